@@ -3,12 +3,15 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 
 #include <initializer_list>
+#include <span>
+#include <string_view>
 
 namespace
 {
@@ -19,106 +22,95 @@ constexpr int kCaption = 100;
 constexpr int kRowStep = 28;
 constexpr int kHeight = 28;
 
-enum class Width { Full, Half, Third, Quarter, LowerThird, Dimension, Description, Remark, Check };
-enum Mark : unsigned { kPlain = 0, kRequired = 1, kReadOnlyField = 2, kNoColon = 4, kBlankFirst = 8 };
+// The cells a row is laid in: each a caption and a value of the row's width; a field takes one
+// cell or spans several.
+enum class GoodsCells { Halves, Thirds, Quarters, LowerThirds };
 
-struct Field {
-    const char* name;
-    const char* kind;
-    Width width;
-    unsigned marks = kPlain;
-};
+// The tick box's width beside the thirds.
+constexpr int kTickWidth = 80;
 
 struct Row {
     int extraGap; // beyond the row step, above this row
-    std::initializer_list<Field> fields;
+    GoodsCells cells;
+    std::initializer_list<FormField> fields;
 };
 
-int WidthOf(const GoodsFormWidths& widths, Width width)
+int CellValueWidth(const GoodsFormWidths& widths, GoodsCells cells)
 {
-    switch (width) {
-    case Width::Full:
-        return widths.full;
-    case Width::Half:
+    switch (cells) {
+    case GoodsCells::Halves:
         return widths.half;
-    case Width::Third:
+    case GoodsCells::Thirds:
         return widths.third;
-    case Width::Quarter:
+    case GoodsCells::Quarters:
         return widths.quarter;
-    case Width::LowerThird:
+    case GoodsCells::LowerThirds:
         return widths.lowerThird;
-    case Width::Dimension:
-        return 3 * widths.quarter + 200;
-    case Width::Description:
-        return 3 * widths.lowerThird + 200;
-    case Width::Remark:
-        return 2 * widths.lowerThird + 100;
-    case Width::Check:
-        return 80;
     }
     return widths.quarter;
 }
 
-// The goods form, row by row.
+// The goods form, row by row. The four unit combos, the charge type and the reminder start with
+// an empty entry.
 const Row kGoodsRows[] = {
-    {0, {{"customer_name", "combo", Width::Full, kRequired}}},
-    {0, {{"number", "edit", Width::Half}, {"bar_code", "edit", Width::Half}}},
-    {0, {{"factory_code", "edit", Width::Half}, {"material_type", "edit", Width::Half}}},
-    {0, {{"classify_name", "combo", Width::Half}}},
-    {0, {{"name", "edit", Width::Full, kRequired}}},
-    {0, {{"en_name", "edit", Width::Full}}},
-    {0, {{"factory", "edit", Width::Half}, {"brand", "edit", Width::Half}}},
-    {0, {{"spec", "edit", Width::Third}, {"model", "edit", Width::Third}, {"color", "edit", Width::Third}}},
     {0,
-     {{"piece_unit", "edit", Width::Quarter},
-      {"volume_unit", "combo", Width::Quarter, kBlankFirst},
-      {"item_piece", "edit", Width::Quarter}}},
+     GoodsCells::Halves,
+     {{.name = "customer_name", .kind = "combo", .span = 2, .colour = FieldColour::Required}}},
+    {0, GoodsCells::Halves, {{.name = "number"}, {.name = "bar_code"}}},
+    {0, GoodsCells::Halves, {{.name = "factory_code"}, {.name = "material_type"}}},
+    {0, GoodsCells::Halves, {{.name = "classify_name", .kind = "combo"}}},
+    {0, GoodsCells::Halves, {{.name = "name", .span = 2, .colour = FieldColour::Required}}},
+    {0, GoodsCells::Halves, {{.name = "en_name", .span = 2}}},
+    {0, GoodsCells::Halves, {{.name = "factory"}, {.name = "brand"}}},
+    {0, GoodsCells::Thirds, {{.name = "spec"}, {.name = "model"}, {.name = "color"}}},
     {0,
-     {{"item_area", "edit", Width::Quarter},
-      {"area_unit", "combo", Width::Quarter, kBlankFirst},
-      {"item_length", "edit", Width::Quarter},
-      {"length_unit", "combo", Width::Quarter, kBlankFirst}}},
+     GoodsCells::Quarters,
+     {{.name = "piece_unit"},
+      {.name = "volume_unit", .kind = "combo", .fmt = kFmtComboEmptyEntry},
+      {.name = "item_piece"}}},
     {0,
-     {{"item_weight", "edit", Width::Quarter},
-      {"item_gross", "edit", Width::Quarter},
-      {"item_tare", "edit", Width::Quarter},
-      {"weight_unit", "combo", Width::Quarter, kBlankFirst}}},
+     GoodsCells::Quarters,
+     {{.name = "item_area"},
+      {.name = "area_unit", .kind = "combo", .fmt = kFmtComboEmptyEntry},
+      {.name = "item_length"},
+      {.name = "length_unit", .kind = "combo", .fmt = kFmtComboEmptyEntry}}},
     {0,
-     {{"l", "edit", Width::Quarter},
-      {"w", "edit", Width::Quarter},
-      {"h", "edit", Width::Quarter},
-      {"item_volume", "edit", Width::Quarter}}},
+     GoodsCells::Quarters,
+     {{.name = "item_weight"},
+      {.name = "item_gross"},
+      {.name = "item_tare"},
+      {.name = "weight_unit", .kind = "combo", .fmt = kFmtComboEmptyEntry}}},
+    {0, GoodsCells::Quarters, {{.name = "l"}, {.name = "w"}, {.name = "h"}, {.name = "item_volume"}}},
     {0,
-     {{"p_l", "edit", Width::Quarter},
-      {"p_w", "edit", Width::Quarter},
-      {"p_h", "edit", Width::Quarter},
-      {"package_volume", "edit", Width::Quarter}}},
+     GoodsCells::Quarters,
+     {{.name = "p_l"}, {.name = "p_w"}, {.name = "p_h"}, {.name = "package_volume"}}},
     {0,
-     {{"package_piece", "edit", Width::Quarter},
-      {"package_weight", "edit", Width::Quarter},
-      {"package_tare", "edit", Width::Quarter},
-      {"package_unit", "edit", Width::Quarter}}},
-    {0, {{"package_dimension", "edit", Width::Dimension}, {"pp_num", "edit", Width::Quarter}}},
-    {0, {{"density", "edit", Width::LowerThird}, {"quality_period", "edit", Width::LowerThird}}},
-    {0, {{"descr", "edit", Width::Description}}},
+     GoodsCells::Quarters,
+     {{.name = "package_piece"},
+      {.name = "package_weight"},
+      {.name = "package_tare"},
+      {.name = "package_unit"}}},
+    {0, GoodsCells::Quarters, {{.name = "package_dimension", .span = 3}, {.name = "pp_num"}}},
+    {0, GoodsCells::LowerThirds, {{.name = "density"}, {.name = "quality_period"}}},
+    {0, GoodsCells::LowerThirds, {{.name = "descr", .span = 3}}},
     {14,
-     {{"stock_meter", "combo", Width::LowerThird, kRequired},
-      {"unit", "edit", Width::LowerThird, kReadOnlyField},
-      {"min_rp_stock", "edit", Width::LowerThird},
-      {"is_auto_rp", "checkbox", Width::Check, kNoColon}}},
+     GoodsCells::LowerThirds,
+     {{.name = "stock_meter", .kind = "combo", .colour = FieldColour::Required},
+      {.name = "unit", .fmt = kFmtReadOnly},
+      {.name = "min_rp_stock"},
+      {.name = "is_auto_rp", .kind = "checkbox", .valueWidth = kTickWidth}}},
+    {0, GoodsCells::LowerThirds, {{.name = "alarm_stock_h"}, {.name = "alarm_stock_l"}, {.name = "qty_dp"}}},
     {0,
-     {{"alarm_stock_h", "edit", Width::LowerThird},
-      {"alarm_stock_l", "edit", Width::LowerThird},
-      {"qty_dp", "edit", Width::LowerThird}}},
+     GoodsCells::LowerThirds,
+     {{.name = "expires_remind", .kind = "combo", .fmt = kFmtComboEmptyEntry},
+      {.name = "expires"},
+      {.name = "arrival_days"}}},
     {0,
-     {{"expires_remind", "combo", Width::LowerThird, kBlankFirst},
-      {"expires", "edit", Width::LowerThird},
-      {"arrival_days", "edit", Width::LowerThird}}},
-    {0,
-     {{"safety_stock_count_days", "edit", Width::LowerThird},
-      {"warehouse_charge_type", "combo", Width::LowerThird, kBlankFirst},
-      {"storage_price", "edit", Width::LowerThird}}},
-    {0, {{"remark", "edit", Width::Remark}}},
+     GoodsCells::LowerThirds,
+     {{.name = "safety_stock_count_days"},
+      {.name = "warehouse_charge_type", .kind = "combo", .fmt = kFmtComboEmptyEntry},
+      {.name = "storage_price"}}},
+    {0, GoodsCells::LowerThirds, {{.name = "remark", .span = 2}}},
 };
 
 // Places the rows' fields from the top left, each defined by the layout's column of its name.
@@ -129,19 +121,18 @@ void PlaceGoodsRows(CMyDialog& dialog, CControlItem& form, const UITableDef* lay
     for (const Row& row : kGoodsRows) {
         y += row.extraGap;
         int x = kLeft;
-        for (const Field& field : row.fields) {
+        const int cell = CellValueWidth(widths, row.cells);
+        for (const FormField& field : row.fields) {
             auto* item = new CControlItem;
             item->name = field.name;
-            const int width = WidthOf(widths, field.width);
-            x = dialog.ApplyColumnDef(item, layout, field.kind, x, y, kCaption, width, kHeight,
-                                      (field.marks & kNoColon) == 0);
+            const int width =
+                field.valueWidth > 0 ? field.valueWidth : field.span * (kCaption + cell) - kCaption;
+            // A tick box takes its caption without a colon.
+            const bool colon = std::string_view(field.kind) != "checkbox";
+            x = dialog.ApplyColumnDef(item, layout, field.kind, x, y, kCaption, width, kHeight, colon);
             if (const CControlItem* column = layout != nullptr ? layout->FindColumn(field.name) : nullptr)
                 item->length = column->length;
-            if ((field.marks & kReadOnlyField) != 0)
-                item->fmt |= kFmtReadOnly;
-            // The four unit combos, the charge type and the reminder start with an empty entry.
-            if ((field.marks & kBlankFirst) != 0)
-                item->fmt |= kFmtComboEmptyEntry;
+            item->fmt |= field.fmt;
             if (!form.AddChild(item))
                 delete item;
         }
@@ -178,7 +169,8 @@ CControlItem* BuildGoodsForm(CMyDialog& dialog, int dialogWidth, bool newRecord)
     dialog.AddItem(form);
     for (const char* name : {"id", "customer_id"})
         (void)AddHiddenField(*form, name, CString(), HiddenOnReset::Cleared);
-    (void)AddHiddenField(*form, "department_id", dialog.m_record.GetValue("department_id"), HiddenOnReset::KeepsValue);
+    (void)AddHiddenField(*form, "department_id", dialog.m_record.GetValue("department_id"),
+                         HiddenOnReset::KeepsValue);
 
     PlaceGoodsRows(dialog, *form, layout, widths);
 
@@ -208,14 +200,8 @@ CControlItem* BuildGoodsForm(CMyDialog& dialog, int dialogWidth, bool newRecord)
     // The fields joined the form after it joined the dialog: they get their ids and owner here.
     dialog.AdoptChildren(form);
     // Caption colours last: the form's style gives every caption its normal colour first.
-    for (const Row& row : kGoodsRows) {
-        for (const Field& field : row.fields) {
-            if ((field.marks & kRequired) == 0)
-                continue;
-            if (CControlItem* item = form->FindItemSz(field.name))
-                SetGoodsCaptionColour(*item, kPaletteRequiredCaption);
-        }
-    }
+    for (const Row& row : kGoodsRows)
+        ColourFormFields(*form, std::span<const FormField>(row.fields.begin(), row.fields.size()));
     if (CControlItem* number = form->FindItemSz("number"))
         SetGoodsCaptionColour(*number, kPaletteMarkedCaption);
     return form;
