@@ -1,5 +1,7 @@
 #include "Tavo/pss/mes/RZMESMBOMInfoDlg.h"
 
+#include "Tavo/schema/registry/ItemFlags.h"
+
 namespace
 {
 
