@@ -1,7 +1,7 @@
 #include "Tavo/finance/accountsets/AccountSetInfoDlg.h"
 
-#include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
+#include "Tavo/finance/FinanceFormField.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/forms/RecordEditorSetUp.h"
@@ -21,18 +21,15 @@ namespace
 
 constexpr int kAccountSetSide = 40;
 
-struct AccountSetField {
-    const char* name;
-    const char* kind;
-    bool required;
-    bool readOnly;
-};
-
-const AccountSetField kAccountSetFields[] = {
-    {"number", "edit", true, false},        {"name", "edit", true, false},
-    {"start_date", "date", false, false},   {"init_balance", "edit", false, false},
-    {"balance", "edit", false, true},       {"is_stoped", "combo", false, false},
-    {"remark", "edit", false, false},       {"op_name", "edit", false, true},
+const FormField kAccountSetFields[] = {
+    {.name = "number", .colour = FieldColour::Required},
+    {.name = "name", .colour = FieldColour::Required},
+    {.name = "start_date", .kind = "date"},
+    {.name = "init_balance"},
+    {.name = "balance", .fmt = kFmtReadOnly},
+    {.name = "is_stoped", .kind = "combo"},
+    {.name = "remark"},
+    {.name = "op_name", .fmt = kFmtReadOnly},
 };
 
 CString AccountSetToday()
@@ -90,19 +87,15 @@ void CAccountSetInfoDlg::BuildForm()
     AddDepartmentItem(form);
     const bool newSet = m_editNew != 0;
     int y = m_buttonMargin[1] > 0 ? m_buttonMargin[1] : 20;
-    for (const AccountSetField& field : kAccountSetFields) {
+    for (const FormField& field : kAccountSetFields) {
         const std::string_view name = field.name;
-        auto* item = new CControlItem;
-        item->name = field.name;
-        (void)ApplyColumnDef(item, table, field.kind, kAccountSetSide, y, captionWidth, valueWidth, rowHeight - 6,
-                             true);
-        if (!item->displayname.IsEmpty() && item->displayname.Right(1) != ":")
-            item->displayname += ":";
-        item->namealign = kAlignRight;
-        if (field.required)
-            item->value_color = kPaletteRequiredCaption;
+        CControlItem* item = AddFinanceFormField(
+            *this, *form, table, field, {kAccountSetSide, y, captionWidth, valueWidth, rowHeight - 6});
+        y += rowHeight;
+        if (item == nullptr)
+            continue;
         // The opening balance is typed once, when the set is made; afterwards the service keeps it.
-        if (field.readOnly || (name == "init_balance" && !newSet))
+        if (name == "init_balance" && !newSet)
             item->fmt |= kFmtReadOnly;
         if (const CString handed = m_record.GetValue(field.name); !handed.IsEmpty())
             item->value = handed;
@@ -113,9 +106,6 @@ void CAccountSetInfoDlg::BuildForm()
         if (name == "op_name" && item->value.IsEmpty())
             item->value = SessionOrDefaults().employeeName.IsEmpty() ? SessionOrDefaults().userName
                                                                      : SessionOrDefaults().employeeName;
-        if (!form->AddChild(item))
-            delete item;
-        y += rowHeight;
     }
     AddItem(form);
     StyleFormItems(form);
@@ -191,7 +181,8 @@ void CAccountSetInfoDlg::OnQueryData(CAPPParamItem* reply)
     }
     m_readBackPending = false;
     const CAPPParamItem* items = reply->FindChild("items");
-    CAPPParamItem* row = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
+    CAPPParamItem* row =
+        items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
     CControlItem* form = FindItem(kTable);
     if (ReplySucceeded(reply) && row != nullptr && form != nullptr &&
         IsPositiveIntString(row->GetChildValue("id"))) {

@@ -4,6 +4,7 @@
 #include "Tavo/finance/cash/RZCashDlg.h"
 
 #include "Tavo/core/Session.h"
+#include "Tavo/finance/FinanceFormField.h"
 #include "Tavo/finance/cash/RZCashAccountMgDlg.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
@@ -25,42 +26,39 @@ namespace
 
 constexpr int kRowHeight = 32;
 
-enum class Width { Half, Quarter, Whole };
-
-struct CashField {
-    const char* name;
-    const char* kind;
-    Width width;
-    bool editable;
-};
-
-struct CashRow {
-    int offset; // rows of 32 px below the first
-    CashField fields[4];
-};
+// A field's span is in quarters of the form's width: a quarter cell has a narrower caption.
+constexpr int kQuarterCaption = 70;
+constexpr int kCaption = 90;
 
 // The waybill's main data and payment split, then (after one empty row) the receipt's own fields.
-const CashRow kCashRows[] = {
-    {0, {{"number", "edit", Width::Half, false}, {"accept_date", "edit", Width::Half, false}}},
-    {1, {{"consignor_name", "edit", Width::Half, false}, {"consignee_name", "edit", Width::Half, false}}},
-    {2, {{"consignor_contact", "edit", Width::Half, false}, {"consignee_contact", "edit", Width::Half, false}}},
-    {3, {{"goods_name", "edit", Width::Half, false}}},
-    {4, {{"piece", "edit", Width::Half, false}, {"package_name", "edit", Width::Half, false}}},
-    {5, {{"weight", "edit", Width::Half, false}, {"volume", "edit", Width::Half, false}}},
-    {6,
-     {{"settlement_type", "edit", Width::Quarter, false},
-      {"prepay", "edit", Width::Quarter, false},
-      {"collect", "edit", Width::Quarter, false},
-      {"receipt_pay", "edit", Width::Quarter, false}}},
-    {7,
-     {{"monthly", "edit", Width::Quarter, false},
-      {"owed", "edit", Width::Quarter, false},
-      {"card", "edit", Width::Quarter, false}}},
-    {9, {{"receipt_date", "date", Width::Half, true}, {"making_date", "edit", Width::Half, false}}},
-    {10, {{"fee_code", "combo", Width::Half, true}, {"amount", "edit", Width::Half, true}}},
-    {11, {{"payment_type", "combo", Width::Half, true}, {"account", "combo", Width::Half, true}}},
-    {12, {{"remark", "edit", Width::Whole, true}}},
-    {13, {{"op_name", "edit", Width::Half, false}}},
+const FormField kCashFields[] = {
+    {.name = "number", .span = 2, .fmt = kFmtReadOnly},
+    {.name = "accept_date", .span = 2, .fmt = kFmtReadOnly},
+    {.name = "consignor_name", .span = 2, .fmt = kFmtReadOnly, .at = {.row = 1}},
+    {.name = "consignee_name", .span = 2, .fmt = kFmtReadOnly, .at = {.row = 1}},
+    {.name = "consignor_contact", .span = 2, .fmt = kFmtReadOnly, .at = {.row = 2}},
+    {.name = "consignee_contact", .span = 2, .fmt = kFmtReadOnly, .at = {.row = 2}},
+    {.name = "goods_name", .span = 2, .fmt = kFmtReadOnly, .at = {.row = 3}},
+    {.name = "piece", .span = 2, .fmt = kFmtReadOnly, .at = {.row = 4}},
+    {.name = "package_name", .span = 2, .fmt = kFmtReadOnly, .at = {.row = 4}},
+    {.name = "weight", .span = 2, .fmt = kFmtReadOnly, .at = {.row = 5}},
+    {.name = "volume", .span = 2, .fmt = kFmtReadOnly, .at = {.row = 5}},
+    {.name = "settlement_type", .fmt = kFmtReadOnly, .at = {.row = 6}},
+    {.name = "prepay", .fmt = kFmtReadOnly, .at = {.row = 6}},
+    {.name = "collect", .fmt = kFmtReadOnly, .at = {.row = 6}},
+    {.name = "receipt_pay", .fmt = kFmtReadOnly, .at = {.row = 6}},
+    {.name = "monthly", .fmt = kFmtReadOnly, .at = {.row = 7}},
+    {.name = "owed", .fmt = kFmtReadOnly, .at = {.row = 7}},
+    {.name = "card", .fmt = kFmtReadOnly, .at = {.row = 7}},
+    {.name = "receipt_date", .kind = "date", .span = 2, .at = {.row = 9}},
+    {.name = "making_date", .span = 2, .fmt = kFmtReadOnly, .at = {.row = 9}},
+    // The fee and the payment are picked; the account may also be typed.
+    {.name = "fee_code", .kind = "combo", .span = 2, .fmt = kFmtReadOnly | kFmtCoded, .at = {.row = 10}},
+    {.name = "amount", .span = 2, .at = {.row = 10}},
+    {.name = "payment_type", .kind = "combo", .span = 2, .fmt = kFmtReadOnly | kFmtCoded, .at = {.row = 11}},
+    {.name = "account", .kind = "combo", .span = 2, .at = {.row = 11}},
+    {.name = "remark", .span = 4, .at = {.row = 12}, .length = 255},
+    {.name = "op_name", .span = 2, .fmt = kFmtReadOnly, .at = {.row = 13}, .length = 255},
 };
 
 CString CashUserName()
@@ -127,43 +125,29 @@ void CRZCashDlg::BuildForm()
     AddCashHidden(*form, "id", m_editNew ? CString() : m_record.GetValue("id"));
     AddCashHidden(*form, "order_id", m_record.GetValue("order_id"));
     const CString today(GetDateAfterDays(0).c_str());
-    for (const CashRow& row : kCashRows) {
-        const int y = top + row.offset * kRowHeight;
-        int x = side;
-        for (const CashField& field : row.fields) {
-            if (field.name == nullptr)
-                break;
-            const int caption = field.width == Width::Quarter ? 70 : 90;
-            const int value = field.width == Width::Quarter ? inner / 4 - 70
-                              : field.width == Width::Half  ? inner / 2 - 90
-                                                            : inner - 90;
-            auto* item = new CControlItem;
-            item->name = field.name;
-            (void)ApplyColumnDef(item, table, field.kind, x, y, caption, value, kRowHeight - 4, true);
-            item->type = field.kind;
-            item->namealign = kAlignRight;
-            const std::string_view name = field.name;
-            if (!field.editable)
-                item->fmt |= kFmtReadOnly;
-            // The fee and the payment are picked; the account may also be typed.
-            if (name == "fee_code" || name == "payment_type")
-                item->fmt |= kFmtReadOnly | kFmtCoded;
-            if (name == "account") {
-                item->table_code_item_name = "account";
-                item->table_descr_item_name = "account";
-            }
-            if (name == "remark" || name == "op_name")
-                item->length = 255;
-            if (m_editNew && (name == "receipt_date" || name == "making_date"))
-                item->value = today;
-            if (name == "op_name")
-                item->value = CashUserName();
-            if (!form->AddChild(item)) {
-                delete item;
-                continue;
-            }
-            x += caption + value;
+    int x = side;
+    int row = 0;
+    for (const FormField& field : kCashFields) {
+        if (field.at.row != row) {
+            row = field.at.row;
+            x = side;
         }
+        const int caption = field.span == 1 ? kQuarterCaption : kCaption;
+        const int value = inner * field.span / 4 - caption;
+        CControlItem* item = AddFinanceFormField(*this, *form, table, field,
+                                                 {x, top + row * kRowHeight, caption, value, kRowHeight - 4});
+        if (item == nullptr)
+            continue;
+        x += caption + value;
+        const std::string_view name = field.name;
+        if (name == "account") {
+            item->table_code_item_name = "account";
+            item->table_descr_item_name = "account";
+        }
+        if (m_editNew && (name == "receipt_date" || name == "making_date"))
+            item->value = today;
+        if (name == "op_name")
+            item->value = CashUserName();
     }
     AddItem(form);
     StyleFormItems(form);

@@ -9,6 +9,7 @@
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
+#include "Tavo/finance/FinanceFormField.h"
 #include "Tavo/finance/cash/HandoverButtons.h"
 #include "Tavo/finance/handover/HandoverPrintLayout.h"
 #include "Tavo/finance/handover/HandoverRowColours.h"
@@ -43,30 +44,30 @@ constexpr UINT kGridFlags = kFmtFramed | kFmtListCheckBoxes;
 constexpr const char* kLayout = "ui_handover";
 constexpr const char* kGridLayout = "ui_cash_s_order";
 
-struct SheetField {
-    const char* name;
-    const char* kind;
-    int row;
-    int valueWidth;
-    bool readOnly;
-};
-
-const SheetField kSheetFields[] = {
-    {"ho_number", "edit", 0, kFieldValue, true},       {"making_date", "date", 0, kFieldValue, false},
-    {"submit_date", "edit", 0, kFieldValue, true},     {"op_name", "edit", 0, kFieldValue, true},
-    {"recipient_name", "combo", 0, kFieldValue, false}, {"handover_status", "edit", 0, kFieldValue, true},
-    {"amount", "edit", 1, kFieldValue, true},          {"remark", "edit", 1, 310, false},
+// Two rows of fields, left to right, each cell a caption and a value of the usual widths.
+const FormField kSheetFields[] = {
+    {.name = "ho_number", .fmt = kFmtReadOnly},
+    {.name = "making_date", .kind = "date"},
+    {.name = "submit_date", .fmt = kFmtReadOnly},
+    {.name = "op_name", .fmt = kFmtReadOnly},
+    // Picked from the accounts that may receive the money.
+    {.name = "recipient_name", .kind = "combo", .fmt = kFmtReadOnly},
+    // Shown through the constants.
+    {.name = "handover_status", .fmt = kFmtReadOnly | kFmtCoded},
+    {.name = "amount", .fmt = kFmtReadOnly, .at = {.row = 1}},
+    {.name = "remark", .at = {.row = 1}, .valueWidth = 310},
 };
 
 // Offered when the user lays the grid out, in this order.
 constexpr const char* kOfferedColumns[] = {
-    "accept_date",        "ho_number",     "dest_station",  "consignor_name",  "goods_name",  "settlement_type",
-    "prepay",             "prepay_payment_type", "prepay_cash", "prepay_weixin", "prepay_alipay", "prepay_oil_card",
-    "prepay_card",        "rebate",        "is_rebate_paid", "op_name",        "remark"};
+    "accept_date",     "ho_number",       "dest_station",        "consignor_name", "goods_name",
+    "settlement_type", "prepay",          "prepay_payment_type", "prepay_cash",    "prepay_weixin",
+    "prepay_alipay",   "prepay_oil_card", "prepay_card",         "rebate",         "is_rebate_paid",
+    "op_name",         "remark"};
 
-constexpr std::string_view kPrintedColumns[] = {"receipt_date", "cash_number", "number",       "consignor_name",
-                                               "fee_code",     "amount",      "payment_type", "account",
-                                               "op_name",      "remark"};
+constexpr std::string_view kPrintedColumns[] = {
+    "receipt_date", "cash_number",  "number",  "consignor_name", "fee_code",
+    "amount",       "payment_type", "account", "op_name",        "remark"};
 
 struct BarButton {
     int id;
@@ -184,41 +185,30 @@ void CRZHandoverDlg::BuildForm()
     const CString today(GetDateAfterDays(0).c_str());
     int x = side;
     int row = 0;
-    for (const SheetField& field : kSheetFields) {
-        if (field.row != row) {
-            row = field.row;
+    for (const FormField& field : kSheetFields) {
+        if (field.at.row != row) {
+            row = field.at.row;
             x = side;
         }
-        auto* item = new CControlItem;
-        item->name = field.name;
-        const int y = top + field.row * kFieldHeight;
-        const int next = ApplyColumnDef(item, layout, field.kind, x, y, kFieldCaption, field.valueWidth,
-                                        kFieldHeight - 4, true);
-        item->type = field.kind;
-        item->namealign = kAlignRight;
+        const int valueWidth = field.valueWidth > 0 ? field.valueWidth : kFieldValue;
+        CControlItem* item =
+            AddFinanceFormField(*this, *form, layout, field,
+                                {x, top + row * kFieldHeight, kFieldCaption, valueWidth, kFieldHeight - 4});
+        if (item == nullptr)
+            continue;
+        x += kFieldCaption + valueWidth;
         const std::string_view name = field.name;
-        if (field.readOnly)
-            item->fmt |= kFmtReadOnly;
         if (name == "making_date" && m_editNew)
             item->value = today;
         if (name == "op_name" && m_editNew)
             item->value = SessionDisplayName();
-        if (name == "handover_status") {
-            // Shown through the constants; a new sheet is a draft.
-            item->fmt |= kFmtCoded;
-            if (m_editNew)
-                item->value = "draft";
-        }
+        // A new sheet is a draft.
+        if (name == "handover_status" && m_editNew)
+            item->value = "draft";
         if (name == "recipient_name") {
-            item->fmt |= kFmtReadOnly;
             item->table_code_item_name = "username";
             item->table_descr_item_name = "name";
         }
-        if (!form->AddChild(item)) {
-            delete item;
-            continue;
-        }
-        x = next;
     }
 
     auto* list = new CControlItem;
@@ -261,7 +251,8 @@ void CRZHandoverDlg::BuildButtonBar()
     int x = side + 18;
     for (const BarButton& button : kBarButtons) {
         const bool seventh = button.id == kCmdCancelHandOver;
-        CControlItem* item = AddButtonItem("big_button", button.caption, button.id, x, y, seventh ? 80 : 72, 30);
+        CControlItem* item =
+            AddButtonItem("big_button", button.caption, button.id, x, y, seventh ? 80 : 72, 30);
         item->fmt |= kFmtUnscaled;
         x += 90;
     }
@@ -457,7 +448,8 @@ CControlItem* CRZHandoverDlg::BuildPrintLayout(const CString& /*printType*/, int
         printed.CopyFrom(grid);
         for (CControlItem* column : std::vector<CControlItem*>(printed.GetChildren())) {
             const std::string_view name = column->name.str();
-            if (std::find(std::begin(kPrintedColumns), std::end(kPrintedColumns), name) == std::end(kPrintedColumns) &&
+            if (std::find(std::begin(kPrintedColumns), std::end(kPrintedColumns), name) ==
+                    std::end(kPrintedColumns) &&
                 printed.RemoveChild(column))
                 delete column;
         }

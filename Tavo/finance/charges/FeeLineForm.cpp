@@ -1,7 +1,7 @@
 #include "Tavo/finance/charges/FeeLineForm.h"
 
-#include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
+#include "Tavo/finance/FinanceFormField.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -52,26 +52,21 @@ void BuildFeeLineForm(CRZBaseDlg& dialog, const FeeLineFormSetup& setup)
     for (const char* name : {setup.partyIdField, "transaction_id", "transaction_type"})
         (void)form->AddHiddenId(name, record.GetValue(name));
     const std::string_view partyField = setup.partyField;
-    for (const FeeLineField& field : setup.fields) {
+    for (const FormField& field : setup.fields) {
         const std::string_view name = field.name;
         const bool savedFee = name == "fee_code" && !editNew;
-        auto* item = new CControlItem;
-        item->name = field.name;
-        const int x = field.cell == FeeLineCell::Right ? margin + kFeeLineCaption + cellValueWidth : margin;
-        const int valueWidth =
-            field.cell == FeeLineCell::Wide ? 2 * cellValueWidth + kFeeLineCaption : cellValueWidth;
-        const char* kind = savedFee && setup.savedFeeAsText ? "edit" : field.kind;
-        (void)dialog.ApplyColumnDef(item, table, kind, x, top + field.row * kFeeLineRow, kFeeLineCaption,
-                                    valueWidth, kFeeLineRow - 4, true);
-        if (!item->displayname.IsEmpty() && item->displayname.Right(1) != ":")
-            item->displayname += ":";
-        item->namealign = kAlignRight;
-        if (field.readOnly || savedFee)
-            item->fmt |= kFmtReadOnly;
-        if (field.required)
-            item->value_color = kPaletteRequiredCaption;
-        if (field.maxLength > 0)
-            item->length = field.maxLength;
+        FormField laid = field;
+        if (savedFee && setup.savedFeeAsText)
+            laid.kind = "edit";
+        if (savedFee)
+            laid.fmt |= kFmtReadOnly;
+        const int x = margin + field.at.column * (kFeeLineCaption + cellValueWidth);
+        const int valueWidth = field.span == 2 ? 2 * cellValueWidth + kFeeLineCaption : cellValueWidth;
+        CControlItem* item = AddFinanceFormField(
+            dialog, *form, table, laid,
+            {x, top + field.at.row * kFeeLineRow, kFeeLineCaption, valueWidth, kFeeLineRow - 4});
+        if (item == nullptr)
+            continue;
         if (name == "fee_code" && editNew) {
             item->fmt |= kFmtColumnList;
             item->table_code_item_name = "fee_code";
@@ -94,8 +89,6 @@ void BuildFeeLineForm(CRZBaseDlg& dialog, const FeeLineFormSetup& setup)
                 item->value = SessionOrDefaults().employeeName.IsEmpty() ? SessionOrDefaults().userName
                                                                          : SessionOrDefaults().employeeName;
         }
-        if (!form->AddChild(item))
-            delete item;
     }
     dialog.AddItem(form);
     for (const char* name : {setup.partyField, "fee_code"})

@@ -4,29 +4,20 @@
 // line), a new line's date, currency and maker filled in, 选项设置 under the form and the bottom
 // buttons.
 
+#include "Tavo/framework/forms/FormFields.h"
+
 #include <span>
 
 class CRZBaseDlg;
 
-enum class FeeLineCell { Left, Right, Wide };
-
-struct FeeLineField {
-    const char* name;
-    const char* kind;
-    int row;
-    FeeLineCell cell;
-    bool readOnly;
-    bool required;
-    int maxLength;
-};
-
 struct FeeLineFormSetup {
-    const char* table;       // the form's record table
-    const char* uiTable;     // where the captions come from
+    const char* table;   // the form's record table
+    const char* uiTable; // where the captions come from
     const char* title;
-    const char* partyField;  // the customer or supplier name
+    const char* partyField; // the customer or supplier name
     const char* partyIdField;
-    std::span<const FeeLineField> fields;
+    // In two columns (at.column 0 or 1); a field of span 2 across both.
+    std::span<const FormField> fields;
     // The session's department only for a new line (else whatever the record holds, always).
     bool departmentOnlyWhenNew;
     // A saved line shows its fee as plain text rather than a combo that cannot change.

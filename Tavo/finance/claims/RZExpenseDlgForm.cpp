@@ -6,6 +6,7 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -23,20 +24,15 @@ constexpr int kClaimFieldHeight = 40;
 constexpr int kClaimLinesTop = 130;
 constexpr int kClaimStrip = 32;
 
-struct ClaimHeaderField {
-    const char* name;
-    const char* kind;
-    int row;
-    int captionWidth;
-    // The value's width in field widths w, plus a fixed part.
-    int widthFields;
-    int widthExtra;
-};
-
-const ClaimHeaderField kClaimHeader[] = {
-    {"title", "edit", 0, 35, 1, 0},       {"person", "edit", 0, 70, 1, 0},
-    {"s_date", "date", 0, 70, 1, 0},      {"expense_type_name", "edit", 0, 70, 1, 0},
-    {"remark", "edit", 1, 35, 3, 140},    {"amount", "edit", 1, 70, 1, 0},
+// The header's two rows; a row's first caption is narrower. A value spanning cells takes the
+// captions between them too.
+const FormField kClaimHeader[] = {
+    {.name = "title", .captionWidth = 35},
+    {.name = "person"},
+    {.name = "s_date", .kind = "date"},
+    {.name = "expense_type_name", .fmt = kFmtReadOnly},
+    {.name = "remark", .span = 3, .at = {.row = 1}, .captionWidth = 35},
+    {.name = "amount", .fmt = kFmtReadOnly, .at = {.row = 1}},
 };
 
 void AddClaimHidden(CControlItem& form, const char* name, const char* kind, const CString& value)
@@ -121,20 +117,26 @@ void CRZExpenseDlg::BuildLayout()
     AddClaimHidden(*form, "is_closed", "bool", CString());
     AddClaimHidden(*form, "op_name", "string", ClaimUserName());
 
-    int x = kClaimLeft;
+    const FormGrid grid{.left = kClaimLeft,
+                        .top = kClaimMargin,
+                        .captionWidth = 70,
+                        .valueWidth = w,
+                        .rowHeight = 40,
+                        .fieldHeight = kClaimFieldHeight};
+    int x = grid.left;
     int row = 0;
-    for (const ClaimHeaderField& field : kClaimHeader) {
-        if (field.row != row) {
-            row = field.row;
-            x = kClaimLeft;
+    for (const FormField& field : kClaimHeader) {
+        if (field.at.row != row) {
+            row = field.at.row;
+            x = grid.left;
         }
         const std::string_view name = field.name;
         auto* item = new CControlItem;
         item->name = field.name;
-        x = ApplyColumnDef(item, layout, field.kind, x, kClaimMargin + field.row * 40, field.captionWidth,
-                           field.widthFields * w + field.widthExtra, kClaimFieldHeight, true);
-        if (name == "expense_type_name" || name == "amount")
-            item->fmt |= kFmtReadOnly;
+        x = ApplyColumnDef(item, layout, field.kind, x, grid.RowTop(row),
+                           field.captionWidth > 0 ? field.captionWidth : grid.captionWidth,
+                           grid.ValueWidth(field.span), grid.FieldHeight(), true);
+        item->fmt |= field.fmt;
         if (name == "person")
             item->value = ClaimUserName();
         else if (name == "s_date")
@@ -198,8 +200,8 @@ void CRZExpenseDlg::BuildListColumns(CControlItem* list)
     if (layout == nullptr)
         return;
     if (list->name == kLineList) {
-        for (const char* column : {"fee_name", "price", "quantity", "unit", "amount", "accounting_voucher", "c_date",
-                                   "remark", "accounting_item_code"})
+        for (const char* column : {"fee_name", "price", "quantity", "unit", "amount", "accounting_voucher",
+                                   "c_date", "remark", "accounting_item_code"})
             if (layout->FindColumn(column) != nullptr)
                 (void)AddTableItem(list, layout, column);
         return;
@@ -207,8 +209,8 @@ void CRZExpenseDlg::BuildListColumns(CControlItem* list)
     if (list->name == kDispatchList) {
         for (const char* column :
              {"loading_time", "dispatch_time", "number", "dispatch_station_name", "dest_station_name",
-              "transport_state", "vehicle_number", "driver_name", "driver_phone", "total_piece", "total_weight",
-              "total_volume", "total_orders", "settlement_type", "total_fee", "remark"})
+              "transport_state", "vehicle_number", "driver_name", "driver_phone", "total_piece",
+              "total_weight", "total_volume", "total_orders", "settlement_type", "total_fee", "remark"})
             if (layout->FindColumn(column) != nullptr)
                 (void)AddTableItem(list, layout, column);
     }

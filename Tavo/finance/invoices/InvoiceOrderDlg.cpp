@@ -5,6 +5,7 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
+#include "Tavo/finance/FinanceFormField.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
@@ -23,51 +24,49 @@ namespace
 
 constexpr int kRowHeight = 28;
 
-enum class Place { Left, Right, Full };
+// Two columns, a row a left and a right field or one field across both.
+constexpr int kWholeRow = 2;
 
-struct OrderField {
-    const char* name;
-    const char* kind;
-    Place place;
-    UINT fmt;
-    const char* caption; // in place of the layout's
-};
-
-const OrderField kOrderFields[] = {
-    {"tgn", "edit", Place::Left, kFmtReadOnly, nullptr},
-    {"inv_state", "edit", Place::Right, kFmtReadOnly, nullptr},
-    {"number", "edit", Place::Left, kFmtReadOnly, nullptr},
-    {"batch_number", "edit", Place::Right, kFmtReadOnly, nullptr},
-    {"transport_type", "edit", Place::Left, 0x202, nullptr},
-    {"out_type", "combo", Place::Right, 0x202, nullptr},
-    {"driver_name", "edit", Place::Left, 0, "司　　机:"},
-    {"driver_phone", "edit", Place::Right, 0, nullptr},
-    {"vehicle_number", "edit", Place::Left, 0, nullptr},
-    {"veh_color", "combo", Place::Right, kFmtReadOnly, nullptr},
-    {"veh_type", "combo", Place::Left, kFmtReadOnly, nullptr},
-    {"veh_size", "combo", Place::Right, kFmtReadOnly, nullptr},
-    {"vehicle_company", "edit", Place::Full, 0, nullptr},
-    {"consignor_city", "combo", Place::Left, 0, "发货城市:"},
-    {"consignee_city", "combo", Place::Right, 0x4, "目的城市:"},
-    {"consignor_name", "edit", Place::Left, 0, nullptr},
-    {"consignor_phone", "edit", Place::Right, 0, nullptr},
-    {"consignor_address", "combo", Place::Full, 0x40000, nullptr},
-    {"consignee_name", "edit", Place::Left, 0, nullptr},
-    {"consignee_phone", "edit", Place::Right, 0, nullptr},
-    {"consignee_address", "combo", Place::Full, 0x40000, nullptr},
-    {"dispatch_time", "date", Place::Left, 0, nullptr},
-    {"expect_arrived_time", "date", Place::Right, 0, nullptr},
-    {"goods_name", "edit", Place::Left, 0, nullptr},
-    {"goods_type", "combo", Place::Right, 0, nullptr},
-    {"total_weight", "edit", Place::Left, 0, nullptr},
-    {"total_volume", "edit", Place::Right, 0, nullptr},
-    {"inv_weight", "edit", Place::Left, 0, nullptr},
-    {"inv_volume", "edit", Place::Right, 0, nullptr},
-    {"freight", "edit", Place::Left, kFmtFramed, nullptr},
-    {"inv_pay", "edit", Place::Right, kFmtReadOnly, nullptr},
-    {"inv_freight", "edit", Place::Left, kFmtFramed, nullptr},
-    {"inv_amount", "edit", Place::Right, kFmtReadOnly | kFmtFramed, nullptr},
-    {"remark", "edit", Place::Full, 0, "备　　注:"},
+const FormField kOrderFields[] = {
+    {.name = "tgn", .fmt = kFmtReadOnly},
+    {.name = "inv_state", .fmt = kFmtReadOnly, .at = {.column = 1}},
+    {.name = "number", .fmt = kFmtReadOnly},
+    {.name = "batch_number", .fmt = kFmtReadOnly, .at = {.column = 1}},
+    {.name = "transport_type", .fmt = kFmtReadOnly | kFmtCoded},
+    {.name = "out_type", .kind = "combo", .fmt = kFmtReadOnly | kFmtCoded, .at = {.column = 1}},
+    {.name = "driver_name", .caption = "司　　机:"},
+    {.name = "driver_phone", .at = {.column = 1}},
+    {.name = "vehicle_number"},
+    {.name = "veh_color", .kind = "combo", .fmt = kFmtReadOnly, .at = {.column = 1}},
+    {.name = "veh_type", .kind = "combo", .fmt = kFmtReadOnly},
+    {.name = "veh_size", .kind = "combo", .fmt = kFmtReadOnly, .at = {.column = 1}},
+    {.name = "vehicle_company", .span = kWholeRow},
+    {.name = "consignor_city", .kind = "combo", .caption = "发货城市:", .colour = FieldColour::Required},
+    {.name = "consignee_city",
+     .kind = "combo",
+     .caption = "目的城市:",
+     .fmt = kFmtComboBadge,
+     .colour = FieldColour::Required,
+     .at = {.column = 1}},
+    {.name = "consignor_name"},
+    {.name = "consignor_phone", .at = {.column = 1}},
+    {.name = "consignor_address", .kind = "combo", .span = kWholeRow, .fmt = kFmtColumnList},
+    {.name = "consignee_name"},
+    {.name = "consignee_phone", .at = {.column = 1}},
+    {.name = "consignee_address", .kind = "combo", .span = kWholeRow, .fmt = kFmtColumnList},
+    {.name = "dispatch_time", .kind = "date"},
+    {.name = "expect_arrived_time", .kind = "date", .at = {.column = 1}},
+    {.name = "goods_name"},
+    {.name = "goods_type", .kind = "combo", .at = {.column = 1}},
+    {.name = "total_weight"},
+    {.name = "total_volume", .at = {.column = 1}},
+    {.name = "inv_weight"},
+    {.name = "inv_volume", .at = {.column = 1}},
+    {.name = "freight", .fmt = kFmtFramed},
+    {.name = "inv_pay", .fmt = kFmtReadOnly, .at = {.column = 1}},
+    {.name = "inv_freight", .fmt = kFmtFramed},
+    {.name = "inv_amount", .fmt = kFmtReadOnly | kFmtFramed, .at = {.column = 1}},
+    {.name = "remark", .caption = "备　　注:", .span = kWholeRow},
 };
 
 constexpr const char* kHiddenFields[] = {"consignor_city_code", "consignee_city_code", "consignor_city_lng",
@@ -136,42 +135,34 @@ void CInvoiceOrderDlg::BuildForm()
 
     int row = 0;
     int rightShift = 0;
-    for (const OrderField& field : kOrderFields) {
+    for (const FormField& field : kOrderFields) {
         const std::string_view name = field.name;
-        const int y = top + row * kRowHeight;
-        auto* item = new CControlItem;
-        item->name = field.name;
-        const char* kind = field.kind;
+        FormField laid = field;
         if (name == "dispatch_time" && session.dispatchingHasTime)
-            kind = "datetime";
+            laid.kind = "datetime";
         if (name == "expect_arrived_time" && session.preTimeHasTime)
-            kind = "datetime";
-        int x = side;
-        int value = column - label;
-        if (field.place == Place::Right)
-            x = side + column + 4 + rightShift;
-        else if (field.place == Place::Full)
-            value = label + 2 * (column - label);
+            laid.kind = "datetime";
+        const bool right = field.at.column == 1;
+        const int x = right ? side + column + 4 + rightShift : side;
+        int value = field.span == kWholeRow ? label + 2 * (column - label) : column - label;
         // A date-time departure is wider; its neighbour moves along.
-        if (name == "dispatch_time" && std::string_view(kind) == "datetime")
+        if (name == "dispatch_time" && std::string_view(laid.kind) == "datetime")
             value = column;
-        (void)ApplyColumnDef(item, layout, kind, x, y, label, value, kRowHeight, true);
-        item->type = kind;
-        item->fmt |= field.fmt;
-        if (field.caption != nullptr)
-            item->displayname = field.caption;
+        rightShift = name == "dispatch_time" && value == column ? label : 0;
+        CControlItem* item = AddFinanceFormField(*this, *form, layout, laid,
+                                                 {x, top + row * kRowHeight, label, value, kRowHeight});
+        if (item == nullptr)
+            continue;
+        if (right || field.span == kWholeRow)
+            ++row;
         if (name == "inv_state" || name == "inv_pay")
             item->text_color = kPaletteInvoiceMarkedText;
         if (IsCity(name)) {
-            // Required: the framework's save check takes this caption red.
-            item->value_color = kPaletteInvoiceMarkedText;
             item->table_code_item_name = "sname";
             item->table_descr_item_name = "sname";
             if (name == "consignor_city")
                 item->value = session.departmentName;
         }
-        if (IsCity(name) || name == "remark")
-            item->namealign = kAlignRight;
         if (name == "consignor_address" || name == "consignee_address") {
             item->table_code_item_name = "address";
             item->table_descr_item_name = "address";
@@ -184,13 +175,6 @@ void CInvoiceOrderDlg::BuildForm()
                     item->AddItem(code, text, code, nullptr, nullptr, 0);
             }
         }
-        rightShift = name == "dispatch_time" && value == column ? label : 0;
-        if (!form->AddChild(item)) {
-            delete item;
-            continue;
-        }
-        if (field.place != Place::Left)
-            ++row;
     }
     AddItem(form);
     for (const char* name : {"driver_name", "consignor_city", "consignee_city"})
@@ -231,9 +215,12 @@ void CInvoiceOrderDlg::OnQueryFinished(int code, const char* tag)
 
 void CInvoiceOrderDlg::TakeRegion(CControlItem& city, const CRZTable* region)
 {
-    SetItemValue(kTable, CityField(city.name, "code").str().c_str(), region ? region->GetValue("id") : CString());
-    SetItemValue(kTable, CityField(city.name, "lng").str().c_str(), region ? region->GetValue("Lng") : CString());
-    SetItemValue(kTable, CityField(city.name, "lat").str().c_str(), region ? region->GetValue("Lat") : CString());
+    SetItemValue(kTable, CityField(city.name, "code").str().c_str(),
+                 region ? region->GetValue("id") : CString());
+    SetItemValue(kTable, CityField(city.name, "lng").str().c_str(),
+                 region ? region->GetValue("Lng") : CString());
+    SetItemValue(kTable, CityField(city.name, "lat").str().c_str(),
+                 region ? region->GetValue("Lat") : CString());
 }
 
 void CInvoiceOrderDlg::OnItemModified(int code, int id)

@@ -1,5 +1,6 @@
 #include "Tavo/finance/invoices/RZAdjustFeeDlg.h"
 
+#include "Tavo/finance/FinanceFormField.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
@@ -9,23 +10,22 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/text/StrUtil.h"
 
-#include <string_view>
-
 namespace
 {
 
 constexpr int kRowHeight = 34;
 
-struct AdjustField {
-    const char* name;
-    const char* caption; // when the charge layout lacks the column
-    bool editable;
-};
-
-const AdjustField kAdjustFields[] = {
-    {"charge_no", "费用编号", false},     {"customer_name", "客户名称", false}, {"fee_name", "费用名称", false},
-    {"base_charge", "基础费", false},     {"surcharge", "附加费", false},       {"total_fee", "费用合计", false},
-    {"charge_adjust", "调整金额", true},  {"adjust_remark", "调整原因", true},
+// The charge is shown, the adjustment typed. A caption here stands where the charge layout lacks
+// the column.
+const FormField kAdjustFields[] = {
+    {.name = "charge_no", .caption = "费用编号", .fmt = kFmtReadOnly},
+    {.name = "customer_name", .caption = "客户名称", .fmt = kFmtReadOnly},
+    {.name = "fee_name", .caption = "费用名称", .fmt = kFmtReadOnly},
+    {.name = "base_charge", .caption = "基础费", .fmt = kFmtReadOnly},
+    {.name = "surcharge", .caption = "附加费", .fmt = kFmtReadOnly},
+    {.name = "total_fee", .caption = "费用合计", .fmt = kFmtReadOnly},
+    {.name = "charge_adjust", .caption = "调整金额"},
+    {.name = "adjust_remark", .caption = "调整原因"},
 };
 
 } // namespace
@@ -45,13 +45,14 @@ BOOL CRZAdjustFeeDlg::OnInitDialog()
     if (CControlItem* form = FindItem(kTable)) {
         item_windows::Enable(*form, m_editNew != 0 || m_editModify != 0 ? TRUE : FALSE);
         // The charge itself is shown, never changed here.
-        for (const AdjustField& field : kAdjustFields)
-            if (!field.editable)
+        for (const FormField& field : kAdjustFields)
+            if ((field.fmt & kFmtReadOnly) != 0)
                 item_windows::EnableItem(*form, field.name, FALSE);
     }
     if (IsPositiveIntString(m_record.GetValue("id").str()))
         ReloadRecord(CString());
-    if (CControlItem* adjust = FindItemIn(kTable, "charge_adjust"); adjust != nullptr && adjust->window != nullptr)
+    if (CControlItem* adjust = FindItemIn(kTable, "charge_adjust");
+        adjust != nullptr && adjust->window != nullptr)
         adjust->window->SetFocus();
     UpdateButtons();
     return TRUE;
@@ -77,19 +78,15 @@ void CRZAdjustFeeDlg::BuildForm()
     if (!form->AddChild(id))
         delete id;
     int y = top;
-    for (const AdjustField& field : kAdjustFields) {
-        auto* item = new CControlItem;
-        item->name = field.name;
-        (void)ApplyColumnDef(item, layout, "edit", side, y, 90, width - 2 * side - 110, kRowHeight - 6, true);
+    for (const FormField& field : kAdjustFields) {
+        FormField laid = field;
+        laid.caption = nullptr;
+        CControlItem* item = AddFinanceFormField(*this, *form, layout, laid,
+                                                 {side, y, 90, width - 2 * side - 110, kRowHeight - 6});
+        if (item == nullptr)
+            continue;
         if (item->displayname.IsEmpty())
             item->displayname = CString(field.caption) + ":";
-        item->namealign = kAlignRight;
-        if (!field.editable)
-            item->fmt |= kFmtReadOnly;
-        if (!form->AddChild(item)) {
-            delete item;
-            continue;
-        }
         y += kRowHeight;
     }
     AddItem(form);

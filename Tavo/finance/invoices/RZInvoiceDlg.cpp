@@ -4,6 +4,7 @@
 #include "Tavo/finance/invoices/RZInvoiceDlg.h"
 
 #include "Tavo/controls/Palette.h"
+#include "Tavo/finance/FinanceFormField.h"
 #include "Tavo/finance/invoices/RZInvoiceDetailDlg.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/forms/RecordEditorSetUp.h"
@@ -17,6 +18,8 @@
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 
 namespace
@@ -25,33 +28,31 @@ namespace
 constexpr int kRowHeight = 34;
 constexpr int kCaption = 90;
 
-enum class Span { Full, Half, Box };
+// A row holds two cells: a field takes one (span 1) or the whole row.
+constexpr int kWholeRow = 2;
 
-struct InvoiceField {
-    const char* name;
-    const char* kind;
-    Span span;
-    bool highlighted;
-    bool sameRow; // beside the field before
+const FormField kInvoiceFields[] = {
+    {.name = "customer_name", .span = kWholeRow, .fmt = kFmtReadOnly},
+    {.name = "bill_no", .span = kWholeRow, .fmt = kFmtReadOnly},
+    {.name = "inv_date", .kind = "date", .span = kWholeRow},
+    {.name = "inv_amt"},
+    {.name = "inv_type", .kind = "combo", .fmt = kFmtReadOnly | kFmtCoded},
+    {.name = "inv_no", .span = kWholeRow},
+    {.name = "inv_title", .kind = "combo", .span = kWholeRow},
+    {.name = "tax_code", .span = kWholeRow},
+    {.name = "dep_bank", .span = kWholeRow},
+    {.name = "bank_account", .span = kWholeRow},
+    // The box's own text is its caption; it starts at the value column.
+    {.name = "is_post", .kind = "checkbox", .span = kWholeRow},
+    {.name = "addressee", .span = kWholeRow},
+    {.name = "addressee_phone", .span = kWholeRow},
+    {.name = "addressee_addr", .span = kWholeRow},
+    {.name = "remark", .span = kWholeRow},
 };
 
-const InvoiceField kInvoiceFields[] = {
-    {"customer_name", "edit", Span::Full, false, false},
-    {"bill_no", "edit", Span::Full, false, false},
-    {"inv_date", "date", Span::Full, true, false},
-    {"inv_amt", "edit", Span::Half, true, false},
-    {"inv_type", "combo", Span::Half, true, true},
-    {"inv_no", "edit", Span::Full, true, false},
-    {"inv_title", "combo", Span::Full, true, false},
-    {"tax_code", "edit", Span::Full, true, false},
-    {"dep_bank", "edit", Span::Full, false, false},
-    {"bank_account", "edit", Span::Full, false, false},
-    {"is_post", "checkbox", Span::Box, false, false},
-    {"addressee", "edit", Span::Full, false, false},
-    {"addressee_phone", "edit", Span::Full, false, false},
-    {"addressee_addr", "edit", Span::Full, false, false},
-    {"remark", "edit", Span::Full, false, false},
-};
+// The invoice's own figures, in a red a shade off the one the save check looks for.
+constexpr std::string_view kHighlightedFields[] = {"inv_date", "inv_amt",   "inv_type",
+                                                   "inv_no",   "inv_title", "tax_code"};
 
 constexpr const char* kPostalFields[] = {"addressee", "addressee_phone", "addressee_addr"};
 
@@ -124,41 +125,36 @@ void CRZInvoiceDlg::BuildForm()
     AddHiddenValue(*form, "id", "id");
     AddHiddenValue(*form, "order_id", "id");
     AddHiddenValue(*form, "order_type", "string");
-    int row = -1;
-    int x = side;
-    for (const InvoiceField& field : kInvoiceFields) {
-        if (!field.sameRow) {
+    int row = 0;
+    int column = 0;
+    for (const FormField& field : kInvoiceFields) {
+        if (column + field.span > kWholeRow) {
             ++row;
-            x = side;
+            column = 0;
         }
         const int y = top + row * kRowHeight;
-        auto* item = new CControlItem;
-        item->name = field.name;
-        const std::string_view name = field.name;
-        if (field.span == Span::Box) {
-            // The box's own text is its caption; it starts at the value column.
-            (void)ApplyColumnDef(item, layout, field.kind, side + kCaption, y, 0, full, kRowHeight - 6, false);
+        const int x = side + column * (kCaption + half);
+        column += field.span;
+        const bool box = std::string_view(field.kind) == "checkbox";
+        const FieldCell cell =
+            box ? FieldCell{side + kCaption, y, 0, full, kRowHeight - 6}
+                : FieldCell{x, y, kCaption, field.span == kWholeRow ? full : half, kRowHeight - 6};
+        CControlItem* item = AddFinanceFormField(*this, *form, layout, field, cell, !box);
+        if (item == nullptr)
+            continue;
+        if (box) {
             item->name_rc.SetRect(side + kCaption, y, side + kCaption + full, y + kRowHeight - 6);
             item->value_rc = item->name_rc;
-        } else {
-            const int value = field.span == Span::Half ? half : full;
-            x = ApplyColumnDef(item, layout, field.kind, x, y, kCaption, value, kRowHeight - 6, true);
         }
-        item->type = field.kind;
-        item->namealign = kAlignRight;
-        if (name == "customer_name" || name == "bill_no")
-            item->fmt |= kFmtReadOnly;
-        if (name == "inv_type")
-            item->fmt |= kFmtReadOnly | kFmtCoded;
+        const std::string_view name = field.name;
         if (name == "inv_title") {
             // Typed freely, or one of the customer's stored titles picked.
             item->table_code_item_name = "inv_title";
             item->table_descr_item_name = "inv_title";
         }
-        if (field.highlighted)
+        if (std::find(std::begin(kHighlightedFields), std::end(kHighlightedFields), name) !=
+            std::end(kHighlightedFields))
             item->value_color = kPaletteInvoiceHighlight;
-        if (!form->AddChild(item))
-            delete item;
     }
     AddItem(form);
     StyleFormItems(form);
@@ -254,8 +250,8 @@ void CRZInvoiceDlg::OnQueryFinished(int code, const char* tag)
     if (customer == nullptr)
         return;
     CAPPParamItem rows;
-    for (const auto& [titleField, taxField] : {std::pair{"invoice_title", "tax_number"},
-                                               std::pair{"invoice_title2", "tax_number2"}}) {
+    for (const auto& [titleField, taxField] :
+         {std::pair{"invoice_title", "tax_number"}, std::pair{"invoice_title2", "tax_number2"}}) {
         const std::string text = customer->GetChildValue(titleField);
         if (text.empty())
             continue;
@@ -280,5 +276,6 @@ void CRZInvoiceDlg::UpdateButtons()
 {
     CInvoiceBookingDlg::UpdateButtons();
     if (FindItemById(kCmdInvoiceLines) != nullptr)
-        EnableItemById(kCmdInvoiceLines, IsPositiveIntString(GetItemValue(kTable, "id").str()) ? TRUE : FALSE);
+        EnableItemById(kCmdInvoiceLines,
+                       IsPositiveIntString(GetItemValue(kTable, "id").str()) ? TRUE : FALSE);
 }

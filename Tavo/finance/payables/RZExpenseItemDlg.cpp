@@ -1,25 +1,32 @@
 #include "Tavo/finance/payables/RZExpenseItemDlg.h"
 
+#include "Tavo/framework/forms/FormFields.h"
+#include "Tavo/schema/registry/ItemFlags.h"
+
 namespace
 {
 
-const FeeLineField kPayableFields[] = {
-    {"bill_no", "edit", 0, FeeLineCell::Left, true, false, 0},
-    {"billing_date", "date", 1, FeeLineCell::Left, false, false, 0},
-    {"supplier_name", "combo", 2, FeeLineCell::Wide, false, true, 0},
-    {"fee_code", "combo", 3, FeeLineCell::Left, false, true, 0},
-    {"fee_name", "edit", 3, FeeLineCell::Right, true, false, 0},
-    {"uom", "combo", 4, FeeLineCell::Left, true, false, 0},
-    {"currency", "combo", 4, FeeLineCell::Right, true, false, 0},
-    {"qty", "edit", 5, FeeLineCell::Left, false, false, 0},
-    {"rate", "edit", 5, FeeLineCell::Right, false, false, 0},
-    {"amount", "edit", 6, FeeLineCell::Left, false, true, 0},
-    {"payment_type", "combo", 6, FeeLineCell::Right, true, true, 0},
-    {"cash", "edit", 7, FeeLineCell::Left, false, false, 0},
-    {"receipt_no", "edit", 7, FeeLineCell::Right, false, false, 0},
-    {"adjust_remark", "edit", 8, FeeLineCell::Wide, false, false, 255},
-    {"remark", "edit", 9, FeeLineCell::Wide, false, false, 255},
-    {"op_name", "edit", 10, FeeLineCell::Wide, true, false, 255},
+const FormField kPayableFields[] = {
+    {.name = "bill_no", .fmt = kFmtReadOnly},
+    {.name = "billing_date", .kind = "date", .at = {.row = 1}},
+    {.name = "supplier_name", .kind = "combo", .span = 2, .colour = FieldColour::Required, .at = {.row = 2}},
+    {.name = "fee_code", .kind = "combo", .colour = FieldColour::Required, .at = {.row = 3}},
+    {.name = "fee_name", .fmt = kFmtReadOnly, .at = {.row = 3, .column = 1}},
+    {.name = "uom", .kind = "combo", .fmt = kFmtReadOnly, .at = {.row = 4}},
+    {.name = "currency", .kind = "combo", .fmt = kFmtReadOnly, .at = {.row = 4, .column = 1}},
+    {.name = "qty", .at = {.row = 5}},
+    {.name = "rate", .at = {.row = 5, .column = 1}},
+    {.name = "amount", .colour = FieldColour::Required, .at = {.row = 6}},
+    {.name = "payment_type",
+     .kind = "combo",
+     .fmt = kFmtReadOnly,
+     .colour = FieldColour::Required,
+     .at = {.row = 6, .column = 1}},
+    {.name = "cash", .at = {.row = 7}},
+    {.name = "receipt_no", .at = {.row = 7, .column = 1}},
+    {.name = "adjust_remark", .span = 2, .at = {.row = 8}, .length = 255},
+    {.name = "remark", .span = 2, .at = {.row = 9}, .length = 255},
+    {.name = "op_name", .span = 2, .fmt = kFmtReadOnly, .at = {.row = 10}, .length = 255},
 };
 
 const FeeLineKind kPayableLine{{CRZExpenseItemDlg::kTable, "ui_expense_list", "应付费用表", "supplier_name",

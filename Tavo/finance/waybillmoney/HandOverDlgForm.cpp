@@ -9,6 +9,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -24,39 +25,48 @@ constexpr int kCaption = 70;
 constexpr int kValue = 120;
 constexpr int kFieldHeight = 32;
 
-struct SheetField {
-    const char* name;
-    const char* caption;
-    const char* dbType;
-    const char* kind;
-    int row;          // 0, 1 or 2
-    int captionWidth; // 0: the usual 70
-    int valueWidth;   // 0: the usual 120
-    bool readOnly;
-};
-
-// The sheet's fields in their rows, left to right; the query button follows the period.
-const SheetField kSheetFields[] = {
-    {"start_date", "起止日期:", "string", "date", 0, 0, 0, false},
-    {"stop_date", "至", "string", "date", 0, 35, 0, false},
-    {"number", "交账单号:", "string", "edit", 1, 0, 0, false},
-    {"submit_date", "交账日期:", "date", "date", 1, 0, 0, false},
-    {"op_name", "交账人:", "string", "edit", 1, 0, 0, true},
-    {"approval_name", "收账人:", "string", "combo", 1, 0, 0, false},
-    {"hand_over_state", "状态:", "string", "edit", 1, 0, 60, true},
+// The sheet's fields in their rows, left to right; the query button follows the period. Each
+// field's caption and value kind stand over the layout's.
+const FormField kSheetFields[] = {
+    {.name = "start_date", .kind = "date", .caption = "起止日期:", .dbType = "string"},
+    {.name = "stop_date", .kind = "date", .caption = "至", .dbType = "string", .captionWidth = 35},
+    {.name = "number", .caption = "交账单号:", .at = {.row = 1}, .dbType = "string"},
+    {.name = "submit_date", .kind = "date", .caption = "交账日期:", .at = {.row = 1}, .dbType = "date"},
+    {.name = "op_name", .caption = "交账人:", .fmt = kFmtReadOnly, .at = {.row = 1}, .dbType = "string"},
+    // Picked from the accounts that may receive the money; its code goes to "approver".
+    {.name = "approval_name",
+     .kind = "combo",
+     .caption = "收账人:",
+     .fmt = kFmtReadOnly,
+     .at = {.row = 1},
+     .length = 64,
+     .dbType = "string"},
+    {.name = "hand_over_state",
+     .caption = "状态:",
+     .fmt = kFmtReadOnly,
+     .at = {.row = 1},
+     .length = 32,
+     .dbType = "string",
+     .valueWidth = 60},
     // The totals keep every decimal of the fee precision, "0.00" included.
-    {"amount", "合计金额:", "string", "edit", 2, 0, 0, true},
-    {"total_rebate", "回扣:", "string", "edit", 2, 0, 0, true},
-    {"remark", "备注:", "string", "edit", 2, 0, 190, false},
+    {.name = "amount", .caption = "合计金额:", .fmt = kFmtReadOnly, .at = {.row = 2}, .dbType = "string"},
+    {.name = "total_rebate", .caption = "回扣:", .fmt = kFmtReadOnly, .at = {.row = 2}, .dbType = "string"},
+    {.name = "remark",
+     .caption = "备注:",
+     .at = {.row = 2},
+     .length = 255,
+     .dbType = "string",
+     .valueWidth = 190},
 };
 
 const int kRowTops[] = {0, 40, 72};
 
 // The grid's columns when the user has no layout of his own.
 const char* const kGridColumns[] = {
-    "accept_date",   "number",        "dest_station",    "consignor_name", "goods_name",     "settlement_type",
-    "prepay",        "prepay_payment_type", "prepay_cash", "prepay_weixin", "prepay_alipay", "prepay_oil_card",
-    "prepay_card",   "rebate",        "is_rebate_paid",  "op_name",        "remark",
+    "accept_date",     "number",          "dest_station",        "consignor_name", "goods_name",
+    "settlement_type", "prepay",          "prepay_payment_type", "prepay_cash",    "prepay_weixin",
+    "prepay_alipay",   "prepay_oil_card", "prepay_card",         "rebate",         "is_rebate_paid",
+    "op_name",         "remark",
 };
 
 void AddHidden(CControlItem& form, const char* name, const char* dbType, const CString& value)
@@ -114,33 +124,28 @@ int CHandOverDlg::PlaceSheetFields(CControlItem& form, int side, int top)
     const CString today(GetDateAfterDays(0).c_str());
     int x[3] = {side, side, side};
     int queryLeft = side;
-    for (const SheetField& field : kSheetFields) {
+    for (const FormField& field : kSheetFields) {
+        const int row = field.at.row;
         const int caption = field.captionWidth > 0 ? field.captionWidth : kCaption;
         const int value = field.valueWidth > 0 ? field.valueWidth : kValue;
-        const int y = top + kRowTops[field.row];
+        const int y = top + kRowTops[row];
         auto* item = new CControlItem;
         item->name = field.name;
-        (void)ApplyColumnDef(item, registry, field.kind, x[field.row], y, caption, value, kFieldHeight - 4, false);
+        (void)ApplyColumnDef(item, registry, field.kind, x[row], y, caption, value, kFieldHeight - 4, false);
         item->displayname = field.caption;
         item->db_type = field.dbType;
-        item->type = field.kind;
         item->namealign = kAlignRight;
-        if (field.readOnly)
-            item->fmt |= kFmtReadOnly;
+        item->fmt |= field.fmt;
+        if (field.length > 0)
+            item->length = field.length;
         const std::string name = field.name;
-        if (name == "remark")
-            item->length = 255;
         if (name == "approval_name") {
-            // Picked from the accounts that may receive the money; its code goes to "approver".
-            item->fmt |= kFmtReadOnly;
-            item->length = 64;
             item->table_code_item_name = "username";
             item->table_descr_item_name = "name";
             item->value_color = kPaletteRequiredCaption;
             item->text_color = kPaletteRequiredCaption;
         }
         if (name == "hand_over_state") {
-            item->length = 32;
             item->value_font_size = 12;
             // Red through the text colour its box draws with: a red value colour would make the
             // state a field the save insists on.
@@ -158,8 +163,8 @@ int CHandOverDlg::PlaceSheetFields(CControlItem& form, int side, int top)
             delete item;
             continue;
         }
-        x[field.row] += caption + value;
-        if (field.row == 0)
+        x[row] += caption + value;
+        if (row == 0)
             queryLeft = x[0];
     }
     return queryLeft;
