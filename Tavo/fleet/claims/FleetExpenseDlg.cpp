@@ -6,6 +6,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -23,16 +24,12 @@ constexpr int kFeeCaptionX = 20;
 constexpr int kFeeCaptionWidth = 70;
 constexpr int kFeeRowHeight = 36;
 
-struct FeeField {
-    const char* name;
-    const char* kind;
-    int length;
-};
-
 // Top to bottom, one row each.
-const FeeField kFeeFields[] = {
-    {"op_date", "date", 0},    {"fee_name", "combo", 0},  {"price", "edit", 12},   {"quantity", "edit", 12},
-    {"amount", "edit", 12},    {"claimant", "combo", 0},  {"remark", "edit", 255}, {"op_name", "edit", 255},
+const FormField kFeeFields[] = {
+    {.name = "op_date", .kind = "date"}, {.name = "fee_name", .kind = "combo"},
+    {.name = "price", .length = 12},     {.name = "quantity", .length = 12},
+    {.name = "amount", .length = 12},    {.name = "claimant", .kind = "combo"},
+    {.name = "remark", .length = 255},   {.name = "op_name", .fmt = kFmtReadOnly, .length = 255},
 };
 
 } // namespace
@@ -93,15 +90,16 @@ void CFleetExpenseDlg::BuildForm()
     CControlItem* form = NewFleetRecordForm(kTable, "de", m_record.GetValue("id"), session.departmentId);
     (void)form->AddItem("is_manage_fee", nullptr, m_manageFee ? "1" : "0", "bool", "id", 0);
     int y = 10;
-    for (const FeeField& field : kFeeFields) {
+    for (const FormField& field : kFeeFields) {
         const std::string_view name = field.name;
         auto* item = new CControlItem;
         item->name = field.name;
-        (void)ApplyColumnDef(item, table, field.kind, kFeeCaptionX, y, kFeeCaptionWidth, valueWidth, kFeeRowHeight - 4,
-                             true);
+        (void)ApplyColumnDef(item, table, field.kind, kFeeCaptionX, y, kFeeCaptionWidth, valueWidth,
+                             kFeeRowHeight - 4, true);
         y += kFeeRowHeight;
         if (field.length > 0)
             item->length = field.length;
+        item->fmt |= field.fmt;
         UseFleetFormFaces(*item);
         if (name == "op_date") {
             item->value = GetDateAfterDays(0).c_str();
@@ -112,7 +110,6 @@ void CFleetExpenseDlg::BuildForm()
             item->table_code_item_name = "name";
             item->table_descr_item_name = "name";
         } else if (name == "op_name") {
-            item->fmt |= kFmtReadOnly;
             item->value = session.employeeName;
         }
         if (!form->AddChild(item)) {
@@ -155,7 +152,8 @@ void CFleetExpenseDlg::OnItemModified(int code, int id)
     if (!m_editNew && !m_editModify)
         return;
     const CControlItem* item = FindItemById(id);
-    if (item != nullptr && FindItemIn(kTable, item->name) == item && (item->name == "price" || item->name == "quantity"))
+    if (item != nullptr && FindItemIn(kTable, item->name) == item &&
+        (item->name == "price" || item->name == "quantity"))
         UpdateAmount();
     CRZBaseDlg::OnItemModified(code, id);
 }

@@ -7,6 +7,7 @@
 #include "Tavo/fleet/FleetRecordForm.h"
 #include "Tavo/fleet/operations/FleetListPage.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "platform/base/CodePage.h"
@@ -22,22 +23,23 @@ constexpr int kClaimLeft = 20;
 constexpr int kDispatchGridLeft = 668;
 constexpr int kClaimItemHeight = 30;
 
-struct ClaimField {
-    const char* name;
-    const char* kind;
-    int captionWidth;
-    int valueWidth;
-};
+// A header cell is a caption of 70 and a value of 120; a row's first caption is narrower.
+constexpr int kClaimCaptionWidth = 70;
+constexpr int kClaimValueWidth = 120;
 
-const ClaimField kClaimFirstRow[] = {
-    {"number", "edit", 35, 120},   {"claimant", "combo", 70, 120}, {"vehicle_number", "combo", 70, 120},
-    {"op_date", "date", 70, 120},  {"amount", "edit", 70, 120},    {"v_amount", "edit", 70, 120},
+const FormField kClaimFirstRow[] = {
+    {.name = "number", .fmt = kFmtReadOnly, .captionWidth = 35},
+    {.name = "claimant", .kind = "combo", .length = 255},
+    {.name = "vehicle_number", .kind = "combo", .length = 255},
+    {.name = "op_date", .kind = "date"},
+    {.name = "amount", .fmt = kFmtReadOnly},
+    {.name = "v_amount", .fmt = kFmtReadOnly},
 };
-const ClaimField kClaimSecondRow[] = {
-    {"litre", "edit", 35, 120}, {"mileage", "edit", 70, 120}, {"oil_wear", "edit", 70, 120},
-    {"wages", "edit", 70, 120}, {"remark", "edit", 70, 310},
+const FormField kClaimSecondRow[] = {
+    {.name = "litre", .captionWidth = 35}, {.name = "mileage"}, {.name = "oil_wear"}, {.name = "wages"},
+    {.name = "remark", .valueWidth = 310},
 };
-const ClaimField kClaimDispatchRow[] = {{"op_date", "date", 70, 120}};
+const FormField kClaimDispatchRow[] = {{.name = "op_date", .kind = "date"}};
 
 CControlItem* AddClaimList(CControlItem& form, const char* name, const char* caption, const char* table,
                            const char* uiTable, const CRect& area, UINT fmt, COLORREF gridColor)
@@ -102,8 +104,8 @@ void CFleetInputExpenseDlg::BuildForm()
     }
     if (!m_dispatchMode) {
         const CRect dispatches(kDispatchGridLeft, top, width - 14, bottom);
-        if (CControlItem* orders = AddClaimList(*form, kDispatchList, "派车记录:", "DISPATCH", "ui_table_fleet_dispatch",
-                                                dispatches, 0, m_itemFrameColor)) {
+        if (CControlItem* orders = AddClaimList(*form, kDispatchList, "派车记录:", "DISPATCH",
+                                                "ui_table_fleet_dispatch", dispatches, 0, m_itemFrameColor)) {
             AddSequenceColumn(orders);
             AddFleetUITableColumns(*this, orders, "ui_table_fleet_dispatch");
             AlignListColumns(orders);
@@ -126,20 +128,22 @@ void CFleetInputExpenseDlg::BuildForm()
 
 void CFleetInputExpenseDlg::AddClaimHeader(CControlItem* form, const UITableDef* table)
 {
-    const auto addRow = [&](std::span<const ClaimField> fields, int y) {
+    const auto addRow = [&](std::span<const FormField> fields, int y) {
         int x = kClaimLeft;
-        for (const ClaimField& field : fields) {
+        for (const FormField& field : fields) {
             const std::string_view name = field.name;
             if (name == "v_amount" && m_editNew)
                 continue;
             auto* item = new CControlItem;
             item->name = field.name;
-            x = ApplyColumnDef(item, table, field.kind, x, y, field.captionWidth, field.valueWidth, kClaimItemHeight,
+            x = ApplyColumnDef(item, table, field.kind, x, y,
+                               field.captionWidth > 0 ? field.captionWidth : kClaimCaptionWidth,
+                               field.valueWidth > 0 ? field.valueWidth : kClaimValueWidth, kClaimItemHeight,
                                true);
-            if (name == "number" || name == "amount" || name == "v_amount")
-                item->fmt |= kFmtReadOnly;
+            item->fmt |= field.fmt;
+            if (field.length > 0)
+                item->length = field.length;
             if (name == "claimant" || name == "vehicle_number") {
-                item->length = 255;
                 item->table_code_item_name = name == "claimant" ? "name" : "vehicle_number";
                 item->table_descr_item_name = item->table_code_item_name;
             }
@@ -177,7 +181,8 @@ void CFleetInputExpenseDlg::BuildListColumns(CControlItem* list)
     if (list == nullptr || list->name != kExpenseList)
         return;
     const UITableDef* layout = theTableContainer.FindUITable(list->ui_table.str());
-    for (const char* column : {"fee_name", "price", "quantity", "unit", "amount", "accounting_voucher", "remark"})
+    for (const char* column :
+         {"fee_name", "price", "quantity", "unit", "amount", "accounting_voucher", "remark"})
         if (layout != nullptr && layout->FindColumn(column) != nullptr)
             (void)AddTableItem(list, layout, column);
 }

@@ -4,6 +4,7 @@
 #include "Tavo/fleet/fuel/OilCardOperations.h"
 #include "Tavo/fleet/fuel/OilCardRules.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -14,7 +15,9 @@
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
+#include <span>
 #include <string_view>
+#include <utility>
 
 namespace
 {
@@ -23,43 +26,92 @@ constexpr const char* kCardTable = "RZ_OIL_CARD";
 constexpr int kOpCaptionWidth = 100;
 constexpr int kOpRowHeight = 30;
 
-struct OpField {
-    const char* name;
-    const char* kind;
-    const char* caption; // null: the UI table's
-    const char* dbType;
-    int length;
-    const char* constantType;
-    bool editable;
+// The card's own fields, read-only in every operation.
+const FormField kOpCardFields[] = {
+    {.name = "number", .fmt = kFmtReadOnly},
+    {.name = "oil_card_type", .fmt = kFmtReadOnly, .at = {0, 1}},
+    {.name = "master_number", .fmt = kFmtReadOnly, .at = {1, 0}},
+    {.name = "company", .fmt = kFmtReadOnly, .at = {1, 1}},
+    {.name = "origin",
+     .caption = "油卡来源:",
+     .fmt = kFmtReadOnly,
+     .at = {2, 0},
+     .length = 64,
+     .dbType = "string"},
+    {.name = "deposit",
+     .caption = "押金:",
+     .fmt = kFmtReadOnly,
+     .at = {2, 1},
+     .length = 12,
+     .dbType = "float"},
+};
+// Its money: what it was charged with and holds, or (taken back) only what it holds.
+const FormField kOpCardAmounts[] = {
+    {.name = "amount",
+     .caption = "初始金额:",
+     .fmt = kFmtReadOnly,
+     .at = {3, 0},
+     .length = 12,
+     .dbType = "float"},
+    {.name = "balance",
+     .caption = "卡内余额:",
+     .fmt = kFmtReadOnly,
+     .at = {3, 1},
+     .length = 12,
+     .dbType = "float"},
+};
+const FormField kOpTakenBackAmounts[] = {
+    {.name = "balance",
+     .caption = "当前余额:",
+     .fmt = kFmtReadOnly,
+     .at = {3, 0},
+     .length = 12,
+     .dbType = "float"},
+};
+const FormField kOpCardState = {
+    .name = "state", .caption = "状态:", .fmt = kFmtReadOnly, .at = {4, 0}, .length = 64, .dbType = "string"};
+// The next holder, entered only when the card is handed out (the plate then picked).
+const FormField kOpHolderFields[] = {
+    {.name = "left_deposit", .caption = "下家押金:", .at = {4, 1}, .length = 12, .dbType = "float"},
+    {.name = "vehicle_number", .caption = "车牌:", .at = {5, 0}, .length = 16, .dbType = "string"},
+    {.name = "user", .caption = "领用人:", .at = {6, 0}, .length = 64, .dbType = "string"},
+    {.name = "user_phone", .caption = "领用人电话:", .at = {6, 1}, .length = 64, .dbType = "string"},
+};
+const FormField kOpRemarkFields[] = {
+    {.name = "op_remark", .caption = "备注:", .at = {8, 0}, .length = 255, .dbType = "string"},
+    {.name = "op_name",
+     .caption = "经手人:",
+     .fmt = kFmtReadOnly,
+     .at = {8, 1},
+     .length = 32,
+     .dbType = "string"},
 };
 
-// Where an operation's field stands: its caption's left and top, and its value's width.
-struct OpFieldPlace {
-    int left;
-    int top;
-    int valueWidth;
-};
+// The fields shown by the constants of a type, and the type.
+constexpr std::pair<std::string_view, const char*> kOpConstantTypes[] = {
+    {"oil_card_type", "oil_card_type"}, {"company", "oil_company"}, {"state", "oil_card_state"}};
 
-// The field defined by the card layout's column of its name, with the field's caption, value
-// type, length, constant look-up and read-only mark over the column's; null where the form
-// refuses it.
+// The field defined by the card layout's column of its name at its cell, with the field's
+// caption, value kind, length and marks over the column's and the constants of its type to pick
+// from; null where the form refuses it.
 CControlItem* PlaceOpField(CMyDialog& dialog, CControlItem& form, const UITableDef* table,
-                           const OpField& field, const OpFieldPlace& place)
+                           const FormField& field, const FormGrid& grid)
 {
     auto* item = new CControlItem;
     item->name = field.name;
-    (void)dialog.ApplyColumnDef(item, table, field.kind, place.left, place.top, kOpCaptionWidth,
-                                place.valueWidth, kOpRowHeight, true);
+    (void)dialog.ApplyColumnDef(item, table, field.kind, grid.CellLeft(field.at.column),
+                                grid.RowTop(field.at.row), grid.captionWidth, grid.valueWidth, grid.rowHeight,
+                                true);
     if (field.caption != nullptr)
         item->displayname = field.caption;
     if (field.dbType != nullptr)
         item->db_type = field.dbType;
     if (field.length > 0)
         item->length = field.length;
-    if (field.constantType != nullptr)
-        SetConstantLookup(item, field.constantType, kFmtCoded);
-    if (!field.editable)
-        item->fmt |= kFmtReadOnly;
+    for (const auto& [name, constantType] : kOpConstantTypes)
+        if (name == field.name)
+            SetConstantLookup(item, constantType, kFmtCoded);
+    item->fmt |= field.fmt;
     if (!form.AddChild(item)) {
         delete item;
         return nullptr;
@@ -116,61 +168,64 @@ void COilCardOpDlg::BuildForm()
         m_editModify = m_operation->modifyMode ? 1 : 0;
     }
     const bool handOut = m_kind == kOilCardHandOut;
-    const bool takeBack = m_kind == kOilCardTakeBack;
-    const bool amount = m_kind == kOilCardRecharge || m_kind == kOilCardFuel;
     const int margin = m_buttonMargin[0];
     const int valueWidth = (m_requestedWidth - 50) / 2 - kOpCaptionWidth;
-    const int x0 = margin;
-    const int x1 = margin + kOpCaptionWidth + valueWidth;
     const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_oil_card");
 
     auto* form = NewFormItem(kCardTable, "table");
     AddItem(form);
     (void)form->AddHiddenId("id", m_record.GetValue("id"));
-
-    const auto place = [&](const OpField& field, int column, int row) {
-        const int y = m_buttonMargin[1] + 15 + row * kOpRowHeight;
-        return PlaceOpField(*this, *form, table, field, {column == 0 ? x0 : x1, y, valueWidth});
-    };
-    (void)place({"number", "edit", nullptr, nullptr, 0, nullptr, false}, 0, 0);
-    (void)place({"oil_card_type", "edit", nullptr, nullptr, 0, "oil_card_type", false}, 1, 0);
-    (void)place({"master_number", "edit", nullptr, nullptr, 0, nullptr, false}, 0, 1);
-    (void)place({"company", "edit", nullptr, nullptr, 0, "oil_company", false}, 1, 1);
-    (void)place({"origin", "edit", "油卡来源:", "string", 64, nullptr, false}, 0, 2);
-    (void)place({"deposit", "edit", "押金:", "float", 12, nullptr, false}, 1, 2);
-    if (takeBack) {
-        (void)place({"balance", "edit", "当前余额:", "float", 12, nullptr, false}, 0, 3);
-    } else {
-        (void)place({"amount", "edit", "初始金额:", "float", 12, nullptr, false}, 0, 3);
-        (void)place({"balance", "edit", "卡内余额:", "float", 12, nullptr, false}, 1, 3);
-    }
-    (void)place({"state", "edit", "状态:", "string", 64, "oil_card_state", false}, 0, 4);
-    (void)place({"left_deposit", "edit", "下家押金:", "float", 12, nullptr, handOut}, 1, 4);
-    if (CControlItem* plate = place({"vehicle_number", handOut ? "combo" : "edit", "车牌:", "string", 16, nullptr,
-                                     handOut},
-                                    0, 5);
-        plate != nullptr && handOut) {
-        plate->table_code_item_name = "id";
-        plate->table_descr_item_name = "vehicle_number";
-        GetOrAddTableContainer(*plate);
-    }
-    (void)place({"user", "edit", "领用人:", "string", 64, nullptr, handOut}, 0, 6);
-    (void)place({"user_phone", "edit", "领用人电话:", "string", 64, nullptr, handOut}, 1, 6);
-    const char* dateCaption = m_operation != nullptr ? m_operation->dateCaption : "日期:";
-    if (amount) {
-        (void)place({"recharge_amount", "edit", m_kind == kOilCardFuel ? "加油金额:" : "充值金额:", "float", 12,
-                     nullptr, true},
-                    0, 7);
-        (void)place({"op_date", "date", dateCaption, "date", 0, nullptr, true}, 1, 7);
-    } else {
-        (void)place({"op_date", "date", dateCaption, "date", 0, nullptr, true}, 0, 7);
-    }
-    (void)place({"op_remark", "edit", "备注:", "string", 255, nullptr, true}, 0, 8);
-    if (CControlItem* name = place({"op_name", "edit", "经手人:", "string", 32, nullptr, false}, 1, 8);
-        name != nullptr && theSession != nullptr)
-        name->value = theSession->employeeName;
+    PlaceOperationFields(*form, table,
+                         {.left = margin,
+                          .top = m_buttonMargin[1] + 15,
+                          .captionWidth = kOpCaptionWidth,
+                          .valueWidth = valueWidth,
+                          .rowHeight = kOpRowHeight});
     StyleFormItems(form);
     AddSaveExitButtons(true);
+}
+
+void COilCardOpDlg::PlaceOperationFields(CControlItem& form, const UITableDef* table, const FormGrid& grid)
+{
+    const bool handOut = m_kind == kOilCardHandOut;
+    const auto place = [&](const FormField& field) { return PlaceOpField(*this, form, table, field, grid); };
+    for (const FormField& field : kOpCardFields)
+        (void)place(field);
+    const std::span<const FormField> amounts =
+        m_kind == kOilCardTakeBack ? std::span<const FormField>(kOpTakenBackAmounts) : kOpCardAmounts;
+    for (const FormField& field : amounts)
+        (void)place(field);
+    (void)place(kOpCardState);
+    for (FormField field : kOpHolderFields) {
+        const bool plate = std::string_view(field.name) == "vehicle_number";
+        if (!handOut)
+            field.fmt |= kFmtReadOnly;
+        else if (plate)
+            field.kind = "combo";
+        CControlItem* item = place(field);
+        if (item != nullptr && plate && handOut) {
+            item->table_code_item_name = "id";
+            item->table_descr_item_name = "vehicle_number";
+            GetOrAddTableContainer(*item);
+        }
+    }
+    // The amount of a recharge or a fuelling, then the operation's date.
+    const bool amount = m_kind == kOilCardRecharge || m_kind == kOilCardFuel;
+    if (amount)
+        (void)place({.name = "recharge_amount",
+                     .caption = m_kind == kOilCardFuel ? "加油金额:" : "充值金额:",
+                     .at = {7, 0},
+                     .length = 12,
+                     .dbType = "float"});
+    (void)place({.name = "op_date",
+                 .kind = "date",
+                 .caption = m_operation != nullptr ? m_operation->dateCaption : "日期:",
+                 .at = {7, amount ? 1 : 0},
+                 .dbType = "date"});
+    for (const FormField& field : kOpRemarkFields)
+        if (CControlItem* item = place(field);
+            item != nullptr && item->name == "op_name" && theSession != nullptr)
+            item->value = theSession->employeeName;
 }
 
 void COilCardOpDlg::SetTodayDate()
@@ -219,7 +274,8 @@ void COilCardOpDlg::SaveForm(int /*code*/, int /*id*/)
     if (!IsPositiveIntString(cardId.str()) || m_operation == nullptr)
         return;
     const auto value = [this](const char* name) {
-        const CControlItem* item = FindItemIn(kCardTable, std::string_view(name) == "remark" ? "op_remark" : name);
+        const CControlItem* item =
+            FindItemIn(kCardTable, std::string_view(name) == "remark" ? "op_remark" : name);
         return item != nullptr ? item->GetValue() : CString();
     };
     if (m_kind == kOilCardRecharge || m_kind == kOilCardFuel) {
@@ -236,7 +292,8 @@ void COilCardOpDlg::SaveForm(int /*code*/, int /*id*/)
     item->AddChild("id", cardId.str());
     for (std::size_t n = 0; n < m_operation->fieldCount; ++n) {
         const char* name = m_operation->fields[n];
-        const CControlItem* field = FindItemIn(kCardTable, std::string_view(name) == "remark" ? "op_remark" : name);
+        const CControlItem* field =
+            FindItemIn(kCardTable, std::string_view(name) == "remark" ? "op_remark" : name);
         if (field != nullptr)
             item->AddChild(name, value(name).str());
     }

@@ -8,6 +8,7 @@
 #include <memory>
 
 struct DialogOpenArgs;
+struct FormGrid;
 struct OilCardOperation;
 
 class COilCardOpDlg : public CRZBaseDlg
@@ -31,6 +32,8 @@ class COilCardOpDlg : public CRZBaseDlg
     int m_kind = 0;
 
   private:
+    // The card's fields, then what the operation enters: each at its cell of the grid.
+    void PlaceOperationFields(CControlItem& form, const UITableDef* table, const FormGrid& grid);
     void SetTodayDate();
     const OilCardOperation* m_operation = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 
@@ -15,20 +16,12 @@ constexpr int kCardPoints = 20;
 constexpr int kCardWeight = 600;
 constexpr int kCardRowHeight = 72;
 
-struct GateCardField {
-    const char* name;
-    const char* kind;
-    // Null takes the UI table's caption.
-    const char* caption;
-    int captionWidth;
-    int valueWidth;
-};
-
-constexpr GateCardField kGateCardFields[] = {
-    {"seq", "edit", "序号:", 90, 60},
-    {"vehicle_number", "edit", nullptr, 90, 200},
-    {"is_escort", "edit", nullptr, 110, 60},
-    {"veh_status", "edit", "状态:", 90, 100},
+// A card's fields left to right, each of its own widths; a caption here stands over the UI table's.
+constexpr FormField kGateCardFields[] = {
+    {.name = "seq", .caption = "序号:", .valueWidth = 60, .captionWidth = 90},
+    {.name = "vehicle_number", .valueWidth = 200, .captionWidth = 90},
+    {.name = "is_escort", .valueWidth = 60, .captionWidth = 110},
+    {.name = "veh_status", .caption = "状态:", .valueWidth = 100, .captionWidth = 90},
 };
 
 void UseCardType(CControlItem& item)
@@ -50,8 +43,9 @@ CRZGuradVehicleListWnd::CRZGuradVehicleListWnd()
     m_rowHeight = kCardRowHeight;
 }
 
-int CRZGuradVehicleListWnd::SetupTemplateItem(CControlItem* item, const UITableDef* table, const char* kind, int x,
-                                               int y, int captionWidth, int valueWidth, int height, bool withColon)
+int CRZGuradVehicleListWnd::SetupTemplateItem(CControlItem* item, const UITableDef* table, const char* kind,
+                                              int x, int y, int captionWidth, int valueWidth, int height,
+                                              bool withColon)
 {
     if (item == nullptr)
         return x;
@@ -70,8 +64,8 @@ int CRZGuradVehicleListWnd::SetupTemplateItem(CControlItem* item, const UITableD
         item->table_type_item_value = column->table_type_item_value;
         item->fmt = column->fmt;
         for (const CControlItem* entry : column->GetChildren())
-            (void)item->AddItem(entry->name.GetString(), entry->displayname.GetString(), entry->value.GetString(), nullptr,
-                                nullptr, 0);
+            (void)item->AddItem(entry->name.GetString(), entry->displayname.GetString(),
+                                entry->value.GetString(), nullptr, nullptr, 0);
     }
     const std::string_view type = kind;
     if (item->db_type.IsEmpty())
@@ -106,7 +100,7 @@ void CRZGuradVehicleListWnd::LayoutTemplate()
     const int y = (cardHeight - lineHeight) / 2;
     const UITableDef* table = theTableContainer.FindUITable("ui_table_wms_order");
     int x = 10;
-    for (const GateCardField& field : kGateCardFields) {
+    for (const FormField& field : kGateCardFields) {
         CControlItem* item = CardItem(field.name);
         if (item == nullptr)
             continue;

@@ -7,6 +7,8 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/text/StrUtil.h"
 
+#include <string_view>
+
 namespace
 {
 
@@ -84,14 +86,16 @@ void CFleetMasterDlg::BuildForm()
         AddMaintenanceHidden(*form, m_family.linkIdField, "id");
     const int top = margin;
     for (std::size_t n = 0; n < m_family.fieldCount; ++n) {
-        const FleetMasterEditorField& field = m_family.fields[n];
-        const int x = margin + field.column * (80 + valueWidth + 20);
-        const int height = field.multiLine ? 120 : kMasterRowHeight - 8;
+        const FormField& field = m_family.fields[n];
+        const bool multiLine =
+            m_family.multiLineField != nullptr && std::string_view(field.name) == m_family.multiLineField;
+        const int x = margin + field.at.column * (80 + valueWidth + 20);
+        const int height = multiLine ? 120 : kMasterRowHeight - 8;
         CControlItem* item = AddMaintenanceField(*this, *form, table, field.name, field.kind, x,
-                                                 top + field.row * kMasterRowHeight, valueWidth, height);
+                                                 top + field.at.row * kMasterRowHeight, valueWidth, height);
         if (item == nullptr)
             continue;
-        if (field.multiLine)
+        if (multiLine)
             item->valuealign |= kAlignMultiLine;
         if (std::string_view(field.kind) == "combo") {
             item->table_code_item_name = "id";

@@ -1,12 +1,12 @@
 #include "Tavo/fleet/masterdata/FleetMasterFamilies.h"
 
 #include "Tavo/fleet/masterdata/FleetMasterListForm.h"
-#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/ApiSlots.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include <array>
-#include <string>
 #include <iterator>
+#include <string>
 #include <string_view>
 
 namespace
@@ -14,7 +14,8 @@ namespace
 
 const QueryFieldDef kNumberNameBar[] = {{.name = "number"}, {.name = "name"}};
 const QueryFieldDef kFaultCodeBar[] = {{.name = "fault_code"}};
-const QueryFieldDef kMasterItemBar[] = {{.name = "number"}, {.name = "name"}, {.name = "classify_name", .kind = "combo"}};
+const QueryFieldDef kMasterItemBar[] = {
+    {.name = "number"}, {.name = "name"}, {.name = "classify_name", .kind = "combo"}};
 
 // 查看 is one fifth wider than the others, all measured by "回单".
 const ToolButtonDef kBrandButtons[] = {
@@ -24,7 +25,11 @@ const ToolButtonDef kBrandButtons[] = {
 };
 const ToolButtonDef kFaultCodeButtons[] = {
     {.id = kCmdNew, .caption = "新建", .right = "vehicle_fault_code_insert", .sizedBy = "回单"},
-    {.id = kCmdView, .caption = "查看", .right = "vehicle_fault_code_query", .sizedBy = "回单", .padded = true},
+    {.id = kCmdView,
+     .caption = "查看",
+     .right = "vehicle_fault_code_query",
+     .sizedBy = "回单",
+     .padded = true},
     {.id = kCmdDelete, .caption = "删除", .right = "vehicle_fault_code_delete", .sizedBy = "回单"},
 };
 const ToolButtonDef kClassifyButtons[] = {
@@ -33,12 +38,17 @@ const ToolButtonDef kClassifyButtons[] = {
 };
 const ToolButtonDef kMasterItemButtons[] = {
     {.id = kCmdNew, .caption = "新建", .right = "vehicle_maintenance_item_insert", .sizedBy = "回单"},
-    {.id = kCmdInvalidateEntry, .caption = "作废", .right = "vehicle_maintenance_item_invalid", .sizedBy = "回单"},
+    {.id = kCmdInvalidateEntry,
+     .caption = "作废",
+     .right = "vehicle_maintenance_item_invalid",
+     .sizedBy = "回单"},
     {.id = kCmdDelete, .caption = "删除", .right = "vehicle_maintenance_item_delete", .sizedBy = "回单"},
 };
 
-const QueryFieldDef kPartsBar[] = {
-    {.name = "number"}, {.name = "name"}, {.name = "origin", .kind = "combo"}, {.name = "classify_name", .kind = "combo"}};
+const QueryFieldDef kPartsBar[] = {{.name = "number"},
+                                   {.name = "name"},
+                                   {.name = "origin", .kind = "combo"},
+                                   {.name = "classify_name", .kind = "combo"}};
 // The models' 查看 does nothing on the service's pages, so it is not offered.
 const ToolButtonDef kModelButtons[] = {
     {.id = kCmdNew, .caption = "新建", .right = "vehicle_model_insert", .sizedBy = "回单"},
@@ -69,56 +79,144 @@ const ToolButtonDef kPartsButtons[] = {
     {.id = kCmdInvalidateEntry, .caption = "作废", .right = "vehicle_parts_invalid", .sizedBy = "回单"},
     {.id = kCmdDelete, .caption = "删除", .right = "vehicle_parts_delete", .sizedBy = "回单"},
 };
-const FleetMasterEditorField kModelFields[] = {
-    {"brand_name", "combo", 0, 0}, {"number", "edit", 1, 0}, {"name", "edit", 2, 0}};
-const FleetMasterEditorField kPartsFields[] = {
-    {"number", "edit", 0, 0},         {"name", "edit", 0, 1},          {"origin", "edit", 1, 0},
-    {"purchase_price", "edit", 1, 1}, {"sale_price", "edit", 2, 0},    {"wholesale_price", "edit", 2, 1},
-    {"classify_name", "combo", 3, 0}, {"location", "edit", 3, 1},      {"max_inventory", "edit", 4, 0},
-    {"min_inventory", "edit", 4, 1},  {"weight", "edit", 5, 0},        {"unit", "edit", 5, 1},
+const FormField kModelFields[] = {{.name = "brand_name", .kind = "combo"},
+                                  {.name = "number", .at = {.row = 1}},
+                                  {.name = "name", .at = {.row = 2}}};
+const FormField kPartsFields[] = {
+    {.name = "number"},
+    {.name = "name", .at = {.column = 1}},
+    {.name = "origin", .at = {.row = 1}},
+    {.name = "purchase_price", .at = {.row = 1, .column = 1}},
+    {.name = "sale_price", .at = {.row = 2}},
+    {.name = "wholesale_price", .at = {.row = 2, .column = 1}},
+    {.name = "classify_name", .kind = "combo", .at = {.row = 3}},
+    {.name = "location", .at = {.row = 3, .column = 1}},
+    {.name = "max_inventory", .at = {.row = 4}},
+    {.name = "min_inventory", .at = {.row = 4, .column = 1}},
+    {.name = "weight", .at = {.row = 5}},
+    {.name = "unit", .at = {.row = 5, .column = 1}},
 };
 
-const FleetMasterEditorField kNumberNameFields[] = {{"number", "edit", 0, 0}, {"name", "edit", 1, 0}};
-const FleetMasterEditorField kFaultCodeFields[] = {{"fault_code", "edit", 0, 0}, {"fault_descr", "edit", 1, 0, true}};
-const FleetMasterEditorField kMasterItemFields[] = {
-    {"number", "edit", 0, 0},         {"name", "edit", 0, 1},     {"classify_name", "combo", 1, 0},
-    {"man_hour", "edit", 1, 1},       {"insurance_hour", "edit", 2, 0}, {"kpi_hour", "edit", 2, 1},
+const FormField kNumberNameFields[] = {{.name = "number"}, {.name = "name", .at = {.row = 1}}};
+const FormField kFaultCodeFields[] = {{.name = "fault_code"}, {.name = "fault_descr", .at = {.row = 1}}};
+const FormField kMasterItemFields[] = {
+    {.name = "number"},
+    {.name = "name", .at = {.column = 1}},
+    {.name = "classify_name", .kind = "combo", .at = {.row = 1}},
+    {.name = "man_hour", .at = {.row = 1, .column = 1}},
+    {.name = "insurance_hour", .at = {.row = 2}},
+    {.name = "kpi_hour", .at = {.row = 2, .column = 1}},
 };
 
 const FleetMasterFamily kFamilies[] = {
     {"CRZFleetVehicleBrandMgSubDlg", "CRZFleetVehicleBrandDlg", "VEHICLE_BRAND",
-     "fleet_vehicle_brand_mg_table", "ui_table_vehicle_brand", "/fleet/vehicle_brand_mg", "VehicleBrand", false,
-     false, "vehicle_brand", kNumberNameBar, "车辆品牌:", kBrandButtons, "车辆品牌", 320, 400, kNumberNameFields, std::size(kNumberNameFields), false},
-    {"CRZFleetVehicleFaultCodeMgSubDlg", "CRZFleetVehicleFaultCodeDlg",
-     "VEHICLE_FAULT_CODE", "fleet_vehicle_fault_code_mg_table", "ui_table_vehicle_fault_code",
-     "/fleet/vehicle_fault_code_mg", "VehicleFaultCode", false, false, "vehicle_fault_code", kFaultCodeBar, "故障代码:", kFaultCodeButtons, "车辆故障代码",
-     480, 400, kFaultCodeFields, std::size(kFaultCodeFields), false},
+     "fleet_vehicle_brand_mg_table", "ui_table_vehicle_brand", "/fleet/vehicle_brand_mg", "VehicleBrand",
+     false, false, "vehicle_brand", kNumberNameBar, "车辆品牌:", kBrandButtons, "车辆品牌", 320, 400,
+     kNumberNameFields, std::size(kNumberNameFields), false},
+    {"CRZFleetVehicleFaultCodeMgSubDlg",
+     "CRZFleetVehicleFaultCodeDlg",
+     "VEHICLE_FAULT_CODE",
+     "fleet_vehicle_fault_code_mg_table",
+     "ui_table_vehicle_fault_code",
+     "/fleet/vehicle_fault_code_mg",
+     "VehicleFaultCode",
+     false,
+     false,
+     "vehicle_fault_code",
+     kFaultCodeBar,
+     "故障代码:",
+     kFaultCodeButtons,
+     "车辆故障代码",
+     480,
+     400,
+     kFaultCodeFields,
+     std::size(kFaultCodeFields),
+     false,
+     nullptr,
+     nullptr,
+     FleetMasterLookup::None,
+     false,
+     nullptr,
+     "fault_descr"},
     {"CRZFleetVehicleMaintenanceClassifyMgSubDlg", "CRZFleetVehicleMaintenanceClassifyDlg",
-     "VEHICLE_MAINTENANCE_CLASSIFY",
-     "fleet_vehicle_maintenance_classify_mg_table", "ui_table_vehicle_maintenance_classify",
-     "/fleet/vehicle_maintenance_classify_mg", "VehicleMaintenanceClassify", false, false,
-     "vehicle_maintenance_classify", kNumberNameBar, "维修分类:", kClassifyButtons, "维修类型", 320, 340, kNumberNameFields, std::size(kNumberNameFields), false},
-    {"CRZFleetVehicleMaintenanceItemMgSubDlg", "CRZFleetVehicleMaintenanceItemDlg", "VEHICLE_MAINTENANCE_ITEM",
+     "VEHICLE_MAINTENANCE_CLASSIFY", "fleet_vehicle_maintenance_classify_mg_table",
+     "ui_table_vehicle_maintenance_classify", "/fleet/vehicle_maintenance_classify_mg",
+     "VehicleMaintenanceClassify", false, false, "vehicle_maintenance_classify", kNumberNameBar, "维修分类:",
+     kClassifyButtons, "维修类型", 320, 340, kNumberNameFields, std::size(kNumberNameFields), false},
+    {"CRZFleetVehicleMaintenanceItemMgSubDlg",
+     "CRZFleetVehicleMaintenanceItemDlg",
+     "VEHICLE_MAINTENANCE_ITEM",
      "fleet_vehicle_maintenance_item_mg_table",
-     "ui_table_vehicle_maintenance_item", "/fleet/vehicle_maintenance_item_mg", "VehicleMaintenanceItem", true, true,
-     "vehicle_maintenance_item", kMasterItemBar, "维修项目:", kMasterItemButtons,
-     "维修项目", 500, 400, kMasterItemFields, std::size(kMasterItemFields), true, "classify_name", "classify_id",
+     "ui_table_vehicle_maintenance_item",
+     "/fleet/vehicle_maintenance_item_mg",
+     "VehicleMaintenanceItem",
+     true,
+     true,
+     "vehicle_maintenance_item",
+     kMasterItemBar,
+     "维修项目:",
+     kMasterItemButtons,
+     "维修项目",
+     500,
+     400,
+     kMasterItemFields,
+     std::size(kMasterItemFields),
+     true,
+     "classify_name",
+     "classify_id",
      FleetMasterLookup::MaintenanceClassify},
-    {"CRZFleetVehicleModelMgSubDlg", "CRZFleetVehicleModelDlg", "VEHICLE_MODEL",
-     "fleet_vehicle_model_mg_table", "ui_table_vehicle_model", "/fleet/vehicle_model_mg", "VehicleModel", false, false,
-     "vehicle_model", kNumberNameBar, "车辆型号:", kModelButtons,
-     "车辆型号", 320, 400, kModelFields, std::size(kModelFields), false, "brand_name", "brand_id",
-     FleetMasterLookup::VehicleBrand, true},
-    {"CRZFleetVehiclePartsClassifyMgSubDlg", "CRZFleetVehiclePartsClassifyDlg",
-     "VEHICLE_PARTS_CLASSIFY", "fleet_vehicle_parts_classify_mg_table", "ui_table_vehicle_parts_classify",
+    {"CRZFleetVehicleModelMgSubDlg",
+     "CRZFleetVehicleModelDlg",
+     "VEHICLE_MODEL",
+     "fleet_vehicle_model_mg_table",
+     "ui_table_vehicle_model",
+     "/fleet/vehicle_model_mg",
+     "VehicleModel",
+     false,
+     false,
+     "vehicle_model",
+     kNumberNameBar,
+     "车辆型号:",
+     kModelButtons,
+     "车辆型号",
+     320,
+     400,
+     kModelFields,
+     std::size(kModelFields),
+     false,
+     "brand_name",
+     "brand_id",
+     FleetMasterLookup::VehicleBrand,
+     true},
+    {"CRZFleetVehiclePartsClassifyMgSubDlg", "CRZFleetVehiclePartsClassifyDlg", "VEHICLE_PARTS_CLASSIFY",
+     "fleet_vehicle_parts_classify_mg_table", "ui_table_vehicle_parts_classify",
      "/fleet/vehicle_parts_classify_mg", "VehiclePartsClassify", false, false, "vehicle_parts_classify",
-     kNumberNameBar, "配件分类:", kPartsClassifyButtons,
-     "配件分类", 320, 340, kNumberNameFields, std::size(kNumberNameFields), false},
-    {"CRZFleetVehiclePartsMgSubDlg", "CRZFleetVehiclePartsDlg", "VEHICLE_PARTS",
-     "fleet_vehicle_parts_mg_table", "ui_table_vehicle_parts", "/fleet/vehicle_parts_mg", "VehicleParts", true, true,
-     "vehicle_parts", kPartsBar, "配件列表:", kPartsButtons,
-     "维修材料", 700, 600, kPartsFields, std::size(kPartsFields), true, "classify_name", "classify_id",
-     FleetMasterLookup::PartsClassify, false, "is_disabled"},
+     kNumberNameBar, "配件分类:", kPartsClassifyButtons, "配件分类", 320, 340, kNumberNameFields,
+     std::size(kNumberNameFields), false},
+    {"CRZFleetVehiclePartsMgSubDlg",
+     "CRZFleetVehiclePartsDlg",
+     "VEHICLE_PARTS",
+     "fleet_vehicle_parts_mg_table",
+     "ui_table_vehicle_parts",
+     "/fleet/vehicle_parts_mg",
+     "VehicleParts",
+     true,
+     true,
+     "vehicle_parts",
+     kPartsBar,
+     "配件列表:",
+     kPartsButtons,
+     "维修材料",
+     700,
+     600,
+     kPartsFields,
+     std::size(kPartsFields),
+     true,
+     "classify_name",
+     "classify_id",
+     FleetMasterLookup::PartsClassify,
+     false,
+     "is_disabled"},
 };
 
 } // namespace

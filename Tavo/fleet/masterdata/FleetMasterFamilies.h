@@ -3,19 +3,10 @@
 // models, part classes, parts), each a list page and an editor, described by one table; the tab
 // area hosts the list under the page catalogue's row.
 
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 
 #include <cstddef>
-
-// One field of an editor: its row (from 0), its column (0 or 1; the single-column editors use
-// only 0), its control kind and, for the fault description, a taller multi-line box.
-struct FleetMasterEditorField {
-    const char* name;
-    const char* kind;
-    int row;
-    int column;
-    bool multiLine = false;
-};
 
 // The lookup that fills an editor's linked combo.
 enum class FleetMasterLookup { None, MaintenanceClassify, VehicleBrand, PartsClassify };
@@ -37,7 +28,9 @@ struct FleetMasterFamily {
     const char* editorTitle;
     int editorWidth;
     int editorHeight;
-    const FleetMasterEditorField* fields;
+    // The editor's fields: each at its row (from 0) and column (0 or 1; the single-column editors
+    // use only 0).
+    const FormField* fields;
     std::size_t fieldCount;
     // Two fields to a row instead of one.
     bool twoColumns;
@@ -50,6 +43,8 @@ struct FleetMasterFamily {
     bool lookupWhenEditing = false;
     // The state field of 停用 and 启用, whose paths are the entity's "disable" and "enable".
     const char* stateField = nullptr;
+    // The field shown in a taller multi-line box (the fault description).
+    const char* multiLineField = nullptr;
 };
 
 // The families in the order of their pages; null when the name is none of them.

@@ -1,10 +1,13 @@
 #include "Tavo/fleet/operations/FleetDispatchRecordPage.h"
 
 #include "Tavo/controls/Palette.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/text/Encoding.h"
+
+#include <span>
 
 namespace
 {
@@ -25,36 +28,36 @@ const PaymentKind kPaymentKinds[] = {
     {"rebate", "回扣"}, {"increase_fee", "增款"}, {"decrease_fee", "减款"},
 };
 
-struct ReceiptField {
-    const char* name;
-    const char* caption;
-    int slot; // 0 to 2 across the row; 3 a remark five columns wide
-    const char* dbType;
+// A section's fields in two rows of three cells; a remark across two cells.
+const FormField kSignedFields[] = {
+    {.name = "receipt_signed_date", .caption = "签收日期:", .dbType = "string"},
+    {.name = "receipt_signer", .caption = "签收人:", .at = {0, 1}, .dbType = "string"},
+    {.name = "number_of_signed", .caption = "签收份数:", .at = {0, 2}, .dbType = "string"},
+    {.name = "receipt_signer_idnumber", .caption = "身份证号:", .at = {1, 0}, .dbType = "string"},
+    {.name = "receipt_signed_remark", .caption = "备注:", .at = {1, 1}, .dbType = "string"},
+};
+const FormField kRecvedFields[] = {
+    {.name = "receipt_recved_date", .caption = "收回日期:", .dbType = "string"},
+    {.name = "receipt_recved_op_name", .caption = "经手人:", .at = {0, 1}, .dbType = "string"},
+    {.name = "number_of_recved", .caption = "收回份数:", .at = {0, 2}, .dbType = "int"},
+    {.name = "receipt_recved_remark", .caption = "备注:", .span = 2, .at = {1, 0}, .dbType = "string"},
+};
+const FormField kReturnedFields[] = {
+    {.name = "receipt_returned_date", .caption = "返厂日期:", .dbType = "string"},
+    {.name = "receipt_returned_op_name", .caption = "经手人:", .at = {0, 1}, .dbType = "string"},
+    {.name = "number_of_returned", .caption = "返厂份数:", .at = {0, 2}, .dbType = "int"},
+    {.name = "receipt_returned_remark", .caption = "备注:", .span = 2, .at = {1, 0}, .dbType = "string"},
 };
 
 struct ReceiptSection {
     const char* caption;
-    ReceiptField first[3];
-    ReceiptField second[2];
+    std::span<const FormField> fields;
 };
 
 const ReceiptSection kReceiptSections[] = {
-    {"回单签收信息",
-     {{"receipt_signed_date", "签收日期:", 0, "string"},
-      {"receipt_signer", "签收人:", 1, "string"},
-      {"number_of_signed", "签收份数:", 2, "string"}},
-     {{"receipt_signer_idnumber", "身份证号:", 0, "string"},
-      {"receipt_signed_remark", "备注:", 1, "string"}}},
-    {"回单收回信息",
-     {{"receipt_recved_date", "收回日期:", 0, "string"},
-      {"receipt_recved_op_name", "经手人:", 1, "string"},
-      {"number_of_recved", "收回份数:", 2, "int"}},
-     {{"receipt_recved_remark", "备注:", 3, "string"}, {nullptr, nullptr, 0, nullptr}}},
-    {"回单返厂信息",
-     {{"receipt_returned_date", "返厂日期:", 0, "string"},
-      {"receipt_returned_op_name", "经手人:", 1, "string"},
-      {"number_of_returned", "返厂份数:", 2, "int"}},
-     {{"receipt_returned_remark", "备注:", 3, "string"}, {nullptr, nullptr, 0, nullptr}}},
+    {"回单签收信息", kSignedFields},
+    {"回单收回信息", kRecvedFields},
+    {"回单返厂信息", kReturnedFields},
 };
 
 // A read-only field, its caption captionWidth wide and its value valueWidth wide from x.
@@ -172,24 +175,16 @@ void CFleetDispatchRecordPage::BuildReceipt(CControlItem& form)
     const int margin = m_buttonMargin[0];
     const int receiptTop = m_buttonMargin[1];
     const int column = (m_requestedWidth - 2 * margin - 24) / 12;
-    const int captionLeft[4] = {margin, margin + 3 * column, margin + 6 * column, margin};
-    const int valueRight[4] = {margin + 3 * column, margin + 6 * column, margin + 9 * column,
-                               margin + 6 * column};
-    const auto field = [&](const ReceiptField& shape, int top) {
-        if (shape.name == nullptr)
-            return;
-        const int left = captionLeft[shape.slot];
-        AddShownField(form, shape.name, shape.caption, shape.dbType, left, top, column,
-                      valueRight[shape.slot] - left - column, true);
-    };
+    // A cell is three grid columns: a caption of one and a value of two.
+    FormGrid grid{.left = margin, .captionWidth = column, .valueWidth = 2 * column, .rowHeight = kRecordRow};
     int sectionTop = receiptTop;
     int stamp = 2;
     for (const ReceiptSection& section : kReceiptSections) {
         AddBar(section.caption, sectionTop, m_requestedWidth - margin);
-        for (const ReceiptField& shape : section.first)
-            field(shape, sectionTop + 37);
-        for (const ReceiptField& shape : section.second)
-            field(shape, sectionTop + 67);
+        grid.top = sectionTop + 37;
+        for (const FormField& field : section.fields)
+            AddShownField(form, field.name, field.caption, field.dbType, grid.CellLeft(field.at.column),
+                          grid.RowTop(field.at.row), grid.captionWidth, grid.ValueWidth(field.span), true);
         m_stampPositions[stamp] = 150;
         m_stampPositions[stamp + 1] = sectionTop - 20;
         stamp += 2;

@@ -21,47 +21,52 @@ constexpr int kBaseBottomBand = 56;
 
 const char* const kBaseHidden[] = {"id", "department_id"};
 
-const VehicleFormField kBaseFields[] = {
-    {"vehicle_number", "edit", 0, 0},
-    {"vehicle_type", "combo", 0, 1},
-    {"is_trailer", "checkbox", 0, 1},
-    {"veh_color", "combo", 1, 0, false, kFmtReadOnly},
-    {"trailer_number", "edit", 1, 1},
-    {"vehicle_business_type", "combo", 2, 0, false, kFmtReadOnly},
-    {"frame_number", "edit", 2, 1},
-    {"engine_number", "edit", 3, 0},
-    {"axle", "edit", 3, 1, false, kFmtReadOnly},
-    {"max_weight", "edit", 4, 0},
-    {"max_volume", "edit", 4, 1},
-    {"oil_consumption", "edit", 5, 0, false, kFmtReadOnly},
-    {"line", "edit", 5, 1},
-    {"ownership", "edit", 6, 0, true},
-    {"inspect_date", "date", 7, 0},
-    {"scrap_date", "date", 7, 1},
-    {"cp_insurance_date", "date", 8, 0},
-    {"cm_insurance_date", "date", 8, 1},
-    {"maintenance_2_date", "date", 9, 0},
-    {"next_maintain_date", "date", 9, 1},
-    {"vehicle_license", "edit", 10, 0},
-    {"operating_permit", "edit", 10, 1},
-    {"container_permit", "edit", 11, 0},
-    {"department_name", "combo", 11, 1, false, kFmtReadOnly},
-    {"vehicle_company", "combo", 12, 0},
-    {"company_phone", "edit", 12, 1},
-    {"up_customer", "combo", 13, 0, true, kFmtReadOnly},
-    {"vh_freight", "edit", 14, 0},
-    {"r_vh_freight", "edit", 14, 1},
+const FormField kBaseFields[] = {
+    {.name = "vehicle_number"},
+    {.name = "vehicle_type", .kind = "combo", .at = {.column = 1}},
+    {.name = "is_trailer", .kind = "checkbox", .at = {.column = 1}},
+    {.name = "veh_color", .kind = "combo", .fmt = kFmtReadOnly, .at = {.row = 1}},
+    {.name = "trailer_number", .at = {.row = 1, .column = 1}},
+    {.name = "vehicle_business_type", .kind = "combo", .fmt = kFmtReadOnly, .at = {.row = 2}},
+    {.name = "frame_number", .at = {.row = 2, .column = 1}},
+    {.name = "engine_number", .at = {.row = 3}},
+    {.name = "axle", .fmt = kFmtReadOnly, .at = {.row = 3, .column = 1}},
+    {.name = "max_weight", .at = {.row = 4}},
+    {.name = "max_volume", .at = {.row = 4, .column = 1}},
+    {.name = "oil_consumption", .fmt = kFmtReadOnly, .at = {.row = 5}},
+    {.name = "line", .at = {.row = 5, .column = 1}},
+    {.name = "ownership", .span = 2, .at = {.row = 6}},
+    {.name = "inspect_date", .kind = "date", .at = {.row = 7}},
+    {.name = "scrap_date", .kind = "date", .at = {.row = 7, .column = 1}},
+    {.name = "cp_insurance_date", .kind = "date", .at = {.row = 8}},
+    {.name = "cm_insurance_date", .kind = "date", .at = {.row = 8, .column = 1}},
+    {.name = "maintenance_2_date", .kind = "date", .at = {.row = 9}},
+    {.name = "next_maintain_date", .kind = "date", .at = {.row = 9, .column = 1}},
+    {.name = "vehicle_license", .at = {.row = 10}},
+    {.name = "operating_permit", .at = {.row = 10, .column = 1}},
+    {.name = "container_permit", .at = {.row = 11}},
+    {.name = "department_name", .kind = "combo", .fmt = kFmtReadOnly, .at = {.row = 11, .column = 1}},
+    {.name = "vehicle_company", .kind = "combo", .at = {.row = 12}},
+    {.name = "company_phone", .at = {.row = 12, .column = 1}},
+    {.name = "up_customer", .kind = "combo", .span = 2, .fmt = kFmtReadOnly, .at = {.row = 13}},
+    {.name = "vh_freight", .at = {.row = 14}},
+    {.name = "r_vh_freight", .at = {.row = 14, .column = 1}},
 };
 
 const VehiclePartRow kBasePart = {
     CRZVehicleBaseInfoSubDlg::kQueryPath,
-    CRZVehicleBaseInfoSubDlg::kInsertPath, CRZVehicleBaseInfoSubDlg::kUpdatePath,
-    0, kBaseBottomBand, false,
+    CRZVehicleBaseInfoSubDlg::kInsertPath,
+    CRZVehicleBaseInfoSubDlg::kUpdatePath,
+    0,
+    kBaseBottomBand,
+    false,
 };
 
 } // namespace
 
-CRZVehicleBaseInfoSubDlg::CRZVehicleBaseInfoSubDlg(CWnd* pParentWnd) : CVehiclePartPage(pParentWnd, kBasePart) {}
+CRZVehicleBaseInfoSubDlg::CRZVehicleBaseInfoSubDlg(CWnd* pParentWnd) : CVehiclePartPage(pParentWnd, kBasePart)
+{
+}
 
 void CRZVehicleBaseInfoSubDlg::QueryPart()
 {
@@ -86,7 +91,7 @@ void CRZVehicleBaseInfoSubDlg::PlaceForm()
     const int valueWidth = (width - 3 * margin - 60) / 2 - kBaseCaptionWidth;
     CControlItem* form = VehicleFormContainer(*this, kBaseHidden, std::size(kBaseHidden));
     const bool made = form->GetChildCount() <= static_cast<int>(std::size(kBaseHidden));
-    (void)PlaceVehicleFields(*this, *form, kBaseFields, std::size(kBaseFields),
+    (void)PlaceVehicleFields(*this, *form, kBaseFields,
                              {margin, margin, kBaseCaptionWidth, valueWidth, kBaseRowHeight});
     if (made) {
         // Plates and the vehicle's numbers are kept in capitals, whatever was typed.

@@ -5,6 +5,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 
 #include <iterator>
+#include <span>
 
 namespace
 {
@@ -35,13 +36,13 @@ void CRZVehicleBindDeviceDlg::BuildForm()
     UseRequestedSizeForLayout();
     const int valueWidth = m_requestedWidth - 220;
     CControlItem* form = VehicleFormContainer(*this, kBindHidden, std::size(kBindHidden));
-    const VehicleFormField fields[] = {
-        {"vehicle_number", "edit", 0, 0, false, 0x200},
-        {"device_id", "edit", 0, 0},
+    const FormField fields[] = {
+        {.name = "vehicle_number", .fmt = kFmtReadOnly},
+        {.name = "device_id"},
     };
     // The two rows stand 36 px apart from y 44, not on the editor's 32 px grid.
-    (void)PlaceVehicleFields(*this, *form, &fields[0], 1, {50, 44, 80, valueWidth, 36});
-    (void)PlaceVehicleFields(*this, *form, &fields[1], 1, {50, 80, 80, valueWidth, 36});
+    (void)PlaceVehicleFields(*this, *form, std::span(fields).first(1), {50, 44, 80, valueWidth, 36});
+    (void)PlaceVehicleFields(*this, *form, std::span(fields).last(1), {50, 80, 80, valueWidth, 36});
     StyleFormItems(form);
     AddSaveExitButtons(true);
 }

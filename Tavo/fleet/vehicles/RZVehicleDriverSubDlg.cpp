@@ -15,35 +15,42 @@ constexpr int kDriverBlockGap = 16;
 
 const char* const kDriverHidden[] = {"id", "vehicle_id", "department_id"};
 
-// The driver's block, then the co-driver's and the escort's after a gap.
-const VehicleFormField kDriverFields[] = {
-    {"driver_name", "edit", 0, 0},
-    {"driver_phone", "edit", 0, 1},
-    {"driver_address", "edit", 1, 0, true},
-    {"driver_idnumber", "edit", 2, 0},
-    {"driving_license", "edit", 2, 1},
-    {"dr_bank", "edit", 3, 0},
-    {"dr_bk_number", "edit", 3, 1},
-    {"dr_bk_account", "edit", 4, 0},
-    {"co_pilot_name", "edit", 5, 0, false, 0, kDriverBlockGap},
-    {"co_pilot_phone", "edit", 5, 1},
-    {"co_pilot_address", "edit", 6, 0, true},
-    {"co_pilot_idnumber", "edit", 7, 0},
-    {"co_pilot_license", "edit", 7, 1},
-    {"suppercargo_name", "edit", 8, 0},
-    {"suppercargo_phone", "edit", 8, 1},
-    {"suppercargo_idnumber", "edit", 9, 0},
+// The driver's block, then (after a gap) the co-driver's and the escort's.
+const FormField kDriverFields[] = {
+    {.name = "driver_name"},
+    {.name = "driver_phone", .at = {.column = 1}},
+    {.name = "driver_address", .span = 2, .at = {.row = 1}},
+    {.name = "driver_idnumber", .at = {.row = 2}},
+    {.name = "driving_license", .at = {.row = 2, .column = 1}},
+    {.name = "dr_bank", .at = {.row = 3}},
+    {.name = "dr_bk_number", .at = {.row = 3, .column = 1}},
+    {.name = "dr_bk_account", .at = {.row = 4}},
+};
+const FormField kCrewFields[] = {
+    {.name = "co_pilot_name", .at = {.row = 5}},
+    {.name = "co_pilot_phone", .at = {.row = 5, .column = 1}},
+    {.name = "co_pilot_address", .span = 2, .at = {.row = 6}},
+    {.name = "co_pilot_idnumber", .at = {.row = 7}},
+    {.name = "co_pilot_license", .at = {.row = 7, .column = 1}},
+    {.name = "suppercargo_name", .at = {.row = 8}},
+    {.name = "suppercargo_phone", .at = {.row = 8, .column = 1}},
+    {.name = "suppercargo_idnumber", .at = {.row = 9}},
 };
 
 const VehiclePartRow kDriverPart = {
     CRZVehicleDriverSubDlg::kQueryPath,
-    CRZVehicleDriverSubDlg::kSavePath, CRZVehicleDriverSubDlg::kSavePath,
-    0, 56, false,
+    CRZVehicleDriverSubDlg::kSavePath,
+    CRZVehicleDriverSubDlg::kSavePath,
+    0,
+    56,
+    false,
 };
 
 } // namespace
 
-CRZVehicleDriverSubDlg::CRZVehicleDriverSubDlg(CWnd* pParentWnd) : CVehiclePartPage(pParentWnd, kDriverPart) {}
+CRZVehicleDriverSubDlg::CRZVehicleDriverSubDlg(CWnd* pParentWnd) : CVehiclePartPage(pParentWnd, kDriverPart)
+{
+}
 
 void CRZVehicleDriverSubDlg::PlaceForm()
 {
@@ -51,8 +58,14 @@ void CRZVehicleDriverSubDlg::PlaceForm()
     const int valueWidth = (m_requestedWidth - 3 * margin) / 2 - kDriverCaptionWidth;
     CControlItem* form = VehicleFormContainer(*this, kDriverHidden, std::size(kDriverHidden));
     const bool made = form->GetChildCount() <= static_cast<int>(std::size(kDriverHidden));
-    (void)PlaceVehicleFields(*this, *form, kDriverFields, std::size(kDriverFields),
-                             {margin, margin, kDriverCaptionWidth, valueWidth, kDriverRowHeight});
+    FormGrid grid{.left = margin,
+                  .top = margin,
+                  .captionWidth = kDriverCaptionWidth,
+                  .valueWidth = valueWidth,
+                  .rowHeight = kDriverRowHeight};
+    (void)PlaceVehicleFields(*this, *form, kDriverFields, grid);
+    grid.top += kDriverBlockGap;
+    (void)PlaceVehicleFields(*this, *form, kCrewFields, grid);
     if (made)
         StyleFormItems(form);
     AddEditExitButtons(true, false);

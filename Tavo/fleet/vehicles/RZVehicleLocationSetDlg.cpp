@@ -17,13 +17,13 @@ constexpr int kSetRowHeight = 32;
 const char* const kSetHidden[] = {"id"};
 
 // Row 1 at the top, the thresholds three and four rows lower.
-const VehicleFormField kSetFields[] = {
-    {"service_account_id", "combo", 0, 0, false, 0x200},
-    {"service_charge_type", "edit", 0, 1, false, 0x200},
-    {"temp_alert_low", "edit", 3, 0},
-    {"temp_alert_hig", "edit", 3, 1},
-    {"dampness_alert_low", "edit", 4, 0},
-    {"dampness_alert_hig", "edit", 4, 1},
+const FormField kSetFields[] = {
+    {.name = "service_account_id", .kind = "combo", .fmt = kFmtReadOnly},
+    {.name = "service_charge_type", .fmt = kFmtReadOnly, .at = {.column = 1}},
+    {.name = "temp_alert_low", .at = {.row = 3}},
+    {.name = "temp_alert_hig", .at = {.row = 3, .column = 1}},
+    {.name = "dampness_alert_low", .at = {.row = 4}},
+    {.name = "dampness_alert_hig", .at = {.row = 4, .column = 1}},
 };
 
 } // namespace
@@ -56,7 +56,7 @@ void CRZVehicleLocationSetDlg::PlaceForm()
     const int valueWidth = (m_requestedWidth - 3 * margin) / 2 - kSetCaptionWidth;
     CControlItem* form = VehicleFormContainer(*this, kSetHidden, std::size(kSetHidden));
     const bool made = form->GetChildCount() <= static_cast<int>(std::size(kSetHidden));
-    (void)PlaceVehicleFields(*this, *form, kSetFields, std::size(kSetFields),
+    (void)PlaceVehicleFields(*this, *form, kSetFields,
                              {margin, m_buttonMargin[1] + 32, kSetCaptionWidth, valueWidth, kSetRowHeight});
     if (made) {
         if (CControlItem* accounts = form->FindItemSz("service_account_id")) {

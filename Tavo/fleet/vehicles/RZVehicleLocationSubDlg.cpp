@@ -21,22 +21,32 @@ constexpr int kSwitchHeight = 20;
 
 const char* const kLocationHidden[] = {"id", "vehicle_id", "service_account_id", "service_type"};
 
-const VehicleFormField kLocationFields[] = {
-    {"service_name", "combo", 0, 0},      {"service_charge_type", "edit", 0, 1, false, kFmtReadOnly},
-    {"device_id", "edit", 1, 0},          {"is_location", "edit", 1, 1, false, kFmtReadOnly},
-    {"temp_alert_low", "edit", 2, 0},     {"temp_alert_hig", "edit", 2, 1},
-    {"dampness_alert_low", "edit", 3, 0}, {"dampness_alert_hig", "edit", 3, 1},
+const FormField kLocationFields[] = {
+    {.name = "service_name", .kind = "combo"},
+    {.name = "service_charge_type", .fmt = kFmtReadOnly, .at = {.column = 1}},
+    {.name = "device_id", .at = {.row = 1}},
+    {.name = "is_location", .fmt = kFmtReadOnly, .at = {.row = 1, .column = 1}},
+    {.name = "temp_alert_low", .at = {.row = 2}},
+    {.name = "temp_alert_hig", .at = {.row = 2, .column = 1}},
+    {.name = "dampness_alert_low", .at = {.row = 3}},
+    {.name = "dampness_alert_hig", .at = {.row = 3, .column = 1}},
 };
 
 const VehiclePartRow kLocationPart = {
     CRZVehicleLocationSubDlg::kQueryPath,
-    CRZVehicleLocationSubDlg::kSavePath, CRZVehicleLocationSubDlg::kSavePath,
-    kFlagQuiet, 56, false,
+    CRZVehicleLocationSubDlg::kSavePath,
+    CRZVehicleLocationSubDlg::kSavePath,
+    kFlagQuiet,
+    56,
+    false,
 };
 
 } // namespace
 
-CRZVehicleLocationSubDlg::CRZVehicleLocationSubDlg(CWnd* pParentWnd) : CVehiclePartPage(pParentWnd, kLocationPart) {}
+CRZVehicleLocationSubDlg::CRZVehicleLocationSubDlg(CWnd* pParentWnd)
+    : CVehiclePartPage(pParentWnd, kLocationPart)
+{
+}
 
 void CRZVehicleLocationSubDlg::QueryPart()
 {
@@ -50,7 +60,7 @@ void CRZVehicleLocationSubDlg::PlaceForm()
     const int valueWidth = (m_requestedWidth - 3 * margin) / 2 - kLocationCaptionWidth;
     CControlItem* form = VehicleFormContainer(*this, kLocationHidden, std::size(kLocationHidden));
     const bool made = form->GetChildCount() <= static_cast<int>(std::size(kLocationHidden));
-    (void)PlaceVehicleFields(*this, *form, kLocationFields, std::size(kLocationFields),
+    (void)PlaceVehicleFields(*this, *form, kLocationFields,
                              {margin, margin, kLocationCaptionWidth, valueWidth, kLocationRowHeight});
     CControlItem* onOff = form->FindItemSz("is_location");
     if (onOff != nullptr)
@@ -67,7 +77,8 @@ void CRZVehicleLocationSubDlg::PlaceForm()
     if (onOff != nullptr) {
         const int x = onOff->value_rc.right + 4;
         const int y = onOff->value_rc.top + 6;
-        for (const auto& [id, caption] : {std::pair{kCmdShowPosition, "打开"}, std::pair{kCmdHidePosition, "关闭"}}) {
+        for (const auto& [id, caption] :
+             {std::pair{kCmdShowPosition, "打开"}, std::pair{kCmdHidePosition, "关闭"}}) {
             CControlItem* button = FindItemById(id);
             if (button == nullptr)
                 button = AddButtonItem("small_button", caption, id, x, y, kSwitchWidth, kSwitchHeight);
@@ -116,14 +127,14 @@ void CRZVehicleLocationSubDlg::UpdateButtons()
         return item != nullptr ? item->GetValue() : CString();
     };
     // The switch is never typed here: its edit shows a word, the record holds the flag.
-    ShowSwitchButtons(
-        LocationButtonsOnRefresh(m_record.GetValue("is_location"), field("device_id"), field("service_type")));
+    ShowSwitchButtons(LocationButtonsOnRefresh(m_record.GetValue("is_location"), field("device_id"),
+                                               field("service_type")));
 }
 
 void CRZVehicleLocationSubDlg::ApplyLbsButtonRule()
 {
-    ShowSwitchButtons(LocationButtonsAfterReply(m_record.GetValue("is_location"), m_record.GetValue("device_id"),
-                                                m_record.GetValue("service_type")));
+    ShowSwitchButtons(LocationButtonsAfterReply(
+        m_record.GetValue("is_location"), m_record.GetValue("device_id"), m_record.GetValue("service_type")));
 }
 
 void CRZVehicleLocationSubDlg::OnItemChanged(int code, int id)

@@ -39,21 +39,14 @@ CControlItem* VehicleFormContainer(CMyDialog& dialog, const char* const* hidden,
     return form;
 }
 
-int PlaceVehicleFields(CMyDialog& dialog, CControlItem& form, const VehicleFormField* fields, std::size_t count,
-                       const VehicleFormGrid& grid)
+int PlaceVehicleFields(CMyDialog& dialog, CControlItem& form, std::span<const FormField> fields,
+                       const FormGrid& grid)
 {
     const UITableDef* table = theTableContainer.FindUITable("ui_table_vehicle");
-    int extra = 0;
-    int lastRow = -1;
     int bottom = grid.top;
     int previousRight = grid.left;
-    for (std::size_t n = 0; n < count; ++n) {
-        const VehicleFormField& field = fields[n];
-        if (field.row != lastRow) {
-            extra += field.extraTop;
-            lastRow = field.row;
-        }
-        const int y = grid.top + extra + field.row * grid.rowHeight;
+    for (const FormField& field : fields) {
+        const int y = grid.RowTop(field.at.row);
         const bool check = std::string_view(field.kind) == "checkbox";
         CControlItem* item = form.FindItemSz(field.name);
         const bool made = item == nullptr;
@@ -64,15 +57,16 @@ int PlaceVehicleFields(CMyDialog& dialog, CControlItem& form, const VehicleFormF
         if (check) {
             // The tick box follows the field before it on its row, with its caption inside.
             const int x = previousRight + kVehicleCheckGap;
-            (void)dialog.ApplyColumnDef(item, table, field.kind, x, y, 0, kVehicleCheckWidth, grid.rowHeight, false);
+            (void)dialog.ApplyColumnDef(item, table, field.kind, x, y, 0, kVehicleCheckWidth, grid.rowHeight,
+                                        false);
             item->name_rc.SetRect(x, y, x + kVehicleCheckWidth, y + grid.rowHeight);
         } else {
-            const int x = field.column == 0 ? grid.left : grid.left + grid.captionWidth + grid.valueWidth;
-            const int width = field.wide ? 2 * grid.valueWidth + grid.captionWidth : grid.valueWidth;
+            const int x = grid.CellLeft(field.at.column);
+            const int width = grid.ValueWidth(field.span);
             previousRight = dialog.ApplyColumnDef(item, table, field.kind, x, y, grid.captionWidth, width,
                                                   grid.rowHeight, true);
         }
-        item->fmt |= field.flags;
+        item->fmt |= field.fmt;
         if (made && !form.AddChild(item)) {
             delete item;
             continue;
