@@ -3,13 +3,15 @@
 #include "Tavo/admin/master/rentals/LeaseEditorRecord.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
+#include <algorithm>
 #include <iterator>
-#include <string>
+#include <string_view>
 
 namespace
 {
@@ -18,51 +20,35 @@ constexpr int kRentLabel = 86;
 constexpr int kRentRow = 32;
 constexpr int kRentUnit = 43;
 
-// Who may change a field: the warehouse's own fields are fixed while renting out, the lease's
-// fields only while renting out.
-enum class RentLock { InRent, OutsideRent };
-
-enum class RentControl {
-    Edit,
-    // Date controls in rent mode, read-only edits otherwise.
-    Date,
-    // A pick-only combo of the column's constants in rent mode, a read-only edit otherwise.
-    Choice,
-};
-
-struct RentField {
-    const char* name;
-    RentLock lock;
-    RentControl control = RentControl::Edit;
-    bool metres = false;
-};
-
-struct RentRow {
-    RentField left;
-    RentField right;
-    bool wide = false;
-    // Red values.
-    bool key = false;
-};
-
-constexpr RentField kNoField{nullptr, RentLock::InRent};
-
-// Rows 1 to 5 describe the warehouse; rows 6 to 11 its lease.
-const RentRow kRentRows[] = {
-    {{"code", RentLock::InRent}, {"name", RentLock::InRent}, false, true},
-    {{"l", RentLock::InRent, RentControl::Edit, true}, {"w", RentLock::InRent, RentControl::Edit, true}},
-    {{"h", RentLock::InRent, RentControl::Edit, true}, {"area", RentLock::InRent}},
-    {{"address", RentLock::InRent}, kNoField, true},
-    {{"contact", RentLock::InRent}, {"phone", RentLock::InRent}},
-    {{"lessee", RentLock::OutsideRent}, kNoField, true},
-    {{"begin_date", RentLock::OutsideRent, RentControl::Date},
-     {"end_date", RentLock::OutsideRent, RentControl::Date}},
-    {{"renew_date", RentLock::OutsideRent, RentControl::Date}, kNoField},
-    {{"price_type", RentLock::OutsideRent, RentControl::Choice}, {"price", RentLock::OutsideRent}},
-    {{"rent", RentLock::OutsideRent}, {"deposit", RentLock::OutsideRent}},
-    {{"remark", RentLock::OutsideRent}, kNoField, true},
+// Rows 0 to 4 describe the warehouse, fixed while renting out; rows 5 to 10 its lease, changed
+// only while renting out. A lease's dates are date controls and its price type a pick-only combo
+// of the column's constants in rent mode, read-only edits otherwise. A field of span 2 takes the
+// whole row.
+const FormField kRentFields[] = {
+    {.name = "code"},
+    {.name = "name", .at = {0, 1}},
+    {.name = "l", .at = {1, 0}},
+    {.name = "w", .at = {1, 1}},
+    {.name = "h", .at = {2, 0}},
+    {.name = "area", .at = {2, 1}},
+    {.name = "address", .span = 2, .at = {3, 0}},
+    {.name = "contact", .at = {4, 0}},
+    {.name = "phone", .at = {4, 1}},
+    {.name = "lessee", .span = 2, .at = {5, 0}},
+    {.name = "begin_date", .kind = "date", .at = {6, 0}},
+    {.name = "end_date", .kind = "date", .at = {6, 1}},
+    {.name = "renew_date", .kind = "date", .at = {7, 0}},
+    {.name = "price_type", .kind = "combo", .at = {8, 0}},
+    {.name = "price", .at = {8, 1}},
+    {.name = "rent", .at = {9, 0}},
+    {.name = "deposit", .at = {9, 1}},
+    {.name = "remark", .span = 2, .at = {10, 0}},
 };
 constexpr int kRentWarehouseRows = 5;
+// The row of the warehouse's code and name, in red.
+constexpr int kRentKeyRow = 0;
+// The dimensions, each with its unit after it.
+constexpr std::string_view kRentMetres[] = {"l", "w", "h"};
 
 // The "米" after a dimension: a text of the dialog, so that it is never saved with the form.
 void PlaceMetres(CMyDialog& dialog, const char* field, int x, int y)
@@ -127,47 +113,41 @@ void CRZRentWarehouseDlg::BuildForm()
         for (const char* hidden : {"id", "department_id"})
             (void)form->AddItem(hidden, "", m_record.GetValue(hidden).str().c_str(), "id", "id", 0);
     }
-    const auto place = [&](const RentField& field, int x, int y, int valueWidth, bool key) {
+    // A new warehouse has no lease yet.
+    const bool withLease = rent || m_editNew == 0;
+    const int top = m_buttonMargin[1];
+    const int second = left + kRentLabel + fieldWidth + 20;
+    for (const FormField& field : kRentFields) {
+        if (!withLease && field.at.row >= kRentWarehouseRows)
+            break;
         CControlItem* item = form->FindItemSz(field.name);
         if (item == nullptr) {
             item = new CControlItem;
             item->name = field.name;
             if (!form->AddChild(item)) {
                 delete item;
-                return;
+                continue;
             }
         }
-        const bool locked = field.lock == RentLock::InRent ? rent : !rent;
-        const char* kind = "edit";
-        if (rent && field.control == RentControl::Date)
-            kind = "date";
-        else if (rent && field.control == RentControl::Choice)
-            kind = "combo";
+        const bool locked = field.at.row < kRentWarehouseRows ? rent : !rent;
+        const char* kind = rent ? field.kind : "edit";
+        const bool metres =
+            std::find(std::begin(kRentMetres), std::end(kRentMetres), field.name) != std::end(kRentMetres);
+        const int x = field.at.column == 0 ? left : second;
+        const int y = top + field.at.row * kRentRow;
         // A dimension leaves room in its column for its unit.
-        const int width = field.metres ? valueWidth - kRentUnit : valueWidth;
+        const int valueWidth = field.span == 2 ? 2 * fieldWidth + kRentLabel : fieldWidth;
+        const int width = metres ? valueWidth - kRentUnit : valueWidth;
         (void)ApplyColumnDef(item, table, kind, x, y, kRentLabel, width, kRentRow, true);
         // Phone numbers keep their leading zeros, dashes and extensions.
         if (item->name == "phone")
             item->db_type = "string";
-        if (std::string(kind) == "combo")
+        if (std::string_view(kind) == "combo" || locked)
             item->fmt |= kFmtReadOnly;
-        else if (locked)
-            item->fmt |= kFmtReadOnly;
-        if (key)
+        if (field.at.row == kRentKeyRow)
             item->text_color = kPaletteRentKeyText;
-        if (field.metres)
+        if (metres)
             PlaceMetres(*this, field.name, x + kRentLabel + width, y);
-    };
-    // A new warehouse has no lease yet.
-    const int rows = rent || m_editNew == 0 ? static_cast<int>(std::size(kRentRows)) : kRentWarehouseRows;
-    const int top = m_buttonMargin[1];
-    const int second = left + kRentLabel + fieldWidth + 20;
-    for (int n = 0; n < rows; ++n) {
-        const RentRow& row = kRentRows[n];
-        const int y = top + n * kRentRow;
-        place(row.left, left, y, row.wide ? 2 * fieldWidth + kRentLabel : fieldWidth, row.key);
-        if (row.right.name != nullptr)
-            place(row.right, second, y, fieldWidth, row.key);
     }
     if (newForm)
         AddItem(form);

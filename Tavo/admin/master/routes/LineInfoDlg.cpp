@@ -2,6 +2,7 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -16,28 +17,44 @@ namespace
 constexpr int kLineInfoRow = 30;
 constexpr int kLineInfoCaption = 80;
 
-enum class LineInfoSpan { Left, Right, Full };
-
-struct LineInfoField {
-    const char* name;
-    const char* dbType;
-    const char* caption;
-    int length;
-    bool required;
-    int row;
-    LineInfoSpan span;
-};
-
-constexpr LineInfoField kLineInfoFields[] = {
-    {"origin", "string", "发站:", 32, true, 1, LineInfoSpan::Left},
-    {"dest", "string", "到站:", 32, true, 1, LineInfoSpan::Right},
-    {"distance", "int", "里程(公里):", 12, false, 2, LineInfoSpan::Left},
-    {"phone", "string", "联系电话:", 128, false, 3, LineInfoSpan::Full},
-    {"mobile", "string", "手机:", 64, true, 4, LineInfoSpan::Full},
-    {"fax", "string", "传真:", 32, false, 5, LineInfoSpan::Left},
-    {"email", "string", "电子邮箱:", 64, false, 5, LineInfoSpan::Right},
-    {"contact", "string", "联系人:", 32, true, 6, LineInfoSpan::Full},
-    {"address", "string", "地址:", 128, false, 7, LineInfoSpan::Full},
+// Two cells a row from the second row on; a field of span 2 across both. The form has no UI table:
+// each field brings its caption, text limit and value kind.
+constexpr FormField kLineInfoFields[] = {
+    {.name = "origin",
+     .caption = "发站:",
+     .colour = FieldColour::Required,
+     .at = {.row = 1},
+     .length = 32,
+     .dbType = "string"},
+    {.name = "dest",
+     .caption = "到站:",
+     .colour = FieldColour::Required,
+     .at = {.row = 1, .column = 1},
+     .length = 32,
+     .dbType = "string"},
+    {.name = "distance", .caption = "里程(公里):", .at = {.row = 2}, .length = 12, .dbType = "int"},
+    {.name = "phone", .caption = "联系电话:", .span = 2, .at = {.row = 3}, .length = 128, .dbType = "string"},
+    {.name = "mobile",
+     .caption = "手机:",
+     .span = 2,
+     .colour = FieldColour::Required,
+     .at = {.row = 4},
+     .length = 64,
+     .dbType = "string"},
+    {.name = "fax", .caption = "传真:", .at = {.row = 5}, .length = 32, .dbType = "string"},
+    {.name = "email",
+     .caption = "电子邮箱:",
+     .at = {.row = 5, .column = 1},
+     .length = 64,
+     .dbType = "string"},
+    {.name = "contact",
+     .caption = "联系人:",
+     .span = 2,
+     .colour = FieldColour::Required,
+     .at = {.row = 6},
+     .length = 32,
+     .dbType = "string"},
+    {.name = "address", .caption = "地址:", .span = 2, .at = {.row = 7}, .length = 128, .dbType = "string"},
 };
 
 } // namespace
@@ -79,20 +96,25 @@ void CLineInfoDlg::BuildForm()
         company->default_value = theSession != nullptr ? theSession->companyId : CString();
         company->value = company->default_value;
     }
-    for (const LineInfoField& field : kLineInfoFields) {
+    const FormGrid grid{.left = left,
+                        .top = m_buttonMargin[1],
+                        .captionWidth = kLineInfoCaption,
+                        .valueWidth = half,
+                        .rowHeight = kLineInfoRow};
+    for (const FormField& field : kLineInfoFields) {
         auto* item = new CControlItem;
         item->name = field.name;
-        item->type = "edit";
+        item->type = field.kind;
         item->db_type = field.dbType;
         item->displayname = field.caption;
         item->length = field.length;
-        if (field.required)
+        if (field.colour == FieldColour::Required)
             item->value_color = kPaletteRequiredCaption;
-        const int y = m_buttonMargin[1] + kLineInfoRow + (field.row - 1) * kLineInfoRow;
-        const int x = field.span == LineInfoSpan::Right ? left + kLineInfoCaption + half : left;
-        const int valueWidth = field.span == LineInfoSpan::Full ? 2 * half + kLineInfoCaption : half;
-        item->name_rc.SetRect(x, y, x + kLineInfoCaption, y + kLineInfoRow);
-        item->value_rc.SetRect(x + kLineInfoCaption, y, x + kLineInfoCaption + valueWidth, y + kLineInfoRow);
+        const int x = grid.CellLeft(field.at.column);
+        const int y = grid.RowTop(field.at.row);
+        item->name_rc.SetRect(x, y, x + grid.captionWidth, y + grid.FieldHeight());
+        item->value_rc.SetRect(x + grid.captionWidth, y, x + grid.captionWidth + grid.ValueWidth(field.span),
+                               y + grid.FieldHeight());
         if (!form->AddChild(item))
             delete item;
     }
