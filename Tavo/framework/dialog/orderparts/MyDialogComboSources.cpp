@@ -7,9 +7,9 @@
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/ApiEntryPoints.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
@@ -32,7 +32,7 @@ constexpr UINT kAllDepartmentsRight = 0x80000000U;
 // How one field of the offline address book is read.
 enum class AddressSource { ConsignorContacts, ConsigneeContacts, ConsignorNames, LocalTable };
 
-struct AddressBookField {
+struct AddressBookLookup {
     const char* field;
     const char* combo; // null: the combo of the field's own name
     AddressSource source;
@@ -41,14 +41,16 @@ struct AddressBookField {
     bool opensDropList;
 };
 
-constexpr AddressBookField kAddressBookFields[] = {
+constexpr AddressBookLookup kAddressBookLookups[] = {
     {"consignor_other", "consignor_contact", AddressSource::ConsignorContacts, nullptr, true, false},
     {"consignee_other", "consignee_contact", AddressSource::ConsigneeContacts, nullptr, true, false},
     {"consignor_name", nullptr, AddressSource::ConsignorNames, nullptr, false, true},
     {"consignor_contact", nullptr, AddressSource::ConsignorContacts, nullptr, false, true},
     {"consignor_info", nullptr, AddressSource::ConsignorContacts, nullptr, false, true},
-    {"consignor_phone", nullptr, AddressSource::LocalTable, "RZ_SHIPPING_ORDER_CONSIGNOR_PHONE", false, false},
-    {"consignor_address", nullptr, AddressSource::LocalTable, "RZ_SHIPPING_ORDER_CONSIGNOR_ADDRESS", false, false},
+    {"consignor_phone", nullptr, AddressSource::LocalTable, "RZ_SHIPPING_ORDER_CONSIGNOR_PHONE", false,
+     false},
+    {"consignor_address", nullptr, AddressSource::LocalTable, "RZ_SHIPPING_ORDER_CONSIGNOR_ADDRESS", false,
+     false},
 };
 
 // The columns the local address book can be narrowed by, per source. A key it does not know
@@ -69,9 +71,9 @@ bool IsAddressBookKey(AddressSource source, const CString& key)
     return true; // the local tables are offered whole
 }
 
-const AddressBookField* FindAddressBookField(const CString& field)
+const AddressBookLookup* FindAddressBookLookup(const CString& field)
 {
-    for (const AddressBookField& entry : kAddressBookFields) {
+    for (const AddressBookLookup& entry : kAddressBookLookups) {
         if (field == entry.field)
             return &entry;
     }
@@ -79,7 +81,7 @@ const AddressBookField* FindAddressBookField(const CString& field)
 }
 
 // The column a combo of the address book shows.
-const char* ShownColumn(const AddressBookField& entry, const CString& combo)
+const char* ShownColumn(const AddressBookLookup& entry, const CString& combo)
 {
     switch (entry.source) {
     case AddressSource::ConsignorContacts:
@@ -97,8 +99,8 @@ const char* ShownColumn(const AddressBookField& entry, const CString& combo)
 bool HasFocusInCombo(CMyComboBox& box)
 {
     const CWnd* focus = CWnd::GetFocus();
-    return focus != nullptr && (focus->GetSafeHwnd() == box.GetSafeHwnd() ||
-                                focus->GetSafeHwnd() == box.GetEdit().GetSafeHwnd());
+    return focus != nullptr &&
+           (focus->GetSafeHwnd() == box.GetSafeHwnd() || focus->GetSafeHwnd() == box.GetEdit().GetSafeHwnd());
 }
 
 } // namespace
@@ -122,7 +124,7 @@ void CMyDialog::FillAddressBookCombo(const char* tag, const char* orderType, con
     }
     if (orderType == nullptr || CString(orderType) != "shipping")
         return;
-    const AddressBookField* entry = FindAddressBookField(field);
+    const AddressBookLookup* entry = FindAddressBookLookup(field);
     if (entry == nullptr || (entry->filterRequired && !filtered))
         return;
     if (filtered && !IsAddressBookKey(entry->source, key))
@@ -249,8 +251,9 @@ CControlItem* CMyDialog::AddDepartmentCombo(int x, int y, int captionWidth, int 
         return nullptr;
     if (allDepartments && (DialogEnvironment().GetPrivilegeMask() & kAllDepartmentsRight) == 0)
         return nullptr;
-    return PlaceQueryCombo(bar, "department_id", "网点:", kDepartmentComboFlags | (required ? kAllDepartmentsEntryFlag : 0U),
-                           DialogEnvironment().GetCurrentDepartmentId(), x, y, captionWidth, valueWidth, height);
+    return PlaceQueryCombo(
+        bar, "department_id", "网点:", kDepartmentComboFlags | (required ? kAllDepartmentsEntryFlag : 0U),
+        DialogEnvironment().GetCurrentDepartmentId(), x, y, captionWidth, valueWidth, height);
 }
 
 void CMyDialog::NoteRefillNotice(CMyComboBox& box)
