@@ -94,6 +94,52 @@ CControlItem* AddClaimGrid(CControlItem& form, const char* name, const char* cap
     return list;
 }
 
+// The header's rows: each field of the claim layout's column at the grid's cells along its row.
+void AddClaimHeader(CMyDialog& dialog, CControlItem& form, const UITableDef* layout, const FormGrid& grid,
+                    const CString& expenseTypeName)
+{
+    int x = grid.left;
+    int row = 0;
+    for (const FormField& field : kClaimHeader) {
+        if (field.at.row != row) {
+            row = field.at.row;
+            x = grid.left;
+        }
+        const std::string_view name = field.name;
+        auto* item = new CControlItem;
+        item->name = field.name;
+        x = dialog.ApplyColumnDef(item, layout, field.kind, x, grid.RowTop(row),
+                                  field.captionWidth > 0 ? field.captionWidth : grid.captionWidth,
+                                  grid.ValueWidth(field.span), grid.FieldHeight(), true);
+        item->fmt |= field.fmt;
+        if (name == "person")
+            item->value = ClaimUserName();
+        else if (name == "s_date")
+            item->value = ClaimNow();
+        else if (name == "expense_type_name")
+            item->value = expenseTypeName;
+        if (!form.AddChild(item))
+            delete item;
+    }
+}
+
+// 添加 and 删除 over the lines as the user may change them, and over a dispatch claim's orders.
+void AddClaimGridButtons(CMyDialog& dialog, bool tmsDispatch, int dispatchTop)
+{
+    const bool adds = HasPermission("fee_item_update") || HasPermission("fee_item_insert");
+    if (adds)
+        (void)dialog.AddButtonItem("small_button", "添加", kCmdAdd, 140, 104, 60, 22);
+    if (HasPermission("fee_item_delete"))
+        (void)dialog.AddButtonItem("small_button", "删除", kCmdDelete, adds ? 210 : 140, 104, 60, 22);
+    if (tmsDispatch) {
+        // In the caption strip above the dispatch orders, placed as the lines' buttons are.
+        (void)dialog.AddButtonItem("small_button", "添加", kCmdAddDispatchOrders, 140, dispatchTop - 26, 60,
+                                   22);
+        (void)dialog.AddButtonItem("small_button", "删除", kCmdRemoveDispatchOrder, 210, dispatchTop - 26, 60,
+                                   22);
+    }
+}
+
 } // namespace
 
 void CRZExpenseDlg::BuildLayout()
@@ -101,7 +147,6 @@ void CRZExpenseDlg::BuildLayout()
     UseRequestedSizeForLayout();
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 1000;
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 640;
-    const int w = (width - 2 * kClaimMargin) / 4 - 70;
     const UITableDef* layout = theTableContainer.FindUITable("ui_table_rz_expense");
 
     auto* form = new CControlItem;
@@ -117,35 +162,14 @@ void CRZExpenseDlg::BuildLayout()
     AddClaimHidden(*form, "is_closed", "bool", CString());
     AddClaimHidden(*form, "op_name", "string", ClaimUserName());
 
-    const FormGrid grid{.left = kClaimLeft,
-                        .top = kClaimMargin,
-                        .captionWidth = 70,
-                        .valueWidth = w,
-                        .rowHeight = 40,
-                        .fieldHeight = kClaimFieldHeight};
-    int x = grid.left;
-    int row = 0;
-    for (const FormField& field : kClaimHeader) {
-        if (field.at.row != row) {
-            row = field.at.row;
-            x = grid.left;
-        }
-        const std::string_view name = field.name;
-        auto* item = new CControlItem;
-        item->name = field.name;
-        x = ApplyColumnDef(item, layout, field.kind, x, grid.RowTop(row),
-                           field.captionWidth > 0 ? field.captionWidth : grid.captionWidth,
-                           grid.ValueWidth(field.span), grid.FieldHeight(), true);
-        item->fmt |= field.fmt;
-        if (name == "person")
-            item->value = ClaimUserName();
-        else if (name == "s_date")
-            item->value = ClaimNow();
-        else if (name == "expense_type_name")
-            item->value = m_record.GetValue("expense_type_name");
-        if (!form->AddChild(item))
-            delete item;
-    }
+    AddClaimHeader(*this, *form, layout,
+                   {.left = kClaimLeft,
+                    .top = kClaimMargin,
+                    .captionWidth = 70,
+                    .valueWidth = (width - 2 * kClaimMargin) / 4 - 70,
+                    .rowHeight = 40,
+                    .fieldHeight = kClaimFieldHeight},
+                   m_record.GetValue("expense_type_name"));
 
     // The layout follows the type the opener named; a claim opened by its id alone has one grid.
     m_dispatchLayout = m_record.GetValue("expense_type") == "3";
@@ -179,16 +203,7 @@ void CRZExpenseDlg::BuildLayout()
         }
     StyleFormItems(form);
 
-    const bool adds = HasPermission("fee_item_update") || HasPermission("fee_item_insert");
-    if (adds)
-        (void)AddButtonItem("small_button", "添加", kCmdAdd, 140, 104, 60, 22);
-    if (HasPermission("fee_item_delete"))
-        (void)AddButtonItem("small_button", "删除", kCmdDelete, adds ? 210 : 140, 104, 60, 22);
-    if (tmsDispatch) {
-        // In the caption strip above the dispatch orders, placed as the lines' buttons are.
-        (void)AddButtonItem("small_button", "添加", kCmdAddDispatchOrders, 140, dispatchTop - 26, 60, 22);
-        (void)AddButtonItem("small_button", "删除", kCmdRemoveDispatchOrder, 210, dispatchTop - 26, 60, 22);
-    }
+    AddClaimGridButtons(*this, tmsDispatch, dispatchTop);
     AddEditButtons(true, false);
 }
 

@@ -32,6 +32,128 @@ CString TransferToday()
     return text;
 }
 
+// Items placed one after the other along a row of the form, from the row's left.
+struct TransferFormCursor {
+    CMyDialog& dialog;
+    CControlItem& form;
+    const UITableDef* table;
+    int left;
+    int top;
+    int x = left;
+    int y = top;
+
+    // The item of the name defined by the journal layout's column (the receiving side looks its
+    // column up by the paying side's name), caption right-aligned; null when the form refuses it.
+    CControlItem* Add(const char* name, const char* column, const char* kind, int captionWidth,
+                      int valueWidth, UINT fmt, int height = kTransferRow)
+    {
+        auto* item = new CControlItem;
+        item->name = column;
+        x = dialog.ApplyColumnDef(item, table, kind, x, top + y, captionWidth, valueWidth, height - 4, true);
+        item->name = name;
+        item->type = kind;
+        item->namealign = kAlignRight;
+        item->fmt |= fmt;
+        if (!form.AddChild(item)) {
+            delete item;
+            return nullptr;
+        }
+        return item;
+    }
+    void Row(int rowY)
+    {
+        x = left;
+        y = rowY;
+    }
+};
+
+// A side's caption and value widths, which every row of the form is measured by.
+struct TransferMeasures {
+    int captionWidth;
+    int valueWidth;
+};
+
+// The bookkeeping date, then the amount with its payment type and date.
+void PlaceTransferDates(TransferFormCursor& cursor, const TransferMeasures& side)
+{
+    cursor.Row(32);
+    if (CControlItem* keep = cursor.Add("keep_date", "keep_date", "date", side.captionWidth,
+                                        2 * side.valueWidth / 3 - side.valueWidth / 14, 0x1000))
+        keep->value = TransferToday();
+    cursor.Row(64);
+    if (CControlItem* amount = cursor.Add("amount", "amount", "edit", side.captionWidth,
+                                          side.valueWidth - side.valueWidth / 3, 0x1000))
+        amount->value_color = kPaletteRequiredCaption;
+    if (CControlItem* payment = cursor.Add("payment_type", "payment_type", "combo", side.valueWidth / 3,
+                                           side.captionWidth, 0x1202))
+        payment->value = "transfer";
+    if (CControlItem* paid = cursor.Add("payment_date", "payment_date", "date", side.valueWidth / 3,
+                                        side.valueWidth - side.valueWidth / 3, 0x1200))
+        paid->value = TransferToday();
+}
+
+// The paying and the receiving side: each its account set, its accounting item with 选择, and
+// the item's direction.
+void PlaceTransferSides(TransferFormCursor& cursor, const TransferMeasures& measures)
+{
+    const struct {
+        int setY;
+        int itemY;
+        const char* prefix;
+        const char* caption;
+        int pickCommand;
+    } sides[] = {{128, 160, "", "转出账套:", 1507}, {224, 256, "i_", "转入账套:", 1559}};
+    for (const auto& side : sides) {
+        const std::string prefix = side.prefix;
+        cursor.Row(side.setY);
+        if (CControlItem* set =
+                cursor.Add((prefix + "account_set_name").c_str(), "account_set_name", "combo",
+                           measures.captionWidth, measures.valueWidth - measures.valueWidth / 3, 0x1600)) {
+            set->displayname = side.caption;
+            set->table_code_item_name = "account_set_id";
+            set->table_descr_item_name = "name";
+            set->value_color = kPaletteRequiredCaption;
+        }
+        cursor.form.AddItem((prefix + "accounting_item_code").c_str(), "", "", "string", "", 0)->fmt |=
+            kFmtNotPrinted;
+        cursor.Row(side.itemY);
+        if (CControlItem* item = cursor.Add((prefix + "accounting_item_name").c_str(), "accounting_item_name",
+                                            "edit", measures.captionWidth, measures.valueWidth, 0x1200)) {
+            CControlItem* select = MakeButtonItem("small_button", "选择", side.pickCommand, 0, 0, 60, 24);
+            select->name = (prefix + "select").c_str();
+            select->name_rc.SetRect(item->value_rc.right - 64, cursor.top + side.itemY + 4,
+                                    item->value_rc.right - 4, cursor.top + side.itemY + 28);
+            if (!item->AddChild(select))
+                delete select;
+        }
+        (void)cursor.Add((prefix + "accounting_dir").c_str(), "accounting_dir", "edit", measures.captionWidth,
+                         measures.valueWidth, 0x1202);
+    }
+}
+
+// The abstract across the form, then who made and who verified the transfer.
+void PlaceTransferNotes(TransferFormCursor& cursor, const TransferMeasures& side)
+{
+    cursor.Row(320);
+    if (CControlItem* abstract = cursor.Add("abstract", "abstract", "edit", side.captionWidth,
+                                            side.captionWidth + 2 * side.valueWidth, 0x1080, 96)) {
+        abstract->alt_bk_color = kPaletteWhiteItemAltBack;
+        abstract->length = 255;
+        abstract->namealign = kAlignTop | kAlignRight;
+        abstract->valuealign = kAlignMultiLine | kAlignLeft;
+    }
+    cursor.Row(432);
+    if (CControlItem* op = cursor.Add("op_name", "op_name", "edit", side.captionWidth / 2 + 10,
+                                      side.valueWidth / 2, 0x200)) {
+        op->namealign = kAlignLeft;
+        const CSession& session = SessionOrDefaults();
+        op->value = session.employeeName.IsEmpty() ? session.userName : session.employeeName;
+    }
+    if (CControlItem* verifier = cursor.Add("verifier", "verifier", "edit", side.captionWidth / 2 + 10,
+                                            side.valueWidth / 2, 0x200))
+        verifier->namealign = kAlignLeft;
+}
+
 } // namespace
 
 CRZFinanceTransferDlg::CRZFinanceTransferDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
@@ -85,93 +207,11 @@ void CRZFinanceTransferDlg::BuildForm()
     for (const char* hidden : {"account_set_id", "i_account_set_id"})
         form->AddItem(hidden, "", "", "id", "", 0)->fmt |= kFmtNotPrinted;
 
-    int x = margin;
-    int y = top;
-    // One item after the other along the row; the receiving side looks up its column by the
-    // paying side's name.
-    const auto add = [&](const char* name, const char* column, const char* kind, int captionWidth, int valueWidth,
-                         UINT fmt, int height = kTransferRow) -> CControlItem* {
-        auto* item = new CControlItem;
-        item->name = column;
-        x = ApplyColumnDef(item, table, kind, x, top + y, captionWidth, valueWidth, height - 4, true);
-        item->name = name;
-        item->type = kind;
-        item->namealign = kAlignRight;
-        item->fmt |= fmt;
-        if (!form->AddChild(item)) {
-            delete item;
-            return nullptr;
-        }
-        return item;
-    };
-    const auto row = [&](int rowY) {
-        x = margin;
-        y = rowY;
-    };
-    row(32);
-    if (CControlItem* keep = add("keep_date", "keep_date", "date", sideCaptionWidth,
-                                 2 * sideValueWidth / 3 - sideValueWidth / 14, 0x1000))
-        keep->value = TransferToday();
-    row(64);
-    if (CControlItem* amount =
-            add("amount", "amount", "edit", sideCaptionWidth, sideValueWidth - sideValueWidth / 3, 0x1000))
-        amount->value_color = kPaletteRequiredCaption;
-    if (CControlItem* payment =
-            add("payment_type", "payment_type", "combo", sideValueWidth / 3, sideCaptionWidth, 0x1202))
-        payment->value = "transfer";
-    if (CControlItem* paid = add("payment_date", "payment_date", "date", sideValueWidth / 3,
-                                 sideValueWidth - sideValueWidth / 3, 0x1200))
-        paid->value = TransferToday();
-    const struct {
-        int setY;
-        int itemY;
-        const char* prefix;
-        const char* caption;
-        int pickCommand;
-    } sides[] = {{128, 160, "", "转出账套:", 1507}, {224, 256, "i_", "转入账套:", 1559}};
-    for (const auto& side : sides) {
-        const std::string prefix = side.prefix;
-        row(side.setY);
-        if (CControlItem* set = add((prefix + "account_set_name").c_str(), "account_set_name", "combo",
-                                    sideCaptionWidth, sideValueWidth - sideValueWidth / 3, 0x1600)) {
-            set->displayname = side.caption;
-            set->table_code_item_name = "account_set_id";
-            set->table_descr_item_name = "name";
-            set->value_color = kPaletteRequiredCaption;
-        }
-        form->AddItem((prefix + "accounting_item_code").c_str(), "", "", "string", "", 0)->fmt |=
-            kFmtNotPrinted;
-        row(side.itemY);
-        if (CControlItem* item = add((prefix + "accounting_item_name").c_str(), "accounting_item_name",
-                                     "edit", sideCaptionWidth, sideValueWidth, 0x1200)) {
-            CControlItem* select = MakeButtonItem("small_button", "选择", side.pickCommand, 0, 0, 60, 24);
-            select->name = (prefix + "select").c_str();
-            select->name_rc.SetRect(item->value_rc.right - 64, top + side.itemY + 4, item->value_rc.right - 4,
-                                    top + side.itemY + 28);
-            if (!item->AddChild(select))
-                delete select;
-        }
-        (void)add((prefix + "accounting_dir").c_str(), "accounting_dir", "edit", sideCaptionWidth,
-                  sideValueWidth, 0x1202);
-    }
-    row(320);
-    if (CControlItem* abstract = add("abstract", "abstract", "edit", sideCaptionWidth,
-                                     sideCaptionWidth + 2 * sideValueWidth, 0x1080, 96)) {
-        abstract->alt_bk_color = kPaletteWhiteItemAltBack;
-        abstract->length = 255;
-        abstract->namealign = kAlignTop | kAlignRight;
-        abstract->valuealign = kAlignMultiLine | kAlignLeft;
-    }
-    row(432);
-    if (CControlItem* op =
-            add("op_name", "op_name", "edit", sideCaptionWidth / 2 + 10, sideValueWidth / 2, 0x200)) {
-        op->namealign = kAlignLeft;
-        const CSession& session = SessionOrDefaults();
-        op->value = session.employeeName.IsEmpty() ? session.userName : session.employeeName;
-    }
-    if (CControlItem* verifier =
-            add("verifier", "verifier", "edit", sideCaptionWidth / 2 + 10, sideValueWidth / 2, 0x200))
-        verifier->namealign = kAlignLeft;
+    TransferFormCursor cursor{*this, *form, table, margin, top};
+    const TransferMeasures measures{sideCaptionWidth, sideValueWidth};
+    PlaceTransferDates(cursor, measures);
+    PlaceTransferSides(cursor, measures);
+    PlaceTransferNotes(cursor, measures);
     AddItem(form);
     StyleFormItems(form);
     AddSaveExitButtons(true);

@@ -20,6 +20,7 @@
 #include "src/text/StrUtil.h"
 
 #include <algorithm>
+#include <string>
 
 namespace
 {
@@ -63,11 +64,18 @@ void CHandOverListDlg::BuildForm()
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 760;
     const int side = m_buttonMargin[0] > 0 ? m_buttonMargin[0] : 10;
     const int top = m_buttonMargin[1] > 0 ? m_buttonMargin[1] : 10;
+    AddSheetButtons(side, top);
+    const int barTop = top + 40;
+    AddQueryBar(side, barTop, width);
+    AddSheetList(side, barTop + 40 + 24, width, height);
+}
 
+void CHandOverListDlg::AddSheetButtons(int side, int top)
+{
     // The top row of buttons, each the size of "客户对账".
-    int bw = 70;
-    int bh = 26;
-    (void)MeasureButtonText("small_button", "客户对账", bw, bh, nullptr);
+    int buttonWidth = 70;
+    int buttonHeight = 26;
+    (void)MeasureButtonText("small_button", "客户对账", buttonWidth, buttonHeight, nullptr);
     const struct {
         int id;
         const char* caption;
@@ -75,19 +83,22 @@ void CHandOverListDlg::BuildForm()
         {kCmdHandOver, "交账"}, {kCmdDone, "结账"}, {kCmdInvalidateEntry, "作废"}, {kCmdDelete, "删除"}};
     int x = side;
     for (const auto& button : buttons) {
-        (void)AddButtonItem("small_button", button.caption, button.id, x, top + (34 - bh) / 2, bw, bh);
-        x += bw + std::min(bw / 6, 8);
+        (void)AddButtonItem("small_button", button.caption, button.id, x, top + (34 - buttonHeight) / 2,
+                            buttonWidth, buttonHeight);
+        x += buttonWidth + std::min(buttonWidth / 6, 8);
     }
+}
 
-    // The query bar.
+void CHandOverListDlg::AddQueryBar(int side, int barTop, int width)
+{
+    // A caption as wide as the widest, a value as wide as a date; the fields centred in the bar.
     CSize measured;
     MeasureText("对账日期从:", measured);
-    const int c = std::max(80, static_cast<int>(measured.cx) + 4);
+    const int captionWidth = std::max(80, static_cast<int>(measured.cx) + 4);
     MeasureText("2017-07-21", measured);
-    const int v = measured.cx + 24 > 100 ? static_cast<int>(measured.cx) + 32 : 108;
-    const int barTop = top + 40;
-    const int h = 28;
-    const int y = barTop + (40 - h) / 2;
+    const int valueWidth = measured.cx + 24 > 100 ? static_cast<int>(measured.cx) + 32 : 108;
+    const int fieldHeight = 28;
+    const int y = barTop + (40 - fieldHeight) / 2;
     auto* bar = new CControlItem;
     bar->name = m_queryContainerName;
     bar->type = "table";
@@ -95,8 +106,8 @@ void CHandOverListDlg::BuildForm()
     ItemFaceColor(*bar) = kPaletteFace;
     bar->value_rc.SetRect(side, barTop, width - side, barTop + 40);
     AddItem(bar);
-    x = side;
-    x += AddDateRange(bar, "交账日期从:", c, v, x, y, h, false);
+    int x = side;
+    x += AddDateRange(bar, "交账日期从:", captionWidth, valueWidth, x, y, fieldHeight, false);
     const UITableDef* layout = theTableContainer.FindUITable(kLayout);
     const struct {
         const char* name;
@@ -105,9 +116,9 @@ void CHandOverListDlg::BuildForm()
         int captionWidth;
         int valueWidth;
     } fields[] = {
-        {"number", "单号:", "edit", c / 2 + 10, v},
-        {"op_name", "交账人:", "combo", c, v},
-        {"hand_over_state", "状态:", "combo", c / 2, v / 2 + 10},
+        {"number", "单号:", "edit", captionWidth / 2 + 10, valueWidth},
+        {"op_name", "交账人:", "combo", captionWidth, valueWidth},
+        {"hand_over_state", "状态:", "combo", captionWidth / 2, valueWidth / 2 + 10},
     };
     for (const auto& field : fields) {
         auto* item = new CControlItem;
@@ -116,7 +127,8 @@ void CHandOverListDlg::BuildForm()
             delete item;
             continue;
         }
-        (void)ApplyColumnDef(item, layout, field.kind, x, y, field.captionWidth, field.valueWidth, h, false);
+        (void)ApplyColumnDef(item, layout, field.kind, x, y, field.captionWidth, field.valueWidth,
+                             fieldHeight, false);
         item->displayname = field.caption;
         item->type = field.kind;
         item->namealign = kAlignRight;
@@ -136,7 +148,10 @@ void CHandOverListDlg::BuildForm()
     }
     StyleFormItems(bar);
     AddQueryButtons(x + 18, barTop, 40);
+}
 
+void CHandOverListDlg::AddSheetList(int side, int listTop, int width, int height)
+{
     auto* list = new CControlItem;
     list->type = "list";
     list->db_type = "table";
@@ -146,7 +161,6 @@ void CHandOverListDlg::BuildForm()
     list->displayname = "交账单列表:";
     // Tick boxes in the sequence cells: 删除 takes the ticked sheets.
     list->fmt |= kFmtListCheckBoxes;
-    const int listTop = barTop + 40 + 24;
     list->name_rc.SetRect(side, listTop - 22, side + 100, listTop - 2);
     list->value_rc.SetRect(side, listTop, width - side, height - m_captionHeight - 10);
     AddItem(list);
@@ -221,7 +235,8 @@ int CHandOverListDlg::OnCommandId(int code, int id)
 void CHandOverListDlg::OnListActivate(int /*code*/, int listId)
 {
     const CControlItem* list = FindItemById(listId);
-    const CRZTable* row = list != nullptr && list->name == kList ? GetCurrentRecord(FindItem(kList)) : nullptr;
+    const CRZTable* row =
+        list != nullptr && list->name == kList ? GetCurrentRecord(FindItem(kList)) : nullptr;
     if (row == nullptr)
         return;
     CHandOverDlg sheet(this);

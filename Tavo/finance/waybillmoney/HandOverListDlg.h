@@ -28,6 +28,10 @@ class CHandOverListDlg : public CRZBaseDlg
     [[nodiscard]] bool IsBusy() const { return m_postInFlight || m_rereadPending; }
 
   private:
+    // The sheet buttons' row, the query bar below it and the sheet list below that.
+    void AddSheetButtons(int side, int top);
+    void AddQueryBar(int side, int barTop, int width);
+    void AddSheetList(int side, int listTop, int width, int height);
     // The current row's id when it is a positive whole number; empty otherwise.
     [[nodiscard]] CString CurrentSheetId();
     // What the current row and the user allow; the commands keep to it as the buttons do.
