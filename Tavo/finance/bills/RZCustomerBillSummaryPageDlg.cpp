@@ -19,11 +19,11 @@ namespace
 {
 
 struct SummaryMeasures {
-    int R; // row height
-    int T; // top
-    int L; // label width
-    int V; // value width
-    int M; // margin
+    int rowHeight;
+    int top;
+    int captionWidth;
+    int valueWidth;
+    int margin;
 };
 
 constexpr SummaryMeasures kScreenMeasures{32, 40, 120, 300, 20};
@@ -67,6 +67,78 @@ CControlItem* AddSummaryChild(CControlItem& form, const char* name, const char* 
     return item;
 }
 
+// The title, the bill's fields and the unit line above the grid; where the grid starts.
+int AddSummaryHead(CMyDialog& dialog, CControlItem& form, const SummaryMeasures& measures, int width,
+                   bool print)
+{
+    int y = measures.top;
+    if (CControlItem* title = AddSummaryChild(form, "title", "text", "string")) {
+        title->name_rc.SetRect(0, y, width, y + 2 * measures.rowHeight);
+        title->value_rc = title->name_rc;
+        title->value = dialog.m_record.GetValue("title");
+        title->displayname = platform::Utf8ToGbkString(title->value.str()).c_str();
+        title->namealign = kAlignTextCenter;
+        title->valuealign = kAlignTextCenter;
+        SetSummaryFont(*title, print ? 18 : 28, print ? 600 : 700);
+        if (!print)
+            title->name_font_size = 24;
+    }
+    const UITableDef* layout = theTableContainer.FindUITable("ui_customer_bill");
+    y += 3 * measures.rowHeight;
+    for (const char* name : {"begin_end_date", "order_number", "settle_fee"}) {
+        auto* field = new CControlItem;
+        field->name = name;
+        (void)dialog.ApplyColumnDef(field, layout, "edit", measures.margin, y, measures.captionWidth,
+                                    measures.valueWidth - measures.captionWidth / 2, measures.rowHeight,
+                                    false);
+        field->value_rc.SetRect(measures.margin + measures.captionWidth + measures.captionWidth / 2, y,
+                                measures.margin + measures.captionWidth + measures.valueWidth,
+                                y + measures.rowHeight);
+        // Shown as text: the sheet is read, never typed into.
+        field->fmt |= kFmtReadOnly;
+        field->value = dialog.m_record.GetValue(name);
+        if (!form.AddChild(field))
+            delete field;
+        y += measures.rowHeight;
+    }
+    y += measures.rowHeight;
+    if (CControlItem* unit = AddSummaryChild(form, "unit", "text", "string")) {
+        unit->name_rc.SetRect(width - measures.captionWidth - measures.margin, y, width - measures.margin,
+                              y + measures.rowHeight);
+        unit->value_rc = unit->name_rc;
+        unit->displayname = "单位：元";
+        unit->value = Utf8(u8"单位：元");
+    }
+    y += measures.rowHeight;
+    return y;
+}
+
+// The fee lines' grid from y, ten rows high, its four columns across the sheet.
+std::unique_ptr<CControlItem> MakeSummaryLines(const SummaryMeasures& measures, int width, int y)
+{
+    auto lines = std::make_unique<CControlItem>();
+    lines->name = CRZCustomerBillSummaryPageDlg::kLines;
+    lines->type = "list";
+    lines->db_type = "table";
+    lines->table_name = CRZCustomerBillSummaryPageDlg::kLines;
+    lines->name_rc.SetRect(measures.margin, y, width - measures.margin, y);
+    lines->value_rc.SetRect(measures.margin, y, width - measures.margin, y + 10 * measures.rowHeight);
+    lines->line_color = kPaletteGrey210Line;
+    lines->bk_color = kPaletteCanvas;
+    const int columnWidth = (width - 2 * measures.margin - 8) / 4;
+    for (const SummaryColumn& column : kSummaryColumns) {
+        auto* item = new CControlItem;
+        item->name = column.name;
+        item->displayname = column.caption;
+        item->db_type = column.kind;
+        item->type = "edit";
+        item->name_rc.SetRect(0, 0, columnWidth, 0);
+        if (!lines->AddChild(item))
+            delete item;
+    }
+    return lines;
+}
+
 } // namespace
 
 CRZCustomerBillSummaryPageDlg::CRZCustomerBillSummaryPageDlg(CWnd* parent) : CMyOrderDlg(kTemplate, parent)
@@ -102,14 +174,14 @@ BOOL CRZCustomerBillSummaryPageDlg::OnInitDialog()
 
 CControlItem* CRZCustomerBillSummaryPageDlg::BuildLayout(bool print)
 {
-    const SummaryMeasures& m = print ? kPrintMeasures : kScreenMeasures;
-    int W = kPrintWidth;
+    const SummaryMeasures& measures = print ? kPrintMeasures : kScreenMeasures;
+    int width = kPrintWidth;
     if (!print) {
-        W = m_requestedWidth;
-        if (W <= 0 && GetSafeHwnd() != nullptr) {
+        width = m_requestedWidth;
+        if (width <= 0 && GetSafeHwnd() != nullptr) {
             CRect client;
             GetClientRect(&client);
-            W = client.Width();
+            width = client.Width();
         }
     }
     auto form = std::make_unique<CControlItem>();
@@ -120,61 +192,9 @@ CControlItem* CRZCustomerBillSummaryPageDlg::BuildLayout(bool print)
     form->bk_color = kPaletteCanvas;
     form->owner = this;
 
-    int y = m.T;
-    if (CControlItem* title = AddSummaryChild(*form, "title", "text", "string")) {
-        title->name_rc.SetRect(0, y, W, y + 2 * m.R);
-        title->value_rc = title->name_rc;
-        title->value = m_record.GetValue("title");
-        title->displayname = platform::Utf8ToGbkString(title->value.str()).c_str();
-        title->namealign = kAlignTextCenter;
-        title->valuealign = kAlignTextCenter;
-        SetSummaryFont(*title, print ? 18 : 28, print ? 600 : 700);
-        if (!print)
-            title->name_font_size = 24;
-    }
-    const UITableDef* layout = theTableContainer.FindUITable("ui_customer_bill");
-    y += 3 * m.R;
-    for (const char* name : {"begin_end_date", "order_number", "settle_fee"}) {
-        auto* field = new CControlItem;
-        field->name = name;
-        (void)ApplyColumnDef(field, layout, "edit", m.M, y, m.L, m.V - m.L / 2, m.R, false);
-        field->value_rc.SetRect(m.M + m.L + m.L / 2, y, m.M + m.L + m.V, y + m.R);
-        // Shown as text: the sheet is read, never typed into.
-        field->fmt |= kFmtReadOnly;
-        field->value = m_record.GetValue(name);
-        if (!form->AddChild(field))
-            delete field;
-        y += m.R;
-    }
-    y += m.R;
-    if (CControlItem* unit = AddSummaryChild(*form, "unit", "text", "string")) {
-        unit->name_rc.SetRect(W - m.L - m.M, y, W - m.M, y + m.R);
-        unit->value_rc = unit->name_rc;
-        unit->displayname = "单位：元";
-        unit->value = Utf8(u8"单位：元");
-    }
-    y += m.R;
+    const int linesTop = AddSummaryHead(*this, *form, measures, width, print);
     // On screen the grid is an item of the sheet itself, so that it gets its own window.
-    auto lines = std::make_unique<CControlItem>();
-    lines->name = kLines;
-    lines->type = "list";
-    lines->db_type = "table";
-    lines->table_name = kLines;
-    lines->name_rc.SetRect(m.M, y, W - m.M, y);
-    lines->value_rc.SetRect(m.M, y, W - m.M, y + 10 * m.R);
-    lines->line_color = kPaletteGrey210Line;
-    lines->bk_color = kPaletteCanvas;
-    const int columnWidth = (W - 2 * m.M - 8) / 4;
-    for (const SummaryColumn& column : kSummaryColumns) {
-        auto* item = new CControlItem;
-        item->name = column.name;
-        item->displayname = column.caption;
-        item->db_type = column.kind;
-        item->type = "edit";
-        item->name_rc.SetRect(0, 0, columnWidth, 0);
-        if (!lines->AddChild(item))
-            delete item;
-    }
+    std::unique_ptr<CControlItem> lines = MakeSummaryLines(measures, width, linesTop);
     SetSummaryFont(*lines, 10, 500);
     if (!print)
         m_sheetHeight = static_cast<int>(lines->value_rc.bottom) + 8;
@@ -218,7 +238,9 @@ void CRZCustomerBillSummaryPageDlg::LoadBill(const CRZTable& bill)
     SendQuery(m_apiPaths[kPathMainQuery], kLines, &params, 0, m_pageSize, kFlagQuiet);
 }
 
-void CRZCustomerBillSummaryPageDlg::OnQueryFinished(int /*code*/, const char* /*tag*/) {}
+void CRZCustomerBillSummaryPageDlg::OnQueryFinished(int /*code*/, const char* /*tag*/)
+{
+}
 
 CAPPParamItem* CRZCustomerBillSummaryPageDlg::GetPrintTemplate(const char* /*printType*/)
 {

@@ -46,6 +46,8 @@ class CRZWMSBillListDlg : public CRZFinanceStatementDlg
     void QueryBillItems();
 
   private:
+    // The item grid of the bill's kind from y, with its buttons.
+    void PlaceBillItems(int y);
     // "goods" when the bill's items are asked for by goods; storage bills by the charging of
     // their rate, the others by the in/out fee option. The item query also looks at r_day and
     // the detail format, the form's own parameters do not.
