@@ -4,8 +4,8 @@
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/framework/lists/querybar/QueryRowOnPage.h"
@@ -119,7 +119,8 @@ void ReportPageKit::ColourGrid(CMyDialog& page) const
     control->SetHeaderTextColor(kPaletteGrey51HeaderText);
     // A paged sheet totals the rows shown and, on a bar of its own below, the whole period from
     // the reply's "sum": one bar for both would show one figure or the other, never both.
-    if (control->m_showTotals != 0 && (grid->fmt & kFmtServerTotals) != 0 && control->m_showServerTotals == 0) {
+    if (control->m_showTotals != 0 && (grid->fmt & kFmtServerTotals) != 0 &&
+        control->m_showServerTotals == 0) {
         control->m_showServerTotals = 1;
         control->LayoutScrollBars();
         control->Invalidate();
@@ -176,7 +177,8 @@ void ReportPageKit::Layout(CRZMainClientSubDlg& page) const
     if (const CControlItem* bar = page.FindItem(page.m_queryContainerName))
         for (const CControlItem* field : bar->GetChildren())
             if (field->visible != 0 && field->type != "id")
-                barBottom = std::max(barBottom, static_cast<int>(std::max(field->name_rc.bottom, field->value_rc.bottom)));
+                barBottom = std::max(
+                    barBottom, static_cast<int>(std::max(field->name_rc.bottom, field->value_rc.bottom)));
     for (const int id : {kCmdQuery, kCmdClearQuery})
         if (const CControlItem* button = page.FindItemById(id))
             barBottom = std::max(barBottom, static_cast<int>(button->name_rc.bottom));
@@ -201,9 +203,11 @@ void ReportPageKit::LayoutBar(CRZMainClientSubDlg& page) const
         page.AddItem(bar);
     }
     const bool firstPass = bar->GetChildCount() == 0;
-    x += page.AddDateRange(bar, m_setup.dateCaption, m_setup.dateCaptionWidth > 0 ? m_setup.dateCaptionWidth : w,
+    x += page.AddDateRange(bar, m_setup.dateCaption,
+                           m_setup.dateCaptionWidth > 0 ? m_setup.dateCaptionWidth : w,
                            page.FitDateWidth(m_setup.dateWidth), x, y, h, true);
-    const UITableDef* captions = m_setup.barLayout != nullptr ? theTableContainer.FindUITable(m_setup.barLayout) : nullptr;
+    const UITableDef* captions =
+        m_setup.barLayout != nullptr ? theTableContainer.FindUITable(m_setup.barLayout) : nullptr;
     for (const ReportBarField& field : m_setup.fields) {
         const int captionWidth = field.fixedCaption > 0 ? field.fixedCaption : w - field.captionCut;
         if (field.kind == ReportBarField::Department) {
@@ -224,7 +228,8 @@ void ReportPageKit::LayoutBar(CRZMainClientSubDlg& page) const
                 item->default_value = field.control;
             }
         } else if (field.kind == ReportBarField::Column) {
-            x = page.ApplyColumnDef(item, captions, field.control, x, y, captionWidth, field.valueWidth, h, true);
+            x = page.ApplyColumnDef(item, captions, field.control, x, y, captionWidth, field.valueWidth, h,
+                                    true);
             item->fmt |= field.fmt;
             item->namealign = kAlignRight;
         } else {
@@ -282,7 +287,8 @@ void ReportPageKit::LayoutSheet(CRZMainClientSubDlg& page, int top) const
         title->name_rc.SetRect(x0, y1 + 26, width - x0, y1 + 65);
     (void)page.AddDateRange(sheet, "统计日期:", 80, 120, x0, y1 + 65, 26, false);
     if (m_setup.plainSheetDates) {
-        for (const auto& [name, flags] : {std::pair{"rz_start_date", 0x280U}, std::pair{"rz_stop_date", 0x200U}}) {
+        for (const auto& [name, flags] :
+             {std::pair{"rz_start_date", 0x280U}, std::pair{"rz_stop_date", 0x200U}}) {
             if (CControlItem* date = sheet->FindItemSz(name); date != nullptr && date->window == nullptr) {
                 date->type = "edit";
                 date->fmt |= flags;
@@ -291,9 +297,19 @@ void ReportPageKit::LayoutSheet(CRZMainClientSubDlg& page, int top) const
         }
     }
 
-    const int gridTop = y1 + 91;
+    PlaceSheetGrid(page, *sheet, y1 + 91);
+    page.AdoptChildren(sheet);
+    MakeReportWindows(page, sheet);
+}
+
+void ReportPageKit::PlaceSheetGrid(CRZMainClientSubDlg& page, CControlItem& sheet, int gridTop) const
+{
+    const int width = page.m_requestedWidth;
+    const int height = page.m_requestedHeight;
+    const int x0 = m_setup.x0;
+    const int bottom = page.m_buttonMargin[2];
     const int rows = GridRowsHeight(height, bottom, gridTop);
-    CControlItem* grid = sheet->FindItemSz(m_setup.listName);
+    CControlItem* grid = sheet.FindItemSz(m_setup.listName);
     // The grid is made with its window, so that its columns come with it.
     if (grid == nullptr && page.GetSafeHwnd() != nullptr) {
         grid = new CControlItem;
@@ -312,12 +328,12 @@ void ReportPageKit::LayoutSheet(CRZMainClientSubDlg& page, int top) const
         AddOwnColumns(*grid, x0);
         grid->name_rc.SetRect(x0 + 10, gridTop, x0 + 10, gridTop);
         grid->value_rc.SetRect(x0 + 10, gridTop, width - x0 - 10, gridTop + rows + 25);
-        if (!sheet->AddChild(grid)) {
+        if (!sheet.AddChild(grid)) {
             delete grid;
             grid = nullptr;
         } else {
             // The grid's activations and the dates' edits come with the ids of the page's controls.
-            page.AdoptChildren(sheet);
+            page.AdoptChildren(&sheet);
             // A grid of its own columns is made with the sheet's other windows.
             if (m_setup.ownColumns.empty()) {
                 page.CreateItem(grid);
@@ -333,15 +349,13 @@ void ReportPageKit::LayoutSheet(CRZMainClientSubDlg& page, int top) const
         page.AddExcelButtons(grid, 1, gridTop, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
                              page.GetSafeHwnd() != nullptr);
         // Buttons grown at a large font rise above the date row: the title's box ends over them.
-        if (CControlItem* title = sheet->FindItemSz("title"))
+        if (CControlItem* title = sheet.FindItemSz("title"))
             for (const CControlItem* item : page.GetItems())
                 if (item->table_name == grid->name && IsOneOf(item->type, {"button", "push_button"}) &&
                     item->name_rc.Height() > 0 && item->name_rc.top < title->name_rc.bottom)
                     title->name_rc.bottom = std::max(static_cast<int>(title->name_rc.top) + 1,
                                                      static_cast<int>(item->name_rc.top));
     }
-    page.AdoptChildren(sheet);
-    MakeReportWindows(page, sheet);
 }
 
 void ReportPageKit::AddOwnColumns(CControlItem& grid, int x0) const
@@ -384,7 +398,8 @@ bool ReportPageKit::OnAnswer(CMyDialog& page, const CAPPParamItem* reply)
         return false;
     m_pendingSeq = 0;
     m_answeredDepartment = m_pendingDepartment;
-    for (const auto& [name, value] : {std::pair{"rz_start_date", m_pendingStart}, std::pair{"rz_stop_date", m_pendingStop}}) {
+    for (const auto& [name, value] :
+         {std::pair{"rz_start_date", m_pendingStart}, std::pair{"rz_stop_date", m_pendingStop}}) {
         if (CControlItem* date = page.FindItemIn(m_setup.tableName, name)) {
             date->SetValue(value);
             date->ShowValue(value);
@@ -431,7 +446,8 @@ void ReportPageKit::FitColumnsToWidth(CControlItem& grid)
     for (size_t i = 0; i < leaves.size(); ++i) {
         CControlItem* leaf = leaves[i];
         const int own = std::max(0, leaf->name_rc.Width());
-        const int share = i + 1 < leaves.size() ? static_cast<int>(own * static_cast<long long>(width) / sum) : width - used;
+        const int share = i + 1 < leaves.size() ? static_cast<int>(own * static_cast<long long>(width) / sum)
+                                                : width - used;
         leaf->name_rc.left = used;
         leaf->name_rc.right = used + share;
         used += share;
@@ -455,7 +471,8 @@ CControlItem* ReportPageKit::BuildPrintLayout(CMyDialog& page, int landscape, co
     root->value_rc.SetRect(0, 0, width, height);
     if (CControlItem* sub = FindOrAddReportText(*root, "sub_title", subTitle, false))
         sub->name_rc.SetRect(100, 50, width - 100, 120);
-    if (CControlItem* head = FindOrAddReportText(*root, "title", title.IsEmpty() ? CString(m_setup.printTitle) : title, true))
+    if (CControlItem* head =
+            FindOrAddReportText(*root, "title", title.IsEmpty() ? CString(m_setup.printTitle) : title, true))
         head->name_rc.SetRect(100, 120, width - 100, 225);
     (void)page.AddDateRange(root.get(), "统计日期:", 200, 300, 100, 225, 70, false);
 

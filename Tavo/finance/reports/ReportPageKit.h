@@ -59,8 +59,8 @@ class ReportPageKit
     void SetBarPeriod(CMyDialog& page, DialogOpenArgs& args) const;
     // The list dialog of the row's party (its field goes as it is, empty or not: the lists ask
     // for it strictly), over the row's day or the bar's period, only the unpaid fees if asked.
-    void OpenPartyDrillDown(CMyDialog& page, const CRZTable& row, const char* partyField, const char* listDialog,
-                            bool byRowDate, bool unpaidOnly) const;
+    void OpenPartyDrillDown(CMyDialog& page, const CRZTable& row, const char* partyField,
+                            const char* listDialog, bool byRowDate, bool unpaidOnly) const;
 
     // Printed columns keep the proportions of the screen's; the last takes the rest; a head
     // over fee columns spans them. A grid with no width at all keeps its definitions' widths.
@@ -69,6 +69,9 @@ class ReportPageKit
     [[nodiscard]] static int GridRowsHeight(int clientHeight, int bottomMargin, int gridTop);
 
   private:
+    // The report's grid below the sheet's title and dates, made once with its window, placed at
+    // every layout with its buttons.
+    void PlaceSheetGrid(CRZMainClientSubDlg& page, CControlItem& sheet, int gridTop) const;
     void AddOwnColumns(CControlItem& grid, int x0) const;
     void LayoutBar(CRZMainClientSubDlg& page) const;
     void LayoutSheet(CRZMainClientSubDlg& page, int top) const;
