@@ -14,6 +14,9 @@
 namespace
 {
 
+CLogisticsDB::PasswordHashCost g_passwordHashCost = {crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                                     crypto_pwhash_MEMLIMIT_INTERACTIVE};
+
 bool IsLegacyDigest(const std::string& stored)
 {
     return stored.size() == 32 && stored.find_first_not_of("0123456789abcdef") == std::string::npos;
@@ -46,13 +49,23 @@ bool CLogisticsDB::MakePasswordVerifier(const CString& password, std::string& ve
         return false;
     char hashed[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(hashed, password.GetString(), static_cast<unsigned long long>(password.GetLength()),
-                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
+                          g_passwordHashCost.passes, g_passwordHashCost.memory) != 0) {
         theLog.Write(kLogError, "%s,%d\n password hash failed", "LogisticsDB", __LINE__);
         return false;
     }
     verifier = hashed;
     sodium_memzero(hashed, sizeof hashed);
     return true;
+}
+
+void CLogisticsDB::SetPasswordHashCost(PasswordHashCost cost)
+{
+    g_passwordHashCost = cost;
+}
+
+CLogisticsDB::PasswordHashCost CLogisticsDB::LeastPasswordHashCost()
+{
+    return {crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN};
 }
 
 bool CLogisticsDB::SaveAccount(const LocalAccount& account)

@@ -258,6 +258,16 @@ class CLogisticsDB : public CSQLite, public CUITableCache
     // A salted slow hash of the password (libsodium's password hashing); false when it cannot
     // be made.
     [[nodiscard]] static bool MakePasswordVerifier(const CString& password, std::string& verifier);
+    // What making a verifier costs: its passes over the memory and the memory's size. A verifier
+    // records the cost it was made with, so it is checked whatever the cost is now. The program
+    // keeps the interactive cost; a test run that logs in a thousand times takes the least one,
+    // which would otherwise be a third of its processor time.
+    struct PasswordHashCost {
+        unsigned long long passes;
+        size_t memory;
+    };
+    static void SetPasswordHashCost(PasswordHashCost cost);
+    [[nodiscard]] static PasswordHashCost LeastPasswordHashCost();
 
     // --- Name histories and address book -----------------------------------------------------
     int QueryConsignorNames(const CAPPParamItem* request, CAPPParamItem* result);

@@ -13,6 +13,7 @@
 #include "Tavo/media/MediaCreators.h"
 #include "Tavo/print/PrintCreators.h"
 #include "Tavo/pss/PssCreators.h"
+#include "Tavo/store/LogisticsDB.h"
 #include "Tavo/tms/TmsCreators.h"
 #include "Tavo/wms/WmsCreators.h"
 #include "Tavo/workspace/WorkspaceCreators.h"
@@ -377,6 +378,9 @@ Walkthrough::Walkthrough(int screenWidth, int screenHeight)
         }
     }
     platform::test::EnsureApplication();
+    // Every walkthrough logs in, and the offline check's hash at its real cost took a third of
+    // a walkthrough's processor time; the login tests keep the real cost.
+    CLogisticsDB::SetPasswordHashCost(CLogisticsDB::LeastPasswordHashCost());
     // Tests that share a process each have the screen they ask for.
     if (qpa.rfind("offscreen", 0) == 0) {
         if (screenWidth > 0 && screenHeight > 0)

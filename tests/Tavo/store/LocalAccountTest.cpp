@@ -1,6 +1,8 @@
 #include "StoreFixture.h"
 #include "src/crypto/MD5Builder.h"
 
+#include <sodium.h>
+
 namespace
 {
 
@@ -51,6 +53,30 @@ TEST_F(LocalAccountTest, TheFileHoldsASaltedSlowHashAndNoPassword)
     EXPECT_EQ(rows[0][1].rfind("$argon2id$", 0), 0u);
     EXPECT_NE(rows[0][1], rows[1][1]);
     EXPECT_NE(rows[0][1], CMD5Builder().Append("Secret9").HexDigest());
+}
+
+TEST_F(LocalAccountTest, TheProgramsHashCostsItsInteractiveMemoryAndAVerifierOfEitherCostChecks)
+{
+    ASSERT_TRUE(db.SaveAccount(Account("li", "Secret9", "3")));
+    // argon2id at the interactive cost: 64 MiB, two passes.
+    EXPECT_NE(RawValue("select md5_password from ACCOUNT_INFO").find("$m=65536,t=2,"), std::string::npos);
+    {
+        // The cost lowered for this block only, whatever ends it: the suite's other tests share the process.
+        struct LeastCost {
+            LeastCost() { CLogisticsDB::SetPasswordHashCost(CLogisticsDB::LeastPasswordHashCost()); }
+            ~LeastCost()
+            {
+                CLogisticsDB::SetPasswordHashCost(
+                    {crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE});
+            }
+        } least;
+        EXPECT_TRUE(OfflineLogin(db, "li", "Secret9"));
+        ASSERT_TRUE(db.SaveAccount(Account("wang", "Secret8", "3")));
+    }
+    EXPECT_NE(RawValue("select md5_password from ACCOUNT_INFO where username='wang'").find("$m=8,t=1,"),
+              std::string::npos);
+    EXPECT_TRUE(OfflineLogin(db, "wang", "Secret8"));
+    EXPECT_FALSE(OfflineLogin(db, "wang", "Secret9"));
 }
 
 TEST_F(LocalAccountTest, AnOlderDigestStillLogsInUntilTheNextOnlineLoginUpgradesIt)
