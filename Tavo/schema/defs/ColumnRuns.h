@@ -304,20 +304,12 @@ inline constexpr UIStep kOrderReportTotalSteps[] = {
 };
 
 // The waybill's shipper: name, contact, phone and address.
-inline constexpr UIStep kShipperSteps[] = {
-    ColumnOf("RZ_SHIPPING_ORDER", "consignor_name"),
-    ColumnOf("RZ_SHIPPING_ORDER", "consignor_contact"),
-    ColumnOf("RZ_SHIPPING_ORDER", "consignor_phone"),
-    ColumnOf("RZ_SHIPPING_ORDER", "consignor_address"),
-};
+inline constexpr const auto& kShipperSteps = kColumnsOf<"RZ_SHIPPING_ORDER", "consignor_name",
+    "consignor_contact", "consignor_phone", "consignor_address">;
 
 // A T order's collected fees, charged and written off.
-inline constexpr UIStep kTOrderCollectSteps[] = {
-    ColumnOf("RZ_T_ORDER_FEE", "collect"),
-    ColumnOf("RZ_T_ORDER_FEE", "v_collect"),
-    ColumnOf("RZ_T_ORDER_FEE", "collection_fee"),
-    ColumnOf("RZ_T_ORDER_FEE", "v_collection_fee"),
-};
+inline constexpr const auto& kTOrderCollectSteps = kColumnsOf<"RZ_T_ORDER_FEE", "collect", "v_collect",
+    "collection_fee", "v_collection_fee">;
 
 // A statement's number, name, department and state.
 inline constexpr ColumnSpec kStatementNumberColumns[] = {
@@ -359,16 +351,9 @@ inline constexpr ColumnSpec kWarehouseHandlingFeeColumns[] = {
 };
 
 // A goods line's inbound name, its three numbers, three attributes and label colour.
-inline constexpr UIStep kGoodsLineNumberSteps[] = {
-    ColumnOf("WMS_ORDER_GOODS_LIST", "in_name"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "number_1"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "number_2"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "number_3"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "gattr_1"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "gattr_2"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "gattr_3"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "label_color"),
-};
+inline constexpr const auto& kGoodsLineNumberSteps = kColumnsOf<"WMS_ORDER_GOODS_LIST", "in_name",
+    "number_1", "number_2", "number_3", "gattr_1", "gattr_2", "gattr_3", "label_color">;
+
 // The project a contract is made for.
 inline constexpr ColumnSpec kContractProjectColumns[] = {
     {"project_name", "项目名称", "string", 64, 100},

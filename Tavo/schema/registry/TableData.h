@@ -3,12 +3,13 @@
 //
 // Adding a family of definitions:
 // - Write its tables as ColumnSpec rows and a TableSpec, and its UI tables as UITableRecipe
-//   steps (AllOf, ColumnOf, Own, Remove, RemoveMoney, Strip), in a file of its own under
-//   Tavo/schema (a file per group of tables, well under 1,500 lines). Declare the TableSpec and
-//   UITableRecipe objects that the registration order names in the family's header. A run of
-//   rows that another table holds too, to the letter, is written once (defs/ColumnRuns.h when
-//   several files hold it, else in the file) and joined in with JoinColumns or JoinSteps; a
-//   layout of all its own table's columns takes kAllOfItsTable.
+//   steps (AllOf, ColumnOf, Own, Remove, RemoveMoney, Strip; kColumnsOf for several columns of
+//   one table in a row), in a file of its own under Tavo/schema (a file per group of tables, well
+//   under 1,500 lines). Declare the TableSpec and UITableRecipe objects that the registration
+//   order names in the family's header. A run of rows that another table holds too, to the
+//   letter, is written once (defs/ColumnRuns.h when several files hold it, else in the file) and
+//   joined in with JoinColumns or JoinSteps; a layout of all its own table's columns takes
+//   kAllOfItsTable.
 // - Put each object into its row of RegistrationOrder.cpp: &CTableContainer::DefineTable<kX> for
 //   a table, &CTableContainer::DefineUITable<kY> for a UI table. The rows stay where they are:
 //   their order is the order of the dictionary.
@@ -162,6 +163,21 @@ template <std::size_t... kLengths> constexpr auto JoinSteps(const UIStep (&... r
 {
     return JoinRuns<UIStep>(runs...);
 }
+
+// A name as a template argument, so that a run of steps can be written with its table once.
+template <std::size_t kSize> struct FixedName {
+    char text[kSize];
+    constexpr FixedName(const char (&name)[kSize])
+    {
+        for (std::size_t i = 0; i < kSize; ++i)
+            text[i] = name[i];
+    }
+};
+
+// Columns of one table in order: kColumnsOf<"T", "a", "b"> is ColumnOf("T", "a"), ColumnOf("T", "b"),
+// a run that JoinSteps joins in like any other.
+template <FixedName kTable, FixedName... kColumns>
+inline constexpr UIStep kColumnsOf[] = {ColumnOf(kTable.text, kColumns.text)...};
 
 // A UI table: its fields and the steps that compose its columns, in order.
 struct UITableRecipe {

@@ -96,35 +96,23 @@ constexpr auto kExpenseListColumns = JoinColumns({
 // clang-format on
 
 // charge_no leads, ahead of the warehouse order and goods columns.
-const UIStep kChargeListSteps[] = {
+// clang-format off
+constexpr auto kChargeListSteps = JoinSteps({
     ColumnOf("CHARGE_LIST", "charge_no"),
-    ColumnOf("WMS_ORDER", "contract_number"),
-    ColumnOf("WMS_ORDER", "note_number"),
-    ColumnOf("WMS_ORDER", "customer_name"),
-    ColumnOf("WMS_ORDER", "warehouse_name"),
-    ColumnOf("WMS_ORDER", "order_type"),
-    ColumnOf("WMS_ORDER", "wms_type"),
-    ColumnOf("WMS_GOODS", "number"),
-    ColumnOf("WMS_GOODS", "name"),
-    ColumnOf("WMS_GOODS", "classify_name"),
+}, kColumnsOf<"WMS_ORDER", "contract_number", "note_number", "customer_name", "warehouse_name",
+    "order_type", "wms_type">, kColumnsOf<"WMS_GOODS", "number", "name", "classify_name">, {
     AllOf("CHARGE_LIST"),
-    ColumnOf("WMS_RATE", "rate_no"),
-    ColumnOf("WMS_RATE", "t"),
-    ColumnOf("WMS_RATE", "c_type"),
-    ColumnOf("WMS_RATE", "q_type"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "in_name"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "number_1"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "batch"),
-};
+}, kColumnsOf<"WMS_RATE", "rate_no", "t", "c_type", "q_type">, kColumnsOf<"WMS_ORDER_GOODS_LIST", "in_name",
+    "number_1", "batch">);
+// clang-format on
 
-const UIStep kExpenseListSteps[] = {
-    ColumnOf("WMS_ORDER", "note_number"),
-    ColumnOf("WMS_ORDER", "customer_name"),
-    ColumnOf("WMS_ORDER", "order_type"),
-    ColumnOf("WMS_ORDER", "wms_type"),
+// clang-format off
+constexpr auto kExpenseListSteps = JoinSteps(kColumnsOf<"WMS_ORDER", "note_number", "customer_name",
+    "order_type", "wms_type">, {
     AllOf("EXPENSE_LIST"),
     ColumnOf("WMS_RATE", "rate_no"),
-};
+});
+// clang-format on
 
 } // namespace
 

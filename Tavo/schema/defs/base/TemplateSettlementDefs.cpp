@@ -187,12 +187,11 @@ const UIStep kQueryTempItemSteps[] = {AllOf("RZ_QUERY_TEMP_ITEM")};
 const UIStep kImportTempSteps[] = {AllOf("IMPORT_TEMP")};
 
 // The settlement's columns, then the upstream package figures of the waybill goods lines.
-const UIStep kSettlementItemSteps[] = {
+// clang-format off
+constexpr auto kSettlementItemSteps = JoinSteps({
     AllOf("RZ_SETTLEMENT_ITEM"),
-    ColumnOf("RZ_SHIPPING_ORDER_GOODS", "package_piece"),
-    ColumnOf("RZ_SHIPPING_ORDER_GOODS", "package_weight"),
-    ColumnOf("RZ_SHIPPING_ORDER_GOODS", "package_volume"),
-};
+}, kColumnsOf<"RZ_SHIPPING_ORDER_GOODS", "package_piece", "package_weight", "package_volume">);
+// clang-format on
 
 } // namespace
 

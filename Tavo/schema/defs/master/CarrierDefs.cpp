@@ -127,16 +127,12 @@ const ColumnSpec kCarrierIfColumns[] = {
 
 const UIStep kCarrierSteps[] = {AllOf("RZ_CARRIER")};
 const UIStep kCarrierContractSteps[] = {AllOf("RZ_CARRIER_CONTRACT")};
-const UIStep kCarrierContractItemSteps[] = {
+// clang-format off
+constexpr auto kCarrierContractItemSteps = JoinSteps({
     AllOf("RZ_CARRIER_CONTRACT_ITEM"),
-    ColumnOf("RZ_CARRIER_CONTRACT", "project_name"),
-    ColumnOf("RZ_CARRIER_CONTRACT", "project_type"),
-    ColumnOf("RZ_CARRIER_CONTRACT", "supplier"),
-    ColumnOf("RZ_CARRIER_CONTRACT", "supplier_code"),
-    ColumnOf("RZ_CARRIER_CONTRACT", "carrier_name"),
-    ColumnOf("RZ_CARRIER_CONTRACT", "start_date"),
-    ColumnOf("RZ_CARRIER_CONTRACT", "end_date"),
-};
+}, kColumnsOf<"RZ_CARRIER_CONTRACT", "project_name", "project_type", "supplier", "supplier_code",
+    "carrier_name", "start_date", "end_date">);
+// clang-format on
 const UIStep kCarrierIfSteps[] = {AllOf("RZ_CARRIER_IF")};
 const UIStep kCarrierQuotationSteps[] = {AllOf("RZ_CARRIER_QUOTATION")};
 const UIStep kCarrierQuotationRangeSteps[] = {AllOf("RZ_CARRIER_QUOTATION_RANGE")};

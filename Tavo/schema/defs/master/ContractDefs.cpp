@@ -145,28 +145,19 @@ const UIStep kTmsCarrierContractSteps[] = {
 };
 
 // The rate lines first, then the contract they belong to.
-const UIStep kTmsCarrierContractItemSteps[] = {
+constexpr auto kTmsCarrierContractItemSteps = JoinSteps({
     AllOf("TMS_CARRIER_CONTRACT_ITEM"),
-    ColumnOf("TMS_CARRIER_CONTRACT", "project_name"),
-    ColumnOf("TMS_CARRIER_CONTRACT", "project_type"),
-    ColumnOf("TMS_CARRIER_CONTRACT", "supplier"),
-    ColumnOf("TMS_CARRIER_CONTRACT", "start_date"),
-    ColumnOf("TMS_CARRIER_CONTRACT", "end_date"),
-};
+}, kColumnsOf<"TMS_CARRIER_CONTRACT", "project_name", "project_type", "supplier", "start_date", "end_date">);
 
 const UIStep kTmsCustomerContractSteps[] = {
     AllOf("TMS_CUSTOMER_CONTRACT"),
 };
 
 // The contract first, then its lines.
-const UIStep kTmsCustomerContractItemSteps[] = {
-    ColumnOf("TMS_CUSTOMER_CONTRACT", "project_name"),
-    ColumnOf("TMS_CUSTOMER_CONTRACT", "project_type"),
-    ColumnOf("TMS_CUSTOMER_CONTRACT", "customer_name"),
-    ColumnOf("TMS_CUSTOMER_CONTRACT", "start_date"),
-    ColumnOf("TMS_CUSTOMER_CONTRACT", "end_date"),
+constexpr auto kTmsCustomerContractItemSteps = JoinSteps(kColumnsOf<"TMS_CUSTOMER_CONTRACT", "project_name",
+    "project_type", "customer_name", "start_date", "end_date">, {
     AllOf("TMS_CUSTOMER_CONTRACT_ITEM"),
-};
+});
 
 const UIStep kTmsRateSteps[] = {
     AllOf("TMS_RATE"),

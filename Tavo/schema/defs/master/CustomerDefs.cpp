@@ -196,16 +196,12 @@ const UIStep kConsignorContactSteps[] = {AllOf("RZ_CUSTOMER_CONSIGNOR_CONTACT"),
 const UIStep kConsignorNameSteps[] = {AllOf("RZ_CUSTOMER_CONSIGNOR_NAME"), kBookCustomerName};
 const UIStep kConsignorPhoneSteps[] = {AllOf("RZ_CUSTOMER_CONSIGNOR_PHONE"), kBookCustomerName};
 const UIStep kCustomerContractSteps[] = {AllOf("RZ_CUSTOMER_CONTRACT")};
-const UIStep kCustomerContractItemSteps[] = {
+// clang-format off
+constexpr auto kCustomerContractItemSteps = JoinSteps({
     AllOf("RZ_CUSTOMER_CONTRACT_ITEM"),
-    ColumnOf("RZ_CUSTOMER_CONTRACT", "project_name"),
-    ColumnOf("RZ_CUSTOMER_CONTRACT", "project_type"),
-    ColumnOf("RZ_CUSTOMER_CONTRACT", "supplier"),
-    ColumnOf("RZ_CUSTOMER_CONTRACT", "supplier_code"),
-    ColumnOf("RZ_CUSTOMER_CONTRACT", "customer_name"),
-    ColumnOf("RZ_CUSTOMER_CONTRACT", "start_date"),
-    ColumnOf("RZ_CUSTOMER_CONTRACT", "end_date"),
-};
+}, kColumnsOf<"RZ_CUSTOMER_CONTRACT", "project_name", "project_type", "supplier", "supplier_code",
+    "customer_name", "start_date", "end_date">);
+// clang-format on
 const UIStep kCustomerGoodsNameSteps[] = {AllOf("RZ_CUSTOMER_GOODS_NAME")};
 const UIStep kCustomerIfSteps[] = {AllOf("RZ_CUSTOMER_IF")};
 

@@ -100,12 +100,12 @@ const ColumnSpec kQuotationRangeColumns[] = {
 };
 // clang-format on
 
-const UIStep kOilPriceSteps[] = {
-    ColumnOf("RZ_PROJECT", "customer_name"),
-    ColumnOf("RZ_PROJECT", "project_name"),
-    ColumnOf("RZ_PROJECT", "project_type"),
+// clang-format off
+constexpr auto kOilPriceSteps = JoinSteps(kColumnsOf<"RZ_PROJECT", "customer_name", "project_name",
+    "project_type">, {
     AllOf("RZ_OIL_PRICE"),
-};
+});
+// clang-format on
 
 const UIStep kQuotationSteps[] = {AllOf("RZ_QUOTATION")};
 

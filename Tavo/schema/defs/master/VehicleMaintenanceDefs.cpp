@@ -175,23 +175,19 @@ const UIStep kVehicleMaintenanceOrderSteps[] = {
 };
 
 // The order lines show the order's own columns (the same items) and its number.
-const UIStep kVehicleMaintenanceOrderItemSteps[] = {
+constexpr auto kVehicleMaintenanceOrderItemSteps = JoinSteps({
     AllOf("VEHICLE_MAINTENANCE_ORDER_ITEM"),
-    ColumnOf("VEHICLE_MAINTENANCE_ORDER", "maintenance_time"),
-    ColumnOf("VEHICLE_MAINTENANCE_ORDER", "supplier"),
-    ColumnOf("VEHICLE_MAINTENANCE_ORDER", "supplier_phone"),
-    ColumnOf("VEHICLE_MAINTENANCE_ORDER", "vehicle_number"),
+}, kColumnsOf<"VEHICLE_MAINTENANCE_ORDER", "maintenance_time", "supplier", "supplier_phone",
+    "vehicle_number">, {
     Own("m_number", "维修单号", "string", 100),
-};
+});
 
-const UIStep kMaintenanceOrderPartsSteps[] = {
+constexpr auto kMaintenanceOrderPartsSteps = JoinSteps({
     AllOf("VEHICLE_MAINTENANCE_ORDER_PARTS"),
-    ColumnOf("VEHICLE_MAINTENANCE_ORDER", "maintenance_time"),
-    ColumnOf("VEHICLE_MAINTENANCE_ORDER", "supplier"),
-    ColumnOf("VEHICLE_MAINTENANCE_ORDER", "supplier_phone"),
-    ColumnOf("VEHICLE_MAINTENANCE_ORDER", "vehicle_number"),
+}, kColumnsOf<"VEHICLE_MAINTENANCE_ORDER", "maintenance_time", "supplier", "supplier_phone",
+    "vehicle_number">, {
     Own("m_number", "维修单号", "string", 100),
-};
+});
 // clang-format on
 
 } // namespace

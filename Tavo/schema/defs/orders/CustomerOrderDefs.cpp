@@ -105,15 +105,13 @@ constexpr auto kOrderColumns = JoinColumns({
 
 // After the order's own columns: the transport order's vehicle and driver, the waybill's
 // rejection, and the statement number.
-const UIStep kOrderUISteps[] = {
+constexpr auto kOrderUISteps = JoinSteps({
     AllOf("RZ_ORDER"),
-    ColumnOf("RZ_TRANSPORT_ORDER", "vehicle_number"),
-    ColumnOf("RZ_TRANSPORT_ORDER", "driver_name"),
-    ColumnOf("RZ_TRANSPORT_ORDER", "driver_phone"),
+}, kColumnsOf<"RZ_TRANSPORT_ORDER", "vehicle_number", "driver_name", "driver_phone">, {
     ColumnOf("RZ_SHIPPING_ORDER", "reject_count"),
     ColumnOf("RZ_SHIPPING_ORDER", "reject_remark"),
     Own("statement_number", "对账单号", "string", 120),
-};
+});
 
 // The expense names the order already has keep the order's items.
 const UIStep kOrderProfitSteps[] = {

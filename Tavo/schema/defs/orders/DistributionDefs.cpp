@@ -145,20 +145,10 @@ constexpr auto kDistributionStatementColumns = JoinColumns({
 const UIStep kDistributionFeeHeadSteps[] = {AllOf("RZ_SHIPPING_ORDER"), RemoveMoney()};
 // Then the waybill money columns the write-off list shows, the distribution record and the
 // layout's own columns; those whose names are present already add nothing.
-const UIStep kDistributionFeeTailSteps[] = {
-    ColumnOf("RZ_SHIPPING_ORDER", "collect"),
-    ColumnOf("RZ_SHIPPING_ORDER", "collection_fee"),
-    ColumnOf("RZ_SHIPPING_ORDER", "total_fee"),
-    ColumnOf("RZ_SHIPPING_ORDER", "real_total_fee"),
-    ColumnOf("RZ_SHIPPING_ORDER", "delivery_fee"),
-    ColumnOf("RZ_SHIPPING_ORDER", "pickup_fee"),
-    ColumnOf("RZ_SHIPPING_ORDER", "warehouse_in_fee"),
-    ColumnOf("RZ_SHIPPING_ORDER", "prepay"),
-    ColumnOf("RZ_SHIPPING_ORDER", "monthly"),
-    ColumnOf("RZ_SHIPPING_ORDER", "receipt_pay"),
-    ColumnOf("RZ_SHIPPING_ORDER", "owed"),
-    ColumnOf("RZ_SHIPPING_ORDER", "card"),
-    ColumnOf("RZ_SHIPPING_ORDER", "rebate"),
+// clang-format off
+constexpr auto kDistributionFeeTailSteps = JoinSteps(kColumnsOf<"RZ_SHIPPING_ORDER", "collect",
+    "collection_fee", "total_fee", "real_total_fee", "delivery_fee", "pickup_fee", "warehouse_in_fee",
+    "prepay", "monthly", "receipt_pay", "owed", "card", "rebate">, {
     AllOf("RZ_DISTRIBUTION_FEE"),
     Own("t_number", "运输单号", "string", 80),
     Own("t_vehicle_number", "大车车牌", "string", 80),
@@ -172,7 +162,8 @@ const UIStep kDistributionFeeTailSteps[] = {
     Own("dispatch_station_name", "发货网点", "string", 160),
     Own("dest_station_name", "分流网点", "string", 160),
     Own("statement_number", "对账单号", "string", 80),
-};
+});
+// clang-format on
 
 // The drayage of a distributed waybill: driver, truck, fees, the transfer carrier and the distribution point.
 constexpr UIStep kDistributionDrayageSteps[] = {

@@ -147,43 +147,19 @@ const UIStep kDrayageOrderUnpaySteps[] = {
 
 // Each fee with its written-off and open part. The damage triple keeps the names the service's
 // report asks for, which the order does not define, so it adds nothing.
-const UIStep kDrayagePayableSteps[] = {
-    ColumnOf("RZ_DRAYAGE_ORDER", "driver_name"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "carrier_name"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_freight"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "v_d_freight"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "n_d_freight"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_loading_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "v_d_loading_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "n_d_loading_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_unloading_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "v_d_unloading_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "n_d_unloading_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_forklift_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "v_d_forklift_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "n_d_forklift_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_warehouse_in_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "v_d_warehouse_in_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "n_d_warehouse_in_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_park_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "v_d_park_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "n_d_park_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_advanced_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "v_d_advanced_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "n_d_advanced_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_customs_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "v_d_customs_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "n_d_customs_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_other_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "v_d_other_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "n_d_other_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "damaged_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "v_damaged_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "n_damaged_fee"),
+// clang-format off
+constexpr auto kDrayagePayableSteps = JoinSteps(kColumnsOf<"RZ_DRAYAGE_ORDER", "driver_name",
+    "carrier_name", "d_freight", "v_d_freight", "n_d_freight", "d_loading_fee", "v_d_loading_fee",
+    "n_d_loading_fee", "d_unloading_fee", "v_d_unloading_fee", "n_d_unloading_fee", "d_forklift_fee",
+    "v_d_forklift_fee", "n_d_forklift_fee", "d_warehouse_in_fee", "v_d_warehouse_in_fee",
+    "n_d_warehouse_in_fee", "d_park_fee", "v_d_park_fee", "n_d_park_fee", "d_advanced_fee",
+    "v_d_advanced_fee", "n_d_advanced_fee", "d_customs_fee", "v_d_customs_fee", "n_d_customs_fee",
+    "d_other_fee", "v_d_other_fee", "n_d_other_fee", "damaged_fee", "v_damaged_fee", "n_damaged_fee">, {
     Own("v_d_total_fee", "已付合计", "money", 80),
     Own("n_d_total_fee", "未付合计", "money", 80),
     Own("pic_count", "照片", "int", 50),
-};
+});
+// clang-format on
 
 } // namespace
 

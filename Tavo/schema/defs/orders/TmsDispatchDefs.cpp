@@ -185,14 +185,11 @@ const UIStep kTmsDispatchRelateGoodsSteps[] = {
 };
 
 // What a session of the business types IWD and 3PL adds from the customer orders.
-const UIStep kTmsDispatchRelateGoodsOrderSteps[] = {
-    ColumnOf("RZ_ORDER", "po_time"),        ColumnOf("RZ_ORDER", "order_type"),
-    ColumnOf("RZ_ORDER", "s_business_type"), ColumnOf("RZ_ORDER", "customer_name"),
-    ColumnOf("RZ_ORDER", "ship_name"),      ColumnOf("RZ_ORDER", "trade_type"),
-    ColumnOf("RZ_ORDER", "business_classify"), ColumnOf("RZ_ORDER", "tech_contact"),
-    ColumnOf("RZ_ORDER", "tech_phone"),     ColumnOf("RZ_ORDER", "vat"),
-    ColumnOf("RZ_ORDER", "keg"),
-};
+// clang-format off
+constexpr const auto& kTmsDispatchRelateGoodsOrderSteps = kColumnsOf<"RZ_ORDER", "po_time", "order_type",
+    "s_business_type", "customer_name", "ship_name", "trade_type", "business_classify", "tech_contact",
+    "tech_phone", "vat", "keg">;
+// clang-format on
 
 const UITableRecipe kTmsDispatchRelateGoodsUITable = {"ui_table_rz_tms_dispatch_relate_goods",
                                                       "RZ_TMS_DISPATCH_RELATE_GOODS", "派车单货物信息", "", "",

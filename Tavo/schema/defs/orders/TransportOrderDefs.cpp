@@ -225,26 +225,11 @@ const UIStep kTransportOrderSteps[] = {
 
 // The waybills loaded on a transport order: the run's columns first, so split_type stays the
 // run's; the waybill's quantities give way to own columns of the same names.
-const UIStep kTransportOrderRelateGoodsSteps[] = {
-    ColumnOf("RZ_TRANSPORT_ORDER", "loading_time"),
-    ColumnOf("RZ_TRANSPORT_ORDER", "dispatch_time"),
-    ColumnOf("RZ_TRANSPORT_ORDER", "arrived_time"),
-    ColumnOf("RZ_TRANSPORT_ORDER", "vehicle_number"),
-    ColumnOf("RZ_TRANSPORT_ORDER", "driver_name"),
-    ColumnOf("RZ_TRANSPORT_ORDER", "driver_phone"),
-    ColumnOf("RZ_TRANSPORT_ORDER", "dispatch_station_name"),
-    ColumnOf("RZ_TRANSPORT_ORDER", "dest_station_name"),
-    ColumnOf("RZ_TRANSPORT_ORDER", "vehicle_source"),
-    ColumnOf("RZ_TRANSPORT_ORDER", "transport_order_state"),
-    ColumnOf("RZ_TRANSPORT_ORDER", "transport_type"),
-    ColumnOf("RZ_TRANSPORT_ORDER", "r_piece"),
-    ColumnOf("RZ_TRANSPORT_ORDER", "r_weight"),
-    ColumnOf("RZ_TRANSPORT_ORDER", "r_volume"),
-    ColumnOf("RZ_TRANSPORT_ORDER", "split_type"),
-    ColumnOf("RZ_TRANSPORT_ORDER", "is_truck_delivery"),
-    ColumnOf("RZ_TRANSPORT_ORDER", "s_total_fee"),
-    ColumnOf("RZ_TRANSPORT_ORDER", "is_back"),
-    ColumnOf("RZ_TRANSPORT_ORDER", "r_remark"),
+constexpr auto kTransportOrderRelateGoodsSteps = JoinSteps(kColumnsOf<"RZ_TRANSPORT_ORDER", "loading_time",
+    "dispatch_time", "arrived_time", "vehicle_number", "driver_name", "driver_phone",
+    "dispatch_station_name", "dest_station_name", "vehicle_source", "transport_order_state",
+    "transport_type", "r_piece", "r_weight", "r_volume", "split_type", "is_truck_delivery", "s_total_fee",
+    "is_back", "r_remark">, {
     AllOf("RZ_SHIPPING_ORDER"),
     Remove("td_count"),
     Remove("piece"),
@@ -259,11 +244,8 @@ const UIStep kTransportOrderRelateGoodsSteps[] = {
     Own("t_cost", "计算成本", "money", 80),
     Own("is_s_reconciled", "运单已对", "bool", 80),
     Own("s_statement_number", "运单对账单号", "string", 80),
-    ColumnOf("RZ_DISTRIBUTION_FEE", "r_total_fee"),
-    ColumnOf("RZ_DISTRIBUTION_FEE", "r_freight"),
-    ColumnOf("RZ_DISTRIBUTION_FEE", "r_transit_fee"),
-    ColumnOf("RZ_DISTRIBUTION_FEE", "r_delivery_fee"),
-    ColumnOf("RZ_DISTRIBUTION_FEE", "r_warehouse_in_fee"),
+}, kColumnsOf<"RZ_DISTRIBUTION_FEE", "r_total_fee", "r_freight", "r_transit_fee", "r_delivery_fee",
+    "r_warehouse_in_fee">, {
     Own("loaded_time", "装车时间", "datetime", 140),
     Own("loaded_op", "装车人", "string", 80),
     Own("loaded_op_name", "装车人", "string", 80),
@@ -276,7 +258,7 @@ const UIStep kTransportOrderRelateGoodsSteps[] = {
     Own("unloaded_op_name", "卸货人", "string", 80),
     Own("arrived_op_name", "收货人", "string", 80),
     Own("arrived_op", "收货人", "string", 80),
-};
+});
 
 // The truck reports per driver: payment methods of the transport orders, then the report's own
 // totals, which are not the transport order's columns of the same names.

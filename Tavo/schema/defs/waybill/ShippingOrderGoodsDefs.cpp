@@ -106,13 +106,12 @@ const UIStep kShippingOrderGoodsListSteps[] = {AllOf("RZ_SHIPPING_ORDER_GOODS_LI
 
 // A waybill column keeps its place when the goods list has the same name (cost_of_goods stays
 // "物品价值").
-const UIStep kShippingOrderGoodsListWithOrderSteps[] = {
+// clang-format off
+constexpr auto kShippingOrderGoodsListWithOrderSteps = JoinSteps({
     AllOf("RZ_SHIPPING_ORDER"),
     AllOf("RZ_SHIPPING_ORDER_GOODS_LIST"),
-    ColumnOf("RZ_DISTRIBUTION_FEE", "r_total_fee"),
-    ColumnOf("RZ_DISTRIBUTION_FEE", "r_delivery_fee"),
-    ColumnOf("RZ_DISTRIBUTION_FEE", "r_transit_fee"),
-};
+}, kColumnsOf<"RZ_DISTRIBUTION_FEE", "r_total_fee", "r_delivery_fee", "r_transit_fee">);
+// clang-format on
 
 const UIStep kShippingOrderGoodsSteps[] = {AllOf("RZ_SHIPPING_ORDER_GOODS")};
 

@@ -9,14 +9,11 @@ namespace
 {
 
 // clang-format off
-const UIStep kShippingOrderSteps[] = {
+constexpr auto kShippingOrderSteps = JoinSteps({
     AllOf("RZ_SHIPPING_ORDER"),
     AllOf("RZ_SHIPPING_ORDER_RECEIPT"),
-    ColumnOf("RZ_DISTRIBUTION_FEE", "r_delivery_fee"),
-    ColumnOf("RZ_DISTRIBUTION_FEE", "r_transit_fee"),
-    ColumnOf("RZ_DISTRIBUTION_FEE", "r_loading_fee"),
-    ColumnOf("RZ_DISTRIBUTION_FEE", "r_warehouse_in_fee"),
-    ColumnOf("RZ_DISTRIBUTION_FEE", "r_total_fee"),
+}, kColumnsOf<"RZ_DISTRIBUTION_FEE", "r_delivery_fee", "r_transit_fee", "r_loading_fee",
+    "r_warehouse_in_fee", "r_total_fee">, {
     ColumnOf("RZ_DRAYAGE_ORDER", "d_total_fee"),
     Own("driver_name", "司机", "string", 80),
     Own("driver_phone", "司机电话", "string", 80),
@@ -36,7 +33,7 @@ const UIStep kShippingOrderSteps[] = {
     Own("transfer_out_op", "外包操作人", "string", 128),
     Own("transfer_self_op", "自营操作人", "string", 128),
     Own("fleet_name", "分配车队", "string", 128),
-};
+});
 
 const UIStep kShippingOrderSummarySteps[] = {
     AllOf("RZ_SHIPPING_ORDER"),
