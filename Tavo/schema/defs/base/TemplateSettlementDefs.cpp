@@ -41,7 +41,7 @@ const ColumnSpec kImportTempItemColumns[] = {
     {"seq", "", "int", 12, 0, kFmtNumeric},
 };
 
-const ColumnSpec kSettlementItemColumns[] = {
+constexpr auto kSettlementItemColumns = JoinColumns({
     {"bill_date", "提货日期", "date", 0, 100},
     {"order_number", "订单号", "string", 32, 80},
     {"project_name", "项目名称", "string", 64, 100},
@@ -55,12 +55,7 @@ const ColumnSpec kSettlementItemColumns[] = {
     {"package_name", "包装", "string", 64, 100},
     {"box_type", "箱型", "string", 16, 80},
     {"cases", "箱数", "int", 12, 80, kFmtNumeric},
-    {"pieces", "总件数", "int", 12, 80, kFmtNumeric},
-    {"weight", "重量", "float", 12, 80, kFmtNumeric},
-    {"volume", "体积", "float", 12, 80, kFmtNumeric},
-    {"r_weight", "承运商重量", "float", 12, 80, kFmtNumeric},
-    {"r_volume", "承运商体积", "float", 12, 80, kFmtNumeric},
-    {"folding_ratio", "折叠率", "float", 12, 80, kFmtNumeric},
+}, kCarrierMeasureColumns, {
     {"carrier_name", "承运商", "string", 64, 120},
     {"price_type", "计价方式", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "price_type"},
     {"price", "客户单价", "float", 12, 80, kFmtNumeric},
@@ -75,7 +70,7 @@ const ColumnSpec kSettlementItemColumns[] = {
     {"is_verified", "审核", "bool", 0, 60},
     {"is_invalid", "作废", "bool", 0, 60},
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
 constexpr auto kBlackboardColumns = JoinColumns({
     {"id", "", "id", 0, 0},

@@ -54,12 +54,7 @@ constexpr auto kCarrierContractItemColumns = JoinColumns(kContractPartColumns, {
     {"back_pickup_fee", "返程提货费", "float", 12, 80},
     {"back_delivery_value", "返程送货费条件", "float", 12, 80},
     {"back_delivery_fee", "返程送货费", "float", 12, 80},
-    {"mileage", "公里数", "float", 12, 80},
-    {"origin_address", "起始地", "string", 64, 100},
-    {"dest_address", "到货地", "string", 64, 100},
-    {"import_batch", "导入批次", "string", 32, 100},
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kContractRouteColumns);
 
 // Provinces list the regions under the top of the tree; cities and counties wait for the
 // parent that their form supplies, and the unit for the constant type of the charge method.
@@ -104,25 +99,19 @@ const ColumnSpec kCarrierQuotationRangeColumns[] = {
 };
 
 // The password is a credential of the carrier's system.
-const ColumnSpec kCarrierIfColumns[] = {
+constexpr auto kCarrierIfColumns = JoinColumns({
     {"carrier_name", "承运商", "string", 64, 80},
-    {"if_open", "开启", "bool", 0, 80, kFmtCoded},
-    {"if_type", "接口类型", "string", 8, 80},
-    {"if_host", "主机", "string", 64, 80},
-    {"if_port", "端口", "int", 12, 80},
+}, kInterfaceHostColumns, {
     {"if_account", "账号", "string", 32, 80},
     {.name = "if_passwd", .caption = "密码", .dbType = "string", .length = 128, .width = 80, .secret = true},
-    {"if_param1", "参数1", "string", 128, 80},
-    {"if_param2", "参数2", "string", 64, 80},
-    {"if_param3", "参数3", "string", 128, 80},
-    {"if_param4", "参数4", "string", 128, 80},
+}, kInterfaceParamColumns, {
     {"if_bank_account", "代收款银行帐号", "string", 64, 80},
     {"if_bank_name", "代收款银行开户名", "string", 64, 80},
     {"is_sms", "接口短信通知", "bool", 0, 80},
     {"is_track", "回传货物跟踪", "bool", 0, 80},
     {"is_signed", "回传签收信息", "bool", 0, 80},
     {"is_receipt", "回传电子回单", "bool", 0, 80},
-};
+});
 // clang-format on
 
 const UIStep kCarrierSteps[] = {AllOf("RZ_CARRIER")};

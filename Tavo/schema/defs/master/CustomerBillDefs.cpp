@@ -38,12 +38,7 @@ constexpr auto kCustomerBillColumns = JoinColumns({
     {"is_verified", "审核", "bool", 0, 40},
     {"verifier", "审核人", "string", 16, 80},
     {"verifier_name", "审核人", "string", 16, 80},
-}, kSettledColumns, {
-    {"tax_value", "含税费额", "money", 12, 80},
-    {"is_taxes_closed", "税款结清", "bool", 0, 80},
-    {"taxes_closed_name", "税款结清人", "string", 16, 60},
-    {"taxes_closed_date", "税款结清日期", "date", 0, 100},
-    {"taxes_closed_remark", "税款结清备注", "string", 128, 120},
+}, kSettledColumns, kTaxValueSettledColumns, {
     {"remark", "备注", "string", 128, 120},
 }, kMadeByColumns, {
     {"invalid_name", "作废操作员", "string", 16, 80},

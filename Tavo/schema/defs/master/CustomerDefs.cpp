@@ -142,13 +142,7 @@ constexpr auto kCustomerContractItemColumns = JoinColumns(kContractPartColumns, 
     {"price_type", "计价方式", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "price_type"},
     {"price", "单价", "float", 12, 80},
     {"back_price", "返程单价", "float", 12, 80},
-}, kPickupDeliveryFeeColumns, {
-    {"mileage", "公里数", "float", 12, 80},
-    {"origin_address", "起始地", "string", 64, 100},
-    {"dest_address", "到货地", "string", 64, 100},
-    {"import_batch", "导入批次", "string", 32, 100},
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kPickupDeliveryFeeColumns, kContractRouteColumns);
 
 const ColumnSpec kCustomerGoodsNameColumns[] = {
     {"consignor_name", "发货单位", "string", 64, 140},
@@ -156,21 +150,15 @@ const ColumnSpec kCustomerGoodsNameColumns[] = {
 };
 
 // The password and the application key are credentials of the customer's own system.
-const ColumnSpec kCustomerIfColumns[] = {
+constexpr auto kCustomerIfColumns = JoinColumns({
     {"customer_name", "客户名称", "string", 64, 80},
-    {"if_open", "开启", "bool", 0, 80, kFmtCoded},
-    {"if_type", "接口类型", "string", 8, 80},
-    {"if_host", "主机", "string", 64, 80},
-    {"if_port", "端口", "int", 12, 80},
+}, kInterfaceHostColumns, {
     {"if_appid", "APPID", "string", 64, 160},
     {.name = "if_appkey", .caption = "APPKEY", .dbType = "string", .length = 64, .width = 160, .secret = true},
     {"if_account", "账号", "string", 32, 80},
     {.name = "if_passwd", .caption = "密码", .dbType = "string", .length = 128, .width = 80, .secret = true},
     {"if_callback", "回调地址", "string", 255, 80},
-    {"if_param1", "参数1", "string", 128, 80},
-    {"if_param2", "参数2", "string", 64, 80},
-    {"if_param3", "参数3", "string", 128, 80},
-    {"if_param4", "参数4", "string", 128, 80},
+}, kInterfaceParamColumns, {
     {"is_get_order", "获取订单", "bool", 0, 80},
     {"is_sync_goods", "同步物料", "bool", 0, 80},
     {"not_sync_goods_wv", "不同步物料单品重量体积", "bool", 0, 80},
@@ -181,7 +169,7 @@ const ColumnSpec kCustomerIfColumns[] = {
     {"is_back_signed", "回传签收信息", "bool", 0, 80},
     {"is_back_receipt", "回传电子回单", "bool", 0, 80},
     {"is_back_vehicle_track", "回传车辆行驶轨迹", "bool", 0, 80},
-};
+});
 // clang-format on
 
 const UIStep kCustomerSteps[] = {AllOf("RZ_CUSTOMER")};

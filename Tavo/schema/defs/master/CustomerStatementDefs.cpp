@@ -51,11 +51,7 @@ constexpr auto kShippingOrderStatementColumns = JoinColumns({
     {"verifier", "审核人", "string", 16, 60},
 }, kSettledColumns, {
     {"tax_rate", "税率", "string", 16, 80, kFmtCoded, "tax_rate"},
-    {"tax_value", "含税费额", "money", 12, 80},
-    {"is_taxes_closed", "税款结清", "bool", 0, 80},
-    {"taxes_closed_name", "税款结清人", "string", 16, 60},
-    {"taxes_closed_date", "税款结清日期", "date", 0, 100},
-    {"taxes_closed_remark", "税款结清备注", "string", 128, 120},
+}, kTaxValueSettledColumns, {
     {"inv_cnt", "开票", "bool", 0, 50},
     {"sub_rebate", "回扣项", "bool", 0, 50},
     {"sub_damage", "减赔款", "bool", 0, 50},

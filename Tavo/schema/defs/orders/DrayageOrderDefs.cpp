@@ -72,10 +72,7 @@ constexpr auto kDrayageOrderColumns = JoinColumns({
     {"d_other_fee_remark", "其他费备注", "string", 128, 160},
     {"c_collection_fee", "代收货款", "money", 12, 80},
     {"c_collect", "代收运费", "money", 12, 80},
-    {"prepay", "现付", "money", 12, 80},
-    {"receipt_pay", "回付", "money", 12, 80},
-    {"monthly", "月结", "money", 12, 80},
-    {"collect", "到付", "money", 12, 80},
+}, kPaymentKindColumns, {
     {"oil_card", "油卡", "money", 12, 80},
     {"owed", "欠付", "money", 12, 80},
     {"d_increase_fee", "增款", "money", 12, 80},

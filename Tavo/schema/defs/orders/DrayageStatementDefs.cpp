@@ -99,13 +99,7 @@ constexpr auto kDrayageOrderPayableSteps = JoinSteps(kColumnsOf<"RZ_DRAYAGE_ORDE
     "v_prepay", "receipt_pay", "v_receipt_pay", "monthly", "v_monthly", "collect", "v_collect", "oil_card",
     "v_oil_card">, {
     Own("total_fee", "费用合计", "money", 80),
-    Own("v_total_fee", "已付合计", "money", 80),
-    Own("n_total_fee", "未付合计", "money", 80),
-    Own("total_orders", "总票数", "int", 60),
-    Own("piece", "总件数", "float", 80),
-    Own("weight", "总重量", "float", 80),
-    Own("volume", "总体积", "float", 80),
-});
+}, kOrderReportTotalSteps);
 // clang-format on
 
 // After the strip the order brings every column the waybill no longer has, money included.

@@ -13,7 +13,7 @@ namespace
 {
 
 // clang-format off
-const ColumnSpec kTransportColumns[] = {
+constexpr auto kTransportColumns = JoinColumns({
     {"t_number", "运输单号", "string", 32, 80},
     {"supplier_number", "供应商单号", "string", 32, 80},
     {"dispatch_station_name", "发站", "string", 32, 80},
@@ -27,11 +27,7 @@ const ColumnSpec kTransportColumns[] = {
     {"supplier_phone", "供应商电话", "string", 64, 120},
     {"b_t", "业务类型", "string", 1, 80, kFmtCoded, "b_t"},
     {"is_temp", "临调", "bool", 16, 80},
-    {"t_s", "状态", "string", 16, 80, kFmtCoded, "transport_order_state"},
-    {"driver_name", "司机", "string", 16, 80},
-    {"driver_phone", "司机电话", "string", 32, 80},
-    {"vehicle_number", "车牌号码", "string", 32, 80},
-    {"vehicle_type", "车型", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "vehicle_type", "name"},
+}, kTransportStateDriverColumns, {
     {"has_back", "返空箱", "bool", 0, 60},
     {"r_piece", "件数", "piece", 0, 80},
     {"r_weight", "重量", "weight", 0, 80},
@@ -51,7 +47,7 @@ const ColumnSpec kTransportColumns[] = {
     {"max_volume", "容积", "float", 0, 80},
     {"remark", "备注", "string", 128, 160},
     {"created_time", "创建时间", "datetime", 0, 160},
-};
+});
 
 const ColumnSpec kTransportRelateOrderColumns[] = {
     {"t_s", "状态", "string", 16, 80, kFmtCoded, "transport_order_state"},

@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
 #include "Tavo/schema/defs/waybill/WaybillSchema.h"
@@ -10,27 +11,13 @@ namespace
 
 // clang-format off
 // A list, not a table: it has no data type of its own.
-const ColumnSpec kShippingOrderGoodsListColumns[] = {
+constexpr auto kShippingOrderGoodsListColumns = JoinColumns({
     {"goods_name", "货物名称", "string", 128, 120},
     {"package_name", "包装", "string", 64, 80},
     {"po_number", "订单号", "string", 32, 80},
     {"serial", "物料编码", "string", 64, 100},
     {"packing_code", "装箱码", "string", 64, 80},
-    {"specification", "规格", "string", 32, 80},
-    {"model", "型号", "string", 32, 80},
-    {"weight", "重量", "float", 12, 80},
-    {"actual_weight", "实际重量", "float", 12, 80},
-    {"unit_of_weight", "重量单位", "string", 16, 80, kFmtCoded, "weight", 0, kAlignLeft | kAlignSuperscripts},
-    {"volume", "体积", "float", 12, 80},
-    {"actual_volume", "实际体积", "float", 12, 80},
-    {"unit_of_volume", "体积单位", "string", 16, 80, kFmtCoded, "volume", 0, kAlignLeft | kAlignSuperscripts},
-    {"piece", "件数", "float", 12, 60},
-    {"actual_piece", "实际件数", "float", 12, 80},
-    {"length", "长", "float", 12, 60},
-    {"width", "宽", "float", 12, 60},
-    {"height", "高", "float", 12, 60},
-    {"volume_k", "重泡比", "float", 12, 80},
-    {"volume_x_k", "计重", "float", 12, 80},
+}, kGoodsMeasureColumns<80>, {
     {"item_volume", "单品体积", "float", 12, 80},
     {"item_weight", "单品重量", "float", 12, 80},
     {"density", "密度", "float", 12, 80},
@@ -57,7 +44,7 @@ const ColumnSpec kShippingOrderGoodsListColumns[] = {
     {"pickup_warehouse", "提货仓库", "string", 32, 80},
     {"delivery_warehouse", "收货仓库", "string", 32, 80},
     {"is_add", "加件", "bool", 0, 60},
-};
+});
 
 // Pricing and packing twice: for the upstream party, then for the downstream one (r_).
 const ColumnSpec kShippingOrderGoodsColumns[] = {

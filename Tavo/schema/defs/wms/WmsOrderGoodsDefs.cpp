@@ -51,13 +51,17 @@ constexpr ColumnSpec kWmsOrderGoodsCountColumns[] = {
     {"wms_item_q6", "货品数量6", "float", 12, 80},
 };
 
-// The order tables copy these; the gross totals are volumes, as the fee computations read them.
-constexpr auto kWmsOrderExtColumns = JoinColumns({
+// The services an order asks for: an escort, sorting, sanitising, a nucleic test, clearing.
+const ColumnSpec kWmsOrderServiceColumns[] = {
     {"is_escort", "押车", "bool", 0, 60},
     {"is_sorting", "分拣", "bool", 0, 80},
     {"is_sanitizing", "消杀", "bool", 0, 80},
     {"is_nucleic", "核酸", "bool", 0, 80},
     {"is_cleared", "出清", "bool", 0, 80},
+};
+
+// The order tables copy these; the gross totals are volumes, as the fee computations read them.
+constexpr auto kWmsOrderExtColumns = JoinColumns(kWmsOrderServiceColumns, {
     {"total_gross", "总毛重", "volume", 12, 80},
 }, kWmsOrderGoodsCountColumns);
 
@@ -197,12 +201,7 @@ constexpr auto kWmsOrderGoodsListColumns = JoinColumns({
 });
 
 // The gross columns are volumes, as the rate editor reads them.
-constexpr auto kWmsOrderQuantityColumns = JoinColumns({
-    {"is_escort", "押车", "bool", 0, 60},
-    {"is_sorting", "分拣", "bool", 0, 80},
-    {"is_sanitizing", "消杀", "bool", 0, 80},
-    {"is_nucleic", "核酸", "bool", 0, 80},
-    {"is_cleared", "出清", "bool", 0, 80},
+constexpr auto kWmsOrderQuantityColumns = JoinColumns(kWmsOrderServiceColumns, {
     {"quantity", "数量", "float", 12, 80},
     {"piece", "件数", "int", 12, 80},
     {"weight", "重量", "weight", 12, 80},

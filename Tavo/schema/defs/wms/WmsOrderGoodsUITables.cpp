@@ -36,6 +36,16 @@ const UIStep kWmsOrderInOutGoodsListSteps[] = {
     Own("quantity_out", "出库数量", "float", 80),
     Own("order_remark", "进出库备注", "string", 120),
 };
+// A stock-out's time and quantity at the end, as texts and floats of their own, and the remarks.
+const UIStep kStockOutTimeSteps[] = {
+    Remove("op_time"),
+    Own("stock_remark", "库存备注", "string", 120),
+    Own("out_time", "出库时间", "string", 80),
+    Own("op_time", "出库时间", "string", 80),
+    Remove("quantity"),
+    Own("quantity", "出库数量", "float", 80),
+    Own("order_remark", "进出库备注", "string", 120),
+};
 // The time and quantity of the stock-in stand at the end as texts and floats of their own.
 const UIStep kWmsOrderInGoodsListSteps[] = {
     AllOf("WMS_ORDER_IN"),
@@ -49,7 +59,7 @@ const UIStep kWmsOrderInGoodsListSteps[] = {
     Own("r_quantity", "剩余数量", "float", 80),
     Own("order_remark", "进出库备注", "string", 120),
 };
-const UIStep kWmsOrderOutGoodsListSteps[] = {
+constexpr auto kWmsOrderOutGoodsListSteps = JoinSteps({
     AllOf("WMS_GOODS_STOCK"),
     AllOf("WMS_ORDER_OUT"),
     AllOf("WMS_ORDER_GOODS_LIST"),
@@ -59,14 +69,7 @@ const UIStep kWmsOrderOutGoodsListSteps[] = {
     Own("i_number", "入库单号", "string", 80),
     Own("i_order_number", "入订单号", "string", 80),
     Own("i_container_no", "入集装箱号", "string", 80),
-    Remove("op_time"),
-    Own("stock_remark", "库存备注", "string", 120),
-    Own("out_time", "出库时间", "string", 80),
-    Own("op_time", "出库时间", "string", 80),
-    Remove("quantity"),
-    Own("quantity", "出库数量", "float", 80),
-    Own("order_remark", "进出库备注", "string", 120),
-};
+}, kStockOutTimeSteps);
 // The fee page reads the order's own total_fee and monthly; the state and the order type are
 // lookups of the layout's own columns only, so a table's column never takes them on.
 const UIStep kWmsOrderFeeListSteps[] = {
@@ -81,19 +84,12 @@ const UIStep kWmsOrderFeeListSteps[] = {
 };
 // The delivery note's goods rows, handed to the print engine under a table name that no
 // definition registers.
-const UIStep kWmsOrderDelivryGoodsListSteps[] = {
+constexpr auto kWmsOrderDelivryGoodsListSteps = JoinSteps({
     AllOf("WMS_GOODS_STOCK"),
     AllOf("WMS_ORDER_GOODS_LIST"),
     AllOf("WMS_GOODS"),
     AllOf("WMS_ORDER"),
-    Remove("op_time"),
-    Own("stock_remark", "库存备注", "string", 120),
-    Own("out_time", "出库时间", "string", 80),
-    Own("op_time", "出库时间", "string", 80),
-    Remove("quantity"),
-    Own("quantity", "出库数量", "float", 80),
-    Own("order_remark", "进出库备注", "string", 120),
-};
+}, kStockOutTimeSteps);
 // The consignee columns of a stock-in show who sent the goods.
 constexpr auto kWmsOrderInSteps = JoinSteps({
     AllOf("WMS_ORDER_IN"),
