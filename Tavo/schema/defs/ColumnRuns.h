@@ -564,4 +564,49 @@ inline constexpr ColumnSpec kGoodsMeasureColumns[] = {
     {"volume_k", "重泡比", "float", 12, kMeasureWidth},
     {"volume_x_k", "计重", "float", 12, kMeasureWidth},
 };
+
+// A station's running costs in its yearly expense report, and the damages it paid.
+inline constexpr ColumnSpec kStationExpenseColumns[] = {
+    {"salary", "员工工资", "money", 12, 0, kFmtUniqueMember},
+    {"rent", "房租费", "money", 12, 0, kFmtUniqueMember},
+    {"work_fee", "办公用品", "money", 12, 0, kFmtUniqueMember},
+    {"vehicle_fee", "自备车费", "money", 12, 0, kFmtUniqueMember},
+    {"loading_fee", "装卸费", "money", 12, 0, kFmtUniqueMember},
+    {"water_fee", "水电煤", "money", 12, 0, kFmtUniqueMember},
+    {"phone_fee", "电话费", "money", 12, 0, kFmtUniqueMember},
+    {"eat_fee", "伙食费", "money", 12, 0, kFmtUniqueMember},
+    {"zhaodai_fee", "招待费", "money", 12, 0, kFmtUniqueMember},
+    {"ad_fee", "广告费", "money", 12, 0, kFmtUniqueMember},
+    {"other_fee", "其它费用", "money", 12, 0, kFmtUniqueMember},
+    {"goods_fee", "添固定资产", "money", 12, 0, kFmtUniqueMember},
+    {"damaged_fee", "货损赔款", "money", 12, 80},
+};
+
+// The month of a station's summary of income and costs, and its income by how it was paid.
+inline constexpr ColumnSpec kStationIncomeColumns[] = {
+    {"months", "月份", "date"},
+    {"prepay", "现付运费", "money", 12, 0, kFmtUniqueMember},
+    {"collect", "到付", "money", 12, 80},
+    {"receipt_pay", "回付运费", "money", 12, 0, kFmtUniqueMember},
+    {"card", "打卡运费", "money", 12, 0, kFmtUniqueMember},
+    {"other_in_fee", "其他收入", "money", 12, 0, kFmtUniqueMember},
+};
+
+// A dispatch's totals of orders, pieces, weight and volume, its fuel card and its remark.
+inline constexpr ColumnSpec kDispatchTotalColumns[] = {
+    {"total_orders", "总票数", "int", 12, 60},
+    {"total_piece", "总件数", "float", 12, 60},
+    {"total_weight", "总重量", "float", 12, 60},
+    {"total_volume", "总体积", "float", 12, 60},
+    {"oil_card_number", "油卡卡号", "string", 32, 120, 0, nullptr, 0, 0, nullptr, "id", "number"},
+    {"remark", "备注", "string", 128, 120},
+};
+// The write-off groups of an order's ways of paying (AddClosedGroups), ahead of its own.
+inline constexpr ClosedGroupSpec kPaymentClosedGroups[] = {
+    {"prepay", "现付"},
+    {"collect", "到付"},
+    {"receipt_pay", "回付"},
+    {"monthly", "月结"},
+    {"oil_card", "油卡"},
+};
 // clang-format on

@@ -141,40 +141,22 @@ const ColumnSpec kDestAddressColumns[] = {
     {"py", "", "string", 0, 0},
 };
 
-const ColumnSpec kDestExpenseYearReportColumns[] = {
+constexpr auto kDestExpenseYearReportColumns = JoinColumns({
     {"months", "月份", "date", 0, 0},
     {"collection", "到站付运费", "float", 12, 0, kFmtNumeric | kFmtUniqueMember},
     {"transit_short_fee", "中转派送", "money", 12, 0, kFmtNumeric | kFmtUniqueMember},
-    {"salary", "员工工资", "money", 12, 0, kFmtNumeric | kFmtUniqueMember},
-    {"rent", "房租费", "money", 12, 0, kFmtNumeric | kFmtUniqueMember},
-    {"work_fee", "办公用品", "money", 12, 0, kFmtNumeric | kFmtUniqueMember},
-    {"vehicle_fee", "自备车费", "money", 12, 0, kFmtNumeric | kFmtUniqueMember},
-    {"loading_fee", "装卸费", "money", 12, 0, kFmtNumeric | kFmtUniqueMember},
-    {"water_fee", "水电煤", "money", 12, 0, kFmtNumeric | kFmtUniqueMember},
-    {"phone_fee", "电话费", "money", 12, 0, kFmtNumeric | kFmtUniqueMember},
-    {"eat_fee", "伙食费", "money", 12, 0, kFmtNumeric | kFmtUniqueMember},
-    {"zhaodai_fee", "招待费", "money", 12, 0, kFmtNumeric | kFmtUniqueMember},
-    {"ad_fee", "广告费", "money", 12, 0, kFmtNumeric | kFmtUniqueMember},
-    {"other_fee", "其它费用", "money", 12, 0, kFmtNumeric | kFmtUniqueMember},
-    {"goods_fee", "添固定资产", "money", 12, 0, kFmtNumeric | kFmtUniqueMember},
-    {"damaged_fee", "货损赔款", "money", 12, 80, kFmtNumeric},
+}, kStationExpenseColumns, {
     {"sum_fee", "合计", "money", 12, 80, kFmtNumeric},
-};
+});
 
-const ColumnSpec kDestInOutSummaryReportColumns[] = {
-    {"months", "月份", "date", 0, 0},
-    {"prepay", "现付运费", "money", 12, 0, kFmtNumeric | kFmtUniqueMember},
-    {"collect", "到付", "money", 12, 80, kFmtNumeric},
-    {"receipt_pay", "回付运费", "money", 12, 0, kFmtNumeric | kFmtUniqueMember},
-    {"card", "打卡运费", "money", 12, 0, kFmtNumeric | kFmtUniqueMember},
-    {"other_in_fee", "其他收入", "money", 12, 0, kFmtNumeric | kFmtUniqueMember},
+constexpr auto kDestInOutSummaryReportColumns = JoinColumns(kStationIncomeColumns, {
     {"freight_collect", "大车到付运费", "money", 12, 0, kFmtNumeric | kFmtUniqueMember},
     {"other_out_fee", "其它费用", "money", 12, 0, kFmtNumeric | kFmtUniqueMember},
     {"transit_short_fee", "中转派送", "money", 12, 0, kFmtNumeric | kFmtUniqueMember},
     {"in_sum_fee", "小计", "money", 12, 0, kFmtNumeric | kFmtUniqueMember},
     {"out_sum_fee", "小计", "money", 12, 0, kFmtNumeric | kFmtUniqueMember},
     {"sum_fee", "余额", "money", 12, 0, kFmtNumeric | kFmtUniqueMember},
-};
+});
 // clang-format on
 
 const UIStep kQueryTempSteps[] = {AllOf("RZ_QUERY_TEMP")};

@@ -33,10 +33,7 @@ constexpr auto kDrayageOrderColumns = JoinColumns({
     {"carrier_name", "承运商", "string", 64, 120},
     {"carrier_phone", "承运商电话", "string", 64, 120},
     {"vehicle_source", "车辆来源", "string", 16, 80, kFmtCoded, "vehicle_source"},
-    {.name = "vehicle_number", .caption = "车牌号码", .dbType = "string", .length = 16, .width = 80, .fmt = kFmtUpperCase, .descrItem = "vehicle_number"},
-    {.name = "vehicle_type", .caption = "车辆类型", .dbType = "string", .length = 32, .width = 80, .codeItem = "vehicle_type", .descrItem = "name", .lookupTable = "VEHICLE_TYPE"},
-    {.name = "driver_name", .caption = "司机", .dbType = "string", .length = 16, .width = 80, .descrItem = "name"},
-    {"driver_phone", "司机手机", "string", 32, 120},
+}, kVehicleDriverColumns, {
     {"driver_idnumber", "司机身份证", "string", 64, 120},
     {"driver_address", "司机住址", "string", 64, 160},
     {"driver_number", "司机账号", "string", 16, 80},
@@ -45,13 +42,7 @@ constexpr auto kDrayageOrderColumns = JoinColumns({
     {"suppercargo_idnumber", "押运员身份证", "string", 64, 120},
     {"settlement_type", "结算方式", "string", 16, 80, kFmtCoded | kFmtReadOnly, "settlement_type"},
     {"total_fee", "费用合计", "money", 12, 80},
-    {"total_orders", "总票数", "int", 12, 60},
-    {"total_piece", "总件数", "float", 12, 60},
-    {"total_weight", "总重量", "float", 12, 60},
-    {"total_volume", "总体积", "float", 12, 60},
-    {.name = "oil_card_number", .caption = "油卡卡号", .dbType = "string", .length = 32, .width = 120, .codeItem = "id", .descrItem = "number"},
-    {"remark", "备注", "string", 128, 120},
-}, kVerifiedColumns, kMadeByColumns, {
+}, kDispatchTotalColumns, kVerifiedColumns, kMadeByColumns, {
     {"device_number", "设备号", "string", 32, 80},
     {"other_fee_remark", "其他费备注", "string", 64, 120},
     {"statement_number", "对账单号", "string", 16, 80},
@@ -83,12 +74,11 @@ constexpr auto kDrayageOrderColumns = JoinColumns({
 // The write-off groups that follow: money column and group caption. The caption need not be the
 // column's ("装车费" for the loading fee "装货费").
 const ClosedGroupSpec kDrayageOrderClosedGroups[] = {
-    {"prepay", "现付"},            {"collect", "到付"},            {"receipt_pay", "回付"},
-    {"monthly", "月结"},           {"oil_card", "油卡"},           {"owed", "欠付"},
-    {"d_damaged_fee", "货损"},     {"c_collect", "代收运费"},      {"c_collection_fee", "代收货款"},
-    {"d_freight", "运费"},         {"d_loading_fee", "装车费"},    {"d_unloading_fee", "卸货费"},
-    {"d_forklift_fee", "叉车费"},  {"d_park_fee", "停车费"},       {"d_warehouse_in_fee", "进仓费"},
-    {"d_advanced_fee", "代垫费"},  {"d_customs_fee", "报关费"},    {"d_other_fee", "其他费"},
+    {"owed", "欠付"}, {"d_damaged_fee", "货损"}, {"c_collect", "代收运费"},
+    {"c_collection_fee", "代收货款"}, {"d_freight", "运费"}, {"d_loading_fee", "装车费"},
+    {"d_unloading_fee", "卸货费"}, {"d_forklift_fee", "叉车费"}, {"d_park_fee", "停车费"},
+    {"d_warehouse_in_fee", "进仓费"}, {"d_advanced_fee", "代垫费"}, {"d_customs_fee", "报关费"},
+    {"d_other_fee", "其他费"},
 };
 
 // The caption "备 注" is the service's own spelling.
@@ -176,6 +166,7 @@ const UITableRecipe kDrayagePayableUITable = {"ui_table_drayage_payable",
 void CTableContainer::DefineDrayageOrder()
 {
     CControlItem* table = RegisterTable(kDrayageOrderTable);
+    AddClosedGroups(table, kPaymentClosedGroups);
     AddClosedGroups(table, kDrayageOrderClosedGroups);
     AppendColumns(table, kDrayageOrderTailColumns);
 }

@@ -83,13 +83,7 @@ constexpr auto kTransportRoundColumns = JoinColumns({
     {"other_fee", "其他费", "money", 0, 80},
     {"total_fee", "费用合计", "money", 0, 80},
     {"v_total_fee", "费用已核", "money", 0, 80},
-    {"total_orders", "总票数", "int", 0, 60},
-    {"total_piece", "总件数", "float", 0, 60},
-    {"total_weight", "总重量", "float", 0, 60},
-    {"total_volume", "总体积", "float", 0, 60},
-    {"oil_card_number", "油卡卡号", "string", 32, 120, 0, nullptr, 0, 0, nullptr, "id", "number"},
-    {"remark", "备注", "string", 128, 120},
-}, kVerifiedColumns, kMadeByColumns, {
+}, kDispatchTotalColumns, kVerifiedColumns, kMadeByColumns, {
     {"other_fee_remark", "其他费备注", "string", 64, 120},
     {"statement_number", "对账单号", "string", 16, 80},
     {"created_time", "创建时间", "datetime", 0, 140},

@@ -136,11 +136,6 @@ constexpr auto kTransportOrderColumns = JoinColumns({
 
 // park_fee and advanced_fee are not written out above, so their groups add them first.
 const ClosedGroupSpec kTransportOrderClosedGroups[] = {
-    {"prepay", "现付"},
-    {"collect", "到付"},
-    {"receipt_pay", "回付"},
-    {"monthly", "月结"},
-    {"oil_card", "油卡"},
     {"collect_card", "货到打卡"},
     {"damaged_fee", "货损"},
     {"park_fee", "停车费"},
@@ -317,6 +312,7 @@ const UITableRecipe kTransportOrderUnpayUITable = {
 void CTableContainer::DefineTransportOrder()
 {
     CControlItem* table = RegisterTable(kTransportOrderTable);
+    AddClosedGroups(table, kPaymentClosedGroups);
     AddClosedGroups(table, kTransportOrderClosedGroups);
     AppendColumns(table, kTransportOrderExpenseColumns);
     AddClosedGroups(table, kTransportOrderExpenseClosedGroups);
