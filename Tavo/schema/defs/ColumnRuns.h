@@ -609,4 +609,83 @@ inline constexpr ClosedGroupSpec kPaymentClosedGroups[] = {
     {"monthly", "月结"},
     {"oil_card", "油卡"},
 };
+
+// When the goods arrived, their carrier and where its vehicle comes from.
+inline constexpr ColumnSpec kArrivalCarrierColumns[] = {
+    {"arrived_time", "到货日期", "datetime", 0, 140},
+    {"carrier_name", "承运商", "string", 64, 120},
+    {"carrier_phone", "承运商电话", "string", 64, 120},
+    {"vehicle_source", "车辆来源", "string", 16, 80, kFmtCoded, "vehicle_source"},
+};
+
+// The driver's identity card and address.
+inline constexpr ColumnSpec kDriverIdentityColumns[] = {
+    {"driver_idnumber", "司机身份证", "string", 64, 120},
+    {"driver_address", "司机住址", "string", 64, 160},
+};
+
+// An order's charges at the door: into the warehouse, storage, upstairs, through the door, and
+// what was advanced.
+inline constexpr ColumnSpec kDoorstepFeeColumns[] = {
+    {"warehouse_in_fee", "进仓费", "money", 12, 80},
+    {"storage_fee", "仓储费", "money", 12, 80},
+    {"upstairs_fee", "上楼费", "money", 12, 80},
+    {"enter_door_fee", "进门费", "money", 12, 80},
+    {"advanced_fee", "代垫费", "money", 12, 80},
+};
+
+// The goods' value and the charges of forklift, customs, pallets and tolls.
+inline constexpr ColumnSpec kGoodsHandlingFeeColumns[] = {
+    {"cost_of_goods", "物品价值", "money", 12, 80},
+    {"forklift_fee", "叉车费", "money", 12, 80},
+    {"customs_fee", "报关费", "money", 12, 80},
+    {"pallet_fee", "托盘费", "money", 12, 80},
+    {"road_fee", "过路费", "money", 12, 80},
+};
+
+// A trip's station and number, with counts of its damages and its changes.
+inline constexpr ColumnSpec kTripNumberColumns[] = {
+    {"department_name", "所属网点", "string", 16, 80},
+    {"number", "单号", "string", 16, 80},
+    {"damaged_count", "货损", "int", 12, 40},
+    {"update_count", "修改", "int", 12, 40},
+};
+
+// When a trip was dispatched and left, as planned and as it happened, its photos and its line.
+inline constexpr ColumnSpec kTripDepartureColumns[] = {
+    {"dispatch_time", "派车时间", "datetime", 0, 100},
+    {"p_depart_time", "计划发车时间", "datetime", 0, 100},
+    {"depart_time", "发车时间", "datetime", 0, 100},
+    {"pic_count", "照片", "int", 12, 50},
+    {"line_name", "线路", "string", 32, 80, 0, nullptr, 0, 0, nullptr, nullptr, "name"},
+};
+
+// A fee line's price, quantity and unit, its amount and how much of it is verified.
+inline constexpr ColumnSpec kFeeLineAmountColumns[] = {
+    {"price", "单价", "float", 12, 80},
+    {"quantity", "数量", "float", 12, 80},
+    {"unit", "单位", "string", 8, 80},
+    {"amount", "金额", "money", 12, 80},
+    {"v_amount", "已核", "money", 12, 80},
+};
+
+// A quotation's currency and its pick-up and delivery fees, each with the quantity from which it
+// applies.
+inline constexpr ColumnSpec kQuotationPickupDeliveryColumns[] = {
+    {"currency", "币种", "string", 8, 80, kFmtCoded, "currency"},
+    {"pickup_fee", "提货费", "money", 12, 80},
+    {"pickup_value", "提货费条件", "float", 12, 80},
+    {"delivery_fee", "送货费", "money", 12, 80},
+    {"delivery_value", "送货费条件", "float", 12, 80},
+};
+
+// A statement's taxes and how much of them is verified, when it is due, its bad debt and who
+// checked it.
+inline constexpr ColumnSpec kStatementTaxDueColumns[] = {
+    {"taxes", "税费", "money", 12, 80},
+    {"v_taxes", "税费已核", "money", 12, 80},
+    {"pay_limit_date", "付款期限", "date", 0, 100},
+    {"bad_debt", "坏账", "money", 12, 80},
+    {"verifier", "审核人", "string", 16, 60},
+};
 // clang-format on

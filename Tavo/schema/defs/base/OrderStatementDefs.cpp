@@ -19,12 +19,7 @@ constexpr auto kTOrderStatementColumns = JoinColumns({
     {"number", "对账单号", "string", 16, 80},
 }, kCustomerStatementColumns, {
     {"adjust_fee", "费用调整", "money", 0, 80},
-    {"taxes", "税费", "money", 0, 80},
-    {"v_taxes", "税费已核", "money", 0, 80},
-    {"pay_limit_date", "付款期限", "date", 0, 100},
-    {"bad_debt", "坏账", "money", 0, 80},
-    {"verifier", "审核人", "string", 16, 60},
-}, kSettledColumns, {
+}, kStatementTaxDueColumns, kSettledColumns, {
     {"tax_rate", "税率", "string", 16, 80, kFmtCoded, "tax_rate"},
     {"tax_value", "含税费额", "money", 0, 80},
 }, kTaxesSettledColumns, {

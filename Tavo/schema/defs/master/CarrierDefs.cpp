@@ -75,11 +75,7 @@ constexpr auto kCarrierQuotationColumns = JoinColumns({
     {"value_unit", "单位", "string", 16, 80, kFmtCoded | kFmtReadOnly, ""},
     {.name = "vehicle_type", .caption = "车型", .dbType = "string", .length = 16, .width = 80, .fmt = kFmtCoded, .codeItem = "vehicle_type", .descrItem = "name", .lookupTable = "VEHICLE_TYPE"},
     {"is_step_fee", "阶梯费", "bool", 0, 80},
-    {"currency", "币种", "string", 8, 80, kFmtCoded, "currency"},
-    {"pickup_fee", "提货费", "money", 12, 80},
-    {"pickup_value", "提货费条件", "float", 12, 80},
-    {"delivery_fee", "送货费", "money", 12, 80},
-    {"delivery_value", "送货费条件", "float", 12, 80},
+}, kQuotationPickupDeliveryColumns, {
     {"city_delivery_fee", "市内送货费", "float", 12, 80},
     {"town_delivery_fee", "县镇送货费", "float", 12, 80},
     {"village_delivery_fee", "乡村送货费", "float", 12, 80},

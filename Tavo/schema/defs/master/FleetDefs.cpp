@@ -22,11 +22,7 @@ constexpr auto kDispatchExpenseColumns = JoinColumns({
     {"vehicle_number", "车牌", "string", 16, 80, kFmtUpperCase, nullptr, 0, 0, nullptr, nullptr, "vehicle_number"},
     {"driver_name", "司机", "string", 16, 80, 0, nullptr, 0, 0, nullptr, nullptr, "driver_name"},
     {"fee_name", "费用类型", "string", 32, 80, 0, nullptr, 0, 0, nullptr, nullptr, "fee_name"},
-    {"price", "单价", "float", 12, 80, kFmtNumeric},
-    {"quantity", "数量", "float", 12, 80, kFmtNumeric},
-    {"unit", "单位", "string", 8, 80},
-    {"amount", "金额", "money", 12, 80, kFmtNumeric},
-    {"v_amount", "已核", "money", 12, 80, kFmtNumeric},
+}, kFeeLineAmountColumns, {
     {"is_verified", "审核", "bool", 0, 40},
     {"claimant", "报销人", "string", 16, 80, 0, nullptr, 0, 0, nullptr, nullptr, "name"},
 }, kMadeByColumns, {

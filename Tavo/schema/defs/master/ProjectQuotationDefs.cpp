@@ -78,11 +78,7 @@ constexpr auto kQuotationColumns = JoinColumns({
     {"unit", "单位", "string", 8, 60},
     {"value_unit", "单位", "string", 8, 60, kFmtCoded, "type"},
     {"vk", "重泡比", "float", 12, 80, kFmtNumeric},
-    {"currency", "币种", "string", 8, 80, kFmtCoded, "currency"},
-    {"pickup_fee", "提货费", "money", 12, 80, kFmtNumeric},
-    {"pickup_value", "提货费条件", "float", 12, 80, kFmtNumeric},
-    {"delivery_fee", "送货费", "money", 12, 80, kFmtNumeric},
-    {"delivery_value", "送货费条件", "float", 12, 80, kFmtNumeric},
+}, kQuotationPickupDeliveryColumns, {
     {"city_delivery_fee", "市内送货费", "money", 12, 80, kFmtNumeric},
     {"town_delivery_fee", "县镇送货费", "money", 12, 80, kFmtNumeric},
     {"village_delivery_fee", "乡村送货费", "money", 12, 80, kFmtNumeric},

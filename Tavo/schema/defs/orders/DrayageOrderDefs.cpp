@@ -12,30 +12,16 @@ namespace
 
 // clang-format off
 // The order, its vehicle, driver and escort, its totals and its fees.
-constexpr auto kDrayageOrderColumns = JoinColumns({
-    {"department_name", "所属网点", "string", 16, 80},
-    {"number", "单号", "string", 16, 80},
-    {"damaged_count", "货损", "int", 12, 40},
-    {"update_count", "修改", "int", 12, 40},
+constexpr auto kDrayageOrderColumns = JoinColumns(kTripNumberColumns, {
     {"batch_number", "发车批次", "string", 16, 80},
-    {"dispatch_time", "派车时间", "datetime", 0, 100},
-    {"p_depart_time", "计划发车时间", "datetime", 0, 100},
-    {"depart_time", "发车时间", "datetime", 0, 100},
-    {"pic_count", "照片", "int", 12, 50},
-    {.name = "line_name", .caption = "线路", .dbType = "string", .length = 32, .width = 80, .descrItem = "name"},
+}, kTripDepartureColumns, {
     {"transport_type", "运输类型", "string", 16, 80, kFmtCoded, "transport_type"},
     {.name = "dispatch_station_name", .caption = "发站", .dbType = "string", .length = 32, .width = 80, .codeItem = "id", .descrItem = "name"},
     {.name = "dest_station_name", .caption = "到站", .dbType = "string", .length = 32, .width = 80, .codeItem = "id", .descrItem = "name"},
     {"drayage_order_state", "状态", "string", 16, 60, kFmtCoded, "drayage_order_state"},
     {"is_reconciled", "对账", "bool", 0, 60},
     {"dr_type", "业务类型", "string", 16, 60, kFmtCoded, "dr_type"},
-    {"arrived_time", "到货日期", "datetime", 0, 140},
-    {"carrier_name", "承运商", "string", 64, 120},
-    {"carrier_phone", "承运商电话", "string", 64, 120},
-    {"vehicle_source", "车辆来源", "string", 16, 80, kFmtCoded, "vehicle_source"},
-}, kVehicleDriverColumns, {
-    {"driver_idnumber", "司机身份证", "string", 64, 120},
-    {"driver_address", "司机住址", "string", 64, 160},
+}, kArrivalCarrierColumns, kVehicleDriverColumns, kDriverIdentityColumns, {
     {"driver_number", "司机账号", "string", 16, 80},
     {.name = "suppercargo_name", .caption = "押运员", .dbType = "string", .length = 16, .width = 80, .descrItem = "name"},
     {"suppercargo_phone", "押运员电话", "string", 32, 120},

@@ -138,18 +138,9 @@ constexpr auto kTOrderFeeColumns = JoinColumns({
     {"info_fee", "信息费", "money", 0, 80},
     {"collection_fee", "代收货款", "money", 0, 80},
     {"v_collection_fee", "货款支", "money", 0, 80},
-    {"warehouse_in_fee", "进仓费", "money", 0, 80},
-    {"storage_fee", "仓储费", "money", 0, 80},
-    {"upstairs_fee", "上楼费", "money", 0, 80},
-    {"enter_door_fee", "进门费", "money", 0, 80},
-    {"advanced_fee", "代垫费", "money", 0, 80},
+}, kDoorstepFeeColumns, {
     {"unloading_fee", "装卸费", "money", 0, 80},
-    {"cost_of_goods", "物品价值", "money", 0, 80},
-    {"forklift_fee", "叉车费", "money", 0, 80},
-    {"customs_fee", "报关费", "money", 0, 80},
-    {"pallet_fee", "托盘费", "money", 0, 80},
-    {"road_fee", "过路费", "money", 0, 80},
-}, kWarehouseHandlingFeeColumns, {
+}, kGoodsHandlingFeeColumns, kWarehouseHandlingFeeColumns, {
     {"out_fee", "出库费", "money", 0, 80},
     {"labeling_fee", "贴标签费", "money", 0, 80},
     {"coding_fee", "打码费", "money", 0, 80},

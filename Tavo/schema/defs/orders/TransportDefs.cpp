@@ -173,11 +173,7 @@ constexpr auto kTransportExpenseColumns = JoinColumns({
     {"vehicle_number", "车牌", "string", 16, 80, kFmtUpperCase, nullptr, 0, 0, nullptr, nullptr, "vehicle_number"},
     {"driver_name", "司机", "string", 16, 80, 0, nullptr, 0, 0, nullptr, nullptr, "driver_name"},
     {"fee_name", "费用类型", "string", 32, 80},
-    {"price", "单价", "float", 0, 80},
-    {"quantity", "数量", "float", 0, 80},
-    {"unit", "单位", "string", 8, 80},
-    {"amount", "金额", "money", 0, 80},
-    {"v_amount", "已核", "money", 0, 80},
+}, kFeeLineAmountColumns, {
     {"claimant", "报销人", "string", 16, 80, 0, nullptr, 0, 0, nullptr, nullptr, "name"},
 }, kMadeByColumns, {
     {"accounting_voucher", "会计凭证", "string", 64, 80},
