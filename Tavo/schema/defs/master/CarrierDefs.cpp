@@ -118,7 +118,6 @@ constexpr auto kCarrierContractItemSteps = JoinSteps({
 }, kColumnsOf<"RZ_CARRIER_CONTRACT", "project_name", "project_type", "supplier", "supplier_code",
     "carrier_name", "start_date", "end_date">);
 // clang-format on
-const UIStep kCarrierIfSteps[] = {AllOf("RZ_CARRIER_IF")};
 const UIStep kCarrierQuotationSteps[] = {AllOf("RZ_CARRIER_QUOTATION")};
 const UIStep kCarrierQuotationRangeSteps[] = {AllOf("RZ_CARRIER_QUOTATION_RANGE")};
 
@@ -162,7 +161,7 @@ const UITableRecipe kCarrierIfUITable = {.name = "ui_table_rz_carrier_if",
                                          .table = "RZ_CARRIER_IF",
                                          .caption = "承运商接口表",
                                          .kind = "ui_table",
-                                         .steps = kCarrierIfSteps};
+                                         .steps = kAllOfItsTable};
 const UITableRecipe kCarrierQuotationRangeUITable = {.name = "ui_table_rz_carrier_quotation_range",
                                                      .caption = "报价区间表",
                                                      .steps = kCarrierQuotationRangeSteps};

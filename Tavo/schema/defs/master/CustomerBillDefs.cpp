@@ -47,9 +47,6 @@ constexpr auto kCustomerBillColumns = JoinColumns({
 });
 // clang-format on
 
-const UIStep kCustomerBillSteps[] = {AllOf("RZ_CUSTOMER_BILL")};
-const UIStep kCustomerBillFeeSteps[] = {AllOf("CHARGE_LIST")};
-
 // clang-format off
 constexpr const auto& kCustomerBillOrderSteps = kColumnsOf<"WMS_ORDER", "note_number", "making_time",
     "op_time", "order_type", "wms_type", "contract_number", "total_piece", "total_weight", "total_volume">;
@@ -104,12 +101,12 @@ const UITableRecipe kCustomerBillUITable = {.name = "ui_customer_bill",
                                             .table = "RZ_CUSTOMER_BILL",
                                             .caption = "客户账单",
                                             .kind = "ui_table",
-                                            .steps = kCustomerBillSteps};
+                                            .steps = kAllOfItsTable};
 const UITableRecipe kCustomerBillFeeUITable = {.name = "ui_customer_bill_item_wms_fee",
                                                .table = "CHARGE_LIST",
                                                .caption = "客户账单明细",
                                                .kind = "ui_table",
-                                               .steps = kCustomerBillFeeSteps};
+                                               .steps = kAllOfItsTable};
 
 void CTableContainer::DefineCustomerBillOrderUI()
 {

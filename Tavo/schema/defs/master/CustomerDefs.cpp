@@ -190,8 +190,6 @@ constexpr auto kCustomerContractItemSteps = JoinSteps({
 }, kColumnsOf<"RZ_CUSTOMER_CONTRACT", "project_name", "project_type", "supplier", "supplier_code",
     "customer_name", "start_date", "end_date">);
 // clang-format on
-const UIStep kCustomerGoodsNameSteps[] = {AllOf("RZ_CUSTOMER_GOODS_NAME")};
-const UIStep kCustomerIfSteps[] = {AllOf("RZ_CUSTOMER_IF")};
 
 } // namespace
 
@@ -268,9 +266,9 @@ const UITableRecipe kCustomerContractItemUITable = {.name = "ui_table_rz_custome
 const UITableRecipe kCustomerGoodsNameUITable = {.name = "ui_customer_goods_name",
                                                  .table = "RZ_CUSTOMER_GOODS_NAME",
                                                  .caption = "货物名称",
-                                                 .steps = kCustomerGoodsNameSteps};
+                                                 .steps = kAllOfItsTable};
 const UITableRecipe kCustomerIfUITable = {.name = "ui_table_rz_customer_if",
                                           .table = "RZ_CUSTOMER_IF",
                                           .caption = "客户接口表",
                                           .kind = "ui_table",
-                                          .steps = kCustomerIfSteps};
+                                          .steps = kAllOfItsTable};

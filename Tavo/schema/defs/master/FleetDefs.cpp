@@ -109,7 +109,6 @@ constexpr auto kFuelListColumns = JoinColumns({
 // Registering under the name frees a layout left from an earlier run.
 const UIStep kDispatchExpenseSteps[] = {AllOf("DISPATCH_EXPENSE")};
 const UIStep kAccidentSteps[] = {AllOf("ACCIDENT")};
-const UIStep kFleetOperationSteps[] = {AllOf("FLEET_OPERATION")};
 const UIStep kFuelListSteps[] = {AllOf("FUEL_LIST")};
 
 } // namespace
@@ -124,7 +123,8 @@ const UITableRecipe kDispatchExpenseUITable = {"ui_table_dispatch_expense", "DIS
                                                "ui_table", "fleet_expense_mg", kDispatchExpenseSteps};
 const UITableRecipe kAccidentUITable = {"ui_table_accident", "", "事故信息表", "ui_table", "fleet_accident_mg",
                                         kAccidentSteps};
-const UITableRecipe kFleetOperationUITable = {"ui_table_fleet_operation", "FLEET_OPERATION", "运营费用",
-                                              "ui_table", "fleet_operating_cost_mg", kFleetOperationSteps};
+const UITableRecipe kFleetOperationUITable = {
+    "ui_table_fleet_operation", "FLEET_OPERATION", "运营费用", "ui_table",
+    "fleet_operating_cost_mg",  kAllOfItsTable};
 const UITableRecipe kFuelListUITable = {"ui_table_fuel_list", "FUEL_LIST", "加油记录", "ui_table", "fuel_list_mg",
                                         kFuelListSteps};

@@ -75,8 +75,6 @@ constexpr auto kOrderStatementColumns = JoinColumns({
 });
 // clang-format on
 
-const UIStep kOrderExpenseSingleSteps[] = {AllOf("RZ_ORDER_EXPENSE")};
-
 // The order's own total gives way to the expense total.
 const UIStep kOrderExpenseSteps[] = {
     AllOf("RZ_ORDER_EXPENSE"),
@@ -97,8 +95,8 @@ const TableSpec kOrderStatementTable = {"RZ_ORDER_STATEMENT", "b", "客户对账
                                         kOrderStatementColumns};
 const UITableRecipe kOrderExpenseUITable = {"ui_table_rz_order_expense", "RZ_ORDER_EXPENSE", "订单支出信息表",
                                             "ui_table", "rz_order_expense_mg", kOrderExpenseSteps};
-const UITableRecipe kOrderExpenseSingleUITable = {"ui_table_rz_order_expense_s", "RZ_ORDER_EXPENSE",
-                                                  "订单支出信息表", "ui_table", "", kOrderExpenseSingleSteps};
+const UITableRecipe kOrderExpenseSingleUITable = {
+    "ui_table_rz_order_expense_s", "RZ_ORDER_EXPENSE", "订单支出信息表", "ui_table", "", kAllOfItsTable};
 const UITableRecipe kOrderStatementItemUITable = {"ui_table_rz_order_statement_item", "", "客户对账运单列表", "",
                                                   "", kOrderStatementItemSteps};
 

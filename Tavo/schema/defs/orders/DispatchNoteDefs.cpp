@@ -36,7 +36,6 @@ const ColumnSpec kDriverCertifyColumns[] = {
 // clang-format on
 
 const UIStep kDispatchNoteSteps[] = {AllOf("DISPATCH_NOTE")};
-const UIStep kDriverCertifySteps[] = {AllOf("DRIVER_CERTIFY")};
 
 } // namespace
 
@@ -45,5 +44,6 @@ const TableSpec kDriverCertifyTable = {"DRIVER_CERTIFY", "driver_certify_mg", "�
                                        kDriverCertifyColumns};
 const UITableRecipe kDispatchNoteUITable = {"ui_table_dispatch_note", "", "派车单看板信息", "ui_table",
                                             "dispatch_note", kDispatchNoteSteps};
-const UITableRecipe kDriverCertifyUITable = {"ui_table_driver_certify", "DRIVER_CERTIFY", "司机认证信息",
-                                             "ui_table", "driver_certify_mg", kDriverCertifySteps};
+const UITableRecipe kDriverCertifyUITable = {
+    "ui_table_driver_certify", "DRIVER_CERTIFY", "司机认证信息", "ui_table",
+    "driver_certify_mg",       kAllOfItsTable};

@@ -56,8 +56,6 @@ const UIStep kShipmentRGoodsSteps[] = {
     AllOf("RZ_SHIPMENT_FEE"),
 };
 
-const UIStep kShippingOrderBaseSteps[] = {AllOf("RZ_SHIPPING_ORDER")};
-
 } // namespace
 
 // Shown in the layout manager to holders of the shipment module key.
@@ -69,5 +67,5 @@ const UITableRecipe kShipmentGoodsListUITable = {"ui_table_rz_shipment_goods_lis
                                                  kShipmentGoodsListSteps};
 const UITableRecipe kShipmentRGoodsUITable = {"ui_table_shipment_r_goods", "RZ_SHIPMENT_R_GOODS", "运输单货物列表",
                                               "", "", kShipmentRGoodsSteps};
-const UITableRecipe kShippingOrderBaseUITable = {"ui_table_rz_shipping_order_base", "RZ_SHIPPING_ORDER", "托运单",
-                                                 "", "", kShippingOrderBaseSteps};
+const UITableRecipe kShippingOrderBaseUITable = {
+    "ui_table_rz_shipping_order_base", "RZ_SHIPPING_ORDER", "托运单", "", "", kAllOfItsTable};

@@ -136,8 +136,6 @@ constexpr auto kTmsDispatchStatementColumns = JoinColumns(kStatementPeriodColumn
 });
 // clang-format on
 
-const UIStep kTmsDispatchSteps[] = {AllOf("RZ_TMS_DISPATCH")};
-
 // The waybill's columns without its state and money columns, the dispatch's transport type
 // (its split_type yields to the waybill's), then the line's fee columns.
 const UIStep kTmsDispatchRelateGoodsSteps[] = {
@@ -179,8 +177,8 @@ const TableSpec kTmsDispatchRelateGoodsTable = {"RZ_TMS_DISPATCH_RELATE_GOODS", 
                                                 kTmsDispatchRelateGoodsColumns};
 const TableSpec kTmsDispatchStatementTable = {"RZ_TMS_DISPATCH_STATEMENT", "b", "承运商对账单", "table", "",
                                               kTmsDispatchStatementColumns};
-const UITableRecipe kTmsDispatchUITable = {"ui_table_rz_tms_dispatch", "RZ_TMS_DISPATCH", "派车记录", "ui_table",
-                                           "tms_dispatch_mg", kTmsDispatchSteps};
+const UITableRecipe kTmsDispatchUITable = {
+    "ui_table_rz_tms_dispatch", "RZ_TMS_DISPATCH", "派车记录", "ui_table", "tms_dispatch_mg", kAllOfItsTable};
 const UITableRecipe kTmsDispatchStatementItemUITable = {"ui_table_rz_tms_dispatch_statement_item", "",
                                                         "承运商对账派车单列表", "", "",
                                                         kTmsDispatchStatementItemSteps};

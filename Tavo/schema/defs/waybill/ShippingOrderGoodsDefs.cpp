@@ -89,8 +89,6 @@ const ColumnSpec kShippingOrderGoodsColumns[] = {
 };
 // clang-format on
 
-const UIStep kShippingOrderGoodsListSteps[] = {AllOf("RZ_SHIPPING_ORDER_GOODS_LIST")};
-
 // A waybill column keeps its place when the goods list has the same name (cost_of_goods stays
 // "物品价值").
 // clang-format off
@@ -109,8 +107,11 @@ const TableSpec kShippingOrderGoodsListTable = {"RZ_SHIPPING_ORDER_GOODS_LIST", 
 const TableSpec kShippingOrderGoodsTable = {"RZ_SHIPPING_ORDER_GOODS", "g", "货物信息表", "table", "",
                                             kShippingOrderGoodsColumns};
 const UITableRecipe kShippingOrderGoodsListUITable = {"ui_table_rz_shipping_order_goods_list",
-                                                      "RZ_SHIPPING_ORDER_GOODS_LIST", "托运单货物列表", "ui_table",
-                                                      "rz_s_order_goods_mg", kShippingOrderGoodsListSteps};
+                                                      "RZ_SHIPPING_ORDER_GOODS_LIST",
+                                                      "托运单货物列表",
+                                                      "ui_table",
+                                                      "rz_s_order_goods_mg",
+                                                      kAllOfItsTable};
 const UITableRecipe kShippingOrderGoodsListWithOrderUITable = {
     "ui_table_rz_shipping_order_goods_list_with_order", "RZ_SHIPPING_ORDER_GOODS_LIST", "托运单货物列表",
     "ui_table", "", kShippingOrderGoodsListWithOrderSteps};

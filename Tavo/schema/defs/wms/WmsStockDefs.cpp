@@ -237,7 +237,6 @@ constexpr auto kWmsMovingListSteps = JoinSteps({
     AllOf("WMS_GOODS_STOCK"),
 });
 // clang-format on
-const UIStep kWmsMovingTaskSteps[] = {AllOf("WMS_MOVING_TASK")};
 // The putaway line's time, executor and creation time take the places of the task's.
 const UIStep kWmsMovingTaskDetailSteps[] = {
     AllOf("WMS_MOVING_TASK"), Remove("executor"),     Remove("executor_name"),
@@ -285,7 +284,7 @@ const UITableRecipe kWmsMovingListUITable = {
     "ui_table_wms_moving_list", "WMS_MOVING_LIST",  "移库信息", "ui_table",
     "wms_movement_list",        kWmsMovingListSteps};
 const UITableRecipe kWmsMovingTaskUITable = {
-    "ui_wms_moving_task", "WMS_MOVING_TASK", "移库拣货任务表", "ui_table", "", kWmsMovingTaskSteps};
+    "ui_wms_moving_task", "WMS_MOVING_TASK", "移库拣货任务表", "ui_table", "", kAllOfItsTable};
 const UITableRecipe kWmsMovingTaskDetailUITable = {
     "ui_wms_moving_task_detail", "WMS_MOVING_TASK_DETAIL", "移库上架任务表", "ui_table", "",
     kWmsMovingTaskDetailSteps};
