@@ -1,7 +1,7 @@
 #include "Tavo/schema/defs/ColumnRuns.h"
+#include "Tavo/schema/defs/waybill/WaybillSchema.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
-#include "Tavo/schema/defs/waybill/WaybillSchema.h"
 
 // The goods lines of a waybill, the goods master of the goods information pages, and the
 // column sets over them.

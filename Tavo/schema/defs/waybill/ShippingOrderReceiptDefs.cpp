@@ -1,7 +1,7 @@
 #include "Tavo/schema/defs/ColumnRuns.h"
+#include "Tavo/schema/defs/waybill/WaybillSchema.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
-#include "Tavo/schema/defs/waybill/WaybillSchema.h"
 
 // The receipt of a waybill: its signing and the four hand-offs of the paper receipt, and the
 // list of waybills with their receipts.
