@@ -14,6 +14,12 @@ inline constexpr ColumnSpec kMadeByColumns[] = {
     {"op", "制单人", "string", 16, 80},
 };
 
+// The same and when the record was made.
+inline constexpr auto kMadeByAndWhenJoined = JoinColumns(kMadeByColumns, {
+    {"created_time", "创建时间", "datetime", 0, 140},
+});
+inline constexpr const auto& kMadeByAndWhenColumns = kRowsOf<kMadeByAndWhenJoined>;
+
 // Whether a record is settled, by whom, when and why.
 inline constexpr ColumnSpec kSettledColumns[] = {
     {"is_closed", "结清", "bool", 0, 60},

@@ -27,6 +27,8 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <type_traits>
+#include <utility>
 
 // The colours a column brings along (a percentage bar, for instance); 0 leaves one unset.
 struct ColumnColors {
@@ -86,6 +88,18 @@ template <std::size_t... kLengths> constexpr auto JoinColumns(const ColumnSpec (
 {
     return JoinRuns<ColumnSpec>(runs...);
 }
+
+// A joined run as a plain array again, so that it can itself be joined into others:
+// kRowsOf<kJoined> for a constant kJoined = JoinColumns(...) or JoinSteps(...).
+template <const auto& kJoined,
+          class = std::make_index_sequence<std::tuple_size_v<std::remove_cvref_t<decltype(kJoined)>>>>
+struct JoinedRows;
+template <const auto& kJoined, std::size_t... kIndex>
+struct JoinedRows<kJoined, std::index_sequence<kIndex...>> {
+    using Row = typename std::remove_cvref_t<decltype(kJoined)>::value_type;
+    static constexpr Row rows[] = {kJoined[kIndex]...};
+};
+template <const auto& kJoined> inline constexpr const auto& kRowsOf = JoinedRows<kJoined>::rows;
 
 // One write-off group of a table (AddClosedColumns): the money column and the caption stem of
 // the group, which need not be the column's own caption.

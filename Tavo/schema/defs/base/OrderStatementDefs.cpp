@@ -77,9 +77,7 @@ constexpr auto kTransportOrderStatementColumns = JoinColumns({
     {"closed_date", "结清日期", "date", 0, 100},
     {"closed_remark", "结清备注", "string", 128, 100},
     {"remark", "备注", "string", 128, 120},
-}, kBankAccountColumns, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kBankAccountColumns, kMadeByAndWhenColumns);
 
 const UIStep kTOrderStatementSteps[] = {AllOf("RZ_T_ORDER_STATEMENT")};
 

@@ -93,9 +93,7 @@ constexpr auto kCallRecordColumns = JoinColumns({
     {"record_file", "录音文件", "string", 0, 0},
     {"call_state", "", "string", 0, 0, kFmtCoded, "call_state", kAlignCenter},
     {"call_time", "来电时间", "datetime", 0, 0},
-}, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kMadeByAndWhenColumns);
 
 const ColumnSpec kCityColumns[] = {
     {"id", "", "id", 0, 0},

@@ -38,9 +38,7 @@ const ColumnSpec kCarrierColumns[] = {
 constexpr auto kCarrierContractColumns = JoinColumns(kContractProjectColumns, {
     {"carrier_name", "承运商名称", "string", 64, 120},
     {"carrier_code", "承运商代码", "string", 32, 100},
-}, kContractSupplierColumns, kContractTermColumns, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kContractSupplierColumns, kContractTermColumns, kMadeByAndWhenColumns);
 
 constexpr auto kCarrierContractItemColumns = JoinColumns(kContractPartColumns, {
     {"box_weight", "箱子重量", "float", 12, 80},
@@ -83,9 +81,7 @@ constexpr auto kCarrierQuotationColumns = JoinColumns({
     {"time_limit_end", "时效结束", "int", 12, 80},
     {"goods_nature", "货物性质", "string", 32, 80},
     {"remark", "备注", "string", 255, 350},
-}, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kMadeByAndWhenColumns);
 
 const ColumnSpec kCarrierQuotationRangeColumns[] = {
     {"begin_range", "起始值", "float", 12, 80},

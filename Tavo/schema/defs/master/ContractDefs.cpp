@@ -13,9 +13,7 @@ constexpr auto kTmsCarrierContractColumns = JoinColumns({
     {"project_name", "项目名称", "string", 64, 100},
     {"project_type", "项目类型", "string", 32, 100, kFmtCoded, "project_type"},
     {"supplier", "供应商", "string", 64, 120},
-}, kContractTermColumns, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kContractTermColumns, kMadeByAndWhenColumns);
 
 // The goods a contract line prices.
 constexpr ColumnSpec kContractGoodsColumns[] = {
@@ -88,9 +86,7 @@ constexpr auto kTmsCustomerContractColumns = JoinColumns({
     {"project_name", "项目名称", "string", 64, 100},
     {"project_type", "项目类型", "string", 32, 100, kFmtCoded, "project_type"},
     {"customer_name", "客户名称", "string", 64, 120},
-}, kContractTermColumns, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kContractTermColumns, kMadeByAndWhenColumns);
 
 // The vehicle type names its key and display columns; the page supplies the rows.
 constexpr auto kTmsCustomerContractItemColumns = JoinColumns({

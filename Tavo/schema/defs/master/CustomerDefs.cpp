@@ -131,9 +131,7 @@ const ColumnSpec kCustomerConsignorPhoneColumns[] = {
 constexpr auto kCustomerContractColumns = JoinColumns(kContractProjectColumns, {
     {"customer_name", "客户名称", "string", 64, 120},
     {"customer_code", "客户代码", "string", 32, 100},
-}, kContractSupplierColumns, kContractTermColumns, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kContractSupplierColumns, kContractTermColumns, kMadeByAndWhenColumns);
 
 constexpr auto kCustomerContractItemColumns = JoinColumns(kContractPartColumns, {
     {"specification", "规格", "string", 32, 80},

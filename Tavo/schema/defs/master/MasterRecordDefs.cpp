@@ -48,9 +48,7 @@ constexpr auto kDamagedColumns = JoinColumns({
     {"consignee_contact", "收货联系人", "string", 32, 80},
     {"delivery_type", "送货方式", "string", 16, 80, kFmtCoded, "delivery_type"},
     {"remark", "备注", "string", 128, 120},
-}, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kMadeByAndWhenColumns);
 
 const ColumnSpec kDepartmentPrivilegeColumns[] = {
     {"dest_name", "站点名称", "string", 64, 250},
@@ -101,9 +99,7 @@ constexpr auto kAccountSetColumns = JoinColumns({
     {"balance", "当前余额", "float", 12, 0},
     {"start_date", "启用日期", "date", 0, 0},
     {"remark", "备注", "string", 128, 120},
-}, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kMadeByAndWhenColumns);
 
 // The parent code has no caption: no layout shows it.
 const ColumnSpec kAccountingItemColumns[] = {

@@ -84,9 +84,7 @@ constexpr auto kQuotationColumns = JoinColumns({
     {"village_delivery_fee", "乡村送货费", "money", 12, 80, kFmtNumeric},
     {"time_limit_begin", "时效起始", "datetime", 0, 140},
     {"time_limit_end", "时效终止", "datetime", 0, 140},
-}, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kMadeByAndWhenColumns);
 
 const ColumnSpec kQuotationRangeColumns[] = {
     {"begin_range", "起始值", "float", 12, 80, kFmtNumeric},

@@ -57,9 +57,7 @@ constexpr auto kTyreInfoColumns = JoinColumns({
     {"quantity_in", "入库数量", "int", 12, 80},
     {"quantity_out", "出库数量", "int", 12, 80},
     {"is_off_shelf", "下架", "bool", 32, 60, kFmtCoded},
-}, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kMadeByAndWhenColumns);
 
 constexpr auto kTyreInListColumns = JoinColumns({
     {"is_invalid", "作废", "bool", 0, 60},

@@ -133,9 +133,7 @@ constexpr auto kVehicleMaintenanceOrderColumns = JoinColumns({
     {"cashier", "收款员", "string", 32, 60},
     {"mileage", "里程", "float", 12, 80},
     {"remark", "备注", "string", 128, 120},
-}, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kMadeByAndWhenColumns);
 
 const UIStep kVehicleFaultCodeSteps[] = {
     AllOf("VEHICLE_FAULT_CODE"),

@@ -14,9 +14,7 @@ namespace
 constexpr auto kDispatchNoteColumns = JoinColumns({
     {"level", "等级", "int", 1, 60, kFmtCoded | kFmtReadOnly, "level"},
     {"remark", "内容", "string", 255, 500},
-}, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kMadeByAndWhenColumns);
 
 // drv_type is 8 wide as the service's layouts have it.
 const ColumnSpec kDriverCertifyColumns[] = {

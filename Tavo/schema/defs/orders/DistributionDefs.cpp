@@ -95,9 +95,7 @@ constexpr auto kDistributionQuotationColumns = JoinColumns({
     {"village_delivery_fee", "乡村送货费", "float", 12, 80},
     {"time_limit_begin", "时效起始", "datetime", 0, 80},
     {"time_limit_end", "时效结束", "datetime", 0, 80},
-}, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kMadeByAndWhenColumns);
 
 const ColumnSpec kDistributionQuotationRangeColumns[] = {
     {"begin_range", "起始值", "float", 12, 80},
@@ -135,9 +133,7 @@ constexpr auto kDistributionStatementColumns = JoinColumns({
     {"verifier", "审核人", "string", 16, 60},
 }, kSettledColumns, {
     {"remark", "备注", "string", 128, 120},
-}, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kMadeByAndWhenColumns);
 // clang-format on
 
 // The waybill without its money columns; the columns of the local waybill-finance table leave

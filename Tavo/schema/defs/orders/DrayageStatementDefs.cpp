@@ -31,9 +31,7 @@ constexpr auto kDrayageOrderStatementColumns = JoinColumns({
     {"verifier", "审核人", "string", 16, 60},
 }, kSettledColumns, {
     {"remark", "备注", "string", 128, 120},
-}, kBankAccountColumns, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kBankAccountColumns, kMadeByAndWhenColumns);
 
 // A statement made out to a carrier, each fee with its verified amount.
 constexpr auto kDrayageStatementColumns = JoinColumns({
@@ -64,9 +62,7 @@ constexpr auto kDrayageStatementColumns = JoinColumns({
     {"verifier", "审核人", "string", 16, 60},
 }, kSettledColumns, {
     {"remark", "备注", "string", 128, 120},
-}, kBankAccountColumns, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kBankAccountColumns, kMadeByAndWhenColumns);
 
 const ColumnSpec kDriverFeeColumns[] = {
     {"vehicle_number", "车牌", "string", 16, 80, kFmtUpperCase},

@@ -27,9 +27,7 @@ constexpr auto kInvoiceColumns = JoinColumns({
     {"addressee_phone", "收件人电话", "string", 32, 120},
     {"addressee_addr", "收件人地址", "string", 80, 160},
     {"remark", "备注", "string", 128, 120},
-}, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kMadeByAndWhenColumns);
 
 // op_name is who handed the money over.
 const ColumnSpec kHandOverColumns[] = {

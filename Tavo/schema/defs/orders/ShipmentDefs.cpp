@@ -32,9 +32,7 @@ constexpr auto kShipmentColumns = JoinColumns(kTripNumberColumns, {
     {"total_weight", "总重量", "float", 12, 60, kFmtNumeric},
     {"total_volume", "总体积", "float", 12, 60, kFmtNumeric},
     {"remark", "备注", "string", 128, 120},
-}, kVerifiedColumns, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kVerifiedColumns, kMadeByAndWhenColumns);
 // clang-format on
 
 const UIStep kShipmentSteps[] = {

@@ -51,8 +51,7 @@ constexpr auto kTOrderColumns = JoinColumns({
     {"number_of_receipt", "回单份数", "int", 0, 80},
     {"receipt_descr", "回单要求", "string", 64, 80},
     {"salesman", "业务员", "string", 16, 80},
-}, kVerifiedColumns, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
+}, kVerifiedColumns, kMadeByAndWhenColumns, {
     {"remark", "备注", "string", 128, 120},
     {"vehicle_type", "车型", "string", 16, 80},
     {"origin_station", "发站", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "sname", "RZ_REGION", "level", "2"},

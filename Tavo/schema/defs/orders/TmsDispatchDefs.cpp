@@ -131,9 +131,7 @@ constexpr auto kTmsDispatchStatementColumns = JoinColumns(kStatementPeriodColumn
     {"statement_state", "状态", "string", 16, 80, kFmtCoded, "statement_state"},
 }, kCarrierStatementColumns, kSettledColumns, {
     {"remark", "备注", "string", 128, 120},
-}, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kMadeByAndWhenColumns);
 // clang-format on
 
 // The waybill's columns without its state and money columns, the dispatch's transport type

@@ -85,8 +85,7 @@ constexpr auto kTransportOrderColumns = JoinColumns({
     {"oil_company", "石油公司", "string", 64, 80, kFmtReadOnly, "oil_company"},
     {"remark", "备注", "string", 255, 120},
     {"device_number", "设备号", "string", 32, 120},
-}, kVerifiedColumns, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
+}, kVerifiedColumns, kMadeByAndWhenColumns, {
     {"delivery_fee", "送货费", "money", 0, 80},
     {"loading_fee", "装车费", "money", 0, 80},
     {"unloading_fee", "卸货费", "money", 0, 80},

@@ -21,17 +21,13 @@ constexpr auto kShippingOrderChangeColumns = JoinColumns({
     {"remark", "备注", "string", 128, 120},
     {"verifier", "审核", "string", 16, 80},
     {"verified_date", "审核日期", "date", 0, 100},
-}, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kMadeByAndWhenColumns);
 
 // The level is numeric with a constant lookup: it ends with fmt 0x212 and length 12.
 constexpr auto kShippingOrderNoteColumns = JoinColumns({
     {"level", "等级", "int", 12, 60, kFmtCoded | kFmtReadOnly, "level"},
     {"remark", "备注", "string", 128, 120},
-}, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kMadeByAndWhenColumns);
 
 const ColumnSpec kShippingOrderProfitColumns[] = {
     {"actual_pickup_fee", "提货费", "money", 12, 60},
