@@ -8,8 +8,9 @@
 //   under 1,500 lines). Declare the TableSpec and UITableRecipe objects that the registration
 //   order names in the family's header. A run of rows that another table holds too, to the
 //   letter, is written once (defs/ColumnRuns.h when several files hold it, else in the file) and
-//   joined in with JoinColumns or JoinSteps; a layout of all its own table's columns takes
-//   kAllOfItsTable.
+//   joined in with JoinColumns or JoinSteps (kRowsOf makes a joined run joinable again); a
+//   numbered series of like columns (range1 to range8) is one kNumberedColumns; a layout of all
+//   its own table's columns takes kAllOfItsTable.
 // - Put each object into its row of RegistrationOrder.cpp: &CTableContainer::DefineTable<kX> for
 //   a table, &CTableContainer::DefineUITable<kY> for a UI table. The rows stay where they are:
 //   their order is the order of the dictionary.
@@ -192,6 +193,44 @@ template <std::size_t kSize> struct FixedName {
 // a run that JoinSteps joins in like any other.
 template <FixedName kTable, FixedName... kColumns>
 inline constexpr UIStep kColumnsOf[] = {ColumnOf(kTable.text, kColumns.text)...};
+
+// The texts head1tail to head<kCount>tail, kept for the columns that name them.
+template <FixedName kHead, FixedName kTail, int kCount> struct NumberedTexts {
+    static_assert(kCount >= 1 && kCount <= 9, "numbers of one digit");
+    static constexpr auto texts = [] {
+        std::array<std::array<char, sizeof(kHead.text) + sizeof(kTail.text)>, kCount> all{};
+        for (int n = 0; n < kCount; ++n) {
+            std::size_t at = 0;
+            for (std::size_t i = 0; i + 1 < sizeof(kHead.text); ++i)
+                all[n][at++] = kHead.text[i];
+            all[n][at++] = static_cast<char>('1' + n);
+            for (char c : kTail.text)
+                all[n][at++] = c;
+        }
+        return all;
+    }();
+};
+
+template <int kCount, FixedName kStem, FixedName kCaption, FixedName kDbType, int kLength, int kWidth,
+          FixedName kCaptionEnd>
+struct NumberedRun {
+    using Names = NumberedTexts<kStem, "", kCount>;
+    using Captions = NumberedTexts<kCaption, kCaptionEnd, kCount>;
+    static constexpr auto rows = [] {
+        std::array<ColumnSpec, kCount> all{};
+        for (int n = 0; n < kCount; ++n)
+            all[n] = {Names::texts[n].data(), Captions::texts[n].data(), kDbType.text, kLength, kWidth};
+        return all;
+    }();
+};
+
+// A numbered series of like columns written as one row: kNumberedColumns<3, "gattr_", "货品属性",
+// "string", 32, 80> is gattr_1 "货品属性1" to gattr_3 "货品属性3", each of that kind, length and
+// width; a caption end, if given, follows the number ("区间1>=").
+template <int kCount, FixedName kStem, FixedName kCaption, FixedName kDbType, int kLength, int kWidth,
+          FixedName kCaptionEnd = "">
+inline constexpr const auto& kNumberedColumns =
+    kRowsOf<NumberedRun<kCount, kStem, kCaption, kDbType, kLength, kWidth, kCaptionEnd>::rows>;
 
 // A UI table: its fields and the steps that compose its columns, in order.
 struct UITableRecipe {
