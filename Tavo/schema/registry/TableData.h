@@ -6,8 +6,8 @@
 //   steps (AllOf, ColumnOf, Own, Remove, RemoveMoney, Strip; kColumnsOf for several columns of
 //   one table in a row), in a file of its own under Tavo/schema (a file per group of tables, well
 //   under 1,500 lines). Declare the TableSpec and UITableRecipe objects that the registration
-//   order names in the family's header. A run of rows that another table holds too, to the
-//   letter, is written once (defs/ColumnRuns.h when several files hold it, else in the file) and
+//   order names in the family's header. A run of rows that another table holds too, field for
+//   field, is written once (defs/ColumnRuns.h when several files hold it, else in the file) and
 //   joined in with JoinColumns or JoinSteps (kRowsOf makes a joined run joinable again); a
 //   numbered series of like columns (range1 to range8) is one kNumberedColumns; a layout of all
 //   its own table's columns takes kAllOfItsTable.
