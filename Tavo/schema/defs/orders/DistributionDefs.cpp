@@ -161,17 +161,20 @@ constexpr auto kDistributionFeeTailSteps = JoinSteps(kColumnsOf<"RZ_SHIPPING_ORD
 });
 // clang-format on
 
+// clang-format off
 // The drayage of a distributed waybill: driver, truck, fees, the transfer carrier and the distribution point.
-constexpr UIStep kDistributionDrayageSteps[] = {
-    ColumnOf("RZ_DRAYAGE_ORDER", "driver_name"),        ColumnOf("RZ_DRAYAGE_ORDER", "driver_phone"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "vehicle_number"),     ColumnOf("RZ_DRAYAGE_ORDER", "arrived_time"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_freight"),          ColumnOf("RZ_DRAYAGE_ORDER", "d_forklift_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_loading_fee"),      ColumnOf("RZ_DRAYAGE_ORDER", "d_warehouse_in_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_other_fee"),        ColumnOf("RZ_DRAYAGE_ORDER", "d_damaged_fee"),
-    ColumnOf("RZ_TRANSFER_ORDER", "carrier_name"),      ColumnOf("RZ_TRANSFER_ORDER", "carrier_phone"),
-    Own("d_remark", "分流点备注", "string", 80),        Own("d_total_fee", "送货费", "money", 80),
-    Own("dest_station_name", "目的网点", "string", 80), Own("ts_total_fee", "中转费", "money", 80),
-};
+constexpr auto kDistributionDrayageJoined = JoinSteps(kColumnsOf<"RZ_DRAYAGE_ORDER", "driver_name",
+    "driver_phone", "vehicle_number", "arrived_time", "d_freight", "d_forklift_fee", "d_loading_fee",
+    "d_warehouse_in_fee", "d_other_fee", "d_damaged_fee">, {
+    ColumnOf("RZ_TRANSFER_ORDER", "carrier_name"),
+    ColumnOf("RZ_TRANSFER_ORDER", "carrier_phone"),
+    Own("d_remark", "分流点备注", "string", 80),
+    Own("d_total_fee", "送货费", "money", 80),
+    Own("dest_station_name", "目的网点", "string", 80),
+    Own("ts_total_fee", "中转费", "money", 80),
+});
+// clang-format on
+constexpr const auto& kDistributionDrayageSteps = kRowsOf<kDistributionDrayageJoined>;
 
 constexpr auto kDistributionInfoSteps = JoinSteps(
     {
