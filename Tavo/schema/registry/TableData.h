@@ -9,7 +9,8 @@
 //   order names in the family's header. A run of rows that another table holds too, field for
 //   field, is written once (defs/ColumnRuns.h when several files hold it, else in the file) and
 //   joined in with JoinColumns or JoinSteps (kRowsOf makes a joined run joinable again); a
-//   numbered series of like columns (range1 to range8) is one kNumberedColumns; a layout of all
+//   numbered series of like columns (range1 to range8) is one kNumberedColumns, and a group
+//   that repeats for several fees is a template over the fee's names (kTextOf); a layout of all
 //   its own table's columns takes kAllOfItsTable.
 // - Put each object into its row of RegistrationOrder.cpp: &CTableContainer::DefineTable<kX> for
 //   a table, &CTableContainer::DefineUITable<kY> for a UI table. The rows stay where they are:
@@ -193,6 +194,23 @@ template <std::size_t kSize> struct FixedName {
 // a run that JoinSteps joins in like any other.
 template <FixedName kTable, FixedName... kColumns>
 inline constexpr UIStep kColumnsOf[] = {ColumnOf(kTable.text, kColumns.text)...};
+
+// Texts joined at compile time and kept for the columns that name them: kTextOf<"v_", "prepay">
+// is "v_prepay".
+template <FixedName... kParts> struct JoinedText {
+    static constexpr auto text = [] {
+        std::array<char, ((sizeof(kParts.text) - 1) + ... + 1)> all{};
+        std::size_t at = 0;
+        (
+            [&] {
+                for (std::size_t i = 0; i + 1 < sizeof(kParts.text); ++i)
+                    all[at++] = kParts.text[i];
+            }(),
+            ...);
+        return all;
+    }();
+};
+template <FixedName... kParts> inline constexpr const char* kTextOf = JoinedText<kParts...>::text.data();
 
 // The texts head1tail to head<kCount>tail, kept for the columns that name them.
 template <FixedName kHead, FixedName kTail, int kCount> struct NumberedTexts {

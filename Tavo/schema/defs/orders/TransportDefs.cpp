@@ -13,6 +13,17 @@ namespace
 {
 
 // clang-format off
+// A fee's write-off on a transport: the verified amount, whether it is settled, by whom, when
+// and why.
+template <FixedName kFee, FixedName kCaption>
+constexpr ColumnSpec kFeeWriteOffColumns[] = {
+    {kTextOf<"v_", kFee>, kTextOf<kCaption, "已核">, "money", 0, 80},
+    {kTextOf<"is_", kFee, "_closed">, kTextOf<kCaption, "状态">, "bool", 0, 80},
+    {kTextOf<kFee, "_closed_name">, kTextOf<kCaption, "结清人">, "string", 16, 80},
+    {kTextOf<kFee, "_closed_date">, kTextOf<kCaption, "结清日期">, "date", 0, 100},
+    {kTextOf<kFee, "_closed_remark">, kTextOf<kCaption, "结清备注">, "string", 128, 100},
+};
+
 constexpr auto kTransportColumns = JoinColumns({
     {"t_number", "运输单号", "string", 32, 80},
     {"supplier_number", "供应商单号", "string", 32, 80},
@@ -93,32 +104,12 @@ constexpr auto kTransportRoundColumns = JoinColumns({
 }, kPaymentKindColumns, {
     {"oil_card", "油卡", "money", 0, 80},
     {"back", "返款", "money", 0, 80},
-}, kSettledColumns, {
-    {"v_prepay", "现付已核", "money", 0, 80},
-    {"is_prepay_closed", "现付状态", "bool", 0, 80},
-    {"prepay_closed_name", "现付结清人", "string", 16, 80},
-    {"prepay_closed_date", "现付结清日期", "date", 0, 100},
-    {"prepay_closed_remark", "现付结清备注", "string", 128, 100},
-    {"v_collect", "到付已核", "money", 0, 80},
-    {"is_collect_closed", "到付状态", "bool", 0, 80},
-    {"collect_closed_name", "到付结清人", "string", 16, 80},
-    {"collect_closed_date", "到付结清日期", "date", 0, 100},
-    {"collect_closed_remark", "到付结清备注", "string", 128, 100},
-    {"v_receipt_pay", "回付已核", "money", 0, 80},
-    {"is_receipt_pay_closed", "回付状态", "bool", 0, 80},
-    {"receipt_pay_closed_name", "回付结清人", "string", 16, 80},
-    {"receipt_pay_closed_date", "回付结清日期", "date", 0, 100},
-    {"receipt_pay_closed_remark", "回付结清备注", "string", 128, 100},
-    {"v_monthly", "月结已核", "money", 0, 80},
-    {"is_monthly_closed", "月结状态", "bool", 0, 80},
-    {"monthly_closed_name", "月结结清人", "string", 16, 80},
-    {"monthly_closed_date", "月结结清日期", "date", 0, 100},
-    {"monthly_closed_remark", "月结结清备注", "string", 128, 100},
-    {"v_oil_card", "油卡已核", "money", 0, 80},
-    {"is_oil_card_closed", "油卡状态", "bool", 0, 80},
-    {"oil_card_closed_name", "油卡结清人", "string", 16, 80},
-    {"oil_card_closed_date", "油卡结清日期", "date", 0, 100},
-    {"oil_card_closed_remark", "油卡结清备注", "string", 128, 100},
+}, kSettledColumns,
+    kFeeWriteOffColumns<"prepay", "现付">,
+    kFeeWriteOffColumns<"collect", "到付">,
+    kFeeWriteOffColumns<"receipt_pay", "回付">,
+    kFeeWriteOffColumns<"monthly", "月结">,
+    kFeeWriteOffColumns<"oil_card", "油卡">, {
     {"v_collect_freight", "代收运费已核", "money", 0, 80},
     {"is_collect_freight_closed", "代收运费结清", "bool", 0, 40},
     {"collect_freight_closed_name", "代收运费结清人", "string", 16, 60},
