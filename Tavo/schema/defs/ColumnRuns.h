@@ -694,4 +694,11 @@ inline constexpr ColumnSpec kStatementTaxDueColumns[] = {
     {"bad_debt", "坏账", "money", 12, 80},
     {"verifier", "审核人", "string", 16, 60},
 };
+// A fee and how much of it is verified: kVerifiedFeeColumns<"d_freight", "运费"> is d_freight
+// "运费" and v_d_freight "运费已核".
+template <FixedName kFee, FixedName kCaption>
+inline constexpr ColumnSpec kVerifiedFeeColumns[] = {
+    {kFee.text, kCaption.text, "money", 12, 80},
+    {kTextOf<"v_", kFee>, kTextOf<kCaption, "已核">, "money", 12, 80},
+};
 // clang-format on

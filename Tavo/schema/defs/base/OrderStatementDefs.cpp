@@ -50,10 +50,8 @@ constexpr auto kTransferOrderStatementColumns = JoinColumns({
     {"tax_amount", "税额", "money", 0, 80},
     {"increase_fee", "增款", "money", 0, 80},
     {"decrease_fee", "减款", "money", 0, 80},
-    {"c_collection_fee", "代收货款", "money", 0, 80},
-    {"v_c_collection_fee", "代收货款已核", "money", 0, 80},
-    {"c_collect", "代收运费", "money", 0, 80},
-    {"v_c_collect", "代收运费已核", "money", 0, 80},
+}, kVerifiedFeeColumns<"c_collection_fee", "代收货款">,
+    kVerifiedFeeColumns<"c_collect", "代收运费">, {
     {"back", "返款", "money", 0, 80},
     {"income", "收入", "money", 0, 80},
     {"sum_income", "汇总收入", "money", 0, 80},
