@@ -1,7 +1,8 @@
 #pragma once
 // Runs of columns (and of layout steps) that several tables hold, written once and joined
 // into each of them (JoinColumns, JoinSteps). A table whose rows differ from a run in any
-// field writes its own.
+// field writes its own; only a numeric column's length and numeric flag may differ, as every
+// table gives numeric columns length 12 and the flag when it takes them in.
 
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
@@ -12,6 +13,12 @@ inline constexpr ColumnSpec kMadeByColumns[] = {
     {"op_name", "制单人", "string", 16, 80},
     {"op", "制单人", "string", 16, 80},
 };
+
+// The same and when the record was made.
+inline constexpr auto kMadeByAndWhenJoined = JoinColumns(kMadeByColumns, {
+    {"created_time", "创建时间", "datetime", 0, 140},
+});
+inline constexpr const auto& kMadeByAndWhenColumns = kRowsOf<kMadeByAndWhenJoined>;
 
 // Whether a record is settled, by whom, when and why.
 inline constexpr ColumnSpec kSettledColumns[] = {
@@ -304,20 +311,12 @@ inline constexpr UIStep kOrderReportTotalSteps[] = {
 };
 
 // The waybill's shipper: name, contact, phone and address.
-inline constexpr UIStep kShipperSteps[] = {
-    ColumnOf("RZ_SHIPPING_ORDER", "consignor_name"),
-    ColumnOf("RZ_SHIPPING_ORDER", "consignor_contact"),
-    ColumnOf("RZ_SHIPPING_ORDER", "consignor_phone"),
-    ColumnOf("RZ_SHIPPING_ORDER", "consignor_address"),
-};
+inline constexpr const auto& kShipperSteps = kColumnsOf<"RZ_SHIPPING_ORDER", "consignor_name",
+    "consignor_contact", "consignor_phone", "consignor_address">;
 
 // A T order's collected fees, charged and written off.
-inline constexpr UIStep kTOrderCollectSteps[] = {
-    ColumnOf("RZ_T_ORDER_FEE", "collect"),
-    ColumnOf("RZ_T_ORDER_FEE", "v_collect"),
-    ColumnOf("RZ_T_ORDER_FEE", "collection_fee"),
-    ColumnOf("RZ_T_ORDER_FEE", "v_collection_fee"),
-};
+inline constexpr const auto& kTOrderCollectSteps = kColumnsOf<"RZ_T_ORDER_FEE", "collect", "v_collect",
+    "collection_fee", "v_collection_fee">;
 
 // A statement's number, name, department and state.
 inline constexpr ColumnSpec kStatementNumberColumns[] = {
@@ -359,16 +358,9 @@ inline constexpr ColumnSpec kWarehouseHandlingFeeColumns[] = {
 };
 
 // A goods line's inbound name, its three numbers, three attributes and label colour.
-inline constexpr UIStep kGoodsLineNumberSteps[] = {
-    ColumnOf("WMS_ORDER_GOODS_LIST", "in_name"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "number_1"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "number_2"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "number_3"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "gattr_1"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "gattr_2"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "gattr_3"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "label_color"),
-};
+inline constexpr const auto& kGoodsLineNumberSteps = kColumnsOf<"WMS_ORDER_GOODS_LIST", "in_name",
+    "number_1", "number_2", "number_3", "gattr_1", "gattr_2", "gattr_3", "label_color">;
+
 // The project a contract is made for.
 inline constexpr ColumnSpec kContractProjectColumns[] = {
     {"project_name", "项目名称", "string", 64, 100},
@@ -391,5 +383,322 @@ inline constexpr ColumnSpec kContractPartColumns[] = {
     {"goods_name", "名称", "string", 32, 100},
     {"package_name", "包装", "string", 64, 100},
     {"box_type", "箱型", "string", 16, 80},
+};
+
+// A dispatch's fees collected on delivery and paid with the receipt, each with its write-off:
+// the verified amount, whether it is settled, by whom, when and why.
+inline constexpr ColumnSpec kCollectReceiptPayWriteOffColumns[] = {
+    {"v_collect", "到付已核", "money", 12, 80},
+    {"is_collect_closed", "到付状态", "bool", 0, 40},
+    {"collect_closed_name", "到付结清人", "string", 32, 60},
+    {"collect_closed_date", "到付结清日期", "date", 0, 120},
+    {"collect_closed_remark", "到付结清备注", "string", 255, 80},
+    {"v_receipt_pay", "回付已核", "money", 12, 80},
+    {"is_receipt_pay_closed", "回付状态", "bool", 0, 40},
+    {"receipt_pay_closed_name", "回付结清人", "string", 32, 60},
+    {"receipt_pay_closed_date", "回付结清日期", "date", 0, 120},
+    {"receipt_pay_closed_remark", "回付结清备注", "string", 255, 80},
+};
+
+// The same for the fuel card.
+inline constexpr ColumnSpec kOilCardWriteOffColumns[] = {
+    {"v_oil_card", "油卡已核", "money", 12, 80},
+    {"is_oil_card_closed", "油卡状态", "bool", 0, 40},
+    {"oil_card_closed_name", "油卡结清人", "string", 32, 80},
+    {"oil_card_closed_date", "油卡结清日期", "date", 0, 120},
+    {"oil_card_closed_remark", "油卡结清备注", "string", 255, 80},
+};
+
+// A contract line's distance and route, the import that brought it and when it was made.
+inline constexpr ColumnSpec kContractRouteColumns[] = {
+    {"mileage", "公里数", "float", 12, 80},
+    {"origin_address", "起始地", "string", 64, 100},
+    {"dest_address", "到货地", "string", 64, 100},
+    {"import_batch", "导入批次", "string", 32, 100},
+    {"created_time", "创建时间", "datetime", 0, 140},
+};
+
+// An outside system's interface: whether it is on, its kind, host and port.
+inline constexpr ColumnSpec kInterfaceHostColumns[] = {
+    {"if_open", "开启", "bool", 0, 80, kFmtCoded},
+    {"if_type", "接口类型", "string", 8, 80},
+    {"if_host", "主机", "string", 64, 80},
+    {"if_port", "端口", "int", 12, 80},
+};
+
+// The four free parameters of an outside system's interface.
+inline constexpr ColumnSpec kInterfaceParamColumns[] = {
+    {"if_param1", "参数1", "string", 128, 80},
+    {"if_param2", "参数2", "string", 64, 80},
+    {"if_param3", "参数3", "string", 128, 80},
+    {"if_param4", "参数4", "string", 128, 80},
+};
+
+// A customer order's freight and the charges of its pick-up, delivery, handling and packing.
+inline constexpr ColumnSpec kOrderFreightColumns[] = {
+    {"freight", "运费", "money", 12, 80},
+    {"pickup_fee", "提货费", "money", 12, 80},
+    {"delivery_fee", "送货费", "money", 12, 80},
+    {"loading_fee", "装卸费", "money", 12, 80},
+    {"package_fee", "包装费", "money", 12, 80},
+    {"upstairs_fee", "上楼费", "money", 12, 80},
+};
+
+// A carrier's statement: the carrier and its vehicles, what is payable and receivable and how
+// much of it is verified, each way of paying, and who checked it.
+inline constexpr ColumnSpec kCarrierStatementColumns[] = {
+    {"carrier_name", "承运商", "string", 64, 80, 0, nullptr, 0, 0, nullptr, "id", "name"},
+    {"carrier_phone", "承运商电话", "string", 32, 120},
+    {"vehicle_number", "车牌", "string", 16, 80},
+    {"total_orders", "总车数", "int", 12, 70},
+    {"payable", "应付金额", "money", 12, 80},
+    {"v_payable", "应付已核", "money", 12, 80},
+    {"receivable", "应收金额", "money", 12, 80},
+    {"v_receivable", "应收已核", "money", 12, 80},
+    {"receipt_pay", "回付", "money", 12, 80},
+    {"monthly", "月结", "money", 12, 80},
+    {"owed", "欠付", "money", 12, 80},
+    {"prepay", "现付", "money", 12, 80},
+    {"collect", "到付", "money", 12, 80},
+    {"collect_card", "货到打卡", "money", 12, 80},
+    {"oil_card", "油卡", "money", 12, 80},
+    {"increase_fee", "增款", "money", 12, 80},
+    {"decrease_fee", "减款", "money", 12, 80},
+    {"collection_fee", "代收货款", "money", 12, 80},
+    {"collect_freight", "代收运费", "money", 12, 80},
+    {"verifier", "审核人", "string", 16, 60},
+};
+
+// A receipt's state and its signing: who signed, how many, when, on whose behalf and who
+// handled it.
+inline constexpr ColumnSpec kReceiptSignedColumns[] = {
+    {"receipt_state", "回单状态", "string", 16, 80, kFmtCoded, "receipt_state"},
+    {"is_receipt_verified", "回单审核", "bool", 0, 80},
+    {"receipt_signer", "签收人", "string", 16, 80},
+    {"number_of_signed", "签收数", "int", 12, 80},
+    {"receipt_signed_date", "签收日期", "date", 0, 100},
+    {"receipt_signer_idnumber", "签收人身份证", "string", 32, 180},
+    {"is_agent", "代签", "bool", 0, 40},
+    {"receipt_signed_remark", "签收备注", "string", 128, 80},
+    {"receipt_signed_op_name", "签收经手人", "string", 16, 80},
+};
+
+// Receipts taken back and returned to the shipper: how many, when, why and by whom, and the
+// electronic receipts.
+inline constexpr ColumnSpec kReceiptReturnedColumns[] = {
+    {"number_of_recved", "收回数", "int", 12, 80},
+    {"receipt_recved_date", "收回日期", "date", 0, 100},
+    {"receipt_recved_remark", "收回备注", "string", 128, 80},
+    {"receipt_recved_op_name", "收回经手人", "string", 16, 80},
+    {"number_of_returned", "返厂数", "int", 12, 80},
+    {"receipt_returned_date", "返厂日期", "date", 0, 100},
+    {"receipt_returned_remark", "返厂备注", "string", 128, 80},
+    {"receipt_returned_op_name", "返厂经手人", "string", 16, 80},
+    {"receipt_count", "电子回单", "int", 12, 80},
+};
+
+// The weight and volume of damaged goods, and the pieces, weight and volume repaired and sent
+// back to the factory.
+inline constexpr ColumnSpec kDamageRepairBackColumns[] = {
+    {"damaged_weight", "破损重量", "float", 12, 80},
+    {"damaged_volume", "破损体积", "float", 12, 80},
+    {"repair_piece", "修复件数", "int", 12, 80},
+    {"repair_weight", "修复重量", "float", 12, 80},
+    {"repair_volume", "修复体积", "float", 12, 80},
+    {"back_piece", "返厂件数", "int", 12, 80},
+    {"back_weight", "返厂重量", "float", 12, 80},
+    {"back_volume", "返厂体积", "float", 12, 80},
+};
+
+// The pieces, weight and volume of an order's goods, the weight and volume its carrier counts,
+// and their folding ratio.
+inline constexpr ColumnSpec kCarrierMeasureColumns[] = {
+    {"pieces", "总件数", "int", 12, 80},
+    {"weight", "重量", "float", 12, 80},
+    {"volume", "体积", "float", 12, 80},
+    {"r_weight", "承运商重量", "float", 12, 80},
+    {"r_volume", "承运商体积", "float", 12, 80},
+    {"folding_ratio", "折叠率", "float", 12, 80},
+};
+
+// A customer statement's state, the customer, the orders it covers and what is receivable and
+// verified.
+inline constexpr ColumnSpec kCustomerStatementColumns[] = {
+    {"statement_state", "状态", "string", 16, 80, kFmtCoded, "statement_state"},
+    {"customer_name", "客户名称", "string", 64, 160, 0, nullptr, 0, 0, nullptr, nullptr, "name"},
+    {"customer_phone", "客户电话", "string", 32, 140},
+    {"total_orders", "总票数", "int", 12, 60},
+    {"receivable", "应收金额", "money", 12, 80},
+    {"v_receivable", "应收已核", "money", 12, 80},
+};
+
+// A bill's amount with tax, and whether its taxes are settled, by whom, when and why.
+inline constexpr ColumnSpec kTaxValueSettledColumns[] = {
+    {"tax_value", "含税费额", "money", 12, 80},
+    {"is_taxes_closed", "税款结清", "bool", 0, 80},
+    {"taxes_closed_name", "税款结清人", "string", 16, 60},
+    {"taxes_closed_date", "税款结清日期", "date", 0, 100},
+    {"taxes_closed_remark", "税款结清备注", "string", 128, 120},
+};
+
+// A transport's state, its driver and its vehicle.
+inline constexpr ColumnSpec kTransportStateDriverColumns[] = {
+    {"t_s", "状态", "string", 16, 80, kFmtCoded, "transport_order_state"},
+    {"driver_name", "司机", "string", 16, 80},
+    {"driver_phone", "司机电话", "string", 32, 80},
+    {"vehicle_number", "车牌号码", "string", 32, 80},
+    {"vehicle_type", "车型", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "vehicle_type", "name"},
+};
+
+// A goods line's specification, model and measures, planned and actual, with their units; the
+// weights, volumes and counts besides the pieces and the sizes are as wide as the table asks.
+template <int kMeasureWidth>
+inline constexpr ColumnSpec kGoodsMeasureColumns[] = {
+    {"specification", "规格", "string", 32, 80},
+    {"model", "型号", "string", 32, 80},
+    {"weight", "重量", "float", 12, kMeasureWidth},
+    {"actual_weight", "实际重量", "float", 12, kMeasureWidth},
+    {"unit_of_weight", "重量单位", "string", 16, 80, kFmtCoded, "weight", 0, kAlignLeft | kAlignSuperscripts},
+    {"volume", "体积", "float", 12, kMeasureWidth},
+    {"actual_volume", "实际体积", "float", 12, kMeasureWidth},
+    {"unit_of_volume", "体积单位", "string", 16, 80, kFmtCoded, "volume", 0, kAlignLeft | kAlignSuperscripts},
+    {"piece", "件数", "float", 12, 60},
+    {"actual_piece", "实际件数", "float", 12, kMeasureWidth},
+    {"length", "长", "float", 12, 60},
+    {"width", "宽", "float", 12, 60},
+    {"height", "高", "float", 12, 60},
+    {"volume_k", "重泡比", "float", 12, kMeasureWidth},
+    {"volume_x_k", "计重", "float", 12, kMeasureWidth},
+};
+
+// A station's running costs in its yearly expense report, and the damages it paid.
+inline constexpr ColumnSpec kStationExpenseColumns[] = {
+    {"salary", "员工工资", "money", 12, 0, kFmtUniqueMember},
+    {"rent", "房租费", "money", 12, 0, kFmtUniqueMember},
+    {"work_fee", "办公用品", "money", 12, 0, kFmtUniqueMember},
+    {"vehicle_fee", "自备车费", "money", 12, 0, kFmtUniqueMember},
+    {"loading_fee", "装卸费", "money", 12, 0, kFmtUniqueMember},
+    {"water_fee", "水电煤", "money", 12, 0, kFmtUniqueMember},
+    {"phone_fee", "电话费", "money", 12, 0, kFmtUniqueMember},
+    {"eat_fee", "伙食费", "money", 12, 0, kFmtUniqueMember},
+    {"zhaodai_fee", "招待费", "money", 12, 0, kFmtUniqueMember},
+    {"ad_fee", "广告费", "money", 12, 0, kFmtUniqueMember},
+    {"other_fee", "其它费用", "money", 12, 0, kFmtUniqueMember},
+    {"goods_fee", "添固定资产", "money", 12, 0, kFmtUniqueMember},
+    {"damaged_fee", "货损赔款", "money", 12, 80},
+};
+
+// The month of a station's summary of income and costs, and its income by how it was paid.
+inline constexpr ColumnSpec kStationIncomeColumns[] = {
+    {"months", "月份", "date"},
+    {"prepay", "现付运费", "money", 12, 0, kFmtUniqueMember},
+    {"collect", "到付", "money", 12, 80},
+    {"receipt_pay", "回付运费", "money", 12, 0, kFmtUniqueMember},
+    {"card", "打卡运费", "money", 12, 0, kFmtUniqueMember},
+    {"other_in_fee", "其他收入", "money", 12, 0, kFmtUniqueMember},
+};
+
+// A dispatch's totals of orders, pieces, weight and volume, its fuel card and its remark.
+inline constexpr ColumnSpec kDispatchTotalColumns[] = {
+    {"total_orders", "总票数", "int", 12, 60},
+    {"total_piece", "总件数", "float", 12, 60},
+    {"total_weight", "总重量", "float", 12, 60},
+    {"total_volume", "总体积", "float", 12, 60},
+    {"oil_card_number", "油卡卡号", "string", 32, 120, 0, nullptr, 0, 0, nullptr, "id", "number"},
+    {"remark", "备注", "string", 128, 120},
+};
+// The write-off groups of an order's ways of paying (AddClosedGroups), ahead of its own.
+inline constexpr ClosedGroupSpec kPaymentClosedGroups[] = {
+    {"prepay", "现付"},
+    {"collect", "到付"},
+    {"receipt_pay", "回付"},
+    {"monthly", "月结"},
+    {"oil_card", "油卡"},
+};
+
+// When the goods arrived, their carrier and where its vehicle comes from.
+inline constexpr ColumnSpec kArrivalCarrierColumns[] = {
+    {"arrived_time", "到货日期", "datetime", 0, 140},
+    {"carrier_name", "承运商", "string", 64, 120},
+    {"carrier_phone", "承运商电话", "string", 64, 120},
+    {"vehicle_source", "车辆来源", "string", 16, 80, kFmtCoded, "vehicle_source"},
+};
+
+// The driver's identity card and address.
+inline constexpr ColumnSpec kDriverIdentityColumns[] = {
+    {"driver_idnumber", "司机身份证", "string", 64, 120},
+    {"driver_address", "司机住址", "string", 64, 160},
+};
+
+// An order's charges at the door: into the warehouse, storage, upstairs, through the door, and
+// what was advanced.
+inline constexpr ColumnSpec kDoorstepFeeColumns[] = {
+    {"warehouse_in_fee", "进仓费", "money", 12, 80},
+    {"storage_fee", "仓储费", "money", 12, 80},
+    {"upstairs_fee", "上楼费", "money", 12, 80},
+    {"enter_door_fee", "进门费", "money", 12, 80},
+    {"advanced_fee", "代垫费", "money", 12, 80},
+};
+
+// The goods' value and the charges of forklift, customs, pallets and tolls.
+inline constexpr ColumnSpec kGoodsHandlingFeeColumns[] = {
+    {"cost_of_goods", "物品价值", "money", 12, 80},
+    {"forklift_fee", "叉车费", "money", 12, 80},
+    {"customs_fee", "报关费", "money", 12, 80},
+    {"pallet_fee", "托盘费", "money", 12, 80},
+    {"road_fee", "过路费", "money", 12, 80},
+};
+
+// A trip's station and number, with counts of its damages and its changes.
+inline constexpr ColumnSpec kTripNumberColumns[] = {
+    {"department_name", "所属网点", "string", 16, 80},
+    {"number", "单号", "string", 16, 80},
+    {"damaged_count", "货损", "int", 12, 40},
+    {"update_count", "修改", "int", 12, 40},
+};
+
+// When a trip was dispatched and left, as planned and as it happened, its photos and its line.
+inline constexpr ColumnSpec kTripDepartureColumns[] = {
+    {"dispatch_time", "派车时间", "datetime", 0, 100},
+    {"p_depart_time", "计划发车时间", "datetime", 0, 100},
+    {"depart_time", "发车时间", "datetime", 0, 100},
+    {"pic_count", "照片", "int", 12, 50},
+    {"line_name", "线路", "string", 32, 80, 0, nullptr, 0, 0, nullptr, nullptr, "name"},
+};
+
+// A fee line's price, quantity and unit, its amount and how much of it is verified.
+inline constexpr ColumnSpec kFeeLineAmountColumns[] = {
+    {"price", "单价", "float", 12, 80},
+    {"quantity", "数量", "float", 12, 80},
+    {"unit", "单位", "string", 8, 80},
+    {"amount", "金额", "money", 12, 80},
+    {"v_amount", "已核", "money", 12, 80},
+};
+
+// A quotation's currency and its pick-up and delivery fees, each with the quantity from which it
+// applies.
+inline constexpr ColumnSpec kQuotationPickupDeliveryColumns[] = {
+    {"currency", "币种", "string", 8, 80, kFmtCoded, "currency"},
+    {"pickup_fee", "提货费", "money", 12, 80},
+    {"pickup_value", "提货费条件", "float", 12, 80},
+    {"delivery_fee", "送货费", "money", 12, 80},
+    {"delivery_value", "送货费条件", "float", 12, 80},
+};
+
+// A statement's taxes and how much of them is verified, when it is due, its bad debt and who
+// checked it.
+inline constexpr ColumnSpec kStatementTaxDueColumns[] = {
+    {"taxes", "税费", "money", 12, 80},
+    {"v_taxes", "税费已核", "money", 12, 80},
+    {"pay_limit_date", "付款期限", "date", 0, 100},
+    {"bad_debt", "坏账", "money", 12, 80},
+    {"verifier", "审核人", "string", 16, 60},
+};
+// A fee and how much of it is verified: kVerifiedFeeColumns<"d_freight", "运费"> is d_freight
+// "运费" and v_d_freight "运费已核".
+template <FixedName kFee, FixedName kCaption>
+inline constexpr ColumnSpec kVerifiedFeeColumns[] = {
+    {kFee.text, kCaption.text, "money", 12, 80},
+    {kTextOf<"v_", kFee>, kTextOf<kCaption, "已核">, "money", 12, 80},
 };
 // clang-format on

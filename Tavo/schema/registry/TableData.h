@@ -3,12 +3,15 @@
 //
 // Adding a family of definitions:
 // - Write its tables as ColumnSpec rows and a TableSpec, and its UI tables as UITableRecipe
-//   steps (AllOf, ColumnOf, Own, Remove, RemoveMoney, Strip), in a file of its own under
-//   Tavo/schema (a file per group of tables, well under 1,500 lines). Declare the TableSpec and
-//   UITableRecipe objects that the registration order names in the family's header. A run of
-//   rows that another table holds too, to the letter, is written once (defs/ColumnRuns.h when
-//   several files hold it, else in the file) and joined in with JoinColumns or JoinSteps; a
-//   layout of all its own table's columns takes kAllOfItsTable.
+//   steps (AllOf, ColumnOf, Own, Remove, RemoveMoney, Strip; kColumnsOf for several columns of
+//   one table in a row), in a file of its own under Tavo/schema (a file per group of tables, well
+//   under 1,500 lines). Declare the TableSpec and UITableRecipe objects that the registration
+//   order names in the family's header. A run of rows that another table holds too, field for
+//   field, is written once (defs/ColumnRuns.h when several files hold it, else in the file) and
+//   joined in with JoinColumns or JoinSteps (kRowsOf makes a joined run joinable again); a
+//   numbered series of like columns (range1 to range8) is one kNumberedColumns, and a group
+//   that repeats for several fees is a template over the fee's names (kTextOf); a layout of all
+//   its own table's columns takes kAllOfItsTable.
 // - Put each object into its row of RegistrationOrder.cpp: &CTableContainer::DefineTable<kX> for
 //   a table, &CTableContainer::DefineUITable<kY> for a UI table. The rows stay where they are:
 //   their order is the order of the dictionary.
@@ -26,6 +29,8 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <type_traits>
+#include <utility>
 
 // The colours a column brings along (a percentage bar, for instance); 0 leaves one unset.
 struct ColumnColors {
@@ -85,6 +90,18 @@ template <std::size_t... kLengths> constexpr auto JoinColumns(const ColumnSpec (
 {
     return JoinRuns<ColumnSpec>(runs...);
 }
+
+// A joined run as a plain array again, so that it can itself be joined into others:
+// kRowsOf<kJoined> for a constant kJoined = JoinColumns(...) or JoinSteps(...).
+template <const auto& kJoined,
+          class = std::make_index_sequence<std::tuple_size_v<std::remove_cvref_t<decltype(kJoined)>>>>
+struct JoinedRows;
+template <const auto& kJoined, std::size_t... kIndex>
+struct JoinedRows<kJoined, std::index_sequence<kIndex...>> {
+    using Row = typename std::remove_cvref_t<decltype(kJoined)>::value_type;
+    static constexpr Row rows[] = {kJoined[kIndex]...};
+};
+template <const auto& kJoined> inline constexpr const auto& kRowsOf = JoinedRows<kJoined>::rows;
 
 // One write-off group of a table (AddClosedColumns): the money column and the caption stem of
 // the group, which need not be the column's own caption.
@@ -162,6 +179,76 @@ template <std::size_t... kLengths> constexpr auto JoinSteps(const UIStep (&... r
 {
     return JoinRuns<UIStep>(runs...);
 }
+
+// A name as a template argument, so that a run of steps can be written with its table once.
+template <std::size_t kSize> struct FixedName {
+    char text[kSize];
+    constexpr FixedName(const char (&name)[kSize])
+    {
+        for (std::size_t i = 0; i < kSize; ++i)
+            text[i] = name[i];
+    }
+};
+
+// Columns of one table in order: kColumnsOf<"T", "a", "b"> is ColumnOf("T", "a"), ColumnOf("T", "b"),
+// a run that JoinSteps joins in like any other.
+template <FixedName kTable, FixedName... kColumns>
+inline constexpr UIStep kColumnsOf[] = {ColumnOf(kTable.text, kColumns.text)...};
+
+// Texts joined at compile time and kept for the columns that name them: kTextOf<"v_", "prepay">
+// is "v_prepay".
+template <FixedName... kParts> struct JoinedText {
+    static constexpr auto text = [] {
+        std::array<char, ((sizeof(kParts.text) - 1) + ... + 1)> all{};
+        std::size_t at = 0;
+        (
+            [&] {
+                for (std::size_t i = 0; i + 1 < sizeof(kParts.text); ++i)
+                    all[at++] = kParts.text[i];
+            }(),
+            ...);
+        return all;
+    }();
+};
+template <FixedName... kParts> inline constexpr const char* kTextOf = JoinedText<kParts...>::text.data();
+
+// The texts head1tail to head<kCount>tail, kept for the columns that name them.
+template <FixedName kHead, FixedName kTail, int kCount> struct NumberedTexts {
+    static_assert(kCount >= 1 && kCount <= 9, "numbers of one digit");
+    static constexpr auto texts = [] {
+        std::array<std::array<char, sizeof(kHead.text) + sizeof(kTail.text)>, kCount> all{};
+        for (int n = 0; n < kCount; ++n) {
+            std::size_t at = 0;
+            for (std::size_t i = 0; i + 1 < sizeof(kHead.text); ++i)
+                all[n][at++] = kHead.text[i];
+            all[n][at++] = static_cast<char>('1' + n);
+            for (char c : kTail.text)
+                all[n][at++] = c;
+        }
+        return all;
+    }();
+};
+
+template <int kCount, FixedName kStem, FixedName kCaption, FixedName kDbType, int kLength, int kWidth,
+          FixedName kCaptionEnd>
+struct NumberedRun {
+    using Names = NumberedTexts<kStem, "", kCount>;
+    using Captions = NumberedTexts<kCaption, kCaptionEnd, kCount>;
+    static constexpr auto rows = [] {
+        std::array<ColumnSpec, kCount> all{};
+        for (int n = 0; n < kCount; ++n)
+            all[n] = {Names::texts[n].data(), Captions::texts[n].data(), kDbType.text, kLength, kWidth};
+        return all;
+    }();
+};
+
+// A numbered series of like columns written as one row: kNumberedColumns<3, "gattr_", "货品属性",
+// "string", 32, 80> is gattr_1 "货品属性1" to gattr_3 "货品属性3", each of that kind, length and
+// width; a caption end, if given, follows the number ("区间1>=").
+template <int kCount, FixedName kStem, FixedName kCaption, FixedName kDbType, int kLength, int kWidth,
+          FixedName kCaptionEnd = "">
+inline constexpr const auto& kNumberedColumns =
+    kRowsOf<NumberedRun<kCount, kStem, kCaption, kDbType, kLength, kWidth, kCaptionEnd>::rows>;
 
 // A UI table: its fields and the steps that compose its columns, in order.
 struct UITableRecipe {

@@ -59,7 +59,6 @@ const UIStep kCashAccountSteps[] = {AllOf("RZ_CASH_ACCOUNT")};
 const UIStep kCashSteps[] = {AllOf("RZ_CASH")};
 // The receipt columns keep their places and captions; the waybill adds the names they lack.
 const UIStep kCashShippingOrderSteps[] = {AllOf("RZ_CASH"), AllOf("RZ_SHIPPING_ORDER")};
-const UIStep kConstantSteps[] = {AllOf("RZ_CONSTANT")};
 
 } // namespace
 
@@ -77,4 +76,4 @@ const UITableRecipe kCashUITable = {.name = "ui_cash", .caption = "收款记录"
 const UITableRecipe kCashShippingOrderUITable = {
     .name = "ui_cash_s_order", .caption = "收款记录", .steps = kCashShippingOrderSteps};
 const UITableRecipe kConstantUITable = {
-    .name = "ui_table_rz_constant", .table = "RZ_CONSTANT", .caption = "长量表", .steps = kConstantSteps};
+    .name = "ui_table_rz_constant", .table = "RZ_CONSTANT", .caption = "长量表", .steps = kAllOfItsTable};

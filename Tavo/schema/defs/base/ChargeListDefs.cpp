@@ -10,6 +10,25 @@ namespace
 {
 
 // clang-format off
+// A charge's fee and how it is counted: its rate, quantity and unit.
+const ColumnSpec kChargeFeeColumns[] = {
+    {"fee_code", "费用代码", "string", 32, 80},
+    {"fee_name", "费用名称", "string", 64, 80},
+    {"fee_type", "费用类型", "string", 16, 100, kFmtCoded, "fee_type"},
+    {"rate", "费率", "float", 12, 80, kFmtNumeric},
+    {"qty", "计费数量", "float", 12, 80, kFmtNumeric},
+    {"uom", "计费单位", "string", 4, 80, kFmtCoded, "uom"},
+};
+
+// Whether a charge is checked, by whom and when, and when it was made.
+const ColumnSpec kChargeVerifiedColumns[] = {
+    {"is_verified", "审核", "bool", 0, 40},
+    {"verifier", "审核人", "string", 16, 60},
+    {"verifier_name", "审核人", "string", 16, 60},
+    {"verified_date", "审核日期", "datetime", 0, 140},
+    {"created_time", "创建时间", "datetime", 0, 140},
+};
+
 // id and line_id stay of kind int as the service's layouts have them; consumers read ids as
 // 64-bit text and keep them out of totals.
 constexpr auto kChargeListColumns = JoinColumns({
@@ -23,12 +42,7 @@ constexpr auto kChargeListColumns = JoinColumns({
     {"cleared_date", "出清日期", "date", 0, 100},
     {"days", "计费天数", "int", 12, 80, kFmtNumeric},
     {"free_days", "免费天数", "float", 12, 80, kFmtNumeric},
-    {"fee_code", "费用代码", "string", 32, 80},
-    {"fee_name", "费用名称", "string", 64, 80},
-    {"fee_type", "费用类型", "string", 16, 100, kFmtCoded, "fee_type"},
-    {"rate", "费率", "float", 12, 80, kFmtNumeric},
-    {"qty", "计费数量", "float", 12, 80, kFmtNumeric},
-    {"uom", "计费单位", "string", 4, 80, kFmtCoded, "uom"},
+}, kChargeFeeColumns, {
     {"s_rate", "附加费费率", "float", 12, 80, kFmtNumeric},
     {"s_qty", "附加费计费数量", "float", 12, 80, kFmtNumeric},
     {"s_uom", "附加费计费单位", "string", 4, 80, kFmtCoded, "uom"},
@@ -56,12 +70,7 @@ constexpr auto kChargeListColumns = JoinColumns({
     {"adjust_time", "调整日期", "datetime", 0, 140},
     {"remark", "备注", "string", 128, 120},
     {"io_remark", "进出库备注", "string", 128, 120},
-}, kMadeByColumns, {
-    {"is_verified", "审核", "bool", 0, 40},
-    {"verifier", "审核人", "string", 16, 60},
-    {"verifier_name", "审核人", "string", 16, 60},
-    {"verified_date", "审核日期", "datetime", 0, 140},
-    {"created_time", "创建时间", "datetime", 0, 140},
+}, kMadeByColumns, kChargeVerifiedColumns, {
     {"id", "ID", "int", 12, 80, kFmtNumeric},
     {"line_id", "LineID", "int", 12, 80, kFmtNumeric},
 });
@@ -71,12 +80,7 @@ constexpr auto kExpenseListColumns = JoinColumns({
     {"bill_no", "费用编号", "string", 16, 80},
     {"update_count", "修改", "int", 12, 40, kFmtNumeric},
     {"billing_date", "结算日期", "date", 0, 100},
-    {"fee_code", "费用代码", "string", 32, 80},
-    {"fee_name", "费用名称", "string", 64, 80},
-    {"fee_type", "费用类型", "string", 16, 100, kFmtCoded, "fee_type"},
-    {"rate", "费率", "float", 12, 80, kFmtNumeric},
-    {"qty", "计费数量", "float", 12, 80, kFmtNumeric},
-    {"uom", "计费单位", "string", 4, 80, kFmtCoded, "uom"},
+}, kChargeFeeColumns, {
     {"payment_type", "付款方式", "string", 0, 80, kFmtCoded, "settlement_type"},
     {"cash", "现付金额", "money", 12, 80, kFmtNumeric},
     {"amount", "金额", "money", 12, 80, kFmtNumeric},
@@ -86,45 +90,27 @@ constexpr auto kExpenseListColumns = JoinColumns({
     {"is_manual", "记账类型", "bool", 0, 80},
     {"adjust_remark", "调整原因", "string", 128, 140},
     {"remark", "备注", "string", 128, 120},
-}, kMadeByColumns, {
-    {"is_verified", "审核", "bool", 0, 40},
-    {"verifier", "审核人", "string", 16, 60},
-    {"verifier_name", "审核人", "string", 16, 60},
-    {"verified_date", "审核日期", "datetime", 0, 140},
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kMadeByColumns, kChargeVerifiedColumns);
 // clang-format on
 
 // charge_no leads, ahead of the warehouse order and goods columns.
-const UIStep kChargeListSteps[] = {
+// clang-format off
+constexpr auto kChargeListSteps = JoinSteps({
     ColumnOf("CHARGE_LIST", "charge_no"),
-    ColumnOf("WMS_ORDER", "contract_number"),
-    ColumnOf("WMS_ORDER", "note_number"),
-    ColumnOf("WMS_ORDER", "customer_name"),
-    ColumnOf("WMS_ORDER", "warehouse_name"),
-    ColumnOf("WMS_ORDER", "order_type"),
-    ColumnOf("WMS_ORDER", "wms_type"),
-    ColumnOf("WMS_GOODS", "number"),
-    ColumnOf("WMS_GOODS", "name"),
-    ColumnOf("WMS_GOODS", "classify_name"),
+}, kColumnsOf<"WMS_ORDER", "contract_number", "note_number", "customer_name", "warehouse_name",
+    "order_type", "wms_type">, kColumnsOf<"WMS_GOODS", "number", "name", "classify_name">, {
     AllOf("CHARGE_LIST"),
-    ColumnOf("WMS_RATE", "rate_no"),
-    ColumnOf("WMS_RATE", "t"),
-    ColumnOf("WMS_RATE", "c_type"),
-    ColumnOf("WMS_RATE", "q_type"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "in_name"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "number_1"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "batch"),
-};
+}, kColumnsOf<"WMS_RATE", "rate_no", "t", "c_type", "q_type">, kColumnsOf<"WMS_ORDER_GOODS_LIST", "in_name",
+    "number_1", "batch">);
+// clang-format on
 
-const UIStep kExpenseListSteps[] = {
-    ColumnOf("WMS_ORDER", "note_number"),
-    ColumnOf("WMS_ORDER", "customer_name"),
-    ColumnOf("WMS_ORDER", "order_type"),
-    ColumnOf("WMS_ORDER", "wms_type"),
+// clang-format off
+constexpr auto kExpenseListSteps = JoinSteps(kColumnsOf<"WMS_ORDER", "note_number", "customer_name",
+    "order_type", "wms_type">, {
     AllOf("EXPENSE_LIST"),
     ColumnOf("WMS_RATE", "rate_no"),
-};
+});
+// clang-format on
 
 } // namespace
 

@@ -47,9 +47,7 @@ constexpr auto kOilCardOpColumns = JoinColumns({
     {"op_date", "操作日期", "date", 0, 120},
     {"remark", "备注", "string", 128, 120},
     {"is_closed", "结清", "bool", 0, 60},
-}, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kMadeByAndWhenColumns);
 
 // The password is the card's PIN: it travels unchanged, and is shown only masked.
 const ColumnSpec kOilCardColumns[] = {

@@ -40,41 +40,23 @@ const ColumnSpec kOrderRFeeColumns[] = {
 };
 
 // The report name is spelled as the service spells it.
-const ColumnSpec kOriginFianceExpenseYearReportColumns[] = {
+constexpr auto kOriginFianceExpenseYearReportColumns = JoinColumns({
     {"months", "月份", "date"},
     {"freight", "长途运费", "money", 12, 0, kFmtUniqueMember},
     {"short_fee", "短驳运费", "money", 12, 0, kFmtUniqueMember},
-    {"salary", "员工工资", "money", 12, 0, kFmtUniqueMember},
-    {"rent", "房租费", "money", 12, 0, kFmtUniqueMember},
-    {"work_fee", "办公用品", "money", 12, 0, kFmtUniqueMember},
-    {"vehicle_fee", "自备车费", "money", 12, 0, kFmtUniqueMember},
-    {"loading_fee", "装卸费", "money", 12, 0, kFmtUniqueMember},
-    {"water_fee", "水电煤", "money", 12, 0, kFmtUniqueMember},
-    {"phone_fee", "电话费", "money", 12, 0, kFmtUniqueMember},
-    {"eat_fee", "伙食费", "money", 12, 0, kFmtUniqueMember},
-    {"zhaodai_fee", "招待费", "money", 12, 0, kFmtUniqueMember},
-    {"ad_fee", "广告费", "money", 12, 0, kFmtUniqueMember},
-    {"other_fee", "其它费用", "money", 12, 0, kFmtUniqueMember},
-    {"goods_fee", "添固定资产", "money", 12, 0, kFmtUniqueMember},
-    {"damaged_fee", "货损赔款", "money", 12, 80},
+}, kStationExpenseColumns, {
     {"rebate_fee", "回扣", "money", 12, 0, kFmtUniqueMember},
     {"sum_fee", "合计", "money", 12, 0, kFmtUniqueMember},
-};
+});
 
-const ColumnSpec kOriginInOutSummaryReportColumns[] = {
-    {"months", "月份", "date"},
-    {"prepay", "现付运费", "money", 12, 0, kFmtUniqueMember},
-    {"collect", "到付", "money", 12, 80},
-    {"receipt_pay", "回付运费", "money", 12, 0, kFmtUniqueMember},
-    {"card", "打卡运费", "money", 12, 0, kFmtUniqueMember},
-    {"other_in_fee", "其他收入", "money", 12, 0, kFmtUniqueMember},
+constexpr auto kOriginInOutSummaryReportColumns = JoinColumns(kStationIncomeColumns, {
     {"freight", "大车运费", "money", 12, 0, kFmtUniqueMember},
     {"other_out_fee", "其它费用", "money", 12, 0, kFmtUniqueMember},
     {"rebate_fee", "回扣", "money", 12, 0, kFmtUniqueMember},
     {"in_sum_fee", "小计", "money", 12, 0, kFmtUniqueMember},
     {"out_sum_fee", "小计", "money", 12, 0, kFmtUniqueMember},
     {"sum_fee", "余额", "money", 12, 0, kFmtUniqueMember},
-};
+});
 
 const UIStep kOrderNameSteps[] = {
     AllOf("ORDER_NAME"),

@@ -17,19 +17,9 @@ constexpr auto kTOrderStatementColumns = JoinColumns({
     {"begin_end_date", "起止日期", "string", 0, 220},
 }, kStatementPeriodColumns, {
     {"number", "对账单号", "string", 16, 80},
-    {"statement_state", "状态", "string", 16, 80, kFmtCoded, "statement_state"},
-    {"customer_name", "客户名称", "string", 64, 160, 0, nullptr, 0, 0, nullptr, nullptr, "name"},
-    {"customer_phone", "客户电话", "string", 32, 140},
-    {"total_orders", "总票数", "int", 0, 60},
-    {"receivable", "应收金额", "money", 0, 80},
-    {"v_receivable", "应收已核", "money", 0, 80},
+}, kCustomerStatementColumns, {
     {"adjust_fee", "费用调整", "money", 0, 80},
-    {"taxes", "税费", "money", 0, 80},
-    {"v_taxes", "税费已核", "money", 0, 80},
-    {"pay_limit_date", "付款期限", "date", 0, 100},
-    {"bad_debt", "坏账", "money", 0, 80},
-    {"verifier", "审核人", "string", 16, 60},
-}, kSettledColumns, {
+}, kStatementTaxDueColumns, kSettledColumns, {
     {"tax_rate", "税率", "string", 16, 80, kFmtCoded, "tax_rate"},
     {"tax_value", "含税费额", "money", 0, 80},
 }, kTaxesSettledColumns, {
@@ -60,10 +50,8 @@ constexpr auto kTransferOrderStatementColumns = JoinColumns({
     {"tax_amount", "税额", "money", 0, 80},
     {"increase_fee", "增款", "money", 0, 80},
     {"decrease_fee", "减款", "money", 0, 80},
-    {"c_collection_fee", "代收货款", "money", 0, 80},
-    {"v_c_collection_fee", "代收货款已核", "money", 0, 80},
-    {"c_collect", "代收运费", "money", 0, 80},
-    {"v_c_collect", "代收运费已核", "money", 0, 80},
+}, kVerifiedFeeColumns<"c_collection_fee", "代收货款">,
+    kVerifiedFeeColumns<"c_collect", "代收运费">, {
     {"back", "返款", "money", 0, 80},
     {"income", "收入", "money", 0, 80},
     {"sum_income", "汇总收入", "money", 0, 80},
@@ -81,35 +69,13 @@ constexpr auto kTransferOrderStatementColumns = JoinColumns({
 
 constexpr auto kTransportOrderStatementColumns = JoinColumns({
     {"begin_end_date", "起止日期", "string", 0, 220},
-}, kStatementPeriodColumns, kStatementNumberColumns, {
-    {"carrier_name", "承运商", "string", 64, 80, 0, nullptr, 0, 0, nullptr, "id", "name"},
-    {"carrier_phone", "承运商电话", "string", 32, 120},
-    {"vehicle_number", "车牌", "string", 16, 80},
-    {"total_orders", "总车数", "int", 12, 70},
-    {"payable", "应付金额", "money", 0, 80},
-    {"v_payable", "应付已核", "money", 0, 80},
-    {"receivable", "应收金额", "money", 0, 80},
-    {"v_receivable", "应收已核", "money", 0, 80},
-    {"receipt_pay", "回付", "money", 0, 80},
-    {"monthly", "月结", "money", 0, 80},
-    {"owed", "欠付", "money", 0, 80},
-    {"prepay", "现付", "money", 0, 80},
-    {"collect", "到付", "money", 0, 80},
-    {"collect_card", "货到打卡", "money", 0, 80},
-    {"oil_card", "油卡", "money", 0, 80},
-    {"increase_fee", "增款", "money", 0, 80},
-    {"decrease_fee", "减款", "money", 0, 80},
-    {"collection_fee", "代收货款", "money", 0, 80},
-    {"collect_freight", "代收运费", "money", 0, 80},
-    {"verifier", "审核人", "string", 16, 60},
+}, kStatementPeriodColumns, kStatementNumberColumns, kCarrierStatementColumns, {
     {"is_closed", "结清", "bool", 0, 40},
     {"closed_name", "结清人", "string", 16, 60},
     {"closed_date", "结清日期", "date", 0, 100},
     {"closed_remark", "结清备注", "string", 128, 100},
     {"remark", "备注", "string", 128, 120},
-}, kBankAccountColumns, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kBankAccountColumns, kMadeByAndWhenColumns);
 
 const UIStep kTOrderStatementSteps[] = {AllOf("RZ_T_ORDER_STATEMENT")};
 

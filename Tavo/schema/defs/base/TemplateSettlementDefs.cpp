@@ -41,7 +41,7 @@ const ColumnSpec kImportTempItemColumns[] = {
     {"seq", "", "int", 12, 0, kFmtNumeric},
 };
 
-const ColumnSpec kSettlementItemColumns[] = {
+constexpr auto kSettlementItemColumns = JoinColumns({
     {"bill_date", "提货日期", "date", 0, 100},
     {"order_number", "订单号", "string", 32, 80},
     {"project_name", "项目名称", "string", 64, 100},
@@ -55,12 +55,7 @@ const ColumnSpec kSettlementItemColumns[] = {
     {"package_name", "包装", "string", 64, 100},
     {"box_type", "箱型", "string", 16, 80},
     {"cases", "箱数", "int", 12, 80, kFmtNumeric},
-    {"pieces", "总件数", "int", 12, 80, kFmtNumeric},
-    {"weight", "重量", "float", 12, 80, kFmtNumeric},
-    {"volume", "体积", "float", 12, 80, kFmtNumeric},
-    {"r_weight", "承运商重量", "float", 12, 80, kFmtNumeric},
-    {"r_volume", "承运商体积", "float", 12, 80, kFmtNumeric},
-    {"folding_ratio", "折叠率", "float", 12, 80, kFmtNumeric},
+}, kCarrierMeasureColumns, {
     {"carrier_name", "承运商", "string", 64, 120},
     {"price_type", "计价方式", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "price_type"},
     {"price", "客户单价", "float", 12, 80, kFmtNumeric},
@@ -75,7 +70,7 @@ const ColumnSpec kSettlementItemColumns[] = {
     {"is_verified", "审核", "bool", 0, 60},
     {"is_invalid", "作废", "bool", 0, 60},
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
 constexpr auto kBlackboardColumns = JoinColumns({
     {"id", "", "id", 0, 0},
@@ -98,9 +93,7 @@ constexpr auto kCallRecordColumns = JoinColumns({
     {"record_file", "录音文件", "string", 0, 0},
     {"call_state", "", "string", 0, 0, kFmtCoded, "call_state", kAlignCenter},
     {"call_time", "来电时间", "datetime", 0, 0},
-}, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kMadeByAndWhenColumns);
 
 const ColumnSpec kCityColumns[] = {
     {"id", "", "id", 0, 0},
@@ -146,40 +139,22 @@ const ColumnSpec kDestAddressColumns[] = {
     {"py", "", "string", 0, 0},
 };
 
-const ColumnSpec kDestExpenseYearReportColumns[] = {
+constexpr auto kDestExpenseYearReportColumns = JoinColumns({
     {"months", "月份", "date", 0, 0},
     {"collection", "到站付运费", "float", 12, 0, kFmtNumeric | kFmtUniqueMember},
     {"transit_short_fee", "中转派送", "money", 12, 0, kFmtNumeric | kFmtUniqueMember},
-    {"salary", "员工工资", "money", 12, 0, kFmtNumeric | kFmtUniqueMember},
-    {"rent", "房租费", "money", 12, 0, kFmtNumeric | kFmtUniqueMember},
-    {"work_fee", "办公用品", "money", 12, 0, kFmtNumeric | kFmtUniqueMember},
-    {"vehicle_fee", "自备车费", "money", 12, 0, kFmtNumeric | kFmtUniqueMember},
-    {"loading_fee", "装卸费", "money", 12, 0, kFmtNumeric | kFmtUniqueMember},
-    {"water_fee", "水电煤", "money", 12, 0, kFmtNumeric | kFmtUniqueMember},
-    {"phone_fee", "电话费", "money", 12, 0, kFmtNumeric | kFmtUniqueMember},
-    {"eat_fee", "伙食费", "money", 12, 0, kFmtNumeric | kFmtUniqueMember},
-    {"zhaodai_fee", "招待费", "money", 12, 0, kFmtNumeric | kFmtUniqueMember},
-    {"ad_fee", "广告费", "money", 12, 0, kFmtNumeric | kFmtUniqueMember},
-    {"other_fee", "其它费用", "money", 12, 0, kFmtNumeric | kFmtUniqueMember},
-    {"goods_fee", "添固定资产", "money", 12, 0, kFmtNumeric | kFmtUniqueMember},
-    {"damaged_fee", "货损赔款", "money", 12, 80, kFmtNumeric},
+}, kStationExpenseColumns, {
     {"sum_fee", "合计", "money", 12, 80, kFmtNumeric},
-};
+});
 
-const ColumnSpec kDestInOutSummaryReportColumns[] = {
-    {"months", "月份", "date", 0, 0},
-    {"prepay", "现付运费", "money", 12, 0, kFmtNumeric | kFmtUniqueMember},
-    {"collect", "到付", "money", 12, 80, kFmtNumeric},
-    {"receipt_pay", "回付运费", "money", 12, 0, kFmtNumeric | kFmtUniqueMember},
-    {"card", "打卡运费", "money", 12, 0, kFmtNumeric | kFmtUniqueMember},
-    {"other_in_fee", "其他收入", "money", 12, 0, kFmtNumeric | kFmtUniqueMember},
+constexpr auto kDestInOutSummaryReportColumns = JoinColumns(kStationIncomeColumns, {
     {"freight_collect", "大车到付运费", "money", 12, 0, kFmtNumeric | kFmtUniqueMember},
     {"other_out_fee", "其它费用", "money", 12, 0, kFmtNumeric | kFmtUniqueMember},
     {"transit_short_fee", "中转派送", "money", 12, 0, kFmtNumeric | kFmtUniqueMember},
     {"in_sum_fee", "小计", "money", 12, 0, kFmtNumeric | kFmtUniqueMember},
     {"out_sum_fee", "小计", "money", 12, 0, kFmtNumeric | kFmtUniqueMember},
     {"sum_fee", "余额", "money", 12, 0, kFmtNumeric | kFmtUniqueMember},
-};
+});
 // clang-format on
 
 const UIStep kQueryTempSteps[] = {AllOf("RZ_QUERY_TEMP")};
@@ -187,12 +162,11 @@ const UIStep kQueryTempItemSteps[] = {AllOf("RZ_QUERY_TEMP_ITEM")};
 const UIStep kImportTempSteps[] = {AllOf("IMPORT_TEMP")};
 
 // The settlement's columns, then the upstream package figures of the waybill goods lines.
-const UIStep kSettlementItemSteps[] = {
+// clang-format off
+constexpr auto kSettlementItemSteps = JoinSteps({
     AllOf("RZ_SETTLEMENT_ITEM"),
-    ColumnOf("RZ_SHIPPING_ORDER_GOODS", "package_piece"),
-    ColumnOf("RZ_SHIPPING_ORDER_GOODS", "package_weight"),
-    ColumnOf("RZ_SHIPPING_ORDER_GOODS", "package_volume"),
-};
+}, kColumnsOf<"RZ_SHIPPING_ORDER_GOODS", "package_piece", "package_weight", "package_volume">);
+// clang-format on
 
 } // namespace
 

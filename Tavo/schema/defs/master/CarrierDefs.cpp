@@ -38,9 +38,7 @@ const ColumnSpec kCarrierColumns[] = {
 constexpr auto kCarrierContractColumns = JoinColumns(kContractProjectColumns, {
     {"carrier_name", "承运商名称", "string", 64, 120},
     {"carrier_code", "承运商代码", "string", 32, 100},
-}, kContractSupplierColumns, kContractTermColumns, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kContractSupplierColumns, kContractTermColumns, kMadeByAndWhenColumns);
 
 constexpr auto kCarrierContractItemColumns = JoinColumns(kContractPartColumns, {
     {"box_weight", "箱子重量", "float", 12, 80},
@@ -54,12 +52,7 @@ constexpr auto kCarrierContractItemColumns = JoinColumns(kContractPartColumns, {
     {"back_pickup_fee", "返程提货费", "float", 12, 80},
     {"back_delivery_value", "返程送货费条件", "float", 12, 80},
     {"back_delivery_fee", "返程送货费", "float", 12, 80},
-    {"mileage", "公里数", "float", 12, 80},
-    {"origin_address", "起始地", "string", 64, 100},
-    {"dest_address", "到货地", "string", 64, 100},
-    {"import_batch", "导入批次", "string", 32, 100},
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kContractRouteColumns);
 
 // Provinces list the regions under the top of the tree; cities and counties wait for the
 // parent that their form supplies, and the unit for the constant type of the charge method.
@@ -80,11 +73,7 @@ constexpr auto kCarrierQuotationColumns = JoinColumns({
     {"value_unit", "单位", "string", 16, 80, kFmtCoded | kFmtReadOnly, ""},
     {.name = "vehicle_type", .caption = "车型", .dbType = "string", .length = 16, .width = 80, .fmt = kFmtCoded, .codeItem = "vehicle_type", .descrItem = "name", .lookupTable = "VEHICLE_TYPE"},
     {"is_step_fee", "阶梯费", "bool", 0, 80},
-    {"currency", "币种", "string", 8, 80, kFmtCoded, "currency"},
-    {"pickup_fee", "提货费", "money", 12, 80},
-    {"pickup_value", "提货费条件", "float", 12, 80},
-    {"delivery_fee", "送货费", "money", 12, 80},
-    {"delivery_value", "送货费条件", "float", 12, 80},
+}, kQuotationPickupDeliveryColumns, {
     {"city_delivery_fee", "市内送货费", "float", 12, 80},
     {"town_delivery_fee", "县镇送货费", "float", 12, 80},
     {"village_delivery_fee", "乡村送货费", "float", 12, 80},
@@ -92,9 +81,7 @@ constexpr auto kCarrierQuotationColumns = JoinColumns({
     {"time_limit_end", "时效结束", "int", 12, 80},
     {"goods_nature", "货物性质", "string", 32, 80},
     {"remark", "备注", "string", 255, 350},
-}, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kMadeByAndWhenColumns);
 
 const ColumnSpec kCarrierQuotationRangeColumns[] = {
     {"begin_range", "起始值", "float", 12, 80},
@@ -104,40 +91,29 @@ const ColumnSpec kCarrierQuotationRangeColumns[] = {
 };
 
 // The password is a credential of the carrier's system.
-const ColumnSpec kCarrierIfColumns[] = {
+constexpr auto kCarrierIfColumns = JoinColumns({
     {"carrier_name", "承运商", "string", 64, 80},
-    {"if_open", "开启", "bool", 0, 80, kFmtCoded},
-    {"if_type", "接口类型", "string", 8, 80},
-    {"if_host", "主机", "string", 64, 80},
-    {"if_port", "端口", "int", 12, 80},
+}, kInterfaceHostColumns, {
     {"if_account", "账号", "string", 32, 80},
     {.name = "if_passwd", .caption = "密码", .dbType = "string", .length = 128, .width = 80, .secret = true},
-    {"if_param1", "参数1", "string", 128, 80},
-    {"if_param2", "参数2", "string", 64, 80},
-    {"if_param3", "参数3", "string", 128, 80},
-    {"if_param4", "参数4", "string", 128, 80},
+}, kInterfaceParamColumns, {
     {"if_bank_account", "代收款银行帐号", "string", 64, 80},
     {"if_bank_name", "代收款银行开户名", "string", 64, 80},
     {"is_sms", "接口短信通知", "bool", 0, 80},
     {"is_track", "回传货物跟踪", "bool", 0, 80},
     {"is_signed", "回传签收信息", "bool", 0, 80},
     {"is_receipt", "回传电子回单", "bool", 0, 80},
-};
+});
 // clang-format on
 
 const UIStep kCarrierSteps[] = {AllOf("RZ_CARRIER")};
 const UIStep kCarrierContractSteps[] = {AllOf("RZ_CARRIER_CONTRACT")};
-const UIStep kCarrierContractItemSteps[] = {
+// clang-format off
+constexpr auto kCarrierContractItemSteps = JoinSteps({
     AllOf("RZ_CARRIER_CONTRACT_ITEM"),
-    ColumnOf("RZ_CARRIER_CONTRACT", "project_name"),
-    ColumnOf("RZ_CARRIER_CONTRACT", "project_type"),
-    ColumnOf("RZ_CARRIER_CONTRACT", "supplier"),
-    ColumnOf("RZ_CARRIER_CONTRACT", "supplier_code"),
-    ColumnOf("RZ_CARRIER_CONTRACT", "carrier_name"),
-    ColumnOf("RZ_CARRIER_CONTRACT", "start_date"),
-    ColumnOf("RZ_CARRIER_CONTRACT", "end_date"),
-};
-const UIStep kCarrierIfSteps[] = {AllOf("RZ_CARRIER_IF")};
+}, kColumnsOf<"RZ_CARRIER_CONTRACT", "project_name", "project_type", "supplier", "supplier_code",
+    "carrier_name", "start_date", "end_date">);
+// clang-format on
 const UIStep kCarrierQuotationSteps[] = {AllOf("RZ_CARRIER_QUOTATION")};
 const UIStep kCarrierQuotationRangeSteps[] = {AllOf("RZ_CARRIER_QUOTATION_RANGE")};
 
@@ -181,7 +157,7 @@ const UITableRecipe kCarrierIfUITable = {.name = "ui_table_rz_carrier_if",
                                          .table = "RZ_CARRIER_IF",
                                          .caption = "承运商接口表",
                                          .kind = "ui_table",
-                                         .steps = kCarrierIfSteps};
+                                         .steps = kAllOfItsTable};
 const UITableRecipe kCarrierQuotationRangeUITable = {.name = "ui_table_rz_carrier_quotation_range",
                                                      .caption = "报价区间表",
                                                      .steps = kCarrierQuotationRangeSteps};

@@ -13,9 +13,7 @@ constexpr auto kTmsCarrierContractColumns = JoinColumns({
     {"project_name", "项目名称", "string", 64, 100},
     {"project_type", "项目类型", "string", 32, 100, kFmtCoded, "project_type"},
     {"supplier", "供应商", "string", 64, 120},
-}, kContractTermColumns, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kContractTermColumns, kMadeByAndWhenColumns);
 
 // The goods a contract line prices.
 constexpr ColumnSpec kContractGoodsColumns[] = {
@@ -46,18 +44,11 @@ constexpr ColumnSpec kContractDistanceColumns[] = {
 };
 
 // The eight band prices of a contract line and its import batch.
-constexpr ColumnSpec kContractBandPriceColumns[] = {
-    {"price1", "区间价1", "float", 12, 100},
-    {"price2", "区间价2", "float", 12, 100},
-    {"price3", "区间价3", "float", 12, 100},
-    {"price4", "区间价4", "float", 12, 100},
-    {"price5", "区间价5", "float", 12, 100},
-    {"price6", "区间价6", "float", 12, 100},
-    {"price7", "区间价7", "float", 12, 100},
-    {"price8", "区间价8", "float", 12, 100},
+constexpr auto kContractBandPriceJoined = JoinColumns(kNumberedColumns<8, "price", "区间价", "float", 12, 100>, {
     {"import_batch", "导入批次", "string", 32, 100},
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
+constexpr const auto& kContractBandPriceColumns = kRowsOf<kContractBandPriceJoined>;
 
 constexpr auto kTmsCarrierContractItemColumns = JoinColumns({
     {"b_t", "业务类型", "string", 4, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "b_t"},
@@ -73,24 +64,14 @@ constexpr auto kTmsCarrierContractItemColumns = JoinColumns({
     {"back_pickup_fee", "返程提货费", "float", 12, 80},
     {"back_delivery_value", "返程送货费条件", "float", 12, 80},
     {"back_delivery_fee", "返程送货费", "float", 12, 80},
-}, kContractDistanceColumns, {
-    {"range1", "区间1", "float", 12, 100},
-    {"range2", "区间2", "float", 12, 100},
-    {"range3", "区间3", "float", 12, 100},
-    {"range4", "区间4", "float", 12, 100},
-    {"range5", "区间5", "float", 12, 100},
-    {"range6", "区间6", "float", 12, 100},
-    {"range7", "区间7", "float", 12, 100},
-    {"range8", "区间8", "float", 12, 100},
-}, kContractBandPriceColumns);
+}, kContractDistanceColumns,
+    kNumberedColumns<8, "range", "区间", "float", 12, 100>, kContractBandPriceColumns);
 
 constexpr auto kTmsCustomerContractColumns = JoinColumns({
     {"project_name", "项目名称", "string", 64, 100},
     {"project_type", "项目类型", "string", 32, 100, kFmtCoded, "project_type"},
     {"customer_name", "客户名称", "string", 64, 120},
-}, kContractTermColumns, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kContractTermColumns, kMadeByAndWhenColumns);
 
 // The vehicle type names its key and display columns; the page supplies the rows.
 constexpr auto kTmsCustomerContractItemColumns = JoinColumns({
@@ -103,15 +84,8 @@ constexpr auto kTmsCustomerContractItemColumns = JoinColumns({
 }, kContractReturnTripColumns, kPickupDeliveryFeeColumns, kContractDistanceColumns, {
     {"starting_price", "起步费", "float", 12, 80},
     {"starting_value", "起步数量", "float", 12, 80},
-    {"range1", "区间1>=", "float", 12, 100},
-    {"range2", "区间2>=", "float", 12, 100},
-    {"range3", "区间3>=", "float", 12, 100},
-    {"range4", "区间4>=", "float", 12, 100},
-    {"range5", "区间5>=", "float", 12, 100},
-    {"range6", "区间6>=", "float", 12, 100},
-    {"range7", "区间7>=", "float", 12, 100},
-    {"range8", "区间8>=", "float", 12, 100},
-}, kContractBandPriceColumns);
+}, kNumberedColumns<8, "range", "区间", "float", 12, 100, ">=">,
+    kContractBandPriceColumns);
 
 constexpr auto kTmsRateColumns = JoinColumns({
     {"rate_id", "费率ID", "string", 32, 80},
@@ -145,28 +119,19 @@ const UIStep kTmsCarrierContractSteps[] = {
 };
 
 // The rate lines first, then the contract they belong to.
-const UIStep kTmsCarrierContractItemSteps[] = {
+constexpr auto kTmsCarrierContractItemSteps = JoinSteps({
     AllOf("TMS_CARRIER_CONTRACT_ITEM"),
-    ColumnOf("TMS_CARRIER_CONTRACT", "project_name"),
-    ColumnOf("TMS_CARRIER_CONTRACT", "project_type"),
-    ColumnOf("TMS_CARRIER_CONTRACT", "supplier"),
-    ColumnOf("TMS_CARRIER_CONTRACT", "start_date"),
-    ColumnOf("TMS_CARRIER_CONTRACT", "end_date"),
-};
+}, kColumnsOf<"TMS_CARRIER_CONTRACT", "project_name", "project_type", "supplier", "start_date", "end_date">);
 
 const UIStep kTmsCustomerContractSteps[] = {
     AllOf("TMS_CUSTOMER_CONTRACT"),
 };
 
 // The contract first, then its lines.
-const UIStep kTmsCustomerContractItemSteps[] = {
-    ColumnOf("TMS_CUSTOMER_CONTRACT", "project_name"),
-    ColumnOf("TMS_CUSTOMER_CONTRACT", "project_type"),
-    ColumnOf("TMS_CUSTOMER_CONTRACT", "customer_name"),
-    ColumnOf("TMS_CUSTOMER_CONTRACT", "start_date"),
-    ColumnOf("TMS_CUSTOMER_CONTRACT", "end_date"),
+constexpr auto kTmsCustomerContractItemSteps = JoinSteps(kColumnsOf<"TMS_CUSTOMER_CONTRACT", "project_name",
+    "project_type", "customer_name", "start_date", "end_date">, {
     AllOf("TMS_CUSTOMER_CONTRACT_ITEM"),
-};
+});
 
 const UIStep kTmsRateSteps[] = {
     AllOf("TMS_RATE"),

@@ -38,12 +38,7 @@ constexpr auto kCustomerBillColumns = JoinColumns({
     {"is_verified", "审核", "bool", 0, 40},
     {"verifier", "审核人", "string", 16, 80},
     {"verifier_name", "审核人", "string", 16, 80},
-}, kSettledColumns, {
-    {"tax_value", "含税费额", "money", 12, 80},
-    {"is_taxes_closed", "税款结清", "bool", 0, 80},
-    {"taxes_closed_name", "税款结清人", "string", 16, 60},
-    {"taxes_closed_date", "税款结清日期", "date", 0, 100},
-    {"taxes_closed_remark", "税款结清备注", "string", 128, 120},
+}, kSettledColumns, kTaxValueSettledColumns, {
     {"remark", "备注", "string", 128, 120},
 }, kMadeByColumns, {
     {"invalid_name", "作废操作员", "string", 16, 80},
@@ -52,49 +47,25 @@ constexpr auto kCustomerBillColumns = JoinColumns({
 });
 // clang-format on
 
-const UIStep kCustomerBillSteps[] = {AllOf("RZ_CUSTOMER_BILL")};
-const UIStep kCustomerBillFeeSteps[] = {AllOf("CHARGE_LIST")};
-
 // clang-format off
-const UIStep kCustomerBillOrderSteps[] = {
-    ColumnOf("WMS_ORDER", "note_number"),
-    ColumnOf("WMS_ORDER", "making_time"),
-    ColumnOf("WMS_ORDER", "op_time"),
-    ColumnOf("WMS_ORDER", "order_type"),
-    ColumnOf("WMS_ORDER", "wms_type"),
-    ColumnOf("WMS_ORDER", "contract_number"),
-    ColumnOf("WMS_ORDER", "total_piece"),
-    ColumnOf("WMS_ORDER", "total_weight"),
-    ColumnOf("WMS_ORDER", "total_volume"),
-};
+constexpr const auto& kCustomerBillOrderSteps = kColumnsOf<"WMS_ORDER", "note_number", "making_time",
+    "op_time", "order_type", "wms_type", "contract_number", "total_piece", "total_weight", "total_volume">;
 
 // The goods lines also ask for columns their sources do not define (the goods list's name, the
 // charge list's period, free days and empty mark); out_stock and out_qty are the charge list's
 // own and become the layout's only when the charge list is missing.
-const UIStep kCustomerBillOrderGoodsSteps[] = {
+constexpr auto kCustomerBillOrderGoodsSteps = JoinSteps({
     ColumnOf("WMS_ORDER", "note_number"),
     ColumnOf("WMS_ORDER", "contract_number"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "number"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "number_1"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "name"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "in_name"),
+}, kColumnsOf<"WMS_ORDER_GOODS_LIST", "number", "number_1", "name", "in_name">, {
     ColumnOf("CHARGE_LIST", "in_date"),
     Own("total_quantity", "入库总数量", "float", 80),
     Own("total_piece", "入库总件数", "float", 80),
     Own("total_weight", "入库总重量(吨)", "float", 80),
     Own("total_volume", "入库总体积", "float", 80),
     Own("total_gross", "入库总毛重(吨)", "float", 80),
-    ColumnOf("CHARGE_LIST", "billing_date"),
-    ColumnOf("CHARGE_LIST", "start_date"),
-    ColumnOf("CHARGE_LIST", "end_date"),
-    ColumnOf("CHARGE_LIST", "charge_period"),
-    ColumnOf("CHARGE_LIST", "charge_free_days"),
-    ColumnOf("CHARGE_LIST", "qty"),
-    ColumnOf("CHARGE_LIST", "stock"),
-    ColumnOf("CHARGE_LIST", "out_qty"),
-    ColumnOf("CHARGE_LIST", "out_stock"),
-    ColumnOf("CHARGE_LIST", "rate"),
-    ColumnOf("CHARGE_LIST", "is_empty"),
+}, kColumnsOf<"CHARGE_LIST", "billing_date", "start_date", "end_date", "charge_period", "charge_free_days",
+    "qty", "stock", "out_qty", "out_stock", "rate", "is_empty">, {
     Own("out_date", "出库日期", "date", 100),
     Own("out_stock", "出库数量(件)", "float", 80),
     Own("out_qty", "出库重量(吨)", "float", 80),
@@ -104,7 +75,7 @@ const UIStep kCustomerBillOrderGoodsSteps[] = {
     Own("in_qty", "在库重量(吨)", "float", 80),
     Own("in_price", "在库存储单价", "price", 80),
     Own("in_amt", "在库存储费", "money", 80),
-};
+});
 // clang-format on
 
 const UITableRecipe kCustomerBillOrderUITable = {.name = "ui_customer_bill_item_wms_order",
@@ -130,12 +101,12 @@ const UITableRecipe kCustomerBillUITable = {.name = "ui_customer_bill",
                                             .table = "RZ_CUSTOMER_BILL",
                                             .caption = "客户账单",
                                             .kind = "ui_table",
-                                            .steps = kCustomerBillSteps};
+                                            .steps = kAllOfItsTable};
 const UITableRecipe kCustomerBillFeeUITable = {.name = "ui_customer_bill_item_wms_fee",
                                                .table = "CHARGE_LIST",
                                                .caption = "客户账单明细",
                                                .kind = "ui_table",
-                                               .steps = kCustomerBillFeeSteps};
+                                               .steps = kAllOfItsTable};
 
 void CTableContainer::DefineCustomerBillOrderUI()
 {

@@ -131,9 +131,7 @@ const ColumnSpec kCustomerConsignorPhoneColumns[] = {
 constexpr auto kCustomerContractColumns = JoinColumns(kContractProjectColumns, {
     {"customer_name", "客户名称", "string", 64, 120},
     {"customer_code", "客户代码", "string", 32, 100},
-}, kContractSupplierColumns, kContractTermColumns, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kContractSupplierColumns, kContractTermColumns, kMadeByAndWhenColumns);
 
 constexpr auto kCustomerContractItemColumns = JoinColumns(kContractPartColumns, {
     {"specification", "规格", "string", 32, 80},
@@ -142,13 +140,7 @@ constexpr auto kCustomerContractItemColumns = JoinColumns(kContractPartColumns, 
     {"price_type", "计价方式", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "price_type"},
     {"price", "单价", "float", 12, 80},
     {"back_price", "返程单价", "float", 12, 80},
-}, kPickupDeliveryFeeColumns, {
-    {"mileage", "公里数", "float", 12, 80},
-    {"origin_address", "起始地", "string", 64, 100},
-    {"dest_address", "到货地", "string", 64, 100},
-    {"import_batch", "导入批次", "string", 32, 100},
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kPickupDeliveryFeeColumns, kContractRouteColumns);
 
 const ColumnSpec kCustomerGoodsNameColumns[] = {
     {"consignor_name", "发货单位", "string", 64, 140},
@@ -156,21 +148,15 @@ const ColumnSpec kCustomerGoodsNameColumns[] = {
 };
 
 // The password and the application key are credentials of the customer's own system.
-const ColumnSpec kCustomerIfColumns[] = {
+constexpr auto kCustomerIfColumns = JoinColumns({
     {"customer_name", "客户名称", "string", 64, 80},
-    {"if_open", "开启", "bool", 0, 80, kFmtCoded},
-    {"if_type", "接口类型", "string", 8, 80},
-    {"if_host", "主机", "string", 64, 80},
-    {"if_port", "端口", "int", 12, 80},
+}, kInterfaceHostColumns, {
     {"if_appid", "APPID", "string", 64, 160},
     {.name = "if_appkey", .caption = "APPKEY", .dbType = "string", .length = 64, .width = 160, .secret = true},
     {"if_account", "账号", "string", 32, 80},
     {.name = "if_passwd", .caption = "密码", .dbType = "string", .length = 128, .width = 80, .secret = true},
     {"if_callback", "回调地址", "string", 255, 80},
-    {"if_param1", "参数1", "string", 128, 80},
-    {"if_param2", "参数2", "string", 64, 80},
-    {"if_param3", "参数3", "string", 128, 80},
-    {"if_param4", "参数4", "string", 128, 80},
+}, kInterfaceParamColumns, {
     {"is_get_order", "获取订单", "bool", 0, 80},
     {"is_sync_goods", "同步物料", "bool", 0, 80},
     {"not_sync_goods_wv", "不同步物料单品重量体积", "bool", 0, 80},
@@ -181,7 +167,7 @@ const ColumnSpec kCustomerIfColumns[] = {
     {"is_back_signed", "回传签收信息", "bool", 0, 80},
     {"is_back_receipt", "回传电子回单", "bool", 0, 80},
     {"is_back_vehicle_track", "回传车辆行驶轨迹", "bool", 0, 80},
-};
+});
 // clang-format on
 
 const UIStep kCustomerSteps[] = {AllOf("RZ_CUSTOMER")};
@@ -196,18 +182,12 @@ const UIStep kConsignorContactSteps[] = {AllOf("RZ_CUSTOMER_CONSIGNOR_CONTACT"),
 const UIStep kConsignorNameSteps[] = {AllOf("RZ_CUSTOMER_CONSIGNOR_NAME"), kBookCustomerName};
 const UIStep kConsignorPhoneSteps[] = {AllOf("RZ_CUSTOMER_CONSIGNOR_PHONE"), kBookCustomerName};
 const UIStep kCustomerContractSteps[] = {AllOf("RZ_CUSTOMER_CONTRACT")};
-const UIStep kCustomerContractItemSteps[] = {
+// clang-format off
+constexpr auto kCustomerContractItemSteps = JoinSteps({
     AllOf("RZ_CUSTOMER_CONTRACT_ITEM"),
-    ColumnOf("RZ_CUSTOMER_CONTRACT", "project_name"),
-    ColumnOf("RZ_CUSTOMER_CONTRACT", "project_type"),
-    ColumnOf("RZ_CUSTOMER_CONTRACT", "supplier"),
-    ColumnOf("RZ_CUSTOMER_CONTRACT", "supplier_code"),
-    ColumnOf("RZ_CUSTOMER_CONTRACT", "customer_name"),
-    ColumnOf("RZ_CUSTOMER_CONTRACT", "start_date"),
-    ColumnOf("RZ_CUSTOMER_CONTRACT", "end_date"),
-};
-const UIStep kCustomerGoodsNameSteps[] = {AllOf("RZ_CUSTOMER_GOODS_NAME")};
-const UIStep kCustomerIfSteps[] = {AllOf("RZ_CUSTOMER_IF")};
+}, kColumnsOf<"RZ_CUSTOMER_CONTRACT", "project_name", "project_type", "supplier", "supplier_code",
+    "customer_name", "start_date", "end_date">);
+// clang-format on
 
 } // namespace
 
@@ -284,9 +264,9 @@ const UITableRecipe kCustomerContractItemUITable = {.name = "ui_table_rz_custome
 const UITableRecipe kCustomerGoodsNameUITable = {.name = "ui_customer_goods_name",
                                                  .table = "RZ_CUSTOMER_GOODS_NAME",
                                                  .caption = "货物名称",
-                                                 .steps = kCustomerGoodsNameSteps};
+                                                 .steps = kAllOfItsTable};
 const UITableRecipe kCustomerIfUITable = {.name = "ui_table_rz_customer_if",
                                           .table = "RZ_CUSTOMER_IF",
                                           .caption = "客户接口表",
                                           .kind = "ui_table",
-                                          .steps = kCustomerIfSteps};
+                                          .steps = kAllOfItsTable};

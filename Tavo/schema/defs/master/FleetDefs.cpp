@@ -22,11 +22,7 @@ constexpr auto kDispatchExpenseColumns = JoinColumns({
     {"vehicle_number", "车牌", "string", 16, 80, kFmtUpperCase, nullptr, 0, 0, nullptr, nullptr, "vehicle_number"},
     {"driver_name", "司机", "string", 16, 80, 0, nullptr, 0, 0, nullptr, nullptr, "driver_name"},
     {"fee_name", "费用类型", "string", 32, 80, 0, nullptr, 0, 0, nullptr, nullptr, "fee_name"},
-    {"price", "单价", "float", 12, 80, kFmtNumeric},
-    {"quantity", "数量", "float", 12, 80, kFmtNumeric},
-    {"unit", "单位", "string", 8, 80},
-    {"amount", "金额", "money", 12, 80, kFmtNumeric},
-    {"v_amount", "已核", "money", 12, 80, kFmtNumeric},
+}, kFeeLineAmountColumns, {
     {"is_verified", "审核", "bool", 0, 40},
     {"claimant", "报销人", "string", 16, 80, 0, nullptr, 0, 0, nullptr, nullptr, "name"},
 }, kMadeByColumns, {
@@ -113,7 +109,6 @@ constexpr auto kFuelListColumns = JoinColumns({
 // Registering under the name frees a layout left from an earlier run.
 const UIStep kDispatchExpenseSteps[] = {AllOf("DISPATCH_EXPENSE")};
 const UIStep kAccidentSteps[] = {AllOf("ACCIDENT")};
-const UIStep kFleetOperationSteps[] = {AllOf("FLEET_OPERATION")};
 const UIStep kFuelListSteps[] = {AllOf("FUEL_LIST")};
 
 } // namespace
@@ -128,7 +123,8 @@ const UITableRecipe kDispatchExpenseUITable = {"ui_table_dispatch_expense", "DIS
                                                "ui_table", "fleet_expense_mg", kDispatchExpenseSteps};
 const UITableRecipe kAccidentUITable = {"ui_table_accident", "", "事故信息表", "ui_table", "fleet_accident_mg",
                                         kAccidentSteps};
-const UITableRecipe kFleetOperationUITable = {"ui_table_fleet_operation", "FLEET_OPERATION", "运营费用",
-                                              "ui_table", "fleet_operating_cost_mg", kFleetOperationSteps};
+const UITableRecipe kFleetOperationUITable = {
+    "ui_table_fleet_operation", "FLEET_OPERATION", "运营费用", "ui_table",
+    "fleet_operating_cost_mg",  kAllOfItsTable};
 const UITableRecipe kFuelListUITable = {"ui_table_fuel_list", "FUEL_LIST", "加油记录", "ui_table", "fuel_list_mg",
                                         kFuelListSteps};

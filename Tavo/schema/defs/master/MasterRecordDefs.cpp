@@ -48,9 +48,7 @@ constexpr auto kDamagedColumns = JoinColumns({
     {"consignee_contact", "收货联系人", "string", 32, 80},
     {"delivery_type", "送货方式", "string", 16, 80, kFmtCoded, "delivery_type"},
     {"remark", "备注", "string", 128, 120},
-}, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kMadeByAndWhenColumns);
 
 const ColumnSpec kDepartmentPrivilegeColumns[] = {
     {"dest_name", "站点名称", "string", 64, 250},
@@ -101,9 +99,7 @@ constexpr auto kAccountSetColumns = JoinColumns({
     {"balance", "当前余额", "float", 12, 0},
     {"start_date", "启用日期", "date", 0, 0},
     {"remark", "备注", "string", 128, 120},
-}, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kMadeByAndWhenColumns);
 
 // The parent code has no caption: no layout shows it.
 const ColumnSpec kAccountingItemColumns[] = {
@@ -146,7 +142,6 @@ const UIStep kDamagedSteps[] = {AllOf("RZ_DAMAGED")};
 const UIStep kDepartmentPrivilegeSteps[] = {AllOf("RZ_DEPARTMENT_PRIVILEGE")};
 // Lines with their regions; the line's creation time stays in its table only.
 const UIStep kDestRegionSteps[] = {AllOf("RZ_LINE"), AllOf("RZ_DEST_REGION"), Remove("created_time")};
-const UIStep kAccountingItemSteps[] = {AllOf("RZ_ACCOUNTING_ITEM")};
 const UIStep kApprovalSteps[] = {AllOf("RZ_APPROVAL")};
 const UIStep kApproveAuthSteps[] = {AllOf("RZ_APPROVE_AUTH")};
 const UIStep kApproveListSteps[] = {AllOf("RZ_APPROVE_LIST"), Own("name", "审批人", "string", 80)};
@@ -181,7 +176,7 @@ const TableSpec kApproveAuthTable = {"RZ_APPROVE_AUTH", "a", "审批权限表", 
 const TableSpec kApproveListTable = {"RZ_APPROVE_LIST", "a", "审批记录", "table", "", kApproveListColumns};
 const UITableRecipe kAccountingItemUITable = {
     "ui_table_rz_account_item",      "RZ_ACCOUNTING_ITEM", "会计科目", "ui_table",
-    "rz_finance_accounting_item_mg", kAccountingItemSteps};
+    "rz_finance_accounting_item_mg", kAllOfItsTable};
 // The caption is the service's own.
 const UITableRecipe kApprovalUITable = {
     .name = "ui_table_rz_approval", .caption = "结算明细", .steps = kApprovalSteps};

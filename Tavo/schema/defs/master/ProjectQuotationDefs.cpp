@@ -78,19 +78,13 @@ constexpr auto kQuotationColumns = JoinColumns({
     {"unit", "单位", "string", 8, 60},
     {"value_unit", "单位", "string", 8, 60, kFmtCoded, "type"},
     {"vk", "重泡比", "float", 12, 80, kFmtNumeric},
-    {"currency", "币种", "string", 8, 80, kFmtCoded, "currency"},
-    {"pickup_fee", "提货费", "money", 12, 80, kFmtNumeric},
-    {"pickup_value", "提货费条件", "float", 12, 80, kFmtNumeric},
-    {"delivery_fee", "送货费", "money", 12, 80, kFmtNumeric},
-    {"delivery_value", "送货费条件", "float", 12, 80, kFmtNumeric},
+}, kQuotationPickupDeliveryColumns, {
     {"city_delivery_fee", "市内送货费", "money", 12, 80, kFmtNumeric},
     {"town_delivery_fee", "县镇送货费", "money", 12, 80, kFmtNumeric},
     {"village_delivery_fee", "乡村送货费", "money", 12, 80, kFmtNumeric},
     {"time_limit_begin", "时效起始", "datetime", 0, 140},
     {"time_limit_end", "时效终止", "datetime", 0, 140},
-}, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kMadeByAndWhenColumns);
 
 const ColumnSpec kQuotationRangeColumns[] = {
     {"begin_range", "起始值", "float", 12, 80, kFmtNumeric},
@@ -100,12 +94,12 @@ const ColumnSpec kQuotationRangeColumns[] = {
 };
 // clang-format on
 
-const UIStep kOilPriceSteps[] = {
-    ColumnOf("RZ_PROJECT", "customer_name"),
-    ColumnOf("RZ_PROJECT", "project_name"),
-    ColumnOf("RZ_PROJECT", "project_type"),
+// clang-format off
+constexpr auto kOilPriceSteps = JoinSteps(kColumnsOf<"RZ_PROJECT", "customer_name", "project_name",
+    "project_type">, {
     AllOf("RZ_OIL_PRICE"),
-};
+});
+// clang-format on
 
 const UIStep kQuotationSteps[] = {AllOf("RZ_QUOTATION")};
 

@@ -45,9 +45,7 @@ constexpr auto kSupplierStatementColumns = JoinColumns(kStatementPeriodColumns, 
     {"tax_value", "含税费额", "money", 12, 80},
     {"taxes", "税费", "money", 12, 80},
     {"remark", "备注", "string", 128, 120},
-}, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kMadeByAndWhenColumns);
 
 const ColumnSpec kDestStationNameColumns[] = {
     {"name", "名称", "string", 64, 140},

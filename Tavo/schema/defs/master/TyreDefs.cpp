@@ -40,30 +40,29 @@ constexpr auto kTyreMaintListColumns = JoinColumns({
     {"created_time", "创建时间", "datetime", 0, 140},
 });
 
-constexpr auto kTyreInfoColumns = JoinColumns({
-    {"number", "商品编码", "string", 16, 80},
-    {"department_name", "所属网点", "string", 32, 80},
+// A tyre's name, size, supplier, tread and price.
+const ColumnSpec kTyreKindColumns[] = {
     {"name", "商品名称", "string", 32, 120},
     {"spec", "规格", "string", 32, 80},
     {"supplier", "供应商", "string", 64, 120, 0, nullptr, 0, 0, nullptr, nullptr, "name"},
     {"tread", "胎纹", "string", 32, 80},
     {"price", "单价", "float", 12, 80},
+};
+
+constexpr auto kTyreInfoColumns = JoinColumns({
+    {"number", "商品编码", "string", 16, 80},
+    {"department_name", "所属网点", "string", 32, 80},
+}, kTyreKindColumns, {
     {"quantity", "库存", "int", 12, 80},
     {"quantity_in", "入库数量", "int", 12, 80},
     {"quantity_out", "出库数量", "int", 12, 80},
     {"is_off_shelf", "下架", "bool", 32, 60, kFmtCoded},
-}, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kMadeByAndWhenColumns);
 
 constexpr auto kTyreInListColumns = JoinColumns({
     {"is_invalid", "作废", "bool", 0, 60},
     {"number", "商品编码", "string", 16, 80},
-    {"name", "商品名称", "string", 32, 120},
-    {"spec", "规格", "string", 32, 80},
-    {"supplier", "供应商", "string", 64, 120, 0, nullptr, 0, 0, nullptr, nullptr, "name"},
-    {"tread", "胎纹", "string", 32, 80},
-    {"price", "单价", "float", 12, 80},
+}, kTyreKindColumns, {
     {"quantity", "数量", "int", 12, 80},
     {"amount", "金额", "money", 12, 80},
     {"v_amount", "已付", "money", 12, 80},

@@ -146,7 +146,6 @@ const ColumnSpec kUnloadingPointColumns[] = {
     {"remark", "备注", "string", 128, 120},
 };
 
-const UIStep kVehicleSteps[] = {AllOf("RZ_VEHICLE")};
 const UIStep kVehicleAdvancedSteps[] = {AllOf("RZ_VEHICLE_ADVANCED")};
 const UIStep kVehicleAdvancedListSteps[] = {AllOf("RZ_VEHICLE_ADVANCED_LIST")};
 const UIStep kVerificationListSteps[] = {AllOf("RZ_VERIFICATION_LIST")};
@@ -177,7 +176,7 @@ const TableSpec kUnloadingPointLayout = {
     "ui_table_rz_unloading_point", "loading_point_mg", "卸货点管理", "ui_table", "", kUnloadingPointColumns};
 
 const UITableRecipe kVehicleUITable = {"ui_table_vehicle", "RZ_VEHICLE", "车辆信息",
-                                       "ui_table",         "vehicle_mg", kVehicleSteps};
+                                       "ui_table",         "vehicle_mg", kAllOfItsTable};
 const UITableRecipe kVehicleAdvancedUITable = {"ui_table_rz_vehicle_advanced", "", "预付款", "ui_table", "",
                                                kVehicleAdvancedSteps};
 const UITableRecipe kVehicleAdvancedListUITable = {

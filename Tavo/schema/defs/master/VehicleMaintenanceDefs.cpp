@@ -133,9 +133,7 @@ constexpr auto kVehicleMaintenanceOrderColumns = JoinColumns({
     {"cashier", "收款员", "string", 32, 60},
     {"mileage", "里程", "float", 12, 80},
     {"remark", "备注", "string", 128, 120},
-}, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kMadeByAndWhenColumns);
 
 const UIStep kVehicleFaultCodeSteps[] = {
     AllOf("VEHICLE_FAULT_CODE"),
@@ -175,23 +173,19 @@ const UIStep kVehicleMaintenanceOrderSteps[] = {
 };
 
 // The order lines show the order's own columns (the same items) and its number.
-const UIStep kVehicleMaintenanceOrderItemSteps[] = {
+constexpr auto kVehicleMaintenanceOrderItemSteps = JoinSteps({
     AllOf("VEHICLE_MAINTENANCE_ORDER_ITEM"),
-    ColumnOf("VEHICLE_MAINTENANCE_ORDER", "maintenance_time"),
-    ColumnOf("VEHICLE_MAINTENANCE_ORDER", "supplier"),
-    ColumnOf("VEHICLE_MAINTENANCE_ORDER", "supplier_phone"),
-    ColumnOf("VEHICLE_MAINTENANCE_ORDER", "vehicle_number"),
+}, kColumnsOf<"VEHICLE_MAINTENANCE_ORDER", "maintenance_time", "supplier", "supplier_phone",
+    "vehicle_number">, {
     Own("m_number", "维修单号", "string", 100),
-};
+});
 
-const UIStep kMaintenanceOrderPartsSteps[] = {
+constexpr auto kMaintenanceOrderPartsSteps = JoinSteps({
     AllOf("VEHICLE_MAINTENANCE_ORDER_PARTS"),
-    ColumnOf("VEHICLE_MAINTENANCE_ORDER", "maintenance_time"),
-    ColumnOf("VEHICLE_MAINTENANCE_ORDER", "supplier"),
-    ColumnOf("VEHICLE_MAINTENANCE_ORDER", "supplier_phone"),
-    ColumnOf("VEHICLE_MAINTENANCE_ORDER", "vehicle_number"),
+}, kColumnsOf<"VEHICLE_MAINTENANCE_ORDER", "maintenance_time", "supplier", "supplier_phone",
+    "vehicle_number">, {
     Own("m_number", "维修单号", "string", 100),
-};
+});
 // clang-format on
 
 } // namespace

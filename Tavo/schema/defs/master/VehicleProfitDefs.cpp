@@ -28,9 +28,7 @@ constexpr auto kViolationColumns = JoinColumns({
     {"is_verified", "审核", "bool", 0, 40},
     {"violation_address", "违章地点", "string", 64, 120},
     {"remark", "备注", "string", 128, 120},
-}, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kMadeByAndWhenColumns);
 
 const ColumnSpec kFinanceVehicleProfitsReportColumns[] = {
     {"number", "合同编号", "string", 16},

@@ -91,12 +91,7 @@ constexpr auto kOrderColumns = JoinColumns({
     {"cargo_currency", "币种", "string", 8, 80, kFmtCoded, "currency"},
     {"price_type", "计价方式", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "price_type"},
     {"price", "单价", "float", 12, 80, kFmtNumeric, nullptr, kAlignCenter, kAlignCenter},
-    {"freight", "运费", "money", 12, 80, kFmtNumeric},
-    {"pickup_fee", "提货费", "money", 12, 80, kFmtNumeric},
-    {"delivery_fee", "送货费", "money", 12, 80, kFmtNumeric},
-    {"loading_fee", "装卸费", "money", 12, 80, kFmtNumeric},
-    {"package_fee", "包装费", "money", 12, 80, kFmtNumeric},
-    {"upstairs_fee", "上楼费", "money", 12, 80, kFmtNumeric},
+}, kOrderFreightColumns, {
     {"warehouse_in_fee", "进仓费", "money", 12, 80, kFmtNumeric},
 }, kOrderChargeColumns, {
     {"created_time", "创建时间", "datetime", 0, 120},
@@ -105,15 +100,13 @@ constexpr auto kOrderColumns = JoinColumns({
 
 // After the order's own columns: the transport order's vehicle and driver, the waybill's
 // rejection, and the statement number.
-const UIStep kOrderUISteps[] = {
+constexpr auto kOrderUISteps = JoinSteps({
     AllOf("RZ_ORDER"),
-    ColumnOf("RZ_TRANSPORT_ORDER", "vehicle_number"),
-    ColumnOf("RZ_TRANSPORT_ORDER", "driver_name"),
-    ColumnOf("RZ_TRANSPORT_ORDER", "driver_phone"),
+}, kColumnsOf<"RZ_TRANSPORT_ORDER", "vehicle_number", "driver_name", "driver_phone">, {
     ColumnOf("RZ_SHIPPING_ORDER", "reject_count"),
     ColumnOf("RZ_SHIPPING_ORDER", "reject_remark"),
     Own("statement_number", "对账单号", "string", 120),
-};
+});
 
 // The expense names the order already has keep the order's items.
 const UIStep kOrderProfitSteps[] = {

@@ -13,13 +13,7 @@ namespace
 
 // clang-format off
 // The charge kinds of the order, named warehouse_fee where the order has warehouse_in_fee.
-constexpr auto kOrderFeeColumns = JoinColumns({
-    {"freight", "运费", "money", 12, 80, kFmtNumeric},
-    {"pickup_fee", "提货费", "money", 12, 80, kFmtNumeric},
-    {"delivery_fee", "送货费", "money", 12, 80, kFmtNumeric},
-    {"loading_fee", "装卸费", "money", 12, 80, kFmtNumeric},
-    {"package_fee", "包装费", "money", 12, 80, kFmtNumeric},
-    {"upstairs_fee", "上楼费", "money", 12, 80, kFmtNumeric},
+constexpr auto kOrderFeeColumns = JoinColumns(kOrderFreightColumns, {
     {"warehouse_fee", "进仓费", "money", 12, 80, kFmtNumeric},
 }, kOrderChargeColumns);
 
@@ -65,12 +59,7 @@ constexpr auto kOrderStatementColumns = JoinColumns({
     {"begin_end_date", "起止日期", "string", 0, 220},
 }, kStatementPeriodColumns, {
     {"number", "对账单号", "date", 16, 80},
-    {"statement_state", "状态", "string", 16, 80, kFmtCoded, "statement_state"},
-    {"customer_name", "客户名称", "string", 64, 160, 0, nullptr, 0, 0, nullptr, nullptr, "name"},
-    {"customer_phone", "客户电话", "string", 32, 140},
-    {"total_orders", "总票数", "int", 12, 60, kFmtNumeric},
-    {"receivable", "应收金额", "money", 12, 80, kFmtNumeric},
-    {"v_receivable", "应收已核", "money", 12, 80, kFmtNumeric},
+}, kCustomerStatementColumns, {
     {"pay_limit_date", "付款期限", "date", 0, 100},
     {"bad_debt", "坏账", "money", 12, 80, kFmtNumeric},
     {"verifier", "审核人", "string", 16, 60},
@@ -85,8 +74,6 @@ constexpr auto kOrderStatementColumns = JoinColumns({
     {"created_time", "创建时间", "datetime", 0, 140},
 });
 // clang-format on
-
-const UIStep kOrderExpenseSingleSteps[] = {AllOf("RZ_ORDER_EXPENSE")};
 
 // The order's own total gives way to the expense total.
 const UIStep kOrderExpenseSteps[] = {
@@ -108,8 +95,8 @@ const TableSpec kOrderStatementTable = {"RZ_ORDER_STATEMENT", "b", "客户对账
                                         kOrderStatementColumns};
 const UITableRecipe kOrderExpenseUITable = {"ui_table_rz_order_expense", "RZ_ORDER_EXPENSE", "订单支出信息表",
                                             "ui_table", "rz_order_expense_mg", kOrderExpenseSteps};
-const UITableRecipe kOrderExpenseSingleUITable = {"ui_table_rz_order_expense_s", "RZ_ORDER_EXPENSE",
-                                                  "订单支出信息表", "ui_table", "", kOrderExpenseSingleSteps};
+const UITableRecipe kOrderExpenseSingleUITable = {
+    "ui_table_rz_order_expense_s", "RZ_ORDER_EXPENSE", "订单支出信息表", "ui_table", "", kAllOfItsTable};
 const UITableRecipe kOrderStatementItemUITable = {"ui_table_rz_order_statement_item", "", "客户对账运单列表", "",
                                                   "", kOrderStatementItemSteps};
 

@@ -14,9 +14,7 @@ namespace
 constexpr auto kDispatchNoteColumns = JoinColumns({
     {"level", "等级", "int", 1, 60, kFmtCoded | kFmtReadOnly, "level"},
     {"remark", "内容", "string", 255, 500},
-}, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kMadeByAndWhenColumns);
 
 // drv_type is 8 wide as the service's layouts have it.
 const ColumnSpec kDriverCertifyColumns[] = {
@@ -36,7 +34,6 @@ const ColumnSpec kDriverCertifyColumns[] = {
 // clang-format on
 
 const UIStep kDispatchNoteSteps[] = {AllOf("DISPATCH_NOTE")};
-const UIStep kDriverCertifySteps[] = {AllOf("DRIVER_CERTIFY")};
 
 } // namespace
 
@@ -45,5 +42,6 @@ const TableSpec kDriverCertifyTable = {"DRIVER_CERTIFY", "driver_certify_mg", "�
                                        kDriverCertifyColumns};
 const UITableRecipe kDispatchNoteUITable = {"ui_table_dispatch_note", "", "派车单看板信息", "ui_table",
                                             "dispatch_note", kDispatchNoteSteps};
-const UITableRecipe kDriverCertifyUITable = {"ui_table_driver_certify", "DRIVER_CERTIFY", "司机认证信息",
-                                             "ui_table", "driver_certify_mg", kDriverCertifySteps};
+const UITableRecipe kDriverCertifyUITable = {
+    "ui_table_driver_certify", "DRIVER_CERTIFY", "司机认证信息", "ui_table",
+    "driver_certify_mg",       kAllOfItsTable};

@@ -95,9 +95,7 @@ constexpr auto kDistributionQuotationColumns = JoinColumns({
     {"village_delivery_fee", "乡村送货费", "float", 12, 80},
     {"time_limit_begin", "时效起始", "datetime", 0, 80},
     {"time_limit_end", "时效结束", "datetime", 0, 80},
-}, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kMadeByAndWhenColumns);
 
 const ColumnSpec kDistributionQuotationRangeColumns[] = {
     {"begin_range", "起始值", "float", 12, 80},
@@ -135,9 +133,7 @@ constexpr auto kDistributionStatementColumns = JoinColumns({
     {"verifier", "审核人", "string", 16, 60},
 }, kSettledColumns, {
     {"remark", "备注", "string", 128, 120},
-}, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kMadeByAndWhenColumns);
 // clang-format on
 
 // The waybill without its money columns; the columns of the local waybill-finance table leave
@@ -145,20 +141,10 @@ constexpr auto kDistributionStatementColumns = JoinColumns({
 const UIStep kDistributionFeeHeadSteps[] = {AllOf("RZ_SHIPPING_ORDER"), RemoveMoney()};
 // Then the waybill money columns the write-off list shows, the distribution record and the
 // layout's own columns; those whose names are present already add nothing.
-const UIStep kDistributionFeeTailSteps[] = {
-    ColumnOf("RZ_SHIPPING_ORDER", "collect"),
-    ColumnOf("RZ_SHIPPING_ORDER", "collection_fee"),
-    ColumnOf("RZ_SHIPPING_ORDER", "total_fee"),
-    ColumnOf("RZ_SHIPPING_ORDER", "real_total_fee"),
-    ColumnOf("RZ_SHIPPING_ORDER", "delivery_fee"),
-    ColumnOf("RZ_SHIPPING_ORDER", "pickup_fee"),
-    ColumnOf("RZ_SHIPPING_ORDER", "warehouse_in_fee"),
-    ColumnOf("RZ_SHIPPING_ORDER", "prepay"),
-    ColumnOf("RZ_SHIPPING_ORDER", "monthly"),
-    ColumnOf("RZ_SHIPPING_ORDER", "receipt_pay"),
-    ColumnOf("RZ_SHIPPING_ORDER", "owed"),
-    ColumnOf("RZ_SHIPPING_ORDER", "card"),
-    ColumnOf("RZ_SHIPPING_ORDER", "rebate"),
+// clang-format off
+constexpr auto kDistributionFeeTailSteps = JoinSteps(kColumnsOf<"RZ_SHIPPING_ORDER", "collect",
+    "collection_fee", "total_fee", "real_total_fee", "delivery_fee", "pickup_fee", "warehouse_in_fee",
+    "prepay", "monthly", "receipt_pay", "owed", "card", "rebate">, {
     AllOf("RZ_DISTRIBUTION_FEE"),
     Own("t_number", "运输单号", "string", 80),
     Own("t_vehicle_number", "大车车牌", "string", 80),
@@ -172,19 +158,23 @@ const UIStep kDistributionFeeTailSteps[] = {
     Own("dispatch_station_name", "发货网点", "string", 160),
     Own("dest_station_name", "分流网点", "string", 160),
     Own("statement_number", "对账单号", "string", 80),
-};
+});
+// clang-format on
 
+// clang-format off
 // The drayage of a distributed waybill: driver, truck, fees, the transfer carrier and the distribution point.
-constexpr UIStep kDistributionDrayageSteps[] = {
-    ColumnOf("RZ_DRAYAGE_ORDER", "driver_name"),        ColumnOf("RZ_DRAYAGE_ORDER", "driver_phone"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "vehicle_number"),     ColumnOf("RZ_DRAYAGE_ORDER", "arrived_time"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_freight"),          ColumnOf("RZ_DRAYAGE_ORDER", "d_forklift_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_loading_fee"),      ColumnOf("RZ_DRAYAGE_ORDER", "d_warehouse_in_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_other_fee"),        ColumnOf("RZ_DRAYAGE_ORDER", "d_damaged_fee"),
-    ColumnOf("RZ_TRANSFER_ORDER", "carrier_name"),      ColumnOf("RZ_TRANSFER_ORDER", "carrier_phone"),
-    Own("d_remark", "分流点备注", "string", 80),        Own("d_total_fee", "送货费", "money", 80),
-    Own("dest_station_name", "目的网点", "string", 80), Own("ts_total_fee", "中转费", "money", 80),
-};
+constexpr auto kDistributionDrayageJoined = JoinSteps(kColumnsOf<"RZ_DRAYAGE_ORDER", "driver_name",
+    "driver_phone", "vehicle_number", "arrived_time", "d_freight", "d_forklift_fee", "d_loading_fee",
+    "d_warehouse_in_fee", "d_other_fee", "d_damaged_fee">, {
+    ColumnOf("RZ_TRANSFER_ORDER", "carrier_name"),
+    ColumnOf("RZ_TRANSFER_ORDER", "carrier_phone"),
+    Own("d_remark", "分流点备注", "string", 80),
+    Own("d_total_fee", "送货费", "money", 80),
+    Own("dest_station_name", "目的网点", "string", 80),
+    Own("ts_total_fee", "中转费", "money", 80),
+});
+// clang-format on
+constexpr const auto& kDistributionDrayageSteps = kRowsOf<kDistributionDrayageJoined>;
 
 constexpr auto kDistributionInfoSteps = JoinSteps(
     {

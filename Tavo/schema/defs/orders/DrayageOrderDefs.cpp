@@ -12,46 +12,23 @@ namespace
 
 // clang-format off
 // The order, its vehicle, driver and escort, its totals and its fees.
-constexpr auto kDrayageOrderColumns = JoinColumns({
-    {"department_name", "所属网点", "string", 16, 80},
-    {"number", "单号", "string", 16, 80},
-    {"damaged_count", "货损", "int", 12, 40},
-    {"update_count", "修改", "int", 12, 40},
+constexpr auto kDrayageOrderColumns = JoinColumns(kTripNumberColumns, {
     {"batch_number", "发车批次", "string", 16, 80},
-    {"dispatch_time", "派车时间", "datetime", 0, 100},
-    {"p_depart_time", "计划发车时间", "datetime", 0, 100},
-    {"depart_time", "发车时间", "datetime", 0, 100},
-    {"pic_count", "照片", "int", 12, 50},
-    {.name = "line_name", .caption = "线路", .dbType = "string", .length = 32, .width = 80, .descrItem = "name"},
+}, kTripDepartureColumns, {
     {"transport_type", "运输类型", "string", 16, 80, kFmtCoded, "transport_type"},
     {.name = "dispatch_station_name", .caption = "发站", .dbType = "string", .length = 32, .width = 80, .codeItem = "id", .descrItem = "name"},
     {.name = "dest_station_name", .caption = "到站", .dbType = "string", .length = 32, .width = 80, .codeItem = "id", .descrItem = "name"},
     {"drayage_order_state", "状态", "string", 16, 60, kFmtCoded, "drayage_order_state"},
     {"is_reconciled", "对账", "bool", 0, 60},
     {"dr_type", "业务类型", "string", 16, 60, kFmtCoded, "dr_type"},
-    {"arrived_time", "到货日期", "datetime", 0, 140},
-    {"carrier_name", "承运商", "string", 64, 120},
-    {"carrier_phone", "承运商电话", "string", 64, 120},
-    {"vehicle_source", "车辆来源", "string", 16, 80, kFmtCoded, "vehicle_source"},
-    {.name = "vehicle_number", .caption = "车牌号码", .dbType = "string", .length = 16, .width = 80, .fmt = kFmtUpperCase, .descrItem = "vehicle_number"},
-    {.name = "vehicle_type", .caption = "车辆类型", .dbType = "string", .length = 32, .width = 80, .codeItem = "vehicle_type", .descrItem = "name", .lookupTable = "VEHICLE_TYPE"},
-    {.name = "driver_name", .caption = "司机", .dbType = "string", .length = 16, .width = 80, .descrItem = "name"},
-    {"driver_phone", "司机手机", "string", 32, 120},
-    {"driver_idnumber", "司机身份证", "string", 64, 120},
-    {"driver_address", "司机住址", "string", 64, 160},
+}, kArrivalCarrierColumns, kVehicleDriverColumns, kDriverIdentityColumns, {
     {"driver_number", "司机账号", "string", 16, 80},
     {.name = "suppercargo_name", .caption = "押运员", .dbType = "string", .length = 16, .width = 80, .descrItem = "name"},
     {"suppercargo_phone", "押运员电话", "string", 32, 120},
     {"suppercargo_idnumber", "押运员身份证", "string", 64, 120},
     {"settlement_type", "结算方式", "string", 16, 80, kFmtCoded | kFmtReadOnly, "settlement_type"},
     {"total_fee", "费用合计", "money", 12, 80},
-    {"total_orders", "总票数", "int", 12, 60},
-    {"total_piece", "总件数", "float", 12, 60},
-    {"total_weight", "总重量", "float", 12, 60},
-    {"total_volume", "总体积", "float", 12, 60},
-    {.name = "oil_card_number", .caption = "油卡卡号", .dbType = "string", .length = 32, .width = 120, .codeItem = "id", .descrItem = "number"},
-    {"remark", "备注", "string", 128, 120},
-}, kVerifiedColumns, kMadeByColumns, {
+}, kDispatchTotalColumns, kVerifiedColumns, kMadeByColumns, {
     {"device_number", "设备号", "string", 32, 80},
     {"other_fee_remark", "其他费备注", "string", 64, 120},
     {"statement_number", "对账单号", "string", 16, 80},
@@ -72,10 +49,7 @@ constexpr auto kDrayageOrderColumns = JoinColumns({
     {"d_other_fee_remark", "其他费备注", "string", 128, 160},
     {"c_collection_fee", "代收货款", "money", 12, 80},
     {"c_collect", "代收运费", "money", 12, 80},
-    {"prepay", "现付", "money", 12, 80},
-    {"receipt_pay", "回付", "money", 12, 80},
-    {"monthly", "月结", "money", 12, 80},
-    {"collect", "到付", "money", 12, 80},
+}, kPaymentKindColumns, {
     {"oil_card", "油卡", "money", 12, 80},
     {"owed", "欠付", "money", 12, 80},
     {"d_increase_fee", "增款", "money", 12, 80},
@@ -86,12 +60,11 @@ constexpr auto kDrayageOrderColumns = JoinColumns({
 // The write-off groups that follow: money column and group caption. The caption need not be the
 // column's ("装车费" for the loading fee "装货费").
 const ClosedGroupSpec kDrayageOrderClosedGroups[] = {
-    {"prepay", "现付"},            {"collect", "到付"},            {"receipt_pay", "回付"},
-    {"monthly", "月结"},           {"oil_card", "油卡"},           {"owed", "欠付"},
-    {"d_damaged_fee", "货损"},     {"c_collect", "代收运费"},      {"c_collection_fee", "代收货款"},
-    {"d_freight", "运费"},         {"d_loading_fee", "装车费"},    {"d_unloading_fee", "卸货费"},
-    {"d_forklift_fee", "叉车费"},  {"d_park_fee", "停车费"},       {"d_warehouse_in_fee", "进仓费"},
-    {"d_advanced_fee", "代垫费"},  {"d_customs_fee", "报关费"},    {"d_other_fee", "其他费"},
+    {"owed", "欠付"}, {"d_damaged_fee", "货损"}, {"c_collect", "代收运费"},
+    {"c_collection_fee", "代收货款"}, {"d_freight", "运费"}, {"d_loading_fee", "装车费"},
+    {"d_unloading_fee", "卸货费"}, {"d_forklift_fee", "叉车费"}, {"d_park_fee", "停车费"},
+    {"d_warehouse_in_fee", "进仓费"}, {"d_advanced_fee", "代垫费"}, {"d_customs_fee", "报关费"},
+    {"d_other_fee", "其他费"},
 };
 
 // The caption "备 注" is the service's own spelling.
@@ -147,43 +120,19 @@ const UIStep kDrayageOrderUnpaySteps[] = {
 
 // Each fee with its written-off and open part. The damage triple keeps the names the service's
 // report asks for, which the order does not define, so it adds nothing.
-const UIStep kDrayagePayableSteps[] = {
-    ColumnOf("RZ_DRAYAGE_ORDER", "driver_name"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "carrier_name"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_freight"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "v_d_freight"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "n_d_freight"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_loading_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "v_d_loading_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "n_d_loading_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_unloading_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "v_d_unloading_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "n_d_unloading_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_forklift_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "v_d_forklift_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "n_d_forklift_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_warehouse_in_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "v_d_warehouse_in_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "n_d_warehouse_in_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_park_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "v_d_park_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "n_d_park_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_advanced_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "v_d_advanced_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "n_d_advanced_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_customs_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "v_d_customs_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "n_d_customs_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_other_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "v_d_other_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "n_d_other_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "damaged_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "v_damaged_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "n_damaged_fee"),
+// clang-format off
+constexpr auto kDrayagePayableSteps = JoinSteps(kColumnsOf<"RZ_DRAYAGE_ORDER", "driver_name",
+    "carrier_name", "d_freight", "v_d_freight", "n_d_freight", "d_loading_fee", "v_d_loading_fee",
+    "n_d_loading_fee", "d_unloading_fee", "v_d_unloading_fee", "n_d_unloading_fee", "d_forklift_fee",
+    "v_d_forklift_fee", "n_d_forklift_fee", "d_warehouse_in_fee", "v_d_warehouse_in_fee",
+    "n_d_warehouse_in_fee", "d_park_fee", "v_d_park_fee", "n_d_park_fee", "d_advanced_fee",
+    "v_d_advanced_fee", "n_d_advanced_fee", "d_customs_fee", "v_d_customs_fee", "n_d_customs_fee",
+    "d_other_fee", "v_d_other_fee", "n_d_other_fee", "damaged_fee", "v_damaged_fee", "n_damaged_fee">, {
     Own("v_d_total_fee", "已付合计", "money", 80),
     Own("n_d_total_fee", "未付合计", "money", 80),
     Own("pic_count", "照片", "int", 50),
-};
+});
+// clang-format on
 
 } // namespace
 
@@ -203,6 +152,7 @@ const UITableRecipe kDrayagePayableUITable = {"ui_table_drayage_payable",
 void CTableContainer::DefineDrayageOrder()
 {
     CControlItem* table = RegisterTable(kDrayageOrderTable);
+    AddClosedGroups(table, kPaymentClosedGroups);
     AddClosedGroups(table, kDrayageOrderClosedGroups);
     AppendColumns(table, kDrayageOrderTailColumns);
 }

@@ -31,9 +31,7 @@ constexpr auto kDrayageOrderStatementColumns = JoinColumns({
     {"verifier", "审核人", "string", 16, 60},
 }, kSettledColumns, {
     {"remark", "备注", "string", 128, 120},
-}, kBankAccountColumns, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kBankAccountColumns, kMadeByAndWhenColumns);
 
 // A statement made out to a carrier, each fee with its verified amount.
 constexpr auto kDrayageStatementColumns = JoinColumns({
@@ -45,28 +43,18 @@ constexpr auto kDrayageStatementColumns = JoinColumns({
     {"total_orders", "总票数", "int", 12, 80},
     {"payable", "应付金额", "money", 12, 80},
     {"v_payable", "应付已核", "money", 12, 80},
-    {"d_freight", "运费", "money", 12, 80},
-    {"v_d_freight", "运费已核", "money", 12, 80},
-    {"d_warehouse_in_fee", "进仓费", "money", 12, 80},
-    {"v_d_warehouse_in_fee", "进仓费已核", "money", 12, 80},
-    {"d_loading_fee", "装车费", "money", 12, 80},
-    {"v_d_loading_fee", "装车费已核", "money", 12, 80},
-    {"d_unloading_fee", "卸货费", "money", 12, 80},
-    {"v_d_unloading_fee", "卸货费已核", "money", 12, 80},
-    {"d_forklift_fee", "叉车费", "money", 12, 80},
-    {"v_d_forklift_fee", "叉车费已核", "money", 12, 80},
-    {"d_park_fee", "停车费", "money", 12, 80},
-    {"v_d_park_fee", "停车费已核", "money", 12, 80},
-    {"d_customs_fee", "报关费", "money", 12, 80},
-    {"v_d_customs_fee", "报关费已核", "money", 12, 80},
-    {"d_other_fee", "其他费", "money", 12, 80},
-    {"v_d_other_fee", "其他费已核", "money", 12, 80},
+}, kVerifiedFeeColumns<"d_freight", "运费">,
+    kVerifiedFeeColumns<"d_warehouse_in_fee", "进仓费">,
+    kVerifiedFeeColumns<"d_loading_fee", "装车费">,
+    kVerifiedFeeColumns<"d_unloading_fee", "卸货费">,
+    kVerifiedFeeColumns<"d_forklift_fee", "叉车费">,
+    kVerifiedFeeColumns<"d_park_fee", "停车费">,
+    kVerifiedFeeColumns<"d_customs_fee", "报关费">,
+    kVerifiedFeeColumns<"d_other_fee", "其他费">, {
     {"verifier", "审核人", "string", 16, 60},
 }, kSettledColumns, {
     {"remark", "备注", "string", 128, 120},
-}, kBankAccountColumns, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kBankAccountColumns, kMadeByAndWhenColumns);
 
 const ColumnSpec kDriverFeeColumns[] = {
     {"vehicle_number", "车牌", "string", 16, 80, kFmtUpperCase},
@@ -81,45 +69,26 @@ const ColumnSpec kDriverFeeColumns[] = {
 
 // The goods of the orders: waybill columns without their state and money columns, then the
 // order's drayage fees, which stay.
-const UIStep kDrayageOrderGoodsListSteps[] = {
+// clang-format off
+constexpr auto kDrayageOrderGoodsListSteps = JoinSteps({
     AllOf("RZ_SHIPPING_ORDER"),
     Strip(),
-    ColumnOf("RZ_DRAYAGE_ORDER", "arrived_time"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_remark"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_freight"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_forklift_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_loading_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_unloading_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_warehouse_in_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_advanced_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_other_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_other_fee_remark"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_damaged_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_park_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_customs_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_total_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "r_piece"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "r_weight"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "r_volume"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "c_collection_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "c_collect"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "is_d_warehouse_in_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "is_d_advanced_fee"),
+}, kColumnsOf<"RZ_DRAYAGE_ORDER", "arrived_time", "d_remark", "d_freight", "d_forklift_fee",
+    "d_loading_fee", "d_unloading_fee", "d_warehouse_in_fee", "d_advanced_fee", "d_other_fee",
+    "d_other_fee_remark", "d_damaged_fee", "d_park_fee", "d_customs_fee", "d_total_fee", "r_piece",
+    "r_weight", "r_volume", "c_collection_fee", "c_collect", "is_d_warehouse_in_fee", "is_d_advanced_fee">, {
     Own("d_warehouse_in_fee_rate", "进仓费增加比例", "float", 80),
     Own("d_advanced_fee_rate", "代垫费增加比例", "float", 80),
-};
+});
+// clang-format on
 
-const UIStep kDrayageOrderPayableSteps[] = {
-    ColumnOf("RZ_DRAYAGE_ORDER", "driver_name"),   ColumnOf("RZ_DRAYAGE_ORDER", "prepay"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "v_prepay"),      ColumnOf("RZ_DRAYAGE_ORDER", "receipt_pay"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "v_receipt_pay"), ColumnOf("RZ_DRAYAGE_ORDER", "monthly"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "v_monthly"),     ColumnOf("RZ_DRAYAGE_ORDER", "collect"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "v_collect"),     ColumnOf("RZ_DRAYAGE_ORDER", "oil_card"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "v_oil_card"),    Own("total_fee", "费用合计", "money", 80),
-    Own("v_total_fee", "已付合计", "money", 80),   Own("n_total_fee", "未付合计", "money", 80),
-    Own("total_orders", "总票数", "int", 60),      Own("piece", "总件数", "float", 80),
-    Own("weight", "总重量", "float", 80),          Own("volume", "总体积", "float", 80),
-};
+// clang-format off
+constexpr auto kDrayageOrderPayableSteps = JoinSteps(kColumnsOf<"RZ_DRAYAGE_ORDER", "driver_name", "prepay",
+    "v_prepay", "receipt_pay", "v_receipt_pay", "monthly", "v_monthly", "collect", "v_collect", "oil_card",
+    "v_oil_card">, {
+    Own("total_fee", "费用合计", "money", 80),
+}, kOrderReportTotalSteps);
+// clang-format on
 
 // After the strip the order brings every column the waybill no longer has, money included.
 const UIStep kDrayageOrderRelateGoodsSteps[] = {
@@ -148,10 +117,9 @@ const UIStep kDrayageStatementSteps[] = {AllOf("RZ_DRAYAGE_STATEMENT")};
 
 // Each fee beside its unpaid part. The damage keeps its unpaid column without the amount, as
 // the service's report has it.
-const UIStep kDrayageUnpaySteps[] = {
-    ColumnOf("RZ_DRAYAGE_ORDER", "driver_name"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "carrier_name"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_freight"),
+// clang-format off
+constexpr auto kDrayageUnpaySteps = JoinSteps(kColumnsOf<"RZ_DRAYAGE_ORDER", "driver_name", "carrier_name",
+    "d_freight">, {
     Own("n_d_freight", "运费未付", "money", 80),
     ColumnOf("RZ_DRAYAGE_ORDER", "d_loading_fee"),
     Own("n_d_loading_fee", "装车费未付", "money", 80),
@@ -172,7 +140,8 @@ const UIStep kDrayageUnpaySteps[] = {
     Own("n_damaged_fee", "货损未收", "money", 80),
     Own("v_d_total_fee", "已付合计", "money", 80),
     Own("n_d_total_fee", "未付合计", "money", 80),
-};
+});
+// clang-format on
 
 } // namespace
 

@@ -27,9 +27,7 @@ constexpr auto kInvoiceColumns = JoinColumns({
     {"addressee_phone", "收件人电话", "string", 32, 120},
     {"addressee_addr", "收件人地址", "string", 80, 160},
     {"remark", "备注", "string", 128, 120},
-}, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kMadeByAndWhenColumns);
 
 // op_name is who handed the money over.
 const ColumnSpec kHandOverColumns[] = {
@@ -66,7 +64,6 @@ const ColumnSpec kHandoverSheetColumns[] = {
     {"created_time", "创建时间", "datetime", 0, 140},
 };
 
-const UIStep kInvoiceSteps[] = {AllOf("RZ_INVOICE")};
 
 // The waybill's columns, then how the prepaid freight was paid. The local waybill fee template
 // is no registered table, so it adds nothing.
@@ -88,7 +85,8 @@ const UIStep kHandoverSheetSteps[] = {AllOf("RZ_HANDOVER")};
 const TableSpec kInvoiceTable = {"RZ_INVOICE", "b", "发票信息", "table", "", kInvoiceColumns};
 const TableSpec kHandOverTable = {"RZ_HAND_OVER", "h", "结账表", "table", "", kHandOverColumns};
 const TableSpec kHandoverSheetTable = {"RZ_HANDOVER", "c", "收款交接单", "table", "", kHandoverSheetColumns};
-const UITableRecipe kInvoiceUITable = {"ui_invoice", "RZ_INVOICE", "发票信息", "ui_table", "", kInvoiceSteps};
+const UITableRecipe kInvoiceUITable = {"ui_invoice", "RZ_INVOICE", "发票信息",
+                                       "ui_table",   "",           kAllOfItsTable};
 const UITableRecipe kHandOverOrderUITable = {"ui_table_hand_over_relate_shipping_order", "", "交账运单信息表",
                                              "ui_table", "", kHandOverOrderSteps};
 const UITableRecipe kHandoverSheetUITable = {"ui_handover", "", "收款交接单", "", "", kHandoverSheetSteps};

@@ -12,30 +12,16 @@ namespace
 {
 
 // clang-format off
-constexpr auto kShipmentColumns = JoinColumns({
-    {"department_name", "所属网点", "string", 16, 80},
-    {"number", "单号", "string", 16, 80},
-    {"damaged_count", "货损", "int", 12, 40, kFmtNumeric},
-    {"update_count", "修改", "int", 12, 40, kFmtNumeric},
+constexpr auto kShipmentColumns = JoinColumns(kTripNumberColumns, {
     {"batch_number", "车次", "string", 16, 80},
-    {"dispatch_time", "派车时间", "datetime", 0, 100},
-    {"p_depart_time", "计划发车时间", "datetime", 0, 100},
-    {"depart_time", "发车时间", "datetime", 0, 100},
-    {"pic_count", "照片", "int", 12, 50, kFmtNumeric},
-    {"line_name", "线路", "string", 32, 80, 0, nullptr, 0, 0, nullptr, nullptr, "name"},
+}, kTripDepartureColumns, {
     {"line_number", "线路编码", "string", 32, 80, 0, nullptr, 0, 0, nullptr, nullptr, "number"},
     {"transport_type", "运输类型", "string", 16, 80, kFmtCoded, "transport_type"},
     {"dispatch_station_name", "发货点", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name"},
     {"dest_station_name", "收货点", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name"},
     {"shipment_state", "状态", "string", 16, 60, kFmtCoded, "shipment_state"},
     {"is_reconciled", "对账", "bool", 0, 60},
-    {"arrived_time", "到货日期", "datetime", 0, 140},
-    {"carrier_name", "承运商", "string", 64, 120},
-    {"carrier_phone", "承运商电话", "string", 64, 120},
-    {"vehicle_source", "车辆来源", "string", 16, 80, kFmtCoded, "vehicle_source"},
-}, kVehicleDriverColumns, {
-    {"driver_idnumber", "司机身份证", "string", 64, 120},
-    {"driver_address", "司机住址", "string", 64, 160},
+}, kArrivalCarrierColumns, kVehicleDriverColumns, kDriverIdentityColumns, {
     {"copilot_name", "副驾", "string", 16, 80, 0, nullptr, 0, 0, nullptr, nullptr, "name"},
     {"copilot_phone", "副驾手机", "string", 32, 120},
     {"copilot_idnumber", "副驾身份证", "string", 64, 120},
@@ -46,9 +32,7 @@ constexpr auto kShipmentColumns = JoinColumns({
     {"total_weight", "总重量", "float", 12, 60, kFmtNumeric},
     {"total_volume", "总体积", "float", 12, 60, kFmtNumeric},
     {"remark", "备注", "string", 128, 120},
-}, kVerifiedColumns, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kVerifiedColumns, kMadeByAndWhenColumns);
 // clang-format on
 
 const UIStep kShipmentSteps[] = {
@@ -70,8 +54,6 @@ const UIStep kShipmentRGoodsSteps[] = {
     AllOf("RZ_SHIPMENT_FEE"),
 };
 
-const UIStep kShippingOrderBaseSteps[] = {AllOf("RZ_SHIPPING_ORDER")};
-
 } // namespace
 
 // Shown in the layout manager to holders of the shipment module key.
@@ -83,5 +65,5 @@ const UITableRecipe kShipmentGoodsListUITable = {"ui_table_rz_shipment_goods_lis
                                                  kShipmentGoodsListSteps};
 const UITableRecipe kShipmentRGoodsUITable = {"ui_table_shipment_r_goods", "RZ_SHIPMENT_R_GOODS", "运输单货物列表",
                                               "", "", kShipmentRGoodsSteps};
-const UITableRecipe kShippingOrderBaseUITable = {"ui_table_rz_shipping_order_base", "RZ_SHIPPING_ORDER", "托运单",
-                                                 "", "", kShippingOrderBaseSteps};
+const UITableRecipe kShippingOrderBaseUITable = {
+    "ui_table_rz_shipping_order_base", "RZ_SHIPPING_ORDER", "托运单", "", "", kAllOfItsTable};

@@ -79,12 +79,7 @@ constexpr auto kTSupplierStatementColumns = JoinColumns({
     {"v_collection_fee", "货款收", "money", 12, 80},
     {"collect_freight", "代收运费", "money", 12, 80},
     {"v_collect_freight", "代收运费已收", "money", 12, 80},
-    {"taxes", "税费", "money", 12, 80},
-    {"v_taxes", "税费已核", "money", 12, 80},
-    {"pay_limit_date", "付款期限", "date", 0, 100},
-    {"bad_debt", "坏账", "money", 12, 80},
-    {"verifier", "审核人", "string", 16, 60},
-}, kSettledColumns, {
+}, kStatementTaxDueColumns, kSettledColumns, {
     {"tax_rate", "税率", "string", 16, 80, kFmtCoded, "tax_rate"},
     {"tax_value", "含税费额", "money", 12, 80},
 }, kTaxesSettledColumns, {

@@ -51,8 +51,7 @@ constexpr auto kTOrderColumns = JoinColumns({
     {"number_of_receipt", "回单份数", "int", 0, 80},
     {"receipt_descr", "回单要求", "string", 64, 80},
     {"salesman", "业务员", "string", 16, 80},
-}, kVerifiedColumns, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
+}, kVerifiedColumns, kMadeByAndWhenColumns, {
     {"remark", "备注", "string", 128, 120},
     {"vehicle_type", "车型", "string", 16, 80},
     {"origin_station", "发站", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "sname", "RZ_REGION", "level", "2"},
@@ -85,14 +84,7 @@ constexpr auto kTOrderColumns = JoinColumns({
     {"is_info_paid", "信息费已付", "int", 0, 80, kFmtCoded},
     {"mileage", "里程", "float", 0, 80},
     {"damaged_piece", "破损件数", "int", 0, 80},
-    {"damaged_weight", "破损重量", "float", 0, 80},
-    {"damaged_volume", "破损体积", "float", 0, 80},
-    {"repair_piece", "修复件数", "int", 0, 80},
-    {"repair_weight", "修复重量", "float", 0, 80},
-    {"repair_volume", "修复体积", "float", 0, 80},
-    {"back_piece", "返厂件数", "int", 0, 80},
-    {"back_weight", "返厂重量", "float", 0, 80},
-    {"back_volume", "返厂体积", "float", 0, 80},
+}, kDamageRepairBackColumns, {
     {"claim_piece", "理赔件数", "int", 0, 60},
     {"claim_weight", "理赔重量", "float", 0, 80},
     {"claim_volume", "理赔体积", "float", 0, 80},
@@ -125,7 +117,7 @@ constexpr auto kTOrderColumns = JoinColumns({
 
 // The income side: charges, payment split and their write-off groups, then the tax columns
 // written out one by one (no unsettled column, the date kept as text).
-const ColumnSpec kTOrderFeeColumns[] = {
+constexpr auto kTOrderFeeColumns = JoinColumns({
     {"price_type", "计价方式", "string", 32, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "price_type"},
     {"price", "单价", "price", 0, 80},
     {"total_fee", "费用合计", "money", 0, 80},
@@ -145,23 +137,9 @@ const ColumnSpec kTOrderFeeColumns[] = {
     {"info_fee", "信息费", "money", 0, 80},
     {"collection_fee", "代收货款", "money", 0, 80},
     {"v_collection_fee", "货款支", "money", 0, 80},
-    {"warehouse_in_fee", "进仓费", "money", 0, 80},
-    {"storage_fee", "仓储费", "money", 0, 80},
-    {"upstairs_fee", "上楼费", "money", 0, 80},
-    {"enter_door_fee", "进门费", "money", 0, 80},
-    {"advanced_fee", "代垫费", "money", 0, 80},
+}, kDoorstepFeeColumns, {
     {"unloading_fee", "装卸费", "money", 0, 80},
-    {"cost_of_goods", "物品价值", "money", 0, 80},
-    {"forklift_fee", "叉车费", "money", 0, 80},
-    {"customs_fee", "报关费", "money", 0, 80},
-    {"pallet_fee", "托盘费", "money", 0, 80},
-    {"road_fee", "过路费", "money", 0, 80},
-    {"sorting_fee", "分拣费", "money", 0, 80},
-    {"packing_fee", "包装费", "money", 0, 80},
-    {"palletizing_fee", "打托费", "money", 0, 80},
-    {"process_fee", "加工费", "money", 0, 80},
-    {"materials_fee", "材料费", "money", 0, 80},
-    {"in_fee", "入库费", "money", 0, 80},
+}, kGoodsHandlingFeeColumns, kWarehouseHandlingFeeColumns, {
     {"out_fee", "出库费", "money", 0, 80},
     {"labeling_fee", "贴标签费", "money", 0, 80},
     {"coding_fee", "打码费", "money", 0, 80},
@@ -178,7 +156,7 @@ const ColumnSpec kTOrderFeeColumns[] = {
     {"closed_name", "结清人", "string", 16, 80},
     {"adjust_fee", "费用调整", "money", 0, 80},
     {"adjust_remark", "调整备注", "string", 0, 128},
-};
+});
 const ClosedGroupSpec kTOrderFeeClosedGroups[] = {
     {"prepay", "现付"},
     {"receipt_pay", "回付"},
@@ -246,28 +224,9 @@ const ColumnSpec kTOrderExpenseTailColumns[] = {
     {"r_advanced_fee_rate", "代垫费增加比例", "float", 0, 80},
 };
 
-const ColumnSpec kTOrderReceiptColumns[] = {
-    {"receipt_state", "回单状态", "string", 16, 80, kFmtCoded, "receipt_state"},
-    {"is_receipt_verified", "回单审核", "bool", 0, 80},
-    {"receipt_signer", "签收人", "string", 16, 80},
-    {"number_of_signed", "签收数", "int", 0, 80},
-    {"receipt_signed_date", "签收日期", "date", 0, 100},
-    {"receipt_signer_idnumber", "签收人身份证", "string", 32, 180},
-    {"is_agent", "代签", "bool", 0, 40},
-    {"receipt_signed_remark", "签收备注", "string", 128, 80},
-    {"receipt_signed_op_name", "签收经手人", "string", 16, 80},
-    {"number_of_recved", "收回数", "int", 0, 80},
-    {"receipt_recved_date", "收回日期", "date", 0, 100},
-    {"receipt_recved_remark", "收回备注", "string", 128, 80},
-    {"receipt_recved_op_name", "收回经手人", "string", 16, 80},
-    {"number_of_returned", "返厂数", "int", 0, 80},
-    {"receipt_returned_date", "返厂日期", "date", 0, 100},
-    {"receipt_returned_remark", "返厂备注", "string", 128, 80},
-    {"receipt_returned_op_name", "返厂经手人", "string", 16, 80},
-    {"receipt_count", "电子回单", "int", 0, 80},
-};
+constexpr auto kTOrderReceiptColumns = JoinColumns(kReceiptSignedColumns, kReceiptReturnedColumns);
 
-const ColumnSpec kTOrderTaskColumns[] = {
+constexpr auto kTOrderTaskColumns = JoinColumns({
     {"batch_number", "发包批次", "string", 16, 80},
     {"t_t", "运输类型", "string", 1, 80, kFmtCoded, "t_t"},
     {"making_time", "制单时间", "datetime", 0, 100},
@@ -275,11 +234,7 @@ const ColumnSpec kTOrderTaskColumns[] = {
     {"arrived_time", "到货时间", "datetime", 0, 100},
     {"supplier", "供应商", "string", 64, 120, 0, nullptr, 0, 0, nullptr, nullptr, "name"},
     {"b_t", "业务类型", "string", 1, 80, kFmtCoded, "b_t"},
-    {"t_s", "状态", "string", 16, 80, kFmtCoded, "transport_order_state"},
-    {"driver_name", "司机", "string", 16, 80},
-    {"driver_phone", "司机电话", "string", 32, 80},
-    {"vehicle_number", "车牌号码", "string", 32, 80},
-    {"vehicle_type", "车型", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "vehicle_type", "name"},
+}, kTransportStateDriverColumns, {
     {"r_piece", "件数", "piece", 0, 80},
     {"r_weight", "重量", "weight", 0, 80},
     {"r_volume", "体积", "volume", 0, 80},
@@ -290,7 +245,7 @@ const ColumnSpec kTOrderTaskColumns[] = {
     {"max_volume", "容积", "float", 0, 80},
     {"r_remark", "备注", "string", 128, 160},
     {"created_time", "创建时间", "datetime", 0, 160},
-};
+});
 // clang-format on
 
 const TableSpec kTOrderTable = {"RZ_T_ORDER", "rz_t_order_mg", "订单信息表", "table",

@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/defs/master/MasterSchema.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -12,7 +13,7 @@ namespace
 // The return pricing method of the carrier is an amount, as the service defines it. The project
 // type is the code the order takes from its contract, shown by its word as on projects and
 // contracts.
-const ColumnSpec kThirdPartyOrderColumns[] = {
+constexpr auto kThirdPartyOrderColumns = JoinColumns({
     {"order_time", "下单日期", "datetime", 0, 100},
     {"pickup_date", "提货日期", "date", 0, 100},
     {"bill_date", "结算日期", "date", 0, 100},
@@ -41,12 +42,7 @@ const ColumnSpec kThirdPartyOrderColumns[] = {
     {"model", "型号", "string", 32, 80},
     {"box_type", "箱型", "string", 16, 80},
     {"cases", "箱数", "int", 12, 60},
-    {"pieces", "总件数", "int", 12, 80},
-    {"weight", "重量", "float", 12, 80},
-    {"volume", "体积", "float", 12, 80},
-    {"r_weight", "承运商重量", "float", 12, 80},
-    {"r_volume", "承运商体积", "float", 12, 80},
-    {"folding_ratio", "折叠率", "float", 12, 80},
+}, kCarrierMeasureColumns, {
     {.name = "carrier_name", .caption = "承运商", .dbType = "string", .length = 64, .width = 80, .descrItem = "name"},
     {.name = "vehicle_type", .caption = "车型", .dbType = "string", .length = 32, .width = 80, .codeItem = "vehicle_type", .descrItem = "name"},
     {"vehicle_batch", "发车批次", "string", 32, 120},
@@ -78,7 +74,7 @@ const ColumnSpec kThirdPartyOrderColumns[] = {
     {"error_msg", "提交错误信息", "string", 128, 160},
     {"remark", "备注", "string", 128, 120},
     {"created_time", "创建时间", "datetime", 0, 160},
-};
+});
 // clang-format on
 
 const UIStep kThirdPartyOrderSteps[] = {AllOf("RZ_3PL_ORDER")};

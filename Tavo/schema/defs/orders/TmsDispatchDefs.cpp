@@ -61,10 +61,7 @@ constexpr auto kTmsDispatchColumns = JoinColumns({
     {"forklift_fee", "叉车费", "money", 12, 80},
     {"point_fee", "点费", "money", 12, 80},
     {"other_fee", "其他费", "money", 12, 80},
-    {"prepay", "现付", "money", 12, 80},
-    {"receipt_pay", "回付", "money", 12, 80},
-    {"monthly", "月结", "money", 12, 80},
-    {"collect", "到付", "money", 12, 80},
+}, kPaymentKindColumns, {
     {"oil_card", "油卡", "money", 12, 80},
     {"closed_name", "结清人", "string", 16, 60},
     {"closed_date", "结清日期", "date", 0, 100},
@@ -74,26 +71,13 @@ constexpr auto kTmsDispatchColumns = JoinColumns({
     {"prepay_closed_name", "现付结清人", "string", 32, 60},
     {"prepay_closed_date", "现付结清日期", "date", 0, 120},
     {"prepay_closed_remark", "现付结清备注", "string", 0, 80},
-    {"v_collect", "到付已核", "money", 12, 80},
-    {"is_collect_closed", "到付状态", "bool", 0, 40},
-    {"collect_closed_name", "到付结清人", "string", 32, 60},
-    {"collect_closed_date", "到付结清日期", "date", 0, 120},
-    {"collect_closed_remark", "到付结清备注", "string", 255, 80},
-    {"v_receipt_pay", "回付已核", "money", 12, 80},
-    {"is_receipt_pay_closed", "回付状态", "bool", 0, 40},
-    {"receipt_pay_closed_name", "回付结清人", "string", 32, 60},
-    {"receipt_pay_closed_date", "回付结清日期", "date", 0, 120},
-    {"receipt_pay_closed_remark", "回付结清备注", "string", 255, 80},
+}, kCollectReceiptPayWriteOffColumns, {
     {"v_monthly", "月结已核", "money", 12, 80},
     {"is_monthly_closed", "月付状态", "bool", 0, 40},
     {"monthly_closed_name", "月结结清人", "string", 32, 60},
     {"monthly_closed_date", "月结结清日期", "date", 0, 120},
     {"monthly_closed_remark", "月结结清备注", "string", 255, 80},
-    {"v_oil_card", "油卡已核", "money", 12, 80},
-    {"is_oil_card_closed", "油卡状态", "bool", 0, 40},
-    {"oil_card_closed_name", "油卡结清人", "string", 32, 80},
-    {"oil_card_closed_date", "油卡结清日期", "date", 0, 120},
-    {"oil_card_closed_remark", "油卡结清备注", "string", 255, 80},
+}, kOilCardWriteOffColumns, {
     {"v_amount", "已核金额", "money", 12, 80},
     {"r_amount", "结余", "money", 12, 80},
     {"transport_type", "运输类型", "string", 16, 60, kFmtCoded, "transport_type"},
@@ -145,34 +129,10 @@ const ColumnSpec kTmsDispatchRelateGoodsColumns[] = {
 constexpr auto kTmsDispatchStatementColumns = JoinColumns(kStatementPeriodColumns, {
     {"number", "对账单号", "string", 16, 80},
     {"statement_state", "状态", "string", 16, 80, kFmtCoded, "statement_state"},
-    {"carrier_name", "承运商", "string", 64, 80, 0, nullptr, 0, 0, nullptr, "id", "name"},
-    {"carrier_phone", "承运商电话", "string", 32, 120},
-    {"vehicle_number", "车牌", "string", 16, 80},
-    {"total_orders", "总车数", "int", 12, 70},
-    {"payable", "应付金额", "money", 12, 80},
-    {"v_payable", "应付已核", "money", 12, 80},
-    {"receivable", "应收金额", "money", 12, 80},
-    {"v_receivable", "应收已核", "money", 12, 80},
-    {"receipt_pay", "回付", "money", 12, 80},
-    {"monthly", "月结", "money", 12, 80},
-    {"owed", "欠付", "money", 12, 80},
-    {"prepay", "现付", "money", 12, 80},
-    {"collect", "到付", "money", 12, 80},
-    {"collect_card", "货到打卡", "money", 12, 80},
-    {"oil_card", "油卡", "money", 12, 80},
-    {"increase_fee", "增款", "money", 12, 80},
-    {"decrease_fee", "减款", "money", 12, 80},
-    {"collection_fee", "代收货款", "money", 12, 80},
-    {"collect_freight", "代收运费", "money", 12, 80},
-    {"verifier", "审核人", "string", 16, 60},
-}, kSettledColumns, {
+}, kCarrierStatementColumns, kSettledColumns, {
     {"remark", "备注", "string", 128, 120},
-}, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kMadeByAndWhenColumns);
 // clang-format on
-
-const UIStep kTmsDispatchSteps[] = {AllOf("RZ_TMS_DISPATCH")};
 
 // The waybill's columns without its state and money columns, the dispatch's transport type
 // (its split_type yields to the waybill's), then the line's fee columns.
@@ -185,14 +145,11 @@ const UIStep kTmsDispatchRelateGoodsSteps[] = {
 };
 
 // What a session of the business types IWD and 3PL adds from the customer orders.
-const UIStep kTmsDispatchRelateGoodsOrderSteps[] = {
-    ColumnOf("RZ_ORDER", "po_time"),        ColumnOf("RZ_ORDER", "order_type"),
-    ColumnOf("RZ_ORDER", "s_business_type"), ColumnOf("RZ_ORDER", "customer_name"),
-    ColumnOf("RZ_ORDER", "ship_name"),      ColumnOf("RZ_ORDER", "trade_type"),
-    ColumnOf("RZ_ORDER", "business_classify"), ColumnOf("RZ_ORDER", "tech_contact"),
-    ColumnOf("RZ_ORDER", "tech_phone"),     ColumnOf("RZ_ORDER", "vat"),
-    ColumnOf("RZ_ORDER", "keg"),
-};
+// clang-format off
+constexpr const auto& kTmsDispatchRelateGoodsOrderSteps = kColumnsOf<"RZ_ORDER", "po_time", "order_type",
+    "s_business_type", "customer_name", "ship_name", "trade_type", "business_classify", "tech_contact",
+    "tech_phone", "vat", "keg">;
+// clang-format on
 
 const UITableRecipe kTmsDispatchRelateGoodsUITable = {"ui_table_rz_tms_dispatch_relate_goods",
                                                       "RZ_TMS_DISPATCH_RELATE_GOODS", "派车单货物信息", "", "",
@@ -218,8 +175,8 @@ const TableSpec kTmsDispatchRelateGoodsTable = {"RZ_TMS_DISPATCH_RELATE_GOODS", 
                                                 kTmsDispatchRelateGoodsColumns};
 const TableSpec kTmsDispatchStatementTable = {"RZ_TMS_DISPATCH_STATEMENT", "b", "承运商对账单", "table", "",
                                               kTmsDispatchStatementColumns};
-const UITableRecipe kTmsDispatchUITable = {"ui_table_rz_tms_dispatch", "RZ_TMS_DISPATCH", "派车记录", "ui_table",
-                                           "tms_dispatch_mg", kTmsDispatchSteps};
+const UITableRecipe kTmsDispatchUITable = {
+    "ui_table_rz_tms_dispatch", "RZ_TMS_DISPATCH", "派车记录", "ui_table", "tms_dispatch_mg", kAllOfItsTable};
 const UITableRecipe kTmsDispatchStatementItemUITable = {"ui_table_rz_tms_dispatch_statement_item", "",
                                                         "承运商对账派车单列表", "", "",
                                                         kTmsDispatchStatementItemSteps};

@@ -127,14 +127,9 @@ constexpr auto kTransferOrderColumns = JoinColumns({
     {"is_reconciled", "对账", "bool", 0, 60},
 }, kSettledColumns);
 
-// The payment methods and fees with their write-off groups; c_collect, c_collection_fee and
+// The write-off groups after the ways of paying; c_collect, c_collection_fee and
 // deposit are written out above, so their groups start at the written-off column.
 const ClosedGroupSpec kTransferOrderClosedGroups[] = {
-    {"prepay", "现付"},
-    {"collect", "到付"},
-    {"receipt_pay", "回付"},
-    {"monthly", "月结"},
-    {"oil_card", "油卡"},
     {"card", "打卡"},
     {"owed", "欠付"},
     {"c_collect", "代收运费"},
@@ -286,6 +281,7 @@ const UITableRecipe kTransferOrderUnpayUITable = {
 void CTableContainer::DefineTransferOrder()
 {
     CControlItem* table = RegisterTable(kTransferOrderTable);
+    AddClosedGroups(table, kPaymentClosedGroups);
     AddClosedGroups(table, kTransferOrderClosedGroups);
     AppendColumns(table, kTransferOrderTailColumns);
 }

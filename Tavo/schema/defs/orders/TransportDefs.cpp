@@ -13,7 +13,18 @@ namespace
 {
 
 // clang-format off
-const ColumnSpec kTransportColumns[] = {
+// A fee's write-off on a transport: the verified amount, whether it is settled, by whom, when
+// and why.
+template <FixedName kFee, FixedName kCaption>
+constexpr ColumnSpec kFeeWriteOffColumns[] = {
+    {kTextOf<"v_", kFee>, kTextOf<kCaption, "已核">, "money", 0, 80},
+    {kTextOf<"is_", kFee, "_closed">, kTextOf<kCaption, "状态">, "bool", 0, 80},
+    {kTextOf<kFee, "_closed_name">, kTextOf<kCaption, "结清人">, "string", 16, 80},
+    {kTextOf<kFee, "_closed_date">, kTextOf<kCaption, "结清日期">, "date", 0, 100},
+    {kTextOf<kFee, "_closed_remark">, kTextOf<kCaption, "结清备注">, "string", 128, 100},
+};
+
+constexpr auto kTransportColumns = JoinColumns({
     {"t_number", "运输单号", "string", 32, 80},
     {"supplier_number", "供应商单号", "string", 32, 80},
     {"dispatch_station_name", "发站", "string", 32, 80},
@@ -27,11 +38,7 @@ const ColumnSpec kTransportColumns[] = {
     {"supplier_phone", "供应商电话", "string", 64, 120},
     {"b_t", "业务类型", "string", 1, 80, kFmtCoded, "b_t"},
     {"is_temp", "临调", "bool", 16, 80},
-    {"t_s", "状态", "string", 16, 80, kFmtCoded, "transport_order_state"},
-    {"driver_name", "司机", "string", 16, 80},
-    {"driver_phone", "司机电话", "string", 32, 80},
-    {"vehicle_number", "车牌号码", "string", 32, 80},
-    {"vehicle_type", "车型", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "vehicle_type", "name"},
+}, kTransportStateDriverColumns, {
     {"has_back", "返空箱", "bool", 0, 60},
     {"r_piece", "件数", "piece", 0, 80},
     {"r_weight", "重量", "weight", 0, 80},
@@ -51,7 +58,7 @@ const ColumnSpec kTransportColumns[] = {
     {"max_volume", "容积", "float", 0, 80},
     {"remark", "备注", "string", 128, 160},
     {"created_time", "创建时间", "datetime", 0, 160},
-};
+});
 
 const ColumnSpec kTransportRelateOrderColumns[] = {
     {"t_s", "状态", "string", 16, 80, kFmtCoded, "transport_order_state"},
@@ -87,13 +94,7 @@ constexpr auto kTransportRoundColumns = JoinColumns({
     {"other_fee", "其他费", "money", 0, 80},
     {"total_fee", "费用合计", "money", 0, 80},
     {"v_total_fee", "费用已核", "money", 0, 80},
-    {"total_orders", "总票数", "int", 0, 60},
-    {"total_piece", "总件数", "float", 0, 60},
-    {"total_weight", "总重量", "float", 0, 60},
-    {"total_volume", "总体积", "float", 0, 60},
-    {"oil_card_number", "油卡卡号", "string", 32, 120, 0, nullptr, 0, 0, nullptr, "id", "number"},
-    {"remark", "备注", "string", 128, 120},
-}, kVerifiedColumns, kMadeByColumns, {
+}, kDispatchTotalColumns, kVerifiedColumns, kMadeByColumns, {
     {"other_fee_remark", "其他费备注", "string", 64, 120},
     {"statement_number", "对账单号", "string", 16, 80},
     {"created_time", "创建时间", "datetime", 0, 140},
@@ -103,32 +104,12 @@ constexpr auto kTransportRoundColumns = JoinColumns({
 }, kPaymentKindColumns, {
     {"oil_card", "油卡", "money", 0, 80},
     {"back", "返款", "money", 0, 80},
-}, kSettledColumns, {
-    {"v_prepay", "现付已核", "money", 0, 80},
-    {"is_prepay_closed", "现付状态", "bool", 0, 80},
-    {"prepay_closed_name", "现付结清人", "string", 16, 80},
-    {"prepay_closed_date", "现付结清日期", "date", 0, 100},
-    {"prepay_closed_remark", "现付结清备注", "string", 128, 100},
-    {"v_collect", "到付已核", "money", 0, 80},
-    {"is_collect_closed", "到付状态", "bool", 0, 80},
-    {"collect_closed_name", "到付结清人", "string", 16, 80},
-    {"collect_closed_date", "到付结清日期", "date", 0, 100},
-    {"collect_closed_remark", "到付结清备注", "string", 128, 100},
-    {"v_receipt_pay", "回付已核", "money", 0, 80},
-    {"is_receipt_pay_closed", "回付状态", "bool", 0, 80},
-    {"receipt_pay_closed_name", "回付结清人", "string", 16, 80},
-    {"receipt_pay_closed_date", "回付结清日期", "date", 0, 100},
-    {"receipt_pay_closed_remark", "回付结清备注", "string", 128, 100},
-    {"v_monthly", "月结已核", "money", 0, 80},
-    {"is_monthly_closed", "月结状态", "bool", 0, 80},
-    {"monthly_closed_name", "月结结清人", "string", 16, 80},
-    {"monthly_closed_date", "月结结清日期", "date", 0, 100},
-    {"monthly_closed_remark", "月结结清备注", "string", 128, 100},
-    {"v_oil_card", "油卡已核", "money", 0, 80},
-    {"is_oil_card_closed", "油卡状态", "bool", 0, 80},
-    {"oil_card_closed_name", "油卡结清人", "string", 16, 80},
-    {"oil_card_closed_date", "油卡结清日期", "date", 0, 100},
-    {"oil_card_closed_remark", "油卡结清备注", "string", 128, 100},
+}, kSettledColumns,
+    kFeeWriteOffColumns<"prepay", "现付">,
+    kFeeWriteOffColumns<"collect", "到付">,
+    kFeeWriteOffColumns<"receipt_pay", "回付">,
+    kFeeWriteOffColumns<"monthly", "月结">,
+    kFeeWriteOffColumns<"oil_card", "油卡">, {
     {"v_collect_freight", "代收运费已核", "money", 0, 80},
     {"is_collect_freight_closed", "代收运费结清", "bool", 0, 40},
     {"collect_freight_closed_name", "代收运费结清人", "string", 16, 60},
@@ -183,11 +164,7 @@ constexpr auto kTransportExpenseColumns = JoinColumns({
     {"vehicle_number", "车牌", "string", 16, 80, kFmtUpperCase, nullptr, 0, 0, nullptr, nullptr, "vehicle_number"},
     {"driver_name", "司机", "string", 16, 80, 0, nullptr, 0, 0, nullptr, nullptr, "driver_name"},
     {"fee_name", "费用类型", "string", 32, 80},
-    {"price", "单价", "float", 0, 80},
-    {"quantity", "数量", "float", 0, 80},
-    {"unit", "单位", "string", 8, 80},
-    {"amount", "金额", "money", 0, 80},
-    {"v_amount", "已核", "money", 0, 80},
+}, kFeeLineAmountColumns, {
     {"claimant", "报销人", "string", 16, 80, 0, nullptr, 0, 0, nullptr, nullptr, "name"},
 }, kMadeByColumns, {
     {"accounting_voucher", "会计凭证", "string", 64, 80},

@@ -85,8 +85,7 @@ constexpr auto kTransportOrderColumns = JoinColumns({
     {"oil_company", "石油公司", "string", 64, 80, kFmtReadOnly, "oil_company"},
     {"remark", "备注", "string", 255, 120},
     {"device_number", "设备号", "string", 32, 120},
-}, kVerifiedColumns, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
+}, kVerifiedColumns, kMadeByAndWhenColumns, {
     {"delivery_fee", "送货费", "money", 0, 80},
     {"loading_fee", "装车费", "money", 0, 80},
     {"unloading_fee", "卸货费", "money", 0, 80},
@@ -136,11 +135,6 @@ constexpr auto kTransportOrderColumns = JoinColumns({
 
 // park_fee and advanced_fee are not written out above, so their groups add them first.
 const ClosedGroupSpec kTransportOrderClosedGroups[] = {
-    {"prepay", "现付"},
-    {"collect", "到付"},
-    {"receipt_pay", "回付"},
-    {"monthly", "月结"},
-    {"oil_card", "油卡"},
     {"collect_card", "货到打卡"},
     {"damaged_fee", "货损"},
     {"park_fee", "停车费"},
@@ -225,26 +219,11 @@ const UIStep kTransportOrderSteps[] = {
 
 // The waybills loaded on a transport order: the run's columns first, so split_type stays the
 // run's; the waybill's quantities give way to own columns of the same names.
-const UIStep kTransportOrderRelateGoodsSteps[] = {
-    ColumnOf("RZ_TRANSPORT_ORDER", "loading_time"),
-    ColumnOf("RZ_TRANSPORT_ORDER", "dispatch_time"),
-    ColumnOf("RZ_TRANSPORT_ORDER", "arrived_time"),
-    ColumnOf("RZ_TRANSPORT_ORDER", "vehicle_number"),
-    ColumnOf("RZ_TRANSPORT_ORDER", "driver_name"),
-    ColumnOf("RZ_TRANSPORT_ORDER", "driver_phone"),
-    ColumnOf("RZ_TRANSPORT_ORDER", "dispatch_station_name"),
-    ColumnOf("RZ_TRANSPORT_ORDER", "dest_station_name"),
-    ColumnOf("RZ_TRANSPORT_ORDER", "vehicle_source"),
-    ColumnOf("RZ_TRANSPORT_ORDER", "transport_order_state"),
-    ColumnOf("RZ_TRANSPORT_ORDER", "transport_type"),
-    ColumnOf("RZ_TRANSPORT_ORDER", "r_piece"),
-    ColumnOf("RZ_TRANSPORT_ORDER", "r_weight"),
-    ColumnOf("RZ_TRANSPORT_ORDER", "r_volume"),
-    ColumnOf("RZ_TRANSPORT_ORDER", "split_type"),
-    ColumnOf("RZ_TRANSPORT_ORDER", "is_truck_delivery"),
-    ColumnOf("RZ_TRANSPORT_ORDER", "s_total_fee"),
-    ColumnOf("RZ_TRANSPORT_ORDER", "is_back"),
-    ColumnOf("RZ_TRANSPORT_ORDER", "r_remark"),
+constexpr auto kTransportOrderRelateGoodsSteps = JoinSteps(kColumnsOf<"RZ_TRANSPORT_ORDER", "loading_time",
+    "dispatch_time", "arrived_time", "vehicle_number", "driver_name", "driver_phone",
+    "dispatch_station_name", "dest_station_name", "vehicle_source", "transport_order_state",
+    "transport_type", "r_piece", "r_weight", "r_volume", "split_type", "is_truck_delivery", "s_total_fee",
+    "is_back", "r_remark">, {
     AllOf("RZ_SHIPPING_ORDER"),
     Remove("td_count"),
     Remove("piece"),
@@ -259,11 +238,8 @@ const UIStep kTransportOrderRelateGoodsSteps[] = {
     Own("t_cost", "计算成本", "money", 80),
     Own("is_s_reconciled", "运单已对", "bool", 80),
     Own("s_statement_number", "运单对账单号", "string", 80),
-    ColumnOf("RZ_DISTRIBUTION_FEE", "r_total_fee"),
-    ColumnOf("RZ_DISTRIBUTION_FEE", "r_freight"),
-    ColumnOf("RZ_DISTRIBUTION_FEE", "r_transit_fee"),
-    ColumnOf("RZ_DISTRIBUTION_FEE", "r_delivery_fee"),
-    ColumnOf("RZ_DISTRIBUTION_FEE", "r_warehouse_in_fee"),
+}, kColumnsOf<"RZ_DISTRIBUTION_FEE", "r_total_fee", "r_freight", "r_transit_fee", "r_delivery_fee",
+    "r_warehouse_in_fee">, {
     Own("loaded_time", "装车时间", "datetime", 140),
     Own("loaded_op", "装车人", "string", 80),
     Own("loaded_op_name", "装车人", "string", 80),
@@ -276,7 +252,7 @@ const UIStep kTransportOrderRelateGoodsSteps[] = {
     Own("unloaded_op_name", "卸货人", "string", 80),
     Own("arrived_op_name", "收货人", "string", 80),
     Own("arrived_op", "收货人", "string", 80),
-};
+});
 
 // The truck reports per driver: payment methods of the transport orders, then the report's own
 // totals, which are not the transport order's columns of the same names.
@@ -335,6 +311,7 @@ const UITableRecipe kTransportOrderUnpayUITable = {
 void CTableContainer::DefineTransportOrder()
 {
     CControlItem* table = RegisterTable(kTransportOrderTable);
+    AddClosedGroups(table, kPaymentClosedGroups);
     AddClosedGroups(table, kTransportOrderClosedGroups);
     AppendColumns(table, kTransportOrderExpenseColumns);
     AddClosedGroups(table, kTransportOrderExpenseClosedGroups);

@@ -35,8 +35,7 @@ constexpr auto kPssGoodsColumns = JoinColumns({
     {"package_weight", "包装重量", "float", 12, 80},
     {"package_volume", "包装体积", "float", 12, 80},
     {"py", "拼音缩写", "string", 32, 80},
-}, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
+}, kMadeByAndWhenColumns, {
     {"classify_code", "分类编码", "string", 32, 80},
     {"key", "商品键值", "string", 32, 80},
     {"l", "长", "float", 12, 80},

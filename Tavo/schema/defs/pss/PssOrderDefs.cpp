@@ -33,9 +33,7 @@ constexpr auto kPssPOrderColumns = JoinColumns({
     {"total_fee", "入库金额", "money", 12, 80},
     {"p_total_fee", "采购金额", "money", 12, 80},
     {"remark", "备注", "string", 128, 120},
-}, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kMadeByAndWhenColumns);
 
 constexpr auto kPssPOrderGoodsListColumns = JoinColumns({
     {"number", "商品编码", "string", 32, 80},
@@ -95,9 +93,7 @@ constexpr auto kPssSOrderColumns = JoinColumns({
     {"is_loading_share", "装货费分摊", "bool", 0, 80},
     {"total_fee", "合计金额", "money", 12, 80},
     {"remark", "备注", "string", 128, 120},
-}, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kMadeByAndWhenColumns);
 
 constexpr auto kPssSOrderGoodsListColumns = JoinColumns({
     {"number", "商品编码", "string", 32, 80},

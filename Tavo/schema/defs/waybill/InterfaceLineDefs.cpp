@@ -47,9 +47,7 @@ constexpr auto kExceptionColumns = JoinColumns({
     {"exp_move", "流转调查", "string", 255, 80},
     {"exp_amount", "损失金额", "money", 12, 80, kFmtNumeric},
     {"resp_party", "责任人", "string", 64, 80},
-}, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kMadeByAndWhenColumns);
 
 const ColumnSpec kFeeShareTypeColumns[] = {
     {"fee_type", "费用名称", "string", 32, 80},

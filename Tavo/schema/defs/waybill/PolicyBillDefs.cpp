@@ -78,9 +78,7 @@ constexpr auto kPrepaymentRecordColumns = JoinColumns({
     {"prepayment_type", "预付方式", "string", 0, 0, kFmtCoded, "prepayment_type", kAlignCenter},
     {"amount", "预付金额", "float", 12, 40},
     {"credential_number", "油卡/票据编号", "string", 32, 80},
-}, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kMadeByAndWhenColumns);
 
 // clang-format on
 

@@ -20,9 +20,7 @@ constexpr auto kShippingOrderExpenseColumns = JoinColumns({
     {"tax_rate", "税率", "string", 16, 80, kFmtCoded, "tax_rate"},
     {"v_fee_value", "已核金额", "money", 12, 80},
     {"remark", "备注", "string", 128, 120},
-}, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kMadeByAndWhenColumns);
 
 const ColumnSpec kShippingOrderREquipmentColumns[] = {
     {"number", "运单单号", "string", 32, 100},

@@ -1,6 +1,7 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
+#include "Tavo/schema/defs/waybill/WaybillSchema.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
-#include "Tavo/schema/defs/waybill/WaybillSchema.h"
 
 // The goods lines of a waybill, the goods master of the goods information pages, and the
 // column sets over them.
@@ -10,27 +11,13 @@ namespace
 
 // clang-format off
 // A list, not a table: it has no data type of its own.
-const ColumnSpec kShippingOrderGoodsListColumns[] = {
+constexpr auto kShippingOrderGoodsListColumns = JoinColumns({
     {"goods_name", "货物名称", "string", 128, 120},
     {"package_name", "包装", "string", 64, 80},
     {"po_number", "订单号", "string", 32, 80},
     {"serial", "物料编码", "string", 64, 100},
     {"packing_code", "装箱码", "string", 64, 80},
-    {"specification", "规格", "string", 32, 80},
-    {"model", "型号", "string", 32, 80},
-    {"weight", "重量", "float", 12, 80},
-    {"actual_weight", "实际重量", "float", 12, 80},
-    {"unit_of_weight", "重量单位", "string", 16, 80, kFmtCoded, "weight", 0, kAlignLeft | kAlignSuperscripts},
-    {"volume", "体积", "float", 12, 80},
-    {"actual_volume", "实际体积", "float", 12, 80},
-    {"unit_of_volume", "体积单位", "string", 16, 80, kFmtCoded, "volume", 0, kAlignLeft | kAlignSuperscripts},
-    {"piece", "件数", "float", 12, 60},
-    {"actual_piece", "实际件数", "float", 12, 80},
-    {"length", "长", "float", 12, 60},
-    {"width", "宽", "float", 12, 60},
-    {"height", "高", "float", 12, 60},
-    {"volume_k", "重泡比", "float", 12, 80},
-    {"volume_x_k", "计重", "float", 12, 80},
+}, kGoodsMeasureColumns<80>, {
     {"item_volume", "单品体积", "float", 12, 80},
     {"item_weight", "单品重量", "float", 12, 80},
     {"density", "密度", "float", 12, 80},
@@ -57,7 +44,7 @@ const ColumnSpec kShippingOrderGoodsListColumns[] = {
     {"pickup_warehouse", "提货仓库", "string", 32, 80},
     {"delivery_warehouse", "收货仓库", "string", 32, 80},
     {"is_add", "加件", "bool", 0, 60},
-};
+});
 
 // Pricing and packing twice: for the upstream party, then for the downstream one (r_).
 const ColumnSpec kShippingOrderGoodsColumns[] = {
@@ -102,17 +89,14 @@ const ColumnSpec kShippingOrderGoodsColumns[] = {
 };
 // clang-format on
 
-const UIStep kShippingOrderGoodsListSteps[] = {AllOf("RZ_SHIPPING_ORDER_GOODS_LIST")};
-
 // A waybill column keeps its place when the goods list has the same name (cost_of_goods stays
 // "物品价值").
-const UIStep kShippingOrderGoodsListWithOrderSteps[] = {
+// clang-format off
+constexpr auto kShippingOrderGoodsListWithOrderSteps = JoinSteps({
     AllOf("RZ_SHIPPING_ORDER"),
     AllOf("RZ_SHIPPING_ORDER_GOODS_LIST"),
-    ColumnOf("RZ_DISTRIBUTION_FEE", "r_total_fee"),
-    ColumnOf("RZ_DISTRIBUTION_FEE", "r_delivery_fee"),
-    ColumnOf("RZ_DISTRIBUTION_FEE", "r_transit_fee"),
-};
+}, kColumnsOf<"RZ_DISTRIBUTION_FEE", "r_total_fee", "r_delivery_fee", "r_transit_fee">);
+// clang-format on
 
 const UIStep kShippingOrderGoodsSteps[] = {AllOf("RZ_SHIPPING_ORDER_GOODS")};
 
@@ -123,8 +107,11 @@ const TableSpec kShippingOrderGoodsListTable = {"RZ_SHIPPING_ORDER_GOODS_LIST", 
 const TableSpec kShippingOrderGoodsTable = {"RZ_SHIPPING_ORDER_GOODS", "g", "货物信息表", "table", "",
                                             kShippingOrderGoodsColumns};
 const UITableRecipe kShippingOrderGoodsListUITable = {"ui_table_rz_shipping_order_goods_list",
-                                                      "RZ_SHIPPING_ORDER_GOODS_LIST", "托运单货物列表", "ui_table",
-                                                      "rz_s_order_goods_mg", kShippingOrderGoodsListSteps};
+                                                      "RZ_SHIPPING_ORDER_GOODS_LIST",
+                                                      "托运单货物列表",
+                                                      "ui_table",
+                                                      "rz_s_order_goods_mg",
+                                                      kAllOfItsTable};
 const UITableRecipe kShippingOrderGoodsListWithOrderUITable = {
     "ui_table_rz_shipping_order_goods_list_with_order", "RZ_SHIPPING_ORDER_GOODS_LIST", "托运单货物列表",
     "ui_table", "", kShippingOrderGoodsListWithOrderSteps};

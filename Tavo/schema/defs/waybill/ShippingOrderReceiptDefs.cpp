@@ -1,6 +1,7 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
+#include "Tavo/schema/defs/waybill/WaybillSchema.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
-#include "Tavo/schema/defs/waybill/WaybillSchema.h"
 
 // The receipt of a waybill: its signing and the four hand-offs of the paper receipt, and the
 // list of waybills with their receipts.
@@ -9,17 +10,9 @@ namespace
 {
 
 // clang-format off
-const ColumnSpec kShippingOrderReceiptColumns[] = {
+constexpr auto kShippingOrderReceiptColumns = JoinColumns({
     {"receipt_number", "回单单号", "string", 64, 80},
-    {"receipt_state", "回单状态", "string", 16, 80, kFmtCoded, "receipt_state"},
-    {"is_receipt_verified", "回单审核", "bool", 0, 80},
-    {"receipt_signer", "签收人", "string", 16, 80},
-    {"number_of_signed", "签收数", "int", 12, 80},
-    {"receipt_signed_date", "签收日期", "date", 0, 100},
-    {"receipt_signer_idnumber", "签收人身份证", "string", 32, 180},
-    {"is_agent", "代签", "bool", 0, 40},
-    {"receipt_signed_remark", "签收备注", "string", 128, 80},
-    {"receipt_signed_op_name", "签收经手人", "string", 16, 80},
+}, kReceiptSignedColumns, {
     {"number_of_handed", "交回数", "int", 12, 80},
     {"receipt_handed_date", "交回日期", "date", 0, 100},
     {"receipt_handed_remark", "交回备注", "string", 128, 80},
@@ -28,15 +21,7 @@ const ColumnSpec kShippingOrderReceiptColumns[] = {
     {"receipt_sent_date", "发出日期", "date", 0, 100},
     {"receipt_sent_remark", "发出备注", "string", 128, 80},
     {"receipt_sent_op_name", "发出经手人", "string", 16, 80},
-    {"number_of_recved", "收回数", "int", 12, 80},
-    {"receipt_recved_date", "收回日期", "date", 0, 100},
-    {"receipt_recved_remark", "收回备注", "string", 128, 80},
-    {"receipt_recved_op_name", "收回经手人", "string", 16, 80},
-    {"number_of_returned", "返厂数", "int", 12, 80},
-    {"receipt_returned_date", "返厂日期", "date", 0, 100},
-    {"receipt_returned_remark", "返厂备注", "string", 128, 80},
-    {"receipt_returned_op_name", "返厂经手人", "string", 16, 80},
-    {"receipt_count", "电子回单", "int", 12, 80},
+}, kReceiptReturnedColumns, {
     {"receipt_op", "回单上传人", "string", 0, 80},
     {"delivery_man", "送货人", "string", 16, 80},
     {"service_time", "送达时间", "datetime", 0, 140},
@@ -45,7 +30,7 @@ const ColumnSpec kShippingOrderReceiptColumns[] = {
     {"r_c_collect_remark", "到付收备注", "string", 128, 80},
     {"r_c_collection_fee", "货款已收", "money", 12, 100},
     {"r_c_collection_fee_remark", "货款收备注", "string", 128, 80},
-};
+});
 
 // The receipt list's own columns are all text, dates and fees included.
 const UIStep kShippingOrderReceiptSteps[] = {

@@ -21,17 +21,13 @@ constexpr auto kShippingOrderChangeColumns = JoinColumns({
     {"remark", "备注", "string", 128, 120},
     {"verifier", "审核", "string", 16, 80},
     {"verified_date", "审核日期", "date", 0, 100},
-}, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kMadeByAndWhenColumns);
 
 // The level is numeric with a constant lookup: it ends with fmt 0x212 and length 12.
 constexpr auto kShippingOrderNoteColumns = JoinColumns({
     {"level", "等级", "int", 12, 60, kFmtCoded | kFmtReadOnly, "level"},
     {"remark", "备注", "string", 128, 120},
-}, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kMadeByAndWhenColumns);
 
 const ColumnSpec kShippingOrderProfitColumns[] = {
     {"actual_pickup_fee", "提货费", "money", 12, 60},
@@ -47,18 +43,14 @@ const ColumnSpec kShippingOrderProfitColumns[] = {
 };
 
 // Six columns have no width of their own; grids show them at their default width.
-const ColumnSpec kShippingOrderFeeStatementColumns[] = {
+constexpr auto kShippingOrderFeeStatementColumns = JoinColumns({
     {"consignor_name", "客户名称", "string", 64, 120},
     {"total_bills", "总票数", "int", 12},
     {"total_fee", "费用合计", "money", 12},
-    {"prepay", "现付", "money", 12, 80},
-    {"v_prepay", "现付已核", "money", 12, 80},
-    {"collect", "到付", "money", 12, 80},
-    {"v_collect", "到付已核", "money", 12, 80},
-    {"receipt_pay", "回付", "money", 12, 80},
-    {"v_receipt_pay", "回付已核", "money", 12, 80},
-    {"monthly", "月结", "money", 12, 80},
-    {"v_monthly", "月结已核", "money", 12, 80},
+}, kVerifiedFeeColumns<"prepay", "现付">,
+    kVerifiedFeeColumns<"collect", "到付">,
+    kVerifiedFeeColumns<"receipt_pay", "回付">,
+    kVerifiedFeeColumns<"monthly", "月结">, {
     {"card", "打卡", "money", 12},
     {"v_card", "打卡已收", "money", 12},
     {"owed", "欠付", "money", 12},
@@ -79,7 +71,7 @@ const ColumnSpec kShippingOrderFeeStatementColumns[] = {
     {"rec_total_fee", "对账应收", "money", 12, 80},
     {"v_rec_total_fee", "对账已收", "money", 12, 80},
     {"n_rec_total_fee", "对账未收", "money", 12, 80},
-};
+});
 
 // The waybill's columns without its money, then the change's own.
 const UIStep kShippingOrderChangeSteps[] = {

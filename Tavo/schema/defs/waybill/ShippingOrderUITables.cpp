@@ -9,14 +9,18 @@ namespace
 {
 
 // clang-format off
-const UIStep kShippingOrderSteps[] = {
+// Who handled a waybill's transfer: the operator, the outsourced and the own one.
+const UIStep kTransferOperatorSteps[] = {
+    Own("transfer_op", "中转操作人", "string", 128),
+    Own("transfer_out_op", "外包操作人", "string", 128),
+    Own("transfer_self_op", "自营操作人", "string", 128),
+};
+
+constexpr auto kShippingOrderSteps = JoinSteps({
     AllOf("RZ_SHIPPING_ORDER"),
     AllOf("RZ_SHIPPING_ORDER_RECEIPT"),
-    ColumnOf("RZ_DISTRIBUTION_FEE", "r_delivery_fee"),
-    ColumnOf("RZ_DISTRIBUTION_FEE", "r_transit_fee"),
-    ColumnOf("RZ_DISTRIBUTION_FEE", "r_loading_fee"),
-    ColumnOf("RZ_DISTRIBUTION_FEE", "r_warehouse_in_fee"),
-    ColumnOf("RZ_DISTRIBUTION_FEE", "r_total_fee"),
+}, kColumnsOf<"RZ_DISTRIBUTION_FEE", "r_delivery_fee", "r_transit_fee", "r_loading_fee",
+    "r_warehouse_in_fee", "r_total_fee">, {
     ColumnOf("RZ_DRAYAGE_ORDER", "d_total_fee"),
     Own("driver_name", "司机", "string", 80),
     Own("driver_phone", "司机电话", "string", 80),
@@ -32,13 +36,11 @@ const UIStep kShippingOrderSteps[] = {
     Own("r_c_collect_remark", "到付收备注", "string", 120), // present: the receipt's stays
     Own("r_c_collection_fee", "货款已收", "money", 100), // present: the receipt's stays
     Own("r_c_collection_fee_remark", "货款收备注", "string", 128), // present: the receipt's stays
-    Own("transfer_op", "中转操作人", "string", 128),
-    Own("transfer_out_op", "外包操作人", "string", 128),
-    Own("transfer_self_op", "自营操作人", "string", 128),
+}, kTransferOperatorSteps, {
     Own("fleet_name", "分配车队", "string", 128),
-};
+});
 
-const UIStep kShippingOrderSummarySteps[] = {
+constexpr auto kShippingOrderSummarySteps = JoinSteps({
     AllOf("RZ_SHIPPING_ORDER"),
     AllOf("RZ_SHIPPING_ORDER_RECEIPT"),
     Own("dest_station_name", "目的网点", "string", 80),
@@ -98,9 +100,7 @@ const UIStep kShippingOrderSummarySteps[] = {
     Own("r_r_delivery_fee", "实际分流送货费", "money", 60),
     Own("r_r_transit_fee", "实际分流中转费", "money", 60),
     Own("r_r_total_fee", "实际分流费合计", "money", 60),
-    Own("transfer_op", "中转操作人", "string", 128),
-    Own("transfer_out_op", "外包操作人", "string", 128),
-    Own("transfer_self_op", "自营操作人", "string", 128),
+}, kTransferOperatorSteps, {
     Own("total_cost", "总成本", "money", 80),
     Own("profit", "毛利", "money", 80),
     Own({.name = "profit_rate", .caption = "毛利率", .dbType = "float", .width = 80, .kind = "percent",
@@ -108,7 +108,7 @@ const UIStep kShippingOrderSummarySteps[] = {
     Own("profit_perc", "毛利率%", "string", 80),
     Own("statement_number", "对账单号", "string", 120),
     Own("statement_start_date", "对账日期", "date", 100),
-};
+});
 // clang-format on
 
 } // namespace

@@ -38,9 +38,7 @@ constexpr auto kContainerInfoColumns = JoinColumns({
     {"release_bill_fee", "放单费", "money", 12, 60, kFmtNumeric},
     {"put_container_fee", "放箱费", "money", 12, 60, kFmtNumeric},
     {"remark", "备注", "string", 128, 120},
-}, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kMadeByAndWhenColumns);
 
 // The id's fmt 0x10000 has no effect; dest_address holds a long text.
 const ColumnSpec kGoodsTransactionColumns[] = {

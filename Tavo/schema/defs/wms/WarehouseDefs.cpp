@@ -49,14 +49,12 @@ const ColumnSpec kWmsWarehouseRelateUserColumns[] = {
 };
 // clang-format on
 
-const UIStep kWarehouseSteps[] = {AllOf("WAREHOUSE")};
-
 } // namespace
 
 const TableSpec kWarehouseTable = {"WAREHOUSE", "wms_warehouse_mg", "仓库信息表",
                                    "table",     "ui_table",         kWarehouseColumns};
 const UITableRecipe kWarehouseUITable = {"ui_table_warehouse", "WAREHOUSE",        "仓库信息",
-                                         "ui_table",           "wms_warehouse_mg", kWarehouseSteps};
+                                         "ui_table",           "wms_warehouse_mg", kAllOfItsTable};
 const TableSpec kWarehouseLocationTypeTable = {"WAREHOUSE_LOCATION_TYPE",    "zt", "库位类型", "table", "",
                                                kWarehouseLocationTypeColumns};
 const TableSpec kWmsWarehouseRelateUserTable = {

@@ -140,7 +140,6 @@ const UIStep kWarehouseAreaFeeSteps[] = {
 const UIStep kWarehouseLocationFeeSteps[] = {AllOf("WMS_LOCATION_SNAPSHOT")};
 const UIStep kWarehouseFeeSteps[] = {AllOf("WAREHOUSE_FEE")};
 const UIStep kWarehouseInOutFeeSteps[] = {AllOf("WAREHOUSE_IN_OUT_FEE")};
-const UIStep kWarehouseOrderExpenseFeeSteps[] = {AllOf("WAREHOUSE_ORDER_EXPENSE_FEE")};
 
 const TableSpec kWarehouseFeeTable = {"WAREHOUSE_FEE", "o", "客户仓储费表", "table", "", kWarehouseFeeHeadColumns};
 
@@ -165,8 +164,11 @@ const UITableRecipe kWarehouseInOutFeeUITable = {"ui_table_warehouse_in_out_fee"
 const TableSpec kWarehouseOrderExpenseFeeTable = {"WAREHOUSE_ORDER_EXPENSE_FEE", "o", "仓储费用支出表", "table",
                                                   "", kWarehouseOrderExpenseFeeColumns};
 const UITableRecipe kWarehouseOrderExpenseFeeUITable = {"ui_table_warehouse_order_expense_fee",
-                                                        "WAREHOUSE_ORDER_EXPENSE_FEE", "仓储支出", "ui_table",
-                                                        "rz_warehouse_report_mg", kWarehouseOrderExpenseFeeSteps};
+                                                        "WAREHOUSE_ORDER_EXPENSE_FEE",
+                                                        "仓储支出",
+                                                        "ui_table",
+                                                        "rz_warehouse_report_mg",
+                                                        kAllOfItsTable};
 
 // A column per day, named 1 to 31 and captioned "1日" to "31日", whatever the month.
 void CTableContainer::DefineWarehouseFeeTable()

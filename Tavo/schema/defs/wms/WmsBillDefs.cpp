@@ -187,7 +187,6 @@ const ColumnSpec kWmsEOrderGoodsListColumns[] = {
 };
 // clang-format on
 
-const UIStep kWmsBillSteps[] = {AllOf("WMS_BILL")};
 // The goods come first, so the goods' unit and creation time stand in for the line's own; the
 // order goods line has no model, and the line's own location column is present already.
 const UIStep kWmsBillItemSteps[] = {
@@ -197,7 +196,6 @@ const UIStep kWmsBillItemSteps[] = {
     ColumnOf("WMS_ORDER_GOODS_LIST", "model"),
     Own("warehouse_location_code", "库位", "string", 80),
 };
-const UIStep kWmsCountTaskSteps[] = {AllOf("WMS_COUNT_TASK")};
 const UIStep kWmsCountTaskDetailSteps[] = {AllOf("WMS_COUNT_TASK_DETAIL")};
 
 } // namespace
@@ -206,7 +204,7 @@ const UIStep kWmsCountTaskDetailSteps[] = {AllOf("WMS_COUNT_TASK_DETAIL")};
 const TableSpec kWmsBillTable = {"WMS_BILL", "wms_bill_mg", "仓储账单", "table", "ui_table", kWmsBillColumns};
 const TableSpec kWmsBillItemTable = {"WMS_BILL_ITEM", "wms_bill_mg",       "仓储账单明细", "table",
                                      "ui_table",      kWmsBillItemColumns, 0x80000000};
-const UITableRecipe kWmsBillUITable = {"ui_table_wms_bill", "WMS_BILL", "仓储账单", "", "", kWmsBillSteps};
+const UITableRecipe kWmsBillUITable = {"ui_table_wms_bill", "WMS_BILL", "仓储账单", "", "", kAllOfItsTable};
 const UITableRecipe kWmsBillItemUITable = {"ui_table_wms_bill_item", "WMS_BILL_ITEM", "仓储账单明细", "", "",
                                            kWmsBillItemSteps};
 
@@ -214,7 +212,7 @@ const TableSpec kWmsCountTaskTable = {"WMS_COUNT_TASK", "", "盘点任务表", "
 const TableSpec kWmsCountTaskDetailTable = {"WMS_COUNT_TASK_DETAIL",   "", "盘点明细表", "table", "",
                                             kWmsCountTaskDetailColumns};
 const UITableRecipe kWmsCountTaskUITable = {
-    "ui_wms_count_task", "WMS_COUNT_TASK", "盘点任务表", "ui_table", "", kWmsCountTaskSteps};
+    "ui_wms_count_task", "WMS_COUNT_TASK", "盘点任务表", "ui_table", "", kAllOfItsTable};
 const UITableRecipe kWmsCountTaskDetailUITable = {
     "ui_wms_count_task_detail", "WMS_COUNT_TASK_DETAIL", "盘点明细表", "ui_table", "",
     kWmsCountTaskDetailSteps};

@@ -126,7 +126,6 @@ const UIStep kWmsGoodsSteps[] = {
 };
 const UIStep kWmsGoodsClassifySteps[] = {AllOf("WMS_GOODS_CLASSIFY")};
 const UIStep kWmsFrontSteps[] = {AllOf("WMS_FRONT")};
-const UIStep kWmsFrontStockSteps[] = {AllOf("WMS_FRONT_STOCK")};
 // The stock line's unit, grade and remark stand in for the goods' own.
 const UIStep kWmsFrontStockWithGoodsSteps[] = {AllOf("WMS_FRONT_STOCK"), AllOf("WMS_GOODS")};
 
@@ -148,6 +147,6 @@ const TableSpec kWmsFrontStockTable = {"WMS_FRONT_STOCK", "",      "前置仓库
                                        "table",           "table", kWmsFrontStockColumns};
 const UITableRecipe kWmsFrontUITable = {"ui_table_wms_front", "", "前置仓信息表", "", "", kWmsFrontSteps};
 const UITableRecipe kWmsFrontStockUITable = {
-    "ui_table_wms_front_stock", "WMS_FRONT_STOCK", "前置仓库存信息", "ui_table", "", kWmsFrontStockSteps};
+    "ui_table_wms_front_stock", "WMS_FRONT_STOCK", "前置仓库存信息", "ui_table", "", kAllOfItsTable};
 const UITableRecipe kWmsFrontStockWithGoodsUITable = {
     "ui_table_wms_front_stock_with_goods", "", "库存信息", "", "", kWmsFrontStockWithGoodsSteps};

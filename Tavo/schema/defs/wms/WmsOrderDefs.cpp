@@ -115,11 +115,7 @@ constexpr auto kWmsOrderColumns = JoinColumns({
     {"transfer_fee", "过户费", "money", 12, 80},
     {"scan_fee", "抄码费", "money", 12, 80},
     {"other_fee", "其它费用", "money", 12, 80},
-    {"wms_f1", "费用1", "money", 12, 80},
-    {"wms_f2", "费用2", "money", 12, 80},
-    {"wms_f3", "费用3", "money", 12, 80},
-    {"wms_f4", "费用4", "money", 12, 80},
-    {"wms_f5", "费用5", "money", 12, 80},
+}, kNumberedColumns<5, "wms_f", "费用", "money", 12, 80>, {
     {"freight_w_rate", "运费单价(重量)", "float", 12, 80},
     {"freight_v_rate", "运费单价(体积)", "float", 12, 80},
     {"f1_w_rate", "f1单价(重量)", "float", 12, 80},

@@ -13,7 +13,7 @@ namespace
 
 // clang-format off
 // The goods' planned and inspected totals and the handling counts and quantities of a stock order.
-constexpr ColumnSpec kWmsOrderGoodsCountColumns[] = {
+constexpr auto kWmsOrderGoodsCountJoined = JoinColumns({
     {"total_p_piece", "计划总件数", "int", 12, 80},
     {"total_p_weight", "计划总重量", "weight", 12, 80},
     {"total_p_volume", "计划总体积", "volume", 12, 80},
@@ -31,33 +31,22 @@ constexpr ColumnSpec kWmsOrderGoodsCountColumns[] = {
     {"coding_count", "打码数量", "int", 12, 80},
     {"scan_count", "抄码数量", "int", 12, 80},
     {"nucleic_acid_count", "核酸数量", "int", 12, 80},
-    {"wms_q1", "数量1", "float", 12, 80},
-    {"wms_q2", "数量2", "float", 12, 80},
-    {"wms_q3", "数量3", "float", 12, 80},
-    {"wms_q4", "数量4", "float", 12, 80},
-    {"wms_q5", "数量5", "float", 12, 80},
-    {"wms_q6", "数量6", "float", 12, 80},
-    {"wms_r1", "单价1", "price", 12, 80},
-    {"wms_r2", "单价2", "price", 12, 80},
-    {"wms_r3", "单价3", "price", 12, 80},
-    {"wms_r4", "单价4", "price", 12, 80},
-    {"wms_r5", "单价5", "price", 12, 80},
-    {"wms_r6", "单价6", "price", 12, 80},
-    {"wms_item_q1", "货品数量1", "float", 12, 80},
-    {"wms_item_q2", "货品数量2", "float", 12, 80},
-    {"wms_item_q3", "货品数量3", "float", 12, 80},
-    {"wms_item_q4", "货品数量4", "float", 12, 80},
-    {"wms_item_q5", "货品数量5", "float", 12, 80},
-    {"wms_item_q6", "货品数量6", "float", 12, 80},
-};
+}, kNumberedColumns<6, "wms_q", "数量", "float", 12, 80>,
+    kNumberedColumns<6, "wms_r", "单价", "price", 12, 80>,
+    kNumberedColumns<6, "wms_item_q", "货品数量", "float", 12, 80>);
+constexpr const auto& kWmsOrderGoodsCountColumns = kRowsOf<kWmsOrderGoodsCountJoined>;
 
-// The order tables copy these; the gross totals are volumes, as the fee computations read them.
-constexpr auto kWmsOrderExtColumns = JoinColumns({
+// The services an order asks for: an escort, sorting, sanitising, a nucleic test, clearing.
+const ColumnSpec kWmsOrderServiceColumns[] = {
     {"is_escort", "押车", "bool", 0, 60},
     {"is_sorting", "分拣", "bool", 0, 80},
     {"is_sanitizing", "消杀", "bool", 0, 80},
     {"is_nucleic", "核酸", "bool", 0, 80},
     {"is_cleared", "出清", "bool", 0, 80},
+};
+
+// The order tables copy these; the gross totals are volumes, as the fee computations read them.
+constexpr auto kWmsOrderExtColumns = JoinColumns(kWmsOrderServiceColumns, {
     {"total_gross", "总毛重", "volume", 12, 80},
 }, kWmsOrderGoodsCountColumns);
 
@@ -175,21 +164,15 @@ constexpr auto kWmsOrderGoodsListColumns = JoinColumns({
     WithFmt2({"number_1", "货品子码1", "string", 32, 80}, kFmt2ScanColumn),
     {"number_2", "货品子码2", "string", 32, 80},
     {"number_3", "货品子码3", "string", 32, 80},
-    {"gattr_1", "货品属性1", "string", 32, 80},
-    {"gattr_2", "货品属性2", "string", 32, 80},
-    {"gattr_3", "货品属性3", "string", 32, 80},
+}, kNumberedColumns<3, "gattr_", "货品属性", "string", 32, 80>, {
     {"param1", "扩展字段16", "string", 16, 80},
     {"param2", "扩展字段32", "string", 32, 80},
     {"param3", "扩展字段64", "string", 64, 80},
     {"gl_batch", "批号(出)", "string", 0, 120},
     {"gl_production_date", "生产日期(出)", "date", 0, 120},
     {"gl_expiry_date", "过期日期(出)", "date", 0, 120},
-    {"gl_number_1", "货品子码1(出)", "string", 32, 80},
-    {"gl_number_2", "货品子码2(出)", "string", 32, 80},
-    {"gl_number_3", "货品子码3(出)", "string", 32, 80},
-    {"gl_gattr_1", "货品属性1(出)", "string", 32, 80},
-    {"gl_gattr_2", "货品属性2(出)", "string", 32, 80},
-    {"gl_gattr_3", "货品属性3(出)", "string", 32, 80},
+}, kNumberedColumns<3, "gl_number_", "货品子码", "string", 32, 80, "(出)">,
+    kNumberedColumns<3, "gl_gattr_", "货品属性", "string", 32, 80, "(出)">, {
     {"w_url", "称重照片", "string", 0, 0},
     {"v_url", "测量照片", "string", 0, 0},
     {"created_time", "创建时间", "datetime", 0, 140},
@@ -197,12 +180,7 @@ constexpr auto kWmsOrderGoodsListColumns = JoinColumns({
 });
 
 // The gross columns are volumes, as the rate editor reads them.
-constexpr auto kWmsOrderQuantityColumns = JoinColumns({
-    {"is_escort", "押车", "bool", 0, 60},
-    {"is_sorting", "分拣", "bool", 0, 80},
-    {"is_sanitizing", "消杀", "bool", 0, 80},
-    {"is_nucleic", "核酸", "bool", 0, 80},
-    {"is_cleared", "出清", "bool", 0, 80},
+constexpr auto kWmsOrderQuantityColumns = JoinColumns(kWmsOrderServiceColumns, {
     {"quantity", "数量", "float", 12, 80},
     {"piece", "件数", "int", 12, 80},
     {"weight", "重量", "weight", 12, 80},

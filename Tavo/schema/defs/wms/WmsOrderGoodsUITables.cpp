@@ -14,20 +14,17 @@ namespace
 // clang-format off
 // The first source of a name wins, so the goods' unit, measures and times stand in for the
 // line's; single columns of the orders follow.
-const UIStep kWmsOrderGoodsListSteps[] = {
+constexpr auto kWmsOrderGoodsListSteps = JoinSteps({
     AllOf("WMS_GOODS"),
     AllOf("WMS_ORDER_GOODS_LIST"),
     ColumnOf("WMS_GOODS_STOCK", "in_time"),
     ColumnOf("WMS_ORDER", "note_number"),
     ColumnOf("WMS_ORDER", "contract_number"),
-    ColumnOf("WMS_ORDER_IN", "order_number"),
-    ColumnOf("WMS_ORDER_IN", "owner_name"),
-    ColumnOf("WMS_ORDER_IN", "container_no"),
-    ColumnOf("WMS_ORDER_IN", "seal_no"),
+}, kColumnsOf<"WMS_ORDER_IN", "order_number", "owner_name", "container_no", "seal_no">, {
     ColumnOf("WMS_ORDER", "op_time"),
     ColumnOf("WMS_ORDER", "order_type"),
     Own("order_remark", "进出库备注", "string", 120),
-};
+});
 const UIStep kWmsOrderInOutGoodsListSteps[] = {
     AllOf("WMS_GOODS_STOCK"),
     AllOf("WMS_ORDER_GOODS_LIST"),
@@ -37,6 +34,16 @@ const UIStep kWmsOrderInOutGoodsListSteps[] = {
     Own("i_number", "入库单号", "string", 80),
     Own("quantity_in", "入库数量", "float", 80),
     Own("quantity_out", "出库数量", "float", 80),
+    Own("order_remark", "进出库备注", "string", 120),
+};
+// A stock-out's time and quantity at the end, as texts and floats of their own, and the remarks.
+const UIStep kStockOutTimeSteps[] = {
+    Remove("op_time"),
+    Own("stock_remark", "库存备注", "string", 120),
+    Own("out_time", "出库时间", "string", 80),
+    Own("op_time", "出库时间", "string", 80),
+    Remove("quantity"),
+    Own("quantity", "出库数量", "float", 80),
     Own("order_remark", "进出库备注", "string", 120),
 };
 // The time and quantity of the stock-in stand at the end as texts and floats of their own.
@@ -52,7 +59,7 @@ const UIStep kWmsOrderInGoodsListSteps[] = {
     Own("r_quantity", "剩余数量", "float", 80),
     Own("order_remark", "进出库备注", "string", 120),
 };
-const UIStep kWmsOrderOutGoodsListSteps[] = {
+constexpr auto kWmsOrderOutGoodsListSteps = JoinSteps({
     AllOf("WMS_GOODS_STOCK"),
     AllOf("WMS_ORDER_OUT"),
     AllOf("WMS_ORDER_GOODS_LIST"),
@@ -62,14 +69,7 @@ const UIStep kWmsOrderOutGoodsListSteps[] = {
     Own("i_number", "入库单号", "string", 80),
     Own("i_order_number", "入订单号", "string", 80),
     Own("i_container_no", "入集装箱号", "string", 80),
-    Remove("op_time"),
-    Own("stock_remark", "库存备注", "string", 120),
-    Own("out_time", "出库时间", "string", 80),
-    Own("op_time", "出库时间", "string", 80),
-    Remove("quantity"),
-    Own("quantity", "出库数量", "float", 80),
-    Own("order_remark", "进出库备注", "string", 120),
-};
+}, kStockOutTimeSteps);
 // The fee page reads the order's own total_fee and monthly; the state and the order type are
 // lookups of the layout's own columns only, so a table's column never takes them on.
 const UIStep kWmsOrderFeeListSteps[] = {
@@ -84,31 +84,21 @@ const UIStep kWmsOrderFeeListSteps[] = {
 };
 // The delivery note's goods rows, handed to the print engine under a table name that no
 // definition registers.
-const UIStep kWmsOrderDelivryGoodsListSteps[] = {
+constexpr auto kWmsOrderDelivryGoodsListSteps = JoinSteps({
     AllOf("WMS_GOODS_STOCK"),
     AllOf("WMS_ORDER_GOODS_LIST"),
     AllOf("WMS_GOODS"),
     AllOf("WMS_ORDER"),
-    Remove("op_time"),
-    Own("stock_remark", "库存备注", "string", 120),
-    Own("out_time", "出库时间", "string", 80),
-    Own("op_time", "出库时间", "string", 80),
-    Remove("quantity"),
-    Own("quantity", "出库数量", "float", 80),
-    Own("order_remark", "进出库备注", "string", 120),
-};
+}, kStockOutTimeSteps);
 // The consignee columns of a stock-in show who sent the goods.
-const UIStep kWmsOrderInSteps[] = {
+constexpr auto kWmsOrderInSteps = JoinSteps({
     AllOf("WMS_ORDER_IN"),
     Own("is_inspected", "已验货", "bool", 60),
     Own("is_putaway", "已上架", "bool", 60),
     Own("goods_number", "商品编码", "string", 140),
     Own("goods_name", "商品名称", "string", 140),
     ColumnOf("WMS_GOODS", "model"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "in_name"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "batch"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "number_1"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "quantity"),
+}, kColumnsOf<"WMS_ORDER_GOODS_LIST", "in_name", "batch", "number_1", "quantity">, {
     Remove("consignee_name"),
     Remove("consignee_contact"),
     Remove("consignee_phone"),
@@ -119,8 +109,8 @@ const UIStep kWmsOrderInSteps[] = {
     Own({"consignee_address", "发货地址", "string", 128, 120}),
     Own("goods_remark", "货品备注", "string", 160),
     Own("factory", "生产厂商", "string", 140),
-};
-const UIStep kWmsOrderOutSteps[] = {
+});
+constexpr auto kWmsOrderOutSteps = JoinSteps({
     AllOf("WMS_ORDER_OUT"),
     Own("is_picked", "已拣货", "bool", 60),
     Own("is_loaded", "已装车", "bool", 60),
@@ -128,11 +118,7 @@ const UIStep kWmsOrderOutSteps[] = {
     Own("goods_name", "商品名称", "string", 140),
     Own("goods_remark", "货品备注", "string", 160),
     ColumnOf("WMS_GOODS", "model"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "in_name"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "batch"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "number_1"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "picked_quantity"),
-};
+}, kColumnsOf<"WMS_ORDER_GOODS_LIST", "in_name", "batch", "number_1", "picked_quantity">);
 // clang-format on
 
 } // namespace

@@ -96,9 +96,7 @@ constexpr auto kWmsStatementColumns = JoinColumns({
     {"taxes_closed_date", "税款结清日期", "date", 32, 120},
     {"taxes_closed_remark", "税款结清备注", "string", 0, 120},
     {"remark", "备注", "string", 255, 120},
-}, kMadeByColumns, {
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kMadeByAndWhenColumns);
 const ColumnSpec kWmsStatementItemColumns[] = {
     {"ssi_type", "类型", "string", 16, 40, kFmtCoded, "ssi_type"},
 };

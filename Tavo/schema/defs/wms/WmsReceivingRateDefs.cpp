@@ -209,7 +209,6 @@ const UIStep kWmsRateSteps[] = {AllOf("WMS_RATE")};
 const UIStep kWmsQualityListSteps[] = {AllOf("WMS_QUALITY_LIST"), AllOf("WMS_GOODS_STOCK"), AllOf("WMS_GOODS")};
 const UIStep kWmsDayStockSteps[] = {AllOf("WMS_DAY_STOCK"), ColumnOf("WMS_ORDER_GOODS_LIST", "grade"),
                                     ColumnOf("WMS_GOODS", "bar_code")};
-const UIStep kWmsSortingSteps[] = {AllOf("WMS_SORTING")};
 constexpr auto kWmsTransferSteps = JoinSteps(
     {
         AllOf("WMS_TRANSFER"),
@@ -245,7 +244,8 @@ const UITableRecipe kWmsQualityListUITable = {"ui_table_wms_quality_list", "WMS_
 
 const TableSpec kWmsDayStockTable = {"WMS_DAY_STOCK", "", "进出库日报表", "table", "table", kWmsDayStockColumns};
 const UITableRecipe kWmsDayStockUITable = {"ui_table_wms_day_stock", "", "进出库日报表", "", "", kWmsDayStockSteps};
-const UITableRecipe kWmsSortingUITable = {"ui_wms_sorting", "WMS_SORTING", "分拣信息表", "", "", kWmsSortingSteps};
+const UITableRecipe kWmsSortingUITable = {"ui_wms_sorting", "WMS_SORTING", "分拣信息表", "", "",
+                                          kAllOfItsTable};
 
 const TableSpec kWmsTransferTable = {"WMS_TRANSFER", "wms_transfer_mg", "过户信息表",
                                      "table", "ui_table", kWmsTransferColumns};

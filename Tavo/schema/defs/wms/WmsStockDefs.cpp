@@ -213,36 +213,30 @@ constexpr auto kWmsGoodsStockWithGoodsSteps = JoinSteps(
     });
 const UIStep kWmsLocationSteps[] = {AllOf("WMS_LOCATION")};
 // The history tab asks for each of these by name; batch and grade are the order goods line's.
-const UIStep kWmsInventorHistorySteps[] = {
+// clang-format off
+constexpr auto kWmsInventorHistorySteps = JoinSteps({
     AllOf("WMS_INVENTORY_HISTORY"),
-    ColumnOf("WMS_GOODS", "number"),
-    ColumnOf("WMS_GOODS", "name"),
-    ColumnOf("WMS_GOODS", "spec"),
-    ColumnOf("WMS_GOODS", "model"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "batch"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "number_1"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "gattr_1"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "in_name"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "grade"),
+}, kColumnsOf<"WMS_GOODS", "number", "name", "spec", "model">, kColumnsOf<"WMS_ORDER_GOODS_LIST", "batch",
+    "number_1", "gattr_1", "in_name", "grade">, {
     ColumnOf("WMS_GOODS", "bar_code"),
     ColumnOf("WMS_GOODS", "stock_meter"),
-};
+});
+// clang-format on
 const UIStep kWmsGoodsStockModifyListSteps[] = {
     AllOf("WMS_GOODS_STOCK_MODIFY_LIST"),
     AllOf("WMS_GOODS"),
     ColumnOf("WMS_ORDER_IN", "contract_number"),
     AllOf("WMS_ORDER_GOODS_LIST"),
 };
-const UIStep kWmsMovingListSteps[] = {
+// clang-format off
+constexpr auto kWmsMovingListSteps = JoinSteps({
     AllOf("WMS_MOVING_LIST"),
-    ColumnOf("WMS_ORDER_IN", "customer_name"),
-    ColumnOf("WMS_ORDER_IN", "warehouse_name"),
-    ColumnOf("WMS_ORDER_IN", "contract_number"),
+}, kColumnsOf<"WMS_ORDER_IN", "customer_name", "warehouse_name", "contract_number">, {
     AllOf("WMS_ORDER_GOODS_LIST"),
     AllOf("WMS_GOODS"),
     AllOf("WMS_GOODS_STOCK"),
-};
-const UIStep kWmsMovingTaskSteps[] = {AllOf("WMS_MOVING_TASK")};
+});
+// clang-format on
 // The putaway line's time, executor and creation time take the places of the task's.
 const UIStep kWmsMovingTaskDetailSteps[] = {
     AllOf("WMS_MOVING_TASK"), Remove("executor"),     Remove("executor_name"),
@@ -290,7 +284,7 @@ const UITableRecipe kWmsMovingListUITable = {
     "ui_table_wms_moving_list", "WMS_MOVING_LIST",  "移库信息", "ui_table",
     "wms_movement_list",        kWmsMovingListSteps};
 const UITableRecipe kWmsMovingTaskUITable = {
-    "ui_wms_moving_task", "WMS_MOVING_TASK", "移库拣货任务表", "ui_table", "", kWmsMovingTaskSteps};
+    "ui_wms_moving_task", "WMS_MOVING_TASK", "移库拣货任务表", "ui_table", "", kAllOfItsTable};
 const UITableRecipe kWmsMovingTaskDetailUITable = {
     "ui_wms_moving_task_detail", "WMS_MOVING_TASK_DETAIL", "移库上架任务表", "ui_table", "",
     kWmsMovingTaskDetailSteps};
