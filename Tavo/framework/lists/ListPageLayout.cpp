@@ -665,6 +665,33 @@ void PlaceToolRow(CRZMainClientSubDlg& page, const ListPageDef& def, ListLayoutP
                                                      plan.toolSpacing, fitRight));
 }
 
+// Whether a shown tool button on the Excel buttons' line reaches them (within 8 px): a long tool
+// row at a large font or a narrow page runs under them.
+bool ToolsReachExcelButtons(CRZMainClientSubDlg& page, const ListLayoutPlan& plan)
+{
+    CRect group;
+    bool any = false;
+    for (const CControlItem* item : page.GetItems()) {
+        const bool isExcel =
+            item->alias == "export_excel" || item->alias == "import_excel" || item->alias == "import_temp";
+        if (!isExcel || item->table_name != plan.list->name || item->name_rc.Width() <= 0)
+            continue;
+        group = any ? CRect(std::min(group.left, item->name_rc.left), std::min(group.top, item->name_rc.top),
+                            std::max(group.right, item->name_rc.right), std::max(group.bottom, item->name_rc.bottom))
+                    : item->name_rc;
+        any = true;
+    }
+    if (!any)
+        return false;
+    return std::any_of(plan.tools.begin(), plan.tools.end(), [&](const ToolButtonDef& tool) {
+        const CControlItem* button = ToolShown(tool) ? page.FindItemById(tool.id) : nullptr;
+        if (button == nullptr || button->name_rc.Width() <= 0)
+            return false;
+        const CRect& at = button->name_rc;
+        return at.top < group.bottom && group.top < at.bottom && at.left < group.right && group.left < at.right + 8;
+    });
+}
+
 } // namespace
 
 int TimeKindsWidth(CMyDialog& page, const char* const* kinds, int least, int entryRoom, bool barFont)
@@ -717,7 +744,7 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
     const FittedQueryRow fitted = LayOutQueryRow(page, def, plan, row);
     PlaceListAndCaption(page, def, plan, fitted.drop);
     PlaceToolRow(page, def, plan, fitted.end);
-    if (def.captionRow.excelClearOfTools)
+    if (def.captionRow.excelClearOfTools || ToolsReachExcelButtons(page, plan))
         KeepExcelButtonsClearOfTheRow(page, *plan.list, plan.toolsEnd + 8);
     if (plan.barWindowsLast)
         page.MakeItemWindow(&row.Bar());
