@@ -139,15 +139,10 @@ class ListPageFitTest : public EveryListPageTest<>
     }
 };
 
-// The pages the common list layout lays (the pages that lay themselves out are not among them).
 TEST_F(ListPageFitTest, NoTwoShownButtonsOfAListPageOverlapWithEveryToolShown)
 {
-    int laidByTheList = 0;
-    (void)ForEachLaidPage(
-        RegisteredDialogClassNames(), [&laidByTheList](CRZMainClientSubDlg& page, const std::string& where) {
-            if (page.Def()->layout == ListLayout::Own)
-                return;
-            ++laidByTheList;
+    const int pages =
+        ForEachLaidPage(RegisteredDialogClassNames(), [](CRZMainClientSubDlg& page, const std::string& where) {
             std::vector<ShownWindow> buttons = ShownChildren(page.GetSafeHwnd());
             std::erase_if(buttons, [](const ShownWindow& window) { return window.className != "BUTTON"; });
             for (size_t first = 0; first < buttons.size(); ++first)
@@ -156,7 +151,7 @@ TEST_F(ListPageFitTest, NoTwoShownButtonsOfAListPageOverlapWithEveryToolShown)
                         << where << ": " << DescribeShown(buttons[first]) << " and "
                         << DescribeShown(buttons[second]);
         });
-    EXPECT_GT(laidByTheList, 0);
+    EXPECT_GE(pages, 65);
 }
 
 TEST_F(ListPageFitTest, EachEntryOfAQueryDropDownThePageFillsShowsWhole)
