@@ -1,11 +1,10 @@
 // The list pages made from their registrations, at the tab page of a 1366x768 and of a 1600x900
 // screen, at each font setting, for a user who holds every right their tools ask for (so that
-// every tool button shows): on the write-off lists no two shown buttons overlap (a tool over the
-// Excel button), and on every page each drop-down of the query bar that the page fills with
+// every tool button shows; with and without 调整界面 and 锁定界面): no two shown buttons overlap
+// (a tool over the Excel button), and each drop-down of the query bar that the page fills with
 // entries of its own (the state filters: 全部, 结清, 未结 ...) shows each of them whole.
 
 #include "Tavo/controls/combo/MyComboBox.h"
-#include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
@@ -91,6 +90,8 @@ class ListPageFitTest : public EveryListPageTest<>
                     session.Grant(right);
         if (def.excel.importRight != nullptr)
             session.Grant(def.excel.importRight);
+        if (m_layoutTools)
+            session.Grant("ui_table_user_mg");
     }
 
     // Each list page of the names laid out at each screen and font setting, handed to look; the
@@ -113,6 +114,13 @@ class ListPageFitTest : public EveryListPageTest<>
                     page->SetDialogSize(screen.pageWidth, screen.pageHeight);
                     if (!page->Create(CRZMainClientSubDlg::kTemplate, &host))
                         continue;
+                    // Shown at its size in the tab, as the frame shows it: the money pages lay
+                    // themselves out for the size they are given. The frame lays the shown page
+                    // out again as its side panel comes; only then does the caption row make
+                    // room before the layout tools.
+                    page->MoveWindow(0, 0, screen.pageWidth, screen.pageHeight);
+                    page->ShowWindow(SW_SHOW);
+                    page->RecalcLayout();
                     // The look-ups it fetches as it opens and what its soon timers fill in are in.
                     EXPECT_TRUE(WaitUntilDone(client)) << name;
                     for (int round = 0; round < 2; ++round) {
@@ -134,23 +142,35 @@ class ListPageFitTest : public EveryListPageTest<>
         }
         return pages;
     }
+
+    // No two shown buttons of any list page overlap; the pages seen.
+    int ExpectNoTwoShownButtonsOverlap()
+    {
+        return ForEachLaidPage(RegisteredDialogClassNames(), [](CRZMainClientSubDlg& page,
+                                                                const std::string& where) {
+            std::vector<ShownWindow> buttons = ShownChildren(page.GetSafeHwnd());
+            std::erase_if(buttons, [](const ShownWindow& window) { return window.className != "BUTTON"; });
+            for (size_t first = 0; first < buttons.size(); ++first)
+                for (size_t second = first + 1; second < buttons.size(); ++second)
+                    EXPECT_FALSE(WindowsOverlap(buttons[first].place, buttons[second].place))
+                        << where << ": " << DescribeShown(buttons[first]) << " and "
+                        << DescribeShown(buttons[second]);
+        });
+    }
+
+    // The user may also change the list's layout (调整界面, 锁定界面 at the caption row's end).
+    bool m_layoutTools = false;
 };
 
-TEST_F(ListPageFitTest, NoTwoShownButtonsOfAWriteOffListOverlapWithEveryToolShown)
+TEST_F(ListPageFitTest, NoTwoShownButtonsOfAListPageOverlapWithEveryToolShown)
 {
-    std::vector<std::string> names;
-    for (const WriteOffPageDef& page : WriteOffPageDefs())
-        names.emplace_back(page.className);
-    const int pages = ForEachLaidPage(names, [](CRZMainClientSubDlg& page, const std::string& where) {
-        std::vector<ShownWindow> buttons = ShownChildren(page.GetSafeHwnd());
-        std::erase_if(buttons, [](const ShownWindow& window) { return window.className != "BUTTON"; });
-        for (size_t first = 0; first < buttons.size(); ++first)
-            for (size_t second = first + 1; second < buttons.size(); ++second)
-                EXPECT_FALSE(WindowsOverlap(buttons[first].place, buttons[second].place))
-                    << where << ": " << DescribeShown(buttons[first]) << " and "
-                    << DescribeShown(buttons[second]);
-    });
-    EXPECT_EQ(pages, static_cast<int>(names.size()));
+    EXPECT_GE(ExpectNoTwoShownButtonsOverlap(), 65);
+}
+
+TEST_F(ListPageFitTest, NoTwoShownButtonsOfAListPageOverlapWithTheLayoutToolsShownToo)
+{
+    m_layoutTools = true;
+    EXPECT_GE(ExpectNoTwoShownButtonsOverlap(), 65);
 }
 
 TEST_F(ListPageFitTest, EachEntryOfAQueryDropDownThePageFillsShowsWhole)

@@ -543,6 +543,10 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def);
 // The list's Excel buttons (and its layout tools too, when asked), as one group, moved right so
 // that the first starts at left; those already right of it stay.
 void MoveExcelButtonsPast(CMyDialog& page, const CControlItem& list, int left, bool layoutToolsToo = false);
+// Where a shown tool of the list's caption row runs under its Excel buttons, or within 8 px of
+// them on their line, the Excel buttons take the line under the row and the list starts below
+// them; a row that ends in the list's layout tools is left to narrow and wrap its tools instead.
+void KeepExcelButtonsClearOfTools(CMyDialog& page, CControlItem& list, std::span<const ToolButtonDef> tools);
 // Places (or moves) the buttons the user may use from x with their tops at y; the x after the
 // last one. The buttons are at least minHeight high and spacing apart; a row that padded would
 // run past fitRight (when not 0) goes unpadded.

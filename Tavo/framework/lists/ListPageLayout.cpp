@@ -19,6 +19,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,12 @@ constexpr int kCaptionRow = 28;
 // A combo box's room beside its text in its place on the bar: the arrow's 18 px, a 4 px margin and
 // the pixel the window is inset by on each side, less the 4 px the bar's measure adds to a text.
 constexpr int kComboTextRoom = 20;
+
+bool IsExcelButtonOf(const CControlItem& item, const CControlItem& list)
+{
+    return (item.alias == "export_excel" || item.alias == "import_excel" || item.alias == "import_temp") &&
+           item.table_name == list.name;
+}
 
 // A combo of entries of the page's own, chosen by code whatever lookup the layout gives the
 // column: every pass, since the layout's column sets the item's kind and flags anew each time.
@@ -687,10 +694,8 @@ void MoveExcelButtonsPast(CMyDialog& page, const CControlItem& list, int left, b
     std::vector<CControlItem*> excel;
     int first = 0;
     for (CControlItem* item : page.GetItems()) {
-        const bool isExcel =
-            item->alias == "export_excel" || item->alias == "import_excel" || item->alias == "import_temp";
         const bool isLayoutTool = item->name == "adjust_ui" || item->name == "lock_adjust_ui";
-        if (!(isExcel || (layoutToolsToo && isLayoutTool)) || item->table_name != list.name)
+        if (!(IsExcelButtonOf(*item, list) || (layoutToolsToo && isLayoutTool && item->table_name == list.name)))
             continue;
         first = excel.empty() ? static_cast<int>(item->name_rc.left)
                               : std::min(first, static_cast<int>(item->name_rc.left));
@@ -700,6 +705,42 @@ void MoveExcelButtonsPast(CMyDialog& page, const CControlItem& list, int left, b
         return;
     for (CControlItem* item : excel)
         item->name_rc.OffsetRect(left - first, 0);
+}
+
+void KeepExcelButtonsClearOfTools(CMyDialog& page, CControlItem& list, std::span<const ToolButtonDef> tools)
+{
+    // A tool closer than this to an Excel button reads as one of their group.
+    constexpr int kReach = 8;
+    const auto level = [](const CRect& a, const CRect& b) { return a.top < b.bottom && b.top < a.bottom; };
+    CRect group;
+    bool any = false;
+    for (const CControlItem* item : page.GetItems()) {
+        if (!IsExcelButtonOf(*item, list) || item->visible == 0 || item->name_rc.Width() <= 0)
+            continue;
+        group = any ? CRect(std::min(group.left, item->name_rc.left), std::min(group.top, item->name_rc.top),
+                            std::max(group.right, item->name_rc.right), std::max(group.bottom, item->name_rc.bottom))
+                    : item->name_rc;
+        any = true;
+    }
+    if (!any)
+        return;
+    // With the layout tools at the row's right end the row narrows and wraps its tools before them
+    // and the Excel buttons once the page shows at its width (KeepCaptionRowOffTheLayoutTools).
+    for (const char* name : {"adjust_ui", "lock_adjust_ui"})
+        if (const CControlItem* tool = page.FindToolItem(name, list.name);
+            tool != nullptr && tool->visible != 0 && level(tool->name_rc, group) && tool->name_rc.left >= group.right)
+            return;
+    int rowEnd = 0;
+    for (const ToolButtonDef& tool : tools) {
+        const CControlItem* button = ToolShown(tool) ? page.FindItemById(tool.id) : nullptr;
+        if (button == nullptr || button->visible == 0 || button->name_rc.Width() <= 0)
+            continue;
+        const CRect& at = button->name_rc;
+        if (level(at, group) && at.left < group.right && group.left < at.right + kReach)
+            rowEnd = std::max(rowEnd, static_cast<int>(at.right) + kReach);
+    }
+    if (rowEnd > 0)
+        KeepExcelButtonsClearOfTheRow(page, list, rowEnd);
 }
 
 CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
@@ -722,5 +763,9 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
     if (plan.barWindowsLast)
         page.MakeItemWindow(&row.Bar());
     page.AdjustPlacedLayout(plan);
+    // Looked at where the page left its row; a page that places its own tools or Excel buttons
+    // keeps them clear itself.
+    if (!def.captionRow.excelClearOfTools && !def.ownToolRow && def.excel.kind != 0)
+        KeepExcelButtonsClearOfTools(page, *plan.list, plan.tools);
     return plan.list;
 }

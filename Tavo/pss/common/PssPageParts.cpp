@@ -2,6 +2,7 @@
 
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -110,7 +111,10 @@ CControlItem* LayoutPssOrderForm(CRZMainClientSubDlg& page, const ListPageDef& d
     if (exportTemplate != 0)
         page.AddExcelButtons(list, 1, form.listTop, 0, kCmdExportWorkbook, exportTemplate, 0,
                              page.GetSafeHwnd() != nullptr);
-    if (list != nullptr)
+    if (list != nullptr) {
         (void)PlacePssToolButtons(page, list->name_rc.right + 10, form.listTop - kPssCaptionRow, def.tools);
+        // At a large font on a narrow screen the whole tool row runs under 导出EXCEL.
+        KeepExcelButtonsClearOfTools(page, *list, def.tools);
+    }
     return list;
 }

@@ -82,6 +82,14 @@ void CRZMESProductionPlanMgSubDlg::OnLayout()
     CRZMainClientSubDlg::OnLayout();
 }
 
+void CRZMESProductionPlanMgSubDlg::OnQueryRowLaid()
+{
+    CRZMainClientSubDlg::OnQueryRowLaid();
+    // A query row that took a second line moved the list down: 新建 stays on its caption row.
+    if (const CControlItem* list = FindItem(kList))
+        (void)PlacePssToolButtons(*this, list->name_rc.right + 10, list->name_rc.top, kPlanPage.tools);
+}
+
 void CRZMESProductionPlanMgSubDlg::OnNew(int code, int /*id*/)
 {
     // Held to its button's right however it comes.

@@ -14,6 +14,7 @@ class CRZMESProductionPlanMgSubDlg : public CRZMainClientSubDlg
     explicit CRZMESProductionPlanMgSubDlg(CWnd* pParentWnd = nullptr);
 
     void OnLayout() override;
+    void OnQueryRowLaid() override;
     void OnListActivate(int code, int id) override;
     // F5 comes here while 新建 is there and enabled.
     void OnNew(int code, int id) override;

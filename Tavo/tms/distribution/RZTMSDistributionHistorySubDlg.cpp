@@ -211,6 +211,9 @@ void CRZTMSDistributionHistorySubDlg::OnLayout()
     AddStockButtons(list);
     AddExcelButtons(list, 1, kStockListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
                     GetSafeHwnd() != nullptr);
+    // At a large font on a narrow screen the stock buttons run under 导出EXCEL.
+    if (list != nullptr)
+        KeepExcelButtonsClearOfTools(*this, *list, Def()->tools);
     CRZTMSMainClientSubDlg::OnLayout();
 }
 

@@ -67,10 +67,11 @@ void CRZTMSDrayageListPage::AddDrayageButtons(CControlItem* list)
                                      buttons.size());
         return;
     }
-    // 打印 keeps its place at the row's end, short of the layout tools, closer in when room is short.
+    // 打印 keeps its place at the row's end, short of the layout tools, closer in when room is short;
+    // after a row that found no room, as its last button (the caption-row pass wraps them).
     const int right = ListToolbarRight(*this, *list) - 10 - w;
-    x = PlaceFittedListToolbar(*this, *list, x, right, buttons.data(), buttons.size()) + 20;
-    x = std::min(x, right + 10);
+    const int rowEnd = PlaceFittedListToolbar(*this, *list, x, right, buttons.data(), buttons.size());
+    x = std::max(std::min(rowEnd + 20, right + 10), rowEnd);
     // 打印 needs no right.
     const int top = list->value_rc.top - kListCaptionHeight + (kListCaptionHeight - h) / 2;
     CControlItem* button = FindItemById(kCmdPrintList);
