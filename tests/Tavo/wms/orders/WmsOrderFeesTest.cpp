@@ -372,6 +372,63 @@ TEST_F(WmsOrderFeesTest, AFeeTypedWhileTheGoodsRatesWereOutIsSavedAsTyped)
     editor->DestroyWindow();
 }
 
+// Fault: the goods rates' answers, come after the user typed 7 into 入库费 of line G1, left the
+// cell as typed but summed the line's computed 10 into the order: the insert sent an order fee of
+// 22 over lines of 7 and 12.
+TEST_F(WmsOrderFeesTest, ALineFeeTypedWhileTheGoodsRatesWereOutIsSavedAsTypedAndSummedSo)
+{
+    ItemWindowsScope programWindows;
+    programWindows.Install();
+    editorSession.options.feeChargeType = "simple";
+    fake.ServePath("/api/queryWMSRate", [](const CAPPParamItem& params) {
+        if (params.GetChildValue("t") != "2")
+            return RateReply({});
+        const std::string number = params.GetChildValue("number");
+        return RateReply({FeeRateLine(number == "G1" ? 11 : 12, "11", "3", "2", "", number.c_str())});
+    });
+    auto editor = OpenNew("CRZWMSOrderInDlg");
+    ASSERT_TRUE(editor);
+    CTestGoodsGrid* goods = GoodsGrid(*editor);
+    ASSERT_NE(goods, nullptr);
+    const int first = goods->AddLine({{"number", "G1"}, {"stock_meter", "piece"}, {"quantity", "5"}, {"piece", "5"}});
+    goods->AddLine({{"number", "G2"}, {"stock_meter", "piece"}, {"quantity", "6"}, {"piece", "6"}});
+    fake.HoldAnswers("/api/queryWMSRate");
+    const size_t asked = fake.CallsTo("/api/queryWMSRate").size();
+    editor->QueryGoodsRatesOfLines();
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return fake.CallsTo("/api/queryWMSRate").size() == asked + 2; }, 5000));
+    // Typed into the line's cell as the user types: its editor opened, the keys, Enter.
+    CMyListCtrl* grid = goods->Grid();
+    grid->SetFocus(); // the user works in the goods list
+    grid->EditCellByName(first, "in_fee");
+    ASSERT_NE(grid->GetEditCell(), nullptr);
+
+    platform::test::ProcessEvents();
+    platform::test::TypeText("7");
+    platform::test::ProcessEvents();
+    platform::test::KeyPress(VK_RETURN);
+    platform::test::ProcessEvents();
+    ASSERT_EQ(grid->GetItemTextByName(first, "in_fee"), "7");
+    fake.ReleaseAnswers();
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return goods->Line(1)->GetValue("in_fee") == "12"; }, 20000));
+    Settle();
+    EXPECT_EQ(grid->GetItemTextByName(first, "in_fee"), "7");
+    EXPECT_EQ(goods->Line(0)->GetValue("in_fee"), "7");
+    EXPECT_EQ(Value(*editor, "in_fee"), "19");
+
+    const size_t saves = fake.CallsTo("/api/v1/wms/in/insert").size();
+    editor->SaveForm(0, 1901);
+    ASSERT_TRUE(AwaitPost("/api/v1/wms/in/insert", saves + 1));
+    CAPPParamItem body;
+    const CAPPParamItem* item = OrderSentTo("/api/v1/wms/in/insert", body);
+    const std::string json = body.ToJson();
+    ASSERT_NE(item, nullptr) << json;
+    EXPECT_EQ(item->GetChildValue("in_fee"), "19") << json;
+    EXPECT_EQ(item->GetChildValue("customer_name"), "hd") << json;
+
+    editor->DestroyWindow();
+}
+
 TEST_F(WmsOrderFeesTest, ATypedQuantityPricesItsLineAgainOnlyWhileTheOrderIsEdited)
 {
     editorSession.options.feeChargeType = "simple";
