@@ -186,6 +186,14 @@ TEST_F(ItemEntriesTest, AFormTurnedToAnotherRecordForgetsTheTyping)
     EXPECT_EQ(Shown(Field("remark")), "月结客户");
 }
 
+const char* const kStoredLines =
+    Utf8(u8R"({"code":"0","items":[{"id":"5001","goods_name":"棉纱","piece":"20","weight":"500"},)"
+         u8R"({"id":"5002","goods_name":"涤纶","piece":"8","weight":"120"}]})");
+// The same lines as the service has them now: another clerk changed both since.
+const char* const kStoredLinesChanged =
+    Utf8(u8R"({"code":"0","items":[{"id":"5002","goods_name":"涤纶","piece":"9","weight":"120"},)"
+         u8R"({"id":"5001","goods_name":"棉纱","piece":"20","weight":"600"}]})");
+
 class ItemEntriesGridTest : public HeldFormTest<CCustomerGoodsDlg>
 {
   protected:
@@ -226,6 +234,18 @@ class ItemEntriesGridTest : public HeldFormTest<CCustomerGoodsDlg>
         (void)form.GetOrAddTableContainer(list);
         ASSERT_GT(form.AddRecordToList(line, &list, -1), 0);
         ProcessEvents();
+    }
+    // The stored lines shown and asked for again; 3 typed into the pieces of the row at pos (a new
+    // line of 锦纶 added first), its editor left open when the changed lines come.
+    void TypeIntoPiecesAsTheLinesComeAgain(int pos, bool newLine)
+    {
+        AskForTheLines();
+        Answer(kStoredLines);
+        if (newLine)
+            AddNewLine(Utf8(u8"锦纶"));
+        AskForTheLines();
+        TypeInCell("piece", "3", pos, false);
+        Answer(kStoredLinesChanged);
     }
     // The editor open over the piece cell of the row at pos takes the next key, and Enter ends it.
     void ExpectTheEditorGoesOnIn(int pos)
@@ -304,14 +324,6 @@ TEST_F(ItemEntriesGridTest, AnAnswerAfterTheTypingFillsOnlyTheCellsNobodyTouched
     grid.SetItemTextByName(grid.GetRowId(0), "piece", "40");
     EXPECT_EQ(Cell("piece"), "40");
 }
-
-const char* const kStoredLines =
-    Utf8(u8R"({"code":"0","items":[{"id":"5001","goods_name":"棉纱","piece":"20","weight":"500"},)"
-         u8R"({"id":"5002","goods_name":"涤纶","piece":"8","weight":"120"}]})");
-// The same lines as the service has them now: another clerk changed both since.
-const char* const kStoredLinesChanged =
-    Utf8(u8R"({"code":"0","items":[{"id":"5002","goods_name":"涤纶","piece":"9","weight":"120"},)"
-         u8R"({"id":"5001","goods_name":"棉纱","piece":"20","weight":"600"}]})");
 
 // Fault: the lines read again after the typing replaced every row, and the 35 typed into the
 // line of 5001 went with its row: the save sent the service's 20.
@@ -420,11 +432,7 @@ TEST_F(ItemEntriesGridTest, ALineWithoutAnIdThatIsNoNewLineOfTheUsersGoesWithThe
 // keys typed after the answer went nowhere, and the save sent the cell without them.
 TEST_F(ItemEntriesGridTest, AStoredLinesCellStillBeingTypedInTakesTheRestOfTheTypingAfterTheAnswer)
 {
-    AskForTheLines();
-    Answer(kStoredLines);
-    AskForTheLines();
-    TypeInCell("piece", "3", 0, false);
-    Answer(kStoredLinesChanged);
+    TypeIntoPiecesAsTheLinesComeAgain(0, false);
     // The line of 5001 is second now; the editor went with it.
     ExpectTheEditorGoesOnIn(1);
     auto lines = SavedLines();
@@ -435,12 +443,7 @@ TEST_F(ItemEntriesGridTest, AStoredLinesCellStillBeingTypedInTakesTheRestOfTheTy
 
 TEST_F(ItemEntriesGridTest, ANewLinesCellStillBeingTypedInTakesTheRestOfTheTypingAfterTheAnswer)
 {
-    AskForTheLines();
-    Answer(kStoredLines);
-    AskForTheLines();
-    AddNewLine(Utf8(u8"锦纶"));
-    TypeInCell("piece", "3", 2, false);
-    Answer(kStoredLinesChanged);
+    TypeIntoPiecesAsTheLinesComeAgain(2, true);
     ExpectTheEditorGoesOnIn(2);
     auto lines = SavedLines();
     ASSERT_EQ(lines.size(), 3u);
