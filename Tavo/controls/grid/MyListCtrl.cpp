@@ -738,8 +738,6 @@ bool CMyListCtrl::IsNewLineInWork(const RowInfo* row) const
 {
     if (!row->m_key.empty() || row->m_parent != nullptr || (row->m_flags & GRID_ROW_FROM_REPLY) != 0)
         return false;
-    if (m_editCell != nullptr && m_editCell->Row() == row)
-        return true;
     for (const RowItem& cell : row->m_cells)
         if (cell.Entered())
             return true;

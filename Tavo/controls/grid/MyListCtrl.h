@@ -484,8 +484,8 @@ class CMyListCtrl : public CWnd
     void KeepEntries(const std::vector<RowInfo*>& rows);
     // While replies are handled: the kept cells go back into the rows of their keys, as entered.
     void RestoreKeptEntries();
-    // A row the user is making that the service does not know yet (no key): it has a cell the
-    // user entered, or the open editor. A reply's refill keeps it as it stands.
+    // A row the user is making that the service does not know yet: no key, not made by a reply,
+    // and a cell the user entered since the last save. A reply's refill keeps it as it stands.
     bool IsNewLineInWork(const RowInfo* row) const;
     // While replies are handled: the new line about to go is kept to be made again.
     void KeepNewLine(RowInfo& row);
