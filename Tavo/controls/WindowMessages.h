@@ -37,6 +37,10 @@ inline constexpr UINT WM_GRID_VALUE_CHANGED = WM_USER + 21;
 // The cell editor left a cell whose text it changed (wParam the grid's id, lParam the cell):
 // what was typed there is done with.
 inline constexpr UINT WM_GRID_EDIT_COMMITTED = WM_USER + 22;
+// A new line a reply's refill took away was made again below the rows it brought (wParam the
+// grid's window handle, lParam the row id): its record is to be taken over
+// (CMyListCtrl::TakeKeptRecord).
+inline constexpr UINT WM_GRID_LINE_KEPT = WM_USER + 23;
 // A scroll bar tells its owner the new position.
 inline constexpr UINT WM_SCROLLBAR_NOTIFY = WM_USER + 100;
 

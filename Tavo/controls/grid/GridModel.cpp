@@ -274,6 +274,7 @@ void CGridModel::LinkRow(RowInfo* row, int pos)
     // After the last row whose visible position is below pos, hidden rows after it included.
     RowInfo* before = VisibleRow(pos);
     const int at = ChainIndex(before);
+    m_rowsMovedAside += ChainSize() - at;
     m_chain.insert(m_chain.begin() + at, row);
     InvalidatePositions();
 }
@@ -281,7 +282,24 @@ void CGridModel::LinkRow(RowInfo* row, int pos)
 void CGridModel::LinkAfter(RowInfo* row, RowInfo* after)
 {
     const int at = after == nullptr ? 0 : ChainIndex(after) + 1;
+    m_rowsMovedAside += ChainSize() - at;
     m_chain.insert(m_chain.begin() + at, row);
+    InvalidatePositions();
+}
+
+void CGridModel::LinkRowsAt(const std::vector<RowInfo*>& rows, int pos)
+{
+    if (rows.empty())
+        return;
+    const int visible = VisibleCount();
+    if (pos < 0 || pos >= visible) {
+        for (RowInfo* row : rows)
+            LinkRow(row, -1);
+        return;
+    }
+    const int at = pos == 0 ? 0 : ChainIndex(VisibleRow(pos));
+    m_rowsMovedAside += ChainSize() - at;
+    m_chain.insert(m_chain.begin() + at, rows.begin(), rows.end());
     InvalidatePositions();
 }
 
@@ -586,6 +604,7 @@ void CGridModel::ExpandRow(RowInfo* row)
     if (at < 0 || row->m_expanded || row->m_children.empty())
         return;
     row->m_expanded = 1;
+    m_rowsMovedAside += ChainSize() - (at + 1);
     m_chain.insert(m_chain.begin() + at + 1, row->m_children.begin(), row->m_children.end());
     InvalidatePositions();
 }

@@ -59,6 +59,9 @@ class CGridModel
     void LinkRow(RowInfo* row, int pos);
     // Links a row into the chain right after another row of the chain (or at the head).
     void LinkAfter(RowInfo* row, RowInfo* after);
+    // Links the rows, in their order, before the visible row at pos (-1 or past the end: append)
+    // in one insert: the rows after them move aside once, not once per row.
+    void LinkRowsAt(const std::vector<RowInfo*>& rows, int pos);
     // Takes a row (not its subtree) off the chain.
     void UnlinkRow(RowInfo* row);
     // Takes these rows off the chain in one pass over it.
@@ -127,6 +130,9 @@ class CGridModel
     [[nodiscard]] long long ChainPasses() const { return m_chainPasses; }
     // Rows whose positions were set since creation; tests count work with it.
     [[nodiscard]] long long PositionsSet() const { return m_positionsSet; }
+    // Rows of the chain moved aside for rows put before them, since creation; tests count work
+    // with it.
+    [[nodiscard]] long long RowsMovedAside() const { return m_rowsMovedAside; }
     // Nearest visible row before or after the chain position (excluded); null when none.
     RowInfo* VisibleBefore(int chainIndex) const;
     RowInfo* VisibleAfter(int chainIndex) const;
@@ -208,6 +214,7 @@ class CGridModel
     long long m_shapeVersion = 0;
     long long m_tickVersion = 0;
     mutable long long m_chainPasses = 0;
+    long long m_rowsMovedAside = 0;
     int m_nextRowId = 1;
     int m_nextCellId = 5000;
     // Row slots: every column has cells for slots below m_slotCount. Freed slots are reused;

@@ -25,6 +25,8 @@ inline constexpr int GRID_HEADER_RIGHT = 0x20000000;
 inline constexpr int GRID_HEADER_CENTER = 0x40000000;
 inline constexpr int GRID_HEADER_CHECK = 0x800000;
 inline constexpr int GRID_ROW_GREYED = 0x8;
+// The row was made while replies were handed out: the service's, never a line the user is making.
+inline constexpr int GRID_ROW_FROM_REPLY = 0x10;
 
 // A header band over adjacent columns; owned by the grid.
 struct ColumnGroup {

@@ -24,6 +24,7 @@
 #include <cstring>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace
@@ -151,6 +152,7 @@ CMyListCtrl::CMyListCtrl()
 
 CMyListCtrl::~CMyListCtrl()
 {
+    late_fill::Forget(this);
     std::erase(LiveGrids(), this);
     DestroyContents();
     m_headerBuffer.Release();
@@ -251,6 +253,8 @@ RowInfo* CMyListCtrl::CreateRow(int pos)
     look.firstIsCheckBox = m_checkFirstColumn != 0;
     RowInfo* row = m_model.AllocateRow(look);
     row->m_visible = m_newRowsHidden ? 0 : 1;
+    if (late_fill::Now())
+        row->m_flags |= GRID_ROW_FROM_REPLY;
     const int shownPos = pos < 0 ? m_model.VisibleCount() : pos;
     row->m_visibleIndex = shownPos;
     if (HasSequenceColumn() && !row->m_cells.empty()) {
@@ -383,6 +387,35 @@ int CMyListCtrl::InsertItem(int pos, const char* text)
         row->m_cells[0].SetText(text);
     LinkRow(row, pos);
     return row->m_id;
+}
+
+std::vector<int> CMyListCtrl::InsertItems(int pos, int count)
+{
+    std::vector<int> ids;
+    if (count <= 0)
+        return ids;
+    const int shownPos = pos < 0 ? m_model.VisibleCount() : pos;
+    std::vector<RowInfo*> rows;
+    rows.reserve(static_cast<size_t>(count));
+    ids.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        rows.push_back(CreateRow(shownPos + i));
+        ids.push_back(rows.back()->m_id);
+    }
+    const bool wasFirst = m_topRow != nullptr && m_model.ChainSize() > 0 && m_model.ChainAt(0) == m_topRow;
+    m_model.LinkRowsAt(rows, pos);
+    m_loadedRows += count;
+    (void)UpdateHeaderTicks(m_model);
+    if (wasFirst && m_model.ChainAt(0) == rows.front() && rows.front()->m_visible)
+        m_topRow = rows.front();
+    else if (m_topRow == nullptr)
+        m_topRow = m_model.VisibleRow(0);
+    if (Suspended() || m_hWnd == nullptr)
+        return ids;
+    BlitToScreen();
+    PlaceEditor(FALSE);
+    LayoutScrollBars();
+    return ids;
 }
 
 void CMyListCtrl::SetEditable(bool on)
@@ -618,13 +651,25 @@ void CMyListCtrl::DeleteAllItems(int clearServerTotals)
 {
     m_loadedRows = 0;
     m_numberFrom = -1;
-    const std::vector<RowInfo*> rows = m_model.TakeAllRows();
-    // A reply's refill gives the rows the user typed into back with their keys; the page's own
-    // clearing forgets the typing.
-    if (late_fill::Now())
-        KeepEntries(rows);
-    else
+    // A reply's refill keeps the user's work: the typed cells of keyed rows go back into the
+    // rows of their keys, new lines are made again below the rows it brings, and an open editor
+    // waits for its row. The page's own clearing forgets it all.
+    const bool fill = late_fill::Now();
+    if (fill) {
+        KeepOpenEditor();
+    } else {
         m_keptEntries.clear();
+        m_keptNewLines.clear();
+        m_keptEditor = KeptEditor();
+        late_fill::Forget(this);
+    }
+    const std::vector<RowInfo*> rows = m_model.TakeAllRows();
+    if (fill) {
+        KeepEntries(rows);
+        for (RowInfo* row : rows)
+            if (IsNewLineInWork(row))
+                KeepNewLine(*row);
+    }
     const auto keeps = [this](RowInfo* row) {
         const RowItem* first = row->Cell(0);
         return m_keepChecked && first != nullptr && first->m_isCheckBox && first->m_checked;
@@ -645,14 +690,17 @@ void CMyListCtrl::DeleteAllItems(int clearServerTotals)
             }
         }
     }
+    if (!m_keptNewLines.empty() || m_keptEditor.column >= 0)
+        late_fill::AfterFill(this, [this] { SettleKeptWork(); });
     m_selectedRow = nullptr;
     m_topRow = nullptr;
     m_editCell = nullptr;
     m_pressedCheckCell = nullptr;
     m_resizeColumn = nullptr;
     for (ColumnInfo* column : m_model.Columns()) {
+        // The editor waiting for its row stays as it is, focus and caret included.
         if (column->m_item != nullptr && column->m_item->window != nullptr &&
-            column->m_item->window->m_hWnd != nullptr)
+            column->m_item->window->m_hWnd != nullptr && column->m_index != m_keptEditor.column)
             column->m_item->window->ShowWindow(SW_HIDE);
         if (column->m_index > 0) {
             column->m_total.clear();
@@ -684,6 +732,90 @@ void CMyListCtrl::DeleteAllItems(int clearServerTotals)
         Redraw();
         Invalidate(TRUE);
     }
+}
+
+bool CMyListCtrl::IsNewLineInWork(const RowInfo* row) const
+{
+    if (!row->m_key.empty() || row->m_parent != nullptr || (row->m_flags & GRID_ROW_FROM_REPLY) != 0)
+        return false;
+    for (const RowItem& cell : row->m_cells)
+        if (cell.Entered())
+            return true;
+    return false;
+}
+
+void CMyListCtrl::KeepNewLine(RowInfo& row)
+{
+    KeptNewLine line;
+    line.cells.reserve(row.m_cells.size());
+    for (const RowItem& cell : row.m_cells)
+        line.cells.push_back({cell.Text(), cell.Value(), cell.Entered(), cell.m_checked, cell.m_bkColor,
+                              cell.m_textColor});
+    // The page may free the record with the rows it clears: the line takes a copy along.
+    if (row.m_data != nullptr) {
+        line.record = std::make_unique<CRZTable>();
+        line.record->CopyFrom(*row.m_data);
+    }
+    if (m_editCell != nullptr && m_editCell->Row() == &row)
+        m_keptEditor.newLine = static_cast<int>(m_keptNewLines.size());
+    m_keptNewLines.push_back(std::move(line));
+}
+
+void CMyListCtrl::SettleKeptWork()
+{
+    if (m_hWnd == nullptr)
+        return;
+    // The new lines were the user's last: they come below what the service sent, as they stood.
+    std::vector<int> made;
+    for (KeptNewLine& line : std::exchange(m_keptNewLines, {})) {
+        const int rowId = InsertItem(-1, "");
+        made.push_back(rowId);
+        RowInfo* row = m_model.FindRow(rowId);
+        if (row == nullptr)
+            continue;
+        const size_t count = std::min(line.cells.size(), static_cast<size_t>(row->m_cells.size()));
+        for (size_t i = 0; i < count; ++i) {
+            const KeptNewLine::Cell& kept = line.cells[i];
+            if (i > 0 || !HasSequenceColumn())
+                SetItemText(rowId, static_cast<int>(i), kept.text);
+            RowItem& cell = row->m_cells[i];
+            if (kept.value != kept.text)
+                cell.SetValue(kept.value);
+            if (kept.checked != 0)
+                SetCheck(rowId, static_cast<int>(i), kept.checked);
+            cell.m_bkColor = kept.bkColor;
+            cell.m_textColor = kept.textColor;
+            cell.SetEntered(kept.entered);
+        }
+        if (line.record != nullptr) {
+            (void)SetItemData(rowId, line.record.get());
+            m_keptRecords.emplace_back(rowId, std::move(line.record));
+        }
+    }
+    if (m_keptEditor.newLine >= 0 && m_keptEditor.newLine < static_cast<int>(made.size()))
+        m_keptEditor.newLineId = made[static_cast<size_t>(m_keptEditor.newLine)];
+    // Under 序号 they go on from the rows above them.
+    if (!made.empty())
+        NumberPutRows(GetItemCount() - static_cast<int>(made.size()));
+    // The parent takes each line's record into its own records; what it leaves goes.
+    for (const int rowId : made)
+        (void)SendParent(WM_GRID_LINE_KEPT, reinterpret_cast<WPARAM>(m_hWnd), rowId);
+    for (const auto& [rowId, record] : std::exchange(m_keptRecords, {}))
+        if (record != nullptr)
+            (void)SetItemData(rowId, nullptr);
+    ReopenKeptEditor();
+    if (!Suspended()) {
+        LayoutAndRepaint(true);
+        PlaceEditor(FALSE);
+    }
+}
+
+std::unique_ptr<CRZTable> CMyListCtrl::TakeKeptRecord(int rowId)
+{
+    for (auto& [kept, record] : m_keptRecords)
+        if (kept == rowId && record != nullptr)
+            return std::move(record);
+    return nullptr;
 }
 
 void CMyListCtrl::DeleteColumn(int index)

@@ -11,7 +11,9 @@
 #include "platform/gdi/GdiImageList.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CColumnTexts;
@@ -68,6 +70,9 @@ class CMyListCtrl : public CWnd
     // ---- insertion ----
     int InsertColumn(int pos, const char* caption, int kindFlags, int headerFlags, int cellFlags);
     int InsertItem(int pos, const char* text);
+    // Empty rows put before the visible row at pos (-1: at the end) in one insert, as many
+    // InsertItem calls at pos, pos + 1, ... would put them; their ids in their order.
+    std::vector<int> InsertItems(int pos, int count);
     void SetEditable(bool on);
     [[nodiscard]] bool IsEditable() const { return m_editable != 0; }
 
@@ -166,6 +171,13 @@ class CMyListCtrl : public CWnd
     void SetItemValueByName(int rowId, const char* name, const CString& value, int notify = 0);
     // No cell holds an entry any more: the rows went to the service, or show another record.
     void ForgetEntries();
+    // A write into the cell now would leave it as it is: it holds what the user entered, and
+    // replies are being handed out.
+    [[nodiscard]] bool KeepsEntryAgainstFill(int rowId, const char* name) const;
+    // The record of a new line a reply's refill took away and the grid made again once the
+    // replies were handled (WM_GRID_LINE_KEPT): the row shows it, the caller owns it from now
+    // on. Null for another row, or once taken.
+    [[nodiscard]] std::unique_ptr<CRZTable> TakeKeptRecord(int rowId);
     void SetCheck(int rowId, int column, int state, int notify = 0);
     int SetChildChecks(RowInfo* row, int column, int state);
     void CheckColumn(int column, int state);
@@ -472,6 +484,19 @@ class CMyListCtrl : public CWnd
     void KeepEntries(const std::vector<RowInfo*>& rows);
     // While replies are handled: the kept cells go back into the rows of their keys, as entered.
     void RestoreKeptEntries();
+    // A row the user is making that the service does not know yet: no key, not made by a reply,
+    // and a cell the user entered since the last save. A reply's refill keeps it as it stands.
+    bool IsNewLineInWork(const RowInfo* row) const;
+    // While replies are handled: the new line about to go is kept to be made again.
+    void KeepNewLine(RowInfo& row);
+    // While replies are handled: what the open editor shows goes into its cell, and the editor
+    // waits, open, for the row it was in to come back (by its key, or kept as a new line).
+    void KeepOpenEditor();
+    // Once the turn's replies are handled: the kept new lines go below the rows the fill
+    // brought, and the waiting editor opens again over its row, as typed, or closes.
+    void SettleKeptWork();
+    // SettleKeptWork's editor half.
+    void ReopenKeptEditor();
     // SetItemValue's change of one cell without repainting; false when the value was there already.
     // A fill hands in what it worked out for the cell's column (texts), else it is worked out here.
     bool StoreCellValue(RowInfo* row, ColumnInfo& column, RowItem* cell, const CString& value,
@@ -494,6 +519,33 @@ class CMyListCtrl : public CWnd
     // it tells the parent the edit is committed.
     LPARAM m_typedCell = 0;
     std::vector<KeptEntry> m_keptEntries;
+    // A new line a reply's refill took away, as it stood, until SettleKeptWork makes it again:
+    // its cells and a copy of its record, which the parent takes over (WM_GRID_LINE_KEPT).
+    struct KeptNewLine {
+        struct Cell {
+            CString text;
+            CString value;
+            bool entered = false;
+            signed char checked = 0;
+            COLORREF bkColor = 0;
+            COLORREF textColor = 0;
+        };
+        std::vector<Cell> cells;
+        std::unique_ptr<CRZTable> record;
+    };
+    std::vector<KeptNewLine> m_keptNewLines;
+    // The records of the lines made again that the parent has not taken over yet, by row id.
+    std::vector<std::pair<int, std::unique_ptr<CRZTable>>> m_keptRecords;
+    // The editor a reply's refill found open: the row it was in (its key, or the place of the
+    // kept new line) and its column, until SettleKeptWork.
+    struct KeptEditor {
+        std::string rowKey;
+        int newLine = -1;
+        int newLineId = 0; // the row the kept new line was made again as
+        int column = -1;
+        bool typed = false;
+    };
+    KeptEditor m_keptEditor;
     int m_loadedRows = 0;
     int m_totalRows = 0;
     int m_nextEditorId = 2500;

@@ -648,6 +648,12 @@ void CMyListCtrl::SetItemValue(int rowId, int column, const CString& value, int 
     }
 }
 
+bool CMyListCtrl::KeepsEntryAgainstFill(int rowId, const char* name) const
+{
+    const RowItem* cell = FindCellByName(m_model.FindRow(rowId), name);
+    return cell != nullptr && cell->Entered() && late_fill::Now();
+}
+
 void CMyListCtrl::ForgetEntries()
 {
     m_keptEntries.clear();

@@ -17,6 +17,8 @@
 #include "src/text/Encoding.h"
 #include "src/crypto/MD5Builder.h"
 
+#include <utility>
+
 namespace
 {
 
@@ -307,6 +309,70 @@ void CMyListCtrl::EndEdit(RowItem* cell)
     m_typedCell = 0;
     if (typedHere)
         PostParent(WM_GRID_EDIT_COMMITTED, GetDlgCtrlID(), here);
+}
+
+void CMyListCtrl::KeepOpenEditor()
+{
+    RowItem* cell = m_editCell;
+    CString shown;
+    if (cell == nullptr || !IsEditorKind(cell->Column()->EditorKind()) || !ReadOpenEditor(cell, shown))
+        return;
+    RowInfo* row = cell->Row();
+    const int column = cell->Column()->m_index;
+    const bool typedHere = m_typedCell == MakeGridCellParam(column, row->m_id);
+    // What the editor shows the cell may not have yet (its change report still waits): it is the
+    // user's typing, kept as such. A list-only combo's text is its choice, which the cell has.
+    const bool unread = shown != cell->Text() && !IsListOnlyCombo(*cell->Column()->m_item);
+    if (unread) {
+        if (row->m_visible)
+            AdjustColumnTotal(*cell->Column(), shown, cell->Text(), FALSE);
+        cell->SetText(shown);
+        cell->SetEntered(true);
+    }
+    m_keptEditor = KeptEditor();
+    m_keptEditor.rowKey = row->m_key;
+    m_keptEditor.column = column;
+    m_keptEditor.typed = typedHere || unread;
+}
+
+void CMyListCtrl::ReopenKeptEditor()
+{
+    const KeptEditor kept = std::exchange(m_keptEditor, KeptEditor());
+    ColumnInfo* column = m_model.Column(kept.column);
+    if (column == nullptr || column->m_item == nullptr)
+        return;
+    RowInfo* row = nullptr;
+    if (kept.newLine >= 0) {
+        row = m_model.FindRow(kept.newLineId);
+    } else if (!kept.rowKey.empty()) {
+        for (RowInfo* candidate : m_model.Chain())
+            if (candidate->m_key == kept.rowKey) {
+                row = candidate;
+                break;
+            }
+    }
+    RowItem* cell = row != nullptr && m_model.ChainIndex(row) >= 0 ? row->Cell(kept.column) : nullptr;
+    if (cell != nullptr && m_editCell == nullptr && EditorOf(cell) != nullptr) {
+        // An editor typed in still holds the typing and its caret: it only moves over the row.
+        // One only looked at shows what the cell holds now.
+        m_editCell = cell;
+        if (kept.typed)
+            m_typedCell = MakeGridCellParam(kept.column, row->m_id);
+        else
+            FillEditor(cell);
+        return;
+    }
+    // Its row is gone from the list, or another cell is being edited: the editor closes, unless
+    // that cell is of its column and so uses it.
+    if (m_editCell != nullptr && m_editCell->Column() == column)
+        return;
+    if (CWnd* editor = column->m_item->window; editor != nullptr && editor->m_hWnd != nullptr) {
+        const int suppressed = m_suppressEditNotify;
+        m_suppressEditNotify = 1;
+        editor->ShowWindow(SW_HIDE);
+        item_windows::ClearAll(*column->m_item);
+        m_suppressEditNotify = suppressed;
+    }
 }
 
 void CMyListCtrl::CommitEditor(UINT code, UINT editorId)

@@ -474,6 +474,9 @@ class CMyDialog : public CDialog, public CItemOwner
     LRESULT OnGridRowChangedMessage(WPARAM wParam, LPARAM lParam);
     LRESULT OnGridCellChangedMessage(WPARAM wParam, LPARAM lParam);
     LRESULT OnGridEditCommittedMessage(WPARAM wParam, LPARAM lParam);
+    // A new line the user was typing, which a reply's refill took away, is in the list again:
+    // its record joins the list's records.
+    LRESULT OnGridLineKeptMessage(WPARAM wParam, LPARAM lParam);
     LRESULT OnMessage18(WPARAM wParam, LPARAM lParam);
     LRESULT OnGridCellClickedMessage(WPARAM wParam, LPARAM lParam);
     LRESULT OnGridCheckAllMessage(WPARAM wParam, LPARAM lParam);

@@ -8,6 +8,7 @@
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/CustomerNameMemo.h"
+#include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "platform/base/CodePage.h"
 #include "src/params/ParamArena.h"
@@ -289,6 +290,20 @@ void CMyDialog::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int o
     }
     // A later page's rows go below those shown: a screen they filled is not painted again.
     grid->EndUpdateOfRowsAdded();
+}
+
+LRESULT CMyDialog::OnGridLineKeptMessage(WPARAM wParam, LPARAM lParam)
+{
+    // Found by its window: a list laid out without a control id has one too.
+    CControlItem* list = FindItemByWindow(CWnd::FromHandle(reinterpret_cast<HWND>(wParam)));
+    CMyListCtrl* grid = ListGridOf(list);
+    CRZTableContainer* records = list != nullptr ? FindTableContainer(list->name) : nullptr;
+    // A list whose records are owned elsewhere, or that keeps none, shows the line without one.
+    if (grid == nullptr || records == nullptr || records->m_borrowsRecords)
+        return 0;
+    if (std::unique_ptr<CRZTable> record = grid->TakeKeptRecord(static_cast<int>(lParam)))
+        records->AddTable(record.release());
+    return 0;
 }
 
 void CMyDialog::FillHolderFromReply(CControlItem* holder, CAPPParamItem* rows, int offset)

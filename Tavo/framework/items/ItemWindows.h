@@ -120,6 +120,9 @@ int AddListColumn(CControlItem& list, CMyListCtrl* grid, CControlItem* columnIte
                   ColumnGroup* group);
 // A row filled from the record (not attached to it); its id, or 0 when no row was made.
 int InsertListRow(CControlItem& list, const CRZTable* record, int position);
+// InsertListRow's filling of a row already put at the position: its key, its cells and its
+// number under 序号.
+void ShowRecordInNewRow(CControlItem& list, int rowId, const CRZTable& record, int position);
 // The cells of a row from the record: every column, or only the fields the record has.
 void FillRowCells(const CControlItem& list, CMyListCtrl* grid, int rowId, const CRZTable* record, BOOL all);
 // One cell from the record's field named after the column item, in its shown form.

@@ -365,14 +365,22 @@ int item_windows::InsertListRow(CControlItem& list, const CRZTable* record, int 
     const int rowId = grid->InsertItem(position, "");
     if (rowId == 0)
         return 0;
-    const CString key = record->GetValue("id");
+    ShowRecordInNewRow(list, rowId, *record, position);
+    return rowId;
+}
+
+void item_windows::ShowRecordInNewRow(CControlItem& list, int rowId, const CRZTable& record, int position)
+{
+    CMyListCtrl* grid = GridOf(list);
+    if (grid == nullptr)
+        return;
+    const CString key = record.GetValue("id");
     if (!key.IsEmpty())
         grid->SetItemKey(rowId, key.str());
-    FillRowCells(list, grid, rowId, record, TRUE);
+    FillRowCells(list, grid, rowId, &record, TRUE);
     // A record without a number of its own shows its place under 序号.
-    if (!record->Has("seq"))
+    if (!record.Has("seq"))
         grid->NumberPutRows(position);
-    return rowId;
 }
 
 void item_windows::FillRowCells(const CControlItem& list, CMyListCtrl* grid, int rowId,

@@ -88,14 +88,30 @@ bool CSelectOrderDlg::FindLists(CControlItem*& source, CMyListCtrl*& sourceGrid,
 
 void CSelectOrderDlg::AddSelectedRow(CControlItem* list, CRZTable* record)
 {
-    if (list == nullptr || record == nullptr)
+    if (record != nullptr)
+        AddSelectedRows(list, {record});
+}
+
+void CSelectOrderDlg::AddSelectedRows(CControlItem* list, const std::vector<CRZTable*>& records)
+{
+    if (list == nullptr)
         return;
-    const int rowId = item_windows::InsertListRow(*list, record, m_appendSelected ? -1 : 0);
-    if (CMyListCtrl* grid = PickerGridOf(list); grid && rowId != 0) {
-        FormatRow(grid, rowId, record);
-        grid->SetItemData(rowId, record);
+    CMyListCtrl* grid = PickerGridOf(list);
+    const int position = m_appendSelected ? -1 : 0;
+    const std::vector<int> rowIds =
+        grid != nullptr ? grid->InsertItems(position, static_cast<int>(records.size())) : std::vector<int>();
+    for (size_t i = 0; i < records.size(); ++i) {
+        CRZTable* record = records[i];
+        // On top, each goes above the one before: the last record leads.
+        const size_t place = m_appendSelected ? i : records.size() - 1 - i;
+        if (place < rowIds.size()) {
+            const int rowId = rowIds[place];
+            item_windows::ShowRecordInNewRow(*list, rowId, *record, position);
+            FormatRow(grid, rowId, record);
+            grid->SetItemData(rowId, record);
+        }
+        m_selectedRecords.AddTable(record);
     }
-    m_selectedRecords.AddTable(record);
 }
 
 void CSelectOrderDlg::AddCurrentRow()
@@ -130,22 +146,25 @@ void CSelectOrderDlg::AddAllRows()
         return;
     CRZTableContainer* container = FindTableContainer(source->name);
     std::vector<int> moved;
-    selectedGrid->BeginUpdate();
+    std::vector<CRZTable*> records;
     const int count = sourceGrid->GetItemCount();
     moved.reserve(static_cast<size_t>(count));
+    records.reserve(static_cast<size_t>(count));
     for (int pos = 0; pos < count; ++pos) {
         CRZTable* record = sourceGrid->GetRowRecord(pos);
         if (record == nullptr)
             continue;
         if (m_copySelected) {
-            AddSelectedRow(selected, CopyOf(*record));
+            records.push_back(CopyOf(*record));
             continue;
         }
         moved.push_back(sourceGrid->GetRowId(pos));
         if (container)
             container->DetachTable(record);
-        AddSelectedRow(selected, record);
+        records.push_back(record);
     }
+    selectedGrid->BeginUpdate();
+    AddSelectedRows(selected, records);
     selectedGrid->EndUpdate();
     selected->SetModified(TRUE);
     // Only the rows that moved leave the source list: rows a filter hides stay with their

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 class CSelectOrderDlg : public CRZBaseDlg
 {
@@ -25,6 +26,9 @@ class CSelectOrderDlg : public CRZBaseDlg
     // Shows the record in the selected list (top, or bottom with the append flag) and hands it
     // to the selected-records container.
     virtual void AddSelectedRow(CControlItem* list, CRZTable* record);
+    // The records, in their order, as AddSelectedRow shows each one after the other: their rows
+    // go into the list in one insert.
+    void AddSelectedRows(CControlItem* list, const std::vector<CRZTable*>& records);
 
     // The opener's records by their key column: rows with such an id are never offered. The
     // keys are copied, so the container need not outlive the picker.

@@ -12,6 +12,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/wms/orders/RZWMSOrderListSubDlg.h"
 #include "Tavo/wms/orders/WmsFeeParts.h"
+#include "platform/base/CodePage.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/system/Log.h"
 #include "src/params/ParamItem.h"
@@ -97,9 +98,12 @@ struct CRZWMSOrderDlg::FeeWrites {
         fields.emplace_back(name, text);
     }
     void SetCell(int rowId, const char* field, const CString& text) { cells.push_back({rowId, field, text}); }
-    // The line's value as this computation leaves it.
+    // The line's value as this computation leaves it. A cell the user typed into keeps its entry
+    // through a late fill (ApplyFeeWrites), and so does its line: the entry is what counts.
     [[nodiscard]] CString LineValue(int rowId, const CRZTable& record, const char* field) const
     {
+        if (grid != nullptr && grid->KeepsEntryAgainstFill(rowId, field))
+            return CString(platform::GbkToUtf8String(grid->GetItemTextByName(rowId, field).str()));
         for (auto cell = cells.rbegin(); cell != cells.rend(); ++cell) {
             if (cell->rowId == rowId && cell->field == field)
                 return cell->text;
@@ -381,10 +385,12 @@ void CRZWMSOrderDlg::ApplyFeeWrites(const FeeWrites& writes)
 {
     for (const FeeWrites::Cell& cell : writes.cells) {
         if (CRZTable* record = writes.grid->GetItemData(cell.rowId)) {
-            // A cell the user typed into keeps its entry through a late fill, and so does its line.
+            // A cell the user typed into keeps its entry through a late fill; its line takes what
+            // the cell shows.
             const int column = writes.grid->SetItemTextByName(cell.rowId, cell.field.c_str(), cell.text);
-            if (column < 0 || writes.grid->GetItemText(cell.rowId, column) == cell.text)
-                record->SetValue(cell.field.c_str(), cell.text);
+            const CString shown = column < 0 ? cell.text : writes.grid->GetItemText(cell.rowId, column);
+            record->SetValue(cell.field.c_str(),
+                             shown == cell.text ? cell.text : CString(platform::GbkToUtf8String(shown.str())));
         }
     }
     // Their order fees give way to the sums below; the rate fields they fill stay.

@@ -11,6 +11,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -184,6 +186,14 @@ TEST_F(ItemEntriesTest, AFormTurnedToAnotherRecordForgetsTheTyping)
     EXPECT_EQ(Shown(Field("remark")), "月结客户");
 }
 
+const char* const kStoredLines =
+    Utf8(u8R"({"code":"0","items":[{"id":"5001","goods_name":"棉纱","piece":"20","weight":"500"},)"
+         u8R"({"id":"5002","goods_name":"涤纶","piece":"8","weight":"120"}]})");
+// The same lines as the service has them now: another clerk changed both since.
+const char* const kStoredLinesChanged =
+    Utf8(u8R"({"code":"0","items":[{"id":"5002","goods_name":"涤纶","piece":"9","weight":"120"},)"
+         u8R"({"id":"5001","goods_name":"棉纱","piece":"20","weight":"600"}]})");
+
 class ItemEntriesGridTest : public HeldFormTest<CCustomerGoodsDlg>
 {
   protected:
@@ -196,20 +206,60 @@ class ItemEntriesGridTest : public HeldFormTest<CCustomerGoodsDlg>
         form.FindItem("RZ_CUSTOMER_GOODS")->window->MoveWindow(10, 80, 380, 110);
         ProcessEvents();
     }
-    // Typed as the user types into a cell: a click opens its editor, the keys go there, Enter ends it.
-    void TypeInCell(const char* column, const char* typed)
+    // Typed as the user types into a cell: a click opens its editor, the keys go there, Enter ends
+    // it (unless the editor is left open).
+    void TypeInCell(const char* column, const char* typed, int pos = 0, bool enter = true)
     {
         CMyListCtrl& grid = *form.Grid();
         const ColumnInfo* info = grid.FindColumnByName(column);
         ASSERT_NE(info, nullptr);
         Click(grid.m_hWnd, CPoint((info->m_rect.left + info->m_rect.right) / 2 + grid.GetScrollX(),
-                                  grid.GetBodyTop() + grid.GetRowHeight() / 2));
+                                  grid.GetBodyTop() + grid.GetRowHeight() * pos + grid.GetRowHeight() / 2));
         ProcessEvents();
         ASSERT_NE(grid.GetEditCell(), nullptr);
         TypeText(typed);
         ProcessEvents();
+        if (!enter)
+            return;
         KeyPress(VK_RETURN);
         ProcessEvents();
+    }
+    // A line the user adds (新增), as the page adds it: no id yet, its record in the list's records.
+    void AddNewLine(const char* goodsName)
+    {
+        auto* line = new CRZTable;
+        line->SetValue("goods_name", goodsName);
+        line->SetValue("unit", "kg");
+        CControlItem& list = *form.FindItem("RZ_CUSTOMER_GOODS");
+        (void)form.GetOrAddTableContainer(list);
+        ASSERT_GT(form.AddRecordToList(line, &list, -1), 0);
+        ProcessEvents();
+    }
+    // The stored lines shown and asked for again; 3 typed into the pieces of the row at pos (a new
+    // line of 锦纶 added first), its editor left open when the changed lines come.
+    void TypeIntoPiecesAsTheLinesComeAgain(int pos, bool newLine)
+    {
+        AskForTheLines();
+        Answer(kStoredLines);
+        if (newLine)
+            AddNewLine(Utf8(u8"锦纶"));
+        AskForTheLines();
+        TypeInCell("piece", "3", pos, false);
+        Answer(kStoredLinesChanged);
+    }
+    // The editor open over the piece cell of the row at pos takes the next key, and Enter ends it.
+    void ExpectTheEditorGoesOnIn(int pos)
+    {
+        CMyListCtrl& grid = *form.Grid();
+        const RowItem* editing = grid.GetEditCell();
+        ASSERT_NE(editing, nullptr);
+        EXPECT_EQ(editing->Row()->m_id, grid.GetRowId(pos));
+        EXPECT_EQ(editing->Column()->Name(), "piece");
+        TypeText("5");
+        ProcessEvents();
+        KeyPress(VK_RETURN);
+        ProcessEvents();
+        EXPECT_EQ(Cell("piece", pos), "35");
     }
     std::string Cell(const char* column, int pos = 0)
     {
@@ -275,14 +325,6 @@ TEST_F(ItemEntriesGridTest, AnAnswerAfterTheTypingFillsOnlyTheCellsNobodyTouched
     EXPECT_EQ(Cell("piece"), "40");
 }
 
-const char* const kStoredLines =
-    Utf8(u8R"({"code":"0","items":[{"id":"5001","goods_name":"棉纱","piece":"20","weight":"500"},)"
-         u8R"({"id":"5002","goods_name":"涤纶","piece":"8","weight":"120"}]})");
-// The same lines as the service has them now: another clerk changed both since.
-const char* const kStoredLinesChanged =
-    Utf8(u8R"({"code":"0","items":[{"id":"5002","goods_name":"涤纶","piece":"9","weight":"120"},)"
-         u8R"({"id":"5001","goods_name":"棉纱","piece":"20","weight":"600"}]})");
-
 // Fault: the lines read again after the typing replaced every row, and the 35 typed into the
 // line of 5001 went with its row: the save sent the service's 20.
 TEST_F(ItemEntriesGridTest, ALineReadAgainAfterTheTypingKeepsTheCellTypedIntoItsRow)
@@ -326,6 +368,87 @@ TEST_F(ItemEntriesGridTest, ALineTypedIntoAndClearedByThePageIsFilledByTheNextAn
     form.Grid()->DeleteAllItems();
     Answer(kStoredLinesChanged);
     EXPECT_EQ(Cell("piece", 1), "20");
+}
+
+// Fault: the lines read again after a new line was typed took the new line away with the old
+// rows: the save sent the two stored lines only, and the 12 pieces typed were gone.
+TEST_F(ItemEntriesGridTest, ANewLineTypedWhileTheLinesWereReadAgainStaysBelowThemAsTyped)
+{
+    AskForTheLines();
+    Answer(kStoredLines);
+    AskForTheLines();
+    AddNewLine(Utf8(u8"锦纶"));
+    ASSERT_EQ(form.Grid()->GetItemCount(), 3);
+    TypeInCell("piece", "12", 2);
+    Answer(kStoredLinesChanged);
+    CMyListCtrl& grid = *form.Grid();
+    ASSERT_EQ(grid.GetItemCount(), 3);
+    // The service's lines in their new order, the new line below them as typed.
+    EXPECT_EQ(Cell("goods_name", 0), "涤纶");
+    EXPECT_EQ(Cell("goods_name", 1), "棉纱");
+    EXPECT_EQ(Cell("goods_name", 2), "锦纶");
+    EXPECT_EQ(Cell("piece", 2), "12");
+    EXPECT_EQ(grid.GetItemKey(grid.GetRowId(2)), "");
+    // Its record is the list's again, with what the cells do not show.
+    const CRZTable* record = grid.GetItemData(grid.GetRowId(2));
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->GetValue("unit"), "kg");
+    const auto& kept = form.FindTableContainer("RZ_CUSTOMER_GOODS")->Records();
+    EXPECT_NE(std::find(kept.begin(), kept.end(), record), kept.end());
+    // A second answer of the same lines keeps it once.
+    AskForTheLines();
+    Answer(kStoredLinesChanged);
+    ASSERT_EQ(grid.GetItemCount(), 3);
+    EXPECT_EQ(Cell("piece", 2), "12");
+
+    auto lines = SavedLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[Utf8(u8"锦纶")]["piece"], "12");
+    EXPECT_EQ(lines[Utf8(u8"锦纶")].count("id"), 0u);
+    EXPECT_EQ(lines[Utf8(u8"棉纱")]["id"], "5001");
+    EXPECT_EQ(lines[Utf8(u8"棉纱")]["weight"], "600");
+    EXPECT_EQ(lines[Utf8(u8"涤纶")]["piece"], "9");
+}
+
+// A line nobody typed into (the page's own empty line) goes with the refill; so does a line the
+// service sent without an id, typed into or not: the refill brings it again.
+TEST_F(ItemEntriesGridTest, ALineWithoutAnIdThatIsNoNewLineOfTheUsersGoesWithTheRefill)
+{
+    AskForTheLines();
+    Answer(kStoredLinesChanged);
+    EXPECT_EQ(form.Grid()->GetItemCount(), 2);
+
+    const char* const withoutIds = Utf8(u8R"({"code":"0","items":[{"goods_name":"棉纱","piece":"20"},)"
+                                        u8R"({"goods_name":"涤纶","piece":"8"}]})");
+    AskForTheLines();
+    Answer(withoutIds);
+    AskForTheLines();
+    TypeInCell("piece", "35");
+    Answer(withoutIds);
+    EXPECT_EQ(form.Grid()->GetItemCount(), 2);
+}
+
+// Fault: the lines read again while the user was still typing in a cell closed its editor: the
+// keys typed after the answer went nowhere, and the save sent the cell without them.
+TEST_F(ItemEntriesGridTest, AStoredLinesCellStillBeingTypedInTakesTheRestOfTheTypingAfterTheAnswer)
+{
+    TypeIntoPiecesAsTheLinesComeAgain(0, false);
+    // The line of 5001 is second now; the editor went with it.
+    ExpectTheEditorGoesOnIn(1);
+    auto lines = SavedLines();
+    EXPECT_EQ(lines[Utf8(u8"棉纱")]["piece"], "35");
+    EXPECT_EQ(lines[Utf8(u8"棉纱")]["weight"], "600");
+    EXPECT_EQ(lines[Utf8(u8"涤纶")]["piece"], "9");
+}
+
+TEST_F(ItemEntriesGridTest, ANewLinesCellStillBeingTypedInTakesTheRestOfTheTypingAfterTheAnswer)
+{
+    TypeIntoPiecesAsTheLinesComeAgain(2, true);
+    ExpectTheEditorGoesOnIn(2);
+    auto lines = SavedLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[Utf8(u8"锦纶")]["piece"], "35");
+    EXPECT_EQ(lines[Utf8(u8"棉纱")]["piece"], "20");
 }
 
 } // namespace

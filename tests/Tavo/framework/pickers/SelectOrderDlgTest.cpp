@@ -220,6 +220,7 @@ TEST_F(SelectOrderDlgTest, AddAllUnderAFilterMovesOnlyTheShownRowsAndKeepsTheHid
 TEST_F(SelectOrderDlgTest, AddAllWalksEachListAsOftenForTwoThousandRowsAsForTwenty)
 {
     long long passes[2][2] = {};
+    long long movedAside[2] = {};
     int round = 0;
     for (const int count : {20, 2000}) {
         SCOPED_TRACE(count);
@@ -237,9 +238,11 @@ TEST_F(SelectOrderDlgTest, AddAllWalksEachListAsOftenForTwoThousandRowsAsForTwen
         dlg.OnCommandId(0, 1912);
         const long long sourceBefore = source.Model().ChainPasses();
         const long long selectedBefore = selected.Model().ChainPasses();
+        const long long asideBefore = selected.Model().RowsMovedAside();
         dlg.OnCommandId(0, 1946);
         passes[round][0] = source.Model().ChainPasses() - sourceBefore;
         passes[round][1] = selected.Model().ChainPasses() - selectedBefore;
+        movedAside[round] = selected.Model().RowsMovedAside() - asideBefore;
         ++round;
         EXPECT_EQ(source.GetItemCount(), 0);
         ASSERT_EQ(selected.GetItemCount(), count);
@@ -254,6 +257,10 @@ TEST_F(SelectOrderDlgTest, AddAllWalksEachListAsOftenForTwoThousandRowsAsForTwen
     // rows out together; the chosen list once, when its numbers are set at the batch's end.
     EXPECT_LE(passes[1][0], 2);
     EXPECT_LE(passes[1][1], 1);
+    // The rows go on top in one insert: the row chosen first moves aside once, however many come
+    // (one at a time, 2,000 rows moved about two million row pointers).
+    EXPECT_EQ(movedAside[0], 1);
+    EXPECT_EQ(movedAside[1], 1);
 }
 
 TEST_F(SelectOrderDlgTest, AConfirmedSearchWithOneRowLeftMovesThatRow)

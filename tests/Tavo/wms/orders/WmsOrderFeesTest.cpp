@@ -48,6 +48,41 @@ class WmsOrderFeesTest : public WmsOrderEditorTest
         const CControlItem* item = Field(editor, name);
         return item ? item->GetValue().str() : editor.m_record.GetValue(name).str();
     }
+    // A new stock-in order of lines G1 (5 pieces) and G2 (6), each priced 2 a piece by its goods
+    // rate, whose answers the service holds until ReleaseAnswers; both asked for.
+    std::unique_ptr<CRZWMSOrderDlg> OpenWithGoodsRatesHeld()
+    {
+        editorSession.options.feeChargeType = "simple";
+        fake.ServePath("/api/queryWMSRate", [](const CAPPParamItem& params) {
+            if (params.GetChildValue("t") != "2")
+                return RateReply({});
+            const std::string number = params.GetChildValue("number");
+            return RateReply({FeeRateLine(number == "G1" ? 11 : 12, "11", "3", "2", "", number.c_str())});
+        });
+        auto editor = OpenNew("CRZWMSOrderInDlg");
+        CTestGoodsGrid* goods = editor ? GoodsGrid(*editor) : nullptr;
+        if (goods == nullptr) {
+            ADD_FAILURE() << "no stock-in editor with its goods";
+            return nullptr;
+        }
+        goods->AddLine({{"number", "G1"}, {"stock_meter", "piece"}, {"quantity", "5"}, {"piece", "5"}});
+        goods->AddLine({{"number", "G2"}, {"stock_meter", "piece"}, {"quantity", "6"}, {"piece", "6"}});
+        fake.HoldAnswers("/api/queryWMSRate");
+        const size_t asked = fake.CallsTo("/api/queryWMSRate").size();
+        editor->QueryGoodsRatesOfLines();
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] { return fake.CallsTo("/api/queryWMSRate").size() == asked + 2; }, 5000));
+        return editor;
+    }
+    // 保存 (F2) of a new stock-in order: the order the insert sent, read into body once it went.
+    const CAPPParamItem* SaveAndReadTheInsert(CRZWMSOrderDlg& editor, CAPPParamItem& body)
+    {
+        const size_t saves = fake.CallsTo("/api/v1/wms/in/insert").size();
+        editor.SaveForm(0, 1901);
+        if (!AwaitPost("/api/v1/wms/in/insert", saves + 1))
+            return nullptr;
+        return OrderSentTo("/api/v1/wms/in/insert", body);
+    }
     static void Set(CRZWMSOrderDlg& editor, const char* name, const char* value)
     {
         editor.SetItemValue("WMS_ORDER", name, value);
@@ -332,24 +367,9 @@ TEST_F(WmsOrderFeesTest, AFeeTypedWhileTheGoodsRatesWereOutIsSavedAsTyped)
     // The program's own windows, which show what the user types as the program reads it.
     ItemWindowsScope programWindows;
     programWindows.Install();
-    editorSession.options.feeChargeType = "simple";
-    fake.ServePath("/api/queryWMSRate", [](const CAPPParamItem& params) {
-        if (params.GetChildValue("t") != "2")
-            return RateReply({});
-        const std::string number = params.GetChildValue("number");
-        return RateReply({FeeRateLine(number == "G1" ? 11 : 12, "11", "3", "2", "", number.c_str())});
-    });
-    auto editor = OpenNew("CRZWMSOrderInDlg");
+    auto editor = OpenWithGoodsRatesHeld();
     ASSERT_TRUE(editor);
     CTestGoodsGrid* goods = GoodsGrid(*editor);
-    ASSERT_NE(goods, nullptr);
-    goods->AddLine({{"number", "G1"}, {"stock_meter", "piece"}, {"quantity", "5"}, {"piece", "5"}});
-    goods->AddLine({{"number", "G2"}, {"stock_meter", "piece"}, {"quantity", "6"}, {"piece", "6"}});
-    fake.HoldAnswers("/api/queryWMSRate");
-    const size_t asked = fake.CallsTo("/api/queryWMSRate").size();
-    editor->QueryGoodsRatesOfLines();
-    ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return fake.CallsTo("/api/queryWMSRate").size() == asked + 2; }, 5000));
     Type(*editor, "in_fee", "30", 2790);
     fake.ReleaseAnswers();
     // The lines are priced by the answers; the order's fee stays as typed.
@@ -358,15 +378,51 @@ TEST_F(WmsOrderFeesTest, AFeeTypedWhileTheGoodsRatesWereOutIsSavedAsTyped)
     EXPECT_EQ(goods->Line(0)->GetValue("in_fee"), "10");
     EXPECT_EQ(Value(*editor, "in_fee"), "30");
 
-    const size_t saves = fake.CallsTo("/api/v1/wms/in/insert").size();
-    editor->SaveForm(0, 1901);
-    ASSERT_TRUE(AwaitPost("/api/v1/wms/in/insert", saves + 1));
     CAPPParamItem body;
-    const CAPPParamItem* item = OrderSentTo("/api/v1/wms/in/insert", body);
+    const CAPPParamItem* item = SaveAndReadTheInsert(*editor, body);
     const std::string json = body.ToJson();
     ASSERT_NE(item, nullptr) << json;
     EXPECT_EQ(item->GetChildValue("in_fee"), "30") << json;
     EXPECT_EQ(item->GetChildValue("total_fee"), "30") << json;
+    EXPECT_EQ(item->GetChildValue("customer_name"), "hd") << json;
+
+    editor->DestroyWindow();
+}
+
+// Fault: the goods rates' answers, come after the user typed 7 into 入库费 of line G1, left the
+// cell as typed but summed the line's computed 10 into the order: the insert sent an order fee of
+// 22 over lines of 7 and 12.
+TEST_F(WmsOrderFeesTest, ALineFeeTypedWhileTheGoodsRatesWereOutIsSavedAsTypedAndSummedSo)
+{
+    ItemWindowsScope programWindows;
+    programWindows.Install();
+    auto editor = OpenWithGoodsRatesHeld();
+    ASSERT_TRUE(editor);
+    CTestGoodsGrid* goods = GoodsGrid(*editor);
+    // Typed into the line's cell as the user types: its editor opened, the keys, Enter.
+    CMyListCtrl* grid = goods->Grid();
+    const int first = grid->GetRowId(0);
+    grid->SetFocus(); // the user works in the goods list
+    grid->EditCellByName(first, "in_fee");
+    ASSERT_NE(grid->GetEditCell(), nullptr);
+    platform::test::ProcessEvents();
+    platform::test::TypeText("7");
+    platform::test::ProcessEvents();
+    platform::test::KeyPress(VK_RETURN);
+    platform::test::ProcessEvents();
+    ASSERT_EQ(grid->GetItemTextByName(first, "in_fee"), "7");
+    fake.ReleaseAnswers();
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return goods->Line(1)->GetValue("in_fee") == "12"; }, 20000));
+    Settle();
+    EXPECT_EQ(grid->GetItemTextByName(first, "in_fee"), "7");
+    EXPECT_EQ(goods->Line(0)->GetValue("in_fee"), "7");
+    EXPECT_EQ(Value(*editor, "in_fee"), "19");
+
+    CAPPParamItem body;
+    const CAPPParamItem* item = SaveAndReadTheInsert(*editor, body);
+    const std::string json = body.ToJson();
+    ASSERT_NE(item, nullptr) << json;
+    EXPECT_EQ(item->GetChildValue("in_fee"), "19") << json;
     EXPECT_EQ(item->GetChildValue("customer_name"), "hd") << json;
 
     editor->DestroyWindow();
