@@ -11,7 +11,7 @@ namespace
 
 // clang-format off
 // A charge's fee and how it is counted: its rate, quantity and unit.
-const ColumnSpec kChargeFeeColumns[] = {
+constexpr ColumnSpec kChargeFeeColumns[] = {
     {"fee_code", "费用代码", "string", 32, 80},
     {"fee_name", "费用名称", "string", 64, 80},
     {"fee_type", "费用类型", "string", 16, 100, kFmtCoded, "fee_type"},
@@ -21,7 +21,7 @@ const ColumnSpec kChargeFeeColumns[] = {
 };
 
 // Whether a charge is checked, by whom and when, and when it was made.
-const ColumnSpec kChargeVerifiedColumns[] = {
+constexpr ColumnSpec kChargeVerifiedColumns[] = {
     {"is_verified", "审核", "bool", 0, 40},
     {"verifier", "审核人", "string", 16, 60},
     {"verifier_name", "审核人", "string", 16, 60},

@@ -41,7 +41,7 @@ constexpr auto kTyreMaintListColumns = JoinColumns({
 });
 
 // A tyre's name, size, supplier, tread and price.
-const ColumnSpec kTyreKindColumns[] = {
+constexpr ColumnSpec kTyreKindColumns[] = {
     {"name", "商品名称", "string", 32, 120},
     {"spec", "规格", "string", 32, 80},
     {"supplier", "供应商", "string", 64, 120, 0, nullptr, 0, 0, nullptr, nullptr, "name"},

@@ -10,7 +10,7 @@ namespace
 
 // clang-format off
 // Who handled a waybill's transfer: the operator, the outsourced and the own one.
-const UIStep kTransferOperatorSteps[] = {
+constexpr UIStep kTransferOperatorSteps[] = {
     Own("transfer_op", "中转操作人", "string", 128),
     Own("transfer_out_op", "外包操作人", "string", 128),
     Own("transfer_self_op", "自营操作人", "string", 128),

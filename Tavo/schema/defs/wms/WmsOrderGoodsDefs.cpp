@@ -37,7 +37,7 @@ constexpr auto kWmsOrderGoodsCountJoined = JoinColumns({
 constexpr const auto& kWmsOrderGoodsCountColumns = kRowsOf<kWmsOrderGoodsCountJoined>;
 
 // The services an order asks for: an escort, sorting, sanitising, a nucleic test, clearing.
-const ColumnSpec kWmsOrderServiceColumns[] = {
+constexpr ColumnSpec kWmsOrderServiceColumns[] = {
     {"is_escort", "押车", "bool", 0, 60},
     {"is_sorting", "分拣", "bool", 0, 80},
     {"is_sanitizing", "消杀", "bool", 0, 80},

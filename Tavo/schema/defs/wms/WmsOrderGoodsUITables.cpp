@@ -37,7 +37,7 @@ const UIStep kWmsOrderInOutGoodsListSteps[] = {
     Own("order_remark", "进出库备注", "string", 120),
 };
 // A stock-out's time and quantity at the end, as texts and floats of their own, and the remarks.
-const UIStep kStockOutTimeSteps[] = {
+constexpr UIStep kStockOutTimeSteps[] = {
     Remove("op_time"),
     Own("stock_remark", "库存备注", "string", 120),
     Own("out_time", "出库时间", "string", 80),
