@@ -7,6 +7,7 @@
 #include "src/http/URI.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
@@ -87,9 +88,17 @@ class CHTTPClient
     unsigned char m_largeBody = 0;
     ProgressCallback m_progress = nullptr;
     // Empty 100 ms rounds in a row after which Request gives up (about 8 s).
-    int m_idleLimitRounds = 80;
+    int m_idleLimitRounds = s_defaultIdleLimitRounds.load();
+    // The idle limit clients made from now on start with. A test whose stand-in writes thousands
+    // of records before it answers raises it for its run: a loaded test machine can keep the
+    // stand-in from the processor for longer than the 8 s a real service is given.
+    static void SetDefaultIdleLimitRounds(int rounds) { s_defaultIdleLimitRounds = rounds; }
+    static constexpr int kIdleLimitRounds = 80;
     // Seconds a Request may take in all, however steadily the peer trickles; <= 0: no limit.
     int m_requestTimeout = 120;
+
+  private:
+    static inline std::atomic<int> s_defaultIdleLimitRounds = kIdleLimitRounds;
 
   protected:
     // Why the socket pump stopped on its own; its user turns the reason into its own code.

@@ -7,6 +7,7 @@
 
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/wms/orders/WmsEditChain.h"
+#include "src/http/HTTPClient.h"
 #include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,19 @@ const RowCapCase kRowCapCases[] = {
     {3999, 3999, false},
 };
 
-class WmsGridRowCapTest : public WmsGridTest, public ::testing::WithParamInterface<RowCapCase>
+// The stand-in writes up to 4,000 lines before it answers a save; on a loaded machine (or under
+// the sanitizers) that took longer than the 8 s of silence the client gives a service, and the
+// save failed. Set before the fixture's client is made, whose workers keep the limit they start with.
+struct LongerReplySilence {
+    LongerReplySilence() { CHTTPClient::SetDefaultIdleLimitRounds(10 * CHTTPClient::kIdleLimitRounds); }
+    ~LongerReplySilence() { CHTTPClient::SetDefaultIdleLimitRounds(CHTTPClient::kIdleLimitRounds); }
+    LongerReplySilence(const LongerReplySilence&) = delete;
+    LongerReplySilence& operator=(const LongerReplySilence&) = delete;
+};
+
+class WmsGridRowCapTest : private LongerReplySilence,
+                          public WmsGridTest,
+                          public ::testing::WithParamInterface<RowCapCase>
 {
   protected:
     // The stock-in lines of order 71001, as many as the case says, paged as the service pages.
