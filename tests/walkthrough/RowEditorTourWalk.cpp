@@ -14,6 +14,7 @@
 #include <cctype>
 #include <cstddef>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -187,9 +188,19 @@ TEST_P(RowEditorTour, TheEditorOfTheFirstRowShowsThatRow)
             if (listsRows) {
                 const GridRow first = rows.front();
                 const std::vector<std::string> values = RowValues(first);
+                // A window opened by the double click is one that was not shown before it: under a
+                // window manager the topmost window may be another already (a hint, a notice).
+                std::set<HWND> shownBefore;
+                for (const Spot& spot : w.Texts())
+                    shownBefore.insert(w.Root(spot.window));
                 w.DoubleClickAt(first.cells[std::min<size_t>(2, first.cells.size() - 1)].Centre());
                 (void)w.WaitUntilDone();
-                const HWND front = w.Root(w.Texts().front().window);
+                HWND front = main;
+                for (const Spot& spot : w.Texts())
+                    if (const HWND root = w.Root(spot.window); !shownBefore.contains(root)) {
+                        front = root;
+                        break;
+                    }
                 const bool opened = front != main;
                 EXPECT_EQ(opened, !Holds(kPagesWithoutRowEditor, tile.id))
                     << (opened ? "the first row's double click opens a window now"
