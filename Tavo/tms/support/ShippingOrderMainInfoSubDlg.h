@@ -48,7 +48,7 @@ class CShippingOrderMainInfoSubDlg : public CMyOrderDlg
 
   private:
     void AddTransportSection(CControlItem& form, int u, int y);
-    void AddReceiptSections(CControlItem& form, int u, int top);
+    void AddReceiptSections(CControlItem& form, int unit, int top);
     void OpenLeg(const CString& id, const CString& type);
     // The local copy of the picture item's value; empty without a value.
     [[nodiscard]] CString PictureCopyPath() const;
