@@ -30,31 +30,37 @@ constexpr int kThreePlInputRow = 36;
 constexpr int kThreePlInputCaption = 100;
 // Combos: no free text; edits: no typing.
 
-enum class OrderMark { None, Required, Marked };
+} // namespace
 
-struct OrderField {
+enum class ThreePlOrderMark { None, Required, Marked };
+
+// A field of the order form: its control, the colour of its value, whether it is never typed in.
+struct ThreePlOrderField {
     const char* name;
     const char* kind;
-    OrderMark mark;
+    ThreePlOrderMark mark;
     bool locked;
 };
 
+namespace
+{
+
 // Two fields a row in rows 1 to 4, three (row 5: two) in rows 5 to 9; the serial and its
 // button are placed apart.
-constexpr OrderField kOrderRows[][3] = {
-    {{"project_name", "combo", OrderMark::Required, false}, {"project_type", "combo", OrderMark::Required, false}, {}},
-    {{"supplier", "combo", OrderMark::Required, false}, {"carrier_name", "combo", OrderMark::Required, false}, {}},
-    {{"od_type", "combo", OrderMark::Required, true}, {"vehicle_type", "combo", OrderMark::Marked, false}, {}},
-    {{"bill_date", "date", OrderMark::Marked, false}, {"serial", "combo", OrderMark::Marked, false}, {}},
-    {{"box_type", "combo", OrderMark::None, false}, {"price_type", "combo", OrderMark::None, true}, {}},
-    {{"pieces", "edit", OrderMark::None, true}, {"cases", "edit", OrderMark::None, false},
-     {"factory", "edit", OrderMark::None, true}},
-    {{"package_piece", "edit", OrderMark::None, true}, {"weight", "edit", OrderMark::None, true},
-     {"volume", "edit", OrderMark::None, true}},
-    {{"origin_address", "edit", OrderMark::None, true}, {"dest_address", "edit", OrderMark::None, true},
-     {"r_freight", "edit", OrderMark::None, false}},
-    {{"r_other_fee", "edit", OrderMark::None, false}, {"r_other_fee_remark", "edit", OrderMark::None, false},
-     {"r_total_fee", "edit", OrderMark::None, true}},
+constexpr ThreePlOrderField kOrderRows[][3] = {
+    {{"project_name", "combo", ThreePlOrderMark::Required, false}, {"project_type", "combo", ThreePlOrderMark::Required, false}, {}},
+    {{"supplier", "combo", ThreePlOrderMark::Required, false}, {"carrier_name", "combo", ThreePlOrderMark::Required, false}, {}},
+    {{"od_type", "combo", ThreePlOrderMark::Required, true}, {"vehicle_type", "combo", ThreePlOrderMark::Marked, false}, {}},
+    {{"bill_date", "date", ThreePlOrderMark::Marked, false}, {"serial", "combo", ThreePlOrderMark::Marked, false}, {}},
+    {{"box_type", "combo", ThreePlOrderMark::None, false}, {"price_type", "combo", ThreePlOrderMark::None, true}, {}},
+    {{"pieces", "edit", ThreePlOrderMark::None, true}, {"cases", "edit", ThreePlOrderMark::None, false},
+     {"factory", "edit", ThreePlOrderMark::None, true}},
+    {{"package_piece", "edit", ThreePlOrderMark::None, true}, {"weight", "edit", ThreePlOrderMark::None, true},
+     {"volume", "edit", ThreePlOrderMark::None, true}},
+    {{"origin_address", "edit", ThreePlOrderMark::None, true}, {"dest_address", "edit", ThreePlOrderMark::None, true},
+     {"r_freight", "edit", ThreePlOrderMark::None, false}},
+    {{"r_other_fee", "edit", ThreePlOrderMark::None, false}, {"r_other_fee_remark", "edit", ThreePlOrderMark::None, false},
+     {"r_total_fee", "edit", ThreePlOrderMark::None, true}},
 };
 
 CString TodayText()
@@ -95,69 +101,53 @@ void CRZTMS3PLOrderInputDlg::BuildForm()
     UseRequestedSizeForLayout();
     if (FindItem(kTable) != nullptr)
         return;
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 700;
-    const int m = m_buttonMargin[0];
-    const int w2 = (width - 2 * m - 20) / 2 - kThreePlInputCaption;
-    const int w3 = (width - 2 * m - 20) / 3 - kThreePlInputCaption;
-    const bool isNew = m_editNew != 0;
-    const UITableDef* table = theTableContainer.FindUITable("ui_table_3pl_order");
-
     CControlItem* form = NewFormItem(kTable, "container");
     form->alias = "i";
     AddItem(form);
     for (const char* name : {"id", "department_id"})
         (void)AddHiddenField(*form, name, m_record.GetValue(name), HiddenOnReset::KeepsValue);
+    AddOrderRows(*form);
+    for (const char* name : {"project_name", "project_type", "supplier", "carrier_name", "vehicle_type", "box_type",
+                             "serial"}) {
+        if (CControlItem* combo = form->FindItemSz(name))
+            GetOrAddTableContainer(*combo);
+    }
+    if (m_editNew != 0) {
+        auto* rows = new CControlItem;
+        rows->name = kSerialRows;
+        rows->type = "holder";
+        rows->db_type = "string";
+        AddItem(rows);
+        GetOrAddTableContainer(*rows);
+    }
+    StyleFormItems(form);
+    AddEditExitButtons(true, false);
+}
+
+void CRZTMS3PLOrderInputDlg::AddOrderRows(CControlItem& form)
+{
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 700;
+    const int margin = m_buttonMargin[0];
+    // Rows 1 to 4 hold two cells, the rows after them three.
+    const int halfValue = (width - 2 * margin - 20) / 2 - kThreePlInputCaption;
+    const int thirdValue = (width - 2 * margin - 20) / 3 - kThreePlInputCaption;
+    const bool isNew = m_editNew != 0;
+    const UITableDef* table = theTableContainer.FindUITable("ui_table_3pl_order");
     int y = m_buttonMargin[1];
     int rowNumber = 0;
     for (const auto& row : kOrderRows) {
         ++rowNumber;
-        const int valueWidth = rowNumber <= 4 ? w2 : w3;
-        int x = m;
-        for (const OrderField& field : row) {
+        const int valueWidth = rowNumber <= 4 ? halfValue : thirdValue;
+        int x = margin;
+        for (const ThreePlOrderField& field : row) {
             if (field.name == nullptr)
                 break;
             const std::string name = field.name;
-            auto* item = new CControlItem;
-            item->name = field.name;
             int boxWidth = valueWidth;
             if (name == "serial")
                 boxWidth = isNew ? valueWidth - 44 : valueWidth - 4;
-            if (name == "package_piece") {
-                item->displayname = "包装件数:";
-                item->type = "edit";
-                item->db_type = "int";
-                item->length = 12;
-                item->name_rc.SetRect(x, y, x + kThreePlInputCaption, y + kThreePlInputRow - 6);
-                item->value_rc.SetRect(x + kThreePlInputCaption, y, x + kThreePlInputCaption + boxWidth, y + kThreePlInputRow - 6);
-            } else {
-                (void)ApplyColumnDef(item, table, field.kind, x, y, kThreePlInputCaption, boxWidth, kThreePlInputRow - 6, true);
-            }
-            if (field.locked || (name == "serial" && isNew))
-                item->fmt |= kFmtReadOnly;
-            if (field.mark != OrderMark::None)
-                item->value_color =
-                    field.mark == OrderMark::Required ? kPaletteRequiredCaption : kPaletteMarkedCaption;
-            if (name == "vehicle_type") {
-                item->table_name = "VEHICLE_TYPE";
-                item->table_code_item_name = "vehicle_type";
-                item->table_descr_item_name = "name";
-            }
-            if (name == "od_type" || name == "price_type") {
-                // Constants: the code is the value, the description what shows.
-                item->fmt |= kFmtCoded;
-                item->table_name = "RZ_CONSTANT";
-                item->table_code_item_name = "code";
-                item->table_descr_item_name = "descr";
-                item->table_type_item_name = "type";
-                item->table_type_item_value = field.name;
-            }
-            if (name == "bill_date" && item->value.IsEmpty())
-                item->value = item->default_value = TodayText();
-            if (name == "r_total_fee") {
-                (void)item->AddItem("r_freight", "", "", "money", "", 0);
-                (void)item->AddItem("r_other_fee", "", "", "money", "", 0);
-            }
-            if (!form->AddChild(item)) {
+            CControlItem* item = MakeOrderField(field, table, x, y, boxWidth);
+            if (!form.AddChild(item)) {
                 delete item;
                 continue;
             }
@@ -168,21 +158,50 @@ void CRZTMS3PLOrderInputDlg::BuildForm()
         }
         y += kThreePlInputRow;
     }
-    for (const char* name : {"project_name", "project_type", "supplier", "carrier_name", "vehicle_type", "box_type",
-                             "serial"}) {
-        if (CControlItem* combo = form->FindItemSz(name))
-            GetOrAddTableContainer(*combo);
+}
+
+CControlItem* CRZTMS3PLOrderInputDlg::MakeOrderField(const ThreePlOrderField& field, const UITableDef* table, int x, int y,
+                                                    int boxWidth)
+{
+    const std::string name = field.name;
+    const bool isNew = m_editNew != 0;
+    auto* item = new CControlItem;
+    item->name = field.name;
+    if (name == "package_piece") {
+        item->displayname = "包装件数:";
+        item->type = "edit";
+        item->db_type = "int";
+        item->length = 12;
+        item->name_rc.SetRect(x, y, x + kThreePlInputCaption, y + kThreePlInputRow - 6);
+        item->value_rc.SetRect(x + kThreePlInputCaption, y, x + kThreePlInputCaption + boxWidth, y + kThreePlInputRow - 6);
+    } else {
+        (void)ApplyColumnDef(item, table, field.kind, x, y, kThreePlInputCaption, boxWidth, kThreePlInputRow - 6, true);
     }
-    if (isNew) {
-        auto* rows = new CControlItem;
-        rows->name = kSerialRows;
-        rows->type = "holder";
-        rows->db_type = "string";
-        AddItem(rows);
-        GetOrAddTableContainer(*rows);
+    if (field.locked || (name == "serial" && isNew))
+        item->fmt |= kFmtReadOnly;
+    if (field.mark != ThreePlOrderMark::None)
+        item->value_color = field.mark == ThreePlOrderMark::Required ? kPaletteRequiredCaption : kPaletteMarkedCaption;
+    if (name == "vehicle_type") {
+        item->table_name = "VEHICLE_TYPE";
+        item->table_code_item_name = "vehicle_type";
+        item->table_descr_item_name = "name";
     }
-    StyleFormItems(form);
-    AddEditExitButtons(true, false);
+    if (name == "od_type" || name == "price_type") {
+        // Constants: the code is the value, the description what shows.
+        item->fmt |= kFmtCoded;
+        item->table_name = "RZ_CONSTANT";
+        item->table_code_item_name = "code";
+        item->table_descr_item_name = "descr";
+        item->table_type_item_name = "type";
+        item->table_type_item_value = field.name;
+    }
+    if (name == "bill_date" && item->value.IsEmpty())
+        item->value = item->default_value = TodayText();
+    if (name == "r_total_fee") {
+        (void)item->AddItem("r_freight", "", "", "money", "", 0);
+        (void)item->AddItem("r_other_fee", "", "", "money", "", 0);
+    }
+    return item;
 }
 
 BOOL CRZTMS3PLOrderInputDlg::OnInitDialog()

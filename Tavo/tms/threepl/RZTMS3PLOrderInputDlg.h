@@ -6,6 +6,9 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
+struct ThreePlOrderField;
+class UITableDef;
+
 class CRZTMS3PLOrderInputDlg : public CRZBaseDlg
 {
   public:
@@ -16,6 +19,11 @@ class CRZTMS3PLOrderInputDlg : public CRZBaseDlg
 
     BOOL OnInitDialog() override;
     void BuildForm();
+    // The order's rows of fields; the serial's 添加 beside it on a new order.
+    void AddOrderRows(CControlItem& form);
+    // The field defined by the UI table (the package count by its own), placed at (x, y), its
+    // marks, colour and look-up set; not yet in the form.
+    CControlItem* MakeOrderField(const ThreePlOrderField& field, const UITableDef* table, int x, int y, int boxWidth);
     void EnableFieldsByOdType(CControlItem* odType);
     int CheckRequiredFields() override;
     void OnItemModified(int code, int id) override;
