@@ -7,6 +7,7 @@
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -20,6 +21,7 @@
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -28,39 +30,34 @@ namespace
 
 constexpr int kThreePlInputRow = 36;
 constexpr int kThreePlInputCaption = 100;
-// Combos: no free text; edits: no typing.
 
-} // namespace
-
-enum class ThreePlOrderMark { None, Required, Marked };
-
-// A field of the order form: its control, the colour of its value, whether it is never typed in.
-struct ThreePlOrderField {
-    const char* name;
-    const char* kind;
-    ThreePlOrderMark mark;
-    bool locked;
-};
-
-namespace
-{
+// The fields whose value is red too, as the order's type or route calls for them.
+constexpr const char* kMarkedFields[] = {"vehicle_type", "bill_date", "serial"};
+constexpr FieldColour kRequired = FieldColour::Required;
 
 // Two fields a row in rows 1 to 4, three (row 5: two) in rows 5 to 9; the serial and its
-// button are placed apart.
-constexpr ThreePlOrderField kOrderRows[][3] = {
-    {{"project_name", "combo", ThreePlOrderMark::Required, false}, {"project_type", "combo", ThreePlOrderMark::Required, false}, {}},
-    {{"supplier", "combo", ThreePlOrderMark::Required, false}, {"carrier_name", "combo", ThreePlOrderMark::Required, false}, {}},
-    {{"od_type", "combo", ThreePlOrderMark::Required, true}, {"vehicle_type", "combo", ThreePlOrderMark::Marked, false}, {}},
-    {{"bill_date", "date", ThreePlOrderMark::Marked, false}, {"serial", "combo", ThreePlOrderMark::Marked, false}, {}},
-    {{"box_type", "combo", ThreePlOrderMark::None, false}, {"price_type", "combo", ThreePlOrderMark::None, true}, {}},
-    {{"pieces", "edit", ThreePlOrderMark::None, true}, {"cases", "edit", ThreePlOrderMark::None, false},
-     {"factory", "edit", ThreePlOrderMark::None, true}},
-    {{"package_piece", "edit", ThreePlOrderMark::None, true}, {"weight", "edit", ThreePlOrderMark::None, true},
-     {"volume", "edit", ThreePlOrderMark::None, true}},
-    {{"origin_address", "edit", ThreePlOrderMark::None, true}, {"dest_address", "edit", ThreePlOrderMark::None, true},
-     {"r_freight", "edit", ThreePlOrderMark::None, false}},
-    {{"r_other_fee", "edit", ThreePlOrderMark::None, false}, {"r_other_fee_remark", "edit", ThreePlOrderMark::None, false},
-     {"r_total_fee", "edit", ThreePlOrderMark::None, true}},
+// button are placed apart. A read-only combo is pick-only, a read-only edit not typed in; a
+// required field's value is red.
+constexpr FormField kOrderRows[][3] = {
+    {{.name = "project_name", .kind = "combo", .colour = kRequired},
+     {.name = "project_type", .kind = "combo", .colour = kRequired},
+     {}},
+    {{.name = "supplier", .kind = "combo", .colour = kRequired},
+     {.name = "carrier_name", .kind = "combo", .colour = kRequired},
+     {}},
+    {{.name = "od_type", .kind = "combo", .fmt = kFmtReadOnly, .colour = kRequired},
+     {.name = "vehicle_type", .kind = "combo"},
+     {}},
+    {{.name = "bill_date", .kind = "date"}, {.name = "serial", .kind = "combo"}, {}},
+    {{.name = "box_type", .kind = "combo"}, {.name = "price_type", .kind = "combo", .fmt = kFmtReadOnly}, {}},
+    {{.name = "pieces", .fmt = kFmtReadOnly}, {.name = "cases"}, {.name = "factory", .fmt = kFmtReadOnly}},
+    {{.name = "package_piece", .fmt = kFmtReadOnly},
+     {.name = "weight", .fmt = kFmtReadOnly},
+     {.name = "volume", .fmt = kFmtReadOnly}},
+    {{.name = "origin_address", .fmt = kFmtReadOnly},
+     {.name = "dest_address", .fmt = kFmtReadOnly},
+     {.name = "r_freight"}},
+    {{.name = "r_other_fee"}, {.name = "r_other_fee_remark"}, {.name = "r_total_fee", .fmt = kFmtReadOnly}},
 };
 
 CString TodayText()
@@ -107,8 +104,8 @@ void CRZTMS3PLOrderInputDlg::BuildForm()
     for (const char* name : {"id", "department_id"})
         (void)AddHiddenField(*form, name, m_record.GetValue(name), HiddenOnReset::KeepsValue);
     AddOrderRows(*form);
-    for (const char* name : {"project_name", "project_type", "supplier", "carrier_name", "vehicle_type", "box_type",
-                             "serial"}) {
+    for (const char* name :
+         {"project_name", "project_type", "supplier", "carrier_name", "vehicle_type", "box_type", "serial"}) {
         if (CControlItem* combo = form->FindItemSz(name))
             GetOrAddTableContainer(*combo);
     }
@@ -139,7 +136,7 @@ void CRZTMS3PLOrderInputDlg::AddOrderRows(CControlItem& form)
         ++rowNumber;
         const int valueWidth = rowNumber <= 4 ? halfValue : thirdValue;
         int x = margin;
-        for (const ThreePlOrderField& field : row) {
+        for (const FormField& field : row) {
             if (field.name == nullptr)
                 break;
             const std::string name = field.name;
@@ -152,16 +149,16 @@ void CRZTMS3PLOrderInputDlg::AddOrderRows(CControlItem& form)
                 continue;
             }
             if (name == "serial" && isNew)
-                (void)AddButtonItem("small_button", "添加", kCmdAdd, x + kThreePlInputCaption + boxWidth + 4, y + 7,
-                                    40, 22);
+                (void)AddButtonItem("small_button", "添加", kCmdAdd, x + kThreePlInputCaption + boxWidth + 4,
+                                    y + 7, 40, 22);
             x += kThreePlInputCaption + boxWidth;
         }
         y += kThreePlInputRow;
     }
 }
 
-CControlItem* CRZTMS3PLOrderInputDlg::MakeOrderField(const ThreePlOrderField& field, const UITableDef* table, int x, int y,
-                                                    int boxWidth)
+CControlItem* CRZTMS3PLOrderInputDlg::MakeOrderField(const FormField& field, const UITableDef* table, int x,
+                                                     int y, int boxWidth)
 {
     const std::string name = field.name;
     const bool isNew = m_editNew != 0;
@@ -173,14 +170,19 @@ CControlItem* CRZTMS3PLOrderInputDlg::MakeOrderField(const ThreePlOrderField& fi
         item->db_type = "int";
         item->length = 12;
         item->name_rc.SetRect(x, y, x + kThreePlInputCaption, y + kThreePlInputRow - 6);
-        item->value_rc.SetRect(x + kThreePlInputCaption, y, x + kThreePlInputCaption + boxWidth, y + kThreePlInputRow - 6);
+        item->value_rc.SetRect(x + kThreePlInputCaption, y, x + kThreePlInputCaption + boxWidth,
+                               y + kThreePlInputRow - 6);
     } else {
-        (void)ApplyColumnDef(item, table, field.kind, x, y, kThreePlInputCaption, boxWidth, kThreePlInputRow - 6, true);
+        (void)ApplyColumnDef(item, table, field.kind, x, y, kThreePlInputCaption, boxWidth,
+                             kThreePlInputRow - 6, true);
     }
-    if (field.locked || (name == "serial" && isNew))
+    item->fmt |= field.fmt;
+    if (name == "serial" && isNew)
         item->fmt |= kFmtReadOnly;
-    if (field.mark != ThreePlOrderMark::None)
-        item->value_color = field.mark == ThreePlOrderMark::Required ? kPaletteRequiredCaption : kPaletteMarkedCaption;
+    if (field.colour == FieldColour::Required)
+        item->value_color = kPaletteRequiredCaption;
+    else if (std::find(std::begin(kMarkedFields), std::end(kMarkedFields), name) != std::end(kMarkedFields))
+        item->value_color = kPaletteMarkedCaption;
     if (name == "vehicle_type") {
         item->table_name = "VEHICLE_TYPE";
         item->table_code_item_name = "vehicle_type";
@@ -212,7 +214,8 @@ BOOL CRZTMS3PLOrderInputDlg::OnInitDialog()
         ReloadRecord(CString());
     if (FindItemIn(kTable, "vehicle_type") != nullptr)
         QueryVehicleTypes("vehicle_type", FALSE);
-    if (const CControlItem* project = FindItemIn(kTable, "project_name"); project != nullptr && project->type == "combo")
+    if (const CControlItem* project = FindItemIn(kTable, "project_name");
+        project != nullptr && project->type == "combo")
         QueryProjectUsers("project_name");
     return TRUE;
 }
@@ -272,10 +275,12 @@ void CRZTMS3PLOrderInputDlg::OnItemModified(int code, int id)
                 FillPackageQuantities(record);
         } else if (name == "pieces") {
             if (const CRZTable* record = ChosenSerialRecord()) {
-                if (const std::optional<CString> cases = CasesForPieces(item->GetValue(), record->GetValue("package_piece")))
+                if (const std::optional<CString> cases =
+                        CasesForPieces(item->GetValue(), record->GetValue("package_piece")))
                     SetFormValue("cases", *cases);
             }
-        } else if ((name == "r_freight" || name == "r_other_fee") && FindItemIn(kTable, "r_total_fee") != nullptr) {
+        } else if ((name == "r_freight" || name == "r_other_fee") &&
+                   FindItemIn(kTable, "r_total_fee") != nullptr) {
             CalcTax("r_total_fee");
         }
     }
@@ -330,8 +335,8 @@ void CRZTMS3PLOrderInputDlg::AddSerialRows()
         picker.m_result.DetachTable(record);
         rows->AddTable(record);
         if (box != nullptr)
-            (void)box->AddItemWithData(platform::Utf8ToGbkString(record->GetValue("serial").str()).c_str(), record,
-                                       FALSE);
+            (void)box->AddItemWithData(platform::Utf8ToGbkString(record->GetValue("serial").str()).c_str(),
+                                       record, FALSE);
     }
     if (box != nullptr && !rows->Records().empty())
         (void)box->SetCurSel(0, FALSE);

@@ -6,7 +6,7 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-struct ThreePlOrderField;
+struct FormField;
 class UITableDef;
 
 class CRZTMS3PLOrderInputDlg : public CRZBaseDlg
@@ -23,7 +23,7 @@ class CRZTMS3PLOrderInputDlg : public CRZBaseDlg
     void AddOrderRows(CControlItem& form);
     // The field defined by the UI table (the package count by its own), placed at (x, y), its
     // marks, colour and look-up set; not yet in the form.
-    CControlItem* MakeOrderField(const ThreePlOrderField& field, const UITableDef* table, int x, int y, int boxWidth);
+    CControlItem* MakeOrderField(const FormField& field, const UITableDef* table, int x, int y, int boxWidth);
     void EnableFieldsByOdType(CControlItem* odType);
     int CheckRequiredFields() override;
     void OnItemModified(int code, int id) override;
