@@ -39,11 +39,11 @@ const PolicyFixedEntry kPolicyPackageTypes[] = {
 };
 const PolicyFixedEntry kPolicyLoadingTypes[] = {{"1", "箱式运输"}, {"2", "非箱式运输"}};
 
-struct PolicyHiddenField {
+struct PolicyHiddenItem {
     const char* name;
     const char* kind;
 };
-const PolicyHiddenField kPolicyHiddenFields[] = {
+const PolicyHiddenItem kPolicyHiddenItems[] = {
     {"id", "id"},
     {"company_id", "id"},
     {"department_id", "id"},
@@ -189,7 +189,7 @@ void CPolicyBillDlg::BuildForm()
     // The region and policy-file replies keep their rows in these.
     AddHolderItem("zjxl_province");
     AddHolderItem("POLICY_FILE");
-    for (const PolicyHiddenField& hidden : kPolicyHiddenFields) {
+    for (const PolicyHiddenItem& hidden : kPolicyHiddenItems) {
         auto* item = new CControlItem;
         item->name = hidden.name;
         item->db_type = hidden.kind;

@@ -10,6 +10,7 @@
 #include <string>
 
 struct DialogOpenArgs;
+struct FormGrid;
 
 // rate x quantity as the form shows it: the rate read with 3 decimals, the quantity with 6, the
 // product with up to 9 and no redundant zeros, empty for a zero product; none when the product
@@ -32,4 +33,6 @@ class CShippingOrderInDecreaseFeeDlg : public CRZBaseDlg
 
   private:
     void BuildForm();
+    // The change's own fields from top, on the summary's grid of cells.
+    void AddChangeFields(const FormGrid& grid, int top);
 };
