@@ -282,6 +282,21 @@ void PlaceTransportOrderHeader(FormBuilder& build, const char* dispatchKind, int
         top);
 }
 
+// The trip's costs and deposits from top, three rows under every way of paying.
+void PlaceTripCosts(FormBuilder& build, int top)
+{
+    build.PlaceRows({{0,
+                      {{"detention_fee", "edit", FieldWidth::One, 0},
+                       {"forklift_fee", "edit", FieldWidth::One, 0},
+                       {"loading_fee", "edit", FieldWidth::One, 0}}},
+                     {28,
+                      {{"landing_fee", "edit", FieldWidth::One, 0},
+                       {"consumable_value", "edit", FieldWidth::One, 0},
+                       {"consumable_deposit", "edit", FieldWidth::One, 0}}},
+                     {56, {{"deposit", "edit", FieldWidth::One, 0}}}},
+                    top);
+}
+
 // The fees from feeTop of an order paid the usual ways, with the oil card and its 添加油卡 on the
 // third row; the freight is their sum.
 void PlaceTransportOrderFees(FormBuilder& build, int feeTop)
@@ -302,17 +317,9 @@ void PlaceTransportOrderFees(FormBuilder& build, int feeTop)
     (void)build.Place({"oil_card", "edit", FieldWidth::One, 0}, x + 4 + build.valueWidth - 4, feeTop + 56);
     build.PlaceRows({{84,
                       {{"freight", "edit", FieldWidth::One, kReadOnlyMarker},
-                       {"advance_oil", "edit", FieldWidth::One, 0}}},
-                     {112,
-                      {{"detention_fee", "edit", FieldWidth::One, 0},
-                       {"forklift_fee", "edit", FieldWidth::One, 0},
-                       {"loading_fee", "edit", FieldWidth::One, 0}}},
-                     {140,
-                      {{"landing_fee", "edit", FieldWidth::One, 0},
-                       {"consumable_value", "edit", FieldWidth::One, 0},
-                       {"consumable_deposit", "edit", FieldWidth::One, 0}}},
-                     {168, {{"deposit", "edit", FieldWidth::One, 0}}}},
+                       {"advance_oil", "edit", FieldWidth::One, 0}}}},
                     feeTop);
+    PlaceTripCosts(build, feeTop + 112);
     build.Summands("freight",
                    {"prepay", "collect", "collect_card", "receipt_pay", "monthly", "oil_card", "other_fee"});
 }
@@ -335,16 +342,7 @@ void PlaceAdvanceFees(FormBuilder& build, int feeTop)
                     feeTop + 28);
     x = build.Place({"oil_company", "combo", FieldWidth::One, 0}, x + 4, feeTop + 28);
     (void)build.Place({"oil_card", "edit", FieldWidth::One, 0}, x, feeTop + 28);
-    build.PlaceRows({{56,
-                      {{"detention_fee", "edit", FieldWidth::One, 0},
-                       {"forklift_fee", "edit", FieldWidth::One, 0},
-                       {"loading_fee", "edit", FieldWidth::One, 0}}},
-                     {84,
-                      {{"landing_fee", "edit", FieldWidth::One, 0},
-                       {"consumable_value", "edit", FieldWidth::One, 0},
-                       {"consumable_deposit", "edit", FieldWidth::One, 0}}},
-                     {112, {{"deposit", "edit", FieldWidth::One, 0}}}},
-                    feeTop);
+    PlaceTripCosts(build, feeTop + 56);
 }
 
 } // namespace
