@@ -19,8 +19,8 @@ void PlaceAdmittedField(CMyDialog& dialog, CControlItem& form, const UITableDef*
         item->db_type = field.dbType;
     const int captionWidth = field.captionWidth > 0 ? field.captionWidth : grid.captionWidth;
     const int valueWidth = field.valueWidth > 0 ? field.valueWidth : grid.ValueWidth(field.span);
-    (void)dialog.ApplyColumnDef(item, table, field.kind, grid.CellLeft(column), grid.RowTop(row), captionWidth,
-                                valueWidth, grid.FieldHeight(), true);
+    (void)dialog.ApplyColumnDef(item, table, field.kind, grid.CellLeft(column), grid.RowTop(row),
+                                captionWidth, valueWidth, grid.FieldHeight(), true);
     if (field.caption != nullptr)
         item->displayname = field.caption;
     if (field.length > 0)
@@ -34,8 +34,8 @@ void PlaceAdmittedField(CMyDialog& dialog, CControlItem& form, const UITableDef*
 
 } // namespace
 
-int PlaceAdmittedFormFields(CMyDialog& dialog, CControlItem& form, const UITableDef* table, const FormGrid& grid,
-                            std::span<const FormField> fields, int row, int column)
+int PlaceAdmittedFormFields(CMyDialog& dialog, CControlItem& form, const UITableDef* table,
+                            const FormGrid& grid, std::span<const FormField> fields, int row, int column)
 {
     for (const FormField& field : fields) {
         PlaceAdmittedField(dialog, form, table, grid, field, row, column);
@@ -44,8 +44,8 @@ int PlaceAdmittedFormFields(CMyDialog& dialog, CControlItem& form, const UITable
     return column;
 }
 
-void PlaceAdmittedFormCells(CMyDialog& dialog, CControlItem& form, const UITableDef* table, const FormGrid& grid,
-                            std::span<const FormField> fields)
+void PlaceAdmittedFormCells(CMyDialog& dialog, CControlItem& form, const UITableDef* table,
+                            const FormGrid& grid, std::span<const FormField> fields)
 {
     for (const FormField& field : fields)
         PlaceAdmittedField(dialog, form, table, grid, field, field.at.row, field.at.column);

@@ -13,8 +13,8 @@ class CMyDialog;
 class UITableDef;
 
 // The fields side by side on a row of the grid from a column; the column after them.
-int PlaceAdmittedFormFields(CMyDialog& dialog, CControlItem& form, const UITableDef* table, const FormGrid& grid,
-                            std::span<const FormField> fields, int row, int column = 0);
+int PlaceAdmittedFormFields(CMyDialog& dialog, CControlItem& form, const UITableDef* table,
+                            const FormGrid& grid, std::span<const FormField> fields, int row, int column = 0);
 // Each field at its own cell (FormField::at) of the grid.
-void PlaceAdmittedFormCells(CMyDialog& dialog, CControlItem& form, const UITableDef* table, const FormGrid& grid,
-                            std::span<const FormField> fields);
+void PlaceAdmittedFormCells(CMyDialog& dialog, CControlItem& form, const UITableDef* table,
+                            const FormGrid& grid, std::span<const FormField> fields);

@@ -3,10 +3,10 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/forms/FormFields.h"
-#include "Tavo/tms/AdmittedFormFields.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/AdmittedFormFields.h"
 #include "src/dates/DateTime.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
@@ -74,13 +74,17 @@ void CRZTMSExceptionDlg::BuildForm()
         AddItem(form);
         for (const char* name : {"id", "shipping_order_id", "order_id"})
             (void)form->AddItem(name, "", m_record.GetValue(name).str().c_str(), "id", "id", 0);
-        (void)form->AddItem("order_type", "", m_record.GetValue("order_type").str().c_str(), "string", "", 32);
+        (void)form->AddItem("order_type", "", m_record.GetValue("order_type").str().c_str(), "string", "",
+                            32);
         AddDepartmentItem(form);
     }
     int y = m_buttonMargin[1] > 0 ? m_buttonMargin[1] : 10;
     for (const ExceptionRow& row : kExceptionRows) {
-        const FormGrid grid{.left = margin, .top = y, .captionWidth = kExceptionCaption,
-                            .valueWidth = normal + kExceptionColumnGap, .rowHeight = row.height,
+        const FormGrid grid{.left = margin,
+                            .top = y,
+                            .captionWidth = kExceptionCaption,
+                            .valueWidth = normal + kExceptionColumnGap,
+                            .rowHeight = row.height,
                             .fieldHeight = row.height - 4};
         int column = 0;
         for (FormField field : row.fields) {

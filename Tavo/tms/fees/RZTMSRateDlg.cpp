@@ -16,7 +16,7 @@ constexpr int kRateFieldHeight = 30;
 
 // Each lookup keeps its rows in a record container of the item's own name.
 constexpr const char* kRateLookupItems[] = {"weight_unit", "volume_unit", "vehicle_type", "origin_station",
-                                        "dest_station"};
+                                            "dest_station"};
 
 // The tariff's key, kind and route, four cells a row.
 constexpr FormField kRateKeyRows[] = {
@@ -77,12 +77,15 @@ void CRZTMSRateDlg::BuildLayout()
     const int margin = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
     const TmsRateForm rate{.width = width,
-                        .margin = margin,
-                        .top = top,
-                        .grid = {.left = margin, .top = top, .captionWidth = kRateCaptionWidth,
-                                 .valueWidth = CellValueWidth(width, margin), .rowHeight = kRateRowHeight,
-                                 .fieldHeight = kRateFieldHeight},
-                        .table = theTableContainer.FindUITable(kUITable)};
+                           .margin = margin,
+                           .top = top,
+                           .grid = {.left = margin,
+                                    .top = top,
+                                    .captionWidth = kRateCaptionWidth,
+                                    .valueWidth = CellValueWidth(width, margin),
+                                    .rowHeight = kRateRowHeight,
+                                    .fieldHeight = kRateFieldHeight},
+                           .table = theTableContainer.FindUITable(kUITable)};
 
     CControlItem* form = FindItem(m_tableName);
     if (form == nullptr) {
@@ -134,7 +137,8 @@ CControlItem* CRZTMSRateDlg::PlaceRateCell(CControlItem& form, const TmsRateForm
             return nullptr;
         }
     }
-    (void)ApplyColumnDef(item, rate.table, kind, x, y, kRateCaptionWidth, valueWidth, kRateFieldHeight, colon);
+    (void)ApplyColumnDef(item, rate.table, kind, x, y, kRateCaptionWidth, valueWidth, kRateFieldHeight,
+                         colon);
     return item;
 }
 

@@ -27,8 +27,8 @@ class CRZTMSRateDlg : public CRZBaseDlg
 
   private:
     // The field of the name, found or added, defined by the UI table and placed at (x, y).
-    CControlItem* PlaceRateCell(CControlItem& form, const TmsRateForm& rate, const char* name, const char* kind,
-                                bool colon, int x, int y, int valueWidth);
+    CControlItem* PlaceRateCell(CControlItem& form, const TmsRateForm& rate, const char* name,
+                                const char* kind, bool colon, int x, int y, int valueWidth);
     // The step and range bands under the key rows, and the rounding boxes.
     void AddRateBands(CControlItem& form, const TmsRateForm& rate);
     void RenameBandPrices(const CString& qType);

@@ -2,8 +2,8 @@
 // built-in A4 landscape page; then the names, formats, colours and hidden totals every layout
 // gets, and the dialog sized to the page.
 
-#include "Tavo/tms/loadinglist/RZTMSTransportOrderLoadingListSubDlg.h"
 #include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/tms/loadinglist/RZTMSTransportOrderLoadingListSubDlg.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
@@ -29,8 +29,8 @@ namespace
 constexpr UINT kLoadingListLandscapeFlag = kLayoutLandscape;
 constexpr const char* kGoodsUiTable = "uk_table_rz_transport_order_relate_goods";
 // The names a template's goods list may carry, in the order they are tried.
-constexpr const char* kTemplateListNames[] = {"TRANSPORT_ORDER_LOADING_GOODS_LIST", "TRANSPORT_ORDER_RELATE_GOODS",
-                                              "RZ_TRANSPORT_ORDER_RELATE_GOODS"};
+constexpr const char* kTemplateListNames[] = {
+    "TRANSPORT_ORDER_LOADING_GOODS_LIST", "TRANSPORT_ORDER_RELATE_GOODS", "RZ_TRANSPORT_ORDER_RELATE_GOODS"};
 
 // A value the note carries without showing it.
 struct LoadingHiddenItem {
@@ -153,8 +153,9 @@ void CRZTMSTransportOrderLoadingListSubDlg::LoadLayout()
     CAPPParamItem templates;
     (void)theLogisticsDB.QueryPrintTemplates(environment.GetCompanyId(), environment.GetLoginDepartmentId(),
                                              kPrintType, CString(), &templates, FALSE, TRUE);
-    m_templateId = templates.children.empty() ? CString()
-                                              : CString(templates.children.front()->GetChildValue("id").c_str());
+    m_templateId = templates.children.empty()
+                       ? CString()
+                       : CString(templates.children.front()->GetChildValue("id").c_str());
     CControlItem* root = nullptr;
     if (IsPositiveIntString(m_templateId.str())) {
         std::unique_ptr<CControlItem> designed(LoadNoteTemplate(m_templateId));
@@ -315,7 +316,8 @@ void CRZTMSTransportOrderLoadingListSubDlg::AddLoadingTitle(CControlItem& root, 
         op->length = 32;
     }
     // The session keeps the department's names in UTF-8; captions are the program's own text.
-    const CString department = session.departmentTitle.IsEmpty() ? session.departmentName : session.departmentTitle;
+    const CString department =
+        session.departmentTitle.IsEmpty() ? session.departmentName : session.departmentTitle;
     if (CControlItem* title = LoadingField(&root, "title", "", "text", "")) {
         const int right = note.pageWidth - note.margin;
         title->displayname = CString(platform::Utf8ToGbkString(department.str()).c_str()) + "货物清单";
@@ -380,8 +382,8 @@ int CRZTMSTransportOrderLoadingListSubDlg::AddLoadingRowTwo(CControlItem& root, 
     return right;
 }
 
-void CRZTMSTransportOrderLoadingListSubDlg::AddLoadingGoodsList(CControlItem& root, const LoadingNoteForm& note,
-                                                                int right)
+void CRZTMSTransportOrderLoadingListSubDlg::AddLoadingGoodsList(CControlItem& root,
+                                                                const LoadingNoteForm& note, int right)
 {
     auto* list = new CControlItem;
     list->name = m_mainListName.IsEmpty() ? CString(kGoodsList) : m_mainListName;

@@ -1,8 +1,8 @@
 // The cargo tracking page's items and geometry: the two-row query bar, the waybill and tracking
 // lists, the borrowed waybill form, the transport legs and the three receipt sections.
 
-#include "Tavo/tms/services/RZTMSCargoTrackingInfoSubDlg.h"
 #include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/tms/services/RZTMSCargoTrackingInfoSubDlg.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
@@ -19,11 +19,24 @@
 namespace
 {
 
-constexpr const char* kCargoCheckColumns[] = {
-    "accept_date",       "number",          "dest_station",      "goods_name",     "package_name", "piece",
-    "consignor_name",    "consignee_name",  "consignee_contact", "consignee_phone", "consignee_address",
-    "consignor_contact", "consignor_phone", "weight",            "volume",         "receipt_require", "remark",
-    "settlement_type"};
+constexpr const char* kCargoCheckColumns[] = {"accept_date",
+                                              "number",
+                                              "dest_station",
+                                              "goods_name",
+                                              "package_name",
+                                              "piece",
+                                              "consignor_name",
+                                              "consignee_name",
+                                              "consignee_contact",
+                                              "consignee_phone",
+                                              "consignee_address",
+                                              "consignor_contact",
+                                              "consignor_phone",
+                                              "weight",
+                                              "volume",
+                                              "receipt_require",
+                                              "remark",
+                                              "settlement_type"};
 
 CControlItem* MakeCargoItem(const char* name, const char* caption, const char* kind, const char* dbType)
 {
@@ -70,7 +83,8 @@ void CRZTMSCargoTrackingInfoSubDlg::BuildLayout()
     AddLayoutButtons(check, true);
 
     // Its own three columns, which the layout's definition must not extend.
-    CControlItem* tracks = MakeCargoList(kTrackingList, "RZ_TRACKING_LIST", "ui_table_rz_tracking_list", "跟踪信息");
+    CControlItem* tracks =
+        MakeCargoList(kTrackingList, "RZ_TRACKING_LIST", "ui_table_rz_tracking_list", "跟踪信息");
     tracks->name_rc.SetRect(margin, y1 - 22, margin + u, y1);
     tracks->value_rc.SetRect(margin, y1, margin + 12 * u, y1 + 228);
     tracks->fmt |= kFmtOwnColumns | kFmtFramed | kFmtListNoSorting | kFmtNoSequence;
@@ -238,7 +252,8 @@ void CRZTMSCargoTrackingInfoSubDlg::AddTransportSection(int u, int k)
     for (const auto& column : columns) {
         CControlItem* item = MakeCargoItem(column.name, column.caption, "", "string");
         const std::string name = column.name;
-        item->name_rc.SetRect(0, 0, column.width, name == "number" || name == "dispatch_station_name" ? 26 : 0);
+        item->name_rc.SetRect(0, 0, column.width,
+                              name == "number" || name == "dispatch_station_name" ? 26 : 0);
         item->namealign = kAlignCenter;
         item->valuealign = kAlignCenter;
         item->text_color = m_textColor;

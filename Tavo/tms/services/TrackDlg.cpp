@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <string_view>
 
-CTrackDlg::CTrackDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd) {}
+CTrackDlg::CTrackDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+}
 
 CTrackDlg::~CTrackDlg() = default;
 
@@ -34,12 +36,14 @@ CControlItem* CTrackDlg::MakeTrackList(const char* name, const char* caption, co
     return list;
 }
 
-void CTrackDlg::PlaceTrackFields(CControlItem& header, const FormGrid& grid, std::span<const FormField> fields)
+void CTrackDlg::PlaceTrackFields(CControlItem& header, const FormGrid& grid,
+                                 std::span<const FormField> fields)
 {
     constexpr size_t kPerRow = 4;
     for (size_t first = 0; first < fields.size(); first += kPerRow)
-        (void)PlaceAdmittedFormFields(*this, header, nullptr, grid, fields.subspan(first, std::min(kPerRow, fields.size() - first)),
-                              static_cast<int>(first / kPerRow));
+        (void)PlaceAdmittedFormFields(*this, header, nullptr, grid,
+                                      fields.subspan(first, std::min(kPerRow, fields.size() - first)),
+                                      static_cast<int>(first / kPerRow));
     for (const FormField& field : fields) {
         CControlItem* item = header.FindItemSz(field.name);
         if (item != nullptr && std::string_view(field.kind) == "date")

@@ -39,7 +39,8 @@ class CTrackDlg : public CRZBaseDlg
 
   protected:
     // A list of the tracking views (not yet added to the dialog), framed in their blue.
-    [[nodiscard]] static CControlItem* MakeTrackList(const char* name, const char* caption, const char* uiTable);
+    [[nodiscard]] static CControlItem* MakeTrackList(const char* name, const char* caption,
+                                                     const char* uiTable);
     // The order's key data into the header, four fields a row on the grid; a date starts at today.
     void PlaceTrackFields(CControlItem& header, const FormGrid& grid, std::span<const FormField> fields);
 };

@@ -3,10 +3,10 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/RecordIds.h"
 #include "Tavo/framework/forms/FormFields.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
@@ -25,8 +25,8 @@ constexpr int kTransportTrackMargin = 10;
 constexpr int kTransportTrackRow = 30;
 
 // The waybill list never shows these columns of its layout.
-constexpr const char* kTransportTrackHiddenColumns[] = {"update_count", "uc",         "urgent",   "need_pickup",
-                                                        "shipping_order_state", "days_in_wms", "via_station"};
+constexpr const char* kTransportTrackHiddenColumns[] = {
+    "update_count", "uc", "urgent", "need_pickup", "shipping_order_state", "days_in_wms", "via_station"};
 
 } // namespace
 
@@ -100,8 +100,11 @@ TrackTransportForm CTrackTransportDlg::MeasureForm()
             .height = height,
             .margin = kTransportTrackMargin,
             .top = top,
-            .header = {.left = kTransportTrackMargin, .top = top, .captionWidth = captionWidth,
-                       .valueWidth = valueWidth, .rowHeight = kTransportTrackRow},
+            .header = {.left = kTransportTrackMargin,
+                       .top = top,
+                       .captionWidth = captionWidth,
+                       .valueWidth = valueWidth,
+                       .rowHeight = kTransportTrackRow},
             .buttonWidth = buttonWidth,
             .buttonHeight = buttonHeight,
             .buttonStep = buttonWidth + std::min(buttonWidth / 6, 8)};
@@ -120,9 +123,10 @@ void CTrackTransportDlg::BuildLayout()
     AddHeaderFields(*header, form);
     const int buttonsLeft = form.width / 6;
     const int buttonsTop = form.top + 75;
-    AddButtonItem("small_button", "新建", kCmdNew, buttonsLeft, buttonsTop, form.buttonWidth, form.buttonHeight);
-    AddButtonItem("small_button", "修改", kCmdModify, buttonsLeft + form.buttonStep, buttonsTop, form.buttonWidth,
+    AddButtonItem("small_button", "新建", kCmdNew, buttonsLeft, buttonsTop, form.buttonWidth,
                   form.buttonHeight);
+    AddButtonItem("small_button", "修改", kCmdModify, buttonsLeft + form.buttonStep, buttonsTop,
+                  form.buttonWidth, form.buttonHeight);
     AddButtonItem("small_button", "删除", kCmdDelete, buttonsLeft + 3 * form.buttonStep, buttonsTop,
                   form.buttonWidth, form.buttonHeight);
     AddTrackList(form);
@@ -180,7 +184,8 @@ void CTrackTransportDlg::AddAbnormalityRow(const TrackTransportForm& form)
 void CTrackTransportDlg::AddGoodsList(CControlItem& header, const TrackTransportForm& form)
 {
     const int top = form.top;
-    CControlItem* goods = MakeTrackList(kGoodsList, "托运单信息列表:", "uk_table_rz_transport_order_relate_goods");
+    CControlItem* goods =
+        MakeTrackList(kGoodsList, "托运单信息列表:", "uk_table_rz_transport_order_relate_goods");
     goods->fmt |= kFmtOwnColumns | kFmtListCheckBoxes;
     goods->name_rc.SetRect(form.margin, top + 291, form.margin + 120, top + 311);
     goods->value_rc.SetRect(form.margin, top + 311, form.width - form.margin,
@@ -203,8 +208,9 @@ void CTrackTransportDlg::BuildListColumns(CControlItem* list)
     if (table == nullptr)
         return;
     for (const CControlItem* column : table->columns) {
-        const bool hidden = std::any_of(std::begin(kTransportTrackHiddenColumns), std::end(kTransportTrackHiddenColumns),
-                                        [&](const char* name) { return column->name == name; });
+        const bool hidden =
+            std::any_of(std::begin(kTransportTrackHiddenColumns), std::end(kTransportTrackHiddenColumns),
+                        [&](const char* name) { return column->name == name; });
         if (!hidden && !column->displayname.IsEmpty())
             (void)AddItemFromColumn(list, column, 0);
     }
@@ -290,7 +296,8 @@ void CTrackTransportDlg::ApplyReplyRows(CControlItem* list, CAPPParamItem* items
 {
     CMyListCtrl* grid = TrackGrid();
     CRZTableContainer* container = FindTableContainer(kTrackList);
-    if (list == nullptr || list->name != kTrackList || grid == nullptr || container == nullptr || items == nullptr) {
+    if (list == nullptr || list->name != kTrackList || grid == nullptr || container == nullptr ||
+        items == nullptr) {
         CTrackDlg::ApplyReplyRows(list, items);
         return;
     }
@@ -427,7 +434,8 @@ CString CTrackTransportDlg::DeleteQuestion(const CRZTable& row)
     const CString number = row.GetValue("number");
     CString question;
     if (!number.IsEmpty()) {
-        question.Format("    您真的要删除单号为【%s】的记录吗? ", platform::Utf8ToGbkString(number.str()).c_str());
+        question.Format("    您真的要删除单号为【%s】的记录吗? ",
+                        platform::Utf8ToGbkString(number.str()).c_str());
     } else {
         question = "    您真的要删除该条记录吗?";
     }
@@ -482,7 +490,8 @@ void CTrackTransportDlg::SendOrderSMS()
     request.AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
     request.AddChild("order_id", m_record.GetValue("id").str());
     request.AddChild("order_type", "transport_order");
-    if (const CControlItem* field = FindItem("abnormal_descr"); field != nullptr && !field->GetValue().IsEmpty())
+    if (const CControlItem* field = FindItem("abnormal_descr");
+        field != nullptr && !field->GetValue().IsEmpty())
         request.AddChild("abnormal_descr", field->GetValue().str());
     (void)PostSave("/api/sendRZSMS", "sms", &request, kFlagQuiet);
 }

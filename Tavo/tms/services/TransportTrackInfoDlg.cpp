@@ -25,15 +25,19 @@ constexpr int kOrderTrackMargin = 10;
 constexpr int kOrderTrackRow = 30;
 
 constexpr FormField kTransferOrderTrackFields[] = {
-    TrackShownField("number", "合同编号:"),          TrackShownField("carrier_number", "供应商单号:"),
-    TrackShownField("carrier_name", "承运单位:"),    TrackShownField("carrier_phone", "供应商电话:"),
-    TrackShownField("query_phone", "查货电话:"),     TrackShownField("dest_station_name", "到站:"),
-    TrackShownField("dest_station_phone", "到站电话:"), TrackShownField("dispatch_time", "中转时间:"),
+    TrackShownField("number", "合同编号:"),
+    TrackShownField("carrier_number", "供应商单号:"),
+    TrackShownField("carrier_name", "承运单位:"),
+    TrackShownField("carrier_phone", "供应商电话:"),
+    TrackShownField("query_phone", "查货电话:"),
+    TrackShownField("dest_station_name", "到站:"),
+    TrackShownField("dest_station_phone", "到站电话:"),
+    TrackShownField("dispatch_time", "中转时间:"),
 };
 constexpr FormField kTransportTrackFields[] = {
-    TrackShownField("t_number", "运输单号:"),    TrackShownField("batch_number", "车次批号:"),
-    TrackShownField("supplier", "供应商:"),      TrackShownField("vehicle_number", "车牌号码:"),
-    TrackShownField("driver_name", "司机:"),     TrackShownField("driver_phone", "司机电话:"),
+    TrackShownField("t_number", "运输单号:"),      TrackShownField("batch_number", "车次批号:"),
+    TrackShownField("supplier", "供应商:"),        TrackShownField("vehicle_number", "车牌号码:"),
+    TrackShownField("driver_name", "司机:"),       TrackShownField("driver_phone", "司机电话:"),
     TrackShownField("dispatch_time", "发车时间:"), TrackDateField("delivery_time", "送货时间:"),
 };
 
@@ -64,7 +68,11 @@ const std::vector<OrderTrackKind>& OrderTrackKinds()
          "/api/v1/transport/query",
          {"t_s", "batch_number", "id", "arrived_time"},
          kTransportTrackFields},
-        {"task", "RZ_T_ORDER_TASK", "/api/v1/OrderTask/query", {"t_s", "batch_number", "id", "arrived_time"}, {}},
+        {"task",
+         "RZ_T_ORDER_TASK",
+         "/api/v1/OrderTask/query",
+         {"t_s", "batch_number", "id", "arrived_time"},
+         {}},
     };
     return kinds;
 }
@@ -78,16 +86,38 @@ const OrderTrackKind* FindOrderTrackKind(const CString& orderType)
 }
 
 // The related orders' columns, in this order, where the layout has them.
-constexpr const char* kOrderTrackRelatedHead[] = {
-    "order_time",  "order_number", "b_t",          "disp_time",    "t_number",       "t_t",         "origin_address",
-    "dest_address", "supplier",    "carrier_number", "vehicle_number", "vehicle_type", "driver_name", "driver_phone",
-    "goods_name",  "package_name", "r_piece",      "r_weight",     "r_volume",       "r_freight",   "r_other_fee",
-    "r_total_fee", "tos",          "is_submit",    "project_name", "project_type",   "customer_name"};
-constexpr const char* kOrderTrackRegions[] = {"consignor_province", "consignor_city",  "consignor_county",
+constexpr const char* kOrderTrackRelatedHead[] = {"order_time",
+                                                  "order_number",
+                                                  "b_t",
+                                                  "disp_time",
+                                                  "t_number",
+                                                  "t_t",
+                                                  "origin_address",
+                                                  "dest_address",
+                                                  "supplier",
+                                                  "carrier_number",
+                                                  "vehicle_number",
+                                                  "vehicle_type",
+                                                  "driver_name",
+                                                  "driver_phone",
+                                                  "goods_name",
+                                                  "package_name",
+                                                  "r_piece",
+                                                  "r_weight",
+                                                  "r_volume",
+                                                  "r_freight",
+                                                  "r_other_fee",
+                                                  "r_total_fee",
+                                                  "tos",
+                                                  "is_submit",
+                                                  "project_name",
+                                                  "project_type",
+                                                  "customer_name"};
+constexpr const char* kOrderTrackRegions[] = {"consignor_province", "consignor_city", "consignor_county",
                                               "consignee_province", "consignee_city", "consignee_county"};
 constexpr const char* kOrderTrackStations[] = {"origin_station", "dest_station"};
 constexpr const char* kOrderTrackRelatedTail[] = {
-    "consignor_name",    "receipt_require", "consignee_name",    "consignee_contact", "consignee_phone",
+    "consignor_name",    "receipt_require",   "consignee_name",  "consignee_contact", "consignee_phone",
     "consignee_address", "consignor_contact", "consignor_phone", "consignor_address", "remark",
     "batch_number"};
 
@@ -177,7 +207,12 @@ void CTransportTrackInfoDlg::BuildLayout()
     }
     const bool hasRows = kind != nullptr && !kind->fields.empty();
     if (hasRows) {
-        PlaceTrackFields(*header, {.left = margin, .top = y, .captionWidth = captionWidth, .valueWidth = valueWidth, .rowHeight = kOrderTrackRow},
+        PlaceTrackFields(*header,
+                         {.left = margin,
+                          .top = y,
+                          .captionWidth = captionWidth,
+                          .valueWidth = valueWidth,
+                          .rowHeight = kOrderTrackRow},
                          kind->fields);
         // Everything below sits one row lower for transfer orders.
         y += m_orderType == "transfer" ? 2 * kOrderTrackRow : kOrderTrackRow;
@@ -200,16 +235,19 @@ void CTransportTrackInfoDlg::BuildLayout()
         return;
 
     const int relatedTop = tracks->value_rc.bottom + 30;
-    CControlItem* related = MakeTrackList(
-        kRelatedList, "批跟踪订单列表:", m_orderType == "transport" ? "ui_table_transport_relate_order" : "ui_table_rz_t_order_task");
+    CControlItem* related = MakeTrackList(kRelatedList, "批跟踪订单列表:",
+                                          m_orderType == "transport" ? "ui_table_transport_relate_order"
+                                                                     : "ui_table_rz_t_order_task");
     related->fmt |= kFmtOwnColumns | kFmtListCheckBoxes;
     related->name_rc.SetRect(margin, relatedTop - 20, margin + 200, relatedTop);
-    related->value_rc.SetRect(margin, relatedTop, dialogWidth - margin, relatedTop + (height - 30) - trackHeight);
+    related->value_rc.SetRect(margin, relatedTop, dialogWidth - margin,
+                              relatedTop + (height - 30) - trackHeight);
     AddItem(related);
     CreateItem(related);
     GetOrAddTableContainer(*related);
     AddLayoutButtons(related, true);
-    for (const auto& [name, caption, x] : {std::tuple{"select_all", "全选", 150}, std::tuple{"select_inverse", "反选", 210}}) {
+    for (const auto& [name, caption, x] :
+         {std::tuple{"select_all", "全选", 150}, std::tuple{"select_inverse", "反选", 210}}) {
         CControlItem* box = AddCheckBox(name, caption, x, relatedTop - 24, 50, 20);
         box->table_name = kRelatedList;
     }
@@ -272,7 +310,8 @@ void CTransportTrackInfoDlg::UpdateButtons()
     EnableItemById(kCmdModify, selected ? TRUE : FALSE);
     EnableItemById(kCmdDelete, selected ? TRUE : FALSE);
     CControlItem* related = FindItem(kRelatedList);
-    const bool relatedRow = related != nullptr && related->window != nullptr && GetCurrentRecord(related) != nullptr;
+    const bool relatedRow =
+        related != nullptr && related->window != nullptr && GetCurrentRecord(related) != nullptr;
     EnableItemById(kCmdRemove, relatedRow ? TRUE : FALSE);
 }
 
@@ -321,7 +360,8 @@ void CTransportTrackInfoDlg::RemoveSelectedRelatedRow()
         return;
     CRZTable* record = grid->GetItemData(rowId);
     grid->SetItemData(rowId, nullptr);
-    if (CRZTableContainer* container = FindTableContainer(kRelatedList); container != nullptr && record != nullptr)
+    if (CRZTableContainer* container = FindTableContainer(kRelatedList);
+        container != nullptr && record != nullptr)
         container->RemoveTable(record);
     else
         delete record;

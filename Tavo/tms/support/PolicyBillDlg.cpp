@@ -34,8 +34,9 @@ struct PolicyFixedEntry {
     const char* text;
 };
 const PolicyFixedEntry kPolicyPackageTypes[] = {
-    {"ST", "散装及托盘装"}, {"XZ", "箱装"}, {"BKZ", "包捆装"}, {"DZ", "袋装"},
-    {"TZ", "桶装"},         {"LZ", "裸装 仅货物大类为普货时才可\"裸装\""}, {"QT", "其他"},
+    {"ST", "散装及托盘装"}, {"XZ", "箱装"}, {"BKZ", "包捆装"},
+    {"DZ", "袋装"},         {"TZ", "桶装"}, {"LZ", "裸装 仅货物大类为普货时才可\"裸装\""},
+    {"QT", "其他"},
 };
 const PolicyFixedEntry kPolicyLoadingTypes[] = {{"1", "箱式运输"}, {"2", "非箱式运输"}};
 

@@ -39,8 +39,8 @@ void CRZDamagedFormDlg::AddDamagedForm(std::initializer_list<DamagedRow> rows)
     form->type = "container";
     form->db_type = "table";
     AddItem(form);
-    for (const auto& [name, kind] : {std::pair{"id", "id"}, {"shipping_order_id", "id"}, {"order_id", "id"},
-                                     {"order_type", "string"}}) {
+    for (const auto& [name, kind] :
+         {std::pair{"id", "id"}, {"shipping_order_id", "id"}, {"order_id", "id"}, {"order_type", "string"}}) {
         auto* hidden = new CControlItem;
         hidden->name = name;
         hidden->db_type = kind;
@@ -50,8 +50,11 @@ void CRZDamagedFormDlg::AddDamagedForm(std::initializer_list<DamagedRow> rows)
     AddDepartmentItem(form);
 
     const int width = (m_requestedWidth > 0 ? m_requestedWidth : 400) - 2 * m_buttonMargin[0] - 20;
-    const FormGrid grid{.left = m_buttonMargin[0], .top = m_buttonMargin[1], .captionWidth = kDamagedCaption,
-                        .valueWidth = width / 2 - kDamagedCaption, .rowHeight = kDamagedRow};
+    const FormGrid grid{.left = m_buttonMargin[0],
+                        .top = m_buttonMargin[1],
+                        .captionWidth = kDamagedCaption,
+                        .valueWidth = width / 2 - kDamagedCaption,
+                        .rowHeight = kDamagedRow};
     const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_damaged");
     int row = 0;
     for (const DamagedRow& fields : rows)

@@ -50,12 +50,14 @@ std::unique_ptr<CMyDialog> CRZDamagedProcessDlg::MakeForOpener(const DialogOpenA
 void CRZDamagedProcessDlg::BuildForm()
 {
     AddDamagedForm({
-        {{.name = "order_number", .fmt = kFmtReadOnly}, {.name = "dispatch_time", .kind = "date", .fmt = kFmtReadOnly}},
+        {{.name = "order_number", .fmt = kFmtReadOnly},
+         {.name = "dispatch_time", .kind = "date", .fmt = kFmtReadOnly}},
         {{.name = "carrier_name", .span = 2}},
         {{.name = "carrier_phone", .span = 2}},
         {{.name = "damaged_type", .kind = "combo", .fmt = kFmtReadOnly}, {.name = "damaged_piece"}},
         {{.name = "damaged_weight"}, {.name = "damaged_volume"}},
-        {{.name = "resp_party", .kind = "combo"}, {.name = "damaged_process", .kind = "combo", .fmt = kFmtReadOnly}},
+        {{.name = "resp_party", .kind = "combo"},
+         {.name = "damaged_process", .kind = "combo", .fmt = kFmtReadOnly}},
         {{.name = "damaged_in_fee", .fmt = kFmtReadOnly}, {.name = "damaged_out_fee", .fmt = kFmtReadOnly}},
         {{.name = "remark", .span = 2}},
         {{.name = "op_name", .span = 2, .fmt = kFmtReadOnly}},

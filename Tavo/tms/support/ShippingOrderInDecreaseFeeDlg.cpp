@@ -93,14 +93,18 @@ void CShippingOrderInDecreaseFeeDlg::BuildForm()
     m_buttonMargin[0] = 10;
     const int top = m_buttonMargin[1];
     // Two caption/value cells a row; a wide field takes both.
-    const FormGrid grid{.left = m_buttonMargin[0], .top = top + 20, .captionWidth = kChangeCaption,
-                        .valueWidth = (width - 40) / 2 - kChangeCaption, .rowHeight = kChangeRow};
+    const FormGrid grid{.left = m_buttonMargin[0],
+                        .top = top + 20,
+                        .captionWidth = kChangeCaption,
+                        .valueWidth = (width - 40) / 2 - kChangeCaption,
+                        .rowHeight = kChangeRow};
 
     CControlItem* summary = NewFormContainer(kWaybillSummary);
     AddItem(summary);
     const UITableDef* waybill = theTableContainer.FindUITable("ui_table_rz_shipping_order");
     PlaceAdmittedFormCells(*this, *summary, waybill, grid, kWaybillSummaryFields);
-    for (const auto& [name, caption] : {std::pair{"consignee_name", "收货单位:"}, {"goods_name", "货物名称:"}}) {
+    for (const auto& [name, caption] :
+         {std::pair{"consignee_name", "收货单位:"}, {"goods_name", "货物名称:"}}) {
         CControlItem* item = summary->FindItemSz(name);
         if (item != nullptr && (waybill == nullptr || waybill->FindColumn(name) == nullptr))
             item->displayname = caption;
@@ -121,7 +125,8 @@ void CShippingOrderInDecreaseFeeDlg::AddChangeFields(const FormGrid& grid, int t
     CControlItem* change = NewFormContainer(kChangeTable);
     AddItem(change);
     const UITableDef* changes = theTableContainer.FindUITable("ui_rz_s_order_change");
-    for (const auto& [name, kind] : {std::pair{"id", "id"}, {"shipping_order_id", "id"}, {"fee_type", "string"}}) {
+    for (const auto& [name, kind] :
+         {std::pair{"id", "id"}, {"shipping_order_id", "id"}, {"fee_type", "string"}}) {
         auto* hidden = new CControlItem;
         hidden->name = name;
         hidden->db_type = kind;
@@ -146,7 +151,8 @@ void CShippingOrderInDecreaseFeeDlg::AddChangeFields(const FormGrid& grid, int t
             contract->displayname = contract->displayname.Left(contract->displayname.GetLength() - 1);
         const int boxLeft = grid.left + kChangeCaption;
         contract->name_rc.SetRect(boxLeft, top, boxLeft + grid.valueWidth, top + kChangeRow);
-        contract->value_rc.SetRect(boxLeft + grid.valueWidth, top, boxLeft + grid.valueWidth, top + kChangeRow);
+        contract->value_rc.SetRect(boxLeft + grid.valueWidth, top, boxLeft + grid.valueWidth,
+                                   top + kChangeRow);
     }
     (void)field("charge_qty", "edit", grid.CellLeft(1), top, grid.valueWidth);
     (void)field("charge_rate", "edit", grid.left, top + kChangeRow, grid.valueWidth);
@@ -184,7 +190,8 @@ BOOL CShippingOrderInDecreaseFeeDlg::OnInitDialog()
     if (newRecord) {
         params.AddChild("id", m_record.GetValue("shipping_order_id").str());
         SendQuery("/api/queryRZSOrder", kWaybillSummary, &params, 0, 1, 1);
-        if (const CControlItem* amount = FindItemIn(kChangeTable, "amount"); amount != nullptr && amount->window)
+        if (const CControlItem* amount = FindItemIn(kChangeTable, "amount");
+            amount != nullptr && amount->window)
             amount->window->SetFocus();
         return FALSE;
     }

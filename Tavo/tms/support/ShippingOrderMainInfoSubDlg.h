@@ -3,8 +3,8 @@
 // editor's form, adds the transport legs, the receipt sections and the finance sections, asks for
 // the waybill once and shows it read-only with its stamps. A leg opens its document's editor.
 
-#include "Tavo/framework/orders/MyOrderDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/orders/MyOrderDlg.h"
 
 class CShippingOrderMainInfoSubDlg : public CMyOrderDlg
 {

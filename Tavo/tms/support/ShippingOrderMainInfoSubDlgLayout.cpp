@@ -1,8 +1,8 @@
 // The waybill detail page's items and places: the borrowed waybill form, the transport legs, the
 // three receipt sections and the finance sections.
 
-#include "Tavo/tms/support/ShippingOrderMainInfoSubDlg.h"
 #include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/tms/support/ShippingOrderMainInfoSubDlg.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
@@ -19,10 +19,10 @@
 namespace
 {
 
-constexpr const char* kDetailDroppedFields[] = {
-    "accept_date_delta", "track_info",        "consignor_sign", "consignor_siger", "consignee_sign",
-    "carrier_siger",     "need_pickup",       "is_self_insurance", "urgent",       "dispatch_limit",
-    "receipt_limit",     "payment_limit"};
+constexpr const char* kDetailDroppedFields[] = {"accept_date_delta", "track_info",        "consignor_sign",
+                                                "consignor_siger",   "consignee_sign",    "carrier_siger",
+                                                "need_pickup",       "is_self_insurance", "urgent",
+                                                "dispatch_limit",    "receipt_limit",     "payment_limit"};
 
 CControlItem* MakeDetailItem(const char* name, const char* caption, const char* kind, const char* dbType)
 {

@@ -4,9 +4,9 @@
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/forms/FormFields.h"
-#include "Tavo/tms/AdmittedFormFields.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/tms/AdmittedFormFields.h"
 #include "src/text/Encoding.h"
 
 #include <span>
@@ -14,14 +14,16 @@
 namespace
 {
 
-constexpr FormField ReceiptField(const char* name, const char* caption, FormCell at, const char* dbType = "string")
+constexpr FormField ReceiptField(const char* name, const char* caption, FormCell at,
+                                 const char* dbType = "string")
 {
     return {.name = name, .caption = caption, .fmt = kFmtReadOnly, .at = at, .dbType = dbType};
 }
 // A section's remark, spanning the second row's first two cells.
 constexpr FormField ReceiptRemark(const char* name)
 {
-    return {.name = name, .caption = "备注:", .span = 2, .fmt = kFmtReadOnly, .at = {1, 0}, .dbType = "string"};
+    return {
+        .name = name, .caption = "备注:", .span = 2, .fmt = kFmtReadOnly, .at = {1, 0}, .dbType = "string"};
 }
 
 constexpr FormField kReceiptSignedFields[] = {
@@ -61,7 +63,8 @@ void AddWaybillReceiptSections(CMyDialog& page, CControlItem* form, int unit, in
         std::span<const FormField> more;
     };
     const Section sections[] = {
-        {"回单签收信息", kReceiptSignedFields, look.signedHandler ? kReceiptSignedHandler : std::span<const FormField>{}},
+        {"回单签收信息", kReceiptSignedFields,
+         look.signedHandler ? kReceiptSignedHandler : std::span<const FormField>{}},
         {"回单收回信息", kReceiptRecvedFields, {}},
         {"回单返厂信息", kReceiptReturnedFields, {}},
     };
@@ -77,8 +80,11 @@ void AddWaybillReceiptSections(CMyDialog& page, CControlItem* form, int unit, in
             bar->text_color = kPaletteBarText;
         bar->namealign = kAlignLeft;
         page.AddItem(bar);
-        const FormGrid grid{.left = left, .top = sectionTop + kReceiptFieldsBelowBar, .captionWidth = unit,
-                            .valueWidth = 2 * unit, .rowHeight = kReceiptRowHeight};
+        const FormGrid grid{.left = left,
+                            .top = sectionTop + kReceiptFieldsBelowBar,
+                            .captionWidth = unit,
+                            .valueWidth = 2 * unit,
+                            .rowHeight = kReceiptRowHeight};
         for (std::span<const FormField> fields : {section.fields, section.more}) {
             if (form == nullptr)
                 break;

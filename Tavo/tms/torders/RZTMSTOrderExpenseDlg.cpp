@@ -24,9 +24,12 @@ constexpr int kExpenseRow = 32;
 constexpr int kExpenseMargin = 22;
 constexpr int kExpenseTop = 40;
 
-const OrderExpenseKind kTOrderExpense{CRZTMSTOrderExpenseDlg::kTable,       CRZTMSTOrderExpenseDlg::kOrderTable,
-                                      "/api/queryRZTOrderExpense",          "/api/insertRZTOrderExpense",
-                                      "/api/updateRZTOrderExpense",         "/api/queryRZTOrder",
+const OrderExpenseKind kTOrderExpense{CRZTMSTOrderExpenseDlg::kTable,
+                                      CRZTMSTOrderExpenseDlg::kOrderTable,
+                                      "/api/queryRZTOrderExpense",
+                                      "/api/insertRZTOrderExpense",
+                                      "/api/updateRZTOrderExpense",
+                                      "/api/queryRZTOrder",
                                       "id"};
 
 enum class Cell { Half, Quarter, Fee, Check, Double };
@@ -51,24 +54,41 @@ const ExpenseField kSummaryRows[4][4] = {
 // The expense, rows 5 to 15.
 const ExpenseField kExpenseRows[11][4] = {
     {{"incurred_date", "date", Cell::Half}, {"supplier", "combo", Cell::Half}},
-    {{"r_price_type", "combo", Cell::Fee}, {"r_price", "edit", Cell::Fee}, {"r_freight", "edit", Cell::Fee},
+    {{"r_price_type", "combo", Cell::Fee},
+     {"r_price", "edit", Cell::Fee},
+     {"r_freight", "edit", Cell::Fee},
      {"r_pickup_fee", "edit", Cell::Fee}},
-    {{"r_delivery_fee", "edit", Cell::Fee}, {"r_point_fee", "edit", Cell::Fee}, {"r_unloading_fee", "edit", Cell::Fee},
+    {{"r_delivery_fee", "edit", Cell::Fee},
+     {"r_point_fee", "edit", Cell::Fee},
+     {"r_unloading_fee", "edit", Cell::Fee},
      {"r_forklift_fee", "edit", Cell::Fee}},
-    {{"r_upstairs_fee", "edit", Cell::Fee}, {"r_enter_door_fee", "edit", Cell::Fee},
+    {{"r_upstairs_fee", "edit", Cell::Fee},
+     {"r_enter_door_fee", "edit", Cell::Fee},
      {"r_storage_fee", "edit", Cell::Fee}},
-    {{"r_insurance", "edit", Cell::Fee}, {"r_customs_fee", "edit", Cell::Fee}, {"r_pallet_fee", "edit", Cell::Fee},
+    {{"r_insurance", "edit", Cell::Fee},
+     {"r_customs_fee", "edit", Cell::Fee},
+     {"r_pallet_fee", "edit", Cell::Fee},
      {"r_road_fee", "edit", Cell::Fee}},
-    {{"r_unstuffing_fee", "edit", Cell::Fee}, {"r_in_fee", "edit", Cell::Fee}, {"r_out_fee", "edit", Cell::Fee},
+    {{"r_unstuffing_fee", "edit", Cell::Fee},
+     {"r_in_fee", "edit", Cell::Fee},
+     {"r_out_fee", "edit", Cell::Fee},
      {"r_packing_fee", "edit", Cell::Fee}},
-    {{"r_process_fee", "edit", Cell::Fee}, {"r_materials_fee", "edit", Cell::Fee}, {"r_labeling_fee", "edit", Cell::Fee},
+    {{"r_process_fee", "edit", Cell::Fee},
+     {"r_materials_fee", "edit", Cell::Fee},
+     {"r_labeling_fee", "edit", Cell::Fee},
      {"r_sorting_fee", "edit", Cell::Fee}},
-    {{"r_palletizing_fee", "edit", Cell::Fee}, {"r_manage_fee", "edit", Cell::Fee}, {"r_express_fee", "edit", Cell::Fee}},
-    {{"r_warehouse_in_fee", "edit", Cell::Fee}, {"is_r_warehouse_in_fee", "checkbox", Cell::Check},
+    {{"r_palletizing_fee", "edit", Cell::Fee},
+     {"r_manage_fee", "edit", Cell::Fee},
+     {"r_express_fee", "edit", Cell::Fee}},
+    {{"r_warehouse_in_fee", "edit", Cell::Fee},
+     {"is_r_warehouse_in_fee", "checkbox", Cell::Check},
      {"r_warehouse_in_fee_rate", "edit", Cell::Fee}},
-    {{"r_advanced_fee", "edit", Cell::Fee}, {"is_r_advanced_fee", "checkbox", Cell::Check},
+    {{"r_advanced_fee", "edit", Cell::Fee},
+     {"is_r_advanced_fee", "checkbox", Cell::Check},
      {"r_advanced_fee_rate", "edit", Cell::Fee}},
-    {{"r_other_fee", "edit", Cell::Fee}, {"r_other_fee_remark", "edit", Cell::Double}, {"r_total_fee", "edit", Cell::Fee}},
+    {{"r_other_fee", "edit", Cell::Fee},
+     {"r_other_fee_remark", "edit", Cell::Double},
+     {"r_total_fee", "edit", Cell::Fee}},
 };
 
 // The cells' widths: a caption, half and a quarter of the row, a fee's quarter of the room.
@@ -88,8 +108,8 @@ struct ExpenseCells {
 };
 
 // The field at x on row y, x moved past it; a check box stands a little in, its caption its own.
-void PlaceExpenseField(CMyDialog& dialog, CControlItem& form, const UITableDef* table, const ExpenseCells& cells,
-                       const ExpenseField& field, int& x, int y)
+void PlaceExpenseField(CMyDialog& dialog, CControlItem& form, const UITableDef* table,
+                       const ExpenseCells& cells, const ExpenseField& field, int& x, int y)
 {
     if (field.name == nullptr)
         return;
@@ -112,8 +132,8 @@ void PlaceExpenseField(CMyDialog& dialog, CControlItem& form, const UITableDef* 
 
 // The rows from y, the first followed by a gap; the y under them.
 template <size_t Rows>
-int PlaceExpenseRows(CMyDialog& dialog, CControlItem& form, const UITableDef* table, const ExpenseCells& cells,
-                     const ExpenseField (&rows)[Rows][4], int y, int gapAfterFirst)
+int PlaceExpenseRows(CMyDialog& dialog, CControlItem& form, const UITableDef* table,
+                     const ExpenseCells& cells, const ExpenseField (&rows)[Rows][4], int y, int gapAfterFirst)
 {
     for (size_t row = 0; row < Rows; ++row) {
         int x = kExpenseMargin;
@@ -140,7 +160,8 @@ std::string WithAllDecimals(std::string text, int decimals)
 
 } // namespace
 
-CRZTMSTOrderExpenseDlg::CRZTMSTOrderExpenseDlg(CWnd* pParentWnd) : COrderExpenseEditor(pParentWnd, kTOrderExpense)
+CRZTMSTOrderExpenseDlg::CRZTMSTOrderExpenseDlg(CWnd* pParentWnd)
+    : COrderExpenseEditor(pParentWnd, kTOrderExpense)
 {
 }
 
@@ -182,7 +203,8 @@ void CRZTMSTOrderExpenseDlg::BuildLayout()
         if (item->type == "edit")
             item->fmt |= kFmtReadOnly;
     // One empty row stands between the supplier and the fees.
-    y = PlaceExpenseRows(*this, *expense, expenseTable, cells, kExpenseRows, y + kExpenseRow / 2, kExpenseRow);
+    y = PlaceExpenseRows(*this, *expense, expenseTable, cells, kExpenseRows, y + kExpenseRow / 2,
+                         kExpenseRow);
     if (CControlItem* date = expense->FindItemSz("incurred_date")) {
         date->value = FormatDateOffset(0).substr(0, 10).c_str();
         date->default_value = date->value;
@@ -246,7 +268,8 @@ void CRZTMSTOrderExpenseDlg::CalcFreightByPriceType()
         ShowWarning(kExpenseFreightOutOfRange);
         return;
     }
-    SetItemValue(kTable, "r_freight", WithAllDecimals(FixedToString(static_cast<INT64>(product), 10), 10).c_str());
+    SetItemValue(kTable, "r_freight",
+                 WithAllDecimals(FixedToString(static_cast<INT64>(product), 10), 10).c_str());
     CalcTax("r_total_fee");
 }
 

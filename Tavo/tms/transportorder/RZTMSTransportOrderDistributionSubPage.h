@@ -5,8 +5,8 @@
 // delivery fee and total follow its parts. The page asks the service for its own rows and never
 // reads the shared loaded goods.
 
-#include "Tavo/tms/transportorder/RZTMSTransportOrderSubPage.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/tms/transportorder/RZTMSTransportOrderSubPage.h"
 
 #include <string>
 

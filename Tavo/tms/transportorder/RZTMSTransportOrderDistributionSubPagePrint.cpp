@@ -41,13 +41,14 @@ struct DistributionPrintForm {
     int portraitInset; // the header cells are narrower by it on a portrait page
     int sixth;         // a header cell: a sixth of the room
     int rightEdge;
-    int feeCaption;    // the fee row's cells: two fifths of an eighth caption, three fifths value
+    int feeCaption; // the fee row's cells: two fifths of an eighth caption, three fifths value
     int feeValue;
     bool noDriverFee;
     bool settlement;
 };
 
-CControlItem* CRZTMSTransportOrderDistributionSubPage::BuildPrintLayout(const CString& /*printType*/, int landscape)
+CControlItem* CRZTMSTransportOrderDistributionSubPage::BuildPrintLayout(const CString& /*printType*/,
+                                                                        int landscape)
 {
     const int pageWidth = landscape ? 2970 : 2100;
     const double eighth = (pageWidth - 200) / 8.0;
@@ -83,7 +84,8 @@ CControlItem* CRZTMSTransportOrderDistributionSubPage::BuildPrintLayout(const CS
     return root.release();
 }
 
-void CRZTMSTransportOrderDistributionSubPage::AddPrintHeaderRow(CControlItem& root, const DistributionPrintForm& print)
+void CRZTMSTransportOrderDistributionSubPage::AddPrintHeaderRow(CControlItem& root,
+                                                                const DistributionPrintForm& print)
 {
     const int inset = print.portraitInset;
     const int sixth = print.sixth;
@@ -91,13 +93,13 @@ void CRZTMSTransportOrderDistributionSubPage::AddPrintHeaderRow(CControlItem& ro
     (void)AddPrintField(&root, "number", "edit", "string", "单　号:", CRect(100, 190, 260 - inset, 260),
                         CRect(260 - inset, 190, x, 260), 0x280, kAlignLeft);
     if (print.noDriverFee) {
-        (void)AddPrintField(&root, "vehicle_number", "edit", "string", "车　号:",
-                            CRect(x, 190, x + 160 - inset, 260), CRect(x + 160 - inset, 190, x + sixth - inset, 260),
-                            0x200, kAlignLeft);
+        (void)AddPrintField(&root, "vehicle_number", "edit", "string",
+                            "车　号:", CRect(x, 190, x + 160 - inset, 260),
+                            CRect(x + 160 - inset, 190, x + sixth - inset, 260), 0x200, kAlignLeft);
         x += sixth - inset;
     }
-    for (const auto& [name, caption] : {std::pair{"dispatch_station_name", "起运地:"},
-                                        std::pair{"dest_station_name", "目的地:"}}) {
+    for (const auto& [name, caption] :
+         {std::pair{"dispatch_station_name", "起运地:"}, std::pair{"dest_station_name", "目的地:"}}) {
         (void)AddPrintField(&root, name, "edit", "string", caption, CRect(x, 190, x + 160, 260),
                             CRect(x + 160, 190, x + sixth, 260), 0x200, kRightName);
         x += sixth;
@@ -105,15 +107,16 @@ void CRZTMSTransportOrderDistributionSubPage::AddPrintHeaderRow(CControlItem& ro
     // The two times stand at the right end of the row.
     const int dispatchLeft = print.pageWidth - 2 * (sixth + inset + 50);
     const int arrivalLeft = dispatchLeft + sixth + inset;
-    (void)AddPrintField(&root, "dispatch_time", "edit", "string", "发车时间:",
-                        CRect(dispatchLeft, 190, dispatchLeft + 160, 260),
+    (void)AddPrintField(&root, "dispatch_time", "edit", "string",
+                        "发车时间:", CRect(dispatchLeft, 190, dispatchLeft + 160, 260),
                         CRect(dispatchLeft + 160, 190, dispatchLeft + sixth + inset, 260), 0x200, kRightName);
-    (void)AddPrintField(&root, "expect_arrived_time", "edit", "string", "到达时间:",
-                        CRect(arrivalLeft, 190, arrivalLeft + 160, 260),
+    (void)AddPrintField(&root, "expect_arrived_time", "edit", "string",
+                        "到达时间:", CRect(arrivalLeft, 190, arrivalLeft + 160, 260),
                         CRect(arrivalLeft + 160, 190, print.rightEdge, 260), 0x200, kRightName);
 }
 
-int CRZTMSTransportOrderDistributionSubPage::AddPrintDriverRow(CControlItem& root, const DistributionPrintForm& print)
+int CRZTMSTransportOrderDistributionSubPage::AddPrintDriverRow(CControlItem& root,
+                                                               const DistributionPrintForm& print)
 {
     const int value = print.feeValue;
     const struct {
@@ -121,24 +124,26 @@ int CRZTMSTransportOrderDistributionSubPage::AddPrintDriverRow(CControlItem& roo
         const char* dbType;
         const char* caption;
         int width; // 0: to the right edge
-    } fees[] = {{"vehicle_number", "string", "车号", value + 20}, {"driver_name", "string", "司机", value},
-                {"driver_phone", "string", "电话", value + 70},    {"freight", "float", "运费", value - 10},
-                {"prepay", "float", "已付", value - 10},           {"receipt_pay", "float", "回付", value - 10},
-                {"collect", "float", "到付", value - 10},          {"oil_card", "float", "油卡", 0}};
+    } fees[] = {
+        {"vehicle_number", "string", "车号", value + 20}, {"driver_name", "string", "司机", value},
+        {"driver_phone", "string", "电话", value + 70},   {"freight", "float", "运费", value - 10},
+        {"prepay", "float", "已付", value - 10},          {"receipt_pay", "float", "回付", value - 10},
+        {"collect", "float", "到付", value - 10},         {"oil_card", "float", "油卡", 0}};
     int x = 100;
     bool first = true;
     for (const auto& fee : fees) {
         const int end = fee.width > 0 ? x + print.feeCaption + fee.width : print.rightEdge;
-        (void)AddPrintField(&root, fee.name, "edit", fee.dbType, fee.caption, CRect(x, 260, x + print.feeCaption, 330),
-                            CRect(x + print.feeCaption, 260, end, 330), 0x1200, first ? kAlignLeft : kAlignCenter);
+        (void)AddPrintField(
+            &root, fee.name, "edit", fee.dbType, fee.caption, CRect(x, 260, x + print.feeCaption, 330),
+            CRect(x + print.feeCaption, 260, end, 330), 0x1200, first ? kAlignLeft : kAlignCenter);
         first = false;
         x = end;
     }
     return 330;
 }
 
-void CRZTMSTransportOrderDistributionSubPage::AddPrintGrid(CControlItem& root, const DistributionPrintForm& print,
-                                                           int top)
+void CRZTMSTransportOrderDistributionSubPage::AddPrintGrid(CControlItem& root,
+                                                           const DistributionPrintForm& print, int top)
 {
     CControlItem* grid = FindItem(kGoodsList);
     if (grid == nullptr)
@@ -163,7 +168,8 @@ void CRZTMSTransportOrderDistributionSubPage::AddPrintGrid(CControlItem& root, c
         AlignListColumns(table);
 }
 
-void CRZTMSTransportOrderDistributionSubPage::AddPrintSettlement(CControlItem& bar, const DistributionPrintForm& print)
+void CRZTMSTransportOrderDistributionSubPage::AddPrintSettlement(CControlItem& bar,
+                                                                 const DistributionPrintForm& print)
 {
     CMyListCtrl* shown = FeeGrid();
     if (shown == nullptr)
@@ -187,10 +193,10 @@ void CRZTMSTransportOrderDistributionSubPage::AddPrintSettlement(CControlItem& b
                 {"payable_fee", "合计:", pageWidth - 505, pageWidth - 325, pageWidth - 100,
                  PrintedHundredths(fees + unloading - collect)}};
     for (const auto& sum : sums)
-        if (CControlItem* item = AddPrintField(&bar, sum.name, "edit", "money", sum.caption,
-                                               CRect(sum.nameX, print.height - 30, sum.valueX, print.height + 40),
-                                               CRect(sum.valueX, print.height - 30, sum.end, print.height + 40), 0x280,
-                                               kRightName)) {
+        if (CControlItem* item = AddPrintField(
+                &bar, sum.name, "edit", "money", sum.caption,
+                CRect(sum.nameX, print.height - 30, sum.valueX, print.height + 40),
+                CRect(sum.valueX, print.height - 30, sum.end, print.height + 40), 0x280, kRightName)) {
             item->valuealign = kAlignLeft;
             item->value = sum.amount;
         }

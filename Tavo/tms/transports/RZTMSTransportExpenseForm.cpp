@@ -78,9 +78,10 @@ void CRZTMSTransportExpenseDlg::PlaceSheetHeader(CControlItem& form)
             // What has been written off shows only on a stored sheet.
             if (name == "v_amount" && m_editNew)
                 continue;
-            CControlItem* item = cursor.Field(field.name, nullptr, field.kind,
-                                              field.captionWidth > 0 ? field.captionWidth : cursor.captionWidth,
-                                              cursor.valueWidth, field.fmt);
+            CControlItem* item =
+                cursor.Field(field.name, nullptr, field.kind,
+                             field.captionWidth > 0 ? field.captionWidth : cursor.captionWidth,
+                             cursor.valueWidth, field.fmt);
             if (item == nullptr)
                 continue;
             // Captions are drawn in the program's code page, as the UI table's are.
@@ -112,8 +113,9 @@ void CRZTMSTransportExpenseDlg::BuildLayout()
 
     PlaceSheetHeader(*form);
     const int gridBottom = height - 50 - m_captionHeight;
-    CControlItem* expenses = expense_grid::AddGrid(*this, *form, kExpenseList, "ui_table_dispatch_expense", "费用录入:",
-                                                   CRect(kSheetLeft, 130, kSheetExpenseRight, gridBottom), true);
+    CControlItem* expenses =
+        expense_grid::AddGrid(*this, *form, kExpenseList, "ui_table_dispatch_expense",
+                              "费用录入:", CRect(kSheetLeft, 130, kSheetExpenseRight, gridBottom), true);
     CControlItem* dispatches =
         expense_grid::AddGrid(*this, *form, kDispatchList, "ui_table_fleet_dispatch",
                               "派车记录:", CRect(kSheetDispatchLeft, 130, width - 20 - 4, gridBottom), false);

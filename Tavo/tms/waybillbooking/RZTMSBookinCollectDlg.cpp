@@ -1,9 +1,9 @@
 #include "Tavo/tms/waybillbooking/RZTMSBookinCollectDlg.h"
 
 #include "Tavo/framework/forms/FormFields.h"
-#include "Tavo/tms/AdmittedFormFields.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/tms/AdmittedFormFields.h"
 
 #include <algorithm>
 #include <span>
@@ -20,11 +20,18 @@ constexpr int kBookinBandGap = 20;
 
 // A field shown only, or one the amounts are typed into, at its cell of a band; a field of span 2
 // takes the row.
-constexpr FormField BookinShown(const char* name, const char* caption, const char* dbType, FormCell at, int span = 1)
+constexpr FormField BookinShown(const char* name, const char* caption, const char* dbType, FormCell at,
+                                int span = 1)
 {
-    return {.name = name, .caption = caption, .span = span, .fmt = kFmtFramed | kFmtReadOnly, .at = at, .dbType = dbType};
+    return {.name = name,
+            .caption = caption,
+            .span = span,
+            .fmt = kFmtFramed | kFmtReadOnly,
+            .at = at,
+            .dbType = dbType};
 }
-constexpr FormField BookinTyped(const char* name, const char* caption, const char* dbType, FormCell at, int span = 1)
+constexpr FormField BookinTyped(const char* name, const char* caption, const char* dbType, FormCell at,
+                                int span = 1)
 {
     return {.name = name, .caption = caption, .span = span, .fmt = kFmtFramed, .at = at, .dbType = dbType};
 }
@@ -88,8 +95,11 @@ void CRZTMSBookinCollectDlg::BuildLayout()
     // The waybill's id travels with the form without a field of its own.
     (void)form->AddItem("id", "", "", "id", "", 0);
     // The facts, the freight and the collection, each band a gap below the one before.
-    FormGrid grid{.left = margin, .top = formTop, .captionWidth = captionWidth,
-                  .valueWidth = cellWidth - captionWidth, .rowHeight = kBookinRow};
+    FormGrid grid{.left = margin,
+                  .top = formTop,
+                  .captionWidth = captionWidth,
+                  .valueWidth = cellWidth - captionWidth,
+                  .rowHeight = kBookinRow};
     const std::span<const FormField> bands[] = {kBookinFacts, kBookinFreight, kBookinCollection};
     for (std::span<const FormField> band : bands) {
         PlaceAdmittedFormCells(*this, *form, nullptr, grid, band);

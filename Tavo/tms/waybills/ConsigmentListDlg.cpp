@@ -1,18 +1,18 @@
 #include "Tavo/tms/waybills/ConsigmentListDlg.h"
 
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/forms/FormFields.h"
-#include "Tavo/tms/AdmittedFormFields.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/store/EntryPoints.h"
+#include "Tavo/tms/AdmittedFormFields.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
@@ -48,12 +48,18 @@ constexpr const char* kHistoryTOrderTail[] = {"consignee_name", "goods_code", "g
 
 constexpr FormField UnpaidAmount(const char* name, const char* caption)
 {
-    return {.name = name, .kind = "info_bar", .caption = caption, .length = 12, .dbType = "float", .valueWidth = 120};
+    return {.name = name,
+            .kind = "info_bar",
+            .caption = caption,
+            .length = 12,
+            .dbType = "float",
+            .valueWidth = 120};
 }
 
 // The customer's unpaid amounts, side by side with a gap between them.
-constexpr FormField kHistoryUnpaidFields[] = {UnpaidAmount("collect", "到付未结:"), UnpaidAmount("receipt_pay", "回付未结:"),
-                                              UnpaidAmount("monthly", "月结未结:"), UnpaidAmount("card", "打卡未结:")};
+constexpr FormField kHistoryUnpaidFields[] = {
+    UnpaidAmount("collect", "到付未结:"), UnpaidAmount("receipt_pay", "回付未结:"),
+    UnpaidAmount("monthly", "月结未结:"), UnpaidAmount("card", "打卡未结:")};
 
 // A missing, empty or zero rebate.
 bool HasNoRebate(const CAPPParamItem& row)
@@ -193,8 +199,8 @@ void CConsigmentListDlg::AddUnpaidRow(int top, int rowHeight)
     row->type = "container";
     row->db_type = "table";
     AddItem(row);
-    const FormGrid grid{.left = m_buttonMargin[0], .top = top, .captionWidth = 80, .valueWidth = 140,
-                        .rowHeight = rowHeight};
+    const FormGrid grid{
+        .left = m_buttonMargin[0], .top = top, .captionWidth = 80, .valueWidth = 140, .rowHeight = rowHeight};
     (void)PlaceAdmittedFormFields(*this, *row, nullptr, grid, kHistoryUnpaidFields, 0);
     for (const FormField& field : kHistoryUnpaidFields) {
         // Painted by the dialog: the caption in dark red, the amount in blue.

@@ -14,7 +14,8 @@
 #include <utility>
 #include <vector>
 
-CRZTMSShippingOrderDrayageDlg::CRZTMSShippingOrderDrayageDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CRZTMSShippingOrderDrayageDlg::CRZTMSShippingOrderDrayageDlg(CWnd* pParentWnd)
+    : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
     m_captionText = "运单短驳记录";
     m_mainListName = kDrayageList;
@@ -42,8 +43,8 @@ void CRZTMSShippingOrderDrayageDlg::FillTransportTypes(CControlItem& form)
         item->table_descr_item_name = "descr";
         CAPPParamItem rows;
         CAPPParamItem* items = rows.AddArray("items");
-        for (const auto& [code, text] : {std::pair<const char*, const char8_t*>{"pickup_2", u8"提货"},
-                                         {"delivery_2", u8"送货"}}) {
+        for (const auto& [code, text] :
+             {std::pair<const char*, const char8_t*>{"pickup_2", u8"提货"}, {"delivery_2", u8"送货"}}) {
             CAPPParamItem* row = items->AddObject("item");
             row->AddChild("code", code);
             row->AddChild("descr", reinterpret_cast<const char*>(text));
@@ -84,7 +85,8 @@ void CRZTMSShippingOrderDrayageDlg::BuildList()
     GetOrAddTableContainer(*list);
 }
 
-void CRZTMSShippingOrderDrayageDlg::BuildForm(int mode, int left, int captionWidth, int valueWidth, int rowHeight)
+void CRZTMSShippingOrderDrayageDlg::BuildForm(int mode, int left, int captionWidth, int valueWidth,
+                                              int rowHeight)
 {
     const UITableDef* layout = theTableContainer.FindUITable("ui_table_rz_drayage_order");
     auto* form = new CControlItem;
@@ -110,7 +112,10 @@ void CRZTMSShippingOrderDrayageDlg::BuildForm(int mode, int left, int captionWid
          {.name = driverFirst ? "driver_name" : "vehicle_number", .kind = "combo"},
          {.name = driverFirst ? "vehicle_number" : "driver_name", .kind = "combo"},
          {.name = "driver_phone"}},
-        {{.name = "d_freight"}, {.name = "d_loading_fee"}, {.name = "d_warehouse_in_fee"}, {.name = "d_other_fee"}},
+        {{.name = "d_freight"},
+         {.name = "d_loading_fee"},
+         {.name = "d_warehouse_in_fee"},
+         {.name = "d_other_fee"}},
         {{.name = "total_fee"}, {.name = "settlement_type", .kind = "combo"}, {.name = "remark"}},
     };
     int y = 10;
@@ -124,8 +129,8 @@ void CRZTMSShippingOrderDrayageDlg::BuildForm(int mode, int left, int captionWid
                 fieldWidth = captionWidth + 2 * (valueWidth - 5);
             auto* item = new CControlItem;
             item->name = row[n].name;
-            const int next =
-                ApplyColumnDef(item, layout, row[n].kind, x, y, captionWidth, fieldWidth, rowHeight, name != "remark");
+            const int next = ApplyColumnDef(item, layout, row[n].kind, x, y, captionWidth, fieldWidth,
+                                            rowHeight, name != "remark");
             LookDrayageField(*item, transport, driverFirst);
             if (!form->AddChild(item)) {
                 delete item;
@@ -140,7 +145,8 @@ void CRZTMSShippingOrderDrayageDlg::BuildForm(int mode, int left, int captionWid
     StyleFormItems(form);
 }
 
-void CRZTMSShippingOrderDrayageDlg::LookDrayageField(CControlItem& item, const char* transport, bool driverFirst)
+void CRZTMSShippingOrderDrayageDlg::LookDrayageField(CControlItem& item, const char* transport,
+                                                     bool driverFirst)
 {
     const std::string_view name = item.name.str();
     item.fmt |= kFmtFramed;

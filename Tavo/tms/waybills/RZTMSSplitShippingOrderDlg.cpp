@@ -153,11 +153,17 @@ void CRZTMSSplitShippingOrderDlg::AddSplitWaybillFacts(const SplitForm& split)
     if (!form->AddChild(id))
         delete id;
     // Two a row, then the three quantities in narrower cells; shown, never typed.
-    const FormGrid pairs{.left = kSplitMargin, .top = 10, .captionWidth = split.captionWidth,
-                         .valueWidth = split.halfValue, .rowHeight = 35};
+    const FormGrid pairs{.left = kSplitMargin,
+                         .top = 10,
+                         .captionWidth = split.captionWidth,
+                         .valueWidth = split.halfValue,
+                         .rowHeight = 35};
     PlaceAdmittedFormCells(*this, *form, split.table, pairs, kSplitWaybillPairs);
-    const FormGrid quantities{.left = kSplitMargin, .top = pairs.RowTop(3), .captionWidth = 60,
-                              .valueWidth = (split.width - 44) / 3 - 60, .rowHeight = 35};
+    const FormGrid quantities{.left = kSplitMargin,
+                              .top = pairs.RowTop(3),
+                              .captionWidth = 60,
+                              .valueWidth = (split.width - 44) / 3 - 60,
+                              .rowHeight = 35};
     (void)PlaceAdmittedFormFields(*this, *form, split.table, quantities, kSplitWaybillQuantities, 0);
     StyleFormItems(form);
     AddItem(form);

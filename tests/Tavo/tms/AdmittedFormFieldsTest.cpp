@@ -2,10 +2,10 @@
 // a number joins the form as a number (numeric mark, 12-digit limit), as the editors' own loops
 // gave it; a field the form already holds is placed, not doubled.
 
+#include "Tavo/tms/AdmittedFormFields.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
-#include "Tavo/tms/AdmittedFormFields.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +62,8 @@ TEST_F(AdmittedFormFieldsTest, EachFieldStandsAtItsCellAndANumberJoinsAsANumber)
 TEST_F(AdmittedFormFieldsTest, AFieldTheFormHoldsIsPlacedNotDoubled)
 {
     CControlItem* held = form.AddItem("collect", "", "", "money", "", 0);
-    const int next = PlaceAdmittedFormFields(dialog, form, nullptr, grid, std::span(kAmounts).subspan(2), 1, 1);
+    const int next =
+        PlaceAdmittedFormFields(dialog, form, nullptr, grid, std::span(kAmounts).subspan(2), 1, 1);
     EXPECT_EQ(next, 2);
     ASSERT_EQ(form.GetChildCount(), 1);
     EXPECT_EQ(held->value_rc, CRect(230, 50, 330, 80));

@@ -101,18 +101,22 @@ TEST_P(OrderTrackingKinds, EachKindShowsItsHeaderRecordsAndLists)
     EXPECT_TRUE(Enabled(*dialog, 1938));
     EXPECT_TRUE(Enabled(*dialog, 1903));
     const std::string shot = std::string("order_tracking_") + c.orderType + ".png";
-    EXPECT_TRUE(platform::test::RenderWindow(dialog->GetSafeHwnd()).SavePng(ShotPath(store.Folder(), shot.c_str()).c_str()));
+    EXPECT_TRUE(platform::test::RenderWindow(dialog->GetSafeHwnd())
+                    .SavePng(ShotPath(store.Folder(), shot.c_str()).c_str()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, OrderTrackingKinds,
-    ::testing::Values(
-        OrderKindCase{"transport", "71001", "RZ_TRANSPORT_ORDER", "/api/queryRZTransportOrder", "expect_arrived_time", true, 70, 2, 8},
-        OrderKindCase{"transfer", "75001", "RZ_TRANSFER_ORDER", "/api/queryRZTransferOrder", "dest_station_phone", false, 100, 2, 8},
-        OrderKindCase{"ts", "61001", "RZ_TRANSPORT", "/api/v1/transport/query", "delivery_time", false, 70, 2, 8},
-        OrderKindCase{"task", "62009", "RZ_T_ORDER_TASK", "/api/v1/OrderTask/query", "batch_number", true, 40, 2, 0},
-        // A sample waybill was received, loaded and arrived.
-        OrderKindCase{"s_order", "60001", "", nullptr, "", false, 40, 3, 0}),
+    ::testing::Values(OrderKindCase{"transport", "71001", "RZ_TRANSPORT_ORDER", "/api/queryRZTransportOrder",
+                                    "expect_arrived_time", true, 70, 2, 8},
+                      OrderKindCase{"transfer", "75001", "RZ_TRANSFER_ORDER", "/api/queryRZTransferOrder",
+                                    "dest_station_phone", false, 100, 2, 8},
+                      OrderKindCase{"ts", "61001", "RZ_TRANSPORT", "/api/v1/transport/query", "delivery_time",
+                                    false, 70, 2, 8},
+                      OrderKindCase{"task", "62009", "RZ_T_ORDER_TASK", "/api/v1/OrderTask/query",
+                                    "batch_number", true, 40, 2, 0},
+                      // A sample waybill was received, loaded and arrived.
+                      OrderKindCase{"s_order", "60001", "", nullptr, "", false, 40, 3, 0}),
     [](const ::testing::TestParamInfo<OrderKindCase>& info) {
         return std::string(info.param.orderType == std::string("s_order") ? "waybill" : info.param.orderType);
     });
@@ -160,8 +164,10 @@ TEST_F(OrderTrackingViewTest, ATaskWithoutABatchAsksForNoRelatedOrders)
 TEST_F(OrderTrackingViewTest, NewAndOpenGoThroughTheRecordDialog)
 {
     RecordDialogs({"CTrackInfoDlg"});
-    platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
-    platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
+    platform::test::PushModalAction(
+        [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
+    platform::test::PushModalAction(
+        [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
     auto dialog = Open("s_order", "60001");
     ASSERT_TRUE(AwaitRows(*dialog, kOrderViewTracks, 3));
     dialog->SendMessage(WM_COMMAND, MAKEWPARAM(1900, BN_CLICKED), 0);
