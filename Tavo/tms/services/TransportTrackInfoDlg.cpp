@@ -121,6 +121,30 @@ constexpr const char* kOrderTrackRelatedTail[] = {
     "consignee_address", "consignor_contact", "consignor_phone", "consignor_address", "remark",
     "batch_number"};
 
+// The header's values carried unshown: the kind's, or the id and arrival of an unknown kind.
+void AddHiddenHeaderItems(CControlItem& header, const OrderTrackKind* kind)
+{
+    std::vector<const char*> hidden = {"id", "arrived_time"};
+    if (kind != nullptr)
+        hidden = kind->hidden;
+    const auto shown = [&](std::string_view name) {
+        return kind != nullptr && std::any_of(kind->fields.begin(), kind->fields.end(),
+                                              [&](const FormField& field) { return name == field.name; });
+    };
+    for (const char* name : hidden) {
+        // A field the header shows carries its value itself.
+        if (shown(name))
+            continue;
+        auto* item = new CControlItem;
+        item->name = name;
+        const std::string field = name;
+        item->type = field == "id" ? "id" : (field == "arrived_time" ? "date" : "string");
+        item->db_type = item->type;
+        if (!header.AddChild(item))
+            delete item;
+    }
+}
+
 } // namespace
 
 CTransportTrackInfoDlg::CTransportTrackInfoDlg(CWnd* pParentWnd) : CTrackDlg(pParentWnd)
@@ -186,25 +210,7 @@ void CTransportTrackInfoDlg::BuildLayout()
     header->type = "container";
     header->db_type = "table";
     AddItem(header);
-    std::vector<const char*> hidden = {"id", "arrived_time"};
-    if (kind != nullptr)
-        hidden = kind->hidden;
-    const auto shown = [&](std::string_view name) {
-        return kind != nullptr && std::any_of(kind->fields.begin(), kind->fields.end(),
-                                              [&](const FormField& field) { return name == field.name; });
-    };
-    for (const char* name : hidden) {
-        // A field the header shows carries its value itself.
-        if (shown(name))
-            continue;
-        auto* item = new CControlItem;
-        item->name = name;
-        const std::string field = name;
-        item->type = field == "id" ? "id" : (field == "arrived_time" ? "date" : "string");
-        item->db_type = item->type;
-        if (!header->AddChild(item))
-            delete item;
-    }
+    AddHiddenHeaderItems(*header, kind);
     const bool hasRows = kind != nullptr && !kind->fields.empty();
     if (hasRows) {
         PlaceTrackFields(*header,
