@@ -4,9 +4,9 @@
 // part-number forms is saved with one row per part number chosen in the part picker; the
 // fields a business form does not use are switched off.
 
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-struct FormField;
 class UITableDef;
 
 class CRZTMS3PLOrderInputDlg : public CRZBaseDlg
