@@ -38,55 +38,51 @@ COrderAlarmInfoDlg::COrderAlarmInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemp
     CRZBaseDlg::SetDialogSize(kAlarmWidth, kAlarmHeight);
 }
 
+// The measures and the form the setting's rows share.
+struct OrderAlarmForm {
+    CControlItem* form;
+    const CControlItem* table; // the alarm table, whose columns define the fields
+    int width;
+    int left;
+    int top;
+};
+
+namespace
+{
+
+// The field's caption (null: its own) and value of valueWidth from x; the x after it.
+int PlaceAlarmField(CControlItem* item, const char* caption, int x, int y, int valueWidth)
+{
+    if (item == nullptr)
+        return x;
+    if (caption != nullptr)
+        item->displayname = caption;
+    item->name_rc.SetRect(x, y, x + kAlarmCaption, y + kAlarmField);
+    item->value_rc.SetRect(x + kAlarmCaption, y, x + kAlarmCaption + valueWidth, y + kAlarmField);
+    return x + kAlarmCaption + valueWidth;
+}
+
+} // namespace
+
 void COrderAlarmInfoDlg::BuildForm()
 {
     if (FindItem(kTable) != nullptr)
         return;
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : kAlarmWidth;
-    const int left = m_buttonMargin[0];
-    const int top = m_buttonMargin[1];
-    const CControlItem* table = theTableContainer.FindTable(kTable);
-    CDialogEnvironment& session = DialogEnvironment();
-
     auto* form = new CControlItem;
     form->name = kTable;
     form->table_name = kTable;
     form->type = "container";
     form->db_type = "table";
     AddItem(form);
-    const auto field = [&](const char* name, const char* kind) -> CControlItem* {
-        const CControlItem* column = table != nullptr ? table->FindItemSz(name) : nullptr;
-        CControlItem* item = nullptr;
-        if (column != nullptr) {
-            item = AddItemFromColumn(form, column, 0);
-        } else {
-            item = new CControlItem;
-            item->name = name;
-            item->db_type = "string";
-            if (!form->AddChild(item)) {
-                delete item;
-                return nullptr;
-            }
-        }
-        if (item != nullptr) {
-            item->type = kind;
-            item->value = m_record.GetValue(name);
-        }
-        return item;
-    };
-    const auto place = [](CControlItem* item, const char* caption, int x, int y, int valueWidth) {
-        if (item == nullptr)
-            return x;
-        if (caption != nullptr)
-            item->displayname = caption;
-        item->name_rc.SetRect(x, y, x + kAlarmCaption, y + kAlarmField);
-        item->value_rc.SetRect(x + kAlarmCaption, y, x + kAlarmCaption + valueWidth, y + kAlarmField);
-        return x + kAlarmCaption + valueWidth;
-    };
-
+    const OrderAlarmForm alarm{.form = form,
+                               .table = theTableContainer.FindTable(kTable),
+                               .width = m_requestedWidth > 0 ? m_requestedWidth : kAlarmWidth,
+                               .left = m_buttonMargin[0],
+                               .top = m_buttonMargin[1]};
+    CDialogEnvironment& session = DialogEnvironment();
     for (const char* name : {"id", "order_id", "company_id", "department_id", "alarm_time"})
-        (void)field(name, "id");
+        (void)AlarmField(alarm, name, "id");
     // The session's company and department, unless the opener's stored setting names its own.
     if (CControlItem* company = form->FindItemSz("company_id");
         company != nullptr && company->value.IsEmpty())
@@ -95,12 +91,41 @@ void COrderAlarmInfoDlg::BuildForm()
         department != nullptr && department->value.IsEmpty())
         department->value = session.GetCurrentDepartmentId();
 
-    int x = place(field("order_type", "edit"), "表单类型:", left, top, kAlarmValue);
-    (void)place(field("order_number", "edit"), "单号：", x, top, kAlarmValue);
+    const int x = PlaceAlarmField(AlarmField(alarm, "order_type", "edit"), "表单类型:", alarm.left, alarm.top,
+                                  kAlarmValue);
+    (void)PlaceAlarmField(AlarmField(alarm, "order_number", "edit"), "单号：", x, alarm.top, kAlarmValue);
+    AddAlarmModeRow(alarm, alarm.top + kAlarmRow);
+    AddAlarmContentRows(alarm, alarm.top + 2 * kAlarmRow);
+    StyleFormItems(form);
+    AddSaveExitButtons(true);
+}
 
-    const int modeTop = top + kAlarmRow;
-    CControlItem* mode = field("mode", "combo");
-    x = place(mode, "告警方式:", left, modeTop, 100);
+CControlItem* COrderAlarmInfoDlg::AlarmField(const OrderAlarmForm& alarm, const char* name, const char* kind)
+{
+    const CControlItem* column = alarm.table != nullptr ? alarm.table->FindItemSz(name) : nullptr;
+    CControlItem* item = nullptr;
+    if (column != nullptr) {
+        item = AddItemFromColumn(alarm.form, column, 0);
+    } else {
+        item = new CControlItem;
+        item->name = name;
+        item->db_type = "string";
+        if (!alarm.form->AddChild(item)) {
+            delete item;
+            return nullptr;
+        }
+    }
+    if (item != nullptr) {
+        item->type = kind;
+        item->value = m_record.GetValue(name);
+    }
+    return item;
+}
+
+void COrderAlarmInfoDlg::AddAlarmModeRow(const OrderAlarmForm& alarm, int top)
+{
+    CControlItem* mode = AlarmField(alarm, "mode", "combo");
+    const int x = PlaceAlarmField(mode, "告警方式:", alarm.left, top, 100);
     if (mode != nullptr) {
         (void)mode->AddItem("time", "具体时间", nullptr, nullptr, nullptr, 0);
         (void)mode->AddItem("day", "按天循环", nullptr, nullptr, nullptr, 0);
@@ -129,36 +154,35 @@ void COrderAlarmInfoDlg::BuildForm()
     day->type = "date";
     day->db_type = "date";
     day->value = date.c_str();
-    day->value_rc.SetRect(x + 8, modeTop, x + 128, modeTop + kAlarmField);
+    day->value_rc.SetRect(x + 8, top, x + 128, top + kAlarmField);
     AddItem(day);
     auto* hours = new CControlItem;
     hours->name = kHourItem;
     hours->type = "combo";
     hours->db_type = "string";
-    for (int h = 0; h < 24; ++h) {
-        const std::string text = std::to_string(h);
+    for (int everyHour = 0; everyHour < 24; ++everyHour) {
+        const std::string text = std::to_string(everyHour);
         (void)hours->AddItem(text.c_str(), text.c_str(), nullptr, nullptr, nullptr, 0);
     }
     hours->fmt |= kFmtCoded | kFmtReadOnly;
     hours->value = std::to_string(hour).c_str();
-    hours->value_rc.SetRect(x + 136, modeTop, x + 196, modeTop + kAlarmField);
+    hours->value_rc.SetRect(x + 136, top, x + 196, top + kAlarmField);
     AddItem(hours);
-    (void)AddTextItem(x + 200, modeTop, 24, kAlarmField, "alarm_hour_unit", "时");
+    (void)AddTextItem(x + 200, top, 24, kAlarmField, "alarm_hour_unit", "时");
+}
 
-    const int descrTop = top + 2 * kAlarmRow;
-    if (CControlItem* descr = field("descr", "edit")) {
+void COrderAlarmInfoDlg::AddAlarmContentRows(const OrderAlarmForm& alarm, int top)
+{
+    if (CControlItem* descr = AlarmField(alarm, "descr", "edit")) {
         descr->displayname = "告警内容：";
-        descr->name_rc.SetRect(left, descrTop, left + kAlarmCaption, descrTop + kAlarmField);
-        descr->value_rc.SetRect(left + kAlarmCaption, descrTop, width - left, descrTop + 96);
+        descr->name_rc.SetRect(alarm.left, top, alarm.left + kAlarmCaption, top + kAlarmField);
+        descr->value_rc.SetRect(alarm.left + kAlarmCaption, top, alarm.width - alarm.left, top + 96);
         descr->valuealign |= kAlignMultiLine;
     }
-    CControlItem* op = field("op", "edit");
-    (void)place(op, "设置人帐号:", left, descrTop + 104, kAlarmValue);
+    CControlItem* op = AlarmField(alarm, "op", "edit");
+    (void)PlaceAlarmField(op, "设置人帐号:", alarm.left, top + 104, kAlarmValue);
     if (op != nullptr && op->value.IsEmpty())
-        op->value = session.GetLoginName();
-
-    StyleFormItems(form);
-    AddSaveExitButtons(true);
+        op->value = DialogEnvironment().GetLoginName();
 }
 
 BOOL COrderAlarmInfoDlg::OnInitDialog()

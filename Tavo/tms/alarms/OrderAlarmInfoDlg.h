@@ -5,6 +5,8 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
+struct OrderAlarmForm;
+
 class COrderAlarmInfoDlg : public CRZBaseDlg
 {
   public:
@@ -26,5 +28,12 @@ class COrderAlarmInfoDlg : public CRZBaseDlg
 
   private:
     void BuildForm();
+    // The field of the name, defined by the alarm table's column (a bare text without one), the
+    // record's value in it.
+    CControlItem* AlarmField(const OrderAlarmForm& alarm, const char* name, const char* kind);
+    // The mode, and beside it the date and hour the alarm time is made from.
+    void AddAlarmModeRow(const OrderAlarmForm& alarm, int top);
+    // The alarm content over two rows, and the account that set it.
+    void AddAlarmContentRows(const OrderAlarmForm& alarm, int top);
     void ShowDateForMode(const CString& mode);
 };

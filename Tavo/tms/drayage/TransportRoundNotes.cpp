@@ -7,6 +7,7 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
@@ -24,15 +25,18 @@ constexpr const char* kRoundPickupFeeList = "rz_transport_fee_pickup_list";
 constexpr const char* kRoundDeliveryFeeList = "rz_transport_fee_delivery_list";
 constexpr COLORREF kRoundUnset = 0xFFFFFFFF;
 
-// A field of a round note; where it sits is the row's business.
-struct RoundNoteField {
-    const char* name;
-    const char* caption = nullptr; // replaces the UI table's caption when set
-    const char* kind = "edit";
-    UINT fmt = kFmtFramed;
-    const char* defaultValue = nullptr;
-    int valueWidth = 0; // 0: the grid cell's value width
-};
+// A field of a round note, framed unless its marks say otherwise; where it sits is the row's
+// business. The caption replaces the UI table's when set; a value width of 0 is the grid cell's.
+constexpr FormField RoundField(const char* name, const char* caption = nullptr, const char* kind = "edit",
+                               UINT fmt = kFmtFramed, const char* defaultValue = nullptr, int valueWidth = 0)
+{
+    return {.name = name,
+            .kind = kind,
+            .caption = caption,
+            .fmt = fmt,
+            .defaultValue = defaultValue,
+            .valueWidth = valueWidth};
+}
 
 const char* const kRoundShareOptions[][2] = {{"manual", "手工输入"}, {"total_fee", "运费"},
                                              {"bill", "按票"},       {"piece", "件数"},
@@ -122,8 +126,8 @@ class RoundNoteBuilder
         m_root->value_rc.SetRect(kL, kT, m_W - kL, m_H - CRZTMSDrayageOrderDlg::kBottomBand - 40);
     }
 
-    CControlItem* Place(const RoundNoteField& field, int x, int y, int captionWidth, int valueWidth,
-                        bool colon, int* next = nullptr)
+    CControlItem* Place(const FormField& field, int x, int y, int captionWidth, int valueWidth, bool colon,
+                        int* next = nullptr)
     {
         auto* item = new CControlItem;
         item->name = field.name;
@@ -178,7 +182,8 @@ class RoundNoteBuilder
     void StatementNumber(int x)
     {
         const int ls = m_dlg.FitLabelWidth((m_W - 44) / 15);
-        Place({"statement_number", nullptr, "edit", kFmtReadOnly}, x, kT + kR, ls, (m_W - 44) / 5 - ls, true);
+        Place(RoundField("statement_number", nullptr, "edit", kFmtReadOnly), x, kT + kR, ls,
+              (m_W - 44) / 5 - ls, true);
     }
 
     void HeadItems()
@@ -220,39 +225,40 @@ class RoundNoteBuilder
     {
         const int y = kT + 3 * kR;
         int x = kX0;
-        CControlItem* time = Place({"d_time", m_pickup ? "提货日期:" : nullptr, "datetime", 0}, x, y, kLW1,
-                                   kLW1 + kVW1 + RoundTimeWidening(), !m_pickup, &x);
+        CControlItem* time = Place(RoundField("d_time", m_pickup ? "提货日期:" : nullptr, "datetime", 0), x,
+                                   y, kLW1, kLW1 + kVW1 + RoundTimeWidening(), !m_pickup, &x);
         time->default_value = FormatDateTimeOffset(0).c_str();
         time->valuealign = kAlignLeft;
-        Place({"b_number", nullptr, "edit", kFmtReadOnly}, x, y, kLW1, kVW1, true, &x)->valuealign =
+        Place(RoundField("b_number", nullptr, "edit", kFmtReadOnly), x, y, kLW1, kVW1, true, &x)->valuealign =
             kAlignLeft;
         SharedType(x, y);
         x += kLW1 + 20 + kVW1;
-        Place({"v_source", nullptr, "combo", kFmtReadOnly}, x, y, kLW1, kVW1 - 30, true, &x);
-        Place({"t_number", nullptr, "edit", 0}, m_W - kX0 - kLW1 - kVW1, y, kLW1, kVW1, true)->valuealign =
-            kAlignRight;
+        Place(RoundField("v_source", nullptr, "combo", kFmtReadOnly), x, y, kLW1, kVW1 - 30, true, &x);
+        Place(RoundField("t_number", nullptr, "edit", 0), m_W - kX0 - kLW1 - kVW1, y, kLW1, kVW1, true)
+            ->valuealign = kAlignRight;
     }
 
     // Fields from column 0 at the pitch P; a field's own value width may span more cells.
-    void GridRow(int row, const std::vector<RoundNoteField>& fields, bool colon)
+    void GridRow(int row, const std::vector<FormField>& fields, bool colon)
     {
         const int y = kT + (3 + row) * kR;
         for (size_t c = 0; c < fields.size(); ++c) {
-            const RoundNoteField& field = fields[c];
+            const FormField& field = fields[c];
             const int width = field.valueWidth > 0 ? field.valueWidth : m_P - kGridCaption;
             Place(field, kX0 + static_cast<int>(c) * m_P, y, kGridCaption, width, colon);
         }
     }
 
     // Row 1: carrier, the vehicle/driver pair in the order of the dispatch type, type, phone.
-    [[nodiscard]] std::vector<RoundNoteField> CrewRow() const
+    [[nodiscard]] std::vector<FormField> CrewRow() const
     {
-        RoundNoteField vehicle{"v_number", nullptr, "combo", m_pickup ? 0x41000u : 0x1041000u,
-                               m_pickup ? nullptr : "vehicle_number|driver_name"};
-        RoundNoteField driver{"d_name", nullptr, "combo", 0x1000};
-        const RoundNoteField type{"v_type", nullptr, "combo", 0x41000, "name|spec|max_weight|max_volume"};
-        const RoundNoteField carrier{"carrier", nullptr, "combo", 0x1000};
-        const RoundNoteField phone{"d_phone"};
+        FormField vehicle = RoundField("v_number", nullptr, "combo", m_pickup ? 0x41000u : 0x1041000u,
+                                       m_pickup ? nullptr : "vehicle_number|driver_name");
+        FormField driver = RoundField("d_name", nullptr, "combo", 0x1000);
+        const FormField type =
+            RoundField("v_type", nullptr, "combo", 0x41000, "name|spec|max_weight|max_volume");
+        const FormField carrier = RoundField("carrier", nullptr, "combo", 0x1000);
+        const FormField phone = RoundField("d_phone");
         if (RoundDriverLeads()) {
             driver.fmt = kFmtFramed | kFmtColumnList;
             driver.defaultValue = "driver_name|vehicle_number";
@@ -282,11 +288,10 @@ class RoundNoteBuilder
                 carrier->displayname = caption.Left(caption.GetLength() - 1);
         }
         GridRow(2,
-                {{"total_fee", nullptr, "edit", 0x1200},
-                 {"settlement_type", nullptr, "combo", 0x1202, "prepay"},
-                 {"prepay", "现　　付"},
-                 {"receipt_pay", "回　　付"},
-                 {"monthly", "月　　结"}},
+                {RoundField("total_fee", nullptr, "edit", 0x1200),
+                 RoundField("settlement_type", nullptr, "combo", 0x1202, "prepay"),
+                 RoundField("prepay", "现　　付"), RoundField("receipt_pay", "回　　付"),
+                 RoundField("monthly", "月　　结")},
                 true);
         if (CControlItem* settlement = m_root->FindItemSz("settlement_type")) {
             settlement->db_type = "string";
@@ -295,10 +300,9 @@ class RoundNoteBuilder
         // 到付 takes the third cell of the last row, so that no field runs past the note's edge;
         // the remark fills the two cells left, ending where the grid ends.
         GridRow(3,
-                {{"oil_card_number", "油卡卡号", "combo", 0x41000, "number|company|balance"},
-                 {"oil_card", "油卡金额"},
-                 {"collect", "到　　付"},
-                 {"remark", nullptr, "edit", 0x1000, nullptr, 2 * m_P - kGridCaption}},
+                {RoundField("oil_card_number", "油卡卡号", "combo", 0x41000, "number|company|balance"),
+                 RoundField("oil_card", "油卡金额"), RoundField("collect", "到　　付"),
+                 RoundField("remark", nullptr, "edit", 0x1000, nullptr, 2 * m_P - kGridCaption)},
                 true);
     }
 
@@ -307,21 +311,20 @@ class RoundNoteBuilder
         GridRow(1, CrewRow(), false);
         DriverLookupColumn();
         GridRow(2,
-                {{"total_fee", nullptr, "edit", 0x1200},
-                 {"prepay", "现　　付"},
-                 {"receipt_pay", "回　　付"},
-                 {"monthly", "月　　结"},
-                 {"collect", "到　　付"}},
+                {RoundField("total_fee", nullptr, "edit", 0x1200), RoundField("prepay", "现　　付"),
+                 RoundField("receipt_pay", "回　　付"), RoundField("monthly", "月　　结"),
+                 RoundField("collect", "到　　付")},
                 false);
         GridRow(3,
-                {{"oil_card_number", nullptr, "combo", 0x41000, "number|company|balance"},
-                 {"oil_card", "油卡金额"}},
+                {RoundField("oil_card_number", nullptr, "combo", 0x41000, "number|company|balance"),
+                 RoundField("oil_card", "油卡金额")},
                 false);
-        GridRow(4,
-                {{"c_collect", nullptr, "edit", 0x1200},
-                 {"c_collection_fee", nullptr, "edit", 0x1200},
-                 {"remark", nullptr, "edit", 0x1000, nullptr, kGridCaption + 2 * (m_P - kGridCaption)}},
-                false);
+        GridRow(
+            4,
+            {RoundField("c_collect", nullptr, "edit", 0x1200),
+             RoundField("c_collection_fee", nullptr, "edit", 0x1200),
+             RoundField("remark", nullptr, "edit", 0x1000, nullptr, kGridCaption + 2 * (m_P - kGridCaption))},
+            false);
         for (const char* name : {"c_collect", "c_collection_fee"}) {
             if (CControlItem* item = m_root->FindItemSz(name))
                 item->db_type = "string";

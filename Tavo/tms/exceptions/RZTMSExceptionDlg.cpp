@@ -2,14 +2,16 @@
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/AdmittedFormFields.h"
 #include "src/dates/DateTime.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
-#include <string_view>
+#include <initializer_list>
 
 namespace
 {
@@ -18,28 +20,24 @@ constexpr int kExceptionCaption = 80;
 constexpr int kExceptionRow = 32;
 constexpr int kExceptionTallRow = 128;
 
-struct ExceptionField {
-    const char* name;
-    const char* kind;
-};
+constexpr int kExceptionColumnGap = 20;
 
-// One row: the left field, the right one (null: the left spans both columns), and its height.
+// A row of the form: one field a column (a field of span 2 takes both) and the row's height.
 struct ExceptionRow {
-    ExceptionField left;
-    ExceptionField right;
+    std::initializer_list<FormField> fields;
     int height;
 };
 
-constexpr ExceptionRow kExceptionRows[] = {
-    {{"number", "edit"}, {"acc_time", "datetime"}, kExceptionRow},
-    {{"curr_time", "datetime"}, {"feedback", "edit"}, kExceptionRow},
-    {{"carrier_name", "edit"}, {nullptr, nullptr}, kExceptionRow},
-    {{"carrier_phone", "edit"}, {"s_number", "edit"}, kExceptionRow},
-    {{"exp_type", "combo"}, {"exp_quantity", "edit"}, kExceptionRow},
-    {{"exp_descr", "edit"}, {nullptr, nullptr}, kExceptionTallRow},
-    {{"exp_move", "edit"}, {nullptr, nullptr}, kExceptionTallRow},
-    {{"exp_result", "edit"}, {nullptr, nullptr}, kExceptionRow},
-    {{"resp_party", "edit"}, {"exp_amount", "edit"}, kExceptionRow},
+const ExceptionRow kExceptionRows[] = {
+    {{{.name = "number"}, {.name = "acc_time", .kind = "datetime"}}, kExceptionRow},
+    {{{.name = "curr_time", .kind = "datetime"}, {.name = "feedback"}}, kExceptionRow},
+    {{{.name = "carrier_name", .span = 2}}, kExceptionRow},
+    {{{.name = "carrier_phone"}, {.name = "s_number"}}, kExceptionRow},
+    {{{.name = "exp_type", .kind = "combo", .fmt = kFmtCoded}, {.name = "exp_quantity"}}, kExceptionRow},
+    {{{.name = "exp_descr", .span = 2}}, kExceptionTallRow},
+    {{{.name = "exp_move", .span = 2}}, kExceptionTallRow},
+    {{{.name = "exp_result", .span = 2}}, kExceptionRow},
+    {{{.name = "resp_party"}, {.name = "exp_amount"}}, kExceptionRow},
 };
 
 } // namespace
@@ -60,7 +58,7 @@ void CRZTMSExceptionDlg::BuildForm()
     UseRequestedSizeForLayout();
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 600;
     const int margin = m_buttonMargin[0] > 0 ? m_buttonMargin[0] : 10;
-    const int half = (width - 2 * margin - 20) / 2;
+    const int half = (width - 2 * margin - kExceptionColumnGap) / 2;
     const int normal = half - kExceptionCaption;
     const int wide = 2 * normal + kExceptionCaption;
     const bool existing = IsPositiveIntString(m_record.GetValue("id").str());
@@ -76,40 +74,39 @@ void CRZTMSExceptionDlg::BuildForm()
         AddItem(form);
         for (const char* name : {"id", "shipping_order_id", "order_id"})
             (void)form->AddItem(name, "", m_record.GetValue(name).str().c_str(), "id", "id", 0);
-        (void)form->AddItem("order_type", "", m_record.GetValue("order_type").str().c_str(), "string", "", 32);
+        (void)form->AddItem("order_type", "", m_record.GetValue("order_type").str().c_str(), "string", "",
+                            32);
         AddDepartmentItem(form);
     }
-    char now[32] = {};
-    GetNowText(now);
-    const auto place = [&](const ExceptionField& field, int x, int y, int valueWidth, int height) {
-        auto* item = new CControlItem;
-        item->name = field.name;
-        (void)ApplyColumnDef(item, table, field.kind, x, y, kExceptionCaption, valueWidth, height - 4, true);
-        const std::string_view name = field.name;
-        if (name == "number" && existing)
-            item->fmt |= kFmtReadOnly;
-        if (name == "acc_time" || name == "curr_time") {
-            item->value = now;
-            item->default_value = item->value;
-        }
-        if (name == "exp_type")
-            item->fmt |= kFmtCoded;
-        if (height == kExceptionTallRow)
-            item->valuealign |= kAlignMultiLine;
-        if (!form->AddChild(item))
-            delete item;
-    };
     int y = m_buttonMargin[1] > 0 ? m_buttonMargin[1] : 10;
-    const int rightX = margin + half + 20;
     for (const ExceptionRow& row : kExceptionRows) {
-        if (row.right.name != nullptr) {
-            place(row.left, margin, y, normal, row.height);
-            place(row.right, rightX, y, normal, row.height);
-        } else {
-            place(row.left, margin, y, wide + 20, row.height);
+        const FormGrid grid{.left = margin,
+                            .top = y,
+                            .captionWidth = kExceptionCaption,
+                            .valueWidth = normal + kExceptionColumnGap,
+                            .rowHeight = row.height,
+                            .fieldHeight = row.height - 4};
+        int column = 0;
+        for (FormField field : row.fields) {
+            // The gap between the columns is no part of a value.
+            field.valueWidth = field.span == 2 ? wide + kExceptionColumnGap : normal;
+            column = PlaceAdmittedFormFields(*this, *form, table, grid, {&field, 1}, 0, column);
+            CControlItem* item = form->FindItemSz(field.name);
+            if (item != nullptr && row.height == kExceptionTallRow)
+                item->valuealign |= kAlignMultiLine;
         }
         y += row.height;
     }
+    CControlItem* number = form->FindItemSz("number");
+    if (number != nullptr && existing)
+        number->fmt |= kFmtReadOnly;
+    char now[32] = {};
+    GetNowText(now);
+    for (const char* stamped : {"acc_time", "curr_time"}) {
+        if (CControlItem* item = form->FindItemSz(stamped))
+            item->value = item->default_value = now;
+    }
+    const int rightX = margin + half + kExceptionColumnGap;
     const int buttonRight = rightX + kExceptionCaption + normal;
     CControlItem* upload =
         AddButtonItem("small_button", "上传照片", kCmdUploadPictures, buttonRight - 70, y + 4, 70, 24);

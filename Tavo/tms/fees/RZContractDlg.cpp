@@ -21,6 +21,13 @@
 #include <memory>
 #include <string>
 
+namespace
+{
+
+constexpr int kContractHeaderRow = 36;
+
+} // namespace
+
 CRZContractDlg::CRZContractDlg(CWnd* owner, const TmsContractKind& kind) : CRZBaseDlg(kEmptyTemplate, owner)
 {
     m_captionText = kind.title;
@@ -127,7 +134,8 @@ void CRZContractDlg::OnItemChanged(int code, int id)
     if (item->type == "combo" && item->window != nullptr) {
         auto* box = static_cast<CMyComboBox*>(item->window);
         const int selected = box->GetCurSel();
-        if (const auto* project = selected >= 0 ? static_cast<const CRZTable*>(box->GetItemData(selected)) : nullptr) {
+        if (const auto* project =
+                selected >= 0 ? static_cast<const CRZTable*>(box->GetItemData(selected)) : nullptr) {
             projectType = project->GetValue("project_type");
             customer = project->GetValue("customer_name");
         }
@@ -215,12 +223,11 @@ void CRZContractDlg::BuildContractForm(const TmsContractKind& kind, const Contra
 
 void CRZContractDlg::BuildContractHeaderAndItems(const TmsContractKind& kind, const ContractFormShape& shape)
 {
-    constexpr int kHeaderRow = 36;
     UseRequestedSizeForLayout();
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 720;
-    const int m = m_buttonMargin[0];
-    const int field = (width - 2 * m - 20) / shape.columns - shape.captionWidth;
+    const int margin = m_buttonMargin[0];
+    const int field = (width - 2 * margin - 20) / shape.columns - shape.captionWidth;
     const UITableDef* table = theTableContainer.FindUITable(kind.uiTable);
 
     CControlItem* form = NewFormItem(m_tableName, "container");
@@ -228,32 +235,10 @@ void CRZContractDlg::BuildContractHeaderAndItems(const TmsContractKind& kind, co
     AddItem(form);
     for (const char* name : {"id", "department_id"})
         (void)AddHiddenField(*form, name, m_record.GetValue(name), HiddenOnReset::Cleared);
-    int y = m_buttonMargin[1];
-    for (const auto& row : shape.rows) {
-        int x = m;
-        for (const ContractHeaderField& header : row) {
-            if (header.name == nullptr)
-                break;
-            auto* item = new CControlItem;
-            item->name = header.name;
-            (void)ApplyColumnDef(item, table, header.kind, x, y, shape.captionWidth, field, kHeaderRow - 6, true);
-            if (header.required)
-                item->value_color = kPaletteRequiredCaption;
-            if (header.readOnly)
-                item->fmt |= kFmtReadOnly;
-            if (!form->AddChild(item)) {
-                delete item;
-                continue;
-            }
-            if (header.records)
-                GetOrAddTableContainer(*item);
-            x += shape.captionWidth + field;
-        }
-        y += kHeaderRow;
-    }
+    const int y = PlaceContractHeader(*form, table, shape, margin, field);
 
     // The item grid 66 below the second row, down to the bottom bar.
-    const int gridTop = y - kHeaderRow + 66;
+    const int gridTop = y - kContractHeaderRow + 66;
     CControlItem* list = FindItem(m_mainListName);
     if (list == nullptr) {
         list = new CControlItem;
@@ -265,8 +250,9 @@ void CRZContractDlg::BuildContractHeaderAndItems(const TmsContractKind& kind, co
         list->displayname = shape.listCaption;
         list->fmt |= kFmtNumeric | kFmtListCheckBoxes | kFmtFramed | kFmtColumnList | kFmtListFilterRow;
         list->namealign = kAlignLeft;
-        list->name_rc.SetRect(m, gridTop, m, gridTop);
-        list->value_rc.SetRect(m, gridTop, width - m, height - m_buttonMargin[3] - m_captionHeight - 4);
+        list->name_rc.SetRect(margin, gridTop, margin, gridTop);
+        list->value_rc.SetRect(margin, gridTop, width - margin,
+                               height - m_buttonMargin[3] - m_captionHeight - 4);
         AddItem(list);
         CreateItem(list);
         AddLayoutButtons(list, true);
@@ -275,8 +261,9 @@ void CRZContractDlg::BuildContractHeaderAndItems(const TmsContractKind& kind, co
     }
     AddExcelButtons(list, 3, gridTop, 0, kCmdExportWithChoice, kCmdExportWithChoice, kCmdImportWorkbook,
                     GetSafeHwnd() != nullptr);
-    CControlItem* selectedOnly = AddCheckBox("show_select_only", shape.selectedOnlyCaption, m, gridTop - 24, 90, 22);
-    const int x = m + (selectedOnly != nullptr ? 90 : 0);
+    CControlItem* selectedOnly =
+        AddCheckBox("show_select_only", shape.selectedOnlyCaption, margin, gridTop - 24, 90, 22);
+    const int x = margin + (selectedOnly != nullptr ? 90 : 0);
     const struct {
         const char* caption;
         int id;
@@ -293,6 +280,37 @@ void CRZContractDlg::BuildContractHeaderAndItems(const TmsContractKind& kind, co
             CreateItem(button);
     }
     StyleFormItems(form);
+}
+
+int CRZContractDlg::PlaceContractHeader(CControlItem& form, const UITableDef* table,
+                                        const ContractFormShape& shape, int left, int valueWidth)
+{
+    int y = m_buttonMargin[1];
+    for (const auto& row : shape.rows) {
+        int x = left;
+        for (const ContractHeaderField& header : row) {
+            if (header.name == nullptr)
+                break;
+            auto* item = new CControlItem;
+            item->name = header.name;
+            (void)ApplyColumnDef(item, table, header.kind, x, y, shape.captionWidth, valueWidth,
+                                 kContractHeaderRow - 6, true);
+            if (header.required)
+                item->value_color = kPaletteRequiredCaption;
+            if (header.readOnly)
+                item->fmt |= kFmtReadOnly;
+            if (!form.AddChild(item)) {
+                delete item;
+                continue;
+            }
+            if (header.records)
+                GetOrAddTableContainer(*item);
+            x += shape.captionWidth + valueWidth;
+        }
+        y += kContractHeaderRow;
+    }
+
+    return y;
 }
 
 void CRZContractDlg::AddContractButtons(const ContractFormShape& shape)

@@ -11,11 +11,13 @@
 struct TmsContractKind;
 
 // One field of a contract header; rows hold up to four, a null name ends a row early.
+class UITableDef;
+
 struct ContractHeaderField {
     const char* name;
     const char* kind;
     bool required;
-    bool records; // the combo keeps its lookup rows, for the project cascade
+    bool records;          // the combo keeps its lookup rows, for the project cascade
     bool readOnly = false; // shown, filled by the cascade, never typed in
 };
 using ContractHeaderRow = ContractHeaderField[4];
@@ -70,6 +72,10 @@ class CRZContractDlg : public CRZBaseDlg
     void BuildContractForm(const TmsContractKind& kind, const ContractFormShape& shape);
     // The header rows and the item grid with its buttons above it.
     void BuildContractHeaderAndItems(const TmsContractKind& kind, const ContractFormShape& shape);
+    // The shape's header rows into the form from the top margin, each value valueWidth wide; the
+    // y under them.
+    int PlaceContractHeader(CControlItem& form, const UITableDef* table, const ContractFormShape& shape,
+                            int left, int valueWidth);
     // The bottom buttons by right: 添加, 删除 and 作废 where the shape has them, 修改, 保存, then
     // 打印 and 退出 at the right end.
     void AddContractButtons(const ContractFormShape& shape);

@@ -1,6 +1,7 @@
 #include "Tavo/tms/fees/RZTMSRateDlg.h"
 
 #include "Tavo/controls/Palette.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include <cstdlib>
@@ -15,12 +16,23 @@ constexpr int kRateFieldHeight = 30;
 
 // Each lookup keeps its rows in a record container of the item's own name.
 constexpr const char* kRateLookupItems[] = {"weight_unit", "volume_unit", "vehicle_type", "origin_station",
-                                        "dest_station"};
+                                            "dest_station"};
 
-struct RateCell {
-    const char* name;
-    const char* kind;
-    bool colon;
+// The tariff's key, kind and route, four cells a row.
+constexpr FormField kRateKeyRows[] = {
+    {.name = "rate_id", .span = 2, .at = {0, 0}},
+    {.name = "fee_type", .kind = "combo", .at = {1, 0}},
+    {.name = "price_type", .kind = "combo", .at = {1, 1}},
+    {.name = "q_type", .kind = "combo", .at = {1, 2}},
+    {.name = "price", .at = {1, 3}},
+    {.name = "weight_unit", .kind = "combo", .at = {2, 0}},
+    {.name = "volume_unit", .kind = "combo", .at = {2, 1}},
+    {.name = "vehicle_type", .kind = "combo", .at = {2, 2}},
+    {.name = "vk", .at = {2, 3}},
+    {.name = "origin_station", .kind = "combo", .at = {3, 0}},
+    {.name = "dest_station", .kind = "combo", .at = {3, 1}},
+    {.name = "origin_address", .at = {3, 2}},
+    {.name = "dest_address", .at = {3, 3}},
 };
 
 } // namespace
@@ -49,15 +61,31 @@ BOOL CRZTMSRateDlg::OnInitDialog()
     return TRUE;
 }
 
+// The measures the tariff form's parts share: four caption/value cells a row.
+struct TmsRateForm {
+    int width;
+    int margin;
+    int top;
+    FormGrid grid;
+    const UITableDef* table;
+};
+
 void CRZTMSRateDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 1000;
     const int margin = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
-    const int cellValue = CellValueWidth(width, margin);
-    const int cell = kRateCaptionWidth + cellValue;
-    const UITableDef* table = theTableContainer.FindUITable(kUITable);
+    const TmsRateForm rate{.width = width,
+                           .margin = margin,
+                           .top = top,
+                           .grid = {.left = margin,
+                                    .top = top,
+                                    .captionWidth = kRateCaptionWidth,
+                                    .valueWidth = CellValueWidth(width, margin),
+                                    .rowHeight = kRateRowHeight,
+                                    .fieldHeight = kRateFieldHeight},
+                           .table = theTableContainer.FindUITable(kUITable)};
 
     CControlItem* form = FindItem(m_tableName);
     if (form == nullptr) {
@@ -74,55 +102,10 @@ void CRZTMSRateDlg::BuildLayout()
             delete id;
         AddItem(form);
     }
-    const auto add = [&](const RateCell& rateCell, int x, int y, int valueWidth) -> CControlItem* {
-        CControlItem* item = form->FindItemSz(rateCell.name);
-        if (item == nullptr) {
-            item = new CControlItem;
-            item->name = rateCell.name;
-            if (!form->AddChild(item)) {
-                delete item;
-                return nullptr;
-            }
-        }
-        (void)ApplyColumnDef(item, table, rateCell.kind, x, y, kRateCaptionWidth, valueWidth, kRateFieldHeight, rateCell.colon);
-        return item;
-    };
-    const auto row = [&](int offset, std::initializer_list<RateCell> cells) {
-        int x = margin;
-        for (const RateCell& rateCell : cells) {
-            (void)add(rateCell, x, top + offset, cellValue);
-            x += cell;
-        }
-    };
-
-    (void)add({"rate_id", "edit", true}, margin, top, 2 * cellValue + kRateCaptionWidth);
-    row(36, {{"fee_type", "combo", true}, {"price_type", "combo", true}, {"q_type", "combo", true},
-             {"price", "edit", true}});
-    row(72, {{"weight_unit", "combo", true}, {"volume_unit", "combo", true}, {"vehicle_type", "combo", true},
-             {"vk", "edit", true}});
-    row(108, {{"origin_station", "combo", true}, {"dest_station", "combo", true},
-              {"origin_address", "edit", true}, {"dest_address", "edit", true}});
-    for (int k = 1; k <= 4; ++k) {
-        const int x = margin + (k - 1) * cell;
-        const std::string value = "s_value" + std::to_string(k);
-        const std::string price = "s_price" + std::to_string(k);
-        (void)add({value.c_str(), "edit", false}, x, top + 144, cellValue);
-        (void)add({price.c_str(), "edit", true}, x, top + 180, cellValue);
-    }
-    for (int k = 1; k <= 8; ++k) {
-        const int x = margin + ((k - 1) % 4) * cell;
-        const int y = top + (k <= 4 ? 216 : 288);
-        const std::string range = "range" + std::to_string(k);
-        const std::string price = "price" + std::to_string(k);
-        (void)add({range.c_str(), "edit", false}, x, y, cellValue);
-        (void)add({price.c_str(), "edit", true}, x, y + 36, cellValue);
-    }
-    int x = margin + 45;
-    for (const char* flag : {"ceil", "floor"}) {
-        (void)add({flag, "checkbox", false}, x, top + 360, cellValue / 2);
-        x += kRateCaptionWidth + cellValue / 2;
-    }
-    if (CControlItem* remark = add({"rate_remark", "edit", true}, margin, top + 396, cellValue)) {
+    PlaceFormCells(*this, *form, rate.table, rate.grid, kRateKeyRows);
+    AddRateBands(*form, rate);
+    if (CControlItem* remark = PlaceRateCell(*form, rate, "rate_remark", "edit", true, margin, top + 396,
+                                             rate.grid.valueWidth)) {
         remark->value_rc.SetRect(margin, top + 432, width - margin, top + 540);
         remark->valuealign |= kAlignMultiLine;
     }
@@ -140,6 +123,52 @@ void CRZTMSRateDlg::BuildLayout()
 
     StyleFormItems(form);
     AddEditExitButtons(true, false);
+}
+
+CControlItem* CRZTMSRateDlg::PlaceRateCell(CControlItem& form, const TmsRateForm& rate, const char* name,
+                                           const char* kind, bool colon, int x, int y, int valueWidth)
+{
+    CControlItem* item = form.FindItemSz(name);
+    if (item == nullptr) {
+        item = new CControlItem;
+        item->name = name;
+        if (!form.AddChild(item)) {
+            delete item;
+            return nullptr;
+        }
+    }
+    (void)ApplyColumnDef(item, rate.table, kind, x, y, kRateCaptionWidth, valueWidth, kRateFieldHeight,
+                         colon);
+    return item;
+}
+
+void CRZTMSRateDlg::AddRateBands(CControlItem& form, const TmsRateForm& rate)
+{
+    const int cellValue = rate.grid.valueWidth;
+    const int cell = rate.grid.CellWidth();
+    const int top = rate.top;
+    // Four step values over their prices; a step's value has no colon.
+    for (int step = 1; step <= 4; ++step) {
+        const int x = rate.margin + (step - 1) * cell;
+        const std::string value = "s_value" + std::to_string(step);
+        const std::string price = "s_price" + std::to_string(step);
+        (void)PlaceRateCell(form, rate, value.c_str(), "edit", false, x, top + 144, cellValue);
+        (void)PlaceRateCell(form, rate, price.c_str(), "edit", true, x, top + 180, cellValue);
+    }
+    // Eight ranges over their prices, four a band.
+    for (int band = 1; band <= 8; ++band) {
+        const int x = rate.margin + ((band - 1) % 4) * cell;
+        const int y = top + (band <= 4 ? 216 : 288);
+        const std::string range = "range" + std::to_string(band);
+        const std::string price = "price" + std::to_string(band);
+        (void)PlaceRateCell(form, rate, range.c_str(), "edit", false, x, y, cellValue);
+        (void)PlaceRateCell(form, rate, price.c_str(), "edit", true, x, y + 36, cellValue);
+    }
+    int x = rate.margin + 45;
+    for (const char* flag : {"ceil", "floor"}) {
+        (void)PlaceRateCell(form, rate, flag, "checkbox", false, x, top + 360, cellValue / 2);
+        x += kRateCaptionWidth + cellValue / 2;
+    }
 }
 
 void CRZTMSRateDlg::OnItemChanged(int code, int id)

@@ -5,6 +5,8 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
+struct TmsRateForm;
+
 class CRZTMSRateDlg : public CRZBaseDlg
 {
   public:
@@ -24,6 +26,11 @@ class CRZTMSRateDlg : public CRZBaseDlg
     [[nodiscard]] static int CellValueWidth(int width, int margin);
 
   private:
+    // The field of the name, found or added, defined by the UI table and placed at (x, y).
+    CControlItem* PlaceRateCell(CControlItem& form, const TmsRateForm& rate, const char* name,
+                                const char* kind, bool colon, int x, int y, int valueWidth);
+    // The step and range bands under the key rows, and the rounding boxes.
+    void AddRateBands(CControlItem& form, const TmsRateForm& rate);
     void RenameBandPrices(const CString& qType);
     void EnableByPriceType(const CString& priceType);
 };

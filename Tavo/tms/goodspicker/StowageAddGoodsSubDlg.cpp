@@ -9,8 +9,8 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
-#include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/framework/lists/querybar/QueryRowFit.h"
+#include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "platform/gdi/GdiBitmap.h"
@@ -176,6 +176,39 @@ CMyListCtrl* CStowageAddGoodsSubDlg::LoadedGrid() const
     return ListGridOf(LoadedList());
 }
 
+std::vector<StowageBarSlot> CStowageAddGoodsSubDlg::AddQueryBarFields(CControlItem& bar)
+{
+    std::vector<StowageBarSlot> fields;
+    switch (StowageQueryBarOf(mode, showSupplier)) {
+    case StowageQueryBar::Supplier: {
+        CControlItem* supplier = bar.AddItem("supplier", "供应商:", "", "string", "edit", 64);
+        supplier->value = m_record.GetValue("supplier");
+        fields.push_back({supplier, 70, 160});
+        break;
+    }
+    case StowageQueryBar::Customer: {
+        CControlItem* customer = bar.AddItem("customer_name", "客户名称:", "", "string", "edit", 64);
+        customer->value = m_record.GetValue("customer_name");
+        fields.push_back({customer, 70, 160});
+        break;
+    }
+    case StowageQueryBar::SiteAndConsignor: {
+        CControlItem* site = bar.AddItem("site_type", "仓库:", "", "string", "combo", 16);
+        site->fmt = (site->fmt & ~(kFmtReadOnly | kFmtComboEmptyEntry | kFmtComboSelectFirst)) | kFmtCoded;
+        (void)site->AddItem("origin", "发地仓库", "origin", nullptr, nullptr, 0);
+        (void)site->AddItem("dest", "收地仓库", "dest", nullptr, nullptr, 0);
+        site->default_value = StowageInitialSite(Setup());
+        site->value = site->default_value;
+        fields.push_back({site, 60, 90});
+        fields.push_back({bar.AddItem("consignor_name", "发货单位:", "", "string", "edit", 64), 70, 160});
+        break;
+    }
+    case StowageQueryBar::None:
+        break;
+    }
+    return fields;
+}
+
 void CStowageAddGoodsSubDlg::AddQueryBar(int top, int left)
 {
     auto* bar = new CControlItem;
@@ -184,41 +217,8 @@ void CStowageAddGoodsSubDlg::AddQueryBar(int top, int left)
     bar->db_type = "table";
     AddItem(bar);
     const int y = top - 10;
-    const int h = 30;
-    // The bar's fields with the caption and box widths they are laid at.
-    struct BarField {
-        CControlItem* item;
-        int captionWidth;
-        int valueWidth;
-    };
-    std::vector<BarField> fields;
-    switch (StowageQueryBarOf(mode, showSupplier)) {
-    case StowageQueryBar::Supplier: {
-        CControlItem* supplier = bar->AddItem("supplier", "供应商:", "", "string", "edit", 64);
-        supplier->value = m_record.GetValue("supplier");
-        fields.push_back({supplier, 70, 160});
-        break;
-    }
-    case StowageQueryBar::Customer: {
-        CControlItem* customer = bar->AddItem("customer_name", "客户名称:", "", "string", "edit", 64);
-        customer->value = m_record.GetValue("customer_name");
-        fields.push_back({customer, 70, 160});
-        break;
-    }
-    case StowageQueryBar::SiteAndConsignor: {
-        CControlItem* site = bar->AddItem("site_type", "仓库:", "", "string", "combo", 16);
-        site->fmt = (site->fmt & ~(kFmtReadOnly | kFmtComboEmptyEntry | kFmtComboSelectFirst)) | kFmtCoded;
-        (void)site->AddItem("origin", "发地仓库", "origin", nullptr, nullptr, 0);
-        (void)site->AddItem("dest", "收地仓库", "dest", nullptr, nullptr, 0);
-        site->default_value = StowageInitialSite(Setup());
-        site->value = site->default_value;
-        fields.push_back({site, 60, 90});
-        fields.push_back({bar->AddItem("consignor_name", "发货单位:", "", "string", "edit", 64), 70, 160});
-        break;
-    }
-    case StowageQueryBar::None:
-        break;
-    }
+    const int rowHeight = 30;
+    const std::vector<StowageBarSlot> fields = AddQueryBarFields(*bar);
     const char* dateCaption = StowageDateCaption(mode);
     CControlItem* line = nullptr;
     if (mode == 4 && theSession != nullptr && theSession->useLine) {
@@ -239,19 +239,20 @@ void CStowageAddGoodsSubDlg::AddQueryBar(int top, int left)
             return compact ? text : std::max(laid, text);
         };
         int x = left;
-        for (const BarField& field : fields) {
+        for (const StowageBarSlot& field : fields) {
             const int caption = captionWidth(field.item->displayname.GetString(), field.captionWidth);
-            PlaceStowageField(field.item, x, y, caption, std::max(60, field.valueWidth - shrink), h);
+            PlaceStowageField(field.item, x, y, caption, std::max(60, field.valueWidth - shrink), rowHeight);
             x = field.item->value_rc.right + kGap;
         }
         if (*dateCaption != '\0') {
             // The range's 到 takes a quarter of the caption's width.
             const int until = 4 * static_cast<int>(MeasureQueryBarText("到", true).cx);
             const int caption = std::max(until, captionWidth(dateCaption, 80));
-            x += AddDateRange(bar, dateCaption, caption, std::max(100, FitDateWidth(120) - shrink), x, y, h, false);
+            x += AddDateRange(bar, dateCaption, caption, std::max(100, FitDateWidth(120) - shrink), x, y, rowHeight,
+                              false);
         }
         if (line != nullptr) {
-            PlaceStowageField(line, x + kGap, y, captionWidth("线路:", 70), std::max(60, 140 - shrink), h);
+            PlaceStowageField(line, x + kGap, y, captionWidth("线路:", 70), std::max(60, 140 - shrink), rowHeight);
             x = line->value_rc.right;
         }
         // 查询 stands 20 pixels after the last field.
@@ -260,7 +261,7 @@ void CStowageAddGoodsSubDlg::AddQueryBar(int top, int left)
     if (mode == 20)
         (void)placeRow(false, 0);
     else
-        (void)FitQueryRow(*this, static_cast<int>(fields.size()) + (line != nullptr ? 1 : 0), y, h, placeRow);
+        (void)FitQueryRow(*this, static_cast<int>(fields.size()) + (line != nullptr ? 1 : 0), y, rowHeight, placeRow);
     AdoptChildren(bar);
 }
 
@@ -346,8 +347,8 @@ void CStowageAddGoodsSubDlg::BuildLayout()
 
     AddQueryBar(top, left);
 
-    CControlItem* stock =
-        MakePickerList(lists.stockList, "库存:", lists.uiTable, lists.table, kStowageStockFmt, m_itemFrameColor);
+    CControlItem* stock = MakePickerList(lists.stockList, "库存:", lists.uiTable, lists.table,
+                                         kStowageStockFmt, m_itemFrameColor);
     stock->name_rc.SetRect(left, top + 30, left + 100, top + 30);
     stock->value_rc.SetRect(left, top + 30, width - left, top + 30 + LH);
     m_mainListName = lists.stockList;
@@ -360,8 +361,8 @@ void CStowageAddGoodsSubDlg::BuildLayout()
     AddMoveButtons(splitTop);
 
     const int loadedTop = splitTop + 32;
-    CControlItem* loaded =
-        MakePickerList(lists.stockList, "装车货物:", lists.uiTable, lists.table, kStowageLoadedFmt, m_itemFrameColor);
+    CControlItem* loaded = MakePickerList(lists.stockList, "装车货物:", lists.uiTable, lists.table,
+                                          kStowageLoadedFmt, m_itemFrameColor);
     loaded->name_rc.SetRect(left, loadedTop, left + 100, loadedTop + 20);
     loaded->value_rc.SetRect(left, loadedTop + 20, width - left, loadedTop + 20 + LH);
     AddItem(loaded);
@@ -407,7 +408,8 @@ BOOL CStowageAddGoodsSubDlg::OnInitDialog()
         if (grid)
             grid->SetColumnTotal(0, "合计");
     }
-    if (CMyListCtrl* grid = StockGrid(); grid && !pickupBatchFilter.IsEmpty() && grid->FindColumnByName("pickup_batch"))
+    if (CMyListCtrl* grid = StockGrid();
+        grid && !pickupBatchFilter.IsEmpty() && grid->FindColumnByName("pickup_batch"))
         grid->SetColumnFilterText("pickup_batch", pickupBatchFilter);
     if (m_requestedWidth > 0)
         SetWindowPos(nullptr, 0, 0, m_requestedWidth, m_requestedHeight, SWP_NOMOVE | SWP_NOZORDER);

@@ -13,8 +13,16 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 struct DialogOpenArgs;
+
+// A query-bar field with the caption and box widths it is laid at.
+struct StowageBarSlot {
+    CControlItem* item;
+    int captionWidth;
+    int valueWidth;
+};
 
 class CStowageAddGoodsSubDlg : public CRZBaseDlg
 {
@@ -84,6 +92,8 @@ class CStowageAddGoodsSubDlg : public CRZBaseDlg
     [[nodiscard]] StowageSetup Setup() const;
     void BuildLayout();
     void AddQueryBar(int top, int left);
+    // The bar's fields of the page's mode, added to the bar, each with its widths.
+    std::vector<StowageBarSlot> AddQueryBarFields(CControlItem& bar);
     void AddSplitRow(int top, int left);
     void AddMoveButtons(int top);
     [[nodiscard]] CControlItem* StockList() const;

@@ -89,8 +89,9 @@ struct FormBuilder {
             item = new CControlItem;
             item->name = entry.name;
         }
-        const int next = dialog.ApplyColumnDef(item, layout, entry.kind, x, y, captionWidth, ValueWidthOf(entry.width),
-                                               kHeaderRowHeight, (entry.markers & kNoColon) == 0);
+        const int next =
+            dialog.ApplyColumnDef(item, layout, entry.kind, x, y, captionWidth, ValueWidthOf(entry.width),
+                                  kHeaderRowHeight, (entry.markers & kNoColon) == 0);
         if ((entry.markers & kRequiredField) != 0)
             item->value_color = kPaletteRequiredCaption;
         if ((entry.markers & kReadOnlyMarker) != 0)
@@ -180,42 +181,52 @@ void CRZTMSSmartDispatchBaseInfoSubDlg::BuildDispatchLayout()
         *this,       form, theTableContainer.FindUITable("ui_table_rz_tms_dispatch"), left, ValueWidth(left),
         m_leftMargin};
     const int top = m_topMargin;
-    build.PlaceRows({{0, {{"dispatch_station_name", "combo", FieldWidth::Half, kRequiredField | kOwnList},
-                          {"dest_station_name", "combo", FieldWidth::Half, kRequiredField | kOwnList}}},
-                     {28, {{"number", "edit", FieldWidth::Half, 0}, {"batch_number", "edit", FieldWidth::Half, kReadOnlyMarker}}},
-                     {56, {{"loading_time", "datetime", FieldWidth::Half, 0}}},
-                     {84, {{"carrier_name", "combo", FieldWidth::Half, kOwnList}, {"vehicle_number", "edit", FieldWidth::Half, 0}}},
-                     {112, {{"vehicle_type", "combo", FieldWidth::Plus40, kOwnList, kVehicleTypeColumns}}},
-                     {140, {{"max_weight", "edit", FieldWidth::Half, 0}, {"max_volume", "edit", FieldWidth::Half, 0}}},
-                     {168, {{"driver_name", "combo", FieldWidth::Half, kOwnList}, {"driver_phone", "edit", FieldWidth::Half, 0}}},
-                     {196,
-                      {{"copilot_name", "combo", FieldWidth::Half, kNoColon | kOwnList},
-                       {"copilot_phone", "edit", FieldWidth::Half, kNoColon}}},
-                     {224,
-                      {{"suppercargo_name", "combo", FieldWidth::Half, kNoColon | kOwnList},
-                       {"suppercargo_phone", "edit", FieldWidth::Half, kNoColon}}},
-                     {252, {{"remark", "edit", FieldWidth::Full, 0}}}},
-                    top);
+    build.PlaceRows(
+        {{0,
+          {{"dispatch_station_name", "combo", FieldWidth::Half, kRequiredField | kOwnList},
+           {"dest_station_name", "combo", FieldWidth::Half, kRequiredField | kOwnList}}},
+         {28,
+          {{"number", "edit", FieldWidth::Half, 0},
+           {"batch_number", "edit", FieldWidth::Half, kReadOnlyMarker}}},
+         {56, {{"loading_time", "datetime", FieldWidth::Half, 0}}},
+         {84,
+          {{"carrier_name", "combo", FieldWidth::Half, kOwnList},
+           {"vehicle_number", "edit", FieldWidth::Half, 0}}},
+         {112, {{"vehicle_type", "combo", FieldWidth::Plus40, kOwnList, kVehicleTypeColumns}}},
+         {140, {{"max_weight", "edit", FieldWidth::Half, 0}, {"max_volume", "edit", FieldWidth::Half, 0}}},
+         {168,
+          {{"driver_name", "combo", FieldWidth::Half, kOwnList},
+           {"driver_phone", "edit", FieldWidth::Half, 0}}},
+         {196,
+          {{"copilot_name", "combo", FieldWidth::Half, kNoColon | kOwnList},
+           {"copilot_phone", "edit", FieldWidth::Half, kNoColon}}},
+         {224,
+          {{"suppercargo_name", "combo", FieldWidth::Half, kNoColon | kOwnList},
+           {"suppercargo_phone", "edit", FieldWidth::Half, kNoColon}}},
+         {252, {{"remark", "edit", FieldWidth::Full, 0}}}},
+        top);
     AddFeeTitle(*this, m_leftMargin, top + 289, 3 * build.valueWidth + 240);
     const int fees = top + 326;
-    build.PlaceRows({{0,
-                      {{"freight", "edit", FieldWidth::One, 0},
-                       {"point_fee", "edit", FieldWidth::One, 0},
-                       {"forklift_fee", "edit", FieldWidth::One, 0}}},
-                     {28,
-                      {{"loading_fee", "edit", FieldWidth::One, 0},
-                       {"warehouse_in_fee", "edit", FieldWidth::One, 0},
-                       {"other_fee", "edit", FieldWidth::One, 0}}},
-                     {56,
-                      {{"total_fee", "edit", FieldWidth::One, kReadOnlyMarker},
-                       {"settlement_type", "combo", FieldWidth::One, kReadOnlyMarker | kCodeList}}},
-                     {84,
-                      {{"prepay", "edit", FieldWidth::One, 0},
-                       {"receipt_pay", "edit", FieldWidth::One, 0},
-                       {"monthly", "edit", FieldWidth::One, 0}}},
-                     {112, {{"collect", "edit", FieldWidth::One, 0}, {"oil_card", "edit", FieldWidth::One, 0}}}},
-                    fees);
-    build.Summands("total_fee", {"freight", "point_fee", "forklift_fee", "loading_fee", "warehouse_in_fee", "other_fee"});
+    build.PlaceRows(
+        {{0,
+          {{"freight", "edit", FieldWidth::One, 0},
+           {"point_fee", "edit", FieldWidth::One, 0},
+           {"forklift_fee", "edit", FieldWidth::One, 0}}},
+         {28,
+          {{"loading_fee", "edit", FieldWidth::One, 0},
+           {"warehouse_in_fee", "edit", FieldWidth::One, 0},
+           {"other_fee", "edit", FieldWidth::One, 0}}},
+         {56,
+          {{"total_fee", "edit", FieldWidth::One, kReadOnlyMarker},
+           {"settlement_type", "combo", FieldWidth::One, kReadOnlyMarker | kCodeList}}},
+         {84,
+          {{"prepay", "edit", FieldWidth::One, 0},
+           {"receipt_pay", "edit", FieldWidth::One, 0},
+           {"monthly", "edit", FieldWidth::One, 0}}},
+         {112, {{"collect", "edit", FieldWidth::One, 0}, {"oil_card", "edit", FieldWidth::One, 0}}}},
+        fees);
+    build.Summands("total_fee",
+                   {"freight", "point_fee", "forklift_fee", "loading_fee", "warehouse_in_fee", "other_fee"});
     if (CControlItem* total = form->FindItemSz("total_fee"))
         total->text_color = kPaletteRed250Text;
     if (CControlItem* settlement = form->FindItemSz("settlement_type")) {
@@ -235,6 +246,107 @@ void CRZTMSSmartDispatchBaseInfoSubDlg::BuildDispatchLayout()
     m_initialHeight = height + m_bottomReserve;
 }
 
+namespace
+{
+
+// The transport order's header rows from top: the trip, the vehicle, the driver and the consignee.
+void PlaceTransportOrderHeader(FormBuilder& build, const char* dispatchKind, int top)
+{
+    build.PlaceRows(
+        {{0, {{"number", "edit", FieldWidth::Half, 0}, {"requirement", "edit", FieldWidth::Half, 0}}},
+         {28,
+          {{"dispatch_time", dispatchKind, FieldWidth::Half, 0},
+           {"expect_arrived_time", "date", FieldWidth::Half, 0}}},
+         {56,
+          {{"transport_type", "combo", FieldWidth::Half, kReadOnlyMarker | kCodeList},
+           {"out_type", "combo", FieldWidth::Half, kReadOnlyMarker | kCodeList}}},
+         {84,
+          {{"vehicle_number", "edit", FieldWidth::Half, kReadOnlyMarker},
+           {"vehicle_license", "edit", FieldWidth::Half, 0}}},
+         {112, {{"vehicle_type", "combo", FieldWidth::Plus40, kOwnList, kVehicleTypeColumns}}},
+         {140, {{"max_weight", "edit", FieldWidth::Half, 0}, {"max_volume", "edit", FieldWidth::Half, 0}}},
+         {168, {{"vehicle_company", "edit", FieldWidth::Full, 0}}},
+         {196,
+          {{"driver_name", "combo", FieldWidth::Half, kOwnList},
+           {"driver_idnumber", "edit", FieldWidth::Half, 0}}},
+         {224,
+          {{"driving_license", "edit", FieldWidth::Half, 0}, {"driver_phone", "edit", FieldWidth::Half, 0}}},
+         {252,
+          {{"suppercargo_name", "edit", FieldWidth::Half, 0},
+           {"suppercargo_phone", "edit", FieldWidth::Half, 0}}},
+         {280,
+          {{"consignee_name", "edit", FieldWidth::Half, 0},
+           {"consignee_phone", "edit", FieldWidth::Half, 0}}},
+         {308, {{"consignee_address", "combo", FieldWidth::Full, kOwnList}}},
+         {336, {{"remark", "edit", FieldWidth::Full, 0}}}},
+        top);
+}
+
+// The trip's costs and deposits from top, three rows under every way of paying.
+void PlaceTripCosts(FormBuilder& build, int top)
+{
+    build.PlaceRows({{0,
+                      {{"detention_fee", "edit", FieldWidth::One, 0},
+                       {"forklift_fee", "edit", FieldWidth::One, 0},
+                       {"loading_fee", "edit", FieldWidth::One, 0}}},
+                     {28,
+                      {{"landing_fee", "edit", FieldWidth::One, 0},
+                       {"consumable_value", "edit", FieldWidth::One, 0},
+                       {"consumable_deposit", "edit", FieldWidth::One, 0}}},
+                     {56, {{"deposit", "edit", FieldWidth::One, 0}}}},
+                    top);
+}
+
+// The fees from feeTop of an order paid the usual ways, with the oil card and its 添加油卡 on the
+// third row; the freight is their sum.
+void PlaceTransportOrderFees(FormBuilder& build, int feeTop)
+{
+    build.PlaceRows({{0,
+                      {{"prepay", "edit", FieldWidth::One, 0},
+                       {"receipt_pay", "edit", FieldWidth::One, 0},
+                       {"collect", "edit", FieldWidth::One, 0}}},
+                     {28,
+                      {{"monthly", "edit", FieldWidth::One, 0},
+                       {"collect_card", "edit", FieldWidth::One, 0},
+                       {"other_fee", "edit", FieldWidth::One, 0}}}},
+                    feeTop);
+    const int x =
+        build.Place({"oil_card_number", "combo", FieldWidth::Oil, kOwnList, "number|company|balance"},
+                    build.left, feeTop + 56);
+    (void)build.dialog.AddButtonItem("small_button", "添加油卡", kCmdOilCard, x + 4, feeTop + 56 + 3, 70, 22);
+    (void)build.Place({"oil_card", "edit", FieldWidth::One, 0}, x + 4 + build.valueWidth - 4, feeTop + 56);
+    build.PlaceRows({{84,
+                      {{"freight", "edit", FieldWidth::One, kReadOnlyMarker},
+                       {"advance_oil", "edit", FieldWidth::One, 0}}}},
+                    feeTop);
+    PlaceTripCosts(build, feeTop + 112);
+    build.Summands("freight",
+                   {"prepay", "collect", "collect_card", "receipt_pay", "monthly", "oil_card", "other_fee"});
+}
+
+// The fees from feeTop of an order paid in advance: the advance is cash and oil card together.
+void PlaceAdvanceFees(FormBuilder& build, int feeTop)
+{
+    build.PlaceRows(
+        {{0, {{"freight", "edit", FieldWidth::One, 0}, {"advance_pay", "edit", FieldWidth::One, 0}}}},
+        feeTop);
+    if (build.dialog.FindItem("advance_pay_notice") == nullptr) {
+        const int x = build.left + build.captionWidth + build.valueWidth;
+        build.dialog
+            .AddTextItem(x, feeTop + 28, build.captionWidth + build.valueWidth, kHeaderRowHeight,
+                         "advance_pay_notice", "=预付现金+油卡")
+            ->type = "static";
+    }
+    int x = build.left + 2 * (build.captionWidth + build.valueWidth);
+    x = build.Place({"oil_card_number", "combo", FieldWidth::One, kOwnList, "number|company|balance"}, x,
+                    feeTop + 28);
+    x = build.Place({"oil_company", "combo", FieldWidth::One, 0}, x + 4, feeTop + 28);
+    (void)build.Place({"oil_card", "edit", FieldWidth::One, 0}, x, feeTop + 28);
+    PlaceTripCosts(build, feeTop + 56);
+}
+
+} // namespace
+
 void CRZTMSSmartDispatchBaseInfoSubDlg::BuildTransportOrderLayout()
 {
     CControlItem* form = MakeHeaderForm(*this, m_tableName);
@@ -249,36 +361,13 @@ void CRZTMSSmartDispatchBaseInfoSubDlg::BuildTransportOrderLayout()
     const int top = m_topMargin;
     const CSession& session = SessionOrDefaults();
     const char* dispatchKind = session.dispatchingHasTime ? "datetime" : "date";
-    build.PlaceRows({{0, {{"number", "edit", FieldWidth::Half, 0}, {"requirement", "edit", FieldWidth::Half, 0}}},
-                     {28,
-                      {{"dispatch_time", dispatchKind, FieldWidth::Half, 0},
-                       {"expect_arrived_time", "date", FieldWidth::Half, 0}}},
-                     {56,
-                      {{"transport_type", "combo", FieldWidth::Half, kReadOnlyMarker | kCodeList},
-                       {"out_type", "combo", FieldWidth::Half, kReadOnlyMarker | kCodeList}}},
-                     {84,
-                      {{"vehicle_number", "edit", FieldWidth::Half, kReadOnlyMarker},
-                       {"vehicle_license", "edit", FieldWidth::Half, 0}}},
-                     {112, {{"vehicle_type", "combo", FieldWidth::Plus40, kOwnList, kVehicleTypeColumns}}},
-                     {140, {{"max_weight", "edit", FieldWidth::Half, 0}, {"max_volume", "edit", FieldWidth::Half, 0}}},
-                     {168, {{"vehicle_company", "edit", FieldWidth::Full, 0}}},
-                     {196,
-                      {{"driver_name", "combo", FieldWidth::Half, kOwnList},
-                       {"driver_idnumber", "edit", FieldWidth::Half, 0}}},
-                     {224, {{"driving_license", "edit", FieldWidth::Half, 0}, {"driver_phone", "edit", FieldWidth::Half, 0}}},
-                     {252,
-                      {{"suppercargo_name", "edit", FieldWidth::Half, 0},
-                       {"suppercargo_phone", "edit", FieldWidth::Half, 0}}},
-                     {280,
-                      {{"consignee_name", "edit", FieldWidth::Half, 0}, {"consignee_phone", "edit", FieldWidth::Half, 0}}},
-                     {308, {{"consignee_address", "combo", FieldWidth::Full, kOwnList}}},
-                     {336, {{"remark", "edit", FieldWidth::Full, 0}}}},
-                    top);
+    PlaceTransportOrderHeader(build, dispatchKind, top);
     if (CControlItem* address = form->FindItemSz("consignee_address")) {
         address->fmt |= kFmtColumnList;
         address->table_descr_item_name = "address";
     }
-    if (CControlItem* type = form->FindItemSz("transport_type"); type != nullptr && type->GetChildCount() == 0) {
+    if (CControlItem* type = form->FindItemSz("transport_type");
+        type != nullptr && type->GetChildCount() == 0) {
         type->AddItem("ltll", "零担", nullptr, nullptr, nullptr, 0);
         type->AddItem("throuth", "直送", nullptr, nullptr, nullptr, 0);
         type->value = m_record.GetValue("transport_type");
@@ -289,63 +378,10 @@ void CRZTMSSmartDispatchBaseInfoSubDlg::BuildTransportOrderLayout()
             date->default_value = now;
     AddFeeTitle(*this, m_leftMargin, top + 373, 3 * build.valueWidth + 222);
     const int feeTop = top + 410;
-    if (!session.ltllAdvance) {
-        build.PlaceRows({{0,
-                          {{"prepay", "edit", FieldWidth::One, 0},
-                           {"receipt_pay", "edit", FieldWidth::One, 0},
-                           {"collect", "edit", FieldWidth::One, 0}}},
-                         {28,
-                          {{"monthly", "edit", FieldWidth::One, 0},
-                           {"collect_card", "edit", FieldWidth::One, 0},
-                           {"other_fee", "edit", FieldWidth::One, 0}}}},
-                        feeTop);
-        const int x =
-            build.Place({"oil_card_number", "combo", FieldWidth::Oil, kOwnList, "number|company|balance"},
-                        m_leftMargin, feeTop + 56);
-        (void)AddButtonItem("small_button", "添加油卡", kCmdOilCard, x + 4, feeTop + 56 + 3, 70, 22);
-        (void)build.Place({"oil_card", "edit", FieldWidth::One, 0}, x + 4 + build.valueWidth - 4,
-                          feeTop + 56);
-        build.PlaceRows({{84,
-                          {{"freight", "edit", FieldWidth::One, kReadOnlyMarker},
-                           {"advance_oil", "edit", FieldWidth::One, 0}}},
-                         {112,
-                          {{"detention_fee", "edit", FieldWidth::One, 0},
-                           {"forklift_fee", "edit", FieldWidth::One, 0},
-                           {"loading_fee", "edit", FieldWidth::One, 0}}},
-                         {140,
-                          {{"landing_fee", "edit", FieldWidth::One, 0},
-                           {"consumable_value", "edit", FieldWidth::One, 0},
-                           {"consumable_deposit", "edit", FieldWidth::One, 0}}},
-                         {168, {{"deposit", "edit", FieldWidth::One, 0}}}},
-                        feeTop);
-        build.Summands("freight",
-                       {"prepay", "collect", "collect_card", "receipt_pay", "monthly", "oil_card", "other_fee"});
-    } else {
-        build.PlaceRows(
-            {{0, {{"freight", "edit", FieldWidth::One, 0}, {"advance_pay", "edit", FieldWidth::One, 0}}}},
-            feeTop);
-        if (FindItem("advance_pay_notice") == nullptr) {
-            const int x = m_leftMargin + left + build.valueWidth;
-            AddTextItem(x, feeTop + 28, left + build.valueWidth, kHeaderRowHeight, "advance_pay_notice",
-                        "=预付现金+油卡")
-                ->type = "static";
-        }
-        int x = m_leftMargin + 2 * (left + build.valueWidth);
-        x = build.Place({"oil_card_number", "combo", FieldWidth::One, kOwnList, "number|company|balance"}, x,
-                        feeTop + 28);
-        x = build.Place({"oil_company", "combo", FieldWidth::One, 0}, x + 4, feeTop + 28);
-        (void)build.Place({"oil_card", "edit", FieldWidth::One, 0}, x, feeTop + 28);
-        build.PlaceRows({{56,
-                          {{"detention_fee", "edit", FieldWidth::One, 0},
-                           {"forklift_fee", "edit", FieldWidth::One, 0},
-                           {"loading_fee", "edit", FieldWidth::One, 0}}},
-                         {84,
-                          {{"landing_fee", "edit", FieldWidth::One, 0},
-                           {"consumable_value", "edit", FieldWidth::One, 0},
-                           {"consumable_deposit", "edit", FieldWidth::One, 0}}},
-                         {112, {{"deposit", "edit", FieldWidth::One, 0}}}},
-                        feeTop);
-    }
+    if (session.ltllAdvance)
+        PlaceAdvanceFees(build, feeTop);
+    else
+        PlaceTransportOrderFees(build, feeTop);
     if (CControlItem* freight = form->FindItemSz("freight"))
         freight->value_color = kPaletteFreightText;
     StyleFormItems(form);

@@ -9,6 +9,7 @@
 
 class CRZTable;
 class CRZTableContainer;
+struct LoadingNoteForm;
 
 class CRZTMSTransportOrderLoadingListSubDlg : public CMyDialog
 {
@@ -60,6 +61,12 @@ class CRZTMSTransportOrderLoadingListSubDlg : public CMyDialog
     bool AdoptTemplate(CControlItem* root);
     void CompleteLayout(CControlItem* root);
     void AddHiddenFields(CControlItem* root);
+    // The default layout's parts: the title and the maker, the two header rows (the second's
+    // right edge returned) and the goods list under them.
+    void AddLoadingTitle(CControlItem& root, const LoadingNoteForm& note);
+    void AddLoadingRowOne(CControlItem& root, const LoadingNoteForm& note);
+    int AddLoadingRowTwo(CControlItem& root, const LoadingNoteForm& note);
+    void AddLoadingGoodsList(CControlItem& root, const LoadingNoteForm& note, int right);
     // The row's fee cells: the record's values, or blank; collect left alone unless withCollect.
     void ShowRowFees(CMyListCtrl* grid, int rowId, bool shown, bool withCollect);
 

@@ -2,8 +2,8 @@
 // built-in A4 landscape page; then the names, formats, colours and hidden totals every layout
 // gets, and the dialog sized to the page.
 
-#include "Tavo/tms/loadinglist/RZTMSTransportOrderLoadingListSubDlg.h"
 #include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/tms/loadinglist/RZTMSTransportOrderLoadingListSubDlg.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
@@ -29,16 +29,17 @@ namespace
 constexpr UINT kLoadingListLandscapeFlag = kLayoutLandscape;
 constexpr const char* kGoodsUiTable = "uk_table_rz_transport_order_relate_goods";
 // The names a template's goods list may carry, in the order they are tried.
-constexpr const char* kTemplateListNames[] = {"TRANSPORT_ORDER_LOADING_GOODS_LIST", "TRANSPORT_ORDER_RELATE_GOODS",
-                                              "RZ_TRANSPORT_ORDER_RELATE_GOODS"};
+constexpr const char* kTemplateListNames[] = {
+    "TRANSPORT_ORDER_LOADING_GOODS_LIST", "TRANSPORT_ORDER_RELATE_GOODS", "RZ_TRANSPORT_ORDER_RELATE_GOODS"};
 
-struct LoadingHiddenField {
+// A value the note carries without showing it.
+struct LoadingHiddenItem {
     const char* name;
     const char* dbType;
     const char* caption;
 };
 
-constexpr LoadingHiddenField kLoadingHiddenFields[] = {
+constexpr LoadingHiddenItem kLoadingHiddenItems[] = {
     {"department_id", "id", ""},
     {"s_total_fee", "money", ""},
     {"total_orders", "int", ""},
@@ -71,14 +72,15 @@ constexpr LoadingHiddenField kLoadingHiddenFields[] = {
     {"op_name", "", ""},
 };
 
-struct LoadingHeaderField {
+// A cell of the note's second header row, printed; widthDelta widens its value.
+struct LoadingHeaderCell {
     const char* name;
     const char* dbType;
     const char* caption;
     int widthDelta;
 };
 
-constexpr LoadingHeaderField kLoadingRowTwo[] = {
+constexpr LoadingHeaderCell kLoadingRowTwo[] = {
     {"vehicle_number", "string", "车号", 20}, {"driver_name", "string", "司机", 0},
     {"driver_phone", "string", "电话", 40},   {"freight", "float", "运费", 0},
     {"prepay", "float", "已付", -6},          {"receipt_pay", "float", "回付", -6},
@@ -151,8 +153,9 @@ void CRZTMSTransportOrderLoadingListSubDlg::LoadLayout()
     CAPPParamItem templates;
     (void)theLogisticsDB.QueryPrintTemplates(environment.GetCompanyId(), environment.GetLoginDepartmentId(),
                                              kPrintType, CString(), &templates, FALSE, TRUE);
-    m_templateId = templates.children.empty() ? CString()
-                                              : CString(templates.children.front()->GetChildValue("id").c_str());
+    m_templateId = templates.children.empty()
+                       ? CString()
+                       : CString(templates.children.front()->GetChildValue("id").c_str());
     CControlItem* root = nullptr;
     if (IsPositiveIntString(m_templateId.str())) {
         std::unique_ptr<CControlItem> designed(LoadNoteTemplate(m_templateId));
@@ -247,7 +250,7 @@ void CRZTMSTransportOrderLoadingListSubDlg::CompleteLayout(CControlItem* root)
 
 void CRZTMSTransportOrderLoadingListSubDlg::AddHiddenFields(CControlItem* root)
 {
-    for (const LoadingHiddenField& field : kLoadingHiddenFields) {
+    for (const LoadingHiddenItem& field : kLoadingHiddenItems) {
         const std::string name = field.name;
         if (name == "transport_order_state") {
             if (CControlItem* state = root->FindItemSz("state"); state != nullptr && state->parent == root) {
@@ -273,42 +276,64 @@ void CRZTMSTransportOrderLoadingListSubDlg::AddHiddenFields(CControlItem* root)
     }
 }
 
+// The measures of the default loading list: a landscape A4 page in tenths of a millimetre, its
+// rows a margin in from the sides.
+struct LoadingNoteForm {
+    int pageWidth = 2970;
+    int height = 2100;
+    int margin = 100;
+
+    [[nodiscard]] int Inner() const { return pageWidth - 2 * margin; }
+};
+
 void CRZTMSTransportOrderLoadingListSubDlg::BuildDefaultLayout()
 {
-    const int pageWidth = 2970;
-    const int height = 2100;
-    const CSession& session = SessionOrDefaults();
-
+    const LoadingNoteForm note;
     auto* root = new CControlItem;
     root->name = kTable;
     root->type = "note";
     root->db_type = "table";
-    root->name_rc.SetRect(0, 0, pageWidth, 0);
-    root->value_rc.SetRect(0, 0, pageWidth, height);
+    root->name_rc.SetRect(0, 0, note.pageWidth, 0);
+    root->value_rc.SetRect(0, 0, note.pageWidth, note.height);
     root->fmt = kLoadingListLandscapeFlag;
     root->bk_color = kPaletteCanvas;
     root->text_color = kPaletteTitleText;
     root->name_font_size = 9;
     root->value_font_size = 9;
+    AddLoadingTitle(*root, note);
+    AddLoadingRowOne(*root, note);
+    const int right = AddLoadingRowTwo(*root, note);
+    AddLoadingGoodsList(*root, note, right);
+    m_designRect = root->value_rc;
+    AddItem(root);
+}
 
-    if (CControlItem* op = LoadingField(root, "op_name", "制单人姓名", "", "string")) {
+void CRZTMSTransportOrderLoadingListSubDlg::AddLoadingTitle(CControlItem& root, const LoadingNoteForm& note)
+{
+    const CSession& session = SessionOrDefaults();
+    if (CControlItem* op = LoadingField(&root, "op_name", "制单人姓名", "", "string")) {
         op->default_value = session.employeeName;
         op->length = 32;
     }
     // The session keeps the department's names in UTF-8; captions are the program's own text.
-    const CString department = session.departmentTitle.IsEmpty() ? session.departmentName : session.departmentTitle;
-    if (CControlItem* title = LoadingField(root, "title", "", "text", "")) {
+    const CString department =
+        session.departmentTitle.IsEmpty() ? session.departmentName : session.departmentTitle;
+    if (CControlItem* title = LoadingField(&root, "title", "", "text", "")) {
+        const int right = note.pageWidth - note.margin;
         title->displayname = CString(platform::Utf8ToGbkString(department.str()).c_str()) + "货物清单";
         title->value = department + CString(platform::GbkToUtf8String("货物清单").c_str());
-        title->name_rc.SetRect(100, 50, pageWidth - 100, 190);
-        title->value_rc.SetRect(pageWidth - 100, 50, pageWidth - 100, 190);
+        title->name_rc.SetRect(note.margin, 50, right, 190);
+        title->value_rc.SetRect(right, 50, right, 190);
         title->name_font_size = 20;
         title->name_font_weight = 600;
         title->namealign = kAlignMiddle | kAlignCenter;
     }
+}
 
-    // Row 1: five captions of a third and values of two thirds of a fifth of the width.
-    const int fifth = (pageWidth - 200) / 5;
+void CRZTMSTransportOrderLoadingListSubDlg::AddLoadingRowOne(CControlItem& root, const LoadingNoteForm& note)
+{
+    // Five captions of a third and values of two thirds of a fifth of the width.
+    const int fifth = note.Inner() / 5;
     const int captionWidth = fifth / 3;
     const int valueWidth = fifth * 2 / 3;
     const struct {
@@ -319,9 +344,9 @@ void CRZTMSTransportOrderLoadingListSubDlg::BuildDefaultLayout()
                   {"dest_station_name", "目的地:"},
                   {"dispatch_time", "发车时间:"},
                   {"expect_arrived_time", "到达时间:"}};
-    int x = 100;
+    int x = note.margin;
     for (const auto& field : rowOne) {
-        CControlItem* item = LoadingField(root, field.name, field.caption, "edit", "string");
+        CControlItem* item = LoadingField(&root, field.name, field.caption, "edit", "string");
         if (item == nullptr)
             continue;
         item->fmt = kFmtReadOnly;
@@ -330,41 +355,51 @@ void CRZTMSTransportOrderLoadingListSubDlg::BuildDefaultLayout()
         item->value_rc.SetRect(x + captionWidth, 190, x + captionWidth + valueWidth, 260);
         x += captionWidth + valueWidth;
     }
+}
 
-    // Row 2: eighths of the width, two fifths caption and three fifths value.
-    const int u = (pageWidth - 200) / 8;
-    const int rowCaption = u * 2 / 5;
-    const int v = u * 3 / 5;
-    x = 100;
+int CRZTMSTransportOrderLoadingListSubDlg::AddLoadingRowTwo(CControlItem& root, const LoadingNoteForm& note)
+{
+    // Eighths of the width, two fifths caption and three fifths value, each cell a little wider
+    // or narrower.
+    const int eighth = note.Inner() / 8;
+    const int captionWidth = eighth * 2 / 5;
+    const int valueWidth = eighth * 3 / 5;
+    int x = note.margin;
     int right = x;
-    for (const LoadingHeaderField& field : kLoadingRowTwo) {
-        CControlItem* item = LoadingField(root, field.name, field.caption, "edit", field.dbType);
+    for (const LoadingHeaderCell& cell : kLoadingRowTwo) {
+        CControlItem* item = LoadingField(&root, cell.name, cell.caption, "edit", cell.dbType);
         if (item == nullptr)
             continue;
         item->fmt = kFmtReadOnly | kFmtFramed;
-        if (std::string(field.name) != "vehicle_number")
+        if (std::string(cell.name) != "vehicle_number")
             item->namealign = kAlignCenter;
-        const int width = v + field.widthDelta;
-        item->name_rc.SetRect(x, 260, x + rowCaption, 330);
-        item->value_rc.SetRect(x + rowCaption, 260, x + rowCaption + width, 330);
-        x += rowCaption + width;
+        const int width = valueWidth + cell.widthDelta;
+        item->name_rc.SetRect(x, 260, x + captionWidth, 330);
+        item->value_rc.SetRect(x + captionWidth, 260, x + captionWidth + width, 330);
+        x += captionWidth + width;
         right = x;
     }
+    return right;
+}
 
+void CRZTMSTransportOrderLoadingListSubDlg::AddLoadingGoodsList(CControlItem& root,
+                                                                const LoadingNoteForm& note, int right)
+{
     auto* list = new CControlItem;
     list->name = m_mainListName.IsEmpty() ? CString(kGoodsList) : m_mainListName;
     list->type = "list";
     list->db_type = "table";
-    list->name_rc.SetRect(100, 330, right, 330);
-    list->value_rc.SetRect(100, 330, right, height - 70);
+    list->name_rc.SetRect(note.margin, 330, right, 330);
+    list->value_rc.SetRect(note.margin, 330, right, note.height - 70);
     list->fmt = kFmtNumeric | kFmtReadOnly | kFmtFramed | kFmtColumnList | kFmtSequenceName;
     ItemHeaderColor(*list) = kPaletteLoadingListHeader;
     list->bk_color = kPaletteCanvas;
     list->ui_table = kGoodsUiTable;
-    const double k = (pageWidth - 200) / 25.0;
+    // A column's width is so many 25ths of the inner width.
+    const double widthUnit = note.Inner() / 25.0;
     for (const LoadingColumn& spec : kLoadingColumns) {
         CControlItem* column = list->AddColumn(spec.name, spec.caption, spec.dbType,
-                                               static_cast<int>(k * spec.widthUnits), 0);
+                                               static_cast<int>(widthUnit * spec.widthUnits), 0);
         if (column == nullptr)
             continue;
         column->fmt = spec.fmt;
@@ -380,8 +415,6 @@ void CRZTMSTransportOrderLoadingListSubDlg::BuildDefaultLayout()
             column->table_name = "delivery_type";
         }
     }
-    if (!root->AddChild(list))
+    if (!root.AddChild(list))
         delete list;
-    m_designRect = root->value_rc;
-    AddItem(root);
 }

@@ -3,12 +3,14 @@
 #include "Tavo/tms/orders/RZTMSOrderExpensesDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
+#include "Tavo/tms/AdmittedFormFields.h"
 #include "src/dates/DateTime.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
@@ -20,6 +22,15 @@ namespace
 {
 
 constexpr int kExpenseRowHeight = 35;
+
+// The order's summary is shown, never typed, whatever the mode.
+constexpr FormField kOrderSummaryFields[] = {
+    {.name = "number", .fmt = kFmtReadOnly, .at = {0, 0}},
+    {.name = "order_type", .fmt = kFmtReadOnly, .at = {0, 1}},
+    {.name = "customer_name", .fmt = kFmtReadOnly, .at = {1, 0}},
+    {.name = "origin_station", .fmt = kFmtReadOnly, .at = {2, 0}},
+    {.name = "dest_station", .fmt = kFmtReadOnly, .at = {2, 1}},
+};
 
 const char* const kExpenseFeeRows[6][4] = {
     {"r_agent_fee", "r_customs_fee", "r_manage_fee", "r_ferry_fee"},
@@ -51,14 +62,18 @@ CControlItem* MakeExpenseContainer(const char* name, int valueSize)
 }
 
 // A new expense is sent without an id until the service gave it one.
-const OrderExpenseKind kOrderExpense{CRZTMSOrderExpensesDlg::kTable,     CRZTMSOrderExpensesDlg::kOrderTable,
-                                     "/api/queryRZOrderExpense",         "/api/insertRZOrderExpense",
-                                     "/api/updateRZOrderExpense",        "/api/queryRZOrder",
+const OrderExpenseKind kOrderExpense{CRZTMSOrderExpensesDlg::kTable,
+                                     CRZTMSOrderExpensesDlg::kOrderTable,
+                                     "/api/queryRZOrderExpense",
+                                     "/api/insertRZOrderExpense",
+                                     "/api/updateRZOrderExpense",
+                                     "/api/queryRZOrder",
                                      ""};
 
 } // namespace
 
-CRZTMSOrderExpensesDlg::CRZTMSOrderExpensesDlg(CWnd* pParentWnd) : COrderExpenseEditor(pParentWnd, kOrderExpense)
+CRZTMSOrderExpensesDlg::CRZTMSOrderExpensesDlg(CWnd* pParentWnd)
+    : COrderExpenseEditor(pParentWnd, kOrderExpense)
 {
 }
 
@@ -78,8 +93,8 @@ void CRZTMSOrderExpensesDlg::BuildLayout()
     CControlItem* header = MakeExpenseContainer(fresh ? kOrderTable : kTable, 11);
     AddItem(header);
     (void)AddHiddenField(*header, "id", CString(), HiddenOnReset::Cleared);
-    const auto place = [&](CControlItem& form, const UITableDef* table, const char* name, const char* kind, int x,
-                           int y, int width) {
+    const auto place = [&](CControlItem& form, const UITableDef* table, const char* name, const char* kind,
+                           int x, int y, int width) {
         auto* item = new CControlItem;
         item->name = name;
         (void)ApplyColumnDef(item, table, kind, x, y, labelW, width, kExpenseRowHeight, true);
@@ -89,18 +104,12 @@ void CRZTMSOrderExpensesDlg::BuildLayout()
         }
         return item;
     };
-    const struct {
-        const char* name;
-        int column;
-        int y;
-    } summary[] = {{"number", 0, 10}, {"order_type", 1, 10}, {"customer_name", 0, 45},
-                   {"origin_station", 0, 80}, {"dest_station", 1, 80}};
-    for (const auto& field : summary) {
-        // The order's summary is shown, never typed, whatever the mode.
-        if (CControlItem* item = place(*header, orderTable, field.name, "edit",
-                                       left + field.column * (labelW + fieldW), field.y, fieldW))
-            item->fmt |= kFmtReadOnly;
-    }
+    const FormGrid summaryGrid{.left = left,
+                               .top = 10,
+                               .captionWidth = labelW,
+                               .valueWidth = fieldW,
+                               .rowHeight = kExpenseRowHeight};
+    PlaceAdmittedFormCells(*this, *header, orderTable, summaryGrid, kOrderSummaryFields);
     StyleFormItems(header);
 
     CControlItem* expense = header;
@@ -133,10 +142,12 @@ void CRZTMSOrderExpensesDlg::BuildLayout()
         }
         y += kExpenseRowHeight;
     }
-    if (CControlItem* total = expense->FindItemSz("r_total_fee"); total != nullptr && expenseTable != nullptr) {
+    if (CControlItem* total = expense->FindItemSz("r_total_fee");
+        total != nullptr && expenseTable != nullptr) {
         for (const CControlItem* column : expenseTable->columns)
             if (column->db_type == "money" && column->name != "r_total_fee")
-                if (CControlItem* part = total->AddItem(column->name.str().c_str(), "", nullptr, nullptr, nullptr, 0))
+                if (CControlItem* part =
+                        total->AddItem(column->name.str().c_str(), "", nullptr, nullptr, nullptr, 0))
                     part->db_type = "money";
     }
     StyleFormItems(expense);

@@ -62,5 +62,5 @@ class CRZTMSCargoTrackingInfoSubDlg : public CMyDialog
     void AddQueryBar(int u, int v);
     void AddWaybillForm(int y1);
     void AddTransportSection(int u, int k);
-    void AddReceiptSections(int u);
+    void AddReceiptSections(int unit);
 };

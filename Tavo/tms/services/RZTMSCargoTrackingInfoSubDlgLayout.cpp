@@ -1,17 +1,17 @@
 // The cargo tracking page's items and geometry: the two-row query bar, the waybill and tracking
 // lists, the borrowed waybill form, the transport legs and the three receipt sections.
 
-#include "Tavo/tms/services/RZTMSCargoTrackingInfoSubDlg.h"
 #include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/tms/services/RZTMSCargoTrackingInfoSubDlg.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
+#include "Tavo/tms/support/WaybillReceiptSections.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderDlg.h"
 #include "Tavo/tms/waybills/WaybillEditorSession.h"
-#include "src/text/Encoding.h"
 
 #include <algorithm>
 #include <string>
@@ -19,11 +19,24 @@
 namespace
 {
 
-constexpr const char* kCargoCheckColumns[] = {
-    "accept_date",       "number",          "dest_station",      "goods_name",     "package_name", "piece",
-    "consignor_name",    "consignee_name",  "consignee_contact", "consignee_phone", "consignee_address",
-    "consignor_contact", "consignor_phone", "weight",            "volume",         "receipt_require", "remark",
-    "settlement_type"};
+constexpr const char* kCargoCheckColumns[] = {"accept_date",
+                                              "number",
+                                              "dest_station",
+                                              "goods_name",
+                                              "package_name",
+                                              "piece",
+                                              "consignor_name",
+                                              "consignee_name",
+                                              "consignee_contact",
+                                              "consignee_phone",
+                                              "consignee_address",
+                                              "consignor_contact",
+                                              "consignor_phone",
+                                              "weight",
+                                              "volume",
+                                              "receipt_require",
+                                              "remark",
+                                              "settlement_type"};
 
 CControlItem* MakeCargoItem(const char* name, const char* caption, const char* kind, const char* dbType)
 {
@@ -70,7 +83,8 @@ void CRZTMSCargoTrackingInfoSubDlg::BuildLayout()
     AddLayoutButtons(check, true);
 
     // Its own three columns, which the layout's definition must not extend.
-    CControlItem* tracks = MakeCargoList(kTrackingList, "RZ_TRACKING_LIST", "ui_table_rz_tracking_list", "跟踪信息");
+    CControlItem* tracks =
+        MakeCargoList(kTrackingList, "RZ_TRACKING_LIST", "ui_table_rz_tracking_list", "跟踪信息");
     tracks->name_rc.SetRect(margin, y1 - 22, margin + u, y1);
     tracks->value_rc.SetRect(margin, y1, margin + 12 * u, y1 + 228);
     tracks->fmt |= kFmtOwnColumns | kFmtFramed | kFmtListNoSorting | kFmtNoSequence;
@@ -238,7 +252,8 @@ void CRZTMSCargoTrackingInfoSubDlg::AddTransportSection(int u, int k)
     for (const auto& column : columns) {
         CControlItem* item = MakeCargoItem(column.name, column.caption, "", "string");
         const std::string name = column.name;
-        item->name_rc.SetRect(0, 0, column.width, name == "number" || name == "dispatch_station_name" ? 26 : 0);
+        item->name_rc.SetRect(0, 0, column.width,
+                              name == "number" || name == "dispatch_station_name" ? 26 : 0);
         item->namealign = kAlignCenter;
         item->valuealign = kAlignCenter;
         item->text_color = m_textColor;
@@ -266,96 +281,10 @@ void CRZTMSCargoTrackingInfoSubDlg::AddTransportSection(int u, int k)
     GetOrAddTableContainer(*legs);
 }
 
-void CRZTMSCargoTrackingInfoSubDlg::AddReceiptSections(int u)
+void CRZTMSCargoTrackingInfoSubDlg::AddReceiptSections(int unit)
 {
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 1016;
     const int margin = m_buttonMargin[0];
-    const int receiptTop = m_receiptTop;
-    CControlItem* form = FindItem(kForm);
-    struct Field {
-        const char* name;
-        const char* caption;
-        int slot; // 0 to 2 on the row, 3 the remark span
-        const char* dbType;
-    };
-    struct Section {
-        const char* caption;
-        int top;
-        Field row1[3];
-        Field row2[2];
-    };
-    const Section sections[] = {
-        {"回单签收信息",
-         receiptTop,
-         {{"receipt_signed_date", "签收日期:", 0, "string"},
-          {"receipt_signer", "签收人:", 1, "string"},
-          {"number_of_signed", "签收份数:", 2, "string"}},
-         {{"receipt_signer_idnumber", "身份证号:", 0, "string"},
-          {"receipt_signed_remark", "备注:", 1, "string"}}},
-        {"回单收回信息",
-         receiptTop + 107,
-         {{"receipt_recved_date", "收回日期:", 0, "string"},
-          {"receipt_recved_op_name", "经手人:", 1, "string"},
-          {"number_of_recved", "收回份数:", 2, "int"}},
-         {{"receipt_recved_remark", "备注:", 3, "string"}, {nullptr, nullptr, 0, nullptr}}},
-        {"回单返厂信息",
-         receiptTop + 214,
-         {{"receipt_returned_date", "返厂日期:", 0, "string"},
-          {"receipt_returned_op_name", "经手人:", 1, "string"},
-          {"number_of_returned", "返厂份数:", 2, "int"}},
-         {{"receipt_returned_remark", "备注:", 3, "string"}, {nullptr, nullptr, 0, nullptr}}},
-    };
-    const int slotName[4][2] = {{margin, margin + u},
-                                {margin + 3 * u, margin + 4 * u},
-                                {margin + 6 * u, margin + 7 * u},
-                                {margin, margin + u}};
-    const int slotValue[4][2] = {{margin + u, margin + 3 * u},
-                                 {margin + 4 * u, margin + 6 * u},
-                                 {margin + 7 * u, margin + 9 * u},
-                                 {margin + u, margin + 6 * u}};
-    const auto addField = [&](const Field& field, int top) {
-        if (field.name == nullptr || form == nullptr)
-            return;
-        CControlItem* item = MakeCargoItem(field.name, field.caption, "edit", field.dbType);
-        item->fmt |= kFmtReadOnly;
-        item->namealign = kAlignLeft;
-        item->name_rc.SetRect(slotName[field.slot][0], top, slotName[field.slot][1], top + 30);
-        item->value_rc.SetRect(slotValue[field.slot][0], top, slotValue[field.slot][1], top + 30);
-        if (!form->AddChild(item))
-            delete item;
-    };
-    for (const Section& section : sections) {
-        CControlItem* bar = MakeCargoItem("bar", section.caption, "bar", "");
-        bar->name_rc.SetRect(margin, section.top, width - 24 - margin, section.top + 30);
-        bar->bk_color = kPaletteBarBack;
-        bar->text_color = kPaletteBarText;
-        bar->namealign = kAlignLeft;
-        AddItem(bar);
-        for (const Field& field : section.row1)
-            addField(field, section.top + 37);
-        for (const Field& field : section.row2)
-            addField(field, section.top + 67);
-    }
-
-    CString countText = "电子回单0份";
-    GbkToUtf8(countText);
-    CControlItem* count = MakeCargoItem("receipt_count", "", "edit", "string");
-    count->name_rc.SetRect(margin + 9 * u, receiptTop + 37, margin + 9 * u, receiptTop + 67);
-    count->value_rc.SetRect(margin + 9 * u, receiptTop + 37, margin + 10 * u + 20, receiptTop + 67);
-    count->value_font_size = 12;
-    count->value_font_weight = 500;
-    count->text_color = kPaletteText;
-    count->namealign = kAlignLeft;
-    count->fmt |= kFmtReadOnly;
-    count->default_value = countText;
-    count->value = countText;
-    AddItem(count);
-    AddButtonItem("small_button", "查看回单", kCmdViewReceipt, margin + 10 * u + 46, receiptTop + 42, 70, 20);
-
-    m_stampPositions[2] = 150;
-    m_stampPositions[3] = receiptTop - 20;
-    m_stampPositions[4] = 150;
-    m_stampPositions[5] = receiptTop + 87;
-    m_stampPositions[6] = 150;
-    m_stampPositions[7] = receiptTop + 194;
+    AddWaybillReceiptSections(*this, FindItem(kForm), unit, margin, m_receiptTop, width - 24 - margin,
+                              {.signedHandler = false, .paletteTexts = true});
 }

@@ -1,10 +1,17 @@
 #include "Tavo/tms/services/TrackDlg.h"
 
 #include "Tavo/controls/Palette.h"
+#include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/tms/AdmittedFormFields.h"
 #include "src/params/ParamItem.h"
 
-CTrackDlg::CTrackDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd) {}
+#include <algorithm>
+#include <string_view>
+
+CTrackDlg::CTrackDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+}
 
 CTrackDlg::~CTrackDlg() = default;
 
@@ -27,4 +34,19 @@ CControlItem* CTrackDlg::MakeTrackList(const char* name, const char* caption, co
     list->db_type = "table";
     list->line_color = kPaletteSteelBlueLine;
     return list;
+}
+
+void CTrackDlg::PlaceTrackFields(CControlItem& header, const FormGrid& grid,
+                                 std::span<const FormField> fields)
+{
+    constexpr size_t kPerRow = 4;
+    for (size_t first = 0; first < fields.size(); first += kPerRow)
+        (void)PlaceAdmittedFormFields(*this, header, nullptr, grid,
+                                      fields.subspan(first, std::min(kPerRow, fields.size() - first)),
+                                      static_cast<int>(first / kPerRow));
+    for (const FormField& field : fields) {
+        CControlItem* item = header.FindItemSz(field.name);
+        if (item != nullptr && std::string_view(field.kind) == "date")
+            item->value = FormatDateTimeOffset(0);
+    }
 }

@@ -1,12 +1,12 @@
 #include "Tavo/tms/services/TrackTransportDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/framework/forms/FormFields.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
@@ -24,18 +24,9 @@ namespace
 constexpr int kTransportTrackMargin = 10;
 constexpr int kTransportTrackRow = 30;
 
-struct TransportTrackField {
-    const char* name;
-    const char* caption;
-};
-constexpr TransportTrackField kTransportTrackHeader[2][4] = {
-    {{"number", "合同编号:"}, {"batch_number", "车次批号:"}, {"vehicle_number", "车牌号码:"}, {"dest_station_name", "到站:"}},
-    {{"driver_name", "司机:"}, {"driver_phone", "司机电话:"}, {"dispatch_time", "发车时间:"}, {"expect_arrived_time", "预到时间:"}},
-};
-
 // The waybill list never shows these columns of its layout.
-constexpr const char* kTransportTrackHiddenColumns[] = {"update_count", "uc",         "urgent",   "need_pickup",
-                                                        "shipping_order_state", "days_in_wms", "via_station"};
+constexpr const char* kTransportTrackHiddenColumns[] = {
+    "update_count", "uc", "urgent", "need_pickup", "shipping_order_state", "days_in_wms", "via_station"};
 
 } // namespace
 
@@ -72,35 +63,79 @@ BOOL CTrackTransportDlg::OnInitDialog()
     return TRUE;
 }
 
+// The measures the view's parts share: the window, its margin, the header's caption/value cells
+// and the small buttons.
+struct TrackTransportForm {
+    int width;
+    int height;
+    int margin;
+    int top;
+    FormGrid header;
+    int buttonWidth;
+    int buttonHeight;
+    int buttonStep;
+};
+
+TrackTransportForm CTrackTransportDlg::MeasureForm()
+{
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1400;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 900;
+    const int inner = width - 4 * kTransportTrackMargin;
+    // Two cells take a quarter of the inner width; the caption fits the longest one.
+    int valueWidth = inner / 32 + inner / 8 + 20;
+    int captionWidth = 2 * (inner / 8) - valueWidth;
+    CSize measured;
+    MeasureText("对账日期从:", measured);
+    if (captionWidth < measured.cx + 4) {
+        captionWidth = measured.cx + 4;
+        valueWidth = 2 * (inner / 8) - captionWidth;
+    }
+    MeasureTextExact("2017-07-21", measured);
+    valueWidth = std::max(valueWidth, static_cast<int>(measured.cx) + 24);
+    int buttonWidth = 70;
+    int buttonHeight = 22;
+    MeasureButtonText("small_button", "客户对账", buttonWidth, buttonHeight, nullptr);
+    const int top = m_buttonMargin[1];
+    return {.width = width,
+            .height = height,
+            .margin = kTransportTrackMargin,
+            .top = top,
+            .header = {.left = kTransportTrackMargin,
+                       .top = top,
+                       .captionWidth = captionWidth,
+                       .valueWidth = valueWidth,
+                       .rowHeight = kTransportTrackRow},
+            .buttonWidth = buttonWidth,
+            .buttonHeight = buttonHeight,
+            .buttonStep = buttonWidth + std::min(buttonWidth / 6, 8)};
+}
+
 void CTrackTransportDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int w = m_requestedWidth > 0 ? m_requestedWidth : 1400;
-    const int h = m_requestedHeight > 0 ? m_requestedHeight : 900;
-    const int m = kTransportTrackMargin;
-    const int a = w - 4 * m;
-    int v = a / 32 + a / 8 + 20;
-    int l = 2 * (a / 8) - v;
-    CSize measured;
-    MeasureText("对账日期从:", measured);
-    if (l < measured.cx + 4) {
-        l = measured.cx + 4;
-        v = 2 * (a / 8) - l;
-    }
-    MeasureTextExact("2017-07-21", measured);
-    v = std::max(v, static_cast<int>(measured.cx) + 24);
-    int bw = 70;
-    int bh = 22;
-    MeasureButtonText("small_button", "客户对账", bw, bh, nullptr);
-    const int step = bw + std::min(bw / 6, 8);
-    const int y = m_buttonMargin[1];
-
+    const TrackTransportForm form = MeasureForm();
     auto* header = new CControlItem;
     header->name = kHeader;
     header->table_name = kHeader;
     header->type = "container";
     header->db_type = "table";
     AddItem(header);
+    AddHeaderFields(*header, form);
+    const int buttonsLeft = form.width / 6;
+    const int buttonsTop = form.top + 75;
+    AddButtonItem("small_button", "新建", kCmdNew, buttonsLeft, buttonsTop, form.buttonWidth,
+                  form.buttonHeight);
+    AddButtonItem("small_button", "修改", kCmdModify, buttonsLeft + form.buttonStep, buttonsTop,
+                  form.buttonWidth, form.buttonHeight);
+    AddButtonItem("small_button", "删除", kCmdDelete, buttonsLeft + 3 * form.buttonStep, buttonsTop,
+                  form.buttonWidth, form.buttonHeight);
+    AddTrackList(form);
+    AddAbnormalityRow(form);
+    AddGoodsList(*header, form);
+}
+
+void CTrackTransportDlg::AddHeaderFields(CControlItem& header, const TrackTransportForm& form)
+{
     const struct {
         const char* name;
         const char* kind;
@@ -110,59 +145,52 @@ void CTrackTransportDlg::BuildLayout()
         item->name = field.name;
         item->type = field.kind;
         item->db_type = field.kind;
-        if (!header->AddChild(item))
+        if (!header.AddChild(item))
             delete item;
     }
-    for (int row = 0; row < 2; ++row) {
-        int x = m;
-        for (const TransportTrackField& field : kTransportTrackHeader[row]) {
-            auto* item = new CControlItem;
-            item->name = field.name;
-            item->displayname = field.caption;
-            item->db_type = "string";
-            item->fmt |= kFmtFramed;
-            if (std::string(field.name) == "expect_arrived_time") {
-                item->type = "date";
-                item->value = FormatDateTimeOffset(0);
-            } else {
-                item->type = "edit";
-                item->fmt |= kFmtReadOnly;
-            }
-            x = PlaceNameValue(item, x, y + row * kTransportTrackRow, l, v, kTransportTrackRow);
-            if (!header->AddChild(item))
-                delete item;
-        }
-    }
+    PlaceTrackFields(header, form.header, kTransportOrderTrackFields);
+}
 
-    const int x0 = w / 6;
-    AddButtonItem("small_button", "新建", kCmdNew, x0, y + 75, bw, bh);
-    AddButtonItem("small_button", "修改", kCmdModify, x0 + step, y + 75, bw, bh);
-    AddButtonItem("small_button", "删除", kCmdDelete, x0 + 3 * step, y + 75, bw, bh);
-
+void CTrackTransportDlg::AddTrackList(const TrackTransportForm& form)
+{
+    const int top = form.top;
     CControlItem* tracks = MakeTrackList(kTrackList, "跟踪信息列表:", "ui_table_rz_tracking_list");
-    tracks->name_rc.SetRect(m, y + 93, m + 200, y + 113);
-    tracks->value_rc.SetRect(m, y + 113, w - m, y + 273);
+    tracks->name_rc.SetRect(form.margin, top + 93, form.margin + 200, top + 113);
+    tracks->value_rc.SetRect(form.margin, top + 113, form.width - form.margin, top + 273);
     AddItem(tracks);
     CreateItem(tracks);
     GetOrAddTableContainer(*tracks);
     AddLayoutButtons(tracks, true);
+}
 
+void CTrackTransportDlg::AddAbnormalityRow(const TrackTransportForm& form)
+{
+    const int top = form.top + 281;
+    const int captionWidth = form.header.captionWidth;
     auto* abnormal = new CControlItem;
     abnormal->name = "abnormal_descr";
     abnormal->displayname = "异常描述:";
     abnormal->type = "edit";
     abnormal->db_type = "string";
     abnormal->fmt |= kFmtFramed;
-    const int abnormalRight = PlaceNameValue(abnormal, m + 120, y + 281, l, 2 * v - 8 + l - bw, kTransportTrackRow);
+    const int abnormalRight =
+        PlaceNameValue(abnormal, form.margin + 120, top, captionWidth,
+                       2 * form.header.valueWidth - 8 + captionWidth - form.buttonWidth, kTransportTrackRow);
     AddItem(abnormal);
     AddButtonItem("small_button", "发送短信", kCmdSendSms, abnormalRight + 8,
-                  y + 281 + (kTransportTrackRow - bh) / 2, bw, bh);
+                  top + (kTransportTrackRow - form.buttonHeight) / 2, form.buttonWidth, form.buttonHeight);
+}
 
-    CControlItem* goods = MakeTrackList(kGoodsList, "托运单信息列表:", "uk_table_rz_transport_order_relate_goods");
+void CTrackTransportDlg::AddGoodsList(CControlItem& header, const TrackTransportForm& form)
+{
+    const int top = form.top;
+    CControlItem* goods =
+        MakeTrackList(kGoodsList, "托运单信息列表:", "uk_table_rz_transport_order_relate_goods");
     goods->fmt |= kFmtOwnColumns | kFmtListCheckBoxes;
-    goods->name_rc.SetRect(m, y + 291, m + 120, y + 311);
-    goods->value_rc.SetRect(m, y + 311, w - m, h - m_captionHeight - m_buttonMargin[2] - 8);
-    if (!header->AddChild(goods)) {
+    goods->name_rc.SetRect(form.margin, top + 291, form.margin + 120, top + 311);
+    goods->value_rc.SetRect(form.margin, top + 311, form.width - form.margin,
+                            form.height - m_captionHeight - m_buttonMargin[2] - 8);
+    if (!header.AddChild(goods)) {
         delete goods;
         return;
     }
@@ -180,8 +208,9 @@ void CTrackTransportDlg::BuildListColumns(CControlItem* list)
     if (table == nullptr)
         return;
     for (const CControlItem* column : table->columns) {
-        const bool hidden = std::any_of(std::begin(kTransportTrackHiddenColumns), std::end(kTransportTrackHiddenColumns),
-                                        [&](const char* name) { return column->name == name; });
+        const bool hidden =
+            std::any_of(std::begin(kTransportTrackHiddenColumns), std::end(kTransportTrackHiddenColumns),
+                        [&](const char* name) { return column->name == name; });
         if (!hidden && !column->displayname.IsEmpty())
             (void)AddItemFromColumn(list, column, 0);
     }
@@ -267,7 +296,8 @@ void CTrackTransportDlg::ApplyReplyRows(CControlItem* list, CAPPParamItem* items
 {
     CMyListCtrl* grid = TrackGrid();
     CRZTableContainer* container = FindTableContainer(kTrackList);
-    if (list == nullptr || list->name != kTrackList || grid == nullptr || container == nullptr || items == nullptr) {
+    if (list == nullptr || list->name != kTrackList || grid == nullptr || container == nullptr ||
+        items == nullptr) {
         CTrackDlg::ApplyReplyRows(list, items);
         return;
     }
@@ -404,7 +434,8 @@ CString CTrackTransportDlg::DeleteQuestion(const CRZTable& row)
     const CString number = row.GetValue("number");
     CString question;
     if (!number.IsEmpty()) {
-        question.Format("    您真的要删除单号为【%s】的记录吗? ", platform::Utf8ToGbkString(number.str()).c_str());
+        question.Format("    您真的要删除单号为【%s】的记录吗? ",
+                        platform::Utf8ToGbkString(number.str()).c_str());
     } else {
         question = "    您真的要删除该条记录吗?";
     }
@@ -459,7 +490,8 @@ void CTrackTransportDlg::SendOrderSMS()
     request.AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
     request.AddChild("order_id", m_record.GetValue("id").str());
     request.AddChild("order_type", "transport_order");
-    if (const CControlItem* field = FindItem("abnormal_descr"); field != nullptr && !field->GetValue().IsEmpty())
+    if (const CControlItem* field = FindItem("abnormal_descr");
+        field != nullptr && !field->GetValue().IsEmpty())
         request.AddChild("abnormal_descr", field->GetValue().str());
     (void)PostSave("/api/sendRZSMS", "sms", &request, kFlagQuiet);
 }

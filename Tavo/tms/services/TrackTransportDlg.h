@@ -9,6 +9,8 @@
 #include <string>
 #include <unordered_map>
 
+struct TrackTransportForm;
+
 class CTrackTransportDlg : public CTrackDlg
 {
   public:
@@ -42,6 +44,11 @@ class CTrackTransportDlg : public CTrackDlg
     [[nodiscard]] static CString DeleteQuestion(const CRZTable& row);
 
   private:
+    [[nodiscard]] TrackTransportForm MeasureForm();
+    void AddHeaderFields(CControlItem& header, const TrackTransportForm& form);
+    void AddTrackList(const TrackTransportForm& form);
+    void AddAbnormalityRow(const TrackTransportForm& form);
+    void AddGoodsList(CControlItem& header, const TrackTransportForm& form);
     [[nodiscard]] CMyListCtrl* TrackGrid() const;
     // The grid row showing the tracking record of that id; 0 when none does.
     int TrackRowOf(const std::string& id);

@@ -1,7 +1,6 @@
 #include "Tavo/tms/services/TransportTrackInfoDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
@@ -12,7 +11,10 @@
 #include "Tavo/schema/registry/UITableDef.h"
 #include "src/params/ParamItem.h"
 
+#include <algorithm>
+#include <span>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -22,9 +24,21 @@ namespace
 constexpr int kOrderTrackMargin = 10;
 constexpr int kOrderTrackRow = 30;
 
-struct OrderTrackField {
-    const char* name;
-    const char* caption;
+constexpr FormField kTransferOrderTrackFields[] = {
+    TrackShownField("number", "合同编号:"),
+    TrackShownField("carrier_number", "供应商单号:"),
+    TrackShownField("carrier_name", "承运单位:"),
+    TrackShownField("carrier_phone", "供应商电话:"),
+    TrackShownField("query_phone", "查货电话:"),
+    TrackShownField("dest_station_name", "到站:"),
+    TrackShownField("dest_station_phone", "到站电话:"),
+    TrackShownField("dispatch_time", "中转时间:"),
+};
+constexpr FormField kTransportTrackFields[] = {
+    TrackShownField("t_number", "运输单号:"),      TrackShownField("batch_number", "车次批号:"),
+    TrackShownField("supplier", "供应商:"),        TrackShownField("vehicle_number", "车牌号码:"),
+    TrackShownField("driver_name", "司机:"),       TrackShownField("driver_phone", "司机电话:"),
+    TrackShownField("dispatch_time", "发车时间:"), TrackDateField("delivery_time", "送货时间:"),
 };
 
 struct OrderTrackKind {
@@ -32,10 +46,8 @@ struct OrderTrackKind {
     const char* header;
     const char* path;
     std::vector<const char*> hidden;
-    // Two rows of four; a row of no fields means the kind shows none.
-    std::vector<OrderTrackField> rows[2];
-    // The field of the second row that is a date, initially now.
-    const char* dateField;
+    // Two rows of four, or none.
+    std::span<const FormField> fields;
 };
 
 const std::vector<OrderTrackKind>& OrderTrackKinds()
@@ -45,24 +57,22 @@ const std::vector<OrderTrackKind>& OrderTrackKinds()
          "RZ_TRANSPORT_ORDER",
          "/api/queryRZTransportOrder",
          {"transport_oder_state", "id", "arrived_time"},
-         {{{"number", "合同编号:"}, {"batch_number", "车次批号:"}, {"vehicle_number", "车牌号码:"}, {"dest_station_name", "到站:"}},
-          {{"driver_name", "司机:"}, {"driver_phone", "司机电话:"}, {"dispatch_time", "发车时间:"}, {"expect_arrived_time", "预到时间:"}}},
-         "expect_arrived_time"},
+         kTransportOrderTrackFields},
         {"transfer",
          "RZ_TRANSFER_ORDER",
          "/api/queryRZTransferOrder",
          {"transfer_order_state", "batch_number", "id", "arrived_time"},
-         {{{"number", "合同编号:"}, {"carrier_number", "供应商单号:"}, {"carrier_name", "承运单位:"}, {"carrier_phone", "供应商电话:"}},
-          {{"query_phone", "查货电话:"}, {"dest_station_name", "到站:"}, {"dest_station_phone", "到站电话:"}, {"dispatch_time", "中转时间:"}}},
-         nullptr},
+         kTransferOrderTrackFields},
         {"ts",
          "RZ_TRANSPORT",
          "/api/v1/transport/query",
          {"t_s", "batch_number", "id", "arrived_time"},
-         {{{"t_number", "运输单号:"}, {"batch_number", "车次批号:"}, {"supplier", "供应商:"}, {"vehicle_number", "车牌号码:"}},
-          {{"driver_name", "司机:"}, {"driver_phone", "司机电话:"}, {"dispatch_time", "发车时间:"}, {"delivery_time", "送货时间:"}}},
-         "delivery_time"},
-        {"task", "RZ_T_ORDER_TASK", "/api/v1/OrderTask/query", {"t_s", "batch_number", "id", "arrived_time"}, {}, nullptr},
+         kTransportTrackFields},
+        {"task",
+         "RZ_T_ORDER_TASK",
+         "/api/v1/OrderTask/query",
+         {"t_s", "batch_number", "id", "arrived_time"},
+         {}},
     };
     return kinds;
 }
@@ -76,18 +86,64 @@ const OrderTrackKind* FindOrderTrackKind(const CString& orderType)
 }
 
 // The related orders' columns, in this order, where the layout has them.
-constexpr const char* kOrderTrackRelatedHead[] = {
-    "order_time",  "order_number", "b_t",          "disp_time",    "t_number",       "t_t",         "origin_address",
-    "dest_address", "supplier",    "carrier_number", "vehicle_number", "vehicle_type", "driver_name", "driver_phone",
-    "goods_name",  "package_name", "r_piece",      "r_weight",     "r_volume",       "r_freight",   "r_other_fee",
-    "r_total_fee", "tos",          "is_submit",    "project_name", "project_type",   "customer_name"};
-constexpr const char* kOrderTrackRegions[] = {"consignor_province", "consignor_city",  "consignor_county",
+constexpr const char* kOrderTrackRelatedHead[] = {"order_time",
+                                                  "order_number",
+                                                  "b_t",
+                                                  "disp_time",
+                                                  "t_number",
+                                                  "t_t",
+                                                  "origin_address",
+                                                  "dest_address",
+                                                  "supplier",
+                                                  "carrier_number",
+                                                  "vehicle_number",
+                                                  "vehicle_type",
+                                                  "driver_name",
+                                                  "driver_phone",
+                                                  "goods_name",
+                                                  "package_name",
+                                                  "r_piece",
+                                                  "r_weight",
+                                                  "r_volume",
+                                                  "r_freight",
+                                                  "r_other_fee",
+                                                  "r_total_fee",
+                                                  "tos",
+                                                  "is_submit",
+                                                  "project_name",
+                                                  "project_type",
+                                                  "customer_name"};
+constexpr const char* kOrderTrackRegions[] = {"consignor_province", "consignor_city", "consignor_county",
                                               "consignee_province", "consignee_city", "consignee_county"};
 constexpr const char* kOrderTrackStations[] = {"origin_station", "dest_station"};
 constexpr const char* kOrderTrackRelatedTail[] = {
-    "consignor_name",    "receipt_require", "consignee_name",    "consignee_contact", "consignee_phone",
+    "consignor_name",    "receipt_require",   "consignee_name",  "consignee_contact", "consignee_phone",
     "consignee_address", "consignor_contact", "consignor_phone", "consignor_address", "remark",
     "batch_number"};
+
+// The header's values carried unshown: the kind's, or the id and arrival of an unknown kind.
+void AddHiddenHeaderItems(CControlItem& header, const OrderTrackKind* kind)
+{
+    std::vector<const char*> hidden = {"id", "arrived_time"};
+    if (kind != nullptr)
+        hidden = kind->hidden;
+    const auto shown = [&](std::string_view name) {
+        return kind != nullptr && std::any_of(kind->fields.begin(), kind->fields.end(),
+                                              [&](const FormField& field) { return name == field.name; });
+    };
+    for (const char* name : hidden) {
+        // A field the header shows carries its value itself.
+        if (shown(name))
+            continue;
+        auto* item = new CControlItem;
+        item->name = name;
+        const std::string field = name;
+        item->type = field == "id" ? "id" : (field == "arrived_time" ? "date" : "string");
+        item->db_type = item->type;
+        if (!header.AddChild(item))
+            delete item;
+    }
+}
 
 } // namespace
 
@@ -139,12 +195,12 @@ BOOL CTransportTrackInfoDlg::OnInitDialog()
 void CTransportTrackInfoDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int w = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int h = m_requestedHeight > 0 ? m_requestedHeight : 720;
-    const int m = kOrderTrackMargin;
-    const int a = w - 4 * m;
-    const int l = a / 8 - a / 32;
-    const int v = a / 8 + a / 32;
+    const int dialogWidth = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int dialogHeight = m_requestedHeight > 0 ? m_requestedHeight : 720;
+    const int margin = kOrderTrackMargin;
+    const int inner = dialogWidth - 4 * margin;
+    const int captionWidth = inner / 8 - inner / 32;
+    const int valueWidth = inner / 8 + inner / 32;
     int y = m_buttonMargin[1];
     const OrderTrackKind* kind = FindOrderTrackKind(m_orderType);
 
@@ -154,40 +210,16 @@ void CTransportTrackInfoDlg::BuildLayout()
     header->type = "container";
     header->db_type = "table";
     AddItem(header);
-    std::vector<const char*> hidden = {"id", "arrived_time"};
-    if (kind != nullptr)
-        hidden = kind->hidden;
-    for (const char* name : hidden) {
-        auto* item = new CControlItem;
-        item->name = name;
-        const std::string field = name;
-        item->type = field == "id" ? "id" : (field == "arrived_time" ? "date" : "string");
-        item->db_type = item->type;
-        if (!header->AddChild(item))
-            delete item;
-    }
-    const bool hasRows = kind != nullptr && !kind->rows[0].empty();
+    AddHiddenHeaderItems(*header, kind);
+    const bool hasRows = kind != nullptr && !kind->fields.empty();
     if (hasRows) {
-        for (int row = 0; row < 2; ++row) {
-            int x = m;
-            for (const OrderTrackField& field : kind->rows[row]) {
-                auto* item = new CControlItem;
-                item->name = field.name;
-                item->displayname = field.caption;
-                item->db_type = "string";
-                item->fmt |= kFmtFramed;
-                if (kind->dateField != nullptr && std::string(field.name) == kind->dateField) {
-                    item->type = "date";
-                    item->value = FormatDateTimeOffset(0);
-                } else {
-                    item->type = "edit";
-                    item->fmt |= kFmtReadOnly;
-                }
-                x = PlaceNameValue(item, x, y + row * kOrderTrackRow, l, v, kOrderTrackRow);
-                if (!header->AddChild(item))
-                    delete item;
-            }
-        }
+        PlaceTrackFields(*header,
+                         {.left = margin,
+                          .top = y,
+                          .captionWidth = captionWidth,
+                          .valueWidth = valueWidth,
+                          .rowHeight = kOrderTrackRow},
+                         kind->fields);
         // Everything below sits one row lower for transfer orders.
         y += m_orderType == "transfer" ? 2 * kOrderTrackRow : kOrderTrackRow;
     }
@@ -196,11 +228,11 @@ void CTransportTrackInfoDlg::BuildLayout()
     AddButtonItem("small_button", "修改", kCmdModify, 98, y + 30, 70, 24);
     AddButtonItem("small_button", "删除", kCmdDelete, 272, y + 30, 70, 24);
 
-    const int height = h - (m_buttonMargin[3] + m_buttonMargin[2] + m_captionHeight + y + 82);
+    const int height = dialogHeight - (m_buttonMargin[3] + m_buttonMargin[2] + m_captionHeight + y + 82);
     const int trackHeight = HasRelatedList() ? (height - 30) / 3 : height;
     CControlItem* tracks = MakeTrackList(kTrackList, "跟踪信息列表:", "ui_table_rz_tracking_list");
-    tracks->name_rc.SetRect(m, y + 62, m + 200, y + 82);
-    tracks->value_rc.SetRect(m, y + 82, w - m, y + 82 + trackHeight);
+    tracks->name_rc.SetRect(margin, y + 62, margin + 200, y + 82);
+    tracks->value_rc.SetRect(margin, y + 82, dialogWidth - margin, y + 82 + trackHeight);
     AddItem(tracks);
     CreateItem(tracks);
     GetOrAddTableContainer(*tracks);
@@ -208,18 +240,21 @@ void CTransportTrackInfoDlg::BuildLayout()
     if (!HasRelatedList())
         return;
 
-    const int y2 = tracks->value_rc.bottom + 30;
-    CControlItem* related = MakeTrackList(
-        kRelatedList, "批跟踪订单列表:", m_orderType == "transport" ? "ui_table_transport_relate_order" : "ui_table_rz_t_order_task");
+    const int relatedTop = tracks->value_rc.bottom + 30;
+    CControlItem* related = MakeTrackList(kRelatedList, "批跟踪订单列表:",
+                                          m_orderType == "transport" ? "ui_table_transport_relate_order"
+                                                                     : "ui_table_rz_t_order_task");
     related->fmt |= kFmtOwnColumns | kFmtListCheckBoxes;
-    related->name_rc.SetRect(m, y2 - 20, m + 200, y2);
-    related->value_rc.SetRect(m, y2, w - m, y2 + (height - 30) - trackHeight);
+    related->name_rc.SetRect(margin, relatedTop - 20, margin + 200, relatedTop);
+    related->value_rc.SetRect(margin, relatedTop, dialogWidth - margin,
+                              relatedTop + (height - 30) - trackHeight);
     AddItem(related);
     CreateItem(related);
     GetOrAddTableContainer(*related);
     AddLayoutButtons(related, true);
-    for (const auto& [name, caption, x] : {std::tuple{"select_all", "全选", 150}, std::tuple{"select_inverse", "反选", 210}}) {
-        CControlItem* box = AddCheckBox(name, caption, x, y2 - 24, 50, 20);
+    for (const auto& [name, caption, x] :
+         {std::tuple{"select_all", "全选", 150}, std::tuple{"select_inverse", "反选", 210}}) {
+        CControlItem* box = AddCheckBox(name, caption, x, relatedTop - 24, 50, 20);
         box->table_name = kRelatedList;
     }
 }
@@ -281,7 +316,8 @@ void CTransportTrackInfoDlg::UpdateButtons()
     EnableItemById(kCmdModify, selected ? TRUE : FALSE);
     EnableItemById(kCmdDelete, selected ? TRUE : FALSE);
     CControlItem* related = FindItem(kRelatedList);
-    const bool relatedRow = related != nullptr && related->window != nullptr && GetCurrentRecord(related) != nullptr;
+    const bool relatedRow =
+        related != nullptr && related->window != nullptr && GetCurrentRecord(related) != nullptr;
     EnableItemById(kCmdRemove, relatedRow ? TRUE : FALSE);
 }
 
@@ -330,7 +366,8 @@ void CTransportTrackInfoDlg::RemoveSelectedRelatedRow()
         return;
     CRZTable* record = grid->GetItemData(rowId);
     grid->SetItemData(rowId, nullptr);
-    if (CRZTableContainer* container = FindTableContainer(kRelatedList); container != nullptr && record != nullptr)
+    if (CRZTableContainer* container = FindTableContainer(kRelatedList);
+        container != nullptr && record != nullptr)
         container->RemoveTable(record);
     else
         delete record;

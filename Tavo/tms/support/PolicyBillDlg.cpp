@@ -34,16 +34,17 @@ struct PolicyFixedEntry {
     const char* text;
 };
 const PolicyFixedEntry kPolicyPackageTypes[] = {
-    {"ST", "散装及托盘装"}, {"XZ", "箱装"}, {"BKZ", "包捆装"}, {"DZ", "袋装"},
-    {"TZ", "桶装"},         {"LZ", "裸装 仅货物大类为普货时才可\"裸装\""}, {"QT", "其他"},
+    {"ST", "散装及托盘装"}, {"XZ", "箱装"}, {"BKZ", "包捆装"},
+    {"DZ", "袋装"},         {"TZ", "桶装"}, {"LZ", "裸装 仅货物大类为普货时才可\"裸装\""},
+    {"QT", "其他"},
 };
 const PolicyFixedEntry kPolicyLoadingTypes[] = {{"1", "箱式运输"}, {"2", "非箱式运输"}};
 
-struct PolicyHiddenField {
+struct PolicyHiddenItem {
     const char* name;
     const char* kind;
 };
-const PolicyHiddenField kPolicyHiddenFields[] = {
+const PolicyHiddenItem kPolicyHiddenItems[] = {
     {"id", "id"},
     {"company_id", "id"},
     {"department_id", "id"},
@@ -189,7 +190,7 @@ void CPolicyBillDlg::BuildForm()
     // The region and policy-file replies keep their rows in these.
     AddHolderItem("zjxl_province");
     AddHolderItem("POLICY_FILE");
-    for (const PolicyHiddenField& hidden : kPolicyHiddenFields) {
+    for (const PolicyHiddenItem& hidden : kPolicyHiddenItems) {
         auto* item = new CControlItem;
         item->name = hidden.name;
         item->db_type = hidden.kind;

@@ -7,14 +7,15 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/waybills/WaybillSession.h"
-#include "src/text/Encoding.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 
 #include <algorithm>
 #include <string>
@@ -30,20 +31,19 @@ struct QuoteKind {
     const char* formUITable;
 };
 
-const QuoteKind kCustomerQuotation = {
-    "RZ_QUOTATION",
-    "RZ_QUOTATION_RANGE",
-    "客户报价信息",
-    {"/api/queryQuotation", "/api/insertQuotation", "/api/updateQuotation", "/api/invalidQuotation",
-     "/api/deleteQuotationRange"},
-    "ui_table_rz_quotation"};
-const QuoteKind kCarrierQuotation = {
-    "RZ_CARRIER_QUOTATION",
-    "RZ_CARRIER_QUOTATION_RANGE",
-    "承运商报价信息",
-    {"/api/queryCarrierQuotation", "/api/insertCarrierQuotation", "/api/updateCarrierQuotation",
-     "/api/invalidCarrierQuotation", "/api/deleteCarrierQuotationRange"},
-    "ui_table_rz_carrier_quotation"};
+const QuoteKind kCustomerQuotation = {"RZ_QUOTATION",
+                                      "RZ_QUOTATION_RANGE",
+                                      "客户报价信息",
+                                      {"/api/queryQuotation", "/api/insertQuotation", "/api/updateQuotation",
+                                       "/api/invalidQuotation", "/api/deleteQuotationRange"},
+                                      "ui_table_rz_quotation"};
+const QuoteKind kCarrierQuotation = {"RZ_CARRIER_QUOTATION",
+                                     "RZ_CARRIER_QUOTATION_RANGE",
+                                     "承运商报价信息",
+                                     {"/api/queryCarrierQuotation", "/api/insertCarrierQuotation",
+                                      "/api/updateCarrierQuotation", "/api/invalidCarrierQuotation",
+                                      "/api/deleteCarrierQuotationRange"},
+                                     "ui_table_rz_carrier_quotation"};
 const QuoteKind kDistributionQuotation = {
     "RZ_DISTRIBUTION_QUOTATION",
     "RZ_DISTRIBUTION_QUOTATION_RANGE",
@@ -68,9 +68,9 @@ constexpr int kQuoteCaptionWidth = 80;
 constexpr int kQuoteLeft = 30;
 constexpr int kQuoteCodePicked = 31;
 
-const char* const kQuoteRequiredFields[] = {"customer_name", "carrier_name", "origin_province", "origin_city",
-                                       "dest_province",  "dest_city",    "business_type",   "currency",
-                                       "quotation_charge_type", "value_unit"};
+const char* const kQuoteRequiredFields[] = {
+    "customer_name", "carrier_name",  "origin_province", "origin_city",           "dest_province",
+    "dest_city",     "business_type", "currency",        "quotation_charge_type", "value_unit"};
 
 bool QuoteIsRequiredField(const CString& name)
 {
@@ -90,16 +90,15 @@ const char* QuoteUnitGroupOf(const CString& chargeType)
     return "piece";
 }
 
-// One field of a row: its name, control kind and value width.
-struct QuoteRowField {
-    const char* name;
-    const char* kind;
-    int width;
-};
+// One field of a row: its name, control kind, value width and marks.
+FormField QuoteField(const char* name, const char* kind, int valueWidth, UINT fmt = 0)
+{
+    return {.name = name, .kind = kind, .fmt = fmt, .valueWidth = valueWidth};
+}
 
 // The form's rows, top down: the party, the regions, the charges and the fees the kind has.
-std::vector<std::vector<QuoteRowField>> QuoteFormRows(const UITableDef* table, bool customer,
-                                                      bool distribution, int dialogWidth)
+std::vector<std::vector<FormField>> QuoteFormRows(const UITableDef* table, bool customer, bool distribution,
+                                                  int dialogWidth)
 {
     const auto has = [&](const char* column) {
         return table != nullptr && table->FindColumn(column) != nullptr;
@@ -110,41 +109,47 @@ std::vector<std::vector<QuoteRowField>> QuoteFormRows(const UITableDef* table, b
     const bool withCounty = waybill_session::WithProvinceCityCounty();
     const int regionWidth = withCounty ? (dialogWidth - 80) / 3 - 80 : (dialogWidth - 80) / 2 - 80;
     const int narrow = half - 80;
-    std::vector<std::vector<QuoteRowField>> rows;
-    std::vector<QuoteRowField> first = {
-        {customer || distribution ? "customer_name" : "carrier_name", "combo", nameWidth}};
+    std::vector<std::vector<FormField>> rows;
+    std::vector<FormField> first = {
+        QuoteField(customer || distribution ? "customer_name" : "carrier_name", "combo", nameWidth)};
     if (customer && has("project_name"))
-        first.push_back({"project_name", "combo", third});
+        first.push_back(QuoteField("project_name", "combo", third, kFmtReadOnly | kFmtComboEmptyEntry));
     rows.push_back(first);
     if (has("consignee_name"))
-        rows.push_back({{"consignee_name", "combo", nameWidth}});
-    std::vector<QuoteRowField> origin = {{"origin_province", "combo", regionWidth},
-                                         {"origin_city", "combo", regionWidth}};
-    std::vector<QuoteRowField> dest = {{"dest_province", "combo", regionWidth},
-                                       {"dest_city", "combo", regionWidth}};
+        rows.push_back({QuoteField("consignee_name", "combo", nameWidth)});
+    std::vector<FormField> origin = {QuoteField("origin_province", "combo", regionWidth),
+                                     QuoteField("origin_city", "combo", regionWidth)};
+    std::vector<FormField> dest = {QuoteField("dest_province", "combo", regionWidth),
+                                   QuoteField("dest_city", "combo", regionWidth)};
     if (withCounty) {
-        origin.push_back({"origin_county", "combo", regionWidth});
-        dest.push_back({"dest_county", "combo", regionWidth});
+        origin.push_back(QuoteField("origin_county", "combo", regionWidth));
+        dest.push_back(QuoteField("dest_county", "combo", regionWidth));
     }
     rows.push_back(origin);
     rows.push_back(dest);
-    rows.push_back({{"business_type", "combo", narrow}, {"currency", "combo", narrow}});
-    rows.push_back({{"quotation_charge_type", "combo", narrow}, {"value_unit", "combo", narrow}});
-    rows.push_back({{"starting_price", "edit", narrow}, {"starting_value", "edit", narrow}});
+    rows.push_back({QuoteField("business_type", "combo", narrow, kFmtReadOnly),
+                    QuoteField("currency", "combo", narrow, kFmtReadOnly)});
+    rows.push_back({QuoteField("quotation_charge_type", "combo", narrow, kFmtReadOnly),
+                    QuoteField("value_unit", "combo", narrow, kFmtReadOnly)});
+    rows.push_back(
+        {QuoteField("starting_price", "edit", narrow), QuoteField("starting_value", "edit", narrow)});
     if (!distribution)
-        rows.push_back({{"pickup_fee", "edit", narrow}, {"pickup_value", "edit", narrow}});
-    rows.push_back({{"delivery_fee", "edit", narrow}, {"delivery_value", "edit", narrow}});
-    rows.push_back({{"city_delivery_fee", "edit", narrow}, {"town_delivery_fee", "edit", narrow}});
-    std::vector<QuoteRowField> village = {{"village_delivery_fee", "edit", narrow}};
+        rows.push_back(
+            {QuoteField("pickup_fee", "edit", narrow), QuoteField("pickup_value", "edit", narrow)});
+    rows.push_back(
+        {QuoteField("delivery_fee", "edit", narrow), QuoteField("delivery_value", "edit", narrow)});
+    rows.push_back(
+        {QuoteField("city_delivery_fee", "edit", narrow), QuoteField("town_delivery_fee", "edit", narrow)});
+    std::vector<FormField> village = {QuoteField("village_delivery_fee", "edit", narrow)};
     if (customer)
-        village.push_back({"vk", "edit", narrow});
+        village.push_back(QuoteField("vk", "edit", narrow));
     else if (has("goods_nature"))
-        village.push_back({"goods_nature", "edit", narrow});
+        village.push_back(QuoteField("goods_nature", "edit", narrow));
     rows.push_back(village);
     if (customer)
-        rows.push_back({{"goods_nature", "edit", narrow}});
+        rows.push_back({QuoteField("goods_nature", "edit", narrow)});
     if (has("remark"))
-        rows.push_back({{"remark", "edit", 2 * half - 80}});
+        rows.push_back({QuoteField("remark", "edit", 2 * half - 80)});
 
     return rows;
 }
@@ -264,23 +269,20 @@ void CQuotationInfoDlg::BuildForm()
     addHidden("id", "id", m_record.GetValue("id"));
     addHidden("department_id", "id", DialogEnvironment().GetCurrentDepartmentId());
 
-    const std::vector<std::vector<QuoteRowField>> rows =
+    const std::vector<std::vector<FormField>> rows =
         QuoteFormRows(table, customer, distribution, dialogWidth);
 
     int y = y0;
     int lastTop = y0;
     for (const auto& row : rows) {
         int x = kQuoteLeft;
-        for (const QuoteRowField& field : row) {
+        for (const FormField& field : row) {
             auto* item = new CControlItem;
             item->name = field.name;
-            x = ApplyColumnDef(item, table, field.kind, x, y, kQuoteCaptionWidth, field.width, kQuoteBoxHeight, true);
+            x = ApplyColumnDef(item, table, field.kind, x, y, kQuoteCaptionWidth, field.valueWidth,
+                               kQuoteBoxHeight, true);
+            item->fmt |= field.fmt;
             const std::string name = field.name;
-            if (name == "project_name")
-                item->fmt |= kFmtReadOnly | kFmtComboEmptyEntry;
-            if (name == "business_type" || name == "currency" || name == "quotation_charge_type" ||
-                name == "value_unit")
-                item->fmt |= kFmtReadOnly;
             if (name == "consignee_name") {
                 item->table_code_item_name = "id";
                 item->table_descr_item_name = "consignee_name";
@@ -430,7 +432,8 @@ void CQuotationInfoDlg::ApplyRangeOperation(const CString& operation, int rowId)
 
 void CQuotationInfoDlg::ReloadCustomerLookups(const CString& customer)
 {
-    if (CControlItem* project = FindItemIn(m_tableName, "project_name"); project != nullptr && project->window) {
+    if (CControlItem* project = FindItemIn(m_tableName, "project_name");
+        project != nullptr && project->window) {
         item_windows::ClearCombo(*project);
         QueryProjects("project_name", customer);
     }
@@ -491,7 +494,8 @@ void CQuotationInfoDlg::OnListSelChanged(int code, int listId)
     // The bounds' editors follow the operation of the row now being edited.
     CControlItem* list = RangeList();
     CMyListCtrl* grid = ListGridOf(list);
-    if (IsEditing() && list != nullptr && list->id == listId && grid != nullptr && grid->GetSelectedItem() != 0)
+    if (IsEditing() && list != nullptr && list->id == listId && grid != nullptr &&
+        grid->GetSelectedItem() != 0)
         ApplyRangeOperation(grid->GetItemValueByName(grid->GetSelectedItem(), "range_op_type"), 0);
     UpdateButtons();
 }
@@ -508,7 +512,8 @@ void CQuotationInfoDlg::OnListEditNextRow(int /*code*/, int listId)
 void CQuotationInfoDlg::OnModify(int /*code*/, int /*id*/)
 {
     EnableForm(TRUE);
-    if (CControlItem* project = FindItemIn(m_tableName, "project_name"); project != nullptr && project->window) {
+    if (CControlItem* project = FindItemIn(m_tableName, "project_name");
+        project != nullptr && project->window) {
         item_windows::ClearCombo(*project);
         if (CControlItem* customer = FindItemIn(m_tableName, "customer_name"))
             ReloadCustomerLookups(customer->GetValue());
@@ -574,7 +579,8 @@ void CQuotationInfoDlg::ShowRowInForm(CControlItem* form, CAPPParamItem* row)
     // The stored unit is one of its charge type's units: the combo offers those before it shows it.
     if (form != nullptr && form->name == m_tableName && row != nullptr) {
         if (CControlItem* unit = form->FindItemSz("value_unit")) {
-            unit->table_type_item_value = QuoteUnitGroupOf(CString(row->GetChildValue("quotation_charge_type").c_str()));
+            unit->table_type_item_value =
+                QuoteUnitGroupOf(CString(row->GetChildValue("quotation_charge_type").c_str()));
             item_windows::FillComboFromLookup(*unit);
         }
     }

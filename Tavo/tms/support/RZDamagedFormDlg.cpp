@@ -3,8 +3,8 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/AdmittedFormFields.h"
 
-#include <string>
 #include <utility>
 
 namespace
@@ -39,8 +39,8 @@ void CRZDamagedFormDlg::AddDamagedForm(std::initializer_list<DamagedRow> rows)
     form->type = "container";
     form->db_type = "table";
     AddItem(form);
-    for (const auto& [name, kind] : {std::pair{"id", "id"}, {"shipping_order_id", "id"}, {"order_id", "id"},
-                                     {"order_type", "string"}}) {
+    for (const auto& [name, kind] :
+         {std::pair{"id", "id"}, {"shipping_order_id", "id"}, {"order_id", "id"}, {"order_type", "string"}}) {
         auto* hidden = new CControlItem;
         hidden->name = name;
         hidden->db_type = kind;
@@ -50,30 +50,16 @@ void CRZDamagedFormDlg::AddDamagedForm(std::initializer_list<DamagedRow> rows)
     AddDepartmentItem(form);
 
     const int width = (m_requestedWidth > 0 ? m_requestedWidth : 400) - 2 * m_buttonMargin[0] - 20;
-    const int half = width / 2 - kDamagedCaption;
-    const int full = 2 * half + kDamagedCaption;
+    const FormGrid grid{.left = m_buttonMargin[0],
+                        .top = m_buttonMargin[1],
+                        .captionWidth = kDamagedCaption,
+                        .valueWidth = width / 2 - kDamagedCaption,
+                        .rowHeight = kDamagedRow};
     const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_damaged");
-    const auto place = [&](const DamagedField& field, int x, int y) {
-        if (field.name == nullptr)
-            return x;
-        auto* item = new CControlItem;
-        item->name = field.name;
-        const int next = ApplyColumnDef(item, table, field.kind, x, y, kDamagedCaption, field.wide ? full : half,
-                                        kDamagedRow, true);
-        item->type = field.kind;
-        if (field.locked)
-            item->fmt |= kFmtReadOnly;
-        if (std::string(field.name) == "op_name")
-            item->value = item->default_value = DialogEnvironment().GetLoginName();
-        if (!form->AddChild(item))
-            delete item;
-        return next;
-    };
-    int y = m_buttonMargin[1];
-    for (const DamagedRow& row : rows) {
-        const int x = place(row.left, m_buttonMargin[0], y);
-        (void)place(row.right, x, y);
-        y += kDamagedRow;
-    }
+    int row = 0;
+    for (const DamagedRow& fields : rows)
+        (void)PlaceAdmittedFormFields(*this, *form, table, grid, fields, row++);
+    if (CControlItem* operatorName = form->FindItemSz("op_name"))
+        operatorName->value = operatorName->default_value = DialogEnvironment().GetLoginName();
     StyleFormItems(form);
 }

@@ -3,23 +3,14 @@
 // record RZ_DAMAGED with its hidden keys, laid out in 32 px rows of two fields from the damage
 // UI table.
 
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
 #include <initializer_list>
 
-// One field of a damage form row.
-struct DamagedField {
-    const char* name = nullptr;
-    const char* kind = "edit";
-    bool locked = false;   // read-only edit, or pick-only combo
-    bool wide = false;     // spans the row
-};
-
-// A row of the form: one or two fields (a null name leaves the place empty).
-struct DamagedRow {
-    DamagedField left;
-    DamagedField right;
-};
+// A row of the form: one or two fields, a field of span 2 taking the whole row; a read-only
+// combo is pick-only.
+using DamagedRow = std::initializer_list<FormField>;
 
 class CRZDamagedFormDlg : public CRZBaseDlg
 {

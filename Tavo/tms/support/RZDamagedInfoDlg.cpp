@@ -4,6 +4,7 @@
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
@@ -30,19 +31,20 @@ void CRZDamagedInfoDlg::BuildForm()
     // Only a damage entered for another document than a waybill shows what the carrier pays;
     // the choice is made before an opened record is read.
     const bool carrierPays = m_record.GetValue("order_type") != "shipping_order";
-    const DamagedField inFee{"damaged_in_fee", "edit"};
-    const DamagedField outFee{"damaged_out_fee", "edit"};
+    const FormField inFee{.name = "damaged_in_fee"};
+    const FormField outFee{.name = "damaged_out_fee"};
     AddDamagedForm({
-        {{"order_number", "edit", true}, {"dispatch_time", "edit", true}},
-        {{"number", "edit", true}, {}},
-        {{"carrier_name", "edit", false, true}, {}},
-        {{"carrier_phone", "edit", false, true}, {}},
-        {{"damaged_type", "combo", true}, {"damaged_piece", "edit"}},
-        {{"damaged_weight", "edit"}, {"damaged_volume", "edit"}},
-        {{"resp_party", "combo"}, {"damaged_process", "combo", true}},
-        {carrierPays ? inFee : outFee, carrierPays ? outFee : DamagedField{}},
-        {{"remark", "edit", false, true}, {}},
-        {{"op_name", "edit", true, true}, {}},
+        {{.name = "order_number", .fmt = kFmtReadOnly}, {.name = "dispatch_time", .fmt = kFmtReadOnly}},
+        {{.name = "number", .fmt = kFmtReadOnly}},
+        {{.name = "carrier_name", .span = 2}},
+        {{.name = "carrier_phone", .span = 2}},
+        {{.name = "damaged_type", .kind = "combo", .fmt = kFmtReadOnly}, {.name = "damaged_piece"}},
+        {{.name = "damaged_weight"}, {.name = "damaged_volume"}},
+        {{.name = "resp_party", .kind = "combo"},
+         {.name = "damaged_process", .kind = "combo", .fmt = kFmtReadOnly}},
+        carrierPays ? DamagedRow{inFee, outFee} : DamagedRow{outFee},
+        {{.name = "remark", .span = 2}},
+        {{.name = "op_name", .span = 2, .fmt = kFmtReadOnly}},
     });
     if (m_editNew != 0)
         AddSaveExitButtons(true);

@@ -3,6 +3,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "src/params/ParamItem.h"
 
 namespace
@@ -49,15 +50,17 @@ std::unique_ptr<CMyDialog> CRZDamagedProcessDlg::MakeForOpener(const DialogOpenA
 void CRZDamagedProcessDlg::BuildForm()
 {
     AddDamagedForm({
-        {{"order_number", "edit", true}, {"dispatch_time", "date", true}},
-        {{"carrier_name", "edit", false, true}, {}},
-        {{"carrier_phone", "edit", false, true}, {}},
-        {{"damaged_type", "combo", true}, {"damaged_piece", "edit"}},
-        {{"damaged_weight", "edit"}, {"damaged_volume", "edit"}},
-        {{"resp_party", "combo"}, {"damaged_process", "combo", true}},
-        {{"damaged_in_fee", "edit", true}, {"damaged_out_fee", "edit", true}},
-        {{"remark", "edit", false, true}, {}},
-        {{"op_name", "edit", true, true}, {}},
+        {{.name = "order_number", .fmt = kFmtReadOnly},
+         {.name = "dispatch_time", .kind = "date", .fmt = kFmtReadOnly}},
+        {{.name = "carrier_name", .span = 2}},
+        {{.name = "carrier_phone", .span = 2}},
+        {{.name = "damaged_type", .kind = "combo", .fmt = kFmtReadOnly}, {.name = "damaged_piece"}},
+        {{.name = "damaged_weight"}, {.name = "damaged_volume"}},
+        {{.name = "resp_party", .kind = "combo"},
+         {.name = "damaged_process", .kind = "combo", .fmt = kFmtReadOnly}},
+        {{.name = "damaged_in_fee", .fmt = kFmtReadOnly}, {.name = "damaged_out_fee", .fmt = kFmtReadOnly}},
+        {{.name = "remark", .span = 2}},
+        {{.name = "op_name", .span = 2, .fmt = kFmtReadOnly}},
     });
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
     const int x = (width - 200) / 2;

@@ -3,11 +3,14 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/AdmittedFormFields.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
 
+#include <utility>
 #include <vector>
 
 namespace
@@ -27,6 +30,20 @@ CControlItem* NewFormContainer(const char* name)
     form->db_type = "table";
     return form;
 }
+
+// The waybill the change is made to, shown only.
+constexpr FormField kWaybillSummaryFields[] = {
+    {.name = "number", .fmt = kFmtReadOnly, .at = {0, 0}},
+    {.name = "shipping_order_state", .fmt = kFmtReadOnly, .at = {0, 1}},
+    {.name = "accept_date", .span = 2, .fmt = kFmtReadOnly, .at = {1, 0}},
+    {.name = "consignor_name", .span = 2, .fmt = kFmtReadOnly, .at = {2, 0}},
+    {.name = "consignee_name", .span = 2, .fmt = kFmtReadOnly, .at = {3, 0}},
+    {.name = "goods_name", .fmt = kFmtReadOnly, .at = {4, 0}},
+    {.name = "piece", .fmt = kFmtReadOnly, .at = {4, 1}},
+    {.name = "weight", .fmt = kFmtReadOnly, .at = {5, 0}},
+    {.name = "volume", .fmt = kFmtReadOnly, .at = {5, 1}},
+    {.name = "remark", .span = 2, .fmt = kFmtReadOnly, .at = {6, 0}},
+};
 
 } // namespace
 
@@ -74,51 +91,42 @@ void CShippingOrderInDecreaseFeeDlg::BuildForm()
     UseRequestedSizeForLayout();
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 500;
     m_buttonMargin[0] = 10;
-    const int left = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
-    const int v = (width - 40) / 2 - kChangeCaption;
-    const int wide = 2 * v + kChangeCaption;
-    const int right = left + kChangeCaption + v;
+    // Two caption/value cells a row; a wide field takes both.
+    const FormGrid grid{.left = m_buttonMargin[0],
+                        .top = top + 20,
+                        .captionWidth = kChangeCaption,
+                        .valueWidth = (width - 40) / 2 - kChangeCaption,
+                        .rowHeight = kChangeRow};
 
     CControlItem* summary = NewFormContainer(kWaybillSummary);
     AddItem(summary);
     const UITableDef* waybill = theTableContainer.FindUITable("ui_table_rz_shipping_order");
-    const auto shown = [&](const char* name, int x, int y, int valueWidth, const char* missingCaption) {
-        auto* item = new CControlItem;
-        item->name = name;
-        const bool known = waybill != nullptr && waybill->FindColumn(name) != nullptr;
-        (void)ApplyColumnDef(item, waybill, "edit", x, y, kChangeCaption, valueWidth, kChangeRow, true);
-        item->type = "edit";
-        item->fmt |= kFmtReadOnly;
-        if (!known && missingCaption != nullptr)
-            item->displayname = missingCaption;
-        if (!summary->AddChild(item)) {
-            delete item;
-            return static_cast<CControlItem*>(nullptr);
-        }
-        return item;
-    };
-    (void)shown("number", left, top + 20, v, nullptr);
-    if (CControlItem* state = shown("shipping_order_state", right, top + 20, v, nullptr)) {
+    PlaceAdmittedFormCells(*this, *summary, waybill, grid, kWaybillSummaryFields);
+    for (const auto& [name, caption] :
+         {std::pair{"consignee_name", "收货单位:"}, {"goods_name", "货物名称:"}}) {
+        CControlItem* item = summary->FindItemSz(name);
+        if (item != nullptr && (waybill == nullptr || waybill->FindColumn(name) == nullptr))
+            item->displayname = caption;
+    }
+    if (CControlItem* state = summary->FindItemSz("shipping_order_state")) {
         state->fmt |= kFmtCoded;
         state->value_font_size = 11;
         state->value_font_weight = 800;
         state->text_color = kPaletteRed254Text;
     }
-    (void)shown("accept_date", left, top + 50, wide, nullptr);
-    (void)shown("consignor_name", left, top + 80, wide, nullptr);
-    (void)shown("consignee_name", left, top + 110, wide, "收货单位:");
-    (void)shown("goods_name", left, top + 140, v, "货物名称:");
-    (void)shown("piece", right, top + 140, v, nullptr);
-    (void)shown("weight", left, top + 170, v, nullptr);
-    (void)shown("volume", right, top + 170, v, nullptr);
-    (void)shown("remark", left, top + 200, wide, nullptr);
     StyleFormItems(summary);
+    AddChangeFields(grid, top + 245);
+    AddEditExitButtons(true, false);
+}
 
+void CShippingOrderInDecreaseFeeDlg::AddChangeFields(const FormGrid& grid, int top)
+{
     CControlItem* change = NewFormContainer(kChangeTable);
     AddItem(change);
     const UITableDef* changes = theTableContainer.FindUITable("ui_rz_s_order_change");
-    for (const auto& [name, kind] : {std::pair{"id", "id"}, {"shipping_order_id", "id"}, {"fee_type", "string"}}) {
+    for (const auto& [name, kind] :
+         {std::pair{"id", "id"}, {"shipping_order_id", "id"}, {"fee_type", "string"}}) {
         auto* hidden = new CControlItem;
         hidden->name = name;
         hidden->db_type = kind;
@@ -136,29 +144,29 @@ void CShippingOrderInDecreaseFeeDlg::BuildForm()
         }
         return item;
     };
-    if (CControlItem* contract = field("is_contract", "checkbox", left, top + 245, v)) {
+    if (CControlItem* contract = field("is_contract", "checkbox", grid.left, top, grid.valueWidth)) {
         // The box draws with its caption, no colon, over the value column.
         contract->db_type = "bool";
         if (contract->displayname.Right(1) == ":")
             contract->displayname = contract->displayname.Left(contract->displayname.GetLength() - 1);
-        const int boxLeft = left + kChangeCaption;
-        contract->name_rc.SetRect(boxLeft, top + 245, boxLeft + v, top + 245 + kChangeRow);
-        contract->value_rc.SetRect(boxLeft + v, top + 245, boxLeft + v, top + 245 + kChangeRow);
+        const int boxLeft = grid.left + kChangeCaption;
+        contract->name_rc.SetRect(boxLeft, top, boxLeft + grid.valueWidth, top + kChangeRow);
+        contract->value_rc.SetRect(boxLeft + grid.valueWidth, top, boxLeft + grid.valueWidth,
+                                   top + kChangeRow);
     }
-    (void)field("charge_qty", "edit", right, top + 245, v);
-    (void)field("charge_rate", "edit", left, top + 275, v);
-    if (CControlItem* amount = field("amount", "edit", right, top + 275, v)) {
+    (void)field("charge_qty", "edit", grid.CellLeft(1), top, grid.valueWidth);
+    (void)field("charge_rate", "edit", grid.left, top + kChangeRow, grid.valueWidth);
+    if (CControlItem* amount = field("amount", "edit", grid.CellLeft(1), top + kChangeRow, grid.valueWidth)) {
         amount->db_type = "money";
         amount->length = 12;
         amount->displayname = m_increase != 0 ? "增款:" : "减款:";
     }
-    if (CControlItem* remark = field("remark", "edit", left, top + 305, wide)) {
+    if (CControlItem* remark = field("remark", "edit", grid.left, top + 2 * kChangeRow, grid.ValueWidth(2))) {
         remark->db_type = "string";
         remark->length = 255;
         remark->displayname = m_increase != 0 ? "增款备注:" : "减款备注:";
     }
     StyleFormItems(change);
-    AddEditExitButtons(true, false);
 }
 
 BOOL CShippingOrderInDecreaseFeeDlg::OnInitDialog()
@@ -182,7 +190,8 @@ BOOL CShippingOrderInDecreaseFeeDlg::OnInitDialog()
     if (newRecord) {
         params.AddChild("id", m_record.GetValue("shipping_order_id").str());
         SendQuery("/api/queryRZSOrder", kWaybillSummary, &params, 0, 1, 1);
-        if (const CControlItem* amount = FindItemIn(kChangeTable, "amount"); amount != nullptr && amount->window)
+        if (const CControlItem* amount = FindItemIn(kChangeTable, "amount");
+            amount != nullptr && amount->window)
             amount->window->SetFocus();
         return FALSE;
     }

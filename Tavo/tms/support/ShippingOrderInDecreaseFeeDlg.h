@@ -10,11 +10,13 @@
 #include <string>
 
 struct DialogOpenArgs;
+struct FormGrid;
 
 // rate x quantity as the form shows it: the rate read with 3 decimals, the quantity with 6, the
 // product with up to 9 and no redundant zeros, empty for a zero product; none when the product
 // lies beyond 64 bits.
-[[nodiscard]] std::optional<std::string> ChangeAmountText(const std::string& rate, const std::string& quantity);
+[[nodiscard]] std::optional<std::string> ChangeAmountText(const std::string& rate,
+                                                          const std::string& quantity);
 
 class CShippingOrderInDecreaseFeeDlg : public CRZBaseDlg
 {
@@ -32,4 +34,6 @@ class CShippingOrderInDecreaseFeeDlg : public CRZBaseDlg
 
   private:
     void BuildForm();
+    // The change's own fields from top, on the summary's grid of cells.
+    void AddChangeFields(const FormGrid& grid, int top);
 };

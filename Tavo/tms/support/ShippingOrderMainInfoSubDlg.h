@@ -3,8 +3,8 @@
 // editor's form, adds the transport legs, the receipt sections and the finance sections, asks for
 // the waybill once and shows it read-only with its stamps. A leg opens its document's editor.
 
-#include "Tavo/framework/orders/MyOrderDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/orders/MyOrderDlg.h"
 
 class CShippingOrderMainInfoSubDlg : public CMyOrderDlg
 {
@@ -48,7 +48,7 @@ class CShippingOrderMainInfoSubDlg : public CMyOrderDlg
 
   private:
     void AddTransportSection(CControlItem& form, int u, int y);
-    void AddReceiptSections(CControlItem& form, int u, int top);
+    void AddReceiptSections(CControlItem& form, int unit, int top);
     void OpenLeg(const CString& id, const CString& type);
     // The local copy of the picture item's value; empty without a value.
     [[nodiscard]] CString PictureCopyPath() const;

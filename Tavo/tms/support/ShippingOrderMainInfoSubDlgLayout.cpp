@@ -1,13 +1,14 @@
 // The waybill detail page's items and places: the borrowed waybill form, the transport legs, the
 // three receipt sections and the finance sections.
 
-#include "Tavo/tms/support/ShippingOrderMainInfoSubDlg.h"
 #include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/tms/support/ShippingOrderMainInfoSubDlg.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/support/WaybillFeeSections.h"
+#include "Tavo/tms/support/WaybillReceiptSections.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderDlg.h"
 #include "Tavo/tms/waybills/WaybillEditorSession.h"
 #include "src/text/Encoding.h"
@@ -18,10 +19,10 @@
 namespace
 {
 
-constexpr const char* kDetailDroppedFields[] = {
-    "accept_date_delta", "track_info",        "consignor_sign", "consignor_siger", "consignee_sign",
-    "carrier_siger",     "need_pickup",       "is_self_insurance", "urgent",       "dispatch_limit",
-    "receipt_limit",     "payment_limit"};
+constexpr const char* kDetailDroppedFields[] = {"accept_date_delta", "track_info",        "consignor_sign",
+                                                "consignor_siger",   "consignee_sign",    "carrier_siger",
+                                                "need_pickup",       "is_self_insurance", "urgent",
+                                                "dispatch_limit",    "receipt_limit",     "payment_limit"};
 
 CControlItem* MakeDetailItem(const char* name, const char* caption, const char* kind, const char* dbType)
 {
@@ -179,84 +180,10 @@ void CShippingOrderMainInfoSubDlg::AddTransportSection(CControlItem& form, int u
     GetOrAddTableContainer(*legs);
 }
 
-void CShippingOrderMainInfoSubDlg::AddReceiptSections(CControlItem& form, int u, int top)
+void CShippingOrderMainInfoSubDlg::AddReceiptSections(CControlItem& form, int unit, int top)
 {
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 1016;
     const int left = m_buttonMargin[0];
-    struct Field {
-        const char* name;
-        const char* caption;
-        int slot; // 0 to 2 on the row, 3 the remark's span
-        const char* dbType;
-    };
-    struct Section {
-        const char* caption;
-        int top;
-        Field row1[3];
-        Field row2[3];
-    };
-    const Section sections[] = {
-        {"回单签收信息",
-         top,
-         {{"receipt_signed_date", "签收日期:", 0, "string"},
-          {"receipt_signer", "签收人:", 1, "string"},
-          {"number_of_signed", "签收份数:", 2, "string"}},
-         {{"receipt_signer_idnumber", "身份证号:", 0, "string"},
-          {"receipt_signed_remark", "备注:", 1, "string"},
-          {"receipt_signed_op_name", "经手人:", 2, "string"}}},
-        {"回单收回信息",
-         top + 107,
-         {{"receipt_recved_date", "收回日期:", 0, "string"},
-          {"receipt_recved_op_name", "经手人:", 1, "string"},
-          {"number_of_recved", "收回份数:", 2, "int"}},
-         {{"receipt_recved_remark", "备注:", 3, "string"}, {}, {}}},
-        {"回单返厂信息",
-         top + 214,
-         {{"receipt_returned_date", "返厂日期:", 0, "string"},
-          {"receipt_returned_op_name", "经手人:", 1, "string"},
-          {"number_of_returned", "返厂份数:", 2, "int"}},
-         {{"receipt_returned_remark", "备注:", 3, "string"}, {}, {}}},
-    };
-    const int slotName[4][2] = {
-        {left, left + u}, {left + 3 * u, left + 4 * u}, {left + 6 * u, left + 7 * u}, {left, left + u}};
-    const int slotValue[4][2] = {{left + u, left + 3 * u},
-                                 {left + 4 * u, left + 6 * u},
-                                 {left + 7 * u, left + 9 * u},
-                                 {left + u, left + 6 * u}};
-    const auto addField = [&](const Field& field, int y) {
-        if (field.name == nullptr)
-            return;
-        CControlItem* item = MakeDetailItem(field.name, field.caption, "edit", field.dbType);
-        item->fmt |= kFmtReadOnly;
-        item->namealign = kAlignLeft;
-        item->name_rc.SetRect(slotName[field.slot][0], y, slotName[field.slot][1], y + 30);
-        item->value_rc.SetRect(slotValue[field.slot][0], y, slotValue[field.slot][1], y + 30);
-        if (!form.AddChild(item))
-            delete item;
-    };
-    for (const Section& section : sections) {
-        AddDetailBar(*this, section.caption, left, section.top, width - 24 - left);
-        for (const Field& field : section.row1)
-            addField(field, section.top + 37);
-        for (const Field& field : section.row2)
-            addField(field, section.top + 67);
-    }
-    CString countText = "电子回单0份";
-    GbkToUtf8(countText);
-    CControlItem* count = MakeDetailItem("receipt_count", "", "edit", "string");
-    count->name_rc.SetRect(left + 9 * u, top + 37, left + 9 * u, top + 67);
-    count->value_rc.SetRect(left + 9 * u, top + 37, left + 10 * u + 20, top + 67);
-    count->value_font_size = 12;
-    count->value_font_weight = 500;
-    count->fmt |= kFmtReadOnly;
-    count->default_value = countText;
-    count->value = countText;
-    AddItem(count);
-    AddButtonItem("small_button", "查看回单", kCmdViewReceipt, left + 10 * u + 46, top + 42, 70, 20);
-    m_stampPositions[2] = 150;
-    m_stampPositions[3] = top - 20;
-    m_stampPositions[4] = 150;
-    m_stampPositions[5] = top + 87;
-    m_stampPositions[6] = 150;
-    m_stampPositions[7] = top + 194;
+    AddWaybillReceiptSections(*this, &form, unit, left, top, width - 24 - left,
+                              {.signedHandler = true, .paletteTexts = false});
 }

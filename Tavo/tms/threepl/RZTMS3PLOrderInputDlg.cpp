@@ -7,6 +7,7 @@
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -20,6 +21,7 @@
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -28,33 +30,34 @@ namespace
 
 constexpr int kThreePlInputRow = 36;
 constexpr int kThreePlInputCaption = 100;
-// Combos: no free text; edits: no typing.
 
-enum class OrderMark { None, Required, Marked };
-
-struct OrderField {
-    const char* name;
-    const char* kind;
-    OrderMark mark;
-    bool locked;
-};
+// The fields whose value is red too, as the order's type or route calls for them.
+constexpr const char* kMarkedFields[] = {"vehicle_type", "bill_date", "serial"};
+constexpr FieldColour kRequired = FieldColour::Required;
 
 // Two fields a row in rows 1 to 4, three (row 5: two) in rows 5 to 9; the serial and its
-// button are placed apart.
-constexpr OrderField kOrderRows[][3] = {
-    {{"project_name", "combo", OrderMark::Required, false}, {"project_type", "combo", OrderMark::Required, false}, {}},
-    {{"supplier", "combo", OrderMark::Required, false}, {"carrier_name", "combo", OrderMark::Required, false}, {}},
-    {{"od_type", "combo", OrderMark::Required, true}, {"vehicle_type", "combo", OrderMark::Marked, false}, {}},
-    {{"bill_date", "date", OrderMark::Marked, false}, {"serial", "combo", OrderMark::Marked, false}, {}},
-    {{"box_type", "combo", OrderMark::None, false}, {"price_type", "combo", OrderMark::None, true}, {}},
-    {{"pieces", "edit", OrderMark::None, true}, {"cases", "edit", OrderMark::None, false},
-     {"factory", "edit", OrderMark::None, true}},
-    {{"package_piece", "edit", OrderMark::None, true}, {"weight", "edit", OrderMark::None, true},
-     {"volume", "edit", OrderMark::None, true}},
-    {{"origin_address", "edit", OrderMark::None, true}, {"dest_address", "edit", OrderMark::None, true},
-     {"r_freight", "edit", OrderMark::None, false}},
-    {{"r_other_fee", "edit", OrderMark::None, false}, {"r_other_fee_remark", "edit", OrderMark::None, false},
-     {"r_total_fee", "edit", OrderMark::None, true}},
+// button are placed apart. A read-only combo is pick-only, a read-only edit not typed in; a
+// required field's value is red.
+constexpr FormField kOrderRows[][3] = {
+    {{.name = "project_name", .kind = "combo", .colour = kRequired},
+     {.name = "project_type", .kind = "combo", .colour = kRequired},
+     {}},
+    {{.name = "supplier", .kind = "combo", .colour = kRequired},
+     {.name = "carrier_name", .kind = "combo", .colour = kRequired},
+     {}},
+    {{.name = "od_type", .kind = "combo", .fmt = kFmtReadOnly, .colour = kRequired},
+     {.name = "vehicle_type", .kind = "combo"},
+     {}},
+    {{.name = "bill_date", .kind = "date"}, {.name = "serial", .kind = "combo"}, {}},
+    {{.name = "box_type", .kind = "combo"}, {.name = "price_type", .kind = "combo", .fmt = kFmtReadOnly}, {}},
+    {{.name = "pieces", .fmt = kFmtReadOnly}, {.name = "cases"}, {.name = "factory", .fmt = kFmtReadOnly}},
+    {{.name = "package_piece", .fmt = kFmtReadOnly},
+     {.name = "weight", .fmt = kFmtReadOnly},
+     {.name = "volume", .fmt = kFmtReadOnly}},
+    {{.name = "origin_address", .fmt = kFmtReadOnly},
+     {.name = "dest_address", .fmt = kFmtReadOnly},
+     {.name = "r_freight"}},
+    {{.name = "r_other_fee"}, {.name = "r_other_fee_remark"}, {.name = "r_total_fee", .fmt = kFmtReadOnly}},
 };
 
 CString TodayText()
@@ -95,85 +98,18 @@ void CRZTMS3PLOrderInputDlg::BuildForm()
     UseRequestedSizeForLayout();
     if (FindItem(kTable) != nullptr)
         return;
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 700;
-    const int m = m_buttonMargin[0];
-    const int w2 = (width - 2 * m - 20) / 2 - kThreePlInputCaption;
-    const int w3 = (width - 2 * m - 20) / 3 - kThreePlInputCaption;
-    const bool isNew = m_editNew != 0;
-    const UITableDef* table = theTableContainer.FindUITable("ui_table_3pl_order");
-
     CControlItem* form = NewFormItem(kTable, "container");
     form->alias = "i";
     AddItem(form);
     for (const char* name : {"id", "department_id"})
         (void)AddHiddenField(*form, name, m_record.GetValue(name), HiddenOnReset::KeepsValue);
-    int y = m_buttonMargin[1];
-    int rowNumber = 0;
-    for (const auto& row : kOrderRows) {
-        ++rowNumber;
-        const int valueWidth = rowNumber <= 4 ? w2 : w3;
-        int x = m;
-        for (const OrderField& field : row) {
-            if (field.name == nullptr)
-                break;
-            const std::string name = field.name;
-            auto* item = new CControlItem;
-            item->name = field.name;
-            int boxWidth = valueWidth;
-            if (name == "serial")
-                boxWidth = isNew ? valueWidth - 44 : valueWidth - 4;
-            if (name == "package_piece") {
-                item->displayname = "包装件数:";
-                item->type = "edit";
-                item->db_type = "int";
-                item->length = 12;
-                item->name_rc.SetRect(x, y, x + kThreePlInputCaption, y + kThreePlInputRow - 6);
-                item->value_rc.SetRect(x + kThreePlInputCaption, y, x + kThreePlInputCaption + boxWidth, y + kThreePlInputRow - 6);
-            } else {
-                (void)ApplyColumnDef(item, table, field.kind, x, y, kThreePlInputCaption, boxWidth, kThreePlInputRow - 6, true);
-            }
-            if (field.locked || (name == "serial" && isNew))
-                item->fmt |= kFmtReadOnly;
-            if (field.mark != OrderMark::None)
-                item->value_color =
-                    field.mark == OrderMark::Required ? kPaletteRequiredCaption : kPaletteMarkedCaption;
-            if (name == "vehicle_type") {
-                item->table_name = "VEHICLE_TYPE";
-                item->table_code_item_name = "vehicle_type";
-                item->table_descr_item_name = "name";
-            }
-            if (name == "od_type" || name == "price_type") {
-                // Constants: the code is the value, the description what shows.
-                item->fmt |= kFmtCoded;
-                item->table_name = "RZ_CONSTANT";
-                item->table_code_item_name = "code";
-                item->table_descr_item_name = "descr";
-                item->table_type_item_name = "type";
-                item->table_type_item_value = field.name;
-            }
-            if (name == "bill_date" && item->value.IsEmpty())
-                item->value = item->default_value = TodayText();
-            if (name == "r_total_fee") {
-                (void)item->AddItem("r_freight", "", "", "money", "", 0);
-                (void)item->AddItem("r_other_fee", "", "", "money", "", 0);
-            }
-            if (!form->AddChild(item)) {
-                delete item;
-                continue;
-            }
-            if (name == "serial" && isNew)
-                (void)AddButtonItem("small_button", "添加", kCmdAdd, x + kThreePlInputCaption + boxWidth + 4, y + 7,
-                                    40, 22);
-            x += kThreePlInputCaption + boxWidth;
-        }
-        y += kThreePlInputRow;
-    }
-    for (const char* name : {"project_name", "project_type", "supplier", "carrier_name", "vehicle_type", "box_type",
-                             "serial"}) {
+    AddOrderRows(*form);
+    for (const char* name :
+         {"project_name", "project_type", "supplier", "carrier_name", "vehicle_type", "box_type", "serial"}) {
         if (CControlItem* combo = form->FindItemSz(name))
             GetOrAddTableContainer(*combo);
     }
-    if (isNew) {
+    if (m_editNew != 0) {
         auto* rows = new CControlItem;
         rows->name = kSerialRows;
         rows->type = "holder";
@@ -185,6 +121,91 @@ void CRZTMS3PLOrderInputDlg::BuildForm()
     AddEditExitButtons(true, false);
 }
 
+void CRZTMS3PLOrderInputDlg::AddOrderRows(CControlItem& form)
+{
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 700;
+    const int margin = m_buttonMargin[0];
+    // Rows 1 to 4 hold two cells, the rows after them three.
+    const int halfValue = (width - 2 * margin - 20) / 2 - kThreePlInputCaption;
+    const int thirdValue = (width - 2 * margin - 20) / 3 - kThreePlInputCaption;
+    const bool isNew = m_editNew != 0;
+    const UITableDef* table = theTableContainer.FindUITable("ui_table_3pl_order");
+    int y = m_buttonMargin[1];
+    int rowNumber = 0;
+    for (const auto& row : kOrderRows) {
+        ++rowNumber;
+        const int valueWidth = rowNumber <= 4 ? halfValue : thirdValue;
+        int x = margin;
+        for (const FormField& field : row) {
+            if (field.name == nullptr)
+                break;
+            const std::string name = field.name;
+            int boxWidth = valueWidth;
+            if (name == "serial")
+                boxWidth = isNew ? valueWidth - 44 : valueWidth - 4;
+            CControlItem* item = MakeOrderField(field, table, x, y, boxWidth);
+            if (!form.AddChild(item)) {
+                delete item;
+                continue;
+            }
+            if (name == "serial" && isNew)
+                (void)AddButtonItem("small_button", "添加", kCmdAdd, x + kThreePlInputCaption + boxWidth + 4,
+                                    y + 7, 40, 22);
+            x += kThreePlInputCaption + boxWidth;
+        }
+        y += kThreePlInputRow;
+    }
+}
+
+CControlItem* CRZTMS3PLOrderInputDlg::MakeOrderField(const FormField& field, const UITableDef* table, int x,
+                                                     int y, int boxWidth)
+{
+    const std::string name = field.name;
+    const bool isNew = m_editNew != 0;
+    auto* item = new CControlItem;
+    item->name = field.name;
+    if (name == "package_piece") {
+        item->displayname = "包装件数:";
+        item->type = "edit";
+        item->db_type = "int";
+        item->length = 12;
+        item->name_rc.SetRect(x, y, x + kThreePlInputCaption, y + kThreePlInputRow - 6);
+        item->value_rc.SetRect(x + kThreePlInputCaption, y, x + kThreePlInputCaption + boxWidth,
+                               y + kThreePlInputRow - 6);
+    } else {
+        (void)ApplyColumnDef(item, table, field.kind, x, y, kThreePlInputCaption, boxWidth,
+                             kThreePlInputRow - 6, true);
+    }
+    item->fmt |= field.fmt;
+    if (name == "serial" && isNew)
+        item->fmt |= kFmtReadOnly;
+    if (field.colour == FieldColour::Required)
+        item->value_color = kPaletteRequiredCaption;
+    else if (std::find(std::begin(kMarkedFields), std::end(kMarkedFields), name) != std::end(kMarkedFields))
+        item->value_color = kPaletteMarkedCaption;
+    if (name == "vehicle_type") {
+        item->table_name = "VEHICLE_TYPE";
+        item->table_code_item_name = "vehicle_type";
+        item->table_descr_item_name = "name";
+    }
+    if (name == "od_type" || name == "price_type") {
+        // Constants: the code is the value, the description what shows.
+        item->fmt |= kFmtCoded;
+        item->table_name = "RZ_CONSTANT";
+        item->table_code_item_name = "code";
+        item->table_descr_item_name = "descr";
+        item->table_type_item_name = "type";
+        item->table_type_item_value = field.name;
+    }
+    if (name == "bill_date" && item->value.IsEmpty())
+        item->value = item->default_value = TodayText();
+    if (name == "r_total_fee") {
+        (void)item->AddItem("r_freight", "", "", "money", "", 0);
+        (void)item->AddItem("r_other_fee", "", "", "money", "", 0);
+    }
+    return item;
+}
+
 BOOL CRZTMS3PLOrderInputDlg::OnInitDialog()
 {
     BuildForm();
@@ -193,7 +214,8 @@ BOOL CRZTMS3PLOrderInputDlg::OnInitDialog()
         ReloadRecord(CString());
     if (FindItemIn(kTable, "vehicle_type") != nullptr)
         QueryVehicleTypes("vehicle_type", FALSE);
-    if (const CControlItem* project = FindItemIn(kTable, "project_name"); project != nullptr && project->type == "combo")
+    if (const CControlItem* project = FindItemIn(kTable, "project_name");
+        project != nullptr && project->type == "combo")
         QueryProjectUsers("project_name");
     return TRUE;
 }
@@ -253,10 +275,12 @@ void CRZTMS3PLOrderInputDlg::OnItemModified(int code, int id)
                 FillPackageQuantities(record);
         } else if (name == "pieces") {
             if (const CRZTable* record = ChosenSerialRecord()) {
-                if (const std::optional<CString> cases = CasesForPieces(item->GetValue(), record->GetValue("package_piece")))
+                if (const std::optional<CString> cases =
+                        CasesForPieces(item->GetValue(), record->GetValue("package_piece")))
                     SetFormValue("cases", *cases);
             }
-        } else if ((name == "r_freight" || name == "r_other_fee") && FindItemIn(kTable, "r_total_fee") != nullptr) {
+        } else if ((name == "r_freight" || name == "r_other_fee") &&
+                   FindItemIn(kTable, "r_total_fee") != nullptr) {
             CalcTax("r_total_fee");
         }
     }
@@ -311,8 +335,8 @@ void CRZTMS3PLOrderInputDlg::AddSerialRows()
         picker.m_result.DetachTable(record);
         rows->AddTable(record);
         if (box != nullptr)
-            (void)box->AddItemWithData(platform::Utf8ToGbkString(record->GetValue("serial").str()).c_str(), record,
-                                       FALSE);
+            (void)box->AddItemWithData(platform::Utf8ToGbkString(record->GetValue("serial").str()).c_str(),
+                                       record, FALSE);
     }
     if (box != nullptr && !rows->Records().empty())
         (void)box->SetCurSel(0, FALSE);

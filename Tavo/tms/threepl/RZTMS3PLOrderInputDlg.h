@@ -4,7 +4,10 @@
 // part-number forms is saved with one row per part number chosen in the part picker; the
 // fields a business form does not use are switched off.
 
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
+
+class UITableDef;
 
 class CRZTMS3PLOrderInputDlg : public CRZBaseDlg
 {
@@ -16,6 +19,11 @@ class CRZTMS3PLOrderInputDlg : public CRZBaseDlg
 
     BOOL OnInitDialog() override;
     void BuildForm();
+    // The order's rows of fields; the serial's 添加 beside it on a new order.
+    void AddOrderRows(CControlItem& form);
+    // The field defined by the UI table (the package count by its own), placed at (x, y), its
+    // marks, colour and look-up set; not yet in the form.
+    CControlItem* MakeOrderField(const FormField& field, const UITableDef* table, int x, int y, int boxWidth);
     void EnableFieldsByOdType(CControlItem* odType);
     int CheckRequiredFields() override;
     void OnItemModified(int code, int id) override;

@@ -199,6 +199,9 @@ class CRZTMSTOrderDlg : public CRZBaseDlg
     [[nodiscard]] static CString TOrderUi();
     // The bottom row of commands, the print-after-save options and the tool buttons.
     void BuildCommandBar();
+    // Above the bottom bar: what 保存并打印 prints, from the stored choices; the form's tools.
+    void AddPrintSaveChoices(int row);
+    void AddFormTools(int row, int formWidth);
     // The form's field of that name, null when the form lacks it.
     [[nodiscard]] CControlItem* Field(const char* name) const;
     [[nodiscard]] CString FieldText(const char* name) const;

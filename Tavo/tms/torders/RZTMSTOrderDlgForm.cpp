@@ -39,8 +39,9 @@ int CRZTMSTOrderDlg::DialogHeight() const
 
 CControlItem* CRZTMSTOrderDlg::MakeRoot(bool hiddenOrderType)
 {
-    return torder_form::FindOrMakeRoot(*this, kTable, FormWidth(), FormHeight(), m_record.GetValue("department_id"),
-                                       m_record.GetValue("order_type"), hiddenOrderType);
+    return torder_form::FindOrMakeRoot(*this, kTable, FormWidth(), FormHeight(),
+                                       m_record.GetValue("department_id"), m_record.GetValue("order_type"),
+                                       hiddenOrderType);
 }
 
 CControlItem* CRZTMSTOrderDlg::BuildLayout(const CString& ui)
@@ -87,9 +88,8 @@ void CRZTMSTOrderDlg::ApplyNewDefaults()
         m_record.SetValue("unit_of_volume", theSession->unitOfVolume);
         m_record.SetValue("department_id", theSession->departmentId);
     }
-    const long days =
-        std::clamp(std::strtol(GetConfigValue("order_time_delta").str().c_str(), nullptr, 10), -kTOrderTimeDeltaDays,
-                   kTOrderTimeDeltaDays);
+    const long days = std::clamp(std::strtol(GetConfigValue("order_time_delta").str().c_str(), nullptr, 10),
+                                 -kTOrderTimeDeltaDays, kTOrderTimeDeltaDays);
     m_record.SetValue("order_time", FormatDateTimeOffset(static_cast<int>(days * 86400)).c_str());
 }
 
@@ -114,7 +114,8 @@ BOOL CRZTMSTOrderDlg::OnInitDialog()
         AddHolderItem(kQuotationTag);
     // The framework gives columns to the lists it creates at the dialog's top level; the goods
     // grid lies inside the form, so its columns are built here, before its window is made.
-    if (CControlItem* goods = root != nullptr ? root->FindItemSz(kGoodsList) : nullptr; goods && goods->type == "list")
+    if (CControlItem* goods = root != nullptr ? root->FindItemSz(kGoodsList) : nullptr;
+        goods && goods->type == "list")
         (void)InitItemWindow(goods);
     BuildCommandBar();
     // A stored order steps through the list that opened it.
@@ -144,76 +145,87 @@ BOOL CRZTMSTOrderDlg::OnInitDialog()
 
 void CRZTMSTOrderDlg::BuildCommandBar()
 {
-    int t = 0;
-    int th = 0;
-    MeasureButtonText("new_button", "新建", t, th, nullptr);
-    const int h = std::max(th, 30);
-    const int b = std::max(t + 16, 72);
-    const int s = b + b / 8;
+    int textWidth = 0;
+    int textHeight = 0;
+    MeasureButtonText("new_button", "新建", textWidth, textHeight, nullptr);
+    const int buttonHeight = std::max(textHeight, 30);
+    const int buttonWidth = std::max(textWidth + 16, 72);
+    const int step = buttonWidth + buttonWidth / 8;
     const int formWidth = FormWidth();
     const int y = DialogHeight() - kCaptionBandHeight - kBottomBarHeight;
-    const int top = y + (kBottomBarHeight - h) / 2;
+    const int top = y + (kBottomBarHeight - buttonHeight) / 2;
     const bool view = m_dcMode != 0;
     const bool canNew = !view && HasPermission("rz_t_order_new");
     const bool canUpdate = !view && HasPermission("rz_t_order_update");
     const bool canSave = !view && (HasPermission("rz_t_order_new") || HasPermission("rz_t_order_update"));
     const auto button = [&](const char* style, const char* caption, int id, int x, int width) {
-        if (CControlItem* item = AddButtonItem(style, caption, id, x, top, width, h))
+        if (CControlItem* item = AddButtonItem(style, caption, id, x, top, width, buttonHeight))
             item->fmt |= kFmtUnscaled;
     };
     int x = 20;
     if (canNew) {
-        button("new_button", "新建", kCmdNew, x, b);
-        button("new_copy_button", "复制新建", kCmdCopyNew, x + s, 2 * t + 16);
-        x = s + 2 * t + 44;
+        button("new_button", "新建", kCmdNew, x, buttonWidth);
+        button("new_copy_button", "复制新建", kCmdCopyNew, x + step, 2 * textWidth + 16);
+        x = step + 2 * textWidth + 44;
     }
     if (canUpdate) {
-        button("alter_button", "修改", kCmdModify, x, b);
-        x += s;
+        button("alter_button", "修改", kCmdModify, x, buttonWidth);
+        x += step;
     }
     if (canSave) {
-        button("save_button", "保存", kCmdSave, x, b);
-        button("cancel_button", "取消", kCmdCancel, x + s, b);
-        const int width = t / 2 + 2 * t + 16;
-        button("cancel_button", "保存&&打印", kCmdSaveAndPrint, x + 2 * s, width);
-        x += 2 * s + width + 8;
+        button("save_button", "保存", kCmdSave, x, buttonWidth);
+        button("cancel_button", "取消", kCmdCancel, x + step, buttonWidth);
+        const int width = textWidth / 2 + 2 * textWidth + 16;
+        button("cancel_button", "保存&&打印", kCmdSaveAndPrint, x + 2 * step, width);
+        x += 2 * step + width + 8;
     }
-    button("print_button", "打印", kCmdPrint, x, b);
-    button("exit_button", "退出", kCmdExit, formWidth - b - 20, b);
+    button("print_button", "打印", kCmdPrint, x, buttonWidth);
+    button("exit_button", "退出", kCmdExit, formWidth - buttonWidth - 20, buttonWidth);
 
     const int row = y - 28;
-    if (!view) {
-        const auto text = [this, row](const char* name, const char* caption, int left, int right) {
-            return AddTextItem(left, row, right - left, 24, name, caption);
-        };
-        text("print_save_title", "保存并打印:", 10, 110);
-        const struct {
-            const char* name;
-            const char* caption;
-            int left;
-        } boxes[] = {{"print_save_order", "运单", 110}, {"print_save_envelope", "信封", 170}, {"print_save_label", "标签", 230}};
-        for (const auto& box : boxes) {
-            if (CControlItem* item = text(box.name, box.caption, box.left, box.left + 60)) {
-                item->type = "checkbox";
-                item->db_type = "bool";
-                item->value = GetConfigValue(box.name) == "true" ? "1" : "0";
-            }
+    if (!view)
+        AddPrintSaveChoices(row);
+    AddFormTools(row, formWidth);
+}
+
+void CRZTMSTOrderDlg::AddPrintSaveChoices(int row)
+{
+    const auto text = [this, row](const char* name, const char* caption, int left, int right) {
+        return AddTextItem(left, row, right - left, 24, name, caption);
+    };
+    text("print_save_title", "保存并打印:", 10, 110);
+    const struct {
+        const char* name;
+        const char* caption;
+        int left;
+    } boxes[] = {{"print_save_order", "运单", 110},
+                 {"print_save_envelope", "信封", 170},
+                 {"print_save_label", "标签", 230}};
+    for (const auto& box : boxes) {
+        if (CControlItem* item = text(box.name, box.caption, box.left, box.left + 60)) {
+            item->type = "checkbox";
+            item->db_type = "bool";
+            item->value = GetConfigValue(box.name) == "true" ? "1" : "0";
         }
-        const auto edit = [&](const char* name, const char* caption, int left, int split, int right,
-                              const CString& value) {
-            if (CControlItem* item = text(name, caption, left, split)) {
-                item->type = "edit";
-                item->db_type = "string";
-                item->value_rc = CRect(split, row + 2, right, row + 22);
-                item->value = value;
-            }
-        };
-        edit("print_save_label_pos", "起始位置:", 290, 350, 390, GetConfigValue("print_save_label_pos"));
-        edit("print_save_label_num", "份数:", 390, 430, 470, GetConfigValue("print_save_label_num"));
-        const int columns = std::atoi(GetConfigValue("label_columns").str().c_str());
-        edit("label_columns", "列数:", 470, 510, 550,
-             columns >= 1 && columns <= 6 ? GetConfigValue("label_columns") : CString("1"));
     }
+    const auto edit = [&](const char* name, const char* caption, int left, int split, int right,
+                          const CString& value) {
+        if (CControlItem* item = text(name, caption, left, split)) {
+            item->type = "edit";
+            item->db_type = "string";
+            item->value_rc = CRect(split, row + 2, right, row + 22);
+            item->value = value;
+        }
+    };
+    edit("print_save_label_pos", "起始位置:", 290, 350, 390, GetConfigValue("print_save_label_pos"));
+    edit("print_save_label_num", "份数:", 390, 430, 470, GetConfigValue("print_save_label_num"));
+    const int columns = std::atoi(GetConfigValue("label_columns").str().c_str());
+    edit("label_columns", "列数:", 470, 510, 550,
+         columns >= 1 && columns <= 6 ? GetConfigValue("label_columns") : CString("1"));
+}
+
+void CRZTMSTOrderDlg::AddFormTools(int row, int formWidth)
+{
     const int toolsRight = formWidth - 30;
     const bool history = TOrderUi() == "t6";
     const auto tool = [&](const char* style, const char* caption, int id, int left, int width) {

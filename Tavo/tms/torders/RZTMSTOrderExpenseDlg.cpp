@@ -24,9 +24,12 @@ constexpr int kExpenseRow = 32;
 constexpr int kExpenseMargin = 22;
 constexpr int kExpenseTop = 40;
 
-const OrderExpenseKind kTOrderExpense{CRZTMSTOrderExpenseDlg::kTable,       CRZTMSTOrderExpenseDlg::kOrderTable,
-                                      "/api/queryRZTOrderExpense",          "/api/insertRZTOrderExpense",
-                                      "/api/updateRZTOrderExpense",         "/api/queryRZTOrder",
+const OrderExpenseKind kTOrderExpense{CRZTMSTOrderExpenseDlg::kTable,
+                                      CRZTMSTOrderExpenseDlg::kOrderTable,
+                                      "/api/queryRZTOrderExpense",
+                                      "/api/insertRZTOrderExpense",
+                                      "/api/updateRZTOrderExpense",
+                                      "/api/queryRZTOrder",
                                       "id"};
 
 enum class Cell { Half, Quarter, Fee, Check, Double };
@@ -51,25 +54,95 @@ const ExpenseField kSummaryRows[4][4] = {
 // The expense, rows 5 to 15.
 const ExpenseField kExpenseRows[11][4] = {
     {{"incurred_date", "date", Cell::Half}, {"supplier", "combo", Cell::Half}},
-    {{"r_price_type", "combo", Cell::Fee}, {"r_price", "edit", Cell::Fee}, {"r_freight", "edit", Cell::Fee},
+    {{"r_price_type", "combo", Cell::Fee},
+     {"r_price", "edit", Cell::Fee},
+     {"r_freight", "edit", Cell::Fee},
      {"r_pickup_fee", "edit", Cell::Fee}},
-    {{"r_delivery_fee", "edit", Cell::Fee}, {"r_point_fee", "edit", Cell::Fee}, {"r_unloading_fee", "edit", Cell::Fee},
+    {{"r_delivery_fee", "edit", Cell::Fee},
+     {"r_point_fee", "edit", Cell::Fee},
+     {"r_unloading_fee", "edit", Cell::Fee},
      {"r_forklift_fee", "edit", Cell::Fee}},
-    {{"r_upstairs_fee", "edit", Cell::Fee}, {"r_enter_door_fee", "edit", Cell::Fee},
+    {{"r_upstairs_fee", "edit", Cell::Fee},
+     {"r_enter_door_fee", "edit", Cell::Fee},
      {"r_storage_fee", "edit", Cell::Fee}},
-    {{"r_insurance", "edit", Cell::Fee}, {"r_customs_fee", "edit", Cell::Fee}, {"r_pallet_fee", "edit", Cell::Fee},
+    {{"r_insurance", "edit", Cell::Fee},
+     {"r_customs_fee", "edit", Cell::Fee},
+     {"r_pallet_fee", "edit", Cell::Fee},
      {"r_road_fee", "edit", Cell::Fee}},
-    {{"r_unstuffing_fee", "edit", Cell::Fee}, {"r_in_fee", "edit", Cell::Fee}, {"r_out_fee", "edit", Cell::Fee},
+    {{"r_unstuffing_fee", "edit", Cell::Fee},
+     {"r_in_fee", "edit", Cell::Fee},
+     {"r_out_fee", "edit", Cell::Fee},
      {"r_packing_fee", "edit", Cell::Fee}},
-    {{"r_process_fee", "edit", Cell::Fee}, {"r_materials_fee", "edit", Cell::Fee}, {"r_labeling_fee", "edit", Cell::Fee},
+    {{"r_process_fee", "edit", Cell::Fee},
+     {"r_materials_fee", "edit", Cell::Fee},
+     {"r_labeling_fee", "edit", Cell::Fee},
      {"r_sorting_fee", "edit", Cell::Fee}},
-    {{"r_palletizing_fee", "edit", Cell::Fee}, {"r_manage_fee", "edit", Cell::Fee}, {"r_express_fee", "edit", Cell::Fee}},
-    {{"r_warehouse_in_fee", "edit", Cell::Fee}, {"is_r_warehouse_in_fee", "checkbox", Cell::Check},
+    {{"r_palletizing_fee", "edit", Cell::Fee},
+     {"r_manage_fee", "edit", Cell::Fee},
+     {"r_express_fee", "edit", Cell::Fee}},
+    {{"r_warehouse_in_fee", "edit", Cell::Fee},
+     {"is_r_warehouse_in_fee", "checkbox", Cell::Check},
      {"r_warehouse_in_fee_rate", "edit", Cell::Fee}},
-    {{"r_advanced_fee", "edit", Cell::Fee}, {"is_r_advanced_fee", "checkbox", Cell::Check},
+    {{"r_advanced_fee", "edit", Cell::Fee},
+     {"is_r_advanced_fee", "checkbox", Cell::Check},
      {"r_advanced_fee_rate", "edit", Cell::Fee}},
-    {{"r_other_fee", "edit", Cell::Fee}, {"r_other_fee_remark", "edit", Cell::Double}, {"r_total_fee", "edit", Cell::Fee}},
+    {{"r_other_fee", "edit", Cell::Fee},
+     {"r_other_fee_remark", "edit", Cell::Double},
+     {"r_total_fee", "edit", Cell::Fee}},
 };
+
+// The cells' widths: a caption, half and a quarter of the row, a fee's quarter of the room.
+struct ExpenseCells {
+    int caption;
+    int half;
+    int quarter;
+    int fee;
+
+    [[nodiscard]] int Width(Cell cell) const
+    {
+        return cell == Cell::Half      ? half
+               : cell == Cell::Quarter ? quarter
+               : cell == Cell::Double  ? 2 * fee
+                                       : fee;
+    }
+};
+
+// The field at x on row y, x moved past it; a check box stands a little in, its caption its own.
+void PlaceExpenseField(CMyDialog& dialog, CControlItem& form, const UITableDef* table,
+                       const ExpenseCells& cells, const ExpenseField& field, int& x, int y)
+{
+    if (field.name == nullptr)
+        return;
+    int width = cells.Width(field.cell);
+    const bool box = field.cell == Cell::Check;
+    if (box) {
+        x += 8;
+        width = cells.fee - 8;
+    }
+    auto* item = new CControlItem;
+    item->name = field.name;
+    (void)dialog.ApplyColumnDef(item, table, field.kind, x, y, box ? width : cells.caption,
+                                box ? 0 : width - cells.caption, kExpenseRow - 6, !box);
+    if (!form.AddChild(item)) {
+        delete item;
+        return;
+    }
+    x += width;
+}
+
+// The rows from y, the first followed by a gap; the y under them.
+template <size_t Rows>
+int PlaceExpenseRows(CMyDialog& dialog, CControlItem& form, const UITableDef* table,
+                     const ExpenseCells& cells, const ExpenseField (&rows)[Rows][4], int y, int gapAfterFirst)
+{
+    for (size_t row = 0; row < Rows; ++row) {
+        int x = kExpenseMargin;
+        for (const ExpenseField& field : rows[row])
+            PlaceExpenseField(dialog, form, table, cells, field, x, y);
+        y += kExpenseRow + (row == 0 ? gapAfterFirst : 0);
+    }
+    return y;
+}
 
 // The exact product is kept with every decimal it has, as the service takes it.
 std::string WithAllDecimals(std::string text, int decimals)
@@ -87,7 +160,8 @@ std::string WithAllDecimals(std::string text, int decimals)
 
 } // namespace
 
-CRZTMSTOrderExpenseDlg::CRZTMSTOrderExpenseDlg(CWnd* pParentWnd) : COrderExpenseEditor(pParentWnd, kTOrderExpense)
+CRZTMSTOrderExpenseDlg::CRZTMSTOrderExpenseDlg(CWnd* pParentWnd)
+    : COrderExpenseEditor(pParentWnd, kTOrderExpense)
 {
 }
 
@@ -95,10 +169,11 @@ void CRZTMSTOrderExpenseDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
     const int dialogWidth = m_requestedWidth > 0 ? m_requestedWidth : 800;
-    int t = 0;
-    int th = 0;
-    MeasureButtonText("edit", "进仓费增加", t, th, nullptr);
-    const int left = std::max(80, t + 4);
+    int textWidth = 0;
+    int textHeight = 0;
+    MeasureButtonText("edit", "进仓费增加", textWidth, textHeight, nullptr);
+    // The longest caption fits.
+    const int captionWidth = std::max(80, textWidth + 4);
     const int half = (dialogWidth - 2 * kExpenseMargin) / 2;
     const int quarter = half / 2;
     const int fee = (dialogWidth - 2 * kExpenseMargin) / 4;
@@ -121,47 +196,15 @@ void CRZTMSTOrderExpenseDlg::BuildLayout()
     (void)AddHiddenField(*expense, "department_id", DialogEnvironment().GetLoginDepartmentId(),
                          HiddenOnReset::KeepsValue);
 
-    const auto place = [&](CControlItem& form, const UITableDef* table, const ExpenseField& field, int& x, int y) {
-        if (field.name == nullptr)
-            return;
-        int width = field.cell == Cell::Half      ? half
-                    : field.cell == Cell::Quarter ? quarter
-                    : field.cell == Cell::Double  ? 2 * fee
-                                                  : fee;
-        if (field.cell == Cell::Check) {
-            x += 8;
-            width = fee - 8;
-        }
-        auto* item = new CControlItem;
-        item->name = field.name;
-        const bool box = field.cell == Cell::Check;
-        (void)ApplyColumnDef(item, table, field.kind, x, y, box ? width : left, box ? 0 : width - left,
-                             kExpenseRow - 6, !box);
-        if (!form.AddChild(item)) {
-            delete item;
-            return;
-        }
-        x += width;
-    };
-    int y = kExpenseTop;
-    for (const auto& row : kSummaryRows) {
-        int x = kExpenseMargin;
-        for (const ExpenseField& field : row)
-            place(*summary, orderTable, field, x, y);
-        y += kExpenseRow;
-    }
+    const ExpenseCells cells{.caption = captionWidth, .half = half, .quarter = quarter, .fee = fee};
+    int y = PlaceExpenseRows(*this, *summary, orderTable, cells, kSummaryRows, kExpenseTop, 0);
     // The summary is the order's: it is shown, never typed.
     for (CControlItem* item : summary->GetChildren())
         if (item->type == "edit")
             item->fmt |= kFmtReadOnly;
-    y += kExpenseRow / 2;
-    for (size_t r = 0; r < std::size(kExpenseRows); ++r) {
-        int x = kExpenseMargin;
-        for (const ExpenseField& field : kExpenseRows[r])
-            place(*expense, expenseTable, field, x, y);
-        // One empty row stands between the supplier and the fees.
-        y += r == 0 ? 2 * kExpenseRow : kExpenseRow;
-    }
+    // One empty row stands between the supplier and the fees.
+    y = PlaceExpenseRows(*this, *expense, expenseTable, cells, kExpenseRows, y + kExpenseRow / 2,
+                         kExpenseRow);
     if (CControlItem* date = expense->FindItemSz("incurred_date")) {
         date->value = FormatDateOffset(0).substr(0, 10).c_str();
         date->default_value = date->value;
@@ -225,7 +268,8 @@ void CRZTMSTOrderExpenseDlg::CalcFreightByPriceType()
         ShowWarning(kExpenseFreightOutOfRange);
         return;
     }
-    SetItemValue(kTable, "r_freight", WithAllDecimals(FixedToString(static_cast<INT64>(product), 10), 10).c_str());
+    SetItemValue(kTable, "r_freight",
+                 WithAllDecimals(FixedToString(static_cast<INT64>(product), 10), 10).c_str());
     CalcTax("r_total_fee");
 }
 

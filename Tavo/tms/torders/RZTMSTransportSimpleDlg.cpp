@@ -28,10 +28,10 @@ constexpr int kSimpleMaxSide = 4000;
 
 // How a cell of the built-in form is made.
 enum SimpleCellFlags : unsigned {
-    kCellAligned = 1u,   // caption aligned left
-    kCellReadOnly = 2u,  // shown, never typed
-    kCellNoColon = 4u,   // caption without ":"
-    kCellWide = 8u,      // value L + 2V: the cell spans two
+    kCellAligned = 1u,  // caption aligned left
+    kCellReadOnly = 2u, // shown, never typed
+    kCellNoColon = 4u,  // caption without ":"
+    kCellWide = 8u,     // value L + 2V: the cell spans two
 };
 
 struct SimpleCell {
@@ -50,44 +50,92 @@ constexpr unsigned kA = kCellAligned;
 constexpr unsigned kAR = kCellAligned | kCellReadOnly;
 
 constexpr SimpleRow kOrderRows[] = {
-    {10, {{"order_number", "edit", kCellReadOnly, nullptr}, {"order_type", "edit", kCellReadOnly, nullptr},
-          {"origin_station", "edit", kCellReadOnly, nullptr}, {"dest_station", "edit", kCellReadOnly, nullptr}}},
-    {45, {{"customer_name", "edit", kCellReadOnly | kCellWide, nullptr}, {"origin_address", "edit", kCellReadOnly, nullptr},
-          {"dest_address", "edit", kCellReadOnly, nullptr}, {nullptr, nullptr, 0, nullptr}}},
-    {80, {{"goods_name", "edit", kAR, nullptr}, {"piece", "edit", kAR, nullptr}, {"weight", "edit", kAR, nullptr},
-          {"volume", "edit", kAR, nullptr}}},
+    {10,
+     {{"order_number", "edit", kCellReadOnly, nullptr},
+      {"order_type", "edit", kCellReadOnly, nullptr},
+      {"origin_station", "edit", kCellReadOnly, nullptr},
+      {"dest_station", "edit", kCellReadOnly, nullptr}}},
+    {45,
+     {{"customer_name", "edit", kCellReadOnly | kCellWide, nullptr},
+      {"origin_address", "edit", kCellReadOnly, nullptr},
+      {"dest_address", "edit", kCellReadOnly, nullptr},
+      {nullptr, nullptr, 0, nullptr}}},
+    {80,
+     {{"goods_name", "edit", kAR, nullptr},
+      {"piece", "edit", kAR, nullptr},
+      {"weight", "edit", kAR, nullptr},
+      {"volume", "edit", kAR, nullptr}}},
 };
 
 constexpr SimpleRow kTransportRows[] = {
-    {132, {{"making_time", "datetime", 0, nullptr}, {"supplier_number", "edit", kA, nullptr},
-           {"supplier", "combo", kA, nullptr}, {"supplier_phone", "edit", kA, nullptr}}},
-    {167, {{"vehicle_number", "combo", kA | kCellNoColon, nullptr}, {"vehicle_type", "combo", kA | kCellNoColon, nullptr},
-           {"driver_name", "combo", kA | kCellNoColon, nullptr}, {"driver_phone", "edit", kA | kCellNoColon, nullptr}}},
+    {132,
+     {{"making_time", "datetime", 0, nullptr},
+      {"supplier_number", "edit", kA, nullptr},
+      {"supplier", "combo", kA, nullptr},
+      {"supplier_phone", "edit", kA, nullptr}}},
+    {167,
+     {{"vehicle_number", "combo", kA | kCellNoColon, nullptr},
+      {"vehicle_type", "combo", kA | kCellNoColon, nullptr},
+      {"driver_name", "combo", kA | kCellNoColon, nullptr},
+      {"driver_phone", "edit", kA | kCellNoColon, nullptr}}},
 };
 
 constexpr SimpleRow kLineRows[] = {
-    {202, {{"goods_name", "edit", kAR | kCellNoColon, "货物名称"}, {"r_piece", "edit", kAR | kCellNoColon, "件数"},
-           {"r_weight", "edit", kAR | kCellNoColon, "重量"}, {"r_volume", "edit", kAR | kCellNoColon, "体积"}}},
-    {237, {{"r_price_type", "combo", kAR, nullptr}, {"r_price", "edit", kA, nullptr}, {"r_freight", "edit", kA, nullptr},
-           {"r_pickup_fee", "edit", kA, nullptr}}},
-    {272, {{"r_delivery_fee", "edit", kA, nullptr}, {"r_point_fee", "edit", kA, nullptr},
-           {"r_unloading_fee", "edit", kA, nullptr}, {"r_warehouse_in_fee", "edit", kA, nullptr}}},
-    {307, {{"r_forklift_fee", "edit", kA, nullptr}, {"r_upstairs_fee", "edit", kA, nullptr},
-           {"r_enter_door_fee", "edit", kA, nullptr}, {"r_advanced_fee", "edit", kA, nullptr}}},
-    {342, {{"r_storage_fee", "edit", kA, nullptr}, {"r_insurance", "edit", kA, nullptr},
-           {"r_customs_fee", "edit", kA, nullptr}, {"r_pallet_fee", "edit", kA, nullptr}}},
-    {377, {{"r_road_fee", "edit", kA, nullptr}, {"r_unstuffing_fee", "edit", kA, nullptr}, {"r_in_fee", "edit", kA, nullptr},
-           {"r_out_fee", "edit", kA, nullptr}}},
-    {412, {{"r_packing_fee", "edit", kA, nullptr}, {"r_process_fee", "edit", kA, nullptr},
-           {"r_materials_fee", "edit", kA, nullptr}, {"r_labeling_fee", "edit", kA, nullptr}}},
-    {447, {{"r_sorting_fee", "edit", kA, nullptr}, {"r_palletizing_fee", "edit", kA, nullptr},
-           {"r_manage_fee", "edit", kA, nullptr}, {"r_express_fee", "edit", kA, nullptr}}},
-    {482, {{"r_other_fee", "edit", kA, nullptr}, {"r_other_fee_remark", "edit", kA | kCellWide, nullptr},
-           {"r_total_fee", "edit", kAR, nullptr}, {nullptr, nullptr, 0, nullptr}}},
-    {517, {{"r_settlement_type", "combo", kA, nullptr}, {"r_prepay_type", "combo", kA, nullptr},
-           {"r_prepay", "edit", kA, nullptr}, {"r_receipt_pay", "edit", kA, nullptr}}},
-    {552, {{"r_collect", "edit", kA, nullptr}, {"r_monthly", "edit", kA, nullptr}, {"r_oil_card", "edit", kA, nullptr},
-           {"r_rebate", "edit", kA, nullptr}}},
+    {202,
+     {{"goods_name", "edit", kAR | kCellNoColon, "货物名称"},
+      {"r_piece", "edit", kAR | kCellNoColon, "件数"},
+      {"r_weight", "edit", kAR | kCellNoColon, "重量"},
+      {"r_volume", "edit", kAR | kCellNoColon, "体积"}}},
+    {237,
+     {{"r_price_type", "combo", kAR, nullptr},
+      {"r_price", "edit", kA, nullptr},
+      {"r_freight", "edit", kA, nullptr},
+      {"r_pickup_fee", "edit", kA, nullptr}}},
+    {272,
+     {{"r_delivery_fee", "edit", kA, nullptr},
+      {"r_point_fee", "edit", kA, nullptr},
+      {"r_unloading_fee", "edit", kA, nullptr},
+      {"r_warehouse_in_fee", "edit", kA, nullptr}}},
+    {307,
+     {{"r_forklift_fee", "edit", kA, nullptr},
+      {"r_upstairs_fee", "edit", kA, nullptr},
+      {"r_enter_door_fee", "edit", kA, nullptr},
+      {"r_advanced_fee", "edit", kA, nullptr}}},
+    {342,
+     {{"r_storage_fee", "edit", kA, nullptr},
+      {"r_insurance", "edit", kA, nullptr},
+      {"r_customs_fee", "edit", kA, nullptr},
+      {"r_pallet_fee", "edit", kA, nullptr}}},
+    {377,
+     {{"r_road_fee", "edit", kA, nullptr},
+      {"r_unstuffing_fee", "edit", kA, nullptr},
+      {"r_in_fee", "edit", kA, nullptr},
+      {"r_out_fee", "edit", kA, nullptr}}},
+    {412,
+     {{"r_packing_fee", "edit", kA, nullptr},
+      {"r_process_fee", "edit", kA, nullptr},
+      {"r_materials_fee", "edit", kA, nullptr},
+      {"r_labeling_fee", "edit", kA, nullptr}}},
+    {447,
+     {{"r_sorting_fee", "edit", kA, nullptr},
+      {"r_palletizing_fee", "edit", kA, nullptr},
+      {"r_manage_fee", "edit", kA, nullptr},
+      {"r_express_fee", "edit", kA, nullptr}}},
+    {482,
+     {{"r_other_fee", "edit", kA, nullptr},
+      {"r_other_fee_remark", "edit", kA | kCellWide, nullptr},
+      {"r_total_fee", "edit", kAR, nullptr},
+      {nullptr, nullptr, 0, nullptr}}},
+    {517,
+     {{"r_settlement_type", "combo", kA, nullptr},
+      {"r_prepay_type", "combo", kA, nullptr},
+      {"r_prepay", "edit", kA, nullptr},
+      {"r_receipt_pay", "edit", kA, nullptr}}},
+    {552,
+     {{"r_collect", "edit", kA, nullptr},
+      {"r_monthly", "edit", kA, nullptr},
+      {"r_oil_card", "edit", kA, nullptr},
+      {"r_rebate", "edit", kA, nullptr}}},
 };
 
 // Money fields of the line that are shares or totals of the leg's fees, not fees.
@@ -132,6 +180,50 @@ CRZTMSTransportSimpleDlg::CRZTMSTransportSimpleDlg(CWnd* pParentWnd) : CRZBaseDl
     m_buttonMargin[3] = 50;
 }
 
+namespace
+{
+
+// A cell's caption and value widths; a wide cell's value takes two cells less its caption.
+struct SimpleCellWidths {
+    int caption;
+    int value;
+};
+
+// The rows' cells into the group, each defined by the layout's column of its name.
+template <size_t Rows>
+void PlaceSimpleRows(CMyDialog& dialog, CControlItem& group, const char* layoutName,
+                     const SimpleRow (&rows)[Rows], const SimpleCellWidths& widths)
+{
+    const UITableDef* layout = theTableContainer.FindUITable(layoutName);
+    const int cell = widths.caption + widths.value;
+    for (const SimpleRow& row : rows) {
+        int x = kSimpleLeft;
+        for (const SimpleCell& entry : row.cells) {
+            if (entry.name == nullptr)
+                continue;
+            const bool wide = (entry.flags & kCellWide) != 0;
+            auto* item = new CControlItem;
+            item->name = entry.name;
+            (void)dialog.ApplyColumnDef(item, layout, entry.kind, x, row.y, widths.caption,
+                                        wide ? widths.caption + 2 * widths.value : widths.value,
+                                        kSimpleFieldHeight, (entry.flags & kCellNoColon) == 0);
+            if (entry.caption != nullptr)
+                item->displayname = entry.caption;
+            if ((entry.flags & kCellAligned) != 0)
+                item->namealign = kAlignRight;
+            if ((entry.flags & kCellReadOnly) != 0)
+                item->fmt |= kFmtReadOnly;
+            if (!group.AddChild(item)) {
+                delete item;
+                continue;
+            }
+            x += wide ? 2 * cell : cell;
+        }
+    }
+}
+
+} // namespace
+
 CControlItem* CRZTMSTransportSimpleDlg::BuildDefaultLayout()
 {
     const int dialogWidth = m_requestedWidth > 0 ? m_requestedWidth : 1100;
@@ -139,39 +231,13 @@ CControlItem* CRZTMSTransportSimpleDlg::BuildDefaultLayout()
     MeasureText("五个字标签", five);
     const int left = std::max(70, static_cast<int>(five.cx) + 4);
     const int valueWidth = (dialogWidth - 2 * kSimpleLeft) / 4 - left;
-    const int cell = left + valueWidth;
 
     auto* root = new CControlItem;
     root->name = kRoot;
     root->type = "table";
     root->db_type = "table";
 
-    const auto place = [&](CControlItem& group, const char* layoutName, const SimpleRow* rows, size_t count) {
-        const UITableDef* layout = theTableContainer.FindUITable(layoutName);
-        for (size_t r = 0; r < count; ++r) {
-            int x = kSimpleLeft;
-            for (const SimpleCell& entry : rows[r].cells) {
-                if (entry.name == nullptr)
-                    continue;
-                const int width = (entry.flags & kCellWide) != 0 ? left + 2 * valueWidth : valueWidth;
-                auto* item = new CControlItem;
-                item->name = entry.name;
-                (void)ApplyColumnDef(item, layout, entry.kind, x, rows[r].y, left, width, kSimpleFieldHeight,
-                                     (entry.flags & kCellNoColon) == 0);
-                if (entry.caption != nullptr)
-                    item->displayname = entry.caption;
-                if ((entry.flags & kCellAligned) != 0)
-                    item->namealign = kAlignRight;
-                if ((entry.flags & kCellReadOnly) != 0)
-                    item->fmt |= kFmtReadOnly;
-                if (!group.AddChild(item)) {
-                    delete item;
-                    continue;
-                }
-                x += (entry.flags & kCellWide) != 0 ? 2 * cell : cell;
-            }
-        }
-    };
+    const SimpleCellWidths widths{.caption = left, .value = valueWidth};
 
     CControlItem* order = MakeSimpleGroup(kOrderGroup, "ui_table_rz_t_order");
     order->name_font_name = "微软雅黑";
@@ -182,7 +248,7 @@ CControlItem* CRZTMSTransportSimpleDlg::BuildDefaultLayout()
     order->namealign = kAlignCenter;
     order->valuealign = kAlignCenter;
     (void)AddHiddenField(*order, "id", m_record.GetValue("order_id"), HiddenOnReset::KeepsValue);
-    place(*order, "ui_table_rz_t_order", kOrderRows, std::size(kOrderRows));
+    PlaceSimpleRows(*this, *order, "ui_table_rz_t_order", kOrderRows, widths);
     if (!root->AddChild(order))
         delete order;
 
@@ -190,7 +256,7 @@ CControlItem* CRZTMSTransportSimpleDlg::BuildDefaultLayout()
     (void)AddHiddenField(*transport, "department_id", DialogEnvironment().GetLoginDepartmentId(),
                          HiddenOnReset::KeepsValue);
     (void)AddHiddenField(*transport, "t_t", m_record.GetValue("t_t"), HiddenOnReset::KeepsValue, "string");
-    place(*transport, "ui_table_transport", kTransportRows, std::size(kTransportRows));
+    PlaceSimpleRows(*this, *transport, "ui_table_transport", kTransportRows, widths);
     if (CControlItem* making = FindSimpleItem(transport, "making_time")) {
         making->value = GetNowString().c_str();
         making->default_value = making->value;
@@ -207,7 +273,7 @@ CControlItem* CRZTMSTransportSimpleDlg::BuildDefaultLayout()
 
     CControlItem* line = MakeSimpleGroup(kLineGroup, "ui_table_rz_t_order_expense");
     (void)AddHiddenField(*line, "order_id", m_record.GetValue("order_id"), HiddenOnReset::KeepsValue);
-    place(*line, "ui_table_rz_t_order_expense", kLineRows, std::size(kLineRows));
+    PlaceSimpleRows(*this, *line, "ui_table_rz_t_order_expense", kLineRows, widths);
     if (!transport->AddChild(line))
         delete line;
     if (!root->AddChild(transport))
@@ -319,7 +385,8 @@ void CRZTMSTransportSimpleDlg::OnQueryFinished(int code, const char* tag)
 void CRZTMSTransportSimpleDlg::OnSaveItems(CAPPParamItem* request)
 {
     CAPPParamItem* items = request != nullptr ? request->FindChild("items") : nullptr;
-    CAPPParamItem* first = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
+    CAPPParamItem* first =
+        items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
     CAPPParamItem* line = first != nullptr ? first->FindChild(kLineGroup) : nullptr;
     if (line == nullptr)
         return;

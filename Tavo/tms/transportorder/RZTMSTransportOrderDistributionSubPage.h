@@ -5,10 +5,12 @@
 // delivery fee and total follow its parts. The page asks the service for its own rows and never
 // reads the shared loaded goods.
 
-#include "Tavo/tms/transportorder/RZTMSTransportOrderSubPage.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/tms/transportorder/RZTMSTransportOrderSubPage.h"
 
 #include <string>
+
+struct DistributionPrintForm;
 
 class CRZTMSTransportOrderDistributionSubPage : public CRZTMSTransportOrderSubPage
 {
@@ -49,6 +51,12 @@ class CRZTMSTransportOrderDistributionSubPage : public CRZTMSTransportOrderSubPa
 
   private:
     void BuildItems();
+    // The print layout's parts: the order's header row, the driver and his fees (the grid's top
+    // returned), the page's grid from top, and the settlement under the signatures.
+    void AddPrintHeaderRow(CControlItem& root, const DistributionPrintForm& print);
+    int AddPrintDriverRow(CControlItem& root, const DistributionPrintForm& print);
+    void AddPrintGrid(CControlItem& root, const DistributionPrintForm& print, int top);
+    void AddPrintSettlement(CControlItem& bar, const DistributionPrintForm& print);
     // The fee the user types into the prompt, normalised; false when cancelled or refused.
     bool AskFee(const char* title, const char* label, std::string& fee);
     // The query's parameters; false without a saved transport order.

@@ -39,6 +39,8 @@ class CRZTMSTransportExpenseDlg : public CRZBaseDlg
     [[nodiscard]] std::unique_ptr<CAPPParamItem> CollectSheet() const;
 
   private:
+    // The sheet's header fields into the form, two rows of them.
+    void PlaceSheetHeader(CControlItem& form);
     [[nodiscard]] CMyListCtrl* ExpenseGrid() const;
     [[nodiscard]] CMyListCtrl* DispatchGrid() const;
     [[nodiscard]] bool IsClosed() const;

@@ -5,11 +5,13 @@
 #include "Tavo/tms/transports/RZTMSTransportExpenseDlg.h"
 
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/transports/ExpenseGridLines.h"
 #include "src/dates/DateTime.h"
 
+#include <span>
 #include <string_view>
 
 namespace
@@ -39,7 +41,67 @@ const char* SheetCaption(std::string_view name)
     return nullptr;
 }
 
+// The sheet's header, two rows; a row's first caption is narrower.
+constexpr FormField kSheetRowOne[] = {
+    {.name = "number", .fmt = kFmtReadOnly, .captionWidth = kSheetFirstCaption},
+    {.name = "claimant", .kind = "combo", .length = 255},
+    {.name = "vehicle_number", .kind = "combo"},
+    {.name = "op_date", .kind = "datetime"},
+    {.name = "amount", .fmt = kFmtReadOnly},
+    {.name = "v_amount", .fmt = kFmtReadOnly},
+};
+constexpr FormField kSheetRowTwo[] = {
+    {.name = "litre", .captionWidth = kSheetFirstCaption},
+    {.name = "mileage"},
+    {.name = "oil_wear"},
+    {.name = "wages"},
+};
+constexpr int kSheetRowTops[] = {10, 50};
+
 } // namespace
+
+void CRZTMSTransportExpenseDlg::PlaceSheetHeader(CControlItem& form)
+{
+    FormCursor cursor{.dialog = this,
+                      .form = &form,
+                      .layout = theTableContainer.FindUITable("ui_table_rz_transport_expense"),
+                      .left = kSheetLeft,
+                      .rowHeight = kSheetItemHeight,
+                      .captionWidth = kSheetCaption,
+                      .valueWidth = kSheetValue};
+    const std::span<const FormField> rows[] = {kSheetRowOne, kSheetRowTwo};
+    for (int row = 0; row < 2; ++row) {
+        cursor.x = cursor.left;
+        cursor.y = kSheetRowTops[row];
+        for (const FormField& field : rows[row]) {
+            const std::string_view name = field.name;
+            // What has been written off shows only on a stored sheet.
+            if (name == "v_amount" && m_editNew)
+                continue;
+            CControlItem* item =
+                cursor.Field(field.name, nullptr, field.kind,
+                             field.captionWidth > 0 ? field.captionWidth : cursor.captionWidth,
+                             cursor.valueWidth, field.fmt);
+            if (item == nullptr)
+                continue;
+            // Captions are drawn in the program's code page, as the UI table's are.
+            if (const char* caption = SheetCaption(name); caption != nullptr && item->displayname.IsEmpty())
+                item->displayname = caption;
+            if (field.length > 0)
+                item->length = field.length;
+        }
+    }
+    if (CControlItem* claimant = form.FindItemSz("claimant")) {
+        claimant->table_code_item_name = "name";
+        claimant->table_descr_item_name = "name";
+    }
+    if (CControlItem* vehicle = form.FindItemSz("vehicle_number")) {
+        vehicle->table_code_item_name = "vehicle_number";
+        vehicle->table_descr_item_name = "vehicle_number";
+    }
+    if (CControlItem* opDate = form.FindItemSz("op_date"))
+        opDate->value = GetNowString().c_str();
+}
 
 void CRZTMSTransportExpenseDlg::BuildLayout()
 {
@@ -49,59 +111,11 @@ void CRZTMSTransportExpenseDlg::BuildLayout()
 
     CControlItem* form = expense_grid::MakeForm(kTable, m_record.GetValue("id"));
 
-    struct SheetField {
-        const char* name;
-        const char* kind;
-        int y;
-    };
-    const SheetField fields[] = {{"number", "edit", 10},   {"claimant", "combo", 10}, {"vehicle_number", "combo", 10},
-                                 {"op_date", "datetime", 10}, {"amount", "edit", 10},  {"v_amount", "edit", 10},
-                                 {"litre", "edit", 50},    {"mileage", "edit", 50},   {"oil_wear", "edit", 50},
-                                 {"wages", "edit", 50}};
-    const UITableDef* layout = theTableContainer.FindUITable("ui_table_rz_transport_expense");
-    int x = kSheetLeft;
-    int rowY = fields[0].y;
-    bool first = true;
-    for (const SheetField& field : fields) {
-        const std::string_view name = field.name;
-        // What has been written off shows only on a stored sheet.
-        if (name == "v_amount" && m_editNew)
-            continue;
-        if (field.y != rowY) {
-            x = kSheetLeft;
-            rowY = field.y;
-            first = true;
-        }
-        auto* item = new CControlItem;
-        item->name = field.name;
-        x = ApplyColumnDef(item, layout, field.kind, x, field.y, first ? kSheetFirstCaption : kSheetCaption,
-                           kSheetValue, kSheetItemHeight, true);
-        first = false;
-        if (item->displayname.IsEmpty()) {
-            // Captions are drawn in the program's code page, as the UI table's are.
-            if (const char* caption = SheetCaption(name))
-                item->displayname = caption;
-        }
-        if (name == "number" || name == "amount" || name == "v_amount")
-            item->fmt |= kFmtReadOnly;
-        if (name == "claimant") {
-            item->length = 255;
-            item->table_code_item_name = "name";
-            item->table_descr_item_name = "name";
-        }
-        if (name == "vehicle_number") {
-            item->table_code_item_name = "vehicle_number";
-            item->table_descr_item_name = "vehicle_number";
-        }
-        if (name == "op_date")
-            item->value = GetNowString().c_str();
-        if (!form->AddChild(item))
-            delete item;
-    }
-
+    PlaceSheetHeader(*form);
     const int gridBottom = height - 50 - m_captionHeight;
-    CControlItem* expenses = expense_grid::AddGrid(*this, *form, kExpenseList, "ui_table_dispatch_expense", "费用录入:",
-                                                   CRect(kSheetLeft, 130, kSheetExpenseRight, gridBottom), true);
+    CControlItem* expenses =
+        expense_grid::AddGrid(*this, *form, kExpenseList, "ui_table_dispatch_expense",
+                              "费用录入:", CRect(kSheetLeft, 130, kSheetExpenseRight, gridBottom), true);
     CControlItem* dispatches =
         expense_grid::AddGrid(*this, *form, kDispatchList, "ui_table_fleet_dispatch",
                               "派车记录:", CRect(kSheetDispatchLeft, 130, width - 20 - 4, gridBottom), false);

@@ -1,7 +1,12 @@
 #include "Tavo/tms/waybillbooking/RZTMSBookinCollectDlg.h"
 
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/tms/AdmittedFormFields.h"
 
+#include <algorithm>
+#include <span>
 #include <string_view>
 
 namespace
@@ -11,35 +16,48 @@ constexpr const char* kBookinTable = "RZ_SHIPPING_ORDER";
 constexpr int kBookinMargin = 10;
 constexpr int kBookinRow = 34;
 
-enum class BookinSpan { Full, Left, Right };
+constexpr int kBookinBandGap = 20;
 
-struct BookinField {
-    const char* name;
-    const char* caption;
-    const char* dbType;
-    bool editable;
-    int rowTop; // below the top margin
-    BookinSpan span;
+// A field shown only, or one the amounts are typed into, at its cell of a band; a field of span 2
+// takes the row.
+constexpr FormField BookinShown(const char* name, const char* caption, const char* dbType, FormCell at,
+                                int span = 1)
+{
+    return {.name = name,
+            .caption = caption,
+            .span = span,
+            .fmt = kFmtFramed | kFmtReadOnly,
+            .at = at,
+            .dbType = dbType};
+}
+constexpr FormField BookinTyped(const char* name, const char* caption, const char* dbType, FormCell at,
+                                int span = 1)
+{
+    return {.name = name, .caption = caption, .span = span, .fmt = kFmtFramed, .at = at, .dbType = dbType};
+}
+
+// The waybill's facts; a row is left free above the goods.
+constexpr FormField kBookinFacts[] = {
+    BookinShown("number", "托运单号:", "string", {0, 0}, 2),
+    BookinShown("origin_station", "发站:", "string", {1, 0}),
+    BookinShown("dest_station", "到站:", "string", {1, 1}),
+    BookinShown("consignor_name", "发货人:", "string", {2, 0}, 2),
+    BookinShown("consignee_name", "收货人:", "string", {3, 0}, 2),
+    BookinShown("goods_name", "货物名称:", "string", {5, 0}),
+    BookinShown("piece", "件数:", "int", {5, 1}),
+    BookinShown("weight", "重量:", "float", {6, 0}),
+    BookinShown("volume", "体积:", "float", {6, 1}),
+    BookinShown("remark", "备　　注:", "string", {7, 0}, 2),
 };
-
-// In the order they join the form; the gaps between the rows part facts, freight and collection.
-constexpr BookinField kBookinFields[] = {
-    {"number", "托运单号:", "string", false, 0, BookinSpan::Full},
-    {"origin_station", "发站:", "string", false, 34, BookinSpan::Left},
-    {"dest_station", "到站:", "string", false, 34, BookinSpan::Right},
-    {"consignor_name", "发货人:", "string", false, 68, BookinSpan::Full},
-    {"consignee_name", "收货人:", "string", false, 102, BookinSpan::Full},
-    {"goods_name", "货物名称:", "string", false, 170, BookinSpan::Left},
-    {"piece", "件数:", "int", false, 170, BookinSpan::Right},
-    {"weight", "重量:", "float", false, 204, BookinSpan::Left},
-    {"volume", "体积:", "float", false, 204, BookinSpan::Right},
-    {"remark", "备　　注:", "string", false, 238, BookinSpan::Full},
-    {"collect", "到付运费:", "float", false, 292, BookinSpan::Left},
-    {"r_c_collect", "实收:", "float", true, 292, BookinSpan::Right},
-    {"r_c_collect_remark", "备　　注:", "string", true, 326, BookinSpan::Full},
-    {"collection_fee", "代收货款:", "float", false, 380, BookinSpan::Left},
-    {"r_c_collection_fee", "实收:", "float", true, 380, BookinSpan::Right},
-    {"r_c_collection_fee_remark", "备　　注:", "string", true, 414, BookinSpan::Full},
+constexpr FormField kBookinFreight[] = {
+    BookinShown("collect", "到付运费:", "float", {0, 0}),
+    BookinTyped("r_c_collect", "实收:", "float", {0, 1}),
+    BookinTyped("r_c_collect_remark", "备　　注:", "string", {1, 0}, 2),
+};
+constexpr FormField kBookinCollection[] = {
+    BookinShown("collection_fee", "代收货款:", "float", {0, 0}),
+    BookinTyped("r_c_collection_fee", "实收:", "float", {0, 1}),
+    BookinTyped("r_c_collection_fee_remark", "备　　注:", "string", {1, 0}, 2),
 };
 
 } // namespace
@@ -65,8 +83,8 @@ void CRZTMSBookinCollectDlg::BuildLayout()
     const int margin = kBookinMargin;
     const int formTop = m_buttonMargin[1];
     const int valueWidth = width - 2 * margin - 20;
-    const int h = valueWidth / 2;
-    const int b = valueWidth / 4 - 10;
+    const int cellWidth = valueWidth / 2;
+    const int captionWidth = valueWidth / 4 - 10;
 
     auto* form = new CControlItem;
     form->name = kBookinTable;
@@ -76,21 +94,26 @@ void CRZTMSBookinCollectDlg::BuildLayout()
     AddItem(form);
     // The waybill's id travels with the form without a field of its own.
     (void)form->AddItem("id", "", "", "id", "", 0);
-    for (const BookinField& field : kBookinFields) {
-        CControlItem* item = form->AddItem(field.name, field.caption, "", field.dbType, "edit", 0);
-        if (item == nullptr)
-            continue;
-        const int x = field.span == BookinSpan::Right ? margin + h : margin;
-        const int end = field.span == BookinSpan::Left ? margin + h : margin + 2 * h;
-        const int top = formTop + field.rowTop;
-        item->name_rc.SetRect(x, top, x + b, top + kBookinRow);
-        item->value_rc.SetRect(x + b, top, end, top + kBookinRow);
-        item->fmt |= kFmtFramed;
-        if (!field.editable)
-            item->fmt |= kFmtReadOnly;
-        else if (field.dbType == std::string_view("string"))
-            item->valuealign = kAlignLeft;
-        item->namealign = kAlignRight;
+    // The facts, the freight and the collection, each band a gap below the one before.
+    FormGrid grid{.left = margin,
+                  .top = formTop,
+                  .captionWidth = captionWidth,
+                  .valueWidth = cellWidth - captionWidth,
+                  .rowHeight = kBookinRow};
+    const std::span<const FormField> bands[] = {kBookinFacts, kBookinFreight, kBookinCollection};
+    for (std::span<const FormField> band : bands) {
+        PlaceAdmittedFormCells(*this, *form, nullptr, grid, band);
+        int rows = 0;
+        for (const FormField& field : band) {
+            rows = std::max(rows, field.at.row + 1);
+            CControlItem* item = form->FindItemSz(field.name);
+            if (item == nullptr)
+                continue;
+            if ((field.fmt & kFmtReadOnly) == 0 && field.dbType == std::string_view("string"))
+                item->valuealign = kAlignLeft;
+            item->namealign = kAlignRight;
+        }
+        grid.top += rows * kBookinRow + kBookinBandGap;
     }
     AddSaveExitButtons(true);
 }

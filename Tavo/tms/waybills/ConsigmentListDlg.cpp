@@ -1,16 +1,18 @@
 #include "Tavo/tms/waybills/ConsigmentListDlg.h"
 
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/store/EntryPoints.h"
+#include "Tavo/tms/AdmittedFormFields.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
@@ -44,13 +46,20 @@ constexpr const char* kHistoryTOrderTail[] = {"consignee_name", "goods_code", "g
                                               "piece",          "weight",     "volume",     "area",
                                               "price_type",     "price",      "amount",     "remark"};
 
-struct HistoryUnpaidField {
-    const char* name;
-    const char* caption;
-};
+constexpr FormField UnpaidAmount(const char* name, const char* caption)
+{
+    return {.name = name,
+            .kind = "info_bar",
+            .caption = caption,
+            .length = 12,
+            .dbType = "float",
+            .valueWidth = 120};
+}
 
-constexpr HistoryUnpaidField kHistoryUnpaidFields[] = {
-    {"collect", "到付未结:"}, {"receipt_pay", "回付未结:"}, {"monthly", "月结未结:"}, {"card", "打卡未结:"}};
+// The customer's unpaid amounts, side by side with a gap between them.
+constexpr FormField kHistoryUnpaidFields[] = {
+    UnpaidAmount("collect", "到付未结:"), UnpaidAmount("receipt_pay", "回付未结:"),
+    UnpaidAmount("monthly", "月结未结:"), UnpaidAmount("card", "打卡未结:")};
 
 // A missing, empty or zero rebate.
 bool HasNoRebate(const CAPPParamItem& row)
@@ -190,26 +199,18 @@ void CConsigmentListDlg::AddUnpaidRow(int top, int rowHeight)
     row->type = "container";
     row->db_type = "table";
     AddItem(row);
-    int x = m_buttonMargin[0];
-    for (const HistoryUnpaidField& field : kHistoryUnpaidFields) {
+    const FormGrid grid{
+        .left = m_buttonMargin[0], .top = top, .captionWidth = 80, .valueWidth = 140, .rowHeight = rowHeight};
+    (void)PlaceAdmittedFormFields(*this, *row, nullptr, grid, kHistoryUnpaidFields, 0);
+    for (const FormField& field : kHistoryUnpaidFields) {
         // Painted by the dialog: the caption in dark red, the amount in blue.
-        auto* amount = new CControlItem;
-        amount->name = field.name;
-        amount->type = "info_bar";
-        amount->db_type = "float";
-        amount->displayname = field.caption;
-        amount->length = 12;
+        CControlItem* amount = row->FindItemSz(field.name);
+        if (amount == nullptr)
+            continue;
         amount->text_color = kPaletteFireBrickText;
         amount->value_color = kPaletteValueText;
         amount->value_font_size = 10;
         amount->value_font_weight = 600;
-        amount->name_rc.SetRect(x, top, x + 80, top + rowHeight);
-        amount->value_rc.SetRect(x + 80, top, x + 200, top + rowHeight);
-        if (!row->AddChild(amount)) {
-            delete amount;
-            continue;
-        }
-        x += 220;
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -13,17 +14,8 @@
 #include <utility>
 #include <vector>
 
-namespace
-{
-
-struct DrayageField {
-    const char* name;
-    const char* kind;
-};
-
-} // namespace
-
-CRZTMSShippingOrderDrayageDlg::CRZTMSShippingOrderDrayageDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CRZTMSShippingOrderDrayageDlg::CRZTMSShippingOrderDrayageDlg(CWnd* pParentWnd)
+    : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
     m_captionText = "运单短驳记录";
     m_mainListName = kDrayageList;
@@ -51,8 +43,8 @@ void CRZTMSShippingOrderDrayageDlg::FillTransportTypes(CControlItem& form)
         item->table_descr_item_name = "descr";
         CAPPParamItem rows;
         CAPPParamItem* items = rows.AddArray("items");
-        for (const auto& [code, text] : {std::pair<const char*, const char8_t*>{"pickup_2", u8"提货"},
-                                         {"delivery_2", u8"送货"}}) {
+        for (const auto& [code, text] :
+             {std::pair<const char*, const char8_t*>{"pickup_2", u8"提货"}, {"delivery_2", u8"送货"}}) {
             CAPPParamItem* row = items->AddObject("item");
             row->AddChild("code", code);
             row->AddChild("descr", reinterpret_cast<const char*>(text));
@@ -69,10 +61,11 @@ void CRZTMSShippingOrderDrayageDlg::BuildList()
     UseRequestedSizeForLayout();
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 1024;
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 760;
-    const int m = 10;
-    const int q = (width - 2 * m - 10) / 4;
-    const int cw = FitLabelWidth(q / 3);
-    BuildForm(1, m, cw, q - cw, 30);
+    const int margin = 10;
+    // Four cells a row, a third of each its caption.
+    const int cell = (width - 2 * margin - 10) / 4;
+    const int captionWidth = FitLabelWidth(cell / 3);
+    BuildForm(1, margin, captionWidth, cell - captionWidth, 30);
 
     auto* list = new CControlItem;
     list->name = kDrayageList;
@@ -85,14 +78,15 @@ void CRZTMSShippingOrderDrayageDlg::BuildList()
     list->value_color = kPaletteGrey40ValueText;
     list->grid_color = m_itemFrameColor;
     list->fmt |= kFmtNumeric | kFmtOwnColumns | kFmtFramed;
-    list->value_rc.SetRect(m, 170, width - m, height - 88);
+    list->value_rc.SetRect(margin, 170, width - margin, height - 88);
     AddItem(list);
     CreateItem(list);
     AddLayoutButtons(list, true);
     GetOrAddTableContainer(*list);
 }
 
-void CRZTMSShippingOrderDrayageDlg::BuildForm(int mode, int x, int cw, int d, int e)
+void CRZTMSShippingOrderDrayageDlg::BuildForm(int mode, int left, int captionWidth, int valueWidth,
+                                              int rowHeight)
 {
     const UITableDef* layout = theTableContainer.FindUITable("ui_table_rz_drayage_order");
     auto* form = new CControlItem;
@@ -112,66 +106,79 @@ void CRZTMSShippingOrderDrayageDlg::BuildForm(int mode, int x, int cw, int d, in
         kind->default_value = transport;
 
     const bool driverFirst = DialogEnvironment().GetOrderFormOptions().dispatchType == "driver";
-    const std::vector<std::vector<DrayageField>> rows = {
-        {{"dispatch_time", "datetime"}, {"transport_type", "combo"}},
-        {{"carrier_name", "combo"},
-         {driverFirst ? "driver_name" : "vehicle_number", "combo"},
-         {driverFirst ? "vehicle_number" : "driver_name", "combo"},
-         {"driver_phone", "edit"}},
-        {{"d_freight", "edit"}, {"d_loading_fee", "edit"}, {"d_warehouse_in_fee", "edit"}, {"d_other_fee", "edit"}},
-        {{"total_fee", "edit"}, {"settlement_type", "combo"}, {"remark", "edit"}},
+    const std::vector<std::vector<FormField>> rows = {
+        {{.name = "dispatch_time", .kind = "datetime"}, {.name = "transport_type", .kind = "combo"}},
+        {{.name = "carrier_name", .kind = "combo"},
+         {.name = driverFirst ? "driver_name" : "vehicle_number", .kind = "combo"},
+         {.name = driverFirst ? "vehicle_number" : "driver_name", .kind = "combo"},
+         {.name = "driver_phone"}},
+        {{.name = "d_freight"},
+         {.name = "d_loading_fee"},
+         {.name = "d_warehouse_in_fee"},
+         {.name = "d_other_fee"}},
+        {{.name = "total_fee"}, {.name = "settlement_type", .kind = "combo"}, {.name = "remark"}},
     };
-    char now[32] = {};
-    GetNowText(now);
     int y = 10;
-    for (const std::vector<DrayageField>& row : rows) {
-        int left = x;
+    for (const std::vector<FormField>& row : rows) {
+        int x = left;
         for (size_t n = 0; n < row.size(); ++n) {
             const std::string_view name = row[n].name;
-            int valueWidth = n == 0 ? d + 15 : d - 5;
+            // The row's first value is wider; the remark takes the rest of its row.
+            int fieldWidth = n == 0 ? valueWidth + 15 : valueWidth - 5;
             if (name == "remark")
-                valueWidth = cw + 2 * (d - 5);
+                fieldWidth = captionWidth + 2 * (valueWidth - 5);
             auto* item = new CControlItem;
             item->name = row[n].name;
-            const int next = ApplyColumnDef(item, layout, row[n].kind, left, y, cw, valueWidth, e, name != "remark");
-            item->fmt |= kFmtFramed;
-            item->namealign = kAlignRight;
-            if (name == "dispatch_time") {
-                item->value = now;
-                item->default_value = item->value;
-            } else if (name == "transport_type") {
-                item->fmt |= kFmtReadOnly | kFmtFramed;
-                item->value = transport;
-                item->default_value = transport;
-            } else if (name == "total_fee") {
-                item->fmt |= kFmtReadOnly | kFmtFramed;
-                item->value_color = kPaletteMutedCaption;
-            } else if (name == "settlement_type") {
-                item->table_name = "RZ_CONSTANT";
-                item->table_code_item_name = "code";
-                item->table_descr_item_name = "descr";
-                item->table_type_item_name = "type";
-                item->table_type_item_value = "drayage_settlement_type";
-                item->fmt |= kFmtCoded | kFmtReadOnly | kFmtFramed;
-                item->text_color = kPaletteMutedCaption;
-                item->value = "prepay";
-                item->default_value = item->value;
-            } else if (name == (driverFirst ? "driver_name" : "vehicle_number")) {
-                item->table_descr_item_name = row[n].name;
-                item->fmt |= driverFirst ? 0x41000 : 0x1041000;
-                item->fmt2 |= kFmt2LookupCombo;
-            } else if (name == "vehicle_number") {
-                item->fmt |= kFmtFramed | kFmtUpperCase;
-            }
+            const int next = ApplyColumnDef(item, layout, row[n].kind, x, y, captionWidth, fieldWidth,
+                                            rowHeight, name != "remark");
+            LookDrayageField(*item, transport, driverFirst);
             if (!form->AddChild(item)) {
                 delete item;
                 continue;
             }
             if (name == "driver_name" || name == "vehicle_number")
                 (void)GetOrAddTableContainer(*item);
-            left = next;
+            x = next;
         }
-        y += e;
+        y += rowHeight;
     }
     StyleFormItems(form);
+}
+
+void CRZTMSShippingOrderDrayageDlg::LookDrayageField(CControlItem& item, const char* transport,
+                                                     bool driverFirst)
+{
+    const std::string_view name = item.name.str();
+    item.fmt |= kFmtFramed;
+    item.namealign = kAlignRight;
+    if (name == "dispatch_time") {
+        char now[32] = {};
+        GetNowText(now);
+        item.value = now;
+        item.default_value = item.value;
+    } else if (name == "transport_type") {
+        item.fmt |= kFmtReadOnly | kFmtFramed;
+        item.value = transport;
+        item.default_value = transport;
+    } else if (name == "total_fee") {
+        item.fmt |= kFmtReadOnly | kFmtFramed;
+        item.value_color = kPaletteMutedCaption;
+    } else if (name == "settlement_type") {
+        item.table_name = "RZ_CONSTANT";
+        item.table_code_item_name = "code";
+        item.table_descr_item_name = "descr";
+        item.table_type_item_name = "type";
+        item.table_type_item_value = "drayage_settlement_type";
+        item.fmt |= kFmtCoded | kFmtReadOnly | kFmtFramed;
+        item.text_color = kPaletteMutedCaption;
+        item.value = "prepay";
+        item.default_value = item.value;
+    } else if (name == (driverFirst ? "driver_name" : "vehicle_number")) {
+        // The first of the pair looks its party up and fills the other.
+        item.table_descr_item_name = item.name;
+        item.fmt |= driverFirst ? 0x41000 : 0x1041000;
+        item.fmt2 |= kFmt2LookupCombo;
+    } else if (name == "vehicle_number") {
+        item.fmt |= kFmtFramed | kFmtUpperCase;
+    }
 }

@@ -16,7 +16,9 @@ class CRZTMSShippingOrderDrayageDlg : public CRZBaseDlg
     BOOL OnInitDialog() override;
     void BuildList();
     // Mode 1 a pickup form, any other a delivery form.
-    void BuildForm(int mode, int x, int captionWidth, int valueWidth, int rowHeight);
+    void BuildForm(int mode, int left, int captionWidth, int valueWidth, int rowHeight);
+    // A field's frame, marks, look-up and first value by its name.
+    static void LookDrayageField(CControlItem& item, const char* transport, bool driverFirst);
 
   private:
     void FillTransportTypes(CControlItem& form);

@@ -2,10 +2,12 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
+#include "Tavo/tms/AdmittedFormFields.h"
 #include "Tavo/tms/waybills/WaybillSession.h"
 #include "src/numbers/FixedPoint.h"
 
@@ -53,6 +55,22 @@ int FollowDecimals(const char* field)
     return std::string(field) == "piece" ? 0 : 4;
 }
 
+constexpr UINT kShownNeverTyped = kFmtReadOnly;
+
+constexpr FormField kSplitWaybillPairs[] = {
+    {.name = "number", .fmt = kShownNeverTyped, .at = {0, 0}},
+    {.name = "consignor_name", .fmt = kShownNeverTyped, .at = {0, 1}},
+    {.name = "origin_station", .fmt = kShownNeverTyped, .at = {1, 0}},
+    {.name = "dest_station", .fmt = kShownNeverTyped, .at = {1, 1}},
+    {.name = "goods_name", .fmt = kShownNeverTyped, .at = {2, 0}},
+    {.name = "package_name", .fmt = kShownNeverTyped, .at = {2, 1}},
+};
+constexpr FormField kSplitWaybillQuantities[] = {
+    {.name = "piece", .fmt = kShownNeverTyped},
+    {.name = "weight", .fmt = kShownNeverTyped},
+    {.name = "volume", .fmt = kShownNeverTyped},
+};
+
 bool IsMethod(const CString& value)
 {
     return value == "piece" || value == "weight" || value == "volume";
@@ -96,14 +114,31 @@ BOOL CRZTMSSplitShippingOrderDlg::OnInitDialog()
     return TRUE;
 }
 
+// The measures the split form's parts share: a caption and half the room's value a cell.
+struct SplitForm {
+    int width;
+    int captionWidth;
+    int halfValue;
+    const UITableDef* table;
+};
+
 void CRZTMSSplitShippingOrderDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 500;
-    const int left = FitLabelWidth(80);
-    const int halfValue = (width - 44) / 2 - left;
-    const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_shipping_order");
+    const int captionWidth = FitLabelWidth(80);
+    const SplitForm split{.width = width,
+                          .captionWidth = captionWidth,
+                          .halfValue = (width - 44) / 2 - captionWidth,
+                          .table = theTableContainer.FindUITable("ui_table_rz_shipping_order")};
+    AddSplitWaybillFacts(split);
+    AddSplitMethod(split);
+    AddSplitQuantities(split);
+    AddOkCancelButtons(true);
+}
 
+void CRZTMSSplitShippingOrderDlg::AddSplitWaybillFacts(const SplitForm& split)
+{
     auto* form = new CControlItem;
     form->name = m_tableName;
     form->type = "container";
@@ -117,32 +152,25 @@ void CRZTMSSplitShippingOrderDlg::BuildForm()
     id->db_type = "id";
     if (!form->AddChild(id))
         delete id;
-    const auto field = [&](const char* name, int x, int top, int captionWidth, int valueWidth) {
-        auto* item = new CControlItem;
-        item->name = name;
-        const int next = ApplyColumnDef(item, table, "edit", x, top, captionWidth, valueWidth, 35, true);
-        item->fmt |= kFmtReadOnly; // shown, never typed
-        if (!form->AddChild(item)) {
-            delete item;
-            return x;
-        }
-        return next;
-    };
-    const char* pairs[][2] = {
-        {"number", "consignor_name"}, {"origin_station", "dest_station"}, {"goods_name", "package_name"}};
-    int top = 10;
-    for (const auto& pair : pairs) {
-        const int next = field(pair[0], kSplitMargin, top, left, halfValue);
-        (void)field(pair[1], next, top, left, halfValue);
-        top += 35;
-    }
-    const int third = (width - 44) / 3 - 60;
-    int x = kSplitMargin;
-    for (const char* name : {"piece", "weight", "volume"})
-        x = field(name, x, top, 60, third);
+    // Two a row, then the three quantities in narrower cells; shown, never typed.
+    const FormGrid pairs{.left = kSplitMargin,
+                         .top = 10,
+                         .captionWidth = split.captionWidth,
+                         .valueWidth = split.halfValue,
+                         .rowHeight = 35};
+    PlaceAdmittedFormCells(*this, *form, split.table, pairs, kSplitWaybillPairs);
+    const FormGrid quantities{.left = kSplitMargin,
+                              .top = pairs.RowTop(3),
+                              .captionWidth = 60,
+                              .valueWidth = (split.width - 44) / 3 - 60,
+                              .rowHeight = 35};
+    (void)PlaceAdmittedFormFields(*this, *form, split.table, quantities, kSplitWaybillQuantities, 0);
     StyleFormItems(form);
     AddItem(form);
+}
 
+void CRZTMSSplitShippingOrderDlg::AddSplitMethod(const SplitForm& split)
+{
     auto* method = new CControlItem;
     method->name = "SPLIT_TYPE";
     method->displayname = "拆单方式:";
@@ -158,10 +186,15 @@ void CRZTMSSplitShippingOrderDlg::BuildForm()
     // The value is the constant's code; the box and its entries show the constants' words.
     method->fmt |= kFmtCoded;
     ItemTextColor(*method) = kPaletteRedText;
-    method->name_rc.SetRect(kSplitMargin, 190, kSplitMargin + left, 225);
-    method->value_rc.SetRect(kSplitMargin + left, 190, kSplitMargin + left + halfValue, 225);
+    method->name_rc.SetRect(kSplitMargin, 190, kSplitMargin + split.captionWidth, 225);
+    method->value_rc.SetRect(kSplitMargin + split.captionWidth, 190,
+                             kSplitMargin + split.captionWidth + split.halfValue, 225);
     AddItem(method);
+}
 
+void CRZTMSSplitShippingOrderDlg::AddSplitQuantities(const SplitForm& split)
+{
+    const int valueLeft = kSplitMargin + split.captionWidth;
     int rowTop = 225;
     for (const char* name : {"piece", "weight", "volume"}) {
         const SplitKind* kind = nullptr;
@@ -174,8 +207,8 @@ void CRZTMSSplitShippingOrderDlg::BuildForm()
         edit->displayname = kind->caption;
         edit->type = "edit";
         edit->db_type = std::string(name) == "piece" ? "int" : "float";
-        edit->name_rc.SetRect(kSplitMargin, rowTop, kSplitMargin + left, rowTop + 35);
-        edit->value_rc.SetRect(kSplitMargin + left, rowTop, kSplitMargin + left + halfValue, rowTop + 35);
+        edit->name_rc.SetRect(kSplitMargin, rowTop, valueLeft, rowTop + 35);
+        edit->value_rc.SetRect(valueLeft, rowTop, valueLeft + split.halfValue, rowTop + 35);
         AddItem(edit);
         auto* total = new CControlItem;
         total->name = kind->totalItem;
@@ -183,12 +216,11 @@ void CRZTMSSplitShippingOrderDlg::BuildForm()
         total->name_font_size = 11;
         total->name_font_weight = 700;
         ItemTextColor(*total) = kPaletteMediumBlueText;
-        total->name_rc.SetRect(kSplitMargin + left + halfValue + 4, rowTop,
-                               kSplitMargin + left + 2 * halfValue + 14, rowTop + 35);
+        total->name_rc.SetRect(valueLeft + split.halfValue + 4, rowTop, valueLeft + 2 * split.halfValue + 14,
+                               rowTop + 35);
         AddItem(total);
         rowTop += 35;
     }
-    AddOkCancelButtons(true);
 }
 
 void CRZTMSSplitShippingOrderDlg::FillSplitItems(bool methodChosen, CRZTable* record)

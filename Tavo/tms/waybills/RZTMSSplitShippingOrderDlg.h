@@ -7,6 +7,8 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
+struct SplitForm;
+
 class CRZTMSSplitShippingOrderDlg : public CRZBaseDlg
 {
   public:
@@ -21,6 +23,10 @@ class CRZTMSSplitShippingOrderDlg : public CRZBaseDlg
 
     // The waybill fields (read-only) and the split items.
     void BuildForm();
+    // The waybill's facts, shown only; the split method; the quantities to split, each beside its total.
+    void AddSplitWaybillFacts(const SplitForm& split);
+    void AddSplitMethod(const SplitForm& split);
+    void AddSplitQuantities(const SplitForm& split);
     // methodChosen: the split edits and OK follow the chosen method; otherwise no method is
     // chosen. With a record the edits show its quantities and their totals.
     void FillSplitItems(bool methodChosen, CRZTable* record);

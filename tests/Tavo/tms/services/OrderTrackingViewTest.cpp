@@ -4,10 +4,14 @@
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/services/TrackingHarness.h"
 
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/tms/services/TransportTrackInfoDlg.h"
 #include "src/text/Utf8Literal.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace
 {
@@ -37,8 +41,31 @@ struct OrderKindCase {
     const char* shownField;
     bool related;
     int buttonTop;
-    int records; // the order's tracking records the service holds
+    int records;   // the order's tracking records the service holds
+    int keyFields; // the header's fields on screen
 };
+
+// The order's key data stands in rows of four cells side by side, a row under the other; only a
+// date is typed in.
+void ExpectKeyDataInTwoRowsOfFour(const CControlItem& header, int count)
+{
+    std::vector<const CControlItem*> shown;
+    for (const CControlItem* item : header.GetChildren())
+        if (!item->value_rc.IsRectEmpty())
+            shown.push_back(item);
+    ASSERT_EQ(static_cast<int>(shown.size()), count);
+    for (size_t n = 0; n < shown.size(); ++n) {
+        const CControlItem& field = *shown[n];
+        const CControlItem& rowStart = *shown[n - n % 4];
+        EXPECT_EQ(field.name_rc.top, shown[0]->name_rc.top + static_cast<int>(n / 4) * 30) << field.name;
+        EXPECT_EQ(field.name_rc.top, rowStart.name_rc.top) << field.name;
+        const int left = n % 4 != 0 ? shown[n - 1]->value_rc.right : shown[0]->name_rc.left;
+        EXPECT_EQ(field.name_rc.left, left) << field.name;
+        EXPECT_EQ(field.name_rc.right, field.value_rc.left) << field.name;
+        EXPECT_EQ((field.fmt & kFmtReadOnly) != 0, field.type != "date") << field.name;
+        EXPECT_FALSE(field.displayname.IsEmpty()) << field.name;
+    }
+}
 
 class OrderTrackingKinds : public OrderTrackingViewTest, public ::testing::WithParamInterface<OrderKindCase>
 {
@@ -60,6 +87,7 @@ TEST_P(OrderTrackingKinds, EachKindShowsItsHeaderRecordsAndLists)
         EXPECT_EQ(ChildNames(*header), (std::vector<std::string>{"department_id", "id", "offset", "rows"}));
         EXPECT_EQ(header->GetChildValue("id"), c.orderId);
         EXPECT_NE(dialog->FindItemIn(c.header, c.shownField), nullptr) << c.shownField;
+        ExpectKeyDataInTwoRowsOfFour(*dialog->FindItem(c.header), c.keyFields);
     } else {
         // A waybill has no header fields at all.
         EXPECT_EQ(dialog->GetItems().front()->GetChildCount(), 2);
@@ -73,18 +101,22 @@ TEST_P(OrderTrackingKinds, EachKindShowsItsHeaderRecordsAndLists)
     EXPECT_TRUE(Enabled(*dialog, 1938));
     EXPECT_TRUE(Enabled(*dialog, 1903));
     const std::string shot = std::string("order_tracking_") + c.orderType + ".png";
-    EXPECT_TRUE(platform::test::RenderWindow(dialog->GetSafeHwnd()).SavePng(ShotPath(store.Folder(), shot.c_str()).c_str()));
+    EXPECT_TRUE(platform::test::RenderWindow(dialog->GetSafeHwnd())
+                    .SavePng(ShotPath(store.Folder(), shot.c_str()).c_str()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, OrderTrackingKinds,
-    ::testing::Values(
-        OrderKindCase{"transport", "71001", "RZ_TRANSPORT_ORDER", "/api/queryRZTransportOrder", "expect_arrived_time", true, 70, 2},
-        OrderKindCase{"transfer", "75001", "RZ_TRANSFER_ORDER", "/api/queryRZTransferOrder", "dest_station_phone", false, 100, 2},
-        OrderKindCase{"ts", "61001", "RZ_TRANSPORT", "/api/v1/transport/query", "delivery_time", false, 70, 2},
-        OrderKindCase{"task", "62009", "RZ_T_ORDER_TASK", "/api/v1/OrderTask/query", "batch_number", true, 40, 2},
-        // A sample waybill was received, loaded and arrived.
-        OrderKindCase{"s_order", "60001", "", nullptr, "", false, 40, 3}),
+    ::testing::Values(OrderKindCase{"transport", "71001", "RZ_TRANSPORT_ORDER", "/api/queryRZTransportOrder",
+                                    "expect_arrived_time", true, 70, 2, 8},
+                      OrderKindCase{"transfer", "75001", "RZ_TRANSFER_ORDER", "/api/queryRZTransferOrder",
+                                    "dest_station_phone", false, 100, 2, 8},
+                      OrderKindCase{"ts", "61001", "RZ_TRANSPORT", "/api/v1/transport/query", "delivery_time",
+                                    false, 70, 2, 8},
+                      OrderKindCase{"task", "62009", "RZ_T_ORDER_TASK", "/api/v1/OrderTask/query",
+                                    "batch_number", true, 40, 2, 0},
+                      // A sample waybill was received, loaded and arrived.
+                      OrderKindCase{"s_order", "60001", "", nullptr, "", false, 40, 3, 0}),
     [](const ::testing::TestParamInfo<OrderKindCase>& info) {
         return std::string(info.param.orderType == std::string("s_order") ? "waybill" : info.param.orderType);
     });
@@ -132,8 +164,10 @@ TEST_F(OrderTrackingViewTest, ATaskWithoutABatchAsksForNoRelatedOrders)
 TEST_F(OrderTrackingViewTest, NewAndOpenGoThroughTheRecordDialog)
 {
     RecordDialogs({"CTrackInfoDlg"});
-    platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
-    platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
+    platform::test::PushModalAction(
+        [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
+    platform::test::PushModalAction(
+        [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
     auto dialog = Open("s_order", "60001");
     ASSERT_TRUE(AwaitRows(*dialog, kOrderViewTracks, 3));
     dialog->SendMessage(WM_COMMAND, MAKEWPARAM(1900, BN_CLICKED), 0);
