@@ -26,8 +26,8 @@ constexpr FormField kWaybillSummaryRows[][2] = {
 };
 constexpr const char* kWaybillMeasureFields[] = {"piece", "weight", "volume"};
 
-constexpr int kExpenseTop = 167;
-constexpr FormField kExpenseRows[][2] = {
+constexpr int kWaybillExpenseTop = 167;
+constexpr FormField kWaybillExpenseRows[][2] = {
     {{.name = "op_date", .kind = "date"}, {.name = "supplier", .kind = "combo"}},
     {{.name = "fee_name", .kind = "combo"}, {.name = "fee_value"}},
     {{.name = "settlement_type", .kind = "combo"}, {.name = "tax_rate", .kind = "combo"}},
@@ -104,13 +104,13 @@ void CRZTMSShippingOrderExpenseDlg::BuildForm()
     (void)expense->AddItem("shipping_order_id", "", "", "id", "id", 0);
     (void)expense->AddItem("department_id", "", DialogEnvironment().GetCurrentDepartmentId().str().c_str(), "id",
                            "id", 0);
-    for (int row = 0; row < static_cast<int>(std::size(kExpenseRows)); ++row) {
+    for (int row = 0; row < static_cast<int>(std::size(kWaybillExpenseRows)); ++row) {
         for (int column = 0; column < 2; ++column) {
-            const FormField& field = kExpenseRows[row][column];
+            const FormField& field = kWaybillExpenseRows[row][column];
             if (field.name == nullptr)
                 break;
             const int x = kWaybillExpenseMargin + column * (cw + w2 + 14);
-            const int y = kExpenseTop + row * kExpenseFieldHeight;
+            const int y = kWaybillExpenseTop + row * kExpenseFieldHeight;
             CControlItem* item = place(expense, expenseLayout, field.name, field.kind, x, y, cw, w2);
             if (item != nullptr && std::string_view(field.name) == "op_date") {
                 item->value = GetTodayString().c_str();

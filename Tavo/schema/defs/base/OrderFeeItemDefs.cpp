@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/defs/base/MiscSchema.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
