@@ -155,6 +155,24 @@ long RepaintRequestAllocations()
     return taken;
 }
 
+// Presents a first frame, then each colour's: each after the first takes no more memory than the
+// toolkit's repaint request, and shows on the window.
+template <typename Present>
+void ExpectEachFrameShownTakesNoMoreThanTheRepaintRequest(CWnd& window, Frame& frame, Present present)
+{
+    frame.Fill(RGB(0, 0, 0));
+    present();
+    platform::test::ProcessEvents();
+    const long repaintRequest = RepaintRequestAllocations();
+    for (const COLORREF colour : kFrameColours) {
+        frame.Fill(colour);
+        EXPECT_LE(AllocationsOf(present), repaintRequest);
+        platform::test::ProcessEvents();
+        const platform::test::Snapshot shown = platform::test::RenderWindow(window.GetSafeHwnd());
+        EXPECT_EQ(shown.Pixel(320, 240), colour);
+    }
+}
+
 } // namespace
 
 TEST(FrameAllocationsTest, AHalftoneStretchOfEachFrameTakesNoMemoryAfterTheFirst)
@@ -190,23 +208,12 @@ TEST(FrameAllocationsTest, APresentOfEachFrameOnAWindowTakesNoMemoryAfterTheFirs
     ASSERT_TRUE(window.CreateEx(0, nullptr, "preview", WS_POPUP | WS_VISIBLE, CRect(0, 0, 640, 480), nullptr, 0));
     platform::test::ProcessEvents();
     Frame frame;
-    const auto present = [&] {
+    ExpectEachFrameShownTakesNoMoreThanTheRepaintRequest(window, frame, [&] {
         HDC dc = GetDC(window.GetSafeHwnd());
         SetStretchBltMode(dc, HALFTONE);
         (void)frame.StretchOnto(dc, 640, 480);
         ReleaseDC(window.GetSafeHwnd(), dc);
-    };
-    frame.Fill(RGB(0, 0, 0));
-    present();
-    platform::test::ProcessEvents();
-    const long repaintRequest = RepaintRequestAllocations();
-    for (const COLORREF colour : kFrameColours) {
-        frame.Fill(colour);
-        EXPECT_LE(AllocationsOf(present), repaintRequest);
-        platform::test::ProcessEvents();
-        const platform::test::Snapshot shown = platform::test::RenderWindow(window.GetSafeHwnd());
-        EXPECT_EQ(shown.Pixel(320, 240), colour);
-    }
+    });
     window.DestroyWindow();
 }
 
@@ -221,21 +228,10 @@ TEST(FrameAllocationsTest, APresentThroughAClientDCTakesNoMemoryAfterTheFirstBey
     ASSERT_TRUE(window.CreateEx(0, nullptr, "preview", WS_POPUP | WS_VISIBLE, CRect(0, 0, 640, 480), nullptr, 0));
     platform::test::ProcessEvents();
     Frame frame;
-    const auto present = [&] {
+    ExpectEachFrameShownTakesNoMoreThanTheRepaintRequest(window, frame, [&] {
         CClientDC dc(&window);
         dc.SetStretchBltMode(HALFTONE);
         (void)frame.StretchOnto(dc.GetSafeHdc(), 640, 480);
-    };
-    frame.Fill(RGB(0, 0, 0));
-    present();
-    platform::test::ProcessEvents();
-    const long repaintRequest = RepaintRequestAllocations();
-    for (const COLORREF colour : kFrameColours) {
-        frame.Fill(colour);
-        EXPECT_LE(AllocationsOf(present), repaintRequest);
-        platform::test::ProcessEvents();
-        const platform::test::Snapshot shown = platform::test::RenderWindow(window.GetSafeHwnd());
-        EXPECT_EQ(shown.Pixel(320, 240), colour);
-    }
+    });
     window.DestroyWindow();
 }
