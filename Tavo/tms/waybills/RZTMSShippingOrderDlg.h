@@ -40,7 +40,21 @@ class CRZTMSShippingOrderDlg : public CRZBaseDlg, public CBatchPrintDocument
     [[nodiscard]] CControlItem* BuildForm();
 
     // ---- toolbar and commands ----
+    // The editor's bottom band: its command buttons, the save-and-print options above them and the
+    // buttons at its right end; and the form's weight and volume units.
+    struct ToolbarMeasures {
+        int dialogWidth;
+        int bandTop;      // the band's top, 80 above the dialog's bottom
+        int textWidth;    // "新建" as the buttons draw it
+        int buttonWidth;
+        int buttonHeight;
+        int buttonTop;
+        int buttonStep;   // from one button's left to the next's
+    };
     void CreateToolbar();
+    void PlaceCommandButtons(const ToolbarMeasures& band);
+    void PlaceUnitFields(const ToolbarMeasures& band);
+    void PlacePrintOptions(const ToolbarMeasures& band);
     void OpenPrintDialog();
     int OnCommandId(int code, int id) override;
     // New or modified input, of the form or of the goods, not saved yet.

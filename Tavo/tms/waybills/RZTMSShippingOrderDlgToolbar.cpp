@@ -82,120 +82,146 @@ INT64 CalcFreightFromTotal(const CAPPParamItem* waybill, int decimals)
 
 void CRZTMSShippingOrderDlg::CreateToolbar()
 {
-    CSession& session = WaybillSession();
-    const bool offline = DialogEnvironment().IsOffline();
-    int t = 0;
-    int th = 0;
-    MeasureButtonText("new_button", "新建", t, th, nullptr);
-    const int dialogWidth = m_requestedWidth;
-    const int height = m_requestedHeight;
-    const int top = height - 80;
-    const int h = std::max(th, 30);
-    const int w = std::max(t + 16, 72);
-    const int step = w + w / 8;
-    const int y = top + (48 - h) / 2;
+    int textWidth = 0;
+    int textHeight = 0;
+    MeasureButtonText("new_button", "新建", textWidth, textHeight, nullptr);
+    ToolbarMeasures band{};
+    band.dialogWidth = m_requestedWidth;
+    band.bandTop = m_requestedHeight - 80;
+    band.textWidth = textWidth;
+    band.buttonHeight = std::max(textHeight, 30);
+    band.buttonWidth = std::max(textWidth + 16, 72);
+    band.buttonStep = band.buttonWidth + band.buttonWidth / 8;
+    band.buttonTop = band.bandTop + (48 - band.buttonHeight) / 2;
 
+    PlaceCommandButtons(band);
+    AddButtonItem("small_button", "点击扫码关注", kCmdFollowByScan, 330, 0, 100, 24);
+    if (HasPermission("rz_cash_insert"))
+        AddButtonItem("small_button", "收款登记", kCmdMenuCashReceipt, 440, 0, 70, 24);
+    PlaceUnitFields(band);
+    if (!m_dcMode)
+        PlacePrintOptions(band);
+    const int right = band.dialogWidth;
+    AddButtonItem("exit_button", "退出", kCmdExit, right - band.buttonWidth - 20, band.buttonTop, band.buttonWidth,
+                  band.buttonHeight);
+    AddButtonItem("options_button", "记忆维护", kCmdInputMemory, right - 226, band.bandTop - 28, 70, 22);
+    AddButtonItem("options_button", "选项设置", kCmdOptions, right - 152, band.bandTop - 28, 70, 22);
+    AddButtonItem("snap_button", "截屏", kCmdScreenshot, right - 78, band.bandTop - 28, 48, 22);
+}
+
+// 新建 to 直送 from the left, each shown as the user's rights (or the offline mode) allow.
+void CRZTMSShippingOrderDlg::PlaceCommandButtons(const ToolbarMeasures& band)
+{
+    const bool offline = DialogEnvironment().IsOffline();
     const bool showNew = HasPermission("rz_s_order_new") || offline;
     const bool showAlter = HasPermission("rz_s_order_update") || offline;
     const bool showSave = (showNew || showAlter) && (HasPermission("rz_s_order_update") || m_editNew || offline);
     const bool showDelete = HasPermission("rz_s_order_update") || offline;
     const bool showTransit = HasPermission("rz_transfer_order_new") && !HasPermission("rz_transfer_order_out") &&
                              !HasPermission("rz_transfer_order_self");
+    const int width = band.buttonWidth;
+    const int step = band.buttonStep;
+    const int text = band.textWidth;
     int x = 20;
-    const auto place = [&](bool shown, const char* style, const char* caption, int id, int width, int advance) {
+    const auto place = [&](bool shown, const char* style, const char* caption, int id, int buttonWidth, int advance) {
         if (!shown)
             return;
-        AddButtonItem(style, caption, id, x, y, width, h);
+        AddButtonItem(style, caption, id, x, band.buttonTop, buttonWidth, band.buttonHeight);
         x += advance;
     };
-    place(showNew, "new_button", "新建", kCmdNew, w, step);
-    place(showNew, "new_copy_button", "复制新建", kCmdCopyNew, 2 * t + 16, 2 * t + 24);
-    place(showAlter, "alter_button", "修改", kCmdModify, w, step);
-    place(showSave, "save_button", "保存", kCmdSave, w, step);
-    place(showNew || showAlter, "cancel_button", "取消", kCmdCancel, w, step);
-    place(showDelete, "delete_button", "删除", kCmdDelete, w, step);
+    place(showNew, "new_button", "新建", kCmdNew, width, step);
+    place(showNew, "new_copy_button", "复制新建", kCmdCopyNew, 2 * text + 16, 2 * text + 24);
+    place(showAlter, "alter_button", "修改", kCmdModify, width, step);
+    place(showSave, "save_button", "保存", kCmdSave, width, step);
+    place(showNew || showAlter, "cancel_button", "取消", kCmdCancel, width, step);
+    place(showDelete, "delete_button", "删除", kCmdDelete, width, step);
     place(showNew || showAlter || showDelete, "cancel_button", "保存&&打印", kCmdSaveAndPrint,
-          t / 2 + 2 * t + 16, t / 2 + 2 * t + 24);
-    place(true, "print_button", "打印", kCmdPrint, w, step + 8);
-    place(showTransit, "transit_button", "中转", kCmdTransfer, w, step);
-    place(HasPermission("rz_transport_order_new"), "direct_button", "直送", kCmdDirectTransport, w, step);
+          text / 2 + 2 * text + 16, text / 2 + 2 * text + 24);
+    place(true, "print_button", "打印", kCmdPrint, width, step + 8);
+    place(showTransit, "transit_button", "中转", kCmdTransfer, width, step);
+    place(HasPermission("rz_transport_order_new"), "direct_button", "直送", kCmdDirectTransport, width, step);
+}
 
-    AddButtonItem("small_button", "点击扫码关注", kCmdFollowByScan, 330, 0, 100, 24);
-    if (HasPermission("rz_cash_insert"))
-        AddButtonItem("small_button", "收款登记", kCmdMenuCashReceipt, 440, 0, 70, 24);
+// The weight and volume units at the form's top right, and 装载全部 where one order holds one goods.
+void CRZTMSShippingOrderDlg::PlaceUnitFields(const ToolbarMeasures& band)
+{
+    CControlItem* form = FindItem(kTable);
+    if (form == nullptr)
+        return;
+    CSession& session = WaybillSession();
+    const std::pair<const char*, int> units[] = {{"unit_of_weight", 310}, {"unit_of_volume", 210}};
+    for (const auto& [name, offset] : units) {
+        CControlItem* unit = form->FindItemSz(name);
+        if (unit == nullptr) {
+            unit = new CControlItem;
+            unit->name = name;
+            form->AddChild(unit);
+        }
+        const bool weight = std::string(name) == "unit_of_weight";
+        unit->db_type = "string";
+        unit->type = session.unitFixed ? "edit" : "combo";
+        unit->table_name = "RZ_CONSTANT";
+        unit->table_code_item_name = "code";
+        unit->table_descr_item_name = "descr";
+        unit->table_type_item_name = "type";
+        unit->table_type_item_value = weight ? "weight" : "volume";
+        unit->displayname = weight ? "重量:" : "体积:";
+        unit->value_color = kPaletteBlueValueText;
+        unit->value = weight ? session.unitOfWeight : session.unitOfVolume;
+        const int left = band.dialogWidth - offset;
+        unit->name_rc.SetRect(left, 0, left + 40, 28);
+        unit->value_rc.SetRect(left + 40, 0, left + 100, 28);
+    }
+    if (form->FindItemSz("one_order_one_goods") != nullptr)
+        AddButtonItem("load_all", "装载全部", 73, 20, (48 - band.buttonHeight) / 2 + 10, band.buttonWidth, 24);
+}
 
-    if (CControlItem* form = FindItem(kTable)) {
-        const std::pair<const char*, int> units[] = {{"unit_of_weight", 310}, {"unit_of_volume", 210}};
-        for (const auto& [name, offset] : units) {
-            CControlItem* unit = form->FindItemSz(name);
-            if (unit == nullptr) {
-                unit = new CControlItem;
-                unit->name = name;
-                form->AddChild(unit);
-            }
-            const bool weight = std::string(name) == "unit_of_weight";
-            unit->db_type = "string";
-            unit->type = session.unitFixed ? "edit" : "combo";
-            unit->table_name = "RZ_CONSTANT";
-            unit->table_code_item_name = "code";
-            unit->table_descr_item_name = "descr";
-            unit->table_type_item_name = "type";
-            unit->table_type_item_value = weight ? "weight" : "volume";
-            unit->displayname = weight ? "重量:" : "体积:";
-            unit->value_color = kPaletteBlueValueText;
-            unit->value = weight ? session.unitOfWeight : session.unitOfVolume;
-            unit->name_rc.SetRect(dialogWidth - offset, 0, dialogWidth - offset + 40, 28);
-            unit->value_rc.SetRect(dialogWidth - offset + 40, 0, dialogWidth - offset + 100, 28);
-        }
-        if (form->FindItemSz("one_order_one_goods") != nullptr)
-            AddButtonItem("load_all", "装载全部", 73, 20, (48 - h) / 2 + 10, w, 24);
+// Above the buttons: what 保存&&打印 prints and how many labels from where, the template, the
+// rebate and the origin station options.
+void CRZTMSShippingOrderDlg::PlacePrintOptions(const ToolbarMeasures& band)
+{
+    const int top = band.bandTop;
+    AddTextItem(10, top - 28, 100, 24, "print_save_title", "保存并打印:");
+    const std::pair<const char*, const char*> boxes[] = {
+        {"print_save_order", "运单"}, {"print_save_envelope", "信封"}, {"print_save_label", "标签"}};
+    int boxX = 90;
+    for (const auto& [name, caption] : boxes) {
+        CControlItem* box = AddCheckBox(name, caption, boxX, top - 28, 60, 24);
+        box->value = GetConfigValue(name) == "true" ? "1" : "0";
+        boxX += 60;
     }
-    if (!m_dcMode) {
-        AddTextItem(10, top - 28, 100, 24, "print_save_title", "保存并打印:");
-        const std::pair<const char*, const char*> boxes[] = {
-            {"print_save_order", "运单"}, {"print_save_envelope", "信封"}, {"print_save_label", "标签"}};
-        int boxX = 90;
-        for (const auto& [name, caption] : boxes) {
-            CControlItem* box = AddCheckBox(name, caption, boxX, top - 28, 60, 24);
-            box->value = GetConfigValue(name) == "true" ? "1" : "0";
-            boxX += 60;
-        }
-        const struct {
-            const char* name;
-            const char* caption;
-            int x;
-            CString value;
-        } edits[] = {{"print_save_label_pos", "起始位置:", 270, GetConfigValue("print_save_label_pos")},
-                     {"print_save_label_num", "份数:", 370, GetConfigValue("print_save_label_num")},
-                     {"label_columns", "列数:", 450, LabelColumnsText(GetConfigValue("label_columns"))}};
-        for (const auto& field : edits) {
-            auto* edit = new CControlItem;
-            edit->name = field.name;
-            edit->displayname = field.caption;
-            edit->type = "edit";
-            // Kept as typed: a count of "0" is stored as "0", not trimmed away like a number.
-            edit->db_type = "string";
-            edit->bk_color = kPaletteWhiteBack;
-            edit->value = field.value;
-            const int captionWidth = std::string(field.name) == "print_save_label_pos" ? 60 : 40;
-            edit->name_rc.SetRect(field.x, top - 28, field.x + captionWidth, top - 4);
-            edit->value_rc.SetRect(field.x + captionWidth, top - 26, field.x + captionWidth + 40, top - 6);
-            AddItem(edit);
-        }
-        if (session.multiTemp)
-            AddButtonItem("small_button", "模板设置", kCmdShareFees, 534, top - 28 + (24 - h) / 2, w, h);
-        const int checksRight = dialogWidth - (w / 4 + 30 + w);
-        CControlItem* rebate = AddCheckBox("add_rebate", "合计加回扣", checksRight - 300, top - 26, 140, 20);
-        rebate->db_type = "bool";
-        AddCheckBox("print_huikou", "打印回扣", checksRight - 200, top - 28, 120, 24)->value =
-            GetConfigValue("print_huikou") == "true" ? "1" : "0";
-        AddCheckBox("fixed_origin", "发站默认为本站", dialogWidth - 280, top - 58, 120, 24)->value =
-            GetConfigValue("fixed_origin") == "true" ? "1" : "0";
+    const struct {
+        const char* name;
+        const char* caption;
+        int x;
+        CString value;
+    } edits[] = {{"print_save_label_pos", "起始位置:", 270, GetConfigValue("print_save_label_pos")},
+                 {"print_save_label_num", "份数:", 370, GetConfigValue("print_save_label_num")},
+                 {"label_columns", "列数:", 450, LabelColumnsText(GetConfigValue("label_columns"))}};
+    for (const auto& field : edits) {
+        auto* edit = new CControlItem;
+        edit->name = field.name;
+        edit->displayname = field.caption;
+        edit->type = "edit";
+        // Kept as typed: a count of "0" is stored as "0", not trimmed away like a number.
+        edit->db_type = "string";
+        edit->bk_color = kPaletteWhiteBack;
+        edit->value = field.value;
+        const int captionWidth = std::string(field.name) == "print_save_label_pos" ? 60 : 40;
+        edit->name_rc.SetRect(field.x, top - 28, field.x + captionWidth, top - 4);
+        edit->value_rc.SetRect(field.x + captionWidth, top - 26, field.x + captionWidth + 40, top - 6);
+        AddItem(edit);
     }
-    AddButtonItem("exit_button", "退出", kCmdExit, dialogWidth - w - 20, y, w, h);
-    AddButtonItem("options_button", "记忆维护", kCmdInputMemory, dialogWidth - 226, top - 28, 70, 22);
-    AddButtonItem("options_button", "选项设置", kCmdOptions, dialogWidth - 152, top - 28, 70, 22);
-    AddButtonItem("snap_button", "截屏", kCmdScreenshot, dialogWidth - 78, top - 28, 48, 22);
+    if (WaybillSession().multiTemp)
+        AddButtonItem("small_button", "模板设置", kCmdShareFees, 534, top - 28 + (24 - band.buttonHeight) / 2,
+                      band.buttonWidth, band.buttonHeight);
+    const int checksRight = band.dialogWidth - (band.buttonWidth / 4 + 30 + band.buttonWidth);
+    CControlItem* rebate = AddCheckBox("add_rebate", "合计加回扣", checksRight - 300, top - 26, 140, 20);
+    rebate->db_type = "bool";
+    AddCheckBox("print_huikou", "打印回扣", checksRight - 200, top - 28, 120, 24)->value =
+        GetConfigValue("print_huikou") == "true" ? "1" : "0";
+    AddCheckBox("fixed_origin", "发站默认为本站", band.dialogWidth - 280, top - 58, 120, 24)->value =
+        GetConfigValue("fixed_origin") == "true" ? "1" : "0";
 }
 
 void CRZTMSShippingOrderDlg::OpenPrintDialog()
