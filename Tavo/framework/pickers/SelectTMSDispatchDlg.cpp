@@ -95,26 +95,7 @@ void CSelectTMSDispatchDlg::BuildUI()
     AlignListColumns(source);
 
     const int y = 55 + left;
-    const int x0 = margin + width / 2 - 2 * bw - bw / 2;
-    const struct {
-        int id;
-        const char* name;
-        int x;
-        UINT normal, hover, disabled;
-    } moves[] = {{kCmdAdd, "add", x0, 352, 353, 351},
-                 {kCmdAddAll, "add_all", x0 + bw + bw / 4, 776, 771, 775},
-                 {kCmdRemove, "remove", width / 2 + bw / 4, 349, 350, 348},
-                 {kCmdRemoveAll, "remove_all", width / 2 + bw + bw / 2, 773, 774, 772}};
-    for (const auto& move : moves) {
-        CControlItem* button = AddButtonItem("button", "", move.id, move.x, y, bw, 30);
-        button->name = move.name;
-        button->button_image_cx = bw;
-        button->button_image_cy = bh;
-        // Pressed and focused buttons show the normal picture.
-        const UINT pictures[6] = {move.normal, move.normal, move.normal, move.disabled, 0, move.hover};
-        for (int slot = 0; slot < 6; ++slot)
-            button->image_ids[slot] = static_cast<int>(pictures[slot]);
-    }
+    PlaceMoveButtons(y, bw, bh);
 
     CControlItem* chosen = MakeDispatchList(kDispatchSourceList, "已选派车:", m_listUiTable, m_tableName,
                                             kFmtFramed | kFmtNumeric, m_itemFrameColor);
@@ -129,6 +110,33 @@ void CSelectTMSDispatchDlg::BuildUI()
     source->linked_item = chosen;
 
     AddOkCancelButtons(true);
+}
+
+void CSelectTMSDispatchDlg::PlaceMoveButtons(int top, int pictureWidth, int pictureHeight)
+{
+    const int width = m_requestedWidth;
+    const int margin = m_buttonMargin[0];
+    const int bw = pictureWidth;
+    const int x0 = margin + width / 2 - 2 * bw - bw / 2;
+    const struct {
+        int id;
+        const char* name;
+        int x;
+        UINT normal, hover, disabled;
+    } moves[] = {{kCmdAdd, "add", x0, 352, 353, 351},
+                 {kCmdAddAll, "add_all", x0 + bw + bw / 4, 776, 771, 775},
+                 {kCmdRemove, "remove", width / 2 + bw / 4, 349, 350, 348},
+                 {kCmdRemoveAll, "remove_all", width / 2 + bw + bw / 2, 773, 774, 772}};
+    for (const auto& move : moves) {
+        CControlItem* button = AddButtonItem("button", "", move.id, move.x, top, bw, 30);
+        button->name = move.name;
+        button->button_image_cx = bw;
+        button->button_image_cy = pictureHeight;
+        // Pressed and focused buttons show the normal picture.
+        const UINT pictures[6] = {move.normal, move.normal, move.normal, move.disabled, 0, move.hover};
+        for (int slot = 0; slot < 6; ++slot)
+            button->image_ids[slot] = static_cast<int>(pictures[slot]);
+    }
 }
 
 int CSelectTMSDispatchDlg::OnCommandId(int code, int id)

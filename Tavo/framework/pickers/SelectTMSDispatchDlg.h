@@ -16,6 +16,8 @@ class CSelectTMSDispatchDlg : public CSelectOrderDlg
     int OnCommandId(int code, int id) override;
     // The query bar, the two lists with the four move buttons between them, OK and Cancel.
     void BuildUI();
+    // 添加, 全部添加, 移除 and 全部移除 between the two lists, at top, as wide as their pictures.
+    void PlaceMoveButtons(int top, int pictureWidth, int pictureHeight);
 
   protected:
     // The layout both lists show; pickers of other dispatch tables name theirs.
