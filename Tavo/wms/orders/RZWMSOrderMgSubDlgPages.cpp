@@ -220,8 +220,11 @@ bool CRZWMSOrderMgSubDlg::ShowExcelButtonsPastActionRow(CControlItem* list)
         // row above the action buttons.
         int height = 0;
         int width = 0;
-        for (const CControlItem* item : excel)
+        // As tall as the tallest of them: the Excel buttons grow with the font setting too.
+        for (const CControlItem* item : excel) {
             width += item->name_rc.Width() + 4;
+            height = std::max(height, static_cast<int>(item->name_rc.Height()));
+        }
         for (const CControlItem* tool : tools) {
             width += tool->name_rc.Width() + 4;
             height = std::max(height, static_cast<int>(tool->name_rc.Height()));
