@@ -7,142 +7,20 @@
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/items/ItemWindows.h"
-#include "Tavo/framework/lists/ListPageDef.h"
-#include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/base/CodePage.h"
-#include "platform/testing/TestSeams.h"
-#include "tests/Tavo/core/ProgramDone.h"
-#include "tests/Tavo/core/lists/ListPageByName.h"
-#include "tests/dialogs/EveryListPageTest.h"
-#include "tests/dialogs/LayoutRecord.h"
+#include "tests/dialogs/LaidListPageTest.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <functional>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace
 {
 
-// A shown window of the page: its class, text and place in the page's client coordinates.
-struct ShownWindow {
-    std::string className;
-    std::string text;
-    RECT place;
-};
-
-std::string DescribeShown(const ShownWindow& window)
-{
-    return window.className + " [" + LayoutRectText(window.place) + "] \"" +
-           platform::GbkToUtf8String(window.text) + "\"";
-}
-
-std::vector<ShownWindow> ShownChildren(HWND page)
-{
-    std::vector<ShownWindow> shown;
-    for (HWND child = GetWindow(page, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
-        if ((GetWindowLong(child, GWL_STYLE) & WS_VISIBLE) == 0)
-            continue;
-        RECT place{};
-        GetClientRect(child, &place);
-        MapWindowPoints(child, page, reinterpret_cast<LPPOINT>(&place), 2);
-        if (place.right <= place.left || place.bottom <= place.top)
-            continue;
-        char className[64] = {};
-        GetClassName(child, className, sizeof className);
-        char text[256] = {};
-        GetWindowText(child, text, sizeof text);
-        shown.push_back({className, text, place});
-    }
-    return shown;
-}
-
-bool WindowsOverlap(const RECT& a, const RECT& b)
-{
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
-class ListPageFitTest : public EveryListPageTest<>
+class ListPageFitTest : public LaidListPageTest
 {
   protected:
-    void SetUp() override
-    {
-        EveryListPageTest::SetUp();
-        platform::test::UseManualClock(true);
-    }
-    void TearDown() override
-    {
-        platform::test::UseManualClock(false);
-        EveryListPageTest::TearDown();
-    }
-
-    // Every right the def's tools and its import ask for.
-    void GrantToolRights(const ListPageDef& def)
-    {
-        for (const ToolButtonDef& tool : def.tools)
-            for (const char* right : {tool.right, tool.alsoRight})
-                if (right != nullptr)
-                    session.Grant(right);
-        if (def.excel.importRight != nullptr)
-            session.Grant(def.excel.importRight);
-        if (m_layoutTools)
-            session.Grant("ui_table_user_mg");
-    }
-
-    // Each list page of the names laid out at each screen and font setting, handed to look; the
-    // pages seen.
-    int ForEachLaidPage(const std::vector<std::string>& names,
-                        const std::function<void(CRZMainClientSubDlg& page, const std::string& where)>& look)
-    {
-        int pages = 0;
-        for (const std::string& name : names) {
-            bool seen = false;
-            for (const LayoutScreen& screen : kLayoutScreens)
-                for (const int fontSetting : kLayoutFontSettings) {
-                    session.fontSize = fontSetting;
-                    host.MoveWindow(0, 0, screen.pageWidth, screen.pageHeight);
-                    std::unique_ptr<CRZMainClientSubDlg> page = MakeListPageByName(name.c_str(), &host);
-                    if (page == nullptr || page->Def() == nullptr)
-                        continue;
-                    GrantToolRights(*page->Def());
-                    page->m_autoQuery = 0;
-                    page->SetDialogSize(screen.pageWidth, screen.pageHeight);
-                    if (!page->Create(CRZMainClientSubDlg::kTemplate, &host))
-                        continue;
-                    // Shown at its size in the tab, as the frame shows it: the money pages lay
-                    // themselves out for the size they are given. The frame lays the shown page
-                    // out again as its side panel comes; only then does the caption row make
-                    // room before the layout tools.
-                    page->MoveWindow(0, 0, screen.pageWidth, screen.pageHeight);
-                    page->ShowWindow(SW_SHOW);
-                    page->RecalcLayout();
-                    // The look-ups it fetches as it opens and what its soon timers fill in are in.
-                    EXPECT_TRUE(WaitUntilDone(client)) << name;
-                    for (int round = 0; round < 2; ++round) {
-                        platform::test::AdvanceClock(platform::test::kSoonTimerMs);
-                        EXPECT_TRUE(WaitUntilDone(client)) << name;
-                    }
-                    const platform::test::Snapshot shot = platform::test::RenderWindow(page->GetSafeHwnd());
-                    // With TAVO_SHOT_DIR set each page is kept there as a PNG file.
-                    if (const char* folder = std::getenv("TAVO_SHOT_DIR"))
-                        (void)shot.SavePng((std::string(folder) + "/" + name + "-" + screen.name + "-font" +
-                                            std::to_string(fontSetting) + ".png")
-                                               .c_str());
-                    seen = true;
-                    look(*page, name + " at " + screen.name + " font " + std::to_string(fontSetting));
-                    page->DestroyWindow();
-                }
-            session.fontSize = 0;
-            pages += seen ? 1 : 0;
-        }
-        return pages;
-    }
-
     // No two shown buttons of any list page overlap; the pages seen.
     int ExpectNoTwoShownButtonsOverlap()
     {
@@ -158,8 +36,6 @@ class ListPageFitTest : public EveryListPageTest<>
         });
     }
 
-    // The user may also change the list's layout (调整界面, 锁定界面 at the caption row's end).
-    bool m_layoutTools = false;
 };
 
 TEST_F(ListPageFitTest, NoTwoShownButtonsOfAListPageOverlapWithEveryToolShown)

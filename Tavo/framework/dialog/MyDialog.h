@@ -588,6 +588,12 @@ class CMyDialog : public CDialog, public CItemOwner
     [[nodiscard]] int FitLabelWidth(int width);
     // The text's size in the query bar's caption or value font, four pixels wider than the text.
     [[nodiscard]] CSize MeasureQueryBarText(const char* text, bool caption);
+    // The width of a combo box of the query bar that shows text whole, in the bar's value font
+    // (the font its boxes draw in), beside the box's arrow and margins.
+    [[nodiscard]] int QueryComboWidth(const char* text);
+    // At least width, and enough for a combo of the query bar to show "全部" and each name of one
+    // of the session's lists (its departments, its warehouses) whole.
+    [[nodiscard]] int FitSessionListComboWidth(int width, const CAPPParamItem* list);
     [[nodiscard]] int FitTextHeight(int height);
     // The room of the layout: the requested size, else the client size, less the margins.
     [[nodiscard]] int GetContentHeight();

@@ -323,8 +323,9 @@ struct QueryBarForm {
     // narrowing would cut a box's text, on more lines (QueryRowFit.h); the list, its caption row
     // and its tools move down by the lines it wraps onto.
     bool fitToPage = false;
-    // The time-kind drop-down's width over the usual caption's; at least as wide as its longest
-    // entry in the page's font and timeKindEntryRoom more (its arrow's room), where that is not 0.
+    // The time-kind drop-down's width over the usual caption's; never narrower than its kinds need
+    // (QueryChoicesWidth), nor than its longest kind in the bar's caption font and timeKindEntryRoom
+    // more, where that is not 0.
     int timeKindMore = 20;
     int timeKindEntryRoom = 0;
     // The branch combo's caption this much narrower than the usual, and half the usual.
@@ -536,10 +537,11 @@ inline constexpr int kToolButtonGap = 6;
 CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def);
 // The x after the row of the tools the user may use from x, each with its room after.
 [[nodiscard]] int ToolRowEnd(CMyDialog& page, int x, std::span<const ToolButtonDef> tools, int spacing);
-// The time-kind drop-down's width: least, and where entryRoom is not 0 at least its longest entry
-// and entryRoom more, measured in the page's font or the query bar's.
-[[nodiscard]] int TimeKindsWidth(CMyDialog& page, const char* const* kinds, int least, int entryRoom,
-                                 bool barFont);
+// The width of a drop-down of the query bar offering choices, pairs of code and shown text (the
+// time kinds, a field's options): least, wide enough to show each choice whole in the font it draws
+// them in (CMyDialog::QueryComboWidth), and where entryRoom is not 0 at least its longest choice in
+// the bar's caption font and entryRoom more.
+[[nodiscard]] int QueryChoicesWidth(CMyDialog& page, const char* const* choices, int least, int entryRoom = 0);
 // The list's Excel buttons (and its layout tools too, when asked), as one group, moved right so
 // that the first starts at left; those already right of it stay.
 void MoveExcelButtonsPast(CMyDialog& page, const CControlItem& list, int left, bool layoutToolsToo = false);

@@ -28,9 +28,6 @@ namespace
 
 constexpr int kBarHeight = 32;
 constexpr int kCaptionRow = 28;
-// A combo box's room beside its text in its place on the bar: the arrow's 18 px, a 4 px margin and
-// the pixel the window is inset by on each side, less the 4 px the bar's measure adds to a text.
-constexpr int kComboTextRoom = 20;
 
 bool IsExcelButtonOf(const CControlItem& item, const CControlItem& list)
 {
@@ -139,8 +136,8 @@ void MeasureQueryBar(CRZMainClientSubDlg& page, const ListPageDef& def, ListLayo
                                            : page.FitDateWidth(100);
     plan.branchValueWidth = plan.valueWidth;
     if (def.timeKinds != nullptr)
-        plan.timeKindWidth = TimeKindsWidth(page, def.timeKinds, plan.captionWidth + bar.timeKindMore,
-                                            bar.timeKindEntryRoom, false);
+        plan.timeKindWidth =
+            QueryChoicesWidth(page, def.timeKinds, plan.captionWidth + bar.timeKindMore, bar.timeKindEntryRoom);
 }
 
 // The caption row's and the tool row's measures, or the caption band's.
@@ -345,18 +342,18 @@ int QueryRowLayout::PlaceSessionBox(const QueryFieldDef& field, int x)
     return x;
 }
 
-// The narrowest box that shows each entry the field's fill gives whole, in the bar's font; 0 for
-// a field of no fill.
+// The narrowest box that shows each entry the field's fill or its options give whole, in the
+// bar's font; 0 for a field of neither.
 int QueryRowLayout::EntriesWidth(const QueryFieldDef& field) const
 {
     if (field.fill == nullptr)
-        return 0;
+        return field.options != nullptr ? QueryChoicesWidth(m_page, field.options, 0) : 0;
     CControlItem entries;
     field.fill(&entries);
     int widest = 0;
     for (const CControlItem* entry : entries.GetChildren())
-        widest = std::max(widest, static_cast<int>(m_page.MeasureQueryBarText(entry->displayname, false).cx));
-    return widest > 0 ? widest + kComboTextRoom : 0;
+        widest = std::max(widest, m_page.QueryComboWidth(entry->displayname));
+    return widest;
 }
 
 // The field's caption and value widths; a combo of entries the page fills never narrower than
@@ -632,10 +629,17 @@ int ToolsTop(CRZMainClientSubDlg& page, const ListPageDef& def, const ListLayout
 {
     if (def.toolRow.aboveList > 0)
         return ToolsTopAboveList(page, def, plan.listTop);
-    if (def.band == nullptr && !def.toolRow.centred)
-        return plan.captionTop + def.toolRow.drop;
     const int toolHeight = std::max(static_cast<int>(CaptionRowButtonSize(page, false).cy), plan.toolHeight);
-    return plan.captionTop + (plan.captionRowHeight - toolHeight) / 2;
+    const int top = def.band == nullptr && !def.toolRow.centred
+                        ? plan.captionTop + def.toolRow.drop
+                        : plan.captionTop + (plan.captionRowHeight - toolHeight) / 2;
+    // The buttons grow with the font setting: where they would reach into the list they rise to
+    // end above it, no higher than the query row's bottom.
+    const bool anyShown = std::any_of(plan.tools.begin(), plan.tools.end(),
+                                      [](const ToolButtonDef& tool) { return ToolShown(tool); });
+    if (top + toolHeight <= plan.listTop || !anyShown)
+        return top;
+    return std::max(plan.captionTop - plan.listGap, plan.listTop - toolHeight);
 }
 
 // 只显选中, the layout tools where they come first and the tool buttons, from the caption on;
@@ -674,18 +678,14 @@ void PlaceToolRow(CRZMainClientSubDlg& page, const ListPageDef& def, ListLayoutP
 
 } // namespace
 
-int TimeKindsWidth(CMyDialog& page, const char* const* kinds, int least, int entryRoom, bool barFont)
+int QueryChoicesWidth(CMyDialog& page, const char* const* choices, int least, int entryRoom)
 {
     int width = least;
-    if (entryRoom > 0)
-        for (const char* const* kind = kinds; kind[0] != nullptr && kind[1] != nullptr; kind += 2) {
-            CSize measured;
-            if (barFont)
-                measured = page.MeasureQueryBarText(kind[1], true);
-            else
-                page.MeasureText(kind[1], measured);
-            width = std::max(width, static_cast<int>(measured.cx) + entryRoom);
-        }
+    for (const char* const* choice = choices; choice[0] != nullptr && choice[1] != nullptr; choice += 2) {
+        width = std::max(width, page.QueryComboWidth(choice[1]));
+        if (entryRoom > 0)
+            width = std::max(width, static_cast<int>(page.MeasureQueryBarText(choice[1], true).cx) + entryRoom);
+    }
     return width;
 }
 

@@ -59,6 +59,8 @@ void PlaceQueryFields(CMyDialog& page, CControlItem& bar, std::span<const QueryF
             if (field.captionValue)
                 valueWidth = std::min(captionUnit, valueUnit) + field.valueMore;
         }
+        if (field.options != nullptr)
+            valueWidth = QueryChoicesWidth(page, field.options, valueWidth);
         // A choice holds its entries, and a field its face, before its window is made, which takes
         // what it holds then.
         if (made && (field.options != nullptr || field.onFace || field.constantType != nullptr)) {

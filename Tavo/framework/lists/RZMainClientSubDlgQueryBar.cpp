@@ -28,11 +28,12 @@ int CRZMainClientSubDlg::AddWarehouseCombo(int x, int y, int captionWidth, int v
     if (!warehouses || warehouses->children.size() <= 1 || m_queryContainerName.IsEmpty())
         return x;
     // The combo starts at the warehouse the user works in.
+    const int width = FitSessionListComboWidth(valueWidth, warehouses);
     const CControlItem* combo =
         PlaceQueryCombo(FindItem(m_queryContainerName), "warehouse_id",
                         "仓库:", kWarehouseComboFlags | (required ? kWarehouseRequiredFlag : 0U),
-                        DialogEnvironment().GetCurrentWarehouseId(), x, y, captionWidth, valueWidth, height);
-    return combo ? x + captionWidth + valueWidth : x;
+                        DialogEnvironment().GetCurrentWarehouseId(), x, y, captionWidth, width, height);
+    return combo ? x + captionWidth + width : x;
 }
 
 int CRZMainClientSubDlg::AddShowSelectedOnlyCheck(int x, int y)

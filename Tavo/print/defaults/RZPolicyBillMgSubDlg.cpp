@@ -3,8 +3,11 @@
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/lists/ListPageDef.h"
+#include "Tavo/framework/lists/captionrow/CaptionRowButtons.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -81,7 +84,9 @@ void CRZPolicyBillMgSubDlg::AddBalanceRow(const CRect& gridRect)
         balance->value_rc.SetRect(380, top - 24, 500, top - 4);
     }
     MakeItemWindow(account);
-    (void)PlaceToolButtons(*this, 508, top - 26, kBalanceTools, 24);
+    // 2 px above the list, or as far as the buttons have grown with the font setting.
+    const int toolsHeight = static_cast<int>(CaptionRowButtonSize(*this, false).cy);
+    (void)PlaceToolButtons(*this, 508, top - std::max(26, toolsHeight), kBalanceTools, 24);
 }
 
 void CRZPolicyBillMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)

@@ -405,8 +405,8 @@ void CRZTMSTransferOrderMgSubDlg::AdjustLayout(ListLayoutPlan& plan)
     const QueryBarForm& bar = Def()->bar;
     plan.barLeft += 4;
     plan.rowHeight = m_queryItemHeight - 8;
-    plan.timeKindWidth = TimeKindsWidth(*this, Def()->timeKinds, plan.captionWidth + bar.timeKindMore,
-                                        bar.timeKindEntryRoom, true);
+    plan.timeKindWidth =
+        QueryChoicesWidth(*this, Def()->timeKinds, plan.captionWidth + bar.timeKindMore, bar.timeKindEntryRoom);
     plan.timeKindChosen = "dispatch_time";
     plan.secondLineFrom = kCmdCalculateFees;
     plan.secondLineRoom = 520;

@@ -8,6 +8,7 @@
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
@@ -119,9 +120,10 @@ CControlItem* CRZWMSOrderMgSubDlg::LayoutOrderQueryBar()
         for (const char* const* kind = def.timeKinds; kind[0] != nullptr; kind += 2)
             (void)timeType->AddItem(kind[0], kind[1], kind[0], nullptr, nullptr, 0);
     }
+    const int kindsWidth = QueryChoicesWidth(*this, def.timeKinds, w1 + 24);
     timeType->name_rc = CRect(x, top, x, top + h);
-    timeType->value_rc = CRect(x, top, x + w1 + 24, top + h);
-    x += w1 + 24;
+    timeType->value_rc = CRect(x, top, x + kindsWidth, top + h);
+    x += kindsWidth;
     // The date choice stands as the start date's caption; "到" keeps a caption box of its own.
     x += AddDateRange(bar, "", 0, dateWidth, x, top, h, false);
     if (CControlItem* stop = bar->FindItemSz("rz_stop_date")) {
@@ -218,8 +220,11 @@ bool CRZWMSOrderMgSubDlg::ShowExcelButtonsPastActionRow(CControlItem* list)
         // row above the action buttons.
         int height = 0;
         int width = 0;
-        for (const CControlItem* item : excel)
+        // As tall as the tallest of them: the Excel buttons grow with the font setting too.
+        for (const CControlItem* item : excel) {
             width += item->name_rc.Width() + 4;
+            height = std::max(height, static_cast<int>(item->name_rc.Height()));
+        }
         for (const CControlItem* tool : tools) {
             width += tool->name_rc.Width() + 4;
             height = std::max(height, static_cast<int>(tool->name_rc.Height()));

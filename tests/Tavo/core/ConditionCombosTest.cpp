@@ -405,8 +405,11 @@ TEST_F(ConditionCombosTest, TheDepartmentComboIsMadeOnceAndOnlyWhereTheUserMayCh
     EXPECT_EQ(bar.Entries("department_id"),
               (std::vector<std::string>{Utf8Text(u8"全部"), Utf8Text(u8"杭州萧山网点"), Utf8Text(u8"金华义乌网点")}));
     // Placed again, not made again.
-    EXPECT_EQ(bar.AddDepartmentCombo(10, 60, 50, 100, 24, FALSE, FALSE), bar.department);
-    EXPECT_EQ(bar.department->value_rc, CRect(60, 60, 160, 84));
+    EXPECT_EQ(bar.AddDepartmentCombo(10, 60, 50, 160, 24, FALSE, FALSE), bar.department);
+    EXPECT_EQ(bar.department->value_rc, CRect(60, 60, 220, 84));
+    // Never narrower than the department names it lists.
+    (void)bar.AddDepartmentCombo(10, 60, 50, 40, 24, FALSE, FALSE);
+    EXPECT_GT(bar.department->value_rc.Width(), 40);
     int made = 0;
     for (CControlItem* child : bar.container->GetChildren())
         made += child->name == "department_id" ? 1 : 0;

@@ -7,6 +7,7 @@
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "platform/base/CodePage.h"
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
@@ -67,9 +68,8 @@ CControlItem* CMyDialog::AddDestStationCombo(int x, int y, int captionWidth, int
     const CAPPParamItem* departments = DialogEnvironment().GetDepartmentList();
     if (!departments || departments->children.size() <= 1 || m_queryContainerName.IsEmpty())
         return nullptr;
-    return PlaceQueryCombo(FindItem(m_queryContainerName), "dest_station_id",
-                           "目的网点:", kDestStationComboFlags, CString(), x, y, captionWidth, valueWidth,
-                           height);
+    return PlaceQueryCombo(FindItem(m_queryContainerName), "dest_station_id", "目的网点:", kDestStationComboFlags,
+                           CString(), x, y, captionWidth, FitSessionListComboWidth(valueWidth, departments), height);
 }
 
 int CMyDialog::PadTextWidth(int width)
@@ -101,6 +101,23 @@ CSize CMyDialog::MeasureQueryBarText(const char* text, bool caption)
     CSize size(0, 0);
     MeasureItemCaption(&measured, size);
     return size;
+}
+
+int CMyDialog::QueryComboWidth(const char* text)
+{
+    // A box shows its text from 4 px (5 where it takes typing: its edit stands 3 px in and keeps
+    // 2 of its own) up to its 18-px arrow; the measure has 4 of those.
+    constexpr int kComboTextRoom = 20;
+    return static_cast<int>(MeasureQueryBarText(text, false).cx) + kComboTextRoom;
+}
+
+int CMyDialog::FitSessionListComboWidth(int width, const CAPPParamItem* list)
+{
+    width = std::max(width, QueryComboWidth("全部"));
+    if (list != nullptr)
+        for (const auto& entry : list->children)
+            width = std::max(width, QueryComboWidth(platform::Utf8ToGbkString(entry->GetChildValue("name")).c_str()));
+    return width;
 }
 
 int CMyDialog::FitDateWidth(int width)

@@ -253,7 +253,8 @@ CControlItem* CMyDialog::AddDepartmentCombo(int x, int y, int captionWidth, int 
         return nullptr;
     return PlaceQueryCombo(
         bar, "department_id", "网点:", kDepartmentComboFlags | (required ? kAllDepartmentsEntryFlag : 0U),
-        DialogEnvironment().GetCurrentDepartmentId(), x, y, captionWidth, valueWidth, height);
+        DialogEnvironment().GetCurrentDepartmentId(), x, y, captionWidth,
+        FitSessionListComboWidth(valueWidth, departments), height);
 }
 
 void CMyDialog::NoteRefillNotice(CMyComboBox& box)

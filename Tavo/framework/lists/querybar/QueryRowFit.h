@@ -55,7 +55,18 @@ FittedQueryRow FitQueryRow(CMyDialog& page, int boxes, int top, int height, Plac
         bool wrap = wraps && QueryRowWraps();
         if (!wrap) {
             const int cut = wraps ? QueryBoxesCut(page, top) : 0;
-            row.end = placeRow(true, (over + boxes - 1) / boxes);
+            int shrink = (over + boxes - 1) / boxes;
+            row.end = placeRow(true, shrink);
+            // A box held at the width its entries need narrows no further: the others take its
+            // share, as long as the row still gets shorter.
+            for (int left = QueryButtonsOverflow(page, row.end, limit); left > 0;
+                 left = QueryButtonsOverflow(page, row.end, limit)) {
+                shrink += (left + boxes - 1) / boxes;
+                const int end = placeRow(true, shrink);
+                if (end >= row.end)
+                    break;
+                row.end = end;
+            }
             // Narrowed boxes that would no longer show their text whole put the row on more lines.
             if (wraps && QueryBoxesCut(page, top) > cut) {
                 row.end = placeRow(true, 0);
