@@ -188,6 +188,85 @@ bool CRZWMSOrderMgSubDlg::PlaceOrderCaptionRow(CControlItem* list, int excelKind
     return ShowExcelButtonsPastActionRow(list);
 }
 
+namespace
+{
+
+// A button moved to (x, top), its window with it.
+void MoveButton(CControlItem& item, int x, int top)
+{
+    item.name_rc.OffsetRect(x - item.name_rc.left, top - item.name_rc.top);
+    if (item.window != nullptr && item.window->GetSafeHwnd() != nullptr)
+        item.window->MoveWindow(item.name_rc.left, item.name_rc.top, item.name_rc.Width(), item.name_rc.Height(), TRUE);
+}
+
+// Their own row: the Excel buttons then the tools, ending at the list's right edge, a row above
+// the action buttons, as tall as the tallest of them (the Excel buttons grow with the font
+// setting too).
+void PlaceOwnButtonRow(std::vector<CControlItem*>& excel, const std::vector<CControlItem*>& tools,
+                       const CControlItem& list)
+{
+    const std::vector<CControlItem*>* const rows[] = {&excel, &tools};
+    int height = 0;
+    int width = 0;
+    for (const std::vector<CControlItem*>* row : rows)
+        for (const CControlItem* item : *row) {
+            width += item->name_rc.Width() + 4;
+            height = std::max(height, static_cast<int>(item->name_rc.Height()));
+        }
+    int x = list.value_rc.right - width + 4;
+    const int top = list.value_rc.top - 2 * (std::max(height, 24) + 1) - 4;
+    std::sort(excel.begin(), excel.end(),
+              [](const CControlItem* a, const CControlItem* b) { return a->name_rc.left < b->name_rc.left; });
+    for (const std::vector<CControlItem*>* row : rows)
+        for (CControlItem* item : *row) {
+            MoveButton(*item, x, top);
+            item_windows::Show(*item, TRUE);
+            x += item->name_rc.Width() + 4;
+        }
+}
+
+// Where the layout tools may stand: right-aligned at right, not left of floor, at top.
+struct ToolRoom {
+    int right;
+    int floor;
+    int top;
+};
+
+// As many of the tools as find room in the first room that holds them, the first ones first;
+// the others hidden. True when every tool found room.
+bool PlaceToolsInRoom(const std::vector<CControlItem*>& tools, const std::vector<ToolRoom>& rooms, int toolGap)
+{
+    for (size_t count = tools.size(); count > 0; --count) {
+        int width = toolGap * static_cast<int>(count - 1);
+        for (size_t i = 0; i < count; ++i)
+            width += tools[i]->name_rc.Width();
+        for (const ToolRoom& room : rooms) {
+            if (room.right - width < room.floor)
+                continue;
+            int x = room.right - width;
+            for (size_t i = 0; i < tools.size(); ++i) {
+                CControlItem* tool = tools[i];
+                if (i >= count) {
+                    item_windows::Show(*tool, FALSE);
+                    continue;
+                }
+                const int toolWidth = tool->name_rc.Width();
+                const int toolHeight = tool->name_rc.Height();
+                tool->name_rc = CRect(x, room.top, x + toolWidth, room.top + toolHeight);
+                if (tool->window != nullptr && tool->window->GetSafeHwnd() != nullptr)
+                    tool->window->MoveWindow(x, room.top, toolWidth, toolHeight, TRUE);
+                x += toolWidth + toolGap;
+            }
+            return count == tools.size();
+        }
+    }
+    for (CControlItem* tool : tools)
+        item_windows::Show(*tool, FALSE);
+    return false;
+}
+
+} // namespace
+
 bool CRZWMSOrderMgSubDlg::ShowExcelButtonsPastActionRow(CControlItem* list)
 {
     if (!list)
@@ -210,36 +289,8 @@ bool CRZWMSOrderMgSubDlg::ShowExcelButtonsPastActionRow(CControlItem* list)
         if (tool != nullptr && tool->visible != 0)
             tools.push_back(tool);
     }
-    const auto moveTo = [](CControlItem& item, int x, int top) {
-        item.name_rc.OffsetRect(x - item.name_rc.left, top - item.name_rc.top);
-        if (item.window != nullptr && item.window->GetSafeHwnd() != nullptr)
-            item.window->MoveWindow(item.name_rc.left, item.name_rc.top, item.name_rc.Width(), item.name_rc.Height(), TRUE);
-    };
     if (m_toolsOwnRow) {
-        // Their own row: the Excel buttons then the tools, ending at the list's right edge, a
-        // row above the action buttons.
-        int height = 0;
-        int width = 0;
-        // As tall as the tallest of them: the Excel buttons grow with the font setting too.
-        for (const CControlItem* item : excel) {
-            width += item->name_rc.Width() + 4;
-            height = std::max(height, static_cast<int>(item->name_rc.Height()));
-        }
-        for (const CControlItem* tool : tools) {
-            width += tool->name_rc.Width() + 4;
-            height = std::max(height, static_cast<int>(tool->name_rc.Height()));
-        }
-        int x = list->value_rc.right - width + 4;
-        const int top = list->value_rc.top - 2 * (std::max(height, 24) + 1) - 4;
-        std::sort(excel.begin(), excel.end(),
-                  [](const CControlItem* a, const CControlItem* b) { return a->name_rc.left < b->name_rc.left; });
-        for (std::vector<CControlItem*>* row : {&excel, &tools}) {
-            for (CControlItem* item : *row) {
-                moveTo(*item, x, top);
-                item_windows::Show(*item, TRUE);
-                x += item->name_rc.Width() + 4;
-            }
-        }
+        PlaceOwnButtonRow(excel, tools, *list);
         return true;
     }
     // On a screen too narrow for both rows, the Excel buttons go up to the query bar's row, at
@@ -270,40 +321,9 @@ bool CRZWMSOrderMgSubDlg::ShowExcelButtonsPastActionRow(CControlItem* list)
     if (tools.empty() || tools.front()->name_rc.left >= m_actionRowEnd)
         return allShown;
     const int toolGap = tools.size() > 1 ? tools[1]->name_rc.left - tools[0]->name_rc.right : 4;
-    struct Room {
-        int right;
-        int floor;
-        int top;
-    };
-    std::vector<Room> rooms;
+    std::vector<ToolRoom> rooms;
     if (onQueryRow)
         rooms.push_back({movedLeft - toolGap, lastQueryButton->name_rc.right + 16, lastQueryButton->name_rc.top});
     rooms.push_back({tools.back()->name_rc.right, m_actionRowEnd, tools.back()->name_rc.top});
-    for (size_t count = tools.size(); count > 0; --count) {
-        int width = toolGap * static_cast<int>(count - 1);
-        for (size_t i = 0; i < count; ++i)
-            width += tools[i]->name_rc.Width();
-        for (const Room& room : rooms) {
-            if (room.right - width < room.floor)
-                continue;
-            int x = room.right - width;
-            for (size_t i = 0; i < tools.size(); ++i) {
-                CControlItem* tool = tools[i];
-                if (i >= count) {
-                    item_windows::Show(*tool, FALSE);
-                    continue;
-                }
-                const int w = tool->name_rc.Width();
-                const int h = tool->name_rc.Height();
-                tool->name_rc = CRect(x, room.top, x + w, room.top + h);
-                if (tool->window != nullptr && tool->window->GetSafeHwnd() != nullptr)
-                    tool->window->MoveWindow(x, room.top, w, h, TRUE);
-                x += w + toolGap;
-            }
-            return allShown && count == tools.size();
-        }
-    }
-    for (CControlItem* tool : tools)
-        item_windows::Show(*tool, FALSE);
-    return false;
+    return PlaceToolsInRoom(tools, rooms, toolGap) && allShown;
 }
