@@ -107,11 +107,15 @@ TEST_F(FeeConfigTest, TheOrderIsSavedWithinTheChosenTypeAndItsPlaceAcrossPages)
 {
     session.Grant("fee_update");
     auto page = OpenPage();
-    // Opening lists every type's fees first, then the first type's alone.
+    // Opening lists every type's fees, and the first type's alone: two queries at once, which
+    // may reach the service in either order.
     const auto queries = fake.CallsTo("/api/queryOrderRFee");
     ASSERT_GE(queries.size(), 2U);
-    EXPECT_EQ(queries.front().json.find("order_name_id"), std::string::npos) << queries.front().json;
-    EXPECT_NE(queries.back().json.find("\"order_name_id\":\"1201\""), std::string::npos) << queries.back().json;
+    const auto asks = [&](auto&& holds) {
+        return std::any_of(queries.begin(), queries.end(), [&](const auto& query) { return holds(query.json); });
+    };
+    EXPECT_TRUE(asks([](const std::string& json) { return json.find("order_name_id") == std::string::npos; }));
+    EXPECT_TRUE(asks([](const std::string& json) { return json.find("\"order_name_id\":\"1201\"") != std::string::npos; }));
     EXPECT_FALSE(Enabled(*page, 1901));
 
     ChooseType(*page, 3, 3); // 入库订单, WMS_ORDER_IN
