@@ -1,7 +1,9 @@
 // Message maps, sending and posting, lifetime order, timers.
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -322,17 +324,18 @@ TEST_F(WndMessagesTest, APumpSeesAConditionAnotherThreadSetsWithoutAnEvent)
 {
     std::atomic<int> checks{0};
     std::atomic<bool> set{false};
-    std::atomic<bool> returned{false};
+    std::mutex returning;
+    std::condition_variable pumpReturned;
+    bool returned = false;
     std::atomic<bool> nudged{false};
     std::thread worker([&] {
         while (checks.load() == 0)
             std::this_thread::yield();
         set = true;
         // A pump that does not wake by itself is woken by an event after a while, so that the
-        // failure ends.
-        for (int i = 0; i < 1000 && !returned; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        if (!returned) {
+        // failure ends; the worker is done as soon as the pump returns.
+        std::unique_lock<std::mutex> lock(returning);
+        if (!pumpReturned.wait_for(lock, std::chrono::seconds(10), [&] { return returned; })) {
             nudged = true;
             platform::test::PostToUi([] {});
         }
@@ -343,7 +346,11 @@ TEST_F(WndMessagesTest, APumpSeesAConditionAnotherThreadSetsWithoutAnEvent)
             return set.load();
         },
         20000);
-    returned = true;
+    {
+        std::lock_guard<std::mutex> lock(returning);
+        returned = true;
+    }
+    pumpReturned.notify_one();
     worker.join();
     EXPECT_TRUE(seen);
     EXPECT_FALSE(nudged) << "the pump slept through the condition until an event came";
