@@ -550,7 +550,7 @@ inline constexpr ColumnSpec kTransportStateDriverColumns[] = {
     {"vehicle_type", "车型", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "vehicle_type", "name"},
 };
 
-// A goods line's specification, model and measures, planned and actual, with their units; the
+// A goods line's 规格 (its grade), model and measures, planned and actual, with their units; the
 // weights, volumes and counts besides the pieces and the sizes are as wide as the table asks.
 template <int kMeasureWidth>
 inline constexpr ColumnSpec kGoodsMeasureColumns[] = {
