@@ -17,7 +17,7 @@ void PlaceField(CMyDialog& dialog, CControlItem& form, const UITableDef* table, 
                           .y = grid.RowTop(row),
                           .captionWidth = captionWidth,
                           .valueWidth = valueWidth,
-                          .height = grid.FieldHeight()});
+                          .height = field.height > 0 ? field.height : grid.FieldHeight()});
 }
 
 } // namespace

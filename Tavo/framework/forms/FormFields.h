@@ -38,6 +38,7 @@ struct FormField {
     const char* dbType = nullptr; // the value's kind where the UI table has no column of the name
     int valueWidth = 0;           // a value wider or narrower than its span gives; 0: the span's
     int captionWidth = 0;         // a caption of its own width; 0: the grid's
+    int height = 0;               // a field taller or lower than the grid's fields; 0: the grid's
 };
 
 // The grid of caption/value cells: a cell is a caption captionWidth wide and its value beside it;

@@ -247,3 +247,30 @@ TEST_F(FormFieldsTest, ACursorPlacesItsFieldsOneAfterTheOtherAndANumberJoinsAsAN
     EXPECT_EQ(note->name_rc.TopLeft(), CPoint(10, 50));
     EXPECT_EQ(form.GetChildCount(), 3);
 }
+
+TEST_F(FormFieldsTest, AFieldOfItsOwnSizeStandsAtItsCellsCorner)
+{
+    constexpr FormField kSized[] = {
+        {.name = "weight", .at = {0, 0}, .valueWidth = 50},
+        {.name = "volume", .at = {0, 1}, .captionWidth = 40},
+        {.name = "fee", .at = {1, 1}, .height = 24},
+    };
+    PlaceFormCells(dialog, form, nullptr, grid, kSized);
+    struct Expected {
+        const char* name;
+        CRect caption;
+        CRect value;
+    };
+    const Expected expected[] = {
+        {"weight", {10, 20, 70, 50}, {70, 20, 120, 50}},
+        {"volume", {170, 20, 210, 50}, {210, 20, 310, 50}},
+        {"fee", {170, 50, 230, 74}, {230, 50, 330, 74}},
+    };
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.name);
+        const CControlItem* item = form.FindItemSz(e.name);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->name_rc, e.caption);
+        EXPECT_EQ(item->value_rc, e.value);
+    }
+}
