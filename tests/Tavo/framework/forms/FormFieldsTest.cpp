@@ -116,8 +116,15 @@ TEST_F(FormFieldsTest, ANumberJoinsAsANumberWhicheverRoutinePlacesIt)
 
 TEST_F(FormFieldsTest, EachFieldStandsAtItsCellWithTheRowsCaptionAndMarks)
 {
+    // Fields of a size of their own keep their cell's corner.
+    constexpr FormField kSized[] = {
+        {.name = "weight", .at = {2, 0}, .valueWidth = 50},
+        {.name = "volume", .at = {2, 1}, .captionWidth = 40},
+        {.name = "fee", .at = {3, 1}, .height = 24},
+    };
     PlaceFormCells(dialog, form, nullptr, grid, kAmounts);
-    ASSERT_EQ(form.GetChildCount(), 3);
+    PlaceFormCells(dialog, form, nullptr, grid, kSized);
+    ASSERT_EQ(form.GetChildCount(), 6);
     struct Expected {
         const char* name;
         CRect caption;
@@ -130,6 +137,9 @@ TEST_F(FormFieldsTest, EachFieldStandsAtItsCellWithTheRowsCaptionAndMarks)
         {"piece", {10, 20, 70, 50}, {70, 20, 170, 50}, true, 12, true},
         {"remark", {10, 50, 70, 80}, {70, 50, 330, 80}, false, 0, false},
         {"collect", {170, 20, 230, 50}, {230, 20, 330, 50}, true, 12, false},
+        {"weight", {10, 80, 70, 110}, {70, 80, 120, 110}, false, 0, false},
+        {"volume", {170, 80, 210, 110}, {210, 80, 310, 110}, false, 0, false},
+        {"fee", {170, 110, 230, 134}, {230, 110, 330, 134}, false, 0, false},
     };
     for (const Expected& e : expected) {
         SCOPED_TRACE(e.name);
@@ -246,31 +256,4 @@ TEST_F(FormFieldsTest, ACursorPlacesItsFieldsOneAfterTheOtherAndANumberJoinsAsAN
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(note->name_rc.TopLeft(), CPoint(10, 50));
     EXPECT_EQ(form.GetChildCount(), 3);
-}
-
-TEST_F(FormFieldsTest, AFieldOfItsOwnSizeStandsAtItsCellsCorner)
-{
-    constexpr FormField kSized[] = {
-        {.name = "weight", .at = {0, 0}, .valueWidth = 50},
-        {.name = "volume", .at = {0, 1}, .captionWidth = 40},
-        {.name = "fee", .at = {1, 1}, .height = 24},
-    };
-    PlaceFormCells(dialog, form, nullptr, grid, kSized);
-    struct Expected {
-        const char* name;
-        CRect caption;
-        CRect value;
-    };
-    const Expected expected[] = {
-        {"weight", {10, 20, 70, 50}, {70, 20, 120, 50}},
-        {"volume", {170, 20, 210, 50}, {210, 20, 310, 50}},
-        {"fee", {170, 50, 230, 74}, {230, 50, 330, 74}},
-    };
-    for (const Expected& e : expected) {
-        SCOPED_TRACE(e.name);
-        const CControlItem* item = form.FindItemSz(e.name);
-        ASSERT_NE(item, nullptr);
-        EXPECT_EQ(item->name_rc, e.caption);
-        EXPECT_EQ(item->value_rc, e.value);
-    }
 }
