@@ -284,6 +284,28 @@ class ItemEntriesGridTest : public HeldFormTest<CCustomerGoodsDlg>
         ProcessEvents();
         EXPECT_EQ(Cell("piece", pos), "35");
     }
+    // The service's lines in their new order, the new line of 锦纶 below them as it stood, with
+    // its record the list's again (what the cells do not show included); read again once more,
+    // it is kept once.
+    void ExpectTheNewLineBelowTheStoredOnes(const std::string& pieces)
+    {
+        CMyListCtrl& grid = *form.Grid();
+        for (int reading = 0; reading < 2; ++reading) {
+            ASSERT_EQ(grid.GetItemCount(), 3);
+            EXPECT_EQ(Cell("goods_name", 0), "涤纶");
+            EXPECT_EQ(Cell("goods_name", 1), "棉纱");
+            EXPECT_EQ(Cell("goods_name", 2), "锦纶");
+            EXPECT_EQ(Cell("piece", 2), pieces);
+            EXPECT_EQ(grid.GetItemKey(grid.GetRowId(2)), "");
+            const CRZTable* record = grid.GetItemData(grid.GetRowId(2));
+            ASSERT_NE(record, nullptr);
+            EXPECT_EQ(record->GetValue("unit"), "kg");
+            const auto& kept = form.FindTableContainer("RZ_CUSTOMER_GOODS")->Records();
+            EXPECT_NE(std::find(kept.begin(), kept.end(), record), kept.end());
+            AskForTheLines();
+            Answer(kStoredLinesChanged);
+        }
+    }
     std::string Cell(const char* column, int pos = 0)
     {
         CMyListCtrl& grid = *form.Grid();
@@ -404,25 +426,7 @@ TEST_F(ItemEntriesGridTest, ANewLineTypedWhileTheLinesWereReadAgainStaysBelowThe
     ASSERT_EQ(form.Grid()->GetItemCount(), 3);
     TypeInCell("piece", "12", 2);
     Answer(kStoredLinesChanged);
-    CMyListCtrl& grid = *form.Grid();
-    ASSERT_EQ(grid.GetItemCount(), 3);
-    // The service's lines in their new order, the new line below them as typed.
-    EXPECT_EQ(Cell("goods_name", 0), "涤纶");
-    EXPECT_EQ(Cell("goods_name", 1), "棉纱");
-    EXPECT_EQ(Cell("goods_name", 2), "锦纶");
-    EXPECT_EQ(Cell("piece", 2), "12");
-    EXPECT_EQ(grid.GetItemKey(grid.GetRowId(2)), "");
-    // Its record is the list's again, with what the cells do not show.
-    const CRZTable* record = grid.GetItemData(grid.GetRowId(2));
-    ASSERT_NE(record, nullptr);
-    EXPECT_EQ(record->GetValue("unit"), "kg");
-    const auto& kept = form.FindTableContainer("RZ_CUSTOMER_GOODS")->Records();
-    EXPECT_NE(std::find(kept.begin(), kept.end(), record), kept.end());
-    // A second answer of the same lines keeps it once.
-    AskForTheLines();
-    Answer(kStoredLinesChanged);
-    ASSERT_EQ(grid.GetItemCount(), 3);
-    EXPECT_EQ(Cell("piece", 2), "12");
+    ExpectTheNewLineBelowTheStoredOnes("12");
 
     auto lines = SavedLines();
     ASSERT_EQ(lines.size(), 3u);
@@ -460,18 +464,8 @@ TEST_F(ItemEntriesGridTest, ABlankLineTheUserAddedStaysBelowTheLinesReadAgainUnt
     AskForTheLines();
     AddUsersLine(Utf8(u8"锦纶"));
     Answer(kStoredLinesChanged);
+    ExpectTheNewLineBelowTheStoredOnes("");
     CMyListCtrl& grid = *form.Grid();
-    ASSERT_EQ(grid.GetItemCount(), 3);
-    EXPECT_EQ(Cell("goods_name", 0), "涤纶");
-    EXPECT_EQ(Cell("goods_name", 2), "锦纶");
-    EXPECT_EQ(Cell("piece", 2), "");
-    const CRZTable* record = grid.GetItemData(grid.GetRowId(2));
-    ASSERT_NE(record, nullptr);
-    EXPECT_EQ(record->GetValue("unit"), "kg");
-    // Read again once more, it is kept once.
-    AskForTheLines();
-    Answer(kStoredLinesChanged);
-    ASSERT_EQ(grid.GetItemCount(), 3);
 
     auto lines = SavedLines();
     ASSERT_EQ(lines.size(), 3u);
