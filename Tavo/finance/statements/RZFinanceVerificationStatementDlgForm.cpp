@@ -238,10 +238,7 @@ void CRZFinanceVerificationStatementDlg::BuildFeeRows(const StatementWriteOffTab
     if (CWriteOffChecks::IsJournalOn()) {
         CControlItem* accountSet =
             AddField(form, "account_set_id", "选择帐套:", "id", "combo", 0, {right, y, caption, end}, 0x120a);
-        accountSet->table_name = "ACCOUNT_SET";
-        accountSet->table_code_item_name = "account_set_id";
-        accountSet->table_descr_item_name = "name";
-        accountSet->value_color = kPaletteRequiredCaption;
+        CWriteOffChecks::UseAccountSetLookup(*accountSet);
         m_accountSetKey = CWriteOffChecks::AccountSetKey(m_tableName);
         const CString remembered = CWriteOffChecks::RememberedAccountSet(m_accountSetKey);
         accountSet->default_value = remembered;

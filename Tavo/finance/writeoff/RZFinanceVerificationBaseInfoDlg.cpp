@@ -83,11 +83,7 @@ void CRZFinanceVerificationBaseInfoDlg::BuildLayout()
     if (CWriteOffChecks::IsJournalOn()) {
         CControlItem* accountSet =
             AddInfoField(form, "account_set_id", "选择帐套:", "id", "combo", 0, second, y, secondEnd);
-        accountSet->table_name = "ACCOUNT_SET";
-        accountSet->table_code_item_name = "account_set_id";
-        accountSet->table_descr_item_name = "name";
-        accountSet->value_color = kPaletteRequiredCaption;
-        accountSet->fmt |= kFmtCoded;
+        CWriteOffChecks::UseAccountSetLookup(*accountSet);
         m_accountSetSetting = CWriteOffChecks::AccountSetKey(m_orderKind);
         SetStartValue(accountSet, CWriteOffChecks::RememberedAccountSet(m_accountSetSetting));
         GetOrAddTableContainer(*accountSet);

@@ -239,11 +239,7 @@ void CRZFinanceVerificationDlg::AddWriteOffBlock(int x, int y, int caption, int 
     if (CWriteOffChecks::IsJournalOn()) {
         CControlItem* accountSet = AddDocField(block, "account_set_id", "选择帐套:", "id", "combo", 0, grid.RightX(),
                                                y, caption, grid.End());
-        accountSet->table_name = "ACCOUNT_SET";
-        accountSet->table_code_item_name = "account_set_id";
-        accountSet->table_descr_item_name = "name";
-        accountSet->value_color = kPaletteRequiredCaption;
-        accountSet->fmt |= kFmtCoded;
+        CWriteOffChecks::UseAccountSetLookup(*accountSet);
         m_accountSetKey = CWriteOffChecks::AccountSetKey(m_documentTable);
         SetDocStart(accountSet, CWriteOffChecks::RememberedAccountSet(m_accountSetKey));
         GetOrAddTableContainer(*accountSet);
