@@ -10,6 +10,7 @@
 #include "platform/base/CodePage.h"
 #include "platform/gdi/Jpeg.h"
 #include "platform/print/Printer.h"
+#include "platform/print/Spooler.h"
 #include "platform/testing/TestSeams.h"
 #include "src/crypto/Base64.h"
 #include "src/params/ParamItem.h"
