@@ -267,7 +267,7 @@ Charset CharsetOf(UINT codePage)
     return codePage == CP_UTF8 ? Charset::Utf8 : Charset::Gbk;
 }
 
-std::u16string ToU16(const std::string& bytes)
+std::u16string BytesAsU16(const std::string& bytes)
 {
     std::u16string s(bytes.size() / 2, u'\0');
     std::memcpy(s.data(), bytes.data(), s.size() * 2);
@@ -283,7 +283,7 @@ std::u16string GbkToUtf16String(std::string_view gbk)
     std::u16string wide;
     if (gbk_table::GbkToUtf16(gbk, wide))
         return wide;
-    return ToU16(Convert(Charset::Gbk, Charset::Utf16, gbk.data(), gbk.size()));
+    return BytesAsU16(Convert(Charset::Gbk, Charset::Utf16, gbk.data(), gbk.size()));
 }
 
 std::string Utf16ToGbkString(std::u16string_view utf16)
@@ -317,7 +317,7 @@ bool Utf8ToGbkReversible(std::string_view utf8, std::string& gbk)
 
 std::u16string Utf8ToUtf16String(std::string_view utf8)
 {
-    return ToU16(Convert(Charset::Utf8, Charset::Utf16, utf8.data(), utf8.size()));
+    return BytesAsU16(Convert(Charset::Utf8, Charset::Utf16, utf8.data(), utf8.size()));
 }
 
 std::string Utf16ToUtf8String(std::u16string_view utf16)
@@ -334,7 +334,7 @@ int MultiByteToWideChar(UINT codePage, DWORD, LPCSTR source, int sourceLength, L
     size_t length = sourceLength < 0 ? std::strlen(source) + 1 : static_cast<size_t>(sourceLength);
     std::u16string wide;
     if (CharsetOf(codePage) != Charset::Gbk || !gbk_table::GbkToUtf16({source, length}, wide))
-        wide = ToU16(Convert(CharsetOf(codePage), Charset::Utf16, source, length));
+        wide = BytesAsU16(Convert(CharsetOf(codePage), Charset::Utf16, source, length));
     int needed = static_cast<int>(wide.size());
     if (destLength == 0)
         return needed;

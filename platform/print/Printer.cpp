@@ -68,11 +68,7 @@ PrinterRegistry& Registry()
     return *registry;
 }
 
-QString FromGbk(const std::string& gbk)
-{
-    return platform::gdi::ToQString(gbk);
-}
-
+using platform::qt::FromGbk;
 using platform::qt::ToGbk;
 
 bool InPrinterList(const std::string& name)

@@ -4,29 +4,14 @@
 #include <bit>
 #include <unordered_map>
 
+#include "platform/workbook/BiffRecordIds.h"
 #include "platform/workbook/CompoundFile.h"
 #include "platform/system/Files.h"
 
 namespace
 {
 
-// Record identifiers of the BIFF8 format.
-constexpr unsigned kBof = 0x0809;
-constexpr unsigned kEof = 0x000A;
-constexpr unsigned kCodePage = 0x0042;
-constexpr unsigned kWindow1 = 0x003D;
-constexpr unsigned kFont = 0x0031;
-constexpr unsigned kXf = 0x00E0;
-constexpr unsigned kStyle = 0x0293;
-constexpr unsigned kBoundSheet = 0x0085;
-constexpr unsigned kSst = 0x00FC;
-constexpr unsigned kExtSst = 0x00FF;
-constexpr unsigned kContinue = 0x003C;
-constexpr unsigned kDimensions = 0x0200;
-constexpr unsigned kWindow2 = 0x023E;
-constexpr unsigned kLabelSst = 0x00FD;
-constexpr unsigned kNumber = 0x0203;
-constexpr unsigned kRk = 0x027E;
+using namespace platform::biff;
 
 constexpr size_t kMaxRecordData = 8224;
 // Fifteen style formats come first; cells use the one cell format after them.
@@ -78,7 +63,7 @@ class ByteSink
 };
 
 // Writes one record whose body the callback adds; the length is filled in afterwards.
-template <typename Body> void Record(ByteSink& out, unsigned id, Body body)
+template <typename Body> void WriteRecord(ByteSink& out, unsigned id, Body body)
 {
     out.U16(id);
     const size_t lengthAt = out.Size();
@@ -89,7 +74,7 @@ template <typename Body> void Record(ByteSink& out, unsigned id, Body body)
 
 void WriteBof(ByteSink& out, unsigned kind)
 {
-    Record(out, kBof, [&] {
+    WriteRecord(out, kBof, [&] {
         out.U16(0x0600); // BIFF8
         out.U16(kind);
         out.U16(0x0DBB);
@@ -101,14 +86,14 @@ void WriteBof(ByteSink& out, unsigned kind)
 
 void WriteEof(ByteSink& out)
 {
-    Record(out, kEof, [] {});
+    WriteRecord(out, kEof, [] {});
 }
 
 void WriteFormats(ByteSink& out)
 {
     // Font index 4 does not exist in the format, so five records give the indexes 0 to 3 and 5.
     for (int i = 0; i < 5; ++i) {
-        Record(out, kFont, [&] {
+        WriteRecord(out, kFont, [&] {
             out.U16(200); // 10 points in twips
             out.U16(0);
             out.U16(0x7FFF); // the window text colour
@@ -126,7 +111,7 @@ void WriteFormats(ByteSink& out)
     }
     for (int i = 0; i <= kStyleXfCount; ++i) {
         const bool style = i < kStyleXfCount;
-        Record(out, kXf, [&] {
+        WriteRecord(out, kXf, [&] {
             out.U16(0);                        // font
             out.U16(0);                        // number format "General"
             out.U16(style ? 0xFFF5 : 0x0001);  // locked; a style's parent is none, a cell's is 0
@@ -139,7 +124,7 @@ void WriteFormats(ByteSink& out)
             out.U16(0x20C0); // the default pattern colours
         });
     }
-    Record(out, kStyle, [&] {
+    WriteRecord(out, kStyle, [&] {
         out.U16(0x8000); // the built-in "Normal" style on format 0
         out.U8(0);
         out.U8(0xFF);
@@ -183,7 +168,7 @@ class SstWriter
             }
         }
         End();
-        Record(m_out, kExtSst, [&] {
+        WriteRecord(m_out, kExtSst, [&] {
             m_out.U16(static_cast<unsigned>(perBucket));
             for (const Bucket& bucket : m_buckets) {
                 m_out.U32(bucket.streamPos);
@@ -245,13 +230,13 @@ void WriteCell(ByteSink& out, int row, int column, const YExcel::BasicExcelCell&
     };
     switch (cell.GetType()) {
     case YExcel::BasicExcelCell::WSTRING:
-        Record(out, kLabelSst, [&] {
+        WriteRecord(out, kLabelSst, [&] {
             place();
             out.U32(index.at(cell.GetWString()));
         });
         break;
     case YExcel::BasicExcelCell::DOUBLE:
-        Record(out, kNumber, [&] {
+        WriteRecord(out, kNumber, [&] {
             place();
             out.F64(cell.GetDouble());
         });
@@ -260,12 +245,12 @@ void WriteCell(ByteSink& out, int row, int column, const YExcel::BasicExcelCell&
         const INT64 value = cell.GetInteger();
         if (value >= kRkIntMin && value <= kRkIntMax) {
             // An RK number: the integer in the upper 30 bits, flagged as an integer.
-            Record(out, kRk, [&] {
+            WriteRecord(out, kRk, [&] {
                 place();
                 out.U32((static_cast<UINT64>(value) << 2 | 0x2) & 0xFFFFFFFFu);
             });
         } else {
-            Record(out, kNumber, [&] {
+            WriteRecord(out, kNumber, [&] {
                 place();
                 out.F64(static_cast<double>(value));
             });
@@ -291,7 +276,7 @@ void WriteSheet(ByteSink& out, const YExcel::BasicExcelWorksheet& sheet, bool fi
         firstColumn = std::min(firstColumn, place.second);
         lastColumn = std::max(lastColumn, place.second);
     }
-    Record(out, kDimensions, [&] {
+    WriteRecord(out, kDimensions, [&] {
         const bool empty = lastRow < 0;
         out.U32(empty ? 0 : static_cast<UINT64>(firstRow));
         out.U32(empty ? 0 : static_cast<UINT64>(lastRow) + 1);
@@ -301,7 +286,7 @@ void WriteSheet(ByteSink& out, const YExcel::BasicExcelWorksheet& sheet, bool fi
     });
     for (const auto& [place, cell] : sheet.Cells())
         WriteCell(out, place.first, place.second, cell, index);
-    Record(out, kWindow2, [&] {
+    WriteRecord(out, kWindow2, [&] {
         // Grid lines, headings, zeros, outline symbols; the first sheet is the selected one.
         out.U16(first ? 0x06B6 : 0x00B6);
         out.U16(0);
@@ -404,8 +389,8 @@ std::vector<BYTE> BasicExcel::Serialize() const
 
     ByteSink out;
     WriteBof(out, 0x0005);
-    Record(out, kCodePage, [&] { out.U16(1200); }); // UTF-16
-    Record(out, kWindow1, [&] {
+    WriteRecord(out, kCodePage, [&] { out.U16(1200); }); // UTF-16
+    WriteRecord(out, kWindow1, [&] {
         out.U16(0x0168);
         out.U16(0x001E);
         out.U16(0x3A5C);
@@ -419,7 +404,7 @@ std::vector<BYTE> BasicExcel::Serialize() const
     WriteFormats(out);
     std::vector<size_t> sheetPositionAt;
     for (const auto& sheet : m_sheets) {
-        Record(out, kBoundSheet, [&] {
+        WriteRecord(out, kBoundSheet, [&] {
             sheetPositionAt.push_back(out.Size());
             out.U32(0); // where the sheet starts, filled in below
             out.U8(0);  // visible

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/base/CodePage.h"
+#include "platform/workbook/BiffRecordIds.h"
 #include "platform/workbook/WorkbookBytes.h"
 #include "platform/workbook/WorkbookCfb.h"
 
@@ -21,33 +22,7 @@ using platform::WorkbookLimits;
 using platform::WorkbookModel;
 using platform::WorkbookSheet;
 
-enum : unsigned {
-    kFormula = 0x0006,
-    kEof = 0x000A,
-    kFilePass = 0x002F,
-    kDateMode = 0x0022,
-    kContinue = 0x003C,
-    kWindow1 = 0x003D,
-    kCodePage = 0x0042,
-    kBoundSheet = 0x0085,
-    kMulRk = 0x00BD,
-    kMulBlank = 0x00BE,
-    kRString = 0x00D6,
-    kXf = 0x00E0,
-    kSst = 0x00FC,
-    kLabelSst = 0x00FD,
-    kBlank = 0x0201,
-    kNumber = 0x0203,
-    kLabel = 0x0204,
-    kBoolErr = 0x0205,
-    kString = 0x0207,
-    kRk = 0x027E,
-    kFormat = 0x041E,
-    kBof = 0x0809,
-    kBof2 = 0x0009,
-    kBof3 = 0x0209,
-    kBof4 = 0x0409,
-};
+using namespace platform::biff;
 
 constexpr unsigned kBiff8 = 0x0600;
 constexpr unsigned kBiff5 = 0x0500;

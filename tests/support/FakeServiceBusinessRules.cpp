@@ -32,7 +32,7 @@ using Record = FakeRecordStore::Record;
 using master_store::Utf8;
 using store_replies::Field;
 
-constexpr const char* kCompany = "0";
+constexpr const char* kCompanyOwner = "0";
 
 Record Rule(const char* letters, const char* digits, const char* seq, const char* dash, const char* unique)
 {
@@ -98,8 +98,8 @@ std::string RulesOf(FakeRecordStore& store, const std::string& branch)
         row->AddChild("value", Field(option, "value"));
     }
     CAPPParamItem* rules = reply.AddChild("ORDER_NUMBER", "", "array");
-    for (const std::string& owner : {std::string(kCompany), branch}) {
-        if (owner == kCompany && branch == kCompany)
+    for (const std::string& owner : {std::string(kCompanyOwner), branch}) {
+        if (owner == kCompanyOwner && branch == kCompanyOwner)
             continue;
         for (const Record& held : store.Query(kNumberRuleRecords, {{"department_id", {owner}}})) {
             CAPPParamItem* rule = rules->AddObject("item");
@@ -134,7 +134,7 @@ std::string SaveRules(FakeRecordStore& store, const CAPPParamItem& params)
             const std::string table = rule->GetChildValue("table_name");
             // Only the company's own rules are kept for the whole company.
             const std::string owner =
-                IsCompanyWide(table) && rule->GetChildValue("department_id") == kCompany ? kCompany : branch;
+                IsCompanyWide(table) && rule->GetChildValue("department_id") == kCompanyOwner ? kCompanyOwner : branch;
             Record fields = store_replies::FieldsOf(*rule);
             fields.erase("department_id");
             fields.erase("id");
@@ -156,8 +156,8 @@ void SeedBusinessRules(FakeRecordStore& store)
     // Seeded once: a demo's kept file holds what its days saved.
     if (!store.Query(kNumberRuleRecords, {}, 0, 1).empty())
         return;
-    KeepRule(store, kCompany, "C_SHIPPING_ORDER", Rule("HZ", "6", "20418", "0", "1"));
-    KeepRule(store, kCompany, "C_HAND_OVER", Rule("JZ", "4", "311", "0", "0"));
+    KeepRule(store, kCompanyOwner, "C_SHIPPING_ORDER", Rule("HZ", "6", "20418", "0", "1"));
+    KeepRule(store, kCompanyOwner, "C_HAND_OVER", Rule("JZ", "4", "311", "0", "0"));
     Record waybills = Rule("YD", "4", "1287", "1", "1");
     waybills["with_dc"] = "1";
     waybills["with_piece"] = "0";

@@ -59,7 +59,7 @@ using Row = FakeRecordStore::Record;
 using Rows = std::vector<Row>;
 using master_store::Utf8;
 
-constexpr const char* kLinesList = "RZ_HANDOVER_DETAIL";
+constexpr const char* kCashLinesList = "RZ_HANDOVER_DETAIL";
 
 Row Receipt(const char* id, const char* number, int daysAgo, const char* orderId, const char* waybill,
             const char8_t* consignor, const char* fee, const char* amount, const char* payment,
@@ -176,7 +176,7 @@ Row Sheet(const char* id, const char* number, int daysAgo, const char* amount, c
 
 // demo's draft for 赵海涛, 林芳's sheet waiting for demo, demo's closed sheet, demo's voided one and
 // one between two other clerks.
-Rows SampleSheets()
+Rows SampleCashSheets()
 {
     Rows rows = {
         Sheet("7301", "JJ2612200001", 9, "388.50", "draft", "demo", u8"王晓明", "zhaoht", u8"赵海涛",
@@ -272,7 +272,7 @@ bool IsFree(FakeRecordStore& store, const Record& receipt)
            !SheetOfReceipt(store, Field(receipt, "id"));
 }
 
-std::string QueryReceipts(FakeRecordStore& store, const CAPPParamItem& params)
+std::string QueryCashReceipts(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const std::string id = params.GetChildValue("id");
     const std::string order = params.GetChildValue("order_id");
@@ -455,7 +455,7 @@ std::string DeleteReceipts(FakeRecordStore& store, const CAPPParamItem& params)
 
 // ---- hand-over sheets -----------------------------------------------------------------------
 
-std::vector<Record> LinesOf(FakeRecordStore& store, const std::string& sheetId)
+std::vector<Record> CashLinesOf(FakeRecordStore& store, const std::string& sheetId)
 {
     std::vector<Record> lines = store.Query(kCashHandOverLineRecords, {{"handover_id", {sheetId}}});
     std::stable_sort(lines.begin(), lines.end(), [](const Record& a, const Record& b) {
@@ -496,7 +496,7 @@ std::string SheetLines(FakeRecordStore& store, const CAPPParamItem& params)
     const std::string sheetId = params.GetChildValue("handover_id");
     std::vector<Record> rows;
     if (!sheetId.empty()) {
-        for (const Record& line : LinesOf(store, sheetId)) {
+        for (const Record& line : CashLinesOf(store, sheetId)) {
             Record row = store.Find(kCashReceiptRecords, Field(line, "cash_id")).value_or(Record{});
             for (const char* field : {"id", "handover_id", "cash_id", "iseq"})
                 row[field] = Field(line, field);
@@ -541,7 +541,7 @@ void StoreLines(FakeRecordStore& store, const std::string& sheetId, const CAPPPa
     std::set<std::string> keptIds;
     for (const auto& line : sent.children)
         keptIds.insert(line->GetChildValue("id"));
-    for (const Record& line : LinesOf(store, sheetId))
+    for (const Record& line : CashLinesOf(store, sheetId))
         if (keptIds.count(Field(line, "id")) == 0)
             (void)store.Remove(kCashHandOverLineRecords, Field(line, "id"));
     int seq = 0;
@@ -576,7 +576,7 @@ std::string SaveSheet(FakeRecordStore& store, const CAPPParamItem& params, bool 
         if (!IsLiveSheet(*sheet) || Field(*sheet, "handover_status") == "done")
             return FakeRecordStore::Refusal("409", Wire("交接单状态已改变，请刷新后再操作！"));
     }
-    const CAPPParamItem* lines = item->FindChild(kLinesList);
+    const CAPPParamItem* lines = item->FindChild(kCashLinesList);
     if (lines != nullptr)
         if (std::string refused = CheckLines(store, id, *lines); !refused.empty())
             return refused;
@@ -607,7 +607,7 @@ std::string SaveSheet(FakeRecordStore& store, const CAPPParamItem& params, bool 
 
 void SetReceiptStates(FakeRecordStore& store, const std::string& sheetId, const char* state)
 {
-    for (const Record& line : LinesOf(store, sheetId))
+    for (const Record& line : CashLinesOf(store, sheetId))
         (void)store.Update(kCashReceiptRecords, Field(line, "cash_id"), Record{{"cash_status", state}});
 }
 
@@ -624,7 +624,7 @@ std::string ChangeSheet(FakeRecordStore& store, const std::string& path, const C
     const std::string state = IsLiveSheet(*sheet) ? Field(*sheet, "handover_status") : "invalid";
     Record changed;
     if (path == "/api/submitHandOver" && state == "draft") {
-        if (LinesOf(store, id).empty())
+        if (CashLinesOf(store, id).empty())
             return FakeRecordStore::Refusal("409", Wire("交接单没有收款记录，不能交账"));
         changed = {{"handover_status", "waiting"}, {"submit_date", DaysAgo(0)}};
         SetReceiptStates(store, id, "working");
@@ -653,9 +653,9 @@ std::string ChangeSheet(FakeRecordStore& store, const std::string& path, const C
 std::string RemoveLines(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const CAPPParamItem* item = FirstItem(params);
-    const CAPPParamItem* lines = item != nullptr ? item->FindChild(kLinesList) : nullptr;
+    const CAPPParamItem* lines = item != nullptr ? item->FindChild(kCashLinesList) : nullptr;
     if (item == nullptr || lines == nullptr)
-        return FakeRecordStore::MissingField(kCashHandOverRecords, kLinesList);
+        return FakeRecordStore::MissingField(kCashHandOverRecords, kCashLinesList);
     const std::string sheetId = item->GetChildValue("id");
     const std::optional<Record> sheet = store.Find(kCashHandOverRecords, sheetId);
     if (!sheet)
@@ -702,7 +702,7 @@ std::string DeleteSheets(FakeRecordStore& store, const CAPPParamItem& params)
     reply.AddChild("code", "0");
     CAPPParamItem* removed = reply.AddArray("items");
     for (const std::string& id : ids) {
-        for (const Record& line : LinesOf(store, id))
+        for (const Record& line : CashLinesOf(store, id))
             (void)store.Remove(kCashHandOverLineRecords, Field(line, "id"));
         (void)store.Remove(kCashHandOverRecords, id);
         CAPPParamItem* gone = removed->AddObject("item");
@@ -772,7 +772,7 @@ std::string DeleteAccounts(FakeRecordStore& store, const CAPPParamItem& params)
 void SeedCashChain(FakeRecordStore& store)
 {
     Adopt(store, kCashReceiptRecords, SampleReceipts());
-    Adopt(store, kCashHandOverRecords, SampleSheets());
+    Adopt(store, kCashHandOverRecords, SampleCashSheets());
     Adopt(store, kCashHandOverLineRecords, SampleSheetLines());
     Adopt(store, kCashAccountRecords, SampleAccounts());
 }
@@ -780,7 +780,7 @@ void SeedCashChain(FakeRecordStore& store)
 std::vector<std::string> HandOverSheetReceipts(FakeRecordStore& store, const std::string& sheetId)
 {
     std::vector<std::string> receipts;
-    for (const Record& line : LinesOf(store, sheetId))
+    for (const Record& line : CashLinesOf(store, sheetId))
         receipts.push_back(Field(line, "cash_id"));
     return receipts;
 }
@@ -800,7 +800,7 @@ std::string CashChainAnswer(FakeService& service, const std::string& path, const
         // The cash picker asks for one user's receipts.
         if (params.FindChild("op") != nullptr)
             return UsersReceipts(store, params);
-        return QueryReceipts(store, params);
+        return QueryCashReceipts(store, params);
     }
     if (path == "/api/insertRZCash")
         return InsertReceipt(store, params);

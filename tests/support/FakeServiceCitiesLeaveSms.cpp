@@ -31,7 +31,7 @@ using master_store::Utf8;
 using store_replies::Field;
 using store_replies::Matches;
 
-std::string Text(const char8_t* text)
+std::string CityText(const char8_t* text)
 {
     return Utf8(text);
 }
@@ -40,8 +40,8 @@ Rows SampleCities()
 {
     const auto city = [](const char* id, const char8_t* name, const char* initial, const char8_t* via,
                          const char* seq) {
-        return Row{{"id", id},           {"department_id", "7"}, {"name", Text(name)},
-                   {"initial", initial}, {"via", Text(via)},     {"lseq", seq}};
+        return Row{{"id", id},           {"department_id", "7"}, {"name", CityText(name)},
+                   {"initial", initial}, {"via", CityText(via)},     {"lseq", seq}};
     };
     return {
         city("5101", u8"杭州", "HZ", u8"", "1203"),    city("5102", u8"上海", "SH", u8"嘉兴", "860"),
@@ -58,13 +58,13 @@ Rows SampleLeaves()
         return Row{{"id", id},
                    {"department_id", "7"},
                    {"apply_time", applied},
-                   {"name", Text(name)},
+                   {"name", CityText(name)},
                    {"username", user},
                    {"begin_time", begin},
                    {"end_time", end},
                    {"leave_type", type},
                    {"leave_state", state},
-                   {"remark", Text(remark)}};
+                   {"remark", CityText(remark)}};
     };
     return {
         leave("8101", "2026-12-21 09:12:00", u8"陈建华", "chenjh", "2026-12-24 09:00:00", "2026-12-25",
@@ -90,12 +90,12 @@ Rows SampleMessages()
                    {"sent_time", sent},
                    {"mobile", mobile},
                    {"sms_type", type},
-                   {"state", Text(state)},
-                   {"content", Text(content)},
+                   {"state", CityText(state)},
+                   {"content", CityText(content)},
                    {"number", parts},
-                   {"op", Text(u8"王晓明")},
+                   {"op", CityText(u8"王晓明")},
                    {"reason_code", reasonCode},
-                   {"reason", Text(reason)}};
+                   {"reason", CityText(reason)}};
     };
     return {
         sms("7201", "2026-12-26 10:15:32", "13857112345", "arrival", u8"成功",

@@ -70,13 +70,13 @@ std::string BillFieldOf(const BillFields& row, const std::string& name)
 }
 
 // The stored bill; empty when the store holds none.
-BillFields BillRow(FakeRecordStore& store, const std::string& id)
+BillFields CustomerBillRow(FakeRecordStore& store, const std::string& id)
 {
     std::optional<BillFields> held = store.Find(kCustomerBillRecords, id);
     return held ? *held : BillFields();
 }
 
-void PutBillField(FakeRecordStore& store, const std::string& id, const std::string& field,
+void PutCustomerBillField(FakeRecordStore& store, const std::string& id, const std::string& field,
                   const std::string& value)
 {
     (void)store.Update(kCustomerBillRecords, id, BillFields{{field, value}});
@@ -137,7 +137,7 @@ void TotalCustomerBill(FakeRecordStore& store, const std::string& id)
     }
     // What the write-offs booked against the receivable stays written off, whatever the charges
     // come to now.
-    const INT64 written = ParseFixedPoint(BillFieldOf(BillRow(store, id), "v_receivable"), 2);
+    const INT64 written = ParseFixedPoint(BillFieldOf(CustomerBillRow(store, id), "v_receivable"), 2);
     BillFields amounts{{"total_fee", FixedToString(total, 2)},
                        {"adjust_fee", FixedToString(adjust, 2)},
                        {"settle_fee", FixedToString(total + adjust, 2)},
@@ -200,7 +200,7 @@ void SeedCustomerBills(FakeRecordStore& store)
         fields["is_invalid"] = bill.invalid;
         PutNewBill(store, bill.id, fields);
     }
-    PutBillField(store, "76103", "remark", CustomerBillU8(u8"11月仓储结算"));
+    PutCustomerBillField(store, "76103", "remark", CustomerBillU8(u8"11月仓储结算"));
 }
 
 bool BillMatches(const BillFields& row, const CAPPParamItem& params)
@@ -238,7 +238,7 @@ std::string ListCustomerBills(FakeRecordStore& store, const CAPPParamItem& param
         if (index++ < offset || sent >= rows)
             continue;
         TotalCustomerBill(store, id);
-        AddCustomerBillRow(items, BillRow(store, id));
+        AddCustomerBillRow(items, CustomerBillRow(store, id));
         ++sent;
     }
     reply.AddChild("offset", std::to_string(offset));
@@ -251,7 +251,7 @@ std::string OneCustomerBill(FakeRecordStore& store, const std::string& id)
 {
     TotalCustomerBill(store, id);
     CAPPParamItem reply;
-    AddCustomerBillRow(reply.AddArray("items"), BillRow(store, id));
+    AddCustomerBillRow(reply.AddArray("items"), CustomerBillRow(store, id));
     reply.AddChild("offset", "0");
     reply.AddChild("rows", "1");
     return CustomerBillOk(reply);
@@ -321,11 +321,11 @@ std::string InsertCustomerBills(FakeRecordStore& store, const CAPPParamItem& par
             node.AddChild(field, value);
         const std::optional<BillFields> stored = store.Insert(kCustomerBillRecords, node);
         const std::string id = BillFieldOf(*stored, "id");
-        PutBillField(store, id, "number", BillFieldOf(*stored, "order_number"));
+        PutCustomerBillField(store, id, "number", BillFieldOf(*stored, "order_number"));
         if (item->GetChildValue("is_batch") == "1")
             AttachChargesOfPeriod(store, *item, id);
         TotalCustomerBill(store, id);
-        AddCustomerBillRow(made, BillRow(store, id));
+        AddCustomerBillRow(made, CustomerBillRow(store, id));
     }
     return CustomerBillOk(reply);
 }
@@ -334,7 +334,7 @@ std::string UpdateCustomerBill(FakeRecordStore& store, const CAPPParamItem& para
 {
     const CAPPParamItem* item = FirstPostedItem(params);
     const std::string id = item != nullptr ? item->GetChildValue("id") : std::string();
-    const BillFields row = id.empty() ? BillFields() : BillRow(store, id);
+    const BillFields row = id.empty() ? BillFields() : CustomerBillRow(store, id);
     if (!IsSampleBill(row))
         return CustomerBillRefusal("404", CustomerBillU8(u8"账单不存在"));
     if (BillFieldOf(row, "statement_state") != "waiting" || BillFieldOf(row, "is_invalid") == "1")
@@ -342,7 +342,7 @@ std::string UpdateCustomerBill(FakeRecordStore& store, const CAPPParamItem& para
     // Only what the editor may change is taken; the amounts stay the service's.
     for (const char* field : {"order_name", "order_number", "customer_phone", "remark", "begin_date", "end_date"})
         if (const CAPPParamItem* sent = item->FindChild(field))
-            PutBillField(store, id, field, sent->value);
+            PutCustomerBillField(store, id, field, sent->value);
     return OneCustomerBill(store, id);
 }
 
@@ -369,7 +369,7 @@ std::string ActOnCustomerBills(FakeRecordStore& store, const CustomerBillAction&
     if (items == nullptr || items->children.empty())
         return CustomerBillRefusal("400", CustomerBillU8(u8"没有选择账单"));
     for (const auto& item : items->children) {
-        const BillFields row = BillRow(store, item->GetChildValue("id"));
+        const BillFields row = CustomerBillRow(store, item->GetChildValue("id"));
         if (!IsSampleBill(row))
             return CustomerBillRefusal("404", CustomerBillU8(u8"账单不存在"));
         const bool invalid = BillFieldOf(row, "is_invalid") == "1";
@@ -384,7 +384,7 @@ std::string ActOnCustomerBills(FakeRecordStore& store, const CustomerBillAction&
     CAPPParamItem* changed = reply.AddArray("items");
     for (const auto& item : items->children) {
         const std::string id = item->GetChildValue("id");
-        PutBillField(store, id, action.field, action.value);
+        PutCustomerBillField(store, id, action.field, action.value);
         if (std::string(action.field) == "is_deleted") {
             // A deleted bill gives its charges back.
             for (const ChargeRow& charge : ChargesOfBill(store, id))
@@ -394,7 +394,7 @@ std::string ActOnCustomerBills(FakeRecordStore& store, const CustomerBillAction&
             gone->AddChild("is_deleted", "1");
             continue;
         }
-        AddCustomerBillRow(changed, BillRow(store, id));
+        AddCustomerBillRow(changed, CustomerBillRow(store, id));
     }
     return CustomerBillOk(reply);
 }
@@ -405,7 +405,7 @@ std::string ActOnCustomerBills(FakeRecordStore& store, const CustomerBillAction&
 std::string CustomerBillLines(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const std::string billId = params.GetChildValue("customer_bill_id");
-    if (!IsSampleBill(BillRow(store, billId)))
+    if (!IsSampleBill(CustomerBillRow(store, billId)))
         return CustomerBillRefusal("404", CustomerBillU8(u8"账单不存在"));
     const std::string format = params.GetChildValue("bill_fmt");
     const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
@@ -477,7 +477,7 @@ std::string AttachCharges(FakeRecordStore& store, const CAPPParamItem& params)
         return CustomerBillRefusal("400", CustomerBillU8(u8"没有选择费用"));
     for (const auto& item : items->children) {
         const std::string billId = item->GetChildValue("customer_bill_id");
-        const BillFields bill = BillRow(store, billId);
+        const BillFields bill = CustomerBillRow(store, billId);
         if (!IsSampleBill(bill) || BillFieldOf(bill, "statement_state") != "waiting" ||
             BillFieldOf(bill, "is_invalid") == "1")
             return CustomerBillRefusal("409", CustomerBillU8(u8"账单不能添加费用"));
@@ -516,7 +516,7 @@ std::string DetachLines(FakeRecordStore& store, const CAPPParamItem& params)
         const ChargeRow charge = StoredCharge(store, std::to_string(lineId - kCustomerBillLineBase));
         if (lineId <= kCustomerBillLineBase || charge.empty() || charge.at("customer_bill_id").empty())
             return CustomerBillRefusal("404", CustomerBillU8(u8"账单明细不存在"));
-        const BillFields bill = BillRow(store, charge.at("customer_bill_id"));
+        const BillFields bill = CustomerBillRow(store, charge.at("customer_bill_id"));
         if (BillFieldOf(bill, "statement_state") != "waiting")
             return CustomerBillRefusal("409", CustomerBillU8(u8"只能从待对账的账单删除费用"));
         lines.emplace_back(charge.at("id"), charge.at("customer_bill_id"));
@@ -546,7 +546,7 @@ std::string FakeService::CustomerBillAnswer(const std::string& path, const CAPPP
         if (id.empty())
             return ListCustomerBills(store, params);
         // The write-off's sample bills are answered by the write-off's own query.
-        return IsSampleBill(BillRow(store, id)) ? OneCustomerBill(store, id) : std::string();
+        return IsSampleBill(CustomerBillRow(store, id)) ? OneCustomerBill(store, id) : std::string();
     }
     if (path == "/api/queryCustomerBillItem")
         return CustomerBillLines(store, params);

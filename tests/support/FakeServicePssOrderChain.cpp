@@ -5,6 +5,7 @@
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/StoreReplies.h"
+#include "tests/support/StockQuantities.h"
 
 #include "src/json/Json.h"
 #include "src/numbers/FixedPoint.h"
@@ -138,13 +139,10 @@ namespace
 
 using Row = PssOrderChain::Row;
 
-std::string Field(const Row& row, const std::string& field)
-{
-    const auto found = row.find(field);
-    return found != row.end() ? found->second : std::string();
-}
+using store_replies::Field;
+using store_replies::NumberOf;
 
-Row PlainFields(const CAPPParamItem& node)
+Row OrderPlainFields(const CAPPParamItem& node)
 {
     Row row;
     for (const auto& field : node.children)
@@ -158,11 +156,6 @@ void WriteRow(const Row& row, CAPPParamItem& node)
 {
     for (const auto& [field, value] : row)
         node.SetChildValue(field, value);
-}
-
-int Number(const CAPPParamItem& params, const char* name)
-{
-    return std::atoi(params.GetChildValue(name).c_str());
 }
 
 // The new value of the field for an order holding the value, or empty when the step refuses it.
@@ -203,16 +196,11 @@ std::string StockText(INT64 value)
     return text;
 }
 
-INT64 Quantity(const std::string& text)
-{
-    return ParseFixedPoint(text, 6);
-}
-
 // What a line moves: the quantity received or sold, or the quantity planned while none is given.
 INT64 LineQuantity(const Row& line)
 {
     const std::string quantity = Field(line, "quantity");
-    return Quantity(quantity.empty() ? Field(line, "p_quantity") : quantity);
+    return stock_quantities::Value(quantity.empty() ? Field(line, "p_quantity") : quantity);
 }
 
 // The stock moves of a request, worked out whole before any row is written.
@@ -237,7 +225,7 @@ std::string HeldKey(const std::string& id)
 std::optional<StockPlan::Held> NamedRow(FakeRecordStore& store, const std::string& id)
 {
     if (const std::optional<FakeRecordStore::Record> row = store.Find(kPssStockRecords, id))
-        return StockPlan::Held{id, Quantity(Field(*row, "stock")), Quantity(Field(*row, "hold_stock"))};
+        return StockPlan::Held{id, stock_quantities::Value(Field(*row, "stock")), stock_quantities::Value(Field(*row, "hold_stock"))};
     return std::nullopt;
 }
 
@@ -282,7 +270,7 @@ PssOrderChain::Row PssOrderChain::Order(const std::string& id) const
         return {};
     CAPPParamItem node;
     m_service.RecordStore().WriteRecord(*held, node);
-    return PlainFields(node);
+    return OrderPlainFields(node);
 }
 
 std::vector<PssOrderChain::Row> PssOrderChain::Lines(const std::string& orderId) const
@@ -295,7 +283,7 @@ std::vector<PssOrderChain::Row> PssOrderChain::Lines(const std::string& orderId)
     m_service.RecordStore().WriteRecord(*held, node);
     if (const CAPPParamItem* list = node.FindChild(m_side.linesNode))
         for (const auto& line : list->children)
-            lines.push_back(PlainFields(*line));
+            lines.push_back(OrderPlainFields(*line));
     return lines;
 }
 
@@ -305,7 +293,7 @@ std::vector<PssOrderChain::Row> PssOrderChain::OrdersWhere(const std::string& fi
     for (const FakeRecordStore::Record& held : m_service.RecordStore().Query(*m_side.orders, {{field, {value}}})) {
         CAPPParamItem node;
         m_service.RecordStore().WriteRecord(held, node);
-        found.push_back(PlainFields(node));
+        found.push_back(OrderPlainFields(node));
     }
     return found;
 }
@@ -356,12 +344,12 @@ std::string PssOrderChain::Query(const CAPPParamItem& params) const
     for (const FakeRecordStore::Record& held : m_service.RecordStore().Query(*m_side.orders, where)) {
         CAPPParamItem node;
         m_service.RecordStore().WriteRecord(held, node);
-        Row order = PlainFields(node);
+        Row order = OrderPlainFields(node);
         if (contains(order, "order_number") && contains(order, "supplier_name"))
             kept.push_back(std::move(order));
     }
-    const int offset = std::max(0, Number(params, "offset"));
-    const int rows = Number(params, "rows") > 0 ? Number(params, "rows") : 40;
+    const int offset = std::max(0, NumberOf(params, "offset"));
+    const int rows = NumberOf(params, "rows") > 0 ? NumberOf(params, "rows") : 40;
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* items = reply.AddArray("items");
@@ -390,7 +378,7 @@ std::string PssOrderChain::Save(const CAPPParamItem& params, bool insert)
         return OrderU8(u8R"({"code":"400","msg":"没有要保存的订单"})");
     const CAPPParamItem& posted = *items->children.front();
     FakeRecordStore& store = m_service.RecordStore();
-    Row fields = PlainFields(posted);
+    Row fields = OrderPlainFields(posted);
     std::vector<Row> lines;
     if (!insert) {
         const std::optional<FakeRecordStore::Record> held = store.Find(*m_side.orders, Field(fields, "id"));
@@ -407,7 +395,7 @@ std::string PssOrderChain::Save(const CAPPParamItem& params, bool insert)
     if (const CAPPParamItem* sent = posted.FindChild(m_side.linesNode)) {
         long long nextLine = std::atoll(NextLineId().c_str());
         for (const auto& node : sent->children) {
-            Row line = PlainFields(*node);
+            Row line = OrderPlainFields(*node);
             // A blank line (no goods) is not a line of the order.
             if (Field(line, "number").empty())
                 continue;
@@ -584,7 +572,7 @@ std::string PlanStock(FakeRecordStore& store, const PssOrderSide& side,
             if (key.empty())
                 continue;
             if (plan.made.count(key)) {
-                const INT64 now = Quantity(plan.made[key]["stock"]) + moved;
+                const INT64 now = stock_quantities::Value(plan.made[key]["stock"]) + moved;
                 plan.made[key]["stock"] = StockText(now);
                 continue;
             }

@@ -23,10 +23,10 @@ namespace
 // The names a login's rights list holds, for adding rights it lacks: a login adds several
 // hundred, and reading the whole list again for each took a tenth of a short walkthrough.
 // Items put on the list by others since the last call are read in at the next.
-class HeldRights
+class HeldRightsIndex
 {
   public:
-    explicit HeldRights(CAPPParamItem& rights) : m_rights(rights) {}
+    explicit HeldRightsIndex(CAPPParamItem& rights) : m_rights(rights) {}
 
     // Adds the right unless the list holds it.
     void Add(const char* right)
@@ -576,7 +576,7 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     CAPPParamItem* rights = data.FindChild("permission");
     if (rights == nullptr)
         return;
-    HeldRights held(*rights);
+    HeldRightsIndex held(*rights);
     const auto add = [&held](const char* right) { held.Add(right); };
     for (const char* right : kPageRights)
         add(right);
@@ -727,7 +727,7 @@ void FakeService::AddThreePLRights(CAPPParamItem& data)
     for (const char* right : kThreePLWithheldRights)
         while (rights->RemoveChildWhere("name", right)) {
         }
-    HeldRights held(*rights);
+    HeldRightsIndex held(*rights);
     for (const char* right : kThreePLRights)
         held.Add(right);
 }
@@ -750,7 +750,7 @@ void FakeService::AddDrayageV1Rights(CAPPParamItem& data)
     CAPPParamItem* rights = data.FindChild("permission");
     if (rights == nullptr)
         return;
-    HeldRights held(*rights);
+    HeldRightsIndex held(*rights);
     for (const char* right : kDrayageV1Rights)
         held.Add(right);
 }

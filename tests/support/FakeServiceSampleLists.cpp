@@ -69,10 +69,7 @@ namespace
 {
 
 // The service speaks UTF-8 whatever this file's literals compile to.
-std::string U8(const char8_t* text)
-{
-    return reinterpret_cast<const char*>(text);
-}
+using store_replies::U8;
 
 // Consignors' waybills of the last days with what of their monthly fee is written off, as the
 // customer statements drill down into them.

@@ -141,24 +141,16 @@ constexpr const char* kLineFields[] = {
 constexpr const char* kSummedFees[] = {"prepay", "collect", "monthly", "receipt_pay", "owed", "card",
                                        "rebate", "collection_fee", "increase_fee", "decrease_fee", "total_fee"};
 
-std::string Wire(const char* text)
-{
-    return platform::GbkToUtf8String(text);
-}
 
-std::string Field(const Record& record, const char* name)
-{
-    const auto found = record.find(name);
-    return found != record.end() ? found->second : std::string();
-}
 
-const CAPPParamItem* FirstItem(const CAPPParamItem& params)
-{
-    const CAPPParamItem* items = params.FindChild("items");
-    return items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
-}
 
-std::vector<std::string> SentIds(const CAPPParamItem& params)
+using store_replies::Field;
+using store_replies::FirstItem;
+using store_replies::NumberOf;
+using store_replies::Wire;
+
+// The ids sent under "items", else the one "id" the request names.
+std::vector<std::string> SentOrNamedIds(const CAPPParamItem& params)
 {
     std::vector<std::string> ids;
     if (const CAPPParamItem* items = params.FindChild("items"))
@@ -198,11 +190,6 @@ std::string StatementsReply(FakeRecordStore& store, const std::vector<Record>& s
     for (const Record& statement : statements)
         WriteStatement(store, statement, *items->AddObject("item"));
     return reply.ToJson();
-}
-
-int Number(const CAPPParamItem& params, const char* name)
-{
-    return std::atoi(params.GetChildValue(name).c_str());
 }
 
 std::vector<Record> LinesOf(FakeRecordStore& store, const std::string& statementId)
@@ -437,7 +424,7 @@ std::string UpdateStatement(FakeRecordStore& store, const CAPPParamItem& params)
 
 std::string DeleteLines(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    const std::vector<std::string> ids = SentIds(params);
+    const std::vector<std::string> ids = SentOrNamedIds(params);
     std::vector<Record> lines;
     for (const std::string& id : ids) {
         const std::optional<Record> line = store.Find(kCustomerStatementLineRecords, id);
@@ -517,10 +504,10 @@ std::string ListStatements(FakeRecordStore& store, const CAPPParamItem& params)
     for (const char* field : {"customer_name", "number"})
         if (!params.GetChildValue(field).empty())
             where.push_back({field, {params.GetChildValue(field)}});
-    const int offset = std::max(0, Number(params, "offset"));
+    const int offset = std::max(0, NumberOf(params, "offset"));
     int total = 0;
     const std::vector<Record> statements =
-        store.Query(kCustomerStatementRecords, where, offset, Number(params, "rows"), &total);
+        store.Query(kCustomerStatementRecords, where, offset, NumberOf(params, "rows"), &total);
     return StatementsReply(store, statements, offset, total);
 }
 
@@ -533,7 +520,7 @@ std::string ListLines(FakeRecordStore& store, const CAPPParamItem& params)
         return {};
     return MarkInvoicedWaybills(store, store.ListReply(kCustomerStatementLineRecords,
                                                 {{"shipping_order_statement_id", {statement}}},
-                                                Number(params, "offset"), Number(params, "rows")));
+                                                NumberOf(params, "offset"), NumberOf(params, "rows")));
 }
 
 bool Offered(const Record& waybill, const CAPPParamItem& params)
@@ -569,8 +556,8 @@ std::string PickableWaybills(FakeRecordStore& store, const CAPPParamItem& params
             offered.push_back(std::move(waybill));
         }
     const int total = static_cast<int>(offered.size());
-    const int offset = std::min(total, std::max(0, Number(params, "offset")));
-    const int rows = Number(params, "rows") > 0 ? Number(params, "rows") : total;
+    const int offset = std::min(total, std::max(0, NumberOf(params, "offset")));
+    const int rows = NumberOf(params, "rows") > 0 ? NumberOf(params, "rows") : total;
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     reply.AddChild("msg", "ok");
@@ -689,7 +676,7 @@ std::string StatementChainAnswer(FakeService& service, const std::string& path, 
     for (const GuardedStep& step : kStatementSteps)
         if (path == step.step.path)
             return ApplyGuarded(store, step, params);
-    if (!HoldsAny(store, SentIds(params)))
+    if (!HoldsAny(store, SentOrNamedIds(params)))
         return {};
     if (path == "/api/updateRZSOrderStatement")
         return UpdateStatement(store, params);

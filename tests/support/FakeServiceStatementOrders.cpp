@@ -43,29 +43,29 @@ using store_amounts::Money;
 using store_replies::Field;
 using store_replies::Wire;
 
-constexpr const char* kLinesList = "RZ_ORDER_STATEMENT_ITEM";
+constexpr const char* kOrderLinesList = "RZ_ORDER_STATEMENT_ITEM";
 constexpr const char* kStatementKey = "order_statement_id";
 
-const StoreGuard kNotVoided = {"is_invalid", "1", false};
+const StoreGuard kOrderNotVoided = {"is_invalid", "1", false};
 
 // The list's steps; a voided statement takes none.
 const std::vector<GuardedStep> kOrderStatementSteps = {
-    {{"/api/verifyRZOrderStatement", &kOrderStatementRecords, {"waiting"}, "verified"}, {kNotVoided}},
-    {{"/api/unverifyRZOrderStatement", &kOrderStatementRecords, {"verified"}, "waiting"}, {kNotVoided}},
-    {{"/api/doneRZOrderStatement", &kOrderStatementRecords, {"verified"}, "done"}, {kNotVoided}},
-    {{"/api/undoneRZOrderStatement", &kOrderStatementRecords, {"done"}, "verified"}, {kNotVoided}},
+    {{"/api/verifyRZOrderStatement", &kOrderStatementRecords, {"waiting"}, "verified"}, {kOrderNotVoided}},
+    {{"/api/unverifyRZOrderStatement", &kOrderStatementRecords, {"verified"}, "waiting"}, {kOrderNotVoided}},
+    {{"/api/doneRZOrderStatement", &kOrderStatementRecords, {"verified"}, "done"}, {kOrderNotVoided}},
+    {{"/api/undoneRZOrderStatement", &kOrderStatementRecords, {"done"}, "verified"}, {kOrderNotVoided}},
     {{"/api/invalidRZOrderStatement", &kOrderStatementRecords, {"waiting"}, nullptr, {{"is_invalid", "1"}}},
-     {kNotVoided}},
+     {kOrderNotVoided}},
 };
 
 // What a line shows of its order.
-constexpr const char* kLineFields[] = {
+constexpr const char* kOrderLineFields[] = {
     "number",      "po_time",     "customer_name", "order_type",      "s_business_type", "freight",
     "pickup_fee",  "delivery_fee", "loading_fee",  "package_fee",     "upstairs_fee",    "other_fee",
     "total_fee",   "department_id", "remark",
 };
 
-std::vector<Record> LinesOf(FakeRecordStore& store, const std::string& statementId)
+std::vector<Record> OrderLinesOf(FakeRecordStore& store, const std::string& statementId)
 {
     return store.Query(kOrderStatementLineRecords, {{kStatementKey, {statementId}}});
 }
@@ -84,7 +84,7 @@ void Total(FakeRecordStore& store, const std::string& statementId, long long wri
 {
     long long receivable = 0;
     int count = 0;
-    const std::vector<Record> lines = LinesOf(store, statementId);
+    const std::vector<Record> lines = OrderLinesOf(store, statementId);
     for (const Record& line : lines) {
         if (Field(line, "is_invalid") == "1")
             continue;
@@ -101,11 +101,11 @@ void Total(FakeRecordStore& store, const std::string& statementId, long long wri
 
 long long WrittenOnStatement(FakeRecordStore& store, const Record& statement)
 {
-    return Cents(Field(statement, "v_receivable")) - WrittenOnLines(LinesOf(store, Field(statement, "id")));
+    return Cents(Field(statement, "v_receivable")) - WrittenOnLines(OrderLinesOf(store, Field(statement, "id")));
 }
 
 // Why the order cannot go onto the statement; empty when it may.
-std::string LineRefusal(FakeRecordStore& store, const std::string& orderId, const std::string& statementId)
+std::string OrderLineRefusal(FakeRecordStore& store, const std::string& orderId, const std::string& statementId)
 {
     if (orderId.empty())
         return FakeRecordStore::MissingField(kOrderStatementLineRecords, "order_id");
@@ -124,7 +124,7 @@ std::string LineRefusal(FakeRecordStore& store, const std::string& orderId, cons
 
 // The lines sent, each checked before anything is stored: the ones naming a held line of the
 // statement stay as they are, the others are new orders.
-std::string CheckLines(FakeRecordStore& store, const CAPPParamItem* lines, const std::string& statementId)
+std::string CheckOrderLines(FakeRecordStore& store, const CAPPParamItem* lines, const std::string& statementId)
 {
     std::set<std::string> seen;
     for (size_t n = 0; lines != nullptr && n < lines->children.size(); ++n) {
@@ -137,7 +137,7 @@ std::string CheckLines(FakeRecordStore& store, const CAPPParamItem* lines, const
             continue;
         }
         const std::string orderId = line.GetChildValue("order_id");
-        if (std::string refusal = LineRefusal(store, orderId, statementId); !refusal.empty())
+        if (std::string refusal = OrderLineRefusal(store, orderId, statementId); !refusal.empty())
             return refusal;
         if (!seen.insert(orderId).second)
             return FakeRecordStore::Refusal("409", Wire("订单重复(") + orderId + ")");
@@ -150,7 +150,7 @@ void PutOnStatement(FakeRecordStore& store, const std::string& statementId, cons
     const std::string orderId = sent.GetChildValue("order_id");
     const Record order = *store.Find(kCustomerOrderRecords, orderId);
     CAPPParamItem line;
-    for (const char* field : kLineFields)
+    for (const char* field : kOrderLineFields)
         if (!Field(order, field).empty())
             line.AddChild(field, Field(order, field));
     line.AddChild(kStatementKey, statementId);
@@ -164,7 +164,7 @@ void PutOnStatement(FakeRecordStore& store, const std::string& statementId, cons
 }
 
 // The head's own fields as sent: the number, state and amounts stay the service's.
-void HeadOf(const CAPPParamItem& item, CAPPParamItem& head)
+void OrderHeadOf(const CAPPParamItem& item, CAPPParamItem& head)
 {
     static const std::set<std::string> own = {"id", "number", "statement_state", "is_invalid", "is_closed",
                                               "receivable", "v_receivable", "c_v_receivable", "total_orders"};
@@ -187,7 +187,7 @@ std::string Save(FakeRecordStore& store, const CAPPParamItem& params, bool inser
     const CAPPParamItem* item = store_replies::FirstItem(params);
     if (item == nullptr)
         return FakeRecordStore::MissingField(kOrderStatementRecords, "items");
-    const CAPPParamItem* lines = item->FindChild(kLinesList);
+    const CAPPParamItem* lines = item->FindChild(kOrderLinesList);
     std::string id;
     long long writtenOnStatement = 0;
     if (!insert) {
@@ -199,10 +199,10 @@ std::string Save(FakeRecordStore& store, const CAPPParamItem& params, bool inser
             return FakeRecordStore::OutOfOrder(kOrderStatementRecords, Field(*held, "number"));
         writtenOnStatement = WrittenOnStatement(store, *held);
     }
-    if (std::string refusal = CheckLines(store, lines, id); !refusal.empty())
+    if (std::string refusal = CheckOrderLines(store, lines, id); !refusal.empty())
         return refusal;
     CAPPParamItem head;
-    HeadOf(*item, head);
+    OrderHeadOf(*item, head);
     if (insert) {
         head.AddChild("v_receivable", "0.00");
         head.AddChild("is_invalid", "0");
@@ -220,7 +220,7 @@ std::string Save(FakeRecordStore& store, const CAPPParamItem& params, bool inser
         std::set<std::string> kept;
         for (size_t n = 0; lines != nullptr && n < lines->children.size(); ++n)
             kept.insert(lines->children[n]->GetChildValue("id"));
-        for (const Record& line : LinesOf(store, id))
+        for (const Record& line : OrderLinesOf(store, id))
             if (kept.count(Field(line, "id")) == 0)
                 (void)store.Remove(kOrderStatementLineRecords, Field(line, "id"));
         for (size_t n = 0; lines != nullptr && n < lines->children.size(); ++n) {
@@ -236,7 +236,7 @@ std::string Save(FakeRecordStore& store, const CAPPParamItem& params, bool inser
     return StatementReply(store, id);
 }
 
-std::string DeleteLines(FakeRecordStore& store, const CAPPParamItem& params)
+std::string DeleteOrderLines(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const std::vector<std::string> ids = store_replies::SentIds(params);
     if (ids.empty())
@@ -279,7 +279,7 @@ std::string DeleteStatements(FakeRecordStore& store, const CAPPParamItem& params
     }
     std::vector<Record> gone;
     for (const std::string& id : ids) {
-        for (const Record& line : LinesOf(store, id))
+        for (const Record& line : OrderLinesOf(store, id))
             (void)store.Remove(kOrderStatementLineRecords, Field(line, "id"));
         (void)store.Remove(kOrderStatementRecords, id);
         gone.push_back({{"id", id}, {"is_deleted", "1"}});
@@ -289,7 +289,7 @@ std::string DeleteStatements(FakeRecordStore& store, const CAPPParamItem& params
 
 // The list: by number (a part of it), customer, state and settlement, paged as asked; one
 // statement by its id.
-std::string ListStatements(FakeRecordStore& store, const CAPPParamItem& params)
+std::string ListOrderStatements(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const std::string id = params.GetChildValue("id");
     if (!id.empty()) {
@@ -310,19 +310,19 @@ std::string ListStatements(FakeRecordStore& store, const CAPPParamItem& params)
     return store_replies::ListOf(store, rows, params);
 }
 
-std::string ListLines(FakeRecordStore& store, const CAPPParamItem& params)
+std::string ListOrderLines(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const std::string statement = params.GetChildValue(kStatementKey);
     if (statement.empty())
         return FakeRecordStore::MissingField(kOrderStatementLineRecords, kStatementKey);
     if (!store.Find(kOrderStatementRecords, statement))
         return FakeRecordStore::UnknownRecord(kOrderStatementRecords, statement);
-    return store_replies::ListOf(store, LinesOf(store, statement), params);
+    return store_replies::ListOf(store, OrderLinesOf(store, statement), params);
 }
 
 // The customers of the period: those of the customer orders of the period that no live statement
 // holds, each once.
-std::string PeriodCustomers(FakeRecordStore& store, const CAPPParamItem& params)
+std::string OrderPeriodCustomers(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const std::string from = params.GetChildValue("rz_start_date").substr(0, 10);
     const std::string to = params.GetChildValue("rz_stop_date").substr(0, 10);
@@ -333,7 +333,7 @@ std::string PeriodCustomers(FakeRecordStore& store, const CAPPParamItem& params)
         const std::string name = Field(order, "customer_name");
         const std::string day = Field(order, "po_time").substr(0, 10);
         if (name.empty() || (!from.empty() && day < from) || (!to.empty() && day > to) ||
-            !LineRefusal(store, Field(order, "id"), {}).empty() || !seen.insert(name).second)
+            !OrderLineRefusal(store, Field(order, "id"), {}).empty() || !seen.insert(name).second)
             continue;
         customers.push_back({{"id", name}, {"name", name}, {"phone", Field(order, "consignor_phone")}});
     }
@@ -345,22 +345,22 @@ std::string PeriodCustomers(FakeRecordStore& store, const CAPPParamItem& params)
 std::string OrderStatementAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
 {
     if (path == "/api/queryStatementConsignor" && params.GetChildValue("table_name") == "order")
-        return PeriodCustomers(store, params);
+        return OrderPeriodCustomers(store, params);
     if (path.find("RZOrderStatement") == std::string::npos)
         return {};
     // A query in export mode starts a long job; it reads no statement.
     if (params.GetChildValue("rz_op_type") == "to_excel")
         return {};
     if (path == "/api/queryRZOrderStatement")
-        return ListStatements(store, params);
+        return ListOrderStatements(store, params);
     if (path == "/api/queryRZOrderStatementItem")
-        return ListLines(store, params);
+        return ListOrderLines(store, params);
     if (path == "/api/insertRZOrderStatement")
         return Save(store, params, true);
     if (path == "/api/updateRZOrderStatement")
         return Save(store, params, false);
     if (path == "/api/deleteRZOrderStatementItem")
-        return DeleteLines(store, params);
+        return DeleteOrderLines(store, params);
     if (path == "/api/deleteRZOrderStatement")
         return DeleteStatements(store, params);
     for (const GuardedStep& step : kOrderStatementSteps)

@@ -25,50 +25,50 @@ using store_amounts::Money;
 using store_replies::Field;
 using store_replies::U8;
 
-enum class Side { Receivable, Payable, Distribution };
+enum class StatementSide { Receivable, Payable, Distribution };
 
 // The service's paths of each statement table: query, write-off, line write-off, close, reopen.
-struct TablePaths {
+struct StatementTablePaths {
     const char* table;
     const char* query;
     const char* writeOff;
     const char* lines;
     const char* close;
     const char* reopen;
-    Side side;
+    StatementSide side;
     const char* party;
 };
 
-const TablePaths kTables[] = {
+const StatementTablePaths kStatementTables[] = {
     {"RZ_SHIPPING_ORDER_STATEMENT", "/api/queryRZSOrderStatement", "/api/verificationRZSOrderStatement",
      "/api/insertRZSOrderVerification", "/api/closeRZSOrderStatement", "/api/uncloseRZSOrderStatement",
-     Side::Receivable, "customer_name"},
+     StatementSide::Receivable, "customer_name"},
     {"RZ_CUSTOMER_BILL", "/api/queryCustomerBill", "/api/verificationCustomerBill", nullptr, "/api/closeCustomerBill",
-     "/api/uncloseCustomerBill", Side::Receivable, "customer_name"},
+     "/api/uncloseCustomerBill", StatementSide::Receivable, "customer_name"},
     {"RZ_T_ORDER_STATEMENT", "/api/queryRZTOrderStatement", "/api/verificationRZTOrderStatement",
-     "/api/verificationRZTOrder", "/api/closeRZTOrderStatement", "/api/uncloseRZTOrderStatement", Side::Receivable,
+     "/api/verificationRZTOrder", "/api/closeRZTOrderStatement", "/api/uncloseRZTOrderStatement", StatementSide::Receivable,
      "customer_name"},
     {"RZ_TRANSFER_ORDER_STATEMENT", "/api/queryRZTransferOrderStatement", "/api/verificationRZTransferOrderStatement",
      "/api/insertRZTransferOrderVerification", "/api/closeRZTransferOrderStatement",
-     "/api/uncloseRZTransferOrderStatement", Side::Payable, "carrier_name"},
+     "/api/uncloseRZTransferOrderStatement", StatementSide::Payable, "carrier_name"},
     {"RZ_TRANSPORT_ORDER_STATEMENT", "/api/queryRZTransportOrderStatement",
      "/api/verificationRZTransportOrderStatement", "/api/insertRZTransportOrderVerification",
-     "/api/closeRZTransportOrderStatement", "/api/uncloseRZTransportOrderStatement", Side::Payable, "carrier_name"},
+     "/api/closeRZTransportOrderStatement", "/api/uncloseRZTransportOrderStatement", StatementSide::Payable, "carrier_name"},
     {"RZ_DRAYAGE_ORDER_STATEMENT", "/api/queryRZDrayageOrderStatement", "/api/verificationRZDrayageOrderStatement",
      "/api/insertRZDrayageOrderVerification", "/api/closeRZDrayageOrderStatement",
-     "/api/uncloseRZDrayageOrderStatement", Side::Payable, "carrier_name"},
+     "/api/uncloseRZDrayageOrderStatement", StatementSide::Payable, "carrier_name"},
     {"RZ_DRAYAGE_STATEMENT", "/api/v1/queryRZDrayageStatement", "/api/v1/verificationRZDrayageStatement",
      "/api/v1/insertRZDrayageVerification", "/api/v1/closeRZDrayageStatement", "/api/v1/uncloseRZDrayageStatement",
-     Side::Payable, "carrier_name"},
+     StatementSide::Payable, "carrier_name"},
     {"RZ_DISTRIBUTION_STATEMENT", "/api/queryRZDistributionStatement", "/api/verificationRZDistributionStatement",
      "/api/insertRZDistributionVerification", "/api/closeRZDistributionStatement",
-     "/api/uncloseRZDistributionStatement", Side::Distribution, "station_name"},
+     "/api/uncloseRZDistributionStatement", StatementSide::Distribution, "station_name"},
     {"RZ_SUPPLIER_STATEMENT", "/api/querySupplierStatement", "/api/verificationSupplierStatement", nullptr,
-     "/api/closeSupplierStatement", nullptr, Side::Payable, "supplier_name"},
+     "/api/closeSupplierStatement", nullptr, StatementSide::Payable, "supplier_name"},
     {"RZ_T_SUPPLIER_STATEMENT", "/api/queryTSupplierStatement", "/api/verificationTSupplierStatement", nullptr,
-     "/api/closeTSupplierStatement", "/api/uncloseTSupplierStatement", Side::Payable, "supplier_name"},
+     "/api/closeTSupplierStatement", "/api/uncloseTSupplierStatement", StatementSide::Payable, "supplier_name"},
     {"WMS_BILL", "/api/queryWMSBill", "/api/insertWMSBillVerification", nullptr, "/api/closeWMSBill",
-     "/api/uncloseWMSBill", Side::Receivable, "customer_name"},
+     "/api/uncloseWMSBill", StatementSide::Receivable, "customer_name"},
 };
 
 struct SampleParty {
@@ -91,7 +91,7 @@ void AddFee(Record& row, const std::string& fee, const std::string& open, long l
 }
 
 // The n-th sample statement of a table: agreed, open, with its fees partly written off.
-Record SampleStatement(const TablePaths& paths, int tableIndex, int n)
+Record SampleStatement(const StatementTablePaths& paths, int tableIndex, int n)
 {
     const std::string table = paths.table;
     const bool bill = table == "RZ_CUSTOMER_BILL";
@@ -99,8 +99,8 @@ Record SampleStatement(const TablePaths& paths, int tableIndex, int n)
     row["id"] = std::to_string(60000 + tableIndex * 10 + n);
     row[bill ? "order_number" : "number"] = "DZ202611" + std::to_string(tableIndex * 100 + n);
     row[bill ? "end_date" : "statement_date"] = "2026-11-30";
-    const SampleParty* parties = paths.side == Side::Receivable                ? kCustomers
-                                 : paths.side == Side::Distribution            ? kStations
+    const SampleParty* parties = paths.side == StatementSide::Receivable                ? kCustomers
+                                 : paths.side == StatementSide::Distribution            ? kStations
                                  : table.find("SUPPLIER") != std::string::npos ? kSuppliers
                                                                                : kCarriers;
     row[paths.party] = parties[n - 1].name;
@@ -124,12 +124,12 @@ Record SampleStatement(const TablePaths& paths, int tableIndex, int n)
         row["r_type"] = kinds[n - 1][3];
     }
     const long long base = 1000000LL * n + 28550; // 10285.50, 20285.50, 30285.50
-    if (paths.side == Side::Receivable) {
+    if (paths.side == StatementSide::Receivable) {
         AddFee(row, "receivable", "nv_receivable", base, 285050);
         AddFee(row, "taxes", "nv_taxes", 61713, 0);
         AddFee(row, "rebate", "nv_rebate", 30000, 0);
         AddFee(row, "collection_fee", "nv_collection_fee", 420000, 120000);
-    } else if (paths.side == Side::Payable) {
+    } else if (paths.side == StatementSide::Payable) {
         AddFee(row, "payable", "nv_payable", base, 60000);
         for (const char* fee :
              {"back", "taxes", "c_collect", "c_collection_fee", "collect_freight", "collection_fee"})
@@ -145,7 +145,7 @@ Record SampleStatement(const TablePaths& paths, int tableIndex, int n)
     return row;
 }
 
-const StoreTable& TableOf(const TablePaths& paths)
+const StoreTable& TableOf(const StatementTablePaths& paths)
 {
     return *StatementKindOf(paths.table)->statements;
 }
@@ -168,7 +168,7 @@ std::string RowReply(FakeRecordStore& store, const Record& row)
     return reply.ToJson();
 }
 
-std::string Query(FakeRecordStore& store, const TablePaths& paths, const CAPPParamItem& params)
+std::string Query(FakeRecordStore& store, const StatementTablePaths& paths, const CAPPParamItem& params)
 {
     const std::string id = params.GetChildValue("id");
     if (id.empty())
@@ -218,12 +218,12 @@ void WriteOffLinesOf(FakeRecordStore& store, const std::string& table, const std
 }
 
 // Whether a write-off of the fee on a statement of this side is money in.
-bool Received(const TablePaths& paths, const std::string& fee)
+bool Received(const StatementTablePaths& paths, const std::string& fee)
 {
-    return paths.side == Side::Receivable || (paths.side == Side::Distribution && fee.rfind("c_", 0) == 0);
+    return paths.side == StatementSide::Receivable || (paths.side == StatementSide::Distribution && fee.rfind("c_", 0) == 0);
 }
 
-std::string WriteOffLines(FakeRecordStore& store, const TablePaths& paths, const CAPPParamItem& params)
+std::string WriteOffLines(FakeRecordStore& store, const StatementTablePaths& paths, const CAPPParamItem& params)
 {
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
@@ -269,18 +269,18 @@ std::string WriteOffLines(FakeRecordStore& store, const TablePaths& paths, const
 
 // The fields a fee's write-off moves: its written-off part, its open part, and the field the form
 // sends the amount under.
-struct FeeFields {
+struct StatementFeeFields {
     std::string written;
     std::string open;
     std::string sent;
 };
 
-FeeFields FeeFieldsOf(const TablePaths& paths, const std::string& feeType)
+StatementFeeFields FeeFieldsOf(const StatementTablePaths& paths, const std::string& feeType)
 {
-    if (paths.side == Side::Distribution)
+    if (paths.side == StatementSide::Distribution)
         return {"v_" + feeType, "n_" + feeType, "n_" + feeType};
     if (feeType.empty()) {
-        const std::string whole = paths.side == Side::Receivable ? "receivable" : "payable";
+        const std::string whole = paths.side == StatementSide::Receivable ? "receivable" : "payable";
         return {"v_" + whole, "nv_" + whole, "nv_" + whole};
     }
     // Drayage fees keep their open part as "n_d_" + fee; the form sends it as "nv_payable".
@@ -289,7 +289,7 @@ FeeFields FeeFieldsOf(const TablePaths& paths, const std::string& feeType)
     return {"v_" + feeType, "nv_" + feeType, "nv_" + feeType};
 }
 
-std::string WriteOff(FakeRecordStore& store, const TablePaths& paths, const CAPPParamItem& params)
+std::string WriteOff(FakeRecordStore& store, const StatementTablePaths& paths, const CAPPParamItem& params)
 {
     const CAPPParamItem* item = store_replies::FirstItem(params);
     if (item == nullptr)
@@ -308,7 +308,7 @@ std::string WriteOff(FakeRecordStore& store, const TablePaths& paths, const CAPP
     if (Field(row, "is_closed") == "1")
         return FakeRecordStore::Refusal("409", U8(u8"对账单已结清，不能核销！"));
     const std::string feeType = item->GetChildValue("fee_type");
-    const FeeFields fields = FeeFieldsOf(paths, feeType);
+    const StatementFeeFields fields = FeeFieldsOf(paths, feeType);
     long long amount = 0;
     if (!store_amounts::ReadAmount(item->GetChildValue(fields.sent), amount) || amount <= 0)
         return FakeRecordStore::Refusal("400", U8(u8"核销金额必须大于零"));
@@ -324,13 +324,13 @@ std::string WriteOff(FakeRecordStore& store, const TablePaths& paths, const CAPP
     (void)store.Update(TableOf(paths), id, changed);
     BookStatement(store, paths.table, id, feeType.empty() ? fields.open : feeType, Money(amount),
                   "write-off");
-    const std::string fee = !feeType.empty() ? feeType : paths.side == Side::Receivable ? "receivable" : "payable";
+    const std::string fee = !feeType.empty() ? feeType : paths.side == StatementSide::Receivable ? "receivable" : "payable";
     (void)RecordWriteOff(store, paths.writeOff, {paths.table, row, fee, amount, item, Received(paths, feeType)},
                          moves.Since());
     return RowReply(store, *store.Find(TableOf(paths), id));
 }
 
-std::string Close(FakeRecordStore& store, const TablePaths& paths, const CAPPParamItem& params, bool close)
+std::string Close(FakeRecordStore& store, const StatementTablePaths& paths, const CAPPParamItem& params, bool close)
 {
     const CAPPParamItem* item = store_replies::FirstItem(params);
     if (item == nullptr)
@@ -356,7 +356,7 @@ std::string Close(FakeRecordStore& store, const TablePaths& paths, const CAPPPar
 void SeedWriteOffStatements(FakeRecordStore& store)
 {
     int tableIndex = 0;
-    for (const TablePaths& paths : kTables) {
+    for (const StatementTablePaths& paths : kStatementTables) {
         ++tableIndex;
         for (int n = 1; n <= 3; ++n) {
             CAPPParamItem node;
@@ -378,7 +378,7 @@ std::string FakeService::StatementWriteOffAnswer(const std::string& path, const 
     if (params.GetChildValue("rz_op_type") == "to_excel")
         return {};
     FakeRecordStore& store = *m_records;
-    for (const TablePaths& paths : kTables) {
+    for (const StatementTablePaths& paths : kStatementTables) {
         if (path == paths.query)
             return Query(store, paths, params);
         if (path == paths.writeOff && (paths.lines == nullptr || path != paths.lines))

@@ -148,7 +148,7 @@ std::string ListRecords(FakeRecordStore& store, const std::vector<Row>& rows, co
     return reply.ToJson();
 }
 
-std::string Move(FakeRecordStore& store, const CAPPParamItem& params)
+std::string MoveStock(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
@@ -425,7 +425,7 @@ std::string StockRecordAnswer(FakeRecordStore& store, const std::string& path, c
     if (path == "/api/modifyStock")
         return AddModification(store, params);
     if (path == "/api/moveWarehouse")
-        return Move(store, params);
+        return MoveStock(store, params);
     if (path == "/api/queryWMSStockModifyList")
         return ListRecords(store, all(kStockModificationRecords), params, nullptr);
     if (path == "/api/invalidWMSStockModifyList")

@@ -8,6 +8,7 @@
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/StockQuantities.h"
 
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
@@ -21,7 +22,7 @@ namespace
 
 constexpr const char* kListFields[] = {"id", "company_id", "department_id", "type", "name", "version", "is_used"};
 
-const CAPPParamItem* FirstItem(const CAPPParamItem& params)
+const CAPPParamItem* FirstTemplateItem(const CAPPParamItem& params)
 {
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr)
@@ -47,11 +48,7 @@ bool InDepartments(const std::string& department, const std::string& wanted)
     return false;
 }
 
-std::string FieldOf(const std::map<std::string, std::string>& fields, const char* name)
-{
-    const auto found = fields.find(name);
-    return found != fields.end() ? found->second : std::string();
-}
+using stock_quantities::FieldOf;
 
 std::string NextVersion(const std::string& version)
 {
@@ -91,7 +88,7 @@ void Write(FakeRecordStore& store, const Fields& fields)
 // The template the request's first item names, or the refusal of a request naming none held.
 std::optional<Fields> NamedTemplate(FakeRecordStore& store, const CAPPParamItem& params, std::string& refusal)
 {
-    const CAPPParamItem* sent = FirstItem(params);
+    const CAPPParamItem* sent = FirstTemplateItem(params);
     const std::string id = sent != nullptr ? sent->GetChildValue("id") : std::string();
     if (id.empty()) {
         refusal = FakeRecordStore::MissingField(kPrintTemplateRecords, "id");
@@ -148,7 +145,7 @@ std::string ReadTemplate(FakeRecordStore& store, const CAPPParamItem& params)
 // A template without a known id is a new one; the answer names the id the service gave it.
 std::string Save(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    const CAPPParamItem* sent = FirstItem(params);
+    const CAPPParamItem* sent = FirstTemplateItem(params);
     if (sent == nullptr)
         return FakeRecordStore::MissingField(kPrintTemplateRecords, "items");
     for (const char* field : kPrintTemplateRecords.required)
@@ -224,7 +221,7 @@ std::string CopyToDepartment(FakeRecordStore& store, const CAPPParamItem& params
     const std::optional<Fields> fields = NamedTemplate(store, params, refusal);
     if (!fields)
         return refusal;
-    const std::string department = FirstItem(params)->GetChildValue("department_id");
+    const std::string department = FirstTemplateItem(params)->GetChildValue("department_id");
     if (std::atoi(department.c_str()) <= 0)
         return FakeRecordStore::MissingField(kPrintTemplateRecords, "department_id");
     CAPPParamItem record;
@@ -251,7 +248,7 @@ std::string Rename(FakeRecordStore& store, const CAPPParamItem& params)
     std::optional<Fields> fields = NamedTemplate(store, params, refusal);
     if (!fields)
         return refusal;
-    const std::string name = FirstItem(params)->GetChildValue("name");
+    const std::string name = FirstTemplateItem(params)->GetChildValue("name");
     if (name.empty())
         return FakeRecordStore::MissingField(kPrintTemplateRecords, "name");
     (*fields)["name"] = name;

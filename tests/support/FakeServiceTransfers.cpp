@@ -95,7 +95,7 @@ std::vector<std::unique_ptr<CAPPParamItem>> ContractCarrierStock(FakeRecordStore
     return stock;
 }
 
-std::string Rows(const std::vector<const CAPPParamItem*>& rows)
+std::string RowsReply(const std::vector<const CAPPParamItem*>& rows)
 {
     CAPPParamItem reply;
     reply.AddChild("code", "0");
@@ -111,12 +111,12 @@ std::string Rows(const std::vector<const CAPPParamItem*>& rows)
     return reply.ToJson();
 }
 
-std::string Rows(const std::vector<std::unique_ptr<CAPPParamItem>>& rows)
+std::string RowsReply(const std::vector<std::unique_ptr<CAPPParamItem>>& rows)
 {
     std::vector<const CAPPParamItem*> listed;
     for (const auto& row : rows)
         listed.push_back(row.get());
-    return Rows(listed);
+    return RowsReply(listed);
 }
 
 // The company signed in (the sign-in names 1001): its departments are those 网点管理 keeps.
@@ -151,7 +151,7 @@ std::string Departments(FakeRecordStore& store, const CAPPParamItem& params)
 }
 
 // The ids a request names: one per item, or the request's own.
-std::vector<std::string> NamedIds(const CAPPParamItem& params)
+std::vector<std::string> TransferIds(const CAPPParamItem& params)
 {
     std::vector<std::string> ids;
     if (const CAPPParamItem* items = params.FindChild("items")) {
@@ -188,7 +188,7 @@ std::string ListOrders(FakeRecordStore& store, const CAPPParamItem& params)
                                            asked > 0 && offset + asked < total
                                                ? rows.begin() + static_cast<std::ptrdiff_t>(offset + asked)
                                                : rows.end());
-    std::string reply = Rows(page);
+    std::string reply = RowsReply(page);
     // The page's place in the whole list.
     CAPPParamItem parsed;
     (void)ParseJsonText(&parsed, reply.c_str(), static_cast<int>(reply.size()));
@@ -225,7 +225,7 @@ constexpr TransferChange kInvalidation = {"/api/invalidRZTransferOrder", "is_inv
 std::string ChangeOrders(FakeRecordStore& store, const CAPPParamItem& params, const TransferChange& change)
 {
     // Every order named is held and in the state the step leaves, or none changes.
-    const std::vector<std::string> ids = NamedIds(params);
+    const std::vector<std::string> ids = TransferIds(params);
     if (ids.empty())
         return FakeRecordStore::MissingField(kTransferOrderRecords, "id");
     std::vector<std::string> named;
@@ -251,7 +251,7 @@ std::string ChangeOrders(FakeRecordStore& store, const CAPPParamItem& params, co
         (void)store.Update(kTransferOrderRecords, id, Record{{change.field, change.value}});
         changed.push_back(OrderNode(store, *FindOrder(store, id)));
     }
-    return Rows(changed);
+    return RowsReply(changed);
 }
 
 // The transfer lists depart and call back their orders on the transport orders' paths: orders
@@ -271,7 +271,7 @@ constexpr TransferDeparture kTransferDepartures[] = {
 
 std::string DepartOrders(FakeRecordStore& store, const CAPPParamItem& params, const TransferDeparture& step)
 {
-    const std::vector<std::string> ids = NamedIds(params);
+    const std::vector<std::string> ids = TransferIds(params);
     // Documents of other kinds depart elsewhere.
     if (ids.empty() ||
         std::any_of(ids.begin(), ids.end(), [&store](const std::string& id) { return !FindOrder(store, id); }))
@@ -291,7 +291,7 @@ std::string DepartOrders(FakeRecordStore& store, const CAPPParamItem& params, co
         (void)store.Update(kTransferOrderRecords, id, fields);
         changed.push_back(OrderNode(store, *FindOrder(store, id)));
     }
-    return Rows(changed);
+    return RowsReply(changed);
 }
 
 constexpr int kTransferMoneyDecimals = 2;
@@ -376,7 +376,7 @@ std::string SaveOrders(FakeRecordStore& store, const CAPPParamItem& params, bool
         }
         saved.push_back(OrderNode(store, *FindOrder(store, id)));
     }
-    return Rows(saved);
+    return RowsReply(saved);
 }
 
 // A waybill's carrier chosen ahead of its transfer: the carrier fields the form sends, stored on
@@ -416,14 +416,14 @@ std::string TransferAnswer(FakeRecordStore& store, const std::string& path, cons
         std::vector<const CAPPParamItem*> rows;
         for (const auto& waybill : stock)
             rows.push_back(waybill.get());
-        return Rows(rows);
+        return RowsReply(rows);
     }
     if (path == "/api/queryRZSOrderInventory" || path == "/api/queryDCSOrderInventory") {
         const std::unique_ptr<CAPPParamItem> waybill = StockWaybill(store, params.GetChildValue("id"));
         // The distribution centre answers for the waybills standing in its warehouse.
         if (waybill == nullptr || (path == "/api/queryDCSOrderInventory" && !waybill->GetChildValue("wms").empty()))
             return {};
-        return Rows({waybill.get()});
+        return RowsReply({waybill.get()});
     }
     if (path == "/api/queryDepartmentInfo")
         return Departments(store, params);
@@ -438,7 +438,7 @@ std::string TransferAnswer(FakeRecordStore& store, const std::string& path, cons
     for (const TransferChange& entry : kTransferChanges)
         if (path == entry.path)
             change = &entry;
-    // Rows of an Excel import belong to the import ledger.
+    // RowsReply of an Excel import belong to the import ledger.
     if (const CAPPParamItem* items = params.FindChild("items");
         items != nullptr && !items->children.empty() && items->children.front()->GetChildValue("is_import") == "1")
         return {};
@@ -461,7 +461,7 @@ std::string TransferAnswer(FakeRecordStore& store, const std::string& path, cons
         CAPPParamItem reply;
         reply.AddChild("code", "0");
         CAPPParamItem* items = reply.AddArray("items");
-        for (const std::string& id : NamedIds(params)) {
+        for (const std::string& id : TransferIds(params)) {
             if (id.empty() || !store.Remove(kTransferOrderRecords, id))
                 continue;
             CAPPParamItem* item = items->AddObject("item");
@@ -481,7 +481,7 @@ std::string TransferAnswer(FakeRecordStore& store, const std::string& path, cons
         if (params.GetChildValue("id").empty())
             return ListOrders(store, params);
         const std::optional<Record> found = FindOrder(store, params.GetChildValue("id"));
-        return found ? Rows({OrderNode(store, *found).get()}) : std::string();
+        return found ? RowsReply({OrderNode(store, *found).get()}) : std::string();
     }
     return SaveOrders(store, params, path == "/api/insertRZTransferOrder");
 }

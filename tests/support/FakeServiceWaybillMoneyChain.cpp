@@ -164,7 +164,7 @@ Rows SampleSheets()
 
 // The sample sheets' rows: two waybills on the clerk's draft, one on each waiting sheet, one on
 // the voided draft and one on the closed sheet.
-Rows SampleLines()
+Rows SampleMoneyLines()
 {
     const struct {
         const char* id;
@@ -188,7 +188,7 @@ bool Live(const Record& sheet)
     return Field(sheet, "is_invalid") != "1";
 }
 
-std::vector<Record> LinesOf(FakeRecordStore& store, const std::string& sheetId)
+std::vector<Record> SheetLinesOf(FakeRecordStore& store, const std::string& sheetId)
 {
     return store.Query(kWaybillMoneyLineRecords, {{"hand_over_id", {sheetId}}});
 }
@@ -247,7 +247,7 @@ std::string WaybillsToHandOver(FakeRecordStore& store, const CAPPParamItem& para
 std::string WaybillsOfSheet(FakeRecordStore& store, const CAPPParamItem& params)
 {
     std::vector<Record> rows;
-    for (const Record& line : LinesOf(store, params.GetChildValue("hand_over_id"))) {
+    for (const Record& line : SheetLinesOf(store, params.GetChildValue("hand_over_id"))) {
         const std::optional<Record> waybill = store.Find(kWaybillRecords, Field(line, "shipping_order_id"));
         if (!waybill)
             continue;
@@ -259,7 +259,7 @@ std::string WaybillsOfSheet(FakeRecordStore& store, const CAPPParamItem& params)
     return ListOf(store, rows, params);
 }
 
-std::string QuerySheets(FakeRecordStore& store, const CAPPParamItem& params)
+std::string QueryMoneySheets(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const std::string id = params.GetChildValue("id");
     std::vector<Record> listed;
@@ -325,7 +325,7 @@ std::vector<Record> CheckLines(FakeRecordStore& store, const CAPPParamItem& sent
 // The sheet's rows become the accepted ones, in their order; a row keeps its id.
 void StoreLines(FakeRecordStore& store, const std::string& sheetId, const std::vector<Record>& accepted)
 {
-    for (const Record& line : LinesOf(store, sheetId))
+    for (const Record& line : SheetLinesOf(store, sheetId))
         (void)store.Remove(kWaybillMoneyLineRecords, Field(line, "id"));
     int seq = 0;
     for (const Record& line : accepted) {
@@ -425,7 +425,7 @@ std::string TakeStep(FakeRecordStore& store, const SheetStep& step, const CAPPPa
 }
 
 // 删除 of voided sheets with their rows: every sheet sent must be held and voided, or none goes.
-std::string DeleteSheets(FakeRecordStore& store, const CAPPParamItem& params)
+std::string DeleteMoneySheets(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const std::vector<std::string> ids = SentIds(params);
     if (ids.empty() || std::find(ids.begin(), ids.end(), std::string()) != ids.end())
@@ -441,7 +441,7 @@ std::string DeleteSheets(FakeRecordStore& store, const CAPPParamItem& params)
     reply.AddChild("code", "0");
     CAPPParamItem* removed = reply.AddArray("items");
     for (const std::string& id : ids) {
-        for (const Record& line : LinesOf(store, id))
+        for (const Record& line : SheetLinesOf(store, id))
             (void)store.Remove(kWaybillMoneyLineRecords, Field(line, "id"));
         (void)store.Remove(kWaybillMoneySheetRecords, id);
         CAPPParamItem* row = removed->AddObject("item");
@@ -479,7 +479,7 @@ std::string Receivers(FakeRecordStore& store, const CAPPParamItem& params)
 void SeedWaybillMoneyChain(FakeRecordStore& store)
 {
     Adopt(store, kWaybillMoneySheetRecords, SampleSheets());
-    Adopt(store, kWaybillMoneyLineRecords, SampleLines());
+    Adopt(store, kWaybillMoneyLineRecords, SampleMoneyLines());
     for (const SampleMoney& money : kSampleMoney)
         (void)store.Update(kWaybillRecords, money.id,
                            Record{{"op", money.op},
@@ -508,7 +508,7 @@ void ResetWaybillMoneyChain(FakeRecordStore& store)
 std::vector<Record> WaybillMoneySheetLines(FakeRecordStore& store, const std::string& sheetId)
 {
     std::vector<Record> lines;
-    for (const Record& line : LinesOf(store, sheetId))
+    for (const Record& line : SheetLinesOf(store, sheetId))
         lines.push_back({{"id", Field(line, "id")},
                          {"shipping_order_id", Field(line, "shipping_order_id")},
                          {"iseq", Field(line, "iseq")}});
@@ -571,13 +571,13 @@ std::string WaybillMoneyChainAnswer(FakeService& service, const FakeCall& call, 
     if (path == "/api/queryRZHandOverShippingOrder")
         return WaybillsOfSheet(store, params);
     if (path == "/api/queryRZHandOver")
-        return QuerySheets(store, params);
+        return QueryMoneySheets(store, params);
     if (path == "/api/insertRZHandOver" || path == "/api/updateRZHandOver")
         return SaveSheet(store, path, params, user);
     for (const SheetStep& step : kSheetSteps)
         if (path == step.step.path)
             return TakeStep(store, step, params, user);
     if (path == "/api/deleteRZHandOver")
-        return DeleteSheets(store, params);
+        return DeleteMoneySheets(store, params);
     return {};
 }

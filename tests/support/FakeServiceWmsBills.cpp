@@ -82,7 +82,7 @@ const BillAction kBillActions[] = {
     {"/api/deleteWMSBill", "wms_bill_delete", {"invalid"}, "is_deleted", "1"},
 };
 
-std::string FieldOf(const BillRecord& row, const std::string& name)
+std::string BillField(const BillRecord& row, const std::string& name)
 {
     const auto found = row.find(name);
     return found != row.end() ? found->second : std::string();
@@ -156,9 +156,9 @@ bool Overlaps(const BillRecord& row, const CAPPParamItem& params)
 {
     const std::string from = params.GetChildValue("rz_start_date");
     const std::string to = params.GetChildValue("rz_stop_date");
-    if (!from.empty() && FieldOf(row, "end_date") < from)
+    if (!from.empty() && BillField(row, "end_date") < from)
         return false;
-    if (!to.empty() && FieldOf(row, "begin_date") > to.substr(0, 10))
+    if (!to.empty() && BillField(row, "begin_date") > to.substr(0, 10))
         return false;
     return true;
 }
@@ -178,10 +178,10 @@ std::string ListBills(FakeRecordStore& store, const CAPPParamItem& params)
     int sent = 0;
     for (const BillRecord& row : store.Query(kWmsBillRecords, {})) {
         // The write-off's sample bills are not listed: they belong to the write-off's tests.
-        if (FieldOf(row, "item_count").empty() || FieldOf(row, "is_deleted") == "1")
+        if (BillField(row, "item_count").empty() || BillField(row, "is_deleted") == "1")
             continue;
-        if ((!customer.empty() && FieldOf(row, "customer_name") != customer) ||
-            (!billType.empty() && FieldOf(row, "bill_type") != billType) || !Overlaps(row, params))
+        if ((!customer.empty() && BillField(row, "customer_name") != customer) ||
+            (!billType.empty() && BillField(row, "bill_type") != billType) || !Overlaps(row, params))
             continue;
         if (index++ < offset || sent >= rows)
             continue;
@@ -238,7 +238,7 @@ std::string InsertBill(FakeRecordStore& store, const CAPPParamItem& params)
     for (const auto& [field, value] : fields)
         node.AddChild(field, value);
     // The store gives the bill its id; its number is "CB", the month it begins and the id's tail.
-    const std::string id = FieldOf(*store.Insert(kWmsBillRecords, node), "id");
+    const std::string id = BillField(*store.Insert(kWmsBillRecords, node), "id");
     PutBillField(store, id, "order_number", "CB" + begin.substr(0, 4) + begin.substr(5, 2) + id.substr(2));
     CAPPParamItem reply;
     reply.AddChild("code", "0");
@@ -254,14 +254,14 @@ std::string ActOnBills(FakeRecordStore& store, const BillAction& action, const C
     // Every bill must qualify before any is changed, as the service checks a batch.
     for (const auto& item : items->children) {
         const auto row = BillRow(store, item->GetChildValue("id"));
-        if (row.empty() || FieldOf(row, "is_deleted") == "1")
+        if (row.empty() || BillField(row, "is_deleted") == "1")
             return BillRefusal(BillU8(u8"账单不存在"));
         bool accepted = false;
         for (const char* state : action.from) {
             if (std::string(state) == "invalid")
-                accepted = accepted || FieldOf(row, "is_invalid") == "1";
+                accepted = accepted || BillField(row, "is_invalid") == "1";
             else
-                accepted = accepted || (FieldOf(row, "statement_state") == state && FieldOf(row, "is_invalid") != "1");
+                accepted = accepted || (BillField(row, "statement_state") == state && BillField(row, "is_invalid") != "1");
         }
         if (!accepted)
             return BillRefusal(BillU8(u8"账单状态不允许此操作"));
@@ -303,12 +303,12 @@ std::string BillItems(FakeRecordStore& store, const CAPPParamItem& params)
     const auto row = BillRow(store, id);
     if (row.empty())
         return BillRefusal(BillU8(u8"账单不存在"));
-    const int count = std::atoi(FieldOf(row, "item_count").c_str());
+    const int count = std::atoi(BillField(row, "item_count").c_str());
     const int offset = std::atoi(params.GetChildValue("offset").c_str());
     int rows = std::atoi(params.GetChildValue("rows").c_str());
     if (rows <= 0)
         rows = 100;
-    const bool storage = FieldOf(row, "bill_type") == "1";
+    const bool storage = BillField(row, "bill_type") == "1";
     const char8_t* const names[] = {u8"精梳棉纱", u8"涤纶长丝", u8"不锈钢螺栓", u8"包装纸箱"};
     CAPPParamItem reply;
     reply.AddChild("code", "0");

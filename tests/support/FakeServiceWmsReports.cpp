@@ -12,7 +12,7 @@
 namespace
 {
 
-using ReportRow = std::vector<std::pair<std::string, std::string>>;
+using WmsReportRow = std::vector<std::pair<std::string, std::string>>;
 
 std::string ReportText(const char8_t* text)
 {
@@ -23,11 +23,11 @@ const std::string kReportHengda = ReportText(u8"杭州恒达纺织有限公司")
 const std::string kReportTianhe = ReportText(u8"杭州天禾电器有限公司");
 const std::string kReportGangcheng = ReportText(u8"宁波港城五金制品厂");
 
-std::vector<ReportRow> LogisticsFeeRows()
+std::vector<WmsReportRow> LogisticsFeeRows()
 {
     const auto order = [](const char* id, const char* note, const std::string& customer, const char* type,
                           const char* date, const char* quantity, const char* weight, const char* fee) {
-        return ReportRow{{"id", id},          {"note_number", note},     {"customer_name", customer},
+        return WmsReportRow{{"id", id},          {"note_number", note},     {"customer_name", customer},
                          {"wms_order_type", type}, {"in_out_date", date}, {"quantity", quantity},
                          {"weight", weight},  {"volume", "2.4"},         {"total_fee", fee}};
     };
@@ -36,11 +36,11 @@ std::vector<ReportRow> LogisticsFeeRows()
             order("9103", "RK20261215002", kReportGangcheng, "in", "2026-12-15", "300", "2150", "905.00")};
 }
 
-std::vector<ReportRow> MonthlyRows(bool stockIn)
+std::vector<WmsReportRow> MonthlyRows(bool stockIn)
 {
     const auto goods = [](const std::string& customer, const char* number, const char8_t* name, const char* size,
                           const char8_t* unit, std::map<int, const char*> days) {
-        ReportRow row{{"customer_name", customer}, {"number", number}, {"name", ReportText(name)},
+        WmsReportRow row{{"customer_name", customer}, {"number", number}, {"name", ReportText(name)},
                       {"spec", size},              {"model", "STD"},   {"unit", ReportText(unit)}};
         for (const auto& [day, quantity] : days)
             row.emplace_back(std::to_string(day), quantity);
@@ -53,7 +53,7 @@ std::vector<ReportRow> MonthlyRows(bool stockIn)
             goods(kReportGangcheng, "GC-M8", u8"不锈钢螺栓", "M8x40", u8"盒", {{9, "200"}, {30, "150"}})};
 }
 
-std::vector<ReportRow> LocationFeeRows()
+std::vector<WmsReportRow> LocationFeeRows()
 {
     return {{{"customer_name", kReportHengda}, {"rent_locations", "5"}, {"locations", "8"}, {"price", "12.5"}},
             {{"customer_name", kReportTianhe}, {"rent_locations", "0"}, {"locations", "8"}, {"price", "12.5"}},
@@ -64,11 +64,11 @@ std::vector<ReportRow> LocationFeeRows()
              {"rent_fee", "300"}}};
 }
 
-std::vector<ReportRow> ExpenseRows()
+std::vector<WmsReportRow> ExpenseRows()
 {
     const auto expense = [](const char* time, const std::string& customer, const char8_t* carrier, const char* piece,
                             const char* freight, const char* unloading, const char* total) {
-        return ReportRow{{"op_time", time},           {"customer_name", customer},
+        return WmsReportRow{{"op_time", time},           {"customer_name", customer},
                          {"carrier_name", ReportText(carrier)}, {"piece", piece},
                          {"weight", "520"},           {"volume", "3.2"},
                          {"freight", freight},        {"unloading_fee", unloading},
@@ -78,7 +78,7 @@ std::vector<ReportRow> ExpenseRows()
             expense("2026-12-11 14:10:00", kReportTianhe, u8"安达货运", "36", "280", "60", "370")};
 }
 
-std::vector<ReportRow> StorageFeeRows()
+std::vector<WmsReportRow> StorageFeeRows()
 {
     return {{{"customer_name", kReportHengda},
              {"number", "HD-3201"},
@@ -115,11 +115,11 @@ std::vector<ReportRow> StorageFeeRows()
              {"2", "13"}}};
 }
 
-std::string ReportList(const std::vector<ReportRow>& rows, const CAPPParamItem& params)
+std::string ReportList(const std::vector<WmsReportRow>& rows, const CAPPParamItem& params)
 {
     const std::string customer = params.GetChildValue("customer_name");
-    std::vector<const ReportRow*> passing;
-    for (const ReportRow& row : rows) {
+    std::vector<const WmsReportRow*> passing;
+    for (const WmsReportRow& row : rows) {
         const auto name = std::find_if(row.begin(), row.end(), [](const auto& field) { return field.first == "customer_name"; });
         if (customer.empty() || (name != row.end() && name->second.find(customer) != std::string::npos))
             passing.push_back(&row);

@@ -4,6 +4,7 @@
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/StoreReplies.h"
+#include "tests/support/StockQuantities.h"
 
 #include "src/json/Json.h"
 #include "src/numbers/FixedPoint.h"
@@ -70,11 +71,6 @@ const TaskList kTaskLists[] = {
     {"/api/queryWMSMovingTaskDetail", &kWmsMovingDetailRecords, &kWmsMovingTaskRecords, "moving_status",
      {"id", "moving_number", "customer_name", "moving_status"}},
 };
-
-INT64 Quantity(const std::string& text)
-{
-    return ParseFixedPoint(text, 6);
-}
 
 // The service writes whole quantities without decimals.
 std::string QuantityText(INT64 value)
@@ -206,7 +202,7 @@ std::string Shortage(FakeRecordStore& store, const std::vector<StockChange>& cha
         auto [at, fresh] = after.emplace(key, 0);
         if (fresh)
             if (const auto row = StockAt(store, change.goods, change.location))
-                at->second = Quantity(Field(*row, "stock"));
+                at->second = stock_quantities::Value(Field(*row, "stock"));
         at->second += change.delta;
         if (at->second < 0)
             return FakeRecordStore::Refusal("409", Wire("库存不足(") + Field(change.goods, "number") + " " +
@@ -220,9 +216,9 @@ void ChangeStock(FakeRecordStore& store, const StockChange& change)
     if (change.delta == 0)
         return;
     if (const auto row = StockAt(store, change.goods, change.location)) {
-        const INT64 stock = Quantity(Field(*row, "stock")) + change.delta;
+        const INT64 stock = stock_quantities::Value(Field(*row, "stock")) + change.delta;
         Record set = {{"stock", QuantityText(stock)},
-                      {"valid_stock", QuantityText(stock - Quantity(Field(*row, "hold_stock")))}};
+                      {"valid_stock", QuantityText(stock - stock_quantities::Value(Field(*row, "hold_stock")))}};
         if (row->count("total_stock"))
             set["total_stock"] = set["stock"];
         (void)store.Update(kStockRecords, Field(*row, "id"), set);
@@ -248,7 +244,7 @@ std::vector<std::pair<std::string, INT64>> PutLines(FakeRecordStore& store, cons
 {
     std::vector<std::pair<std::string, INT64>> lines;
     for (const Record& line : store.Query(kWmsMovingDetailRecords, {{"task_id", {taskId}}})) {
-        const INT64 put = Quantity(Field(line, "putaway_qty"));
+        const INT64 put = stock_quantities::Value(Field(line, "putaway_qty"));
         if (put > 0)
             lines.emplace_back(Field(line, "to_location"), put);
     }
@@ -286,9 +282,9 @@ std::string AddAdjustment(FakeRecordStore& store, const Record& detail, bool adj
     goods["number"] = Field(detail, "number");
     const std::string location = Field(detail, "warehouse_location_code");
     const auto row = StockAt(store, goods, location);
-    const INT64 held = row ? Quantity(Field(*row, "stock")) : 0;
+    const INT64 held = row ? stock_quantities::Value(Field(*row, "stock")) : 0;
     const INT64 delta =
-        adjusting ? Quantity(Field(detail, "counted_qty")) - held : -Quantity(Field(detail, "adjust_qty"));
+        adjusting ? stock_quantities::Value(Field(detail, "counted_qty")) - held : -stock_quantities::Value(Field(detail, "adjust_qty"));
     changes.push_back({goods, location, delta, row.value_or(goods)});
     return {};
 }
@@ -350,7 +346,7 @@ std::string Unputaway(FakeRecordStore& store, const CAPPParamItem& params)
     std::vector<StockChange> changes;
     for (const std::string& id : ids) {
         const Record line = *store.Find(kWmsMovingDetailRecords, id);
-        const INT64 put = Quantity(Field(line, "putaway_qty"));
+        const INT64 put = stock_quantities::Value(Field(line, "putaway_qty"));
         if (put <= 0)
             return FakeRecordStore::OutOfOrder(kWmsMovingDetailRecords, id);
         const auto task = store.Find(kWmsMovingTaskRecords, Field(line, "task_id"));
@@ -373,7 +369,7 @@ std::string DeleteUnput(FakeRecordStore& store, const CAPPParamItem& params)
     if (std::string refused = Eligible(store, kWmsMovingDetailRecords, ids, {}); !refused.empty())
         return refused;
     for (const std::string& id : ids)
-        if (Quantity(Field(*store.Find(kWmsMovingDetailRecords, id), "putaway_qty")) > 0)
+        if (stock_quantities::Value(Field(*store.Find(kWmsMovingDetailRecords, id), "putaway_qty")) > 0)
             return FakeRecordStore::OutOfOrder(kWmsMovingDetailRecords, id);
     CAPPParamItem reply;
     reply.AddChild("code", "0");

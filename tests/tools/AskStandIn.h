@@ -29,3 +29,16 @@ inline const CAPPParamItem* RowOf(const CAPPParamItem& reply, const std::string&
 {
     return RowOf(reply, "id", id);
 }
+
+// A request body naming one record by its id.
+inline std::string Named(const std::string& id)
+{
+    return R"({"items":[{"id":")" + id + R"("}]})";
+}
+
+// The id of the reply's first item; empty when it lists none.
+inline std::string FirstId(const CAPPParamItem& reply)
+{
+    const CAPPParamItem* items = reply.FindChild("items");
+    return items != nullptr && !items->children.empty() ? items->children.front()->GetChildValue("id") : "";
+}

@@ -18,11 +18,6 @@
 namespace cash_chain_test
 {
 
-std::string Named(const std::string& id)
-{
-    return R"({"items":[{"id":")" + id + R"("}]})";
-}
-
 std::string CodeOf(FakeService& fake, const std::string& path, const std::string& json)
 {
     return Ask(fake, path, json)->GetChildValue("code");

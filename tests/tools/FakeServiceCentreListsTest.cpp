@@ -39,11 +39,6 @@ TEST(FakeServiceCentreLists, TheCentresReceiptsAreTheBranchsAsTheirStepsLeaveThe
     EXPECT_EQ(second->GetChildValue("total"), "8");
 }
 
-std::string Named(const std::string& id)
-{
-    return R"({"items":[{"id":")" + id + R"("}]})";
-}
-
 // The centre's 历史记录, 自提库 and 配送库, as their pages ask.
 std::unique_ptr<CAPPParamItem> CentreHistory(FakeService& fake)
 {

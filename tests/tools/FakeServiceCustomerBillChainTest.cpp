@@ -24,11 +24,6 @@ std::string NewBill(const std::string& customer)
            R"(","begin_date":"2026-12-01","end_date":"2026-12-31","bt":"W","bill_fmt":"FE"}]})";
 }
 
-std::string Named(const std::string& id)
-{
-    return R"({"items":[{"id":")" + id + R"("}]})";
-}
-
 std::string StateOf(FakeService& fake, const std::string& id)
 {
     const auto listed = Ask(fake, "/api/queryCustomerBill", R"({"offset":"0","rows":"100"})");

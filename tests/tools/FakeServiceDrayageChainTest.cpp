@@ -30,12 +30,6 @@ std::string Stored(FakeService& fake, const StoreTable& table, const std::string
     return value != record->end() ? value->second : std::string();
 }
 
-std::string FirstId(const CAPPParamItem& reply)
-{
-    const CAPPParamItem* items = reply.FindChild("items");
-    return items != nullptr && !items->children.empty() ? items->children.front()->GetChildValue("id") : "";
-}
-
 // The editor's save of a new pickup run of one waybill, as it sends it.
 const char* kNewRun = R"({"items":[{"transport_type":"pickup","drayage_order_state":"loaded","driver_name":"Zhou",)"
                       R"("vehicle_number":"A5T302","prepay":"150","total_fee":"150",)"

@@ -21,11 +21,6 @@
 namespace statement_chain_test
 {
 
-std::string Named(const std::string& id)
-{
-    return R"({"items":[{"id":")" + id + R"("}]})";
-}
-
 // A waybill of the month settled monthly, saved and accepted; its id.
 std::string AcceptedWaybill(FakeService& fake, const std::string& monthly)
 {

@@ -8,6 +8,8 @@
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
 #include "tests/tools/AskStandIn.h"
+#include "tests/tools/ChainReplies.h"
+#include "tests/tools/CottonYarnStock.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +23,7 @@ namespace
 
 using Record = FakeRecordStore::Record;
 
-std::string Utf8Of(const char8_t* text)
-{
-    return reinterpret_cast<const char*>(text);
-}
+using chain_replies::U8;
 
 std::string StockOf(FakeService& fake, const std::string& rowId)
 {
@@ -41,20 +40,6 @@ const CAPPParamItem* ListedRow(const CAPPParamItem& reply, const std::string& lo
 std::unique_ptr<CAPPParamItem> LocationStock(FakeService& fake, const std::string& number)
 {
     return Ask(fake, "/api/queryWMSLocationStock", R"({"warehouse_id":"301","number":")" + number + R"("})");
-}
-
-// The cotton yarn's total stock as 库存管理 lists it for the demo's warehouse.
-std::string ListedTotal(FakeService& fake)
-{
-    const auto reply = Ask(fake, "/api/queryWMSStock", R"({"warehouse_id":"301","number":"SP-1003"})");
-    const CAPPParamItem* items = reply->FindChild("items");
-    return items != nullptr && items->children.size() == 1 ? items->children.front()->GetChildValue("stock") : "none";
-}
-
-std::string FirstId(const CAPPParamItem& reply)
-{
-    const CAPPParamItem* items = reply.FindChild("items");
-    return items != nullptr && !items->children.empty() ? items->children.front()->GetChildValue("id") : "";
 }
 
 std::string SaveOrder(FakeService& fake, const std::string& kind, const std::string& line)
@@ -145,7 +130,7 @@ TEST(FakeServiceStockRecordsChain, TheStockHistoryAddsWhatTheDaysStockInsAndOuts
     EXPECT_EQ(HistoryOf(fake, "2026-12-31"), "12 3 23");
     EXPECT_EQ(HistoryOf(fake, "2026-12-31", "B2612-03"), "none");
     const std::string in = SaveOrder(fake, "in",
-                                     R"({"number":"SP-1003","name":")" + Utf8Of(u8"棉纱 32S") +
+                                     R"({"number":"SP-1003","name":")" + U8(u8"棉纱 32S") +
                                          R"(","quantity":"50","batch":"B2612-03","warehouse_location_code":"B-02-08"})");
     ASSERT_EQ(Ask(fake, "/api/v1/wms/in/in", R"({"items":[{"id":")" + in + R"(","in_time":"2026-12-30 08:15:00"}]})")
                   ->GetChildValue("code"),
@@ -201,7 +186,7 @@ TEST(FakeServiceStockRecordsChain, AMoveTakesFromItsRowAndAddsAtTheTargetAndIsLi
         << move->GetChildValue("task_number");
     for (const auto& [field, value] : std::vector<std::pair<std::string, std::string>>{
              {"warehouse_location_code", "A-01-01"}, {"to_warehouse_location_code", "A-09-09"}, {"quantity", "4"},
-             {"batch", "B2612-01"}, {"customer_name", Utf8Of(u8"杭州恒达纺织有限公司")}})
+             {"batch", "B2612-01"}, {"customer_name", U8(u8"杭州恒达纺织有限公司")}})
         EXPECT_EQ(move->GetChildValue(field), value) << field;
 }
 
@@ -269,14 +254,14 @@ TEST(FakeServiceStockRecordsChain, AQualityChangeIsTheRowsAndIsListedUnderIt)
 {
     FakeService fake;
     EXPECT_EQ(Ask(fake, "/api/queryWMSQuality", R"({"wms_gs_id":"8101"})")->GetChildValue("total"), "0");
-    ASSERT_EQ(Ask(fake, "/api/setGoodsQuality", R"({"items":[{"id":"8101","quality":")" + Utf8Of(u8"待检") + R"("}]})")
+    ASSERT_EQ(Ask(fake, "/api/setGoodsQuality", R"({"items":[{"id":"8101","quality":")" + U8(u8"待检") + R"("}]})")
                   ->GetChildValue("code"),
               "0");
-    EXPECT_EQ(ListedRow(*LocationStock(fake, "SP-1003"), "A-01-01")->GetChildValue("quality"), Utf8Of(u8"待检"));
+    EXPECT_EQ(ListedRow(*LocationStock(fake, "SP-1003"), "A-01-01")->GetChildValue("quality"), U8(u8"待检"));
     const auto changes = Ask(fake, "/api/queryWMSQuality", R"({"wms_gs_id":"8101"})");
     ASSERT_EQ(changes->GetChildValue("total"), "1") << changes->ToJson();
     const CAPPParamItem& change = *changes->FindChild("items")->children.front();
-    EXPECT_EQ(change.GetChildValue("quality"), Utf8Of(u8"待检"));
+    EXPECT_EQ(change.GetChildValue("quality"), U8(u8"待检"));
     EXPECT_EQ(change.GetChildValue("number"), "SP-1003");
     EXPECT_EQ(change.GetChildValue("warehouse_location_code"), "A-01-01");
     // Another row's changes are its own.

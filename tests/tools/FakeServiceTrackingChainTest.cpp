@@ -21,17 +21,6 @@ namespace
 using chain_replies::Listed;
 using chain_replies::U8;
 
-std::string Named(const std::string& id)
-{
-    return R"({"items":[{"id":")" + id + R"("}]})";
-}
-
-std::string FirstId(const CAPPParamItem& reply)
-{
-    const CAPPParamItem* items = reply.FindChild("items");
-    return items != nullptr && !items->children.empty() ? items->children.front()->GetChildValue("id") : "";
-}
-
 // What 查货 lists of the waybill's tracking, one field of each row in the order shown.
 std::vector<std::string> CargoSearchTracking(FakeService& fake, const std::string& waybill, const char* field)
 {

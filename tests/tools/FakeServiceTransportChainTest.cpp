@@ -22,11 +22,6 @@
 namespace transport_chain_test
 {
 
-std::string Named(const std::string& id)
-{
-    return R"({"items":[{"id":")" + id + R"("}]})";
-}
-
 // The workbench's waiting list, as 智能调度 asks for it.
 std::unique_ptr<CAPPParamItem> Waiting(FakeService& fake)
 {

@@ -37,7 +37,7 @@ struct RefusalCase {
 
 // Each kind of refusal of the waybill chain: a record the store does not hold, a record without a
 // field it needs, a step out of order.
-const RefusalCase kRefusals[] = {
+const RefusalCase kWaybillRefusals[] = {
     {"UnknownWaybill", "/api/updateRZSOrder", R"({"items":[{"id":"4711","remark":"x"}]})", "404"},
     {"UnknownReceipt", "/api/signedRZSOrderReceipt", R"({"items":[{"id":"4711"}]})", "404"},
     {"WaybillWithoutId", "/api/updateRZSOrder", R"({"items":[{"remark":"x"}]})", "400"},
@@ -65,7 +65,7 @@ TEST_P(FakeServiceRefusal, IsInTheServicesMannerAndChangesNothing)
               "signed");
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, FakeServiceRefusal, testing::ValuesIn(kRefusals),
+INSTANTIATE_TEST_SUITE_P(Kinds, FakeServiceRefusal, testing::ValuesIn(kWaybillRefusals),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FakeServiceWaybillChain, TheSavedWaybillIsListedAcceptedOnceAndItsReceiptSignedOnce)

@@ -19,7 +19,7 @@
 namespace waybill_money_chain_test
 {
 
-std::string Named(const std::string& id)
+std::string NamedInBranch(const std::string& id)
 {
     return R"({"items":[{"department_id":"7","id":")" + id + R"("}]})";
 }
@@ -124,15 +124,15 @@ TEST(FakeServiceWaybillMoneyChain, TheDaysWaybillIsGatheredSavedOnASheetAndFreeA
     EXPECT_EQ(Offered(fake), (std::vector<std::string>{later}));
 
     // Handed over, taken back, voided: its waybill is free for another sheet.
-    ASSERT_EQ(CodeOf(fake, "/api/submitRZHandOver", Named(id)), "0");
+    ASSERT_EQ(CodeOf(fake, "/api/submitRZHandOver", NamedInBranch(id)), "0");
     EXPECT_EQ(Held(fake, id, "hand_over_state"), "waiting");
     EXPECT_EQ(CodeOf(fake, "/api/updateRZHandOver", kept), "409") << "a sheet handed over keeps its rows";
-    ASSERT_EQ(CodeOf(fake, "/api/unsubmitRZHandOver", Named(id)), "0");
+    ASSERT_EQ(CodeOf(fake, "/api/unsubmitRZHandOver", NamedInBranch(id)), "0");
     EXPECT_EQ(Held(fake, id, "hand_over_state"), "draft");
-    ASSERT_EQ(CodeOf(fake, "/api/invalidRZHandOver", Named(id)), "0");
+    ASSERT_EQ(CodeOf(fake, "/api/invalidRZHandOver", NamedInBranch(id)), "0");
     EXPECT_EQ(Held(fake, id, "is_invalid"), "1");
     EXPECT_EQ(Offered(fake), (std::vector<std::string>{cash, later}));
-    ASSERT_EQ(CodeOf(fake, "/api/deleteRZHandOver", Named(id)), "0");
+    ASSERT_EQ(CodeOf(fake, "/api/deleteRZHandOver", NamedInBranch(id)), "0");
     EXPECT_EQ(Held(fake, id, "number"), "(none)");
     EXPECT_TRUE(WaybillMoneySheetLines(fake.RecordStore(), id).empty());
 }
@@ -149,7 +149,7 @@ TEST(FakeServiceWaybillMoneyChain, TheReceiverClosesAWaitingSheetWithItsWriteOff
     EXPECT_EQ(Held(fake, "7102", "approval_remark"), "ok");
     EXPECT_EQ(CodeOf(fake, "/api/closeRZHandOver", close), "409") << "closing twice";
     // The clerk's own sheet waiting for another receiver is not his to close.
-    EXPECT_EQ(CodeOf(fake, "/api/closeRZHandOver", Named("7103")), "403");
+    EXPECT_EQ(CodeOf(fake, "/api/closeRZHandOver", NamedInBranch("7103")), "403");
     EXPECT_EQ(Held(fake, "7103", "hand_over_state"), "waiting");
 }
 
@@ -167,8 +167,8 @@ TEST(FakeServiceWaybillMoneyChain, RefusalsOfEveryKindChangeNothing)
     } cases[] = {
         {"a row of no waybill held", "/api/insertRZHandOver", SheetOf({"69999"}), "404"},
         {"a change of no sheet held", "/api/updateRZHandOver", SheetOf({"61001"}, "79999"), "404"},
-        {"handing over no sheet held", "/api/submitRZHandOver", Named("79999"), "404"},
-        {"deleting no sheet held", "/api/deleteRZHandOver", Named("79999"), "404"},
+        {"handing over no sheet held", "/api/submitRZHandOver", NamedInBranch("79999"), "404"},
+        {"deleting no sheet held", "/api/deleteRZHandOver", NamedInBranch("79999"), "404"},
         {"a sheet without its receiver", "/api/insertRZHandOver", SheetOf({"61001"}, "", ""), "400"},
         {"a row without its waybill", "/api/insertRZHandOver",
          R"({"items":[{"id":"","approver":"zhangkj","RZ_HAND_OVER_RELATE_SHIPPING_ORDER":[{"iseq":"1"}]}]})",
@@ -176,16 +176,16 @@ TEST(FakeServiceWaybillMoneyChain, RefusalsOfEveryKindChangeNothing)
         {"handing over without a sheet", "/api/submitRZHandOver", R"({"items":[]})", "400"},
         {"a waybill twice", "/api/insertRZHandOver", SheetOf({"61001", "61001"}), "409"},
         {"a waybill on another live sheet", "/api/insertRZHandOver", SheetOf({"61009"}), "409"},
-        {"handing over twice", "/api/submitRZHandOver", Named("7103"), "409"},
-        {"taking back a draft", "/api/unsubmitRZHandOver", Named("7101"), "409"},
-        {"closing a draft", "/api/closeRZHandOver", Named("7106"), "409"},
-        {"voiding a closed sheet", "/api/invalidRZHandOver", Named("7105"), "409"},
-        {"handing over a voided sheet", "/api/submitRZHandOver", Named("7104"), "409"},
+        {"handing over twice", "/api/submitRZHandOver", NamedInBranch("7103"), "409"},
+        {"taking back a draft", "/api/unsubmitRZHandOver", NamedInBranch("7101"), "409"},
+        {"closing a draft", "/api/closeRZHandOver", NamedInBranch("7106"), "409"},
+        {"voiding a closed sheet", "/api/invalidRZHandOver", NamedInBranch("7105"), "409"},
+        {"handing over a voided sheet", "/api/submitRZHandOver", NamedInBranch("7104"), "409"},
         {"a change of a closed sheet", "/api/updateRZHandOver", SheetOf({"61001"}, "7105"), "409"},
-        {"deleting a live sheet", "/api/deleteRZHandOver", Named("7101"), "409"},
+        {"deleting a live sheet", "/api/deleteRZHandOver", NamedInBranch("7101"), "409"},
         {"deleting a live sheet beside a voided one", "/api/deleteRZHandOver",
          R"({"items":[{"id":"7104"},{"id":"7101"}]})", "409"},
-        {"taking back another clerk's sheet", "/api/unsubmitRZHandOver", Named("7102"), "403"},
+        {"taking back another clerk's sheet", "/api/unsubmitRZHandOver", NamedInBranch("7102"), "403"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CodeOf(fake, c.path, c.json), c.code) << c.label;
@@ -197,8 +197,8 @@ TEST(FakeServiceWaybillMoneyChain, EveryNewStandInStartsTheSheetsFromTheirSample
 {
     {
         FakeService fake;
-        ASSERT_EQ(CodeOf(fake, "/api/invalidRZHandOver", Named("7101")), "0");
-        ASSERT_EQ(CodeOf(fake, "/api/deleteRZHandOver", Named("7101")), "0");
+        ASSERT_EQ(CodeOf(fake, "/api/invalidRZHandOver", NamedInBranch("7101")), "0");
+        ASSERT_EQ(CodeOf(fake, "/api/deleteRZHandOver", NamedInBranch("7101")), "0");
         ASSERT_EQ(CodeOf(fake, "/api/insertRZHandOver", SheetOf({"61001"})), "0");
     }
     FakeService fresh;

@@ -21,11 +21,6 @@ namespace waybill_side_chain_test
 using chain_replies::Listed;
 using chain_replies::U8;
 
-std::string Named(const std::string& id)
-{
-    return R"({"items":[{"id":")" + id + R"("}]})";
-}
-
 std::string Code(FakeService& fake, const std::string& path, const std::string& json)
 {
     return Ask(fake, path, json)->GetChildValue("code");

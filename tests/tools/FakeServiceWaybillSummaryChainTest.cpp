@@ -21,17 +21,6 @@ namespace waybill_summary_chain_test
 using chain_replies::Listed;
 using chain_replies::U8;
 
-std::string Named(const std::string& id)
-{
-    return R"({"items":[{"id":")" + id + R"("}]})";
-}
-
-std::string FirstId(const CAPPParamItem& reply)
-{
-    const CAPPParamItem* items = reply.FindChild("items");
-    return items != nullptr && !items->children.empty() ? items->children.front()->GetChildValue("id") : "";
-}
-
 // A waybill saved at 开单 for the head office; its id.
 std::string SaveWaybill(FakeService& fake, const std::string& fields)
 {

@@ -41,11 +41,6 @@ std::string WriteOff(const std::string& id, const std::string& fee, const std::s
     return R"({"items":[{"bill_id":")" + id + R"(","fee_type":")" + fee + R"(","amount":")" + amount + R"("}]})";
 }
 
-std::string Named(const std::string& id)
-{
-    return R"({"items":[{"id":")" + id + R"("}]})";
-}
-
 TEST(FakeServiceWriteOffListChain, AWriteOffChangesTheFeesVerifiedAndOpenPartsAsTheListReadsThem)
 {
     FakeService fake;

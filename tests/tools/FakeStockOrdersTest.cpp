@@ -9,6 +9,8 @@
 #include "tests/support/FakeImportRecords.h"
 #include "tests/support/FakeService.h"
 #include "tests/tools/AskStandIn.h"
+#include "tests/tools/ChainReplies.h"
+#include "tests/tools/CottonYarnStock.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +22,7 @@
 namespace
 {
 
-std::string Utf8Of(const char8_t* text)
-{
-    return reinterpret_cast<const char*>(text);
-}
+using chain_replies::U8;
 
 // The stock of the cotton yarn at a location of the demo's warehouse, summed over its batches.
 std::string StockAt(FakeService& fake, const std::string& location)
@@ -36,16 +35,8 @@ std::string StockAt(FakeService& fake, const std::string& location)
     return std::to_string(total);
 }
 
-// The cotton yarn's total stock as 库存管理 lists it for the demo's warehouse.
-std::string ListedTotal(FakeService& fake)
-{
-    const auto reply = Ask(fake, "/api/queryWMSStock", R"({"warehouse_id":"301","number":"SP-1003"})");
-    const CAPPParamItem* items = reply->FindChild("items");
-    return items != nullptr && items->children.size() == 1 ? items->children.front()->GetChildValue("stock") : "none";
-}
-
 // A new order of the customer in the demo's warehouse with one line of the cotton yarn.
-std::string SaveOrder(FakeService& fake, const std::string& kind, const std::string& line)
+std::string SaveDraftOrder(FakeService& fake, const std::string& kind, const std::string& line)
 {
     const auto reply = Ask(fake, "/api/v1/wms/" + kind + "/insert",
                            R"({"items":[{"id":"","customer_id":"3001","warehouse_id":"301","wms_order_state":"draft",)"
@@ -62,7 +53,7 @@ const char* const kInLine = R"({"number":"SP-1003","name":"棉纱 32S","quantity
 TEST(FakeStockOrders, ASavedOrderReadsBackWithItsLinesAndStaysInTheList)
 {
     FakeService fake;
-    const std::string id = SaveOrder(fake, "in", kInLine);
+    const std::string id = SaveDraftOrder(fake, "in", kInLine);
     const auto order = Ask(fake, "/api/v1/wms/in/query", R"({"id":")" + id + R"("})");
     const CAPPParamItem* found = order->FindChild("items");
     ASSERT_TRUE(found != nullptr && found->children.size() == 1) << order->ToJson();
@@ -94,7 +85,7 @@ TEST(FakeStockOrders, StockInRaisesAndStockOutLowersTheRowOfTheLocationAndBatch)
 {
     FakeService fake;
     EXPECT_EQ(ListedTotal(fake), "30");
-    const std::string in = SaveOrder(fake, "in", kInLine);
+    const std::string in = SaveDraftOrder(fake, "in", kInLine);
     const auto done = Ask(fake, "/api/v1/wms/in/in",
                           R"({"items":[{"id":")" + in + R"(","in_time":"2026-12-30 08:15:00","department_id":"7"}]})");
     ASSERT_EQ(done->GetChildValue("code"), "0") << done->ToJson();
@@ -112,7 +103,7 @@ TEST(FakeStockOrders, StockInRaisesAndStockOutLowersTheRowOfTheLocationAndBatch)
             rowId = row->GetChildValue("id");
     ASSERT_FALSE(rowId.empty()) << offered->ToJson();
 
-    const std::string out = SaveOrder(fake, "out",
+    const std::string out = SaveDraftOrder(fake, "out",
                                       R"({"number":"SP-1003","quantity":"4","wms_goods_stock_id":")" + rowId + R"("})");
     const auto shipped =
         Ask(fake, "/api/v1/wms/out/out", R"({"items":[{"id":")" + out + R"(","out_time":"2026-12-30 16:40:00"}]})");
@@ -147,7 +138,7 @@ long long LocationRowsAddUp(FakeService& fake, const std::string& fields, std::s
 TEST(FakeStockOrders, TheLocationRowsOfAGoodsAddUpToItsTotalAndThoseOfferedLeaveOutOnlyItsHeldStock)
 {
     FakeService fake;
-    const std::string in = SaveOrder(fake, "in", kInLine);
+    const std::string in = SaveDraftOrder(fake, "in", kInLine);
     ASSERT_EQ(Ask(fake, "/api/v1/wms/in/in", R"({"items":[{"id":")" + in + R"(","in_time":"2026-12-30 08:15:00"}]})")
                   ->GetChildValue("code"),
               "0");
@@ -187,7 +178,7 @@ bool Lists(const std::vector<std::string>& ids, const std::string& id)
 TEST(FakeStockOrders, AnOrderStockedInShowsOnTheFeePageWhoseVerificationTheWriteOffListReads)
 {
     FakeService fake;
-    const std::string in = SaveOrder(fake, "in", kInLine);
+    const std::string in = SaveDraftOrder(fake, "in", kInLine);
     EXPECT_FALSE(Lists(FeePageIds(fake, "", ""), in)) << "listed before its goods went in";
     ASSERT_EQ(Ask(fake, "/api/v1/wms/in/in", R"({"items":[{"id":")" + in + R"(","in_time":"2026-12-30 08:15:00"}]})")
                   ->GetChildValue("code"),
@@ -232,16 +223,16 @@ TEST(FakeStockOrders, AStepOutOfOrderIsRefusedAndMovesNothing)
     for (const RefusedStep& c : kRefusedSteps) {
         SCOPED_TRACE(c.name);
         FakeService fake;
-        const std::string in = SaveOrder(fake, "in", kInLine);
+        const std::string in = SaveDraftOrder(fake, "in", kInLine);
         ASSERT_EQ(Ask(fake, "/api/v1/wms/in/in", R"({"items":[{"id":")" + in + R"("}]})")->GetChildValue("code"), "0");
-        const std::string out = SaveOrder(fake, "out", R"({"number":"SP-1003","quantity":"50","batch":"B2612-03",)"
+        const std::string out = SaveDraftOrder(fake, "out", R"({"number":"SP-1003","quantity":"50","batch":"B2612-03",)"
                                                        R"("warehouse_location_code":"B-02-08"})");
         ASSERT_EQ(Ask(fake, "/api/v1/wms/out/out", R"({"items":[{"id":")" + out + R"("}]})")->GetChildValue("code"),
                   "0");
         const std::string id = std::string(c.order) == "in" ? in : std::string(c.order) == "out" ? out : "79999";
         const auto refused = Ask(fake, c.path, R"({"items":[{"id":")" + id + R"("}]})");
         EXPECT_EQ(refused->GetChildValue("code"), c.code) << refused->ToJson();
-        EXPECT_NE(refused->GetChildValue("msg").find(Utf8Of(c.message)), std::string::npos) << refused->ToJson();
+        EXPECT_NE(refused->GetChildValue("msg").find(U8(c.message)), std::string::npos) << refused->ToJson();
         EXPECT_EQ(StockAt(fake, "B-02-08"), "0");
         EXPECT_EQ(ListedTotal(fake), "30");
         EXPECT_EQ(fake.RecordStore().Find(kStockInOrderRecords, in)->at("wms_order_state"), "done");
@@ -268,11 +259,11 @@ TEST(FakeStockOrders, AStockOutBelowZeroIsRefusedAndLeavesTheStock)
         FakeService fake;
         // Two lines: the first alone could be taken, the second cannot; neither is.
         const std::string out =
-            SaveOrder(fake, "out", std::string(R"({"number":"SP-1003","quantity":"1","wms_goods_stock_id":"8101"},)") +
+            SaveDraftOrder(fake, "out", std::string(R"({"number":"SP-1003","quantity":"1","wms_goods_stock_id":"8101"},)") +
                                        c.line);
         const auto refused = Ask(fake, "/api/v1/wms/out/out", R"({"items":[{"id":")" + out + R"("}]})");
         EXPECT_EQ(refused->GetChildValue("code"), "1") << refused->ToJson();
-        EXPECT_NE(refused->GetChildValue("msg").find(Utf8Of(u8"库存不足")), std::string::npos) << refused->ToJson();
+        EXPECT_NE(refused->GetChildValue("msg").find(U8(u8"库存不足")), std::string::npos) << refused->ToJson();
         EXPECT_EQ(ListedTotal(fake), "30");
         EXPECT_EQ(StockAt(fake, "A-01-01"), "6");
         EXPECT_EQ(fake.RecordStore().Find(kStockOutOrderRecords, out)->at("wms_order_state"), "waiting");

@@ -17,7 +17,7 @@
 namespace
 {
 
-using Page = CRZHandoverMgSubDlg;
+using HandoverPage = CRZHandoverMgSubDlg;
 
 const QueryFieldDef kHandoverBar[] = {
     {.name = "op_name", .kind = "combo", .lookupTable = true},
@@ -33,15 +33,15 @@ const ToolButtonDef kHandoverTools[] = {
     {.id = kCmdHandOver,
      .caption = "提交",
      .right = "rz_handover_submit",
-     .handler = PageCommand(&Page::HandOver)},
+     .handler = PageCommand(&HandoverPage::HandOver)},
     {.id = kCmdTakeBack,
      .caption = "撤回",
      .right = "rz_handover_unsubmit",
-     .handler = PageCommand(&Page::TakeBack)},
+     .handler = PageCommand(&HandoverPage::TakeBack)},
     {.id = kCmdDone,
      .caption = "结账",
      .right = "rz_handover_close",
-     .handler = PageCommand(&Page::CloseCurrent)},
+     .handler = PageCommand(&HandoverPage::CloseCurrent)},
     {.id = kCmdInvalidateEntry, .caption = "作废", .right = "rz_handover_invalid"},
     {.id = kCmdDelete, .caption = "删除", .right = "rz_handover_delete"},
 };
@@ -54,7 +54,7 @@ const ApiPathDef kHandoverPaths[] = {
 
 const ListPageDef kHandoverPage = CashListDef({
     .table = "RZ_HANDOVER",
-    .mainList = Page::kList,
+    .mainList = HandoverPage::kList,
     .uiTable = "ui_handover",
     .stateField = "handover_status",
     .paths = kHandoverPaths,

@@ -21,7 +21,7 @@
 namespace
 {
 
-using Page = CRZChargeMgSubDlg;
+using ChargePage = CRZChargeMgSubDlg;
 
 constexpr const char* const kChargeStates[] = {"", "全部", "0", "有效", "1", "作废", nullptr};
 
@@ -47,7 +47,7 @@ const ToolButtonDef kChargeTools[] = {
      .caption = "费用调整",
      .right = "charge_adjust",
      .gap = 8,
-     .handler = PageCommand(&Page::AdjustCurrent),
+     .handler = PageCommand(&ChargePage::AdjustCurrent),
      .enable = ToolEnable::ByRule,
      .rule = [](const CRZTable* current) { return current != nullptr && current->GetValue("is_verified") != "1"; }},
     {.id = kCmdVerify, .caption = "审核", .right = "charge_verify"},
@@ -55,7 +55,7 @@ const ToolButtonDef kChargeTools[] = {
     {.id = kCmdCalculateFees,
      .caption = "重算费用",
      .right = "charge_recalc",
-     .handler = PageCommand(&Page::RecalcChecked),
+     .handler = PageCommand(&ChargePage::RecalcChecked),
      .padded = true},
 };
 
@@ -73,8 +73,8 @@ const FixedQueryDef kChargeFixed[] = {{"shipping_order_state", "waiting"}};
 // Rows are ticked, selected and opened, never edited in place.
 const ListPageDef kChargePage = FeeListDef({
     .table = "CHARGE_LIST",
-    .mainList = Page::kList,
-    .uiTable = Page::kLayout,
+    .mainList = ChargePage::kList,
+    .uiTable = ChargePage::kLayout,
     .caption = "费用表:",
     .paths = kChargePaths,
     .events = kChargeEvents,

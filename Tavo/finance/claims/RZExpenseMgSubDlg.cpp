@@ -36,7 +36,7 @@ class CRZExpenseMgSubDlg : public CFeeListPage
 namespace
 {
 
-using Page = CRZExpenseMgSubDlg;
+using ExpensePage = CRZExpenseMgSubDlg;
 
 const QueryFieldDef kClaimBar[] = {
     {.name = "person", .kind = "combo"},
@@ -64,8 +64,8 @@ const ToolButtonDef kClaimTools[] = {
      .caption = "类型管理",
      .right = "expense_type_mg",
      .gap = 8,
-     .handler = PageCommand(&Page::OpenExpenseTypes)},
-    {.id = kCmdFeeItems, .caption = "费用管理", .right = "fee_item_mg", .handler = PageCommand(&Page::OpenFeeItems)},
+     .handler = PageCommand(&ExpensePage::OpenExpenseTypes)},
+    {.id = kCmdFeeItems, .caption = "费用管理", .right = "fee_item_mg", .handler = PageCommand(&ExpensePage::OpenFeeItems)},
 };
 
 const ApiPathDef kClaimPaths[] = {
@@ -81,8 +81,8 @@ const FixedQueryDef kClaimFixed[] = {{"shipping_order_state", "waiting"}};
 
 const ListPageDef kClaimPage = FeeListDef({
     .table = "RZ_EXPENSE",
-    .mainList = Page::kList,
-    .uiTable = Page::kLayout,
+    .mainList = ExpensePage::kList,
+    .uiTable = ExpensePage::kLayout,
     .caption = "报销申请表:",
     .stateField = "approve_state",
     .paths = kClaimPaths,

@@ -22,7 +22,7 @@
 namespace
 {
 
-constexpr int kRowHeight = 28;
+constexpr int kInvoiceOrderRowHeight = 28;
 
 // Two columns, a row a left and a right field or one field across both.
 constexpr int kWholeRow = 2;
@@ -150,7 +150,7 @@ void CInvoiceOrderDlg::BuildForm()
             value = column;
         rightShift = name == "dispatch_time" && value == column ? label : 0;
         CControlItem* item =
-            PlaceFormField(*this, *form, layout, laid, {x, top + row * kRowHeight, label, value, kRowHeight});
+            PlaceFormField(*this, *form, layout, laid, {x, top + row * kInvoiceOrderRowHeight, label, value, kInvoiceOrderRowHeight});
         if (item == nullptr)
             continue;
         if (right || field.span == kWholeRow)

@@ -13,7 +13,7 @@
 namespace
 {
 
-constexpr int kRowHeight = 34;
+constexpr int kAdjustRowHeight = 34;
 
 // The charge is shown, the adjustment typed. A caption here stands where the charge layout lacks
 // the column.
@@ -82,12 +82,12 @@ void CRZAdjustFeeDlg::BuildForm()
         FormField laid = field;
         laid.caption = nullptr;
         CControlItem* item =
-            PlaceFormField(*this, *form, layout, laid, {side, y, 90, width - 2 * side - 110, kRowHeight - 6});
+            PlaceFormField(*this, *form, layout, laid, {side, y, 90, width - 2 * side - 110, kAdjustRowHeight - 6});
         if (item == nullptr)
             continue;
         if (item->displayname.IsEmpty())
             item->displayname = CString(field.caption) + ":";
-        y += kRowHeight;
+        y += kAdjustRowHeight;
     }
     AddItem(form);
     StyleFormItems(form);

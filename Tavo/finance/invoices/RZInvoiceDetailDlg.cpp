@@ -8,7 +8,7 @@
 namespace
 {
 
-constexpr const char* kLineLayout = "ui_table_rz_shipping_order_statement_item";
+constexpr const char* kInvoiceLineLayout = "ui_table_rz_shipping_order_statement_item";
 
 constexpr const char* kLineColumns[] = {
     "accept_date", "number",       "make_invoice", "goods_name",   "consignor_name", "settlement_type",
@@ -68,7 +68,7 @@ void CRZInvoiceDetailDlg::BuildLayout()
     list->db_type = "table";
     list->name = kList;
     list->table_name = m_tableName;
-    list->ui_table = kLineLayout;
+    list->ui_table = kInvoiceLineLayout;
     list->displayname = "发票明细:";
     // Tick boxes for 删除 over several lines; the columns of BuildListColumns.
     list->fmt |= kFmtOwnColumns | kFmtListCheckBoxes;
@@ -86,7 +86,7 @@ void CRZInvoiceDetailDlg::BuildListColumns(CControlItem* list)
 {
     if (list == nullptr || list->name != kList)
         return;
-    const UITableDef* table = theTableContainer.FindUITable(kLineLayout);
+    const UITableDef* table = theTableContainer.FindUITable(kInvoiceLineLayout);
     for (const char* column : kLineColumns)
         (void)AddTableItem(list, table, column);
 }

@@ -26,29 +26,29 @@
 namespace
 {
 
-constexpr int kRowHeight = 34;
-constexpr int kCaption = 90;
+constexpr int kInvoiceRowHeight = 34;
+constexpr int kInvoiceCaption = 90;
 
 // A row holds two cells: a field takes one (span 1) or the whole row.
-constexpr int kWholeRow = 2;
+constexpr int kInvoiceWholeRow = 2;
 
 const FormField kInvoiceFields[] = {
-    {.name = "customer_name", .span = kWholeRow, .fmt = kFmtReadOnly},
-    {.name = "bill_no", .span = kWholeRow, .fmt = kFmtReadOnly},
-    {.name = "inv_date", .kind = "date", .span = kWholeRow},
+    {.name = "customer_name", .span = kInvoiceWholeRow, .fmt = kFmtReadOnly},
+    {.name = "bill_no", .span = kInvoiceWholeRow, .fmt = kFmtReadOnly},
+    {.name = "inv_date", .kind = "date", .span = kInvoiceWholeRow},
     {.name = "inv_amt"},
     {.name = "inv_type", .kind = "combo", .fmt = kFmtReadOnly | kFmtCoded},
-    {.name = "inv_no", .span = kWholeRow},
-    {.name = "inv_title", .kind = "combo", .span = kWholeRow},
-    {.name = "tax_code", .span = kWholeRow},
-    {.name = "dep_bank", .span = kWholeRow},
-    {.name = "bank_account", .span = kWholeRow},
+    {.name = "inv_no", .span = kInvoiceWholeRow},
+    {.name = "inv_title", .kind = "combo", .span = kInvoiceWholeRow},
+    {.name = "tax_code", .span = kInvoiceWholeRow},
+    {.name = "dep_bank", .span = kInvoiceWholeRow},
+    {.name = "bank_account", .span = kInvoiceWholeRow},
     // The box's own text is its caption; it starts at the value column.
-    {.name = "is_post", .kind = "checkbox", .span = kWholeRow},
-    {.name = "addressee", .span = kWholeRow},
-    {.name = "addressee_phone", .span = kWholeRow},
-    {.name = "addressee_addr", .span = kWholeRow},
-    {.name = "remark", .span = kWholeRow},
+    {.name = "is_post", .kind = "checkbox", .span = kInvoiceWholeRow},
+    {.name = "addressee", .span = kInvoiceWholeRow},
+    {.name = "addressee_phone", .span = kInvoiceWholeRow},
+    {.name = "addressee_addr", .span = kInvoiceWholeRow},
+    {.name = "remark", .span = kInvoiceWholeRow},
 };
 
 // The invoice's own figures, in a red a shade off the one the save check looks for.
@@ -119,7 +119,7 @@ void CRZInvoiceDlg::BuildForm()
     const int side = m_buttonMargin[0] > 0 ? m_buttonMargin[0] : 10;
     const int top = (m_buttonMargin[1] > 0 ? m_buttonMargin[1] : 10) + 30;
     const int full = width - 2 * side - 110;
-    const int half = (full - kCaption) / 2;
+    const int half = (full - kInvoiceCaption) / 2;
     const UITableDef* layout = theTableContainer.FindUITable("ui_invoice");
 
     auto* form = NewFormItem(kTable, "table");
@@ -129,28 +129,28 @@ void CRZInvoiceDlg::BuildForm()
     int row = 0;
     int column = 0;
     for (const FormField& field : kInvoiceFields) {
-        if (column + field.span > kWholeRow) {
+        if (column + field.span > kInvoiceWholeRow) {
             ++row;
             column = 0;
         }
-        const int y = top + row * kRowHeight;
-        const int x = side + column * (kCaption + half);
+        const int y = top + row * kInvoiceRowHeight;
+        const int x = side + column * (kInvoiceCaption + half);
         column += field.span;
         const bool box = std::string_view(field.kind) == "checkbox";
         // A check box's caption stands in its value's place, with no colon, drawn to the right.
         const FieldPlace place =
-            box ? FieldPlace{.x = side + kCaption,
+            box ? FieldPlace{.x = side + kInvoiceCaption,
                              .y = y,
                              .valueWidth = full,
-                             .height = kRowHeight - 6,
+                             .height = kInvoiceRowHeight - 6,
                              .colon = false,
                              .captionAlign = kAlignRight}
-                : FieldPlace{x, y, kCaption, field.span == kWholeRow ? full : half, kRowHeight - 6};
+                : FieldPlace{x, y, kInvoiceCaption, field.span == kInvoiceWholeRow ? full : half, kInvoiceRowHeight - 6};
         CControlItem* item = PlaceFormField(*this, *form, layout, field, place);
         if (item == nullptr)
             continue;
         if (box) {
-            item->name_rc.SetRect(side + kCaption, y, side + kCaption + full, y + kRowHeight - 6);
+            item->name_rc.SetRect(side + kInvoiceCaption, y, side + kInvoiceCaption + full, y + kInvoiceRowHeight - 6);
             item->value_rc = item->name_rc;
         }
         const std::string_view name = field.name;
@@ -167,7 +167,7 @@ void CRZInvoiceDlg::BuildForm()
     StyleFormItems(form);
     if (CControlItem* title = form->FindItemSz("inv_title"))
         GetOrAddTableContainer(*title);
-    const int buttons = top + (row + 1) * kRowHeight;
+    const int buttons = top + (row + 1) * kInvoiceRowHeight;
     (void)AddButtonItem("small_button", "发票明细", kCmdInvoiceLines, side, buttons, 70, 24);
     (void)AddButtonItem("small_button", "上传照片", kCmdUploadPictures, side + full + 20, buttons, 70, 24);
     if (m_editNew)

@@ -11,7 +11,7 @@
 namespace
 {
 
-using Page = CRZInvoiceMgSubDlg;
+using InvoicePage = CRZInvoiceMgSubDlg;
 
 // The state filter: value and text of each entry.
 constexpr const char* const kInvoiceStates[] = {"", "全部", "0", "有效", "1", "作废", nullptr};
@@ -41,7 +41,7 @@ const ApiPathDef kInvoicePaths[] = {
 // Tick boxes in the sequence cells, for 删除 over several invoices.
 const ListPageDef kInvoicePage{
     .table = "RZ_INVOICE",
-    .mainList = Page::kList,
+    .mainList = InvoicePage::kList,
     .uiTable = "ui_invoice",
     .caption = "开票记录:",
     .paths = kInvoicePaths,

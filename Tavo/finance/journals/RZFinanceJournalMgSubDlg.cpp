@@ -122,7 +122,7 @@ constexpr QueryFieldDef JournalCombo(const char* name, const char* caption)
             .onFace = true, .captionFitsText = true};
 }
 
-constexpr QueryFieldDef Lookup(QueryFieldDef field, const char* table, const char* key)
+constexpr QueryFieldDef WithLookup(QueryFieldDef field, const char* table, const char* key)
 {
     field.lookup = table;
     field.lookupKey = key;
@@ -140,7 +140,7 @@ constexpr QueryFieldDef StartsRow(QueryFieldDef field)
 // 会计科目 is typed in or picked from the list of names and codes; the monthly page picks it only.
 constexpr QueryFieldDef AccountingItem(bool pickOnly)
 {
-    QueryFieldDef field = Lookup(JournalCombo("accounting_item_code", "会计科目:"), "ACCOUNTING_ITEM", "code");
+    QueryFieldDef field = WithLookup(JournalCombo("accounting_item_code", "会计科目:"), "ACCOUNTING_ITEM", "code");
     field.readOnly = pickOnly;
     field.columnList = "name|code";
     return field;
@@ -153,7 +153,7 @@ constexpr QueryFieldDef kVerifiedFilter{.name = "is_verified", .caption = "审�
                                         .captionFitsText = true};
 
 constexpr QueryFieldDef kJournalFields[] = {
-    StartsRow(Lookup(JournalCombo("account_set_id", "帐套:"), "ACCOUNT_SET", "account_set_id")),
+    StartsRow(WithLookup(JournalCombo("account_set_id", "帐套:"), "ACCOUNT_SET", "account_set_id")),
     AccountingItem(false),
     JournalCombo("accounting_dir", "记账方向:"),
     kVerifiedFilter,

@@ -15,7 +15,7 @@
 namespace
 {
 
-using Page = CRZOtherFeeMgSubDlg;
+using OtherFeePage = CRZOtherFeeMgSubDlg;
 
 // The drop-downs are picked from, never typed in.
 const QueryFieldDef kOtherFeeBar[] = {
@@ -49,8 +49,8 @@ const char* const kOtherFeeEvents[] = {"rz_other_fee"};
 // The grid's filter row; the page builds its columns.
 const ListPageDef kOtherFeePage{
     .table = "RZ_OTHER_FEE",
-    .mainList = Page::kList,
-    .uiTable = Page::kLayout,
+    .mainList = OtherFeePage::kList,
+    .uiTable = OtherFeePage::kLayout,
     .caption = "增减款列表:",
     .paths = kOtherFeePaths,
     .events = kOtherFeeEvents,

@@ -27,7 +27,7 @@ class CRZExpenseListMgSubDlg : public CFeeListPage
 namespace
 {
 
-using Page = CRZExpenseListMgSubDlg;
+using ExpenseListPage = CRZExpenseListMgSubDlg;
 
 const QueryFieldDef kPayableBar[] = {
     {.name = "supplier_name",
@@ -61,8 +61,8 @@ const char* const kPayableEvents[] = {"expense_list"};
 
 const ListPageDef kPayablePage = FeeListDef({
     .table = "EXPENSE_LIST",
-    .mainList = Page::kList,
-    .uiTable = Page::kLayout,
+    .mainList = ExpenseListPage::kList,
+    .uiTable = ExpenseListPage::kLayout,
     .caption = "费用表:",
     .paths = kPayablePaths,
     .events = kPayableEvents,

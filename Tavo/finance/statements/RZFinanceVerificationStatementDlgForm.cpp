@@ -14,7 +14,7 @@ namespace
 {
 
 constexpr UINT kEditable = 0x1000;
-constexpr int kRowHeight = 32;
+constexpr int kStatementFormRowHeight = 32;
 constexpr int kLeft = 20;
 
 // One caption/value pair of a form row.
@@ -31,8 +31,8 @@ CControlItem* AddField(CControlItem* form, const char* name, const char* caption
     CControlItem* item = form->AddItem(name, caption, nullptr, dbType, kind, length);
     if (item == nullptr)
         return nullptr;
-    item->name_rc.SetRect(slot.x, slot.y, slot.x + slot.captionWidth, slot.y + kRowHeight - 4);
-    item->value_rc.SetRect(slot.x + slot.captionWidth, slot.y, slot.valueRight, slot.y + kRowHeight - 4);
+    item->name_rc.SetRect(slot.x, slot.y, slot.x + slot.captionWidth, slot.y + kStatementFormRowHeight - 4);
+    item->value_rc.SetRect(slot.x + slot.captionWidth, slot.y, slot.valueRight, slot.y + kStatementFormRowHeight - 4);
     item->fmt |= fmt;
     return item;
 }
@@ -89,7 +89,7 @@ void CRZFinanceVerificationStatementDlg::BuildForm()
         notice = "对账单【取消】结清";
     else
         notice = label + fee.name + (m_byDocument ? "按单费用核销" : "核销");
-    CControlItem* title = AddTextItem(10, 10, caption * 7, kRowHeight, "notice", notice);
+    CControlItem* title = AddTextItem(10, 10, caption * 7, kStatementFormRowHeight, "notice", notice);
     title->value_color = kPaletteRequiredCaption;
     title->name_font_size = 12;
 
@@ -107,7 +107,7 @@ void CRZFinanceVerificationStatementDlg::BuildForm()
     if (closing) {
         AddField(form, "closed_remark", "结清备注:", "string", "edit", 255, {kLeft, y, caption, end},
                  kEditable);
-        y += kRowHeight;
+        y += kStatementFormRowHeight;
         CControlItem* date =
             AddField(form, "closed_date", "结清日期:", "datetime", "date", 0, {kLeft, y, caption, right}, 0);
         date->default_value = FormatDateTimeOffset(0).c_str();
@@ -118,7 +118,7 @@ void CRZFinanceVerificationStatementDlg::BuildForm()
         if (distribution)
             AddDepartmentItem(form);
     } else {
-        BuildFeeRows(*row, form, kLeft, half, caption, kRowHeight);
+        BuildFeeRows(*row, form, kLeft, half, caption, kStatementFormRowHeight);
     }
     AddSaveExitButtons(false);
     StyleFormItems(form);
@@ -167,13 +167,13 @@ int CRZFinanceVerificationStatementDlg::AddStatementParties(const StatementWrite
         advances->name_font_weight = 800;
         GetOrAddTableContainer(*advances);
     }
-    y += kRowHeight;
+    y += kStatementFormRowHeight;
     const bool bill = m_tableName == "RZ_CUSTOMER_BILL";
     AddField(form, bill ? "order_number" : "number", "单号:", "string", "edit", 0, {kLeft, y, caption, right},
              kFmtReadOnly);
     AddField(form, bill ? "end_date" : "statement_date", "账单日:", "string", "edit", 0,
              {right, y, caption, end}, kFmtReadOnly);
-    y += kRowHeight;
+    y += kStatementFormRowHeight;
     const StatementPartyItem party = StatementPartyOf(row);
     m_partyField = party.name;
     AddField(form, party.name, party.caption, "string", "edit", 64, {kLeft, y, caption, right}, kFmtReadOnly);
@@ -184,7 +184,7 @@ int CRZFinanceVerificationStatementDlg::AddStatementParties(const StatementWrite
              255, {right, y, caption, end}, kFmtReadOnly);
     AddHidden(form, "id", "id", "");
     AddHidden(form, "statement_state", "string", "");
-    y += kRowHeight;
+    y += kStatementFormRowHeight;
     return y;
 }
 

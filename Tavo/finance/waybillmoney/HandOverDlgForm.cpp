@@ -21,13 +21,13 @@
 namespace
 {
 
-constexpr int kCaption = 70;
+constexpr int kHandOverCaption = 70;
 constexpr int kValue = 120;
-constexpr int kFieldHeight = 32;
+constexpr int kHandOverFieldHeight = 32;
 
 // The sheet's fields in their rows, left to right; the query button follows the period. Each
 // field's caption and value kind stand over the layout's.
-const FormField kSheetFields[] = {
+const FormField kHandOverSheetFields[] = {
     {.name = "start_date", .kind = "date", .caption = "起止日期:", .dbType = "string"},
     {.name = "stop_date", .kind = "date", .caption = "至", .dbType = "string", .captionWidth = 35},
     {.name = "number", .caption = "交账单号:", .at = {.row = 1}, .dbType = "string"},
@@ -111,7 +111,7 @@ void CHandOverDlg::BuildForm()
         int buttonHeight = 24;
         (void)MeasureButtonText("query_button", "查询", buttonWidth, buttonHeight, nullptr);
         (void)AddButtonItem("query_button", "查询", kCmdQuery, queryLeft + 16,
-                            top + (kFieldHeight - 4 - buttonHeight) / 2, buttonWidth, buttonHeight);
+                            top + (kHandOverFieldHeight - 4 - buttonHeight) / 2, buttonWidth, buttonHeight);
     }
 
     PlaceWaybillGrid(side, top);
@@ -124,14 +124,14 @@ int CHandOverDlg::PlaceSheetFields(CControlItem& form, int side, int top)
     const CString today(GetDateAfterDays(0).c_str());
     int x[3] = {side, side, side};
     int queryLeft = side;
-    for (const FormField& field : kSheetFields) {
+    for (const FormField& field : kHandOverSheetFields) {
         const int row = field.at.row;
-        const int caption = field.captionWidth > 0 ? field.captionWidth : kCaption;
+        const int caption = field.captionWidth > 0 ? field.captionWidth : kHandOverCaption;
         const int value = field.valueWidth > 0 ? field.valueWidth : kValue;
         const int y = top + kRowTops[row];
         auto* item = new CControlItem;
         item->name = field.name;
-        (void)ApplyColumnDef(item, registry, field.kind, x[row], y, caption, value, kFieldHeight - 4, false);
+        (void)ApplyColumnDef(item, registry, field.kind, x[row], y, caption, value, kHandOverFieldHeight - 4, false);
         item->displayname = field.caption;
         item->db_type = field.dbType;
         item->namealign = kAlignRight;

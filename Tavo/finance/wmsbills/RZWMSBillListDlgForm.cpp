@@ -16,7 +16,7 @@ namespace
 {
 
 constexpr const char* kBillFormLayout = "ui_table_wms_bill";
-constexpr int kBillRow = 32;
+constexpr int kWmsBillRow = 32;
 
 // The fee bills' columns, in their order.
 const char* const kFeeBillColumns[] = {"op_time",
@@ -136,7 +136,7 @@ void CRZWMSBillListDlg::BuildForm()
     (void)form->AddItem("department_id", "", "", "string", nullptr, 0);
     (void)form->AddItem("id", "", "", "string", nullptr, 0);
     const int top = m_buttonMargin[1];
-    form->value_rc.SetRect(left, top, m_requestedWidth - left, top + 3 * kBillRow);
+    form->value_rc.SetRect(left, top, m_requestedWidth - left, top + 3 * kWmsBillRow);
 
     FormCursor cursor{.dialog = this,
                       .form = form,
@@ -144,7 +144,7 @@ void CRZWMSBillListDlg::BuildForm()
                       .left = left,
                       .x = left,
                       .y = top,
-                      .rowHeight = kBillRow,
+                      .rowHeight = kWmsBillRow,
                       .captionWidth = 80,
                       .valueWidth = 100};
     PlaceBillRow(cursor, kBillFirstRow);
@@ -159,7 +159,7 @@ void CRZWMSBillListDlg::BuildForm()
                       22);
     cursor.NextRow();
     PlaceBillRow(cursor, kBillThirdRow);
-    PlaceBillItems(cursor.y + kBillRow);
+    PlaceBillItems(cursor.y + kWmsBillRow);
     StyleFormItems(form);
     AddEditExitButtons(true, false);
 }

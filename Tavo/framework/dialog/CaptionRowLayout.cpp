@@ -31,7 +31,7 @@ bool ShownOnThePage(const CControlItem& item)
            (item.window->GetStyle() & WS_VISIBLE) != 0;
 }
 
-int PageWidth(CMyDialog& page)
+int PageWidthAtLeastRequested(CMyDialog& page)
 {
     CRect client;
     page.GetClientRect(&client);
@@ -90,7 +90,7 @@ void FlowCaptionRow(CMyDialog& page, const CRect& line, int stop, bool withExcel
     // Each button as wide as its own caption, a small gap apart; what the line cannot hold
     // before the tools goes on a second line under it, from the same start (and before the
     // list's Excel buttons the page put on that line), and the list moves down under that line.
-    int lineEnd = list != nullptr ? static_cast<int>(list->value_rc.right) : PageWidth(page);
+    int lineEnd = list != nullptr ? static_cast<int>(list->value_rc.right) : PageWidthAtLeastRequested(page);
     if (!withExcel && list != nullptr)
         for (const CControlItem* item : page.GetItems())
             if (IsExcelToolOfList(*item) && item->table_name == list->name && ShownOnThePage(*item) &&
@@ -131,7 +131,7 @@ void KeepCaptionRowOffTheLayoutTools(CMyDialog& page)
     // shown counts, and a page that keeps a button's width keeps it from a row at fault only.
     // A page shows first at a small size before its host sizes it.
     constexpr int kLeastPageWidth = 640;
-    if (page.GetSafeHwnd() == nullptr || (page.GetStyle() & WS_VISIBLE) == 0 || PageWidth(page) < kLeastPageWidth)
+    if (page.GetSafeHwnd() == nullptr || (page.GetStyle() & WS_VISIBLE) == 0 || PageWidthAtLeastRequested(page) < kLeastPageWidth)
         return;
     const auto level = [](const CRect& a, const CRect& b) { return a.top < b.bottom && b.top < a.bottom; };
     std::vector<CRect> lines;
@@ -139,7 +139,7 @@ void KeepCaptionRowOffTheLayoutTools(CMyDialog& page)
         if (!IsLayoutToolOfList(*item) || !ShownOnThePage(*item))
             continue;
         // The tools stand at the page's right end once the page has its width.
-        if (item->name_rc.right < PageWidth(page) - 2 * item->name_rc.Width() - 16)
+        if (item->name_rc.right < PageWidthAtLeastRequested(page) - 2 * item->name_rc.Width() - 16)
             continue;
         if (std::none_of(lines.begin(), lines.end(), [&](const CRect& line) { return level(line, item->name_rc); }))
             lines.push_back(item->name_rc);

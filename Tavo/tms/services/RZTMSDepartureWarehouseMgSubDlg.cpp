@@ -9,6 +9,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/waybills/BranchBusiness.h"
 #include "Tavo/tms/waybills/ListToolbarRow.h"
 #include "Tavo/tms/OrderEventWaybills.h"
 #include "Tavo/tms/WaitingWaybillRows.h"
@@ -31,50 +32,44 @@ const QueryFieldDef kDepartureBar[] = {
 // Conditions every query sends, without a control of their own.
 const FixedQueryDef kDepartureConditions[] = {{"shipping_order_state", "waiting"}, {"wms", "depart"}};
 
-bool DispatchesDirectly()
+bool DepartsLessThanTruckload()
 {
-    const CString business = DialogEnvironment().GetDepartmentBusinessType();
-    return business == "L_DIRECT" || business == "V_DIRECT";
-}
-
-bool RunsLessThanTruckload()
-{
-    return !DispatchesDirectly();
+    return !BranchDispatchesDirectly();
 }
 
 // 中转 where the user holds neither the outsourcing nor the own-branch right.
-bool RunsPlainTransfer()
+bool DepartsByPlainTransfer()
 {
     return !HasPermission("rz_transfer_order_out") && !HasPermission("rz_transfer_order_self");
 }
 
-bool DispatchesDrayage()
+bool DepartureDispatchesDrayage()
 {
     return waybill_session::DrayageType() == "dispatch";
 }
 
-bool DeliversDrayage()
+bool DepartureDeliversDrayage()
 {
-    return !DispatchesDrayage();
+    return !DepartureDispatchesDrayage();
 }
 
 // The tool buttons follow the branch's business and the user's rights; a command may have a row
 // per caption.
 const ToolButtonDef kDepartureTools[] = {
-    {.id = kCmdDirectTransport, .caption = "派车", .right = "rz_transport_order_new", .shownWhen = DispatchesDirectly},
+    {.id = kCmdDirectTransport, .caption = "派车", .right = "rz_transport_order_new", .shownWhen = BranchDispatchesDirectly},
     {.id = kCmdLessThanTruckload,
      .caption = "零担",
      .right = "rz_transport_order_new",
-     .shownWhen = RunsLessThanTruckload},
-    {.id = kCmdDirectTransport, .caption = "直送", .right = "rz_transport_order_new", .shownWhen = RunsLessThanTruckload},
+     .shownWhen = DepartsLessThanTruckload},
+    {.id = kCmdDirectTransport, .caption = "直送", .right = "rz_transport_order_new", .shownWhen = DepartsLessThanTruckload},
     {.id = kCmdOutsource, .caption = "外包", .right = "rz_transfer_order_out"},
     {.id = kCmdBatchOutsource, .caption = "批量外包", .right = "rz_transfer_order_out"},
     {.id = kCmdSelfOperate, .caption = "自营", .right = "rz_transfer_order_self"},
     {.id = kCmdBatchSelfOperate, .caption = "批量自营", .right = "rz_transfer_order_self"},
-    {.id = kCmdTransfer, .caption = "中转", .right = "rz_transfer_order_new", .shownWhen = RunsPlainTransfer},
-    {.id = kCmdBatchTransfer, .caption = "批中转", .right = "rz_transfer_order_new", .shownWhen = RunsPlainTransfer},
-    {.id = kCmdDeliver, .caption = "派车", .right = "rz_depart_delivery", .shownWhen = DispatchesDrayage},
-    {.id = kCmdDeliver, .caption = "送货", .right = "rz_depart_delivery", .shownWhen = DeliversDrayage},
+    {.id = kCmdTransfer, .caption = "中转", .right = "rz_transfer_order_new", .shownWhen = DepartsByPlainTransfer},
+    {.id = kCmdBatchTransfer, .caption = "批中转", .right = "rz_transfer_order_new", .shownWhen = DepartsByPlainTransfer},
+    {.id = kCmdDeliver, .caption = "派车", .right = "rz_depart_delivery", .shownWhen = DepartureDispatchesDrayage},
+    {.id = kCmdDeliver, .caption = "送货", .right = "rz_depart_delivery", .shownWhen = DepartureDeliversDrayage},
     {.id = kCmdRollOver, .caption = "转库", .right = "rz_s_order_roll_over"},
     {.id = kCmdCustomerPickUp, .caption = "客户自提", .right = "rz_customer_take"},
 };

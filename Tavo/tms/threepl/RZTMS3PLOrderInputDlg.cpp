@@ -33,19 +33,19 @@ constexpr int kThreePlInputCaption = 100;
 
 // The fields whose value is red too, as the order's type or route calls for them.
 constexpr const char* kMarkedFields[] = {"vehicle_type", "bill_date", "serial"};
-constexpr FieldColour kRequired = FieldColour::Required;
+constexpr FieldColour kRequiredCaption = FieldColour::Required;
 
 // Two fields a row in rows 1 to 4, three (row 5: two) in rows 5 to 9; the serial and its
 // button are placed apart. A read-only combo is pick-only, a read-only edit not typed in; a
 // required field's value is red.
-constexpr FormField kOrderRows[][3] = {
-    {{.name = "project_name", .kind = "combo", .colour = kRequired},
-     {.name = "project_type", .kind = "combo", .colour = kRequired},
+constexpr FormField kThreePlOrderRows[][3] = {
+    {{.name = "project_name", .kind = "combo", .colour = kRequiredCaption},
+     {.name = "project_type", .kind = "combo", .colour = kRequiredCaption},
      {}},
-    {{.name = "supplier", .kind = "combo", .colour = kRequired},
-     {.name = "carrier_name", .kind = "combo", .colour = kRequired},
+    {{.name = "supplier", .kind = "combo", .colour = kRequiredCaption},
+     {.name = "carrier_name", .kind = "combo", .colour = kRequiredCaption},
      {}},
-    {{.name = "od_type", .kind = "combo", .fmt = kFmtReadOnly, .colour = kRequired},
+    {{.name = "od_type", .kind = "combo", .fmt = kFmtReadOnly, .colour = kRequiredCaption},
      {.name = "vehicle_type", .kind = "combo"},
      {}},
     {{.name = "bill_date", .kind = "date"}, {.name = "serial", .kind = "combo"}, {}},
@@ -132,7 +132,7 @@ void CRZTMS3PLOrderInputDlg::AddOrderRows(CControlItem& form)
     const UITableDef* table = theTableContainer.FindUITable("ui_table_3pl_order");
     int y = m_buttonMargin[1];
     int rowNumber = 0;
-    for (const auto& row : kOrderRows) {
+    for (const auto& row : kThreePlOrderRows) {
         ++rowNumber;
         const int valueWidth = rowNumber <= 4 ? halfValue : thirdValue;
         int x = margin;

@@ -27,7 +27,7 @@ constexpr const char* kIncomeHeaderRows[3][2] = {
     {"order_number", "order_type"}, {"customer_name", nullptr}, {"origin_station", "dest_station"}};
 
 // The fees, rows 4 to 12, in quarter cells.
-constexpr const char* kIncomeFeeRows[9][4] = {
+constexpr const char* kTOrderIncomeFeeRows[9][4] = {
     {"freight", "back_freight", "pickup_fee", "delivery_fee"},
     {"loading_fee", "unloading_fee", "forklift_fee", "point_fee"},
     {"warehouse_in_fee", "upstairs_fee", "enter_door_fee", "road_fee"},
@@ -88,7 +88,7 @@ void CRZTMSTOrderIncomeDlg::BuildLayout()
         y += kIncomeRowStep;
     }
     y = kIncomeFeeTop;
-    for (const auto& row : kIncomeFeeRows) {
+    for (const auto& row : kTOrderIncomeFeeRows) {
         int x = kIncomeMargin;
         for (const char* name : row) {
             if (name != nullptr)

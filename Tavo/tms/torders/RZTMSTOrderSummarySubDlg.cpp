@@ -35,7 +35,7 @@ constexpr const char* kSummaryTailColumns[] = {"profit", "profit_rate", "remark"
 
 // The bar asks by the T orders' own columns. The customer's caption is narrower than the others,
 // yet never narrower than its text; the customer is chosen by name.
-const QueryFieldDef kSummaryBar[] = {
+const QueryFieldDef kTOrderSummaryBar[] = {
     {.name = "order_number"},
     {.name = "customer_name",
      .caption = "客户名称:",
@@ -54,13 +54,13 @@ const ToolButtonDef kSummaryTools[] = {
     {.id = kCmdView, .caption = "查看", .padded = true},
 };
 
-const ApiPathDef kSummaryPaths[] = {
+const ApiPathDef kTOrderSummaryPaths[] = {
     {kPathMainQuery, "/api/queryTOrderSummary"},
     {kPathVerify, "/api/verifyRZTOrder"},
     {kPathUnverify, "/api/unverifyRZTOrder"},
 };
 
-const char* const kSummaryEvents[] = {"rz_t_order", "event_department_changed"};
+const char* const kTOrderSummaryEvents[] = {"rz_t_order", "event_department_changed"};
 
 bool TOrderGridPlaces()
 {
@@ -80,17 +80,17 @@ constexpr ListPageDef SummaryForm(ListPageDef def)
     return def;
 }
 
-constexpr ListPageDef kSummaryPage = SummaryForm({
+constexpr ListPageDef kTOrderSummaryPage = SummaryForm({
     .table = "RZ_T_ORDER",
     .mainList = CRZTMSTOrderSummarySubDlg::kMainList,
     .uiTable = CRZTMSTOrderSummarySubDlg::kLayout,
     .caption = "运单管理:",
     .stateField = "tos",
     .profileSection = "/tms/rz_t_order_summary",
-    .paths = kSummaryPaths,
-    .events = kSummaryEvents,
+    .paths = kTOrderSummaryPaths,
+    .events = kTOrderSummaryEvents,
     .tools = kSummaryTools,
-    .queryFields = kSummaryBar,
+    .queryFields = kTOrderSummaryBar,
     .columns = kSummaryLeadColumns,
     .excel = {.kind = 1},
     .combos = {.project = true},
@@ -119,7 +119,7 @@ bool IsIncomeFee(const CControlItem& column)
 } // namespace
 
 CRZTMSTOrderSummarySubDlg::CRZTMSTOrderSummarySubDlg(CWnd* pParentWnd)
-    : CRZTMSMainClientSubDlg(pParentWnd, kSummaryPage)
+    : CRZTMSMainClientSubDlg(pParentWnd, kTOrderSummaryPage)
 {
     m_keyColumn = "order_number";
 }

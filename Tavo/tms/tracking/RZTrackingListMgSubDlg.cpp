@@ -24,7 +24,7 @@ constexpr const char* kTrackingListColumns[] = {"op_time",      "number",  "t_nu
 
 constexpr ApiPathDef kTrackingListPaths[] = {{kPathMainQuery, "/api/queryTrack"}};
 // The list holds the waybills' events only, whatever the bar says.
-constexpr FixedQueryDef kWaybillEvents[] = {{"order_type", "s_order"}};
+constexpr FixedQueryDef kWaybillTrackingQuery[] = {{"order_type", "s_order"}};
 
 // 只显选中 10 px after the list's caption, 4 px under the caption row's top.
 constexpr ListPageDef kTrackingListPage = TrackingListForm(
@@ -34,7 +34,7 @@ constexpr ListPageDef kTrackingListPage = TrackingListForm(
      .caption = "跟踪记录:",
      .paths = kTrackingListPaths,
      .queryFields = kTrackingListFields,
-     .fixedQuery = kWaybillEvents,
+     .fixedQuery = kWaybillTrackingQuery,
      .columns = kTrackingListColumns,
      .dateCaption = "跟踪时间从:",
      .toolRow = {.drop = 4, .showSelectedCheck = true, .checkAfterCaption = true, .checkAtToolsTop = true},

@@ -9,6 +9,7 @@
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/tms/waybills/BranchBusiness.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
@@ -173,20 +174,14 @@ bool RunsOperations()
     return session.GetUserType() != "custom" && !session.IsOffline();
 }
 
-bool DispatchesDirectly()
-{
-    const CString type = DialogEnvironment().GetDepartmentBusinessType();
-    return type == "L_DIRECT" || type == "V_DIRECT";
-}
-
 bool RunsDirectDispatch()
 {
-    return RunsOperations() && DispatchesDirectly();
+    return RunsOperations() && BranchDispatchesDirectly();
 }
 
 bool RunsLessThanTruckload()
 {
-    return RunsOperations() && !DispatchesDirectly();
+    return RunsOperations() && !BranchDispatchesDirectly();
 }
 
 // 中转 where the user holds neither the outsourcing nor the own-branch right.

@@ -117,7 +117,7 @@ constexpr EOrderStep kEOrderSteps[] = {
 
 
 
-const QueryFieldDef kEOrderFields[] = {
+const QueryFieldDef kEOrderQueryFields[] = {
     {.name = "order_number"}, {.name = "pf_number"}, {.name = "wos", .kind = "combo"}, {.name = "seller"}};
 
 } // namespace
@@ -132,7 +132,7 @@ void CRZWMSEOrderMgSubDlg::OnLayout()
     const UITableDef* table = theTableContainer.FindUITable("ui_table_wms_e_order");
     CControlItem* bar = ListQueryBar(*this);
     // Any state until one is chosen: the state's first entry is empty.
-    const int x = PlaceStockColumnFields(*this, *bar, table, kEOrderFields, kEOrderPageLeft, widths, "wos");
+    const int x = PlaceStockColumnFields(*this, *bar, table, kEOrderQueryFields, kEOrderPageLeft, widths, "wos");
     AddQueryButtons(x + 8, kStockBarTop, kStockBarHeight - 10);
 
     CControlItem* list = PlaceQueryList(*this, kList, "订单列表:", "ui_table_wms_e_order", kFmtListCheckBoxes,

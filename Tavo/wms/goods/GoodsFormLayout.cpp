@@ -16,9 +16,9 @@
 namespace
 {
 
-constexpr int kLeft = 20;
+constexpr int kGoodsLeft = 20;
 constexpr int kTop = 10;
-constexpr int kCaption = 100;
+constexpr int kGoodsCaption = 100;
 constexpr int kRowStep = 28;
 constexpr int kHeight = 28;
 
@@ -120,16 +120,16 @@ void PlaceGoodsRows(CMyDialog& dialog, CControlItem& form, const UITableDef* lay
     int y = kTop;
     for (const Row& row : kGoodsRows) {
         y += row.extraGap;
-        int x = kLeft;
+        int x = kGoodsLeft;
         const int cell = CellValueWidth(widths, row.cells);
         for (const FormField& field : row.fields) {
             auto* item = new CControlItem;
             item->name = field.name;
             const int width =
-                field.valueWidth > 0 ? field.valueWidth : field.span * (kCaption + cell) - kCaption;
+                field.valueWidth > 0 ? field.valueWidth : field.span * (kGoodsCaption + cell) - kGoodsCaption;
             // A tick box takes its caption without a colon.
             const bool colon = std::string_view(field.kind) != "checkbox";
-            x = dialog.ApplyColumnDef(item, layout, field.kind, x, y, kCaption, width, kHeight, colon);
+            x = dialog.ApplyColumnDef(item, layout, field.kind, x, y, kGoodsCaption, width, kHeight, colon);
             if (const CControlItem* column = layout != nullptr ? layout->FindColumn(field.name) : nullptr)
                 item->length = column->length;
             item->fmt |= field.fmt;

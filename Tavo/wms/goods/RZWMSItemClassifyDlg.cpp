@@ -14,8 +14,8 @@ namespace
 {
 
 constexpr int kSide = 10;
-constexpr int kCaption = 90;
-constexpr int kRowHeight = 40;
+constexpr int kClassifyCaption = 90;
+constexpr int kClassifyRowHeight = 40;
 
 } // namespace
 
@@ -52,13 +52,13 @@ void CRZWMSItemClassifyDlg::BuildForm()
     for (const char* name : {"code", "name"}) {
         auto* field = new CControlItem;
         field->name = name;
-        (void)ApplyColumnDef(field, layout, "edit", kSide, y, kCaption, width - 2 * kSide - 130, kRowHeight,
+        (void)ApplyColumnDef(field, layout, "edit", kSide, y, kClassifyCaption, width - 2 * kSide - 130, kClassifyRowHeight,
                              true);
         if (const CControlItem* column = layout != nullptr ? layout->FindColumn(name) : nullptr)
             field->length = column->length;
         if (!form->AddChild(field))
             delete field;
-        y += kRowHeight;
+        y += kClassifyRowHeight;
     }
     StyleFormItems(form);
     AdoptChildren(form);

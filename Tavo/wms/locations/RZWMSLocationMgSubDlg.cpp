@@ -36,7 +36,7 @@ bool Holdable(const CRZTable* row)
 
 // 新建 and 批创建 want a chosen warehouse, 设置通道 a ticked location (UpdateButtons); the others
 // go by the rows they act on.
-const ToolButtonDef kToolButtons[] = {
+const ToolButtonDef kLocationTools[] = {
     {.id = kCmdNew, .caption = "新建", .right = "wms_location_new"},
     {.id = kCmdBatchCreate, .caption = "批创建", .right = "wms_location_new"},
     {.id = kCmdZones,
@@ -127,7 +127,7 @@ const ListPageDef kLocationPage{
     .stateField = "wms_location_state",
     .paths = kLocationPaths,
     .events = kLocationEvents,
-    .tools = kToolButtons,
+    .tools = kLocationTools,
     .queryFields = kLocationBar,
     .excel = {.importKind = "wms_location", .importUITable = "ui_table_wms_location"},
     .bar = {.captionWidth = 80, .rightCaptions = true},
@@ -180,7 +180,7 @@ CString CRZWMSLocationMgSubDlg::ChosenWarehouse() const
 
 int CRZWMSLocationMgSubDlg::OnCommandId(int code, int id)
 {
-    if (ToolRefused(kToolButtons, id))
+    if (ToolRefused(kLocationTools, id))
         return 1;
     switch (id) {
     case kCmdFreeze:

@@ -15,9 +15,9 @@
 namespace
 {
 
-constexpr int kRowHeight = 40;
-constexpr int kLeft = 10;
-constexpr int kCaption = 70;
+constexpr int kBatchLocationRowHeight = 40;
+constexpr int kBatchLocationLeft = 10;
+constexpr int kBatchLocationCaption = 70;
 
 struct PartLine {
     const char* count;
@@ -107,33 +107,33 @@ void CWarehouseBatchCreateLocationDlg::OnLayout()
             if (item == nullptr)
                 return static_cast<CControlItem*>(nullptr);
         }
-        item->name_rc.SetRect(x, y, x + kCaption, y + kRowHeight - 10);
-        item->value_rc.SetRect(x + kCaption, y, x + kCaption + width, y + kRowHeight - 10);
+        item->name_rc.SetRect(x, y, x + kBatchLocationCaption, y + kBatchLocationRowHeight - 10);
+        item->value_rc.SetRect(x + kBatchLocationCaption, y, x + kBatchLocationCaption + width, y + kBatchLocationRowHeight - 10);
         if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
-            item->window->MoveWindow(item->value_rc.left, y, width, kRowHeight - 10, TRUE);
+            item->window->MoveWindow(item->value_rc.left, y, width, kBatchLocationRowHeight - 10, TRUE);
         return item;
     };
     int y = m_buttonMargin[1];
-    if (CControlItem* region = place("region", "区域:", "combo", "string", 8, kLeft, y, valueWidth)) {
+    if (CControlItem* region = place("region", "区域:", "combo", "string", 8, kBatchLocationLeft, y, valueWidth)) {
         region->table_code_item_name = "region";
         region->table_descr_item_name = "region";
         (void)GetOrAddTableContainer(*region);
     }
     for (const PartLine& line : kPartLines) {
-        y += kRowHeight;
-        int x = kLeft;
+        y += kBatchLocationRowHeight;
+        int x = kBatchLocationLeft;
         (void)place(line.count, line.countCaption, "edit", "int", 4, x, y, valueWidth);
-        x += kCaption + valueWidth;
+        x += kBatchLocationCaption + valueWidth;
         if (CControlItem* type = place(line.type, "编码方式:", "combo", "string", 8, x, y, valueWidth))
             AddCodeTypeOptions(*type);
-        x += kCaption + valueWidth;
+        x += kBatchLocationCaption + valueWidth;
         (void)place(line.digit, "编码位数:", "edit", "int", 2, x, y, valueWidth);
-        x += kCaption + valueWidth;
+        x += kBatchLocationCaption + valueWidth;
         (void)place(line.start, "起始编码:", "edit", "string", 4, x, y, valueWidth);
     }
-    y += 2 * kRowHeight;
+    y += 2 * kBatchLocationRowHeight;
     if (CControlItem* rule =
-            place("code_rule", "编码规则:", "combo", "string", 32, kLeft, y, 2 * valueWidth)) {
+            place("code_rule", "编码规则:", "combo", "string", 32, kBatchLocationLeft, y, 2 * valueWidth)) {
         if (rule->GetChildren().empty()) {
             rule->fmt |= kFmtCoded | kFmtComboEmptyEntry;
             for (const std::string& name : LocationRules()) {
@@ -143,7 +143,7 @@ void CWarehouseBatchCreateLocationDlg::OnLayout()
         }
     }
     if (CControlItem* format = place("code_format", "库位格式:", "combo", "string", 32,
-                                     kLeft + kCaption + 2 * valueWidth, y, 2 * valueWidth))
+                                     kBatchLocationLeft + kBatchLocationCaption + 2 * valueWidth, y, 2 * valueWidth))
         format->fmt |= kFmtCoded | kFmtComboEmptyEntry;
     if (made) {
         StyleFormItems(form);

@@ -17,10 +17,10 @@
 namespace
 {
 
-constexpr int kCaption = 80;
-constexpr int kRowHeight = 32;
+constexpr int kLocationInfoCaption = 80;
+constexpr int kLocationInfoRowHeight = 32;
 
-constexpr FormField kFields[] = {
+constexpr FormField kLocationInfoFields[] = {
     {.name = "warehouse_name", .colour = FieldColour::Required},
     {.name = "locator_type", .kind = "combo"},
     {.name = "use_type", .kind = "combo"},
@@ -85,11 +85,11 @@ void CWarehouseLocationInfoDlg::BuildForm()
     (void)AddHiddenField(*form, "department_id", department, HiddenOnReset::KeepsValue);
     const FormGrid grid{.left = m_buttonMargin[0],
                         .top = m_buttonMargin[1],
-                        .captionWidth = kCaption,
+                        .captionWidth = kLocationInfoCaption,
                         .valueWidth = width - 130,
-                        .rowHeight = kRowHeight,
-                        .fieldHeight = kRowHeight - 4};
-    (void)PlaceFormColumn(*this, *form, layout, grid, kFields, 0);
+                        .rowHeight = kLocationInfoRowHeight,
+                        .fieldHeight = kLocationInfoRowHeight - 4};
+    (void)PlaceFormColumn(*this, *form, layout, grid, kLocationInfoFields, 0);
     if (CControlItem* warehouse = form->FindItemSz("warehouse_name")) {
         warehouse->displayname = "所属仓库:";
         warehouse->db_type = "string";
@@ -108,7 +108,7 @@ void CWarehouseLocationInfoDlg::BuildForm()
     }
     StyleFormItems(form);
     AdoptChildren(form);
-    ColourFormFields(*form, kFields);
+    ColourFormFields(*form, kLocationInfoFields);
     AddEditExitButtons(true, false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/wms/GridColumnIndex.h"
 #include "src/numbers/FixedPoint.h"
 
 namespace
@@ -19,15 +20,6 @@ constexpr MoveColumnTint kMoveColumnTints[] = {
     {"to_warehouse_location_code", kPaletteText, kPaletteLightSkyBlueCell},
     {"quantity", kPaletteText, kPaletteLightPinkCell},
 };
-
-int ColumnIndexOf(const CMyListCtrl& grid, const char* name)
-{
-    for (int column = 0; column < grid.GetColumnCount(); ++column) {
-        if (grid.GetColumnName(column) == name)
-            return column;
-    }
-    return -1;
-}
 
 } // namespace
 
@@ -47,7 +39,7 @@ void PaintMoveLine(CMyListCtrl& grid, int rowId)
         return;
     }
     for (const MoveColumnTint& tint : kMoveColumnTints) {
-        const int column = ColumnIndexOf(grid, tint.column);
+        const int column = GridColumnIndex(grid, tint.column);
         if (column < 0)
             continue;
         grid.SetItemTextColor(rowId, column, tint.text);

@@ -39,7 +39,7 @@ constexpr const char* const kAlarmEntries[] = {"a", "全部", "l", "到下限", 
 constexpr const char* const kExpiresEntries[] = {"a", "全部", "1", "已预警", "0", "未预警", nullptr};
 
 // The two choices as wide as a caption.
-const QueryFieldDef kLocationBar[] = {
+const QueryFieldDef kStockLocationBar[] = {
     kStockCustomer,
     kStockGoodsCode,
     kStockGoodsName,
@@ -60,7 +60,7 @@ const QueryFieldDef kLocationBar[] = {
 
 // The caption row's actions, set apart before 拆包 and around 过户, the first nine for the staff
 // alone; 拆包 goes by the deciding row (UpdateButtons), the others by the rows they act on.
-const ToolButtonDef kLocationTools[] = {
+const ToolButtonDef kStockLocationTools[] = {
     {.id = kCmdMove,
      .caption = "移库",
      .right = "wms_moving",
@@ -121,7 +121,7 @@ const ApiPathDef kInventoryLocationPaths[] = {
     {kPathImport, "/api/importWMSInventory"},
 };
 
-const char* const kLocationEvents[] = {"wms_goods_stock"};
+const char* const kStockLocationEvents[] = {"wms_goods_stock"};
 
 // Rows are selected and ticked, never edited in place. Stock comes in from a workbook for holders
 // of the import right alone (kStockImportTools, checked in OnCommandId).
@@ -130,9 +130,9 @@ const ListPageDef kLocationStockPage{
     .mainList = CRZWMSInventoryLocationSubDlg::kList,
     .uiTable = "ui_table_wms_goods_stock_with_goods",
     .paths = kInventoryLocationPaths,
-    .events = kLocationEvents,
-    .tools = kLocationTools,
-    .queryFields = kLocationBar,
+    .events = kStockLocationEvents,
+    .tools = kStockLocationTools,
+    .queryFields = kStockLocationBar,
     .columns = kLocationColumns,
     .layout = ListLayout::Own,
     .excel = {.importKind = "wms_goods_stock",
@@ -218,7 +218,7 @@ CRZWMSInventoryLocationSubDlg::RowsInQuestion CRZWMSInventoryLocationSubDlg::Col
 void CRZWMSInventoryLocationSubDlg::UpdateButtons()
 {
     CMyDialog::UpdateButtons();
-    EnableToolButtons(*this, kLocationTools);
+    EnableToolButtons(*this, kStockLocationTools);
     const CRZTable* deciding = CollectRowsInQuestion().deciding;
     SetToolStates(*this, {{kCmdUnpack, deciding != nullptr && deciding->GetValue("stock_meter") == "piece"}});
 }
@@ -227,7 +227,7 @@ int CRZWMSInventoryLocationSubDlg::OnCommandId(int code, int id)
 {
     // Rights and the staff-only mark are checked where the command runs, not only where its
     // button is made.
-    if (ToolRefused(kStockImportTools, id) || ToolRefused(kLocationTools, id))
+    if (ToolRefused(kStockImportTools, id) || ToolRefused(kStockLocationTools, id))
         return 1;
     switch (id) {
     case kCmdFreeze:

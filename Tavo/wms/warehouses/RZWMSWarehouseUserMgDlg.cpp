@@ -11,9 +11,9 @@
 namespace
 {
 
-constexpr int kButtonTop = 30;
-constexpr int kButtonWidth = 70;
-constexpr int kButtonHeight = 24;
+constexpr int kUsersButtonTop = 30;
+constexpr int kUsersButtonWidth = 70;
+constexpr int kUsersButtonHeight = 24;
 
 } // namespace
 
@@ -54,11 +54,11 @@ void CRZWMSWarehouseUserMgDlg::BuildContent()
     const int m = m_buttonMargin[0];
     int x = m;
     if (HasPermission("warehouse_user_add")) {
-        (void)AddButtonItem("small_button", "添加", kCmdAdd, x, kButtonTop, kButtonWidth, kButtonHeight);
-        x += kButtonWidth + 4;
+        (void)AddButtonItem("small_button", "添加", kCmdAdd, x, kUsersButtonTop, kUsersButtonWidth, kUsersButtonHeight);
+        x += kUsersButtonWidth + 4;
     }
     if (HasPermission("warehouse_user_delete"))
-        (void)AddButtonItem("small_button", "删除", kCmdDelete, x, kButtonTop, kButtonWidth, kButtonHeight);
+        (void)AddButtonItem("small_button", "删除", kCmdDelete, x, kUsersButtonTop, kUsersButtonWidth, kUsersButtonHeight);
     auto* list = new CControlItem;
     list->type = "list";
     list->db_type = "table";
@@ -68,7 +68,7 @@ void CRZWMSWarehouseUserMgDlg::BuildContent()
     list->displayname = "仓库人员信息表:";
     // A tick box in every row.
     list->fmt |= kFmtListCheckBoxes;
-    const int top = kButtonTop + kButtonHeight + 32;
+    const int top = kUsersButtonTop + kUsersButtonHeight + 32;
     list->name_rc.SetRect(m, top - 20, m + 200, top);
     list->value_rc.SetRect(m, top, width - m, height - m_captionHeight - m_buttonMargin[3] - 8);
     AddItem(list);

@@ -21,7 +21,7 @@ namespace
 
 constexpr FieldColour kRequired = FieldColour::Required;
 
-constexpr FormField kFields[] = {
+constexpr FormField kWarehouseInfoFields[] = {
     {.name = "code", .colour = kRequired},
     {.name = "name", .colour = kRequired},
     {.name = "warehouse_type", .kind = "combo", .fmt = kFmtReadOnly, .colour = kRequired},
@@ -42,7 +42,7 @@ constexpr const char* kInMetres[] = {"length", "width", "height"};
 int RowOf(std::string_view name)
 {
     int row = 0;
-    while (row < static_cast<int>(std::size(kFields)) && name != kFields[row].name)
+    while (row < static_cast<int>(std::size(kWarehouseInfoFields)) && name != kWarehouseInfoFields[row].name)
         ++row;
     return row;
 }
@@ -113,7 +113,7 @@ void CWarehouseInfoDlg::BuildForm()
         (void)AddHiddenField(*form, name, CString(), HiddenOnReset::Cleared);
     const FormGrid grid{.left = m_buttonMargin[0], .top = m_buttonMargin[1], .captionWidth = 100, .valueWidth = 180,
                         .rowHeight = 32, .fieldHeight = 28};
-    (void)PlaceFormColumn(*this, *form, layout, grid, kFields, 0);
+    (void)PlaceFormColumn(*this, *form, layout, grid, kWarehouseInfoFields, 0);
     if (CControlItem* department = form->FindItemSz("department_name"))
         OfferLoginDepartments(*department);
     for (const char* name : kInMetres) {
@@ -123,7 +123,7 @@ void CWarehouseInfoDlg::BuildForm()
     }
     StyleFormItems(form);
     AdoptChildren(form);
-    ColourFormFields(*form, kFields);
+    ColourFormFields(*form, kWarehouseInfoFields);
     AddEditExitButtons(true, false);
 }
 

@@ -28,39 +28,39 @@ constexpr const char* kWaveOrderState = "rv";
 
 const QueryFieldDef kWaveOrderFields[] = {{.name = "order_number"}, {.name = "order_type", .kind = "combo"}};
 
-const ToolButtonDef kWaveTools[] = {{.id = kCmdNew, .caption = "新建", .right = "wms_wave_new"}};
+const ToolButtonDef kWaveBuilderTools[] = {{.id = kCmdNew, .caption = "新建", .right = "wms_wave_new"}};
 
-const ApiPathDef kWavePaths[] = {
+const ApiPathDef kWaveBuilderPaths[] = {
     {kPathMainQuery, "/api/queryWMSEOrder"},
     {kPathInsert, "/api/insertWMSWave"},
 };
 
 // The orders follow the chosen branch.
-const char* const kWaveEvents[] = {"event_department_changed"};
+const char* const kWaveBuilderEvents[] = {"event_department_changed"};
 
 // The page lays itself out; its grid keeps its own lines.
-const ListPageDef kWavePage{
+const ListPageDef kWaveBuilderPage{
     .table = "WMS_E_ORDER",
     .mainList = CRZWMSWaveSubDlg::kList,
     .uiTable = "ui_table_wms_e_order",
     .stateField = "wos",
-    .paths = kWavePaths,
-    .events = kWaveEvents,
-    .tools = kWaveTools,
+    .paths = kWaveBuilderPaths,
+    .events = kWaveBuilderEvents,
+    .tools = kWaveBuilderTools,
     .layout = ListLayout::Own,
     .flatGrid = false,
 };
 
 } // namespace
 
-CRZWMSWaveSubDlg::CRZWMSWaveSubDlg(CWnd* pParentWnd) : CRZWMSOrderMgSubDlg(pParentWnd, kWavePage) {}
+CRZWMSWaveSubDlg::CRZWMSWaveSubDlg(CWnd* pParentWnd) : CRZWMSOrderMgSubDlg(pParentWnd, kWaveBuilderPage) {}
 
 CRZWMSWaveSubDlg::~CRZWMSWaveSubDlg() = default;
 
 void CRZWMSWaveSubDlg::OnLayout()
 {
     const StockBarWidths widths = MeasureStockBar(*this);
-    const UITableDef* table = theTableContainer.FindUITable(kWavePage.uiTable);
+    const UITableDef* table = theTableContainer.FindUITable(kWaveBuilderPage.uiTable);
     CControlItem* bar = ListQueryBar(*this);
     if (bar->FindItemSz("wos") == nullptr)
         (void)bar->AddItem("wos", "", kWaveOrderState, "string", "", 0);
@@ -68,10 +68,10 @@ void CRZWMSWaveSubDlg::OnLayout()
         PlaceStockColumnFields(*this, *bar, table, kWaveOrderFields, kWaveLeft, widths, "order_type");
     AddQueryButtons(x + 8, kStockBarTop, kStockBarHeight - 10);
     CControlItem* list =
-        PlaceQueryList(*this, kList, "前置仓列表:", kWavePage.uiTable, 0, kWaveLeft, kWaveListTop);
+        PlaceQueryList(*this, kList, "前置仓列表:", kWaveBuilderPage.uiTable, 0, kWaveLeft, kWaveListTop);
     // The caption stays undrawn: 新建 stands in its place.
     list->name_rc.right = list->name_rc.left;
-    PlaceWaveTools(*this, *list, kWavePage.tools);
+    PlaceWaveTools(*this, *list, kWaveBuilderPage.tools);
     AddExcelButtons(list, 1, list->value_rc.top, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
                     GetSafeHwnd() != nullptr);
     AddLayoutButtons(list, true);
@@ -107,7 +107,7 @@ void CRZWMSWaveSubDlg::OnSaveFinished(int code, const char* tag, const char* api
 int CRZWMSWaveSubDlg::OnCommandId(int code, int id)
 {
     if (id == kCmdNew) {
-        if (!ToolRefused(kWavePage.tools, id))
+        if (!ToolRefused(kWaveBuilderPage.tools, id))
             BuildWave();
         return 1;
     }

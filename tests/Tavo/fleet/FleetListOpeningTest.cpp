@@ -40,13 +40,13 @@ struct ExpectedLookup {
     const char* value = nullptr;
 };
 
-struct OpeningLookups {
+struct OpeningLookupCase {
     const char* page;
     std::unique_ptr<CRZMainClientSubDlg> (*make)(CWnd* owner);
     std::vector<ExpectedLookup> lookups;
 };
 
-void PrintTo(const OpeningLookups& row, std::ostream* out)
+void PrintTo(const OpeningLookupCase& row, std::ostream* out)
 {
     *out << row.page;
 }
@@ -62,7 +62,7 @@ constexpr ExpectedLookup kLineVehicles{"/api/queryVehicle", "vehicle_business_ty
 constexpr ExpectedLookup kMaintenanceVehicles{"/api/v1/queryMaintenanceVehicle"};
 constexpr ExpectedLookup kDispatchVehicles{"/api/queryDispatchVehicle"};
 
-const OpeningLookups kPages[] = {
+const OpeningLookupCase kPages[] = {
     {"expenses", &Make<CRZFleetExpenseSubDlg>, {kFeeTypes, kClaimants}},
     {"management_fees", &Make<CRZFleetExpenseManageFeeSubDlg>, {kFeeTypes, kClaimants}},
     {"operating_costs", &Make<CRZFleetExpenseOperationFeeSubDlg>, {kClaimants, kDispatchVehicles}},
@@ -79,13 +79,13 @@ const OpeningLookups kPages[] = {
      {{"/api/queryConsignorName", "table_name", "DISPATCH"}, kDispatchVehicles}},
 };
 
-class FleetListLookupsTest : public FleetListPageTest, public ::testing::WithParamInterface<OpeningLookups>
+class FleetListLookupsTest : public FleetListPageTest, public ::testing::WithParamInterface<OpeningLookupCase>
 {
 };
 
 TEST_P(FleetListLookupsTest, AsksForTheBarsChoicesAtOpening)
 {
-    const OpeningLookups& row = GetParam();
+    const OpeningLookupCase& row = GetParam();
     std::unique_ptr<CRZMainClientSubDlg> page = row.make(&host);
     ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
     page->MoveWindow(0, 0, 1180, 620);
@@ -103,7 +103,7 @@ TEST_P(FleetListLookupsTest, AsksForTheBarsChoicesAtOpening)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, FleetListLookupsTest, ::testing::ValuesIn(kPages),
-                         [](const ::testing::TestParamInfo<OpeningLookups>& info) { return info.param.page; });
+                         [](const ::testing::TestParamInfo<OpeningLookupCase>& info) { return info.param.page; });
 
 // The expense and simple-dispatch lists show every column their layout captions, in its order.
 TEST_F(FleetListPageTest, ListsShowEveryCaptionedColumnOfTheirLayout)

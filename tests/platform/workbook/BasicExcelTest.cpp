@@ -10,6 +10,7 @@
 #include "platform/base/CodePage.h"
 #include "platform/system/Files.h"
 #include "tests/support/SpreadsheetPeer.h"
+#include "tests/platform/workbook/WorkbookFixtures.h"
 #include "tests/support/TempDir.h"
 
 using YExcel::BasicExcel;
@@ -19,16 +20,9 @@ using YExcel::BasicExcelWorksheet;
 namespace
 {
 
-std::string Utf8(const std::u16string& text)
-{
-    return platform::Utf16ToUtf8String(text);
-}
-
 // Narrow literals here are code page 936; the reader answers in UTF-8.
-std::string U8(const char* gbk)
-{
-    return platform::GbkToUtf8String(gbk);
-}
+using fixtures::GbkAsUtf8;
+using fixtures::Utf8;
 
 class BasicExcelPeerTest : public ::testing::Test
 {
@@ -155,20 +149,20 @@ TEST_F(BasicExcelPeerTest, TextsNumbersAndIntegersReadBackCellByCell)
     EXPECT_EQ(sheets[1].name, "Sheet2");
     using Cell = std::pair<std::string, std::string>;
     const std::map<std::pair<int, int>, Cell> expected = {
-        {{0, 0}, {"text", U8("序号")}},
-        {{0, 1}, {"text", U8("收货单位 \"华东\"")}},
+        {{0, 0}, {"text", GbkAsUtf8("序号")}},
+        {{0, 1}, {"text", GbkAsUtf8("收货单位 \"华东\"")}},
         {{1, 0}, {"text", ""}},
-        {{1, 1}, {"text", U8("序号")}},
+        {{1, 1}, {"text", GbkAsUtf8("序号")}},
         {{2, 0}, {"number", "12.5"}},
         {{2, 1}, {"number", "-0.125"}},
         {{3, 0}, {"number", "7.0"}},
         {{3, 1}, {"number", "-536870912.0"}},
         {{3, 2}, {"number", "536870912.0"}},
         {{3, 3}, {"number", "9007199254740992.0"}},
-        {{5, 255}, {"text", U8("￥")}},
+        {{5, 255}, {"text", GbkAsUtf8("￥")}},
     };
     EXPECT_EQ(sheets[0].cells, expected);
-    EXPECT_EQ(sheets[1].cells.at({0, 0}).second, U8("第二页"));
+    EXPECT_EQ(sheets[1].cells.at({0, 0}).second, GbkAsUtf8("第二页"));
 }
 
 TEST_F(BasicExcelPeerTest, LongTextsAndManyStringsCrossContinuationRecordsWhole)
@@ -188,7 +182,7 @@ TEST_F(BasicExcelPeerTest, LongTextsAndManyStringsCrossContinuationRecordsWhole)
     ASSERT_EQ(sheets.size(), 1U);
     EXPECT_EQ(sheets[0].cells.at({0, 0}).second, Utf8(longText));
     for (int row = 1; row <= 3000; ++row) {
-        const std::string want = U8("运单") + std::string(static_cast<size_t>(row % 7), 'x') + std::to_string(row);
+        const std::string want = GbkAsUtf8("运单") + std::string(static_cast<size_t>(row % 7), 'x') + std::to_string(row);
         ASSERT_EQ(sheets[0].cells.at({row, 0}).second, want) << row;
     }
 }

@@ -13,16 +13,14 @@
 #include "platform/system/Files.h"
 #include "platform/workbook/Odbc.h"
 #include "platform/workbook/OdbcStatement.h"
+#include "tests/platform/workbook/WorkbookFixtures.h"
 #include "tests/support/SpreadsheetPeer.h"
 #include "tests/support/TempDir.h"
 
 namespace
 {
 
-std::string U8(const char* gbk)
-{
-    return platform::GbkToUtf8String(gbk);
-}
+using fixtures::GbkAsUtf8;
 
 std::u16string U16(const char* gbk)
 {
@@ -60,7 +58,7 @@ TEST(OdbcStatement, TheTwoFormsAreReadWithTheirEscapes)
     platform::OdbcStatement s;
     std::string reason;
     ASSERT_TRUE(platform::ParseOdbcStatement(
-        U8("create table [sheet1] ([序号] TEXT, [单价]]（元）] text,[备注]Text);"), s, reason))
+        GbkAsUtf8("create table [sheet1] ([序号] TEXT, [单价]]（元）] text,[备注]Text);"), s, reason))
         << reason;
     EXPECT_EQ(s.kind, platform::OdbcStatement::kCreateTable);
     EXPECT_EQ(s.table, u"sheet1");
@@ -68,7 +66,7 @@ TEST(OdbcStatement, TheTwoFormsAreReadWithTheirEscapes)
     EXPECT_EQ(s.columns[1], U16("单价]（元）"));
 
     ASSERT_TRUE(platform::ParseOdbcStatement(
-        U8("INSERT INTO [sheet1] ([序号], [单价]]（元）], [备注]) VALUES ('1', '', 'it''s; DROP [x]')"), s, reason))
+        GbkAsUtf8("INSERT INTO [sheet1] ([序号], [单价]]（元）], [备注]) VALUES ('1', '', 'it''s; DROP [x]')"), s, reason))
         << reason;
     EXPECT_EQ(s.kind, platform::OdbcStatement::kInsert);
     ASSERT_EQ(s.values.size(), 3U);
@@ -207,10 +205,10 @@ TEST(OdbcDatabase, RefusedStatementsChangeNothingAndTheRestAreWritten)
     EXPECT_EQ(sheets[1].name, "Sheet2");
     using Cell = std::pair<std::string, std::string>;
     const std::map<std::pair<int, int>, Cell> expected = {
-        {{0, 0}, {"text", U8("名称")}},          {{0, 1}, {"text", "Note"}},
-        {{0, 2}, {"text", U8("数]量")}},         {{1, 0}, {"text", U8("上海华东'物流")}},
+        {{0, 0}, {"text", GbkAsUtf8("名称")}},          {{0, 1}, {"text", "Note"}},
+        {{0, 2}, {"text", GbkAsUtf8("数]量")}},         {{1, 0}, {"text", GbkAsUtf8("上海华东'物流")}},
         {{1, 1}, {"text", "a]b"}},               {{1, 2}, {"text", "12.50"}},
-        {{2, 0}, {"text", U8("北京")}},          {{2, 2}, {"text", "3"}},
+        {{2, 0}, {"text", GbkAsUtf8("北京")}},          {{2, 2}, {"text", "3"}},
     };
     EXPECT_EQ(sheets[0].cells, expected); // the unnamed Note of row 2 stays an empty cell
     ASSERT_EQ(sheets[1].cells.size(), 2U);

@@ -11,6 +11,8 @@ namespace fixtures
 
 std::string Utf8(const std::u16string& text) { return platform::Utf16ToUtf8String(text); }
 
+std::string GbkAsUtf8(const char* gbk) { return platform::GbkToUtf8String(gbk); }
+
 Bytes& Bytes::U8(unsigned v)
 {
     m_data.push_back(static_cast<BYTE>(v));

@@ -13,6 +13,8 @@ namespace fixtures
 
 // A UTF-16 text in UTF-8, to compare and print.
 std::string Utf8(const std::u16string& text);
+// A narrow literal of the tests (code page 936) in UTF-8, as the readers answer.
+std::string GbkAsUtf8(const char* gbk);
 
 // One BIFF record's bytes, appended field by field.
 class Bytes

@@ -8,6 +8,7 @@
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -33,14 +34,6 @@ constexpr const char* kOverflow = "计费金额超出范围";
 constexpr const char* kFeeColumns[] = {"fee_name", "fee_code", "rate",     "qty",   "base_charge",
                                        "surcharge", "amount",  "total_fee", "remark"};
 constexpr const char* kTypedColumns[] = {"rate", "qty", "base_charge", "surcharge", "amount", "cash", "remark"};
-
-bool IsOneOf(const CString& name, std::initializer_list<const char*> names)
-{
-    for (const char* candidate : names)
-        if (name == candidate)
-            return true;
-    return false;
-}
 
 // The amount with exactly that many decimals ("8.00").
 std::string WithDecimals(INT64 value, int decimals)

@@ -6,6 +6,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/wms/GridColumnIndex.h"
 #include "platform/base/CodePage.h"
 #include "src/params/ParamItem.h"
 
@@ -21,12 +22,6 @@ constexpr RateCellColour kRateCellColours[] = {{"t", kPaletteDarkSeaGreen2Cell},
                                                {"f_type", kPaletteKhakiCell},
                                                {"q_type", kPalettePaleGoldenrodCell},
                                                {"r_total_fee", kPaletteLightSalmonCell}};
-
-int ColumnIndexOf(const CMyListCtrl& grid, const char* name)
-{
-    const ColumnInfo* column = grid.FindColumnByName(name);
-    return column ? column->m_index : -1;
-}
 
 // The warehouse documents whose fee items the service names; a rate prices one of their fees.
 constexpr const char* kFeeItemOrders[] = {"WMS_ORDER_IN", "WMS_ORDER_OUT", "WMS_SORTING"};
@@ -74,7 +69,7 @@ void PaintWmsRateRow(CMyListCtrl* grid, int rowId, const CRZTable* record, COLOR
     if (DialogEnvironment().HasSession() && DialogEnvironment().IsRowColoringOff())
         return;
     const auto paint = [&](const char* column, COLORREF background) {
-        const int index = ColumnIndexOf(*grid, column);
+        const int index = GridColumnIndex(*grid, column);
         if (index >= 0)
             grid->SetItemBkColor(rowId, index, background);
     };

@@ -83,13 +83,13 @@ const QueryFieldDef kDailyFields[] = {
 const QueryFieldDef kDetailFields[] = {kDayCustomer, kFeeGoodsCode, kDayGoodsName};
 
 const ApiPathDef kAreaPaths[] = {{kPathMainQuery, "/api/v1/wms/area/fee/query"}};
-const ApiPathDef kLocationPaths[] = {{kPathMainQuery, "/api/v1/wms/location/fee/day/query"}};
+const ApiPathDef kLocationFeePaths[] = {{kPathMainQuery, "/api/v1/wms/location/fee/day/query"}};
 const ApiPathDef kMonthlyPaths[] = {{kPathMainQuery, "/api/v1/wms/storage/fee/query"}};
 const ApiPathDef kDailyPaths[] = {{kPathMainQuery, "/api/v1/wms/storage/day/query"}};
 const ApiPathDef kDetailPaths[] = {{kPathMainQuery, "/api/v1/wms/stock/snapshot/query"}};
 
 // The fee reports follow the chosen branch; the daily pages ask for theirs.
-const char* const kFeeEvents[] = {"event_department_changed"};
+const char* const kStorageFeeEvents[] = {"event_department_changed"};
 
 // The fee reports: their grids keep their own lines and their cells are edited in place.
 constexpr ListPageDef FeeReport(const char* list, const char* table, const char* uiTable,
@@ -101,7 +101,7 @@ constexpr ListPageDef FeeReport(const char* list, const char* table, const char*
             .uiTable = uiTable,
             .caption = "仓储费列表:",
             .paths = paths,
-            .events = kFeeEvents,
+            .events = kStorageFeeEvents,
             .columns = columns,
             .layout = ListLayout::Own,
             .paged = paged,
@@ -136,9 +136,9 @@ const StorageFeePageDef kAreaPage =
                           kAreaColumns, false, 0x60001130),
                 "固定仓储费");
 // The location page shares the area page's list name.
-const StorageFeePageDef kLocationPage =
+const StorageFeePageDef kLocationFeePage =
     AreaFeePage(FeeReport("ui_table_warehouse_area_fee", "", "ui_table_warehouse_location_fee",
-                          kLocationPaths, kAreaColumns, true, 0x20001010),
+                          kLocationFeePaths, kAreaColumns, true, 0x20001010),
                 "库位仓储费");
 const StorageFeePageDef kMonthlyPage{.list = FeeReport("ui_table_warehouse_storage_fee", "WMS_DAY_STOCK",
                                                        "ui_table_warehouse_storage_fee", kMonthlyPaths,
@@ -168,7 +168,7 @@ const StorageFeePageDef kDetailPage{.list = DailyReport(kDetailPaths, kDetailCol
 CRZWMSStorageFeeAreaSubDlg::CRZWMSStorageFeeAreaSubDlg(CWnd* parent) : CWmsStorageFeePage(parent, kAreaPage) {}
 
 CRZWMSStorageFeeLocationMgSubDlg::CRZWMSStorageFeeLocationMgSubDlg(CWnd* parent)
-    : CWmsStorageFeePage(parent, kLocationPage)
+    : CWmsStorageFeePage(parent, kLocationFeePage)
 {
 }
 

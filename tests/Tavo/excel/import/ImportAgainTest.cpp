@@ -13,6 +13,7 @@
 #include "tests/Tavo/excel/import/ImportBoxAnswers.h"
 #include "tests/support/FakeImportRecords.h"
 #include "tests/support/InlineXlsx.h"
+#include "tests/support/StoreReplies.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -33,7 +34,7 @@ namespace
 constexpr const char* kConsigneePath = "/api/insertRZCustomerConsigneeName";
 constexpr size_t kConsigneeRows = 120; // requests of 50, 50 and 20
 
-std::string Wire(const char* gbk) { return platform::GbkToUtf8String(gbk); }
+using store_replies::Wire;
 
 std::string ConsigneeName(size_t i) { return Wire("收货单位") + std::to_string(i + 1); }
 

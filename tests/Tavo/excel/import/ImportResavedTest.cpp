@@ -13,6 +13,7 @@
 #include "src/json/Json.h"
 #include "tests/support/FakeImportRecords.h"
 #include "tests/support/InlineXlsx.h"
+#include "tests/support/StoreReplies.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ using namespace platform::test;
 namespace
 {
 
-std::string Wire(const char* gbk) { return platform::GbkToUtf8String(gbk); }
+using store_replies::Wire;
 
 std::string Fixture(const char* name) { return std::string(TAVO_RESAVED_WORKBOOKS) + name; }
 

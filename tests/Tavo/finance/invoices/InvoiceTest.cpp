@@ -26,6 +26,7 @@
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeServiceCharges.h"
 #include "tests/support/FakeServiceInvoiceChain.h"
+#include "tests/Tavo/core/lists/ListPageHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -38,11 +39,6 @@
 
 namespace
 {
-
-std::string U8(const char8_t* text)
-{
-    return reinterpret_cast<const char*>(text);
-}
 
 // The program's item windows, with the invoice types the service's constants hold.
 class CInvoiceTestWindows : public CItemWindowsContext
@@ -101,7 +97,7 @@ class InvoiceTest : public ListPageSampleTest
         editor->m_editNew = 1;
         editor->m_record.SetValue("order_id", "61001");
         editor->m_record.SetValue("order_type", "SST");
-        editor->m_record.SetValue("customer_name", U8(customer).c_str());
+        editor->m_record.SetValue("customer_name", Utf8Text(customer).c_str());
         const size_t asked = fake.CallsTo("/api/queryRZCustomer").size();
         auto opened = Open(std::move(editor), 500, 600);
         EXPECT_TRUE(AwaitPost("/api/queryRZCustomer", asked + 1));
@@ -171,14 +167,14 @@ TEST_F(InvoiceTest, ANewInvoiceOffersTheCustomersTitlesAndAChosenOneBringsItsTax
         const char8_t* customer;
         std::vector<std::string> titles;
     } cases[] = {
-        {u8"杭州恒达纺织有限公司", {U8(u8"杭州恒达纺织有限公司"), U8(u8"杭州恒达纺织有限公司萧山分公司")}},
+        {u8"杭州恒达纺织有限公司", {Utf8Text(u8"杭州恒达纺织有限公司"), Utf8Text(u8"杭州恒达纺织有限公司萧山分公司")}},
         // Only the second title kept: one entry.
-        {u8"宁波海润电器有限公司", {U8(u8"宁波海润电器有限公司")}},
+        {u8"宁波海润电器有限公司", {Utf8Text(u8"宁波海润电器有限公司")}},
         // A customer the service does not know: no entry, the title is typed.
         {u8"台州临海灯具厂", {}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(U8(c.customer));
+        SCOPED_TRACE(Utf8Text(c.customer));
         auto editor = NewInvoice(c.customer);
         const FakeCall asked = fake.CallsTo("/api/queryRZCustomer").back();
         EXPECT_NE(asked.json.find(R"("rz_query_type":"search")"), std::string::npos) << asked.json;
@@ -192,7 +188,7 @@ TEST_F(InvoiceTest, ANewInvoiceOffersTheCustomersTitlesAndAChosenOneBringsItsTax
             editor->OnItemChanged(0, editor->FindItemIn(CRZInvoiceDlg::kTable, "inv_title")->id);
             EXPECT_EQ(Value(*editor, "tax_code"), "91330109MA2KD61E3N");
             // A typed title afterwards leaves the number alone.
-            Type(*editor, "inv_title", U8(u8"杭州恒达纺织集团"));
+            Type(*editor, "inv_title", Utf8Text(u8"杭州恒达纺织集团"));
             EXPECT_EQ(Value(*editor, "tax_code"), "91330109MA2KD61E3N");
         }
         if (c.titles.empty()) {
@@ -211,7 +207,7 @@ TEST_F(InvoiceTest, ANewInvoiceSendsItsDocumentAndEveryFormValueAndIsListedWithI
     Type(*editor, "is_post", "1");
     editor->OnItemModified(0, editor->FindItemIn(CRZInvoiceDlg::kTable, "is_post")->id);
     EXPECT_TRUE(ItemEnabled(*editor, "addressee"));
-    Type(*editor, "addressee", U8(u8"林晓燕"));
+    Type(*editor, "addressee", Utf8Text(u8"林晓燕"));
     // Unticking greys the postal fields; their values still go.
     Type(*editor, "is_post", "0");
     editor->OnItemModified(0, editor->FindItemIn(CRZInvoiceDlg::kTable, "is_post")->id);
@@ -223,7 +219,7 @@ TEST_F(InvoiceTest, ANewInvoiceSendsItsDocumentAndEveryFormValueAndIsListedWithI
     EXPECT_EQ(sent.at("order_type"), "SST");
     EXPECT_EQ(sent.at("inv_amt"), "76.50");
     EXPECT_EQ(sent.at("inv_date"), GetDateAfterDays(0));
-    EXPECT_EQ(sent.at("addressee"), U8(u8"林晓燕"));
+    EXPECT_EQ(sent.at("addressee"), Utf8Text(u8"林晓燕"));
     EXPECT_EQ(sent.at("is_post"), "0");
     EXPECT_EQ(sent.count("customer_id"), 0U);
     for (const char* field : {"id", "customer_name", "bill_no", "inv_type", "inv_title", "tax_code", "dep_bank",
@@ -304,7 +300,7 @@ TEST_F(InvoiceTest, AStoredInvoiceWhoseChangeWasLostIsReadAgainBeforeItIsSentAga
     auto editor = StoredInvoice("9702");
     EXPECT_EQ(Value(*editor, "inv_no"), "FP33012600002");
     (void)editor->OnCommandId(0, 1938);
-    Type(*editor, "remark", U8(u8"十二月上旬运费，已寄出"));
+    Type(*editor, "remark", Utf8Text(u8"十二月上旬运费，已寄出"));
     CatchWarnings(2);
     const size_t reads = fake.CallsTo("/api/queryRZInvoice").size();
     (void)editor->OnCommandId(0, 1901);
@@ -312,7 +308,7 @@ TEST_F(InvoiceTest, AStoredInvoiceWhoseChangeWasLostIsReadAgainBeforeItIsSentAga
     ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryRZInvoice").size() > reads; }, 10000));
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !editor->IsOutcomeUnknown(); }, 10000));
     // The re-read shows what the service kept: the change went in once.
-    EXPECT_EQ(Value(*editor, "remark"), U8(u8"十二月上旬运费，已寄出"));
+    EXPECT_EQ(Value(*editor, "remark"), Utf8Text(u8"十二月上旬运费，已寄出"));
     EXPECT_EQ(fake.CallsTo("/api/updateRZInvoice").size(), 1U);
     editor->DestroyWindow();
 }
@@ -476,7 +472,7 @@ TEST_F(InvoiceTest, AChargeIsAdjustedOnceWithItsLoadedValuesAndNotAtAllWithoutAn
     EXPECT_FALSE(ItemEnabled(*adjust, "total_fee"));
     EXPECT_TRUE(ItemEnabled(*adjust, "charge_adjust"));
     Type(*adjust, "charge_adjust", "-33.60");
-    Type(*adjust, "adjust_remark", U8(u8"按合同价调整"));
+    Type(*adjust, "adjust_remark", Utf8Text(u8"按合同价调整"));
     (void)adjust->OnCommandId(0, 1901);
     EXPECT_FALSE(Enabled(*adjust, 1901));
     (void)adjust->OnCommandId(0, 1901);
@@ -486,7 +482,7 @@ TEST_F(InvoiceTest, AChargeIsAdjustedOnceWithItsLoadedValuesAndNotAtAllWithoutAn
     const auto sent = LastItem("/api/adjustCharge");
     EXPECT_EQ(sent.at("id"), "88103");
     EXPECT_EQ(sent.at("charge_adjust"), "-33.60");
-    EXPECT_EQ(sent.at("adjust_remark"), U8(u8"按合同价调整"));
+    EXPECT_EQ(sent.at("adjust_remark"), Utf8Text(u8"按合同价调整"));
     for (const char* field : {"charge_no", "customer_name", "fee_name", "base_charge", "surcharge", "total_fee"})
         EXPECT_EQ(sent.count(field), 1U) << field;
     EXPECT_EQ(StoredCharge(fake.RecordStore(), "88103").at("charge_adjust"), "-33.60");
@@ -556,15 +552,15 @@ TEST_F(InvoiceTest, ACityCountsOnlyWhenPickedAndTheApplicationCarriesItsRegionsA
         CControlItem* item = dialog->FindItemIn(CInvoiceOrderDlg::kTable, city);
         const size_t asked = fake.CallsTo("/api/queryRegion").size();
         // The combo takes the text as typed; its change notice is the dialog's.
-        Type(*dialog, city, U8(typed));
+        Type(*dialog, city, Utf8Text(typed));
         dialog->OnItemModified(0, item->id);
         ASSERT_TRUE(AwaitPost("/api/queryRegion", asked + 1));
         const FakeCall query = fake.CallsTo("/api/queryRegion").back();
         EXPECT_NE(query.json.find(R"("level":"2")"), std::string::npos) << query.json;
         CMyComboBox* box = item_windows::LiveComboOf(item);
         ASSERT_TRUE(platform::test::PumpUntil([&] { return box->GetCount() > 0; }, 10000));
-        ASSERT_GE(box->FindCode(U8(typed).c_str()), 0);
-        (void)box->SetCurSel(box->FindCode(U8(typed).c_str()), TRUE);
+        ASSERT_GE(box->FindCode(Utf8Text(typed).c_str()), 0);
+        (void)box->SetCurSel(box->FindCode(Utf8Text(typed).c_str()), TRUE);
         dialog->OnItemChanged(0, item->id);
         EXPECT_EQ(Value(*dialog, (std::string(city) + "_code").c_str()), code);
     };
@@ -572,7 +568,7 @@ TEST_F(InvoiceTest, ACityCountsOnlyWhenPickedAndTheApplicationCarriesItsRegionsA
     EXPECT_EQ(Value(*dialog, "consignor_city_lng"), "120.155070");
     // Typing over a picked city takes its region away again.
     const size_t before = fake.CallsTo("/api/queryRegion").size();
-    Type(*dialog, "consignor_city", U8(u8"杭"));
+    Type(*dialog, "consignor_city", Utf8Text(u8"杭"));
     dialog->OnItemModified(0, dialog->FindItemIn(CInvoiceOrderDlg::kTable, "consignor_city")->id);
     ASSERT_TRUE(AwaitPost("/api/queryRegion", before + 1));
     EXPECT_EQ(Value(*dialog, "consignor_city_code"), "");
@@ -587,19 +583,19 @@ TEST_F(InvoiceTest, ACityCountsOnlyWhenPickedAndTheApplicationCarriesItsRegionsA
     // Picked again from the list the typed text brought.
     CControlItem* from = dialog->FindItemIn(CInvoiceOrderDlg::kTable, "consignor_city");
     CMyComboBox* fromBox = item_windows::LiveComboOf(from);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fromBox->FindCode(U8(u8"杭州").c_str()) >= 0; }, 10000));
-    (void)fromBox->SetCurSel(fromBox->FindCode(U8(u8"杭州").c_str()), TRUE);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return fromBox->FindCode(Utf8Text(u8"杭州").c_str()) >= 0; }, 10000));
+    (void)fromBox->SetCurSel(fromBox->FindCode(Utf8Text(u8"杭州").c_str()), TRUE);
     dialog->OnItemChanged(0, from->id);
     EXPECT_EQ(Value(*dialog, "consignor_city_code"), "330100");
     pick("consignee_city", u8"宁波", "330200");
-    Type(*dialog, "consignee_name", U8(u8"宁波海天塑机集团"));
+    Type(*dialog, "consignee_name", Utf8Text(u8"宁波海天塑机集团"));
     Type(*dialog, "inv_freight", "1750.00");
     CatchWarnings(2);
     (void)dialog->OnCommandId(0, 1901);
     ASSERT_TRUE(AwaitPost("/api/v1/invoice/order/insert"));
     const auto sent = LastItem("/api/v1/invoice/order/insert");
     EXPECT_EQ(sent.at("id"), "71001");
-    EXPECT_EQ(sent.at("consignor_city"), U8(u8"杭州"));
+    EXPECT_EQ(sent.at("consignor_city"), Utf8Text(u8"杭州"));
     EXPECT_EQ(sent.at("consignee_city_code"), "330200");
     EXPECT_EQ(sent.at("consignee_city_lat"), "29.874557");
     EXPECT_EQ(sent.at("inv_freight"), "1750.00");

@@ -14,6 +14,7 @@
 #include "Tavo/framework/lists/SelectExpTempDlg.h"
 #include "Tavo/store/EntryPoints.h"
 #include "src/dates/DateTime.h"
+#include "tests/Tavo/core/lists/ListPageHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +22,6 @@
 
 namespace
 {
-
-std::string U8(const char8_t* text)
-{
-    return reinterpret_cast<const char*>(text);
-}
 
 // The waybill statement page hosted under a page id of the tab area.
 class CHostedStatementPage : public CRZFinanceShippingOrderStatementMgSubDlg
@@ -148,7 +144,7 @@ TEST(StatementExportNames, ServiceTextCannotLeaveTheChosenFolder)
         std::string text;
         std::string name;
     } cases[] = {
-        {U8(u8"杭州恒达纺织有限公司"), U8(u8"杭州恒达纺织有限公司")},
+        {Utf8Text(u8"杭州恒达纺织有限公司"), Utf8Text(u8"杭州恒达纺织有限公司")},
         {"../../etc/passwd", "_.._etc_passwd"},
         {"..", "_"},
         {"...", "_"},
@@ -158,7 +154,7 @@ TEST(StatementExportNames, ServiceTextCannotLeaveTheChosenFolder)
         {"", "_"},
         // Broken sequences become "_"; the cut at 60 bytes never splits a character.
         {std::string("a\xE6\x9D") + "b", "a__b"},
-        {std::string(58, 'x') + U8(u8"杭州"), std::string(58, 'x')},
+        {std::string(58, 'x') + Utf8Text(u8"杭州"), std::string(58, 'x')},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SafeFileNamePart(c.text), c.name) << c.text;
@@ -197,7 +193,7 @@ TEST_F(StatementBatchTest, TickedStatementsExportThroughABillTemplateUnderSafeNa
     EXPECT_EQ(warning, "请勾选需要导出的账单后再导出！");
 
     // Two ticked statements, one named by a hostile customer name; one carries an order number.
-    page->GetMainListControl()->GetItemData(RowOf(*page, "61002"))->SetValue("customer_name", U8(u8"../../x/客户").c_str());
+    page->GetMainListControl()->GetItemData(RowOf(*page, "61002"))->SetValue("customer_name", Utf8Text(u8"../../x/客户").c_str());
     page->GetMainListControl()->GetItemData(RowOf(*page, "61009"))->SetValue("order_number", "ON:9");
     Tick(*page, {"61002", "61009"});
     std::string code;
@@ -215,7 +211,7 @@ TEST_F(StatementBatchTest, TickedStatementsExportThroughABillTemplateUnderSafeNa
     EXPECT_EQ(opened[0].args.GetField("temp_id"), CString("6601"));
     EXPECT_EQ(opened[0].args.GetField("folder"), CString("/tmp/bills"));
     EXPECT_EQ(opened[0].args.GetField("query_path"), CString("/api/queryRZSOrderStatement"));
-    EXPECT_EQ(bills, (std::vector<std::string>{"61002|_.._x_" + U8(u8"客户") + "|DZ2026120002", "61009|" +
+    EXPECT_EQ(bills, (std::vector<std::string>{"61002|_.._x_" + Utf8Text(u8"客户") + "|DZ2026120002", "61009|" +
                                                    page->GetMainListControl()
                                                        ->GetItemData(RowOf(*page, "61009"))
                                                        ->GetValue("customer_name")

@@ -18,11 +18,11 @@
 namespace
 {
 
-using Fields = std::vector<std::pair<const char*, const char*>>;
+using LineFields = std::vector<std::pair<const char*, const char*>>;
 
 // A statement line of the fields, alive for the full expression that names it.
 struct Line {
-    explicit Line(const Fields& fields)
+    explicit Line(const LineFields& fields)
     {
         for (const auto& [name, value] : fields)
             table.SetValue(name, value);
@@ -32,15 +32,15 @@ struct Line {
 };
 
 // A waybill line of 回付 + 月结 + 欠付 = 100.00 (written off 30.00), rebate 8.00, damage 5.00.
-const Fields kWaybill = {{"receipt_pay", "40.00"}, {"monthly", "50.00"},   {"owed", "10.00"},
+const LineFields kWaybill = {{"receipt_pay", "40.00"}, {"monthly", "50.00"},   {"owed", "10.00"},
                          {"v_receipt_pay", "10"},  {"v_monthly", "20.00"}, {"rebate", "8.00"},
                          {"damaged_fee", "5.00"},  {"settlement_type", "monthly"}};
-const Fields kIncrease = {{"ssi_type", "increase"}, {"increase_fee", "20.00"}, {"v_increase_fee", "5.00"}};
-const Fields kDecrease = {{"ssi_type", "decrease"}, {"decrease_fee", "30.00"}, {"v_decrease_fee", "10.00"}};
+const LineFields kIncrease = {{"ssi_type", "increase"}, {"increase_fee", "20.00"}, {"v_increase_fee", "5.00"}};
+const LineFields kDecrease = {{"ssi_type", "decrease"}, {"decrease_fee", "30.00"}, {"v_decrease_fee", "10.00"}};
 
 struct TotalsCase {
     const char* name;
-    std::vector<Fields> lines;
+    std::vector<LineFields> lines;
     StatementToggles toggles;
     INT64 receivable;
     INT64 writtenOff;
@@ -80,7 +80,7 @@ TEST(StatementTotalsTest, TotalsFollowTheLinesAndTheToggles)
     };
     for (const TotalsCase& c : cases) {
         CStatementTotals totals(2);
-        for (const Fields& fields : c.lines)
+        for (const LineFields& fields : c.lines)
             ASSERT_TRUE(totals.AddLine(Line(fields))) << c.name;
         StatementAmounts amounts;
         ASSERT_TRUE(totals.Finish(c.toggles, amounts)) << c.name;
@@ -93,15 +93,15 @@ TEST(StatementTotalsTest, TotalsFollowTheLinesAndTheToggles)
 TEST(StatementTotalsTest, ThreeDecimalsCarryThroughAndCentsAreNeverLost)
 {
     CStatementTotals three(3);
-    ASSERT_TRUE(three.AddLine(Line(Fields{{"monthly", "0.001"}})));
-    ASSERT_TRUE(three.AddLine(Line(Fields{{"owed", "0.002"}})));
+    ASSERT_TRUE(three.AddLine(Line(LineFields{{"monthly", "0.001"}})));
+    ASSERT_TRUE(three.AddLine(Line(LineFields{{"owed", "0.002"}})));
     StatementAmounts amounts;
     ASSERT_TRUE(three.Finish({}, amounts));
     EXPECT_EQ(amounts.receivable, 3);
 
     // 10,000 lines of 0.10: a double sum drifts, the fixed point does not.
     CStatementTotals many(2);
-    const Line dime(Fields{{"monthly", "0.10"}});
+    const Line dime(LineFields{{"monthly", "0.10"}});
     for (int i = 0; i < 10000; ++i)
         ASSERT_TRUE(many.AddLine(dime));
     ASSERT_TRUE(many.Finish({}, amounts));
@@ -111,15 +111,15 @@ TEST(StatementTotalsTest, ThreeDecimalsCarryThroughAndCentsAreNeverLost)
 TEST(StatementTotalsTest, SumsPastSixtyFourBitsLeaveTheTotalsAsTheyWere)
 {
     CStatementTotals totals(2);
-    ASSERT_TRUE(totals.AddLine(Line(Fields{{"monthly", "90000000000000000.00"}})));
-    EXPECT_FALSE(totals.AddLine(Line(Fields{{"owed", "90000000000000000.00"}})));
+    ASSERT_TRUE(totals.AddLine(Line(LineFields{{"monthly", "90000000000000000.00"}})));
+    EXPECT_FALSE(totals.AddLine(Line(LineFields{{"owed", "90000000000000000.00"}})));
     StatementAmounts amounts;
     ASSERT_TRUE(totals.Finish({}, amounts));
     EXPECT_EQ(amounts.receivable, 9000000000000000000LL); // the refused line was not counted
 
     CStatementTotals negative(2);
-    ASSERT_TRUE(negative.AddLine(Line(Fields{{"monthly", "-90000000000000000.00"}})));
-    ASSERT_TRUE(negative.AddLine(Line(Fields{{"ssi_type", "decrease"}, {"decrease_fee", "90000000000000000.00"}})));
+    ASSERT_TRUE(negative.AddLine(Line(LineFields{{"monthly", "-90000000000000000.00"}})));
+    ASSERT_TRUE(negative.AddLine(Line(LineFields{{"ssi_type", "decrease"}, {"decrease_fee", "90000000000000000.00"}})));
     EXPECT_FALSE(negative.Finish({false, true, false, false}, amounts));
 }
 
@@ -202,12 +202,12 @@ TEST(StatementPartyTallyTest, TheTopPartyHasTheMostLinesAndTheFirstNameOnTies)
 TEST(StatementPartyTallyTest, LinesCountUnderTheirConsignorOrItsContact)
 {
     const CString table = "RZ_SHIPPING_ORDER_STATEMENT";
-    EXPECT_EQ(CStatementPartyTally::PartyOfLine(table, Line(Fields{{"consignor_name", "恒达"}, {"consignor_contact", "王"}}))
+    EXPECT_EQ(CStatementPartyTally::PartyOfLine(table, Line(LineFields{{"consignor_name", "恒达"}, {"consignor_contact", "王"}}))
                   .str(),
               "恒达");
-    EXPECT_EQ(CStatementPartyTally::PartyOfLine(table, Line(Fields{{"consignor_contact", "王"}})).str(), "王");
-    EXPECT_TRUE(CStatementPartyTally::PartyOfLine(table, Line(Fields{})).IsEmpty());
-    EXPECT_TRUE(CStatementPartyTally::PartyOfLine("RZ_ORDER_STATEMENT", Line(Fields{{"consignor_name", "x"}})).IsEmpty());
+    EXPECT_EQ(CStatementPartyTally::PartyOfLine(table, Line(LineFields{{"consignor_contact", "王"}})).str(), "王");
+    EXPECT_TRUE(CStatementPartyTally::PartyOfLine(table, Line(LineFields{})).IsEmpty());
+    EXPECT_TRUE(CStatementPartyTally::PartyOfLine("RZ_ORDER_STATEMENT", Line(LineFields{{"consignor_name", "x"}})).IsEmpty());
 }
 
 } // namespace

@@ -12,7 +12,7 @@
 namespace
 {
 
-std::string Shown(const HandOverSheetButtons& on)
+std::string ShownButtons(const HandOverSheetButtons& on)
 {
     std::string text;
     for (const auto& [flag, name] : {std::pair{on.close, "close"}, std::pair{on.modify, "modify"},
@@ -68,7 +68,7 @@ TEST(HandOverRulesTest, TheSheetsButtonsFollowItsStateAndItsUsers)
         facts.changed = c.changed;
         facts.busy = c.busy;
         facts.capped = c.capped;
-        EXPECT_EQ(Shown(WorkOutSheetButtons(facts)), c.expected) << c.label;
+        EXPECT_EQ(ShownButtons(WorkOutSheetButtons(facts)), c.expected) << c.label;
     }
 }
 

@@ -51,7 +51,7 @@ struct SampleRow {
     RowKind kind;
     int digit = 0;
 };
-constexpr SampleRow kRows[] = {{"digit 0", RowKind::Digits, 0},
+constexpr SampleRow kSampleRows[] = {{"digit 0", RowKind::Digits, 0},
                                {"digit 1", RowKind::Digits, 1},
                                {"digit 2", RowKind::Digits, 2},
                                {"digit 3", RowKind::Digits, 3},
@@ -213,7 +213,7 @@ class WriteOffMenuRecordTest : public WriteOffListTest
                 for (const std::string& name : granted)
                     tms.Grant(name.c_str());
             }
-            for (const SampleRow& row : kRows) {
+            for (const SampleRow& row : kSampleRows) {
                 FillRow(*record, row);
                 grid->SetCurSel(0);
                 out << "[row menu, " << (rights ? "every right" : "no right") << ", " << row.name << "]\n"

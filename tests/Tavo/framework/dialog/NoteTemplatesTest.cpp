@@ -9,6 +9,7 @@
 #include "platform/gdi/Jpeg.h"
 #include "tests/Tavo/framework/dialog/DialogHarness.h"
 #include "tests/Tavo/store/ProgramStoreScope.h"
+#include "tests/harness/XmlRect.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -36,13 +37,6 @@ std::string Item(const std::string& name, const std::string& kind, const std::st
     return text + extra + children + "</item>";
 }
 
-std::string Rect(const char* tag, int left, int top, int right, int bottom)
-{
-    return std::string("<") + tag + "><left>" + std::to_string(left) + "</left><top>" + std::to_string(top) +
-           "</top><right>" + std::to_string(right) + "</right><bottom>" + std::to_string(bottom) + "</bottom></" +
-           tag + ">";
-}
-
 std::string Value(const char* value)
 {
     return std::string("<value>") + value + "</value>";
@@ -53,15 +47,15 @@ std::string DeliveryNote(const std::string& settings, const std::string& goodsLi
 {
     const std::string title = Item("title", "text",
                                    "<displayname>" + std::string(Utf8(u8"送货单 DELIVERY NOTE")) + "</displayname>" +
-                                       Rect("name_rc", 100, 20, 900, 120) + "<namealign>1140850688</namealign>");
-    const std::string rule = Item("rule", "line", Rect("name_rc", 50, 300, 950, 340));
-    return "<item><type>table</type>" + Rect("name_rc", 0, 0, 1000, 500) +
-           Rect("value_rc", 0, 0, 0, 0) + title + rule + goodsLists + settings + "</item>";
+                                       XmlRect("name_rc", 100, 20, 900, 120) + "<namealign>1140850688</namealign>");
+    const std::string rule = Item("rule", "line", XmlRect("name_rc", 50, 300, 950, 340));
+    return "<item><type>table</type>" + XmlRect("name_rc", 0, 0, 1000, 500) +
+           XmlRect("value_rc", 0, 0, 0, 0) + title + rule + goodsLists + settings + "</item>";
 }
 
 std::string GoodsList(const char* name, const char* ownRowHeight, const char* pseudoValue)
 {
-    std::string extra = Rect("value_rc", 50, 360, 950, 480);
+    std::string extra = XmlRect("value_rc", 50, 360, 950, 480);
     if (ownRowHeight != nullptr)
         extra += std::string("<row_height>") + ownRowHeight + "</row_height>";
     return Item(name, "list", extra,
@@ -299,13 +293,13 @@ std::string FieldNote()
 {
     const std::string consignee = Item("consignee_name", "edit",
                                        "<displayname>" + std::string(Utf8(u8"收货人")) + "</displayname>" +
-                                           Rect("name_rc", 50, 150, 250, 230) + Rect("value_rc", 250, 150, 900, 230) +
+                                           XmlRect("name_rc", 50, 150, 250, 230) + XmlRect("value_rc", 250, 150, 900, 230) +
                                            "<valuealign>1140850688</valuealign>");
     const std::string amount = Item("total_fee", "edit",
                                     "<displayname>" + std::string(Utf8(u8"合计")) + "</displayname><db_type>money</db_type>" +
-                                        "<fmt>4096</fmt>" + Rect("name_rc", 50, 260, 250, 340) +
-                                        Rect("value_rc", 250, 260, 900, 340) + "<valuealign>1140850688</valuealign>");
-    return "<item><type>table</type>" + Rect("name_rc", 0, 0, 1000, 500) + Rect("value_rc", 0, 0, 0, 0) +
+                                        "<fmt>4096</fmt>" + XmlRect("name_rc", 50, 260, 250, 340) +
+                                        XmlRect("value_rc", 250, 260, 900, 340) + "<valuealign>1140850688</valuealign>");
+    return "<item><type>table</type>" + XmlRect("name_rc", 0, 0, 1000, 500) + XmlRect("value_rc", 0, 0, 0, 0) +
            consignee + amount + "</item>";
 }
 
@@ -373,7 +367,7 @@ TEST_F(NoteTemplatesTest, ANoteShowsTheRecordFormsValuesInItsFields)
 TEST_F(NoteTemplatesTest, ANoteWithoutItemsWritesNoFile)
 {
     const std::string path = store.File("empty.jpg");
-    const std::string empty = "<item><type>note</type><name>E</name>" + Rect("name_rc", 0, 0, 1000, 500) + "</item>";
+    const std::string empty = "<item><type>note</type><name>E</name>" + XmlRect("name_rc", 0, 0, 1000, 500) + "</item>";
     EXPECT_EQ(dialog.RenderNoteToJpeg(empty.c_str(), path.c_str()), 0);
     EXPECT_EQ(dialog.RenderNoteToJpeg("<item><name>cut", path.c_str()), 0);
     EXPECT_FALSE(PathFileExists(path.c_str()));

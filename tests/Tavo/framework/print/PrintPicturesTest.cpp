@@ -10,10 +10,12 @@
 #include "platform/base/CodePage.h"
 #include "platform/gdi/Jpeg.h"
 #include "platform/print/Printer.h"
+#include "platform/print/Spooler.h"
 #include "platform/testing/TestSeams.h"
 #include "src/crypto/Base64.h"
 #include "src/params/ParamItem.h"
 #include "tests/support/TempDir.h"
+#include "tests/harness/XmlRect.h"
 
 #include <gtest/gtest.h>
 
@@ -30,13 +32,6 @@ class PicturesEnvironment : public TestEnvironment
   public:
     CString GetCompanyId() const override { return "1001"; }
 };
-
-std::string Rect(const char* tag, int left, int top, int right, int bottom)
-{
-    return std::string("<") + tag + "><left>" + std::to_string(left) + "</left><top>" + std::to_string(top) +
-           "</top><right>" + std::to_string(right) + "</right><bottom>" + std::to_string(bottom) + "</bottom></" +
-           tag + ">";
-}
 
 // A JPEG of one colour.
 std::string Jpeg(int width, int height, BYTE r, BYTE g, BYTE b)
@@ -66,10 +61,10 @@ std::string PicturePage(int pictures, int width, int height, int pictureSide = 1
         const int left = 10 + (i % 8) * 120;
         const int top = 10 + (i / 8) * 110;
         items += "<item><name>picture" + std::to_string(i) + "</name><type>jpg</type>" +
-                 Rect("value_rc", left, top, left + 110, top + 100) + "<value>" +
+                 XmlRect("value_rc", left, top, left + 110, top + 100) + "<value>" +
                  Base64Encode(Jpeg(pictureSide, pictureSide, Shade(i), 40, 60)) + "</value></item>";
     }
-    return "<item><type>table</type>" + Rect("value_rc", 0, 0, width, height) + items + "</item>";
+    return "<item><type>table</type>" + XmlRect("value_rc", 0, 0, width, height) + items + "</item>";
 }
 
 class PrintPicturesTest : public DialogTestBase
@@ -169,12 +164,12 @@ TEST_F(PrintPicturesTest, FortyPicturesPrintedAndDrawnAgainAreEachDecodedOnce)
 TEST_F(PrintPicturesTest, APageBeyondItsBoundsIsRefusedNamingItsTemplate)
 {
     // 363 bytes of template asking for a 2 m square page, inside the clamp of every side.
-    const std::string square = "<item><type>table</type>" + Rect("value_rc", 0, 0, 20000, 20000) +
+    const std::string square = "<item><type>table</type>" + XmlRect("value_rc", 0, 0, 20000, 20000) +
                                "<item><name>title</name><type>text</type></item></item>";
-    std::string manyTexts = "<item><type>table</type>" + Rect("value_rc", 0, 0, 1000, 600);
+    std::string manyTexts = "<item><type>table</type>" + XmlRect("value_rc", 0, 0, 1000, 600);
     for (int i = 0; i <= kMaxPageElements; ++i)
         manyTexts += "<item><name>t" + std::to_string(i) + "</name><type>text</type>" +
-                     Rect("name_rc", 0, 0, 100, 20) + "</item>";
+                     XmlRect("name_rc", 0, 0, 100, 20) + "</item>";
     manyTexts += "</item>";
     struct Case {
         const char* id;
@@ -198,7 +193,7 @@ TEST_F(PrintPicturesTest, APageBeyondItsBoundsIsRefusedNamingItsTemplate)
     }
     EXPECT_TRUE(platform::test::RecordedPrintJobs().empty());
     // An A0 page is within the bounds and prints.
-    StoreTemplate("55", "<item><type>table</type>" + Rect("value_rc", 0, 0, 8410, 11890) +
+    StoreTemplate("55", "<item><type>table</type>" + XmlRect("value_rc", 0, 0, 8410, 11890) +
                             "<item><name>title</name><type>text</type></item></item>");
     warnings.clear();
     AnswerWarnings();

@@ -19,6 +19,7 @@
 #include "src/params/ParamItem.h"
 #include "src/text/Utf8Literal.h"
 #include "tests/support/TempDir.h"
+#include "tests/harness/XmlRect.h"
 
 #include <gtest/gtest.h>
 
@@ -360,16 +361,9 @@ void StoreHostileTemplate(const char* id, const std::string& content)
     ASSERT_TRUE(theLogisticsDB.SavePrintTemplate(&row));
 }
 
-std::string Rect(const char* tag, long l, long t, long r, long b)
-{
-    return std::string("<") + tag + "><left>" + std::to_string(l) + "</left><top>" + std::to_string(t) +
-           "</top><right>" + std::to_string(r) + "</right><bottom>" + std::to_string(b) + "</bottom></" +
-           tag + ">";
-}
-
 std::string Page(const std::string& inner)
 {
-    return "<item><name>hostile</name><type>table</type>" + Rect("value_rc", 0, 0, 1000, 1000) + inner +
+    return "<item><name>hostile</name><type>table</type>" + XmlRect("value_rc", 0, 0, 1000, 1000) + inner +
            "</item>";
 }
 
@@ -391,26 +385,26 @@ TEST_F(PrintValuesTest, HostileTemplatesPrintWithinTheirLimits)
     };
     const Case cases[] = {
         {"huge rectangles", "<item><name>hostile</name><type>table</type>" +
-                                Rect("value_rc", -2000000000, -2000000000, 2000000000, 2000000000) +
+                                XmlRect("value_rc", -2000000000, -2000000000, 2000000000, 2000000000) +
                                 "<item><name>title</name><type>text</type><displayname>x</displayname>" +
-                                Rect("name_rc", 0, 0, 2000000000, 2000000000) + "</item></item>",
+                                XmlRect("name_rc", 0, 0, 2000000000, 2000000000) + "</item></item>",
          false, "纸张4000×4000毫米，大于A0"},
         {"zero row heights",
          Page("<item><name>goods</name><type>list</type><row_height>0</row_height>" +
-              Rect("value_rc", 0, 100, 900, 900) + "<item><name>a</name><type>edit</type>" +
-              Rect("name_rc", 0, 0, 100, 0) + "</item></item>")},
+              XmlRect("value_rc", 0, 100, 900, 900) + "<item><name>a</name><type>edit</type>" +
+              XmlRect("name_rc", 0, 0, 100, 0) + "</item></item>")},
         {"negative row heights", Page("<item><name>goods</name><type>list</type><row_height>-5</row_height>" +
-                                      Rect("value_rc", 0, 900, 900, 100) + "</item>")},
+                                      XmlRect("value_rc", 0, 900, 900, 100) + "</item>")},
         {"deep nesting", Page(deep), true},
         {"many elements", Page(many), false, "有5000个元素，多于1000个"},
         {"huge fonts", Page("<item><name>t</name><type>text</type><displayname>x</displayname>"
                             "<name_font_size>100000</name_font_size><value_font_size>-7</value_font_size>" +
-                            Rect("name_rc", 0, 0, 500, 100) + "</item>")},
+                            XmlRect("name_rc", 0, 0, 500, 100) + "</item>")},
         {"corrupt pictures",
          Page("<item><name>p</name><type>png</type><value>iVBORw0KGgoAAAANSUhEUgAA////</value>" +
-              Rect("value_rc", 0, 0, 500, 500) +
+              XmlRect("value_rc", 0, 0, 500, 500) +
               "</item><item><name>q</name><type>jpg</type><value>%%%not base64%%%</value>" +
-              Rect("value_rc", 0, 0, 500, 500) + "</item>")},
+              XmlRect("value_rc", 0, 0, 500, 500) + "</item>")},
     };
     int id = 50;
     for (const Case& c : cases) {

@@ -23,7 +23,7 @@ namespace
 
 // The session fields some definitions read: the dispatch goods take the order columns for this
 // business type, the purchase order the supplier columns in this edition.
-class EditionSession : public CSessionInfo
+class IwdPsiSession : public CSessionInfo
 {
   public:
     CString GetCompanyIdText() const override { return "7"; }
@@ -105,7 +105,7 @@ TEST(SchemaRecord, TheLoadForABusinessTypeAndEditionBuildsTheRecordedDictionary)
     plain.LoadDefinitions();
     const std::vector<std::string> plainEntries = EntriesOf(plain);
     const std::set<std::string> plainSet(plainEntries.begin(), plainEntries.end());
-    EditionSession session;
+    IwdPsiSession session;
     CTableContainer registry;
     registry.m_pSession = &session;
     registry.LoadDefinitions();
