@@ -9,21 +9,13 @@ namespace
 
 constexpr int kCarrierPartCaption = 80;
 
-// Up to four to a row.
+// Up to four to a row, below the od_type's rows.
 constexpr FormField kCarrierPartRows[] = {
-    {.name = "od_type", .kind = "combo", .fmt = kFmtReadOnly, .colour = FieldColour::Required, .at = {0, 0}},
-    {.name = "price_type",
-     .kind = "combo",
-     .fmt = kFmtReadOnly,
-     .colour = FieldColour::Required,
-     .at = {0, 1}},
-    {.name = "factory", .at = {0, 2}},
-    {.name = "vehicle_type", .kind = "combo", .fmt = kFmtReadOnly, .at = {0, 3}},
-    {.name = "serial", .span = 2, .at = {1, 0}},
-    {.name = "goods_name", .span = 2, .at = {1, 2}},
+    // The package and the box.
     {.name = "package_name", .at = {2, 0}},
     {.name = "box_type", .kind = "combo", .at = {2, 1}},
     {.name = "box_weight", .at = {2, 2}},
+    // The measures.
     {.name = "length", .at = {3, 0}},
     {.name = "width", .at = {3, 1}},
     {.name = "height", .at = {3, 2}},
@@ -32,6 +24,7 @@ constexpr FormField kCarrierPartRows[] = {
     {.name = "package_volume", .at = {4, 2}},
     {.name = "item_weight", .at = {5, 0}},
     {.name = "item_volume", .at = {5, 1}},
+    // The price, and the pickup and delivery.
     {.name = "price", .at = {6, 0}},
     {.name = "folding_ratio", .at = {6, 1}},
     {.name = "pickup_value", .at = {7, 0}},
@@ -39,9 +32,6 @@ constexpr FormField kCarrierPartRows[] = {
     {.name = "delivery_value", .at = {7, 2}},
     {.name = "delivery_fee", .at = {7, 3}},
 };
-// The fields an item's type calls for.
-constexpr const char* kCarrierPartMarked[] = {"factory", "vehicle_type", "serial"};
-
 } // namespace
 
 CRZCarrierContractItemDlg::CRZCarrierContractItemDlg(CWnd* owner)
@@ -51,5 +41,5 @@ CRZCarrierContractItemDlg::CRZCarrierContractItemDlg(CWnd* owner)
 
 void CRZCarrierContractItemDlg::BuildForm()
 {
-    BuildPartForm({kCarrierPartRows, kCarrierPartMarked}, 800, kCarrierPartCaption);
+    BuildPartForm(OdTypePartForm(kCarrierPartRows), 800, kCarrierPartCaption);
 }

@@ -3,6 +3,7 @@
 #include "Tavo/framework/dialog/RecordIds.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/AdmittedFormFields.h"
 #include "Tavo/tms/FormFieldMarks.h"
@@ -12,6 +13,21 @@ namespace
 {
 
 constexpr int kPartRowHeight = 36;
+
+constexpr FormField kOdTypePartFields[] = {
+    {.name = "od_type", .kind = "combo", .fmt = kFmtReadOnly, .colour = FieldColour::Required, .at = {0, 0}},
+    {.name = "price_type",
+     .kind = "combo",
+     .fmt = kFmtReadOnly,
+     .colour = FieldColour::Required,
+     .at = {0, 1}},
+    {.name = "factory", .at = {0, 2}},
+    {.name = "vehicle_type", .kind = "combo", .fmt = kFmtReadOnly, .at = {0, 3}},
+    {.name = "serial", .span = 2, .at = {1, 0}},
+    {.name = "goods_name", .span = 2, .at = {1, 2}},
+};
+// The fields an item's type calls for.
+constexpr const char* kOdTypeMarkedFields[] = {"factory", "vehicle_type", "serial"};
 
 } // namespace
 
@@ -45,7 +61,9 @@ void AddContractPartFields(CMyDialog& dialog, CControlItem& form, const UITableD
                         .valueWidth = column,
                         .rowHeight = kPartRowHeight,
                         .fieldHeight = kPartRowHeight - 6};
+    PlaceAdmittedFormCells(dialog, form, table, grid, part.leading);
     PlaceAdmittedFormCells(dialog, form, table, grid, part.fields);
+    ColourRequiredValues(form, part.leading);
     ColourRequiredValues(form, part.fields);
     ColourMarkedValues(form, part.marked);
     BareCaptions(form, table, part.bareCaptions);
@@ -54,6 +72,11 @@ void AddContractPartFields(CMyDialog& dialog, CControlItem& form, const UITableD
         vehicle->table_code_item_name = "vehicle_type";
         vehicle->table_descr_item_name = "name";
     }
+}
+
+ContractPartForm CRZContractItemDlg::OdTypePartForm(std::span<const FormField> fields)
+{
+    return {.leading = kOdTypePartFields, .fields = fields, .marked = kOdTypeMarkedFields};
 }
 
 void CRZContractItemDlg::BuildPartForm(const ContractPartForm& part, int defaultWidth, int captionWidth)

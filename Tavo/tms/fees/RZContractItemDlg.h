@@ -17,6 +17,7 @@ class CMyDialog;
 // value's colour), the fields its item's type or route calls for, shown by their values' colour
 // too, and those whose captions stand without a colon.
 struct ContractPartForm {
+    std::span<const FormField> leading; // placed before the fields
     std::span<const FormField> fields;
     std::span<const char* const> marked;
     std::span<const char* const> bareCaptions = {};
@@ -48,6 +49,10 @@ class CRZContractItemDlg : public CRZBaseDlg
     // The rows of the form in four columns from the item columns, then 修改, 保存 and 退出.
     virtual void BuildForm() = 0;
     void BuildPartForm(const ContractPartForm& part, int defaultWidth, int captionWidth);
+    // A master-data item form: the od_type's rows (the type, its price type and what the type
+    // calls for, then the part number and goods name two cells wide) above the form's own fields
+    // from row 2.
+    [[nodiscard]] static ContractPartForm OdTypePartForm(std::span<const FormField> fields);
 
   private:
     const TmsContractKind& m_kind;

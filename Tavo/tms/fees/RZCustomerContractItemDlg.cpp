@@ -9,18 +9,8 @@ namespace
 
 constexpr int kPartCaption = 100;
 
-// Up to four to a row.
+// Up to four to a row, below the od_type's rows.
 constexpr FormField kPartRows[] = {
-    {.name = "od_type", .kind = "combo", .fmt = kFmtReadOnly, .colour = FieldColour::Required, .at = {0, 0}},
-    {.name = "price_type",
-     .kind = "combo",
-     .fmt = kFmtReadOnly,
-     .colour = FieldColour::Required,
-     .at = {0, 1}},
-    {.name = "factory", .at = {0, 2}},
-    {.name = "vehicle_type", .kind = "combo", .fmt = kFmtReadOnly, .at = {0, 3}},
-    {.name = "serial", .span = 2, .at = {1, 0}},
-    {.name = "goods_name", .span = 2, .at = {1, 2}},
     {.name = "origin_address", .span = 2, .at = {2, 0}},
     {.name = "dest_address", .span = 2, .at = {2, 2}},
     {.name = "package_name", .at = {3, 0}},
@@ -38,9 +28,6 @@ constexpr FormField kPartRows[] = {
     {.name = "folding_ratio", .at = {6, 2}},
     {.name = "price", .at = {7, 0}},
 };
-// The fields an item's type calls for.
-constexpr const char* kPartMarked[] = {"factory", "vehicle_type", "serial"};
-
 } // namespace
 
 CRZCustomerContractItemDlg::CRZCustomerContractItemDlg(CWnd* owner)
@@ -50,5 +37,5 @@ CRZCustomerContractItemDlg::CRZCustomerContractItemDlg(CWnd* owner)
 
 void CRZCustomerContractItemDlg::BuildForm()
 {
-    BuildPartForm({kPartRows, kPartMarked}, 900, kPartCaption);
+    BuildPartForm(OdTypePartForm(kPartRows), 900, kPartCaption);
 }

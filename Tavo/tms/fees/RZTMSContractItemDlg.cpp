@@ -122,7 +122,8 @@ void CRZTMSContractItemDlg::BuildLayout()
     AddItem(form);
     for (const char* name : {"id", "contract_id", "department_id"})
         (void)AddHiddenField(*form, name, m_record.GetValue(name), HiddenOnReset::Cleared);
-    AddContractPartFields(*this, *form, table, {kItemRows, kItemMarked, kItemRangeCaptions}, m,
+    AddContractPartFields(*this, *form, table,
+                          {.fields = kItemRows, .marked = kItemMarked, .bareCaptions = kItemRangeCaptions}, m,
                           m_buttonMargin[1], field, kItemCaption);
     for (const char* name : {"vehicle_type", "box_type"}) {
         if (CControlItem* combo = form->FindItemSz(name))

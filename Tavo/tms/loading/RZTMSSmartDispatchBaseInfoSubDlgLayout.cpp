@@ -57,11 +57,19 @@ struct FormBuilder {
     int left;
 
     // The value widths of a field and a half (the header band's), of three cells less a caption,
-    // of the vehicle type and of the oil card beside its button.
+    // and of the oil card beside its button.
     [[nodiscard]] int HalfAgain() const { return valueWidth + (valueWidth + captionWidth) / 2; }
     [[nodiscard]] int FullRow() const { return 3 * valueWidth + 2 * captionWidth; }
-    [[nodiscard]] int VehicleTypeWidth() const { return valueWidth + 40; }
     [[nodiscard]] int OilCardWidth() const { return valueWidth + 74; }
+    // The vehicle type picked from its list, which shows the type's measures too.
+    [[nodiscard]] FormField VehicleType() const
+    {
+        return {.name = "vehicle_type",
+                .kind = "combo",
+                .fmt = kFmtColumnList,
+                .defaultValue = kVehicleTypeColumns,
+                .valueWidth = valueWidth + 40};
+    }
 
     // The fields from x on row y, each value rowValueWidth wide unless it has its own; the next x.
     int Place(std::initializer_list<FormField> fields, int x, int y, int rowValueWidth,
@@ -171,12 +179,7 @@ void CRZTMSSmartDispatchBaseInfoSubDlg::BuildDispatchLayout()
          {28, {{.name = "number"}, {.name = "batch_number", .fmt = kFmtReadOnly}}},
          {56, {{.name = "loading_time", .kind = "datetime"}}},
          {84, {{.name = "carrier_name", .kind = "combo"}, {.name = "vehicle_number"}}},
-         {112,
-          {{.name = "vehicle_type",
-            .kind = "combo",
-            .fmt = kFmtColumnList,
-            .defaultValue = kVehicleTypeColumns,
-            .valueWidth = build.VehicleTypeWidth()}}},
+         {112, {build.VehicleType()}},
          {140, {{.name = "max_weight"}, {.name = "max_volume"}}},
          {168, {{.name = "driver_name", .kind = "combo"}, {.name = "driver_phone"}}},
          {196, {{.name = "copilot_name", .kind = "combo"}, {.name = "copilot_phone"}}, CaptionColon::Left},
@@ -230,12 +233,7 @@ void PlaceTransportOrderHeader(FormBuilder& build, const char* dispatchKind, int
           {{.name = "transport_type", .kind = "combo", .fmt = kFmtReadOnly | kFmtCoded},
            {.name = "out_type", .kind = "combo", .fmt = kFmtReadOnly | kFmtCoded}}},
          {84, {{.name = "vehicle_number", .fmt = kFmtReadOnly}, {.name = "vehicle_license"}}},
-         {112,
-          {{.name = "vehicle_type",
-            .kind = "combo",
-            .fmt = kFmtColumnList,
-            .defaultValue = kVehicleTypeColumns,
-            .valueWidth = build.VehicleTypeWidth()}}},
+         {112, {build.VehicleType()}},
          {140, {{.name = "max_weight"}, {.name = "max_volume"}}},
          {168, {{.name = "vehicle_company", .valueWidth = build.FullRow()}}},
          {196, {{.name = "driver_name", .kind = "combo"}, {.name = "driver_idnumber"}}},
