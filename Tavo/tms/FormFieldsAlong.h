@@ -15,6 +15,11 @@ struct UITableDef;
 
 enum class CaptionColon { Added, Left };
 
+// One field at (x, y), its caption and value as wide and as high as given; null when the form
+// refuses it. next, when given, takes the x after it.
+CControlItem* PlaceFormFieldAt(CMyDialog& dialog, CControlItem& form, const UITableDef* table,
+                               const FormField& field, int x, int y, int captionWidth, int valueWidth,
+                               int height, CaptionColon colon = CaptionColon::Added, int* next = nullptr);
 // The fields from x on the row at y; the x after them.
 int PlaceFormFieldsAlong(CMyDialog& dialog, CControlItem& form, const UITableDef* table, const FormGrid& grid,
                          std::span<const FormField> fields, int x, int y,

@@ -16,6 +16,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
+#include "Tavo/tms/FormFieldsAlong.h"
 #include "Tavo/tms/drayage/NoteTitle.h"
 
 #include <initializer_list>
@@ -157,18 +158,9 @@ class NoteBuilder
     CControlItem* Place(const FormField& field, int x, int y, int labelWidth, int valueWidth, bool colon,
                         int* next = nullptr)
     {
-        auto* item = new CControlItem;
-        item->name = field.name;
-        const int right = m_dlg.ApplyColumnDef(item, m_table, field.kind, x, y, labelWidth, valueWidth,
-                                               m_page.rowHeight, colon);
-        if (next != nullptr)
-            *next = right;
-        if (field.caption != nullptr)
-            item->displayname = field.caption;
-        item->fmt |= field.fmt;
-        if (field.defaultValue != nullptr)
-            item->default_value = field.defaultValue;
-        m_root->AddChild(item);
+        CControlItem* item =
+            PlaceFormFieldAt(m_dlg, *m_root, m_table, field, x, y, labelWidth, valueWidth, m_page.rowHeight,
+                             colon ? CaptionColon::Added : CaptionColon::Left, next);
         RegisterLookup(*item);
         return item;
     }
