@@ -1,9 +1,9 @@
 #include "Tavo/finance/accountsets/AccountSetInfoDlg.h"
 
 #include "Tavo/core/Session.h"
-#include "Tavo/finance/FinanceFormField.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -22,8 +22,8 @@ namespace
 constexpr int kAccountSetSide = 40;
 
 const FormField kAccountSetFields[] = {
-    {.name = "number", .colour = FieldColour::Required},
-    {.name = "name", .colour = FieldColour::Required},
+    {.name = "number", .colour = FieldColour::RequiredValue},
+    {.name = "name", .colour = FieldColour::RequiredValue},
     {.name = "start_date", .kind = "date"},
     {.name = "init_balance"},
     {.name = "balance", .fmt = kFmtReadOnly},
@@ -89,8 +89,8 @@ void CAccountSetInfoDlg::BuildForm()
     int y = m_buttonMargin[1] > 0 ? m_buttonMargin[1] : 20;
     for (const FormField& field : kAccountSetFields) {
         const std::string_view name = field.name;
-        CControlItem* item = AddFinanceFormField(
-            *this, *form, table, field, {kAccountSetSide, y, captionWidth, valueWidth, rowHeight - 6});
+        CControlItem* item = PlaceFormField(*this, *form, table, field,
+                                            {kAccountSetSide, y, captionWidth, valueWidth, rowHeight - 6});
         y += rowHeight;
         if (item == nullptr)
             continue;
@@ -107,6 +107,7 @@ void CAccountSetInfoDlg::BuildForm()
             item->value = SessionOrDefaults().employeeName.IsEmpty() ? SessionOrDefaults().userName
                                                                      : SessionOrDefaults().employeeName;
     }
+    ColourFormFields(*form, kAccountSetFields);
     AddItem(form);
     StyleFormItems(form);
     if (newSet)

@@ -4,11 +4,11 @@
 #include "Tavo/finance/cash/RZCashDlg.h"
 
 #include "Tavo/core/Session.h"
-#include "Tavo/finance/FinanceFormField.h"
 #include "Tavo/finance/cash/RZCashAccountMgDlg.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -134,8 +134,8 @@ void CRZCashDlg::BuildForm()
         }
         const int caption = field.span == 1 ? kQuarterCaption : kCaption;
         const int value = inner * field.span / 4 - caption;
-        CControlItem* item = AddFinanceFormField(*this, *form, table, field,
-                                                 {x, top + row * kRowHeight, caption, value, kRowHeight - 4});
+        CControlItem* item = PlaceFormField(*this, *form, table, field,
+                                            {x, top + row * kRowHeight, caption, value, kRowHeight - 4});
         if (item == nullptr)
             continue;
         x += caption + value;

@@ -9,7 +9,6 @@
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
-#include "Tavo/finance/FinanceFormField.h"
 #include "Tavo/finance/cash/HandoverButtons.h"
 #include "Tavo/finance/handover/HandoverPrintLayout.h"
 #include "Tavo/finance/handover/HandoverRowColours.h"
@@ -18,6 +17,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -192,8 +192,8 @@ void CRZHandoverDlg::BuildForm()
         }
         const int valueWidth = field.valueWidth > 0 ? field.valueWidth : kFieldValue;
         CControlItem* item =
-            AddFinanceFormField(*this, *form, layout, field,
-                                {x, top + row * kFieldHeight, kFieldCaption, valueWidth, kFieldHeight - 4});
+            PlaceFormField(*this, *form, layout, field,
+                           {x, top + row * kFieldHeight, kFieldCaption, valueWidth, kFieldHeight - 4});
         if (item == nullptr)
             continue;
         x += kFieldCaption + valueWidth;

@@ -1,8 +1,8 @@
 #include "Tavo/finance/charges/FeeLineForm.h"
 
 #include "Tavo/core/Session.h"
-#include "Tavo/finance/FinanceFormField.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -62,7 +62,7 @@ void BuildFeeLineForm(CRZBaseDlg& dialog, const FeeLineFormSetup& setup)
             laid.fmt |= kFmtReadOnly;
         const int x = margin + field.at.column * (kFeeLineCaption + cellValueWidth);
         const int valueWidth = field.span == 2 ? 2 * cellValueWidth + kFeeLineCaption : cellValueWidth;
-        CControlItem* item = AddFinanceFormField(
+        CControlItem* item = PlaceFormField(
             dialog, *form, table, laid,
             {x, top + field.at.row * kFeeLineRow, kFeeLineCaption, valueWidth, kFeeLineRow - 4});
         if (item == nullptr)
@@ -90,6 +90,7 @@ void BuildFeeLineForm(CRZBaseDlg& dialog, const FeeLineFormSetup& setup)
                                                                          : SessionOrDefaults().employeeName;
         }
     }
+    ColourFormFields(*form, setup.fields);
     dialog.AddItem(form);
     for (const char* name : {setup.partyField, "fee_code"})
         if (CControlItem* lookup = form->FindItemSz(name); lookup != nullptr && lookup->type == "combo")

@@ -5,8 +5,8 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
-#include "Tavo/finance/FinanceFormField.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -41,12 +41,12 @@ const FormField kOrderFields[] = {
     {.name = "veh_type", .kind = "combo", .fmt = kFmtReadOnly},
     {.name = "veh_size", .kind = "combo", .fmt = kFmtReadOnly, .at = {.column = 1}},
     {.name = "vehicle_company", .span = kWholeRow},
-    {.name = "consignor_city", .kind = "combo", .caption = "发货城市:", .colour = FieldColour::Required},
+    {.name = "consignor_city", .kind = "combo", .caption = "发货城市:", .colour = FieldColour::RequiredValue},
     {.name = "consignee_city",
      .kind = "combo",
      .caption = "目的城市:",
      .fmt = kFmtComboBadge,
-     .colour = FieldColour::Required,
+     .colour = FieldColour::RequiredValue,
      .at = {.column = 1}},
     {.name = "consignor_name"},
     {.name = "consignor_phone", .at = {.column = 1}},
@@ -149,8 +149,8 @@ void CInvoiceOrderDlg::BuildForm()
         if (name == "dispatch_time" && std::string_view(laid.kind) == "datetime")
             value = column;
         rightShift = name == "dispatch_time" && value == column ? label : 0;
-        CControlItem* item = AddFinanceFormField(*this, *form, layout, laid,
-                                                 {x, top + row * kRowHeight, label, value, kRowHeight});
+        CControlItem* item =
+            PlaceFormField(*this, *form, layout, laid, {x, top + row * kRowHeight, label, value, kRowHeight});
         if (item == nullptr)
             continue;
         if (right || field.span == kWholeRow)
@@ -176,6 +176,7 @@ void CInvoiceOrderDlg::BuildForm()
             }
         }
     }
+    ColourFormFields(*form, kOrderFields);
     AddItem(form);
     for (const char* name : {"driver_name", "consignor_city", "consignee_city"})
         if (CControlItem* item = form->FindItemSz(name))

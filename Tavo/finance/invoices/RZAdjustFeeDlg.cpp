@@ -1,7 +1,7 @@
 #include "Tavo/finance/invoices/RZAdjustFeeDlg.h"
 
-#include "Tavo/finance/FinanceFormField.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -81,8 +81,8 @@ void CRZAdjustFeeDlg::BuildForm()
     for (const FormField& field : kAdjustFields) {
         FormField laid = field;
         laid.caption = nullptr;
-        CControlItem* item = AddFinanceFormField(*this, *form, layout, laid,
-                                                 {side, y, 90, width - 2 * side - 110, kRowHeight - 6});
+        CControlItem* item =
+            PlaceFormField(*this, *form, layout, laid, {side, y, 90, width - 2 * side - 110, kRowHeight - 6});
         if (item == nullptr)
             continue;
         if (item->displayname.IsEmpty())

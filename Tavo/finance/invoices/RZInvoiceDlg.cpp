@@ -4,13 +4,14 @@
 #include "Tavo/finance/invoices/RZInvoiceDlg.h"
 
 #include "Tavo/controls/Palette.h"
-#include "Tavo/finance/FinanceFormField.h"
 #include "Tavo/finance/invoices/RZInvoiceDetailDlg.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -136,10 +137,16 @@ void CRZInvoiceDlg::BuildForm()
         const int x = side + column * (kCaption + half);
         column += field.span;
         const bool box = std::string_view(field.kind) == "checkbox";
-        const FieldCell cell =
-            box ? FieldCell{side + kCaption, y, 0, full, kRowHeight - 6}
-                : FieldCell{x, y, kCaption, field.span == kWholeRow ? full : half, kRowHeight - 6};
-        CControlItem* item = AddFinanceFormField(*this, *form, layout, field, cell, !box);
+        // A check box's caption stands in its value's place, with no colon, drawn to the right.
+        const FieldPlace place =
+            box ? FieldPlace{.x = side + kCaption,
+                             .y = y,
+                             .valueWidth = full,
+                             .height = kRowHeight - 6,
+                             .colon = false,
+                             .captionAlign = kAlignRight}
+                : FieldPlace{x, y, kCaption, field.span == kWholeRow ? full : half, kRowHeight - 6};
+        CControlItem* item = PlaceFormField(*this, *form, layout, field, place);
         if (item == nullptr)
             continue;
         if (box) {

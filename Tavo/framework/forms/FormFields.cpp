@@ -10,27 +10,46 @@ namespace
 void PlaceField(CMyDialog& dialog, CControlItem& form, const UITableDef* table, const FormGrid& grid,
                 const FormField& field, int row, int column)
 {
-    CControlItem* item = form.FindItemSz(field.name);
-    if (item == nullptr)
-        item = form.AddItem(field.name, "", "", "", field.kind, 0);
-    if (item == nullptr)
-        return;
-    if (field.dbType != nullptr && item->db_type.IsEmpty())
-        item->db_type = field.dbType;
     const int captionWidth = field.captionWidth > 0 ? field.captionWidth : grid.captionWidth;
     const int valueWidth = field.valueWidth > 0 ? field.valueWidth : grid.ValueWidth(field.span);
-    (void)dialog.ApplyColumnDef(item, table, field.kind, grid.CellLeft(column), grid.RowTop(row), captionWidth,
-                                valueWidth, grid.FieldHeight(), true);
+    (void)PlaceFormField(dialog, form, table, field,
+                         {.x = grid.CellLeft(column),
+                          .y = grid.RowTop(row),
+                          .captionWidth = captionWidth,
+                          .valueWidth = valueWidth,
+                          .height = field.height > 0 ? field.height : grid.FieldHeight()});
+}
+
+} // namespace
+
+CControlItem* PlaceFormField(CMyDialog& dialog, CControlItem& form, const UITableDef* table,
+                             const FormField& field, const FieldPlace& place)
+{
+    CControlItem* item = form.FindItemSz(field.name);
+    const bool made = item == nullptr;
+    if (made) {
+        item = new CControlItem;
+        item->name = field.name;
+    }
+    if (field.dbType != nullptr && item->db_type.IsEmpty())
+        item->db_type = field.dbType;
+    (void)dialog.ApplyColumnDef(item, table, field.kind, place.x, place.y, place.captionWidth,
+                                place.valueWidth, place.height, place.colon);
     if (field.caption != nullptr)
         item->displayname = field.caption;
+    if (place.captionAlign != 0)
+        item->namealign = place.captionAlign;
     if (field.length > 0)
         item->length = field.length;
     item->fmt |= field.fmt;
     if (field.defaultValue != nullptr)
         item->default_value = field.defaultValue;
+    if (made && !form.AddChild(item)) {
+        delete item;
+        return nullptr;
+    }
+    return item;
 }
-
-} // namespace
 
 int PlaceFormFields(CMyDialog& dialog, CControlItem& form, const UITableDef* table, const FormGrid& grid,
                     std::span<const FormField> fields, int row, int column)
@@ -62,9 +81,10 @@ void ColourFormFields(CControlItem& form, std::span<const FormField> fields)
 {
     for (const FormField& field : fields) {
         CControlItem* item = form.FindItemSz(field.name);
-        if (item == nullptr || field.colour != FieldColour::Required)
+        if (item == nullptr || field.colour == FieldColour::Plain)
             continue;
-        item->text_color = kPaletteRequiredCaption;
+        if (field.colour == FieldColour::Required)
+            item->text_color = kPaletteRequiredCaption;
         item->value_color = kPaletteRequiredCaption;
     }
 }
@@ -72,20 +92,14 @@ void ColourFormFields(CControlItem& form, std::span<const FormField> fields)
 CControlItem* FormCursor::Field(const char* name, const char* caption, const char* kind,
                                 int fieldCaptionWidth, int fieldValueWidth, UINT flags)
 {
-    CControlItem* item = form->FindItemSz(name);
-    const bool made = item == nullptr;
-    if (made) {
-        item = new CControlItem;
-        item->name = name;
-    }
-    x = dialog->ApplyColumnDef(item, layout, kind, x, y, fieldCaptionWidth, fieldValueWidth, rowHeight, true);
-    if (caption != nullptr)
-        item->displayname = caption;
-    item->fmt |= flags;
-    if (made && !form->AddChild(item)) {
-        delete item;
-        return nullptr;
-    }
+    CControlItem* item =
+        PlaceFormField(*dialog, *form, layout, {.name = name, .kind = kind, .caption = caption, .fmt = flags},
+                       {.x = x,
+                        .y = y,
+                        .captionWidth = fieldCaptionWidth,
+                        .valueWidth = fieldValueWidth,
+                        .height = rowHeight});
+    x += fieldCaptionWidth + fieldValueWidth;
     return item;
 }
 

@@ -14,8 +14,9 @@ class UITableDef;
 
 // The colour a field's caption and value take.
 enum class FieldColour {
-    Plain,    // the form's own
-    Required, // a field the record cannot be saved without
+    Plain,         // the form's own
+    Required,      // a field the record cannot be saved without
+    RequiredValue, // the same, marked on its value alone (the caption keeps the form's colour)
 };
 
 // Where a field stands on the grid, for a form placed as one table (PlaceFormCells).
@@ -32,11 +33,12 @@ struct FormField {
     UINT fmt = 0;                  // marks added to the UI table's
     const char* defaultValue = nullptr;
     FieldColour colour = FieldColour::Plain;
-    FormCell at = {};              // its cell, where the form is placed by PlaceFormCells
-    int length = 0;                // the longest text the value takes; 0: the UI table's
-    const char* dbType = nullptr;  // the value's kind where the UI table has no column of the name
-    int valueWidth = 0;            // a value wider or narrower than its span gives; 0: the span's
-    int captionWidth = 0;          // a caption of its own width; 0: the grid's
+    FormCell at = {};             // its cell, where the form is placed by PlaceFormCells
+    int length = 0;               // the longest text the value takes; 0: the form's (a number: 12)
+    const char* dbType = nullptr; // the value's kind where the UI table has no column of the name
+    int valueWidth = 0;           // a value wider or narrower than its span gives; 0: the span's
+    int captionWidth = 0;         // a caption of its own width; 0: the grid's
+    int height = 0;               // a field taller or lower than the grid's fields; 0: the grid's
 };
 
 // The grid of caption/value cells: a cell is a caption captionWidth wide and its value beside it;
@@ -57,9 +59,26 @@ struct FormGrid {
     [[nodiscard]] int FieldHeight() const { return fieldHeight > 0 ? fieldHeight : rowHeight; }
 };
 
-// Places the fields side by side on a row of the grid from a column, each found in the form or
-// added to it and defined by the UI table's column of its name, with the field's caption, marks
-// and default over the table's; the column after them.
+// Where a field stands off the grid: its caption from (x, y) captionWidth wide, its value beside it
+// valueWidth wide, both height high.
+struct FieldPlace {
+    int x = 0;
+    int y = 0;
+    int captionWidth = 0;
+    int valueWidth = 0;
+    int height = 0;
+    bool colon = true;     // the caption ends in a colon
+    UINT captionAlign = 0; // the caption's alignment over the column's (kAlignRight...); 0: the column's
+};
+
+// The field placed: the form's item of its name, or one made for it, defined by the UI table's
+// column of its name with the field's caption, marks, text limit and default over the column's.
+// A made field joins the form only once it is defined, as the form admits it as what it then is:
+// a number takes its numeric mark and its 12-digit limit there. Null when the form refuses it.
+CControlItem* PlaceFormField(CMyDialog& dialog, CControlItem& form, const UITableDef* table,
+                             const FormField& field, const FieldPlace& place);
+// Places the fields side by side on a row of the grid from a column, each as PlaceFormField
+// places it; the column after them.
 int PlaceFormFields(CMyDialog& dialog, CControlItem& form, const UITableDef* table, const FormGrid& grid,
                     std::span<const FormField> fields, int row, int column = 0);
 // Places the fields one below the other from a row, in a column of the grid; the row after them.
@@ -84,9 +103,9 @@ struct FormCursor {
     int captionWidth = 80;
     int valueWidth = 120;
 
-    // The field of the name, found in the form or made and added to it, defined by the layout's
-    // column of its name, placed at the cursor with the caption (null: the column's) and marks
-    // given; the cursor moves past it. Null when the form refuses a new field.
+    // The field of the name placed at the cursor as PlaceFormField places it, with the caption
+    // (null: the column's) and marks given; the cursor moves past it. Null when the form refuses
+    // a new field.
     CControlItem* Field(const char* name, const char* caption, const char* kind, int fieldCaptionWidth,
                         int fieldValueWidth, UINT flags = 0);
     void NextRow()
@@ -98,4 +117,5 @@ struct FormCursor {
 
 // The form's item of the name, or a bare field of that value kind (and item kind) added where the
 // form has none; null only when the form refuses the item.
-CControlItem* FieldOrAdded(CControlItem& form, const char* name, const char* dbType, const char* kind = nullptr);
+CControlItem* FieldOrAdded(CControlItem& form, const char* name, const char* dbType,
+                           const char* kind = nullptr);

@@ -6,12 +6,15 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/FormFields.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "platform/gdi/PaintDC.h"
 
 #include <memory>
+#include <span>
+#include <string_view>
 
 namespace
 {
@@ -24,20 +27,23 @@ constexpr int kNavButtonSize = 24;
 // Fields of a totals item: shown read-only; outside a note also display-only.
 constexpr UINT kReadOnlyFlag = 0x200;
 
-struct TotalsField {
-    const char* totalsName;
-    const char* plainName;
-    const char* caption;
-    int condition; // 0 always, 1 gross, 2 quantity
+// The totals bar of an order's goods: the gross weight and the quantity where the order counts them.
+constexpr FormField kTotalsFields[] = {
+    {.name = "total_piece", .caption = "件数:", .dbType = "float"},
+    {.name = "total_weight", .caption = "重量:", .dbType = "float"},
+    {.name = "total_gross", .caption = "毛重:", .dbType = "float"},
+    {.name = "total_volume", .caption = "体积:", .dbType = "float"},
+    {.name = "total_quantity", .caption = "数量:", .dbType = "float"},
 };
-
-const TotalsField kTotalsFields[] = {
-    {"total_piece", "piece", "件数:", 0},
-    {"total_weight", "weight", "重量:", 0},
-    {"total_gross", nullptr, "毛重:", 1},
-    {"total_volume", "volume", "体积:", 0},
-    {"total_quantity", nullptr, "数量:", 2},
+// Outside totals mode the bar shows the line's own counts.
+constexpr FormField kLineCountFields[] = {
+    {.name = "piece", .caption = "件数:", .dbType = "float"},
+    {.name = "weight", .caption = "重量:", .dbType = "float"},
+    {.name = "volume", .caption = "体积:", .dbType = "float"},
 };
+// A bar field's caption and value widths.
+constexpr int kTotalsCaption = 60;
+constexpr int kTotalsValue = 70;
 
 } // namespace
 
@@ -46,7 +52,9 @@ ON_WM_PAINT()
 ON_WM_TIMER()
 END_MESSAGE_MAP()
 
-CMyOrderDlg::CMyOrderDlg(UINT nIDTemplate, CWnd* pParentWnd) : CMyDialog(nIDTemplate, pParentWnd) {}
+CMyOrderDlg::CMyOrderDlg(UINT nIDTemplate, CWnd* pParentWnd) : CMyDialog(nIDTemplate, pParentWnd)
+{
+}
 
 CMyOrderDlg::~CMyOrderDlg() = default;
 
@@ -169,32 +177,31 @@ void CMyOrderDlg::AddTotalsBar(int top, int height, BOOL totalsMode, BOOL withGr
 {
     const bool gross = withGross && totalsMode;
     const bool quantity = withQuantity && totalsMode;
-    const int n = 3 + (gross ? 1 : 0) + (quantity ? 1 : 0);
-    int x = m_requestedWidth - m_buttonMargin[0] - n * 130 - 8;
+    const int shown = 3 + (gross ? 1 : 0) + (quantity ? 1 : 0);
+    int x = m_requestedWidth - m_buttonMargin[0] - shown * (kTotalsCaption + kTotalsValue) - 8;
     CControlItem* form = FindItem(m_tableName);
     if (form == nullptr)
         return;
     const UINT flags = form->type == "note" ? kReadOnlyFlag : (kReadOnlyFlag | kFmtFramed);
-    for (const TotalsField& field : kTotalsFields) {
-        if ((field.condition == 1 && !gross) || (field.condition == 2 && !quantity))
+    const std::span<const FormField> fields =
+        totalsMode ? std::span<const FormField>(kTotalsFields) : kLineCountFields;
+    for (const FormField& field : fields) {
+        const std::string_view name = field.name;
+        if ((name == "total_gross" && !gross) || (name == "total_quantity" && !quantity))
             continue;
-        const char* name = totalsMode ? field.totalsName : field.plainName;
-        if (form->FindItemSz(name) != nullptr)
+        if (form->FindItemSz(field.name) != nullptr)
             continue;
-        auto* item = new CControlItem;
-        item->name = name;
-        item->db_type = "float";
-        item->type = "edit";
-        item->displayname = field.caption;
-        item->name_rc.SetRect(x, top, x + 60, top + height);
-        item->value_rc.SetRect(x + 60, top, x + 130, top + height);
-        item->namealign |= kAlignRight;
-        item->fmt |= flags;
-        if (form->AddChild(item) == 0) {
-            delete item;
-            continue;
-        }
-        x += 130;
+        FormField laid = field;
+        laid.fmt = flags;
+        // The caption keeps the left mark every item starts with, the right one added beside it.
+        if (PlaceFormField(*this, *form, nullptr, laid,
+                           {.x = x,
+                            .y = top,
+                            .captionWidth = kTotalsCaption,
+                            .valueWidth = kTotalsValue,
+                            .height = height,
+                            .captionAlign = kAlignLeft | kAlignRight}) != nullptr)
+            x += kTotalsCaption + kTotalsValue;
     }
 }
 

@@ -7,6 +7,7 @@
 // arithmetic of a line, the stock move) stays in their own classes.
 
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
 #include <memory>
@@ -74,28 +75,8 @@ struct PssOrderMoveButton {
     const char* caption;
 };
 
-// Which dispatch shows a header field: every one, dispatch by vehicle, or by driver.
-enum class PssDispatch { any, vehicles, drivers };
-
-// A header field on the form's grid (kind "carrier": the carrier's vehicle and driver fields,
-// by the dispatch, in their place): its column (0 to 4) and row (0 to 5), two columns wide or
-// one, a tall row's height or a plain one.
-struct PssOrderField {
-    const char* name;
-    const char* kind; // "edit", "date", "combo" or "checkbox"
-    int column;
-    int row;
-    bool readOnly = false;
-    bool wide = false;
-    bool tall = false;
-    // A combo filled by a look-up (the vehicles, the drivers).
-    bool lookup = false;
-    // The employees' combo, by name.
-    bool employees = false;
-    // Drawn in the order states' colour.
-    bool stateColour = false;
-    PssDispatch dispatch = PssDispatch::any;
-};
+// The height of the header's tall fields (the fees and the carrier's); the others take a row's.
+inline constexpr int kPssOrderTallRow = 32;
 
 struct PssListCaption {
     int top; // below the line buttons' top
@@ -113,7 +94,9 @@ struct PssOrderFormDef {
     const char* titleName;
     const char* titleType;
     int titleAlign;
-    std::span<const PssOrderField> fields;
+    // The header's fields on its grid of five columns and six rows, in the order they take their
+    // control ids; a field of kind "carrier" stands for the carrier's vehicle and driver fields.
+    std::span<const FormField> fields;
     int checkFlags; // form flags the check boxes add
     int lineBarTop;
     // The line buttons are left out in this state, as in a verified order.

@@ -13,7 +13,9 @@
 #include "Tavo/schema/registry/UITableDef.h"
 #include "platform/base/CodePage.h"
 
-#include <initializer_list>
+#include <algorithm>
+#include <span>
+#include <string_view>
 
 namespace
 {
@@ -21,47 +23,24 @@ namespace
 constexpr int kOrderMargin = 10;
 constexpr int kOrderCaption = 80;
 constexpr int kOrderRow = 28;
-constexpr int kOrderTallRow = 32;
 constexpr int kOrderTop = 8;
 // The header's rows start at kOrderFirstRowTop, one kOrderRow apart.
 constexpr int kOrderFirstRowTop = 22;
 
-// The carrier's vehicle and driver: by vehicle, the vehicle's combo, the driver and his phone;
-// by driver, the driver's combo and his phone. Their columns count from the row's entry.
-const PssOrderField kCarrierFields[] = {
-    {.name = "vehicle_number",
-     .kind = "combo",
-     .column = 0,
-     .row = 0,
-     .tall = true,
-     .lookup = true,
-     .dispatch = PssDispatch::vehicles},
-    {.name = "driver_name",
-     .kind = "combo",
-     .column = 0,
-     .row = 0,
-     .tall = true,
-     .lookup = true,
-     .dispatch = PssDispatch::drivers},
-    {.name = "driver_name",
-     .kind = "edit",
-     .column = 1,
-     .row = 0,
-     .tall = true,
-     .dispatch = PssDispatch::vehicles},
-    {.name = "driver_phone",
-     .kind = "edit",
-     .column = 1,
-     .row = 0,
-     .tall = true,
-     .dispatch = PssDispatch::drivers},
-    {.name = "driver_phone",
-     .kind = "edit",
-     .column = 2,
-     .row = 0,
-     .tall = true,
-     .dispatch = PssDispatch::vehicles},
+// The carrier's vehicle and driver by the dispatch: by vehicle, the vehicle's combo, the driver
+// and his phone; by driver, the driver's combo and his phone. Their columns count from the row's
+// entry; each combo looks up its rows.
+constexpr FormField kVehicleCarrierFields[] = {
+    {.name = "vehicle_number", .kind = "combo", .at = {0, 0}, .height = kPssOrderTallRow},
+    {.name = "driver_name", .at = {0, 1}, .height = kPssOrderTallRow},
+    {.name = "driver_phone", .at = {0, 2}, .height = kPssOrderTallRow},
 };
+constexpr FormField kDriverCarrierFields[] = {
+    {.name = "driver_name", .kind = "combo", .at = {0, 0}, .height = kPssOrderTallRow},
+    {.name = "driver_phone", .at = {0, 1}, .height = kPssOrderTallRow},
+};
+// The employees' combos, by name.
+constexpr std::string_view kEmployeeFields[] = {"receiver", "returner"};
 
 } // namespace
 
@@ -135,45 +114,44 @@ void CRZPSSOrderEditor::PlaceOrderHeader(CControlItem& form, int cellWidth)
     const PssOrderFormDef& def = m_variant.form;
     const UITableDef* layout = theTableContainer.FindUITable(def.layout);
     const bool drivers = theSession != nullptr && theSession->dispatchType == "driver";
-    const auto place = [&](const PssOrderField& field, int column, int row) {
-        if ((field.dispatch == PssDispatch::drivers && !drivers) ||
-            (field.dispatch == PssDispatch::vehicles && drivers))
-            return;
+    const auto place = [&](const FormField& field, int column, int row) -> CControlItem* {
         const int x = margin + column * cellWidth;
         const int y = kOrderFirstRowTop + row * kOrderRow;
-        const int height = field.tall ? kOrderTallRow : kOrderRow;
-        auto* item = new CControlItem;
-        item->name = field.name;
-        if (CString(field.kind) == "checkbox") {
-            (void)ApplyColumnDef(item, layout, "checkbox", x + 12, y, cellWidth - 12, 0, height, false);
-            item->fmt |= def.checkFlags;
-        } else {
-            (void)ApplyColumnDef(item, layout, field.kind, x, y, kOrderCaption,
-                                 (field.wide ? 2 * cellWidth : cellWidth) - kOrderCaption, height, true);
-            item->namealign = kAlignRight;
-            if (field.readOnly)
-                item->fmt |= kFmtReadOnly;
+        const int height = field.height > 0 ? field.height : kOrderRow;
+        if (std::string_view(field.kind) == "checkbox") {
+            // The box and its caption stand in the cell from just inside its edge.
+            FormField box = field;
+            box.fmt |= def.checkFlags;
+            return PlaceFormField(
+                *this, form, layout, box,
+                {.x = x + 12, .y = y, .captionWidth = cellWidth - 12, .height = height, .colon = false});
         }
-        if (!form.AddChild(item)) {
-            delete item;
-            return;
-        }
-        if (field.stateColour)
-            item->text_color = kPaletteOrderStateText;
-        if (field.employees) {
-            item->table_code_item_name = "name";
-            item->table_descr_item_name = "name";
-        }
-        if (field.lookup || field.employees)
-            (void)GetOrAddTableContainer(*item);
+        return PlaceFormField(
+            *this, form, layout, field,
+            {x, y, kOrderCaption, field.span * cellWidth - kOrderCaption, height, true, kAlignRight});
     };
-    for (const PssOrderField& field : def.fields) {
-        if (CString(field.kind) != "carrier") {
-            place(field, field.column, field.row);
+    const std::span<const FormField> carriers =
+        drivers ? std::span<const FormField>(kDriverCarrierFields) : kVehicleCarrierFields;
+    for (const FormField& field : def.fields) {
+        if (std::string_view(field.kind) == "carrier") {
+            for (const FormField& carrier : carriers)
+                if (CControlItem* item = place(carrier, field.at.column + carrier.at.column, field.at.row);
+                    item != nullptr && item->type == "combo")
+                    (void)GetOrAddTableContainer(*item);
             continue;
         }
-        for (const PssOrderField& carrier : kCarrierFields)
-            place(carrier, field.column + carrier.column, field.row);
+        CControlItem* item = place(field, field.at.column, field.at.row);
+        if (item == nullptr)
+            continue;
+        const std::string_view name = field.name;
+        if (name == "pss_state")
+            item->text_color = kPaletteOrderStateText;
+        if (std::find(std::begin(kEmployeeFields), std::end(kEmployeeFields), name) !=
+            std::end(kEmployeeFields)) {
+            item->table_code_item_name = "name";
+            item->table_descr_item_name = "name";
+            (void)GetOrAddTableContainer(*item);
+        }
     }
 }
 

@@ -2,11 +2,12 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 
-#include <initializer_list>
+#include <span>
 #include <string_view>
 
 namespace
@@ -18,36 +19,50 @@ constexpr int kCaption = 90;
 constexpr int kRow = 27;
 constexpr int kColumnGap = 50;
 
-enum class PssWidth { Full, Half, Side, Remark };
-enum PssMark : unsigned { kPssPlain = 0, kPssRequired = 1, kPssReadOnly = 2 };
-
-struct PssField {
-    const char* name;
-    const char* kind;
-    PssWidth width;
-    unsigned marks = kPssPlain;
+// The form's fields up to the package measures: two a row, a half or the whole width wide.
+constexpr FormField kPssUpperFields[] = {
+    {.name = "supplier_name", .kind = "combo", .span = 2, .colour = FieldColour::Required, .at = {0, 0}},
+    {.name = "number", .at = {1, 0}},
+    {.name = "factory_code", .at = {2, 0}},
+    {.name = "classify_name", .at = {2, 1}},
+    {.name = "name", .span = 2, .colour = FieldColour::Required, .at = {3, 0}},
+    {.name = "en_name", .span = 2, .at = {4, 0}},
+    {.name = "spec", .at = {5, 0}},
+    {.name = "model", .at = {5, 1}},
+    {.name = "color", .at = {6, 0}},
+    {.name = "bar_code", .at = {6, 1}},
+    {.name = "piece_unit", .at = {7, 0}},
+    {.name = "weight_unit", .kind = "combo", .at = {7, 1}},
+    {.name = "volume_unit", .kind = "combo", .at = {8, 0}},
+    {.name = "package_unit", .at = {8, 1}},
+    {.name = "item_weight", .at = {9, 0}},
+    {.name = "item_volume", .at = {9, 1}},
+    {.name = "package_dimension", .at = {10, 0}},
+    {.name = "package_piece", .at = {10, 1}},
+    {.name = "package_weight", .at = {11, 0}},
+    {.name = "package_volume", .at = {11, 1}},
 };
-
-struct PssRow {
-    int offset; // below the top margin
-    std::initializer_list<PssField> left;
-    std::initializer_list<PssField> right;
+// The package's length, width and height share row 12, a third of the whole width each.
+constexpr FormField kPssMeasureFields[] = {{.name = "l"}, {.name = "w"}, {.name = "h"}};
+constexpr int kPssMeasureRow = 12;
+// The fields after the measures; the remark, last, under them.
+constexpr FormField kPssLowerFields[] = {
+    {.name = "descr", .span = 2, .at = {13, 0}},
+    {.name = "p_price", .at = {14, 0}},
+    {.name = "s_price", .at = {14, 1}},
+    {.name = "stock_meter", .kind = "combo", .colour = FieldColour::Required, .at = {15, 0}},
+    {.name = "unit", .fmt = kFmtReadOnly, .at = {15, 1}},
+    {.name = "alarm_stock_h", .at = {16, 0}},
+    {.name = "alarm_stock_l", .at = {16, 1}},
+    {.name = "expires", .at = {17, 0}},
+    {.name = "safety_stock", .fmt = kFmtReadOnly, .at = {17, 1}},
+    {.name = "arrival_days", .at = {18, 0}},
+    {.name = "safety_stock_count_days", .at = {18, 1}},
 };
-
-int PssWidthOf(const PssGoodsWidths& w, PssWidth width)
-{
-    switch (width) {
-    case PssWidth::Full:
-        return w.full;
-    case PssWidth::Half:
-        return w.half;
-    case PssWidth::Side:
-        return w.side;
-    case PssWidth::Remark:
-        return w.remark;
-    }
-    return w.half;
-}
+constexpr FormField kPssRemarkField = {.name = "remark", .at = {19, 0}};
+// Each row's top below the top margin: the stock-meter row stands 40 px below the price row, not 27.
+constexpr int kPssRowTops[] = {0,   27,  54,  81,  108, 135, 162, 189, 216, 243,
+                               270, 297, 324, 351, 378, 418, 445, 472, 499, 526};
 
 CControlItem* PssHiddenId(const char* name)
 {
@@ -58,31 +73,26 @@ CControlItem* PssHiddenId(const char* name)
     return hidden;
 }
 
-// The stock-meter row stands 40 px below the price row, not 27.
-const PssRow kPssRows[] = {
-    {0, {{"supplier_name", "combo", PssWidth::Full, kPssRequired}}, {}},
-    {27, {{"number", "edit", PssWidth::Half}}, {}},
-    {54, {{"factory_code", "edit", PssWidth::Half}}, {{"classify_name", "edit", PssWidth::Half}}},
-    {81, {{"name", "edit", PssWidth::Full, kPssRequired}}, {}},
-    {108, {{"en_name", "edit", PssWidth::Full}}, {}},
-    {135, {{"spec", "edit", PssWidth::Half}}, {{"model", "edit", PssWidth::Half}}},
-    {162, {{"color", "edit", PssWidth::Half}}, {{"bar_code", "edit", PssWidth::Half}}},
-    {189, {{"piece_unit", "edit", PssWidth::Half}}, {{"weight_unit", "combo", PssWidth::Half}}},
-    {216, {{"volume_unit", "combo", PssWidth::Half}}, {{"package_unit", "edit", PssWidth::Half}}},
-    {243, {{"item_weight", "edit", PssWidth::Half}}, {{"item_volume", "edit", PssWidth::Half}}},
-    {270, {{"package_dimension", "edit", PssWidth::Half}}, {{"package_piece", "edit", PssWidth::Half}}},
-    {297, {{"package_weight", "edit", PssWidth::Half}}, {{"package_volume", "edit", PssWidth::Half}}},
-    {324, {{"l", "edit", PssWidth::Side}, {"w", "edit", PssWidth::Side}, {"h", "edit", PssWidth::Side}}, {}},
-    {351, {{"descr", "edit", PssWidth::Full}}, {}},
-    {378, {{"p_price", "edit", PssWidth::Half}}, {{"s_price", "edit", PssWidth::Half}}},
-    {418,
-     {{"stock_meter", "combo", PssWidth::Half, kPssRequired}},
-     {{"unit", "edit", PssWidth::Half, kPssReadOnly}}},
-    {445, {{"alarm_stock_h", "edit", PssWidth::Half}}, {{"alarm_stock_l", "edit", PssWidth::Half}}},
-    {472, {{"expires", "edit", PssWidth::Half}}, {{"safety_stock", "edit", PssWidth::Half, kPssReadOnly}}},
-    {499, {{"arrival_days", "edit", PssWidth::Half}}, {{"safety_stock_count_days", "edit", PssWidth::Half}}},
-    {526, {{"remark", "edit", PssWidth::Remark}}, {}},
-};
+// The field at x on its row, value wide: its text limit the column's (a number's 12).
+CControlItem* PlacePssField(CMyDialog& dialog, CControlItem& form, const UITableDef* layout,
+                            const FormField& field, int x, int valueWidth)
+{
+    FormField laid = field;
+    if (const CControlItem* column = layout != nullptr ? layout->FindColumn(field.name) : nullptr)
+        laid.length = column->length;
+    return PlaceFormField(dialog, form, layout, laid,
+                          {x, kTop + kPssRowTops[field.at.row], kCaption, valueWidth, kRow});
+}
+
+// The fields two a row: the second a column gap to the right; a field of two cells the whole width.
+void PlacePssRows(CMyDialog& dialog, CControlItem& form, const UITableDef* layout,
+                  const PssGoodsWidths& widths, std::span<const FormField> fields)
+{
+    const int rightX = kLeft + kCaption + widths.half + kColumnGap;
+    for (const FormField& field : fields)
+        (void)PlacePssField(dialog, form, layout, field, field.at.column == 1 ? rightX : kLeft,
+                            field.span == 2 ? widths.full : widths.half);
+}
 
 } // namespace
 
@@ -118,28 +128,16 @@ CControlItem* BuildPssGoodsForm(CMyDialog& dialog, int dialogWidth, bool newReco
         if (!form->AddChild(hidden))
             delete hidden;
     }
-    const int rightX = kLeft + kCaption + widths.half + kColumnGap;
-    const auto place = [&](const PssField& field, int& x, int y) {
-        auto* item = new CControlItem;
-        item->name = field.name;
-        x = dialog.ApplyColumnDef(item, layout, field.kind, x, y, kCaption, PssWidthOf(widths, field.width),
-                                  kRow, true);
-        if (const CControlItem* column = layout != nullptr ? layout->FindColumn(field.name) : nullptr)
-            item->length = column->length;
-        if ((field.marks & kPssReadOnly) != 0)
-            item->fmt |= kFmtReadOnly;
-        if (!form->AddChild(item))
-            delete item;
-    };
-    for (const PssRow& row : kPssRows) {
-        const int y = kTop + row.offset;
-        int x = kLeft;
-        for (const PssField& field : row.left)
-            place(field, x, y);
-        x = rightX;
-        for (const PssField& field : row.right)
-            place(field, x, y);
+    PlacePssRows(dialog, *form, layout, widths, kPssUpperFields);
+    int x = kLeft;
+    for (const FormField& measure : kPssMeasureFields) {
+        FormField laid = measure;
+        laid.at.row = kPssMeasureRow;
+        (void)PlacePssField(dialog, *form, layout, laid, x, widths.side);
+        x += kCaption + widths.side;
     }
+    PlacePssRows(dialog, *form, layout, widths, kPssLowerFields);
+    (void)PlacePssField(dialog, *form, layout, kPssRemarkField, kLeft, widths.remark);
     // 启用: a check box at the right edge of the safety stock's value box, one row high.
     if (const CControlItem* safety = form->FindItemSz("safety_stock")) {
         auto* check = new CControlItem;
@@ -165,10 +163,8 @@ CControlItem* BuildPssGoodsForm(CMyDialog& dialog, int dialogWidth, bool newReco
     // The fields joined the form after it joined the dialog: they get their ids and owner here.
     dialog.AdoptChildren(form);
     // Caption colours last: the styling gives every caption its normal colour first.
-    for (const char* name : {"supplier_name", "name", "stock_meter"}) {
-        if (CControlItem* item = form->FindItemSz(name))
-            SetPssCaptionColour(*item, kPaletteRequiredCaption);
-    }
+    ColourFormFields(*form, kPssUpperFields);
+    ColourFormFields(*form, kPssLowerFields);
     if (CControlItem* number = form->FindItemSz("number"))
         SetPssCaptionColour(*number, kPaletteMarkedCaption);
     return form;

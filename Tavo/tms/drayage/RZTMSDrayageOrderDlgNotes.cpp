@@ -16,7 +16,6 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
-#include "Tavo/tms/FormFieldsAlong.h"
 #include "Tavo/tms/drayage/NoteTitle.h"
 
 #include <initializer_list>
@@ -158,9 +157,15 @@ class NoteBuilder
     CControlItem* Place(const FormField& field, int x, int y, int labelWidth, int valueWidth, bool colon,
                         int* next = nullptr)
     {
-        CControlItem* item =
-            PlaceFormFieldAt(m_dlg, *m_root, m_table, field, x, y, labelWidth, valueWidth, m_page.rowHeight,
-                             colon ? CaptionColon::Added : CaptionColon::Left, next);
+        if (next != nullptr)
+            *next = x + labelWidth + valueWidth;
+        CControlItem* item = PlaceFormField(m_dlg, *m_root, m_table, field,
+                                            {.x = x,
+                                             .y = y,
+                                             .captionWidth = labelWidth,
+                                             .valueWidth = valueWidth,
+                                             .height = m_page.rowHeight,
+                                             .colon = colon});
         RegisterLookup(*item);
         return item;
     }

@@ -11,7 +11,6 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
-#include "Tavo/tms/FormFieldsAlong.h"
 #include "Tavo/tms/drayage/NoteTitle.h"
 
 #include <vector>
@@ -136,8 +135,15 @@ class RoundNoteBuilder
         if ((table == nullptr || table->FindColumn(field.name) == nullptr) && m_runTable != nullptr &&
             m_runTable->FindColumn(field.name) != nullptr)
             table = m_runTable;
-        CControlItem* item = PlaceFormFieldAt(m_dlg, *m_root, table, field, x, y, captionWidth, valueWidth,
-                                              kR, colon ? CaptionColon::Added : CaptionColon::Left, next);
+        if (next != nullptr)
+            *next = x + captionWidth + valueWidth;
+        CControlItem* item = PlaceFormField(m_dlg, *m_root, table, field,
+                                            {.x = x,
+                                             .y = y,
+                                             .captionWidth = captionWidth,
+                                             .valueWidth = valueWidth,
+                                             .height = kR,
+                                             .colon = colon});
         // The lookup replies fill the drop-downs through the fields' containers.
         for (const char* lookup : {"d_name", "v_number", "v_type", "oil_card_number"}) {
             if (item->name == lookup)

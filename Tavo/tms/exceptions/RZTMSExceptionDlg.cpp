@@ -6,7 +6,6 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/tms/AdmittedFormFields.h"
 #include "src/dates/DateTime.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
@@ -90,7 +89,7 @@ void CRZTMSExceptionDlg::BuildForm()
         for (FormField field : row.fields) {
             // The gap between the columns is no part of a value.
             field.valueWidth = field.span == 2 ? wide + kExceptionColumnGap : normal;
-            column = PlaceAdmittedFormFields(*this, *form, table, grid, {&field, 1}, 0, column);
+            column = PlaceFormFields(*this, *form, table, grid, {&field, 1}, 0, column);
             CControlItem* item = form->FindItemSz(field.name);
             if (item != nullptr && row.height == kExceptionTallRow)
                 item->valuealign |= kAlignMultiLine;

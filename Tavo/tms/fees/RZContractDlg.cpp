@@ -8,10 +8,10 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/tms/AdmittedFormFields.h"
 #include "Tavo/tms/FormFieldMarks.h"
 #include "Tavo/tms/fees/RZCarrierContractItemDlg.h"
 #include "Tavo/tms/fees/RZCustomerContractItemDlg.h"
@@ -294,7 +294,7 @@ int CRZContractDlg::PlaceContractHeader(CControlItem& form, const UITableDef* ta
                         .valueWidth = valueWidth,
                         .rowHeight = kContractHeaderRow,
                         .fieldHeight = kContractHeaderRow - 6};
-    PlaceAdmittedFormCells(*this, form, table, grid, shape.fields);
+    PlaceFormCells(*this, form, table, grid, shape.fields);
     ColourRequiredValues(form, shape.fields);
     int rows = 0;
     for (const FormField& field : shape.fields) {

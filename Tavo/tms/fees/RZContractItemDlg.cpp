@@ -1,11 +1,11 @@
 #include "Tavo/tms/fees/RZContractItemDlg.h"
 
 #include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/tms/AdmittedFormFields.h"
 #include "Tavo/tms/FormFieldMarks.h"
 #include "Tavo/tms/fees/TmsContractKinds.h"
 
@@ -61,8 +61,8 @@ void AddContractPartFields(CMyDialog& dialog, CControlItem& form, const UITableD
                         .valueWidth = column,
                         .rowHeight = kPartRowHeight,
                         .fieldHeight = kPartRowHeight - 6};
-    PlaceAdmittedFormCells(dialog, form, table, grid, part.leading);
-    PlaceAdmittedFormCells(dialog, form, table, grid, part.fields);
+    PlaceFormCells(dialog, form, table, grid, part.leading);
+    PlaceFormCells(dialog, form, table, grid, part.fields);
     ColourRequiredValues(form, part.leading);
     ColourRequiredValues(form, part.fields);
     ColourMarkedValues(form, part.marked);

@@ -10,7 +10,6 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
-#include "Tavo/tms/AdmittedFormFields.h"
 #include "src/dates/DateTime.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
@@ -109,7 +108,7 @@ void CRZTMSOrderExpensesDlg::BuildLayout()
                                .captionWidth = labelW,
                                .valueWidth = fieldW,
                                .rowHeight = kExpenseRowHeight};
-    PlaceAdmittedFormCells(*this, *header, orderTable, summaryGrid, kOrderSummaryFields);
+    PlaceFormCells(*this, *header, orderTable, summaryGrid, kOrderSummaryFields);
     StyleFormItems(header);
 
     CControlItem* expense = header;

@@ -2,8 +2,8 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/tms/AdmittedFormFields.h"
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
@@ -41,9 +41,9 @@ void CTrackDlg::PlaceTrackFields(CControlItem& header, const FormGrid& grid,
 {
     constexpr size_t kPerRow = 4;
     for (size_t first = 0; first < fields.size(); first += kPerRow)
-        (void)PlaceAdmittedFormFields(*this, header, nullptr, grid,
-                                      fields.subspan(first, std::min(kPerRow, fields.size() - first)),
-                                      static_cast<int>(first / kPerRow));
+        (void)PlaceFormFields(*this, header, nullptr, grid,
+                              fields.subspan(first, std::min(kPerRow, fields.size() - first)),
+                              static_cast<int>(first / kPerRow));
     for (const FormField& field : fields) {
         CControlItem* item = header.FindItemSz(field.name);
         if (item != nullptr && std::string_view(field.kind) == "date")

@@ -1,9 +1,9 @@
 #include "Tavo/tms/support/RZDamagedFormDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/tms/AdmittedFormFields.h"
 
 #include <utility>
 
@@ -58,7 +58,7 @@ void CRZDamagedFormDlg::AddDamagedForm(std::initializer_list<DamagedRow> rows)
     const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_damaged");
     int row = 0;
     for (const DamagedRow& fields : rows)
-        (void)PlaceAdmittedFormFields(*this, *form, table, grid, fields, row++);
+        (void)PlaceFormFields(*this, *form, table, grid, fields, row++);
     if (CControlItem* operatorName = form->FindItemSz("op_name"))
         operatorName->value = operatorName->default_value = DialogEnvironment().GetLoginName();
     StyleFormItems(form);

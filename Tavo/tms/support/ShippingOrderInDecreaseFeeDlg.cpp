@@ -6,7 +6,6 @@
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/tms/AdmittedFormFields.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
 
@@ -102,7 +101,7 @@ void CShippingOrderInDecreaseFeeDlg::BuildForm()
     CControlItem* summary = NewFormContainer(kWaybillSummary);
     AddItem(summary);
     const UITableDef* waybill = theTableContainer.FindUITable("ui_table_rz_shipping_order");
-    PlaceAdmittedFormCells(*this, *summary, waybill, grid, kWaybillSummaryFields);
+    PlaceFormCells(*this, *summary, waybill, grid, kWaybillSummaryFields);
     for (const auto& [name, caption] :
          {std::pair{"consignee_name", "收货单位:"}, {"goods_name", "货物名称:"}}) {
         CControlItem* item = summary->FindItemSz(name);

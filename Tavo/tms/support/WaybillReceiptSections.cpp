@@ -6,7 +6,6 @@
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
-#include "Tavo/tms/AdmittedFormFields.h"
 #include "src/text/Encoding.h"
 
 #include <span>
@@ -88,7 +87,7 @@ void AddWaybillReceiptSections(CMyDialog& page, CControlItem* form, int unit, in
         for (std::span<const FormField> fields : {section.fields, section.more}) {
             if (form == nullptr)
                 break;
-            PlaceAdmittedFormCells(page, *form, nullptr, grid, fields);
+            PlaceFormCells(page, *form, nullptr, grid, fields);
             for (const FormField& field : fields)
                 if (CControlItem* item = form->FindItemSz(field.name))
                     item->namealign = kAlignLeft;

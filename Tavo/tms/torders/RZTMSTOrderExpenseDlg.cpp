@@ -10,7 +10,6 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/tms/AdmittedFormFields.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/text/StrUtil.h"
 
@@ -129,7 +128,7 @@ int PlaceExpenseRows(CMyDialog& dialog, CControlItem& form, const UITableDef* ta
             if (std::string(field.kind) == "checkbox")
                 PlaceExpenseBox(dialog, form, table, grid, field, column++);
             else
-                column = PlaceAdmittedFormFields(dialog, form, table, grid, {&field, 1}, 0, column);
+                column = PlaceFormFields(dialog, form, table, grid, {&field, 1}, 0, column);
         }
         y += kExpenseRow + (&row == rows.data() ? gapAfterFirst : 0);
     }

@@ -3,7 +3,6 @@
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
-#include "Tavo/tms/AdmittedFormFields.h"
 
 #include <algorithm>
 #include <span>
@@ -102,7 +101,7 @@ void CRZTMSBookinCollectDlg::BuildLayout()
                   .rowHeight = kBookinRow};
     const std::span<const FormField> bands[] = {kBookinFacts, kBookinFreight, kBookinCollection};
     for (std::span<const FormField> band : bands) {
-        PlaceAdmittedFormCells(*this, *form, nullptr, grid, band);
+        PlaceFormCells(*this, *form, nullptr, grid, band);
         int rows = 0;
         for (const FormField& field : band) {
             rows = std::max(rows, field.at.row + 1);

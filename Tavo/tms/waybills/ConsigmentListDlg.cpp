@@ -12,7 +12,6 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/store/EntryPoints.h"
-#include "Tavo/tms/AdmittedFormFields.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
@@ -201,7 +200,7 @@ void CConsigmentListDlg::AddUnpaidRow(int top, int rowHeight)
     AddItem(row);
     const FormGrid grid{
         .left = m_buttonMargin[0], .top = top, .captionWidth = 80, .valueWidth = 140, .rowHeight = rowHeight};
-    (void)PlaceAdmittedFormFields(*this, *row, nullptr, grid, kHistoryUnpaidFields, 0);
+    (void)PlaceFormFields(*this, *row, nullptr, grid, kHistoryUnpaidFields, 0);
     for (const FormField& field : kHistoryUnpaidFields) {
         // Painted by the dialog: the caption in dark red, the amount in blue.
         CControlItem* amount = row->FindItemSz(field.name);

@@ -7,7 +7,6 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
-#include "Tavo/tms/AdmittedFormFields.h"
 #include "Tavo/tms/waybills/WaybillSession.h"
 #include "src/numbers/FixedPoint.h"
 
@@ -158,13 +157,13 @@ void CRZTMSSplitShippingOrderDlg::AddSplitWaybillFacts(const SplitForm& split)
                          .captionWidth = split.captionWidth,
                          .valueWidth = split.halfValue,
                          .rowHeight = 35};
-    PlaceAdmittedFormCells(*this, *form, split.table, pairs, kSplitWaybillPairs);
+    PlaceFormCells(*this, *form, split.table, pairs, kSplitWaybillPairs);
     const FormGrid quantities{.left = kSplitMargin,
                               .top = pairs.RowTop(3),
                               .captionWidth = 60,
                               .valueWidth = (split.width - 44) / 3 - 60,
                               .rowHeight = 35};
-    (void)PlaceAdmittedFormFields(*this, *form, split.table, quantities, kSplitWaybillQuantities, 0);
+    (void)PlaceFormFields(*this, *form, split.table, quantities, kSplitWaybillQuantities, 0);
     StyleFormItems(form);
     AddItem(form);
 }

@@ -65,12 +65,12 @@ void CRZWMSFrontDlg::BuildForm()
         (void)AddHiddenField(*form, name, CString(), HiddenOnReset::Cleared);
     const int left = m_buttonMargin[0];
     const int value = (m_requestedWidth - 2 * left - kFrontGap) / 2 - kFrontLabel;
-    FormCursor cursor{.dialog = this, .form = form, .layout = layout, .rowHeight = kFrontRow - 4};
     for (const FormField& field : kFrontFields) {
-        cursor.x = left + field.at.column * (kFrontLabel + value + kFrontGap);
-        cursor.y = m_buttonMargin[1] + field.at.row * kFrontRow;
         const int width = field.span == 2 ? 2 * value + kFrontLabel : value;
-        CControlItem* item = cursor.Field(field.name, nullptr, "edit", kFrontLabel, width);
+        CControlItem* item =
+            PlaceFormField(*this, *form, layout, field,
+                           {left + field.at.column * (kFrontLabel + value + kFrontGap),
+                            m_buttonMargin[1] + field.at.row * kFrontRow, kFrontLabel, width, kFrontRow - 4});
         // The edit takes no more than its column holds.
         if (const CControlItem* column = layout != nullptr ? layout->FindColumn(field.name) : nullptr;
             column != nullptr && item != nullptr)

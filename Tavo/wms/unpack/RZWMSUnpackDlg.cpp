@@ -80,14 +80,12 @@ void PlaceUnpackFields(CMyDialog& dialog, CControlItem& form, std::span<const Fo
                        int caption, int value)
 {
     const UITableDef* layout = theTableContainer.FindUITable(kUnpackUITable);
-    FormCursor cursor{.dialog = &dialog, .form = &form, .rowHeight = kUnpackBox};
     for (const FormField& field : fields) {
         if (form.FindItemSz(field.name) != nullptr)
             continue;
-        cursor.x = left + field.at.column * (caption + value);
-        cursor.y = UnpackRowY(field.at.row);
-        cursor.layout = field.caption != nullptr ? nullptr : layout;
-        CControlItem* item = cursor.Field(field.name, field.caption, field.kind, caption, value, field.fmt);
+        CControlItem* item = PlaceFormField(dialog, form, field.caption != nullptr ? nullptr : layout, field,
+                                            {left + field.at.column * (caption + value),
+                                             UnpackRowY(field.at.row), caption, value, kUnpackBox});
         if (item == nullptr)
             continue;
         if (item->db_type.IsEmpty())

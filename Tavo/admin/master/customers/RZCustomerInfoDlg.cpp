@@ -4,12 +4,15 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/params/ParamItem.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -23,44 +26,74 @@ constexpr int kHalfCaption = 74;
 // The unit text behind a rate edit.
 constexpr int kUnitWidth = 45;
 
-enum class Slot { kEdit, kCombo, kCheck, kPrefixSuffix, kRate, kShortPrice };
+// A combo of the form is picked from its codes only.
+constexpr UINT kPickedCode = kFmtReadOnly | kFmtCoded;
 
-struct InfoField {
-    const char* name;
-    int column;
-    Slot slot = Slot::kEdit;
-    int span = 1;
-    // kPrefixSuffix: the suffix placed behind the prefix in the same column.
-    const char* second = nullptr;
+// The form's fields up to the title bar, three cells a row.
+constexpr FormField kUpperFields[] = {
+    {.name = "name", .at = {0, 0}},
+    {.name = "short_name", .at = {0, 1}},
+    {.name = "code", .at = {0, 2}},
+    {.name = "invoice_title", .span = 2, .at = {1, 0}},
+    {.name = "tax_number", .at = {1, 2}},
+    {.name = "invoice_title2", .span = 2, .at = {2, 0}},
+    {.name = "tax_number2", .at = {2, 2}},
+    {.name = "uni_credit_code", .at = {3, 0}},
+    {.name = "credit", .kind = "combo", .fmt = kPickedCode, .at = {3, 1}},
+    {.name = "classify", .kind = "combo", .fmt = kPickedCode, .at = {3, 2}},
+    {.name = "phone", .at = {4, 0}},
+    {.name = "mobile", .at = {4, 1}},
+    {.name = "fax", .at = {4, 2}},
+    {.name = "email", .at = {5, 0}},
+    {.name = "head", .at = {5, 1}},
+    {.name = "enquiry_phone", .at = {5, 2}},
+    {.name = "bank_name", .at = {6, 0}},
+    {.name = "bank_account", .at = {6, 1}},
+    {.name = "goods_code", .at = {6, 2}},
+    {.name = "contact", .at = {7, 0}},
+    {.name = "address", .span = 2, .at = {7, 1}},
+    {.name = "warehouse_in_fee_rate", .at = {8, 0}},
+    {.name = "advanced_fee_rate", .at = {8, 1}},
+    {.name = "pallet_limit", .at = {8, 2}},
+    {.name = "remark", .span = 2, .at = {9, 0}},
+    {.name = "is_virtual", .kind = "checkbox", .at = {9, 2}},
+    {.name = "settlement_type", .kind = "combo", .fmt = kPickedCode, .at = {10, 0}},
+    {.name = "delivery_type", .kind = "combo", .fmt = kPickedCode, .at = {10, 1}},
+    {.name = "sn_rule", .at = {11, 0}},
+    {.name = "sn_prefix", .at = {11, 1}},
+    {.name = "bar_rule", .at = {12, 0}},
+    {.name = "bar_prefix", .at = {12, 1}},
+    {.name = "snumber_rule", .at = {13, 0}},
+    {.name = "snumber_prefix", .at = {13, 1}},
+};
+constexpr int kUpperRows = 14;
+// The charging fields below the title bar.
+constexpr FormField kChargingFields[] = {
+    {.name = "warehouse_charge_type", .kind = "combo", .fmt = kPickedCode, .at = {0, 0}},
+    {.name = "tax_rate", .kind = "combo", .fmt = kPickedCode, .at = {0, 1}},
+    {.name = "storage_price", .at = {0, 2}},
+    {.name = "mon_days", .at = {1, 0}},
+    {.name = "rent_area", .at = {2, 0}},
+    {.name = "rent_location", .at = {2, 1}},
+    {.name = "start_fee", .at = {3, 0}},
+    {.name = "start_value", .at = {3, 1}},
+    {.name = "manage_fee", .at = {4, 0}},
+    {.name = "loading_rate", .at = {4, 1}},
+    {.name = "forklift_rate", .at = {4, 2}},
+    {.name = "unloading_rate", .at = {5, 0}},
+    {.name = "forklift_u_rate", .at = {5, 1}},
 };
 
-// The form's rows up to the title bar, then the charging rows below it.
-const InfoField kUpperRows[][3] = {
-    {{"name", 0}, {"short_name", 1}, {"code", 2}},
-    {{"invoice_title", 0, Slot::kEdit, 2}, {"tax_number", 2}, {}},
-    {{"invoice_title2", 0, Slot::kEdit, 2}, {"tax_number2", 2}, {}},
-    {{"uni_credit_code", 0}, {"credit", 1, Slot::kCombo}, {"classify", 2, Slot::kCombo}},
-    {{"phone", 0}, {"mobile", 1}, {"fax", 2}},
-    {{"email", 0}, {"head", 1}, {"enquiry_phone", 2}},
-    {{"bank_name", 0}, {"bank_account", 1}, {"goods_code", 2}},
-    {{"contact", 0}, {"address", 1, Slot::kEdit, 2}, {}},
-    {{"warehouse_in_fee_rate", 0}, {"advanced_fee_rate", 1}, {"pallet_limit", 2}},
-    {{"remark", 0, Slot::kEdit, 2}, {"is_virtual", 2, Slot::kCheck}, {}},
-    {{"settlement_type", 0, Slot::kCombo}, {"delivery_type", 1, Slot::kCombo}, {}},
-    {{"sn_rule", 0}, {"sn_prefix", 1, Slot::kPrefixSuffix, 1, "sn_suffix"}, {}},
-    {{"bar_rule", 0}, {"bar_prefix", 1, Slot::kPrefixSuffix, 1, "bar_suffix"}, {}},
-    {{"snumber_rule", 0}, {"snumber_prefix", 1, Slot::kPrefixSuffix, 1, "snumber_suffix"}, {}},
+// A number's prefix and its suffix share a cell, each with half a caption.
+struct AffixPair {
+    const char* prefix;
+    const char* suffix;
 };
-const InfoField kLowerRows[][3] = {
-    {{"warehouse_charge_type", 0, Slot::kCombo},
-     {"tax_rate", 1, Slot::kCombo},
-     {"storage_price", 2, Slot::kShortPrice}},
-    {{"mon_days", 0}, {}, {}},
-    {{"rent_area", 0}, {"rent_location", 1}, {}},
-    {{"start_fee", 0}, {"start_value", 1}, {}},
-    {{"manage_fee", 0}, {"loading_rate", 1, Slot::kRate}, {"forklift_rate", 2, Slot::kRate}},
-    {{"unloading_rate", 0, Slot::kRate}, {"forklift_u_rate", 1, Slot::kRate}, {}},
-};
+constexpr AffixPair kAffixPairs[] = {
+    {"sn_prefix", "sn_suffix"}, {"bar_prefix", "bar_suffix"}, {"snumber_prefix", "snumber_suffix"}};
+// The rates per ton, their unit behind the edit.
+constexpr std::string_view kRatesPerTon[] = {"loading_rate", "forklift_rate", "unloading_rate",
+                                             "forklift_u_rate"};
 
 // A text item of the dialog itself, made once and placed.
 CControlItem* DialogText(CMyDialog& dialog, const char* name, const char* text, const CRect& area)
@@ -79,58 +112,44 @@ CControlItem* DialogText(CMyDialog& dialog, const char* name, const char* text, 
     return item;
 }
 
-// Places a field of the grid on the row at y, in cells cellWidth wide from left.
-void PlaceInfoField(CMyDialog& dialog, CControlItem& form, const UITableDef* table, const InfoField& field,
-                    int left, int cellWidth, int y)
+// Places a field at its cell of the grid from (left, top), cells cellWidth wide.
+void PlaceInfoField(CMyDialog& dialog, CControlItem& form, const UITableDef* table, const FormField& field,
+                    int left, int cellWidth, int top)
 {
     const int valueWidth = cellWidth - kInfoCaption;
-    if (field.name == nullptr)
-        return;
-    const int x = left + field.column * cellWidth;
-    CControlItem* item = form.FindOrAddItem(field.name);
-    if (item == nullptr)
-        return;
-    switch (field.slot) {
-    case Slot::kEdit:
-        (void)dialog.ApplyColumnDef(item, table, "edit", x, y, kInfoCaption,
-                                    field.span * cellWidth - kInfoCaption, kInfoRow, true);
-        break;
-    case Slot::kCombo:
-        (void)dialog.ApplyColumnDef(item, table, "combo", x, y, kInfoCaption, valueWidth, kInfoRow, true);
-        item->fmt |= kFmtReadOnly | kFmtCoded;
-        break;
-    case Slot::kCheck:
+    const int x = left + field.at.column * cellWidth;
+    const int y = top + field.at.row * kInfoRow;
+    const std::string_view name = field.name;
+    const auto pair = std::find_if(std::begin(kAffixPairs), std::end(kAffixPairs),
+                                   [&](const AffixPair& affix) { return name == affix.prefix; });
+    CControlItem* item = nullptr;
+    if (std::string_view(field.kind) == "checkbox") {
         // The box's caption starts where the column's values start.
-        (void)dialog.ApplyColumnDef(item, table, "checkbox", x + kInfoCaption, y, 0, valueWidth, kInfoRow,
-                                    false);
-        break;
-    case Slot::kRate:
-        (void)dialog.ApplyColumnDef(item, table, "edit", x, y, kInfoCaption, valueWidth - kUnitWidth,
-                                    kInfoRow, true);
+        item = PlaceFormField(
+            dialog, form, table, field,
+            {.x = x + kInfoCaption, .y = y, .valueWidth = valueWidth, .height = kInfoRow, .colon = false});
+    } else if (pair != std::end(kAffixPairs)) {
+        const int half = valueWidth / 2;
+        item = PlaceFormField(dialog, form, table, field, {x, y, kHalfCaption, half, kInfoRow});
+        (void)PlaceFormField(dialog, form, table, {.name = pair->suffix},
+                             {x + kHalfCaption + half, y, kHalfCaption, half, kInfoRow});
+    } else if (std::find(std::begin(kRatesPerTon), std::end(kRatesPerTon), name) != std::end(kRatesPerTon)) {
+        item = PlaceFormField(dialog, form, table, field,
+                              {x, y, kInfoCaption, valueWidth - kUnitWidth, kInfoRow});
         (void)DialogText(dialog, (std::string(field.name) + "_unit").c_str(), "元/吨",
                          CRect(x + cellWidth - kUnitWidth, y, x + cellWidth, y + kInfoRow));
-        break;
-    case Slot::kShortPrice: {
-        (void)dialog.ApplyColumnDef(item, table, "edit", x, y, kInfoCaption, valueWidth - 40, kInfoRow, true);
-        CControlItem* taxed = form.FindOrAddItem("is_tax_price");
-        if (taxed != nullptr) {
-            (void)dialog.ApplyColumnDef(taxed, table, "checkbox", x + cellWidth - 40, y, 0, 80, kInfoRow,
-                                        false);
-            taxed->displayname = "含税";
-        }
-        break;
-    }
-    case Slot::kPrefixSuffix: {
-        const int half = valueWidth / 2;
-        (void)dialog.ApplyColumnDef(item, table, "edit", x, y, kHalfCaption, half, kInfoRow, true);
-        if (CControlItem* suffix = form.FindOrAddItem(field.second))
-            (void)dialog.ApplyColumnDef(suffix, table, "edit", x + kHalfCaption + half, y, kHalfCaption, half,
-                                        kInfoRow, true);
-        break;
-    }
+    } else if (name == "storage_price") {
+        // The price leaves room for whether it includes the tax.
+        item = PlaceFormField(dialog, form, table, field, {x, y, kInfoCaption, valueWidth - 40, kInfoRow});
+        (void)PlaceFormField(
+            dialog, form, table, {.name = "is_tax_price", .kind = "checkbox", .caption = "含税"},
+            {.x = x + cellWidth - 40, .y = y, .valueWidth = 80, .height = kInfoRow, .colon = false});
+    } else {
+        item = PlaceFormField(dialog, form, table, field,
+                              {x, y, kInfoCaption, field.span * cellWidth - kInfoCaption, kInfoRow});
     }
     // The code's red caption marks it for the eye; the save does not require it.
-    if (std::string_view(field.name) == "code")
+    if (item != nullptr && name == "code")
         item->text_color = kPaletteRed250Text;
 }
 
@@ -208,12 +227,9 @@ void CRZCustomerInfoDlg::BuildForm()
     }
 
     int y = m_buttonMargin[1];
-    for (const auto& row : kUpperRows) {
-        for (const InfoField& field : row)
-            PlaceInfoField(*this, *form, table, field, margin, cellWidth, y);
-        y += kInfoRow;
-    }
-    y += 8;
+    for (const FormField& field : kUpperFields)
+        PlaceInfoField(*this, *form, table, field, margin, cellWidth, y);
+    y += kUpperRows * kInfoRow + 8;
     CControlItem* title = FindItem("price_info");
     if (title == nullptr) {
         title = new CControlItem;
@@ -230,16 +246,15 @@ void CRZCustomerInfoDlg::BuildForm()
     title->name_rc.SetRect(margin, y, margin + 3 * cellWidth, y + kInfoRow);
     title->value_rc = title->name_rc;
     y += kInfoRow + 8;
-    for (const auto& row : kLowerRows) {
-        for (const InfoField& field : row)
-            PlaceInfoField(*this, *form, table, field, margin, cellWidth, y);
-        if (std::string_view(row[0].name) == "mon_days") {
+    for (const FormField& field : kChargingFields) {
+        PlaceInfoField(*this, *form, table, field, margin, cellWidth, y);
+        if (std::string_view(field.name) == "mon_days") {
+            const int rowTop = y + field.at.row * kInfoRow;
             CControlItem* notice =
                 DialogText(*this, "mon_day_notice", "每个月的计费天数，填0为按照实际存储天数计算。",
-                           CRect(margin + cellWidth, y, width - margin, y + kInfoRow));
+                           CRect(margin + cellWidth, rowTop, width - margin, rowTop + kInfoRow));
             notice->text_color = kPaletteRed250Text;
         }
-        y += kInfoRow;
     }
     if (newForm)
         AddItem(form);

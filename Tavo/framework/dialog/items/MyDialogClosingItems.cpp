@@ -108,14 +108,15 @@ void CMyDialog::AddClosingInfoItems(CControlItem* parent, const char* fee, const
     if (!parent || !fee)
         return;
     const std::string name = fee;
-    struct Field {
+    // An item of the fee's closing bar: drawn by the dialog, no form field of a UI table.
+    struct ClosingBarItem {
         std::string name;
         CString caption;
         const char* kind;
         int valueWidth;
-        int advance; // from the field's start to the next field's
+        int advance; // from the item's start to the next item's
     };
-    const Field fields[] = {
+    const ClosingBarItem items[] = {
         {"s_" + name, CString(caption ? caption : "") + ":", "money", amountWidth, labelWidth + amountWidth},
         {"v_" + name, "已核金额:", "money", amountWidth, labelWidth + amountWidth},
         // The payment type keeps a slot as wide as the text fields after it.
@@ -126,22 +127,22 @@ void CMyDialog::AddClosingInfoItems(CControlItem* parent, const char* fee, const
         {name + "_closed_remark", "结清备注:", "string", remarkWidth, 0},
     };
     int left = x;
-    for (const Field& field : fields) {
+    for (const ClosingBarItem& entry : items) {
         auto* item = new CControlItem;
-        item->name = field.name;
-        item->displayname = field.caption;
-        item->db_type = field.kind;
+        item->name = entry.name;
+        item->displayname = entry.caption;
+        item->db_type = entry.kind;
         item->type = "info_bar";
-        item->fmt = field.kind == std::string_view("bool") ? kInfoFlagFormat : kInfoFieldFormat;
+        item->fmt = entry.kind == std::string_view("bool") ? kInfoFlagFormat : kInfoFieldFormat;
         item->valuealign = kAlignLeft;
-        if (field.name == name + "_closed_name")
+        if (entry.name == name + "_closed_name")
             item->length = kClosedNameLength;
         item->name_rc = CRect(left, y, left + labelWidth, y + rowHeight);
-        item->value_rc = CRect(left + labelWidth, y, left + labelWidth + field.valueWidth, y + rowHeight);
+        item->value_rc = CRect(left + labelWidth, y, left + labelWidth + entry.valueWidth, y + rowHeight);
         if (!parent->AddChild(item)) {
             delete item;
             return;
         }
-        left += field.advance;
+        left += entry.advance;
     }
 }

@@ -71,17 +71,16 @@ const char* FieldNameOf(const char* name, bool pss)
 void PlaceModifyFields(CMyDialog& dialog, CControlItem& form, std::span<const FormField> fields, int firstRow,
                        int valueWidth, bool pss)
 {
-    FormCursor cursor{.dialog = &dialog,
-                      .form = &form,
-                      .layout = theTableContainer.FindUITable(CWarehouseModifyStockDlg::kLayout),
-                      .rowHeight = kModifyRow};
+    const UITableDef* layout = theTableContainer.FindUITable(CWarehouseModifyStockDlg::kLayout);
     for (const FormField& field : fields) {
         const bool datetime = std::string_view(field.kind) == "datetime";
-        cursor.x = field.at.column == 1 ? kModifyMargin + kModifyCaption + valueWidth : kModifyMargin;
-        cursor.y = kModifyMargin + kModifyRow * (firstRow + field.at.row) - (datetime ? 2 : 0);
+        const int x = field.at.column == 1 ? kModifyMargin + kModifyCaption + valueWidth : kModifyMargin;
+        const int y = kModifyMargin + kModifyRow * (firstRow + field.at.row) - (datetime ? 2 : 0);
         const int width = field.span == 2 ? 2 * valueWidth + kModifyCaption : valueWidth;
+        FormField laid = field;
+        laid.name = FieldNameOf(field.name, pss);
         CControlItem* item =
-            cursor.Field(FieldNameOf(field.name, pss), nullptr, field.kind, kModifyCaption, width, field.fmt);
+            PlaceFormField(dialog, form, layout, laid, {x, y, kModifyCaption, width, kModifyRow});
         if (item != nullptr && item->db_type.IsEmpty())
             item->db_type = "string";
     }

@@ -1,11 +1,12 @@
 // The customer editor by rights, against the stand-in: an account that may enter or change
 // customers gets 修改, 保存 and 退出; one that may do neither only reads, with 确定. A stored
-// customer is read by its id and shown.
+// customer is read by its id and shown. A new customer's money fields take 12 digits at most.
 
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/admin/master/customers/RZCustomerInfoDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
 #include <gtest/gtest.h>
@@ -42,8 +43,9 @@ TEST_F(CustomerEditorTest, TheButtonsFollowTheRightsToEnterOrChangeCustomers)
         {{"rz_customer_new", "rz_customer_update"}, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.rights.empty() ? std::string("none") : std::string(c.rights.front()) + "+" +
-                                                                  std::to_string(c.rights.size() - 1));
+        SCOPED_TRACE(c.rights.empty()
+                         ? std::string("none")
+                         : std::string(c.rights.front()) + "+" + std::to_string(c.rights.size() - 1));
         tms.rights.children.clear();
         for (const char* right : c.rights)
             tms.Grant(right);
@@ -72,6 +74,24 @@ TEST_F(CustomerEditorTest, AStoredCustomerIsReadByItsIdAndShown)
     EXPECT_NE(asked[0].json.find(R"("id":"3102")"), std::string::npos) << asked[0].json;
     EXPECT_EQ(editor.GetItemValue(CRZCustomerInfoDlg::kTable, "mobile"), CString("13957912240"));
     EXPECT_EQ(std::string(editor.m_captionText.str()), std::string("客户信息"));
+    editor.DestroyWindow();
+}
+
+TEST_F(CustomerEditorTest, ANewCustomersMoneyFieldsTakeTwelveDigitsAtMost)
+{
+    tms.Grant("rz_customer_new");
+    CRZCustomerInfoDlg editor(&host);
+    editor.SetDialogSize(1000, 760);
+    editor.m_editNew = 1;
+    ASSERT_TRUE(editor.Create(CRZBaseDlg::kEmptyTemplate, &host));
+    // The limit each value's edit is made with: the money and price fields as the other numbers.
+    for (const char* name : {"storage_price", "start_fee", "manage_fee", "rent_area"}) {
+        SCOPED_TRACE(name);
+        const CControlItem* field = editor.FindItemIn(CRZCustomerInfoDlg::kTable, name);
+        ASSERT_NE(field, nullptr);
+        EXPECT_NE(field->fmt & kFmtNumeric, 0u);
+        EXPECT_EQ(field->length, 12);
+    }
     editor.DestroyWindow();
 }
 
