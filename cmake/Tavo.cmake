@@ -87,9 +87,15 @@ function(_tavo_pch_kind out)
     set(${out} ${kind} PARENT_SCOPE)
 endfunction()
 
-# A target of test code: compiled as TAVO_TEST_COMPILE_OPTIONS say.
+# A target of test code: compiled as TAVO_TEST_COMPILE_OPTIONS say. GCC collects its garbage once
+# its heap passes 128 MB and each time it doubles; a test batch grows to a gigabyte, and those
+# collections took up to a tenth of its compile time. Collecting from half a gigabyte on, a batch
+# peaks a quarter higher (1 GB at most).
 function(_tavo_test_code target)
     target_compile_options(${target} PRIVATE ${TAVO_TEST_COMPILE_OPTIONS})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${target} PRIVATE --param=ggc-min-heapsize=524288)
+    endif()
 endfunction()
 
 # The compiler cache has handed back a precompiled header made from older headers (every source

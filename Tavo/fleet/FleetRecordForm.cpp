@@ -1,6 +1,7 @@
 #include "Tavo/fleet/FleetRecordForm.h"
 
 #include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
@@ -43,4 +44,19 @@ void OpenStoredRecordLocked(CMyDialog& editor, const CString& form)
     if (CControlItem* item = editor.FindItem(form))
         item_windows::Enable(*item, FALSE);
     editor.ReloadRecord(CString());
+}
+
+void ShowFormAmount(CMyDialog& editor, const CString& form, FleetAmountRule rule)
+{
+    CControlItem* amount = editor.FindItemIn(form, "amount");
+    if (amount == nullptr)
+        return;
+    INT64 value = 0;
+    if (!rule(editor.GetItemValue(form, "quantity").str(), editor.GetItemValue(form, "price").str(),
+              editor.GetFeeDecimals(), value)) {
+        editor.ShowWarning(kAmountOverflowMessage);
+        return;
+    }
+    amount->SetValue(editor.FormatFixed(value));
+    amount->SetModified(TRUE);
 }

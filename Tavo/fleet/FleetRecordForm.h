@@ -3,6 +3,9 @@
 // record's hidden id and department, to which the editor adds its fields.
 
 #include "platform/base/CString.h"
+#include "platform/base/WinTypes.h"
+
+#include <string>
 
 class CControlItem;
 class CMyDialog;
@@ -21,3 +24,11 @@ void FinishFleetRecordForm(CMyDialog& editor, CControlItem* form, bool newForm);
 
 // A stored record opens to be read: its form locked until 修改, then read again from the service.
 void OpenStoredRecordLocked(CMyDialog& editor, const CString& form);
+
+// How a form's amount follows from its quantity and price at the fee decimals; false when it
+// does not fit.
+using FleetAmountRule = bool (*)(const std::string& quantity, const std::string& price, int feeDecimals,
+                                 INT64& amount);
+// The form's "amount" from its "quantity" and "price" by the rule, marked changed; a warning, and
+// the amount as it was, when it does not fit.
+void ShowFormAmount(CMyDialog& editor, const CString& form, FleetAmountRule rule);

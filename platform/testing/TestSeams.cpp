@@ -491,7 +491,11 @@ bool Snapshot::SavePng(const char* path) const
 {
     QImage image(reinterpret_cast<const uchar*>(argb.data()), width, height,
                  QImage::Format_ARGB32);
-    return image.save(QString::fromStdString(GbkToUtf8String(path)), "PNG");
+    // The tests write a thousand pictures a run, most into folders removed when the test ends:
+    // the quickest compression (the toolkit's quality 80 is zlib's level 1) takes little more
+    // than half the time of the default, for files a sixth larger with the same pixels.
+    constexpr int kQuickPngQuality = 80;
+    return image.save(QString::fromStdString(GbkToUtf8String(path)), "PNG", kQuickPngQuality);
 }
 
 namespace

@@ -116,6 +116,10 @@ class FakeService
     // Later requests to the path are worked at once, but their answers go out only with
     // ReleaseAnswers: a slow answer, which comes after those of the requests sent behind it.
     void HoldAnswers(const std::string& path);
+    // The same for one request to the path alone, the next (or the next whose body `which`
+    // picks): those after it are answered as they come, so its answer comes after theirs (a
+    // slow answer a newer one to the path overtakes).
+    void HoldNextAnswer(const std::string& path, std::function<bool(const std::string& body)> which = {});
     // The held answers go out; later ones are no longer held.
     void ReleaseAnswers();
     // Whether answers to some path are held back now.
@@ -393,6 +397,13 @@ class FakeService
     std::set<std::string> m_withdrawnPaths;
     // The gate the answers to each held path wait at.
     std::map<std::string, std::shared_ptr<HttpGate>> m_heldAnswers;
+    // The gates of the paths whose next answer alone is held, then of the answers they hold.
+    struct HeldNext {
+        std::shared_ptr<HttpGate> gate;
+        std::function<bool(const std::string& body)> which;
+    };
+    std::map<std::string, HeldNext> m_heldNextAnswers;
+    std::vector<std::shared_ptr<HttpGate>> m_heldOnce;
     std::vector<std::string> m_taken;
     bool m_uploadDedup = true;
     // Each taken waybill as it came, by number.

@@ -14,10 +14,36 @@
 #include <iterator>
 #include <span>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace
 {
+
+// The names a login's rights list holds, for adding rights it lacks: a login adds several
+// hundred, and reading the whole list again for each took a tenth of a short walkthrough.
+// Items put on the list by others since the last call are read in at the next.
+class HeldRights
+{
+  public:
+    explicit HeldRights(CAPPParamItem& rights) : m_rights(rights) {}
+
+    // Adds the right unless the list holds it.
+    void Add(const char* right)
+    {
+        for (; m_read < m_rights.children.size(); ++m_read)
+            m_names.insert(m_rights.children[m_read]->GetChildValue("name"));
+        if (m_names.insert(right).second) {
+            m_rights.AddObject("item")->AddChild("name", right);
+            ++m_read;
+        }
+    }
+
+  private:
+    CAPPParamItem& m_rights;
+    std::unordered_set<std::string> m_names;
+    size_t m_read = 0;
+};
 
 constexpr const char* kPageRights[] = {
     "rz_s_order_receipt_signed",   "rz_s_order_receipt_unsigned",   "rz_s_order_receipt_recved",
@@ -550,12 +576,8 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     CAPPParamItem* rights = data.FindChild("permission");
     if (rights == nullptr)
         return;
-    const auto add = [rights](const char* right) {
-        const bool held = std::any_of(rights->children.begin(), rights->children.end(),
-                                      [right](const auto& item) { return item->GetChildValue("name") == right; });
-        if (!held)
-            rights->AddObject("item")->AddChild("name", right);
-    };
+    HeldRights held(*rights);
+    const auto add = [&held](const char* right) { held.Add(right); };
     for (const char* right : kPageRights)
         add(right);
     for (const char* right : kStockOrderRights)
@@ -705,10 +727,9 @@ void FakeService::AddThreePLRights(CAPPParamItem& data)
     for (const char* right : kThreePLWithheldRights)
         while (rights->RemoveChildWhere("name", right)) {
         }
+    HeldRights held(*rights);
     for (const char* right : kThreePLRights)
-        if (std::none_of(rights->children.begin(), rights->children.end(),
-                         [right](const auto& item) { return item->GetChildValue("name") == right; }))
-            rights->AddObject("item")->AddChild("name", right);
+        held.Add(right);
 }
 
 namespace
@@ -729,10 +750,9 @@ void FakeService::AddDrayageV1Rights(CAPPParamItem& data)
     CAPPParamItem* rights = data.FindChild("permission");
     if (rights == nullptr)
         return;
+    HeldRights held(*rights);
     for (const char* right : kDrayageV1Rights)
-        if (std::none_of(rights->children.begin(), rights->children.end(),
-                         [right](const auto& item) { return item->GetChildValue("name") == right; }))
-            rights->AddObject("item")->AddChild("name", right);
+        held.Add(right);
 }
 
 namespace

@@ -169,21 +169,32 @@ void FakeService::HoldAnswers(const std::string& path)
     m_heldAnswers.emplace(path, std::make_shared<HttpGate>());
 }
 
+void FakeService::HoldNextAnswer(const std::string& path, std::function<bool(const std::string& body)> which)
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    m_heldNextAnswers[path] = HeldNext{std::make_shared<HttpGate>(), std::move(which)};
+}
+
 void FakeService::ReleaseAnswers()
 {
     std::map<std::string, std::shared_ptr<HttpGate>> released;
+    std::vector<std::shared_ptr<HttpGate>> once;
     {
         std::lock_guard<std::mutex> lock(m_stateMutex);
         released.swap(m_heldAnswers);
+        once.swap(m_heldOnce);
+        m_heldNextAnswers.clear();
     }
     for (const auto& [path, gate] : released)
+        gate->Open();
+    for (const auto& gate : once)
         gate->Open();
 }
 
 bool FakeService::HoldsAnswers() const
 {
     std::lock_guard<std::mutex> lock(m_stateMutex);
-    return !m_heldAnswers.empty();
+    return !m_heldAnswers.empty() || !m_heldNextAnswers.empty() || !m_heldOnce.empty();
 }
 
 // The service answers a path it does not have with 404, as its web server does.
@@ -222,8 +233,14 @@ std::optional<HttpReply> FakeService::Respond(const HttpRecorded& request)
     std::shared_ptr<HttpGate> gate;
     {
         std::lock_guard<std::mutex> lock(m_stateMutex);
-        if (const auto found = m_heldAnswers.find(call.path); found != m_heldAnswers.end())
+        if (const auto found = m_heldAnswers.find(call.path); found != m_heldAnswers.end()) {
             gate = found->second;
+        } else if (const auto next = m_heldNextAnswers.find(call.path);
+                   next != m_heldNextAnswers.end() && (!next->second.which || next->second.which(call.json))) {
+            gate = next->second.gate;
+            m_heldOnce.push_back(gate);
+            m_heldNextAnswers.erase(next);
+        }
     }
     const auto held = [&gate](HttpReply reply) {
         if (gate != nullptr)

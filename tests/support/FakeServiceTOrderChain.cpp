@@ -263,7 +263,16 @@ void AddSampleCargo(CAPPParamItem& order)
     }
 }
 
-// The order of that id with its goods lines (the sample orders' made up as they were kept).
+// The stored order of that id whole, its goods lines among its fields (the sample orders' made
+// up as they were kept).
+void WriteTOrderWithCargo(FakeRecordStore& store, const Record& held, const std::string& id, CAPPParamItem& order)
+{
+    WriteWhole(store, held, order);
+    if (std::atoll(id.c_str()) < kTOrderRecords.firstId)
+        AddSampleCargo(order);
+}
+
+// The order of that id with its goods lines.
 std::string TOrderWithCargo(FakeRecordStore& store, const std::string& id)
 {
     const std::optional<Record> held = store.Find(kTOrderRecords, id);
@@ -273,10 +282,34 @@ std::string TOrderWithCargo(FakeRecordStore& store, const std::string& id)
     CAPPParamItem* items = reply.AddArray("items");
     if (held) {
         CAPPParamItem* order = items->AddObject("item");
-        WriteWhole(store, *held, *order);
-        if (std::atoll(id.c_str()) < kTOrderRecords.firstId)
-            AddSampleCargo(*order);
+        WriteTOrderWithCargo(store, *held, id, *order);
+        // The id its goods lines are asked for by (layout t2 reads them apart).
+        if (order->FindChild("order_id") == nullptr)
+            order->AddChild("order_id", id);
     }
+    return reply.ToJson();
+}
+
+// The goods lines of the order of that id alone, as the editor of layout t2 reads them after it.
+std::string TOrderCargoOf(FakeRecordStore& store, const std::string& id)
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    reply.AddChild("offset", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    size_t count = 0;
+    if (const std::optional<Record> held = store.Find(kTOrderRecords, id)) {
+        CAPPParamItem order;
+        WriteTOrderWithCargo(store, *held, id, order);
+        if (CAPPParamItem* lines = order.FindChild(kCargoLines)) {
+            while (CAPPParamItem* line = lines->PopFirstChild()) {
+                line->name = "item";
+                items->AppendChild(line);
+                ++count;
+            }
+        }
+    }
+    reply.AddChild("rows", std::to_string(count));
     return reply.ToJson();
 }
 
@@ -681,6 +714,9 @@ std::string TOrderStoreAnswer(FakeService& service, const std::string& path, con
     FakeRecordStore& store = service.RecordStore();
     if (path == "/api/insertRZTOrder" || path == "/api/updateRZTOrder")
         return SaveTOrders(store, path, params);
+    if (path == "/api/queryRZTOrderCargo" && !params.GetChildValue("order_id").empty() &&
+        params.GetChildValue("consignor_name").empty() && params.GetChildValue("rz_query_type") != "cargo|order")
+        return TOrderCargoOf(store, params.GetChildValue("order_id"));
     if (path == "/api/queryRZTOrder") {
         const std::string id = params.GetChildValue("id");
         const std::string words = params.GetChildValue("rz_query_type");

@@ -2,6 +2,7 @@
 // accepts, completes and marks orders, asking where the action asks; a stored order of layout
 // t4, modified, is saved and printed to a PDF by 保存&打印 with 运单 ticked.
 
+#include "tests/walkthrough/TOrderLayoutChoice.h"
 #include "tests/walkthrough/PrintWalkSteps.h"
 
 #include "platform/base/CodePage.h"
@@ -13,24 +14,6 @@
 
 namespace
 {
-
-// The company's T-order layout, as the start-up settings tell it.
-void UseTOrderUi(Walkthrough& walk, const std::string& layout)
-{
-    for (const char* path : {"/api/queryGlobalParams", "/api/queryParamsSetting"}) {
-        const std::string name = std::string(path).substr(5) + ".json";
-        walk.Service().ServePath(path, [name, layout](const CAPPParamItem& /*params*/) {
-            std::string text = FakeService::FixtureText("api_" + name);
-            for (const std::string from : {R"("name": "t_order_ui", "value": "t3")",
-                                           R"("name":"t_order_ui","value":"t3")"}) {
-                const size_t at = text.find(from);
-                if (at != std::string::npos)
-                    text.replace(at + from.size() - 3, 2, layout);
-            }
-            return text;
-        });
-    }
-}
 
 HWND OpenTOrderList(Walkthrough& w)
 {
@@ -131,7 +114,7 @@ void TOrderTypeRemark(Walkthrough& w, HWND top, const std::string& text)
 TEST(TOrderCommandsWalk, AStoredT4OrderSavedAndPrintedToAPdf)
 {
     Walkthrough walk;
-    UseTOrderUi(walk, "t4");
+    UseTOrderLayout(walk, "t4");
     walk.Run([](Walkthrough& w) {
         HWND grid = OpenTOrderList(w);
         const size_t row = TOrderRowNumbered(w, grid, "TO2612100101");

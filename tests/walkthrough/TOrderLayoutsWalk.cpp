@@ -1,6 +1,7 @@
 // 订单管理 in a company whose T orders use layout t4: 新建 shows the form with its seven-column
 // fees and the carrier section, a stored order opened with Enter shows no carrier section.
 
+#include "tests/walkthrough/TOrderLayoutChoice.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/Walkthrough.h"
 
@@ -13,24 +14,6 @@
 
 namespace
 {
-
-// The company's T-order layout, as the start-up settings tell it.
-void UseTOrderLayout(Walkthrough& walk, const std::string& layout)
-{
-    for (const char* path : {"/api/queryGlobalParams", "/api/queryParamsSetting"}) {
-        const std::string name = std::string(path).substr(5) + ".json";
-        walk.Service().ServePath(path, [name, layout](const CAPPParamItem& /*params*/) {
-            std::string text = FakeService::FixtureText("api_" + name);
-            for (const std::string from : {R"("name": "t_order_ui", "value": "t3")",
-                                           R"("name":"t_order_ui","value":"t3")"}) {
-                const size_t at = text.find(from);
-                if (at != std::string::npos)
-                    text.replace(at + from.size() - 3, 2, layout);
-            }
-            return text;
-        });
-    }
-}
 
 // Shows: a company on layout t4 sees the carrier section on a new order only
 TEST(TOrderLayoutsWalk, LayoutT4ShowsTheCarrierOnANewOrderOnly)

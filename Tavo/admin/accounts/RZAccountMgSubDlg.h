@@ -11,6 +11,8 @@
 #include <string>
 #include <unordered_map>
 
+struct PickedBinding;
+
 class CRZAccountMgSubDlg : public CRZMainClientSubDlg
 {
   public:
@@ -32,9 +34,8 @@ class CRZAccountMgSubDlg : public CRZMainClientSubDlg
     // The row of the account, 0 when the grid has none; rebuilds the index when it is stale.
     int FindAccountRow(const std::string& userName);
     void BindEmployee(const CRZTable& row);
-    void BindCustomer(const CRZTable& row);
-    void BindCarrier(const CRZTable& row);
-    void BindScanner(const CRZTable& row);
+    // Binds the account to what the binding's picker returns, once it passes the binding's check.
+    void BindPicked(const CRZTable& row, const PickedBinding& binding);
     // Posts items[{username, and field = value when a field is given}] to the path.
     void PostAccount(const char* path, const CString& userName, const char* field = nullptr,
                      const CString& value = CString());

@@ -12,6 +12,30 @@
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
+// What binding an account to a customer, a carrier or a scanner picks and posts.
+struct PickedBinding {
+    const char* picker;
+    int width;
+    int height;
+    const char* pickedField;
+    const char* postedField;
+    // The picked value must be a real id; otherwise any text but none.
+    bool positiveId;
+    const char* refusal;
+    const char* path;
+};
+
+namespace
+{
+
+// clang-format off
+constexpr PickedBinding kCustomerBinding{.picker = "CWarehouseSelectCustomDlg", .width = 800, .height = 520, .pickedField = "id", .postedField = "customer_id", .positiveId = true, .refusal = "客户信息选择错误，请选择正确的客户！", .path = "/api/bindCustomer"};
+constexpr PickedBinding kCarrierBinding{.picker = "CRZSelectCarrierDlg", .width = 800, .height = 520, .pickedField = "id", .postedField = "carrier_id", .positiveId = true, .refusal = "承运商信息选择错误，请选择正确的承运商！", .path = "/api/bindCarrier"};
+constexpr PickedBinding kScannerBinding{.picker = "CRZSelectScannerDlg", .width = 400, .height = 400, .pickedField = "scanner_name", .postedField = "scanner_name", .positiveId = false, .refusal = "扫码枪信息选择错误，请选择正确的扫码枪！", .path = "/api/bindScanner"};
+// clang-format on
+
+} // namespace
+
 int CRZAccountMgSubDlg::OnCommandId(int code, int id)
 {
     // A command may come from a key or a post, not only from a button shown to holders of its
@@ -54,21 +78,21 @@ int CRZAccountMgSubDlg::OnCommandId(int code, int id)
             PostAccount("/api/unbindEmployee", userName);
         break;
     case kCmdBindCustomer:
-        BindCustomer(row);
+        BindPicked(row, kCustomerBinding);
         break;
     case kCmdUnbindCustomer:
         if (!userName.IsEmpty() && AskYesNo("您确认要解绑该账号所绑定的客户吗？") == 1)
             PostAccount("/api/unbindCustomer", userName);
         break;
     case kCmdBindCarrier:
-        BindCarrier(row);
+        BindPicked(row, kCarrierBinding);
         break;
     case kCmdUnbindCarrier:
         if (!userName.IsEmpty() && AskYesNo("您确认要解绑该账号所绑定的承运商吗？") == 1)
             PostAccount("/api/unbindCarrier", userName);
         break;
     case kCmdBindScanner:
-        BindScanner(row);
+        BindPicked(row, kScannerBinding);
         break;
     case kCmdUnbindScanner:
         if (row.GetValue("scanner_name").IsEmpty())
@@ -139,53 +163,19 @@ void CRZAccountMgSubDlg::BindEmployee(const CRZTable& row)
     PostAccount("/api/bindEmployee", row.GetValue("username"), "employee_id", employeeId);
 }
 
-void CRZAccountMgSubDlg::BindCustomer(const CRZTable& row)
+void CRZAccountMgSubDlg::BindPicked(const CRZTable& row, const PickedBinding& binding)
 {
     DialogOpenArgs args;
     args.owner = this;
-    args.width = 800;
-    args.height = 520;
+    args.width = binding.width;
+    args.height = binding.height;
     CRZTable chosen;
-    if (OpenDialogModal("CWarehouseSelectCustomDlg", args, &chosen) != IDOK)
+    if (OpenDialogModal(binding.picker, args, &chosen) != IDOK)
         return;
-    const CString customerId = chosen.GetValue("id");
-    if (!IsPositiveIntString(customerId.str())) {
-        (void)ShowWarning("客户信息选择错误，请选择正确的客户！");
+    const CString value = chosen.GetValue(binding.pickedField);
+    if (binding.positiveId ? !IsPositiveIntString(value.str()) : value.IsEmpty()) {
+        (void)ShowWarning(binding.refusal);
         return;
     }
-    PostAccount("/api/bindCustomer", row.GetValue("username"), "customer_id", customerId);
-}
-
-void CRZAccountMgSubDlg::BindCarrier(const CRZTable& row)
-{
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 800;
-    args.height = 520;
-    CRZTable chosen;
-    if (OpenDialogModal("CRZSelectCarrierDlg", args, &chosen) != IDOK)
-        return;
-    const CString carrierId = chosen.GetValue("id");
-    if (!IsPositiveIntString(carrierId.str())) {
-        (void)ShowWarning("承运商信息选择错误，请选择正确的承运商！");
-        return;
-    }
-    PostAccount("/api/bindCarrier", row.GetValue("username"), "carrier_id", carrierId);
-}
-
-void CRZAccountMgSubDlg::BindScanner(const CRZTable& row)
-{
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 400;
-    args.height = 400;
-    CRZTable chosen;
-    if (OpenDialogModal("CRZSelectScannerDlg", args, &chosen) != IDOK)
-        return;
-    const CString scanner = chosen.GetValue("scanner_name");
-    if (scanner.IsEmpty()) {
-        (void)ShowWarning("扫码枪信息选择错误，请选择正确的扫码枪！");
-        return;
-    }
-    PostAccount("/api/bindScanner", row.GetValue("username"), "scanner_name", scanner);
+    PostAccount(binding.path, row.GetValue("username"), binding.postedField, value);
 }

@@ -8,6 +8,7 @@
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
+#include "src/params/ParamItem.h"
 
 #include <algorithm>
 
@@ -61,6 +62,18 @@ std::vector<const CRZTable*> MemoryRowsToDelete(CMyListCtrl& grid)
                 rows.push_back(record);
     }
     return rows;
+}
+
+void AddMemoryDeleteItems(CAPPParamItem& request, const std::vector<const CRZTable*>& rows,
+                          const CString& table, const char* kind)
+{
+    CAPPParamItem* items = request.AddChild("items", "");
+    for (const CRZTable* row : rows) {
+        CAPPParamItem* item = items->AddChild("item", "");
+        item->AddChild("id", row->GetValue("id").str());
+        item->AddChild("table_name", table.str());
+        item->AddChild("type", kind);
+    }
 }
 
 CString MemoryDeleteQuestion(std::size_t rows)

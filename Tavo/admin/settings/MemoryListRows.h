@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <vector>
 
+class CAPPParamItem;
 class CControlItem;
 class CMyDialog;
 class CMyListCtrl;
@@ -17,6 +18,9 @@ class CRZTable;
 void RebuildMemoryListColumns(CMyDialog& dialog, CControlItem& list, const char* uiTable);
 // The ticked rows in grid order or, with none ticked, the current row; empty without either.
 [[nodiscard]] std::vector<const CRZTable*> MemoryRowsToDelete(CMyListCtrl& grid);
+// The delete request's items: each row's id under the document's table and the memory kind.
+void AddMemoryDeleteItems(CAPPParamItem& request, const std::vector<const CRZTable*>& rows,
+                          const CString& table, const char* kind);
 [[nodiscard]] CString MemoryDeleteQuestion(std::size_t rows);
 // 删除 in its strip (this many pixels high) under the list: added once, placed anew at each
 // layout; returns the button.

@@ -224,16 +224,11 @@ void CRZMemoryMgDlg::DeleteRecord(int /*code*/, int /*id*/)
     if (rows.empty())
         return;
     CAPPParamItem request;
-    CAPPParamItem* items = request.AddChild("items", "");
+    AddMemoryDeleteItems(request, rows, m_tableName, kind->code);
     std::vector<LocalForget> forgets;
-    for (const CRZTable* row : rows) {
-        CAPPParamItem* item = items->AddChild("item", "");
-        item->AddChild("id", row->GetValue("id").str());
-        item->AddChild("table_name", m_tableName.str());
-        item->AddChild("type", kind->code);
-        if (kind->localHistory != nullptr && m_tableName == "RZ_SHIPPING_ORDER")
+    if (kind->localHistory != nullptr && m_tableName == "RZ_SHIPPING_ORDER")
+        for (const CRZTable* row : rows)
             forgets.push_back({kind->localHistory, row->GetValue("id").str(), row->GetValue("name").str()});
-    }
     if (AskYesNo(MemoryDeleteQuestion(rows.size())) != 1)
         return;
     m_localForgets = std::move(forgets);

@@ -221,13 +221,7 @@ void CRZMemoryMgSubDlg::DeleteRecord(int /*code*/, int /*id*/)
     if (rows.empty())
         return;
     CAPPParamItem request;
-    CAPPParamItem* items = request.AddChild("items", "");
-    for (const CRZTable* row : rows) {
-        CAPPParamItem* item = items->AddChild("item", "");
-        item->AddChild("id", row->GetValue("id").str());
-        item->AddChild("table_name", document->GetValue().str());
-        item->AddChild("type", kind->GetValue().str());
-    }
+    AddMemoryDeleteItems(request, rows, document->GetValue(), kind->GetValue().str().c_str());
     if (AskYesNo(MemoryDeleteQuestion(rows.size())) != 1)
         return;
     (void)PostDelete(m_apiPaths[kPathDelete], kList, &request);

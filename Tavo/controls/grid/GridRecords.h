@@ -27,6 +27,9 @@ inline constexpr int GRID_HEADER_CHECK = 0x800000;
 inline constexpr int GRID_ROW_GREYED = 0x8;
 // The row was made while replies were handed out: the service's, never a line the user is making.
 inline constexpr int GRID_ROW_FROM_REPLY = 0x10;
+// The user added the row (添加商品, a line past the last): a line of their own, kept through a
+// reply's refill until it is saved, typed into or not.
+inline constexpr int GRID_ROW_USERS_LINE = 0x40;
 
 // A header band over adjacent columns; owned by the grid.
 struct ColumnGroup {

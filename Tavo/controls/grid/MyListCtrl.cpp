@@ -738,6 +738,8 @@ bool CMyListCtrl::IsNewLineInWork(const RowInfo* row) const
 {
     if (!row->m_key.empty() || row->m_parent != nullptr || (row->m_flags & GRID_ROW_FROM_REPLY) != 0)
         return false;
+    if ((row->m_flags & GRID_ROW_USERS_LINE) != 0)
+        return true;
     for (const RowItem& cell : row->m_cells)
         if (cell.Entered())
             return true;
@@ -756,6 +758,7 @@ void CMyListCtrl::KeepNewLine(RowInfo& row)
         line.record = std::make_unique<CRZTable>();
         line.record->CopyFrom(*row.m_data);
     }
+    line.usersLine = (row.m_flags & GRID_ROW_USERS_LINE) != 0;
     if (m_editCell != nullptr && m_editCell->Row() == &row)
         m_keptEditor.newLine = static_cast<int>(m_keptNewLines.size());
     m_keptNewLines.push_back(std::move(line));
@@ -773,6 +776,10 @@ void CMyListCtrl::SettleKeptWork()
         RowInfo* row = m_model.FindRow(rowId);
         if (row == nullptr)
             continue;
+        // The user's line still, whenever it is made again: never one a reply brought.
+        row->m_flags &= ~GRID_ROW_FROM_REPLY;
+        if (line.usersLine)
+            row->m_flags |= GRID_ROW_USERS_LINE;
         const size_t count = std::min(line.cells.size(), static_cast<size_t>(row->m_cells.size()));
         for (size_t i = 0; i < count; ++i) {
             const KeptNewLine::Cell& kept = line.cells[i];
@@ -808,6 +815,20 @@ void CMyListCtrl::SettleKeptWork()
         LayoutAndRepaint(true);
         PlaceEditor(FALSE);
     }
+}
+
+void CMyListCtrl::EndRefill()
+{
+    if (m_keptNewLines.empty() && m_keptEditor.column < 0)
+        return;
+    late_fill::Forget(this);
+    SettleKeptWork();
+}
+
+void CMyListCtrl::MarkUsersLine(int rowId)
+{
+    if (RowInfo* row = m_model.FindRow(rowId))
+        row->m_flags |= GRID_ROW_USERS_LINE;
 }
 
 std::unique_ptr<CRZTable> CMyListCtrl::TakeKeptRecord(int rowId)

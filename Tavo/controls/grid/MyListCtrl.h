@@ -174,6 +174,13 @@ class CMyListCtrl : public CWnd
     // A write into the cell now would leave it as it is: it holds what the user entered, and
     // replies are being handed out.
     [[nodiscard]] bool KeepsEntryAgainstFill(int rowId, const char* name) const;
+    // A reply's refill of the rows is complete: the new lines and the open editor it set aside
+    // come back now, below its rows, so that what runs next in the same turn (a save the reply
+    // lets go) finds them; otherwise they come once the turn's replies are handled.
+    void EndRefill();
+    // The row is a line the user added: until the next save a reply's refill keeps it below the
+    // rows it brings, as it keeps a line the user typed into.
+    void MarkUsersLine(int rowId);
     // The record of a new line a reply's refill took away and the grid made again once the
     // replies were handled (WM_GRID_LINE_KEPT): the row shows it, the caller owns it from now
     // on. Null for another row, or once taken.
@@ -485,7 +492,8 @@ class CMyListCtrl : public CWnd
     // While replies are handled: the kept cells go back into the rows of their keys, as entered.
     void RestoreKeptEntries();
     // A row the user is making that the service does not know yet: no key, not made by a reply,
-    // and a cell the user entered since the last save. A reply's refill keeps it as it stands.
+    // and added by the user or holding a cell the user entered since the last save. A reply's
+    // refill keeps it as it stands.
     bool IsNewLineInWork(const RowInfo* row) const;
     // While replies are handled: the new line about to go is kept to be made again.
     void KeepNewLine(RowInfo& row);
@@ -532,6 +540,7 @@ class CMyListCtrl : public CWnd
         };
         std::vector<Cell> cells;
         std::unique_ptr<CRZTable> record;
+        bool usersLine = false;
     };
     std::vector<KeptNewLine> m_keptNewLines;
     // The records of the lines made again that the parent has not taken over yet, by row id.

@@ -3,6 +3,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/controls/grid/ColumnTexts.h"
 #include "Tavo/controls/grid/GridHeaderTick.h"
+#include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/LateFill.h"
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/EditButton.h"
@@ -657,9 +658,11 @@ bool CMyListCtrl::KeepsEntryAgainstFill(int rowId, const char* name) const
 void CMyListCtrl::ForgetEntries()
 {
     m_keptEntries.clear();
-    for (RowInfo* row : m_model.Chain())
+    for (RowInfo* row : m_model.Chain()) {
+        row->m_flags &= ~GRID_ROW_USERS_LINE;
         for (RowItem& cell : row->m_cells)
             cell.SetEntered(false);
+    }
 }
 
 void CMyListCtrl::KeepEntries(const std::vector<RowInfo*>& rows)

@@ -18,17 +18,6 @@ constexpr int kAccountingItemCaption = 80;
 constexpr int kAccountingItemValue = 160;
 constexpr int kAccountingItemRow = 34;
 
-// A combo of the service's constants of that type: the code kept, its description shown.
-void UseConstants(CControlItem& item, const char* type)
-{
-    item.table_name = "RZ_CONSTANT";
-    item.table_code_item_name = "code";
-    item.table_descr_item_name = "descr";
-    item.table_type_item_name = "type";
-    item.table_type_item_value = type;
-    item.fmt |= kFmtCoded;
-}
-
 } // namespace
 
 CAddAccountingItemDlg::CAddAccountingItemDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
@@ -92,7 +81,7 @@ void CAddAccountingItemDlg::BuildForm()
     // The items' table names the direction "dir"; under a parent it is the parent's, shown only.
     if (CControlItem* direction = place("accounting_dir", "dir", parent.empty() ? "combo" : "edit")) {
         if (parent.empty()) {
-            UseConstants(*direction, "accounting_dir");
+            SetConstantLookup(direction, "accounting_dir", kFmtCoded);
         } else {
             direction->fmt |= kFmtReadOnly;
             direction->value = m_parentDir;
@@ -105,7 +94,7 @@ void CAddAccountingItemDlg::BuildForm()
     if (CControlItem* balance = place("balance_dir", "balance_dir", "combo")) {
         balance->displayname = "余额方向:";
         balance->db_type = "string";
-        UseConstants(*balance, "balance_dir");
+        SetConstantLookup(balance, "balance_dir", kFmtCoded);
     }
     AddItem(form);
     StyleFormItems(form);

@@ -3,8 +3,8 @@
 #include "Tavo/framework/forms/RecordEditorSetUp.h"
 
 #include "Tavo/core/Session.h"
+#include "Tavo/finance/accountingitems/AccountingItemPick.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
-#include "Tavo/framework/pickers/SelectAccountingItemDlg.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -123,16 +123,10 @@ int CRZExpenseTypeDlg::OnCommandId(int code, int id)
 
 void CRZExpenseTypeDlg::ChooseAccountingItem()
 {
-    CSelectAccountingItemDlg picker(this);
-    const CSize size = FitSizeToScreen(700, 520);
-    picker.SetDialogSize(size.cx, size.cy);
-    picker.m_record.SetValue("department_id", GetItemValue(kTable, "department_id"));
-    const INT_PTR answer = picker.DoModal();
-    if (picker.GetSafeHwnd())
-        picker.DestroyWindow();
-    if (answer != IDOK)
+    PickedAccountingItem picked;
+    if (!PickAccountingItem(*this, GetItemValue(kTable, "department_id"), picked))
         return;
-    SetItemValue(kTable, "accounting_item_code", picker.item_code);
-    SetItemValue(kTable, "accounting_item_name", picker.item_name);
-    SetItemValue(kTable, "dir", picker.item_dir);
+    SetItemValue(kTable, "accounting_item_code", picked.code);
+    SetItemValue(kTable, "accounting_item_name", picked.name);
+    SetItemValue(kTable, "dir", picked.dir);
 }

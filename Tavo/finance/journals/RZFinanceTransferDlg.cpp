@@ -4,12 +4,12 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/core/Session.h"
+#include "Tavo/finance/accountingitems/AccountingItemPick.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
-#include "Tavo/framework/pickers/SelectAccountingItemDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "platform/system/SysTime.h"
@@ -228,23 +228,17 @@ int CRZFinanceTransferDlg::OnCommandId(int code, int id)
 
 void CRZFinanceTransferDlg::ChooseSideItem(bool receiving)
 {
-    CSelectAccountingItemDlg picker(this);
-    const CSize size = FitSizeToScreen(700, 520);
-    picker.SetDialogSize(size.cx, size.cy);
-    picker.m_record.SetValue("department_id", GetItemValue(kTable, "department_id"));
-    const INT_PTR answer = picker.DoModal();
-    if (picker.GetSafeHwnd())
-        picker.DestroyWindow();
-    if (answer != IDOK)
+    PickedAccountingItem picked;
+    if (!PickAccountingItem(*this, GetItemValue(kTable, "department_id"), picked))
         return;
-    if (picker.item_dir != (receiving ? "in" : "out")) {
+    if (picked.dir != (receiving ? "in" : "out")) {
         (void)ShowWarning("会计科目选择错误,记账方向有误!");
         return;
     }
     const std::string prefix = receiving ? "i_" : "";
-    SetItemValue(kTable, (prefix + "accounting_item_code").c_str(), picker.item_code);
-    SetItemValue(kTable, (prefix + "accounting_item_name").c_str(), picker.item_name);
-    SetItemValue(kTable, (prefix + "accounting_dir").c_str(), picker.item_dir);
+    SetItemValue(kTable, (prefix + "accounting_item_code").c_str(), picked.code);
+    SetItemValue(kTable, (prefix + "accounting_item_name").c_str(), picked.name);
+    SetItemValue(kTable, (prefix + "accounting_dir").c_str(), picked.dir);
 }
 
 void CRZFinanceTransferDlg::OnItemChanged(int code, int id)

@@ -12,6 +12,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
+#include "Tavo/schema/registry/TableContainer.h"
 #include "platform/base/CodePage.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
@@ -308,11 +309,6 @@ void CRZFinanceTOrderStatementDlg::AddPrintHeading(CControlItem& root, int /*W*/
                                {"customer_phone", "客户电话:", "string", 240, 0x200, kAlignLeft},
                                {"number", "单号:", "string", 240, 0x200, kAlignLeft}});
     const std::vector<CControlItem*> added = AddStatementHeadingRow(root, cells);
-    if (CControlItem* rate = taxed ? added[3] : nullptr) {
-        rate->table_name = "RZ_CONSTANT";
-        rate->table_code_item_name = "code";
-        rate->table_descr_item_name = "descr";
-        rate->table_type_item_name = "type";
-        rate->table_type_item_value = "tax_rate";
-    }
+    if (CControlItem* rate = taxed ? added[3] : nullptr)
+        SetConstantLookup(rate, "tax_rate", 0);
 }

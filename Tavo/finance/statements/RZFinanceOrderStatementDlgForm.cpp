@@ -115,17 +115,7 @@ void CRZFinanceOrderStatementDlg::AddReceivableRows(FormCursor& c)
 void CRZFinanceOrderStatementDlg::PlaceLinesGrid(int gridTop)
 {
     const int left = m_buttonMargin[0];
-    CControlItem* list = FindItem(m_itemTable);
-    if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = m_itemTable;
-        list->ui_table = kLineLayout;
-        list->table_name = m_itemTable;
-        list->fmt |= kFmtOwnColumns | kFmtListCheckBoxes;
-        AddItem(list);
-    }
+    CControlItem* list = FindOrAddLinesList(kLineLayout);
     list->name_rc.SetRect(left, gridTop - 20, left + 200, gridTop);
     list->value_rc.SetRect(left, gridTop, m_requestedWidth - m_buttonMargin[2],
                            m_requestedHeight - m_captionHeight - m_buttonMargin[3] - 10);

@@ -3,8 +3,8 @@
 
 #include "Tavo/controls/grid/GridRowAppender.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/finance/statements/StatementSettlementFilter.h"
 #include "Tavo/framework/dialog/GridRows.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
@@ -215,19 +215,7 @@ void CRZFinanceStatementDlg::FilterItemsByClosed(CControlItem* radioItem)
     CRZTableContainer* container = FindTableContainer(m_itemTable);
     if (list == nullptr || grid == nullptr || container == nullptr)
         return;
-    grid->DeleteAllItems();
-    grid->BeginUpdate();
-    for (CRZTable* record : container->Records()) {
-        const bool closed = record->GetValue("is_closed") == "1";
-        if (mode == "s_closed" ? !closed : (mode != "s_all" && closed))
-            continue;
-        const int rowId = item_windows::InsertListRow(*list, record, -1);
-        if (rowId == 0)
-            continue;
-        grid->SetItemData(rowId, record);
-        FormatRow(grid, rowId, record);
-    }
-    grid->EndUpdate();
+    ShowSettlementLines(*this, *list, *grid, *container, mode);
 }
 
 CString CRZFinanceStatementDlg::BuildFormulaText() const

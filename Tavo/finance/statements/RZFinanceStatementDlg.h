@@ -104,6 +104,9 @@ class CRZFinanceStatementDlg : public CRZBaseDlg
 
     // The lines' grid, when it has a window.
     [[nodiscard]] CMyListCtrl* ItemGrid() const;
+    // The list of the lines (m_itemTable) in the layout, with its own columns and a check box in
+    // each row; made and added to the dialog on the first call, placed and created by the caller.
+    CControlItem* FindOrAddLinesList(const char* uiTable, const char* caption = nullptr);
     // The statement's write-off in the mode, run modally.
     void OpenStatementWriteOff(int mode);
     // The payment term: the due date from a number of days.

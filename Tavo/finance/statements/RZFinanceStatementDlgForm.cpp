@@ -39,3 +39,20 @@ CControlItem* CRZFinanceStatementDlg::StatementForm()
     }
     return form;
 }
+
+CControlItem* CRZFinanceStatementDlg::FindOrAddLinesList(const char* uiTable, const char* caption)
+{
+    if (CControlItem* list = FindItem(m_itemTable))
+        return list;
+    auto* list = new CControlItem;
+    list->type = "list";
+    list->db_type = "table";
+    list->name = m_itemTable;
+    list->ui_table = uiTable;
+    list->table_name = m_itemTable;
+    if (caption != nullptr)
+        list->displayname = caption;
+    list->fmt |= kFmtOwnColumns | kFmtListCheckBoxes;
+    AddItem(list);
+    return list;
+}

@@ -6,8 +6,8 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/statements/RZFinanceVerificationStatementDlg.h"
 #include "Tavo/finance/statements/StatementLineColours.h"
+#include "Tavo/finance/statements/StatementSettlementFilter.h"
 #include "Tavo/finance/statements/WriteOffChecks.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
@@ -73,19 +73,7 @@ void CRZFinanceStatementInfoSubDlg::FilterItemsByClosed(CControlItem* radioItem)
     if (radioItem == nullptr || list == nullptr || grid == nullptr || container == nullptr)
         return;
     const CString mode = radioItem->name;
-    grid->DeleteAllItems();
-    grid->BeginUpdate();
-    for (CRZTable* record : container->Records()) {
-        const bool closed = record->GetValue("is_closed") == "1";
-        if (mode == "s_closed" ? !closed : (mode != "s_all" && closed))
-            continue;
-        const int rowId = item_windows::InsertListRow(*list, record, -1);
-        if (rowId == 0)
-            continue;
-        grid->SetItemData(rowId, record);
-        FormatRow(grid, rowId, record);
-    }
-    grid->EndUpdate();
+    ShowSettlementLines(*this, *list, *grid, *container, mode);
 }
 
 CString CRZFinanceStatementInfoSubDlg::BuildFormulaText() const

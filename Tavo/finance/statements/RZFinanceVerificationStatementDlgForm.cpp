@@ -8,6 +8,7 @@
 #include "Tavo/finance/statements/WriteOffChecks.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
 
 namespace
 {
@@ -217,11 +218,7 @@ void CRZFinanceVerificationStatementDlg::BuildFeeRows(const StatementWriteOffTab
     writeOff->value = m_initialAmount;
     CControlItem* payment =
         AddField(form, "payment_type", "支付方式:", "string", "combo", 0, {right, y, caption, end}, 0x1202);
-    payment->table_name = "RZ_CONSTANT";
-    payment->table_code_item_name = "code";
-    payment->table_descr_item_name = "descr";
-    payment->table_type_item_name = "type";
-    payment->table_type_item_value = "payment_type";
+    SetConstantLookup(payment, "payment_type", 0);
     payment->value_color = kPaletteRequiredCaption;
 
     y += rowHeight;
@@ -238,10 +235,7 @@ void CRZFinanceVerificationStatementDlg::BuildFeeRows(const StatementWriteOffTab
     if (CWriteOffChecks::IsJournalOn()) {
         CControlItem* accountSet =
             AddField(form, "account_set_id", "选择帐套:", "id", "combo", 0, {right, y, caption, end}, 0x120a);
-        accountSet->table_name = "ACCOUNT_SET";
-        accountSet->table_code_item_name = "account_set_id";
-        accountSet->table_descr_item_name = "name";
-        accountSet->value_color = kPaletteRequiredCaption;
+        CWriteOffChecks::UseAccountSetLookup(*accountSet);
         m_accountSetKey = CWriteOffChecks::AccountSetKey(m_tableName);
         const CString remembered = CWriteOffChecks::RememberedAccountSet(m_accountSetKey);
         accountSet->default_value = remembered;

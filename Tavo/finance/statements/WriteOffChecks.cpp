@@ -1,5 +1,6 @@
 #include "Tavo/finance/statements/WriteOffChecks.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/MyDialog.h"
@@ -84,6 +85,15 @@ int CWriteOffChecks::FeeDecimals()
         return 2;
     const int decimals = theSession->feeDecimal2;
     return decimals < 0 ? 0 : (decimals > 3 ? 3 : decimals);
+}
+
+void CWriteOffChecks::UseAccountSetLookup(CControlItem& combo)
+{
+    combo.table_name = "ACCOUNT_SET";
+    combo.table_code_item_name = "account_set_id";
+    combo.table_descr_item_name = "name";
+    combo.value_color = kPaletteRequiredCaption;
+    combo.fmt |= kFmtCoded;
 }
 
 bool CWriteOffChecks::QueryAccountSets(CMyDialog& dialog)

@@ -31,6 +31,9 @@ class CWriteOffChecks
     // user's own sets with "account_set_limit", else the login department's; only while
     // "v_to_journal" is on. True when a query went out.
     static bool QueryAccountSets(CMyDialog& dialog);
+    // The form's "account_set_id" combo: the account sets by id, shown by name, its value in the
+    // colour of a field the write-off needs.
+    static void UseAccountSetLookup(CControlItem& combo);
     // The target's advance payments into the item "rest_amount", only for a target with the
     // payment type "advanced"; true when a query went out.
     static bool QueryAdvances(CMyDialog& dialog, const CString& target, const CString& paymentType,

@@ -126,17 +126,7 @@ int CRZFinanceFamilyStatementDlg::AddSettlementRow(int rowTop)
 void CRZFinanceFamilyStatementDlg::FinishForm(FormCursor& c, int rowTop)
 {
     const int left = m_buttonMargin[0];
-    CControlItem* list = FindItem(m_itemTable);
-    if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = m_itemTable;
-        list->ui_table = m_type.gridUiTable;
-        list->table_name = m_itemTable;
-        list->fmt |= kFmtOwnColumns | kFmtListCheckBoxes; // own columns; a check box in each row
-        AddItem(list);
-    }
+    CControlItem* list = FindOrAddLinesList(m_type.gridUiTable);
     list->name_rc.SetRect(left, rowTop + 62 - 20, left + 200, rowTop + 62);
     list->value_rc.SetRect(left, rowTop + 62, m_requestedWidth - m_buttonMargin[2],
                            m_requestedHeight - m_captionHeight - m_buttonMargin[3] - 10);

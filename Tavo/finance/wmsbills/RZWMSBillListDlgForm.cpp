@@ -168,18 +168,7 @@ void CRZWMSBillListDlg::PlaceBillItems(int y)
 {
     const int left = m_buttonMargin[0];
     const WmsBillKind kind = WmsBillKindOf(m_record.GetValue("bill_type"));
-    CControlItem* list = FindItem(m_itemTable);
-    if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = m_itemTable;
-        list->ui_table = kind.uiTable;
-        list->table_name = m_itemTable;
-        list->displayname = ":";
-        list->fmt |= kFmtOwnColumns | kFmtListCheckBoxes;
-        AddItem(list);
-    }
+    CControlItem* list = FindOrAddLinesList(kind.uiTable, ":");
     list->name_rc.SetRect(left, y, left + 200, y + 24);
     list->value_rc.SetRect(left, y + 24, m_requestedWidth - left,
                            m_requestedHeight - m_captionHeight - m_buttonMargin[3] - 10);

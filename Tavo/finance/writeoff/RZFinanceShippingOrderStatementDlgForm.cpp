@@ -235,17 +235,7 @@ void CRZFinanceShippingOrderStatementDlg::AddSettlementRow(int rowTop)
 void CRZFinanceShippingOrderStatementDlg::PlaceLinesGrid(int gridTop)
 {
     const int left = m_buttonMargin[0];
-    CControlItem* list = FindItem(m_itemTable);
-    if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = m_itemTable;
-        list->ui_table = kLineLayout;
-        list->table_name = m_itemTable;
-        list->fmt |= kFmtOwnColumns | kFmtListCheckBoxes; // own columns; a check box in each row
-        AddItem(list);
-    }
+    CControlItem* list = FindOrAddLinesList(kLineLayout);
     list->name_rc.SetRect(left, gridTop - 20, left + 200, gridTop);
     list->value_rc.SetRect(left, gridTop, m_requestedWidth - left,
                            m_requestedHeight - m_captionHeight - m_buttonMargin[3] - 10);

@@ -83,11 +83,7 @@ void CRZFinanceVerificationBaseInfoDlg::BuildLayout()
     if (CWriteOffChecks::IsJournalOn()) {
         CControlItem* accountSet =
             AddInfoField(form, "account_set_id", "选择帐套:", "id", "combo", 0, second, y, secondEnd);
-        accountSet->table_name = "ACCOUNT_SET";
-        accountSet->table_code_item_name = "account_set_id";
-        accountSet->table_descr_item_name = "name";
-        accountSet->value_color = kPaletteRequiredCaption;
-        accountSet->fmt |= kFmtCoded;
+        CWriteOffChecks::UseAccountSetLookup(*accountSet);
         m_accountSetSetting = CWriteOffChecks::AccountSetKey(m_orderKind);
         SetStartValue(accountSet, CWriteOffChecks::RememberedAccountSet(m_accountSetSetting));
         GetOrAddTableContainer(*accountSet);
@@ -95,13 +91,8 @@ void CRZFinanceVerificationBaseInfoDlg::BuildLayout()
     y += kInfoRow;
     CControlItem* payment =
         AddInfoField(form, "payment_type", "支付方式:", "string", "combo", 0, kInfoLeft, y, firstEnd);
-    payment->table_name = "RZ_CONSTANT";
-    payment->table_code_item_name = "code";
-    payment->table_descr_item_name = "descr";
-    payment->table_type_item_name = "type";
-    payment->table_type_item_value = "payment_type";
+    SetConstantLookup(payment, "payment_type", kFmtCoded);
     payment->value_color = kPaletteRequiredCaption;
-    payment->fmt |= kFmtCoded;
     (void)AddInfoField(form, "accounting_voucher", "会计凭证:", "string", "edit", 64, second, y, secondEnd);
     y += kInfoRow;
     CControlItem* target = AddInfoField(form, "target", "记账对象:", "string", "edit", 16, kInfoLeft, y, firstEnd);

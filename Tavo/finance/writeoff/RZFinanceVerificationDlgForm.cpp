@@ -203,13 +203,8 @@ void CRZFinanceVerificationDlg::AddWriteOffBlock(int x, int y, int caption, int 
     AddDocField(block, "amount", "核销金额:", "money", "edit", 12, grid.x, y, caption, grid.RightX());
     CControlItem* payment = AddDocField(block, "payment_type", "支付方式:", "string", "combo", 0, grid.RightX(), y,
                                         caption, grid.End());
-    payment->table_name = "RZ_CONSTANT";
-    payment->table_code_item_name = "code";
-    payment->table_descr_item_name = "descr";
-    payment->table_type_item_name = "type";
-    payment->table_type_item_value = "payment_type";
+    SetConstantLookup(payment, "payment_type", kFmtCoded);
     payment->value_color = kPaletteRequiredCaption;
-    payment->fmt |= kFmtCoded;
     SetDocStart(payment, fee == "oil_card" ? "oil_card" : "");
     y += kDocRow;
 
@@ -239,11 +234,7 @@ void CRZFinanceVerificationDlg::AddWriteOffBlock(int x, int y, int caption, int 
     if (CWriteOffChecks::IsJournalOn()) {
         CControlItem* accountSet = AddDocField(block, "account_set_id", "选择帐套:", "id", "combo", 0, grid.RightX(),
                                                y, caption, grid.End());
-        accountSet->table_name = "ACCOUNT_SET";
-        accountSet->table_code_item_name = "account_set_id";
-        accountSet->table_descr_item_name = "name";
-        accountSet->value_color = kPaletteRequiredCaption;
-        accountSet->fmt |= kFmtCoded;
+        CWriteOffChecks::UseAccountSetLookup(*accountSet);
         m_accountSetKey = CWriteOffChecks::AccountSetKey(m_documentTable);
         SetDocStart(accountSet, CWriteOffChecks::RememberedAccountSet(m_accountSetKey));
         GetOrAddTableContainer(*accountSet);

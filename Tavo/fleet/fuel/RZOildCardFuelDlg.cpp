@@ -122,17 +122,7 @@ void CRZOildCardFuelDlg::BuildForm()
 
 void CRZOildCardFuelDlg::UpdateAmount()
 {
-    CControlItem* amount = FindItemIn(kTable, "amount");
-    if (amount == nullptr)
-        return;
-    INT64 value = 0;
-    if (!FuelAmountFixed(GetItemValue(kTable, "quantity").str(), GetItemValue(kTable, "price").str(),
-                         GetFeeDecimals(), value)) {
-        ShowWarning(kAmountOverflowMessage);
-        return;
-    }
-    amount->SetValue(FormatFixed(value));
-    amount->SetModified(TRUE);
+    ShowFormAmount(*this, kTable, &FuelAmountFixed);
 }
 
 void CRZOildCardFuelDlg::OnItemModified(int code, int id)

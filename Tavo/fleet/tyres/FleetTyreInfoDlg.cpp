@@ -160,17 +160,7 @@ void CFleetTyreInfoDlg::BuildForm()
 
 void CFleetTyreInfoDlg::UpdateAmount()
 {
-    CControlItem* amount = FindItemIn(m_tableName, "amount");
-    if (amount == nullptr)
-        return;
-    INT64 value = 0;
-    if (!TyreStockInAmount(GetItemValue(m_tableName, "quantity").str(), GetItemValue(m_tableName, "price").str(),
-                           GetFeeDecimals(), value)) {
-        ShowWarning(kAmountOverflowMessage);
-        return;
-    }
-    amount->SetValue(FormatFixed(value));
-    amount->SetModified(TRUE);
+    ShowFormAmount(*this, m_tableName, &TyreStockInAmount);
 }
 
 void CFleetTyreInfoDlg::OnItemModified(int code, int id)

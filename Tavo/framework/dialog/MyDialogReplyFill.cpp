@@ -290,6 +290,7 @@ void CMyDialog::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int o
     }
     // A later page's rows go below those shown: a screen they filled is not painted again.
     grid->EndUpdateOfRowsAdded();
+    grid->EndRefill();
 }
 
 LRESULT CMyDialog::OnGridLineKeptMessage(WPARAM wParam, LPARAM lParam)

@@ -337,6 +337,8 @@ void CRZTMSTOrderDlg::OnListEditNextRow(int /*code*/, int listId)
     if (grid->GetItemCount() > 0 && !LineHoldsData(*list, *grid, grid->GetRowId(grid->GetItemCount() - 1)))
         return;
     AddGoodsRow(list);
+    // The user's own line: the goods lines read again (a stored order's come after 修改) keep it.
+    grid->MarkUsersLine(grid->GetRowId(grid->GetItemCount() - 1));
     grid->EditFirstCell();
 }
 
@@ -454,6 +456,7 @@ void CRZTMSTOrderDlg::AddGoodsFromStock()
         if (AddRecordToList(record.get(), list, position) == 0)
             continue;
         (void)record.release();
+        grid->MarkUsersLine(grid->GetRowId(position));
         UpdatePackageQuantityColumn(grid, grid->GetRowId(position));
         if (first < 0)
             first = position;

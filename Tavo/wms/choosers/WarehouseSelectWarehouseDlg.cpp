@@ -4,6 +4,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
 
 namespace
 {
@@ -47,12 +48,7 @@ BOOL CWarehouseSelectWarehouseDlg::OnInitDialog()
         name->name_rc = CRect(0, 0, 2 * w, 0);
     if (CControlItem* type = list->AddItem("type", "类型", "", "string", nullptr, 16)) {
         type->name_rc = CRect(0, 0, w, 0);
-        type->table_name = "RZ_CONSTANT";
-        type->table_code_item_name = "code";
-        type->table_descr_item_name = "descr";
-        type->table_type_item_name = "type";
-        type->table_type_item_value = "warehouse_type";
-        type->fmt |= kFmtCoded;
+        SetConstantLookup(type, "warehouse_type", kFmtCoded);
     }
     AddItem(list);
     m_mainListName = kList;

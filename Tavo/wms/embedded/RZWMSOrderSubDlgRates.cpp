@@ -8,19 +8,19 @@
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/GoodsComputations.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/wms/embedded/WmsRateIndex.h"
 #include "Tavo/wms/orders/RZWMSOrderDlg.h"
+#include "Tavo/wms/orders/WmsGoodsNumbers.h"
 #include "Tavo/wms/stock/WarehouseSelectGoodsForInDlg.h"
-#include "src/text/Encoding.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 
 #include <memory>
 #include <string>
-#include <unordered_set>
 
 namespace
 {
@@ -84,15 +84,8 @@ void CRZWMSOrderSubDlg::QueryGoodsRatesOfRows()
     CMyListCtrl* grid = GoodsGrid();
     if (!grid)
         return;
-    std::unordered_set<std::string> asked;
-    for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
-        const CRZTable* record = grid->GetItemData(grid->GetRowId(pos));
-        if (!record)
-            continue;
-        const CString number = record->GetValue("number");
-        if (asked.insert(number.str()).second)
-            QueryGoodsRate(number);
-    }
+    for (const CString& number : GoodsNumbersOnce(*grid))
+        QueryGoodsRate(number);
 }
 
 const CAPPParamItem* CRZWMSOrderSubDlg::FindRate(const CString& number, const char* feeType, const char* feeName,

@@ -13,12 +13,13 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/wms/orders/RZWMSOrderListSubDlg.h"
-#include "Tavo/wms/stock/WarehouseSelectGoodsForInDlg.h"
 #include "Tavo/wms/orders/WmsFeeParts.h"
-#include "src/text/Encoding.h"
+#include "Tavo/wms/orders/WmsGoodsNumbers.h"
+#include "Tavo/wms/stock/WarehouseSelectGoodsForInDlg.h"
 #include "src/numbers/FixedPoint.h"
-#include "src/system/Log.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Log.h"
+#include "src/text/Encoding.h"
 
 #include <cstdlib>
 #include <optional>
@@ -159,15 +160,8 @@ void CRZWMSOrderDlg::QueryGoodsRatesOfLines()
     CMyListCtrl* grid = GoodsListGrid();
     if (!grid)
         return;
-    std::unordered_set<std::string> asked;
-    for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
-        const CRZTable* record = grid->GetItemData(grid->GetRowId(pos));
-        if (!record)
-            continue;
-        const CString number = record->GetValue("number");
-        if (asked.insert(number.str()).second)
-            QueryGoodsRate(number);
-    }
+    for (const CString& number : GoodsNumbersOnce(*grid))
+        QueryGoodsRate(number);
 }
 
 void CRZWMSOrderDlg::AddGoodsFromPicker()

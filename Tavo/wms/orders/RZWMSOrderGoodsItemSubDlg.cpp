@@ -344,23 +344,9 @@ void CRZWMSOrderGoodsItemSubDlg::QueryForParentRecord()
 
 int CRZWMSOrderGoodsItemSubDlg::CollectForSave(CAPPParamItem* request)
 {
-    CControlItem* list = MainList();
-    if (!list || !GridOfList(list) || !parentRecord || !request)
+    if (!parentRecord || !request)
         return 0;
-    CAPPParamItem collected;
-    list->CollectParams(&collected, TRUE);
-    CAPPParamItem* rows = collected.FindChild("WMS_ORDER_GOODS_ITEM");
-    if (!rows)
-        return 0;
-    collected.DetachChild(rows);
-    request->AppendChild(rows);
-    int seq = 1;
-    for (const auto& row : rows->children) {
-        if (ParseFixedPoint(row->GetChildValue("p_quantity"), kWmsQuantityDecimals) <= 0)
-            return seq;
-        row->SetChildValue("iseq", std::to_string(seq++));
-    }
-    return 0;
+    return CollectNumberedRows(*request, "WMS_ORDER_GOODS_ITEM", "p_quantity");
 }
 
 int CRZWMSOrderGoodsItemSubDlg::ValidateRows(CString& text)

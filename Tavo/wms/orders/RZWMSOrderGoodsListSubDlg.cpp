@@ -23,7 +23,6 @@
 namespace
 {
 
-constexpr int kGoodsQuantityScale = 6;
 // The list builds its own columns (0x100) among the list flags of the goods lists.
 constexpr UINT kMainListFlags = kFmtSequenceName | kFmtNoSequence | kFmtFramed | kFmtOwnColumns | kFmtNumeric;
 constexpr UINT kDeliveryListFlags = kFmtSequenceName | kFmtNoSequence | kFmtFramed | kFmtNumeric;
@@ -271,25 +270,9 @@ int CRZWMSOrderGoodsListSubDlg::CollectQueryParams(CAPPParamItem* params)
 
 int CRZWMSOrderGoodsListSubDlg::CollectForSave(CAPPParamItem* order)
 {
-    CControlItem* list = MainList();
-    if (!list || !GridOfList(list) || !parentRecord || !order)
+    if (!parentRecord || !order)
         return 0;
-    CAPPParamItem collected;
-    list->CollectParams(&collected, TRUE);
-    CAPPParamItem* lines = collected.FindChild("WMS_ORDER_GOODS_LIST");
-    if (!lines)
-        return 0;
-    collected.DetachChild(lines);
-    order->AppendChild(lines);
-    int seq = 1;
-    int position = 0;
-    for (const auto& row : lines->children) {
-        ++position;
-        if (ParseFixedPoint(row->GetChildValue("quantity"), kGoodsQuantityScale) <= 0)
-            return position;
-        row->SetChildValue("iseq", std::to_string(seq++));
-    }
-    return 0;
+    return CollectNumberedRows(*order, "WMS_ORDER_GOODS_LIST", "quantity");
 }
 
 std::string CRZWMSOrderGoodsListSubDlg::QuantityRefusal(int line)

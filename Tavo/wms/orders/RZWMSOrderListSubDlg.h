@@ -152,6 +152,11 @@ class CRZWMSOrderListSubDlg : public CMyOrderDlg
     }
     // The main list item and its grid; null when either is missing.
     [[nodiscard]] CControlItem* MainList() const;
+    // The main list's rows, collected under their table's name, moved into the request and
+    // numbered "iseq" from 1. The line (from 1) of the first row whose quantity field is not
+    // above 0 stops the numbering and is returned; 0 when every row has a quantity (or nothing
+    // was collected).
+    int CollectNumberedRows(CAPPParamItem& request, const char* rowsName, const char* quantityField);
     [[nodiscard]] CMyListCtrl* MainGrid() const;
     // The current record of the main list; null without one.
     [[nodiscard]] CRZTable* CurrentRecord() const;

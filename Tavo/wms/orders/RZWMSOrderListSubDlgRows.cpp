@@ -6,15 +6,16 @@
 
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/wms/orders/WmsGridNames.h"
 #include "Tavo/store/EntryPoints.h"
-#include "src/text/Encoding.h"
+#include "Tavo/wms/orders/WmsGridNames.h"
 #include "src/numbers/FixedPoint.h"
-#include "src/params/ParamItem.h"
 #include "src/numbers/Units.h"
+#include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 
 #include <string>
 #include <vector>
@@ -194,4 +195,26 @@ void CRZWMSOrderListSubDlg::SetRowDescr(CMyListCtrl* grid, int rowId, INT64 quan
         return;
     Utf8ToGbk(text);
     (void)grid->SetItemTextByName(rowId, "descr", text);
+}
+
+int CRZWMSOrderListSubDlg::CollectNumberedRows(CAPPParamItem& request, const char* rowsName,
+                                               const char* quantityField)
+{
+    CControlItem* list = MainList();
+    if (!list || !GridOfList(list))
+        return 0;
+    CAPPParamItem collected;
+    list->CollectParams(&collected, TRUE);
+    CAPPParamItem* rows = collected.FindChild(rowsName);
+    if (!rows)
+        return 0;
+    collected.DetachChild(rows);
+    request.AppendChild(rows);
+    int seq = 1;
+    for (const auto& row : rows->children) {
+        if (ParseFixedPoint(row->GetChildValue(quantityField), kWmsQuantityDecimals) <= 0)
+            return seq;
+        row->SetChildValue("iseq", std::to_string(seq++));
+    }
+    return 0;
 }

@@ -1,16 +1,23 @@
 #include "Tavo/admin/master/basicdata/RZSuperDataDlg.h"
 
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-
-#include <string>
 
 namespace
 {
 
 constexpr int kSuperDataCaption = 90;
 constexpr int kSuperDataRow = 40;
+
+// Only the description is the company's to change.
+constexpr FormField kSuperDataFields[] = {
+    {.name = "sdt_name", .fmt = kFmtReadOnly},
+    {.name = "sdt_descr", .fmt = kFmtReadOnly},
+    {.name = "sd_name", .fmt = kFmtReadOnly},
+    {.name = "descr"},
+};
 
 } // namespace
 
@@ -38,27 +45,19 @@ void CRZSuperDataDlg::BuildForm()
     UseRequestedSizeForLayout();
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 780;
     const int margin = m_buttonMargin[0];
-    const int valueWidth = width - 2 * margin - 130;
     const UITableDef* table = theTableContainer.FindUITable("ui_super_data");
     auto* form = NewFormItem(kTable, "table");
     AddItem(form);
     if (CControlItem* key = form->AddItem("id", "", "", "id", "id", 0))
         key->value = m_record.GetValue("id");
-    int y = m_buttonMargin[1] + kSuperDataRow;
-    for (const char* name : {"sdt_name", "sdt_descr", "sd_name", "descr"}) {
-        auto* item = new CControlItem;
-        item->name = name;
-        (void)ApplyColumnDef(item, table, "edit", margin, y, kSuperDataCaption, valueWidth,
-                             kSuperDataRow - 10, true);
-        // Only the description is the company's to change.
-        if (std::string(name) != "descr")
-            item->fmt |= kFmtReadOnly;
-        if (!form->AddChild(item)) {
-            delete item;
-            continue;
-        }
-        y += kSuperDataRow;
-    }
+    const FormGrid grid{.left = margin,
+                        .top = m_buttonMargin[1],
+                        .captionWidth = kSuperDataCaption,
+                        .valueWidth = width - 2 * margin - 130,
+                        .rowHeight = kSuperDataRow,
+                        .fieldHeight = kSuperDataRow - 10};
+    // The first row stays empty above the entry's fields.
+    (void)PlaceFormColumn(*this, *form, table, grid, kSuperDataFields, 1);
     StyleFormItems(form);
     AddEditExitButtons(true, false);
 }

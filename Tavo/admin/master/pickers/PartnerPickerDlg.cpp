@@ -1,5 +1,6 @@
 #include "Tavo/admin/master/pickers/PartnerPickerDlg.h"
 
+#include "Tavo/admin/master/pickers/PickerGrid.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/params/ParamItem.h"
 
@@ -7,12 +8,7 @@ CPartnerPickerDlg::CPartnerPickerDlg(CWnd* pParentWnd, const char* caption, cons
                                      const char* listName, const char* queryPath)
     : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = caption;
-    m_tableName = table;
-    m_mainListName = listName;
-    m_apiPaths[kPathMainQuery] = queryPath;
-    m_pagingMode = 0;
-    m_buttonMargin[3] = 50;
+    SetUpPicker(*this, caption, table, listName, queryPath);
 }
 
 void CPartnerPickerDlg::UpdateButtons()

@@ -13,6 +13,17 @@ namespace
 
 } // namespace
 
+void SetUpPicker(CMyDialog& picker, const char* caption, const char* table, const char* listName,
+                 const char* queryPath)
+{
+    picker.m_captionText = caption;
+    picker.m_tableName = table;
+    picker.m_mainListName = listName;
+    picker.m_apiPaths[kPathMainQuery] = queryPath;
+    picker.m_pagingMode = 0;
+    picker.m_buttonMargin[3] = 50;
+}
+
 void LayoutPickerGrid(CMyDialog& picker, const char* listName, const char* caption, const char* uiTable,
                       bool ticks)
 {

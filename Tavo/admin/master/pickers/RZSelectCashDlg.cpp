@@ -9,12 +9,7 @@
 
 CRZSelectCashDlg::CRZSelectCashDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "添加收款记录";
-    m_tableName = "RZ_CASH";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryRZCash";
-    m_pagingMode = 0;
-    m_buttonMargin[3] = 50;
+    SetUpPicker(*this, "添加收款记录", "RZ_CASH", kList, "/api/queryRZCash");
 }
 
 BOOL CRZSelectCashDlg::OnInitDialog()

@@ -6,12 +6,7 @@
 
 CRZSelectInvoiceDlg::CRZSelectInvoiceDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "选择发票";
-    m_tableName = "RZ_INVOICE";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryRZInvoice";
-    m_pagingMode = 0;
-    m_buttonMargin[3] = 50;
+    SetUpPicker(*this, "选择发票", "RZ_INVOICE", kList, "/api/queryRZInvoice");
 }
 
 BOOL CRZSelectInvoiceDlg::OnInitDialog()

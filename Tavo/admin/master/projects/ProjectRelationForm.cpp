@@ -5,7 +5,10 @@
 #include "Tavo/framework/dialog/RecordIds.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
 #include "src/params/ParamItem.h"
+
+#include <string>
 
 namespace
 {
@@ -18,6 +21,17 @@ constexpr int kRelationCaptionWidth = 200;
 constexpr int kRelationCaptionHeight = 24;
 
 } // namespace
+
+void SetUpProjectRelationDialog(CRZBaseDlg& dialog, const ProjectRelationShape& shape)
+{
+    dialog.m_captionText = shape.dialogCaption;
+    dialog.m_tableName = shape.table;
+    dialog.m_mainListName = shape.listName;
+    dialog.m_apiPaths[kPathMainQuery] = shape.queryPath;
+    dialog.m_apiPaths[kPathDelete] = shape.deletePath;
+    dialog.m_deleteInvalidOnly = false;
+    dialog.m_buttonMargin[3] = 50;
+}
 
 void BuildProjectRelationForm(CRZBaseDlg& dialog, const ProjectRelationShape& shape)
 {
@@ -69,10 +83,24 @@ void QueryProjectRelations(CRZBaseDlg& dialog, const char* listName)
                            kFlagQuiet);
 }
 
-void PostProjectRelations(CRZBaseDlg& dialog, const char* path, const char* listName, CAPPParamItem& request)
+void AddPickedRelations(CAPPParamItem& request, const CRZBaseDlg& dialog, const ProjectRelationShape& shape,
+                        const CRZTableContainer& picked)
+{
+    CAPPParamItem* items = request.AddChild("items", "");
+    const std::string project = dialog.m_record.GetValue("project_id").str();
+    for (const CRZTable* chosen : picked.Records()) {
+        if (chosen == nullptr)
+            continue;
+        CAPPParamItem* item = items->AddChild("item", "");
+        item->AddChild(shape.nameField, chosen->GetValue(shape.nameField).str());
+        item->AddChild("project_id", project);
+    }
+}
+
+void PostProjectRelations(CRZBaseDlg& dialog, const ProjectRelationShape& shape, CAPPParamItem& request)
 {
     const CAPPParamItem* items = request.FindChild("items");
     if (items == nullptr || items->children.empty())
         return;
-    dialog.PostSave(path, listName, &request, 0);
+    dialog.PostSave(shape.addPath, shape.listName, &request, 0);
 }

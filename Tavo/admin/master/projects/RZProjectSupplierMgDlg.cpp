@@ -11,22 +11,23 @@
 namespace
 {
 
-constexpr ProjectRelationShape kSupplierRelation{CRZProjectSupplierMgDlg::kList, "RZ_PROJECT_RELATE_SUPPLIER",
-                                                 "ui_table_project_relate_supplier", "项目服务商信息表:",
-                                                 "project_supplier_add", "project_supplier_delete"};
-constexpr const char* kAddSupplierPath = "/api/addProjectSupplier";
+constexpr ProjectRelationShape kSupplierRelation{.dialogCaption = "服务商管理",
+                                                 .listName = CRZProjectSupplierMgDlg::kList,
+                                                 .table = "RZ_PROJECT_RELATE_SUPPLIER",
+                                                 .uiTable = "ui_table_project_relate_supplier",
+                                                 .caption = "项目服务商信息表:",
+                                                 .addRight = "project_supplier_add",
+                                                 .deleteRight = "project_supplier_delete",
+                                                 .queryPath = "/api/queryProjectSupplier",
+                                                 .addPath = "/api/addProjectSupplier",
+                                                 .deletePath = "/api/deleteProjectSupplier",
+                                                 .nameField = "supplier_name"};
 
 } // namespace
 
 CRZProjectSupplierMgDlg::CRZProjectSupplierMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "服务商管理";
-    m_tableName = "RZ_PROJECT_RELATE_SUPPLIER";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryProjectSupplier";
-    m_apiPaths[kPathDelete] = "/api/deleteProjectSupplier";
-    m_deleteInvalidOnly = false;
-    m_buttonMargin[3] = 50;
+    SetUpProjectRelationDialog(*this, kSupplierRelation);
 }
 
 BOOL CRZProjectSupplierMgDlg::OnInitDialog()
@@ -63,26 +64,17 @@ void CRZProjectSupplierMgDlg::AddSuppliers()
     picker.SetFieldValue("department_id", DialogEnvironment().GetCurrentDepartmentId());
     const INT_PTR result = picker.DoModal();
     CAPPParamItem request;
-    if (result == IDOK) {
-        CAPPParamItem* items = request.AddChild("items", "");
-        const std::string project = m_record.GetValue("project_id").str();
-        for (const CRZTable* chosen : picker.m_chosenRecords.Records()) {
-            if (chosen == nullptr)
-                continue;
-            CAPPParamItem* item = items->AddChild("item", "");
-            item->AddChild("supplier_name", chosen->GetValue("supplier_name").str());
-            item->AddChild("project_id", project);
-        }
-    }
+    if (result == IDOK)
+        AddPickedRelations(request, *this, kSupplierRelation, picker.m_chosenRecords);
     if (picker.GetSafeHwnd())
         picker.DestroyWindow();
-    PostProjectRelations(*this, kAddSupplierPath, kList, request);
+    PostProjectRelations(*this, kSupplierRelation, request);
 }
 
 void CRZProjectSupplierMgDlg::OnSaveFinished(int code, const char* tag, const char* api)
 {
     CRZBaseDlg::OnSaveFinished(code, tag, api);
     // No event reaches this dialog for its own additions: the list is asked again.
-    if (code == 0 && api != nullptr && std::string(api) == kAddSupplierPath)
+    if (code == 0 && api != nullptr && std::string(api) == kSupplierRelation.addPath)
         QueryProjectRelations(*this, kList);
 }

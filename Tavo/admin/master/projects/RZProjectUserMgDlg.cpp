@@ -11,21 +11,23 @@
 namespace
 {
 
-constexpr ProjectRelationShape kUserRelation{CRZProjectUserMgDlg::kList, "RZ_PROJECT_RELATE_USER",
-                                             "ui_table_project_relate_user", "项目人员信息表:", "project_user_add",
-                                             "project_user_delete"};
+constexpr ProjectRelationShape kUserRelation{.dialogCaption = "项目人员管理",
+                                             .listName = CRZProjectUserMgDlg::kList,
+                                             .table = "RZ_PROJECT_RELATE_USER",
+                                             .uiTable = "ui_table_project_relate_user",
+                                             .caption = "项目人员信息表:",
+                                             .addRight = "project_user_add",
+                                             .deleteRight = "project_user_delete",
+                                             .queryPath = "/api/queryProjectUser",
+                                             .addPath = "/api/addProjectUser",
+                                             .deletePath = "/api/deleteProjectUser",
+                                             .nameField = "username"};
 
 } // namespace
 
 CRZProjectUserMgDlg::CRZProjectUserMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "项目人员管理";
-    m_tableName = "RZ_PROJECT_RELATE_USER";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryProjectUser";
-    m_apiPaths[kPathDelete] = "/api/deleteProjectUser";
-    m_deleteInvalidOnly = false;
-    m_buttonMargin[3] = 50;
+    SetUpProjectRelationDialog(*this, kUserRelation);
 }
 
 BOOL CRZProjectUserMgDlg::OnInitDialog()
@@ -59,18 +61,9 @@ void CRZProjectUserMgDlg::AddUsers()
     picker.accounts_only = 1;
     const INT_PTR result = picker.DoModal();
     CAPPParamItem request;
-    if (result == 1) {
-        CAPPParamItem* items = request.AddChild("items", "");
-        const std::string project = m_record.GetValue("project_id").str();
-        for (const CRZTable* chosen : picker.ticked_records.Records()) {
-            if (chosen == nullptr)
-                continue;
-            CAPPParamItem* item = items->AddChild("item", "");
-            item->AddChild("username", chosen->GetValue("username").str());
-            item->AddChild("project_id", project);
-        }
-    }
+    if (result == 1)
+        AddPickedRelations(request, *this, kUserRelation, picker.ticked_records);
     if (picker.GetSafeHwnd())
         picker.DestroyWindow();
-    PostProjectRelations(*this, "/api/addProjectUser", kList, request);
+    PostProjectRelations(*this, kUserRelation, request);
 }

@@ -1,5 +1,6 @@
 #include "Tavo/admin/master/routes/RZLineDlg.h"
 
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -10,6 +11,8 @@ namespace
 
 constexpr int kLineCaption = 90;
 constexpr int kLineRow = 34;
+
+constexpr FormField kLineFields[] = {{.name = "number"}, {.name = "name"}, {.name = "remark"}};
 
 } // namespace
 
@@ -35,23 +38,18 @@ void CRZLineDlg::BuildForm()
     UseRequestedSizeForLayout();
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 420;
     const int margin = m_buttonMargin[0];
-    const int valueWidth = width - 2 * margin - 110;
     const UITableDef* table = theTableContainer.FindUITable("ui_rz_line");
     auto* form = NewFormItem(kTable, "container");
     AddItem(form);
     if (CControlItem* key = form->AddItem("id", "", "", "id", "id", 0))
         key->value = m_record.GetValue("id");
-    int y = m_buttonMargin[1];
-    for (const char* name : {"number", "name", "remark"}) {
-        auto* item = new CControlItem;
-        item->name = name;
-        (void)ApplyColumnDef(item, table, "edit", margin, y, kLineCaption, valueWidth, kLineRow - 4, true);
-        if (!form->AddChild(item)) {
-            delete item;
-            continue;
-        }
-        y += kLineRow;
-    }
+    const FormGrid grid{.left = margin,
+                        .top = m_buttonMargin[1],
+                        .captionWidth = kLineCaption,
+                        .valueWidth = width - 2 * margin - 110,
+                        .rowHeight = kLineRow,
+                        .fieldHeight = kLineRow - 4};
+    (void)PlaceFormColumn(*this, *form, table, grid, kLineFields, 0);
     if (CControlItem* name = form->FindItemSz("name"))
         GetOrAddTableContainer(*name);
     StyleFormItems(form);

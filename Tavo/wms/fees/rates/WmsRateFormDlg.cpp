@@ -163,11 +163,7 @@ void CWmsRateFormDlg::MarkRateFields(CControlItem* form, const RateFieldMarks& m
     each(marks.emptyFirst, [](CControlItem& field) { field.fmt |= kFmtComboEmptyEntry; });
     each(marks.lookups, [this](CControlItem& field) { (void)GetOrAddTableContainer(field); });
     if (CControlItem* level = form->FindItemSz("t")) {
-        level->table_name = "RZ_CONSTANT";
-        level->table_code_item_name = "code";
-        level->table_descr_item_name = "descr";
-        level->table_type_item_name = "type";
-        level->table_type_item_value = marks.levelType;
+        SetConstantLookup(level, marks.levelType, 0);
         level->value = m_record.GetValue("t");
     }
 }

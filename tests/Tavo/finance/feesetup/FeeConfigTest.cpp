@@ -154,6 +154,51 @@ TEST_F(FeeConfigTest, TheOrderIsSavedWithinTheChosenTypeAndItsPlaceAcrossPages)
         }
 }
 
+// The page opens with every type's fees and, once the types come, the first type's: every type's
+// answer, held until the chosen type's is shown, comes too late to be shown, and the list and its
+// save stay the chosen type's.
+TEST_F(FeeConfigTest, EveryTypesAnswerComingAfterTheChosenTypesLeavesTheChosenTypesFees)
+{
+    session.Grant("fee_update");
+    fake.HoldNextAnswer("/api/queryOrderRFee",
+                        [](const std::string& body) { return body.find("order_name_id") == std::string::npos; });
+    auto page = std::make_unique<Page>(&host);
+    ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+    page->MoveWindow(0, 0, 1180, 620);
+    CMyListCtrl* fees = Fees(*page);
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return page->ChosenOrderNameId() == "1201" && fees->GetItemCount() == 2; }, 10000));
+    ASSERT_TRUE(fake.HoldsAnswers());
+    fake.ReleaseAnswers();
+    ASSERT_TRUE(WaitUntilDone());
+    // Every answer came, every type's last; the list shows the chosen type's two fees, not
+    // every type's six.
+    const auto queries = fake.CallsTo("/api/queryOrderRFee");
+    ASSERT_GE(queries.size(), 2U);
+    EXPECT_EQ(queries.front().json.find("order_name_id"), std::string::npos) << queries.front().json;
+    ASSERT_EQ(fees->GetItemCount(), 2);
+    EXPECT_EQ(fees->GetItemTextByName(fees->GetRowId(0), "fee_code"), "oil_fee");
+    EXPECT_EQ(fees->GetItemTextByName(fees->GetRowId(1), "fee_code"), "toll_fee");
+
+    // 停用 ticked on 过路费 and saved: the two fees of the chosen type go, in their places.
+    const int toll = fees->GetRowId(1);
+    fees->SetCurSel(1);
+    fees->SetCheck(toll, 1, 1);
+    page->OnListCellClicked(static_cast<WPARAM>(page->FindItem(Page::kFees)->id), MakeGridCellParam(1, toll));
+    ASSERT_TRUE(Enabled(*page, 1901));
+    (void)page->OnCommandId(0, 1901);
+    ASSERT_TRUE(AwaitPost("/api/updateOrderRFee"));
+    const SentItems sent = ItemsSentTo("/api/updateOrderRFee");
+    ASSERT_EQ(sent.size(), 2U);
+    const std::vector<std::vector<std::string>> expected = {
+        {"id=1321", "fee_code=oil_fee", "is_deactive=0", "iseq=1"},
+        {"id=1322", "fee_code=toll_fee", "is_deactive=1", "iseq=2"},
+    };
+    for (size_t n = 0; n < sent.size(); ++n)
+        for (const std::string& field : expected[n])
+            EXPECT_NE(std::find(sent[n].begin(), sent[n].end(), field), sent[n].end()) << n << ": " << field;
+}
+
 TEST_F(FeeConfigTest, SaveStaysOffWhileTheFeesShownAreNotAllOfTheChosenType)
 {
     session.Grant("fee_update");

@@ -23,6 +23,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <set>
 
 namespace
 {
@@ -385,6 +386,38 @@ TEST_F(StatementWaybillDlgTest, FeeAdjustmentsOfSavedLinesGoOutOnceAndLeaveAdjus
                                                       "shipping_order_id=" +
                                                           edited->GetValue("shipping_order_id").str(),
                                                       "adjust_fee=-5.00", "adjust_remark=ok"}}));
+}
+
+TEST_F(StatementWaybillDlgTest, TheSettlementChoiceShowsAllTheSettledOrTheOpenLines)
+{
+    auto& dlg = OpenSaved(kWaybillStatementWithLines);
+    CRZTableContainer* lines = dlg.FindTableContainer(kWaybillLines);
+    ASSERT_NE(lines, nullptr);
+    // Every fifth line as the service reports a settled one.
+    std::multiset<std::string> settled;
+    std::multiset<std::string> open;
+    int n = 0;
+    for (CRZTable* line : lines->Records()) {
+        const bool closed = n++ % 5 == 0;
+        line->SetValue("is_closed", closed ? "1" : "0");
+        (closed ? settled : open).insert(line->GetValue("id").str());
+    }
+    ASSERT_EQ(settled.count("") + open.count(""), 0U);
+    const auto shownFor = [&](const char* choice) {
+        dlg.FilterItemsByClosed(dlg.FindItem("settlement_info")->FindItemSz(choice));
+        std::multiset<std::string> shown;
+        CMyListCtrl* grid = Grid();
+        for (int pos = 0; pos < grid->GetItemCount(); ++pos)
+            if (const CRZTable* record = grid->GetItemData(grid->GetRowId(pos)))
+                shown.insert(record->GetValue("id").str());
+        return shown;
+    };
+    EXPECT_EQ(shownFor("s_closed"), settled);
+    EXPECT_EQ(shownFor("s_not"), open);
+    std::multiset<std::string> all = settled;
+    all.insert(open.begin(), open.end());
+    EXPECT_EQ(shownFor("s_all"), all);
+    EXPECT_EQ(Grid()->GetItemCount(), 250);
 }
 
 TEST_F(StatementWaybillDlgTest, EventsReloadOnlyForTheStatementOrOneOfItsWaybills)

@@ -22,8 +22,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -61,7 +63,15 @@ class CCustomerGoodsDlg : public CCustomerFormDlg
             SetRowFieldValue(field->name.c_str(), CString(field->value.c_str()), grid->GetItemData(rowId), grid,
                              rowId, 0);
     }
+    void OnQueryFinished(int code, const char* tag) override
+    {
+        CCustomerFormDlg::OnQueryFinished(code, tag);
+        // A save pressed while the goods' rates were out goes once they are in.
+        if (code == 0 && tag != nullptr && std::string(tag) == "goods_rates" && saveAfterRates)
+            std::exchange(saveAfterRates, nullptr)();
+    }
     CMyListCtrl* Grid() { return dynamic_cast<CMyListCtrl*>(FindItem("RZ_CUSTOMER_GOODS")->window); }
+    std::function<void()> saveAfterRates;
 };
 
 // A new record's form of that class, whose requests the test answers.
@@ -86,11 +96,17 @@ template <class Form> class HeldFormTest : public DialogTestBase
     void Answer(const char* body)
     {
         ASSERT_FALSE(session.asked.empty());
+        Hand(session.asked.back(), body);
+        ProcessEvents();
+    }
+    // The answer to that query handed over, not yet handled: answers handed over together are
+    // handled in one turn.
+    void Hand(const APPRequestIdentity& asked, const char* body)
+    {
         auto* reply = new CAPPParamItem;
         ASSERT_NE(ParseJsonText(reply, body, static_cast<int>(std::string(body).size())), nullptr);
-        session.asked.back().StampReply(*reply);
+        asked.StampReply(*reply);
         form.PostReply(reply);
-        ProcessEvents();
     }
 
     ItemWindowsScope itemWindows; // put back last, after every window is gone
@@ -235,6 +251,13 @@ class ItemEntriesGridTest : public HeldFormTest<CCustomerGoodsDlg>
         ASSERT_GT(form.AddRecordToList(line, &list, -1), 0);
         ProcessEvents();
     }
+    // A line the user adds and leaves blank (添加 and nothing typed yet), as an order form adds it.
+    void AddUsersLine(const char* goodsName)
+    {
+        AddNewLine(goodsName);
+        CMyListCtrl& grid = *form.Grid();
+        grid.MarkUsersLine(grid.GetRowId(grid.GetItemCount() - 1));
+    }
     // The stored lines shown and asked for again; 3 typed into the pieces of the row at pos (a new
     // line of 锦纶 added first), its editor left open when the changed lines come.
     void TypeIntoPiecesAsTheLinesComeAgain(int pos, bool newLine)
@@ -260,6 +283,28 @@ class ItemEntriesGridTest : public HeldFormTest<CCustomerGoodsDlg>
         KeyPress(VK_RETURN);
         ProcessEvents();
         EXPECT_EQ(Cell("piece", pos), "35");
+    }
+    // The service's lines in their new order, the new line of 锦纶 below them as it stood, with
+    // its record the list's again (what the cells do not show included); read again once more,
+    // it is kept once.
+    void ExpectTheNewLineBelowTheStoredOnes(const std::string& pieces)
+    {
+        CMyListCtrl& grid = *form.Grid();
+        for (int reading = 0; reading < 2; ++reading) {
+            ASSERT_EQ(grid.GetItemCount(), 3);
+            EXPECT_EQ(Cell("goods_name", 0), "涤纶");
+            EXPECT_EQ(Cell("goods_name", 1), "棉纱");
+            EXPECT_EQ(Cell("goods_name", 2), "锦纶");
+            EXPECT_EQ(Cell("piece", 2), pieces);
+            EXPECT_EQ(grid.GetItemKey(grid.GetRowId(2)), "");
+            const CRZTable* record = grid.GetItemData(grid.GetRowId(2));
+            ASSERT_NE(record, nullptr);
+            EXPECT_EQ(record->GetValue("unit"), "kg");
+            const auto& kept = form.FindTableContainer("RZ_CUSTOMER_GOODS")->Records();
+            EXPECT_NE(std::find(kept.begin(), kept.end(), record), kept.end());
+            AskForTheLines();
+            Answer(kStoredLinesChanged);
+        }
     }
     std::string Cell(const char* column, int pos = 0)
     {
@@ -381,25 +426,7 @@ TEST_F(ItemEntriesGridTest, ANewLineTypedWhileTheLinesWereReadAgainStaysBelowThe
     ASSERT_EQ(form.Grid()->GetItemCount(), 3);
     TypeInCell("piece", "12", 2);
     Answer(kStoredLinesChanged);
-    CMyListCtrl& grid = *form.Grid();
-    ASSERT_EQ(grid.GetItemCount(), 3);
-    // The service's lines in their new order, the new line below them as typed.
-    EXPECT_EQ(Cell("goods_name", 0), "涤纶");
-    EXPECT_EQ(Cell("goods_name", 1), "棉纱");
-    EXPECT_EQ(Cell("goods_name", 2), "锦纶");
-    EXPECT_EQ(Cell("piece", 2), "12");
-    EXPECT_EQ(grid.GetItemKey(grid.GetRowId(2)), "");
-    // Its record is the list's again, with what the cells do not show.
-    const CRZTable* record = grid.GetItemData(grid.GetRowId(2));
-    ASSERT_NE(record, nullptr);
-    EXPECT_EQ(record->GetValue("unit"), "kg");
-    const auto& kept = form.FindTableContainer("RZ_CUSTOMER_GOODS")->Records();
-    EXPECT_NE(std::find(kept.begin(), kept.end(), record), kept.end());
-    // A second answer of the same lines keeps it once.
-    AskForTheLines();
-    Answer(kStoredLinesChanged);
-    ASSERT_EQ(grid.GetItemCount(), 3);
-    EXPECT_EQ(Cell("piece", 2), "12");
+    ExpectTheNewLineBelowTheStoredOnes("12");
 
     auto lines = SavedLines();
     ASSERT_EQ(lines.size(), 3u);
@@ -426,6 +453,63 @@ TEST_F(ItemEntriesGridTest, ALineWithoutAnIdThatIsNoNewLineOfTheUsersGoesWithThe
     TypeInCell("piece", "35");
     Answer(withoutIds);
     EXPECT_EQ(form.Grid()->GetItemCount(), 2);
+}
+
+// Fault: the lines read again after the user added a line and typed nothing into it yet took the
+// line away: the save sent the two stored lines only. Once saved, the line is the service's.
+TEST_F(ItemEntriesGridTest, ABlankLineTheUserAddedStaysBelowTheLinesReadAgainUntilItIsSaved)
+{
+    AskForTheLines();
+    Answer(kStoredLines);
+    AskForTheLines();
+    AddUsersLine(Utf8(u8"锦纶"));
+    Answer(kStoredLinesChanged);
+    ExpectTheNewLineBelowTheStoredOnes("");
+    CMyListCtrl& grid = *form.Grid();
+
+    auto lines = SavedLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[Utf8(u8"锦纶")].count("id"), 0u);
+    EXPECT_EQ(lines[Utf8(u8"棉纱")]["id"], "5001");
+    EXPECT_EQ(lines[Utf8(u8"涤纶")]["id"], "5002");
+    // The service has it now, with an id of its own: the lines read again are its three.
+    AskForTheLines();
+    Answer(Utf8(u8R"({"code":"0","items":[{"id":"5002","goods_name":"涤纶","piece":"9","weight":"120"},)"
+                u8R"({"id":"5001","goods_name":"棉纱","piece":"20","weight":"600"},)"
+                u8R"({"id":"5003","goods_name":"锦纶","piece":"","weight":""}]})"));
+    ASSERT_EQ(grid.GetItemCount(), 3);
+    EXPECT_EQ(grid.GetItemKey(grid.GetRowId(2)), "5003");
+}
+
+// Fault: a save that waited for the goods' rates went in the turn their answer came, behind the
+// lines read again: the new line typed meanwhile was set aside for that turn, and the save sent
+// the two stored lines without it (it showed again after, unsaved).
+TEST_F(ItemEntriesGridTest, ASaveLetGoInTheTurnTheLinesAreReadAgainCarriesTheNewLine)
+{
+    AskForTheLines();
+    Answer(kStoredLines);
+    AskForTheLines();
+    const APPRequestIdentity linesAsked = session.asked.back();
+    AddNewLine(Utf8(u8"锦纶"));
+    TypeInCell("piece", "12", 2);
+    CAPPParamItem asked;
+    asked.AddChild("goods_name", Utf8(u8"锦纶"));
+    (void)form.SendQuery("/api/queryRates", "goods_rates", &asked, 0, 20, kFlagQuiet);
+    std::map<std::string, std::map<std::string, std::string>> lines;
+    form.saveAfterRates = [&] { lines = SavedLines(); };
+    // Both answers come together: the lines first, the rates behind them.
+    Hand(linesAsked, kStoredLinesChanged);
+    Hand(session.asked.back(), R"({"code":"0","items":[]})");
+    ProcessEvents();
+    ASSERT_FALSE(form.saveAfterRates) << "the waiting save never went";
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[Utf8(u8"锦纶")]["piece"], "12");
+    EXPECT_EQ(lines[Utf8(u8"锦纶")].count("id"), 0u);
+    EXPECT_EQ(lines[Utf8(u8"棉纱")]["weight"], "600");
+    EXPECT_EQ(lines[Utf8(u8"涤纶")]["piece"], "9");
+    // The grid shows what went: the new line once, below the service's two.
+    ASSERT_EQ(form.Grid()->GetItemCount(), 3);
+    EXPECT_EQ(Cell("goods_name", 2), "锦纶");
 }
 
 // Fault: the lines read again while the user was still typing in a cell closed its editor: the
