@@ -9,6 +9,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/dates/DateTime.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace
@@ -70,37 +71,33 @@ void CFleetIncidentDlg::BuildForm()
         department = SessionOrDefaults().departmentId;
     CControlItem* form = NewFleetRecordForm(m_row.table, m_row.alias, m_record.GetValue("id"), department);
     form->displayname = m_row.displayName;
-    for (const IncidentField& field : m_row.fields) {
-        auto* item = new CControlItem;
-        item->name = field.name;
-        const int x = field.cell == IncidentCell::Right ? 20 + cell : 20;
-        int valueWidth = cell - caption;
-        if (field.cell == IncidentCell::Wide)
-            valueWidth = cell;
-        else if (field.cell == IncidentCell::Full)
-            valueWidth = 2 * cell - caption;
-        const bool multiLine = (field.marks & kIncidentMultiLine) != 0;
-        const int height = multiLine ? kIncidentMultiLineHeight : kIncidentRowHeight - 4;
-        (void)ApplyColumnDef(item, table, field.kind, x, field.top, caption, valueWidth, height, true);
-        item->namealign = kAlignRight;
-        if (multiLine)
-            item->fmt |= kAlignMultiLine;
-        if ((field.marks & kIncidentPickOnly) != 0)
-            item->fmt |= kFmtReadOnly;
-        if ((field.marks & kIncidentYesNo) != 0) {
-            item->RemoveAllChildren();
-            item->AddItem("0", "否", "0", nullptr, nullptr, 0);
-            item->AddItem("1", "是", "1", nullptr, nullptr, 0);
+    const FormGrid grid{.left = 20, .captionWidth = caption, .valueWidth = cell - caption};
+    for (const IncidentFormRow& row : m_row.rows)
+        for (const FormField& field : row.fields) {
+            auto* item = new CControlItem;
+            item->name = field.name;
+            const bool multiLine = (field.fmt & kAlignMultiLine) != 0;
+            const int height = multiLine ? kIncidentMultiLineHeight : kIncidentRowHeight - 4;
+            const int valueWidth = row.valueFillsCell ? cell : grid.ValueWidth(field.span);
+            (void)ApplyColumnDef(item, table, field.kind, grid.CellLeft(field.at.column), row.top, caption,
+                                 valueWidth, height, true);
+            item->namealign = kAlignRight;
+            item->fmt |= field.fmt;
+            if (std::find(m_row.yesNoFields.begin(), m_row.yesNoFields.end(), std::string_view(field.name)) !=
+                m_row.yesNoFields.end()) {
+                item->RemoveAllChildren();
+                item->AddItem("0", "否", "0", nullptr, nullptr, 0);
+                item->AddItem("1", "是", "1", nullptr, nullptr, 0);
+            }
+            if (std::string_view(field.name) == "driver_name") {
+                item->table_code_item_name = "name";
+                item->table_descr_item_name = "name";
+            }
+            if (m_editNew && m_row.startsNow != nullptr && std::string_view(field.name) == m_row.startsNow)
+                item->value = GetDateTimeAfter(0, 0).c_str();
+            if (!form->AddChild(item))
+                delete item;
         }
-        if (std::string_view(field.name) == "driver_name") {
-            item->table_code_item_name = "name";
-            item->table_descr_item_name = "name";
-        }
-        if ((field.marks & kIncidentNow) != 0 && m_editNew)
-            item->value = GetDateTimeAfter(0, 0).c_str();
-        if (!form->AddChild(item))
-            delete item;
-    }
     AddItem(form);
     if (CControlItem* driver = form->FindItemSz("driver_name"))
         GetOrAddTableContainer(*driver);

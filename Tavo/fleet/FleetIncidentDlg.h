@@ -5,31 +5,21 @@
 // incident is its row and a thin class of its own.
 
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
+#include <initializer_list>
 #include <memory>
 #include <span>
 
-enum class IncidentCell { Left, Right, Wide, Full };
-
-// A field's extras beyond what its UI-table column gives it.
-enum IncidentFieldMark : unsigned {
-    kIncidentPlain = 0,
-    kIncidentPickOnly = 1u << 0,
-    // Offers just 否 ("0") and 是 ("1").
-    kIncidentYesNo = 1u << 1,
-    // Several lines, two rows high.
-    kIncidentMultiLine = 1u << 2,
-    // A new record starts at the current time.
-    kIncidentNow = 1u << 3,
-};
-
-struct IncidentField {
-    const char* name;
-    const char* kind;
+// A row of an incident form at its own top (a multi-line field takes two rows): its fields at
+// column 0 (left) or 1 (right), a field of span 2 across both; a field marked kAlignMultiLine has
+// several lines, two rows high.
+struct IncidentFormRow {
     int top;
-    IncidentCell cell;
-    unsigned marks = kIncidentPlain;
+    std::initializer_list<FormField> fields;
+    // The first field's value as wide as a cell, its caption standing before it.
+    bool valueFillsCell = false;
 };
 
 struct FleetIncidentRow {
@@ -46,7 +36,11 @@ struct FleetIncidentRow {
     int defaultWidth;
     int sideRoom;
     int captionWidth;
-    std::span<const IncidentField> fields;
+    std::span<const IncidentFormRow> rows;
+    // The combos that offer just 否 ("0") and 是 ("1").
+    std::span<const char* const> yesNoFields;
+    // The field a new record starts at the current time in.
+    const char* startsNow;
     // 保存/退出 for a new record and 确定 alone for a verified one (else always 修改/保存/退出).
     bool buttonsByMode;
     // 修改 looks the drivers up again, and a driver picked fills the vehicle.
@@ -72,7 +66,8 @@ class CFleetIncidentDlg : public CRZBaseDlg
     }
 
   private:
-    static std::unique_ptr<CMyDialog> Opened(std::unique_ptr<CFleetIncidentDlg> editor, const DialogOpenArgs& args);
+    static std::unique_ptr<CMyDialog> Opened(std::unique_ptr<CFleetIncidentDlg> editor,
+                                             const DialogOpenArgs& args);
 
     const FleetIncidentRow& m_row;
 };

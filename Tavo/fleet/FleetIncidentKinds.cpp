@@ -1,8 +1,11 @@
 #include "Tavo/fleet/FleetIncidentKinds.h"
 
 #include "Tavo/controls/Palette.h"
+#include "Tavo/fleet/FleetIncidentDlg.h"
 #include "Tavo/fleet/masterdata/FleetMasterListForm.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/lists/ListPageDef.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/RZTable.h"
 
 #include <iterator>
@@ -23,31 +26,42 @@ const QueryFieldDef kIncidentBar[] = {
 
 // ---- 事故: accidents ----
 
-const IncidentField kAccidentFields[] = {
-    {"accident_time", "datetime", 20, IncidentCell::Wide, kIncidentNow},
-    {"accident_address", "edit", 54, IncidentCell::Full},
-    {"driver_name", "combo", 88, IncidentCell::Left},
-    {"vehicle_number", "edit", 88, IncidentCell::Right},
-    {"responsible_person", "edit", 122, IncidentCell::Left},
-    {"responsible", "combo", 122, IncidentCell::Right, kIncidentPickOnly},
-    {"is_insurance", "combo", 156, IncidentCell::Left, kIncidentPickOnly | kIncidentYesNo},
-    {"insurer", "edit", 156, IncidentCell::Right},
-    {"assess_value", "edit", 190, IncidentCell::Left},
-    {"actual_value", "edit", 190, IncidentCell::Right},
-    {"report_person", "edit", 224, IncidentCell::Left},
-    {"report_number", "edit", 224, IncidentCell::Right},
-    {"third_1", "edit", 258, IncidentCell::Left},
-    {"third_1_phone", "edit", 258, IncidentCell::Right},
-    {"third_2", "edit", 292, IncidentCell::Left},
-    {"third_2_phone", "edit", 292, IncidentCell::Right},
-    {"remark", "edit", 326, IncidentCell::Full},
+const IncidentFormRow kAccidentRows[] = {
+    {20, {{.name = "accident_time", .kind = "datetime"}}, true},
+    {54, {{.name = "accident_address", .span = 2}}},
+    {88, {{.name = "driver_name", .kind = "combo"}, {.name = "vehicle_number", .at = {0, 1}}}},
+    {122,
+     {{.name = "responsible_person"},
+      {.name = "responsible", .kind = "combo", .fmt = kFmtReadOnly, .at = {0, 1}}}},
+    {156,
+     {{.name = "is_insurance", .kind = "combo", .fmt = kFmtReadOnly}, {.name = "insurer", .at = {0, 1}}}},
+    {190, {{.name = "assess_value"}, {.name = "actual_value", .at = {0, 1}}}},
+    {224, {{.name = "report_person"}, {.name = "report_number", .at = {0, 1}}}},
+    {258, {{.name = "third_1"}, {.name = "third_1_phone", .at = {0, 1}}}},
+    {292, {{.name = "third_2"}, {.name = "third_2_phone", .at = {0, 1}}}},
+    {326, {{.name = "remark", .span = 2}}},
 };
+constexpr const char* kAccidentYesNo[] = {"is_insurance"};
 
 // Always 修改, 保存 and 退出; 修改 and a picked driver do only what every editor does.
 const FleetIncidentRow kAccidentEditor = {
-    "事故信息", "ACCIDENT", "ui_table_accident", "ac", "事故信息表",
-    "/api/queryAccident", "/api/insertAccident", "/api/updateAccident", "/api/invalidAccident",
-    600, 40, 100, kAccidentFields, false, false,
+    "事故信息",
+    "ACCIDENT",
+    "ui_table_accident",
+    "ac",
+    "事故信息表",
+    "/api/queryAccident",
+    "/api/insertAccident",
+    "/api/updateAccident",
+    "/api/invalidAccident",
+    600,
+    40,
+    100,
+    kAccidentRows,
+    kAccidentYesNo,
+    "accident_time",
+    false,
+    false,
 };
 
 // By the base's rules over the acting rows' states.
@@ -95,30 +109,42 @@ const FleetIncidentListRow kAccidentList = {
 
 // ---- 违章: violations ----
 
-const IncidentField kViolationFields[] = {
-    {"notice_number", "edit", 10, IncidentCell::Left},
-    {"violation_time", "datetime", 10, IncidentCell::Right, kIncidentNow},
-    {"violation_address", "edit", 44, IncidentCell::Full},
-    {"violation_code", "edit", 78, IncidentCell::Left},
-    {"grade", "combo", 78, IncidentCell::Right, kIncidentPickOnly},
-    {"driver_name", "combo", 112, IncidentCell::Left},
-    {"vehicle_number", "edit", 112, IncidentCell::Right},
-    {"violation_behavior", "edit", 152, IncidentCell::Full, kIncidentMultiLine},
-    {"points", "edit", 226, IncidentCell::Left},
-    {"fine", "edit", 226, IncidentCell::Right},
-    {"violation_payment", "combo", 260, IncidentCell::Left, kIncidentPickOnly},
-    {"is_processed", "combo", 260, IncidentCell::Right, kIncidentPickOnly | kIncidentYesNo},
-    {"processed_fee", "edit", 294, IncidentCell::Left},
-    {"is_paied", "combo", 294, IncidentCell::Right, kIncidentPickOnly | kIncidentYesNo},
-    {"remark", "edit", 328, IncidentCell::Full},
-    {"profit_loss", "edit", 362, IncidentCell::Left},
+const IncidentFormRow kViolationRows[] = {
+    {10, {{.name = "notice_number"}, {.name = "violation_time", .kind = "datetime", .at = {0, 1}}}},
+    {44, {{.name = "violation_address", .span = 2}}},
+    {78, {{.name = "violation_code"}, {.name = "grade", .kind = "combo", .fmt = kFmtReadOnly, .at = {0, 1}}}},
+    {112, {{.name = "driver_name", .kind = "combo"}, {.name = "vehicle_number", .at = {0, 1}}}},
+    {152, {{.name = "violation_behavior", .span = 2, .fmt = kAlignMultiLine}}},
+    {226, {{.name = "points"}, {.name = "fine", .at = {0, 1}}}},
+    {260,
+     {{.name = "violation_payment", .kind = "combo", .fmt = kFmtReadOnly},
+      {.name = "is_processed", .kind = "combo", .fmt = kFmtReadOnly, .at = {0, 1}}}},
+    {294,
+     {{.name = "processed_fee"}, {.name = "is_paied", .kind = "combo", .fmt = kFmtReadOnly, .at = {0, 1}}}},
+    {328, {{.name = "remark", .span = 2}}},
+    {362, {{.name = "profit_loss"}}},
 };
+constexpr const char* kViolationYesNo[] = {"is_processed", "is_paied"};
 
 // Buttons by mode; 修改 looks the drivers up again and a picked driver fills the vehicle.
 const FleetIncidentRow kViolationEditor = {
-    "违章信息", "VIOLATION", "ui_table_violation", "vl", "违章信息表",
-    "/api/queryViolation", "/api/insertViolation", "/api/updateViolation", "/api/invalidViolation",
-    680, 80, 90, kViolationFields, true, true,
+    "违章信息",
+    "VIOLATION",
+    "ui_table_violation",
+    "vl",
+    "违章信息表",
+    "/api/queryViolation",
+    "/api/insertViolation",
+    "/api/updateViolation",
+    "/api/invalidViolation",
+    680,
+    80,
+    90,
+    kViolationRows,
+    kViolationYesNo,
+    "violation_time",
+    true,
+    true,
 };
 
 // By the base's rules over the acting rows' states.
@@ -185,8 +211,8 @@ OilCardRowColors ViolationRowColors(const CRZTable& row)
 // Rows coloured by their state and the cells that matter most, on grid lines of the page's own
 // blue. The editor's save announces "violation", which refreshes the row.
 const FleetIncidentListRow kViolationList = {
-    kViolationPage, "fleet_violation_insert", "CFleetViolationDlg", 680, false, &ViolationRowColors,
-    kPaletteLightBlueGridLine,
+    kViolationPage, "fleet_violation_insert", "CFleetViolationDlg",      680,
+    false,          &ViolationRowColors,      kPaletteLightBlueGridLine,
 };
 
 } // namespace

@@ -23,3 +23,13 @@ FleetDispatchGrid MakeFleetDispatchGrid(int width, int height, bool layoutB)
     grid.top = kTopMargin;
     return grid;
 }
+
+FormGrid DispatchFormGrid(const FleetDispatchGrid& grid, int top)
+{
+    return {.left = grid.left,
+            .top = top,
+            .captionWidth = grid.column,
+            .valueWidth = 0,
+            .rowHeight = grid.step,
+            .fieldHeight = grid.itemHeight};
+}

@@ -2,9 +2,8 @@
 // The grid both built-in dispatch layouts place their fields on: twelve columns across the
 // dialog, twenty-four rows between the top margin and the bottom button bar.
 
+#include "Tavo/framework/forms/FormFields.h"
 #include "platform/base/WinTypes.h"
-
-#include <vector>
 
 struct FleetDispatchGrid {
     int width = 0; // the dialog (or print canvas) width
@@ -23,15 +22,6 @@ struct FleetDispatchGrid {
 // The grid for a dialog of that size; layout B's rows are a pixel taller.
 [[nodiscard]] FleetDispatchGrid MakeFleetDispatchGrid(int width, int height, bool layoutB);
 
-// A field at a grid column: caption one column wide, value valueColumns wide.
-struct DispatchGridField {
-    const char* name;
-    const char* kind;
-    int column;
-    int valueColumns;
-    UINT fmt;
-    COLORREF captionColor; // 0: the form's colour
-    bool container;        // a record container of the item's name in the dialog
-};
-
-using DispatchGridRow = std::vector<DispatchGridField>;
+// The grid as a form's cells: a cell is a column, a field's span its caption's column and its
+// value's columns; rows a step apart from top.
+[[nodiscard]] FormGrid DispatchFormGrid(const FleetDispatchGrid& grid, int top);

@@ -6,11 +6,14 @@
 
 #include "Tavo/core/Session.h"
 #include "Tavo/fleet/operations/FleetDispatchGrid.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "platform/base/CodePage.h"
 
+#include <algorithm>
+#include <iterator>
 #include <span>
 #include <string_view>
 #include <tuple>
@@ -21,61 +24,78 @@ namespace
 
 constexpr UINT kFormItemFlag = kFmtUnscaled;
 
-const DispatchGridRow kPartyRows[] = {
-    {{"consignor_name", "combo", 0, 5, 0x4001000, 0, false},
-     {"consignee_name", "combo", 6, 5, 0x4001000, 0, false}},
-    {{"consignor_contact", "combo", 0, 5, 0x1000, 0, false},
-     {"consignee_contact", "combo", 6, 5, 0x41000, 0, false}},
-    {{"consignor_phone", "combo", 0, 5, 0x1000, 0, false},
-     {"consignee_phone", "combo", 6, 5, 0x1000, 0, false}},
-    {{"consignor_address", "combo", 0, 5, 0x1000, 0, false},
-     {"consignee_address", "combo", 6, 5, 0x1000, 0, false}},
+// Every field of the form is framed; a field's span is its caption's column and its value's.
+const FormField kPartyRows[] = {
+    {.name = "consignor_name", .kind = "combo", .span = 6, .fmt = kFmtAltValueRect, .at = {0, 0}},
+    {.name = "consignee_name", .kind = "combo", .span = 6, .fmt = kFmtAltValueRect, .at = {0, 6}},
+    {.name = "consignor_contact", .kind = "combo", .span = 6, .at = {1, 0}},
+    {.name = "consignee_contact", .kind = "combo", .span = 6, .fmt = kFmtColumnList, .at = {1, 6}},
+    {.name = "consignor_phone", .kind = "combo", .span = 6, .at = {2, 0}},
+    {.name = "consignee_phone", .kind = "combo", .span = 6, .at = {2, 6}},
+    {.name = "consignor_address", .kind = "combo", .span = 6, .at = {3, 0}},
+    {.name = "consignee_address", .kind = "combo", .span = 6, .at = {3, 6}},
 };
 
-// The rows below the goods list; the total's caption colour differs between the layouts.
-std::vector<DispatchGridRow> PaymentRows(bool layoutB)
+// The rows below the goods list; the vehicle is required in the first layout only.
+std::vector<FormField> PaymentRows(bool layoutB)
 {
+    const FieldColour vehicle = layoutB ? FieldColour::Plain : FieldColour::Required;
     return {
-        {{"settlement_type", "combo", 0, 2, 0x1200, kPaletteRequiredCaption, false},
-         {"prepay_type", "combo", 3, 2, 0x1200, 0, false},
-         {"info_fee", "edit", 6, 2, 0x1000, 0, false},
-         {"rebate", "edit", 9, 2, 0x1000, 0, false}},
-        {{"prepay", "edit", 0, 2, 0x1000, 0, false},
-         {"receipt_pay", "edit", 3, 2, 0x1000, 0, false},
-         {"collect", "edit", 6, 2, 0x1000, 0, false},
-         {"monthly", "edit", 9, 2, 0x1000, 0, false}},
-        {{"oil_card", "edit", 0, 2, 0x1000, 0, false},
-         {"total_fee", "edit", 3, 2, 0x1200, layoutB ? kPaletteEmphasisCaption : kPaletteMutedCaption, false},
-         {"receipt_type", "combo", 6, 2, layoutB ? 0x1000u : 0x1008u, 0, false},
-         {"number_of_receipt", "edit", 9, 2, 0x1000, 0, false}},
-        {{"vehicle_source", "combo", 0, 2, 0x1200, 0, false},
-         {"carrier_name", "combo", 3, 2, 0x1000, 0, true},
-         {"carrier_contact", "edit", 6, 2, 0x1000, 0, false},
-         {"carrier_phone", "edit", 9, 2, 0x1000, 0, false}},
-        {{"vehicle_number", "combo", 0, 2, 0x1000, layoutB ? 0 : kPaletteRequiredCaption, true},
-         {"trailer_number", "combo", 3, 2, 0x1000, 0, true},
-         {"driver_name", "combo", 6, 2, 0x1000, 0, true},
-         {"driver_phone", "edit", 9, 2, 0x1000, 0, false}},
+        {.name = "settlement_type",
+         .kind = "combo",
+         .span = 3,
+         .fmt = kFmtReadOnly,
+         .colour = FieldColour::Required,
+         .at = {0, 0}},
+        {.name = "prepay_type", .kind = "combo", .span = 3, .fmt = kFmtReadOnly, .at = {0, 3}},
+        {.name = "info_fee", .span = 3, .at = {0, 6}},
+        {.name = "rebate", .span = 3, .at = {0, 9}},
+        {.name = "prepay", .span = 3, .at = {1, 0}},
+        {.name = "receipt_pay", .span = 3, .at = {1, 3}},
+        {.name = "collect", .span = 3, .at = {1, 6}},
+        {.name = "monthly", .span = 3, .at = {1, 9}},
+        {.name = "oil_card", .span = 3, .at = {2, 0}},
+        {.name = "total_fee", .span = 3, .fmt = kFmtReadOnly, .at = {2, 3}},
+        {.name = "receipt_type",
+         .kind = "combo",
+         .span = 3,
+         .fmt = layoutB ? 0u : kFmtComboEmptyEntry,
+         .at = {2, 6}},
+        {.name = "number_of_receipt", .span = 3, .at = {2, 9}},
+        {.name = "vehicle_source", .kind = "combo", .span = 3, .fmt = kFmtReadOnly, .at = {3, 0}},
+        {.name = "carrier_name", .kind = "combo", .span = 3, .at = {3, 3}},
+        {.name = "carrier_contact", .span = 3, .at = {3, 6}},
+        {.name = "carrier_phone", .span = 3, .at = {3, 9}},
+        {.name = "vehicle_number", .kind = "combo", .span = 3, .colour = vehicle, .at = {4, 0}},
+        {.name = "trailer_number", .kind = "combo", .span = 3, .at = {4, 3}},
+        {.name = "driver_name", .kind = "combo", .span = 3, .at = {4, 6}},
+        {.name = "driver_phone", .span = 3, .at = {4, 9}},
     };
 }
 
 // Layout A's driver pay rows; the first field is the unit-price combo, placed on its own.
-const DispatchGridRow kDriverRowsA[] = {
-    {{"r_weight", "edit", 3, 2, 0x1000, 0, false},
-     {"r_freight", "edit", 6, 2, 0x1000, 0, false},
-     {"r_lift_fee", "edit", 9, 2, 0x1000, 0, false}},
-    {{"r_advanced_fee", "edit", 0, 2, 0x1000, 0, false},
-     {"r_total_fee", "edit", 3, 2, 0x1200, kPaletteMutedCaption, false},
-     {"salesman", "combo", 6, 2, 0x1000, 0, false},
-     {"stuff_1", "edit", 9, 2, 0x1200, 0, false}},
+const FormField kDriverRowsA[] = {
+    {.name = "r_weight", .span = 3, .at = {0, 3}},
+    {.name = "r_freight", .span = 3, .at = {0, 6}},
+    {.name = "r_lift_fee", .span = 3, .at = {0, 9}},
+    {.name = "r_advanced_fee", .span = 3, .at = {1, 0}},
+    {.name = "r_total_fee", .span = 3, .fmt = kFmtReadOnly, .at = {1, 3}},
+    {.name = "salesman", .kind = "combo", .span = 3, .at = {1, 6}},
+    {.name = "stuff_1", .span = 3, .fmt = kFmtReadOnly, .at = {1, 9}},
 };
 
-const DispatchGridRow kCoPilotRowB = {
-    {"co_pilot_name", "combo", 0, 2, 0x1000, 0, true},
-    {"co_pilot_phone", "edit", 3, 2, 0x1000, 0, false},
-    {"r_freight", "edit", 6, 2, 0x1000, 0, false},
-    {"salesman", "combo", 9, 2, 0x1000, 0, false},
+const FormField kCoPilotRowB[] = {
+    {.name = "co_pilot_name", .kind = "combo", .span = 3, .at = {0, 0}},
+    {.name = "co_pilot_phone", .span = 3, .at = {0, 3}},
+    {.name = "r_freight", .span = 3, .at = {0, 6}},
+    {.name = "salesman", .kind = "combo", .span = 3, .at = {0, 9}},
 };
+
+const FormField kRemarkRow[] = {{.name = "remark", .kind = "combo", .span = 12}};
+
+// The combos that keep the rows of their look-ups: the carrier, the vehicles and the crew.
+constexpr std::string_view kLookupCombos[] = {"carrier_name", "vehicle_number", "trailer_number",
+                                              "driver_name", "co_pilot_name"};
 
 const char* const kTotalComponents[] = {"freight",     "lift_fee",     "advanced_fee",
                                         "pickup_fee",  "delivery_fee", "delay_unloading_fee",
@@ -165,7 +185,7 @@ CControlItem* CRZFleetDispatchDlg::BuildGridLayout(BOOL printMode, bool layoutB)
     AddGoodsList(root, table, grid, y, layoutB);
     y = AddPaymentRows(root, table, grid, y + 5 * grid.step, layoutB);
     y = AddDriverRows(root, table, grid, y, layoutB);
-    (void)PlaceGridField(root, table, grid, {"remark", "combo", 0, 11, 0x1000, 0, false}, y);
+    (void)PlaceGridRows(root, table, grid, kRemarkRow, y);
     CControlItem* track = AddTrackInfo(root, grid, y + grid.step, layoutB);
 
     for (CControlItem* item : root->GetChildren()) {
@@ -180,30 +200,30 @@ CControlItem* CRZFleetDispatchDlg::BuildGridLayout(BOOL printMode, bool layoutB)
 }
 
 CControlItem* CRZFleetDispatchDlg::PlaceGridField(CControlItem* root, const UITableDef* table,
-                                                  const FleetDispatchGrid& grid,
-                                                  const DispatchGridField& field, int y)
+                                                  const FormGrid& grid, const FormField& field)
 {
     CControlItem* item = NewItem(field.name);
-    (void)ApplyColumnDef(item, table, field.kind, grid.ColumnX(field.column), y, grid.column,
-                         field.valueColumns * grid.column, grid.itemHeight, false);
-    item->fmt |= field.fmt;
-    if (field.captionColor != 0)
-        item->value_color = field.captionColor;
-    if (field.container)
+    (void)ApplyColumnDef(item, table, field.kind, grid.CellLeft(field.at.column), grid.RowTop(field.at.row),
+                         grid.captionWidth, grid.ValueWidth(field.span), grid.FieldHeight(), false);
+    item->fmt |= kFmtFramed | field.fmt;
+    if (field.colour == FieldColour::Required)
+        item->value_color = kPaletteRequiredCaption;
+    if (std::find(std::begin(kLookupCombos), std::end(kLookupCombos), field.name) != std::end(kLookupCombos))
         GetOrAddTableContainer(*item);
     return Adopt(root, item);
 }
 
 int CRZFleetDispatchDlg::PlaceGridRows(CControlItem* root, const UITableDef* table,
-                                       const FleetDispatchGrid& grid, std::span<const DispatchGridRow> rows,
+                                       const FleetDispatchGrid& grid, std::span<const FormField> fields,
                                        int y)
 {
-    for (const DispatchGridRow& row : rows) {
-        for (const DispatchGridField& field : row)
-            (void)PlaceGridField(root, table, grid, field, y);
-        y += grid.step;
+    const FormGrid cells = DispatchFormGrid(grid, y);
+    int rows = 0;
+    for (const FormField& field : fields) {
+        (void)PlaceGridField(root, table, cells, field);
+        rows = std::max(rows, field.at.row + 1);
     }
-    return y;
+    return cells.RowTop(rows);
 }
 
 CControlItem* CRZFleetDispatchDlg::AddGridTitle(CControlItem* root, const FleetDispatchGrid& grid,
@@ -249,6 +269,9 @@ int CRZFleetDispatchDlg::AddPaymentRows(CControlItem* root, const UITableDef* ta
                                         const FleetDispatchGrid& grid, int y, bool layoutB)
 {
     y = PlaceGridRows(root, table, grid, PaymentRows(layoutB), y);
+    // The total's caption colour differs between the layouts.
+    if (CControlItem* total = root->FindItemSz("total_fee"))
+        total->value_color = layoutB ? kPaletteEmphasisCaption : kPaletteMutedCaption;
     // The total's components at form level, right after it.
     for (const char* component : kTotalComponents) {
         CControlItem* hidden = NewItem(component);
@@ -266,7 +289,7 @@ int CRZFleetDispatchDlg::AddDriverRows(CControlItem* root, const UITableDef* tab
                                        const FleetDispatchGrid& grid, int y, bool layoutB)
 {
     if (layoutB)
-        return PlaceGridRows(root, table, grid, std::span(&kCoPilotRowB, 1), y);
+        return PlaceGridRows(root, table, grid, kCoPilotRowB, y);
     CControlItem* unitPrice = NewItem("chartered_or_r_price");
     (void)ApplyColumnDef(unitPrice, table, "combo", grid.ColumnX(0), y, grid.column, 2 * grid.column,
                          grid.itemHeight, false);
@@ -285,6 +308,7 @@ int CRZFleetDispatchDlg::AddDriverRows(CControlItem* root, const UITableDef* tab
     }
     y = PlaceGridRows(root, table, grid, kDriverRowsA, y);
     if (CControlItem* total = root->FindItemSz("r_total_fee")) {
+        total->value_color = kPaletteMutedCaption;
         for (const char* component : {"r_freight", "r_lift_fee", "r_advanced_fee"})
             (void)total->AddItem(component, nullptr, nullptr, "money", nullptr, 0);
     }

@@ -92,10 +92,12 @@ class CRZFleetDispatchDlg : public CRZBaseDlg
     [[nodiscard]] bool IsOwnOrder() const;
     CControlItem* BuildGridLayout(BOOL printMode, bool layoutB);
     // The parts of the grid layout, top to bottom; each row-placing part returns the y after it.
-    CControlItem* PlaceGridField(CControlItem* root, const UITableDef* table, const FleetDispatchGrid& grid,
-                                 const DispatchGridField& field, int y);
+    // A field at its cell of the grid, its caption without a colon.
+    CControlItem* PlaceGridField(CControlItem* root, const UITableDef* table, const FormGrid& grid,
+                                 const FormField& field);
+    // The fields at their cells on rows from y; the y under them.
     int PlaceGridRows(CControlItem* root, const UITableDef* table, const FleetDispatchGrid& grid,
-                      std::span<const DispatchGridRow> rows, int y);
+                      std::span<const FormField> fields, int y);
     CControlItem* AddGridTitle(CControlItem* root, const FleetDispatchGrid& grid, bool layoutB);
     // The parties' rows with their history buttons.
     int AddPartyRows(CControlItem* root, const UITableDef* table, const FleetDispatchGrid& grid, int y);

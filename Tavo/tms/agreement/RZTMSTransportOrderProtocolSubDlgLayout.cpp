@@ -14,15 +14,11 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/store/EntryPoints.h"
-#include "Tavo/store/LogisticsDB.h"
+#include "Tavo/tms/NoteTemplatePage.h"
 #include "platform/base/CodePage.h"
-#include "platform/gdi/GdiDC.h"
-#include "platform/gdi/PaintDC.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
-#include <algorithm>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -87,21 +83,11 @@ void CentreAgreementField(CControlItem* placed, UINT namealign, UINT fmt)
     placed->fmt = fmt;
 }
 
-int AgreementPageSide(int side)
-{
-    return std::clamp(side, 1, CRZTMSTransportOrderProtocolSubDlg::kMaxPageSide);
-}
-
 } // namespace
 
 void CRZTMSTransportOrderProtocolSubDlg::LoadLayout()
 {
-    const CDialogEnvironment& environment = DialogEnvironment();
-    CAPPParamItem templates;
-    (void)theLogisticsDB.QueryPrintTemplates(environment.GetCompanyId(), environment.GetCurrentDepartmentId(),
-                                             kPrintType, CString(), &templates, FALSE, TRUE);
-    m_templateId = templates.children.empty() ? CString()
-                                              : CString(templates.children.front()->GetChildValue("id").c_str());
+    m_templateId = FirstNoteTemplateId(DialogEnvironment().GetCurrentDepartmentId(), kPrintType);
     CControlItem* root = nullptr;
     if (IsPositiveIntString(m_templateId.str())) {
         std::unique_ptr<CControlItem> designed(LoadNoteTemplate(m_templateId));
@@ -116,13 +102,9 @@ void CRZTMSTransportOrderProtocolSubDlg::LoadLayout()
         return;
     CompleteLayout(root);
 
-    CClientDC screen(nullptr);
-    const int dpiX = screen.GetDeviceCaps(LOGPIXELSX);
-    const int dpiY = screen.GetDeviceCaps(LOGPIXELSY);
-    const int width = static_cast<int>(static_cast<int64_t>(AgreementPageSide(m_designRect.Width())) * dpiX / 254);
-    const int height = static_cast<int>(static_cast<int64_t>(AgreementPageSide(m_designRect.Height())) * dpiY / 254);
-    m_requestedWidth = m_initialWidth = width;
-    m_requestedHeight = m_initialHeight = height;
+    const CSize size = ScreenSizeOfNotePage(m_designRect, kMaxPageSide);
+    m_requestedWidth = m_initialWidth = size.cx;
+    m_requestedHeight = m_initialHeight = size.cy;
 }
 
 bool CRZTMSTransportOrderProtocolSubDlg::AdoptTemplate(CControlItem* root)

@@ -2,21 +2,24 @@
 // items, colours, goods list and closing items) and the field tables of the pickup note, the
 // delivery note and the delivery note of the dispatch model.
 
-#include "Tavo/tms/drayage/RZTMSDrayageOrderDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
-#include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/tms/drayage/RZTMSDrayageOrderDlg.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/tms/drayage/NoteTitle.h"
 
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,19 +27,6 @@ namespace
 {
 
 enum class DrayageNoteKind { Pickup, Delivery, Dispatch };
-
-// A field of a note: where it sits is the table's business, what it is the field's.
-struct DrayageNoteField {
-    const char* name;
-    const char* caption = nullptr;   // replaces the UI table's caption when set
-    const char* kind = "edit";       // on screen
-    const char* paperKind = nullptr; // on paper, when it differs
-    UINT fmt = kFmtFramed;
-    const char* defaultValue = nullptr;
-    COLORREF textColor = 0xFFFFFFFF; // value text colour when set
-    COLORREF captionColor = 0xFFFFFFFF;
-    int cells = 1; // columns the value box spans
-};
 
 // The measures of one note on screen or on paper.
 struct DrayageNoteGeometry {
@@ -78,8 +68,9 @@ bool DrayageDriverLeads()
     return DrayageNoteSession() != nullptr && DrayageNoteSession()->dispatchType == "driver";
 }
 
-const char* const kDrayageShareOptions[][2] = {{"manual", "手工输入"}, {"total_fee", "运费"}, {"bill", "按票"},
-                                        {"piece", "件数"},      {"weight", "重量"},    {"volume", "体积"}};
+const char* const kDrayageShareOptions[][2] = {{"manual", "手工输入"}, {"total_fee", "运费"},
+                                               {"bill", "按票"},       {"piece", "件数"},
+                                               {"weight", "重量"},     {"volume", "体积"}};
 
 } // namespace
 
@@ -96,11 +87,11 @@ class NoteBuilder
                                    dlg.m_requestedHeight > 0 ? dlg.m_requestedHeight : 700)),
           m_table(theTableContainer.FindUITable(CRZTMSDrayageOrderDlg::kRunUiTable))
     {
-        m_background = kind == DrayageNoteKind::Pickup ? kPaletteDrayagePickupNoteBack
-                                                : kPaletteDrayageDeliveryNoteBack;
+        m_background =
+            kind == DrayageNoteKind::Pickup ? kPaletteDrayagePickupNoteBack : kPaletteDrayageDeliveryNoteBack;
         m_dlg.m_designRect.SetRect(0, 0, m_page.width, m_page.height);
-        m_dlg.m_mainListName =
-            kind == DrayageNoteKind::Pickup ? CRZTMSDrayageOrderDlg::kPickupList : CRZTMSDrayageOrderDlg::kDeliveryList;
+        m_dlg.m_mainListName = kind == DrayageNoteKind::Pickup ? CRZTMSDrayageOrderDlg::kPickupList
+                                                               : CRZTMSDrayageOrderDlg::kDeliveryList;
         if (kind != DrayageNoteKind::Pickup)
             m_dlg.m_backgroundColor = m_background;
     }
@@ -123,12 +114,6 @@ class NoteBuilder
 
   private:
     [[nodiscard]] int LS() { return m_dlg.FitLabelWidth((m_page.width - 44) / 15); }
-    [[nodiscard]] const char* Kind(const DrayageNoteField& field) const
-    {
-        if (m_paper && field.paperKind != nullptr)
-            return field.paperKind;
-        return field.kind;
-    }
 
     void MakeRoot()
     {
@@ -164,29 +149,23 @@ class NoteBuilder
         title->name_font_size = 18;
         title->name_font_weight = 600;
         title->namealign = kAlignCenter;
-        title->displayname = DepartmentNoteTitle(m_kind == DrayageNoteKind::Pickup ? "【提货单】" : "【送货单】");
+        title->displayname =
+            DepartmentNoteTitle(m_kind == DrayageNoteKind::Pickup ? "【提货单】" : "【送货单】");
         m_root->AddChild(title);
     }
 
-    CControlItem* Place(const DrayageNoteField& field, int x, int y, int labelWidth, int valueWidth, bool colon,
+    CControlItem* Place(const FormField& field, int x, int y, int labelWidth, int valueWidth, bool colon,
                         int* next = nullptr)
     {
-        auto* item = new CControlItem;
-        item->name = field.name;
-        const int right = m_dlg.ApplyColumnDef(item, m_table, Kind(field), x, y, labelWidth, valueWidth,
-                                               m_page.rowHeight, colon);
         if (next != nullptr)
-            *next = right;
-        if (field.caption != nullptr)
-            item->displayname = field.caption;
-        item->fmt |= field.fmt;
-        if (field.defaultValue != nullptr)
-            item->default_value = field.defaultValue;
-        if (field.textColor != 0xFFFFFFFF)
-            item->value_color = field.textColor;
-        if (field.captionColor != 0xFFFFFFFF)
-            item->text_color = field.captionColor;
-        m_root->AddChild(item);
+            *next = x + labelWidth + valueWidth;
+        CControlItem* item = PlaceFormField(m_dlg, *m_root, m_table, field,
+                                            {.x = x,
+                                             .y = y,
+                                             .captionWidth = labelWidth,
+                                             .valueWidth = valueWidth,
+                                             .height = m_page.rowHeight,
+                                             .colon = colon});
         RegisterLookup(*item);
         return item;
     }
@@ -223,8 +202,8 @@ class NoteBuilder
         if (m_paper)
             return;
         const int ls = LS();
-        Place({"statement_number", nullptr, "edit", nullptr, kFmtReadOnly}, x, m_page.top + m_page.rowHeight,
-              ls, (m_page.width - 44) / 5 - ls, true);
+        Place({.name = "statement_number", .fmt = kFmtReadOnly}, x, m_page.top + m_page.rowHeight, ls,
+              (m_page.width - 44) / 5 - ls, true);
     }
 
     CControlItem* SharedTypeField(int x, int y, const char* caption, COLORREF captionColor)
@@ -248,47 +227,69 @@ class NoteBuilder
         return shared;
     }
 
-    // Five fields a row from X0 at the pitch P; a field may span more cells.
-    void GridRow(int row, const std::vector<DrayageNoteField>& fields, bool colon)
+    // A grid field of the note: framed, whatever marks it has besides.
+    static FormField Framed(FormField field)
+    {
+        field.fmt |= kFmtFramed;
+        return field;
+    }
+
+    // Five fields a row from the left at the cell's pitch; a field may span more cells.
+    void GridRow(int row, std::span<const FormField> fields, bool colon)
     {
         const int y = m_page.top + (3 + row) * m_page.rowHeight;
         for (size_t c = 0; c < fields.size(); ++c) {
-            const DrayageNoteField& field = fields[c];
-            Place(field, m_page.left + static_cast<int>(c) * m_page.cellWidth, y, m_page.label,
-                  field.cells * m_page.cellWidth - m_page.label, colon);
+            const FormField& field = fields[c];
+            Place(Framed(field), m_page.left + static_cast<int>(c) * m_page.cellWidth, y, m_page.label,
+                  field.span * m_page.cellWidth - m_page.label, colon);
         }
     }
+    void GridRow(int row, std::initializer_list<FormField> fields, bool colon)
+    {
+        GridRow(row, std::span<const FormField>(fields.begin(), fields.size()), colon);
+    }
 
-    // Six fields a row at the pitch P6, captions 70 wide.
-    void SixRow(int row, const std::vector<DrayageNoteField>& fields)
+    // Six fields a row at a sixth of the room, captions 70 wide.
+    void SixRow(int row, std::span<const FormField> fields)
     {
         const int p6 = m_paper ? (2100 - 160) / 6 : (m_page.width - 120) / 6;
         const int y = m_page.top + (3 + row) * m_page.rowHeight;
         for (size_t c = 0; c < fields.size(); ++c)
-            Place(fields[c], m_page.left + static_cast<int>(c) * p6, y, 70, fields[c].cells * p6 - 70, false);
+            Place(Framed(fields[c]), m_page.left + static_cast<int>(c) * p6, y, 70, fields[c].span * p6 - 70,
+                  false);
+    }
+    void SixRow(int row, std::initializer_list<FormField> fields)
+    {
+        SixRow(row, std::span<const FormField>(fields.begin(), fields.size()));
     }
 
-    [[nodiscard]] std::vector<DrayageNoteField> CrewRow(bool pickup) const
+    // The vehicle and its driver pick from look-ups on screen and are written on paper.
+    [[nodiscard]] const char* CrewKind() const { return m_paper ? "edit" : "combo"; }
+
+    [[nodiscard]] std::vector<FormField> CrewRow(bool pickup) const
     {
-        const char* pairKind = "combo";
-        const char* pairPaper = "edit";
-        DrayageNoteField vehicle{"vehicle_number", nullptr, pairKind, pairPaper, pickup ? 0x41000u : 0x1041000u};
-        DrayageNoteField driver{"driver_name", nullptr, pairKind, pairPaper, 0x1000};
+        const UINT upperOnDelivery = pickup ? 0u : kFmtUpperCase;
+        FormField vehicle{
+            .name = "vehicle_number", .kind = CrewKind(), .fmt = kFmtColumnList | upperOnDelivery};
+        FormField driver{.name = "driver_name", .kind = CrewKind()};
         if (!pickup)
             vehicle.defaultValue = "vehicle_number|driver_name";
         if (DrayageDriverLeads()) {
-            driver.fmt = kFmtFramed | kFmtColumnList;
+            driver.fmt = kFmtColumnList;
             driver.defaultValue = "driver_name|vehicle_number";
-            vehicle.fmt = pickup ? 0x1000u : 0x1001000u;
+            vehicle.fmt = upperOnDelivery;
             vehicle.defaultValue = nullptr;
-            return {driver, vehicle, VehicleType(), {"driver_idnumber"}, {"driver_phone"}};
+            return {driver, vehicle, VehicleType(), {.name = "driver_idnumber"}, {.name = "driver_phone"}};
         }
-        return {vehicle, driver, VehicleType(), {"driver_idnumber"}, {"driver_phone"}};
+        return {vehicle, driver, VehicleType(), {.name = "driver_idnumber"}, {.name = "driver_phone"}};
     }
 
-    [[nodiscard]] static DrayageNoteField VehicleType()
+    [[nodiscard]] FormField VehicleType() const
     {
-        return {"vehicle_type", nullptr, "combo", "edit", 0x41000, "name|spec|max_weight|max_volume"};
+        return {.name = "vehicle_type",
+                .kind = CrewKind(),
+                .fmt = kFmtColumnList,
+                .defaultValue = "name|spec|max_weight|max_volume"};
     }
 
     void MarkCrewLead()
@@ -313,32 +314,36 @@ class NoteBuilder
         const int y = m_page.top + 3 * m_page.rowHeight;
         const CString now = FormatDateTimeOffset(0).c_str();
         int x = m_page.left;
-        CControlItem* time =
-            Place({"dispatch_time", "提货日期:", "datetime", nullptr, 0}, x, y, m_page.captionWidth,
-                  m_page.captionWidth + m_page.valueWidth + DrayageFontWidening(30, 60, 80), false, &x);
+        CControlItem* time = Place(
+            {.name = "dispatch_time", .kind = "datetime", .caption = "提货日期:"}, x, y, m_page.captionWidth,
+            m_page.captionWidth + m_page.valueWidth + DrayageFontWidening(30, 60, 80), false, &x);
         time->default_value = now;
         time->valuealign = kAlignLeft;
-        Place({"batch_number", nullptr, "edit", nullptr, kFmtReadOnly}, x, y, m_page.captionWidth,
-              m_page.valueWidth, true, &x)
+        Place({.name = "batch_number", .fmt = kFmtReadOnly}, x, y, m_page.captionWidth, m_page.valueWidth,
+              true, &x)
             ->valuealign = kAlignLeft;
         if (!m_paper) {
             SharedTypeField(x, y, "提运费分摊:", 0xFFFFFFFF);
             x += m_page.captionWidth + 20 + m_page.valueWidth;
-            CControlItem* station = Place({"dispatch_station_name", nullptr, "edit", nullptr, 0}, x, y, 40, 100,
-                                          true, &x);
+            CControlItem* station = Place({.name = "dispatch_station_name"}, x, y, 40, 100, true, &x);
             station->default_value = DepartmentName();
             station->text_color = kPaletteRedText;
             station->valuealign = kAlignLeft;
-            Place({"vehicle_source", nullptr, "combo", nullptr, kFmtReadOnly}, x, y, 70, 70, true, &x);
+            Place({.name = "vehicle_source", .kind = "combo", .fmt = kFmtReadOnly}, x, y, 70, 70, true, &x);
         }
-        Place({"number", nullptr, "edit", nullptr, 0},
-              m_page.width - m_page.left - m_page.captionWidth - m_page.valueWidth, y, m_page.captionWidth,
-              m_page.valueWidth, true)
+        Place({.name = "number"}, m_page.width - m_page.left - m_page.captionWidth - m_page.valueWidth, y,
+              m_page.captionWidth, m_page.valueWidth, true)
             ->valuealign = kAlignRight;
 
         GridRow(1, CrewRow(true), true);
         MarkCrewLead();
-        GridRow(2, {{"carrier_name"}, {"d_freight"}, {"d_forklift_fee"}, {"d_loading_fee"}, {"d_other_fee"}}, true);
+        GridRow(2,
+                {{.name = "carrier_name"},
+                 {.name = "d_freight"},
+                 {.name = "d_forklift_fee"},
+                 {.name = "d_loading_fee"},
+                 {.name = "d_other_fee"}},
+                true);
         if (CControlItem* carrier = m_root->FindItemSz("carrier_name"); carrier != nullptr && !m_paper) {
             // The carrier's caption stands without a colon.
             CString caption = carrier->displayname;
@@ -346,25 +351,35 @@ class NoteBuilder
                 carrier->displayname = caption.Left(caption.GetLength() - 1);
         }
         GridRow(3,
-                {{"total_fee", nullptr, "edit", nullptr, 0x1200, nullptr, kPaletteRed250Text},
-                 {"settlement_type", nullptr, "combo", nullptr, 0x1202, "prepay"},
-                 {"prepay", "现　　付"},
-                 {"receipt_pay", "回　　付"},
-                 {"monthly", "月　　结"}},
+                {{.name = "total_fee", .fmt = kFmtReadOnly},
+                 {.name = "settlement_type",
+                  .kind = "combo",
+                  .fmt = kFmtReadOnly | kFmtCoded,
+                  .defaultValue = "prepay"},
+                 {.name = "prepay", .caption = "现　　付"},
+                 {.name = "receipt_pay", .caption = "回　　付"},
+                 {.name = "monthly", .caption = "月　　结"}},
                 true);
         GridRow(4,
-                {{"collect", "到　　付"},
-                 {"oil_card_number", "油卡卡号", "combo", nullptr, 0x41000, "number|company|balance"},
-                 {"oil_card", "油卡金额"},
-                 {"remark", nullptr, "edit", nullptr, 0x1000, nullptr, 0xFFFFFFFF, 0xFFFFFFFF, 2}},
+                {{.name = "collect", .caption = "到　　付"},
+                 {.name = "oil_card_number",
+                  .kind = "combo",
+                  .caption = "油卡卡号",
+                  .fmt = kFmtColumnList,
+                  .defaultValue = "number|company|balance"},
+                 {.name = "oil_card", .caption = "油卡金额"},
+                 {.name = "remark", .span = 2}},
                 true);
         FinishPayments();
     }
 
     void FinishPayments()
     {
-        if (CControlItem* total = m_root->FindItemSz("total_fee"))
+        if (CControlItem* total = m_root->FindItemSz("total_fee")) {
+            // Red before its parts join it, which take its colours.
+            total->value_color = kPaletteRed250Text;
             CRZTMSDrayageOrderDlg::SetTotalFeeParts(total);
+        }
         if (CControlItem* settlement = m_root->FindItemSz("settlement_type")) {
             settlement->table_type_item_value = "drayage_settlement_type";
             if (m_kind != DrayageNoteKind::Pickup)
@@ -385,22 +400,22 @@ class NoteBuilder
         if (transport) {
             CControlItem* hidden = m_root->AddItem("dispatch_station_name", "", "", "string", "", 32);
             hidden->value = DepartmentName();
-            CControlItem* dest = Place({"dest_station_name", nullptr, "combo", nullptr, 0}, x, y, caption, value,
-                                       true, &x);
+            CControlItem* dest =
+                Place({.name = "dest_station_name", .kind = "combo"}, x, y, caption, value, true, &x);
             dest->default_value = DepartmentName();
             dest->valuealign = kAlignLeft;
         } else if (useLine) {
-            Place({"line_name", nullptr, "combo", nullptr, 0}, x, y, caption, value, true, &x)->valuealign =
+            Place({.name = "line_name", .kind = "combo"}, x, y, caption, value, true, &x)->valuealign =
                 kAlignLeft;
         } else {
-            CControlItem* station = Place({"dispatch_station_name", nullptr, dispatchModel ? "combo" : "edit",
-                                           nullptr, 0},
-                                          x, y, caption, value, true, &x);
+            CControlItem* station =
+                Place({.name = "dispatch_station_name", .kind = dispatchModel ? "combo" : "edit"}, x, y,
+                      caption, value, true, &x);
             station->default_value = DepartmentName();
             station->text_color = kPaletteRedText;
             station->valuealign = kAlignLeft;
             if (dispatchModel)
-                Place({"dest_station_name", nullptr, "combo", nullptr, 0}, x, y, caption, value, true, &x)
+                Place({.name = "dest_station_name", .kind = "combo"}, x, y, caption, value, true, &x)
                     ->valuealign = kAlignRight;
         }
     }
@@ -417,7 +432,7 @@ class NoteBuilder
         const int ls = m_paper ? 140 : LS();
         const int vs = m_paper ? 348 : (m_page.width - 44) / 5 - 40;
         for (const char* name : {"p_depart_time", "depart_time"}) {
-            CControlItem* time = Place({name, nullptr, "datetime", nullptr, 0}, x,
+            CControlItem* time = Place({.name = name, .kind = "datetime"}, x,
                                        m_page.top + 2 * m_page.rowHeight, ls, vs, true, &x);
             time->default_value = now;
             time->valuealign = kAlignLeft;
@@ -426,47 +441,56 @@ class NoteBuilder
         const int y = m_page.top + 3 * m_page.rowHeight;
         x = m_page.left;
         CControlItem* time =
-            Place({"dispatch_time", nullptr, "datetime", nullptr, 0}, x, y, m_page.captionWidth,
+            Place({.name = "dispatch_time", .kind = "datetime"}, x, y, m_page.captionWidth,
                   m_page.captionWidth + m_page.valueWidth + DrayageFontWidening(20, 30, 50), true, &x);
         time->default_value = now;
         time->valuealign = kAlignLeft;
-        Place({"batch_number", nullptr, "edit", nullptr, kFmtReadOnly}, x, y, m_page.captionWidth,
-              m_page.valueWidth, true, &x)
+        Place({.name = "batch_number", .fmt = kFmtReadOnly}, x, y, m_page.captionWidth, m_page.valueWidth,
+              true, &x)
             ->valuealign = kAlignLeft;
         if (!m_paper) {
             SharedTypeField(x, y, "送货费分摊:", kPaletteMutedCaption);
             x += m_page.captionWidth + 20 + m_page.valueWidth;
             StationFields(x, y, 40, 100, false);
-            Place({"vehicle_source", nullptr, "combo", nullptr, kFmtReadOnly}, x, y, 70, 70, true, &x);
+            Place({.name = "vehicle_source", .kind = "combo", .fmt = kFmtReadOnly}, x, y, 70, 70, true, &x);
         }
-        Place({"number", nullptr, "edit", nullptr, 0}, x, y, m_paper ? 110 : 40, m_paper ? 248 : 100, true)
-            ->valuealign = kAlignRight;
+        Place({.name = "number"}, x, y, m_paper ? 110 : 40, m_paper ? 248 : 100, true)->valuealign =
+            kAlignRight;
 
         GridRow(1, CrewRow(false), false);
         MarkCrewLead();
         GridRow(2,
-                {{"carrier_name"},
-                 {"dr_type", nullptr, "combo", "combo", 0x1200},
-                 {"total_fee", nullptr, "edit", nullptr, 0x1200, nullptr, kPaletteRed250Text},
-                 {"settlement_type", nullptr, "combo", "combo", 0x1202, "prepay"},
-                 {"oil_card_number", nullptr, "combo", "combo", 0x41000, "number|company|balance"}},
+                {{.name = "carrier_name"},
+                 {.name = "dr_type", .kind = "combo", .fmt = kFmtReadOnly},
+                 {.name = "total_fee", .fmt = kFmtReadOnly},
+                 {.name = "settlement_type",
+                  .kind = "combo",
+                  .fmt = kFmtReadOnly | kFmtCoded,
+                  .defaultValue = "prepay"},
+                 {.name = "oil_card_number",
+                  .kind = "combo",
+                  .fmt = kFmtColumnList,
+                  .defaultValue = "number|company|balance"}},
                 false);
-        SixRow(3, {{"oil_card", "油卡金额"},
-                   {"prepay", "现　　付"},
-                   {"receipt_pay", "回　　付"},
-                   {"monthly", "月　　结"},
-                   {"collect", "到　　付"},
-                   {"d_freight"}});
-        SixRow(4, {{"d_advanced_fee"}, {"d_forklift_fee"}, {"d_unloading_fee"}, {"d_warehouse_in_fee"},
-                   {"d_park_fee"}, {"d_customs_fee"}});
-        std::vector<DrayageNoteField> last;
+        SixRow(3, {{.name = "oil_card", .caption = "油卡金额"},
+                   {.name = "prepay", .caption = "现　　付"},
+                   {.name = "receipt_pay", .caption = "回　　付"},
+                   {.name = "monthly", .caption = "月　　结"},
+                   {.name = "collect", .caption = "到　　付"},
+                   {.name = "d_freight"}});
+        SixRow(4, {{.name = "d_advanced_fee"},
+                   {.name = "d_forklift_fee"},
+                   {.name = "d_unloading_fee"},
+                   {.name = "d_warehouse_in_fee"},
+                   {.name = "d_park_fee"},
+                   {.name = "d_customs_fee"}});
+        std::vector<FormField> last;
         if (!m_dlg.IsV1())
-            last.push_back({"rt_fee"});
-        last.push_back({"d_other_fee"});
-        last.push_back({"c_collect", nullptr, "edit", nullptr, 0x1200});
-        last.push_back({"c_collection_fee", nullptr, "edit", nullptr, 0x1200});
-        last.push_back({"remark", nullptr, "edit", nullptr, 0x1000, nullptr, 0xFFFFFFFF, 0xFFFFFFFF,
-                        m_dlg.IsV1() ? 3 : 2});
+            last.push_back({.name = "rt_fee"});
+        last.push_back({.name = "d_other_fee"});
+        last.push_back({.name = "c_collect", .fmt = kFmtReadOnly});
+        last.push_back({.name = "c_collection_fee", .fmt = kFmtReadOnly});
+        last.push_back({.name = "remark", .span = m_dlg.IsV1() ? 3 : 2});
         SixRow(5, last);
         FinishPayments();
     }
@@ -480,12 +504,12 @@ class NoteBuilder
         const int y0 = m_page.top + 2 * m_page.rowHeight;
         int x = m_page.left;
         for (const char* name : {"p_depart_time", "depart_time"}) {
-            CControlItem* time = Place({name, nullptr, "datetime", nullptr, 0}, x, y0, ls,
-                                       (m_page.width - 44) / 5 - 40, true, &x);
+            CControlItem* time =
+                Place({.name = name, .kind = "datetime"}, x, y0, ls, (m_page.width - 44) / 5 - 40, true, &x);
             time->default_value = now;
             time->valuealign = kAlignLeft;
         }
-        CControlItem* time = Place({"dispatch_time", nullptr, "datetime", nullptr, 0}, x, y0, ls,
+        CControlItem* time = Place({.name = "dispatch_time", .kind = "datetime"}, x, y0, ls,
                                    (m_page.width - 44) / 5 + DrayageFontWidening(20, 30, 50), true, &x);
         time->default_value = now;
         time->valuealign = kAlignLeft;
@@ -495,53 +519,58 @@ class NoteBuilder
         HiddenState();
         const int y = m_page.top + 3 * m_page.rowHeight;
         x = m_page.left;
-        Place({"batch_number", nullptr, "edit", nullptr, kFmtReadOnly}, x, y, m_page.captionWidth,
-              m_page.valueWidth, true, &x)
+        Place({.name = "batch_number", .fmt = kFmtReadOnly}, x, y, m_page.captionWidth, m_page.valueWidth,
+              true, &x)
             ->valuealign = kAlignLeft;
         SharedTypeField(x, y, "送货费分摊:", kPaletteMutedCaption);
         x += m_page.captionWidth + 20 + m_page.valueWidth;
         StationFields(x, y, 50, 100, true);
-        Place({"vehicle_source", nullptr, "combo", nullptr, kFmtReadOnly}, x, y, 70, 70, true, &x);
-        Place({"number", nullptr, "edit", nullptr, 0}, m_page.width - m_page.left - 150, y, 50, 100, true)
-            ->valuealign = kAlignRight;
+        Place({.name = "vehicle_source", .kind = "combo", .fmt = kFmtReadOnly}, x, y, 70, 70, true, &x);
+        Place({.name = "number"}, m_page.width - m_page.left - 150, y, 50, 100, true)->valuealign =
+            kAlignRight;
 
         GridRow(1, CrewRow(false), false);
         MarkCrewLead();
         GridRow(2,
-                {{"suppercargo_name", nullptr, "combo"},
-                 {"suppercargo_idnumber"},
-                 {"suppercargo_phone"},
-                 {"carrier_name", nullptr, "combo"},
-                 {"carrier_phone"}},
+                {{.name = "suppercargo_name", .kind = "combo"},
+                 {.name = "suppercargo_idnumber"},
+                 {.name = "suppercargo_phone"},
+                 {.name = "carrier_name", .kind = "combo"},
+                 {.name = "carrier_phone"}},
                 false);
         if (CControlItem* carrier = m_root->FindItemSz("carrier_name"))
             carrier->table_descr_item_name = "name";
         GridRow(3,
-                {{"d_freight"},
-                 {"d_advanced_fee", nullptr, "edit", nullptr, 0x1200},
-                 {"d_forklift_fee", nullptr, "edit", nullptr, 0x1200},
-                 {"d_unloading_fee", nullptr, "edit", nullptr, 0x1200},
-                 {"d_warehouse_in_fee", nullptr, "edit", nullptr, 0x1200}},
+                {{.name = "d_freight"},
+                 {.name = "d_advanced_fee", .fmt = kFmtReadOnly},
+                 {.name = "d_forklift_fee", .fmt = kFmtReadOnly},
+                 {.name = "d_unloading_fee", .fmt = kFmtReadOnly},
+                 {.name = "d_warehouse_in_fee", .fmt = kFmtReadOnly}},
                 false);
         GridRow(4,
-                {{"d_park_fee", nullptr, "edit", nullptr, 0x1200},
-                 {"d_customs_fee", nullptr, "edit", nullptr, 0x1200},
-                 {"d_other_fee", nullptr, "edit", nullptr, 0x1200},
-                 {"total_fee", nullptr, "edit", nullptr, 0x1200, nullptr, kPaletteRed250Text},
-                 {"settlement_type", nullptr, "combo", nullptr, 0x1202, "prepay"}},
+                {{.name = "d_park_fee", .fmt = kFmtReadOnly},
+                 {.name = "d_customs_fee", .fmt = kFmtReadOnly},
+                 {.name = "d_other_fee", .fmt = kFmtReadOnly},
+                 {.name = "total_fee", .fmt = kFmtReadOnly},
+                 {.name = "settlement_type",
+                  .kind = "combo",
+                  .fmt = kFmtReadOnly | kFmtCoded,
+                  .defaultValue = "prepay"}},
                 false);
         GridRow(5,
-                {{"prepay", "现　　付"},
-                 {"receipt_pay", "回　　付"},
-                 {"monthly", "月　　结"},
-                 {"collect", "到　　付"},
-                 {"oil_card_number", nullptr, "combo", nullptr, 0x41000, "number|company|balance"}},
+                {{.name = "prepay", .caption = "现　　付"},
+                 {.name = "receipt_pay", .caption = "回　　付"},
+                 {.name = "monthly", .caption = "月　　结"},
+                 {.name = "collect", .caption = "到　　付"},
+                 {.name = "oil_card_number",
+                  .kind = "combo",
+                  .fmt = kFmtColumnList,
+                  .defaultValue = "number|company|balance"}},
                 false);
-        GridRow(6,
-                {{"oil_card", "油卡金额"},
-                 {"trips"},
-                 {"remark", nullptr, "edit", nullptr, 0x1000, nullptr, 0xFFFFFFFF, 0xFFFFFFFF, 3}},
-                false);
+        GridRow(
+            6,
+            {{.name = "oil_card", .caption = "油卡金额"}, {.name = "trips"}, {.name = "remark", .span = 3}},
+            false);
         FinishPayments();
     }
 
@@ -687,7 +716,8 @@ void CRZTMSDrayageOrderDlg::SetTotalFeeParts(CControlItem* total)
     if (total == nullptr)
         return;
     total->DeleteChildren();
-    for (const char* fee : {"d_freight", "d_forklift_fee", "d_loading_fee", "d_unloading_fee", "d_warehouse_in_fee",
-                            "d_advanced_fee", "d_other_fee", "d_park_fee", "d_customs_fee"})
+    for (const char* fee :
+         {"d_freight", "d_forklift_fee", "d_loading_fee", "d_unloading_fee", "d_warehouse_in_fee",
+          "d_advanced_fee", "d_other_fee", "d_park_fee", "d_customs_fee"})
         (void)total->AddItem(fee, "", "", "", "", 0);
 }

@@ -129,24 +129,21 @@ class RoundNoteBuilder
     CControlItem* Place(const FormField& field, int x, int y, int captionWidth, int valueWidth, bool colon,
                         int* next = nullptr)
     {
-        auto* item = new CControlItem;
-        item->name = field.name;
         // The run fields that a round's table lacks (settlement and collection) are the drayage
         // run's: they take its caption and lookup, so that no box stands unlabelled.
         const UITableDef* table = m_table;
         if ((table == nullptr || table->FindColumn(field.name) == nullptr) && m_runTable != nullptr &&
             m_runTable->FindColumn(field.name) != nullptr)
             table = m_runTable;
-        const int right =
-            m_dlg.ApplyColumnDef(item, table, field.kind, x, y, captionWidth, valueWidth, kR, colon);
         if (next != nullptr)
-            *next = right;
-        if (field.caption != nullptr)
-            item->displayname = field.caption;
-        item->fmt |= field.fmt;
-        if (field.defaultValue != nullptr)
-            item->default_value = field.defaultValue;
-        m_root->AddChild(item);
+            *next = x + captionWidth + valueWidth;
+        CControlItem* item = PlaceFormField(m_dlg, *m_root, table, field,
+                                            {.x = x,
+                                             .y = y,
+                                             .captionWidth = captionWidth,
+                                             .valueWidth = valueWidth,
+                                             .height = kR,
+                                             .colon = colon});
         // The lookup replies fill the drop-downs through the fields' containers.
         for (const char* lookup : {"d_name", "v_number", "v_type", "oil_card_number"}) {
             if (item->name == lookup)

@@ -1,20 +1,21 @@
 #include "Tavo/tms/fees/RZCarrierContractDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/forms/FormFields.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/tms/fees/TmsContractKinds.h"
 
 namespace
 {
 
-constexpr ContractHeaderRow kCarrierHeaderRows[] = {
-    {{"project_name", "combo", false, true},
-     {"project_type", "combo", false, true},
-     {"supplier", "combo", false, false},
-     {}},
-    {{"start_date", "date", false, false},
-     {"end_date", "date", false, false},
-     {"carrier_name", "combo", false, false},
-     {"remark", "edit", false, false}},
+constexpr FormField kCarrierHeaderRows[] = {
+    {.name = "project_name", .kind = "combo", .at = {0, 0}},
+    {.name = "project_type", .kind = "combo", .at = {0, 1}},
+    {.name = "supplier", .kind = "combo", .at = {0, 2}},
+    {.name = "start_date", .kind = "date", .at = {1, 0}},
+    {.name = "end_date", .kind = "date", .at = {1, 1}},
+    {.name = "carrier_name", .kind = "combo", .at = {1, 2}},
+    {.name = "remark", .at = {1, 3}},
 };
 
 // No 作废 here: the dialog has no invalidate path, and the list page invalidates contracts.

@@ -1,53 +1,45 @@
 #include "Tavo/tms/fees/RZCarrierContractItemDlg.h"
 
+#include "Tavo/framework/forms/FormFields.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/tms/fees/TmsContractKinds.h"
 
 namespace
 {
 
-using Mark = ContractPartField::Mark;
 constexpr int kCarrierPartCaption = 80;
 
-// Up to four to a row; a null name ends a row early.
-constexpr ContractPartRow kCarrierPartRows[] = {
-    {{"od_type", "combo", true, Mark::Required, false},
-     {"price_type", "combo", true, Mark::Required, false},
-     {"factory", "edit", false, Mark::Marked, false},
-     {"vehicle_type", "combo", true, Mark::Marked, false}},
-    {{"serial", "edit", false, Mark::Marked, true}, {"goods_name", "edit", false, Mark::None, true}, {}, {}},
-    {{"package_name", "edit", false, Mark::None, false},
-     {"box_type", "combo", false, Mark::None, false},
-     {"box_weight", "edit", false, Mark::None, false},
-     {}},
-    {{"length", "edit", false, Mark::None, false},
-     {"width", "edit", false, Mark::None, false},
-     {"height", "edit", false, Mark::None, false},
-     {}},
-    {{"package_piece", "edit", false, Mark::None, false},
-     {"package_weight", "edit", false, Mark::None, false},
-     {"package_volume", "edit", false, Mark::None, false},
-     {}},
-    {{"item_weight", "edit", false, Mark::None, false},
-     {"item_volume", "edit", false, Mark::None, false},
-     {},
-     {}},
-    {{"price", "edit", false, Mark::None, false},
-     {"folding_ratio", "edit", false, Mark::None, false},
-     {},
-     {}},
-    {{"pickup_value", "edit", false, Mark::None, false},
-     {"pickup_fee", "edit", false, Mark::None, false},
-     {"delivery_value", "edit", false, Mark::None, false},
-     {"delivery_fee", "edit", false, Mark::None, false}},
+// Up to four to a row, below the od_type's rows.
+constexpr FormField kCarrierPartRows[] = {
+    // The package and the box.
+    {.name = "package_name", .at = {2, 0}},
+    {.name = "box_type", .kind = "combo", .at = {2, 1}},
+    {.name = "box_weight", .at = {2, 2}},
+    // The measures.
+    {.name = "length", .at = {3, 0}},
+    {.name = "width", .at = {3, 1}},
+    {.name = "height", .at = {3, 2}},
+    {.name = "package_piece", .at = {4, 0}},
+    {.name = "package_weight", .at = {4, 1}},
+    {.name = "package_volume", .at = {4, 2}},
+    {.name = "item_weight", .at = {5, 0}},
+    {.name = "item_volume", .at = {5, 1}},
+    // The price, and the pickup and delivery.
+    {.name = "price", .at = {6, 0}},
+    {.name = "folding_ratio", .at = {6, 1}},
+    {.name = "pickup_value", .at = {7, 0}},
+    {.name = "pickup_fee", .at = {7, 1}},
+    {.name = "delivery_value", .at = {7, 2}},
+    {.name = "delivery_fee", .at = {7, 3}},
 };
-
 } // namespace
 
-CRZCarrierContractItemDlg::CRZCarrierContractItemDlg(CWnd* owner) : CRZContractItemDlg(owner, CarrierContractKind())
+CRZCarrierContractItemDlg::CRZCarrierContractItemDlg(CWnd* owner)
+    : CRZContractItemDlg(owner, CarrierContractKind())
 {
 }
 
 void CRZCarrierContractItemDlg::BuildForm()
 {
-    BuildPartForm(kCarrierPartRows, 800, kCarrierPartCaption);
+    BuildPartForm(OdTypePartForm(kCarrierPartRows), 800, kCarrierPartCaption);
 }

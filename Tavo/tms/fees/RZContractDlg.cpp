@@ -8,9 +8,11 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/FormFieldMarks.h"
 #include "Tavo/tms/fees/RZCarrierContractItemDlg.h"
 #include "Tavo/tms/fees/RZCustomerContractItemDlg.h"
 #include "Tavo/tms/fees/RZTMSContractItemDlg.h"
@@ -18,6 +20,7 @@
 #include "Tavo/tms/fees/TmsContractKinds.h"
 #include "src/params/ParamItem.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -285,32 +288,24 @@ void CRZContractDlg::BuildContractHeaderAndItems(const TmsContractKind& kind, co
 int CRZContractDlg::PlaceContractHeader(CControlItem& form, const UITableDef* table,
                                         const ContractFormShape& shape, int left, int valueWidth)
 {
-    int y = m_buttonMargin[1];
-    for (const auto& row : shape.rows) {
-        int x = left;
-        for (const ContractHeaderField& header : row) {
-            if (header.name == nullptr)
-                break;
-            auto* item = new CControlItem;
-            item->name = header.name;
-            (void)ApplyColumnDef(item, table, header.kind, x, y, shape.captionWidth, valueWidth,
-                                 kContractHeaderRow - 6, true);
-            if (header.required)
-                item->value_color = kPaletteRequiredCaption;
-            if (header.readOnly)
-                item->fmt |= kFmtReadOnly;
-            if (!form.AddChild(item)) {
-                delete item;
-                continue;
-            }
-            if (header.records)
-                GetOrAddTableContainer(*item);
-            x += shape.captionWidth + valueWidth;
-        }
-        y += kContractHeaderRow;
+    const FormGrid grid{.left = left,
+                        .top = m_buttonMargin[1],
+                        .captionWidth = shape.captionWidth,
+                        .valueWidth = valueWidth,
+                        .rowHeight = kContractHeaderRow,
+                        .fieldHeight = kContractHeaderRow - 6};
+    PlaceFormCells(*this, form, table, grid, shape.fields);
+    ColourRequiredValues(form, shape.fields);
+    int rows = 0;
+    for (const FormField& field : shape.fields) {
+        rows = std::max(rows, field.at.row + 1);
+        // The project cascade reads the rows its combos were filled with.
+        const std::string name = field.name;
+        if (std::string(field.kind) == "combo" && (name == "project_name" || name == "project_type"))
+            if (const CControlItem* combo = form.FindItemSz(field.name))
+                (void)GetOrAddTableContainer(*combo);
     }
-
-    return y;
+    return grid.RowTop(rows);
 }
 
 void CRZContractDlg::AddContractButtons(const ContractFormShape& shape)

@@ -4,28 +4,20 @@
 // import; the project cascade; the oil-price ranges of the contract; the item editor opened
 // for a new item or a row.
 
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
 #include <span>
 
 struct TmsContractKind;
-
-// One field of a contract header; rows hold up to four, a null name ends a row early.
 class UITableDef;
 
-struct ContractHeaderField {
-    const char* name;
-    const char* kind;
-    bool required;
-    bool records;          // the combo keeps its lookup rows, for the project cascade
-    bool readOnly = false; // shown, filled by the cascade, never typed in
-};
-using ContractHeaderRow = ContractHeaderField[4];
-
-// What sets one master-data contract dialog apart: its header rows, their columns and caption
-// width, the caption of the selected-only box and the right names of its buttons.
+// What sets one master-data contract dialog apart: its header fields (each at its cell, a
+// Required one shown by its value's colour, the project combos keeping their look-up rows for the
+// cascade), their columns and caption width, the caption of the selected-only box and the right
+// names of its buttons.
 struct ContractFormShape {
-    std::span<const ContractHeaderRow> rows;
+    std::span<const FormField> fields;
     int columns;
     int captionWidth;
     const char* selectedOnlyCaption;
@@ -72,8 +64,8 @@ class CRZContractDlg : public CRZBaseDlg
     void BuildContractForm(const TmsContractKind& kind, const ContractFormShape& shape);
     // The header rows and the item grid with its buttons above it.
     void BuildContractHeaderAndItems(const TmsContractKind& kind, const ContractFormShape& shape);
-    // The shape's header rows into the form from the top margin, each value valueWidth wide; the
-    // y under them.
+    // The shape's header fields into the form from the top margin, each value valueWidth wide;
+    // the y under their rows.
     int PlaceContractHeader(CControlItem& form, const UITableDef* table, const ContractFormShape& shape,
                             int left, int valueWidth);
     // The bottom buttons by right: 添加, 删除 and 作废 where the shape has them, 修改, 保存, then

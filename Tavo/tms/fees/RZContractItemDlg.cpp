@@ -1,19 +1,33 @@
 #include "Tavo/tms/fees/RZContractItemDlg.h"
 
-#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/FormFieldMarks.h"
 #include "Tavo/tms/fees/TmsContractKinds.h"
-
-#include <string>
 
 namespace
 {
 
 constexpr int kPartRowHeight = 36;
-// Red captions: the framework requires the first; the od_type check the second.
+
+constexpr FormField kOdTypePartFields[] = {
+    {.name = "od_type", .kind = "combo", .fmt = kFmtReadOnly, .colour = FieldColour::Required, .at = {0, 0}},
+    {.name = "price_type",
+     .kind = "combo",
+     .fmt = kFmtReadOnly,
+     .colour = FieldColour::Required,
+     .at = {0, 1}},
+    {.name = "factory", .at = {0, 2}},
+    {.name = "vehicle_type", .kind = "combo", .fmt = kFmtReadOnly, .at = {0, 3}},
+    {.name = "serial", .span = 2, .at = {1, 0}},
+    {.name = "goods_name", .span = 2, .at = {1, 2}},
+};
+// The fields an item's type calls for.
+constexpr const char* kOdTypeMarkedFields[] = {"factory", "vehicle_type", "serial"};
 
 } // namespace
 
@@ -39,42 +53,33 @@ BOOL CRZContractItemDlg::OnInitDialog()
 }
 
 void AddContractPartFields(CMyDialog& dialog, CControlItem& form, const UITableDef* table,
-                           std::span<const ContractPartRow> rows, int left, int top, int column,
-                           int captionWidth)
+                           const ContractPartForm& part, int left, int top, int column, int captionWidth)
 {
-    int y = top;
-    for (const auto& row : rows) {
-        int x = left;
-        for (const ContractPartField& part : row) {
-            if (part.name == nullptr)
-                break;
-            const int width = part.wide ? 2 * column + captionWidth : column;
-            auto* item = new CControlItem;
-            item->name = part.name;
-            (void)dialog.ApplyColumnDef(item, table, part.kind, x, y, captionWidth, width, kPartRowHeight - 6,
-                                        !part.bareCaption);
-            if (part.pickOnly)
-                item->fmt |= kFmtReadOnly;
-            if (part.mark != ContractPartField::Mark::None)
-                item->value_color = part.mark == ContractPartField::Mark::Required ? kPaletteRequiredCaption
-                                                                                   : kPaletteMarkedCaption;
-            if (std::string(part.name) == "vehicle_type") {
-                item->table_name = "VEHICLE_TYPE";
-                item->table_code_item_name = "vehicle_type";
-                item->table_descr_item_name = "name";
-            }
-            if (!form.AddChild(item)) {
-                delete item;
-                continue;
-            }
-            x += captionWidth + width;
-        }
-        y += kPartRowHeight;
+    const FormGrid grid{.left = left,
+                        .top = top,
+                        .captionWidth = captionWidth,
+                        .valueWidth = column,
+                        .rowHeight = kPartRowHeight,
+                        .fieldHeight = kPartRowHeight - 6};
+    PlaceFormCells(dialog, form, table, grid, part.leading);
+    PlaceFormCells(dialog, form, table, grid, part.fields);
+    ColourRequiredValues(form, part.leading);
+    ColourRequiredValues(form, part.fields);
+    ColourMarkedValues(form, part.marked);
+    BareCaptions(form, table, part.bareCaptions);
+    if (CControlItem* vehicle = form.FindItemSz("vehicle_type")) {
+        vehicle->table_name = "VEHICLE_TYPE";
+        vehicle->table_code_item_name = "vehicle_type";
+        vehicle->table_descr_item_name = "name";
     }
 }
 
-void CRZContractItemDlg::BuildPartForm(std::span<const ContractPartRow> rows, int defaultWidth,
-                                       int captionWidth)
+ContractPartForm CRZContractItemDlg::OdTypePartForm(std::span<const FormField> fields)
+{
+    return {.leading = kOdTypePartFields, .fields = fields, .marked = kOdTypeMarkedFields};
+}
+
+void CRZContractItemDlg::BuildPartForm(const ContractPartForm& part, int defaultWidth, int captionWidth)
 {
     UseRequestedSizeForLayout();
     const int width = m_requestedWidth > 0 ? m_requestedWidth : defaultWidth;
@@ -88,7 +93,7 @@ void CRZContractItemDlg::BuildPartForm(std::span<const ContractPartRow> rows, in
     // contract_id comes from the opener, through the record.
     for (const char* name : {"id", "contract_id", "department_id"})
         (void)AddHiddenField(*form, name, m_record.GetValue(name), HiddenOnReset::Cleared);
-    AddContractPartFields(*this, *form, table, rows, m, m_buttonMargin[1], column, captionWidth);
+    AddContractPartFields(*this, *form, table, part, m, m_buttonMargin[1], column, captionWidth);
     if (CControlItem* vehicle = form->FindItemSz("vehicle_type"))
         GetOrAddTableContainer(*vehicle);
     StyleFormItems(form);

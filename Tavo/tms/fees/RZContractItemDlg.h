@@ -3,6 +3,7 @@
 // type opens the box type, vehicle type, factory or part number it needs, and saving refuses
 // an item that lacks its part number or vehicle type.
 
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
 #include <span>
@@ -12,25 +13,20 @@ struct UITableDef;
 class CControlItem;
 class CMyDialog;
 
-// One field of an item form; rows hold up to four, a null name ends a row early.
-struct ContractPartField {
-    // Required: the red of a field a save refuses without; Marked: the red of a field the item's
-    // type or route calls for.
-    enum class Mark { None, Required, Marked };
-    const char* name;
-    const char* kind;
-    bool pickOnly;
-    Mark mark;
-    bool wide; // two columns and a caption
-    bool bareCaption = false; // the caption without its colon
+// What sets one contract item form apart: its fields at their cells (a Required one shown by its
+// value's colour), the fields its item's type or route calls for, shown by their values' colour
+// too, and those whose captions stand without a colon.
+struct ContractPartForm {
+    std::span<const FormField> leading; // placed before the fields
+    std::span<const FormField> fields;
+    std::span<const char* const> marked;
+    std::span<const char* const> bareCaptions = {};
 };
-using ContractPartRow = ContractPartField[4];
 
-// The fields of the rows into the form, four columns of `column` pixels after captions of
+// The form's fields into the form, four columns of `column` pixels after captions of
 // `captionWidth` from (left, top), a row every 36 pixels.
 void AddContractPartFields(CMyDialog& dialog, CControlItem& form, const UITableDef* table,
-                           std::span<const ContractPartRow> rows, int left, int top, int column,
-                           int captionWidth);
+                           const ContractPartForm& part, int left, int top, int column, int captionWidth);
 
 class CRZContractItemDlg : public CRZBaseDlg
 {
@@ -52,7 +48,11 @@ class CRZContractItemDlg : public CRZBaseDlg
   protected:
     // The rows of the form in four columns from the item columns, then 修改, 保存 and 退出.
     virtual void BuildForm() = 0;
-    void BuildPartForm(std::span<const ContractPartRow> rows, int defaultWidth, int captionWidth);
+    void BuildPartForm(const ContractPartForm& part, int defaultWidth, int captionWidth);
+    // A master-data item form: the od_type's rows (the type, its price type and what the type
+    // calls for, then the part number and goods name two cells wide) above the form's own fields
+    // from row 2.
+    [[nodiscard]] static ContractPartForm OdTypePartForm(std::span<const FormField> fields);
 
   private:
     const TmsContractKind& m_kind;

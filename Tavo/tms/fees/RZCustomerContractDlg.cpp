@@ -1,20 +1,25 @@
 #include "Tavo/tms/fees/RZCustomerContractDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/forms/FormFields.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/tms/fees/TmsContractKinds.h"
 
 namespace
 {
 
-constexpr ContractHeaderRow kCustomerHeaderRows[] = {
-    {{"project_name", "combo", true, true},
-     {"project_type", "combo", true, true},
-     {"customer_name", "combo", true, false},
-     {"supplier", "combo", true, false}},
-    {{"start_date", "date", true, false}, {"end_date", "date", true, false}, {"remark", "edit", false, false}, {}},
+constexpr FormField kCustomerHeaderRows[] = {
+    {.name = "project_name", .kind = "combo", .colour = FieldColour::Required, .at = {0, 0}},
+    {.name = "project_type", .kind = "combo", .colour = FieldColour::Required, .at = {0, 1}},
+    {.name = "customer_name", .kind = "combo", .colour = FieldColour::Required, .at = {0, 2}},
+    {.name = "supplier", .kind = "combo", .colour = FieldColour::Required, .at = {0, 3}},
+    {.name = "start_date", .kind = "date", .colour = FieldColour::Required, .at = {1, 0}},
+    {.name = "end_date", .kind = "date", .colour = FieldColour::Required, .at = {1, 1}},
+    {.name = "remark", .at = {1, 2}},
 };
 
-constexpr ContractFormShape kCustomerForm{kCustomerHeaderRows, 4, 80, "只显示选中", "customer_contract", true};
+constexpr ContractFormShape kCustomerForm{kCustomerHeaderRows, 4,   80, "只显示选中",
+                                          "customer_contract", true};
 
 } // namespace
 

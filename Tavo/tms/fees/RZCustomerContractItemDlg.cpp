@@ -1,50 +1,41 @@
 #include "Tavo/tms/fees/RZCustomerContractItemDlg.h"
 
+#include "Tavo/framework/forms/FormFields.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/tms/fees/TmsContractKinds.h"
 
 namespace
 {
 
-using Mark = ContractPartField::Mark;
 constexpr int kPartCaption = 100;
 
-// Up to four to a row; a null name ends a row early.
-constexpr ContractPartRow kPartRows[] = {
-    {{"od_type", "combo", true, Mark::Required, false},
-     {"price_type", "combo", true, Mark::Required, false},
-     {"factory", "edit", false, Mark::Marked, false},
-     {"vehicle_type", "combo", true, Mark::Marked, false}},
-    {{"serial", "edit", false, Mark::Marked, true}, {"goods_name", "edit", false, Mark::None, true}, {}, {}},
-    {{"origin_address", "edit", false, Mark::None, true},
-     {"dest_address", "edit", false, Mark::None, true},
-     {},
-     {}},
-    {{"package_name", "edit", false, Mark::None, false},
-     {"box_type", "combo", false, Mark::None, false},
-     {"model", "edit", false, Mark::None, false},
-     {}},
-    {{"length", "edit", false, Mark::None, false},
-     {"width", "edit", false, Mark::None, false},
-     {"height", "edit", false, Mark::None, false},
-     {"specification", "edit", false, Mark::None, false}},
-    {{"package_piece", "edit", false, Mark::None, false},
-     {"package_weight", "edit", false, Mark::None, false},
-     {"package_volume", "edit", false, Mark::None, false},
-     {}},
-    {{"item_weight", "edit", false, Mark::None, false},
-     {"item_volume", "edit", false, Mark::None, false},
-     {"folding_ratio", "edit", false, Mark::None, false},
-     {}},
-    {{"price", "edit", false, Mark::None, false}, {}, {}, {}},
+// Up to four to a row, below the od_type's rows.
+constexpr FormField kPartRows[] = {
+    {.name = "origin_address", .span = 2, .at = {2, 0}},
+    {.name = "dest_address", .span = 2, .at = {2, 2}},
+    {.name = "package_name", .at = {3, 0}},
+    {.name = "box_type", .kind = "combo", .at = {3, 1}},
+    {.name = "model", .at = {3, 2}},
+    {.name = "length", .at = {4, 0}},
+    {.name = "width", .at = {4, 1}},
+    {.name = "height", .at = {4, 2}},
+    {.name = "specification", .at = {4, 3}},
+    {.name = "package_piece", .at = {5, 0}},
+    {.name = "package_weight", .at = {5, 1}},
+    {.name = "package_volume", .at = {5, 2}},
+    {.name = "item_weight", .at = {6, 0}},
+    {.name = "item_volume", .at = {6, 1}},
+    {.name = "folding_ratio", .at = {6, 2}},
+    {.name = "price", .at = {7, 0}},
 };
-
 } // namespace
 
-CRZCustomerContractItemDlg::CRZCustomerContractItemDlg(CWnd* owner) : CRZContractItemDlg(owner, CustomerContractKind())
+CRZCustomerContractItemDlg::CRZCustomerContractItemDlg(CWnd* owner)
+    : CRZContractItemDlg(owner, CustomerContractKind())
 {
 }
 
 void CRZCustomerContractItemDlg::BuildForm()
 {
-    BuildPartForm(kPartRows, 900, kPartCaption);
+    BuildPartForm(OdTypePartForm(kPartRows), 900, kPartCaption);
 }

@@ -1,32 +1,30 @@
 #include "Tavo/tms/fees/RZTMSContractDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/tms/fees/TmsContractKinds.h"
 
 namespace
 {
 
 // Two rows of three; the customer and the carrier form differ in their first row.
-constexpr ContractHeaderRow kCustomerRows[] = {
-    {{"project_name", "combo", true, true},
-     {"project_type", "edit", false, false, true},
-     {"customer_name", "edit", false, false, true},
-     {}},
-    {{"start_date", "date", true, false},
-     {"end_date", "date", true, false},
-     {"remark", "edit", false, false},
-     {}},
+constexpr FormField kCustomerRows[] = {
+    {.name = "project_name", .kind = "combo", .colour = FieldColour::Required, .at = {0, 0}},
+    {.name = "project_type", .fmt = kFmtReadOnly, .at = {0, 1}},
+    {.name = "customer_name", .fmt = kFmtReadOnly, .at = {0, 2}},
+    {.name = "start_date", .kind = "date", .colour = FieldColour::Required, .at = {1, 0}},
+    {.name = "end_date", .kind = "date", .colour = FieldColour::Required, .at = {1, 1}},
+    {.name = "remark", .at = {1, 2}},
 };
-constexpr ContractHeaderRow kCarrierRows[] = {
-    {{"project_name", "edit", true, false},
-     {"project_type", "edit", true, false},
-     {"supplier", "edit", true, false},
-     {}},
-    {{"start_date", "date", true, false},
-     {"end_date", "date", true, false},
-     {"remark", "edit", false, false},
-     {}},
+constexpr FormField kCarrierRows[] = {
+    {.name = "project_name", .colour = FieldColour::Required, .at = {0, 0}},
+    {.name = "project_type", .colour = FieldColour::Required, .at = {0, 1}},
+    {.name = "supplier", .colour = FieldColour::Required, .at = {0, 2}},
+    {.name = "start_date", .kind = "date", .colour = FieldColour::Required, .at = {1, 0}},
+    {.name = "end_date", .kind = "date", .colour = FieldColour::Required, .at = {1, 1}},
+    {.name = "remark", .at = {1, 2}},
 };
 
 } // namespace
@@ -62,8 +60,8 @@ void CRZTMSContractDlg::OnItemModified(int code, int id)
 ContractFormShape CRZTMSContractDlg::Shape() const
 {
     const bool customer = IsCustomerKind();
-    ContractFormShape shape{customer ? std::span<const ContractHeaderRow>(kCustomerRows)
-                                     : std::span<const ContractHeaderRow>(kCarrierRows),
+    ContractFormShape shape{customer ? std::span<const FormField>(kCustomerRows)
+                                     : std::span<const FormField>(kCarrierRows),
                             customer ? 4 : 5,
                             customer ? 80 : 90,
                             "只显示选中",

@@ -2,8 +2,10 @@
 
 #include "Tavo/tms/fees/RZContractItemDlg.h"
 
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/fees/TmsContractKinds.h"
 
@@ -15,59 +17,63 @@ namespace
 
 constexpr int kItemCaption = 90;
 
-using Mark = ContractPartField::Mark;
-
-// Four to a row; a null name ends a row early.
-constexpr ContractPartRow kItemRows[] = {
-    {{"b_t", "combo", true, Mark::Required, false},
-     {"price_type", "combo", true, Mark::Required, false},
-     {"origin_address", "edit", false, Mark::Marked, false},
-     {"dest_address", "edit", false, Mark::Marked, false}},
-    {{"vehicle_type", "combo", true, Mark::Marked, false},
-     {"goods_code", "edit", false, Mark::Marked, false},
-     {"factory", "edit", false, Mark::None, false},
-     {"factory_area", "edit", false, Mark::None, false}},
-    {{"goods_name", "edit", false, Mark::None, false},
-     {"package_name", "edit", false, Mark::None, false},
-     {"box_type", "combo", false, Mark::None, false},
-     {"spec", "edit", false, Mark::None, false}},
-    {{"model", "edit", false, Mark::None, false},
-     {"length", "edit", false, Mark::None, false},
-     {"width", "edit", false, Mark::None, false},
-     {"height", "edit", false, Mark::None, false}},
-    {{"package_piece", "edit", false, Mark::None, false},
-     {"package_weight", "edit", false, Mark::None, false},
-     {"package_volume", "edit", false, Mark::None, false},
-     {"folding_ratio", "edit", false, Mark::None, false}},
-    {{"item_weight", "edit", false, Mark::None, false},
-     {"item_volume", "edit", false, Mark::None, false},
-     {},
-     {}},
-    {{"pickup_value", "edit", false, Mark::None, false},
-     {"pickup_fee", "edit", false, Mark::None, false},
-     {"delivery_value", "edit", false, Mark::None, false},
-     {"delivery_fee", "edit", false, Mark::None, false}},
-    {{"back_price_type", "combo", true, Mark::None, false},
-     {"back_price", "edit", false, Mark::None, false},
-     {"back_freight", "edit", false, Mark::None, false},
-     {"mileage", "edit", false, Mark::None, false}},
-    {{"long_start", "edit", false, Mark::None, false},
-     {"long_fee", "edit", false, Mark::None, false},
-     {"depart_fee", "edit", false, Mark::None, false},
-     {}},
-    {{"q_type", "combo", true, Mark::Marked, false},
-     {"price", "edit", false, Mark::None, false},
-     {"starting_price", "edit", false, Mark::None, false},
-     {"starting_value", "edit", false, Mark::None, false}},
-    {{"range1", "edit", false, Mark::None, false, true},
-     {"range2", "edit", false, Mark::None, false, true},
-     {"range3", "edit", false, Mark::None, false, true},
-     {"range4", "edit", false, Mark::None, false, true}},
-    {{"price1", "edit", false, Mark::None, false},
-     {"price2", "edit", false, Mark::None, false},
-     {"price3", "edit", false, Mark::None, false},
-     {"price4", "edit", false, Mark::None, false}},
+// Four to a row.
+constexpr FormField kItemRows[] = {
+    {.name = "b_t", .kind = "combo", .fmt = kFmtReadOnly, .colour = FieldColour::Required, .at = {0, 0}},
+    {.name = "price_type",
+     .kind = "combo",
+     .fmt = kFmtReadOnly,
+     .colour = FieldColour::Required,
+     .at = {0, 1}},
+    {.name = "origin_address", .at = {0, 2}},
+    {.name = "dest_address", .at = {0, 3}},
+    {.name = "vehicle_type", .kind = "combo", .fmt = kFmtReadOnly, .at = {1, 0}},
+    {.name = "goods_code", .at = {1, 1}},
+    {.name = "factory", .at = {1, 2}},
+    {.name = "factory_area", .at = {1, 3}},
+    {.name = "goods_name", .at = {2, 0}},
+    {.name = "package_name", .at = {2, 1}},
+    {.name = "box_type", .kind = "combo", .at = {2, 2}},
+    {.name = "spec", .at = {2, 3}},
+    {.name = "model", .at = {3, 0}},
+    {.name = "length", .at = {3, 1}},
+    {.name = "width", .at = {3, 2}},
+    {.name = "height", .at = {3, 3}},
+    {.name = "package_piece", .at = {4, 0}},
+    {.name = "package_weight", .at = {4, 1}},
+    {.name = "package_volume", .at = {4, 2}},
+    {.name = "folding_ratio", .at = {4, 3}},
+    {.name = "item_weight", .at = {5, 0}},
+    {.name = "item_volume", .at = {5, 1}},
+    {.name = "pickup_value", .at = {6, 0}},
+    {.name = "pickup_fee", .at = {6, 1}},
+    {.name = "delivery_value", .at = {6, 2}},
+    {.name = "delivery_fee", .at = {6, 3}},
+    {.name = "back_price_type", .kind = "combo", .fmt = kFmtReadOnly, .at = {7, 0}},
+    {.name = "back_price", .at = {7, 1}},
+    {.name = "back_freight", .at = {7, 2}},
+    {.name = "mileage", .at = {7, 3}},
+    {.name = "long_start", .at = {8, 0}},
+    {.name = "long_fee", .at = {8, 1}},
+    {.name = "depart_fee", .at = {8, 2}},
+    {.name = "q_type", .kind = "combo", .fmt = kFmtReadOnly, .at = {9, 0}},
+    {.name = "price", .at = {9, 1}},
+    {.name = "starting_price", .at = {9, 2}},
+    {.name = "starting_value", .at = {9, 3}},
+    {.name = "range1", .at = {10, 0}},
+    {.name = "range2", .at = {10, 1}},
+    {.name = "range3", .at = {10, 2}},
+    {.name = "range4", .at = {10, 3}},
+    {.name = "price1", .at = {11, 0}},
+    {.name = "price2", .at = {11, 1}},
+    {.name = "price3", .at = {11, 2}},
+    {.name = "price4", .at = {11, 3}},
 };
+// The fields an item's type or route calls for.
+constexpr const char* kItemMarked[] = {"origin_address", "dest_address", "vehicle_type", "goods_code",
+                                       "q_type"};
+// The ranges' captions end in ">=": no colon after them.
+constexpr const char* kItemRangeCaptions[] = {"range1", "range2", "range3", "range4"};
 
 } // namespace
 
@@ -116,7 +122,9 @@ void CRZTMSContractItemDlg::BuildLayout()
     AddItem(form);
     for (const char* name : {"id", "contract_id", "department_id"})
         (void)AddHiddenField(*form, name, m_record.GetValue(name), HiddenOnReset::Cleared);
-    AddContractPartFields(*this, *form, table, kItemRows, m, m_buttonMargin[1], field, kItemCaption);
+    AddContractPartFields(*this, *form, table,
+                          {.fields = kItemRows, .marked = kItemMarked, .bareCaptions = kItemRangeCaptions}, m,
+                          m_buttonMargin[1], field, kItemCaption);
     for (const char* name : {"vehicle_type", "box_type"}) {
         if (CControlItem* combo = form->FindItemSz(name))
             GetOrAddTableContainer(*combo);

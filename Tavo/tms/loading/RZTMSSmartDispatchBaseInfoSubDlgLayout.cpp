@@ -6,43 +6,36 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/FormFieldMarks.h"
+#include "Tavo/tms/FormFieldsAlong.h"
 #include "src/dates/DateTime.h"
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
+#include <span>
 
 namespace
 {
 
-enum Marker : unsigned {
-    kRequiredField = 0x1,
-    kReadOnlyMarker = 0x2,
-    kCodeList = 0x4,
-    kNoColon = 0x8,
-    kOwnList = 0x10,
-};
-
-enum class FieldWidth { One, Half, Full, Plus40, Oil };
-
-struct HeaderField {
-    const char* name;
-    const char* kind;
-    FieldWidth width;
-    unsigned markers;
-    // Columns of the drop list, joined by "|"; empty for none.
-    const char* columns = "";
-};
-
+// A row of the header from the top of its band: its fields side by side, the captions with a colon
+// unless the row says otherwise.
 struct HeaderRow {
-    int y; // from the top margin
-    std::initializer_list<HeaderField> fields;
+    int y;
+    std::initializer_list<FormField> fields;
+    CaptionColon colon = CaptionColon::Added;
 };
 
 constexpr int kHeaderRowHeight = 28;
 constexpr const char* kVehicleTypeColumns = "name|spec|max_weight|max_volume";
+// The combos that keep the rows of their own look-up.
+constexpr const char* kOwnListCombos[] = {"dispatch_station_name", "dest_station_name", "carrier_name",
+                                          "vehicle_type",          "driver_name",       "copilot_name",
+                                          "suppercargo_name",      "consignee_address", "oil_card_number"};
 
 } // namespace
 
@@ -63,61 +56,59 @@ struct FormBuilder {
     int valueWidth;
     int left;
 
-    [[nodiscard]] int ValueWidthOf(FieldWidth width) const
+    // The value widths of a field and a half (the header band's), of three cells less a caption,
+    // and of the oil card beside its button.
+    [[nodiscard]] int HalfAgain() const { return valueWidth + (valueWidth + captionWidth) / 2; }
+    [[nodiscard]] int FullRow() const { return 3 * valueWidth + 2 * captionWidth; }
+    [[nodiscard]] int OilCardWidth() const { return valueWidth + 74; }
+    // The vehicle type picked from its list, which shows the type's measures too.
+    [[nodiscard]] FormField VehicleType() const
     {
-        switch (width) {
-        case FieldWidth::Half:
-            return valueWidth + (valueWidth + captionWidth) / 2;
-        case FieldWidth::Full:
-            return 3 * valueWidth + 2 * captionWidth;
-        case FieldWidth::Plus40:
-            return valueWidth + 40;
-        case FieldWidth::Oil:
-            return valueWidth + 74;
-        case FieldWidth::One:
-        default:
-            return valueWidth;
-        }
+        return {.name = "vehicle_type",
+                .kind = "combo",
+                .fmt = kFmtColumnList,
+                .defaultValue = kVehicleTypeColumns,
+                .valueWidth = valueWidth + 40};
     }
 
-    // One field from x on row y; the next x.
-    int Place(const HeaderField& entry, int x, int y)
+    // The fields from x on row y, each value rowValueWidth wide unless it has its own; the next x.
+    int Place(std::initializer_list<FormField> fields, int x, int y, int rowValueWidth,
+              CaptionColon colon = CaptionColon::Added)
     {
-        CControlItem* item = form->FindItemSz(entry.name);
-        const bool made = item == nullptr;
-        if (made) {
-            item = new CControlItem;
-            item->name = entry.name;
-        }
-        const int next =
-            dialog.ApplyColumnDef(item, layout, entry.kind, x, y, captionWidth, ValueWidthOf(entry.width),
-                                  kHeaderRowHeight, (entry.markers & kNoColon) == 0);
-        if ((entry.markers & kRequiredField) != 0)
-            item->value_color = kPaletteRequiredCaption;
-        if ((entry.markers & kReadOnlyMarker) != 0)
-            item->fmt |= kFmtReadOnly;
-        if ((entry.markers & kCodeList) != 0)
-            item->fmt |= kFmtCoded;
-        if (*entry.columns != '\0') {
-            item->fmt |= kFmtColumnList;
-            item->default_value = entry.columns;
-        }
-        if (made && !form->AddChild(item)) {
-            delete item;
-            return next;
-        }
-        if ((entry.markers & kOwnList) != 0)
-            (void)dialog.GetOrAddTableContainer(*item);
+        const FormGrid grid{.left = left,
+                            .captionWidth = captionWidth,
+                            .valueWidth = rowValueWidth,
+                            .rowHeight = kHeaderRowHeight};
+        const std::span<const FormField> placed(fields.begin(), fields.size());
+        const int next = PlaceFormFieldsAlong(dialog, *form, layout, grid, placed, x, y, colon);
+        ColourRequiredValues(*form, placed);
+        for (const FormField& field : placed)
+            if (CControlItem* item = form->FindItemSz(field.name); item != nullptr && HasOwnList(*item))
+                (void)dialog.GetOrAddTableContainer(*item);
         return next;
     }
+    int Place(std::initializer_list<FormField> fields, int x, int y)
+    {
+        return Place(fields, x, y, valueWidth);
+    }
 
+    // Rows of cells; of a field and a half each in the header band.
     void PlaceRows(std::initializer_list<HeaderRow> rows, int top)
     {
-        for (const HeaderRow& row : rows) {
-            int x = left;
-            for (const HeaderField& field : row.fields)
-                x = Place(field, x, top + row.y);
-        }
+        for (const HeaderRow& row : rows)
+            (void)Place(row.fields, left, top + row.y, valueWidth, row.colon);
+    }
+    void PlaceHalfAgainRows(std::initializer_list<HeaderRow> rows, int top)
+    {
+        for (const HeaderRow& row : rows)
+            (void)Place(row.fields, left, top + row.y, HalfAgain(), row.colon);
+    }
+
+    [[nodiscard]] static bool HasOwnList(const CControlItem& item)
+    {
+        return item.type == "combo" &&
+               std::find_if(std::begin(kOwnListCombos), std::end(kOwnListCombos),
+                            [&](const char* name) { return item.name == name; }) != std::end(kOwnListCombos);
     }
 
     void Summands(const char* total, std::initializer_list<const char*> parts)
@@ -181,50 +172,32 @@ void CRZTMSSmartDispatchBaseInfoSubDlg::BuildDispatchLayout()
         *this,       form, theTableContainer.FindUITable("ui_table_rz_tms_dispatch"), left, ValueWidth(left),
         m_leftMargin};
     const int top = m_topMargin;
-    build.PlaceRows(
+    build.PlaceHalfAgainRows(
         {{0,
-          {{"dispatch_station_name", "combo", FieldWidth::Half, kRequiredField | kOwnList},
-           {"dest_station_name", "combo", FieldWidth::Half, kRequiredField | kOwnList}}},
-         {28,
-          {{"number", "edit", FieldWidth::Half, 0},
-           {"batch_number", "edit", FieldWidth::Half, kReadOnlyMarker}}},
-         {56, {{"loading_time", "datetime", FieldWidth::Half, 0}}},
-         {84,
-          {{"carrier_name", "combo", FieldWidth::Half, kOwnList},
-           {"vehicle_number", "edit", FieldWidth::Half, 0}}},
-         {112, {{"vehicle_type", "combo", FieldWidth::Plus40, kOwnList, kVehicleTypeColumns}}},
-         {140, {{"max_weight", "edit", FieldWidth::Half, 0}, {"max_volume", "edit", FieldWidth::Half, 0}}},
-         {168,
-          {{"driver_name", "combo", FieldWidth::Half, kOwnList},
-           {"driver_phone", "edit", FieldWidth::Half, 0}}},
-         {196,
-          {{"copilot_name", "combo", FieldWidth::Half, kNoColon | kOwnList},
-           {"copilot_phone", "edit", FieldWidth::Half, kNoColon}}},
+          {{.name = "dispatch_station_name", .kind = "combo", .colour = FieldColour::Required},
+           {.name = "dest_station_name", .kind = "combo", .colour = FieldColour::Required}}},
+         {28, {{.name = "number"}, {.name = "batch_number", .fmt = kFmtReadOnly}}},
+         {56, {{.name = "loading_time", .kind = "datetime"}}},
+         {84, {{.name = "carrier_name", .kind = "combo"}, {.name = "vehicle_number"}}},
+         {112, {build.VehicleType()}},
+         {140, {{.name = "max_weight"}, {.name = "max_volume"}}},
+         {168, {{.name = "driver_name", .kind = "combo"}, {.name = "driver_phone"}}},
+         {196, {{.name = "copilot_name", .kind = "combo"}, {.name = "copilot_phone"}}, CaptionColon::Left},
          {224,
-          {{"suppercargo_name", "combo", FieldWidth::Half, kNoColon | kOwnList},
-           {"suppercargo_phone", "edit", FieldWidth::Half, kNoColon}}},
-         {252, {{"remark", "edit", FieldWidth::Full, 0}}}},
+          {{.name = "suppercargo_name", .kind = "combo"}, {.name = "suppercargo_phone"}},
+          CaptionColon::Left},
+         {252, {{.name = "remark", .valueWidth = build.FullRow()}}}},
         top);
     AddFeeTitle(*this, m_leftMargin, top + 289, 3 * build.valueWidth + 240);
     const int fees = top + 326;
-    build.PlaceRows(
-        {{0,
-          {{"freight", "edit", FieldWidth::One, 0},
-           {"point_fee", "edit", FieldWidth::One, 0},
-           {"forklift_fee", "edit", FieldWidth::One, 0}}},
-         {28,
-          {{"loading_fee", "edit", FieldWidth::One, 0},
-           {"warehouse_in_fee", "edit", FieldWidth::One, 0},
-           {"other_fee", "edit", FieldWidth::One, 0}}},
-         {56,
-          {{"total_fee", "edit", FieldWidth::One, kReadOnlyMarker},
-           {"settlement_type", "combo", FieldWidth::One, kReadOnlyMarker | kCodeList}}},
-         {84,
-          {{"prepay", "edit", FieldWidth::One, 0},
-           {"receipt_pay", "edit", FieldWidth::One, 0},
-           {"monthly", "edit", FieldWidth::One, 0}}},
-         {112, {{"collect", "edit", FieldWidth::One, 0}, {"oil_card", "edit", FieldWidth::One, 0}}}},
-        fees);
+    build.PlaceRows({{0, {{.name = "freight"}, {.name = "point_fee"}, {.name = "forklift_fee"}}},
+                     {28, {{.name = "loading_fee"}, {.name = "warehouse_in_fee"}, {.name = "other_fee"}}},
+                     {56,
+                      {{.name = "total_fee", .fmt = kFmtReadOnly},
+                       {.name = "settlement_type", .kind = "combo", .fmt = kFmtReadOnly | kFmtCoded}}},
+                     {84, {{.name = "prepay"}, {.name = "receipt_pay"}, {.name = "monthly"}}},
+                     {112, {{.name = "collect"}, {.name = "oil_card"}}}},
+                    fees);
     build.Summands("total_fee",
                    {"freight", "point_fee", "forklift_fee", "loading_fee", "warehouse_in_fee", "other_fee"});
     if (CControlItem* total = form->FindItemSz("total_fee"))
@@ -252,73 +225,52 @@ namespace
 // The transport order's header rows from top: the trip, the vehicle, the driver and the consignee.
 void PlaceTransportOrderHeader(FormBuilder& build, const char* dispatchKind, int top)
 {
-    build.PlaceRows(
-        {{0, {{"number", "edit", FieldWidth::Half, 0}, {"requirement", "edit", FieldWidth::Half, 0}}},
+    build.PlaceHalfAgainRows(
+        {{0, {{.name = "number"}, {.name = "requirement"}}},
          {28,
-          {{"dispatch_time", dispatchKind, FieldWidth::Half, 0},
-           {"expect_arrived_time", "date", FieldWidth::Half, 0}}},
+          {{.name = "dispatch_time", .kind = dispatchKind}, {.name = "expect_arrived_time", .kind = "date"}}},
          {56,
-          {{"transport_type", "combo", FieldWidth::Half, kReadOnlyMarker | kCodeList},
-           {"out_type", "combo", FieldWidth::Half, kReadOnlyMarker | kCodeList}}},
-         {84,
-          {{"vehicle_number", "edit", FieldWidth::Half, kReadOnlyMarker},
-           {"vehicle_license", "edit", FieldWidth::Half, 0}}},
-         {112, {{"vehicle_type", "combo", FieldWidth::Plus40, kOwnList, kVehicleTypeColumns}}},
-         {140, {{"max_weight", "edit", FieldWidth::Half, 0}, {"max_volume", "edit", FieldWidth::Half, 0}}},
-         {168, {{"vehicle_company", "edit", FieldWidth::Full, 0}}},
-         {196,
-          {{"driver_name", "combo", FieldWidth::Half, kOwnList},
-           {"driver_idnumber", "edit", FieldWidth::Half, 0}}},
-         {224,
-          {{"driving_license", "edit", FieldWidth::Half, 0}, {"driver_phone", "edit", FieldWidth::Half, 0}}},
-         {252,
-          {{"suppercargo_name", "edit", FieldWidth::Half, 0},
-           {"suppercargo_phone", "edit", FieldWidth::Half, 0}}},
-         {280,
-          {{"consignee_name", "edit", FieldWidth::Half, 0},
-           {"consignee_phone", "edit", FieldWidth::Half, 0}}},
-         {308, {{"consignee_address", "combo", FieldWidth::Full, kOwnList}}},
-         {336, {{"remark", "edit", FieldWidth::Full, 0}}}},
+          {{.name = "transport_type", .kind = "combo", .fmt = kFmtReadOnly | kFmtCoded},
+           {.name = "out_type", .kind = "combo", .fmt = kFmtReadOnly | kFmtCoded}}},
+         {84, {{.name = "vehicle_number", .fmt = kFmtReadOnly}, {.name = "vehicle_license"}}},
+         {112, {build.VehicleType()}},
+         {140, {{.name = "max_weight"}, {.name = "max_volume"}}},
+         {168, {{.name = "vehicle_company", .valueWidth = build.FullRow()}}},
+         {196, {{.name = "driver_name", .kind = "combo"}, {.name = "driver_idnumber"}}},
+         {224, {{.name = "driving_license"}, {.name = "driver_phone"}}},
+         {252, {{.name = "suppercargo_name"}, {.name = "suppercargo_phone"}}},
+         {280, {{.name = "consignee_name"}, {.name = "consignee_phone"}}},
+         {308, {{.name = "consignee_address", .kind = "combo", .valueWidth = build.FullRow()}}},
+         {336, {{.name = "remark", .valueWidth = build.FullRow()}}}},
         top);
 }
 
 // The trip's costs and deposits from top, three rows under every way of paying.
 void PlaceTripCosts(FormBuilder& build, int top)
 {
-    build.PlaceRows({{0,
-                      {{"detention_fee", "edit", FieldWidth::One, 0},
-                       {"forklift_fee", "edit", FieldWidth::One, 0},
-                       {"loading_fee", "edit", FieldWidth::One, 0}}},
-                     {28,
-                      {{"landing_fee", "edit", FieldWidth::One, 0},
-                       {"consumable_value", "edit", FieldWidth::One, 0},
-                       {"consumable_deposit", "edit", FieldWidth::One, 0}}},
-                     {56, {{"deposit", "edit", FieldWidth::One, 0}}}},
-                    top);
+    build.PlaceRows(
+        {{0, {{.name = "detention_fee"}, {.name = "forklift_fee"}, {.name = "loading_fee"}}},
+         {28, {{.name = "landing_fee"}, {.name = "consumable_value"}, {.name = "consumable_deposit"}}},
+         {56, {{.name = "deposit"}}}},
+        top);
 }
 
 // The fees from feeTop of an order paid the usual ways, with the oil card and its 添加油卡 on the
 // third row; the freight is their sum.
 void PlaceTransportOrderFees(FormBuilder& build, int feeTop)
 {
-    build.PlaceRows({{0,
-                      {{"prepay", "edit", FieldWidth::One, 0},
-                       {"receipt_pay", "edit", FieldWidth::One, 0},
-                       {"collect", "edit", FieldWidth::One, 0}}},
-                     {28,
-                      {{"monthly", "edit", FieldWidth::One, 0},
-                       {"collect_card", "edit", FieldWidth::One, 0},
-                       {"other_fee", "edit", FieldWidth::One, 0}}}},
+    build.PlaceRows({{0, {{.name = "prepay"}, {.name = "receipt_pay"}, {.name = "collect"}}},
+                     {28, {{.name = "monthly"}, {.name = "collect_card"}, {.name = "other_fee"}}}},
                     feeTop);
-    const int x =
-        build.Place({"oil_card_number", "combo", FieldWidth::Oil, kOwnList, "number|company|balance"},
-                    build.left, feeTop + 56);
+    const int x = build.Place({{.name = "oil_card_number",
+                                .kind = "combo",
+                                .fmt = kFmtColumnList,
+                                .defaultValue = "number|company|balance",
+                                .valueWidth = build.OilCardWidth()}},
+                              build.left, feeTop + 56);
     (void)build.dialog.AddButtonItem("small_button", "添加油卡", kCmdOilCard, x + 4, feeTop + 56 + 3, 70, 22);
-    (void)build.Place({"oil_card", "edit", FieldWidth::One, 0}, x + 4 + build.valueWidth - 4, feeTop + 56);
-    build.PlaceRows({{84,
-                      {{"freight", "edit", FieldWidth::One, kReadOnlyMarker},
-                       {"advance_oil", "edit", FieldWidth::One, 0}}}},
-                    feeTop);
+    (void)build.Place({{.name = "oil_card"}}, x + 4 + build.valueWidth - 4, feeTop + 56);
+    build.PlaceRows({{84, {{.name = "freight", .fmt = kFmtReadOnly}, {.name = "advance_oil"}}}}, feeTop);
     PlaceTripCosts(build, feeTop + 112);
     build.Summands("freight",
                    {"prepay", "collect", "collect_card", "receipt_pay", "monthly", "oil_card", "other_fee"});
@@ -327,9 +279,7 @@ void PlaceTransportOrderFees(FormBuilder& build, int feeTop)
 // The fees from feeTop of an order paid in advance: the advance is cash and oil card together.
 void PlaceAdvanceFees(FormBuilder& build, int feeTop)
 {
-    build.PlaceRows(
-        {{0, {{"freight", "edit", FieldWidth::One, 0}, {"advance_pay", "edit", FieldWidth::One, 0}}}},
-        feeTop);
+    build.PlaceRows({{0, {{.name = "freight"}, {.name = "advance_pay"}}}}, feeTop);
     if (build.dialog.FindItem("advance_pay_notice") == nullptr) {
         const int x = build.left + build.captionWidth + build.valueWidth;
         build.dialog
@@ -338,10 +288,13 @@ void PlaceAdvanceFees(FormBuilder& build, int feeTop)
             ->type = "static";
     }
     int x = build.left + 2 * (build.captionWidth + build.valueWidth);
-    x = build.Place({"oil_card_number", "combo", FieldWidth::One, kOwnList, "number|company|balance"}, x,
-                    feeTop + 28);
-    x = build.Place({"oil_company", "combo", FieldWidth::One, 0}, x + 4, feeTop + 28);
-    (void)build.Place({"oil_card", "edit", FieldWidth::One, 0}, x, feeTop + 28);
+    x = build.Place({{.name = "oil_card_number",
+                      .kind = "combo",
+                      .fmt = kFmtColumnList,
+                      .defaultValue = "number|company|balance"}},
+                    x, feeTop + 28);
+    x = build.Place({{.name = "oil_company", .kind = "combo"}}, x + 4, feeTop + 28);
+    (void)build.Place({{.name = "oil_card"}}, x, feeTop + 28);
     PlaceTripCosts(build, feeTop + 56);
 }
 

@@ -12,15 +12,10 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
-#include "Tavo/store/LogisticsDB.h"
+#include "Tavo/tms/NoteTemplatePage.h"
 #include "platform/base/CodePage.h"
-#include "platform/gdi/GdiDC.h"
-#include "platform/gdi/PaintDC.h"
-#include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
-#include <algorithm>
-#include <cstdint>
 #include <memory>
 
 namespace
@@ -139,23 +134,11 @@ void MakeConstantLookup(CControlItem* column, const char* group)
     column->fmt |= 2;
 }
 
-// Within 1 .. the largest side: a template's page never sizes a window beyond that.
-int ClampedPageSide(int side)
-{
-    return std::clamp(side, 1, CRZTMSTransportOrderLoadingListSubDlg::kMaxPageSide);
-}
-
 } // namespace
 
 void CRZTMSTransportOrderLoadingListSubDlg::LoadLayout()
 {
-    const CDialogEnvironment& environment = DialogEnvironment();
-    CAPPParamItem templates;
-    (void)theLogisticsDB.QueryPrintTemplates(environment.GetCompanyId(), environment.GetLoginDepartmentId(),
-                                             kPrintType, CString(), &templates, FALSE, TRUE);
-    m_templateId = templates.children.empty()
-                       ? CString()
-                       : CString(templates.children.front()->GetChildValue("id").c_str());
+    m_templateId = FirstNoteTemplateId(DialogEnvironment().GetLoginDepartmentId(), kPrintType);
     CControlItem* root = nullptr;
     if (IsPositiveIntString(m_templateId.str())) {
         std::unique_ptr<CControlItem> designed(LoadNoteTemplate(m_templateId));
@@ -172,14 +155,9 @@ void CRZTMSTransportOrderLoadingListSubDlg::LoadLayout()
         return;
     CompleteLayout(root);
 
-    const CRect page = m_designRect;
-    CClientDC screen(nullptr);
-    const int dpiX = screen.GetDeviceCaps(LOGPIXELSX);
-    const int dpiY = screen.GetDeviceCaps(LOGPIXELSY);
-    const int width = static_cast<int>(static_cast<int64_t>(ClampedPageSide(page.Width())) * dpiX / 254);
-    const int height = static_cast<int>(static_cast<int64_t>(ClampedPageSide(page.Height())) * dpiY / 254);
-    m_requestedWidth = m_initialWidth = width;
-    m_requestedHeight = m_initialHeight = height;
+    const CSize size = ScreenSizeOfNotePage(m_designRect, kMaxPageSide);
+    m_requestedWidth = m_initialWidth = size.cx;
+    m_requestedHeight = m_initialHeight = size.cy;
 }
 
 bool CRZTMSTransportOrderLoadingListSubDlg::AdoptTemplate(CControlItem* root)

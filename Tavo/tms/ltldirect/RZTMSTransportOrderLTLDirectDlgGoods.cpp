@@ -318,31 +318,18 @@ void CRZTMSTransportOrderLTLDirectDlg::UpdateFeeSums()
     if (records == nullptr)
         return;
     // No loaded waybills give sums of zero: the last ones' sums would be saved otherwise.
-    INT64 income = 0;
-    INT64 rebates = 0;
-    INT64 collected = 0;
-    INT64 collectionFees = 0;
-    for (const CRZTable* record : records->Records()) {
-        if (record->GetValue("is_deleted") == "1")
-            continue;
-        income += ParseFixedPoint(record->GetValue("s_total_fee").str(), decimals);
-        rebates += ParseFixedPoint(record->GetValue("rebate").str(), decimals);
-        if (record->GetValue("is_truck_delivery") == "1") {
-            collected += ParseFixedPoint(record->GetValue("collect").str(), decimals);
-            collectionFees += ParseFixedPoint(record->GetValue("collection_fee").str(), decimals);
-        }
-    }
+    const LoadedWaybillSums sums = SumLoadedWaybills(*records, decimals);
     ++m_changeLock;
     if (FormField("collect_freight") != nullptr)
-        SetItemValue(kTable, "collect_freight", FixedToString(collected, decimals).c_str());
+        SetItemValue(kTable, "collect_freight", FixedToString(sums.collected, decimals).c_str());
     if (FormField("collection_fee") != nullptr)
-        SetItemValue(kTable, "collection_fee", FixedToString(collectionFees, decimals).c_str());
-    INT64 profit = income - rebates - freight;
+        SetItemValue(kTable, "collection_fee", FixedToString(sums.collectionFees, decimals).c_str());
+    INT64 freightAndCosts = freight;
     for (const char* cost : {"detention_fee", "forklift_fee", "loading_fee"})
         if (const CControlItem* field = FormField(cost))
-            profit -= ParseFixedPoint(field->GetValue().str(), decimals);
+            freightAndCosts += ParseFixedPoint(field->GetValue().str(), decimals);
     if (FormField("profit") != nullptr)
-        SetItemValue(kTable, "profit", FixedToString(profit, decimals).c_str());
+        SetItemValue(kTable, "profit", FixedToString(sums.ProfitAfter(freightAndCosts), decimals).c_str());
     --m_changeLock;
 }
 

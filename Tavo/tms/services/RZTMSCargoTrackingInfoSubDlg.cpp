@@ -9,6 +9,7 @@
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/forms/ScrollViewDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/tms/support/WaybillLegStates.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/tms/services/CargoReceiptUrl.h"
@@ -199,16 +200,8 @@ void CRZTMSCargoTrackingInfoSubDlg::FillListFromReply(CControlItem* list, CAPPPa
 
 void CRZTMSCargoTrackingInfoSubDlg::FormatRecord(CAPPParamItem* row)
 {
-    if (row == nullptr)
-        return;
-    // Every kind of leg shows its state in the one state column.
-    for (const char* state : {"drayage_order_state", "transfer_order_state"}) {
-        if (CAPPParamItem* field = row->FindChild(state)) {
-            row->DetachChild(field);
-            field->name = "transport_order_state";
-            row->AppendChild(field);
-        }
-    }
+    if (row != nullptr)
+        ShowLegStateInStateColumn(*row);
 }
 
 void CRZTMSCargoTrackingInfoSubDlg::ShowRowInForm(CControlItem* form, CAPPParamItem* row)

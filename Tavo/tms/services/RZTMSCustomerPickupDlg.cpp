@@ -5,13 +5,15 @@
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/FormFieldsAlong.h"
 #include "Tavo/tms/waybills/WaybillSession.h"
 #include "src/params/ParamItem.h"
 
-#include <string>
+#include <initializer_list>
 
 namespace
 {
@@ -19,58 +21,45 @@ namespace
 constexpr int kPickupRow = 30;
 constexpr int kPickupBoxWidth = 24;
 
-// How a field of the form looks: read-only, shown by code, red caption or value, wider.
-enum PickupLook : unsigned {
-    kPickupPlain = 0,
-    kPickupShownOnly = 1,
-    kPickupCoded = 2,
-    kPickupRedCaption = 4,
-    kPickupRedValue = 8,
-    kPickupWide = 16,     // a caption and two values
-    kPickupQuarter = 32,  // a quarter of the row
-    kPickupTakeOnly = 64, // editable in take mode only
-};
-
-struct PickupField {
-    const char* name;
-    const char* kind;
-    unsigned look;
-    const char* caption = nullptr; // null keeps the definition's
-    const char* valueKind = nullptr;
-};
-
+// The waybill's rows, each so many pixels under the one before: the recorded waybill is only
+// shown; the rest is typed in take mode only. Wide fields span two cells.
 struct PickupRow {
     int step; // pixels down from the previous row
-    std::initializer_list<PickupField> fields;
+    std::initializer_list<FormField> fields;
 };
 
-// The waybill's rows, each so many pixels under the one before.
 const PickupRow kPickupRows[] = {
     {0,
-     {{"number", "edit", kPickupShownOnly},
-      {"origin_station", "edit", kPickupShownOnly},
-      {"dest_station", "edit", kPickupShownOnly},
-      {"shipping_order_state", "combo", kPickupShownOnly | kPickupCoded | kPickupRedCaption}}},
+     {{.name = "number", .fmt = kFmtReadOnly},
+      {.name = "origin_station", .fmt = kFmtReadOnly},
+      {.name = "dest_station", .fmt = kFmtReadOnly},
+      {.name = "shipping_order_state", .kind = "combo", .fmt = kFmtReadOnly | kFmtCoded}}},
     {kPickupRow,
-     {{"consignee_name", "edit", kPickupShownOnly | kPickupWide},
-      {"consignee_phone", "edit", kPickupShownOnly},
-      {"settlement_type", "combo", kPickupShownOnly | kPickupCoded | kPickupRedCaption}}},
+     {{.name = "consignee_name", .span = 2, .fmt = kFmtReadOnly},
+      {.name = "consignee_phone", .fmt = kFmtReadOnly},
+      {.name = "settlement_type", .kind = "combo", .fmt = kFmtReadOnly | kFmtCoded}}},
     {kPickupRow,
-     {{"goods_name", "edit", kPickupShownOnly},
-      {"piece", "edit", kPickupShownOnly},
-      {"weight", "edit", kPickupShownOnly},
-      {"volume", "edit", kPickupShownOnly}}},
+     {{.name = "goods_name", .fmt = kFmtReadOnly},
+      {.name = "piece", .fmt = kFmtReadOnly},
+      {.name = "weight", .fmt = kFmtReadOnly},
+      {.name = "volume", .fmt = kFmtReadOnly}}},
     {kPickupRow,
-     {{"number_of_receipt", "edit", kPickupShownOnly}, {"remark", "edit", kPickupShownOnly | kPickupWide}}},
+     {{.name = "number_of_receipt", .fmt = kFmtReadOnly},
+      {.name = "remark", .span = 2, .fmt = kFmtReadOnly}}},
     {50,
-     {{"collect", "edit", kPickupShownOnly | kPickupRedCaption, "到付运费:"},
-      {"r_c_collect", "edit", kPickupTakeOnly},
-      {"r_c_collect_remark", "edit", kPickupWide | kPickupTakeOnly, nullptr, "string"}}},
+     {{.name = "collect", .caption = "到付运费:", .fmt = kFmtReadOnly},
+      {.name = "r_c_collect"},
+      {.name = "r_c_collect_remark", .span = 2, .dbType = "string"}}},
     {kPickupRow,
-     {{"collection_fee", "edit", kPickupShownOnly | kPickupRedCaption},
-      {"r_c_collection_fee", "edit", kPickupTakeOnly},
-      {"r_c_collection_fee_remark", "edit", kPickupWide | kPickupTakeOnly, nullptr, "string"}}},
+     {{.name = "collection_fee", .fmt = kFmtReadOnly},
+      {.name = "r_c_collection_fee"},
+      {.name = "r_c_collection_fee_remark", .span = 2, .dbType = "string"}}},
 };
+
+// The captions and values in red: the state and the money the customer still owes.
+constexpr const char* kPickupRedCaptions[] = {"shipping_order_state", "settlement_type", "collect",
+                                              "collection_fee"};
+constexpr const char* kPickupRedValues[] = {"receipt_descr"};
 
 // The receivers' drop list shows their names and ID numbers and fills the name; the signing
 // date starts as today.
@@ -164,51 +153,42 @@ void CRZTMSCustomerPickupDlg::BuildForm()
         if (!form->AddChild(item))
             delete item;
     }
+    const FormGrid grid{
+        .left = margin, .captionWidth = captionWidth, .valueWidth = valueWidth, .rowHeight = kPickupRow};
     int y = m_buttonMargin[1] > 0 ? m_buttonMargin[1] : 10;
-    const auto addFields = [&](std::initializer_list<PickupField> fields) {
-        int x = margin;
-        for (const PickupField& field : fields) {
-            auto* item = new CControlItem;
-            item->name = field.name;
-            const bool box = std::string(field.name) == "is_agent";
-            // The proxy box takes only its box, so that the signing date stays inside the dialog.
-            const int fieldWidth = box                                  ? kPickupBoxWidth
-                                   : (field.look & kPickupWide) != 0    ? captionWidth + 2 * valueWidth
-                                   : (field.look & kPickupQuarter) != 0 ? quarter
-                                                                        : valueWidth;
-            const int fieldCaption = box ? captionWidth - 20 : captionWidth;
-            x = ApplyColumnDef(item, table, field.kind, x, y, fieldCaption, fieldWidth, kPickupRow, true);
-            if (field.caption != nullptr)
-                item->displayname = field.caption;
-            if (field.valueKind != nullptr)
-                item->db_type = field.valueKind;
-            // A recorded pickup is only shown: nothing of it can be typed again.
-            if ((field.look & kPickupShownOnly) != 0 || ((field.look & kPickupTakeOnly) != 0 && !take))
-                item->fmt |= kFmtReadOnly;
-            if ((field.look & kPickupCoded) != 0)
-                item->fmt |= kFmtCoded;
-            if ((field.look & kPickupRedCaption) != 0)
-                ItemTextColor(*item) = kPaletteMarkedCaption;
-            if ((field.look & kPickupRedValue) != 0)
-                item->value_color = kPaletteMarkedCaption;
-            if (!form->AddChild(item))
-                delete item;
-        }
-    };
     for (const PickupRow& row : kPickupRows) {
         y += row.step;
-        addFields(row.fields);
+        (void)PlaceFormFieldsAlong(*this, *form, table, grid, row.fields, margin, y);
     }
     y += 90;
     AddGroupItem("group_pickup", "签收信息", margin, y, 4 * quarter, 75, kPaletteCornflowerBlueGroupBar);
     y += 7;
-    addFields({{"receipt_descr", "edit", kPickupShownOnly | kPickupRedValue},
-               {"number_of_op", "edit", kPickupTakeOnly, "签收份数:", "int"}});
+    const FormField count[] = {{.name = "receipt_descr", .fmt = kFmtReadOnly},
+                               {.name = "number_of_op", .caption = "签收份数:", .dbType = "int"}};
+    (void)PlaceFormFieldsAlong(*this, *form, table, grid, count, margin, y);
     y += kPickupRow;
-    addFields({{"receipt_signer", "combo", kPickupTakeOnly},
-               {"receipt_signer_idnumber", "edit", kPickupQuarter | kPickupTakeOnly, "身份证号:"},
-               {"is_agent", "checkbox", kPickupTakeOnly, "代签"},
-               {"op_date", "date", kPickupTakeOnly, "签收日期:", "date"}});
+    // The proxy box takes only its box, so that the signing date stays inside the dialog.
+    const FormField signing[] = {
+        {.name = "receipt_signer", .kind = "combo"},
+        {.name = "receipt_signer_idnumber", .caption = "身份证号:", .valueWidth = quarter},
+        {.name = "is_agent",
+         .kind = "checkbox",
+         .caption = "代签",
+         .valueWidth = kPickupBoxWidth,
+         .captionWidth = captionWidth - 20},
+        {.name = "op_date", .kind = "date", .caption = "签收日期:", .dbType = "date"}};
+    (void)PlaceFormFieldsAlong(*this, *form, table, grid, signing, margin, y);
+    // A recorded pickup is only shown: nothing of it can be typed again.
+    if (!take)
+        for (CControlItem* item : form->GetChildren())
+            if (item->type != "id")
+                item->fmt |= kFmtReadOnly;
+    for (const char* name : kPickupRedCaptions)
+        if (CControlItem* item = form->FindItemSz(name))
+            ItemTextColor(*item) = kPaletteMarkedCaption;
+    for (const char* name : kPickupRedValues)
+        if (CControlItem* item = form->FindItemSz(name))
+            item->value_color = kPaletteMarkedCaption;
     CompleteReceiptSigning(*this, *form);
     StyleFormItems(form);
     AddSaveExitButtons(true);

@@ -15,6 +15,7 @@
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/tms/services/CargoReceiptUrl.h"
 #include "Tavo/tms/support/WaybillFeeSections.h"
+#include "Tavo/tms/support/WaybillLegStates.h"
 #include "Tavo/tms/support/WaybillReceiptLink.h"
 #include "platform/windows/FileDialog.h"
 #include "platform/system/Files.h"
@@ -145,16 +146,8 @@ void CShippingOrderMainInfoSubDlg::QueryWaybill()
 
 void CShippingOrderMainInfoSubDlg::FormatRecord(CAPPParamItem* row)
 {
-    if (row == nullptr)
-        return;
-    // Every kind of leg shows its state in the one state column.
-    for (const char* state : {"drayage_order_state", "transfer_order_state"}) {
-        if (CAPPParamItem* field = row->FindChild(state)) {
-            row->DetachChild(field);
-            field->name = "transport_order_state";
-            row->AppendChild(field);
-        }
-    }
+    if (row != nullptr)
+        ShowLegStateInStateColumn(*row);
 }
 
 void CShippingOrderMainInfoSubDlg::ShowRowInForm(CControlItem* form, CAPPParamItem* row)

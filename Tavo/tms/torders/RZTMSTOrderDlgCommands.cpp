@@ -14,6 +14,7 @@
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
+#include "Tavo/tms/waybills/ConsignorRemarkDlg.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
@@ -176,16 +177,7 @@ void CRZTMSTOrderDlg::EditOrderNumbers()
 
 void CRZTMSTOrderDlg::OnF1(int /*code*/, int /*key*/)
 {
-    const CString consignor = FieldText("consignor_name");
-    if (consignor.IsEmpty())
-        return;
-    const CString formDepartment = FieldText("department_id");
-    DialogOpenArgs args = FittedOpenArgs(*this, 720, 480);
-    args.SetField("consignor_name", consignor);
-    args.SetField("department_id", IsPositiveIntString(formDepartment.str())
-                                       ? formDepartment
-                                       : DialogEnvironment().GetLoginDepartmentId());
-    (void)OpenDialogModal("CConsignorRemarkDlg", args);
+    OpenConsignorRemark(*this, FieldText("consignor_name"), FieldText("department_id"));
 }
 
 void CRZTMSTOrderDlg::ShowShipmentHistory(bool consignorOnly)

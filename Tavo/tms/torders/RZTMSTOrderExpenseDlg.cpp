@@ -5,6 +5,7 @@
 
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -13,6 +14,7 @@
 #include "src/text/StrUtil.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,114 +34,103 @@ const OrderExpenseKind kTOrderExpense{CRZTMSTOrderExpenseDlg::kTable,
                                       "/api/queryRZTOrder",
                                       "id"};
 
-enum class Cell { Half, Quarter, Fee, Check, Double };
-
-struct ExpenseField {
-    const char* name;
-    const char* kind;
-    Cell cell;
+// A row of the form: fields side by side from the margin, a span a quarter of the row each, or on
+// a row of halves a half; a check box stands a little into its quarter, its caption its own.
+struct ExpenseRow {
+    bool halves;
+    FormField fields[4];
 };
 
 // The order's summary, rows 1 to 4.
-const ExpenseField kSummaryRows[4][4] = {
-    {{"order_number", "edit", Cell::Half}, {"order_type", "edit", Cell::Half}},
-    {{"customer_name", "edit", Cell::Half}},
-    {{"origin_address", "edit", Cell::Half}, {"dest_address", "edit", Cell::Half}},
-    {{"goods_name", "edit", Cell::Quarter},
-     {"piece", "edit", Cell::Quarter},
-     {"weight", "edit", Cell::Quarter},
-     {"volume", "edit", Cell::Quarter}},
+const ExpenseRow kSummaryRows[] = {
+    {true, {{.name = "order_number"}, {.name = "order_type"}}},
+    {true, {{.name = "customer_name"}}},
+    {true, {{.name = "origin_address"}, {.name = "dest_address"}}},
+    {false, {{.name = "goods_name"}, {.name = "piece"}, {.name = "weight"}, {.name = "volume"}}},
 };
 
 // The expense, rows 5 to 15.
-const ExpenseField kExpenseRows[11][4] = {
-    {{"incurred_date", "date", Cell::Half}, {"supplier", "combo", Cell::Half}},
-    {{"r_price_type", "combo", Cell::Fee},
-     {"r_price", "edit", Cell::Fee},
-     {"r_freight", "edit", Cell::Fee},
-     {"r_pickup_fee", "edit", Cell::Fee}},
-    {{"r_delivery_fee", "edit", Cell::Fee},
-     {"r_point_fee", "edit", Cell::Fee},
-     {"r_unloading_fee", "edit", Cell::Fee},
-     {"r_forklift_fee", "edit", Cell::Fee}},
-    {{"r_upstairs_fee", "edit", Cell::Fee},
-     {"r_enter_door_fee", "edit", Cell::Fee},
-     {"r_storage_fee", "edit", Cell::Fee}},
-    {{"r_insurance", "edit", Cell::Fee},
-     {"r_customs_fee", "edit", Cell::Fee},
-     {"r_pallet_fee", "edit", Cell::Fee},
-     {"r_road_fee", "edit", Cell::Fee}},
-    {{"r_unstuffing_fee", "edit", Cell::Fee},
-     {"r_in_fee", "edit", Cell::Fee},
-     {"r_out_fee", "edit", Cell::Fee},
-     {"r_packing_fee", "edit", Cell::Fee}},
-    {{"r_process_fee", "edit", Cell::Fee},
-     {"r_materials_fee", "edit", Cell::Fee},
-     {"r_labeling_fee", "edit", Cell::Fee},
-     {"r_sorting_fee", "edit", Cell::Fee}},
-    {{"r_palletizing_fee", "edit", Cell::Fee},
-     {"r_manage_fee", "edit", Cell::Fee},
-     {"r_express_fee", "edit", Cell::Fee}},
-    {{"r_warehouse_in_fee", "edit", Cell::Fee},
-     {"is_r_warehouse_in_fee", "checkbox", Cell::Check},
-     {"r_warehouse_in_fee_rate", "edit", Cell::Fee}},
-    {{"r_advanced_fee", "edit", Cell::Fee},
-     {"is_r_advanced_fee", "checkbox", Cell::Check},
-     {"r_advanced_fee_rate", "edit", Cell::Fee}},
-    {{"r_other_fee", "edit", Cell::Fee},
-     {"r_other_fee_remark", "edit", Cell::Double},
-     {"r_total_fee", "edit", Cell::Fee}},
+const ExpenseRow kExpenseRows[] = {
+    {true, {{.name = "incurred_date", .kind = "date"}, {.name = "supplier", .kind = "combo"}}},
+    {false,
+     {{.name = "r_price_type", .kind = "combo"},
+      {.name = "r_price"},
+      {.name = "r_freight"},
+      {.name = "r_pickup_fee"}}},
+    {false,
+     {{.name = "r_delivery_fee"},
+      {.name = "r_point_fee"},
+      {.name = "r_unloading_fee"},
+      {.name = "r_forklift_fee"}}},
+    {false, {{.name = "r_upstairs_fee"}, {.name = "r_enter_door_fee"}, {.name = "r_storage_fee"}}},
+    {false,
+     {{.name = "r_insurance"}, {.name = "r_customs_fee"}, {.name = "r_pallet_fee"}, {.name = "r_road_fee"}}},
+    {false,
+     {{.name = "r_unstuffing_fee"}, {.name = "r_in_fee"}, {.name = "r_out_fee"}, {.name = "r_packing_fee"}}},
+    {false,
+     {{.name = "r_process_fee"},
+      {.name = "r_materials_fee"},
+      {.name = "r_labeling_fee"},
+      {.name = "r_sorting_fee"}}},
+    {false, {{.name = "r_palletizing_fee"}, {.name = "r_manage_fee"}, {.name = "r_express_fee"}}},
+    {false,
+     {{.name = "r_warehouse_in_fee"},
+      {.name = "is_r_warehouse_in_fee", .kind = "checkbox"},
+      {.name = "r_warehouse_in_fee_rate"}}},
+    {false,
+     {{.name = "r_advanced_fee"},
+      {.name = "is_r_advanced_fee", .kind = "checkbox"},
+      {.name = "r_advanced_fee_rate"}}},
+    {false, {{.name = "r_other_fee"}, {.name = "r_other_fee_remark", .span = 2}, {.name = "r_total_fee"}}},
 };
 
-// The cells' widths: a caption, half and a quarter of the row, a fee's quarter of the room.
-struct ExpenseCells {
+// The measures the rows share: the captions' width, a half and a quarter of the row.
+struct ExpenseMeasures {
     int caption;
     int half;
     int quarter;
-    int fee;
 
-    [[nodiscard]] int Width(Cell cell) const
+    [[nodiscard]] FormGrid RowGrid(bool halves, int y) const
     {
-        return cell == Cell::Half      ? half
-               : cell == Cell::Quarter ? quarter
-               : cell == Cell::Double  ? 2 * fee
-                                       : fee;
+        const int cell = halves ? half : quarter;
+        return {.left = kExpenseMargin,
+                .top = y,
+                .captionWidth = caption,
+                .valueWidth = cell - caption,
+                .rowHeight = kExpenseRow,
+                .fieldHeight = kExpenseRow - 6};
     }
 };
 
-// The field at x on row y, x moved past it; a check box stands a little in, its caption its own.
-void PlaceExpenseField(CMyDialog& dialog, CControlItem& form, const UITableDef* table,
-                       const ExpenseCells& cells, const ExpenseField& field, int& x, int y)
+// The check box 8 into its cell, its caption the rest of the cell and without a colon.
+void PlaceExpenseBox(CMyDialog& dialog, CControlItem& form, const UITableDef* table, const FormGrid& grid,
+                     const FormField& box, int column)
 {
-    if (field.name == nullptr)
-        return;
-    int width = cells.Width(field.cell);
-    const bool box = field.cell == Cell::Check;
-    if (box) {
-        x += 8;
-        width = cells.fee - 8;
-    }
     auto* item = new CControlItem;
-    item->name = field.name;
-    (void)dialog.ApplyColumnDef(item, table, field.kind, x, y, box ? width : cells.caption,
-                                box ? 0 : width - cells.caption, kExpenseRow - 6, !box);
-    if (!form.AddChild(item)) {
+    item->name = box.name;
+    (void)dialog.ApplyColumnDef(item, table, box.kind, grid.CellLeft(column) + 8, grid.top,
+                                grid.CellWidth() - 8, 0, grid.FieldHeight(), false);
+    if (!form.AddChild(item))
         delete item;
-        return;
-    }
-    x += width;
 }
 
 // The rows from y, the first followed by a gap; the y under them.
-template <size_t Rows>
 int PlaceExpenseRows(CMyDialog& dialog, CControlItem& form, const UITableDef* table,
-                     const ExpenseCells& cells, const ExpenseField (&rows)[Rows][4], int y, int gapAfterFirst)
+                     const ExpenseMeasures& measures, std::span<const ExpenseRow> rows, int y,
+                     int gapAfterFirst)
 {
-    for (size_t row = 0; row < Rows; ++row) {
-        int x = kExpenseMargin;
-        for (const ExpenseField& field : rows[row])
-            PlaceExpenseField(dialog, form, table, cells, field, x, y);
-        y += kExpenseRow + (row == 0 ? gapAfterFirst : 0);
+    for (const ExpenseRow& row : rows) {
+        const FormGrid grid = measures.RowGrid(row.halves, y);
+        int column = 0;
+        for (const FormField& field : row.fields) {
+            if (field.name == nullptr)
+                break;
+            if (std::string(field.kind) == "checkbox")
+                PlaceExpenseBox(dialog, form, table, grid, field, column++);
+            else
+                column = PlaceFormFields(dialog, form, table, grid, {&field, 1}, 0, column);
+        }
+        y += kExpenseRow + (&row == rows.data() ? gapAfterFirst : 0);
     }
     return y;
 }
@@ -175,8 +166,8 @@ void CRZTMSTOrderExpenseDlg::BuildLayout()
     // The longest caption fits.
     const int captionWidth = std::max(80, textWidth + 4);
     const int half = (dialogWidth - 2 * kExpenseMargin) / 2;
+    // A quarter of the row, the same as a quarter of the room.
     const int quarter = half / 2;
-    const int fee = (dialogWidth - 2 * kExpenseMargin) / 4;
     const UITableDef* orderTable = theTableContainer.FindUITable("ui_table_rz_t_order");
     const UITableDef* expenseTable = theTableContainer.FindUITable("ui_table_rz_t_order_expense");
     const bool fresh = m_editNew != 0;
@@ -196,14 +187,14 @@ void CRZTMSTOrderExpenseDlg::BuildLayout()
     (void)AddHiddenField(*expense, "department_id", DialogEnvironment().GetLoginDepartmentId(),
                          HiddenOnReset::KeepsValue);
 
-    const ExpenseCells cells{.caption = captionWidth, .half = half, .quarter = quarter, .fee = fee};
-    int y = PlaceExpenseRows(*this, *summary, orderTable, cells, kSummaryRows, kExpenseTop, 0);
+    const ExpenseMeasures measures{.caption = captionWidth, .half = half, .quarter = quarter};
+    int y = PlaceExpenseRows(*this, *summary, orderTable, measures, kSummaryRows, kExpenseTop, 0);
     // The summary is the order's: it is shown, never typed.
     for (CControlItem* item : summary->GetChildren())
         if (item->type == "edit")
             item->fmt |= kFmtReadOnly;
     // One empty row stands between the supplier and the fees.
-    y = PlaceExpenseRows(*this, *expense, expenseTable, cells, kExpenseRows, y + kExpenseRow / 2,
+    y = PlaceExpenseRows(*this, *expense, expenseTable, measures, kExpenseRows, y + kExpenseRow / 2,
                          kExpenseRow);
     if (CControlItem* date = expense->FindItemSz("incurred_date")) {
         date->value = FormatDateOffset(0).substr(0, 10).c_str();

@@ -84,7 +84,12 @@ class CRZTMSTransferOrderDlg : public CRZTMSTransferBaseDlg
     void ApplyStoredOrder(CControlItem* form, CAPPParamItem* row);
     void OnCarrierChosen(CControlItem* carrier);
     void QueryDispatchStations(const CString& companyId);
+    // What the built form lacks beside its laid-out fields, in three steps: the stations and the
+    // colours of what a save needs, the hidden state an order carries, the combos' look-ups.
     void CompleteForm(CControlItem* form);
+    void CompleteStationsAndColours(CControlItem* form, const CString& outType, bool handedOut);
+    void CompleteHiddenState(CControlItem* form);
+    void CompleteLookups(CControlItem* form, bool handedOut);
     // The hidden item of that name in the form, made when missing; what the editor places
     // itself is always sent with a save.
     CControlItem* PlaceHiddenItem(CControlItem* form, const char* name, const char* dbType);

@@ -101,8 +101,9 @@ const TransferFieldDef kTransferFields[] = {
 };
 
 // The fees that make up the total.
-constexpr const char* kTransferTotalParts[] = {"freight",     "delivery_fee",       "forklift_fee", "loading_fee",
-                                       "unloading_fee", "warehousing_in_fee", "advanced_fee", "enter_door_fee"};
+constexpr const char* kTransferTotalParts[] = {"freight",      "delivery_fee",  "forklift_fee",
+                                               "loading_fee",  "unloading_fee", "warehousing_in_fee",
+                                               "advanced_fee", "enter_door_fee"};
 
 struct TransferWaybillDef {
     const char* name;
@@ -111,11 +112,19 @@ struct TransferWaybillDef {
 };
 
 const TransferWaybillDef kTransferWaybillRows[5][6] = {
-    {{"number", "托运单号", 0}, {"goods_name", "货物名称", 0}, {"piece", "件数", 1}, {"weight", "重量", 1},
-     {"volume", "体积", 1}, {"rebate", "回扣", 1}},
-    {{"consignor_name", "发货单位", 2}, {"consignor_contact", "联系人", 3}, {"consignor_phone", "联系电话", 4}},
+    {{"number", "托运单号", 0},
+     {"goods_name", "货物名称", 0},
+     {"piece", "件数", 1},
+     {"weight", "重量", 1},
+     {"volume", "体积", 1},
+     {"rebate", "回扣", 1}},
+    {{"consignor_name", "发货单位", 2},
+     {"consignor_contact", "联系人", 3},
+     {"consignor_phone", "联系电话", 4}},
     {{"remark", "备　　注", 2}, {"delivery_type", "送货方式", 3}, {"split_type", "拆单方式", 4}},
-    {{"consignee_name", "收货单位", 2}, {"consignee_contact", "联 系 人", 3}, {"consignee_phone", "联系电话", 4}},
+    {{"consignee_name", "收货单位", 2},
+     {"consignee_contact", "联 系 人", 3},
+     {"consignee_phone", "联系电话", 4}},
     {{"consignee_address", "收货地址", 2}, {"settlement_type", "结算方式", 3}, {"total_fee", "费用合计", 4}},
 };
 
@@ -144,8 +153,8 @@ CControlItem* TransferHiddenItem(CControlItem* form, const char* name, const cha
     return item;
 }
 
-void SetLookup(CControlItem* item, const char* table, const char* key, const char* display, const char* filterName,
-               const char* filterValue)
+void SetLookup(CControlItem* item, const char* table, const char* key, const char* display,
+               const char* filterName, const char* filterValue)
 {
     item->table_name = table;
     item->table_code_item_name = key;
@@ -483,8 +492,8 @@ void CRZTMSTransferOrderDlg::AlignFormItems(CControlItem* container)
             if (name == "number" && (child->fmt & kFmtFramed) == 0) {
                 child->namealign = kAlignRight;
                 child->valuealign = kAlignRight;
-            } else if (name == "expect_arrived_time" || name == "expect_service_time" || name == "statement_number" ||
-                       name == "dispatch_time") {
+            } else if (name == "expect_arrived_time" || name == "expect_service_time" ||
+                       name == "statement_number" || name == "dispatch_time") {
                 child->namealign = kAlignLeft;
                 child->valuealign = kAlignLeft;
             } else if (child->type != "text") {
@@ -502,11 +511,19 @@ void CRZTMSTransferOrderDlg::AlignFormItems(CControlItem* container)
 
 void CRZTMSTransferOrderDlg::CompleteForm(CControlItem* form)
 {
-    CSession& session = TransferFormSession();
     const CString outType = m_record.GetValue("out_type");
+    // An order handed out to a carrier or a driver of its own leaves from no station of ours.
     const bool handedOut = outType == "outsource" || outType == "self";
-    const auto field = [form](const char* name) { return form->FindItemSz(name); };
+    CompleteStationsAndColours(form, outType, handedOut);
+    CompleteHiddenState(form);
+    CompleteLookups(form, handedOut);
+}
 
+void CRZTMSTransferOrderDlg::CompleteStationsAndColours(CControlItem* form, const CString& outType,
+                                                        bool handedOut)
+{
+    CSession& session = TransferFormSession();
+    const auto field = [form](const char* name) { return form->FindItemSz(name); };
     if (CControlItem* title = field("title"); title != nullptr && title->value.IsEmpty())
         title->value = session.departmentTitle + Utf8Text("货物【" + KindWord() + "】");
     CControlItem* dispatchStation = PlaceHiddenItem(form, "dispatch_station_name", "string");
@@ -533,17 +550,21 @@ void CRZTMSTransferOrderDlg::CompleteForm(CControlItem* form)
         SetLookup(tax, "RZ_CONSTANT", "code", "descr", "type", "tax_rate");
     if (CControlItem* receipt = field("receipt_type"); receipt != nullptr && receipt->type == "combo")
         receipt->fmt |= kFmtComboEmptyEntry;
+}
+
+void CRZTMSTransferOrderDlg::CompleteHiddenState(CControlItem* form)
+{
     CControlItem* transport = PlaceHiddenItem(form, "transport_type", "string");
     transport->default_value = m_record.GetValue("transport_type");
     transport->value = transport->default_value;
-    if (CControlItem* time = field("dispatch_time"))
+    if (CControlItem* time = form->FindItemSz("dispatch_time"))
         SetDispatchTimeDefault(time);
-    if (field("transfer_order_state") == nullptr) {
+    if (form->FindItemSz("transfer_order_state") == nullptr) {
         CControlItem* state = PlaceHiddenItem(form, "transfer_order_state", "string");
         SetLookup(state, "RZ_CONSTANT", "code", "descr", "type", "transfer_order_state");
         state->fmt = kFmtCoded;
     }
-    CControlItem* state = field("transfer_order_state");
+    CControlItem* state = form->FindItemSz("transfer_order_state");
     state->default_value = "draft";
     // A hidden item has no control to show its default: a new order starts in it.
     if (m_editNew && state->value.IsEmpty())
@@ -554,6 +575,11 @@ void CRZTMSTransferOrderDlg::CompleteForm(CControlItem* form)
     PlaceHiddenItem(form, "carrier_company_id", "id");
     PlaceHiddenItem(form, "carrier_department_id", "id");
     PlaceHiddenItem(form, "department_id", "id")->value = m_record.GetValue("department_id");
+}
+
+void CRZTMSTransferOrderDlg::CompleteLookups(CControlItem* form, bool handedOut)
+{
+    const auto field = [form](const char* name) { return form->FindItemSz(name); };
     if (CControlItem* card = field("oil_card_number"))
         (void)GetOrAddTableContainer(*card);
     for (const char* name : {"pickup_type", "delivery_type"})
@@ -574,18 +600,21 @@ void CRZTMSTransferOrderDlg::CompleteForm(CControlItem* form)
         const CString last = GetConfigValue("ts_st");
         settlement->default_value = last.IsEmpty() ? CString("monthly") : last;
     }
-    if (dispatchStation->type == "combo")
+    if (CControlItem* dispatchStation = field("dispatch_station_name");
+        dispatchStation != nullptr && dispatchStation->type == "combo")
         (void)GetOrAddTableContainer(*dispatchStation);
     if (CControlItem* dest = field("dest_station_name")) {
         dest->type = "combo";
         dest->fmt |= kFmtColumnList;
         dest->table_descr_item_name = "dest_station_name";
-        dest->default_value = handedOut ? CString() : CString("dest_station_name|dest_station_phone|dest_station_mobile");
+        dest->default_value =
+            handedOut ? CString() : CString("dest_station_name|dest_station_phone|dest_station_mobile");
         (void)GetOrAddTableContainer(*dest);
     }
 }
 
-CControlItem* CRZTMSTransferOrderDlg::PlaceHiddenItem(CControlItem* form, const char* name, const char* dbType)
+CControlItem* CRZTMSTransferOrderDlg::PlaceHiddenItem(CControlItem* form, const char* name,
+                                                      const char* dbType)
 {
     m_unsentNames.erase(name);
     return TransferHiddenItem(form, name, dbType);

@@ -249,31 +249,18 @@ void CRZTMSTransportOrderInfoSubPage::UpdateFeeSums()
     CRZTableContainer* records = GoodsRecords();
     if (records == nullptr || records->Records().empty())
         return;
-    INT64 income = 0;
-    INT64 rebates = 0;
-    INT64 collected = 0;
-    INT64 collectionFees = 0;
-    for (const CRZTable* record : records->Records()) {
-        if (record->GetValue("is_deleted") == "1")
-            continue;
-        income += ParseFixedPoint(record->GetValue("s_total_fee").str(), decimals);
-        rebates += ParseFixedPoint(record->GetValue("rebate").str(), decimals);
-        if (record->GetValue("is_truck_delivery") == "1") {
-            collected += ParseFixedPoint(record->GetValue("collect").str(), decimals);
-            collectionFees += ParseFixedPoint(record->GetValue("collection_fee").str(), decimals);
-        }
-    }
+    const LoadedWaybillSums sums = SumLoadedWaybills(*records, decimals);
     ++m_changeLock;
     if (FindItem("s_collect") != nullptr || FindItemIn(kTable, "s_collect") != nullptr)
-        SetItemValue(kTable, "s_collect", FixedToString(collected, decimals).c_str());
+        SetItemValue(kTable, "s_collect", FixedToString(sums.collected, decimals).c_str());
     if (FindItem("s_collection") != nullptr || FindItemIn(kTable, "s_collection") != nullptr)
-        SetItemValue(kTable, "s_collection", FixedToString(collectionFees, decimals).c_str());
-    INT64 profit = income - rebates - freight;
+        SetItemValue(kTable, "s_collection", FixedToString(sums.collectionFees, decimals).c_str());
+    INT64 freightAndCosts = freight;
     for (const char* cost : {"detention_fee", "forklift_fee", "loading_fee"})
         if (const CControlItem* field = FindItemIn(kTable, cost))
-            profit -= ParseFixedPoint(field->GetValue().str(), decimals);
+            freightAndCosts += ParseFixedPoint(field->GetValue().str(), decimals);
     if (FindItemIn(kTable, "profit") != nullptr)
-        SetItemValue(kTable, "profit", FixedToString(profit, decimals).c_str());
+        SetItemValue(kTable, "profit", FixedToString(sums.ProfitAfter(freightAndCosts), decimals).c_str());
     --m_changeLock;
 }
 

@@ -1,6 +1,7 @@
 #include "Tavo/tms/transportorder/TransportOrderShares.h"
 
 #include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/tms/dispatch/TransportFeeShare.h"
 #include "src/numbers/FixedPoint.h"
 
@@ -59,4 +60,20 @@ FeeShareResult ShareFreightOverRecords(INT64 freight, int decimals, const CStrin
         return whole;
     }
     return ShareFeeOverLines(freight, decimals, MeasureFeeShareLines(basis, records, false));
+}
+
+LoadedWaybillSums SumLoadedWaybills(const CRZTableContainer& records, int decimals)
+{
+    LoadedWaybillSums sums;
+    for (const CRZTable* record : records.Records()) {
+        if (record->GetValue("is_deleted") == "1")
+            continue;
+        sums.income += ParseFixedPoint(record->GetValue("s_total_fee").str(), decimals);
+        sums.rebates += ParseFixedPoint(record->GetValue("rebate").str(), decimals);
+        if (record->GetValue("is_truck_delivery") == "1") {
+            sums.collected += ParseFixedPoint(record->GetValue("collect").str(), decimals);
+            sums.collectionFees += ParseFixedPoint(record->GetValue("collection_fee").str(), decimals);
+        }
+    }
+    return sums;
 }

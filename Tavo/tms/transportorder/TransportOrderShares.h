@@ -9,6 +9,7 @@
 #include <vector>
 
 class CRZTable;
+class CRZTableContainer;
 
 // `s_total_fee` of a loaded record: for a split by "piece", "weight" or "volume" the loaded
 // quantity's part of total_fee − rebate − advanced_fee, half up at 2 decimals and written
@@ -21,3 +22,16 @@ class CRZTable;
 // single record takes the whole freight.
 [[nodiscard]] FeeShareResult ShareFreightOverRecords(INT64 freight, int decimals, const CString& basis,
                                                      const std::vector<const CRZTable*>& records);
+
+// What a transport order's loaded waybills bring together, the removed ones left out: their
+// incomes and rebates, and of those the truck delivers, the freight and the fees it collects.
+struct LoadedWaybillSums {
+    INT64 income = 0;
+    INT64 rebates = 0;
+    INT64 collected = 0;
+    INT64 collectionFees = 0;
+
+    // The order's profit over its freight and costs.
+    [[nodiscard]] INT64 ProfitAfter(INT64 freightAndCosts) const { return income - rebates - freightAndCosts; }
+};
+[[nodiscard]] LoadedWaybillSums SumLoadedWaybills(const CRZTableContainer& records, int decimals);

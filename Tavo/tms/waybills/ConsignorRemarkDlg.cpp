@@ -1,7 +1,11 @@
 #include "Tavo/tms/waybills/ConsignorRemarkDlg.h"
 
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 namespace
 {
@@ -133,4 +137,16 @@ void CConsignorRemarkDlg::UpdateButtons()
     // Once unlocked the note may be sent, also again after a refusal.
     if (m_editModify)
         EnableItemById(kCmdSave, TRUE);
+}
+
+void OpenConsignorRemark(CMyDialog& owner, const CString& consignor, const CString& formDepartment)
+{
+    if (consignor.IsEmpty())
+        return;
+    DialogOpenArgs args = FittedOpenArgs(owner, 720, 480);
+    args.SetField("consignor_name", consignor);
+    args.SetField("department_id", IsPositiveIntString(formDepartment.str())
+                                       ? formDepartment
+                                       : DialogEnvironment().GetLoginDepartmentId());
+    (void)OpenDialogModal("CConsignorRemarkDlg", args);
 }

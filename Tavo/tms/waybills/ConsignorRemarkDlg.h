@@ -30,3 +30,7 @@ class CConsignorRemarkDlg : public CRZBaseDlg
   private:
     bool m_saved = false;
 };
+
+// F1 of a waybill or T-order editor: the note of the form's consignor (nothing for a form without
+// one), in the form's department or, for a form of none yet, the user's own.
+void OpenConsignorRemark(CMyDialog& owner, const CString& consignor, const CString& formDepartment);

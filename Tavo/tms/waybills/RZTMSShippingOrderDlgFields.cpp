@@ -14,6 +14,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/store/EntryPoints.h"
+#include "Tavo/tms/waybills/ConsignorRemarkDlg.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/tms/waybills/WaybillEditorSession.h"
 #include "platform/windows/Menu.h"
@@ -258,16 +259,7 @@ void CRZTMSShippingOrderDlg::LockNeedPickup()
 
 void CRZTMSShippingOrderDlg::OnF1(int /*code*/, int /*key*/)
 {
-    const CString consignor = FieldText("consignor_name");
-    if (consignor.IsEmpty())
-        return;
-    const CString formDepartment = FieldText("department_id");
-    DialogOpenArgs args = FittedOpenArgs(*this, 720, 480);
-    args.SetField("consignor_name", consignor);
-    args.SetField("department_id", IsPositiveIntString(formDepartment.str())
-                                       ? formDepartment
-                                       : DialogEnvironment().GetLoginDepartmentId());
-    (void)OpenDialogModal("CConsignorRemarkDlg", args);
+    OpenConsignorRemark(*this, FieldText("consignor_name"), FieldText("department_id"));
 }
 
 void CRZTMSShippingOrderDlg::OnRightClick(int /*code*/, int /*listId*/)

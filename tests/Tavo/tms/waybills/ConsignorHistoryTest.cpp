@@ -7,10 +7,14 @@
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/waybills/WaybillNotesHarness.h"
 
+#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/tms/waybills/ConsigmentListDlg.h"
 #include "Tavo/tms/waybills/ConsignorRemarkDlg.h"
+
+#include "platform/testing/TestSeams.h"
+#include "platform/windows/Dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -218,6 +222,41 @@ TEST_F(ConsignorHistoryTest, EnterOnAWaybillRowOpensItsDetailButNotOnAnOrder)
     platform::test::ProcessEvents();
     orders.OnListActivate(0, orders.FindItem(orders.m_mainListName)->id);
     EXPECT_EQ(opened.size(), 1U);
+}
+
+// F1 of a waybill or T-order editor: the remark of the form's consignor, asked for the form's
+// department or, where the form has none yet, the user's own; a form without a consignor opens
+// nothing.
+TEST_F(ConsignorHistoryTest, F1OpensTheConsignorsRemarkInTheFormsDepartmentOrTheUsers)
+{
+    const std::string path = "/api/queryConsignorRemark";
+    // The form holds its texts as the program stores them.
+    const CString consignor(platform::Utf8ToGbkString(Utf8(u8"杭州恒达纺织有限公司")).c_str());
+    int opened = 0;
+    (void)platform::test::WatchUnscriptedModals(
+        {[&](HWND window) {
+             ++opened;
+             EXPECT_TRUE(platform::test::PumpUntil(
+                 [&] { return fake.CallsTo(path).size() == static_cast<size_t>(opened); }, 20000));
+             EXPECT_TRUE(WaitUntilDone(client));
+             if (auto* dialog = dynamic_cast<CDialog*>(CWnd::FromHandle(window)))
+                 dialog->EndDialog(IDCANCEL);
+         },
+         0});
+    const std::string own = DialogEnvironment().GetLoginDepartmentId().str();
+    ASSERT_FALSE(own.empty());
+    ASSERT_NE(own, "7");
+    OpenConsignorRemark(host, consignor, "7");
+    EXPECT_EQ(LastParam(path, "consignor_name"), Utf8(u8"杭州恒达纺织有限公司"));
+    EXPECT_EQ(LastParam(path, "department_id"), "7");
+
+    OpenConsignorRemark(host, consignor, "");
+    EXPECT_EQ(LastParam(path, "department_id"), own);
+
+    OpenConsignorRemark(host, CString(), "12");
+    (void)platform::test::WatchUnscriptedModals({});
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(fake.CallsTo(path).size(), 2U);
 }
 
 TEST_F(ConsignorHistoryTest, TheRemarkOpensReadOnlyAndIsSavedByNameAndDepartment)
