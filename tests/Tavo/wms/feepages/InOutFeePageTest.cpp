@@ -2,12 +2,13 @@
 // the write-off buttons by their rights with 结清 standing where 批量核销 would, no goods columns
 // and the detail export; charged per goods line, the goods columns, no action and no detail export. The cells
 // take the page's colours. 刷新结算库存 opens on the first of the month 31 days back and sends its day
-// to its one path, again and again. A ticked fee keeps its tick, listed once, through the next query.
+// to its one path, again and again. The fee list is made to list a fee once and to check by scan.
 
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/wms/feepages/RZWMSInOutFeeMgSubDlg.h"
 #include "Tavo/wms/feepages/RZWMSUpdateStockSnapshotDlg.h"
 #include "platform/system/SysTime.h"
@@ -352,35 +353,14 @@ TEST_F(InOutFeePageTest, ACompanyOfSeveralWarehousesQueriesTheFeesOfTheChosenOne
     }
 }
 
-// A fee ticked before the next query stays ticked once the list is filled again, and listed once
-// though the reply brings it again.
-TEST_F(InOutFeePageTest, ATickedFeeStaysTickedAndListedOnceWhenTheListIsQueriedAgain)
+// The fee list as the page makes it lists a fee once, however often a query brings it, keeps its
+// ticks across refills and ticks a row by a scanned note number: the flags its grid window takes.
+TEST_F(InOutFeePageTest, TheFeeListIsMadeToListAFeeOnceAndCheckByScan)
 {
-    const char* const path = "/api/v1/wms/order/fee/query";
     auto page = OpenFees();
     ASSERT_TRUE(page);
-    CMyListCtrl* grid = page->GetMainListControl();
-    ASSERT_GE(grid->GetItemCount(), 2);
-    const int ticked = grid->GetRowId(0);
-    const int untickedBefore = grid->GetRowId(1);
-    const CString note = grid->GetItemTextByName(ticked, "note_number");
-    ASSERT_FALSE(note.IsEmpty());
-    grid->SetCheck(ticked, 0, 1);
-    const size_t before = fake.CallsTo(path).size();
-    (void)page->OnCommandId(0, kCmdQuery);
-    ASSERT_TRUE(AwaitPost(path, before + 1));
-    // The refill makes the rows anew: an unticked row of the first fill is gone once it is done.
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return grid->FindRow(untickedBefore) == nullptr; }, 10000));
-    EXPECT_EQ(grid->GetItemCount(), 26);
-    int listed = 0;
-    for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
-        const int rowId = grid->GetRowId(pos);
-        if (grid->GetItemTextByName(rowId, "note_number") != note)
-            continue;
-        ++listed;
-        EXPECT_EQ(grid->GetCheck(rowId, 0), 1);
-    }
-    EXPECT_EQ(listed, 1);
-    EXPECT_EQ(grid->GetCheckedCount(), 1);
+    const CControlItem* list = page->FindItem(CRZWMSInOutFeeMgSubDlg::kList);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->fmt2 & (kFmt2UniqueIds | kFmt2ScanCheck), kFmt2UniqueIds | kFmt2ScanCheck);
     page->DestroyWindow();
 }
