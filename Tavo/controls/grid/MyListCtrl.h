@@ -438,6 +438,16 @@ class CMyListCtrl : public CWnd
     void PaintEmptyArea(CDC* dc);
     void PaintRow(CDC* dc, RowInfo* row);
     void PaintCell(CDC* dc, BOOL selected, BOOL focus, RowItem* cell);
+    // Where one body cell stands, shared by the parts that paint it.
+    struct CellPlace;
+    // The tree's indent before the first cell of a row, with its expand mark; narrows the cell.
+    void PaintTreeIndent(CDC* dc, RowInfo* row, CellPlace& place);
+    void PaintCellBack(CDC* dc, const CellPlace& place, RowItem* cell, BOOL selected, BOOL focus);
+    // The check box or image at the cell's start; returns the box left for the text.
+    CRect PaintCellLead(CDC* dc, const CellPlace& place, RowItem* cell, bool hasText);
+    // The white box of an editable cell or the red frame of an overdue one; true for the box.
+    bool PaintCellBand(CDC* dc, const CellPlace& place, RowItem* cell);
+    void PaintCellText(CDC* dc, RowItem* cell, const CString& text, CRect box, COLORREF color);
     void PaintPercentBar(CDC* dc, const CRect& box, const CRect& cellRect, RowItem* cell);
     void PaintTotals(CDC* dc, bool server);
     void PaintTotalsCell(CDC* dc, ColumnInfo* column, bool server, int height);

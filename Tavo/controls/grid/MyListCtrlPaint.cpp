@@ -35,6 +35,37 @@ bool IsCompleteNumber(const CString& text, double* number)
     return end != nullptr && *end == '\0' && errno == 0;
 }
 
+// Which scroll bars a grid shows and the room they leave: each bar takes a strip from the
+// other direction, so a bar that shows can make the other one needed.
+struct ScrollBarPlan {
+    bool vertical;
+    bool horizontal;
+    int width;      // the columns' room across
+    int body;       // the rows' room down
+    int rowsInView; // whole rows in the body
+};
+
+ScrollBarPlan PlanScrollBars(int body, int width, int columnsWidth, int rowHeight, int rows)
+{
+    bool vShown = body / rowHeight < rows;
+    if (vShown)
+        width -= kBar;
+    bool hShown = width < columnsWidth;
+    if (hShown)
+        body -= kBar;
+    if (!vShown && body / rowHeight < rows) {
+        vShown = true;
+        width -= kBar;
+    } else if (body / rowHeight >= rows) {
+        vShown = false;
+    }
+    if (!hShown && width < columnsWidth) {
+        hShown = true;
+        body -= kBar;
+    }
+    return {vShown, hShown, width, body, body / rowHeight};
+}
+
 } // namespace
 
 // ---- helpers ----
@@ -531,38 +562,74 @@ void CMyListCtrl::PaintRow(CDC* dc, RowInfo* row)
     DrawLine(dc, width - 1, y, 1, m_rowHeight, m_gridColor);
 }
 
+struct CMyListCtrl::CellPlace {
+    int pos;        // the row's place among the shown rows
+    int y;          // the row's top in the body buffer
+    int columnLeft; // the column's edges, scrolled
+    int right;
+    CRect rc; // the cell less its grid line and the tree's indent
+};
+
 void CMyListCtrl::PaintCell(CDC* dc, BOOL selected, BOOL focus, RowItem* cell)
 {
     RowInfo* row = cell->Row();
     ColumnInfo* column = cell->Column();
-    const int pos = m_model.VisibleIndex(row);
-    const int y = (pos - TopIndex()) * m_rowHeight;
-    const int columnLeft = ColumnLeft(column);
-    const int right = ColumnRight(column);
-    CRect rc(columnLeft, y, right, y + m_rowHeight);
+    CellPlace place;
+    place.pos = m_model.VisibleIndex(row);
+    place.y = (place.pos - TopIndex()) * m_rowHeight;
+    place.columnLeft = ColumnLeft(column);
+    place.right = ColumnRight(column);
+    place.rc = CRect(place.columnLeft, place.y, place.right, place.y + m_rowHeight);
     if (m_gridLines)
-        rc.right -= 1;
+        place.rc.right -= 1;
     const bool last = column->m_index == m_model.ColumnCount() - 1;
-    if (last && right < m_bodyBuffer.rect.Width())
-        dc->FillSolidRect(right, y, m_bodyBuffer.rect.Width() - right, m_rowHeight, m_bkColor);
-    if (right <= columnLeft)
+    if (last && place.right < m_bodyBuffer.rect.Width())
+        dc->FillSolidRect(place.right, place.y, m_bodyBuffer.rect.Width() - place.right, m_rowHeight,
+                          m_bkColor);
+    if (place.right <= place.columnLeft)
         return;
+    if (m_treeMode && column->m_index == 0)
+        PaintTreeIndent(dc, row, place);
+    PaintCellBack(dc, place, cell, selected, focus);
 
-    if (m_treeMode && column->m_index == 0) {
-        const int depth = row->Depth();
-        rc.left += depth * m_treeIndent;
-        const int indentLeft = rc.left - m_treeIndent;
-        dc->FillSolidRect(columnLeft, y, rc.left - columnLeft, m_rowHeight, m_treeBkColor);
-        if (!row->m_children.empty()) {
-            const int ix = indentLeft + (m_treeIndent - 16) / 2;
-            const int iy = y + (m_rowHeight - 16) / 2;
-            DrawImage(dc, row->m_expanded ? 13 : 12, ix, iy);
-            m_model.SetRowIconRect(row, CRect(ix, iy, ix + 16, iy + 16));
-        } else {
-            m_model.SetRowIconRect(row, CRect());
-        }
+    const CString text = CellText(*cell, place.pos);
+    COLORREF textColor = cell->m_textColor;
+    if (selected)
+        textColor = focus ? m_selTextColor : m_selTextColorNoFocus;
+    else if (row->m_checkedCount > 0)
+        textColor = m_checkedTextColor;
+    CRect box = PaintCellLead(dc, place, cell, !text.IsEmpty());
+    box.right -= 1;
+    if (box.Width() <= 0 || text.IsEmpty())
+        return;
+    if (column->EditorKind() == "percent") {
+        PaintPercentBar(dc, box, place.rc, cell);
+        return;
     }
+    if (PaintCellBand(dc, place, cell))
+        textColor = m_editTextColor;
+    PaintCellText(dc, cell, text, box, textColor);
+}
 
+void CMyListCtrl::PaintTreeIndent(CDC* dc, RowInfo* row, CellPlace& place)
+{
+    place.rc.left += row->Depth() * m_treeIndent;
+    const int indentLeft = place.rc.left - m_treeIndent;
+    dc->FillSolidRect(place.columnLeft, place.y, place.rc.left - place.columnLeft, m_rowHeight,
+                      m_treeBkColor);
+    if (row->m_children.empty()) {
+        m_model.SetRowIconRect(row, CRect());
+        return;
+    }
+    const int ix = indentLeft + (m_treeIndent - 16) / 2;
+    const int iy = place.y + (m_rowHeight - 16) / 2;
+    DrawImage(dc, row->m_expanded ? 13 : 12, ix, iy);
+    m_model.SetRowIconRect(row, CRect(ix, iy, ix + 16, iy + 16));
+}
+
+void CMyListCtrl::PaintCellBack(CDC* dc, const CellPlace& place, RowItem* cell, BOOL selected, BOOL focus)
+{
+    const RowInfo* row = cell->Row();
     const bool greyed = (row->m_flags & GRID_ROW_GREYED) != 0;
     COLORREF back;
     if (greyed)
@@ -574,87 +641,87 @@ void CMyListCtrl::PaintCell(CDC* dc, BOOL selected, BOOL focus, RowItem* cell)
     else if (cell->m_bkColor != 0)
         back = cell->m_bkColor;
     else if (m_zebra)
-        back = ZebraColor(pos);
+        back = ZebraColor(place.pos);
     else
         back = m_bkColor;
+    const CRect& rc = place.rc;
     dc->FillSolidRect(&rc, back);
     if (m_gridLines && !greyed)
-        DrawLine(dc, rc.left, rc.bottom - 1, right - rc.left, 1, m_gridColor);
-    if (GroupBreakAfter(column))
-        DrawLine(dc, right - 2, y, 2, m_rowHeight, m_gridColor);
+        DrawLine(dc, rc.left, rc.bottom - 1, place.right - rc.left, 1, m_gridColor);
+    if (GroupBreakAfter(cell->Column()))
+        DrawLine(dc, place.right - 2, place.y, 2, m_rowHeight, m_gridColor);
     else if (m_gridLines)
-        DrawLine(dc, right - 1, y, 1, m_rowHeight, m_gridColor);
+        DrawLine(dc, place.right - 1, place.y, 1, m_rowHeight, m_gridColor);
+}
 
-    const CString text = CellText(*cell, pos);
-    COLORREF textColor = cell->m_textColor;
-    if (selected)
-        textColor = focus ? m_selTextColor : m_selTextColorNoFocus;
-    else if (row->m_checkedCount > 0)
-        textColor = m_checkedTextColor;
-
+CRect CMyListCtrl::PaintCellLead(CDC* dc, const CellPlace& place, RowItem* cell, bool hasText)
+{
+    const CRect& rc = place.rc;
     CRect box(rc.left, rc.top, rc.right - 2, rc.bottom);
     const int bodyTop = GetBodyTop();
+    const int iy = place.y + (m_rowHeight - 16) / 2;
     if (cell->m_isCheckBox) {
-        const int x = text.IsEmpty() ? rc.left + (rc.Width() - m_checkBoxWidth) / 2 : rc.left;
+        const int x = hasText ? rc.left : rc.left + (rc.Width() - m_checkBoxWidth) / 2;
         if (!cell->m_hideCheck && m_imageList.GetImageCount() > 0) {
             const int ix = x + (m_checkBoxWidth - 16) / 2;
-            const int iy = y + (m_rowHeight - 16) / 2;
             DrawImage(dc, cell->m_checked ? 1 : 0, ix, iy);
             cell->SetRect(CRect(ix, iy + bodyTop, ix + 16, iy + bodyTop + 16));
         }
         box.left = x + m_checkBoxWidth;
-    } else {
-        if (const int image = cell->Image(); image >= 0 && image < m_imageList.GetImageCount()) {
-            const int ix = rc.left + (m_checkBoxWidth - 16) / 2;
-            const int iy = y + (m_rowHeight - 16) / 2;
-            DrawImage(dc, image, ix, iy);
-            cell->SetRect(CRect(ix, iy + bodyTop, ix + 16, iy + bodyTop + 16));
-        }
-        box.left += TextInset(*cell);
+        return box;
     }
-    box.right -= 1;
-    if (box.Width() <= 0 || text.IsEmpty())
-        return;
-    const CString& kind = column->EditorKind();
-    if (kind == "percent") {
-        PaintPercentBar(dc, box, rc, cell);
-        return;
+    if (const int image = cell->Image(); image >= 0 && image < m_imageList.GetImageCount()) {
+        const int ix = rc.left + (m_checkBoxWidth - 16) / 2;
+        DrawImage(dc, image, ix, iy);
+        cell->SetRect(CRect(ix, iy + bodyTop, ix + 16, iy + bodyTop + 16));
     }
+    box.left += TextInset(*cell);
+    return box;
+}
+
+bool CMyListCtrl::PaintCellBand(CDC* dc, const CellPlace& place, RowItem* cell)
+{
+    const CRect& rc = place.rc;
     CRect band = rc;
     if (band.Height() > m_textHeight + 2) {
         band.top += (band.Height() - (m_textHeight + 2)) / 2;
         band.bottom = band.top + m_textHeight + 2;
     }
+    const CString& kind = cell->Column()->EditorKind();
     if (m_editable && (kind == "edit" || kind == "combo")) {
         CRect white(rc.left + 1, band.top, rc.right - 2, band.bottom);
         dc->FillSolidRect(&white, kPaletteWhiteFill);
         CBrush frame(kPaletteGrey192Frame);
         dc->FrameRect(&white, &frame);
-        textColor = m_editTextColor;
-    } else {
-        bool alert = false;
-        const CControlItem* item = column->m_item;
-        if (item != nullptr && (item->fmt & kFmtDueDate) != 0) {
-            if ((cell->Flags() & 0x8) == 0) {
-                const time_t due = ParseDateText(cell->Text());
-                alert = due > 0 && GetWallClockTime() > due + cell->DeadlineOffset();
-            }
-        } else {
-            alert = (static_cast<unsigned>(cell->Flags()) & 0x80000000u) != 0;
-        }
-        if (alert) {
-            CRect frame(rc.left + 2, band.top, rc.right - 3, band.bottom);
-            DrawLine(dc, frame.left, frame.top, frame.Width(), 2, m_alertColor);
-            DrawLine(dc, frame.left, frame.bottom - 2, frame.Width(), 2, m_alertColor);
-            DrawLine(dc, frame.left, frame.top, 2, frame.Height(), m_alertColor);
-            DrawLine(dc, frame.right - 2, frame.top, 2, frame.Height(), m_alertColor);
-        }
+        return true;
     }
-    dc->SetTextColor(textColor);
+    bool alert = false;
+    const CControlItem* item = cell->Column()->m_item;
+    if (item != nullptr && (item->fmt & kFmtDueDate) != 0) {
+        if ((cell->Flags() & 0x8) == 0) {
+            const time_t due = ParseDateText(cell->Text());
+            alert = due > 0 && GetWallClockTime() > due + cell->DeadlineOffset();
+        }
+    } else {
+        alert = (static_cast<unsigned>(cell->Flags()) & 0x80000000u) != 0;
+    }
+    if (alert) {
+        CRect frame(rc.left + 2, band.top, rc.right - 3, band.bottom);
+        DrawLine(dc, frame.left, frame.top, frame.Width(), 2, m_alertColor);
+        DrawLine(dc, frame.left, frame.bottom - 2, frame.Width(), 2, m_alertColor);
+        DrawLine(dc, frame.left, frame.top, 2, frame.Height(), m_alertColor);
+        DrawLine(dc, frame.right - 2, frame.top, 2, frame.Height(), m_alertColor);
+    }
+    return false;
+}
+
+void CMyListCtrl::PaintCellText(CDC* dc, RowItem* cell, const CString& text, CRect box, COLORREF color)
+{
+    dc->SetTextColor(color);
     dc->SetBkMode(TRANSPARENT);
     CFont* oldFont = m_cellFont != nullptr ? dc->SelectObject(m_cellFont) : nullptr;
     UINT format = DT_NOPREFIX;
-    const int flags = column->m_cellFlags;
+    const int flags = cell->Column()->m_cellFlags;
     if ((flags & 0x10000000) != 0)
         format |= DT_LEFT;
     else if ((flags & 0x20000000) != 0)
@@ -673,7 +740,7 @@ void CMyListCtrl::PaintCell(CDC* dc, BOOL selected, BOOL focus, RowItem* cell)
     } else {
         format |= DT_VCENTER | DT_SINGLELINE;
     }
-    const CControlItem* item = column->m_item;
+    const CControlItem* item = cell->Column()->m_item;
     const bool superscripts = item != nullptr && (item->valuealign & kAlignSuperscripts) != 0;
     // A single line wider than its cell is asked to widen the column; meanwhile it starts at
     // the left edge and ends in an ellipsis, so its first characters always show.
@@ -881,36 +948,23 @@ void CMyListCtrl::LayoutScrollBars(BuffersShown shown)
         body -= m_rowHeight;
     if (m_showServerTotals)
         body -= m_rowHeight;
-    int avail = m_showRowHeader ? w - m_rowHeaderWidth : w;
     int sum = 0;
     for (const ColumnInfo* column : m_model.Columns())
         sum += column->Width();
-    const int rh = std::max(m_rowHeight, 1);
     const int visible = m_model.VisibleCount();
-    bool vShown = body / rh < visible;
-    if (vShown)
-        avail -= kBar;
-    bool hShown = avail < sum;
-    if (hShown)
-        body -= kBar;
-    if (!vShown && body / rh < visible) {
-        vShown = true;
-        avail -= kBar;
-    } else if (body / rh >= visible) {
-        vShown = false;
-    }
-    if (!hShown && avail < sum) {
-        hShown = true;
-        body -= kBar;
-    }
-    const int fit = body / rh;
+    const ScrollBarPlan plan = PlanScrollBars(body, m_showRowHeader ? w - m_rowHeaderWidth : w, sum,
+                                              std::max(m_rowHeight, 1), visible);
+    const bool vShown = plan.vertical;
+    const bool hShown = plan.horizontal;
+    const int avail = plan.width;
+    body = plan.body;
     const bool corner = vShown && hShown;
     m_corner.SetWindowPos(nullptr, w - kBar, h - kBar, kBar, kBar,
                           SWP_NOZORDER | SWP_NOACTIVATE | (corner ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
     if (vShown) {
         m_vScroll.SetWindowPos(nullptr, w - kBar, 0, kBar, h - (corner ? kBar : 0),
                                SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-        m_vScroll.SetRange(visible - fit, visible);
+        m_vScroll.SetRange(visible - plan.rowsInView, visible);
     } else {
         m_vScroll.ShowWindow(SW_HIDE);
         m_vScroll.SetRange(0, 0);

@@ -38,64 +38,65 @@ int PageWidthAtLeastRequested(CMyDialog& page)
     return std::max(page.m_requestedWidth, static_cast<int>(client.Width()));
 }
 
-// Lays the buttons of the caption row at `line` so that they end before `stop`. On a row without
-// tools at its right end (`withExcel`), the list's Excel buttons follow its last button and flow
-// with the row.
-void FlowCaptionRow(CMyDialog& page, const CRect& line, int stop, bool withExcel = false)
+bool Level(const CRect& a, const CRect& b)
 {
-    const auto level = [](const CRect& a, const CRect& b) { return a.top < b.bottom && b.top < a.bottom; };
-    // The list whose caption row this is: the one whose top stands under the line.
+    return a.top < b.bottom && b.top < a.bottom;
+}
+
+// A caption row's line, the second line under it that takes what the row cannot hold, and where
+// the row must end.
+struct CaptionRowLines {
+    CRect line;
+    CRect second;
+    int pitch; // from the row's top to the second line's
+    int stop;
+};
+
+// The list whose caption row this is: the one whose top stands under the line.
+CControlItem* ListUnderLine(CMyDialog& page, const CRect& line)
+{
     CControlItem* list = nullptr;
     for (CControlItem* item : page.GetItems())
         if (item->type == "list" && item->visible != 0 && item->value_rc.top >= line.bottom - 2 &&
             item->value_rc.top <= line.bottom + line.Height() &&
             (list == nullptr || item->value_rc.top < list->value_rc.top))
             list = item;
-    // The row's buttons: those level with the line (a long row put some past the tools and off
-    // the page's edge) and those an earlier pass put on its second line, in reading order.
-    const int pitch = line.Height() + kRowGap;
-    const CRect second(line.left, line.top + pitch, line.right, line.bottom + pitch);
+    return list;
+}
+
+// The row's buttons: those level with the line (a long row put some past the tools and off the
+// page's edge) and those an earlier pass put on its second line, in reading order. `over` tells
+// whether the row runs past its stop or onto the second line.
+std::vector<CControlItem*> RowButtons(CMyDialog& page, const CaptionRowLines& lines, const CControlItem* list,
+                                      bool withExcel, bool& over)
+{
     std::vector<CControlItem*> row;
-    bool over = false;
     for (CControlItem* item : page.GetItems()) {
         if (!IsOneOf(item->type, {"button", "push_button"}) || !ShownOnThePage(*item) || IsLayoutToolOfList(*item) ||
             (IsExcelToolOfList(*item) && (!withExcel || list == nullptr || item->table_name != list->name)))
             continue;
         const CRect& at = item->name_rc;
-        const bool onSecond = level(at, second) && !level(at, line) && list != nullptr &&
+        const bool onSecond = Level(at, lines.second) && !Level(at, lines.line) && list != nullptr &&
                               at.bottom <= list->value_rc.top;
-        if (!level(at, line) && !onSecond)
+        if (!Level(at, lines.line) && !onSecond)
             continue;
         row.push_back(item);
-        over = over || onSecond || at.right > stop;
+        over = over || onSecond || at.right > lines.stop;
     }
-    if (row.empty())
-        return;
     std::sort(row.begin(), row.end(), [&](const CControlItem* a, const CControlItem* b) {
-        const bool a2 = !level(a->name_rc, line);
-        const bool b2 = !level(b->name_rc, line);
+        const bool a2 = !Level(a->name_rc, lines.line);
+        const bool b2 = !Level(b->name_rc, lines.line);
         return a2 != b2 ? b2 : a->name_rc.left < b->name_rc.left;
     });
-    int start = row.front()->name_rc.left;
-    // A list's caption at the row's start stays readable (a band under the whole row is no caption box).
-    const int firstRight = row.front()->name_rc.right;
-    for (const CControlItem* item : page.GetItems())
-        if (item->type == "list" && item->visible != 0 && item->name_rc.Width() > 0 && level(item->name_rc, line) &&
-            item->name_rc.left <= start && item->name_rc.right < firstRight) {
-            over = over || item->name_rc.right > row.front()->name_rc.left;
-            start = std::max(start, static_cast<int>(item->name_rc.right) + kRowGap);
-        }
-    if (!over)
-        return;
-    // Each button as wide as its own caption, a small gap apart; what the line cannot hold
-    // before the tools goes on a second line under it, from the same start (and before the
-    // list's Excel buttons the page put on that line), and the list moves down under that line.
-    int lineEnd = list != nullptr ? static_cast<int>(list->value_rc.right) : PageWidthAtLeastRequested(page);
-    if (!withExcel && list != nullptr)
-        for (const CControlItem* item : page.GetItems())
-            if (IsExcelToolOfList(*item) && item->table_name == list->name && ShownOnThePage(*item) &&
-                level(item->name_rc, second))
-                lineEnd = std::min(lineEnd, static_cast<int>(item->name_rc.left) - kRowGap);
+    return row;
+}
+
+// Each button as wide as its own caption, a small gap apart, from `start`; what the line cannot
+// hold before its stop goes on the second line, up to `lineEnd`. The top of the last line used.
+int PlaceRowButtons(CMyDialog& page, const CaptionRowLines& lines, const std::vector<CControlItem*>& row,
+                    int start, int lineEnd)
+{
+    const CRect& line = lines.line;
     int x = start;
     int top = line.top;
     for (CControlItem* item : row) {
@@ -105,8 +106,8 @@ void FlowCaptionRow(CMyDialog& page, const CRect& line, int stop, bool withExcel
         width = std::min(width, static_cast<int>(item->name_rc.Width()));
         if (width <= 0)
             width = item->name_rc.Width();
-        if (top == line.top && x + width > stop - kRowGap && x > start) {
-            top += pitch;
+        if (top == line.top && x + width > lines.stop - kRowGap && x > start) {
+            top += lines.pitch;
             x = start;
         }
         if (top != line.top && x + width > lineEnd && x > start)
@@ -117,6 +118,43 @@ void FlowCaptionRow(CMyDialog& page, const CRect& line, int stop, bool withExcel
         item->value_rc.right = item->value_rc.left + width;
         x += width + kRowGap;
     }
+    return top;
+}
+
+// Lays the buttons of the caption row at `line` so that they end before `stop`. On a row without
+// tools at its right end (`withExcel`), the list's Excel buttons follow its last button and flow
+// with the row.
+void FlowCaptionRow(CMyDialog& page, const CRect& line, int stop, bool withExcel = false)
+{
+    CControlItem* list = ListUnderLine(page, line);
+    const int pitch = line.Height() + kRowGap;
+    const CaptionRowLines lines{line, CRect(line.left, line.top + pitch, line.right, line.bottom + pitch),
+                                pitch, stop};
+    bool over = false;
+    const std::vector<CControlItem*> row = RowButtons(page, lines, list, withExcel, over);
+    if (row.empty())
+        return;
+    int start = row.front()->name_rc.left;
+    // A list's caption at the row's start stays readable (a band under the whole row is no caption box).
+    const int firstRight = row.front()->name_rc.right;
+    for (const CControlItem* item : page.GetItems())
+        if (item->type == "list" && item->visible != 0 && item->name_rc.Width() > 0 &&
+            Level(item->name_rc, line) && item->name_rc.left <= start && item->name_rc.right < firstRight) {
+            over = over || item->name_rc.right > row.front()->name_rc.left;
+            start = std::max(start, static_cast<int>(item->name_rc.right) + kRowGap);
+        }
+    if (!over)
+        return;
+    // What the line cannot hold before the tools goes on a second line under it, from the same
+    // start (and before the list's Excel buttons the page put on that line), and the list moves
+    // down under that line.
+    int lineEnd = list != nullptr ? static_cast<int>(list->value_rc.right) : PageWidthAtLeastRequested(page);
+    if (!withExcel && list != nullptr)
+        for (const CControlItem* item : page.GetItems())
+            if (IsExcelToolOfList(*item) && item->table_name == list->name && ShownOnThePage(*item) &&
+                Level(item->name_rc, lines.second))
+                lineEnd = std::min(lineEnd, static_cast<int>(item->name_rc.left) - kRowGap);
+    const int top = PlaceRowButtons(page, lines, row, start, lineEnd);
     if (top != line.top && list != nullptr && list->value_rc.top < line.bottom + pitch + kRowGap / 2) {
         const int dy = line.bottom + pitch + kRowGap / 2 - list->value_rc.top;
         list->value_rc.top += dy;
@@ -133,7 +171,6 @@ void KeepCaptionRowOffTheLayoutTools(CMyDialog& page)
     constexpr int kLeastPageWidth = 640;
     if (page.GetSafeHwnd() == nullptr || (page.GetStyle() & WS_VISIBLE) == 0 || PageWidthAtLeastRequested(page) < kLeastPageWidth)
         return;
-    const auto level = [](const CRect& a, const CRect& b) { return a.top < b.bottom && b.top < a.bottom; };
     std::vector<CRect> lines;
     for (const CControlItem* item : page.GetItems()) {
         if (!IsLayoutToolOfList(*item) || !ShownOnThePage(*item))
@@ -141,7 +178,8 @@ void KeepCaptionRowOffTheLayoutTools(CMyDialog& page)
         // The tools stand at the page's right end once the page has its width.
         if (item->name_rc.right < PageWidthAtLeastRequested(page) - 2 * item->name_rc.Width() - 16)
             continue;
-        if (std::none_of(lines.begin(), lines.end(), [&](const CRect& line) { return level(line, item->name_rc); }))
+        if (std::none_of(lines.begin(), lines.end(),
+                         [&](const CRect& line) { return Level(line, item->name_rc); }))
             lines.push_back(item->name_rc);
     }
     for (const CRect& line : lines) {
@@ -150,7 +188,7 @@ void KeepCaptionRowOffTheLayoutTools(CMyDialog& page)
         int stop = line.left;
         for (const CControlItem* item : page.GetItems())
             if ((IsLayoutToolOfList(*item) || IsExcelToolOfList(*item)) && ShownOnThePage(*item) &&
-                level(item->name_rc, line))
+                Level(item->name_rc, line))
                 stop = std::min(stop, static_cast<int>(item->name_rc.left));
         FlowCaptionRow(page, line, stop);
     }
@@ -160,7 +198,8 @@ void KeepCaptionRowOffTheLayoutTools(CMyDialog& page)
         if (list->type != "list" || list->visible == 0 || list->name_rc.Width() <= 0 || list->name_rc.Height() <= 0 ||
             list->value_rc.Width() <= 0)
             continue;
-        if (std::any_of(lines.begin(), lines.end(), [&](const CRect& line) { return level(line, list->name_rc); }))
+        if (std::any_of(lines.begin(), lines.end(),
+                        [&](const CRect& line) { return Level(line, list->name_rc); }))
             continue;
         FlowCaptionRow(page, list->name_rc, list->value_rc.right, true);
     }

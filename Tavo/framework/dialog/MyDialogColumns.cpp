@@ -188,6 +188,33 @@ bool CMyDialog::LoadUserColumnsFromCache(CControlItem* list)
     return true;
 }
 
+namespace
+{
+
+// Shares the parent's width among the list's columns as their own widths share it, and returns
+// the scale from the parent's width (or the list's) to the grid's.
+double FitColumnsToParent(CControlItem* list, CMyListCtrl* grid)
+{
+    CRect client;
+    grid->GetClientRect(&client);
+    const int parentWidth = list->parent ? list->parent->value_rc.Width() : 0;
+    int sum = 0;
+    for (const CControlItem* column : list->GetChildren())
+        sum += column->name_rc.Width();
+    if (parentWidth > 0 && sum > 0) {
+        for (CControlItem* column : list->GetChildren()) {
+            const int width =
+                static_cast<int>(column->name_rc.Width() * parentWidth / static_cast<double>(sum));
+            column->name_rc = CRect(0, column->name_rc.top, width, column->name_rc.bottom);
+        }
+    }
+    const int reference = parentWidth > 0 ? parentWidth : list->value_rc.Width();
+    // Without any width to fit to, the columns keep their own widths.
+    return reference > 0 ? static_cast<double>(client.Width()) / reference : 1.0;
+}
+
+} // namespace
+
 void CMyDialog::BuildColumnsFromLayout(CControlItem* list, CAPPParamItem* layout)
 {
     if (!list || !layout)
@@ -243,26 +270,7 @@ void CMyDialog::BuildColumnsFromLayout(CControlItem* list, CAPPParamItem* layout
     SetupEditableColumns(list);
     AlignListColumns(list);
 
-    double scale = 1.0;
-    if (m_fitColumns && grid) {
-        CRect client;
-        grid->GetClientRect(&client);
-        const int parentWidth = list->parent ? list->parent->value_rc.Width() : 0;
-        int sum = 0;
-        for (const CControlItem* column : list->GetChildren())
-            sum += column->name_rc.Width();
-        if (parentWidth > 0 && sum > 0) {
-            for (CControlItem* column : list->GetChildren()) {
-                const int width =
-                    static_cast<int>(column->name_rc.Width() * parentWidth / static_cast<double>(sum));
-                column->name_rc = CRect(0, column->name_rc.top, width, column->name_rc.bottom);
-            }
-        }
-        const int reference = parentWidth > 0 ? parentWidth : list->value_rc.Width();
-        // Without any width to fit to, the columns keep their own widths.
-        if (reference > 0)
-            scale = static_cast<double>(client.Width()) / reference;
-    }
+    const double scale = m_fitColumns && grid ? FitColumnsToParent(list, grid) : 1.0;
     if (grid) {
         ControlItemContext().SetupListColumns(*list, scale);
         grid->EndUpdate();

@@ -251,143 +251,88 @@ void CMyDialog::PaintInfoBar(CDC* dc, CControlItem* item, const CRect& caption, 
     dc->DrawText(InfoBarText(item), &text, GetValueTextFormat(item));
 }
 
-void CMyDialog::PaintItem(CDC* dc, CControlItem* item)
+namespace
 {
-    const CString& kind = item->type;
-    if (!item->visible || kind.IsEmpty() ||
-        IsOneOf(kind, {"id", "unit", "button", "push_button", "checkbox", "static"}))
-        return;
-    const HFONT captionFont = item->name_font ? item->name_font : HFONT(m_font);
-    const COLORREF captionColor = CaptionColor(item, m_textColor);
-    // Lines and frames of the painted kinds all take the item frame colour.
-    const COLORREF lineColor = m_itemFrameColor;
-    const CRect caption = Placed(item, item->name_rect, m_scrollOffset, m_centerOffset);
-    const CRect value = Placed(item, item->value_rect, m_scrollOffset, m_centerOffset);
 
-    if (kind == "group") {
-        CSize extent;
-        {
-            TextScope scope(dc, captionFont, captionColor);
-            extent = dc->GetTextExtent(item->displayname);
-            dc->MoveTo(value.left + 20, value.top);
-            dc->LineTo(value.left, value.top);
-            dc->LineTo(value.left, value.bottom);
-            dc->LineTo(value.right, value.bottom);
-            dc->LineTo(value.right, value.top);
-            dc->LineTo(value.left + extent.cx + 28, value.top);
-            CRect text(value.left + 24, value.top - extent.cy / 2, value.left + 24 + extent.cx,
-                       value.top + extent.cy - extent.cy / 2);
-            dc->DrawText(item->displayname, -1, &text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-        }
-        PaintContainer(dc, item);
-        return;
-    }
-    if (IsOneOf(kind, {"containor", "container"})) {
-        PaintContainer(dc, item);
-        return;
-    }
-    if (kind == "title_bar") {
-        PaintTitleBar(dc, item);
-        return;
-    }
-    if (kind == "bar") {
-        if (item->bk_color.IsSet())
-            dc->FillSolidRect(&caption, item->bk_color);
-        CRect text = caption;
-        text.left += 10;
-        TextScope scope(dc, captionFont, captionColor);
-        dc->DrawText(item->displayname, -1, &text, CaptionFormat(item->namealign));
-        if (item->fmt & kFmtFramed)
-            DrawColouredFrame(dc, caption, lineColor);
-        return;
-    }
-    if (kind == "line") {
-        const CRect& r = item->name_rect;
-        const int y = r.top + r.Height() / 2;
-        DrawLine(dc, r.left, y, r.right, y, r.Height() > 0 ? r.Height() : 1, lineColor);
-        return;
-    }
-    if (kind == "solid_rect") {
-        CRect fill = item->value_rect;
-        fill.OffsetRect(m_scrollOffset);
-        if (item->bk_color.IsSet())
-            dc->FillSolidRect(&fill, item->bk_color);
-        if (item->fmt & kFmtFramed)
-            DrawColouredFrame(dc, value, lineColor);
-        return;
-    }
+// What PaintItem works out once for an item, shared by the parts that paint its kinds.
+struct ItemPaint {
+    CRect caption; // placed on the page
+    CRect value;
+    HFONT captionFont;
+    COLORREF captionColor;
+    COLORREF lineColor; // the lines and frames of every painted kind
+};
 
-    if (kind == "info_bar") {
-        PaintInfoBar(dc, item, caption, value, captionFont, captionColor);
-        return;
-    }
-    if (IsOneOf(kind, {"capital", "capital_unit", "capital_dec", "capital_dec_unit"})) {
-        {
-            CRect text = caption;
-            TextScope scope(dc, captionFont, captionColor);
-            dc->DrawText(item->displayname, -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-        }
-        PaintCapitalAmount(dc, item, item->value, value, FALSE);
-        return;
-    }
-    if (kind == "qr_code" || kind == "code_39" || kind == "code_128") {
-        CString text = item->value;
-        Utf8ToGbk(text);
-        if (text.IsEmpty())
-            return;
-        if (kind == "qr_code")
-            DrawQRCode(value.left, value.top, value.Width(), text.GetString(), text.GetLength(), dc, 0);
-        else if (kind == "code_39")
-            DrawCode39(text, dc, value.left, value.top, value.Width(), value.Height());
-        else
-            DrawCode128(text, dc, value.left, value.top, value.Width(), value.Height());
-        return;
-    }
-    if (kind == "jpg" || kind == "png") {
-        DrawItemImage(dc, item->value_rc, item, 0);
-        return;
-    }
+// A group box: its frame, broken at the top for its caption.
+void PaintGroupFrame(CDC* dc, const CControlItem* item, const ItemPaint& paint)
+{
+    const CRect& value = paint.value;
+    TextScope scope(dc, paint.captionFont, paint.captionColor);
+    const CSize extent = dc->GetTextExtent(item->displayname);
+    dc->MoveTo(value.left + 20, value.top);
+    dc->LineTo(value.left, value.top);
+    dc->LineTo(value.left, value.bottom);
+    dc->LineTo(value.right, value.bottom);
+    dc->LineTo(value.right, value.top);
+    dc->LineTo(value.left + extent.cx + 28, value.top);
+    CRect text(value.left + 24, value.top - extent.cy / 2, value.left + 24 + extent.cx,
+               value.top + extent.cy - extent.cy / 2);
+    dc->DrawText(item->displayname, -1, &text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+}
 
-    // The caption of every other kind, with the frame of a text or a framed caption. A page that
-    // gives a caption no width leaves it undrawn (its toolbar stands there instead).
-    if (!item->displayname.IsEmpty() && caption.Width() > 0) {
-        // The framework gives every item a fill of 0, which means none.
-        if (item->name_bk_color.IsSet() && item->name_bk_color != 0)
-            dc->FillSolidRect(&caption, item->name_bk_color);
-        CRect text = caption;
-        if (item->namealign & kAlignLeft)
-            text.left += 4;
-        else if (item->namealign & kAlignRight)
-            text.right -= 4;
-        CFont fitted;
-        TextScope scope(dc, CaptionFontThatFits(dc, item, captionFont, text.Width(), fitted), captionColor);
-        // Upright captions stand one character a line; "^" raises what follows it ("m^3").
-        print_draw::DrawMarkedText(dc, item->displayname, text, CaptionFormat(item->namealign), item->namealign);
-    }
-    if (kind == "text") {
-        if (item->fmt & kFmtFramed)
-            DrawFrameRect(dc, caption, TRUE);
+void PaintBar(CDC* dc, const CControlItem* item, const ItemPaint& paint)
+{
+    if (item->bk_color.IsSet())
+        dc->FillSolidRect(&paint.caption, item->bk_color);
+    CRect text = paint.caption;
+    text.left += 10;
+    TextScope scope(dc, paint.captionFont, paint.captionColor);
+    dc->DrawText(item->displayname, -1, &text, CaptionFormat(item->namealign));
+    if (item->fmt & kFmtFramed)
+        DrawColouredFrame(dc, paint.caption, paint.lineColor);
+}
+
+void PaintCode(CDC* dc, const CControlItem* item, const CRect& value)
+{
+    CString text = item->value;
+    Utf8ToGbk(text);
+    if (text.IsEmpty())
         return;
-    }
-    if (item->fmt & kFmtCaptionFrame) {
-        CRect framed = item->name_rect;
-        framed.OffsetRect(m_scrollOffset);
-        DrawFrameRect(dc, framed, TRUE);
-    }
-    if (kind == "selector")
+    if (item->type == "qr_code")
+        CMyDialog::DrawQRCode(value.left, value.top, value.Width(), text.GetString(), text.GetLength(), dc,
+                              0);
+    else if (item->type == "code_39")
+        CMyDialog::DrawCode39(text, dc, value.left, value.top, value.Width(), value.Height());
+    else
+        CMyDialog::DrawCode128(text, dc, value.left, value.top, value.Width(), value.Height());
+}
+
+// The caption of a kind without a painting of its own. A page that gives a caption no width
+// leaves it undrawn (its toolbar stands there instead).
+void PaintFieldCaption(CDC* dc, const CControlItem* item, const ItemPaint& paint)
+{
+    const CRect& caption = paint.caption;
+    if (item->displayname.IsEmpty() || caption.Width() <= 0)
         return;
-    if (kind == "list") {
-        if (item->window && item->window->GetSafeHwnd())
-            item->window->Invalidate(TRUE);
-        if (item->fmt & kFmtFramed)
-            DrawColouredFrame(dc, value, kPaletteListFrame);
-        return;
-    }
-    const bool input = IsOneOf(kind, {"edit", "edit_r", "operator"});
-    const bool dropDown = IsOneOf(kind, {"combo", "date", "datemin", "datetime", "time"});
-    if (!input && !dropDown)
-        return;
-    const int standard = input ? m_minLineHeight : m_dropDownHeight;
+    // The framework gives every item a fill of 0, which means none.
+    if (item->name_bk_color.IsSet() && item->name_bk_color != 0)
+        dc->FillSolidRect(&caption, item->name_bk_color);
+    CRect text = caption;
+    if (item->namealign & kAlignLeft)
+        text.left += 4;
+    else if (item->namealign & kAlignRight)
+        text.right -= 4;
+    CFont fitted;
+    TextScope scope(dc, CaptionFontThatFits(dc, item, paint.captionFont, text.Width(), fitted),
+                    paint.captionColor);
+    // Upright captions stand one character a line; "^" raises what follows it ("m^3").
+    print_draw::DrawMarkedText(dc, item->displayname, text, CaptionFormat(item->namealign), item->namealign);
+}
+
+// An edit or drop-down box in a cell taller than the box: its frame or underline, centred in the
+// cell. Otherwise the box's own window paints it all.
+void PaintValueBox(CDC* dc, CControlItem* item, const CRect& value, int standard)
+{
     if ((item->valuealign & kAlignMultiLine) || value.Height() <= standard) {
         if (item->window && item->window->GetSafeHwnd())
             item->window->Invalidate(TRUE);
@@ -399,11 +344,94 @@ void CMyDialog::PaintItem(CDC* dc, CControlItem* item)
     if (item->fmt & kFmtFramed) {
         CRect framed = box;
         framed.top -= 1;
-        DrawFrameRect(dc, framed, TRUE);
+        CMyDialog::DrawFrameRect(dc, framed, TRUE);
     }
     if (item->valuealign & kAlignUnderline) {
         dc->MoveTo(box.left, box.bottom - 1);
         dc->LineTo(box.right, box.bottom - 1);
+    }
+}
+
+// The frames of a field of another kind: a framed text, a framed caption, a list, a value box.
+void PaintFieldFrames(CDC* dc, CControlItem* item, const ItemPaint& paint, const CMyDialog& page)
+{
+    const CString& kind = item->type;
+    if (kind == "text") {
+        if (item->fmt & kFmtFramed)
+            CMyDialog::DrawFrameRect(dc, paint.caption, TRUE);
+        return;
+    }
+    if (item->fmt & kFmtCaptionFrame) {
+        CRect framed = item->name_rect;
+        framed.OffsetRect(page.m_scrollOffset);
+        CMyDialog::DrawFrameRect(dc, framed, TRUE);
+    }
+    if (kind == "selector")
+        return;
+    if (kind == "list") {
+        if (item->window && item->window->GetSafeHwnd())
+            item->window->Invalidate(TRUE);
+        if (item->fmt & kFmtFramed)
+            DrawColouredFrame(dc, paint.value, kPaletteListFrame);
+        return;
+    }
+    const bool input = IsOneOf(kind, {"edit", "edit_r", "operator"});
+    const bool dropDown = IsOneOf(kind, {"combo", "date", "datemin", "datetime", "time"});
+    if (input || dropDown)
+        PaintValueBox(dc, item, paint.value, input ? page.m_minLineHeight : page.m_dropDownHeight);
+}
+
+} // namespace
+
+void CMyDialog::PaintItem(CDC* dc, CControlItem* item)
+{
+    const CString& kind = item->type;
+    if (!item->visible || kind.IsEmpty() ||
+        IsOneOf(kind, {"id", "unit", "button", "push_button", "checkbox", "static"}))
+        return;
+    const ItemPaint paint{Placed(item, item->name_rect, m_scrollOffset, m_centerOffset),
+                          Placed(item, item->value_rect, m_scrollOffset, m_centerOffset),
+                          item->name_font ? item->name_font : HFONT(m_font), CaptionColor(item, m_textColor),
+                          m_itemFrameColor};
+    const CRect& caption = paint.caption;
+    const CRect& value = paint.value;
+
+    if (kind == "group") {
+        PaintGroupFrame(dc, item, paint);
+        PaintContainer(dc, item);
+    } else if (IsOneOf(kind, {"containor", "container"})) {
+        PaintContainer(dc, item);
+    } else if (kind == "title_bar") {
+        PaintTitleBar(dc, item);
+    } else if (kind == "bar") {
+        PaintBar(dc, item, paint);
+    } else if (kind == "line") {
+        const CRect& r = item->name_rect;
+        const int y = r.top + r.Height() / 2;
+        DrawLine(dc, r.left, y, r.right, y, r.Height() > 0 ? r.Height() : 1, paint.lineColor);
+    } else if (kind == "solid_rect") {
+        CRect fill = item->value_rect;
+        fill.OffsetRect(m_scrollOffset);
+        if (item->bk_color.IsSet())
+            dc->FillSolidRect(&fill, item->bk_color);
+        if (item->fmt & kFmtFramed)
+            DrawColouredFrame(dc, value, paint.lineColor);
+    } else if (kind == "info_bar") {
+        PaintInfoBar(dc, item, caption, value, paint.captionFont, paint.captionColor);
+    } else if (IsOneOf(kind, {"capital", "capital_unit", "capital_dec", "capital_dec_unit"})) {
+        {
+            CRect text = caption;
+            TextScope scope(dc, paint.captionFont, paint.captionColor);
+            dc->DrawText(item->displayname, -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        }
+        PaintCapitalAmount(dc, item, item->value, value, FALSE);
+    } else if (kind == "qr_code" || kind == "code_39" || kind == "code_128") {
+        PaintCode(dc, item, value);
+    } else if (kind == "jpg" || kind == "png") {
+        DrawItemImage(dc, item->value_rc, item, 0);
+    } else {
+        PaintFieldCaption(dc, item, paint);
+        PaintFieldFrames(dc, item, paint, *this);
     }
 }
 

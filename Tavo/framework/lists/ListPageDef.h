@@ -511,8 +511,6 @@ struct ListPageDef {
     // The page places its tool buttons itself (a row fitted its own way); the def's rows still
     // say who may use each command, from its button, a key or a post.
     bool ownToolRow = false;
-    // The list's second-word flags (kFmt2...).
-    unsigned listFlags2 = 0;
     ColumnRulesDef columnRules = {};
     // The main query's path while the page lists a distribution centre's documents (m_dcMode),
     // taken as the page opens, before its first query; null: the paths' own.

@@ -177,13 +177,13 @@ CControlItem* PlaceMainList(CRZMainClientSubDlg& page, const ListPageDef& def, i
         list->ui_table = def.uiTable;
         list->displayname = def.caption;
         list->fmt |= def.listFlags;
-        list->fmt2 |= def.listFlags2;
         if (def.ticks)
             list->fmt |= kFmtListCheckBoxes;
         if (def.ownColumns)
             list->fmt |= kFmtOwnColumns;
         if (def.paletteGridLines)
             list->grid_color = kPaletteGridLine;
+        page.MarkMainList(*list);
         page.PlaceQueryItem(list, left, top);
         page.AddItem(list);
         page.MakeItemWindow(list);

@@ -79,6 +79,8 @@ class CRZMainClientSubDlg : public CMyDialog
     virtual void AdjustLayout(ListLayoutPlan& /*plan*/) {}
     // What only this page moves once its def's layout stands.
     virtual void AdjustPlacedLayout(const ListLayoutPlan& /*plan*/) {}
+    // Flags only this page's main list takes, set as the list is made, before its window reads them.
+    virtual void MarkMainList(CControlItem& /*list*/) {}
     // Stretches the item from (x, y) to the right margin and down to the page bar.
     virtual void PlaceQueryItem(CControlItem* item, int x, int y);
     // The page's grid item of that name, made on first use (columns of the layout uiTable, rows of

@@ -143,7 +143,6 @@ const ListPageDef kFeePage{
     .ownColumns = true,
     .paletteGridLines = false,
     .lookups = {.customers = true},
-    .listFlags2 = kFmt2UniqueIds | kFmt2ScanCheck,
 };
 
 // Charged per goods line, the goods' own columns follow the order's.
@@ -183,6 +182,13 @@ void CRZWMSInOutFeeMgSubDlg::OnLayout()
         for (const char* name : {"sequence", "contract_number"})
             if (CControlItem* column = list->FindItemSz(name))
                 column->fmt |= kFmtColumnCheckBox;
+}
+
+void CRZWMSInOutFeeMgSubDlg::MarkMainList(CControlItem& list)
+{
+    // A fee is listed once however often a query brings it, its check kept across refills, and a
+    // scanned note number checks its row.
+    list.fmt2 |= kFmt2UniqueIds | kFmt2ScanCheck;
 }
 
 void CRZWMSInOutFeeMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* /*record*/)

@@ -16,6 +16,7 @@ class CRZWMSInOutFeeMgSubDlg : public CRZFinanceVerificationSubDlg
     // The export button's menu: without the detail export when charged per goods line.
     [[nodiscard]] UINT ExportMenuId() const override;
     void OnLayout() override;
+    void MarkMainList(CControlItem& list) override;
     void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
 
     // The fees are charged per goods line (in_out_fee_charge_type "goods").

@@ -185,6 +185,96 @@ int CountPrintListRows(const CMyDialog& dialog, const CControlItem* item, CContr
     return rows;
 }
 
+namespace
+{
+
+// The offsets set up for the printer of the binding (device units); none where they do not read.
+void ReadPrinterOffsets(const PrinterBindingKey& binding, const CString& printType, const CString& setupName,
+                        int* originX, int* originY)
+{
+    CAPPParamItem setup;
+    theLogisticsDB.GetSetupPrinter(binding.departmentId, printType, binding.templateId, setupName, &setup);
+    if (!ParsePrinterOffset(CString(GetParamValue(&setup, "vertical").c_str()), originY) ||
+        !ParsePrinterOffset(CString(GetParamValue(&setup, "horizontal").c_str()), originX)) {
+        theLog.Write(kLogWarning, "%s,%d\n printer offsets of %s ignored", "Tavo", __LINE__,
+                     setupName.GetString());
+        *originX = *originY = 0;
+    }
+}
+
+// The paper of the job by its print-type group; labels never continue onto further pages.
+void SetUpJobPaper(DEVMODE* devMode, PrintGroup group, const CControlItem* layout, int width, int height,
+                   int onePagePerCopy, int count, int startPosition, bool* continuation)
+{
+    const bool landscape = layout != nullptr && (layout->fmt & kLayoutLandscape) != 0;
+    const int columns = ParseLabelColumns(GetConfigValue("label_columns"));
+    // The roll holds the labels from the start position on.
+    const int rollPlaces = count + (startPosition >= 1 ? startPosition - 1 : 0);
+    SetUpPaper(devMode, group, width, height, landscape, onePagePerCopy, columns, rollPlaces);
+    if (group == PrintGroup::Labels)
+        *continuation = false;
+    if (group != PrintGroup::Labels && devMode->dmPaperSize != DMPAPER_USER)
+        theLog.Write(kLogDebug, landscape ? "fix 横向,w=%d,l=%d" : "fix 纵向,w=%d,l=%d", width, height);
+    else if (group != PrintGroup::Labels)
+        theLog.Write(kLogDebug, landscape ? "user 横向,w=%d,l=%d" : "user 纵向,w=%d,l=%d",
+                     landscape ? height : width, landscape ? width : height);
+}
+
+// Starts the document: a batch print goes to a file named by the record's number, a printer
+// that writes files to the set-up folder or where the user says. False, the DC let go, when the
+// user cancels or the printer refuses; `output` must outlive the document.
+bool StartPrintDocument(CMyDialog& dialog, CPrintDialog& printDialog, CDC& dc, CString& output)
+{
+    DOCINFO doc;
+    doc.lpszDocName = kDocumentName;
+    const CString folder = GetConfigValue("e_order_path");
+    if (dialog.m_record.GetValue("is_batch_print") == "1") {
+        CString number = dialog.m_record.GetValue("number");
+        Utf8ToGbk(number);
+        output = MakePrintOutputName(number, folder);
+    } else if (printDialog.GetDeviceName() == kPdfPrinterName ||
+               printDialog.GetDeviceName() == kImagePrinterName) {
+        if (!folder.IsEmpty()) {
+            output = MakePrintOutputName(kDocumentName, folder);
+        } else if (!AskPrintOutputFile(&dialog, printDialog.GetDeviceName(), &output)) {
+            ::DeleteDC(dc.Detach());
+            return false;
+        }
+    }
+    if (!output.IsEmpty())
+        doc.lpszOutput = output.GetString();
+    if (::StartDoc(dc, &doc) <= 0) {
+        ::MessageBox(dialog.GetSafeHwnd(), "打印时出错，打印未完成！", "", MB_ICONERROR);
+        ::DeleteDC(dc.Detach());
+        return false;
+    }
+    return true;
+}
+
+// The job's pages in the loop of its print-type group; false when a page was refused or a copy
+// stalled.
+bool PrintJobPages(const PageJob& job, PrintGroup group, bool continuation, int count, int onePagePerCopy,
+                   int startPosition, bool printTwice)
+{
+    if (UsesLabelLoops(group))
+        return PrintLabelPages(job, count, onePagePerCopy, startPosition);
+    if (group == PrintGroup::Envelopes) {
+        return OnePage(job, [&] {
+            for (int i = 0; i < count; ++i)
+                PrintPage(job, i, job.originX, job.originY, 0, 0, false);
+        });
+    }
+    if (group == PrintGroup::Continuous || continuation || onePagePerCopy == 0)
+        return PrintContinuationPages(job, count, printTwice,
+                                      CountPrintListRows(*job.dialog, job.layout, job.data, job.extra) + 2);
+    bool printed = true;
+    for (int i = 0; i < count && printed; ++i)
+        printed = OnePage(job, [&] { PrintPage(job, i, job.originX, job.originY, 0, 0); });
+    return printed;
+}
+
+} // namespace
+
 int CMyDialog::PrintForm(const CString& printType, const CString& templateId, CControlItem* layout, int count,
                          int onePagePerCopy, int overlay, int startPosition, int width, int height,
                          CControlItem* dataItems, CControlItem* extraItems, const CString& printerName)
@@ -212,14 +302,7 @@ int CMyDialog::PrintForm(const CString& printType, const CString& templateId, CC
     const CString setupName = !printerName.IsEmpty() ? printerName : GetFileNamePart(bound);
     int originX = 0;
     int originY = 0;
-    CAPPParamItem setup;
-    theLogisticsDB.GetSetupPrinter(binding.departmentId, printType, binding.templateId, setupName, &setup);
-    if (!ParsePrinterOffset(CString(GetParamValue(&setup, "vertical").c_str()), &originY) ||
-        !ParsePrinterOffset(CString(GetParamValue(&setup, "horizontal").c_str()), &originX)) {
-        theLog.Write(kLogWarning, "%s,%d\n printer offsets of %s ignored", "Tavo", __LINE__,
-                     setupName.GetString());
-        originX = originY = 0;
-    }
+    ReadPrinterOffsets(binding, printType, setupName, &originX, &originY);
     CString device = bound;
     Utf8ToGbk(device);
     theLog.Write(kLogDebug, "%s,%d\n device=%s,printername=%s", "Tavo", __LINE__, device.GetString(),
@@ -236,68 +319,20 @@ int CMyDialog::PrintForm(const CString& printType, const CString& templateId, CC
         ShowBusyText("    没有找到打印机，请确认打印机安装正确!", 0);
         return 0;
     }
-    DEVMODE* devMode = printDialog.GetDevMode();
-    const bool landscape = layout != nullptr && (layout->fmt & kLayoutLandscape) != 0;
     const PrintGroup group = GetPrintGroup(printType);
-    const int columns = ParseLabelColumns(GetConfigValue("label_columns"));
-    // The roll holds the labels from the start position on.
-    const int rollPlaces = count + (startPosition >= 1 ? startPosition - 1 : 0);
-    SetUpPaper(devMode, group, width, height, landscape, onePagePerCopy, columns, rollPlaces);
-    if (group == PrintGroup::Labels)
-        continuation = false;
-    if (group != PrintGroup::Labels && devMode->dmPaperSize != DMPAPER_USER)
-        theLog.Write(kLogDebug, landscape ? "fix 横向,w=%d,l=%d" : "fix 纵向,w=%d,l=%d", width, height);
-    else if (group != PrintGroup::Labels)
-        theLog.Write(kLogDebug, landscape ? "user 横向,w=%d,l=%d" : "user 纵向,w=%d,l=%d",
-                     landscape ? height : width, landscape ? width : height);
-
+    SetUpJobPaper(printDialog.GetDevMode(), group, layout, width, height, onePagePerCopy, count,
+                  startPosition, &continuation);
     CDC dc;
     if (!dc.Attach(printDialog.CreatePrinterDC())) {
         ShowBusyText("没有找到打印机，请确认打印机安装正确!", 0);
         return 0;
     }
-    DOCINFO doc;
-    doc.lpszDocName = kDocumentName;
     CString output;
-    const CString folder = GetConfigValue("e_order_path");
-    if (m_record.GetValue("is_batch_print") == "1") {
-        CString number = m_record.GetValue("number");
-        Utf8ToGbk(number);
-        output = MakePrintOutputName(number, folder);
-    } else if (printDialog.GetDeviceName() == kPdfPrinterName ||
-               printDialog.GetDeviceName() == kImagePrinterName) {
-        if (!folder.IsEmpty()) {
-            output = MakePrintOutputName(kDocumentName, folder);
-        } else if (!AskPrintOutputFile(this, printDialog.GetDeviceName(), &output)) {
-            ::DeleteDC(dc.Detach());
-            return 0;
-        }
-    }
-    if (!output.IsEmpty())
-        doc.lpszOutput = output.GetString();
-    if (::StartDoc(dc, &doc) <= 0) {
-        ::MessageBox(GetSafeHwnd(), "打印时出错，打印未完成！", "", MB_ICONERROR);
-        ::DeleteDC(dc.Detach());
+    if (!StartPrintDocument(*this, printDialog, dc, output))
         return 0;
-    }
-
     const PageJob job{this, &dc, printType, layout, overlay, dataItems, extraItems, originX, originY};
-    bool printed = true;
-    if (UsesLabelLoops(group)) {
-        printed = PrintLabelPages(job, count, onePagePerCopy, startPosition);
-    } else if (group == PrintGroup::Envelopes) {
-        printed = OnePage(job, [&] {
-            for (int i = 0; i < count; ++i)
-                PrintPage(job, i, originX, originY, 0, 0, false);
-        });
-    } else if (group == PrintGroup::Continuous || continuation || onePagePerCopy == 0) {
-        const bool twice = GetItemValue(m_tableName, "transprot_printer_two") == "1";
-        printed = PrintContinuationPages(job, count, twice,
-                                         CountPrintListRows(*this, layout, dataItems, extraItems) + 2);
-    } else {
-        for (int i = 0; i < count && printed; ++i)
-            printed = OnePage(job, [&] { PrintPage(job, i, originX, originY, 0, 0); });
-    }
+    const bool twice = GetItemValue(m_tableName, "transprot_printer_two") == "1";
+    const bool printed = PrintJobPages(job, group, continuation, count, onePagePerCopy, startPosition, twice);
     const int result = printed && ::EndDoc(dc) > 0 ? 1 : 0;
     if (!printed)
         ::AbortDoc(dc);

@@ -6,6 +6,7 @@
 #include "Tavo/framework/dialog/GoodsComputations.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/printing/PrintPlace.h"
 #include "Tavo/framework/print/PrintDrawing.h"
 #include "Tavo/framework/print/PrintTextFit.h"
 #include "Tavo/framework/print/PrintValues.h"
@@ -293,6 +294,295 @@ int CMyDialog::PrintPageNumber(CDC* dc, int pageNumber, int originX, int originY
     return 0;
 }
 
+namespace
+{
+
+// One element as PrintTemplateElement prints it, shared by the parts for its kinds.
+struct ElementPrint {
+    const PrintPlace& place;
+    CControlItem* element;
+    CControlItem* data; // the element's own data where the page has any
+    CFont* valueFont;
+    CFont* captionFont;
+    CRect valueRect; // on the device
+    int mm;          // a millimetre in device units
+};
+
+// The data an element prints: the field of its name, the total fee for the amounts in capitals,
+// the form's title for an untitled title. The element takes the data's kind.
+CControlItem* FindElementData(const CMyDialog& dialog, CControlItem* element, CControlItem* dataRoot)
+{
+    CControlItem* data = dataRoot != nullptr ? dataRoot->FindItemSz(element->name) : nullptr;
+    if (data == nullptr && IsOneOf(element->name, {"sum_capital", "sum"}) && dataRoot != nullptr)
+        data = dataRoot->FindItemSz("total_fee");
+    if (data == nullptr && element->name == "title" && element->displayname.IsEmpty()) {
+        if (CControlItem* title = dialog.FindItem("title")) {
+            element->displayname = title->displayname;
+            data = title;
+        }
+    }
+    if (data != nullptr && data != element && data->db_type != element->db_type)
+        element->db_type = data->db_type;
+    return data;
+}
+
+// On paper an element over a pre-printed form shows its caption only when it is text, the time,
+// or a caption that depends on its value; such a caption shows only for a value that is there
+// (and, for the raw-value kind, the one value it names).
+bool CaptionShown(const CControlItem* element, const CControlItem* data, int overlay, int output)
+{
+    if (output != 1)
+        return true;
+    const bool checked = !overlay || element->type == "text" || element->name == "current_time" ||
+                         (element->namealign & (kAlignByContent | kAlignRawValue));
+    if (!checked)
+        return false;
+    if (element->namealign & kAlignByContent) {
+        // The insurance flag is judged by its stored code, not by the text it shows.
+        const CString text = data == nullptr                        ? Utf8Text(element->value)
+                             : element->name == "is_self_insurance" ? data->GetValue()
+                                                                    : data->GetText();
+        if (BlankOrZero(text, element->db_type))
+            return false;
+    }
+    if (element->namealign & kAlignRawValue) {
+        // Stored values and the alternative are both UTF-8: compare them as they are.
+        const CString text = data != nullptr ? data->GetValue() : element->value;
+        if (BlankOrZero(text, element->db_type) ||
+            !MatchesAlternative(text, element->raw_value, element->name == "settlement_type"))
+            return false;
+    }
+    return true;
+}
+
+void DrawElementCaption(const ElementPrint& print)
+{
+    const PrintPlace& place = print.place;
+    CControlItem* element = print.element;
+    const CRect captionRect = ToDevice(element->name_rc, place.originX, place.originY, place.sx, place.sy);
+    if (element->fmt & kFmtFramed) {
+        Outline(place.dc, captionRect);
+        Outline(place.dc, ToDevice(element->value_rc, place.originX, place.originY, place.sx, place.sy));
+    }
+    if (element->displayname.IsEmpty())
+        return;
+    FontScope font(place.dc, print.captionFont);
+    CRect box = captionRect;
+    const UINT align = element->namealign;
+    const UINT format = PrintTextFormat(align);
+    if (align & kAlignLeft)
+        box.left += print.mm;
+    else if (align & kAlignRight)
+        box.right -= print.mm;
+    if (align & kAlignTop)
+        box.top += print.mm;
+    else if (align & kAlignBottom)
+        box.bottom -= print.mm;
+    else if (align & kAlignMultiLine) {
+        CRect measured = box;
+        place.dc->DrawText(element->displayname, &measured, format | DT_CALCRECT);
+        box.top += (box.Height() - measured.Height()) / 2;
+    }
+    if (place.output == 0 && element->text_color.IsSet())
+        place.dc->SetTextColor(element->text_color);
+    DrawFittedText(place.dc, element->displayname, box, format, align);
+}
+
+void DrawElementValue(const ElementPrint& print, const CString& text, int horizontalInset)
+{
+    if (text.IsEmpty())
+        return;
+    const CControlItem* element = print.element;
+    CDC* dc = print.place.dc;
+    FontScope font(dc, print.valueFont);
+    CRect box = print.valueRect;
+    if (element->valuealign & kAlignLeft)
+        box.left += horizontalInset;
+    else if (element->valuealign & kAlignRight)
+        box.right -= horizontalInset;
+    if (element->namealign & kAlignTop)
+        box.top += print.mm;
+    else if (element->namealign & kAlignBottom)
+        box.bottom -= print.mm;
+    if (print.place.output == 0 && element->value_color.IsSet())
+        dc->SetTextColor(element->value_color);
+    DrawFittedText(dc, text, box, PrintTextFormat(element->valuealign), element->valuealign);
+}
+
+// The value text of a plain element: the data, else the fixed text, else the record.
+CString ElementValueText(const ElementPrint& print)
+{
+    if (print.data != nullptr)
+        return print.data->GetText();
+    if (!print.element->value.IsEmpty())
+        return Utf8Text(print.element->value);
+    return Utf8Text(print.place.dialog.m_record.GetValue(print.element->name));
+}
+
+// An amount in capitals: the sum for "sum", the freight for "freight_capital", else the value.
+void PrintCapitals(const ElementPrint& print)
+{
+    const PrintPlace& place = print.place;
+    CControlItem* element = print.element;
+    CString amount;
+    if (element->name == "sum") {
+        amount = SumCapitalAmount(place.dialog, element, place.dataRoot);
+    } else {
+        amount = ElementValueText(print);
+        if (element->name == "freight_capital" && place.dataRoot != nullptr) {
+            if (CControlItem* freight = place.dataRoot->FindItemSz("freight"))
+                amount = !freight->GetText().IsEmpty() ? freight->GetText()
+                                                       : Utf8Text(place.dialog.m_record.GetValue("freight"));
+        }
+        // Without freight every amount but the total prints as zero.
+        if (theZeroFreightPrint)
+            amount = "0";
+    }
+    FontScope font(place.dc, print.valueFont);
+    place.dialog.PaintCapitalAmount(place.dc, element, amount, print.valueRect, place.overlay);
+}
+
+// A selector: its options' captions (not over a pre-printed form), and a tick, the option's code
+// or its own parts for each option the value names.
+void PrintSelector(const ElementPrint& print)
+{
+    const PrintPlace& place = print.place;
+    const auto device = [&](const CRect& rect) {
+        return ToDevice(rect, place.originX, place.originY, place.sx, place.sy);
+    };
+    for (CControlItem* option : print.element->GetChildren()) {
+        const CRect optionValue = device(option->value_rc);
+        if (!place.overlay) {
+            if (option->fmt & kFmtFramed) {
+                Outline(place.dc, optionValue);
+                Outline(place.dc, device(option->name_rc));
+            }
+            if (!option->displayname.IsEmpty()) {
+                FontScope font(place.dc, print.captionFont);
+                CRect box = InsetByAlign(device(option->name_rc), option->namealign, print.mm);
+                DrawMarkedText(place.dc, option->displayname, box, PrintTextFormat(option->namealign),
+                               option->namealign);
+            }
+        }
+        if (!Ticked(option->name, print.data->value))
+            continue;
+        if (!option->GetChildren().empty()) {
+            for (CControlItem* child : option->GetChildren())
+                place.Element(child, place.dataRoot);
+            continue;
+        }
+        FontScope font(place.dc, print.valueFont);
+        CRect box = InsetByAlign(optionValue, option->valuealign, print.mm);
+        place.dc->DrawText((option->fmt & kFmtCoded) ? option->displayname : CString("√"), &box,
+                           PrintTextFormat(option->valuealign));
+    }
+}
+
+// The text of a custom fee or of the bank account line.
+CString FeeOrAccountText(const ElementPrint& print)
+{
+    const PrintPlace& place = print.place;
+    if (print.element->name == "bank_account_info")
+        return print_values::BankAccountText(place.layout, place.dataRoot);
+    const CString text = print_values::CustomFeeText(place.dialog, print.element, place.dataRoot);
+    if (text.IsEmpty() && place.overlay)
+        return "/";
+    if (!text.IsEmpty() && theZeroFreightPrint)
+        return "/";
+    return text;
+}
+
+// The value of a plain element as it prints: numbers without insignificant zeros, money with
+// its decimals, "/" where a filled blank or a fee without freight asks for it.
+CString PlainValueText(const ElementPrint& print)
+{
+    const PrintPlace& place = print.place;
+    const CControlItem* element = print.element;
+    CString text = ElementValueText(print);
+    if (element->name == "provision" && text.IsEmpty() && place.layout != nullptr &&
+        place.layout->name == "RZ_SHIPPING_ORDER") {
+        CDialogEnvironment& environment = DialogEnvironment();
+        text = Utf8Text(GetConfigParamContent(environment.GetCompanyId(),
+                                              environment.GetCurrentDepartmentId(), "s_provision"));
+    }
+    if (element->type == "date") {
+        text.Trim();
+        text.Remove(' ');
+    }
+    if (IsOneOf(element->db_type, {"int", "volume", "weight", "price", "float"})) {
+        text = TrimmedNumber(text);
+        if (text.IsEmpty() && place.overlay && element->name == "collect" && (element->fmt & kFmtFilled))
+            text = "/";
+    } else if (element->db_type == "money") {
+        text = TrimmedNumber(text);
+        text = text.IsEmpty() ? ((element->fmt & kFmtFilled) ? CString("/") : CString())
+                              : place.dialog.PadFeeDecimals(text);
+    }
+    if (IsOneOf(element->name, {"rebate", "is_rebate_paid"}) && GetConfigValue("print_huikou") != "true")
+        text.Empty();
+    if (theZeroFreightPrint && !text.IsEmpty() && IsFeeField(element))
+        text = "/";
+    return text;
+}
+
+// The value of the element by its kind.
+void PrintElementValue(const ElementPrint& print)
+{
+    const PrintPlace& place = print.place;
+    CControlItem* element = print.element;
+    CDC* dc = place.dc;
+    const CRect& valueRect = print.valueRect;
+    const CString& kind = element->type;
+    if (element->name == "logo") {
+        print_values::DrawLogo(dc, valueRect);
+    } else if (kind == "png" || kind == "jpg") {
+        place.dialog.DrawItemImage(dc, element->value_rc, element, 1);
+    } else if (kind == "qr_code") {
+        place.dialog.PrintQRCodeItem(element, place.dataRoot, place.originX, place.originY, place.sx,
+                                     place.sy, dc);
+    } else if (kind == "code_39" || kind == "code_128") {
+        const CString text = print.data != nullptr ? print.data->GetText() : Utf8Text(element->value);
+        if (kind == "code_39")
+            CMyDialog::DrawCode39(text, dc, valueRect.left, valueRect.top, valueRect.Width(),
+                                  valueRect.Height());
+        else
+            CMyDialog::DrawCode128(text, dc, valueRect.left, valueRect.top, valueRect.Width(),
+                                   valueRect.Height());
+    } else if (element->name == "custom_fee" || element->name == "bank_account_info") {
+        DrawElementValue(print, FeeOrAccountText(print), print.mm);
+    } else if (kind == "text" || kind == "static" || kind == "list" || element->name == "seq") {
+        // captions only
+    } else if (IsOneOf(kind, {"capital", "capital_unit", "capital_dec", "capital_dec_unit"})) {
+        PrintCapitals(print);
+    } else if (element->name == "sum") {
+        // a sum prints in capitals only
+    } else if (IsOneOf(kind, {"datesp", "datesp_1", "datesp_2", "datesp_4"})) {
+        FontScope font(dc, print.valueFont);
+        print_values::DrawDateCells(dc, element, ElementValueText(print), valueRect, place.originX,
+                                    place.originY, place.sx, place.sy);
+    } else if (kind == "selector") {
+        if (print.data != nullptr)
+            PrintSelector(print);
+    } else if (kind == "check") {
+        if (ParseFixedPoint(ElementValueText(print).str(), 6) != 0) {
+            FontScope font(dc, print.valueFont);
+            CRect box = valueRect;
+            box.DeflateRect(print.mm, print.mm);
+            dc->DrawText("√", &box, PrintTextFormat(element->valuealign));
+        }
+    } else {
+        const CString text = PlainValueText(print);
+        DrawElementValue(print, text, print.mm / 2);
+        // The parts of a weight or a volume print only beside an amount.
+        if ((element->name == "volume" || element->name == "weight") && ParseFixedPoint(text.str(), 6) != 0) {
+            for (CControlItem* child : element->GetChildren())
+                place.Element(child, place.dataRoot);
+        }
+    }
+}
+
+} // namespace
+
 int CMyDialog::PrintTemplateElement(CDC* dc, int originX, int originY, double sx, double sy,
                                     CControlItem* layout, CControlItem* element, CControlItem* dataRoot,
                                     int overlay, int output)
@@ -314,219 +604,20 @@ int CMyDialog::PrintTemplateElement(CDC* dc, int originX, int originY, double sx
     }
     PrintFont valueFont(dc, element, layout, false);
     PrintFont captionFont(dc, element, layout, true);
-    const int mm = static_cast<int>(sx);
-
-    CControlItem* data = dataRoot != nullptr ? dataRoot->FindItemSz(element->name) : nullptr;
-    if (data == nullptr && IsOneOf(element->name, {"sum_capital", "sum"}) && dataRoot != nullptr)
-        data = dataRoot->FindItemSz("total_fee");
-    if (data == nullptr && element->name == "title" && element->displayname.IsEmpty()) {
-        if (CControlItem* title = FindItem("title")) {
-            element->displayname = title->displayname;
-            data = title;
-        }
-    }
-    if (data != nullptr && data != element && data->db_type != element->db_type)
-        element->db_type = data->db_type;
-
-    // The value text of a plain element: the data, else the fixed text, else the record.
-    auto valueText = [&]() {
-        if (data != nullptr)
-            return data->GetText();
-        if (!element->value.IsEmpty())
-            return Utf8Text(element->value);
-        return Utf8Text(m_record.GetValue(element->name));
-    };
-
-    bool showCaption = true;
-    if (output == 1) {
-        const bool checked = !overlay || element->type == "text" || element->name == "current_time" ||
-                             (element->namealign & (kAlignByContent | kAlignRawValue));
-        showCaption = checked;
-        if (checked && (element->namealign & kAlignByContent)) {
-            // The insurance flag is judged by its stored code, not by the text it shows.
-            const CString text = data == nullptr                        ? Utf8Text(element->value)
-                                 : element->name == "is_self_insurance" ? data->GetValue()
-                                                                        : data->GetText();
-            showCaption = showCaption && !BlankOrZero(text, element->db_type);
-        }
-        if (checked && (element->namealign & kAlignRawValue)) {
-            // Stored values and the alternative are both UTF-8: compare them as they are.
-            const CString text = data != nullptr ? data->GetValue() : element->value;
-            showCaption = showCaption && !BlankOrZero(text, element->db_type) &&
-                          MatchesAlternative(text, element->raw_value, element->name == "settlement_type");
-        }
-    }
-    if (showCaption) {
-        const CRect captionRect = ToDevice(element->name_rc, originX, originY, sx, sy);
-        if (element->fmt & kFmtFramed) {
-            Outline(dc, captionRect);
-            Outline(dc, ToDevice(element->value_rc, originX, originY, sx, sy));
-        }
-        if (!element->displayname.IsEmpty()) {
-            FontScope font(dc, captionFont.Get());
-            CRect box = captionRect;
-            const UINT align = element->namealign;
-            const UINT format = PrintTextFormat(align);
-            if (align & kAlignLeft)
-                box.left += mm;
-            else if (align & kAlignRight)
-                box.right -= mm;
-            if (align & kAlignTop)
-                box.top += mm;
-            else if (align & kAlignBottom)
-                box.bottom -= mm;
-            else if (align & kAlignMultiLine) {
-                CRect measured = box;
-                dc->DrawText(element->displayname, &measured, format | DT_CALCRECT);
-                box.top += (box.Height() - measured.Height()) / 2;
-            }
-            if (output == 0 && element->text_color.IsSet())
-                dc->SetTextColor(element->text_color);
-            DrawFittedText(dc, element->displayname, box, format, align);
-        }
-    }
-
-    const CRect valueRect = ToDevice(element->value_rc, originX, originY, sx, sy);
-    auto drawValue = [&](const CString& text, int horizontalInset) {
-        if (text.IsEmpty())
-            return;
-        FontScope font(dc, valueFont.Get());
-        CRect box = valueRect;
-        if (element->valuealign & kAlignLeft)
-            box.left += horizontalInset;
-        else if (element->valuealign & kAlignRight)
-            box.right -= horizontalInset;
-        if (element->namealign & kAlignTop)
-            box.top += mm;
-        else if (element->namealign & kAlignBottom)
-            box.bottom -= mm;
-        if (output == 0 && element->value_color.IsSet())
-            dc->SetTextColor(element->value_color);
-        DrawFittedText(dc, text, box, PrintTextFormat(element->valuealign), element->valuealign);
-    };
-
-    const CString& kind = element->type;
-    const bool capitals = IsOneOf(kind, {"capital", "capital_unit", "capital_dec", "capital_dec_unit"});
+    const PrintPlace place{*this, dc, originX, originY, sx, sy, layout, dataRoot, overlay, output};
+    CControlItem* data = FindElementData(*this, element, dataRoot);
+    const ElementPrint print{place,
+                             element,
+                             data,
+                             valueFont.Get(),
+                             captionFont.Get(),
+                             ToDevice(element->value_rc, originX, originY, sx, sy),
+                             static_cast<int>(sx)};
+    if (CaptionShown(element, data, overlay, output))
+        DrawElementCaption(print);
     if (IsOneOf(element->name, {"current_time", "print_date", "lister"}))
         StampPrintText(element, data);
-    if (element->name == "logo") {
-        print_values::DrawLogo(dc, valueRect);
-    } else if (kind == "png" || kind == "jpg") {
-        DrawItemImage(dc, element->value_rc, element, 1);
-    } else if (kind == "qr_code") {
-        PrintQRCodeItem(element, dataRoot, originX, originY, sx, sy, dc);
-    } else if (kind == "code_39" || kind == "code_128") {
-        const CString text = data != nullptr ? data->GetText() : Utf8Text(element->value);
-        if (kind == "code_39")
-            DrawCode39(text, dc, valueRect.left, valueRect.top, valueRect.Width(), valueRect.Height());
-        else
-            DrawCode128(text, dc, valueRect.left, valueRect.top, valueRect.Width(), valueRect.Height());
-    } else if (element->name == "custom_fee" || element->name == "bank_account_info") {
-        CString text;
-        if (element->name == "bank_account_info") {
-            text = print_values::BankAccountText(layout, dataRoot);
-        } else {
-            text = print_values::CustomFeeText(*this, element, dataRoot);
-            if (text.IsEmpty() && overlay)
-                text = "/";
-            else if (!text.IsEmpty() && theZeroFreightPrint)
-                text = "/";
-        }
-        drawValue(text, mm);
-    } else if (kind == "text" || kind == "static" || kind == "list" || element->name == "seq") {
-        // captions only
-    } else if (element->name == "sum" || capitals) {
-        if (capitals) {
-            CString amount;
-            if (element->name == "sum") {
-                amount = SumCapitalAmount(*this, element, dataRoot);
-            } else {
-                amount = valueText();
-                if (element->name == "freight_capital" && dataRoot != nullptr) {
-                    if (CControlItem* freight = dataRoot->FindItemSz("freight"))
-                        amount = !freight->GetText().IsEmpty() ? freight->GetText()
-                                                               : Utf8Text(m_record.GetValue("freight"));
-                }
-                // Without freight every amount but the total prints as zero.
-                if (theZeroFreightPrint)
-                    amount = "0";
-            }
-            FontScope font(dc, valueFont.Get());
-            PaintCapitalAmount(dc, element, amount, valueRect, overlay);
-        }
-    } else if (IsOneOf(kind, {"datesp", "datesp_1", "datesp_2", "datesp_4"})) {
-        FontScope font(dc, valueFont.Get());
-        print_values::DrawDateCells(dc, element, valueText(), valueRect, originX, originY, sx, sy);
-    } else if (kind == "selector") {
-        if (data != nullptr) {
-            for (CControlItem* option : element->GetChildren()) {
-                const CRect optionValue = ToDevice(option->value_rc, originX, originY, sx, sy);
-                if (!overlay) {
-                    if (option->fmt & kFmtFramed) {
-                        Outline(dc, optionValue);
-                        Outline(dc, ToDevice(option->name_rc, originX, originY, sx, sy));
-                    }
-                    if (!option->displayname.IsEmpty()) {
-                        FontScope font(dc, captionFont.Get());
-                        CRect box = InsetByAlign(ToDevice(option->name_rc, originX, originY, sx, sy),
-                                                 option->namealign, mm);
-                        DrawMarkedText(dc, option->displayname, box, PrintTextFormat(option->namealign),
-                                       option->namealign);
-                    }
-                }
-                if (!Ticked(option->name, data->value))
-                    continue;
-                if (!option->GetChildren().empty()) {
-                    for (CControlItem* child : option->GetChildren())
-                        PrintTemplateElement(dc, originX, originY, sx, sy, layout, child, dataRoot, overlay,
-                                             output);
-                    continue;
-                }
-                FontScope font(dc, valueFont.Get());
-                CRect box = InsetByAlign(optionValue, option->valuealign, mm);
-                dc->DrawText((option->fmt & kFmtCoded) ? option->displayname : CString("√"), &box,
-                             PrintTextFormat(option->valuealign));
-            }
-        }
-    } else if (kind == "check") {
-        if (ParseFixedPoint(valueText().str(), 6) != 0) {
-            FontScope font(dc, valueFont.Get());
-            CRect box = valueRect;
-            box.DeflateRect(mm, mm);
-            dc->DrawText("√", &box, PrintTextFormat(element->valuealign));
-        }
-    } else {
-        CString text = valueText();
-        if (element->name == "provision" && text.IsEmpty() && layout != nullptr &&
-            layout->name == "RZ_SHIPPING_ORDER") {
-            CDialogEnvironment& environment = DialogEnvironment();
-            text = Utf8Text(GetConfigParamContent(environment.GetCompanyId(),
-                                                  environment.GetCurrentDepartmentId(), "s_provision"));
-        }
-        if (kind == "date") {
-            text.Trim();
-            text.Remove(' ');
-        }
-        if (IsOneOf(element->db_type, {"int", "volume", "weight", "price", "float"})) {
-            text = TrimmedNumber(text);
-            if (text.IsEmpty() && overlay && element->name == "collect" && (element->fmt & kFmtFilled))
-                text = "/";
-        } else if (element->db_type == "money") {
-            text = TrimmedNumber(text);
-            text = text.IsEmpty() ? ((element->fmt & kFmtFilled) ? CString("/") : CString())
-                                  : PadFeeDecimals(text);
-        }
-        if (IsOneOf(element->name, {"rebate", "is_rebate_paid"}) && GetConfigValue("print_huikou") != "true")
-            text.Empty();
-        if (theZeroFreightPrint && !text.IsEmpty() && IsFeeField(element))
-            text = "/";
-        drawValue(text, mm / 2);
-        // The parts of a weight or a volume print only beside an amount.
-        if ((element->name == "volume" || element->name == "weight") && ParseFixedPoint(text.str(), 6) != 0) {
-            for (CControlItem* child : element->GetChildren())
-                PrintTemplateElement(dc, originX, originY, sx, sy, layout, child, dataRoot, overlay, output);
-        }
-    }
+    PrintElementValue(print);
     if (oldPen != nullptr)
         dc->SelectObject(oldPen);
     return 0;

@@ -6,6 +6,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/printing/PrintPlace.h"
 #include "Tavo/framework/print/PrintDrawing.h"
 #include "Tavo/framework/print/PrintListCells.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -109,6 +110,144 @@ void DrawVaryingHeaderBand(CDC* dc, const CControlItem* list, const CRect& table
     Line(dc, table.right, tableTop, table.right, bandBottom);
 }
 
+// The table of a varying-height list on this page, in device units.
+struct VaryingTable {
+    CRect table;    // the list's area; on a continuation page it starts at the page's top
+    int header;     // the caption band's height
+    int rowHeight;  // the least height of a row, and the totals row's
+    int bodyTop;    // under the caption band
+    int bodyBottom; // where the rows must end
+};
+
+VaryingTable MeasureVaryingTable(const PrintPlace& place, const CControlItem* list, bool continuation)
+{
+    int header = 0;
+    for (const CControlItem* column : list->GetChildren())
+        header = std::max(header, static_cast<int>(column->name_rc.Height()));
+    VaryingTable t{};
+    t.header = ToDevice(header > 0 ? header : 70, place.sx);
+    t.rowHeight = std::max(1, ToDevice(70, place.sx));
+    t.table = ToDevice(list->value_rc, place.originX, place.originY, place.sx, place.sy);
+    if (continuation)
+        t.table.top = ToDevice(20, place.sy) + place.originY;
+    t.bodyTop = t.table.top + t.header;
+    t.bodyBottom = t.table.bottom;
+    return t;
+}
+
+// The page mark of the list's "page_type" place at `top` (template units). Placed without the
+// origin: the element renderer adds it once.
+void PrintVaryingPageMark(const PrintPlace& place, const CString& where, int pageNumber, const CRect& table,
+                          int top)
+{
+    CControlItem mark;
+    if (!MakePageMark(mark, where, pageNumber, ToTemplate(table.left - place.originX, place.sx),
+                      ToTemplate(table.right - place.originX, place.sx)))
+        return;
+    mark.name_rc.top = top;
+    mark.name_rc.bottom = top + 70;
+    place.Element(&mark, place.dataRoot);
+}
+
+// The totals row at `top`: "合计" in the grid's first column, the grid's totals, else the sums of
+// the summed columns; a column with nothing to total leaves a gap without lines.
+void DrawVaryingTotals(const PrintPlace& place, const CControlItem* list, CMyListCtrl* grid,
+                       const CRect& table, int top, int rowHeight)
+{
+    CDC* dc = place.dc;
+    const int mm = static_cast<int>(place.sx);
+    Line(dc, table.left, top + rowHeight, table.right, top + rowHeight);
+    double x = table.left;
+    bool firstCell = true;
+    for (const auto& [column, hasNext] : PrintRowCells(list, true)) {
+        const double width = column->name_rc.Width() * place.sx / 10;
+        const double cellLeft = x;
+        x += width;
+        ColumnInfo* gridColumn = FindGridColumn(grid, column->name, {"seq", "sequence", "iseq"});
+        CString text;
+        if (gridColumn != nullptr)
+            text = gridColumn->m_index == 0 ? CString("合计") : CString(gridColumn->m_total.c_str());
+        else if (IsSummedColumn(column))
+            text = SumOfField(grid, column->name);
+        else if (!IsNumericKind(column->db_type))
+            continue;
+        const int right = hasNext ? static_cast<int>(x) : static_cast<int>(table.right);
+        Line(dc, right, top - 1, right, top + rowHeight);
+        if (firstCell)
+            Line(dc, table.left, top - 1, table.left, top + rowHeight);
+        firstCell = false;
+        if (static_cast<int>(cellLeft) >= table.right)
+            continue;
+        CRect cell(static_cast<int>(cellLeft), top + mm,
+                   std::min(static_cast<int>(x), static_cast<int>(table.right)), top + rowHeight);
+        if (column->valuealign & kAlignLeft)
+            cell.left += mm;
+        text = MaskFee(column, print_list::TrimmedNumber(text, 64));
+        if (!text.IsEmpty())
+            dc->DrawText(text, &cell, PrintTextFormat(column->valuealign));
+    }
+}
+
+// The rows from `firstRow` on, each as tall as its content, while they fit; the rows taken when
+// the page is full, else -1 with `y` under the last row. A row taller than a whole page prints
+// clipped to the page and counts, so the rows after it still print.
+int PrintVaryingRows(const PrintPlace& place, CMyListCtrl* grid, CControlItem* list, const VaryingTable& t,
+                     const PrintFontStyle& style, int firstRow, double& y)
+{
+    const CRect& table = t.table;
+    const int count = grid->GetItemCount();
+    int consumed = 0;
+    for (int p = firstRow; p < count; ++p) {
+        const int rowId = grid->GetRowId(p);
+        ++consumed;
+        CRZTable* record = grid->GetItemData(rowId);
+        if (record == nullptr)
+            continue;
+        const auto printRow = [&](int height) {
+            return place.dialog.PrintListRow(grid, p, rowId, place.dc, height, table.right, table.left, y,
+                                             place.sx, place.sy, list, record, style.face, style.size,
+                                             style.weight, 0, 1);
+        };
+        int h = std::max(printRow(0), t.rowHeight);
+        if (y + h > t.bodyBottom) {
+            if (consumed > 1)
+                return consumed - 1;
+            h = std::max(1, t.bodyBottom - static_cast<int>(y));
+        }
+        printRow(h);
+        y += h;
+    }
+    return -1;
+}
+
+// The text of a row's cell: a tick for a selector's known option, the grid's text, else the
+// record's; numbers without insignificant zeros, and the row's number for the sequence.
+CString RowCellText(CMyListCtrl* grid, CControlItem* column, CRZTable* record, int rowId, int position)
+{
+    const CString value = record != nullptr ? record->GetValue(column->name) : CString();
+    ColumnInfo* gridColumn = FindGridColumn(grid, column->name, {"seq", "sequence"});
+    CString text;
+    if (column->type == "selector") {
+        if (!value.IsEmpty() && column->FindItemSz(value.GetString()) != nullptr)
+            text = "√";
+    } else if (gridColumn != nullptr) {
+        text = grid->GetItemText(rowId, gridColumn->m_index);
+    } else {
+        text = RecordCellText(column, record, nullptr, false);
+    }
+    if (column->name == "piece") {
+        text = PieceText(text);
+    } else {
+        const CControlItem* kind =
+            gridColumn != nullptr && gridColumn->m_item != nullptr ? gridColumn->m_item : column;
+        if (IsNumericKind(kind->db_type) || kind->db_type == "bool")
+            text = print_list::TrimmedNumber(text, 64);
+    }
+    if (column->name == "sequence")
+        text.Format("%d", position + 1);
+    return text;
+}
+
 } // namespace
 
 int CMyDialog::PrintVaryingRowList(CDC* dc, int originX, int originY, double sx, double sy,
@@ -119,6 +258,7 @@ int CMyDialog::PrintVaryingRowList(CDC* dc, int originX, int originY, double sx,
     if (dc == nullptr || list == nullptr || layout == nullptr)
         return 0;
     theLog.Write(kLogDebug, "%s,%d\nprint_contentt", "MyDialog", __LINE__);
+    const PrintPlace place{*this, dc, originX, originY, sx, sy, layout, dataRoot, overlay, output};
     CMyListCtrl* grid = FindPrintGrid(list, dataRoot, listItem);
     const PrintFontStyle captionStyle = ResolveFont(list, layout, true, 9);
     PrintFontStyle rowStyle = ResolveFont(list, layout, false, 9);
@@ -132,50 +272,18 @@ int CMyDialog::PrintVaryingRowList(CDC* dc, int originX, int originY, double sx,
     if (list->name_rc.Width() >= 1 && list->name_rc.Height() >= 1 && !list->displayname.IsEmpty() &&
         (firstRow == 0 || everyPage))
         DrawListCaption(dc, list, originX, originY, sx, sy);
+    const VaryingTable t = MeasureVaryingTable(place, list, firstRow != 0 && !everyPage);
+    const CRect& table = t.table;
 
-    int header = 0;
-    for (const CControlItem* column : list->GetChildren())
-        header = std::max(header, static_cast<int>(column->name_rc.Height()));
-    const int height = ToDevice(header > 0 ? header : 70, sx);
-    const int rowHeight = std::max(1, ToDevice(70, sx));
-    const int mm = static_cast<int>(sx);
-    CRect table = ToDevice(list->value_rc, originX, originY, sx, sy);
-    if (firstRow != 0 && !everyPage)
-        table.top = ToDevice(20, sy) + originY;
-    const int bodyTop = table.top + height;
-    const int bodyBottom = table.bottom;
-
-    const CString place = list->GetAttribute("page_type");
-    // Page marks are placed without the origin: the element renderer adds it once.
-    auto pageMark = [&](int top) {
-        CControlItem mark;
-        if (!MakePageMark(mark, place, pageNumber, ToTemplate(table.left - originX, sx),
-                          ToTemplate(table.right - originX, sx)))
-            return;
-        mark.name_rc.top = top;
-        mark.name_rc.bottom = top + 70;
-        PrintTemplateElement(dc, originX, originY, sx, sy, layout, &mark, dataRoot, overlay, output);
-    };
-    if (firstRow >= 0 && IsOneOf(place, {"left_top", "top", "right_top"}))
-        pageMark(ToTemplate(table.top - originY, sy) - 70);
-
+    const CString where = list->GetAttribute("page_type");
+    if (firstRow >= 0 && IsOneOf(where, {"left_top", "top", "right_top"}))
+        PrintVaryingPageMark(place, where, pageNumber, table, ToTemplate(table.top - originY, sy) - 70);
     CControlItem* bottomBar = layout->FindItemSz("bottom_bar");
     dc->SelectObject(&captionFont);
-    DrawVaryingHeaderBand(dc, list, table, height, sx, sy);
-    auto drawBar = [&](CControlItem* bar) {
-        CControlItem* barData = dataRoot != nullptr ? dataRoot->FindItemSz(bar->name) : nullptr;
-        if (barData == nullptr)
-            barData = dataRoot;
-        if (bar->GetChildren().empty()) {
-            PrintTemplateElement(dc, originX, originY, sx, sy, layout, bar, dataRoot, overlay, output);
-            return;
-        }
-        for (CControlItem* child : bar->GetChildren())
-            PrintTemplateElement(dc, originX, originY, sx, sy, layout, child, barData, overlay, output);
-    };
+    DrawVaryingHeaderBand(dc, list, table, t.header, sx, sy);
     if (grid == nullptr && bottomBar != nullptr)
-        drawBar(bottomBar);
-    theLog.Write(kLogDebug, "%s,%d\nprint_content top=%d", "MyDialog", __LINE__, bodyTop);
+        PrintBottomBar(place, bottomBar);
+    theLog.Write(kLogDebug, "%s,%d\nprint_content top=%d", "MyDialog", __LINE__, t.bodyTop);
     if (grid == nullptr || firstRow < -2) {
         dc->SelectObject(oldFont);
         return 0;
@@ -183,96 +291,34 @@ int CMyDialog::PrintVaryingRowList(CDC* dc, int originX, int originY, double sx,
     theLog.Write(kLogDebug, "%s,%d\nprint_content rows=%d", "MyDialog", __LINE__, firstRow);
     dc->SelectObject(&rowFont);
 
-    double y = bodyTop;
+    double y = t.bodyTop;
     int code = firstRow == -2 ? -2 : -1;
     if (firstRow >= 0) {
-        const int count = grid->GetItemCount();
-        int consumed = 0;
-        for (int p = firstRow; p < count; ++p) {
-            const int rowId = grid->GetRowId(p);
-            ++consumed;
-            CRZTable* record = grid->GetItemData(rowId);
-            if (record == nullptr)
-                continue;
-            int h =
-                std::max(PrintListRow(grid, p, rowId, dc, 0, table.right, table.left, y, sx, sy, list, record,
-                                      captionStyle.face, captionStyle.size, captionStyle.weight, 0, 1),
-                         rowHeight);
-            if (y + h > bodyBottom) {
-                if (consumed > 1) {
-                    dc->SelectObject(oldFont);
-                    return consumed - 1;
-                }
-                // A row taller than a whole page prints clipped to the page and counts, so the
-                // rows after it still print.
-                h = std::max(1, bodyBottom - static_cast<int>(y));
-            }
-            PrintListRow(grid, p, rowId, dc, h, table.right, table.left, y, sx, sy, list, record,
-                         captionStyle.face, captionStyle.size, captionStyle.weight, 0, 1);
-            y += h;
+        if (const int taken = PrintVaryingRows(place, grid, list, t, captionStyle, firstRow, y); taken >= 0) {
+            dc->SelectObject(oldFont);
+            return taken;
         }
         code = -1;
     }
-
     // The closing part goes to a page of its own when it finds no room; a closing-only page
     // prints it clipped, so the list always ends.
-    if (y + rowHeight > bodyBottom && firstRow >= 0) {
+    if (y + t.rowHeight > t.bodyBottom && firstRow >= 0) {
         dc->SelectObject(oldFont);
         return -1;
     }
     int closing = static_cast<int>(y);
     if (code == -1 && (list->fmt & kFmtListTotals)) {
         dc->SelectObject(&totalsFont);
-        const int top = static_cast<int>(y);
-        Line(dc, table.left, top + rowHeight, table.right, top + rowHeight);
-        double x = table.left;
-        bool firstCell = true;
-        for (const auto& [column, hasNext] : PrintRowCells(list, true)) {
-            const double width = column->name_rc.Width() * sx / 10;
-            const double cellLeft = x;
-            x += width;
-            ColumnInfo* gridColumn = FindGridColumn(grid, column->name, {"seq", "sequence", "iseq"});
-            CString text;
-            if (gridColumn != nullptr)
-                text = gridColumn->m_index == 0 ? CString("合计") : CString(gridColumn->m_total.c_str());
-            else if (IsSummedColumn(column))
-                text = SumOfField(grid, column->name);
-            else if (!IsNumericKind(column->db_type))
-                continue; // a gap without lines
-            const int right = hasNext ? static_cast<int>(x) : static_cast<int>(table.right);
-            Line(dc, right, top - 1, right, top + rowHeight);
-            if (firstCell)
-                Line(dc, table.left, top - 1, table.left, top + rowHeight);
-            firstCell = false;
-            if (static_cast<int>(cellLeft) >= table.right)
-                continue;
-            CRect cell(static_cast<int>(cellLeft), top + mm,
-                       std::min(static_cast<int>(x), static_cast<int>(table.right)), top + rowHeight);
-            if (column->valuealign & kAlignLeft)
-                cell.left += mm;
-            text = MaskFee(column, TrimmedNumber(text, 64));
-            if (!text.IsEmpty())
-                dc->DrawText(text, &cell, PrintTextFormat(column->valuealign));
-        }
-        closing = top + rowHeight;
+        DrawVaryingTotals(place, list, grid, table, closing, t.rowHeight);
+        closing += t.rowHeight;
     }
-    if (IsOneOf(place, {"left_bottom", "bottom", "right_bottom"}))
-        pageMark(ToTemplate(closing - originY, sy));
+    if (IsOneOf(where, {"left_bottom", "bottom", "right_bottom"}))
+        PrintVaryingPageMark(place, where, pageNumber, table, ToTemplate(closing - originY, sy));
     if (bottomBar != nullptr) {
         CControlItem bar;
         bar.CopyFrom(bottomBar);
-        const int newTop = ToTemplate(closing + mm - originY, sy);
-        if (bar.GetChildren().empty()) {
-            bar.name_rc.OffsetRect(0, newTop - bar.name_rc.top);
-            bar.value_rc.OffsetRect(0, newTop - bar.value_rc.top);
-        } else {
-            const int shift = newTop - bar.value_rc.top;
-            for (CControlItem* child : bar.GetChildren()) {
-                child->name_rc.OffsetRect(0, shift);
-                child->value_rc.OffsetRect(0, shift);
-            }
-        }
-        drawBar(&bar);
+        MoveBarTo(bar, ToTemplate(closing + static_cast<int>(sx) - originY, sy));
+        PrintBottomBar(place, &bar);
     }
     dc->SelectObject(oldFont);
     return 0;
@@ -316,27 +362,7 @@ int CMyDialog::PrintListRow(CMyListCtrl* grid, int position, int rowId, CDC* dc,
         x += width;
         if (column->valuealign & kAlignLeft)
             cell.left += mm;
-        const CString value = record != nullptr ? record->GetValue(column->name) : CString();
-        ColumnInfo* gridColumn = FindGridColumn(grid, column->name, {"seq", "sequence"});
-        CString text;
-        if (column->type == "selector") {
-            if (!value.IsEmpty() && column->FindItemSz(value.GetString()) != nullptr)
-                text = "√";
-        } else if (gridColumn != nullptr) {
-            text = grid->GetItemText(rowId, gridColumn->m_index);
-        } else {
-            text = RecordCellText(column, record, nullptr, false);
-        }
-        if (column->name == "piece") {
-            text = PieceText(text);
-        } else {
-            const CControlItem* kind =
-                gridColumn != nullptr && gridColumn->m_item != nullptr ? gridColumn->m_item : column;
-            if (IsNumericKind(kind->db_type) || kind->db_type == "bool")
-                text = TrimmedNumber(text, 64);
-        }
-        if (column->name == "sequence")
-            text.Format("%d", position + 1);
+        const CString text = RowCellText(grid, column, record, rowId, position);
         cell.right = std::min(static_cast<int>(cell.right), tableRight);
         if (cell.right >= cell.left) {
             const UINT format = PrintTextFormat(column->valuealign);

@@ -2,9 +2,8 @@
 // closing part and the bottom bar, on the recording printer at ten pixels a millimetre (template
 // tenths of a millimetre are pixels), and a multi-page grid to PNG pages and a PDF file.
 
-#include "tests/Tavo/framework/dialog/BarcodeScan.h"
-#include "tests/Tavo/framework/dialog/DialogHarness.h"
 #include "Tavo/framework/print/ZeroFreightPrint.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/EntryPoints.h"
@@ -12,6 +11,8 @@
 #include "platform/print/Printer.h"
 #include "platform/print/Spooler.h"
 #include "src/numbers/Decimal.h"
+#include "tests/Tavo/framework/dialog/BarcodeScan.h"
+#include "tests/Tavo/framework/dialog/DialogHarness.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -409,3 +412,89 @@ TEST_F(PrintListTest, GridHandedToThePrinterPrintsWhole)
 }
 
 } // namespace
+
+namespace
+{
+
+// Every text (box, whether cut, text), line and fill of every page, in the order printed.
+std::string DescribePages(const std::vector<PrintedPage>& pages)
+{
+    std::string out;
+    char line[160];
+    for (size_t p = 0; p < pages.size(); ++p) {
+        out += "page " + std::to_string(p + 1) + "\n";
+        for (const auto& t : pages[p].texts) {
+            std::snprintf(line, sizeof line, "text %ld,%ld,%ld,%ld%s ", static_cast<long>(t.rect.left),
+                          static_cast<long>(t.rect.top), static_cast<long>(t.rect.right),
+                          static_cast<long>(t.rect.bottom), t.cut ? " cut" : "");
+            out += line + t.text + "\n";
+        }
+        for (const auto& l : pages[p].lines) {
+            std::snprintf(line, sizeof line, "line %ld,%ld %ld,%ld w%d %06lx\n", static_cast<long>(l.from.x),
+                          static_cast<long>(l.from.y), static_cast<long>(l.to.x), static_cast<long>(l.to.y),
+                          l.width, static_cast<unsigned long>(l.color));
+            out += line;
+        }
+        for (const auto& f : pages[p].fills) {
+            std::snprintf(line, sizeof line, "fill %ld,%ld,%ld,%ld %06lx\n", static_cast<long>(f.rect.left),
+                          static_cast<long>(f.rect.top), static_cast<long>(f.rect.right),
+                          static_cast<long>(f.rect.bottom), static_cast<unsigned long>(f.color));
+            out += line;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+// The printed lists stand where the record in print-record/ has them, to the device pixel: fixed
+// rows over pages with the totals, the waybill kind's list, varying rows with a left-aligned
+// column, each with a bottom bar under the table. A deliberate change writes the record again
+// with scripts/record-layouts (TAVO_LAYOUT_RECORD=write).
+TEST_F(PrintListTest, PrintedListsStandWhereTheirRecordHasThem)
+{
+    auto* bar = new CControlItem;
+    bar->name = "bottom_bar";
+    bar->type = "text";
+    bar->displayname = "制单:";
+    bar->name_rc = CRect(100, 1250, 600, 1320);
+    bar->value_rc = CRect(600, 1250, 1000, 1320);
+    layout.AddChild(bar);
+    list->fmt |= kFmtListTotals;
+    list->GetChild(1)->valuealign = kAlignLeft;
+    const struct {
+        const char* name;
+        const char* printType;
+        int rows;
+        bool varying;
+    } cases[] = {{"fixed-rows", "ltll_goods_list_temp", 30, false},
+                 {"waybill", "s_order", 3, false},
+                 {"varying-rows", "ltll_goods_list_temp", 20, true}};
+    const std::filesystem::path folder = std::filesystem::path(__FILE__).parent_path() / "print-record";
+    const char* mode = std::getenv("TAVO_LAYOUT_RECORD");
+    const bool rewrite = mode != nullptr && std::string(mode) == "write";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (goods != nullptr) {
+            dialog.RemoveItem(goods);
+            item_windows::DestroyControls(*goods);
+            delete goods;
+            goods = nullptr;
+        }
+        if (c.varying)
+            list->fmt |= kPrintListVaryingRows;
+        MakeGrid(c.rows, c.varying ? "a long goods name that wraps over several lines of the narrow column"
+                                   : nullptr);
+        const std::string pages = DescribePages(Print(c.printType));
+        const std::filesystem::path file = folder / (std::string(c.name) + ".txt");
+        if (rewrite) {
+            std::filesystem::create_directories(folder);
+            std::ofstream(file, std::ios::binary) << pages;
+            continue;
+        }
+        std::ifstream in(file, std::ios::binary);
+        ASSERT_TRUE(in) << file << " is missing: write it with scripts/record-layouts";
+        const std::string recorded((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(pages, recorded);
+    }
+}

@@ -2,12 +2,13 @@
 // the write-off buttons by their rights with 结清 standing where 批量核销 would, no goods columns
 // and the detail export; charged per goods line, the goods columns, no action and no detail export. The cells
 // take the page's colours. 刷新结算库存 opens on the first of the month 31 days back and sends its day
-// to its one path, again and again.
+// to its one path, again and again. The fee list is made to list a fee once and to check by scan.
 
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/wms/feepages/RZWMSInOutFeeMgSubDlg.h"
 #include "Tavo/wms/feepages/RZWMSUpdateStockSnapshotDlg.h"
 #include "platform/system/SysTime.h"
@@ -350,4 +351,16 @@ TEST_F(InOutFeePageTest, ACompanyOfSeveralWarehousesQueriesTheFeesOfTheChosenOne
         EXPECT_NE(sent.find("\"warehouse_id\":\"302\""), std::string::npos) << sent;
         page->DestroyWindow();
     }
+}
+
+// The fee list as the page makes it lists a fee once, however often a query brings it, keeps its
+// ticks across refills and ticks a row by a scanned note number: the flags its grid window takes.
+TEST_F(InOutFeePageTest, TheFeeListIsMadeToListAFeeOnceAndCheckByScan)
+{
+    auto page = OpenFees();
+    ASSERT_TRUE(page);
+    const CControlItem* list = page->FindItem(CRZWMSInOutFeeMgSubDlg::kList);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->fmt2 & (kFmt2UniqueIds | kFmt2ScanCheck), kFmt2UniqueIds | kFmt2ScanCheck);
+    page->DestroyWindow();
 }
