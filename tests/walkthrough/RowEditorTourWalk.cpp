@@ -32,6 +32,7 @@ struct UncheckedPage {
 
 constexpr UncheckedPage kUncheckedPages[] = {
     {243, "a customer's total opens the list of that customer's waybills, which does not repeat the name"},
+    {244, "an order's profit opens the list of that order's expenses, which does not repeat its number"},
 };
 
 const char* WhyUnchecked(int tileId)
@@ -49,8 +50,8 @@ constexpr int kPagesWithoutRows[] = {147, 167, 275, 296, 325, 326, 327, 328, 329
 // Pages whose first row's double click opens no window: lists of stock, fees, report figures,
 // logs and lines, and masters whose records open from their tool buttons only.
 constexpr int kPagesWithoutRowEditor[] = {104, 117, 118, 119, 122, 123, 134, 137, 138, 144, 145, 146,
-                                          151, 152, 158, 175, 177, 179, 207, 222, 230, 234, 239, 244,
-                                          250, 281, 287, 299, 300, 306, 358, 360, 362, 366};
+                                          151, 152, 158, 175, 177, 179, 207, 222, 230, 234, 239,
+                                          281, 287, 299, 300, 306, 358, 360, 362, 366};
 
 template <size_t N>
 bool Holds(const int (&tiles)[N], int tileId)

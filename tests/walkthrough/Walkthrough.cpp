@@ -1501,10 +1501,13 @@ GridRow& DrawnRows::operator[](size_t row)
 
 DrawnRows Walkthrough::Rows(HWND grid) const
 {
-    std::vector<GridRow> rows = OnUi([grid] {
+    int headerBottom = 0;
+    std::vector<GridRow> rows = OnUi([grid, &headerBottom] {
         std::vector<GridRow> lines;
         POINT origin{0, 0};
         ClientToScreen(grid, &origin);
+        if (const auto* list = dynamic_cast<CMyListCtrl*>(CWnd::FromHandlePermanent(grid)))
+            headerBottom = origin.y + list->GetHeaderHeight();
         std::vector<Spot> spots;
         for (const platform::test::DrawnText& t : platform::test::DrawnTexts(grid))
             spots.push_back(Spot{grid,
@@ -1519,8 +1522,11 @@ DrawnRows Walkthrough::Rows(HWND grid) const
         }
         return lines;
     });
-    // The first line is the header.
+    // The first line is the header; a header with a band over some columns (记账金额 over 收入 and
+    // 支出) draws its other captions on a second line, within the header's height.
     if (!rows.empty())
+        rows.erase(rows.begin());
+    while (!rows.empty() && rows.front().top < headerBottom)
         rows.erase(rows.begin());
     return rows;
 }
