@@ -25,8 +25,8 @@ struct PointRow {
 };
 const FormField kNameRow[] = {{.name = "name", .colour = FieldColour::Required}, {.name = "phone"}};
 const FormField kAddressRow[] = {{.name = "address"}};
-const FormField kRemarkRow[] = {{.name = "remark"}};
-const PointRow kPointRows[] = {{0, kNameRow}, {40, kAddressRow}, {72, kRemarkRow}};
+const FormField kPointRemarkRow[] = {{.name = "remark"}};
+const PointRow kPointRows[] = {{0, kNameRow}, {40, kAddressRow}, {72, kPointRemarkRow}};
 
 } // namespace
 

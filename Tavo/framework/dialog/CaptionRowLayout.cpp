@@ -38,11 +38,6 @@ int PageWidthAtLeastRequested(CMyDialog& page)
     return std::max(page.m_requestedWidth, static_cast<int>(client.Width()));
 }
 
-bool Level(const CRect& a, const CRect& b)
-{
-    return a.top < b.bottom && b.top < a.bottom;
-}
-
 // A caption row's line, the second line under it that takes what the row cannot hold, and where
 // the row must end.
 struct CaptionRowLines {
@@ -76,16 +71,16 @@ std::vector<CControlItem*> RowButtons(CMyDialog& page, const CaptionRowLines& li
             (IsExcelToolOfList(*item) && (!withExcel || list == nullptr || item->table_name != list->name)))
             continue;
         const CRect& at = item->name_rc;
-        const bool onSecond = Level(at, lines.second) && !Level(at, lines.line) && list != nullptr &&
+        const bool onSecond = OnOneLevel(at, lines.second) && !OnOneLevel(at, lines.line) && list != nullptr &&
                               at.bottom <= list->value_rc.top;
-        if (!Level(at, lines.line) && !onSecond)
+        if (!OnOneLevel(at, lines.line) && !onSecond)
             continue;
         row.push_back(item);
         over = over || onSecond || at.right > lines.stop;
     }
     std::sort(row.begin(), row.end(), [&](const CControlItem* a, const CControlItem* b) {
-        const bool a2 = !Level(a->name_rc, lines.line);
-        const bool b2 = !Level(b->name_rc, lines.line);
+        const bool a2 = !OnOneLevel(a->name_rc, lines.line);
+        const bool b2 = !OnOneLevel(b->name_rc, lines.line);
         return a2 != b2 ? b2 : a->name_rc.left < b->name_rc.left;
     });
     return row;
@@ -139,7 +134,7 @@ void FlowCaptionRow(CMyDialog& page, const CRect& line, int stop, bool withExcel
     const int firstRight = row.front()->name_rc.right;
     for (const CControlItem* item : page.GetItems())
         if (item->type == "list" && item->visible != 0 && item->name_rc.Width() > 0 &&
-            Level(item->name_rc, line) && item->name_rc.left <= start && item->name_rc.right < firstRight) {
+            OnOneLevel(item->name_rc, line) && item->name_rc.left <= start && item->name_rc.right < firstRight) {
             over = over || item->name_rc.right > row.front()->name_rc.left;
             start = std::max(start, static_cast<int>(item->name_rc.right) + kRowGap);
         }
@@ -152,7 +147,7 @@ void FlowCaptionRow(CMyDialog& page, const CRect& line, int stop, bool withExcel
     if (!withExcel && list != nullptr)
         for (const CControlItem* item : page.GetItems())
             if (IsExcelToolOfList(*item) && item->table_name == list->name && ShownOnThePage(*item) &&
-                Level(item->name_rc, lines.second))
+                OnOneLevel(item->name_rc, lines.second))
                 lineEnd = std::min(lineEnd, static_cast<int>(item->name_rc.left) - kRowGap);
     const int top = PlaceRowButtons(page, lines, row, start, lineEnd);
     if (top != line.top && list != nullptr && list->value_rc.top < line.bottom + pitch + kRowGap / 2) {
@@ -179,7 +174,7 @@ void KeepCaptionRowOffTheLayoutTools(CMyDialog& page)
         if (item->name_rc.right < PageWidthAtLeastRequested(page) - 2 * item->name_rc.Width() - 16)
             continue;
         if (std::none_of(lines.begin(), lines.end(),
-                         [&](const CRect& line) { return Level(line, item->name_rc); }))
+                         [&](const CRect& line) { return OnOneLevel(line, item->name_rc); }))
             lines.push_back(item->name_rc);
     }
     for (const CRect& line : lines) {
@@ -188,7 +183,7 @@ void KeepCaptionRowOffTheLayoutTools(CMyDialog& page)
         int stop = line.left;
         for (const CControlItem* item : page.GetItems())
             if ((IsLayoutToolOfList(*item) || IsExcelToolOfList(*item)) && ShownOnThePage(*item) &&
-                Level(item->name_rc, line))
+                OnOneLevel(item->name_rc, line))
                 stop = std::min(stop, static_cast<int>(item->name_rc.left));
         FlowCaptionRow(page, line, stop);
     }
@@ -199,7 +194,7 @@ void KeepCaptionRowOffTheLayoutTools(CMyDialog& page)
             list->value_rc.Width() <= 0)
             continue;
         if (std::any_of(lines.begin(), lines.end(),
-                        [&](const CRect& line) { return Level(line, list->name_rc); }))
+                        [&](const CRect& line) { return OnOneLevel(line, list->name_rc); }))
             continue;
         FlowCaptionRow(page, list->name_rc, list->value_rc.right, true);
     }

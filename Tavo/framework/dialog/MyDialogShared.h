@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/base/CString.h"
+#include "platform/base/Geometry.h"
 #include "Tavo/framework/dialog/Commands.h"
 #include "platform/base/WinTypes.h"
 #include "Tavo/schema/registry/ItemFlags.h"
@@ -24,6 +25,12 @@ inline constexpr int kSecondsPerDay = 86400;
 inline constexpr const char* kWaybillTable = "RZ_SHIPPING_ORDER";
 // What a computation says instead of a number past 64 bits.
 inline constexpr const char* kAmountOverflowMessage = "金额或数量过大，无法计算！";
+
+// True when two boxes stand on one line: their heights overlap.
+inline bool OnOneLevel(const CRect& a, const CRect& b)
+{
+    return a.top < b.bottom && b.top < a.bottom;
+}
 
 // True when the text is one of the words.
 inline bool IsOneOf(const CString& text, std::initializer_list<const char*> words)

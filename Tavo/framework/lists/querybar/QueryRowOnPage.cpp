@@ -17,11 +17,6 @@ constexpr int kButtonsGap = 8;
 // The room between the row's last line and the caption row under it.
 constexpr int kCaptionRowGap = 4;
 
-bool Level(const CRect& a, const CRect& b)
-{
-    return a.top < b.bottom && b.top < a.bottom;
-}
-
 bool Laid(const CControlItem& item)
 {
     return item.visible != 0 && item.type != "id" && item.value_rc.Width() > 0;
@@ -61,7 +56,7 @@ void KeepQueryRowOnThePage(CMyDialog& page)
     int end = buttons.right;
     int bottom = buttons.bottom;
     for (const CControlItem* item : bar->GetChildren()) {
-        if (!Laid(*item) || !Level(item->value_rc, buttons) || item->name_rc.left > buttons.left)
+        if (!Laid(*item) || !OnOneLevel(item->value_rc, buttons) || item->name_rc.left > buttons.left)
             continue;
         ++tops[item->value_rc.top];
         height = std::max(height, static_cast<int>(item->value_rc.Height()));
@@ -82,7 +77,7 @@ void KeepQueryRowOnThePage(CMyDialog& page)
         return;
     for (const CControlItem* item : page.GetItems())
         if (IsExcelTool(*item) && item->visible != 0 && item->name_rc.Width() > 0 && item->name_rc.left > start &&
-            Level(item->name_rc, CRect(start, top, end, bottom)))
+            OnOneLevel(item->name_rc, CRect(start, top, end, bottom)))
             right = std::min(right, static_cast<int>(item->name_rc.left) - kButtonsGap);
     if (end <= right)
         return;
