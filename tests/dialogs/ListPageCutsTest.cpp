@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace
@@ -50,18 +49,6 @@ bool OffersThePagesEntries(const CRZMainClientSubDlg& page, const CControlItem& 
     return false;
 }
 
-// The query bar's drop-downs that show on the page.
-std::vector<std::pair<CControlItem*, CMyComboBox*>> ShownQueryCombos(CRZMainClientSubDlg& page)
-{
-    std::vector<std::pair<CControlItem*, CMyComboBox*>> shown;
-    if (CControlItem* bar = page.FindItem(page.m_queryContainerName))
-        for (CControlItem* item : bar->GetChildren())
-            if (CMyComboBox* box = item_windows::LiveComboOf(item);
-                box != nullptr && (GetWindowLong(box->GetSafeHwnd(), GWL_STYLE) & WS_VISIBLE) != 0)
-                shown.emplace_back(item, box);
-    return shown;
-}
-
 TEST_F(ListPageCutsTest, EachChoiceOfAQueryDropDownOfThePagesOrTheSessionsEntriesShowsWhole)
 {
     int choices = 0;
@@ -69,7 +56,13 @@ TEST_F(ListPageCutsTest, EachChoiceOfAQueryDropDownOfThePagesOrTheSessionsEntrie
     int timeKindChoices = 0;
     const int pages = ForEachLaidPage(RegisteredDialogClassNames(), [&](CRZMainClientSubDlg& page,
                                                                         const std::string& where) {
-        for (const auto& [item, box] : ShownQueryCombos(page)) {
+        CControlItem* bar = page.FindItem(page.m_queryContainerName);
+        if (bar == nullptr)
+            return;
+        for (CControlItem* item : bar->GetChildren()) {
+            CMyComboBox* box = item_windows::LiveComboOf(item);
+            if (box == nullptr || (GetWindowLong(box->GetSafeHwnd(), GWL_STYLE) & WS_VISIBLE) == 0)
+                continue;
             if (!ListsTheSessions(*item) && !OffersThePagesEntries(page, *item))
                 continue;
             CRect place;
@@ -127,8 +120,13 @@ TEST_F(ListPageCutsTest, EachEntryOfAQueryDropDownOfTheServicesRecordsShowsWhole
     int widened = 0;
     const int pages = ForEachLaidPage(RegisteredDialogClassNames(), [&](CRZMainClientSubDlg& page,
                                                                         const std::string& where) {
-        for (const auto& [item, box] : ShownQueryCombos(page)) {
-            if (ListsTheSessions(*item) || OffersThePagesEntries(page, *item))
+        CControlItem* bar = page.FindItem(page.m_queryContainerName);
+        if (bar == nullptr)
+            return;
+        for (CControlItem* item : bar->GetChildren()) {
+            CMyComboBox* box = item_windows::LiveComboOf(item);
+            if (box == nullptr || (GetWindowLong(box->GetSafeHwnd(), GWL_STYLE) & WS_VISIBLE) == 0 ||
+                ListsTheSessions(*item) || OffersThePagesEntries(page, *item))
                 continue;
             // A click's focus: a box whose records the page did not ask for as it opened asks now.
             box->SetFocus();
