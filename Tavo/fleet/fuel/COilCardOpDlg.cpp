@@ -167,7 +167,6 @@ void COilCardOpDlg::BuildForm()
         m_captionText = m_operation->title;
         m_editModify = m_operation->modifyMode ? 1 : 0;
     }
-    const bool handOut = m_kind == kOilCardHandOut;
     const int margin = m_buttonMargin[0];
     const int valueWidth = (m_requestedWidth - 50) / 2 - kOpCaptionWidth;
     const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_oil_card");

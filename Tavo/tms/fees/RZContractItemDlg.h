@@ -17,7 +17,7 @@ class CMyDialog;
 // value's colour), the fields its item's type or route calls for, shown by their values' colour
 // too, and those whose captions stand without a colon.
 struct ContractPartForm {
-    std::span<const FormField> leading; // placed before the fields
+    std::span<const FormField> leading = {}; // placed before the fields
     std::span<const FormField> fields;
     std::span<const char* const> marked;
     std::span<const char* const> bareCaptions = {};
