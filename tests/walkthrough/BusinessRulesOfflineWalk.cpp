@@ -54,6 +54,9 @@ TEST(BusinessRulesOfflineWalk, TheLocalOptionsShowAndASaveWarnsAndKeepsTheChange
         ASSERT_TRUE(w.ScrollTo("费用精确到", over, 200));
         const Spot precision = OptionBox(w, page, "费用精确到", "分");
         ASSERT_TRUE(precision);
+        // The page settles first (its soon timers tick): a layout pass after the click would
+        // close the drop-down the click opened.
+        EXPECT_TRUE(w.WaitUntilDone());
         w.ClickAt(precision.Centre());
         w.Click("元");
         EXPECT_TRUE(OptionShowsSoon(w, page, "费用精确到", "元"));
