@@ -172,10 +172,13 @@ TEST_F(FeeConfigTest, EveryTypesAnswerComingAfterTheChosenTypesLeavesTheChosenTy
     fake.ReleaseAnswers();
     ASSERT_TRUE(WaitUntilDone());
     // Every answer came, every type's last; the list shows the chosen type's two fees, not
-    // every type's six.
+    // every type's six. The stand-in lists requests in the order it answered them, which under
+    // load need not be the order they were sent in: the every-types query is looked for.
     const auto queries = fake.CallsTo("/api/queryOrderRFee");
     ASSERT_GE(queries.size(), 2U);
-    EXPECT_EQ(queries.front().json.find("order_name_id"), std::string::npos) << queries.front().json;
+    EXPECT_TRUE(std::any_of(queries.begin(), queries.end(), [](const FakeCall& query) {
+        return query.json.find("order_name_id") == std::string::npos;
+    }));
     ASSERT_EQ(fees->GetItemCount(), 2);
     EXPECT_EQ(fees->GetItemTextByName(fees->GetRowId(0), "fee_code"), "oil_fee");
     EXPECT_EQ(fees->GetItemTextByName(fees->GetRowId(1), "fee_code"), "toll_fee");
