@@ -3,22 +3,56 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/schema/registry/UITableDef.h"
 
 namespace
 {
 
+// The item's state bit of an enabled control.
+constexpr UINT kItemEnabled = 0x4;
+
+// Where a field of the grid stands from (x, y): its own widths and height, else the grid's.
+FieldPlace GridPlace(const FormGrid& grid, const FormField& field, int x, int y, CaptionColon colon)
+{
+    const bool noCaption = (field.marks & kFieldNoCaption) != 0;
+    const int captionWidth = noCaption ? 0 : field.captionWidth > 0 ? field.captionWidth : grid.captionWidth;
+    int valueWidth = field.valueWidth > 0 ? field.valueWidth : grid.ValueWidth(field.span);
+    if (field.valueWidth <= 0 && noCaption)
+        valueWidth = field.span * grid.CellWidth();
+    if ((field.marks & kFieldNoValue) != 0)
+        valueWidth = 0;
+    return {.x = x,
+            .y = y,
+            .captionWidth = captionWidth,
+            .valueWidth = valueWidth,
+            .height = field.height > 0 ? field.height : grid.FieldHeight(),
+            .colon = colon == CaptionColon::Added && (field.marks & kFieldNoColon) == 0};
+}
+
 void PlaceField(CMyDialog& dialog, CControlItem& form, const UITableDef* table, const FormGrid& grid,
                 const FormField& field, int row, int column)
 {
-    const int captionWidth = field.captionWidth > 0 ? field.captionWidth : grid.captionWidth;
-    const int valueWidth = field.valueWidth > 0 ? field.valueWidth : grid.ValueWidth(field.span);
-    (void)PlaceFormField(dialog, form, table, field,
-                         {.x = grid.CellLeft(column),
-                          .y = grid.RowTop(row),
-                          .captionWidth = captionWidth,
-                          .valueWidth = valueWidth,
-                          .height = field.height > 0 ? field.height : grid.FieldHeight()});
+    (void)PlaceFormField(
+        dialog, form, table, field,
+        GridPlace(grid, field, grid.CellLeft(column), grid.RowTop(row), CaptionColon::Added));
 }
+
+struct RoleColours {
+    FieldColour role;
+    COLORREF colour;
+    bool caption; // the caption takes the colour
+    bool value;   // the value takes it
+};
+
+constexpr RoleColours kRoleColours[] = {
+    {FieldColour::Required, kPaletteRequiredCaption, true, true},
+    {FieldColour::RequiredValue, kPaletteRequiredCaption, false, true},
+    {FieldColour::RequiredCaption, kPaletteRequiredCaption, true, false},
+    {FieldColour::MarkedCaption, kPaletteMarkedCaption, true, false},
+    {FieldColour::TotalCaption, kPaletteWmsTotalText, true, false},
+    {FieldColour::FlowCaption, kPaletteFlowCaption, true, false},
+};
 
 } // namespace
 
@@ -81,11 +115,54 @@ void ColourFormFields(CControlItem& form, std::span<const FormField> fields)
 {
     for (const FormField& field : fields) {
         CControlItem* item = form.FindItemSz(field.name);
-        if (item == nullptr || field.colour == FieldColour::Plain)
+        if (item == nullptr)
             continue;
-        if (field.colour == FieldColour::Required)
-            item->text_color = kPaletteRequiredCaption;
-        item->value_color = kPaletteRequiredCaption;
+        for (const RoleColours& role : kRoleColours) {
+            if (role.role != field.colour)
+                continue;
+            if (role.caption)
+                item->text_color = role.colour;
+            if (role.value)
+                item->value_color = role.colour;
+        }
+    }
+}
+
+void LockVerifiedFields(CControlItem& form, std::span<const FormField> fields)
+{
+    for (const FormField& field : fields)
+        if ((field.marks & kFieldLockedWhenVerified) != 0)
+            if (CControlItem* item = form.FindItemSz(field.name))
+                item->state &= ~kItemEnabled;
+}
+
+int PlaceFormFieldsAlong(CMyDialog& dialog, CControlItem& form, const UITableDef* table, const FormGrid& grid,
+                         std::span<const FormField> fields, int x, int y, CaptionColon colon)
+{
+    for (const FormField& field : fields) {
+        const FieldPlace place = GridPlace(grid, field, x, y, colon);
+        (void)PlaceFormField(dialog, form, table, field, place);
+        x = place.x + place.captionWidth + place.valueWidth;
+    }
+    return x;
+}
+
+void ColourMarkedValues(CControlItem& form, std::span<const char* const> names)
+{
+    for (const char* name : names)
+        if (CControlItem* item = form.FindItemSz(name))
+            item->value_color = kPaletteMarkedCaption;
+}
+
+void BareCaptions(CControlItem& form, const UITableDef* table, std::span<const char* const> names)
+{
+    for (const char* name : names) {
+        CControlItem* item = form.FindItemSz(name);
+        const CControlItem* column = table != nullptr ? table->FindColumn(name) : nullptr;
+        if (item == nullptr || column == nullptr)
+            continue;
+        item->displayname = column->displayname;
+        item->fmt = (item->fmt & ~kFmtCaptionColon) | (column->fmt & kFmtCaptionColon);
     }
 }
 

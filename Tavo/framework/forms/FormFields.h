@@ -14,10 +14,20 @@ class UITableDef;
 
 // The colour a field's caption and value take.
 enum class FieldColour {
-    Plain,         // the form's own
-    Required,      // a field the record cannot be saved without
-    RequiredValue, // the same, marked on its value alone (the caption keeps the form's colour)
+    Plain,           // the form's own
+    Required,        // a field the record cannot be saved without
+    RequiredValue,   // the same, marked on its value alone (the caption keeps the form's colour)
+    RequiredCaption, // the same, marked on its caption alone
+    MarkedCaption,   // a caption in red that is not required: a field the record's kind calls for
+    TotalCaption,    // the caption of a sum the form works out
+    FlowCaption,     // the caption of the order's task flow
 };
+
+// What a form row asks of its field beyond the item's own marks (FormField::marks).
+inline constexpr UINT kFieldNoCaption = 0x1;          // the value alone, over the caption's room too
+inline constexpr UINT kFieldNoValue = 0x2;            // the caption alone: a tick drawn on its caption
+inline constexpr UINT kFieldNoColon = 0x4;            // the caption without the colon the form gives it
+inline constexpr UINT kFieldLockedWhenVerified = 0x8; // disabled once the record is verified
 
 // Where a field stands on the grid, for a form placed as one table (PlaceFormCells).
 struct FormCell {
@@ -39,6 +49,7 @@ struct FormField {
     int valueWidth = 0;           // a value wider or narrower than its span gives; 0: the span's
     int captionWidth = 0;         // a caption of its own width; 0: the grid's
     int height = 0;               // a field taller or lower than the grid's fields; 0: the grid's
+    UINT marks = 0;               // the row's marks (kFieldNoCaption...)
 };
 
 // The grid of caption/value cells: a cell is a caption captionWidth wide and its value beside it;
@@ -87,8 +98,24 @@ int PlaceFormColumn(CMyDialog& dialog, CControlItem& form, const UITableDef* tab
 // Places each field at its own cell (FormField::at) of the grid.
 void PlaceFormCells(CMyDialog& dialog, CControlItem& form, const UITableDef* table, const FormGrid& grid,
                     std::span<const FormField> fields);
+// Whether the captions of a row end in the colon the form gives them, or stay as their columns
+// write them.
+enum class CaptionColon { Added, Left };
+// Places the fields one after the other along a row from x on the row at y, for a row whose fields
+// differ in width: each takes its own caption and value widths (or its span of the grid's cells)
+// and the next starts where it ends, each placed as PlaceFormField places it; the x after them.
+int PlaceFormFieldsAlong(CMyDialog& dialog, CControlItem& form, const UITableDef* table, const FormGrid& grid,
+                         std::span<const FormField> fields, int x, int y,
+                         CaptionColon colon = CaptionColon::Added);
 // Gives each field its colour role; after the form's styling, which sets the form's own colours.
 void ColourFormFields(CControlItem& form, std::span<const FormField> fields);
+// Disables the fields marked kFieldLockedWhenVerified, for a record already verified.
+void LockVerifiedFields(CControlItem& form, std::span<const FormField> fields);
+// The named fields' values in the colour of a field the record's kind calls for, which a save
+// does not refuse without.
+void ColourMarkedValues(CControlItem& form, std::span<const char* const> names);
+// The named fields' captions as their columns write them, without the colon the form gave them.
+void BareCaptions(CControlItem& form, const UITableDef* table, std::span<const char* const> names);
 
 // A form laid out field by field along rows, for a form whose fields differ in width from field
 // to field: the form's usual caption and value widths, and where the next field goes.

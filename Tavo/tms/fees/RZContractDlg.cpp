@@ -12,7 +12,6 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/tms/FormFieldMarks.h"
 #include "Tavo/tms/fees/RZCarrierContractItemDlg.h"
 #include "Tavo/tms/fees/RZCustomerContractItemDlg.h"
 #include "Tavo/tms/fees/RZTMSContractItemDlg.h"
@@ -295,7 +294,7 @@ int CRZContractDlg::PlaceContractHeader(CControlItem& form, const UITableDef* ta
                         .rowHeight = kContractHeaderRow,
                         .fieldHeight = kContractHeaderRow - 6};
     PlaceFormCells(*this, form, table, grid, shape.fields);
-    ColourRequiredValues(form, shape.fields);
+    ColourFormFields(form, shape.fields);
     int rows = 0;
     for (const FormField& field : shape.fields) {
         rows = std::max(rows, field.at.row + 1);

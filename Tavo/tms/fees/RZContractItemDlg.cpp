@@ -6,7 +6,6 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/tms/FormFieldMarks.h"
 #include "Tavo/tms/fees/TmsContractKinds.h"
 
 namespace
@@ -15,11 +14,15 @@ namespace
 constexpr int kPartRowHeight = 36;
 
 constexpr FormField kOdTypePartFields[] = {
-    {.name = "od_type", .kind = "combo", .fmt = kFmtReadOnly, .colour = FieldColour::Required, .at = {0, 0}},
+    {.name = "od_type",
+     .kind = "combo",
+     .fmt = kFmtReadOnly,
+     .colour = FieldColour::RequiredValue,
+     .at = {0, 0}},
     {.name = "price_type",
      .kind = "combo",
      .fmt = kFmtReadOnly,
-     .colour = FieldColour::Required,
+     .colour = FieldColour::RequiredValue,
      .at = {0, 1}},
     {.name = "factory", .at = {0, 2}},
     {.name = "vehicle_type", .kind = "combo", .fmt = kFmtReadOnly, .at = {0, 3}},
@@ -63,8 +66,8 @@ void AddContractPartFields(CMyDialog& dialog, CControlItem& form, const UITableD
                         .fieldHeight = kPartRowHeight - 6};
     PlaceFormCells(dialog, form, table, grid, part.leading);
     PlaceFormCells(dialog, form, table, grid, part.fields);
-    ColourRequiredValues(form, part.leading);
-    ColourRequiredValues(form, part.fields);
+    ColourFormFields(form, part.leading);
+    ColourFormFields(form, part.fields);
     ColourMarkedValues(form, part.marked);
     BareCaptions(form, table, part.bareCaptions);
     if (CControlItem* vehicle = form.FindItemSz("vehicle_type")) {

@@ -9,12 +9,12 @@ namespace
 {
 
 constexpr FormField kCustomerHeaderRows[] = {
-    {.name = "project_name", .kind = "combo", .colour = FieldColour::Required, .at = {0, 0}},
-    {.name = "project_type", .kind = "combo", .colour = FieldColour::Required, .at = {0, 1}},
-    {.name = "customer_name", .kind = "combo", .colour = FieldColour::Required, .at = {0, 2}},
-    {.name = "supplier", .kind = "combo", .colour = FieldColour::Required, .at = {0, 3}},
-    {.name = "start_date", .kind = "date", .colour = FieldColour::Required, .at = {1, 0}},
-    {.name = "end_date", .kind = "date", .colour = FieldColour::Required, .at = {1, 1}},
+    {.name = "project_name", .kind = "combo", .colour = FieldColour::RequiredValue, .at = {0, 0}},
+    {.name = "project_type", .kind = "combo", .colour = FieldColour::RequiredValue, .at = {0, 1}},
+    {.name = "customer_name", .kind = "combo", .colour = FieldColour::RequiredValue, .at = {0, 2}},
+    {.name = "supplier", .kind = "combo", .colour = FieldColour::RequiredValue, .at = {0, 3}},
+    {.name = "start_date", .kind = "date", .colour = FieldColour::RequiredValue, .at = {1, 0}},
+    {.name = "end_date", .kind = "date", .colour = FieldColour::RequiredValue, .at = {1, 1}},
     {.name = "remark", .at = {1, 2}},
 };
 

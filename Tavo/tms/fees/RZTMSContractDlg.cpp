@@ -11,19 +11,19 @@ namespace
 
 // Two rows of three; the customer and the carrier form differ in their first row.
 constexpr FormField kCustomerRows[] = {
-    {.name = "project_name", .kind = "combo", .colour = FieldColour::Required, .at = {0, 0}},
+    {.name = "project_name", .kind = "combo", .colour = FieldColour::RequiredValue, .at = {0, 0}},
     {.name = "project_type", .fmt = kFmtReadOnly, .at = {0, 1}},
     {.name = "customer_name", .fmt = kFmtReadOnly, .at = {0, 2}},
-    {.name = "start_date", .kind = "date", .colour = FieldColour::Required, .at = {1, 0}},
-    {.name = "end_date", .kind = "date", .colour = FieldColour::Required, .at = {1, 1}},
+    {.name = "start_date", .kind = "date", .colour = FieldColour::RequiredValue, .at = {1, 0}},
+    {.name = "end_date", .kind = "date", .colour = FieldColour::RequiredValue, .at = {1, 1}},
     {.name = "remark", .at = {1, 2}},
 };
 constexpr FormField kCarrierRows[] = {
-    {.name = "project_name", .colour = FieldColour::Required, .at = {0, 0}},
-    {.name = "project_type", .colour = FieldColour::Required, .at = {0, 1}},
-    {.name = "supplier", .colour = FieldColour::Required, .at = {0, 2}},
-    {.name = "start_date", .kind = "date", .colour = FieldColour::Required, .at = {1, 0}},
-    {.name = "end_date", .kind = "date", .colour = FieldColour::Required, .at = {1, 1}},
+    {.name = "project_name", .colour = FieldColour::RequiredValue, .at = {0, 0}},
+    {.name = "project_type", .colour = FieldColour::RequiredValue, .at = {0, 1}},
+    {.name = "supplier", .colour = FieldColour::RequiredValue, .at = {0, 2}},
+    {.name = "start_date", .kind = "date", .colour = FieldColour::RequiredValue, .at = {1, 0}},
+    {.name = "end_date", .kind = "date", .colour = FieldColour::RequiredValue, .at = {1, 1}},
     {.name = "remark", .at = {1, 2}},
 };
 

@@ -19,11 +19,11 @@ constexpr int kItemCaption = 90;
 
 // Four to a row.
 constexpr FormField kItemRows[] = {
-    {.name = "b_t", .kind = "combo", .fmt = kFmtReadOnly, .colour = FieldColour::Required, .at = {0, 0}},
+    {.name = "b_t", .kind = "combo", .fmt = kFmtReadOnly, .colour = FieldColour::RequiredValue, .at = {0, 0}},
     {.name = "price_type",
      .kind = "combo",
      .fmt = kFmtReadOnly,
-     .colour = FieldColour::Required,
+     .colour = FieldColour::RequiredValue,
      .at = {0, 1}},
     {.name = "origin_address", .at = {0, 2}},
     {.name = "dest_address", .at = {0, 3}},

@@ -10,8 +10,6 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/tms/FormFieldMarks.h"
-#include "Tavo/tms/FormFieldsAlong.h"
 #include "src/dates/DateTime.h"
 
 #include <algorithm>
@@ -81,7 +79,7 @@ struct FormBuilder {
                             .rowHeight = kHeaderRowHeight};
         const std::span<const FormField> placed(fields.begin(), fields.size());
         const int next = PlaceFormFieldsAlong(dialog, *form, layout, grid, placed, x, y, colon);
-        ColourRequiredValues(*form, placed);
+        ColourFormFields(*form, placed);
         for (const FormField& field : placed)
             if (CControlItem* item = form->FindItemSz(field.name); item != nullptr && HasOwnList(*item))
                 (void)dialog.GetOrAddTableContainer(*item);
@@ -174,8 +172,8 @@ void CRZTMSSmartDispatchBaseInfoSubDlg::BuildDispatchLayout()
     const int top = m_topMargin;
     build.PlaceHalfAgainRows(
         {{0,
-          {{.name = "dispatch_station_name", .kind = "combo", .colour = FieldColour::Required},
-           {.name = "dest_station_name", .kind = "combo", .colour = FieldColour::Required}}},
+          {{.name = "dispatch_station_name", .kind = "combo", .colour = FieldColour::RequiredValue},
+           {.name = "dest_station_name", .kind = "combo", .colour = FieldColour::RequiredValue}}},
          {28, {{.name = "number"}, {.name = "batch_number", .fmt = kFmtReadOnly}}},
          {56, {{.name = "loading_time", .kind = "datetime"}}},
          {84, {{.name = "carrier_name", .kind = "combo"}, {.name = "vehicle_number"}}},

@@ -9,7 +9,6 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/tms/FormFieldsAlong.h"
 #include "Tavo/tms/waybills/WaybillSession.h"
 #include "src/params/ParamItem.h"
 

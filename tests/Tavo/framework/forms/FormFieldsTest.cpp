@@ -1,7 +1,8 @@
-// An editor's form fields placed from a table of rows: each stands at its cell or place with the
-// row's caption, marks, limit, default and colour over its column's; a field the form holds is
-// placed, not doubled; and a number joins the form as a number whichever routine places it, so
-// that its edit takes no more than 12 digits.
+// An editor's form fields placed from a table of rows: each stands at its cell or place, or along a
+// row where its own widths put it, with the row's caption, marks, limit, default and colour over
+// its column's; a field the form holds is placed, not doubled; a number joins the form as a number
+// whichever routine places it, so that its edit takes no more than 12 digits; and the row's own
+// marks: no caption, no value, no colon, locked once verified.
 
 #include "tests/Tavo/framework/dialog/FrameworkWindowTest.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
@@ -37,6 +38,8 @@ class FormFieldsTest : public FrameworkWindowTest
         services.ownerWindow = &host;
         (void)table.AddColumn("amount", "金额", "money", 80);
         (void)table.AddColumn("remark", "备注", "string", 120);
+        (void)table.AddColumn("range1", "区间1>=", "float", 12);
+        (void)table.AddColumn("piece", "件数", "int", 12);
         form.owner = FakeOwner();
         form.name = "RZ_CASH";
         form.type = "table";
@@ -256,4 +259,172 @@ TEST_F(FormFieldsTest, ACursorPlacesItsFieldsOneAfterTheOtherAndANumberJoinsAsAN
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(note->name_rc.TopLeft(), CPoint(10, 50));
     EXPECT_EQ(form.GetChildCount(), 3);
+}
+
+TEST_F(FormFieldsTest, EachFieldStandsWhereItsWidthsPutItAndANumberJoinsAsANumber)
+{
+    const FormField row[] = {
+        {.name = "piece", .fmt = kFmtReadOnly},
+        {.name = "remark", .span = 2},
+        {.name = "is_agent", .kind = "checkbox", .caption = "代签", .valueWidth = 24, .captionWidth = 40},
+        {.name = "op_date", .kind = "date", .dbType = "date"},
+    };
+    EXPECT_EQ(PlaceFormFieldsAlong(dialog, form, &table, grid, row, 10, 20), 714);
+    ASSERT_EQ(form.GetChildCount(), 4);
+    struct Expected {
+        const char* name;
+        CRect caption;
+        CRect value;
+        const char* shown;
+        const char* dbType;
+        bool numeric;
+        int length;
+    };
+    const Expected expected[] = {
+        {"piece", {10, 20, 70, 50}, {70, 20, 170, 50}, "件数:", "int", true, 12},
+        {"remark", {170, 20, 230, 50}, {230, 20, 490, 50}, "备注:", "string", false, 0},
+        {"is_agent", {490, 20, 530, 50}, {530, 20, 554, 50}, "代签", "bool", false, 0},
+        {"op_date", {554, 20, 614, 50}, {614, 20, 714, 50}, "", "date", false, 0},
+    };
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.name);
+        const CControlItem* item = form.FindItemSz(e.name);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->name_rc, e.caption);
+        EXPECT_EQ(item->value_rc, e.value);
+        EXPECT_EQ(item->displayname, e.shown);
+        EXPECT_EQ(item->db_type, e.dbType);
+        EXPECT_EQ((item->fmt & kFmtNumeric) != 0, e.numeric);
+        EXPECT_EQ(item->length, e.length);
+    }
+    EXPECT_NE(form.FindItemSz("piece")->fmt & kFmtReadOnly, 0u);
+}
+
+TEST_F(FormFieldsTest, ARowWithoutColonsShowsTheCaptionsAsTheColumnsWriteThem)
+{
+    const FormField row[] = {{.name = "range1"}, {.name = "remark"}};
+    (void)PlaceFormFieldsAlong(dialog, form, &table, grid, row, 10, 0, CaptionColon::Left);
+    EXPECT_EQ(form.FindItemSz("range1")->displayname, "区间1>=");
+    EXPECT_EQ(form.FindItemSz("remark")->displayname, "备注");
+    EXPECT_EQ(form.FindItemSz("range1")->fmt & kFmtCaptionColon, 0u);
+}
+
+TEST_F(FormFieldsTest, AFieldTheFormHoldsIsPlacedAlongARowNotDoubled)
+{
+    CControlItem* held = form.AddItem("remark", "", "", "string", "", 0);
+    const FormField row[] = {{.name = "remark", .caption = "说明:"}};
+    EXPECT_EQ(PlaceFormFieldsAlong(dialog, form, &table, grid, row, 200, 30), 360);
+    ASSERT_EQ(form.GetChildCount(), 1);
+    EXPECT_EQ(held->value_rc, CRect(260, 30, 360, 60));
+    EXPECT_EQ(held->displayname, "说明:");
+}
+
+TEST_F(FormFieldsTest, ABareCaptionIsTheColumnsAndARequiredFieldShowsByItsValueAlone)
+{
+    const FormField cells[] = {{.name = "range1", .at = {0, 0}},
+                               {.name = "piece", .colour = FieldColour::RequiredValue}};
+    (void)PlaceFormFieldsAlong(dialog, form, &table, grid, cells, 10, 0);
+    EXPECT_EQ(form.FindItemSz("range1")->displayname, "区间1>=:");
+    const char* const bare[] = {"range1"};
+    BareCaptions(form, &table, bare);
+    ColourFormFields(form, cells);
+    const CControlItem* range = form.FindItemSz("range1");
+    EXPECT_EQ(range->displayname, "区间1>=");
+    EXPECT_EQ(range->fmt & kFmtCaptionColon, 0u);
+    const CControlItem* piece = form.FindItemSz("piece");
+    EXPECT_EQ(static_cast<COLORREF>(piece->value_color), kPaletteRequiredCaption);
+    EXPECT_FALSE(piece->text_color.IsSet());
+    EXPECT_FALSE(range->value_color.IsSet());
+}
+
+TEST_F(FormFieldsTest, TheRowsMarksShapeItsFieldAndItsColourRoleColoursCaptionOrValue)
+{
+    constexpr UINT kNoColourPart = 0;
+    struct Case {
+        FormField field;
+        CRect caption;
+        CRect value;
+        const char* shown;
+        COLORREF captionColour; // kNoColourPart: the form's own
+        COLORREF valueColour;
+    };
+    // Along a row from x = 10 on the grid of 60 + 100: each field ends where the next begins.
+    const Case cases[] = {
+        {{.name = "remark", .marks = kFieldNoCaption}, {10, 0, 10, 30}, {10, 0, 170, 30}, "备注:", 0, 0},
+        {{.name = "range1", .valueWidth = 50, .marks = kFieldNoCaption},
+         {170, 0, 170, 30},
+         {170, 0, 220, 30},
+         "区间1>=:",
+         0,
+         0},
+        {{.name = "is_pass",
+          .kind = "checkbox",
+          .caption = "放行",
+          .captionWidth = 80,
+          .marks = kFieldNoValue},
+         {220, 0, 300, 30},
+         {300, 0, 300, 30},
+         "放行",
+         0,
+         0},
+        {{.name = "piece", .colour = FieldColour::RequiredCaption, .marks = kFieldNoColon},
+         {300, 0, 360, 30},
+         {360, 0, 460, 30},
+         "件数",
+         kPaletteRequiredCaption,
+         0},
+        {{.name = "amount", .colour = FieldColour::TotalCaption},
+         {460, 0, 520, 30},
+         {520, 0, 620, 30},
+         "金额:",
+         kPaletteWmsTotalText,
+         0},
+        {{.name = "task_flow", .colour = FieldColour::FlowCaption},
+         {620, 0, 680, 30},
+         {680, 0, 780, 30},
+         "",
+         kPaletteFlowCaption,
+         0},
+        {{.name = "box_type", .colour = FieldColour::MarkedCaption},
+         {780, 0, 840, 30},
+         {840, 0, 940, 30},
+         "",
+         kPaletteMarkedCaption,
+         0},
+        {{.name = "payer", .colour = FieldColour::Required},
+         {940, 0, 1000, 30},
+         {1000, 0, 1100, 30},
+         "",
+         kPaletteRequiredCaption,
+         kPaletteRequiredCaption},
+    };
+    int x = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field.name);
+        x = PlaceFormFieldsAlong(dialog, form, &table, grid, {&c.field, 1}, x, 0);
+        ColourFormFields(form, {&c.field, 1});
+        const CControlItem* item = form.FindItemSz(c.field.name);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->name_rc, c.caption);
+        EXPECT_EQ(item->value_rc, c.value);
+        EXPECT_STREQ(item->displayname, c.shown);
+        EXPECT_EQ(item->text_color.IsSet(), c.captionColour != kNoColourPart);
+        if (c.captionColour != kNoColourPart)
+            EXPECT_EQ(static_cast<COLORREF>(item->text_color), c.captionColour);
+        EXPECT_EQ(item->value_color.IsSet(), c.valueColour != kNoColourPart);
+        if (c.valueColour != kNoColourPart)
+            EXPECT_EQ(static_cast<COLORREF>(item->value_color), c.valueColour);
+    }
+    EXPECT_EQ(x, 1100);
+}
+
+TEST_F(FormFieldsTest, AFieldLockedWhenVerifiedIsDisabledAndTheOthersStayAsTheyWere)
+{
+    const FormField row[] = {{.name = "remark", .marks = kFieldLockedWhenVerified}, {.name = "amount"}};
+    (void)PlaceFormFieldsAlong(dialog, form, &table, grid, row, 10, 0);
+    for (const FormField& field : row)
+        form.FindItemSz(field.name)->state |= 0x4u;
+    LockVerifiedFields(form, row);
+    EXPECT_EQ(form.FindItemSz("remark")->state & 0x4u, 0u);
+    EXPECT_NE(form.FindItemSz("amount")->state & 0x4u, 0u);
 }
