@@ -1,5 +1,6 @@
-// The choice of the warehouse order editors' form, and their layout w1: the compact header form without any fee field, the
-// handling fees kept on the form as hidden items, the place of the grid sheet and the button row.
+// The choice of the warehouse order editors' form, and their layout w1: the compact header form without any
+// fee field, the handling fees kept on the form as hidden items, the place of the grid sheet and the button
+// row.
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/wms/orders/RZWMSOrderInDlg.h"
@@ -22,59 +23,88 @@ namespace
 
 constexpr UINT kPickOnly = kFmtReadOnly;
 
-constexpr InField kW1InRow1[] = {{"making_time", "date"},
-                                 {"contract_number", "edit"},
-                                 {"order_number", "edit"},
-                                 {"note_number", "edit"}};
-constexpr InField kW1InRow2[] = {{"p_op_time", "datetime"},
-                                 {"op_time", "edit", kFmtReadOnly},
-                                 {"warehouse_name", "edit", kFmtReadOnly},
-                                 {"wms_type", "combo", kPickOnly | kCodeValue},
-                                 {"delivery_type", "combo", kPickOnly | kCodeValue}};
-constexpr InField kW1InRow3[] = {{"box_type", "combo", kEmptyFirst},
-                                 {"container_no", "edit"},
-                                 {"seal_no", "edit"},
-                                 {"gross", "edit"},
-                                 {"stevedore", "combo"}};
-constexpr InField kW1InRow4[] = {{"pallet_quantity", "edit"},
-                                 {"consignee_name", "edit", 0, 0, kNoColour, false, 2},
-                                 {"consignee_address", "edit", 0, 0, kNoColour, false, 2}};
-constexpr InField kW1InRow5[] = {{"customer_name", "edit", kFmtReadOnly, 0, kPaletteRequiredCaption},
-                                 {"customer_code", "edit", kFmtReadOnly},
-                                 {"remark", "edit", 0, 0, kNoColour, true},
-                                 {"task_flow", "combo", kPickOnly | kEmptyFirst, 0, kPaletteFlowCaption},
-                                 {"keeper_name", "combo"}};
+constexpr FormField kW1InRow1[] = {{.name = "making_time", .kind = "date"},
+                                   {.name = "contract_number"},
+                                   {.name = "order_number"},
+                                   {.name = "note_number"}};
+constexpr FormField kW1InRow2[] = {{.name = "p_op_time", .kind = "datetime"},
+                                   {.name = "op_time", .fmt = kFmtReadOnly},
+                                   {.name = "warehouse_name", .fmt = kFmtReadOnly},
+                                   {.name = "wms_type", .kind = "combo", .fmt = kPickOnly | kFmtCoded},
+                                   {.name = "delivery_type", .kind = "combo", .fmt = kPickOnly | kFmtCoded}};
+constexpr FormField kW1InRow3[] = {{.name = "box_type", .kind = "combo", .fmt = kFmtComboEmptyEntry},
+                                   {.name = "container_no"},
+                                   {.name = "seal_no"},
+                                   {.name = "gross"},
+                                   {.name = "stevedore", .kind = "combo"}};
+constexpr FormField kW1InRow4[] = {{.name = "pallet_quantity"},
+                                   {.name = "consignee_name", .span = 2},
+                                   {.name = "consignee_address", .span = 2}};
+constexpr FormField kW1InRow5[] = {
+    {.name = "customer_name", .fmt = kFmtReadOnly, .colour = FieldColour::RequiredCaption},
+    {.name = "customer_code", .fmt = kFmtReadOnly},
+    {.name = "remark", .marks = kFieldLockedWhenVerified},
+    {.name = "task_flow",
+     .kind = "combo",
+     .fmt = kPickOnly | kFmtComboEmptyEntry,
+     .colour = FieldColour::FlowCaption},
+    {.name = "keeper_name", .kind = "combo"}};
 
-constexpr InField kW1OutRow2[] = {{"making_time", "date"},
-                                  {"p_op_time", "datetime"},
-                                  {"op_time", "edit", kFmtReadOnly},
-                                  {"warehouse_name", "edit", kFmtReadOnly, 0, kPaletteRequiredCaption},
-                                  {"delivery_type", "combo", kPickOnly | kCodeValue}};
+constexpr FormField kW1OutRow2[] = {
+    {.name = "making_time", .kind = "date"},
+    {.name = "p_op_time", .kind = "datetime"},
+    {.name = "op_time", .fmt = kFmtReadOnly},
+    {.name = "warehouse_name", .fmt = kFmtReadOnly, .colour = FieldColour::RequiredCaption},
+    {.name = "delivery_type", .kind = "combo", .fmt = kPickOnly | kFmtCoded}};
 // The customer keeps one column, so that the executor still fits the row's five.
-constexpr InField kW1OutRow3[] = {
-    {"customer_name", "edit", kFmtReadOnly, 0, kPaletteRequiredCaption},
-    {"customer_code", "edit", kFmtReadOnly},
-    {"wms_type", "combo", kPickOnly},
-    {"task_flow", "combo", kPickOnly | kEmptyFirst, 0, kNoColour, false, 1, true},
-    {"keeper_name", "combo"}};
-constexpr InField kW1OutRow4[] = {{"remark", "edit"}, {"pallet_quantity", "edit"}, {"gross", "edit"}};
+constexpr FormField kW1OutRow3[] = {
+    {.name = "customer_name", .fmt = kFmtReadOnly, .colour = FieldColour::RequiredCaption},
+    {.name = "customer_code", .fmt = kFmtReadOnly},
+    {.name = "wms_type", .kind = "combo", .fmt = kPickOnly},
+    {.name = "task_flow", .kind = "combo", .fmt = kPickOnly | kFmtComboEmptyEntry, .marks = kFieldNoColon},
+    {.name = "keeper_name", .kind = "combo"}};
+constexpr FormField kW1OutRow4[] = {{.name = "remark"}, {.name = "pallet_quantity"}, {.name = "gross"}};
 
 // The hidden fee items, in order; the second value marks those held to 12 characters.
 constexpr struct {
     const char* name;
     bool length12;
-} kW1Fees[] = {{"r_freight", false},      {"r_unloading_fee", false}, {"r_other_fee", false},
-               {"r_total_fee", false},    {"packing_count", false},   {"packing_fee", false},
-               {"w_unloading", false},    {"w_unloading_rate", false}, {"v_unloading", false},
-               {"v_unloading_rate", false}, {"unloading_fee", false}, {"w_forklift", false},
-               {"w_forklift_rate", false}, {"v_forklift", false},     {"v_forklift_rate", false},
-               {"forklift_fee", false},   {"label_count", false},     {"labeling_fee", false},
-               {"sorting_fee", false},    {"in_fee", false},          {"b_40", true},
-               {"b_40_rate", true},       {"b_20", true},             {"b_20_rate", true},
-               {"unstuffing_fee", false}, {"manage_fee", false},      {"other_fee", false},
-               {"pallet_b", true},        {"pallet_b_rate", true},    {"pallet_s", true},
-               {"pallet_s_rate", true},   {"palletizing_fee", false}, {"total_fee", false},
-               {"settlement_type", false}, {"prepay", false},         {"monthly", false}};
+} kW1Fees[] = {{"r_freight", false},
+               {"r_unloading_fee", false},
+               {"r_other_fee", false},
+               {"r_total_fee", false},
+               {"packing_count", false},
+               {"packing_fee", false},
+               {"w_unloading", false},
+               {"w_unloading_rate", false},
+               {"v_unloading", false},
+               {"v_unloading_rate", false},
+               {"unloading_fee", false},
+               {"w_forklift", false},
+               {"w_forklift_rate", false},
+               {"v_forklift", false},
+               {"v_forklift_rate", false},
+               {"forklift_fee", false},
+               {"label_count", false},
+               {"labeling_fee", false},
+               {"sorting_fee", false},
+               {"in_fee", false},
+               {"b_40", true},
+               {"b_40_rate", true},
+               {"b_20", true},
+               {"b_20_rate", true},
+               {"unstuffing_fee", false},
+               {"manage_fee", false},
+               {"other_fee", false},
+               {"pallet_b", true},
+               {"pallet_b_rate", true},
+               {"pallet_s", true},
+               {"pallet_s_rate", true},
+               {"palletizing_fee", false},
+               {"total_fee", false},
+               {"settlement_type", false},
+               {"prepay", false},
+               {"monthly", false}};
 
 void SetKeeperLookup(CControlItem& form)
 {
@@ -88,7 +118,8 @@ void SetKeeperLookup(CControlItem& form)
 
 CRZWMSOrderDlg::FormLayout CRZWMSOrderDlg::ChosenLayout(bool offerW3, bool offerW4)
 {
-    if (const CAPPParamItem* noFee = FindPermission("wi_no_fee"); noFee && noFee->GetChildValue("is_used") == "1")
+    if (const CAPPParamItem* noFee = FindPermission("wi_no_fee");
+        noFee && noFee->GetChildValue("is_used") == "1")
         return FormLayout::W1;
     const CString ui = DialogEnvironment().GetWmsOrderUi();
     if (ui == "w1")
@@ -134,8 +165,8 @@ CControlItem* CRZWMSOrderInDlg::BuildLayoutW1()
     PlaceTimeButton(y);
     (void)PlaceFormRow(*this, *form, uiTable, kW1InRow1, margin + columnWidth, y, rowHeight, columnWidth,
                        verified);
-    for (const auto& row : {std::span<const InField>(kW1InRow2), std::span<const InField>(kW1InRow3),
-                            std::span<const InField>(kW1InRow4), std::span<const InField>(kW1InRow5)}) {
+    for (const auto& row : {std::span<const FormField>(kW1InRow2), std::span<const FormField>(kW1InRow3),
+                            std::span<const FormField>(kW1InRow4), std::span<const FormField>(kW1InRow5)}) {
         y += rowHeight;
         (void)PlaceFormRow(*this, *form, uiTable, row, margin, y, rowHeight, columnWidth, verified);
     }
@@ -167,16 +198,16 @@ CControlItem* CRZWMSOrderOutDlg::BuildLayoutW1()
     int y = 0;
     CControlItem* form = BuildFormFrame(y);
     AddStationsRow(uiTable, form, margin + 80, y, 80, columnWidth - 80, rowHeight);
-    for (const auto& row : {std::span<const InField>(kW1OutRow2), std::span<const InField>(kW1OutRow3)}) {
+    for (const auto& row : {std::span<const FormField>(kW1OutRow2), std::span<const FormField>(kW1OutRow3)}) {
         y += rowHeight;
         (void)PlaceFormRow(*this, *form, uiTable, row, margin, y, rowHeight, columnWidth, false);
     }
     y += rowHeight;
     // The hidden fees go in before the gross weight, as the form's field order has them.
-    const int x = PlaceFormRow(*this, *form, uiTable, std::span<const InField>(kW1OutRow4).first(2), margin,
+    const int x = PlaceFormRow(*this, *form, uiTable, std::span<const FormField>(kW1OutRow4).first(2), margin,
                                y, rowHeight, columnWidth, false);
     BuildFeeSectionW1(uiTable, form);
-    (void)PlaceFormRow(*this, *form, uiTable, std::span<const InField>(kW1OutRow4).subspan(2), x, y,
+    (void)PlaceFormRow(*this, *form, uiTable, std::span<const FormField>(kW1OutRow4).subspan(2), x, y,
                        rowHeight, columnWidth, false);
     if (CControlItem* type = form->FindItemSz("wms_type"))
         type->table_type_item_value = "wms_out_type";

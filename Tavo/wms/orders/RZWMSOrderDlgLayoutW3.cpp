@@ -16,7 +16,6 @@
 
 #include <ctime>
 #include <string>
-#include <vector>
 
 namespace
 {
@@ -24,70 +23,72 @@ namespace
 constexpr int kW3FeesPerRow = 7;
 
 // The stock-in form's fields have a caption box of 90.
-constexpr InField kW3InRow1[] = {{"making_time", "date"},
-                                 {"contract_number", "edit"},
-                                 {"order_number", "edit"},
-                                 {"note_number", "edit"}};
-constexpr InField kW3InRow2[] = {{"p_op_time", "datetime"},
-                                 {"op_time", "edit", kFmtReadOnly},
-                                 {"warehouse_name", "edit", kFmtReadOnly},
-                                 {"wms_type", "combo", kFmtReadOnly | kCodeValue},
-                                 {"delivery_type", "combo", kFmtReadOnly | kCodeValue}};
-constexpr InField kW3InRow3[] = {{"box_type", "combo", kEmptyFirst},
-                                 {"container_no", "edit"},
-                                 {"seal_no", "edit"},
-                                 {"consignee_name", "edit"},
-                                 {"consignee_address", "edit"}};
-constexpr InField kW3InRow4Vehicle[] = {{"carrier_name", "combo", 0, 0, kPaletteRequiredCaption},
-                                        {"vehicle_number", "combo"},
-                                        {"driver_name", "edit"},
-                                        {"driver_mobile", "edit"},
-                                        {"stevedore", "combo"}};
-constexpr InField kW3InRow4Driver[] = {{"carrier_name", "combo", 0, 0, kPaletteRequiredCaption},
-                                       {"driver_name", "combo"},
-                                       {"driver_mobile", "edit"},
-                                       {"vehicle_number", "edit"},
-                                       {"stevedore", "combo"}};
-constexpr InField kW3InRow5[] = {{"customer_name", "edit", kFmtReadOnly, 0, kPaletteRequiredCaption},
-                                 {"customer_code", "edit", kFmtReadOnly},
-                                 {"owner_name", "edit"},
-                                 {"remark", "edit", 0, 0, kNoColour, true, 2}};
-constexpr InField kW3InRow6[] = {{"pallet_quantity", "edit"}, {"keeper_name", "combo"}, {"gross", "edit"}};
+constexpr FormField kW3InRow1[] = {{.name = "making_time", .kind = "date"},
+                                   {.name = "contract_number"},
+                                   {.name = "order_number"},
+                                   {.name = "note_number"}};
+constexpr FormField kW3InRow2[] = {
+    {.name = "p_op_time", .kind = "datetime"},
+    {.name = "op_time", .fmt = kFmtReadOnly},
+    {.name = "warehouse_name", .fmt = kFmtReadOnly},
+    {.name = "wms_type", .kind = "combo", .fmt = kFmtReadOnly | kFmtCoded},
+    {.name = "delivery_type", .kind = "combo", .fmt = kFmtReadOnly | kFmtCoded}};
+constexpr FormField kW3InRow3[] = {{.name = "box_type", .kind = "combo", .fmt = kFmtComboEmptyEntry},
+                                   {.name = "container_no"},
+                                   {.name = "seal_no"},
+                                   {.name = "consignee_name"},
+                                   {.name = "consignee_address"}};
+constexpr FormField kW3InRow4Vehicle[] = {
+    {.name = "carrier_name", .kind = "combo", .colour = FieldColour::RequiredCaption},
+    {.name = "vehicle_number", .kind = "combo"},
+    {.name = "driver_name"},
+    {.name = "driver_mobile"},
+    {.name = "stevedore", .kind = "combo"}};
+constexpr FormField kW3InRow4Driver[] = {
+    {.name = "carrier_name", .kind = "combo", .colour = FieldColour::RequiredCaption},
+    {.name = "driver_name", .kind = "combo"},
+    {.name = "driver_mobile"},
+    {.name = "vehicle_number"},
+    {.name = "stevedore", .kind = "combo"}};
+constexpr FormField kW3InRow5[] = {
+    {.name = "customer_name", .fmt = kFmtReadOnly, .colour = FieldColour::RequiredCaption},
+    {.name = "customer_code", .fmt = kFmtReadOnly},
+    {.name = "owner_name"},
+    {.name = "remark", .span = 2, .marks = kFieldLockedWhenVerified}};
+constexpr FormField kW3InRow6[] = {
+    {.name = "pallet_quantity"}, {.name = "keeper_name", .kind = "combo"}, {.name = "gross"}};
 
-constexpr InField kW3OutRow2[] = {{"making_time", "date"},
-                                  {"p_op_time", "datetime"},
-                                  {"op_time", "edit", kFmtReadOnly, 0, kPaletteMarkedCaption},
-                                  {"warehouse_name", "edit", kFmtReadOnly, 0, kPaletteRequiredCaption},
-                                  {"container_no", "edit", 0, 0, kPaletteMarkedCaption}};
-constexpr InField kW3OutRow3[] = {{"consignee_name", "combo"}, {"consignee_contact", "combo"}, {"consignee_phone", "combo"}};
-constexpr InField kW3OutRow4Vehicle[] = {{"carrier_name", "combo", 0, 0, kPaletteMarkedCaption},
-                                         {"vehicle_number", "combo", 0, 0, kPaletteMarkedCaption},
-                                         {"driver_name", "combo"},
-                                         {"driver_mobile", "edit"},
-                                         {"box_type", "combo", kEmptyFirst, 0, kPaletteMarkedCaption}};
-constexpr InField kW3OutRow4Driver[] = {{"carrier_name", "combo", 0, 0, kPaletteMarkedCaption},
-                                        {"driver_name", "combo"},
-                                        {"driver_mobile", "edit"},
-                                        {"vehicle_number", "edit", 0, 0, kPaletteMarkedCaption},
-                                        {"box_type", "combo", kEmptyFirst, 0, kPaletteMarkedCaption}};
-constexpr InField kW3OutRow5[] = {{"customer_name", "edit", kFmtReadOnly, 0, kPaletteRequiredCaption},
-                                  {"customer_code", "edit", kFmtReadOnly},
-                                  {"wms_type", "combo", kFmtReadOnly},
-                                  {"remark", "edit"},
-                                  {"stevedore", "combo"}};
-constexpr InField kW3OutRow6[] = {{"pass_time", "edit", kFmtReadOnly, 0, kNoColour, false, 1, true},
-                                  {"gross", "edit"},
-                                  {"keeper_name", "combo"}};
-constexpr InField kW3OutRow7[] = {{"pallet_quantity", "edit", 0, 0, kPaletteMarkedCaption}};
-
-// The row with every caption box widened to the form's.
-std::vector<InField> WithCaptionBox(std::span<const InField> row, int captionWidth)
-{
-    std::vector<InField> fields(row.begin(), row.end());
-    for (InField& field : fields)
-        field.captionWidth = captionWidth;
-    return fields;
-}
+constexpr FormField kW3OutRow2[] = {
+    {.name = "making_time", .kind = "date"},
+    {.name = "p_op_time", .kind = "datetime"},
+    {.name = "op_time", .fmt = kFmtReadOnly, .colour = FieldColour::MarkedCaption},
+    {.name = "warehouse_name", .fmt = kFmtReadOnly, .colour = FieldColour::RequiredCaption},
+    {.name = "container_no", .colour = FieldColour::MarkedCaption}};
+constexpr FormField kW3OutRow3[] = {{.name = "consignee_name", .kind = "combo"},
+                                    {.name = "consignee_contact", .kind = "combo"},
+                                    {.name = "consignee_phone", .kind = "combo"}};
+constexpr FormField kW3OutRow4Vehicle[] = {
+    {.name = "carrier_name", .kind = "combo", .colour = FieldColour::MarkedCaption},
+    {.name = "vehicle_number", .kind = "combo", .colour = FieldColour::MarkedCaption},
+    {.name = "driver_name", .kind = "combo"},
+    {.name = "driver_mobile"},
+    {.name = "box_type", .kind = "combo", .fmt = kFmtComboEmptyEntry, .colour = FieldColour::MarkedCaption}};
+constexpr FormField kW3OutRow4Driver[] = {
+    {.name = "carrier_name", .kind = "combo", .colour = FieldColour::MarkedCaption},
+    {.name = "driver_name", .kind = "combo"},
+    {.name = "driver_mobile"},
+    {.name = "vehicle_number", .colour = FieldColour::MarkedCaption},
+    {.name = "box_type", .kind = "combo", .fmt = kFmtComboEmptyEntry, .colour = FieldColour::MarkedCaption}};
+constexpr FormField kW3OutRow5[] = {
+    {.name = "customer_name", .fmt = kFmtReadOnly, .colour = FieldColour::RequiredCaption},
+    {.name = "customer_code", .fmt = kFmtReadOnly},
+    {.name = "wms_type", .kind = "combo", .fmt = kFmtReadOnly},
+    {.name = "remark"},
+    {.name = "stevedore", .kind = "combo"}};
+constexpr FormField kW3OutRow6[] = {{.name = "pass_time", .fmt = kFmtReadOnly, .marks = kFieldNoColon},
+                                    {.name = "gross"},
+                                    {.name = "keeper_name", .kind = "combo"}};
+constexpr FormField kW3OutRow7[] = {{.name = "pallet_quantity", .colour = FieldColour::MarkedCaption}};
 
 void SetLookupDisplay(CControlItem& form, const char* name, const char* display)
 {
@@ -97,8 +98,8 @@ void SetLookupDisplay(CControlItem& form, const char* name, const char* display)
 
 } // namespace
 
-int CRZWMSOrderDlg::BuildFeeSectionW3(CControlItem* form, const UITableDef* uiTable, const CAPPParamItem& settings,
-                                      int y, int captionWidth, int valueWidth)
+int CRZWMSOrderDlg::BuildFeeSectionW3(CControlItem* form, const UITableDef* uiTable,
+                                      const CAPPParamItem& settings, int y, int captionWidth, int valueWidth)
 {
     const int top = y;
     int x = margin;
@@ -132,21 +133,20 @@ CControlItem* CRZWMSOrderInDlg::BuildLayoutW3()
     int y = 0;
     CControlItem* form = BuildFormFrame(y);
     PlaceTimeButton(y, 90);
-    (void)PlaceFormRow(*this, *form, uiTable, WithCaptionBox(kW3InRow1, 90), margin + columnWidth, y,
-                       rowHeight, columnWidth, verified);
+    (void)PlaceFormRow(*this, *form, uiTable, kW3InRow1, margin + columnWidth, y, rowHeight, columnWidth,
+                       verified, 90);
     const bool byDriver = DialogEnvironment().GetWmsEditorOptions().dispatchType == "driver";
-    const std::span<const InField> rows[] = {kW3InRow2, kW3InRow3,
-                                             byDriver ? std::span<const InField>(kW3InRow4Driver)
-                                                      : std::span<const InField>(kW3InRow4Vehicle),
-                                             kW3InRow5};
+    const std::span<const FormField> rows[] = {kW3InRow2, kW3InRow3,
+                                               byDriver ? std::span<const FormField>(kW3InRow4Driver)
+                                                        : std::span<const FormField>(kW3InRow4Vehicle),
+                                               kW3InRow5};
     for (const auto& row : rows) {
         y += rowHeight;
-        (void)PlaceFormRow(*this, *form, uiTable, WithCaptionBox(row, 90), margin, y, rowHeight, columnWidth,
-                           verified);
+        (void)PlaceFormRow(*this, *form, uiTable, row, margin, y, rowHeight, columnWidth, verified, 90);
     }
     y += rowHeight;
-    (void)PlaceFormRow(*this, *form, uiTable, WithCaptionBox(kW3InRow6, 90), margin + 2 * columnWidth, y,
-                       rowHeight, columnWidth, verified);
+    (void)PlaceFormRow(*this, *form, uiTable, kW3InRow6, margin + 2 * columnWidth, y, rowHeight, columnWidth,
+                       verified, 90);
     if (CControlItem* type = form->FindItemSz("wms_type")) {
         type->table_type_item_value = "wms_in_type";
         type->default_value = m_record.GetValue("wms_type");
@@ -187,15 +187,18 @@ CControlItem* CRZWMSOrderOutDlg::BuildLayoutW3()
     y += rowHeight;
     int x = PlaceFormRow(*this, *form, uiTable, kW3OutRow3, margin, y, rowHeight, columnWidth, false);
     const int addressPartWidth = (columnWidth - 6) / 3;
-    const InField province[] = {
-        {"consignee_province", "combo", 0, 0, kNoColour, false, 1, false, 80, addressPartWidth}};
+    const FormField province[] = {
+        {.name = "consignee_province", .kind = "combo", .valueWidth = addressPartWidth}};
     x = PlaceFormRow(*this, *form, uiTable, province, x, y, rowHeight, columnWidth, false);
     for (const char* name : {"consignee_city", "consignee_county"}) {
-        const InField part[] = {{name, "combo", 0, 0, kNoColour, false, 1, false, 0, addressPartWidth}};
+        const FormField part[] = {
+            {.name = name, .kind = "combo", .valueWidth = addressPartWidth, .marks = kFieldNoCaption}};
         x = PlaceFormRow(*this, *form, uiTable, part, x + 2, y, rowHeight, columnWidth, false);
     }
-    const InField street[] = {
-        {"consignee_address", "combo", 0, 0, kNoColour, false, 1, false, 0, columnWidth - 80}};
+    const FormField street[] = {{.name = "consignee_address",
+                                 .kind = "combo",
+                                 .valueWidth = columnWidth - 80,
+                                 .marks = kFieldNoCaption}};
     (void)PlaceFormRow(*this, *form, uiTable, street, margin + 4 * columnWidth + 80, y, rowHeight,
                        columnWidth, false);
     form->FindItemSz("consignee_province")->displayname = "收货地址:";
@@ -205,16 +208,17 @@ CControlItem* CRZWMSOrderOutDlg::BuildLayoutW3()
     const bool byDriver = DialogEnvironment().GetWmsEditorOptions().dispatchType == "driver";
     y += rowHeight;
     (void)PlaceFormRow(*this, *form, uiTable,
-                       byDriver ? std::span<const InField>(kW3OutRow4Driver)
-                                : std::span<const InField>(kW3OutRow4Vehicle),
+                       byDriver ? std::span<const FormField>(kW3OutRow4Driver)
+                                : std::span<const FormField>(kW3OutRow4Vehicle),
                        margin, y, rowHeight, columnWidth, false);
     y += rowHeight;
     (void)PlaceFormRow(*this, *form, uiTable, kW3OutRow5, margin, y, rowHeight, columnWidth, false);
 
     // Escort and release ticks, then the release time; the row is full, so the pallets open the next.
     y += rowHeight;
-    const InField ticks[] = {{"is_escort", "checkbox", 0, 0, kNoColour, false, 1, true, 80, 0},
-                             {"is_pass", "checkbox", kFmtReadOnly, 0, kNoColour, false, 1, true, 80, 0}};
+    const FormField ticks[] = {
+        {.name = "is_escort", .kind = "checkbox", .marks = kFieldNoValue | kFieldNoColon},
+        {.name = "is_pass", .kind = "checkbox", .fmt = kFmtReadOnly, .marks = kFieldNoValue | kFieldNoColon}};
     (void)PlaceFormRow(*this, *form, uiTable, ticks, margin + 80, y, rowHeight, columnWidth, false);
     (void)PlaceFormRow(*this, *form, uiTable, kW3OutRow6, margin + 2 * columnWidth, y, rowHeight, columnWidth,
                        false);

@@ -20,82 +20,150 @@
 namespace
 {
 
-constexpr InField kInRow1[] = {{"making_time", "date"},
-                               {"contract_number", "edit", 0, 32},
-                               {"order_number", "edit", 0, 32},
-                               {"note_number", "edit", 0, 32}};
-constexpr InField kInRow2[] = {{"p_op_time", "datetime"},
-                               {"op_time", "edit", kFmtReadOnly},
-                               {"warehouse_name", "edit", kFmtReadOnly, 32},
-                               {"wms_type", "combo", kFmtReadOnly | kCodeValue, 1},
-                               {"delivery_type", "combo", kFmtReadOnly | kCodeValue, 16}};
-constexpr InField kInRow3[] = {{"box_type", "combo", kEmptyFirst, 16},
-                               {"container_no", "edit", 0, 32},
-                               {"seal_no", "edit", 0, 32},
-                               {"consignee_name", "edit", 0, 64},
-                               {"consignee_address", "edit", 0, 128}};
-constexpr InField kInRow4Vehicle[] = {{"carrier_name", "combo", 0, 64, 255},
-                                      {"vehicle_number", "combo", 0, 16},
-                                      {"driver_name", "edit", 0, 16},
-                                      {"driver_mobile", "edit", 0, 32},
-                                      {"stevedore", "combo"}};
-constexpr InField kInRow4Driver[] = {{"carrier_name", "combo", 0, 64, 255},
-                                     {"driver_name", "combo", 0, 16},
-                                     {"driver_mobile", "edit", 0, 32},
-                                     {"vehicle_number", "edit", 0, 16},
-                                     {"stevedore", "combo"}};
-constexpr InField kInRow5[] = {{"customer_name", "edit", kFmtReadOnly, 64, 255},
-                               {"customer_code", "edit", kFmtReadOnly, 16},
-                               {"remark", "edit", 0, 128, kNoColour, true, 2},
-                               {"gross", "edit"}};
-constexpr InField kInRow6[] = {{"task_flow", "combo", kFmtReadOnly | kCodeValue | kEmptyFirst, 0, 0xA0AFE},
-                               {"keeper_name", "combo", 0, 16}};
-constexpr InField kInRow7[] = {{"r_freight", "edit", 0, 12},
-                               {"r_unloading_fee", "edit", 0, 12, kNoColour, true},
-                               {"r_other_fee", "edit", 0, 12, kNoColour, true},
-                               {"r_total_fee", "edit", kFmtReadOnly, 12, 250},
-                               {"pallet_quantity", "edit"}};
+constexpr FormField kInRow1[] = {{.name = "making_time", .kind = "date"},
+                                 {.name = "contract_number", .length = 32},
+                                 {.name = "order_number", .length = 32},
+                                 {.name = "note_number", .length = 32}};
+constexpr FormField kInRow2[] = {
+    {.name = "p_op_time", .kind = "datetime"},
+    {.name = "op_time", .fmt = kFmtReadOnly},
+    {.name = "warehouse_name", .fmt = kFmtReadOnly, .length = 32},
+    {.name = "wms_type", .kind = "combo", .fmt = kFmtReadOnly | kFmtCoded, .length = 1},
+    {.name = "delivery_type", .kind = "combo", .fmt = kFmtReadOnly | kFmtCoded, .length = 16}};
+constexpr FormField kInRow3[] = {
+    {.name = "box_type", .kind = "combo", .fmt = kFmtComboEmptyEntry, .length = 16},
+    {.name = "container_no", .length = 32},
+    {.name = "seal_no", .length = 32},
+    {.name = "consignee_name", .length = 64},
+    {.name = "consignee_address", .length = 128}};
+constexpr FormField kInRow4Vehicle[] = {
+    {.name = "carrier_name", .kind = "combo", .colour = FieldColour::RequiredCaption, .length = 64},
+    {.name = "vehicle_number", .kind = "combo", .length = 16},
+    {.name = "driver_name", .length = 16},
+    {.name = "driver_mobile", .length = 32},
+    {.name = "stevedore", .kind = "combo"}};
+constexpr FormField kInRow4Driver[] = {
+    {.name = "carrier_name", .kind = "combo", .colour = FieldColour::RequiredCaption, .length = 64},
+    {.name = "driver_name", .kind = "combo", .length = 16},
+    {.name = "driver_mobile", .length = 32},
+    {.name = "vehicle_number", .length = 16},
+    {.name = "stevedore", .kind = "combo"}};
+constexpr FormField kInRow5[] = {
+    {.name = "customer_name", .fmt = kFmtReadOnly, .colour = FieldColour::RequiredCaption, .length = 64},
+    {.name = "customer_code", .fmt = kFmtReadOnly, .length = 16},
+    {.name = "remark", .span = 2, .length = 128, .marks = kFieldLockedWhenVerified},
+    {.name = "gross"}};
+constexpr FormField kInRow6[] = {{.name = "task_flow",
+                                  .kind = "combo",
+                                  .fmt = kFmtReadOnly | kFmtCoded | kFmtComboEmptyEntry,
+                                  .colour = FieldColour::FlowCaption},
+                                 {.name = "keeper_name", .kind = "combo", .length = 16}};
+constexpr FormField kInRow7[] = {
+    {.name = "r_freight", .length = 12},
+    {.name = "r_unloading_fee", .length = 12, .marks = kFieldLockedWhenVerified},
+    {.name = "r_other_fee", .length = 12, .marks = kFieldLockedWhenVerified},
+    {.name = "r_total_fee", .fmt = kFmtReadOnly, .colour = FieldColour::TotalCaption, .length = 12},
+    {.name = "pallet_quantity"}};
 
 // Form w4: the owner after the customer code, and the weight moved up to the payable-fee bar.
-constexpr InField kW4InRow5[] = {{"customer_name", "edit", kFmtReadOnly, 64, 255},
-                                 {"customer_code", "edit", kFmtReadOnly, 16},
-                                 {"owner_name", "edit"},
-                                 {"remark", "edit", 0, 128, kNoColour, true, 2}};
-constexpr InField kW4InRow6[] = {{"task_flow", "combo", kFmtReadOnly | kCodeValue | kEmptyFirst, 0, 0xA0AFE},
-                                 {"keeper_name", "combo", 0, 16},
-                                 {"gross", "edit"}};
+constexpr FormField kW4InRow5[] = {
+    {.name = "customer_name", .fmt = kFmtReadOnly, .colour = FieldColour::RequiredCaption, .length = 64},
+    {.name = "customer_code", .fmt = kFmtReadOnly, .length = 16},
+    {.name = "owner_name"},
+    {.name = "remark", .span = 2, .length = 128, .marks = kFieldLockedWhenVerified}};
+constexpr FormField kW4InRow6[] = {{.name = "task_flow",
+                                    .kind = "combo",
+                                    .fmt = kFmtReadOnly | kFmtCoded | kFmtComboEmptyEntry,
+                                    .colour = FieldColour::FlowCaption},
+                                   {.name = "keeper_name", .kind = "combo", .length = 16},
+                                   {.name = "gross"}};
 
-constexpr InField kSimplePanel[3][7] = {
-    {{"packing_fee", "edit"}, {"unloading_fee", "edit", 0, 12}, {"labeling_fee", "edit"},
-     {"forklift_fee", "edit", 0, 12}, {"sorting_fee", "edit", 0, 12}, {"enter_door_fee", "edit"}, {"wms_f1", "edit"}},
-    {{"in_fee", "edit"}, {"unstuffing_fee", "edit"}, {"manage_fee", "edit"}, {"palletizing_fee", "edit"},
-     {"wms_f2", "edit"}, {"wms_f3", "edit"}, {"other_fee", "edit"}},
-    {{"total_fee", "edit", kFmtReadOnly, 0, 250}, {"settlement_type", "combo", kFmtReadOnly | kCodeValue, 0, kNoColour, true},
-     {"prepay", "edit"}, {"monthly", "edit"}}};
+constexpr FormField kSimplePanel[3][7] = {
+    {{.name = "packing_fee"},
+     {.name = "unloading_fee", .length = 12},
+     {.name = "labeling_fee"},
+     {.name = "forklift_fee", .length = 12},
+     {.name = "sorting_fee", .length = 12},
+     {.name = "enter_door_fee"},
+     {.name = "wms_f1"}},
+    {{.name = "in_fee"},
+     {.name = "unstuffing_fee"},
+     {.name = "manage_fee"},
+     {.name = "palletizing_fee"},
+     {.name = "wms_f2"},
+     {.name = "wms_f3"},
+     {.name = "other_fee"}},
+    {{.name = "total_fee", .fmt = kFmtReadOnly, .colour = FieldColour::TotalCaption},
+     {.name = "settlement_type",
+      .kind = "combo",
+      .fmt = kFmtReadOnly | kFmtCoded,
+      .marks = kFieldLockedWhenVerified},
+     {.name = "prepay"},
+     {.name = "monthly"}}};
 
-constexpr InField kGoodsPanel[3][7] = {
-    {{"packing_fee", "edit", kFmtReadOnly}, {"unloading_fee", "edit", kFmtReadOnly, 12}, {"forklift_fee", "edit", kFmtReadOnly, 12},
-     {"labeling_fee", "edit", kFmtReadOnly}, {"sorting_fee", "edit", kFmtReadOnly, 12}, {"unstuffing_fee", "edit", kFmtReadOnly},
-     {"palletizing_fee", "edit", kFmtReadOnly}},
-    {{"in_fee", "edit", kFmtReadOnly}, {"manage_fee", "edit", kFmtReadOnly}, {"other_fee", "edit", kFmtReadOnly}},
-    {{"total_fee", "edit", kFmtReadOnly, 0, 250}, {"prepay", "edit", kFmtReadOnly}, {"monthly", "edit", kFmtReadOnly}}};
+constexpr FormField kGoodsPanel[3][7] = {
+    {{.name = "packing_fee", .fmt = kFmtReadOnly},
+     {.name = "unloading_fee", .fmt = kFmtReadOnly, .length = 12},
+     {.name = "forklift_fee", .fmt = kFmtReadOnly, .length = 12},
+     {.name = "labeling_fee", .fmt = kFmtReadOnly},
+     {.name = "sorting_fee", .fmt = kFmtReadOnly, .length = 12},
+     {.name = "unstuffing_fee", .fmt = kFmtReadOnly},
+     {.name = "palletizing_fee", .fmt = kFmtReadOnly}},
+    {{.name = "in_fee", .fmt = kFmtReadOnly},
+     {.name = "manage_fee", .fmt = kFmtReadOnly},
+     {.name = "other_fee", .fmt = kFmtReadOnly}},
+    {{.name = "total_fee", .fmt = kFmtReadOnly, .colour = FieldColour::TotalCaption},
+     {.name = "prepay", .fmt = kFmtReadOnly},
+     {.name = "monthly", .fmt = kFmtReadOnly}}};
 
-constexpr InField kOrderPanel[6][8] = {
-    {{"w_unloading", "edit", 0, 12}, {"w_unloading_rate", "edit", 0, 12}, {"v_unloading", "edit", 0, 12},
-     {"v_unloading_rate", "edit", 0, 12}, {"unloading_fee", "edit", 0, 12}, {"packing_count", "edit"},
-     {"packing_rate", "edit"}, {"packing_fee", "edit"}},
-    {{"w_forklift", "edit", 0, 12}, {"w_forklift_rate", "edit", 0, 12}, {"v_forklift", "edit", 0, 12},
-     {"v_forklift_rate", "edit", 0, 12}, {"forklift_fee", "edit", 0, 12}, {"label_count", "edit"},
-     {"label_rate", "edit"}, {"labeling_fee", "edit"}},
-    {{"b_40", "edit", 0, 12}, {"b_40_rate", "edit", 0, 12}, {"b_20", "edit", 0, 12}, {"b_20_rate", "edit", 0, 12},
-     {"unstuffing_fee", "edit"}, {"coding_count", "edit"}, {"coding_rate", "edit"}, {"coding_fee", "edit"}},
-    {{"pallet_b", "edit", 0, 12}, {"pallet_b_rate", "edit", 0, 12}, {"pallet_s", "edit", 0, 12},
-     {"pallet_s_rate", "edit", 0, 12}, {"palletizing_fee", "edit"}, {"tear_count", "edit"}, {"tear_rate", "edit"},
-     {"tear_fee", "edit"}},
-    {{"daub_count", "edit"}, {"daub_rate", "edit"}, {"daub_fee", "edit"}, {"reinforce_count", "edit"},
-     {"reinforce_rate", "edit"}, {"reinforce_fee", "edit"}, {"sorting_fee", "edit", 0, 12}, {"in_fee", "edit"}},
-    {{"manage_fee", "edit"}, {"overtime_pay", "edit"}, {"other_fee", "edit"}, {"total_fee", "edit", kFmtReadOnly, 0, 250},
-     {"settlement_type", "combo", kFmtReadOnly | kCodeValue}, {"prepay", "edit"}, {"monthly", "edit"}}};
+constexpr FormField kOrderPanel[6][8] = {
+    {{.name = "w_unloading", .length = 12},
+     {.name = "w_unloading_rate", .length = 12},
+     {.name = "v_unloading", .length = 12},
+     {.name = "v_unloading_rate", .length = 12},
+     {.name = "unloading_fee", .length = 12},
+     {.name = "packing_count"},
+     {.name = "packing_rate"},
+     {.name = "packing_fee"}},
+    {{.name = "w_forklift", .length = 12},
+     {.name = "w_forklift_rate", .length = 12},
+     {.name = "v_forklift", .length = 12},
+     {.name = "v_forklift_rate", .length = 12},
+     {.name = "forklift_fee", .length = 12},
+     {.name = "label_count"},
+     {.name = "label_rate"},
+     {.name = "labeling_fee"}},
+    {{.name = "b_40", .length = 12},
+     {.name = "b_40_rate", .length = 12},
+     {.name = "b_20", .length = 12},
+     {.name = "b_20_rate", .length = 12},
+     {.name = "unstuffing_fee"},
+     {.name = "coding_count"},
+     {.name = "coding_rate"},
+     {.name = "coding_fee"}},
+    {{.name = "pallet_b", .length = 12},
+     {.name = "pallet_b_rate", .length = 12},
+     {.name = "pallet_s", .length = 12},
+     {.name = "pallet_s_rate", .length = 12},
+     {.name = "palletizing_fee"},
+     {.name = "tear_count"},
+     {.name = "tear_rate"},
+     {.name = "tear_fee"}},
+    {{.name = "daub_count"},
+     {.name = "daub_rate"},
+     {.name = "daub_fee"},
+     {.name = "reinforce_count"},
+     {.name = "reinforce_rate"},
+     {.name = "reinforce_fee"},
+     {.name = "sorting_fee", .length = 12},
+     {.name = "in_fee"}},
+    {{.name = "manage_fee"},
+     {.name = "overtime_pay"},
+     {.name = "other_fee"},
+     {.name = "total_fee", .fmt = kFmtReadOnly, .colour = FieldColour::TotalCaption},
+     {.name = "settlement_type", .kind = "combo", .fmt = kFmtReadOnly | kFmtCoded},
+     {.name = "prepay"},
+     {.name = "monthly"}}};
 
 } // namespace
 
@@ -110,9 +178,9 @@ CControlItem* CRZWMSOrderInDlg::BuildFormFrame(int& barY, int lift)
     CControlItem* form = FindItem(m_tableName);
     if (!form) {
         form = NewOrderForm(m_tableName, CRect(0, formTop, width, height));
-        for (const auto& [name, kind] : {std::pair{"id", "id"}, std::pair{"customer_id", "id"},
-                                         std::pair{"warehouse_id", "id"}, std::pair{"department_id", "id"},
-                                         std::pair{"keeper", "string"}, std::pair{"is_batch", "bool"}})
+        for (const auto& [name, kind] :
+             {std::pair{"id", "id"}, std::pair{"customer_id", "id"}, std::pair{"warehouse_id", "id"},
+              std::pair{"department_id", "id"}, std::pair{"keeper", "string"}, std::pair{"is_batch", "bool"}})
             (void)form->AddItem(name, "", "", kind, "", 0);
         form->FindItemSz("department_id")->value = m_record.GetValue("department_id");
         form->FindItemSz("is_batch")->value = "0";
@@ -158,9 +226,10 @@ CControlItem* CRZWMSOrderInDlg::BuildLayoutStandard()
     (void)PlaceFormRow(*this, *form, uiTable, kInRow1, margin + columnWidth, y1, rowHeight, columnWidth,
                        verified);
     const bool byDriver = options.dispatchType == "driver";
-    const std::span<const InField> rows[] = {kInRow2, kInRow3, byDriver ? std::span<const InField>(kInRow4Driver)
-                                                                        : std::span<const InField>(kInRow4Vehicle),
-                                             kInRow5};
+    const std::span<const FormField> rows[] = {kInRow2, kInRow3,
+                                               byDriver ? std::span<const FormField>(kInRow4Driver)
+                                                        : std::span<const FormField>(kInRow4Vehicle),
+                                               kInRow5};
     int y = y1;
     for (const auto& row : rows) {
         y += rowHeight;
@@ -224,10 +293,10 @@ CControlItem* CRZWMSOrderInDlg::BuildLayoutW4()
     (void)PlaceFormRow(*this, *form, uiTable, kInRow1, margin + columnWidth, y, rowHeight, columnWidth,
                        verified);
     const bool byDriver = options.dispatchType == "driver";
-    const std::span<const InField> rows[] = {kInRow2, kInRow3,
-                                             byDriver ? std::span<const InField>(kInRow4Driver)
-                                                      : std::span<const InField>(kInRow4Vehicle),
-                                             kW4InRow5};
+    const std::span<const FormField> rows[] = {kInRow2, kInRow3,
+                                               byDriver ? std::span<const FormField>(kInRow4Driver)
+                                                        : std::span<const FormField>(kInRow4Vehicle),
+                                               kW4InRow5};
     for (const auto& row : rows) {
         y += rowHeight;
         (void)PlaceFormRow(*this, *form, uiTable, row, margin, y, rowHeight, columnWidth, verified);
@@ -318,7 +387,7 @@ void CRZWMSOrderInDlg::BuildFeePanelOrder(CControlItem* form, const UITableDef* 
     for (const auto& row : kOrderPanel) {
         (void)PlaceFormRow(*this, *form, uiTable, row, margin, y, h, captionWidth + valueWidth, false);
         if (verified) {
-            for (const InField& field : row) {
+            for (const FormField& field : row) {
                 if (CControlItem* item = field.name ? form->FindItemSz(field.name) : nullptr)
                     item->state &= ~0x4u;
             }

@@ -22,107 +22,150 @@
 namespace
 {
 
-constexpr InField kOutRow2[] = {{"making_time", "date"},
-                                {"p_op_time", "datetime"},
-                                {"op_time", "edit", kFmtReadOnly, 0, kPaletteMarkedCaption},
-                                {"warehouse_name", "edit", kFmtReadOnly, 32, 255},
-                                {"container_no", "edit", 0, 32, kPaletteMarkedCaption}};
-constexpr InField kOutRow3[] = {{"box_type", "combo", kEmptyFirst, 16, kPaletteMarkedCaption},
-                                {"consignee_name", "combo", 0, 64},
-                                {"consignee_contact", "combo", 0, 32},
-                                {"consignee_phone", "combo", 0, 32},
-                                {"consignee_address", "combo", 0, 128}};
-constexpr InField kOutRow4Vehicle[] = {{"carrier_name", "combo", 0, 64, kPaletteMarkedCaption},
-                                       {"vehicle_number", "combo", 0, 16, kPaletteMarkedCaption},
-                                       {"driver_name", "combo", 0, 16},
-                                       {"driver_mobile", "edit", 0, 32},
-                                       {"gross", "edit"}};
-constexpr InField kOutRow4Driver[] = {{"carrier_name", "combo", 0, 64, kPaletteMarkedCaption},
-                                      {"driver_name", "combo", 0, 16},
-                                      {"driver_mobile", "edit", 0, 32},
-                                      {"vehicle_number", "edit", 0, 16, kPaletteMarkedCaption},
-                                      {"gross", "edit"}};
-constexpr InField kOutRow5[] = {{"customer_name", "edit", kFmtReadOnly, 64, 255},
-                                {"customer_code", "edit", kFmtReadOnly, 16},
-                                {"wms_type", "combo", kFmtReadOnly | kCodeValue, 1},
-                                {"remark", "edit", 0, 128},
-                                {"stevedore", "combo"}};
-constexpr InField kOutRow6[] = {
-    {"is_escort", "checkbox", 0, 0, kNoColour, false, 1, true, 90, 0},
-    {"is_pass", "checkbox", kFmtReadOnly, 0, kNoColour, false, 1, true, 90, 0},
-    {"pass_time", "edit", kFmtReadOnly, 0, kNoColour, false, 1, true},
-    {"task_flow", "combo", kFmtReadOnly | kCodeValue | kEmptyFirst, 0, kNoColour, false, 1, true},
-    {"keeper_name", "combo", 0, 16, kNoColour, false, 1, true}};
-constexpr InField kOutRow7[] = {{"r_freight", "edit", 0, 12},
-                                {"r_unloading_fee", "edit"},
-                                {"r_other_fee", "edit"},
-                                {"r_total_fee", "edit", kFmtReadOnly},
-                                {"pallet_quantity", "edit", 0, 0, kPaletteMarkedCaption}};
+constexpr FormField kOutRow2[] = {
+    {.name = "making_time", .kind = "date"},
+    {.name = "p_op_time", .kind = "datetime"},
+    {.name = "op_time", .fmt = kFmtReadOnly, .colour = FieldColour::MarkedCaption},
+    {.name = "warehouse_name", .fmt = kFmtReadOnly, .colour = FieldColour::RequiredCaption, .length = 32},
+    {.name = "container_no", .colour = FieldColour::MarkedCaption, .length = 32}};
+constexpr FormField kOutRow3[] = {{.name = "box_type",
+                                   .kind = "combo",
+                                   .fmt = kFmtComboEmptyEntry,
+                                   .colour = FieldColour::MarkedCaption,
+                                   .length = 16},
+                                  {.name = "consignee_name", .kind = "combo", .length = 64},
+                                  {.name = "consignee_contact", .kind = "combo", .length = 32},
+                                  {.name = "consignee_phone", .kind = "combo", .length = 32},
+                                  {.name = "consignee_address", .kind = "combo", .length = 128}};
+constexpr FormField kOutRow4Vehicle[] = {
+    {.name = "carrier_name", .kind = "combo", .colour = FieldColour::MarkedCaption, .length = 64},
+    {.name = "vehicle_number", .kind = "combo", .colour = FieldColour::MarkedCaption, .length = 16},
+    {.name = "driver_name", .kind = "combo", .length = 16},
+    {.name = "driver_mobile", .length = 32},
+    {.name = "gross"}};
+constexpr FormField kOutRow4Driver[] = {
+    {.name = "carrier_name", .kind = "combo", .colour = FieldColour::MarkedCaption, .length = 64},
+    {.name = "driver_name", .kind = "combo", .length = 16},
+    {.name = "driver_mobile", .length = 32},
+    {.name = "vehicle_number", .colour = FieldColour::MarkedCaption, .length = 16},
+    {.name = "gross"}};
+constexpr FormField kOutRow5[] = {
+    {.name = "customer_name", .fmt = kFmtReadOnly, .colour = FieldColour::RequiredCaption, .length = 64},
+    {.name = "customer_code", .fmt = kFmtReadOnly, .length = 16},
+    {.name = "wms_type", .kind = "combo", .fmt = kFmtReadOnly | kFmtCoded, .length = 1},
+    {.name = "remark", .length = 128},
+    {.name = "stevedore", .kind = "combo"}};
+constexpr FormField kOutRow6[] = {
+    {.name = "is_escort", .kind = "checkbox", .captionWidth = 90, .marks = kFieldNoValue | kFieldNoColon},
+    {.name = "is_pass",
+     .kind = "checkbox",
+     .fmt = kFmtReadOnly,
+     .captionWidth = 90,
+     .marks = kFieldNoValue | kFieldNoColon},
+    {.name = "pass_time", .fmt = kFmtReadOnly, .marks = kFieldNoColon},
+    {.name = "task_flow",
+     .kind = "combo",
+     .fmt = kFmtReadOnly | kFmtCoded | kFmtComboEmptyEntry,
+     .marks = kFieldNoColon},
+    {.name = "keeper_name", .kind = "combo", .length = 16, .marks = kFieldNoColon}};
+constexpr FormField kOutRow7[] = {{.name = "r_freight", .length = 12},
+                                  {.name = "r_unloading_fee"},
+                                  {.name = "r_other_fee"},
+                                  {.name = "r_total_fee", .fmt = kFmtReadOnly},
+                                  {.name = "pallet_quantity", .colour = FieldColour::MarkedCaption}};
 
-constexpr InField kOutSimplePanel[3][7] = {
-    {{"packing_fee", "edit"}, {"unloading_fee", "edit", 0, 12}, {"labeling_fee", "edit"},
-     {"forklift_fee", "edit", 0, 12}, {"sorting_fee", "edit", 0, 12}, {"enter_door_fee", "edit", 0, 12},
-     {"wms_f4", "edit"}},
-    {{"out_fee", "edit"}, {"manage_fee", "edit"}, {"palletizing_fee", "edit"}, {"express_fee", "edit"},
-     {"unstuffing_fee", "edit"}, {"precooling_fee", "edit"}, {"wms_f5", "edit"}},
-    {{"coding_fee", "edit"}, {"other_fee", "edit"}, {"total_fee", "edit", kFmtReadOnly, 0, 250},
-     {"settlement_type", "combo", kFmtReadOnly}, {"prepay", "edit"}, {"monthly", "edit"}}};
+constexpr FormField kOutSimplePanel[3][7] = {
+    {{.name = "packing_fee"},
+     {.name = "unloading_fee", .length = 12},
+     {.name = "labeling_fee"},
+     {.name = "forklift_fee", .length = 12},
+     {.name = "sorting_fee", .length = 12},
+     {.name = "enter_door_fee", .length = 12},
+     {.name = "wms_f4"}},
+    {{.name = "out_fee"},
+     {.name = "manage_fee"},
+     {.name = "palletizing_fee"},
+     {.name = "express_fee"},
+     {.name = "unstuffing_fee"},
+     {.name = "precooling_fee"},
+     {.name = "wms_f5"}},
+    {{.name = "coding_fee"},
+     {.name = "other_fee"},
+     {.name = "total_fee", .fmt = kFmtReadOnly, .colour = FieldColour::TotalCaption},
+     {.name = "settlement_type", .kind = "combo", .fmt = kFmtReadOnly},
+     {.name = "prepay"},
+     {.name = "monthly"}}};
 
-constexpr InField kOutGoodsPanel[3][6] = {
-    {{"packing_fee", "edit", kFmtReadOnly}, {"unloading_fee", "edit", kFmtReadOnly, 12},
-     {"forklift_fee", "edit", kFmtReadOnly, 12}, {"labeling_fee", "edit", kFmtReadOnly},
-     {"sorting_fee", "edit", kFmtReadOnly, 12}, {"enter_door_fee", "edit", 0, 12}},
-    {{"out_fee", "edit", kFmtReadOnly}, {"manage_fee", "edit", kFmtReadOnly}, {"palletizing_fee", "edit", kFmtReadOnly},
-     {"express_fee", "edit"}, {"other_fee", "edit", kFmtReadOnly}},
-    {{"total_fee", "edit", kFmtReadOnly, 0, 250}, {"prepay", "edit", kFmtReadOnly}, {"monthly", "edit", kFmtReadOnly}}};
+constexpr FormField kOutGoodsPanel[3][6] = {
+    {{.name = "packing_fee", .fmt = kFmtReadOnly},
+     {.name = "unloading_fee", .fmt = kFmtReadOnly, .length = 12},
+     {.name = "forklift_fee", .fmt = kFmtReadOnly, .length = 12},
+     {.name = "labeling_fee", .fmt = kFmtReadOnly},
+     {.name = "sorting_fee", .fmt = kFmtReadOnly, .length = 12},
+     {.name = "enter_door_fee", .length = 12}},
+    {{.name = "out_fee", .fmt = kFmtReadOnly},
+     {.name = "manage_fee", .fmt = kFmtReadOnly},
+     {.name = "palletizing_fee", .fmt = kFmtReadOnly},
+     {.name = "express_fee"},
+     {.name = "other_fee", .fmt = kFmtReadOnly}},
+    {{.name = "total_fee", .fmt = kFmtReadOnly, .colour = FieldColour::TotalCaption},
+     {.name = "prepay", .fmt = kFmtReadOnly},
+     {.name = "monthly", .fmt = kFmtReadOnly}}};
 
 // The order panel; fields marked locked are disabled when the order is verified.
-constexpr InField kOutOrderPanel[6][8] = {
-    {{"w_unloading", "edit", 0, 12, kNoColour, true},
-     {"w_unloading_rate", "edit", 0, 12, kNoColour, true},
-     {"v_unloading", "edit", 0, 12, kNoColour, true},
-     {"v_unloading_rate", "edit", 0, 12, kNoColour, true},
-     {"unloading_fee", "edit", 0, 12, kNoColour, true},
-     {"packing_count", "edit"},
-     {"packing_rate", "edit"},
-     {"packing_fee", "edit"}},
-    {{"w_forklift", "edit", 0, 12, kNoColour, true},
-     {"w_forklift_rate", "edit", 0, 12, kNoColour, true},
-     {"v_forklift", "edit", 0, 12, kNoColour, true},
-     {"v_forklift_rate", "edit", 0, 12, kNoColour, true},
-     {"forklift_fee", "edit", 0, 12, kNoColour, true},
-     {"label_count", "edit", 0, 0, kNoColour, true},
-     {"label_rate", "edit", 0, 0, kNoColour, true},
-     {"labeling_fee", "edit", 0, 0, kNoColour, true}},
-    {{"pallet_b", "edit", 0, 12, kPaletteMarkedCaption, true},
-     {"pallet_b_rate", "edit", 0, 12, kNoColour, true},
-     {"pallet_s", "edit", 0, 12, kNoColour, true},
-     {"pallet_s_rate", "edit", 0, 12, kNoColour, true},
-     {"palletizing_fee", "edit", 0, 0, kNoColour, true},
-     {"coding_count", "edit", 0, 0, kNoColour, true},
-     {"coding_rate", "edit", 0, 0, kNoColour, true},
-     {"coding_fee", "edit", 0, 0, kNoColour, true}},
-    {{"tear_count", "edit", 0, 0, kNoColour, true},
-     {"tear_rate", "edit", 0, 0, kNoColour, true},
-     {"tear_fee", "edit", 0, 0, kNoColour, true},
-     {"daub_count", "edit", 0, 0, kNoColour, true},
-     {"daub_rate", "edit", 0, 0, kNoColour, true},
-     {"daub_fee", "edit", 0, 0, kNoColour, true},
-     {"reinforce_count", "edit", 0, 0, kNoColour, true},
-     {"reinforce_rate", "edit", 0, 0, kNoColour, true}},
-    {{"reinforce_fee", "edit", 0, 0, kNoColour, true},
-     {"unstuffing_fee", "edit", 0, 12, kNoColour, true},
-     {"sorting_fee", "edit"},
-     {"out_fee", "edit", 0, 0, kPaletteMarkedCaption},
-     {"freight", "edit"},
-     {"express_fee", "edit"},
-     {"enter_door_fee", "edit", 0, 12, kPaletteMarkedCaption},
-     {"advanced_fee", "edit"}},
-    {{"other_fee", "edit"},
-     {"total_fee", "edit", kFmtReadOnly, 0, 250},
-     {"settlement_type", "combo", kFmtReadOnly, 0, kPaletteMarkedCaption, true},
-     {"prepay", "edit", 0, 0, kNoColour, true},
-     {"monthly", "edit", 0, 0, kNoColour, true}}};
+constexpr FormField kOutOrderPanel[6][8] = {
+    {{.name = "w_unloading", .length = 12, .marks = kFieldLockedWhenVerified},
+     {.name = "w_unloading_rate", .length = 12, .marks = kFieldLockedWhenVerified},
+     {.name = "v_unloading", .length = 12, .marks = kFieldLockedWhenVerified},
+     {.name = "v_unloading_rate", .length = 12, .marks = kFieldLockedWhenVerified},
+     {.name = "unloading_fee", .length = 12, .marks = kFieldLockedWhenVerified},
+     {.name = "packing_count"},
+     {.name = "packing_rate"},
+     {.name = "packing_fee"}},
+    {{.name = "w_forklift", .length = 12, .marks = kFieldLockedWhenVerified},
+     {.name = "w_forklift_rate", .length = 12, .marks = kFieldLockedWhenVerified},
+     {.name = "v_forklift", .length = 12, .marks = kFieldLockedWhenVerified},
+     {.name = "v_forklift_rate", .length = 12, .marks = kFieldLockedWhenVerified},
+     {.name = "forklift_fee", .length = 12, .marks = kFieldLockedWhenVerified},
+     {.name = "label_count", .marks = kFieldLockedWhenVerified},
+     {.name = "label_rate", .marks = kFieldLockedWhenVerified},
+     {.name = "labeling_fee", .marks = kFieldLockedWhenVerified}},
+    {{.name = "pallet_b",
+      .colour = FieldColour::MarkedCaption,
+      .length = 12,
+      .marks = kFieldLockedWhenVerified},
+     {.name = "pallet_b_rate", .length = 12, .marks = kFieldLockedWhenVerified},
+     {.name = "pallet_s", .length = 12, .marks = kFieldLockedWhenVerified},
+     {.name = "pallet_s_rate", .length = 12, .marks = kFieldLockedWhenVerified},
+     {.name = "palletizing_fee", .marks = kFieldLockedWhenVerified},
+     {.name = "coding_count", .marks = kFieldLockedWhenVerified},
+     {.name = "coding_rate", .marks = kFieldLockedWhenVerified},
+     {.name = "coding_fee", .marks = kFieldLockedWhenVerified}},
+    {{.name = "tear_count", .marks = kFieldLockedWhenVerified},
+     {.name = "tear_rate", .marks = kFieldLockedWhenVerified},
+     {.name = "tear_fee", .marks = kFieldLockedWhenVerified},
+     {.name = "daub_count", .marks = kFieldLockedWhenVerified},
+     {.name = "daub_rate", .marks = kFieldLockedWhenVerified},
+     {.name = "daub_fee", .marks = kFieldLockedWhenVerified},
+     {.name = "reinforce_count", .marks = kFieldLockedWhenVerified},
+     {.name = "reinforce_rate", .marks = kFieldLockedWhenVerified}},
+    {{.name = "reinforce_fee", .marks = kFieldLockedWhenVerified},
+     {.name = "unstuffing_fee", .length = 12, .marks = kFieldLockedWhenVerified},
+     {.name = "sorting_fee"},
+     {.name = "out_fee", .colour = FieldColour::MarkedCaption},
+     {.name = "freight"},
+     {.name = "express_fee"},
+     {.name = "enter_door_fee", .colour = FieldColour::MarkedCaption, .length = 12},
+     {.name = "advanced_fee"}},
+    {{.name = "other_fee"},
+     {.name = "total_fee", .fmt = kFmtReadOnly, .colour = FieldColour::TotalCaption},
+     {.name = "settlement_type",
+      .kind = "combo",
+      .fmt = kFmtReadOnly,
+      .colour = FieldColour::MarkedCaption,
+      .marks = kFieldLockedWhenVerified},
+     {.name = "prepay", .marks = kFieldLockedWhenVerified},
+     {.name = "monthly", .marks = kFieldLockedWhenVerified}}};
 
 } // namespace
 
@@ -169,9 +212,14 @@ CControlItem* CRZWMSOrderOutDlg::BuildFormFrame(int& barY)
             const char* name;
             const char* kind;
             const char* caption;
-        } hidden[] = {{"warehouse_id", "id", ""}, {"id", "id", ""},           {"customer_id", "id", ""},
-                      {"department_id", "id", ""}, {"vat", "int", "大桶"},     {"keg", "int", "小桶"},
-                      {"consignor_address", "string", "发货地址"}, {"keeper", "string", ""},
+        } hidden[] = {{"warehouse_id", "id", ""},
+                      {"id", "id", ""},
+                      {"customer_id", "id", ""},
+                      {"department_id", "id", ""},
+                      {"vat", "int", "大桶"},
+                      {"keg", "int", "小桶"},
+                      {"consignor_address", "string", "发货地址"},
+                      {"keeper", "string", ""},
                       {"is_batch", "bool", ""}};
         for (const auto& field : hidden)
             (void)form->AddItem(field.name, field.caption, "", field.kind, "", 0);
@@ -232,10 +280,10 @@ int CRZWMSOrderOutDlg::PlaceStandardRows(CControlItem* form, const UITableDef* u
     const int columnWidth = (width - 2 * margin - 8) / 5;
     AddStationsRow(uiTable, form, margin + 80, y, 80, columnWidth - 80, rowHeight);
     const bool byDriver = options.dispatchType == "driver";
-    const std::span<const InField> rows[] = {kOutRow2, kOutRow3,
-                                             byDriver ? std::span<const InField>(kOutRow4Driver)
-                                                      : std::span<const InField>(kOutRow4Vehicle),
-                                             kOutRow5};
+    const std::span<const FormField> rows[] = {kOutRow2, kOutRow3,
+                                               byDriver ? std::span<const FormField>(kOutRow4Driver)
+                                                        : std::span<const FormField>(kOutRow4Vehicle),
+                                               kOutRow5};
     for (const auto& row : rows) {
         y += rowHeight;
         (void)PlaceFormRow(*this, *form, uiTable, row, margin, y, rowHeight, columnWidth, false);
@@ -249,8 +297,8 @@ int CRZWMSOrderOutDlg::PlaceStandardRows(CControlItem* form, const UITableDef* u
         type->table_type_item_value = "wms_out_type";
     if (m_editNew)
         form->FindItemSz("p_op_time")->default_value = FormatTime(GetWallClockTime()).c_str();
-    for (const char* holder : {"consignee_name", "consignee_contact", "carrier_name", "vehicle_number", "driver_name",
-                               "keeper_name"})
+    for (const char* holder : {"consignee_name", "consignee_contact", "carrier_name", "vehicle_number",
+                               "driver_name", "keeper_name"})
         AddHolderItem(holder);
 
     y += rowHeight;
@@ -297,7 +345,8 @@ void CRZWMSOrderOutDlg::BuildFeePanelSimple(CControlItem* form, const UITableDef
                                             int captionWidth, int valueWidth)
 {
     for (const auto& row : kOutSimplePanel) {
-        (void)PlaceFormRow(*this, *form, uiTable, row, margin, y, rowHeight, captionWidth + valueWidth, false);
+        (void)PlaceFormRow(*this, *form, uiTable, row, margin, y, rowHeight, captionWidth + valueWidth,
+                           false);
         y += rowHeight;
     }
     AddSettlementOptions(*form->FindItemSz("settlement_type"));
@@ -308,7 +357,8 @@ void CRZWMSOrderOutDlg::BuildFeePanelGoods(CControlItem* form, const UITableDef*
                                            int captionWidth, int valueWidth)
 {
     for (const auto& row : kOutGoodsPanel) {
-        (void)PlaceFormRow(*this, *form, uiTable, row, margin, y, rowHeight, captionWidth + valueWidth, false);
+        (void)PlaceFormRow(*this, *form, uiTable, row, margin, y, rowHeight, captionWidth + valueWidth,
+                           false);
         y += rowHeight;
     }
     for (const char* name : {"out_fee", "manage_fee", "palletizing_fee"})
@@ -325,7 +375,8 @@ void CRZWMSOrderOutDlg::BuildFeePanelOrder(CControlItem* form, const UITableDef*
 {
     const bool verified = m_record.GetValue("wms_order_state") == "verified";
     for (const auto& row : kOutOrderPanel) {
-        (void)PlaceFormRow(*this, *form, uiTable, row, margin, y, rowHeight, captionWidth + valueWidth, verified);
+        (void)PlaceFormRow(*this, *form, uiTable, row, margin, y, rowHeight, captionWidth + valueWidth,
+                           verified);
         y += rowHeight;
     }
     form->FindItemSz("unstuffing_fee")->displayname = "装箱费:";

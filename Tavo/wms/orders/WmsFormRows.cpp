@@ -2,30 +2,25 @@
 
 #include "Tavo/wms/orders/WmsFormRows.h"
 
-#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
-int PlaceFormRow(CMyDialog& dialog, CControlItem& form, const UITableDef* uiTable, std::span<const InField> fields,
-                 int x, int y, int h, int columnWidth, bool verified)
+#include <algorithm>
+
+int PlaceFormRow(CMyDialog& dialog, CControlItem& form, const UITableDef* uiTable,
+                 std::span<const FormField> fields, int x, int y, int h, int columnWidth, bool verified,
+                 int captionWidth)
 {
-    for (const InField& field : fields) {
-        if (!field.name)
-            continue;
-        CControlItem* item = form.FindItemSz(field.name);
-        if (!item)
-            item = form.AddItem(field.name, "", "", "", field.kind, 0);
-        const int width = field.valueWidth >= 0 ? field.valueWidth : field.span * columnWidth - field.captionWidth;
-        x = dialog.ApplyColumnDef(item, uiTable, field.kind, x, y, field.captionWidth, width, h, !field.noColon);
-        item->fmt |= field.fmt;
-        if (field.length > 0)
-            item->length = field.length;
-        if (field.caption != kNoColour)
-            item->text_color = field.caption;
-        if (field.lockedWhenVerified && verified)
-            item->state &= ~0x4u;
-    }
+    const FormGrid grid{
+        .captionWidth = captionWidth, .valueWidth = columnWidth - captionWidth, .rowHeight = h};
+    const auto unnamed = std::ranges::find(fields, nullptr, &FormField::name);
+    const std::span<const FormField> row = fields.first(static_cast<size_t>(unnamed - fields.begin()));
+    x = PlaceFormFieldsAlong(dialog, form, uiTable, grid, row, x, y);
+    ColourFormFields(form, row);
+    if (verified)
+        LockVerifiedFields(form, row);
     return x;
 }
 

@@ -2,8 +2,8 @@
 // table, the place of the grid sheet, the receivable-fee lines of the company's sorting fee items
 // and the button row.
 
-#include "Tavo/wms/sorting/RZWMSSortingDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/wms/sorting/RZWMSSortingDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -16,13 +16,14 @@
 namespace
 {
 
-constexpr InField kSortingRow1[] = {{"contract_number", "edit", 0, 32}, {"note_number", "edit", 0, 32}};
-constexpr InField kSortingRow2[] = {{"making_time", "date"},
-                                    {"op_time", "edit", kFmtReadOnly},
-                                    {"warehouse_name", "edit", kFmtReadOnly, 32}};
-constexpr InField kSortingRow3[] = {{"customer_name", "edit", kFmtReadOnly, 64, kNoColour, false, 2},
-                                    {"customer_code", "edit", kFmtReadOnly, 16},
-                                    {"remark", "edit", 0, 128, kNoColour, false, 2}};
+constexpr FormField kSortingRow1[] = {{.name = "contract_number", .length = 32},
+                                      {.name = "note_number", .length = 32}};
+constexpr FormField kSortingRow2[] = {{.name = "making_time", .kind = "date"},
+                                      {.name = "op_time", .fmt = kFmtReadOnly},
+                                      {.name = "warehouse_name", .fmt = kFmtReadOnly, .length = 32}};
+constexpr FormField kSortingRow3[] = {{.name = "customer_name", .span = 2, .fmt = kFmtReadOnly, .length = 64},
+                                      {.name = "customer_code", .fmt = kFmtReadOnly, .length = 16},
+                                      {.name = "remark", .span = 2, .length = 128}};
 
 } // namespace
 
@@ -90,7 +91,9 @@ void CRZWMSSortingDlg::BuildButtonRow()
     const struct {
         int id;
         const char* caption;
-    } prints[] = {{kCmdPrintStockOutNote, "打印出库单"}, {kCmdPrint, "打印分拣单"}, {kCmdPrintStockInNote, "打印入库单"}};
+    } prints[] = {{kCmdPrintStockOutNote, "打印出库单"},
+                  {kCmdPrint, "打印分拣单"},
+                  {kCmdPrintStockInNote, "打印入库单"}};
     for (const auto& print : prints) {
         if (!FindItemById(print.id))
             (void)AddButtonItem("print_button", print.caption, print.id, x, y, 108, 30);
