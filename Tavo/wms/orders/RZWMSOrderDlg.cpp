@@ -153,13 +153,14 @@ CRZWMSOrderListSubDlg* CRZWMSOrderDlg::AddSubPage(PageSlot slot, const char* cla
 void CRZWMSOrderDlg::CreateOrderPages(const char* goodsListTitle, const char* rightPrefix)
 {
     const std::string prefix = rightPrefix;
-    const bool feeRights =
-        HasPermission((prefix + "_charge_query").c_str()) || HasPermission((prefix + "_charge_insert").c_str());
+    const bool feeRights = HasPermission((prefix + "_charge_query").c_str()) ||
+                           HasPermission((prefix + "_charge_insert").c_str());
     const CString billType = m_record.GetValue("bill_type");
     const bool tOrders = m_record.GetValue("is_batch") == "1" || billType == "O";
     const int width = m_requestedWidth - 2 * margin;
     if (!tOrders && billType != "A" && !feeRights) {
-        CRZWMSOrderListSubDlg* page = AddSubPage(kGoodsListPage, "CRZWMSOrderGoodsListSubDlg", goodsListTitle, 80, 1);
+        CRZWMSOrderListSubDlg* page =
+            AddSubPage(kGoodsListPage, "CRZWMSOrderGoodsListSubDlg", goodsListTitle, 80, 1);
         if (page && GetSafeHwnd() && page->Create(CRZWMSOrderListSubDlg::kTemplate, this)) {
             page->MoveWindow(sheetX, sheetY + captionBand, width, sheetHeight);
             page->ShowWindow(SW_SHOW);
@@ -292,8 +293,8 @@ void CRZWMSOrderDlg::UpdateButtons()
     if (state == "verified") {
         row = {off, off, off, off, off, off, off, off, off, off, keep};
     } else if (state == "done") {
-        const bool orderTable = m_tableName == "WMS_IN_ORDER" || m_tableName == "WMS_OUT_ORDER" ||
-                                m_tableName == "WMS_ORDER";
+        const bool orderTable =
+            m_tableName == "WMS_IN_ORDER" || m_tableName == "WMS_OUT_ORDER" || m_tableName == "WMS_ORDER";
         row = {off, orderTable && !editing, save, off, off, off, 1, off, off, off, off};
     } else if (state == "in") {
         row = {off, off, off, off, off, off, off, off, off, off, off};
@@ -303,8 +304,17 @@ void CRZWMSOrderDlg::UpdateButtons()
         row = {editing || isNew, !(editing || isNew), save, off, off, off, off, off, editing, keep, keep};
     } else if (state == "waiting") {
         const int act = !changes && hasId;
-        row = {editing || isNew, !(editing || isNew), save, act, act, hasId && !ownChanges, off, hasId, editing,
-               keep, keep};
+        row = {editing || isNew,
+               !(editing || isNew),
+               save,
+               act,
+               act,
+               hasId && !ownChanges,
+               off,
+               hasId,
+               editing,
+               keep,
+               keep};
     } else {
         row = {off, !(editing || isNew), save, off, off, off, off, off, editing, keep, keep};
     }
@@ -314,10 +324,10 @@ void CRZWMSOrderDlg::UpdateButtons()
         row.stockIn = row.stockIn == keep ? keep : off;
         row.stockOut = row.stockOut == keep ? keep : off;
     }
-    const std::pair<int, int> cells[] = {{1912, row.add},    {1938, row.modify},  {1901, row.saveButton},
+    const std::pair<int, int> cells[] = {{1912, row.add},     {1938, row.modify},   {1901, row.saveButton},
                                          {1552, row.stockIn}, {1553, row.stockOut}, {1357, row.done},
-                                         {1358, row.undone}, {1937, row.b1937},   {1460, row.b1460},
-                                         {1903, row.b1903},  {1547, row.b1547}};
+                                         {1358, row.undone},  {1937, row.b1937},    {1460, row.b1460},
+                                         {1903, row.b1903},   {1547, row.b1547}};
     for (const auto& [id, enable] : cells) {
         if (enable != keep)
             EnableItemById(id, enable ? TRUE : FALSE);
@@ -331,7 +341,7 @@ void CRZWMSOrderDlg::OnModify(int /*code*/, int /*id*/)
     // Invalid is not looked at here: an invalidated order stays as its state leaves it.
     const CString state = m_record.GetValue("is_invalid") == "1"    ? CString("invalid")
                           : m_record.GetValue("is_verified") == "1" ? CString("verified")
-                                                                   : m_record.GetValue("wms_order_state");
+                                                                    : m_record.GetValue("wms_order_state");
     m_editNew = 0;
     m_editModify = 1;
     CControlItem* form = FindItem(m_tableName);
@@ -423,8 +433,22 @@ bool CRZWMSOrderDlg::QueryStoredOrder()
     return true;
 }
 
-void CRZWMSOrderDlg::UseStockOrderPaths(const char* kind)
+void CRZWMSOrderDlg::StartNewStockOrder(const char* direction)
 {
+    const CDialogEnvironment& session = DialogEnvironment();
+    StartNewOrder(direction);
+    m_record.SetValue("wms_order_state", "draft");
+    m_record.SetValue("op", session.GetLoginName());
+    m_record.SetValue("op_name", session.GetWmsEditorOptions().employeeName);
+}
+
+void CRZWMSOrderDlg::UseStockOrder(const StockOrderKind& stockKind)
+{
+    m_captionText = stockKind.caption;
+    m_mainListName = stockKind.goodsList;
+    m_printType = stockKind.printType;
+    orderKind = stockKind.orderKind;
+    const char* kind = stockKind.direction;
     const std::string base = std::string("/api/v1/wms/") + kind + "/";
     m_tableName = "WMS_ORDER";
     m_stateField = "wms_order_state";

@@ -5,9 +5,9 @@
 // state, the reactions to edited fields (fee totals, the unloading fee of the gross weight, the
 // pallet limit) and the routing of the pages' rows into a save.
 
+#include "Tavo/framework/dialog/WaitingSave.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/framework/forms/RZSubSheet.h"
-#include "Tavo/framework/dialog/WaitingSave.h"
 
 #include <functional>
 #include <initializer_list>
@@ -170,8 +170,17 @@ class CRZWMSOrderDlg : public CRZBaseDlg
     // A fee kept without a window hears no edit: its totals follow it here as they follow an edit.
     void SumWindowlessFee(CControlItem* item);
 
-    // The stock-in ("in") or stock-out ("out") order's table, state field and paths.
-    void UseStockOrderPaths(const char* kind);
+    // What sets the stock-in and the stock-out order apart: the caption, the goods list, the print
+    // type, the service's paths ("in" or "out") and the order's kind (orderKind).
+    struct StockOrderKind {
+        const char* caption;
+        const char* goodsList;
+        const char* printType;
+        const char* direction;
+        int orderKind;
+    };
+    // The stock order's caption, lists and print type, and its table, state field and paths.
+    void UseStockOrder(const StockOrderKind& kind);
     // 生成运单 beside the top bar, saved with the order: it joins the form.
     void AddWaybillChoice(CControlItem& form);
     // The focus goes to the contract number where the form shows one: FALSE, as OnInitDialog
@@ -198,6 +207,8 @@ class CRZWMSOrderDlg : public CRZBaseDlg
   protected:
     // A new order of the type, made now, in the session's warehouse unless the opener chose one.
     void StartNewOrder(const char* orderType);
+    // A new stock order of the direction ("in", "out"): a draft of the user signed in.
+    void StartNewStockOrder(const char* direction);
     // Asks quietly for the stored order by its id and department; false, nothing asked, for an
     // order not stored.
     bool QueryStoredOrder();

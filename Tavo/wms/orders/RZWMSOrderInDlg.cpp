@@ -3,14 +3,12 @@
 
 #include "Tavo/wms/orders/RZWMSOrderInDlg.h"
 
-#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/wms/orders/RZWMSOrderListSubDlg.h"
 #include "Tavo/wms/orders/WmsOrderNotes.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
-
 
 namespace
 {
@@ -20,13 +18,10 @@ constexpr UINT kOrderInLookupTimer = 10;
 
 } // namespace
 
-CRZWMSOrderInDlg::CRZWMSOrderInDlg(UINT nIDTemplate, CWnd* pParentWnd) : CRZWMSOrderDlg(nIDTemplate, pParentWnd)
+CRZWMSOrderInDlg::CRZWMSOrderInDlg(UINT nIDTemplate, CWnd* pParentWnd)
+    : CRZWMSOrderDlg(nIDTemplate, pParentWnd)
 {
-    m_captionText = "入库单";
-    m_mainListName = "WMS_ORDER_IN_GOODS_LIST";
-    m_printType = "wms_in_order";
-    UseStockOrderPaths("in");
-    orderKind = 3;
+    UseStockOrder({"入库单", "WMS_ORDER_IN_GOODS_LIST", "wms_in_order", "in", 3});
 }
 
 CRZWMSOrderInDlg::~CRZWMSOrderInDlg() = default;
@@ -38,13 +33,9 @@ CControlItem* CRZWMSOrderInDlg::AddOperatorField()
 
 BOOL CRZWMSOrderInDlg::OnInitDialog()
 {
-    const CDialogEnvironment& session = DialogEnvironment();
     if (m_editNew) {
-        StartNewOrder("in");
-        m_record.SetValue("wms_order_state", "draft");
+        StartNewStockOrder("in");
         m_record.SetValue("wms_type", "it1");
-        m_record.SetValue("op", session.GetLoginName());
-        m_record.SetValue("op_name", session.GetWmsEditorOptions().employeeName);
     }
     CControlItem* form = BuildChosenLayout(true, true);
     AddOperatorColumns();
@@ -75,7 +66,8 @@ CControlItem* CRZWMSOrderInDlg::BuildPrintLayout(const CString& printType, int l
 CControlItem* CRZWMSOrderInDlg::BuildInOrderNote(const CString& printType, int landscape)
 {
     // The main list follows the note's goods table, and keeps its name after printing.
-    m_mainListName = printType == "wms_receiving_order" ? "WMS_ORDER_IN_GOODS_ITEM" : "WMS_ORDER_IN_GOODS_LIST";
+    m_mainListName =
+        printType == "wms_receiving_order" ? "WMS_ORDER_IN_GOODS_ITEM" : "WMS_ORDER_IN_GOODS_LIST";
     return BuildWmsInOrderNote(NoteContext(), printType, landscape);
 }
 

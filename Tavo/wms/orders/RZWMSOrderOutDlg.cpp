@@ -3,7 +3,6 @@
 
 #include "Tavo/wms/orders/RZWMSOrderOutDlg.h"
 
-#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/wms/orders/RZWMSOrderListSubDlg.h"
@@ -11,14 +10,10 @@
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
-
-CRZWMSOrderOutDlg::CRZWMSOrderOutDlg(UINT nIDTemplate, CWnd* pParentWnd) : CRZWMSOrderDlg(nIDTemplate, pParentWnd)
+CRZWMSOrderOutDlg::CRZWMSOrderOutDlg(UINT nIDTemplate, CWnd* pParentWnd)
+    : CRZWMSOrderDlg(nIDTemplate, pParentWnd)
 {
-    m_captionText = "出库单";
-    m_mainListName = "WMS_ORDER_OUT_GOODS_LIST";
-    m_printType = "wms_out_order";
-    UseStockOrderPaths("out");
-    orderKind = 4;
+    UseStockOrder({"出库单", "WMS_ORDER_OUT_GOODS_LIST", "wms_out_order", "out", 4});
 }
 
 CRZWMSOrderOutDlg::~CRZWMSOrderOutDlg() = default;
@@ -30,15 +25,11 @@ CControlItem* CRZWMSOrderOutDlg::AddOperatorField()
 
 BOOL CRZWMSOrderOutDlg::OnInitDialog()
 {
-    const CDialogEnvironment& session = DialogEnvironment();
     if (m_editNew) {
-        StartNewOrder("out");
-        m_record.SetValue("wms_order_state", "draft");
+        StartNewStockOrder("out");
         if (m_record.GetValue("wms_type").IsEmpty())
             m_record.SetValue("wms_type", "ot1");
         m_record.SetValue("delivery_type", "delivery");
-        m_record.SetValue("op", session.GetLoginName());
-        m_record.SetValue("op_name", session.GetWmsEditorOptions().employeeName);
     }
     CControlItem* form = BuildChosenLayout(true, true);
     if (form && !form->FindItemSz("bill_type"))
