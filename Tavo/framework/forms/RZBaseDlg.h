@@ -4,8 +4,8 @@
 // WM_EDITOR_CLOSED; one rule that locks the standard buttons by the loaded record's state; and,
 // when paged, a page bar under the main list.
 
-#include "Tavo/framework/orders/MyOrderDlg.h"
 #include "Tavo/framework/dialog/RZPaginationSubDlg.h"
+#include "Tavo/framework/orders/MyOrderDlg.h"
 
 class CRZBaseDlg : public CMyOrderDlg
 {
@@ -47,6 +47,10 @@ class CRZBaseDlg : public CMyOrderDlg
     // Lays the items out in the requested size (the client size when none was requested), so
     // that bottom buttons land in the dialog's own button band.
     void UseRequestedSizeForLayout();
+
+    // The read-only totals of pieces, weight (gross), volume (quantity), right-aligned; existing
+    // items keep their place.
+    void AddTotalsBar(int top, int height, BOOL totalsMode, BOOL withGross, BOOL withQuantity);
 
     // The field's value in the record form; the record itself when the form has no such item.
     void SetFieldValue(const char* fieldName, const CString& value);

@@ -21,23 +21,6 @@ constexpr UINT kOrderLookupPeriod = 1000;
 constexpr int kStampWidth = 64;
 constexpr int kStampHeight = 32;
 constexpr int kNavButtonSize = 24;
-// Fields of a totals item: shown read-only; outside a note also display-only.
-constexpr UINT kReadOnlyFlag = 0x200;
-
-struct TotalsField {
-    const char* totalsName;
-    const char* plainName;
-    const char* caption;
-    int condition; // 0 always, 1 gross, 2 quantity
-};
-
-const TotalsField kTotalsFields[] = {
-    {"total_piece", "piece", "件数:", 0},
-    {"total_weight", "weight", "重量:", 0},
-    {"total_gross", nullptr, "毛重:", 1},
-    {"total_volume", "volume", "体积:", 0},
-    {"total_quantity", nullptr, "数量:", 2},
-};
 
 } // namespace
 
@@ -162,39 +145,6 @@ void CMyOrderDlg::AddOperatorColumns()
     for (const char* name : {"op", "op_name"}) {
         if (form->FindItemSz(name) == nullptr)
             (void)form->AddItem(name, "制单人", "", "string", nullptr, 0);
-    }
-}
-
-void CMyOrderDlg::AddTotalsBar(int top, int height, BOOL totalsMode, BOOL withGross, BOOL withQuantity)
-{
-    const bool gross = withGross && totalsMode;
-    const bool quantity = withQuantity && totalsMode;
-    const int n = 3 + (gross ? 1 : 0) + (quantity ? 1 : 0);
-    int x = m_requestedWidth - m_buttonMargin[0] - n * 130 - 8;
-    CControlItem* form = FindItem(m_tableName);
-    if (form == nullptr)
-        return;
-    const UINT flags = form->type == "note" ? kReadOnlyFlag : (kReadOnlyFlag | kFmtFramed);
-    for (const TotalsField& field : kTotalsFields) {
-        if ((field.condition == 1 && !gross) || (field.condition == 2 && !quantity))
-            continue;
-        const char* name = totalsMode ? field.totalsName : field.plainName;
-        if (form->FindItemSz(name) != nullptr)
-            continue;
-        auto* item = new CControlItem;
-        item->name = name;
-        item->db_type = "float";
-        item->type = "edit";
-        item->displayname = field.caption;
-        item->name_rc.SetRect(x, top, x + 60, top + height);
-        item->value_rc.SetRect(x + 60, top, x + 130, top + height);
-        item->namealign |= kAlignRight;
-        item->fmt |= flags;
-        if (form->AddChild(item) == 0) {
-            delete item;
-            continue;
-        }
-        x += 130;
     }
 }
 

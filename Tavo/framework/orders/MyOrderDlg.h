@@ -33,9 +33,6 @@ class CMyOrderDlg : public CMyDialog
     void AddRecordNavButtons();
     // "op" and "op_name" ("制单人") in the record form when it has none.
     void AddOperatorColumns();
-    // The read-only totals of pieces, weight (gross), volume (quantity), right-aligned; existing
-    // items keep their place.
-    void AddTotalsBar(int top, int height, BOOL totalsMode, BOOL withGross, BOOL withQuantity);
     // The weight and volume unit choices at (left, top).
     void AddUnitCombos(int left, int top, int height);
     // A new row from the list's defaults, selected; nothing for a list without a window.
