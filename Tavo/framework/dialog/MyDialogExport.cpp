@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -69,7 +70,8 @@ CString AskExportPath(CWnd* owner, const CString& defaultName)
 CString AskPageExportPath(CWnd* owner, bool& csv, const CString& defaultName)
 {
     CFileDialog dialog(FALSE, csv ? "csv" : "xls", defaultName.IsEmpty() ? nullptr : defaultName.GetString(),
-                       OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, csv ? kCsvFirstFilter : kXlsFirstFilter, owner);
+                       OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, csv ? kCsvFirstFilter : kXlsFirstFilter,
+                       owner);
     if (dialog.DoModal() != IDOK)
         return {};
     CString extension = dialog.GetFileExt();
@@ -301,91 +303,115 @@ CString CMyDialog::SelectExcelFile()
     return path;
 }
 
-void CMyDialog::AddExcelButtons(CControlItem* list, int kind, int y, int x, int exportId, int defaultExportId,
-                                int importId, bool createNow)
+namespace
 {
-    int w = 70;
-    int h = 22;
-    MeasureButtonText("tool_button", "EXCEL导入", w, h, nullptr);
 
+// Where a list's Excel buttons go: their height and least width, the row they stand on and the x
+// the next one ends at, right to left; the items made on the way, for their windows.
+struct ExcelButtonRow {
+    CControlItem* list = nullptr;
+    int width = 70;
+    int height = 22;
+    int x = 0;
+    int y = 0;
+    std::vector<CControlItem*> made;
+};
+
+// The row's measures: the buttons sized to the longest caption, ending left of the list's
+// adjust-ui button (by default), on the row above the list's top edge.
+ExcelButtonRow MeasureExcelButtonRow(CMyDialog& dialog, CControlItem* list, int x, int y)
+{
+    ExcelButtonRow row{.list = list};
+    dialog.MeasureButtonText("tool_button", "EXCEL导入", row.width, row.height, nullptr);
     int left = 0;
     int right = 0;
-    if (m_requestedWidth > 0) {
-        right = list && list->value_rc.Width() > 0 ? list->value_rc.right : m_requestedWidth;
-    } else if (GetSafeHwnd()) {
+    if (dialog.m_requestedWidth > 0) {
+        right = list && list->value_rc.Width() > 0 ? list->value_rc.right : dialog.m_requestedWidth;
+    } else if (dialog.GetSafeHwnd()) {
         CRect client;
-        GetClientRect(&client);
+        dialog.GetClientRect(&client);
         left = client.left;
         right = client.right;
     }
-    int f = 0;
+    int adjustWidth = 0;
     if (list) {
-        f = 70;
-        for (const CControlItem* item : m_items) {
+        adjustWidth = 70;
+        for (const CControlItem* item : dialog.GetItems()) {
             if (item->name == "adjust_ui" && item->table_name == list->name) {
                 CSize caption;
-                MeasureText(item->displayname, caption);
-                f = std::max(70, static_cast<int>(caption.cx) + 8);
+                dialog.MeasureText(item->displayname, caption);
+                adjustWidth = std::max(70, static_cast<int>(caption.cx) + 8);
                 break;
             }
         }
     }
-    if (x == 0)
-        x = right - (2 * f + 8) - f / 2 - m_buttonMargin[0] - left;
-    if (list)
-        y = y - h - 1;
+    row.x = x != 0 ? x : right - (2 * adjustWidth + 8) - adjustWidth / 2 - dialog.m_buttonMargin[0] - left;
+    row.y = list ? y - row.height - 1 : y;
+    return row;
+}
 
-    std::vector<CControlItem*> created;
-    // Each button from right to left, at least as wide as the measured caption.
-    const auto place = [&](CControlItem* button) {
-        CSize caption;
-        MeasureText(button->displayname, caption);
-        const int width = std::max(w, static_cast<int>(caption.cx) + 8);
-        x -= width;
-        button->name_rc = CRect(x, y, x + width, y + h);
-        button->value_rc = CRect(0, 0, width, h);
-        x -= 4;
-    };
-    const auto button = [&](int id, const char* alias, const char* caption) {
-        CControlItem* item = FindItemById(id);
-        if (!item) {
-            item = MakeButtonItem("tool_button", caption, id, x, y, w, h);
-            item->alias = alias;
-            item->fmt |= kFmtUnscaled;
-            if (list)
-                item->table_name = list->name;
-            AddItem(item, 0);
-            created.push_back(item);
-        }
-        return item;
-    };
+// The button of the id, made at the row's place where the dialog has none.
+CControlItem* ExcelButton(CMyDialog& dialog, ExcelButtonRow& row, int id, const char* alias,
+                          const char* caption)
+{
+    CControlItem* item = dialog.FindItemById(id);
+    if (!item) {
+        item = MakeButtonItem("tool_button", caption, id, row.x, row.y, row.width, row.height);
+        item->alias = alias;
+        item->fmt |= kFmtUnscaled;
+        if (row.list)
+            item->table_name = row.list->name;
+        dialog.AddItem(item, 0);
+        row.made.push_back(item);
+    }
+    return item;
+}
+
+// The button left of the last, at least as wide as its measured caption.
+void PlaceExcelButton(CMyDialog& dialog, ExcelButtonRow& row, CControlItem* button)
+{
+    CSize caption;
+    dialog.MeasureText(button->displayname, caption);
+    const int width = std::max(row.width, static_cast<int>(caption.cx) + 8);
+    row.x -= width;
+    button->name_rc = CRect(row.x, row.y, row.x + width, row.y + row.height);
+    button->value_rc = CRect(0, 0, width, row.height);
+    row.x -= 4;
+}
+
+} // namespace
+
+void CMyDialog::AddExcelButtons(CControlItem* list, int kind, int y, int x, int exportId, int defaultExportId,
+                                int importId, bool createNow)
+{
+    ExcelButtonRow row = MeasureExcelButtonRow(*this, list, x, y);
     std::pair<int, int>& remembered = m_excelButtonIds[list];
-
     if (kind == 1 || kind == 3) {
         const int id = remembered.first ? remembered.first : exportId ? exportId : defaultExportId;
-        place(button(id, "export_excel", "导出EXCEL"));
+        PlaceExcelButton(*this, row, ExcelButton(*this, row, id, "export_excel", "导出EXCEL"));
         if (id == kCmdExportWithChoice && kind == 1) {
             // The "export the list only" box stands left of its button.
             CControlItem* only = FindItem("export_list_only");
-            const int boxWidth = 2 * w + w / 2;
+            const int boxWidth = 2 * row.width + row.width / 2;
             if (!only) {
-                only = AddCheckBox("export_list_only", "只导出表格", x - boxWidth, y, boxWidth, h);
+                only = AddCheckBox("export_list_only", "只导出表格", row.x - boxWidth, row.y, boxWidth,
+                                   row.height);
                 only->value = m_tableName.IsEmpty() ? CString() : GetConfigValue(m_tableName);
-                created.push_back(only);
+                row.made.push_back(only);
             }
-            only->name_rc = CRect(x - boxWidth, y, x, y + h);
-            x -= boxWidth + 8;
+            only->name_rc = CRect(row.x - boxWidth, row.y, row.x, row.y + row.height);
+            row.x -= boxWidth + 8;
         }
         remembered.first = id;
     }
     if (kind == 2 || kind == 3) {
         const int id = remembered.second ? remembered.second : importId;
-        place(button(id, "import_excel", "EXCEL导入"));
+        PlaceExcelButton(*this, row, ExcelButton(*this, row, id, "import_excel", "EXCEL导入"));
         remembered.second = id;
-        place(button(kCmdImportTemplates, "import_temp", "模版管理"));
+        PlaceExcelButton(*this, row, ExcelButton(*this, row, kCmdImportTemplates, "import_temp", "模版管理"));
     }
     if (createNow) {
-        for (CControlItem* item : created)
+        for (CControlItem* item : row.made)
             CreateItem(item);
     }
 }

@@ -5,8 +5,8 @@
 #include "Tavo/framework/items/ItemWindowsParts.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
-#include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/combo/MyComboBox.h"
+#include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/ListFonts.h"
 #include "Tavo/framework/dialog/MyDialog.h"
@@ -236,86 +236,116 @@ CWnd* item_windows::CreateListWindow(CControlItem& list, CWnd* parentWnd)
     return grid;
 }
 
-void item_windows::SetupListColumns(CControlItem& list, double scale)
+namespace
 {
-    CMyListCtrl* grid = GridOf(list);
-    if (grid == nullptr)
+
+// Where a list's columns go as they are added: the scale of their widths, the grid position of
+// the next, and the header's height, which the first column with a caption height gives.
+struct ColumnPlacing {
+    double scale = 1.0;
+    int position = 0;
+    int headerHeight = 0;
+    bool headerFixed = false;
+};
+
+CControlItem* ListChildNamed(CControlItem& list, const char* childName)
+{
+    for (CControlItem* child : list.GetChildren()) {
+        if (child->name == childName)
+            return child;
+    }
+    return nullptr;
+}
+
+void PutColumnFirst(CControlItem& list, CControlItem* child)
+{
+    if (!list.GetChildren().empty() && list.GetChildren().front() == child)
         return;
-    const auto findChild = [&list](const char* childName) -> CControlItem* {
-        for (CControlItem* child : list.GetChildren()) {
-            if (child->name == childName)
-                return child;
-        }
-        return nullptr;
-    };
-    const auto putFirst = [&list](CControlItem* child) {
-        if (!list.GetChildren().empty() && list.GetChildren().front() == child)
-            return;
-        (void)list.RemoveChild(child);
-        list.PrependChild(child);
-    };
+    (void)list.RemoveChild(child);
+    list.PrependChild(child);
+}
+
+// The sequence column first, named as the list's marks ask; none where they say so.
+void PutSequenceColumnFirst(CControlItem& list)
+{
     if ((list.fmt & kFmtSequenceName) != 0) {
-        if (CControlItem* seq = findChild("seq")) {
+        if (CControlItem* seq = ListChildNamed(list, "seq")) {
             // Renamed while unlinked, so a name index follows the new name.
             (void)list.RemoveChild(seq);
             seq->name = "sequence";
             list.PrependChild(seq);
         }
-        CControlItem* sequence = findChild("sequence");
+        CControlItem* sequence = ListChildNamed(list, "sequence");
         if (sequence == nullptr) {
             sequence = MakeSequenceItem(list, "sequence");
             list.PrependChild(sequence);
         }
-        putFirst(sequence);
+        PutColumnFirst(list, sequence);
         if (sequence->displayname.IsEmpty())
             sequence->displayname = "序号";
     } else if ((list.fmt & kFmtNoSequence) == 0) {
-        CControlItem* seq = findChild("seq");
+        CControlItem* seq = ListChildNamed(list, "seq");
         if (seq == nullptr)
             list.PrependChild(MakeSequenceItem(list, "seq"));
         else
-            putFirst(seq);
+            PutColumnFirst(list, seq);
     }
+}
 
-    int position = 0;
-    int headerHeight = 0;
-    bool headerFixed = false;
-    const std::vector<CControlItem*> children = list.GetChildren();
-    for (CControlItem* child : children) {
-        child->default_value.Empty();
-        child->namealign = (child->namealign & ~(kAlignRight | kAlignLeft)) | kAlignCenter;
-        ApplyColumnRules(list, *child);
-        const bool leaf = child->GetChildren().empty();
-        if ((leaf && (child->displayname.IsEmpty() || child->type == "null")) ||
-            child->name == "row_height") {
-            child->name_rc.SetRectEmpty();
-            continue;
-        }
-        if (!headerFixed && child->name_rc.Height() > 0) {
-            headerHeight = static_cast<int>(child->name_rc.Height() * scale);
-            headerFixed = true;
-        }
-        if (leaf || (child->fmt & kFmtCoded) != 0) {
-            position = AddListColumn(list, grid, child, position, scale, nullptr) + 1;
-            continue;
-        }
-        CControlItem* first = child->GetChildren().front();
-        first->default_value.Empty();
-        first->namealign = kAlignCenter;
-        auto* group = new ColumnGroup;
-        group->m_caption = child->displayname;
-        group->m_name = child->name;
-        grid->AddColumnGroup(group);
-        for (CControlItem* sub : child->GetChildren()) {
-            ApplyColumnRules(list, *sub);
-            if (sub->displayname.IsEmpty())
-                sub->name_rc.SetRectEmpty();
-            else
-                position = AddListColumn(list, grid, sub, position, scale, group) + 1;
-        }
+// A column of columns: a group under the child's caption over each captioned sub-column.
+void AddGroupedColumns(CControlItem& list, CMyListCtrl* grid, CControlItem& child, ColumnPlacing& placing)
+{
+    CControlItem* first = child.GetChildren().front();
+    first->default_value.Empty();
+    first->namealign = kAlignCenter;
+    auto* group = new ColumnGroup;
+    group->m_caption = child.displayname;
+    group->m_name = child.name;
+    grid->AddColumnGroup(group);
+    for (CControlItem* sub : child.GetChildren()) {
+        ApplyColumnRules(list, *sub);
+        if (sub->displayname.IsEmpty())
+            sub->name_rc.SetRectEmpty();
+        else
+            placing.position = AddListColumn(list, grid, sub, placing.position, placing.scale, group) + 1;
     }
-    if (headerHeight > 0)
-        grid->SetHeaderHeight(headerHeight);
+}
+
+// The column of a child of the list, or its group of columns; nothing for a child without a caption.
+void AddChildColumns(CControlItem& list, CMyListCtrl* grid, CControlItem& child, ColumnPlacing& placing)
+{
+    child.default_value.Empty();
+    child.namealign = (child.namealign & ~(kAlignRight | kAlignLeft)) | kAlignCenter;
+    ApplyColumnRules(list, child);
+    const bool leaf = child.GetChildren().empty();
+    if ((leaf && (child.displayname.IsEmpty() || child.type == "null")) || child.name == "row_height") {
+        child.name_rc.SetRectEmpty();
+        return;
+    }
+    if (!placing.headerFixed && child.name_rc.Height() > 0) {
+        placing.headerHeight = static_cast<int>(child.name_rc.Height() * placing.scale);
+        placing.headerFixed = true;
+    }
+    if (leaf || (child.fmt & kFmtCoded) != 0)
+        placing.position = AddListColumn(list, grid, &child, placing.position, placing.scale, nullptr) + 1;
+    else
+        AddGroupedColumns(list, grid, child, placing);
+}
+
+} // namespace
+
+void item_windows::SetupListColumns(CControlItem& list, double scale)
+{
+    CMyListCtrl* grid = GridOf(list);
+    if (grid == nullptr)
+        return;
+    PutSequenceColumnFirst(list);
+    ColumnPlacing placing{.scale = scale};
+    const std::vector<CControlItem*> children = list.GetChildren();
+    for (CControlItem* child : children)
+        AddChildColumns(list, grid, *child, placing);
+    if (placing.headerHeight > 0)
+        grid->SetHeaderHeight(placing.headerHeight);
     if ((list.fmt & kFmtListTotals) != 0)
         grid->SetColumnTotal(0, "合计");
     if ((list.fmt & kFmtServerTotals) != 0)
