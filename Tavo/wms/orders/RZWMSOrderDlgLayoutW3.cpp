@@ -96,6 +96,42 @@ void SetLookupDisplay(CControlItem& form, const char* name, const char* display)
         item->table_descr_item_name = display;
 }
 
+// Where the receiver's address goes on its row: from x on the row at y, rowHeight high, in the
+// form's columns, the street from streetX.
+struct AddressRowPlace {
+    int x;
+    int y;
+    int rowHeight;
+    int columnWidth;
+    int streetX;
+};
+
+// The receiver's address as province, city and county lists before the street, under one caption.
+void PlaceConsigneeAddress(CMyDialog& dialog, CControlItem& form, const UITableDef* uiTable,
+                           const AddressRowPlace& place)
+{
+    const int addressPartWidth = (place.columnWidth - 6) / 3;
+    const FormField province[] = {
+        {.name = "consignee_province", .kind = "combo", .valueWidth = addressPartWidth}};
+    int x = PlaceFormRow(dialog, form, uiTable, province, place.x, place.y, place.rowHeight,
+                         place.columnWidth, false);
+    for (const char* name : {"consignee_city", "consignee_county"}) {
+        const FormField part[] = {
+            {.name = name, .kind = "combo", .valueWidth = addressPartWidth, .marks = kFieldNoCaption}};
+        x = PlaceFormRow(dialog, form, uiTable, part, x + 2, place.y, place.rowHeight, place.columnWidth,
+                         false);
+    }
+    const FormField street[] = {{.name = "consignee_address",
+                                 .kind = "combo",
+                                 .valueWidth = place.columnWidth - 80,
+                                 .marks = kFieldNoCaption}};
+    (void)PlaceFormRow(dialog, form, uiTable, street, place.streetX, place.y, place.rowHeight,
+                       place.columnWidth, false);
+    form.FindItemSz("consignee_province")->displayname = "收货地址:";
+    for (const char* name : {"consignee_city", "consignee_county", "consignee_address"})
+        form.FindItemSz(name)->displayname = "";
+}
+
 } // namespace
 
 int CRZWMSOrderDlg::BuildFeeSectionW3(CControlItem* form, const UITableDef* uiTable,
@@ -185,25 +221,9 @@ CControlItem* CRZWMSOrderOutDlg::BuildLayoutW3()
 
     // The receiver, with the address as province, city and county lists before the street.
     y += rowHeight;
-    int x = PlaceFormRow(*this, *form, uiTable, kW3OutRow3, margin, y, rowHeight, columnWidth, false);
-    const int addressPartWidth = (columnWidth - 6) / 3;
-    const FormField province[] = {
-        {.name = "consignee_province", .kind = "combo", .valueWidth = addressPartWidth}};
-    x = PlaceFormRow(*this, *form, uiTable, province, x, y, rowHeight, columnWidth, false);
-    for (const char* name : {"consignee_city", "consignee_county"}) {
-        const FormField part[] = {
-            {.name = name, .kind = "combo", .valueWidth = addressPartWidth, .marks = kFieldNoCaption}};
-        x = PlaceFormRow(*this, *form, uiTable, part, x + 2, y, rowHeight, columnWidth, false);
-    }
-    const FormField street[] = {{.name = "consignee_address",
-                                 .kind = "combo",
-                                 .valueWidth = columnWidth - 80,
-                                 .marks = kFieldNoCaption}};
-    (void)PlaceFormRow(*this, *form, uiTable, street, margin + 4 * columnWidth + 80, y, rowHeight,
-                       columnWidth, false);
-    form->FindItemSz("consignee_province")->displayname = "收货地址:";
-    for (const char* name : {"consignee_city", "consignee_county", "consignee_address"})
-        form->FindItemSz(name)->displayname = "";
+    const int x = PlaceFormRow(*this, *form, uiTable, kW3OutRow3, margin, y, rowHeight, columnWidth, false);
+    PlaceConsigneeAddress(*this, *form, uiTable,
+                          {x, y, rowHeight, columnWidth, margin + 4 * columnWidth + 80});
 
     const bool byDriver = DialogEnvironment().GetWmsEditorOptions().dispatchType == "driver";
     y += rowHeight;
