@@ -154,3 +154,50 @@ void PssNoteFields(CControlItem& note, std::span<const PssNoteCell> fields, int 
             item->default_value = now;
     }
 }
+
+PssOrderNotePage PssOrderNotePageFor(bool landscape)
+{
+    PssOrderNotePage page{};
+    page.pageWidth = landscape ? 2970 : 2100;
+    page.pageHeight = landscape ? 2100 : 2970;
+    page.rowHeight = (page.pageHeight - 220) / 18 - 1;
+    page.valueWidth = (page.pageWidth - 560) / 3 - 180;
+    page.headerTop = 120 + 2 * page.rowHeight + page.rowHeight / 4;
+    page.tableTop = page.headerTop + 2 * page.rowHeight;
+    page.tableHeight = page.pageHeight - (4 * page.rowHeight + page.rowHeight / 2 + page.tableTop);
+    page.barTop = page.tableTop + page.tableHeight + page.rowHeight / 4;
+    return page;
+}
+
+CControlItem* PssOrderNoteRoot(const CString& name, const PssOrderNotePage& page)
+{
+    auto* root = new CControlItem;
+    root->name = name;
+    root->type = "note";
+    root->table_name = "WMS_ORDER";
+    root->db_type = "table";
+    root->name_rc.SetRect(0, 0, page.pageWidth, 0);
+    root->value_rc.SetRect(0, 0, page.pageWidth, page.pageHeight);
+    root->fmt |= kLayoutLandscape | kLayoutPaging;
+    root->bk_color = kPaletteWhiteBack;
+    root->text_color = kPaletteTitleText;
+    PssNoteFonts(*root, 9, 400, 10, 400);
+    root->namealign = kAlignCenter;
+    root->valuealign = kAlignCenter;
+    return root;
+}
+
+CControlItem* PssOrderNoteGoods(CControlItem& note, const char* listName, const char* uiTable,
+                                const PssOrderNotePage& page)
+{
+    CControlItem* goods = PssNoteChild(note, listName, "", "list", "table");
+    if (goods == nullptr)
+        return nullptr;
+    goods->table_name = listName;
+    goods->ui_table = uiTable;
+    goods->value_rc.SetRect(100, page.tableTop, page.pageWidth - 100, page.tableTop + page.tableHeight);
+    goods->fmt |= kFmtNumeric | kFmtFramed;
+    goods->grid_color = kPaletteGrey230GridLine;
+    PssNoteGoodsColumns(*goods, page.pageWidth);
+    return goods;
+}

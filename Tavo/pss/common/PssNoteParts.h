@@ -52,3 +52,23 @@ struct PssNoteCell {
 // The header fields, rowHeight high; dateField takes now, and it and the warehouse stand on white.
 void PssNoteFields(CControlItem& note, std::span<const PssNoteCell> fields, int rowHeight,
                    const char* dateField, const CString& now);
+
+// What the purchase-order and sales-order notes measure alike: the page by its orientation, a
+// row, a field's value box, the header rows' top, the goods table under them and the signature
+// bar under that.
+struct PssOrderNotePage {
+    int pageWidth, pageHeight;
+    int rowHeight;
+    int valueWidth;
+    int headerTop;
+    int tableTop, tableHeight;
+    int barTop;
+};
+[[nodiscard]] PssOrderNotePage PssOrderNotePageFor(bool landscape);
+// The order note's root, a new tree the caller owns: the order's table, the page paged, on white
+// in the note's fonts.
+[[nodiscard]] CControlItem* PssOrderNoteRoot(const CString& name, const PssOrderNotePage& page);
+// The goods table between the header rows and the bar, with its columns; null when the note
+// refuses it.
+CControlItem* PssOrderNoteGoods(CControlItem& note, const char* listName, const char* uiTable,
+                                const PssOrderNotePage& page);

@@ -9,6 +9,8 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/pss/common/PssOrderEditorButtons.h"
+#include "Tavo/pss/common/PssOrderHeaderFields.h"
 
 #include <memory>
 #include <span>
@@ -17,33 +19,6 @@
 class CControlItem;
 class CMyListCtrl;
 class CRZTable;
-
-// The enabling of the editor's buttons.
-struct PssOrderEditorButtons {
-    bool goodsLabels = false;
-    bool palletLabels = false;
-    bool copyLine = false;
-    bool deleteLine = false;
-    bool addLine = false;
-    bool modify = false;
-    bool save = false;
-    bool move = false; // 入库 / 出库
-};
-
-// What the buttons are enabled by: the order's effective state, the editor's modes, what is
-// pending, its goods lines and the user's rights.
-struct PssOrderEditorSituation {
-    CString state;
-    bool editMode = false;
-    bool newMode = false;
-    int pendingChanges = 0;
-    bool savedId = false;
-    bool hasGrid = false;
-    bool hasLines = false;
-    bool lineSelected = false;
-    bool mayCreate = false;
-    bool mayUpdate = false;
-};
 
 // The editing kind a goods-list column takes.
 struct PssCellEditor {
@@ -74,9 +49,6 @@ struct PssOrderMoveButton {
     const char* style;
     const char* caption;
 };
-
-// The height of the header's tall fields (the fees and the carrier's); the others take a row's.
-inline constexpr int kPssOrderTallRow = 32;
 
 struct PssListCaption {
     int top; // below the line buttons' top

@@ -3,6 +3,8 @@
 
 #include "Tavo/pss/common/PssOrderEditor.h"
 
+#include "Tavo/pss/common/PssFormList.h"
+
 #include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -211,17 +213,8 @@ void CRZPSSOrderEditor::AddGoodsList(CControlItem& form, int formWidth, int form
     list->name_rc.SetRect(margin, captionTop, margin + def.listCaption.width,
                           captionTop + def.listCaption.height);
     list->value_rc.SetRect(margin, listTop, formWidth - margin, formHeight - 120);
-    if (!form.AddChild(list)) {
-        delete list;
-        list = nullptr;
-    }
-    if (list != nullptr) {
-        // A list inside the form takes no columns of its own accord: the editor gives them.
-        AddSequenceColumn(list);
-        BuildListColumns(list);
-        SetupEditableColumns(list);
-        AlignListColumns(list);
-        (void)GetOrAddTableContainer(*list);
+    if (JoinFormList(*this, form, list, [this](CControlItem* joined) { SetupEditableColumns(joined); }) !=
+        nullptr) {
         AddExcelButtons(list, 1, list->value_rc.top, 0, kCmdExportWorkbook, kCmdImportWorkbook, 0, false);
         AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
     }

@@ -6,6 +6,7 @@
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/FormItem.h"
+#include "Tavo/pss/common/PssFormList.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -178,18 +179,7 @@ void CRZMESProductionPlanDlg::AddMaterialList(CControlItem& form, int width, int
     list->grid_color = kPaletteGrey230GridLine;
     list->name_rc.SetRect(left, top + 184, left + 120, top + 204);
     list->value_rc.SetRect(left, top + 204, width - left, height - 82);
-    if (!form.AddChild(list)) {
-        delete list;
-        list = nullptr;
-    }
-    if (list != nullptr) {
-        // A list inside the form takes no columns of its own accord: the editor gives them.
-        AddSequenceColumn(list);
-        BuildListColumns(list);
-        SetupMaterialColumns(list);
-        AlignListColumns(list);
-        (void)GetOrAddTableContainer(*list);
-    }
+    (void)JoinFormList(*this, form, list, [this](CControlItem* joined) { SetupMaterialColumns(joined); });
 }
 
 void CRZMESProductionPlanDlg::AddButtonBand()

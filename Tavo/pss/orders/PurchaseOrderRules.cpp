@@ -2,9 +2,9 @@
 
 #include "Tavo/pss/common/PssOrderState.h"
 
-PurchaseOrderButtons PurchaseOrderButtonStates(const PurchaseOrderSituation& s)
+PssOrderEditorButtons PurchaseOrderButtonStates(const PssOrderEditorSituation& s)
 {
-    PurchaseOrderButtons b;
+    PssOrderEditorButtons b;
     b.goodsLabels = s.hasGrid && s.hasLines;
     b.palletLabels = b.goodsLabels;
     // An invalidated order is locked as a verified one is: nothing changes it.
@@ -20,7 +20,7 @@ PurchaseOrderButtons PurchaseOrderButtonStates(const PurchaseOrderSituation& s)
         b.deleteLine = b.copyLine;
         b.addLine = linesOpen && editing;
         b.modify = !s.editMode && !s.newMode && s.mayUpdate;
-        b.stockIn = s.pendingChanges == 0 && (s.state == "6" || s.state == "3") && s.savedId;
+        b.move = s.pendingChanges == 0 && (s.state == "6" || s.state == "3") && s.savedId;
     } else {
         b.modify = !s.editMode && s.mayUpdate;
     }

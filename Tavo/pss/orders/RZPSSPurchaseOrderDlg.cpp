@@ -32,48 +32,19 @@ constexpr PssOrderPrint kPurchasePrints[] = {
     {kCmdPrintWaybill, nullptr, "wms_shipping_order"},
 };
 
-PssOrderEditorButtons PurchaseEditorButtons(const PssOrderEditorSituation& s)
-{
-    const PurchaseOrderButtons b = PurchaseOrderButtonStates({.state = s.state,
-                                                              .editMode = s.editMode,
-                                                              .newMode = s.newMode,
-                                                              .pendingChanges = s.pendingChanges,
-                                                              .savedId = s.savedId,
-                                                              .lineSelected = s.lineSelected,
-                                                              .hasLines = s.hasLines,
-                                                              .hasGrid = s.hasGrid,
-                                                              .mayCreate = s.mayCreate,
-                                                              .mayUpdate = s.mayUpdate});
-    return {b.goodsLabels, b.palletLabels, b.copyLine, b.deleteLine, b.addLine, b.modify, b.save, b.stockIn};
-}
-
-// The header, in the order its fields take their control ids.
-// clang-format off
-constexpr FormField kPurchaseFields[] = {
-    {.name = "pss_state", .fmt = kFmtReadOnly, .at = {0, 4}},
-    {.name = "making_time", .kind = "date", .at = {1, 0}},
-    {.name = "p_in_time", .kind = "date", .at = {1, 1}},
-    {.name = "in_time", .fmt = kFmtReadOnly, .at = {1, 2}},
-    {.name = "warehouse_name", .fmt = kFmtReadOnly, .at = {1, 3}},
-    {.name = "order_number", .at = {1, 4}},
-    {.name = "supplier_name", .span = 2, .fmt = kFmtReadOnly, .at = {2, 0}},
-    {.name = "supplier_contact", .at = {2, 2}},
-    {.name = "supplier_phone", .at = {2, 3}},
-    {.name = "p_total_fee", .fmt = kFmtReadOnly, .at = {2, 4}},
-    {.name = "carrier_name", .kind = "combo", .at = {3, 0}},
-    {.name = nullptr, .kind = "carrier", .at = {3, 1}},
-    {.name = "total_fee", .fmt = kFmtReadOnly, .at = {3, 4}, .height = kPssOrderTallRow},
-    {.name = "freight_fee", .at = {4, 0}, .height = kPssOrderTallRow},
-    {.name = "is_freight_share", .kind = "checkbox", .at = {4, 1}, .height = kPssOrderTallRow},
-    {.name = "stevedore", .kind = "combo", .at = {4, 2}, .height = kPssOrderTallRow},
-    {.name = "unloading_fee", .at = {4, 3}, .height = kPssOrderTallRow},
-    {.name = "is_unloading_share", .kind = "checkbox", .at = {4, 4}, .height = kPssOrderTallRow},
-    {.name = "i_type", .kind = "combo", .fmt = kFmtReadOnly, .at = {5, 0}},
-    {.name = "returner", .kind = "combo", .at = {5, 1}},
-    {.name = "remark", .span = 2, .at = {5, 2}},
-    {.name = "op_name", .fmt = kFmtReadOnly, .at = {5, 4}},
-};
-// clang-format on
+constexpr PssOrderHeaderFields kPurchaseHeader = MakePssOrderHeader({
+    .titleRow = "pss_state",
+    .plannedTime = "p_in_time",
+    .movedTime = "in_time",
+    .party = "supplier_name",
+    .partyContact = "supplier_contact",
+    .partyPhone = "supplier_phone",
+    .besidePhone = "p_total_fee",
+    .handlingFee = "unloading_fee",
+    .handlingShare = "is_unloading_share",
+    .orderType = "i_type",
+    .employee = "returner",
+});
 
 const PssOrderEditorVariant kPurchaseOrderEditor = {
     .caption = "采购订单",
@@ -93,7 +64,7 @@ const PssOrderEditorVariant kPurchaseOrderEditor = {
     .cellEditors = kPurchaseCellEditors,
     .prints = kPurchasePrints,
     .move = {kCmdStockIn, "warehouse_in_button", "入库"},
-    .buttonStates = &PurchaseEditorButtons,
+    .buttonStates = &PurchaseOrderButtonStates,
     .cellEditable = &PurchaseLineCellEditable,
     .form = {.layout = "ui_pss_p_order",
              .goodsLayout = "ui_pss_p_order_goods_list",
@@ -103,7 +74,7 @@ const PssOrderEditorVariant kPurchaseOrderEditor = {
              .titleName = "pss_p_order_title",
              .titleType = "text",
              .titleAlign = kAlignCenter,
-             .fields = kPurchaseFields,
+             .fields = kPurchaseHeader.Fields(),
              .checkFlags = 0,
              .lineBarTop = 206,
              .linesLockedState = "4",

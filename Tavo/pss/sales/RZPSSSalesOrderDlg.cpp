@@ -17,45 +17,19 @@ constexpr PssOrderPrint kSalesPrints[] = {
     {kCmdPrint, "打印出库单", "pss_s_order"},
 };
 
-PssOrderEditorButtons SalesEditorButtons(const PssOrderEditorSituation& s)
-{
-    const SalesOrderButtons b = SalesOrderButtonStates({.state = s.state,
-                                                        .newMode = s.newMode,
-                                                        .editMode = s.editMode,
-                                                        .pendingChanges = s.pendingChanges,
-                                                        .savedId = s.savedId,
-                                                        .hasGrid = s.hasGrid,
-                                                        .hasLines = s.hasLines,
-                                                        .lineSelected = s.lineSelected});
-    return {b.goodsLabels, b.palletLabels, b.copyLine, b.deleteLine, b.addLine, b.modify, b.save, b.stockOut};
-}
-
-// The header, in the order its fields take their control ids.
-// clang-format off
-constexpr FormField kSalesFields[] = {
-    {.name = "making_time", .kind = "date", .at = {1, 0}},
-    {.name = "p_out_time", .kind = "date", .at = {1, 1}},
-    {.name = "out_time", .fmt = kFmtReadOnly, .at = {1, 2}},
-    {.name = "warehouse_name", .fmt = kFmtReadOnly, .at = {1, 3}},
-    {.name = "order_number", .at = {1, 4}},
-    {.name = "customer_name", .span = 2, .fmt = kFmtReadOnly, .at = {2, 0}},
-    {.name = "consignee_contact", .at = {2, 2}},
-    {.name = "consignee_phone", .at = {2, 3}},
-    {.name = "pss_state", .fmt = kFmtReadOnly, .at = {2, 4}},
-    {.name = "carrier_name", .kind = "combo", .at = {3, 0}},
-    {.name = nullptr, .kind = "carrier", .at = {3, 1}},
-    {.name = "total_fee", .fmt = kFmtReadOnly, .at = {3, 4}, .height = kPssOrderTallRow},
-    {.name = "freight_fee", .at = {4, 0}, .height = kPssOrderTallRow},
-    {.name = "is_freight_share", .kind = "checkbox", .at = {4, 1}, .height = kPssOrderTallRow},
-    {.name = "stevedore", .kind = "combo", .at = {4, 2}, .height = kPssOrderTallRow},
-    {.name = "loading_fee", .at = {4, 3}, .height = kPssOrderTallRow},
-    {.name = "is_loading_share", .kind = "checkbox", .at = {4, 4}, .height = kPssOrderTallRow},
-    {.name = "o_type", .kind = "combo", .fmt = kFmtReadOnly, .at = {5, 0}},
-    {.name = "receiver", .kind = "combo", .at = {5, 1}},
-    {.name = "remark", .span = 2, .at = {5, 2}},
-    {.name = "op_name", .fmt = kFmtReadOnly, .at = {5, 4}},
-};
-// clang-format on
+constexpr PssOrderHeaderFields kSalesHeader = MakePssOrderHeader({
+    .titleRow = nullptr,
+    .plannedTime = "p_out_time",
+    .movedTime = "out_time",
+    .party = "customer_name",
+    .partyContact = "consignee_contact",
+    .partyPhone = "consignee_phone",
+    .besidePhone = "pss_state",
+    .handlingFee = "loading_fee",
+    .handlingShare = "is_loading_share",
+    .orderType = "o_type",
+    .employee = "receiver",
+});
 
 const PssOrderEditorVariant kSalesOrderEditor = {
     .caption = "销售订单",
@@ -75,7 +49,7 @@ const PssOrderEditorVariant kSalesOrderEditor = {
     .cellEditors = {},
     .prints = kSalesPrints,
     .move = {kCmdStockOut, "warehouse_out_button", "出库"},
-    .buttonStates = &SalesEditorButtons,
+    .buttonStates = &SalesOrderButtonStates,
     .cellEditable = nullptr,
     .form = {.layout = "ui_pss_s_order",
              .goodsLayout = "ui_pss_s_order_goods_list",
@@ -85,7 +59,7 @@ const PssOrderEditorVariant kSalesOrderEditor = {
              .titleName = "pss_s_order_title",
              .titleType = "title",
              .titleAlign = kAlignMiddle | kAlignCenter,
-             .fields = kSalesFields,
+             .fields = kSalesHeader.Fields(),
              .checkFlags = kFmtTransparent,
              .lineBarTop = 234,
              .linesLockedState = "5",

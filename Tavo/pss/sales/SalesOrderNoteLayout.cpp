@@ -1,23 +1,22 @@
 #include "Tavo/pss/sales/SalesOrderNoteLayout.h"
-#include "Tavo/controls/Palette.h"
-#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/pss/common/PssNoteParts.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
 SalesNoteMeasures SalesNoteMeasuresFor(bool landscape)
 {
+    const PssOrderNotePage page = PssOrderNotePageFor(landscape);
     SalesNoteMeasures m{};
-    m.pageWidth = landscape ? 2970 : 2100;
-    m.pageHeight = landscape ? 2100 : 2970;
-    m.rowHeight = (m.pageHeight - 220) / 18 - 1;
-    m.valueWidth = (m.pageWidth - 560) / 3 - 180;
-    m.headerTop = 120 + 2 * m.rowHeight + m.rowHeight / 4;
+    m.pageWidth = page.pageWidth;
+    m.pageHeight = page.pageHeight;
+    m.rowHeight = page.rowHeight;
+    m.valueWidth = page.valueWidth;
+    m.headerTop = page.headerTop;
     m.secondColumn = 460 + m.valueWidth;
     m.thirdColumn = m.secondColumn + 180 + m.valueWidth;
-    m.tableTop = m.headerTop + 2 * m.rowHeight;
-    m.tableHeight = m.pageHeight - (4 * m.rowHeight + m.rowHeight / 2 + m.tableTop);
-    m.barTop = m.tableTop + m.tableHeight + m.rowHeight / 4;
+    m.tableTop = page.tableTop;
+    m.tableHeight = page.tableHeight;
+    m.barTop = page.barTop;
     m.operatorTop = m.barTop + m.rowHeight / 4;
     m.signatureTop = m.operatorTop + m.rowHeight + m.rowHeight / 2;
     m.goodsUnit = (m.pageWidth - 200) / 11;
@@ -28,30 +27,14 @@ SalesNoteMeasures SalesNoteMeasuresFor(bool landscape)
 CControlItem* BuildSalesNoteLayout(const CString& tableName, bool landscape, const CString& heading,
                                    const CString& operatorName, const CString& now)
 {
+    const PssOrderNotePage page = PssOrderNotePageFor(landscape);
     const SalesNoteMeasures m = SalesNoteMeasuresFor(landscape);
     const int pageWidth = m.pageWidth;
     const int rowHeight = m.rowHeight;
     const int valueWidth = m.valueWidth;
     const int headerTop = m.headerTop;
 
-    auto* root = new CControlItem;
-    root->name = tableName;
-    root->type = "note";
-    root->table_name = "WMS_ORDER";
-    root->db_type = "table";
-    root->name_rc.SetRect(0, 0, pageWidth, 0);
-    root->value_rc.SetRect(0, 0, pageWidth, m.pageHeight);
-    root->fmt |= kLayoutLandscape | kLayoutPaging;
-    root->bk_color = kPaletteWhiteBack;
-    root->text_color = kPaletteTitleText;
-    root->name_font_name = "微软雅黑";
-    root->name_font_size = 9;
-    root->name_font_weight = 400;
-    root->value_font_name = "微软雅黑";
-    root->value_font_size = 10;
-    root->value_font_weight = 400;
-    root->namealign = kAlignCenter;
-    root->valuealign = kAlignCenter;
+    CControlItem* root = PssOrderNoteRoot(tableName, page);
 
     if (CControlItem* id = PssNoteChild(*root, "custom_id", "", "", "id"))
         id->visible = 0;
@@ -69,15 +52,9 @@ CControlItem* BuildSalesNoteLayout(const CString& tableName, bool landscape, con
     };
     PssNoteFields(*root, fields, rowHeight, "out_time", now);
 
-    if (CControlItem* goods = PssNoteChild(*root, "PSS_S_ORDER_GOODS_LIST", "", "list", "table")) {
-        goods->table_name = "PSS_S_ORDER_GOODS_LIST";
-        goods->ui_table = "ui_pss_s_order_goods_list";
+    if (CControlItem* goods =
+            PssOrderNoteGoods(*root, "PSS_S_ORDER_GOODS_LIST", "ui_pss_s_order_goods_list", page))
         goods->name_rc.SetRect(100, m.tableTop, pageWidth - 100, m.tableTop);
-        goods->value_rc.SetRect(100, m.tableTop, pageWidth - 100, m.tableTop + m.tableHeight);
-        goods->fmt |= kFmtNumeric | kFmtFramed;
-        goods->grid_color = kPaletteGrey230GridLine;
-        PssNoteGoodsColumns(*goods, pageWidth);
-    }
 
     PssNoteSignatureBar(*root, {pageWidth, m.barTop, rowHeight, valueWidth}, operatorName);
     return root;

@@ -1,8 +1,8 @@
 #include "Tavo/pss/sales/SalesOrderRules.h"
 
-SalesOrderButtons SalesOrderButtonStates(const SalesOrderSituation& s)
+PssOrderEditorButtons SalesOrderButtonStates(const PssOrderEditorSituation& s)
 {
-    SalesOrderButtons b;
+    PssOrderEditorButtons b;
     const bool open = s.state == "1" || s.state == "6";
     const bool editing = s.newMode || s.editMode;
     if (s.hasGrid) {
@@ -24,7 +24,7 @@ SalesOrderButtons SalesOrderButtonStates(const SalesOrderSituation& s)
     b.save = saveOn;
     // The service refuses a stock-out it does not allow; the button only asks for a stored,
     // unchanged order.
-    b.stockOut = s.pendingChanges <= 0 && open && s.savedId;
+    b.move = s.pendingChanges <= 0 && open && s.savedId;
     return b;
 }
 

@@ -3,11 +3,13 @@
 // by class name), on the fake service's goods and purchase orders, with a session holding the
 // rights each test grants.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/pss/PssCreators.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeServicePss.h"
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +55,20 @@ class PssPageTest : public ListPageSampleTest
         const CControlItem* button = dialog.FindItemById(id);
         return button != nullptr && button->window != nullptr &&
                ::IsWindowEnabled(button->window->GetSafeHwnd());
+    }
+    // The fields among names that carry the read-only mark, in the order named; a field missing
+    // from the form is a failure.
+    static std::vector<std::string> ReadOnlyAmong(CMyDialog& dialog, const char* form,
+                                                  std::initializer_list<const char*> names)
+    {
+        std::vector<std::string> readOnly;
+        for (const char* name : names) {
+            const CControlItem* field = dialog.FindItemIn(form, name);
+            EXPECT_NE(field, nullptr) << name;
+            if (field != nullptr && (field->fmt & kFmtReadOnly) != 0)
+                readOnly.emplace_back(name);
+        }
+        return readOnly;
     }
     // Collects the warnings shown while the command runs (GBK texts).
     std::vector<std::string> WarningsOf(const std::function<void()>& command)

@@ -10,6 +10,7 @@
 #include "Tavo/framework/forms/InputDateDlg.h"
 #include "Tavo/framework/pickers/SelectOrderDlg.h"
 #include "Tavo/pss/orders/RZPSSPurchaseOrderDlg.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "platform/testing/TestSeams.h"
 
@@ -169,6 +170,19 @@ TEST_F(PssPurchaseOrderEditorTest, ANewOrderStartsInStateOneWithTheSessionsWareh
         EXPECT_FALSE(IsEnabled(*editor, id)) << id;
     // The two line buttons share a style name and are still two buttons.
     EXPECT_NE(editor->FindItemById(kCmdCopyNew), editor->FindItemById(kCmdDeleteRow));
+}
+
+TEST_F(PssPurchaseOrderEditorTest, TheHeadersOwnFieldsAreNamedAndOnlyTheDerivedOnesAreReadOnly)
+{
+    auto editor = OpenNew();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(
+        ReadOnlyAmong(*editor, CRZPSSPurchaseOrderDlg::kTable,
+                      {"pss_state", "making_time", "p_in_time", "in_time", "warehouse_name", "order_number",
+                       "supplier_name", "supplier_contact", "supplier_phone", "p_total_fee", "total_fee",
+                       "freight_fee", "unloading_fee", "i_type", "returner", "remark", "op_name"}),
+        (std::vector<std::string>{"pss_state", "in_time", "warehouse_name", "supplier_name", "p_total_fee",
+                                  "total_fee", "i_type", "op_name"}));
 }
 
 TEST_F(PssPurchaseOrderEditorTest, PickedGoodsBringOnlyTheirGoodsFieldsAndEachNumberOnce)

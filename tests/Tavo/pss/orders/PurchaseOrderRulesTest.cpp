@@ -21,11 +21,11 @@ TEST(PurchaseOrderRules, EffectiveStatePutsInvalidBeforeVerifiedBeforeTheCode)
 }
 
 // The editor's buttons as one string: labels, copy, delete line, add, modify, save, stock-in.
-std::string EditorButtons(const PurchaseOrderSituation& s)
+std::string EditorButtons(const PssOrderEditorSituation& s)
 {
-    const PurchaseOrderButtons b = PurchaseOrderButtonStates(s);
+    const PssOrderEditorButtons b = PurchaseOrderButtonStates(s);
     std::string text;
-    for (const bool on : {b.goodsLabels, b.copyLine, b.deleteLine, b.addLine, b.modify, b.save, b.stockIn})
+    for (const bool on : {b.goodsLabels, b.copyLine, b.deleteLine, b.addLine, b.modify, b.save, b.move})
         text += on ? '1' : '0';
     return text;
 }
@@ -34,27 +34,27 @@ TEST(PurchaseOrderRules, EditorButtonsFollowStateModeAndRights)
 {
     struct Case {
         const char* what;
-        PurchaseOrderSituation s;
+        PssOrderEditorSituation s;
         const char* expected; // labels copy delete add modify save stock-in
     };
-    PurchaseOrderSituation fresh;
+    PssOrderEditorSituation fresh;
     fresh.state = "1";
     fresh.newMode = true;
-    PurchaseOrderSituation stored;
+    PssOrderEditorSituation stored;
     stored.savedId = true;
     stored.hasLines = true;
     stored.lineSelected = true;
-    const auto with = [](PurchaseOrderSituation s, const char* state, bool edit, int changes) {
+    const auto with = [](PssOrderEditorSituation s, const char* state, bool edit, int changes) {
         s.state = state;
         s.editMode = edit;
         s.pendingChanges = changes;
         return s;
     };
-    PurchaseOrderSituation noCreate = fresh;
+    PssOrderEditorSituation noCreate = fresh;
     noCreate.mayCreate = false;
-    PurchaseOrderSituation noUpdate = with(stored, "1", false, 0);
+    PssOrderEditorSituation noUpdate = with(stored, "1", false, 0);
     noUpdate.mayUpdate = false;
-    PurchaseOrderSituation noGrid = with(stored, "1", true, 0);
+    PssOrderEditorSituation noGrid = with(stored, "1", true, 0);
     noGrid.hasGrid = false;
     const Case cases[] = {
         {"a new order: add and save, nothing to copy yet", fresh, "0001010"},

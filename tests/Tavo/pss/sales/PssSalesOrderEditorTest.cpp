@@ -13,6 +13,7 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/forms/InputDateDlg.h"
 #include "Tavo/pss/sales/RZPSSSalesOrderDlg.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "platform/testing/TestSeams.h"
 #include "src/params/ParamItem.h"
@@ -158,8 +159,9 @@ TEST_F(PssSalesOrderEditorTest, ANewOrderStartsInStateOneWithTheCustomerAndTheSe
     auto editor = OpenNew();
     ASSERT_TRUE(editor);
     for (const auto& [field, value] :
-         {std::pair{"pss_state", "1"}, std::pair{"o_type", "1"}, std::pair{"making_time", "2026-12-20 09:05:07"},
-          std::pair{"p_out_time", "2026-12-20 09:05:07"}, std::pair{"warehouse_id", "301"}})
+         {std::pair{"pss_state", "1"}, std::pair{"o_type", "1"},
+          std::pair{"making_time", "2026-12-20 09:05:07"}, std::pair{"p_out_time", "2026-12-20 09:05:07"},
+          std::pair{"warehouse_id", "301"}})
         EXPECT_EQ(editor->m_record.GetValue(field), value) << field;
     EXPECT_EQ(Field(*editor, "customer_id"), "3001");
     EXPECT_EQ(Field(*editor, "making_time").substr(0, 10), "2026-12-20");
@@ -172,6 +174,19 @@ TEST_F(PssSalesOrderEditorTest, ANewOrderStartsInStateOneWithTheCustomerAndTheSe
     // The two line buttons share an item name and are still two buttons.
     EXPECT_NE(editor->FindItemById(kCmdCopyNew), editor->FindItemById(kCmdDeleteRow));
     EXPECT_NE(editor->FindItemById(kCmdPrintDeliveryNote), editor->FindItemById(kCmdPrint));
+}
+
+TEST_F(PssSalesOrderEditorTest, TheHeadersOwnFieldsAreNamedAndOnlyTheDerivedOnesAreReadOnly)
+{
+    auto editor = OpenNew();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(
+        ReadOnlyAmong(*editor, CRZPSSSalesOrderDlg::kTable,
+                      {"making_time", "p_out_time", "out_time", "warehouse_name", "order_number",
+                       "customer_name", "consignee_contact", "consignee_phone", "pss_state", "total_fee",
+                       "freight_fee", "loading_fee", "o_type", "receiver", "remark", "op_name"}),
+        (std::vector<std::string>{"out_time", "warehouse_name", "customer_name", "pss_state", "total_fee",
+                                  "o_type", "op_name"}));
 }
 
 TEST_F(PssSalesOrderEditorTest, TheFormFollowsTheRightsAndTheDispatchType)
@@ -321,12 +336,14 @@ TEST_F(PssSalesOrderEditorTest, TheTotalIsComparedAtSixDecimalsOnly)
         {"a cent on one piece", "s_price", "0.01", "0.01000000", "0.01"},
         // The subtotal keeps eight decimals; the total moves as the amount at six decimals does.
         {"a millionth of a piece", "quantity", "0.000001", "0.00000001", "0.00000001"},
-        {"two millionths: the same amount at six decimals", "quantity", "0.000002", "0.00000002", "0.00000001"},
+        {"two millionths: the same amount at six decimals", "quantity", "0.000002", "0.00000002",
+         "0.00000001"},
         {"half a piece", "quantity", "0.5", "0.00500000", "0.005"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::vector<std::string> warnings = WarningsOf([&] { EditCell(*editor, row, c.column, c.text); });
+        const std::vector<std::string> warnings =
+            WarningsOf([&] { EditCell(*editor, row, c.column, c.text); });
         EXPECT_TRUE(warnings.empty()) << warnings.front();
         EXPECT_EQ(Cell(*editor, row, "subtotal"), c.subtotal);
         EXPECT_EQ(Field(*editor, "total_fee"), c.total);
@@ -445,7 +462,8 @@ TEST_F(PssSalesOrderEditorTest, SavingANewOrderInsertsItAndThenAllowsTheStockOut
         EXPECT_NE(sent.find(field), std::string::npos) << field << "\n" << sent;
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] { return IsPositiveIntString(editor->m_record.GetValue("id").str()); }, 5000));
-    EXPECT_EQ(PssOrderChain(fake, kPssSalesSide).Order(editor->m_record.GetValue("id").str())["customer_id"], "3001");
+    EXPECT_EQ(PssOrderChain(fake, kPssSalesSide).Order(editor->m_record.GetValue("id").str())["customer_id"],
+              "3001");
     // Saved while open: 出库 works without reopening; 保存 is off until something changes.
     EXPECT_TRUE(IsEnabled(*editor, kCmdModify));
     EXPECT_FALSE(IsEnabled(*editor, kCmdSave));
@@ -493,7 +511,8 @@ TEST_F(PssSalesOrderEditorTest, TheStockOutAsksForTheTimeAndPostsItForASavedOrde
     EXPECT_EQ(ItemsSentTo("/api/outPSSSOrder"), (SentItems{{"id=8204", "out_time=2026-12-22 16:30:00"}}));
     EXPECT_EQ(PssOrderChain(fake, kPssSalesSide).Order("8204")["pss_state"], "5");
     // The form shows the order as the service returned it, and offers no second stock-out.
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return editor->m_record.GetValue("pss_state") == "5"; }, 20000));
+    EXPECT_TRUE(
+        platform::test::PumpUntil([&] { return editor->m_record.GetValue("pss_state") == "5"; }, 20000));
     EXPECT_EQ(Field(*editor, "out_time"), "2026-12-22 16:30:00");
     EXPECT_FALSE(IsEnabled(*editor, kCmdStockOut));
 }
