@@ -24,19 +24,20 @@ CSession& BatchFormSession()
 }
 
 constexpr std::pair<const char*, const char*> kBatchShareModes[] = {
-    {"manual", "手工输入"}, {"bill", "按票"},   {"r_piece", "件数"},
+    {"manual", "手工输入"}, {"bill", "按票"},     {"r_piece", "件数"},
     {"r_weight", "重量"},   {"r_volume", "体积"}, {"s_total_fee", "运费"}};
 
 constexpr const char* kBatchColumns[] = {
-    "s_number",     "consignor_name", "goods_name",  "package_name",     "r_piece",       "r_weight",
-    "r_volume",     "s_total_fee",    "real_total_fee", "freight",       "delivery_fee",  "loading_fee",
-    "advanced_fee", "deposit",        "total_fee",   "prepay",           "collect",       "receipt_pay",
+    "s_number",     "consignor_name", "goods_name",       "package_name", "r_piece",          "r_weight",
+    "r_volume",     "s_total_fee",    "real_total_fee",   "freight",      "delivery_fee",     "loading_fee",
+    "advanced_fee", "deposit",        "total_fee",        "prepay",       "collect",          "receipt_pay",
     "monthly",      "c_collect",      "c_collection_fee", "receipt_type", "number_of_receipt"};
 
 constexpr const char* kBatchMoneyCells[] = {
-    "delivery_fee", "freight",  "advanced_fee",    "loading_fee",    "deposit",        "prepay",
-    "receipt_pay",  "collect",  "monthly",         "card",           "collect_freight", "collection_fee",
-    "pickup_fee",   "forklift_fee", "warehousing_in_fee", "enter_door_fee", "tax_amount"};
+    "delivery_fee",    "freight",        "advanced_fee", "loading_fee",  "deposit",
+    "prepay",          "receipt_pay",    "collect",      "monthly",      "card",
+    "collect_freight", "collection_fee", "pickup_fee",   "forklift_fee", "warehousing_in_fee",
+    "enter_door_fee",  "tax_amount"};
 constexpr const char* kBatchQuantityCells[] = {"r_piece", "r_weight", "r_volume", "price"};
 
 bool BatchNamed(const CString& name, std::initializer_list<const char*> names)
@@ -105,7 +106,12 @@ void CRZTMSTransferOrderBatchDlg::BuildForm()
 {
     const CString outType = m_record.GetValue("out_type");
     const bool self = outType == "self";
-    SetCaptionText((CString("批量") + (outType == "outsource" ? "外包单" : self ? "自营单" : "中转单") + "详情").GetString());
+    SetCaptionText((CString("批量") +
+                    (outType == "outsource" ? "外包单"
+                     : self                 ? "自营单"
+                                            : "中转单") +
+                    "详情")
+                       .GetString());
     UpdateCaption();
 
     BatchForm layout;
@@ -121,7 +127,8 @@ void CRZTMSTransferOrderBatchDlg::BuildForm()
     form->SetFontSpec("微软雅黑", 11, 800, FALSE, FALSE);
     form->valuealign = kAlignCenter;
     form->EnableNameIndex(TRUE);
-    for (const auto& [name, kind] : {std::pair{"carrier_company_id", "id"}, std::pair{"out_type", "string"}}) {
+    for (const auto& [name, kind] :
+         {std::pair{"carrier_company_id", "id"}, std::pair{"out_type", "string"}}) {
         CControlItem* hidden = form->AddItem(name, "", "", kind, "", 32);
         hidden->visible = 0;
     }
@@ -214,7 +221,8 @@ void CRZTMSTransferOrderBatchDlg::AddBatchStationsRow(const BatchForm& layout, c
     dest->table_descr_item_name = "name";
     dest->fmt |= kFmtComboBadge | kFmtFramed | kFmtColumnList;
     dest->value_color = kPaletteRequiredCaption;
-    dest->default_value = handedOut ? CString() : CString("dest_station_name|dest_station_phone|dest_station_mobile");
+    dest->default_value =
+        handedOut ? CString() : CString("dest_station_name|dest_station_phone|dest_station_mobile");
     dest->value = handedOut ? CString() : m_presetDestination;
     (void)GetOrAddTableContainer(*dest);
     const int x =
@@ -320,7 +328,8 @@ void CRZTMSTransferOrderBatchDlg::AddBatchGrid(const BatchForm& layout)
     list->grid_color = kPaletteGrey153GridLine;
     list->value_font_size = 10;
     list->value_font_weight = 400;
-    list->fmt = kFmtListFilterRow | kFmtListFilterAtOnce | kFmtFramed | kFmtOwnColumns | kFmtListCheckBoxes | kFmtListTotals;
+    list->fmt = kFmtListFilterRow | kFmtListFilterAtOnce | kFmtFramed | kFmtOwnColumns | kFmtListCheckBoxes |
+                kFmtListTotals;
     AddItem(list);
     // Made at once with its columns: the user's layout, else the default set.
     CreateItem(list);
@@ -392,12 +401,7 @@ void CRZTMSTransferOrderBatchDlg::SetupEditableColumns(CControlItem* list)
         } else if (name == "transfer_order_state") {
             // The grid shows the waybill's state where the list shows the order's.
             column->name = "shipping_order_state";
-            column->table_name = "RZ_CONSTANT";
-            column->table_code_item_name = "code";
-            column->table_descr_item_name = "descr";
-            column->table_type_item_name = "type";
-            column->table_type_item_value = "shipping_order_state";
-            column->fmt |= kFmtCoded;
+            SetConstantLookup(column, "shipping_order_state", kFmtCoded);
         } else if (name == "is_delivery") {
             column->fmt |= kFmtListCheckBoxes;
         }

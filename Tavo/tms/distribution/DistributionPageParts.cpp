@@ -3,6 +3,7 @@
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/framework/lists/captionrow/CaptionRowButtons.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/TmsListPageSetup.h"
 #include "Tavo/tms/waybills/ListToolbarRow.h"
 
@@ -46,11 +47,7 @@ int PlaceDistributionQueryFields(CRZMainClientSubDlg& page, const char* dateCapt
     CControlItem* state = bar->FindItemSz("shipping_order_state");
     if (state == nullptr) {
         state = bar->AddItem("shipping_order_state", "状态:", "", "string", "combo", 32);
-        state->table_name = "RZ_CONSTANT";
-        state->table_code_item_name = "code";
-        state->table_descr_item_name = "descr";
-        state->table_type_item_name = "type";
-        state->table_type_item_value = "shipping_order_state";
+        SetConstantLookup(state, "shipping_order_state", 0);
         (void)state->AddItem("", "全部", "", "", "", 0);
     }
     // A fixed state is a hidden condition, no combo.

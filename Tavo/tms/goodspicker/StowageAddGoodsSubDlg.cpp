@@ -248,11 +248,12 @@ void CStowageAddGoodsSubDlg::AddQueryBar(int top, int left)
             // The range's 到 takes a quarter of the caption's width.
             const int until = 4 * static_cast<int>(MeasureQueryBarText("到", true).cx);
             const int caption = std::max(until, captionWidth(dateCaption, 80));
-            x += AddDateRange(bar, dateCaption, caption, std::max(100, FitDateWidth(120) - shrink), x, y, rowHeight,
-                              false);
+            x += AddDateRange(bar, dateCaption, caption, std::max(100, FitDateWidth(120) - shrink), x, y,
+                              rowHeight, false);
         }
         if (line != nullptr) {
-            PlaceStowageField(line, x + kGap, y, captionWidth("线路:", 70), std::max(60, 140 - shrink), rowHeight);
+            PlaceStowageField(line, x + kGap, y, captionWidth("线路:", 70), std::max(60, 140 - shrink),
+                              rowHeight);
             x = line->value_rc.right;
         }
         // 查询 stands 20 pixels after the last field.
@@ -261,7 +262,8 @@ void CStowageAddGoodsSubDlg::AddQueryBar(int top, int left)
     if (mode == 20)
         (void)placeRow(false, 0);
     else
-        (void)FitQueryRow(*this, static_cast<int>(fields.size()) + (line != nullptr ? 1 : 0), y, rowHeight, placeRow);
+        (void)FitQueryRow(*this, static_cast<int>(fields.size()) + (line != nullptr ? 1 : 0), y, rowHeight,
+                          placeRow);
     AdoptChildren(bar);
 }
 
@@ -274,11 +276,7 @@ void CStowageAddGoodsSubDlg::AddSplitRow(int top, int left)
     form->db_type = "table";
     AddItem(form);
     CControlItem* type = form->AddItem("SPLIT_TYPE", "拆单方式:", "not", "string", "combo", 16);
-    type->table_name = "RZ_CONSTANT";
-    type->table_code_item_name = "code";
-    type->table_descr_item_name = "descr";
-    type->table_type_item_name = "type";
-    type->table_type_item_value = "split_type";
+    SetConstantLookup(type, "split_type", 0);
     type->default_value = "not";
     type->value = "not";
     type->text_color = kPaletteRedText;

@@ -126,12 +126,7 @@ CControlItem* LoadingField(CControlItem* parent, const char* name, const char* c
 
 void MakeConstantLookup(CControlItem* column, const char* group)
 {
-    column->table_name = "RZ_CONSTANT";
-    column->table_code_item_name = "code";
-    column->table_descr_item_name = "descr";
-    column->table_type_item_name = "type";
-    column->table_type_item_value = group;
-    column->fmt |= 2;
+    SetConstantLookup(column, group, 2);
 }
 
 } // namespace

@@ -105,11 +105,7 @@ void CRZTMSOrderDlg::AddButtonBar()
         item->displayname = unit.caption;
         item->db_type = "string";
         item->type = "combo";
-        item->table_name = "RZ_CONSTANT";
-        item->table_code_item_name = "code";
-        item->table_descr_item_name = "descr";
-        item->table_type_item_name = "type";
-        item->table_type_item_value = unit.kind;
+        SetConstantLookup(item, unit.kind, 0);
         // The combo keeps the unit's code: the record, the session and this machine hold codes.
         item->fmt |= kFmtCoded;
         item->value = unit.unit;

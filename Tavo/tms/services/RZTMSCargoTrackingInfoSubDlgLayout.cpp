@@ -264,12 +264,7 @@ void CRZTMSCargoTrackingInfoSubDlg::AddTransportSection(int u, int k)
             item->fmt |= kFmtReadOnly;
         }
         if (column.lookupType != nullptr) {
-            item->table_name = "RZ_CONSTANT";
-            item->table_code_item_name = "code";
-            item->table_descr_item_name = "descr";
-            item->table_type_item_name = "type";
-            item->table_type_item_value = column.lookupType;
-            item->fmt |= kFmtCoded;
+            SetConstantLookup(item, column.lookupType, kFmtCoded);
         }
         if (!legs->AddChild(item))
             delete item;

@@ -1,10 +1,11 @@
 #include "Tavo/tms/services/TrackInfoDlg.h"
 
 #include "Tavo/framework/dialog/DateOffsets.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/EntryPoints.h"
 #include "src/params/ParamItem.h"
 
@@ -120,7 +121,8 @@ void CTrackInfoDlg::BuildLayout()
     if (EntersValues()) {
         int left = x;
         for (const TrackTimeButton& button : kTrackTimeButtons) {
-            if (CControlItem* choice = timeType->AddItem(button.name, button.caption, button.name, nullptr, "button", 0)) {
+            if (CControlItem* choice =
+                    timeType->AddItem(button.name, button.caption, button.name, nullptr, "button", 0)) {
                 choice->id = m_nextControlId++;
                 choice->value_rc.SetRect(left, y + 6, left + 80, y + 26);
                 choice->name_rc = choice->value_rc;
@@ -144,12 +146,9 @@ void CTrackInfoDlg::BuildLayout()
             delete item;
     }
 
-    CControlItem* opType = MakeTrackField("op_type", "跟踪类型:", EntersValues() ? "combo" : "edit", "string");
-    opType->table_name = "RZ_CONSTANT";
-    opType->table_code_item_name = "code";
-    opType->table_descr_item_name = "descr";
-    opType->table_type_item_name = "type";
-    opType->table_type_item_value = "track_type";
+    CControlItem* opType =
+        MakeTrackField("op_type", "跟踪类型:", EntersValues() ? "combo" : "edit", "string");
+    SetConstantLookup(opType, "track_type", 0);
     opType->valuealign |= kAlignRequired;
     opType->fmt |= kFmtCoded;
     opType->value = "track";

@@ -7,6 +7,7 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/support/WaybillFeeSections.h"
 #include "Tavo/tms/support/WaybillReceiptSections.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderDlg.h"
@@ -163,12 +164,7 @@ void CShippingOrderMainInfoSubDlg::AddTransportSection(CControlItem& form, int u
             item->fmt |= kFmtReadOnly;
         }
         if (column.lookupType != nullptr) {
-            item->table_name = "RZ_CONSTANT";
-            item->table_code_item_name = "code";
-            item->table_descr_item_name = "descr";
-            item->table_type_item_name = "type";
-            item->table_type_item_value = column.lookupType;
-            item->fmt |= kFmtCoded;
+            SetConstantLookup(item, column.lookupType, kFmtCoded);
         }
         if (!legs->AddChild(item))
             delete item;

@@ -19,7 +19,9 @@ CString BuildWaybillReceiptLink(const CString& webHost, const CString& fallbackH
     std::string base;
     if (!webHost.IsEmpty()) {
         base = webHost.str();
-        base += base.back() == '/' || base.back() == '\\' ? kReceiptPage : std::string("/") + kReceiptPage;
+        if (base.back() != '/' && base.back() != '\\')
+            base += '/';
+        base += kReceiptPage;
     } else if (!fallbackHost.IsEmpty()) {
         base = std::string(fallbackHost.str()) + "/zevadmin/" + kReceiptPage;
     } else {
@@ -32,7 +34,7 @@ CString BuildWaybillStartReceiptLink(const CString& fallbackHost, const CString&
 {
     if (!IsPositiveIntString(id.str()) || fallbackHost.IsEmpty())
         return {};
-    return CString((std::string(fallbackHost.str()) + "/zevadmin/" + kReceiptPage + "shipping_order_id=" + id.str() +
-                    "&type=receipt" + kReceiptRows)
+    return CString((std::string(fallbackHost.str()) + "/zevadmin/" + kReceiptPage +
+                    "shipping_order_id=" + id.str() + "&type=receipt" + kReceiptRows)
                        .c_str());
 }

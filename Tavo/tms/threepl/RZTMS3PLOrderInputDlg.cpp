@@ -191,11 +191,7 @@ CControlItem* CRZTMS3PLOrderInputDlg::MakeOrderField(const FormField& field, con
     if (name == "od_type" || name == "price_type") {
         // Constants: the code is the value, the description what shows.
         item->fmt |= kFmtCoded;
-        item->table_name = "RZ_CONSTANT";
-        item->table_code_item_name = "code";
-        item->table_descr_item_name = "descr";
-        item->table_type_item_name = "type";
-        item->table_type_item_value = field.name;
+        SetConstantLookup(item, field.name, 0);
     }
     if (name == "bill_date" && item->value.IsEmpty())
         item->value = item->default_value = TodayText();

@@ -67,8 +67,8 @@ BOOL CRZSplitShippingOrderDlg::OnInitDialog()
     params.AddChild("rz_query_type", "fee");
     if (m_record.GetValue("transport_type") == "transfer_2")
         params.AddChild("wms", "transfer_2");
-    (void)SendQuery(m_dcMode ? "/api/queryDCSOrderInventory" : "/api/queryRZSOrderInventory", kTable, &params, 0, 1,
-                    1);
+    (void)SendQuery(m_dcMode ? "/api/queryDCSOrderInventory" : "/api/queryRZSOrderInventory", kTable, &params,
+                    0, 1, 1);
     RefreshSplitEditors(false, nullptr);
     RecalcLayout();
     UpdateButtons();
@@ -99,8 +99,9 @@ void CRZSplitShippingOrderDlg::BuildForm()
         int y;
         const char* name;
         const char* caption;
-    } facts[] = {{20, "number", "单号:"},          {52, "goods_name", "货物名称:"}, {84, "dest_station", "到　　站"},
-                 {116, "piece", "件　　数"},      {148, "weight", "重　　量"},     {180, "volume", "体　　积"}};
+    } facts[] = {{20, "number", "单号:"},          {52, "goods_name", "货物名称:"},
+                 {84, "dest_station", "到　　站"}, {116, "piece", "件　　数"},
+                 {148, "weight", "重　　量"},      {180, "volume", "体　　积"}};
     for (const auto& fact : facts) {
         auto* item = new CControlItem;
         item->name = fact.name;
@@ -124,11 +125,7 @@ void CRZSplitShippingOrderDlg::BuildForm()
     type->displayname = "拆单方式:";
     type->type = "combo";
     type->db_type = "string";
-    type->table_name = "RZ_CONSTANT";
-    type->table_code_item_name = "code";
-    type->table_descr_item_name = "descr";
-    type->table_type_item_name = "type";
-    type->table_type_item_value = "split_type";
+    SetConstantLookup(type, "split_type", 0);
     type->default_value = "not";
     type->value = "not";
     // The value is the constant's code; the box shows its words ("不拆单", not "not").
@@ -138,7 +135,8 @@ void CRZSplitShippingOrderDlg::BuildForm()
         const char* name;
         const char* caption;
         const char* kind;
-    } editors[] = {{"SPLIT_PIECE", "拆分件数:", "int"}, {"SPLIT_WEIGHT", "拆分重量:", "float"},
+    } editors[] = {{"SPLIT_PIECE", "拆分件数:", "int"},
+                   {"SPLIT_WEIGHT", "拆分重量:", "float"},
                    {"SPLIT_VOLUME", "拆分体积:", "float"}};
     int top = 244;
     for (const auto& editor : editors) {
@@ -205,7 +203,8 @@ void CRZSplitShippingOrderDlg::RecalcSplitQuantities()
         std::snprintf(printed, sizeof(printed), "%f",
                       std::strtod(m_record.GetValue(quantity.type).str().c_str(), nullptr) * ratio);
         const int decimals = SplitDecimals(quantity.type);
-        editor->SetValue(TrimmedQuantity(CString(FixedToString(ParseFixedPoint(printed, decimals), decimals).c_str())));
+        editor->SetValue(
+            TrimmedQuantity(CString(FixedToString(ParseFixedPoint(printed, decimals), decimals).c_str())));
         editor->RefreshControl();
     }
 }

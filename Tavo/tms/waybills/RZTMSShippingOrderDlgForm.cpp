@@ -2,10 +2,10 @@
 // editor, else the built-in layout, then one completion pass that binds both.
 
 #include "Tavo/controls/Palette.h"
-#include "Tavo/framework/forms/FormFields.h"
-#include "Tavo/tms/waybills/RZTMSShippingOrderDlg.h"
-#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/forms/FormFields.h"
+#include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/tms/waybills/RZTMSShippingOrderDlg.h"
 
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -24,11 +24,7 @@ namespace
 
 void SetConstantLookup(CControlItem* item, const char* type)
 {
-    item->table_name = "RZ_CONSTANT";
-    item->table_code_item_name = "code";
-    item->table_descr_item_name = "descr";
-    item->table_type_item_name = "type";
-    item->table_type_item_value = type;
+    SetConstantLookup(item, type, 0);
 }
 
 void SetLookup(CControlItem* item, const char* table, const char* key, const char* display)
@@ -42,7 +38,8 @@ void SetLookup(CControlItem* item, const char* table, const char* key, const cha
 CControlItem* FindGoodsList(CControlItem* root)
 {
     for (CControlItem* child : root->GetChildren()) {
-        if (child->name == CRZTMSShippingOrderDlg::kGoodsList || child->alias == CRZTMSShippingOrderDlg::kGoodsList)
+        if (child->name == CRZTMSShippingOrderDlg::kGoodsList ||
+            child->alias == CRZTMSShippingOrderDlg::kGoodsList)
             return child;
     }
     return nullptr;
@@ -52,7 +49,8 @@ CControlItem* FindGoodsList(CControlItem* root)
 void AddUnitToCaption(CControlItem* column, const char* plain, const char* type, const CString& unit)
 {
     const CString text = ToGbk(WaybillSession().GetConstantDescr(type, unit));
-    column->displayname = (column->displayname.IsEmpty() ? CString(plain) : column->displayname) + "(" + text + ")";
+    column->displayname =
+        (column->displayname.IsEmpty() ? CString(plain) : column->displayname) + "(" + text + ")";
 }
 
 } // namespace
@@ -232,8 +230,9 @@ void CRZTMSShippingOrderDlg::CompleteGoodsColumns(CControlItem* root, bool exist
             column->fmt |= kFmtNumeric;
             column->db_type = "int";
             column->length = 12;
-        } else if (name == "freight" || name == "cost_of_goods" || name == "insurance" || name == "pickup_fee" ||
-                   name == "delivery_fee" || name == "loading_fee" || name == "unloading_fee") {
+        } else if (name == "freight" || name == "cost_of_goods" || name == "insurance" ||
+                   name == "pickup_fee" || name == "delivery_fee" || name == "loading_fee" ||
+                   name == "unloading_fee") {
             column->fmt |= kFmtNumeric;
         } else if (name == "price_type" && column->type == "combo") {
             column->fmt = (column->fmt & ~kFmtComboSelectFirst) | kFmtReadOnly | kFmtComboEmptyEntry;
@@ -283,7 +282,8 @@ void CRZTMSShippingOrderDlg::CompleteHiddenFields(CControlItem* root)
     }
     FieldOrAdded(*root, "piece", "int");
     FieldOrAdded(*root, "is_invalid", "bool");
-    if (CControlItem* state = FieldOrAdded(*root, "shipping_order_state", "string"); state && state->type.IsEmpty())
+    if (CControlItem* state = FieldOrAdded(*root, "shipping_order_state", "string");
+        state && state->type.IsEmpty())
         state->type = "null";
     if (root->FindItemSz("total_fee") == nullptr) {
         CControlItem* total = FieldOrAdded(*root, "total_fee", "money");
@@ -412,7 +412,8 @@ void CRZTMSShippingOrderDlg::CompleteTerms(CControlItem* root, bool exists)
     if (CControlItem* settlement = root->FindItemSz("settlement_type")) {
         settlement->type = "combo";
         SetConstantLookup(settlement, "settlement_type");
-        settlement->fmt = (settlement->fmt & ~kFmtComboSelectFirst) | kFmtReadOnly | kFmtComboEmptyEntry | kFmtCoded;
+        settlement->fmt =
+            (settlement->fmt & ~kFmtComboSelectFirst) | kFmtReadOnly | kFmtComboEmptyEntry | kFmtCoded;
         settlement->default_value.Empty();
         settlement->value_color = kPaletteRequiredCaption;
     }
@@ -426,7 +427,8 @@ void CRZTMSShippingOrderDlg::CompleteTerms(CControlItem* root, bool exists)
         receipt->type = "combo";
         SetConstantLookup(receipt, "receipt_type");
         receipt->default_value.Empty();
-        receipt->fmt = (receipt->fmt & ~kFmtComboSelectFirst) | kFmtReadOnly | kFmtComboEmptyEntry | kFmtCoded;
+        receipt->fmt =
+            (receipt->fmt & ~kFmtComboSelectFirst) | kFmtReadOnly | kFmtComboEmptyEntry | kFmtCoded;
     }
     if (CControlItem* invoice = root->FindItemSz("need_invoice"); invoice && invoice->default_value.IsEmpty())
         invoice->fmt = (invoice->fmt & ~kFmtComboSelectFirst) | kFmtComboEmptyEntry;
@@ -438,7 +440,8 @@ void CRZTMSShippingOrderDlg::CompleteTerms(CControlItem* root, bool exists)
         transport->default_value.Empty();
         if (transport->type == "combo") {
             SetConstantLookup(transport, "transport_type");
-            transport->fmt = (transport->fmt & ~kFmtComboSelectFirst) | kFmtReadOnly | kFmtComboEmptyEntry | kFmtCoded;
+            transport->fmt =
+                (transport->fmt & ~kFmtComboSelectFirst) | kFmtReadOnly | kFmtComboEmptyEntry | kFmtCoded;
         } else {
             SetLookup(transport, "", "", "");
             transport->table_type_item_name.Empty();
@@ -451,7 +454,8 @@ void CRZTMSShippingOrderDlg::CompleteTerms(CControlItem* root, bool exists)
         SetConstantLookup(delivery, "delivery_type");
         delivery->value_color = kPaletteRequiredCaption;
         const CString state = m_record.GetValue("shipping_order_state");
-        if (exists && m_record.GetValue("site_type") == "dest" && (state == "delivery" || state == "arrived")) {
+        if (exists && m_record.GetValue("site_type") == "dest" &&
+            (state == "delivery" || state == "arrived")) {
             delivery->type = "edit";
             delivery->fmt |= kFmtReadOnly;
         } else if (delivery->type == "combo") {
@@ -492,8 +496,8 @@ void CRZTMSShippingOrderDlg::CompleteLookups(CControlItem* root)
 {
     CSession& session = WaybillSession();
     // 21-24: stations, sites and people from their lookups.
-    for (const auto& [name, table] : {std::pair{"origin_station", "RZ_ORIGIN_STATION"},
-                                      std::pair{"via_station", "RZ_VIA_STATION"}}) {
+    for (const auto& [name, table] :
+         {std::pair{"origin_station", "RZ_ORIGIN_STATION"}, std::pair{"via_station", "RZ_VIA_STATION"}}) {
         if (CControlItem* item = root->FindItemSz(name); item && item->type == "combo") {
             SetLookup(item, table, "id", "name");
             item->default_value = m_record.GetValue(name);
@@ -514,7 +518,8 @@ void CRZTMSShippingOrderDlg::CompleteLookups(CControlItem* root)
         site->default_value = theLogisticsDB.GetUserConfig(session.userName, "dest_site_name");
     }
     if (session.sOrderWithProvinceCityCounty) {
-        for (const char* region : {"consignor_province", "consignor_city", "consignor_county", "consignee_province"})
+        for (const char* region :
+             {"consignor_province", "consignor_city", "consignor_county", "consignee_province"})
             if (CControlItem* item = root->FindItemSz(region))
                 item->default_value = m_record.GetValue(region);
     }

@@ -2,8 +2,8 @@
 // seals, sized from the dialog; the option "s_order_ui" picks the standard, "s2" or "s3" variant.
 
 #include "Tavo/controls/Palette.h"
-#include "Tavo/tms/waybills/RZTMSShippingOrderDlg.h"
 #include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/tms/waybills/RZTMSShippingOrderDlg.h"
 
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -133,7 +133,8 @@ WaybillPaymentRows PaymentRowsOf(bool s3, bool distribution)
 
 } // namespace
 
-int CRZTMSShippingOrderDlg::AddStationRows(CControlItem* root, int y, int rowHeight, int unit, bool /*canvas*/)
+int CRZTMSShippingOrderDlg::AddStationRows(CControlItem* root, int y, int rowHeight, int unit,
+                                           bool /*canvas*/)
 {
     CSession& session = WaybillSession();
     const LayoutContext at{*this, theTableContainer.FindUITable(kWaybillFormUITable), root, rowHeight};
@@ -169,7 +170,8 @@ int CRZTMSShippingOrderDlg::AddStationRows(CControlItem* root, int y, int rowHei
             at.Append(item);
         }
     } else {
-        CControlItem* item = at.Place("origin_station", "combo", x, y, captionWidth, valueWidth, true, origin);
+        CControlItem* item =
+            at.Place("origin_station", "combo", x, y, captionWidth, valueWidth, true, origin);
         x = item->value_rc.right + 4;
         at.Append(item);
         if (session.sOrderUi != "s2") {
@@ -309,12 +311,7 @@ int CRZTMSShippingOrderDlg::AddGoodsList(CControlItem* root, int y, int rowHeigh
             column->table_descr_item_name = "name";
         }
         if (name == "price_type") {
-            column->table_name = "RZ_CONSTANT";
-            column->table_code_item_name = "code";
-            column->table_descr_item_name = "descr";
-            column->table_type_item_name = "type";
-            column->table_type_item_value = "price_type";
-            column->fmt |= kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly;
+            SetConstantLookup(column, "price_type", kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly);
         }
         if (name == "price")
             column->default_value = "0.0";
@@ -362,9 +359,10 @@ int CRZTMSShippingOrderDlg::AddPaymentRows(CControlItem* root, int y, int rowHei
             if (name == "total_fee") {
                 AddShippingOrderFeeItems(item);
                 at.Append(item);
-                const std::pair<const char*, const char*> hidden[] = {
-                    {"freight", "运费"}, {"pickup_fee", "提货费"}, {"delivery_fee", "送货费"},
-                    {"warehouse_in_fee", "进仓费"}};
+                const std::pair<const char*, const char*> hidden[] = {{"freight", "运费"},
+                                                                      {"pickup_fee", "提货费"},
+                                                                      {"delivery_fee", "送货费"},
+                                                                      {"warehouse_in_fee", "进仓费"}};
                 for (const auto& [field, caption] : hidden) {
                     if (root->FindItemSz(field) != nullptr)
                         continue;

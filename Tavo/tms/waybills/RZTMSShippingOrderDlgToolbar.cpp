@@ -2,9 +2,9 @@
 // boxes), the fee components of a waybill's total, and the editor's command dispatcher.
 
 #include "Tavo/controls/Palette.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderDlg.h"
-#include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -13,6 +13,7 @@
 #include "Tavo/framework/dialog/PolicyOpening.h"
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/tms/waybills/WaybillEditorSession.h"
 #include "src/numbers/FixedPoint.h"
@@ -33,10 +34,11 @@ struct FeeComponent {
 
 // The parts of a waybill's total_fee, in their order.
 constexpr FeeComponent kFeeComponents[] = {
-    {"freight", "运费"},         {"pickup_fee", "提货费"},  {"delivery_fee", "送货费"},
-    {"loading_fee", "装车费"},   {"unloading_fee", "卸货费"}, {"package_fee", "包装费"},
-    {"insurance", "保险费"},     {"advanced_fee", "代垫费"}, {"other_fee", "其他费"},
-    {"warehouse_in_fee", "进仓费"},
+    {"freight", "运费"},         {"pickup_fee", "提货费"},
+    {"delivery_fee", "送货费"},  {"loading_fee", "装车费"},
+    {"unloading_fee", "卸货费"}, {"package_fee", "包装费"},
+    {"insurance", "保险费"},     {"advanced_fee", "代垫费"},
+    {"other_fee", "其他费"},     {"warehouse_in_fee", "进仓费"},
 };
 
 // A stored label_columns outside 1 to 6, or no number at all, shows 1.
@@ -102,8 +104,8 @@ void CRZTMSShippingOrderDlg::CreateToolbar()
     if (!m_dcMode)
         PlacePrintOptions(band);
     const int right = band.dialogWidth;
-    AddButtonItem("exit_button", "退出", kCmdExit, right - band.buttonWidth - 20, band.buttonTop, band.buttonWidth,
-                  band.buttonHeight);
+    AddButtonItem("exit_button", "退出", kCmdExit, right - band.buttonWidth - 20, band.buttonTop,
+                  band.buttonWidth, band.buttonHeight);
     AddButtonItem("options_button", "记忆维护", kCmdInputMemory, right - 226, band.bandTop - 28, 70, 22);
     AddButtonItem("options_button", "选项设置", kCmdOptions, right - 152, band.bandTop - 28, 70, 22);
     AddButtonItem("snap_button", "截屏", kCmdScreenshot, right - 78, band.bandTop - 28, 48, 22);
@@ -115,15 +117,18 @@ void CRZTMSShippingOrderDlg::PlaceCommandButtons(const ToolbarMeasures& band)
     const bool offline = DialogEnvironment().IsOffline();
     const bool showNew = HasPermission("rz_s_order_new") || offline;
     const bool showAlter = HasPermission("rz_s_order_update") || offline;
-    const bool showSave = (showNew || showAlter) && (HasPermission("rz_s_order_update") || m_editNew || offline);
+    const bool showSave =
+        (showNew || showAlter) && (HasPermission("rz_s_order_update") || m_editNew || offline);
     const bool showDelete = HasPermission("rz_s_order_update") || offline;
-    const bool showTransit = HasPermission("rz_transfer_order_new") && !HasPermission("rz_transfer_order_out") &&
+    const bool showTransit = HasPermission("rz_transfer_order_new") &&
+                             !HasPermission("rz_transfer_order_out") &&
                              !HasPermission("rz_transfer_order_self");
     const int width = band.buttonWidth;
     const int step = band.buttonStep;
     const int text = band.textWidth;
     int x = 20;
-    const auto place = [&](bool shown, const char* style, const char* caption, int id, int buttonWidth, int advance) {
+    const auto place = [&](bool shown, const char* style, const char* caption, int id, int buttonWidth,
+                           int advance) {
         if (!shown)
             return;
         AddButtonItem(style, caption, id, x, band.buttonTop, buttonWidth, band.buttonHeight);
@@ -160,11 +165,7 @@ void CRZTMSShippingOrderDlg::PlaceUnitFields(const ToolbarMeasures& band)
         const bool weight = std::string(name) == "unit_of_weight";
         unit->db_type = "string";
         unit->type = session.unitFixed ? "edit" : "combo";
-        unit->table_name = "RZ_CONSTANT";
-        unit->table_code_item_name = "code";
-        unit->table_descr_item_name = "descr";
-        unit->table_type_item_name = "type";
-        unit->table_type_item_value = weight ? "weight" : "volume";
+        SetConstantLookup(unit, weight ? "weight" : "volume", 0);
         unit->displayname = weight ? "重量:" : "体积:";
         unit->value_color = kPaletteBlueValueText;
         unit->value = weight ? session.unitOfWeight : session.unitOfVolume;
@@ -173,7 +174,8 @@ void CRZTMSShippingOrderDlg::PlaceUnitFields(const ToolbarMeasures& band)
         unit->value_rc.SetRect(left + 40, 0, left + 100, 28);
     }
     if (form->FindItemSz("one_order_one_goods") != nullptr)
-        AddButtonItem("load_all", "装载全部", 73, 20, (48 - band.buttonHeight) / 2 + 10, band.buttonWidth, 24);
+        AddButtonItem("load_all", "装载全部", 73, 20, (48 - band.buttonHeight) / 2 + 10, band.buttonWidth,
+                      24);
 }
 
 // Above the buttons: what 保存&&打印 prints and how many labels from where, the template, the

@@ -164,12 +164,7 @@ void CRZTMSShippingOrderDrayageDlg::LookDrayageField(CControlItem& item, const c
         item.fmt |= kFmtReadOnly | kFmtFramed;
         item.value_color = kPaletteMutedCaption;
     } else if (name == "settlement_type") {
-        item.table_name = "RZ_CONSTANT";
-        item.table_code_item_name = "code";
-        item.table_descr_item_name = "descr";
-        item.table_type_item_name = "type";
-        item.table_type_item_value = "drayage_settlement_type";
-        item.fmt |= kFmtCoded | kFmtReadOnly | kFmtFramed;
+        SetConstantLookup(&item, "drayage_settlement_type", kFmtCoded | kFmtReadOnly | kFmtFramed);
         item.text_color = kPaletteMutedCaption;
         item.value = "prepay";
         item.default_value = item.value;

@@ -175,11 +175,7 @@ void CRZTMSSplitShippingOrderDlg::AddSplitMethod(const SplitForm& split)
     method->displayname = "拆单方式:";
     method->type = "combo";
     method->db_type = "string";
-    method->table_name = "RZ_CONSTANT";
-    method->table_code_item_name = "code";
-    method->table_descr_item_name = "descr";
-    method->table_type_item_name = "type";
-    method->table_type_item_value = "split_type";
+    SetConstantLookup(method, "split_type", 0);
     method->default_value = "not";
     method->value = "not";
     // The value is the constant's code; the box and its entries show the constants' words.

@@ -9,6 +9,7 @@
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/forms/ScrollViewDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/tms/services/CargoReceiptUrl.h"
 #include "Tavo/tms/services/RZTMSCargoTrackingDlg.h"
@@ -100,11 +101,15 @@ class CargoTrackingTest : public TrackingTest
         return platform::test::PumpUntil(
             [&] {
                 return page.FindItemIn("RZ_SHIPPING_ORDER", "number")->GetValue() == number &&
-                       page.FindItem("receipt_count")->GetText().Find("份") >= 0 && page.PendingReplyCount() == 0;
+                       page.FindItem("receipt_count")->GetText().Find("份") >= 0 &&
+                       page.PendingReplyCount() == 0;
             },
             30000);
     }
-    static CString ReceiptText(CRZTMSCargoTrackingInfoSubDlg& page) { return page.FindItem("receipt_count")->GetText(); }
+    static CString ReceiptText(CRZTMSCargoTrackingInfoSubDlg& page)
+    {
+        return page.FindItem("receipt_count")->GetText();
+    }
 
     std::unique_ptr<CRZTMSCargoTrackingDlg> window;
 };
@@ -127,7 +132,7 @@ TEST_F(CargoTrackingTest, ThePageIsLaidOutOnItsColumnUnits)
         const char* name;
         int left;
         int top;
-    } bar[] = {{"number", 10, 10}, {"consignor_all", 150, 10}, {"consignor_phone", 361, 10},
+    } bar[] = {{"number", 10, 10},       {"consignor_all", 150, 10}, {"consignor_phone", 361, 10},
                {"dest_station", 10, 40}, {"consignee_all", 150, 40}, {"consignee_phone", 361, 40}};
     for (const auto& c : bar) {
         const CControlItem* item = page.FindItemIn("query_condition", c.name);
@@ -144,6 +149,24 @@ TEST_F(CargoTrackingTest, ThePageIsLaidOutOnItsColumnUnits)
     EXPECT_EQ(page.m_receiptTop, page.m_formBottom + 233);
     EXPECT_EQ(page.GetInitialHeight(), page.m_receiptTop + 311);
     EXPECT_EQ(window->GetExStyle() & WS_EX_APPWINDOW, static_cast<DWORD>(WS_EX_APPWINDOW));
+}
+
+// The legs' state and type are codes the list shows through the service's constants of that name.
+TEST_F(CargoTrackingTest, TheLegsStateAndTypeAreShownThroughTheirConstants)
+{
+    CRZTMSCargoTrackingInfoSubDlg& page = Open();
+    const CControlItem* legs = page.FindItemIn("RZ_SHIPPING_ORDER", "TRANSPORT_LIST");
+    ASSERT_NE(legs, nullptr);
+    for (const char* name : {"transport_order_state", "transport_type"}) {
+        const CControlItem* column = legs->FindItemSz(name);
+        ASSERT_NE(column, nullptr) << name;
+        EXPECT_EQ(column->table_name, "RZ_CONSTANT") << name;
+        EXPECT_EQ(column->table_code_item_name, "code") << name;
+        EXPECT_EQ(column->table_descr_item_name, "descr") << name;
+        EXPECT_EQ(column->table_type_item_name, "type") << name;
+        EXPECT_EQ(column->table_type_item_value, name) << name;
+        EXPECT_NE(column->fmt & kFmtCoded, 0U) << name;
+    }
 }
 
 TEST_F(CargoTrackingTest, ACustomerAccountSeesNoTransportLegs)
@@ -223,12 +246,14 @@ TEST_F(CargoTrackingTest, AnotherDepartmentsWaybillIsReadFromTheCentresPath)
     for (const auto& c : cases) {
         Search(page, c.number, 1);
         // The list holds the waybill searched for once its reply is in.
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return Shows(page, kCargoChecks, "number", c.number); }, 30000));
+        ASSERT_TRUE(
+            platform::test::PumpUntil([&] { return Shows(page, kCargoChecks, "number", c.number); }, 30000));
         const size_t before = fake.CallsTo(c.path).size();
         Choose(page, c.number);
         EXPECT_EQ(page.m_otherDepartment, c.other) << c.number;
         EXPECT_TRUE(AwaitPost(c.path, before + 1)) << c.number;
-        EXPECT_EQ(SentParams(c.path)->GetChildValue("rz_query_type"), "receipt|fee|finance|rpc|goods|transport");
+        EXPECT_EQ(SentParams(c.path)->GetChildValue("rz_query_type"),
+                  "receipt|fee|finance|rpc|goods|transport");
         ASSERT_TRUE(AwaitDetail(page, c.number));
     }
 }
@@ -247,7 +272,8 @@ TEST_F(CargoTrackingTest, ChoosingAnotherWaybillForgetsTheReceiptsOfThePreviousO
     const size_t failed = fake.CallsTo("/api/queryRZSOrder").size();
     Choose(page, "HZ2612130004");
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return fake.CallsTo("/api/queryRZSOrder").size() > failed && page.PendingReplyCount() == 0; }, 30000));
+        [&] { return fake.CallsTo("/api/queryRZSOrder").size() > failed && page.PendingReplyCount() == 0; },
+        30000));
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(page.ReceiptUrl().IsEmpty());
     EXPECT_FALSE(Enabled(page, 1418));
@@ -263,9 +289,12 @@ TEST_F(CargoTrackingTest, ChoosingAnotherWaybillForgetsTheReceiptsOfThePreviousO
 TEST_F(CargoTrackingTest, EachTransportLegOpensInItsOwnEditor)
 {
     RecordDialogs({"CRZTMSTransportOrderDlg", "CRZTMSTransferOrderDlg", "CRZTMSDrayageOrderDlg"});
-    platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
-    platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
-    platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
+    platform::test::PushModalAction(
+        [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
+    platform::test::PushModalAction(
+        [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
+    platform::test::PushModalAction(
+        [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
     CRZTMSCargoTrackingInfoSubDlg& page = Open();
     Search(page, "HZ2612130001", 1);
     Choose(page, "HZ2612130001");
@@ -291,10 +320,15 @@ TEST_F(CargoTrackingTest, TheReceiptPageAddressFollowsTheWebHost)
         const char* id;
         const char* url;
     } cases[] = {
-        {"https://www.tavo56.com/", "", "61", "https://www.tavo56.com/queryPicture.html?shipping_order_id=61&type=rz_receipt&offset=0&rows=80"},
-        {"https://www.tavo56.com\\", "", "61", "https://www.tavo56.com\\queryPicture.html?shipping_order_id=61&type=rz_receipt&offset=0&rows=80"},
-        {"https://www.tavo56.com", "", "61", "https://www.tavo56.com/queryPicture.html?shipping_order_id=61&type=rz_receipt&offset=0&rows=80"},
-        {"", "http://web.tavo56.com", "61", "http://web.tavo56.com/zevadmin/queryPicture.html?shipping_order_id=61&type=rz_receipt&offset=0&rows=80"},
+        {"https://www.tavo56.com/", "", "61",
+         "https://www.tavo56.com/queryPicture.html?shipping_order_id=61&type=rz_receipt&offset=0&rows=80"},
+        {"https://www.tavo56.com\\", "", "61",
+         "https://www.tavo56.com\\queryPicture.html?shipping_order_id=61&type=rz_receipt&offset=0&rows=80"},
+        {"https://www.tavo56.com", "", "61",
+         "https://www.tavo56.com/queryPicture.html?shipping_order_id=61&type=rz_receipt&offset=0&rows=80"},
+        {"", "http://web.tavo56.com", "61",
+         "http://web.tavo56.com/zevadmin/"
+         "queryPicture.html?shipping_order_id=61&type=rz_receipt&offset=0&rows=80"},
         {"", "", "61", ""},
         {"https://www.tavo56.com", "", "0", ""},
         {"https://www.tavo56.com", "", "61&x=1", ""},
@@ -311,7 +345,8 @@ TEST_F(CargoTrackingTest, APageOpenedOnAWaybillStartsWithItsReceiptPictures)
         const char* id;
         const char* url;
     } cases[] = {
-        {"61", "http://web.tavo56.com/zevadmin/queryPicture.html?shipping_order_id=61&type=receipt&offset=0&rows=80"},
+        {"61", "http://web.tavo56.com/zevadmin/"
+               "queryPicture.html?shipping_order_id=61&type=receipt&offset=0&rows=80"},
         {"0", ""},
         {"", ""},
     };
@@ -344,7 +379,8 @@ TEST_F(CargoTrackingTest, OnlyTheServicesWebPagesAreHandedToTheDesktop)
         {"", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(IsServiceWebUrl(c.url, "https://www.tavo56.com", "https://files.tavo56.com"), c.allowed) << c.url;
+        EXPECT_EQ(IsServiceWebUrl(c.url, "https://www.tavo56.com", "https://files.tavo56.com"), c.allowed)
+            << c.url;
 }
 
 TEST_F(CargoTrackingTest, ADoubleClickOnThePictureOpensOnlyTheServicesAddress)

@@ -8,6 +8,7 @@
 #include "Tavo/controls/MyPicWnd.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/tms/support/ShippingOrderInfoDlg.h"
 #include "Tavo/tms/support/ShippingOrderMainInfoSubDlg.h"
 #include "Tavo/tms/support/WaybillFeeSections.h"
@@ -85,7 +86,8 @@ class WaybillDetailTest : public TrackingTest
         EXPECT_TRUE(window->Create(CRZBaseDlg::kEmptyTemplate, &host));
         CShippingOrderMainInfoSubDlg& page = *window->GetPage();
         if (answered) {
-            EXPECT_TRUE(platform::test::PumpUntil([&] { return !page.m_record.GetValue("number").IsEmpty(); }, 10000));
+            EXPECT_TRUE(platform::test::PumpUntil([&] { return !page.m_record.GetValue("number").IsEmpty(); },
+                                                  10000));
         }
         platform::test::ProcessEvents();
         return page;
@@ -121,7 +123,8 @@ TEST_F(WaybillDetailTest, ASampleWaybillShowsItsLegsReceiptsWriteOffsAndStatemen
     ASSERT_TRUE(AwaitRows(page, CShippingOrderMainInfoSubDlg::kTransportList, 3));
     // Every leg's state in the one state column.
     for (int pos = 0; pos < 3; ++pos)
-        EXPECT_NE(Cell(page, CShippingOrderMainInfoSubDlg::kTransportList, pos, "transport_order_state"), "") << pos;
+        EXPECT_NE(Cell(page, CShippingOrderMainInfoSubDlg::kTransportList, pos, "transport_order_state"), "")
+            << pos;
     CString count = page.FindItem("receipt_count")->GetValue();
     Utf8ToGbk(count);
     EXPECT_EQ(count, "电子回单3份");
@@ -141,12 +144,32 @@ TEST_F(WaybillDetailTest, ASampleWaybillShowsItsLegsReceiptsWriteOffsAndStatemen
     }
 }
 
+// The legs' state and type are codes the list shows through the service's constants of that name.
+TEST_F(WaybillDetailTest, TheLegsStateAndTypeAreShownThroughTheirConstants)
+{
+    CShippingOrderMainInfoSubDlg& page = Open("60001");
+    const CControlItem* legs =
+        page.FindItemIn(CShippingOrderMainInfoSubDlg::kForm, CShippingOrderMainInfoSubDlg::kTransportList);
+    ASSERT_NE(legs, nullptr);
+    for (const char* name : {"transport_order_state", "transport_type"}) {
+        const CControlItem* column = legs->FindItemSz(name);
+        ASSERT_NE(column, nullptr) << name;
+        EXPECT_EQ(column->table_name, "RZ_CONSTANT") << name;
+        EXPECT_EQ(column->table_code_item_name, "code") << name;
+        EXPECT_EQ(column->table_descr_item_name, "descr") << name;
+        EXPECT_EQ(column->table_type_item_name, "type") << name;
+        EXPECT_EQ(column->table_type_item_value, name) << name;
+        EXPECT_NE(column->fmt & kFmtCoded, 0U) << name;
+    }
+}
+
 TEST_F(WaybillDetailTest, ALegOpensItsDocumentsEditorByItsType)
 {
     RecordDialogs({"CRZTMSTransferOrderDlg", "CRZTMSDrayageOrderDlg", "CRZTMSTransportOrderDlg"});
     CShippingOrderMainInfoSubDlg& page = Open("60001");
     ASSERT_TRUE(AwaitRows(page, CShippingOrderMainInfoSubDlg::kTransportList, 3));
-    const CControlItem* legs = page.FindItemIn(CShippingOrderMainInfoSubDlg::kForm, CShippingOrderMainInfoSubDlg::kTransportList);
+    const CControlItem* legs =
+        page.FindItemIn(CShippingOrderMainInfoSubDlg::kForm, CShippingOrderMainInfoSubDlg::kTransportList);
     struct Case {
         const char* id;
         const char* editor;
@@ -187,7 +210,9 @@ TEST_F(WaybillDetailTest, ACustomersAccountSeesNeitherLegsNorFinance)
 {
     login->accountType = "custom";
     CShippingOrderMainInfoSubDlg& page = Open("60001");
-    EXPECT_EQ(page.FindItemIn(CShippingOrderMainInfoSubDlg::kForm, CShippingOrderMainInfoSubDlg::kTransportList), nullptr);
+    EXPECT_EQ(
+        page.FindItemIn(CShippingOrderMainInfoSubDlg::kForm, CShippingOrderMainInfoSubDlg::kTransportList),
+        nullptr);
     EXPECT_EQ(page.FindItem("RZ_SHIPPING_ORDER_STATEMENT"), nullptr);
     EXPECT_EQ(page.FindItemIn(CShippingOrderMainInfoSubDlg::kForm, "s_prepay"), nullptr);
     // The amounts are still copied into the record.
