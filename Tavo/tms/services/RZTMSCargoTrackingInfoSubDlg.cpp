@@ -5,18 +5,19 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/forms/ScrollViewDlg.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/tms/support/WaybillLegStates.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/tms/services/CargoReceiptUrl.h"
-#include "platform/windows/MessageBoxApi.h"
+#include "Tavo/tms/support/WaybillDetailReply.h"
+#include "Tavo/tms/support/WaybillLegStates.h"
 #include "platform/system/Shell.h"
-#include "src/text/Encoding.h"
+#include "platform/windows/MessageBoxApi.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 #include "src/text/StrUtil.h"
 
 #include <algorithm>
@@ -31,10 +32,14 @@ namespace
 constexpr const char* kCargoDetailKinds = "receipt|fee|finance|rpc|goods|transport";
 
 // The payment fields and the twins the form shows them in.
-constexpr std::pair<const char*, const char*> kCargoPaymentTwins[] = {
-    {"prepay", "s_prepay"}, {"collect", "s_collect"}, {"receipt_pay", "s_receipt_pay"},
-    {"monthly", "s_monthly"}, {"owed", "s_owed"},     {"card", "s_card"},
-    {"rebate", "s_rebate"},   {"collection_fee", "s_collection_fee"}};
+constexpr std::pair<const char*, const char*> kCargoPaymentTwins[] = {{"prepay", "s_prepay"},
+                                                                      {"collect", "s_collect"},
+                                                                      {"receipt_pay", "s_receipt_pay"},
+                                                                      {"monthly", "s_monthly"},
+                                                                      {"owed", "s_owed"},
+                                                                      {"card", "s_card"},
+                                                                      {"rebate", "s_rebate"},
+                                                                      {"collection_fee", "s_collection_fee"}};
 
 CString CargoUserDepartment()
 {
@@ -100,16 +105,19 @@ BOOL CRZTMSCargoTrackingInfoSubDlg::OnInitDialog()
     while (!windows.empty()) {
         HWND window = windows.back();
         windows.pop_back();
-        for (HWND child = ::GetWindow(window, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT))
+        for (HWND child = ::GetWindow(window, GW_CHILD); child != nullptr;
+             child = ::GetWindow(child, GW_HWNDNEXT))
             windows.push_back(child);
         if (auto* grid = dynamic_cast<CMyListCtrl*>(CWnd::FromHandlePermanent(window)))
             grid->SetWheelToParent(true);
     }
     // Opened on a waybill, the receipts are reachable before any search.
-    if (CString start = BuildCargoStartReceiptUrl(GetConfigValue("default_web_host"), m_record.GetValue("id"));
+    if (CString start =
+            BuildCargoStartReceiptUrl(GetConfigValue("default_web_host"), m_record.GetValue("id"));
         !start.IsEmpty())
         m_pictureUrl = start;
-    if (CControlItem* number = FindItemIn(m_queryContainerName, "number"); number != nullptr && number->window)
+    if (CControlItem* number = FindItemIn(m_queryContainerName, "number");
+        number != nullptr && number->window)
         number->window->SetFocus();
     return FALSE;
 }
@@ -148,7 +156,8 @@ void CRZTMSCargoTrackingInfoSubDlg::OnItemChanged(int /*code*/, int id)
     const CRZTable* row = GetCurrentRecord(item);
     if (row == nullptr)
         return;
-    m_otherDepartment = CompareDigitStrings(row->GetValue("department_id").str(), CargoUserDepartment().str()) != 0;
+    m_otherDepartment =
+        CompareDigitStrings(row->GetValue("department_id").str(), CargoUserDepartment().str()) != 0;
     const CString rowId = row->GetValue("id");
     if (!IsPositiveIntString(rowId.str()))
         return;
@@ -169,13 +178,7 @@ void CRZTMSCargoTrackingInfoSubDlg::OnItemChanged(int /*code*/, int id)
 void CRZTMSCargoTrackingInfoSubDlg::QueryWaybillDetail()
 {
     CAPPParamItem params;
-    const CString id = m_record.GetValue("id");
-    const CString number = m_record.GetValue("number");
-    if (IsPositiveIntString(id.str()))
-        params.AddChild("id", id.str());
-    else if (!number.IsEmpty())
-        params.AddChild("number", number.str());
-    else
+    if (!AddWaybillKey(m_record, params))
         return;
     m_apiPaths[kPathMainQuery] = m_otherDepartment ? "/api/queryDCSOrder" : "/api/queryRZSOrder";
     params.AddChild("rz_query_type", kCargoDetailKinds);
@@ -223,12 +226,7 @@ void CRZTMSCargoTrackingInfoSubDlg::UpdateRecordRow(CControlItem* form, CAPPPara
         m_record.SetValue(twin, m_record.GetValue(field));
     item_windows::ClearAll(*form);
     item_windows::SetValuesFromRecord(*form, &m_record);
-    for (const auto& nested : row->children) {
-        if (nested->children.empty())
-            continue;
-        if (CControlItem* target = form->FindItem(CString(nested->name.c_str())))
-            FillItemFromReply(nested.get(), target, 0, 0);
-    }
+    FillNestedLists(*this, *form, *row);
     Invalidate(TRUE);
     SetTimer(kStationTimer, 200, nullptr);
 }
@@ -238,7 +236,8 @@ void CRZTMSCargoTrackingInfoSubDlg::OnTimer(UINT_PTR nIDEvent)
     if (nIDEvent == kStationTimer) {
         KillTimer(kStationTimer);
         // A long station text is shown from its beginning.
-        if (CControlItem* station = FindItemIn(kForm, "dispach_station_name"); station != nullptr && station->window) {
+        if (CControlItem* station = FindItemIn(kForm, "dispach_station_name");
+            station != nullptr && station->window) {
             station->window->SendMessage(EM_SETSEL, 0, 0);
             station->window->SendMessage(EM_SCROLLCARET, 0, 0);
         }
@@ -254,8 +253,8 @@ void CRZTMSCargoTrackingInfoSubDlg::OnQueryFinished(int code, const char* tag)
     CString receipts = m_record.GetValue("receipt_count");
     if (receipts.IsEmpty())
         receipts = "0";
-    m_pictureUrl = BuildCargoReceiptUrl(DialogEnvironment().GetHostUrl("web"), GetConfigValue("default_web_host"),
-                                        m_record.GetValue("id"));
+    m_pictureUrl = BuildCargoReceiptUrl(DialogEnvironment().GetHostUrl("web"),
+                                        GetConfigValue("default_web_host"), m_record.GetValue("id"));
     CString text = "电子回单" + receipts + "份";
     GbkToUtf8(text);
     count->ShowValue(text);
@@ -353,7 +352,8 @@ void CRZTMSCargoTrackingInfoSubDlg::OpenReceiptPictures()
         ::MessageBox(GetSafeHwnd(), "服务没有提供回单图片的网址，无法查看回单。", "查看回单", MB_ICONWARNING);
         return;
     }
-    if (reinterpret_cast<INT_PTR>(ShellExecute(m_hWnd, "open", m_pictureUrl, nullptr, nullptr, SW_SHOWNORMAL)) > 32)
+    if (reinterpret_cast<INT_PTR>(
+            ShellExecute(m_hWnd, "open", m_pictureUrl, nullptr, nullptr, SW_SHOWNORMAL)) > 32)
         return;
     // Without a browser the pictures cannot be shown here: the address lets the user open them
     // elsewhere.
@@ -372,5 +372,6 @@ bool CRZTMSCargoTrackingInfoSubDlg::OpenPictureAt(CPoint point)
     // Only the service's own web pages go to the desktop: a record's text could name a program.
     if (!IsServiceWebUrl(address, DialogEnvironment().GetHostUrl("web"), GetConfigValue("default_web_host")))
         return false;
-    return reinterpret_cast<INT_PTR>(ShellExecute(m_hWnd, "open", address, nullptr, nullptr, SW_SHOWNORMAL)) > 32;
+    return reinterpret_cast<INT_PTR>(ShellExecute(m_hWnd, "open", address, nullptr, nullptr, SW_SHOWNORMAL)) >
+           32;
 }

@@ -14,16 +14,17 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/tms/services/CargoReceiptUrl.h"
+#include "Tavo/tms/support/WaybillDetailReply.h"
 #include "Tavo/tms/support/WaybillFeeSections.h"
 #include "Tavo/tms/support/WaybillLegStates.h"
 #include "Tavo/tms/support/WaybillReceiptLink.h"
-#include "platform/windows/FileDialog.h"
 #include "platform/system/Files.h"
-#include "platform/windows/MessageBoxApi.h"
 #include "platform/system/Shell.h"
-#include "src/text/Encoding.h"
-#include "src/system/Log.h"
+#include "platform/windows/FileDialog.h"
+#include "platform/windows/MessageBoxApi.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Log.h"
+#include "src/text/Encoding.h"
 #include "src/text/StrUtil.h"
 
 #include <cstdlib>
@@ -112,7 +113,8 @@ BOOL CShippingOrderMainInfoSubDlg::OnInitDialog()
     while (!windows.empty()) {
         HWND window = windows.back();
         windows.pop_back();
-        for (HWND child = ::GetWindow(window, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT))
+        for (HWND child = ::GetWindow(window, GW_CHILD); child != nullptr;
+             child = ::GetWindow(child, GW_HWNDNEXT))
             windows.push_back(child);
         if (auto* grid = dynamic_cast<CMyListCtrl*>(CWnd::FromHandlePermanent(window)))
             grid->SetWheelToParent(true);
@@ -125,13 +127,7 @@ BOOL CShippingOrderMainInfoSubDlg::OnInitDialog()
 void CShippingOrderMainInfoSubDlg::QueryWaybill()
 {
     CAPPParamItem params;
-    const CString id = m_record.GetValue("id");
-    const CString number = m_record.GetValue("number");
-    if (IsPositiveIntString(id.str()))
-        params.AddChild("id", id.str());
-    else if (!number.IsEmpty())
-        params.AddChild("number", number.str());
-    else
+    if (!AddWaybillKey(m_record, params))
         return;
     if (m_dcMode != 0) {
         m_apiPaths[kPathMainQuery] = "/api/queryDCSOrder";
@@ -173,12 +169,7 @@ void CShippingOrderMainInfoSubDlg::UpdateRecordRow(CControlItem* form, CAPPParam
         row->DetachChild(found);
         verifications.reset(found);
     }
-    for (const auto& nested : row->children) {
-        if (nested->children.empty())
-            continue;
-        if (CControlItem* target = form->FindItem(CString(nested->name.c_str())))
-            FillItemFromReply(nested.get(), target, 0, 0);
-    }
+    FillNestedLists(*this, *form, *row);
     if (verifications != nullptr)
         ShowWaybillPaymentTypes(*form, *verifications);
     if (GetSafeHwnd())
@@ -202,14 +193,16 @@ void CShippingOrderMainInfoSubDlg::OnQueryFinished(int code, const char* tag)
         EnableItemById(kCmdViewReceipt, std::atoi(receipts.str().c_str()) > 0 ? TRUE : FALSE);
     }
     SetItemValue("RZ_SHIPPING_ORDER_STATEMENT", "number", m_record.GetValue("statement_number"));
-    SetItemValue("RZ_SHIPPING_ORDER_STATEMENT", "statement_start_date", m_record.GetValue("statement_start_date"));
+    SetItemValue("RZ_SHIPPING_ORDER_STATEMENT", "statement_start_date",
+                 m_record.GetValue("statement_start_date"));
 }
 
 int CShippingOrderMainInfoSubDlg::OnCommandId(int code, int id)
 {
     if (id == kCmdViewReceipt) {
         // Only the service's own pages go to the browser.
-        if (IsServiceWebUrl(m_receiptLink, DialogEnvironment().GetHostUrl("web"), GetConfigValue("default_web_host")))
+        if (IsServiceWebUrl(m_receiptLink, DialogEnvironment().GetHostUrl("web"),
+                            GetConfigValue("default_web_host")))
             (void)ShellExecute(m_hWnd, "open", m_receiptLink, nullptr, nullptr, SW_SHOWNORMAL);
         return 1;
     }
@@ -252,7 +245,8 @@ void CShippingOrderMainInfoSubDlg::SaveForm(int /*code*/, int /*id*/)
 {
     if (PictureCopyPath().IsEmpty())
         return;
-    CFileDialog picker(FALSE, "jpg", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kWaybillPictureFilter, this);
+    CFileDialog picker(FALSE, "jpg", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kWaybillPictureFilter,
+                       this);
     if (picker.DoModal() == IDOK)
         (void)ExportPicture(picker.GetPathName());
 }
@@ -263,7 +257,8 @@ void CShippingOrderMainInfoSubDlg::UploadPhotos(int /*code*/, int /*id*/)
     const CString id = m_record.GetValue("id");
     if (!IsPositiveIntString(id.str()))
         return;
-    CFileDialog picker(TRUE, "jpg", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kWaybillPictureFilter, this);
+    CFileDialog picker(TRUE, "jpg", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kWaybillPictureFilter,
+                       this);
     if (picker.DoModal() != IDOK)
         return;
     const CString fileHost = DialogEnvironment().GetHostUrl("file");

@@ -194,6 +194,17 @@ TEST_F(WaybillDetailTest, ALegOpensItsDocumentsEditorByItsType)
     EXPECT_EQ(opened.size(), before);
 }
 
+TEST_F(WaybillDetailTest, AWaybillKnownByItsIdAndNumberIsAskedForAgainByItsIdAlone)
+{
+    CShippingOrderMainInfoSubDlg& page = Open("60001");
+    ASSERT_FALSE(page.m_record.GetValue("number").IsEmpty());
+    page.QueryWaybill();
+    EXPECT_TRUE(WaitUntilDone());
+    const auto sent = SentParams("/api/queryRZSOrder");
+    EXPECT_EQ(sent->GetChildValue("id"), "60001");
+    EXPECT_EQ(sent->FindChild("number"), nullptr);
+}
+
 TEST_F(WaybillDetailTest, WithoutAnIdOrNumberNothingIsAskedAndNoReceiptsOpen)
 {
     const size_t before = fake.CallsTo("/api/queryRZSOrder").size();
