@@ -9,7 +9,6 @@
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/forms/ScrollViewDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/tms/services/CargoReceiptUrl.h"
 #include "Tavo/tms/services/RZTMSCargoTrackingDlg.h"
@@ -157,16 +156,7 @@ TEST_F(CargoTrackingTest, TheLegsStateAndTypeAreShownThroughTheirConstants)
     CRZTMSCargoTrackingInfoSubDlg& page = Open();
     const CControlItem* legs = page.FindItemIn("RZ_SHIPPING_ORDER", "TRANSPORT_LIST");
     ASSERT_NE(legs, nullptr);
-    for (const char* name : {"transport_order_state", "transport_type"}) {
-        const CControlItem* column = legs->FindItemSz(name);
-        ASSERT_NE(column, nullptr) << name;
-        EXPECT_EQ(column->table_name, "RZ_CONSTANT") << name;
-        EXPECT_EQ(column->table_code_item_name, "code") << name;
-        EXPECT_EQ(column->table_descr_item_name, "descr") << name;
-        EXPECT_EQ(column->table_type_item_name, "type") << name;
-        EXPECT_EQ(column->table_type_item_value, name) << name;
-        EXPECT_NE(column->fmt & kFmtCoded, 0U) << name;
-    }
+    ExpectLegsCodedByTheirConstants(*legs);
 }
 
 TEST_F(CargoTrackingTest, ACustomerAccountSeesNoTransportLegs)

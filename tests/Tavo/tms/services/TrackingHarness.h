@@ -6,15 +6,35 @@
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/tms/TmsCreators.h"
 #include "Tavo/tms/services/TrackInfoDlg.h"
 #include "platform/testing/TestSeams.h"
-#include "tests/support/ScopedTimeZone.h"
 #include "tests/Tavo/tms/waybills/WaybillPageHarness.h"
+#include "tests/support/ScopedTimeZone.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
 #include <string>
+
+// A waybill's legs list shows its legs' state and type codes through the service's constants of
+// those names.
+inline void ExpectLegsCodedByTheirConstants(const CControlItem& legs)
+{
+    for (const char* name : {"transport_order_state", "transport_type"}) {
+        const CControlItem* column = legs.FindItemSz(name);
+        ASSERT_NE(column, nullptr) << name;
+        EXPECT_EQ(column->table_name, "RZ_CONSTANT") << name;
+        EXPECT_EQ(column->table_code_item_name, "code") << name;
+        EXPECT_EQ(column->table_descr_item_name, "descr") << name;
+        EXPECT_EQ(column->table_type_item_name, "type") << name;
+        EXPECT_EQ(column->table_type_item_value, name) << name;
+        EXPECT_NE(column->fmt & kFmtCoded, 0U) << name;
+    }
+}
 
 class TrackingTest : public WaybillPageTest
 {

@@ -8,7 +8,6 @@
 #include "Tavo/controls/MyPicWnd.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/tms/support/ShippingOrderInfoDlg.h"
 #include "Tavo/tms/support/ShippingOrderMainInfoSubDlg.h"
 #include "Tavo/tms/support/WaybillFeeSections.h"
@@ -151,16 +150,7 @@ TEST_F(WaybillDetailTest, TheLegsStateAndTypeAreShownThroughTheirConstants)
     const CControlItem* legs =
         page.FindItemIn(CShippingOrderMainInfoSubDlg::kForm, CShippingOrderMainInfoSubDlg::kTransportList);
     ASSERT_NE(legs, nullptr);
-    for (const char* name : {"transport_order_state", "transport_type"}) {
-        const CControlItem* column = legs->FindItemSz(name);
-        ASSERT_NE(column, nullptr) << name;
-        EXPECT_EQ(column->table_name, "RZ_CONSTANT") << name;
-        EXPECT_EQ(column->table_code_item_name, "code") << name;
-        EXPECT_EQ(column->table_descr_item_name, "descr") << name;
-        EXPECT_EQ(column->table_type_item_name, "type") << name;
-        EXPECT_EQ(column->table_type_item_value, name) << name;
-        EXPECT_NE(column->fmt & kFmtCoded, 0U) << name;
-    }
+    ExpectLegsCodedByTheirConstants(*legs);
 }
 
 TEST_F(WaybillDetailTest, ALegOpensItsDocumentsEditorByItsType)
