@@ -599,10 +599,10 @@ class CMyDialog : public CDialog, public CItemOwner
     [[nodiscard]] int QueryRecordsWidth(const CString& name);
     // Widens each box of the service's records on the laid query bar's lines, down to the query
     // buttons' line (barHeight from buttonsTop), to its longest entry, as far as its line leaves
-    // room before the page's right margin or a button further along (the buttons' line after
-    // them, buttonsWidth from buttonsX), and moves what follows it on its line; how far the query
-    // buttons are to move.
-    int GrowRecordBoxes(int buttonsX, int buttonsTop, int barHeight, int buttonsWidth);
+    // room before `right` (where the row's fitting ends the row) or a button further along (the
+    // buttons' line after them, buttonsWidth from buttonsX), and moves what follows it on its
+    // line; how far the query buttons are to move.
+    int GrowRecordBoxes(int buttonsX, int buttonsTop, int barHeight, int buttonsWidth, int right);
     [[nodiscard]] int FitTextHeight(int height);
     // The room of the layout: the requested size, else the client size, less the margins.
     [[nodiscard]] int GetContentHeight();

@@ -30,18 +30,10 @@ int CMyDialog::QueryRecordsWidth(const CString& name)
     return found == m_queryLongestEntries.end() || found->second.IsEmpty() ? 0 : QueryComboWidth(found->second);
 }
 
-int CMyDialog::GrowRecordBoxes(int buttonsX, int buttonsTop, int barHeight, int buttonsWidth)
+int CMyDialog::GrowRecordBoxes(int buttonsX, int buttonsTop, int barHeight, int buttonsWidth, int right)
 {
     CControlItem* bar = m_queryContainerName.IsEmpty() ? nullptr : FindItem(m_queryContainerName);
-    int pageWidth = m_requestedWidth;
-    if (pageWidth <= 0 && GetSafeHwnd() != nullptr) {
-        CRect client;
-        GetClientRect(&client);
-        pageWidth = client.Width();
-    }
-    // As the query row's fitting takes it: the list below ends four pixels inside the margin.
-    const int right = pageWidth - m_buttonMargin[0] - 4;
-    if (bar == nullptr || m_queryLongestEntries.empty() || pageWidth <= 0)
+    if (bar == nullptr || m_queryLongestEntries.empty() || right <= 0)
         return 0;
     std::vector<int> lineTops;
     for (const CControlItem* item : bar->GetChildren())
