@@ -99,6 +99,23 @@ TEST(ReceiptVerbsWalk, TakingBackTheTickedReceiptsUsesTheBatchDialogAndTheCancel
     });
 }
 
+// 打印 in the open preview, on the PDF printer, recorded: the job once it ended with pages (none
+// where it never did).
+platform::test::PrintedJob PrintOnPaper(Walkthrough& w, HWND preview)
+{
+    platform::test::RecordPrintJobs(true);
+    // The PDF printer asks where its file goes.
+    platform::test::PushFileAnswer({w.Folder().File("receipts.pdf")});
+    w.Click("打印", preview);
+    const auto ended = [] {
+        for (const auto& job : platform::test::RecordedPrintJobs())
+            if (job.ended && !job.pages.empty())
+                return true;
+        return false;
+    };
+    return w.WaitUntil(ended) ? platform::test::RecordedPrintJobs().back() : platform::test::PrintedJob{};
+}
+
 // Shows: 回单管理's 打印 previews and prints only the ticked receipts across the page
 TEST(ReceiptVerbsWalk, PrintPreviewsOnlyTheTickedReceiptsAcrossThePageAndPrintsThem)
 {
@@ -114,17 +131,8 @@ TEST(ReceiptVerbsWalk, PrintPreviewsOnlyTheTickedReceiptsAcrossThePageAndPrintsT
         w.Expect("HZ2612170005", preview);
         EXPECT_FALSE(w.Find("HZ2612170001", preview));
         w.SavePng(preview, "receipt-print-preview");
-        platform::test::RecordPrintJobs(true);
-        // The PDF printer asks where its file goes.
-        platform::test::PushFileAnswer({w.Folder().File("receipts.pdf")});
-        w.Click("打印", preview);
-        ASSERT_TRUE(w.WaitUntil([] {
-            for (const auto& job : platform::test::RecordedPrintJobs())
-                if (job.ended && !job.pages.empty())
-                    return true;
-            return false;
-        })) << "no print job ended with pages";
-        const platform::test::PrintedJob job = platform::test::RecordedPrintJobs().back();
+        const platform::test::PrintedJob job = PrintOnPaper(w, preview);
+        ASSERT_FALSE(job.pages.empty()) << "no print job ended with pages";
         // The list's columns do not fit an upright sheet: it goes across.
         EXPECT_GT(job.width, job.height) << "the sheet lies across";
         std::string printed;
@@ -159,16 +167,8 @@ TEST_P(ReceiptListPrintAt, EveryCaptionAndCellOfTheWholeListPrintsWhole)
         HWND preview = w.Root(pages.window);
         w.SavePng(preview, "receipt-list-print-" + std::to_string(screen.width) + "-font" +
                                std::to_string(screen.fontSetting));
-        platform::test::RecordPrintJobs(true);
-        platform::test::PushFileAnswer({w.Folder().File("receipts.pdf")});
-        w.Click("打印", preview);
-        ASSERT_TRUE(w.WaitUntil([] {
-            for (const auto& job : platform::test::RecordedPrintJobs())
-                if (job.ended && !job.pages.empty())
-                    return true;
-            return false;
-        })) << "no print job ended with pages";
-        const platform::test::PrintedJob job = platform::test::RecordedPrintJobs().back();
+        const platform::test::PrintedJob job = PrintOnPaper(w, preview);
+        ASSERT_FALSE(job.pages.empty()) << "no print job ended with pages";
         std::string printed;
         std::string cut;
         for (const auto& text : job.pages.front().texts) {

@@ -86,25 +86,35 @@ RECT TitleLetters(const platform::test::Snapshot& shot, const RECT& frame, const
     return letters;
 }
 
+// The storekeeper's new order of the editor's kind for 杭州恒达纺织有限公司, its look-ups in; null
+// where the list or the editor did not come.
+HWND OpenNewOrder(Walkthrough& w, const EditorAtSize& c)
+{
+    w.LogIn("storekeeper");
+    OpenFarTile(w, c.tile);
+    HWND list = w.Grid(c.sample);
+    EXPECT_NE(list, nullptr);
+    if (list == nullptr)
+        return nullptr;
+    ExpectIdle(w, list);
+    w.Click("新建");
+    w.ExpectWindow("客户选择");
+    HWND customers = w.Grid("杭州恒达纺织有限公司");
+    ExpectIdle(w, customers);
+    w.DoubleClickAt(w.Rows(customers)[RowOf(w, customers, "杭州恒达纺织有限公司")].cells[1].Centre());
+    HWND editor = w.Root(w.Expect(c.title).window);
+    ExpectIdle(w, editor);
+    return w.WaitUntilDone() ? editor : nullptr;
+}
+
 // Shows: a new stock order's planned time at both sizes: each digit whole, none under the drop arrow
 TEST_P(StockEditorHead, ANewOrdersPlannedTimeShowsWholeDigits)
 {
     const EditorAtSize& c = GetParam();
     Walkthrough walk(c.width, c.height);
     walk.Run([&c](Walkthrough& w) {
-        w.LogIn("storekeeper");
-        OpenFarTile(w, c.tile);
-        HWND list = w.Grid(c.sample);
-        ASSERT_NE(list, nullptr);
-        ExpectIdle(w, list);
-        w.Click("新建");
-        w.ExpectWindow("客户选择");
-        HWND customers = w.Grid("杭州恒达纺织有限公司");
-        ExpectIdle(w, customers);
-        w.DoubleClickAt(w.Rows(customers)[RowOf(w, customers, "杭州恒达纺织有限公司")].cells[1].Centre());
-        HWND editor = w.Root(w.Expect(c.title).window);
-        ExpectIdle(w, editor);
-        ASSERT_TRUE(w.WaitUntilDone());
+        const HWND editor = OpenNewOrder(w, c);
+        ASSERT_NE(editor, nullptr);
         // The box beside the caption that shows the year first.
         const Spot caption = w.Expect(c.plannedCaption, editor);
         const int midY = (caption.box.top + caption.box.bottom) / 2;
@@ -203,19 +213,8 @@ TEST_P(StockEditorDates, EachDateBoxOfANewOrderShowsItsWholeDate)
     walk.Service().SetLoginFontSize(GetParam().fontSetting);
     const int font = GetParam().fontSetting;
     walk.Run([&c, font](Walkthrough& w) {
-        w.LogIn("storekeeper");
-        OpenFarTile(w, c.tile);
-        HWND list = w.Grid(c.sample);
-        ASSERT_NE(list, nullptr);
-        ExpectIdle(w, list);
-        w.Click("新建");
-        w.ExpectWindow("客户选择");
-        HWND customers = w.Grid("杭州恒达纺织有限公司");
-        ExpectIdle(w, customers);
-        w.DoubleClickAt(w.Rows(customers)[RowOf(w, customers, "杭州恒达纺织有限公司")].cells[1].Centre());
-        HWND editor = w.Root(w.Expect(c.title).window);
-        ExpectIdle(w, editor);
-        ASSERT_TRUE(w.WaitUntilDone());
+        const HWND editor = OpenNewOrder(w, c);
+        ASSERT_NE(editor, nullptr);
         std::vector<HWND> boxes;
         for (const Spot& s : w.Texts())
             if (w.Root(s.window) == editor && IsYear(s.text) &&
