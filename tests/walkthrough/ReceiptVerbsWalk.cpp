@@ -99,6 +99,23 @@ TEST(ReceiptVerbsWalk, TakingBackTheTickedReceiptsUsesTheBatchDialogAndTheCancel
     });
 }
 
+// 打印 in the open preview, on the PDF printer, recorded: the job once it ended with pages (none
+// where it never did).
+platform::test::PrintedJob PrintOnPaper(Walkthrough& w, HWND preview)
+{
+    platform::test::RecordPrintJobs(true);
+    // The PDF printer asks where its file goes.
+    platform::test::PushFileAnswer({w.Folder().File("receipts.pdf")});
+    w.Click("打印", preview);
+    const auto ended = [] {
+        for (const auto& job : platform::test::RecordedPrintJobs())
+            if (job.ended && !job.pages.empty())
+                return true;
+        return false;
+    };
+    return w.WaitUntil(ended) ? platform::test::RecordedPrintJobs().back() : platform::test::PrintedJob{};
+}
+
 // Shows: 回单管理's 打印 previews and prints only the ticked receipts across the page
 TEST(ReceiptVerbsWalk, PrintPreviewsOnlyTheTickedReceiptsAcrossThePageAndPrintsThem)
 {
@@ -114,17 +131,8 @@ TEST(ReceiptVerbsWalk, PrintPreviewsOnlyTheTickedReceiptsAcrossThePageAndPrintsT
         w.Expect("HZ2612170005", preview);
         EXPECT_FALSE(w.Find("HZ2612170001", preview));
         w.SavePng(preview, "receipt-print-preview");
-        platform::test::RecordPrintJobs(true);
-        // The PDF printer asks where its file goes.
-        platform::test::PushFileAnswer({w.Folder().File("receipts.pdf")});
-        w.Click("打印", preview);
-        ASSERT_TRUE(w.WaitUntil([] {
-            for (const auto& job : platform::test::RecordedPrintJobs())
-                if (job.ended && !job.pages.empty())
-                    return true;
-            return false;
-        })) << "no print job ended with pages";
-        const platform::test::PrintedJob job = platform::test::RecordedPrintJobs().back();
+        const platform::test::PrintedJob job = PrintOnPaper(w, preview);
+        ASSERT_FALSE(job.pages.empty()) << "no print job ended with pages";
         // The list's columns do not fit an upright sheet: it goes across.
         EXPECT_GT(job.width, job.height) << "the sheet lies across";
         std::string printed;
@@ -135,6 +143,53 @@ TEST(ReceiptVerbsWalk, PrintPreviewsOnlyTheTickedReceiptsAcrossThePageAndPrintsT
         platform::test::RecordPrintJobs(false);
     });
 }
+
+struct PrintScreen {
+    int width;
+    int height;
+    int fontSetting;
+};
+
+class ReceiptListPrintAt : public ::testing::TestWithParam<PrintScreen>
+{
+};
+
+// Shows: 回单管理's whole list printed at 1366 and 1600 px, the smallest and largest font: every caption and cell whole on paper
+TEST_P(ReceiptListPrintAt, EveryCaptionAndCellOfTheWholeListPrintsWhole)
+{
+    const PrintScreen screen = GetParam();
+    Walkthrough walk(screen.width, screen.height);
+    walk.Service().SetLoginFontSize(screen.fontSetting);
+    walk.Run([&screen](Walkthrough& w) {
+        OpenReceipts(w);
+        w.Click("打印");
+        const Spot pages = w.Expect("共 1 页");
+        HWND preview = w.Root(pages.window);
+        w.SavePng(preview, "receipt-list-print-" + std::to_string(screen.width) + "-font" +
+                               std::to_string(screen.fontSetting));
+        const platform::test::PrintedJob job = PrintOnPaper(w, preview);
+        ASSERT_FALSE(job.pages.empty()) << "no print job ended with pages";
+        std::string printed;
+        std::string cut;
+        for (const auto& text : job.pages.front().texts) {
+            printed += text.text + "|";
+            if (text.cut)
+                cut += " [" + Utf8(text.text.c_str()) + "]";
+        }
+        for (const char* caption : {"电子回单", "收回数", "返厂数", "托运单号"})
+            EXPECT_NE(printed.find(caption), std::string::npos) << Utf8(caption) << " not printed";
+        EXPECT_EQ(cut, "") << "cut on paper";
+        platform::test::RecordPrintJobs(false);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ReceiptListPrintAt,
+                         ::testing::Values(PrintScreen{1366, 768, 0}, PrintScreen{1366, 768, 2},
+                                           PrintScreen{1600, 900, 0}, PrintScreen{1600, 900, 2}),
+                         [](const ::testing::TestParamInfo<PrintScreen>& info) {
+                             return "At" + std::to_string(info.param.width) + "Font" +
+                                    std::to_string(info.param.fontSetting);
+                         });
 
 // Whether the open menu shows the entry greyed (an owner-drawn entry carries a mark before it).
 bool MenuGreys(const std::vector<platform::test::MenuItemSpot>& items, const std::string& entry)

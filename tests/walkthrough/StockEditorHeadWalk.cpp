@@ -86,25 +86,35 @@ RECT TitleLetters(const platform::test::Snapshot& shot, const RECT& frame, const
     return letters;
 }
 
+// The storekeeper's new order of the editor's kind for 杭州恒达纺织有限公司, its look-ups in; null
+// where the list or the editor did not come.
+HWND OpenNewOrder(Walkthrough& w, const EditorAtSize& c)
+{
+    w.LogIn("storekeeper");
+    OpenFarTile(w, c.tile);
+    HWND list = w.Grid(c.sample);
+    EXPECT_NE(list, nullptr);
+    if (list == nullptr)
+        return nullptr;
+    ExpectIdle(w, list);
+    w.Click("新建");
+    w.ExpectWindow("客户选择");
+    HWND customers = w.Grid("杭州恒达纺织有限公司");
+    ExpectIdle(w, customers);
+    w.DoubleClickAt(w.Rows(customers)[RowOf(w, customers, "杭州恒达纺织有限公司")].cells[1].Centre());
+    HWND editor = w.Root(w.Expect(c.title).window);
+    ExpectIdle(w, editor);
+    return w.WaitUntilDone() ? editor : nullptr;
+}
+
 // Shows: a new stock order's planned time at both sizes: each digit whole, none under the drop arrow
 TEST_P(StockEditorHead, ANewOrdersPlannedTimeShowsWholeDigits)
 {
     const EditorAtSize& c = GetParam();
     Walkthrough walk(c.width, c.height);
     walk.Run([&c](Walkthrough& w) {
-        w.LogIn("storekeeper");
-        OpenFarTile(w, c.tile);
-        HWND list = w.Grid(c.sample);
-        ASSERT_NE(list, nullptr);
-        ExpectIdle(w, list);
-        w.Click("新建");
-        w.ExpectWindow("客户选择");
-        HWND customers = w.Grid("杭州恒达纺织有限公司");
-        ExpectIdle(w, customers);
-        w.DoubleClickAt(w.Rows(customers)[RowOf(w, customers, "杭州恒达纺织有限公司")].cells[1].Centre());
-        HWND editor = w.Root(w.Expect(c.title).window);
-        ExpectIdle(w, editor);
-        ASSERT_TRUE(w.WaitUntilDone());
+        const HWND editor = OpenNewOrder(w, c);
+        ASSERT_NE(editor, nullptr);
         // The box beside the caption that shows the year first.
         const Spot caption = w.Expect(c.plannedCaption, editor);
         const int midY = (caption.box.top + caption.box.bottom) / 2;
@@ -173,6 +183,73 @@ TEST_P(StockEditorHead, ASavedOrdersStampLeavesTheTitlesReadable)
         w.SavePng(editor, std::string("stock-editor-saved-") + c.name);
     });
 }
+
+struct EditorAtFont {
+    EditorAtSize editor;
+    int fontSetting;
+};
+
+const EditorAtFont kEditorsAtFonts[] = {
+    {kEditors[0], 0}, {kEditors[0], 2}, {kEditors[1], 0}, {kEditors[1], 2},
+    {kEditors[2], 0}, {kEditors[2], 2}, {kEditors[3], 0}, {kEditors[3], 2},
+};
+
+class StockEditorDates : public ::testing::TestWithParam<EditorAtFont>
+{
+};
+
+// A date box draws the year first.
+bool IsYear(const std::string& text)
+{
+    return text.size() == 4 && text.rfind("20", 0) == 0 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Shows: a new stock order's date boxes at both sizes and the smallest and largest font: each date whole, none under the drop arrow
+TEST_P(StockEditorDates, EachDateBoxOfANewOrderShowsItsWholeDate)
+{
+    const EditorAtSize& c = GetParam().editor;
+    Walkthrough walk(c.width, c.height);
+    walk.Service().SetLoginFontSize(GetParam().fontSetting);
+    const int font = GetParam().fontSetting;
+    walk.Run([&c, font](Walkthrough& w) {
+        const HWND editor = OpenNewOrder(w, c);
+        ASSERT_NE(editor, nullptr);
+        std::vector<HWND> boxes;
+        for (const Spot& s : w.Texts())
+            if (w.Root(s.window) == editor && IsYear(s.text) &&
+                std::find(boxes.begin(), boxes.end(), s.window) == boxes.end())
+                boxes.push_back(s.window);
+        // The making date and the planned time at least.
+        EXPECT_GE(boxes.size(), 2u);
+        for (HWND box : boxes) {
+            RECT client{};
+            std::vector<platform::test::DrawnText> drawn;
+            ASSERT_TRUE(w.WaitUntil([&] {
+                GetClientRect(box, &client);
+                drawn = platform::test::DrawnTexts(box);
+                return !drawn.empty();
+            }));
+            const int arrowLeft = client.right - 17;
+            std::string shown;
+            for (const platform::test::DrawnText& piece : drawn)
+                shown += piece.text + " ";
+            for (const platform::test::DrawnText& piece : drawn) {
+                EXPECT_FALSE(piece.cut) << "cut: " << piece.text << " of " << shown;
+                EXPECT_LE(piece.box.right, arrowLeft) << "under the arrow: " << piece.text << " of " << shown;
+            }
+            // Year, month and day at least.
+            EXPECT_GE(drawn.size(), 3u) << shown;
+        }
+        w.SavePng(editor, std::string("stock-editor-dates-") + c.name + "-font" + std::to_string(font));
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(StockEditorHeadWalk, StockEditorDates, ::testing::ValuesIn(kEditorsAtFonts),
+                         [](const ::testing::TestParamInfo<EditorAtFont>& info) {
+                             return std::string(info.param.editor.name) + "_font" +
+                                    std::to_string(info.param.fontSetting);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(StockEditorHeadWalk, StockEditorHead, ::testing::ValuesIn(kEditors),
                          [](const ::testing::TestParamInfo<EditorAtSize>& info) {

@@ -594,6 +594,15 @@ class CMyDialog : public CDialog, public CItemOwner
     // At least width, and enough for a combo of the query bar to show "全部" and each name of one
     // of the session's lists (its departments, its warehouses) whole.
     [[nodiscard]] int FitSessionListComboWidth(int width, const CAPPParamItem* list);
+    // The width a query-bar box of the service's records needs for its longest entry, once they
+    // came (QueryComboWidth of it); 0 before, and for any other box.
+    [[nodiscard]] int QueryRecordsWidth(const CString& name);
+    // Widens each box of the service's records on the laid query bar's lines, down to the query
+    // buttons' line (barHeight from buttonsTop), to its longest entry, as far as its line leaves
+    // room before `right` (where the row's fitting ends the row) or a button further along (the
+    // buttons' line after them, buttonsWidth from buttonsX), and moves what follows it on its
+    // line; how far the query buttons are to move.
+    int GrowRecordBoxes(int buttonsX, int buttonsTop, int barHeight, int buttonsWidth, int right);
     [[nodiscard]] int FitTextHeight(int height);
     // The room of the layout: the requested size, else the client size, less the margins.
     [[nodiscard]] int GetContentHeight();
@@ -798,6 +807,9 @@ class CMyDialog : public CDialog, public CItemOwner
     // Rebuilds the combo's entries (and its records) from the rows; flag 2 opens the drop list
     // while the user types in it.
     virtual void FillComboFromRows(CControlItem* combo, CAPPParamItem* rows, int flags);
+    // Notes the longest entry of a query-bar box just filled and lays the page out again where
+    // the box is too narrow for it, or was widened for a longer one.
+    void FitQueryBoxToEntries(const CControlItem& combo, CMyComboBox& box);
     // Moves the rows into the holder's store: "goods_rate" collects over replies, every other
     // store is replaced by each first chunk; a numeric id is kept once.
     void FillHolderFromReply(CControlItem* holder, CAPPParamItem* rows, int offset);
@@ -1441,6 +1453,8 @@ class CMyDialog : public CDialog, public CItemOwner
     std::map<std::string, std::unique_ptr<CAPPParamItem>> m_itemRows;
     // The row stores of holder items, by the holder's name.
     std::map<std::string, std::unique_ptr<CAPPParamItem>> m_holders;
+    // The longest entry of each query-bar box a reply filled, by the box's name.
+    std::map<std::string, CString> m_queryLongestEntries;
     // Per list item, the control ids of its export and import buttons (0 until made), so that
     // building the buttons again finds the same ones.
     std::map<const CControlItem*, std::pair<int, int>> m_excelButtonIds;

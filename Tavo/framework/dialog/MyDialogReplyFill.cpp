@@ -15,7 +15,9 @@
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -221,10 +223,43 @@ void CMyDialog::FillComboFromRows(CControlItem* combo, CAPPParamItem* rows, int 
             box->GetCount() == 1)
             box->SetCurSel(0, TRUE);
     }
-    if (combo->parent != nullptr && combo->parent->name == m_queryContainerName)
+    if (combo->parent != nullptr && combo->parent->name == m_queryContainerName) {
+        FitQueryBoxToEntries(*combo, *box);
         return;
+    }
     if (!editing)
         combo->RefreshControl();
+}
+
+void CMyDialog::FitQueryBoxToEntries(const CControlItem& combo, CMyComboBox& box)
+{
+    // Measured are only the entries about as long as the longest in bytes: a character of two
+    // bytes is about twice as wide as one of one.
+    constexpr int kMeasuredBytesShort = 4;
+    int longestBytes = 0;
+    for (int entry = 0; entry < box.GetCount(); ++entry)
+        longestBytes = std::max(longestBytes, static_cast<int>(std::strlen(box.GetItemText(entry))));
+    CString longest;
+    int widest = 0;
+    for (int entry = 0; entry < box.GetCount(); ++entry) {
+        const char* text = box.GetItemText(entry);
+        if (static_cast<int>(std::strlen(text)) + kMeasuredBytesShort < longestBytes)
+            continue;
+        if (const int width = QueryComboWidth(text); width > widest) {
+            widest = width;
+            longest = text;
+        }
+    }
+    CString& kept = m_queryLongestEntries[combo.name.str()];
+    if (kept == longest)
+        return;
+    const int before = kept.IsEmpty() ? 0 : QueryComboWidth(kept);
+    kept = longest;
+    // Laid out again only where the box changes: too narrow for its longest entry now, or
+    // widened for a longer one it no longer holds.
+    const int width = combo.value_rc.Width();
+    if ((widest > width || before >= width) && GetSafeHwnd() != nullptr)
+        RecalcLayout();
 }
 
 void CMyDialog::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset)

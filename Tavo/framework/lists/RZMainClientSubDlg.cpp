@@ -170,10 +170,11 @@ void CRZMainClientSubDlg::OnLayout()
 void CRZMainClientSubDlg::OnQueryRowLaid()
 {
     // A def that fits its query row has laid it, and what stands under it, already.
-    if (m_def != nullptr && m_def->bar.fitToPage)
-        return;
-    KeepQueryRowOnThePage(*this);
-    KeepListsUnderTheQueryRow(*this);
+    if (m_def == nullptr || !m_def->bar.fitToPage) {
+        KeepQueryRowOnThePage(*this);
+        KeepListsUnderTheQueryRow(*this);
+    }
+    WidenRecordBoxesIntoTheRow(*this);
 }
 
 void CRZMainClientSubDlg::PlaceQueryItem(CControlItem* item, int x, int y)

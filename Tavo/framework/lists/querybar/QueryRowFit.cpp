@@ -34,8 +34,9 @@ int QueryRowRight(CMyDialog& page, int limit)
         page.GetClientRect(&client);
         pageWidth = client.Width();
     }
-    // The list below ends four pixels inside the right margin.
-    const int pageRight = pageWidth > 0 ? pageWidth - page.m_buttonMargin[0] - 4 : 0;
+    // The list below ends four pixels inside the right margin, and its grid a pixel further in,
+    // inside the frame: the row ends over the grid.
+    const int pageRight = pageWidth > 0 ? pageWidth - page.m_buttonMargin[0] - 4 - 1 : 0;
     if (limit > 0 && (pageRight <= 0 || limit < pageRight))
         return limit;
     return pageRight;

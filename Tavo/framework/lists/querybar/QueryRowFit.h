@@ -33,8 +33,8 @@ struct FittedQueryRow {
 // one keeps `tail` pixels after it (the query buttons). Returns where the fields end and the drop.
 FittedQueryRow WrapQueryRow(CMyDialog& page, int top, int height, int right, int tail);
 
-// The right edge the row's fields and query buttons must end by: the page's right margin, or
-// `limit` where it is nearer; 0 on a page of no size yet without a limit.
+// The right edge the row's fields and query buttons must end by: the grid's below, inside the
+// page's right margin, or `limit` where it is nearer; 0 on a page of no size yet without a limit.
 [[nodiscard]] int QueryRowRight(CMyDialog& page, int limit);
 
 // The width 查询 and 清除 take after the fields, their gap before them included.

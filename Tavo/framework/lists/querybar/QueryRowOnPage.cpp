@@ -153,3 +153,19 @@ void KeepListsUnderTheQueryRow(CMyDialog& page)
         }
     }
 }
+
+void WidenRecordBoxesIntoTheRow(CMyDialog& page)
+{
+    CControlItem* query = page.FindItemById(kCmdQuery);
+    CControlItem* clear = page.FindItemById(kCmdClearQuery);
+    if (query == nullptr || clear == nullptr || query->visible == 0)
+        return;
+    const int top = std::min(query->name_rc.top, clear->name_rc.top);
+    const int bottom = std::max(query->name_rc.bottom, clear->name_rc.bottom);
+    // The row's fitting and the widening end the row at one edge, so that laying the page out
+    // again puts every box and button where it was.
+    const int grown = page.GrowRecordBoxes(query->name_rc.left, top, bottom - top,
+                                           clear->name_rc.right - query->name_rc.left, QueryRowRight(page, 0));
+    for (CControlItem* button : {query, clear})
+        button->name_rc.OffsetRect(grown, 0);
+}

@@ -10,3 +10,6 @@ class CMyDialog;
 
 void KeepQueryRowOnThePage(CMyDialog& page);
 void KeepListsUnderTheQueryRow(CMyDialog& page);
+// Once the row is laid (and wrapped), its boxes of the service's records widen to their longest
+// entries into the room their lines leave, and 查询 and 清除 move along with their line.
+void WidenRecordBoxesIntoTheRow(CMyDialog& page);

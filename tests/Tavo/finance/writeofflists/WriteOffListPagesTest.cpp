@@ -284,9 +284,16 @@ TEST_F(WriteOffListPagesTest, QueryBarItemsTakeTheirCaptionsAndMeasuredWidths)
             EXPECT_EQ(item->name_rc.left, x);
             EXPECT_EQ(item->name_rc.Width(), w * bar.captionW / bar.captionWDen + bar.captionOffset);
             const int width = f * bar.valueF + w * bar.valueWNum / bar.valueWDen + bar.valueOffset;
-            // A date box is at least as wide as its whole date needs at the session's font.
+            // A date box is at least as wide as its whole date needs at the session's font; a box
+            // of the service's records widens towards its longest entry once those came, as far
+            // as the row has room.
             const bool dates = std::strcmp(bar.name, "rz_start_date") == 0;
-            EXPECT_EQ(item->value_rc.Width(), dates ? p.page->FitDateWidth(width) : width);
+            if (dates) {
+                EXPECT_EQ(item->value_rc.Width(), p.page->FitDateWidth(width));
+            } else {
+                EXPECT_GE(item->value_rc.Width(), width);
+                EXPECT_LE(item->value_rc.Width(), std::max(width, p.page->QueryRecordsWidth(bar.name)));
+            }
             x = item->value_rc.right;
             if (std::strcmp(bar.name, "rz_start_date") == 0)
                 x = p.page->FindItemIn(p.page->m_queryContainerName, "rz_stop_date")->value_rc.right;

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -230,7 +231,8 @@ TEST_F(InOutFeePageTest, CellsTakeThePageColours)
 }
 
 // The customer's caption gets the room its text takes in its font when its window is made, at
-// every font setting: later passes (a resize, the font applied) leave it and its box in place.
+// every font setting: later passes (a resize, the font applied) leave it and its box in place,
+// the box widened at most to the longest customer once they came.
 TEST_F(InOutFeePageTest, TheCustomerCaptionKeepsItsRoomFromTheFirstPass)
 {
     for (int font : {0, 1, 2}) {
@@ -254,7 +256,15 @@ TEST_F(InOutFeePageTest, TheCustomerCaptionKeepsItsRoomFromTheFirstPass)
             EXPECT_GE(customer->name_rc.Width(), text.cx);
             for (size_t pass = 0; pass < customerPlaces.size(); ++pass) {
                 EXPECT_EQ(Box(customerPlaces[pass].first), Box(customer->name_rc)) << "caption, pass " << pass + 1;
-                EXPECT_EQ(Box(customerPlaces[pass].second), Box(customer->value_rc)) << "box, pass " << pass + 1;
+                // The box stays where it was made; once the customers came it may widen towards
+                // the longest of them, no further.
+                const CRect& first = customerPlaces[pass].second;
+                EXPECT_EQ(Box(CRect(first.left, first.top, customer->value_rc.right, first.bottom)),
+                          Box(customer->value_rc))
+                    << "box, pass " << pass + 1;
+                EXPECT_GE(customer->value_rc.Width(), first.Width()) << "box, pass " << pass + 1;
+                EXPECT_LE(customer->value_rc.Width(), std::max(first.Width(), page->QueryRecordsWidth("customer_name")))
+                    << "box, pass " << pass + 1;
             }
             made->DestroyWindow();
         }
