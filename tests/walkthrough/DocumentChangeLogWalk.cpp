@@ -77,7 +77,7 @@ const ChangedDocument kChangedDocuments[] = {
      &LoadDrayageRunsFirst},
     // The voucher's editor: the abstract typed over.
     {"Journal", "finance", "日记账", true, "RJ2612030002", false, nullptr, nullptr,
-     {{"摘要", "浙A3K821 加油 补票"}},
+     {{"摘要", "浙A3K821 加油 补票", nullptr}},
      "/api/updateRZJournal", "RZ_JOURNAL", "70002", "日记账修改记录", "摘要", "浙A3K821 加油",
      "浙A3K821 加油 补票", 1, nullptr, "日记账凭证"},
     {"Charge", "finance", "应收管理", true, "SF2612103", true, "审核", nullptr, {},
@@ -163,7 +163,7 @@ TEST_P(DocumentChangeLog, AChangeMadeOnTheListIsInTheDocumentsChangeLog)
             w.SavePng(w.Root(grid), std::string("change-log-list-") + kind.kind);
         ASSERT_TRUE(opened) << "no change-count column";
         const FakeCall query = w.ExpectCall("/api/queryOpLog");
-        for (const std::string part :
+        for (const std::string& part :
              {std::string(R"("table_name":")") + kind.table + "\"",
               std::string(R"("table_id":")") + kind.id + "\"", std::string(R"("op_type":"update")")})
             EXPECT_NE(query.json.find(part), std::string::npos) << query.json;

@@ -62,7 +62,7 @@ void SuspendAndReadTheLog(const StockOrderLog& kind)
         w.MarkCalls();
         ASSERT_TRUE(OpenChangeCount(w, grid, kind.number)) << "no 修改 column after 调整界面";
         const FakeCall query = w.ExpectCall("/api/queryOpLog");
-        for (const std::string part : {std::string(R"("table_name":"WMS_ORDER")"),
+        for (const std::string& part : {std::string(R"("table_name":"WMS_ORDER")"),
                                        std::string(R"("table_id":")") + kind.id + "\""})
             EXPECT_NE(query.json.find(part), std::string::npos) << query.json;
         const HWND log = w.Root(w.Expect("进出库单修改记录").window);

@@ -321,7 +321,7 @@ struct ExcelButtonRow {
 // adjust-ui button (by default), on the row above the list's top edge.
 ExcelButtonRow MeasureExcelButtonRow(CMyDialog& dialog, CControlItem* list, int x, int y)
 {
-    ExcelButtonRow row{.list = list};
+    ExcelButtonRow row{.list = list, .made = {}};
     dialog.MeasureButtonText("tool_button", "EXCEL导入", row.width, row.height, nullptr);
     int left = 0;
     int right = 0;

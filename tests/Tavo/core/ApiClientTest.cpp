@@ -628,7 +628,7 @@ TEST_F(ApiClientTest, LargeRepliesReachTheirDialogRecordByRecord)
         json += "]}";
         fake.QueueJson(json);
         CAPPParamItem params;
-        client.Query({0x800001, 0, static_cast<int>(r) + 1, "/api/queryShippingOrder", "list", 0}, &params, 0, 10);
+        client.Query({0x800001, 0, static_cast<UINT>(r + 1), "/api/queryShippingOrder", "list", 0}, &params, 0, 10);
         const auto got = WaitForDialogReplies(0x800001, 1);
         ASSERT_EQ(got.size(), 1u);
         EXPECT_EQ(got[0]->GetChildValue("code"), "0");

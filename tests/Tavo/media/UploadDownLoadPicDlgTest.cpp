@@ -504,9 +504,10 @@ TEST_F(UploadDownLoadPicDlgTest, EveryEntryARunLeavesInTheLogSaysWhatHappened)
         const std::vector<std::string> texts = LoggedTexts(platform::GbkToUtf8String(ReadFile(logPath)));
         for (const std::string& text : texts)
             EXPECT_FALSE(text.empty()) << "an entry without text in\n" << ReadFile(logPath);
-        if (c.logged != nullptr)
+        if (c.logged != nullptr) {
             EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
                                     [&](const std::string& text) { return text.find(c.logged) != std::string::npos; }))
                 << ReadFile(logPath);
+        }
     }
 }

@@ -322,8 +322,9 @@ TEST_F(JournalTest, TheServiceKeepsOnAVoucherOnlyTheFieldsTheProgramKnows)
 
     for (const JournalRow& voucher : JournalLedgerRows(fake.RecordStore()))
         for (const auto& [field, value] : voucher)
-            if (!value.empty() && field != "rz_nested")
+            if (!value.empty() && field != "rz_nested") {
                 EXPECT_EQ(known.count(field), 1U) << field << " of voucher " << voucher.at("id");
+            }
 }
 
 TEST_F(JournalTest, ACommandWithoutItsRightIsRefusedFromAPostAsItsButtonIsHidden)

@@ -1024,8 +1024,9 @@ TEST_F(WriteOffListPagesTest, EachPageLocksItsGridAndHearsItsDocumentsAsItsKindW
         ASSERT_NE(grid, nullptr);
         EXPECT_EQ(grid->IsEditable(), !c.locked);
         EXPECT_EQ(hearing.heard.count("event_department_changed"), 1u);
-        if (c.hears != nullptr)
+        if (c.hears != nullptr) {
             EXPECT_EQ(hearing.heard.count(c.hears), 1u) << c.hears;
+        }
         page->DestroyWindow();
     }
     InstallDialogEnvironment(&tms);

@@ -409,11 +409,13 @@ TEST_F(FormFieldsTest, TheRowsMarksShapeItsFieldAndItsColourRoleColoursCaptionOr
         EXPECT_EQ(item->value_rc, c.value);
         EXPECT_STREQ(item->displayname, c.shown);
         EXPECT_EQ(item->text_color.IsSet(), c.captionColour != kNoColourPart);
-        if (c.captionColour != kNoColourPart)
+        if (c.captionColour != kNoColourPart) {
             EXPECT_EQ(static_cast<COLORREF>(item->text_color), c.captionColour);
+        }
         EXPECT_EQ(item->value_color.IsSet(), c.valueColour != kNoColourPart);
-        if (c.valueColour != kNoColourPart)
+        if (c.valueColour != kNoColourPart) {
             EXPECT_EQ(static_cast<COLORREF>(item->value_color), c.valueColour);
+        }
     }
     EXPECT_EQ(x, 1100);
 }

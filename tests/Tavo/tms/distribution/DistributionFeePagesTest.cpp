@@ -274,8 +274,9 @@ TEST_F(DistributionFeePagesTest, ACommandWithoutTheRightOfItsButtonRunsNothing)
         SCOPED_TRACE(c.command);
         page->OnCommandId(0, c.command);
         EXPECT_TRUE(WaitUntilDone());
-        if (c.path != nullptr)
+        if (c.path != nullptr) {
             EXPECT_TRUE(fake.CallsTo(c.path).empty());
+        }
     }
     EXPECT_EQ(shown, 0);
     EXPECT_EQ(page->m_feeEntryMode, 0);
