@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace
@@ -101,63 +102,87 @@ TEST(BatchTransferWalk, ThreeWaybillsAreOutsourcedInOneBatchWithTheFreightShared
     });
 }
 
+// 批量外包 of two waybills to 上海佳吉快运, which is no company on the service: the stations
+// kept with it are offered, 佳吉快运嘉定站 is taken and the freight shared by bill; each saved
+// order carries the carrier and that station. The hook runs once the carrier's stations came.
+void OutsourceToTheCarrierWithoutACompany(Walkthrough& w, const std::function<void()>& afterTheCarriersStations)
+{
+    w.LogIn("counter", "demo123");
+    w.OpenTile("运单管理");
+    // The list's head shows before its rows: the waybill's row is what the click needs.
+    HWND waybills = w.Grid("HZ2612170001");
+    ASSERT_NE(waybills, nullptr);
+    ExpectIdle(w, waybills);
+    w.ClickAt(w.Rows(waybills)[RowOf(w, waybills, "HZ2612170001")].cells.front().Centre());
+    w.Click("批量外包");
+    HWND dialog = w.ExpectWindow("批量外包单详情");
+    ASSERT_NE(dialog, nullptr);
+    w.Click("添加", dialog);
+    HWND picker = w.ExpectWindow("新增货物");
+    ASSERT_NE(picker, nullptr);
+    for (const char* number : {"HZ2612150021", "HZ2612160022"})
+        w.DoubleClick(number, picker);
+    w.Click("确定", picker);
+    w.ExpectGone("新增货物");
+    HWND grid = w.Grid("HZ2612150021");
+    ASSERT_NE(grid, nullptr);
+    w.ExpectRows(grid, 2);
+
+    w.MarkCalls();
+    w.ChooseFromDropDown(dialog, "承运商:", "上海佳吉快运");
+    // No company on the service: the stations come from what was kept with this carrier.
+    const FakeCall stations = w.ExpectCall("/api/queryHistory");
+    for (const char* part : {R"("type":"carrier_origin")", R"("carrier_name":"上海佳吉快运")"})
+        EXPECT_NE(stations.json.find(platform::GbkToUtf8String(part)), std::string::npos) << stations.json;
+    afterTheCarriersStations();
+    w.ChooseFromDropDown(dialog, "发货网点:", "佳吉快运嘉定站");
+    w.Click("从运单提取目的网点", dialog);
+    w.ChooseFromDropDown(dialog, "分摊方式:", "按票");
+    w.TypeIntoBox(EditBoxBeside(w, dialog, "运费:"), "60");
+    w.Key(VK_TAB);
+    w.ExpectInRow(grid, 0, "30");
+    w.ExpectInRow(grid, 1, "30.00");
+    w.SavePng(dialog, "batch-transfer-carrier-without-company");
+
+    w.MarkCalls();
+    w.Click("保存", dialog);
+    const FakeCall saved = w.ExpectCall("/api/insertRZTransferOrder");
+    CAPPParamItem sent;
+    ASSERT_TRUE(ParseJsonText(&sent, saved.json.c_str(), static_cast<int>(saved.json.size())));
+    const CAPPParamItem* items = sent.FindChild("items");
+    ASSERT_NE(items, nullptr);
+    ASSERT_EQ(items->children.size(), 2u);
+    for (const auto& item : items->children) {
+        EXPECT_EQ(platform::Utf8ToGbkString(item->GetChildValue("carrier_name")), "上海佳吉快运");
+        EXPECT_EQ(item->GetChildValue("carrier_company_id"), "0");
+        EXPECT_EQ(item->GetChildValue("out_type"), "outsource");
+        EXPECT_EQ(platform::Utf8ToGbkString(item->GetChildValue("dispatch_station_name")), "佳吉快运嘉定站");
+    }
+    w.Expect("批量中转成功！");
+    w.Click("确定");
+}
+
 // Shows: the counter clerk's 批量外包 to a carrier without a company offers the stations used with it before
 TEST(BatchTransferWalk, ACarrierWithoutACompanyOffersTheStationsUsedWithItBefore)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) { OutsourceToTheCarrierWithoutACompany(w, [] {}); });
+}
+
+// Shows: the stations 批量外包 asks for as it opens, answered after the chosen carrier's, leave the carrier's stations offered
+TEST(BatchTransferWalk, TheOpeningsStationsAnsweredLateLeaveTheCarriersStations)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    // The list of every dispatch station used, asked as the dialog opens, comes last.
+    walk.Service().HoldNextAnswer("/api/queryHistory", [](const std::string& body) {
+        return body.find(R"("type":"dispatch_station_name")") != std::string::npos;
+    });
     walk.Run([](Walkthrough& w) {
-        w.LogIn("counter", "demo123");
-        w.OpenTile("运单管理");
-        // The list's head shows before its rows: the waybill's row is what the click needs.
-        HWND waybills = w.Grid("HZ2612170001");
-        ASSERT_NE(waybills, nullptr);
-        ExpectIdle(w, waybills);
-        w.ClickAt(w.Rows(waybills)[RowOf(w, waybills, "HZ2612170001")].cells.front().Centre());
-        w.Click("批量外包");
-        HWND dialog = w.ExpectWindow("批量外包单详情");
-        ASSERT_NE(dialog, nullptr);
-        w.Click("添加", dialog);
-        HWND picker = w.ExpectWindow("新增货物");
-        ASSERT_NE(picker, nullptr);
-        for (const char* number : {"HZ2612150021", "HZ2612160022"})
-            w.DoubleClick(number, picker);
-        w.Click("确定", picker);
-        w.ExpectGone("新增货物");
-        HWND grid = w.Grid("HZ2612150021");
-        ASSERT_NE(grid, nullptr);
-        w.ExpectRows(grid, 2);
-
-        w.MarkCalls();
-        w.ChooseFromDropDown(dialog, "承运商:", "上海佳吉快运");
-        // No company on the service: the stations come from what was kept with this carrier.
-        const FakeCall stations = w.ExpectCall("/api/queryHistory");
-        for (const char* part : {R"("type":"carrier_origin")", R"("carrier_name":"上海佳吉快运")"})
-            EXPECT_NE(stations.json.find(platform::GbkToUtf8String(part)), std::string::npos) << stations.json;
-        w.ChooseFromDropDown(dialog, "发货网点:", "佳吉快运嘉定站");
-        w.Click("从运单提取目的网点", dialog);
-        w.ChooseFromDropDown(dialog, "分摊方式:", "按票");
-        w.TypeIntoBox(EditBoxBeside(w, dialog, "运费:"), "60");
-        w.Key(VK_TAB);
-        w.ExpectInRow(grid, 0, "30");
-        w.ExpectInRow(grid, 1, "30.00");
-        w.SavePng(dialog, "batch-transfer-carrier-without-company");
-
-        w.MarkCalls();
-        w.Click("保存", dialog);
-        const FakeCall saved = w.ExpectCall("/api/insertRZTransferOrder");
-        CAPPParamItem sent;
-        ASSERT_TRUE(ParseJsonText(&sent, saved.json.c_str(), static_cast<int>(saved.json.size())));
-        const CAPPParamItem* items = sent.FindChild("items");
-        ASSERT_NE(items, nullptr);
-        ASSERT_EQ(items->children.size(), 2u);
-        for (const auto& item : items->children) {
-            EXPECT_EQ(platform::Utf8ToGbkString(item->GetChildValue("carrier_name")), "上海佳吉快运");
-            EXPECT_EQ(item->GetChildValue("carrier_company_id"), "0");
-            EXPECT_EQ(item->GetChildValue("out_type"), "outsource");
-            EXPECT_EQ(platform::Utf8ToGbkString(item->GetChildValue("dispatch_station_name")), "佳吉快运嘉定站");
-        }
-        w.Expect("批量中转成功！");
-        w.Click("确定");
+        OutsourceToTheCarrierWithoutACompany(w, [&w] {
+            ASSERT_TRUE(w.WaitUntilDoneBut(1));
+            w.Service().ReleaseAnswers();
+            EXPECT_TRUE(w.WaitUntilDone());
+        });
     });
 }
 

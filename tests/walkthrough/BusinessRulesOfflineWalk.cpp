@@ -52,11 +52,11 @@ TEST(BusinessRulesOfflineWalk, TheLocalOptionsShowAndASaveWarnsAndKeepsTheChange
         const Spot title = w.Expect("单号规则", page);
         const POINT over{title.box.left + 60, title.box.bottom + 200};
         ASSERT_TRUE(w.ScrollTo("费用精确到", over, 200));
+        // The page settles first (its soon timers tick), and the box is looked for where it then
+        // stands: a layout pass after the click would close the drop-down the click opened.
+        EXPECT_TRUE(w.WaitUntilDone());
         const Spot precision = OptionBox(w, page, "费用精确到", "分");
         ASSERT_TRUE(precision);
-        // The page settles first (its soon timers tick): a layout pass after the click would
-        // close the drop-down the click opened.
-        EXPECT_TRUE(w.WaitUntilDone());
         w.ClickAt(precision.Centre());
         w.Click("元");
         EXPECT_TRUE(OptionShowsSoon(w, page, "费用精确到", "元"));

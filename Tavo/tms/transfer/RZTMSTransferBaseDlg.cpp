@@ -13,6 +13,8 @@
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 BEGIN_MESSAGE_MAP(CRZTMSTransferBaseDlg, CRZBaseDlg)
@@ -28,6 +30,9 @@ CSession& TransferSession()
     return theSession != nullptr ? *theSession : empty;
 }
 
+// The carrier's and the stations' boxes, filled from lists the service sends.
+constexpr const char* kComboListTags[] = {"carrier_name", "dispatch_station_name", "dest_station_name"};
+
 CString UserSetting(const char* name)
 {
     return theLogisticsDB.GetUserConfig(TransferSession().userName, name);
@@ -35,7 +40,13 @@ CString UserSetting(const char* name)
 
 } // namespace
 
-CRZTMSTransferBaseDlg::CRZTMSTransferBaseDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd) {}
+CRZTMSTransferBaseDlg::CRZTMSTransferBaseDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    // Each box shows the list asked last: the stations asked as the dialog opens, answered after
+    // those of the carrier chosen meanwhile, would take the carrier's stations away.
+    for (const char* tag : kComboListTags)
+        SupersedeOlderQueries(tag);
+}
 
 CRZTMSTransferBaseDlg::~CRZTMSTransferBaseDlg() = default;
 
@@ -114,7 +125,8 @@ void CRZTMSTransferBaseDlg::SendOilCardSearch()
 
 bool CRZTMSTransferBaseDlg::IsComboListTag(const std::string& tag)
 {
-    return tag == "carrier_name" || tag == "dispatch_station_name" || tag == "dest_station_name";
+    return std::any_of(std::begin(kComboListTags), std::end(kComboListTags),
+                       [&tag](const char* listTag) { return tag == listTag; });
 }
 
 int CRZTMSTransferBaseDlg::PostRequest(int seq, const char* api, const char* tag, int flags, CAPPParamItem* params,

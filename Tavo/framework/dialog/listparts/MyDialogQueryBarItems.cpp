@@ -91,6 +91,11 @@ void CMyDialog::OnHistoryReply(CAPPParamItem* reply)
     }
     CAPPParamItem* items = reply->FindChild("items");
     const CString tag(GetParamValue(reply, "tag"));
+    // An earlier list's answer, come after a newer one went out for the same box, would put the
+    // old entries back over the new ones.
+    if (const auto latest = m_latestQueryOf.find(tag.str());
+        latest != m_latestQueryOf.end() && std::atoi(GetParamValue(reply, "q_seq").c_str()) != latest->second)
+        return;
     CControlItem* target = FindItem(tag);
     if (target == nullptr && !m_tableName.IsEmpty())
         target = FindItemIn(m_tableName, tag);

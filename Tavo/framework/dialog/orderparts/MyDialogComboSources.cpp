@@ -118,7 +118,11 @@ void CMyDialog::FillAddressBookCombo(const char* tag, const char* orderType, con
             params.AddChild(key.str(), filterValue.str());
         params.AddChild("department_id", m_record.GetValue("department_id").str());
         params.AddChild("type", field.str());
-        (void)ApiQuery(RequestIdentity(kRequestHistory, 0, m_apiPaths[kPathHistoryQuery], tag, flags),
+        // A box that shows only its last list's answer (SupersedeOlderQueries) numbers this one.
+        UINT seq = 0;
+        if (auto latest = m_latestQueryOf.find(tag != nullptr ? tag : ""); latest != m_latestQueryOf.end())
+            seq = static_cast<UINT>(++latest->second);
+        (void)ApiQuery(RequestIdentity(kRequestHistory, seq, m_apiPaths[kPathHistoryQuery], tag, flags),
                        &params, 0, 500);
         return;
     }
