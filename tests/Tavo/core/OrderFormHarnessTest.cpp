@@ -263,6 +263,28 @@ TEST_F(OrderFormLookupsTest, TypingSendsOneTypeAheadPerTickAndTheReplyFillsTheCo
     EXPECT_EQ(fake.CallsTo("/api/queryRZCarrier").size(), 1u); // no new text, no new request
 }
 
+// An open form with nothing typed has no look-up timer to come; the first key starts it, a second
+// within the pause does not push the look-up out, and once it is sent no timer is left.
+TEST_F(OrderFormLookupsTest, TheLookupTimerRunsFromTheFirstKeyUntilTheLookupIsSent)
+{
+    ProcessEvents();
+    EXPECT_TRUE(TimersTickedSince(TimerMark()));
+    const size_t before = Calls();
+    TypeInto("carrier_name", "a");
+    AdvanceClock(600);
+    ProcessEvents();
+    EXPECT_FALSE(TimersTickedSince(TimerMark()));
+    TypeInto("carrier_name", "b");
+    AdvanceClock(400); // a second after the first key
+    ProcessEvents();
+    EXPECT_TRUE(PumpUntil([&] { return Calls() == before + 1 && dlg.PendingReplyCount() == 0; }, 10000));
+    EXPECT_TRUE(WaitUntilDone());
+    const auto calls = fake.CallsTo("/api/queryRZCarrier");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(ParamsOf(calls[0]), (std::vector<std::string>{"name=ab", "department_id=18", "offset=0", "rows=50"}));
+    EXPECT_TRUE(TimersTickedSince(TimerMark()));
+}
+
 TEST_F(OrderFormLookupsTest, TheSameTextInAnotherTypeAheadFieldIsNotSentAgain)
 {
     TypeInto("carrier_name", "abc");
