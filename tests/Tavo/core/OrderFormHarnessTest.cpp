@@ -285,6 +285,42 @@ TEST_F(OrderFormLookupsTest, TheLookupTimerRunsFromTheFirstKeyUntilTheLookupIsSe
     EXPECT_TRUE(TimersTickedSince(TimerMark()));
 }
 
+// Keys typed into a page's customer box in the query bar start the pause; the look-up goes once,
+// with what was typed, and leaves no timer behind.
+TEST_F(OrderFormLookupsTest, ACustomerTypedIntoTheQueryBarIsLookedUpOnceAfterThePause)
+{
+    CMyDialog page(CRZBaseDlg::kEmptyTemplate, nullptr);
+    auto* bar = new CControlItem;
+    bar->name = "query_condition";
+    bar->type = "container";
+    CControlItem* combo = bar->AddItem("customer_name", "customer_name", "", "string", "combo", 0);
+    combo->name_rc.SetRect(20, 20, 100, 44);
+    combo->value_rc.SetRect(100, 20, 240, 44);
+    page.AddItem(bar);
+    ASSERT_TRUE(page.Create(CRZBaseDlg::kEmptyTemplate));
+    page.ShowWindow(SW_SHOW);
+    ProcessEvents();
+    EXPECT_TRUE(TimersTickedSince(TimerMark()));
+    const size_t before = fake.CallsTo("/api/queryRZCustomer").size();
+    static_cast<CMyComboBox*>(combo->window)->GetEdit().SetFocus();
+    TypeText("hd");
+    ProcessEvents();
+    AdvanceClock(299);
+    ProcessEvents();
+    EXPECT_TRUE(WaitUntilDone());
+    EXPECT_EQ(fake.CallsTo("/api/queryRZCustomer").size(), before); // nothing during the pause
+    AdvanceClock(1);
+    ProcessEvents();
+    EXPECT_TRUE(PumpUntil([&] { return fake.CallsTo("/api/queryRZCustomer").size() == before + 1; }, 10000));
+    EXPECT_TRUE(WaitUntilDone());
+    const auto calls = fake.CallsTo("/api/queryRZCustomer");
+    ASSERT_EQ(calls.size(), before + 1);
+    EXPECT_EQ(ParamsOf(calls.back()),
+              (std::vector<std::string>{"rz_query_type=search", "name=hd", "offset=0", "rows=50"}));
+    EXPECT_TRUE(TimersTickedSince(TimerMark()));
+    page.DestroyWindow();
+}
+
 TEST_F(OrderFormLookupsTest, TheSameTextInAnotherTypeAheadFieldIsNotSentAgain)
 {
     TypeInto("carrier_name", "abc");
