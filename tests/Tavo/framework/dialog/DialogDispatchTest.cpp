@@ -329,17 +329,18 @@ TEST_F(DialogTestBase, TypedCustomerNameIsLookedUpOnePauseAfterTheFirstKey)
     bar->AddChild(combo);
     dialog.AddItem(bar);
     ASSERT_TRUE(dialog.Create(kTestTemplate));
-    platform::test::ProcessEvents();
-    EXPECT_TRUE(platform::test::TimersTickedSince(platform::test::TimerMark())); // no timer waits
+    // The dialog's own timers: other tests' windows may keep timers of their own.
+    platform::test::MessageRecorder recorder(dialog.m_hWnd);
+    const auto lookupTicks = [&] { return recorder.Messages(WM_TIMER).size(); };
 
-    platform::test::AdvanceClock(300);
+    platform::test::AdvanceClock(1000);
     platform::test::ProcessEvents();
     EXPECT_EQ(environment.queries.load(), 0); // nothing typed, nothing sent
+    EXPECT_EQ(lookupTicks(), 0u);             // and no timer ticks
 
     dialog.ArmCustomerLookup(); // what a key typed into the query bar's customer box does
     platform::test::AdvanceClock(200);
     dialog.ArmCustomerLookup(); // the next key
-    EXPECT_FALSE(platform::test::TimersTickedSince(platform::test::TimerMark()));
     platform::test::AdvanceClock(100);
     platform::test::ProcessEvents();
     EXPECT_EQ(environment.queries.load(), 1); // one of the two timers sends it, once
@@ -351,10 +352,11 @@ TEST_F(DialogTestBase, TypedCustomerNameIsLookedUpOnePauseAfterTheFirstKey)
     EXPECT_NE(environment.lastParams.find("\"rz_query_type\":\"search\""), std::string::npos);
     EXPECT_NE(environment.lastParams.find("\"name\":\"顺达物流\""), std::string::npos)
         << environment.lastParams;
-    EXPECT_TRUE(platform::test::TimersTickedSince(platform::test::TimerMark())); // both stopped
+    const size_t ticks = lookupTicks();
     platform::test::AdvanceClock(1000);
     platform::test::ProcessEvents();
     EXPECT_EQ(environment.queries.load(), 1);
+    EXPECT_EQ(lookupTicks(), ticks); // both timers stopped
     dialog.DestroyWindow();
     platform::test::UseManualClock(false);
 }
