@@ -205,7 +205,6 @@ int CMyListCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
     MeasureTextHeight();
     m_rowHeaderWidth = 20;
     LayoutScrollBars();
-    SetTimer(kFilterTimer, 200);
     return 0;
 }
 

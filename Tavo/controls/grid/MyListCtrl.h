@@ -383,6 +383,7 @@ class CMyListCtrl : public CWnd
 
     // The timer that applies the typed filter a moment after the last key.
     static constexpr UINT_PTR kFilterTimer = 101;
+    static constexpr UINT kFilterTickMs = 200;
 
     bool HasSequenceColumn() const { return (m_style & kFmtNoSequence) == 0; }
     bool HasFilterRow() const { return (m_style & kFmtListFilterRow) != 0; }

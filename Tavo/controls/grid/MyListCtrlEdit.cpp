@@ -599,6 +599,9 @@ void CMyListCtrl::OnFilterChange(ColumnInfo* column)
         return;
     }
     column->m_filterValue = text.str();
+    // The timer ticks only while a filter waits; each change moves the deadline on.
+    if (!m_filterPending)
+        SetTimer(kFilterTimer, kFilterTickMs);
     m_filterPending = 1;
     m_filterDeadline = m_timerClock + 500;
 }

@@ -402,8 +402,10 @@ void CMyListCtrl::OnTimer(UINT_PTR nIDEvent)
         CWnd::OnTimer(nIDEvent);
         return;
     }
-    m_timerClock += 200;
+    m_timerClock += kFilterTickMs;
     FilterDebounce();
+    if (!m_filterPending)
+        KillTimer(kFilterTimer);
 }
 
 // ---- keyboard ----

@@ -51,7 +51,8 @@
 namespace
 {
 
-constexpr UINT_PTR kProgressTimer = 10;
+// Its own timer: the form's look-up timer runs beside it while a look-up is due.
+constexpr UINT_PTR kProgressTimer = 13;
 constexpr int kBandHeight = 50;
 constexpr UINT kOwnColumnsPickerFlags =
     kFmtListFilterRow | kFmtColumnList | kFmtFramed | kFmtOwnColumns | kFmtNumeric;

@@ -138,8 +138,10 @@ void CRZOildCardFuelDlg::OnItemModified(int code, int id)
     // A stored record keeps its amount; only a new one follows litres and price.
     if (m_editNew && (name == "price" || name == "quantity"))
         UpdateAmount();
-    if (name == "card_number" && item->type == "combo")
+    if (name == "card_number" && item->type == "combo") {
         m_cardLookupDue = true;
+        ArmLookupTimer();
+    }
     CRZBaseDlg::OnItemModified(code, id);
 }
 

@@ -17,13 +17,6 @@
 
 #include <algorithm>
 
-namespace
-{
-
-constexpr UINT kLookupPeriod = 300;
-
-} // namespace
-
 std::mt19937& ProcessRandom()
 {
     static std::mt19937 generator{std::random_device{}()};
@@ -128,7 +121,45 @@ LRESULT CMyDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     // The scope may delete this object on its way out; nothing below it touches a member.
     HandlerScope scope(*this);
-    return CDialog::WindowProc(message, wParam, lParam);
+    const LRESULT result = CDialog::WindowProc(message, wParam, lParam);
+    if (message == WM_TIMER)
+        StopIdleLookupTimer(wParam);
+    return result;
+}
+
+void CMyDialog::ArmLookupTimer()
+{
+    if (m_lookupTimerSet || !GetSafeHwnd())
+        return;
+    m_lookupTimerSet = SetTimer(kLookupTimer, m_lookupPeriod) != 0;
+}
+
+void CMyDialog::ArmCustomerLookup(const CString& itemName)
+{
+    m_lookupPending = 1;
+    m_lookupItemName = itemName;
+    // Both timers, as the look-up goes with whichever ticks first: a form whose own look-ups
+    // keep kLookupTimer at a slower pace still has the customer's after the short pause.
+    ArmLookupTimer();
+    if (!m_lookupTimer2Set && GetSafeHwnd())
+        m_lookupTimer2Set = SetTimer(kLookupTimer2, kTypeAheadPeriod) != 0;
+}
+
+void CMyDialog::SetLookupPeriod(UINT period)
+{
+    m_lookupPeriod = period;
+    if (m_lookupTimerSet && GetSafeHwnd())
+        SetTimer(kLookupTimer, m_lookupPeriod);
+}
+
+void CMyDialog::StopIdleLookupTimer(UINT_PTR timer)
+{
+    bool* set = timer == kLookupTimer ? &m_lookupTimerSet : timer == kLookupTimer2 ? &m_lookupTimer2Set : nullptr;
+    if (set == nullptr || !*set || LookupDue())
+        return;
+    *set = false;
+    if (GetSafeHwnd())
+        KillTimer(timer);
 }
 
 int CMyDialog::OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -174,8 +205,11 @@ BOOL CMyDialog::OnInitDialog()
     SubscribeToDayChange();
     EnableRecordForm(m_editNew || m_editModify);
     RecalcLayout();
-    SetTimer(kLookupTimer, kLookupPeriod);
-    SetTimer(kLookupTimer2, kLookupPeriod);
+    // A look-up that became due before the window was there waits for its timer now.
+    if (m_lookupPending != 0)
+        ArmCustomerLookup(CString(m_lookupItemName));
+    else if (LookupDue())
+        ArmLookupTimer();
     CreateSharedToolTip();
     return TRUE;
 }
@@ -198,6 +232,8 @@ void CMyDialog::OnClose()
 
 void CMyDialog::OnDestroy()
 {
+    // The window's timers go with it.
+    m_lookupTimerSet = m_lookupTimer2Set = false;
     EndWarningBox();
     HideBusyPopup();
     UnregisterDialog();

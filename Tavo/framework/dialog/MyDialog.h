@@ -1371,6 +1371,15 @@ class CMyDialog : public CDialog, public CItemOwner
     int m_minLineHeight = 22;
     int m_lookupPending = 0;
     CString m_lookupItemName;
+    // The look-up timers tick only while a look-up waits for them. Arming one already running
+    // leaves it be: a look-up goes within one period of the first key, however many follow.
+    void ArmLookupTimer();
+    // The customer type-ahead becomes due, for the named box or (none named) the customer box.
+    void ArmCustomerLookup(const CString& itemName = CString());
+    // The period of kLookupTimer; a running one is set again at it.
+    void SetLookupPeriod(UINT period);
+    // True while a look-up waits for the next tick of a look-up timer.
+    [[nodiscard]] virtual bool LookupDue() const { return m_lookupPending != 0; }
     CString m_statusText;
     // A wait for a reply was asked for and no reply has come since: a reply that outruns the
     // wait's own turn leaves nothing to wait for, and its notice keeps the popup.
@@ -1447,6 +1456,14 @@ class CMyDialog : public CDialog, public CItemOwner
     static bool AddWarehouseKeys(CAPPParamItem& params, const CString& warehouseId, const CString& warehouseName);
     // The type-ahead customer lookup of a combo: its typed name to "/api/queryRZCustomer".
     void SendCustomerLookup(CControlItem* combo);
+    // Stops the look-up timer that just ticked when no look-up waits any more.
+    void StopIdleLookupTimer(UINT_PTR timer);
+
+    // The customer type-ahead's pause, and kLookupTimer's unless a form sets its own.
+    static constexpr UINT kTypeAheadPeriod = 300;
+    UINT m_lookupPeriod = kTypeAheadPeriod;
+    bool m_lookupTimerSet = false;
+    bool m_lookupTimer2Set = false;
 
     std::vector<CControlItem*> m_items;
     std::list<std::unique_ptr<CRZTableContainer>> m_containers;

@@ -37,7 +37,7 @@ BOOL CMyOrderDlg::OnInitDialog()
 {
     CMyDialog::OnInitDialog();
     if (!SessionIsOffline())
-        SetTimer(kLookupTimer, kOrderLookupPeriod);
+        SetLookupPeriod(kOrderLookupPeriod);
     return TRUE;
 }
 

@@ -225,6 +225,7 @@ class CMyOrderDlg : public CMyDialog
     CString m_lastLookupText;
     int m_lookupDue = 0;
     int m_infoLookupDue = 0;
+    [[nodiscard]] bool LookupDue() const override;
     // The list page that opened this editor; the base never reads it.
     CMyDialog* m_openerPage = nullptr;
     // Contact marks: -1 free for automatic filling, 1 typed by the user.
@@ -245,6 +246,8 @@ class CMyOrderDlg : public CMyDialog
     DECLARE_MESSAGE_MAP()
 
   private:
+    // A type-ahead of a box that has one waits for the timer.
+    [[nodiscard]] bool TypeAheadDue() const;
     // The edit rules of party fields and money fields; false when the edit ends there.
     bool OnPartyFieldEdited(CControlItem* item);
     bool OnMoneyFieldEdited(CControlItem* item);

@@ -77,6 +77,7 @@ void CMyOrderDlg::OnItemModified(int code, int id)
                                                         "project_type"})) {
         m_lookupDue = 1;
         m_pendingLookupItem = name;
+        ArmLookupTimer();
     } else if (!OnPartyFieldEdited(item) && item->type == "edit" && !OnMoneyFieldEdited(item)) {
         return;
     }
@@ -91,6 +92,7 @@ bool CMyOrderDlg::OnPartyFieldEdited(CControlItem* item)
     const auto schedule = [&] {
         m_infoLookupDue = 1;
         m_pendingInfoItem = name;
+        ArmLookupTimer();
     };
     const bool combo = item->type == "combo";
     const bool filled = !item->GetValue().IsEmpty();
@@ -138,8 +140,7 @@ bool CMyOrderDlg::OnPartyFieldEdited(CControlItem* item)
     } else if (name == "dest_station") {
         schedule();
     } else {
-        m_lookupPending = 1; // the base's customer type-ahead
-        m_lookupItemName.Empty();
+        ArmCustomerLookup();
     }
     return true;
 }
@@ -204,14 +205,24 @@ void CMyOrderDlg::OnTimer(UINT_PTR nIDEvent)
         }
         m_infoLookupDue = 0;
     }
-    if (!m_lookupDue || !IsOneOf(m_pendingLookupItem, {"oil_card_number", "vehicle_number", "driver_name",
-                                                       "carrier_name", "vehicle_company", "supplier", "serial",
-                                                       "project_name", "project_type"})) {
+    if (!TypeAheadDue()) {
         CMyDialog::OnTimer(nIDEvent);
         return;
     }
     SendTypeAhead();
     m_lookupDue = 0;
+}
+
+bool CMyOrderDlg::TypeAheadDue() const
+{
+    return m_lookupDue != 0 && IsOneOf(m_pendingLookupItem, {"oil_card_number", "vehicle_number", "driver_name",
+                                                             "carrier_name", "vehicle_company", "supplier", "serial",
+                                                             "project_name", "project_type"});
+}
+
+bool CMyOrderDlg::LookupDue() const
+{
+    return CMyDialog::LookupDue() || m_infoLookupDue != 0 || TypeAheadDue();
 }
 
 void CMyOrderDlg::SendTypeAhead()

@@ -37,6 +37,7 @@ void ScheduleInfoLookup(CMyOrderDlg& form, const char* item, const char* keyName
     form.m_pendingInfoKeyName = keyName;
     form.m_pendingInfoItem = item;
     form.m_infoLookupDue = 1;
+    form.ArmLookupTimer();
 }
 
 // The contract keys of the form that hold a value, in the order named.

@@ -8,7 +8,6 @@
 namespace
 {
 
-constexpr UINT_PTR kTypeAheadTimer = 10;
 
 } // namespace
 
@@ -45,7 +44,7 @@ BOOL CSelectDestStationDlg::OnInitDialog()
     CRZBaseDlg::OnInitDialog();
     LoadStations();
     RecalcLayout();
-    SetTimer(kTypeAheadTimer, 100, nullptr);
+    SetLookupPeriod(100);
     return TRUE;
 }
 

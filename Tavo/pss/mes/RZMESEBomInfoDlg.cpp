@@ -159,7 +159,7 @@ BOOL CRZMESEBomInfoDlg::OnInitDialog()
     if (m_setup.substituteSwitch)
         EnableItem(m_setup.table, "replace_part_no", FALSE);
     // The goods search answers at the pace of typing.
-    SetTimer(kLookupTimer, kLookupMs, nullptr);
+    SetLookupPeriod(kLookupMs);
     UpdateButtons();
     return TRUE;
 }
@@ -182,6 +182,7 @@ void CRZMESEBomInfoDlg::OnItemModified(int code, int id)
             return;
         m_chosenCode[slot].Empty();
         pendingLookup = slot + 1;
+        ArmLookupTimer();
         // A typed code names no goods yet: the name waits for a chosen entry.
         SetItemValue(m_setup.table, name == "sub_part_no" ? "sub_part_name" : "replace_part_name", CString());
         return;

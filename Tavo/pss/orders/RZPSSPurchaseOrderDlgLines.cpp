@@ -226,6 +226,7 @@ void CRZPSSPurchaseOrderDlg::OnGoodsCellChanged(int rowId, int columnIndex)
         CalcGoodsServiceFees(line, grid, rowId, 0, "quantity");
     } else if (name == "lc") {
         m_locationSearchPending = 1;
+        ArmLookupTimer();
     } else if (name == "v_unloading_rate" || name == "v_unloading") {
         CalcRowUnloadingFee(grid, rowId);
     } else if (name == "r_w" || name == "r_h" || name == "r_l") {

@@ -253,6 +253,7 @@ void CRZTMSTransferOrderBatchDlg::OnItemModified(int code, int id)
     } else if (name == "carrier_name") {
         m_carrierSearchPending = 1;
         m_pendingSearchItem = "carrier_name";
+        ArmLookupTimer();
     } else if (name == "use_s_order_address" || name == "use_s_order_dest" || name == "use_s_order_origin") {
         ApplyWaybillBox(name.c_str());
         StoreBox(name.c_str());

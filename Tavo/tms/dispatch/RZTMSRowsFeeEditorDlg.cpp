@@ -87,7 +87,7 @@ BOOL CRZTMSRowsFeeEditorDlg::OnInitDialog()
     RecreateBrushes();
     UpdateButtons();
     UpdateCaption();
-    SetTimer(kLookupTimer, kLookupRestartPeriod, nullptr);
+    SetLookupPeriod(kLookupRestartPeriod);
     CenterWindow();
     QueryFeeShareTypes();
     return TRUE;

@@ -104,7 +104,7 @@ BOOL CCustomPickupDlg::OnInitDialog()
     (void)SendQuery(m_apiPaths[kPathMainQuery], m_tableName.GetString(), &params, 0, 1, 1);
     EnableItemById(kCmdExit, TRUE);
     EnableItemById(kCmdOk, TRUE);
-    SetTimer(kReceiverTimer, 300);
+    SetLookupPeriod(300);
     if (taking)
         QueryReceivers();
     UpdateButtons();
@@ -319,8 +319,10 @@ void CCustomPickupDlg::OnItemModified(int code, int id)
     if (CControlItem* item = FindItemById(id)) {
         if (item->name == "is_agent")
             item->SetModified(item->GetValue() != item->value ? TRUE : FALSE);
-        else if (item->name == "receipt_signer")
+        else if (item->name == "receipt_signer") {
             m_receiverLookupPending = true;
+            ArmLookupTimer();
+        }
     }
     CRZBaseDlg::OnItemModified(code, id);
 }

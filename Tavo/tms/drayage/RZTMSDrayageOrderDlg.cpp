@@ -478,7 +478,7 @@ BOOL CRZTMSDrayageOrderDlg::OnInitDialog()
     RecreateBrushes();
     UpdateButtons();
     UpdateCaption();
-    SetTimer(kLookupTimer, 200, nullptr);
+    SetLookupPeriod(200);
     CenterWindow();
     ApplySharedType();
     return TRUE;

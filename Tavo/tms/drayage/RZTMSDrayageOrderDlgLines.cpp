@@ -252,11 +252,13 @@ void CRZTMSDrayageOrderDlg::OnItemModified(int code, int id)
     if (item->name == "driver_name" || item->name == "vehicle_number") {
         m_lookupDue = 1;
         m_pendingLookupItem = item->name;
+        ArmLookupTimer();
         CMyDialog::OnItemModified(code, id);
         return;
     }
     if (item->name == "oil_card_number") {
         m_oilCardLookupPending = 1;
+        ArmLookupTimer();
         CMyDialog::OnItemModified(code, id);
         return;
     }

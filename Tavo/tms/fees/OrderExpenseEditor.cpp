@@ -12,13 +12,6 @@
 
 #include <vector>
 
-namespace
-{
-
-constexpr UINT_PTR kExpenseLookupTimer = 10;
-
-} // namespace
-
 COrderExpenseEditor::COrderExpenseEditor(CWnd* pParentWnd, const OrderExpenseKind& kind)
     : CRZBaseDlg(kEmptyTemplate, pParentWnd), m_kind(kind)
 {
@@ -47,8 +40,7 @@ BOOL COrderExpenseEditor::OnInitDialog()
         params.AddChild("department_id", DialogEnvironment().GetLoginDepartmentId().str());
         (void)SendQuery(m_apiPaths[kPathMainQuery], m_kind.expenseTable, &params, 0, 1, 1);
     }
-    if (GetSafeHwnd())
-        SetTimer(kExpenseLookupTimer, kLookupPeriod, nullptr);
+    SetLookupPeriod(kLookupPeriod);
     UpdateButtons();
     return TRUE;
 }

@@ -112,7 +112,7 @@ BOOL CRZTMSTransportOrderLTLDirectDlg::OnInitDialog()
         ReloadNote();
     }
     UpdateButtons();
-    SetTimer(kLookupTimer, kLtlLookupPeriod, nullptr);
+    SetLookupPeriod(kLtlLookupPeriod);
     return TRUE;
 }
 
@@ -300,6 +300,7 @@ void CRZTMSTransportOrderLTLDirectDlg::OnItemModified(int code, int id)
         UpdateLoadPercent("max_weight");
     } else if (item->name == "oil_card_number") {
         m_oilCardLookupDue = true;
+        ArmLookupTimer();
     } else if (item->name != "total_fee" && item->db_type == "money") {
         CalcTax("total_fee");
         UpdateFeeSums();

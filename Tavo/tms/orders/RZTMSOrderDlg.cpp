@@ -258,6 +258,7 @@ void CRZTMSOrderDlg::OnCopyNew(int /*code*/, int /*id*/)
         m_pendingInfoKeyName = "customer_name";
         m_pendingInfoKeyValue = customer;
         m_infoLookupDue = 1;
+        ArmLookupTimer();
     }
     FillDestStationCombo();
     Invalidate(TRUE);

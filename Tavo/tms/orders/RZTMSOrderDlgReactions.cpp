@@ -108,6 +108,7 @@ void CRZTMSOrderDlg::OnItemChanged(int code, int id)
             m_pendingInfoKeyName = "customer_id";
             m_pendingInfoKeyValue = customerId;
             m_infoLookupDue = 1;
+            ArmLookupTimer();
         }
     } else if (name == "weight_unit" || name == "volume_unit") {
         ApplyUnitChange(item, true);

@@ -118,7 +118,7 @@ BOOL CRZTMSCustomerPickupDlg::OnInitDialog()
     CRZBaseDlg::OnInitDialog();
     ReloadRecord("fee|receipt");
     // The order-entry base's deferred lookups run on this tick.
-    SetTimer(kLookupTimer, 300);
+    SetLookupPeriod(300);
     if (IsTakeMode())
         QueryReceivers();
     UpdateButtons();

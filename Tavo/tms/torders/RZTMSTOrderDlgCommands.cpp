@@ -235,6 +235,7 @@ void CRZTMSTOrderDlg::OnModify(int /*code*/, int /*id*/)
         const CString consignor = FieldText("consignor_name");
         if (!consignor.IsEmpty()) {
             m_infoLookupDue = 1;
+            ArmLookupTimer();
             m_pendingInfoItem = "consignor_info";
             m_pendingInfoKeyName = "consignor_name";
             m_pendingInfoKeyValue.Empty();

@@ -92,6 +92,7 @@ void CRZTMSTOrderDlg::OnItemModified(int code, int id)
     } else if (NameIsOneOf(name, {"driver_name", "vehicle_number"})) {
         m_lookupDue = 1;
         m_pendingLookupItem = name;
+        ArmLookupTimer();
     }
     CRZBaseDlg::OnItemModified(code, id);
 }

@@ -98,9 +98,8 @@ BOOL CRZTMSTransferBaseDlg::OnInitDialog()
         if (CControlItem* form = FindItem(m_tableName))
             ShowRecordFields(*form, m_record);
     }
-    // Replaces the order-form base's one-second timer of the same id: every delayed lookup of
-    // the transfer dialogs runs at this pace.
-    SetTimer(kSearchTimer, kSearchPeriodMs, nullptr);
+    // Every delayed lookup of the transfer dialogs runs at this pace, not the order form's second.
+    SetLookupPeriod(kSearchPeriodMs);
     return TRUE;
 }
 

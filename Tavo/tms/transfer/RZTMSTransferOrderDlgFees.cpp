@@ -151,9 +151,12 @@ void CRZTMSTransferOrderDlg::OnItemModified(int code, int id)
     if (name == "carrier_name") {
         m_pendingSearchItem = "carrier_name";
         m_carrierSearchPending = 1;
+        ArmLookupTimer();
     }
-    if (name == "oil_card_number" && !item->GetValue().IsEmpty())
+    if (name == "oil_card_number" && !item->GetValue().IsEmpty()) {
         m_oilCardSearchPending = 1;
+        ArmLookupTimer();
+    }
     CRZTMSTransferBaseDlg::OnItemModified(code, id);
 }
 

@@ -120,7 +120,7 @@ BOOL CRZTMSTransportOrderInfoSubPage::OnInitDialog()
         ReloadOrder(true);
     }
     UpdateButtons();
-    SetTimer(kLookupTimer, 100, nullptr);
+    SetLookupPeriod(100);
     return TRUE;
 }
 

@@ -162,6 +162,7 @@ void CRZTMSShippingOrderDlg::OnCopyNew(int /*code*/, int /*id*/)
     const CString consignor = m_record.GetValue("consignor_name");
     if (!consignor.IsEmpty()) {
         m_infoLookupDue = 1;
+        ArmLookupTimer();
         m_pendingInfoItem = "consignor_info";
         m_pendingInfoKeyName = "consignor_name";
         m_pendingInfoKeyValue.Empty();
@@ -242,6 +243,7 @@ void CRZTMSShippingOrderDlg::OnModify(int /*code*/, int /*id*/)
         QueryQuotation();
     if (IsConsigneeBlank() && FieldText("consignee_name").IsEmpty()) {
         m_infoLookupDue = 1;
+        ArmLookupTimer();
         m_pendingInfoItem = "consignee_all";
         m_pendingInfoKeyValue.Empty();
         m_pendingInfoKeyText = ToUtf8(FieldText("consignor_name"));

@@ -121,8 +121,7 @@ BOOL CRZWMSOrderSubDlg::OnInitDialog()
     }
     if (CControlItem* date = FindItemById(kCmdChangeStockInTime))
         item_windows::Show(*date, FALSE);
-    // The base started the same timer at its own period; setting it again resets the period.
-    SetTimer(kLookupTimer, kLookupPeriod);
+    SetLookupPeriod(kLookupPeriod);
     if (!m_editNew && !m_record.GetValue("id").IsEmpty()) {
         CAPPParamItem params;
         params.AddChild("id", m_record.GetValue("id").str());

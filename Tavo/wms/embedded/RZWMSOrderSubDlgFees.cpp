@@ -118,12 +118,14 @@ void CRZWMSOrderSubDlg::OnItemModified(int code, int id)
         }
     } else if (name == "carrier_name" || name == "driver_name") {
         carrierLookupPending = 1;
+        ArmLookupTimer();
         carrierLookupItemName = name;
         CMyDialog::OnItemModified(code, id);
         return;
     } else if (name == "consignee_name") {
         consigneeLookupPending = 1;
         consigneeLookupItemName = "consignee_name";
+        ArmLookupTimer();
         CMyDialog::OnItemModified(code, id);
         return;
     } else if (NameIn(name, {"v_unloading_rate", "v_unloading", "w_unloading_rate", "w_unloading"})) {

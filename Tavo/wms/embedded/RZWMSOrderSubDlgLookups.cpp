@@ -173,6 +173,7 @@ void CRZWMSOrderSubDlg::OnItemChanged(int code, int id)
                 consigneeFilterField = "consignee_id";
                 consigneeLookupItemName = "consignee_info";
                 consigneeLookupPending = 1;
+                ArmLookupTimer();
             }
         }
     } else if (item->name == "box_type") {

@@ -212,6 +212,7 @@ void CRZWMSOrderSubDlg::OnGoodsCellChanged(int rowId, int column, CControlItem* 
     const CString& name = info->Name();
     if (name == "number") {
         goodsNumberLookupPending = 1;
+        ArmLookupTimer();
     } else if (name == "quantity") {
         (void)RecalcGoodsLineTotals(record, grid, "quantity", rowId);
         RecalcGoodsTotals();
@@ -224,8 +225,10 @@ void CRZWMSOrderSubDlg::OnGoodsCellChanged(int rowId, int column, CControlItem* 
         CalcGoodsServiceFees(record, grid, rowId, 0, "quantity");
         RecalcGoodsTotals();
     } else if (name == "warehouse_location_code") {
-        if (IsInOrder())
+        if (IsInOrder()) {
             locationLookupPending = 1;
+            ArmLookupTimer();
+        }
     } else if (RowNameIn(name, {"v_unloading_rate", "v_unloading", "w_unloading_rate", "w_unloading"})) {
         CalcRowUnloadingFee(grid, rowId);
         UpdateFeeTotals();

@@ -140,7 +140,7 @@ void CWarehouseGoodsInfoDlg::OnItemModified(int code, int id)
     if (item != nullptr && IsEditingMode() && m_changeLock == 0) {
         const std::string_view name = item->name.str();
         if (name == "customer_name")
-            m_lookupPending = 1;
+            ArmCustomerLookup();
         if (name == "item_weight" || name == "package_piece") {
             const auto weight = goods_values::PackageWeight(TextOf(FormValue("item_weight")),
                                                             TextOf(FormValue("package_piece")));

@@ -347,8 +347,10 @@ void CRZWMSBatchMovingDlg::SetLocationForAll()
 void CRZWMSBatchMovingDlg::OnItemModified(int code, int id)
 {
     const CControlItem* item = FindItemById(id);
-    if (item != nullptr && item->name == kLocationField && IsEditing())
+    if (item != nullptr && item->name == kLocationField && IsEditing()) {
         m_lookup.MarkDue(item->GetValue(), kLocationField, 0);
+        ArmLookupTimer();
+    }
     CStockMoveDlgBase::OnItemModified(code, id);
 }
 
@@ -365,6 +367,7 @@ void CRZWMSBatchMovingDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
         if (name == "to_warehouse_location_code") {
             m_lookup.MarkDue(MoveTextUtf8(grid->GetItemTextByName(rowId, "to_warehouse_location_code")),
                              kLocationHolder, rowId);
+            ArmLookupTimer();
         } else if (name == "package_quantity" || name == "bulk_quantity") {
             CString quantity;
             if (CalcMoveLineFees(record, grid->GetItemTextByName(rowId, "package_quantity"),

@@ -215,7 +215,7 @@ BOOL CRZWMSMovingDlg::OnInitDialog()
     }
     if (MultiWarehouse() && list != nullptr)
         FillWarehouseCombo(list->FindItemSz("warehouse_name"));
-    SetTimer(kLookupTimer, kLookupPeriod);
+    SetLookupPeriod(kLookupPeriod);
     UpdateCaption();
     UpdateButtons();
     return TRUE;
@@ -270,6 +270,7 @@ void CRZWMSMovingDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
         if (name == "to_warehouse_location_code") {
             m_lookup.MarkDue(MoveTextUtf8(grid->GetItemTextByName(rowId, "to_warehouse_location_code")),
                              kLocationHolder, rowId);
+            ArmLookupTimer();
         } else if (name == "package_quantity" || name == "bulk_quantity") {
             RecalcLineQuantity(*grid, rowId);
             UpdateNotice();

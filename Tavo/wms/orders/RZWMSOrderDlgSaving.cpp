@@ -183,8 +183,7 @@ void CRZWMSOrderDlg::OnItemModified(int code, int id)
     if (name == "gross") {
         CalcGrossUnloadingFee(item);
     } else if (name == "consignee_name") {
-        m_lookupPending = 1;
-        m_lookupItemName = name;
+        ArmCustomerLookup(name);
         CMyDialog::OnItemModified(code, id);
         return;
     } else if (name == "total_fee") {

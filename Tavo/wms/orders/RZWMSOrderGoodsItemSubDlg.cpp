@@ -425,8 +425,10 @@ void CRZWMSOrderGoodsItemSubDlg::AddGoodsFromPicker()
         if (firstRow == 0) {
             firstRow = rowId;
             (void)grid->SetCurSel(grid->GetRowIndex(rowId));
-            if (!contract.IsEmpty() && parentRecord && parentRecord->GetValue("order_type") == "out")
+            if (!contract.IsEmpty() && parentRecord && parentRecord->GetValue("order_type") == "out") {
                 inOrderSearchPending = 1;
+                ArmLookupTimer();
+            }
         }
         UpdatePackageQuantityColumn(grid, rowId);
         ++added;

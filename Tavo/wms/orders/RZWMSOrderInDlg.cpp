@@ -14,7 +14,6 @@ namespace
 {
 
 // Timer 10 runs the form's delayed lookups.
-constexpr UINT kOrderInLookupTimer = 10;
 
 } // namespace
 
@@ -49,7 +48,7 @@ BOOL CRZWMSOrderInDlg::OnInitDialog()
     (void)CRZWMSOrderDlg::OnInitDialog();
     CreateOrderPages("入库清单", "wms_order_in");
     ShowItemById(kCmdChangeStockInTime, FALSE);
-    SetTimer(kOrderInLookupTimer, 500);
+    SetLookupPeriod(500);
     if (!m_editNew && QueryStoredOrder())
         EnableRecordForm(FALSE);
     return FocusContractNumber();

@@ -136,6 +136,11 @@ class CRZWMSOrderListSubDlg : public CMyOrderDlg
     // Searches due on the next tick of timer 10.
     int locationSearchPending = 0;
     int inOrderSearchPending = 0;
+    // A search waits while a print reads another list, and the second goes a tick after the first.
+    [[nodiscard]] bool LookupDue() const override
+    {
+        return CMyOrderDlg::LookupDue() || locationSearchPending != 0 || inOrderSearchPending != 0;
+    }
     // The rows the searches in flight were sent for: a reply is dropped when the selection has
     // moved since.
     int locationSearchRow = 0;

@@ -160,11 +160,15 @@ void CRZWMSOrderListSubDlg::RecalcByColumn(CMyListCtrl* grid, int rowId, CRZTabl
         CalcGoodsServiceFees(record, grid, rowId, 1, goodsItems ? "p_quantity" : "quantity");
         ScheduleOrderTotals();
     } else if (name == "warehouse_location_code") {
-        if (parentRecord->GetValue("order_type") == "in")
+        if (parentRecord->GetValue("order_type") == "in") {
             locationSearchPending = 1;
+            ArmLookupTimer();
+        }
     } else if (name == "in_contract_number") {
-        if (parentRecord->GetValue("order_type") == "out")
+        if (parentRecord->GetValue("order_type") == "out") {
             inOrderSearchPending = 1;
+            ArmLookupTimer();
+        }
     } else if (IsNameOneOf(name, {"v_unloading_rate", "v_unloading", "w_unloading_rate", "w_unloading"})) {
         CalcRowUnloadingFee(grid, rowId);
         UpdateListTotals();

@@ -256,7 +256,7 @@ BOOL CRZWMSPutawayDlg::OnInitDialog()
         m_record.SetValue("number", number);
         SendLookups();
     }
-    SetTimer(kLookupTimer, kLookupPeriod);
+    SetLookupPeriod(kLookupPeriod);
     if (grid != nullptr)
         grid->SetFocus();
     UpdateCaption();
@@ -351,6 +351,7 @@ void CRZWMSPutawayDlg::OnGoodsCellChanged(CMyListCtrl& grid, int rowId, const CS
         UpdateTotals();
     } else if (column == "warehouse_location_code") {
         m_lookupPending = 1;
+        ArmLookupTimer();
     } else if (column == "package_quantity" || column == "bulk_quantity") {
         CalcGoodsServiceFees(grid.GetItemData(rowId), &grid, rowId, 1, "quantity");
         UpdateTotals();

@@ -107,7 +107,7 @@ CRZWMSInventoryHistorySubDlg::CRZWMSInventoryHistorySubDlg(CWnd* pParentWnd)
 BOOL CRZWMSInventoryHistorySubDlg::OnInitDialog()
 {
     CRZMainClientSubDlg::OnInitDialog();
-    SetTimer(kSearchTimer, kSearchPeriodMs);
+    SetLookupPeriod(kSearchPeriodMs);
     return TRUE;
 }
 
@@ -159,8 +159,10 @@ void CRZWMSInventoryHistorySubDlg::OnItemModified(int code, int id)
 {
     const CControlItem* item = FindItemById(id);
     if (item != nullptr && item->name == "number" && item->parent != nullptr &&
-        item->parent->name == m_queryContainerName && !item->GetValue().IsEmpty())
+        item->parent->name == m_queryContainerName && !item->GetValue().IsEmpty()) {
         m_bGoodsSearchPending = true;
+        ArmLookupTimer();
+    }
     CMyDialog::OnItemModified(code, id);
 }
 

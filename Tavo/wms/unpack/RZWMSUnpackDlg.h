@@ -13,7 +13,8 @@ struct DialogOpenArgs;
 class CRZWMSUnpackDlg : public CRZBaseDlg
 {
   public:
-    static constexpr UINT_PTR kSearchTimer = 10;
+    // Its own timer: the form's look-up timer runs beside it while a look-up is due.
+    static constexpr UINT_PTR kSearchTimer = 12;
     static constexpr UINT kSearchPause = 1000;
     static constexpr const char* kLocationTag = "un_warehouse_location_code";
 

@@ -202,7 +202,7 @@ TEST_F(DialogLookupsTest, ACustomerLeftToTheLookupTimerIsSentBeforeTheProgramIsD
     const size_t before = fake.CallsTo("/api/queryRZCustomer").size();
 
     fake.QueueJson(R"({"code":"0","items":[]})");
-    typing.m_lookupPending = 1; // what a key typed into the query bar's customer box leaves
+    typing.ArmCustomerLookup(); // what a key typed into the query bar's customer box does
     const TimersWaitedFor lookupTick;
     EXPECT_TRUE(WaitUntilDone());
     ASSERT_EQ(fake.CallsTo("/api/queryRZCustomer").size(), before + 1);

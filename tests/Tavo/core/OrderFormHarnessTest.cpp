@@ -263,6 +263,64 @@ TEST_F(OrderFormLookupsTest, TypingSendsOneTypeAheadPerTickAndTheReplyFillsTheCo
     EXPECT_EQ(fake.CallsTo("/api/queryRZCarrier").size(), 1u); // no new text, no new request
 }
 
+// An open form with nothing typed has no look-up timer to come; the first key starts it, a second
+// within the pause does not push the look-up out, and once it is sent no timer is left.
+TEST_F(OrderFormLookupsTest, TheLookupTimerRunsFromTheFirstKeyUntilTheLookupIsSent)
+{
+    ProcessEvents();
+    EXPECT_TRUE(TimersTickedSince(TimerMark()));
+    const size_t before = Calls();
+    TypeInto("carrier_name", "a");
+    AdvanceClock(600);
+    ProcessEvents();
+    EXPECT_FALSE(TimersTickedSince(TimerMark()));
+    TypeInto("carrier_name", "b");
+    AdvanceClock(400); // a second after the first key
+    ProcessEvents();
+    EXPECT_TRUE(PumpUntil([&] { return Calls() == before + 1 && dlg.PendingReplyCount() == 0; }, 10000));
+    EXPECT_TRUE(WaitUntilDone());
+    const auto calls = fake.CallsTo("/api/queryRZCarrier");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(ParamsOf(calls[0]), (std::vector<std::string>{"name=ab", "department_id=18", "offset=0", "rows=50"}));
+    EXPECT_TRUE(TimersTickedSince(TimerMark()));
+}
+
+// Keys typed into a page's customer box in the query bar start the pause; the look-up goes once,
+// with what was typed, and leaves no timer behind.
+TEST_F(OrderFormLookupsTest, ACustomerTypedIntoTheQueryBarIsLookedUpOnceAfterThePause)
+{
+    CMyDialog page(CRZBaseDlg::kEmptyTemplate, nullptr);
+    auto* bar = new CControlItem;
+    bar->name = "query_condition";
+    bar->type = "container";
+    CControlItem* combo = bar->AddItem("customer_name", "customer_name", "", "string", "combo", 0);
+    combo->name_rc.SetRect(20, 20, 100, 44);
+    combo->value_rc.SetRect(100, 20, 240, 44);
+    page.AddItem(bar);
+    ASSERT_TRUE(page.Create(CRZBaseDlg::kEmptyTemplate));
+    page.ShowWindow(SW_SHOW);
+    ProcessEvents();
+    EXPECT_TRUE(TimersTickedSince(TimerMark()));
+    const size_t before = fake.CallsTo("/api/queryRZCustomer").size();
+    static_cast<CMyComboBox*>(combo->window)->GetEdit().SetFocus();
+    TypeText("hd");
+    ProcessEvents();
+    AdvanceClock(299);
+    ProcessEvents();
+    EXPECT_TRUE(WaitUntilDone());
+    EXPECT_EQ(fake.CallsTo("/api/queryRZCustomer").size(), before); // nothing during the pause
+    AdvanceClock(1);
+    ProcessEvents();
+    EXPECT_TRUE(PumpUntil([&] { return fake.CallsTo("/api/queryRZCustomer").size() == before + 1; }, 10000));
+    EXPECT_TRUE(WaitUntilDone());
+    const auto calls = fake.CallsTo("/api/queryRZCustomer");
+    ASSERT_EQ(calls.size(), before + 1);
+    EXPECT_EQ(ParamsOf(calls.back()),
+              (std::vector<std::string>{"rz_query_type=search", "name=hd", "offset=0", "rows=50"}));
+    EXPECT_TRUE(TimersTickedSince(TimerMark()));
+    page.DestroyWindow();
+}
+
 TEST_F(OrderFormLookupsTest, TheSameTextInAnotherTypeAheadFieldIsNotSentAgain)
 {
     TypeInto("carrier_name", "abc");

@@ -20,9 +20,8 @@ BOOL CRZCarrierBindCompanyDlg::OnInitDialog()
 {
     BuildForm();
     CRZBaseDlg::OnInitDialog();
-    // The same timer as the base's type-ahead, with a shorter period: setting it again replaces
-    // the running one.
-    SetTimer(kLookupTimer, kSearchPeriod);
+    // The base's type-ahead timer, at a shorter pause.
+    SetLookupPeriod(kSearchPeriod);
     return TRUE;
 }
 
@@ -49,8 +48,10 @@ void CRZCarrierBindCompanyDlg::BuildForm()
 
 void CRZCarrierBindCompanyDlg::OnItemModified(int code, int id)
 {
-    if (const CControlItem* item = FindItemById(id); item != nullptr && item->name == "company_name")
+    if (const CControlItem* item = FindItemById(id); item != nullptr && item->name == "company_name") {
         m_pendingSearch = item->GetText();
+        ArmLookupTimer();
+    }
     CRZBaseDlg::OnItemModified(code, id);
 }
 

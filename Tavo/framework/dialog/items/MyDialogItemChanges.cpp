@@ -146,10 +146,8 @@ void CMyDialog::HandleItemChange(CControlItem* item)
         FilterEditText(*item);
         item->SetModified(EditDiffers(*item, m_record.GetValue(name)) ? TRUE : FALSE);
     } else if (kind == "combo") {
-        if (name == "customer_name" && inQueryBar) {
-            m_lookupPending = 1;
-            m_lookupItemName.Empty();
-        }
+        if (name == "customer_name" && inQueryBar)
+            ArmCustomerLookup();
         if (!inQueryBar)
             UpdateComboModified(item);
     } else if (kind == "unit") {

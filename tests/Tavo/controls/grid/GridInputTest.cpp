@@ -445,6 +445,8 @@ TEST_F(GridInputTest, FilterTypingIsReportedOnceAfterTheDelay)
 {
     MakeList(0x20000000);
     CEdit* filter = AddFilter(name);
+    test::ProcessEvents();
+    EXPECT_TRUE(test::TimersTickedSince(test::TimerMark())); // nothing typed: no timer waits
     filter->SetFocus();
     test::TypeText("abc");
     test::ProcessEvents();
@@ -455,6 +457,7 @@ TEST_F(GridInputTest, FilterTypingIsReportedOnceAfterTheDelay)
     test::AdvanceClock(400);
     test::ProcessEvents();
     EXPECT_EQ(CountCode(72), 1);
+    EXPECT_TRUE(test::TimersTickedSince(test::TimerMark())); // reported: the timer stopped
     // A change undone before the delay reports nothing new.
     test::TypeText("d");
     filter->SetSel(3, 4);

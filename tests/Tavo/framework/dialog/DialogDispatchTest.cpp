@@ -313,7 +313,9 @@ TEST_F(RadioDispatchTest, AClickedChoiceIsTheOnlyOneShownChosen)
 
 } // namespace
 
-TEST_F(DialogTestBase, TypedCustomerNameIsLookedUpByTheNextLookupTimer)
+// The look-up timers tick only from the first key until the look-up is sent: a second key within
+// the pause does not push the look-up out.
+TEST_F(DialogTestBase, TypedCustomerNameIsLookedUpOnePauseAfterTheFirstKey)
 {
     platform::test::UseManualClock(true);
     CMyDialog dialog(kTestTemplate, nullptr);
@@ -327,13 +329,19 @@ TEST_F(DialogTestBase, TypedCustomerNameIsLookedUpByTheNextLookupTimer)
     bar->AddChild(combo);
     dialog.AddItem(bar);
     ASSERT_TRUE(dialog.Create(kTestTemplate));
+    // The dialog's own timers: other tests' windows may keep timers of their own.
+    platform::test::MessageRecorder recorder(dialog.m_hWnd);
+    const auto lookupTicks = [&] { return recorder.Messages(WM_TIMER).size(); };
 
-    platform::test::AdvanceClock(300);
+    platform::test::AdvanceClock(1000);
     platform::test::ProcessEvents();
     EXPECT_EQ(environment.queries.load(), 0); // nothing typed, nothing sent
+    EXPECT_EQ(lookupTicks(), 0u);             // and no timer ticks
 
-    dialog.m_lookupPending = 1;
-    platform::test::AdvanceClock(300);
+    dialog.ArmCustomerLookup(); // what a key typed into the query bar's customer box does
+    platform::test::AdvanceClock(200);
+    dialog.ArmCustomerLookup(); // the next key
+    platform::test::AdvanceClock(100);
     platform::test::ProcessEvents();
     EXPECT_EQ(environment.queries.load(), 1); // one of the two timers sends it, once
     EXPECT_EQ(dialog.m_lookupPending, 0);
@@ -344,6 +352,11 @@ TEST_F(DialogTestBase, TypedCustomerNameIsLookedUpByTheNextLookupTimer)
     EXPECT_NE(environment.lastParams.find("\"rz_query_type\":\"search\""), std::string::npos);
     EXPECT_NE(environment.lastParams.find("\"name\":\"顺达物流\""), std::string::npos)
         << environment.lastParams;
+    const size_t ticks = lookupTicks();
+    platform::test::AdvanceClock(1000);
+    platform::test::ProcessEvents();
+    EXPECT_EQ(environment.queries.load(), 1);
+    EXPECT_EQ(lookupTicks(), ticks); // both timers stopped
     dialog.DestroyWindow();
     platform::test::UseManualClock(false);
 }

@@ -656,13 +656,15 @@ TEST_F(OrderFormTest, OperatorColumnsAndGoodsRowsNeedTheirContainerAndWindow)
     EXPECT_EQ(dlg.FindTableContainer("goods")->Records().size(), 2u);
 }
 
-TEST_F(OrderFormTest, TheLookupTimerTicksEverySecondOnlineAndKeepsTheBasePeriodOffline)
+// The look-up timer ticks only while a look-up is due: a second after it became due online, the
+// base's pause offline, and not at all before or after.
+TEST_F(OrderFormTest, TheLookupTimerWaitsASecondOnlineAndTheBasePeriodOfflineOnlyWhileALookupIsDue)
 {
     struct Case {
         bool offline;
         int ticksAfter300, ticksAfter1000;
     };
-    for (const Case c : {Case{false, 0, 1}, Case{true, 1, 3}}) {
+    for (const Case c : {Case{false, 0, 1}, Case{true, 1, 1}}) {
         UseManualClock(true);
         options.offline = c.offline;
         COrderFormDlg form;
@@ -674,12 +676,20 @@ TEST_F(OrderFormTest, TheLookupTimerTicksEverySecondOnlineAndKeepsTheBasePeriodO
                 ticks += msg.wParam == 10 ? 1 : 0;
             return ticks;
         };
+        AdvanceClock(1000);
+        ProcessEvents();
+        EXPECT_EQ(lookupTicks(), 0) << "offline " << c.offline; // nothing due
+        form.m_infoLookupDue = 1;
+        form.ArmLookupTimer();
         AdvanceClock(300);
         ProcessEvents();
         EXPECT_EQ(lookupTicks(), c.ticksAfter300) << "offline " << c.offline;
         AdvanceClock(700);
         ProcessEvents();
         EXPECT_EQ(lookupTicks(), c.ticksAfter1000) << "offline " << c.offline;
+        AdvanceClock(3000);
+        ProcessEvents();
+        EXPECT_EQ(lookupTicks(), c.ticksAfter1000) << "offline " << c.offline; // done: no more ticks
         form.DestroyWindow();
         UseManualClock(false);
     }

@@ -138,7 +138,8 @@ TEST_F(EmbeddedOrderLifecycleTest, TheLookupTimerTicksAtTheShorterPeriod)
     driver->SetValue("张师傅");
     hosted.page->carrierLookupItemName = "driver_name";
     hosted.page->carrierLookupPending = 1;
-    // Set again by the page at its own period, timer 10 does not wait for the base's second.
+    hosted.page->ArmLookupTimer(); // as a key typed into the box does
+    // At the page's own period, timer 10 does not wait for the base's second.
     platform::test::AdvanceClock(CRZWMSOrderSubDlg::kLookupPeriod - 1);
     EXPECT_EQ(hosted.page->carrierLookupPending, 1) << "the look-up ran before its period";
     platform::test::AdvanceClock(1);

@@ -227,6 +227,7 @@ TEST_F(WmsOrderGridBaseTest, StockInSearchRepliesFillOnlyTheRowTheyWereSentFor)
 
     // The search itself: the contract of the line, in UTF-8, for the order's warehouse and customer.
     page->inOrderSearchPending = 1;
+    page->ArmLookupTimer(); // as the typed contract number does
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryWMSGoodsInventory").empty(); },
                                           5000));
     const std::string body = fake.CallsTo("/api/queryWMSGoodsInventory").back().json;
