@@ -132,6 +132,9 @@ TEST_P(QueryBarAtFontSetting, CaptionsDatesAndQueryButtonsShowWhole)
         for (const PageCase& page : kPages) {
             w.OpenTile(page.tile);
             ASSERT_NE(w.Grid(page.column), nullptr) << platform::GbkToUtf8String(page.tile);
+            // The bar's boxes of the service's records widen once their entries came, and what
+            // follows them moves along: the bar is read once it has.
+            ASSERT_TRUE(w.WaitUntilDone());
             const BarReading bars = ReadBars(w, main);
             const std::string where = platform::GbkToUtf8String(page.tile) + " at setting " + std::to_string(setting);
             // The bar was read, not passed over.

@@ -1007,6 +1007,11 @@ bool Walkthrough::InSight(const Spot& spot) const
 Spot Walkthrough::ScrollTo(const std::string& text, POINT over, int notches, HWND within)
 {
     Trace("scroll to", text);
+    // What is scrolled over may still be on its way: the turns are counted once it came.
+    if (!WaitUntilDone()) {
+        Fail("the program was still busy before scrolling to \"" + text + "\"");
+        return Spot{};
+    }
     // Down first, then back up: the text may lie above what shows.
     for (int delta : {-120, 120}) {
         for (int turn = 0; turn <= notches && !g_programEnded; ++turn) {
