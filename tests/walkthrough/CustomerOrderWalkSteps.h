@@ -63,24 +63,13 @@ inline void CustomerOrderType(Walkthrough& w, HWND top, const std::string& capti
 }
 
 // Opens the drop-down beside the caption by its arrow, at the right end of a box that wide, and
-// chooses the entry.
+// chooses the entry in its list (the page under the editor lists the same words in its rows).
 inline void CustomerOrderChoose(Walkthrough& w, HWND top, const std::string& caption, int boxWidth,
                                 const std::string& entry)
 {
     const Spot label = w.Expect(caption, top);
     const POINT arrow{label.box.right + boxWidth - 6, (label.box.top + label.box.bottom) / 2};
-    // A drop-down opened before the customer's books arrived lists none of them: as a user
-    // would, close it and open it again once the program has taken them.
-    for (int opened = 0; opened < 5; ++opened) {
-        w.ClickAt(arrow);
-        if (w.WaitUntilDone() && w.Find(entry))
-            break;
-        // Escape only while the list stands over the form: with no list open it would close it.
-        const std::vector<Spot> shown = w.Texts();
-        if (!shown.empty() && shown.front().window != nullptr && w.Root(shown.front().window) != top)
-            w.Key(VK_ESCAPE);
-    }
-    w.Click(entry);
+    w.ChooseFromDropDownAt(top, caption, arrow, entry);
 }
 
 // The UTF-8 text of a GBK literal, as the service receives it.
