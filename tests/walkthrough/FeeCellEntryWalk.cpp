@@ -40,9 +40,9 @@ void TypeCell(Walkthrough& w, HWND grid, const std::string& rowText, const std::
     w.Key(VK_RETURN);
 }
 
-// Opens the supplier cell's drop-down by its key and clicks the entry, until the cell's box shows
-// it (a list that closed under the click is opened again, as a person would); a press on another
-// row's plain cell then closes the cell (Enter would move on to the next cell, far right).
+// Opens the supplier cell's drop-down by its key once the program is done with what opening the
+// cell asked, clicks the entry and waits until the cell's box shows it; a press on another row's
+// plain cell then closes the cell (Enter would move on to the next cell, far right).
 void PickSupplier(Walkthrough& w, HWND grid, const std::string& rowText, const std::string& otherRowText,
                   const std::string& supplier)
 {
@@ -57,24 +57,20 @@ void PickSupplier(Walkthrough& w, HWND grid, const std::string& rowText, const s
                 return true;
         return false;
     };
-    bool chosen = false;
-    for (int opened = 0; opened < 5 && !chosen; ++opened) {
-        w.Key(VK_DOWN);
-        Spot entry;
-        (void)w.WaitFor([&] {
-            for (const Spot& spot : w.Texts())
-                if (spot.text == supplier && spot.window != nullptr && w.Root(spot.window) != page) {
-                    entry = spot;
-                    return true;
-                }
-            return false;
-        });
-        if (!entry)
-            break;
+    EXPECT_TRUE(w.WaitUntilDone()) << "the supplier cell stays busy";
+    w.Key(VK_DOWN);
+    Spot entry;
+    (void)w.WaitFor([&] {
+        for (const Spot& spot : w.Texts())
+            if (spot.text == supplier && spot.window != nullptr && w.Root(spot.window) != page) {
+                entry = spot;
+                return true;
+            }
+        return false;
+    });
+    if (entry)
         w.ClickAt(entry.Centre());
-        chosen = w.WaitFor(taken, 2000);
-    }
-    if (!chosen) {
+    if (!entry || !w.WaitFor(taken)) {
         w.SavePng(page, "fee-cell-no-supplier");
         ADD_FAILURE() << "the supplier cell does not take " << platform::GbkToUtf8String(supplier);
         return;

@@ -76,24 +76,15 @@ inline void ChooseRowOf(Walkthrough& w, HWND grid, const std::string& text)
     w.ClickAt(rows[row].cells.front().Centre());
 }
 
-// 添加卸货点, then the station picked in the picker's list; returns the picker, still open. A list
-// opened before the stations came lists none: as a person would, it is closed and opened again
-// (Escape only while the list stands over the picker, else it would close the picker).
+// 添加卸货点, then the station picked in the picker's list; returns the picker, still open. The
+// list is opened once the stations the picker asks for as it opens came.
 inline HWND PickUnloadingStation(Walkthrough& w, const std::string& station)
 {
     w.Click("添加卸货点");
     HWND stations = w.Root(w.Expect("卸货点:").window);
     const Spot caption = w.Expect("卸货点:", stations);
-    bool listed = false;
-    for (int opened = 0; opened < 15 && !listed; ++opened) {
-        if (opened > 0) {
-            const std::vector<Spot> shown = w.Texts();
-            if (!shown.empty() && shown.front().window != nullptr && w.Root(shown.front().window) != stations)
-                w.Key(VK_ESCAPE);
-        }
-        w.ClickAt(POINT{caption.box.right + 150, (caption.box.top + caption.box.bottom) / 2});
-        listed = w.WaitUntilDone() && static_cast<bool>(w.Find(station));
-    }
+    EXPECT_TRUE(w.WaitUntilDone()) << "the stations never came";
+    w.ClickAt(POINT{caption.box.right + 150, (caption.box.top + caption.box.bottom) / 2});
     w.Click(station);
     return stations;
 }

@@ -29,7 +29,7 @@ POINT LineCell(Walkthrough& w, HWND editor, HWND grid, size_t row, const std::st
 }
 
 // The entry of an open drop list outside the editor's own window.
-Spot DropEntry(Walkthrough& w, HWND editor, const std::string& text, int ms = 0)
+Spot DropEntry(Walkthrough& w, HWND editor, const std::string& text)
 {
     Spot found;
     (void)w.WaitUntil([&] {
@@ -39,7 +39,7 @@ Spot DropEntry(Walkthrough& w, HWND editor, const std::string& text, int ms = 0)
                 return true;
             }
         return false;
-    }, ms);
+    });
     return found;
 }
 
@@ -72,21 +72,12 @@ TEST(PlanMaterialWalk, ALineTakesAnotherLocationAndItsUsageIsCheckedAgainstThatS
             EXPECT_TRUE(MasterSends(asked, sent)) << sent << " in " << asked.json;
         w.ExpectInRow(lines, row, "12");
 
-        // 库位: A-01-02 from the drop list, which holds 5. A list opened before the component's
-        // locations came lists none: as a person would, it is closed and opened again (Escape
-        // only while the list stands over the editor).
-        Spot entry;
-        for (int opened = 0; opened < 5 && !entry; ++opened) {
-            if (opened > 0) {
-                const std::vector<Spot> shown = w.Texts();
-                if (!shown.empty() && shown.front().window != nullptr && w.Root(shown.front().window) != editor)
-                    w.Key(VK_ESCAPE);
-            }
-            (void)w.WaitUntilDone();
-            w.DoubleClickAt(LineCell(w, editor, lines, row, "库位"));
-            w.Key(VK_DOWN);
-            entry = DropEntry(w, editor, "A-01-02", 4000);
-        }
+        // 库位: A-01-02 from the drop list, which holds 5. The component's locations may still be on
+        // their way: the list is dropped once they came, so that it lists them.
+        w.DoubleClickAt(LineCell(w, editor, lines, row, "库位"));
+        ASSERT_TRUE(w.WaitUntilDone()) << "the locations never came";
+        w.Key(VK_DOWN);
+        const Spot entry = DropEntry(w, editor, "A-01-02");
         ASSERT_TRUE(entry) << "no drop list entry";
         w.SavePng(editor, "plan-material-locations");
         w.ClickAt(entry.Centre());

@@ -35,33 +35,34 @@ inline void TypeIntoPartCell(Walkthrough& w, HWND picker, HWND grid, size_t row,
     w.Key(VK_RETURN);
 }
 
-// Opens the drop-down beside the caption and picks the entry; a list opened before its lookup
-// came back is closed and opened again.
+// Opens the drop-down beside the caption, once the form's look-ups came back, and picks the
+// entry of the list over the form (the same text on the page under it is not an entry).
 inline void ChooseInForm(Walkthrough& w, HWND form, const std::string& caption, int boxWidth,
                          const std::string& entry)
 {
     const Spot label = w.Expect(caption, form);
     const POINT arrow{label.box.right + boxWidth - 6, (label.box.top + label.box.bottom) / 2};
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        w.ClickAt(arrow);
-        EXPECT_TRUE(w.WaitUntilDone());
-        bool open = false;
-        for (HWND top : platform::test::TopLevelsTopFirst()) {
-            if (top == form)
-                break;
-            open = true;
-            if (const Spot shown = w.Find(entry, top)) {
-                w.ClickAt(shown.Centre());
-                return;
+    EXPECT_TRUE(w.WaitUntilDone());
+    w.ClickAt(arrow);
+    Spot shown;
+    if (!w.WaitFor([&] {
+            for (const Spot& spot : w.Texts()) {
+                if (spot.window == nullptr)
+                    continue;
+                if (w.Root(spot.window) == form)
+                    return false;
+                if (spot.text == entry) {
+                    shown = spot;
+                    return true;
+                }
             }
-        }
-        // The arrow closes a list that came up without the entry.
-        if (open)
-            w.ClickAt(arrow);
-        EXPECT_TRUE(w.WaitUntilDone());
+            return false;
+        })) {
+        ADD_FAILURE() << "no entry " << platform::GbkToUtf8String(entry) << " beside "
+                      << platform::GbkToUtf8String(caption);
+        return;
     }
-    ADD_FAILURE() << "no entry " << platform::GbkToUtf8String(entry) << " beside "
-                  << platform::GbkToUtf8String(caption);
+    w.ClickAt(shown.Centre());
 }
 
 // How many times the part stands in the text.
