@@ -378,21 +378,12 @@ std::vector<std::string> FieldNames(Walkthrough& w, HWND grid, const std::vector
     return names;
 }
 
-// The row of a grid that shows the text, scrolled into view; an empty spot when it never shows.
+// The row of a grid that shows the text, scrolled into view once the grid's rows came; an empty
+// spot when it never shows.
 Spot RowCell(Walkthrough& w, HWND grid, const std::string& text)
 {
-    // Down first, then back up: the row may lie above what shows.
-    for (int delta : {-120, 120}) {
-        for (int turn = 0; turn < 60; ++turn) {
-            if (Spot spot = w.Find(text, grid))
-                return spot;
-            RECT box{};
-            GetWindowRect(grid, &box);
-            w.Wheel(POINT{(box.left + box.right) / 2, (box.top + box.bottom) / 2}, delta);
-        }
-    }
-    ADD_FAILURE() << "no row shows " << platform::GbkToUtf8String(text);
-    return Spot{};
+    const RECT box = WindowRectOf(w, grid);
+    return w.ScrollTo(text, POINT{(box.left + box.right) / 2, (box.top + box.bottom) / 2}, 60, grid);
 }
 
 std::string ReadFile(const std::string& path)

@@ -20,33 +20,6 @@ bool BatchMoveSends(const FakeCall& call, const std::string& field)
     return call.json.find(platform::GbkToUtf8String(field)) != std::string::npos;
 }
 
-// Clicks the cell of the row showing the text under the heading, twice apart so that its editor
-// opens, and types.
-void BatchTypeIntoCell(Walkthrough& w, HWND grid, const std::string& rowText, const std::string& heading,
-                       const std::string& text)
-{
-    const Spot head = w.Expect(heading, grid);
-    // As a user does, the typing is looked at: on a busy machine the second click can come
-    // before the first has made the cell current, and the text then goes nowhere; it is typed
-    // again once.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const size_t index = RowOf(w, grid, rowText);
-        const GridRow row = w.Rows(grid)[index];
-        const POINT cell{(head.box.left + head.box.right) / 2, row.top + 8};
-        w.ClickAt(cell);
-        w.LetDoubleClickTimePass();
-        w.ClickAt(cell);
-        w.Type(text);
-        w.Key(VK_RETURN);
-        if (w.WaitFor([&] {
-                const std::vector<GridRow> rows = w.Rows(grid);
-                return index < rows.size() && rows[index].Has(text);
-            }))
-            return;
-    }
-    ADD_FAILURE() << "the row does not take " << text;
-}
-
 // Shows: 库位库存's 批量移库 moves picked rows to one location in one request
 TEST(WmsMoveBatchWalk, PickedStockRowsAreMovedToOneLocationInOneRequest)
 {
@@ -93,8 +66,8 @@ TEST(WmsMoveBatchWalk, PickedStockRowsAreMovedToOneLocationInOneRequest)
         w.Click("设置库位", batch);
         w.ExpectInRow(lines, 0, "C-01-01");
         w.ExpectInRow(lines, 1, "C-01-01");
-        BatchTypeIntoCell(w, lines, "B-02-07", "移库数量", "5");
-        BatchTypeIntoCell(w, lines, "A-02-05", "移库数量", "2");
+        w.TypeInCell(lines, "B-02-07", "移库数量", "5");
+        w.TypeInCell(lines, "A-02-05", "移库数量", "2");
         w.ExpectInRow(lines, RowOf(w, lines, "B-02-07"), "5");
         w.ExpectInRow(lines, RowOf(w, lines, "A-02-05"), "2");
         w.SavePng(batch, "wms-move-batch");
