@@ -14,6 +14,7 @@
 
 #include "src/params/ParamItem.h"
 
+#include <algorithm>
 #include <string>
 
 namespace
@@ -198,7 +199,8 @@ const char* LineDocumentKey(const std::string& table)
 }
 
 // The live lines stating the document take the amount: their written-off part ("v_amount") grows
-// by it and their open parts ("c_amount" and "r_amount", where a line keeps them) fall by it.
+// by it and their open part ("c_amount") falls by it. What is left over ("r_amount", where a line
+// keeps it) falls with it but never below nothing: a line left over with nothing keeps nothing.
 void WriteOffLinesOf(FakeRecordStore& store, const std::string& table, const std::string& documentId,
                      long long amount)
 {
@@ -210,9 +212,10 @@ void WriteOffLinesOf(FakeRecordStore& store, const std::string& table, const std
         if (Field(line, "is_invalid") == "1")
             continue;
         Record changed{{"v_amount", Money(Cents(Field(line, "v_amount")) + amount)}};
-        for (const char* open : {"c_amount", "r_amount"})
-            if (!Field(line, open).empty())
-                changed[open] = Money(Cents(Field(line, open)) - amount);
+        if (!Field(line, "c_amount").empty())
+            changed["c_amount"] = Money(Cents(Field(line, "c_amount")) - amount);
+        if (!Field(line, "r_amount").empty())
+            changed["r_amount"] = Money(std::max(0LL, Cents(Field(line, "r_amount")) - amount));
         (void)store.Update(*kind->lines, Field(line, "id"), changed);
     }
 }

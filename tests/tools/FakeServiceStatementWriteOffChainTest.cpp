@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -216,6 +217,7 @@ TEST_P(StatementLineWriteOff, MovesTheLinesWrittenOffAndOpenParts)
     const std::string document = line.at(kind.documentKey);
     const double written = line.count("v_amount") != 0 ? std::stod(line.at("v_amount")) : 0.0;
     const double open = std::stod(line.at("c_amount"));
+    const double left = line.count("r_amount") != 0 ? std::stod(line.at("r_amount")) : 0.0;
 
     const auto booked = Ask(fake, kind.path,
                             R"({"items":[{"bill_id":")" + document +
@@ -231,6 +233,10 @@ TEST_P(StatementLineWriteOff, MovesTheLinesWrittenOffAndOpenParts)
     ASSERT_FALSE(after.empty());
     EXPECT_DOUBLE_EQ(std::stod(after.at("v_amount")), written + 12.5);
     EXPECT_DOUBLE_EQ(std::stod(after.at("c_amount")), open - 12.5);
+    // 结余 falls with the write-off but never below nothing: a line that shows 0.00 there beside
+    // its 未核 still shows 0.00.
+    if (after.count("r_amount") != 0)
+        EXPECT_DOUBLE_EQ(std::stod(after.at("r_amount")), std::max(0.0, left - 12.5)) << after.at("r_amount");
     const auto bookings = statements.Bookings();
     ASSERT_EQ(bookings.size(), 1U);
     EXPECT_EQ(bookings[0].id, document);
@@ -241,7 +247,8 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, StatementLineWriteOff,
     ::testing::Values(
         LineKind{"RZ_TRANSPORT_ORDER_STATEMENT", "/api/insertRZTransportOrderVerification", "transport_order_id"},
-        LineKind{"RZ_TRANSFER_ORDER_STATEMENT", "/api/insertRZTransferOrderVerification", "transfer_order_id"}),
+        LineKind{"RZ_TRANSFER_ORDER_STATEMENT", "/api/insertRZTransferOrderVerification", "transfer_order_id"},
+        LineKind{"RZ_SHIPPING_ORDER_STATEMENT", "/api/insertRZSOrderVerification", "shipping_order_id"}),
     [](const ::testing::TestParamInfo<LineKind>& info) {
         std::string name = info.param.table;
         std::erase(name, '_');

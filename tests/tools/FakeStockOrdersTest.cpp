@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -267,6 +268,36 @@ TEST(FakeStockOrders, AStockOutBelowZeroIsRefusedAndLeavesTheStock)
         EXPECT_EQ(ListedTotal(fake), "30");
         EXPECT_EQ(StockAt(fake, "A-01-01"), "6");
         EXPECT_EQ(fake.RecordStore().Find(kStockOutOrderRecords, out)->at("wms_order_state"), "waiting");
+    }
+}
+
+// 入库单 and 出库单 list the orders of the warehouse the program names: an order of another
+// warehouse stays out of the list, and shows in its own warehouse's.
+TEST(FakeStockOrders, TheListsNarrowByTheWarehouseAskedFor)
+{
+    for (const std::string kind : {"in", "out"}) {
+        SCOPED_TRACE(kind);
+        FakeService fake;
+        const std::string own = SaveDraftOrder(fake, kind, kInLine);
+        const auto made = Ask(fake, "/api/v1/wms/" + kind + "/insert",
+                              R"({"items":[{"id":"","customer_id":"3001","warehouse_id":"21",)"
+                              R"("wms_order_state":"draft","WMS_ORDER_GOODS_LIST":[)" +
+                                  std::string(kInLine) + "]}]}");
+        ASSERT_EQ(made->GetChildValue("code"), "0") << made->ToJson();
+        const std::string other = made->FindChild("items")->children.front()->GetChildValue("id");
+        const auto listOf = [&](const std::string& warehouse) {
+            return Ask(fake, "/api/v1/wms/" + kind + "/query",
+                       R"({"warehouse_id":")" + warehouse + R"(","offset":"0","rows":"200"})");
+        };
+        for (const auto& [warehouse, listedId, leftOut] :
+             {std::tuple{"301", own, other}, std::tuple{"21", other, own}}) {
+            SCOPED_TRACE(warehouse);
+            const auto listed = listOf(warehouse);
+            EXPECT_NE(RowOf(*listed, listedId), nullptr) << listed->ToJson();
+            EXPECT_EQ(RowOf(*listed, leftOut), nullptr) << listed->ToJson();
+            for (const std::string& each : chain_replies::Listed(*listed, "warehouse_id"))
+                EXPECT_EQ(each, warehouse);
+        }
     }
 }
 
