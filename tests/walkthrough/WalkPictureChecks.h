@@ -5,10 +5,14 @@
 #include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/Walkthrough.h"
 
+#include "Tavo/controls/grid/MyListCtrl.h"
 #include "platform/base/CodePage.h"
+#include "platform/testing/TestSeams.h"
+#include "platform/windows/Wnd.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -106,6 +110,29 @@ inline void ExpectTextWhole(Walkthrough& w, HWND top, const std::string& text)
         EXPECT_FALSE(piece.cut) << platform::GbkToUtf8String(text) << " is cut at the edge of its box";
     }
     EXPECT_TRUE(found) << platform::GbkToUtf8String(text);
+}
+
+// Every caption and value of the window drawn whole: none clipped at its box or cut to an
+// ellipsis. A grid's cells are left out: a column narrower than a value cuts it by design.
+inline void ExpectEveryTextWhole(Walkthrough& w, HWND top)
+{
+    std::vector<HWND> windows;
+    for (const Spot& s : w.Texts())
+        if (w.Root(s.window) == top && std::find(windows.begin(), windows.end(), s.window) == windows.end())
+            windows.push_back(s.window);
+    for (HWND window : windows) {
+        bool grid = false;
+        std::vector<platform::test::DrawnText> drawn;
+        (void)w.WaitUntil([&] {
+            grid = dynamic_cast<CMyListCtrl*>(CWnd::FromHandlePermanent(window)) != nullptr;
+            drawn = platform::test::DrawnTexts(window);
+            return true;
+        });
+        if (grid)
+            continue;
+        for (const platform::test::DrawnText& piece : drawn)
+            EXPECT_FALSE(piece.cut) << platform::GbkToUtf8String(piece.text) << " is cut at the edge of its box";
+    }
 }
 
 } // namespace walk_picture

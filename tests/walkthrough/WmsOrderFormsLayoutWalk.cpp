@@ -118,6 +118,28 @@ void ExpectFeeLines(Walkthrough& w, HWND editor, const std::vector<const char*>&
     }
 }
 
+// The storekeeper's new stock-out for 杭州恒达纺织有限公司; null where the list or the picker did
+// not come.
+HWND OpenNewStockOut(Walkthrough& w)
+{
+    w.LogIn("storekeeper");
+    OpenFarTile(w, "出库单");
+    HWND grid = w.Grid("CK202612170001");
+    EXPECT_NE(grid, nullptr);
+    if (grid == nullptr)
+        return nullptr;
+    ExpectIdle(w, grid);
+    w.Click("新建");
+    // The customer's row in the picker, not the one the list of stock-outs shows behind it.
+    const HWND picker = w.ExpectWindow("客户选择");
+    HWND customers = w.Grid("杭州恒达纺织有限公司", picker);
+    EXPECT_NE(customers, nullptr);
+    if (customers == nullptr)
+        return nullptr;
+    w.DoubleClickAt(w.Rows(customers)[RowOf(w, customers, "杭州恒达纺织有限公司")].cells[1].Centre());
+    return w.Root(w.Expect("杭州顺远物流有限公司【出库单】").window);
+}
+
 class StockFormAt : public ::testing::TestWithParam<StockFormCase>
 {
 };
@@ -162,18 +184,8 @@ TEST_P(StockFormAt, TheNewStockOutFormKeepsItsTextsInsideAndItsButtonsClear)
     Walkthrough walk;
     ServeStockForm(walk, c.ui);
     walk.Run([&c](Walkthrough& w) {
-        w.LogIn("storekeeper");
-        OpenFarTile(w, "出库单");
-        HWND grid = w.Grid("CK202612170001");
-        ASSERT_NE(grid, nullptr);
-        ExpectIdle(w, grid);
-        w.Click("新建");
-        // The customer's row in the picker, not the one the list of stock-outs shows behind it.
-        const HWND picker = w.ExpectWindow("客户选择");
-        HWND customers = w.Grid("杭州恒达纺织有限公司", picker);
-        ASSERT_NE(customers, nullptr);
-        w.DoubleClickAt(w.Rows(customers)[RowOf(w, customers, "杭州恒达纺织有限公司")].cells[1].Centre());
-        HWND editor = w.Root(w.Expect("杭州顺远物流有限公司【出库单】").window);
+        const HWND editor = OpenNewStockOut(w);
+        ASSERT_NE(editor, nullptr);
         const std::string ui = c.ui;
         const std::vector<const char*> shown = ui == "w1"   ? std::vector<const char*>{"发站:", "出库类型:", "执行人:", "托盘数:"}
                                                : ui == "w3" ? std::vector<const char*>{"承运商:", "托盘数:", "包装数量:", "标签数量:", "放行时间"}
@@ -201,5 +213,48 @@ INSTANTIATE_TEST_SUITE_P(
                                     {"入库重量费率:", "按托费率:", "入库费:", "标签数量:", "标签费率:", "贴标签费:",
                                      "费用合计:", "结算方式:"}}),
     [](const ::testing::TestParamInfo<StockFormCase>& info) { return std::string(info.param.ui); });
+
+struct StockOutAt {
+    const char* ui; // the company's form; "w2" the one it has when it names none
+    int width;
+    int height;
+    int fontSetting;
+};
+
+class StockOutWholeAt : public ::testing::TestWithParam<StockOutAt>
+{
+};
+
+// Shows: 出库单 → 新建 on the usual and the fee-item form at 1366x768 and 1600x900, smallest and largest font: every caption and value whole (应付费用, 单号 among them)
+TEST_P(StockOutWholeAt, EveryCaptionAndValueOfTheNewStockOutShowsWhole)
+{
+    const StockOutAt c = GetParam();
+    Walkthrough walk(c.width, c.height);
+    walk.Service().SetLoginFontSize(c.fontSetting);
+    if (std::string(c.ui) != "w2")
+        ServeStockForm(walk, c.ui);
+    walk.Run([&c](Walkthrough& w) {
+        const HWND editor = OpenNewStockOut(w);
+        ASSERT_NE(editor, nullptr);
+        ExpectIdle(w, editor);
+        ASSERT_TRUE(w.WaitUntilDone());
+        w.Expect("应收费用", editor);
+        if (std::string(c.ui) == "w4")
+            w.Expect("应付费用", editor);
+        w.SavePng(editor, std::string("stock-out-whole-") + c.ui + "-" + std::to_string(c.width) + "-font" +
+                              std::to_string(c.fontSetting));
+        walk_picture::ExpectEveryTextWhole(w, editor);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, StockOutWholeAt,
+                         ::testing::Values(StockOutAt{"w2", 1366, 768, 0}, StockOutAt{"w2", 1366, 768, 2},
+                                           StockOutAt{"w2", 1600, 900, 0}, StockOutAt{"w2", 1600, 900, 2},
+                                           StockOutAt{"w4", 1366, 768, 0}, StockOutAt{"w4", 1366, 768, 2},
+                                           StockOutAt{"w4", 1600, 900, 0}, StockOutAt{"w4", 1600, 900, 2}),
+                         [](const ::testing::TestParamInfo<StockOutAt>& info) {
+                             return std::string(info.param.ui) + "_" + std::to_string(info.param.width) + "_font" +
+                                    std::to_string(info.param.fontSetting);
+                         });
 
 } // namespace evidence102_layout_walk
