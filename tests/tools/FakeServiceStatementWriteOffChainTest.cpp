@@ -235,8 +235,9 @@ TEST_P(StatementLineWriteOff, MovesTheLinesWrittenOffAndOpenParts)
     EXPECT_DOUBLE_EQ(std::stod(after.at("c_amount")), open - 12.5);
     // 结余 falls with the write-off but never below nothing: a line that shows 0.00 there beside
     // its 未核 still shows 0.00.
-    if (after.count("r_amount") != 0)
+    if (after.count("r_amount") != 0) {
         EXPECT_DOUBLE_EQ(std::stod(after.at("r_amount")), std::max(0.0, left - 12.5)) << after.at("r_amount");
+    }
     const auto bookings = statements.Bookings();
     ASSERT_EQ(bookings.size(), 1U);
     EXPECT_EQ(bookings[0].id, document);
