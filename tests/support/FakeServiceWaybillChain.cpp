@@ -11,10 +11,10 @@
 #include "tests/support/FakeServiceTransportChain.h"
 
 #include "src/json/Json.h"
+#include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <initializer_list>
@@ -128,6 +128,8 @@ bool IsEditorSave(const CAPPParamItem& params)
 
 // The header fields that sum up a waybill's goods lines.
 constexpr const char* kGoodsSummaryFields[] = {"goods_name", "package_name", "piece", "weight", "volume"};
+// The places the summed pieces, weight and volume keep (the lines' volumes have three).
+constexpr int kGoodsSummaryDecimals = 4;
 
 // The service keeps a waybill's goods in its header too, as its lists show them: the names and
 // packages of the lines, each once, joined by "/", and the pieces, weight and volume summed.
@@ -148,13 +150,12 @@ void SummarizeGoods(CAPPParamItem& waybill)
         }
         return text;
     };
+    // Summed exactly: a weight of 12345.67 kg stays 12345.67, not six digits of a double.
     const auto summed = [lines](const char* field) {
-        double total = 0;
+        INT64 total = 0;
         for (const auto& line : lines->children)
-            total += std::strtod(line->GetChildValue(field).c_str(), nullptr);
-        char text[32];
-        std::snprintf(text, sizeof text, "%g", total);
-        return std::string(text);
+            total += ParseFixedPoint(line->GetChildValue(field), kGoodsSummaryDecimals);
+        return FixedToString(total, kGoodsSummaryDecimals);
     };
     for (const char* field : {"goods_name", "package_name"})
         if (waybill.GetChildValue(field).empty())

@@ -234,3 +234,42 @@ TEST(FakeServiceWaybillList, TheStatementsDrillDownReadsTheStoredWaybillsAndFoll
 }
 
 } // namespace
+
+// 修改 of a waybill's goods: the list shows the summary of the lines the waybill now holds (a
+// changed line, a new one, a removed one), not the one it was saved with nor the one the change
+// carried along from before; the totals keep every decimal the lines have.
+TEST(FakeServiceWaybillChain, AChangedWaybillsListedGoodsSummaryIsMadeAgainFromItsLines)
+{
+    FakeService fake;
+    const auto saved = Ask(fake, "/api/insertRZSOrder",
+                           R"({"items":[{"consignor_name":"杭州衡远","consignee_name":"宁波港",)"
+                           R"("RZ_SHIPPING_ORDER_GOODS_LIST":[)"
+                           R"({"iseq":"1","goods_name":"棉布","package_name":"纸箱","piece":"3","weight":"100.5","volume":"1.2"},)"
+                           R"({"iseq":"2","goods_name":"棉纱","package_name":"编织袋","piece":"2","weight":"40","volume":"0.4"}]}]})");
+    ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
+    const std::string id = FirstId(*saved);
+    const auto listedRow = [&fake, &id](const char* field) {
+        const auto listed = Ask(fake, "/api/queryRZSOrder", R"({"site_type":"origin","id":")" + id + R"("})");
+        const CAPPParamItem* row = RowOf(*listed, id);
+        return row != nullptr ? row->GetChildValue(field) : std::string("(not listed)");
+    };
+    ASSERT_EQ(listedRow("goods_name"), "棉布/棉纱");
+    ASSERT_EQ(listedRow("piece"), "5");
+
+    // Line 1 retyped, line 2 taken away, line 3 new; the header still carries the old summary.
+    const auto changed = Ask(fake, "/api/updateRZSOrder",
+                             R"({"items":[{"id":")" + id + R"(","goods_name":"棉布/棉纱","piece":"5","weight":"140.5",)"
+                             R"("RZ_SHIPPING_ORDER_GOODS_LIST":[)"
+                             R"({"iseq":"1","goods_name":"涤纶","package_name":"木箱","piece":"4","weight":"12345.67","volume":"2.125"},)"
+                             R"({"iseq":"2","is_deleted":"1"},)"
+                             R"({"iseq":"3","goods_name":"涤纶","package_name":"纸箱","piece":"3","weight":"0.01","volume":"0.5"}]}]})");
+    ASSERT_EQ(changed->GetChildValue("code"), "0") << changed->ToJson();
+    const struct {
+        const char* field;
+        const char* shown;
+    } summary[] = {
+        {"goods_name", "涤纶"}, {"package_name", "木箱/纸箱"}, {"piece", "7"}, {"weight", "12345.68"}, {"volume", "2.625"},
+    };
+    for (const auto& s : summary)
+        EXPECT_EQ(listedRow(s.field), s.shown) << s.field;
+}
