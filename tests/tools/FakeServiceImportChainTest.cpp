@@ -5,7 +5,6 @@
 // store's, so a new stand-in starts without it.
 
 #include "tests/support/FakeImportRecords.h"
-#include "tests/support/FakeLoadingYard.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
@@ -245,8 +244,6 @@ TEST(FakeServiceImportChain, ARowWithoutAFieldItsRecordNeedsIsRefusedAndStoresNo
     for (const auto& c : cases) {
         FakeService fake;
         FakeRecordStore& store = fake.RecordStore();
-        // The loading yard puts its morning truck on the books when it is first asked.
-        (void)fake.Loading();
         const auto before = store.Query(*c.table, {});
         const auto goods = store.Query(kTransportOrderGoodsRecords, {});
         const auto answer = Ask(fake, c.path, ImportRow(c.row));

@@ -673,4 +673,29 @@ TEST(FakeServiceTransportChain, AWaybillsCarrierIsStoredOnItAndAWaybillNotHeldRe
     EXPECT_NE(waybill->at("consignor_name"), "x");
 }
 
+// The morning truck is on the books from the start: 发车记录 and 运输明细, asked before the
+// workbench ever is, show it with the waybill it carries, and the workbench then reads the same
+// truck, not a second one.
+TEST(FakeServiceTransportChain, TheMorningTruckIsHeldBeforeTheWorkbenchIsAsked)
+{
+    FakeService fake;
+    const auto records = DepartureRecords(fake);
+    const CAPPParamItem* truck = RowOf(*records, "id", "72001");
+    ASSERT_NE(truck, nullptr) << records->ToJson();
+    EXPECT_EQ(truck->GetChildValue("number"), "YS202612190001");
+    EXPECT_EQ(truck->GetChildValue("transport_order_state"), "loaded");
+    const std::string held = records->GetChildValue("total");
+    const auto goods = Ask(fake, "/api/queryRZTransportOrderGoods", R"({"offset":"0","rows":"100"})");
+    const CAPPParamItem* carried = RowOf(*goods, "shipping_order_id", "65012");
+    ASSERT_NE(carried, nullptr) << goods->ToJson();
+    EXPECT_EQ(carried->GetChildValue("transport_order_id"), "72001");
+
+    const auto loaded = Ask(fake, "/api/queryRZTransportOrder", R"({"id":"72001"})");
+    const CAPPParamItem* onYard = RowOf(*loaded, "id", "72001");
+    ASSERT_NE(onYard, nullptr) << loaded->ToJson();
+    EXPECT_EQ(onYard->GetChildValue("vehicle_number"), truck->GetChildValue("vehicle_number"));
+    EXPECT_EQ(DepartureRecords(fake)->GetChildValue("total"), held);
+    EXPECT_EQ(fake.RecordStore().Query(kTransportOrderRecords, {{"number", {"YS202612190001"}}}).size(), 1u);
+}
+
 } // namespace transport_chain_test
