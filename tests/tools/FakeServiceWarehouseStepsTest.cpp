@@ -203,8 +203,9 @@ TEST(FakeServiceWarehouseSteps, AWarehouseJobIsRefusedWholeAndMovesNoOrder)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FakeService fake;
-        if (c.ownerLost)
+        if (c.ownerLost) {
             ASSERT_TRUE(fake.RecordStore().Update(kStockInOrderRecords, "71014", FakeRecordStore::Record{{"customer_id", ""}}));
+        }
         const std::vector<ShownList> lists = {
             {"/api/v1/wms/in/query", R"({"warehouse_id":"301","rows":"100"})", {"id", "wms_order_state", "bill_type"}}};
         const std::vector<std::string> before = ListsShown(fake, lists);
@@ -335,8 +336,9 @@ TEST(FakeServiceWarehouseSteps, EverySampleTransportGoodsLineNamesAStoredWaybill
         ASSERT_TRUE(waybill) << store_replies::Field(line, "shipping_order_id");
         EXPECT_EQ(store_replies::Field(*waybill, "number"), store_replies::Field(line, "number"));
         // A waybill delivered since (61302) is on no truck any more.
-        if (store_replies::Field(*waybill, "transport_order_id") != "0")
+        if (store_replies::Field(*waybill, "transport_order_id") != "0") {
             EXPECT_EQ(store_replies::Field(*waybill, "transport_order_id"), store_replies::Field(line, "transport_order_id"));
+        }
     }
 }
 
