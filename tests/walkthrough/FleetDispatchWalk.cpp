@@ -2,6 +2,8 @@
 // them opened in the dispatch order editor beside the list, read as the service keeps it with its
 // goods line, and printed as shown to a PDF.
 
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeServiceFleetDispatchChain.h"
 #include "tests/walkthrough/PrintWalkSteps.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/WalkScreen.h"
@@ -9,6 +11,7 @@
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/base/CodePage.h"
+#include "platform/gdi/PaintDC.h"
 
 #include <gtest/gtest.h>
 
@@ -196,5 +199,85 @@ TEST(FleetDispatchWalk, TheGoodsLinesOfTheOrdersAreListed)
         w.SavePng(w.Root(grid), "fleet-dispatch-goods");
     });
 }
+
+struct DispatchScreen {
+    int width;
+    int height;
+    int fontSetting;
+};
+
+// Sixteen characters, the most the service keeps of a batch number, as its transport batches are
+// numbered.
+constexpr const char* kLongestBatch = "PCYS2612180002-1";
+
+// The box showing this text holds it whole: the text, in the box's own font, is no wider than
+// the box's inside. A box scrolls a longer text rather than cut it, so its drawing does not tell.
+void ExpectBoxShowsWhole(Walkthrough& w, HWND top, const std::string& text)
+{
+    const Spot shown = w.Expect(text, top);
+    SIZE extent{};
+    RECT inside{};
+    (void)w.WaitUntil([&] {
+        GetClientRect(shown.window, &inside);
+        HDC dc = GetDC(shown.window);
+        const HFONT font = reinterpret_cast<HFONT>(SendMessage(shown.window, WM_GETFONT, 0, 0));
+        const HFONT before = SelectObject(dc, font);
+        GetTextExtentPoint32(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+        SelectObject(dc, before);
+        ReleaseDC(shown.window, dc);
+        return true;
+    });
+    // The box keeps two pixels of margin on either side of its text.
+    EXPECT_LE(extent.cx, inside.right - inside.left - 4)
+        << platform::GbkToUtf8String(text) << " is " << extent.cx << " px wide in a box of "
+        << inside.right - inside.left;
+}
+
+class FleetDispatchOrderAt : public ::testing::TestWithParam<DispatchScreen>
+{
+};
+
+// Shows: a dispatch order in layout A at 1366x768 and 1600x900, every font: no caption or value lies over another field's box (派车批次 clear of 承运商 and 派车时间, 运输跟踪 clear of 选项设置 and 截屏), a sixteen-character batch number and every text whole
+TEST_P(FleetDispatchOrderAt, NoCaptionLiesOverAnotherFieldsBox)
+{
+    const DispatchScreen screen = GetParam();
+    Walkthrough walk(screen.width, screen.height);
+    walk.Service().SetLoginFontSize(screen.fontSetting);
+    walk.Run([&screen](Walkthrough& w) {
+        // A batch number as long as the service keeps: its box shows it whole.
+        ASSERT_TRUE(w.Service().RecordStore().Update(
+            kFleetDispatchRecords, "73006", FakeRecordStore::Record{{"batch_number", kLongestBatch}}));
+        w.LogIn("fleetmgr");
+        OpenFleetDispatchTile(w);
+        HWND grid = w.Grid("PC2612180001");
+        ASSERT_NE(grid, nullptr);
+        ExpectIdle(w, grid);
+        w.DoubleClickAt(w.Rows(grid)[RowOf(w, grid, "PC2612150004")].cells.back().Centre());
+        HWND order = w.Root(w.Expect("派车单信息－【PC2612150004】").window);
+        w.Expect("周海涛", order);
+        ExpectIdle(w, order);
+        ASSERT_TRUE(w.WaitUntilDone());
+        ExpectBoxShowsWhole(w, order, kLongestBatch);
+        // The captions the fault put one over the other's box are there to be judged.
+        for (const std::string caption : {"派车批次", "承运商"}) {
+            bool shown = false;
+            for (const Spot& s : w.Texts())
+                shown = shown || (w.Root(s.window) == order && s.text.rfind(caption, 0) == 0);
+            EXPECT_TRUE(shown) << platform::GbkToUtf8String(caption);
+        }
+        w.SavePng(order, "fleet-dispatch-order-" + std::to_string(screen.width) + "-font" +
+                             std::to_string(screen.fontSetting));
+        walk_picture::ExpectTextsClearOfOtherBoxes(w, order);
+        walk_picture::ExpectEveryTextWhole(w, order);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(FleetDispatchWalk, FleetDispatchOrderAt,
+                         ::testing::Values(DispatchScreen{1366, 768, 0}, DispatchScreen{1366, 768, 1}, DispatchScreen{1366, 768, 2},
+                                           DispatchScreen{1600, 900, 0}, DispatchScreen{1600, 900, 1},
+                                           DispatchScreen{1600, 900, 2}),
+                         [](const ::testing::TestParamInfo<DispatchScreen>& info) {
+                             return std::to_string(info.param.width) + "_font" + std::to_string(info.param.fontSetting);
+                         });
 
 } // namespace fleet_dispatch_walk

@@ -1,10 +1,12 @@
 #pragma once
 // Properties of a page's picture that a user sees at a glance: nothing drawn over a button,
-// a value on the line of its caption, every text inside its window and drawn whole.
+// a value on the line of its caption, no text over another's box, every text inside its window
+// and drawn whole.
 
 #include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/Walkthrough.h"
 
+#include "Tavo/controls/combo/MyDateTimeCtrl.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "platform/base/CodePage.h"
 #include "platform/testing/TestSeams.h"
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -33,6 +36,69 @@ inline void ExpectButtonClear(Walkthrough& w, HWND top, const std::string& capti
             continue;
         EXPECT_FALSE(BoxesMeet(button.box, other.box))
             << platform::GbkToUtf8String(other.text) << " lies over " << platform::GbkToUtf8String(caption);
+    }
+}
+
+// The input boxes shown on the window (edits, drop-downs, date boxes), in screen coordinates; a
+// drop-down's own edit counts as part of the drop-down.
+inline std::vector<Spot> InputBoxes(Walkthrough& w, HWND top)
+{
+    std::vector<Spot> boxes;
+    (void)w.WaitUntil([&] {
+        boxes.clear();
+        std::vector<HWND> stack{top};
+        while (!stack.empty()) {
+            const HWND h = stack.back();
+            stack.pop_back();
+            char name[64] = {};
+            GetClassName(h, name, sizeof name);
+            std::string kind(name);
+            std::transform(kind.begin(), kind.end(), kind.begin(), [](unsigned char c) { return std::toupper(c); });
+            const bool dateBox = dynamic_cast<CMyDateTimeCtrl*>(CWnd::FromHandlePermanent(h)) != nullptr;
+            if (h != top && (kind == "EDIT" || kind == "COMBOBOX" || dateBox)) {
+                Spot box;
+                box.window = h;
+                GetWindowRect(h, &box.box);
+                boxes.push_back(box);
+                continue;
+            }
+            for (HWND c = GetWindow(h, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT))
+                if (IsWindowVisible(c))
+                    stack.push_back(c);
+        }
+        return true;
+    });
+    return boxes;
+}
+
+// No text of the window (a caption, another box's value) lies over or under an input box it is
+// not shown in.
+inline void ExpectTextsClearOfOtherBoxes(Walkthrough& w, HWND top)
+{
+    const std::vector<Spot> boxes = InputBoxes(w, top);
+    for (const Spot& s : w.Texts()) {
+        if (w.Root(s.window) != top || s.text.empty())
+            continue;
+        for (const Spot& box : boxes) {
+            // A drop-down's edit shows the drop-down's own value.
+            bool own = false;
+            std::string shows;
+            (void)w.WaitUntil([&] {
+                for (HWND h = s.window; h != nullptr && !own; h = GetParent(h))
+                    own = h == box.window;
+                if (const CWnd* shown = CWnd::FromHandlePermanent(box.window)) {
+                    CString text;
+                    shown->GetWindowText(text);
+                    shows = text.GetString();
+                }
+                return true;
+            });
+            if (!own) {
+                EXPECT_FALSE(BoxesMeet(s.box, box.box))
+                    << platform::GbkToUtf8String(s.text) << " lies over the box at (" << box.box.left << ","
+                    << box.box.top << ") showing \"" << platform::GbkToUtf8String(shows) << "\"";
+            }
+        }
     }
 }
 

@@ -20,6 +20,8 @@ constexpr int kBarHeight = 50;
 constexpr int kButtonWidth = 72;
 constexpr int kButtonHeight = 30;
 constexpr int kButtonStep = 81;
+// 选项设置 and 截屏 stand this far above the bar.
+constexpr int kSmallButtonsRise = 20;
 
 struct UnitCombo {
     const char* name;
@@ -35,6 +37,11 @@ const UnitCombo kUnitCombos[] = {
 };
 
 } // namespace
+
+int CRZFleetDispatchDlg::SmallButtonsTop(int dialogHeight)
+{
+    return dialogHeight - kCaptionBand - kBarHeight - kSmallButtonsRise;
+}
 
 void CRZFleetDispatchDlg::BuildButtonBar()
 {
@@ -74,8 +81,8 @@ void CRZFleetDispatchDlg::BuildButtonBar()
     }
     add("print_button", "打印", kCmdPrint, x, y, kButtonWidth, kButtonHeight);
     add("exit_button", "退出", kCmdExit, width - margin - 90, y, kButtonWidth, kButtonHeight);
-    add("options_button", "选项设置", kCmdOptions, width - margin - 138, y0 - 20, 70, 22);
-    add("snap_button", "截屏", kCmdScreenshot, width - margin - 58, y0 - 20, 48, 22);
+    add("options_button", "选项设置", kCmdOptions, width - margin - 138, SmallButtonsTop(height), 70, 22);
+    add("snap_button", "截屏", kCmdScreenshot, width - margin - 58, SmallButtonsTop(height), 48, 22);
     for (CControlItem* button : buttons)
         button->fmt |= kFmtUnscaled;
 

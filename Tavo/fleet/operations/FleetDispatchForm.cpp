@@ -2,6 +2,7 @@
 // every form gets whether built in code or designed by the company.
 
 #include "Tavo/controls/Palette.h"
+#include "Tavo/controls/combo/MyDateTimeCtrl.h"
 #include "Tavo/fleet/operations/RZFleetDispatchDlg.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/ItemFlags.h"
@@ -16,6 +17,7 @@
 #include "src/text/Utf8Literal.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -23,6 +25,12 @@
 namespace
 {
 
+// A batch number's sixteen characters.
+constexpr int kBatchBoxWidth = 120;
+// The least gap between the header's fields.
+constexpr int kHeaderFieldGap = 8;
+// A caption's text is drawn four pixels in from its edge; as much again keeps it off the box.
+constexpr int kHeaderCaptionPadding = 8;
 
 // The value kinds of the goods columns the layouts place.
 const char* GoodsValueKind(std::string_view name)
@@ -88,27 +96,67 @@ void CRZFleetDispatchDlg::AddHeaderRow(CControlItem* root, const UITableDef* tab
     }
     (void)place("dispatch_time", withTime ? "datetime" : "date", grid.width - 3 * cw - grid.left - w0 - (cw + 20), cw,
                 withTime ? 2 * cw : 2 * cw - 20);
-    FitBatchCaption(root, w0);
+    FitHeaderRow(root, w0);
     (void)place("number", "edit", grid.width - grid.left - w0 - (cw + 20), w0, cw + 20);
     if (CControlItem* number = root->FindItemSz("number"))
         number->value = number->default_value = CString();
 }
 
-void CRZFleetDispatchDlg::FitBatchCaption(CControlItem* root, int captionWidth)
+void CRZFleetDispatchDlg::FitHeaderRow(CControlItem* root, int captionWidth)
 {
+    CControlItem* origin = root->FindItemSz("origin_station");
+    CControlItem* dest = root->FindItemSz("dest_station");
+    CControlItem* supplier = root->FindItemSz("supplier");
     CControlItem* batch = root->FindItemSz("batch_number");
-    if (batch == nullptr)
+    CControlItem* time = root->FindItemSz("dispatch_time");
+    if (origin == nullptr || dest == nullptr || supplier == nullptr || batch == nullptr || time == nullptr)
         return;
-    CSize text;
-    MeasureText(batch->displayname.GetString(), text);
-    batch->name_rc.right = batch->name_rc.left + std::max(captionWidth, static_cast<int>(text.cx) + 8);
-    int right = batch->name_rc.right + batch->value_rc.Width();
-    if (const CControlItem* time = root->FindItemSz("dispatch_time")) {
-        MeasureText(time->displayname.GetString(), text);
-        right = std::min(right, static_cast<int>(time->name_rc.right - text.cx) - 8);
-    }
+    // A caption's text with the room its drawing keeps on either side.
+    auto captionRoom = [this](const CControlItem* item) {
+        CSize text;
+        MeasureText(item->displayname.GetString(), text);
+        return static_cast<int>(text.cx) + kHeaderCaptionPadding;
+    };
+    // The time's caption stands right-aligned against its box: its rectangle, which is what
+    // it covers, ends where its text begins, not a whole column to the left.
+    time->name_rc.left = std::max(time->name_rc.left, time->name_rc.right - captionRoom(time));
+    batch->name_rc.right = batch->name_rc.left + std::max(captionWidth, captionRoom(batch));
+    int shortage = kBatchBoxWidth - (time->name_rc.left - batch->name_rc.right);
+    // Each giver of room below yields what it can spare, up to what is still short.
+    auto take = [&shortage](int spare) {
+        const int taken = std::clamp(spare, 0, std::max(shortage, 0));
+        shortage -= taken;
+        return taken;
+    };
+    auto moveLeft = [](std::initializer_list<CControlItem*> fields, int by) {
+        for (CControlItem* field : fields) {
+            field->name_rc.OffsetRect(-by, 0);
+            field->value_rc.OffsetRect(-by, 0);
+        }
+    };
+    // The carrier's caption gives up its blank left part (its text stands at the right).
+    const int captionSpare = take(supplier->name_rc.Width() - captionRoom(supplier));
+    supplier->name_rc.left += captionSpare;
+    moveLeft({supplier, batch}, captionSpare);
+    // The gaps before the carrier and before the destination close to the least gap.
+    moveLeft({supplier, batch}, take(supplier->name_rc.left - dest->value_rc.right - kHeaderFieldGap));
+    moveLeft({dest, supplier, batch}, take(dest->name_rc.left - origin->value_rc.right - kHeaderFieldGap));
+    // The carrier's box narrows to the stations' width.
+    const int carrierSpare = take(supplier->value_rc.Width() - dest->value_rc.Width());
+    supplier->value_rc.right -= carrierSpare;
+    moveLeft({batch}, carrierSpare);
+    // The time's box keeps only what its date and time need.
+    CSize digits;
+    MeasureText("2014", digits);
+    const int kind = time->type == "date" ? CMyDateTimeCtrl::KIND_DATE : CMyDateTimeCtrl::KIND_DATETIME;
+    // The measure pads by four pixels; the layout insets a date box by one on each side.
+    const int timeNeeds = CMyDateTimeCtrl::FittingWidth(static_cast<int>(digits.cx) - 4, kind) + 2;
+    const int timeSpare = take(time->value_rc.Width() - timeNeeds);
+    time->value_rc.left += timeSpare;
+    time->name_rc.OffsetRect(timeSpare, 0);
     batch->value_rc.left = batch->name_rc.right;
-    batch->value_rc.right = std::max(right, static_cast<int>(batch->value_rc.left));
+    batch->value_rc.right =
+        std::max(batch->value_rc.left, std::min(batch->value_rc.left + kBatchBoxWidth, time->name_rc.left));
 }
 
 void CRZFleetDispatchDlg::AddGoodsList(CControlItem* root, const UITableDef* table, const FleetDispatchGrid& grid,

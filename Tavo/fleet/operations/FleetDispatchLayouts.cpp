@@ -23,6 +23,8 @@ namespace
 {
 
 constexpr UINT kFormItemFlag = kFmtUnscaled;
+// The tracking text's box ends this far above the small buttons over the bar.
+constexpr int kTrackButtonsGap = 4;
 
 // Every field of the form is framed; a field's span is its caption's column and its value's.
 const FormField kPartyRows[] = {
@@ -186,7 +188,7 @@ CControlItem* CRZFleetDispatchDlg::BuildGridLayout(BOOL printMode, bool layoutB)
     y = AddPaymentRows(root, table, grid, y + 5 * grid.step, layoutB);
     y = AddDriverRows(root, table, grid, y, layoutB);
     (void)PlaceGridRows(root, table, grid, kRemarkRow, y);
-    CControlItem* track = AddTrackInfo(root, grid, y + grid.step, layoutB);
+    CControlItem* track = AddTrackInfo(root, grid, y + grid.step, layoutB, printMode);
 
     for (CControlItem* item : root->GetChildren()) {
         item->fmt |= kFormItemFlag;
@@ -316,12 +318,17 @@ int CRZFleetDispatchDlg::AddDriverRows(CControlItem* root, const UITableDef* tab
 }
 
 CControlItem* CRZFleetDispatchDlg::AddTrackInfo(CControlItem* root, const FleetDispatchGrid& grid, int y,
-                                                bool layoutB)
+                                                bool layoutB, BOOL printMode)
 {
     CControlItem* track = NewItem("track_info");
     track->type = "edit";
     track->displayname = "运\n输\n跟\n踪";
-    const int trackHeight = layoutB ? 3 * grid.row + 3 : 3 * grid.row - 10;
+    int trackHeight = layoutB ? 3 * grid.row + 3 : 3 * grid.row - 10;
+    // The rows' heights are whole pixels of the dialog's height, so the three rows may reach the
+    // small buttons above the bar; a dialog too low for them still keeps a row of the text.
+    if (!printMode)
+        trackHeight =
+            std::max(grid.row, std::min(trackHeight, SmallButtonsTop(grid.height) - kTrackButtonsGap - y));
     track->name_rc.SetRect(grid.left, y, grid.left + 30, y + trackHeight);
     track->value_rc.SetRect(grid.left + 30, y, grid.ColumnX(12), y + trackHeight);
     track->namealign = kAlignMultiLine | kAlignCenter | kAlignVertical;

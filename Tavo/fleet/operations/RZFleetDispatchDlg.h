@@ -74,6 +74,8 @@ class CRZFleetDispatchDlg : public CRZBaseDlg
     CControlItem* BuildLayoutAlt(BOOL printMode);
     // The bottom buttons by the user's rights, and the two unit combos of the form.
     void BuildButtonBar();
+    // The top of 选项设置 and 截屏, which stand above the bottom bar at the right.
+    [[nodiscard]] static int SmallButtonsTop(int dialogHeight);
 
     // The login department's title followed by "【派车单】", as a value (UTF-8).
     [[nodiscard]] static CString DefaultTitle();
@@ -107,14 +109,19 @@ class CRZFleetDispatchDlg : public CRZBaseDlg
     // Layout A's driver pay with its unit-price combo; layout B's co-pilot row.
     int AddDriverRows(CControlItem* root, const UITableDef* table, const FleetDispatchGrid& grid, int y,
                       bool layoutB);
-    CControlItem* AddTrackInfo(CControlItem* root, const FleetDispatchGrid& grid, int y, bool layoutB);
+    // The tracking text from y, ending above 选项设置 and 截屏 on the screen; a printed form has no
+    // buttons to keep clear of.
+    CControlItem* AddTrackInfo(CControlItem* root, const FleetDispatchGrid& grid, int y, bool layoutB,
+                               BOOL printMode);
     CControlItem* MakeRoot(const FleetDispatchGrid& grid, BOOL printMode) const;
     void AddHeaderRow(CControlItem* root, const UITableDef* table, const FleetDispatchGrid& grid, int y,
                       int captionWidth);
-    // The departure batch's caption is longer than the header's caption width: it takes its
-    // own width, so it never runs under the carrier's box, and its box ends before the
-    // dispatch time's caption text.
-    void FitBatchCaption(CControlItem* root, int captionWidth);
+    // The header row holds more than a narrow dialog's width. The departure batch's caption
+    // takes its own width after the carrier's box, so it never runs under that box, and its
+    // box ends where the dispatch time's caption begins. Where that leaves the box narrower
+    // than a batch number, the carrier closes up to the stations and narrows to their width,
+    // then the time's box keeps only the room of its date and time.
+    void FitHeaderRow(CControlItem* root, int captionWidth);
     void AddGoodsList(CControlItem* root, const UITableDef* table, const FleetDispatchGrid& grid, int y,
                       bool layoutB);
     // The goods list of a designed form takes the kinds, lengths and lookups of the built-in one.

@@ -3,11 +3,13 @@
 
 #include "tests/Tavo/fleet/operations/FleetDispatchFixture.h"
 
+#include "Tavo/controls/combo/MyDateTimeCtrl.h"
 #include "Tavo/fleet/operations/FleetDispatchGrid.h"
 
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -93,42 +95,81 @@ TEST_F(FleetDispatchTest, LayoutsHoldTheirOwnFields)
     EXPECT_NE(b->FindItemSz("vehicle_number")->value_color, COLORREF(255));
 }
 
-// The header row's departure batch: its caption is wider than the row's caption width, so it is
-// given its own, and neither it nor its box runs into the carrier's box or the dispatch time's
-// caption.
-TEST_F(FleetDispatchTest, TheBatchCaptionAndBoxStayClearOfTheirNeighbours)
+// The header row holds more than a narrow dialog's width. Its captions and boxes never cover
+// one another, in the row's order; the batch caption takes its own width after the carrier's box;
+// the batch box holds a batch number of sixteen characters and the time's box its whole date and
+// time; where the row has room, the boxes keep their widths.
+TEST_F(FleetDispatchTest, TheHeaderRowsCaptionsAndBoxesStandInTurnAndHoldTheirValues)
 {
     const struct {
         const char* layout;
         int width, height;
-    } cases[] = {{"d1", 1100, 740}, {"d1", 1210, 790}, {"d1", 1400, 820}, {"rz_1", 1210, 790}};
+    } cases[] = {{"d1", 1100, 740}, {"d1", 1210, 790},   {"d1", 1320, 888},
+                 {"d1", 1400, 820}, {"rz_1", 1100, 740}, {"rz_1", 1210, 790}};
+    const char* const row[] = {"origin_station", "dest_station",  "supplier",
+                               "batch_number",   "dispatch_time", "number"};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.layout) + " at " + std::to_string(c.width));
         CRZFleetDispatchDlg builder(nullptr);
         builder.SetDialogSize(c.width, c.height);
         std::unique_ptr<CControlItem> form(builder.BuildLayoutByCode(c.layout, FALSE));
-        const CControlItem* supplier = form->FindItemSz("supplier");
-        const CControlItem* batch = form->FindItemSz("batch_number");
+        int right = 0;
+        for (const char* name : row) {
+            const CControlItem* field = form->FindItemSz(name);
+            ASSERT_NE(field, nullptr) << name;
+            CSize caption;
+            builder.MeasureText(field->displayname.GetString(), caption);
+            EXPECT_GE(field->name_rc.left, right) << name << " stands over the field before it";
+            EXPECT_GE(field->name_rc.Width(), caption.cx) << name;
+            EXPECT_EQ(field->value_rc.left, field->name_rc.right) << name;
+            right = field->value_rc.right;
+        }
+        EXPECT_LE(right, c.width - (c.width - 12 * ((c.width - 40) / 12)) / 2);
+        CSize batchNumber;
+        builder.MeasureText("PCYS2612180002-1", batchNumber);
+        EXPECT_GE(form->FindItemSz("batch_number")->value_rc.Width(), batchNumber.cx + 4);
+        CSize digits;
+        builder.MeasureText("2014", digits);
         const CControlItem* time = form->FindItemSz("dispatch_time");
-        ASSERT_NE(supplier, nullptr);
-        ASSERT_NE(batch, nullptr);
-        ASSERT_NE(time, nullptr);
-        CSize caption;
-        builder.MeasureText(batch->displayname.GetString(), caption);
-        EXPECT_GE(batch->name_rc.Width(), caption.cx) << batch->displayname.GetString();
-        EXPECT_GE(batch->name_rc.left, supplier->value_rc.right);
-        EXPECT_EQ(batch->value_rc.left, batch->name_rc.right);
-        // The dispatch time's caption is drawn right-aligned in its rectangle.
-        CSize timeCaption;
-        builder.MeasureText(time->displayname.GetString(), timeCaption);
-        EXPECT_LE(batch->value_rc.right, time->name_rc.right - timeCaption.cx);
-        EXPECT_GE(batch->value_rc.Width(), 0);
+        const int kind = time->type == "date" ? CMyDateTimeCtrl::KIND_DATE : CMyDateTimeCtrl::KIND_DATETIME;
+        EXPECT_GE(time->value_rc.Width(),
+                  CMyDateTimeCtrl::FittingWidth(static_cast<int>(digits.cx) - 4, kind) + 2);
     }
-    // Where the row has room the box keeps its 120 pixels.
+    // Where the row has room every box keeps its width.
     CRZFleetDispatchDlg wide(nullptr);
     wide.SetDialogSize(1600, 900);
     std::unique_ptr<CControlItem> form(wide.BuildLayoutByCode("d1", FALSE));
-    EXPECT_EQ(form->FindItemSz("batch_number")->value_rc.Width(), 120);
+    const bool dateOnly = form->FindItemSz("dispatch_time")->type == "date";
+    for (const auto& [name, width] :
+         {std::pair{"dest_station", 120}, std::pair{"supplier", 140}, std::pair{"batch_number", 120},
+          std::pair{"dispatch_time", dateOnly ? 2 * 130 - 20 : 2 * 130}})
+        EXPECT_EQ(form->FindItemSz(name)->value_rc.Width(), width) << name;
+}
+
+// The three rows of the tracking text are whole pixels of the dialog's height: the box ends above
+// 选项设置 and 截屏 however the height divides. A printed form has no buttons and keeps its rows.
+TEST_F(FleetDispatchTest, TheTrackingBoxEndsAboveTheSmallButtons)
+{
+    for (const auto& [width, height] : {std::pair{1100, 740}, std::pair{1100, 720}, std::pair{1210, 790},
+                                        std::pair{1320, 768}, std::pair{1320, 888}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        for (const char* layout : {"d1", "rz_1"}) {
+            CRZFleetDispatchDlg builder(nullptr);
+            builder.SetDialogSize(width, height);
+            std::unique_ptr<CControlItem> form(builder.BuildLayoutByCode(layout, FALSE));
+            const CControlItem* track = form->FindItemSz("track_info");
+            ASSERT_NE(track, nullptr);
+            EXPECT_LT(track->value_rc.bottom, CRZFleetDispatchDlg::SmallButtonsTop(height)) << layout;
+            EXPECT_GT(track->value_rc.Height(), 2 * ((height - 60) / 24)) << layout;
+        }
+    }
+    OpenNew();
+    const CControlItem* track = editor->FindItem(CRZFleetDispatchDlg::kTable)->FindItemSz("track_info");
+    for (const int button : {1675, 1808})
+        EXPECT_LT(track->value_rc.bottom, editor->FindItemById(button)->name_rc.top) << button;
+    CRZFleetDispatchDlg printer(nullptr);
+    std::unique_ptr<CControlItem> print(printer.BuildLayoutByCode("", TRUE));
+    EXPECT_EQ(print->FindItemSz("track_info")->value_rc.Height(), 3 * 55 + 3);
 }
 
 TEST_F(FleetDispatchTest, PrintLayoutsUseTheirOwnCanvas)
