@@ -174,21 +174,33 @@ void CRZWMSOrderOutDlg::AddStationsRow(const UITableDef* columns, CControlItem* 
 {
     if (!form)
         return;
-    const struct {
+    struct StationsField {
         const char* name;
         int caption;
         int value;
-    } fields[] = {{"origin_station", captionWidth - 20, valueWidth - 70},
-                  {"dest_station", captionWidth - 20, valueWidth - 70},
-                  {"contract_number", captionWidth - 12, valueWidth - 40},
-                  {"order_number", captionWidth - 12, valueWidth - 40},
-                  {"tracking_number", captionWidth - 12, valueWidth - 40},
-                  {"note_number", captionWidth - 22, valueWidth + 10}};
+    };
+    StationsField fields[] = {{"origin_station", captionWidth - 20, valueWidth - 70},
+                              {"dest_station", captionWidth - 20, valueWidth - 70},
+                              {"contract_number", captionWidth - 12, valueWidth - 40},
+                              {"order_number", captionWidth - 12, valueWidth - 40},
+                              {"tracking_number", captionWidth - 12, valueWidth - 40},
+                              {"note_number", captionWidth - 22, valueWidth + 10}};
     x += 8;
-    for (const auto& field : fields) {
-        // The number closes the row at the fifth column's right edge.
+    // The number closes the row at the fifth column's right edge. Its start moves with four
+    // columns, the five fields before it grow with five values: on a wide editor (a larger font
+    // widens it) they would run 快递单号's box over the number's caption, so there they give up
+    // the overrun between them.
+    const int numberX = margin + 4 * (captionWidth + valueWidth) + 12;
+    constexpr int kFieldsBeforeNumber = 5;
+    int end = x;
+    for (int i = 0; i < kFieldsBeforeNumber; ++i)
+        end += fields[i].caption + fields[i].value;
+    if (const int overrun = end - numberX; overrun > 0)
+        for (int i = 0; i < kFieldsBeforeNumber; ++i)
+            fields[i].value -= overrun / kFieldsBeforeNumber + (i < overrun % kFieldsBeforeNumber ? 1 : 0);
+    for (const StationsField& field : fields) {
         if (std::string(field.name) == "note_number")
-            x = margin + 4 * (captionWidth + valueWidth) + 12;
+            x = numberX;
         CControlItem* item = form->FindItemSz(field.name);
         if (!item)
             item = form->AddItem(field.name, "", "", "", "edit", 0);
