@@ -76,10 +76,21 @@ inline std::vector<Spot> InputBoxes(Walkthrough& w, HWND top)
 inline void ExpectTextsClearOfOtherBoxes(Walkthrough& w, HWND top)
 {
     const std::vector<Spot> boxes = InputBoxes(w, top);
+    const RECT frame = WindowRectOf(w, top);
     for (const Spot& s : w.Texts()) {
         if (w.Root(s.window) != top || s.text.empty())
             continue;
+        // A band's caption (基本信息 over a row of fields) is drawn from the band's left into the
+        // whole band, across the form, so its box holds the boxes standing on the band beside its
+        // words. No caption's own box runs across half the window: there the boxes wholly inside
+        // are beside the words; a box reaching in over the band's end still covers them.
+        const bool band = 2 * (s.box.right - s.box.left) >= frame.right - frame.left;
+        const auto within = [&s](const Spot& box) {
+            return box.box.left >= s.box.left && box.box.right <= s.box.right;
+        };
         for (const Spot& box : boxes) {
+            if (band && within(box))
+                continue;
             // A drop-down's edit shows the drop-down's own value.
             bool own = false;
             std::string shows;

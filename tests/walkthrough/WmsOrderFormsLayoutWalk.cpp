@@ -1,6 +1,7 @@
 // The compact (wms_order_ui "w1"), quantity ("w3") and fee-item ("w4") stock-in and stock-out
-// forms as a user first sees them: every text inside the editor, nothing drawn over its buttons,
-// each caption's box on its line, the fee lines of the company's fee items apart from each other.
+// forms as a user first sees them: every text inside the editor, none under another field's box,
+// nothing drawn over its buttons, each caption's box on its line, the fee lines of the company's
+// fee items apart from each other; the usual and the fee-item forms whole at each screen and font.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
@@ -12,6 +13,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace evidence102_layout_walk
@@ -118,33 +120,38 @@ void ExpectFeeLines(Walkthrough& w, HWND editor, const std::vector<const char*>&
     }
 }
 
-// The storekeeper's new stock-out for 杭州恒达纺织有限公司; null where the list or the picker did
-// not come.
-HWND OpenNewStockOut(Walkthrough& w)
+// The storekeeper's new order of the tile (入库单 or 出库单, its list showing the order numbered
+// `listed`) for 杭州恒达纺织有限公司; null where the list or the picker did not come.
+HWND OpenNewStockOrder(Walkthrough& w, const std::string& tile, const char* listed)
 {
     w.LogIn("storekeeper");
-    OpenFarTile(w, "出库单");
-    HWND grid = w.Grid("CK202612170001");
+    OpenFarTile(w, tile.c_str());
+    HWND grid = w.Grid(listed);
     EXPECT_NE(grid, nullptr);
     if (grid == nullptr)
         return nullptr;
     ExpectIdle(w, grid);
     w.Click("新建");
-    // The customer's row in the picker, not the one the list of stock-outs shows behind it.
+    // The customer's row in the picker, not the one the list of orders shows behind it.
     const HWND picker = w.ExpectWindow("客户选择");
     HWND customers = w.Grid("杭州恒达纺织有限公司", picker);
     EXPECT_NE(customers, nullptr);
     if (customers == nullptr)
         return nullptr;
     w.DoubleClickAt(w.Rows(customers)[RowOf(w, customers, "杭州恒达纺织有限公司")].cells[1].Centre());
-    return w.Root(w.Expect("杭州顺远物流有限公司【出库单】").window);
+    return w.Root(w.Expect("杭州顺远物流有限公司【" + tile + "】").window);
+}
+
+HWND OpenNewStockOut(Walkthrough& w)
+{
+    return OpenNewStockOrder(w, "出库单", "CK202612170001");
 }
 
 class StockFormAt : public ::testing::TestWithParam<StockFormCase>
 {
 };
 
-// Shows: 入库单 → 新建 on the compact, quantity and fee-item forms keeps texts inside, buttons clear
+// Shows: 入库单 → 新建 on the compact, quantity and fee-item forms keeps texts inside and clear of other fields' boxes, buttons clear
 TEST_P(StockFormAt, TheNewStockInFormKeepsItsTextsInsideAndItsButtonsClear)
 {
     const StockFormCase c = GetParam();
@@ -152,16 +159,8 @@ TEST_P(StockFormAt, TheNewStockInFormKeepsItsTextsInsideAndItsButtonsClear)
     Walkthrough walk;
     ServeStockForm(walk, c.ui);
     walk.Run([&c](Walkthrough& w) {
-        w.LogIn("storekeeper");
-        OpenFarTile(w, "入库单");
-        HWND grid = w.Grid("RK202612170001");
-        ASSERT_NE(grid, nullptr);
-        ExpectIdle(w, grid);
-        w.Click("新建");
-        (void)w.ExpectWindow("客户选择");
-        HWND customers = w.Grid("杭州恒达纺织有限公司");
-        w.DoubleClickAt(w.Rows(customers)[RowOf(w, customers, "杭州恒达纺织有限公司")].cells[1].Centre());
-        HWND editor = w.Root(w.Expect("杭州顺远物流有限公司【入库单】").window);
+        const HWND editor = OpenNewStockOrder(w, "入库单", "RK202612170001");
+        ASSERT_NE(editor, nullptr);
         for (const char* caption : c.shown)
             w.Expect(caption, editor);
         for (const char* caption : c.absent)
@@ -169,6 +168,7 @@ TEST_P(StockFormAt, TheNewStockInFormKeepsItsTextsInsideAndItsButtonsClear)
         ExpectFeeLines(w, editor, c.feeLines);
         w.SavePng(editor, std::string("evidence-stock-in-") + c.ui);
         walk_picture::ExpectTextsInside(w, editor);
+        walk_picture::ExpectTextsClearOfOtherBoxes(w, editor);
         for (const char* button : {"保存", "退出"})
             walk_picture::ExpectButtonClear(w, editor, button);
         walk_picture::ExpectBesideCaption(w, editor, "客户名称:", "杭州恒达纺织有限公司");
@@ -176,7 +176,7 @@ TEST_P(StockFormAt, TheNewStockInFormKeepsItsTextsInsideAndItsButtonsClear)
 }
 
 
-// Shows: 出库单 → 新建 on each form keeps its texts inside and its buttons clear
+// Shows: 出库单 → 新建 on each form keeps its texts inside and clear of other fields' boxes, its buttons clear
 TEST_P(StockFormAt, TheNewStockOutFormKeepsItsTextsInsideAndItsButtonsClear)
 {
     const StockFormCase c = GetParam();
@@ -197,6 +197,7 @@ TEST_P(StockFormAt, TheNewStockOutFormKeepsItsTextsInsideAndItsButtonsClear)
                                        "费用合计:", "结算方式:"});
         w.SavePng(editor, std::string("evidence-stock-out-") + c.ui);
         walk_picture::ExpectTextsInside(w, editor);
+        walk_picture::ExpectTextsClearOfOtherBoxes(w, editor);
         for (const char* button : {"保存", "退出"})
             walk_picture::ExpectButtonClear(w, editor, button);
         walk_picture::ExpectBesideCaption(w, editor, "客户名称:", "杭州恒达纺织有限公司");
@@ -214,47 +215,75 @@ INSTANTIATE_TEST_SUITE_P(
                                      "费用合计:", "结算方式:"}}),
     [](const ::testing::TestParamInfo<StockFormCase>& info) { return std::string(info.param.ui); });
 
-struct StockOutAt {
+struct StockFormScreen {
     const char* ui; // the company's form; "w2" the one it has when it names none
     int width;
     int height;
     int fontSetting;
 };
 
-class StockOutWholeAt : public ::testing::TestWithParam<StockOutAt>
+// The new order of the tile on the form, screen and font: every caption and value whole, none
+// under another field's box.
+void ExpectNewOrderWhole(const StockFormScreen& c, const std::string& tile, const char* listed)
 {
-};
-
-// Shows: 出库单 → 新建 on the usual and the fee-item form at 1366x768 and 1600x900, smallest and largest font: every caption and value whole (应付费用, 单号 among them)
-TEST_P(StockOutWholeAt, EveryCaptionAndValueOfTheNewStockOutShowsWhole)
-{
-    const StockOutAt c = GetParam();
     Walkthrough walk(c.width, c.height);
     walk.Service().SetLoginFontSize(c.fontSetting);
     if (std::string(c.ui) != "w2")
         ServeStockForm(walk, c.ui);
-    walk.Run([&c](Walkthrough& w) {
-        const HWND editor = OpenNewStockOut(w);
+    walk.Run([&](Walkthrough& w) {
+        const HWND editor = OpenNewStockOrder(w, tile, listed);
         ASSERT_NE(editor, nullptr);
         ExpectIdle(w, editor);
         ASSERT_TRUE(w.WaitUntilDone());
         w.Expect("应收费用", editor);
         if (std::string(c.ui) == "w4")
             w.Expect("应付费用", editor);
-        w.SavePng(editor, std::string("stock-out-whole-") + c.ui + "-" + std::to_string(c.width) + "-font" +
-                              std::to_string(c.fontSetting));
+        w.SavePng(editor, std::string(tile == "出库单" ? "stock-out-whole-" : "stock-in-whole-") + c.ui + "-" +
+                              std::to_string(c.width) + "-font" + std::to_string(c.fontSetting));
         walk_picture::ExpectEveryTextWhole(w, editor);
+        walk_picture::ExpectTextsClearOfOtherBoxes(w, editor);
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, StockOutWholeAt,
-                         ::testing::Values(StockOutAt{"w2", 1366, 768, 0}, StockOutAt{"w2", 1366, 768, 2},
-                                           StockOutAt{"w2", 1600, 900, 0}, StockOutAt{"w2", 1600, 900, 2},
-                                           StockOutAt{"w4", 1366, 768, 0}, StockOutAt{"w4", 1366, 768, 2},
-                                           StockOutAt{"w4", 1600, 900, 0}, StockOutAt{"w4", 1600, 900, 2}),
-                         [](const ::testing::TestParamInfo<StockOutAt>& info) {
-                             return std::string(info.param.ui) + "_" + std::to_string(info.param.width) + "_font" +
-                                    std::to_string(info.param.fontSetting);
-                         });
+class StockOutWholeAt : public ::testing::TestWithParam<StockFormScreen>
+{
+};
+
+// Shows: 出库单 → 新建 on the usual and the fee-item form at 1366x768 and 1600x900, each font setting: every caption and value whole (应付费用, 单号 among them), none under another field's box (单号 clear of 快递单号)
+TEST_P(StockOutWholeAt, EveryCaptionAndValueOfTheNewStockOutShowsWhole)
+{
+    ExpectNewOrderWhole(GetParam(), "出库单", "CK202612170001");
+}
+
+class StockInWholeAt : public ::testing::TestWithParam<StockFormScreen>
+{
+};
+
+// Shows: 入库单 → 新建 on the usual and the fee-item form at 1366x768 and 1600x900, each font setting: every caption and value whole, none under another field's box
+TEST_P(StockInWholeAt, EveryCaptionAndValueOfTheNewStockInShowsWhole)
+{
+    ExpectNewOrderWhole(GetParam(), "入库单", "RK202612170001");
+}
+
+// Each form at each screen and font setting: a larger font widens the editor, and with it the
+// fields of its rows.
+std::vector<StockFormScreen> StockFormScreens()
+{
+    std::vector<StockFormScreen> cases;
+    for (const char* ui : {"w2", "w4"})
+        for (const auto& [width, height] : {std::pair{1366, 768}, std::pair{1600, 900}})
+            for (int fontSetting = 0; fontSetting <= 2; ++fontSetting)
+                cases.push_back(StockFormScreen{ui, width, height, fontSetting});
+    return cases;
+}
+
+std::string StockFormScreenName(const ::testing::TestParamInfo<StockFormScreen>& info)
+{
+    return std::string(info.param.ui) + "_" + std::to_string(info.param.width) + "_font" +
+           std::to_string(info.param.fontSetting);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, StockOutWholeAt, ::testing::ValuesIn(StockFormScreens()), StockFormScreenName);
+INSTANTIATE_TEST_SUITE_P(Forms, StockInWholeAt, ::testing::ValuesIn(StockFormScreens()), StockFormScreenName);
 
 } // namespace evidence102_layout_walk
