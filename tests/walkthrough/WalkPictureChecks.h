@@ -81,15 +81,14 @@ inline void ExpectTextsClearOfOtherBoxes(Walkthrough& w, HWND top)
         if (w.Root(s.window) != top || s.text.empty())
             continue;
         // A band's caption (基本信息 over a row of fields) is drawn from the band's left into the
-        // whole band, across the form, so its box holds the boxes standing on the band beside its
-        // words. No caption's own box runs across half the window: there the boxes wholly inside
-        // are beside the words; a box reaching in over the band's end still covers them.
+        // whole band, across the form, and the band's fields stand in that box beside its words.
+        // No caption's own box runs across half the window. There a box is read against the room
+        // the words may take from the band's left: no character wider than the line is high (a
+        // Latin one half that).
         const bool band = 2 * (s.box.right - s.box.left) >= frame.right - frame.left;
-        const auto within = [&s](const Spot& box) {
-            return box.box.left >= s.box.left && box.box.right <= s.box.right;
-        };
+        const int wordsRight = s.box.left + static_cast<int>(s.text.size()) * (s.box.bottom - s.box.top) / 2;
         for (const Spot& box : boxes) {
-            if (band && within(box))
+            if (band && box.box.left >= wordsRight)
                 continue;
             // A drop-down's edit shows the drop-down's own value.
             bool own = false;
