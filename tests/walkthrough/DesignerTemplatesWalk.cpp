@@ -39,6 +39,9 @@ FakeCall SaveTemplate(Walkthrough& w, const std::string& name)
 void ChooseTemplate(Walkthrough& w, const std::string& shown, const std::string& entry)
 {
     const HWND combo = w.Expect(shown).window;
+    // Not shown (the failure says so): there is no box to wait on or open.
+    if (combo == nullptr)
+        return;
     RECT box{};
     w.WaitUntil([&] { return GetWindowRect(combo, &box) != FALSE; });
     const POINT arrow{box.right - 8, (box.top + box.bottom) / 2};

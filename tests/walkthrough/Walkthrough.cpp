@@ -1181,7 +1181,10 @@ void Walkthrough::ChooseFromListOpenedBy(HWND top, const Spot& label, const std:
         open();
         Spot found;
         // Only a window over the dialog is its list: the same text further down the screen is a
-        // row of the page under the dialog.
+        // row of the page under the dialog. Under a window manager a list just shown reads for a
+        // moment as standing at the screen's corner, before the window system has placed it; a
+        // click aimed there would fall on the window under it (the main window's 首页 tab), so
+        // the entry counts once the window system shows the list where the entry is.
         (void)WaitUntil(
             [&] {
                 for (const Spot& spot : Texts()) {
@@ -1190,6 +1193,8 @@ void Walkthrough::ChooseFromListOpenedBy(HWND top, const Spot& label, const std:
                     if (Root(spot.window) == top)
                         return false;
                     if (spot.text.rfind(entry, 0) == 0) {
+                        if (platform::test::ShownTopLevelAt(spot.Centre()) != Root(spot.window))
+                            return false;
                         found = spot;
                         return true;
                     }
