@@ -15,11 +15,14 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/store/EntryPoints.h"
-#include "Tavo/tms/goodspicker/StowageAddGoodsSubDlg.h"
+#include "Tavo/tms/goodspicker/PickStowedGoods.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
 #include <cstdlib>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace
 {
@@ -32,10 +35,10 @@ CSession& BatchSession()
 
 // Waybill fields a row takes under the same name.
 constexpr const char* kBatchSameNameFields[] = {
-    "origin_station",    "dest_station",      "consignor_name",  "consignor_contact", "consignor_phone",
-    "consignor_address", "accept_date",       "consignee_name",  "consignee_contact", "consignee_phone",
-    "consignee_address", "customer_number",   "dest_warehouse",  "expect_arrived_time", "goods_name",
-    "package_name"};
+    "origin_station",    "dest_station",        "consignor_name",    "consignor_contact",
+    "consignor_phone",   "consignor_address",   "accept_date",       "consignee_name",
+    "consignee_contact", "consignee_phone",     "consignee_address", "customer_number",
+    "dest_warehouse",    "expect_arrived_time", "goods_name",        "package_name"};
 
 // Row field, waybill field, after the quantities.
 constexpr std::pair<const char*, const char*> kBatchRenamedFields[] = {
@@ -164,12 +167,9 @@ void CRZTMSTransferOrderBatchDlg::OnAdd(int /*code*/, int /*id*/)
     const CString carrier = FieldValue("carrier_name");
     if (!carrier.IsEmpty())
         args.SetField("carrier_filter", carrier);
-    std::unique_ptr<CMyDialog> made = CreateDialogByName("CStowageAddGoodsSubDlg", args);
-    auto* picker = dynamic_cast<CStowageAddGoodsSubDlg*>(made.get());
-    if (picker == nullptr)
-        return;
-    picker->SetLoadedTables(FindTableContainer(kGrid));
-    if (picker->DoModal() != IDOK)
+    std::optional<std::vector<std::unique_ptr<CRZTable>>> picked =
+        PickStowedGoods(args, FindTableContainer(kGrid));
+    if (!picked)
         return;
     CMyListCtrl* grid = Grid();
     if (grid == nullptr || GridItem() == nullptr)
@@ -177,12 +177,8 @@ void CRZTMSTransferOrderBatchDlg::OnAdd(int /*code*/, int /*id*/)
     grid->BeginUpdate();
     m_gridPaused = true;
     const int before = grid->GetItemCount();
-    CRZTableContainer& picked = picker->resultSet;
-    while (!picked.Records().empty()) {
-        std::unique_ptr<CRZTable> waybill(picked.Records().front());
-        picked.DetachTable(waybill.get());
+    for (std::unique_ptr<CRZTable>& waybill : *picked)
         AddPickedWaybill(std::move(waybill));
-    }
     if (grid->GetItemCount() > before) {
         ShareFees();
         grid->SetCurSel(0);
@@ -205,7 +201,8 @@ void CRZTMSTransferOrderBatchDlg::AddPickedWaybill(std::unique_ptr<CRZTable> way
     row->SetValue("s_number", waybill->GetValue("number"));
     for (const char* name : kBatchSameNameFields)
         row->SetValue(name, waybill->GetValue(name));
-    for (const auto& [field, source] : BoxTicked("use_actual_value") ? kBatchActualQuantities : kBatchBookedQuantities)
+    for (const auto& [field, source] :
+         BoxTicked("use_actual_value") ? kBatchActualQuantities : kBatchBookedQuantities)
         row->SetValue(field, waybill->GetValue(source));
     for (const auto& [field, source] : kBatchRenamedFields)
         row->SetValue(field, waybill->GetValue(source));
@@ -318,8 +315,8 @@ void CRZTMSTransferOrderBatchDlg::OnCarrierChosen(CControlItem* carrier)
         ClearStations();
         SetItemValue(kTable, "carrier_company_id", "0");
         CMyComboBox* box = item_windows::LiveComboOf(carrier);
-        const CRZTable* entry = box != nullptr && box->GetCurSel() >= 0 ? item_windows::GetSelectedRecord(*carrier)
-                                                                       : nullptr;
+        const CRZTable* entry =
+            box != nullptr && box->GetCurSel() >= 0 ? item_windows::GetSelectedRecord(*carrier) : nullptr;
         const CString company = entry != nullptr ? entry->GetValue("bind_company_id") : CString();
         if (IsPositiveIntString(company.str())) {
             // A carrier that is a company on the service offers its enabled departments.
@@ -329,7 +326,8 @@ void CRZTMSTransferOrderBatchDlg::OnCarrierChosen(CControlItem* carrier)
             params.SetChildValue("department_state", "enabled");
             (void)SendQuery("/api/queryDepartmentInfo", "dispatch_station_name", &params, 0, 50, 1);
         } else if (const CString text = FieldValue("carrier_name"); !text.IsEmpty()) {
-            FillAddressBookCombo("dispatch_station_name", "transfer", "carrier_origin", "carrier_name", text, 3);
+            FillAddressBookCombo("dispatch_station_name", "transfer", "carrier_origin", "carrier_name", text,
+                                 3);
             QueryDestStations();
         }
     }

@@ -16,11 +16,13 @@
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/dispatch/TransportFeeShare.h"
-#include "Tavo/tms/goodspicker/StowageAddGoodsSubDlg.h"
+#include "Tavo/tms/goodspicker/PickStowedGoods.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace
@@ -67,12 +69,9 @@ void CRZTMSDispatchDlg::OnAdd(int /*code*/, int /*id*/)
     args.owner = this;
     args.SetField("department_id", m_record.GetValue("department_id"));
     ConfigurePicker(args);
-    std::unique_ptr<CMyDialog> made = CreateDialogByName("CStowageAddGoodsSubDlg", args);
-    auto* picker = dynamic_cast<CStowageAddGoodsSubDlg*>(made.get());
-    if (picker == nullptr)
-        return;
-    picker->SetLoadedTables(FindTableContainer(m_mainListName.str().c_str()));
-    if (picker->DoModal() != IDOK)
+    std::optional<std::vector<std::unique_ptr<CRZTable>>> picked =
+        PickStowedGoods(args, FindTableContainer(m_mainListName.str().c_str()));
+    if (!picked)
         return;
     CMyListCtrl* grid = LineGrid();
     if (grid == nullptr)
@@ -80,12 +79,8 @@ void CRZTMSDispatchDlg::OnAdd(int /*code*/, int /*id*/)
     OnModify(0, kCmdModify);
     grid->BeginUpdate();
     const int before = grid->GetItemCount();
-    CRZTableContainer& picked = picker->resultSet;
-    while (!picked.Records().empty()) {
-        std::unique_ptr<CRZTable> record(picked.Records().front());
-        picked.DetachTable(record.get());
+    for (std::unique_ptr<CRZTable>& record : *picked)
         AddLine(std::move(record));
-    }
     grid->EndUpdate();
     if (grid->GetItemCount() > before) {
         grid->SetCurSel(0);
@@ -164,7 +159,8 @@ void CRZTMSDispatchDlg::OnListCellCommitted(WPARAM listId, LPARAM lParam)
         return;
     const CMyListCtrl* grid = LineGrid();
     const ColumnInfo* column = grid != nullptr ? grid->GetColumn(GridParamColumn(lParam)) : nullptr;
-    if (column != nullptr && column->m_item != nullptr && m_sharedFees.FindItemSz(column->Name().str().c_str()) != nullptr)
+    if (column != nullptr && column->m_item != nullptr &&
+        m_sharedFees.FindItemSz(column->Name().str().c_str()) != nullptr)
         ShareTypedFee(column->Name());
 }
 
@@ -202,12 +198,13 @@ void CRZTMSDispatchDlg::RecomputeLine(int rowId, int column)
         INT64 freight = price;
         bool fits = true;
         if (type == "piece") {
-            const INT64 pieces = std::strtoll(grid->GetItemTextByName(rowId, "r_piece").str().c_str(), nullptr, 10);
+            const INT64 pieces =
+                std::strtoll(grid->GetItemTextByName(rowId, "r_piece").str().c_str(), nullptr, 10);
             fits = FixedCheckedMul(pieces, price, freight);
         } else if (type == "weight" || type == "volume") {
             const char* quantity = type == "weight" ? "r_weight" : "r_volume";
-            fits = FixedCheckedMulScaleDown(ParseFixedPoint(grid->GetItemTextByName(rowId, quantity).str(), 6), price,
-                                            6, freight);
+            fits = FixedCheckedMulScaleDown(
+                ParseFixedPoint(grid->GetItemTextByName(rowId, quantity).str(), 6), price, 6, freight);
         }
         // A product past 64 bits is never written as a wrapped amount.
         if (!fits) {
@@ -302,8 +299,8 @@ void CRZTMSDispatchDlg::ShareFee(const char* feeName)
         lines.push_back(grid->GetItemData(rowId));
         WriteLineFee(rowId, feeName, "", false);
     }
-    const FeeShareResult shared =
-        ShareFeeOverLines(fee, GetFeeDecimals(), MeasureFeeShareLines(shareType, lines, m_dispatchedMeasures));
+    const FeeShareResult shared = ShareFeeOverLines(
+        fee, GetFeeDecimals(), MeasureFeeShareLines(shareType, lines, m_dispatchedMeasures));
     if (shared.outcome == FeeShareOutcome::Overflow)
         ShowWarning(kAmountOverflowMessage);
     for (size_t i = 0; shared.outcome == FeeShareOutcome::Shared && i < rowIds.size(); ++i) {

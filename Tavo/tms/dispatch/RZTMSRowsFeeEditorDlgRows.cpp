@@ -15,13 +15,16 @@
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
-#include "Tavo/tms/goodspicker/StowageAddGoodsSubDlg.h"
+#include "Tavo/tms/goodspicker/PickStowedGoods.h"
 #include "platform/base/CodePage.h"
 #include "src/numbers/FixedPoint.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 void CRZTMSRowsFeeEditorDlg::OnQueryFinished(int code, const char* tag)
 {
@@ -43,7 +46,6 @@ void CRZTMSRowsFeeEditorDlg::OnQueryFinished(int code, const char* tag)
 
 std::vector<std::unique_ptr<CRZTable>> CRZTMSRowsFeeEditorDlg::PickStockRows(int mode, const char* extraField)
 {
-    std::vector<std::unique_ptr<CRZTable>> picked;
     DialogOpenArgs args;
     args.owner = this;
     args.mode = mode;
@@ -53,21 +55,9 @@ std::vector<std::unique_ptr<CRZTable>> CRZTMSRowsFeeEditorDlg::PickStockRows(int
     args.SetField("department_id", m_record.GetValue("department_id"));
     if (extraField != nullptr)
         args.SetField(extraField, m_record.GetValue(extraField));
-    std::unique_ptr<CMyDialog> made = CreateDialogByName("CStowageAddGoodsSubDlg", args);
-    auto* picker = dynamic_cast<CStowageAddGoodsSubDlg*>(made.get());
-    if (picker == nullptr)
-        return picked;
     // Rows already on the record are refused by the picker.
-    picker->SetLoadedTables(FindTableContainer(m_rowsList));
-    if (picker->DoModal() != IDOK)
-        return picked;
-    CRZTableContainer& chosen = picker->resultSet;
-    while (!chosen.Records().empty()) {
-        std::unique_ptr<CRZTable> row(chosen.Records().front());
-        chosen.DetachTable(row.get());
-        picked.push_back(std::move(row));
-    }
-    return picked;
+    return PickStowedGoods(args, FindTableContainer(m_rowsList))
+        .value_or(std::vector<std::unique_ptr<CRZTable>>());
 }
 
 int CRZTMSRowsFeeEditorDlg::AddPickedRows(std::vector<std::unique_ptr<CRZTable>> picked)
@@ -114,12 +104,13 @@ bool CRZTMSRowsFeeEditorDlg::WriteFreightFromPrice(int rowId, const CString& edi
     INT64 freight = price;
     bool fits = true;
     if (type == "piece") {
-        const INT64 pieces = std::strtoll(grid->GetItemTextByName(rowId, "r_piece").str().c_str(), nullptr, 10);
+        const INT64 pieces =
+            std::strtoll(grid->GetItemTextByName(rowId, "r_piece").str().c_str(), nullptr, 10);
         fits = FixedCheckedMul(price, pieces, freight);
     } else if (type == "weight" || type == "volume") {
         const char* quantity = type == "weight" ? "r_weight" : "r_volume";
-        fits = FixedCheckedMulScaleDown(price, ParseFixedPoint(grid->GetItemTextByName(rowId, quantity).str(), 6), 6,
-                                        freight);
+        fits = FixedCheckedMulScaleDown(
+            price, ParseFixedPoint(grid->GetItemTextByName(rowId, quantity).str(), 6), 6, freight);
     }
     // A product past 64 bits writes nothing.
     if (!fits) {
@@ -132,7 +123,8 @@ bool CRZTMSRowsFeeEditorDlg::WriteFreightFromPrice(int rowId, const CString& edi
     return true;
 }
 
-bool CRZTMSRowsFeeEditorDlg::SumColumnIntoField(const char* field, const char* cell, const std::vector<int>& rows)
+bool CRZTMSRowsFeeEditorDlg::SumColumnIntoField(const char* field, const char* cell,
+                                                const std::vector<int>& rows)
 {
     CMyListCtrl* grid = RowsGrid();
     CControlItem* item = FormField(field);
@@ -201,10 +193,12 @@ CControlItem* CRZTMSRowsFeeEditorDlg::MakeTitleBand(const CRect& rect)
     return title;
 }
 
-void CRZTMSRowsFeeEditorDlg::AddHiddenFields(CControlItem& form, std::initializer_list<const char*> names) const
+void CRZTMSRowsFeeEditorDlg::AddHiddenFields(CControlItem& form,
+                                             std::initializer_list<const char*> names) const
 {
     for (const char* hidden : names) {
-        CControlItem* item = form.AddItem(hidden, "", "", std::string(hidden) == "id" ? "id" : "string", "", 32);
+        CControlItem* item =
+            form.AddItem(hidden, "", "", std::string(hidden) == "id" ? "id" : "string", "", 32);
         item->default_value = m_record.GetValue(hidden);
         item->value = item->default_value;
     }

@@ -4,37 +4,39 @@
 
 #include "Tavo/tms/drayage/RZTMSDrayageOrderDlg.h"
 
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
-#include "Tavo/tms/goodspicker/StowageAddGoodsSubDlg.h"
+#include "Tavo/tms/goodspicker/PickStowedGoods.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace
 {
 
 // The run fields a return trip keeps from the run it follows.
 constexpr const char* kDrayageReturnTripFields[] = {
-    "driver_name",      "driver_idnumber",      "driver_phone",      "vehicle_number",
-    "vehicle_type",     "transport_type",       "vehicle_source",    "suppercargo_name",
-    "suppercargo_idnumber", "suppercargo_phone", "carrier_name",     "carrier_phone",
-    "department_id"};
+    "driver_name",    "driver_idnumber", "driver_phone",     "vehicle_number",       "vehicle_type",
+    "transport_type", "vehicle_source",  "suppercargo_name", "suppercargo_idnumber", "suppercargo_phone",
+    "carrier_name",   "carrier_phone",   "department_id"};
 
-constexpr const char* kDrayagePaymentItems[] = {"prepay", "collect", "receipt_pay", "monthly",
-                                                "goods_payment", "owed", "oil_card", "card"};
+constexpr const char* kDrayagePaymentItems[] = {"prepay",        "collect", "receipt_pay", "monthly",
+                                                "goods_payment", "owed",    "oil_card",    "card"};
 
-constexpr const char* kDrayageTotalParts[] = {"d_freight",      "d_forklift_fee", "d_loading_fee",
+constexpr const char* kDrayageTotalParts[] = {"d_freight",       "d_forklift_fee",     "d_loading_fee",
                                               "d_unloading_fee", "d_warehouse_in_fee", "d_advanced_fee",
-                                              "d_other_fee",    "d_park_fee",     "d_customs_fee"};
+                                              "d_other_fee",     "d_park_fee",         "d_customs_fee"};
 
 bool DrayageIsTotalPart(const CString& name)
 {
@@ -58,8 +60,8 @@ bool DrayageIsPaymentItem(const CString& name)
 
 void CRZTMSDrayageOrderDlg::PrepareLine(CRZTable& line) const
 {
-    for (const char* fee : {"d_freight", "d_forklift_fee", "d_loading_fee", "d_warehouse_in_fee", "d_other_fee",
-                            "d_damaged_fee"})
+    for (const char* fee : {"d_freight", "d_forklift_fee", "d_loading_fee", "d_warehouse_in_fee",
+                            "d_other_fee", "d_damaged_fee"})
         line.SetValue(fee, "0");
     if (!IsPickupRun()) {
         line.SetValue("c_collect", line.GetValue("collect"));
@@ -130,12 +132,9 @@ void CRZTMSDrayageOrderDlg::OnAdd(int /*code*/, int /*id*/)
     args.SetField("department_id", m_record.GetValue("department_id"));
     args.SetField("origin_side", m_dcMode ? "0" : "1");
     args.SetField("transport_type", kind);
-    std::unique_ptr<CMyDialog> made = CreateDialogByName("CStowageAddGoodsSubDlg", args);
-    auto* picker = dynamic_cast<CStowageAddGoodsSubDlg*>(made.get());
-    if (picker == nullptr)
-        return;
-    picker->SetLoadedTables(FindTableContainer(m_mainListName));
-    if (picker->DoModal() != IDOK)
+    std::optional<std::vector<std::unique_ptr<CRZTable>>> picked =
+        PickStowedGoods(args, FindTableContainer(m_mainListName));
+    if (!picked)
         return;
     CMyListCtrl* grid = GoodsGrid();
     if (grid == nullptr)
@@ -144,13 +143,8 @@ void CRZTMSDrayageOrderDlg::OnAdd(int /*code*/, int /*id*/)
         OnModify(0, kCmdModify);
     int added = 0;
     grid->BeginUpdate();
-    // Replies reach the line container on this thread too, so the take-over runs whole.
-    CRZTableContainer& picked = picker->resultSet;
-    while (!picked.Records().empty()) {
-        std::unique_ptr<CRZTable> line(picked.Records().front());
-        picked.DetachTable(line.get());
+    for (std::unique_ptr<CRZTable>& line : *picked)
         added += AddGoodsLine(std::move(line)) ? 1 : 0;
-    }
     if (added > 0) {
         grid->SetCurSel(0);
         grid->EditFirstCell();
@@ -196,7 +190,8 @@ void CRZTMSDrayageOrderDlg::StartReturnTrip()
         item_windows::ClearAll(*form);
         item_windows::SetValuesFromRecord(*form, &m_record);
         for (const char* choice : {"shared_type", "settlement_type"}) {
-            if (CControlItem* item = form->FindItemSz(choice); item != nullptr && !item->default_value.IsEmpty())
+            if (CControlItem* item = form->FindItemSz(choice);
+                item != nullptr && !item->default_value.IsEmpty())
                 item->SetValue(item->default_value);
         }
         --m_changeLock;

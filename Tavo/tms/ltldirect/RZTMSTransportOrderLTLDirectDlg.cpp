@@ -98,7 +98,7 @@ BOOL CRZTMSTransportOrderLTLDirectDlg::OnInitDialog()
     BuildLayout();
     CRZBaseDlg::OnInitDialog();
     (void)DialogEnvironment().SubscribeDataEvent("rz_shipping_order", GetDialogId());
-    CreateGauges();
+    m_gauges.CreateBars(*this, m_captionHeight);
     if (FormField("vehicle_type") != nullptr) {
         CAPPParamItem params;
         params.AddChild("department_id", m_record.GetValue("department_id").str());

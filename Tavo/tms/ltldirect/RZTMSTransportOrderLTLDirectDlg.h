@@ -5,9 +5,10 @@
 // stock, the truck's load gauges and the trip's profit. The grid's record container owns the
 // loaded records.
 
-#include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/tms/LoadedGoodsMenu.h"
+#include "Tavo/tms/transportorder/LoadGauges.h"
 
 #include "platform/controls/ProgressCtrl.h"
 
@@ -27,7 +28,6 @@ class CRZTMSTransportOrderLTLDirectDlg : public CRZBaseDlg
         kReturnToStockCommand = kCmdMenuReturnToStock,
         kTruckDeliveryCommand = kCmdMenuSetDirectDelivery,
         kGoodsMenu = kLoadedGoodsMenu,
-        kGaugeColumn = 32,
         kFirstRowTop = 20,
         kRowHeight = 28,
         kBottomBar = 50,
@@ -97,8 +97,8 @@ class CRZTMSTransportOrderLTLDirectDlg : public CRZBaseDlg
     [[nodiscard]] CControlItem* GoodsList() const;
     [[nodiscard]] CMyListCtrl* GoodsGrid() const;
     [[nodiscard]] CRZTableContainer* GoodsRecords();
-    [[nodiscard]] CProgressCtrl& WeightGauge() { return m_weightGauge; }
-    [[nodiscard]] CProgressCtrl& VolumeGauge() { return m_volumeGauge; }
+    [[nodiscard]] CProgressCtrl& WeightGauge() { return m_gauges.Weight(); }
+    [[nodiscard]] CProgressCtrl& VolumeGauge() { return m_gauges.Volume(); }
     [[nodiscard]] bool SavePending() const { return m_savePending; }
 
     CString m_lastDestination;
@@ -111,7 +111,6 @@ class CRZTMSTransportOrderLTLDirectDlg : public CRZBaseDlg
   private:
     [[nodiscard]] bool Editable() const { return m_editNew != 0 || m_editModify != 0; }
     [[nodiscard]] CControlItem* FormField(const char* name) const;
-    void CreateGauges();
     void QueryLookups();
     void QueryThroughWaybill();
     void OnComboChosen(CControlItem* item);
@@ -121,9 +120,7 @@ class CRZTMSTransportOrderLTLDirectDlg : public CRZBaseDlg
     // Frees every loaded record after the grid rows let go of them.
     void DropAllRecords();
 
-    CProgressCtrl m_weightGauge;
-    CProgressCtrl m_volumeGauge;
-    CRect m_gaugeArea;
+    LoadGauges m_gauges;
     bool m_oilCardLookupDue = false;
     CString m_lastOilCardText;
     // A save sent and not answered yet: a second one would insert the same note twice.

@@ -4,17 +4,17 @@
 
 #include "Tavo/tms/ltldirect/RZTMSTransportOrderLTLDirectDlg.h"
 
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/saving/StoredTimeOfDay.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
-#include "Tavo/tms/goodspicker/StowageAddGoodsSubDlg.h"
+#include "Tavo/tms/goodspicker/PickStowedGoods.h"
 #include "Tavo/tms/transportorder/TransportOrderShares.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
@@ -23,8 +23,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 namespace
 {
@@ -65,28 +67,17 @@ void CRZTMSTransportOrderLTLDirectDlg::AddWaybills(bool returnCargo)
     args.dcMode = m_dcMode;
     args.SetField("department_id", m_record.GetValue("department_id"));
     args.SetField("origin_side", "1");
-    std::unique_ptr<CMyDialog> made = CreateDialogByName("CStowageAddGoodsSubDlg", args);
-    auto* picker = dynamic_cast<CStowageAddGoodsSubDlg*>(made.get());
-    if (picker == nullptr)
-        return;
-    picker->SetLoadedTables(records);
-    if (picker->DoModal() != IDOK)
-        return;
-    CRZTableContainer& picked = picker->resultSet;
+    std::optional<std::vector<std::unique_ptr<CRZTable>>> picked = PickStowedGoods(args, records);
     CMyListCtrl* grid = GoodsGrid();
-    if (grid == nullptr) {
-        picked.Clear();
+    if (!picked || grid == nullptr)
         return;
-    }
     std::unordered_set<std::string> loaded;
     for (const CRZTable* record : records->Records())
         loaded.insert(record->GetValue("shipping_order_id").str());
     const CControlItem* destination = FormField("dest_station_name");
     int added = 0;
     grid->BeginUpdate();
-    while (!picked.Records().empty()) {
-        std::unique_ptr<CRZTable> record(picked.Records().front());
-        picked.DetachTable(record.get());
+    for (std::unique_ptr<CRZTable>& record : *picked) {
         const CString waybill = record->GetValue("shipping_order_id");
         if (waybill.IsEmpty())
             continue;
@@ -347,15 +338,7 @@ void CRZTMSTransportOrderLTLDirectDlg::UpdateLoadPercent(const char* capacityFie
                                          : m_record.GetValue(byWeight ? "total_weight" : "total_volume"))
                       .str()
                       .c_str());
-    const double percent = capacity == 0 ? 0 : total / capacity * 100;
-    const int shown = static_cast<int>(percent);
-    CProgressCtrl& gauge = byWeight ? m_weightGauge : m_volumeGauge;
-    if (gauge.GetSafeHwnd() != nullptr)
-        (void)gauge.SetPos(shown);
-    char text[24];
-    std::snprintf(text, sizeof(text), "%d%%", shown);
-    if (CControlItem* label = FindItem(byWeight ? "percent_weight" : "percent_volume")) {
-        label->SetValue(text);
+    if (CControlItem* label = m_gauges.Show(*this, byWeight, total, capacity)) {
         // The label is drawn below the caption band; its own repaint misses that offset.
         if (GetSafeHwnd() != nullptr) {
             CRect shown = label->name_rc;

@@ -2,8 +2,8 @@
 // order of the dispatch type, the trip-expense group, the SMS strip with the taxes, the
 // loaded-waybill grid with its two load gauges, the totals and profit, and the button bar.
 
-#include "Tavo/tms/ltldirect/RZTMSTransportOrderLTLDirectDlg.h"
 #include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/tms/ltldirect/RZTMSTransportOrderLTLDirectDlg.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
@@ -14,6 +14,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
+#include "Tavo/tms/transportorder/TransportGoodsColumns.h"
 #include "src/dates/DateTime.h"
 
 #include <algorithm>
@@ -394,11 +395,12 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildGoodsGrid(const DispatchForm& layout
     list->displayname = "货物列表:";
     list->table_name = kGoodsList;
     list->ui_table = "uk_table_rz_transport_order_relate_goods";
-    list->fmt = kFmtNumeric | kFmtListCheckBoxes | kFmtOwnColumns | kFmtFramed | kFmtColumnList | kFmtListFilterRow | kFmtSequenceName;
+    list->fmt = kFmtNumeric | kFmtListCheckBoxes | kFmtOwnColumns | kFmtFramed | kFmtColumnList |
+                kFmtListFilterRow | kFmtSequenceName;
     list->namealign = kAlignLeft;
     list->value_font_name = "微软雅黑";
     const int gridLeft = left + 8;
-    const int gridRight = width - 2 * kGaugeColumn - left - 3;
+    const int gridRight = width - 2 * LoadGauges::kColumn - left - 3;
     const int gridBottom = layout.barTop;
     list->name_rc.SetRect(gridLeft, gridTop, gridLeft, gridTop);
     list->value_rc.SetRect(gridLeft, gridTop, gridRight, gridBottom);
@@ -410,20 +412,8 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildGoodsGrid(const DispatchForm& layout
     AlignListColumns(list);
     // The export button stands over the grid's right end, in the SMS strip.
     AddExcelButtons(list, 1, gridTop, 0, kCmdExportWorkbook, kCmdImportWorkbook, 0, true);
-    m_gaugeArea.SetRect(width - 2 * kGaugeColumn - left, gridTop, width - left, gridBottom);
-    // The gauges' captions above them and their percentages below.
-    constexpr int labelHeight = 24;
-    const auto label = [&](const char* name, const char* caption, int column, int top, bool percent) {
-        CControlItem* text = AddTextItem(m_gaugeArea.left + column * kGaugeColumn, top, kGaugeColumn,
-                                         labelHeight, name, caption);
-        text->namealign = kAlignCenter;
-        if (percent)
-            text->text_color = kPaletteVolumeBar;
-    };
-    label("progress_weight", "重量", 0, gridTop, false);
-    label("percent_weight", "", 0, gridBottom - labelHeight, true);
-    label("progress_volume", "体积", 1, gridTop, false);
-    label("percent_volume", "", 1, gridBottom - labelHeight, true);
+    m_gauges.AddLabels(*this,
+                       CRect(width - 2 * LoadGauges::kColumn - left, gridTop, width - left, gridBottom));
 }
 
 void CRZTMSTransportOrderLTLDirectDlg::AddButtonBar()
@@ -473,57 +463,8 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildListColumns(CControlItem* list)
     const UITableDef* layout = theTableContainer.FindUITable(list->ui_table.str());
     if (layout == nullptr)
         return;
-    static const char* const kColumns[] = {"accept_date",
-                                           "number",
-                                           "origin_station",
-                                           "dest_station",
-                                           "goods_name",
-                                           "package_name",
-                                           "r_piece",
-                                           "r_weight",
-                                           "r_volume",
-                                           "split_type",
-                                           "s_total_fee",
-                                           "total_fee",
-                                           "rebate",
-                                           "real_total_fee",
-                                           "receipt_require",
-                                           "consignor_name",
-                                           "consignee_name",
-                                           "consignee_contact",
-                                           "consignee_phone",
-                                           "consignee_address",
-                                           "consignor_contact",
-                                           "consignor_phone",
-                                           "consignor_address",
-                                           "remark",
-                                           "settlement_type",
-                                           "prepay",
-                                           "owed",
-                                           "receipt_pay",
-                                           "monthly",
-                                           "card",
-                                           "collect",
-                                           "collection_fee"};
-    for (const char* name : kColumns)
+    for (const char* name : kTransportGoodsLoadColumns)
         (void)AddTableItem(list, layout, name);
-}
-
-void CRZTMSTransportOrderLTLDirectDlg::CreateGauges()
-{
-    const int width = 24;
-    CProgressCtrl* gauges[] = {&m_weightGauge, &m_volumeGauge};
-    const COLORREF bars[] = {kPaletteWeightBar, kPaletteVolumeBar};
-    for (int column = 0; column < 2; ++column) {
-        const int left = m_gaugeArea.left + column * kGaugeColumn + (kGaugeColumn - width) / 2;
-        // Items are placed below the caption band; the gauges are windows of the client area.
-        const CRect rect(left, m_captionHeight + m_gaugeArea.top + 24, left + width,
-                         m_captionHeight + m_gaugeArea.bottom - 24);
-        if (!gauges[column]->Create(WS_CHILD | WS_VISIBLE | PBS_SMOOTH | PBS_VERTICAL, rect, this,
-                                    static_cast<UINT>(m_nextControlId++)))
-            continue;
-        gauges[column]->SetRange32(0, 100);
-        (void)gauges[column]->SetBkColor(kPaletteGrey80Back);
-        (void)gauges[column]->SetBarColor(bars[column]);
-    }
+    for (const char* name : kTransportGoodsFeeColumns)
+        (void)AddTableItem(list, layout, name);
 }

@@ -11,10 +11,10 @@
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/PolicyOpening.h"
 #include "Tavo/framework/items/ItemWindows.h"
-#include "Tavo/store/EntryPoints.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
+#include "Tavo/store/EntryPoints.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDlg.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
@@ -99,7 +99,7 @@ BOOL CRZTMSTransportOrderInfoSubPage::OnInitDialog()
     (void)DialogEnvironment().SubscribeDataEvent("rz_shipping_order", GetDialogId());
     if (m_flat == 0)
         CreateRouteTree();
-    CreateGauges();
+    m_gauges.CreateBars(*this, 0);
     if (CControlItem* carrier = FindItemIn(kTable, "carrier_name")) {
         carrier->type = "combo";
         carrier->table_code_item_name = "id";
@@ -128,7 +128,8 @@ void CRZTMSTransportOrderInfoSubPage::CreateRouteTree()
 {
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 738;
     const DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_GROUP | WS_TABSTOP | TVS_HASBUTTONS |
-                        TVS_LINESATROOT | TVS_SHOWSELALWAYS | TVS_NOTOOLTIPS | TVS_CHECKBOXES | TVS_FULLROWSELECT;
+                        TVS_LINESATROOT | TVS_SHOWSELALWAYS | TVS_NOTOOLTIPS | TVS_CHECKBOXES |
+                        TVS_FULLROWSELECT;
     const CControlItem* list = GoodsList();
     const int top = list != nullptr ? list->value_rc.top : kTopMargin;
     if (!m_routeTree.Create(style, CRect(kLeftMargin, top, kLeftMargin + m_treeWidth, height - kBottomBand),
@@ -138,23 +139,6 @@ void CRZTMSTransportOrderInfoSubPage::CreateRouteTree()
         (void)m_routeTree.SetImageList(&m_treeImages, TVSIL_NORMAL);
     m_routeTree.SetFont(&m_font);
     m_route.SetTree(&m_routeTree);
-}
-
-void CRZTMSTransportOrderInfoSubPage::CreateGauges()
-{
-    const int width = 24;
-    CProgressCtrl* gauges[] = {&m_weightGauge, &m_volumeGauge};
-    const COLORREF bars[] = {kPaletteWeightBar, kPaletteVolumeBar};
-    for (int column = 0; column < 2; ++column) {
-        const int left = m_gaugePanel.left + column * kGaugeColumn + (kGaugeColumn - width) / 2;
-        const CRect rect(left, m_gaugePanel.top + 24, left + width, m_gaugePanel.bottom - 24);
-        if (!gauges[column]->Create(WS_CHILD | WS_VISIBLE | PBS_SMOOTH | PBS_VERTICAL, rect, this,
-                                    static_cast<UINT>(m_nextControlId++)))
-            continue;
-        gauges[column]->SetRange32(0, 100);
-        (void)gauges[column]->SetBkColor(kPaletteGrey80Back);
-        (void)gauges[column]->SetBarColor(bars[column]);
-    }
 }
 
 void CRZTMSTransportOrderInfoSubPage::QueryThroughWaybill()
@@ -174,7 +158,8 @@ void CRZTMSTransportOrderInfoSubPage::QueryThroughWaybill()
 
 void CRZTMSTransportOrderInfoSubPage::LoadLookupLists()
 {
-    FillAddressBookCombo("dispatch_station_name", "transport", "dispatch_station_name", nullptr, CString(), 1);
+    FillAddressBookCombo("dispatch_station_name", "transport", "dispatch_station_name", nullptr, CString(),
+                         1);
     if (m_flat == 0)
         QueryDepartmentsByType("dest_station_name");
     else
@@ -364,7 +349,8 @@ void CRZTMSTransportOrderInfoSubPage::OnItemModified(int code, int id)
     }
     // The truck's freight is what its ways of payment add up to.
     CControlItem* freight = FindItemIn(kTable, "freight");
-    const bool payment = freight != nullptr && item != freight && freight->FindItemSz(item->name.str().c_str()) != nullptr;
+    const bool payment =
+        freight != nullptr && item != freight && freight->FindItemSz(item->name.str().c_str()) != nullptr;
     if (payment) {
         ++m_changeLock;
         SumItemsInto(freight);
@@ -481,6 +467,7 @@ void CRZTMSTransportOrderInfoSubPage::OnDestinationPicked(CControlItem* item)
             (void)m_route.AddStop(RouteNode::kDestStation, value);
         m_route.UpdateLabels();
     }
-    FillAddressBookCombo("consignee_address", "transport", "dest_station_address", "dest_station_name", value, 3);
+    FillAddressBookCombo("consignee_address", "transport", "dest_station_address", "dest_station_name", value,
+                         3);
     UpdateButtons();
 }

@@ -8,12 +8,13 @@
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
+#include "Tavo/tms/transportorder/LoadGauges.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderSubPage.h"
 #include "Tavo/tms/transportorder/RouteNode.h"
 
-#include "platform/gdi/GdiImageList.h"
 #include "platform/controls/ProgressCtrl.h"
 #include "platform/controls/TreeCtrl.h"
+#include "platform/gdi/GdiImageList.h"
 
 #include <memory>
 #include <span>
@@ -27,7 +28,6 @@ class CRZTMSTransportOrderInfoSubPage : public CRZTMSTransportOrderSubPage
     static constexpr const char* kGoodsList = "RZ_TRANSPORT_ORDER_RELATE_GOODS";
     static constexpr int kTreeId = 4000;
     static constexpr int kTreeWidth = 180;
-    static constexpr int kGaugeColumn = 32;
     static constexpr int kRowHeight = 26;
     static constexpr int kTopMargin = 20;
     static constexpr int kLeftMargin = 10;
@@ -104,7 +104,10 @@ class CRZTMSTransportOrderInfoSubPage : public CRZTMSTransportOrderSubPage
     [[nodiscard]] RouteNode& Route() { return m_route; }
     [[nodiscard]] RouteNode* SelectedStop() const { return m_selectedStop; }
     [[nodiscard]] bool IsFlat() const { return m_flat != 0; }
-    [[nodiscard]] CTreeCtrl* RouteTree() { return m_routeTree.GetSafeHwnd() != nullptr ? &m_routeTree : nullptr; }
+    [[nodiscard]] CTreeCtrl* RouteTree()
+    {
+        return m_routeTree.GetSafeHwnd() != nullptr ? &m_routeTree : nullptr;
+    }
 
     // ---- goods, totals and sharing ----
     void OrderRowsByAddress();
@@ -146,7 +149,6 @@ class CRZTMSTransportOrderInfoSubPage : public CRZTMSTransportOrderSubPage
 
   private:
     void CreateRouteTree();
-    void CreateGauges();
     void LoadLookupLists();
     // The driver's list shows employees by their name, vehicle drivers by their driver name.
     void ShowDriversAs(bool staff);
@@ -173,9 +175,7 @@ class CRZTMSTransportOrderInfoSubPage : public CRZTMSTransportOrderSubPage
     RouteNode* m_selectedStop = nullptr;
     CTreeCtrl m_routeTree;
     CImageList m_treeImages;
-    CProgressCtrl m_weightGauge;
-    CProgressCtrl m_volumeGauge;
-    CRect m_gaugePanel;
+    LoadGauges m_gauges;
     // A save sent and not answered yet: no second one goes out meanwhile.
     bool m_savePending = false;
 };

@@ -3,16 +3,16 @@
 
 #include "Tavo/tms/transportorder/RZTMSTransportOrderInfoSubPage.h"
 
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
-#include "Tavo/tms/goodspicker/StowageAddGoodsSubDlg.h"
+#include "Tavo/tms/goodspicker/PickStowedGoods.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDlg.h"
 #include "Tavo/tms/transportorder/TransportOrderShares.h"
 #include "src/numbers/FixedPoint.h"
@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -56,7 +57,7 @@ void CRZTMSTransportOrderInfoSubPage::DropAllRecords()
     if (m_ownerDialog != nullptr && m_hWnd != nullptr)
         m_ownerDialog->ReloadOtherPages(this);
     if (CRZTableContainer* records = GoodsRecords()) {
-                records->Clear();
+        records->Clear();
     }
 }
 
@@ -156,12 +157,8 @@ void CRZTMSTransportOrderInfoSubPage::OnAdd(int /*code*/, int /*id*/)
     args.dcMode = m_dcMode;
     args.SetField("department_id", m_record.GetValue("department_id"));
     args.SetField("transport_type", m_record.GetValue("transport_type"));
-    std::unique_ptr<CMyDialog> made = CreateDialogByName("CStowageAddGoodsSubDlg", args);
-    auto* picker = dynamic_cast<CStowageAddGoodsSubDlg*>(made.get());
-    if (picker == nullptr)
-        return;
-    picker->SetLoadedTables(records);
-    if (picker->DoModal() != IDOK)
+    std::optional<std::vector<std::unique_ptr<CRZTable>>> picked = PickStowedGoods(args, records);
+    if (!picked)
         return;
     // The waybills on the order, looked up in constant time however many are picked.
     std::unordered_set<std::string> loaded;
@@ -171,10 +168,7 @@ void CRZTMSTransportOrderInfoSubPage::OnAdd(int /*code*/, int /*id*/)
     const CSession& session = SessionOrDefaults();
     int added = 0;
     grid->BeginUpdate();
-    CRZTableContainer& picked = picker->resultSet;
-    while (!picked.Records().empty()) {
-        std::unique_ptr<CRZTable> record(picked.Records().front());
-        picked.DetachTable(record.get());
+    for (std::unique_ptr<CRZTable>& record : *picked) {
         const CString waybill = record->GetValue("shipping_order_id");
         if (waybill.IsEmpty())
             continue;
@@ -188,7 +182,8 @@ void CRZTMSTransportOrderInfoSubPage::OnAdd(int /*code*/, int /*id*/)
         record->SetValue("r_piece", record->GetValue("piece"));
         record->SetValue("r_weight", record->GetValue("weight"));
         record->SetValue("r_volume", record->GetValue("volume"));
-        record->SetValue("s_total_fee", WaybillIncomeShare(*record, session.weightDecimal, session.volumeDecimal));
+        record->SetValue("s_total_fee",
+                         WaybillIncomeShare(*record, session.weightDecimal, session.volumeDecimal));
         if (!InsertLoadedWaybill(record.get(), true))
             continue;
         (void)record.release();
@@ -245,7 +240,8 @@ void CRZTMSTransportOrderInfoSubPage::UpdateFeeSums()
 {
     const int decimals = GetFeeDecimals();
     const CControlItem* freightField = FindItemIn(kTable, "freight");
-    const INT64 freight = freightField != nullptr ? ParseFixedPoint(freightField->GetValue().str(), decimals) : 0;
+    const INT64 freight =
+        freightField != nullptr ? ParseFixedPoint(freightField->GetValue().str(), decimals) : 0;
     CRZTableContainer* records = GoodsRecords();
     if (records == nullptr || records->Records().empty())
         return;
@@ -332,7 +328,7 @@ void CRZTMSTransportOrderInfoSubPage::DeleteRecord(int /*code*/, int /*id*/)
         (void)m_route.RemoveWaybill(record);
         m_sharedGoods.DetachTable(record);
         if (records != nullptr) {
-                        records->RemoveTable(record);
+            records->RemoveTable(record);
         }
     }
     m_route.UpdateLabels();

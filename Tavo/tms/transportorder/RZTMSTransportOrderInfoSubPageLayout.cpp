@@ -2,9 +2,9 @@
 // the strip above the grid, the loaded-waybill grid with its gauge labels, and the bottom band
 // with the totals and the button bar.
 
-#include "Tavo/tms/transportorder/RZTMSTransportOrderInfoSubPage.h"
-#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/tms/transportorder/RZTMSTransportOrderInfoSubPage.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
@@ -17,6 +17,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/store/EntryPoints.h"
+#include "Tavo/tms/transportorder/TransportGoodsColumns.h"
 #include "platform/base/CodePage.h"
 #include "src/dates/DateTime.h"
 
@@ -55,7 +56,8 @@ struct FormPlacer {
         CControlItem* item = Item(name);
         if (item == nullptr)
             return x + captionWidth + valueWidth;
-        const int next = page.ApplyColumnDef(item, table, kind, x, y, captionWidth, valueWidth, rowHeight, true);
+        const int next =
+            page.ApplyColumnDef(item, table, kind, x, y, captionWidth, valueWidth, rowHeight, true);
         if (caption != nullptr)
             item->displayname = caption;
         item->namealign = kAlignRight;
@@ -455,11 +457,12 @@ void CRZTMSTransportOrderInfoSubPage::BuildGoodsGrid(const InfoForm& layout, int
     list->db_type = "table";
     list->table_name = kGoodsList;
     list->ui_table = "uk_table_rz_transport_order_relate_goods";
-    list->fmt = kFmtNumeric | kFmtListCheckBoxes | kFmtOwnColumns | kFmtFramed | kFmtColumnList | kFmtListFilterRow | kFmtSequenceName;
+    list->fmt = kFmtNumeric | kFmtListCheckBoxes | kFmtOwnColumns | kFmtFramed | kFmtColumnList |
+                kFmtListFilterRow | kFmtSequenceName;
     list->namealign = kAlignLeft;
     list->grid_color = kPaletteLightBlueGridLine;
     list->value_font_name = "微软雅黑";
-    const int gridRight = width - left - 2 * kGaugeColumn - 3;
+    const int gridRight = width - left - 2 * LoadGauges::kColumn - 3;
     const int gridBottom = layout.height - kBottomBand;
     list->name_rc.SetRect(gridLeft, gridTop, gridLeft, gridTop);
     list->value_rc.SetRect(gridLeft, gridTop, gridRight, gridBottom);
@@ -470,21 +473,8 @@ void CRZTMSTransportOrderInfoSubPage::BuildGoodsGrid(const InfoForm& layout, int
         AddLayoutButtons(list, true);
     AlignListColumns(list);
     AddExcelButtons(list, 1, 0, 0, kCmdExportWorkbook, kCmdImportWorkbook, 0, true);
-    m_gaugePanel.SetRect(width - left - 2 * kGaugeColumn, gridTop, width - left, gridBottom);
-
-    // The gauges' captions above them and their percentages below.
-    constexpr int labelHeight = 24;
-    const auto label = [&](const char* name, const char* caption, int column, int top) {
-        CControlItem* text = AddTextItem(width - left - (2 - column) * kGaugeColumn, top, kGaugeColumn,
-                                         labelHeight, name, caption);
-        text->namealign = kAlignCenter;
-        if (caption[0] == '\0')
-            text->text_color = kPaletteVolumeBar;
-    };
-    label("progress_weight", "重量", 0, gridTop);
-    label("percent_weight", "", 0, gridBottom - labelHeight);
-    label("progress_volume", "体积", 1, gridTop);
-    label("percent_volume", "", 1, gridBottom - labelHeight);
+    m_gauges.AddLabels(*this,
+                       CRect(width - left - 2 * LoadGauges::kColumn, gridTop, width - left, gridBottom));
 }
 
 void CRZTMSTransportOrderInfoSubPage::BuildTotalsBand(const InfoForm& layout)
@@ -516,7 +506,8 @@ void CRZTMSTransportOrderInfoSubPage::BuildButtonBar()
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 738;
     const int left = kLeftMargin;
     const int band = height - kBottomBand;
-    const auto make = [&](int id, const char* style, const char* caption, int x, int w, int h) -> CControlItem* {
+    const auto make = [&](int id, const char* style, const char* caption, int x, int w,
+                          int h) -> CControlItem* {
         if (CControlItem* held = FindItemById(id))
             return held;
         const int y = h == 30 ? band + (kBottomBand - 30) / 2 : band + (kBottomBand - 24) / 2 + 3;
@@ -562,19 +553,14 @@ void CRZTMSTransportOrderInfoSubPage::BuildListColumns(CControlItem* list)
     const UITableDef* layout = theTableContainer.FindUITable(list->ui_table.str());
     if (layout == nullptr)
         return;
-    static const char* const kColumns[] = {
-        "accept_date",       "number",          "origin_station",    "dest_station",      "goods_name",
-        "package_name",      "r_piece",         "r_weight",          "r_volume",          "split_type",
-        "r_remark",          "s_total_fee",     "total_fee",         "rebate",            "real_total_fee",
-        "receipt_require",   "consignor_name",  "consignee_name",    "consignee_contact", "consignee_phone",
-        "consignee_address", "consignor_contact", "consignor_phone", "consignor_address", "remark",
-        "settlement_type",   "prepay",          "owed",              "receipt_pay",       "monthly",
-        "card",              "collect",         "collection_fee"};
     if (m_flat == 0) {
         for (const char* name : {"dest_station_name", "is_truck_delivery"})
             (void)AddTableItem(list, layout, name);
     }
-    for (const char* name : kColumns)
+    for (const char* name : kTransportGoodsLoadColumns)
+        (void)AddTableItem(list, layout, name);
+    (void)AddTableItem(list, layout, "r_remark");
+    for (const char* name : kTransportGoodsFeeColumns)
         (void)AddTableItem(list, layout, name);
     // The freight share of each waybill is shown and typed beside its income share.
     (void)AddTableItem(list, layout, "r_cost");

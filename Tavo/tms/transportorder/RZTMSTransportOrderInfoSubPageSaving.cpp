@@ -84,29 +84,24 @@ void CRZTMSTransportOrderInfoSubPage::UpdateLoadPercent(const char* capacityFiel
         return;
     const double capacity = std::atof(field->GetValue().str().c_str());
     const bool byWeight = std::string(capacityField) == "max_weight";
-    const double total = std::atof(m_record.GetValue(byWeight ? "total_weight" : "total_volume").str().c_str());
-    const double percent = capacity == 0 ? 0 : total / capacity * 100;
-    const int shown = static_cast<int>(percent);
-    CProgressCtrl& gauge = byWeight ? m_weightGauge : m_volumeGauge;
-    if (gauge.GetSafeHwnd() != nullptr)
-        (void)gauge.SetPos(shown);
-    char text[24];
-    std::snprintf(text, sizeof(text), "%d%%", shown);
-    if (CControlItem* label = FindItem(byWeight ? "percent_weight" : "percent_volume"))
-        label->SetValue(text);
+    const double total =
+        std::atof(m_record.GetValue(byWeight ? "total_weight" : "total_volume").str().c_str());
+    (void)m_gauges.Show(*this, byWeight, total, capacity);
 }
 
 void CRZTMSTransportOrderInfoSubPage::ShareFreight()
 {
     const int decimals = GetFeeDecimals();
     const CControlItem* freightField = FindItemIn(kTable, "freight");
-    const INT64 freight = freightField != nullptr ? ParseFixedPoint(freightField->GetValue().str(), decimals) : 0;
+    const INT64 freight =
+        freightField != nullptr ? ParseFixedPoint(freightField->GetValue().str(), decimals) : 0;
     const CControlItem* basisField = FindItemIn(kTable, "shared_type");
     const CString basis = basisField != nullptr ? basisField->GetValue() : CString();
     CControlItem* list = GoodsList();
     CMyListCtrl* grid = ListGridOf(list);
     CRZTableContainer* records = GoodsRecords();
-    if (basis.IsEmpty() || basis == "manual" || grid == nullptr || records == nullptr || records->Records().empty())
+    if (basis.IsEmpty() || basis == "manual" || grid == nullptr || records == nullptr ||
+        records->Records().empty())
         return;
     // Every waybill of the order takes part, shown in the grid or not.
     std::vector<CRZTable*> sharing;
@@ -123,11 +118,12 @@ void CRZTMSTransportOrderInfoSubPage::ShareFreight()
         return;
     }
     for (size_t i = 0; i < sharing.size(); ++i)
-        sharing[i]->SetValue("r_cost", shares.shares[i].has_value()
-                                           ? (static_cast<int>(i) == shares.lastIndex
-                                                  ? FormatFixed(*shares.shares[i])
-                                                  : CString(FixedToString(*shares.shares[i], decimals).c_str()))
-                                           : CString("0"));
+        sharing[i]->SetValue("r_cost",
+                             shares.shares[i].has_value()
+                                 ? (static_cast<int>(i) == shares.lastIndex
+                                        ? FormatFixed(*shares.shares[i])
+                                        : CString(FixedToString(*shares.shares[i], decimals).c_str()))
+                                 : CString("0"));
     RefreshGoodsRows();
     list->SetModified(TRUE);
     UpdateButtons();

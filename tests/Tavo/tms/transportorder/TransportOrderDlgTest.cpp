@@ -1296,7 +1296,7 @@ TEST_F(TransportOrderDlgTest, TheInfoPageFitsItsWidthLtlAndFlat)
         ASSERT_NE(list, nullptr);
         const int gridLeft = CRZTMSTransportOrderInfoSubPage::kLeftMargin + (ltl ? page.m_treeWidth + 8 : 8);
         EXPECT_EQ(list->value_rc.left, gridLeft);
-        EXPECT_EQ(list->value_rc.right, right - 2 * CRZTMSTransportOrderInfoSubPage::kGaugeColumn - 3);
+        EXPECT_EQ(list->value_rc.right, right - 2 * LoadGauges::kColumn - 3);
         if (ltl) {
             CRect tree;
             page.RouteTree()->GetWindowRect(&tree);
