@@ -3,7 +3,6 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -11,7 +10,6 @@
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDlg.h"
-#include "platform/base/CodePage.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
@@ -31,14 +29,8 @@ std::string TruckDigitsKey(const std::string& digits)
     return first == std::string::npos ? std::string("0") : digits.substr(first);
 }
 
-struct TruckFormChild {
-    const char* name;
-    const char* dbType;
-    const char* caption;
-};
-
 // The order's header values the page keeps for printing.
-constexpr TruckFormChild kTruckFormChildren[] = {
+constexpr PrintedHeaderField kTruckFormChildren[] = {
     {"id", "id", ""},
     {"s_total_fee", "float", ""},
     {"profit", "float", ""},
@@ -91,7 +83,8 @@ CControlItem* CRZTMSTransportOrderDirectListSubPage::AddGoodsList(const char* na
     list->table_name = "RZ_SHIPPING_ORDER";
     list->ui_table = "uk_table_rz_transport_order_relate_goods";
     // 0x100: the page names its columns (BuildListColumns), not the whole UI table.
-    list->fmt = kFmtNumeric | kFmtOwnColumns | kFmtFramed | kFmtColumnList | kFmtListFilterRow | kFmtSequenceName;
+    list->fmt =
+        kFmtNumeric | kFmtOwnColumns | kFmtFramed | kFmtColumnList | kFmtListFilterRow | kFmtSequenceName;
     list->namealign = kAlignLeft;
     list->name_rc.SetRect(rect.left, rect.top - 20, rect.left + 100, rect.top);
     list->value_rc = rect;
@@ -108,7 +101,6 @@ CControlItem* CRZTMSTransportOrderDirectListSubPage::AddGoodsList(const char* na
 
 void CRZTMSTransportOrderDirectListSubPage::BuildItems()
 {
-    const CSession& session = SessionOrDefaults();
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 1398;
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 738;
     const int left = kTruckLeftMargin;
@@ -116,29 +108,8 @@ void CRZTMSTransportOrderDirectListSubPage::BuildItems()
     const int fifth = (width - (2 * left + 10)) / 5;
     const int rightColumn = width - 3 * fifth - left;
 
-    auto* form = new CControlItem;
-    form->name = kTable;
-    form->type = "table";
-    form->db_type = "table";
-    form->fmt = kLayoutLandscape; // across the page when the page prints its own form
-    form->text_color = kPaletteDarkSlateGreyText;
-    form->EnableNameIndex(TRUE);
-    AddItem(form);
-    // The session holds the department's title in UTF-8.
-    const CString title = CString(platform::Utf8ToGbkString((session.departmentTitle.IsEmpty() ? session.departmentName
-                                                                                         : session.departmentTitle)
-                                                               .str())
-                                          .c_str()) +
-                          "货物清单";
-    if (CControlItem* heading = form->AddItem("title", title, "", "", "text", 0)) {
-        heading->namealign = kAlignMiddle | kAlignCenter;
+    if (CControlItem* heading = AddPrintedHeaderForm(kTable, kTruckFormChildren, kPaletteDarkSlateGreyText))
         heading->SetFontSpec("微软雅黑", 20, 600, FALSE, FALSE);
-    }
-    for (const TruckFormChild& child : kTruckFormChildren) {
-        CControlItem* item = form->AddItem(child.name, child.caption, "", child.dbType, "", 0);
-        if (item != nullptr && std::string(child.name) == "creator_name")
-            item->default_value = session.employeeName;
-    }
 
     (void)AddGoodsList(kTruckList, "货物列表:", CRect(left, top, left + 2 * fifth, height - kBottomBand));
     CControlItem* delivery =
@@ -154,9 +125,9 @@ void CRZTMSTransportOrderDirectListSubPage::BuildListColumns(CControlItem* list)
     const UITableDef* layout = theTableContainer.FindUITable(list->ui_table.str());
     if (layout == nullptr)
         return;
-    for (const char* name : {"number", "dest_station_name", "goods_name", "package_name", "piece", "weight", "volume",
-                             "consignee_address", "collect", "collection_fee", "consignee_name", "consignee_contact",
-                             "consignee_phone", "remark"})
+    for (const char* name : {"number", "dest_station_name", "goods_name", "package_name", "piece", "weight",
+                             "volume", "consignee_address", "collect", "collection_fee", "consignee_name",
+                             "consignee_contact", "consignee_phone", "remark"})
         (void)AddTableItem(list, layout, name);
 }
 
@@ -177,7 +148,8 @@ void CRZTMSTransportOrderDirectListSubPage::ReloadPage()
         truckGrid->BeginUpdate();
         deliveryGrid->BeginUpdate();
         for (CRZTable* record : m_goods->Records())
-            (void)AddRecordToList(record, record->GetValue("is_truck_delivery") == "1" ? delivery : truck, -1);
+            (void)AddRecordToList(record, record->GetValue("is_truck_delivery") == "1" ? delivery : truck,
+                                  -1);
         truckGrid->EndUpdate();
         deliveryGrid->EndUpdate();
     }
@@ -200,8 +172,8 @@ void CRZTMSTransportOrderDirectListSubPage::OnListActivate(int /*code*/, int lis
         CAPPParamItem params;
         CAPPParamItem* items = params.AddArray("items");
         items->AddObject("item")->AddChild("id", id.str());
-        (void)PostSave(list->name == kDeliveryList ? "/api/unsetTruckDelivery" : "/api/setTruckDelivery", list->name,
-                       &params, kFlagQuiet);
+        (void)PostSave(list->name == kDeliveryList ? "/api/unsetTruckDelivery" : "/api/setTruckDelivery",
+                       list->name, &params, kFlagQuiet);
     }
     UpdateDirtyFlag();
     UpdateButtons();

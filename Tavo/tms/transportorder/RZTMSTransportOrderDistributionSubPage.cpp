@@ -4,7 +4,6 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -22,21 +21,15 @@
 
 #include <cstdio>
 #include <optional>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace
 {
 
-struct FeeFormChild {
-    const char* name;
-    const char* dbType;
-    const char* caption;
-};
-
 // The order's header values the page keeps for its print layout.
-constexpr FeeFormChild kFeeFormChildren[] = {
+constexpr PrintedHeaderField kFeeFormChildren[] = {
     {"s_total_fee", "float", ""},
     {"profit", "float", ""},
     {"creator_name", "string", "制单人姓名"},
@@ -57,9 +50,10 @@ constexpr FeeFormChild kFeeFormChildren[] = {
     {"oil_card", "float", "油卡"},
 };
 
-constexpr const char* kFeeEditableColumns[] = {
-    "r_freight",          "r_transit_fee", "r_damaged_fee",  "r_collection_fee", "r_collect_freight", "r_warehouse_in_fee",
-    "r_loading_fee",      "r_unloading_fee", "r_forklift_fee", "r_other_fee",      "r_remark"};
+constexpr const char* kFeeEditableColumns[] = {"r_freight",        "r_transit_fee",     "r_damaged_fee",
+                                               "r_collection_fee", "r_collect_freight", "r_warehouse_in_fee",
+                                               "r_loading_fee",    "r_unloading_fee",   "r_forklift_fee",
+                                               "r_other_fee",      "r_remark"};
 
 } // namespace
 
@@ -93,31 +87,10 @@ BOOL CRZTMSTransportOrderDistributionSubPage::OnInitDialog()
 
 void CRZTMSTransportOrderDistributionSubPage::BuildItems()
 {
-    const CSession& session = SessionOrDefaults();
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 1398;
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 738;
 
-    auto* form = new CControlItem;
-    form->name = kTable;
-    form->type = "table";
-    form->db_type = "table";
-    form->fmt = kLayoutLandscape; // across the page when the page prints its own form
-    form->text_color = kPaletteTitleText;
-    form->EnableNameIndex(TRUE);
-    AddItem(form);
-    // The session holds the department's title in UTF-8.
-    const CString title = CString(platform::Utf8ToGbkString((session.departmentTitle.IsEmpty() ? session.departmentName
-                                                                                         : session.departmentTitle)
-                                                               .str())
-                                          .c_str()) +
-                          "货物清单";
-    if (CControlItem* heading = form->AddItem("title", title, "", "", "text", 0))
-        heading->namealign = kAlignMiddle | kAlignCenter;
-    for (const FeeFormChild& child : kFeeFormChildren) {
-        CControlItem* item = form->AddItem(child.name, child.caption, "", child.dbType, "", 0);
-        if (item != nullptr && std::string(child.name) == "creator_name")
-            item->default_value = session.employeeName;
-    }
+    (void)AddPrintedHeaderForm(kTable, kFeeFormChildren, kPaletteTitleText);
 
     auto* list = new CControlItem;
     list->name = kGoodsList;
@@ -126,7 +99,8 @@ void CRZTMSTransportOrderDistributionSubPage::BuildItems()
     list->db_type = "table";
     list->table_name = kFeeTable;
     list->ui_table = "ui_table_rz_distribution_fee";
-    list->fmt = kFmtNumeric | kFmtOwnColumns | kFmtFramed | kFmtColumnList | kFmtListFilterRow | kFmtSequenceName;
+    list->fmt =
+        kFmtNumeric | kFmtOwnColumns | kFmtFramed | kFmtColumnList | kFmtListFilterRow | kFmtSequenceName;
     list->namealign = kAlignLeft;
     list->name_rc.SetRect(10, 10, 110, 30);
     list->value_rc.SetRect(10, 30, width - 14, height - kBottomBand);
@@ -183,9 +157,9 @@ void CRZTMSTransportOrderDistributionSubPage::SetupEditableColumns(CControlItem*
 {
     if (list == nullptr || list->name != kGoodsList)
         return;
-    const bool typed = m_dcMode != 0 ? HasPermission("rz_inbound_distribution")
-                                     : HasPermission("rz_transport_order_update") ||
-                                           HasPermission("rz_distribution_update");
+    const bool typed =
+        m_dcMode != 0 ? HasPermission("rz_inbound_distribution")
+                      : HasPermission("rz_transport_order_update") || HasPermission("rz_distribution_update");
     if (!typed)
         return;
     for (const char* name : kFeeEditableColumns)
@@ -315,8 +289,10 @@ void CRZTMSTransportOrderDistributionSubPage::RecalcRowTotals(int rowId)
     const int decimals = GetFeeDecimals();
     INT64 delivery = 0;
     for (const CControlItem* column : fees->GetChildren())
-        if (IsDeliveryFeePart(column->name.str().c_str()) && grid->FindColumnByName(column->name.str().c_str()))
-            delivery += ParseFixedPoint(grid->GetItemTextByName(rowId, column->name.str().c_str()).str(), decimals);
+        if (IsDeliveryFeePart(column->name.str().c_str()) &&
+            grid->FindColumnByName(column->name.str().c_str()))
+            delivery +=
+                ParseFixedPoint(grid->GetItemTextByName(rowId, column->name.str().c_str()).str(), decimals);
     INT64 transit = 0;
     if (grid->FindColumnByName("r_transit_fee") != nullptr)
         transit = ParseFixedPoint(grid->GetItemTextByName(rowId, "r_transit_fee").str(), decimals);
@@ -361,7 +337,8 @@ void CRZTMSTransportOrderDistributionSubPage::SaveForm(int /*code*/, int /*id*/)
                 continue;
             // A column the grid does not show keeps the value the service gave the row.
             if (grid->FindColumnByName(name.c_str()) != nullptr)
-                item->AddChild(name, platform::GbkToUtf8String(grid->GetItemTextByName(rowId, name.c_str()).str()));
+                item->AddChild(name,
+                               platform::GbkToUtf8String(grid->GetItemTextByName(rowId, name.c_str()).str()));
             else
                 item->AddChild(name, record->GetValue(name.c_str()).str());
         }
@@ -387,6 +364,7 @@ void CRZTMSTransportOrderDistributionSubPage::UpdateButtons()
 {
     const CControlItem* list = FindItem(kGoodsList);
     const CControlItem* form = FindItem(kTable);
-    const bool modified = (list != nullptr && list->modified_count > 0) || (form != nullptr && form->modified_count > 0);
+    const bool modified =
+        (list != nullptr && list->modified_count > 0) || (form != nullptr && form->modified_count > 0);
     EnableItemById(kCmdSave, modified ? TRUE : FALSE);
 }

@@ -2,11 +2,16 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
+#include "platform/base/CodePage.h"
+
+#include <string>
 
 CRZTMSTransportOrderSubPage::CRZTMSTransportOrderSubPage(CWnd* pParentWnd) : CRZSubSheetPage(pParentWnd)
 {
@@ -63,4 +68,32 @@ void CRZTMSTransportOrderSubPage::PaintRowState(CMyListCtrl* grid, int rowId, CR
         return;
     }
     CRZSubSheetPage::PaintRowState(grid, rowId, record);
+}
+
+CControlItem* CRZTMSTransportOrderSubPage::AddPrintedHeaderForm(const char* name,
+                                                                std::span<const PrintedHeaderField> fields,
+                                                                COLORREF textColour)
+{
+    const CSession& session = SessionOrDefaults();
+    auto* form = new CControlItem;
+    form->name = name;
+    form->type = "table";
+    form->db_type = "table";
+    form->fmt = kLayoutLandscape; // across the page when the page prints its own form
+    form->text_color = textColour;
+    form->EnableNameIndex(TRUE);
+    AddItem(form);
+    // The session holds the department's title in UTF-8.
+    const CString department =
+        session.departmentTitle.IsEmpty() ? session.departmentName : session.departmentTitle;
+    const CString title = CString(platform::Utf8ToGbkString(department.str()).c_str()) + "货物清单";
+    CControlItem* heading = form->AddItem("title", title, "", "", "text", 0);
+    if (heading != nullptr)
+        heading->namealign = kAlignMiddle | kAlignCenter;
+    for (const PrintedHeaderField& field : fields) {
+        CControlItem* item = form->AddItem(field.name, field.caption, "", field.dbType, "", 0);
+        if (item != nullptr && std::string(field.name) == "creator_name")
+            item->default_value = session.employeeName;
+    }
+    return heading;
 }

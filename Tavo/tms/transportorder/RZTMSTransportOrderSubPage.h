@@ -6,9 +6,18 @@
 
 #include "Tavo/framework/forms/RZSubSheetPage.h"
 
+#include <span>
+
 class CRZTable;
 class CRZTableContainer;
 class CRZTMSTransportOrderDlg;
+
+// A header value of the order a page keeps for its printed goods list.
+struct PrintedHeaderField {
+    const char* name;
+    const char* dbType;
+    const char* caption;
+};
 
 class CRZTMSTransportOrderSubPage : public CRZSubSheetPage
 {
@@ -34,6 +43,11 @@ class CRZTMSTransportOrderSubPage : public CRZSubSheetPage
     [[nodiscard]] CRZTMSTransportOrderDlg* OwnerDialog() const { return m_ownerDialog; }
 
   protected:
+    // The form of the order's header values, titled with the department's goods list and in
+    // text colour; its title, for the page's own font.
+    CControlItem* AddPrintedHeaderForm(const char* name, std::span<const PrintedHeaderField> fields,
+                                       COLORREF textColour);
+
     CRZTable* m_transportOrder = nullptr;
     CRZTableContainer* m_goods = nullptr;
     CRZTMSTransportOrderDlg* m_ownerDialog = nullptr;
