@@ -29,30 +29,16 @@ std::string TruckDigitsKey(const std::string& digits)
     return first == std::string::npos ? std::string("0") : digits.substr(first);
 }
 
-// The order's header values the page keeps for printing.
-constexpr PrintedHeaderField kTruckFormChildren[] = {
+// The order's header values the page keeps for printing, before and after the trip's.
+constexpr PrintedHeaderField kTruckSums[] = {
     {"id", "id", ""},
     {"s_total_fee", "float", ""},
     {"profit", "float", ""},
     {"collection_fee_sum", "float", ""},
     {"collect_freight", "float", ""},
     {"back_money", "float", ""},
-    {"creator_name", "string", "制单人姓名"},
-    {"loading_header_name", "string", "装车负责人"},
-    {"number", "string", "单　　号:"},
-    {"dispatch_station_name", "string", "起运地:"},
-    {"dest_station_name", "string", "目的地:"},
-    {"dispatch_time", "string", ""},
-    {"expect_arrived_time", "string", "到达时间:"},
-    {"vehicle_number", "string", "车牌号码"},
-    {"driver_name", "string", "司机姓名"},
-    {"driver_phone", "string", "联系电话"},
-    {"freight", "float", "运费"},
-    {"prepay", "float", "已付"},
-    {"receipt_pay", "float", "回付"},
-    {"collect", "float", "到付"},
-    {"oil_card", "float", "油卡"},
 };
+constexpr PrintedHeaderField kTruckFees[] = {{"oil_card", "float", "油卡"}};
 
 } // namespace
 
@@ -108,7 +94,8 @@ void CRZTMSTransportOrderDirectListSubPage::BuildItems()
     const int fifth = (width - (2 * left + 10)) / 5;
     const int rightColumn = width - 3 * fifth - left;
 
-    if (CControlItem* heading = AddPrintedHeaderForm(kTable, kTruckFormChildren, kPaletteDarkSlateGreyText))
+    if (CControlItem* heading =
+            AddPrintedHeaderForm(kTable, kTruckSums, kTruckFees, kPaletteDarkSlateGreyText))
         heading->SetFontSpec("微软雅黑", 20, 600, FALSE, FALSE);
 
     (void)AddGoodsList(kTruckList, "货物列表:", CRect(left, top, left + 2 * fifth, height - kBottomBand));

@@ -28,24 +28,12 @@
 namespace
 {
 
-// The order's header values the page keeps for its print layout.
-constexpr PrintedHeaderField kFeeFormChildren[] = {
+// The order's header values the page keeps for its print layout, before and after the trip's.
+constexpr PrintedHeaderField kFeeSums[] = {
     {"s_total_fee", "float", ""},
     {"profit", "float", ""},
-    {"creator_name", "string", "制单人姓名"},
-    {"loading_header_name", "string", "装车负责人"},
-    {"number", "string", "单　　号:"},
-    {"dispatch_station_name", "string", "起运地:"},
-    {"dest_station_name", "string", "目的地:"},
-    {"dispatch_time", "string", ""},
-    {"expect_arrived_time", "string", "到达时间:"},
-    {"vehicle_number", "string", "车牌号码"},
-    {"driver_name", "string", "司机姓名"},
-    {"driver_phone", "string", "联系电话"},
-    {"freight", "float", "运费"},
-    {"prepay", "float", "已付"},
-    {"receipt_pay", "float", "回付"},
-    {"collect", "float", "到付"},
+};
+constexpr PrintedHeaderField kFeeFees[] = {
     {"loading_fee", "float", "装卸费"},
     {"oil_card", "float", "油卡"},
 };
@@ -90,7 +78,7 @@ void CRZTMSTransportOrderDistributionSubPage::BuildItems()
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 1398;
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 738;
 
-    (void)AddPrintedHeaderForm(kTable, kFeeFormChildren, kPaletteTitleText);
+    (void)AddPrintedHeaderForm(kTable, kFeeSums, kFeeFees, kPaletteTitleText);
 
     auto* list = new CControlItem;
     list->name = kGoodsList;

@@ -13,6 +13,29 @@
 
 #include <string>
 
+namespace
+{
+
+// The trip's header values: its maker, stations, times, truck, driver and freight payments.
+constexpr PrintedHeaderField kPrintedTripFields[] = {
+    {"creator_name", "string", "制单人姓名"},
+    {"loading_header_name", "string", "装车负责人"},
+    {"number", "string", "单　　号:"},
+    {"dispatch_station_name", "string", "起运地:"},
+    {"dest_station_name", "string", "目的地:"},
+    {"dispatch_time", "string", ""},
+    {"expect_arrived_time", "string", "到达时间:"},
+    {"vehicle_number", "string", "车牌号码"},
+    {"driver_name", "string", "司机姓名"},
+    {"driver_phone", "string", "联系电话"},
+    {"freight", "float", "运费"},
+    {"prepay", "float", "已付"},
+    {"receipt_pay", "float", "回付"},
+    {"collect", "float", "到付"},
+};
+
+} // namespace
+
 CRZTMSTransportOrderSubPage::CRZTMSTransportOrderSubPage(CWnd* pParentWnd) : CRZSubSheetPage(pParentWnd)
 {
     m_backgroundColor = kPaletteButtonFace;
@@ -71,7 +94,8 @@ void CRZTMSTransportOrderSubPage::PaintRowState(CMyListCtrl* grid, int rowId, CR
 }
 
 CControlItem* CRZTMSTransportOrderSubPage::AddPrintedHeaderForm(const char* name,
-                                                                std::span<const PrintedHeaderField> fields,
+                                                                std::span<const PrintedHeaderField> leading,
+                                                                std::span<const PrintedHeaderField> trailing,
                                                                 COLORREF textColour)
 {
     const CSession& session = SessionOrDefaults();
@@ -90,10 +114,12 @@ CControlItem* CRZTMSTransportOrderSubPage::AddPrintedHeaderForm(const char* name
     CControlItem* heading = form->AddItem("title", title, "", "", "text", 0);
     if (heading != nullptr)
         heading->namealign = kAlignMiddle | kAlignCenter;
-    for (const PrintedHeaderField& field : fields) {
-        CControlItem* item = form->AddItem(field.name, field.caption, "", field.dbType, "", 0);
-        if (item != nullptr && std::string(field.name) == "creator_name")
-            item->default_value = session.employeeName;
+    for (const auto part : {leading, std::span<const PrintedHeaderField>(kPrintedTripFields), trailing}) {
+        for (const PrintedHeaderField& field : part) {
+            CControlItem* item = form->AddItem(field.name, field.caption, "", field.dbType, "", 0);
+            if (item != nullptr && std::string(field.name) == "creator_name")
+                item->default_value = session.employeeName;
+        }
     }
     return heading;
 }

@@ -44,9 +44,10 @@ class CRZTMSTransportOrderSubPage : public CRZSubSheetPage
 
   protected:
     // The form of the order's header values, titled with the department's goods list and in
-    // text colour; its title, for the page's own font.
-    CControlItem* AddPrintedHeaderForm(const char* name, std::span<const PrintedHeaderField> fields,
-                                       COLORREF textColour);
+    // text colour: the page's leading values, the trip's (its maker, stations, times, truck,
+    // driver and freight payments) and the page's trailing ones. Its title, for the page's font.
+    CControlItem* AddPrintedHeaderForm(const char* name, std::span<const PrintedHeaderField> leading,
+                                       std::span<const PrintedHeaderField> trailing, COLORREF textColour);
 
     CRZTable* m_transportOrder = nullptr;
     CRZTableContainer* m_goods = nullptr;
