@@ -1,6 +1,10 @@
 #include "Tavo/tms/NoteTemplatePage.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/gdi/GdiDC.h"
 #include "platform/gdi/PaintDC.h"
@@ -27,4 +31,24 @@ CSize ScreenSizeOfNotePage(const CRect& page, int maxSide)
         return static_cast<int>(static_cast<int64_t>(std::clamp(side, 1, maxSide)) * dpi / 254);
     };
     return {pixels(page.Width(), dpiX), pixels(page.Height(), dpiY)};
+}
+
+void AdoptTemplateGoodsList(CControlItem& list, const char* uiTable)
+{
+    list.ui_table = uiTable;
+    list.fmt |= kFmtSequenceName;
+    const UITableDef* layout = theTableContainer.FindUITable(uiTable);
+    if (layout == nullptr)
+        return;
+    for (const CControlItem* column : layout->columns) {
+        CControlItem* own = list.FindItemSz(column->name.str().c_str());
+        if (own == nullptr || own->parent != &list)
+            continue;
+        own->db_type = column->db_type;
+        own->table_name = column->table_name;
+        own->table_code_item_name = column->table_code_item_name;
+        own->table_descr_item_name = column->table_descr_item_name;
+        own->table_type_item_name = column->table_type_item_name;
+        own->table_type_item_value = column->table_type_item_value;
+    }
 }

@@ -2,8 +2,8 @@
 // built-in A4 landscape page of parties, goods, freight, dates and clauses; then the hidden
 // fields the record and the save need, the defaults, the clauses text and the goods list.
 
-#include "Tavo/tms/agreement/RZTMSTransportOrderProtocolSubDlg.h"
 #include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/tms/agreement/RZTMSTransportOrderProtocolSubDlg.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
@@ -36,12 +36,23 @@ struct AgreementHidden {
 };
 
 constexpr AgreementHidden kAgreementHidden[] = {
-    {"transport_order_state", "string"}, {"oil_card_number", "string"}, {"freight_paid", "float"},
-    {"forklift_fee", "float"},           {"loading_fee", "float"},      {"s_total_fee", "float"},
-    {"total_orders", "int"},             {"total_piece", "int"},        {"total_weight", "float"},
-    {"total_volume", "float"},           {"s_collect", "money"},        {"s_rebate", "float"},
-    {"t_collect_fee", "money"},          {"t_collection", "money"},     {"profit", "float"},
-    {"dispatch_station_name", "string"}, {"dest_station_name", "string"},
+    {"transport_order_state", "string"},
+    {"oil_card_number", "string"},
+    {"freight_paid", "float"},
+    {"forklift_fee", "float"},
+    {"loading_fee", "float"},
+    {"s_total_fee", "float"},
+    {"total_orders", "int"},
+    {"total_piece", "int"},
+    {"total_weight", "float"},
+    {"total_volume", "float"},
+    {"s_collect", "money"},
+    {"s_rebate", "float"},
+    {"t_collect_fee", "money"},
+    {"t_collection", "money"},
+    {"profit", "float"},
+    {"dispatch_station_name", "string"},
+    {"dest_station_name", "string"},
 };
 
 CControlItem* AgreementChild(CControlItem* root, const char* name, const char* kind, const char* dbType)
@@ -162,21 +173,7 @@ void CRZTMSTransportOrderProtocolSubDlg::CompleteLayout(CControlItem* root)
         m_mainListName = list->name;
         ItemHeaderColor(*list) = kPaletteProtocolListHeader;
         list->bk_color = kPaletteCanvas;
-        list->ui_table = kAgreementUiTable;
-        list->fmt |= kFmtSequenceName;
-        if (const UITableDef* layout = theTableContainer.FindUITable(kAgreementUiTable)) {
-            for (const CControlItem* column : layout->columns) {
-                CControlItem* own = DirectChild(list, column->name.str().c_str());
-                if (own == nullptr)
-                    continue;
-                own->db_type = column->db_type;
-                own->table_name = column->table_name;
-                own->table_code_item_name = column->table_code_item_name;
-                own->table_descr_item_name = column->table_descr_item_name;
-                own->table_type_item_name = column->table_type_item_name;
-                own->table_type_item_value = column->table_type_item_value;
-            }
-        }
+        AdoptTemplateGoodsList(*list, kAgreementUiTable);
     } else if ((list = AgreementChild(root, kGoodsList, "list", "table")) != nullptr) {
         list->table_name = kGoodsList;
         list->fmt = kFmtNumeric | kFmtSequenceName;
@@ -355,8 +352,8 @@ void CRZTMSTransportOrderProtocolSubDlg::AddAgreementGoods(const AgreementPage& 
     const int unit = page.unit;
     const CString weightUnit = AgreementGbk(session.unitOfWeight);
     CString volumeUnit;
-    if (const CAPPParamItem* volumes = session.FindConstantGroup("volume"); volumes != nullptr &&
-                                                                            !volumes->children.empty())
+    if (const CAPPParamItem* volumes = session.FindConstantGroup("volume");
+        volumes != nullptr && !volumes->children.empty())
         volumeUnit = AgreementGbk(CString(volumes->children.front()->GetChildValue("descr").c_str()));
     const CString weightCaption = "总重量(" + weightUnit + ")";
     const CString volumeCaption = "总体积(" + volumeUnit + ")";

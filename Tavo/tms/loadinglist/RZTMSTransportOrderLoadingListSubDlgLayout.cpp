@@ -10,8 +10,6 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/tms/NoteTemplatePage.h"
 #include "platform/base/CodePage.h"
 #include "src/text/StrUtil.h"
@@ -170,21 +168,7 @@ bool CRZTMSTransportOrderLoadingListSubDlg::AdoptTemplate(CControlItem* root)
     }
     if (list == nullptr)
         return false;
-    list->ui_table = kGoodsUiTable;
-    list->fmt |= kFmtSequenceName;
-    if (const UITableDef* layout = theTableContainer.FindUITable(kGoodsUiTable)) {
-        for (const CControlItem* column : layout->columns) {
-            CControlItem* own = list->FindItem(column->name);
-            if (own == nullptr || own->parent != list)
-                continue;
-            own->db_type = column->db_type;
-            own->table_name = column->table_name;
-            own->table_code_item_name = column->table_code_item_name;
-            own->table_descr_item_name = column->table_descr_item_name;
-            own->table_type_item_name = column->table_type_item_name;
-            own->table_type_item_value = column->table_type_item_value;
-        }
-    }
+    AdoptTemplateGoodsList(*list, kGoodsUiTable);
     // A stored page can be as large as the store lets it; the window is sized from a clamped one.
     m_designRect = root->value_rc;
     AddItem(root);
