@@ -96,9 +96,10 @@ class CRZTMSTOrderDlg : public CRZBaseDlg
     void PrintAfterSave();
     // The record printed as the print type with that template (the form itself for an order
     // without one), or previewed; 1 after a preview, 0 when nothing printed.
-    int PrintByTemplate(const CString& printType, const CString& templateId, int copies, int startPos, int preview);
-    int PrintWithTemplateId(const CString& printType, const CString& templateId, int copies, int startPosition,
-                            int preview) override;
+    int PrintByTemplate(const CString& printType, const CString& templateId, int copies, int startPos,
+                        int preview);
+    int PrintWithTemplateId(const CString& printType, const CString& templateId, int copies,
+                            int startPosition, int preview) override;
     // The first used template of the print type for the company and the order's department.
     [[nodiscard]] CString TemplateIdOf(const char* printType) const;
 
@@ -155,6 +156,9 @@ class CRZTMSTOrderDlg : public CRZBaseDlg
     [[nodiscard]] CControlItem* BuildLayoutT1(bool rebate);
     // The measures a built-in layout's parts share.
     struct TOrderLayout;
+    // The measures of layouts t1 and t3, the design page set to them: four caption/value cells a
+    // row, and a fee block of six a row feeMargin in from either side.
+    [[nodiscard]] TOrderLayout StartCellLayout(int rowHeight, int feeMargin);
     // Layout t1's sections, each from the writer's row on.
     void AddT1BaseInfo(torder_form::CFormWriter& form, const TOrderLayout& layout);
     void AddT1CustomerRows(torder_form::CFormWriter& form, const TOrderLayout& layout);
@@ -226,7 +230,8 @@ class CRZTMSTOrderDlg : public CRZBaseDlg
     // Layouts t6 and default: the first row, the contact title's row and the parties.
     CControlItem* BuildOrderHead(torder_form::CFormWriter& form, bool stations);
     // Layouts t6 and default: the goods title, its buttons and the grid; the grid.
-    CControlItem* BuildGoodsSection(torder_form::CFormWriter& form, CControlItem* root, int height, bool excel);
+    CControlItem* BuildGoodsSection(torder_form::CFormWriter& form, CControlItem* root, int height,
+                                    bool excel);
     // Layout t4 on a new order: the carrier with its vehicle, driver and costs.
     void BuildCarrierSection(CControlItem* root, int top);
     // The normalisation every form gets, built in or designed.

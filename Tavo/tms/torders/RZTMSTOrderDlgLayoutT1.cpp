@@ -5,7 +5,6 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/tms/torders/TOrderFormParts.h"
@@ -69,22 +68,8 @@ CControlItem* AddPlainT1Field(torder_form::CFormWriter& form, const char* name, 
 
 CControlItem* CRZTMSTOrderDlg::BuildLayoutT1(bool rebate)
 {
-    TOrderLayout layout;
-    layout.width = FormWidth();
-    layout.formHeight = FormHeight();
-    m_designRect = CRect(0, 0, layout.width, layout.formHeight);
-    const int captionWidth = FitLabelWidth(80);
-    layout.grid = {.left = m_sideMargin,
-                   .captionWidth = captionWidth,
-                   .valueWidth = (layout.width - 2 * m_sideMargin) / 4 - captionWidth,
-                   .rowHeight = torder_form::kRowHeight};
-    // The fee block's six cells a row, with the narrow margin.
-    const int feeCaption = captionWidth - 10;
-    layout.fees = {.left = 10,
-                   .captionWidth = feeCaption,
-                   .valueWidth = (layout.width - 20) / 6 - feeCaption,
-                   .rowHeight = torder_form::kRowHeight};
-    layout.project = DialogEnvironment().IsProjectEnabled();
+    // The fee block with the narrow margin.
+    const TOrderLayout layout = StartCellLayout(torder_form::kRowHeight, 10);
     CControlItem* root = MakeRoot();
     torder_form::CFormWriter form(*this, *root);
     AddT1BaseInfo(form, layout);
@@ -188,8 +173,9 @@ void CRZTMSTOrderDlg::AddT1Contacts(torder_form::CFormWriter& form, const TOrder
     // 联系信息: the consignor column first, then the consignee column.
     NextT1Row(form, grid.left);
     form.Title("contact_info_title", "联系信息", grid.left, layout.width - grid.left);
-    const char* sides[2][4] = {{"consignor_name", "consignor_contact", "consignor_phone", "consignor_address"},
-                               {"consignee_name", "consignee_contact", "consignee_phone", "consignee_address"}};
+    const char* sides[2][4] = {
+        {"consignor_name", "consignor_contact", "consignor_phone", "consignor_address"},
+        {"consignee_name", "consignee_contact", "consignee_phone", "consignee_address"}};
     const int top = form.y;
     for (int side = 0; side < 2; ++side) {
         form.y = top;

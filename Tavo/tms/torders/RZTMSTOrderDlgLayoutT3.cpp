@@ -1,8 +1,8 @@
 // Layout t3 of the T-order form: base data, the two parties side by side, a grid of goods
 // lines, a fee block of six fields a row and a remark row; "t3r" adds the rebate fields.
 
-#include "Tavo/tms/torders/RZTMSTOrderDlg.h"
 #include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/tms/torders/RZTMSTOrderDlg.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -50,24 +50,10 @@ void NextT3Row(torder_form::CFormWriter& form, int left)
 
 CControlItem* CRZTMSTOrderDlg::BuildLayoutT3(bool rebate)
 {
-    TOrderLayout layout;
-    layout.width = FormWidth();
-    layout.formHeight = FormHeight();
-    m_designRect = CRect(0, 0, layout.width, layout.formHeight);
-    const int captionWidth = FitLabelWidth(80);
-    layout.grid = {.left = m_sideMargin,
-                   .captionWidth = captionWidth,
-                   .valueWidth = (layout.width - 2 * m_sideMargin) / 4 - captionWidth,
-                   .rowHeight = kT3RowHeight};
-    // The fee block's six cells a row from 20 px.
-    const int feeCaption = captionWidth - 10;
-    layout.fees = {.left = 20,
-                   .captionWidth = feeCaption,
-                   .valueWidth = (layout.width - 40) / 6 - feeCaption,
-                   .rowHeight = kT3RowHeight};
+    // The fee block from 20 px.
+    const TOrderLayout layout = StartCellLayout(kT3RowHeight, 20);
     CControlItem* root = MakeRoot();
     torder_form::CFormWriter form(*this, *root);
-    layout.project = DialogEnvironment().IsProjectEnabled();
     AddT3BaseInfo(form, layout);
     AddT3Contacts(form, layout);
     AddT3Goods(form, layout, *root);
@@ -166,8 +152,9 @@ void CRZTMSTOrderDlg::AddT3Contacts(torder_form::CFormWriter& form, const TOrder
     // 联系信息: the consignor column first, then the consignee column.
     NextT3Row(form, grid.left);
     form.Title("contact_info_title", "联系信息", grid.left, layout.width - grid.left);
-    const char* sides[2][4] = {{"consignor_name", "consignor_contact", "consignor_phone", "consignor_address"},
-                               {"consignee_name", "consignee_contact", "consignee_phone", "consignee_address"}};
+    const char* sides[2][4] = {
+        {"consignor_name", "consignor_contact", "consignor_phone", "consignor_address"},
+        {"consignee_name", "consignee_contact", "consignee_phone", "consignee_address"}};
     const int top = form.y;
     for (int side = 0; side < 2; ++side) {
         form.y = top;
@@ -309,7 +296,8 @@ void CRZTMSTOrderDlg::BuildListColumns(CControlItem* list)
     };
     std::vector<Column> columns;
     if (ui == "t2") {
-        columns = {{"goods_code", wide}, {"goods_name", 2 * u}, {"spec", wide}, {"model", wide}, {"batch", wide}};
+        columns = {
+            {"goods_code", wide}, {"goods_name", 2 * u}, {"spec", wide}, {"model", wide}, {"batch", wide}};
         for (const char* name : {"quantity", "piece", "unit", "weight", "volume", "factory", "order_line",
                                  "batch_line", "goods_quantity", "goods_unit", "goods_remark"})
             columns.push_back({name, u});
