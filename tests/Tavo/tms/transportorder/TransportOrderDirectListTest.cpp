@@ -38,6 +38,7 @@ class TransportOrderDirectListTest : public TOrderPageTest
         TOrderPageTest::SetUp();
         env.departmentId = "12";
         login->departmentId = "12";
+        login->employeeName = "李明";
         RegisterTransportOrderCreators();
         DialogOpenArgs args;
         args.owner = &host;
@@ -80,6 +81,46 @@ class TransportOrderDirectListTest : public TOrderPageTest
 
     std::unique_ptr<CRZTMSTransportOrderDlg> editor;
 };
+
+// The order's header values the printed goods list reads, in the order the form keeps them: the
+// truck's sums, the trip's values, the oil card; its maker is the signed-in clerk until the order
+// names one.
+TEST_F(TransportOrderDirectListTest, TheHeaderFormKeepsThePrintedValuesInOrderWithTheClerkAsMaker)
+{
+    const CControlItem* form = Page().FindItem(DirectPage::kTable);
+    ASSERT_NE(form, nullptr);
+    std::vector<std::string> names;
+    for (const CControlItem* child : form->GetChildren())
+        names.emplace_back(child->name.str());
+    const std::vector<std::string> expected = {"title",
+                                               "id",
+                                               "s_total_fee",
+                                               "profit",
+                                               "collection_fee_sum",
+                                               "collect_freight",
+                                               "back_money",
+                                               "creator_name",
+                                               "loading_header_name",
+                                               "number",
+                                               "dispatch_station_name",
+                                               "dest_station_name",
+                                               "dispatch_time",
+                                               "expect_arrived_time",
+                                               "vehicle_number",
+                                               "driver_name",
+                                               "driver_phone",
+                                               "freight",
+                                               "prepay",
+                                               "receipt_pay",
+                                               "collect",
+                                               "oil_card"};
+    EXPECT_EQ(names, expected);
+    ASSERT_NE(form->FindItemSz("creator_name"), nullptr);
+    EXPECT_EQ(form->FindItemSz("creator_name")->default_value, "李明");
+    ASSERT_NE(form->FindItemSz("collect"), nullptr);
+    EXPECT_EQ(form->FindItemSz("collect")->displayname, "到付");
+    EXPECT_EQ(form->FindItemSz("collect")->db_type, "float");
+}
 
 TEST_F(TransportOrderDirectListTest, OnlyARowMarkedExactlyOneStandsInTheDeliveryList)
 {

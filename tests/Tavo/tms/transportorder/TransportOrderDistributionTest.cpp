@@ -19,6 +19,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -33,6 +34,7 @@ class TransportOrderDistributionTest : public TOrderPageTest
         TOrderPageTest::SetUp();
         env.departmentId = "12";
         login->departmentId = "12";
+        login->employeeName = "李明";
         RegisterTransportOrderCreators();
     }
     void TearDown() override
@@ -77,6 +79,30 @@ class TransportOrderDistributionTest : public TOrderPageTest
     std::unique_ptr<CRZTMSTransportOrderDlg> editor;
 };
 
+// The order's header values the page's print reads, in the order the form keeps them: the sums,
+// the trip's fourteen values, the loading fee and the oil card; its maker is the signed-in clerk until the
+// order names one.
+TEST_F(TransportOrderDistributionTest, TheHeaderFormKeepsThePrintedValuesInOrderWithTheClerkAsMaker)
+{
+    env.Grant("rz_transport_order_distribution");
+    Open(0);
+    const CControlItem* form = Page().FindItem(FeePage::kTable);
+    ASSERT_NE(form, nullptr);
+    std::vector<std::string> names;
+    for (const CControlItem* child : form->GetChildren())
+        names.emplace_back(child->name.str());
+    // The trip's values between, as on 大车直送.
+    ASSERT_EQ(names.size(), 19U);
+    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 4),
+              (std::vector<std::string>{"title", "s_total_fee", "profit", "creator_name"}));
+    EXPECT_EQ(std::vector<std::string>(names.end() - 3, names.end()),
+              (std::vector<std::string>{"collect", "loading_fee", "oil_card"}));
+    ASSERT_NE(form->FindItemSz("creator_name"), nullptr);
+    EXPECT_EQ(form->FindItemSz("creator_name")->default_value, "李明");
+    ASSERT_NE(form->FindItemSz("loading_fee"), nullptr);
+    EXPECT_EQ(form->FindItemSz("loading_fee")->displayname, "装卸费");
+}
+
 TEST_F(TransportOrderDistributionTest, ButtonsAndTypedColumnsFollowTheModeAndTheRights)
 {
     const struct {
@@ -85,10 +111,8 @@ TEST_F(TransportOrderDistributionTest, ButtonsAndTypedColumnsFollowTheModeAndThe
         bool buttons;
         bool typed;
     } cases[] = {
-        {0, "rz_transport_order_distribution", true, false},
-        {0, "rz_transport_order_update", true, true},
-        {0, "rz_distribution_update", true, true},
-        {1, "rz_transport_order_update", false, false},
+        {0, "rz_transport_order_distribution", true, false}, {0, "rz_transport_order_update", true, true},
+        {0, "rz_distribution_update", true, true},           {1, "rz_transport_order_update", false, false},
         {1, "rz_inbound_distribution", true, true},
     };
     for (const auto& c : cases) {
