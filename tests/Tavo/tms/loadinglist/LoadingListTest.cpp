@@ -12,7 +12,10 @@
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/print/PrinterBinding.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/tms/loadinglist/LoadingListCreators.h"
@@ -29,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -236,6 +240,31 @@ TEST_F(LoadingListTest, ATemplatesGoodsListOfAnotherNameIsFilledAndItsOldNamesAr
     EXPECT_EQ(List().FindItem("number_of_order")->GetValue(), "2");
     // Hidden totals are added to a template too.
     EXPECT_EQ(Header("profit"), "-20.00");
+}
+
+// A template names its goods columns, never how their values are kept: the list numbers its rows
+// and each own column takes its kind and look-up from the goods' UI table.
+TEST_F(LoadingListTest, ATemplatesGoodsColumnsTakeTheirKindsFromTheGoodsTable)
+{
+    StoreTemplate(LoadingTemplate("TRANSPORT_ORDER_GOODS_LIST", ""));
+    Open();
+    ASSERT_EQ(List().TemplateId(), "8801");
+    const CControlItem* list = List().FindItem(List().m_mainListName);
+    ASSERT_NE(list, nullptr);
+    EXPECT_NE(list->fmt & kFmtSequenceName, 0U);
+    EXPECT_EQ(list->ui_table, "uk_table_rz_transport_order_relate_goods");
+    const UITableDef* goods = theTableContainer.FindUITable("uk_table_rz_transport_order_relate_goods");
+    ASSERT_NE(goods, nullptr);
+    for (const char* name : {"prepay", "collect"}) {
+        const CControlItem* own = list->FindItemSz(name);
+        ASSERT_NE(own, nullptr) << name;
+        const auto column = std::find_if(goods->columns.begin(), goods->columns.end(),
+                                         [&](const CControlItem* c) { return c->name == name; });
+        ASSERT_NE(column, goods->columns.end()) << name;
+        EXPECT_FALSE((*column)->db_type.IsEmpty()) << name;
+        EXPECT_EQ(own->db_type, (*column)->db_type) << name;
+        EXPECT_EQ(own->table_name, (*column)->table_name) << name;
+    }
 }
 
 TEST_F(LoadingListTest, ATemplateThatCannotServeGivesTheBuiltInPage)
