@@ -6,6 +6,7 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/tms/OilCardTyping.h"
 
 #include <memory>
 
@@ -124,7 +125,7 @@ class CRZTMSDrayageOrderDlg : public CRZBaseDlg
 
     int m_v1 = 0;
     int m_oilCardLookupPending = 0;
-    CString m_lastOilCardText;
+    OilCardTyping m_oilCardTyping;
     COLORREF m_newLineColor = kPaletteNewLine;
     // A share or total pass is writing cells: the writes come back as changes, not new passes.
     int m_inFeePass = 0;

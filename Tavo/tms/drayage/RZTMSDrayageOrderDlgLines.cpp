@@ -221,18 +221,7 @@ void CRZTMSDrayageOrderDlg::SendOilCardLookup()
     const CControlItem* card = RunField("oil_card_number");
     if (card == nullptr)
         return;
-    CString text = card->GetText();
-    text.Trim();
-    if (text == m_lastOilCardText)
-        return;
-    m_lastOilCardText = text;
-    CAPPParamItem params;
-    if (!text.IsEmpty())
-        params.AddChild("number", text.str());
-    params.AddChild("state", "take_back|hold");
-    params.AddChild("oil_card_type", "single");
-    params.AddChild("department_id", m_record.GetValue("department_id").str());
-    (void)SendQuery("/api/queryOilCard", "oil_card_number", &params, 0, 50, 3);
+    (void)m_oilCardTyping.Ask(*this, card->GetText(), m_record.GetValue("department_id"), true);
 }
 
 void CRZTMSDrayageOrderDlg::OnItemModified(int code, int id)

@@ -161,17 +161,8 @@ void CRZTMSTransportOrderLTLDirectDlg::OnTimer(UINT_PTR nIDEvent)
     if (m_pendingLookupItem == "oil_card_number")
         m_lookupDue = 0;
     const CControlItem* card = FormField("oil_card_number");
-    CString text = card != nullptr ? card->GetValue() : CString();
-    text.Trim();
-    if (text.IsEmpty() || text == m_lastOilCardText)
-        return;
-    m_lastOilCardText = text;
-    CAPPParamItem params;
-    params.AddChild("number", text.str());
-    params.AddChild("state", "take_back|hold");
-    params.AddChild("oil_card_type", "single");
-    params.AddChild("department_id", m_record.GetValue("department_id").str());
-    (void)SendQuery("/api/queryOilCard", "oil_card_number", &params, 0, 50, 3);
+    (void)m_oilCardTyping.Ask(*this, card != nullptr ? card->GetValue() : CString(),
+                              m_record.GetValue("department_id"), false);
 }
 
 void CRZTMSTransportOrderLTLDirectDlg::OnDestroy()

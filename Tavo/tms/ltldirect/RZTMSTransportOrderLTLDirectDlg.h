@@ -8,6 +8,7 @@
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/tms/LoadedGoodsMenu.h"
+#include "Tavo/tms/OilCardTyping.h"
 #include "Tavo/tms/transportorder/LoadGauges.h"
 
 #include "platform/controls/ProgressCtrl.h"
@@ -122,7 +123,7 @@ class CRZTMSTransportOrderLTLDirectDlg : public CRZBaseDlg
 
     LoadGauges m_gauges;
     bool m_oilCardLookupDue = false;
-    CString m_lastOilCardText;
+    OilCardTyping m_oilCardTyping;
     // A save sent and not answered yet: a second one would insert the same note twice.
     bool m_savePending = false;
 };

@@ -108,18 +108,7 @@ void CRZTMSTransferBaseDlg::SendOilCardSearch()
     CControlItem* card = Field("oil_card_number");
     if (card == nullptr)
         return;
-    CString text = card->GetValue();
-    text.Trim();
-    if (text == m_lastOilCardText)
-        return;
-    m_lastOilCardText = text;
-    CAPPParamItem params;
-    if (!text.IsEmpty())
-        params.SetChildValue("number", text.str());
-    params.SetChildValue("state", "take_back|hold");
-    params.SetChildValue("oil_card_type", "single");
-    params.SetChildValue("department_id", m_record.GetValue("department_id").str());
-    (void)SendQuery("/api/queryOilCard", "oil_card_number", &params, 0, 50, 3);
+    (void)m_oilCardTyping.Ask(*this, card->GetValue(), m_record.GetValue("department_id"), true);
 }
 
 bool CRZTMSTransferBaseDlg::IsComboListTag(const std::string& tag)
@@ -128,8 +117,8 @@ bool CRZTMSTransferBaseDlg::IsComboListTag(const std::string& tag)
                        [&tag](const char* listTag) { return tag == listTag; });
 }
 
-int CRZTMSTransferBaseDlg::PostRequest(int seq, const char* api, const char* tag, int flags, CAPPParamItem* params,
-                                       int offset, int rows)
+int CRZTMSTransferBaseDlg::PostRequest(int seq, const char* api, const char* tag, int flags,
+                                       CAPPParamItem* params, int offset, int rows)
 {
     const int sent = CRZBaseDlg::PostRequest(seq, api, tag, flags, params, offset, rows);
     if (sent == 0 && tag != nullptr && IsComboListTag(tag))

@@ -4,6 +4,7 @@
 // timer 10, the destination station's contact data, and the carrier's companions.
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/tms/OilCardTyping.h"
 
 #include <string>
 
@@ -45,7 +46,8 @@ class CRZTMSTransferBaseDlg : public CRZBaseDlg
                     int rows) override;
     int OnReply(CAPPParamItem* reply) override;
     // FillAddressBookCombo, its query counted among the combo lists due.
-    void FillComboList(const char* tag, const char* fieldName, const char* filterKey, const CString& filterValue);
+    void FillComboList(const char* tag, const char* fieldName, const char* filterKey,
+                       const CString& filterValue);
     [[nodiscard]] bool ComboListsDue() const { return m_comboListsDue > 0; }
 
     // The field of the transfer container, null when the form lacks it.
@@ -53,7 +55,7 @@ class CRZTMSTransferBaseDlg : public CRZBaseDlg
     [[nodiscard]] CString FieldValue(const char* name) const;
 
     int m_oilCardSearchPending = 0;
-    CString m_lastOilCardText;
+    OilCardTyping m_oilCardTyping;
     int m_carrierSearchPending = 0;
     CString m_pendingSearchItem;
 
