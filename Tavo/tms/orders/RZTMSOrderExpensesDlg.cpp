@@ -10,6 +10,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
+#include "Tavo/tms/orders/OrderFeeCells.h"
 #include "src/dates/DateTime.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
@@ -19,8 +20,6 @@
 
 namespace
 {
-
-constexpr int kExpenseRowHeight = 35;
 
 // The order's summary is shown, never typed, whatever the mode.
 constexpr FormField kOrderSummaryFields[] = {
@@ -79,12 +78,8 @@ CRZTMSOrderExpensesDlg::CRZTMSOrderExpensesDlg(CWnd* pParentWnd)
 void CRZTMSOrderExpensesDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int dialogWidth = m_requestedWidth > 0 ? m_requestedWidth : 800;
-    const int left = 10;
-    const int half = (dialogWidth - 44) / 2;
-    const int labelW = FitLabelWidth(80);
-    const int fieldW = half - labelW;
-    const int feeW = (2 * half) / 4 - labelW;
+    const OrderFeeCells cells = MeasureOrderFeeCells(*this);
+    const int left = OrderFeeCells::kLeft;
     const UITableDef* orderTable = theTableContainer.FindUITable("ui_table_rz_order");
     const UITableDef* expenseTable = theTableContainer.FindUITable("ui_table_rz_order_expense");
     const bool fresh = m_editNew != 0;
@@ -92,22 +87,11 @@ void CRZTMSOrderExpensesDlg::BuildLayout()
     CControlItem* header = MakeExpenseContainer(fresh ? kOrderTable : kTable, 11);
     AddItem(header);
     (void)AddHiddenField(*header, "id", CString(), HiddenOnReset::Cleared);
-    const auto place = [&](CControlItem& form, const UITableDef* table, const char* name, const char* kind,
-                           int x, int y, int width) {
-        auto* item = new CControlItem;
-        item->name = name;
-        (void)ApplyColumnDef(item, table, kind, x, y, labelW, width, kExpenseRowHeight, true);
-        if (!form.AddChild(item)) {
-            delete item;
-            return static_cast<CControlItem*>(nullptr);
-        }
-        return item;
-    };
     const FormGrid summaryGrid{.left = left,
                                .top = 10,
-                               .captionWidth = labelW,
-                               .valueWidth = fieldW,
-                               .rowHeight = kExpenseRowHeight};
+                               .captionWidth = cells.captionWidth,
+                               .valueWidth = cells.valueWidth,
+                               .rowHeight = OrderFeeCells::kRowHeight};
     PlaceFormCells(*this, *header, orderTable, summaryGrid, kOrderSummaryFields);
     StyleFormItems(header);
 
@@ -121,26 +105,16 @@ void CRZTMSOrderExpensesDlg::BuildLayout()
     (void)AddHiddenField(*expense, "order_id", CString(), HiddenOnReset::Cleared);
     (void)AddHiddenField(*expense, "department_id", DialogEnvironment().GetLoginDepartmentId(),
                          HiddenOnReset::Cleared);
-    if (CControlItem* supplier = place(*expense, expenseTable, "supplier", "combo", left, 132, fieldW))
+    if (CControlItem* supplier = PlaceOrderFeeCell(*this, *expense, expenseTable, "supplier", "combo", left,
+                                                   132, cells.valueWidth, cells))
         GetOrAddTableContainer(*supplier);
     if (CControlItem* date =
-            place(*expense, expenseTable, "incurred_date", "date", left + labelW + fieldW, 132, fieldW)) {
+            PlaceOrderFeeCell(*this, *expense, expenseTable, "incurred_date", "date",
+                              left + cells.captionWidth + cells.valueWidth, 132, cells.valueWidth, cells)) {
         date->value = GetDateTimeAfter(0, 0).substr(0, 10).c_str();
         date->default_value = date->value;
     }
-    int y = 167;
-    for (const auto& row : kExpenseFeeRows) {
-        int x = left;
-        for (const char* name : row) {
-            if (CControlItem* fee = place(*expense, expenseTable, name, "edit", x, y, feeW)) {
-                fee->namealign = kAlignRight;
-                if (std::string(name) == "r_total_fee")
-                    fee->fmt |= kFmtReadOnly;
-            }
-            x += labelW + feeW;
-        }
-        y += kExpenseRowHeight;
-    }
+    PlaceOrderFeeRows(*this, *expense, expenseTable, kExpenseFeeRows, 167, "r_total_fee", cells);
     if (CControlItem* total = expense->FindItemSz("r_total_fee");
         total != nullptr && expenseTable != nullptr) {
         for (const CControlItem* column : expenseTable->columns)

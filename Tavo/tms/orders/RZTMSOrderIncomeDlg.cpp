@@ -4,6 +4,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/orders/OrderFeeCells.h"
 #include "Tavo/tms/orders/OrderFees.h"
 #include "src/text/StrUtil.h"
 
@@ -11,8 +12,6 @@
 
 namespace
 {
-
-constexpr int kIncomeRowHeight = 35;
 
 const char* const kIncomeFeeRows[7][4] = {
     {"freight", "pickup_fee", "delivery_fee", "loading_fee"},
@@ -39,12 +38,7 @@ CRZTMSOrderIncomeDlg::CRZTMSOrderIncomeDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmpty
 void CRZTMSOrderIncomeDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int dialogWidth = m_requestedWidth > 0 ? m_requestedWidth : 800;
-    const int left = 10;
-    const int half = (dialogWidth - 44) / 2;
-    const int labelW = FitLabelWidth(80);
-    const int fieldW = half - labelW;
-    const int feeW = (2 * half) / 4 - labelW;
+    const OrderFeeCells cells = MeasureOrderFeeCells(*this);
     const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_order");
 
     auto* form = new CControlItem;
@@ -61,41 +55,25 @@ void CRZTMSOrderIncomeDlg::BuildLayout()
     form->valuealign = kAlignCenter;
     AddItem(form);
     (void)form->AddHiddenId("id", CString());
-    const auto place = [&](const char* name, int x, int y, int width) {
-        auto* item = new CControlItem;
-        item->name = name;
-        (void)ApplyColumnDef(item, table, "edit", x, y, labelW, width, kIncomeRowHeight, true);
-        if (!form->AddChild(item)) {
-            delete item;
-            return static_cast<CControlItem*>(nullptr);
-        }
-        return item;
-    };
     const struct {
         const char* name;
         int column;
         int y;
-    } header[] = {{"number", 0, 10}, {"order_type", 1, 10}, {"customer_name", 0, 45},
-                  {"origin_station", 0, 80}, {"dest_station", 1, 80}};
+    } header[] = {{"number", 0, 10},
+                  {"order_type", 1, 10},
+                  {"customer_name", 0, 45},
+                  {"origin_station", 0, 80},
+                  {"dest_station", 1, 80}};
     for (const auto& field : header)
-        if (CControlItem* item = place(field.name, left + field.column * (labelW + fieldW), field.y, fieldW))
+        if (CControlItem* item = PlaceOrderFeeCell(*this, *form, table, field.name, "edit",
+                                                   OrderFeeCells::kLeft +
+                                                       field.column * (cells.captionWidth + cells.valueWidth),
+                                                   field.y, cells.valueWidth, cells))
             item->fmt |= kFmtReadOnly;
     StyleFormItems(form);
     (void)form->AddHiddenId("order_id", CString());
     (void)form->AddHiddenId("department_id", DialogEnvironment().GetLoginDepartmentId());
-    int y = 132;
-    for (const auto& row : kIncomeFeeRows) {
-        int x = left;
-        for (const char* name : row) {
-            if (CControlItem* fee = place(name, x, y, feeW)) {
-                fee->namealign = kAlignRight;
-                if (std::string(name) == "total_fee")
-                    fee->fmt |= kFmtReadOnly;
-            }
-            x += labelW + feeW;
-        }
-        y += kIncomeRowHeight;
-    }
+    PlaceOrderFeeRows(*this, *form, table, kIncomeFeeRows, 132, "total_fee", cells);
     // The order editor's own fee list: the goods value is no income.
     if (CControlItem* total = form->FindItemSz("total_fee"))
         for (const OrderFee& fee : kOrderFees)
@@ -124,7 +102,8 @@ void CRZTMSOrderIncomeDlg::OnItemModified(int code, int id)
     if (item != nullptr && item->db_type == "money" && item->type == "edit") {
         const CControlItem* total = FindItemIn(kTable, "total_fee");
         bool summand = false;
-        for (const CControlItem* part : total != nullptr ? total->GetChildren() : std::vector<CControlItem*>{})
+        for (const CControlItem* part :
+             total != nullptr ? total->GetChildren() : std::vector<CControlItem*>{})
             summand = summand || part->name == item->name;
         if (summand)
             CalcTax("total_fee");

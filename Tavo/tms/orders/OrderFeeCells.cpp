@@ -1,0 +1,52 @@
+#include "Tavo/tms/orders/OrderFeeCells.h"
+
+#include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
+
+#include <string>
+
+OrderFeeCells MeasureOrderFeeCells(CMyDialog& dialog)
+{
+    const int dialogWidth = dialog.m_requestedWidth > 0 ? dialog.m_requestedWidth : 800;
+    const int half = (dialogWidth - 44) / 2;
+    OrderFeeCells cells;
+    cells.captionWidth = dialog.FitLabelWidth(80);
+    cells.valueWidth = half - cells.captionWidth;
+    cells.feeWidth = (2 * half) / 4 - cells.captionWidth;
+    return cells;
+}
+
+CControlItem* PlaceOrderFeeCell(CMyDialog& dialog, CControlItem& form, const UITableDef* table,
+                                const char* name, const char* kind, int x, int y, int width,
+                                const OrderFeeCells& cells)
+{
+    auto* item = new CControlItem;
+    item->name = name;
+    (void)dialog.ApplyColumnDef(item, table, kind, x, y, cells.captionWidth, width, OrderFeeCells::kRowHeight,
+                                true);
+    if (!form.AddChild(item)) {
+        delete item;
+        return nullptr;
+    }
+    return item;
+}
+
+void PlaceOrderFeeRows(CMyDialog& dialog, CControlItem& form, const UITableDef* table,
+                       std::span<const char* const[4]> rows, int y, const char* total,
+                       const OrderFeeCells& cells)
+{
+    for (const auto& row : rows) {
+        int x = OrderFeeCells::kLeft;
+        for (const char* name : row) {
+            if (CControlItem* fee =
+                    PlaceOrderFeeCell(dialog, form, table, name, "edit", x, y, cells.feeWidth, cells)) {
+                fee->namealign = kAlignRight;
+                if (std::string(name) == total)
+                    fee->fmt |= kFmtReadOnly;
+            }
+            x += cells.captionWidth + cells.feeWidth;
+        }
+        y += OrderFeeCells::kRowHeight;
+    }
+}
