@@ -15,6 +15,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/tms/goodspicker/PickStowedGoods.h"
+#include "Tavo/tms/transportorder/PickedWaybills.h"
 #include "Tavo/tms/transportorder/TransportOrderShares.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
@@ -25,7 +26,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 namespace
@@ -71,27 +71,17 @@ void CRZTMSTransportOrderLTLDirectDlg::AddWaybills(bool returnCargo)
     CMyListCtrl* grid = GoodsGrid();
     if (!picked || grid == nullptr)
         return;
-    std::unordered_set<std::string> loaded;
-    for (const CRZTable* record : records->Records())
-        loaded.insert(record->GetValue("shipping_order_id").str());
     const CControlItem* destination = FormField("dest_station_name");
+    std::vector<std::unique_ptr<CRZTable>> toLoad =
+        WaybillsToLoad(std::move(*picked), *records, [&](CRZTable& record) {
+            if (returnCargo)
+                record.SetValue("is_back", "1");
+            if (destination != nullptr)
+                record.SetValue("dest_station_name", destination->GetValue());
+        });
     int added = 0;
     grid->BeginUpdate();
-    for (std::unique_ptr<CRZTable>& record : *picked) {
-        const CString waybill = record->GetValue("shipping_order_id");
-        if (waybill.IsEmpty())
-            continue;
-        record->RemoveValue("is_truck_delivery");
-        if (returnCargo)
-            record->SetValue("is_back", "1");
-        if (!loaded.insert(waybill.str()).second)
-            continue;
-        if (destination != nullptr)
-            record->SetValue("dest_station_name", destination->GetValue());
-        record->SetValue("r_piece", record->GetValue("piece"));
-        record->SetValue("r_weight", record->GetValue("weight"));
-        record->SetValue("r_volume", record->GetValue("volume"));
-        record->SetValue("s_total_fee", FeeShareOf(*record));
+    for (std::unique_ptr<CRZTable>& record : toLoad) {
         if (!AddGoodsRecord(record.get(), 1))
             continue;
         (void)record.release();

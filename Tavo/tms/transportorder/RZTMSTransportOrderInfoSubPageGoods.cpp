@@ -13,6 +13,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/tms/goodspicker/PickStowedGoods.h"
+#include "Tavo/tms/transportorder/PickedWaybills.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDlg.h"
 #include "Tavo/tms/transportorder/TransportOrderShares.h"
 #include "src/numbers/FixedPoint.h"
@@ -24,7 +25,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 bool CompareByAddress(const CRZTable* left, const CRZTable* right)
@@ -160,30 +160,17 @@ void CRZTMSTransportOrderInfoSubPage::OnAdd(int /*code*/, int /*id*/)
     std::optional<std::vector<std::unique_ptr<CRZTable>>> picked = PickStowedGoods(args, records);
     if (!picked)
         return;
-    // The waybills on the order, looked up in constant time however many are picked.
-    std::unordered_set<std::string> loaded;
-    for (const CRZTable* record : records->Records())
-        loaded.insert(record->GetValue("shipping_order_id").str());
     const CControlItem* destination = FindItemIn(kTable, "dest_station_name");
-    const CSession& session = SessionOrDefaults();
+    std::vector<std::unique_ptr<CRZTable>> toLoad =
+        WaybillsToLoad(std::move(*picked), *records, [&](CRZTable& record) {
+            if (m_selectedStop != nullptr)
+                record.SetValue("dest_station_name", m_selectedStop->Name());
+            else if (destination != nullptr)
+                record.SetValue("dest_station_name", destination->GetValue());
+        });
     int added = 0;
     grid->BeginUpdate();
-    for (std::unique_ptr<CRZTable>& record : *picked) {
-        const CString waybill = record->GetValue("shipping_order_id");
-        if (waybill.IsEmpty())
-            continue;
-        record->RemoveValue("is_truck_delivery");
-        if (!loaded.insert(waybill.str()).second)
-            continue;
-        if (m_selectedStop != nullptr)
-            record->SetValue("dest_station_name", m_selectedStop->Name());
-        else if (destination != nullptr)
-            record->SetValue("dest_station_name", destination->GetValue());
-        record->SetValue("r_piece", record->GetValue("piece"));
-        record->SetValue("r_weight", record->GetValue("weight"));
-        record->SetValue("r_volume", record->GetValue("volume"));
-        record->SetValue("s_total_fee",
-                         WaybillIncomeShare(*record, session.weightDecimal, session.volumeDecimal));
+    for (std::unique_ptr<CRZTable>& record : toLoad) {
         if (!InsertLoadedWaybill(record.get(), true))
             continue;
         (void)record.release();
