@@ -391,6 +391,47 @@ TEST_F(TransportOrderDlgTest, PartsSplitInThePickerLoadWithTheirShareOfTheWaybil
     editor->DestroyWindow();
 }
 
+// The picker may hand back a waybill twice (and a row that names none): the order loads it once,
+// whole, for the picked stop, without the stock's truck-delivery mark.
+TEST_F(TransportOrderDlgTest, AWaybillPickedTwiceIsLoadedOnceWholeForThePickedStop)
+{
+    auto editor = Open(true, "ltll", nullptr);
+    ASSERT_TRUE(editor);
+    CRZTMSTransportOrderInfoSubPage& page = *editor->InfoPage();
+    ASSERT_NE(page.Route().AddStop(RouteNode::kUnloadingPoint, reinterpret_cast<const char*>(u8"上海分公司")),
+              nullptr);
+    platform::test::PushModalAction([](HWND window) {
+        auto* picker = dynamic_cast<CStowageAddGoodsSubDlg*>(CWnd::FromHandle(window));
+        ASSERT_NE(picker, nullptr);
+        for (const char* waybill : {"64004", "", "64004"}) {
+            auto* row = new CRZTable;
+            row->SetValue("shipping_order_id", waybill);
+            row->SetValue("number", "YD64004");
+            row->SetValue("piece", "9");
+            row->SetValue("weight", "12.5");
+            row->SetValue("volume", "1.8");
+            row->SetValue("total_fee", "315");
+            row->SetValue("is_truck_delivery", "1");
+            picker->resultSet.AddTable(row);
+        }
+        picker->OnCommandId(0, 1911);
+    });
+    page.OnCommandId(0, 1912);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return Goods(page)->GetItemCount() >= 1; }, 10000));
+    EXPECT_TRUE(WaitUntilDone());
+    ASSERT_EQ(Goods(page)->GetItemCount(), 1);
+    const CRZTable& loaded = *Goods(page)->GetRowRecord(0);
+    EXPECT_EQ(std::string(loaded.GetValue("shipping_order_id")), "64004");
+    EXPECT_EQ(std::string(loaded.GetValue("r_piece")), "9");
+    EXPECT_EQ(std::string(loaded.GetValue("r_weight")), "12.5");
+    EXPECT_EQ(std::string(loaded.GetValue("r_volume")), "1.8");
+    EXPECT_EQ(std::string(loaded.GetValue("s_total_fee")), "315");
+    EXPECT_EQ(std::string(loaded.GetValue("dest_station_name")),
+              reinterpret_cast<const char*>(u8"上海分公司"));
+    EXPECT_TRUE(loaded.GetValue("is_truck_delivery").IsEmpty());
+    editor->DestroyWindow();
+}
+
 TEST_F(TransportOrderDlgTest, ACostAndARemarkTypedIntoWaybillLinesReachTheirRecordsTheTotalAndTheSave)
 {
     itemWindows.Install();
