@@ -15,6 +15,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/tms/transportorder/TransportGoodsColumns.h"
+#include "Tavo/tms/transportorder/TruckPickFields.h"
 #include "src/dates/DateTime.h"
 
 #include <algorithm>
@@ -72,11 +73,7 @@ struct LtlPlacer {
 };
 
 constexpr FormField kDriverRow[] = {
-    {.name = "driver_name",
-     .kind = "combo",
-     .caption = "司　　机:",
-     .fmt = kFmtColumnList,
-     .defaultValue = "driver_name|vehicle_number"},
+    kDriverPickField,
     {.name = "driver_idnumber", .caption = "身份证号:"},
     {.name = "driving_license", .caption = "驾驶证号:"},
     {.name = "driver_phone", .caption = "司机电话:"},
@@ -85,16 +82,8 @@ constexpr FormField kDriverRow[] = {
 };
 
 constexpr FormField kVehicleRow[] = {
-    {.name = "vehicle_number",
-     .kind = "combo",
-     .caption = "车牌号码:",
-     .fmt = kFmtColumnList,
-     .defaultValue = "vehicle_number|driver_name"},
-    {.name = "vehicle_type",
-     .kind = "combo",
-     .caption = "车辆类型:",
-     .fmt = kFmtColumnList,
-     .defaultValue = "name|spec|max_weight|max_volume"},
+    kTruckPickField,
+    kTruckTypePickField,
     {.name = "max_weight", .caption = "载重(吨):", .fmt = kFmtFramed},
     {.name = "max_volume", .caption = "容积(方):", .fmt = kFmtFramed},
     {.name = "vehicle_license", .caption = "行驶证号:"},

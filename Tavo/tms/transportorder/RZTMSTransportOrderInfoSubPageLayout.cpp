@@ -18,6 +18,7 @@
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/tms/transportorder/TransportGoodsColumns.h"
+#include "Tavo/tms/transportorder/TruckPickFields.h"
 #include "platform/base/CodePage.h"
 #include "src/dates/DateTime.h"
 
@@ -82,11 +83,7 @@ CString NowText()
 
 // The driver's and the vehicle's rows: the first field of each picks the whole group.
 constexpr FormField kDriverGroup[] = {
-    {.name = "driver_name",
-     .kind = "combo",
-     .caption = "司　　机:",
-     .fmt = kFmtColumnList,
-     .defaultValue = "driver_name|vehicle_number"},
+    kDriverPickField,
     {.name = "driver_idnumber", .caption = "身份证号:"},
     {.name = "driving_license", .caption = "驾驶证号:"},
     {.name = "driver_phone", .caption = "司机电话:"},
@@ -95,16 +92,8 @@ constexpr FormField kDriverGroup[] = {
     {.name = "carrier_phone", .caption = "承运商电话:"},
 };
 constexpr FormField kVehicleGroup[] = {
-    {.name = "vehicle_number",
-     .kind = "combo",
-     .caption = "车牌号码:",
-     .fmt = kFmtColumnList,
-     .defaultValue = "vehicle_number|driver_name"},
-    {.name = "vehicle_type",
-     .kind = "combo",
-     .caption = "车辆类型:",
-     .fmt = kFmtColumnList,
-     .defaultValue = "name|spec|max_weight|max_volume"},
+    kTruckPickField,
+    kTruckTypePickField,
     {.name = "veh_color", .kind = "combo"},
     {.name = "max_weight", .caption = "载重(吨):", .fmt = kFmtFramed},
     {.name = "max_volume", .caption = "容积(方):", .fmt = kFmtFramed},
