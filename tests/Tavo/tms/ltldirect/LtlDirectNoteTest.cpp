@@ -10,6 +10,8 @@
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/tms/goodspicker/GoodsPickerCreators.h"
 #include "Tavo/tms/goodspicker/StowageAddGoodsSubDlg.h"
 #include "Tavo/tms/ltldirect/LtlDirectCreators.h"
@@ -537,6 +539,28 @@ TEST_F(LtlDirectNoteTest, AnEmptyDestinationIsRefusedAndTheLastOneShownAgain)
 
 namespace
 {
+
+// A picked driver, truck or truck type fills the rest of its group: each picker's list shows the
+// columns the group is filled from.
+TEST_F(LtlDirectNoteTest, ThePickersListTheColumnsTheirGroupIsFilledFrom)
+{
+    auto note = Open(nullptr);
+    ASSERT_TRUE(note);
+    const struct {
+        const char* field;
+        const char* columns;
+    } pickers[] = {{"driver_name", "driver_name|vehicle_number"},
+                   {"vehicle_number", "vehicle_number|driver_name"},
+                   {"vehicle_type", "name|spec|max_weight|max_volume"}};
+    for (const auto& picker : pickers) {
+        const CControlItem* item = note->FindItemIn(Note::kTable, picker.field);
+        ASSERT_NE(item, nullptr) << picker.field;
+        EXPECT_EQ(std::string(item->type), "combo") << picker.field;
+        EXPECT_NE(item->fmt & kFmtColumnList, 0U) << picker.field;
+        EXPECT_EQ(std::string(item->default_value), picker.columns) << picker.field;
+    }
+    note->DestroyWindow();
+}
 
 TEST_F(LtlDirectNoteTest, AnOilCardTypedTwiceIsLookedUpOnce)
 {

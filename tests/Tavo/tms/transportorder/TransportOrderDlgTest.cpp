@@ -32,6 +32,7 @@
 #include "Tavo/tms/transportorder/RZTMSTransportOrderStubSubPage.h"
 #include "Tavo/tms/transportorder/TransportOrderCreators.h"
 #include "Tavo/tms/transportorder/TransportOrderMoveCityDlg.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "src/numbers/FixedPoint.h"
@@ -393,6 +394,28 @@ TEST_F(TransportOrderDlgTest, PartsSplitInThePickerLoadWithTheirShareOfTheWaybil
 
 // The picker may hand back a waybill twice (and a row that names none): the order loads it once,
 // whole, for the picked stop, without the stock's truck-delivery mark.
+// A picked truck or truck type fills the rest of its group: each picker's list shows the columns
+// the group is filled from. (The driver's list follows the fleet: an own fleet's drivers are staff.)
+TEST_F(TransportOrderDlgTest, ThePickersListTheColumnsTheirGroupIsFilledFrom)
+{
+    auto editor = Open(true, "ltll", nullptr);
+    ASSERT_TRUE(editor);
+    CRZTMSTransportOrderInfoSubPage& page = *editor->InfoPage();
+    const struct {
+        const char* field;
+        const char* columns;
+    } pickers[] = {{"vehicle_number", "vehicle_number|driver_name"},
+                   {"vehicle_type", "name|spec|max_weight|max_volume"}};
+    for (const auto& picker : pickers) {
+        const CControlItem* item = page.FindItemIn(CRZTMSTransportOrderInfoSubPage::kTable, picker.field);
+        ASSERT_NE(item, nullptr) << picker.field;
+        EXPECT_EQ(std::string(item->type), "combo") << picker.field;
+        EXPECT_NE(item->fmt & kFmtColumnList, 0U) << picker.field;
+        EXPECT_EQ(std::string(item->default_value), picker.columns) << picker.field;
+    }
+    editor->DestroyWindow();
+}
+
 TEST_F(TransportOrderDlgTest, AWaybillPickedTwiceIsLoadedOnceWholeForThePickedStop)
 {
     auto editor = Open(true, "ltll", nullptr);
