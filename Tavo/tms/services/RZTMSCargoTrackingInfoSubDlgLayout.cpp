@@ -9,6 +9,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
+#include "Tavo/tms/support/WaybillLegColumns.h"
 #include "Tavo/tms/support/WaybillReceiptSections.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderDlg.h"
 #include "Tavo/tms/waybills/WaybillEditorSession.h"
@@ -232,43 +233,19 @@ void CRZTMSCargoTrackingInfoSubDlg::AddTransportSection(int u, int k)
     legs->name_rc.SetRect(margin, formBottom + 77, margin + u, formBottom + 77);
     legs->value_rc.SetRect(margin, formBottom + 77, margin + 12 * u, formBottom + 223);
     legs->text_color = m_textColor;
-    const struct {
-        const char* name;
-        const char* caption;
-        int width;
-        const char* lookupType;
-    } columns[] = {{"number", "单号", k + 20, nullptr},
-                   {"dispatch_station_name", "发站", k, nullptr},
-                   {"dest_station_name", "到站", k, nullptr},
-                   {"transport_order_state", "状态", k, "transport_order_state"},
-                   {"vehicle_number", "车牌号码", k + 20, nullptr},
-                   {"dispatch_time", "发车时间", 2 * k - 35, nullptr},
-                   {"arrived_time", "到货时间", 2 * k - 35, nullptr},
-                   {"transport_type", "类型", k, "transport_type"},
-                   {"total_fee", "运费", 2 * k - 55, nullptr},
-                   {"carrier_name", "供应商", 2 * k - 20, nullptr},
-                   {"carrier_phone", "供应商电话", 2 * k - 20, nullptr},
-                   {"carrier_number", "供应商单号", 2 * k - 20, nullptr}};
-    for (const auto& column : columns) {
-        CControlItem* item = MakeCargoItem(column.name, column.caption, "", "string");
-        const std::string name = column.name;
-        item->name_rc.SetRect(0, 0, column.width,
-                              name == "number" || name == "dispatch_station_name" ? 26 : 0);
-        item->namealign = kAlignCenter;
-        item->valuealign = kAlignCenter;
-        item->text_color = m_textColor;
-        if (name == "total_fee")
-            item->db_type = "float";
-        if (name == "number") {
-            item->type = "edit";
-            item->fmt |= kFmtReadOnly;
-        }
-        if (column.lookupType != nullptr) {
-            SetConstantLookup(item, column.lookupType, kFmtCoded);
-        }
-        if (!legs->AddChild(item))
-            delete item;
-    }
+    const WaybillLegColumn columns[] = {{"number", "单号", k + 20, nullptr, 26},
+                                        {"dispatch_station_name", "发站", k, nullptr, 26},
+                                        {"dest_station_name", "到站", k, nullptr},
+                                        {"transport_order_state", "状态", k, "transport_order_state"},
+                                        {"vehicle_number", "车牌号码", k + 20, nullptr},
+                                        {"dispatch_time", "发车时间", 2 * k - 35, nullptr},
+                                        {"arrived_time", "到货时间", 2 * k - 35, nullptr},
+                                        {"transport_type", "类型", k, "transport_type"},
+                                        {"total_fee", "运费", 2 * k - 55, nullptr},
+                                        {"carrier_name", "供应商", 2 * k - 20, nullptr},
+                                        {"carrier_phone", "供应商电话", 2 * k - 20, nullptr},
+                                        {"carrier_number", "供应商单号", 2 * k - 20, nullptr}};
+    AddWaybillLegColumns(*legs, columns, m_textColor);
     if (!form->AddChild(legs)) {
         delete legs;
         return;

@@ -9,6 +9,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/support/WaybillFeeSections.h"
+#include "Tavo/tms/support/WaybillLegColumns.h"
 #include "Tavo/tms/support/WaybillReceiptSections.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderDlg.h"
 #include "Tavo/tms/waybills/WaybillEditorSession.h"
@@ -133,42 +134,20 @@ void CShippingOrderMainInfoSubDlg::AddTransportSection(CControlItem& form, int u
     legs->fmt |= kFmtListNoSorting;
     legs->text_color = kPaletteValueText;
     const int k = (12 * u - 10) / 16 - 1;
-    const struct {
-        const char* name;
-        const char* caption;
-        int width;
-        const char* lookupType;
-    } columns[] = {{"number", "单号", k + 20, nullptr},
-                   {"dispatch_station_name", "发站", k, nullptr},
-                   {"dest_station_name", "到站", k, nullptr},
-                   {"transport_order_state", "状态", k - 8, "transport_order_state"},
-                   {"vehicle_number", "车牌号码", k + 20, nullptr},
-                   {"dispatch_time", "发车时间", 2 * k - 35, nullptr},
-                   {"transport_type", "类型", k - 8, "transport_type"},
-                   {"total_fee", "运费", 2 * k - 55, nullptr},
-                   {"v_total_fee", "已付", 2 * k - 55, nullptr},
-                   {"carrier_name", "承运商", 2 * k - 20, nullptr},
-                   {"carrier_number", "承运商单号", 2 * k - 20, nullptr},
-                   {"carrier_phone", "承运商电话", 2 * k - 20, nullptr},
-                   {"arrived_time", "到货时间", 2 * k - 35, nullptr}};
-    for (const auto& column : columns) {
-        const std::string name = column.name;
-        const bool money = name == "total_fee" || name == "v_total_fee";
-        CControlItem* item = MakeDetailItem(column.name, column.caption, "", money ? "float" : "string");
-        item->name_rc.SetRect(0, 0, column.width, 0);
-        item->namealign = kAlignCenter;
-        item->valuealign = kAlignCenter;
-        item->text_color = kPaletteValueText;
-        if (name == "number") {
-            item->type = "edit";
-            item->fmt |= kFmtReadOnly;
-        }
-        if (column.lookupType != nullptr) {
-            SetConstantLookup(item, column.lookupType, kFmtCoded);
-        }
-        if (!legs->AddChild(item))
-            delete item;
-    }
+    const WaybillLegColumn columns[] = {{"number", "单号", k + 20, nullptr},
+                                        {"dispatch_station_name", "发站", k, nullptr},
+                                        {"dest_station_name", "到站", k, nullptr},
+                                        {"transport_order_state", "状态", k - 8, "transport_order_state"},
+                                        {"vehicle_number", "车牌号码", k + 20, nullptr},
+                                        {"dispatch_time", "发车时间", 2 * k - 35, nullptr},
+                                        {"transport_type", "类型", k - 8, "transport_type"},
+                                        {"total_fee", "运费", 2 * k - 55, nullptr},
+                                        {"v_total_fee", "已付", 2 * k - 55, nullptr},
+                                        {"carrier_name", "承运商", 2 * k - 20, nullptr},
+                                        {"carrier_number", "承运商单号", 2 * k - 20, nullptr},
+                                        {"carrier_phone", "承运商电话", 2 * k - 20, nullptr},
+                                        {"arrived_time", "到货时间", 2 * k - 35, nullptr}};
+    AddWaybillLegColumns(*legs, columns, kPaletteValueText);
     if (!form.AddChild(legs)) {
         delete legs;
         return;

@@ -1,0 +1,29 @@
+#include "Tavo/tms/support/WaybillLegColumns.h"
+
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/schema/registry/TableContainer.h"
+
+#include <string>
+
+void AddWaybillLegColumns(CControlItem& legs, std::span<const WaybillLegColumn> columns, COLORREF textColour)
+{
+    for (const WaybillLegColumn& column : columns) {
+        const std::string name = column.name;
+        auto* item = new CControlItem;
+        item->name = column.name;
+        item->displayname = column.caption;
+        item->type = name == "number" ? "edit" : "";
+        item->db_type = name == "total_fee" || name == "v_total_fee" ? "float" : "string";
+        item->name_rc.SetRect(0, 0, column.width, column.captionHeight);
+        item->namealign = kAlignCenter;
+        item->valuealign = kAlignCenter;
+        item->text_color = textColour;
+        if (name == "number")
+            item->fmt |= kFmtReadOnly;
+        if (column.lookupType != nullptr)
+            SetConstantLookup(item, column.lookupType, kFmtCoded);
+        if (!legs.AddChild(item))
+            delete item;
+    }
+}
