@@ -15,6 +15,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/dispatch/LineFreight.h"
 #include "Tavo/tms/dispatch/TransportFeeShare.h"
 #include "Tavo/tms/goodspicker/PickStowedGoods.h"
 #include "src/numbers/FixedPoint.h"
@@ -193,21 +194,9 @@ void CRZTMSDispatchDlg::RecomputeLine(int rowId, int column)
     const CString name = changed->Name();
     if ((name == "r_price" || name == "r_price_type") && ColumnIndexOf(*grid, "r_price") >= 0 &&
         ColumnIndexOf(*grid, "r_price_type") >= 0) {
-        const INT64 price = ParseFixedPoint(grid->GetItemTextByName(rowId, "r_price").str(), 2);
-        const CString type = grid->GetItemValueByName(rowId, "r_price_type");
-        INT64 freight = price;
-        bool fits = true;
-        if (type == "piece") {
-            const INT64 pieces =
-                std::strtoll(grid->GetItemTextByName(rowId, "r_piece").str().c_str(), nullptr, 10);
-            fits = FixedCheckedMul(pieces, price, freight);
-        } else if (type == "weight" || type == "volume") {
-            const char* quantity = type == "weight" ? "r_weight" : "r_volume";
-            fits = FixedCheckedMulScaleDown(
-                ParseFixedPoint(grid->GetItemTextByName(rowId, quantity).str(), 6), price, 6, freight);
-        }
+        INT64 freight = 0;
         // A product past 64 bits is never written as a wrapped amount.
-        if (!fits) {
+        if (!LineFreightFromPrice(*grid, rowId, 2, freight)) {
             ShowWarning(kAmountOverflowMessage);
             return;
         }

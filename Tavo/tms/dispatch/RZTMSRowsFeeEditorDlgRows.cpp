@@ -15,6 +15,7 @@
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
+#include "Tavo/tms/dispatch/LineFreight.h"
 #include "Tavo/tms/goodspicker/PickStowedGoods.h"
 #include "platform/base/CodePage.h"
 #include "src/numbers/FixedPoint.h"
@@ -99,21 +100,9 @@ bool CRZTMSRowsFeeEditorDlg::WriteFreightFromPrice(int rowId, const CString& edi
     if (grid == nullptr || (editedColumn != "r_price" && editedColumn != "r_price_type") ||
         grid->FindColumnByName("r_price") == nullptr || grid->FindColumnByName("r_price_type") == nullptr)
         return true;
-    const INT64 price = ParseFixedPoint(grid->GetItemTextByName(rowId, "r_price").str(), GetFeeDecimals());
-    const CString type = grid->GetItemValueByName(rowId, "r_price_type");
-    INT64 freight = price;
-    bool fits = true;
-    if (type == "piece") {
-        const INT64 pieces =
-            std::strtoll(grid->GetItemTextByName(rowId, "r_piece").str().c_str(), nullptr, 10);
-        fits = FixedCheckedMul(price, pieces, freight);
-    } else if (type == "weight" || type == "volume") {
-        const char* quantity = type == "weight" ? "r_weight" : "r_volume";
-        fits = FixedCheckedMulScaleDown(
-            price, ParseFixedPoint(grid->GetItemTextByName(rowId, quantity).str(), 6), 6, freight);
-    }
+    INT64 freight = 0;
     // A product past 64 bits writes nothing.
-    if (!fits) {
+    if (!LineFreightFromPrice(*grid, rowId, GetFeeDecimals(), freight)) {
         ShowWarning(kAmountOverflowMessage);
         return false;
     }
