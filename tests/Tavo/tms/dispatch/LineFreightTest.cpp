@@ -55,7 +55,8 @@ TEST_F(LineFreightTest, TheFreightIsThePriceTimesThePriceTypesQuantityAndAnOverf
         (void)grid.SetItemTextByName(rowId, "r_volume", "0.255");
         INT64 freight = -1;
         EXPECT_EQ(LineFreightFromPrice(grid, rowId, c.decimals, freight), c.fits);
-        if (c.fits)
+        if (c.fits) {
             EXPECT_EQ(freight, c.freight);
+        }
     }
 }
