@@ -4,6 +4,7 @@
 // the page it is laid out on.
 
 #include "platform/base/CString.h"
+#include "platform/base/Geometry.h"
 #include "platform/base/WinTypes.h"
 
 class CControlItem;

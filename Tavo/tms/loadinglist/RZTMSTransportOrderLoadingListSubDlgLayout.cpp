@@ -10,6 +10,7 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/NoteTemplatePage.h"
 #include "platform/base/CodePage.h"
 #include "src/text/StrUtil.h"
