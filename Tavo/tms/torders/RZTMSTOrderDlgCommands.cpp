@@ -2,9 +2,9 @@
 // for modification by whose it is, the quotation display, and the side dialogs of the form
 // (expenses, order numbers, consignor notes, shipment history, through and transfer documents).
 
-#include "Tavo/tms/torders/RZTMSTOrderDlg.h"
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
+#include "Tavo/tms/torders/RZTMSTOrderDlg.h"
 
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -14,6 +14,7 @@
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
+#include "Tavo/tms/waybills/ConsignmentHistory.h"
 #include "Tavo/tms/waybills/ConsignorRemarkDlg.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
@@ -182,20 +183,9 @@ void CRZTMSTOrderDlg::OnF1(int /*code*/, int /*key*/)
 
 void CRZTMSTOrderDlg::ShowShipmentHistory(bool consignorOnly)
 {
-    DialogOpenArgs args = FittedOpenArgs(*this, 1200, 700);
-    args.SetField("table_name", kTable);
-    CString consignor = FieldText("consignor_name");
-    if (consignor.IsEmpty())
-        consignor = FieldText("consignor_contact");
-    args.SetField("consignor_name", consignor);
-    if (!consignorOnly) {
-        CString consignee = FieldText("consignee_name");
-        if (consignee.IsEmpty())
-            consignee = FieldText("consignee_contact");
-        args.SetField("consignee_name", consignee);
-    }
-    args.SetField("department_id", m_record.GetValue("department_id"));
-    (void)OpenDialogModal("CConsigmentListDlg", args);
+    OpenConsignmentHistory(
+        *this, [this](const char* name) { return FieldText(name); }, kTable,
+        m_record.GetValue("department_id"), consignorOnly);
 }
 
 void CRZTMSTOrderDlg::OnModify(int /*code*/, int /*id*/)
@@ -204,7 +194,8 @@ void CRZTMSTOrderDlg::OnModify(int /*code*/, int /*id*/)
         return;
     EnableItemById(kCmdModify, FALSE);
     // Only the company's own orders are modified here.
-    if (CompareDigitStrings(m_record.GetValue("company_id").str(), DialogEnvironment().GetCompanyId().str()) != 0)
+    if (CompareDigitStrings(m_record.GetValue("company_id").str(),
+                            DialogEnvironment().GetCompanyId().str()) != 0)
         return;
     CControlItem* form = FindItem(kTable);
     if (form == nullptr)
@@ -251,7 +242,8 @@ void CRZTMSTOrderDlg::OnModify(int /*code*/, int /*id*/)
     UpdateButtons();
     QueryEmployeesByPosition("salesman", "salesman", false);
     (void)QueryQuotation();
-    if (const CControlItem* customer = Field("customer_name"); customer != nullptr && customer->type == "combo")
+    if (const CControlItem* customer = Field("customer_name");
+        customer != nullptr && customer->type == "combo")
         QueryCustomers("customer_name", CString(), CString());
 }
 
@@ -280,7 +272,8 @@ void CRZTMSTOrderDlg::LockNeedPickup()
     if (state == "waiting_pickup")
         return;
     const CControlItem* batches = Field("batch_count");
-    const bool free = batches != nullptr && std::atoi(FieldText("batch_count").str().c_str()) <= 0 && state != "pickup";
+    const bool free =
+        batches != nullptr && std::atoi(FieldText("batch_count").str().c_str()) <= 0 && state != "pickup";
     if (!free)
         EnableItem(kTable, "need_pickup", FALSE);
 }

@@ -2,9 +2,9 @@
 // menu and its next row, and the lookups the editor asks for itself (quotation, destinations,
 // remarks, shipping history).
 
-#include "Tavo/tms/waybills/RZTMSShippingOrderDlg.h"
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
+#include "Tavo/tms/waybills/RZTMSShippingOrderDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
@@ -14,8 +14,9 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/store/EntryPoints.h"
-#include "Tavo/tms/waybills/ConsignorRemarkDlg.h"
 #include "Tavo/store/LogisticsDB.h"
+#include "Tavo/tms/waybills/ConsignmentHistory.h"
+#include "Tavo/tms/waybills/ConsignorRemarkDlg.h"
 #include "Tavo/tms/waybills/WaybillEditorSession.h"
 #include "platform/windows/Menu.h"
 #include "src/numbers/FixedPoint.h"
@@ -118,7 +119,8 @@ void CRZTMSShippingOrderDlg::OnItemChanged(int code, int id)
             QueryProjects("project_name", ToUtf8(item->GetText()));
         if (WaybillSession().useMeter)
             QueryQuotation();
-        if (name == "dest_station" && item->type == "combo" && item->window != nullptr && Field("via_station")) {
+        if (name == "dest_station" && item->type == "combo" && item->window != nullptr &&
+            Field("via_station")) {
             if (const CRZTable* chosen = GetCurrentRecord(item))
                 Field("via_station")->ShowValue(chosen->GetValue("via"));
         }
@@ -153,9 +155,10 @@ void CRZTMSShippingOrderDlg::QueryQuotation()
     if (const CString project = value("project_name"); !project.IsEmpty())
         params.AddChild("project_name", project.str());
     if (WaybillSession().sOrderWithProvinceCityCounty) {
-        const char* fields[][2] = {{"origin_province", "consignor_province"}, {"origin_city", "consignor_city"},
-                                   {"origin_county", "consignor_county"},     {"dest_province", "consignee_province"},
-                                   {"dest_city", "consignee_city"},           {"dest_county", "consignee_county"}};
+        const char* fields[][2] = {
+            {"origin_province", "consignor_province"}, {"origin_city", "consignor_city"},
+            {"origin_county", "consignor_county"},     {"dest_province", "consignee_province"},
+            {"dest_city", "consignee_city"},           {"dest_county", "consignee_county"}};
         for (const auto& [param, field] : fields) {
             const CString text = value(field);
             if (text.IsEmpty() && std::string(param).find("county") == std::string::npos)
@@ -220,19 +223,9 @@ void CRZTMSShippingOrderDlg::SetDocumentTitle()
 
 void CRZTMSShippingOrderDlg::ShowConsignmentHistory(int consignorOnly)
 {
-    DialogOpenArgs args = FittedOpenArgs(*this, 1200, 700);
-    CString consignor = FieldText("consignor_name");
-    if (consignor.IsEmpty())
-        consignor = FieldText("consignor_contact");
-    args.SetField("consignor_name", consignor);
-    if (!consignorOnly) {
-        CString consignee = FieldText("consignee_name");
-        if (consignee.IsEmpty())
-            consignee = FieldText("consignee_contact");
-        args.SetField("consignee_name", consignee);
-    }
-    args.SetField("department_id", m_record.GetValue("department_id"));
-    (void)OpenDialogModal("CConsigmentListDlg", args);
+    OpenConsignmentHistory(
+        *this, [this](const char* name) { return FieldText(name); }, nullptr,
+        m_record.GetValue("department_id"), consignorOnly != 0);
 }
 
 void CRZTMSShippingOrderDlg::UpdateHistoryButtons()
@@ -240,8 +233,10 @@ void CRZTMSShippingOrderDlg::UpdateHistoryButtons()
     const auto filled = [this](const char* name, const char* contact) {
         return !FieldText(name).IsEmpty() || !FieldText(contact).IsEmpty();
     };
-    EnableItemById(kCmdConsignorHistory, Field("consignor_name") != nullptr && filled("consignor_name", "consignor_contact"));
-    EnableItemById(kCmdConsigneeHistory, Field("consignee_name") != nullptr && filled("consignee_name", "consignee_contact"));
+    EnableItemById(kCmdConsignorHistory,
+                   Field("consignor_name") != nullptr && filled("consignor_name", "consignor_contact"));
+    EnableItemById(kCmdConsigneeHistory,
+                   Field("consignee_name") != nullptr && filled("consignee_name", "consignee_contact"));
 }
 
 void CRZTMSShippingOrderDlg::LockNeedPickup()
@@ -251,8 +246,8 @@ void CRZTMSShippingOrderDlg::LockNeedPickup()
     const CString state = m_record.GetValue("shipping_order_state");
     if (state == "waiting_pickup")
         return;
-    const bool locked = Field("batch_count") == nullptr || std::atoi(m_record.GetValue("batch_count").GetString()) > 0 ||
-                        state == "pickup";
+    const bool locked = Field("batch_count") == nullptr ||
+                        std::atoi(m_record.GetValue("batch_count").GetString()) > 0 || state == "pickup";
     if (locked)
         EnableItem(kTable, "need_pickup", FALSE);
 }
