@@ -3,6 +3,8 @@
 // the replies put into the combos, the statement period as query dates and the department combo.
 
 #include "tests/Tavo/core/ComboTestSupport.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeServiceDrayage.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/combo/MyDateTimeCtrl.h"
 #include "Tavo/controls/WindowMessages.h"
@@ -310,10 +312,15 @@ TEST_F(ConditionCombosTest, RepliesFillTheCombosTheirTagsNameAndTheSupplierWinsO
     ASSERT_GE(named.size(), 3u);
     EXPECT_EQ(named.front(), Utf8Text(u8"杭州恒达纺织有限公司"));
     EXPECT_EQ(bar.Entries("consignor_name"), named);
-    // The drivers of the service's drayage runs, each once.
-    EXPECT_EQ(bar.Entries("driver_name"),
-              (std::vector<std::string>{Utf8Text(u8"刘强"), Utf8Text(u8"陈刚"), Utf8Text(u8"陈国栋"),
-                                        Utf8Text(u8"林志强"), Utf8Text(u8"钱勇"), Utf8Text(u8"孙斌")}));
+    // The drivers of the service's drayage runs, each once, in the order it holds the runs.
+    std::vector<std::string> drivers;
+    for (const FakeRecordStore::Record& run : fake.RecordStore().Query(kDrayageOrderRecords, {}))
+        if (const auto driver = run.find("driver_name");
+            driver != run.end() && std::find(drivers.begin(), drivers.end(), driver->second) == drivers.end())
+            drivers.push_back(driver->second);
+    ASSERT_GE(drivers.size(), 2u);
+    EXPECT_EQ(drivers.front(), Utf8Text(u8"刘强"));
+    EXPECT_EQ(bar.Entries("driver_name"), drivers);
 
     const size_t supplierCall = fake.Calls().size();
     bar.QuerySupplierNameCondition();

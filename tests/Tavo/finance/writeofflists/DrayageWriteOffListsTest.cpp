@@ -4,9 +4,12 @@
 
 #include "Tavo/finance/writeofflists/RZFinanceDrayageV1VerificationMgSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationDrayageOrderSubDlg.h"
+#include "tests/Tavo/core/lists/NumbersHeldAndListed.h"
 #include "tests/Tavo/finance/writeofflists/WriteOffListFixture.h"
+#include "tests/support/FakeServiceDrayage.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -17,11 +20,17 @@ class DrayageWriteOffListsTest : public WriteOffListTest
   protected:
     std::unique_ptr<CRZDrayageWriteOffListPage> OpenKind(bool goods)
     {
-        // Every run and every goods line the service holds, the drayage statements' runs and
-        // their lines among them.
+        // Every goods line or every run the service holds, by number, the drayage statements'
+        // runs and their lines among them.
+        const std::vector<std::string> held =
+            HeldNumbers(fake.RecordStore(), goods ? kDrayageLineRecords : kDrayageOrderRecords);
+        std::unique_ptr<CRZDrayageWriteOffListPage> page;
         if (goods)
-            return Open<CRZFinanceDrayageV1VerificationMgSubDlg>(18);
-        return Open<CRZFinanceVerificationDrayageOrderSubDlg>(14);
+            page = Open<CRZFinanceDrayageV1VerificationMgSubDlg>(held.size());
+        else
+            page = Open<CRZFinanceVerificationDrayageOrderSubDlg>(held.size());
+        EXPECT_EQ(ListedNumbers(page->GetMainListControl()), held);
+        return page;
     }
 };
 

@@ -16,6 +16,8 @@
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "tests/Tavo/finance/writeofflists/WriteOffListFixture.h"
+#include "tests/Tavo/core/lists/NumbersHeldAndListed.h"
+#include "tests/support/FakeServiceDrayage.h"
 #include "platform/base/CodePage.h"
 
 #include <algorithm>
@@ -598,11 +600,14 @@ TEST_F(WriteOffListPagesTest, ADriverOrPlatePickedInTheBarNarrowsTheDocumentsToI
         return std::unique_ptr<CRZWriteOffListPage>(
             Open<CRZFinanceVerificationTransportOrderSubDlg>(kTransportOrders));
     };
+    // Every goods line and every run the service holds.
     const auto drayageGoods = [this] {
-        return std::unique_ptr<CRZWriteOffListPage>(Open<CRZFinanceDrayageV1VerificationMgSubDlg>(18));
+        return std::unique_ptr<CRZWriteOffListPage>(Open<CRZFinanceDrayageV1VerificationMgSubDlg>(
+            HeldNumbers(fake.RecordStore(), kDrayageLineRecords).size()));
     };
     const auto drayageOrders = [this] {
-        return std::unique_ptr<CRZWriteOffListPage>(Open<CRZFinanceVerificationDrayageOrderSubDlg>(14));
+        return std::unique_ptr<CRZWriteOffListPage>(Open<CRZFinanceVerificationDrayageOrderSubDlg>(
+            HeldNumbers(fake.RecordStore(), kDrayageOrderRecords).size()));
     };
     const Narrowing cases[] = {
         {"transport driver", transport, "/api/queryRZTransportOrder", "fee|finance", "driver_name",

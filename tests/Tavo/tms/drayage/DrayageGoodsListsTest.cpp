@@ -5,6 +5,7 @@
 // printed list.
 
 #include "tests/Tavo/core/ProgramDone.h"
+#include "tests/Tavo/core/lists/NumbersHeldAndListed.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeServiceDrayage.h"
@@ -30,12 +31,6 @@
 
 namespace
 {
-
-// The six sample runs (two of them without lines) with their five goods lines, the five runs of the
-// drayage statements with their ten, and the three runs and three lines the write-off lists start
-// with: one set of runs and lines.
-constexpr int kSampleRuns = 14;
-constexpr int kSampleLines = 18;
 
 constexpr const char* kGoodsRights[] = {"rz_drayage_order_cancel", "rz_drayage_order_uncancel",
                                         "rz_drayage_order_reject", "rz_drayage_order_unreject"};
@@ -76,18 +71,25 @@ class DrayageGoodsListsTest : public TOrderPageTest
         for (size_t i = 0; i < count; ++i)
             env.Grant(rights[i]);
     }
-    template <typename Page> std::unique_ptr<Page> Open(int rows, bool centre = false)
+    // Every goods line the service holds, by its waybill number: the sample runs' lines, the
+    // drayage statements' and the write-off lists' alike.
+    std::vector<std::string> HeldLines() { return HeldNumbers(fake.RecordStore(), kDrayageLineRecords); }
+    // Opens the page and checks that it lists these rows, by number (a lines page: every line
+    // held; the run list: every run held).
+    template <typename Page>
+    std::unique_ptr<Page> Open(const std::vector<std::string>& listed, bool centre = false)
     {
         auto page = std::make_unique<Page>(&host);
         page->m_dcMode = centre ? 1 : 0;
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1500, 640);
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == rows; },
-            10000));
+            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() > 0; }, 10000));
         EXPECT_TRUE(WaitUntilDone());
+        EXPECT_EQ(ListedNumbers(page->GetMainListControl()), listed);
         return page;
     }
+    template <typename Page> std::unique_ptr<Page> Open() { return Open<Page>(HeldLines()); }
     static int RowOf(CRZTMSMainClientSubDlg& page, const char* waybill)
     {
         CMyListCtrl* grid = page.GetMainListControl();
@@ -186,26 +188,29 @@ TEST_F(DrayageGoodsListsTest, EachPageListsItsLinesFromItsPathWithItsWords)
         const char* name;
         bool v1;
         bool centre;
-        int rows;
+        std::vector<std::string> rows; // none: every line held
         const char* path;
         const char* words;
         bool branchCombo;
     } cases[] = {
-        {"goods page", false, false, kSampleLines, "/api/queryRZDrayageOrderRelateGoods", "s_order|fee|d_order", true},
-        // The centre lists the lines of its delivery runs, for itself alone (the statements' two
-        // delivery runs carry five).
-        {"goods page in the centre", false, true, 7, "/api/queryDCDrayageOrderRelateGoods",
-         "s_order|fee|d_order", false},
+        {"goods page", false, false, {}, "/api/queryRZDrayageOrderRelateGoods", "s_order|fee|d_order", true},
+        // The centre lists the lines of its delivery runs, for itself alone: 80102's and 80104's,
+        // and the five of the drayage statements' two delivery runs.
+        {"goods page in the centre", false, true,
+         {"HZ2612160025", "HZ2612170023", "HZ261268303", "HZ261268304", "HZ261268305", "HZ261268307",
+          "HZ261268308"},
+         "/api/queryDCDrayageOrderRelateGoods", "s_order|fee|d_order", false},
         // The registry's columns of the lines carry no waybill money column (see below).
-        {"v1 page", true, false, kSampleLines, "/api/v1/queryRZDrayage", "fee|sum", true},
+        {"v1 page", true, false, {}, "/api/v1/queryRZDrayage", "fee|sum", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        const std::vector<std::string> listed = c.rows.empty() ? HeldLines() : c.rows;
         std::unique_ptr<CRZTMSMainClientSubDlg> page;
         if (c.v1)
-            page = Open<CRZTMSDrayageV1MgSubDlg>(c.rows, c.centre);
+            page = Open<CRZTMSDrayageV1MgSubDlg>(listed, c.centre);
         else
-            page = Open<CRZTMSDrayageOrderGoodsMgSubDlg>(c.rows, c.centre);
+            page = Open<CRZTMSDrayageOrderGoodsMgSubDlg>(listed, c.centre);
         EXPECT_EQ(LastWords(c.path), c.words);
         EXPECT_EQ(page->FindItemIn(page->m_queryContainerName, "department_id") != nullptr, c.branchCombo);
         const CControlItem* list = page->FindItem(page->m_mainListName);
@@ -220,7 +225,7 @@ TEST_F(DrayageGoodsListsTest, EachPageListsItsLinesFromItsPathWithItsWords)
         page->DestroyWindow();
     }
     // The v1 page asks for the waybills' fields while a waybill number or money column shows.
-    auto page = Open<CRZTMSDrayageV1MgSubDlg>(kSampleLines);
+    auto page = Open<CRZTMSDrayageV1MgSubDlg>();
     CControlItem* list = page->FindItem(page->m_mainListName);
     for (const char* name : {"s_number", "collect_freight", "collection_fee"}) {
         SCOPED_TRACE(name);
@@ -239,7 +244,7 @@ TEST_F(DrayageGoodsListsTest, TheButtonRowsFollowRightsAndTheLoadedStep)
 {
     Grant(kGoodsRights, std::size(kGoodsRights));
     Grant(kV1Rights, std::size(kV1Rights));
-    auto goods = Open<CRZTMSDrayageOrderGoodsMgSubDlg>(kSampleLines);
+    auto goods = Open<CRZTMSDrayageOrderGoodsMgSubDlg>();
     const CControlItem* list = goods->FindItem(goods->m_mainListName);
     const int w = goods->FindItemById(kCmdRunEmpty)->name_rc.Width();
     // The goods page: the four line buttons right of the grid's caption (placed 90 px in, and
@@ -255,7 +260,7 @@ TEST_F(DrayageGoodsListsTest, TheButtonRowsFollowRightsAndTheLoadedStep)
 
     const auto left = [](CMyDialog& page, int id) { return page.FindItemById(id)->name_rc.left; };
     login->drayageHasLoaded = true;
-    auto loaded = Open<CRZTMSDrayageV1MgSubDlg>(kSampleLines);
+    auto loaded = Open<CRZTMSDrayageV1MgSubDlg>();
     // Wide enough for the whole row at its common size beside the Excel and layout tools.
     loaded->MoveWindow(0, 0, 1900, 640);
     platform::test::ProcessEvents();
@@ -274,7 +279,7 @@ TEST_F(DrayageGoodsListsTest, TheButtonRowsFollowRightsAndTheLoadedStep)
     env.rights.children.clear();
     env.Grant("v1_drayage_delete");
     env.Grant("v1_drayage_arrived");
-    auto plain = Open<CRZTMSDrayageV1MgSubDlg>(kSampleLines);
+    auto plain = Open<CRZTMSDrayageV1MgSubDlg>();
     EXPECT_EQ(State(*plain, 1451), "absent");
     EXPECT_EQ(State(*plain, 1452), "absent");
     EXPECT_EQ(left(*plain, 1921) - left(*plain, 1450), w + 6 + 8);
@@ -326,9 +331,9 @@ TEST_F(DrayageGoodsListsTest, TheCaptionRowLeavesTheLayoutToolsClearAtEveryWidth
         SCOPED_TRACE(std::string(c.runs ? "runs " : "lines ") + std::to_string(c.width));
         std::unique_ptr<CRZTMSMainClientSubDlg> page;
         if (c.runs)
-            page = Open<CRZTMSDrayageOrderMgSubDlg>(kSampleRuns);
+            page = Open<CRZTMSDrayageOrderMgSubDlg>(HeldNumbers(fake.RecordStore(), kDrayageOrderRecords));
         else
-            page = Open<CRZTMSDrayageV1MgSubDlg>(kSampleLines);
+            page = Open<CRZTMSDrayageV1MgSubDlg>();
         page->MoveWindow(0, 0, c.width, 640);
         platform::test::ProcessEvents();
         const CControlItem* list = page->FindItem(page->m_mainListName);
@@ -365,7 +370,7 @@ TEST_F(DrayageGoodsListsTest, TheCaptionRowLeavesTheLayoutToolsClearAtEveryWidth
 TEST_F(DrayageGoodsListsTest, ButtonsFollowTheActingLines)
 {
     Grant(kV1Rights, std::size(kV1Rights));
-    auto page = Open<CRZTMSDrayageV1MgSubDlg>(kSampleLines);
+    auto page = Open<CRZTMSDrayageV1MgSubDlg>();
     LineOf(*page, kPickupWorking2)->SetValue("drayage_order_state", "cancelled");
     struct Case {
         const char* name;
@@ -454,7 +459,7 @@ TEST_F(DrayageGoodsListsTest, ButtonsFollowTheActingLines)
 
     // The goods page by the same rule: a refused delivery offers only 取消拒收.
     Grant(kGoodsRights, std::size(kGoodsRights));
-    auto goods = Open<CRZTMSDrayageOrderGoodsMgSubDlg>(kSampleLines);
+    auto goods = Open<CRZTMSDrayageOrderGoodsMgSubDlg>();
     LineOf(*goods, kDeliveryWorking)->SetValue("drayage_order_state", "rejected");
     Current(*goods, kDeliveryWorking);
     EXPECT_EQ(State(*goods, 1385), "on");
@@ -483,9 +488,9 @@ TEST_F(DrayageGoodsListsTest, EmptyRunAndRefusalPostTheTickedLinesInTheirStates)
         SCOPED_TRACE(c.path);
         std::unique_ptr<CRZTMSMainClientSubDlg> page;
         if (c.v1)
-            page = Open<CRZTMSDrayageV1MgSubDlg>(kSampleLines);
+            page = Open<CRZTMSDrayageV1MgSubDlg>();
         else
-            page = Open<CRZTMSDrayageOrderGoodsMgSubDlg>(kSampleLines);
+            page = Open<CRZTMSDrayageOrderGoodsMgSubDlg>();
         // An arrived delivery beside a working one and an invalidated one, all ticked.
         // The lines stand in these states on the service as on the page, whatever the case before did.
         for (const char* waybill : {kDeliveryWorking, kPickupArrived, kDeliveryInvalid}) {
@@ -506,7 +511,7 @@ TEST_F(DrayageGoodsListsTest, EmptyRunAndRefusalPostTheTickedLinesInTheirStates)
         page->DestroyWindow();
     }
     // The service's answer shows the refused line in its new state.
-    auto page = Open<CRZTMSDrayageOrderGoodsMgSubDlg>(kSampleLines);
+    auto page = Open<CRZTMSDrayageOrderGoodsMgSubDlg>();
     Current(*page, kPickupWorking);
     EXPECT_EQ(page->OnCommandId(0, 1600), 1);
     ASSERT_TRUE(platform::test::PumpUntil(
@@ -544,9 +549,9 @@ TEST_F(DrayageGoodsListsTest, ALineCommandWithoutItsRightSendsNothingFromAKeyOrA
                 env.Grant(right);
         std::unique_ptr<CRZTMSMainClientSubDlg> page;
         if (c.v1)
-            page = Open<CRZTMSDrayageV1MgSubDlg>(kSampleLines);
+            page = Open<CRZTMSDrayageV1MgSubDlg>();
         else
-            page = Open<CRZTMSDrayageOrderGoodsMgSubDlg>(kSampleLines);
+            page = Open<CRZTMSDrayageOrderGoodsMgSubDlg>();
         EXPECT_EQ(page->FindItemById(c.command), nullptr);
         LineOf(*page, kDeliveryWorking)->SetValue("drayage_order_state", "working");
         Tick(*page, {kDeliveryWorking});
@@ -565,7 +570,7 @@ TEST_F(DrayageGoodsListsTest, LinesDepartAndComeBackAsTheirRunsOnce)
     RecordDialogs({"CArrivedConfirmDlg"});
     platform::test::PushModalAction(
         [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(1); });
-    auto page = Open<CRZTMSDrayageV1MgSubDlg>(kSampleLines);
+    auto page = Open<CRZTMSDrayageV1MgSubDlg>();
     // The runs stand so on the service too: 80101 loaded, 80103 on the road.
     (void)fake.RecordStore().Update(kDrayageOrderRecords, "80101",
                                     FakeRecordStore::Record{{"drayage_order_state", "loaded"}});
@@ -604,7 +609,7 @@ TEST_F(DrayageGoodsListsTest, LinesDepartAndComeBackAsTheirRunsOnce)
 TEST_F(DrayageGoodsListsTest, InvalidatingTakesOnlyTheLinesTheButtonCounts)
 {
     Grant(kV1Rights, std::size(kV1Rights));
-    auto page = Open<CRZTMSDrayageV1MgSubDlg>(kSampleLines);
+    auto page = Open<CRZTMSDrayageV1MgSubDlg>();
     LineOf(*page, kPickupWorking2)->SetValue("drayage_order_state", "loaded");
     // Working, loaded, arrived and invalidated lines ticked: the arrived and invalid ones stay.
     Tick(*page, {kPickupWorking, kPickupWorking2, kPickupArrived, kDeliveryInvalid});
@@ -635,7 +640,7 @@ TEST_F(DrayageGoodsListsTest, InvalidatingTakesOnlyTheLinesTheButtonCounts)
 TEST_F(DrayageGoodsListsTest, TheUnloadingTimeGoesToEveryChosenLineOnlyWhenItIsATime)
 {
     Grant(kV1Rights, std::size(kV1Rights));
-    auto page = Open<CRZTMSDrayageV1MgSubDlg>(kSampleLines);
+    auto page = Open<CRZTMSDrayageV1MgSubDlg>();
     std::string title;
     // The date dialog confirms the time it starts with.
     platform::test::PushModalAction([&title](HWND box) {
@@ -697,9 +702,9 @@ TEST_F(DrayageGoodsListsTest, AChangedRunHasItsLinesFetchedByTheRun)
         const std::string path = v1 ? "/api/v1/queryRZDrayage" : "/api/queryRZDrayageOrderRelateGoods";
         std::unique_ptr<CRZTMSMainClientSubDlg> page;
         if (v1)
-            page = Open<CRZTMSDrayageV1MgSubDlg>(kSampleLines);
+            page = Open<CRZTMSDrayageV1MgSubDlg>();
         else
-            page = Open<CRZTMSDrayageOrderGoodsMgSubDlg>(kSampleLines);
+            page = Open<CRZTMSDrayageOrderGoodsMgSubDlg>();
         const struct {
             int code;
             const char* id;
@@ -725,14 +730,15 @@ TEST_F(DrayageGoodsListsTest, AChangedRunHasItsLinesFetchedByTheRun)
             EXPECT_EQ(sent.GetChildValue("rz_query_type"), v1 ? "fee|sum" : "s_order|fee|d_order");
             EXPECT_EQ(sent.GetChildValue("id"), "");
         }
-        EXPECT_EQ(page->GetMainListControl()->GetItemCount(), kSampleLines);
+        EXPECT_EQ(ListedNumbers(page->GetMainListControl()), HeldLines());
         // A deleted run takes its lines, not a line whose own id is the run's.
         LineOf(*page, kPickupArrived)->SetValue("id", "80101");
         CAPPParamItem deleted;
         deleted.AddChild("items", "")->AddChild("item", "")->AddChild("id", "80101");
         page->OnDataEvent("rz_drayage_order", 4, &deleted);
         Settle();
-        EXPECT_EQ(page->GetMainListControl()->GetItemCount(), kSampleLines - 2);
+        EXPECT_EQ(ListedNumbers(page->GetMainListControl()),
+                  HeldNumbers(fake.RecordStore(), kDrayageLineRecords, {kPickupWorking, kPickupWorking2}));
         EXPECT_NE(LineOf(*page, kPickupArrived), nullptr);
         page->DestroyWindow();
     }

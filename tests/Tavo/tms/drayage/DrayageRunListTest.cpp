@@ -4,6 +4,7 @@
 // departure and arrival through the arrival dialog.
 
 #include "tests/Tavo/core/ProgramDone.h"
+#include "tests/Tavo/core/lists/NumbersHeldAndListed.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeServiceDrayage.h"
@@ -22,10 +23,6 @@
 
 namespace
 {
-
-// The six sample runs (two of them only looked up by number), the five of the drayage statements
-// and the three the write-off list starts with, one set of runs.
-constexpr int kListedSampleRuns = 14;
 
 // The service's runs: 80101 pickup working, 80102 delivery working, 80103 pickup arrived and
 // verified, 80104 delivery working but invalidated.
@@ -67,9 +64,11 @@ class DrayageRunListTest : public TOrderPageTest
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1500, 640);
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == kListedSampleRuns; },
-            10000));
+            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() > 0; }, 10000));
         EXPECT_TRUE(WaitUntilDone());
+        // Every run the service holds, by its number: the sample runs, the drayage statements' and
+        // the write-off list's alike.
+        EXPECT_EQ(ListedNumbers(page->GetMainListControl()), HeldNumbers(fake.RecordStore(), kDrayageOrderRecords));
         return page;
     }
     static int RunRow(CRZTMSMainClientSubDlg& page, const char* number)
