@@ -32,6 +32,9 @@ void SeedDrayageRuns(FakeRecordStore& store);
 // statement lists its runs' goods.
 [[nodiscard]] std::vector<std::map<std::string, std::string>> DrayageRunGoods(FakeRecordStore& store,
                                                                               const std::vector<std::string>& runIds);
+// One stored line as the goods lists show it, as the v1 drayage statement's picker offers it.
+[[nodiscard]] std::map<std::string, std::string> DrayageGoodsRow(FakeRecordStore& store,
+                                                                 const std::map<std::string, std::string>& line);
 // The batch write-offs' lists of the open fees of the fleet's dispatch bills, the drayage runs and
 // their goods lines, and the bills' plates; empty for other paths (FakeServiceUnpaidRuns.cpp).
 [[nodiscard]] std::string UnpaidRunsAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params);

@@ -137,6 +137,11 @@ std::vector<FakeRecordStore::Record> DrayageRunGoods(FakeRecordStore& store, con
     return rows;
 }
 
+FakeRecordStore::Record DrayageGoodsRow(FakeRecordStore& store, const FakeRecordStore::Record& line)
+{
+    return drayage_goods::GoodsRow(line, drayage_goods::RunOf(store, line));
+}
+
 std::string DrayageGoodsAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
 {
     using namespace drayage_goods;

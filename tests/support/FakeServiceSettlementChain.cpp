@@ -16,6 +16,7 @@
 #include "tests/support/FakeServiceSettlementChain.h"
 
 #include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeServiceDrayage.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/StoreAmounts.h"
 #include "tests/support/StoreReplies.h"
@@ -48,8 +49,6 @@ const StoreTable kDrayageStatementRecords = {"rz_drayage_statement", "对账单"
 const StoreTable kDrayageStatementLineRecords = {"rz_drayage_statement_item", "对账明细",
                                                  "rz_drayage_statement_item.json", nullptr, "", nullptr, nullptr,
                                                  {"drayage_statement_id", "drayage_order_relate_goods_id"}, 894001};
-const StoreTable kDrayageStatedGoodsRecords = {"rz_drayage_stated_goods", "短驳货物", "rz_drayage_stated_goods.json",
-                                               nullptr, "", nullptr, nullptr, {}, 0};
 const StoreTable kPurchaseStatementRecords = {"wms_purchase_statement", "对账单", "wms_purchase_statement.json",
                                               "number", "GY", "statement_state", "waiting", {}, 84901};
 const StoreTable kPurchaseStatementLineRecords = {"wms_purchase_statement_item", "对账明细",
@@ -101,6 +100,8 @@ struct Kind {
     // The documents are shared with another kind: the picker's query is the chain's only for a
     // counterpart its documents name (the order pages answer the others).
     bool sharedDocuments = false;
+    // A document as the picker offers it and a new line takes it (none: as stored).
+    Fields (*shown)(FakeRecordStore& store, const Fields& document) = nullptr;
 };
 
 long long Sum(const std::vector<Fields>& lines, const std::string& field)
@@ -188,9 +189,11 @@ void DrayageTotal(Fields& h, const std::vector<Fields>& lines)
     h["total_orders"] = std::to_string(lines.size());
 }
 
+// The v1 statement's documents are the runs' goods lines, each with its run's driver, plate and
+// day, so a line changed on its run shows on the picker and on a new statement alike.
 const Kind kDrayageV1 = {&kDrayageStatementRecords,
                          &kDrayageStatementLineRecords,
-                         &kDrayageStatedGoodsRecords,
+                         &kDrayageLineRecords,
                          "RZ_DRAYAGE_STATEMENT_ITEM",
                          "drayage_order_relate_goods_id",
                          "drayage_statement_id",
@@ -201,7 +204,9 @@ const Kind kDrayageV1 = {&kDrayageStatementRecords,
                          "is_reconciled",
                          "driver_name",
                          "driver_name",
-                         DrayageTotal};
+                         DrayageTotal,
+                         false,
+                         DrayageGoodsRow};
 
 // ---- warehouse purchase and sales ----
 
@@ -286,6 +291,9 @@ class Chain
     std::string WarehouseParties(bool customers);
 
     std::vector<Fields> LinesOf(const Kind& kind, const std::string& statementId);
+    // The kind's documents as its picker offers them; one of them by its id.
+    std::vector<Fields> DocumentsOf(const Kind& kind);
+    std::optional<Fields> Document(const Kind& kind, const std::string& id);
     // Writes the statement and its lines over what the store held of it; a line without an id is
     // a new one and the store gives it its id.
     void Keep(const Kind& kind, const Fields& header, const std::vector<Fields>& lines);
@@ -314,6 +322,23 @@ void Chain::Keep(const Kind& kind, const Fields& header, const std::vector<Field
         else
             (void)m_store.Adopt(*kind.lines, *node);
     }
+}
+
+std::vector<Fields> Chain::DocumentsOf(const Kind& kind)
+{
+    std::vector<Fields> documents = m_store.Query(*kind.documents, {});
+    if (kind.shown != nullptr)
+        for (Fields& document : documents)
+            document = kind.shown(m_store, document);
+    return documents;
+}
+
+std::optional<Fields> Chain::Document(const Kind& kind, const std::string& id)
+{
+    std::optional<Fields> document = m_store.Find(*kind.documents, id);
+    if (document && kind.shown != nullptr)
+        document = kind.shown(m_store, *document);
+    return document;
 }
 
 bool Chain::OnAnyStatement(const Kind& kind, const std::string& documentId, const std::string& otherThan)
@@ -554,7 +579,7 @@ std::string Chain::Save(const Kind& kind, const CAPPParamItem& params, bool inse
                 // A new line is the stored document it names.
                 if (documentId.empty())
                     return FakeRecordStore::MissingField(*kind.lines, kind.sourceKey);
-                const std::optional<Fields> document = m_store.Find(*kind.documents, documentId);
+                const std::optional<Fields> document = Document(kind, documentId);
                 if (!document)
                     return FakeRecordStore::UnknownRecord(*kind.documents, documentId);
                 if (OnAnyStatement(kind, documentId, statementId))
@@ -679,7 +704,7 @@ std::string Chain::StateVerb(const Kind& kind, const std::string& verb, const CA
 std::string Chain::Documents(const Kind& kind, const CAPPParamItem& params)
 {
     const std::string party = params.GetChildValue(kind.documentParty);
-    const std::vector<Fields> documents = m_store.Query(*kind.documents, {});
+    const std::vector<Fields> documents = DocumentsOf(kind);
     if (kind.sharedDocuments && std::none_of(documents.begin(), documents.end(), [&](const Fields& document) {
             return !party.empty() && Field(document, kind.documentPartyField) == party;
         }))
@@ -688,7 +713,8 @@ std::string Chain::Documents(const Kind& kind, const CAPPParamItem& params)
     for (const Fields& document : documents) {
         if (!party.empty() && Field(document, kind.documentPartyField) != party)
             continue;
-        if (OnAnyStatement(kind, Field(document, "id")))
+        // An invalidated goods line is not offered.
+        if (OnAnyStatement(kind, Field(document, "id")) || (kind.shown != nullptr && Field(document, "is_invalid") == "1"))
             continue;
         rows.push_back(document);
     }
@@ -714,7 +740,7 @@ std::string Chain::DrayageParties(const std::string& path)
     const bool carriers = path == "/api/v1/queryRZDrayageStatementCarrier";
     std::vector<Fields> rows;
     std::set<std::string> seen;
-    for (const Fields& goods : m_store.Query(kDrayageStatedGoodsRecords, {})) {
+    for (const Fields& goods : DocumentsOf(kDrayageV1)) {
         const std::string name = Field(goods, vehicles ? "vehicle_number" : "driver_name");
         if (!seen.insert(name).second)
             continue;

@@ -18,10 +18,9 @@ extern const StoreTable kDistributionStatementRecords;
 extern const StoreTable kDistributionStatementLineRecords;
 extern const StoreTable kDistributionStatedFeeRecords;
 // The v1 drayage statements with the drivers ("DB" + yymmdd + serial), their lines (under
-// "drayage_statement_id", naming "drayage_order_relate_goods_id") and the goods carried on runs.
+// "drayage_statement_id", naming "drayage_order_relate_goods_id": a goods line of a drayage run).
 extern const StoreTable kDrayageStatementRecords;
 extern const StoreTable kDrayageStatementLineRecords;
-extern const StoreTable kDrayageStatedGoodsRecords;
 // The warehouse's purchase ("GY") and sales ("KH") statements, their lines (under
 // "supplier_statement_id", naming "order_expense_id") and the order expenses both pickers offer.
 extern const StoreTable kPurchaseStatementRecords;

@@ -317,4 +317,50 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"items":[{"WMS_PURCHASE_STATEMENT_ITEM":[{"order_expense_id":"99999"}]}]})", "404"}),
     [](const ::testing::TestParamInfo<SaveRefusal>& info) { return std::string(info.param.name); });
 
+// The goods a driver's v1 drayage statement is made of, as its picker offers them: id, run and
+// freight of each.
+std::vector<std::string> OfferedGoods(FakeService& fake, const char* driver)
+{
+    std::vector<std::string> offered;
+    const auto reply = Ask(fake, "/api/queryRZDrayageOrderRelateGoods",
+                           std::string(R"({"is_reconciled":"0","driver_name":")") + driver + "\"}");
+    if (const CAPPParamItem* items = reply->FindChild("items"))
+        for (const auto& row : items->children)
+            offered.push_back(row->GetChildValue("id") + ' ' + row->GetChildValue("drayage_order_id") + ' ' +
+                              row->GetChildValue("d_freight"));
+    return offered;
+}
+
+// The v1 drayage statement's goods are the runs' goods lines, one table: a line changed or dropped
+// on its run shows so on the statement's picker, and a statement takes the line as the run holds
+// it, with the run's plate.
+TEST(FakeServiceSettlementChain, TheV1DrayageStatementsGoodsAreTheLinesOfTheRuns)
+{
+    FakeService fake;
+    const char* zhou = U8(u8"周立新");
+    // 67101 and 67102 of his first run are on DB26121001.
+    EXPECT_EQ(OfferedGoods(fake, zhou), (std::vector<std::string>{"67103 66102 90.00", "67104 66102 45.00"}));
+    const auto carriers = Ask(fake, "/api/v1/queryRZDrayageStatementCarrier", "{}");
+    EXPECT_NE(RowOf(*carriers, "carrier_name", zhou), nullptr) << carriers->ToJson();
+
+    // The run keeps 67103 at a new freight and drops 67104.
+    const auto updated = Ask(fake, "/api/updateRZDrayageOrder",
+                             R"({"items":[{"id":"66102","RZ_DRAYAGE_ORDER_RELATE_GOODS":[{"id":"67103","d_freight":"95"}]}]})");
+    ASSERT_EQ(updated->GetChildValue("code"), "0") << updated->ToJson();
+    ASSERT_EQ(OfferedGoods(fake, zhou), (std::vector<std::string>{"67103 66102 95"}));
+
+    const auto made = Ask(fake, "/api/v1/insertRZDrayageStatement",
+                          std::string(R"({"items":[{"carrier_name":")") + zhou +
+                              R"(","RZ_DRAYAGE_STATEMENT_ITEM":[{"iseq":"1","drayage_order_relate_goods_id":"67103"}]}]})");
+    ASSERT_EQ(made->GetChildValue("code"), "0") << made->ToJson();
+    const std::string statement = made->FindChild("items")->children.front()->GetChildValue("id");
+    EXPECT_EQ(Stored(fake, kDrayageStatementRecords, statement, "d_freight"), "95.00");
+    const auto lines = Ask(fake, "/api/v1/queryRZDrayageStatementItem", R"({"drayage_statement_id":")" + statement + "\"}");
+    const CAPPParamItem* line = RowOf(*lines, "drayage_order_relate_goods_id", "67103");
+    ASSERT_NE(line, nullptr) << lines->ToJson();
+    EXPECT_EQ(line->GetChildValue("vehicle_number"), U8(u8"浙A5D302"));
+    EXPECT_EQ(line->GetChildValue("d_freight"), "95");
+    EXPECT_TRUE(OfferedGoods(fake, zhou).empty());
+}
+
 } // namespace settlement_chain_test

@@ -509,12 +509,12 @@ TEST(FakeServiceWriteOffListChain, EveryNewStandInStartsTheDocumentsFromTheirSam
     // the departure warehouse's stock, 8 the waybill list's, 6 the statements' drill-down's, 4 on
     // the sample trucks), 8 transport orders and the loading yard's morning truck,
     // the 6 trucks of another branch coming in, 14 T orders and 9 of their expenses (those the sample order tasks pay among them), 6 transfer orders, 8 fleet dispatch bills
-    // and 8 vehicle dispatch bills (the loading yard's morning bill among them), 11 drayage runs (5 of them the drayage statements') with 15
-    // goods lines, 45 stock-in and 45 stock-out orders.
+    // and 8 vehicle dispatch bills (the loading yard's morning bill among them), 14 drayage runs (5 of them the drayage statements', 3 the v1 drayage
+    // statements') with 21 goods lines, 45 stock-in and 45 stock-out orders.
     size_t held = 0;
     for (const StoreTable* table : WriteOffListTables())
         held += fresh.RecordStore().Query(*table, {}).size();
-    EXPECT_EQ(held, 33u + 56u + 9u + 6u + 14u + 9u + 6u + 8u + 8u + 11u + 15u + 45u + 45u);
+    EXPECT_EQ(held, 33u + 56u + 9u + 6u + 14u + 9u + 6u + 8u + 8u + 14u + 21u + 45u + 45u);
 }
 
 } // namespace write_off_list_chain_test

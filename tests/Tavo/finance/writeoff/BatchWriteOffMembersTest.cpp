@@ -10,6 +10,8 @@
 #include "tests/support/FakeServiceFleetClaimChain.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 namespace
 {
@@ -198,9 +200,17 @@ TEST_F(BatchMembersTest, TheDrayageBarHasDriverVehicleAndOneDepartmentAndTheLine
         EXPECT_NE(dlg->FindItemIn(dlg->m_queryContainerName, name), nullptr) << name;
     EXPECT_TRUE(
         platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryRZDrayageOrderDriver").empty(); }, 10000));
-    // The runs' lines whose drayage freight is open: the five of the day's runs, the ten of the
-    // drayage statements' runs and two of the write-off samples (the third's is closed).
-    PickAll(*dlg, "/api/v1/queryRZDrayageUnpayFee", 17);
+    // The runs' lines whose drayage freight is open, each booked once: the five of the day's runs,
+    // the ten of the drayage statements' runs, the six of the v1 drayage statements' runs and two
+    // of the write-off samples (the third's is closed).
+    std::map<std::string, int> booked;
+    for (int line = 68301; line <= 68310; ++line)
+        booked[std::to_string(line) + "|d_freight"] = 1;
+    for (int line = 67101; line <= 67106; ++line)
+        booked[std::to_string(line) + "|d_freight"] = 1;
+    for (const char* line : {"92001", "92002", "92003", "92004", "92005", "96911", "96913"})
+        booked[std::string(line) + "|d_freight"] = 1;
+    PickAll(*dlg, "/api/v1/queryRZDrayageUnpayFee", static_cast<int>(booked.size()));
     const std::string query = fake.CallsTo("/api/v1/queryRZDrayageUnpayFee").back().json;
     EXPECT_NE(query.find("fee|finance"), std::string::npos);
     EXPECT_NE(query.find("is_d_freight_closed"), std::string::npos);
@@ -209,15 +219,10 @@ TEST_F(BatchMembersTest, TheDrayageBarHasDriverVehicleAndOneDepartmentAndTheLine
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] { return Grid(*dlg, dlg->TargetListName().str().c_str())->GetItemCount() == 0; }, 10000));
     const auto sent = SentItems(0, kGoodsPath);
-    ASSERT_EQ(sent.size(), 17u);
+    ASSERT_EQ(sent.size(), booked.size());
     for (const auto& item : sent)
         EXPECT_EQ(Field(item, "fee_type"), "d_freight");
     EXPECT_EQ(formArgs.at(0).GetField("close_right"), "v1_drayage_close");
-    std::map<std::string, int> booked;
-    for (int line = 68301; line <= 68310; ++line)
-        booked[std::to_string(line) + "|d_freight"] = 1;
-    for (const char* line : {"92001", "92002", "92003", "92004", "92005", "96911", "96913"})
-        booked[std::string(line) + "|d_freight"] = 1;
     EXPECT_EQ(fake.WriteOffBookings(), booked);
     dlg->DestroyWindow();
 }
