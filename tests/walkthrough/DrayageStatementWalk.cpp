@@ -1,10 +1,11 @@
 // 短驳对账 as a branch clerk settles a drayage driver's month: the list of drayage statements,
 // a new statement for a driver filled with the goods rows he carried and saved with its eight
-// drayage fees totalled, a saved statement opened with its rows, and the statement menu under
-// 核销 with the drayage fee write-offs.
+// drayage fees totalled, a saved statement opened with its rows, a row opening the run that
+// carried it, and the statement menu under 核销 with the drayage fee write-offs.
 
 #include "tests/walkthrough/NthTile.h"
 #include "tests/walkthrough/WalkReading.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/base/CodePage.h"
@@ -119,6 +120,34 @@ TEST(DrayageStatementWalk, ASavedStatementShowsItsGoodsAndTheMenuOffersTheDrayag
                 << platform::GbkToUtf8String(absent);
         w.SavePng(w.Root(grid), "drayage-v1-menu");
         w.Key(VK_ESCAPE);
+    });
+}
+
+// Shows: 短驳对账 (v1): Enter on a statement's goods row opens the drayage run that carried it, with its lines
+TEST(DrayageStatementWalk, AStatementsGoodsRowOpensTheRunThatCarriedIt)
+{
+    Walkthrough walk(1600, 900);
+    walk.Run([](Walkthrough& w) {
+        const HWND grid = OpenDrayageStatements(w);
+        w.ClickAt(w.Rows(grid)[DrayageRowWith(w, grid, "DB26121001")].cells.back().Centre());
+        w.Click("查看");
+        const HWND editor = w.ExpectWindow("短驳对账单【DB26121001】");
+        const HWND lines = w.Grid("HZ26124002");
+        ExpectIdle(w, lines);
+        w.ClickAt(w.Rows(lines)[RowOf(w, lines, "HZ26124002")].cells.back().Centre());
+        w.MarkCalls();
+        w.Key(VK_RETURN);
+        const FakeCall read = w.ExpectCall("/api/queryRZDrayageOrder");
+        EXPECT_NE(read.json.find(R"("id":"66101")"), std::string::npos) << read.json;
+        // The pickup run of the statement's two rows, with its driver and truck.
+        const HWND run = w.ExpectWindow("提货单信息【TH261210106】");
+        EXPECT_NE(run, w.Root(editor));
+        for (const char* shown : {"周立新", "浙A5D302", "HZ26124001", "HZ26124002"})
+            w.Expect(shown, run);
+        w.SavePng(run, "drayage-v1-statement-run");
+        w.Click("退出", run);
+        w.Click("退出", editor);
+        w.ExpectGone("HZ26124001");
     });
 }
 
