@@ -123,7 +123,7 @@ TEST(DrayageStatementWalk, ASavedStatementShowsItsGoodsAndTheMenuOffersTheDrayag
     });
 }
 
-// Shows: 短驳对账 (v1): Enter on a statement's goods row opens the drayage run that carried it, with its lines
+// Shows: 短驳对账 (v1): Enter on a statement's goods row opens the drayage run that carried it on its own note, with its lines
 TEST(DrayageStatementWalk, AStatementsGoodsRowOpensTheRunThatCarriedIt)
 {
     Walkthrough walk(1600, 900);
@@ -139,10 +139,11 @@ TEST(DrayageStatementWalk, AStatementsGoodsRowOpensTheRunThatCarriedIt)
         w.Key(VK_RETURN);
         const FakeCall read = w.ExpectCall("/api/queryRZDrayageOrder");
         EXPECT_NE(read.json.find(R"("id":"66101")"), std::string::npos) << read.json;
-        // The pickup run of the statement's two rows, with its driver and truck.
+        // The pickup run of the statement's two rows, on its pickup note (its consignors), with
+        // its driver and truck.
         const HWND run = w.ExpectWindow("提货单信息【TH261210106】");
         EXPECT_NE(run, w.Root(editor));
-        for (const char* shown : {"周立新", "浙A5D302", "HZ26124001", "HZ26124002"})
+        for (const char* shown : {"杭州总部【提货单】", "发货单位", "周立新", "浙A5D302", "HZ26124001", "HZ26124002"})
             w.Expect(shown, run);
         w.SavePng(run, "drayage-v1-statement-run");
         w.Click("退出", run);

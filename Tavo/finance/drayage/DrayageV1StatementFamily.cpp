@@ -51,6 +51,7 @@ const StatementEditorType kDrayageV1Type = {
     .documentDepartment = false,
     // A line is a goods row; its drayage order is what events name and Enter opens.
     .documentKey = "drayage_order_id",
+    .documentKind = "transport_type",
 };
 
 constexpr StatementListVariant kDrayageV1Pages[] = {

@@ -202,6 +202,9 @@ void CRZFinanceFamilyStatementDlg::OnListActivate(int /*code*/, int /*listId*/)
     args.SetField("id", document);
     if (m_type.documentDepartment)
         args.SetField("department_id", row->GetValue("department_id"));
+    // The editor lays out its form for the kind before the document is read.
+    if (m_type.documentKind != nullptr && !row->GetValue(m_type.documentKind).IsEmpty())
+        args.SetField(m_type.documentKind, row->GetValue(m_type.documentKind));
     (void)OpenDialogModal(m_type.documentEditor, args);
 }
 

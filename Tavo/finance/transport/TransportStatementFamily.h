@@ -57,6 +57,9 @@ struct StatementEditorType {
     const char* documentKey = nullptr;
     // The bottom bar of the print layout ends with the bank line.
     bool printBankLine = true;
+    // The line's field that tells the document editor Enter opens which kind of document it
+    // shows (a drayage run's pickup or delivery note), as a list hands it; null: none.
+    const char* documentKind = nullptr;
 
     [[nodiscard]] const char* DocumentKeyName() const { return documentKey != nullptr ? documentKey : sourceKey; }
 };

@@ -197,18 +197,21 @@ TEST_F(DrayageV1StatementDlgTest, AnEventAboutARowsDrayageOrderReadsTheHeaderAga
     }
 }
 
-TEST_F(DrayageV1StatementDlgTest, EnterOpensTheDrayageOrderOfTheRow)
+// The run goes with its kind, so its editor lays out the pickup note (as from the run list)
+// before the run is read.
+TEST_F(DrayageV1StatementDlgTest, EnterOpensTheDrayageOrderOfTheRowAsItsKind)
 {
     auto& dlg = OpenEditor("85001");
     std::vector<std::string> opened;
     RegisterDialogCreator("CRZTMSDrayageOrderDlg", [&opened](const DialogOpenArgs& args) {
-        opened.push_back(args.GetField("id").str() + "@" + std::to_string(args.height));
+        opened.push_back(args.GetField("id").str() + " " + args.GetField("transport_type").str() + "@" +
+                         std::to_string(args.height));
         return std::unique_ptr<CMyDialog>();
     });
     Grid()->SetCurSel(0);
     dlg.OnListActivate(29, dlg.FindItem(dlg.m_itemTable)->id);
     ASSERT_EQ(opened.size(), 1U);
-    EXPECT_EQ(opened[0].substr(0, 6), "66101@");
+    EXPECT_EQ(opened[0].substr(0, 13), "66101 pickup@");
 }
 
 TEST_F(DrayageV1StatementDlgTest, ThePrintLayoutIsTitledByTheDepartmentOrTheVehicle)
