@@ -43,6 +43,15 @@ size_t DrayageRowWith(Walkthrough& w, HWND grid, const std::string& text)
     return 0;
 }
 
+// Opens the saved statement of the list's row with 查看, the calls marked just before.
+HWND OpenSavedStatement(Walkthrough& w, HWND grid, const std::string& number)
+{
+    w.ClickAt(w.Rows(grid)[DrayageRowWith(w, grid, number)].cells.back().Centre());
+    w.MarkCalls();
+    w.Click("查看");
+    return w.ExpectWindow("短驳对账单【" + number + "】");
+}
+
 // Shows: 短驳对账 (v1): a driver's statement made from the picker's goods is saved with its fees
 TEST(DrayageStatementWalk, ANewStatementTakesTheGoodsADriverCarriedAndIsSavedWithItsFees)
 {
@@ -90,11 +99,7 @@ TEST(DrayageStatementWalk, ASavedStatementShowsItsGoodsAndTheMenuOffersTheDrayag
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
         const HWND grid = OpenDrayageStatements(w);
-        const size_t row = DrayageRowWith(w, grid, "DB26121001");
-        w.ClickAt(w.Rows(grid)[row].cells.back().Centre());
-        w.MarkCalls();
-        w.Click("查看");
-        const HWND editor = w.ExpectWindow("短驳对账单【DB26121001】");
+        const HWND editor = OpenSavedStatement(w, grid, "DB26121001");
         const FakeCall lines = w.ExpectCall("/api/v1/queryRZDrayageStatementItem");
         EXPECT_NE(lines.json.find(R"("department_id":"7")"), std::string::npos) << lines.json;
         w.Expect("HZ26124001", editor);
@@ -128,10 +133,7 @@ TEST(DrayageStatementWalk, AStatementsGoodsRowOpensTheRunThatCarriedIt)
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        const HWND grid = OpenDrayageStatements(w);
-        w.ClickAt(w.Rows(grid)[DrayageRowWith(w, grid, "DB26121001")].cells.back().Centre());
-        w.Click("查看");
-        const HWND editor = w.ExpectWindow("短驳对账单【DB26121001】");
+        const HWND editor = OpenSavedStatement(w, OpenDrayageStatements(w), "DB26121001");
         const HWND lines = w.Grid("HZ26124002");
         ExpectIdle(w, lines);
         w.ClickAt(w.Rows(lines)[RowOf(w, lines, "HZ26124002")].cells.back().Centre());
