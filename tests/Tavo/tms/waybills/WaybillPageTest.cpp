@@ -6,6 +6,7 @@
 #include "tests/Tavo/tms/waybills/WaybillPageHarness.h"
 
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/events/RZEventManager.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "platform/base/CodePage.h"
@@ -410,6 +411,62 @@ TEST_F(WaybillPageTest, NewWaybillNoticeBlinksUntilAListQuery)
     EXPECT_EQ(label(*second), "");
     first->DestroyWindow();
     second->DestroyWindow();
+}
+
+// The notice's blink timer ticks only while new waybills wait to be seen: not on the open page
+// without them, from the main window's word of them until a list query has them seen.
+TEST_F(WaybillPageTest, TheNewWaybillNoticeTicksOnlyWhileNewWaybillsWaitToBeSeen)
+{
+    platform::test::UseManualClock(true);
+    platform::test::NoteDrawnTexts(true);
+    auto page = OpenWaybillPage();
+    platform::test::MessageRecorder timers(page->GetSafeHwnd());
+    const auto noticeTicks = [&timers] {
+        const std::vector<MSG> ticks = timers.Messages(WM_TIMER);
+        return std::count_if(ticks.begin(), ticks.end(),
+                             [](const MSG& tick) { return tick.wParam == CRZTMSShippingOrderMgSubDlg::kNoticeTimer; });
+    };
+    // Whether the page shows the notice as it paints now.
+    const auto showsNotice = [&page] {
+        (void)platform::test::RenderWindow(page->GetSafeHwnd());
+        const std::vector<platform::test::DrawnText> texts = platform::test::DrawnTexts(page->GetSafeHwnd());
+        return std::any_of(texts.begin(), texts.end(),
+                           [](const platform::test::DrawnText& drawn) { return drawn.text == "新订单" && !drawn.cut; });
+    };
+    const auto run = [](DWORD milliseconds) {
+        platform::test::AdvanceClock(milliseconds);
+        platform::test::ProcessEvents();
+    };
+    run(3000);
+    EXPECT_EQ(noticeTicks(), 0);
+    EXPECT_FALSE(showsNotice());
+
+    // What the main window does on a reply that counts new waybills.
+    login->newWaybillMark = true;
+    CAPPParamItem noted;
+    EXPECT_TRUE(env.events.Publish(kNewWaybillsEvent, 2, 0, &noted));
+    std::vector<bool> shown;
+    for (int tick = 0; tick < 4; ++tick) {
+        run(CRZTMSShippingOrderMgSubDlg::kNoticePeriod);
+        shown.push_back(showsNotice());
+    }
+    EXPECT_EQ(noticeTicks(), 4);
+    // It blinks: shown on every other tick.
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), true), 2);
+    EXPECT_NE(shown[0], shown[1]);
+    EXPECT_NE(shown[1], shown[2]);
+
+    // A list query has them seen: the next tick clears the notice, and nothing ticks after it.
+    page->OnQuery(0, 0);
+    EXPECT_TRUE(WaitUntilDone(client));
+    run(CRZTMSShippingOrderMgSubDlg::kNoticePeriod);
+    EXPECT_FALSE(showsNotice());
+    const auto ticks = noticeTicks();
+    run(3000);
+    EXPECT_EQ(noticeTicks(), ticks);
+    platform::test::NoteDrawnTexts(false);
+    platform::test::UseManualClock(false);
+    page->DestroyWindow();
 }
 
 TEST_F(WaybillPageTest, MarkedRowsWinOverTickedRowsInTheirColours)
