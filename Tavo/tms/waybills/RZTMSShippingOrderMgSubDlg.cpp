@@ -541,7 +541,13 @@ void CRZTMSShippingOrderMgSubDlg::OnTimer(UINT_PTR nIDEvent)
     }
     label->displayname = text;
     label->value = platform::GbkToUtf8String(text.str()).c_str();
-    RepaintItem(label);
+    // Drawn over the page's background picture, a blank label would leave the notice standing:
+    // its place is painted again, the picture first.
+    CRect place = label->name_rect;
+    place.OffsetRect(m_centerOffset);
+    if ((label->fmt & kFmtUnscaled) == 0)
+        place.OffsetRect(m_scrollOffset);
+    InvalidateRect(&place, TRUE);
 }
 
 void CRZTMSShippingOrderMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)

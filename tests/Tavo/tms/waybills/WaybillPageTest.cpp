@@ -5,6 +5,7 @@
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/waybills/WaybillPageHarness.h"
 
+#include "Tavo/core/ProgramResources.h"
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/events/RZEventManager.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -418,7 +419,8 @@ TEST_F(WaybillPageTest, NewWaybillNoticeBlinksUntilAListQuery)
 TEST_F(WaybillPageTest, TheNewWaybillNoticeTicksOnlyWhileNewWaybillsWaitToBeSeen)
 {
     platform::test::UseManualClock(true);
-    platform::test::NoteDrawnTexts(true);
+    // The page paints its background picture, as in the program.
+    RegisterProgramResources();
     auto page = OpenWaybillPage();
     platform::test::MessageRecorder timers(page->GetSafeHwnd());
     const auto noticeTicks = [&timers] {
@@ -426,12 +428,17 @@ TEST_F(WaybillPageTest, TheNewWaybillNoticeTicksOnlyWhileNewWaybillsWaitToBeSeen
         return std::count_if(ticks.begin(), ticks.end(),
                              [](const MSG& tick) { return tick.wParam == CRZTMSShippingOrderMgSubDlg::kNoticeTimer; });
     };
-    // Whether the page shows the notice as it paints now.
+    // Whether the page shows the notice as it paints now: its red text in the label's place.
     const auto showsNotice = [&page] {
-        (void)platform::test::RenderWindow(page->GetSafeHwnd());
-        const std::vector<platform::test::DrawnText> texts = platform::test::DrawnTexts(page->GetSafeHwnd());
-        return std::any_of(texts.begin(), texts.end(),
-                           [](const platform::test::DrawnText& drawn) { return drawn.text == "新订单" && !drawn.cut; });
+        const platform::test::Snapshot shot = platform::test::RenderWindow(page->GetSafeHwnd());
+        const CRect label = page->FindItem("new_order_notify")->name_rect;
+        int red = 0;
+        for (int y = label.top; y < label.bottom; ++y)
+            for (int x = label.left; x < label.right; ++x) {
+                const COLORREF c = shot.Pixel(x, y);
+                red += GetRValue(c) > 200 && GetGValue(c) < 80 && GetBValue(c) < 80 ? 1 : 0;
+            }
+        return red > 30;
     };
     const auto run = [](DWORD milliseconds) {
         platform::test::AdvanceClock(milliseconds);
@@ -464,7 +471,6 @@ TEST_F(WaybillPageTest, TheNewWaybillNoticeTicksOnlyWhileNewWaybillsWaitToBeSeen
     const auto ticks = noticeTicks();
     run(3000);
     EXPECT_EQ(noticeTicks(), ticks);
-    platform::test::NoteDrawnTexts(false);
     platform::test::UseManualClock(false);
     page->DestroyWindow();
 }
