@@ -13,6 +13,7 @@
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/PrivilegeText.h"
 #include "Tavo/framework/dialog/ReplyStatus.h"
+#include "Tavo/framework/events/RZEventManager.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/base/CodePage.h"
@@ -269,6 +270,9 @@ void CTavoDlg::OnNewOrderReply(CAPPParamItem* reply)
         return;
     (void)PlaySound("new_order", nullptr, SND_RESOURCE | SND_ASYNC);
     m_session.newWaybillMark = true;
+    // The waybill pages start their notice's blink.
+    CAPPParamItem params;
+    m_eventManager.Publish(kNewWaybillsEvent, 2, GetDialogId(), &params);
 }
 
 void CTavoDlg::ApplyWarehouseSelector(CControlItem* item)

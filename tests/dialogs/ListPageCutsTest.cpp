@@ -96,21 +96,6 @@ TEST_F(ListPageCutsTest, EachChoiceOfAQueryDropDownOfThePagesOrTheSessionsEntrie
     EXPECT_GT(choices, branchChoices + timeKindChoices);
 }
 
-// Pages whose Excel buttons stand at the query row's end while the row is laid and move off it
-// afterwards: their boxes of records leave the buttons' room.
-const char* const kPagesWithExcelButtonsOnTheRowAsItIsLaid[] = {
-    "CRZFleetDispatchMgSubDlg",    "CRZFleetReceiptMgSubDlg",  "CRZWMSInventoryTakeStockSubDlg",
-    "CRZWMSInventoryTotalSubDlg", "CRZWMSStorageFeeMgSubDlg",
-};
-
-// `where` names the page by its class first.
-bool LeavesExcelButtonsRoom(const std::string& where)
-{
-    return std::any_of(std::begin(kPagesWithExcelButtonsOnTheRowAsItIsLaid),
-                       std::end(kPagesWithExcelButtonsOnTheRowAsItIsLaid),
-                       [&where](const char* listed) { return where.rfind(std::string(listed) + " at ", 0) == 0; });
-}
-
 // How far the shown windows on the line of `place` end before the page's right margin.
 int RoomLeftOnTheLine(CRZMainClientSubDlg& page, const RECT& place)
 {
@@ -144,7 +129,7 @@ TEST_F(ListPageCutsTest, EachEntryOfAQueryDropDownOfTheServicesRecordsShowsWhole
                 ++entries;
                 box->SetWindowText(box->GetItemText(entry));
                 const int shortOf = page.QueryComboWidth(box->GetItemText(entry)) - place.Width();
-                EXPECT_TRUE(box->ShowsTextWholeAt(place.Width()) || shortOf > room || LeavesExcelButtonsRoom(where))
+                EXPECT_TRUE(box->ShowsTextWholeAt(place.Width()) || shortOf > room)
                     << where << ": " << item->name.str() << " " << place.Width() << " px cuts \""
                     << platform::GbkToUtf8String(box->GetItemText(entry)) << "\" though the row has " << room
                     << " px left (needs " << page.QueryComboWidth(box->GetItemText(entry)) << ", laid "

@@ -40,19 +40,16 @@ void AddBoxes(const CControlItem& item, std::vector<CRect>& boxes)
         boxes.push_back(item.value_rc);
 }
 
-struct Group {
-    CString list;
-    std::vector<CControlItem*> items;
-    CRect box;
-};
+} // namespace
 
-std::vector<Group> ExcelGroups(CMyDialog& page)
+std::vector<ExcelButtonGroup> ExcelButtonGroups(CMyDialog& page)
 {
-    std::vector<Group> groups;
+    std::vector<ExcelButtonGroup> groups;
     for (CControlItem* item : page.GetItems()) {
         if (!IsExcelButton(*item) || item->visible == 0 || item->name_rc.Width() <= 0)
             continue;
-        auto group = std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return g.list == item->table_name; });
+        auto group = std::find_if(groups.begin(), groups.end(),
+                                  [&](const ExcelButtonGroup& g) { return g.list == item->table_name; });
         if (group == groups.end()) {
             groups.push_back({item->table_name, {}, item->name_rc});
             group = std::prev(groups.end());
@@ -62,7 +59,7 @@ std::vector<Group> ExcelGroups(CMyDialog& page)
     }
     // The "export the list only" box stands left of its button and moves with it.
     if (CControlItem* only = page.FindItem("export_list_only"); only != nullptr && only->visible != 0)
-        for (Group& group : groups)
+        for (ExcelButtonGroup& group : groups)
             if (std::any_of(group.items.begin(), group.items.end(),
                             [&](const CControlItem* b) { return b->alias == "export_excel"; }) &&
                 only->name_rc.top < group.box.bottom && group.box.top < only->name_rc.bottom) {
@@ -71,6 +68,9 @@ std::vector<Group> ExcelGroups(CMyDialog& page)
             }
     return groups;
 }
+
+namespace
+{
 
 int PageRight(CMyDialog& page, const CControlItem* list)
 {
@@ -93,7 +93,7 @@ bool Free(const CRect& spot, const std::vector<CRect>& taken, int right)
     return std::none_of(taken.begin(), taken.end(), [&](const CRect& box) { return Meet(spot, box); });
 }
 
-void MoveGroup(Group& group, int dx, int dy)
+void MoveGroup(ExcelButtonGroup& group, int dx, int dy)
 {
     for (CControlItem* item : group.items)
         item->name_rc.OffsetRect(dx, dy);
@@ -115,7 +115,7 @@ void KeepExcelButtonsOffTheQueryRow(CMyDialog& page)
     if (row.empty())
         return;
 
-    for (Group& group : ExcelGroups(page)) {
+    for (ExcelButtonGroup& group : ExcelButtonGroups(page)) {
         if (std::none_of(row.begin(), row.end(), [&](const CRect& box) { return Meet(group.box, box); }))
             continue;
         std::vector<CRect> taken = row;

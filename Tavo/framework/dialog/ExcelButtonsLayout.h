@@ -5,6 +5,21 @@
 // they fit before the page's right edge, else into the list's caption row left of its layout
 // tools; where neither spot is free they stay.
 
+#include "platform/base/CString.h"
+#include "platform/base/Geometry.h"
+
+#include <vector>
+
+class CControlItem;
 class CMyDialog;
 
 void KeepExcelButtonsOffTheQueryRow(CMyDialog& page);
+
+// The shown Excel buttons of one list, with the "export the list only" box beside its export
+// button: they move as one group, whose place is `box`.
+struct ExcelButtonGroup {
+    CString list;
+    std::vector<CControlItem*> items;
+    CRect box;
+};
+[[nodiscard]] std::vector<ExcelButtonGroup> ExcelButtonGroups(CMyDialog& page);

@@ -601,7 +601,8 @@ class CMyDialog : public CDialog, public CItemOwner
     // buttons' line (barHeight from buttonsTop), to its longest entry, as far as its line leaves
     // room before `right` (where the row's fitting ends the row) or a button further along (the
     // buttons' line after them, buttonsWidth from buttonsX), and moves what follows it on its
-    // line; how far the query buttons are to move.
+    // line, the Excel buttons at the line's end too where it needs their room; how far the query
+    // buttons are to move.
     int GrowRecordBoxes(int buttonsX, int buttonsTop, int barHeight, int buttonsWidth, int right);
     [[nodiscard]] int FitTextHeight(int height);
     // The room of the layout: the requested size, else the client size, less the margins.

@@ -65,6 +65,7 @@ const char* const kEventNames[] = {
     "rz_transfer_order",
     "rz_drayage_order",
     "event_department_changed",
+    kNewWaybillsEvent,
     "rz_accounting_item",
     "rz_journal",
     "rz_account_set",

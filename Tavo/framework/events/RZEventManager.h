@@ -12,6 +12,10 @@
 
 class CAPPParamItem;
 
+// Published by the main window once its check found new waybills: the waybill pages blink their
+// notice until a list query has them seen.
+inline constexpr const char* kNewWaybillsEvent = "event_new_waybills";
+
 class CRZEventManager
 {
   public:

@@ -11,6 +11,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/tms/waybills/BranchBusiness.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/events/RZEventManager.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/lists/RowsById.h"
@@ -158,7 +159,8 @@ const ApiPathDef kWaybillPaths[] = {
 };
 
 constexpr const char* kWaybillEvents[] = {"rz_shipping_order", "event_department_changed",
-                                          "rz_transport_order", "rz_transfer_order", "rz_drayage_order"};
+                                          "rz_transport_order", "rz_transfer_order", "rz_drayage_order",
+                                          kNewWaybillsEvent};
 
 // The rows of the toolbar by what shows them besides the rights: the account, the session and
 // the branch's business options.
@@ -330,8 +332,25 @@ CRZTMSShippingOrderMgSubDlg::~CRZTMSShippingOrderMgSubDlg()
 BOOL CRZTMSShippingOrderMgSubDlg::OnInitDialog()
 {
     CRZTMSMainClientSubDlg::OnInitDialog();
-    SetTimer(kNoticeTimer, kNoticePeriod);
+    // A page opened while the notice stands, and listing nothing as it opens, blinks with the others.
+    ArmNoticeTimer();
     return TRUE;
+}
+
+void CRZTMSShippingOrderMgSubDlg::ArmNoticeTimer()
+{
+    if (m_noticeTimerRunning || FindItem(kNoticeLabel) == nullptr || !waybill_session::HasNewWaybills())
+        return;
+    m_noticeTimerRunning = SetTimer(kNoticeTimer, kNoticePeriod) != 0;
+}
+
+void CRZTMSShippingOrderMgSubDlg::OnDataEvent(const CString& eventName, int code, CAPPParamItem* params)
+{
+    if (eventName == kNewWaybillsEvent) {
+        ArmNoticeTimer();
+        return;
+    }
+    CRZTMSMainClientSubDlg::OnDataEvent(eventName, code, params);
 }
 
 void CRZTMSShippingOrderMgSubDlg::OnLayout()
@@ -513,12 +532,22 @@ void CRZTMSShippingOrderMgSubDlg::OnTimer(UINT_PTR nIDEvent)
         g_noticeShown = !g_noticeShown;
         if (g_noticeShown)
             text = "新订单";
-    } else if (label->displayname.IsEmpty()) {
-        return;
+    } else {
+        // The notice was seen: its label goes blank and the blink stops.
+        KillTimer(kNoticeTimer);
+        m_noticeTimerRunning = false;
+        if (label->displayname.IsEmpty())
+            return;
     }
     label->displayname = text;
     label->value = platform::GbkToUtf8String(text.str()).c_str();
-    RepaintItem(label);
+    // Drawn over the page's background picture, a blank label would leave the notice standing:
+    // its place is painted again, the picture first.
+    CRect place = label->name_rect;
+    place.OffsetRect(m_centerOffset);
+    if ((label->fmt & kFmtUnscaled) == 0)
+        place.OffsetRect(m_scrollOffset);
+    InvalidateRect(&place, TRUE);
 }
 
 void CRZTMSShippingOrderMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)

@@ -16,7 +16,7 @@ class CMenu;
 class CRZTMSShippingOrderMgSubDlg : public CRZTMSMainClientSubDlg
 {
   public:
-    // The blink timer of the new-waybill label.
+    // The blink timer of the new-waybill label: it runs only while there is a notice to blink.
     static constexpr UINT_PTR kNoticeTimer = 2022;
     static constexpr UINT kNoticePeriod = 500;
     // Menu resources: the row menu ("S_ORDER") and the batch drop-down ("batch_print").
@@ -33,6 +33,7 @@ class CRZTMSShippingOrderMgSubDlg : public CRZTMSMainClientSubDlg
     void OnLayout() override;
     void BuildListColumns(CControlItem* list) override;
     void AddQueryType(CAPPParamItem* params) override;
+    void OnDataEvent(const CString& eventName, int code, CAPPParamItem* params) override;
     void OnRecordChanged(const CString& eventName, CAPPParamItem* row) override;
     void RefreshEventRow(const CString& eventName, CAPPParamItem* row) override;
     void OnRecordInvalidated(const CString& eventName, CAPPParamItem* row) override;
@@ -115,7 +116,11 @@ class CRZTMSShippingOrderMgSubDlg : public CRZTMSMainClientSubDlg
     void ThinRows(std::vector<int>& rows, RowTest passes);
     [[nodiscard]] bool Counts(const CMyListCtrl& grid, int rowId, RowTest passes) const;
 
+    // Starts the notice's blink where the page shows the notice and new waybills are noted.
+    void ArmNoticeTimer();
+
     std::unique_ptr<CMyDialog> m_batchPrint;
+    bool m_noticeTimerRunning = false;
     // The x after the toolbar's last button.
     int m_toolbarEnd = 0;
     // Rows that 作废 could take as stored, and invalidated rows: noted as the rows are formatted

@@ -14,7 +14,7 @@ TEST_F(MainDialogEvents, BusIsDesignatedAndFilledFromInitialisationUntilDestruct
 {
     OpenDialog(1); // nothing is sent before a login
     ASSERT_EQ(theEventManager, &dialog->GetEventManager());
-    EXPECT_EQ(theEventManager->GetEventCount(), 129u);
+    EXPECT_EQ(theEventManager->GetEventCount(), 130u);
     EXPECT_TRUE(theEventManager->Subscribe("event_department_changed", dialog->GetDialogId()));
     CloseDialog();
     EXPECT_EQ(theEventManager, nullptr);

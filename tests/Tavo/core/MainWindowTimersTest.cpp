@@ -12,17 +12,20 @@ namespace
 
 constexpr UINT kReceiverTemplate = 7301;
 
-// A dialog that counts the day-change events it receives.
-class DayReceiver : public CMyDialog
+// A dialog that counts the events of one name it receives.
+class EventReceiver : public CMyDialog
 {
   public:
-    DayReceiver() : CMyDialog(kReceiverTemplate, nullptr) {}
+    explicit EventReceiver(const char* name) : CMyDialog(kReceiverTemplate, nullptr), m_name(name) {}
     void OnDataEvent(const CString& eventName, int code, CAPPParamItem*) override
     {
-        if (eventName == "event_mday_changed" && code == 2)
+        if (eventName == m_name && code == 2)
             ++received;
     }
     int received = 0;
+
+  private:
+    const char* m_name;
 };
 
 class MainWindowTimers : public MainWindowFixture
@@ -66,7 +69,7 @@ TEST_F(MainWindowTimers, DayChangeIsPublishedOnceAtTheFirstTickOfTheNewDay)
     s_now = LocalTime(2026, 12, 16, 23, 59, 30);
     FakeService fake;
     LogInAndBuild(fake);
-    DayReceiver receiver;
+    EventReceiver receiver("event_mday_changed");
     ASSERT_TRUE(receiver.Create(kReceiverTemplate, nullptr));
     ASSERT_TRUE(theEventManager->Subscribe("event_mday_changed", receiver.GetDialogId()));
 
@@ -89,6 +92,10 @@ TEST_F(MainWindowTimers, NewWaybillPollNeedsRightAndOptionThenRunsEvery300Second
     FakeService fake;
     LogInAndBuild(fake);
     const size_t afterLogin = fake.Calls().size();
+    // The waybill pages hear of new waybills.
+    EventReceiver pages(kNewWaybillsEvent);
+    ASSERT_TRUE(pages.Create(kReceiverTemplate, nullptr));
+    ASSERT_TRUE(theEventManager->Subscribe(kNewWaybillsEvent, pages.GetDialogId()));
 
     struct Grant {
         bool right;
@@ -114,6 +121,7 @@ TEST_F(MainWindowTimers, NewWaybillPollNeedsRightAndOptionThenRunsEvery300Second
     ASSERT_TRUE(WaitFor([&] { return fake.Calls().size() == afterLogin + 1; }));
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_FALSE(dialog->GetSession().newWaybillMark);
+    EXPECT_EQ(pages.received, 0);
 
     for (int tick = 0; tick < 29; ++tick) { // 290 s of ticks: no second request
         s_now += 10;
@@ -127,9 +135,11 @@ TEST_F(MainWindowTimers, NewWaybillPollNeedsRightAndOptionThenRunsEvery300Second
     Run(10000);
     ASSERT_TRUE(WaitForCalls(fake, 2));
     ASSERT_TRUE(WaitFor([&] { return dialog->GetSession().newWaybillMark; }));
+    EXPECT_EQ(pages.received, 1);
     const FakeCall last = LastCallTo(fake, "/api/queryNewRZSOrder");
     EXPECT_TRUE(last.signatureOk);
     EXPECT_EQ(last.json, R"({"offset":"0","rows":"0"})");
+    pages.DestroyWindow();
 }
 
 TEST_F(MainWindowTimers, NewWaybillReplyWithoutCountChangesNothing)

@@ -1,8 +1,9 @@
 // The query bar's boxes of the service's records (customers, plates, stations, accounts): sized
 // by the layouts before their entries come, they widen to their longest entry once it came, into
-// the room their line leaves.
+// the room their line leaves, pushing the Excel buttons at its end along.
 
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/ExcelButtonsLayout.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
@@ -57,14 +58,35 @@ int CMyDialog::GrowRecordBoxes(int buttonsX, int buttonsTop, int barHeight, int 
         const bool buttonsLine =
             line.front()->value_rc.top < buttonsTop + barHeight && buttonsTop < line.front()->value_rc.bottom;
         const int lineEnd = buttonsLine ? std::max(end, buttonsX + buttonsWidth) : end;
-        // Buttons of the page's own at the line's right end (its Excel buttons) keep their place.
+        const auto level = [&line](const CRect& place) {
+            return place.top < line.front()->value_rc.bottom && line.front()->value_rc.top < place.bottom;
+        };
+        // The page's buttons at the line's right end keep their place; the first Excel buttons
+        // there move along with the line where it needs their room (the row once laid moves
+        // them out of its way all the same), as far as the next of those buttons or the edge.
+        const std::vector<ExcelButtonGroup> groups = ExcelButtonGroups(*this);
+        const ExcelButtonGroup* excel = nullptr;
+        for (const ExcelButtonGroup& group : groups)
+            if (level(group.box) && group.box.left >= lineEnd &&
+                std::all_of(group.items.begin(), group.items.end(),
+                            [](const CControlItem* item) { return Shown(*item); }) &&
+                (excel == nullptr || group.box.left < excel->box.left))
+                excel = &group;
+        const auto moves = [excel](const CControlItem* item) {
+            return excel != nullptr && std::find(excel->items.begin(), excel->items.end(), item) != excel->items.end();
+        };
         int lineRight = right;
         for (const CControlItem* button : m_items)
             if (button->type == "button" && Shown(*button) && button->id != kCmdQuery &&
-                button->id != kCmdClearQuery && button->name_rc.Width() > 0 && button->name_rc.left >= lineEnd &&
-                button->name_rc.top < line.front()->value_rc.bottom && line.front()->value_rc.top < button->name_rc.bottom)
+                button->id != kCmdClearQuery && !moves(button) && button->name_rc.Width() > 0 &&
+                button->name_rc.left >= lineEnd && level(button->name_rc))
                 lineRight = std::min(lineRight, static_cast<int>(button->name_rc.left) - kGapBeforeButtons);
+        // Excel buttons that cannot move leave the line the room before them.
+        if (excel != nullptr)
+            lineRight = std::min(lineRight, std::max(static_cast<int>(excel->box.left), lineRight - excel->box.Width()) -
+                                                kGapBeforeButtons);
         int room = lineRight - lineEnd;
+        int grownOnLine = 0;
         for (size_t i = 0; i < line.size() && room > 0; ++i) {
             const int growth = std::min(room, QueryRecordsWidth(line[i]->name) - line[i]->value_rc.Width());
             if (growth <= 0)
@@ -77,8 +99,13 @@ int CMyDialog::GrowRecordBoxes(int buttonsX, int buttonsTop, int barHeight, int 
                     next->value_rc.OffsetRect(growth, 0);
                 }
             room -= growth;
+            grownOnLine += growth;
             buttonsMove += buttonsLine ? growth : 0;
         }
+        if (excel != nullptr)
+            if (const int push = lineEnd + grownOnLine + kGapBeforeButtons - excel->box.left; push > 0)
+                for (CControlItem* item : excel->items)
+                    item->name_rc.OffsetRect(push, 0);
     }
     return buttonsMove;
 }

@@ -6,6 +6,7 @@
 #include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/core/Session.h"
+#include "Tavo/framework/events/RZEventManager.h"
 #include "Tavo/framework/print/BatchPrintJob.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -46,7 +47,11 @@ class CRecordingBatchPrint : public CMyDialog, public CBatchPrintJobTarget
 class WaybillEnvironment : public TmsEnvironment
 {
   public:
+    WaybillEnvironment() { events.RegisterAllEvents(); }
     UINT GetPrivilegeMask() const override { return privilegeMask; }
+    // The pages subscribe on a bus the tests publish on as the main window does.
+    bool SubscribeDataEvent(const CString& name, UINT dialogId) override { return events.Subscribe(name, dialogId); }
+    CRZEventManager events;
     bool IsMultiTemplate() const override { return multiTemplate; }
     UINT privilegeMask = 0;
     bool multiTemplate = false;

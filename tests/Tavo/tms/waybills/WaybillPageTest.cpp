@@ -5,7 +5,9 @@
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/waybills/WaybillPageHarness.h"
 
+#include "Tavo/core/ProgramResources.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/events/RZEventManager.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "platform/base/CodePage.h"
@@ -410,6 +412,67 @@ TEST_F(WaybillPageTest, NewWaybillNoticeBlinksUntilAListQuery)
     EXPECT_EQ(label(*second), "");
     first->DestroyWindow();
     second->DestroyWindow();
+}
+
+// The notice's blink timer ticks only while new waybills wait to be seen: not on the open page
+// without them, from the main window's word of them until a list query has them seen.
+TEST_F(WaybillPageTest, TheNewWaybillNoticeTicksOnlyWhileNewWaybillsWaitToBeSeen)
+{
+    platform::test::UseManualClock(true);
+    // The page paints its background picture, as in the program.
+    RegisterProgramResources();
+    auto page = OpenWaybillPage();
+    platform::test::MessageRecorder timers(page->GetSafeHwnd());
+    const auto noticeTicks = [&timers] {
+        const std::vector<MSG> ticks = timers.Messages(WM_TIMER);
+        return std::count_if(ticks.begin(), ticks.end(),
+                             [](const MSG& tick) { return tick.wParam == CRZTMSShippingOrderMgSubDlg::kNoticeTimer; });
+    };
+    // Whether the page shows the notice as it paints now: its red text in the label's place.
+    const auto showsNotice = [&page] {
+        const platform::test::Snapshot shot = platform::test::RenderWindow(page->GetSafeHwnd());
+        const CRect label = page->FindItem("new_order_notify")->name_rect;
+        int red = 0;
+        for (int y = label.top; y < label.bottom; ++y)
+            for (int x = label.left; x < label.right; ++x) {
+                const COLORREF c = shot.Pixel(x, y);
+                red += GetRValue(c) > 200 && GetGValue(c) < 80 && GetBValue(c) < 80 ? 1 : 0;
+            }
+        return red > 30;
+    };
+    const auto run = [](DWORD milliseconds) {
+        platform::test::AdvanceClock(milliseconds);
+        platform::test::ProcessEvents();
+    };
+    run(3000);
+    EXPECT_EQ(noticeTicks(), 0);
+    EXPECT_FALSE(showsNotice());
+
+    // What the main window does on a reply that counts new waybills.
+    login->newWaybillMark = true;
+    CAPPParamItem noted;
+    EXPECT_TRUE(env.events.Publish(kNewWaybillsEvent, 2, 0, &noted));
+    std::vector<bool> shown;
+    for (int tick = 0; tick < 4; ++tick) {
+        run(CRZTMSShippingOrderMgSubDlg::kNoticePeriod);
+        shown.push_back(showsNotice());
+    }
+    EXPECT_EQ(noticeTicks(), 4);
+    // It blinks: shown on every other tick.
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), true), 2);
+    EXPECT_NE(shown[0], shown[1]);
+    EXPECT_NE(shown[1], shown[2]);
+
+    // A list query has them seen: the next tick clears the notice, and nothing ticks after it.
+    page->OnQuery(0, 0);
+    EXPECT_TRUE(WaitUntilDone(client));
+    run(CRZTMSShippingOrderMgSubDlg::kNoticePeriod);
+    EXPECT_FALSE(showsNotice());
+    const auto ticks = noticeTicks();
+    run(3000);
+    EXPECT_EQ(noticeTicks(), ticks);
+    platform::test::UseManualClock(false);
+    page->DestroyWindow();
 }
 
 TEST_F(WaybillPageTest, MarkedRowsWinOverTickedRowsInTheirColours)
