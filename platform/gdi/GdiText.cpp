@@ -240,7 +240,12 @@ int DrawText(HDC hdc, LPCTSTR text, int count, LPRECT rect, UINT format)
 
     std::vector<qreal> xs(block.lines.size());
     bool overflows = top < rect->top || top + height > rect->bottom;
-    bool cutSideways = false;
+    // Half a pixel of antialiasing past an edge loses no character.
+    constexpr qreal kInkSlack = 0.5;
+    // A line out of the box's top or foot loses its upper or lower part to the clip, a wrapped
+    // line below the foot the whole of itself.
+    bool outside = top < rect->top - kInkSlack || top + height > rect->bottom + kInkSlack;
+    bool elided = false;
     for (size_t i = 0; i < block.lines.size(); ++i) {
         qreal w = LineWidth(block, i);
         qreal x = rect->left;
@@ -250,15 +255,15 @@ int DrawText(HDC hdc, LPCTSTR text, int count, LPRECT rect, UINT format)
             x = rect->right - w;
         xs[i] = x;
         overflows = overflows || x < rect->left || x + w > rect->right;
-        // Half a pixel of antialiasing past the edge loses no character.
-        const bool outside = x < rect->left - 0.5 || x + w > rect->right + 0.5;
-        cutSideways = cutSideways || !block.elided[i].isEmpty() || (outside && !(format & DT_NOCLIP));
+        outside = outside || x < rect->left - kInkSlack || x + w > rect->right + kInkSlack;
+        elided = elided || !block.elided[i].isEmpty();
     }
+    const bool cut = elided || (outside && !(format & DT_NOCLIP));
     bool clip = overflows && !(format & DT_NOCLIP);
     if (dc->print && lines > 0)
-        RecordText(*dc, *rect, gbk, cutSideways);
+        RecordText(*dc, *rect, gbk, cut);
     if (lines > 0)
-        NoteDrawnText(*dc, *rect, gbk, cutSideways);
+        NoteDrawnText(*dc, *rect, gbk, cut);
 
     QPainter* p = BeginPaint(*dc);
     if (p == nullptr || lines == 0)

@@ -1,14 +1,18 @@
 // The paint cycle over persistent surfaces, owner-drawn buttons, and a rendered demo dialog.
 
+#include "platform/base/CodePage.h"
 #include "platform/controls/Button.h"
 #include "platform/windows/Dialog.h"
 #include "platform/gdi/GdiBrush.h"
 #include "platform/gdi/GdiFont.h"
 #include "platform/gdi/PaintDC.h"
+#include "platform/print/Printer.h"
+#include "platform/print/Spooler.h"
 #include "tests/platform/windows/WindowTestSupport.h"
 #include "tests/support/TempDir.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -284,37 +288,116 @@ TEST_F(WndPaintTest, EditTakesItsColoursFromTheParent)
     host.DestroyWindow();
 }
 
-TEST_F(WndPaintTest, DrawnTextsTellWhichTextsLostPartOfThemselves)
+namespace {
+
+// One DrawText call of the cut-mark table: its box in lines of the font's height plus pixels, and
+// whether the text is expected to be marked cut (std::nullopt: measured, not drawn at all).
+struct CutCase {
+    const char* text;
+    int width; // 0: the whole row
+    int lines;
+    int pixels;
+    UINT format;
+    std::optional<bool> cut;
+};
+
+const CutCase kCutCases[] = {
+    {"HZ2612170001", 0, 1, 0, DT_CENTER | DT_SINGLELINE, false},                // fits
+    {"LHZ2612170002", 40, 1, 0, DT_CENTER | DT_SINGLELINE, true},               // both ends cut
+    {"LHZ2612170003", 40, 1, 0, DT_SINGLELINE | DT_END_ELLIPSIS, true},         // shortened
+    {"LHZ2612170004", 40, 1, 0, DT_SINGLELINE | DT_NOCLIP, false},              // spills over
+    {"杭州总部", 0, 1, -2, DT_SINGLELINE, true},                                 // 2 px too low: foot cut
+    {"绍兴网点", 0, 1, -2, DT_SINGLELINE | DT_BOTTOM, true},                     // 2 px too low: top cut
+    {"温州网点", 0, 1, -4, DT_SINGLELINE | DT_VCENTER, true},                    // centred, taller than the box
+    {"金华网点", 0, 2, 0, DT_SINGLELINE | DT_VCENTER, false},                    // centred, room to spare
+    {"宁波网点", 0, 1, -4, DT_SINGLELINE | DT_NOCLIP, false},                    // spills below
+    {"嘉定网点", 0, 1, -4, DT_SINGLELINE | DT_CALCRECT, std::nullopt},           // measured only
+    {"上海市 浦东新区", 70, 1, 0, DT_WORDBREAK, true},                           // second line below the foot
+    {"义乌市 国际商贸城", 70, 2, 0, DT_WORDBREAK, false},                        // both lines inside
+};
+
+// Draws the table, a row of three line heights for each case, on a DC with the font chosen.
+void DrawCutCases(CDC& dc, CFont& font, int rowWidth)
 {
+    CFont* old = dc.SelectObject(&font);
+    TEXTMETRIC tm{};
+    dc.GetTextMetrics(&tm);
+    int top = tm.tmHeight;
+    for (const CutCase& c : kCutCases) {
+        CRect box(0, top, c.width > 0 ? c.width : rowWidth, top + c.lines * tm.tmHeight + c.pixels);
+        dc.DrawText(c.text, &box, c.format);
+        top += 3 * tm.tmHeight;
+    }
+    dc.SelectObject(old);
+}
+
+std::map<std::string, bool> ExpectedCuts()
+{
+    std::map<std::string, bool> expected;
+    for (const CutCase& c : kCutCases)
+        if (c.cut)
+            expected[platform::GbkToUtf8String(c.text)] = *c.cut;
+    return expected;
+}
+
+} // namespace
+
+// A text is marked cut where the clip or an ellipsis takes part of it, at any side of its box, on
+// the screen and on paper alike.
+TEST_F(WndPaintTest, DrawnAndPrintedTextsTellWhichTextsLostPartOfThemselves)
+{
+    CFont font;
+    ASSERT_TRUE(font.CreateFont(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_STROKE_PRECIS,
+                                CLIP_STROKE_PRECIS, DRAFT_QUALITY, FF_SWISS | VARIABLE_PITCH, "微软雅黑"));
     CWnd wnd;
-    ASSERT_TRUE(CreatePaintPopup(wnd, 300, 80));
+    ASSERT_TRUE(CreatePaintPopup(wnd, 300, 700));
     platform::test::NoteDrawnTexts(true);
     {
         CClientDC dc(&wnd);
-        struct Case {
-            const char* text;
-            CRect box;
-            UINT format;
-        } cases[] = {
-            {"HZ2612170001", CRect(0, 0, 300, 20), DT_CENTER | DT_SINGLELINE},       // fits
-            {"LHZ2612170002", CRect(0, 20, 40, 40), DT_CENTER | DT_SINGLELINE},      // both ends cut
-            {"LHZ2612170003", CRect(0, 40, 40, 60), DT_SINGLELINE | DT_END_ELLIPSIS}, // shortened
-            {"LHZ2612170004", CRect(0, 60, 40, 80), DT_SINGLELINE | DT_NOCLIP},      // spills over
-        };
-        for (const Case& c : cases) {
-            CRect box = c.box;
-            dc.DrawText(c.text, &box, c.format);
+        // The wrapped cases take two lines in their column.
+        CFont* old = dc.SelectObject(&font);
+        TEXTMETRIC tm{};
+        dc.GetTextMetrics(&tm);
+        for (const char* wrapped : {"上海市 浦东新区", "义乌市 国际商贸城"}) {
+            CRect lines(0, 0, 70, 0);
+            EXPECT_EQ(dc.DrawText(wrapped, &lines, DT_WORDBREAK | DT_CALCRECT), 2 * tm.tmHeight) << wrapped;
         }
+        dc.SelectObject(old);
+        DrawCutCases(dc, font, 300);
     }
-    std::map<std::string, bool> cut;
+    std::map<std::string, bool> shown;
     for (const platform::test::DrawnText& t : platform::test::DrawnTexts(wnd.m_hWnd))
-        cut[t.text] = t.cut;
+        shown[platform::GbkToUtf8String(t.text)] = t.cut;
     platform::test::NoteDrawnTexts(false);
-    EXPECT_EQ(cut, (std::map<std::string, bool>{{"HZ2612170001", false},
-                                                {"LHZ2612170002", true},
-                                                {"LHZ2612170003", true},
-                                                {"LHZ2612170004", false}}));
     wnd.DestroyWindow();
+    EXPECT_EQ(shown, ExpectedCuts()) << "on the screen";
+
+    platform::test::SetPrinterSource([](std::vector<std::string>& names) {
+        names = {"Office Laser"};
+        return true;
+    });
+    platform::test::RecordPrintJobs(true, 96);
+    {
+        CDC dc;
+        ASSERT_TRUE(dc.Attach(CreateDC(nullptr, "Office Laser", nullptr, nullptr)));
+        DOCINFO doc;
+        doc.lpszDocName = "cuts";
+        ASSERT_GT(StartDoc(dc, &doc), 0);
+        ASSERT_GT(StartPage(dc), 0);
+        DrawCutCases(dc, font, 300);
+        ASSERT_GT(EndPage(dc), 0);
+        ASSERT_GT(EndDoc(dc), 0);
+        DeleteDC(dc.Detach());
+    }
+    const std::vector<platform::test::PrintedJob> jobs = platform::test::RecordedPrintJobs();
+    platform::test::RecordPrintJobs(false);
+    platform::test::SetPrinterSource(nullptr);
+    ASSERT_EQ(jobs.size(), 1u);
+    ASSERT_EQ(jobs[0].pages.size(), 1u);
+    std::map<std::string, bool> printed;
+    for (const platform::test::PrintedText& t : jobs[0].pages[0].texts)
+        printed[platform::GbkToUtf8String(t.text)] = t.cut;
+    EXPECT_EQ(printed, ExpectedCuts()) << "on paper";
 }
 
 // A text stays noted while any part of its box is left unpainted; once opaque paints have gone
