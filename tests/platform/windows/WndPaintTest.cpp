@@ -8,9 +8,12 @@
 #include "platform/gdi/PaintDC.h"
 #include "platform/print/Printer.h"
 #include "platform/print/Spooler.h"
+#include "tests/platform/gdi/GdiSurface.h"
 #include "tests/platform/windows/WindowTestSupport.h"
 #include "tests/support/TempDir.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -290,43 +293,76 @@ TEST_F(WndPaintTest, EditTakesItsColoursFromTheParent)
 
 namespace {
 
-// One DrawText call of the cut-mark table: its box in lines of the font's height plus pixels, and
-// whether the text is expected to be marked cut (std::nullopt: measured, not drawn at all).
+// Where a text's line and its ink lie, from the line's top.
+struct TextCell {
+    int line;    // the font's line height
+    int baseline;
+    int inkTop;  // the first row of ink (antialiasing's too)
+    int inkFoot; // below the last row of ink
+};
+
+// One DrawText call of the cut-mark table, its box as high as `height` says, and whether the text
+// is expected to be marked cut (std::nullopt: measured, not drawn at all).
 struct CutCase {
     const char* text;
     int width; // 0: the whole row
-    int lines;
-    int pixels;
+    int (*height)(const TextCell&);
     UINT format;
     std::optional<bool> cut;
 };
 
 const CutCase kCutCases[] = {
-    {"HZ2612170001", 0, 1, 0, DT_CENTER | DT_SINGLELINE, false},                // fits
-    {"LHZ2612170002", 40, 1, 0, DT_CENTER | DT_SINGLELINE, true},               // both ends cut
-    {"LHZ2612170003", 40, 1, 0, DT_SINGLELINE | DT_END_ELLIPSIS, true},         // shortened
-    {"LHZ2612170004", 40, 1, 0, DT_SINGLELINE | DT_NOCLIP, false},              // spills over
-    {"杭州总部", 0, 1, -2, DT_SINGLELINE, true},                                 // 2 px too low: foot cut
-    {"绍兴网点", 0, 1, -2, DT_SINGLELINE | DT_BOTTOM, true},                     // 2 px too low: top cut
-    {"温州网点", 0, 1, -4, DT_SINGLELINE | DT_VCENTER, true},                    // centred, taller than the box
-    {"金华网点", 0, 2, 0, DT_SINGLELINE | DT_VCENTER, false},                    // centred, room to spare
-    {"宁波网点", 0, 1, -4, DT_SINGLELINE | DT_NOCLIP, false},                    // spills below
-    {"嘉定网点", 0, 1, -4, DT_SINGLELINE | DT_CALCRECT, std::nullopt},           // measured only
-    {"上海市 浦东新区", 70, 1, 0, DT_WORDBREAK, true},                           // second line below the foot
-    {"义乌市 国际商贸城", 70, 2, 0, DT_WORDBREAK, false},                        // both lines inside
+    {"HZ2612170001", 0, [](const TextCell& c) { return c.line; }, DT_CENTER | DT_SINGLELINE, false}, // fits
+    {"LHZ2612170002", 80, [](const TextCell& c) { return c.line; }, DT_CENTER | DT_SINGLELINE, true}, // both ends cut
+    {"LHZ2612170003", 80, [](const TextCell& c) { return c.line; }, DT_SINGLELINE | DT_END_ELLIPSIS, true}, // shortened
+    {"LHZ2612170004", 80, [](const TextCell& c) { return c.line; }, DT_SINGLELINE | DT_NOCLIP, false}, // spills over
+    // The foot a pixel under the baseline, through the ideographs' foot strokes, and a pixel
+    // above the line's, through the blank under the glyphs.
+    {"杭州总部", 0, [](const TextCell& c) { return c.baseline + 1; }, DT_SINGLELINE, true},
+    {"湖州总部", 0, [](const TextCell& c) { return c.line - 1; }, DT_SINGLELINE, false},
+    // The foot through the last pixel of the brackets' tails, and at the baseline.
+    {"货运险(平安)", 0, [](const TextCell& c) { return c.inkFoot - 1; }, DT_SINGLELINE, false},
+    {"货运险(人保)", 0, [](const TextCell& c) { return c.baseline; }, DT_SINGLELINE, true},
+    // Put at the foot, the top 2 px into the ink.
+    {"绍兴网点", 0, [](const TextCell& c) { return c.line - c.inkTop - 2; }, DT_SINGLELINE | DT_BOTTOM, true},
+    // Centred in a box lower than its ink, and in one of room to spare.
+    {"温州网点", 0, [](const TextCell& c) { return c.inkFoot - c.inkTop - 4; }, DT_SINGLELINE | DT_VCENTER, true},
+    {"金华网点", 0, [](const TextCell& c) { return 2 * c.line; }, DT_SINGLELINE | DT_VCENTER, false},
+    {"宁波网点", 0, [](const TextCell& c) { return c.inkFoot - 4; }, DT_SINGLELINE | DT_NOCLIP, false}, // spills below
+    {"嘉定网点", 0, [](const TextCell& c) { return c.inkFoot - 4; }, DT_SINGLELINE | DT_CALCRECT, std::nullopt},
+    // Wrapped to two lines: the second wholly below the foot, and both inside.
+    {"上海市 浦东新区", 140, [](const TextCell& c) { return c.line; }, DT_WORDBREAK, true},
+    {"义乌市 国际商贸城", 140, [](const TextCell& c) { return 2 * c.line; }, DT_WORDBREAK, false},
 };
 
-// Draws the table, a row of three line heights for each case, on a DC with the font chosen.
-void DrawCutCases(CDC& dc, CFont& font, int rowWidth)
+// Where a text's line, baseline and ink lie drawn unclipped on one line, from the line's top.
+TextCell MeasureCell(CFont& font, const char* text)
+{
+    GdiSurface s(400, 100);
+    s.dc.SelectObject(&font);
+    s.dc.SetBkMode(TRANSPARENT);
+    TEXTMETRIC tm{};
+    s.dc.GetTextMetrics(&tm);
+    CRect box(0, 0, 400, tm.tmHeight);
+    s.dc.DrawText(text, &box, DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX);
+    const QRect ink = s.Ink();
+    return TextCell{tm.tmHeight, tm.tmAscent, ink.top(), ink.bottom() + 1};
+}
+
+constexpr int kCutColumn = 320; // the table's two columns' width apart
+
+// Draws the table in two columns, each case in a cell of three line heights.
+void DrawCutCases(CDC& dc, CFont& font)
 {
     CFont* old = dc.SelectObject(&font);
     TEXTMETRIC tm{};
     dc.GetTextMetrics(&tm);
-    int top = tm.tmHeight;
-    for (const CutCase& c : kCutCases) {
-        CRect box(0, top, c.width > 0 ? c.width : rowWidth, top + c.lines * tm.tmHeight + c.pixels);
+    for (size_t i = 0; i < std::size(kCutCases); ++i) {
+        const CutCase& c = kCutCases[i];
+        const int left = static_cast<int>(i % 2) * kCutColumn;
+        const int top = tm.tmHeight + static_cast<int>(i / 2) * 3 * tm.tmHeight;
+        CRect box(left, top, left + (c.width > 0 ? c.width : kCutColumn - 20), top + c.height(MeasureCell(font, c.text)));
         dc.DrawText(c.text, &box, c.format);
-        top += 3 * tm.tmHeight;
     }
     dc.SelectObject(old);
 }
@@ -342,15 +378,24 @@ std::map<std::string, bool> ExpectedCuts()
 
 } // namespace
 
-// A text is marked cut where the clip or an ellipsis takes part of it, at any side of its box, on
-// the screen and on paper alike.
+// A text is marked cut where the clip or an ellipsis takes part of its ink, at any side of its
+// box, on the screen and on paper alike; a clip through the blank above or below the glyphs
+// takes nothing.
 TEST_F(WndPaintTest, DrawnAndPrintedTextsTellWhichTextsLostPartOfThemselves)
 {
     CFont font;
-    ASSERT_TRUE(font.CreateFont(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_STROKE_PRECIS,
+    ASSERT_TRUE(font.CreateFont(-26, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_STROKE_PRECIS,
                                 CLIP_STROKE_PRECIS, DRAFT_QUALITY, FF_SWISS | VARIABLE_PITCH, "微软雅黑"));
+    // The blank cases have blank rows to cut through.
+    const TextCell cell = MeasureCell(font, "湖州总部");
+    const TextCell tails = MeasureCell(font, "货运险(平安)");
+    ASSERT_GE(cell.inkFoot, cell.baseline + 3);
+    ASSERT_LE(cell.inkFoot, cell.line - 1);
+    ASSERT_GT(cell.inkTop, 2);
+    ASSERT_GE(tails.inkFoot, cell.inkFoot + 2);
+
     CWnd wnd;
-    ASSERT_TRUE(CreatePaintPopup(wnd, 300, 700));
+    ASSERT_TRUE(CreatePaintPopup(wnd, 2 * kCutColumn, static_cast<int>(std::size(kCutCases) / 2 + 1) * 3 * cell.line));
     platform::test::NoteDrawnTexts(true);
     {
         CClientDC dc(&wnd);
@@ -359,11 +404,11 @@ TEST_F(WndPaintTest, DrawnAndPrintedTextsTellWhichTextsLostPartOfThemselves)
         TEXTMETRIC tm{};
         dc.GetTextMetrics(&tm);
         for (const char* wrapped : {"上海市 浦东新区", "义乌市 国际商贸城"}) {
-            CRect lines(0, 0, 70, 0);
+            CRect lines(0, 0, 140, 0);
             EXPECT_EQ(dc.DrawText(wrapped, &lines, DT_WORDBREAK | DT_CALCRECT), 2 * tm.tmHeight) << wrapped;
         }
         dc.SelectObject(old);
-        DrawCutCases(dc, font, 300);
+        DrawCutCases(dc, font);
     }
     std::map<std::string, bool> shown;
     for (const platform::test::DrawnText& t : platform::test::DrawnTexts(wnd.m_hWnd))
@@ -384,7 +429,7 @@ TEST_F(WndPaintTest, DrawnAndPrintedTextsTellWhichTextsLostPartOfThemselves)
         doc.lpszDocName = "cuts";
         ASSERT_GT(StartDoc(dc, &doc), 0);
         ASSERT_GT(StartPage(dc), 0);
-        DrawCutCases(dc, font, 300);
+        DrawCutCases(dc, font);
         ASSERT_GT(EndPage(dc), 0);
         ASSERT_GT(EndDoc(dc), 0);
         DeleteDC(dc.Detach());
