@@ -1,6 +1,9 @@
 #include <QtGui/QFont>
 #include <QtGui/QFontMetricsF>
+#include <QtGui/QGlyphRun>
+#include <QtGui/QPainterPath>
 #include <QtGui/QPainter>
+#include <QtGui/QRawFont>
 #include <QtGui/QTextLayout>
 
 #include "platform/gdi/DrawnTexts.h"
@@ -15,6 +18,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 using namespace platform::gdi;
 
@@ -75,6 +80,8 @@ struct TextBlock {
     std::vector<QString> elided; // non-empty where a line was shortened with an ellipsis
     std::vector<qreal> widths;   // of each line as drawn
     qreal widest = 0;
+    // Of each line, once asked: the top and the foot of its glyphs' ink from its baseline.
+    mutable std::vector<std::pair<qreal, qreal>> inks;
 };
 
 void LayOut(TextBlock& block, const QString& text, const FontObj& font, UINT format, int width)
@@ -198,6 +205,53 @@ qreal LineWidth(const TextBlock& block, size_t i)
     return block.widths[i];
 }
 
+// The top and the foot of a line's ink from its baseline, from the outlines of the glyphs it
+// draws; (0, 0) for a line of blanks.
+std::pair<qreal, qreal> LineInk(const TextBlock& block, size_t i)
+{
+    if (block.inks.empty()) {
+        block.inks.reserve(block.lines.size());
+        for (const QTextLine& line : block.lines) {
+            qreal top = kNoWidth;
+            qreal foot = -kNoWidth;
+            for (const QGlyphRun& run : line.glyphRuns()) {
+                const QRawFont font = run.rawFont();
+                const QList<quint32> glyphs = run.glyphIndexes();
+                const QList<QPointF> at = run.positions();
+                for (qsizetype g = 0; g < glyphs.size() && g < at.size(); ++g) {
+                    const QRectF ink = font.pathForGlyph(glyphs[g]).boundingRect();
+                    if (ink.isEmpty())
+                        continue;
+                    const qreal fromBaseline = at[g].y() - line.ascent();
+                    top = std::min(top, fromBaseline + ink.top());
+                    foot = std::max(foot, fromBaseline + ink.bottom());
+                }
+            }
+            block.inks.emplace_back(top < foot ? std::pair(top, foot) : std::pair<qreal, qreal>(0, 0));
+        }
+    }
+    return block.inks[i];
+}
+
+// Half a pixel of antialiasing past an edge loses no character.
+constexpr qreal kInkSlack = 0.5;
+// Ideographs and the bodies of letters end within a tenth of the em below the baseline; what
+// hangs lower is a tail (a descender, the foot of a bracket or a slash), and a clip through its
+// last pixel leaves every character reading as itself.
+constexpr qreal kBodyDepth = 0.1;
+constexpr qreal kTailSlack = 1.5;
+
+// Whether the clip at a box's top or foot takes part of a line's ink (from its baseline).
+bool InkCutAtTopOrFoot(std::pair<qreal, qreal> ink, qreal baseline, const RECT& box, int em)
+{
+    const auto [top, foot] = ink;
+    if (foot <= top)
+        return false;
+    const qreal bodyFoot = baseline + std::min(foot, kBodyDepth * em);
+    return baseline + top < box.top - kInkSlack || bodyFoot > box.bottom + kInkSlack ||
+           baseline + foot > box.bottom + kTailSlack;
+}
+
 int Ceil(qreal v)
 {
     return static_cast<int>(std::ceil(v - 1e-6));
@@ -240,8 +294,16 @@ int DrawText(HDC hdc, LPCTSTR text, int count, LPRECT rect, UINT format)
 
     std::vector<qreal> xs(block.lines.size());
     bool overflows = top < rect->top || top + height > rect->bottom;
-    bool cutSideways = false;
+    bool outside = false;
+    bool elided = false;
     for (size_t i = 0; i < block.lines.size(); ++i) {
+        // A line standing out of the box's top or foot loses what ink lies there to the clip (a
+        // wrapped line below the foot all of it); the leading above and below the glyphs is blank.
+        const int lineTop = top + static_cast<int>(i) * lineHeight;
+        if (lineTop < rect->top || lineTop + lineHeight > rect->bottom) {
+            outside = outside ||
+                      InkCutAtTopOrFoot(LineInk(block, i), lineTop + font.Metrics().tmAscent, *rect, font.emPixels);
+        }
         qreal w = LineWidth(block, i);
         qreal x = rect->left;
         if (format & DT_CENTER)
@@ -250,15 +312,15 @@ int DrawText(HDC hdc, LPCTSTR text, int count, LPRECT rect, UINT format)
             x = rect->right - w;
         xs[i] = x;
         overflows = overflows || x < rect->left || x + w > rect->right;
-        // Half a pixel of antialiasing past the edge loses no character.
-        const bool outside = x < rect->left - 0.5 || x + w > rect->right + 0.5;
-        cutSideways = cutSideways || !block.elided[i].isEmpty() || (outside && !(format & DT_NOCLIP));
+        outside = outside || x < rect->left - kInkSlack || x + w > rect->right + kInkSlack;
+        elided = elided || !block.elided[i].isEmpty();
     }
+    const bool cut = elided || (outside && !(format & DT_NOCLIP));
     bool clip = overflows && !(format & DT_NOCLIP);
     if (dc->print && lines > 0)
-        RecordText(*dc, *rect, gbk, cutSideways);
+        RecordText(*dc, *rect, gbk, cut);
     if (lines > 0)
-        NoteDrawnText(*dc, *rect, gbk, cutSideways);
+        NoteDrawnText(*dc, *rect, gbk, cut);
 
     QPainter* p = BeginPaint(*dc);
     if (p == nullptr || lines == 0)

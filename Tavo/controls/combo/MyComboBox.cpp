@@ -13,6 +13,8 @@
 #include "platform/gdi/GdiBitmap.h"
 #include "platform/gdi/PaintDC.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -585,10 +587,11 @@ bool CMyComboBox::IsVerifiedRecord(const CRZTable* record)
 
 int CMyComboBox::DropHeight() const
 {
-    const int height = m_count * kRowHeight + 2;
+    const int row = m_dropWnd.m_rowHeight;
+    const int height = m_count * row + 2;
     if (height <= m_maxDropHeight)
         return height;
-    return m_maxDropHeight - (m_maxDropHeight % kRowHeight) + 2;
+    return m_maxDropHeight - (m_maxDropHeight % row) + 2;
 }
 
 void CMyComboBox::OpenList()
@@ -601,8 +604,10 @@ void CMyComboBox::OpenList()
     Notify(NOTIFY_DROP_OPENING);
     if (m_count == 0 || m_hWnd == nullptr)
         return;
-    const int height = DropHeight();
     m_dropWnd.m_font = m_font != nullptr ? m_font : GetFont();
+    // A row holds a whole line of its font: a large font's brackets and bars keep their feet.
+    m_dropWnd.m_rowHeight = std::max(kRowHeight, LineHeight(this, m_dropWnd.m_font));
+    const int height = DropHeight();
     m_dropWnd.LoadRows(m_entries);
     CRect box;
     GetWindowRect(&box);

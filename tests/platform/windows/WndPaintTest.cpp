@@ -1,14 +1,21 @@
 // The paint cycle over persistent surfaces, owner-drawn buttons, and a rendered demo dialog.
 
+#include "platform/base/CodePage.h"
 #include "platform/controls/Button.h"
 #include "platform/windows/Dialog.h"
 #include "platform/gdi/GdiBrush.h"
 #include "platform/gdi/GdiFont.h"
 #include "platform/gdi/PaintDC.h"
+#include "platform/print/Printer.h"
+#include "platform/print/Spooler.h"
+#include "tests/platform/gdi/GdiSurface.h"
 #include "tests/platform/windows/WindowTestSupport.h"
 #include "tests/support/TempDir.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -284,37 +291,158 @@ TEST_F(WndPaintTest, EditTakesItsColoursFromTheParent)
     host.DestroyWindow();
 }
 
-TEST_F(WndPaintTest, DrawnTextsTellWhichTextsLostPartOfThemselves)
+namespace {
+
+// Where a text's line and its ink lie, from the line's top.
+struct TextCell {
+    int line;    // the font's line height
+    int baseline;
+    int inkTop;  // the first row of ink (antialiasing's too)
+    int inkFoot; // below the last row of ink
+};
+
+// One DrawText call of the cut-mark table, its box as high as `height` says, and whether the text
+// is expected to be marked cut (std::nullopt: measured, not drawn at all).
+struct CutCase {
+    const char* text;
+    int width; // 0: the whole row
+    int (*height)(const TextCell&);
+    UINT format;
+    std::optional<bool> cut;
+};
+
+const CutCase kCutCases[] = {
+    {"HZ2612170001", 0, [](const TextCell& c) { return c.line; }, DT_CENTER | DT_SINGLELINE, false}, // fits
+    {"LHZ2612170002", 80, [](const TextCell& c) { return c.line; }, DT_CENTER | DT_SINGLELINE, true}, // both ends cut
+    {"LHZ2612170003", 80, [](const TextCell& c) { return c.line; }, DT_SINGLELINE | DT_END_ELLIPSIS, true}, // shortened
+    {"LHZ2612170004", 80, [](const TextCell& c) { return c.line; }, DT_SINGLELINE | DT_NOCLIP, false}, // spills over
+    // The foot a pixel under the baseline, through the ideographs' foot strokes, and a pixel
+    // above the line's, through the blank under the glyphs.
+    {"杭州总部", 0, [](const TextCell& c) { return c.baseline + 1; }, DT_SINGLELINE, true},
+    {"湖州总部", 0, [](const TextCell& c) { return c.line - 1; }, DT_SINGLELINE, false},
+    // The foot through the last pixel of the brackets' tails, and at the baseline.
+    {"货运险(平安)", 0, [](const TextCell& c) { return c.inkFoot - 1; }, DT_SINGLELINE, false},
+    {"货运险(人保)", 0, [](const TextCell& c) { return c.baseline; }, DT_SINGLELINE, true},
+    // Put at the foot, the top 2 px into the ink.
+    {"绍兴网点", 0, [](const TextCell& c) { return c.line - c.inkTop - 2; }, DT_SINGLELINE | DT_BOTTOM, true},
+    // Centred in a box lower than its ink, and in one of room to spare.
+    {"温州网点", 0, [](const TextCell& c) { return c.inkFoot - c.inkTop - 4; }, DT_SINGLELINE | DT_VCENTER, true},
+    {"金华网点", 0, [](const TextCell& c) { return 2 * c.line; }, DT_SINGLELINE | DT_VCENTER, false},
+    {"宁波网点", 0, [](const TextCell& c) { return c.inkFoot - 4; }, DT_SINGLELINE | DT_NOCLIP, false}, // spills below
+    {"嘉定网点", 0, [](const TextCell& c) { return c.inkFoot - 4; }, DT_SINGLELINE | DT_CALCRECT, std::nullopt},
+    // Wrapped to two lines: the second wholly below the foot, and both inside.
+    {"上海市 浦东新区", 140, [](const TextCell& c) { return c.line; }, DT_WORDBREAK, true},
+    {"义乌市 国际商贸城", 140, [](const TextCell& c) { return 2 * c.line; }, DT_WORDBREAK, false},
+};
+
+// Where a text's line, baseline and ink lie drawn unclipped on one line, from the line's top.
+TextCell MeasureCell(CFont& font, const char* text)
 {
+    GdiSurface s(400, 100);
+    s.dc.SelectObject(&font);
+    s.dc.SetBkMode(TRANSPARENT);
+    TEXTMETRIC tm{};
+    s.dc.GetTextMetrics(&tm);
+    CRect box(0, 0, 400, tm.tmHeight);
+    s.dc.DrawText(text, &box, DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX);
+    const QRect ink = s.Ink();
+    return TextCell{tm.tmHeight, tm.tmAscent, ink.top(), ink.bottom() + 1};
+}
+
+constexpr int kCutColumn = 320; // the table's two columns' width apart
+
+// Draws the table in two columns, each case in a cell of three line heights.
+void DrawCutCases(CDC& dc, CFont& font)
+{
+    CFont* old = dc.SelectObject(&font);
+    TEXTMETRIC tm{};
+    dc.GetTextMetrics(&tm);
+    for (size_t i = 0; i < std::size(kCutCases); ++i) {
+        const CutCase& c = kCutCases[i];
+        const int left = static_cast<int>(i % 2) * kCutColumn;
+        const int top = tm.tmHeight + static_cast<int>(i / 2) * 3 * tm.tmHeight;
+        CRect box(left, top, left + (c.width > 0 ? c.width : kCutColumn - 20), top + c.height(MeasureCell(font, c.text)));
+        dc.DrawText(c.text, &box, c.format);
+    }
+    dc.SelectObject(old);
+}
+
+std::map<std::string, bool> ExpectedCuts()
+{
+    std::map<std::string, bool> expected;
+    for (const CutCase& c : kCutCases)
+        if (c.cut)
+            expected[platform::GbkToUtf8String(c.text)] = *c.cut;
+    return expected;
+}
+
+} // namespace
+
+// A text is marked cut where the clip or an ellipsis takes part of its ink, at any side of its
+// box, on the screen and on paper alike; a clip through the blank above or below the glyphs
+// takes nothing.
+TEST_F(WndPaintTest, DrawnAndPrintedTextsTellWhichTextsLostPartOfThemselves)
+{
+    CFont font;
+    ASSERT_TRUE(font.CreateFont(-26, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_STROKE_PRECIS,
+                                CLIP_STROKE_PRECIS, DRAFT_QUALITY, FF_SWISS | VARIABLE_PITCH, "微软雅黑"));
+    // The blank cases have blank rows to cut through.
+    const TextCell cell = MeasureCell(font, "湖州总部");
+    const TextCell tails = MeasureCell(font, "货运险(平安)");
+    ASSERT_GE(cell.inkFoot, cell.baseline + 3);
+    ASSERT_LE(cell.inkFoot, cell.line - 1);
+    ASSERT_GT(cell.inkTop, 2);
+    ASSERT_GE(tails.inkFoot, cell.inkFoot + 2);
+
     CWnd wnd;
-    ASSERT_TRUE(CreatePaintPopup(wnd, 300, 80));
+    ASSERT_TRUE(CreatePaintPopup(wnd, 2 * kCutColumn, static_cast<int>(std::size(kCutCases) / 2 + 1) * 3 * cell.line));
     platform::test::NoteDrawnTexts(true);
     {
         CClientDC dc(&wnd);
-        struct Case {
-            const char* text;
-            CRect box;
-            UINT format;
-        } cases[] = {
-            {"HZ2612170001", CRect(0, 0, 300, 20), DT_CENTER | DT_SINGLELINE},       // fits
-            {"LHZ2612170002", CRect(0, 20, 40, 40), DT_CENTER | DT_SINGLELINE},      // both ends cut
-            {"LHZ2612170003", CRect(0, 40, 40, 60), DT_SINGLELINE | DT_END_ELLIPSIS}, // shortened
-            {"LHZ2612170004", CRect(0, 60, 40, 80), DT_SINGLELINE | DT_NOCLIP},      // spills over
-        };
-        for (const Case& c : cases) {
-            CRect box = c.box;
-            dc.DrawText(c.text, &box, c.format);
+        // The wrapped cases take two lines in their column.
+        CFont* old = dc.SelectObject(&font);
+        TEXTMETRIC tm{};
+        dc.GetTextMetrics(&tm);
+        for (const char* wrapped : {"上海市 浦东新区", "义乌市 国际商贸城"}) {
+            CRect lines(0, 0, 140, 0);
+            EXPECT_EQ(dc.DrawText(wrapped, &lines, DT_WORDBREAK | DT_CALCRECT), 2 * tm.tmHeight) << wrapped;
         }
+        dc.SelectObject(old);
+        DrawCutCases(dc, font);
     }
-    std::map<std::string, bool> cut;
+    std::map<std::string, bool> shown;
     for (const platform::test::DrawnText& t : platform::test::DrawnTexts(wnd.m_hWnd))
-        cut[t.text] = t.cut;
+        shown[platform::GbkToUtf8String(t.text)] = t.cut;
     platform::test::NoteDrawnTexts(false);
-    EXPECT_EQ(cut, (std::map<std::string, bool>{{"HZ2612170001", false},
-                                                {"LHZ2612170002", true},
-                                                {"LHZ2612170003", true},
-                                                {"LHZ2612170004", false}}));
     wnd.DestroyWindow();
+    EXPECT_EQ(shown, ExpectedCuts()) << "on the screen";
+
+    platform::test::SetPrinterSource([](std::vector<std::string>& names) {
+        names = {"Office Laser"};
+        return true;
+    });
+    platform::test::RecordPrintJobs(true, 96);
+    {
+        CDC dc;
+        ASSERT_TRUE(dc.Attach(CreateDC(nullptr, "Office Laser", nullptr, nullptr)));
+        DOCINFO doc;
+        doc.lpszDocName = "cuts";
+        ASSERT_GT(StartDoc(dc, &doc), 0);
+        ASSERT_GT(StartPage(dc), 0);
+        DrawCutCases(dc, font);
+        ASSERT_GT(EndPage(dc), 0);
+        ASSERT_GT(EndDoc(dc), 0);
+        DeleteDC(dc.Detach());
+    }
+    const std::vector<platform::test::PrintedJob> jobs = platform::test::RecordedPrintJobs();
+    platform::test::RecordPrintJobs(false);
+    platform::test::SetPrinterSource(nullptr);
+    ASSERT_EQ(jobs.size(), 1u);
+    ASSERT_EQ(jobs[0].pages.size(), 1u);
+    std::map<std::string, bool> printed;
+    for (const platform::test::PrintedText& t : jobs[0].pages[0].texts)
+        printed[platform::GbkToUtf8String(t.text)] = t.cut;
+    EXPECT_EQ(printed, ExpectedCuts()) << "on paper";
 }
 
 // A text stays noted while any part of its box is left unpainted; once opaque paints have gone
