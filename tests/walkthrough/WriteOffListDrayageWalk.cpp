@@ -37,9 +37,14 @@ TEST(WriteOffListDrayageWalk, AnOrdersFeeIsWrittenOffAndCheckedGoodsLinesAudited
         // The drayage orders' list is the finance clerk's; the goods lines' the account of drayage
         // by goods line's.
         w.LogIn("finance");
-        HWND orders = OpenDrayageList(w, 0, "DB2612110092");
+        HWND orders = OpenDrayageList(w, 0, "TH2612180001");
         ASSERT_NE(orders, nullptr);
         w.ExpectRows(orders, 3);
+        // The orders stand below the runs: a short screen shows them once the wheel brings them up.
+        const RECT list = WindowRectOf(w, orders);
+        const POINT over{(list.left + list.right) / 2, (list.top + list.bottom) / 2};
+        ASSERT_TRUE(w.ScrollTo("DB2612110092", over, 12, w.Root(orders)));
+        ASSERT_TRUE(w.ScrollTo("DB2612100091", over, 12, w.Root(orders)));
         for (const char* shown : {"派车时间从:", "派车单号:", "短驳单列表:", "钱勇", "浙A5F882"})
             w.Expect(shown, w.Root(orders));
         ExpectIdle(w, orders);
