@@ -440,19 +440,8 @@ BOOL CRZTMSDrayageOrderDlg::OnInitDialog()
     CRZBaseDlg::OnInitDialog();
     ModifyStyleEx(0, WS_EX_APPWINDOW);
     m_itemFrameColor = kPaletteGrey153ItemFrame;
+    StyleGoodsGrid();
     CControlItem* form = FindItem(m_tableName);
-    if (CMyListCtrl* grid = GoodsGrid(); grid != nullptr && form != nullptr &&
-                                         form->FindItemSz(m_mainListName.str().c_str()) != nullptr) {
-        grid->m_headerBkColor = kPaletteAntiqueWhiteHeaderBack;
-        grid->SetBkColor(static_cast<COLORREF>(form->bk_color));
-        grid->SetTotalBkColor(kPaletteDarkSeaGreenTotalBack);
-        grid->SetGridColor(kPaletteGrey153GridLine);
-        grid->SetSelTextColorNoFocus(kPaletteBlackUnfocusedSelectionText);
-        grid->SetSelTextColor(kPaletteSelectionText);
-        grid->SetSelBkColorNoFocus(kPaletteGrey206UnfocusedSelectionBack);
-        grid->SetColumnTotal(0, "合计");
-        grid->SetHeaderTextColor(kPaletteGrey51HeaderText);
-    }
     if (m_editNew) {
         if (form != nullptr) {
             item_windows::Enable(*form, TRUE);
@@ -482,6 +471,45 @@ BOOL CRZTMSDrayageOrderDlg::OnInitDialog()
     CenterWindow();
     ApplySharedType();
     return TRUE;
+}
+
+void CRZTMSDrayageOrderDlg::StyleGoodsGrid()
+{
+    const CControlItem* form = FindItem(m_tableName);
+    CMyListCtrl* grid = GoodsGrid();
+    if (grid == nullptr || form == nullptr || form->FindItemSz(m_mainListName.str().c_str()) == nullptr)
+        return;
+    grid->m_headerBkColor = kPaletteAntiqueWhiteHeaderBack;
+    grid->SetBkColor(static_cast<COLORREF>(form->bk_color));
+    grid->SetTotalBkColor(kPaletteDarkSeaGreenTotalBack);
+    grid->SetGridColor(kPaletteGrey153GridLine);
+    grid->SetSelTextColorNoFocus(kPaletteBlackUnfocusedSelectionText);
+    grid->SetSelTextColor(kPaletteSelectionText);
+    grid->SetSelBkColorNoFocus(kPaletteGrey206UnfocusedSelectionBack);
+    grid->SetColumnTotal(0, "合计");
+    grid->SetHeaderTextColor(kPaletteGrey51HeaderText);
+}
+
+bool CRZTMSDrayageOrderDlg::RelayFormForStoredKind()
+{
+    // An opener may hand the id alone; the run as stored says which note it is. Laid out once:
+    // the second read fills the form of the right kind.
+    if (m_editNew || m_tableName == kRoundTable || m_formKindFromStore)
+        return false;
+    if (IsPickupRun() == (m_printType == "pickup_bill"))
+        return false;
+    m_formKindFromStore = true;
+    RemoveAllItems();
+    BuildForm();
+    CreateItemWindows();
+    StyleGoodsGrid();
+    if (CControlItem* form = FindItem(m_tableName))
+        item_windows::Enable(*form, FALSE);
+    RecalcLayout();
+    RecreateBrushes();
+    Invalidate();
+    ReloadRecord("goods|s_order|fee");
+    return true;
 }
 
 void CRZTMSDrayageOrderDlg::SendStartLookups()
@@ -530,6 +558,8 @@ void CRZTMSDrayageOrderDlg::OnQueryFinished(int code, const char* tag)
             ApplySharedType();
         }
     } else if (name == m_tableName) {
+        if (RelayFormForStoredKind())
+            return;
         UpdateCaption();
         UpdateButtons();
     }

@@ -52,6 +52,9 @@ class CRZTMSDrayageOrderDlg : public CRZBaseDlg
     // ---- forms ----
     // The user's layout of the run's kind when it has items, else the note; completed.
     void BuildForm();
+    // Lays the form out again when the run read is of the other kind than the one opened.
+    bool RelayFormForStoredKind();
+    void StyleGoodsGrid();
     // The notes built in code: forPrint non-zero gives the 2100 x 1400 page, 0 the screen form.
     [[nodiscard]] CControlItem* BuildPickupNote(int forPrint);
     [[nodiscard]] CControlItem* BuildDeliveryNote(int forPrint);
@@ -131,4 +134,5 @@ class CRZTMSDrayageOrderDlg : public CRZBaseDlg
     int m_inFeePass = 0;
     // The save under way was asked for by removing a saved line.
     int m_lineDeleteSave = 0;
+    bool m_formKindFromStore = false;
 };

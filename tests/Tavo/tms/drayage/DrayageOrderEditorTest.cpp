@@ -657,3 +657,40 @@ TEST_F(DrayageOrderEditorTest, ATypedOilCardIsLookedUpOnTheNextTickOnceForEachNe
 }
 
 } // namespace
+
+// An opener that hands only the run's id (查货, the statement by order) gets the form of
+// the run the service keeps, not the delivery note's.
+TEST_F(DrayageOrderEditorTest, ARunOpenedByItsIdAloneShowsTheFormOfItsStoredKind)
+{
+    const struct {
+        const char* id;
+        const char* caption;
+        const char* list;
+        const char* partyColumn;
+    } cases[] = {
+        {"80101", "提货单信息【TH2612180001】", CRZTMSDrayageOrderDlg::kPickupList, "consignor_name"},
+        {"80102", "送货单信息【SH2612180002】", CRZTMSDrayageOrderDlg::kDeliveryList, "consignee_name"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        DialogOpenArgs args;
+        args.owner = &host;
+        args.width = 1200;
+        args.height = 700;
+        args.SetField("id", c.id);
+        std::unique_ptr<CMyDialog> made = CreateDialogByName("CRZTMSDrayageOrderDlg", args);
+        auto* editor = dynamic_cast<CRZTMSDrayageOrderDlg*>(made.get());
+        ASSERT_NE(editor, nullptr);
+        (void)made.release();
+        std::unique_ptr<CRZTMSDrayageOrderDlg> owned(editor);
+        ASSERT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, &host));
+        ASSERT_TRUE(WaitUntilDone());
+        EXPECT_EQ(editor->GetCaptionText().str(), c.caption);
+        EXPECT_EQ(editor->m_mainListName, c.list);
+        CMyListCtrl* grid = editor->GoodsGrid();
+        ASSERT_NE(grid, nullptr);
+        EXPECT_NE(grid->FindColumnByName(c.partyColumn), nullptr);
+        EXPECT_GT(grid->GetItemCount(), 0);
+        editor->DestroyWindow();
+    }
+}
