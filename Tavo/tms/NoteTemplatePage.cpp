@@ -45,10 +45,6 @@ void AdoptTemplateGoodsList(CControlItem& list, const char* uiTable)
         if (own == nullptr || own->parent != &list)
             continue;
         own->db_type = column->db_type;
-        own->table_name = column->table_name;
-        own->table_code_item_name = column->table_code_item_name;
-        own->table_descr_item_name = column->table_descr_item_name;
-        own->table_type_item_name = column->table_type_item_name;
-        own->table_type_item_value = column->table_type_item_value;
+        own->TakeLookupOf(*column);
     }
 }

@@ -57,11 +57,7 @@ int CRZGuradVehicleListWnd::SetupTemplateItem(CControlItem* item, const UITableD
             item->displayname += ":";
             item->namealign = kAlignRight;
         }
-        item->table_name = column->table_name;
-        item->table_code_item_name = column->table_code_item_name;
-        item->table_descr_item_name = column->table_descr_item_name;
-        item->table_type_item_name = column->table_type_item_name;
-        item->table_type_item_value = column->table_type_item_value;
+        item->TakeLookupOf(*column);
         item->fmt = column->fmt;
         for (const CControlItem* entry : column->GetChildren())
             (void)item->AddItem(entry->name.GetString(), entry->displayname.GetString(),

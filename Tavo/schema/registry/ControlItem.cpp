@@ -151,6 +151,15 @@ CControlItem* CControlItem::AddColumn(const char* itemName, const char* caption,
     return item;
 }
 
+void CControlItem::TakeLookupOf(const CControlItem& column)
+{
+    table_name = column.table_name;
+    table_code_item_name = column.table_code_item_name;
+    table_descr_item_name = column.table_descr_item_name;
+    table_type_item_name = column.table_type_item_name;
+    table_type_item_value = column.table_type_item_value;
+}
+
 CControlItem* CControlItem::CopyFrom(const CControlItem* other)
 {
     if (other == this)

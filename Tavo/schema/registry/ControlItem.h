@@ -47,6 +47,9 @@ class CControlItem
                             int itemLength);
     // Deep copy of other (not its window or parent); nothing when other is this item.
     CControlItem* CopyFrom(const CControlItem* other);
+    // Takes the look-up a column names for its values: the table its codes come from and which
+    // of that table's fields are the code, the description and the type.
+    void TakeLookupOf(const CControlItem& column);
     // Sets or clears fmt2 bit 0x4, under which children names are unique.
     void EnableNameIndex(BOOL on);
     bool HasNameIndex() const { return (fmt2 & kFmt2NameIndex) != 0; }

@@ -477,11 +477,7 @@ void CMyDialog::ApplyUITableLookups(CControlItem* form)
         if (!child)
             continue;
         child->db_type = column->db_type;
-        child->table_code_item_name = column->table_code_item_name;
-        child->table_descr_item_name = column->table_descr_item_name;
-        child->table_name = column->table_name;
-        child->table_type_item_name = column->table_type_item_name;
-        child->table_type_item_value = column->table_type_item_value;
+        child->TakeLookupOf(*column);
     }
 }
 

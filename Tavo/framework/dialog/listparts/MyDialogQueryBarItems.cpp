@@ -47,11 +47,7 @@ int CMyDialog::ApplyColumnDef(CControlItem* item, const UITableDef* table, const
         if (column != item) {
             item->db_type = column->db_type;
             item->displayname = column->displayname;
-            item->table_name = column->table_name;
-            item->table_code_item_name = column->table_code_item_name;
-            item->table_descr_item_name = column->table_descr_item_name;
-            item->table_type_item_name = column->table_type_item_name;
-            item->table_type_item_value = column->table_type_item_value;
+            item->TakeLookupOf(*column);
             for (const CControlItem* option : column->GetChildren())
                 item->AddItem(option->name, option->displayname, option->value, nullptr, nullptr, 0);
         }
