@@ -229,6 +229,15 @@ std::string FixedPlacesText128(unsigned __int128 magnitude, bool negative, int d
     return text;
 }
 
+std::string FixedPlacesText(INT64 value, int decimals)
+{
+    const bool negative = value < 0;
+    // The magnitude as unsigned, so that the smallest INT64 has one too.
+    const unsigned __int128 magnitude =
+        negative ? 0 - static_cast<unsigned __int128>(static_cast<__int128>(value)) : static_cast<unsigned __int128>(value);
+    return FixedPlacesText128(magnitude, negative, decimals);
+}
+
 std::string FixedToString128(__int128 value, int decimals)
 {
     if (decimals < 0)
@@ -310,40 +319,6 @@ bool IsDecimalText(const char* text)
     return true;
 }
 
-std::string DecimalTextToCents(const char* text)
-{
-    std::string result;
-    if (text == nullptr)
-        return "0";
-    bool inFraction = false;
-    bool leading = true;
-    int fractionDigits = 0;
-    for (const char* p = text; *p != '\0'; ++p) {
-        const char c = *p;
-        if (!inFraction) {
-            if (c == '.') {
-                inFraction = true;
-            } else if (c == '0' && leading) {
-                continue;
-            } else {
-                leading = false;
-                result += c;
-            }
-            continue;
-        }
-        if (!IsDigitChar(c) || fractionDigits == 2)
-            break;
-        ++fractionDigits;
-        if (c == '0' && leading)
-            continue;
-        leading = false;
-        result += c;
-    }
-    for (; fractionDigits < 2; ++fractionDigits)
-        result += '0';
-    return result.empty() ? "0" : result;
-}
-
 bool IsDecimalTypeName(const std::string& type)
 {
     static const char* const kTypes[] = {"float", "price", "weight", "volume", "money"};
@@ -352,19 +327,4 @@ bool IsDecimalTypeName(const std::string& type)
             return true;
     }
     return false;
-}
-
-bool Int64Less(const INT64* a, const INT64* b)
-{
-    return *a < *b;
-}
-
-bool Int64Greater(const INT64* a, const INT64* b)
-{
-    return *a > *b;
-}
-
-int ConstantTwo()
-{
-    return 2;
 }

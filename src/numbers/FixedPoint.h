@@ -39,6 +39,8 @@ std::string FixedToString128(__int128 value, int decimals);
 // A 128-bit magnitude with exactly `decimals` places, their zeros kept and one whole digit at
 // least ("0.05"), after a minus sign when negative.
 std::string FixedPlacesText128(unsigned __int128 magnitude, bool negative, int decimals);
+// A value with exactly `decimals` places as FixedPlacesText128 writes it ("-0.05", "12.00").
+std::string FixedPlacesText(INT64 value, int decimals);
 // Plain decimal text without redundant zeros: 150 with 2 decimals is "1.5", 0 is "0".
 std::string FixedToString(INT64 value, int decimals);
 std::string FixedToStringN(int decimals, INT64 value);
@@ -48,9 +50,5 @@ std::string TruncateDecimals(const std::string& text, int decimals);
 // In place: leading zeros and blanks, and trailing fraction zeros, go; zero becomes empty.
 void TrimNumberZeros(char* buffer);
 bool IsDecimalText(const char* text);
-std::string DecimalTextToCents(const char* text);
 // True for the control value types that hold decimals: float, price, weight, volume, money.
 bool IsDecimalTypeName(const std::string& type);
-bool Int64Less(const INT64* a, const INT64* b);
-bool Int64Greater(const INT64* a, const INT64* b);
-int ConstantTwo();

@@ -24,7 +24,7 @@ const StatementEditorType kLogisticsType = {
     .itemQueryPath = "/api/queryWMSTransportStatementItem",
     .itemQueryType = "order",
     .statementIdKey = "wms_transport_statement_id",
-    .pickerKind = 286,
+    .pickerKind = kCmdOpenLogisticsFeeStatements,
     .documentEvent = "wms_order",
     .statementEvent = "wms_transport_statement",
     .newCaption = "新建物流对账单",
@@ -70,7 +70,7 @@ const WarehouseStatementVariant kLogisticsVariant = {
 
 // The page keeps the transfer statement list's grid key, and with it the user's stored layout.
 constexpr StatementListVariant kLogisticsPages[] = {
-    {286, "wms_transport_statement", "ui_table_transfer_order_statement_mg_table", "对账单列表:", nullptr},
+    {kCmdOpenLogisticsFeeStatements, "wms_transport_statement", "ui_table_transfer_order_statement_mg_table", "对账单列表:", nullptr},
 };
 
 const StatementListType kLogisticsList = {

@@ -124,8 +124,8 @@ bool ComputeStatementTax(const CString& rate, const CString& receivable, CString
     INT64 tax = 0;
     if (__builtin_sub_overflow(static_cast<INT64>(withTax), amount, &tax))
         return false;
-    taxValue = CWriteOffChecks::FormatAmount(static_cast<INT64>(withTax), 2);
-    taxes = CWriteOffChecks::FormatAmount(tax, 2);
+    taxValue = FixedPlacesText(static_cast<INT64>(withTax), 2).c_str();
+    taxes = FixedPlacesText(tax, 2).c_str();
     return true;
 }
 

@@ -190,23 +190,6 @@ bool CWriteOffChecks::NormaliseAmount(const CString& text, int decimals, INT64& 
     if (!ParseFixedPointChecked(trimmed.str().c_str(), decimals, parsed))
         return false;
     value = parsed;
-    written = FormatAmount(parsed, decimals);
+    written = FixedPlacesText(parsed, decimals).c_str();
     return true;
-}
-
-CString CWriteOffChecks::FormatAmount(INT64 value, int decimals)
-{
-    const bool negative = value < 0;
-    // The magnitude as unsigned, so that the smallest INT64 has one too.
-    unsigned long long magnitude =
-        negative ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
-    unsigned long long scale = 1;
-    for (int i = 0; i < decimals; ++i)
-        scale *= 10;
-    std::string text = std::to_string(magnitude / scale);
-    if (decimals > 0) {
-        std::string fraction = std::to_string(magnitude % scale);
-        text += "." + std::string(static_cast<size_t>(decimals) - fraction.size(), '0') + fraction;
-    }
-    return CString((negative ? "-" + text : text).c_str());
 }

@@ -57,5 +57,4 @@ class CWriteOffChecks
     // (text left alone) for anything that is not a plain decimal number.
     [[nodiscard]] static bool NormaliseAmount(const CString& text, int decimals, INT64& value, CString& written);
     // value / 10^decimals with exactly that many decimals ("100.00").
-    [[nodiscard]] static CString FormatAmount(INT64 value, int decimals);
 };

@@ -179,7 +179,7 @@ void CRZFinanceVerificationDlg::ProposeOutstanding()
         return;
     }
     // An amount the user typed before the document came stays as typed (the framework's fill rule).
-    SetItemValue(m_tableName, "amount", CWriteOffChecks::FormatAmount(outstanding, decimals));
+    SetItemValue(m_tableName, "amount", CString(FixedPlacesText(outstanding, decimals).c_str()));
     if (CControlItem* amount = FindItemIn(m_tableName, "amount"))
         item_entries::FocusUnlessInAnotherBox(*amount, *this);
 }

@@ -201,7 +201,7 @@ const std::vector<AddPickerMode>& PickModes()
           "is_monthly_closed", "oil_card", "is_oil_card_closed", "dispach_station_name", "dest_station_name",
           "dest_station_phone", "consignee_name", "consignee_contact", "consignee_address", "consignee_phone",
           "consignor_phone", "consignor_name", "remark"}},
-        {286, "选择进出库单", "/api/v1/wms/order/query", "承运商", "挑选进出库单到下面列表进行【", "",
+        {kCmdOpenLogisticsFeeStatements, "选择进出库单", "/api/v1/wms/order/query", "承运商", "挑选进出库单到下面列表进行【", "",
          "finance|fee|statement", "FINANCE_BALANCE_SOURCE_WMS_TRANSPORT_LIST", "WMS_ORDER",
          "ui_table_wms_transport_statement_item", "待选进出库单:", "FINANCE_BALANCE_DEST_WMS_TRANSPORT_LIST",
          "WMS_ORDER", "已选进出库单:", "customer_name_s", "承运商:", "制单时间从:", "carrier_name", "承运商:", "name",
@@ -338,7 +338,7 @@ void CRZTMSSelectOrderForAddDlg::AddQueryRow(const AddPickerMode& mode, int labe
     int x = kPickMargin;
     // Wide enough for a whole date in the bar's own font, which grows with the font size.
     const int dateWidth = FitDateWidth(fieldWidth + 20);
-    (void)bar->AddItem(m_mode == 286 ? "is_r_reconciled" : "is_reconciled", "", "0", "bool", "", 0);
+    (void)bar->AddItem(m_mode == kCmdOpenLogisticsFeeStatements ? "is_r_reconciled" : "is_reconciled", "", "0", "bool", "", 0);
     if (mode.dateCaption == nullptr) {
         CControlItem* timeType = bar->AddItem("time_type", "", "dispatch_time", "string", "combo", 16);
         timeType->AddItem("accept_date", "受理时间从:", nullptr, nullptr, nullptr, 0);
@@ -554,7 +554,7 @@ void CRZTMSSelectOrderForAddDlg::SendLookups(const AddPickerMode& mode)
         params.AddChild("table_name", m_mode == kCmdPickOrders ? "order" : "t_order");
         params.AddChild("department_id", department);
         break;
-    case 286:
+    case kCmdOpenLogisticsFeeStatements:
         path = "/api/queryWMSOrderCarrierForTransportStatement";
         params.AddChild("department_id", department);
         break;

@@ -10,6 +10,10 @@
 
 #include "Tavo/controls/WindowMessages.h"
 
+// ---- commands below the buttons' range ----
+inline constexpr int kCmdLoadAllGoods = 73;                    // 装载全部 on the waybill editor
+inline constexpr int kCmdOpenLogisticsFeeStatements = 286;     // 物流费对账, the page and the picker of its orders
+
 // ---- the editor's and the list page's own buttons ----
 inline constexpr int kCmdNew = 1900;                 // 新建
 inline constexpr int kCmdSave = 1901;                // 保存

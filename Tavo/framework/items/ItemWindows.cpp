@@ -749,9 +749,9 @@ BOOL item_windows::TakesInput(const CControlItem& item)
 void item_windows::EnableOwn(CControlItem& item, BOOL enable)
 {
     if (enable)
-        item.state |= 0x4;
+        item.state |= kStateEnabled;
     else
-        item.state &= ~0x4u;
+        item.state &= ~kStateEnabled;
     if (HasLiveWindow(item)) {
         if (item.type == "edit") {
             // A read-only edit stays read-only.

@@ -161,7 +161,7 @@ void CRZMESProductionPlanDlg::BuildForm()
     for (const auto& row : kPlanRows)
         ColourFormFields(*form, row);
     if (CControlItem* number = form->FindItemSz("pp_number"))
-        number->state &= ~0x4u;
+        number->state &= ~kStateEnabled;
     AddButtonBand();
 }
 

@@ -25,6 +25,9 @@ inline constexpr unsigned kAlignTextCenter = 0x1;
 // The layout bits above the low 24, which a restyle replaces while it keeps the others.
 inline constexpr unsigned kAlignStyleBits = 0x00FFFFFF;
 
+// ---- state ----
+inline constexpr unsigned kStateEnabled = 0x4; // the item is enabled (CControlItem::Enable sets and clears it)
+
 // ---- fmt ----
 inline constexpr unsigned kFmtComboSelectFirst = 0x1; // combo: the first entry is chosen once the list fills
 inline constexpr unsigned kFmtListNoGridLines = 0x1;  // list: no grid lines

@@ -174,7 +174,7 @@ void CRZTMSShippingOrderDlg::PlaceUnitFields(const ToolbarMeasures& band)
         unit->value_rc.SetRect(left + 40, 0, left + 100, 28);
     }
     if (form->FindItemSz("one_order_one_goods") != nullptr)
-        AddButtonItem("load_all", "装载全部", 73, 20, (48 - band.buttonHeight) / 2 + 10, band.buttonWidth,
+        AddButtonItem("load_all", "装载全部", kCmdLoadAllGoods, 20, (48 - band.buttonHeight) / 2 + 10, band.buttonWidth,
                       24);
 }
 
@@ -267,7 +267,7 @@ int CRZTMSShippingOrderDlg::OnCommandId(int code, int id)
     case kCmdCloseForm:
     case kCmdExit:
         return CRZBaseDlg::OnCommandId(code, id);
-    case 73: {
+    case kCmdLoadAllGoods: {
         // Offline, this lookup would list every local waybill as goods: it needs the server.
         if (DialogEnvironment().IsOffline())
             return 1;

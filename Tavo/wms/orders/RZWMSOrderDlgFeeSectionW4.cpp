@@ -134,7 +134,7 @@ int CRZWMSOrderDlg::BuildFeeSectionW4(CControlItem* form, const UITableDef* uiTa
                 settlement->fmt |= kFmtReadOnly;
                 AddSettlementOptions(*settlement);
                 if (verified)
-                    settlement->state &= ~0x4u;
+                    settlement->state &= ~kStateEnabled;
             }
         }
         if (full)

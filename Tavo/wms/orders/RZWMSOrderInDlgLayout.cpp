@@ -370,7 +370,7 @@ void CRZWMSOrderInDlg::BuildFeePanelGoods(CControlItem* form, const UITableDef* 
         unstuffing->displayname = "掏箱费:";
     for (const char* name : {"unstuffing_fee", "palletizing_fee", "in_fee", "manage_fee"}) {
         if (CControlItem* item = form->FindItemSz(name))
-            item->state &= ~0x4u;
+            item->state &= ~kStateEnabled;
     }
     // The fees come from the goods lines: paid in both ways.
     if (!form->FindItemSz("settlement_type")) {
@@ -389,7 +389,7 @@ void CRZWMSOrderInDlg::BuildFeePanelOrder(CControlItem* form, const UITableDef* 
         if (verified) {
             for (const FormField& field : row) {
                 if (CControlItem* item = field.name ? form->FindItemSz(field.name) : nullptr)
-                    item->state &= ~0x4u;
+                    item->state &= ~kStateEnabled;
             }
         }
         y += h;

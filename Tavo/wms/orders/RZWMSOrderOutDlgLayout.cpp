@@ -374,7 +374,7 @@ void CRZWMSOrderOutDlg::BuildFeePanelGoods(CControlItem* form, const UITableDef*
         y += rowHeight;
     }
     for (const char* name : {"out_fee", "manage_fee", "palletizing_fee"})
-        form->FindItemSz(name)->state &= ~0x4u;
+        form->FindItemSz(name)->state &= ~kStateEnabled;
     if (!form->FindItemSz("settlement_type")) {
         CControlItem* settlement = form->AddItem("settlement_type", "", "prepay_monthly", "string", "", 0);
         settlement->default_value = "monthly";

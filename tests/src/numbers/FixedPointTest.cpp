@@ -106,27 +106,10 @@ TEST(FixedPoint, SmallTextTests)
     EXPECT_FALSE(IsDecimalText(""));
     EXPECT_FALSE(IsDecimalText("1e5"));
 
-    struct Case {
-        const char* text;
-        const char* cents;
-    };
-    const Case cases[] = {{"12.5", "1250"}, {"12", "1200"}, {"0.05", "5"},
-                          {"3.456", "345"}, {"0", "00"},    {"0.00", "0"}};
-    for (const Case& c : cases)
-        EXPECT_EQ(DecimalTextToCents(c.text), c.cents) << c.text;
-
     for (const char* type : {"float", "price", "weight", "volume", "money"})
         EXPECT_TRUE(IsDecimalTypeName(type)) << type;
     for (const char* type : {"Float", "int", "", "moneys"})
         EXPECT_FALSE(IsDecimalTypeName(type)) << type;
-
-    std::vector<INT64> values = {5, -3, 9000000000LL, 0};
-    std::sort(values.begin(), values.end(), [](INT64 a, INT64 b) { return Int64Less(&a, &b); });
-    EXPECT_EQ(values, (std::vector<INT64>{-3, 0, 5, 9000000000LL}));
-    INT64 a = 2;
-    INT64 b = 1;
-    EXPECT_TRUE(Int64Greater(&a, &b));
-    EXPECT_EQ(ConstantTwo(), 2);
 }
 
 TEST(FixedPoint, CheckedArithmeticRefusesWhatWouldWrapAndLeavesTheResult)
@@ -249,4 +232,18 @@ TEST(FixedPoint, ProductsAndQuotientsGoThroughOneHundredTwentyEightBits)
     EXPECT_EQ(rounded, 1);
     ASSERT_TRUE(FixedCheckedMulScaleDown(INT64_MIN, INT64_MIN, 40, rounded));
     EXPECT_EQ(rounded, 0);
+}
+
+TEST(FixedPoint, PlacesTextKeepsEveryPlaceAndTheSignDownToTheSmallestValue)
+{
+    struct Case {
+        INT64 value;
+        int decimals;
+        const char* text;
+    };
+    const Case cases[] = {{1250, 2, "12.50"}, {-5, 2, "-0.05"}, {0, 2, "0.00"},      {7, 0, "7"},
+                          {-7, 0, "-7"},      {5, 3, "0.005"},  {LLONG_MAX, 2, "92233720368547758.07"},
+                          {LLONG_MIN, 2, "-92233720368547758.08"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(FixedPlacesText(c.value, c.decimals), c.text) << c.value;
 }
