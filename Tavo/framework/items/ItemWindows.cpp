@@ -75,11 +75,6 @@ bool IsComboKind(const CString& kind)
     return IsOneOf(kind, {"combo", "unit", "operator"});
 }
 
-bool IsDateKind(const CString& kind)
-{
-    return IsOneOf(kind, {"date", "datemin", "datetime", "time"});
-}
-
 // The kinds opened and closed by enabling their window.
 constexpr std::string_view kEnabledByWindow[] = {"date",        "datemin",     "datetime", "time", "button",
                                                  "push_button", "edit_button", "checkbox"};

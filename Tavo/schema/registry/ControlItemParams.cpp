@@ -73,11 +73,6 @@ bool IsWindowedKind(const CString& kind)
     return false;
 }
 
-bool IsDateType(const CString& kind)
-{
-    return kind == "date" || kind == "datemin" || kind == "datetime" || kind == "time";
-}
-
 CString FormatTime(const int fields[6])
 {
     CString text;
@@ -132,7 +127,7 @@ void CControlItem::CollectParams(CAPPParamItem* target, BOOL live) const
             target->AddChild(name.str(), text.str(), db_type.str());
             return;
         }
-    } else if (live && IsDateType(type)) {
+    } else if (live && IsDateKind(type)) {
         int fields[6] = {};
         if (!HasLiveWindow(*this) || !ControlItemContext().ReadDateFields(*this, fields))
             return;
@@ -198,7 +193,7 @@ void CControlItem::AppendValueParam(CAPPParamItem* target) const
         else if (type == "combo")
             text = (fmt & kFmtCoded) != 0 ? ControlItemContext().ReadComboCode(*this)
                                     : ControlItemContext().ReadWindowTextUtf8(*this);
-        else if (IsDateType(type) && ControlItemContext().ReadDateFields(*this, fields))
+        else if (IsDateKind(type) && ControlItemContext().ReadDateFields(*this, fields))
             text = FormatDateFields(type, fields);
         else if (type == "checkbox")
             text = GetValue();
@@ -308,4 +303,9 @@ const CControlItem* CControlItem::FindInvalidNumber() const
             return found;
     }
     return nullptr;
+}
+
+bool IsDateKind(const CString& kind)
+{
+    return kind == "date" || kind == "datemin" || kind == "datetime" || kind == "time";
 }

@@ -36,11 +36,6 @@ CString ToUtf8(const CString& gbk)
     return CString(platform::GbkToUtf8String(gbk.str()).c_str());
 }
 
-bool IsDateItemKind(const CString& kind)
-{
-    return kind == "date" || kind == "datemin" || kind == "datetime" || kind == "time";
-}
-
 bool IsQueryRangeDate(const CString& name)
 {
     return name == "rz_start_date" || name == "rz_start_date_time" || name == "rz_stop_date" ||
@@ -154,7 +149,7 @@ void CMyDialog::HandleItemChange(CControlItem* item)
         const CString shown = WindowText(*item);
         if (!shown.IsEmpty())
             item->SetModified(ToUtf8(shown) != m_record.GetValue(name) ? TRUE : FALSE);
-    } else if (IsDateItemKind(kind)) {
+    } else if (IsDateKind(kind)) {
         if (inQueryBar && IsQueryRangeDate(name)) {
             // A complete, forward period offers the names of that period; query-bar dates never count.
             const time_t start = QueryBarTime(*item->parent, "rz_start_date", "rz_start_date_time");
