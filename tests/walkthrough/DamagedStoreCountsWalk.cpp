@@ -1,6 +1,6 @@
 // A damaged tavo.db that holds offline waybills of every state: those not gone up yet, those the
 // service already took and those voided. The box counts only the first, and only they go up after
-// the login, each with its goods lines.
+// the login, each with its goods lines; the voided ones stay voided in the new store.
 
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
@@ -104,6 +104,25 @@ void SeedDamagedStore(Walkthrough& walk)
     file.write(noise.data(), static_cast<std::streamsize>(noise.size()));
 }
 
+// The numbers of the waybills the new store keeps voided, each with how many goods lines it has.
+std::map<std::string, int> VoidedInStore(const std::string& path)
+{
+    std::map<std::string, int> voided;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "select s.number,(select count(*) from RZ_SHIPPING_ORDER_GOODS_LIST g where "
+                                   "g.shipping_order_id=s.id) from RZ_SHIPPING_ORDER s where s.is_deleted=0 and "
+                                   "s.is_invalid=1",
+                               -1, &stmt, nullptr) == SQLITE_OK)
+            while (sqlite3_step(stmt) == SQLITE_ROW)
+                voided[reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))] = sqlite3_column_int(stmt, 1);
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return voided;
+}
+
 // The box's whole text: its static texts, joined.
 std::string BoxText(Walkthrough& w, HWND box)
 {
@@ -178,6 +197,12 @@ TEST(DamagedStoreCountsWalk, TheBoxCountsOnlyTheWaybillsNotGoneUpAndOnlyTheyGoUp
         SCOPED_TRACE(number);
         EXPECT_EQ(TakenLines(walk, number), kLines.at(FirstRoundNumber(number)));
     }
+    // The voided waybills are kept in the new store, voided, with their lines: they may be
+    // restored there.
+    std::map<std::string, int> voided;
+    for (const std::string& number : kVoided)
+        voided[number] = static_cast<int>(kLines.at(FirstRoundNumber(number)).size());
+    EXPECT_EQ(VoidedInStore(walk.Folder().File("tavo.db")), voided);
 }
 
 } // namespace damaged_store_counts_walk
