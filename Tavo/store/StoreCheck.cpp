@@ -131,7 +131,8 @@ std::vector<std::string> Columns(sqlite3* db, const char* table)
 }
 
 // Copies the rows of one table, row by row; a damaged page ends a run of rows, and the reading
-// goes on past it. False when not every row could be read.
+// goes on past it. False when not every row could be read. liveWaybills counts the rows neither
+// gone up nor voided: those the upload sends.
 bool CopyRows(sqlite3* from, sqlite3* to, const char* table, int* liveWaybills)
 {
     const std::vector<std::string> target = Columns(to, table);
@@ -145,6 +146,7 @@ bool CopyRows(sqlite3* from, sqlite3* to, const char* table, int* liveWaybills)
     std::string names;
     std::string slots;
     int liveColumn = -1;
+    int voidedColumn = -1;
     int count = 0;
     for (const std::string& column : target) {
         if (source.count(column) == 0)
@@ -153,6 +155,8 @@ bool CopyRows(sqlite3* from, sqlite3* to, const char* table, int* liveWaybills)
         slots += slots.empty() ? "?" : ",?";
         if (column == "is_deleted")
             liveColumn = count;
+        if (column == "is_invalid")
+            voidedColumn = count;
         ++count;
     }
     if (count == 0)
@@ -182,7 +186,8 @@ bool CopyRows(sqlite3* from, sqlite3* to, const char* table, int* liveWaybills)
                 sqlite3_bind_value(insert.get(), i + 1, sqlite3_column_value(read.get(), i + 1));
             if (sqlite3_step(insert.get()) != SQLITE_DONE)
                 whole = false;
-            else if (liveWaybills != nullptr && liveColumn >= 0 && sqlite3_column_int64(read.get(), liveColumn + 1) == 0)
+            else if (liveWaybills != nullptr && liveColumn >= 0 && sqlite3_column_int64(read.get(), liveColumn + 1) == 0 &&
+                     (voidedColumn < 0 || sqlite3_column_int64(read.get(), voidedColumn + 1) == 0))
                 ++*liveWaybills;
         }
         if (step == SQLITE_DONE)
@@ -246,7 +251,7 @@ CarriedWaybills CarryOverOfflineWaybills(CLogisticsDB& store, const CString& set
         !store.Execute("insert or replace into RZ_SHIPPING_ORDER_UPLOAD(waybill_id,outcome_unknown,marked_time) "
                        "select id,1,0 from RZ_SHIPPING_ORDER where is_deleted=0"))
         theLog.Write(kLogError, "%s,%d\n carried waybills not marked in doubt", "Tavo", __LINE__);
-    const Statement live = Prepare(to, "select count(*) from RZ_SHIPPING_ORDER where is_deleted=0");
+    const Statement live = Prepare(to, "select count(*) from RZ_SHIPPING_ORDER where is_deleted=0 and is_invalid=0");
     if (live && sqlite3_step(live.get()) == SQLITE_ROW)
         carried.carried = sqlite3_column_int(live.get(), 0);
     if (!store.Commit()) {

@@ -28,7 +28,8 @@ struct CarriedWaybills
 {
     // Whether the set-aside file's waybills could be read at all.
     bool readable = false;
-    // Live offline waybills read from it (not gone up), and how many of them the new store took.
+    // Live offline waybills read from it (neither gone up nor voided: those the upload sends), and
+    // how many of them the new store took.
     int read = 0;
     int carried = 0;
 };

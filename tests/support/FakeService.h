@@ -122,6 +122,15 @@ class FakeService
     void HoldNextAnswer(const std::string& path, std::function<bool(const std::string& body)> which = {});
     // The held answers go out; later ones are no longer held.
     void ReleaseAnswers();
+    // The answer held longest of those HoldNextAnswer held goes out alone; the others stay held.
+    // False when there is none.
+    bool ReleaseOldestAnswer();
+    // The answers HoldAnswers holds for the path go out, and later ones to it are no longer held;
+    // the others stay held.
+    void ReleaseAnswersTo(const std::string& path);
+    // How many answers wait to go out now (ReleaseAnswers sends them all at once: where their
+    // order matters, a test holds them one by one instead).
+    [[nodiscard]] size_t HeldAnswerCount() const;
     // Whether answers to some path are held back now.
     [[nodiscard]] bool HoldsAnswers() const;
     // The numbers of the waybills the service has taken, in order, each once.
@@ -404,6 +413,8 @@ class FakeService
     };
     std::map<std::string, HeldNext> m_heldNextAnswers;
     std::vector<std::shared_ptr<HttpGate>> m_heldOnce;
+    // The answers waiting at each gate.
+    std::map<const HttpGate*, size_t> m_waitingAt;
     std::vector<std::string> m_taken;
     bool m_uploadDedup = true;
     // Each taken waybill as it came, by number.

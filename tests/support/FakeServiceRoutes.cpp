@@ -184,11 +184,51 @@ void FakeService::ReleaseAnswers()
         released.swap(m_heldAnswers);
         once.swap(m_heldOnce);
         m_heldNextAnswers.clear();
+        m_waitingAt.clear();
     }
     for (const auto& [path, gate] : released)
         gate->Open();
     for (const auto& gate : once)
         gate->Open();
+}
+
+bool FakeService::ReleaseOldestAnswer()
+{
+    std::shared_ptr<HttpGate> gate;
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        if (m_heldOnce.empty())
+            return false;
+        gate = m_heldOnce.front();
+        m_heldOnce.erase(m_heldOnce.begin());
+        m_waitingAt.erase(gate.get());
+    }
+    gate->Open();
+    return true;
+}
+
+void FakeService::ReleaseAnswersTo(const std::string& path)
+{
+    std::shared_ptr<HttpGate> gate;
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        const auto found = m_heldAnswers.find(path);
+        if (found == m_heldAnswers.end())
+            return;
+        gate = found->second;
+        m_heldAnswers.erase(found);
+        m_waitingAt.erase(gate.get());
+    }
+    gate->Open();
+}
+
+size_t FakeService::HeldAnswerCount() const
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    size_t count = 0;
+    for (const auto& [gate, waiting] : m_waitingAt)
+        count += waiting;
+    return count;
 }
 
 bool FakeService::HoldsAnswers() const
@@ -241,6 +281,8 @@ std::optional<HttpReply> FakeService::Respond(const HttpRecorded& request)
             m_heldOnce.push_back(gate);
             m_heldNextAnswers.erase(next);
         }
+        if (gate != nullptr)
+            ++m_waitingAt[gate.get()];
     }
     const auto held = [&gate](HttpReply reply) {
         if (gate != nullptr)
@@ -251,8 +293,12 @@ std::optional<HttpReply> FakeService::Respond(const HttpRecorded& request)
         return held(HttpReply::Sized(404, raw, "Content-Type: application/json\r\n"));
     const std::string answer =
         WithStaffOptions(call.userName, call.path, ApplyAccountDataPrivileges(*m_records, call.userName, call.path, raw));
-    if (answer.empty())
+    if (answer.empty()) {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        if (const auto waiting = m_waitingAt.find(gate.get()); waiting != m_waitingAt.end() && waiting->second > 0)
+            --waiting->second;
         return std::nullopt;
+    }
     std::lock_guard<std::mutex> lock(m_stateMutex);
     auto failure = m_failures.find(call.path);
     if (failure == m_failures.end() || failure->second.remaining == 0)

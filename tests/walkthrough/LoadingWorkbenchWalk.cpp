@@ -291,43 +291,61 @@ TEST(LoadingWorkbenchWalk, AnUnloadingPointsTabIsAsWideAsItsName)
 const char* const kHeaderLists[] = {"/api/queryVehicleType", "/api/queryDepartment"};
 
 // Fault: the truck's order, read again when its row was clicked, came in while 备注 was being typed
-// and put the order's empty remark back: 温州专车 became 专车.
-// Shows: 智能调度 基本信息: 备注 typed while the header's drop lists and the truck's order are still on their way shows and is saved whole
+// and put the order's empty remark back: 温州专车 became 专车. The answers are let go in one order
+// and then in the other: the truck's order last, and the drop lists last (a list filled after the
+// order came must not show the order's fields again either).
+// Shows: 智能调度 基本信息: 备注 typed while the header's drop lists and the truck's order are still on their way shows and is saved whole, whichever answer comes last
 TEST(LoadingWorkbenchWalk, ARemarkTypedWhileTheListsLoadIsShownAndSavedWhole)
 {
-    UseWalkScreen(1366, 768);
-    Walkthrough walk;
-    walk.Run([](Walkthrough& w) {
-        w.LogIn("dispatcher");
-        for (const char* path : kHeaderLists)
-            w.Service().HoldAnswers(path);
-        OpenFarTile(w, "智能调度");
-        HWND waiting = w.Grid("HZ2612180101");
-        ASSERT_NE(waiting, nullptr);
-        w.Service().HoldAnswers("/api/queryRZTransportOrder");
-        w.MarkCalls();
-        w.Click("浙A6L820");
-        (void)w.ExpectCall("/api/queryRZTransportOrder");
-        w.Click("基本信息");
-        w.TypeInto("备注:", "温州专车");
-        const auto remark = [&] { return BoxRightOf(w, w.Root(waiting), w.Expect("备注:", w.Root(waiting))).text; };
-        EXPECT_EQ(remark(), "温州专车");
-        w.Service().ReleaseAnswers();
-        ASSERT_TRUE(w.WaitUntilDone());
-        // Every answer is in: the drop lists are filled and the remark is as typed.
-        EXPECT_EQ(remark(), "温州专车");
-        w.SavePng(w.Root(waiting), "loading-remark-typed-while-loading");
-        w.MarkCalls();
-        w.Key(VK_F1 + 1);
-        const FakeCall update = w.ExpectCall("/api/updateRZTransportOrder");
-        EXPECT_NE(update.json.find("\"remark\":\"" + platform::GbkToUtf8String("温州专车") + "\""), std::string::npos)
-            << update.json;
-        EXPECT_NE(update.json.find("\"vehicle_number\":\"" + platform::GbkToUtf8String("浙A6L820") + "\""),
-                  std::string::npos)
-            << update.json;
-        w.Expect("保存信息成功!");
-        EXPECT_EQ(w.Service().Loading().DocumentField("72001", "remark"), platform::GbkToUtf8String("温州专车"));
-    });
+    const std::string order = "/api/queryRZTransportOrder";
+    const struct {
+        const char* what;
+        std::vector<std::string> first; // the paths answered first; the others come last
+    } orders[] = {{"the truck's order last", {kHeaderLists[0], kHeaderLists[1]}}, {"the drop lists last", {order}}};
+    for (const auto& o : orders) {
+        SCOPED_TRACE(o.what);
+        UseWalkScreen(1366, 768);
+        Walkthrough walk;
+        walk.Run([&](Walkthrough& w) {
+            w.LogIn("dispatcher");
+            for (const char* path : kHeaderLists)
+                w.Service().HoldAnswers(path);
+            OpenFarTile(w, "智能调度");
+            HWND waiting = w.Grid("HZ2612180101");
+            ASSERT_NE(waiting, nullptr);
+            w.Service().HoldAnswers(order);
+            w.MarkCalls();
+            w.Click("浙A6L820");
+            (void)w.ExpectCall(order);
+            w.Click("基本信息");
+            w.TypeInto("备注:", "温州专车");
+            const auto remark = [&] { return BoxRightOf(w, w.Root(waiting), w.Expect("备注:", w.Root(waiting))).text; };
+            EXPECT_EQ(remark(), "温州专车");
+            ASSERT_TRUE(w.WaitFor([&w] { return w.Service().HeldAnswerCount() == 3; }));
+            for (const std::string& path : o.first)
+                w.Service().ReleaseAnswersTo(path);
+            const size_t last = 3 - o.first.size();
+            ASSERT_TRUE(w.WaitUntilDoneBut(last));
+            ASSERT_EQ(w.Service().HeldAnswerCount(), last);
+            EXPECT_EQ(remark(), "温州专车");
+            w.Service().ReleaseAnswers();
+            ASSERT_TRUE(w.WaitUntilDone());
+            // Every answer is in: the drop lists are filled and the remark is as typed.
+            EXPECT_EQ(remark(), "温州专车");
+            if (o.first.size() == 2)
+                w.SavePng(w.Root(waiting), "loading-remark-typed-while-loading");
+            w.MarkCalls();
+            w.Key(VK_F1 + 1);
+            const FakeCall update = w.ExpectCall("/api/updateRZTransportOrder");
+            EXPECT_NE(update.json.find("\"remark\":\"" + platform::GbkToUtf8String("温州专车") + "\""), std::string::npos)
+                << update.json;
+            EXPECT_NE(update.json.find("\"vehicle_number\":\"" + platform::GbkToUtf8String("浙A6L820") + "\""),
+                      std::string::npos)
+                << update.json;
+            w.Expect("保存信息成功!");
+            EXPECT_EQ(w.Service().Loading().DocumentField("72001", "remark"), platform::GbkToUtf8String("温州专车"));
+        });
+    }
 }
 
 // Fault: the vehicles' answers, come after the truck's order, put the first vehicle of their list

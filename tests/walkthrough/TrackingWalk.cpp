@@ -95,33 +95,80 @@ TEST(TrackingWalk, ANumberFindsTheWaybillAndChoosingItShowsItsEventsAndRecord)
     });
 }
 
-// Fault: 查询 stayed off while the first search was out, and the second number typed sent nothing.
-// Shows: 查货: a second 查询 while the first search is out goes, and the list shows the waybill last asked for
+// Sends a search for the number while another may be out (its answer held).
+void SearchFor(Walkthrough& w, HWND window, const std::string& number)
+{
+    w.MarkCalls();
+    w.TypeIntoBox(BoxBeside(w, window, "单号:"), number);
+    w.Click("查询", window);
+    const FakeCall search = w.ExpectCall("/api/queryRZShippingOrder");
+    EXPECT_NE(search.json.find(R"("number":")" + number + "\""), std::string::npos) << search.json;
+}
+
+// The list of waybills found shows the number alone (none: the list shows no waybill).
+void ExpectListed(Walkthrough& w, const std::string& number, const std::string& notListed)
+{
+    HWND found = w.Grid("托运单号");
+    if (number.empty()) {
+        EXPECT_TRUE(found == nullptr || w.Rows(found).empty());
+    } else {
+        ASSERT_NE(found, nullptr);
+        const std::vector<GridRow> rows = w.ExpectRows(found, 1);
+        EXPECT_TRUE(!rows.empty() && rows[0].Has(number));
+    }
+    if (found != nullptr)
+        EXPECT_FALSE(w.Find(notListed, found)) << notListed << " is listed";
+}
+
+// The answer of the first search is held until that of the second is listed, so it always comes
+// last. Fault: 查询 stayed off while the first search was out, and the second number typed sent
+// nothing; and an answer come after a newer search's was listed over it.
+// Shows: 查货: a second 查询 while the first search is out goes, and the list shows the waybill last asked for even when the first answer comes last
 TEST(TrackingWalk, ASecondSearchWhileTheFirstIsOutGoesAndTheLastOneAskedIsListed)
 {
     UseWalkScreen();
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
         HWND window = OpenCargoTracking(w);
-        const Spot number = BoxBeside(w, window, "单号:");
-        w.Service().HoldAnswers("/api/queryRZShippingOrder");
-        w.MarkCalls();
-        w.TypeIntoBox(number, "HZ2612170001");
-        w.Click("查询", window);
-        const FakeCall first = w.ExpectCall("/api/queryRZShippingOrder");
-        EXPECT_NE(first.json.find(R"("number":"HZ2612170001")"), std::string::npos) << first.json;
-        w.MarkCalls();
-        w.TypeIntoBox(BoxBeside(w, window, "单号:"), "HZ2612130001");
-        w.Click("查询", window);
-        const FakeCall second = w.ExpectCall("/api/queryRZShippingOrder");
-        EXPECT_NE(second.json.find(R"("number":"HZ2612130001")"), std::string::npos) << second.json;
+        w.Service().HoldNextAnswer("/api/queryRZShippingOrder");
+        SearchFor(w, window, "HZ2612170001");
+        SearchFor(w, window, "HZ2612130001");
+        // The second answer is in and listed while the first is still held.
+        ASSERT_TRUE(w.WaitUntilDoneBut(1));
+        ASSERT_EQ(w.Service().HeldAnswerCount(), 1u);
+        ExpectListed(w, "HZ2612130001", "HZ2612170001");
+        // The first, older answer comes now, last: the list stays the second's.
         w.Service().ReleaseAnswers();
         ASSERT_TRUE(w.WaitUntilDone());
-        HWND found = w.Grid("托运单号");
-        ASSERT_NE(found, nullptr);
-        const std::vector<GridRow> rows = w.ExpectRows(found, 1);
-        EXPECT_TRUE(!rows.empty() && rows[0].Has("HZ2612130001"));
-        EXPECT_FALSE(w.Find("HZ2612170001", found));
+        ExpectListed(w, "HZ2612130001", "HZ2612170001");
+    });
+}
+
+// The first search's answer comes while the second is out: it is no answer to what was asked
+// last, and the list waits for that one. Fault: the older answer was listed (and could be chosen)
+// while the search asked last was out; or, handled, it made the newer answer be dropped too.
+// Shows: 查货: the answer of an earlier search come while the last one is out lists nothing, and the last one's answer is listed
+TEST(TrackingWalk, AnEarlierSearchsAnswerComingFirstListsNothingAndTheLastOneAskedIsListed)
+{
+    UseWalkScreen();
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        HWND window = OpenCargoTracking(w);
+        w.Service().HoldNextAnswer("/api/queryRZShippingOrder");
+        SearchFor(w, window, "HZ2612170001");
+        w.Service().HoldNextAnswer("/api/queryRZShippingOrder");
+        SearchFor(w, window, "HZ2612130001");
+        ASSERT_TRUE(w.WaitUntilDoneBut(2));
+        ASSERT_EQ(w.Service().HeldAnswerCount(), 2u);
+        // The first answer alone, handled while the second is held.
+        ASSERT_TRUE(w.Service().ReleaseOldestAnswer());
+        ASSERT_TRUE(w.WaitUntilDoneBut(1));
+        ASSERT_EQ(w.Service().HeldAnswerCount(), 1u);
+        ExpectListed(w, "", "HZ2612170001");
+        // Then the second's.
+        w.Service().ReleaseAnswers();
+        ASSERT_TRUE(w.WaitUntilDone());
+        ExpectListed(w, "HZ2612130001", "HZ2612170001");
     });
 }
 

@@ -116,6 +116,9 @@ TEST(TransferPriceTypeWalk, SaveWaitsForTheCarriersStationLists)
         // Neither does F2 save meanwhile.
         w.MarkCalls();
         w.Key(VK_F1 + 1);
+        // The two station lists' answers go at once; their order does not matter: each fills its
+        // own list, and 保存 waits for both.
+        ASSERT_TRUE(w.WaitFor([&w] { return w.Service().HeldAnswerCount() == 2; }));
         w.Service().ReleaseAnswers();
         w.ExpectEnabled("保存", editor);
         ASSERT_TRUE(w.WaitUntilDone());

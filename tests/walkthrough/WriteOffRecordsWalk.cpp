@@ -163,8 +163,10 @@ TEST(WriteOffRecordsWalk, TheStateChosenIsAskedForByItsCode)
     });
 }
 
-// Fault: 查询 stayed off while the first query was out: the state chosen next was never asked for.
-// Shows: 核销记录: 查询 pressed again while a query is out asks for the state chosen last, and the list shows its records
+// The first query's answer is held until the second's is listed, so it always comes last.
+// Fault: 查询 stayed off while the first query was out: the state chosen next was never asked for;
+// and the void records asked for first, come last, were listed over the valid ones.
+// Shows: 核销记录: 查询 pressed again while a query is out asks for the state chosen last, and the list shows its records even when the first answer comes last
 TEST(WriteOffRecordsWalk, ASecondQueryWhileTheFirstIsOutGoesAndItsAnswerIsListed)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -176,7 +178,7 @@ TEST(WriteOffRecordsWalk, ASecondQueryWhileTheFirstIsOutGoesAndItsAnswerIsListed
         const HWND page = w.Root(grid);
         w.ExpectRows(grid, 8);
         ExpectIdle(w, grid);
-        w.Service().HoldAnswers("/api/queryRZVerification");
+        w.Service().HoldNextAnswer("/api/queryRZVerification");
         const struct {
             const char* entry;
             const char* sent;
@@ -189,11 +191,18 @@ TEST(WriteOffRecordsWalk, ASecondQueryWhileTheFirstIsOutGoesAndItsAnswerIsListed
             const FakeCall query = w.ExpectCall("/api/queryRZVerification");
             EXPECT_NE(query.json.find(a.sent), std::string::npos) << query.json;
         }
+        // The valid records are listed while the void ones are still held, then those come.
+        ASSERT_TRUE(w.WaitUntilDoneBut(1));
+        ASSERT_EQ(w.Service().HeldAnswerCount(), 1u);
+        const auto expectValid = [&] {
+            w.ExpectRows(grid, 7);
+            w.ExpectInRow(grid, RowOf(w, grid, "HX2612010002"), "到付");
+            EXPECT_FALSE(w.Find("ZZ2612030004", grid)) << "a void record is listed";
+        };
+        expectValid();
         w.Service().ReleaseAnswers();
         ExpectIdle(w, grid);
-        // The valid records, none of them void.
-        w.ExpectRows(grid, 8);
-        w.ExpectInRow(grid, RowOf(w, grid, "HX2612010002"), "到付");
+        expectValid();
     });
 }
 

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -152,4 +154,62 @@ TEST_F(NumericSettingsTest, AProfileBeyondItsSizeIsNeitherReadNorWritten)
     WriteProfile("[Server]\nport=8080\n");
     EXPECT_EQ(platform::OversizedProfileBytes(platform::kAppProfileName), 0);
     EXPECT_EQ(ReadNumericSetting(settings::kServerPort), 8080);
+}
+
+// Fault: a bound read as outside its range (the highest port refused, `<` for `<=`) fell back to
+// the default; the values just outside alone did not show it.
+TEST_F(NumericSettingsTest, EverySettingReadsItsLowestAndHighestValueAsWrittenAndRefusesTheNextOut)
+{
+    // The ranges the settings are documented with (docs/configuration.md), written out here so
+    // that a bound moved in the program's table shows too.
+    struct Range {
+        const NumericSetting& setting;
+        const char* section; // the file's section for the value
+        long long low;
+        long long high;
+    };
+    const Range ranges[] = {
+        {settings::kServerPort, "Server", 1, 65535},
+        {settings::kRequestDeadlineSeconds, "Server", 1, 3600},
+        {settings::kMaxUploadMegabytes, "Upload", 1, 102400},
+        {settings::kMaxPictureMegapixels, "Pictures", 0, 1000},
+        {settings::kScannerDirectUpload, "tavo", 0, 1},
+        {settings::kWindowLeft, "Tavo", -32000, 32000},
+        {settings::kWindowTop, "Tavo", -32000, 32000},
+        {settings::kWindowRight, "Tavo", -32000, 32000},
+        {settings::kWindowBottom, "Tavo", -32000, 32000},
+    };
+    int count = 0;
+    const NumericSetting* const* all = AllNumericSettings(count);
+    ASSERT_EQ(static_cast<size_t>(count), std::size(ranges)) << "every setting has its range here";
+    for (int i = 0; i < count; ++i)
+        EXPECT_TRUE(std::any_of(std::begin(ranges), std::end(ranges), [&](const Range& r) { return &r.setting == all[i]; }))
+            << all[i]->key;
+    for (const Range& r : ranges) {
+        const struct {
+            long long stored;
+            bool taken;
+        } values[] = {{r.low - 1, false}, {r.low, true}, {r.high, true}, {r.high + 1, false}};
+        for (const auto& v : values) {
+            const std::string stored = std::to_string(v.stored);
+            SCOPED_TRACE(std::string(r.setting.key) + "=" + stored);
+            WriteProfile("[" + std::string(r.section) + "]\n" + r.setting.key + "=" + stored + "\n");
+            const size_t before = LogText().size();
+            CString problem;
+            const int read = ReadNumericSetting(r.setting, &problem, r.section);
+            const std::string logged = LogText().substr(before);
+            if (v.taken) {
+                EXPECT_EQ(read, v.stored);
+                EXPECT_EQ(logged, "");
+                EXPECT_TRUE(problem.IsEmpty()) << problem.GetString();
+            } else {
+                EXPECT_EQ(read, r.setting.defaultValue);
+                EXPECT_NE(logged.find(std::string(r.setting.key) + "=" + stored + " is not a whole number from " +
+                                      std::to_string(r.low) + " to " + std::to_string(r.high)),
+                          std::string::npos)
+                    << logged;
+                EXPECT_NE(problem.Find(CString("=") + stored.c_str() + " "), -1) << problem.GetString();
+            }
+        }
+    }
 }

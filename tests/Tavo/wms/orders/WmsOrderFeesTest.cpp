@@ -371,6 +371,8 @@ TEST_F(WmsOrderFeesTest, AFeeTypedWhileTheGoodsRatesWereOutIsSavedAsTyped)
     ASSERT_TRUE(editor);
     CTestGoodsGrid* goods = GoodsGrid(*editor);
     Type(*editor, "in_fee", "30", 2790);
+    // Both lines' answers go at once; their order does not matter: each prices its own line, and
+    // the order's fee typed is kept whichever comes last.
     fake.ReleaseAnswers();
     // The lines are priced by the answers; the order's fee stays as typed.
     ASSERT_TRUE(platform::test::PumpUntil([&] { return goods->Line(1)->GetValue("in_fee") == "12"; }, 20000));
@@ -411,6 +413,8 @@ TEST_F(WmsOrderFeesTest, ALineFeeTypedWhileTheGoodsRatesWereOutIsSavedAsTypedAnd
     platform::test::KeyPress(VK_RETURN);
     platform::test::ProcessEvents();
     ASSERT_EQ(grid->GetItemTextByName(first, "in_fee"), "7");
+    // Both lines' answers go at once; their order does not matter: each prices its own line (G1's
+    // finds its fee typed), and the order's fee is summed over the lines after each.
     fake.ReleaseAnswers();
     ASSERT_TRUE(platform::test::PumpUntil([&] { return goods->Line(1)->GetValue("in_fee") == "12"; }, 20000));
     Settle();
