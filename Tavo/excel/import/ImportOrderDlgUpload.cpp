@@ -602,7 +602,7 @@ void CImportOrderDlg::LookUpRowsRead()
         return;
     }
     m_ledgerOpen = true;
-    (void)ledger.Prune(GetWallClockTime());
+    (void)ledger.Prune();
     const std::vector<std::string> keys = ImportRowKeys(m_importTree, m_importScope, ImportNaturalKeyField(m_importKind),
                                                         m_updateFlag == 1);
     for (size_t i = 0; i < keys.size(); ++i)

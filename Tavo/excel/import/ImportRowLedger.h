@@ -5,7 +5,6 @@
 // dialog, an ended program, a failed reply) never goes again unasked, and a row the service took
 // never goes twice, in this dialog or the next.
 
-#include <ctime>
 #include <map>
 #include <string>
 #include <utility>
@@ -44,14 +43,14 @@ class CImportRowLedger
     // Gives marks kept under an earlier key their row's key of today (old key, new key), keeping
     // their outcome and time; a new key already marked keeps its own mark.
     [[nodiscard]] bool Rekey(const std::vector<std::pair<std::string, std::string>>& keys);
-    // Forgets the marks of rows the service took longer than kKeepTakenDays ago, and of rows
-    // in doubt longer than kKeepInDoubtDays ago, so that the marks do not grow without end.
-    [[nodiscard]] bool Prune(std::time_t now);
+    // Forgets the oldest marks beyond the newest `keepMarks`, or beyond `keepBytes` of their keys,
+    // so that the marks do not grow without end. A mark is as new as its last writing.
+    [[nodiscard]] bool Prune(long long keepMarks = kKeepMarks, long long keepBytes = kKeepMarkBytes);
 
-    // A taken row's mark outlives any import of its workbook that a user makes again.
-    static constexpr int kKeepTakenDays = 90;
-    // A row in doubt is named to the user at every import of its workbook for a year.
-    static constexpr int kKeepInDoubtDays = 365;
+    // A mark outlives any import of its workbook that a user makes again: these are the marks of
+    // some hundred large imports (docs/configuration.md).
+    static constexpr long long kKeepMarks = 200000;
+    static constexpr long long kKeepMarkBytes = 32LL * 1024 * 1024;
 
   private:
     CLogisticsDB& m_db;
