@@ -36,7 +36,7 @@ constexpr sqlite3_int64 kFirstSkip = 1;
 // A waybill's totals against its goods lines' sums: what money and weights leave over in doubles.
 constexpr double kTotalsSlack = 0.0005;
 // The waybills the box names one by one; the rest it counts.
-constexpr size_t kNamedForReview = 10;
+constexpr size_t kNamedForReview = 5;
 
 using store_file::Connection;
 using store_file::Prepare;
@@ -428,16 +428,15 @@ CString DamagedStoreText(const StoreCheckResult& check, const CarriedWaybills& w
     else
         waybillText.Format("\r\n从原文件中读出%d张尚未上传的离线运单，其中%d张已转入新的本地数据库", waybills.read,
                            waybills.carried);
-    if (waybills.read > 0 && waybills.review.empty()) {
-        waybillText += "，登录后将上传。";
-    } else if (waybills.read > 0) {
-        const int held = static_cast<int>(waybills.review.size());
+    const int held = static_cast<int>(waybills.review.size());
+    if (waybills.read > 0)
+        waybillText += waybills.carried > held ? "，登录后将上传。" : "。";
+    if (held > 0) {
         CString heldText;
-        if (waybills.carried > held)
-            heldText.Format("，登录后将上传；其中%d张运单的内容未能读全，不会自动上传，", held);
-        else
-            heldText.Format("；这%d张运单的内容都未能读全，不会自动上传，", held);
-        waybillText += heldText + "已留在“离线运单同步”中待核对，核对补全后勾选并重新上传：";
+        heldText.Format("\r\n内容未能读全的运单有%d张，不会自动上传，已留在“离线运单同步”中待核对，"
+                        "请核对补全后勾选并重新上传：",
+                        held);
+        waybillText += heldText;
         for (size_t i = 0; i < waybills.review.size() && i < kNamedForReview; ++i) {
             CString line;
             line.Format("\r\n%s　缺少%s", waybills.review[i].number.GetString(), waybills.review[i].missing.GetString());

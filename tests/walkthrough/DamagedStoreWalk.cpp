@@ -259,10 +259,10 @@ TEST(DamagedStoreWalk, ADamagedStoreIsSetAsideIntactTheUserIsToldAndItsReadableW
             if (told > 0)
                 EXPECT_NE(text.find("登录后将上传"), std::string::npos) << text;
             // The waybills held back: how many, and each named with what it lacks.
-            held = std::max(NumberAfter(text, "；其中"), 0);
+            held = std::max(NumberAfter(text, "内容未能读全的运单有"), 0);
             EXPECT_EQ(held > 0, damage.held) << text;
             const std::vector<std::string> named = HeldNumbers(text);
-            EXPECT_EQ(named.size(), std::min<size_t>(static_cast<size_t>(held), 10)) << text;
+            EXPECT_EQ(named.size(), std::min<size_t>(static_cast<size_t>(held), 5)) << text;
             w.Click("确定", box);
             if (held == 0) {
                 w.LogIn();
