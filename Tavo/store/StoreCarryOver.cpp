@@ -24,13 +24,15 @@ namespace
 
 constexpr const char* kWaybillTable = "RZ_SHIPPING_ORDER";
 // The tables carried over, the waybill first: its fees, receipts and goods lines, its upload
-// marks, and the Excel import's row marks (without them a workbook imported again goes twice).
+// marks, and the Excel import's row marks and places (without them a workbook imported again goes
+// twice).
 constexpr const char* kCarriedTables[] = {kWaybillTable,
                                           "RZ_SHIPPING_ORDER_FEE",
                                           "RZ_SHIPPING_ORDER_RECEIPT",
                                           "RZ_SHIPPING_ORDER_GOODS_LIST",
                                           "RZ_SHIPPING_ORDER_UPLOAD",
-                                          "IMPORT_ROW_UPLOAD"};
+                                          "IMPORT_ROW_UPLOAD",
+                                          "IMPORT_ROW_PLACE"};
 // Past a damaged page the reading tries rows this far on, then twice as far, up to the last.
 constexpr sqlite3_int64 kFirstSkip = 1;
 // A waybill's totals against its goods lines' sums: what money and weights leave over in doubles.
@@ -123,8 +125,10 @@ std::map<std::string, size_t> ColumnCounts(sqlite3* db)
     while (read && sqlite3_step(read.get()) == SQLITE_ROW)
         if (const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(read.get(), 0)))
             tables.emplace_back(name);
+    // SQLite's own tables are never carried: their rows must not make a carried table's ambiguous.
     for (const std::string& table : tables)
-        counts[table] = Columns(db, table.c_str()).size();
+        if (table.rfind("sqlite_", 0) != 0)
+            counts[table] = Columns(db, table.c_str()).size();
     return counts;
 }
 
@@ -360,7 +364,8 @@ CarriedWaybills CarryOverOfflineWaybills(CLogisticsDB& store, const CString& set
 {
     CarriedWaybills carried;
     sqlite3* to = store.GetHandle();
-    if (to == nullptr || !store.Execute(kCreateWaybillUploadMarks) || !store.Execute(kCreateImportRowMarks))
+    if (to == nullptr || !store.Execute(kCreateWaybillUploadMarks) || !store.Execute(kCreateImportRowMarks) ||
+        !store.Execute(kCreateImportRowPlaces))
         return carried;
     const CStoreSalvage salvage(ReadFileBytes(setAsidePath));
     const Connection from = OpenCopy(salvage.PageSize() > 0 ? salvage.Bytes() : std::string());

@@ -133,7 +133,7 @@ std::string ValuesDigest(const CAPPParamItem& row)
 
 bool CImportRowLedger::Open()
 {
-    return m_db.Execute(kCreateImportRowMarks) && MakeCommitsDurable(m_db);
+    return m_db.Execute(kCreateImportRowMarks) && m_db.Execute(kCreateImportRowPlaces) && MakeCommitsDurable(m_db);
 }
 
 std::map<std::string, CImportRowLedger::Outcome> CImportRowLedger::Outcomes(const std::vector<std::string>& keys)
@@ -225,6 +225,39 @@ bool CImportRowLedger::Rekey(const std::vector<std::pair<std::string, std::strin
     return unit.Commit();
 }
 
+std::map<std::string, std::string> CImportRowLedger::KeysAtPlaces(const std::vector<std::string>& places)
+{
+    std::map<std::string, std::string> keys;
+    for (size_t first = 0; first < places.size(); first += kKeysPerQuery) {
+        CSqlText query("select place_key,row_key from IMPORT_ROW_PLACE where place_key in (");
+        const size_t end = std::min(places.size(), first + kKeysPerQuery);
+        for (size_t i = first; i < end; ++i) {
+            if (i > first)
+                query.Add(",");
+            query.BindText(places[i]);
+        }
+        query.Add(")");
+        (void)m_db.ReadRows(query, [&](CSqlStatement& row) { keys[row.Text(0).str()] = row.Text(1).str(); });
+    }
+    return keys;
+}
+
+bool CImportRowLedger::KeepPlaces(const std::vector<std::pair<std::string, std::string>>& places)
+{
+    if (places.empty())
+        return true;
+    CStoreTransaction unit(m_db);
+    if (!unit.IsOpen())
+        return false;
+    for (const auto& [place, key] : places) {
+        CSqlText keep("insert or replace into IMPORT_ROW_PLACE(place_key,row_key) values(");
+        keep.BindText(place).Add(",").BindText(key).Add(")");
+        if (!m_db.Execute(keep))
+            return false;
+    }
+    return unit.Commit();
+}
+
 bool CImportRowLedger::Prune(long long keepMarks, long long keepBytes)
 {
     // Newest first by the order the marks were made in, not by their times: a clock set wrong
@@ -233,7 +266,10 @@ bool CImportRowLedger::Prune(long long keepMarks, long long keepBytes)
                    "row_number() over newest as place,sum(length(cast(row_key as blob))) over newest as bytes "
                    "from IMPORT_ROW_UPLOAD window newest as (order by rowid desc)) where place>");
     prune.BindNumber(std::to_string(keepMarks)).Add(" or bytes>").BindNumber(std::to_string(keepBytes)).Add(")");
-    if (m_db.Execute(prune))
+    CSqlText prunePlaces("delete from IMPORT_ROW_PLACE where rowid not in (select rowid from IMPORT_ROW_PLACE "
+                         "order by rowid desc limit ");
+    prunePlaces.BindNumber(std::to_string(keepMarks)).Add(")");
+    if (m_db.Execute(prune) && m_db.Execute(prunePlaces))
         return true;
     theLog.Write(kLogError, "%s,%d\n import rows: old marks not pruned", "Tavo", __LINE__);
     return false;
@@ -267,6 +303,16 @@ std::vector<std::string> ImportRowKeys(const CAPPParamItem& records, const std::
         keys.push_back(std::move(key));
     }
     return keys;
+}
+
+std::string SheetPlaceKey(const std::string& import, const std::string& workbookName, size_t record)
+{
+    return import + ":p:" + workbookName + ":" + std::to_string(record);
+}
+
+bool IsKeyedByValues(const std::string& key)
+{
+    return key.find(":n:") == std::string::npos;
 }
 
 std::string FileRowKey(const std::string& workbookDigest, const std::string& import, size_t record)
