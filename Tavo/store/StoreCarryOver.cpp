@@ -395,6 +395,14 @@ CarriedWaybills CarryOverOfflineWaybills(CLogisticsDB& store, const CString& set
                 live.insert(liveRows.begin(), liveRows.end());
         }
     }
+    // Rows whose waybill was lost would be taken by a new waybill given its id.
+    for (const char* orphans :
+         {"delete from RZ_SHIPPING_ORDER_FEE where shipping_order_id not in (select id from RZ_SHIPPING_ORDER)",
+          "delete from RZ_SHIPPING_ORDER_RECEIPT where shipping_order_id not in (select id from RZ_SHIPPING_ORDER)",
+          "delete from RZ_SHIPPING_ORDER_GOODS_LIST where shipping_order_id not in (select id from RZ_SHIPPING_ORDER)",
+          "delete from RZ_SHIPPING_ORDER_UPLOAD where waybill_id not in (select id from RZ_SHIPPING_ORDER)"})
+        if (!store.Execute(orphans))
+            theLog.Write(kLogError, "%s,%d\n rows of lost waybills left in the new store", "Tavo", __LINE__);
     carried.read = static_cast<int>(live.size());
     carried.readable = schemaReads || carried.read > 0;
     if (!whole) {

@@ -38,6 +38,38 @@ void SeedWaybills(Walkthrough& walk)
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 }
 
+// The Excel import's marks of rows the service took, as an import leaves them.
+constexpr int kImportMarks = 50;
+
+void SeedImportMarks(const std::string& path)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    std::string sql = "create table if not exists IMPORT_ROW_UPLOAD(row_key text primary key,outcome integer default 1,"
+                      "marked_time integer default 0);";
+    for (int i = 0; i < kImportMarks; ++i)
+        sql += "insert into IMPORT_ROW_UPLOAD values('consignee_name||/api/insertRZCustomerConsigneeName|0|7:d:" +
+               std::to_string(i) + "',2,1798761600);";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+int ImportMarks(const std::string& path)
+{
+    int marks = -1;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "select count(*) from IMPORT_ROW_UPLOAD where outcome=2", -1, &stmt, nullptr) ==
+                SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_ROW)
+            marks = sqlite3_column_int(stmt, 0);
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return marks;
+}
+
 std::string ReadBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -121,6 +153,27 @@ enum class Read
     Some,
     All,
 };
+
+// The goods lines, fees and receipts of the store whose waybill it does not hold.
+int LostWaybillsRows(const std::string& path)
+{
+    int rows = -1;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "select (select count(*) from RZ_SHIPPING_ORDER_GOODS_LIST where shipping_order_id "
+                                   "not in (select id from RZ_SHIPPING_ORDER))+(select count(*) from "
+                                   "RZ_SHIPPING_ORDER_FEE where shipping_order_id not in (select id from "
+                                   "RZ_SHIPPING_ORDER))+(select count(*) from RZ_SHIPPING_ORDER_RECEIPT where "
+                                   "shipping_order_id not in (select id from RZ_SHIPPING_ORDER))",
+                               -1, &stmt, nullptr) == SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_ROW)
+            rows = sqlite3_column_int(stmt, 0);
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return rows;
+}
 
 struct Damage
 {
@@ -228,6 +281,7 @@ TEST(DamagedStoreWalk, ADamagedStoreIsSetAsideIntactTheUserIsToldAndItsReadableW
         Walkthrough walk;
         SeedWaybills(walk);
         const std::string store = walk.Folder().File("tavo.db");
+        SeedImportMarks(store);
         std::string bytes = ReadBytes(store);
         damage.spoil(bytes, store);
         WriteBytes(store, bytes);
@@ -256,8 +310,9 @@ TEST(DamagedStoreWalk, ADamagedStoreIsSetAsideIntactTheUserIsToldAndItsReadableW
                 EXPECT_EQ(told, static_cast<int>(kWaybills)) << text;
                 break;
             }
-            if (told > 0)
+            if (told > 0) {
                 EXPECT_NE(text.find("登录后将上传"), std::string::npos) << text;
+            }
             // The waybills held back: how many, and each named with what it lacks.
             held = std::max(NumberAfter(text, "内容未能读全的运单有"), 0);
             EXPECT_EQ(held > 0, damage.held) << text;
@@ -326,6 +381,11 @@ TEST(DamagedStoreWalk, ADamagedStoreIsSetAsideIntactTheUserIsToldAndItsReadableW
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_TRUE(ReadBytes(walk.Folder().File(aside[0])) == bytes);
         EXPECT_EQ(IntegrityCheck(store), "ok");
+        // No goods line, fee or receipt of a lost waybill waits in the new store for a new
+        // waybill that would be given its id.
+        EXPECT_EQ(LostWaybillsRows(store), 0);
+        // The import's marks came along wherever the file still read.
+        EXPECT_EQ(ImportMarks(store), damage.read == Read::None ? 0 : kImportMarks);
         // Each waybill read went up once.
         std::map<std::string, int> uploads;
         for (const FakeCall& call : walk.Service().CallsTo("/api/insertRZSOrder"))
