@@ -5,6 +5,7 @@
 // read from it are then carried into the new store, to go up through the offline upload.
 
 #include <string>
+#include <vector>
 
 #include "platform/base/CString.h"
 
@@ -24,6 +25,13 @@ struct StoreCheckResult
 // counts as passed: the file opened and read that far.
 [[nodiscard]] StoreCheckResult CheckStoreFile(const CString& path);
 
+// A carried waybill that came without all of its rows (GBK): its number and what is missing.
+struct WaybillForReview
+{
+    CString number;
+    CString missing;
+};
+
 struct CarriedWaybills
 {
     // Whether the set-aside file's waybills could be read at all.
@@ -32,12 +40,17 @@ struct CarriedWaybills
     // how many of them the new store took.
     int read = 0;
     int carried = 0;
+    // Those held back in the upload list until the user sends them.
+    std::vector<WaybillForReview> review;
 };
 
-// Copies the offline waybills with their fees, receipts, goods lines and upload marks from the
-// set-aside file into the open store (its tables made), row by row past damaged pages. Where any
-// of it could not be read whole, every waybill carried is marked in doubt, so that the upload
-// looks it up at the service before it could go again.
+// Copies the offline waybills with their fees, receipts, goods lines and upload marks, and the
+// Excel import's row marks, from the set-aside file into the open store (its tables made): row by
+// row past damaged pages, and from the pages themselves what SQLite cannot reach (a spoiled
+// header, a damaged root or inner page). Where any of it could not be read whole, every waybill
+// carried is marked in doubt, so that the upload looks it up at the service before it could go
+// again, and a waybill without all of its fee, receipt or goods rows is held back, with what is
+// missing, until the user sends it.
 [[nodiscard]] CarriedWaybills CarryOverOfflineWaybills(CLogisticsDB& store, const CString& setAsidePath);
 
 // What the user is told of a store set aside (GBK).

@@ -1,6 +1,8 @@
 // A damaged tavo.db at the start: the program moves it aside under a name that says so, leaves its
 // bytes as they were, makes a new store and tells the user where the old file is and how many
-// offline waybills it could read; those go up once after the login. A sound store is used as it is.
+// offline waybills it could read, past a spoiled header or a damaged root page too; those read
+// whole go up once after the login, and those that came without all their goods lines, fees or
+// receipt wait in 离线运单同步 until the user sends them. A sound store is used as it is.
 
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
@@ -36,6 +38,38 @@ void SeedWaybills(Walkthrough& walk)
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 }
 
+// The Excel import's marks of rows the service took, as an import leaves them.
+constexpr int kImportMarks = 50;
+
+void SeedImportMarks(const std::string& path)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    std::string sql = "create table if not exists IMPORT_ROW_UPLOAD(row_key text primary key,outcome integer default 1,"
+                      "marked_time integer default 0);";
+    for (int i = 0; i < kImportMarks; ++i)
+        sql += "insert into IMPORT_ROW_UPLOAD values('consignee_name||/api/insertRZCustomerConsigneeName|0|7:d:" +
+               std::to_string(i) + "',2,1798761600);";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+int ImportMarks(const std::string& path)
+{
+    int marks = -1;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "select count(*) from IMPORT_ROW_UPLOAD where outcome=2", -1, &stmt, nullptr) ==
+                SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_ROW)
+            marks = sqlite3_column_int(stmt, 0);
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return marks;
+}
+
 std::string ReadBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -47,17 +81,19 @@ void WriteBytes(const std::string& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-// The leaf pages of the waybill table, as SQLite's page statistics list them.
-std::vector<int> WaybillLeafPages(const std::string& path)
+// The leaf pages of the table, as SQLite's page statistics list them.
+std::vector<int> LeafPages(const std::string& path, const std::string& table = "RZ_SHIPPING_ORDER")
 {
     std::vector<int> pages;
     sqlite3* db = nullptr;
     if (sqlite3_open(path.c_str(), &db) == SQLITE_OK) {
         sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, "select pageno from dbstat where name='RZ_SHIPPING_ORDER' and pagetype='leaf' "
-                                   "order by pageno", -1, &stmt, nullptr) == SQLITE_OK)
+        if (sqlite3_prepare_v2(db, "select pageno from dbstat where name=? and pagetype='leaf' order by pageno", -1,
+                               &stmt, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(stmt, 1, table.c_str(), -1, SQLITE_TRANSIENT);
             while (sqlite3_step(stmt) == SQLITE_ROW)
                 pages.push_back(sqlite3_column_int(stmt, 0));
+        }
         sqlite3_finalize(stmt);
     }
     sqlite3_close(db);
@@ -80,44 +116,118 @@ std::string IntegrityCheck(const std::string& path)
     return verdict;
 }
 
+// The root page of the table, from the file's own list of tables.
+int RootPage(const std::string& path, const std::string& table)
+{
+    int root = 0;
+    sqlite3* db = nullptr;
+    if (sqlite3_open(path.c_str(), &db) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "select rootpage from sqlite_master where name=?", -1, &stmt, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(stmt, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(stmt) == SQLITE_ROW)
+                root = sqlite3_column_int(stmt, 0);
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return root;
+}
+
+size_t PageSize(const std::string& bytes)
+{
+    return (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
+}
+
+void Overwrite(std::string& bytes, size_t pageSize, size_t page, unsigned seed)
+{
+    std::mt19937 random(seed);
+    for (size_t b = 0; b < pageSize; ++b)
+        bytes[(page - 1) * pageSize + b] = static_cast<char>(random());
+}
+
+// How many of the waybills the box says it read.
+enum class Read
+{
+    None,
+    Some,
+    All,
+};
+
+// The goods lines, fees and receipts of the store whose waybill it does not hold.
+int LostWaybillsRows(const std::string& path)
+{
+    int rows = -1;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "select (select count(*) from RZ_SHIPPING_ORDER_GOODS_LIST where shipping_order_id "
+                                   "not in (select id from RZ_SHIPPING_ORDER))+(select count(*) from "
+                                   "RZ_SHIPPING_ORDER_FEE where shipping_order_id not in (select id from "
+                                   "RZ_SHIPPING_ORDER))+(select count(*) from RZ_SHIPPING_ORDER_RECEIPT where "
+                                   "shipping_order_id not in (select id from RZ_SHIPPING_ORDER))",
+                               -1, &stmt, nullptr) == SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_ROW)
+            rows = sqlite3_column_int(stmt, 0);
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
 struct Damage
 {
     const char* what;
     std::function<void(std::string& bytes, const std::string& path)> spoil;
-    bool waybillsRead; // some of the waybills can still be read from the file
+    Read read;
+    bool held; // some waybills read lack goods lines, fees or receipt, and wait for the user
 };
 
 const Damage kDamages[] = {
-    {"truncated to half", [](std::string& bytes, const std::string&) { bytes.resize(bytes.size() / 2); }, false},
-    {"truncated to 100 bytes", [](std::string& bytes, const std::string&) { bytes.resize(100); }, false},
+    {"truncated to half", [](std::string& bytes, const std::string&) { bytes.resize(bytes.size() / 2); }, Read::None,
+     false},
+    {"truncated to 100 bytes", [](std::string& bytes, const std::string&) { bytes.resize(100); }, Read::None, false},
     // The page size in the header (bytes 16 and 17) is no power of two.
     {"its header's page size spoiled",
      [](std::string& bytes, const std::string&) {
          bytes[16] = 0x12;
          bytes[17] = 0x34;
      },
-     false},
+     Read::All, false},
     {"random bytes",
      [](std::string& bytes, const std::string&) {
          std::mt19937 random(161);
          for (char& byte : bytes)
              byte = static_cast<char>(random());
      },
-     false},
+     Read::None, false},
     // Four of the waybill table's pages overwritten: the rest of the file reads.
     {"four pages overwritten",
      [](std::string& bytes, const std::string& path) {
-         const std::vector<int> leaves = WaybillLeafPages(path);
+         const std::vector<int> leaves = LeafPages(path);
          ASSERT_GE(leaves.size(), 8u);
-         const size_t pageSize = (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
-         std::mt19937 random(4);
-         for (size_t i = 0; i < 4; ++i) {
-             const size_t page = static_cast<size_t>(leaves[2 + i * 2]);
-             for (size_t b = 0; b < pageSize; ++b)
-                 bytes[(page - 1) * pageSize + b] = static_cast<char>(random());
-         }
+         for (size_t i = 0; i < 4; ++i)
+             Overwrite(bytes, PageSize(bytes), static_cast<size_t>(leaves[2 + i * 2]), 4 + static_cast<unsigned>(i));
      },
-     true},
+     Read::Some, false},
+    // The root of the waybill table, the page every waybill is found from.
+    {"the waybill table's root page overwritten",
+     [](std::string& bytes, const std::string& path) {
+         const int root = RootPage(path, "RZ_SHIPPING_ORDER");
+         ASSERT_GT(root, 1);
+         ASSERT_GE(LeafPages(path).size(), 2u); // the root is an inner page
+         Overwrite(bytes, PageSize(bytes), static_cast<size_t>(root), 7);
+     },
+     Read::All, false},
+    // Two of the goods lines' pages: every waybill reads, some without their goods lines.
+    {"two goods pages overwritten",
+     [](std::string& bytes, const std::string& path) {
+         const std::vector<int> leaves = LeafPages(path, "RZ_SHIPPING_ORDER_GOODS_LIST");
+         ASSERT_GE(leaves.size(), 3u);
+         Overwrite(bytes, PageSize(bytes), static_cast<size_t>(leaves[0]), 11);
+         Overwrite(bytes, PageSize(bytes), static_cast<size_t>(leaves[2]), 12);
+     },
+     Read::All, true},
 };
 
 // The one file beside tavo.db whose name says it was set aside.
@@ -139,6 +249,19 @@ int NumberAfter(const std::string& text, const std::string& words)
     return std::atoi(text.c_str() + at + words.size());
 }
 
+// The waybill numbers the box names as held back, each on a line of its own before what it lacks.
+std::vector<std::string> HeldNumbers(const std::string& text)
+{
+    std::vector<std::string> numbers;
+    const std::string lacks = "　缺少";
+    for (size_t at = text.find(lacks); at != std::string::npos; at = text.find(lacks, at + 1)) {
+        size_t start = text.rfind('\n', at);
+        start = start == std::string::npos ? 0 : start + 1;
+        numbers.push_back(text.substr(start, at - start));
+    }
+    return numbers;
+}
+
 // The box's whole text: its static texts, joined.
 std::string BoxText(Walkthrough& w, HWND box)
 {
@@ -149,7 +272,7 @@ std::string BoxText(Walkthrough& w, HWND box)
     return text;
 }
 
-// Shows: a damaged tavo.db (truncated, header spoiled, not a database, corrupt pages) is moved aside intact, the user is told where and how many offline waybills it held, and those that read go up once
+// Shows: a damaged tavo.db (truncated, header spoiled, not a database, corrupt pages, root page or goods pages overwritten) is moved aside intact, the user is told where and how many offline waybills it held; those read whole go up once, those lacking goods lines, fees or receipt wait in 离线运单同步 until the user sends them
 TEST(DamagedStoreWalk, ADamagedStoreIsSetAsideIntactTheUserIsToldAndItsReadableWaybillsGoUpOnce)
 {
     for (const Damage& damage : kDamages) {
@@ -158,11 +281,13 @@ TEST(DamagedStoreWalk, ADamagedStoreIsSetAsideIntactTheUserIsToldAndItsReadableW
         Walkthrough walk;
         SeedWaybills(walk);
         const std::string store = walk.Folder().File("tavo.db");
+        SeedImportMarks(store);
         std::string bytes = ReadBytes(store);
         damage.spoil(bytes, store);
         WriteBytes(store, bytes);
         ASSERT_NE(IntegrityCheck(store), "ok");
         int told = -1;
+        int held = 0;
         walk.Run([&](Walkthrough& w) {
             HWND box = w.ExpectBox("本地数据库文件已损坏");
             ASSERT_NE(box, nullptr);
@@ -173,26 +298,94 @@ TEST(DamagedStoreWalk, ADamagedStoreIsSetAsideIntactTheUserIsToldAndItsReadableW
             ASSERT_EQ(aside.size(), 1u);
             EXPECT_NE(text.find(aside[0]), std::string::npos) << text;
             told = NumberAfter(text, "从原文件中读出");
-            if (damage.waybillsRead) {
+            switch (damage.read) {
+            case Read::None:
+                EXPECT_EQ(told, -1) << text;
+                break;
+            case Read::Some:
                 EXPECT_GT(told, 0) << text;
                 EXPECT_LT(told, static_cast<int>(kWaybills)) << text;
-                EXPECT_NE(text.find("登录后将上传"), std::string::npos) << text;
-            } else {
-                EXPECT_EQ(told, -1) << text;
+                break;
+            case Read::All:
+                EXPECT_EQ(told, static_cast<int>(kWaybills)) << text;
+                break;
             }
-            w.Click("确定", box);
-            w.LogIn();
             if (told > 0) {
-                EXPECT_TRUE(w.WaitUntil([&] { return w.Service().TakenWaybills().size() == static_cast<size_t>(told); }));
+                EXPECT_NE(text.find("登录后将上传"), std::string::npos) << text;
+            }
+            // The waybills held back: how many, and each named with what it lacks.
+            held = std::max(NumberAfter(text, "内容未能读全的运单有"), 0);
+            EXPECT_EQ(held > 0, damage.held) << text;
+            const std::vector<std::string> named = HeldNumbers(text);
+            EXPECT_EQ(named.size(), std::min<size_t>(static_cast<size_t>(held), 5)) << text;
+            w.Click("确定", box);
+            if (held == 0) {
+                w.LogIn();
+            } else {
+                // The upload list stays with the held waybills: the home page waits behind it.
+                const std::vector<Spot> login = w.ExpectEditBoxes(nullptr, 2);
+                ASSERT_GE(login.size(), 2U) << "no login window";
+                w.TypeIntoBox(login[0], "demo");
+                w.TypeIntoBox(login[1], "demo123");
+                w.Key(VK_RETURN);
+            }
+            if (told <= 0)
+                return;
+            const size_t whole = static_cast<size_t>(told - held);
+            EXPECT_TRUE(w.WaitUntil([&] { return w.Service().TakenWaybills().size() == whole; }));
+            if (held == 0) {
                 // The upload list has sent them all and stepped aside for the main window.
                 w.ExpectGone("离线运单同步");
+                return;
             }
+            // The held waybills wait in the upload list, each saying what it lacks; none went.
+            HWND list = w.ExpectWindow("离线运单同步");
+            HWND grid = w.Grid("托运单号", list);
+            w.ExpectRows(grid, static_cast<size_t>(held));
+            const std::vector<std::string> taken = w.Service().TakenWaybills();
+            for (const std::string& number : named)
+                EXPECT_EQ(std::count(taken.begin(), taken.end(), "L" + number), 0) << number;
+            const std::vector<GridRow> rows = w.Rows(grid);
+            ASSERT_FALSE(rows.empty());
+            ASSERT_GE(rows[0].cells.size(), 2u);
+            const std::string first = rows[0].cells[1].text;
+            EXPECT_EQ(std::count(taken.begin(), taken.end(), "L" + first), 0) << first;
+            w.TickAll(grid);
+            // What each lacks stands in the last column: the horizontal bar's thumb, dragged to
+            // its right end, brings it in.
+            const Spot title = w.Expect("离线运单同步", list);
+            const Spot lock = w.Expect("锁定界面", list);
+            const POINT thumb{title.box.left + 120, title.box.top + w.Render(list).height - 20};
+            const POINT end{lock.box.right - 10, thumb.y};
+            platform::test::PostToUi([thumb, end] {
+                platform::test::ScreenMouseDown(thumb);
+                platform::test::ScreenMouseMove(POINT{(thumb.x + end.x) / 2, thumb.y}, true);
+                platform::test::ScreenMouseMove(end, true);
+                platform::test::ScreenMouseUp(end);
+            });
+            EXPECT_TRUE(w.WaitUntil([&] {
+                for (const Spot& spot : w.Texts())
+                    if (w.Root(spot.window) == list && spot.text.rfind("原数据库损坏，缺少", 0) == 0)
+                        return true;
+                return false;
+            }));
+            w.SavePng(list, "damaged-store-held");
+            EXPECT_EQ(w.Service().TakenWaybills().size(), whole);
+            // On the user's word they go as they are.
+            w.Click("重新上传", list);
+            EXPECT_TRUE(w.WaitUntil([&] { return w.Service().TakenWaybills().size() == static_cast<size_t>(told); }));
+            w.ExpectGone("离线运单同步");
         });
         // The old file lies beside the new one as it was, byte for byte.
         const std::vector<std::string> aside = SetAside(walk);
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_TRUE(ReadBytes(walk.Folder().File(aside[0])) == bytes);
         EXPECT_EQ(IntegrityCheck(store), "ok");
+        // No goods line, fee or receipt of a lost waybill waits in the new store for a new
+        // waybill that would be given its id.
+        EXPECT_EQ(LostWaybillsRows(store), 0);
+        // The import's marks came along wherever the file still read.
+        EXPECT_EQ(ImportMarks(store), damage.read == Read::None ? 0 : kImportMarks);
         // Each waybill read went up once.
         std::map<std::string, int> uploads;
         for (const FakeCall& call : walk.Service().CallsTo("/api/insertRZSOrder"))

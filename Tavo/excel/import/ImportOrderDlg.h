@@ -64,6 +64,9 @@ class CImportOrderDlg : public CRZBaseDlg
     // Rows an earlier import sent without an answer that settled them: at 开始 those the service
     // can be asked for are looked up first; the rest are sent again only when the user says so.
     CAPPParamItem m_unknownRows;
+    // Rows without a number of their kind that stand where a row sent before stood in the same
+    // sheet and differ from it: maybe that row corrected, they go only when the user says so.
+    CAPPParamItem m_changedRows;
     CString m_errorText;
     CString m_importBatch;
     CString m_shippingOrderState;
@@ -148,6 +151,12 @@ class CImportOrderDlg : public CRZBaseDlg
     void SettleFromLedger();
     // The rows in doubt go with the upload (true) or stay out of it, listed as failed.
     void DecideUnknownRows(bool sendAgain);
+    // The changed rows go with the upload as new records (true) or stay out of it, listed as failed.
+    void DecideChangedRows(bool send);
+    // Finds, among the rows known by their values, those that differ from the row sent before
+    // from the same place of the sheet, and keeps each place's row for the next reading.
+    void FindChangedRows(CImportRowLedger& ledger, const std::vector<std::string>& keys,
+                         const std::map<std::string, CImportRowLedger::Outcome>& outcomes);
     // What makes one import of a workbook another: kind, template, path, mode and department.
     [[nodiscard]] std::string ImportScope() const;
     [[nodiscard]] std::vector<std::string> KeysOf(const std::vector<CAPPParamItem*>& rows) const;
@@ -164,6 +173,8 @@ class CImportOrderDlg : public CRZBaseDlg
     std::string m_importScope;
     // The rows read that earlier imports sent, with what became of them (by the worker).
     std::vector<std::pair<CAPPParamItem*, CImportRowLedger::Outcome>> m_rowsSentBefore;
+    // The rows read that differ from the row an earlier import sent from their place (by the worker).
+    std::vector<CAPPParamItem*> m_rowsChanged;
     // The records the worker made of the rows read, taken by the slices that show them.
     std::unordered_map<const CAPPParamItem*, std::unique_ptr<CRZTable>> m_recordsRead;
     // The ledger's writes during the upload, off this thread (made with the ledger's opening).

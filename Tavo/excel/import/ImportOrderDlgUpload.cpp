@@ -37,6 +37,7 @@ constexpr const char* kImportedList = "IMPORTED_ITEM_LIST";
 // (a 5xx, a proxy's page, a cut or unreadable reply): the service may or may not have stored it,
 // so it is not sent again unasked.
 constexpr const char* kUnknownOutcome = "导入结果不明，请先查询该记录再决定是否重新导入！";
+constexpr const char* kChangedRow = "与此前从同一行导入的记录不同，可能是其更正，确认后才导入！";
 constexpr const char* kNoAnswer = "服务器没有回答这一行，";
 constexpr const char* kLookupTag = "IMPORT_ROW_LOOKUP";
 // A number is unique on the service, so a strict query finds the one record or none.
@@ -228,6 +229,13 @@ void CImportOrderDlg::SendRows()
         question.Format("有%d条记录上次导入结果不明，请先查询这些记录是否已导入。\r\n是否重新导入这些记录？",
                         static_cast<int>(m_unknownRows.children.size()));
         DecideUnknownRows(AskYesNo(question) == 1);
+    }
+    if (!m_changedRows.children.empty()) {
+        CString question;
+        question.Format("有%d条记录与此前从同一工作表同一行导入的记录不同，表中没有单号，无法确认是原记录的更正还是新记录。\r\n"
+                        "是否将这些记录作为新记录导入？",
+                        static_cast<int>(m_changedRows.children.size()));
+        DecideChangedRows(AskYesNo(question) == 1);
     }
     if (m_importTree.children.empty()) {
         OnUploadFinished();
@@ -592,6 +600,7 @@ void CImportOrderDlg::LookUpRowsRead()
 {
     m_rowKeys.clear();
     m_rowsSentBefore.clear();
+    m_rowsChanged.clear();
     m_ledgerOpen = false;
     if (m_stop || m_importTree.children.empty() || m_ledgerFile.empty())
         return;
@@ -602,7 +611,7 @@ void CImportOrderDlg::LookUpRowsRead()
         return;
     }
     m_ledgerOpen = true;
-    (void)ledger.Prune(GetWallClockTime());
+    (void)ledger.Prune();
     const std::vector<std::string> keys = ImportRowKeys(m_importTree, m_importScope, ImportNaturalKeyField(m_importKind),
                                                         m_updateFlag == 1);
     for (size_t i = 0; i < keys.size(); ++i)
@@ -627,6 +636,43 @@ void CImportOrderDlg::LookUpRowsRead()
         if (outcome != CImportRowLedger::Outcome::NeverSent)
             m_rowsSentBefore.emplace_back(m_importTree.children[i].get(), outcome);
     }
+    FindChangedRows(ledger, keys, outcomes);
+}
+
+void CImportOrderDlg::FindChangedRows(CImportRowLedger& ledger, const std::vector<std::string>& keys,
+                                      const std::map<std::string, CImportRowLedger::Outcome>& outcomes)
+{
+    const std::string path = m_workbookPath.str();
+    const size_t slash = path.find_last_of("/\\");
+    const std::string workbookName = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::vector<size_t> rows;
+    std::vector<std::string> places;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (!IsKeyedByValues(keys[i]))
+            continue;
+        rows.push_back(i);
+        places.push_back(SheetPlaceKey(m_importScope, workbookName, i + 1));
+    }
+    const std::map<std::string, std::string> before = ledger.KeysAtPlaces(places);
+    std::vector<std::string> earlierKeys;
+    for (const auto& [place, key] : before)
+        earlierKeys.push_back(key);
+    const auto earlier = ledger.Outcomes(earlierKeys);
+    std::vector<std::pair<std::string, std::string>> kept;
+    for (size_t j = 0; j < rows.size(); ++j) {
+        const std::string& key = keys[rows[j]];
+        const bool sent = outcomes.at(key) != CImportRowLedger::Outcome::NeverSent;
+        const auto found = before.find(places[j]);
+        const bool placeSent = found != before.end() && earlier.at(found->second) != CImportRowLedger::Outcome::NeverSent;
+        if (!sent && placeSent && found->second != key) {
+            m_rowsChanged.push_back(m_importTree.children[rows[j]].get());
+            continue; // the place keeps the row sent from it until this one goes too
+        }
+        if (!placeSent || sent)
+            kept.emplace_back(places[j], key);
+    }
+    if (!ledger.KeepPlaces(kept))
+        theLog.Write(kLogError, "%s,%d\n import ledger: the rows' places not kept", "Tavo", __LINE__);
 }
 
 void CImportOrderDlg::MakeRecordsOfRowsRead()
@@ -638,6 +684,7 @@ void CImportOrderDlg::MakeRecordsOfRowsRead()
     std::unordered_set<const CAPPParamItem*> sentBefore;
     for (const auto& [row, outcome] : m_rowsSentBefore)
         sentBefore.insert(row);
+    sentBefore.insert(m_rowsChanged.begin(), m_rowsChanged.end());
     const CParamArena recordBlocks;
     CRZTable::LoadOrder order;
     m_recordsRead.reserve(m_importTree.children.size() - sentBefore.size());
@@ -656,6 +703,7 @@ void CImportOrderDlg::SettleFromLedger()
         // A stopped reading cleared the rows the worker looked up.
         m_rowKeys.clear();
         m_rowsSentBefore.clear();
+        m_rowsChanged.clear();
         return;
     }
     if (!m_ledgerOpen)
@@ -674,6 +722,25 @@ void CImportOrderDlg::SettleFromLedger()
         }
     }
     m_rowsSentBefore.clear();
+    const std::string changed = platform::GbkToUtf8String(kChangedRow);
+    for (CAPPParamItem* row : m_rowsChanged) {
+        m_importTree.DetachChild(row);
+        row->SetChildValue("msg", changed);
+        m_changedRows.AppendChild(row);
+    }
+    m_rowsChanged.clear();
+}
+
+void CImportOrderDlg::DecideChangedRows(bool send)
+{
+    while (CAPPParamItem* row = m_changedRows.PopFirstChild()) {
+        if (send) {
+            row->RemoveChildren("msg");
+            m_importTree.AppendChild(row);
+        } else {
+            m_failedRows.AppendChild(row);
+        }
+    }
 }
 
 void CImportOrderDlg::DecideUnknownRows(bool sendAgain)

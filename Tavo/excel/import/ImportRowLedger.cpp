@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "Tavo/store/DurableCommits.h"
+#include "Tavo/store/ImportRowMarks.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/SqlStatement.h"
 #include "Tavo/store/SqlText.h"
@@ -19,22 +20,11 @@
 namespace
 {
 
-// One row per record sent: outcome 1 unknown, 2 accepted; a refused record has no row.
-constexpr const char* kCreateMarks = "create table if not exists IMPORT_ROW_UPLOAD("
-                                     "row_key text primary key,outcome integer default 1,"
-                                     "marked_time integer default 0)";
-
 constexpr long long kUnknown = 1;
 constexpr long long kAccepted = 2;
 
 // Reads stay well under SQLite's limit on bound values.
 constexpr size_t kKeysPerQuery = 400;
-
-// The marks are pruned by their time, oldest first.
-constexpr const char* kCreateMarkTimes = "create index if not exists IMPORT_ROW_UPLOAD_TIME "
-                                         "on IMPORT_ROW_UPLOAD(marked_time)";
-
-constexpr std::time_t kMarkSecondsPerDay = 24 * 60 * 60;
 
 // The kinds whose records the service knows by a field of their own.
 struct NaturalKey
@@ -143,7 +133,7 @@ std::string ValuesDigest(const CAPPParamItem& row)
 
 bool CImportRowLedger::Open()
 {
-    return m_db.Execute(kCreateMarks) && m_db.Execute(kCreateMarkTimes) && MakeCommitsDurable(m_db);
+    return m_db.Execute(kCreateImportRowMarks) && m_db.Execute(kCreateImportRowPlaces) && MakeCommitsDurable(m_db);
 }
 
 std::map<std::string, CImportRowLedger::Outcome> CImportRowLedger::Outcomes(const std::vector<std::string>& keys)
@@ -235,13 +225,51 @@ bool CImportRowLedger::Rekey(const std::vector<std::pair<std::string, std::strin
     return unit.Commit();
 }
 
-bool CImportRowLedger::Prune(std::time_t now)
+std::map<std::string, std::string> CImportRowLedger::KeysAtPlaces(const std::vector<std::string>& places)
 {
-    CSqlText prune("delete from IMPORT_ROW_UPLOAD where marked_time<");
-    prune.BindNumber(std::to_string(static_cast<long long>(now - kKeepInDoubtDays * kMarkSecondsPerDay)));
-    prune.Add(" or (outcome=").BindNumber(std::to_string(kAccepted)).Add(" and marked_time<");
-    prune.BindNumber(std::to_string(static_cast<long long>(now - kKeepTakenDays * kMarkSecondsPerDay))).Add(")");
-    if (m_db.Execute(prune))
+    std::map<std::string, std::string> keys;
+    for (size_t first = 0; first < places.size(); first += kKeysPerQuery) {
+        CSqlText query("select place_key,row_key from IMPORT_ROW_PLACE where place_key in (");
+        const size_t end = std::min(places.size(), first + kKeysPerQuery);
+        for (size_t i = first; i < end; ++i) {
+            if (i > first)
+                query.Add(",");
+            query.BindText(places[i]);
+        }
+        query.Add(")");
+        (void)m_db.ReadRows(query, [&](CSqlStatement& row) { keys[row.Text(0).str()] = row.Text(1).str(); });
+    }
+    return keys;
+}
+
+bool CImportRowLedger::KeepPlaces(const std::vector<std::pair<std::string, std::string>>& places)
+{
+    if (places.empty())
+        return true;
+    CStoreTransaction unit(m_db);
+    if (!unit.IsOpen())
+        return false;
+    for (const auto& [place, key] : places) {
+        CSqlText keep("insert or replace into IMPORT_ROW_PLACE(place_key,row_key) values(");
+        keep.BindText(place).Add(",").BindText(key).Add(")");
+        if (!m_db.Execute(keep))
+            return false;
+    }
+    return unit.Commit();
+}
+
+bool CImportRowLedger::Prune(long long keepMarks, long long keepBytes)
+{
+    // Newest first by the order the marks were made in, not by their times: a clock set wrong
+    // at one import or the other neither ages a mark out early nor keeps one for ever.
+    CSqlText prune("delete from IMPORT_ROW_UPLOAD where rowid in (select rowid from (select rowid,"
+                   "row_number() over newest as place,sum(length(cast(row_key as blob))) over newest as bytes "
+                   "from IMPORT_ROW_UPLOAD window newest as (order by rowid desc)) where place>");
+    prune.BindNumber(std::to_string(keepMarks)).Add(" or bytes>").BindNumber(std::to_string(keepBytes)).Add(")");
+    CSqlText prunePlaces("delete from IMPORT_ROW_PLACE where rowid not in (select rowid from IMPORT_ROW_PLACE "
+                         "order by rowid desc limit ");
+    prunePlaces.BindNumber(std::to_string(keepMarks)).Add(")");
+    if (m_db.Execute(prune) && m_db.Execute(prunePlaces))
         return true;
     theLog.Write(kLogError, "%s,%d\n import rows: old marks not pruned", "Tavo", __LINE__);
     return false;
@@ -275,6 +303,16 @@ std::vector<std::string> ImportRowKeys(const CAPPParamItem& records, const std::
         keys.push_back(std::move(key));
     }
     return keys;
+}
+
+std::string SheetPlaceKey(const std::string& import, const std::string& workbookName, size_t record)
+{
+    return import + ":p:" + workbookName + ":" + std::to_string(record);
+}
+
+bool IsKeyedByValues(const std::string& key)
+{
+    return key.find(":n:") == std::string::npos;
 }
 
 std::string FileRowKey(const std::string& workbookDigest, const std::string& import, size_t record)

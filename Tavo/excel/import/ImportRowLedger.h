@@ -5,7 +5,6 @@
 // dialog, an ended program, a failed reply) never goes again unasked, and a row the service took
 // never goes twice, in this dialog or the next.
 
-#include <ctime>
 #include <map>
 #include <string>
 #include <utility>
@@ -44,14 +43,19 @@ class CImportRowLedger
     // Gives marks kept under an earlier key their row's key of today (old key, new key), keeping
     // their outcome and time; a new key already marked keeps its own mark.
     [[nodiscard]] bool Rekey(const std::vector<std::pair<std::string, std::string>>& keys);
-    // Forgets the marks of rows the service took longer than kKeepTakenDays ago, and of rows
-    // in doubt longer than kKeepInDoubtDays ago, so that the marks do not grow without end.
-    [[nodiscard]] bool Prune(std::time_t now);
+    // The row key each place held when the sheet was read there before (place key to row key).
+    [[nodiscard]] std::map<std::string, std::string> KeysAtPlaces(const std::vector<std::string>& places);
+    // Keeps the row key of each place (place key, row key), in one commit.
+    [[nodiscard]] bool KeepPlaces(const std::vector<std::pair<std::string, std::string>>& places);
+    // Forgets the oldest marks beyond the newest `keepMarks`, or beyond `keepBytes` of their keys,
+    // so that the marks do not grow without end (the places kept likewise, beyond `keepMarks`). A
+    // mark is as new as its last writing.
+    [[nodiscard]] bool Prune(long long keepMarks = kKeepMarks, long long keepBytes = kKeepMarkBytes);
 
-    // A taken row's mark outlives any import of its workbook that a user makes again.
-    static constexpr int kKeepTakenDays = 90;
-    // A row in doubt is named to the user at every import of its workbook for a year.
-    static constexpr int kKeepInDoubtDays = 365;
+    // A mark outlives any import of its workbook that a user makes again: these are the marks of
+    // some hundred large imports (docs/configuration.md).
+    static constexpr long long kKeepMarks = 200000;
+    static constexpr long long kKeepMarkBytes = 32LL * 1024 * 1024;
 
   private:
     CLogisticsDB& m_db;
@@ -71,5 +75,10 @@ class CImportRowLedger
 // The key an earlier version gave a record: the digest of the file's bytes, the import and the
 // record's place; only for giving its marks the keys of today.
 [[nodiscard]] std::string FileRowKey(const std::string& workbookDigest, const std::string& import, size_t record);
+// The key of a record's place in a sheet: the import, the workbook's file name and the record's
+// place among those read; where a row known by its values alone stood.
+[[nodiscard]] std::string SheetPlaceKey(const std::string& import, const std::string& workbookName, size_t record);
+// Whether the key knows its row by its values alone (the row holds no number of its kind).
+[[nodiscard]] bool IsKeyedByValues(const std::string& key);
 // The MD5 of a file's bytes; empty when it cannot be read.
 [[nodiscard]] std::string WorkbookFileDigest(const char* path);

@@ -1,13 +1,17 @@
 // A workbook imported again after an import that went wrong part way, against the stand-in
 // service: the rows it took are not sent again, the rows whose answer was lost (a 5xx, a cut
 // line, no answer before the dialog went) wait for the user's word, and the rows never sent go;
-// the program may have started again in between. Every record is on the stand-in once.
+// the program may have started again in between, on a store it found damaged and set aside, a
+// hundred days later or with its clock set right in between. Every record is on the stand-in
+// once; a row without a number that differs from the row sent from its place goes only on the
+// user's word.
 
 #include "tests/Tavo/core/lists/ListPageHarness.h"
 
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/excel/import/ImportOrderDlg.h"
+#include "Tavo/store/StoreCheck.h"
 #include "platform/base/CodePage.h"
 #include "platform/testing/TestSeams.h"
 #include "tests/Tavo/excel/import/ImportBoxAnswers.h"
@@ -21,7 +25,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
+#include <random>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +45,41 @@ constexpr size_t kConsigneeRows = 120; // requests of 50, 50 and 20
 using store_replies::Wire;
 
 std::string ConsigneeName(size_t i) { return Wire("收货单位") + std::to_string(i + 1); }
+
+void WriteWorkbook(const std::string& path, const std::vector<std::vector<std::string>>& cells)
+{
+    const std::string bytes = inline_xlsx::XlsxOf(cells);
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The pages of a table or index of the file, its root first, as SQLite's page statistics list them.
+std::vector<int> PagesOf(const std::string& path, const char* name)
+{
+    std::vector<int> pages;
+    sqlite3* db = nullptr;
+    if (sqlite3_open(path.c_str(), &db) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "select pageno from dbstat where name=? order by path", -1, &stmt, nullptr) ==
+            SQLITE_OK) {
+            sqlite3_bind_text(stmt, 1, name, -1, SQLITE_STATIC);
+            while (sqlite3_step(stmt) == SQLITE_ROW)
+                pages.push_back(sqlite3_column_int(stmt, 0));
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return pages;
+}
+
+void OverwritePage(std::string& bytes, int page)
+{
+    const size_t size = (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
+    std::mt19937 random(static_cast<unsigned>(page));
+    for (size_t b = 0; b < size; ++b)
+        bytes[(static_cast<size_t>(page) - 1) * size + b] = static_cast<char>(random());
+}
+
+constexpr long long kDay = 24 * 60 * 60;
 
 } // namespace
 
@@ -304,4 +347,163 @@ TEST_F(ImportAgain, NoRowLeavesBeforeItsMarkIsOnDiskAndTheWindowDoesNotWaitForIt
     EXPECT_EQ(sent.size(), kConsigneeRows);
     for (const auto& [name, times] : sent)
         EXPECT_EQ(times, 1) << name;
+}
+
+// tavo.db found damaged at the start and set aside: the marks of the rows the service took come
+// into the new store with the offline waybills, and the same workbook sends nothing again.
+TEST_F(ImportAgain, TheMarksComeAlongWhenTheStoreIsSetAside)
+{
+    struct Damage
+    {
+        const char* what;
+        std::function<void(std::string& bytes, const std::string& path)> spoil;
+    };
+    const Damage damages[] = {
+        {"the marks' index overwritten",
+         [](std::string& bytes, const std::string& path) {
+             const std::vector<int> pages = PagesOf(path, "sqlite_autoindex_IMPORT_ROW_UPLOAD_1");
+             ASSERT_FALSE(pages.empty());
+             OverwritePage(bytes, pages.back());
+         }},
+        {"the header's page size spoiled",
+         [](std::string& bytes, const std::string&) {
+             bytes[16] = 0x12;
+             bytes[17] = 0x34;
+         }},
+        {"the marks' root page overwritten",
+         [](std::string& bytes, const std::string& path) {
+             const std::vector<int> pages = PagesOf(path, "IMPORT_ROW_UPLOAD");
+             ASSERT_GE(pages.size(), 2u); // the root is an inner page
+             OverwritePage(bytes, pages.front());
+         }},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        fake.Imports().ClearRecords();
+        ASSERT_TRUE(theLogisticsDB.Execute("drop table if exists IMPORT_ROW_UPLOAD"));
+        boxes.texts.clear();
+        Open();
+        AnswerBoxes(false);
+        Start();
+        ASSERT_TRUE(PumpUntil([&] { return UploadEnded(); }, 20000));
+        ASSERT_EQ(fake.Imports().Created().size(), kConsigneeRows);
+
+        // The program ends; at its next start the file fails its check and is set aside.
+        dialog->DestroyWindow();
+        const std::string path = store.File("tavo.db");
+        theLogisticsDB.Close();
+        std::ifstream in(path, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        in.close();
+        damage.spoil(bytes, path);
+        std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        const StoreCheckResult check = CheckStoreFile(path.c_str());
+        ASSERT_TRUE(check.setAside) << check.fault;
+        ASSERT_TRUE(store.Open(path));
+        const CarriedWaybills carried = CarryOverOfflineWaybills(theLogisticsDB, check.setAsidePath);
+        EXPECT_TRUE(carried.readable);
+
+        // The same workbook again: every row was taken, none goes.
+        boxes.texts.clear();
+        AnswerBoxes(false);
+        Open();
+        EXPECT_EQ(dialog->m_importedRows.children.size(), kConsigneeRows);
+        EXPECT_TRUE(dialog->m_importTree.children.empty());
+        EXPECT_TRUE(Said("120条记录此前已导入，本次不再发送！"));
+        Start();
+        ASSERT_TRUE(PumpUntil([&] { return UploadEnded(); }, 20000));
+        EXPECT_EQ(fake.Imports().Received().size(), kConsigneeRows);
+        EXPECT_EQ(fake.Imports().Created().size(), kConsigneeRows);
+        dialog->DestroyWindow();
+    }
+}
+
+// The marks hold whatever the clock says: the same workbook a hundred and five days later, or
+// after a clock nineteen months behind at the first import was set right, sends nothing again.
+TEST_F(ImportAgain, TheMarksOutliveTheClock)
+{
+    struct Clocks
+    {
+        const char* what;
+        long long first;  // the clock at the first import
+        long long second; // and at the second
+    };
+    constexpr long long kToday = 1798761600; // 2027-01-01
+    const Clocks cases[] = {
+        {"105 days later", kToday, kToday + 105 * kDay},
+        {"the clock 19 months behind at the first import", kToday - 578 * kDay, kToday},
+    };
+    for (const Clocks& c : cases) {
+        SCOPED_TRACE(c.what);
+        fake.Imports().ClearRecords();
+        ASSERT_TRUE(theLogisticsDB.Execute("drop table if exists IMPORT_ROW_UPLOAD"));
+        const PinnedWallClock clock(c.first);
+        boxes.texts.clear();
+        Open();
+        AnswerBoxes(false);
+        Start();
+        ASSERT_TRUE(PumpUntil([&] { return UploadEnded(); }, 20000));
+        ASSERT_EQ(fake.Imports().Created().size(), kConsigneeRows);
+        dialog->DestroyWindow();
+
+        PinWallClock(c.second);
+        boxes.texts.clear();
+        AnswerBoxes(false);
+        Open();
+        EXPECT_EQ(dialog->m_importedRows.children.size(), kConsigneeRows);
+        EXPECT_TRUE(Said("120条记录此前已导入，本次不再发送！"));
+        Start();
+        ASSERT_TRUE(PumpUntil([&] { return UploadEnded(); }, 20000));
+        EXPECT_EQ(fake.Imports().Received().size(), kConsigneeRows);
+        EXPECT_EQ(fake.Imports().Created().size(), kConsigneeRows);
+        dialog->DestroyWindow();
+    }
+}
+
+// Five rows without a number sent, then the same sheet with one row corrected: the four others
+// are imported already; the corrected one is shown as changed and goes only on the user's word.
+TEST_F(ImportAgain, ACorrectedRowWithoutANumberGoesOnlyOnTheUsersWord)
+{
+    const auto sheet = [](const std::string& thirdPhone) {
+        std::vector<std::vector<std::string>> cells = {{Wire("发货单位"), Wire("收货单位"), Wire("收货电话")}};
+        for (size_t i = 0; i < 5; ++i)
+            cells.push_back({Wire("杭州织造厂"), ConsigneeName(i), i == 2 ? thirdPhone : "1391000000" + std::to_string(i)});
+        return cells;
+    };
+    WriteWorkbook(workbook, sheet("13910000002"));
+    Open();
+    AnswerBoxes(false);
+    Start();
+    ASSERT_TRUE(PumpUntil([&] { return UploadEnded(); }, 20000));
+    ASSERT_EQ(fake.Imports().Created().size(), 5u);
+
+    WriteWorkbook(workbook, sheet("13910000009"));
+    for (const bool send : {false, true}) {
+        SCOPED_TRACE(send ? "sent on the user's word" : "not sent");
+        boxes.texts.clear();
+        AnswerBoxes(send);
+        Open();
+        EXPECT_TRUE(Said("4条记录此前已导入，本次不再发送！"));
+        EXPECT_EQ(dialog->m_importedRows.children.size(), 4u);
+        ASSERT_EQ(dialog->m_changedRows.children.size(), 1u);
+        EXPECT_EQ(dialog->m_changedRows.children[0]->GetChildValue("consignee_phone"), "13910000009");
+        EXPECT_NE(dialog->m_changedRows.children[0]->GetChildValue("msg").find(Wire("与此前从同一行导入的记录不同")),
+                  std::string::npos);
+        EXPECT_TRUE(dialog->m_importTree.children.empty());
+        Start();
+        EXPECT_TRUE(Said("有1条记录与此前从同一工作表同一行导入的记录不同"));
+        ASSERT_TRUE(PumpUntil([&] { return UploadEnded(); }, 20000));
+        EXPECT_EQ(fake.Imports().Received().size(), send ? 6u : 5u);
+        dialog->DestroyWindow();
+    }
+    const auto created = fake.Imports().Created();
+    ASSERT_EQ(created.size(), 6u);
+    EXPECT_EQ(created.back().at("consignee_phone"), "13910000009");
+
+    // Once it went, the corrected sheet is imported whole.
+    boxes.texts.clear();
+    AnswerBoxes(false);
+    Open();
+    EXPECT_EQ(dialog->m_importedRows.children.size(), 5u);
+    EXPECT_TRUE(dialog->m_changedRows.children.empty());
 }

@@ -190,37 +190,45 @@ TEST(ImportRowLedger, ARowIsKnownByWhatItHoldsNotByWhereTheFileHasIt)
     EXPECT_NE(byValues[0], byValues[1]);
 }
 
-// Marks go once they are old: a taken row's after kKeepTakenDays, a row in doubt's after
-// kKeepInDoubtDays; those kept by an earlier version's key take the row's key of today.
+// Marks go oldest first once there are more of them, or more bytes of their keys, than are kept,
+// whatever times they were marked at; those kept by an earlier version's key take the row's key
+// of today.
 TEST(ImportRowLedger, OldMarksArePrunedAndMarksOfAnEarlierKeyAreCarriedOver)
 {
     ProgramStoreScope store;
     ASSERT_TRUE(store.Open(false));
     CImportRowLedger ledger(theLogisticsDB);
     ASSERT_TRUE(ledger.Open());
-    const std::time_t now = 1800000000;
-    constexpr std::time_t kDay = 24 * 60 * 60;
     struct Mark
     {
         const char* key;
         int outcome;
-        std::time_t age;
-        bool kept;
+        long long markedTime; // a clock far behind or ahead at the marking says nothing
     };
+    // Marked in this order, oldest first.
     const Mark marks[] = {
-        {"taken-recent", 2, (CImportRowLedger::kKeepTakenDays - 1) * kDay, true},
-        {"taken-old", 2, (CImportRowLedger::kKeepTakenDays + 1) * kDay, false},
-        {"doubt-old", 1, (CImportRowLedger::kKeepTakenDays + 1) * kDay, true},
-        {"doubt-ancient", 1, (CImportRowLedger::kKeepInDoubtDays + 1) * kDay, false},
+        {"taken-first", 2, 4000000000}, {"doubt-second", 1, 0}, {"taken-third", 2, 1800000000},
+        {"doubt-fourth", 1, 1000000000}, {"taken-fifth", 2, 1},
     };
     for (const Mark& mark : marks)
         ASSERT_TRUE(theLogisticsDB.Execute(("insert into IMPORT_ROW_UPLOAD(row_key,outcome,marked_time) values('" +
                                             std::string(mark.key) + "'," + std::to_string(mark.outcome) + "," +
-                                            std::to_string(now - mark.age) + ")")
+                                            std::to_string(mark.markedTime) + ")")
                                                .c_str()));
-    ASSERT_TRUE(ledger.Prune(now));
-    for (const Mark& mark : marks)
-        EXPECT_EQ(ledger.Outcomes({mark.key}).at(mark.key) != Outcome::NeverSent, mark.kept) << mark.key;
+    const auto kept = [&] {
+        std::vector<std::string> keys;
+        for (const Mark& mark : marks)
+            if (ledger.Outcomes({mark.key}).at(mark.key) != Outcome::NeverSent)
+                keys.push_back(mark.key);
+        return keys;
+    };
+    ASSERT_TRUE(ledger.Prune());
+    EXPECT_EQ(kept().size(), 5u);
+    ASSERT_TRUE(ledger.Prune(4, 1000));
+    EXPECT_EQ(kept(), (std::vector<std::string>{"doubt-second", "taken-third", "doubt-fourth", "taken-fifth"}));
+    // "taken-fifth" and "doubt-fourth" hold 23 bytes of keys; "taken-third" would make 34.
+    ASSERT_TRUE(ledger.Prune(4, 30));
+    EXPECT_EQ(kept(), (std::vector<std::string>{"doubt-fourth", "taken-fifth"}));
 
     const std::string fileKey = FileRowKey("0123456789abcdef0123456789abcdef", kWaybillImport, 1);
     const std::string rowKey = ImportRowKeys(*Waybills({"XL0001"}), kWaybillImport, "number", false)[0];

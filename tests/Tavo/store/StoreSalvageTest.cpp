@@ -1,0 +1,112 @@
+// A store file read page by page: rows past a damaged root page come back whole, long ones that
+// run onto overflow pages too, in a file whose header lost its page size; rows on the free list
+// (deleted) never come back.
+
+#include "Tavo/store/StoreSalvage.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <random>
+#include <string>
+
+#include "tests/support/TempDir.h"
+
+namespace
+{
+
+// A row's text: long ones fill several overflow pages of a 1024-byte page.
+std::string Text(int id)
+{
+    return std::string(static_cast<size_t>(id % 3 == 0 ? 5000 : 40), static_cast<char>('a' + id % 26)) +
+           std::to_string(id);
+}
+
+void Exec(sqlite3* db, const std::string& sql)
+{
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+}
+
+// A file of 300 rows (ids 1..300) in a table whose root is an inner page; rows 301..400 were
+// stored and deleted again.
+std::string MakeFile(const std::string& path)
+{
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    Exec(db, "pragma page_size=1024");
+    Exec(db, "pragma secure_delete=off");
+    Exec(db, "create table NOTE(id integer primary key autoincrement, body text, weight double, n integer)");
+    Exec(db, "create table OTHER(a text, b text, c text, d text, e text)");
+    Exec(db, "begin");
+    for (int id = 1; id <= 400; ++id)
+        Exec(db, "insert into NOTE(body,weight,n) values('" + Text(id) + "'," + std::to_string(id) + ".5," +
+                     std::to_string(-id * 1000003LL) + ")");
+    Exec(db, "commit");
+    Exec(db, "delete from NOTE where id>300");
+    sqlite3_close(db);
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+int RootOf(const std::string& path, const char* table)
+{
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    int root = 0;
+    if (sqlite3_prepare_v2(db, "select rootpage from sqlite_master where name=?", -1, &stmt, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(stmt, 1, table, -1, SQLITE_STATIC);
+        if (sqlite3_step(stmt) == SQLITE_ROW)
+            root = sqlite3_column_int(stmt, 0);
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return root;
+}
+
+} // namespace
+
+TEST(StoreSalvage, RowsPastADamagedRootComeBackWholeAndDeletedOnesDoNot)
+{
+    TempDir dir;
+    const std::string path = dir.File("notes.db");
+    std::string bytes = MakeFile(path);
+    const int root = RootOf(path, "NOTE");
+    ASSERT_GT(root, 1);
+    std::mt19937 random(3);
+    for (size_t b = 0; b < 1024; ++b)
+        bytes[(static_cast<size_t>(root) - 1) * 1024 + b] = static_cast<char>(random());
+    // The page size lost as well: no power of two.
+    bytes[16] = 0x12;
+    bytes[17] = 0x34;
+
+    const CStoreSalvage salvage(bytes);
+    ASSERT_EQ(salvage.PageSize(), 1024);
+    EXPECT_TRUE(salvage.SchemaRead());
+    const std::map<std::string, size_t> counts = {{"NOTE", 4}, {"OTHER", 5}};
+    std::map<sqlite3_int64, const SalvagedRow*> byId;
+    const std::vector<SalvagedRow> rows = salvage.Rows("NOTE", counts);
+    for (const SalvagedRow& row : rows)
+        byId[row.rowid] = &row;
+    ASSERT_EQ(byId.size(), 300u);
+    EXPECT_EQ(rows.size(), 300u);
+    for (const auto& [id, row] : byId) {
+        SCOPED_TRACE(id);
+        ASSERT_GE(id, 1);
+        ASSERT_LE(id, 300);
+        ASSERT_EQ(row->values.size(), 4u);
+        EXPECT_EQ(row->values[0].type, SQLITE_NULL); // the rowid stands for it
+        EXPECT_EQ(row->values[1].type, SQLITE_TEXT);
+        EXPECT_EQ(row->values[1].bytes, Text(static_cast<int>(id)));
+        EXPECT_EQ(row->values[2].type, SQLITE_FLOAT);
+        EXPECT_EQ(row->values[2].real, static_cast<double>(id) + 0.5);
+        EXPECT_EQ(row->values[3].type, SQLITE_INTEGER);
+        EXPECT_EQ(row->values[3].integer, -id * 1000003LL);
+    }
+    // A column count another table shares takes nothing from pages no tree reaches.
+    const std::vector<SalvagedRow> shared = salvage.Rows("NOTE", {{"NOTE", 4}, {"OTHER", 4}});
+    EXPECT_TRUE(shared.empty());
+}
