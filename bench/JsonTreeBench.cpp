@@ -1,7 +1,8 @@
 // The reply tree against the DOMs of RapidJSON and simdjson: the time to read a 10 MB list reply,
 // and the memory the read tree holds as a multiple of its text, from 10 to 100 MB.
 // Peers: RapidJSON as it comes (numbers parsed, UTF-8 unchecked), with numbers kept as text as our
-// tree keeps them, and with UTF-8 checked; simdjson's DOM, which checks UTF-8 and parses numbers.
+// tree keeps them, with UTF-8 checked, and reading in place; simdjson's DOM, which checks UTF-8
+// and parses numbers, and its on-demand reader walked over every value.
 // The reads take a user's list reply of 100 KB, 1 MB and 8 MB. Every side keeps its memory from
 // read to read as ours keeps its arena: one RapidJSON document whose pool is cleared outside the
 // clock, one simdjson parser, and an allocator that keeps what is freed on both sides. Every
@@ -22,6 +23,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace
 {
@@ -103,6 +105,33 @@ void BM_JsonRead_RapidJsonUtf8Checked(benchmark::State& state)
     RapidJsonRead<rapidjson::kParseValidateEncodingFlag>(state);
 }
 
+// RapidJSON reading in place, its fastest set-up: the strings stay in the text, which it rewrites.
+// Each read takes a fresh copy of the reply, made outside the clock, as a client that owns the
+// reply's buffer hands it over.
+[[gnu::noinline]] bool RapidJsonParseInsitu(rapidjson::Document& tree, char* text)
+{
+    tree.ParseInsitu(text);
+    return !tree.HasParseError();
+}
+
+void BM_JsonRead_RapidJsonInsitu(benchmark::State& state)
+{
+    const std::string& text = ReadText(state);
+    rapidjson::Document tree;
+    std::string copy;
+    for (auto _ : state) {
+        state.PauseTiming();
+        tree.SetNull();
+        tree.GetAllocator().Clear();
+        copy = text;
+        state.ResumeTiming();
+        if (!RapidJsonParseInsitu(tree, copy.data()))
+            state.SkipWithError("rejected");
+        benchmark::DoNotOptimize(&tree);
+    }
+    SetBytes(state, text.size());
+}
+
 // Out of line, as above (--toggle-collect='*SimdjsonParse*').
 [[gnu::noinline]] bool SimdjsonParse(simdjson::dom::parser& parser, const simdjson::padded_string& text,
                                      simdjson::dom::element& root)
@@ -121,6 +150,61 @@ void BM_JsonRead_Simdjson(benchmark::State& state)
         if (!SimdjsonParse(parser, padded, root))
             state.SkipWithError("rejected");
         benchmark::DoNotOptimize(root);
+    }
+    SetBytes(state, text.size());
+}
+
+// simdjson's on-demand reader builds no tree: it reads as it is walked, so the walk visits every
+// value once (each string unescaped, each number's text taken), as a tree's reader has.
+size_t WalkOnDemand(simdjson::ondemand::value value)
+{
+    size_t seen = 1;
+    switch (value.type()) {
+    case simdjson::ondemand::json_type::object:
+        for (auto field : value.get_object()) {
+            std::string_view key = field.unescaped_key();
+            seen += key.size() + WalkOnDemand(field.value());
+        }
+        break;
+    case simdjson::ondemand::json_type::array:
+        for (auto element : value.get_array())
+            seen += WalkOnDemand(element.value());
+        break;
+    case simdjson::ondemand::json_type::string:
+        seen += std::string_view(value.get_string()).size();
+        break;
+    default:
+        seen += value.raw_json_token().size();
+        break;
+    }
+    return seen;
+}
+
+[[gnu::noinline]] bool SimdjsonOnDemandWalk(simdjson::ondemand::parser& parser,
+                                            const simdjson::padded_string& text, size_t& seen)
+{
+    simdjson::ondemand::document document = parser.iterate(text);
+    simdjson::ondemand::value root;
+    if (document.get_value().get(root) != simdjson::SUCCESS)
+        return false;
+    seen = WalkOnDemand(root);
+    return true;
+}
+
+void BM_JsonRead_SimdjsonOnDemand(benchmark::State& state)
+{
+    const std::string& text = ReadText(state);
+    const simdjson::padded_string padded(text);
+    simdjson::ondemand::parser parser;
+    for (auto _ : state) {
+        size_t seen = 0;
+        try {
+            if (!SimdjsonOnDemandWalk(parser, padded, seen))
+                state.SkipWithError("rejected");
+        } catch (const simdjson::simdjson_error&) {
+            state.SkipWithError("rejected");
+        }
+        benchmark::DoNotOptimize(seen);
     }
     SetBytes(state, text.size());
 }
@@ -178,7 +262,9 @@ BENCHMARK(BM_JsonRead_Tavo)->Apply(ReplySizes);
 BENCHMARK(BM_JsonRead_RapidJson)->Apply(ReplySizes);
 BENCHMARK(BM_JsonRead_RapidJsonNumbersAsText)->Apply(ReplySizes);
 BENCHMARK(BM_JsonRead_RapidJsonUtf8Checked)->Apply(ReplySizes);
+BENCHMARK(BM_JsonRead_RapidJsonInsitu)->Apply(ReplySizes);
 BENCHMARK(BM_JsonRead_Simdjson)->Apply(ReplySizes);
+BENCHMARK(BM_JsonRead_SimdjsonOnDemand)->Apply(ReplySizes);
 // 1x to 10x: each size read once, the texts made before.
 BENCHMARK(BM_JsonTreeMemory_Tavo)->Arg(10)->Arg(20)->Arg(50)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JsonTreeMemory_RapidJson)->Arg(10)->Arg(20)->Arg(50)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -209,7 +295,8 @@ class CRatioReporter : public benchmark::ConsoleReporter
             if (ours == times.end())
                 continue;
             for (const char* peer : {"BM_JsonRead_RapidJson", "BM_JsonRead_RapidJsonNumbersAsText",
-                                     "BM_JsonRead_RapidJsonUtf8Checked", "BM_JsonRead_Simdjson"}) {
+                                     "BM_JsonRead_RapidJsonUtf8Checked", "BM_JsonRead_RapidJsonInsitu",
+                                     "BM_JsonRead_Simdjson", "BM_JsonRead_SimdjsonOnDemand"}) {
                 const auto found = times.find(peer + size);
                 if (found != times.end() && found->second > 0)
                     std::printf("BM_JsonRead_Tavo%s %.2fx the CPU time of %s\n", size.c_str(),

@@ -64,8 +64,10 @@ void CMyCheckBox::SetCheck(BOOL state, BOOL notify)
 {
     if (notify && (state != 0) != (m_checked != 0))
         NotifyParent();
+    // A box set to the state it shows (a query unticking an unticked box) is not repainted.
+    const bool changed = state != m_checked;
     m_checked = state;
-    if (m_hWnd)
+    if (m_hWnd && changed)
         RepaintState();
 }
 

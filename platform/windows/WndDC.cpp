@@ -193,9 +193,11 @@ HDC BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint)
               bounds.top() + bounds.height()};
     bool erase = rec->erasePending;
     Validate(*rec, nullptr);
-    if (erase && rec->parent != nullptr && rec->surface != nullptr) {
+    if (erase && rec->parent != nullptr && rec->surface != nullptr &&
+        (rec->widget == nullptr || !rec->widget->testAttribute(Qt::WA_OpaquePaintEvent))) {
         // A child's erased area starts see-through, so the parent shows where nothing is drawn,
-        // as the screen shows the parent's pixels there; old pixels never linger.
+        // as the screen shows the parent's pixels there; old pixels never linger. One that paints
+        // its whole client covers them all itself.
         platform::EndSurfacePainting(rec->surface.get());
         QPainter clear(rec->surface.get());
         clear.setCompositionMode(QPainter::CompositionMode_Clear);

@@ -290,6 +290,19 @@ protected:
         return QWidget::event(e);
     }
 
+    // The pixels are the surface's, which only WM_PAINT changes: a window (or its top-level
+    // window, while a request is out) disabled or enabled, or the focus coming or going, shows
+    // them as they are; its program repaints through WM_ENABLE, WM_SETFOCUS and WM_KILLFOCUS
+    // where it draws that state.
+    void changeEvent(QEvent* e) override
+    {
+        if (e->type() == QEvent::EnabledChange)
+            return;
+        QWidget::changeEvent(e);
+    }
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
+
     void paintEvent(QPaintEvent* e) override
     {
         WindowRecord* rec = Find(m_hwnd);

@@ -10,6 +10,7 @@
 #include "platform/gdi/SurfaceDC.h"
 #include "platform/windows/WindowSystem.h"
 #include "platform/windows/Wnd.h"
+#include "platform/windows/WholeClientPaint.h"
 
 #include <algorithm>
 #include <cstring>
@@ -272,3 +273,14 @@ RECT PendingPaintBox(HWND hwnd)
 }
 
 } // namespace platform::test
+
+namespace platform {
+
+void SetPaintsWholeClient(HWND hwnd, bool whole)
+{
+    detail::WindowRecord* rec = detail::Find(hwnd);
+    if (rec != nullptr && rec->widget != nullptr)
+        rec->widget->setAttribute(Qt::WA_OpaquePaintEvent, whole);
+}
+
+} // namespace platform

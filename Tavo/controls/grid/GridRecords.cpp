@@ -96,6 +96,12 @@ ColumnInfo* RowItem::Column() const
     return FindHome().column;
 }
 
+void RowItem::NoteEnteredInColumn()
+{
+    if (ColumnInfo* column = Column())
+        ++column->m_enteredCells;
+}
+
 RowInfo* RowItem::Row() const
 {
     const Home home = FindHome();
@@ -318,6 +324,7 @@ void ColumnInfo::BlankCells(int count)
         count -= static_cast<int>(used);
     }
     m_extrasCount = 0;
+    m_enteredCells = 0;
 }
 
 void ColumnInfo::FreeCells()

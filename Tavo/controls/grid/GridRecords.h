@@ -86,7 +86,12 @@ class RowItem
     // What the user entered into the cell stays there, however late a reply comes to write it
     // (Tavo/controls/LateFill.h).
     [[nodiscard]] bool Entered() const { return m_entered; }
-    void SetEntered(bool entered) { m_entered = entered; }
+    void SetEntered(bool entered)
+    {
+        if (entered && !m_entered)
+            NoteEnteredInColumn();
+        m_entered = entered;
+    }
 
     // The shown text. Changing it leaves Value() as it was.
     const CString& Text() const { return m_text; }
@@ -127,6 +132,8 @@ class RowItem
     Home FindHome() const;
     const CellExtras* FindExtras() const;
     CellExtras& Extras();
+    // Counts a cell newly entered into its column's m_enteredCells.
+    void NoteEnteredInColumn();
     // Before the text changes: a value that was the text is kept beside the cell.
     void KeepValueApart();
     // A value read from the text is kept beside the cell; the text may change after this.
@@ -263,6 +270,9 @@ class ColumnInfo
     int m_headerFlags = 0;
     int m_cellFlags = 0;
     int m_checkedCount = 0;
+    // Cells of the column entered by the user since it was last blanked or its entries were
+    // forgotten (some may have been written over since): none, and a refill looks for no entry.
+    int m_enteredCells = 0;
     // The width the widest text painted in it asks for (0: every text fitted), and whether the
     // user set the width by dragging, which the grid then keeps.
     int m_fitWidth = 0;

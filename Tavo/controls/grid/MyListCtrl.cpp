@@ -11,6 +11,7 @@
 #include "Tavo/schema/registry/ControlItemText.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "platform/controls/Button.h"
+#include "platform/windows/WholeClientPaint.h"
 #include "platform/system/Clipboard.h"
 #include "platform/windows/Menu.h"
 #include "platform/windows/WinApp.h"
@@ -191,6 +192,8 @@ int CMyListCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
+    // Every paint covers the client, so a refill repaints the grid alone, not the page under it.
+    platform::SetPaintsWholeClient(m_hWnd);
     LoadSharedImages(m_imageList);
     if (m_headerFont == nullptr) {
         m_headerFont = new CFont;
@@ -202,6 +205,9 @@ int CMyListCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_hScroll.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 16, 16), this, 5000);
     m_vScroll.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 16, 16), this, 5001);
     m_corner.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 16, 16), this, 5002);
+    // The bars and their corner fill their whole client too: a bar redrawn repaints no rows.
+    for (HWND bar : {m_hScroll.m_hWnd, m_vScroll.m_hWnd, m_corner.m_hWnd})
+        platform::SetPaintsWholeClient(bar);
     MeasureTextHeight();
     m_rowHeaderWidth = 20;
     LayoutScrollBars();
@@ -917,10 +923,21 @@ void CMyListCtrl::ClearFilters()
 
 void CMyListCtrl::UncheckAll()
 {
+    // Each query asks for this: with nothing ticked it neither walks the rows nor repaints, and
+    // it looks only at rows the user ticked unless a value ticked some.
+    const std::vector<ColumnInfo*>& columns = m_model.Columns();
+    if (!m_valueTicks && std::none_of(columns.begin(), columns.end(), [](const ColumnInfo* column) {
+            return column->m_checkedCount > 0 || column->m_headerChecked;
+        }))
+        return;
+    const bool everyRow = m_valueTicks;
+    m_valueTicks = false;
     // An internal pass: it restores the caller's suspension instead of ending it.
     const int wasUpdating = m_updating;
     m_updating = 1;
     for (RowInfo* row : m_model.Chain()) {
+        if (!everyRow && row->m_checkedCount <= 0)
+            continue;
         for (size_t i = 0; i < row->m_cells.size(); ++i) {
             RowItem& cell = row->m_cells[i];
             if (!cell.m_checked)

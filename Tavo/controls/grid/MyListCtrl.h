@@ -538,6 +538,8 @@ class CMyListCtrl : public CWnd
     // it tells the parent the edit is committed.
     LPARAM m_typedCell = 0;
     std::vector<KeptEntry> m_keptEntries;
+    // A value written into a check box cell ticked it since UncheckAll last ran (see StoreCellValue).
+    bool m_valueTicks = false;
     // A new line a reply's refill took away, as it stood, until SettleKeptWork makes it again:
     // its cells and a copy of its record, which the parent takes over (WM_GRID_LINE_KEPT).
     struct KeptNewLine {

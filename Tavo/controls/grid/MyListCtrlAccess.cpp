@@ -21,6 +21,7 @@
 #include "src/system/Lock.h"
 #include "src/params/ParamItem.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -588,8 +589,11 @@ bool CMyListCtrl::StoreCellValue(RowInfo* row, ColumnInfo& column, RowItem* cell
         // with ("seq") is no tick but the number drawn beside the box.
         if (cell->m_isCheckBox && column.Name() == "seq")
             cell->SetText(value);
-        else if (cell->m_isCheckBox)
+        else if (cell->m_isCheckBox) {
             cell->m_checked = !value.IsEmpty() && value != "0" ? 1 : 0;
+            // A value's tick is no user's: the counts leave it out, and UncheckAll looks for it.
+            m_valueTicks = m_valueTicks || cell->m_checked != 0;
+        }
         return true;
     }
     const CControlItem::ValueShape shape = texts != nullptr ? texts->Shape() : item->ShapeOfValues();
@@ -658,6 +662,8 @@ bool CMyListCtrl::KeepsEntryAgainstFill(int rowId, const char* name) const
 void CMyListCtrl::ForgetEntries()
 {
     m_keptEntries.clear();
+    for (ColumnInfo* column : m_model.Columns())
+        column->m_enteredCells = 0;
     for (RowInfo* row : m_model.Chain()) {
         row->m_flags &= ~GRID_ROW_USERS_LINE;
         for (RowItem& cell : row->m_cells)
@@ -667,6 +673,11 @@ void CMyListCtrl::ForgetEntries()
 
 void CMyListCtrl::KeepEntries(const std::vector<RowInfo*>& rows)
 {
+    // Every refill asks: with no cell entered it walks no row.
+    const std::vector<ColumnInfo*>& columns = m_model.Columns();
+    if (std::none_of(columns.begin(), columns.end(),
+                     [](const ColumnInfo* column) { return column->m_enteredCells > 0; }))
+        return;
     for (const RowInfo* row : rows) {
         if (row->m_key.empty())
             continue;

@@ -5,6 +5,7 @@
 
 #include "Tavo/controls/SuperscriptText.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "platform/gdi/GdiRgn.h"
 #include "platform/gdi/PaintDC.h"
 #include "platform/system/SysTime.h"
 #include "src/dates/DateTime.h"
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <string_view>
+#include <vector>
 
 namespace
 {
@@ -478,7 +480,6 @@ void CMyListCtrl::PaintFilterRow(CDC* dc)
         CRect frame(left + 1, lineTop - 2, right - 3, lineTop + m_textHeight + 1);
         CBrush brush(m_filterBoxColor);
         dc->FrameRect(&frame, &brush);
-        item->window->Invalidate(FALSE);
     }
 }
 
@@ -1136,16 +1137,31 @@ BOOL CMyListCtrl::OnEraseBkgnd(CDC*)
 void CMyListCtrl::OnPaint()
 {
     CPaintDC dc(this);
+    // The grid paints its whole client (see OnCreate): what no band covers takes the body's face.
+    CRgn uncovered;
+    CRect client;
+    GetClientRect(&client);
+    uncovered.CreateRectRgnIndirect(&client);
     for (Buffer* buffer : {&m_headerBuffer, &m_bodyBuffer, &m_totalsBuffer, &m_serverTotalsBuffer}) {
-        if (buffer->Exists())
-            dc.BitBlt(buffer->rect.left, buffer->rect.top, buffer->rect.Width(), buffer->rect.Height(),
-                      &buffer->dc, 0, 0, SRCCOPY);
+        if (!buffer->Exists())
+            continue;
+        dc.BitBlt(buffer->rect.left, buffer->rect.top, buffer->rect.Width(), buffer->rect.Height(), &buffer->dc, 0,
+                  0, SRCCOPY);
+        CRgn band;
+        band.CreateRectRgnIndirect(&buffer->rect);
+        uncovered.CombineRgn(&uncovered, &band, RGN_DIFF);
     }
-    if (HasFilterRow())
+    if (HasFilterRow()) {
         PaintFilterRow(&dc);
-    if (m_editCell != nullptr && m_editCell->Column()->m_item != nullptr &&
-        m_editCell->Column()->m_item->window != nullptr)
-        m_editCell->Column()->m_item->window->Invalidate(FALSE);
+        CRgn band;
+        band.CreateRectRgnIndirect(&m_filterRect);
+        uncovered.CombineRgn(&uncovered, &band, RGN_DIFF);
+    }
+    std::vector<RECT> bare;
+    if (platform::GetRegionRects(uncovered, bare))
+        for (const RECT& each : bare)
+            dc.FillSolidRect(&each, m_bkColor);
+    // An open cell editor and the filter boxes are windows over the grid: they keep their pixels.
 }
 
 void CMyListCtrl::OnSize(UINT nType, int cx, int cy)

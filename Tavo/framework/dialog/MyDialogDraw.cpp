@@ -369,8 +369,8 @@ void PaintFieldFrames(CDC* dc, CControlItem* item, const ItemPaint& paint, const
     if (kind == "selector")
         return;
     if (kind == "list") {
-        if (item->window && item->window->GetSafeHwnd())
-            item->window->Invalidate(TRUE);
+        // The list's own window lies over the page and keeps its pixels: the page painting
+        // under it leaves it as it is.
         if (item->fmt & kFmtFramed)
             DrawColouredFrame(dc, paint.value, kPaletteListFrame);
         return;

@@ -13,6 +13,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "platform/gdi/GdiBitmap.h"
+#include "platform/windows/WholeClientPaint.h"
 #include "src/text/StrUtil.h"
 
 #include <span>
@@ -72,6 +73,10 @@ BOOL CRZMainClientSubDlg::OnInitDialog()
     if (m_def != nullptr && m_def->centreQueryPath != nullptr && m_dcMode != 0)
         m_apiPaths[kPathMainQuery] = m_def->centreQueryPath;
     CMyDialog::OnInitDialog();
+    // The page's background fills its client at every erase (CMyDialog::OnEraseBkgnd): a change
+    // on it repaints the page alone, not the frame and tabs under it. Its own bars stay
+    // see-through where they lie over other items.
+    platform::SetPaintsWholeClient(m_hWnd);
     if (m_pagingMode) {
         m_pageBar.m_owner = this;
         if (m_pageBar.Create(CRZPaginationSubDlg::kTemplate, this)) {

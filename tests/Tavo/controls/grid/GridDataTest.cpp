@@ -311,6 +311,21 @@ TEST_F(GridDataTest, ChecksCountPerRowAndColumnAndDriveTheHeader)
     EXPECT_EQ(grid.GetColumn(flag)->m_checkedCount, 0);
 }
 
+TEST_F(GridDataTest, TicksAValueWroteAreUntickedByTheNextQuery)
+{
+    Create(0x20);
+    AddSequence();
+    const int flag = AddColumn("flag");
+    grid.GetColumn(flag)->m_kindFlags = 0x20;
+    const std::vector<int> ids = Fill({{""}, {""}, {""}}, flag);
+    grid.SetItemValue(ids[0], flag, "1");
+    grid.SetItemValue(ids[2], flag, "1");
+    EXPECT_EQ(grid.Model().FindRow(ids[0])->m_cells[flag].m_checked, 1);
+    grid.SetTotalRows(0);
+    EXPECT_EQ(grid.Model().FindRow(ids[0])->m_cells[flag].m_checked, 0);
+    EXPECT_EQ(grid.Model().FindRow(ids[2])->m_cells[flag].m_checked, 0);
+}
+
 TEST_F(GridDataTest, DeleteAllKeepsTickedRowsWithConsistentCounts)
 {
     Create(0x20);
