@@ -156,6 +156,12 @@ SleepLog::SleepLog() : m_outer(t_sleepLog)
     t_sleepLog = this;
 }
 
+SleepLog::SleepLog(std::function<void(DWORD milliseconds)> meanwhile)
+    : m_outer(t_sleepLog), m_meanwhile(std::move(meanwhile))
+{
+    t_sleepLog = this;
+}
+
 SleepLog::~SleepLog()
 {
     t_sleepLog = m_outer;

@@ -75,19 +75,28 @@ public:
 
 // ---- sleeping ----
 // While one lives, Sleep on the thread that made it returns at once and notes the milliseconds
-// it was asked for: a test counts the steps instead of timing them.
+// it was asked for: a test counts the steps instead of timing them. Made with `meanwhile`, Sleep
+// runs it before it returns: what the program waits for happens then, however fast or slow the
+// machine.
 class SleepLog {
 public:
     SleepLog();
+    explicit SleepLog(std::function<void(DWORD milliseconds)> meanwhile);
     ~SleepLog();
     SleepLog(const SleepLog&) = delete;
     SleepLog& operator=(const SleepLog&) = delete;
     const std::vector<DWORD>& Asked() const { return m_asked; }
-    void Add(DWORD milliseconds) { m_asked.push_back(milliseconds); }
+    void Add(DWORD milliseconds)
+    {
+        m_asked.push_back(milliseconds);
+        if (m_meanwhile)
+            m_meanwhile(milliseconds);
+    }
 
 private:
     SleepLog* m_outer;
     std::vector<DWORD> m_asked;
+    std::function<void(DWORD milliseconds)> m_meanwhile;
 };
 
 // ---- modal boxes ----

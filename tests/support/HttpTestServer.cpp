@@ -262,6 +262,12 @@ size_t HttpTestServer::ConnectionCount() const
     return m_connections;
 }
 
+size_t HttpTestServer::HeadsRead() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_headsRead;
+}
+
 size_t HttpTestServer::StalledCount() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -510,6 +516,7 @@ void HttpTestServer::Serve(int fd)
         bool early = false;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
+            ++m_headsRead;
             early = m_answerAfterHead;
         }
         if (!early && !ReadBody(fd, pending, request))

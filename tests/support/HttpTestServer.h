@@ -111,6 +111,8 @@ class HttpTestServer
     [[nodiscard]] std::vector<HttpRecorded> Requests() const;
     [[nodiscard]] size_t RequestCount() const;
     [[nodiscard]] size_t ConnectionCount() const;
+    // Request heads read so far, bodies read or not (a request whose body is still coming).
+    [[nodiscard]] size_t HeadsRead() const;
     // Requests held unanswered right now (a reply left stalled), until their peer goes.
     [[nodiscard]] size_t StalledCount() const;
 
@@ -149,6 +151,7 @@ class HttpTestServer
     std::vector<HttpRecorded> m_requests;
     size_t m_connections = 0;
     size_t m_stalled = 0;
+    size_t m_headsRead = 0;
     bool m_answerAfterHead = false;
     size_t m_bodyReadRate = 0;
     std::thread m_thread;

@@ -159,6 +159,12 @@ int ScriptedVideoDevice::DequeuedFrames() const
     return m_dequeued;
 }
 
+int ScriptedVideoDevice::WaitsBegun() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_waitsBegun;
+}
+
 std::vector<std::string> ScriptedVideoDevice::Nodes()
 {
     std::vector<std::string> nodes = m_otherNodes;
@@ -344,6 +350,10 @@ int ScriptedVideoDevice::Poll(int /*fd*/, int timeoutMs, short& revents)
 {
     // Short steps up to the time-out, as a camera that has not sent its next frame yet.
     const ULONGLONG until = GetTickCount64() + static_cast<ULONGLONG>(timeoutMs);
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        ++m_waitsBegun;
+    }
     for (;;) {
         {
             std::lock_guard<std::mutex> guard(m_lock);

@@ -36,6 +36,8 @@ class ScriptedVideoDevice : public platform::VideoDevices
     [[nodiscard]] int QueuedBuffers() const;
     [[nodiscard]] bool Streaming() const;
     [[nodiscard]] int DequeuedFrames() const;
+    // The waits for a frame the capture has begun.
+    [[nodiscard]] int WaitsBegun() const;
 
     // Extra nodes that are no capture devices (a metadata node beside the camera).
     std::vector<std::string> m_otherNodes;
@@ -92,5 +94,6 @@ class ScriptedVideoDevice : public platform::VideoDevices
     bool m_streaming = false;
     bool m_unplugged = false;
     int m_dequeued = 0;
+    int m_waitsBegun = 0;
     bool m_installed = false;
 };

@@ -9,6 +9,7 @@
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 
+#include "Tavo/excel/import/ImportSheetReader.h"
 #include "platform/base/CodePage.h"
 #include "platform/windows/Wnd.h"
 #include "tests/support/FakeImportRecords.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -644,6 +646,35 @@ bool ImportProgressShows(HWND dialog)
     return blue > 0;
 }
 
+// Holds the sheet's reading after one row until the user's stop reaches the reader, however
+// fast the machine reads, and counts the rows read past it.
+class ReadingHeldAfterRow
+{
+  public:
+    explicit ReadingHeldAfterRow(long sheetRow) : m_row(sheetRow)
+    {
+        ImportSheetReader::SetRowPauseForTests([this](long row, const std::atomic<bool>& stop) {
+            if (row > m_row)
+                ++m_rowsPast;
+            if (row != m_row)
+                return;
+            m_reached = true;
+            stop.wait(false);
+        });
+    }
+    ~ReadingHeldAfterRow() { ImportSheetReader::SetRowPauseForTests({}); }
+    ReadingHeldAfterRow(const ReadingHeldAfterRow&) = delete;
+    ReadingHeldAfterRow& operator=(const ReadingHeldAfterRow&) = delete;
+
+    [[nodiscard]] bool Reached() const { return m_reached; }
+    [[nodiscard]] int RowsPast() const { return m_rowsPast; }
+
+  private:
+    long m_row;
+    std::atomic<bool> m_reached{false};
+    std::atomic<int> m_rowsPast{0};
+};
+
 } // namespace
 
 // Shows: EXCEL导入 closed while the sheet is read stops reading and sends nothing
@@ -651,10 +682,12 @@ TEST(ExcelImportWalk, ClosingWhileTheSheetIsReadStopsTheReadingAndSendsNothing)
 {
     UseWalkScreen(1600, 1000); // the tool bar ends with 批量操作, past an 800-pixel screen
     Walkthrough walk;
-    // As many rows as one import may hold, so that reading takes a while.
-    const std::string workbook = WriteWalkFile(walk, "many.xlsx", SampleXlsxOf(ManyWaybills(40000)));
+    const std::string workbook = WriteWalkFile(walk, "many.xlsx", SampleXlsxOf(ManyWaybills(200)));
+    // The reading stops half way, after the hundredth waybill (sheet row 101), until the user's stop.
+    ReadingHeldAfterRow held(101);
     walk.Run([&](Walkthrough& w) {
         HWND dialog = OpenImport(w, workbook);
+        ASSERT_TRUE(w.WaitUntil([&] { return held.Reached(); }));
         ASSERT_TRUE(w.WaitUntil([&] { return ImportProgressShows(dialog); }));
         w.Click("×", dialog);
         HWND question = ExpectStopQuestion(w);
@@ -663,6 +696,8 @@ TEST(ExcelImportWalk, ClosingWhileTheSheetIsReadStopsTheReadingAndSendsNothing)
         EXPECT_FALSE(ShowsTextStarting(w, dialog, "共读取"));
         w.Click("是", question);
         w.ExpectGone("托运单导入");
+        // The stop ended the reading where it stood.
+        EXPECT_EQ(held.RowsPast(), 0);
         EXPECT_TRUE(w.Service().CallsTo("/api/insertRZSOrder").empty());
         EXPECT_TRUE(w.Service().Imports().Received().empty());
     });

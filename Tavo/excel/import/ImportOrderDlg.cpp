@@ -644,6 +644,8 @@ void CImportOrderDlg::StopWorker()
     if (!m_worker.joinable())
         return;
     m_stop = true;
+    // A read held between two rows waits on the flag.
+    m_stop.notify_all();
     m_worker.join();
 }
 

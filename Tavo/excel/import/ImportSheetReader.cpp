@@ -76,7 +76,16 @@ size_t NodeBytes(const CAPPParamItem& node)
     return bytes;
 }
 
+// The pause a test set, read by every reader.
+ImportSheetReader::RowPause& RowPauseForTests()
+{
+    static ImportSheetReader::RowPause pause;
+    return pause;
+}
+
 } // namespace
+
+void ImportSheetReader::SetRowPauseForTests(RowPause pause) { RowPauseForTests() = std::move(pause); }
 
 ImportSheetReader::ImportSheetReader(const std::vector<ImportColumn>& columns, std::atomic<bool>& stop,
                                      std::atomic<int>& progress, CString& error)
@@ -261,6 +270,8 @@ bool ImportSheetReader::Read(LPCSTR path, const CString& tableName, CAPPParamIte
             }
             accumulated += step;
             m_progress = static_cast<int>(std::floor(accumulated));
+            if (RowPauseForTests())
+                RowPauseForTests()(r, m_stop);
         }
     }
     if (endedAt > 0 && ok && !m_stop && endedByRule && HasValuesBelow(cells, endedAt, rowCount, mapped))

@@ -84,6 +84,12 @@ class ImportSheetReader
     // The cells' texts the last read kept, of those (bytes).
     [[nodiscard]] size_t TextBytes() const { return m_textBytes; }
 
+    // Runs on the reading thread after each data row is taken, with its sheet row and the stop
+    // flag (a stop raised from the dialog is notified on the flag): a test holds a read in the
+    // middle with it, as long as it needs. None in the program; set while no read runs.
+    using RowPause = std::function<void(long sheetRow, const std::atomic<bool>& stop)>;
+    static void SetRowPauseForTests(RowPause pause);
+
     // What the rows of one read may hold of the sheet's cells, counted as the nodes and texts
     // they take, and of the cells' texts alone: past either the workbook is refused. A sheet of
     // 100,000 rows of 30 address-length texts stays well within both.

@@ -2,7 +2,7 @@
 
 #include "StoreFixture.h"
 #include "Tavo/store/EntryPoints.h"
-#include "platform/system/SysTime.h"
+#include "tests/Tavo/store/BusyWaitWatch.h"
 
 namespace
 {
@@ -65,11 +65,14 @@ TEST_F(LocalSettingsTest, AReaderWaitsForASecondConnectionThatHoldsTheLock)
     ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     EXPECT_EQ(db.GetConfig("savepwd").str(), "");
-    std::thread releaser([other] {
-        Sleep(200);
+    BusyWaitWatch watch;
+    // The other connection lets go once the reader is seen waiting for it.
+    std::thread releaser([other, &watch] {
+        EXPECT_TRUE(watch.WaitForFirstPause());
         sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
     });
     EXPECT_EQ(db.GetConfig("savepwd").str(), "true");
+    watch.WriterFinished();
     releaser.join();
     sqlite3_close(other);
 }

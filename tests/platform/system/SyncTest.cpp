@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/system/Sync.h"
-#include "platform/system/SysTime.h"
+#include "tests/support/ThreadWaits.h"
 
 namespace {
 
@@ -26,9 +26,17 @@ DWORD AddMany(LPVOID p)
     return 7;
 }
 
+// An event and the kernel id of the thread that waits for it (0 until it starts).
+struct EventWaiter {
+    HANDLE event = nullptr;
+    std::atomic<pid_t> thread{0};
+};
+
 DWORD WaitForEvent(LPVOID p)
 {
-    return WaitForSingleObject(static_cast<HANDLE>(p), 5000) == WAIT_OBJECT_0 ? 1 : 0;
+    auto* waiter = static_cast<EventWaiter*>(p);
+    waiter->thread = KernelThreadId();
+    return WaitForSingleObject(waiter->event, 5000) == WAIT_OBJECT_0 ? 1 : 0;
 }
 
 } // namespace
@@ -58,8 +66,11 @@ TEST(Sync, EventsWakeWaitersAndAutoResetConsumesTheSignal)
 {
     HANDLE autoEvent = CreateEvent(nullptr, FALSE, FALSE, nullptr);
     EXPECT_EQ(WaitForSingleObject(autoEvent, 10), WAIT_TIMEOUT);
-    HANDLE waiter = CreateThread(nullptr, 0, WaitForEvent, autoEvent, 0, nullptr);
-    Sleep(20);
+    EventWaiter waiting;
+    waiting.event = autoEvent;
+    HANDLE waiter = CreateThread(nullptr, 0, WaitForEvent, &waiting, 0, nullptr);
+    // Signalled once the waiter sleeps on it, however long its start took.
+    ASSERT_TRUE(AwaitThreadSleeping(waiting.thread));
     EXPECT_TRUE(SetEvent(autoEvent));
     ASSERT_EQ(WaitForSingleObject(waiter, 5000), WAIT_OBJECT_0);
     DWORD code = 0;

@@ -11,10 +11,21 @@
 #include <linux/videodev2.h>
 
 #include <thread>
-#include <unistd.h>
 
 namespace
 {
+
+// Waits until the capture has begun `count` waits for a frame in all.
+bool WaitForWaitsBegun(const ScriptedVideoDevice& camera, int count)
+{
+    const ULONGLONG start = GetTickCount64();
+    while (camera.WaitsBegun() < count) {
+        if (GetTickCount64() - start > 30000)
+            return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
 
 bool WaitForFrames(const platform::VideoCaptureSession& session, uint64_t count)
 {
@@ -127,8 +138,10 @@ TEST(VideoFormatsTest, SamplesComeInTheirFormatWithTheDriversRowPaddingTakenOut)
         EXPECT_EQ(frame.fourcc, c.fourcc);
         EXPECT_EQ(frame.width, c.width);
         EXPECT_EQ(frame.pixels, sample);
-        // Between frames the driver answers "try again": the last sample stays the frame.
-        usleep(30000);
+        // Between frames the driver answers "try again": the last sample stays the frame, once
+        // the capture has waited a whole round without one.
+        const int waits = camera.WaitsBegun();
+        ASSERT_TRUE(WaitForWaitsBegun(camera, waits + 2));
         EXPECT_EQ(session.FramesCaptured(), 1U);
         ASSERT_TRUE(camera.DeliverSample(CountingSample(sample.size() - 1)));
         ASSERT_TRUE(WaitForFrames(session, 2));

@@ -274,7 +274,10 @@ TEST(HTTPUserAgent, ChunkedPutSendsTheQueuedChunksThroughTheLastOne)
     ASSERT_EQ(PutChunked(f.agent, server.Url("/put")), CHTTPUserAgent::kQueued);
     const std::string large = ChunkBytes(100000);
     EXPECT_GE(f.agent.AddChunk("hello", 5), 1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // the head has gone alone
+    // The head has gone with what was queued, before the rest is fed.
+    for (int i = 0; i < 1000 && server.HeadsRead() == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(server.HeadsRead(), 1u);
     EXPECT_GE(f.agent.AddChunk(" world", 6), 1);
     EXPECT_GE(f.agent.AddChunk(large.data(), static_cast<int>(large.size())), 1);
     auto framed = std::make_unique<CMemBuffer>();

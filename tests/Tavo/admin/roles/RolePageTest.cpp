@@ -24,8 +24,6 @@
 #include <memory>
 #include <string>
 
-#include <unistd.h>
-
 namespace
 {
 
@@ -195,15 +193,15 @@ TEST_F(RolePageTest, TheRoleCommandsWaitForAChosenRoleWhileNewAndRefreshStandRea
 TEST_F(RolePageTest, ALateAnswerForTheRoleChosenBeforeIsDropped)
 {
     auto page = OpenRoles();
-    // The rights of 调度员 answer only after those of 财务 are in.
-    fake.ServePath("/api/queryRoleRelateMenu", [this](const CAPPParamItem& params) {
-        if (params.GetChildValue("user_role_id") == "62")
-            usleep(600 * 1000);
-        return AdminRoleAnswer(fake, "/api/queryRoleRelateMenu", params);
+    // The rights of 调度员 are held back until those of 财务 are in.
+    fake.HoldNextAnswer("/api/queryRoleRelateMenu", [](const std::string& body) {
+        return body.find(R"("user_role_id":"62")") != std::string::npos;
     });
     ASSERT_TRUE(Choose(*page, CRZUserRoleMgSubDlg::kRoleList, "id", "62"));
     ASSERT_TRUE(Choose(*page, CRZUserRoleMgSubDlg::kRoleList, "id", "63"));
     ASSERT_TRUE(platform::test::PumpUntil([&] { return page->RightsLoaded(); }, 10000));
+    ASSERT_TRUE(fake.HoldsAnswers());
+    fake.ReleaseAnswers();
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(page->CurrentRoleId(), "63");
     EXPECT_EQ(Used(*page, "charge_mg"), "1");

@@ -16,7 +16,6 @@
 #include "tests/support/FakeServiceRememberedInputs.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <memory>
 #include <string>
@@ -272,14 +271,14 @@ TEST_F(SetOptionsDlgTest, TheBranchsVehicleTypesAreReadNarrowedAndSavedInTheirOr
 
 TEST_F(SetOptionsDlgTest, AVehicleTypeReplyForAnEarlierChoiceIsDropped)
 {
-    fake.ServePath("/api/queryMyVehicleType", [this](const CAPPParamItem& params) {
-        usleep(400 * 1000);
-        return RememberedInputsAnswer(fake.RecordStore(), "/api/queryMyVehicleType", params);
-    });
+    // The vehicle types' answer is held back until the next choice is made.
+    fake.HoldNextAnswer("/api/queryMyVehicleType");
     auto dialog = OpenOptions();
     Choose(*dialog, "vehicle_type");
     Choose(*dialog, "receipt_type");
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryMyVehicleType").empty(); }, 5000));
+    ASSERT_TRUE(fake.HoldsAnswers());
+    fake.ReleaseAnswers();
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(Codes(*dialog, CSetOptionsDlg::kRight), (std::vector<std::string>{"none", "paper"}));
     EXPECT_TRUE(Codes(*dialog, CSetOptionsDlg::kLeft).empty());

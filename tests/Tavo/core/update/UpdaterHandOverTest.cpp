@@ -28,7 +28,6 @@
 #include <fstream>
 #include <mutex>
 #include <sstream>
-#include <thread>
 #include <unistd.h>
 
 namespace
@@ -178,17 +177,12 @@ TEST_F(UpdaterHandOverTest, RunningCopyThatQuitsIsAskedOnceThenReplaced)
 {
     platform::CInstanceChannel running;
     ASSERT_TRUE(running.Listen(store.File("run"), CTavoDlg::InstanceChannelName(), nullptr, WM_QUIT_PROGRAM));
-    // The program's own second between passes: the running copy has quit long before the next one
-    // asks, however slowly this test's thread is scheduled.
-    CTavoDlg::s_updaterPassWaitMs = 1000;
-    // The running copy quits once asked.
-    std::thread quitter([&running] {
-        for (int waited = 0; running.RequestCount() == 0 && waited < 10000; ++waited)
-            usleep(1000);
-        running.Close();
+    // The running copy quits once asked, while the updater waits for its next pass.
+    platform::test::SleepLog passes([&running](DWORD /*milliseconds*/) {
+        if (running.RequestCount() > 0)
+            running.Close();
     });
     StartUpdater("temp/");
-    quitter.join();
     EXPECT_EQ(running.RequestCount(), 1);
     EXPECT_EQ(ReadProgramFile(store.File("tavo.exe")), newProgram);
     EXPECT_EQ(RecordedProcess::EndsSoFar(), std::vector<int>{0});

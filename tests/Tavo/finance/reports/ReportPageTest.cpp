@@ -430,13 +430,20 @@ class ReportTreeTest : public ReportPageTest
         ReportPageTest::SetUp();
         RegisterReportCreators();
     }
-    std::unique_ptr<CRZFinanceStatementSubDlg> OpenTree(std::initializer_list<const char*> rights)
+    // The tree with its first report opened, its queries on their way.
+    std::unique_ptr<CRZFinanceStatementSubDlg> MakeTree(std::initializer_list<const char*> rights)
     {
         for (const char* right : rights)
             tms.Grant(right);
         auto tree = std::make_unique<CRZFinanceStatementSubDlg>(&host);
         EXPECT_TRUE(tree->Create(CRZMainClientSubDlg::kTemplate, &host));
         tree->MoveWindow(0, 0, 1190, 630);
+        return tree;
+    }
+    // The same once the first report's answers are in.
+    std::unique_ptr<CRZFinanceStatementSubDlg> OpenTree(std::initializer_list<const char*> rights)
+    {
+        auto tree = MakeTree(rights);
         EXPECT_TRUE(WaitUntilDone());
         return tree;
     }
@@ -666,21 +673,14 @@ TEST_F(ReportPageTest, TheOrderProfitsPrintEveryFeeColumnInsideTheSheetUnderItsH
     page->DestroyWindow();
 }
 
-} // namespace
-
-#include <unistd.h>
-
-namespace
-{
-
 TEST_F(ReportTreeTest, AReportLeftWhileItsQueryIsOnTheWayDropsTheLateAnswer)
 {
-    // The payable report's answer comes late; the user has gone on to the next report by then.
+    // The payable report's answer is held back; the user has gone on to the next report by then.
     fake.ServePath("/api/statementRZTransferOrder", [](const CAPPParamItem& /*params*/) {
-        ::usleep(400 * 1000);
         return std::string(R"({"code":"0","items":[{"carrier_name":"late"}],"offset":"0","rows":"1"})");
     });
-    auto tree = OpenTree({"tms_finance_statement", "transfer_order_statement", "transfer_order_unpay_statement"});
+    fake.HoldNextAnswer("/api/statementRZTransferOrder");
+    auto tree = MakeTree({"tms_finance_statement", "transfer_order_statement", "transfer_order_unpay_statement"});
     ASSERT_NE(dynamic_cast<CRZTMSFinanceTransferOrderPayableSubDlg*>(tree->Host().Page()), nullptr);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/statementRZTransferOrder").empty(); },
                                           5000));
@@ -689,6 +689,8 @@ TEST_F(ReportTreeTest, AReportLeftWhileItsQueryIsOnTheWayDropsTheLateAnswer)
     platform::test::ProcessEvents();
     auto* unpaid = dynamic_cast<CRZTMSFinanceTransferOrderUnpaySubDlg*>(tree->Host().Page());
     ASSERT_NE(unpaid, nullptr);
+    ASSERT_TRUE(fake.HoldsAnswers());
+    fake.ReleaseAnswers();
     EXPECT_TRUE(WaitUntilDone());
     // Only the shown report's own rows: the late answer found no page to fill.
     CMyListCtrl* grid = unpaid->GetMainListControl();
