@@ -852,8 +852,9 @@ TEST(ExcelImportWalk, ImportingTheWorkbookAgainSendsOnlyRowsThatNeverWent)
                     lookedUp.push_back(queries[i].json);
             ASSERT_EQ(lookedUp.size(), 50u);
             EXPECT_NE(lookedUp.front().find(R"("number":"XL0051")"), std::string::npos) << lookedUp.front();
-            // Nothing is left above: the rows found and the rows sent all moved below.
-            EXPECT_TRUE(Numbers(w, pending).empty());
+            // Nothing is left above: the rows found and the rows sent all moved below (drawn at
+            // the grid's next paint).
+            EXPECT_TRUE(w.WaitFor([&] { return Numbers(w, pending).empty(); }));
             EXPECT_FALSE(Numbers(w, imported).empty());
 
             const auto received = w.Service().Imports().Received();

@@ -87,18 +87,27 @@ TEST_F(TransportStatementListTest, EachTransferPageShowsItsOwnStatementsUnderIts
         {193, "rz_transfer_order_self_statement_table", "自营记录:", 2, {"out_type=self"}},
         {253, "ui_table_transfer_order_statement_mg_table", "对账单列表:", Stored("RZ_TRANSFER_ORDER_STATEMENT"), {}},
     };
+    const char* const path = "/api/queryRZTransferOrderStatement";
+    // The stand-in has taken the page's next query: the rows the list holds may be the last ones.
+    const auto queryTaken = [&](size_t before) {
+        return platform::test::PumpUntil([&] { return fake.CallsTo(path).size() > before; }, 10000);
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pageId);
+        size_t before = fake.CallsTo(path).size();
         auto page = OpenList<CTransferList>(c.pageId, c.rows);
         EXPECT_EQ(page->m_mainListName, CString(c.list));
         EXPECT_EQ(page->FindItem(c.list)->displayname, CString(c.caption));
-        EXPECT_EQ(QuerySent("/api/queryRZTransferOrderStatement"), c.condition);
+        ASSERT_TRUE(queryTaken(before));
+        EXPECT_EQ(QuerySent(path), c.condition);
         // 清除 empties the fields; the page's own condition has no field and stays.
+        before = fake.CallsTo(path).size();
         page->SendMessage(WM_COMMAND, 1565, 0);
         page->SendMessage(WM_COMMAND, 1978, 0);
+        ASSERT_TRUE(queryTaken(before));
         ASSERT_TRUE(platform::test::PumpUntil(
             [&] { return static_cast<size_t>(page->GetMainListControl()->GetItemCount()) == c.rows; }, 10000));
-        EXPECT_EQ(QuerySent("/api/queryRZTransferOrderStatement"), c.condition);
+        EXPECT_EQ(QuerySent(path), c.condition);
         // No number field on these pages, a carrier combo filled from the carriers.
         EXPECT_EQ(page->FindItemIn(page->m_queryContainerName, "number"), nullptr);
         EXPECT_NE(page->FindItemIn(page->m_queryContainerName, "carrier_name"), nullptr);
