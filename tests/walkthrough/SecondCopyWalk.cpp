@@ -41,8 +41,8 @@ constexpr size_t kWaybills = 3 * kRounds;
 // a process holding the store's lock with a write it has not committed.
 constexpr const char* kSecondCopyVariable = "TAVO_WALK_SECOND_COPY_FOLDER";
 constexpr const char* kHolderVariable = "TAVO_WALK_STORE_HOLDER";
-constexpr const char* kSecondCopyTest = "SecondCopyWalk.ChildIsTheProgramStartedAgain";
-constexpr const char* kHolderTest = "SecondCopyWalk.ChildHoldsTheStoreWithAWriteNotCommitted";
+// A child runs no test: its filter names one of the walks, and its part ends it before that.
+constexpr const char* kChildFilter = "SecondCopyWalk.*";
 // The holder's uncommitted change, to the consignee's phone of the newest waybill.
 constexpr const char* kHeldPhone = "0571-88886666";
 
@@ -68,9 +68,9 @@ std::vector<std::string> SetAside(const Walkthrough& walk)
     return names;
 }
 
-// A child process of this test program running the one child test, with the variable set; its
-// output goes to `output`, its standard input comes from `input` when that is not -1.
-pid_t StartChild(const char* test, const char* variable, const std::string& value, const std::string& output,
+// A child process of this test program that runs the part the variable names; its output goes
+// to `output`, its standard input comes from `input` when that is not -1.
+pid_t StartChild(const char* variable, const std::string& value, const std::string& output,
                  int input = -1)
 {
     std::vector<std::string> environment = {std::string(variable) + "=" + value};
@@ -85,7 +85,7 @@ pid_t StartChild(const char* test, const char* variable, const std::string& valu
     std::string self(4096, '\0');
     const ssize_t length = readlink("/proc/self/exe", self.data(), self.size());
     self.resize(length > 0 ? static_cast<size_t>(length) : 0);
-    std::string filter = std::string("--gtest_filter=") + test;
+    std::string filter = std::string("--gtest_filter=") + kChildFilter;
     char* argv[] = {self.data(), filter.data(), nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -146,11 +146,8 @@ void ExpectEveryWaybillOnce(Walkthrough& walk)
 // The second copy's part: the program started on the folder the first one runs on. Its first box
 // is answered "确定"; each box it showed is written out. Were it to go on to its window, nothing
 // would end it, and the walk waiting for it fails.
-TEST(SecondCopyWalk, ChildIsTheProgramStartedAgain)
+int RunTheProgramAgain(const char* folder)
 {
-    const char* folder = std::getenv(kSecondCopyVariable);
-    if (folder == nullptr)
-        GTEST_SKIP() << "the second copy's part of the walk; the walk starts it";
     platform::test::EnsureApplication();
     platform::test::ClearMessageBoxLog();
     platform::test::PushModalAnswer(IDOK);
@@ -160,29 +157,27 @@ TEST(SecondCopyWalk, ChildIsTheProgramStartedAgain)
     }
     for (const platform::test::MessageBoxRecord& box : platform::test::MessageBoxLog())
         std::printf("box: %s\n", platform::GbkToUtf8String(box.text).c_str());
-    std::fflush(stdout);
+    return 0;
 }
 
 // The other process's part: the store's exclusive lock with an update not committed, held until
 // its standard input closes; then the commit, and what became of it.
-TEST(SecondCopyWalk, ChildHoldsTheStoreWithAWriteNotCommitted)
+int HoldTheStore(const char* path)
 {
-    const char* path = std::getenv(kHolderVariable);
-    if (path == nullptr)
-        GTEST_SKIP() << "the lock holder's part of the walk; the walk starts it";
     sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path, &db), SQLITE_OK);
+    if (sqlite3_open(path, &db) != SQLITE_OK)
+        return 1;
     std::string number;
     sqlite3_stmt* newest = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db, "select number from RZ_SHIPPING_ORDER order by accept_date desc,id desc limit 1",
-                                 -1, &newest, nullptr),
-              SQLITE_OK);
-    if (sqlite3_step(newest) == SQLITE_ROW)
+    if (sqlite3_prepare_v2(db, "select number from RZ_SHIPPING_ORDER order by accept_date desc,id desc limit 1", -1,
+                           &newest, nullptr) == SQLITE_OK &&
+        sqlite3_step(newest) == SQLITE_ROW)
         number = reinterpret_cast<const char*>(sqlite3_column_text(newest, 0));
     sqlite3_finalize(newest);
     const std::string update = std::string("begin exclusive; update RZ_SHIPPING_ORDER set consignee_phone='") +
                                kHeldPhone + "' where number='" + number + "'";
-    ASSERT_EQ(sqlite3_exec(db, update.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    if (number.empty() || sqlite3_exec(db, update.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        return 1;
     std::printf("held: %s\n", number.c_str());
     std::fflush(stdout);
     char byte = 0;
@@ -190,10 +185,29 @@ TEST(SecondCopyWalk, ChildHoldsTheStoreWithAWriteNotCommitted)
     }
     const int committed = sqlite3_exec(db, "commit", nullptr, nullptr, nullptr);
     std::printf("commit: %s\n", committed == SQLITE_OK ? "ok" : sqlite3_errmsg(db));
-    std::fflush(stdout);
     sqlite3_close(db);
-    EXPECT_EQ(committed, SQLITE_OK);
+    return committed == SQLITE_OK ? 0 : 1;
 }
+
+// A child process of the walk runs its part in place of the tests and ends with it.
+class ChildParts : public ::testing::Environment
+{
+  public:
+    void SetUp() override
+    {
+        int code = -1;
+        if (const char* folder = std::getenv(kSecondCopyVariable))
+            code = RunTheProgramAgain(folder);
+        else if (const char* path = std::getenv(kHolderVariable))
+            code = HoldTheStore(path);
+        if (code < 0)
+            return;
+        std::fflush(stdout);
+        _exit(code);
+    }
+};
+
+[[maybe_unused]] const auto* const g_childParts = ::testing::AddGlobalTestEnvironment(new ChildParts);
 
 // Shows: a second copy started on the folder while the first uploads says the program is already running and ends; nothing is moved aside, no box of damage shows, and every offline waybill goes up once
 TEST(SecondCopyWalk, ASecondCopyStartedWhileTheFirstUploadsIsRefusedAndEveryWaybillGoesUpOnce)
@@ -207,7 +221,7 @@ TEST(SecondCopyWalk, ASecondCopyStartedWhileTheFirstUploadsIsRefusedAndEveryWayb
     walk.Run([&](Walkthrough& w) {
         LogInToTheUploadList(w);
         ASSERT_TRUE(w.WaitFor([&] { return !w.Service().CallsTo("/api/insertRZSOrder").empty(); }));
-        const pid_t second = StartChild(kSecondCopyTest, kSecondCopyVariable, walk.Folder().Path(), output);
+        const pid_t second = StartChild(kSecondCopyVariable, walk.Folder().Path(), output);
         ASSERT_GT(second, 0);
         EXPECT_EQ(WaitForChild(w, second), 0) << ReadFile(output);
         // The second copy showed one box, in the program's words, and touched nothing.
@@ -237,7 +251,7 @@ TEST(SecondCopyWalk, AStoreLockedByAnotherProcessIsWaitedForAndNeverTakenForDama
     const std::string output = walk.Folder().File("holder.out");
     int release[2] = {-1, -1};
     ASSERT_EQ(pipe2(release, O_CLOEXEC), 0);
-    const pid_t holder = StartChild(kHolderTest, kHolderVariable, store, output, release[0]);
+    const pid_t holder = StartChild(kHolderVariable, store, output, release[0]);
     ASSERT_GT(holder, 0);
     close(release[0]);
     // The lock is held before the program starts.
