@@ -12,6 +12,7 @@
 #include "Tavo/store/WaybillUploadMarks.h"
 #include "platform/base/CodePage.h"
 #include "platform/system/Files.h"
+#include "platform/system/FolderLock.h"
 #include "platform/system/SysTime.h"
 #include "src/system/Log.h"
 
@@ -25,6 +26,9 @@ constexpr int kStepsBetweenLooks = 10000;
 // How long the check waits for another process's lock on the store, and between looks at it.
 constexpr int kBusyWaitMs = 60000;
 constexpr int kBusyPauseMs = 20;
+// Where SQLite's processes lock a store file: its pending, reserved and shared bytes, at 1 GiB.
+constexpr long long kSqliteLockBytes = 0x40000000LL;
+constexpr long long kSqliteLockLength = 512;
 
 // The offline waybill's tables, the waybill first; then its upload marks.
 constexpr const char* kWaybillTables[] = {"RZ_SHIPPING_ORDER", "RZ_SHIPPING_ORDER_FEE", "RZ_SHIPPING_ORDER_RECEIPT",
@@ -275,9 +279,16 @@ StoreCheckResult CheckStoreFile(const CString& path)
     }
     theLog.Write(kLogError, "%s,%d\n local store %s failed its check: %s", "Tavo", __LINE__, path.GetString(),
                  result.fault.c_str());
+    // A file another process has open under SQLite's locks, and the journal it may be writing,
+    // stay where that process finds them.
+    if (platform::IsLockedByAnotherProcess(platform::GbkToUtf8String(path.str()), kSqliteLockBytes, kSqliteLockLength)) {
+        theLog.Write(kLogError, "%s,%d\n local store %s is in use by another process: not moved", "Tavo", __LINE__,
+                     path.GetString());
+        return result;
+    }
     const CString aside = SetAsideName(path);
-    // The journal goes with its file: SQLite finds it by the file's name. It is this store's own:
-    // the check read the file under a lock, and the folder is this program's alone.
+    // The journal goes with its file: SQLite finds it by the file's name. No other process holds
+    // the file, so the journal is this store's own.
     if (Exists(path + "-journal") && MoveFile(path + "-journal", aside + "-journal") == FALSE)
         theLog.Write(kLogError, "%s,%d\n %s-journal cannot be moved", "Tavo", __LINE__, path.GetString());
     if (MoveFile(path, aside) == FALSE) {

@@ -49,3 +49,20 @@ void platform::CFolderLock::Release()
     ::close(m_fd);
     m_fd = -1;
 }
+
+bool platform::IsLockedByAnotherProcess(const std::string& file, long long start, long long length)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    // A process-associated probe: it sees every other process's locks, of either kind.
+    struct flock probe {
+    };
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    probe.l_start = static_cast<off_t>(start);
+    probe.l_len = static_cast<off_t>(length);
+    const bool held = ::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+    ::close(fd);
+    return held;
+}

@@ -31,4 +31,8 @@ class CFolderLock
     int m_fd = -1;
 };
 
+// Whether a process other than this one holds a lock on any byte of the file (UTF-8 path) from
+// `start`, `length` bytes on; false when the file cannot be opened.
+[[nodiscard]] bool IsLockedByAnotherProcess(const std::string& file, long long start, long long length);
+
 } // namespace platform
