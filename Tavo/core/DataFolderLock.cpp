@@ -3,12 +3,22 @@
 #include "platform/system/FolderLock.h"
 #include "platform/system/Files.h"
 #include "platform/system/InstanceChannel.h"
+#include "platform/system/SysTime.h"
 #include "platform/windows/MessageBoxApi.h"
 
 #include <cstdint>
 #include <cstdio>
 
-const char* const kAlreadyRunningText = "【岚舟】已经在运行，不能再打开一个。\r\n点击“确定”后将为您切换到已打开的【岚舟】窗口。";
+namespace
+{
+
+// How long a copy waits for a holder of the folder that does not answer, and between looks.
+constexpr int kHolderWaitMs = 10000;
+constexpr int kHolderLookMs = 100;
+
+} // namespace
+
+const char* const kAlreadyRunningText = "【岚舟】已经在运行，不能再打开一个。\r\n请使用已打开的【岚舟】窗口。";
 
 std::string DataFolderChannelName(const CString& folder)
 {
@@ -26,16 +36,17 @@ std::string DataFolderChannelName(const CString& folder)
 bool TakeDataFolder(const CString& folder, platform::CFolderLock& lock, const std::string& channelFolder,
                     std::string* notTakenWhy)
 {
-    switch (lock.Take(platform::NativePath(folder + "tavo.lock"), notTakenWhy)) {
-    case platform::CFolderLock::Outcome::Taken:
-    case platform::CFolderLock::Outcome::Unavailable:
-        // A folder that takes no lock still serves its user; the upload's claims keep its
-        // waybills from going twice should another copy share it.
-        return true;
-    case platform::CFolderLock::Outcome::HeldByAnother:
-        break;
+    const std::string file = platform::NativePath(folder + "tavo.lock");
+    const std::string channel = DataFolderChannelName(folder);
+    // A holder that does not answer is ending (the program the updater replaced) or not yet
+    // showing its window: its lock is looked at again for a while before this copy gives way.
+    for (int waited = 0;; waited += kHolderLookMs) {
+        if (lock.Take(file, notTakenWhy) != platform::CFolderLock::Outcome::HeldByAnother)
+            return true; // taken, or a folder that takes no lock, which still serves its user
+        if (platform::RequestInstance(channelFolder, channel) || waited >= kHolderWaitMs)
+            break;
+        Sleep(static_cast<DWORD>(kHolderLookMs));
     }
     (void)AfxMessageBox(kAlreadyRunningText, MB_OK | MB_ICONINFORMATION);
-    (void)platform::RequestInstance(channelFolder, DataFolderChannelName(folder));
     return false;
 }

@@ -81,7 +81,7 @@ int StopPastBudget(void* deadline)
 // nothing else runs yet. The first wait is logged, so that a slow start can be told from a hang.
 int WaitWhileBusy(void* logged, int calls)
 {
-    if (calls == 0 && !*static_cast<bool*>(logged)) {
+    if (!*static_cast<bool*>(logged)) {
         *static_cast<bool*>(logged) = true;
         theLog.Write(kLogError, "%s,%d\n local store check: the store is busy, waiting for its lock", "Tavo", __LINE__);
     }
