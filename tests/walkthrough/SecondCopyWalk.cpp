@@ -9,6 +9,7 @@
 #include "Tavo/core/TavoApp.h"
 #include "platform/base/CodePage.h"
 #include "platform/testing/TestSeams.h"
+#include "platform/windows/Dialog.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -150,7 +151,12 @@ int RunTheProgramAgain(const char* folder)
 {
     platform::test::EnsureApplication();
     platform::test::ClearMessageBoxLog();
-    platform::test::PushModalAnswer(IDOK);
+    // The box is answered as a person does; its picture is kept where the walks keep theirs.
+    platform::test::PushModalAction([](HWND box) {
+        if (const char* shots = std::getenv("TAVO_WALK_PNG"))
+            (void)platform::test::RenderWindow(box).SavePng((std::string(shots) + "/second-copy-refused.png").c_str());
+        static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+    });
     {
         CTavoApp app(folder);
         (void)app.InitInstance();
