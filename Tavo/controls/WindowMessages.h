@@ -26,6 +26,8 @@ inline constexpr UINT WM_API_NOTIFY = WM_USER + 50;
 inline constexpr UINT WM_LOCATION_CLICKED = WM_USER + 121;
 // Ends the program from the main dialog.
 inline constexpr UINT WM_QUIT_PROGRAM = WM_USER + 200;
+// Brings the main dialog to the front.
+inline constexpr UINT WM_COME_FORWARD = WM_USER + 201;
 
 // The grid to itself and to its parent.
 inline constexpr UINT WM_GRID_INTERNAL = WM_USER + 15;

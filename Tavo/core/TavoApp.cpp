@@ -3,6 +3,7 @@
 
 #include "Tavo/controls/ToolTipWnd.h"
 #include "Tavo/core/CoreItemServices.h"
+#include "Tavo/core/DataFolderLock.h"
 #include "Tavo/core/ProgramResources.h"
 #include "Tavo/core/TavoDlg.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -39,8 +40,18 @@ BOOL CTavoApp::InitInstance()
 
     m_programFolder = m_programFolderOverride.IsEmpty() ? CString(platform::ProgramFolder().c_str())
                                                         : m_programFolderOverride;
+    // One program per data folder, before any of its files is touched: a second copy only says
+    // so and brings the first forward.
+    const std::string channelFolder = platform::UserRuntimeFolder();
+    std::string folderNotLocked;
+    if (!TakeDataFolder(m_programFolder, m_folderLock, channelFolder, &folderNotLocked)) {
+        (void)InstallControlItemContext(itemsBefore);
+        return FALSE;
+    }
     if (theLog.Open(CString(m_programFolder + "tavo.log")) == -1)
         AfxMessageBox("创建日志文件错误!", MB_OK);
+    if (!m_folderLock.IsHeld())
+        theLog.Write(kLogError, "%s,%d\n data folder lock not taken: %s", "Tavo", __LINE__, folderNotLocked.c_str());
 
     CString dbPath = m_programFolder + "tavo.db";
     theLog.Write(kLogInfo, "%s,%d\n%s", "Tavo", __LINE__, dbPath.GetString());
@@ -75,7 +86,7 @@ BOOL CTavoApp::InitInstance()
         dialog->SetProgramFolder(m_programFolder);
         // The program's run appears on the user's desktop and answers other copies of itself.
         dialog->SetDesktopFolder(CString(platform::Utf8ToGbkString(platform::UserDesktopFolder()).c_str()));
-        dialog->SetInstanceChannelFolder(platform::UserRuntimeFolder());
+        dialog->SetInstanceChannelFolder(channelFolder);
         m_pMainWnd = dialog.get();
         (void)dialog->DoModal();
         // No picture download outlives the window that asked for it.

@@ -2,6 +2,7 @@
 // The application object: prepares the process-wide services in their order, runs the main
 // dialog as the program's one main loop and takes the services down again.
 
+#include "platform/system/FolderLock.h"
 #include "platform/windows/WinApp.h"
 
 class CTavoApp : public CWinApp
@@ -19,6 +20,8 @@ class CTavoApp : public CWinApp
   private:
     CString m_programFolderOverride;
     CString m_programFolder;
+    // The data folder is this run's from before its store is looked at to the process's end.
+    platform::CFolderLock m_folderLock;
 };
 
 // The one application object of the process (built before main() runs).

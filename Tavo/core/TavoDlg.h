@@ -298,6 +298,8 @@ class CTavoDlg : public CMyDialog, public CRZAPIClient
     void OnTimer(UINT_PTR nIDEvent);
     void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
     LRESULT OnQuitMessage(WPARAM wParam, LPARAM lParam);
+    // Another copy was started on this program's data folder: the window comes to the front.
+    LRESULT OnComeForwardMessage(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 
@@ -365,6 +367,8 @@ class CTavoDlg : public CMyDialog, public CRZAPIClient
     const char* m_updatePackageName = "tavo.vzip";
     WPARAM m_updateDoneCode = kApiUpdateDownloaded;
     std::unique_ptr<platform::CInstanceChannel> m_instanceChannel;
+    // Where a copy started on the same data folder asks this one to come forward.
+    std::unique_ptr<platform::CInstanceChannel> m_folderChannel;
     std::string m_channelFolder;
     CString m_desktopFolder;
     // What was wrong with the [Server] port setting, named in a login failure; empty when nothing.

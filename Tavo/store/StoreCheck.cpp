@@ -13,6 +13,7 @@
 #include "Tavo/store/WaybillUploadMarks.h"
 #include "platform/base/CodePage.h"
 #include "platform/system/Files.h"
+#include "platform/system/FolderLock.h"
 #include "platform/system/SysTime.h"
 #include "src/system/Log.h"
 
@@ -23,6 +24,12 @@ namespace
 constexpr ULONGLONG kCheckBudgetMs = 3000;
 // The check's virtual machine steps between looks at the clock.
 constexpr int kStepsBetweenLooks = 10000;
+// How long the check waits for another process's lock on the store, and between looks at it.
+constexpr int kBusyWaitMs = 60000;
+constexpr int kBusyPauseMs = 20;
+// Where SQLite's processes lock a store file: its pending, reserved and shared bytes, at 1 GiB.
+constexpr long long kSqliteLockBytes = 0x40000000LL;
+constexpr long long kSqliteLockLength = 512;
 
 using store_file::Connection;
 using store_file::Prepare;
@@ -33,20 +40,67 @@ int StopPastBudget(void* deadline)
     return GetTickCount64() > *static_cast<ULONGLONG*>(deadline) ? 1 : 0;
 }
 
-// SQLite's word on the file; empty when it passes (or the budget ran out first).
-std::string QuickCheck(const CString& path)
+// Another process's lock is waited for, as every connection of the program does, only longer:
+// nothing else runs yet. The first wait is logged, so that a slow start can be told from a hang.
+int WaitWhileBusy(void* logged, int calls)
+{
+    if (!*static_cast<bool*>(logged)) {
+        *static_cast<bool*>(logged) = true;
+        theLog.Write(kLogError, "%s,%d\n local store check: the store is busy, waiting for its lock", "Tavo", __LINE__);
+    }
+    if (calls * kBusyPauseMs >= kBusyWaitMs)
+        return 0;
+    (void)sqlite3_sleep(kBusyPauseMs);
+    return 1;
+}
+
+// Only SQLite's own codes of damage make a store damaged: a busy, locked, unreadable or full
+// file is another process's or the machine's business and is left where it is.
+bool IsDamageCode(int code)
+{
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+struct Verdict
+{
+    bool damaged = false;
+    std::string word; // SQLite's word, for the log; empty when the file passed
+};
+
+Verdict Failure(sqlite3* db, int code)
+{
+    const int extended = db != nullptr ? sqlite3_extended_errcode(db) : code;
+    Verdict verdict;
+    verdict.damaged = IsDamageCode(extended) || IsDamageCode(code);
+    verdict.word = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    if (verdict.word.empty())
+        verdict.word = sqlite3_errstr(code);
+    return verdict;
+}
+
+// SQLite's word on the file, read under a shared lock as any reader would: its hot journal, if
+// one was left by an ended writer, is played back first; a live writer's is waited for.
+Verdict QuickCheck(const CString& path)
 {
     sqlite3* opened = nullptr;
     const int rc = sqlite3_open_v2(platform::GbkToUtf8String(path.str()).c_str(), &opened, SQLITE_OPEN_READWRITE,
                                    nullptr);
     const Connection db(opened, &sqlite3_close);
     if (rc != SQLITE_OK)
-        return opened != nullptr ? sqlite3_errmsg(opened) : sqlite3_errstr(rc);
+        return Failure(opened, rc);
+    (void)sqlite3_extended_result_codes(db.get(), 1);
+    bool busyLogged = false;
+    (void)sqlite3_busy_handler(db.get(), &WaitWhileBusy, &busyLogged);
+    // The read transaction takes the lock before the budget starts: waiting is not checking.
+    if (const int begun = sqlite3_exec(db.get(), "begin; select count(*) from sqlite_master", nullptr, nullptr, nullptr);
+        begun != SQLITE_OK)
+        return Failure(db.get(), begun);
     ULONGLONG deadline = GetTickCount64() + kCheckBudgetMs;
     sqlite3_progress_handler(db.get(), kStepsBetweenLooks, &StopPastBudget, &deadline);
     const Statement check = Prepare(db.get(), "PRAGMA quick_check(1)");
     if (!check)
-        return sqlite3_errmsg(db.get());
+        return Failure(db.get(), sqlite3_errcode(db.get()));
     const int step = sqlite3_step(check.get());
     if (step == SQLITE_INTERRUPT) {
         theLog.Write(kLogError, "%s,%d\n local store check: not finished in %d ms, taken as sound", "Tavo", __LINE__,
@@ -54,10 +108,15 @@ std::string QuickCheck(const CString& path)
         return {};
     }
     if (step != SQLITE_ROW)
-        return sqlite3_errmsg(db.get());
+        return Failure(db.get(), step);
     const auto* word = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
-    const std::string verdict = word != nullptr ? word : "";
-    return verdict == "ok" ? std::string() : verdict;
+    Verdict verdict;
+    verdict.word = word != nullptr ? word : "";
+    // Anything but "ok" is the check's own list of faults in the file.
+    verdict.damaged = verdict.word != "ok";
+    if (!verdict.damaged)
+        verdict.word.clear();
+    return verdict;
 }
 
 bool Exists(const CString& path)
@@ -86,13 +145,29 @@ StoreCheckResult CheckStoreFile(const CString& path)
     StoreCheckResult result;
     if (!Exists(path))
         return result;
-    result.fault = QuickCheck(path);
+    const Verdict verdict = QuickCheck(path);
+    result.fault = verdict.word;
     if (result.fault.empty())
         return result;
+    if (!verdict.damaged) {
+        // Not SQLite's word of damage: the file is used as it is, and whatever keeps it busy or
+        // unreadable shows where the program uses it.
+        theLog.Write(kLogError, "%s,%d\n local store %s not checked: %s", "Tavo", __LINE__, path.GetString(),
+                     result.fault.c_str());
+        return result;
+    }
     theLog.Write(kLogError, "%s,%d\n local store %s failed its check: %s", "Tavo", __LINE__, path.GetString(),
                  result.fault.c_str());
+    // A file another process has open under SQLite's locks, and the journal it may be writing,
+    // stay where that process finds them.
+    if (platform::IsLockedByAnotherProcess(platform::GbkToUtf8String(path.str()), kSqliteLockBytes, kSqliteLockLength)) {
+        theLog.Write(kLogError, "%s,%d\n local store %s is in use by another process: not moved", "Tavo", __LINE__,
+                     path.GetString());
+        return result;
+    }
     const CString aside = SetAsideName(path);
-    // The journal goes with its file: SQLite finds it by the file's name.
+    // The journal goes with its file: SQLite finds it by the file's name. No other process holds
+    // the file, so the journal is this store's own.
     if (Exists(path + "-journal") && MoveFile(path + "-journal", aside + "-journal") == FALSE)
         theLog.Write(kLogError, "%s,%d\n %s-journal cannot be moved", "Tavo", __LINE__, path.GetString());
     if (MoveFile(path, aside) == FALSE) {

@@ -1,8 +1,10 @@
 #pragma once
-// The start-up's look at the local store before the program uses it: a file SQLite cannot open,
-// or one that fails its quick check, is moved aside under a name that says so (never overwritten
-// or deleted), so that a new store is made in its place; the offline waybills that can still be
-// read from it are then carried into the new store, to go up through the offline upload.
+// The start-up's look at the local store before the program uses it: a file SQLite calls damaged
+// (its codes of a corrupt file or of no database), or one that fails its quick check, is moved
+// aside under a name that says so (never overwritten or deleted), so that a new store is made in
+// its place; the offline waybills that can still be read from it are then carried into the new
+// store, to go up through the offline upload. A store another process keeps busy is waited for,
+// and is never taken for damaged, whatever else keeps it from being read.
 
 #include <string>
 #include <vector>
@@ -17,12 +19,13 @@ struct StoreCheckResult
     // store that does not exist yet, or a damaged one that could not be moved (then it is used).
     bool setAside = false;
     CString setAsidePath;
-    // SQLite's word on the file.
+    // SQLite's word on the file; empty when it passed. Set without `setAside` for a file the
+    // check could not read but that SQLite did not call damaged (busy, locked, unreadable).
     std::string fault;
 };
 
-// Checks the store file (GBK path) within the start-up's budget. A check that runs out of time
-// counts as passed: the file opened and read that far.
+// Checks the store file (GBK path) within the start-up's budget, once it has the file's shared
+// lock. A check that runs out of time counts as passed: the file opened and read that far.
 [[nodiscard]] StoreCheckResult CheckStoreFile(const CString& path);
 
 // A carried waybill that came without all of its rows (GBK): its number and what is missing.

@@ -2,11 +2,12 @@
 // folder, checks itself against the kept manifest, asks the running program to quit, replaces
 // the program in the folder above and starts it. It never goes on as an ordinary program from
 // the temp folder, which would open a second, empty store there. Also the program's presence on
-// the desktop: the instance channel the updater asks, and the desktop launcher.
+// the desktop: the instance channels the updater and a second copy ask, and the desktop launcher.
 
 #include "Tavo/core/TavoDlg.h"
 
 #include "Tavo/controls/WindowMessages.h"
+#include "Tavo/core/DataFolderLock.h"
 #include "Tavo/core/DesktopLauncher.h"
 #include "Tavo/core/update/UpdateManifest.h"
 #include "Tavo/core/update/UpdatePackage.h"
@@ -154,6 +155,18 @@ void CTavoDlg::ListenAsRunningInstance()
         m_instanceChannel = std::make_unique<platform::CInstanceChannel>();
     // Another copy may already answer under the title; the first one keeps it.
     (void)m_instanceChannel->Listen(m_channelFolder, InstanceChannelName(), GetSafeHwnd(), WM_QUIT_PROGRAM);
+    // Only one copy runs on a data folder: it alone answers under the folder's name.
+    if (!m_folderChannel)
+        m_folderChannel = std::make_unique<platform::CInstanceChannel>();
+    (void)m_folderChannel->Listen(m_channelFolder, DataFolderChannelName(m_programFolder), GetSafeHwnd(),
+                                  WM_COME_FORWARD);
+}
+
+LRESULT CTavoDlg::OnComeForwardMessage(WPARAM, LPARAM)
+{
+    ShowWindow(IsIconic() ? SW_RESTORE : SW_SHOW);
+    (void)SetForegroundWindow();
+    return 0;
 }
 
 void CTavoDlg::MakeDesktopLauncher()

@@ -252,19 +252,24 @@ bool CRZTMSShippingOrderSyncDlg::UploadNext()
         }
         return CheckMarkedWaybill(id, row);
     }
-    const std::string next = m_ledger.NextPending(company, department);
+    // Taken in a write transaction: a copy of the program sharing the store never takes it too.
+    bool storeFailed = false;
+    const std::string next = m_ledger.ClaimNext(company, department, &storeFailed);
+    if (storeFailed) {
+        Stop(kStoreFailedText);
+        return false;
+    }
     return !next.empty() && SendWaybill(next);
 }
 
 bool CRZTMSShippingOrderSyncDlg::SendWaybill(const std::string& id)
 {
+    // The claim's mark is on disk before the request leaves: whatever becomes of the answer,
+    // this waybill is never sent blind again. One that does not read is given back unsent.
     CAPPParamItem row;
-    if (!ReadLocalWaybill(id, row))
-        return false;
-    // The mark is on disk before the request leaves: whatever becomes of the answer, this
-    // waybill is never sent blind again.
-    if (!m_ledger.MarkSent({id})) {
-        Stop(kStoreFailedText);
+    if (!ReadLocalWaybill(id, row)) {
+        if (!m_ledger.Unmark(id))
+            Stop(kStoreFailedText);
         return false;
     }
     PrepareForUpload(row);

@@ -104,6 +104,25 @@ std::string CWaybillUploadLedger::NextPending(const std::string& companyId, cons
     return ids.empty() ? std::string() : ids.front();
 }
 
+std::string CWaybillUploadLedger::ClaimNext(const std::string& companyId, const std::string& departmentId,
+                                            bool* storeFailed)
+{
+    *storeFailed = false;
+    CStoreTransaction claim(m_db);
+    if (!claim.IsOpen()) {
+        *storeFailed = true;
+        return {};
+    }
+    const std::string id = NextPending(companyId, departmentId);
+    if (id.empty())
+        return {};
+    if (!MarkSent({id}) || !claim.Commit()) {
+        *storeFailed = true;
+        return {};
+    }
+    return id;
+}
+
 bool CWaybillUploadLedger::Accept(const std::string& id)
 {
     if (!IsPositiveIntString(id))

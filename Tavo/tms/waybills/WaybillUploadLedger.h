@@ -26,6 +26,11 @@ class CWaybillUploadLedger
     // The newest waybill of the company and department that waits to be sent: live, pending
     // (is_new below 2) and not marked; empty when none.
     [[nodiscard]] std::string NextPending(const std::string& companyId, const std::string& departmentId);
+    // Takes that waybill for sending: it is found and marked "outcome unknown" in one write
+    // transaction, so that no other connection to the store, in this process or another, takes
+    // it too. Empty when none waits; `storeFailed` is set when the store could not be written.
+    [[nodiscard]] std::string ClaimNext(const std::string& companyId, const std::string& departmentId,
+                                        bool* storeFailed);
     // The service has the waybill: deleted locally and unmarked in one write.
     [[nodiscard]] bool Accept(const std::string& id);
     // The service refused it: is_new 2, unmarked, and the service's message (UTF-8) kept.
