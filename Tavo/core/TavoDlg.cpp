@@ -162,13 +162,17 @@ CTavoDlg::CTavoDlg(CWnd* pParent)
     m_hIcon = LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(kProgramIconId));
     m_lastDay = DayOfMonth();
 
-    if (const long long size = platform::OversizedProfileBytes(platform::kAppProfileName); size > 0)
-        theLog.Write(kLogError, "%s,%d\n%s is %lld bytes, more than the %lld a profile may have; its settings are not read",
-                     "Tavo", __LINE__, platform::kAppProfileName, size, platform::MaxProfileBytes());
     m_session.serverHost = platform::GetAppProfileString(kServerSection, "host", kDefaultHost);
     m_session.fallbackAddress =
         platform::GetAppProfileString(kServerSection, "fallback_address", kDefaultFallback);
-    m_session.serverPort = ReadNumericSetting(settings::kServerPort, &m_portSettingProblem);
+    m_session.serverPort = ReadNumericSetting(settings::kServerPort, &m_settingsProblem);
+    // A profile too large to read leaves every setting at its default, the server's address too.
+    if (const long long size = platform::OversizedProfileBytes(platform::kAppProfileName); size > 0) {
+        theLog.Write(kLogError, "%s,%d\n%s is %lld bytes, more than the %lld a profile may have; its settings are not read",
+                     "Tavo", __LINE__, platform::kAppProfileName, size, platform::MaxProfileBytes());
+        m_settingsProblem.Format("%s 有 %lld 字节，大于设置文件可有的 %lld 字节，其中的设置均未读取",
+                                 platform::kAppProfileName, size, platform::MaxProfileBytes());
+    }
     m_session.appId = kAppId;
     m_session.programFileName = "tavo.exe";
     m_session.versionCode = kVersionCode;
@@ -399,8 +403,8 @@ void CTavoDlg::ShowLoginFailure(const CString& text)
     if (m_loginDlg.GetSafeHwnd() == nullptr)
         return;
     m_loginDlg.ShowWindow(SW_SHOW);
-    // A port the settings could not give is named: the failure may well come from it.
-    m_loginDlg.SetStatusText(m_portSettingProblem.IsEmpty() ? text : text + "（" + m_portSettingProblem + "）");
+    // A port or a profile the settings could not give is named: the failure may well come from it.
+    m_loginDlg.SetStatusText(m_settingsProblem.IsEmpty() ? text : text + "（" + m_settingsProblem + "）");
     m_loginDlg.EnableControls(true);
 }
 

@@ -371,8 +371,9 @@ class CTavoDlg : public CMyDialog, public CRZAPIClient
     std::unique_ptr<platform::CInstanceChannel> m_folderChannel;
     std::string m_channelFolder;
     CString m_desktopFolder;
-    // What was wrong with the [Server] port setting, named in a login failure; empty when nothing.
-    CString m_portSettingProblem;
+    // What was wrong with the [Server] port setting, or with the profile as a whole, named in a
+    // login failure; empty when nothing.
+    CString m_settingsProblem;
 };
 
 extern CTavoDlg* theMainDlg;

@@ -8,6 +8,8 @@
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
+#include <set>
+
 namespace
 {
 
@@ -202,12 +204,31 @@ bool CLogisticsDB::GetUITableUser(const CString& companyId, const CString& code,
         {{"id"}, {"company_id"}, {"username"}, {"name"}, {"ui_table_code"}, {"code"}, {"version"}});
 }
 
-bool CLogisticsDB::GetUITableUserItems(const CString& layoutId, CAPPParamItem* result)
+bool CLogisticsDB::GetUITableUserItems(const CString& layoutId, CAPPParamItem* result,
+                                       const std::function<bool(const std::string& code)>& known)
 {
-    CSqlText sql("select id,parent_code,name,code,width,seq from UI_TABLE_USER_ITEM"
-                 " where ui_table_user_id=");
     // No list has this many columns: a layout holding more is not read past them.
-    constexpr long long kMaxLayoutItems = 1000;
-    sql.BindNumber(layoutId.str()).Add(" limit ").BindInt(kMaxLayoutItems);
-    return ReadItems(sql, result, {{"id"}, {"parent_code"}, {"name"}, {"code"}, {"width"}, {"seq"}});
+    constexpr size_t kMaxLayoutItems = 1000;
+    std::set<std::string> groups;
+    if (known) {
+        CSqlText parents("select distinct parent_code from UI_TABLE_USER_ITEM where parent_code<>'' and "
+                         "ui_table_user_id=");
+        parents.BindNumber(layoutId.str()).Add(" limit ").BindInt(kMaxLayoutItems);
+        if (!ReadRows(parents, [&](CSqlStatement& row) { groups.insert(row.Text(0).str()); }))
+            return false;
+    }
+    CSqlText sql("select id,parent_code,name,code,width,seq from UI_TABLE_USER_ITEM where ui_table_user_id=");
+    sql.BindNumber(layoutId.str());
+    if (!known)
+        sql.Add(" limit ").BindInt(kMaxLayoutItems);
+    size_t kept = 0;
+    return ReadRows(sql, [&](CSqlStatement& row) {
+        if (kept >= kMaxLayoutItems)
+            return;
+        const std::string code = row.Text(3).str();
+        if (known && !known(code) && (!row.Text(1).str().empty() || groups.count(code) == 0))
+            return;
+        AppendRow(result, row, {{"id"}, {"parent_code"}, {"name"}, {"code"}, {"width"}, {"seq"}});
+        ++kept;
+    });
 }

@@ -359,7 +359,11 @@ class CLogisticsDB : public CSQLite, public CUITableCache
     bool GetUITableItems(const CString& layoutId, CAPPParamItem* result) override;
     bool GetUITableUser(const CString& companyId, const CString& code, const CString& userName,
                         CAPPParamItem* result);
-    bool GetUITableUserItems(const CString& layoutId, CAPPParamItem* result);
+    // The columns of a user's layout, at most a list's worth. With `known`, a column whose code it
+    // refuses is not read and counts for nothing: unless it is a group (another column's parent),
+    // a layout of thousands of codes the list has not kept would otherwise hide the ones it has.
+    bool GetUITableUserItems(const CString& layoutId, CAPPParamItem* result,
+                             const std::function<bool(const std::string& code)>& known = nullptr);
 
     // Appends one "item" with a child per column; a NULL column gives no child unless
     // nullAsEmpty, when it gives an empty one.

@@ -1,6 +1,7 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
 #include <QtGui/QImage>
+#include <QtGui/QImageReader>
 #include <QtGui/QPainter>
 
 #include "platform/gdi/GdiPlusImage.h"
@@ -354,6 +355,63 @@ std::unique_ptr<Gdiplus::Image> LoadImageToShrink(const WCHAR* fileName, UINT bo
     auto image = std::make_unique<Gdiplus::Image>(fileName);
     fullWidth = image->GetWidth();
     fullHeight = image->GetHeight();
+    return image;
+}
+
+bool ReadPictureSize(const BYTE* data, size_t size, UINT& width, UINT& height)
+{
+    width = height = 0;
+    if (data == nullptr || size == 0)
+        return false;
+    if (Gdiplus::IsJpeg(data, size)) {
+        int w = 0;
+        int h = 0;
+        if (!ReadJpegSize(data, size, w, h))
+            return false;
+        width = static_cast<UINT>(w);
+        height = static_cast<UINT>(h);
+        return true;
+    }
+    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QSize found = QImageReader(&buffer).size();
+    if (!found.isValid() || found.isEmpty())
+        return false;
+    width = static_cast<UINT>(found.width());
+    height = static_cast<UINT>(found.height());
+    return true;
+}
+
+std::unique_ptr<Gdiplus::Image> DecodePictureToFit(const BYTE* data, size_t size, UINT boxWidth, UINT boxHeight)
+{
+    UINT width = 0;
+    UINT height = 0;
+    if (!ReadPictureSize(data, size, width, height))
+        return nullptr;
+    const QSize fit(static_cast<int>(std::min(width, std::max(boxWidth, 1U))),
+                    static_cast<int>(std::min(height, std::max(boxHeight, 1U))));
+    QImage decoded;
+    if (Gdiplus::IsJpeg(data, size)) {
+        JpegDecodeOptions options;
+        options.fitWidth = fit.width();
+        options.fitHeight = fit.height();
+        decoded = Gdiplus::Decode(data, size, options);
+    } else {
+        QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        // Readers that can shrink while they read do; the others read whole and are shrunk after.
+        reader.setScaledSize(fit);
+        decoded = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    if (decoded.isNull())
+        return nullptr;
+    if (decoded.size() != fit)
+        decoded = decoded.scaled(fit, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    auto image = std::make_unique<Gdiplus::Bitmap>(1, 1);
+    Gdiplus::ImageOf(*image) = std::move(decoded);
     return image;
 }
 

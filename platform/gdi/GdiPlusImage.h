@@ -132,4 +132,12 @@ namespace platform
 [[nodiscard]] std::unique_ptr<Gdiplus::Image>
 LoadImageToShrink(const WCHAR* fileName, UINT boxWidth, UINT boxHeight, UINT& fullWidth, UINT& fullHeight);
 
+// A picture's size from its header alone, nothing decoded; false when the bytes are no picture.
+[[nodiscard]] bool ReadPictureSize(const BYTE* data, size_t size, UINT& width, UINT& height);
+// Picture bytes decoded for drawing into a boxWidth x boxHeight box: a side longer than the box's
+// is shrunk to it (a JPEG decoded at libjpeg's smallest scale that still covers the box), so that
+// the picture costs its drawn size rather than its own. Null when the bytes are no picture.
+[[nodiscard]] std::unique_ptr<Gdiplus::Image> DecodePictureToFit(const BYTE* data, size_t size, UINT boxWidth,
+                                                                 UINT boxHeight);
+
 } // namespace platform

@@ -182,7 +182,11 @@ bool CMyDialog::LoadUserColumnsFromCache(CControlItem* list)
         return false;
     CAPPParamItem nodes;
     const CString layoutId(GetParamValue(layouts.children.front().get(), "id"));
-    if (!theLogisticsDB.GetUITableUserItems(layoutId, &nodes) || nodes.children.empty())
+    // Codes the list does not know are left in the store, so that the cap on what is read counts
+    // only the columns it can show.
+    const UITableDef* table = FindLayoutTable(list);
+    const auto known = [table](const std::string& code) { return IsKnownLayoutCode(table, CString(code)); };
+    if (!theLogisticsDB.GetUITableUserItems(layoutId, &nodes, known) || nodes.children.empty())
         return false;
     BuildColumnsFromLayout(list, &nodes);
     return true;

@@ -4,7 +4,6 @@
 
 #include "platform/gdi/GdiPlus.h"
 #include "platform/gdi/GdiPlusImage.h"
-#include "platform/gdi/GdiPlusStream.h"
 
 #include <functional>
 #include <list>
@@ -34,20 +33,51 @@ struct Kept {
     uint64_t pixels = 0;
 };
 
+// A box's side as a picture is decoded for it: rounded up to a step, so that the same box drawn
+// a pixel wider or narrower elsewhere (a page's origin, the preview) finds the picture kept.
+int DecodedSide(int side)
+{
+    constexpr int kStep = 16;
+    return (side + kStep - 1) / kStep * kStep;
+}
+
+// The kept picture serves a box no larger than itself, or one its own full size could not fill.
+bool Serves(const Gdiplus::Image* image, int width, int height, const BYTE* data, int length)
+{
+    if (image == nullptr)
+        return true;
+    if (static_cast<int>(image->GetWidth()) >= width && static_cast<int>(image->GetHeight()) >= height)
+        return true;
+    UINT fullWidth = 0;
+    UINT fullHeight = 0;
+    return platform::ReadPictureSize(data, static_cast<size_t>(length), fullWidth, fullHeight) &&
+           image->GetWidth() >= fullWidth && image->GetHeight() >= fullHeight;
+}
+
 class KeptPictures
 {
   public:
-    Gdiplus::Image* Picture(const BYTE* data, int length)
+    Gdiplus::Image* Picture(const BYTE* data, int length, int width, int height)
     {
         const Key key{std::hash<std::string_view>()(
                           std::string_view(reinterpret_cast<const char*>(data), static_cast<size_t>(length))),
                       length};
         std::lock_guard<std::mutex> guard(m_lock);
         if (const auto found = m_index.find(key); found != m_index.end()) {
-            m_order.splice(m_order.end(), m_order, found->second); // the newest now
-            return found->second->image.get();
+            if (Serves(found->second->image.get(), width, height, data, length)) {
+                m_order.splice(m_order.end(), m_order, found->second); // the newest now
+                return found->second->image.get();
+            }
+            // Drawn larger than kept: decoded again for the larger box.
+            m_pixels -= found->second->pixels;
+            m_order.erase(found->second);
+            m_index.erase(found);
         }
-        Kept kept{key, Decode(data, length), 0};
+        Kept kept{key,
+                  platform::DecodePictureToFit(data, static_cast<size_t>(length),
+                                               static_cast<UINT>(DecodedSide(width)),
+                                               static_cast<UINT>(DecodedSide(height))),
+                  0};
         ++m_decodes;
         if (kept.image)
             kept.pixels = static_cast<uint64_t>(kept.image->GetWidth()) * kept.image->GetHeight();
@@ -90,18 +120,6 @@ class KeptPictures
     }
 
   private:
-    static std::unique_ptr<Gdiplus::Image> Decode(const BYTE* data, int length)
-    {
-        IStream* stream = SHCreateMemStream(data, static_cast<UINT>(length));
-        if (stream == nullptr)
-            return nullptr;
-        std::unique_ptr<Gdiplus::Image> image(Gdiplus::Image::FromStream(stream));
-        stream->Release();
-        if (!image || image->GetLastStatus() != Gdiplus::Ok || image->GetWidth() == 0)
-            return nullptr; // a picture that does not decode is no picture
-        return image;
-    }
-
     std::mutex m_lock;
     std::list<Kept> m_order; // oldest first
     std::unordered_map<Key, std::list<Kept>::iterator, KeyHash> m_index;
@@ -118,11 +136,11 @@ KeptPictures& ThePictures()
 
 } // namespace
 
-Gdiplus::Image* Picture(const BYTE* data, int length)
+Gdiplus::Image* Picture(const BYTE* data, int length, int width, int height)
 {
-    if (data == nullptr || length <= 0)
+    if (data == nullptr || length <= 0 || width <= 0 || height <= 0)
         return nullptr;
-    return ThePictures().Picture(data, length);
+    return ThePictures().Picture(data, length, width, height);
 }
 
 void Forget()

@@ -6,6 +6,8 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/base/CodePage.h"
+#include "platform/gdi/GdiPlusImage.h"
+#include "platform/gdi/Jpeg.h"
 #include "src/params/ParamItem.h"
 #include "src/system/Log.h"
 #include "src/text/StrUtil.h"
@@ -85,6 +87,30 @@ long long CountElements(const CControlItem& item)
     return count;
 }
 
+// The first picture of the item's tree larger than a decode may be, named with its size; empty
+// when none is.
+CString PictureBeyondLimit(const CControlItem& item)
+{
+    CString reason;
+    if ((item.type == "jpg" || item.type == "png") && item.picture_data != nullptr && item.picture_length > 0) {
+        UINT width = 0;
+        UINT height = 0;
+        const uint64_t limit = platform::JpegPixelLimit();
+        if (platform::ReadPictureSize(item.picture_data, static_cast<size_t>(item.picture_length), width, height) &&
+            static_cast<uint64_t>(width) * height > limit) {
+            reason.Format("图片“%s”有%u×%u像素，多于%llu百万像素", item.name.GetString(), width, height,
+                          static_cast<unsigned long long>(limit / 1000000));
+            return reason;
+        }
+    }
+    for (const CControlItem* child : item.GetChildren()) {
+        reason = PictureBeyondLimit(*child);
+        if (!reason.IsEmpty())
+            return reason;
+    }
+    return reason;
+}
+
 } // namespace
 
 CString PageBeyondBounds(const CControlItem* layout, int width, int height)
@@ -96,9 +122,11 @@ CString PageBeyondBounds(const CControlItem* layout, int width, int height)
     }
     if (layout == nullptr)
         return reason;
-    if (const long long elements = CountElements(*layout); elements > kMaxPageElements)
+    if (const long long elements = CountElements(*layout); elements > kMaxPageElements) {
         reason.Format("有%lld个元素，多于%d个", elements, kMaxPageElements);
-    return reason;
+        return reason;
+    }
+    return PictureBeyondLimit(*layout);
 }
 
 CString PrintTemplateTitle(const CString& printType, const CString& templateId)

@@ -23,12 +23,13 @@ int ClampScreenForm(CControlItem* root, int maxSide);
 
 // What one page may hold to be drawn in a bounded time and memory: paper no larger than A0
 // (a 2 m square page took 600 MB to draw) and a bounded number of elements (5,000 texts took
-// seconds a page). Its pictures are bounded by the template's size and decoded once.
+// seconds a page). Its pictures are decoded once at the size they print, and none may be larger
+// than the pictures' limit in megapixels ([Pictures] max_megapixels).
 inline constexpr long long kMaxPageArea = 8410LL * 11890; // square template units: A0
 inline constexpr int kMaxPageElements = 1000;
 
-// Why a page of the layout, width x height template units, lies beyond those bounds, in the
-// user's words; empty when it does not.
+// Why a page of the layout, width x height template units, lies beyond those bounds (a picture
+// beyond the limit named), in the user's words; empty when it does not.
 CString PageBeyondBounds(const CControlItem* layout, int width, int height);
 // The words that refuse such a page, naming its template.
 CString PageRefusal(const CString& templateName, const CString& reason);

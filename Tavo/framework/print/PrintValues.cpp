@@ -17,6 +17,7 @@
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -210,7 +211,8 @@ bool DrawLogo(CDC* dc, const CRect& rect)
         return false;
     // Decoded once, as a template's pictures are: every page draws it.
     Gdiplus::Image* image =
-        print_pictures::Picture(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<int>(length));
+        print_pictures::Picture(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<int>(length),
+                                std::abs(rect.Width()), std::abs(rect.Height()));
     if (image == nullptr)
         return false; // a logo that does not decode is no logo
     Gdiplus::Graphics graphics(dc->GetSafeHdc());

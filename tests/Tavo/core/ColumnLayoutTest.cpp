@@ -181,6 +181,37 @@ TEST_F(ColumnLayoutTest, SavedUserLayoutIsRestoredByTheNextList)
     dialog.DestroyWindow();
 }
 
+// A layout whose first thousand and more codes the list does not know (columns since dropped)
+// still shows each column it knows, a group's sub-column included.
+TEST_F(ColumnLayoutTest, KnownColumnsShowBehindThousandsOfCodesTheListDoesNotKnow)
+{
+    std::string nodes;
+    int id = 0;
+    const auto add = [&](const char* parent, const std::string& code, int width) {
+        ++id;
+        nodes += (nodes.empty() ? "" : ",") + std::string(R"({"id":")") + std::to_string(id) +
+                 R"(","parent_code":")" + parent + R"(","code":")" + code + R"(","width":")" +
+                 std::to_string(width) + R"(","seq":")" + std::to_string(id) + R"("})";
+    };
+    for (int i = 0; i < 1200; ++i)
+        add("", "gone_" + std::to_string(i), 90);
+    add("", "fee", 90);
+    add("fee", "gross", 77);
+    add("", "number", 60);
+    CMyDialog saver(kTestTemplate, nullptr);
+    ASSERT_TRUE(saver.StoreUITableUserLocally(Tree(UserLayout(nodes)).get()));
+
+    CMyDialog dialog(kTestTemplate, nullptr);
+    ASSERT_TRUE(dialog.Create(kTestTemplate));
+    CControlItem* list = CreateList(dialog);
+    const std::vector<Column> expected = {
+        {"seq", "序号", 40, 0x10000000}, {"fee", "运费", 90, 0x40000000}, {"number", "单号", 60, 0x40000000}};
+    EXPECT_EQ(ColumnsOf(list), expected);
+    ASSERT_NE(list->FindItem("fee"), nullptr);
+    EXPECT_EQ(ColumnsOf(list->FindItem("fee")), (std::vector<Column>{{"gross", "毛重", 77, 0x20000000}}));
+    dialog.DestroyWindow();
+}
+
 TEST_F(ColumnLayoutTest, LayoutRebuiltOnALiveGridShowsTheRecordsAgain)
 {
     CMyDialog dialog(kTestTemplate, nullptr);

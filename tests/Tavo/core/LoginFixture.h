@@ -45,6 +45,12 @@ class LoginFixture : public ::testing::Test
     {
         ASSERT_TRUE(platform::WriteAppProfileString("Server", "host", "127.0.0.1"));
         ASSERT_TRUE(platform::WriteAppProfileString("Server", "port", port));
+        OpenDialogAsConfigured();
+    }
+
+    // The dialog on the profile as it stands.
+    void OpenDialogAsConfigured()
+    {
         dialog = std::make_unique<CTavoDlg>(nullptr);
         dialog->SetProgramFolder(store.Folder().c_str());
         ASSERT_TRUE(dialog->Create(kMainTemplateId, nullptr));

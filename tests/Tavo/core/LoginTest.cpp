@@ -277,6 +277,22 @@ TEST_F(LoginFixture, ALoginThatFailsNamesAPortTheProfileCouldNotGive)
     EXPECT_TRUE(FormEnabled());
 }
 
+TEST_F(LoginFixture, ALoginThatFailsNamesAProfileTooLargeToRead)
+{
+    // None of its settings is read, the server's address neither: the failure says why.
+    std::string text = "[Server]\nhost=127.0.0.1\nport=8080\n;";
+    text.append(static_cast<size_t>(platform::MaxProfileBytes()), 'x');
+    text += "\n";
+    std::ofstream(platform::ConfigFolder() + platform::kAppProfileName, std::ios::binary) << text;
+    OpenDialogAsConfigured();
+    EXPECT_EQ(dialog->GetSession().serverPort, 80);
+    Press("demo", "demo123");
+    ASSERT_TRUE(WaitFor([&] { return Login().GetStatusText() != "正在登录，请稍后..."; }));
+    EXPECT_EQ(Login().GetStatusText(), "登录返回错误，网络错误，请检查网络!（tavo.ini 有 " + std::to_string(text.size()) +
+                                           " 字节，大于设置文件可有的 1048576 字节，其中的设置均未读取）");
+    EXPECT_TRUE(FormEnabled());
+}
+
 TEST_F(LoginFixture, PictureSizeLimitIsASettingOfTheProfile)
 {
     // Megapixels a decoded picture may have: 100 unless the profile says otherwise.

@@ -14,6 +14,7 @@
 #include "src/text/StrUtil.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace
@@ -107,10 +108,6 @@ void CMyDialog::DrawItemImage(CDC* dc, const CRect& rect, CControlItem* element,
     if (element->picture_data == nullptr || element->picture_length <= 0 ||
         element->picture_length > kMaxPictureBytes)
         return;
-    // Decoded once and kept: pages and paints draw the same pictures again and again.
-    Gdiplus::Image* image = print_pictures::Picture(element->picture_data, element->picture_length);
-    if (image == nullptr)
-        return; // a picture that does not decode is no picture
     CRect target = rect;
     if (scale) {
         const double dpiX = dc->GetDeviceCaps(LOGPIXELSX);
@@ -118,6 +115,12 @@ void CMyDialog::DrawItemImage(CDC* dc, const CRect& rect, CControlItem* element,
         target = CRect(static_cast<int>(rect.left * dpiX / 254), static_cast<int>(rect.top * dpiY / 254),
                        static_cast<int>(rect.right * dpiX / 254), static_cast<int>(rect.bottom * dpiY / 254));
     }
+    // Decoded once at the size it is drawn, and kept: pages and paints draw the same pictures
+    // again and again.
+    Gdiplus::Image* image = print_pictures::Picture(element->picture_data, element->picture_length,
+                                                    std::abs(target.Width()), std::abs(target.Height()));
+    if (image == nullptr)
+        return; // a picture that does not decode is no picture
     Gdiplus::Graphics graphics(dc->GetSafeHdc());
     graphics.SetPageUnit(Gdiplus::UnitPixel);
     graphics.DrawImage(image, target.left, target.top, target.Width(), target.Height());

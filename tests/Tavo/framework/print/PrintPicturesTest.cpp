@@ -1,5 +1,6 @@
-// The pictures of a print template decoded once however often its pages are drawn, and pages
-// beyond what can be drawn in a bounded time and memory refused with their template named.
+// The pictures of a print template decoded once, at the size they print, however often its
+// pages are drawn, and pages beyond what can be drawn in a bounded time and memory (a picture
+// beyond the pictures' limit too) refused with their template named.
 
 #include "tests/Tavo/framework/dialog/DialogHarness.h"
 #include "Tavo/controls/WarningDlg.h"
@@ -93,6 +94,7 @@ class PrintPicturesTest : public DialogTestBase
         platform::test::SetPrinterSource(nullptr);
         theLogisticsDB.Close();
         print_pictures::Forget();
+        platform::SetJpegPixelLimit(0);
         DialogTestBase::TearDown();
     }
     void StoreTemplate(const char* id, const std::string& content)
@@ -176,9 +178,13 @@ TEST_F(PrintPicturesTest, APageBeyondItsBoundsIsRefusedNamingItsTemplate)
         const std::string* content;
         const char* reason;
     };
+    // A picture larger than the pictures' limit (here 1 megapixel) is named with its size.
+    platform::SetJpegPixelLimit(1000000);
+    const std::string largePicture = PicturePage(1, 1000, 600, 1200);
     const Case cases[] = {
         {"52", &square, "纸张2000×2000毫米，大于A0"},
         {"53", &manyTexts, "有1001个元素，多于1000个"},
+        {"54", &largePicture, "图片“picture0”有1200×1200像素，多于1百万像素"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -200,4 +206,24 @@ TEST_F(PrintPicturesTest, APageBeyondItsBoundsIsRefusedNamingItsTemplate)
     EXPECT_EQ(dialog.PrintBill("s_order", "55", 1, ""), 1);
     EXPECT_TRUE(warnings.empty());
     EXPECT_EQ(platform::test::RecordedPrintJobs().size(), 1u);
+}
+
+TEST_F(PrintPicturesTest, FortyLargePicturesAreEachDecodedOncePerJobAtTheSizeTheyPrint)
+{
+    // Forty distinct pictures of 1300 x 1300 pixels: more in all than the pictures kept may hold
+    // at their own size, a 41 x 37 pixel box each at the printer's 96 dots an inch.
+    const std::string content = PicturePage(40, 1000, 600, 1300);
+    StoreTemplate("56", content);
+    const uint64_t before = print_pictures::Decodes();
+    const uint64_t pixelsBefore = platform::DecodedJpegPixels();
+    // Three copies: the page three times, each picture on every one.
+    ASSERT_EQ(dialog.PrintBill("s_order", "56", 3, ""), 1);
+    const auto jobs = platform::test::RecordedPrintJobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].pages.size(), 3u);
+    EXPECT_EQ(print_pictures::Decodes() - before, 40u);
+    // Each was decoded at an eighth of its sides, the smallest scale that covers its box, and
+    // is kept at the size of its box (its sides rounded up to 16 pixels).
+    EXPECT_LE(platform::DecodedJpegPixels() - pixelsBefore, 40u * 163 * 163);
+    EXPECT_LE(print_pictures::KeptPixels(), 40u * 48 * 48);
 }
