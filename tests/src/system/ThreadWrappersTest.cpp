@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <netdb.h>
 #include <cstring>
 #include <ctime>
 #include <sys/time.h>
@@ -66,6 +67,16 @@ TEST(ThreadWrappers, TimeOfDayFollowsTheClock)
 TEST(ThreadWrappers, ResolvesHostNames)
 {
     HostRecord record;
+    ASSERT_EQ(ResolveHostName("127.0.0.1", &record), 0);
+    EXPECT_EQ(record.addresses.size(), 1u);
+    EXPECT_EQ(ResolveHostName("", &record), -1);
+    // The name comes from the machine's own table (/etc/hosts), which a bare system image may lack.
+    struct addrinfo hints = {};
+    hints.ai_family = AF_INET;
+    struct addrinfo* named = nullptr;
+    if (getaddrinfo("localhost", nullptr, &hints, &named) != 0)
+        GTEST_SKIP() << "this machine gives no address for the name localhost (no hosts table entry)";
+    freeaddrinfo(named);
     ASSERT_EQ(ResolveHostName("localhost", &record), 0);
     EXPECT_EQ(record.addressType, AF_INET);
     EXPECT_EQ(record.addressLength, 4);
@@ -73,8 +84,4 @@ TEST(ThreadWrappers, ResolvesHostNames)
     struct in_addr address = {};
     std::memcpy(&address, record.addresses[0].data(), 4);
     EXPECT_EQ(std::string(inet_ntoa(address)), "127.0.0.1");
-
-    ASSERT_EQ(ResolveHostName("127.0.0.1", &record), 0);
-    EXPECT_EQ(record.addresses.size(), 1u);
-    EXPECT_EQ(ResolveHostName("", &record), -1);
 }
