@@ -1,20 +1,13 @@
 // 运单管理's batch printing: the ticked waybills go to the batch print window, which writes
 // them as e-waybill files into the chosen folder; with nothing ticked the user is told so.
 
+#include "tests/walkthrough/PrintWalkSteps.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 namespace
 {
-
-bool FileHasBytes(const std::string& path)
-{
-    struct stat info {};
-    return stat(path.c_str(), &info) == 0 && info.st_size > 0;
-}
 
 // Shows: 打印运单 and the other prints with nothing ticked say "请勾选需要打印的运单后再打印！"
 TEST(WaybillPrintWalk, BatchPrintingWithNothingTickedSaysSoAndOpensNoEmptyWindow)

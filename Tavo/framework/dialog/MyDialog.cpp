@@ -1,4 +1,5 @@
 #include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/dialog/QueryWaitSign.h"
 #include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/controls/WarningDlg.h"
