@@ -1,0 +1,71 @@
+// 入库单 right after 保存: the editor shows the goods lines the service stored, each once.
+
+#include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/WalkScreen.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
+#include "tests/walkthrough/Walkthrough.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace stock_in_saved_lines_walk
+{
+
+const std::string kCustomer = "宁波海润电器有限公司";
+const std::string kGoods = "HR-2001";
+
+// Fault: right after 保存 the editor listed its one line twice (HR-2001 60 twice, 合计 120) while the stored order held one line of 60.
+// Shows: 入库单 新建 for 宁波海润电器有限公司, HR-2001 60 saved: the editor shows the one line the service stored
+TEST(StockInSavedLinesWalk, TheEditorShowsTheLineTheServiceStoredOnceAfterSave)
+{
+    UseWalkScreen(1600, 900);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn("storekeeper");
+        OpenFarTile(w, "入库单");
+        HWND inList = w.Grid("RK202612170001");
+        ASSERT_NE(inList, nullptr);
+        ExpectIdle(w, inList);
+        w.Click("新建");
+        w.ExpectWindow("客户选择");
+        HWND customers = w.Grid(kCustomer);
+        ASSERT_NE(customers, nullptr);
+        ExpectIdle(w, customers);
+        w.DoubleClickAt(w.Rows(customers)[RowOf(w, customers, kCustomer)].cells[1].Centre());
+        HWND editor = w.Root(w.Expect("杭州顺远物流有限公司【入库单】").window);
+        ExpectIdle(w, editor);
+        w.Click("添加", editor);
+        HWND goods = w.ExpectWindow("客户商品挑选");
+        HWND offered = w.Grid(kGoods);
+        ASSERT_NE(offered, nullptr);
+        ExpectIdle(w, offered);
+        w.DoubleClickAt(w.Rows(offered)[RowOf(w, offered, kGoods)].cells.back().Centre());
+        w.Click("确定", goods);
+        w.ExpectGone("客户商品挑选");
+        HWND lines = w.Grid(kGoods);
+        ASSERT_NE(lines, nullptr);
+        const Spot header = w.Expect("入库数量", editor);
+        w.DoubleClickAt(POINT{header.Centre().x, w.Rows(lines)[0].cells.front().Centre().y});
+        w.Type("60");
+        w.Key(VK_RETURN);
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall saved = w.ExpectCall("/api/v1/wms/in/insert");
+        // One line went, of 60.
+        size_t posted = 0;
+        for (size_t at = saved.json.find(kGoods); at != std::string::npos; at = saved.json.find(kGoods, at + 1))
+            ++posted;
+        EXPECT_EQ(posted, 1u) << saved.json;
+        ExpectIdle(w, editor);
+        w.SavePng(editor, "stock-in-saved-lines");
+        size_t shown = 0;
+        for (const GridRow& row : w.Rows(lines))
+            shown += row.Has(kGoods) ? 1 : 0;
+        EXPECT_EQ(shown, 1u) << "the saved line shows " << shown << " times";
+        w.Click("退出", editor);
+    });
+}
+
+} // namespace stock_in_saved_lines_walk
