@@ -1,6 +1,8 @@
-// 入库单 right after 保存: the editor shows the goods lines the service stored, each once.
+// 入库单 as a new storekeeper meets it: right after 保存 the editor shows the goods lines the
+// service stored, each once; a goods item made in its goods picker is offered there.
 
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/GoodsWalkSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
@@ -16,6 +18,25 @@ namespace stock_in_saved_lines_walk
 const std::string kCustomer = "宁波海润电器有限公司";
 const std::string kGoods = "HR-2001";
 
+// 入库单 → 新建 for the customer, as the storekeeper; returns the editor.
+HWND NewStockInOrder(Walkthrough& w)
+{
+    w.LogIn("storekeeper");
+    OpenFarTile(w, "入库单");
+    HWND inList = w.Grid("RK202612170001");
+    EXPECT_NE(inList, nullptr);
+    ExpectIdle(w, inList);
+    w.Click("新建");
+    w.ExpectWindow("客户选择");
+    HWND customers = w.Grid(kCustomer);
+    EXPECT_NE(customers, nullptr);
+    ExpectIdle(w, customers);
+    w.DoubleClickAt(w.Rows(customers)[RowOf(w, customers, kCustomer)].cells[1].Centre());
+    HWND editor = w.Root(w.Expect("杭州顺远物流有限公司【入库单】").window);
+    ExpectIdle(w, editor);
+    return editor;
+}
+
 // Fault: right after 保存 the editor listed its one line twice (HR-2001 60 twice, 合计 120) while the stored order held one line of 60.
 // Shows: 入库单 新建 for 宁波海润电器有限公司, HR-2001 60 saved: the editor shows the one line the service stored
 TEST(StockInSavedLinesWalk, TheEditorShowsTheLineTheServiceStoredOnceAfterSave)
@@ -23,19 +44,7 @@ TEST(StockInSavedLinesWalk, TheEditorShowsTheLineTheServiceStoredOnceAfterSave)
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        w.LogIn("storekeeper");
-        OpenFarTile(w, "入库单");
-        HWND inList = w.Grid("RK202612170001");
-        ASSERT_NE(inList, nullptr);
-        ExpectIdle(w, inList);
-        w.Click("新建");
-        w.ExpectWindow("客户选择");
-        HWND customers = w.Grid(kCustomer);
-        ASSERT_NE(customers, nullptr);
-        ExpectIdle(w, customers);
-        w.DoubleClickAt(w.Rows(customers)[RowOf(w, customers, kCustomer)].cells[1].Centre());
-        HWND editor = w.Root(w.Expect("杭州顺远物流有限公司【入库单】").window);
-        ExpectIdle(w, editor);
+        HWND editor = NewStockInOrder(w);
         w.Click("添加", editor);
         HWND goods = w.ExpectWindow("客户商品挑选");
         HWND offered = w.Grid(kGoods);
@@ -65,6 +74,39 @@ TEST(StockInSavedLinesWalk, TheEditorShowsTheLineTheServiceStoredOnceAfterSave)
             shown += row.Has(kGoods) ? 1 : 0;
         EXPECT_EQ(shown, 1u) << "the saved line shows " << shown << " times";
         w.Click("退出", editor);
+    });
+}
+
+// Fault: a goods item made with 添加商品 in 客户商品挑选 was saved (DQ-3108) but never offered in that picker.
+// Shows: 入库单's 客户商品挑选: 添加商品 saves HR-2101 for 宁波海润电器有限公司, and the picker offers it as the editor closes
+TEST(StockInSavedLinesWalk, AGoodsItemMadeInThePickerIsOfferedThere)
+{
+    UseWalkScreen(1600, 900);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        HWND editor = NewStockInOrder(w);
+        w.Click("添加", editor);
+        HWND picker = w.ExpectWindow("客户商品挑选");
+        HWND offered = w.Grid(kGoods);
+        ASSERT_NE(offered, nullptr);
+        ExpectIdle(w, offered);
+        w.Click("添加商品", picker);
+        HWND goods = w.ExpectWindow("新增商品");
+        ExpectIdle(w, goods);
+        w.TypeInto("商品编码:", "HR-2101");
+        w.TypeInto("商品名称:", "电饭煲外壳");
+        w.TypeInto("件数单位:", "个");
+        MasterChoose(w, goods, "库存计量:", "按件");
+        w.MarkCalls();
+        w.Click("保存", goods);
+        const FakeCall saved = w.ExpectCall("/api/insertWMSGoods");
+        // The goods are the picker's customer's, by its id.
+        EXPECT_NE(saved.json.find(R"("customer_id":"3002")"), std::string::npos) << saved.json;
+        ASSERT_TRUE(w.WaitUntilDone());
+        w.Click("退出", goods);
+        w.ExpectGone("新增商品");
+        EXPECT_TRUE(w.ExpectCell(offered, "HR-2101")) << saved.json;
+        w.SavePng(picker, "picker-offers-new-goods");
     });
 }
 
