@@ -11,7 +11,7 @@
 namespace away_screen_walk
 {
 
-// Fault: Enter in the password box of the away screen's prompt did nothing; only 确定 unlocked.
+// Fault: Enter in the password box of the away screen's prompt did nothing; only 确定 unlocked; the prompt bore the window title "tavo".
 // Shows: 离开, then the password typed and Enter: the prompt and the away screen go, and the home page is back
 TEST(AwayScreenWalk, EnterInThePasswordBoxUnlocks)
 {
@@ -24,7 +24,8 @@ TEST(AwayScreenWalk, EnterInThePasswordBoxUnlocks)
         // A click on the cover asks for the password.
         POINT middle{400, 300};
         w.ClickAt(middle);
-        HWND prompt = w.Root(w.Expect("请输入密码").window);
+        // The prompt is titled by its own words, not by the program's name.
+        HWND prompt = w.ExpectWindow("请输入密码");
         const std::vector<Spot> boxes = w.EditBoxes(prompt);
         ASSERT_EQ(boxes.size(), 1u);
         w.TypeIntoBox(boxes.front(), "demo123");

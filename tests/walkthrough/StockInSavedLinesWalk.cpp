@@ -110,4 +110,41 @@ TEST(StockInSavedLinesWalk, AGoodsItemMadeInThePickerIsOfferedThere)
     });
 }
 
+// The title the window manager shows over the window.
+std::string TitleOf(HWND window)
+{
+    char text[256] = {};
+    (void)GetWindowText(window, text, sizeof(text));
+    return text;
+}
+
+// Fault: 入库单's editor and its 输入库位 prompt bore the window title "tavo" while they showed a Chinese title inside.
+// Shows: 入库单's editor and 设置库位's 输入库位 prompt are titled by what they show inside, not by the program's name
+TEST(StockInSavedLinesWalk, TheEditorAndItsPromptAreTitledByTheirOwnWords)
+{
+    UseWalkScreen(1600, 900);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        HWND editor = NewStockInOrder(w);
+        EXPECT_NE(TitleOf(editor), "tavo");
+        EXPECT_NE(TitleOf(editor).find("入库单"), std::string::npos) << platform::GbkToUtf8String(TitleOf(editor));
+        w.Click("添加", editor);
+        HWND goods = w.ExpectWindow("客户商品挑选");
+        HWND offered = w.Grid(kGoods);
+        ASSERT_NE(offered, nullptr);
+        ExpectIdle(w, offered);
+        w.DoubleClickAt(w.Rows(offered)[RowOf(w, offered, kGoods)].cells.back().Centre());
+        w.Click("确定", goods);
+        w.ExpectGone("客户商品挑选");
+        w.Click("设置库位", editor);
+        HWND place = w.Root(w.Expect("输入库位").window);
+        EXPECT_EQ(TitleOf(place), "输入库位");
+        w.Key(VK_ESCAPE);
+        w.ExpectGone("输入库位");
+        // The new order is left unsaved.
+        w.Click("退出", editor);
+        w.Click("是", w.Root(w.Expect("该单据已修改但还没有保存，您确认要放弃修改并退出吗？").window));
+    });
+}
+
 } // namespace stock_in_saved_lines_walk
