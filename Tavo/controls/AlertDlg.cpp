@@ -9,6 +9,7 @@
 #include "platform/gdi/GdiFont.h"
 #include "platform/gdi/GdiRgn.h"
 #include "platform/gdi/PaintDC.h"
+#include "platform/windows/WaitingInput.h"
 #include "platform/windows/WinApp.h"
 
 namespace
@@ -107,6 +108,8 @@ void CAlertDlg::OnDestroy()
     if (m_blockedOwner != nullptr) {
         ::EnableWindow(m_blockedOwner, TRUE);
         m_blockedOwner = nullptr;
+        // What the user clicked meanwhile has its turn now.
+        platform::HoldInputDuringWait(nullptr);
     }
     CDialog::OnDestroy();
 }
@@ -142,6 +145,8 @@ int ShowBusyPopup(const char* text)
     if (main != nullptr && main->GetSafeHwnd() && main->IsWindowEnabled()) {
         popup.m_blockedOwner = main->m_hWnd;
         main->EnableWindow(FALSE);
+        // A click on the window meanwhile is kept for when the answer came, not lost.
+        platform::HoldInputDuringWait(main->m_hWnd);
     }
     popup.ShowWindow(SW_SHOWNOACTIVATE);
     // Painted at once: a busy machine may otherwise close a notice before it was ever drawn.

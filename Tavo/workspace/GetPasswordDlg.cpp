@@ -1,5 +1,7 @@
 #include "Tavo/workspace/GetPasswordDlg.h"
 
+#include "Tavo/controls/WindowMessages.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
 #include <sodium.h>
@@ -48,4 +50,13 @@ BOOL CGetPasswordDlg::ValidateForm()
 {
     m_typedText = GetItemText("password");
     return TRUE;
+}
+
+BOOL CGetPasswordDlg::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN) {
+        PostMessage(WM_MY_NOTIFY, NOTIFY_COMMAND, kCmdOk);
+        return TRUE;
+    }
+    return CRZBaseDlg::PreTranslateMessage(pMsg);
 }

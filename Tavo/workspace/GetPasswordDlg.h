@@ -12,6 +12,8 @@ class CGetPasswordDlg : public CRZBaseDlg
 
     BOOL OnInitDialog() override;
     BOOL ValidateForm() override;
+    // Enter in the one password box confirms it, as 确定 does: there is no next box to go to.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // What the user typed, once OK closed the prompt (code page 936).
     [[nodiscard]] const CString& GetTypedText() const { return m_typedText; }

@@ -17,6 +17,7 @@
 #include <mutex>
 
 #include "platform/windows/Hooks.h"
+#include "platform/windows/WaitingInput.h"
 #include "platform/windows/WindowSystem.h"
 #include "platform/windows/Wnd.h"
 
@@ -38,6 +39,8 @@ struct HeldInput {
     // The modal loops running when it came: one that a message before it opens (a question the
     // reply asks) runs to its end before the input is handled.
     int modalDepth = 0;
+    // Came while a wait held its window disabled: it goes once the wait is over.
+    bool awaitsWait = false;
 };
 
 // Each posted message carries its place in the posting order, so a drain can tell the messages
@@ -61,11 +64,14 @@ std::atomic<int> g_modalDepth{0};     // changed on the UI thread only
 // meanwhile was queued before the box showed. 0 for none. UI thread only.
 int g_loopCatchingUp = 0;
 const QEvent* g_replayed = nullptr;   // the held event being handled now
+std::atomic<HWND> g_waitingRoot{nullptr}; // the window a wait for an answer holds disabled
+int g_waitingDepth = 0;                   // the modal loops running as that wait began
 
 // Whether an entry can be delivered in the loop running now. Caller holds g_queueMutex.
 bool DueLocked(const QueuedMessage& q)
 {
-    return q.input == nullptr || q.input->modalDepth >= g_modalDepth;
+    return q.input == nullptr ||
+           (q.input->modalDepth >= g_modalDepth && !(q.input->awaitsWait && g_waitingRoot != nullptr));
 }
 
 // Whether input that comes now must wait behind the entry. Caller holds g_queueMutex.
@@ -122,6 +128,14 @@ std::unique_ptr<QEvent> AtThePointPressed(QObject* receiver, const HeldInput& he
 bool IsKeyKind(QEvent::Type type)
 {
     return type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::InputMethod;
+}
+
+// What a wait keeps for later: clicks and keys. A pointer passing over the window means nothing
+// once the wait is over.
+bool IsKeptDuringWait(QEvent::Type type)
+{
+    return IsKeyKind(type) || type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+           type == QEvent::MouseButtonDblClick;
 }
 
 void Replay(const HeldInput& held)
@@ -312,11 +326,16 @@ bool HoldInput(HWND hwnd, QObject* receiver, QEvent* event)
     // opened. It waits for the box to be answered and is then handled (a key where the focus
     // is), instead of being lost on the disabled window. A click that comes once the box shows
     // is one on a blocked window and only brings the box forward.
+    const HWND root = ::GetAncestor(hwnd, GA_ROOT);
     const bool meantBeforeTheBox = g_modalDepth > 0 &&
                                    (IsKeyKind(event->type()) || g_loopCatchingUp == g_modalDepth) &&
-                                   ::IsWindowEnabled(::GetAncestor(hwnd, GA_ROOT)) == FALSE;
+                                   ::IsWindowEnabled(root) == FALSE;
+    // A click on a window a wait for an answer holds disabled (a 已对 pressed while 审核's answer
+    // is out) is the user's next command: it goes when the answer came, not nowhere.
+    const bool duringWait = g_modalDepth == g_waitingDepth && root != nullptr && root == g_waitingRoot &&
+                            IsKeptDuringWait(event->type()) && ::IsWindowEnabled(root) == FALSE;
     std::lock_guard<std::mutex> lock(g_queueMutex);
-    if (!meantBeforeTheBox && !std::any_of(g_queue.begin(), g_queue.end(), HoldsInputLocked))
+    if (!meantBeforeTheBox && !duringWait && !std::any_of(g_queue.begin(), g_queue.end(), HoldsInputLocked))
         return false;
     QueuedMessage m{};
     m.seq = ++g_lastSeq;
@@ -327,6 +346,7 @@ bool HoldInput(HWND hwnd, QObject* receiver, QEvent* event)
     if (const auto* pointer = dynamic_cast<const QSinglePointEvent*>(event))
         m.input->local = pointer->position();
     m.input->modalDepth = meantBeforeTheBox ? g_modalDepth - 1 : g_modalDepth.load();
+    m.input->awaitsWait = duringWait;
     g_queue.push_back(std::move(m));
     WakeLocked();
     event->accept();
@@ -361,3 +381,11 @@ void EnsureQueueWake()
 }
 
 } // namespace platform::detail
+
+void platform::HoldInputDuringWait(HWND root)
+{
+    detail::g_waitingRoot = root;
+    detail::g_waitingDepth = detail::g_modalDepth;
+    if (root == nullptr)
+        detail::EnsureQueueWake();
+}

@@ -727,6 +727,9 @@ std::string FakeService::LoginAnswer(const std::string& user) const
                 for (const auto& department : departments->children)
                     department->SetChildValue("d_business_type", "V_DIRECT");
         }
+        // The login names the account's own person, as 个人信息 holds it.
+        if (const std::string person = MyInfoField(*m_records, user, "name"); !person.empty())
+            data->SetChildValue("employee_name", person);
         // The login gives the font size the user last saved in 个人信息.
         if (const std::string saved = MyInfoField(*m_records, user, "font_size"); !saved.empty())
             data->SetChildValue("font_size", saved);

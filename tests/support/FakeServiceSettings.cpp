@@ -32,6 +32,8 @@ std::string LateU8(const char8_t* text)
 struct LateSamples {
     std::vector<LateRow> approvers;
     LateRow me;
+    // The person of every other sample account, as 个人信息 and the header show them.
+    std::vector<LateRow> people;
     std::vector<LateRow> setGrants;
     std::vector<LateRow> lines;
 };
@@ -82,6 +84,31 @@ LateSamples SampleSettings()
                         {"vehicle_license", "330106198805160011"},
                         {"driving_license", "330106198805160011"},
                         {"font_size", "1"}};
+    // Each sample account is a person of its own (the README names 张伟): the header's 姓名 and
+    // 个人信息 show that person, who saves there as demo's 王晓明 does.
+    const struct {
+        const char* id;
+        const char* user;
+        const char* type;
+        const char8_t* name;
+    } people[] = {
+        {"3002", "admin", "admin", u8"刘建国"},       {"3003", "sysadmin", "admin", u8"黄涛"},
+        {"3004", "counter", "company", u8"李娜"},     {"3005", "dispatcher", "company", u8"何军"},
+        {"3006", "storekeeper", "company", u8"钱进"}, {"3007", "fleetmgr", "company", u8"马骏"},
+        {"3008", "finance", "company", u8"徐丽"},     {"3009", "tmsclerk", "company", u8"谢芸"},
+        {"3010", "project3pl", "company", u8"高翔"},  {"3011", "pssclerk", "company", u8"罗敏"},
+        {"3012", "demo3pl", "company", u8"陈晨"},     {"3013", "demodirect", "company", u8"周立"},
+        {"3014", "demov1", "company", u8"吴刚"},      {"3015", "demodispatch", "company", u8"郑浩"},
+        {"3016", "demoround", "company", u8"孙磊"},   {"3017", "zhangwei", "company", u8"张伟"},
+        {"3018", "hengda", "custom", u8"陈慧"},
+    };
+    for (const auto& person : people)
+        books.people.push_back({{"id", person.id},
+                                {"username", person.user},
+                                {"name", LateU8(person.name)},
+                                {"user_type", person.type},
+                                {"city", LateU8(u8"杭州")},
+                                {"font_size", "1"}});
     for (const auto& [id, set, user] : {std::tuple{"7101", "801", "demo"}, std::tuple{"7102", "801", "zhengxm"},
                                         std::tuple{"7103", "802", "linfang"}})
         books.setGrants.push_back({{"id", id}, {"account_set_id", set}, {"username", user}});
@@ -256,7 +283,9 @@ void SeedSettings(FakeRecordStore& store)
 {
     const LateSamples samples = SampleSettings();
     store_replies::Adopt(store, kApproverRecords, samples.approvers);
-    store_replies::Adopt(store, kUserInfoRecords, {samples.me});
+    std::vector<LateRow> people = samples.people;
+    people.insert(people.begin(), samples.me);
+    store_replies::Adopt(store, kUserInfoRecords, people);
     store_replies::Adopt(store, kAccountSetUserRecords, samples.setGrants);
     store_replies::Adopt(store, kDedicatedLineRecords, samples.lines);
 }

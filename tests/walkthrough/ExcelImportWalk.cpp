@@ -60,8 +60,14 @@ HWND ChooseImport(Walkthrough& w, const std::string& workbook)
     w.Click("批量操作");
     w.ChooseMenuItem("EXCEL导入");
     HWND chooser = w.ExpectWindow("模板选择");
-    const FakeCall list = w.ExpectCall("/api/queryTemp");
-    EXPECT_NE(list.json.find(R"("type":"temp_s_order")"), std::string::npos) << list.json;
+    // The chooser reads the waybill templates (among its other reads of the path).
+    const auto asksForWaybillTemplates = [&w] {
+        for (const FakeCall& call : w.Service().CallsTo("/api/queryTemp"))
+            if (call.json.find(R"("type":"temp_s_order")") != std::string::npos)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(w.WaitFor(asksForWaybillTemplates));
     w.SavePng(chooser, "excel-template-chooser");
     platform::test::PushFileAnswer({workbook});
     w.DoubleClick("运单导入模板", chooser);

@@ -50,7 +50,7 @@ TEST(FleetManagementFeeWalk, AManagementFeeIsEnteredPricedSavedAndListed)
         w.Click("新建", w.Root(fees));
         HWND editor = w.ExpectWindow("管理费录入");
         // The maker is the user by name, readable.
-        w.Expect("王晓明", editor);
+        w.Expect("马骏", editor);
         // A management fee type fills its price and unit; the quantity makes the amount.
         w.ChooseFromDropDown(editor, "费用类型:", "GPS服务费");
         w.Expect("30", editor);
@@ -63,7 +63,7 @@ TEST(FleetManagementFeeWalk, AManagementFeeIsEnteredPricedSavedAndListed)
         EXPECT_NE(saved.json.find(R"("is_manage_fee":true)"), std::string::npos) << saved.json;
         EXPECT_NE(saved.json.find(R"("fee_type":"gps_fee")"), std::string::npos) << saved.json;
         EXPECT_NE(saved.json.find(R"("amount":"360")"), std::string::npos) << saved.json;
-        EXPECT_NE(saved.json.find(FleetUtf8(u8"\"op_name\":\"王晓明\"")), std::string::npos) << saved.json;
+        EXPECT_NE(saved.json.find(FleetUtf8(u8"\"op_name\":\"马骏\"")), std::string::npos) << saved.json;
         w.Expect("保存信息成功!");
         w.Key(VK_RETURN);
         w.Click("退出", editor);

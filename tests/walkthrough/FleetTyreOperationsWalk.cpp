@@ -33,7 +33,7 @@ TEST(FleetTyreOperationsWalk, AStockTyreIsMountedAndAMountedOneTakenOff)
         // The stock tyre it comes from, read-only; the state the operation gives.
         w.Expect("LT-29580", mount);
         w.Expect("杭州驰远轮胎商行", mount);
-        w.Expect("王晓明", mount);
+        w.Expect("马骏", mount);
         w.TypeInto("轮胎编码:", "TY26122901");
         w.ChooseFromDropDown(mount, "所在车辆:", "浙A3K729");
         w.TypeInto("金额:", "2350");
@@ -98,7 +98,7 @@ TEST(FleetTyreOperationsWalk, ANewStockTyreIsEnteredAndListed)
         ExpectIdle(w, stock);
         w.Click("新建", w.Root(stock));
         HWND info = w.ExpectWindow("轮胎信息");
-        w.Expect("王晓明", info);
+        w.Expect("马骏", info);
         w.TypeInto("商品编码:", "LT-31580");
         w.TypeInto("商品名称:", "玲珑轮胎");
         w.TypeInto("规格:", "315/80R22.5");

@@ -28,6 +28,7 @@ struct PrintCase {
     const char* signCaption;
     std::vector<const char*> lines; // the documents on the statement
     const char* png;
+    const char* maker; // the person of the account, who made the statement's printout
 };
 
 // Whether the heading prints the text as a word of its own that no other word runs into: a
@@ -73,7 +74,8 @@ TEST(PartnerStatementPrintWalk, ASavedStatementPrintsItsTitlePeriodTotalAndLines
          "0571-88230011",
          "供应商签章:",
          {"DD261230101", "DD261230202"},
-         "supplier-statement"},
+         "supplier-statement",
+         "徐丽"},
         // The carrier statement's heading prints its total, the payable, under the caption its
         // printout has always had.
         {"tmsclerk",
@@ -88,7 +90,8 @@ TEST(PartnerStatementPrintWalk, ASavedStatementPrintsItsTitlePeriodTotalAndLines
          "0571-86112233",
          "承运商签章:",
          {"PC261240101", "PC261240202"},
-         "carrier-statement"},
+         "carrier-statement",
+         "谢芸"},
     };
     for (const PrintCase& c : cases) {
         SCOPED_TRACE(c.png);
@@ -130,7 +133,7 @@ TEST(PartnerStatementPrintWalk, ASavedStatementPrintsItsTitlePeriodTotalAndLines
             for (const std::string& printed :
                  {std::string(c.title), std::string("账单周期:2026-12-01"), std::string("2026-12-31"),
                   std::string(c.caption) + c.total, std::string(c.party), std::string(c.number),
-                  std::string("制表人:王晓明")})
+                  std::string("制表人:") + c.maker})
                 EXPECT_NE(text.find(Utf8(printed)), std::string::npos) << Utf8(printed) << " not in " << text;
             for (const char* line : c.lines)
                 EXPECT_NE(text.find(line), std::string::npos) << line << " not in " << text;

@@ -269,7 +269,7 @@ TEST(TransferListCommandsWalk, PrintShowsTheListedOrdersAndPrintsThemToAPdf)
                                     "制表"})
             EXPECT_NE(text.find(Utf8(printed)), std::string::npos) << Utf8(printed) << " not in " << text;
         // 制表人 is the user's own name, not the account typed at the login.
-        EXPECT_NE(text.find(Utf8("王晓明")), std::string::npos) << text;
+        EXPECT_NE(text.find(Utf8("何军")), std::string::npos) << text;
         EXPECT_EQ(text.find("demo"), std::string::npos) << text;
         w.Click("×", preview);
         w.ExpectGone("打印预览");

@@ -68,7 +68,7 @@ TEST(TransportStatementPrintWalk, ASavedTruckStatementPrintsItsPeriodPayableLine
                              "司机名称:", "王建国", "13805710001", "宁波分公司", "温州分公司", "2300.5", "签章:",
                              "制表", "622202120200081001"});
         // 制表人 is whoever prints, not the clerk who made the statement.
-        ExpectPrinted(text, {"王晓明"});
+        ExpectPrinted(text, {"徐丽"});
         EXPECT_EQ(text.find(Utf8("张会计")), std::string::npos) << text;
         w.SavePng(editor, "truck-statement-printed");
         w.Click("退出", editor);

@@ -974,6 +974,16 @@ void Walkthrough::ClickAt(POINT screen, platform::test::MouseButton button)
     Settle();
 }
 
+void Walkthrough::ClickWithoutWaiting(const std::string& text, HWND within)
+{
+    Trace("click without waiting", text);
+    if (Spot spot = Need(text, within)) {
+        const POINT screen = spot.Centre();
+        PostToThisWalk([screen] { platform::test::ScreenClick(screen, platform::test::MouseButton::Left); });
+        Settle();
+    }
+}
+
 void Walkthrough::DoubleClickAt(POINT screen)
 {
     MarkClosedWindows();

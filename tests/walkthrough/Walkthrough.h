@@ -151,6 +151,9 @@ class Walkthrough
     void DoubleClick(const std::string& text, HWND within = nullptr);
     void RightClick(const std::string& text, HWND within = nullptr);
     void ClickAt(POINT screen, platform::test::MouseButton button = platform::test::MouseButton::Left);
+    // A click on the text at once, while a wait for an answer still holds its window: as the user
+    // who does not wait for the busy box to go.
+    void ClickWithoutWaiting(const std::string& text, HWND within = nullptr);
     // Lets the double-click time go by, so that the next press on the same spot is a click of
     // its own (the second of two that open a cell's editor) and not the second half of a double.
     void LetDoubleClickTimePass();

@@ -1,4 +1,5 @@
 #include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/dialog/QueryWaitSign.h"
 #include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/controls/WarningDlg.h"
@@ -177,6 +178,10 @@ BOOL CMyDialog::OnInitDialog()
         theDialogMap.emplace(m_dialogId, this);
     }
     CDialog::OnInitDialog();
+    // A window of its own without a title is named by the caption it shows inside: untitled,
+    // the system would name it after the program. A page inside a tab shows no title.
+    if (!m_captionText.IsEmpty() && GetWindowTextLength() == 0 && (GetStyle() & WS_CHILD) == 0)
+        SetWindowText(m_captionText);
     if (m_requestedWidth > 0 && m_requestedHeight > 0)
         MoveWindowOnMonitor(this, 0, 0, m_requestedWidth, m_requestedHeight, TRUE);
     OnBeforeInitItems();

@@ -30,6 +30,7 @@ class CMyButton;
 class CMyComboBox;
 class CImageList;
 class CMyListCtrl;
+class CQueryWaitSign;
 class CRZTable;
 class CRZTableContainer;
 struct APPRequestIdentity;
@@ -95,6 +96,9 @@ class CMyDialog : public CDialog, public CItemOwner
     // earlier one is out goes, and the earlier answer, however late, is dropped. The main list
     // is always so.
     void SupersedeOlderQueries(const char* tag);
+    // The main list's query is out: the page says so over the list until its answer fills it.
+    void ShowListWaiting();
+    void EndListWaiting();
     virtual int PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags);
     virtual int PostDelete(const char* api, const char* tag, CAPPParamItem* params);
     virtual void RequeryPage(int seq, const char* tag, int offset, int rows);
@@ -811,6 +815,8 @@ class CMyDialog : public CDialog, public CItemOwner
     // Notes the longest entry of a query-bar box just filled and lays the page out again where
     // the box is too narrow for it, or was widened for a longer one.
     void FitQueryBoxToEntries(const CControlItem& combo, CMyComboBox& box);
+    // Whether the item stands on the line of 查询 (the page's query button).
+    [[nodiscard]] bool StandsLevelWithQuery(const CControlItem& item);
     // Moves the rows into the holder's store: "goods_rate" collects over replies, every other
     // store is replaced by each first chunk; a numeric id is kept once.
     void FillHolderFromReply(CControlItem* holder, CAPPParamItem* rows, int offset);
@@ -1389,6 +1395,8 @@ class CMyDialog : public CDialog, public CItemOwner
     CString m_linkUrl;
     CSize m_captionButtonSize{24, 24};
     int m_querySeq = 1;
+    // Over the main list while its query is out (QueryWaitSign.h); made at the first query.
+    std::unique_ptr<CQueryWaitSign> m_queryWaitSign;
     // The last template query sent: a reply to an earlier one is dropped.
     int m_smsQuerySeq = 0;
     // Tags whose last query alone fills the item: an earlier query's late reply is dropped, as

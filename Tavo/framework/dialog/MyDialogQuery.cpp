@@ -338,6 +338,10 @@ void CMyDialog::OnQueryReply(CAPPParamItem* reply)
     const std::string code = GetParamValue(reply, "code");
     const bool mainList = !m_mainListName.IsEmpty() && tag == m_mainListName.str();
     const bool tableTag = !m_tableName.IsEmpty() && tag == m_tableName.str();
+    // The answer to the query sent last: its rows are filled in this same handling, so the
+    // paint that shows them shows no waiting sign.
+    if (mainList && seq == m_querySeq)
+        EndListWaiting();
 
     if (!ReplySucceeded(reply)) {
         const int errorCode = std::atoi(code.c_str());

@@ -250,6 +250,10 @@ void CMyDialog::FitQueryBoxToEntries(const CControlItem& combo, CMyComboBox& box
             longest = text;
         }
     }
+    // Once the page shows, a box on 查询's line keeps its width: widening, it would move 查询 and
+    // 清除 under the pointer as the answer comes. Its list shows every entry whole still.
+    if (GetSafeHwnd() != nullptr && IsWindowVisible() && StandsLevelWithQuery(combo))
+        return;
     CString& kept = m_queryLongestEntries[combo.name.str()];
     if (kept == longest)
         return;
@@ -260,6 +264,13 @@ void CMyDialog::FitQueryBoxToEntries(const CControlItem& combo, CMyComboBox& box
     const int width = combo.value_rc.Width();
     if ((widest > width || before >= width) && GetSafeHwnd() != nullptr)
         RecalcLayout();
+}
+
+bool CMyDialog::StandsLevelWithQuery(const CControlItem& item)
+{
+    const CControlItem* query = FindItemById(kCmdQuery);
+    return query != nullptr && query->visible != 0 && item.value_rc.top < query->name_rc.bottom &&
+           query->name_rc.top < item.value_rc.bottom;
 }
 
 void CMyDialog::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset)

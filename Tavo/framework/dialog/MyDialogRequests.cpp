@@ -3,10 +3,12 @@
 
 #include "Tavo/controls/AlertDlg.h"
 #include "Tavo/controls/WindowMessages.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/APPRequestIdentity.h"
 #include "Tavo/framework/dialog/ApiEntryPoints.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/dialog/QueryWaitSign.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/ReplyStatus.h"
 #include "Tavo/framework/dialog/SharedLookups.h"
@@ -108,13 +110,34 @@ int CMyDialog::SendQuery(const char* api, const char* tag, CAPPParamItem* params
         return 0;
     }
     int seq = 0;
-    if (!m_mainListName.IsEmpty() && key == m_mainListName.str())
+    const bool mainList = !m_mainListName.IsEmpty() && key == m_mainListName.str();
+    if (mainList)
         seq = ++m_querySeq;
     else if (key == kSmsContentItem)
         seq = ++m_smsQuerySeq;
     else if (auto latest = m_latestQueryOf.find(key); latest != m_latestQueryOf.end())
         seq = ++latest->second;
-    return PostRequest(seq, api, tag, flags, params, offset, rows);
+    const int sent = PostRequest(seq, api, tag, flags, params, offset, rows);
+    if (mainList && sent == 0)
+        ShowListWaiting();
+    return sent;
+}
+
+void CMyDialog::ShowListWaiting()
+{
+    CMyListCtrl* grid = ListGridOf(FindItem(m_mainListName));
+    if (grid == nullptr || grid->GetSafeHwnd() == nullptr || !grid->IsWindowVisible())
+        return;
+    if (m_queryWaitSign == nullptr)
+        m_queryWaitSign = std::make_unique<CQueryWaitSign>();
+    const CControlItem* query = FindItemById(kCmdQuery);
+    m_queryWaitSign->ShowOver(*this, *grid, query != nullptr ? query->window : nullptr);
+}
+
+void CMyDialog::EndListWaiting()
+{
+    if (m_queryWaitSign != nullptr)
+        m_queryWaitSign->Hide();
 }
 
 void CMyDialog::SupersedeOlderQueries(const char* tag)

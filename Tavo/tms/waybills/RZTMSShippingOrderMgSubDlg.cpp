@@ -45,9 +45,6 @@ constexpr int kQueryX = 10;
 constexpr int kQueryY = 8;
 constexpr int kListY = 81;
 
-// One blink state for every waybill page of the program, as the notice has always blinked.
-bool g_noticeShown = false;
-
 // The columns of the grid, in order; the station pair gives way to provinces, cities and
 // counties when the option asks for them, and the fleet shows to those who assign waybills.
 constexpr const char* kWaybillColumns[] = {"accept_date",
@@ -529,13 +526,16 @@ void CRZTMSShippingOrderMgSubDlg::OnTimer(UINT_PTR nIDEvent)
         return;
     CString text;
     if (waybill_session::HasNewWaybills()) {
-        g_noticeShown = !g_noticeShown;
-        if (g_noticeShown)
+        // Each page blinks on its own ticks: two pages sharing one state would show it on one
+        // page's ticks only.
+        m_noticeShown = !m_noticeShown;
+        if (m_noticeShown)
             text = "新订单";
     } else {
         // The notice was seen: its label goes blank and the blink stops.
         KillTimer(kNoticeTimer);
         m_noticeTimerRunning = false;
+        m_noticeShown = false;
         if (label->displayname.IsEmpty())
             return;
     }

@@ -121,6 +121,8 @@ class CRZTMSShippingOrderMgSubDlg : public CRZTMSMainClientSubDlg
 
     std::unique_ptr<CMyDialog> m_batchPrint;
     bool m_noticeTimerRunning = false;
+    // Whether this page's notice label shows 新订单 now; the next tick turns it over.
+    bool m_noticeShown = false;
     // The x after the toolbar's last button.
     int m_toolbarEnd = 0;
     // Rows that 作废 could take as stored, and invalidated rows: noted as the rows are formatted

@@ -71,6 +71,10 @@ BOOL CWarehouseGoodsInfoDlg::OnInitDialog()
     BuildForm();
     CRZBaseDlg::OnInitDialog();
     if (m_editNew) {
+        // Opened for a customer (from a goods picker): the goods are that customer's by its id,
+        // as choosing the customer in the box would make them.
+        if (const CString customer = m_record.GetValue("customer_id"); !customer.IsEmpty())
+            SetFormValue("customer_id", customer);
         QueryCustomers("customer_name", CString(), CString());
         QueryItemClassify("classify_name");
     } else {

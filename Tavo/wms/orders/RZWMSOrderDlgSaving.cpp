@@ -270,8 +270,10 @@ void CRZWMSOrderDlg::OnSaveFinished(int code, const char* tag, const char* api)
     if (tag && m_tableName == tag) {
         SetGridsEditable(FALSE);
         for (const PageSlot slot : {kGoodsListPage, kTOrderPage, kGoodsItemPage, kSortingInPage}) {
-            if (CRZWMSOrderListSubDlg* page = GetPage(slot))
+            if (CRZWMSOrderListSubDlg* page = GetPage(slot)) {
                 page->ResetItemStates();
+                page->ForgetSavedLines();
+            }
         }
         for (const PageSlot slot :
              {kGoodsListPage, kGoodsItemPage, kTOrderPage, kChargePage, kExpensePage, kSortingInPage}) {

@@ -248,6 +248,12 @@ void CRZWMSOrderListSubDlg::OnQueryFinished(int code, const char* tag)
         parentDialog->UpdateDirtyFlags();
 }
 
+void CRZWMSOrderListSubDlg::ForgetSavedLines()
+{
+    if (CMyListCtrl* grid = MainGrid())
+        grid->ForgetEntries();
+}
+
 void CRZWMSOrderListSubDlg::OnQueryReply(CAPPParamItem* reply)
 {
     const std::string tag = GetParamValue(reply, "tag");

@@ -38,6 +38,9 @@ class CRZWMSOrderListSubDlg : public CMyOrderDlg
     void LoadParentRecord() override;
     // The page's own list query done: its rows are in, and the editor hears of it.
     void OnQueryFinished(int code, const char* tag) override;
+    // The lines went to the service with the order: none is the user's work in hand any more, so
+    // the re-read that follows shows them as stored, each once.
+    void ForgetSavedLines();
     // A full chunk of the page's own list that reaches the framework's row cap ends the load
     // there as a short chunk would; the page says so once and its editor hears of it.
     void OnQueryReply(CAPPParamItem* reply) override;

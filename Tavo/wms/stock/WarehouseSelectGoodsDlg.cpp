@@ -200,7 +200,10 @@ int CWarehouseSelectGoodsDlg::OnCommandId(int code, int id)
         args.newRecord = true;
         args.width = 760;
         args.height = 740;
+        // The picker's customer by its id as well: goods saved under the name alone belong to
+        // no customer, and the picker, which lists its customer's goods, never offers them.
         args.SetField("customer_name", customerName);
+        args.SetField("customer_id", customerId);
         if (OpenDialogModal("CWarehouseGoodsInfoDlg", args) < 0)
             theLog.Write(kLogDebug, "%s,%d\n no goods editor", "WarehouseSelectGoodsDlg", __LINE__);
         QueryGoods();

@@ -396,12 +396,17 @@ TEST_F(WaybillPageTest, NewWaybillNoticeBlinksUntilAListQuery)
         shown.push_back(label(*first));
     }
     EXPECT_EQ(shown, (std::vector<std::string>{notice, "", notice, ""}));
-    // One blink state for the program: a tick of the other page moves it too.
-    second->SendMessage(WM_TIMER, CRZTMSShippingOrderMgSubDlg::kNoticeTimer, 0);
-    EXPECT_EQ(label(*second), notice);
+    // Each page blinks on its own: ticking together, both show the notice on one tick and
+    // clear it on the next, whatever the other page's ticks did.
+    std::vector<std::string> both;
+    for (int tick = 0; tick < 4; ++tick) {
+        first->SendMessage(WM_TIMER, CRZTMSShippingOrderMgSubDlg::kNoticeTimer, 0);
+        second->SendMessage(WM_TIMER, CRZTMSShippingOrderMgSubDlg::kNoticeTimer, 0);
+        both.push_back(label(*first) + "|" + label(*second));
+    }
+    const std::string on = notice + "|" + notice;
+    EXPECT_EQ(both, (std::vector<std::string>{on, "|", on, "|"}));
     first->SendMessage(WM_TIMER, CRZTMSShippingOrderMgSubDlg::kNoticeTimer, 0);
-    EXPECT_EQ(label(*first), "");
-    second->SendMessage(WM_TIMER, CRZTMSShippingOrderMgSubDlg::kNoticeTimer, 0);
 
     // A query on either page acknowledges it; both labels go blank on their next tick.
     second->OnQuery(0, 0);

@@ -1,0 +1,98 @@
+#include "Tavo/framework/dialog/QueryWaitSign.h"
+
+#include "Tavo/controls/Palette.h"
+#include "platform/gdi/GdiDC.h"
+#include "platform/gdi/PaintDC.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr const char* kWaitText = "正在查询，请稍候...";
+// Room around the words inside the sign's frame.
+constexpr int kPaddingX = 24;
+constexpr int kPaddingY = 12;
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CQueryWaitSign, CWnd)
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
+END_MESSAGE_MAP()
+
+CQueryWaitSign::~CQueryWaitSign()
+{
+    if (m_hWnd != nullptr)
+        DestroyWindow();
+}
+
+void CQueryWaitSign::ShowOver(CWnd& page, CWnd& grid, CWnd* queryButton)
+{
+    if (m_hWnd == nullptr) {
+        if (!CreateEx(0, AfxRegisterWndClass(0), kWaitText, WS_CHILD, CRect(0, 0, 0, 0), &page, 0))
+            return;
+        if (CFont* pageFont = page.GetFont(); pageFont != nullptr && pageFont->GetSafeHandle() != nullptr) {
+            LOGFONT face{};
+            if (pageFont->GetLogFont(&face) != 0)
+                (void)m_font.CreateFontIndirect(&face);
+        }
+    }
+    CSize words(160, 16);
+    {
+        CClientDC dc(this);
+        CFont* old = m_font.GetSafeHandle() != nullptr ? dc.SelectObject(&m_font) : nullptr;
+        words = dc.GetTextExtent(kWaitText);
+        if (old != nullptr)
+            dc.SelectObject(old);
+    }
+    CRect over;
+    grid.GetWindowRect(&over);
+    page.ScreenToClient(&over);
+    const int width = words.cx + 2 * kPaddingX;
+    const int height = words.cy + 2 * kPaddingY;
+    const int left = over.left + (over.Width() - width) / 2;
+    const int top = over.top + std::min(over.Height() / 3, std::max(0, over.Height() - height));
+    // Over the grid, above its rows.
+    ::SetWindowPos(m_hWnd, HWND_TOP, left, top, width, height, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    Invalidate(FALSE);
+    m_showing = TRUE;
+    HWND button = queryButton != nullptr ? queryButton->GetSafeHwnd() : nullptr;
+    if (m_pressedButton != nullptr && m_pressedButton != button && ::IsWindow(m_pressedButton))
+        ::SendMessage(m_pressedButton, BM_SETSTATE, FALSE, 0);
+    m_pressedButton = button;
+    if (button != nullptr)
+        ::SendMessage(button, BM_SETSTATE, TRUE, 0);
+}
+
+void CQueryWaitSign::Hide()
+{
+    if (m_pressedButton != nullptr && ::IsWindow(m_pressedButton))
+        ::SendMessage(m_pressedButton, BM_SETSTATE, FALSE, 0);
+    m_pressedButton = nullptr;
+    if (!m_showing)
+        return;
+    m_showing = FALSE;
+    if (m_hWnd != nullptr)
+        ShowWindow(SW_HIDE);
+}
+
+BOOL CQueryWaitSign::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}
+
+void CQueryWaitSign::OnPaint()
+{
+    CPaintDC dc(this);
+    CRect client;
+    GetClientRect(&client);
+    dc.FillSolidRect(&client, kPaletteLemonChiffonFill);
+    dc.Draw3dRect(&client, kPaletteItemFrame, kPaletteItemFrame);
+    CFont* old = m_font.GetSafeHandle() != nullptr ? dc.SelectObject(&m_font) : nullptr;
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(kPaletteMediumBlueText);
+    dc.DrawText(kWaitText, &client, DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
+    if (old != nullptr)
+        dc.SelectObject(old);
+}

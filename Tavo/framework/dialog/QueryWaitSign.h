@@ -1,0 +1,32 @@
+#pragma once
+// What a page shows while its list's query is out: "正在查询，请稍候..." over the middle of the
+// list, and 查询 drawn pressed. The answer that fills the rows takes both away in the same
+// handling, so the paint that shows the rows shows no sign. The page stays open to input: a
+// second 查询 goes as ever, and the list shows its answer alone.
+
+#include "platform/gdi/GdiFont.h"
+#include "platform/windows/Wnd.h"
+
+class CQueryWaitSign : public CWnd
+{
+  public:
+    CQueryWaitSign() = default;
+    ~CQueryWaitSign() override;
+
+    // Shows the sign over the middle of the grid, a child of the page; 查询 (when the page has
+    // one) pressed.
+    void ShowOver(CWnd& page, CWnd& grid, CWnd* queryButton);
+    // Takes the sign and 查询's pressed look away.
+    void Hide();
+    [[nodiscard]] bool Showing() const { return m_showing; }
+
+  protected:
+    void OnPaint();
+    BOOL OnEraseBkgnd(CDC* pDC);
+    DECLARE_MESSAGE_MAP()
+
+  private:
+    BOOL m_showing = FALSE;
+    HWND m_pressedButton = nullptr;
+    CFont m_font;
+};

@@ -1,0 +1,40 @@
+// 离开: the away screen covers the program until the login's password is typed into its prompt.
+
+#include "tests/walkthrough/Walkthrough.h"
+
+#include "platform/windows/Wnd.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace away_screen_walk
+{
+
+// Fault: Enter in the password box of the away screen's prompt did nothing; only 确定 unlocked; the prompt bore the window title "tavo".
+// Shows: 离开, then the password typed and Enter: the prompt and the away screen go, and the home page is back
+TEST(AwayScreenWalk, EnterInThePasswordBoxUnlocks)
+{
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.Click("离开");
+        HWND main = w.Root(w.Expect("首页").window);
+        ASSERT_TRUE(w.WaitFor([&] { return IsWindowEnabled(main) == FALSE; }));
+        // A click on the cover asks for the password.
+        POINT middle{400, 300};
+        w.ClickAt(middle);
+        // The prompt is titled by its own words, not by the program's name.
+        HWND prompt = w.ExpectWindow("请输入密码");
+        const std::vector<Spot> boxes = w.EditBoxes(prompt);
+        ASSERT_EQ(boxes.size(), 1u);
+        w.TypeIntoBox(boxes.front(), "demo123");
+        w.Key(VK_RETURN);
+        w.ExpectGone("请输入密码");
+        EXPECT_TRUE(w.WaitFor([&] { return IsWindowEnabled(main) != FALSE; }));
+        w.Click("三");
+        w.Expect("运单管理");
+    });
+}
+
+} // namespace away_screen_walk

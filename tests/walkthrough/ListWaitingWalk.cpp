@@ -1,0 +1,88 @@
+// A list whose query is out says so: "正在查询，请稍候..." over the list and 查询 drawn pressed,
+// until the answer's rows show; a second 查询 meanwhile still goes. The query bar keeps its
+// places when the answers to its look-ups come.
+
+#include "tests/walkthrough/WaybillWalkSteps.h"
+
+#include "platform/windows/WinUser.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace list_waiting_walk
+{
+
+constexpr const char* kWaiting = "正在查询，请稍候...";
+
+// Whether the page's 查询 is drawn pressed now.
+bool QueryPressed(Walkthrough& w, HWND page)
+{
+    const Spot query = w.Expect("查询", page);
+    return query && (SendMessage(query.window, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
+}
+
+// Fault: while 运单管理's query was out nothing on the page said so: the old rows stood as they were, 查询 looked as ever.
+// Shows: 运单管理: while 查询's answer is held the page shows 正在查询，请稍候... over the list and 查询 pressed; a second 查询 goes; the rows come without the sign
+TEST(ListWaitingWalk, AWaitingWaybillListSaysSoUntilItsRowsCome)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenWaybills(w);
+        HWND page = GetParent(grid);
+        ExpectIdle(w, grid);
+        EXPECT_FALSE(w.Find(kWaiting, page));
+        EXPECT_FALSE(QueryPressed(w, page));
+
+        w.Service().HoldAnswers("/api/queryRZSOrder");
+        w.MarkCalls();
+        w.Click("查询", page);
+        (void)w.ExpectCall("/api/queryRZSOrder");
+        const Spot sign = w.Expect(kWaiting, page);
+        // Over the list, not beside it.
+        RECT list{};
+        GetWindowRect(grid, &list);
+        const POINT middle = sign.Centre();
+        EXPECT_TRUE(PtInRect(&list, middle)) << middle.x << "," << middle.y;
+        EXPECT_TRUE(QueryPressed(w, page));
+        w.SavePng(w.Root(grid), "waybills-waiting");
+
+        // A second 查询 while the first is out goes as ever.
+        const size_t sent = w.Service().CallsTo("/api/queryRZSOrder").size();
+        w.MarkCalls();
+        w.Click("查询", page);
+        (void)w.ExpectCall("/api/queryRZSOrder");
+        EXPECT_EQ(w.Service().CallsTo("/api/queryRZSOrder").size(), sent + 1);
+        w.Expect(kWaiting, page);
+
+        // The answers come: once the rows show, the sign is gone and 查询 stands up again.
+        w.Service().ReleaseAnswers();
+        ExpectIdle(w, grid);
+        w.ExpectRows(grid, 12);
+        EXPECT_FALSE(w.Find(kWaiting, page));
+        EXPECT_FALSE(QueryPressed(w, page));
+    });
+}
+
+// Fault: when the consignors came, 发货单位 widened to its longest and 查询/清除 moved right by about 47 px under the pointer.
+// Shows: 运单管理: 查询 and 清除 stand where they stood before the answer to the bar's look-up of consignors came
+TEST(ListWaitingWalk, TheQueryBarKeepsItsPlacesWhenItsLookUpsAreAnswered)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Service().HoldAnswers("/api/queryConsignorName");
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenWaybills(w);
+        HWND page = GetParent(grid);
+        const Spot query = w.Expect("查询", page);
+        const Spot clear = w.Expect("清除", page);
+        // The consignors come, and the program is done with them.
+        w.Service().ReleaseAnswers();
+        ExpectIdle(w, grid);
+        EXPECT_EQ(w.Expect("查询", page).box.left, query.box.left);
+        EXPECT_EQ(w.Expect("清除", page).box.left, clear.box.left);
+        w.SavePng(w.Root(grid), "waybills-bar-after-lookups");
+    });
+}
+
+} // namespace list_waiting_walk
