@@ -10,4 +10,10 @@ namespace platform
 
 void SetPaintsWholeClient(HWND hwnd, bool whole = true);
 
+// The pointer shown while it is over the window (a busy pointer over a list that waits for its
+// rows); null gives the window its usual pointer back. Changing it paints nothing.
+void SetWindowPointer(HWND hwnd, HCURSOR pointer);
+// The standard pointer the window was given (as LoadCursor hands it), or null.
+[[nodiscard]] HCURSOR WindowPointer(HWND hwnd);
+
 } // namespace platform

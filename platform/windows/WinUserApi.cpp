@@ -16,6 +16,7 @@
 #include "platform/base/Crt.h"
 #include "platform/windows/ResourceInternal.h"
 #include "platform/system/Sync.h"
+#include "platform/windows/WholeClientPaint.h"
 #include "platform/windows/WindowSystem.h"
 #include "platform/windows/Wnd.h"
 
@@ -918,6 +919,34 @@ HCURSOR SetCursor(HCURSOR hCursor)
     }
     return old;
 }
+
+namespace platform
+{
+
+void SetWindowPointer(HWND hwnd, HCURSOR pointer)
+{
+    detail::WindowRecord* rec = detail::Find(hwnd);
+    if (rec == nullptr || rec->widget == nullptr)
+        return;
+    const uintptr_t value = reinterpret_cast<uintptr_t>(pointer);
+    QCursor drawn;
+    if (pointer != nullptr && CursorOfResource(pointer, &drawn))
+        rec->widget->setCursor(drawn);
+    else if (value >= 0x10000 && value <= 0x10000 + Qt::LastCursor)
+        rec->widget->setCursor(static_cast<Qt::CursorShape>(value - 0x10000));
+    else
+        rec->widget->unsetCursor();
+}
+
+HCURSOR WindowPointer(HWND hwnd)
+{
+    detail::WindowRecord* rec = detail::Find(hwnd);
+    if (rec == nullptr || rec->widget == nullptr || !rec->widget->testAttribute(Qt::WA_SetCursor))
+        return nullptr;
+    return CursorHandle(rec->widget->cursor().shape());
+}
+
+} // namespace platform
 
 HCURSOR GetCursor()
 {

@@ -1,9 +1,10 @@
-// A list whose query is out says so: "正在查询，请稍候..." over the list and 查询 drawn pressed,
-// until the answer's rows show; a second 查询 meanwhile still goes. The query bar keeps its
+// A list whose query is out says so: "正在查询，请稍候..." over the list and a busy pointer over
+// it, until the answer's rows show; a second 查询 meanwhile still goes. The query bar keeps its
 // places when the answers to its look-ups come.
 
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
+#include "platform/windows/WholeClientPaint.h"
 #include "platform/windows/WinUser.h"
 
 #include <gtest/gtest.h>
@@ -16,15 +17,19 @@ namespace list_waiting_walk
 
 constexpr const char* kWaiting = "正在查询，请稍候...";
 
-// Whether the page's 查询 is drawn pressed now.
-bool QueryPressed(Walkthrough& w, HWND page)
+// Whether the pointer over the list is the busy one (asked on the program's thread).
+bool ListShowsBusy(Walkthrough& w, HWND grid)
 {
-    const Spot query = w.Expect("查询", page);
-    return query && (SendMessage(query.window, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
+    bool busy = false;
+    (void)w.WaitUntil([&] {
+        busy = platform::WindowPointer(grid) == LoadCursor(nullptr, IDC_WAIT);
+        return true;
+    });
+    return busy;
 }
 
-// Fault: while 运单管理's query was out nothing on the page said so: the old rows stood as they were, 查询 looked as ever.
-// Shows: 运单管理: while 查询's answer is held the page shows 正在查询，请稍候... over the list and 查询 pressed; a second 查询 goes; the rows come without the sign
+// Fault: while 运单管理's query was out nothing on the page said so: the old rows stood as they were, the pointer as ever.
+// Shows: 运单管理: while 查询's answer is held the page shows 正在查询，请稍候... over the list and a busy pointer over it; a second 查询 goes; the rows come without either
 TEST(ListWaitingWalk, AWaitingWaybillListSaysSoUntilItsRowsCome)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -33,7 +38,7 @@ TEST(ListWaitingWalk, AWaitingWaybillListSaysSoUntilItsRowsCome)
         HWND page = GetParent(grid);
         ExpectIdle(w, grid);
         EXPECT_FALSE(w.Find(kWaiting, page));
-        EXPECT_FALSE(QueryPressed(w, page));
+        EXPECT_FALSE(ListShowsBusy(w, grid));
 
         w.Service().HoldAnswers("/api/queryRZSOrder");
         w.MarkCalls();
@@ -45,7 +50,7 @@ TEST(ListWaitingWalk, AWaitingWaybillListSaysSoUntilItsRowsCome)
         GetWindowRect(grid, &list);
         const POINT middle = sign.Centre();
         EXPECT_TRUE(PtInRect(&list, middle)) << middle.x << "," << middle.y;
-        EXPECT_TRUE(QueryPressed(w, page));
+        EXPECT_TRUE(ListShowsBusy(w, grid));
         w.SavePng(w.Root(grid), "waybills-waiting");
 
         // A second 查询 while the first is out goes as ever.
@@ -56,12 +61,12 @@ TEST(ListWaitingWalk, AWaitingWaybillListSaysSoUntilItsRowsCome)
         EXPECT_EQ(w.Service().CallsTo("/api/queryRZSOrder").size(), sent + 1);
         w.Expect(kWaiting, page);
 
-        // The answers come: once the rows show, the sign is gone and 查询 stands up again.
+        // The answers come: once the rows show, the sign and the busy pointer are gone.
         w.Service().ReleaseAnswers();
         ExpectIdle(w, grid);
         w.ExpectRows(grid, 12);
         EXPECT_FALSE(w.Find(kWaiting, page));
-        EXPECT_FALSE(QueryPressed(w, page));
+        EXPECT_FALSE(ListShowsBusy(w, grid));
     });
 }
 

@@ -130,8 +130,7 @@ void CMyDialog::ShowListWaiting()
         return;
     if (m_queryWaitSign == nullptr)
         m_queryWaitSign = std::make_unique<CQueryWaitSign>();
-    const CControlItem* query = FindItemById(kCmdQuery);
-    m_queryWaitSign->ShowOver(*this, *grid, query != nullptr ? query->window : nullptr);
+    m_queryWaitSign->ShowOver(*this, *grid);
 }
 
 void CMyDialog::EndListWaiting()

@@ -3,6 +3,7 @@
 #include "Tavo/controls/Palette.h"
 #include "platform/gdi/GdiDC.h"
 #include "platform/gdi/PaintDC.h"
+#include "platform/windows/WholeClientPaint.h"
 
 #include <algorithm>
 
@@ -27,11 +28,13 @@ CQueryWaitSign::~CQueryWaitSign()
         DestroyWindow();
 }
 
-void CQueryWaitSign::ShowOver(CWnd& page, CWnd& grid, CWnd* queryButton)
+void CQueryWaitSign::ShowOver(CWnd& page, CWnd& grid)
 {
     if (m_hWnd == nullptr) {
         if (!CreateEx(0, AfxRegisterWndClass(0), kWaitText, WS_CHILD, CRect(0, 0, 0, 0), &page, 0))
             return;
+        // Its box is filled whole: the grid under it is not painted again for it.
+        platform::SetPaintsWholeClient(m_hWnd);
         if (CFont* pageFont = page.GetFont(); pageFont != nullptr && pageFont->GetSafeHandle() != nullptr) {
             LOGFONT face{};
             if (pageFont->GetLogFont(&face) != 0)
@@ -57,19 +60,17 @@ void CQueryWaitSign::ShowOver(CWnd& page, CWnd& grid, CWnd* queryButton)
     ::SetWindowPos(m_hWnd, HWND_TOP, left, top, width, height, SWP_NOACTIVATE | SWP_SHOWWINDOW);
     Invalidate(FALSE);
     m_showing = TRUE;
-    HWND button = queryButton != nullptr ? queryButton->GetSafeHwnd() : nullptr;
-    if (m_pressedButton != nullptr && m_pressedButton != button && ::IsWindow(m_pressedButton))
-        ::SendMessage(m_pressedButton, BM_SETSTATE, FALSE, 0);
-    m_pressedButton = button;
-    if (button != nullptr)
-        ::SendMessage(button, BM_SETSTATE, TRUE, 0);
+    if (m_busyGrid != nullptr && m_busyGrid != grid.GetSafeHwnd() && ::IsWindow(m_busyGrid))
+        platform::SetWindowPointer(m_busyGrid, nullptr);
+    m_busyGrid = grid.GetSafeHwnd();
+    platform::SetWindowPointer(m_busyGrid, ::LoadCursor(nullptr, IDC_WAIT));
 }
 
 void CQueryWaitSign::Hide()
 {
-    if (m_pressedButton != nullptr && ::IsWindow(m_pressedButton))
-        ::SendMessage(m_pressedButton, BM_SETSTATE, FALSE, 0);
-    m_pressedButton = nullptr;
+    if (m_busyGrid != nullptr && ::IsWindow(m_busyGrid))
+        platform::SetWindowPointer(m_busyGrid, nullptr);
+    m_busyGrid = nullptr;
     if (!m_showing)
         return;
     m_showing = FALSE;

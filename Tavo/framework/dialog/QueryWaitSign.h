@@ -1,7 +1,8 @@
 #pragma once
 // What a page shows while its list's query is out: "正在查询，请稍候..." over the middle of the
-// list, and 查询 drawn pressed. The answer that fills the rows takes both away in the same
-// handling, so the paint that shows the rows shows no sign. The page stays open to input: a
+// list, and a busy pointer over the list. The answer that fills the rows takes both away in the
+// same handling, so the paint that shows the rows shows no sign, and the wait costs the page no
+// paint of its own: the sign paints its whole box, the pointer nothing. The page stays open to input: a
 // second 查询 goes as ever, and the list shows its answer alone.
 
 #include "platform/gdi/GdiFont.h"
@@ -13,10 +14,10 @@ class CQueryWaitSign : public CWnd
     CQueryWaitSign() = default;
     ~CQueryWaitSign() override;
 
-    // Shows the sign over the middle of the grid, a child of the page; 查询 (when the page has
-    // one) pressed.
-    void ShowOver(CWnd& page, CWnd& grid, CWnd* queryButton);
-    // Takes the sign and 查询's pressed look away.
+    // Shows the sign over the middle of the grid, a child of the page, and the busy pointer over
+    // the grid.
+    void ShowOver(CWnd& page, CWnd& grid);
+    // Takes the sign and the busy pointer away.
     void Hide();
     [[nodiscard]] bool Showing() const { return m_showing; }
 
@@ -27,6 +28,6 @@ class CQueryWaitSign : public CWnd
 
   private:
     BOOL m_showing = FALSE;
-    HWND m_pressedButton = nullptr;
+    HWND m_busyGrid = nullptr;
     CFont m_font;
 };
