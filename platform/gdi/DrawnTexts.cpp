@@ -21,10 +21,12 @@ namespace {
 bool g_noting = false;
 
 // A text as drawn and the part of its box no opaque paint has gone over since: one paint over
-// the top of a box and another over the rest hide it as surely as one paint over the whole.
+// the top of a box and another over the rest hide it as surely as one paint over the whole. A
+// paint over any of its ink cuts it.
 struct NotedText {
     platform::test::DrawnText drawn;
     QRegion open;
+    QRect ink;
 };
 std::unordered_map<const QImage*, std::vector<NotedText>> g_texts;
 
@@ -70,33 +72,48 @@ void Overwrite(std::vector<NotedText>& texts, const QRect& area)
 // is gone from sight.
 void Cover(std::vector<NotedText>& texts, const QRect& area)
 {
-    for (NotedText& t : texts)
+    for (NotedText& t : texts) {
         if (t.open.intersects(area))
             t.open -= QRegion(area);
+        if (t.ink.intersects(area))
+            t.drawn.cut = true;
+    }
     texts.erase(std::remove_if(texts.begin(), texts.end(), [](const NotedText& t) { return t.open.isEmpty(); }),
                 texts.end());
 }
 
-NotedText Noted(platform::test::DrawnText drawn)
+NotedText Noted(platform::test::DrawnText drawn, QRect ink = {})
 {
     const QRect box = ToRect(drawn.box);
-    return NotedText{std::move(drawn), QRegion(box)};
+    return NotedText{std::move(drawn), QRegion(box), ink & box};
+}
+
+bool HasArea(const RECT& r)
+{
+    return r.right > r.left && r.bottom > r.top;
 }
 
 } // namespace
 
 namespace platform::gdi {
 
-void NoteDrawnText(const DCObj& dc, const RECT& box, std::string_view gbk, bool cut)
+void NoteDrawnText(const DCObj& dc, const RECT& box, std::string_view gbk, bool cut, const RECT& ink)
 {
     if (!g_noting || dc.surface == nullptr || gbk.empty())
         return;
-    QRect r = OnSurface(dc, ToRect(box));
+    // A box of no height or width shows nothing of its text: noted where the text would stand,
+    // so that it counts as lost rather than as never drawn.
+    const bool boxless = !HasArea(box);
+    if (boxless && !HasArea(ink))
+        return;
+    QRect r = OnSurface(dc, ToRect(boxless ? ink : box));
     if (r.isEmpty())
         return;
     auto& texts = g_texts[dc.surface];
-    Overwrite(texts, r);
-    texts.push_back(Noted(platform::test::DrawnText{std::string(gbk), ToRECT(r), cut}));
+    if (!boxless)
+        Overwrite(texts, r);
+    const QRect inkOnSurface = HasArea(ink) ? OnSurface(dc, ToRect(ink)) : QRect();
+    texts.push_back(Noted(platform::test::DrawnText{std::string(gbk), ToRECT(r), cut}, inkOnSurface));
 }
 
 void NoteCovered(const DCObj& dc, const RECT& box)
@@ -136,8 +153,14 @@ void NoteCopied(const DCObj& to, const QRect& target, const DCObj& from, const Q
             const QRect moved = ToRect(RECT{x(drawn.left), y(drawn.top), std::max(x(drawn.right), x(drawn.left) + 1),
                                             std::max(y(drawn.bottom), y(drawn.top) + 1)}) &
                                 area;
+            QRect ink;
+            if (!t.ink.isEmpty()) {
+                const RECT was = ToRECT(t.ink);
+                ink = ToRect(RECT{x(was.left), y(was.top), std::max(x(was.right), x(was.left) + 1),
+                                  std::max(y(was.bottom), y(was.top) + 1)});
+            }
             if (!moved.isEmpty())
-                carried.push_back(Noted(platform::test::DrawnText{t.drawn.text, ToRECT(moved), t.drawn.cut}));
+                carried.push_back(Noted(platform::test::DrawnText{t.drawn.text, ToRECT(moved), t.drawn.cut}, ink));
         }
     }
     auto& texts = g_texts[to.surface];

@@ -13,6 +13,7 @@
 #include "tests/support/TempDir.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -479,6 +480,56 @@ TEST_F(WndPaintTest, DrawnTextsForgetATextOnlyOnceItsWholeBoxIsPaintedOver)
     platform::test::NoteDrawnTexts(false);
     EXPECT_EQ(shown, (std::vector<std::string>{"总计", "小计", "清除"}));
     wnd.DestroyWindow();
+}
+
+// The other ways a text is lost are told too: a text clipped to a box of no height is noted
+// there and cut (not forgotten as though never drawn), ExtTextOut's clip marks what it takes, and
+// an opaque paint over part of a text's ink cuts it, while one over the blank beside it does not.
+TEST_F(WndPaintTest, DrawnTextsTellTextsLostInNoBoxToTheClipOrUnderAPaint)
+{
+    CWnd wnd;
+    ASSERT_TRUE(CreatePaintPopup(wnd, 600, 200));
+    platform::test::NoteDrawnTexts(true);
+    {
+        CClientDC dc(&wnd);
+        dc.SetBkMode(TRANSPARENT);
+        TEXTMETRIC tm{};
+        dc.GetTextMetrics(&tm);
+        const int line = tm.tmHeight;
+        const auto clipped = [&dc](int x, int y, const CRect& box, const char* text) {
+            dc.ExtTextOut(x, y, ETO_CLIPPED, box, text, static_cast<UINT>(std::strlen(text)), nullptr);
+        };
+        CRect none(0, 10, 200, 10);
+        dc.DrawText("财务帐套列表:", &none, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
+        CRect spilled(300, 10, 500, 10);
+        dc.DrawText("备注:", &spilled, DT_LEFT | DT_SINGLELINE | DT_NOCLIP);
+        const CRect narrow(0, 40, 30, 40 + line);
+        clipped(0, 40, narrow, "运输类型");
+        const CRect low(300, 40, 500, 40 + line / 2);
+        clipped(300, 40, low, "批号(出)");
+        const CRect room(0, 80, 200, 80 + line);
+        clipped(0, 80, room, "出库单");
+        // Centred in boxes three lines high: a band over the top line reaches 收入's ink, one
+        // over the first line of 支出's box only the blank above it.
+        CRect under(300, 80, 400, 80 + 3 * line);
+        dc.DrawText("收入", &under, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
+        CRect beside(400, 80, 500, 80 + 3 * line);
+        dc.DrawText("支出", &beside, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
+        dc.FillSolidRect(CRect(300, 80, 400, 80 + 3 * line / 2), RGB(255, 255, 255));
+        dc.FillSolidRect(CRect(400, 80, 500, 80 + line / 2), RGB(255, 255, 255));
+    }
+    std::map<std::string, bool> cut;
+    for (const platform::test::DrawnText& t : platform::test::DrawnTexts(wnd.m_hWnd))
+        cut[t.text] = t.cut;
+    platform::test::NoteDrawnTexts(false);
+    wnd.DestroyWindow();
+    EXPECT_EQ(cut, (std::map<std::string, bool>{{"财务帐套列表:", true},
+                                                 {"备注:", false},
+                                                 {"运输类型", true},
+                                                 {"批号(出)", true},
+                                                 {"出库单", false},
+                                                 {"收入", true},
+                                                 {"支出", false}}));
 }
 
 // A sheet drawn at full size on a memory bitmap and shown shrunk to fit (as a print preview
