@@ -221,6 +221,13 @@ function(tavo_tests exe)
     _tavo_test_code(${exe})
     # Every test runs on the samples' day unless it pins its own (tests/harness/TestDay.h).
     target_sources(${exe} PRIVATE ${CMAKE_SOURCE_DIR}/tests/harness/TestDay.cpp)
+    # Every test reads the same fonts, locale, time zone and home folder on any machine.
+    # The file alone carries the build folder's path, so that the other sources stay cached across
+    # clones.
+    set(pinned ${CMAKE_SOURCE_DIR}/tests/harness/PinnedMachine.cpp)
+    target_sources(${exe} PRIVATE ${pinned})
+    set_source_files_properties(${pinned} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON
+        COMPILE_DEFINITIONS "TAVO_TEST_FONTS_CONF=\"${TAVO_TEST_FONTS_CONF}\"")
     set(pic)
     if(ARG_DEPS MATCHES "(^|;)Qt6::")
         set(pic PIC)

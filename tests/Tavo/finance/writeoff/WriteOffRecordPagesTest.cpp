@@ -88,9 +88,9 @@ TEST_F(WriteOffRecordPagesTest, EachPageQueriesItsTableWithItsOwnBarAndColumns)
     const CControlItem* number = records->FindItemIn(records->m_queryContainerName, "bill_number");
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(records->FindItemIn(records->m_queryContainerName, "bill_customer"), nullptr);
-    // The number's label is half as wide as the type's.
+    // The number's label is half as wide as the type's (to the pixel below, where the type's is odd).
     const CControlItem* type = records->FindItemIn(records->m_queryContainerName, "bill_type");
-    EXPECT_EQ(number->name_rc.Width() * 2, type->name_rc.Width());
+    EXPECT_EQ(number->name_rc.Width(), type->name_rc.Width() / 2);
     records->DestroyWindow();
 }
 

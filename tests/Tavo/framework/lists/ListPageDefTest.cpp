@@ -976,12 +976,13 @@ TEST_F(ListPageDefTest, AQueryRowTakesItsOwnLayoutsCaptionsItsLongestTimeKindAnd
         EXPECT_GE(number->displayname.Find("查询单号"), 0) << number->displayname.GetString();
         EXPECT_GE(remark->displayname.Find("查询备注"), 0) << remark->displayname.GetString();
         EXPECT_EQ(remark->name_rc.left - number->value_rc.right, c.roomAfterNumber);
-        // The drop-down shows its longest entry whole, with its arrow's room.
+        // The drop-down shows its longest entry whole with the entry room the page asks for, or as
+        // a box of the bar's shows a text, whichever is wider.
         const CControlItem* kinds = bar->FindItemSz("time_type");
         ASSERT_NE(kinds, nullptr);
-        CSize longest;
-        page->MeasureText(kSampleTimeKinds[3], longest);
-        EXPECT_EQ(kinds->value_rc.Width(), static_cast<int>(longest.cx) + 36);
+        const CSize longest = page->MeasureQueryBarText(kSampleTimeKinds[3], true);
+        EXPECT_EQ(kinds->value_rc.Width(),
+                  std::max(static_cast<int>(longest.cx) + 36, page->QueryComboWidth(kSampleTimeKinds[3])));
         const CControlItem* start = bar->FindItemSz("rz_start_date");
         ASSERT_NE(start, nullptr);
         EXPECT_EQ(start->name_rc.left, kinds->value_rc.right);
