@@ -21,12 +21,12 @@ namespace {
 bool g_noting = false;
 
 // A text as drawn and the part of its box no opaque paint has gone over since: one paint over
-// the top of a box and another over the rest hide it as surely as one paint over the whole. A
-// paint over any of its ink cuts it.
+// the top of a box and another over the rest hide it as surely as one paint over the whole.
+// A text drawn in a box of no height or width is lost: kept apart from what shows.
 struct NotedText {
     platform::test::DrawnText drawn;
     QRegion open;
-    QRect ink;
+    bool lost = false;
 };
 std::unordered_map<const QImage*, std::vector<NotedText>> g_texts;
 
@@ -72,20 +72,17 @@ void Overwrite(std::vector<NotedText>& texts, const QRect& area)
 // is gone from sight.
 void Cover(std::vector<NotedText>& texts, const QRect& area)
 {
-    for (NotedText& t : texts) {
+    for (NotedText& t : texts)
         if (t.open.intersects(area))
             t.open -= QRegion(area);
-        if (t.ink.intersects(area))
-            t.drawn.cut = true;
-    }
     texts.erase(std::remove_if(texts.begin(), texts.end(), [](const NotedText& t) { return t.open.isEmpty(); }),
                 texts.end());
 }
 
-NotedText Noted(platform::test::DrawnText drawn, QRect ink = {})
+NotedText Noted(platform::test::DrawnText drawn, bool lost = false)
 {
     const QRect box = ToRect(drawn.box);
-    return NotedText{std::move(drawn), QRegion(box), ink & box};
+    return NotedText{std::move(drawn), QRegion(box), lost};
 }
 
 bool HasArea(const RECT& r)
@@ -112,8 +109,7 @@ void NoteDrawnText(const DCObj& dc, const RECT& box, std::string_view gbk, bool 
     auto& texts = g_texts[dc.surface];
     if (!boxless)
         Overwrite(texts, r);
-    const QRect inkOnSurface = HasArea(ink) ? OnSurface(dc, ToRect(ink)) : QRect();
-    texts.push_back(Noted(platform::test::DrawnText{std::string(gbk), ToRECT(r), cut}, inkOnSurface));
+    texts.push_back(Noted(platform::test::DrawnText{std::string(gbk), ToRECT(r), cut}, boxless && cut));
 }
 
 void NoteCovered(const DCObj& dc, const RECT& box)
@@ -153,14 +149,8 @@ void NoteCopied(const DCObj& to, const QRect& target, const DCObj& from, const Q
             const QRect moved = ToRect(RECT{x(drawn.left), y(drawn.top), std::max(x(drawn.right), x(drawn.left) + 1),
                                             std::max(y(drawn.bottom), y(drawn.top) + 1)}) &
                                 area;
-            QRect ink;
-            if (!t.ink.isEmpty()) {
-                const RECT was = ToRECT(t.ink);
-                ink = ToRect(RECT{x(was.left), y(was.top), std::max(x(was.right), x(was.left) + 1),
-                                  std::max(y(was.bottom), y(was.top) + 1)});
-            }
             if (!moved.isEmpty())
-                carried.push_back(Noted(platform::test::DrawnText{t.drawn.text, ToRECT(moved), t.drawn.cut}, ink));
+                carried.push_back(Noted(platform::test::DrawnText{t.drawn.text, ToRECT(moved), t.drawn.cut}, t.lost));
         }
     }
     auto& texts = g_texts[to.surface];
@@ -187,6 +177,8 @@ void RetireDrawnTexts(const QImage* surface, HWND hwnd)
         return;
     ++g_closings;
     for (NotedText& t : it->second) {
+        if (t.lost)
+            continue;
         g_closed.push_back(ClosedText{g_closings, hwnd, std::move(t.drawn)});
         if (g_closed.size() > kClosedTextsKept)
             g_closed.pop_front();
@@ -201,7 +193,8 @@ std::string TakeDrawnText(const QImage* surface)
         return {};
     std::string joined;
     for (const NotedText& t : it->second)
-        joined += t.drawn.text;
+        if (!t.lost)
+            joined += t.drawn.text;
     g_texts.erase(it);
     return joined;
 }
@@ -241,17 +234,32 @@ bool ClosedWindowShowed(const std::string& gbk, unsigned long long since, HWND* 
     return false;
 }
 
-std::vector<DrawnText> DrawnTexts(HWND hwnd)
+namespace {
+
+std::vector<DrawnText> NotedOn(HWND hwnd, bool lost)
 {
     platform::detail::WindowRecord* rec = platform::detail::Find(hwnd);
     if (rec == nullptr || rec->surface == nullptr)
         return {};
     auto it = g_texts.find(rec->surface.get());
-    std::vector<DrawnText> shown;
+    std::vector<DrawnText> noted;
     if (it != g_texts.end())
         for (const NotedText& t : it->second)
-            shown.push_back(t.drawn);
-    return shown;
+            if (t.lost == lost)
+                noted.push_back(t.drawn);
+    return noted;
+}
+
+} // namespace
+
+std::vector<DrawnText> DrawnTexts(HWND hwnd)
+{
+    return NotedOn(hwnd, false);
+}
+
+std::vector<DrawnText> LostTexts(HWND hwnd)
+{
+    return NotedOn(hwnd, true);
 }
 
 } // namespace platform::test

@@ -16,8 +16,8 @@ namespace platform::gdi {
 struct DCObj;
 
 // `cut`: part of the text was clipped at its box or replaced by an ellipsis. `ink`: where its
-// glyphs' ink lies (DC coordinates, empty when not known): an opaque paint over any of it cuts the
-// text, and a text clipped to a box of no height or width is noted there, cut, not forgotten.
+// glyphs' ink lies (DC coordinates, empty when not known): a text drawn in a box of no height or
+// width is noted there as lost (see platform::test::LostTexts), not forgotten as though never drawn.
 void NoteDrawnText(const DCObj& dc, const RECT& box, std::string_view gbk, bool cut = false, const RECT& ink = {});
 // Something opaque was painted over the box.
 void NoteCovered(const DCObj& dc, const RECT& box);

@@ -93,7 +93,10 @@ inline std::vector<std::string> HeaderCaptionsCut(HWND window, HeaderCutTally& t
             return false;
         };
         std::map<std::string, bool> shown;
-        for (const platform::test::DrawnText& drawn : platform::test::DrawnTexts(grid->GetSafeHwnd())) {
+        std::vector<platform::test::DrawnText> texts = platform::test::DrawnTexts(grid->GetSafeHwnd());
+        for (const platform::test::DrawnText& lost : platform::test::LostTexts(grid->GetSafeHwnd()))
+            texts.push_back(lost);
+        for (const platform::test::DrawnText& drawn : texts) {
             if (drawn.box.top >= header)
                 continue;
             shown[drawn.text] = true;

@@ -483,9 +483,9 @@ TEST_F(WndPaintTest, DrawnTextsForgetATextOnlyOnceItsWholeBoxIsPaintedOver)
 }
 
 // The other ways a text is lost are told too: a text clipped to a box of no height is noted
-// there and cut (not forgotten as though never drawn), ExtTextOut's clip marks what it takes, and
-// an opaque paint over part of a text's ink cuts it, while one over the blank beside it does not.
-TEST_F(WndPaintTest, DrawnTextsTellTextsLostInNoBoxToTheClipOrUnderAPaint)
+// there and cut (not forgotten as though never drawn; drawn unclipped it shows), and ExtTextOut's
+// clip marks what it takes.
+TEST_F(WndPaintTest, DrawnTextsTellTextsLostInNoBoxAndToExtTextOutsClip)
 {
     CWnd wnd;
     ASSERT_TRUE(CreatePaintPopup(wnd, 600, 200));
@@ -509,27 +509,20 @@ TEST_F(WndPaintTest, DrawnTextsTellTextsLostInNoBoxToTheClipOrUnderAPaint)
         clipped(300, 40, low, "批号(出)");
         const CRect room(0, 80, 200, 80 + line);
         clipped(0, 80, room, "出库单");
-        // Centred in boxes three lines high: a band over the top line reaches 收入's ink, one
-        // over the first line of 支出's box only the blank above it.
-        CRect under(300, 80, 400, 80 + 3 * line);
-        dc.DrawText("收入", &under, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
-        CRect beside(400, 80, 500, 80 + 3 * line);
-        dc.DrawText("支出", &beside, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
-        dc.FillSolidRect(CRect(300, 80, 400, 80 + 3 * line / 2), RGB(255, 255, 255));
-        dc.FillSolidRect(CRect(400, 80, 500, 80 + line / 2), RGB(255, 255, 255));
     }
     std::map<std::string, bool> cut;
     for (const platform::test::DrawnText& t : platform::test::DrawnTexts(wnd.m_hWnd))
         cut[t.text] = t.cut;
+    std::vector<std::string> lost;
+    for (const platform::test::DrawnText& t : platform::test::LostTexts(wnd.m_hWnd))
+        lost.push_back(t.cut ? t.text : t.text + " (whole?)");
     platform::test::NoteDrawnTexts(false);
     wnd.DestroyWindow();
-    EXPECT_EQ(cut, (std::map<std::string, bool>{{"财务帐套列表:", true},
-                                                 {"备注:", false},
+    EXPECT_EQ(lost, std::vector<std::string>{"财务帐套列表:"});
+    EXPECT_EQ(cut, (std::map<std::string, bool>{{"备注:", false},
                                                  {"运输类型", true},
                                                  {"批号(出)", true},
-                                                 {"出库单", false},
-                                                 {"收入", true},
-                                                 {"支出", false}}));
+                                                 {"出库单", false}}));
 }
 
 // A sheet drawn at full size on a memory bitmap and shown shrunk to fit (as a print preview
