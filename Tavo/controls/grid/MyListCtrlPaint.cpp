@@ -923,10 +923,8 @@ void CMyListCtrl::MeasureTextHeight()
         return;
     m_textHeight = height + 2;
     m_filterRowHeight = std::max(m_filterRowHeight, height + 8);
-    // A row holds a line of the font its cells are drawn in, whatever height the owner asked.
-    const int cellLine = std::max(height, LineHeightOf(m_cellFont));
     // Measured from the requested height each time, so the font-size bonus never accumulates.
-    m_rowHeight = std::max(m_requestedRowHeight, cellLine + 5);
+    m_rowHeight = std::max(m_requestedRowHeight, height + 5);
     if (GetFontSizeSetting() == 1)
         m_rowHeight += 2;
     else if (GetFontSizeSetting() == 2)
