@@ -158,10 +158,6 @@ class CMyListCtrl : public CWnd
     int SetColumnWidth(int column, int width);
     // Widens a shown column that is narrower than its whole caption in the header font.
     void FitColumnToCaption(int column);
-    // The room a caption is given: itself (a column as laid), or beside the values mark a
-    // filtered column shows.
-    enum class CaptionRoom { Caption, WithValuesMark };
-    void FitColumnToCaption(int column, CaptionRoom room);
     void SetColumnCaption(const CString& name, const CString& caption);
     void SetHeaderCaption(const CString& name, const char* caption);
     void SetColumnFilterText(const CString& name, const CString& text);

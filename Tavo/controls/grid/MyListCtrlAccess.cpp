@@ -384,7 +384,7 @@ void CMyListCtrl::SetHeaderFont(CFont* font)
     FitHeaderToFont();
     // The captions already in the header are measured again in the new font.
     for (int column = 0; column < m_model.ColumnCount(); ++column)
-        FitColumnToCaption(column, CaptionRoom::Caption);
+        FitColumnToCaption(column);
 }
 
 void CMyListCtrl::SetCellFont(CFont* font)
@@ -481,11 +481,6 @@ int CMyListCtrl::SetColumnWidth(int column, int width)
 
 void CMyListCtrl::FitColumnToCaption(int column)
 {
-    FitColumnToCaption(column, CaptionRoom::WithValuesMark);
-}
-
-void CMyListCtrl::FitColumnToCaption(int column, CaptionRoom room)
-{
     const ColumnInfo* info = m_model.Column(column);
     if (info == nullptr || info->Width() <= 0 || info->m_caption.empty() || m_hWnd == nullptr)
         return;
@@ -500,7 +495,7 @@ void CMyListCtrl::FitColumnToCaption(int column, CaptionRoom room)
     // The header draws its caption 2 px inside the cell's sides and the cell's right line, and
     // 20 px further right once the values mark of a column that collects them shows.
     int needed = text + 8;
-    if (room == CaptionRoom::WithValuesMark && FiltersByText(info) && CollectsValues(info))
+    if (FiltersByText(info) && CollectsValues(info))
         needed += 20;
     if ((info->m_headerFlags & GRID_HEADER_CHECK) != 0)
         needed += m_checkBoxWidth;
