@@ -22,9 +22,11 @@ bool g_noting = false;
 
 // A text as drawn and the part of its box no opaque paint has gone over since: one paint over
 // the top of a box and another over the rest hide it as surely as one paint over the whole.
+// A text drawn in a box of no height or width is lost: kept apart from what shows.
 struct NotedText {
     platform::test::DrawnText drawn;
     QRegion open;
+    bool lost = false;
 };
 std::unordered_map<const QImage*, std::vector<NotedText>> g_texts;
 
@@ -77,26 +79,37 @@ void Cover(std::vector<NotedText>& texts, const QRect& area)
                 texts.end());
 }
 
-NotedText Noted(platform::test::DrawnText drawn)
+NotedText Noted(platform::test::DrawnText drawn, bool lost = false)
 {
     const QRect box = ToRect(drawn.box);
-    return NotedText{std::move(drawn), QRegion(box)};
+    return NotedText{std::move(drawn), QRegion(box), lost};
+}
+
+bool HasArea(const RECT& r)
+{
+    return r.right > r.left && r.bottom > r.top;
 }
 
 } // namespace
 
 namespace platform::gdi {
 
-void NoteDrawnText(const DCObj& dc, const RECT& box, std::string_view gbk, bool cut)
+void NoteDrawnText(const DCObj& dc, const RECT& box, std::string_view gbk, bool cut, const RECT& ink)
 {
     if (!g_noting || dc.surface == nullptr || gbk.empty())
         return;
-    QRect r = OnSurface(dc, ToRect(box));
+    // A box of no height or width shows nothing of its text: noted where the text would stand,
+    // so that it counts as lost rather than as never drawn.
+    const bool boxless = !HasArea(box);
+    if (boxless && !HasArea(ink))
+        return;
+    QRect r = OnSurface(dc, ToRect(boxless ? ink : box));
     if (r.isEmpty())
         return;
     auto& texts = g_texts[dc.surface];
-    Overwrite(texts, r);
-    texts.push_back(Noted(platform::test::DrawnText{std::string(gbk), ToRECT(r), cut}));
+    if (!boxless)
+        Overwrite(texts, r);
+    texts.push_back(Noted(platform::test::DrawnText{std::string(gbk), ToRECT(r), cut}, boxless && cut));
 }
 
 void NoteCovered(const DCObj& dc, const RECT& box)
@@ -137,7 +150,7 @@ void NoteCopied(const DCObj& to, const QRect& target, const DCObj& from, const Q
                                             std::max(y(drawn.bottom), y(drawn.top) + 1)}) &
                                 area;
             if (!moved.isEmpty())
-                carried.push_back(Noted(platform::test::DrawnText{t.drawn.text, ToRECT(moved), t.drawn.cut}));
+                carried.push_back(Noted(platform::test::DrawnText{t.drawn.text, ToRECT(moved), t.drawn.cut}, t.lost));
         }
     }
     auto& texts = g_texts[to.surface];
@@ -164,6 +177,8 @@ void RetireDrawnTexts(const QImage* surface, HWND hwnd)
         return;
     ++g_closings;
     for (NotedText& t : it->second) {
+        if (t.lost)
+            continue;
         g_closed.push_back(ClosedText{g_closings, hwnd, std::move(t.drawn)});
         if (g_closed.size() > kClosedTextsKept)
             g_closed.pop_front();
@@ -178,7 +193,8 @@ std::string TakeDrawnText(const QImage* surface)
         return {};
     std::string joined;
     for (const NotedText& t : it->second)
-        joined += t.drawn.text;
+        if (!t.lost)
+            joined += t.drawn.text;
     g_texts.erase(it);
     return joined;
 }
@@ -218,17 +234,32 @@ bool ClosedWindowShowed(const std::string& gbk, unsigned long long since, HWND* 
     return false;
 }
 
-std::vector<DrawnText> DrawnTexts(HWND hwnd)
+namespace {
+
+std::vector<DrawnText> NotedOn(HWND hwnd, bool lost)
 {
     platform::detail::WindowRecord* rec = platform::detail::Find(hwnd);
     if (rec == nullptr || rec->surface == nullptr)
         return {};
     auto it = g_texts.find(rec->surface.get());
-    std::vector<DrawnText> shown;
+    std::vector<DrawnText> noted;
     if (it != g_texts.end())
         for (const NotedText& t : it->second)
-            shown.push_back(t.drawn);
-    return shown;
+            if (t.lost == lost)
+                noted.push_back(t.drawn);
+    return noted;
+}
+
+} // namespace
+
+std::vector<DrawnText> DrawnTexts(HWND hwnd)
+{
+    return NotedOn(hwnd, false);
+}
+
+std::vector<DrawnText> LostTexts(HWND hwnd)
+{
+    return NotedOn(hwnd, true);
 }
 
 } // namespace platform::test

@@ -257,6 +257,26 @@ int Ceil(qreal v)
     return static_cast<int>(std::ceil(v - 1e-6));
 }
 
+// Where the ink of a block's lines lies, each line drawn from its x at `top` + its row.
+RECT BlockInk(const TextBlock& block, const std::vector<qreal>& xs, int top, int lineHeight, int ascent)
+{
+    RECT ink{};
+    bool any = false;
+    for (size_t i = 0; i < block.lines.size(); ++i) {
+        const auto [inkTop, inkFoot] = LineInk(block, i);
+        if (inkFoot <= inkTop)
+            continue;
+        const qreal baseline = top + static_cast<qreal>(i) * lineHeight + ascent;
+        const RECT line{static_cast<int>(std::floor(xs[i])), static_cast<int>(std::floor(baseline + inkTop)),
+                        Ceil(xs[i] + LineWidth(block, i)), Ceil(baseline + inkFoot)};
+        ink = any ? RECT{std::min(ink.left, line.left), std::min(ink.top, line.top), std::max(ink.right, line.right),
+                         std::max(ink.bottom, line.bottom)}
+                  : line;
+        any = true;
+    }
+    return ink;
+}
+
 } // namespace
 
 int DrawText(HDC hdc, LPCTSTR text, int count, LPRECT rect, UINT format)
@@ -319,8 +339,8 @@ int DrawText(HDC hdc, LPCTSTR text, int count, LPRECT rect, UINT format)
     bool clip = overflows && !(format & DT_NOCLIP);
     if (dc->print && lines > 0)
         RecordText(*dc, *rect, gbk, cut);
-    if (lines > 0)
-        NoteDrawnText(*dc, *rect, gbk, cut);
+    if (lines > 0 && NotingDrawnTexts())
+        NoteDrawnText(*dc, *rect, gbk, cut, BlockInk(block, xs, top, lineHeight, font.Metrics().tmAscent));
 
     QPainter* p = BeginPaint(*dc);
     if (p == nullptr || lines == 0)
@@ -387,15 +407,34 @@ BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCTSTR t
         return TRUE;
     QString s = ToQString(text, static_cast<int>(count));
     const FontObj& font = *dc->st.font;
-    {
-        const int w = Ceil(QFontMetricsF(*font.font).horizontalAdvance(s));
-        const RECT drawn{x, y, x + w, y + font.Metrics().tmHeight};
+    bool clip = (options & ETO_CLIPPED) && rect != nullptr;
+    if (dc->print || NotingDrawnTexts()) {
+        const QFontMetricsF metrics(*font.font);
+        const int w = Ceil(metrics.horizontalAdvance(s));
+        const RECT line{x, y, x + w, y + font.Metrics().tmHeight};
+        // What the clip takes: ink past the box's sides, top or foot (the glyphs' own extent).
+        const QRectF glyphs = metrics.tightBoundingRect(s);
+        const qreal baseline = y + font.Metrics().tmAscent;
+        const RECT ink{x + static_cast<int>(std::floor(glyphs.left())), static_cast<int>(std::floor(baseline + glyphs.top())),
+                       x + Ceil(glyphs.right()), Ceil(baseline + glyphs.bottom())};
+        RECT drawn = line;
+        bool cut = false;
+        if (clip) {
+            const RECT bound{std::min(rect->left, rect->right), std::min(rect->top, rect->bottom),
+                             std::max(rect->left, rect->right), std::max(rect->top, rect->bottom)};
+            drawn = RECT{std::max(line.left, bound.left), std::max(line.top, bound.top),
+                         std::min(line.right, bound.right), std::min(line.bottom, bound.bottom)};
+            if (drawn.right < drawn.left || drawn.bottom < drawn.top)
+                drawn = RECT{drawn.left, drawn.top, drawn.left, drawn.top};
+            cut = !glyphs.isEmpty() &&
+                  (x + glyphs.left() < bound.left - kInkSlack || x + glyphs.right() > bound.right + kInkSlack ||
+                   InkCutAtTopOrFoot({glyphs.top(), glyphs.bottom()}, baseline, bound, font.emPixels));
+        }
         if (dc->print)
-            RecordText(*dc, drawn, std::string_view(text, count));
-        NoteDrawnText(*dc, drawn, std::string_view(text, count));
+            RecordText(*dc, drawn, std::string_view(text, count), cut);
+        NoteDrawnText(*dc, drawn, std::string_view(text, count), cut, ink);
     }
     UseTextStyle(*dc);
-    bool clip = (options & ETO_CLIPPED) && rect != nullptr;
     if (clip) {
         p->save();
         p->setClipRect(box, Qt::IntersectClip);

@@ -245,6 +245,9 @@ struct DrawnText {
 };
 // The texts a window shows now, in the order they were drawn.
 std::vector<DrawnText> DrawnTexts(HWND hwnd);
+// The texts drawn on the window in a box of no height or width, none of which shows (each with
+// the place it would have stood, cut), until painted over.
+std::vector<DrawnText> LostTexts(HWND hwnd);
 // Top-level windows closed so far (with noting on); a count to compare with later.
 unsigned long long ClosedWindowsCount();
 // The box around the part of the window still waiting to be painted; empty when none is.

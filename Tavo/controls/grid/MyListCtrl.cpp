@@ -120,6 +120,7 @@ void CMyListCtrl::FollowFontSizeSetting(int previous)
         m_requestedRowHeight = RowHeightForSetting(g_fontSizeSetting);
     m_rowHeight = m_requestedRowHeight;
     MeasureTextHeight();
+    FitHeaderToFont();
     m_cellByteWidth = 0;
     if (m_columnsFollowFontSize) {
         // As wide as the grid would have built them under the new setting; a width the user
@@ -290,8 +291,10 @@ RowInfo* CMyListCtrl::CreateRow(int pos)
 
 void CMyListCtrl::AddColumnGroup(ColumnGroup* group)
 {
-    if (group != nullptr)
-        m_groups.push_back(group);
+    if (group == nullptr)
+        return;
+    m_groups.push_back(group);
+    FitHeaderToFont();
 }
 
 void CMyListCtrl::LoadConstantValues()

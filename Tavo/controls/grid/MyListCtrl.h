@@ -283,6 +283,11 @@ class CMyListCtrl : public CWnd
     void ScrollUpOneRow() { ScrollOneRow(-1); }
     void ScrollDownOneRow() { ScrollOneRow(1); }
     void MeasureTextHeight();
+    // The header as tall as the owner asked, and never lower than a line of its font below the
+    // group band: a caption's foot and a group's sub-captions show whole at every font setting.
+    void FitHeaderToFont();
+    // The height of a line of the font as the grid's DC draws it; 0 without a window or a font.
+    int LineHeightOf(CFont* font);
     void FollowFontSizeSetting(int previous);
 
     // ---- in-place editors ----
@@ -297,6 +302,8 @@ class CMyListCtrl : public CWnd
     LPARAM GetTypedCell() const { return m_typedCell; }
     int GetRowHeight() const { return m_rowHeight; }
     int GetHeaderHeight() const { return m_headerHeight; }
+    int GetGroupBandHeight() const { return m_groupBandHeight; }
+    CFont* GetHeaderFont() const { return m_headerFont; }
     int GetBodyTop() const;
     int GetBodyHeight() const { return m_bodyHeight; }
     int GetRowsPerPage() const { return m_rowsPerPage; }
@@ -575,6 +582,7 @@ class CMyListCtrl : public CWnd
     int m_numberTotalCount = 0;
 
     int m_headerHeight = 26;
+    int m_requestedHeaderHeight = 26;
     int m_groupBandHeight = 26;
     int m_rowHeight = 24;
     int m_requestedRowHeight = 24;

@@ -380,18 +380,12 @@ void CMyListCtrl::SetHeaderFont(CFont* font)
         delete m_headerFont;
     m_headerFont = font;
     m_headerFontOwned = FALSE;
-    if (font == nullptr || m_hWnd == nullptr)
+    if (font == nullptr)
         return;
-    CDC* dc = GetDC();
-    if (dc == nullptr)
-        return;
-    CFont* old = dc->SelectObject(font);
-    CRect calc(0, 0, 0, 0);
-    dc->DrawText(CString("微软雅黑"), &calc, DT_CALCRECT | DT_SINGLELINE);
-    dc->SelectObject(old);
-    ReleaseDC(dc);
-    if (m_headerHeight < calc.Height() + 4)
-        m_headerHeight = calc.Height() + 4;
+    FitHeaderToFont();
+    // The captions already in the header are measured again in the new font.
+    for (int column = 0; column < m_model.ColumnCount(); ++column)
+        FitColumnToCaption(column);
 }
 
 void CMyListCtrl::SetCellFont(CFont* font)
@@ -413,6 +407,39 @@ void CMyListCtrl::SetRowHeight(int height)
 
 void CMyListCtrl::SetHeaderHeight(int height)
 {
+    m_requestedHeaderHeight = height;
+    FitHeaderToFont();
+}
+
+int CMyListCtrl::LineHeightOf(CFont* font)
+{
+    if (font == nullptr || font->GetSafeHandle() == nullptr || m_hWnd == nullptr)
+        return 0;
+    CDC* dc = GetDC();
+    if (dc == nullptr)
+        return 0;
+    CFont* old = dc->SelectObject(font);
+    CRect calc(0, 0, 0, 0);
+    dc->DrawText(CString("微软雅黑"), &calc, DT_CALCRECT | DT_SINGLELINE);
+    dc->SelectObject(old);
+    ReleaseDC(dc);
+    return calc.Height();
+}
+
+void CMyListCtrl::FitHeaderToFont()
+{
+    // A caption is drawn 2 px below its cell's top, above the header's 1 px bottom line.
+    constexpr int kCaptionAbove = 2;
+    constexpr int kCaptionBelow = 1;
+    constexpr int kGroupBandHeight = 26;
+    const int line = LineHeightOf(m_headerFont);
+    m_groupBandHeight = std::max(kGroupBandHeight, line + kCaptionAbove + 2 * kCaptionBelow);
+    int height = m_requestedHeaderHeight;
+    // A header of no height is one the owner hides.
+    if (height > 0 && line > 0) {
+        const int band = m_groups.empty() ? 0 : m_groupBandHeight;
+        height = std::max(height, band + kCaptionAbove + line + kCaptionBelow);
+    }
     if (height == m_headerHeight)
         return;
     m_headerHeight = height;

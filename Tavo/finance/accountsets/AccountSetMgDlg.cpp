@@ -112,8 +112,11 @@ void CAccountSetMgDlg::BuildLayout()
     list->table_name = m_tableName;
     list->ui_table = "ui_table_rz_account_set";
     list->displayname = "财务帐套列表:";
-    list->name_rc.SetRect(left, top + 30, left + 200, top + 30);
-    list->value_rc.SetRect(left, top + 30, right, bottom);
+    // The list's caption on a line of its own between the buttons and the list.
+    const int captionTop = top + 30;
+    const int captionBottom = captionTop + FitTextHeight(24);
+    list->name_rc.SetRect(left, captionTop, left + 200, captionBottom);
+    list->value_rc.SetRect(left, captionBottom, right, bottom);
     AddItem(list);
     if (GetSafeHwnd())
         CreateItem(list);

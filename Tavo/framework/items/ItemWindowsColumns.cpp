@@ -384,6 +384,8 @@ int item_windows::AddListColumn(CControlItem& list, CMyListCtrl* grid, CControlI
         column->m_filterItem == nullptr)
         MakeFilterItem(*grid, *column, item, list.owner);
     grid->SetColumnWidth(index, static_cast<int>(item.name_rc.Width() * scale));
+    // A caption wider than its laid width widens the column rather than lose its end.
+    grid->FitColumnToCaption(index);
     return index;
 }
 

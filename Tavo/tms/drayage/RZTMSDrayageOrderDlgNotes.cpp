@@ -18,6 +18,7 @@
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/tms/drayage/NoteTitle.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -114,6 +115,12 @@ class NoteBuilder
 
   private:
     [[nodiscard]] int LS() { return m_dlg.FitLabelWidth((m_page.width - 44) / 15); }
+    // A box for the run's own number: the laid width, or what a run number (its kind, day and serial)
+    // needs in the form's font, beside the edit's margins.
+    [[nodiscard]] int RunNumberWidth(int laid)
+    {
+        return std::max(laid, static_cast<int>(m_dlg.MeasureQueryBarText("TH2612180000", false).cx) + 8);
+    }
 
     void MakeRoot()
     {
@@ -331,8 +338,9 @@ class NoteBuilder
             station->valuealign = kAlignLeft;
             Place({.name = "vehicle_source", .kind = "combo", .fmt = kFmtReadOnly}, x, y, 70, 70, true, &x);
         }
-        Place({.name = "number"}, m_page.width - m_page.left - m_page.captionWidth - m_page.valueWidth, y,
-              m_page.captionWidth, m_page.valueWidth, true)
+        const int numberWidth = m_paper ? m_page.valueWidth : RunNumberWidth(m_page.valueWidth);
+        Place({.name = "number"}, m_page.width - m_page.left - m_page.captionWidth - numberWidth, y,
+              m_page.captionWidth, numberWidth, true)
             ->valuealign = kAlignRight;
 
         GridRow(1, CrewRow(true), true);
@@ -454,8 +462,15 @@ class NoteBuilder
             StationFields(x, y, 40, 100, false);
             Place({.name = "vehicle_source", .kind = "combo", .fmt = kFmtReadOnly}, x, y, 70, 70, true, &x);
         }
-        Place({.name = "number"}, x, y, m_paper ? 110 : 40, m_paper ? 248 : 100, true)->valuealign =
-            kAlignRight;
+        if (m_paper) {
+            Place({.name = "number"}, x, y, 110, 248, true)->valuealign = kAlignRight;
+        } else {
+            // At the row's end, as wide as the run's number needs.
+            const int numberWidth = RunNumberWidth(100);
+            Place({.name = "number"}, std::max(x, m_page.width - m_page.left - 40 - numberWidth), y, 40, numberWidth,
+                  true)
+                ->valuealign = kAlignRight;
+        }
 
         GridRow(1, CrewRow(false), false);
         MarkCrewLead();
@@ -526,8 +541,9 @@ class NoteBuilder
         x += m_page.captionWidth + 20 + m_page.valueWidth;
         StationFields(x, y, 50, 100, true);
         Place({.name = "vehicle_source", .kind = "combo", .fmt = kFmtReadOnly}, x, y, 70, 70, true, &x);
-        Place({.name = "number"}, m_page.width - m_page.left - 150, y, 50, 100, true)->valuealign =
-            kAlignRight;
+        const int numberWidth = RunNumberWidth(100);
+        Place({.name = "number"}, std::max(x, m_page.width - m_page.left - 50 - numberWidth), y, 50, numberWidth, true)
+            ->valuealign = kAlignRight;
 
         GridRow(1, CrewRow(false), false);
         MarkCrewLead();

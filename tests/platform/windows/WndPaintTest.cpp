@@ -13,6 +13,7 @@
 #include "tests/support/TempDir.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -479,6 +480,49 @@ TEST_F(WndPaintTest, DrawnTextsForgetATextOnlyOnceItsWholeBoxIsPaintedOver)
     platform::test::NoteDrawnTexts(false);
     EXPECT_EQ(shown, (std::vector<std::string>{"总计", "小计", "清除"}));
     wnd.DestroyWindow();
+}
+
+// The other ways a text is lost are told too: a text clipped to a box of no height is noted
+// there and cut (not forgotten as though never drawn; drawn unclipped it shows), and ExtTextOut's
+// clip marks what it takes.
+TEST_F(WndPaintTest, DrawnTextsTellTextsLostInNoBoxAndToExtTextOutsClip)
+{
+    CWnd wnd;
+    ASSERT_TRUE(CreatePaintPopup(wnd, 600, 200));
+    platform::test::NoteDrawnTexts(true);
+    {
+        CClientDC dc(&wnd);
+        dc.SetBkMode(TRANSPARENT);
+        TEXTMETRIC tm{};
+        dc.GetTextMetrics(&tm);
+        const int line = tm.tmHeight;
+        const auto clipped = [&dc](int x, int y, const CRect& box, const char* text) {
+            dc.ExtTextOut(x, y, ETO_CLIPPED, box, text, static_cast<UINT>(std::strlen(text)), nullptr);
+        };
+        CRect none(0, 10, 200, 10);
+        dc.DrawText("财务帐套列表:", &none, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
+        CRect spilled(300, 10, 500, 10);
+        dc.DrawText("备注:", &spilled, DT_LEFT | DT_SINGLELINE | DT_NOCLIP);
+        const CRect narrow(0, 40, 30, 40 + line);
+        clipped(0, 40, narrow, "运输类型");
+        const CRect low(300, 40, 500, 40 + line / 2);
+        clipped(300, 40, low, "批号(出)");
+        const CRect room(0, 80, 200, 80 + line);
+        clipped(0, 80, room, "出库单");
+    }
+    std::map<std::string, bool> cut;
+    for (const platform::test::DrawnText& t : platform::test::DrawnTexts(wnd.m_hWnd))
+        cut[t.text] = t.cut;
+    std::vector<std::string> lost;
+    for (const platform::test::DrawnText& t : platform::test::LostTexts(wnd.m_hWnd))
+        lost.push_back(t.cut ? t.text : t.text + " (whole?)");
+    platform::test::NoteDrawnTexts(false);
+    wnd.DestroyWindow();
+    EXPECT_EQ(lost, std::vector<std::string>{"财务帐套列表:"});
+    EXPECT_EQ(cut, (std::map<std::string, bool>{{"备注:", false},
+                                                 {"运输类型", true},
+                                                 {"批号(出)", true},
+                                                 {"出库单", false}}));
 }
 
 // A sheet drawn at full size on a memory bitmap and shown shrunk to fit (as a print preview

@@ -694,3 +694,58 @@ TEST_F(DrayageOrderEditorTest, ARunOpenedByItsIdAloneShowsTheFormOfItsStoredKind
         editor->DestroyWindow();
     }
 }
+
+namespace
+{
+
+// A run opened at the tab area of a 1366x768 screen shows its own number whole in its box, at
+// every font setting, on the pickup and the delivery note alike.
+TEST_F(DrayageOrderEditorTest, ARunsOwnNumberShowsWholeInItsBoxOnASmallScreenAtEveryFontSetting)
+{
+    host.MoveWindow(0, 0, 1340, 620);
+    for (const int fontSetting : {0, 1, 2}) {
+        login->fontSize = fontSetting;
+        for (const char* id : {"80101", "80102"}) {
+            SCOPED_TRACE(std::string(id) + " at font setting " + std::to_string(fontSetting));
+            DialogOpenArgs args;
+            args.owner = &host;
+            args.SetField("id", id);
+            std::unique_ptr<CMyDialog> made = CreateDialogByName("CRZTMSDrayageOrderDlg", args);
+            auto* editor = dynamic_cast<CRZTMSDrayageOrderDlg*>(made.get());
+            ASSERT_NE(editor, nullptr);
+            (void)made.release();
+            std::unique_ptr<CRZTMSDrayageOrderDlg> owned(editor);
+            ASSERT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, &host));
+            ASSERT_TRUE(WaitUntilDone());
+            editor->ShowWindow(SW_SHOW);
+            const CControlItem* number = editor->RunField("number");
+            ASSERT_NE(number, nullptr);
+            ASSERT_NE(number->window, nullptr);
+            // The number as the box draws it: in the box's font, inside its client area and the
+            // edit's margins of a pixel or two at each side.
+            const CString shown = editor->m_record.GetValue("number");
+            ASSERT_FALSE(shown.IsEmpty());
+            CWnd* box = number->window;
+            CRect client;
+            box->GetClientRect(&client);
+            CDC* dc = box->GetDC();
+            ASSERT_NE(dc, nullptr);
+            CFont* old = dc->SelectObject(box->GetFont());
+            const int needed = static_cast<int>(dc->GetTextExtent(shown).cx) + 4;
+            dc->SelectObject(old);
+            box->ReleaseDC(dc);
+            EXPECT_GE(client.Width(), needed) << shown.str();
+            // Within the form, beside its caption.
+            CRect place;
+            box->GetWindowRect(&place);
+            editor->ScreenToClient(&place);
+            CRect form;
+            editor->GetClientRect(&form);
+            EXPECT_LE(place.right, form.right) << shown.str();
+            editor->DestroyWindow();
+        }
+    }
+    login->fontSize = 0;
+}
+
+} // namespace
