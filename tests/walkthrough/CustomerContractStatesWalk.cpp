@@ -45,7 +45,10 @@ bool Names(const FakeCall& call, const char* id)
 // Shows: 客户合同 submits drafts, approves the waiting one, stops and starts one by the state chosen
 TEST(CustomerContractStatesWalk, ContractsAreSubmittedApprovedDisabledAndEnabledByTheirState)
 {
-    UseWalkScreen(1600, 900);
+    // The list's columns are as wide as their captions beside their values marks: on a screen of
+    // 1600 the contract's name stands right of what shows, and the walk reads it where a wider
+    // screen shows it.
+    UseWalkScreen(1920, 1080);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
         w.LogIn("project3pl");

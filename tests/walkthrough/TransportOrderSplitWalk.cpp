@@ -110,7 +110,11 @@ TEST(TransportOrderSplitWalk, APartOfAWaybillSplitInThePickerLoadsWithItsShareAn
         // Three pieces load, split by piece, carrying a third of the waybill's 315.
         w.ExpectInRow(goods, part, "按件数");
         w.ExpectInRow(goods, part, "3");
+        // The goods grid's columns are as wide as their captions beside their values marks: the
+        // share stands right of what shows, where the user scrolls to read it.
+        ASSERT_TRUE(w.PanGrid(goods));
         w.ExpectInRow(goods, part, "105");
+        (void)w.PanGrid(goods, true);
         w.SavePng(editor, "transport_order_split_loaded");
 
         // Neither waybill is offered again; the rest of the stock is.
