@@ -179,13 +179,20 @@ TEST(PartnerStatementListActionsWalk, ATOrderSupplierStatementIsClosedAndReopene
             w.Click("退出", closing);
         w.ExpectGone("【供应商对账】整单结清");
 
-        // 取消结清 reopens it.
+        // 取消结清 reopens it; 保存 clicked while the statement is still being read waits for it
+        // and then goes with its id (it went with an empty one).
         ChooseRow(w, grid, "TG26121009");
+        w.Service().HoldAnswers("/api/queryTSupplierStatement");
+        w.MarkCalls();
         w.Click("取消结清", w.Root(grid));
         const HWND reopening = w.ExpectWindow("【供应商对账】取消结清");
         w.Expect("对账单【取消】结清", reopening);
+        (void)w.ExpectCall("/api/queryTSupplierStatement");
         w.MarkCalls();
         w.Click("保存", reopening);
+        ASSERT_TRUE(w.WaitUntilDoneBut(1));
+        EXPECT_TRUE(w.Service().CallsTo("/api/uncloseTSupplierStatement").empty());
+        w.Service().ReleaseAnswers();
         const FakeCall reopened = w.ExpectCall("/api/uncloseTSupplierStatement");
         EXPECT_TRUE(SendsId(reopened, "85002")) << reopened.json;
         EXPECT_TRUE(w.WaitUntil([&] { return book.Field(kTSupplier, "85002", "is_closed") == "0"; }));

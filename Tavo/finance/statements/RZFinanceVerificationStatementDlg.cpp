@@ -134,12 +134,23 @@ void CRZFinanceVerificationStatementDlg::OnQueryFinished(int code, const char* t
         EnableItem(m_tableName, "target", FALSE);
     if (statementReply)
         UpdateButtons();
+    if (firstLoad && m_saveOnceLoaded) {
+        m_saveOnceLoaded = false;
+        SaveForm(0, m_saveOnceLoadedId);
+    }
 }
 
 void CRZFinanceVerificationStatementDlg::SaveForm(int code, int id)
 {
     if (m_refused || m_saveInFlight || m_saved)
         return;
+    if (!m_statementLoaded) {
+        // Before the statement's first reply the form knows no statement to send (a save then
+        // went with an empty id): the save waits for it and goes then.
+        m_saveOnceLoaded = true;
+        m_saveOnceLoadedId = id;
+        return;
+    }
     if (m_rereadPending) {
         // The last outcome is still unknown: show the statement as it stands first.
         RereadStatement();

@@ -62,6 +62,9 @@ class CRZFinanceVerificationStatementDlg : public CWriteOffFormDlg
     void ShowAmountTipIfTooLarge(CControlItem* item);
 
     bool m_statementLoaded = false;
+    // 保存 clicked before the statement's first reply: it goes once the reply is in.
+    bool m_saveOnceLoaded = false;
+    int m_saveOnceLoadedId = 0;
     CString m_typedRemark;
 };
 
