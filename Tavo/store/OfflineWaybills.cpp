@@ -9,6 +9,7 @@
 #include <ctime>
 
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/store/CutColumns.h"
 #include "Tavo/store/DurableCommits.h"
 #include "Tavo/store/LocalDefinitions.h"
 #include "Tavo/store/SqlStatement.h"
@@ -136,9 +137,9 @@ int CLogisticsDB::QueryLocalShippingOrders(CAPPParamItem* request, CAPPParamItem
         bool withIds;
     };
     const JoinedTable parts[] = {{kWaybill, "s.", true}, {kFee, "sf.", false}, {kReceipt, "sr.", false}};
-    std::string select;
+    // Each text is read cut to its column: a stored text far beyond it costs what the column allows.
+    CCutColumns columns(*this);
     std::vector<std::string> names;
-    std::vector<size_t> caps;
     for (const JoinedTable& part : parts) {
         const CControlItem* definition = FindLocalDefinition(part.table);
         if (definition == nullptr)
@@ -146,9 +147,8 @@ int CLogisticsDB::QueryLocalShippingOrders(CAPPParamItem* request, CAPPParamItem
         for (const CControlItem* column : LocalColumns(definition)) {
             if (!part.withIds && column->db_type == "id")
                 continue;
-            select += (select.empty() ? "" : ",") + std::string(part.alias) + column->name.str();
+            columns.Add(part.table, part.alias, column->name.str(), StoredTextCap(column));
             names.push_back(column->name.str());
-            caps.push_back(StoredTextCap(column));
         }
     }
     if (names.empty())
@@ -241,7 +241,7 @@ int CLogisticsDB::QueryLocalShippingOrders(CAPPParamItem* request, CAPPParamItem
     } else {
         pageIds.Add(" order by s.accept_date desc,s.id desc").Append(page);
     }
-    CSqlText sql("select " + select + " from (");
+    CSqlText sql("select " + columns.SelectList() + " from (");
     sql.Append(pageIds)
         .Add(") p join RZ_SHIPPING_ORDER s on s.id=p.id"
              " left join RZ_SHIPPING_ORDER_FEE sf on sf.shipping_order_id=s.id"
@@ -262,10 +262,11 @@ int CLogisticsDB::QueryLocalShippingOrders(CAPPParamItem* request, CAPPParamItem
         while (stmt.NextRow()) {
             CAPPParamItem* item = items->AddChild("item", "");
             for (size_t i = 0; i < names.size(); ++i)
-                item->AddChild(names[i], "")->value = stmt.Text(static_cast<int>(i), caps[i]).str();
+                item->AddChild(names[i], "")->value = columns.Text(stmt, i).str();
             item->AddChild("seq", std::to_string(++seq));
             ++count;
         }
+        columns.CloseStored();
         reply->AddChild("rows", std::to_string(count));
     }
 

@@ -8,6 +8,7 @@
 
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/store/CutColumns.h"
 #include "Tavo/store/LocalDefinitions.h"
 #include "Tavo/store/SqlStatement.h"
 #include "Tavo/store/SqlText.h"
@@ -270,15 +271,15 @@ int CLogisticsDB::QueryLocalRows(const char* table, CAPPParamItem* reply, const 
         theLog.Write(kLogError, "%s,%d\n no column %s in %s", "LogisticsDB", __LINE__, key.c_str(), table);
         return 500;
     }
-    std::string select;
+    // Each text is read cut to its column: a stored text far beyond it costs what the column allows.
+    const std::string storedTable = StoredTableName(definition);
+    CCutColumns columns(*this);
     std::vector<std::string> names;
-    std::vector<size_t> caps;
     for (const CControlItem* column : LocalColumns(definition)) {
-        select += (select.empty() ? "" : ",") + column->name.str();
+        columns.Add(storedTable, "", column->name.str(), StoredTextCap(column));
         names.push_back(column->name.str());
-        caps.push_back(StoredTextCap(column));
     }
-    CSqlText sql("select " + select + " from " + StoredTableName(definition));
+    CSqlText sql("select " + columns.SelectList() + " from " + storedTable);
     CSqlConditions where;
     if (!key.empty())
         where.Next().Add(key + "=").BindNumber(keyValue.str());
@@ -297,8 +298,9 @@ int CLogisticsDB::QueryLocalRows(const char* table, CAPPParamItem* reply, const 
     while (stmt.NextRow()) {
         CAPPParamItem* item = items->AddChild("item", "");
         for (size_t i = 0; i < names.size(); ++i)
-            item->AddChild(names[i], "")->value = stmt.Text(static_cast<int>(i), caps[i]).str();
+            item->AddChild(names[i], "")->value = columns.Text(stmt, i).str();
     }
+    columns.CloseStored();
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include "Tavo/store/CutColumns.h"
 #include "Tavo/store/SQLite.h"
 #include "Tavo/store/SqlText.h"
 
@@ -118,13 +119,7 @@ CString CSqlStatement::Text(int column, size_t maxBytes) const
     const auto bytes = static_cast<size_t>(sqlite3_column_bytes(m_stmt, column));
     if (bytes <= maxBytes)
         return CString(text, static_cast<int>(bytes));
-    size_t end = 0;
-    while (end < maxBytes) {
-        const size_t step = static_cast<unsigned char>(text[end]) >= 0x81 ? 2 : 1;
-        if (end + step > maxBytes)
-            break;
-        end += step;
-    }
+    const size_t end = WholeCharacterEnd(text, maxBytes);
     return CString(text, static_cast<int>(end));
 }
 
