@@ -53,8 +53,8 @@ void StartRow(FormCursor& cursor, const TransferMeasures& measures, int rowY)
 void PlaceTransferDates(FormCursor& cursor, const TransferMeasures& side)
 {
     StartRow(cursor, side, 32);
-    if (CControlItem* keep = cursor.Place({.name = "keep_date", .kind = "date", .fmt = 0x1000}, side.captionWidth,
-                                          2 * side.valueWidth / 3 - side.valueWidth / 14))
+    if (CControlItem* keep = cursor.Place({.name = "keep_date", .kind = "date", .fmt = 0x1000},
+                                          side.captionWidth, 2 * side.valueWidth / 3 - side.valueWidth / 14))
         keep->value = TransferToday();
     StartRow(cursor, side, 64);
     if (CControlItem* amount = cursor.Place({.name = "amount", .fmt = 0x1000}, side.captionWidth,
@@ -115,16 +115,17 @@ void PlaceTransferSides(FormCursor& cursor, const TransferMeasures& measures)
 void PlaceTransferNotes(FormCursor& cursor, const TransferMeasures& side)
 {
     StartRow(cursor, side, 320);
-    if (CControlItem* abstract = cursor.Place({.name = "abstract", .fmt = 0x1080, .height = 96 - kTransferGap},
-                                              side.captionWidth, side.captionWidth + 2 * side.valueWidth)) {
+    if (CControlItem* abstract =
+            cursor.Place({.name = "abstract", .fmt = 0x1080, .height = 96 - kTransferGap}, side.captionWidth,
+                         side.captionWidth + 2 * side.valueWidth)) {
         abstract->alt_bk_color = kPaletteWhiteItemAltBack;
         abstract->length = 255;
         abstract->namealign = kAlignTop | kAlignRight;
         abstract->valuealign = kAlignMultiLine | kAlignLeft;
     }
     StartRow(cursor, side, 432);
-    if (CControlItem* op =
-            cursor.Place({.name = "op_name", .fmt = 0x200}, side.captionWidth / 2 + 10, side.valueWidth / 2)) {
+    if (CControlItem* op = cursor.Place({.name = "op_name", .fmt = 0x200}, side.captionWidth / 2 + 10,
+                                        side.valueWidth / 2)) {
         op->namealign = kAlignLeft;
         const CSession& session = SessionOrDefaults();
         op->value = session.employeeName.IsEmpty() ? session.userName : session.employeeName;

@@ -1,18 +1,25 @@
-// Saving the waybill (its checks, the request's accept time, what follows a saved waybill) and
-// printing it: after a save, with a template, from the print command and the print keys.
+// Saving the waybill (its checks, the request's accept time, the local store of an offline save, what
+// follows a saved waybill) and printing it: after a save, with a template, from the print command and the
+// print keys.
 
 #include "Tavo/tms/waybills/RZTMSShippingOrderDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/GoodsComputations.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/RecordIds.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/StoreTransaction.h"
 #include "Tavo/tms/waybills/WaybillEditorSession.h"
+#include "Tavo/tms/waybills/WaybillPerLineSave.h"
+#include "platform/base/CodePage.h"
 #include "platform/system/SysTime.h"
+#include "src/dates/DateTime.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
@@ -100,6 +107,8 @@ int CRZTMSShippingOrderDlg::CheckRequiredFields()
 void CRZTMSShippingOrderDlg::OnSaveItems(CAPPParamItem* request)
 {
     CAPPParamItem* items = request != nullptr ? request->FindChild("items") : nullptr;
+    if (items != nullptr && m_editNew && FindItemIn(m_tableName, "one_order_one_goods") != nullptr)
+        SplitWaybillPerLine(*items, m_mainListName.str());
     CAPPParamItem* item = items != nullptr ? items->FindChild("item") : nullptr;
     if (item == nullptr)
         return;
@@ -128,6 +137,49 @@ void CRZTMSShippingOrderDlg::OnSaveItems(CAPPParamItem* request)
         const CString now = DateTimeAfterDays(0);
         item->SetChildValue("accept_date", accept.substr(0, 10) + now.str().substr(10));
     }
+}
+
+void CRZTMSShippingOrderDlg::SaveOffline(CAPPParamItem* request, bool insert, const char* api)
+{
+    CAPPParamItem* items = request->FindChild("items");
+    CAPPParamItem* record = items ? items->FindChild("item") : nullptr;
+    int result = record ? 0 : 500;
+    if (record) {
+        if (insert) {
+            record->SetChildValue("company_id", DialogEnvironment().GetCompanyId().str());
+            record->SetChildValue("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
+            record->SetChildValue("op", platform::GbkToUtf8String(DialogEnvironment().GetLoginName().str()));
+            record->SetChildValue("created_time", GetNowString());
+        }
+        // The header shows what the goods lines hold; a sum past 64 bits stores nothing.
+        if (!SummarizeWaybillGoods(record)) {
+            ShowWarning(kAmountOverflowMessage);
+            UpdateButtons();
+            return;
+        }
+        result = insert ? theLogisticsDB.SaveLocalShippingOrder(record)
+                        : theLogisticsDB.UpdateLocalShippingOrder(record);
+    }
+    if (result != 0) {
+        request->SetChildValue("code", "500");
+    } else {
+        request->SetChildValue("code", "0");
+        const std::string id = record->GetChildValue("id");
+        if (IsSavedRecordId(id)) {
+            CAPPParamItem query;
+            query.AddChild("id", id);
+            CAPPParamItem stored;
+            if (theLogisticsDB.QueryLocalShippingOrders(&query, &stored) == 0) {
+                if (CAPPParamItem* rows = stored.FindChild("items")) {
+                    items->children.clear();
+                    items->AppendCopiesOf(rows);
+                }
+            }
+        }
+    }
+    request->SetChildValue("api", api ? api : "");
+    request->SetChildValue("tag", m_tableName.str());
+    OnSaveReply(request);
 }
 
 void CRZTMSShippingOrderDlg::RememberNameHistories()
