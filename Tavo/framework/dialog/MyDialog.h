@@ -738,8 +738,6 @@ class CMyDialog : public CDialog, public CItemOwner
     virtual void OnSaveItems(CAPPParamItem* /*request*/) {}
     virtual void OnSaveItemsReply(CAPPParamItem* reply);
     virtual void OnSaveFinished(int /*code*/, const char* /*tag*/, const char* /*api*/) {}
-    // A waybill's acceptance date within five years of today (with the session's offset).
-    [[nodiscard]] bool CheckAcceptDate(CControlItem* dateItem);
     // Command 1903: the checked rows of the main list, else its selected row, after a question.
     virtual void DeleteRecord(int code, int id);
     // Deletes the record without asking; the caller has asked.

@@ -4,7 +4,6 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/RecordIds.h"
@@ -14,10 +13,7 @@
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/SentComboValue.h"
 #include "platform/base/CodePage.h"
-#include "platform/system/SysTime.h"
-#include "src/dates/DateTime.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -72,27 +68,6 @@ int CMyDialog::CheckRequiredFields()
         }
     }
     return TRUE;
-}
-
-bool CMyDialog::CheckAcceptDate(CControlItem* dateItem)
-{
-    if (!dateItem)
-        return true;
-    const int delta = DialogEnvironment().GetAcceptDateDelta();
-    const time_t reference = GetWallClockTime() + static_cast<time_t>(delta) * 24 * 3600;
-    tm local{};
-    localtime_r(&reference, &local);
-    int fields[6] = {};
-    const bool read = dateItem->window != nullptr && ControlItemContext().ReadDateFields(*dateItem, fields);
-    if (!read) {
-        // Without its control the stored "yyyy-mm-dd" is what the date is.
-        std::sscanf(dateItem->GetValue().GetString(), "%d-%d-%d", &fields[0], &fields[1], &fields[2]);
-    }
-    const int yearGap = std::abs(fields[0] - (local.tm_year + 1900));
-    if (yearGap <= 5 && fields[1] != 0 && fields[2] != 0)
-        return true;
-    ShowWarning(WrongInputText(*dateItem));
-    return false;
 }
 
 CAPPParamItem* CMyDialog::TakeRecordNode(const CControlItem& form, CAPPParamItem* collected)

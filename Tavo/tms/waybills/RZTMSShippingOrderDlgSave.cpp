@@ -15,6 +15,7 @@
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/StoreTransaction.h"
+#include "Tavo/tms/waybills/WaybillAcceptDate.h"
 #include "Tavo/tms/waybills/WaybillEditorSession.h"
 #include "Tavo/tms/waybills/WaybillPerLineSave.h"
 #include "platform/base/CodePage.h"
@@ -89,8 +90,8 @@ int CRZTMSShippingOrderDlg::CheckRequiredFields()
         return fail("    【重量单位】为选择，请选择重量单位后在保存!");
     if (empty("unit_of_volume"))
         return fail("    【体积单位】为选择，请选择体积单位后在保存!");
-    if (CControlItem* accept = Field("accept_date"); accept != nullptr && !CheckAcceptDate(accept))
-        return 0;
+    if (const CControlItem* accept = Field("accept_date"); accept != nullptr && !AcceptDateInRange(*accept))
+        return fail(AcceptDateWarning(*accept).GetString());
     // Collected freight and settlement "collect" contradict each other whichever was entered
     // last; the choice already refuses it, the save refuses it too.
     if (FieldText("settlement_type") == "collect" && ParseFixedPoint(FieldText("collect_freight").str(), 2) > 0)

@@ -392,32 +392,6 @@ TEST_F(FormInputTest, NormalModeNumbersTheLinesAndCancelBringsDeletedLinesBack)
     waybill.DestroyWindow();
 }
 
-TEST_F(FormInputTest, AcceptanceDateWithinFiveYearsOfToday)
-{
-    const platform::test::PinnedWallClock clock(2026, 6, 15);
-    struct Case {
-        const char* value;
-        bool accepted;
-    } cases[] = {{"2026-03-01", true},  {"2021-01-01", true},  {"2031-12-31", true},
-                 {"2020-06-01", false}, {"2032-01-01", false}, {"2026-00-01", false}, {"2026-03-00", false}};
-    for (const Case& c : cases) {
-        CControlItem date;
-        date.name = "accept_date";
-        date.displayname = "受理日期:";
-        date.type = "date";
-        date.value = c.value;
-        std::string warning;
-        if (!c.accepted) {
-            PushModalAction([&](HWND box) {
-                warning = static_cast<CWarningDlg*>(CWnd::FromHandle(box))->m_text.str();
-                static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
-            });
-        }
-        EXPECT_EQ(dialog.CheckAcceptDate(&date), c.accepted) << date.value.str();
-        EXPECT_EQ(warning, c.accepted ? "" : "【受理日期】输入有误，请输入正确后再保存！");
-    }
-}
-
 } // namespace
 
 namespace
