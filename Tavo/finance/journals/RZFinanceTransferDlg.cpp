@@ -12,6 +12,7 @@
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "platform/system/SysTime.h"
 #include "src/params/ParamItem.h"
@@ -53,18 +54,20 @@ void StartRow(FormCursor& cursor, const TransferMeasures& measures, int rowY)
 void PlaceTransferDates(FormCursor& cursor, const TransferMeasures& side)
 {
     StartRow(cursor, side, 32);
-    if (CControlItem* keep = cursor.Place({.name = "keep_date", .kind = "date", .fmt = 0x1000},
+    if (CControlItem* keep = cursor.Place({.name = "keep_date", .kind = "date", .fmt = kFmtFramed},
                                           side.captionWidth, 2 * side.valueWidth / 3 - side.valueWidth / 14))
         keep->value = TransferToday();
     StartRow(cursor, side, 64);
-    if (CControlItem* amount = cursor.Place({.name = "amount", .fmt = 0x1000}, side.captionWidth,
+    if (CControlItem* amount = cursor.Place({.name = "amount", .fmt = kFmtFramed}, side.captionWidth,
                                             side.valueWidth - side.valueWidth / 3))
         amount->value_color = kPaletteRequiredCaption;
-    if (CControlItem* payment = cursor.Place({.name = "payment_type", .kind = "combo", .fmt = 0x1202},
-                                             side.valueWidth / 3, side.captionWidth))
+    if (CControlItem* payment = cursor.Place(
+            {.name = "payment_type", .kind = "combo", .fmt = kFmtFramed | kFmtReadOnly | kFmtCoded},
+            side.valueWidth / 3, side.captionWidth))
         payment->value = "transfer";
-    if (CControlItem* paid = cursor.Place({.name = "payment_date", .kind = "date", .fmt = 0x1200},
-                                          side.valueWidth / 3, side.valueWidth - side.valueWidth / 3))
+    if (CControlItem* paid =
+            cursor.Place({.name = "payment_date", .kind = "date", .fmt = kFmtFramed | kFmtReadOnly},
+                         side.valueWidth / 3, side.valueWidth - side.valueWidth / 3))
         paid->value = TransferToday();
 }
 
@@ -85,9 +88,12 @@ void PlaceTransferSides(FormCursor& cursor, const TransferMeasures& measures)
         const std::string itemName = prefix + "accounting_item_name";
         const std::string dirName = prefix + "accounting_dir";
         StartRow(cursor, measures, side.setY);
-        if (CControlItem* set = cursor.Place(
-                {.name = setName.c_str(), .kind = "combo", .fmt = 0x1600, .column = "account_set_name"},
-                measures.captionWidth, measures.valueWidth - measures.valueWidth / 3)) {
+        if (CControlItem* set =
+                cursor.Place({.name = setName.c_str(),
+                              .kind = "combo",
+                              .fmt = kFmtFramed | kFmtNotPrinted | kFmtReadOnly,
+                              .column = "account_set_name"},
+                             measures.captionWidth, measures.valueWidth - measures.valueWidth / 3)) {
             set->displayname = side.caption;
             set->table_code_item_name = "account_set_id";
             set->table_descr_item_name = "name";
@@ -96,9 +102,10 @@ void PlaceTransferSides(FormCursor& cursor, const TransferMeasures& measures)
         cursor.form->AddItem((prefix + "accounting_item_code").c_str(), "", "", "string", "", 0)->fmt |=
             kFmtNotPrinted;
         StartRow(cursor, measures, side.itemY);
-        if (CControlItem* item =
-                cursor.Place({.name = itemName.c_str(), .fmt = 0x1200, .column = "accounting_item_name"},
-                             measures.captionWidth, measures.valueWidth)) {
+        if (CControlItem* item = cursor.Place({.name = itemName.c_str(),
+                                               .fmt = kFmtFramed | kFmtReadOnly,
+                                               .column = "accounting_item_name"},
+                                              measures.captionWidth, measures.valueWidth)) {
             CControlItem* select = MakeButtonItem("small_button", "选择", side.pickCommand, 0, 0, 60, 24);
             select->name = (prefix + "select").c_str();
             select->name_rc.SetRect(item->value_rc.right - 64, cursor.y + 4, item->value_rc.right - 4,
@@ -106,7 +113,9 @@ void PlaceTransferSides(FormCursor& cursor, const TransferMeasures& measures)
             if (!item->AddChild(select))
                 delete select;
         }
-        (void)cursor.Place({.name = dirName.c_str(), .fmt = 0x1202, .column = "accounting_dir"},
+        (void)cursor.Place({.name = dirName.c_str(),
+                            .fmt = kFmtFramed | kFmtReadOnly | kFmtCoded,
+                            .column = "accounting_dir"},
                            measures.captionWidth, measures.valueWidth);
     }
 }
@@ -115,23 +124,23 @@ void PlaceTransferSides(FormCursor& cursor, const TransferMeasures& measures)
 void PlaceTransferNotes(FormCursor& cursor, const TransferMeasures& side)
 {
     StartRow(cursor, side, 320);
-    if (CControlItem* abstract =
-            cursor.Place({.name = "abstract", .fmt = 0x1080, .height = 96 - kTransferGap}, side.captionWidth,
-                         side.captionWidth + 2 * side.valueWidth)) {
+    if (CControlItem* abstract = cursor.Place(
+            {.name = "abstract", .fmt = kFmtFramed | kFmtTransparent, .height = 96 - kTransferGap},
+            side.captionWidth, side.captionWidth + 2 * side.valueWidth)) {
         abstract->alt_bk_color = kPaletteWhiteItemAltBack;
         abstract->length = 255;
         abstract->namealign = kAlignTop | kAlignRight;
         abstract->valuealign = kAlignMultiLine | kAlignLeft;
     }
     StartRow(cursor, side, 432);
-    if (CControlItem* op = cursor.Place({.name = "op_name", .fmt = 0x200}, side.captionWidth / 2 + 10,
+    if (CControlItem* op = cursor.Place({.name = "op_name", .fmt = kFmtReadOnly}, side.captionWidth / 2 + 10,
                                         side.valueWidth / 2)) {
         op->namealign = kAlignLeft;
         const CSession& session = SessionOrDefaults();
         op->value = session.employeeName.IsEmpty() ? session.userName : session.employeeName;
     }
-    if (CControlItem* verifier =
-            cursor.Place({.name = "verifier", .fmt = 0x200}, side.captionWidth / 2 + 10, side.valueWidth / 2))
+    if (CControlItem* verifier = cursor.Place({.name = "verifier", .fmt = kFmtReadOnly},
+                                              side.captionWidth / 2 + 10, side.valueWidth / 2))
         verifier->namealign = kAlignLeft;
 }
 
