@@ -8,9 +8,11 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "platform/system/SysTime.h"
 #include "src/params/ParamItem.h"
@@ -22,6 +24,8 @@ namespace
 {
 
 constexpr int kTransferRow = 32;
+// What a field stands short of its row, so that rows keep apart.
+constexpr int kTransferGap = 4;
 
 CString TransferToday()
 {
@@ -32,69 +36,44 @@ CString TransferToday()
     return text;
 }
 
-// Items placed one after the other along a row of the form, from the row's left.
-struct TransferFormCursor {
-    CMyDialog& dialog;
-    CControlItem& form;
-    const UITableDef* table;
-    int left;
-    int top;
-    int x = left;
-    int y = top;
-
-    // The item of the name defined by the journal layout's column (the receiving side looks its
-    // column up by the paying side's name), caption right-aligned; null when the form refuses it.
-    CControlItem* Add(const char* name, const char* column, const char* kind, int captionWidth,
-                      int valueWidth, UINT fmt, int height = kTransferRow)
-    {
-        auto* item = new CControlItem;
-        item->name = column;
-        x = dialog.ApplyColumnDef(item, table, kind, x, top + y, captionWidth, valueWidth, height - 4, true);
-        item->name = name;
-        item->type = kind;
-        item->namealign = kAlignRight;
-        item->fmt |= fmt;
-        if (!form.AddChild(item)) {
-            delete item;
-            return nullptr;
-        }
-        return item;
-    }
-    void Row(int rowY)
-    {
-        x = left;
-        y = rowY;
-    }
-};
-
-// A side's caption and value widths, which every row of the form is measured by.
+// The form's top, and a side's caption and value widths, which every row of the form is measured by.
 struct TransferMeasures {
+    int top;
     int captionWidth;
     int valueWidth;
 };
 
-// The bookkeeping date, then the amount with its payment type and date.
-void PlaceTransferDates(TransferFormCursor& cursor, const TransferMeasures& side)
+// The cursor at the start of the form's row at rowY.
+void StartRow(FormCursor& cursor, const TransferMeasures& measures, int rowY)
 {
-    cursor.Row(32);
-    if (CControlItem* keep = cursor.Add("keep_date", "keep_date", "date", side.captionWidth,
-                                        2 * side.valueWidth / 3 - side.valueWidth / 14, 0x1000))
+    cursor.x = cursor.left;
+    cursor.y = measures.top + rowY;
+}
+
+// The bookkeeping date, then the amount with its payment type and date.
+void PlaceTransferDates(FormCursor& cursor, const TransferMeasures& side)
+{
+    StartRow(cursor, side, 32);
+    if (CControlItem* keep = cursor.Place({.name = "keep_date", .kind = "date", .fmt = kFmtFramed},
+                                          side.captionWidth, 2 * side.valueWidth / 3 - side.valueWidth / 14))
         keep->value = TransferToday();
-    cursor.Row(64);
-    if (CControlItem* amount = cursor.Add("amount", "amount", "edit", side.captionWidth,
-                                          side.valueWidth - side.valueWidth / 3, 0x1000))
+    StartRow(cursor, side, 64);
+    if (CControlItem* amount = cursor.Place({.name = "amount", .fmt = kFmtFramed}, side.captionWidth,
+                                            side.valueWidth - side.valueWidth / 3))
         amount->value_color = kPaletteRequiredCaption;
-    if (CControlItem* payment = cursor.Add("payment_type", "payment_type", "combo", side.valueWidth / 3,
-                                           side.captionWidth, 0x1202))
+    if (CControlItem* payment = cursor.Place(
+            {.name = "payment_type", .kind = "combo", .fmt = kFmtFramed | kFmtReadOnly | kFmtCoded},
+            side.valueWidth / 3, side.captionWidth))
         payment->value = "transfer";
-    if (CControlItem* paid = cursor.Add("payment_date", "payment_date", "date", side.valueWidth / 3,
-                                        side.valueWidth - side.valueWidth / 3, 0x1200))
+    if (CControlItem* paid =
+            cursor.Place({.name = "payment_date", .kind = "date", .fmt = kFmtFramed | kFmtReadOnly},
+                         side.valueWidth / 3, side.valueWidth - side.valueWidth / 3))
         paid->value = TransferToday();
 }
 
 // The paying and the receiving side: each its account set, its accounting item with 选择, and
 // the item's direction.
-void PlaceTransferSides(TransferFormCursor& cursor, const TransferMeasures& measures)
+void PlaceTransferSides(FormCursor& cursor, const TransferMeasures& measures)
 {
     const struct {
         int setY;
@@ -105,52 +84,63 @@ void PlaceTransferSides(TransferFormCursor& cursor, const TransferMeasures& meas
     } sides[] = {{128, 160, "", "转出账套:", 1507}, {224, 256, "i_", "转入账套:", 1559}};
     for (const auto& side : sides) {
         const std::string prefix = side.prefix;
-        cursor.Row(side.setY);
+        const std::string setName = prefix + "account_set_name";
+        const std::string itemName = prefix + "accounting_item_name";
+        const std::string dirName = prefix + "accounting_dir";
+        StartRow(cursor, measures, side.setY);
         if (CControlItem* set =
-                cursor.Add((prefix + "account_set_name").c_str(), "account_set_name", "combo",
-                           measures.captionWidth, measures.valueWidth - measures.valueWidth / 3, 0x1600)) {
+                cursor.Place({.name = setName.c_str(),
+                              .kind = "combo",
+                              .fmt = kFmtFramed | kFmtNotPrinted | kFmtReadOnly,
+                              .column = "account_set_name"},
+                             measures.captionWidth, measures.valueWidth - measures.valueWidth / 3)) {
             set->displayname = side.caption;
             set->table_code_item_name = "account_set_id";
             set->table_descr_item_name = "name";
             set->value_color = kPaletteRequiredCaption;
         }
-        cursor.form.AddItem((prefix + "accounting_item_code").c_str(), "", "", "string", "", 0)->fmt |=
+        cursor.form->AddItem((prefix + "accounting_item_code").c_str(), "", "", "string", "", 0)->fmt |=
             kFmtNotPrinted;
-        cursor.Row(side.itemY);
-        if (CControlItem* item = cursor.Add((prefix + "accounting_item_name").c_str(), "accounting_item_name",
-                                            "edit", measures.captionWidth, measures.valueWidth, 0x1200)) {
+        StartRow(cursor, measures, side.itemY);
+        if (CControlItem* item = cursor.Place({.name = itemName.c_str(),
+                                               .fmt = kFmtFramed | kFmtReadOnly,
+                                               .column = "accounting_item_name"},
+                                              measures.captionWidth, measures.valueWidth)) {
             CControlItem* select = MakeButtonItem("small_button", "选择", side.pickCommand, 0, 0, 60, 24);
             select->name = (prefix + "select").c_str();
-            select->name_rc.SetRect(item->value_rc.right - 64, cursor.top + side.itemY + 4,
-                                    item->value_rc.right - 4, cursor.top + side.itemY + 28);
+            select->name_rc.SetRect(item->value_rc.right - 64, cursor.y + 4, item->value_rc.right - 4,
+                                    cursor.y + 28);
             if (!item->AddChild(select))
                 delete select;
         }
-        (void)cursor.Add((prefix + "accounting_dir").c_str(), "accounting_dir", "edit", measures.captionWidth,
-                         measures.valueWidth, 0x1202);
+        (void)cursor.Place({.name = dirName.c_str(),
+                            .fmt = kFmtFramed | kFmtReadOnly | kFmtCoded,
+                            .column = "accounting_dir"},
+                           measures.captionWidth, measures.valueWidth);
     }
 }
 
 // The abstract across the form, then who made and who verified the transfer.
-void PlaceTransferNotes(TransferFormCursor& cursor, const TransferMeasures& side)
+void PlaceTransferNotes(FormCursor& cursor, const TransferMeasures& side)
 {
-    cursor.Row(320);
-    if (CControlItem* abstract = cursor.Add("abstract", "abstract", "edit", side.captionWidth,
-                                            side.captionWidth + 2 * side.valueWidth, 0x1080, 96)) {
+    StartRow(cursor, side, 320);
+    if (CControlItem* abstract = cursor.Place(
+            {.name = "abstract", .fmt = kFmtFramed | kFmtTransparent, .height = 96 - kTransferGap},
+            side.captionWidth, side.captionWidth + 2 * side.valueWidth)) {
         abstract->alt_bk_color = kPaletteWhiteItemAltBack;
         abstract->length = 255;
         abstract->namealign = kAlignTop | kAlignRight;
         abstract->valuealign = kAlignMultiLine | kAlignLeft;
     }
-    cursor.Row(432);
-    if (CControlItem* op = cursor.Add("op_name", "op_name", "edit", side.captionWidth / 2 + 10,
-                                      side.valueWidth / 2, 0x200)) {
+    StartRow(cursor, side, 432);
+    if (CControlItem* op = cursor.Place({.name = "op_name", .fmt = kFmtReadOnly}, side.captionWidth / 2 + 10,
+                                        side.valueWidth / 2)) {
         op->namealign = kAlignLeft;
         const CSession& session = SessionOrDefaults();
         op->value = session.employeeName.IsEmpty() ? session.userName : session.employeeName;
     }
-    if (CControlItem* verifier = cursor.Add("verifier", "verifier", "edit", side.captionWidth / 2 + 10,
-                                            side.valueWidth / 2, 0x200))
+    if (CControlItem* verifier = cursor.Place({.name = "verifier", .fmt = kFmtReadOnly},
+                                              side.captionWidth / 2 + 10, side.valueWidth / 2))
         verifier->namealign = kAlignLeft;
 }
 
@@ -207,8 +197,13 @@ void CRZFinanceTransferDlg::BuildForm()
     for (const char* hidden : {"account_set_id", "i_account_set_id"})
         form->AddItem(hidden, "", "", "id", "", 0)->fmt |= kFmtNotPrinted;
 
-    TransferFormCursor cursor{*this, *form, table, margin, top};
-    const TransferMeasures measures{sideCaptionWidth, sideValueWidth};
+    FormCursor cursor{.dialog = this,
+                      .form = form,
+                      .layout = table,
+                      .left = margin,
+                      .rowHeight = kTransferRow - kTransferGap,
+                      .captionAlign = kAlignRight};
+    const TransferMeasures measures{top, sideCaptionWidth, sideValueWidth};
     PlaceTransferDates(cursor, measures);
     PlaceTransferSides(cursor, measures);
     PlaceTransferNotes(cursor, measures);

@@ -236,6 +236,8 @@ class CMyDialog : public CDialog, public CItemOwner
     // Save (1901, F2), modify (1938, F4), cancel (1905, Esc), close a form (1904, 1936 of
     // items that are not buttons).
     virtual void SaveForm(int code, int id);
+    // Where a save made while the session is offline keeps the record; the base keeps none.
+    virtual void SaveOffline(CAPPParamItem* /*request*/, bool /*insert*/, const char* /*api*/) {}
     virtual void OnModify(int code, int id);
     virtual void CancelForm(int code, int id);
     virtual void CloseForm(int code, int id);
@@ -740,8 +742,6 @@ class CMyDialog : public CDialog, public CItemOwner
     virtual void OnSaveItems(CAPPParamItem* /*request*/) {}
     virtual void OnSaveItemsReply(CAPPParamItem* reply);
     virtual void OnSaveFinished(int /*code*/, const char* /*tag*/, const char* /*api*/) {}
-    // A waybill's acceptance date within five years of today (with the session's offset).
-    [[nodiscard]] bool CheckAcceptDate(CControlItem* dateItem);
     // Command 1903: the checked rows of the main list, else its selected row, after a question.
     virtual void DeleteRecord(int code, int id);
     // Deletes the record without asking; the caller has asked.
@@ -1494,9 +1494,8 @@ class CMyDialog : public CDialog, public CItemOwner
     CAPPParamItem m_lastQueryParams;
 
     // Saving and deleting (MyDialogSaving.cpp, MyDialogSavingDelete.cpp): a form's record node
-    // taken from what was collected, the offline waybill paths, the item a reply's tag names.
+    // taken from what was collected, the offline waybill delete, the item a reply's tag names.
     CAPPParamItem* TakeRecordNode(const CControlItem& form, CAPPParamItem* collected);
-    void SaveWaybillOffline(CAPPParamItem* request, bool insert, const char* api);
     CControlItem* FindReplyTarget(const std::string& tag) const;
     [[nodiscard]] bool HasModifyButton() const;
     void DeleteWaybillsOffline(CAPPParamItem* request);

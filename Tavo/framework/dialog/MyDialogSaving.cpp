@@ -1,25 +1,19 @@
-// Saving a record form: required fields, the save request in the normal and the per-line
-// mode, the save reply, and the cancel, close and modify commands of a form.
+// Saving a record form: required fields, the save request, the save reply, and the cancel, close
+// and modify commands of a form.
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/RecordIds.h"
 #include "Tavo/framework/dialog/saving/StoredTimeOfDay.h"
 #include "Tavo/framework/items/ItemWindows.h"
-#include "Tavo/framework/dialog/GoodsComputations.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/SentComboValue.h"
-#include "Tavo/store/LogisticsDB.h"
 #include "platform/base/CodePage.h"
-#include "platform/system/SysTime.h"
-#include "src/dates/DateTime.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -56,29 +50,6 @@ void NumberLines(CAPPParamItem* lines, bool allOne)
         line->SetChildValue("iseq", allOne ? "1" : std::to_string(++seq));
 }
 
-// A detail line becomes a record of its own, charged monthly with the line's freight.
-CAPPParamItem* MakeLineRecord(const CAPPParamItem& header, CAPPParamItem* line, const std::string& listName,
-                              const std::string& listType)
-{
-    auto* record = new CAPPParamItem;
-    record->CopyFrom(&header);
-    record->name = "item";
-    for (const char* field : {"length", "width", "height"})
-        record->SetChildValue(field, line->GetChildValue(field));
-    if (record->GetChildValue("remark").empty())
-        record->SetChildValue("remark", line->GetChildValue("goods_remark"));
-    const std::string freight = line->GetChildValue("freight");
-    record->SetChildValue("total_fee", freight);
-    record->SetChildValue("freight", freight);
-    record->SetChildValue("settlement_type", "monthly");
-    record->SetChildValue("monthly", freight);
-    record->SetChildValue("prepay", "0");
-    line->SetChildValue("iseq", "1");
-    CAPPParamItem* holder = record->AddChild(listName, "", listType);
-    holder->AppendChild(line);
-    return record;
-}
-
 } // namespace
 
 
@@ -97,27 +68,6 @@ int CMyDialog::CheckRequiredFields()
         }
     }
     return TRUE;
-}
-
-bool CMyDialog::CheckAcceptDate(CControlItem* dateItem)
-{
-    if (!dateItem)
-        return true;
-    const int delta = DialogEnvironment().GetAcceptDateDelta();
-    const time_t reference = GetWallClockTime() + static_cast<time_t>(delta) * 24 * 3600;
-    tm local{};
-    localtime_r(&reference, &local);
-    int fields[6] = {};
-    const bool read = dateItem->window != nullptr && ControlItemContext().ReadDateFields(*dateItem, fields);
-    if (!read) {
-        // Without its control the stored "yyyy-mm-dd" is what the date is.
-        std::sscanf(dateItem->GetValue().GetString(), "%d-%d-%d", &fields[0], &fields[1], &fields[2]);
-    }
-    const int yearGap = std::abs(fields[0] - (local.tm_year + 1900));
-    if (yearGap <= 5 && fields[1] != 0 && fields[2] != 0)
-        return true;
-    ShowWarning(WrongInputText(*dateItem));
-    return false;
 }
 
 CAPPParamItem* CMyDialog::TakeRecordNode(const CControlItem& form, CAPPParamItem* collected)
@@ -150,42 +100,21 @@ void CMyDialog::SaveForm(int /*code*/, int /*id*/)
 
     CAPPParamItem request;
     CAPPParamItem* items = request.AddChild("items", "");
-    const bool perLine =
-        m_editNew && FindItemIn(m_tableName, "one_order_one_goods") != nullptr;
-    std::string recordId;
-    if (!perLine) {
-        form->CollectParams(items, TRUE);
-        CAPPParamItem* record = TakeRecordNode(*form, items);
-        if (!record)
-            return;
-        recordId = record->GetChildValue("id");
-        if (!m_mainListName.IsEmpty()) {
-            if (CAPPParamItem* lines = record->FindChild(m_mainListName.str()))
-                NumberLines(lines, false);
-        }
-    } else {
-        CAPPParamItem scratch;
-        form->CollectParams(&scratch, TRUE);
-        CAPPParamItem* record = TakeRecordNode(*form, &scratch);
-        if (!record)
-            return;
-        recordId = record->GetChildValue("id");
-        CAPPParamItem* lines =
-            m_mainListName.IsEmpty() ? nullptr : record->FindChild(m_mainListName.str());
-        if (lines) {
-            record->DetachChild(lines);
-            const std::unique_ptr<CAPPParamItem> detail(lines);
-            while (CAPPParamItem* line = detail->PopFirstChild())
-                items->AppendChild(
-                    MakeLineRecord(*record, line, m_mainListName.str(), detail->type));
-        }
-        // A per-line form without lines has nothing to send; the buttons come back.
-        if (items->children.empty()) {
-            UpdateButtons();
-            return;
-        }
+    form->CollectParams(items, TRUE);
+    CAPPParamItem* record = TakeRecordNode(*form, items);
+    if (!record)
+        return;
+    const std::string recordId = record->GetChildValue("id");
+    if (!m_mainListName.IsEmpty()) {
+        if (CAPPParamItem* lines = record->FindChild(m_mainListName.str()))
+            NumberLines(lines, false);
     }
     OnSaveItems(&request);
+    // An editor's own steps may leave nothing to send; the buttons come back.
+    if (items->children.empty()) {
+        UpdateButtons();
+        return;
+    }
 
     const bool insert = !IsSavedRecordId(recordId);
     const CString path = insert ? m_apiPaths[kPathInsert] : m_apiPaths[kPathUpdate];
@@ -200,52 +129,8 @@ void CMyDialog::SaveForm(int /*code*/, int /*id*/)
             ReopenFormAfterSave();
             UpdateButtons();
         }
-    } else if (m_tableName == kWaybillTable)
-        SaveWaybillOffline(&request, insert, path);
-}
-
-void CMyDialog::SaveWaybillOffline(CAPPParamItem* request, bool insert, const char* api)
-{
-    CAPPParamItem* items = request->FindChild("items");
-    CAPPParamItem* record = items ? items->FindChild("item") : nullptr;
-    int result = record ? 0 : 500;
-    if (record) {
-        if (insert) {
-            record->SetChildValue("company_id", DialogEnvironment().GetCompanyId().str());
-            record->SetChildValue("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
-            record->SetChildValue("op",
-                                  platform::GbkToUtf8String(DialogEnvironment().GetLoginName().str()));
-            record->SetChildValue("created_time", GetNowString());
-        }
-        // The header shows what the goods lines hold; a sum past 64 bits stores nothing.
-        if (!SummarizeWaybillGoods(record)) {
-            ShowWarning(kAmountOverflowMessage);
-            UpdateButtons();
-            return;
-        }
-        result = insert ? theLogisticsDB.SaveLocalShippingOrder(record)
-                        : theLogisticsDB.UpdateLocalShippingOrder(record);
-    }
-    if (result != 0) {
-        request->SetChildValue("code", "500");
-    } else {
-        request->SetChildValue("code", "0");
-        const std::string id = record->GetChildValue("id");
-        if (IsSavedRecordId(id)) {
-            CAPPParamItem query;
-            query.AddChild("id", id);
-            CAPPParamItem stored;
-            if (theLogisticsDB.QueryLocalShippingOrders(&query, &stored) == 0) {
-                if (CAPPParamItem* rows = stored.FindChild("items")) {
-                    items->children.clear();
-                    items->AppendCopiesOf(rows);
-                }
-            }
-        }
-    }
-    request->SetChildValue("api", api ? api : "");
-    request->SetChildValue("tag", m_tableName.str());
-    OnSaveReply(request);
+    } else
+        SaveOffline(&request, insert, path);
 }
 
 void CMyDialog::OnSaveAnswered(const CAPPParamItem& reply)

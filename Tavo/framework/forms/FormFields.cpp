@@ -67,8 +67,13 @@ CControlItem* PlaceFormField(CMyDialog& dialog, CControlItem& form, const UITabl
     }
     if (field.dbType != nullptr && item->db_type.IsEmpty())
         item->db_type = field.dbType;
+    // The column is looked up by the item's name: a field defined by another's column wears that
+    // name while it is defined.
+    if (field.column != nullptr)
+        item->name = field.column;
     (void)dialog.ApplyColumnDef(item, table, field.kind, place.x, place.y, place.captionWidth,
                                 place.valueWidth, place.height, place.colon);
+    item->name = field.name;
     if (field.caption != nullptr)
         item->displayname = field.caption;
     if (place.captionAlign != 0)
@@ -166,18 +171,24 @@ void BareCaptions(CControlItem& form, const UITableDef* table, std::span<const c
     }
 }
 
+CControlItem* FormCursor::Place(const FormField& field, int fieldCaptionWidth, int fieldValueWidth)
+{
+    CControlItem* item = PlaceFormField(*dialog, *form, layout, field,
+                                        {.x = x,
+                                         .y = y,
+                                         .captionWidth = fieldCaptionWidth,
+                                         .valueWidth = fieldValueWidth,
+                                         .height = field.height > 0 ? field.height : rowHeight,
+                                         .captionAlign = captionAlign});
+    x += fieldCaptionWidth + fieldValueWidth;
+    return item;
+}
+
 CControlItem* FormCursor::Field(const char* name, const char* caption, const char* kind,
                                 int fieldCaptionWidth, int fieldValueWidth, UINT flags)
 {
-    CControlItem* item =
-        PlaceFormField(*dialog, *form, layout, {.name = name, .kind = kind, .caption = caption, .fmt = flags},
-                       {.x = x,
-                        .y = y,
-                        .captionWidth = fieldCaptionWidth,
-                        .valueWidth = fieldValueWidth,
-                        .height = rowHeight});
-    x += fieldCaptionWidth + fieldValueWidth;
-    return item;
+    return Place({.name = name, .kind = kind, .caption = caption, .fmt = flags}, fieldCaptionWidth,
+                 fieldValueWidth);
 }
 
 CControlItem* FieldOrAdded(CControlItem& form, const char* name, const char* dbType, const char* kind)

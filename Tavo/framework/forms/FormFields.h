@@ -50,6 +50,7 @@ struct FormField {
     int captionWidth = 0;         // a caption of its own width; 0: the grid's
     int height = 0;               // a field taller or lower than the grid's fields; 0: the grid's
     UINT marks = 0;               // the row's marks (kFieldNoCaption...)
+    const char* column = nullptr; // the UI table's column that defines it; null: the one of its name
 };
 
 // The grid of caption/value cells: a cell is a caption captionWidth wide and its value beside it;
@@ -129,7 +130,12 @@ struct FormCursor {
     int rowHeight = 32;
     int captionWidth = 80;
     int valueWidth = 120;
+    UINT captionAlign = 0; // every caption's alignment over its column's (kAlignRight...); 0: the column's
 
+    // The field placed at the cursor as PlaceFormField places it, its caption and value as wide as
+    // given and as high as the field asks (0: the row's); the cursor moves past it. Null when the
+    // form refuses a new field.
+    CControlItem* Place(const FormField& field, int fieldCaptionWidth, int fieldValueWidth);
     // The field of the name placed at the cursor as PlaceFormField places it, with the caption
     // (null: the column's) and marks given; the cursor moves past it. Null when the form refuses
     // a new field.

@@ -65,6 +65,8 @@ class CRZTMSShippingOrderDlg : public CRZBaseDlg, public CBatchPrintDocument
     // ---- saving and printing ----
     int CheckRequiredFields() override;
     void OnSaveItems(CAPPParamItem* request) override;
+    // Offline, the waybill is kept in the local store for a later upload.
+    void SaveOffline(CAPPParamItem* request, bool insert, const char* api) override;
     void OnSaveFinished(int code, const char* tag, const char* api) override;
     void PrintCurrent();
     void OnFunctionKey(int code, int virtualKey) override;

@@ -1,18 +1,26 @@
-// Saving the waybill (its checks, the request's accept time, what follows a saved waybill) and
-// printing it: after a save, with a template, from the print command and the print keys.
+// Saving the waybill (its checks, the request's accept time, the local store of an offline save, what
+// follows a saved waybill) and printing it: after a save, with a template, from the print command and the
+// print keys.
 
 #include "Tavo/tms/waybills/RZTMSShippingOrderDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/GoodsComputations.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/RecordIds.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/StoreTransaction.h"
+#include "Tavo/tms/waybills/WaybillAcceptDate.h"
 #include "Tavo/tms/waybills/WaybillEditorSession.h"
+#include "Tavo/tms/waybills/WaybillPerLineSave.h"
+#include "platform/base/CodePage.h"
 #include "platform/system/SysTime.h"
+#include "src/dates/DateTime.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
@@ -82,8 +90,8 @@ int CRZTMSShippingOrderDlg::CheckRequiredFields()
         return fail("    【重量单位】为选择，请选择重量单位后在保存!");
     if (empty("unit_of_volume"))
         return fail("    【体积单位】为选择，请选择体积单位后在保存!");
-    if (CControlItem* accept = Field("accept_date"); accept != nullptr && !CheckAcceptDate(accept))
-        return 0;
+    if (const CControlItem* accept = Field("accept_date"); accept != nullptr && !AcceptDateInRange(*accept))
+        return fail(AcceptDateWarning(*accept).GetString());
     // Collected freight and settlement "collect" contradict each other whichever was entered
     // last; the choice already refuses it, the save refuses it too.
     if (FieldText("settlement_type") == "collect" && ParseFixedPoint(FieldText("collect_freight").str(), 2) > 0)
@@ -100,6 +108,8 @@ int CRZTMSShippingOrderDlg::CheckRequiredFields()
 void CRZTMSShippingOrderDlg::OnSaveItems(CAPPParamItem* request)
 {
     CAPPParamItem* items = request != nullptr ? request->FindChild("items") : nullptr;
+    if (items != nullptr && m_editNew && FindItemIn(m_tableName, "one_order_one_goods") != nullptr)
+        SplitWaybillPerLine(*items, m_mainListName.str());
     CAPPParamItem* item = items != nullptr ? items->FindChild("item") : nullptr;
     if (item == nullptr)
         return;
@@ -128,6 +138,49 @@ void CRZTMSShippingOrderDlg::OnSaveItems(CAPPParamItem* request)
         const CString now = DateTimeAfterDays(0);
         item->SetChildValue("accept_date", accept.substr(0, 10) + now.str().substr(10));
     }
+}
+
+void CRZTMSShippingOrderDlg::SaveOffline(CAPPParamItem* request, bool insert, const char* api)
+{
+    CAPPParamItem* items = request->FindChild("items");
+    CAPPParamItem* record = items ? items->FindChild("item") : nullptr;
+    int result = record ? 0 : 500;
+    if (record) {
+        if (insert) {
+            record->SetChildValue("company_id", DialogEnvironment().GetCompanyId().str());
+            record->SetChildValue("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
+            record->SetChildValue("op", platform::GbkToUtf8String(DialogEnvironment().GetLoginName().str()));
+            record->SetChildValue("created_time", GetNowString());
+        }
+        // The header shows what the goods lines hold; a sum past 64 bits stores nothing.
+        if (!SummarizeWaybillGoods(record)) {
+            ShowWarning(kAmountOverflowMessage);
+            UpdateButtons();
+            return;
+        }
+        result = insert ? theLogisticsDB.SaveLocalShippingOrder(record)
+                        : theLogisticsDB.UpdateLocalShippingOrder(record);
+    }
+    if (result != 0) {
+        request->SetChildValue("code", "500");
+    } else {
+        request->SetChildValue("code", "0");
+        const std::string id = record->GetChildValue("id");
+        if (IsSavedRecordId(id)) {
+            CAPPParamItem query;
+            query.AddChild("id", id);
+            CAPPParamItem stored;
+            if (theLogisticsDB.QueryLocalShippingOrders(&query, &stored) == 0) {
+                if (CAPPParamItem* rows = stored.FindChild("items")) {
+                    items->children.clear();
+                    items->AppendCopiesOf(rows);
+                }
+            }
+        }
+    }
+    request->SetChildValue("api", api ? api : "");
+    request->SetChildValue("tag", m_tableName.str());
+    OnSaveReply(request);
 }
 
 void CRZTMSShippingOrderDlg::RememberNameHistories()

@@ -358,47 +358,6 @@ class CWaybillDlg : public CMyDialog
     std::string sent;
 };
 
-TEST_F(FormInputTest, PerLineModeSendsOneMonthlyRecordPerGoodsLine)
-{
-    CWaybillDlg waybill;
-    ASSERT_TRUE(waybill.Create(kTestTemplate));
-    waybill.GetOrAddTableContainer(*waybill.list);
-    waybill.AddLine("cloth", "30", "1.2", "fragile");
-    waybill.AddLine("shoes", "45", "0.8", "");
-    waybill.form->FindItem("consignor_name")->window->SetWindowText("ACME");
-    waybill.form->AddItem("one_order_one_goods", "", "0", "bool", "hidden", 0);
-    waybill.m_editNew = 1;
-    waybill.SaveForm(30, 1901);
-    ASSERT_FALSE(waybill.sent.empty());
-    CAPPParamItem request;
-    ASSERT_TRUE(ParseJsonText(&request, waybill.sent.c_str(), static_cast<int>(waybill.sent.size())));
-    const CAPPParamItem* items = request.FindChild("items");
-    ASSERT_NE(items, nullptr);
-    ASSERT_EQ(items->children.size(), 2u) << waybill.sent;
-    struct Expect {
-        const char* freight;
-        const char* length;
-        const char* remark;
-    } expected[] = {{"30", "1.2", "fragile"}, {"45", "0.8", ""}};
-    for (size_t i = 0; i < 2; ++i) {
-        const CAPPParamItem* record = items->children[i].get();
-        EXPECT_EQ(record->GetChildValue("consignor_name"), "ACME");
-        EXPECT_EQ(record->GetChildValue("settlement_type"), "monthly");
-        EXPECT_EQ(record->GetChildValue("prepay"), "0");
-        for (const char* fee : {"total_fee", "freight", "monthly"})
-            EXPECT_EQ(record->GetChildValue(fee), expected[i].freight) << fee;
-        EXPECT_EQ(record->GetChildValue("length"), expected[i].length);
-        EXPECT_EQ(record->GetChildValue("remark"), expected[i].remark);
-        const CAPPParamItem* lines = record->FindChild("goods_list");
-        ASSERT_NE(lines, nullptr) << waybill.sent;
-        ASSERT_EQ(lines->children.size(), 1u);
-        EXPECT_EQ(lines->children.front()->GetChildValue("iseq"), "1");
-    }
-    EXPECT_EQ(environment.posts.load(), 0); // the harness's own environment is not the one in use
-    EXPECT_EQ(session.posts.load(), 1);
-    waybill.DestroyWindow();
-}
-
 TEST_F(FormInputTest, NormalModeNumbersTheLinesAndCancelBringsDeletedLinesBack)
 {
     CWaybillDlg waybill;
@@ -433,58 +392,21 @@ TEST_F(FormInputTest, NormalModeNumbersTheLinesAndCancelBringsDeletedLinesBack)
     waybill.DestroyWindow();
 }
 
-TEST_F(FormInputTest, AcceptanceDateWithinFiveYearsOfToday)
-{
-    const platform::test::PinnedWallClock clock(2026, 6, 15);
-    struct Case {
-        const char* value;
-        bool accepted;
-    } cases[] = {{"2026-03-01", true},  {"2021-01-01", true},  {"2031-12-31", true},
-                 {"2020-06-01", false}, {"2032-01-01", false}, {"2026-00-01", false}, {"2026-03-00", false}};
-    for (const Case& c : cases) {
-        CControlItem date;
-        date.name = "accept_date";
-        date.displayname = "受理日期:";
-        date.type = "date";
-        date.value = c.value;
-        std::string warning;
-        if (!c.accepted) {
-            PushModalAction([&](HWND box) {
-                warning = static_cast<CWarningDlg*>(CWnd::FromHandle(box))->m_text.str();
-                static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
-            });
-        }
-        EXPECT_EQ(dialog.CheckAcceptDate(&date), c.accepted) << date.value.str();
-        EXPECT_EQ(warning, c.accepted ? "" : "【受理日期】输入有误，请输入正确后再保存！");
-    }
-}
-
 } // namespace
 
 namespace
 {
 
-TEST_F(FormInputTest, OfflineWaybillIsSavedAndDeletedInTheLocalStore)
+TEST_F(FormInputTest, AnOfflineWaybillIsDeletedInTheLocalStore)
 {
     ProgramStoreScope store;
     ASSERT_TRUE(store.Open());
     session.offline = true;
-
-    CWaybillDlg waybill;
-    ASSERT_TRUE(waybill.Create(kTestTemplate));
-    waybill.GetOrAddTableContainer(*waybill.list);
-    waybill.AddLine("cloth", "30", "1.2", "");
-    waybill.form->FindItem("consignor_name")->window->SetWindowText("ACME");
-    waybill.m_editNew = 1;
-    waybill.SaveForm(30, 1901);
-    EXPECT_EQ(session.posts.load(), 0); // nothing went to the service
-    const CString id = waybill.m_record.GetValue("id");
+    CAPPParamItem kept;
+    kept.AddChild("consignor_name", "ACME");
+    ASSERT_EQ(theLogisticsDB.SaveLocalShippingOrder(&kept), 0);
+    const CString id = kept.GetChildValue("id").c_str();
     ASSERT_FALSE(id.IsEmpty());
-    EXPECT_EQ(waybill.m_editNew, 0);
-    ProcessEvents();
-    ASSERT_NE(GetShownBusyPopup(), nullptr);
-    EXPECT_EQ(GetShownBusyPopup()->m_text, CString("保存信息成功!"));
-    DestroyBusyPopup();
 
     // The list page of waybills deletes it again, locally.
     CWaybillDlg page;
@@ -509,124 +431,12 @@ TEST_F(FormInputTest, OfflineWaybillIsSavedAndDeletedInTheLocalStore)
     EXPECT_TRUE(items == nullptr || items->children.empty()) << reply.ToJson();
 
     page.DestroyWindow();
-    waybill.DestroyWindow();
 }
 
 } // namespace
 
 namespace
 {
-
-// A waybill form whose goods list is the one the offline save summarises into the header.
-class CGoodsWaybillDlg : public CMyDialog
-{
-  public:
-    CGoodsWaybillDlg() : CMyDialog(kTestTemplate, nullptr)
-    {
-        SetDialogSize(600, 400);
-        m_tableName = "RZ_SHIPPING_ORDER";
-        m_mainListName = "RZ_SHIPPING_ORDER_GOODS_LIST";
-        m_apiPaths[kPathInsert] = "/api/insertShippingOrder";
-        m_apiPaths[kPathUpdate] = "/api/updateShippingOrder";
-        form = new CControlItem;
-        form->name = "RZ_SHIPPING_ORDER";
-        form->type = "table";
-        form->db_type = "table";
-        form->AddItem("id", "编号", nullptr, "string", "edit", 0)->id = 2601;
-        form->AddItem("consignor_name", "发货人", nullptr, "string", "edit", 0)->id = 2602;
-        list = new CControlItem;
-        list->name = "RZ_SHIPPING_ORDER_GOODS_LIST";
-        list->type = "list";
-        list->db_type = "list";
-        list->value_rc = CRect(0, 100, 580, 300);
-        for (const char* column : {"goods_name", "package_name", "piece", "weight"})
-            list->AddItem(column, column, nullptr, "string", "edit", 0);
-        form->AddChild(list);
-        AddItem(form);
-    }
-    void AddLine(const char* name, const char* package, const char* piece, const char* weight)
-    {
-        auto* record = new CRZTable;
-        record->SetValue("goods_name", name);
-        record->SetValue("package_name", package);
-        record->SetValue("piece", piece);
-        record->SetValue("weight", weight);
-        AddRecordToList(record, list, -1);
-    }
-
-    CControlItem* form;
-    CControlItem* list;
-};
-
-class OfflineSummaryTest : public FormInputTest
-{
-  protected:
-    void SetUp() override
-    {
-        FormInputTest::SetUp();
-        ASSERT_TRUE(store.Open());
-        session.offline = true;
-        ASSERT_TRUE(waybill.Create(kTestTemplate));
-        waybill.GetOrAddTableContainer(*waybill.list);
-        waybill.form->FindItem("consignor_name")->window->SetWindowText("ACME");
-        waybill.m_editNew = 1;
-    }
-    void TearDown() override
-    {
-        waybill.DestroyWindow();
-        FormInputTest::TearDown();
-    }
-    // The stored waybills, as the list of offline waybills reads them.
-    std::vector<const CAPPParamItem*> Stored()
-    {
-        CAPPParamItem query;
-        stored.children.clear();
-        EXPECT_EQ(theLogisticsDB.QueryLocalShippingOrders(&query, &stored), 0);
-        std::vector<const CAPPParamItem*> rows;
-        if (const CAPPParamItem* items = stored.FindChild("items")) {
-            for (const auto& item : items->children)
-                rows.push_back(item.get());
-        }
-        return rows;
-    }
-
-    ProgramStoreScope store;
-    CGoodsWaybillDlg waybill;
-    CAPPParamItem stored;
-};
-
-TEST_F(OfflineSummaryTest, TheStoredHeaderSummarisesTheGoodsLines)
-{
-    waybill.AddLine("cloth", "box", "3", "1.5");
-    waybill.AddLine("shoes", "bag", "2", "0.25");
-    waybill.AddLine("cloth", "box", "1", "");
-    waybill.SaveForm(30, 1901);
-    EXPECT_EQ(session.posts.load(), 0);
-    const auto rows = Stored();
-    ASSERT_EQ(rows.size(), 1u) << stored.ToJson();
-    EXPECT_EQ(rows[0]->GetChildValue("goods_name"), "cloth/shoes");
-    EXPECT_EQ(rows[0]->GetChildValue("package_name"), "box/bag");
-    EXPECT_EQ(rows[0]->GetChildValue("piece"), "6");
-    EXPECT_EQ(rows[0]->GetChildValue("weight"), "1.75");
-    ProcessEvents();
-    DestroyBusyPopup();
-}
-
-TEST_F(OfflineSummaryTest, ASumPastSixtyFourBitsIsSaidAndStoresNothing)
-{
-    waybill.AddLine("steel", "crate", "1", "9000000000000");
-    waybill.AddLine("steel", "crate", "1", "9000000000000");
-    std::string warning;
-    PushModalAction([&](HWND box) {
-        warning = static_cast<CWarningDlg*>(CWnd::FromHandle(box))->m_text.str();
-        static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
-    });
-    waybill.SaveForm(30, 1901);
-    EXPECT_EQ(warning, "金额或数量过大，无法计算！");
-    EXPECT_TRUE(Stored().empty()) << stored.ToJson();
-    EXPECT_EQ(waybill.m_editNew, 1); // the form stays as typed, to be saved again
-    EXPECT_TRUE(waybill.m_record.GetValue("id").IsEmpty());
-}
 
 TEST(DialogMenus, ContextMenuCommandIsGreyedAndEnabledAgain)
 {

@@ -5,13 +5,42 @@
 #include "Tavo/store/EntryPoints.h"
 #include "tests/support/ReceivedFields.h"
 
+#include <initializer_list>
 #include <iterator>
 #include <utility>
 
 namespace
 {
 
-using WaybillEditorSave = WaybillEditorTest;
+struct GoodsLine {
+    const char* name;
+    const char* package;
+    const char* piece;
+    const char* weight;
+};
+
+class WaybillEditorSave : public WaybillEditorTest
+{
+  protected:
+    // The goods typed into the grid's rows, each past the last opening the next.
+    void TypeGoods(std::initializer_list<GoodsLine> lines)
+    {
+        CMyListCtrl* goods = Goods();
+        CControlItem* list = editor->FindItem(CRZTMSShippingOrderDlg::kGoodsList);
+        ASSERT_TRUE(goods != nullptr && list != nullptr);
+        int index = 0;
+        for (const GoodsLine& line : lines) {
+            if (index > 0)
+                editor->OnListEditNextRow(0, list->id);
+            ASSERT_GT(goods->GetItemCount(), index);
+            const int row = goods->GetRowId(index++);
+            goods->SetItemTextByName(row, "goods_name", line.name);
+            goods->SetItemTextByName(row, "package_name", line.package);
+            goods->SetItemTextByName(row, "piece", line.piece);
+            goods->SetItemTextByName(row, "weight", line.weight);
+        }
+    }
+};
 
 struct CheckCase {
     const char* field;  // emptied or set before the save
@@ -184,6 +213,55 @@ TEST_F(WaybillEditorSave, TheServiceReceivesEveryFieldAndGoodsLineAsTyped)
     EXPECT_EQ(FieldDifferences(expected, *item), std::vector<std::string>{});
 }
 
+// Entered one order per goods line, a new waybill goes as one monthly waybill per line, each with
+// its line and its line's freight beside the header's fields.
+TEST_F(WaybillEditorSave, PerLineEntrySendsOneMonthlyWaybillPerGoodsLine)
+{
+    OpenNew();
+    FillRequired();
+    Type("consignor_name", Utf8Text(u8"杭州恒达纺织有限公司").c_str());
+    editor->FindItem(CRZTMSShippingOrderDlg::kTable)
+        ->AddItem("one_order_one_goods", "", "0", "bool", "hidden", 0);
+    CMyListCtrl* goods = Goods();
+    ASSERT_NE(goods, nullptr);
+    CControlItem* list = editor->FindItem(CRZTMSShippingOrderDlg::kGoodsList);
+    ASSERT_NE(list, nullptr);
+    const struct {
+        const char8_t* name;
+        const char* freight;
+    } lines[] = {{u8"棉布", "30"}, {u8"丝绸", "45"}};
+    for (size_t i = 0; i < std::size(lines); ++i) {
+        if (i > 0)
+            editor->OnListEditNextRow(0, list->id);
+        ASSERT_GT(goods->GetItemCount(), static_cast<int>(i));
+        const int row = goods->GetRowId(static_cast<int>(i));
+        goods->SetItemTextByName(row, "goods_name",
+                                 platform::Utf8ToGbkString(Utf8Text(lines[i].name)).c_str());
+        goods->SetItemTextByName(row, "piece", "1");
+        goods->SetItemTextByName(row, "freight", lines[i].freight);
+    }
+    EXPECT_EQ(SaveAndWait(), "");
+
+    const auto sent = Sent("/api/insertRZSOrder");
+    ASSERT_EQ(sent.size(), 1u);
+    const CAPPParamItem* items = sent.front()->FindChild("items");
+    ASSERT_NE(items, nullptr);
+    ASSERT_EQ(items->children.size(), std::size(lines));
+    for (size_t i = 0; i < std::size(lines); ++i) {
+        const CAPPParamItem* record = items->children[i].get();
+        EXPECT_EQ(record->GetChildValue("consignor_name"), Utf8Text(u8"杭州恒达纺织有限公司"));
+        EXPECT_EQ(record->GetChildValue("settlement_type"), "monthly");
+        EXPECT_EQ(record->GetChildValue("prepay"), "0");
+        for (const char* fee : {"total_fee", "freight", "monthly"})
+            EXPECT_EQ(record->GetChildValue(fee), lines[i].freight) << fee;
+        const CAPPParamItem* recordLines = record->FindChild(CRZTMSShippingOrderDlg::kGoodsList);
+        ASSERT_NE(recordLines, nullptr);
+        ASSERT_EQ(recordLines->children.size(), 1u);
+        EXPECT_EQ(recordLines->children.front()->GetChildValue("goods_name"), Utf8Text(lines[i].name));
+        EXPECT_EQ(recordLines->children.front()->GetChildValue("iseq"), "1");
+    }
+}
+
 TEST_F(WaybillEditorSave, ModifiedWaybillGoesToTheUpdatePath)
 {
     OpenSaved("60001");
@@ -224,6 +302,34 @@ TEST_F(WaybillEditorSave, OfflineWaybillIsStoredLocallyAndALaterEditUpdatesTheSa
                     Utf8Text(u8"宁波江东五金店") + "'"),
               1);
     EXPECT_TRUE(fake.CallsTo("/api/updateRZSOrder").empty());
+}
+
+// Offline, the stored header shows what its goods lines hold: the names and packages each once,
+// the pieces and weights summed.
+TEST_F(WaybillEditorSave, AnOfflineWaybillsStoredHeaderSummarisesItsGoodsLines)
+{
+    env.offline = true;
+    OpenNew();
+    FillRequired();
+    TypeGoods({{"cloth", "box", "3", "1.5"}, {"shoes", "bag", "2", "0.25"}, {"cloth", "box", "1", ""}});
+    EXPECT_EQ(SaveAndWait(), "");
+    EXPECT_EQ(Count("select count(*) from RZ_SHIPPING_ORDER where goods_name='cloth/shoes' and "
+                    "package_name='box/bag' and piece=6 and weight=1.75"),
+              1);
+    EXPECT_TRUE(fake.CallsTo("/api/insertRZSOrder").empty());
+}
+
+TEST_F(WaybillEditorSave, AnOfflineSumPastSixtyFourBitsIsSaidAndStoresNothing)
+{
+    env.offline = true;
+    OpenNew();
+    FillRequired();
+    TypeGoods({{"steel", "crate", "1", "9000000000000"}, {"steel", "crate", "1", "9000000000000"}});
+    EXPECT_EQ(SaveAndWaitForWarning(), "金额或数量过大，无法计算！");
+    EXPECT_EQ(Count("select count(*) from RZ_SHIPPING_ORDER"), 0);
+    // The form stays as typed, to be saved again.
+    EXPECT_TRUE(editor->m_editNew);
+    EXPECT_TRUE(editor->m_record.GetValue("id").IsEmpty());
 }
 
 TEST_F(WaybillEditorSave, FailedSaveKeepsTheEntryAndDropsThePendingPrint)
