@@ -4,6 +4,7 @@
 // whole go up once after the login, and those that came without all their goods lines, fees or
 // receipt wait in 离线运单同步 until the user sends them. A sound store is used as it is.
 
+#include "tests/walkthrough/DamagedStoreSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 
@@ -260,16 +261,6 @@ std::vector<std::string> HeldNumbers(const std::string& text)
         numbers.push_back(text.substr(start, at - start));
     }
     return numbers;
-}
-
-// The box's whole text: its static texts, joined.
-std::string BoxText(Walkthrough& w, HWND box)
-{
-    std::string text;
-    for (const Spot& spot : w.Texts())
-        if (w.Root(spot.window) == box)
-            text += spot.text + "\n";
-    return text;
 }
 
 // Shows: a damaged tavo.db (truncated, header spoiled, not a database, corrupt pages, root page or goods pages overwritten) is moved aside intact, the user is told where and how many offline waybills it held; those read whole go up once, those lacking goods lines, fees or receipt wait in 离线运单同步 until the user sends them
