@@ -2,6 +2,7 @@
 // whole as the store holds it; the one the stand-in refuses stays in the list with the
 // stand-in's message.
 
+#include "tests/walkthrough/UploadListSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
@@ -33,16 +34,6 @@ void SeedDemoWaybills(Walkthrough& walk)
 }
 
 const char* kRefusal = "到站暂停收货，请改日再发";
-
-// The login as a person does it, without waiting for the home page: the upload list comes first.
-void LogInToTheUploadList(Walkthrough& w)
-{
-    const std::vector<Spot> boxes = w.ExpectEditBoxes(nullptr, 2);
-    ASSERT_GE(boxes.size(), 2U) << "no login window";
-    w.TypeIntoBox(boxes[0], "demo");
-    w.TypeIntoBox(boxes[1], "demo123");
-    w.Key(VK_RETURN);
-}
 
 // The upload list once it shows the waybill (its local number, without the upload's "L").
 HWND UploadList(Walkthrough& w)

@@ -4,6 +4,7 @@
 // locked with a write not yet committed is waited for at the start, never taken for damaged.
 
 #include "tests/support/SelfStart.h"
+#include "tests/walkthrough/UploadListSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 
@@ -98,15 +99,6 @@ std::vector<std::string> LinesAfter(const std::string& output, const std::string
         at = end == std::string::npos ? output.size() : end;
     }
     return lines;
-}
-
-void LogInToTheUploadList(Walkthrough& w)
-{
-    const std::vector<Spot> boxes = w.ExpectEditBoxes(nullptr, 2);
-    ASSERT_GE(boxes.size(), 2U) << "no login window";
-    w.TypeIntoBox(boxes[0], "demo");
-    w.TypeIntoBox(boxes[1], "demo123");
-    w.Key(VK_RETURN);
 }
 
 // Each waybill of the store reached the service once, in as many requests.
