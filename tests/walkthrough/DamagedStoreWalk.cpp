@@ -5,6 +5,7 @@
 // receipt wait in 离线运单同步 until the user sends them. A sound store is used as it is.
 
 #include "tests/walkthrough/DamagedStoreSteps.h"
+#include "tests/walkthrough/UploadListSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 
@@ -344,16 +345,7 @@ TEST(DamagedStoreWalk, ADamagedStoreIsSetAsideIntactTheUserIsToldAndItsReadableW
             w.TickAll(grid);
             // What each lacks stands in the last column: the horizontal bar's thumb, dragged to
             // its right end, brings it in.
-            const Spot title = w.Expect("离线运单同步", list);
-            const Spot lock = w.Expect("锁定界面", list);
-            const POINT thumb{title.box.left + 120, title.box.top + w.Render(list).height - 20};
-            const POINT end{lock.box.right - 10, thumb.y};
-            platform::test::PostToUi([thumb, end] {
-                platform::test::ScreenMouseDown(thumb);
-                platform::test::ScreenMouseMove(POINT{(thumb.x + end.x) / 2, thumb.y}, true);
-                platform::test::ScreenMouseMove(end, true);
-                platform::test::ScreenMouseUp(end);
-            });
+            DragToTheUploadListsLastColumn(w, list);
             EXPECT_TRUE(w.WaitUntil([&] {
                 for (const Spot& spot : w.Texts())
                     if (w.Root(spot.window) == list && spot.text.rfind("原数据库损坏，缺少", 0) == 0)

@@ -113,19 +113,8 @@ TEST(OfflineUploadWalk, AfterTheLoginTwoWaybillsGoUpAndTheRefusedOneStaysWithIts
         w.ExpectGone("HZ2612103", list);
         EXPECT_EQ(w.Rows(grid).size(), 1U);
         w.SavePng(list, "offline-upload");
-        // The message stands in the last column: the horizontal bar's right arrow brings it in.
-        const Spot title = w.Expect("离线运单同步", list);
-        const Spot lock = w.Expect("锁定界面", list);
-        const int height = w.Render(list).height;
-        // The bar's thumb, dragged to the bar's right end.
-        const POINT thumb{title.box.left + 120, title.box.top + height - 20};
-        const POINT end{lock.box.right - 10, thumb.y};
-        platform::test::PostToUi([thumb, end] {
-            platform::test::ScreenMouseDown(thumb);
-            platform::test::ScreenMouseMove(POINT{(thumb.x + end.x) / 2, thumb.y}, true);
-            platform::test::ScreenMouseMove(end, true);
-            platform::test::ScreenMouseUp(end);
-        });
+        // The message stands in the last column.
+        DragToTheUploadListsLastColumn(w, list);
         w.Expect(kRefusal, list);
         w.SavePng(list, "offline-upload-message");
         // Each taken waybill went once: two uploads of them, and the refused one's own.
