@@ -2,6 +2,7 @@
 // service already took and those voided. The box counts only the first, and only they go up after
 // the login, each with its goods lines; the voided ones stay voided in the new store.
 
+#include "tests/walkthrough/DamagedStoreSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 
@@ -121,16 +122,6 @@ std::map<std::string, int> VoidedInStore(const std::string& path)
     }
     sqlite3_close(db);
     return voided;
-}
-
-// The box's whole text: its static texts, joined.
-std::string BoxText(Walkthrough& w, HWND box)
-{
-    std::string text;
-    for (const Spot& spot : w.Texts())
-        if (w.Root(spot.window) == box)
-            text += spot.text + "\n";
-    return text;
 }
 
 // Every count of waybills the text gives ("6张").

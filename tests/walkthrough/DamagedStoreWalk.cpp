@@ -4,6 +4,8 @@
 // whole go up once after the login, and those that came without all their goods lines, fees or
 // receipt wait in 离线运单同步 until the user sends them. A sound store is used as it is.
 
+#include "tests/walkthrough/DamagedStoreSteps.h"
+#include "tests/walkthrough/UploadListSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 
@@ -262,16 +264,6 @@ std::vector<std::string> HeldNumbers(const std::string& text)
     return numbers;
 }
 
-// The box's whole text: its static texts, joined.
-std::string BoxText(Walkthrough& w, HWND box)
-{
-    std::string text;
-    for (const Spot& spot : w.Texts())
-        if (w.Root(spot.window) == box)
-            text += spot.text + "\n";
-    return text;
-}
-
 // Shows: a damaged tavo.db (truncated, header spoiled, not a database, corrupt pages, root page or goods pages overwritten) is moved aside intact, the user is told where and how many offline waybills it held; those read whole go up once, those lacking goods lines, fees or receipt wait in 离线运单同步 until the user sends them
 TEST(DamagedStoreWalk, ADamagedStoreIsSetAsideIntactTheUserIsToldAndItsReadableWaybillsGoUpOnce)
 {
@@ -353,16 +345,7 @@ TEST(DamagedStoreWalk, ADamagedStoreIsSetAsideIntactTheUserIsToldAndItsReadableW
             w.TickAll(grid);
             // What each lacks stands in the last column: the horizontal bar's thumb, dragged to
             // its right end, brings it in.
-            const Spot title = w.Expect("离线运单同步", list);
-            const Spot lock = w.Expect("锁定界面", list);
-            const POINT thumb{title.box.left + 120, title.box.top + w.Render(list).height - 20};
-            const POINT end{lock.box.right - 10, thumb.y};
-            platform::test::PostToUi([thumb, end] {
-                platform::test::ScreenMouseDown(thumb);
-                platform::test::ScreenMouseMove(POINT{(thumb.x + end.x) / 2, thumb.y}, true);
-                platform::test::ScreenMouseMove(end, true);
-                platform::test::ScreenMouseUp(end);
-            });
+            DragToTheUploadListsLastColumn(w, list);
             EXPECT_TRUE(w.WaitUntil([&] {
                 for (const Spot& spot : w.Texts())
                     if (w.Root(spot.window) == list && spot.text.rfind("原数据库损坏，缺少", 0) == 0)

@@ -2,6 +2,7 @@
 // whole as the store holds it; the one the stand-in refuses stays in the list with the
 // stand-in's message.
 
+#include "tests/walkthrough/UploadListSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
@@ -33,16 +34,6 @@ void SeedDemoWaybills(Walkthrough& walk)
 }
 
 const char* kRefusal = "到站暂停收货，请改日再发";
-
-// The login as a person does it, without waiting for the home page: the upload list comes first.
-void LogInToTheUploadList(Walkthrough& w)
-{
-    const std::vector<Spot> boxes = w.ExpectEditBoxes(nullptr, 2);
-    ASSERT_GE(boxes.size(), 2U) << "no login window";
-    w.TypeIntoBox(boxes[0], "demo");
-    w.TypeIntoBox(boxes[1], "demo123");
-    w.Key(VK_RETURN);
-}
 
 // The upload list once it shows the waybill (its local number, without the upload's "L").
 HWND UploadList(Walkthrough& w)
@@ -122,19 +113,8 @@ TEST(OfflineUploadWalk, AfterTheLoginTwoWaybillsGoUpAndTheRefusedOneStaysWithIts
         w.ExpectGone("HZ2612103", list);
         EXPECT_EQ(w.Rows(grid).size(), 1U);
         w.SavePng(list, "offline-upload");
-        // The message stands in the last column: the horizontal bar's right arrow brings it in.
-        const Spot title = w.Expect("离线运单同步", list);
-        const Spot lock = w.Expect("锁定界面", list);
-        const int height = w.Render(list).height;
-        // The bar's thumb, dragged to the bar's right end.
-        const POINT thumb{title.box.left + 120, title.box.top + height - 20};
-        const POINT end{lock.box.right - 10, thumb.y};
-        platform::test::PostToUi([thumb, end] {
-            platform::test::ScreenMouseDown(thumb);
-            platform::test::ScreenMouseMove(POINT{(thumb.x + end.x) / 2, thumb.y}, true);
-            platform::test::ScreenMouseMove(end, true);
-            platform::test::ScreenMouseUp(end);
-        });
+        // The message stands in the last column.
+        DragToTheUploadListsLastColumn(w, list);
         w.Expect(kRefusal, list);
         w.SavePng(list, "offline-upload-message");
         // Each taken waybill went once: two uploads of them, and the refused one's own.

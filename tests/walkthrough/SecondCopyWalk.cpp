@@ -3,6 +3,8 @@
 // store is left as it is, every offline waybill going up once. A store another process keeps
 // locked with a write not yet committed is waited for at the start, never taken for damaged.
 
+#include "tests/support/SelfStart.h"
+#include "tests/walkthrough/UploadListSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 
@@ -25,11 +27,8 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace second_copy_walk
 {
@@ -74,30 +73,7 @@ std::vector<std::string> SetAside(const Walkthrough& walk)
 pid_t StartChild(const char* variable, const std::string& value, const std::string& output,
                  int input = -1)
 {
-    std::vector<std::string> environment = {std::string(variable) + "=" + value};
-    for (char** entry = environ; *entry != nullptr; ++entry)
-        if (const std::string setting(*entry); setting.rfind("GTEST_TOTAL_SHARDS=", 0) != 0 &&
-                                               setting.rfind("GTEST_SHARD_INDEX=", 0) != 0)
-            environment.emplace_back(*entry);
-    std::vector<char*> envp;
-    for (std::string& entry : environment)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
-    std::string self(4096, '\0');
-    const ssize_t length = readlink("/proc/self/exe", self.data(), self.size());
-    self.resize(length > 0 ? static_cast<size_t>(length) : 0);
-    std::string filter = std::string("--gtest_filter=") + kChildFilter;
-    char* argv[] = {self.data(), filter.data(), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    if (input >= 0)
-        posix_spawn_file_actions_adddup2(&actions, input, 0);
-    pid_t pid = 0;
-    const int started = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    return started == 0 ? pid : 0;
+    return self_start::Start({variable, value, kChildFilter, output, false, input});
 }
 
 // Waits for the child to end (a bounded wait of the walk); its exit code, or -1.
@@ -123,15 +99,6 @@ std::vector<std::string> LinesAfter(const std::string& output, const std::string
         at = end == std::string::npos ? output.size() : end;
     }
     return lines;
-}
-
-void LogInToTheUploadList(Walkthrough& w)
-{
-    const std::vector<Spot> boxes = w.ExpectEditBoxes(nullptr, 2);
-    ASSERT_GE(boxes.size(), 2U) << "no login window";
-    w.TypeIntoBox(boxes[0], "demo");
-    w.TypeIntoBox(boxes[1], "demo123");
-    w.Key(VK_RETURN);
 }
 
 // Each waybill of the store reached the service once, in as many requests.

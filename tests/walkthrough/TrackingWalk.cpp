@@ -51,14 +51,20 @@ POINT PageMargin(Walkthrough& w, HWND window)
     return POINT{caption.box.left + 4, caption.box.top + height / 2};
 }
 
-// Searches by a number and chooses the waybill found; returns the list of found waybills.
-HWND FindAndChoose(Walkthrough& w, HWND window, const std::string& number)
+// Sends a search for the number (another may be out, its answer held).
+void SearchFor(Walkthrough& w, HWND window, const std::string& number)
 {
     w.MarkCalls();
     w.TypeIntoBox(BoxBeside(w, window, "单号:"), number);
     w.Click("查询", window);
     const FakeCall search = w.ExpectCall("/api/queryRZShippingOrder");
     EXPECT_NE(search.json.find(R"("number":")" + number + "\""), std::string::npos) << search.json;
+}
+
+// Searches by a number and chooses the waybill found; returns the list of found waybills.
+HWND FindAndChoose(Walkthrough& w, HWND window, const std::string& number)
+{
+    SearchFor(w, window, number);
     HWND found = w.Grid("托运单号");
     if (found == nullptr) {
         ADD_FAILURE() << "no list of waybills found";
@@ -95,16 +101,6 @@ TEST(TrackingWalk, ANumberFindsTheWaybillAndChoosingItShowsItsEventsAndRecord)
     });
 }
 
-// Sends a search for the number while another may be out (its answer held).
-void SearchFor(Walkthrough& w, HWND window, const std::string& number)
-{
-    w.MarkCalls();
-    w.TypeIntoBox(BoxBeside(w, window, "单号:"), number);
-    w.Click("查询", window);
-    const FakeCall search = w.ExpectCall("/api/queryRZShippingOrder");
-    EXPECT_NE(search.json.find(R"("number":")" + number + "\""), std::string::npos) << search.json;
-}
-
 // The list of waybills found shows the number alone (none: the list shows no waybill).
 void ExpectListed(Walkthrough& w, const std::string& number, const std::string& notListed)
 {
@@ -120,6 +116,34 @@ void ExpectListed(Walkthrough& w, const std::string& number, const std::string& 
         EXPECT_FALSE(w.Find(notListed, found)) << notListed << " is listed";
 }
 
+// The two numbers of the overlapping searches: the one asked first, and the one asked last.
+constexpr const char* kFirstAsked = "HZ2612170001";
+constexpr const char* kLastAsked = "HZ2612130001";
+
+// The cargo tracking window with the first search sent and its answer held.
+HWND OpenWithTheFirstSearchHeld(Walkthrough& w)
+{
+    HWND window = OpenCargoTracking(w);
+    w.Service().HoldNextAnswer("/api/queryRZShippingOrder");
+    SearchFor(w, window, kFirstAsked);
+    return window;
+}
+
+// All is handled but the answers held, `held` of them, which are still held.
+void ExpectAllDoneBut(Walkthrough& w, size_t held)
+{
+    ASSERT_TRUE(w.WaitUntilDoneBut(held));
+    ASSERT_EQ(w.Service().HeldAnswerCount(), held);
+}
+
+// The answers still held come: the list is the last search's.
+void ReleaseTheRestAndExpectTheLastAskedListed(Walkthrough& w)
+{
+    w.Service().ReleaseAnswers();
+    ASSERT_TRUE(w.WaitUntilDone());
+    ExpectListed(w, kLastAsked, kFirstAsked);
+}
+
 // The answer of the first search is held until that of the second is listed, so it always comes
 // last. Fault: 查询 stayed off while the first search was out, and the second number typed sent
 // nothing; and an answer come after a newer search's was listed over it.
@@ -129,18 +153,13 @@ TEST(TrackingWalk, ASecondSearchWhileTheFirstIsOutGoesAndTheLastOneAskedIsListed
     UseWalkScreen();
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        HWND window = OpenCargoTracking(w);
-        w.Service().HoldNextAnswer("/api/queryRZShippingOrder");
-        SearchFor(w, window, "HZ2612170001");
-        SearchFor(w, window, "HZ2612130001");
+        HWND window = OpenWithTheFirstSearchHeld(w);
+        SearchFor(w, window, kLastAsked);
         // The second answer is in and listed while the first is still held.
-        ASSERT_TRUE(w.WaitUntilDoneBut(1));
-        ASSERT_EQ(w.Service().HeldAnswerCount(), 1u);
-        ExpectListed(w, "HZ2612130001", "HZ2612170001");
+        ASSERT_NO_FATAL_FAILURE(ExpectAllDoneBut(w, 1));
+        ExpectListed(w, kLastAsked, kFirstAsked);
         // The first, older answer comes now, last: the list stays the second's.
-        w.Service().ReleaseAnswers();
-        ASSERT_TRUE(w.WaitUntilDone());
-        ExpectListed(w, "HZ2612130001", "HZ2612170001");
+        ReleaseTheRestAndExpectTheLastAskedListed(w);
     });
 }
 
@@ -153,22 +172,16 @@ TEST(TrackingWalk, AnEarlierSearchsAnswerComingFirstListsNothingAndTheLastOneAsk
     UseWalkScreen();
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        HWND window = OpenCargoTracking(w);
+        HWND window = OpenWithTheFirstSearchHeld(w);
         w.Service().HoldNextAnswer("/api/queryRZShippingOrder");
-        SearchFor(w, window, "HZ2612170001");
-        w.Service().HoldNextAnswer("/api/queryRZShippingOrder");
-        SearchFor(w, window, "HZ2612130001");
-        ASSERT_TRUE(w.WaitUntilDoneBut(2));
-        ASSERT_EQ(w.Service().HeldAnswerCount(), 2u);
+        SearchFor(w, window, kLastAsked);
+        ASSERT_NO_FATAL_FAILURE(ExpectAllDoneBut(w, 2));
         // The first answer alone, handled while the second is held.
         ASSERT_TRUE(w.Service().ReleaseOldestAnswer());
-        ASSERT_TRUE(w.WaitUntilDoneBut(1));
-        ASSERT_EQ(w.Service().HeldAnswerCount(), 1u);
-        ExpectListed(w, "", "HZ2612170001");
+        ASSERT_NO_FATAL_FAILURE(ExpectAllDoneBut(w, 1));
+        ExpectListed(w, "", kFirstAsked);
         // Then the second's.
-        w.Service().ReleaseAnswers();
-        ASSERT_TRUE(w.WaitUntilDone());
-        ExpectListed(w, "HZ2612130001", "HZ2612170001");
+        ReleaseTheRestAndExpectTheLastAskedListed(w);
     });
 }
 

@@ -139,6 +139,33 @@ class ImportAgain : public ListPageTestBase
         ProcessEvents();
         return Said("导入成功！") || Said("导入失败，请查看上方表格内各条记录的最后一栏的错误信息！");
     }
+    // The workbook imported on a service and a store that hold none of it: every row is created.
+    void ImportEveryRowAfresh()
+    {
+        fake.Imports().ClearRecords();
+        ASSERT_TRUE(theLogisticsDB.Execute("drop table if exists IMPORT_ROW_UPLOAD"));
+        boxes.texts.clear();
+        Open();
+        AnswerBoxes(false);
+        Start();
+        ASSERT_TRUE(PumpUntil([&] { return UploadEnded(); }, 20000));
+        ASSERT_EQ(fake.Imports().Created().size(), kConsigneeRows);
+    }
+    // The same workbook again: every row was taken, none goes.
+    void ImportAgainSendingNothing()
+    {
+        boxes.texts.clear();
+        AnswerBoxes(false);
+        Open();
+        EXPECT_EQ(dialog->m_importedRows.children.size(), kConsigneeRows);
+        EXPECT_TRUE(dialog->m_importTree.children.empty());
+        EXPECT_TRUE(Said("120条记录此前已导入，本次不再发送！"));
+        Start();
+        ASSERT_TRUE(PumpUntil([&] { return UploadEnded(); }, 20000));
+        EXPECT_EQ(fake.Imports().Received().size(), kConsigneeRows);
+        EXPECT_EQ(fake.Imports().Created().size(), kConsigneeRows);
+        dialog->DestroyWindow();
+    }
 
     std::string workbook;
     std::unique_ptr<CImportOrderDlg> dialog;
@@ -379,14 +406,7 @@ TEST_F(ImportAgain, TheMarksComeAlongWhenTheStoreIsSetAside)
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.what);
-        fake.Imports().ClearRecords();
-        ASSERT_TRUE(theLogisticsDB.Execute("drop table if exists IMPORT_ROW_UPLOAD"));
-        boxes.texts.clear();
-        Open();
-        AnswerBoxes(false);
-        Start();
-        ASSERT_TRUE(PumpUntil([&] { return UploadEnded(); }, 20000));
-        ASSERT_EQ(fake.Imports().Created().size(), kConsigneeRows);
+        ASSERT_NO_FATAL_FAILURE(ImportEveryRowAfresh());
 
         // The program ends; at its next start the file fails its check and is set aside.
         dialog->DestroyWindow();
@@ -403,18 +423,8 @@ TEST_F(ImportAgain, TheMarksComeAlongWhenTheStoreIsSetAside)
         const CarriedWaybills carried = CarryOverOfflineWaybills(theLogisticsDB, check.setAsidePath);
         EXPECT_TRUE(carried.readable);
 
-        // The same workbook again: every row was taken, none goes.
-        boxes.texts.clear();
-        AnswerBoxes(false);
-        Open();
-        EXPECT_EQ(dialog->m_importedRows.children.size(), kConsigneeRows);
-        EXPECT_TRUE(dialog->m_importTree.children.empty());
-        EXPECT_TRUE(Said("120条记录此前已导入，本次不再发送！"));
-        Start();
-        ASSERT_TRUE(PumpUntil([&] { return UploadEnded(); }, 20000));
-        EXPECT_EQ(fake.Imports().Received().size(), kConsigneeRows);
-        EXPECT_EQ(fake.Imports().Created().size(), kConsigneeRows);
-        dialog->DestroyWindow();
+        // The same workbook again.
+        ASSERT_NO_FATAL_FAILURE(ImportAgainSendingNothing());
     }
 }
 
@@ -435,28 +445,12 @@ TEST_F(ImportAgain, TheMarksOutliveTheClock)
     };
     for (const Clocks& c : cases) {
         SCOPED_TRACE(c.what);
-        fake.Imports().ClearRecords();
-        ASSERT_TRUE(theLogisticsDB.Execute("drop table if exists IMPORT_ROW_UPLOAD"));
         const PinnedWallClock clock(c.first);
-        boxes.texts.clear();
-        Open();
-        AnswerBoxes(false);
-        Start();
-        ASSERT_TRUE(PumpUntil([&] { return UploadEnded(); }, 20000));
-        ASSERT_EQ(fake.Imports().Created().size(), kConsigneeRows);
+        ASSERT_NO_FATAL_FAILURE(ImportEveryRowAfresh());
         dialog->DestroyWindow();
 
         PinWallClock(c.second);
-        boxes.texts.clear();
-        AnswerBoxes(false);
-        Open();
-        EXPECT_EQ(dialog->m_importedRows.children.size(), kConsigneeRows);
-        EXPECT_TRUE(Said("120条记录此前已导入，本次不再发送！"));
-        Start();
-        ASSERT_TRUE(PumpUntil([&] { return UploadEnded(); }, 20000));
-        EXPECT_EQ(fake.Imports().Received().size(), kConsigneeRows);
-        EXPECT_EQ(fake.Imports().Created().size(), kConsigneeRows);
-        dialog->DestroyWindow();
+        ASSERT_NO_FATAL_FAILURE(ImportAgainSendingNothing());
     }
 }
 

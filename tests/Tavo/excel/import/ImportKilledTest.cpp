@@ -15,12 +15,12 @@
 #include "tests/Tavo/excel/import/ImportBoxAnswers.h"
 #include "tests/support/FakeImportRecords.h"
 #include "tests/support/InlineXlsx.h"
+#include "tests/support/SelfStart.h"
 
 #include <gtest/gtest.h>
 
 #include <condition_variable>
 #include <cstdio>
-#include <fcntl.h>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -29,15 +29,12 @@
 #include <mutex>
 #include <set>
 #include <signal.h>
-#include <spawn.h>
 #include <sstream>
 #include <string>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 using namespace platform::test;
 
@@ -120,32 +117,10 @@ class ImportKilled : public ListPageTestBase
     // Starts the program on the workbook and tavo.db; its log is `log`.
     pid_t StartProgram(const std::string& workbook, const std::string& db, const std::string& log)
     {
-        const std::string childSetting = std::string(kChildVariable) + "=" + std::to_string(fake.Port()) + "|" + db + "|" +
-                                 workbook + "|" + log;
-        std::vector<std::string> environment = {childSetting};
-        // The child runs the one test its filter names: a shard of the parent's run would run none.
-        for (char** entry = environ; *entry != nullptr; ++entry)
-            if (const std::string setting(*entry); setting.rfind(kChildVariable, 0) != 0 &&
-                                                   setting.rfind("GTEST_TOTAL_SHARDS=", 0) != 0 &&
-                                                   setting.rfind("GTEST_SHARD_INDEX=", 0) != 0)
-                environment.emplace_back(*entry);
-        std::vector<char*> envp;
-        for (std::string& entry : environment)
-            envp.push_back(entry.data());
-        envp.push_back(nullptr);
-        std::string self(4096, '\0');
-        const ssize_t length = readlink("/proc/self/exe", self.data(), self.size());
-        self.resize(length > 0 ? static_cast<size_t>(length) : 0);
-        std::string filter = std::string("--gtest_filter=") + kChildTest;
-        char* argv[] = {self.data(), filter.data(), nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, (log + ".out").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        pid_t pid = 0;
-        const int started = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv, envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        if (started != 0)
+        const pid_t pid = self_start::Start({kChildVariable,
+                                             std::to_string(fake.Port()) + "|" + db + "|" + workbook + "|" + log,
+                                             kChildTest, log + ".out", true});
+        if (pid == 0)
             return 0;
         running.push_back(pid);
         return pid;

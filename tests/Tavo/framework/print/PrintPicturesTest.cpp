@@ -121,6 +121,17 @@ class PrintPicturesTest : public DialogTestBase
                 static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
             });
     }
+    // The bill of forty pictures printed in `copies` copies: one job of a page a copy, each
+    // picture decoded once for all of them.
+    void PrintDecodingEachPictureOnce(const char* id, int copies)
+    {
+        const uint64_t before = print_pictures::Decodes();
+        ASSERT_EQ(dialog.PrintBill("s_order", id, copies, ""), 1);
+        const auto jobs = platform::test::RecordedPrintJobs();
+        ASSERT_EQ(jobs.size(), 1u);
+        EXPECT_EQ(jobs[0].pages.size(), static_cast<size_t>(copies));
+        EXPECT_EQ(print_pictures::Decodes() - before, 40u);
+    }
 
     PicturesEnvironment pictures;
     TempDir temp;
@@ -136,11 +147,7 @@ TEST_F(PrintPicturesTest, FortyPicturesPrintedAndDrawnAgainAreEachDecodedOnce)
     StoreTemplate("51", content);
     const uint64_t before = print_pictures::Decodes();
     // Two copies: the page twice, each picture on both.
-    ASSERT_EQ(dialog.PrintBill("s_order", "51", 2, ""), 1);
-    const auto jobs = platform::test::RecordedPrintJobs();
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].pages.size(), 2u);
-    EXPECT_EQ(print_pictures::Decodes() - before, 40u);
+    ASSERT_NO_FATAL_FAILURE(PrintDecodingEachPictureOnce("51", 2));
     // And drawn once more as a picture of the page: nothing is decoded again, and every picture
     // shows in its place in its own shade.
     const std::string path = temp.File("page.jpg");
@@ -214,14 +221,9 @@ TEST_F(PrintPicturesTest, FortyLargePicturesAreEachDecodedOncePerJobAtTheSizeThe
     // at their own size, a 41 x 37 pixel box each at the printer's 96 dots an inch.
     const std::string content = PicturePage(40, 1000, 600, 1300);
     StoreTemplate("56", content);
-    const uint64_t before = print_pictures::Decodes();
     const uint64_t pixelsBefore = platform::DecodedJpegPixels();
     // Three copies: the page three times, each picture on every one.
-    ASSERT_EQ(dialog.PrintBill("s_order", "56", 3, ""), 1);
-    const auto jobs = platform::test::RecordedPrintJobs();
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].pages.size(), 3u);
-    EXPECT_EQ(print_pictures::Decodes() - before, 40u);
+    ASSERT_NO_FATAL_FAILURE(PrintDecodingEachPictureOnce("56", 3));
     // Each was decoded at an eighth of its sides, the smallest scale that covers its box, and
     // is kept at the size of its box (its sides rounded up to 16 pixels).
     EXPECT_LE(platform::DecodedJpegPixels() - pixelsBefore, 40u * 163 * 163);
