@@ -180,8 +180,14 @@ TEST(ExcelImportWalk, WaybillsGoUpRowByRowAndARejectedRowStaysWithItsMessage)
     const std::string workbook = WriteWalkFile(walk, "waybills.xlsx", SampleXlsxOf(kWaybills));
     walk.Run([&](Walkthrough& w) {
         HWND dialog = OpenImport(w, workbook);
-        const FakeCall query = w.ExpectCall("/api/queryTemp");
-        EXPECT_NE(query.json.find(R"("id":"8101")"), std::string::npos) << query.json;
+        // The chosen template is read by its id (after the chooser's read of the list).
+        const auto readsTheTemplate = [&w] {
+            for (const FakeCall& call : w.Service().CallsTo("/api/queryTemp"))
+                if (call.json.find(R"("id":"8101")") != std::string::npos)
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(w.WaitFor(readsTheTemplate));
         // The rows read, under the template's headings, with what the rules made of them
         // (the grid is looked for once reading has ended and the rows show).
         w.Expect("共读取3条记录", dialog);
