@@ -1,5 +1,6 @@
 #include "Tavo/admin/AdminCreators.h"
 #include "Tavo/core/TavoApp.h"
+#include "Tavo/dormant/DormantCreators.h"
 #include "Tavo/excel/ExcelCreators.h"
 #include "Tavo/excel/ExcelWriters.h"
 #include "Tavo/finance/FinanceCreators.h"
@@ -10,7 +11,6 @@
 #include "Tavo/tms/TmsCreators.h"
 #include "Tavo/wms/WmsCreators.h"
 #include "Tavo/workspace/WorkspaceCreators.h"
-#include "Tavo/dormant/DormantCreators.h"
 
 int main(int argc, char** argv)
 {

@@ -10,8 +10,8 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/windows/DialogTemplate.h"
 #include "platform/testing/TestSeams.h"
+#include "platform/windows/DialogTemplate.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 

@@ -5,8 +5,8 @@
 #include "Tavo/core/RZAPIClient.h"
 #include "Tavo/core/ReplyRouting.h"
 #include "Tavo/core/ReplyTargets.h"
-#include "src/system/Log.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Log.h"
 #include "tests/support/FakeService.h"
 
 #include <benchmark/benchmark.h>

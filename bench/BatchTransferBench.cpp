@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -18,15 +19,14 @@
 #include "Tavo/tms/batchtransfer/BatchFeeShares.h"
 #include "Tavo/tms/batchtransfer/BatchTransferCreators.h"
 #include "Tavo/tms/batchtransfer/RZTMSTransferOrderBatchDlg.h"
-#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/tms/goodspicker/StowageAddGoodsSubDlg.h"
 #include "platform/testing/TestSeams.h"
-#include "src/system/Log.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Log.h"
 
 #include <array>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>

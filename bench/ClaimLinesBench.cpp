@@ -69,7 +69,8 @@ double MeanEditUs(int lines)
     grid->EndUpdate();
     int quantityColumn = -1;
     for (int index = 0; index < grid->GetColumnCount(); ++index)
-        if (const ColumnInfo* column = grid->GetColumn(index); column != nullptr && column->Name() == "quantity")
+        if (const ColumnInfo* column = grid->GetColumn(index);
+            column != nullptr && column->Name() == "quantity")
             quantityColumn = index;
     const int rowId = grid->GetRowId(lines / 2);
     double total = 0;

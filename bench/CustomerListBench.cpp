@@ -88,4 +88,3 @@ void BM_CustomerList_DataEventOnOneRow(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_CustomerList_DataEventOnOneRow)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
-

@@ -15,8 +15,8 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/drayage/RZTMSDrayageOrderDlg.h"
 #include "Tavo/tms/drayage/RZTMSDrayageOrderMgSubDlg.h"
-#include "platform/windows/DialogTemplate.h"
 #include "platform/testing/TestSeams.h"
+#include "platform/windows/DialogTemplate.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 
@@ -115,9 +115,9 @@ void BM_DrayageFeeKeystroke(benchmark::State& state)
         TypeFreight(editor, n++);
     state.counters["share_passes_per_keystroke"] =
         static_cast<double>(editor.m_sharePasses - passes) / static_cast<double>(state.iterations());
-    state.counters["us_per_line"] = benchmark::Counter(static_cast<double>(lines) * state.iterations(),
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
-                                                      benchmark::Counter::kIs1000);
+    state.counters["us_per_line"] = benchmark::Counter(
+        static_cast<double>(lines) * state.iterations(),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
 }
 
 void BM_DrayageShareOnArrays(benchmark::State& state)
@@ -130,9 +130,9 @@ void BM_DrayageShareOnArrays(benchmark::State& state)
         benchmark::DoNotOptimize(shares);
         fee ^= 1;
     }
-    state.counters["us_per_line"] = benchmark::Counter(static_cast<double>(lines) * state.iterations(),
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
-                                                      benchmark::Counter::kIs1000);
+    state.counters["us_per_line"] = benchmark::Counter(
+        static_cast<double>(lines) * state.iterations(),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
 }
 
 // Both runs in turn, the same keystrokes on each, and the helper alone on arrays of both sizes:

@@ -78,7 +78,8 @@ CRZFinanceDrayageOrderStatementDlg& DrayageStatementOf(int goods)
     CRZFinanceDrayageOrderStatementGoodsListSubPage& page = *shell->GoodsPage();
     CAPPParamItem rows;
     DrayageBenchGoods(rows, 0, goods);
-    page.FillListFromReply(page.FindItem(CRZFinanceDrayageOrderStatementGoodsListSubPage::kGoodsList), &rows, 0);
+    page.FillListFromReply(page.FindItem(CRZFinanceDrayageOrderStatementGoodsListSubPage::kGoodsList), &rows,
+                           0);
     return *shell;
 }
 

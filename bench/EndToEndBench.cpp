@@ -5,15 +5,15 @@
 // QT_QPA_PLATFORM=offscreen.
 #include "Tavo/controls/grid/GridRowAppender.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "platform/base/CodePage.h"
-#include "platform/testing/TestSeams.h"
 #include "bench/PageFaults.h"
 #include "bench/UserReplyText.h"
+#include "platform/base/CodePage.h"
+#include "platform/testing/TestSeams.h"
 #include "src/http/HTTPClient.h"
 #include "src/json/Json.h"
 #include "src/json/JsonPages.h"
-#include "src/system/Log.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Log.h"
 #include "tests/support/HttpTestServer.h"
 
 #include <benchmark/benchmark.h>
@@ -31,8 +31,8 @@
 #include <cstdio>
 #include <malloc.h>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,8 +56,9 @@ HttpTestServer& Server()
         auto* s = new HttpTestServer;
         static std::map<std::string, HttpReply> replies;
         for (const int kilobytes : kReplyKilobytes)
-            replies.emplace("/api/queryShippingOrder/" + std::to_string(kilobytes),
-                            HttpReply::Sized(200, ReplyText(kilobytes), "Content-Type: application/json\r\n"));
+            replies.emplace(
+                "/api/queryShippingOrder/" + std::to_string(kilobytes),
+                HttpReply::Sized(200, ReplyText(kilobytes), "Content-Type: application/json\r\n"));
         s->SetResponder([](const HttpRecorded& request) -> std::optional<HttpReply> {
             const size_t from = request.head.find(' ') + 1;
             const auto found = replies.find(request.head.substr(from, request.head.find(' ', from) - from));
@@ -174,8 +175,7 @@ class PlainModel : public QAbstractTableModel
     }
     // The items of a parsed reply, each field's text found in its item by the library's own
     // lookup.
-    template <typename Items>
-    void Fill(const Items& items)
+    template <typename Items> void Fill(const Items& items)
     {
         beginResetModel();
         m_rows.clear();
@@ -202,7 +202,8 @@ class PlainModel : public QAbstractTableModel
 // The reply tree is kept, so that its teardown falls outside the timed region, as the Qt side's
 // document does. A large body is read from its own pages, which the tree takes over, as the API
 // client's workers read it.
-bool ShowReply(CHTTPClient& client, const std::string& url, CMyListCtrl& grid, std::unique_ptr<CAPPParamItem>& reply)
+bool ShowReply(CHTTPClient& client, const std::string& url, CMyListCtrl& grid,
+               std::unique_ptr<CAPPParamItem>& reply)
 {
     if (client.Open(url) != 0 || client.Request("GET", {}, "application/json", "", "") != 0)
         return false;
@@ -286,7 +287,8 @@ void BM_EndToEndCold_Tavo(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["rows"] = static_cast<double>(rows);
-    state.counters["faults"] = benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
+    state.counters["faults"] =
+        benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
 }
 
 size_t Collect(char* data, size_t size, size_t count, void* out)
@@ -333,8 +335,7 @@ CURL* OpenCurl(const std::string& url, std::string& body)
 }
 
 // The reply's document is made and torn down outside the timed region on the peer's side too.
-template <typename Json>
-void BM_EndToEnd_CurlQt(benchmark::State& state)
+template <typename Json> void BM_EndToEnd_CurlQt(benchmark::State& state)
 {
     static QtPage& page = *new QtPage; // kept to the end of the process, as above
     const std::string url = UrlOf(state);
@@ -355,8 +356,7 @@ void BM_EndToEnd_CurlQt(benchmark::State& state)
     state.counters["rows"] = static_cast<double>(page.model.rowCount());
 }
 
-template <typename Json>
-void BM_EndToEndCold_CurlQt(benchmark::State& state)
+template <typename Json> void BM_EndToEndCold_CurlQt(benchmark::State& state)
 {
     const std::string url = UrlOf(state);
     size_t rows = 0;
@@ -384,7 +384,8 @@ void BM_EndToEndCold_CurlQt(benchmark::State& state)
         }
     }
     state.counters["rows"] = static_cast<double>(rows);
-    state.counters["faults"] = benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
+    state.counters["faults"] =
+        benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
 }
 
 } // namespace
@@ -400,12 +401,24 @@ void ReplySizes(benchmark::internal::Benchmark* b)
 BENCHMARK(BM_EndToEnd_Tavo)->Apply(ReplySizes);
 BENCHMARK_TEMPLATE(BM_EndToEnd_CurlQt, NlohmannJson)->Name("BM_EndToEnd_CurlNlohmannQt")->Apply(ReplySizes);
 BENCHMARK(BM_EndToEndCold_Tavo)->Apply(ReplySizes)->Iterations(5);
-BENCHMARK_TEMPLATE(BM_EndToEndCold_CurlQt, NlohmannJson)->Name("BM_EndToEndCold_CurlNlohmannQt")->Apply(ReplySizes)->Iterations(5);
+BENCHMARK_TEMPLATE(BM_EndToEndCold_CurlQt, NlohmannJson)
+    ->Name("BM_EndToEndCold_CurlNlohmannQt")
+    ->Apply(ReplySizes)
+    ->Iterations(5);
 // The first reply of a process: run each alone, in a fresh process (--benchmark_filter).
 BENCHMARK(BM_EndToEndCold_Tavo)->Name("BM_EndToEndFirst_Tavo")->Apply(ReplySizes)->Iterations(1);
-BENCHMARK_TEMPLATE(BM_EndToEndCold_CurlQt, NlohmannJson)->Name("BM_EndToEndFirst_CurlNlohmannQt")->Apply(ReplySizes)->Iterations(1);
+BENCHMARK_TEMPLATE(BM_EndToEndCold_CurlQt, NlohmannJson)
+    ->Name("BM_EndToEndFirst_CurlNlohmannQt")
+    ->Apply(ReplySizes)
+    ->Iterations(1);
 #ifdef TAVO_BENCH_RAPIDJSON
 BENCHMARK_TEMPLATE(BM_EndToEnd_CurlQt, RapidJson)->Name("BM_EndToEnd_CurlRapidJsonQt")->Apply(ReplySizes);
-BENCHMARK_TEMPLATE(BM_EndToEndCold_CurlQt, RapidJson)->Name("BM_EndToEndCold_CurlRapidJsonQt")->Apply(ReplySizes)->Iterations(5);
-BENCHMARK_TEMPLATE(BM_EndToEndCold_CurlQt, RapidJson)->Name("BM_EndToEndFirst_CurlRapidJsonQt")->Apply(ReplySizes)->Iterations(1);
+BENCHMARK_TEMPLATE(BM_EndToEndCold_CurlQt, RapidJson)
+    ->Name("BM_EndToEndCold_CurlRapidJsonQt")
+    ->Apply(ReplySizes)
+    ->Iterations(5);
+BENCHMARK_TEMPLATE(BM_EndToEndCold_CurlQt, RapidJson)
+    ->Name("BM_EndToEndFirst_CurlRapidJsonQt")
+    ->Apply(ReplySizes)
+    ->Iterations(1);
 #endif

@@ -24,10 +24,22 @@ namespace
 constexpr int kLinesPerOrder = 25;
 constexpr int kGoodsPerOrder = 5;
 
-enum Field { Contract, Customer, Warehouse, Making, BillType, Number, Name, Quantity, Planned, Location, kFields };
-const char* const kNames[kFields] = {"contract_number", "customer_name", "warehouse_name", "making_time",
-                                     "bill_type",       "number",        "name",           "quantity",
-                                     "p_quantity",      "warehouse_location_code"};
+enum Field {
+    Contract,
+    Customer,
+    Warehouse,
+    Making,
+    BillType,
+    Number,
+    Name,
+    Quantity,
+    Planned,
+    Location,
+    kFields
+};
+const char* const kNames[kFields] = {
+    "contract_number", "customer_name", "warehouse_name", "making_time", "bill_type",
+    "number",          "name",          "quantity",       "p_quantity",  "warehouse_location_code"};
 
 using PlainRow = std::array<std::string, kFields>;
 
@@ -58,8 +70,10 @@ std::vector<PlainRow> SheetRows(int lines)
 ImportSessionData GroupingSession()
 {
     ImportSessionData session;
-    session.wmsOrderInColumns = {{"contract_number", "string"}, {"customer_name", "string"},
-                                 {"warehouse_name", "string"}, {"making_time", "datetime"}};
+    session.wmsOrderInColumns = {{"contract_number", "string"},
+                                 {"customer_name", "string"},
+                                 {"warehouse_name", "string"},
+                                 {"making_time", "datetime"}};
     session.wmsOrderOutColumns = {{"customer_name", "string"}};
     return session;
 }

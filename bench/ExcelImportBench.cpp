@@ -34,7 +34,10 @@ using waybill_workbook::WriteXls;
 using waybill_workbook::WriteXlsx;
 using waybill_workbook::XlsxParts;
 
-std::string TempPath(const std::string& name) { return "/tmp/tavo-bench-excel-" + name; }
+std::string TempPath(const std::string& name)
+{
+    return "/tmp/tavo-bench-excel-" + name;
+}
 
 std::string PathFor(int rows, const char* extension)
 {

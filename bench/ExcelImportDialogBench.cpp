@@ -36,9 +36,9 @@
 #include <mutex>
 #include <optional>
 #include <pthread.h>
-#include <time.h>
 #include <string>
 #include <thread>
+#include <time.h>
 #include <vector>
 
 #include "Tavo/framework/dialog/Commands.h"
@@ -59,15 +59,41 @@ constexpr int kRounds = 3;
 const char* const kTemplateName = "三十列运单导入模板";
 
 // The template's fields by sheet column: the workbook's numbers go to the money fields.
-constexpr const char* kFields[waybill_workbook::kColumns] = {
-    "number",       "consignor_name", "consignee_name", "consignor_contact", "consignee_contact",
-    "consignor_address", "consignee_address", "origin_station", "dest_station", "goods_name",
-    "prepay",       "collect",        "monthly",        "owed",              "receipt_pay",
-    "other_fee",    "pickup_fee",     "delivery_fee",   "total_fee",         "rebate",
-    "package_name", "specification",  "model",          "goods_remark",      "remark",
-    "via_station",  "customer_number", "serial",        "material",          "project_name"};
+constexpr const char* kFields[waybill_workbook::kColumns] = {"number",
+                                                             "consignor_name",
+                                                             "consignee_name",
+                                                             "consignor_contact",
+                                                             "consignee_contact",
+                                                             "consignor_address",
+                                                             "consignee_address",
+                                                             "origin_station",
+                                                             "dest_station",
+                                                             "goods_name",
+                                                             "prepay",
+                                                             "collect",
+                                                             "monthly",
+                                                             "owed",
+                                                             "receipt_pay",
+                                                             "other_fee",
+                                                             "pickup_fee",
+                                                             "delivery_fee",
+                                                             "total_fee",
+                                                             "rebate",
+                                                             "package_name",
+                                                             "specification",
+                                                             "model",
+                                                             "goods_remark",
+                                                             "remark",
+                                                             "via_station",
+                                                             "customer_number",
+                                                             "serial",
+                                                             "material",
+                                                             "project_name"};
 
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Ms(Clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 double Median(std::vector<double> v)
 {
@@ -102,8 +128,7 @@ class UiProbe
     // The CPU time the program's thread has used so far (ms).
     double UiCpuMs() const { return CpuMs(m_uiClock.load()); }
 
-    struct Seen
-    {
+    struct Seen {
         Clock::time_point at;
         double uiCpu = 0; // the program's thread's CPU ms then
     };
@@ -203,14 +228,12 @@ class UiProbe
     }
 
   private:
-    struct Task
-    {
+    struct Task {
         Clock::time_point ran;
         double uiCpu = 0;
         std::atomic<bool> done{false};
     };
-    struct Wait
-    {
+    struct Wait {
         Clock::time_point posted;
         Clock::duration waited;
         Clock::time_point ran;
@@ -256,8 +279,7 @@ void AddTemplate(FakeService& service)
     (void)service.Imports().Answer("/api/insertTemp", params);
 }
 
-struct Figures
-{
+struct Figures {
     double untilShown = 0; // the double click on the template until the read count shows
     double fill = 0;       // the program's thread busy on long handlers until the rows show
     double fillCpu = 0;    // the program's thread's CPU time from the dialog's opening until the rows show,
@@ -357,7 +379,8 @@ PeerFill PeerFillMs(Walkthrough& w, FakeService& service, int rows)
     std::unique_ptr<CAPPParamItem> reply = ReplyOfReceived(service, rows);
     PeerFill fill;
     (void)w.WaitUntil([&] {
-        sample_list::Page page(std::vector<std::string>(std::begin(kFields), std::end(kFields)), 1600, 900, rows);
+        sample_list::Page page(std::vector<std::string>(std::begin(kFields), std::end(kFields)), 1600, 900,
+                               rows);
         const Clock::time_point start = Clock::now();
         const double cpu = CpuMs(CLOCK_THREAD_CPUTIME_ID);
         page.Fill(*reply);
@@ -376,8 +399,7 @@ TEST(ExcelImportDialogBench, WaybillWorkbooksGoThroughTheDialogOnLoopback)
 {
     Walkthrough walk(1600, 1000);
     AddTemplate(walk.Service());
-    struct Run
-    {
+    struct Run {
         const char* extension;
         int rows;
         std::string path;
@@ -418,9 +440,9 @@ TEST(ExcelImportDialogBench, WaybillWorkbooksGoThroughTheDialogOnLoopback)
     });
 
     std::printf("\nWaybill import through the dialog on loopback, medians of %d rounds, wall ms\n", kRounds);
-    std::printf("%-6s %6s | %13s %9s %9s | %11s %8s | %7s %10s | %9s %9s %11s\n", "file", "rows", "chosen->shown",
-                "list fill", "upload", "sample page", "fill/pg", "us/row", "upl us/row", "open wait", "fill wait",
-                "upload wait");
+    std::printf("%-6s %6s | %13s %9s %9s | %11s %8s | %7s %10s | %9s %9s %11s\n", "file", "rows",
+                "chosen->shown", "list fill", "upload", "sample page", "fill/pg", "us/row", "upl us/row",
+                "open wait", "fill wait", "upload wait");
     for (const Run& run : runs) {
         auto median = [&](double Figures::*m) {
             std::vector<double> v;
@@ -437,17 +459,17 @@ TEST(ExcelImportDialogBench, WaybillWorkbooksGoThroughTheDialogOnLoopback)
         const double fill = median(&Figures::fill);
         const double peer = Median(run.peer);
         std::printf("%-6s %6d | %13.1f %9.1f %9.1f | %11.1f %7.2fx | %7.1f %10.1f | %9.1f %9.1f %11.1f\n",
-                    run.extension, run.rows, median(&Figures::untilShown), fill, median(&Figures::upload), peer,
-                    fill / peer, 1000.0 * median(&Figures::untilShown) / run.rows,
-                    1000.0 * median(&Figures::upload) / run.rows, most(&Figures::openWait), most(&Figures::fillWait),
-                    most(&Figures::uploadWait));
+                    run.extension, run.rows, median(&Figures::untilShown), fill, median(&Figures::upload),
+                    peer, fill / peer, 1000.0 * median(&Figures::untilShown) / run.rows,
+                    1000.0 * median(&Figures::upload) / run.rows, most(&Figures::openWait),
+                    most(&Figures::fillWait), most(&Figures::uploadWait));
     }
     std::printf("(waits: the longest any task posted to the program's thread waited, over the rounds)\n");
     std::printf("\nThe program's thread's CPU ms from the dialog's opening until the rows show, the probe's\n"
                 "own tasks left out (with them in brackets), beside the sample page's fill on the same\n"
                 "thread, medians; then each round's ratio\n");
-    std::printf("%-6s %6s | %9s %9s %11s %8s | %s\n", "file", "rows", "dialog", "(raw)", "sample page", "ratio",
-                "rounds");
+    std::printf("%-6s %6s | %9s %9s %11s %8s | %s\n", "file", "rows", "dialog", "(raw)", "sample page",
+                "ratio", "rounds");
     for (const Run& run : runs) {
         std::vector<double> net;
         std::vector<double> raw;
@@ -461,7 +483,7 @@ TEST(ExcelImportDialogBench, WaybillWorkbooksGoThroughTheDialogOnLoopback)
         }
         const double cpu = Median(net);
         const double peer = Median(run.peerCpu);
-        std::printf("%-6s %6d | %9.1f %9.1f %11.1f %7.2fx |%s\n", run.extension, run.rows, cpu, Median(raw), peer,
-                    cpu / peer, rounds.c_str());
+        std::printf("%-6s %6d | %9.1f %9.1f %11.1f %7.2fx |%s\n", run.extension, run.rows, cpu, Median(raw),
+                    peer, cpu / peer, rounds.c_str());
     }
 }

@@ -40,20 +40,51 @@ using Fields = std::vector<std::pair<const char*, const char*>>;
 const std::vector<Fields>& QuotationRecords()
 {
     static const std::vector<Fields> records = {
-        {{"business_type", "freight"}, {"price_type", "weight"}, {"value_unit", "t"}, {"price", "85.5"},
-         {"starting_price", "30"}, {"range_op_type", "lt"}, {"begin_range", "1"}},
-        {{"business_type", "freight"}, {"price_type", "weight"}, {"value_unit", "t"}, {"price", "72.25"},
-         {"starting_price", "30"}, {"range_op_type", "gt"}, {"begin_range", "1"}},
-        {{"business_type", "freight"}, {"price_type", "f_weight"}, {"value_unit", "kg"}, {"vk", "167"},
-         {"price", "0.0855"}, {"starting_price", "30"}},
-        {{"business_type", "freight"}, {"price_type", "piece"}, {"value_unit", "piece"}, {"price", "6.5"},
-         {"starting_price", "20"}, {"starting_value", "2"}, {"range_op_type", "to"}, {"begin_range", "0"},
+        {{"business_type", "freight"},
+         {"price_type", "weight"},
+         {"value_unit", "t"},
+         {"price", "85.5"},
+         {"starting_price", "30"},
+         {"range_op_type", "lt"},
+         {"begin_range", "1"}},
+        {{"business_type", "freight"},
+         {"price_type", "weight"},
+         {"value_unit", "t"},
+         {"price", "72.25"},
+         {"starting_price", "30"},
+         {"range_op_type", "gt"},
+         {"begin_range", "1"}},
+        {{"business_type", "freight"},
+         {"price_type", "f_weight"},
+         {"value_unit", "kg"},
+         {"vk", "167"},
+         {"price", "0.0855"},
+         {"starting_price", "30"}},
+        {{"business_type", "freight"},
+         {"price_type", "piece"},
+         {"value_unit", "piece"},
+         {"price", "6.5"},
+         {"starting_price", "20"},
+         {"starting_value", "2"},
+         {"range_op_type", "to"},
+         {"begin_range", "0"},
          {"end_range", "50"}},
-        {{"business_type", "freight"}, {"price_type", "piece"}, {"value_unit", "piece"}, {"price", "300"},
-         {"is_step_fee", "1"}, {"range_op_type", "gt"}, {"begin_range", "50"}},
-        {{"business_type", "freight"}, {"price_type", "volume"}, {"value_unit", "m3"}, {"price", "28.8"},
+        {{"business_type", "freight"},
+         {"price_type", "piece"},
+         {"value_unit", "piece"},
+         {"price", "300"},
+         {"is_step_fee", "1"},
+         {"range_op_type", "gt"},
+         {"begin_range", "50"}},
+        {{"business_type", "freight"},
+         {"price_type", "volume"},
+         {"value_unit", "m3"},
+         {"price", "28.8"},
          {"starting_price", "25"}},
-        {{"business_type", "loading_fee"}, {"price_type", "piece"}, {"value_unit", "piece"}, {"price", "1.2"}},
+        {{"business_type", "loading_fee"},
+         {"price_type", "piece"},
+         {"value_unit", "piece"},
+         {"price", "1.2"}},
     };
     return records;
 }
@@ -126,8 +157,7 @@ struct DoubleSlot {
 };
 
 // CalcFreightByPriceType in doubles, for a weight in kg and a volume in m3.
-void DoublePriceGroup(const std::vector<const CAPPParamItem*>& group, const Item& item,
-                      CAPPParamItem& out)
+void DoublePriceGroup(const std::vector<const CAPPParamItem*>& group, const Item& item, CAPPParamItem& out)
 {
     const double pieces = std::atof(item.pieces.c_str());
     const double weight = std::atof(item.weight.c_str());
@@ -144,10 +174,10 @@ void DoublePriceGroup(const std::vector<const CAPPParamItem*>& group, const Item
             q = std::max(q, ToValueUnit(volume * Number(record, "vk"), unit));
         const double sp = Number(record, "starting_price");
         const double sv = Number(record, "starting_value");
-        DoubleSlot& slot = type == "weight" ? weightSlot
+        DoubleSlot& slot = type == "weight"     ? weightSlot
                            : type == "f_weight" ? volumetricSlot
-                           : type == "piece" ? pieceSlot
-                                             : volumeSlot;
+                           : type == "piece"    ? pieceSlot
+                                                : volumeSlot;
         if (q < sv) {
             slot = {sp, ""};
             priced.insert(type);
@@ -256,10 +286,10 @@ std::vector<PlainGroup> PlainQuotation(const CAPPParamItem& tree)
         if (type.empty() || unit.empty())
             continue;
         PlainRate rate;
-        rate.kind = type == "weight" ? PriceKind::Weight
+        rate.kind = type == "weight"     ? PriceKind::Weight
                     : type == "f_weight" ? PriceKind::Volumetric
-                    : type == "piece" ? PriceKind::Piece
-                                      : PriceKind::Volume;
+                    : type == "piece"    ? PriceKind::Piece
+                                         : PriceKind::Volume;
         rate.unit = unit;
         rate.vk = Number(record.get(), "vk");
         rate.startingPrice = Number(record.get(), "starting_price");
@@ -268,7 +298,10 @@ std::vector<PlainGroup> PlainQuotation(const CAPPParamItem& tree)
         rate.hasPrice = !rate.priceText.empty();
         rate.price = Number(record.get(), "price");
         const std::string op = GetParamValue(record.get(), "range_op_type");
-        rate.op = op == "lt" ? RangeOp::Lt : op == "gt" ? RangeOp::Gt : op == "to" ? RangeOp::To : RangeOp::None;
+        rate.op = op == "lt"   ? RangeOp::Lt
+                  : op == "gt" ? RangeOp::Gt
+                  : op == "to" ? RangeOp::To
+                               : RangeOp::None;
         rate.begin = Number(record.get(), "begin_range");
         rate.end = Number(record.get(), "end_range");
         rate.stepFee = GetParamValue(record.get(), "is_step_fee") == "1";
@@ -308,7 +341,8 @@ void PlainFreight(const std::vector<PlainGroup>& groups, const Item& item, CAPPP
             if (!inRange && !(rate.hasPrice && rate.op == RangeOp::None))
                 continue;
             const double fee = rate.stepFee ? rate.price : q * rate.price;
-            const bool starting = rate.kind == PriceKind::Piece ? fee <= rate.startingPrice : fee < rate.startingPrice;
+            const bool starting =
+                rate.kind == PriceKind::Piece ? fee <= rate.startingPrice : fee < rate.startingPrice;
             fees[k] = starting ? rate.startingPrice : fee;
             priceOf[k] = starting ? nullptr : &rate;
             priced[k] = true;
@@ -325,8 +359,9 @@ void PlainFreight(const std::vector<PlainGroup>& groups, const Item& item, CAPPP
             const PlainRate* rate = priceOf[best];
             result.SetChildValue("price_type", kKindNames[best]);
             result.SetChildValue("price", rate == nullptr ? std::string()
-                                          : rate->kind == PriceKind::Piece ? rate->priceText
-                                                                           : DoubleText(rate->price, kPriceDecimals + 6));
+                                          : rate->kind == PriceKind::Piece
+                                              ? rate->priceText
+                                              : DoubleText(rate->price, kPriceDecimals + 6));
             result.SetChildValue("freight", freight);
         }
     }
@@ -365,8 +400,7 @@ std::pair<std::string, std::string> ReferenceFees(const Item& item)
     // Weight in t with 5 decimals: the kg text has 2, a tonne is 1000 kg.
     const CBigInteger tonnes = CBigInteger(item.weight, 5).ShiftRightDecimal(3);
     const bool light = Whole(tonnes) < 100000;
-    long long weightFee =
-        Whole(RoundDown(tonnes.Multiply(CBigInteger(light ? "85.5" : "72.25", 4)), 5));
+    long long weightFee = Whole(RoundDown(tonnes.Multiply(CBigInteger(light ? "85.5" : "72.25", 4)), 5));
     weightFee = std::max(weightFee, minimum30);
     // Volumetric: the volume times 167 in kg with 3 decimals, read again with 2.
     const CBigInteger volumetric = RoundDown(CBigInteger(item.volume, 3).Multiply(CBigInteger(167)), 1);
@@ -407,8 +441,8 @@ Exactness CheckExactness()
         const auto [freight, loading] = ReferenceFees(item);
         CAPPParamItem exact;
         (void)CalcFreightByBusinessType("", "", "", kWeightDecimals, kVolumeDecimals, kPriceDecimals,
-                                        kFeeDecimals, item.pieces, item.weight, "kg", item.volume,
-                                        "m3", rates.get(), &exact);
+                                        kFeeDecimals, item.pieces, item.weight, "kg", item.volume, "m3",
+                                        rates.get(), &exact);
         if (GetParamValue(&exact, "freight") != freight || GetParamValue(&exact, "loading_fee") != loading)
             ++counts.engineMismatches;
         CAPPParamItem plain;
@@ -433,9 +467,9 @@ void BM_Freight_Exact(benchmark::State& state)
     for (auto _ : state) {
         for (const Item& item : items) {
             CAPPParamItem result;
-            (void)CalcFreightByBusinessType("", "", "", kWeightDecimals, kVolumeDecimals,
-                                            kPriceDecimals, kFeeDecimals, item.pieces, item.weight,
-                                            "kg", item.volume, "m3", rates.get(), &result);
+            (void)CalcFreightByBusinessType("", "", "", kWeightDecimals, kVolumeDecimals, kPriceDecimals,
+                                            kFeeDecimals, item.pieces, item.weight, "kg", item.volume, "m3",
+                                            rates.get(), &result);
             benchmark::DoNotOptimize(result.children.data());
         }
     }
@@ -496,8 +530,8 @@ class CRatioReporter : public benchmark::ConsoleReporter
                     exact->second * 1000 / kItems, plain->second * 1000 / kItems,
                     exact->second / plain->second);
         if (loop != m_times.end() && loop->second > 0)
-            std::printf("per item: plain double loop %.3f us; exact/loop %.2fx\n", loop->second * 1000 / kItems,
-                        exact->second / loop->second);
+            std::printf("per item: plain double loop %.3f us; exact/loop %.2fx\n",
+                        loop->second * 1000 / kItems, exact->second / loop->second);
     }
 
   private:

@@ -125,7 +125,8 @@ double ClaimLoadUs(int rows)
         claim->OnQueryData(chunk.get());
         total += FleetNowUs() - start;
     }
-    CMyListCtrl* grid = ListGridOf(claim->FindItemIn(CFleetInputExpenseDlg::kTable, CFleetInputExpenseDlg::kExpenseList));
+    CMyListCtrl* grid =
+        ListGridOf(claim->FindItemIn(CFleetInputExpenseDlg::kTable, CFleetInputExpenseDlg::kExpenseList));
     if (grid == nullptr || grid->GetItemCount() != rows)
         total = 0;
     claim->DestroyWindow();

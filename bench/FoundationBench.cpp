@@ -5,17 +5,17 @@
 #include "bench/ReplyText.h"
 #include "platform/base/CodePage.h"
 #include "src/crypto/Base64.h"
-#include "src/json/Json.h"
 #include "src/crypto/MD5.h"
+#include "src/json/Json.h"
 #include "src/params/ParamArenaBlocks.h"
 #include "src/params/ParamItem.h"
 
 #include <benchmark/benchmark.h>
 #include <iconv.h>
-#include <unicode/ucnv.h>
 #include <malloc.h>
-#include <sys/resource.h>
 #include <nlohmann/json.hpp>
+#include <sys/resource.h>
+#include <unicode/ucnv.h>
 
 #include <cmath>
 #include <cstdio>
@@ -49,7 +49,8 @@ size_t HeapInUse()
 // The most memory the process has had resident so far, in megabytes.
 double PeakResidentMegabytes()
 {
-    struct rusage usage {};
+    struct rusage usage {
+    };
     (void)getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
 }
@@ -137,9 +138,9 @@ void BM_JsonEscapedAppends(benchmark::State& state)
         benchmark::DoNotOptimize(out.data());
     }
     state.counters["bytes"] = static_cast<double>(bytes);
-    state.counters["ns_per_append"] = benchmark::Counter(static_cast<double>(appends),
-                                                         benchmark::Counter::kIsIterationInvariantRate |
-                                                             benchmark::Counter::kInvert);
+    state.counters["ns_per_append"] =
+        benchmark::Counter(static_cast<double>(appends),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_JsonWrite_Nlohmann(benchmark::State& state)
@@ -317,8 +318,8 @@ void BM_Md5_Tavo(benchmark::State& state)
     const std::string& data = EightMegabytes();
     unsigned char digest[16];
     for (auto _ : state) {
-        Md5Raw(reinterpret_cast<const unsigned char*>(data.data()),
-               static_cast<unsigned int>(data.size()), digest);
+        Md5Raw(reinterpret_cast<const unsigned char*>(data.data()), static_cast<unsigned int>(data.size()),
+               digest);
         benchmark::DoNotOptimize(digest);
     }
     SetBytes(state, data.size());
@@ -330,8 +331,7 @@ void BM_Md5_Reference(benchmark::State& state)
     unsigned char digest[16];
     unsigned char ours[16];
     ReferenceMd5(data, digest);
-    Md5Raw(reinterpret_cast<const unsigned char*>(data.data()),
-           static_cast<unsigned int>(data.size()), ours);
+    Md5Raw(reinterpret_cast<const unsigned char*>(data.data()), static_cast<unsigned int>(data.size()), ours);
     if (std::memcmp(digest, ours, 16) != 0)
         state.SkipWithError("reference digest differs");
     for (auto _ : state) {
@@ -500,8 +500,7 @@ class CRatioReporter : public benchmark::ConsoleReporter
             const auto reference = times.find(pair[1]);
             if (ours == times.end() || reference == times.end() || ours->second <= 0)
                 continue;
-            std::printf("%-24s %.2fx the speed of %s\n", pair[0], reference->second / ours->second,
-                        pair[1]);
+            std::printf("%-24s %.2fx the speed of %s\n", pair[0], reference->second / ours->second, pair[1]);
         }
     }
 

@@ -10,8 +10,8 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSortFilterProxyModel>
 #include <QtGui/QImage>
-#include <QtGui/QPainter>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QScrollBar>
@@ -46,21 +46,20 @@ constexpr int kHeight = 900;
 // of kSampleRows, except the money and name columns, which sort and filter by their own texts.
 constexpr int kSampleRows = 1000;
 
-const char* const kProvinces[] = {"浙江省杭州市", "广东省深圳市", "江苏省苏州市", "上海市", "北京市",
-                                  "四川省成都市", "湖北省武汉市", "山东省青岛市"};
-const char* const kDistricts[] = {"西湖区", "南山区", "工业园区", "浦东新区", "朝阳区", "武侯区", "江汉区",
-                                  "黄岛区", "经济技术开发区"};
-const char* const kStreets[] = {"文三路", "科技园南路", "星湖街", "张江高科技园区碧波路", "建国路",
-                                "人民南路四段", "解放大道", "长江中路"};
+const char* const kProvinces[] = {"浙江省杭州市", "广东省深圳市", "江苏省苏州市", "上海市",
+                                  "北京市",       "四川省成都市", "湖北省武汉市", "山东省青岛市"};
+const char* const kDistricts[] = {"西湖区", "南山区", "工业园区", "浦东新区",      "朝阳区",
+                                  "武侯区", "江汉区", "黄岛区",   "经济技术开发区"};
+const char* const kStreets[] = {"文三路", "科技园南路",   "星湖街",   "张江高科技园区碧波路",
+                                "建国路", "人民南路四段", "解放大道", "长江中路"};
 const char* const kBuildings[] = {"", "华星科技大厦", "", "国际物流中心", "金融港", "", "创业大厦"};
 const char* const kCompanies[] = {"华东物流有限公司", "深圳市顺达快运有限公司", "杭州恒通货运代理有限公司",
-                                  "成都天府商贸", "武汉长江仓储有限公司", "青岛海港国际货运"};
+                                  "成都天府商贸",     "武汉长江仓储有限公司",   "青岛海港国际货运"};
 const char* const kPeople[] = {"张伟", "李秀英", "王芳", "欧阳建国", "刘洋", "陈静"};
 const char* const kGoods[] = {"电子配件", "服装鞋帽", "五金工具", "日用百货", "机械设备零件"};
 const char* const kStates[] = {"已签收", "运输中", "现付", "到付", "送货", "自提"};
 
-template <size_t N>
-const char* Pick(const char* const (&list)[N], int key)
+template <size_t N> const char* Pick(const char* const (&list)[N], int key)
 {
     return list[static_cast<size_t>(key) % N];
 }
@@ -88,8 +87,8 @@ std::string CellText(int row, int column)
                           Pick(kDistricts, key / 5), Pick(kStreets, key / 7), key % 400 + 1, building,
                           key % 30 + 1, key % 20 + 101);
         else
-            std::snprintf(buffer, sizeof buffer, "%s%s%s%d号", Pick(kProvinces, key), Pick(kDistricts, key / 5),
-                          Pick(kStreets, key / 7), key % 400 + 1);
+            std::snprintf(buffer, sizeof buffer, "%s%s%s%d号", Pick(kProvinces, key),
+                          Pick(kDistricts, key / 5), Pick(kStreets, key / 7), key % 400 + 1);
     } else if (column == 16 || column == 17) {
         std::snprintf(buffer, sizeof buffer, "13%d%08d", 5 + column % 4, (row * 7919 + column) % 100000000);
     } else if (column >= 18 && column <= 21) {
@@ -730,12 +729,23 @@ void BM_QtEditCommit(benchmark::State& state)
 
 // Fills grow to 1,000,000 rows; run each side in a process of its own there (a filter per
 // side), or both hold their largest fill at once.
-BENCHMARK(BM_GridFill)->Arg(4000)->Arg(100000)->Arg(200000)->Arg(400000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QtFill)->Arg(4000)->Arg(100000)->Arg(200000)->Arg(400000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridFill)
+    ->Arg(4000)
+    ->Arg(100000)
+    ->Arg(200000)
+    ->Arg(400000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QtFill)->Arg(4000)->Arg(100000)->Arg(200000)->Arg(400000)->Arg(1000000)->Unit(
+    benchmark::kMillisecond);
 BENCHMARK(BM_GridFillCold)->Arg(4000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QtFillCold)->Arg(4000)->Arg(100000)->Unit(benchmark::kMillisecond);
 // The first fill of a process: run each alone, in a fresh process (--benchmark_filter).
-BENCHMARK(BM_GridFillCold)->Name("BM_GridFillFirst")->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridFillCold)
+    ->Name("BM_GridFillFirst")
+    ->Arg(100000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QtFillCold)->Name("BM_QtFillFirst")->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridFillByCell)->Arg(4000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridClear)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -74,5 +74,9 @@ void BM_Hostile_SheetsNamingOnePart(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_Hostile_ZeroFormat)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_Hostile_HundredMillionCharacters)->Arg(64)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Hostile_HundredMillionCharacters)
+    ->Arg(64)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_Hostile_SheetsNamingOnePart)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond)->Iterations(1);

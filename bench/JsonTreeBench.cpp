@@ -266,8 +266,20 @@ BENCHMARK(BM_JsonRead_RapidJsonInsitu)->Apply(ReplySizes);
 BENCHMARK(BM_JsonRead_Simdjson)->Apply(ReplySizes);
 BENCHMARK(BM_JsonRead_SimdjsonOnDemand)->Apply(ReplySizes);
 // 1x to 10x: each size read once, the texts made before.
-BENCHMARK(BM_JsonTreeMemory_Tavo)->Arg(10)->Arg(20)->Arg(50)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_JsonTreeMemory_RapidJson)->Arg(10)->Arg(20)->Arg(50)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JsonTreeMemory_Tavo)
+    ->Arg(10)
+    ->Arg(20)
+    ->Arg(50)
+    ->Arg(100)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JsonTreeMemory_RapidJson)
+    ->Arg(10)
+    ->Arg(20)
+    ->Arg(50)
+    ->Arg(100)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // Keeps the time per iteration of every run, so the ratios can be printed after the table.
 class CRatioReporter : public benchmark::ConsoleReporter

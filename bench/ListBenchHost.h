@@ -6,8 +6,8 @@
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/windows/DialogTemplate.h"
 #include "platform/testing/TestSeams.h"
+#include "platform/windows/DialogTemplate.h"
 
 namespace list_bench
 {

@@ -31,12 +31,36 @@ constexpr int kWidth = 1600;
 constexpr int kHeight = 900;
 
 // The 30 columns of a waybill list: texts, flags and money columns that the page colours.
-constexpr const char* kColumns[30] = {
-    "number",        "customer_name",  "consignor_name", "consignee_name", "origin_station", "dest_station",
-    "goods_name",    "consignor_address",        "quantity",       "weight",         "consignee_address",         "prepay",
-    "collect",       "monthly",        "owed",           "receipt_pay",    "c_collect",      "insurance",
-    "other_fee",     "total_fee",      "department_name", "is_closed",     "is_verified",    "statement_state",
-    "accept_date",   "consignee_phone", "remark",        "r_freight",      "rebate",         "order_type"};
+constexpr const char* kColumns[30] = {"number",
+                                      "customer_name",
+                                      "consignor_name",
+                                      "consignee_name",
+                                      "origin_station",
+                                      "dest_station",
+                                      "goods_name",
+                                      "consignor_address",
+                                      "quantity",
+                                      "weight",
+                                      "consignee_address",
+                                      "prepay",
+                                      "collect",
+                                      "monthly",
+                                      "owed",
+                                      "receipt_pay",
+                                      "c_collect",
+                                      "insurance",
+                                      "other_fee",
+                                      "total_fee",
+                                      "department_name",
+                                      "is_closed",
+                                      "is_verified",
+                                      "statement_state",
+                                      "accept_date",
+                                      "consignee_phone",
+                                      "remark",
+                                      "r_freight",
+                                      "rebate",
+                                      "order_type"};
 
 std::string MakeReplyJson(int rows)
 {
@@ -60,7 +84,8 @@ std::string MakeReplyJson(int rows)
             else if (name == "number")
                 std::snprintf(cell, sizeof cell, "YD2024%08d", r);
             else if (name == "accept_date")
-                std::snprintf(cell, sizeof cell, "2024-%02d-%02d %02d:%02d:00", r % 12 + 1, r % 28 + 1, r % 24, r % 60);
+                std::snprintf(cell, sizeof cell, "2024-%02d-%02d %02d:%02d:00", r % 12 + 1, r % 28 + 1,
+                              r % 24, r % 60);
             else if (const std::string text = waybill_texts::FieldText(name, r); !text.empty())
                 std::snprintf(cell, sizeof cell, "%s", text.c_str());
             else if (name == "quantity")
@@ -92,7 +117,10 @@ const std::string& ReplyJson(int rows)
 class PageSide
 {
   public:
-    PageSide() : m_page(std::vector<std::string>(std::begin(kColumns), std::end(kColumns)), kWidth, kHeight, kRows) {}
+    PageSide()
+        : m_page(std::vector<std::string>(std::begin(kColumns), std::end(kColumns)), kWidth, kHeight, kRows)
+    {
+    }
     void Show(const std::string& json)
     {
         m_reply = std::make_unique<CAPPParamItem>();
@@ -117,14 +145,14 @@ class PageSide
 const std::map<std::string, QColor>& ColumnColors()
 {
     static const std::map<std::string, QColor> colors = {
-        {"prepay", QColor(255, 184, 164)},      {"owed", QColor(250, 217, 228)},
-        {"collect", QColor(224, 255, 234)},     {"receipt_pay", QColor(204, 204, 255)},
-        {"monthly", QColor(200, 220, 225)},     {"rebate", QColor(255, 250, 200)},
-        {"insurance", QColor(255, 250, 200)},   {"other_fee", QColor(255, 250, 200)},
-        {"r_freight", QColor(220, 240, 255)},   {"c_collect", QColor(224, 255, 234)},
+        {"prepay", QColor(255, 184, 164)},          {"owed", QColor(250, 217, 228)},
+        {"collect", QColor(224, 255, 234)},         {"receipt_pay", QColor(204, 204, 255)},
+        {"monthly", QColor(200, 220, 225)},         {"rebate", QColor(255, 250, 200)},
+        {"insurance", QColor(255, 250, 200)},       {"other_fee", QColor(255, 250, 200)},
+        {"r_freight", QColor(220, 240, 255)},       {"c_collect", QColor(224, 255, 234)},
         {"statement_state", QColor(251, 160, 195)}, {"is_closed", QColor(135, 206, 250)},
-        {"is_verified", QColor(220, 226, 241)}, {"department_name", QColor(220, 226, 241)},
-        {"total_fee", QColor(155, 200, 150)},   {"order_type", QColor(255, 204, 204)}};
+        {"is_verified", QColor(220, 226, 241)},     {"department_name", QColor(220, 226, 241)},
+        {"total_fee", QColor(155, 200, 150)},       {"order_type", QColor(255, 204, 204)}};
     return colors;
 }
 
@@ -137,8 +165,8 @@ class QtSide
   private:
     // The application comes before the view, so that this side also runs on its own.
     bool m_application = (platform::test::EnsureApplication(), true);
-    qt_list_peer::Side m_side{std::vector<std::string>(std::begin(kColumns), std::end(kColumns)), ColumnColors(),
-                              kWidth, kHeight};
+    qt_list_peer::Side m_side{std::vector<std::string>(std::begin(kColumns), std::end(kColumns)),
+                              ColumnColors(), kWidth, kHeight};
 };
 
 PageSide& Page()
@@ -180,8 +208,7 @@ void BM_QtTableReply(benchmark::State& state)
 
 // A page opened for the reply, as a user meets it: a fresh page (or view) for each iteration,
 // made inside the timed region and destroyed outside it.
-template <class Side>
-void ShowCold(benchmark::State& state)
+template <class Side> void ShowCold(benchmark::State& state)
 {
     const std::string& json = ReplyJson(static_cast<int>(state.range(0)));
     for (auto _ : state) {
@@ -207,10 +234,32 @@ void BM_QtTableReplyCold(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_ListPageReply)->Arg(12500)->Arg(25000)->Arg(50000)->Arg(kRows)->Arg(125000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_QtTableReply)->Arg(12500)->Arg(25000)->Arg(50000)->Arg(kRows)->Arg(125000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ListPageReply)
+    ->Arg(12500)
+    ->Arg(25000)
+    ->Arg(50000)
+    ->Arg(kRows)
+    ->Arg(125000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_QtTableReply)
+    ->Arg(12500)
+    ->Arg(25000)
+    ->Arg(50000)
+    ->Arg(kRows)
+    ->Arg(125000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(BM_ListPageReplyCold)->Arg(kRows)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_QtTableReplyCold)->Arg(kRows)->Unit(benchmark::kMillisecond)->Iterations(3);
 // The first page of a process: run each alone, in a fresh process (--benchmark_filter).
-BENCHMARK(BM_ListPageReplyCold)->Name("BM_ListPageReplyFirst")->Arg(kRows)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_QtTableReplyCold)->Name("BM_QtTableReplyFirst")->Arg(kRows)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ListPageReplyCold)
+    ->Name("BM_ListPageReplyFirst")
+    ->Arg(kRows)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_QtTableReplyCold)
+    ->Name("BM_QtTableReplyFirst")
+    ->Arg(kRows)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);

@@ -35,7 +35,9 @@ std::string WaitingRow(int r, const std::vector<std::string>& columns)
     for (const std::string& name : columns) {
         if (name == "id" || name == "accept_date" || name == "shipping_order_state")
             continue;
-        json += ",\"" + name + "\":\"" + (name == "number" ? "HZ26" + std::to_string(10000000 + r) : "R" + std::to_string(r % 97)) + "\"";
+        json += ",\"" + name + "\":\"" +
+                (name == "number" ? "HZ26" + std::to_string(10000000 + r) : "R" + std::to_string(r % 97)) +
+                "\"";
     }
     return json + "}";
 }

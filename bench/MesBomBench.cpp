@@ -12,8 +12,8 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "platform/testing/TestSeams.h"
-#include "src/text/Encoding.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 
 #include <memory>
 #include <string>
@@ -112,4 +112,9 @@ void BM_MesEBomChunks(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_MesEBomChunks)->Arg(1000)->Arg(4000)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_MesEBomChunks)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3);

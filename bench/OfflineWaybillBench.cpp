@@ -13,8 +13,8 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/tms/waybills/WaybillUploadLedger.h"
-#include "src/system/Log.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Log.h"
 #include "tests/support/TempDir.h"
 
 namespace
@@ -42,8 +42,8 @@ struct OfflineFile {
             waybill.AddChild("department_id", i % 10 == 9 ? "4" : "3");
             waybill.AddChild("number", "HZ" + std::to_string(100000 + i));
             waybill.AddChild("accept_date", "2026-" + std::to_string(10 + i % 3) + "-" +
-                                                std::to_string(10 + i % 18) + " 08:" +
-                                                std::to_string(10 + i % 50) + ":00");
+                                                std::to_string(10 + i % 18) +
+                                                " 08:" + std::to_string(10 + i % 50) + ":00");
             waybill.AddChild("origin_station", "杭州");
             waybill.AddChild("dest_station", "广州");
             waybill.AddChild("consignor_name", "杭州顺远贸易商行");
@@ -113,14 +113,15 @@ std::string ListColumns(std::vector<std::string>& names)
     return select;
 }
 
-constexpr const char* kScope = " where s.is_deleted=0 and s.company_id=?1 and s.department_id=?2 and s.is_invalid=0";
+constexpr const char* kScope =
+    " where s.is_deleted=0 and s.company_id=?1 and s.department_id=?2 and s.is_invalid=0";
 
 void BM_OfflineFirstPage_Raw(benchmark::State& state)
 {
     sqlite3* db = File().db.GetHandle();
     std::vector<std::string> names;
-    const std::string list = "select " + ListColumns(names) +
-                             " from (select s.id from RZ_SHIPPING_ORDER s" + kScope +
+    const std::string list = "select " + ListColumns(names) + " from (select s.id from RZ_SHIPPING_ORDER s" +
+                             kScope +
                              " order by s.accept_date desc,s.id desc limit ?3,?4) p"
                              " join RZ_SHIPPING_ORDER s on s.id=p.id"
                              " left join RZ_SHIPPING_ORDER_FEE sf on sf.shipping_order_id=s.id"
@@ -141,7 +142,8 @@ void BM_OfflineFirstPage_Raw(benchmark::State& state)
         while (sqlite3_step(stmt) == SQLITE_ROW) {
             CAPPParamItem* item = items->AddChild("item", "");
             for (size_t i = 0; i < names.size(); ++i) {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, static_cast<int>(i)));
+                const auto* text =
+                    reinterpret_cast<const char*>(sqlite3_column_text(stmt, static_cast<int>(i)));
                 item->AddChild(names[i], "")
                     ->value.assign(text != nullptr ? text : "",
                                    static_cast<size_t>(sqlite3_column_bytes(stmt, static_cast<int>(i))));
@@ -175,9 +177,10 @@ void BM_NextPending_Tavo(benchmark::State& state)
 void BM_NextPending_Raw(benchmark::State& state)
 {
     sqlite3* db = File().db.GetHandle();
-    const std::string next = std::string("select s.id from RZ_SHIPPING_ORDER s") + kScope +
-                             " and s.is_new<2 and not exists (select 1 from RZ_SHIPPING_ORDER_UPLOAD m"
-                             " where m.waybill_id=s.id and m.outcome_unknown=1) order by s.accept_date desc,s.id desc limit 1";
+    const std::string next =
+        std::string("select s.id from RZ_SHIPPING_ORDER s") + kScope +
+        " and s.is_new<2 and not exists (select 1 from RZ_SHIPPING_ORDER_UPLOAD m"
+        " where m.waybill_id=s.id and m.outcome_unknown=1) order by s.accept_date desc,s.id desc limit 1";
     for (auto _ : state) {
         sqlite3_stmt* stmt = nullptr;
         sqlite3_prepare_v2(db, next.c_str(), -1, &stmt, nullptr);

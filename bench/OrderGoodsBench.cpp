@@ -12,9 +12,9 @@
 
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/orders/MyOrderDlg.h"
-#include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "platform/testing/TestSeams.h"
@@ -64,15 +64,18 @@ class CBenchOrderForm : public CRZBaseDlg
         goods->type = "list";
         goods->value_rc.SetRect(220, 4, 1190, 790);
         const std::pair<const char*, const char*> columns[] = {
-            {"goods_name", "string"}, {"piece", "int"},       {"weight", "float"},    {"volume", "float"},
-            {"price", "money"},       {"price_type", "string"}, {"freight", "money"}, {"tax_rate", "string"},
-            {"tax_fee", "money"}};
+            {"goods_name", "string"}, {"piece", "int"},       {"weight", "float"},
+            {"volume", "float"},      {"price", "money"},     {"price_type", "string"},
+            {"freight", "money"},     {"tax_rate", "string"}, {"tax_fee", "money"}};
         for (const auto& [name, kind] : columns)
             goods->AddColumn(name, name, kind, 80, 20);
         AddItem(goods);
         GetOrAddTableContainer(*goods);
     }
-    void RecalcGoodsRow(CMyListCtrl* grid, int rowId, int column) override { CalcGoodsFreight(grid, rowId, column); }
+    void RecalcGoodsRow(CMyListCtrl* grid, int rowId, int column) override
+    {
+        CalcGoodsFreight(grid, rowId, column);
+    }
     CMyListCtrl& Grid() const { return *static_cast<CMyListCtrl*>(goods->window); }
 
     CControlItem* form;
@@ -147,9 +150,11 @@ void BM_GoodsFreight_PlainArrays(benchmark::State& state)
                 (void)FixedCheckedMulScaleDown(unit, ParseFixedPoint(weight[line], kWeightDecimals),
                                                kPriceDecimals + kWeightDecimals - kFeeDecimals, fee);
             else if (type[line] == 1)
-                (void)FixedCheckedMulScaleDown(unit, ParseFixedPoint(piece[line], 0), kPriceDecimals - kFeeDecimals, fee);
+                (void)FixedCheckedMulScaleDown(unit, ParseFixedPoint(piece[line], 0),
+                                               kPriceDecimals - kFeeDecimals, fee);
             else
-                (void)FixedCheckedMulScaleDown(unit, ParseFixedPoint("0.75", 4), kPriceDecimals + 4 - kFeeDecimals, fee);
+                (void)FixedCheckedMulScaleDown(unit, ParseFixedPoint("0.75", 4),
+                                               kPriceDecimals + 4 - kFeeDecimals, fee);
             freight[line] = FixedToString(fee, kFeeDecimals);
             total += ParseFixedPoint(freight[line], 6);
             totalPieces += ParseFixedPoint(piece[line], 6);
@@ -163,5 +168,15 @@ void BM_GoodsFreight_PlainArrays(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_GoodsFreight_OrderForm)->Arg(400)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(BM_GoodsFreight_PlainArrays)->Arg(400)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_GoodsFreight_OrderForm)
+    ->Arg(400)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+BENCHMARK(BM_GoodsFreight_PlainArrays)
+    ->Arg(400)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();

@@ -142,12 +142,14 @@ bool RemovalLeavesWholeSums(CBenchTOrderDlg& dlg)
     const std::pair<long long, long long> kept = HeaderAmounts(dlg);
     std::pair<long long, long long> whole;
     for (const CRZTable* line : dlg.FindTableContainer(dlg.m_itemTable)->Records()) {
-        whole.first += ParseFixedPoint(line->GetValue("total_fee").str(), 2) + ParseFixedPoint(line->GetValue("adjust_fee").str(), 2);
+        whole.first += ParseFixedPoint(line->GetValue("total_fee").str(), 2) +
+                       ParseFixedPoint(line->GetValue("adjust_fee").str(), 2);
         whole.second += ParseFixedPoint(line->GetValue("v_total_fee").str(), 2);
     }
     const long long visited = dlg.LinesVisited();
     dlg.ComputeTotals(); // nothing pending: every line is counted again
-    const bool recounted = dlg.LinesVisited() - visited == static_cast<long long>(dlg.FindTableContainer(dlg.m_itemTable)->Records().size());
+    const bool recounted = dlg.LinesVisited() - visited ==
+                           static_cast<long long>(dlg.FindTableContainer(dlg.m_itemTable)->Records().size());
     return recounted && kept == whole && HeaderAmounts(dlg) == whole;
 }
 
@@ -214,7 +216,8 @@ void BM_TOrderAdjustOneLine(benchmark::State& state)
     // The kept receivable equals a sum over every line.
     long long whole = 0;
     for (const CRZTable* line : dlg.FindTableContainer(dlg.m_itemTable)->Records())
-        whole += ParseFixedPoint(line->GetValue("total_fee").str(), 2) + ParseFixedPoint(line->GetValue("adjust_fee").str(), 2);
+        whole += ParseFixedPoint(line->GetValue("total_fee").str(), 2) +
+                 ParseFixedPoint(line->GetValue("adjust_fee").str(), 2);
     if (ParseFixedPoint(dlg.GetItemValue(dlg.m_tableName, "receivable").str(), 2) != whole)
         state.SkipWithError("the kept receivable differs from a whole count");
     state.counters["lines"] = static_cast<double>(state.range(0));

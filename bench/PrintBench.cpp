@@ -16,8 +16,8 @@
 
 #include <string>
 
-#include "Tavo/framework/print/Code128.h"
 #include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/print/Code128.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "platform/base/CodePage.h"
 #include "platform/print/Printer.h"
@@ -42,8 +42,8 @@ class CLabelDlg : public CMyDialog
     CLabelDlg() : CMyDialog(kDialogTemplate, nullptr) {}
 };
 
-CControlItem* Add(CControlItem& parent, const char* name, const char* kind, const CRect& caption, const CRect& value,
-                  const char* caption8 = "")
+CControlItem* Add(CControlItem& parent, const char* name, const char* kind, const CRect& caption,
+                  const CRect& value, const char* caption8 = "")
 {
     auto* item = new CControlItem;
     item->name = name;
@@ -85,8 +85,8 @@ void PrintFormLabels(benchmark::State& state)
         state.PauseTiming();
         platform::test::PushFileAnswer({"/tmp/bench_print_form.pdf"});
         state.ResumeTiming();
-        const int printed = dialog.PrintForm("wms_pallet_label", "0", &layout, kLabels, 1, 0, 0, 0, 0, &data, nullptr,
-                                             CString());
+        const int printed = dialog.PrintForm("wms_pallet_label", "0", &layout, kLabels, 1, 0, 0, 0, 0, &data,
+                                             nullptr, CString());
         benchmark::DoNotOptimize(printed);
     }
     state.counters["labels/s"] = benchmark::Counter(kLabels, benchmark::Counter::kIsIterationInvariantRate);
@@ -130,8 +130,9 @@ void DirectLabels(benchmark::State& state)
                     painter.fillRect(QRectF(x, 29 * px, n * module, 12 * px), Qt::black);
                 x += n * module;
             }
-            QRcode* qr = QRcode_encodeData(static_cast<int>(url.size()),
-                                           reinterpret_cast<const unsigned char*>(url.data()), 0, QR_ECLEVEL_L);
+            QRcode* qr =
+                QRcode_encodeData(static_cast<int>(url.size()),
+                                  reinterpret_cast<const unsigned char*>(url.data()), 0, QR_ECLEVEL_L);
             const double m = 22 * px / qr->width;
             painter.fillRect(QRectF(56 * px, 30 * px, qr->width * m, qr->width * m), Qt::white);
             // Dark modules next to each other in a row go out as one run, as the form printer
@@ -145,7 +146,8 @@ void DirectLabels(benchmark::State& state)
                     int end = c;
                     while (end < qr->width && (qr->data[r * qr->width + end] & 1) != 0)
                         ++end;
-                    painter.fillRect(QRectF((56 * px) + c * m, (30 * px) + r * m, (end - c) * m, m), Qt::black);
+                    painter.fillRect(QRectF((56 * px) + c * m, (30 * px) + r * m, (end - c) * m, m),
+                                     Qt::black);
                     c = end;
                 }
             }

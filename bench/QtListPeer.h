@@ -117,8 +117,8 @@ class Model : public QAbstractTableModel
 class Side
 {
   public:
-    Side(const std::vector<std::string>& columns, const std::map<std::string, QColor>& columnColors, int width,
-         int height)
+    Side(const std::vector<std::string>& columns, const std::map<std::string, QColor>& columnColors,
+         int width, int height)
         : m_model(columns, columnColors), m_image(width, height, QImage::Format_ARGB32_Premultiplied)
     {
         m_view.setModel(&m_model);
@@ -133,8 +133,8 @@ class Side
     // Not inlined, so that a profiler can count this call alone.
     [[gnu::noinline]] void Show(const std::string& json)
     {
-        m_document =
-            QJsonDocument::fromJson(QByteArray::fromRawData(json.data(), static_cast<qsizetype>(json.size())));
+        m_document = QJsonDocument::fromJson(
+            QByteArray::fromRawData(json.data(), static_cast<qsizetype>(json.size())));
         m_model.Fill(m_document.object().value(QLatin1String("items")).toArray());
         Render();
     }
@@ -143,8 +143,8 @@ class Side
     // that a profiler counts both.
     [[gnu::noinline]] void Append(const std::string& json)
     {
-        m_pages.push_back(
-            QJsonDocument::fromJson(QByteArray::fromRawData(json.data(), static_cast<qsizetype>(json.size()))));
+        m_pages.push_back(QJsonDocument::fromJson(
+            QByteArray::fromRawData(json.data(), static_cast<qsizetype>(json.size()))));
         m_model.Append(m_pages.back().object().value(QLatin1String("items")).toArray());
     }
     [[gnu::noinline]] void Render()

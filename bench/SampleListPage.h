@@ -16,8 +16,8 @@
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
-#include "platform/windows/DialogTemplate.h"
 #include "platform/testing/TestSeams.h"
+#include "platform/windows/DialogTemplate.h"
 #include "src/params/ParamItem.h"
 
 namespace sample_list

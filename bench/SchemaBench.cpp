@@ -35,7 +35,7 @@ class BenchSession : public CSessionInfo
             const char* code;
             const char8_t* name; // UTF-8, as the service sends it
         };
-        const FeeItem kItems[] = {{"3", "fuel_fee", u8"柴油"},     {"3", "road_toll", u8"高速通行费"},
+        const FeeItem kItems[] = {{"3", "fuel_fee", u8"柴油"},      {"3", "road_toll", u8"高速通行费"},
                                   {"3", "parking_fee", u8"停车费"}, {"3", "repair_fee", u8"维修费"},
                                   {"1", "office_fee", u8"办公费"},  {"2", "tyre_fee", u8"轮胎更换"}};
         for (const FeeItem& fee : kItems) {

@@ -14,9 +14,8 @@
 #include <benchmark/benchmark.h>
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "bench/WaybillTexts.h"
-#include "Tavo/finance/writeoff/RZFinanceShippingOrderStatementDlg.h"
 #include "Tavo/finance/statements/StatementTotals.h"
+#include "Tavo/finance/writeoff/RZFinanceShippingOrderStatementDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
@@ -25,10 +24,11 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/windows/DialogTemplate.h"
-#include "platform/testing/TestSeams.h"
 #include "bench/PageFaults.h"
 #include "bench/QtListPeer.h"
+#include "bench/WaybillTexts.h"
+#include "platform/testing/TestSeams.h"
+#include "platform/windows/DialogTemplate.h"
 #include "src/json/Json.h"
 #include "src/numbers/BigInteger.h"
 #include "src/params/ParamItem.h"
@@ -293,8 +293,9 @@ std::unique_ptr<CRZFinanceShippingOrderStatementDlg> OpenStatement(bool saved)
         reply.AddChild("offset", "0");
         reply.AddChild("rows", "1");
         CAPPParamItem* row = reply.AddArray("items")->AddObject("item");
-        for (const auto& [field, value] : {std::pair{"id", "70001"}, std::pair{"department_id", "12"},
-                                           std::pair{"statement_state", "waiting"}, std::pair{"number", "DZ202611101"}})
+        for (const auto& [field, value] :
+             {std::pair{"id", "70001"}, std::pair{"department_id", "12"},
+              std::pair{"statement_state", "waiting"}, std::pair{"number", "DZ202611101"}})
             row->AddChild(field, value);
         statement->OnQueryReply(&reply);
     }
@@ -312,9 +313,9 @@ CMyListCtrl* LinesGrid(CRZFinanceStatementDlg& statement)
 
 void ReportPerLine(benchmark::State& state)
 {
-    state.counters["ns_per_line"] = benchmark::Counter(static_cast<double>(state.range(0)),
-                                                       benchmark::Counter::kIsIterationInvariantRate |
-                                                           benchmark::Counter::kInvert);
+    state.counters["ns_per_line"] =
+        benchmark::Counter(static_cast<double>(state.range(0)),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void ReportHeader(benchmark::State& state, CRZFinanceStatementDlg& statement, const Sample& sample)
@@ -345,7 +346,8 @@ void BM_StatementTotals(benchmark::State& state)
             state.SkipWithError("the header passed 64 bits");
         benchmark::DoNotOptimize(amounts);
     }
-    if (!SameCents(amounts.receivable, sample.receivable) || !SameCents(amounts.writtenOff, sample.writtenOff))
+    if (!SameCents(amounts.receivable, sample.receivable) ||
+        !SameCents(amounts.writtenOff, sample.writtenOff))
         state.SkipWithError("the totals differ from the big-integer reference");
     const double doubleCents = std::llround(sample.doubleReceivable * 100.0);
     state.counters["cents_double_misses"] = std::fabs(doubleCents - static_cast<double>(amounts.receivable));
@@ -382,8 +384,10 @@ void BM_StatementBuilt(benchmark::State& state)
         if (!statement->BuildLinesSaveRequest(body, "shipping_order_id"))
             state.SkipWithError("no save body");
         const CAPPParamItem* items = body.FindChild("items");
-        const CAPPParamItem* item = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
-        const CAPPParamItem* lines = item != nullptr ? item->FindChild(statement->m_itemTable.str()) : nullptr;
+        const CAPPParamItem* item =
+            items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
+        const CAPPParamItem* lines =
+            item != nullptr ? item->FindChild(statement->m_itemTable.str()) : nullptr;
         bodyItems = lines != nullptr ? lines->children.size() : 0;
 
         state.PauseTiming();
@@ -504,7 +508,8 @@ void BM_StatementFill(benchmark::State& state)
         platform::test::ProcessEvents();
         state.ResumeTiming();
     }
-    state.counters["faults"] = benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
+    state.counters["faults"] =
+        benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
     ReportPerLine(state);
 }
 
@@ -568,7 +573,8 @@ void BM_QtStatementFill(benchmark::State& state)
         platform::test::ProcessEvents();
         state.ResumeTiming();
     }
-    state.counters["faults"] = benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
+    state.counters["faults"] =
+        benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
     ReportPerLine(state);
 }
 
@@ -597,7 +603,8 @@ void BM_StatementOpenAndFill(benchmark::State& state)
         platform::test::ProcessEvents();
         state.ResumeTiming();
     }
-    state.counters["faults"] = benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
+    state.counters["faults"] =
+        benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
     ReportPerLine(state);
 }
 
@@ -652,7 +659,8 @@ void BM_QtStatementOpenAndFill(benchmark::State& state)
         platform::test::ProcessEvents();
         state.ResumeTiming();
     }
-    state.counters["faults"] = benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
+    state.counters["faults"] =
+        benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
     ReportPerLine(state);
 }
 
@@ -665,12 +673,36 @@ BENCHMARK(BM_StatementFill)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SamplePageFill)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QtStatementFill)->Arg(10000)->Unit(benchmark::kMillisecond);
 // The first statement of a process: run each alone, in a fresh process (--benchmark_filter).
-BENCHMARK(BM_StatementFill)->Name("BM_StatementFillFirst")->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_SamplePageFill)->Name("BM_SamplePageFillFirst")->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_QtStatementFill)->Name("BM_QtStatementFillFirst")->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_StatementFill)
+    ->Name("BM_StatementFillFirst")
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_SamplePageFill)
+    ->Name("BM_SamplePageFillFirst")
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_QtStatementFill)
+    ->Name("BM_QtStatementFillFirst")
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_StatementOpenAndFill)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SamplePageOpenAndFill)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_QtStatementOpenAndFill)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_StatementOpenAndFill)->Name("BM_StatementOpenAndFillFirst")->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_SamplePageOpenAndFill)->Name("BM_SamplePageOpenAndFillFirst")->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_QtStatementOpenAndFill)->Name("BM_QtStatementOpenAndFillFirst")->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_StatementOpenAndFill)
+    ->Name("BM_StatementOpenAndFillFirst")
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_SamplePageOpenAndFill)
+    ->Name("BM_SamplePageOpenAndFillFirst")
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_QtStatementOpenAndFill)
+    ->Name("BM_QtStatementOpenAndFillFirst")
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);

@@ -14,8 +14,8 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "src/system/Log.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Log.h"
 #include "tests/support/TempDir.h"
 
 namespace
@@ -102,7 +102,7 @@ class WaybillBinding
                 if (column->name != field.first)
                     continue;
                 const std::string& type = column->db_type.str();
-                const Kind kind = type == "int" || type == "id"       ? Kind::Int
+                const Kind kind = type == "int" || type == "id"        ? Kind::Int
                                   : type == "float" || type == "money" ? Kind::Real
                                                                        : Kind::Text;
                 m_columns.push_back({column->name.str(), kind});
@@ -120,7 +120,8 @@ class WaybillBinding
             else if (column.kind == Kind::Real)
                 sqlite3_bind_double(stmt, index, std::stod(value));
             else
-                sqlite3_bind_text(stmt, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_text(stmt, index, value.data(), static_cast<int>(value.size()),
+                                  SQLITE_TRANSIENT);
             ++index;
         }
     }
@@ -145,8 +146,7 @@ std::vector<std::unique_ptr<CAPPParamItem>> WaybillNodes(int count = kRows)
 }
 
 // Not inlined, so that an instruction count can be limited to it (callgrind --toggle-collect).
-[[gnu::noinline]] void StoreWaybills(CLogisticsDB& db,
-                                     std::vector<std::unique_ptr<CAPPParamItem>>& nodes)
+[[gnu::noinline]] void StoreWaybills(CLogisticsDB& db, std::vector<std::unique_ptr<CAPPParamItem>>& nodes)
 {
     (void)db.BeginExclusive();
     for (auto& node : nodes)
@@ -512,7 +512,8 @@ void BM_SingleUpdate_Store(benchmark::State& state)
         ++round;
         for (int k = 0; k < kOneByOne; ++k) {
             auto node = WaybillNode(k + round);
-            if (db.UpdateRow("RZ_SHIPPING_ORDER", node.get(), "id", CString(std::to_string(UpdatedId(k)))) != 0)
+            if (db.UpdateRow("RZ_SHIPPING_ORDER", node.get(), "id", CString(std::to_string(UpdatedId(k)))) !=
+                0)
                 state.SkipWithError("not updated");
         }
     }
@@ -663,7 +664,12 @@ BENCHMARK(BM_WaybillWrite_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_WaybillWrite_Store)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_WaybillRead_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_WaybillRead_Store)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_PagingFirstCounted)->Arg(25000)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PagingFirstCounted)
+    ->Arg(25000)
+    ->Arg(50000)
+    ->Arg(100000)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PagingFirst)->Arg(25000)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PagingLast)->Arg(25000)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WaybillFirstPage_Store)->Arg(100)->Arg(kPage)->Unit(benchmark::kMillisecond);

@@ -40,7 +40,8 @@ void AppendRow(std::string& json, int r, const std::vector<std::string>& columns
     json += std::string(",\"urgent\":\"") + (r % 5 == 0 ? "1" : "0") + "\"";
     json += std::string(",\"is_verified\":\"") + (r % 3 == 0 ? "1" : "0") + "\"";
     for (const std::string& name : columns) {
-        if (name == "id" || name == "is_invalid" || name == "is_marked" || name == "urgent" || name == "is_verified")
+        if (name == "id" || name == "is_invalid" || name == "is_marked" || name == "urgent" ||
+            name == "is_verified")
             continue;
         if (name == "tos")
             std::snprintf(cell, sizeof cell, "%s", kStates[r % 8]);

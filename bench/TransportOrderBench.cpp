@@ -84,7 +84,8 @@ CRZTMSTransportOrderDlg* NewLtlOrder()
     args.height = 800;
     args.newRecord = true;
     args.SetField("transport_type", "ltll");
-    auto* editor = static_cast<CRZTMSTransportOrderDlg*>(CreateDialogByName("CRZTMSTransportOrderDlg", args).release());
+    auto* editor =
+        static_cast<CRZTMSTransportOrderDlg*>(CreateDialogByName("CRZTMSTransportOrderDlg", args).release());
     editor->Create(CRZBaseDlg::kEmptyTemplate, nullptr);
     (void)editor->InfoPage()->Route().AddStop(RouteNode::kUnloadingPoint, "上海分公司");
     return editor;
@@ -126,8 +127,8 @@ LoadTimes LoadAndBuildBody(int waybills)
     times.treeBody = us(b, c);
     times.straightBody = us(c, d);
     times.loaded = page.GoodsRecords()->Records().size();
-    const CAPPParamItem* sent = request.FindChild("items")->FindChild("item")->FindChild(
-        CRZTMSTransportOrderInfoSubPage::kGoodsList);
+    const CAPPParamItem* sent =
+        request.FindChild("items")->FindChild("item")->FindChild(CRZTMSTransportOrderInfoSubPage::kGoodsList);
     times.sent = sent != nullptr ? sent->children.size() : 0;
     editor->DestroyWindow();
     delete editor;
@@ -143,7 +144,8 @@ void BM_TransportOrderLoadAndSaveBody(benchmark::State& state)
     for (auto _ : state) {
         const LoadTimes a = LoadAndBuildBody(kFewWaybills);
         const LoadTimes b = LoadAndBuildBody(kManyWaybills);
-        if (a.loaded != kFewWaybills || b.loaded != kManyWaybills || a.sent != a.loaded || b.sent != b.loaded) {
+        if (a.loaded != kFewWaybills || b.loaded != kManyWaybills || a.sent != a.loaded ||
+            b.sent != b.loaded) {
             state.SkipWithError("the order does not hold or send every waybill picked");
             return;
         }

@@ -13,9 +13,10 @@
 namespace user_reply
 {
 
-inline const char* const kFields[] = {"id",         "order_no",          "consignor_name", "consignee_name",
-                                      "consignee_address", "goods_name", "pieces",         "weight",
-                                      "total_fee",  "accept_date",       "remark",         "state"};
+inline const char* const kFields[] = {
+    "id",         "order_no", "consignor_name", "consignee_name", "consignee_address",
+    "goods_name", "pieces",   "weight",         "total_fee",      "accept_date",
+    "remark",     "state"};
 
 // Appends `text` as a JSON string; the user's texts hold no quote or backslash.
 inline void AppendField(std::string& s, const char* name, const std::string& text, bool first = false)

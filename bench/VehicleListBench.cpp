@@ -32,16 +32,18 @@ constexpr int kEventsPerSample = 200;
 std::string VehicleReply(int rows)
 {
     std::string json = R"({"code":"0","tag":")" + std::string(CRZVehicleMgSubDlg::kList) +
-                       R"(","cmd":"1","q_seq":"1","offset":"0","rows":")" + std::to_string(rows) + R"(","items":[)";
+                       R"(","cmd":"1","q_seq":"1","offset":"0","rows":")" + std::to_string(rows) +
+                       R"(","items":[)";
     char row[512];
     for (int r = 0; r < rows; ++r) {
-        std::snprintf(row, sizeof row,
-                      R"(%s{"id":"%d","vehicle_number":"浙A%05d","vehicle_type":"9.6m","driver_name":"司机%04d",)"
-                      R"("driver_phone":"138%08d","inspect_date":"2027-%02d-%02d","scrap_date":"2034-06-30",)"
-                      R"("cp_insurance_date":"2027-03-15","cm_insurance_date":"2027-03-15",)"
-                      R"("service_account_id":"%s","service_type":"%s","device_id":"%s","is_location":"%s"})",
-                      r == 0 ? "" : ",", 100000 + r, r, r % 9973, r, 1 + r % 12, 1 + r % 28, r % 3 == 0 ? "32" : "",
-                      r % 3 == 0 ? "GPS" : "", r % 6 == 0 ? "GPS86" : "", r % 3 == 0 ? "1" : "0");
+        std::snprintf(
+            row, sizeof row,
+            R"(%s{"id":"%d","vehicle_number":"浙A%05d","vehicle_type":"9.6m","driver_name":"司机%04d",)"
+            R"("driver_phone":"138%08d","inspect_date":"2027-%02d-%02d","scrap_date":"2034-06-30",)"
+            R"("cp_insurance_date":"2027-03-15","cm_insurance_date":"2027-03-15",)"
+            R"("service_account_id":"%s","service_type":"%s","device_id":"%s","is_location":"%s"})",
+            r == 0 ? "" : ",", 100000 + r, r, r % 9973, r, 1 + r % 12, 1 + r % 28, r % 3 == 0 ? "32" : "",
+            r % 3 == 0 ? "GPS" : "", r % 6 == 0 ? "GPS86" : "", r % 3 == 0 ? "1" : "0");
         json += row;
     }
     json += R"(],"sum":{"total_rows":")" + std::to_string(rows) + R"("}})";

@@ -15,8 +15,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <new>
 #include <thread>
 #include <vector>
@@ -90,8 +90,8 @@ void BM_I420ToRgb32_Devices(benchmark::State& state)
     Frame frame;
     std::vector<uint8_t> rgb(static_cast<size_t>(kWidth) * kHeight * 4, 0xFF);
     for (auto _ : state) {
-        ConvertI420ToRgb(frame.planes, frame.strides, kWidth, kHeight, VIDEO_CSP_I420, rgb.data(), kWidth * 4, false,
-                         32);
+        ConvertI420ToRgb(frame.planes, frame.strides, kWidth, kHeight, VIDEO_CSP_I420, rgb.data(), kWidth * 4,
+                         false, 32);
         benchmark::DoNotOptimize(rgb.data());
     }
     state.SetItemsProcessed(state.iterations());
@@ -104,8 +104,8 @@ void BM_I420ToRgb32_Libyuv(benchmark::State& state)
     std::vector<uint8_t> rgb(static_cast<size_t>(kWidth) * kHeight * 4, 0xFF);
     for (auto _ : state) {
         libyuv::I420ToARGB(frame.planes.plane[0], frame.strides.stride[0], frame.planes.plane[1],
-                           frame.strides.stride[1], frame.planes.plane[2], frame.strides.stride[2], rgb.data(),
-                           kWidth * 4, kWidth, kHeight);
+                           frame.strides.stride[1], frame.planes.plane[2], frame.strides.stride[2],
+                           rgb.data(), kWidth * 4, kWidth, kHeight);
         benchmark::DoNotOptimize(rgb.data());
     }
     state.SetItemsProcessed(state.iterations());
@@ -139,11 +139,12 @@ void BM_CaptureToPreviewFrame(benchmark::State& state)
         (void)ConvertRgb32ToI420(kWidth, kHeight, frame.sample.data(), frame.sample.size(), frame.i420.data(),
                                  frame.i420.size());
         caption.Draw(frame.i420.data(), kWidth, CSubtitle::kLuma, false, false);
-        ConvertI420ToRgb(frame.planes, frame.strides, kWidth, kHeight, VIDEO_CSP_I420, picture.data(), kWidth * 4,
-                         false, 32);
+        ConvertI420ToRgb(frame.planes, frame.strides, kWidth, kHeight, VIDEO_CSP_I420, picture.data(),
+                         kWidth * 4, false, 32);
         allocations += g_allocations - before;
         const long beforeStretch = g_allocations;
-        StretchDIBits(dc, 0, 0, 640, 480, 0, 0, kWidth, kHeight, picture.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+        StretchDIBits(dc, 0, 0, 640, 480, 0, 0, kWidth, kHeight, picture.data(), &info, DIB_RGB_COLORS,
+                      SRCCOPY);
         stretchAllocations += g_allocations - beforeStretch;
         benchmark::DoNotOptimize(picture.data());
     }
@@ -184,7 +185,8 @@ int PatternDevice()
 class FrameCounter : public CVideoDevice
 {
   public:
-    bool OutputFrame(const FramePlanes& /*planes*/, const FrameStrides& /*strides*/, int /*timestamp*/) override
+    bool OutputFrame(const FramePlanes& /*planes*/, const FrameStrides& /*strides*/,
+                     int /*timestamp*/) override
     {
         ++frames;
         return true;
@@ -332,15 +334,17 @@ void BM_CaptureDevicesToPreviewWindow(benchmark::State& state)
         platform::test::ProcessEvents();
         preview.Close();
         const double frames = CountingPreview::kMeasured;
-        state.counters["allocations_per_frame_before_output"] = static_cast<double>(preview.beforeOutput) / frames;
-        state.counters["frames_without_allocation_before_output"] = preview.framesWithoutAllocationBeforeOutput;
+        state.counters["allocations_per_frame_before_output"] =
+            static_cast<double>(preview.beforeOutput) / frames;
+        state.counters["frames_without_allocation_before_output"] =
+            preview.framesWithoutAllocationBeforeOutput;
         state.counters["allocations_per_frame_in_output"] = static_cast<double>(preview.inOutput) / frames;
         state.counters["capture_thread_cpu_ms_per_frame"] = preview.captureCpu / frames;
         state.counters["presents"] = preview.presents;
-        state.counters["ui_cpu_ms_per_present"] = preview.presents == 0 ? 0.0 : preview.presentCpu / preview.presents;
+        state.counters["ui_cpu_ms_per_present"] =
+            preview.presents == 0 ? 0.0 : preview.presentCpu / preview.presents;
         state.counters["ui_allocations_per_present"] =
-            preview.presents == 0 ? 0.0
-                                  : static_cast<double>(preview.presentAllocations) / preview.presents;
+            preview.presents == 0 ? 0.0 : static_cast<double>(preview.presentAllocations) / preview.presents;
     }
 }
 BENCHMARK(BM_CaptureDevicesToPreviewWindow)->Iterations(1)->Unit(benchmark::kMillisecond);

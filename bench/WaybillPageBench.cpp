@@ -18,8 +18,8 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
-#include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/services/RZTMSDepartureWarehouseMgSubDlg.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderMgSubDlg.h"
@@ -27,8 +27,8 @@
 #include "bench/PageFaults.h"
 #include "bench/QtListPeer.h"
 #include "bench/WaybillTexts.h"
-#include "platform/windows/Menu.h"
 #include "platform/testing/TestSeams.h"
+#include "platform/windows/Menu.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 
@@ -122,7 +122,8 @@ class CBenchItemWindows final : public CItemWindowsContext
 class CPlainListPage : public CRZMainClientSubDlg
 {
   public:
-    CPlainListPage(CWnd* parent, const std::vector<const CControlItem*>& columns) : CRZMainClientSubDlg(parent)
+    CPlainListPage(CWnd* parent, const std::vector<const CControlItem*>& columns)
+        : CRZMainClientSubDlg(parent)
     {
         m_tableName = "RZ_SHIPPING_ORDER";
         m_mainListName = "plain_list";
@@ -157,7 +158,8 @@ class Sides
     Sides()
     {
         waybills = NewWaybillPage();
-        for (CControlItem* column : waybills->FindItem(CRZTMSShippingOrderMgSubDlg::kMainList)->GetChildren()) {
+        for (CControlItem* column :
+             waybills->FindItem(CRZTMSShippingOrderMgSubDlg::kMainList)->GetChildren()) {
             columns.push_back(column->name.str());
             definitions.push_back(column);
         }
@@ -190,7 +192,8 @@ class Sides
     }
     std::unique_ptr<qt_list_peer::Side> NewQtSide()
     {
-        return std::make_unique<qt_list_peer::Side>(columns, std::map<std::string, QColor>{}, kWidth, kHeight);
+        return std::make_unique<qt_list_peer::Side>(columns, std::map<std::string, QColor>{}, kWidth,
+                                                    kHeight);
     }
     std::unique_ptr<CPlainListPage> NewPlainPage()
     {
@@ -273,7 +276,8 @@ void BM_WaybillPageReply(benchmark::State& state)
         faults += page_faults::Minor() - before;
     }
     state.counters["rows"] = Bench().waybills->GetMainListControl()->GetItemCount();
-    state.counters["faults"] = benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
+    state.counters["faults"] =
+        benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
 }
 
 void BM_QtTableReply(benchmark::State& state)
@@ -290,7 +294,8 @@ void BM_QtTableReply(benchmark::State& state)
         faults += page_faults::Minor() - before;
     }
     state.counters["rows"] = side->Rows();
-    state.counters["faults"] = benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
+    state.counters["faults"] =
+        benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
     side->Clear();
 }
 
@@ -315,7 +320,8 @@ void ShowCold(benchmark::State& state, std::unique_ptr<Page> (Sides::*make)(), c
         platform::test::ProcessEvents();
         state.ResumeTiming();
     }
-    state.counters["faults"] = benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
+    state.counters["faults"] =
+        benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
 }
 
 void BM_PlainListPageReplyCold(benchmark::State& state)
@@ -344,7 +350,8 @@ void BM_QtTableReplyCold(benchmark::State& state)
         platform::test::ProcessEvents();
         state.ResumeTiming();
     }
-    state.counters["faults"] = benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
+    state.counters["faults"] =
+        benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
 }
 
 // The row a data event re-reads, merged into the full grid by its id.
@@ -466,8 +473,14 @@ BENCHMARK(BM_PlainListPageReplyCold)->Unit(benchmark::kMillisecond)->Iterations(
 BENCHMARK(BM_QtTableReplyCold)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WaybillPageReplyCold)->Unit(benchmark::kMillisecond)->Iterations(3);
 // The first page of a process: run each alone, in a fresh process (--benchmark_filter).
-BENCHMARK(BM_PlainListPageReplyCold)->Name("BM_PlainListPageReplyFirst")->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_WaybillPageReplyCold)->Name("BM_WaybillPageReplyFirst")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PlainListPageReplyCold)
+    ->Name("BM_PlainListPageReplyFirst")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_WaybillPageReplyCold)
+    ->Name("BM_WaybillPageReplyFirst")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_QtTableReplyCold)->Name("BM_QtTableReplyFirst")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_WaybillEventRow)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_WaybillSelectAllWithButtons)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -98,7 +98,8 @@ class SummarySides
         page->Create(CRZMainClientSubDlg::kTemplate, &m_host.window);
         page->MoveWindow(0, 0, kWidth, kHeight);
         std::vector<std::string> columns;
-        for (CControlItem* column : page->FindItem(CRZTMSShippingOrderSummarySubDlg::kMainList)->GetChildren())
+        for (CControlItem* column :
+             page->FindItem(CRZTMSShippingOrderSummarySubDlg::kMainList)->GetChildren())
             columns.push_back(column->name.str());
         const std::string json = SummaryReply(rows, columns);
         auto reply = std::make_unique<CAPPParamItem>();

@@ -17,30 +17,39 @@ inline const char* U8(const char8_t* text)
     return reinterpret_cast<const char*>(text);
 }
 
-template <size_t N>
-const char* Pick(const char8_t* const (&list)[N], int key)
+template <size_t N> const char* Pick(const char8_t* const (&list)[N], int key)
 {
     return U8(list[static_cast<size_t>(key < 0 ? -key : key) % N]);
 }
 
-inline const char8_t* const kProvinces[] = {u8"浙江省杭州市", u8"广东省深圳市", u8"江苏省苏州市", u8"上海市",
-                                            u8"北京市",       u8"四川省成都市", u8"湖北省武汉市", u8"山东省青岛市"};
-inline const char8_t* const kDistricts[] = {u8"西湖区",   u8"南山区", u8"工业园区", u8"浦东新区",      u8"朝阳区",
-                                            u8"武侯区",   u8"江汉区", u8"黄岛区",   u8"经济技术开发区"};
-inline const char8_t* const kStreets[] = {u8"文三路", u8"科技园南路",   u8"星湖街",   u8"张江高科技园区碧波路",
-                                          u8"建国路", u8"人民南路四段", u8"解放大道", u8"长江中路"};
-inline const char8_t* const kBuildings[] = {u8"", u8"华星科技大厦", u8"", u8"国际物流中心", u8"金融港", u8"", u8"创业大厦"};
-inline const char8_t* const kCompanies[] = {u8"华东物流有限公司",     u8"深圳市顺达快运有限公司",
-                                            u8"杭州恒通货运代理有限公司", u8"成都天府商贸",
-                                            u8"武汉长江仓储有限公司", u8"青岛海港国际货运",
-                                            u8"杭州织造厂",           u8"上海布行",
-                                            u8"绍兴柯桥轻纺城物流部", u8"义乌小商品城三区五金批发部"};
+inline const char8_t* const kProvinces[] = {u8"浙江省杭州市", u8"广东省深圳市", u8"江苏省苏州市",
+                                            u8"上海市",       u8"北京市",       u8"四川省成都市",
+                                            u8"湖北省武汉市", u8"山东省青岛市"};
+inline const char8_t* const kDistricts[] = {u8"西湖区",   u8"南山区", u8"工业园区",
+                                            u8"浦东新区", u8"朝阳区", u8"武侯区",
+                                            u8"江汉区",   u8"黄岛区", u8"经济技术开发区"};
+inline const char8_t* const kStreets[] = {
+    u8"文三路", u8"科技园南路",   u8"星湖街",   u8"张江高科技园区碧波路",
+    u8"建国路", u8"人民南路四段", u8"解放大道", u8"长江中路"};
+inline const char8_t* const kBuildings[] = {u8"", u8"华星科技大厦", u8"", u8"国际物流中心", u8"金融港",
+                                            u8"", u8"创业大厦"};
+inline const char8_t* const kCompanies[] = {u8"华东物流有限公司",
+                                            u8"深圳市顺达快运有限公司",
+                                            u8"杭州恒通货运代理有限公司",
+                                            u8"成都天府商贸",
+                                            u8"武汉长江仓储有限公司",
+                                            u8"青岛海港国际货运",
+                                            u8"杭州织造厂",
+                                            u8"上海布行",
+                                            u8"绍兴柯桥轻纺城物流部",
+                                            u8"义乌小商品城三区五金批发部"};
 inline const char8_t* const kPeople[] = {u8"张伟", u8"李秀英", u8"王芳", u8"欧阳建国", u8"刘洋", u8"陈静"};
-inline const char8_t* const kStations[] = {u8"上海", u8"南京", u8"苏州", u8"杭州萧山", u8"深圳宝安", u8"成都", u8"武汉"};
+inline const char8_t* const kStations[] = {u8"上海",     u8"南京", u8"苏州", u8"杭州萧山",
+                                           u8"深圳宝安", u8"成都", u8"武汉"};
 inline const char8_t* const kDepartments[] = {u8"杭州萧山营业部", u8"上海青浦分拨中心", u8"苏州工业园区网点",
                                               u8"深圳宝安营业部"};
-inline const char8_t* const kGoods[] = {u8"布料", u8"纸箱", u8"钢材", u8"电子配件", u8"服装鞋帽", u8"五金工具",
-                                        u8"日用百货", u8"机械设备零件"};
+inline const char8_t* const kGoods[] = {u8"布料",     u8"纸箱",     u8"钢材",     u8"电子配件",
+                                        u8"服装鞋帽", u8"五金工具", u8"日用百货", u8"机械设备零件"};
 inline const char8_t* const kPackages[] = {u8"纸箱", u8"木架", u8"编织袋", u8"托盘", u8"散装"};
 inline const char8_t* const kRemarks[] = {u8"",
                                           u8"易碎品，轻拿轻放",
@@ -56,9 +65,9 @@ inline std::string Address(int key)
     char text[200];
     const char* building = Pick(kBuildings, key / 3);
     if (*building != '\0')
-        std::snprintf(text, sizeof text, "%s%s%s%d%s%s%d%s%d%s", Pick(kProvinces, key), Pick(kDistricts, key / 5),
-                      Pick(kStreets, key / 7), key % 400 + 1, U8(u8"号"), building, key % 30 + 1, U8(u8"楼"),
-                      key % 20 + 101, U8(u8"室"));
+        std::snprintf(text, sizeof text, "%s%s%s%d%s%s%d%s%d%s", Pick(kProvinces, key),
+                      Pick(kDistricts, key / 5), Pick(kStreets, key / 7), key % 400 + 1, U8(u8"号"), building,
+                      key % 30 + 1, U8(u8"楼"), key % 20 + 101, U8(u8"室"));
     else
         std::snprintf(text, sizeof text, "%s%s%s%d%s", Pick(kProvinces, key), Pick(kDistricts, key / 5),
                       Pick(kStreets, key / 7), key % 400 + 1, U8(u8"号"));

@@ -11,17 +11,23 @@
 #include <map>
 #include <string>
 
-#include "platform/workbook/BasicExcel.h"
 #include "platform/base/CodePage.h"
+#include "platform/workbook/BasicExcel.h"
 
 namespace waybill_workbook
 {
 
 constexpr int kColumns = 30;
 
-inline bool IsNumberColumn(int c) { return c >= 10 && c < 20; }
+inline bool IsNumberColumn(int c)
+{
+    return c >= 10 && c < 20;
+}
 
-inline std::u16string Heading(int c) { return u"列" + platform::Utf8ToUtf16String(std::to_string(c + 1)); }
+inline std::u16string Heading(int c)
+{
+    return u"列" + platform::Utf8ToUtf16String(std::to_string(c + 1));
+}
 
 // The text of a data row's cell (row from 0); another variant gives other waybill numbers, so
 // that the same rows make another workbook.
@@ -33,8 +39,9 @@ inline std::u16string CellText(int r, int c, int variant = 0)
     else if (c == 0)
         std::snprintf(text, sizeof text, "XL%07d", r + variant * 1000000);
     else
-        return u"杭州客户" + platform::Utf8ToUtf16String(std::to_string((r * 31 + c) % 9973 + 10000).substr(1)) +
-               u"号" + platform::Utf8ToUtf16String(std::to_string(c));
+        return u"杭州客户" +
+               platform::Utf8ToUtf16String(std::to_string((r * 31 + c) % 9973 + 10000).substr(1)) + u"号" +
+               platform::Utf8ToUtf16String(std::to_string(c));
     return platform::Utf8ToUtf16String(text);
 }
 
@@ -58,8 +65,7 @@ inline void WriteXls(int rows, const std::string& path, int variant = 0)
 }
 
 // The .xlsx parts, plain and deflated.
-struct XlsxParts
-{
+struct XlsxParts {
     std::map<std::string, std::string> raw;
     std::map<std::string, std::string> packed;
 };
@@ -79,8 +85,14 @@ inline std::string Deflate(const std::string& in)
     return out;
 }
 
-inline void Put16(std::string& s, unsigned v) { s.push_back(char(v & 0xFF)), s.push_back(char((v >> 8) & 0xFF)); }
-inline void Put32(std::string& s, unsigned long v) { Put16(s, v & 0xFFFF), Put16(s, (v >> 16) & 0xFFFF); }
+inline void Put16(std::string& s, unsigned v)
+{
+    s.push_back(char(v & 0xFF)), s.push_back(char((v >> 8) & 0xFF));
+}
+inline void Put32(std::string& s, unsigned long v)
+{
+    Put16(s, v & 0xFFFF), Put16(s, (v >> 16) & 0xFFFF);
+}
 
 inline XlsxParts WriteXlsx(int rows, const std::string& path, int variant = 0)
 {
@@ -96,19 +108,22 @@ inline XlsxParts WriteXlsx(int rows, const std::string& path, int variant = 0)
         strings += "<si><t>" + text + "</t></si>";
         return at;
     };
-    sheet = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)";
+    sheet =
+        R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)";
     for (int r = 0; r <= rows; ++r) {
         sheet += "<row r=\"" + std::to_string(r + 1) + "\">";
         for (int c = 0; c < kColumns; ++c) {
             const bool number = r > 0 && IsNumberColumn(c);
-            const std::string text = platform::Utf16ToUtf8String(r == 0 ? Heading(c) : CellText(r - 1, c, variant));
+            const std::string text =
+                platform::Utf16ToUtf8String(r == 0 ? Heading(c) : CellText(r - 1, c, variant));
             char ref[16];
             std::snprintf(ref, sizeof ref, "%c%c%d", c < 26 ? ' ' : 'A', 'A' + c % 26, r + 1);
             const char* name = ref[0] == ' ' ? ref + 1 : ref;
             if (number)
                 sheet += std::string("<c r=\"") + name + "\"><v>" + text + "</v></c>";
             else
-                sheet += std::string("<c r=\"") + name + "\" t=\"s\"><v>" + std::to_string(shared(text)) + "</v></c>";
+                sheet += std::string("<c r=\"") + name + "\" t=\"s\"><v>" + std::to_string(shared(text)) +
+                         "</v></c>";
         }
         sheet += "</row>";
     }
@@ -135,14 +150,17 @@ inline XlsxParts WriteXlsx(int rows, const std::string& path, int variant = 0)
     for (const auto& [name, body] : parts.raw) {
         const std::string packed = Deflate(body);
         parts.packed[name] = packed;
-        const unsigned long crc = crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()));
+        const unsigned long crc =
+            crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()));
         const size_t offset = file.size();
-        Put32(file, 0x04034b50), Put16(file, 20), Put16(file, 0), Put16(file, 8), Put32(file, 0), Put32(file, crc);
+        Put32(file, 0x04034b50), Put16(file, 20), Put16(file, 0), Put16(file, 8), Put32(file, 0),
+            Put32(file, crc);
         Put32(file, packed.size()), Put32(file, body.size()), Put16(file, name.size()), Put16(file, 0);
         file += name + packed;
         Put32(directory, 0x02014b50), Put16(directory, 20), Put16(directory, 20), Put16(directory, 0);
         Put16(directory, 8), Put32(directory, 0), Put32(directory, crc), Put32(directory, packed.size());
-        Put32(directory, body.size()), Put16(directory, name.size()), Put16(directory, 0), Put16(directory, 0);
+        Put32(directory, body.size()), Put16(directory, name.size()), Put16(directory, 0),
+            Put16(directory, 0);
         Put16(directory, 0), Put16(directory, 0), Put32(directory, 0), Put32(directory, offset);
         directory += name;
         ++count;

@@ -16,24 +16,26 @@
 #include <thread>
 #include <vector>
 
-#include "platform/base/CodePage.h"
 #include "Tavo/controls/WindowMessages.h"
+#include "platform/base/CodePage.h"
 #include "platform/gdi/GdiFont.h"
 #include "platform/gdi/PaintDC.h"
 #include "platform/testing/TestSeams.h"
 #include "platform/windows/Wnd.h"
 
-namespace {
+namespace
+{
 
 constexpr int kMessages = 1000000;
 constexpr UINT kNotify = WM_MY_NOTIFY;
 
-class CCounterWnd : public CWnd {
-public:
+class CCounterWnd : public CWnd
+{
+  public:
     long long sum = 0;
     int count = 0;
 
-protected:
+  protected:
     LRESULT OnNotify111(WPARAM wParam, LPARAM)
     {
         sum += static_cast<long long>(wParam);
@@ -44,11 +46,12 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CCounterWnd, CWnd)
-    ON_MESSAGE(kNotify, OnNotify111)
+ON_MESSAGE(kNotify, OnNotify111)
 END_MESSAGE_MAP()
 
-class CountingObject : public QObject {
-public:
+class CountingObject : public QObject
+{
+  public:
     static inline const QEvent::Type kType = static_cast<QEvent::Type>(QEvent::User + 111);
     long long count = 0;
     bool event(QEvent* e) override
@@ -178,10 +181,10 @@ void LayerCreateDestroyWindows(benchmark::State& state)
     for (auto _ : state) {
         for (int i = 0; i < kWindows; ++i) {
             children[static_cast<size_t>(i)] = std::make_unique<CWnd>();
-            children[static_cast<size_t>(i)]->Create(nullptr, "child", WS_CHILD | WS_VISIBLE,
-                                                     CRect(i % 40 * 20, i / 40 * 20, i % 40 * 20 + 18,
-                                                           i / 40 * 20 + 18),
-                                                     &parent, static_cast<UINT>(1000 + i));
+            children[static_cast<size_t>(i)]->Create(
+                nullptr, "child", WS_CHILD | WS_VISIBLE,
+                CRect(i % 40 * 20, i / 40 * 20, i % 40 * 20 + 18, i / 40 * 20 + 18), &parent,
+                static_cast<UINT>(1000 + i));
         }
         for (auto& child : children) {
             child->DestroyWindow();
@@ -229,12 +232,13 @@ std::string CellText(int i)
 }
 
 // A grid window painting its cells in WM_PAINT, the way the program's list pages do.
-class CGridWnd : public CWnd {
-public:
+class CGridWnd : public CWnd
+{
+  public:
     std::vector<std::string> texts;
     CFont font;
 
-protected:
+  protected:
     void OnPaint()
     {
         CPaintDC dc(this);
@@ -256,7 +260,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CGridWnd, CWnd)
-    ON_WM_PAINT()
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 void LayerPaintWindow(benchmark::State& state)
@@ -266,8 +270,7 @@ void LayerPaintWindow(benchmark::State& state)
     for (int i = 0; i < kColumns * kRows; ++i)
         wnd.texts.push_back(CellText(i));
     wnd.font.CreatePointFont(90, platform::Utf8ToGbkString("微软雅黑").c_str());
-    wnd.CreateEx(0, nullptr, "grid", WS_POPUP | WS_VISIBLE, CRect(0, 0, kWidth, kHeight), nullptr,
-                 0);
+    wnd.CreateEx(0, nullptr, "grid", WS_POPUP | WS_VISIBLE, CRect(0, 0, kWidth, kHeight), nullptr, 0);
     platform::test::ProcessEvents();
     for (auto _ : state) {
         wnd.Invalidate(FALSE);
@@ -278,12 +281,13 @@ void LayerPaintWindow(benchmark::State& state)
 }
 BENCHMARK(LayerPaintWindow)->Unit(benchmark::kMillisecond);
 
-class QtGridWidget : public QWidget {
-public:
+class QtGridWidget : public QWidget
+{
+  public:
     std::vector<QString> texts;
     QFont font{QStringLiteral("Noto Sans CJK SC")};
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);

@@ -67,8 +67,9 @@ std::unique_ptr<CAPPParamItem> HeaderReply()
     reply->AddChild("offset", "0");
     reply->AddChild("rows", "1");
     CAPPParamItem* row = reply->AddArray("items")->AddObject("item");
-    for (const auto& [field, value] : {std::pair{"id", "73102"}, std::pair{"bill_type", "2"},
-                                       std::pair{"statement_state", "waiting"}, std::pair{"department_id", "12"}})
+    for (const auto& [field, value] :
+         {std::pair{"id", "73102"}, std::pair{"bill_type", "2"}, std::pair{"statement_state", "waiting"},
+          std::pair{"department_id", "12"}})
         row->AddChild(field, value);
     return reply;
 }

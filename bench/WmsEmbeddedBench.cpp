@@ -20,8 +20,8 @@
 #include "Tavo/wms/embedded/WmsLineUnits.h"
 #include "Tavo/wms/orders/RZWMSOrderDlg.h"
 #include "platform/testing/TestSeams.h"
-#include "src/numbers/FixedPoint.h"
 #include "src/json/Json.h"
+#include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
 
 namespace
@@ -54,7 +54,8 @@ std::string RatePrice(int goods)
 // A reply of the tag with the rate lines.
 void Deliver(CRZWMSOrderSubDlg& page, const char* tag, const std::string& lines)
 {
-    const std::string json = std::string(R"({"code":"0","tag":")") + tag + R"(","offset":"0","items":[)" + lines + "]}";
+    const std::string json =
+        std::string(R"({"code":"0","tag":")") + tag + R"(","offset":"0","items":[)" + lines + "]}";
     CAPPParamItem reply;
     (void)ParseJsonText(&reply, json.c_str(), static_cast<int>(json.size()));
     page.OnQueryData(&reply);
@@ -96,8 +97,9 @@ std::unique_ptr<EmbeddedOrder> MakeOrder()
     list->ui_table = "ui_table_wms_order_in_goods_list";
     list->value_rc = CRect(0, 0, 1200, 500);
     if (const UITableDef* table = theTableContainer.FindUITable(list->ui_table.str())) {
-        for (const char* name : {"number", "quantity", "weight", "volume", "piece", "w_unloading", "v_unloading",
-                                 "w_forklift", "v_forklift", "unloading_fee", "forklift_fee", "in_fee"})
+        for (const char* name :
+             {"number", "quantity", "weight", "volume", "piece", "w_unloading", "v_unloading", "w_forklift",
+              "v_forklift", "unloading_fee", "forklift_fee", "in_fee"})
             (void)page.AddTableItem(list, table, name);
     }
     form->AddChild(list);
@@ -110,9 +112,11 @@ std::unique_ptr<EmbeddedOrder> MakeOrder()
     // The customer's rates: storage lines that charge nothing here, then its in fee.
     std::string customer;
     for (int i = 0; i < kCustomerRates; ++i)
-        customer += R"({"id":")" + std::to_string(50000 + i) +
-                    R"(","number":"","f_type":"1","fee_name":"storage_fee","c_type":"1","box_type":"","price":"1"},)";
-    customer += R"({"id":"1","number":"","f_type":"11","fee_name":"in_fee","c_type":"1","box_type":"","price":"3"})";
+        customer +=
+            R"({"id":")" + std::to_string(50000 + i) +
+            R"(","number":"","f_type":"1","fee_name":"storage_fee","c_type":"1","box_type":"","price":"1"},)";
+    customer +=
+        R"({"id":"1","number":"","f_type":"11","fee_name":"in_fee","c_type":"1","box_type":"","price":"3"})";
     Deliver(page, "customer_rate", customer);
     return made;
 }
@@ -135,8 +139,8 @@ void LoadLines(EmbeddedOrder& order, int lines)
         const std::string number = GoodsNumber(goods * kLinesPerGoods);
         Deliver(*order.page, "goods_rate",
                 R"({"id":")" + std::to_string(goods + 2) + R"(","number":")" + number +
-                    R"(","f_type":"11","fee_name":"in_fee","c_type":"1","box_type":"","price":")" + RatePrice(goods) +
-                    R"("})");
+                    R"(","f_type":"11","fee_name":"in_fee","c_type":"1","box_type":"","price":")" +
+                    RatePrice(goods) + R"("})");
     }
     order.page->RecalcOrderFees();
 }
@@ -162,8 +166,8 @@ void BM_EmbeddedOrder_Load(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * lines);
     state.counters["us_per_line"] =
-        benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsIterationInvariantRate |
-                                                           benchmark::Counter::kInvert);
+        benchmark::Counter(static_cast<double>(lines),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // The same in-fee arithmetic over plain arrays: each line's tonnes times its goods' price.
@@ -184,9 +188,11 @@ void BM_EmbeddedOrder_PlainArrays(benchmark::State& state)
         INT64 total = 0;
         for (int line = 0; line < lines; ++line) {
             INT64 tonnes = 0;
-            (void)WmsLineWeightToTon(units[static_cast<size_t>(line)], weights[static_cast<size_t>(line)], tonnes);
+            (void)WmsLineWeightToTon(units[static_cast<size_t>(line)], weights[static_cast<size_t>(line)],
+                                     tonnes);
             INT64 fee = 0;
-            (void)FixedCheckedMulScaleDown(prices[static_cast<size_t>(line / kLinesPerGoods)], tonnes, 5, fee);
+            (void)FixedCheckedMulScaleDown(prices[static_cast<size_t>(line / kLinesPerGoods)], tonnes, 5,
+                                           fee);
             fees[static_cast<size_t>(line)] = fee;
             total += fee;
         }
@@ -194,8 +200,8 @@ void BM_EmbeddedOrder_PlainArrays(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * lines);
     state.counters["us_per_line"] =
-        benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsIterationInvariantRate |
-                                                           benchmark::Counter::kInvert);
+        benchmark::Counter(static_cast<double>(lines),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 } // namespace

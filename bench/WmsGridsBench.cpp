@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/orders/GoodsLineArithmetic.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/orders/GoodsLineArithmetic.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -49,8 +49,8 @@ class CBenchEditor : public CRZWMSOrderDlg
         form->name = m_tableName;
         form->type = "container";
         form->db_type = "table";
-        for (const char* name : {"total_piece", "total_weight", "total_gross", "total_volume", "unit_of_weight",
-                                 "unit_of_volume"})
+        for (const char* name : {"total_piece", "total_weight", "total_gross", "total_volume",
+                                 "unit_of_weight", "unit_of_volume"})
             (void)form->AddItem(name, name, "", "string", "", 0);
         AddItem(form);
         m_record.SetValue("order_type", "in");
@@ -150,7 +150,8 @@ void BM_GoodsLines_PlainArrays(benchmark::State& state)
 {
     const int lines = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        std::vector<std::string> quantity(lines), itemWeight(lines), weight(lines), volume(lines), piece(lines);
+        std::vector<std::string> quantity(lines), itemWeight(lines), weight(lines), volume(lines),
+            piece(lines);
         for (int line = 0; line < lines; ++line) {
             quantity[line] = LineQuantity(line);
             itemWeight[line] = ItemWeight(line);

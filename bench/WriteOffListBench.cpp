@@ -27,9 +27,13 @@ constexpr UINT kHostTemplate = 7131;
 
 void AppendOrder(std::string& json, int r)
 {
-    const auto money = [r](int scale) { return std::to_string((r * scale) % 5000) + "." + std::to_string(10 + r % 90); };
-    json += "{\"id\":\"" + std::to_string(700000 + r) + "\",\"number\":\"YS26" + std::to_string(10000000 + r) + "\"";
-    json += ",\"dispatch_time\":\"2026-12-15 08:00:00\",\"driver_name\":\"王建国\",\"vehicle_number\":\"浙A3K721\"";
+    const auto money = [r](int scale) {
+        return std::to_string((r * scale) % 5000) + "." + std::to_string(10 + r % 90);
+    };
+    json += "{\"id\":\"" + std::to_string(700000 + r) + "\",\"number\":\"YS26" +
+            std::to_string(10000000 + r) + "\"";
+    json += ",\"dispatch_time\":\"2026-12-15 "
+            "08:00:00\",\"driver_name\":\"王建国\",\"vehicle_number\":\"浙A3K721\"";
     json += ",\"department_id\":\"7\",\"department_name\":\"杭州总部\",\"statement_state\":\"waiting\"";
     json += std::string(",\"is_closed\":\"") + (r % 7 == 0 ? "1" : "0") + "\"";
     json += std::string(",\"is_invalid\":\"") + (r % 31 == 0 ? "1" : "0") + "\"";
@@ -42,8 +46,9 @@ void AppendOrder(std::string& json, int r)
 
 std::string MakeReply(int rows, const char* tag)
 {
-    std::string json = std::string(R"({"code":"0","tag":")") + tag + R"(","cmd":"1","q_seq":"1","offset":"0","rows":")" +
-                       std::to_string(rows) + R"(","items":[)";
+    std::string json = std::string(R"({"code":"0","tag":")") + tag +
+                       R"(","cmd":"1","q_seq":"1","offset":"0","rows":")" + std::to_string(rows) +
+                       R"(","items":[)";
     for (int r = 0; r < rows; ++r) {
         if (r != 0)
             json += ",";

@@ -28,7 +28,10 @@ namespace
 
 using waybill_workbook::WriteXlsx;
 
-std::string PathFor(int rows) { return "/tmp/tavo-bench-xlsx-" + std::to_string(rows) + ".xlsx"; }
+std::string PathFor(int rows)
+{
+    return "/tmp/tavo-bench-xlsx-" + std::to_string(rows) + ".xlsx";
+}
 
 // The workbook of that many rows, written by a child process when it is not there yet: writing
 // holds every part several times over, which must not count in this process's peak.
@@ -76,14 +79,17 @@ std::map<std::string, std::string> PackedEntries(const std::vector<BYTE>& file)
         --end;
     const size_t count = platform::ReadLe16(&file[end + 10]);
     size_t at = platform::ReadLe32(&file[end + 16]);
-    for (size_t i = 0; i < count && at + 46 <= file.size() && platform::ReadLe32(&file[at]) == 0x02014b50; ++i) {
+    for (size_t i = 0; i < count && at + 46 <= file.size() && platform::ReadLe32(&file[at]) == 0x02014b50;
+         ++i) {
         const size_t packed = platform::ReadLe32(&file[at + 20]);
         const size_t nameLength = platform::ReadLe16(&file[at + 28]);
-        const size_t entryLength = 46 + nameLength + platform::ReadLe16(&file[at + 30]) + platform::ReadLe16(&file[at + 32]);
+        const size_t entryLength =
+            46 + nameLength + platform::ReadLe16(&file[at + 30]) + platform::ReadLe16(&file[at + 32]);
         const size_t local = platform::ReadLe32(&file[at + 42]);
         if (local + 30 > file.size())
             break;
-        const size_t dataAt = local + 30 + platform::ReadLe16(&file[local + 26]) + platform::ReadLe16(&file[local + 28]);
+        const size_t dataAt =
+            local + 30 + platform::ReadLe16(&file[local + 26]) + platform::ReadLe16(&file[local + 28]);
         if (dataAt + packed > file.size())
             break;
         entries[std::string(reinterpret_cast<const char*>(&file[at + 46]), nameLength)] =
@@ -95,7 +101,8 @@ std::map<std::string, std::string> PackedEntries(const std::vector<BYTE>& file)
 
 double PeakResidentMegabytes()
 {
-    struct rusage usage {};
+    struct rusage usage {
+    };
     (void)getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
@@ -131,8 +138,7 @@ void BM_XlsxRead_Tavo(benchmark::State& state)
 
 // The expat side: shared strings kept (UTF-8), then every cell of the sheet resolved to its text
 // or number as it streams past.
-struct ExpatReader
-{
+struct ExpatReader {
     std::vector<std::string> strings;
     std::string text;
     bool inText = false;

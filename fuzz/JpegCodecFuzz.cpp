@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (width == 0 || height == 0 || static_cast<uint64_t>(width) * height > (1U << 22))
         return 0;
     std::vector<BYTE> rows(JpegRowBytes(width) * height);
-    const int written = DecodeJpegToRgb(data, static_cast<int>(size), rows.data(), static_cast<int>(rows.size()),
-                                        width, height);
+    const int written = DecodeJpegToRgb(data, static_cast<int>(size), rows.data(),
+                                        static_cast<int>(rows.size()), width, height);
     if (written != 0 && static_cast<uint64_t>(written) != static_cast<uint64_t>(width) * height * 3)
         std::abort();
     return 0;

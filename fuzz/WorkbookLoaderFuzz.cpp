@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const auto& [key, cell] : sheet.cells) {
             const int row = static_cast<int>(key >> 32);
             const int column = static_cast<int>(key & 0xFFFFFFFFu);
-            if (row < sheet.firstRow || row > sheet.lastRow || column < sheet.firstColumn || column > sheet.lastColumn)
+            if (row < sheet.firstRow || row > sheet.lastRow || column < sheet.firstColumn ||
+                column > sheet.lastColumn)
                 std::abort();
             (void)platform::WorkbookCellText(cell, model);
         }

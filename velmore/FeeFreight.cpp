@@ -25,7 +25,7 @@ int ExtraDecimals(std::string_view orderUnit, std::string_view valueUnit)
         std::string_view to;
         int extra;
     };
-    static const Pair kPairs[] = {{"kg", "t", 3}, {"lb", "t", 3}, {"g", "t", 6},
+    static const Pair kPairs[] = {{"kg", "t", 3}, {"lb", "t", 3},   {"g", "t", 6},
                                   {"g", "kg", 3}, {"dm3", "m3", 3}, {"cm3", "m3", 6}};
     for (const Pair& pair : kPairs) {
         if (pair.from == orderUnit && pair.to == valueUnit)
@@ -97,8 +97,8 @@ constexpr FreightRules kByCode{true, {"1", "20", "3", "2"}};
 
 bool IsWeightFamily(Family family)
 {
-    return family == Family::Weight || family == Family::WeightKeep ||
-           family == Family::WeightPiece || family == Family::Volumetric;
+    return family == Family::Weight || family == Family::WeightKeep || family == Family::WeightPiece ||
+           family == Family::Volumetric;
 }
 
 bool IsKeep(Family family)
@@ -116,8 +116,8 @@ bool GoodsNatureApplies(const CAPPParamItem* record, const std::string& goodsNat
     size_t start = 0;
     while (true) {
         const size_t end = natures.find(separator, start);
-        if (natures.compare(start, end == std::string::npos ? std::string::npos : end - start,
-                            goodsNature) == 0)
+        if (natures.compare(start, end == std::string::npos ? std::string::npos : end - start, goodsNature) ==
+            0)
             return true;
         if (end == std::string::npos)
             return false;
@@ -158,8 +158,7 @@ class CFreightPricer
   private:
     void PriceRecord(const CAPPParamItem* record);
     void WriteVolumetric(const std::string& factorText, const std::string& weightText);
-    std::string RestatedPrice(INT64 unitPrice, std::string_view orderUnit,
-                              const FeeUnit& valueUnit);
+    std::string RestatedPrice(INT64 unitPrice, std::string_view orderUnit, const FeeUnit& valueUnit);
     void ChooseResult();
 
     CFeeArith& m_arith;
@@ -246,16 +245,14 @@ void CFreightPricer::PriceRecord(const CAPPParamItem* record)
                 ? 0
                 : m_in.weightDecimals + ExtraDecimals(m_in.weightUnit, valueUnit);
         INT64 converted = 0;
-        q = m_arith.Take(unit->into(m_in.weightUnit, m_arith.ReadText(m_in.weight, e), converted),
-                         converted);
+        q = m_arith.Take(unit->into(m_in.weightUnit, m_arith.ReadText(m_in.weight, e), converted), converted);
     } else {
         unit = FindVolumeUnit(valueUnit);
         if (unit == nullptr)
             return;
         e = m_in.volumeDecimals + ExtraDecimals(m_in.volumeUnit, valueUnit);
         INT64 converted = 0;
-        q = m_arith.Take(unit->into(m_in.volumeUnit, m_arith.ReadText(m_in.volume, e), converted),
-                         converted);
+        q = m_arith.Take(unit->into(m_in.volumeUnit, m_arith.ReadText(m_in.volume, e), converted), converted);
     }
 
     // Volumetric weight: always for "f_weight", for the other weight types only in place of a
@@ -263,13 +260,13 @@ void CFreightPricer::PriceRecord(const CAPPParamItem* record)
     // without falling back.
     std::string factorText;
     if (IsWeightFamily(type->family)) {
-        factorText = record->GetChild("vk") != nullptr ? FieldText(record, "vk")
-                                                       : FieldText(record, "volume_k");
+        factorText =
+            record->GetChild("vk") != nullptr ? FieldText(record, "vk") : FieldText(record, "volume_k");
         const INT64 factor = m_arith.ReadText(factorText, 4);
         if (type->family == Family::Volumetric || (!byCode && q == 0 && factor > 0)) {
             const int vd = m_in.volumeDecimals;
-            const INT64 weight = m_arith.Fit(ScaleDown128(
-                static_cast<__int128>(m_arith.ReadText(m_in.volume, vd)) * factor, 4));
+            const INT64 weight = m_arith.Fit(
+                ScaleDown128(static_cast<__int128>(m_arith.ReadText(m_in.volume, vd)) * factor, 4));
             INT64 converted = 0;
             converted = m_arith.Take(unit->into(m_in.weightUnit, weight, converted), converted);
             const std::string weightText = FixedToString(converted, vd);
@@ -290,8 +287,7 @@ void CFreightPricer::PriceRecord(const CAPPParamItem* record)
     const INT64 pickupValue = m_arith.Read(record, "pickup_value", e);
     const std::string delivery =
         deliveryValue == 0 || deliveryValue > q ? FieldText(record, "delivery_fee") : "";
-    const std::string pickup =
-        pickupValue == 0 || pickupValue > q ? FieldText(record, "pickup_fee") : "";
+    const std::string pickup = pickupValue == 0 || pickupValue > q ? FieldText(record, "pickup_fee") : "";
     Slot& slot = m_slots[type->slot];
 
     if (q < startingValue) {
@@ -316,19 +312,16 @@ void CFreightPricer::PriceRecord(const CAPPParamItem* record)
     // field is a range that never passes. By code every record must pass its range.
     const bool rangeFree = !byCode && hasPrice && record->GetChild("range_op_type") == nullptr;
     const auto& op = FieldText(record, "range_op_type");
-    const INT64 begin = record->GetChild("begin_range") != nullptr
-                            ? m_arith.Read(record, "begin_range", e)
-                            : 0;
-    const INT64 end =
-        record->GetChild("end_range") != nullptr ? m_arith.Read(record, "end_range", e) : 0;
-    const bool inRange = (op == "lt" && q < begin) || (op == "gt" && q >= begin) ||
-                         (op == "to" && q >= begin && q < end);
+    const INT64 begin =
+        record->GetChild("begin_range") != nullptr ? m_arith.Read(record, "begin_range", e) : 0;
+    const INT64 end = record->GetChild("end_range") != nullptr ? m_arith.Read(record, "end_range", e) : 0;
+    const bool inRange =
+        (op == "lt" && q < begin) || (op == "gt" && q >= begin) || (op == "to" && q >= begin && q < end);
     if (!inRange && !rangeFree)
         return;
 
-    const INT64 fee = stepFee ? unitPrice
-                              : m_arith.Fit(ScaleDown128(
-                                    static_cast<__int128>(charged) * unitPrice + base, e));
+    const INT64 fee =
+        stepFee ? unitPrice : m_arith.Fit(ScaleDown128(static_cast<__int128>(charged) * unitPrice + base, e));
     if (m_arith.Failed())
         return;
 
@@ -345,8 +338,7 @@ void CFreightPricer::PriceRecord(const CAPPParamItem* record)
     case Family::Weight:
     case Family::Volumetric:
     case Family::Volume: {
-        const std::string& orderUnit =
-            type->family == Family::Volume ? m_in.volumeUnit : m_in.weightUnit;
+        const std::string& orderUnit = type->family == Family::Volume ? m_in.volumeUnit : m_in.weightUnit;
         filled.price = RestatedPrice(unitPrice, orderUnit, *unit);
         if (minimum && fee < startingPrice)
             filled = {startingPrice, "", delivery, pickup};
@@ -453,8 +445,8 @@ RecordList ChildrenOf(const CAPPParamItem* rates)
 Shipment MakeShipment(CFeeArith& arith, const FreightRules& rules, const std::string& vehicleType,
                       const std::string& goodsNature, int weightDecimals, int volumeDecimals,
                       int priceDecimals, int feeDecimals, const std::string& pieces,
-                      const std::string& weight, const std::string& weightUnit,
-                      const std::string& volume, const std::string& volumeUnit)
+                      const std::string& weight, const std::string& weightUnit, const std::string& volume,
+                      const std::string& volumeUnit)
 {
     return {rules,
             vehicleType,
@@ -491,9 +483,9 @@ bool PriceGroups(const RecordList& all, const std::string& consigneeName, const 
     RecordList group;
     for (const CAPPParamItem* first : all) {
         const auto& businessType = FieldText(first, "business_type");
-        if (businessType.empty() ||
-            std::any_of(priced.begin(), priced.end(),
-                        [&](const auto& entry) { return entry.first == businessType; }))
+        if (businessType.empty() || std::any_of(priced.begin(), priced.end(), [&](const auto& entry) {
+                return entry.first == businessType;
+            }))
             continue;
         const bool own = Contains(ownTypes, businessType);
         group.clear();
@@ -545,16 +537,15 @@ void WriteGroups(const PricedGroups& priced, CAPPParamItem* result)
 } // namespace
 
 INT64 CalcFreightByPriceType(const std::string& vehicleType, const std::string& goodsNature,
-                             int weightDecimals, int volumeDecimals, int priceDecimals,
-                             int feeDecimals, const std::string& pieces, const std::string& weight,
+                             int weightDecimals, int volumeDecimals, int priceDecimals, int feeDecimals,
+                             const std::string& pieces, const std::string& weight,
                              const std::string& weightUnit, const std::string& volume,
-                             const std::string& volumeUnit, const CAPPParamItem* rates,
-                             CAPPParamItem* result)
+                             const std::string& volumeUnit, const CAPPParamItem* rates, CAPPParamItem* result)
 {
     CFeeArith arith;
     const Shipment shipment =
-        MakeShipment(arith, kByName, vehicleType, goodsNature, weightDecimals, volumeDecimals,
-                     priceDecimals, feeDecimals, pieces, weight, weightUnit, volume, volumeUnit);
+        MakeShipment(arith, kByName, vehicleType, goodsNature, weightDecimals, volumeDecimals, priceDecimals,
+                     feeDecimals, pieces, weight, weightUnit, volume, volumeUnit);
     CAPPParamItem staged;
     if (arith.Failed() || !PriceRecordsInto(ChildrenOf(rates), shipment, staged))
         return FEE_OUT_OF_RANGE;
@@ -563,17 +554,16 @@ INT64 CalcFreightByPriceType(const std::string& vehicleType, const std::string& 
 }
 
 INT64 CalcFreightByBusinessType(const std::string& consigneeName, const std::string& vehicleType,
-                                const std::string& goodsNature, int weightDecimals,
-                                int volumeDecimals, int priceDecimals, int feeDecimals,
-                                const std::string& pieces, const std::string& weight,
-                                const std::string& weightUnit, const std::string& volume,
-                                const std::string& volumeUnit, const CAPPParamItem* rates,
-                                CAPPParamItem* result)
+                                const std::string& goodsNature, int weightDecimals, int volumeDecimals,
+                                int priceDecimals, int feeDecimals, const std::string& pieces,
+                                const std::string& weight, const std::string& weightUnit,
+                                const std::string& volume, const std::string& volumeUnit,
+                                const CAPPParamItem* rates, CAPPParamItem* result)
 {
     CFeeArith arith;
     const Shipment shipment =
-        MakeShipment(arith, kByName, vehicleType, goodsNature, weightDecimals, volumeDecimals,
-                     priceDecimals, feeDecimals, pieces, weight, weightUnit, volume, volumeUnit);
+        MakeShipment(arith, kByName, vehicleType, goodsNature, weightDecimals, volumeDecimals, priceDecimals,
+                     feeDecimals, pieces, weight, weightUnit, volume, volumeUnit);
     if (arith.Failed())
         return FEE_OUT_OF_RANGE;
     // The groups hold references only: the records stay owned by the quotation.
@@ -593,8 +583,8 @@ INT64 CalcFreightByPriceCode(const std::string& goodsNature, int weightDecimals,
     static const std::string kNoVehicle;
     CFeeArith arith;
     const Shipment shipment =
-        MakeShipment(arith, kByCode, kNoVehicle, goodsNature, weightDecimals, volumeDecimals,
-                     priceDecimals, feeDecimals, pieces, weight, weightUnit, volume, volumeUnit);
+        MakeShipment(arith, kByCode, kNoVehicle, goodsNature, weightDecimals, volumeDecimals, priceDecimals,
+                     feeDecimals, pieces, weight, weightUnit, volume, volumeUnit);
     CAPPParamItem staged;
     if (arith.Failed() || !PriceRecordsInto(ChildrenOf(rates), shipment, staged))
         return FEE_OUT_OF_RANGE;

@@ -2,10 +2,10 @@
 // stock row, and an order quantity moved into the goods' stock meter.
 
 #include "src/numbers/FixedPoint.h"
-#include "src/system/Log.h"
-#include "src/params/ParamItem.h"
-#include "src/text/StrUtil.h"
 #include "src/numbers/Units.h"
+#include "src/params/ParamItem.h"
+#include "src/system/Log.h"
+#include "src/text/StrUtil.h"
 #include "src/text/Utf8Literal.h"
 #include "velmore/FeeArith.h"
 #include "velmore/FeeGoodsCore.h"
@@ -28,8 +28,8 @@ INT64 ItemFigure(CFeeArith& arith, const CAPPParamItem* goods, const char* itemF
     return pieces > 0 ? arith.Read(goods, packageField, 6) / pieces : 0;
 }
 
-int SplitPackages(CAPPParamItem* record, const std::string& quantityField,
-                  const std::string& packageField, const std::string& bulkField)
+int SplitPackages(CAPPParamItem* record, const std::string& quantityField, const std::string& packageField,
+                  const std::string& bulkField)
 {
     CFeeArith arith;
     const INT64 quantity = arith.Read(record, quantityField.c_str(), 6);
@@ -126,9 +126,9 @@ struct PackageWord {
 
 // Package unit words of a goods record (UTF-8) and what one counted unit of them is.
 const PackageWord kPackageWords[] = {
-    {Utf8(u8"公斤"), "KG", 1, 1}, {Utf8(u8"千克"), "KG", 1, 1}, {Utf8(u8"克"), "KG", 1, 1000},
+    {Utf8(u8"公斤"), "KG", 1, 1},  {Utf8(u8"千克"), "KG", 1, 1},  {Utf8(u8"克"), "KG", 1, 1000},
     {Utf8(u8"吨"), "KG", 1000, 1}, {Utf8(u8"方"), "LT", 1000, 1}, {Utf8(u8"立方米"), "LT", 1000, 1},
-    {Utf8(u8"升"), "LT", 1, 1},   {Utf8(u8"公升"), "LT", 1, 1},
+    {Utf8(u8"升"), "LT", 1, 1},    {Utf8(u8"公升"), "LT", 1, 1},
 };
 
 // Litres of an order line in pieces of the goods (4 decimals).
@@ -242,8 +242,7 @@ int SplitPackageQuantity(CAPPParamItem* record, const std::string& prefix)
 
 int SplitPickedPackageQuantity(CAPPParamItem* record)
 {
-    return SplitPackages(record, "picked_quantity", "picked_package_quantity",
-                         "picked_bulk_quantity");
+    return SplitPackages(record, "picked_quantity", "picked_package_quantity", "picked_bulk_quantity");
 }
 
 int DeriveGoodsQuantities(CAPPParamItem* line)
@@ -305,10 +304,9 @@ int ConvertGoodsQuantity(CAPPParamItem* line, CAPPParamItem* goods)
         result = LitresToPieces(arith, g10, iv, iw, density, volumeUnit);
         decimals = 4;
     } else if (unit == "LT" && meter == "weight") {
-        const INT64 kg = density > 0 ? FixedScaleDown(arith.Fit(ScaleDown128(
-                                                          static_cast<__int128>(density) * g, 3)),
-                                                      6)
-                                     : 0;
+        const INT64 kg =
+            density > 0 ? FixedScaleDown(arith.Fit(ScaleDown128(static_cast<__int128>(density) * g, 3)), 6)
+                        : 0;
         result = density > 0 ? KilogramsInUnit(arith, kg, weightUnit) : 0;
         decimals = 6;
     } else if (unit == "LT" && meter == "volume") {

@@ -45,10 +45,10 @@ bool ReadsPositive(const CAPPParamItem* line, const char* field)
 }
 
 const char* const kTransportOrderFees[] = {
-    "delivery_fee", "loading_fee",    "unloading_fee",    "forklift_fee", "detention_fee",
-    "landing_fee",  "premium_amount", "customs_fee",      "warehouse_in_fee", "park_fee",
-    "road_fee",     "meals",          "repair_fee",       "fuel_fee",     "hotel_fee",
-    "subsidy",      "fine",           "advanced_fee",     "freight"};
+    "delivery_fee", "loading_fee",    "unloading_fee", "forklift_fee",     "detention_fee",
+    "landing_fee",  "premium_amount", "customs_fee",   "warehouse_in_fee", "park_fee",
+    "road_fee",     "meals",          "repair_fee",    "fuel_fee",         "hotel_fee",
+    "subsidy",      "fine",           "advanced_fee",  "freight"};
 
 } // namespace
 

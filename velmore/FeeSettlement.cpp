@@ -11,12 +11,12 @@
 namespace
 {
 
-const char* const kReceivableFees[] = {"r_freight",       "r_warehouse_in_fee", "r_forklift_fee",
-                                       "r_loading_fee",   "r_unloading_fee",    "r_upstairs_fee",
+const char* const kReceivableFees[] = {"r_freight",     "r_warehouse_in_fee", "r_forklift_fee",
+                                       "r_loading_fee", "r_unloading_fee",    "r_upstairs_fee",
                                        "r_other_fee"};
-const char* const kOrderFees[] = {"freight",       "pickup_fee", "delivery_fee",
-                                  "loading_fee",   "unloading_fee", "package_fee",
-                                  "insurance",     "warehouse_in_fee", "advanced_fee"};
+const char* const kOrderFees[] = {"freight",     "pickup_fee",       "delivery_fee",
+                                  "loading_fee", "unloading_fee",    "package_fee",
+                                  "insurance",   "warehouse_in_fee", "advanced_fee"};
 const char* const kClearedFields[] = {"prepay", "collect", "monthly", "receipt_pay",
                                       "owed",   "card",    "oil_card"};
 
@@ -34,36 +34,96 @@ struct SplitRow {
 
 // One row per kind of settlement; kinds that compute the card take the total as their rest.
 const SplitRow kSplitRows[] = {
-    {{"prepay"}, "prepay", Less::Nothing,
-     {"collect", "receipt_pay", "monthly", "goods_payment", "owed"}, true, false},
-    {{"collect"}, "collect", Less::Nothing,
-     {"prepay", "receipt_pay", "monthly", "goods_payment", "owed"}, true, false},
-    {{"receipt_pay", "back_receipt"}, "receipt_pay", Less::Nothing,
-     {"prepay", "collect", "monthly", "goods_payment", "owed"}, true, false},
-    {{"monthly"}, "monthly", Less::Nothing,
-     {"prepay", "collect", "receipt_pay", "goods_payment", "owed"}, true, false},
-    {{"goods_payment"}, "goods_payment", Less::Nothing,
-     {"prepay", "collect", "receipt_pay", "monthly", "owed"}, true, false},
-    {{"card"}, "card", Less::Nothing,
-     {"prepay", "collect", "receipt_pay", "monthly", "goods_payment", "owed"}, false, true},
-    {{"owed", "failed_fee"}, "owed", Less::Nothing,
-     {"prepay", "collect", "receipt_pay", "monthly", "goods_payment"}, true, false},
-    {{"prepay_receipt"}, "receipt_pay", Less::Prepay,
-     {"collect", "monthly", "goods_payment", "owed"}, true, false},
-    {{"prepay_collect"}, "collect", Less::Prepay,
-     {"monthly", "receipt_pay", "goods_payment", "owed"}, true, false},
-    {{"prepay_monthly"}, "monthly", Less::Prepay,
-     {"collect", "receipt_pay", "goods_payment", "owed"}, true, false},
-    {{"collect_receipt"}, "receipt_pay", Less::Collect,
-     {"prepay", "monthly", "owed", "goods_payment"}, true, false},
-    {{"collect_monthly"}, "monthly", Less::Collect,
-     {"prepay", "receipt_pay", "owed", "goods_payment"}, true, false},
-    {{"prepay_card"}, "card", Less::Prepay,
-     {"collect", "monthly", "receipt_pay", "goods_payment", "owed"}, false, true},
-    {{"collect_card"}, "card", Less::Collect,
-     {"prepay", "receipt_pay", "monthly", "goods_payment", "owed"}, false, true},
-    {{"card_receipt_pay"}, "receipt_pay", Less::Nothing,
-     {"prepay", "collect", "monthly", "goods_payment", "owed"}, false, false},
+    {{"prepay"},
+     "prepay",
+     Less::Nothing,
+     {"collect", "receipt_pay", "monthly", "goods_payment", "owed"},
+     true,
+     false},
+    {{"collect"},
+     "collect",
+     Less::Nothing,
+     {"prepay", "receipt_pay", "monthly", "goods_payment", "owed"},
+     true,
+     false},
+    {{"receipt_pay", "back_receipt"},
+     "receipt_pay",
+     Less::Nothing,
+     {"prepay", "collect", "monthly", "goods_payment", "owed"},
+     true,
+     false},
+    {{"monthly"},
+     "monthly",
+     Less::Nothing,
+     {"prepay", "collect", "receipt_pay", "goods_payment", "owed"},
+     true,
+     false},
+    {{"goods_payment"},
+     "goods_payment",
+     Less::Nothing,
+     {"prepay", "collect", "receipt_pay", "monthly", "owed"},
+     true,
+     false},
+    {{"card"},
+     "card",
+     Less::Nothing,
+     {"prepay", "collect", "receipt_pay", "monthly", "goods_payment", "owed"},
+     false,
+     true},
+    {{"owed", "failed_fee"},
+     "owed",
+     Less::Nothing,
+     {"prepay", "collect", "receipt_pay", "monthly", "goods_payment"},
+     true,
+     false},
+    {{"prepay_receipt"},
+     "receipt_pay",
+     Less::Prepay,
+     {"collect", "monthly", "goods_payment", "owed"},
+     true,
+     false},
+    {{"prepay_collect"},
+     "collect",
+     Less::Prepay,
+     {"monthly", "receipt_pay", "goods_payment", "owed"},
+     true,
+     false},
+    {{"prepay_monthly"},
+     "monthly",
+     Less::Prepay,
+     {"collect", "receipt_pay", "goods_payment", "owed"},
+     true,
+     false},
+    {{"collect_receipt"},
+     "receipt_pay",
+     Less::Collect,
+     {"prepay", "monthly", "owed", "goods_payment"},
+     true,
+     false},
+    {{"collect_monthly"},
+     "monthly",
+     Less::Collect,
+     {"prepay", "receipt_pay", "owed", "goods_payment"},
+     true,
+     false},
+    {{"prepay_card"},
+     "card",
+     Less::Prepay,
+     {"collect", "monthly", "receipt_pay", "goods_payment", "owed"},
+     false,
+     true},
+    {{"collect_card"},
+     "card",
+     Less::Collect,
+     {"prepay", "receipt_pay", "monthly", "goods_payment", "owed"},
+     false,
+     true},
+    {{"card_receipt_pay"},
+     "receipt_pay",
+     Less::Nothing,
+     {"prepay", "collect", "monthly", "goods_payment", "owed"},
+     false,
+     false},
 };
 
 const SplitRow* FindSplitRow(const std::string& kind)
@@ -77,8 +137,7 @@ const SplitRow* FindSplitRow(const std::string& kind)
     return nullptr;
 }
 
-INT64 SumFields(const CAPPParamItem* order, const char* const* fields, size_t count,
-                bool* overflow)
+INT64 SumFields(const CAPPParamItem* order, const char* const* fields, size_t count, bool* overflow)
 {
     CFeeArith arith;
     INT64 sum = 0;
@@ -93,10 +152,9 @@ INT64 SumFields(const CAPPParamItem* order, const char* const* fields, size_t co
 }
 
 // The keys of the client kinds of the service, position 0 being the empty key.
-const char* const kClientKinds[] = {"",        "station",     "station_web", "customer_web",
-                                    "android", "ios",         "driver_android", "driver_ios",
-                                    "scanner", "wechat",      "mini_program", "open_api",
-                                    "pda"};
+const char* const kClientKinds[] = {
+    "",           "station", "station_web", "customer_web", "android",  "ios", "driver_android",
+    "driver_ios", "scanner", "wechat",      "mini_program", "open_api", "pda"};
 
 } // namespace
 
@@ -189,8 +247,7 @@ INT64 SumOrderFees(const CAPPParamItem* order, bool* overflow)
     return SumFields(order, kOrderFees, std::size(kOrderFees), overflow);
 }
 
-int CountNumberBatch(const CAPPParamItem* lines, const std::string& number,
-                     const std::string& batch)
+int CountNumberBatch(const CAPPParamItem* lines, const std::string& number, const std::string& batch)
 {
     int count = 0;
     for (const auto& line : lines->children) {
@@ -206,8 +263,8 @@ int CountNumberBatch(const CAPPParamItem* lines, const std::string& number,
 bool HasDuplicateNumberBatch(const CAPPParamItem* lines)
 {
     for (const auto& line : lines->children) {
-        if (CountNumberBatch(lines, GetParamValue(line.get(), "number"),
-                             GetParamValue(line.get(), "batch")) > 1)
+        if (CountNumberBatch(lines, GetParamValue(line.get(), "number"), GetParamValue(line.get(), "batch")) >
+            1)
             return true;
     }
     return false;

@@ -8,8 +8,8 @@
 #include "src/dates/DateTime.h"
 #include "src/dates/DayCount.h"
 #include "src/numbers/FixedPoint.h"
-#include "src/system/Log.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Log.h"
 #include "src/text/Utf8Literal.h"
 #include "velmore/FeeArith.h"
 #include "velmore/FeeGoodsCore.h"
@@ -27,8 +27,8 @@ struct ChargeItem {
 };
 
 // One item per day range; every item carries its own range's amount.
-bool PlanChargeItems(CFeeArith& arith, int priceMode, const CAPPParamItem* rate, int first,
-                     int last, INT64 quantity, std::vector<ChargeItem>& items)
+bool PlanChargeItems(CFeeArith& arith, int priceMode, const CAPPParamItem* rate, int first, int last,
+                     INT64 quantity, std::vector<ChargeItem>& items)
 {
     while (first <= last) {
         int k = 0;
@@ -45,8 +45,7 @@ bool PlanChargeItems(CFeeArith& arith, int priceMode, const CAPPParamItem* rate,
         }
         const std::string priceText = GetParamValue(rate, kBandPrices[k]);
         const INT64 daily = priceMode == 2
-                                ? arith.Fit(static_cast<__int128>(arith.ReadText(priceText, 4)) *
-                                            quantity)
+                                ? arith.Fit(static_cast<__int128>(arith.ReadText(priceText, 4)) * quantity)
                                 : arith.ReadText(priceText, 10);
         if (arith.Failed())
             return false;
@@ -90,8 +89,8 @@ INT64 SumOfItems(CFeeArith& arith, const std::vector<ChargeItem>& items)
 int InDateError(const CAPPParamItem* charge, std::string* error)
 {
     const std::string message = std::string("存储费的入库日期有误,indate=") +
-                                GetParamValue(charge, "in_date") + ",start_date =" +
-                                GetParamValue(charge, "start_date");
+                                GetParamValue(charge, "in_date") +
+                                ",start_date =" + GetParamValue(charge, "start_date");
     theLog.Write(kLogError, "%s,%d\n%s", "velmore", __LINE__, message.c_str());
     SetFeeError(error, message);
     return FEE_OUT_OF_RANGE;
@@ -122,8 +121,8 @@ INT64 CubicMetres(INT64 quantity, const std::string& unit)
 
 } // namespace
 
-int BuildRangeChargeList(CAPPParamItem* charge, int priceMode, const CAPPParamItem* rate,
-                         int firstDay, int lastDay, INT64 quantity)
+int BuildRangeChargeList(CAPPParamItem* charge, int priceMode, const CAPPParamItem* rate, int firstDay,
+                         int lastDay, INT64 quantity)
 {
     CFeeArith arith;
     std::vector<ChargeItem> items;
@@ -157,8 +156,8 @@ int CalcStorageFee(CAPPParamItem* charge, const CAPPParamItem* rate, std::string
             freeDays = left;
         }
     }
-    if (GetParamValue(charge, "st_event") == "1" &&
-        GetParamValue(rate, "not_include_out_day") == "1" && days > 0)
+    if (GetParamValue(charge, "st_event") == "1" && GetParamValue(rate, "not_include_out_day") == "1" &&
+        days > 0)
         --days;
 
     CAPPParamItem staged;
@@ -242,8 +241,7 @@ INT64 CalcChargeQuantity(INT64* quantity, const std::string& chargeMethod, CAPPP
     };
     // Stock in the meter "weight" or "volume" moved into whole items of the other figure.
     auto wholeItems = [&](INT64 perItem) -> INT64 {
-        return perItem > 0 ? arith.Truncate(static_cast<double>(q) / static_cast<double>(perItem) *
-                                            1000000.0)
+        return perItem > 0 ? arith.Truncate(static_cast<double>(q) / static_cast<double>(perItem) * 1000000.0)
                            : 0;
     };
     auto toWeight = [&]() {
@@ -286,8 +284,7 @@ INT64 CalcChargeQuantity(INT64* quantity, const std::string& chargeMethod, CAPPP
         } else if (meter == "volume") {
             const INT64 packageVolume = arith.Read(row, "package_volume", 6);
             q = packageVolume > 0
-                    ? FixedMul6Exact(arith, arith.Mul(CeilPackages(q, packageVolume), FEE_ONE),
-                                     packageVolume)
+                    ? FixedMul6Exact(arith, arith.Mul(CeilPackages(q, packageVolume), FEE_ONE), packageVolume)
                     : FixedMul6Exact(arith, q, packageVolume);
             unitFrom("volume_unit");
         } else if (meter == "weight") {

@@ -57,8 +57,7 @@ int TariffQuantity(CFeeArith& arith, CAPPParamItem& staged, const CAPPParamItem*
         const std::string to = GetParamValue(tariff, "weight_unit");
         if (priceType == "f_weight") {
             const INT64 factor = arith.Read(tariff, "vk", 4);
-            value = arith.Fit(
-                ScaleDown128(static_cast<__int128>(arith.Read(item, "volume", 6)) * factor, 4));
+            value = arith.Fit(ScaleDown128(static_cast<__int128>(arith.Read(item, "volume", 6)) * factor, 4));
             staged.SetChildValue("vk", GetParamValue(tariff, "vk"));
         } else if (priceType != "weight_piece") {
             // A "weight_piece" record counts no weight here: its steps and bands see 0.
@@ -118,8 +117,7 @@ int CalcTariffRecordFee(CAPPParamItem* item, const CAPPParamItem* tariff, std::s
                 const int unitCode = UnitPriceFeeExact(arith, &staged, tariff, quantity);
                 code = unitCode != 0 ? unitCode : code;
             } else if (qType == "2" || qType == "3") {
-                code = RangeFeeExact(arith, &staged, true, qType == "2" ? 2 : 3, tariff, quantity,
-                                     error);
+                code = RangeFeeExact(arith, &staged, true, qType == "2" ? 2 : 3, tariff, quantity, error);
             }
         }
     }

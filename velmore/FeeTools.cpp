@@ -20,10 +20,9 @@ struct ResultNames {
     const char* startingValue;
 };
 
-constexpr ResultNames kPlainNames = {"freight", "price", "price_type", "starting_price",
-                                     "starting_value"};
-constexpr ResultNames kReceivableNames = {"r_freight", "r_price", "r_price_type",
-                                          "r_starting_price", "r_starting_value"};
+constexpr ResultNames kPlainNames = {"freight", "price", "price_type", "starting_price", "starting_value"};
+constexpr ResultNames kReceivableNames = {"r_freight", "r_price", "r_price_type", "r_starting_price",
+                                          "r_starting_value"};
 
 const ResultNames& NamesFor(bool plainNames)
 {
@@ -41,7 +40,7 @@ struct RoundCode {
 // The codes name one tenth of the unit they round to ("_01" rounds to whole units); the
 // stored rates rely on that.
 const RoundCode kRoundCodes[] = {
-    {"ceil_01", 1000000, RoundRule::Up},      {"floor_01", 1000000, RoundRule::Down},
+    {"ceil_01", 1000000, RoundRule::Up},       {"floor_01", 1000000, RoundRule::Down},
     {"round_01", 1000000, RoundRule::Nearest}, {"ceil_001", 100000, RoundRule::Up},
     {"floor_001", 100000, RoundRule::Down},    {"round_001", 100000, RoundRule::Nearest},
     {"ceil_1", 10000000, RoundRule::Up},       {"floor_1", 10000000, RoundRule::Down},
@@ -88,8 +87,7 @@ int CountSteps(CFeeArith& arith, const CAPPParamItem* rate, int decimals, INT64*
 }
 
 // Runs a calculator on a staging tree so that an amount out of range writes nothing.
-template <typename Calc>
-int RunStaged(CAPPParamItem* result, std::string* error, Calc calc)
+template <typename Calc> int RunStaged(CAPPParamItem* result, std::string* error, Calc calc)
 {
     CFeeArith arith;
     CAPPParamItem staged;
@@ -155,8 +153,8 @@ int StepFeeExact(CFeeArith& arith, CAPPParamItem* out, bool plainNames, const CA
     return 0;
 }
 
-int RangeFeeExact(CFeeArith& arith, CAPPParamItem* out, bool plainNames, int qType,
-                  const CAPPParamItem* rate, INT64 quantity, std::string* error)
+int RangeFeeExact(CFeeArith& arith, CAPPParamItem* out, bool plainNames, int qType, const CAPPParamItem* rate,
+                  INT64 quantity, std::string* error)
 {
     const ResultNames& names = NamesFor(plainNames);
     const INT64 price = arith.Read(rate, "price", 4);
@@ -180,9 +178,9 @@ int RangeFeeExact(CFeeArith& arith, CAPPParamItem* out, bool plainNames, int qTy
         if (bound <= 0 || bound > quantity)
             continue;
         const std::string bandPrice = GetParamValue(rate, kBandPrices[k]);
-        const INT64 amount =
-            qType == 2 ? arith.Fit(static_cast<__int128>(arith.ReadText(bandPrice, 4)) * quantity)
-                       : arith.ReadText(bandPrice, 10);
+        const INT64 amount = qType == 2
+                                 ? arith.Fit(static_cast<__int128>(arith.ReadText(bandPrice, 4)) * quantity)
+                                 : arith.ReadText(bandPrice, 10);
         if (arith.Failed())
             return FEE_OUT_OF_RANGE;
         out->SetChildValue(names.price, bandPrice);
@@ -218,8 +216,7 @@ int RangeFeeExact(CFeeArith& arith, CAPPParamItem* out, bool plainNames, int qTy
     return 0;
 }
 
-int UnitPriceFeeExact(CFeeArith& arith, CAPPParamItem* out, const CAPPParamItem* rate,
-                      INT64 quantity)
+int UnitPriceFeeExact(CFeeArith& arith, CAPPParamItem* out, const CAPPParamItem* rate, INT64 quantity)
 {
     const INT64 price = arith.Read(rate, "price", 2);
     // A fee beyond 64 bits is refused like any other: a later sum could not read it.
@@ -246,8 +243,8 @@ int CalcStepFee(CAPPParamItem* result, bool plainNames, const CAPPParamItem* rat
     });
 }
 
-int CalcRangeFee(CAPPParamItem* result, bool plainNames, int qType, const CAPPParamItem* rate,
-                 INT64 quantity, std::string* error)
+int CalcRangeFee(CAPPParamItem* result, bool plainNames, int qType, const CAPPParamItem* rate, INT64 quantity,
+                 std::string* error)
 {
     return RunStaged(result, error, [&](CFeeArith& arith, CAPPParamItem& staged) {
         return RangeFeeExact(arith, &staged, plainNames, qType, rate, quantity, error);
@@ -261,8 +258,7 @@ int CalcStartingExcessFee(CAPPParamItem* result, const CAPPParamItem* rate, INT6
     });
 }
 
-int StartingExcessFeeExact(CFeeArith& arith, CAPPParamItem* out, const CAPPParamItem* rate,
-                           INT64 quantity)
+int StartingExcessFeeExact(CFeeArith& arith, CAPPParamItem* out, const CAPPParamItem* rate, INT64 quantity)
 {
     const INT64 startValue = arith.Read(rate, "s_value1", 6);
     const INT64 startFee = arith.Read(rate, "s_price1", 4);
@@ -299,8 +295,7 @@ int CheckStepTable(const CAPPParamItem* rate, std::string* error)
     return 0;
 }
 
-int CalcRateRecordFee(CAPPParamItem* result, const CAPPParamItem* rate, INT64* quantity,
-                      std::string* error)
+int CalcRateRecordFee(CAPPParamItem* result, const CAPPParamItem* rate, INT64* quantity, std::string* error)
 {
     CFeeArith arith;
     CAPPParamItem staged;

@@ -13,15 +13,14 @@ class CAPPParamItem;
 // ---- Rate items -------------------------------------------------------------------------------
 // Prices one rate record for a quantity with 6 decimals in the rate's unit; *quantity holds the
 // rounded quantity afterwards when a rounding applied. 0, -1 (invalid step table) or 421.
-int CalcRateRecordFee(CAPPParamItem* result, const CAPPParamItem* rate, INT64* quantity,
-                      std::string* error);
+int CalcRateRecordFee(CAPPParamItem* result, const CAPPParamItem* rate, INT64* quantity, std::string* error);
 // Starting-quantity steps: 1 when a step priced the quantity, 0 when none applies, -1 for an
 // invalid step table. plainNames false writes the receivable names ("r_freight", ...).
 int CalcStepFee(CAPPParamItem* result, bool plainNames, const CAPPParamItem* rate, INT64 quantity,
                 std::string* error);
 // Starting fee and eight bands; qType 2 prices per unit, 3 flat. 0, or 421 with a message.
-int CalcRangeFee(CAPPParamItem* result, bool plainNames, int qType, const CAPPParamItem* rate,
-                 INT64 quantity, std::string* error);
+int CalcRangeFee(CAPPParamItem* result, bool plainNames, int qType, const CAPPParamItem* rate, INT64 quantity,
+                 std::string* error);
 // The first step as a starting fee plus the excess at the unit price. 0, or 421 out of range.
 int CalcStartingExcessFee(CAPPParamItem* result, const CAPPParamItem* rate, INT64 quantity);
 // The quantity rounded by a round_type code; unchanged for an unknown code or out of range.
@@ -33,8 +32,8 @@ int CheckStepTable(const CAPPParamItem* rate, std::string* error);
 // Prices a shipment against rate records of one fee item and writes the winning price type,
 // price, delivery and pickup fees and the freight. 0, or 421 out of range (nothing written).
 INT64 CalcFreightByPriceType(const std::string& vehicleType, const std::string& goodsNature,
-                             int weightDecimals, int volumeDecimals, int priceDecimals,
-                             int feeDecimals, const std::string& pieces, const std::string& weight,
+                             int weightDecimals, int volumeDecimals, int priceDecimals, int feeDecimals,
+                             const std::string& pieces, const std::string& weight,
                              const std::string& weightUnit, const std::string& volume,
                              const std::string& volumeUnit, const CAPPParamItem* rates,
                              CAPPParamItem* result);
@@ -49,12 +48,11 @@ INT64 CalcFreightByPriceCode(const std::string& goodsNature, int weightDecimals,
 // Prices a whole quotation, one group per business type, the consignee's own records before the
 // general ones. 0, or 421 out of range (nothing written).
 INT64 CalcFreightByBusinessType(const std::string& consigneeName, const std::string& vehicleType,
-                                const std::string& goodsNature, int weightDecimals,
-                                int volumeDecimals, int priceDecimals, int feeDecimals,
-                                const std::string& pieces, const std::string& weight,
-                                const std::string& weightUnit, const std::string& volume,
-                                const std::string& volumeUnit, const CAPPParamItem* rates,
-                                CAPPParamItem* result);
+                                const std::string& goodsNature, int weightDecimals, int volumeDecimals,
+                                int priceDecimals, int feeDecimals, const std::string& pieces,
+                                const std::string& weight, const std::string& weightUnit,
+                                const std::string& volume, const std::string& volumeUnit,
+                                const CAPPParamItem* rates, CAPPParamItem* result);
 
 // ---- Settlement split and fee sums ------------------------------------------------------------
 // Gives the whole total_fee to the settlement field that settlement_type names.
@@ -69,8 +67,7 @@ int SplitSettlement(const std::string& kind, CAPPParamItem* order, INT64 total);
 INT64 SumReceivableFees(const CAPPParamItem* order, bool* overflow = nullptr);
 INT64 SumOrderFees(const CAPPParamItem* order, bool* overflow = nullptr);
 // Goods lines with this number whose batch equals batch or is empty.
-int CountNumberBatch(const CAPPParamItem* lines, const std::string& number,
-                     const std::string& batch);
+int CountNumberBatch(const CAPPParamItem* lines, const std::string& number, const std::string& batch);
 bool HasDuplicateNumberBatch(const CAPPParamItem* lines);
 // The fixed table of client kinds: position 0 is the empty key (also for an unknown key).
 unsigned ClientKindIndex(const std::string& key);
@@ -101,8 +98,8 @@ int ConvertGoodsQuantity(CAPPParamItem* line, CAPPParamItem* goods);
 int CalcStorageFee(CAPPParamItem* charge, const CAPPParamItem* rate, std::string* error);
 // Appends one charge item per day range from firstDay to lastDay and writes the charge row's
 // "freight" as their sum. priceMode 2 prices per unit, 3 flat. 0, or 421 out of range.
-int BuildRangeChargeList(CAPPParamItem* charge, int priceMode, const CAPPParamItem* rate,
-                         int firstDay, int lastDay, INT64 quantity);
+int BuildRangeChargeList(CAPPParamItem* charge, int priceMode, const CAPPParamItem* rate, int firstDay,
+                         int lastDay, INT64 quantity);
 // Converts *quantity into the unit of a storage charge method and writes the charge unit and
 // the stock figure into row; returns the new quantity. Out of range: *quantity and row stay,
 // and *error (when given) gets the message.

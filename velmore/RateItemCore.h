@@ -18,10 +18,8 @@ INT64 RoundQuantityExact(CFeeArith& arith, INT64 quantity, const std::string& ro
                          const std::string& divider);
 int StepFeeExact(CFeeArith& arith, CAPPParamItem* out, bool plainNames, const CAPPParamItem* rate,
                  INT64 quantity, std::string* error);
-int RangeFeeExact(CFeeArith& arith, CAPPParamItem* out, bool plainNames, int qType,
-                  const CAPPParamItem* rate, INT64 quantity, std::string* error);
-int StartingExcessFeeExact(CFeeArith& arith, CAPPParamItem* out, const CAPPParamItem* rate,
-                           INT64 quantity);
+int RangeFeeExact(CFeeArith& arith, CAPPParamItem* out, bool plainNames, int qType, const CAPPParamItem* rate,
+                  INT64 quantity, std::string* error);
+int StartingExcessFeeExact(CFeeArith& arith, CAPPParamItem* out, const CAPPParamItem* rate, INT64 quantity);
 // q_type "1": the unit price (2 decimals) times the quantity, with "price" and "freight".
-int UnitPriceFeeExact(CFeeArith& arith, CAPPParamItem* out, const CAPPParamItem* rate,
-                      INT64 quantity);
+int UnitPriceFeeExact(CFeeArith& arith, CAPPParamItem* out, const CAPPParamItem* rate, INT64 quantity);

@@ -1,20 +1,22 @@
 #include "Tavo/admin/AdminCreators.h"
 
+#include "Tavo/admin/AdminSettingsCreators.h"
 #include "Tavo/admin/access/RZCleanupMgDlg.h"
 #include "Tavo/admin/accounts/AdminAccountRelateDepartmentDlg.h"
-#include "Tavo/admin/approvals/RZApprovalInfoDlg.h"
-#include "Tavo/admin/approvals/RZApproveListDlg.h"
-#include "Tavo/admin/approvals/RZApproveMgSubDlg.h"
 #include "Tavo/admin/accounts/ChangePasswordDlg.h"
 #include "Tavo/admin/accounts/ChangeRoleDlg.h"
 #include "Tavo/admin/accounts/ChangeUserType.h"
 #include "Tavo/admin/accounts/RZAccountMgSubDlg.h"
+#include "Tavo/admin/approvals/RZApprovalInfoDlg.h"
+#include "Tavo/admin/approvals/RZApproveListDlg.h"
+#include "Tavo/admin/approvals/RZApproveMgSubDlg.h"
 #include "Tavo/admin/departments/AddSiteDlg.h"
 #include "Tavo/admin/departments/DepartmentInfoDlg.h"
 #include "Tavo/admin/departments/RZDepartmentMgSubDlg.h"
 #include "Tavo/admin/employees/EmployeeInfoDlg.h"
 #include "Tavo/admin/employees/RZEmployeeMgSubDlg.h"
 #include "Tavo/admin/layout/AdjustUIDlg.h"
+#include "Tavo/admin/master/basicdata/RZSuperDataMgSubDlg.h"
 #include "Tavo/admin/master/carriers/RZCarrierBindCompanyDlg.h"
 #include "Tavo/admin/master/carriers/RZCarrierInfoDlg.h"
 #include "Tavo/admin/master/carriers/RZCarrierMgSubDlg.h"
@@ -28,22 +30,20 @@
 #include "Tavo/admin/master/pickers/RZSelectScannerDlg.h"
 #include "Tavo/admin/master/pickers/RZSelectSupplierDlg.h"
 #include "Tavo/admin/master/projects/RZProjectDlg.h"
-#include "Tavo/admin/master/basicdata/RZSuperDataMgSubDlg.h"
 #include "Tavo/admin/master/projects/RZProjectMgSubDlg.h"
 #include "Tavo/admin/master/quotations/RZCarrierQuotationMgSubDlg.h"
 #include "Tavo/admin/master/quotations/RZQuotationMgSubDlg.h"
 #include "Tavo/admin/master/quotations/RZRateMgSubDlg.h"
+#include "Tavo/admin/master/rentals/RZRentRenewDlg.h"
+#include "Tavo/admin/master/rentals/RZRentRenewMgSubDlg.h"
+#include "Tavo/admin/master/rentals/RZRentWarehouseDlg.h"
+#include "Tavo/admin/master/rentals/RZRentWarehouseMgSubDlg.h"
 #include "Tavo/admin/master/routes/RZLineDlg.h"
 #include "Tavo/admin/master/routes/RZLineMgSubDlg.h"
 #include "Tavo/admin/master/routes/RZLineRegionMgSubDlg.h"
 #include "Tavo/admin/master/suppliers/RZSupplierInfoDlg.h"
 #include "Tavo/admin/master/suppliers/RZSupplierMgSubDlg.h"
-#include "Tavo/admin/master/rentals/RZRentRenewDlg.h"
-#include "Tavo/admin/master/rentals/RZRentRenewMgSubDlg.h"
-#include "Tavo/admin/master/rentals/RZRentWarehouseDlg.h"
-#include "Tavo/admin/master/rentals/RZRentWarehouseMgSubDlg.h"
 #include "Tavo/admin/partners/RZSetUserCustomerPrivilegeDlg.h"
-#include "Tavo/admin/AdminSettingsCreators.h"
 #include "Tavo/admin/privileges/RZSetDepartmentPrivilegeDlg.h"
 #include "Tavo/admin/privileges/RZSetUserPrivilegeDlg.h"
 #include "Tavo/admin/roles/RZUserRoleMgSubDlg.h"
@@ -73,7 +73,8 @@ void RegisterAdminCreators()
     RegisterDialogCreator("CChangePasswordDlg", &CChangePasswordDlg::MakeForOpener);
     RegisterDialogCreator("CChangeRoleDlg", &CChangeRoleDlg::MakeForOpener);
     RegisterDialogCreator("CChangeUserType", &CChangeUserType::MakeForOpener);
-    RegisterDialogCreator("CAdminAccountRelateDepartmentDlg", &CAdminAccountRelateDepartmentDlg::MakeForOpener);
+    RegisterDialogCreator("CAdminAccountRelateDepartmentDlg",
+                          &CAdminAccountRelateDepartmentDlg::MakeForOpener);
     // 部门管理, the department editor and the unloading sites the pickers add.
     RegisterDialogClass<CRZDepartmentMgSubDlg>("CRZDepartmentMgSubDlg");
     RegisterDialogClassWithOpenArgs<CDepartmentInfoDlg>("CDepartmentInfoDlg");

@@ -4,8 +4,8 @@
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/schema/registry/RZTable.h"
 
-bool OpenRowEditor(CRZMainClientSubDlg& page, const char* editorClass, const char* list, int width, int height,
-                   int mode, RowHanding handing)
+bool OpenRowEditor(CRZMainClientSubDlg& page, const char* editorClass, const char* list, int width,
+                   int height, int mode, RowHanding handing)
 {
     DialogOpenArgs args;
     args.owner = &page;

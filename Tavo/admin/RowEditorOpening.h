@@ -13,5 +13,5 @@ enum class RowHanding : unsigned char {
 
 // Opens the editor class modally, width x height fitted to the screen: a new record for mode 1,
 // else the list's current row as handed. False when nothing opened.
-bool OpenRowEditor(CRZMainClientSubDlg& page, const char* editorClass, const char* list, int width, int height,
-                   int mode, RowHanding handing);
+bool OpenRowEditor(CRZMainClientSubDlg& page, const char* editorClass, const char* list, int width,
+                   int height, int mode, RowHanding handing);

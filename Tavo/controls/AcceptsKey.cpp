@@ -49,7 +49,8 @@ int DecimalPlaces(const CControlItem& item)
     const CString& kind = item.db_type;
     if (name == "price" || kind == "price")
         return session.price;
-    if (IsAnyOf(name, {"volume", "package_volume", "actual_volume", "r_volume", "v_unloading", "v_forklift"}) ||
+    if (IsAnyOf(name,
+                {"volume", "package_volume", "actual_volume", "r_volume", "v_unloading", "v_forklift"}) ||
         kind == "volume")
         return session.volume;
     if (IsAnyOf(name, {"volume_k", "k"}))
@@ -95,8 +96,7 @@ bool AcceptsDecimalKey(char ch, const CControlItem& item, int ownIndex, const CS
         end = HIWORD(range);
     }
     const int point = text.Find('.');
-    if (point >= 0 && point < start && start == end &&
-        text.GetLength() - point - 1 >= DecimalPlaces(item))
+    if (point >= 0 && point < start && start == end && text.GetLength() - point - 1 >= DecimalPlaces(item))
         return false;
     if (ch == '.' && HasOtherThanAt(text, '.', ownIndex))
         return false;

@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "Tavo/controls/Palette.h"
-#include "platform/windows/DialogTemplate.h"
 #include "platform/gdi/GdiDC.h"
 #include "platform/gdi/GdiFont.h"
 #include "platform/gdi/GdiRgn.h"
 #include "platform/gdi/PaintDC.h"
+#include "platform/windows/DialogTemplate.h"
 #include "platform/windows/WaitingInput.h"
 #include "platform/windows/WinApp.h"
 
@@ -81,9 +81,9 @@ void CAlertDlg::OnPaint()
     dc.FillSolidRect(&client, kPaletteAlertFace);
 
     CFont font;
-    font.CreateFont(-MulDiv(kTextPoints, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, FALSE,
-                    FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                    DEFAULT_QUALITY, DEFAULT_PITCH, "微软雅黑");
+    font.CreateFont(-MulDiv(kTextPoints, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
+                    FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                    DEFAULT_PITCH, "微软雅黑");
     CFont* old = dc.SelectObject(&font);
     dc.SetTextColor(kPaletteWhiteText);
     dc.SetBkMode(TRANSPARENT);

@@ -1,9 +1,9 @@
 #include "Tavo/controls/BoxText.h"
 
 #include "Tavo/controls/Palette.h"
-#include "platform/windows/DialogTemplate.h"
 #include "platform/gdi/GdiDC.h"
 #include "platform/gdi/GdiFont.h"
+#include "platform/windows/DialogTemplate.h"
 #include "platform/windows/Wnd.h"
 
 namespace
@@ -88,11 +88,10 @@ void RegisterBoxTemplates()
         t.caption = "警告";
         t.fontFace = "微软雅黑";
         t.pointSize = 12;
-        t.items = {
-            {"BUTTON", "退出", 1, BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 29, 74, 50, 14},
-            {"BUTTON", "取消", 2, BS_PUSHBUTTON | WS_TABSTOP, 0, 98, 74, 50, 14},
-            {"STATIC", "选择【退出】，\n您将退出【岚舟物流云】！", 0xFFFF, SS_LEFT, 0, 43, 18, 94, 43},
-            {"STATIC", "#128", 0xFFFF, SS_ICON, 0, 16, 19, 21, 20}};
+        t.items = {{"BUTTON", "退出", 1, BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 29, 74, 50, 14},
+                   {"BUTTON", "取消", 2, BS_PUSHBUTTON | WS_TABSTOP, 0, 98, 74, 50, 14},
+                   {"STATIC", "选择【退出】，\n您将退出【岚舟物流云】！", 0xFFFF, SS_LEFT, 0, 43, 18, 94, 43},
+                   {"STATIC", "#128", 0xFFFF, SS_ICON, 0, 16, 19, 21, 20}};
         RegisterDialogTemplate(t);
     }
 }

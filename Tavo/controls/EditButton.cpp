@@ -1,9 +1,9 @@
 #include "Tavo/controls/EditButton.h"
 #include "Tavo/controls/WindowMessages.h"
 
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "platform/gdi/GdiFont.h"
 #include "platform/gdi/PaintDC.h"
-#include "Tavo/schema/registry/ItemFlags.h"
 
 #include <algorithm>
 

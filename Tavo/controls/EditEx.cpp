@@ -30,8 +30,7 @@ void CEditEx::Notify(WPARAM code)
 
 void CEditEx::SelectForInput()
 {
-    const bool handwriting =
-        ControlItemContext().UseHandwriting();
+    const bool handwriting = ControlItemContext().UseHandwriting();
     if (handwriting) {
         const int end = GetWindowTextLength();
         SetSel(end, end);

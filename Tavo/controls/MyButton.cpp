@@ -221,8 +221,10 @@ void CMyButton::PaintCaption(CDC& dc, const CRect& rect, COLORREF text)
         const CSize extent = dc.GetTextExtent(m_caption);
         if (room > 0 && extent.cx > room) {
             constexpr int kSmallestHeight = 9;
-            const int height = std::max(kSmallestHeight, static_cast<int>(static_cast<long long>(
-                                                             std::abs(PointsToHeight(m_fontSize))) * room / extent.cx));
+            const int height =
+                std::max(kSmallestHeight,
+                         static_cast<int>(static_cast<long long>(std::abs(PointsToHeight(m_fontSize))) *
+                                          room / extent.cx));
             if (fitted.CreateFont(-height, 0, 0, 0, m_fontWeight, FALSE, FALSE, FALSE, 0, OUT_DEFAULT_PRECIS,
                                   CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH, m_fontName))
                 dc.SelectObject(&fitted);

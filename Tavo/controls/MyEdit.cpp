@@ -15,8 +15,7 @@ END_MESSAGE_MAP()
 
 void CMyEdit::ApplyFocusRule()
 {
-    const bool handwriting =
-        ControlItemContext().UseHandwriting();
+    const bool handwriting = ControlItemContext().UseHandwriting();
     if (handwriting) {
         const int length = GetWindowTextLength();
         SetSel(length, length);

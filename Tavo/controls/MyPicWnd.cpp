@@ -1,13 +1,13 @@
 #include "Tavo/controls/MyPicWnd.h"
 
 #include "platform/base/CodePage.h"
-#include "platform/system/Files.h"
 #include "platform/gdi/GdiPlusGraphics.h"
 #include "platform/gdi/GdiPlusImage.h"
 #include "platform/gdi/PaintDC.h"
+#include "platform/system/Files.h"
 #include "platform/system/Shell.h"
-#include "src/http/HTTPUA.h"
 #include "src/crypto/MD5Builder.h"
+#include "src/http/HTTPUA.h"
 #include "src/http/URI.h"
 
 #include <cctype>

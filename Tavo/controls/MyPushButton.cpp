@@ -5,11 +5,11 @@
 
 #include "Tavo/controls/EditEx.h"
 #include "Tavo/controls/RoundRectPath.h"
-#include "platform/gdi/GdiPlus.h"
-#include "platform/gdi/GdiPlusGraphics.h"
 #include "platform/gdi/GdiBrush.h"
 #include "platform/gdi/GdiFont.h"
 #include "platform/gdi/GdiPen.h"
+#include "platform/gdi/GdiPlus.h"
+#include "platform/gdi/GdiPlusGraphics.h"
 #include "platform/gdi/PaintDC.h"
 
 BEGIN_MESSAGE_MAP(CMyPushButton, CWnd)

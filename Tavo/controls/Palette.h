@@ -37,7 +37,8 @@ inline constexpr COLORREF kPaletteMarkedRow = RGB(200, 0, 0);   // a row marked 
 // ---- text ----
 // the text of a field, a cell or a label a page draws
 inline constexpr COLORREF kPaletteBlackText = RGB(0, 0, 0);
-inline constexpr COLORREF kPaletteBoxText = RGB(0, 0, 0); // a question or warning box, dark on the dialog face
+inline constexpr COLORREF kPaletteBoxText =
+    RGB(0, 0, 0); // a question or warning box, dark on the dialog face
 inline constexpr COLORREF kPaletteDarkBlueText = RGB(0, 0, 160);
 inline constexpr COLORREF kPaletteMediumBlueText = RGB(0, 0, 200);
 inline constexpr COLORREF kPaletteBlueText = RGB(0, 0, 255);

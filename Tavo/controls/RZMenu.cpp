@@ -2,10 +2,10 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/RZMenuNode.h"
-#include "platform/windows/DialogTemplate.h"
 #include "platform/gdi/GdiBitmap.h"
 #include "platform/gdi/GdiDC.h"
 #include "platform/gdi/PaintDC.h"
+#include "platform/windows/DialogTemplate.h"
 
 namespace
 {
@@ -56,9 +56,9 @@ BOOL CRZMenu::OnInitDialog()
     CDialog::OnInitDialog();
     if (m_font.GetSafeHandle() == nullptr) {
         CClientDC dc(this);
-        (void)m_font.CreateFont(-MulDiv(11, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_SEMIBOLD, FALSE, FALSE,
-                                FALSE, GB2312_CHARSET, OUT_STROKE_PRECIS, CLIP_STROKE_PRECIS, DRAFT_QUALITY,
-                                VARIABLE_PITCH | FF_SWISS, "微软雅黑");
+        (void)m_font.CreateFont(-MulDiv(11, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_SEMIBOLD, FALSE,
+                                FALSE, FALSE, GB2312_CHARSET, OUT_STROKE_PRECIS, CLIP_STROKE_PRECIS,
+                                DRAFT_QUALITY, VARIABLE_PITCH | FF_SWISS, "微软雅黑");
     }
     if (m_items != nullptr) {
         Collapse(m_items);
@@ -134,7 +134,8 @@ int CRZMenu::Layout(CRZMenuNode* first, int y)
 {
     for (CRZMenuNode* node = first; node != nullptr; node = node->next) {
         node->y = y;
-        y = node->expanded != 0 && node->child != nullptr ? Layout(node->child, y + m_itemHeight) : y + m_itemHeight;
+        y = node->expanded != 0 && node->child != nullptr ? Layout(node->child, y + m_itemHeight)
+                                                          : y + m_itemHeight;
     }
     return y;
 }
@@ -207,8 +208,8 @@ void CRZMenu::DrawItem(CDC* dc, CRZMenuNode* node)
         dc->SelectObject(oldFont);
     if (node->child != nullptr && m_markers.GetSafeHandle() != nullptr) {
         const int x = row.right - m_markerWidth + (m_markerWidth - 16) / 2;
-        m_markers.Draw(dc, node->expanded != 0 ? kOpenMarker : kClosedMarker, CPoint(x, row.top + (m_itemHeight - 16) / 2),
-                       ILD_TRANSPARENT);
+        m_markers.Draw(dc, node->expanded != 0 ? kOpenMarker : kClosedMarker,
+                       CPoint(x, row.top + (m_itemHeight - 16) / 2), ILD_TRANSPARENT);
     }
 }
 

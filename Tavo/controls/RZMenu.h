@@ -5,9 +5,9 @@
 // menu, and so does a click outside it, without a command.
 
 #include "Tavo/controls/Palette.h"
-#include "platform/windows/Dialog.h"
 #include "platform/gdi/GdiFont.h"
 #include "platform/gdi/GdiImageList.h"
+#include "platform/windows/Dialog.h"
 
 class CDC;
 class CRZMenuNode;

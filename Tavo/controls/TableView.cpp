@@ -141,7 +141,8 @@ void CTableView::OnSize(UINT nType, int cx, int cy)
         m_backSaved = m_backDC.SelectObject(&m_backBitmap);
         m_backDC.FillSolidRect(&m_backRect, m_windowBackground);
     }
-    if (m_rowDC.CreateCompatibleDC(&dc) && m_rowBitmap.CreateCompatibleBitmap(&dc, cx, std::max<LONG>(1, m_rowRect.bottom)))
+    if (m_rowDC.CreateCompatibleDC(&dc) &&
+        m_rowBitmap.CreateCompatibleBitmap(&dc, cx, std::max<LONG>(1, m_rowRect.bottom)))
         m_rowSaved = m_rowDC.SelectObject(&m_rowBitmap);
     m_lastSize = CSize(cx, cy);
     Redraw();
@@ -201,8 +202,8 @@ void CTableView::Redraw()
             m_rowDC.FillSolidRect(&m_rowRect, m_rowBackground);
             DrawRow(&m_rowDC, m_rowRect, kPaletteTableRowBack, i);
             ++m_composedRows;
-            m_backDC.BitBlt(0, (i - m_firstRow) * m_rowHeight, m_rowRect.right, m_rowRect.bottom, &m_rowDC, 0, 0,
-                            SRCCOPY);
+            m_backDC.BitBlt(0, (i - m_firstRow) * m_rowHeight, m_rowRect.right, m_rowRect.bottom, &m_rowDC, 0,
+                            0, SRCCOPY);
         }
         m_rowDC.SelectObject(previous);
         if (GetSafeHwnd() != nullptr) {
@@ -233,8 +234,8 @@ CFont* CTableView::FontOf(int size, int weight, const CString& face)
     std::unique_ptr<CFont>& font = m_fonts[{points, weight}];
     if (!font) {
         font = std::make_unique<CFont>();
-        font->CreateFont(-MulDiv(points, 96, 72), 0, 0, 0, weight > 0 ? weight : 400, 0, 0, 0, GB2312_CHARSET, 0, 0, 0,
-                         0, face.IsEmpty() ? "微软雅黑" : face.GetString());
+        font->CreateFont(-MulDiv(points, 96, 72), 0, 0, 0, weight > 0 ? weight : 400, 0, 0, 0, GB2312_CHARSET,
+                         0, 0, 0, 0, face.IsEmpty() ? "微软雅黑" : face.GetString());
     }
     return font.get();
 }
@@ -268,7 +269,8 @@ void CTableView::DrawItem(CDC* dc, CControlItem& item)
         }
         RECT box = item.value_rc;
         const UINT format = AlignFormat(item.valuealign, box);
-        CFont* before = dc->SelectObject(FontOf(item.value_font_size, item.value_font_weight, item.value_font_name));
+        CFont* before =
+            dc->SelectObject(FontOf(item.value_font_size, item.value_font_weight, item.value_font_name));
         if (previous == nullptr)
             previous = before;
         dc->SetTextColor(static_cast<COLORREF>(item.value_color));

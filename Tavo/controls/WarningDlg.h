@@ -1,7 +1,7 @@
 #pragma once
 // The one warning box for errors and notices: a framed box titled with the program's name, dark
-// text on the window face and a "确定" button. While one is open, further warnings wait their turn instead of being
-// dropped.
+// text on the window face and a "确定" button. While one is open, further warnings wait their turn instead of
+// being dropped.
 
 #include <deque>
 

@@ -88,7 +88,9 @@ CString CCoreEnvironment::GetLocationServiceState(const char* service) const
     if (!theSession || service == nullptr)
         return {};
     const std::string name(service);
-    return name == "BDS" ? theSession->bdsServiceState : name == "LBS" ? theSession->lbsServiceState : CString();
+    return name == "BDS"   ? theSession->bdsServiceState
+           : name == "LBS" ? theSession->lbsServiceState
+                           : CString();
 }
 
 CString CCoreEnvironment::GetLoginDepartmentId() const

@@ -5,9 +5,9 @@
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "src/text/Encoding.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 
 #include <cstring>
 #include <memory>
@@ -156,7 +156,8 @@ CAPPParamItem* CCoreItemServices::QueryLookupRows(const CControlItem& combo)
         if (!byParent && combo.table_type_item_name != "level")
             return nullptr;
         (void)theLogisticsDB.QueryRegions(byParent ? combo.table_type_item_value : CString(),
-                                          byParent ? CString() : combo.table_type_item_value, TRUE, rows.get());
+                                          byParent ? CString() : combo.table_type_item_value, TRUE,
+                                          rows.get());
     } else {
         return nullptr;
     }

@@ -1,7 +1,7 @@
 #include "Tavo/core/DataFolderLock.h"
 
-#include "platform/system/FolderLock.h"
 #include "platform/system/Files.h"
+#include "platform/system/FolderLock.h"
 #include "platform/system/InstanceChannel.h"
 #include "platform/system/SysTime.h"
 #include "platform/windows/MessageBoxApi.h"
@@ -18,7 +18,8 @@ constexpr int kHolderLookMs = 100;
 
 } // namespace
 
-const char* const kAlreadyRunningText = "【岚舟】已经在运行，不能再打开一个。\r\n请使用已打开的【岚舟】窗口。";
+const char* const kAlreadyRunningText =
+    "【岚舟】已经在运行，不能再打开一个。\r\n请使用已打开的【岚舟】窗口。";
 
 std::string DataFolderChannelName(const CString& folder)
 {

@@ -22,5 +22,5 @@ extern const char* const kAlreadyRunningText;
 // Takes the folder's lock into `lock`; true when this run may go on: with the lock, or on a folder
 // that takes none (`lock` not held, errno's word in `notTakenWhy`). False after the copy running
 // on the folder was asked to come forward (through `channelFolder`) and the user was told.
-[[nodiscard]] bool TakeDataFolder(const CString& folder, platform::CFolderLock& lock, const std::string& channelFolder,
-                                  std::string* notTakenWhy);
+[[nodiscard]] bool TakeDataFolder(const CString& folder, platform::CFolderLock& lock,
+                                  const std::string& channelFolder, std::string* notTakenWhy);

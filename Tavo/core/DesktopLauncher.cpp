@@ -97,7 +97,8 @@ bool DesktopLauncherExists(const std::string& folder, const std::string& program
     bool found = false;
     while (const dirent* entry = readdir(dir)) {
         const std::string name = entry->d_name;
-        if (name.empty() || name[0] == '.' || name.size() <= 8 || name.compare(name.size() - 8, 8, ".desktop") != 0)
+        if (name.empty() || name[0] == '.' || name.size() <= 8 ||
+            name.compare(name.size() - 8, 8, ".desktop") != 0)
             continue;
         if (strcasecmp(DesktopLauncherProgram(ReadText(folder + "/" + name)).c_str(), program.c_str()) == 0) {
             found = true;
@@ -108,7 +109,8 @@ bool DesktopLauncherExists(const std::string& folder, const std::string& program
     return found;
 }
 
-std::string MakeDesktopLauncher(const std::string& folder, const std::string& base, const std::string& program)
+std::string MakeDesktopLauncher(const std::string& folder, const std::string& base,
+                                const std::string& program)
 {
     std::string candidate = folder + "/" + base + ".desktop";
     for (int counter = 1; counter < 1000; ++counter) {

@@ -15,4 +15,5 @@
 // Writes "<base>.desktop" in the folder, or the first free "<base>N.desktop" (N = 1, 2, ...)
 // when that name is taken by a launcher of something else; a launcher of the program under one
 // of these names ends the search. Returns the file written, empty when none was.
-std::string MakeDesktopLauncher(const std::string& folder, const std::string& base, const std::string& program);
+std::string MakeDesktopLauncher(const std::string& folder, const std::string& base,
+                                const std::string& program);

@@ -5,9 +5,9 @@
 
 #include "Tavo/controls/MyButton.h"
 #include "platform/controls/ComboBox.h"
-#include "platform/windows/Dialog.h"
 #include "platform/gdi/GdiBitmap.h"
 #include "platform/gdi/GdiFont.h"
+#include "platform/windows/Dialog.h"
 #include "src/params/ParamItem.h"
 
 inline constexpr UINT kLoginTemplateId = 129;

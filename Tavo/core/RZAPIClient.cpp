@@ -3,22 +3,22 @@
 #include "Tavo/core/APPRequest.h"
 #include "Tavo/core/ReplyRouting.h"
 #include "Tavo/core/ReplyTargets.h"
-#include "src/text/Utf8Literal.h"
 #include "platform/system/SysTime.h"
 #include "platform/system/Winsock.h"
 #include "src/crypto/Base64.h"
-#include "src/text/Encoding.h"
+#include "src/crypto/MD5Builder.h"
 #include "src/http/HTTPClient.h"
 #include "src/http/HTTPUA.h"
 #include "src/json/Json.h"
-#include "src/system/Log.h"
-#include "src/crypto/MD5Builder.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Log.h"
+#include "src/text/Encoding.h"
+#include "src/text/Utf8Literal.h"
 
 #include <algorithm>
 #include <string_view>
-#include <utility>
 #include <sys/socket.h>
+#include <utility>
 
 CRZAPIClient* theApiClient = nullptr;
 
@@ -52,8 +52,8 @@ std::string StatusReply(int status)
 {
     const int code = status == 401 ? 401 : kHttpFailed;
     return "{\"code\":\"" + std::to_string(code) + "\",\"http_status\":\"" + std::to_string(status) +
-           "\",\"msg\":\"" + Utf8(u8"服务器应答不是服务的数据（HTTP ") + std::to_string(status) + Utf8(u8"）") +
-           "\"}";
+           "\",\"msg\":\"" + Utf8(u8"服务器应答不是服务的数据（HTTP ") + std::to_string(status) +
+           Utf8(u8"）") + "\"}";
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 #include "Tavo/core/RZAPIClient.h"
 
 #include "src/http/HTTPUA.h"
-#include "src/system/Log.h"
 #include "src/http/ResultCodes.h"
+#include "src/system/Log.h"
 
 void CRZAPIClient::KeepConnection(UINT key, std::unique_ptr<CHTTPUA> agent)
 {

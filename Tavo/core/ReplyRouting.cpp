@@ -4,15 +4,15 @@
 #include "Tavo/core/RZAPIClient.h"
 #include "Tavo/core/ReplyTargets.h"
 #include "Tavo/framework/dialog/APPRequestIdentity.h"
+#include "src/http/ResultCodes.h"
 #include "src/json/Json.h"
 #include "src/json/JsonPages.h"
 #include "src/params/ParamItem.h"
-#include "src/http/ResultCodes.h"
 
 #include <string>
 
-std::unique_ptr<CAPPParamItem> BuildReplyTree(const APPRequestIdentity& request, int errorCode, const char* body,
-                                              int bodyLength)
+std::unique_ptr<CAPPParamItem> BuildReplyTree(const APPRequestIdentity& request, int errorCode,
+                                              const char* body, int bodyLength)
 {
     auto tree = std::make_unique<CAPPParamItem>();
     if (errorCode != kHttpOk) {
@@ -57,8 +57,8 @@ void RouteApiResult(CRZAPIClient& client, const APPRequestIdentity& request, int
     RouteReplyTree(client, request, errorCode, BuildReplyTree(request, errorCode, body, bodyLength));
 }
 
-void RouteApiResultInPages(CRZAPIClient& client, const APPRequestIdentity& request, char* body, size_t bodyLength,
-                           size_t spanBytes)
+void RouteApiResultInPages(CRZAPIClient& client, const APPRequestIdentity& request, char* body,
+                           size_t bodyLength, size_t spanBytes)
 {
     auto tree = std::make_unique<CAPPParamItem>();
     // A body that is not JSON leaves the tree empty, as BuildReplyTree leaves it.

@@ -27,5 +27,5 @@ void RouteApiResult(CRZAPIClient& client, const APPRequestIdentity& request, int
                     int bodyLength);
 // The same for a good exchange whose large body lies in pages of its own (CHTTPMsg::TakeBodyPages):
 // the tree is read from the pages and takes them over as its memory.
-void RouteApiResultInPages(CRZAPIClient& client, const APPRequestIdentity& request, char* body, size_t bodyLength,
-                           size_t spanBytes);
+void RouteApiResultInPages(CRZAPIClient& client, const APPRequestIdentity& request, char* body,
+                           size_t bodyLength, size_t spanBytes);

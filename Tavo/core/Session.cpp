@@ -4,11 +4,11 @@
 #include "Tavo/core/Session.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/store/LogisticsDB.h"
 #include "Tavo/framework/dialog/PrivilegeText.h"
+#include "Tavo/store/LogisticsDB.h"
 #include "src/dates/DateTime.h"
-#include "src/text/Encoding.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 #include "src/text/StrUtil.h"
 
 #include <cstdlib>
@@ -129,7 +129,8 @@ void CSession::RememberUnlockPassword(const CString& typed)
 
 bool CSession::IsLoginPassword(const CString& typed) const
 {
-    return !unlockVerifier.empty() && CLogisticsDB::VerifyAccountPassword(CString(unlockVerifier.c_str()), typed);
+    return !unlockVerifier.empty() &&
+           CLogisticsDB::VerifyAccountPassword(CString(unlockVerifier.c_str()), typed);
 }
 
 bool CSession::ApplyUserInfo(const CAPPParamItem* info, time_t now)

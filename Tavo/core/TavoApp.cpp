@@ -15,9 +15,9 @@
 #include "platform/system/InstanceChannel.h"
 #include "platform/windows/MessageBoxApi.h"
 #include "src/numbers/Decimal.h"
-#include "src/text/Encoding.h"
-#include "src/system/Log.h"
 #include "src/pictures/PictureWorkers.h"
+#include "src/system/Log.h"
+#include "src/text/Encoding.h"
 
 #include <memory>
 
@@ -51,7 +51,8 @@ BOOL CTavoApp::InitInstance()
     if (theLog.Open(CString(m_programFolder + "tavo.log")) == -1)
         AfxMessageBox("创建日志文件错误!", MB_OK);
     if (!m_folderLock.IsHeld())
-        theLog.Write(kLogError, "%s,%d\n data folder lock not taken: %s", "Tavo", __LINE__, folderNotLocked.c_str());
+        theLog.Write(kLogError, "%s,%d\n data folder lock not taken: %s", "Tavo", __LINE__,
+                     folderNotLocked.c_str());
 
     CString dbPath = m_programFolder + "tavo.db";
     theLog.Write(kLogInfo, "%s,%d\n%s", "Tavo", __LINE__, dbPath.GetString());
@@ -71,9 +72,9 @@ BOOL CTavoApp::InitInstance()
     CTavoDlg::InitLocalDatabase();
     if (storeCheck.setAside) {
         // The waybills that still read go up through the offline upload after the login.
-        const CarriedWaybills waybills = theLogisticsDB.IsOpen()
-                                             ? CarryOverOfflineWaybills(theLogisticsDB, storeCheck.setAsidePath)
-                                             : CarriedWaybills{};
+        const CarriedWaybills waybills =
+            theLogisticsDB.IsOpen() ? CarryOverOfflineWaybills(theLogisticsDB, storeCheck.setAsidePath)
+                                    : CarriedWaybills{};
         AfxMessageBox(DamagedStoreText(storeCheck, waybills), MB_OK | MB_ICONWARNING);
     }
     SetDecimalScale(8);

@@ -1,7 +1,7 @@
 #include "Tavo/core/TavoDlg.h"
 #include "Tavo/controls/Palette.h"
-#include "Tavo/core/DownloadLeftovers.h"
 #include "Tavo/controls/WindowMessages.h"
+#include "Tavo/core/DownloadLeftovers.h"
 
 #include "Tavo/controls/MyButton.h"
 #include "Tavo/core/CoreEnvironment.h"
@@ -168,8 +168,10 @@ CTavoDlg::CTavoDlg(CWnd* pParent)
     m_session.serverPort = ReadNumericSetting(settings::kServerPort, &m_settingsProblem);
     // A profile too large to read leaves every setting at its default, the server's address too.
     if (const long long size = platform::OversizedProfileBytes(platform::kAppProfileName); size > 0) {
-        theLog.Write(kLogError, "%s,%d\n%s is %lld bytes, more than the %lld a profile may have; its settings are not read",
-                     "Tavo", __LINE__, platform::kAppProfileName, size, platform::MaxProfileBytes());
+        theLog.Write(
+            kLogError,
+            "%s,%d\n%s is %lld bytes, more than the %lld a profile may have; its settings are not read",
+            "Tavo", __LINE__, platform::kAppProfileName, size, platform::MaxProfileBytes());
         m_settingsProblem.Format("%s 有 %lld 字节，大于设置文件可有的 %lld 字节，其中的设置均未读取",
                                  platform::kAppProfileName, size, platform::MaxProfileBytes());
     }

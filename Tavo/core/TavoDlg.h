@@ -38,17 +38,17 @@ struct UploadDlgDeleter {
 
 inline constexpr UINT kMainTemplateId = 102;
 // WM_API_NOTIFY codes this dialog posts to itself after a login.
-inline constexpr WPARAM kApiLoggedIn = 11;          // first online login done
-inline constexpr WPARAM kApiLoggedInAgain = 12;     // repeated login done
-inline constexpr WPARAM kApiUpdateOffered = 80;     // first login done, an update is offered
-inline constexpr WPARAM kApiOfflineDone = 100;      // offline login done
+inline constexpr WPARAM kApiLoggedIn = 11;      // first online login done
+inline constexpr WPARAM kApiLoggedInAgain = 12; // repeated login done
+inline constexpr WPARAM kApiUpdateOffered = 80; // first login done, an update is offered
+inline constexpr WPARAM kApiOfflineDone = 100;  // offline login done
 // Self-update steps.
 inline constexpr WPARAM kApiUpdateManifest = 101;    // the signed manifest arrived
 inline constexpr WPARAM kApiUpdateDownloaded = 102;  // the package arrived
 inline constexpr WPARAM kApiUpdateDownloaded2 = 103; // the package "up.vzip" arrived
 inline constexpr WPARAM kApiRunUpdater = 104;        // the new program is unpacked and checked
 inline constexpr WPARAM kApiUpdateUnpacked2 = 105;   // "up.vzip" unpacked; nothing takes it further
-inline constexpr WPARAM kApiExportDownloaded = 106; // lParam: id << 16 | low 16 bits of the result
+inline constexpr WPARAM kApiExportDownloaded = 106;  // lParam: id << 16 | low 16 bits of the result
 inline constexpr WPARAM kApiShowMainWindow = 108;
 // The frame drawn around the main window's caption band when not maximized.
 inline constexpr int kMainFrameInset = 2;

@@ -2,9 +2,9 @@
 // the working department and the caption band painted behind the selectors.
 
 #include "Tavo/controls/Palette.h"
+#include "Tavo/controls/WindowMessages.h"
 #include "Tavo/core/TavoDlg.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
-#include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/controls/MyButton.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -45,7 +45,7 @@ struct TopBarItemDef {
 // The selectors and texts of the top bar, in the order they are built and laid out.
 constexpr TopBarItemDef kDepartmentText = {"department_name", "string", "text", 0x80, 0x10000000, 12, 10};
 constexpr TopBarItemDef kDepartmentCombo = {"current_department", "string", "combo", 0x282,
-                                             0x20000000,           12,       10};
+                                            0x20000000,           12,       10};
 constexpr TopBarItemDef kFleetText = {"fleet_name", "string", "text", 0x280, 0x10000000, 10, 10};
 constexpr TopBarItemDef kWarehouseCombo = {"current_warehouse", "id", "combo", 0x282, 0x20000000, 10, 10};
 

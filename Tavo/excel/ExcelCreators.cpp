@@ -15,37 +15,39 @@ void RegisterExcelCreators()
 {
     // The list pages hand the chooser its mode and the import kind, and the importer the workbook,
     // the template, the page's import kind, UI table and import path.
-    RegisterDialogCreator("CImportSelectTempDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto dialog = std::make_unique<CImportSelectTempDlg>(args.owner);
-        ApplyDialogOpenArgs(*dialog, args);
-        dialog->m_chooserFlag = args.mode == 1 ? 1 : 0;
-        dialog->m_exportFlag = args.GetField("is_export") == "1" ? 1 : 0;
-        dialog->m_importKind = args.GetField("type");
-        dialog->m_uiTableName = args.GetField("ui_table");
-        return dialog;
-    });
+    RegisterDialogCreator("CImportSelectTempDlg",
+                          [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                              auto dialog = std::make_unique<CImportSelectTempDlg>(args.owner);
+                              ApplyDialogOpenArgs(*dialog, args);
+                              dialog->m_chooserFlag = args.mode == 1 ? 1 : 0;
+                              dialog->m_exportFlag = args.GetField("is_export") == "1" ? 1 : 0;
+                              dialog->m_importKind = args.GetField("type");
+                              dialog->m_uiTableName = args.GetField("ui_table");
+                              return dialog;
+                          });
     // The manager hands the editor the template family, the kind, the UI table and the layout
     // code, and for an existing template the manager's row.
-    RegisterDialogCreator("CImportCreateTempDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto dialog = std::make_unique<CImportCreateTempDlg>(args.owner);
-        if (args.width > 0 && args.height > 0)
-            dialog->SetDialogSize(args.width, args.height);
-        dialog->m_exportFlag = args.GetField("is_export") == "1" ? 1 : 0;
-        dialog->m_importKind = args.GetField("type");
-        dialog->m_uiTableName = args.GetField("ui_table");
-        dialog->m_record.SetValue("department_id", DialogEnvironment().GetCurrentDepartmentId());
-        dialog->m_record.SetValue("code", args.GetField("code"));
-        if (args.newRecord) {
-            dialog->m_newTemplate = true;
-            dialog->m_editNew = 1;
-        } else {
-            for (const auto& [name, value] : args.fields)
-                if (name.Find("row.") == 0)
-                    dialog->m_templateRecord.SetValue(name.Mid(4), value);
-            dialog->m_editModify = 1;
-        }
-        return dialog;
-    });
+    RegisterDialogCreator(
+        "CImportCreateTempDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+            auto dialog = std::make_unique<CImportCreateTempDlg>(args.owner);
+            if (args.width > 0 && args.height > 0)
+                dialog->SetDialogSize(args.width, args.height);
+            dialog->m_exportFlag = args.GetField("is_export") == "1" ? 1 : 0;
+            dialog->m_importKind = args.GetField("type");
+            dialog->m_uiTableName = args.GetField("ui_table");
+            dialog->m_record.SetValue("department_id", DialogEnvironment().GetCurrentDepartmentId());
+            dialog->m_record.SetValue("code", args.GetField("code"));
+            if (args.newRecord) {
+                dialog->m_newTemplate = true;
+                dialog->m_editNew = 1;
+            } else {
+                for (const auto& [name, value] : args.fields)
+                    if (name.Find("row.") == 0)
+                        dialog->m_templateRecord.SetValue(name.Mid(4), value);
+                dialog->m_editModify = 1;
+            }
+            return dialog;
+        });
     RegisterDialogCreator("CImportOrderDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
         auto dialog = std::make_unique<CImportOrderDlg>(args.owner);
         ApplyDialogOpenArgs(*dialog, args);

@@ -117,7 +117,8 @@ bool ExportFormToXls(CControlItem* form, CMyListCtrl* grid, const char* path, co
         for (int pos = 0; pos < rows; ++pos) {
             const int rowId = grid->GetRowId(pos);
             for (int c = 0; c < columns; ++c)
-                SetListCell(sheet, heading + 1 + pos, c, grid->GetColumn(c), grid->GetItemText(rowId, c).str());
+                SetListCell(sheet, heading + 1 + pos, c, grid->GetColumn(c),
+                            grid->GetItemText(rowId, c).str());
         }
         next = heading + 1 + rows;
         if (grid->m_showTotals) {

@@ -124,7 +124,8 @@ bool ExportListToXls(CMyListCtrl* grid, const char* path, const char* sheetName,
         if (checkedOnly && grid->GetCheck(rowId, 0) == 0)
             continue;
         for (int c = 0; c < columns; ++c)
-            sheet.SetGbkText(line, c, MoneyText(grid->GetColumn(c), grid->GetItemText(rowId, c).str(), symbol));
+            sheet.SetGbkText(line, c,
+                             MoneyText(grid->GetColumn(c), grid->GetItemText(rowId, c).str(), symbol));
         ++line;
     }
     if (grid->m_showTotals) {

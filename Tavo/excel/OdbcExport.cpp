@@ -4,12 +4,12 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
-#include "src/params/ParamItem.h"
 #include "platform/base/CodePage.h"
 #include "platform/system/Files.h"
 #include "platform/windows/MessageBoxApi.h"
-#include "platform/workbook/Odbc.h"
 #include "platform/windows/WinUser.h"
+#include "platform/workbook/Odbc.h"
+#include "src/params/ParamItem.h"
 #include "src/system/Log.h"
 
 #include <string>
@@ -101,7 +101,8 @@ void ReportOdbcFailure(const char* path, const CDBException& error)
 
 void ReportNoDriver()
 {
-    MessageBox(nullptr, "没有安装Excel!\n请先安装Excel软件才能使用导出功能!", "提示", MB_ICONERROR | MB_TOPMOST);
+    MessageBox(nullptr, "没有安装Excel!\n请先安装Excel软件才能使用导出功能!", "提示",
+               MB_ICONERROR | MB_TOPMOST);
 }
 
 // One table of text columns and its rows (code page 936) through the driver, the file closed
@@ -231,7 +232,8 @@ void BuildExportTitleNode(CAPPParamItem* destination, const CAPPParamItem* row, 
     title->name = "title";
     for (const auto& field : row->children) {
         const CControlItem* column = table->FindColumn(field->name);
-        title->AddChild(field->name, column != nullptr ? platform::GbkToUtf8String(column->displayname.str()) : "");
+        title->AddChild(field->name,
+                        column != nullptr ? platform::GbkToUtf8String(column->displayname.str()) : "");
     }
     destination->PrependChild(title.release());
 }

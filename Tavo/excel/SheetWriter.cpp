@@ -1,7 +1,7 @@
 #include "Tavo/excel/SheetWriter.h"
 
-#include "platform/workbook/BasicExcel.h"
 #include "platform/base/CodePage.h"
+#include "platform/workbook/BasicExcel.h"
 
 namespace
 {

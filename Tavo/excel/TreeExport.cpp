@@ -4,8 +4,8 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "platform/base/CodePage.h"
 #include "src/numbers/FixedPoint.h"
-#include "src/system/Log.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Log.h"
 
 #include <string>
 #include <vector>

@@ -1,37 +1,37 @@
 #include "Tavo/finance/FinanceCreators.h"
 
+#include "Tavo/finance/accountingitems/AccountingItemCreators.h"
+#include "Tavo/finance/accountsets/AccountSetCreators.h"
 #include "Tavo/finance/bills/BillCreators.h"
 #include "Tavo/finance/cash/CashCreators.h"
 #include "Tavo/finance/charges/ChargeCreators.h"
 #include "Tavo/finance/claims/ClaimCreators.h"
-#include "Tavo/finance/accountsets/AccountSetCreators.h"
-#include "Tavo/finance/journals/JournalCreators.h"
-#include "Tavo/finance/accountingitems/AccountingItemCreators.h"
-#include "Tavo/finance/payables/PayableCreators.h"
 #include "Tavo/finance/feesetup/FeeSetupCreators.h"
-#include "Tavo/finance/waybillmoney/WaybillMoneyCreators.h"
 #include "Tavo/finance/invoices/InvoiceCreators.h"
+#include "Tavo/finance/journals/JournalCreators.h"
+#include "Tavo/finance/payables/PayableCreators.h"
+#include "Tavo/finance/waybillmoney/WaybillMoneyCreators.h"
 
-#include "Tavo/finance/writeoff/BatchVerificationCreators.h"
-#include "Tavo/finance/statements/RZFinanceOrderStatementDlg.h"
-#include "Tavo/finance/statements/RZFinanceOrderStatementMgSubDlg.h"
-#include "Tavo/finance/writeoff/RZFinanceShippingOrderStatementDlg.h"
-#include "Tavo/finance/writeoff/RZFinanceShippingOrderStatementMgSubDlg.h"
-#include "Tavo/finance/statements/RZFinanceVerificationStatementDlg.h"
-#include "Tavo/finance/writeoff/WriteOffRecordPage.h"
-#include "Tavo/finance/wmsbills/RZWMSBillListDlg.h"
-#include "Tavo/finance/wmsbills/RZWMSBillMgSubDlg.h"
-#include "Tavo/finance/transport/TransportStatementCreators.h"
+#include "Tavo/finance/FinanceDefaultLayouts.h"
+#include "Tavo/finance/FinanceDialogCreators.h"
 #include "Tavo/finance/distribution/DistributionStatementCreators.h"
 #include "Tavo/finance/drayage/DrayageStatementCreators.h"
-#include "Tavo/finance/warehouse/WarehouseStatementCreators.h"
-#include "Tavo/finance/writeofflists/WriteOffListCreators.h"
-#include "Tavo/finance/partners/PartnerStatementCreators.h"
 #include "Tavo/finance/logistics/LogisticsStatementCreators.h"
+#include "Tavo/finance/partners/PartnerStatementCreators.h"
 #include "Tavo/finance/reports/ReportCreators.h"
+#include "Tavo/finance/statements/RZFinanceOrderStatementDlg.h"
+#include "Tavo/finance/statements/RZFinanceOrderStatementMgSubDlg.h"
+#include "Tavo/finance/statements/RZFinanceVerificationStatementDlg.h"
+#include "Tavo/finance/transport/TransportStatementCreators.h"
+#include "Tavo/finance/warehouse/WarehouseStatementCreators.h"
+#include "Tavo/finance/wmsbills/RZWMSBillListDlg.h"
+#include "Tavo/finance/wmsbills/RZWMSBillMgSubDlg.h"
 #include "Tavo/finance/wmsreports/WmsReportCreators.h"
-#include "Tavo/finance/FinanceDialogCreators.h"
-#include "Tavo/finance/FinanceDefaultLayouts.h"
+#include "Tavo/finance/writeoff/BatchVerificationCreators.h"
+#include "Tavo/finance/writeoff/RZFinanceShippingOrderStatementDlg.h"
+#include "Tavo/finance/writeoff/RZFinanceShippingOrderStatementMgSubDlg.h"
+#include "Tavo/finance/writeoff/WriteOffRecordPage.h"
+#include "Tavo/finance/writeofflists/WriteOffListCreators.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/RZTable.h"
 
@@ -64,7 +64,8 @@ void RegisterFinanceCreators()
     RegisterBatchVerificationCreators();
     RegisterDialogCreator("CRZFinanceVerificationStatementDlg", CreateStatementWriteOff);
     RegisterDialogClass<CRZFinanceOrderStatementMgSubDlg>("CRZFinanceOrderStatementMgSubDlg");
-    RegisterDialogClassWithOpenArgs<CRZFinanceShippingOrderStatementDlg>("CRZFinanceShippingOrderStatementDlg");
+    RegisterDialogClassWithOpenArgs<CRZFinanceShippingOrderStatementDlg>(
+        "CRZFinanceShippingOrderStatementDlg");
     RegisterDialogClassWithOpenArgs<CRZFinanceOrderStatementDlg>("CRZFinanceOrderStatementDlg");
     RegisterDialogClass<CRZFinanceShippingOrderStatementMgSubDlg>("CRZFinanceShippingOrderStatementMgSubDlg");
     RegisterDialogClass<CRZFinanceVerificationListMgSubDlg>("CRZFinanceVerificationListMgSubDlg");

@@ -23,7 +23,8 @@ template <class Document> CControlItem* BuildFinanceDefaultLayout(const char* ki
 
 template <class Document> void RegisterFinanceDefaultLayout(const char* kind, int landscape)
 {
-    RegisterDesignFormBuilder(kind, [kind, landscape] { return BuildFinanceDefaultLayout<Document>(kind, landscape); });
+    RegisterDesignFormBuilder(
+        kind, [kind, landscape] { return BuildFinanceDefaultLayout<Document>(kind, landscape); });
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "Tavo/finance/FinanceDialogCreators.h"
 
+#include "Tavo/finance/cash/RZQRCodeDlg.h"
 #include "Tavo/finance/invoices/InvoiceOrderUploadReceiptDlg.h"
 #include "Tavo/finance/otherfees/RZOtherFeeDlg.h"
-#include "Tavo/finance/cash/RZQRCodeDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "platform/base/CodePage.h"
 

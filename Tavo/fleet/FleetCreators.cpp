@@ -1,24 +1,24 @@
 #include "Tavo/fleet/FleetCreators.h"
 
+#include "Tavo/fleet/FleetDialogCreators.h"
 #include "Tavo/fleet/FleetRecordCreators.h"
 #include "Tavo/fleet/dispatch/RZDispatchDlg.h"
 #include "Tavo/fleet/dispatch/RZDispatchMgSubDlg.h"
 #include "Tavo/fleet/dispatch/RZDispatchVehicleMgSubDlg.h"
 #include "Tavo/fleet/expenses/RZFleetExpenseMgPage.h"
 #include "Tavo/fleet/expenses/RZFleetExpenseSubDlg.h"
+#include "Tavo/fleet/fuel/FuelCardCreators.h"
 #include "Tavo/fleet/maintenance/RZFleetVehicleMaintenanceOrderDlg.h"
 #include "Tavo/fleet/maintenance/RZFleetVehicleMaintenanceOrderMgPage.h"
 #include "Tavo/fleet/masterdata/FleetMasterDlg.h"
 #include "Tavo/fleet/masterdata/FleetMasterFamilies.h"
 #include "Tavo/fleet/masterdata/FleetMasterMgSubDlg.h"
 #include "Tavo/fleet/operations/RZFleetDispatchDlg.h"
-#include "Tavo/fleet/fuel/FuelCardCreators.h"
-#include "Tavo/fleet/tyres/RZFleetTyreMgPage.h"
-#include "Tavo/fleet/vehicles/VehicleCreators.h"
 #include "Tavo/fleet/operations/RZFleetDispatchGoodsMgSubDlg.h"
 #include "Tavo/fleet/operations/RZFleetDispatchInfoDlg.h"
 #include "Tavo/fleet/operations/RZFleetDispatchMgSubDlg.h"
-#include "Tavo/fleet/FleetDialogCreators.h"
+#include "Tavo/fleet/tyres/RZFleetTyreMgPage.h"
+#include "Tavo/fleet/vehicles/VehicleCreators.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
@@ -44,13 +44,14 @@ void RegisterFleetCreators()
     // The fleet dispatch order editor, which the transport list pages open modeless.
     RegisterDialogClassWithOpenArgs<CRZFleetDispatchDlg>("CRZFleetDispatchDlg");
     // The order's read-only view, opened for the list's current row.
-    RegisterDialogCreator("CRZFleetDispatchInfoDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto view = std::make_unique<CRZFleetDispatchInfoDlg>(args.owner);
-        ApplyDialogOpenArgs(*view, args);
-        if (args.HasField("id"))
-            view->SetRecordId(args.GetField("id"));
-        return view;
-    });
+    RegisterDialogCreator("CRZFleetDispatchInfoDlg",
+                          [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                              auto view = std::make_unique<CRZFleetDispatchInfoDlg>(args.owner);
+                              ApplyDialogOpenArgs(*view, args);
+                              if (args.HasField("id"))
+                                  view->SetRecordId(args.GetField("id"));
+                              return view;
+                          });
     RegisterDialogClass<CRZFleetDispatchMgSubDlg>("CRZFleetDispatchMgSubDlg");
     RegisterDialogClass<CRZFleetDispatchGoodsMgSubDlg>("CRZFleetDispatchGoodsMgSubDlg");
     // 报销记录 with its sheet of expense lists, and 报销管理, the write-off list alone.
@@ -71,14 +72,16 @@ void RegisterFleetCreators()
     const FleetMasterFamily* family = FleetMasterFamilies(families);
     for (std::size_t n = 0; n < families; ++n) {
         const FleetMasterFamily& set = family[n];
-        RegisterDialogCreator(set.listClass, [&set](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-            return std::make_unique<CFleetMasterMgSubDlg>(set, args.owner);
-        });
-        RegisterDialogCreator(set.editorClass, [&set](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-            auto editor = std::make_unique<CFleetMasterDlg>(set, args.owner);
-            ApplyDialogOpenArgs(*editor, args);
-            return editor;
-        });
+        RegisterDialogCreator(set.listClass,
+                              [&set](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                                  return std::make_unique<CFleetMasterMgSubDlg>(set, args.owner);
+                              });
+        RegisterDialogCreator(set.editorClass,
+                              [&set](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                                  auto editor = std::make_unique<CFleetMasterDlg>(set, args.owner);
+                                  ApplyDialogOpenArgs(*editor, args);
+                                  return editor;
+                              });
     }
     // The designer's 使用默认 of the dispatch forms: layout B on the screen and on the print canvas.
     RegisterDesignFormBuilder("dispatch_ui", [] { return BuildDispatchDesignForm("rz_1", FALSE); });

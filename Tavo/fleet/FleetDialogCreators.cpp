@@ -1,8 +1,8 @@
 #include "Tavo/fleet/FleetDialogCreators.h"
 
+#include "Tavo/fleet/dispatch/FleetConsigmentListDlg.h"
 #include "Tavo/fleet/equipment/EquipmentMgSubDlg.h"
 #include "Tavo/fleet/equipment/EquipmentUsedListDlg.h"
-#include "Tavo/fleet/dispatch/FleetConsigmentListDlg.h"
 #include "Tavo/fleet/maintenance/RZFleetVehicleMaintenancePartsSubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 

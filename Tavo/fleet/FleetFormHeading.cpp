@@ -6,6 +6,7 @@
 CString FleetFormHeading(const char8_t* formName)
 {
     const CSession& session = SessionOrDefaults();
-    const CString department = session.departmentTitle.IsEmpty() ? session.departmentName : session.departmentTitle;
+    const CString department =
+        session.departmentTitle.IsEmpty() ? session.departmentName : session.departmentTitle;
     return department + Utf8(u8"【") + Utf8(formName) + Utf8(u8"】");
 }

@@ -2,20 +2,20 @@
 
 #include "Tavo/fleet/accidents/FleetAccidentDlg.h"
 #include "Tavo/fleet/accidents/RZFleetAccidentMgSubDlg.h"
-#include "Tavo/fleet/receipts/RZFleetReceiptMgSubDlg.h"
-#include "Tavo/fleet/driverfees/RZFleetDriverFeeMgSubDlg.h"
-#include "Tavo/fleet/loadingpoints/RZFleetLoadingPointDlg.h"
-#include "Tavo/fleet/loadingpoints/RZFleetLoadingPointMgSubDlg.h"
 #include "Tavo/fleet/certify/DriverCertifyDlg.h"
 #include "Tavo/fleet/certify/DriverCertifyMgSubDlg.h"
-#include "Tavo/fleet/gate/RZGuradMgSubDlg.h"
-#include "Tavo/fleet/gate/RZGuradVehicleListSubDlg.h"
-#include "Tavo/fleet/masterdata/RZFleetVehiclePartsInventoryMgPage.h"
-#include "Tavo/fleet/masterdata/RZFleetVehiclePartsInventoryMgSubDlg.h"
 #include "Tavo/fleet/claims/FleetAddFeeItemDlg.h"
 #include "Tavo/fleet/claims/FleetExpenseDlg.h"
 #include "Tavo/fleet/claims/FleetInputExpenseDlg.h"
 #include "Tavo/fleet/claims/FleetSelectDispatchDlg.h"
+#include "Tavo/fleet/driverfees/RZFleetDriverFeeMgSubDlg.h"
+#include "Tavo/fleet/gate/RZGuradMgSubDlg.h"
+#include "Tavo/fleet/gate/RZGuradVehicleListSubDlg.h"
+#include "Tavo/fleet/loadingpoints/RZFleetLoadingPointDlg.h"
+#include "Tavo/fleet/loadingpoints/RZFleetLoadingPointMgSubDlg.h"
+#include "Tavo/fleet/masterdata/RZFleetVehiclePartsInventoryMgPage.h"
+#include "Tavo/fleet/masterdata/RZFleetVehiclePartsInventoryMgSubDlg.h"
+#include "Tavo/fleet/receipts/RZFleetReceiptMgSubDlg.h"
 #include "Tavo/fleet/tyres/FleetTyreDlg.h"
 #include "Tavo/fleet/tyres/FleetTyreInfoDlg.h"
 #include "Tavo/fleet/violations/FleetViolationDlg.h"
@@ -53,12 +53,13 @@ void RegisterFleetRecordCreators()
     RegisterDialogCreator("CFleetInputExpenseDlg", &CFleetInputExpenseDlg::MakeForOpener);
     RegisterDialogCreator("CFleetExpenseDlg", &CFleetExpenseDlg::MakeForOpener);
     RegisterDialogClassWithOpenArgs<CFleetSelectDispatchDlg>("CFleetSelectDispatchDlg");
-    RegisterDialogCreator("CFleetAddFeeItemDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto chooser = std::make_unique<CFleetAddFeeItemDlg>(args.owner);
-        ApplyDialogOpenArgs(*chooser, args);
-        if (args.HasField("expense_type"))
-            chooser->UseExpenseType(args.GetField("expense_type"));
-        chooser->m_resultTree = args.resultTree;
-        return chooser;
-    });
+    RegisterDialogCreator("CFleetAddFeeItemDlg",
+                          [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                              auto chooser = std::make_unique<CFleetAddFeeItemDlg>(args.owner);
+                              ApplyDialogOpenArgs(*chooser, args);
+                              if (args.HasField("expense_type"))
+                                  chooser->UseExpenseType(args.GetField("expense_type"));
+                              chooser->m_resultTree = args.resultTree;
+                              return chooser;
+                          });
 }

@@ -60,14 +60,15 @@ void CDirectXVideoOutputDevice::Close()
     m_target = nullptr;
 }
 
-bool CDirectXVideoOutputDevice::OutputFrame(const FramePlanes& planes, const FrameStrides& strides, int /*timestamp*/)
+bool CDirectXVideoOutputDevice::OutputFrame(const FramePlanes& planes, const FrameStrides& strides,
+                                            int /*timestamp*/)
 {
     {
         std::lock_guard<std::mutex> hold(m_lock);
         if (!m_open)
             return false;
-        if (!ConvertI420ToRgb(planes, strides, static_cast<int>(m_width), static_cast<int>(m_height), m_colorSpace,
-                              m_picture.data(), static_cast<int>(m_width) * 4, m_flip, 32))
+        if (!ConvertI420ToRgb(planes, strides, static_cast<int>(m_width), static_cast<int>(m_height),
+                              m_colorSpace, m_picture.data(), static_cast<int>(m_width) * 4, m_flip, 32))
             return false;
         ++m_frames;
         m_hasPicture = true;
@@ -124,8 +125,7 @@ void CDirectXVideoOutputDevice::Draw(CDC& dc)
     info.bmiHeader.biCompression = BI_RGB;
     dc.SetStretchBltMode(HALFTONE);
     StretchDIBits(dc.GetSafeHdc(), 0, 0, client.Width(), client.Height(), 0, 0, static_cast<int>(m_width),
-                  static_cast<int>(m_height), m_picture.data(),
-                  &info, DIB_RGB_COLORS, SRCCOPY);
+                  static_cast<int>(m_height), m_picture.data(), &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
 void CDirectXVideoOutputDevice::Refresh()

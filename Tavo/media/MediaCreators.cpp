@@ -42,7 +42,9 @@ std::unique_ptr<CMyDialog> CreateRZHighSpeedScannerDlg(const DialogOpenArgs& arg
 class CReceiptSourceSeamDlg : public CMyDialog
 {
   public:
-    explicit CReceiptSourceSeamDlg(CWnd* owner) : CMyDialog(CSetReceiptSourceDlg::IDD, owner), m_owner(owner) {}
+    explicit CReceiptSourceSeamDlg(CWnd* owner) : CMyDialog(CSetReceiptSourceDlg::IDD, owner), m_owner(owner)
+    {
+    }
     INT_PTR DoModal() override
     {
         CSetReceiptSourceDlg dialog(m_owner);
@@ -73,8 +75,9 @@ void RegisterMediaCreators()
 {
     RegisterDialogCreator("CUploadDownLoadPicDlg", CreateUploadDownLoadPicDlg);
     RegisterDialogCreator("CRZHighSpeedScannerDlg", CreateRZHighSpeedScannerDlg);
-    RegisterDialogCreator("CSetReceiptSourceDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        return std::make_unique<CReceiptSourceSeamDlg>(args.owner);
-    });
+    RegisterDialogCreator("CSetReceiptSourceDlg",
+                          [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                              return std::make_unique<CReceiptSourceSeamDlg>(args.owner);
+                          });
     RegisterDialogCreator("CSendSMSDlg", CreateSendSMSDlg);
 }

@@ -24,9 +24,11 @@ void RegisterReceiptSourceTemplate()
     t.fontFace = "微软雅黑";
     t.pointSize = 10;
     t.items = {{"STATIC", "回单来源:", 0xFFFF, SS_LEFT, 0, 12, 14, 50, 10},
-               {"COMBOBOX", "", CSetReceiptSourceDlg::kSourceCombo, CBS_DROPDOWNLIST | WS_TABSTOP | WS_VSCROLL, 0, 66, 12, 140, 60},
+               {"COMBOBOX", "", CSetReceiptSourceDlg::kSourceCombo,
+                CBS_DROPDOWNLIST | WS_TABSTOP | WS_VSCROLL, 0, 66, 12, 140, 60},
                {"STATIC", "高拍仪选择:", 0xFFFF, SS_LEFT, 0, 12, 36, 52, 10},
-               {"COMBOBOX", "", CSetReceiptSourceDlg::kDeviceCombo, CBS_DROPDOWNLIST | WS_TABSTOP | WS_VSCROLL, 0, 66, 34, 140, 80},
+               {"COMBOBOX", "", CSetReceiptSourceDlg::kDeviceCombo,
+                CBS_DROPDOWNLIST | WS_TABSTOP | WS_VSCROLL, 0, 66, 34, 140, 80},
                {"BUTTON", "确定", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 102, 68, 50, 14},
                {"BUTTON", "取消", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 0, 156, 68, 50, 14}};
     RegisterDialogTemplate(t);
@@ -64,7 +66,8 @@ BOOL CSetReceiptSourceDlg::OnInitDialog()
     EnumVideoCaptureDevices();
     for (size_t i = 0; i < g_videoCaptureDevices.size(); ++i) {
         char text[300];
-        std::snprintf(text, sizeof text, "%d. %s", static_cast<int>(i + 1), g_videoCaptureDevices[i].friendlyName.GetString());
+        std::snprintf(text, sizeof text, "%d. %s", static_cast<int>(i + 1),
+                      g_videoCaptureDevices[i].friendlyName.GetString());
         m_deviceCombo.AddString(text);
     }
     if (!g_videoCaptureDevices.empty()) {

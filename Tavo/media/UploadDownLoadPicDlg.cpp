@@ -2,14 +2,14 @@
 
 #include "Tavo/core/Session.h"
 #include "platform/base/CodePage.h"
-#include "platform/windows/DataExchange.h"
-#include "platform/windows/DialogTemplate.h"
 #include "platform/gdi/GdiDC.h"
 #include "platform/system/Profile.h"
+#include "platform/windows/DataExchange.h"
+#include "platform/windows/DialogTemplate.h"
 #include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 #include "src/system/Log.h"
 #include "src/system/NumericSettings.h"
-#include "src/params/ParamItem.h"
 
 #include <climits>
 
@@ -162,7 +162,8 @@ void CUploadDownLoadPicDlg::OnFinish(int code, const std::string& text)
         // The host's own refusal, when it sent one, says more than the status. Else the
         // transfer layer's texts are the program's own (GBK); it names only a time-out, and any
         // other failure still fails the run.
-        SetMessage(text.empty() ? CString(m_upload ? "文件上传失败!" : "文件下载失败!") : CString(text.c_str()));
+        SetMessage(text.empty() ? CString(m_upload ? "文件上传失败!" : "文件下载失败!")
+                                : CString(text.c_str()));
     }
     PostMessage(WM_TRANSFER_EVENT, 1, 0);
 }

@@ -23,8 +23,8 @@ class CUploadDownLoadPicDlg : public CRZBaseDlg, public CHTTPUA
     static constexpr UINT WM_SET_PROGRESS_RANGE = WM_USER + 30;
     static constexpr UINT WM_SET_PROGRESS_POS = WM_USER + 31;
     static constexpr UINT WM_TRANSFER_EVENT = WM_USER + 32; // wParam: 0 complete, 1 finished
-    static constexpr int kShrinkAbove = 1048576;               // bytes of a JPEG sent as it is
-    static constexpr int kShrinkBox = 1024;                    // pixels a shrunk JPEG fits in
+    static constexpr int kShrinkAbove = 1048576;            // bytes of a JPEG sent as it is
+    static constexpr int kShrinkBox = 1024;                 // pixels a shrunk JPEG fits in
 
     struct UploadEntry {
         CString filePath; // GBK

@@ -6,9 +6,9 @@
 #include "Tavo/media/UploadDownLoadPicDlg.h"
 #include "platform/base/CodePage.h"
 #include "platform/system/Files.h"
-#include "src/system/Log.h"
 #include "src/crypto/MD5Builder.h"
 #include "src/crypto/RequestNonce.h"
+#include "src/system/Log.h"
 #include "src/text/Encoding.h"
 
 #include <cstdio>
@@ -70,7 +70,8 @@ bool CUploadDownLoadPicDlg::StartNextUpload()
     const CString url = SignedUploadUrl(m_url, key);
     INT64 size = FileSize(m_filePath);
     if (size < 0) {
-        theLog.Write(kLogError, "%s,%d\n upload stopped: %s cannot be read", "Tavo", __LINE__, m_filePath.GetString());
+        theLog.Write(kLogError, "%s,%d\n upload stopped: %s cannot be read", "Tavo", __LINE__,
+                     m_filePath.GetString());
         // The run ends here; it must not end as if the file had gone up.
         SetMessage("文件无法读取，上传已取消!");
         return false;

@@ -65,7 +65,8 @@ BOOL CVideoCaptureDevice::Open(int index)
     // Black (Y 0, U and V 128) until the first frame: a snapshot never shows stale memory.
     const size_t luma = static_cast<size_t>(m_frameWidth) * m_frameHeight;
     m_frame.assign(I420FrameBytes(m_frameWidth, m_frameHeight), 128);
-    std::fill(m_frame.begin(), m_frame.begin() + static_cast<std::ptrdiff_t>(std::min(luma, m_frame.size())), 0);
+    std::fill(m_frame.begin(), m_frame.begin() + static_cast<std::ptrdiff_t>(std::min(luma, m_frame.size())),
+              0);
     m_framesCaptured = 0;
     m_captionSecond = 0;
     m_caption.m_frameWidth = m_frameWidth;
@@ -96,8 +97,8 @@ void CVideoCaptureDevice::TakeSample(const platform::VideoFrame& sample)
     {
         std::lock_guard<std::mutex> hold(m_frameLock);
         if (sample.width != m_frameWidth || sample.height != m_frameHeight ||
-            m_converter(m_frameWidth, m_frameHeight, sample.pixels.data(), sample.pixels.size(), m_frame.data(),
-                        m_frame.size()) == 0)
+            m_converter(m_frameWidth, m_frameHeight, sample.pixels.data(), sample.pixels.size(),
+                        m_frame.data(), m_frame.size()) == 0)
             return;
         if (m_captionOn)
             StampCaption();
@@ -132,8 +133,8 @@ void CVideoCaptureDevice::StampCaption()
         if (m_captionFormat == 1)
             std::snprintf(text, sizeof text, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
         else
-            std::snprintf(text, sizeof text, "%d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
-                          local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+            std::snprintf(text, sizeof text, "%d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900,
+                          local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
         m_caption.SetRightText(text);
     }
     m_caption.Draw(m_frame.data(), m_frameWidth, CSubtitle::kLuma, false, false);
@@ -175,7 +176,8 @@ bool CVideoCaptureDevice::SaveFrame(const char* path)
         FrameStrides strides;
         strides.stride[0] = width;
         strides.stride[1] = strides.stride[2] = (width + 1) / 2;
-        if (!ConvertI420ToRgb(planes, strides, width, height, VIDEO_CSP_I420, rgb.data(), width * 3, false, 24))
+        if (!ConvertI420ToRgb(planes, strides, width, height, VIDEO_CSP_I420, rgb.data(), width * 3, false,
+                              24))
             return false;
     }
     for (size_t i = 0; i < rgb.size(); i += 3)

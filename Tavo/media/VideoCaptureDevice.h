@@ -7,8 +7,8 @@
 #include "Tavo/media/video/Subtitle.h"
 #include "Tavo/media/video/VideoDevice.h"
 #include "platform/base/CString.h"
-#include "platform/video/VideoCapture.h"
 #include "platform/base/WinTypes.h"
+#include "platform/video/VideoCapture.h"
 
 #include <atomic>
 #include <ctime>
@@ -57,8 +57,8 @@ class CVideoCaptureDevice : public CVideoDevice
     platform::VideoCaptureSession m_session;
     FrameConverter m_converter = nullptr; // of the chosen format's samples
     uint32_t m_sourceColorSpace = 0;
-    std::mutex m_frameLock;               // the frame buffer and the caption
-    std::vector<uint8_t> m_frame;         // one I420 frame of the capture size
+    std::mutex m_frameLock;       // the frame buffer and the caption
+    std::vector<uint8_t> m_frame; // one I420 frame of the capture size
     CSubtitle m_caption;
     std::time_t m_captionSecond = 0;
     std::atomic<uint64_t> m_framesCaptured{0};

@@ -70,8 +70,8 @@ void EnumVideoCaptureDevices()
                              platform::kMaxVideoFormats);
         } else {
             for (const platform::VideoFrameSize& size : source.sizes)
-                device.formats.push_back({size.width, size.height, VIDEO_CSP_RGB32,
-                                          ConverterForColorSpace(VIDEO_CSP_RGB32), 0});
+                device.formats.push_back(
+                    {size.width, size.height, VIDEO_CSP_RGB32, ConverterForColorSpace(VIDEO_CSP_RGB32), 0});
         }
         device.source = source;
         g_videoCaptureDevices.push_back(std::move(device));
@@ -104,5 +104,6 @@ void SaveSelectedVideoDevice(int index)
     if (index < 0 || static_cast<size_t>(index) >= g_videoCaptureDevices.size())
         return;
     WritePrivateProfileString(kVideoChoiceSection, kVideoChoiceEntry,
-                              g_videoCaptureDevices[static_cast<size_t>(index)].displayName, kVideoProfileFile);
+                              g_videoCaptureDevices[static_cast<size_t>(index)].displayName,
+                              kVideoProfileFile);
 }

@@ -4,8 +4,8 @@
 // print items. On OK the caller takes deep copies of the ticked items, in tree order.
 
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/windows/Dialog.h"
 #include "platform/controls/TreeCtrl.h"
+#include "platform/windows/Dialog.h"
 
 #include <memory>
 #include <vector>

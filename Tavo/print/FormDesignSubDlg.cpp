@@ -97,7 +97,7 @@ void CFormDesignSubDlg::BuildPageItems()
         int x;
     };
     constexpr PageButton kButtons[] = {{kCmdNew, "新建", 4},      {kCmdCopyNew, "复制新建", 80},
-                                       {kCmdApply, "应用", 158},       {kCmdDisableTemplate, "停用", 236},
+                                       {kCmdApply, "应用", 158},  {kCmdDisableTemplate, "停用", 236},
                                        {kCmdDelete, "删除", 314}, {kCmdConvertPaperSize, "转换", 392}};
     for (const PageButton& button : kButtons)
         AddButtonItem("small_button", button.caption, button.id, button.x, 4, 68, 22);
@@ -257,8 +257,8 @@ HTREEITEM CFormDesignSubDlg::FindNode(const CControlItem* item) const
 
 void CFormDesignSubDlg::InsertItemNode(CControlItem* item, HTREEITEM parentNode)
 {
-    HTREEITEM node =
-        m_tree.InsertItem(NodeText(item, m_billTypeName), 0, 0, parentNode != nullptr ? parentNode : TVI_ROOT, TVI_LAST);
+    HTREEITEM node = m_tree.InsertItem(NodeText(item, m_billTypeName), 0, 0,
+                                       parentNode != nullptr ? parentNode : TVI_ROOT, TVI_LAST);
     if (node == nullptr)
         return;
     m_tree.SetItemData(node, reinterpret_cast<DWORD_PTR>(item));

@@ -4,12 +4,12 @@
 // scrolling host in the middle, and the property panel on the right. The page owns the layout
 // root; tree, canvas and panel always show the same root.
 
-#include "Tavo/framework/lists/RZManageSubDlg.h"
 #include "Tavo/framework/forms/ScrollViewDlg.h"
+#include "Tavo/framework/lists/RZManageSubDlg.h"
 #include "Tavo/print/PanelColumnHost.h"
 #include "Tavo/print/RightPanelSubDlg.h"
-#include "platform/gdi/GdiImageList.h"
 #include "platform/controls/TreeCtrl.h"
+#include "platform/gdi/GdiImageList.h"
 
 #include <map>
 #include <memory>

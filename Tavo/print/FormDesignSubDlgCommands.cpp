@@ -1,23 +1,23 @@
 // The designer page's commands: the tree's menu, fonts, pictures, export and import of layout
 // files, and the paper-size conversion.
 
-#include "Tavo/print/FormDesignSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/print/FormDesignSubDlg.h"
 
 #include "Tavo/print/BillSubDlg.h"
 #include "Tavo/print/RZGetWidthAndHeightDlg.h"
 #include "Tavo/print/SetFontDlg.h"
 #include "Tavo/print/defaults/DefaultLayouts.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/windows/FileDialog.h"
-#include "platform/system/Files.h"
 #include "platform/gdi/GdiPlus.h"
 #include "platform/gdi/GdiPlusStream.h"
+#include "platform/system/Files.h"
+#include "platform/windows/FileDialog.h"
 #include "platform/windows/Menu.h"
 #include "src/crypto/Base64.h"
-#include "src/text/Encoding.h"
-#include "src/system/Log.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Log.h"
+#include "src/text/Encoding.h"
 #include "src/xml/XMLDocument.h"
 #include "src/xml/XMLParamTree.h"
 
@@ -158,7 +158,8 @@ void CFormDesignSubDlg::OnTreeRightClick(NMHDR* /*pNMHDR*/, LRESULT* pResult)
         main->EnableMenuItem(kCmdMenuDefaultDesign, MF_BYCOMMAND | MF_GRAYED);
     HTREEITEM node = m_tree.GetSelectedItem();
     auto* item = node != nullptr ? reinterpret_cast<CControlItem*>(m_tree.GetItemData(node)) : nullptr;
-    main->EnableMenuItem(kCmdMenuChoosePicture, MF_BYCOMMAND | (IsPictureKind(item) ? MF_ENABLED : MF_GRAYED));
+    main->EnableMenuItem(kCmdMenuChoosePicture,
+                         MF_BYCOMMAND | (IsPictureKind(item) ? MF_ENABLED : MF_GRAYED));
     if (item != nullptr)
         m_currentItem = item;
     CPoint point;

@@ -4,16 +4,16 @@
 
 #include "Tavo/print/FormDesignSubDlg.h"
 
+#include "Tavo/core/TavoDlg.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "src/system/Log.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Log.h"
 #include "src/text/StrUtil.h"
-#include "Tavo/core/TavoDlg.h"
 
 #include <algorithm>
 #include <ctime>
@@ -53,8 +53,8 @@ void CFormDesignSubDlg::WriteLayoutInUse(const CString& templateName, const CStr
     // A new version on every write tells the print dialogs that the copy changed.
     static std::minstd_rand versions(static_cast<unsigned>(std::time(nullptr)));
     const CString version(std::to_string(versions() % 32768).c_str());
-    (void)theLogisticsDB.SetConfigParam(DialogEnvironment().GetCompanyId(), PageDepartment(), "xml", m_billType,
-                                        CString(), xml, version, templateName.GetString());
+    (void)theLogisticsDB.SetConfigParam(DialogEnvironment().GetCompanyId(), PageDepartment(), "xml",
+                                        m_billType, CString(), xml, version, templateName.GetString());
 }
 
 void CFormDesignSubDlg::SaveTemplate(const CString& /*name*/)
@@ -157,8 +157,9 @@ void CFormDesignSubDlg::OnSaveItemsReply(CAPPParamItem* reply)
             changed = true;
         } else if (tag == "delete_bill") {
             theLogisticsDB.DeletePrintTemplate(id.c_str());
-            const auto first = std::find_if(m_templates.begin(), m_templates.end(),
-                                            [&id](const auto& entry) { return entry->GetValue("id").str() == id; });
+            const auto first = std::find_if(m_templates.begin(), m_templates.end(), [&id](const auto& entry) {
+                return entry->GetValue("id").str() == id;
+            });
             if (first != m_templates.end())
                 m_templates.erase(first);
             changed = true;

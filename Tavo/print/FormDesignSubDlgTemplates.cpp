@@ -2,8 +2,8 @@
 // load its layout, 新建, 复制新建, 应用, 停用, 删除 and 应用到其他部门, online through the service and
 // offline against the local store.
 
-#include "Tavo/print/FormDesignSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/print/FormDesignSubDlg.h"
 
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -14,11 +14,11 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/store/LogisticsDB.h"
+#include "platform/base/CodePage.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 #include "src/xml/XMLDocument.h"
 #include "src/xml/XMLParamTree.h"
-#include "platform/base/CodePage.h"
 
 #include <algorithm>
 #include <memory>

@@ -59,12 +59,13 @@ void RegisterPrintCreators()
     });
     RegisterDialogCreator("CRZSelectBillDesignTypeDlg", PlainCreator<CRZSelectBillDesignTypeDlg>());
     RegisterDialogCreator("CSelectExpressCompanyDlg", PlainCreator<CSelectExpressCompanyDlg>());
-    RegisterDialogCreator("CSelectDepartmentDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto dialog = std::make_unique<CSelectDepartmentDlg>(args.owner);
-        ApplyDialogOpenArgs(*dialog, args);
-        dialog->outlet_mode = args.mode == 1 ? 1 : 0;
-        return dialog;
-    });
+    RegisterDialogCreator("CSelectDepartmentDlg",
+                          [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                              auto dialog = std::make_unique<CSelectDepartmentDlg>(args.owner);
+                              ApplyDialogOpenArgs(*dialog, args);
+                              dialog->outlet_mode = args.mode == 1 ? 1 : 0;
+                              return dialog;
+                          });
     RegisterDialogCreator("CRZGetWidthAndHeightDlg", PlainCreator<CRZGetWidthAndHeightDlg>());
     RegisterDialogCreator("CSetFontDlg", PlainCreator<CSetFontDlg>());
     RegisterDialogCreator("CRZSetupPrinterPage", PlainCreator<CRZSetupPrinterPage>());

@@ -7,8 +7,8 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "src/text/Encoding.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 
 #include <cstdlib>
 #include <string>

@@ -9,9 +9,9 @@
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/gdi/PaintDC.h"
-#include "src/text/Encoding.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 #include "src/text/StrUtil.h"
 
 #include <algorithm>
@@ -68,7 +68,7 @@ struct ButtonPicture {
 
 constexpr ButtonPicture kButtonPictures[] = {
     {"s_order_preview", 472, 472}, {"s_zero_order", 277, 278}, {"s_order", 272, 273},
-    {"envelope", 274, 275},        {"label", 268, 269},       {"receipt", 270, 271},
+    {"envelope", 274, 275},        {"label", 268, 269},        {"receipt", 270, 271},
 };
 constexpr UINT kPrintedMarker = 267;
 constexpr UINT kNotPrintedMarker = 276;
@@ -144,7 +144,8 @@ CControlItem* CPrintShippingOrderDlg::AddPrintButton(const char* name, const cha
     // The button's picture shows its caption: normal, pressed and hover faces.
     for (const ButtonPicture& picture : kButtonPictures) {
         if (button->name == picture.name) {
-            const int faces[] = {picture.normal, picture.hover, picture.hover, picture.normal, 0, picture.hover};
+            const int faces[] = {picture.normal, picture.hover, picture.hover, picture.normal, 0,
+                                 picture.hover};
             std::copy(std::begin(faces), std::end(faces), std::begin(button->image_ids));
         }
     }
@@ -157,7 +158,8 @@ void CPrintShippingOrderDlg::AddLabelFields(int row, const CAPPParamItem& entry,
     const CString pieces = PieceCopies(m_pieceText);
     const CString followKey = RowName("set_piece_num_%d", row);
     const bool follow = GetConfigValue(followKey) == "1";
-    const int columns = LeadingNumber(GetConfigValue(CString("label_columns_") + entry.GetChildValue("name").c_str()));
+    const int columns =
+        LeadingNumber(GetConfigValue(CString("label_columns_") + entry.GetChildValue("name").c_str()));
     struct Field {
         const char* format;
         const char* caption;
@@ -167,7 +169,8 @@ void CPrintShippingOrderDlg::AddLabelFields(int row, const CAPPParamItem& entry,
     const Field fields[] = {
         {"label_pos_%d", "起始:", "", CString("1")},
         {"label_num_%d", "份数:", "int", follow ? pieces : CString()},
-        {"label_columns_%d", "列数:", "int", CString(std::to_string(columns >= 1 && columns <= 6 ? columns : 1).c_str())},
+        {"label_columns_%d", "列数:", "int",
+         CString(std::to_string(columns >= 1 && columns <= 6 ? columns : 1).c_str())},
         {"label_piece_%d", "件数:", "int", pieces},
     };
     for (size_t i = 0; i < std::size(fields); ++i) {
@@ -259,8 +262,9 @@ int CPrintShippingOrderDlg::BuildTemplateRows()
     bar->name_font_size = 10;
     bar->text_color = kPaletteRedText;
     AddItem(bar, 0);
-    CControlItem* all = AddButtonItem("big_button", "连续打印", kCmdContinuousPrint, width - kRowMargin - 10 - kButtonWidth,
-                                      y + (height - kButtonHeight) / 2, kButtonWidth, kButtonHeight);
+    CControlItem* all =
+        AddButtonItem("big_button", "连续打印", kCmdContinuousPrint, width - kRowMargin - 10 - kButtonWidth,
+                      y + (height - kButtonHeight) / 2, kButtonWidth, kButtonHeight);
     m_marks[all->id] = 0;
     return y + height;
 }
@@ -316,7 +320,8 @@ void CPrintShippingOrderDlg::PrintByButton(CControlItem* button)
         theZeroFreightPrint = 0;
     else if (button->name == "s_zero_order")
         theZeroFreightPrint = 1;
-    const int printed = m_editor->PrintWithTemplateId(printType, button->value, copies, start, preview ? 1 : 0);
+    const int printed =
+        m_editor->PrintWithTemplateId(printType, button->value, copies, start, preview ? 1 : 0);
     m_marks[button->id] = printed;
     if (button->name == "s_zero_order")
         theZeroFreightPrint = 0;

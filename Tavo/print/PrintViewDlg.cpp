@@ -3,16 +3,16 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/forms/ScrollViewDlg.h"
 #include "Tavo/framework/print/PrintJobSetup.h"
 #include "Tavo/framework/print/PrinterBinding.h"
 #include "Tavo/framework/print/PrinterEnum.h"
-#include "Tavo/framework/forms/ScrollViewDlg.h"
 #include "Tavo/print/PrintViewSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "src/text/Encoding.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 #include "src/text/StrUtil.h"
 
 #include <cstdio>
@@ -40,8 +40,8 @@ CString ShortPrinterName(const CString& printer)
     return slash < 0 ? printer : printer.Mid(slash + 1);
 }
 
-CControlItem* MakeField(const char* name, const char* type, const char* caption, int x, int y, int captionWidth,
-                        int valueWidth)
+CControlItem* MakeField(const char* name, const char* type, const char* caption, int x, int y,
+                        int captionWidth, int valueWidth)
 {
     auto* item = new CControlItem;
     item->name = name;
@@ -70,8 +70,8 @@ CPrintViewDlg::~CPrintViewDlg()
 void CPrintViewDlg::AddPageBar()
 {
     const int right = (m_requestedWidth > 0 ? m_requestedWidth : 1200) - kSideMargin;
-    for (const auto& [name, caption, x] : {std::tuple{"pages", "共 0 页", right - 416},
-                                           std::tuple{"page", "第 0 页", right - 316}}) {
+    for (const auto& [name, caption, x] :
+         {std::tuple{"pages", "共 0 页", right - 416}, std::tuple{"page", "第 0 页", right - 316}}) {
         auto* text = new CControlItem;
         text->name = name;
         text->type = "text";
@@ -123,7 +123,8 @@ void CPrintViewDlg::AddBottomBar()
     AddItem(copies, 0);
     AddButtonItem("print_button", "打印", kCmdPrint, x + 973, y, 72, 30);
     m_headerSettingName = m_printType + "_print_header";
-    CControlItem* header = AddCheckBox(m_headerSettingName.GetString(), "多页打印表头", x + 1053, y + 5, 90, 20);
+    CControlItem* header =
+        AddCheckBox(m_headerSettingName.GetString(), "多页打印表头", x + 1053, y + 5, 90, 20);
     header->value = GetConfigValue(m_headerSettingName);
 }
 
@@ -135,7 +136,8 @@ void CPrintViewDlg::ShowRememberedPrinter()
     const PrinterBindingKey key = MakePrinterBindingKey(m_printType, m_templateId);
     const CString bound = ReadBoundPrinter(key);
     CAPPParamItem setup;
-    theLogisticsDB.GetSetupPrinter(key.departmentId, m_printType, key.templateId, ShortPrinterName(bound), &setup);
+    theLogisticsDB.GetSetupPrinter(key.departmentId, m_printType, key.templateId, ShortPrinterName(bound),
+                                   &setup);
     if (!setup.children.empty() || !GetParamValue(&setup, "horizontal").empty()) {
         SetItemValue(m_printType, "horizontal", CString(GetParamValue(&setup, "horizontal").c_str()));
         SetItemValue(m_printType, "vertical", CString(GetParamValue(&setup, "vertical").c_str()));
@@ -317,15 +319,17 @@ void CPrintViewDlg::OnPrinterChosen()
     const CString printer = ValueOf("printer_name");
     if (!IsPositiveIntString(m_templateId.str())) {
         CAPPParamItem templates;
-        (void)theLogisticsDB.QueryPrintTemplates(DialogEnvironment().GetCompanyId(), m_record.GetValue("department_id"),
-                                                 m_printType, CString(), &templates, FALSE, TRUE);
-        m_templateId = templates.children.empty() ? CString("0")
-                                                  : CString(templates.children.front()->GetChildValue("id").c_str());
+        (void)theLogisticsDB.QueryPrintTemplates(DialogEnvironment().GetCompanyId(),
+                                                 m_record.GetValue("department_id"), m_printType, CString(),
+                                                 &templates, FALSE, TRUE);
+        m_templateId = templates.children.empty()
+                           ? CString("0")
+                           : CString(templates.children.front()->GetChildValue("id").c_str());
     }
     const PrinterBindingKey key = MakePrinterBindingKey(m_printType, m_templateId);
     CAPPParamItem rows;
-    theLogisticsDB.QuerySetupPrinters(key.departmentId, m_printType, key.templateId, ShortPrinterName(printer),
-                                      &rows);
+    theLogisticsDB.QuerySetupPrinters(key.departmentId, m_printType, key.templateId,
+                                      ShortPrinterName(printer), &rows);
     const CAPPParamItem* first = rows.children.empty() ? nullptr : rows.children.front().get();
     auto offset = [&](const char* name) {
         const std::string value = first != nullptr ? first->GetChildValue(name) : std::string();

@@ -21,7 +21,10 @@ class CPrintViewDlg : public CRZBaseDlg
     void OnItemModified(int code, int id) override;
     void OnItemChanged(int code, int id) override;
     void RecalcLayout() override;
-    CControlItem* BuildPrintLayout(const CString& /*printType*/, int /*landscape*/) override { return nullptr; }
+    CControlItem* BuildPrintLayout(const CString& /*printType*/, int /*landscape*/) override
+    {
+        return nullptr;
+    }
 
     // Shows the template's own options in the three check boxes.
     void ShowTemplateOptions(int landscape, int lineHeightAuto, int headerEveryPage);

@@ -12,8 +12,8 @@
 #include "platform/gdi/GdiDC.h"
 #include "platform/gdi/PaintDC.h"
 #include "platform/print/Printer.h"
-#include "src/system/Log.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Log.h"
 #include "src/text/StrUtil.h"
 
 namespace
@@ -38,8 +38,8 @@ bool IsWmsOrderKind(const CString& printType)
 // The WMS documents whose prints the service counts.
 bool CountsPrints(const CString& printType)
 {
-    return printType == "wms_out_order" || printType == "wms_in_order" || printType == "wms_receiving_order" ||
-           printType == "wms_delivery_order";
+    return printType == "wms_out_order" || printType == "wms_in_order" ||
+           printType == "wms_receiving_order" || printType == "wms_delivery_order";
 }
 
 int TenthsToPixels(int tenths, int dpi)
@@ -97,8 +97,9 @@ BOOL CPrintViewSubDlg::OnInitDialog()
         m_template = LoadTemplate();
     if (m_template) {
         // A page beyond what can be drawn in a bounded time and memory is not previewed.
-        const CRect& page = m_template->name_rc.Width() > 0 && m_template->name_rc.Height() > 0 ? m_template->name_rc
-                                                                                             : m_template->value_rc;
+        const CRect& page = m_template->name_rc.Width() > 0 && m_template->name_rc.Height() > 0
+                                ? m_template->name_rc
+                                : m_template->value_rc;
         if (const CString reason = PageBeyondBounds(m_template.get(), page.Width(), page.Height());
             !reason.IsEmpty()) {
             const CString refusal = PageRefusal(PrintTemplateTitle(m_printType, m_templateId), reason);
@@ -108,8 +109,9 @@ BOOL CPrintViewSubDlg::OnInitDialog()
         }
     }
     if (m_template) {
-        m_pageRect = m_template->name_rc.Width() > 0 && m_template->name_rc.Height() > 0 ? m_template->name_rc
-                                                                                          : m_template->value_rc;
+        m_pageRect = m_template->name_rc.Width() > 0 && m_template->name_rc.Height() > 0
+                         ? m_template->name_rc
+                         : m_template->value_rc;
         m_template->ClearImages();
         if (m_template->FindItemSz("bottom_bar") == nullptr) {
             auto* bar = new CControlItem();
@@ -130,7 +132,8 @@ BOOL CPrintViewSubDlg::OnInitDialog()
         ApplyOptions();
         // The page image of the printer that will print: its resolution and the paper the print
         // (paged, as the preview's print button asks) gets.
-        m_pageDC = CreatePreviewPageDC(MakePrinterBindingKey(m_printType, m_templateId), m_template.get(), 1, 1);
+        m_pageDC =
+            CreatePreviewPageDC(MakePrinterBindingKey(m_printType, m_templateId), m_template.get(), 1, 1);
         DOCINFO doc;
         doc.lpszDocName = "rz_print_view";
         m_inDocument = m_pageDC != nullptr && ::StartDoc(m_pageDC, &doc) > 0;
@@ -219,7 +222,8 @@ void CPrintViewSubDlg::DrawCurrentPage(CDC* dc)
     const int width = ::GetDeviceCaps(m_pageDC, HORZRES);
     const int height = ::GetDeviceCaps(m_pageDC, VERTRES);
     const int oldMode = dc->SetStretchBltMode(HALFTONE);
-    ::StretchBlt(dc->GetSafeHdc(), 0, 0, m_initialWidth, m_initialHeight, m_pageDC, 0, 0, width, height, SRCCOPY);
+    ::StretchBlt(dc->GetSafeHdc(), 0, 0, m_initialWidth, m_initialHeight, m_pageDC, 0, 0, width, height,
+                 SRCCOPY);
     dc->SetStretchBltMode(oldMode);
 }
 
@@ -259,8 +263,8 @@ void CPrintViewSubDlg::PrintViewPage(int paging, int copies)
         return;
     ApplyOptions();
     const int overlay = (m_template->fmt & kLayoutOverlay) ? 1 : 0;
-    const int printed = PrintForm(m_printType, m_templateId, m_template.get(), copies, paging, overlay, 0, 0, 0,
-                                  m_formItem, m_listItem, CString());
+    const int printed = PrintForm(m_printType, m_templateId, m_template.get(), copies, paging, overlay, 0, 0,
+                                  0, m_formItem, m_listItem, CString());
     // The service counts a document's prints; a print that failed is no print.
     const CString id = m_record.GetValue("id");
     if (printed != 1 || !CountsPrints(m_printType) || !IsPositiveIntString(id.str()))

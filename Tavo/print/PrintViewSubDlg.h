@@ -18,7 +18,10 @@ class CPrintViewSubDlg : public CMyDialog
     ~CPrintViewSubDlg() override;
 
     BOOL OnInitDialog() override;
-    CControlItem* BuildPrintLayout(const CString& /*printType*/, int /*landscape*/) override { return nullptr; }
+    CControlItem* BuildPrintLayout(const CString& /*printType*/, int /*landscape*/) override
+    {
+        return nullptr;
+    }
     // Prints the document with the options shown and reports a WMS document's print.
     void PrintViewPage(int paging, int copies) override;
 

@@ -15,10 +15,10 @@
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/base/CodePage.h"
 #include "platform/windows/MessageMap.h"
-#include "src/system/Log.h"
 #include "src/params/ParamItem.h"
-#include "src/text/StrUtil.h"
+#include "src/system/Log.h"
 #include "src/text/Encoding.h"
+#include "src/text/StrUtil.h"
 
 #include <cstdlib>
 #include <string>
@@ -384,7 +384,8 @@ bool CRZBatchPrintDlg::OpenEditor(const CRZTable& row, const char*& reason)
     const CString templateId = row.GetValue("temp_id");
     // A picture is drawn only from a stored template; without one no editor need load.
     if (row.GetValue(kModeField) == std::to_string(kJpegFiles).c_str() &&
-        (!IsPositiveIntString(templateId.str()) || theLogisticsDB.GetPrintTemplateContent(templateId).IsEmpty())) {
+        (!IsPositiveIntString(templateId.str()) ||
+         theLogisticsDB.GetPrintTemplateContent(templateId).IsEmpty())) {
         reason = kNoTemplateText;
         return false;
     }

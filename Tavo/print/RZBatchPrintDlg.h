@@ -5,8 +5,8 @@
 // shows every document's state and why it failed. The queue moves only on timer 202 and the
 // posted step message, so the window stays responsive; at most one editor lives at a time.
 
-#include "Tavo/framework/print/BatchPrintJob.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/framework/print/BatchPrintJob.h"
 
 #include <memory>
 #include <vector>

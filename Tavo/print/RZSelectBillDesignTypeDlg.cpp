@@ -115,7 +115,8 @@ void CRZSelectBillDesignTypeDlg::BuildButtons()
     for (const DesignKind& kind : kDesignKinds) {
         ++row;
         if (KindShown(kind, offline)) {
-            AddButtonItem("big_button", kind.caption, m_nextControlId++, x, y, kKindButtonWidth, kKindButtonHeight)
+            AddButtonItem("big_button", kind.caption, m_nextControlId++, x, y, kKindButtonWidth,
+                          kKindButtonHeight)
                 ->name = kind.key;
             ++count;
             if (count % 3 == 0) {
@@ -125,7 +126,8 @@ void CRZSelectBillDesignTypeDlg::BuildButtons()
                 x += kKindColumnStep;
             }
         }
-        if (std::find(std::begin(kKindGroupEnds), std::end(kKindGroupEnds), row) != std::end(kKindGroupEnds) &&
+        if (std::find(std::begin(kKindGroupEnds), std::end(kKindGroupEnds), row) !=
+                std::end(kKindGroupEnds) &&
             count % 3 != 0) {
             count = 0;
             x = margin;

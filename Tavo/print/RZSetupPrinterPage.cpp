@@ -12,7 +12,9 @@ constexpr ScrolledFormDef kPrinterForm{.width = CRZSetupPrinterPage::kContentWid
 
 } // namespace
 
-CRZSetupPrinterPage::CRZSetupPrinterPage(CWnd* pParentWnd) : CScrolledFormPage(pParentWnd, kPrinterForm) {}
+CRZSetupPrinterPage::CRZSetupPrinterPage(CWnd* pParentWnd) : CScrolledFormPage(pParentWnd, kPrinterForm)
+{
+}
 
 CRZSetupPrinterSubDlg* CRZSetupPrinterPage::GetForm() const
 {

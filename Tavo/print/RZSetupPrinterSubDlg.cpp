@@ -3,11 +3,11 @@
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/TavoDlg.h"
-#include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/framework/items/ItemWindows.h"
-#include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/print/PrintJobSetup.h"
 #include "Tavo/framework/print/PrinterEnum.h"
 #include "Tavo/framework/print/PrinterNames.h"
@@ -17,8 +17,8 @@
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/StoreTransaction.h"
 #include "platform/base/CodePage.h"
-#include "src/system/Log.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Log.h"
 #include "src/text/StrUtil.h"
 
 #include <algorithm>
@@ -45,7 +45,8 @@ constexpr SetupPrintType kSetupPrintTypes[] = {
     {"wms_goods_label", "商品标签", "wms_goods_mg", false},
     {"wms_location_label", "库位标签", "wms_location_mg", false},
     {"wms_tracing_code", "追踪码", "wms_in_order_mg|wms_order_in_mg", false},
-    {"wms_pallet_label", "托盘标签", "wms_in_order_mg|wms_order_in_mg|wms_order_out_mg|wms_out_order_mg", false},
+    {"wms_pallet_label", "托盘标签", "wms_in_order_mg|wms_order_in_mg|wms_order_out_mg|wms_out_order_mg",
+     false},
     {"wms_customer_label", "客户标签", "wms_customer_mg", false},
     {"wms_shipping_order", "仓储托运单", "wms_out_order_mg|wms_order_out_mg", false},
     {"s_order_temp", "托运单", "rz_s_order_mg", true},
@@ -85,7 +86,7 @@ bool HoldsAnyRight(const char* rights)
 
 // A field of a group; its control id lets its notifications find it.
 CControlItem* MakeGroupField(CControlItem* group, const char* name, const char* caption, const char* kind,
-                        const CRect& captionRect, const CRect& valueRect, int& nextId)
+                             const CRect& captionRect, const CRect& valueRect, int& nextId)
 {
     CControlItem* field = group->FindItemSz(name);
     if (field == nullptr) {
@@ -221,13 +222,13 @@ CControlItem* CRZSetupPrinterSubDlg::AddPrintTypeGroup(const char* type, const c
     const int listWidth = std::max(100, width - 2 * kMargin - 460);
     int at = x + 10;
     MakeGroupField(group, "printer_name", "打印机:", "combo", CRect(at, top, at + kPrinterLabel, bottom),
-              CRect(at + kPrinterLabel, top, at + kPrinterLabel + listWidth, bottom), m_nextControlId);
+                   CRect(at + kPrinterLabel, top, at + kPrinterLabel + listWidth, bottom), m_nextControlId);
     at += kPrinterLabel + listWidth + 10;
     MakeGroupField(group, "horizontal", "横向调整(cm):", "edit", CRect(at, top, at + kOffsetLabel, bottom),
-              CRect(at + kOffsetLabel, top, at + kOffsetLabel + kOffsetEdit, bottom), m_nextControlId);
+                   CRect(at + kOffsetLabel, top, at + kOffsetLabel + kOffsetEdit, bottom), m_nextControlId);
     at += kOffsetLabel + kOffsetEdit + 10;
     MakeGroupField(group, "vertical", "竖向调整(cm):", "edit", CRect(at, top, at + kOffsetLabel, bottom),
-              CRect(at + kOffsetLabel, top, at + kOffsetLabel + kOffsetEdit, bottom), m_nextControlId);
+                   CRect(at + kOffsetLabel, top, at + kOffsetLabel + kOffsetEdit, bottom), m_nextControlId);
     return group;
 }
 
@@ -302,7 +303,8 @@ void CRZSetupPrinterSubDlg::FillPrinterCombo(CControlItem* combo, const CString&
         box->SetCurSel(selected, TRUE);
 }
 
-void CRZSetupPrinterSubDlg::LoadGroupOffsets(CControlItem* group, const CString& printer, const CString& templateId)
+void CRZSetupPrinterSubDlg::LoadGroupOffsets(CControlItem* group, const CString& printer,
+                                             const CString& templateId)
 {
     CAPPParamItem setup;
     theLogisticsDB.GetSetupPrinter(DialogEnvironment().GetCurrentDepartmentId(), group->name, templateId,
@@ -319,14 +321,14 @@ void CRZSetupPrinterSubDlg::LoadInitialBinding(CControlItem* group)
 {
     const CDialogEnvironment& session = DialogEnvironment();
     CAPPParamItem templates;
-    (void)theLogisticsDB.QueryPrintTemplates(session.GetCompanyId(), session.GetCurrentDepartmentId(), group->name,
-                                             CString(), &templates, FALSE, TRUE);
+    (void)theLogisticsDB.QueryPrintTemplates(session.GetCompanyId(), session.GetCurrentDepartmentId(),
+                                             group->name, CString(), &templates, FALSE, TRUE);
     CString templateId = "0";
     if (!templates.children.empty())
         templateId = templates.children.front()->GetChildValue("id").c_str();
     CString printer;
-    (void)theLogisticsDB.GetLocalPrinter(session.GetCompanyId(), session.GetCurrentDepartmentId(), group->name,
-                                         templateId, printer);
+    (void)theLogisticsDB.GetLocalPrinter(session.GetCompanyId(), session.GetCurrentDepartmentId(),
+                                         group->name, templateId, printer);
     if (CControlItem* combo = group->FindItemSz("printer_name"))
         combo->value = printer;
     LoadGroupOffsets(group, printer, templateId);
@@ -366,8 +368,8 @@ bool CRZSetupPrinterSubDlg::AddPrinterBinding(CAPPParamItem* items, const CAPPPa
     entry->AddChild("vertical", vertical.str());
     entry->AddChild("department_id", department.str());
     const CString stored = templateId.IsEmpty() ? CString("0") : templateId;
-    return theLogisticsDB.SaveSetupPrinter(session.GetCompanyId(), department, type, stored, shortName, vertical,
-                                           horizontal) == 0 &&
+    return theLogisticsDB.SaveSetupPrinter(session.GetCompanyId(), department, type, stored, shortName,
+                                           vertical, horizontal) == 0 &&
            SetConfigValue(type + "_printer", printer) &&
            theLogisticsDB.SetLocalPrinter(session.GetCompanyId(), department, type, stored, printer) == 0;
 }
@@ -523,9 +525,11 @@ void CRZSetupPrinterSubDlg::FormatRecord(CAPPParamItem* row)
         return;
     const CDialogEnvironment& session = DialogEnvironment();
     CString printer;
-    (void)theLogisticsDB.GetLocalPrinter(session.GetCompanyId(), session.GetCurrentDepartmentId(), type, id, printer);
+    (void)theLogisticsDB.GetLocalPrinter(session.GetCompanyId(), session.GetCurrentDepartmentId(), type, id,
+                                         printer);
     CAPPParamItem setup;
-    theLogisticsDB.GetSetupPrinter(session.GetCurrentDepartmentId(), type, id, GetFileNamePart(printer), &setup);
+    theLogisticsDB.GetSetupPrinter(session.GetCurrentDepartmentId(), type, id, GetFileNamePart(printer),
+                                   &setup);
     row->SetChildValue("printer_name", printer.str());
     row->SetChildValue("vertical", GetParamValue(&setup, "vertical"));
     row->SetChildValue("horizontal", GetParamValue(&setup, "horizontal"));

@@ -2,8 +2,8 @@
 // CSortItemDlg "排序": puts the children of a designed element in order: the tab order of a
 // container's fields, or the column order of a list. Only OK changes the element.
 
-#include "platform/windows/Dialog.h"
 #include "platform/controls/ListBox.h"
+#include "platform/windows/Dialog.h"
 
 #include <vector>
 

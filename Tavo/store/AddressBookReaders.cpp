@@ -57,7 +57,8 @@ int ReadSiteRows(CLogisticsDB& db, const CSqlText& sql, CAPPParamItem* result)
                : -1;
 }
 
-const char* const kContactColumns = "select t.name,t.phone,t.address,t.mobile,t.py,t.custom_id from CUSTOM_CONTACT t";
+const char* const kContactColumns =
+    "select t.name,t.phone,t.address,t.mobile,t.py,t.custom_id from CUSTOM_CONTACT t";
 
 // Contact rows selected with kContactColumns.
 int ReadContactRows(CLogisticsDB& db, const CSqlText& sql, CAPPParamItem* result)
@@ -126,7 +127,8 @@ int CLogisticsDB::QueryCustomSites(const CString& customId, CAPPParamItem* resul
                         CAPPParamItem* item = result->AddChild("item", "");
                         // The name and phone are kept exactly as stored, a text "null" too.
                         item->AddChild("name", "", "string")->value = row.Text(0).str();
-                        item->AddChild("phone", "", "string")->value = row.IsNull(1) ? std::string() : row.Text(1).str();
+                        item->AddChild("phone", "", "string")->value =
+                            row.IsNull(1) ? std::string() : row.Text(1).str();
                         AddColumn(item, "address", row, 2, When::Present);
                         AddColumn(item, "mobile", row, 3, When::Present);
                     })
@@ -134,14 +136,17 @@ int CLogisticsDB::QueryCustomSites(const CString& customId, CAPPParamItem* resul
                : -1;
 }
 
-int CLogisticsDB::QueryCustomSiteByName(const CString& customId, const CString& siteName, CAPPParamItem* result)
+int CLogisticsDB::QueryCustomSiteByName(const CString& customId, const CString& siteName,
+                                        CAPPParamItem* result)
 {
-    CSqlText sql("select t.name,t.custom_id,t.address,t.phone,t.mobile from CUSTOM_SITE t where t.custom_id=");
+    CSqlText sql(
+        "select t.name,t.custom_id,t.address,t.phone,t.mobile from CUSTOM_SITE t where t.custom_id=");
     sql.BindNumber(customId.str()).Add(" and t.name=").BindText(siteName);
     return ReadSiteRows(*this, sql, result);
 }
 
-int CLogisticsDB::QueryAllCustomSites(const CString& companyId, const CString& departmentId, CAPPParamItem* result)
+int CLogisticsDB::QueryAllCustomSites(const CString& companyId, const CString& departmentId,
+                                      CAPPParamItem* result)
 {
     CSqlText sql("select t.name,t.custom_id,t.address,t.phone,t.mobile from CUSTOM_SITE t, CUSTOM c "
                  "where t.custom_id=c.id");
@@ -169,15 +174,16 @@ int CLogisticsDB::QueryCustomContactsByName(const CString& customName, CAPPParam
     return ReadContactRows(*this, sql, result);
 }
 
-int CLogisticsDB::QueryCustomContact(const CString& customId, const CString& contactName, CAPPParamItem* result)
+int CLogisticsDB::QueryCustomContact(const CString& customId, const CString& contactName,
+                                     CAPPParamItem* result)
 {
     CSqlText sql(std::string(kContactColumns) + " where t.custom_id=");
     sql.BindNumber(customId.str()).Add(" and t.name=").BindText(contactName);
     return ReadContactRows(*this, sql, result);
 }
 
-int CLogisticsDB::QueryCustomBookRows(const CString& companyId, const CString& departmentId, const CString& table,
-                                      CAPPParamItem* result)
+int CLogisticsDB::QueryCustomBookRows(const CString& companyId, const CString& departmentId,
+                                      const CString& table, CAPPParamItem* result)
 {
     static const char* const books[] = {"CUSTOM_ADDRESS", "CUSTOM_CONTACT", "CUSTOM_PHONE", "CUSTOM_SITE",
                                         "CUSTOM_CUSTOM"};
@@ -191,8 +197,9 @@ int CLogisticsDB::QueryCustomBookRows(const CString& companyId, const CString& d
         return 0;
     }
     const bool site = std::string(book) == "CUSTOM_SITE";
-    CSqlText sql(std::string("select ") + (site ? "t.name,t.custom_id,t.address,t.phone,t.mobile" : "t.name,t.custom_id") +
-                 " from " + book + " t, CUSTOM c where t.custom_id=c.id");
+    CSqlText sql(std::string("select ") +
+                 (site ? "t.name,t.custom_id,t.address,t.phone,t.mobile" : "t.name,t.custom_id") + " from " +
+                 book + " t, CUSTOM c where t.custom_id=c.id");
     AddCustomScope(sql, companyId, departmentId);
     int added = 0;
     (void)ReadRows(sql, [&](CSqlStatement& row) {
@@ -241,8 +248,8 @@ void CLogisticsDB::QueryLinkedConsignees(const CString& customId, CAPPParamItem*
     });
 }
 
-int CLogisticsDB::FindConsignorsByName(const CString& companyId, const CString& departmentId, const CString& name,
-                                       CAPPParamItem* result)
+int CLogisticsDB::FindConsignorsByName(const CString& companyId, const CString& departmentId,
+                                       const CString& name, CAPPParamItem* result)
 {
     CSqlText sql("select c.id,c.name,c.py from CUSTOM c where LOWER(c.name)=LOWER(");
     sql.BindText(name).Add(") and c.type='consignor'");
@@ -286,10 +293,13 @@ int CLogisticsDB::SearchCustoms(CAPPParamItem* result, const CString& companyId,
 
     std::string columns = "select c.id,c.name";
     for (const char* column : {"contact", "phone", "address"})
-        columns += std::string(",") + (std::string(column) == book->match ? "t.name" : std::string("c.") + column);
+        columns +=
+            std::string(",") + (std::string(column) == book->match ? "t.name" : std::string("c.") + column);
     columns += std::string(",c.site_name,c.op,c.") + book->match;
     CSqlText sql(columns + " from CUSTOM c, " + book->table + " t where t.custom_id=c.id and (");
-    sql.AddContains("LOWER(t.name)", lowered).Add(" or ").AddContains(std::string("c.") + book->match, keyword.str());
+    sql.AddContains("LOWER(t.name)", lowered)
+        .Add(" or ")
+        .AddContains(std::string("c.") + book->match, keyword.str());
     if (!py.IsEmpty()) {
         sql.Add(" or ");
         addressbook::AddStartsWith(sql, "t.py", py.str());
@@ -303,7 +313,8 @@ int CLogisticsDB::SearchCustoms(CAPPParamItem* result, const CString& companyId,
                     [&](CSqlStatement& row) {
                         CAPPParamItem* item = result->AddChild("item", "");
                         AddKey(item, "id", row, 0);
-                        const char* const names[] = {"name", "contact", "phone", "address", "site_name", "op"};
+                        const char* const names[] = {"name",    "contact",   "phone",
+                                                     "address", "site_name", "op"};
                         for (int i = 0; i < 6; ++i)
                             AddColumn(item, names[i], row, 1 + i, When::NotEmpty);
                         if (item->FindChild(book->match) == nullptr)

@@ -4,8 +4,8 @@
 
 #include "Tavo/store/SqlStatement.h"
 #include "Tavo/store/SqlText.h"
-#include "src/system/Log.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Log.h"
 #include "src/text/StrUtil.h"
 
 #include <string_view>
@@ -43,8 +43,8 @@ const WatermarkTable* FindWatermarkTable(const CString& table)
 
 } // namespace
 
-void CLogisticsDB::GetLatestUpdateTime(const CString& table, const CString& companyId, const CString& departmentId,
-                                       CAPPParamItem* result)
+void CLogisticsDB::GetLatestUpdateTime(const CString& table, const CString& companyId,
+                                       const CString& departmentId, CAPPParamItem* result)
 {
     const WatermarkTable* entry = FindWatermarkTable(table);
     if (entry == nullptr || result == nullptr) {

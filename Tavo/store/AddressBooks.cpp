@@ -30,7 +30,8 @@ bool ContactFound(CLogisticsDB& db, const char* table, const char* keyColumn, co
 {
     CSqlText sql(std::string("select name from ") + table + " where " + keyColumn + "=");
     sql.BindNumber(key.str());
-    const std::pair<const char*, const CString*> optional[] = {{"name", &name}, {"phone", &phone}, {"address", &address}};
+    const std::pair<const char*, const CString*> optional[] = {
+        {"name", &name}, {"phone", &phone}, {"address", &address}};
     for (const auto& [column, value] : optional)
         if (!value->IsEmpty())
             sql.Add(std::string(" and ") + column + "=").BindText(*value);
@@ -48,10 +49,9 @@ bool NamedRowFound(CLogisticsDB& db, const char* selected, const char* table, co
 }
 
 // The ten tables of both books: the customer's own row first, then its sub-books.
-const char* const kAddressBookTables[] = {"CUSTOM",         "CUSTOM_ADDRESS",    "CUSTOM_CONTACT",
-                                          "CUSTOM_PHONE",   "CUSTOM_CUSTOM",     "CUSTOM_SITE",
-                                          "CONSIGNEE",      "CONSIGNEE_ADDRESS", "CONSIGNEE_CONTACT",
-                                          "CONSIGNEE_PHONE"};
+const char* const kAddressBookTables[] = {
+    "CUSTOM",      "CUSTOM_ADDRESS", "CUSTOM_CONTACT",    "CUSTOM_PHONE",      "CUSTOM_CUSTOM",
+    "CUSTOM_SITE", "CONSIGNEE",      "CONSIGNEE_ADDRESS", "CONSIGNEE_CONTACT", "CONSIGNEE_PHONE"};
 
 } // namespace
 
@@ -155,7 +155,8 @@ void CLogisticsDB::DeleteCustom(const CString& customId)
     own.BindNumber(customId.str());
     if (!RunStatement(own))
         return;
-    for (const char* table : {"CUSTOM_CONTACT", "CUSTOM_PHONE", "CUSTOM_ADDRESS", "CUSTOM_CUSTOM", "CUSTOM_SITE"}) {
+    for (const char* table :
+         {"CUSTOM_CONTACT", "CUSTOM_PHONE", "CUSTOM_ADDRESS", "CUSTOM_CUSTOM", "CUSTOM_SITE"}) {
         CSqlText sql(std::string("delete from ") + table + " where custom_id=");
         sql.BindNumber(customId.str());
         if (!RunStatement(sql))

@@ -57,10 +57,9 @@ CString GetFileVersionText(const char* fileName, int version[4])
     if (!GetFileVersionInfo(fileName, 0, size, block.data()) ||
         !VerQueryValue(block.data(), "\\", reinterpret_cast<LPVOID*>(&info), &length) || info == nullptr)
         return {};
-    const int parts[4] = {static_cast<int>(HIWORD(info->dwFileVersionMS)),
-                          static_cast<int>(LOWORD(info->dwFileVersionMS)),
-                          static_cast<int>(HIWORD(info->dwFileVersionLS)),
-                          static_cast<int>(LOWORD(info->dwFileVersionLS))};
+    const int parts[4] = {
+        static_cast<int>(HIWORD(info->dwFileVersionMS)), static_cast<int>(LOWORD(info->dwFileVersionMS)),
+        static_cast<int>(HIWORD(info->dwFileVersionLS)), static_cast<int>(LOWORD(info->dwFileVersionLS))};
     if (version != nullptr)
         std::copy(parts, parts + 4, version);
     CString text;
@@ -92,7 +91,7 @@ CString GetWindowsVersionName(DWORD major, DWORD minor)
         const char* name;
     };
     static const Entry kNames[] = {
-        {10, 0, "WINDOWS_10"}, {6, 3, "WINDOWS_8.1"},  {6, 2, "WINDOWS_8"},    {6, 1, "WINDOWS_7"},
+        {10, 0, "WINDOWS_10"},   {6, 3, "WINDOWS_8.1"},  {6, 2, "WINDOWS_8"},  {6, 1, "WINDOWS_7"},
         {6, 0, "WINDOWS_Vista"}, {5, 2, "WINDOWS_2003"}, {5, 1, "WINDOWS_XP"}, {5, 0, "WINDOWS_2000"},
     };
     for (const Entry& entry : kNames) {

@@ -6,10 +6,10 @@
 #include "Tavo/store/SqlStatement.h"
 #include "Tavo/store/SqlText.h"
 #include "Tavo/store/StoreTransaction.h"
-#include "src/dates/DateTime.h"
-#include "src/system/Log.h"
 #include "src/crypto/MD5Builder.h"
+#include "src/dates/DateTime.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Log.h"
 
 namespace
 {

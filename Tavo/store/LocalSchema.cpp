@@ -13,8 +13,8 @@
 #include "Tavo/store/SqlText.h"
 #include "Tavo/store/StoreTransaction.h"
 #include "platform/system/SysTime.h"
-#include "src/system/Log.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Log.h"
 #include "src/text/StrUtil.h"
 
 namespace
@@ -79,11 +79,13 @@ struct LocalIndex {
 // The offline waybill list finds a page in the first index without reading or sorting whole
 // rows (its usual filters are in it too), and each joined row by its waybill in the others.
 const LocalIndex kLocalIndexes[] = {
-    {"RZ_SHIPPING_ORDER", "RZ_SHIPPING_ORDER_by_accept_date",
+    {"RZ_SHIPPING_ORDER",
+     "RZ_SHIPPING_ORDER_by_accept_date",
      {"accept_date", "id", "is_deleted", "is_invalid", "company_id", "department_id"}},
     // The list of one department and the upload's next pending waybill: equality on the scope,
     // then the list's order, with is_new at hand in the index.
-    {"RZ_SHIPPING_ORDER", "RZ_SHIPPING_ORDER_by_scope",
+    {"RZ_SHIPPING_ORDER",
+     "RZ_SHIPPING_ORDER_by_scope",
      {"company_id", "department_id", "is_deleted", "is_invalid", "accept_date", "id", "is_new"}},
     {"RZ_SHIPPING_ORDER_FEE", "RZ_SHIPPING_ORDER_FEE_by_waybill", {"shipping_order_id"}},
     {"RZ_SHIPPING_ORDER_RECEIPT", "RZ_SHIPPING_ORDER_RECEIPT_by_waybill", {"shipping_order_id"}},
@@ -169,7 +171,8 @@ bool CLogisticsDB::CreateLocalIndexes(const CControlItem* definition)
         for (const char* column : index.columns) {
             // "id" is the row key, which every local table has; is_new goes with it.
             const std::string_view name(column);
-            defined = defined && (name == "id" || name == "is_new" || FindLocalColumn(definition, column) != nullptr);
+            defined = defined &&
+                      (name == "id" || name == "is_new" || FindLocalColumn(definition, column) != nullptr);
             columns += (columns.empty() ? "" : ",") + std::string(column);
         }
         if (!defined)

@@ -3,8 +3,8 @@
 
 #include "Tavo/store/SqlStatement.h"
 #include "Tavo/store/SqlText.h"
-#include "src/system/Log.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Log.h"
 
 void CLogisticsDB::QueryConstants(const CString& type, const CString& code, CAPPParamItem* result)
 {
@@ -135,7 +135,8 @@ int CLogisticsDB::LoadEmployees(CAPPParamItem* result)
     return ReadRows(sql,
                     [&](CSqlStatement& row) {
                         CAPPParamItem* item = AppendRow(
-                            result, row, {{"id"}, {"name", "string"}, {"work_phone", "string"}, {"mobile", "string"}},
+                            result, row,
+                            {{"id"}, {"name", "string"}, {"work_phone", "string"}, {"mobile", "string"}},
                             true);
                         item->FindChild("id")->AddAttribute("type", "id");
                         // job only when the row has one.
@@ -192,7 +193,8 @@ void AppendSetColumns(CAPPParamItem* result, CSqlStatement& row)
 void CLogisticsDB::LoadCityGroups(const CString& kind, const CString& code, CAPPParamItem* result)
 {
     const CityKind* cityKind = FindCityKind(kind);
-    CSqlText sql(std::string("select ") + (cityKind != nullptr ? cityKind->columns : kCityAllColumns) + " from CITY");
+    CSqlText sql(std::string("select ") + (cityKind != nullptr ? cityKind->columns : kCityAllColumns) +
+                 " from CITY");
     if (cityKind != nullptr) {
         if (cityKind->codeColumn != nullptr && !code.IsEmpty())
             sql.Add(std::string(" where ") + cityKind->codeColumn + "=").BindText(code);
@@ -204,7 +206,8 @@ void CLogisticsDB::LoadCityGroups(const CString& kind, const CString& code, CAPP
 void CLogisticsDB::SearchCities(const CString& kind, const CString& text, CAPPParamItem* result)
 {
     const CityKind* cityKind = FindCityKind(kind);
-    CSqlText sql(std::string("select ") + (cityKind != nullptr ? kCitySixColumns : kCityAllColumns) + " from CITY");
+    CSqlText sql(std::string("select ") + (cityKind != nullptr ? kCitySixColumns : kCityAllColumns) +
+                 " from CITY");
     if (cityKind != nullptr) {
         sql.Add(" where ").AddContains(cityKind->nameColumn, text.str());
     }
@@ -262,8 +265,9 @@ int CLogisticsDB::LoadItemClasses(CAPPParamItem* result)
     sql.BindNumber(m_departmentId.str());
     return ReadRows(sql,
                     [&](CSqlStatement& row) {
-                        CAPPParamItem* item = AppendRow(
-                            result, row, {{"id"}, {"name", "string"}, {"parent_id"}, {"code", "string"}}, true);
+                        CAPPParamItem* item =
+                            AppendRow(result, row,
+                                      {{"id"}, {"name", "string"}, {"parent_id"}, {"code", "string"}}, true);
                         item->FindChild("id")->AddAttribute("type", "id");
                         item->FindChild("parent_id")->AddAttribute("type", "id");
                     })
@@ -281,7 +285,10 @@ void CLogisticsDB::LoadAccountSets(const CString& state, CAPPParamItem* result)
         if (row.IsNull(0))
             return;
         AppendRow(result, row,
-                  {{"id", "id"}, {"name", "string"}, {"balance", "float"}, {"remark", "string"},
+                  {{"id", "id"},
+                   {"name", "string"},
+                   {"balance", "float"},
+                   {"remark", "string"},
                    {"account_set_state", "string"}});
     });
 }
@@ -295,21 +302,23 @@ int CLogisticsDB::LoadPointCities(const CString& departmentId, const CString& ci
     if (!cityName.IsEmpty())
         sql.Add(" and city_name=").BindText(cityName);
     sql.Add(" order by city_name");
-    return ReadRows(sql,
-                    [&](CSqlStatement& row) {
-                        if (row.IsNull(0))
-                            return;
-                        AppendRow(result, row, {{"id", "id"}, {"department_id", "id"}, {"city_name", "string"}});
-                    })
+    return ReadRows(
+               sql,
+               [&](CSqlStatement& row) {
+                   if (row.IsNull(0))
+                       return;
+                   AppendRow(result, row, {{"id", "id"}, {"department_id", "id"}, {"city_name", "string"}});
+               })
                ? 0
                : -1;
 }
 
 void CLogisticsDB::LoadVehicles(const CString& companyId, const CString& departmentId, CAPPParamItem* result)
 {
-    CSqlText sql("select id,number,vehicle_type,driver_name,driver_idnumber,driver_phone,driver_address,company,"
-                 "loading,volume,license_number,auto_number,registration_number,vehicle_service_type "
-                 "from VEHICLE_INFO where company_id=");
+    CSqlText sql(
+        "select id,number,vehicle_type,driver_name,driver_idnumber,driver_phone,driver_address,company,"
+        "loading,volume,license_number,auto_number,registration_number,vehicle_service_type "
+        "from VEHICLE_INFO where company_id=");
     sql.BindNumber(companyId.str()).Add(" and department_id=").BindNumber(departmentId.str());
     (void)ReadRows(sql, [&](CSqlStatement& row) {
         if (row.IsNull(0) || row.Text(0).IsEmpty())

@@ -69,7 +69,8 @@ int ReadMessagePage(CLogisticsDB& db, const MessageBoxShape& shape, const CSqlTe
 
 } // namespace
 
-int CLogisticsDB::QueryMessages(const CString& id, bool unreadOnly, int offset, int count, CAPPParamItem* result)
+int CLogisticsDB::QueryMessages(const CString& id, bool unreadOnly, int offset, int count,
+                                CAPPParamItem* result)
 {
     CSqlText owner("username=");
     owner.BindText(m_userName);
@@ -79,6 +80,6 @@ int CLogisticsDB::QueryMessages(const CString& id, bool unreadOnly, int offset, 
 int CLogisticsDB::QuerySystemMessages(const CString& id, bool unreadOnly, int offset, int count,
                                       CAPPParamItem* result)
 {
-    return ReadMessagePage(*this, kSystemMessages, CSqlText(kSystemMessages.scope), id, unreadOnly, offset, count,
-                           result);
+    return ReadMessagePage(*this, kSystemMessages, CSqlText(kSystemMessages.scope), id, unreadOnly, offset,
+                           count, result);
 }

@@ -9,8 +9,8 @@
 #include "Tavo/store/SqlText.h"
 #include "Tavo/store/StoreTransaction.h"
 #include "platform/system/SysTime.h"
-#include "src/system/Log.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Log.h"
 #include "src/text/StrUtil.h"
 
 namespace

@@ -16,8 +16,8 @@
 #include "Tavo/store/SqlText.h"
 #include "Tavo/store/StoreTransaction.h"
 #include "platform/system/SysTime.h"
-#include "src/system/Log.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Log.h"
 #include "src/text/StrUtil.h"
 
 namespace
@@ -206,7 +206,8 @@ int CLogisticsDB::QueryLocalShippingOrders(CAPPParamItem* request, CAPPParamItem
         where.Next().Add("s.is_new<2");
         tallied = false;
     }
-    if (const std::string timeType = GetParamValue(request, "time_type"); !timeType.empty() && timeType != "accept_date")
+    if (const std::string timeType = GetParamValue(request, "time_type");
+        !timeType.empty() && timeType != "accept_date")
         tallied = false;
     CSqlText page;
     if (!BuildTimeRangeFilter("s.accept_date", "s.", request, where) ||
@@ -242,11 +243,10 @@ int CLogisticsDB::QueryLocalShippingOrders(CAPPParamItem* request, CAPPParamItem
         pageIds.Add(" order by s.accept_date desc,s.id desc").Append(page);
     }
     CSqlText sql("select " + columns.SelectList() + " from (");
-    sql.Append(pageIds)
-        .Add(") p join RZ_SHIPPING_ORDER s on s.id=p.id"
-             " left join RZ_SHIPPING_ORDER_FEE sf on sf.shipping_order_id=s.id"
-             " left join RZ_SHIPPING_ORDER_RECEIPT sr on sr.shipping_order_id=s.id"
-             " order by s.accept_date desc,s.id desc");
+    sql.Append(pageIds).Add(") p join RZ_SHIPPING_ORDER s on s.id=p.id"
+                            " left join RZ_SHIPPING_ORDER_FEE sf on sf.shipping_order_id=s.id"
+                            " left join RZ_SHIPPING_ORDER_RECEIPT sr on sr.shipping_order_id=s.id"
+                            " order by s.accept_date desc,s.id desc");
     theLog.Write(kLogInfo, "%s,%d\n%s", "LogisticsDB", __LINE__, sql.Text().c_str());
 
     long long seq = offset;

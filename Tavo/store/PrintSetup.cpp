@@ -5,8 +5,8 @@
 #include "Tavo/store/SqlText.h"
 #include "Tavo/store/StoreTransaction.h"
 #include "src/dates/DateTime.h"
-#include "src/system/Log.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Log.h"
 #include "src/text/StrUtil.h"
 
 namespace

@@ -8,8 +8,8 @@
 #include "Tavo/store/LocalDefinitions.h"
 #include "Tavo/store/SqlStatement.h"
 #include "Tavo/store/SqlText.h"
-#include "src/system/Log.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Log.h"
 
 namespace
 {

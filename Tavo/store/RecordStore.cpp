@@ -13,8 +13,8 @@
 #include "Tavo/store/SqlStatement.h"
 #include "Tavo/store/SqlText.h"
 #include "src/dates/DateTime.h"
-#include "src/system/Log.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Log.h"
 #include "src/text/StrUtil.h"
 
 using namespace std::string_view_literals;
@@ -249,8 +249,8 @@ int CLogisticsDB::InsertLocalRow(const char* table, CAPPParamItem* node)
         if (written.empty())
             return 0;
         const bool rowKey = hasId && IdIsRowKey(storedTable);
-        CStatementSite& site =
-            plan != nullptr ? PlannedInsertSite(*plan, storedTable, written) : InsertSiteOf(storedTable, written);
+        CStatementSite& site = plan != nullptr ? PlannedInsertSite(*plan, storedTable, written)
+                                               : InsertSiteOf(storedTable, written);
         if (RunStatement(site, values))
             id = InsertedId(storedTable, hasId && !rowKey, idGiven);
     }

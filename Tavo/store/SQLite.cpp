@@ -69,8 +69,9 @@ bool CSQLite::Open(const char* utf8Path)
         return false;
     }
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
-    if (sqlite3_create_function_v2(db, kContainsFunction, 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
-                                   nullptr, &ContainsFunction, nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (sqlite3_create_function_v2(db, kContainsFunction, 3,
+                                   SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                                   &ContainsFunction, nullptr, nullptr, nullptr) != SQLITE_OK) {
         m_lastError = sqlite3_errmsg(db);
         theLog.Write(kLogError, "%s,%d\n %s", "SQLite", __LINE__, m_lastError.GetString());
         sqlite3_close(db);

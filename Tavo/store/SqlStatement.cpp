@@ -50,13 +50,12 @@ void CSqlStatement::BindAll(std::span<const SqlValue> values)
         case SqlValue::Kind::Real:
             rc = sqlite3_bind_double(m_stmt, index, value.realValue);
             break;
-        case SqlValue::Kind::Text:
-        {
+        case SqlValue::Kind::Text: {
             const std::string_view bytes = value.Bytes();
-            rc = sqlite3_bind_text(m_stmt, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+            rc = sqlite3_bind_text(m_stmt, index, bytes.data(), static_cast<int>(bytes.size()),
+                                   SQLITE_TRANSIENT);
             textBytes += bytes.size();
-        }
-            break;
+        } break;
         }
         if (rc != SQLITE_OK) {
             m_db.ReleaseStatement(m_stmt);

@@ -19,7 +19,10 @@ struct SqlValue {
     std::string_view borrowed;
 
     // The text's bytes, held or borrowed.
-    [[nodiscard]] std::string_view Bytes() const { return borrowed.data() != nullptr ? borrowed : std::string_view(text); }
+    [[nodiscard]] std::string_view Bytes() const
+    {
+        return borrowed.data() != nullptr ? borrowed : std::string_view(text);
+    }
 
     static SqlValue Null() { return {}; }
     static SqlValue Int(long long value);

@@ -47,7 +47,8 @@ using store_file::Statement;
 std::string ReadFileBytes(const CString& path)
 {
     std::string bytes;
-    const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(platform::NativePath(path).c_str(), "rb"), &std::fclose);
+    const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(platform::NativePath(path).c_str(), "rb"),
+                                                     &std::fclose);
     if (!file)
         return bytes;
     char buffer[65536];
@@ -83,7 +84,8 @@ Connection OpenCopy(const std::string& bytes)
 
 bool SchemaReads(sqlite3* db)
 {
-    const Statement schema = db != nullptr ? Prepare(db, "select count(*) from sqlite_master") : Statement(nullptr, &sqlite3_finalize);
+    const Statement schema = db != nullptr ? Prepare(db, "select count(*) from sqlite_master")
+                                           : Statement(nullptr, &sqlite3_finalize);
     return schema && sqlite3_step(schema.get()) == SQLITE_ROW;
 }
 
@@ -104,8 +106,9 @@ std::vector<std::string> Columns(sqlite3* db, const char* table)
 // The column that is the table's rowid (an INTEGER PRIMARY KEY); empty when there is none.
 std::string RowidColumn(sqlite3* db, const char* table)
 {
-    const Statement read = Prepare(db, "select name from pragma_table_info(?) where pk=1 and lower(type)='integer' "
-                                       "and (select count(*) from pragma_table_info(?) where pk>0)=1");
+    const Statement read =
+        Prepare(db, "select name from pragma_table_info(?) where pk=1 and lower(type)='integer' "
+                    "and (select count(*) from pragma_table_info(?) where pk>0)=1");
     if (!read)
         return {};
     sqlite3_bind_text(read.get(), 1, table, -1, SQLITE_STATIC);
@@ -133,8 +136,7 @@ std::map<std::string, size_t> ColumnCounts(sqlite3* db)
 }
 
 // The columns both files have, in the order of the new one's, as a list and as a statement's slots.
-struct SharedColumns
-{
+struct SharedColumns {
     std::vector<std::string> names; // of the new store
     std::vector<int> from;          // each one's place among the old file's columns
     std::string list;
@@ -164,7 +166,8 @@ SharedColumns Shared(const std::vector<std::string>& target, const std::vector<s
 
 Statement InsertInto(sqlite3* to, const char* table, const SharedColumns& shared)
 {
-    return Prepare(to, std::string("insert or ignore into ") + table + "(" + shared.list + ") values(" + shared.slots + ")");
+    return Prepare(to, std::string("insert or ignore into ") + table + "(" + shared.list + ") values(" +
+                           shared.slots + ")");
 }
 
 // Copies the rows of one table, row by row; a damaged page ends a run of rows, and the reading
@@ -231,10 +234,12 @@ void BindSalvaged(sqlite3_stmt* insert, int slot, const SalvagedValue& value)
         sqlite3_bind_double(insert, slot, value.real);
         break;
     case SQLITE_TEXT:
-        sqlite3_bind_text(insert, slot, value.bytes.data(), static_cast<int>(value.bytes.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, slot, value.bytes.data(), static_cast<int>(value.bytes.size()),
+                          SQLITE_TRANSIENT);
         break;
     case SQLITE_BLOB:
-        sqlite3_bind_blob(insert, slot, value.bytes.data(), static_cast<int>(value.bytes.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_blob(insert, slot, value.bytes.data(), static_cast<int>(value.bytes.size()),
+                          SQLITE_TRANSIENT);
         break;
     default:
         sqlite3_bind_null(insert, slot);
@@ -265,7 +270,8 @@ void SalvageRows(const CStoreSalvage& salvage, sqlite3* schema, sqlite3* to, con
             else if (at < row.values.size())
                 BindSalvaged(insert.get(), static_cast<int>(i) + 1, row.values[at]);
         }
-        const bool isLive = shared.live >= 0 && static_cast<size_t>(shared.from[shared.live]) < row.values.size() &&
+        const bool isLive = shared.live >= 0 &&
+                            static_cast<size_t>(shared.from[shared.live]) < row.values.size() &&
                             row.values[static_cast<size_t>(shared.from[shared.live])].integer == 0;
         if (sqlite3_step(insert.get()) == SQLITE_DONE && isLive && rowidColumn != "")
             live.insert(row.rowid);
@@ -273,8 +279,7 @@ void SalvageRows(const CStoreSalvage& salvage, sqlite3* schema, sqlite3* to, con
 }
 
 // What of a carried waybill could not be read, in the user's words (GBK); empty when it is whole.
-struct CarriedParts
-{
+struct CarriedParts {
     long long fees = 0;
     long long receipts = 0;
     long long lines = 0;
@@ -397,9 +402,12 @@ CarriedWaybills CarryOverOfflineWaybills(CLogisticsDB& store, const CString& set
     }
     // Rows whose waybill was lost would be taken by a new waybill given its id.
     for (const char* orphans :
-         {"delete from RZ_SHIPPING_ORDER_FEE where shipping_order_id not in (select id from RZ_SHIPPING_ORDER)",
-          "delete from RZ_SHIPPING_ORDER_RECEIPT where shipping_order_id not in (select id from RZ_SHIPPING_ORDER)",
-          "delete from RZ_SHIPPING_ORDER_GOODS_LIST where shipping_order_id not in (select id from RZ_SHIPPING_ORDER)",
+         {"delete from RZ_SHIPPING_ORDER_FEE where shipping_order_id not in (select id from "
+          "RZ_SHIPPING_ORDER)",
+          "delete from RZ_SHIPPING_ORDER_RECEIPT where shipping_order_id not in (select id from "
+          "RZ_SHIPPING_ORDER)",
+          "delete from RZ_SHIPPING_ORDER_GOODS_LIST where shipping_order_id not in (select id from "
+          "RZ_SHIPPING_ORDER)",
           "delete from RZ_SHIPPING_ORDER_UPLOAD where waybill_id not in (select id from RZ_SHIPPING_ORDER)"})
         if (!store.Execute(orphans))
             theLog.Write(kLogError, "%s,%d\n rows of lost waybills left in the new store", "Tavo", __LINE__);
@@ -412,12 +420,14 @@ CarriedWaybills CarryOverOfflineWaybills(CLogisticsDB& store, const CString& set
     if (!whole) {
         // The upload marks may be among what was lost: each waybill is looked up at the service
         // before it could go again, and one that came without all its rows waits for the user.
-        if (!store.Execute("insert or replace into RZ_SHIPPING_ORDER_UPLOAD(waybill_id,outcome_unknown,marked_time) "
-                           "select id,1,0 from RZ_SHIPPING_ORDER where is_deleted=0"))
+        if (!store.Execute(
+                "insert or replace into RZ_SHIPPING_ORDER_UPLOAD(waybill_id,outcome_unknown,marked_time) "
+                "select id,1,0 from RZ_SHIPPING_ORDER where is_deleted=0"))
             theLog.Write(kLogError, "%s,%d\n carried waybills not marked in doubt", "Tavo", __LINE__);
         carried.review = HoldIncomplete(store);
     }
-    const Statement count = Prepare(to, "select count(*) from RZ_SHIPPING_ORDER where is_deleted=0 and is_invalid=0");
+    const Statement count =
+        Prepare(to, "select count(*) from RZ_SHIPPING_ORDER where is_deleted=0 and is_invalid=0");
     if (count && sqlite3_step(count.get()) == SQLITE_ROW)
         carried.carried = sqlite3_column_int(count.get(), 0);
     if (!store.Commit()) {
@@ -425,7 +435,8 @@ CarriedWaybills CarryOverOfflineWaybills(CLogisticsDB& store, const CString& set
         carried.carried = 0;
         carried.review.clear();
     }
-    theLog.Write(kLogError, "%s,%d\n offline waybills read from %s: %d, carried over: %d, held for review: %d%s", "Tavo",
+    theLog.Write(kLogError,
+                 "%s,%d\n offline waybills read from %s: %d, carried over: %d, held for review: %d%s", "Tavo",
                  __LINE__, setAsidePath.GetString(), carried.read, carried.carried,
                  static_cast<int>(carried.review.size()), whole ? "" : " (damaged rows skipped)");
     return carried;
@@ -434,7 +445,8 @@ CarriedWaybills CarryOverOfflineWaybills(CLogisticsDB& store, const CString& set
 CString DamagedStoreText(const StoreCheckResult& check, const CarriedWaybills& waybills)
 {
     CString text;
-    text.Format("本地数据库文件已损坏，程序已将它改名保存为：\r\n%s\r\n并新建了本地数据库。", check.setAsidePath.GetString());
+    text.Format("本地数据库文件已损坏，程序已将它改名保存为：\r\n%s\r\n并新建了本地数据库。",
+                check.setAsidePath.GetString());
     CString waybillText;
     if (!waybills.readable)
         waybillText = "\r\n原文件已无法读取，其中尚未上传的离线运单无法找回。";
@@ -443,8 +455,8 @@ CString DamagedStoreText(const StoreCheckResult& check, const CarriedWaybills& w
     else if (waybills.carried == waybills.read)
         waybillText.Format("\r\n从原文件中读出%d张尚未上传的离线运单，已转入新的本地数据库", waybills.read);
     else
-        waybillText.Format("\r\n从原文件中读出%d张尚未上传的离线运单，其中%d张已转入新的本地数据库", waybills.read,
-                           waybills.carried);
+        waybillText.Format("\r\n从原文件中读出%d张尚未上传的离线运单，其中%d张已转入新的本地数据库",
+                           waybills.read, waybills.carried);
     const int held = static_cast<int>(waybills.review.size());
     if (waybills.read > 0)
         waybillText += waybills.carried > held ? "，登录后将上传。" : "。";
@@ -456,12 +468,14 @@ CString DamagedStoreText(const StoreCheckResult& check, const CarriedWaybills& w
         waybillText += heldText;
         for (size_t i = 0; i < waybills.review.size() && i < kNamedForReview; ++i) {
             CString line;
-            line.Format("\r\n%s　缺少%s", waybills.review[i].number.GetString(), waybills.review[i].missing.GetString());
+            line.Format("\r\n%s　缺少%s", waybills.review[i].number.GetString(),
+                        waybills.review[i].missing.GetString());
             waybillText += line;
         }
         if (waybills.review.size() > kNamedForReview) {
             CString more;
-            more.Format("\r\n……另有%d张，见“离线运单同步”。", static_cast<int>(waybills.review.size() - kNamedForReview));
+            more.Format("\r\n……另有%d张，见“离线运单同步”。",
+                        static_cast<int>(waybills.review.size() - kNamedForReview));
             waybillText += more;
         }
     }

@@ -46,7 +46,8 @@ int WaitWhileBusy(void* logged, int calls)
 {
     if (!*static_cast<bool*>(logged)) {
         *static_cast<bool*>(logged) = true;
-        theLog.Write(kLogError, "%s,%d\n local store check: the store is busy, waiting for its lock", "Tavo", __LINE__);
+        theLog.Write(kLogError, "%s,%d\n local store check: the store is busy, waiting for its lock", "Tavo",
+                     __LINE__);
     }
     if (calls * kBusyPauseMs >= kBusyWaitMs)
         return 0;
@@ -62,8 +63,7 @@ bool IsDamageCode(int code)
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
-struct Verdict
-{
+struct Verdict {
     bool damaged = false;
     std::string word; // SQLite's word, for the log; empty when the file passed
 };
@@ -84,8 +84,8 @@ Verdict Failure(sqlite3* db, int code)
 Verdict QuickCheck(const CString& path)
 {
     sqlite3* opened = nullptr;
-    const int rc = sqlite3_open_v2(platform::GbkToUtf8String(path.str()).c_str(), &opened, SQLITE_OPEN_READWRITE,
-                                   nullptr);
+    const int rc = sqlite3_open_v2(platform::GbkToUtf8String(path.str()).c_str(), &opened,
+                                   SQLITE_OPEN_READWRITE, nullptr);
     const Connection db(opened, &sqlite3_close);
     if (rc != SQLITE_OK)
         return Failure(opened, rc);
@@ -93,7 +93,8 @@ Verdict QuickCheck(const CString& path)
     bool busyLogged = false;
     (void)sqlite3_busy_handler(db.get(), &WaitWhileBusy, &busyLogged);
     // The read transaction takes the lock before the budget starts: waiting is not checking.
-    if (const int begun = sqlite3_exec(db.get(), "begin; select count(*) from sqlite_master", nullptr, nullptr, nullptr);
+    if (const int begun =
+            sqlite3_exec(db.get(), "begin; select count(*) from sqlite_master", nullptr, nullptr, nullptr);
         begun != SQLITE_OK)
         return Failure(db.get(), begun);
     ULONGLONG deadline = GetTickCount64() + kCheckBudgetMs;
@@ -103,8 +104,8 @@ Verdict QuickCheck(const CString& path)
         return Failure(db.get(), sqlite3_errcode(db.get()));
     const int step = sqlite3_step(check.get());
     if (step == SQLITE_INTERRUPT) {
-        theLog.Write(kLogError, "%s,%d\n local store check: not finished in %d ms, taken as sound", "Tavo", __LINE__,
-                     static_cast<int>(kCheckBudgetMs));
+        theLog.Write(kLogError, "%s,%d\n local store check: not finished in %d ms, taken as sound", "Tavo",
+                     __LINE__, static_cast<int>(kCheckBudgetMs));
         return {};
     }
     if (step != SQLITE_ROW)
@@ -130,8 +131,8 @@ CString SetAsideName(const CString& path)
     SYSTEMTIME now{};
     GetLocalTime(&now);
     CString name;
-    name.Format("%s.damaged-%04d%02d%02d-%02d%02d%02d", path.GetString(), now.wYear, now.wMonth, now.wDay, now.wHour,
-                now.wMinute, now.wSecond);
+    name.Format("%s.damaged-%04d%02d%02d-%02d%02d%02d", path.GetString(), now.wYear, now.wMonth, now.wDay,
+                now.wHour, now.wMinute, now.wSecond);
     CString free = name;
     for (int n = 2; Exists(free) || Exists(free + "-journal"); ++n)
         free.Format("%s-%d", name.GetString(), n);
@@ -160,9 +161,10 @@ StoreCheckResult CheckStoreFile(const CString& path)
                  result.fault.c_str());
     // A file another process has open under SQLite's locks, and the journal it may be writing,
     // stay where that process finds them.
-    if (platform::IsLockedByAnotherProcess(platform::GbkToUtf8String(path.str()), kSqliteLockBytes, kSqliteLockLength)) {
-        theLog.Write(kLogError, "%s,%d\n local store %s is in use by another process: not moved", "Tavo", __LINE__,
-                     path.GetString());
+    if (platform::IsLockedByAnotherProcess(platform::GbkToUtf8String(path.str()), kSqliteLockBytes,
+                                           kSqliteLockLength)) {
+        theLog.Write(kLogError, "%s,%d\n local store %s is in use by another process: not moved", "Tavo",
+                     __LINE__, path.GetString());
         return result;
     }
     const CString aside = SetAsideName(path);
@@ -171,7 +173,8 @@ StoreCheckResult CheckStoreFile(const CString& path)
     if (Exists(path + "-journal") && MoveFile(path + "-journal", aside + "-journal") == FALSE)
         theLog.Write(kLogError, "%s,%d\n %s-journal cannot be moved", "Tavo", __LINE__, path.GetString());
     if (MoveFile(path, aside) == FALSE) {
-        theLog.Write(kLogError, "%s,%d\n local store %s cannot be moved aside", "Tavo", __LINE__, path.GetString());
+        theLog.Write(kLogError, "%s,%d\n local store %s cannot be moved aside", "Tavo", __LINE__,
+                     path.GetString());
         return result;
     }
     result.setAside = true;

@@ -13,8 +13,7 @@
 
 class CLogisticsDB;
 
-struct StoreCheckResult
-{
+struct StoreCheckResult {
     // The file failed and was moved aside (to `setAsidePath`, GBK); false for a sound store, a
     // store that does not exist yet, or a damaged one that could not be moved (then it is used).
     bool setAside = false;
@@ -29,14 +28,12 @@ struct StoreCheckResult
 [[nodiscard]] StoreCheckResult CheckStoreFile(const CString& path);
 
 // A carried waybill that came without all of its rows (GBK): its number and what is missing.
-struct WaybillForReview
-{
+struct WaybillForReview {
     CString number;
     CString missing;
 };
 
-struct CarriedWaybills
-{
+struct CarriedWaybills {
     // Whether the set-aside file's waybills could be read at all.
     bool readable = false;
     // Live offline waybills read from it (neither gone up nor voided: those the upload sends), and

@@ -154,7 +154,9 @@ void CStoreSalvage::FindPageSize()
         const unsigned pages = static_cast<unsigned>(m_bytes.size() / static_cast<size_t>(size));
         unsigned score = 0;
         for (unsigned page = 2; page <= pages && page < 2 + kPagesTried; ++page)
-            score += IsPageType(static_cast<unsigned char>(m_bytes[(page - 1) * static_cast<size_t>(size)])) ? 1 : 0;
+            score += IsPageType(static_cast<unsigned char>(m_bytes[(page - 1) * static_cast<size_t>(size)]))
+                         ? 1
+                         : 0;
         if (score > bestScore || (score == bestScore && static_cast<unsigned>(size) == stated) || best == 0) {
             best = size;
             bestScore = score;
@@ -169,7 +171,8 @@ const unsigned char* CStoreSalvage::PageAt(unsigned page) const
 {
     if (page == 0 || page > m_pages)
         return nullptr;
-    return reinterpret_cast<const unsigned char*>(m_bytes.data()) + (page - 1) * static_cast<size_t>(m_pageSize);
+    return reinterpret_cast<const unsigned char*>(m_bytes.data()) +
+           (page - 1) * static_cast<size_t>(m_pageSize);
 }
 
 bool CStoreSalvage::IsTableLeaf(unsigned page) const
@@ -202,7 +205,8 @@ void CStoreSalvage::ReadSchema()
         ReadLeaf(page, rows);
         for (const SalvagedRow& row : rows) {
             // type, name, tbl_name, rootpage, sql
-            if (row.values.size() < 4 || row.values[1].type != SQLITE_TEXT || row.values[3].type != SQLITE_INTEGER)
+            if (row.values.size() < 4 || row.values[1].type != SQLITE_TEXT ||
+                row.values[3].type != SQLITE_INTEGER)
                 continue;
             m_roots[row.values[1].bytes] = static_cast<unsigned>(row.values[3].integer);
             m_schemaRead = true;
@@ -279,7 +283,8 @@ bool CStoreSalvage::ReadPayload(const unsigned char* cell, const unsigned char* 
         const unsigned char* overflow = PageAt(next);
         if (overflow == nullptr || hops > m_pages || m_free[next])
             return false;
-        const size_t take = std::min<size_t>(static_cast<size_t>(size) - payload.size(), static_cast<size_t>(usable - 4));
+        const size_t take =
+            std::min<size_t>(static_cast<size_t>(size) - payload.size(), static_cast<size_t>(usable - 4));
         payload.append(reinterpret_cast<const char*>(overflow + 4), take);
         next = Big32(overflow);
     }
@@ -297,7 +302,8 @@ void CStoreSalvage::ReadLeaf(unsigned page, std::vector<SalvagedRow>& rows) cons
     const unsigned char* pointers = header + 8;
     for (unsigned i = 0; i < cells && pointers + i * 2 + 2 <= end; ++i) {
         const unsigned offset = Big16(pointers + i * 2);
-        if (offset < static_cast<unsigned>(pointers + cells * 2 - at) || offset >= static_cast<unsigned>(m_usable))
+        if (offset < static_cast<unsigned>(pointers + cells * 2 - at) ||
+            offset >= static_cast<unsigned>(m_usable))
             continue;
         SalvagedRow row;
         std::string payload;

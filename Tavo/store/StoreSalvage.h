@@ -10,16 +10,14 @@
 #include <string>
 #include <vector>
 
-struct SalvagedValue
-{
+struct SalvagedValue {
     int type = SQLITE_NULL; // SQLITE_NULL, SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT or SQLITE_BLOB
     sqlite3_int64 integer = 0;
     double real = 0;
     std::string bytes;
 };
 
-struct SalvagedRow
-{
+struct SalvagedRow {
     sqlite3_int64 rowid = 0;
     std::vector<SalvagedValue> values;
 };
@@ -50,11 +48,12 @@ class CStoreSalvage
     void ReadSchema();
     // The table leaf pages of the tree at the root, as far as its inner pages read; the pages it
     // reaches are marked in `reached` when given.
-    void CollectLeaves(unsigned root, std::vector<unsigned>& leaves, std::vector<bool>* reached, int depth) const;
+    void CollectLeaves(unsigned root, std::vector<unsigned>& leaves, std::vector<bool>* reached,
+                       int depth) const;
     // The rows of one table leaf page that read whole.
     void ReadLeaf(unsigned page, std::vector<SalvagedRow>& rows) const;
-    [[nodiscard]] bool ReadPayload(const unsigned char* cell, const unsigned char* pageEnd, std::string& payload,
-                                   sqlite3_int64& rowid) const;
+    [[nodiscard]] bool ReadPayload(const unsigned char* cell, const unsigned char* pageEnd,
+                                   std::string& payload, sqlite3_int64& rowid) const;
 
     std::string m_bytes;
     int m_pageSize = 0;

@@ -18,8 +18,8 @@ namespace
 constexpr const char kTallied[] = "RZ_SHIPPING_ORDER";
 constexpr const char kTally[] = "RZ_SHIPPING_ORDER_TALLY";
 // The columns a list's total may be narrowed by and still be read from the tally.
-constexpr const char* kKeys[] = {"company_id", "department_id", "is_deleted", "is_invalid", "shipping_order_state",
-                                 "accept_date"};
+constexpr const char* kKeys[] = {"company_id", "department_id",        "is_deleted",
+                                 "is_invalid", "shipping_order_state", "accept_date"};
 constexpr const char* kTriggers[] = {"RZ_SHIPPING_ORDER_tally_insert", "RZ_SHIPPING_ORDER_tally_delete",
                                      "RZ_SHIPPING_ORDER_tally_update"};
 
@@ -44,14 +44,14 @@ std::string KeyList(const char* row)
 // a NULL, so a row with one gets a group of its own, found again by "is" when it goes.
 std::string CountIn(const char* row)
 {
-    return std::string("insert into ") + kTally + "(" + KeyList(nullptr) + ",waybills) values(" + KeyList(row) +
-           ",1) on conflict(" + KeyList(nullptr) + ") do update set waybills=waybills+1;";
+    return std::string("insert into ") + kTally + "(" + KeyList(nullptr) + ",waybills) values(" +
+           KeyList(row) + ",1) on conflict(" + KeyList(nullptr) + ") do update set waybills=waybills+1;";
 }
 
 std::string CountOut(const char* row)
 {
-    return std::string("update ") + kTally + " set waybills=waybills-1 where rowid=(select rowid from " + kTally +
-           " where " + SameKeys(row) + " limit 1);";
+    return std::string("update ") + kTally + " set waybills=waybills-1 where rowid=(select rowid from " +
+           kTally + " where " + SameKeys(row) + " limit 1);";
 }
 
 } // namespace
@@ -111,12 +111,12 @@ bool CLogisticsDB::KeepWaybillTally(const CControlItem* definition)
         std::string("drop trigger if exists ") + kTriggers[0],
         std::string("drop trigger if exists ") + kTriggers[1],
         std::string("drop trigger if exists ") + kTriggers[2],
-        std::string("create trigger ") + kTriggers[0] + " after insert on " + kTallied + " begin " + CountIn("new") +
-            " end",
-        std::string("create trigger ") + kTriggers[1] + " after delete on " + kTallied + " begin " + CountOut("old") +
-            " end",
-        std::string("create trigger ") + kTriggers[2] + " after update of " + keys + " on " + kTallied + " when " +
-            changed + " begin " + CountOut("old") + CountIn("new") + " end",
+        std::string("create trigger ") + kTriggers[0] + " after insert on " + kTallied + " begin " +
+            CountIn("new") + " end",
+        std::string("create trigger ") + kTriggers[1] + " after delete on " + kTallied + " begin " +
+            CountOut("old") + " end",
+        std::string("create trigger ") + kTriggers[2] + " after update of " + keys + " on " + kTallied +
+            " when " + changed + " begin " + CountOut("old") + CountIn("new") + " end",
     };
     bool made = unit.IsOpen();
     for (const std::string& statement : statements) {

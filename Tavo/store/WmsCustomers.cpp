@@ -21,7 +21,8 @@ int CLogisticsDB::QueryWmsCustomers(const CString& name, const CString& id, CAPP
     if (m_wmsCustomerTable == 0)
         return -1;
 
-    CSqlText sql("select c.id,c.name,c.type,c.contact,c.phone,c.address,c.op,c.py from WMS_CUSTOMER c where ");
+    CSqlText sql(
+        "select c.id,c.name,c.type,c.contact,c.phone,c.address,c.op,c.py from WMS_CUSTOMER c where ");
     if (!name.IsEmpty())
         sql.AddContains("LOWER(c.name)", name.str()).Add(" and ");
     if (IsPositiveIntString(id.str()))

@@ -14,9 +14,9 @@
 // consignor's and consignee's province, city and county where the company's orders carry them),
 // then the parties, the remark and the batch.
 inline constexpr const char* kDispatchLineTail[] = {
-    "origin_station",    "dest_station",      "consignor_name",  "receipt_require",   "consignee_name",
-    "consignee_contact", "consignee_phone",   "consignee_address", "consignor_contact", "consignor_phone",
-    "consignor_address", "remark",            "batch_number"};
+    "origin_station",    "dest_station",    "consignor_name",    "receipt_require",   "consignee_name",
+    "consignee_contact", "consignee_phone", "consignee_address", "consignor_contact", "consignor_phone",
+    "consignor_address", "remark",          "batch_number"};
 
 // True where the company's T orders carry provinces, cities and counties.
 [[nodiscard]] bool TOrdersByPlaces();

@@ -14,7 +14,8 @@ void SetDocumentMenuEntry(CMenu* menu, UINT id, bool enabled)
 
 } // namespace
 
-void GreyDocumentMenuByState(CMenu* popup, const CString& state, const char* deleteRight, const char* invalidRight)
+void GreyDocumentMenuByState(CMenu* popup, const CString& state, const char* deleteRight,
+                             const char* invalidRight)
 {
     if (popup == nullptr)
         return;

@@ -6,4 +6,5 @@
 class CMenu;
 class CString;
 
-void GreyDocumentMenuByState(CMenu* popup, const CString& state, const char* deleteRight, const char* invalidRight);
+void GreyDocumentMenuByState(CMenu* popup, const CString& state, const char* deleteRight,
+                             const char* invalidRight);

@@ -1,7 +1,7 @@
 #include "Tavo/tms/InterfaceErrors.h"
 
-#include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/ActingRows.h"
+#include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
@@ -21,8 +21,8 @@ void ClearRowInterfaceErrors(CMyDialog& page, const char* ownIdField, const char
     });
     if (items->children.empty())
         return;
-    const std::string question = "您确认要对选择的" + std::to_string(items->children.size()) + "票" + documents +
-                                 "做清除接口错误操作吗？";
+    const std::string question = "您确认要对选择的" + std::to_string(items->children.size()) + "票" +
+                                 documents + "做清除接口错误操作吗？";
     if (page.AskYesNo(question.c_str()) != 1)
         return;
     (void)page.PostSave(path, page.m_mainListName, &request, 0);

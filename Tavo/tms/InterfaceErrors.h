@@ -7,4 +7,5 @@ class CMyDialog;
 
 // ownIdField: the row's document id preferred over its "id"; documents: the question's noun
 // ("运输单", "中转单").
-void ClearRowInterfaceErrors(CMyDialog& page, const char* ownIdField, const char* documents, const char* path);
+void ClearRowInterfaceErrors(CMyDialog& page, const char* ownIdField, const char* documents,
+                             const char* path);

@@ -57,7 +57,8 @@ void AddDispatchSignatureBar(CControlItem& form, int left, int right, int top, i
     bar->value_rc.SetRect(left, top, right, bottom);
     bar->name_rc = bar->value_rc;
     for (const auto& [name, caption, from, to] :
-         {std::tuple{"op_name", "制单人：", left, left + 400}, std::tuple{"driver_name", "送货人：", right - 350, right + 50}}) {
+         {std::tuple{"op_name", "制单人：", left, left + 400},
+          std::tuple{"driver_name", "送货人：", right - 350, right + 50}}) {
         auto* text = new CControlItem;
         text->name = name;
         text->displayname = caption;
@@ -95,7 +96,8 @@ void CopyShownListColumns(CControlItem& table, const CMyListCtrl& grid)
     }
 }
 
-std::unique_ptr<CControlItem> MakeListPrintPage(const char* name, int width, int height, bool landscape, CMyDialog* owner)
+std::unique_ptr<CControlItem> MakeListPrintPage(const char* name, int width, int height, bool landscape,
+                                                CMyDialog* owner)
 {
     auto root = std::make_unique<CControlItem>();
     root->name = name;
@@ -124,9 +126,9 @@ void FitPrintColumnsToWidth(CControlItem& table)
     int used = 0;
     for (int i = 0; i < count; ++i) {
         CControlItem* column = table.GetChild(i);
-        const int share = i + 1 < count
-                              ? static_cast<int>(column->name_rc.Width() * static_cast<long long>(width) / sum)
-                              : width - used;
+        const int share =
+            i + 1 < count ? static_cast<int>(column->name_rc.Width() * static_cast<long long>(width) / sum)
+                          : width - used;
         column->name_rc.SetRect(used, column->name_rc.top, used + share, column->name_rc.bottom);
         used += share;
     }

@@ -11,8 +11,8 @@ class CMyDialog;
 
 // A printed list's page of that size, upright or across, in the printed lists' face and
 // colours, owned by the page that prints it.
-[[nodiscard]] std::unique_ptr<CControlItem> MakeListPrintPage(const char* name, int width, int height, bool landscape,
-                                                              CMyDialog* owner);
+[[nodiscard]] std::unique_ptr<CControlItem> MakeListPrintPage(const char* name, int width, int height,
+                                                              bool landscape, CMyDialog* owner);
 // The table's columns scaled to fill its width, each keeping its top and bottom; the last
 // takes what the others leave.
 void FitPrintColumnsToWidth(CControlItem& table);

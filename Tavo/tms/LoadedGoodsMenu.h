@@ -2,8 +2,8 @@
 // The row menu of a truck's loaded waybills (menu 1294), shared by the transport order's info
 // page and the LTL dispatch note: 查看, 返回仓库, 大车送货, 到货确认, 取消到货.
 
-#include "platform/base/WinTypes.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "platform/base/WinTypes.h"
 
 enum : int {
     kLoadedGoodsMenu = 1294,

@@ -5,9 +5,10 @@
 
 CString StoredRowDeleteQuestion(const CString& number)
 {
-    CString question = number.IsEmpty() ? CString("您真的要删除该条记录吗?")
-                                        : CString("您真的要删除单号为【") +
-                                              platform::Utf8ToGbkString(number.str()).c_str() + "】的记录吗? ";
+    CString question = number.IsEmpty()
+                           ? CString("您真的要删除该条记录吗?")
+                           : CString("您真的要删除单号为【") +
+                                 platform::Utf8ToGbkString(number.str()).c_str() + "】的记录吗? ";
     question += "\r\n删除后将不能恢复!";
     return question;
 }

@@ -56,10 +56,13 @@ void RegisterTmsDefaultLayouts()
     RegisterDesignFormBuilder("s_order_ui", [] { return BuildWaybillDefaultLayout(FALSE); });
     RegisterDesignFormBuilder("s_order_temp", [] { return BuildWaybillDefaultLayout(TRUE); });
     RegisterDesignFormBuilder("transfer_order", &BuildTransferOrderPrintLayout);
-    RegisterDesignFormBuilder("transport", [] { return BuildOwnPrintLayout<CRZTMSTransportDlg>("transport"); });
-    RegisterDesignFormBuilder("receipt_list",
-                              [] { return BuildOwnPrintLayout<CRZTMSShippingOrderReceiptMgSubDlg>("receipt_list"); });
-    RegisterDesignFormBuilder("transfer_order_list",
-                              [] { return BuildOwnPrintLayout<CRZTMSTransferOrderMgSubDlg>("transfer_order_list"); });
+    RegisterDesignFormBuilder("transport",
+                              [] { return BuildOwnPrintLayout<CRZTMSTransportDlg>("transport"); });
+    RegisterDesignFormBuilder("receipt_list", [] {
+        return BuildOwnPrintLayout<CRZTMSShippingOrderReceiptMgSubDlg>("receipt_list");
+    });
+    RegisterDesignFormBuilder("transfer_order_list", [] {
+        return BuildOwnPrintLayout<CRZTMSTransferOrderMgSubDlg>("transfer_order_list");
+    });
     RegisterDesignFormBuilder("drayage_list", &BuildDrayageListPrintLayout);
 }

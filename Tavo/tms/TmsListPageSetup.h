@@ -25,4 +25,5 @@ CSize TmsToolButtonSize(CMyDialog& page, bool atLeastMinimum);
 // the bar's as it stands, narrowed to that document whatever page of the list is showing (the
 // copied paging goes); the query type is words, or the page's own where words is null. Nothing
 // is asked for an id that is not a record's.
-void QueryRowsOfDocument(CRZMainClientSubDlg& page, const char* key, const std::string& id, const char* words);
+void QueryRowsOfDocument(CRZMainClientSubDlg& page, const char* key, const std::string& id,
+                         const char* words);

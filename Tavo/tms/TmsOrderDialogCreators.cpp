@@ -6,16 +6,16 @@
 #include "Tavo/tms/changelog/OrderUpdateInfoDlg.h"
 #include "Tavo/tms/drilldown/RZTMSDrayageOrderGoodsListDlg.h"
 #include "Tavo/tms/drilldown/RZTMSDrayageOrderListDlg.h"
+#include "Tavo/tms/drilldown/RZTMSTransferOrderListDlg.h"
+#include "Tavo/tms/drilldown/RZTMSTransportOrderListDlg.h"
+#include "Tavo/tms/drilldown/RZTMSVerificationListDlg.h"
 #include "Tavo/tms/torders/RZTMSTOrderIncomeDlg.h"
 #include "Tavo/tms/torders/RZTMSTOrderReceiptMgSubDlg.h"
 #include "Tavo/tms/torders/RZTMSTOrderSummarySubDlg.h"
-#include "Tavo/tms/drilldown/RZTMSTransferOrderListDlg.h"
-#include "Tavo/tms/drilldown/RZTMSTransportOrderListDlg.h"
-#include "Tavo/tms/transports/RZTMSTransportExpenseDlg.h"
 #include "Tavo/tms/torders/RZTMSTransportSimpleDlg.h"
-#include "Tavo/tms/drilldown/RZTMSVerificationListDlg.h"
 #include "Tavo/tms/tracking/RZTrackingListMgSubDlg.h"
 #include "Tavo/tms/tracking/RZTrackingRecordMgSubDlg.h"
+#include "Tavo/tms/transports/RZTMSTransportExpenseDlg.h"
 
 void RegisterTmsOrderDialogCreators()
 {

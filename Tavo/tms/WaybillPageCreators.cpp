@@ -6,6 +6,8 @@
 #include "Tavo/tms/exceptions/RZTMSExceptionMgSubDlg.h"
 #include "Tavo/tms/lines/RZTMSLineMgSubDlg.h"
 #include "Tavo/tms/loading/RZTMSLoadingAssistantMgSubDlg.h"
+#include "Tavo/tms/suppliers/RZTMSSupplierInfoDlg.h"
+#include "Tavo/tms/suppliers/RZTMSSupplierMgSubDlg.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderChangeListDlg.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderDrayageDlg.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderExpenseDlg.h"
@@ -14,8 +16,6 @@
 #include "Tavo/tms/waybills/RZTMSShippingOrderListDlg.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderOtherCostListDlg.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderSummarySubDlg.h"
-#include "Tavo/tms/suppliers/RZTMSSupplierInfoDlg.h"
-#include "Tavo/tms/suppliers/RZTMSSupplierMgSubDlg.h"
 
 void RegisterWaybillPageCreators()
 {
@@ -27,7 +27,8 @@ void RegisterWaybillPageCreators()
     RegisterDialogClassWithOpenArgs<CRZTMSExceptionDlg>("CRZTMSExceptionDlg");
     RegisterDialogClassWithOpenArgs<CRZTMSShippingOrderChangeListDlg>("CRZTMSShippingOrderChangeListDlg");
     RegisterDialogClassWithOpenArgs<CRZTMSShippingOrderExpenseDlg>("CRZTMSShippingOrderExpenseDlg");
-    RegisterDialogClassWithOpenArgs<CRZTMSShippingOrderOtherCostListDlg>("CRZTMSShippingOrderOtherCostListDlg");
+    RegisterDialogClassWithOpenArgs<CRZTMSShippingOrderOtherCostListDlg>(
+        "CRZTMSShippingOrderOtherCostListDlg");
     RegisterDialogClassWithOpenArgs<CRZTMSShippingOrderDrayageDlg>("CRZTMSShippingOrderDrayageDlg");
     RegisterDialogClass<CRZTMSLineMgSubDlg>("CRZTMSLineMgSubDlg");
     RegisterDialogClass<CRZDistributionQuotationMgSubDlg>("CRZDistributionQuotationMgSubDlg");

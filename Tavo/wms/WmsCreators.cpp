@@ -1,6 +1,18 @@
 #include "Tavo/wms/WmsCreators.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/wms/WmsDefaultLayouts.h"
+#include "Tavo/wms/choosers/ChooserCreators.h"
+#include "Tavo/wms/counts/CountCreators.h"
+#include "Tavo/wms/embedded/EmbeddedOrderCreators.h"
+#include "Tavo/wms/eorders/EOrderCreators.h"
+#include "Tavo/wms/feepages/FeePageCreators.h"
+#include "Tavo/wms/fees/WmsFeeCreators.h"
+#include "Tavo/wms/feeshare/FeeShareCreators.h"
+#include "Tavo/wms/front/FrontCreators.h"
+#include "Tavo/wms/goods/GoodsCreators.h"
+#include "Tavo/wms/moves/MoveCreators.h"
+#include "Tavo/wms/movetasks/MovingTaskCreators.h"
 #include "Tavo/wms/orders/RZWMSAddGoodsForTakeDownDlg.h"
 #include "Tavo/wms/orders/RZWMSOrderGoodsItemSubDlg.h"
 #include "Tavo/wms/orders/RZWMSOrderGoodsListSubDlg.h"
@@ -8,28 +20,16 @@
 #include "Tavo/wms/orders/RZWMSOrderInMgSubDlg.h"
 #include "Tavo/wms/orders/RZWMSOrderOutDlg.h"
 #include "Tavo/wms/orders/RZWMSOrderOutMgSubDlg.h"
-#include "Tavo/wms/fees/WmsFeeCreators.h"
-#include "Tavo/wms/feeshare/FeeShareCreators.h"
-#include "Tavo/wms/stock/WarehouseSelectGoodsForInDlg.h"
 #include "Tavo/wms/orders/RZWMSOrderTOrderListSubDlg.h"
-#include "Tavo/wms/stockviews/StockViewCreators.h"
-#include "Tavo/wms/goods/GoodsCreators.h"
-#include "Tavo/wms/counts/CountCreators.h"
-#include "Tavo/wms/movetasks/MovingTaskCreators.h"
-#include "Tavo/wms/moves/MoveCreators.h"
-#include "Tavo/wms/putaway/PutawayCreators.h"
-#include "Tavo/wms/eorders/EOrderCreators.h"
-#include "Tavo/wms/waves/WaveCreators.h"
-#include "Tavo/wms/sorting/SortingCreators.h"
-#include "Tavo/wms/transfers/StockTransferCreators.h"
-#include "Tavo/wms/front/FrontCreators.h"
 #include "Tavo/wms/pallets/PalletCreators.h"
-#include "Tavo/wms/unpack/UnpackCreators.h"
-#include "Tavo/wms/embedded/EmbeddedOrderCreators.h"
-#include "Tavo/wms/feepages/FeePageCreators.h"
-#include "Tavo/wms/choosers/ChooserCreators.h"
+#include "Tavo/wms/putaway/PutawayCreators.h"
 #include "Tavo/wms/reports/WarehouseReportCreators.h"
-#include "Tavo/wms/WmsDefaultLayouts.h"
+#include "Tavo/wms/sorting/SortingCreators.h"
+#include "Tavo/wms/stock/WarehouseSelectGoodsForInDlg.h"
+#include "Tavo/wms/stockviews/StockViewCreators.h"
+#include "Tavo/wms/transfers/StockTransferCreators.h"
+#include "Tavo/wms/unpack/UnpackCreators.h"
+#include "Tavo/wms/waves/WaveCreators.h"
 
 void RegisterWmsCreators()
 {
@@ -79,7 +79,8 @@ void RegisterWmsCreators()
             if (args.HasField(key))
                 picker->m_record.SetValue(key, args.GetField(key));
         }
-        const CSize size = picker->FitSizeToScreen(args.width > 0 ? args.width : 1200, args.height > 0 ? args.height : 700);
+        const CSize size =
+            picker->FitSizeToScreen(args.width > 0 ? args.width : 1200, args.height > 0 ? args.height : 700);
         picker->SetDialogSize(size.cx, size.cy);
         return std::unique_ptr<CMyDialog>(std::move(picker));
     });

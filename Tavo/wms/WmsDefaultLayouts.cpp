@@ -22,7 +22,9 @@ template <class Editor> CControlItem* BuildWmsOrderDefaultLayout(const char* kin
 void RegisterWmsDefaultLayouts()
 {
     for (const char* kind : {"wms_out_order", "wms_delivery_order"})
-        RegisterDesignFormBuilder(kind, [kind] { return BuildWmsOrderDefaultLayout<CRZWMSOrderOutDlg>(kind); });
+        RegisterDesignFormBuilder(kind,
+                                  [kind] { return BuildWmsOrderDefaultLayout<CRZWMSOrderOutDlg>(kind); });
     for (const char* kind : {"wms_in_order", "wms_receiving_order"})
-        RegisterDesignFormBuilder(kind, [kind] { return BuildWmsOrderDefaultLayout<CRZWMSOrderInDlg>(kind); });
+        RegisterDesignFormBuilder(kind,
+                                  [kind] { return BuildWmsOrderDefaultLayout<CRZWMSOrderInDlg>(kind); });
 }

@@ -52,6 +52,7 @@ void CFractal::Paint(CDC* dc)
         const int red = static_cast<int>(50 * m_x * r) & 0xFF;
         const int green = static_cast<int>(100 * r) & 0xFF;
         const int blue = static_cast<int>(200 * m_y * r) & 0xFF;
-        dc->SetPixel(static_cast<int>(100 * m_x + 300), static_cast<int>(400 - 100 * m_y), RGB(red, green, blue));
+        dc->SetPixel(static_cast<int>(100 * m_x + 300), static_cast<int>(400 - 100 * m_y),
+                     RGB(red, green, blue));
     }
 }

@@ -8,8 +8,8 @@
 namespace
 {
 
-constexpr const char* kMonthNames[kHomeMonthSlots] = {"一月", "二月", "三月", "四月", "五月", "六月",
-                                                       "七月", "八月", "九月", "十月", "十一月", "十二月"};
+constexpr const char* kMonthNames[kHomeMonthSlots] = {"一月", "二月", "三月", "四月", "五月",   "六月",
+                                                      "七月", "八月", "九月", "十月", "十一月", "十二月"};
 
 // The month index shown in a slot: slot 10 is the page's month, slot 11 the next one.
 int SlotMonth(int slot, int monthIndex)
@@ -76,7 +76,8 @@ int HomeMonthSlot(int month, int monthIndex)
 double HomeTenThousands(const CString& amount)
 {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%8.4f", static_cast<double>(std::atoll(amount.GetString())) / 10000.0);
+    std::snprintf(buffer, sizeof buffer, "%8.4f",
+                  static_cast<double>(std::atoll(amount.GetString())) / 10000.0);
     TrimNumberZeros(buffer);
     return std::atof(buffer);
 }

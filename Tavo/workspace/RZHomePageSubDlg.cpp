@@ -37,9 +37,15 @@ constexpr TileSpec kTileSpecs[] = {
     {"waiting", 589, 1, {"单", "", ""}, {"waiting", "", ""}},
     {"working", 592, 1, {"单", "", ""}, {"working", "", ""}},
     {"under_way", 666, 2, {"车 大车", "单 中转", ""}, {"under_way_vehicle", "under_way_transfer", ""}},
-    {"receipt", 654, 3, {"单 未签", "单 未收", "单 未返"},
+    {"receipt",
+     654,
+     3,
+     {"单 未签", "单 未收", "单 未返"},
      {"receipt_unsigned", "receipt_unreceived", "receipt_unreturned"}},
-    {"balance", 663, 3, {"运单 未核", "大车 未核", "中转 未核"},
+    {"balance",
+     663,
+     3,
+     {"运单 未核", "大车 未核", "中转 未核"},
      {"s_order_unverified", "transport_unverified", "transfer_unverified"}},
 };
 
@@ -100,7 +106,8 @@ CRZHomePageSubDlg::CRZHomePageSubDlg(CWnd* pParentWnd) : CRZSubSheetPage(pParent
 
 CRZHomePageSubDlg::~CRZHomePageSubDlg() = default;
 
-void CRZHomePageSubDlg::AddHandle(const char* name, int x, int y, int width, int height, UINT normal, UINT hover)
+void CRZHomePageSubDlg::AddHandle(const char* name, int x, int y, int width, int height, UINT normal,
+                                  UINT hover)
 {
     auto* item = new CControlItem;
     item->name = name;

@@ -3,8 +3,8 @@
 // chart of the last months' waybills, income and verified amounts for the login department,
 // and handles that slide the tiles and the chart out of view and back.
 
-#include "Tavo/framework/print/LineChart.h"
 #include "Tavo/framework/forms/RZSubSheetPage.h"
+#include "Tavo/framework/print/LineChart.h"
 #include "Tavo/workspace/HomePageMath.h"
 #include "Tavo/workspace/HomeTile.h"
 

@@ -2,9 +2,9 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
-#include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/lists/RZManageSubDlg.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/store/LogisticsDB.h"
@@ -16,8 +16,8 @@
 #include "Tavo/workspace/RZMenuPage.h"
 #include "Tavo/workspace/TileCatalogue.h"
 #include "platform/gdi/GdiDC.h"
-#include "src/system/Log.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Log.h"
 
 #include <cstdlib>
 #include <memory>
@@ -229,7 +229,8 @@ CMyDialog* CRZMainTabSubDlg::OpenEntry(const PageEntry& entry)
         window = page.release();
     }
     const CString title = entry.title != nullptr ? CString(entry.title) : SessionDrayageTitle(entry.id);
-    CRZTabItem* tab = AddPageTab(window, entry.width, DistinctTitle(title, entry.id), 1, kMenuTabId, entry.id);
+    CRZTabItem* tab =
+        AddPageTab(window, entry.width, DistinctTitle(title, entry.id), 1, kMenuTabId, entry.id);
     if (tab == nullptr)
         return nullptr;
     tab->m_remember = entry.remembered ? 1 : 0;

@@ -4,7 +4,9 @@
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/workspace/RZMenuSubDlg.h"
 
-CRZMenuPage::CRZMenuPage(CWnd* pParentWnd) : CRZMenuPage(pParentWnd, true) {}
+CRZMenuPage::CRZMenuPage(CWnd* pParentWnd) : CRZMenuPage(pParentWnd, true)
+{
+}
 
 CRZMenuPage::CRZMenuPage(CWnd* pParentWnd, bool ownColours) : CRZManageSubDlg(pParentWnd)
 {

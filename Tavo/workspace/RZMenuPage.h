@@ -1,8 +1,8 @@
 #pragma once
 // CRZMenuPage: the menu tab (page id 100). A scrolling host fills it and shows the tile panel.
 
-#include "Tavo/framework/lists/RZManageSubDlg.h"
 #include "Tavo/framework/forms/ScrollViewDlg.h"
+#include "Tavo/framework/lists/RZManageSubDlg.h"
 
 class CRZMenuSubDlg;
 

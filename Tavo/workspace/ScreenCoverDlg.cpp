@@ -3,8 +3,8 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/workspace/Fractal.h"
 #include "Tavo/workspace/GetPasswordDlg.h"
-#include "platform/windows/DialogTemplate.h"
 #include "platform/gdi/PaintDC.h"
+#include "platform/windows/DialogTemplate.h"
 
 namespace
 {

@@ -1,10 +1,10 @@
 #include "Tavo/workspace/ToolsBarSubDlg.h"
 
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
-#include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
+#include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/workspace/ScreenCoverDlg.h"
@@ -22,8 +22,7 @@ constexpr int kQueryPeriodSeconds = 600;
 constexpr int kSoundSeconds = 30;
 constexpr UINT kCargoTemplate = 209;
 
-void SetColourSlots(CMyButton& button, COLORREF normal, COLORREF active, COLORREF disabled,
-                    COLORREF* slots)
+void SetColourSlots(CMyButton& button, COLORREF normal, COLORREF active, COLORREF disabled, COLORREF* slots)
 {
     // Normal, then hover up to the disabled pair, then the disabled value to the end.
     slots[0] = normal;
@@ -200,7 +199,8 @@ void CToolsBarSubDlg::CheckAlarms()
         StopSound();
         return;
     }
-    m_soundInterval = std::max(0, std::atoi(theLogisticsDB.GetConfigParam("config", "alarm_interval", userName)));
+    m_soundInterval =
+        std::max(0, std::atoi(theLogisticsDB.GetConfigParam("config", "alarm_interval", userName)));
     if (m_soundPlaying && m_soundStopTime != 0 && now >= m_soundStopTime)
         StopSound();
     if (now > m_nextSoundTime && !m_soundPlaying) {

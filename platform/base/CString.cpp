@@ -4,18 +4,34 @@
 #include <cstring>
 #include <vector>
 
-namespace {
+namespace
+{
 
-bool IsGbkTrailByte(unsigned char c) { return c >= 0x40 && c <= 0xFE && c != 0x7F; }
+bool IsGbkTrailByte(unsigned char c)
+{
+    return c >= 0x40 && c <= 0xFE && c != 0x7F;
+}
 
-bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
-char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char AsciiUpper(char c)
+{
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char AsciiLower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // True when the single-byte character c is one of set (a set holds single-byte characters only).
-bool InSet(const char* set, char c) { return c != '\0' && std::strchr(set, c) != nullptr; }
+bool InSet(const char* set, char c)
+{
+    return c != '\0' && std::strchr(set, c) != nullptr;
+}
 
 // glibc does not know the "%I64d" length of the Windows run-time; it is "%lld" there.
 std::string PortableFormat(const char* format)
@@ -107,7 +123,10 @@ CString& CString::operator+=(const char* text)
     return *this;
 }
 
-CString operator+(const CString& a, const CString& b) { return CString(a.m_str + b.m_str); }
+CString operator+(const CString& a, const CString& b)
+{
+    return CString(a.m_str + b.m_str);
+}
 
 CString operator+(const CString& a, const char* b)
 {
@@ -153,7 +172,10 @@ CString CString::Right(int count) const
     return CString(m_str.substr(m_str.size() - static_cast<size_t>(count)));
 }
 
-CString CString::Mid(int first) const { return Mid(first, GetLength()); }
+CString CString::Mid(int first) const
+{
+    return Mid(first, GetLength());
+}
 
 CString CString::Mid(int first, int count) const
 {
@@ -367,9 +389,18 @@ int CString::Delete(int index, int count)
     return GetLength();
 }
 
-CString& CString::Trim() { return TrimRight().TrimLeft(); }
-CString& CString::Trim(char target) { return TrimRight(target).TrimLeft(target); }
-CString& CString::Trim(const char* targets) { return TrimRight(targets).TrimLeft(targets); }
+CString& CString::Trim()
+{
+    return TrimRight().TrimLeft();
+}
+CString& CString::Trim(char target)
+{
+    return TrimRight(target).TrimLeft(target);
+}
+CString& CString::Trim(const char* targets)
+{
+    return TrimRight(targets).TrimLeft(targets);
+}
 
 CString& CString::TrimLeft()
 {
@@ -401,12 +432,12 @@ CString& CString::TrimLeft(const char* targets)
     return *this;
 }
 
-namespace {
+namespace
+{
 
 // Trailing characters of text that satisfy keep==false are cut; the walk is forward so that the
 // trail byte of a double-byte character is never taken for a single-byte one.
-template <typename Pred>
-void TrimRightWhere(std::string& text, Pred trimmable)
+template <typename Pred> void TrimRightWhere(std::string& text, Pred trimmable)
 {
     int len = static_cast<int>(text.size());
     int end = 0;
@@ -514,9 +545,15 @@ int CString::CompareNoCase(const char* other) const
     return 0;
 }
 
-void CString::FormatV(const char* format, va_list args) { m_str = FormatToString(format, args); }
+void CString::FormatV(const char* format, va_list args)
+{
+    m_str = FormatToString(format, args);
+}
 
-void CString::AppendFormatV(const char* format, va_list args) { m_str += FormatToString(format, args); }
+void CString::AppendFormatV(const char* format, va_list args)
+{
+    m_str += FormatToString(format, args);
+}
 
 void CString::FormatRaw(const char* format, ...)
 {
@@ -546,7 +583,10 @@ void CString::Append(const char* text, int length)
         m_str.append(text, static_cast<size_t>(length));
 }
 
-char* CString::GetBuffer() { return m_str.data(); }
+char* CString::GetBuffer()
+{
+    return m_str.data();
+}
 
 char* CString::GetBuffer(int minLength)
 {

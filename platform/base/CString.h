@@ -16,21 +16,27 @@ class CString;
 // Arguments of the printf-style members: strings pass as their text, scalars as themselves, and
 // anything else is refused at compile time instead of being read as garbage.
 inline const char* TavoFormatArg(const CString& s);
-inline const char* TavoFormatArg(const std::string& s) { return s.c_str(); }
-template <typename T>
-inline T TavoFormatArg(T value)
+inline const char* TavoFormatArg(const std::string& s)
+{
+    return s.c_str();
+}
+template <typename T> inline T TavoFormatArg(T value)
 {
     static_assert(std::is_scalar_v<T>, "only strings and scalars can be formatted");
     return value;
 }
 
 // True for a byte that starts a double-byte GBK character.
-inline bool IsGbkLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
+inline bool IsGbkLeadByte(unsigned char c)
+{
+    return c >= 0x81 && c <= 0xFE;
+}
 // Length in bytes (1 or 2) of the character that starts at text[pos] of a text of len bytes.
 int GbkCharLength(const char* text, int len, int pos);
 
-class CString {
-public:
+class CString
+{
+  public:
     CString() = default;
     CString(const char* text);
     CString(const char* text, int length);
@@ -41,11 +47,11 @@ public:
     // Texts that read both as a std::string and as a view (the parameter tree's): taken as a view,
     // which the two conversions would otherwise make ambiguous. Explicit, as the view's is.
     template <typename Text>
-        requires(std::is_class_v<Text> && !std::is_same_v<Text, std::string> &&
-                 !std::is_same_v<Text, std::string_view> &&
-                 std::is_convertible_v<const Text&, std::string_view> &&
-                 std::is_convertible_v<const Text&, std::string>)
-    explicit CString(const Text& text) : m_str(static_cast<std::string_view>(text))
+    requires(std::is_class_v<Text> && !std::is_same_v<Text, std::string> &&
+             !std::is_same_v<Text, std::string_view> &&
+             std::is_convertible_v<const Text&, std::string_view> &&
+             std::is_convertible_v<const Text&, std::string>) explicit CString(const Text& text)
+        : m_str(static_cast<std::string_view>(text))
     {
     }
     CString(const CString&) = default;
@@ -64,8 +70,10 @@ public:
 
     char GetAt(int index) const { return m_str[static_cast<size_t>(index)]; }
     void SetAt(int index, char ch) { m_str[static_cast<size_t>(index)] = ch; }
-    template <typename I, typename = std::enable_if_t<std::is_integral_v<I>>>
-    char operator[](I index) const { return m_str[static_cast<size_t>(index)]; }
+    template <typename I, typename = std::enable_if_t<std::is_integral_v<I>>> char operator[](I index) const
+    {
+        return m_str[static_cast<size_t>(index)];
+    }
 
     CString Left(int count) const;
     CString Right(int count) const;
@@ -108,13 +116,11 @@ public:
     int CompareNoCase(const char* other) const;
     int Collate(const char* other) const { return Compare(other); }
 
-    template <typename... Args>
-    void Format(const char* format, const Args&... args)
+    template <typename... Args> void Format(const char* format, const Args&... args)
     {
         FormatRaw(format, TavoFormatArg(args)...);
     }
-    template <typename... Args>
-    void AppendFormat(const char* format, const Args&... args)
+    template <typename... Args> void AppendFormat(const char* format, const Args&... args)
     {
         AppendFormatRaw(format, TavoFormatArg(args)...);
     }
@@ -136,9 +142,17 @@ public:
     void Preallocate(int length) { m_str.reserve(static_cast<size_t>(length < 0 ? 0 : length)); }
     void Truncate(int length);
 
-    CString& operator+=(const CString& text) { m_str += text.m_str; return *this; }
+    CString& operator+=(const CString& text)
+    {
+        m_str += text.m_str;
+        return *this;
+    }
     CString& operator+=(const char* text);
-    CString& operator+=(char ch) { m_str += ch; return *this; }
+    CString& operator+=(char ch)
+    {
+        m_str += ch;
+        return *this;
+    }
 
     friend CString operator+(const CString& a, const CString& b);
     friend CString operator+(const CString& a, const char* b);
@@ -146,35 +160,85 @@ public:
     friend CString operator+(const CString& a, char b);
     friend CString operator+(char a, const CString& b);
 
-private:
+  private:
     void FormatRaw(const char* format, ...);
     void AppendFormatRaw(const char* format, ...);
 
     std::string m_str;
 };
 
-inline const char* TavoFormatArg(const CString& s) { return s.GetString(); }
+inline const char* TavoFormatArg(const CString& s)
+{
+    return s.GetString();
+}
 
-inline bool operator==(const CString& a, const CString& b) { return a.str() == b.str(); }
-inline bool operator==(const CString& a, const char* b) { return a.Compare(b) == 0; }
-inline bool operator==(const char* a, const CString& b) { return b.Compare(a) == 0; }
-inline bool operator!=(const CString& a, const CString& b) { return !(a == b); }
-inline bool operator!=(const CString& a, const char* b) { return !(a == b); }
-inline bool operator!=(const char* a, const CString& b) { return !(b == a); }
-inline bool operator<(const CString& a, const CString& b) { return a.Compare(b) < 0; }
-inline bool operator<(const CString& a, const char* b) { return a.Compare(b) < 0; }
-inline bool operator<(const char* a, const CString& b) { return b.Compare(a) > 0; }
-inline bool operator>(const CString& a, const CString& b) { return a.Compare(b) > 0; }
-inline bool operator>(const CString& a, const char* b) { return a.Compare(b) > 0; }
-inline bool operator>(const char* a, const CString& b) { return b.Compare(a) < 0; }
-inline bool operator<=(const CString& a, const CString& b) { return a.Compare(b) <= 0; }
-inline bool operator<=(const CString& a, const char* b) { return a.Compare(b) <= 0; }
-inline bool operator>=(const CString& a, const CString& b) { return a.Compare(b) >= 0; }
-inline bool operator>=(const CString& a, const char* b) { return a.Compare(b) >= 0; }
+inline bool operator==(const CString& a, const CString& b)
+{
+    return a.str() == b.str();
+}
+inline bool operator==(const CString& a, const char* b)
+{
+    return a.Compare(b) == 0;
+}
+inline bool operator==(const char* a, const CString& b)
+{
+    return b.Compare(a) == 0;
+}
+inline bool operator!=(const CString& a, const CString& b)
+{
+    return !(a == b);
+}
+inline bool operator!=(const CString& a, const char* b)
+{
+    return !(a == b);
+}
+inline bool operator!=(const char* a, const CString& b)
+{
+    return !(b == a);
+}
+inline bool operator<(const CString& a, const CString& b)
+{
+    return a.Compare(b) < 0;
+}
+inline bool operator<(const CString& a, const char* b)
+{
+    return a.Compare(b) < 0;
+}
+inline bool operator<(const char* a, const CString& b)
+{
+    return b.Compare(a) > 0;
+}
+inline bool operator>(const CString& a, const CString& b)
+{
+    return a.Compare(b) > 0;
+}
+inline bool operator>(const CString& a, const char* b)
+{
+    return a.Compare(b) > 0;
+}
+inline bool operator>(const char* a, const CString& b)
+{
+    return b.Compare(a) < 0;
+}
+inline bool operator<=(const CString& a, const CString& b)
+{
+    return a.Compare(b) <= 0;
+}
+inline bool operator<=(const CString& a, const char* b)
+{
+    return a.Compare(b) <= 0;
+}
+inline bool operator>=(const CString& a, const CString& b)
+{
+    return a.Compare(b) >= 0;
+}
+inline bool operator>=(const CString& a, const char* b)
+{
+    return a.Compare(b) >= 0;
+}
 
 typedef CString CStringA;
 
-template <>
-struct std::hash<CString> {
+template <> struct std::hash<CString> {
     size_t operator()(const CString& s) const noexcept { return std::hash<std::string>()(s.str()); }
 };

@@ -7,7 +7,8 @@
 #include <cstring>
 #include <iconv.h>
 
-namespace {
+namespace
+{
 
 namespace gbk_table = platform::gbk_table;
 
@@ -30,8 +31,9 @@ const char* IconvName(Charset c)
 }
 
 // One converter per thread and direction: iconv descriptors keep state and are costly to open.
-class Converter {
-public:
+class Converter
+{
+  public:
     Converter(Charset from, Charset to) : m_cd(iconv_open(IconvName(to), IconvName(from))) {}
     ~Converter()
     {
@@ -42,7 +44,7 @@ public:
     Converter& operator=(const Converter&) = delete;
     iconv_t get() const { return m_cd; }
 
-private:
+  private:
     iconv_t m_cd;
 };
 
@@ -276,7 +278,8 @@ std::u16string BytesAsU16(const std::string& bytes)
 
 } // namespace
 
-namespace platform {
+namespace platform
+{
 
 std::u16string GbkToUtf16String(std::string_view gbk)
 {
@@ -288,7 +291,8 @@ std::u16string GbkToUtf16String(std::string_view gbk)
 
 std::string Utf16ToGbkString(std::u16string_view utf16)
 {
-    return Convert(Charset::Utf16, Charset::Gbk, reinterpret_cast<const char*>(utf16.data()), utf16.size() * 2);
+    return Convert(Charset::Utf16, Charset::Gbk, reinterpret_cast<const char*>(utf16.data()),
+                   utf16.size() * 2);
 }
 
 std::string GbkToUtf8String(std::string_view gbk)
@@ -322,7 +326,8 @@ std::u16string Utf8ToUtf16String(std::string_view utf8)
 
 std::string Utf16ToUtf8String(std::u16string_view utf16)
 {
-    return Convert(Charset::Utf16, Charset::Utf8, reinterpret_cast<const char*>(utf16.data()), utf16.size() * 2);
+    return Convert(Charset::Utf16, Charset::Utf8, reinterpret_cast<const char*>(utf16.data()),
+                   utf16.size() * 2);
 }
 
 } // namespace platform
@@ -370,6 +375,12 @@ int WideCharToMultiByte(UINT codePage, DWORD, LPCWSTR source, int sourceLength, 
     return needed;
 }
 
-UINT GetACP() { return CP_GBK; }
+UINT GetACP()
+{
+    return CP_GBK;
+}
 
-BOOL IsDBCSLeadByte(BYTE ch) { return ch >= 0x81 && ch <= 0xFE; }
+BOOL IsDBCSLeadByte(BYTE ch)
+{
+    return ch >= 0x81 && ch <= 0xFE;
+}

@@ -23,7 +23,8 @@ int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR source, int sourceLe
 UINT GetACP();
 BOOL IsDBCSLeadByte(BYTE ch);
 
-namespace platform {
+namespace platform
+{
 
 std::u16string GbkToUtf16String(std::string_view gbk);
 std::string Utf16ToGbkString(std::u16string_view utf16);

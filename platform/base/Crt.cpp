@@ -2,7 +2,8 @@
 
 #include <cctype>
 
-namespace {
+namespace
+{
 
 char* UnsignedToText(unsigned long long value, char* buffer, int radix, bool negative)
 {
@@ -36,7 +37,10 @@ char* SignedToText(long long value, char* buffer, int radix)
 
 } // namespace
 
-char* _i64toa(long long value, char* buffer, int radix) { return SignedToText(value, buffer, radix); }
+char* _i64toa(long long value, char* buffer, int radix)
+{
+    return SignedToText(value, buffer, radix);
+}
 
 char* _ui64toa(unsigned long long value, char* buffer, int radix)
 {

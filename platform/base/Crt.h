@@ -15,18 +15,35 @@
 #define CopyMemory(dest, src, len) std::memcpy((dest), (src), (len))
 #define MoveMemory(dest, src, len) std::memmove((dest), (src), (len))
 
-template <typename T, size_t N>
-constexpr size_t TavoCountOf(T (&)[N]) { return N; }
+template <typename T, size_t N> constexpr size_t TavoCountOf(T (&)[N])
+{
+    return N;
+}
 #define _countof(a) TavoCountOf(a)
 
 #define ASSERT(x) assert(x)
 #define VERIFY(x) ((void)(x))
 
-inline int _stricmp(const char* a, const char* b) { return strcasecmp(a, b); }
-inline int _strnicmp(const char* a, const char* b, size_t n) { return strncasecmp(a, b, n); }
-inline int stricmp(const char* a, const char* b) { return strcasecmp(a, b); }
-inline long long _atoi64(const char* s) { return std::strtoll(s, nullptr, 10); }
-inline char* _strdup(const char* s) { return strdup(s); }
+inline int _stricmp(const char* a, const char* b)
+{
+    return strcasecmp(a, b);
+}
+inline int _strnicmp(const char* a, const char* b, size_t n)
+{
+    return strncasecmp(a, b, n);
+}
+inline int stricmp(const char* a, const char* b)
+{
+    return strcasecmp(a, b);
+}
+inline long long _atoi64(const char* s)
+{
+    return std::strtoll(s, nullptr, 10);
+}
+inline char* _strdup(const char* s)
+{
+    return strdup(s);
+}
 
 char* _i64toa(long long value, char* buffer, int radix);
 char* _ui64toa(unsigned long long value, char* buffer, int radix);
@@ -45,8 +62,7 @@ int strcat_s(char* dest, size_t size, const char* src);
 int strncpy_s(char* dest, size_t size, const char* src, size_t count);
 template <size_t N>
 int sprintf_s(char (&buffer)[N], const char* format, ...) __attribute__((format(printf, 2, 3)));
-template <size_t N>
-int sprintf_s(char (&buffer)[N], const char* format, ...)
+template <size_t N> int sprintf_s(char (&buffer)[N], const char* format, ...)
 {
     va_list args;
     va_start(args, format);
@@ -54,10 +70,14 @@ int sprintf_s(char (&buffer)[N], const char* format, ...)
     va_end(args);
     return n;
 }
-template <size_t N>
-int strcpy_s(char (&dest)[N], const char* src) { return strcpy_s(dest, N, src); }
-template <size_t N>
-int strcat_s(char (&dest)[N], const char* src) { return strcat_s(dest, N, src); }
+template <size_t N> int strcpy_s(char (&dest)[N], const char* src)
+{
+    return strcpy_s(dest, N, src);
+}
+template <size_t N> int strcat_s(char (&dest)[N], const char* src)
+{
+    return strcat_s(dest, N, src);
+}
 
 #define _tcslen std::strlen
 #define _tcscpy std::strcpy

@@ -7,9 +7,11 @@
 #include <iconv.h>
 #include <vector>
 
-namespace platform::gbk_table {
+namespace platform::gbk_table
+{
 
-namespace {
+namespace
+{
 
 constexpr unsigned kFirstLead = 0x81;
 constexpr unsigned kLastLead = 0xFE;
@@ -105,16 +107,17 @@ class Tables
         for (int b = 1; b < 0x80; ++b)
             ascii.push_back(static_cast<char>(b));
         bool asciiSame = true;
-        if (!ConvertUnits(cd, ascii, 1, [&](size_t first, size_t count, const char* out, size_t bytes) {
-                if (bytes != count * 2)
-                    return false;
-                for (size_t i = 0; i < count; ++i) {
-                    char16_t u;
-                    std::memcpy(&u, out + i * 2, 2);
-                    asciiSame = asciiSame && u == static_cast<char16_t>(first + i + 1);
-                }
-                return true;
-            }) ||
+        if (!ConvertUnits(cd, ascii, 1,
+                          [&](size_t first, size_t count, const char* out, size_t bytes) {
+                              if (bytes != count * 2)
+                                  return false;
+                              for (size_t i = 0; i < count; ++i) {
+                                  char16_t u;
+                                  std::memcpy(&u, out + i * 2, 2);
+                                  asciiSame = asciiSame && u == static_cast<char16_t>(first + i + 1);
+                              }
+                              return true;
+                          }) ||
             !asciiSame)
             return false;
 

@@ -8,7 +8,8 @@
 #include <string>
 #include <string_view>
 
-namespace platform::gbk_table {
+namespace platform::gbk_table
+{
 
 bool Utf8ToGbk(std::string_view utf8, std::string& gbk);
 // As Utf8ToGbk, and false as well when the GBK text would not convert back to the same UTF-8.

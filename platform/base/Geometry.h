@@ -36,25 +36,45 @@ BOOL IntersectRect(LPRECT dest, LPCRECT a, LPCRECT b);
 BOOL UnionRect(LPRECT dest, LPCRECT a, LPCRECT b);
 BOOL SubtractRect(LPRECT dest, LPCRECT a, LPCRECT b);
 
-class CPoint : public POINT {
-public:
+class CPoint : public POINT
+{
+  public:
     CPoint() : POINT{0, 0} {}
     CPoint(int x0, int y0) : POINT{x0, y0} {}
     CPoint(POINT pt) : POINT(pt) {}
     explicit CPoint(LPARAM lp) : POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)} {}
-    void Offset(int dx, int dy) { x += dx; y += dy; }
-    void SetPoint(int x0, int y0) { x = x0; y = y0; }
+    void Offset(int dx, int dy)
+    {
+        x += dx;
+        y += dy;
+    }
+    void SetPoint(int x0, int y0)
+    {
+        x = x0;
+        y = y0;
+    }
     bool operator==(const POINT& o) const { return x == o.x && y == o.y; }
     bool operator!=(const POINT& o) const { return !(*this == o); }
-    CPoint& operator+=(const POINT& o) { x += o.x; y += o.y; return *this; }
-    CPoint& operator-=(const POINT& o) { x -= o.x; y -= o.y; return *this; }
+    CPoint& operator+=(const POINT& o)
+    {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    CPoint& operator-=(const POINT& o)
+    {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
     CPoint operator+(const POINT& o) const { return CPoint(x + o.x, y + o.y); }
     CPoint operator-(const POINT& o) const { return CPoint(x - o.x, y - o.y); }
     CPoint operator-() const { return CPoint(-x, -y); }
 };
 
-class CSize : public SIZE {
-public:
+class CSize : public SIZE
+{
+  public:
     CSize() : SIZE{0, 0} {}
     CSize(int cx0, int cy0) : SIZE{cx0, cy0} {}
     CSize(SIZE s) : SIZE(s) {}
@@ -64,8 +84,9 @@ public:
     CSize operator-(const SIZE& o) const { return CSize(cx - o.cx, cy - o.cy); }
 };
 
-class CRect : public RECT {
-public:
+class CRect : public RECT
+{
+  public:
     CRect() : RECT{0, 0, 0, 0} {}
     CRect(int l, int t, int r, int b) : RECT{l, t, r, b} {}
     CRect(const RECT& r) : RECT(r) {}
@@ -92,26 +113,90 @@ public:
     void OffsetRect(int dx, int dy) { ::OffsetRect(this, dx, dy); }
     void OffsetRect(POINT pt) { ::OffsetRect(this, pt.x, pt.y); }
     void OffsetRect(SIZE sz) { ::OffsetRect(this, sz.cx, sz.cy); }
-    void MoveToX(int x) { right = Width() + x; left = x; }
-    void MoveToY(int y) { bottom = Height() + y; top = y; }
-    void MoveToXY(int x, int y) { MoveToX(x); MoveToY(y); }
+    void MoveToX(int x)
+    {
+        right = Width() + x;
+        left = x;
+    }
+    void MoveToY(int y)
+    {
+        bottom = Height() + y;
+        top = y;
+    }
+    void MoveToXY(int x, int y)
+    {
+        MoveToX(x);
+        MoveToY(y);
+    }
     void InflateRect(int dx, int dy) { ::InflateRect(this, dx, dy); }
-    void InflateRect(int l, int t, int r, int b) { left -= l; top -= t; right += r; bottom += b; }
+    void InflateRect(int l, int t, int r, int b)
+    {
+        left -= l;
+        top -= t;
+        right += r;
+        bottom += b;
+    }
     void DeflateRect(int dx, int dy) { ::InflateRect(this, -dx, -dy); }
-    void DeflateRect(int l, int t, int r, int b) { left += l; top += t; right -= r; bottom -= b; }
+    void DeflateRect(int l, int t, int r, int b)
+    {
+        left += l;
+        top += t;
+        right -= r;
+        bottom -= b;
+    }
     void NormalizeRect();
     BOOL IntersectRect(LPCRECT a, LPCRECT b) { return ::IntersectRect(this, a, b); }
     BOOL UnionRect(LPCRECT a, LPCRECT b) { return ::UnionRect(this, a, b); }
 
     bool operator==(const RECT& r) const { return ::EqualRect(this, &r) != FALSE; }
     bool operator!=(const RECT& r) const { return !(*this == r); }
-    CRect& operator=(const RECT& r) { ::CopyRect(this, &r); return *this; }
-    CRect& operator+=(POINT pt) { OffsetRect(pt); return *this; }
-    CRect& operator-=(POINT pt) { OffsetRect(-pt.x, -pt.y); return *this; }
-    CRect& operator&=(const RECT& r) { ::IntersectRect(this, this, &r); return *this; }
-    CRect& operator|=(const RECT& r) { ::UnionRect(this, this, &r); return *this; }
-    CRect operator+(POINT pt) const { CRect r(*this); r.OffsetRect(pt); return r; }
-    CRect operator-(POINT pt) const { CRect r(*this); r.OffsetRect(-pt.x, -pt.y); return r; }
-    CRect operator&(const RECT& o) const { CRect r; ::IntersectRect(&r, this, &o); return r; }
-    CRect operator|(const RECT& o) const { CRect r; ::UnionRect(&r, this, &o); return r; }
+    CRect& operator=(const RECT& r)
+    {
+        ::CopyRect(this, &r);
+        return *this;
+    }
+    CRect& operator+=(POINT pt)
+    {
+        OffsetRect(pt);
+        return *this;
+    }
+    CRect& operator-=(POINT pt)
+    {
+        OffsetRect(-pt.x, -pt.y);
+        return *this;
+    }
+    CRect& operator&=(const RECT& r)
+    {
+        ::IntersectRect(this, this, &r);
+        return *this;
+    }
+    CRect& operator|=(const RECT& r)
+    {
+        ::UnionRect(this, this, &r);
+        return *this;
+    }
+    CRect operator+(POINT pt) const
+    {
+        CRect r(*this);
+        r.OffsetRect(pt);
+        return r;
+    }
+    CRect operator-(POINT pt) const
+    {
+        CRect r(*this);
+        r.OffsetRect(-pt.x, -pt.y);
+        return r;
+    }
+    CRect operator&(const RECT& o) const
+    {
+        CRect r;
+        ::IntersectRect(&r, this, &o);
+        return r;
+    }
+    CRect operator|(const RECT& o) const
+    {
+        CRect r;
+        ::UnionRect(&r, this, &o);
+        return r;
+    }
 };

@@ -4,7 +4,8 @@
 #include "platform/base/CodePage.h"
 #include "platform/base/QtText.h"
 
-namespace platform::qt {
+namespace platform::qt
+{
 
 QString FromGbk(std::string_view gbk)
 {
@@ -14,8 +15,8 @@ QString FromGbk(std::string_view gbk)
 
 std::string ToGbk(const QString& text)
 {
-    return platform::Utf16ToGbkString(std::u16string(
-        reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())));
+    return platform::Utf16ToGbkString(
+        std::u16string(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())));
 }
 
 int ToBytes(const QString& text, int pos)

@@ -7,7 +7,8 @@
 
 class QString;
 
-namespace platform::qt {
+namespace platform::qt
+{
 
 QString FromGbk(std::string_view gbk);
 std::string ToGbk(const QString& text);

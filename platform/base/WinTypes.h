@@ -76,7 +76,9 @@ typedef void* HANDLE;
 #define INVALID_HANDLE_VALUE (reinterpret_cast<HANDLE>(static_cast<intptr_t>(-1)))
 
 // Handles are opaque identifiers issued by the layer, never pointers to its objects.
-#define TAVO_DECLARE_HANDLE(name) struct name##__; typedef struct name##__* name
+#define TAVO_DECLARE_HANDLE(name)                                                                            \
+    struct name##__;                                                                                         \
+    typedef struct name##__* name
 TAVO_DECLARE_HANDLE(HWND);
 TAVO_DECLARE_HANDLE(HDC);
 TAVO_DECLARE_HANDLE(HGDIOBJ);
@@ -98,10 +100,10 @@ typedef HINSTANCE HMODULE;
 typedef HANDLE HGLOBAL;
 #undef TAVO_DECLARE_HANDLE
 
-#define RGB(r, g, b) \
-    (static_cast<COLORREF>((static_cast<BYTE>(r)) | (static_cast<DWORD>(static_cast<BYTE>(g)) << 8) | \
+#define RGB(r, g, b)                                                                                         \
+    (static_cast<COLORREF>((static_cast<BYTE>(r)) | (static_cast<DWORD>(static_cast<BYTE>(g)) << 8) |        \
                            (static_cast<DWORD>(static_cast<BYTE>(b)) << 16)))
-#define GetRValue(rgb) (static_cast<BYTE>((rgb) & 0xFF))
+#define GetRValue(rgb) (static_cast<BYTE>((rgb)&0xFF))
 #define GetGValue(rgb) (static_cast<BYTE>(((rgb) >> 8) & 0xFF))
 #define GetBValue(rgb) (static_cast<BYTE>(((rgb) >> 16) & 0xFF))
 
@@ -109,8 +111,9 @@ typedef HANDLE HGLOBAL;
 #define HIWORD(l) (static_cast<WORD>((static_cast<DWORD_PTR>(l) >> 16) & 0xFFFF))
 #define LOBYTE(w) (static_cast<BYTE>(static_cast<DWORD_PTR>(w) & 0xFF))
 #define HIBYTE(w) (static_cast<BYTE>((static_cast<DWORD_PTR>(w) >> 8) & 0xFF))
-#define MAKEWORD(a, b) (static_cast<WORD>((static_cast<BYTE>(a)) | (static_cast<WORD>(static_cast<BYTE>(b)) << 8)))
-#define MAKELONG(a, b) \
+#define MAKEWORD(a, b)                                                                                       \
+    (static_cast<WORD>((static_cast<BYTE>(a)) | (static_cast<WORD>(static_cast<BYTE>(b)) << 8)))
+#define MAKELONG(a, b)                                                                                       \
     (static_cast<LONG>((static_cast<WORD>(a)) | (static_cast<DWORD>(static_cast<WORD>(b)) << 16)))
 #define MAKEWPARAM(l, h) (static_cast<WPARAM>(static_cast<DWORD>(MAKELONG(l, h))))
 #define MAKELPARAM(l, h) (static_cast<LPARAM>(static_cast<DWORD>(MAKELONG(l, h))))

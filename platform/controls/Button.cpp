@@ -17,7 +17,8 @@ using namespace platform::detail;
 
 using platform::qt::FromGbk;
 
-namespace {
+namespace
+{
 
 struct ButtonState : ControlState {
     QAbstractButton* button = nullptr; // null for owner-drawn and group boxes
@@ -54,8 +55,8 @@ void ChooseRadio(WindowRecord& rec)
     }
 }
 
-LRESULT OwnerDrawProc(WindowRecord& rec, ButtonState& st, UINT msg, WPARAM wParam,
-                      LPARAM lParam, bool& handled)
+LRESULT OwnerDrawProc(WindowRecord& rec, ButtonState& st, UINT msg, WPARAM wParam, LPARAM lParam,
+                      bool& handled)
 {
     HWND hwnd = rec.hwnd;
     handled = true;
@@ -129,7 +130,8 @@ LRESULT OwnerDrawProc(WindowRecord& rec, ButtonState& st, UINT msg, WPARAM wPara
 
 } // namespace
 
-namespace platform::detail {
+namespace platform::detail
+{
 
 QWidget* CreateButtonWidget(WindowRecord& rec, QWidget* parent)
 {
@@ -178,8 +180,7 @@ QWidget* CreateButtonWidget(WindowRecord& rec, QWidget* parent)
     return widget;
 }
 
-LRESULT ButtonDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam,
-                          bool& handled)
+LRESULT ButtonDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam, bool& handled)
 {
     ButtonState* st = ButtonStateOf(rec);
     if (st == nullptr)
@@ -190,12 +191,10 @@ LRESULT ButtonDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lPa
         handled = true;
         if (TypeOf(rec) == BS_RADIOBUTTON || TypeOf(rec) == BS_AUTORADIOBUTTON)
             return DLGC_BUTTON | DLGC_RADIOBUTTON;
-        return DLGC_BUTTON |
-               (TypeOf(rec) == BS_DEFPUSHBUTTON ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
+        return DLGC_BUTTON | (TypeOf(rec) == BS_DEFPUSHBUTTON ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
     case BM_GETCHECK:
         handled = true;
-        return st->button != nullptr ? (st->button->isChecked() ? BST_CHECKED : BST_UNCHECKED)
-                                     : st->check;
+        return st->button != nullptr ? (st->button->isChecked() ? BST_CHECKED : BST_UNCHECKED) : st->check;
     case BM_SETCHECK:
         handled = true;
         st->check = static_cast<int>(wParam);
@@ -252,8 +251,7 @@ LRESULT ButtonDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lPa
 
 } // namespace platform::detail
 
-BOOL CButton::Create(LPCTSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
-                     UINT nID)
+BOOL CButton::Create(LPCTSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
     return CWnd::Create("BUTTON", lpszCaption, dwStyle, rect, pParentWnd, nID);
 }
@@ -281,7 +279,9 @@ void CButton::SetButtonStyle(UINT nStyle, BOOL bRedraw)
 {
     SendMessage(BM_SETSTYLE, nStyle, MAKELPARAM(bRedraw, 0));
 }
-void CButton::DrawItem(LPDRAWITEMSTRUCT) {}
+void CButton::DrawItem(LPDRAWITEMSTRUCT)
+{
+}
 BOOL CButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     if (message != WM_DRAWITEM)

@@ -3,8 +3,9 @@
 
 #include "platform/windows/Wnd.h"
 
-class CButton : public CWnd {
-public:
+class CButton : public CWnd
+{
+  public:
     BOOL Create(LPCTSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     int GetCheck() const;
     void SetCheck(int nCheck);

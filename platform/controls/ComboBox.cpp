@@ -25,16 +25,18 @@ using platform::qt::FromGbk;
 using platform::qt::ToBytes;
 using platform::qt::ToGbk;
 
-namespace {
+namespace
+{
 
 // The edit part of an editable combo. Out of focus, a text wider than the box shows its
 // beginning and ends in an ellipsis, inside the box, as the system's combo does; a line edit
 // would scroll to the end and show only that.
-class ComboLine : public QLineEdit {
-public:
+class ComboLine : public QLineEdit
+{
+  public:
     using QLineEdit::QLineEdit;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override
     {
         QStyleOptionFrame option;
@@ -42,10 +44,11 @@ protected:
         // The margin the line edit keeps on either side of its text, and its line placed as
         // the line edit places it, so that the beginning looks the same either way.
         constexpr int kMargin = 2;
-        const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this)
-                                   .marginsRemoved(textMargins());
+        const QRect contents =
+            style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
         const QFontMetrics metrics = fontMetrics();
-        const QRect line(contents.x() + kMargin, contents.y() + (contents.height() - metrics.height() + 1) / 2,
+        const QRect line(contents.x() + kMargin,
+                         contents.y() + (contents.height() - metrics.height() + 1) / 2,
                          contents.width() - 2 * kMargin, metrics.height());
         if (hasFocus() || metrics.horizontalAdvance(text()) <= line.width()) {
             QLineEdit::paintEvent(event);
@@ -55,7 +58,8 @@ protected:
         style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
         painter.setClipRect(contents);
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
-        painter.drawText(line, Qt::AlignLeft | Qt::AlignTop, metrics.elidedText(text(), Qt::ElideRight, line.width()));
+        painter.drawText(line, Qt::AlignLeft | Qt::AlignTop,
+                         metrics.elidedText(text(), Qt::ElideRight, line.width()));
     }
 };
 
@@ -89,8 +93,7 @@ int FindItem(const ComboState& st, WPARAM start, const char* text, bool exact)
         if (first < 0 || first >= count)
             i = n;
         std::string item = ItemText(st, i);
-        bool match = exact ? _stricmp(item.c_str(), text) == 0
-                           : _strnicmp(item.c_str(), text, length) == 0;
+        bool match = exact ? _stricmp(item.c_str(), text) == 0 : _strnicmp(item.c_str(), text, length) == 0;
         if (match)
             return i;
     }
@@ -121,7 +124,8 @@ void SelectChosenText(WindowRecord& rec)
 
 } // namespace
 
-namespace platform::detail {
+namespace platform::detail
+{
 
 QWidget* CreateComboWidget(WindowRecord& rec, QWidget* parent)
 {
@@ -160,8 +164,7 @@ QWidget* CreateComboWidget(WindowRecord& rec, QWidget* parent)
     return box;
 }
 
-LRESULT ComboDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam,
-                         bool& handled)
+LRESULT ComboDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam, bool& handled)
 {
     ComboState* st = ComboStateOf(rec);
     if (st == nullptr)
@@ -234,8 +237,7 @@ LRESULT ComboDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lPar
     }
     case CB_FINDSTRING:
     case CB_FINDSTRINGEXACT:
-        return FindItem(*st, wParam, reinterpret_cast<const char*>(lParam),
-                        msg == CB_FINDSTRINGEXACT);
+        return FindItem(*st, wParam, reinterpret_cast<const char*>(lParam), msg == CB_FINDSTRINGEXACT);
     case CB_SELECTSTRING: {
         int index = FindItem(*st, wParam, reinterpret_cast<const char*>(lParam), false);
         if (index != CB_ERR) {
@@ -351,8 +353,7 @@ LRESULT ComboDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lPar
     default:
         break;
     }
-    if ((msg >= WM_MOUSEMOVE && msg <= WM_MBUTTONDBLCLK) || msg == WM_KEYUP ||
-        msg == WM_MOUSEWHEEL) {
+    if ((msg >= WM_MOUSEMOVE && msg <= WM_MBUTTONDBLCLK) || msg == WM_KEYUP || msg == WM_MOUSEWHEEL) {
         RequestQtHandling();
         return 0;
     }
@@ -372,8 +373,8 @@ int CComboBox::AddString(LPCTSTR lpszString)
 }
 int CComboBox::InsertString(int nIndex, LPCTSTR lpszString)
 {
-    return static_cast<int>(SendMessage(CB_INSERTSTRING, static_cast<WPARAM>(nIndex),
-                                        reinterpret_cast<LPARAM>(lpszString)));
+    return static_cast<int>(
+        SendMessage(CB_INSERTSTRING, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpszString)));
 }
 int CComboBox::DeleteString(UINT nIndex)
 {
@@ -397,8 +398,8 @@ int CComboBox::SetCurSel(int nSelect)
 }
 int CComboBox::GetLBText(int nIndex, LPTSTR lpszText) const
 {
-    return static_cast<int>(::SendMessage(m_hWnd, CB_GETLBTEXT, static_cast<WPARAM>(nIndex),
-                                          reinterpret_cast<LPARAM>(lpszText)));
+    return static_cast<int>(
+        ::SendMessage(m_hWnd, CB_GETLBTEXT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpszText)));
 }
 void CComboBox::GetLBText(int nIndex, CString& rString) const
 {
@@ -417,8 +418,8 @@ int CComboBox::GetLBTextLen(int nIndex) const
 }
 int CComboBox::SelectString(int nStartAfter, LPCTSTR lpszString)
 {
-    return static_cast<int>(SendMessage(CB_SELECTSTRING, static_cast<WPARAM>(nStartAfter),
-                                        reinterpret_cast<LPARAM>(lpszString)));
+    return static_cast<int>(
+        SendMessage(CB_SELECTSTRING, static_cast<WPARAM>(nStartAfter), reinterpret_cast<LPARAM>(lpszString)));
 }
 int CComboBox::FindString(int nStartAfter, LPCTSTR lpszString) const
 {
@@ -427,14 +428,13 @@ int CComboBox::FindString(int nStartAfter, LPCTSTR lpszString) const
 }
 int CComboBox::FindStringExact(int nIndexStart, LPCTSTR lpszFind) const
 {
-    return static_cast<int>(::SendMessage(m_hWnd, CB_FINDSTRINGEXACT,
-                                          static_cast<WPARAM>(nIndexStart),
+    return static_cast<int>(::SendMessage(m_hWnd, CB_FINDSTRINGEXACT, static_cast<WPARAM>(nIndexStart),
                                           reinterpret_cast<LPARAM>(lpszFind)));
 }
 int CComboBox::SetItemData(int nIndex, DWORD_PTR dwItemData)
 {
-    return static_cast<int>(SendMessage(CB_SETITEMDATA, static_cast<WPARAM>(nIndex),
-                                        static_cast<LPARAM>(dwItemData)));
+    return static_cast<int>(
+        SendMessage(CB_SETITEMDATA, static_cast<WPARAM>(nIndex), static_cast<LPARAM>(dwItemData)));
 }
 DWORD_PTR CComboBox::GetItemData(int nIndex) const
 {

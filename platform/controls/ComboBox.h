@@ -3,8 +3,9 @@
 
 #include "platform/windows/Wnd.h"
 
-class CComboBox : public CWnd {
-public:
+class CComboBox : public CWnd
+{
+  public:
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     int AddString(LPCTSTR lpszString);
     int InsertString(int nIndex, LPCTSTR lpszString);

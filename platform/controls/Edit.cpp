@@ -22,7 +22,8 @@ using platform::qt::FromGbk;
 using platform::qt::ToBytes;
 using platform::qt::ToGbk;
 
-namespace {
+namespace
+{
 
 struct EditState : ControlState {
     QLineEdit* line = nullptr;
@@ -169,7 +170,8 @@ int LineCount(const EditState& st)
 
 } // namespace
 
-namespace platform::detail {
+namespace platform::detail
+{
 
 QWidget* CreateEditWidget(WindowRecord& rec, QWidget* parent)
 {
@@ -186,9 +188,9 @@ QWidget* CreateEditWidget(WindowRecord& rec, QWidget* parent)
         st->multi->setFrameShape(frame ? QFrame::StyledPanel : QFrame::NoFrame);
         st->multi->setReadOnly((rec.style & ES_READONLY) != 0);
         st->multi->setVerticalScrollBarPolicy((rec.style & WS_VSCROLL) != 0 ? Qt::ScrollBarAsNeeded
-                                                                             : Qt::ScrollBarAlwaysOff);
+                                                                            : Qt::ScrollBarAlwaysOff);
         st->multi->setLineWrapMode((rec.style & ES_AUTOHSCROLL) != 0 ? QPlainTextEdit::NoWrap
-                                                                      : QPlainTextEdit::WidgetWidth);
+                                                                     : QPlainTextEdit::WidgetWidth);
         QObject::connect(st->multi, &QPlainTextEdit::textChanged, [hwnd] {
             WindowRecord* r = Find(hwnd);
             if (r == nullptr)
@@ -238,8 +240,8 @@ LRESULT EditDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lPara
     case WM_CHAR:
         return OnChar(rec, *st, wParam);
     case WM_KEYDOWN: {
-        bool singleLineNavigation = st->line != nullptr &&
-                                    (wParam == VK_TAB || wParam == VK_RETURN || wParam == VK_ESCAPE);
+        bool singleLineNavigation =
+            st->line != nullptr && (wParam == VK_TAB || wParam == VK_RETURN || wParam == VK_ESCAPE);
         if (InputIsControlKey() && !singleLineNavigation)
             RequestQtHandling();
         return 0;
@@ -395,8 +397,7 @@ LRESULT EditDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lPara
             st->multi->document()->setModified(wParam != 0);
         return 0;
     case EM_CANUNDO:
-        return st->line != nullptr ? st->line->isUndoAvailable()
-                                   : st->multi->document()->isUndoAvailable();
+        return st->line != nullptr ? st->line->isUndoAvailable() : st->multi->document()->isUndoAvailable();
     case EM_UNDO:
         if (st->line != nullptr)
             st->line->undo();
@@ -455,8 +456,7 @@ void CEdit::GetSel(int& nStartChar, int& nEndChar) const
 {
     DWORD start = 0;
     DWORD end = 0;
-    ::SendMessage(m_hWnd, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
-                  reinterpret_cast<LPARAM>(&end));
+    ::SendMessage(m_hWnd, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     nStartChar = static_cast<int>(start);
     nEndChar = static_cast<int>(end);
 }

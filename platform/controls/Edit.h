@@ -9,8 +9,9 @@ inline constexpr UINT WM_COPY = 0x0301;
 inline constexpr UINT WM_PASTE = 0x0302;
 inline constexpr UINT WM_CLEAR = 0x0303;
 
-class CEdit : public CWnd {
-public:
+class CEdit : public CWnd
+{
+  public:
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     void SetSel(int nStartChar, int nEndChar, BOOL bNoScroll = FALSE);
     void SetSel(DWORD dwSelection, BOOL bNoScroll = FALSE);

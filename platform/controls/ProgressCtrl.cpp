@@ -8,7 +8,8 @@
 
 using namespace platform::detail;
 
-namespace {
+namespace
+{
 
 struct ProgressState : ControlState {
     QProgressBar* bar = nullptr;
@@ -53,7 +54,8 @@ int MoveTo(ProgressState& st, int pos)
 
 } // namespace
 
-namespace platform::detail {
+namespace platform::detail
+{
 
 QWidget* CreateProgressWidget(WindowRecord& rec, QWidget* parent)
 {
@@ -72,8 +74,7 @@ QWidget* CreateProgressWidget(WindowRecord& rec, QWidget* parent)
     return widget;
 }
 
-LRESULT ProgressDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam,
-                            bool& handled)
+LRESULT ProgressDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam, bool& handled)
 {
     ProgressState* st = ProgressStateOf(rec);
     if (st == nullptr)

@@ -3,8 +3,9 @@
 
 #include "platform/windows/Wnd.h"
 
-class CProgressCtrl : public CWnd {
-public:
+class CProgressCtrl : public CWnd
+{
+  public:
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     void SetRange(short nLower, short nUpper);
     void SetRange32(int nLower, int nUpper);

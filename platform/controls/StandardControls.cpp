@@ -1,19 +1,22 @@
 // Routes the built-in window classes to their widgets and default procedures.
 
-#include <QFont>
 #include <QEvent>
+#include <QFont>
 #include <QWidget>
 
 #include "platform/windows/WindowSystem.h"
 #include "platform/windows/Wnd.h"
 
-namespace platform::detail {
+namespace platform::detail
+{
 
-namespace {
+namespace
+{
 
 // Passes a Qt control's events through the window's message path first.
-class InputFilter : public QObject {
-public:
+class InputFilter : public QObject
+{
+  public:
     InputFilter(HWND hwnd, QObject* owner) : QObject(owner), m_hwnd(hwnd) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -28,7 +31,7 @@ public:
         return HoldInput(m_hwnd, watched, event) || TranslateInputEvent(m_hwnd, rec->widget, event);
     }
 
-private:
+  private:
     HWND m_hwnd;
 };
 
@@ -61,8 +64,7 @@ QWidget* CreateControlWidget(WindowRecord& rec, QWidget* parent)
     }
 }
 
-LRESULT ControlDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam,
-                           bool& handled)
+LRESULT ControlDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam, bool& handled)
 {
     handled = false;
     if (msg == WM_SETFONT && rec.control != nullptr && rec.widget != nullptr) {

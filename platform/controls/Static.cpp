@@ -12,7 +12,8 @@
 
 using namespace platform::detail;
 
-namespace {
+namespace
+{
 
 struct StaticState : ControlState {
     QLabel* label = nullptr;
@@ -48,14 +49,15 @@ QString DisplayText(const std::string& gbk, DWORD style)
 
 } // namespace
 
-namespace platform::detail {
+namespace platform::detail
+{
 
 QWidget* CreateStaticWidget(WindowRecord& rec, QWidget* parent)
 {
     auto state = std::make_unique<StaticState>();
     auto* label = new QLabel(parent);
     DWORD type = rec.style & SS_TYPEMASK;
-    Qt::Alignment align = type == SS_CENTER ? Qt::AlignHCenter
+    Qt::Alignment align = type == SS_CENTER  ? Qt::AlignHCenter
                           : type == SS_RIGHT ? Qt::AlignRight
                                              : Qt::AlignLeft;
     label->setAlignment(align | ((rec.style & SS_CENTERIMAGE) != 0 ? Qt::AlignVCenter : Qt::AlignTop));
@@ -77,8 +79,7 @@ QWidget* CreateStaticWidget(WindowRecord& rec, QWidget* parent)
     return label;
 }
 
-LRESULT StaticDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam,
-                          bool& handled)
+LRESULT StaticDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam, bool& handled)
 {
     StaticState* st = StaticStateOf(rec);
     if (st == nullptr)
@@ -125,8 +126,7 @@ LRESULT StaticDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lPa
 
 } // namespace platform::detail
 
-BOOL CStatic::Create(LPCTSTR lpszText, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
-                     UINT nID)
+BOOL CStatic::Create(LPCTSTR lpszText, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
     return CWnd::Create("STATIC", lpszText, dwStyle, rect, pParentWnd, nID);
 }
@@ -140,8 +140,7 @@ HICON CStatic::GetIcon() const
 }
 HBITMAP CStatic::SetBitmap(HBITMAP hBitmap)
 {
-    return reinterpret_cast<HBITMAP>(
-        SendMessage(STM_SETIMAGE, 0, reinterpret_cast<LPARAM>(hBitmap)));
+    return reinterpret_cast<HBITMAP>(SendMessage(STM_SETIMAGE, 0, reinterpret_cast<LPARAM>(hBitmap)));
 }
 HBITMAP CStatic::GetBitmap() const
 {

@@ -4,10 +4,10 @@
 
 #include "platform/windows/Wnd.h"
 
-class CStatic : public CWnd {
-public:
-    BOOL Create(LPCTSTR lpszText, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
-                UINT nID = 0xFFFF);
+class CStatic : public CWnd
+{
+  public:
+    BOOL Create(LPCTSTR lpszText, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID = 0xFFFF);
     HICON SetIcon(HICON hIcon);
     HICON GetIcon() const;
     HBITMAP SetBitmap(HBITMAP hBitmap);

@@ -3,8 +3,8 @@
 #include "platform/controls/TreeCtrl.h"
 
 #include <QImage>
-#include <QScrollBar>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTreeWidget>
 
@@ -14,9 +14,9 @@
 
 #include "platform/base/CodePage.h"
 #include "platform/base/Crt.h"
+#include "platform/base/QtText.h"
 #include "platform/gdi/GdiImageList.h"
 #include "platform/gdi/GdiInternal.h"
-#include "platform/base/QtText.h"
 #include "platform/windows/WindowSystem.h"
 
 using namespace platform::detail;
@@ -420,9 +420,9 @@ LRESULT TreeDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lPara
             return 0;
         QTreeWidgetItem* item = ItemAtClient(*st, MAKELPARAM(info->pt.x, info->pt.y));
         info->hItem = HandleOf(item);
-        info->flags = item == nullptr                                                   ? TVHT_NOWHERE
+        info->flags = item == nullptr                                             ? TVHT_NOWHERE
                       : OnCheckBox(*st, item, MAKELPARAM(info->pt.x, info->pt.y)) ? TVHT_ONITEMSTATEICON
-                                                                                   : TVHT_ONITEMLABEL;
+                                                                                  : TVHT_ONITEMLABEL;
         return reinterpret_cast<LRESULT>(info->hItem);
     }
     case TVM_CREATEDRAGIMAGE: {
@@ -432,8 +432,10 @@ LRESULT TreeDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lPara
         if (row.isEmpty())
             return 0;
         const int iconWidth = item->icon(0).isNull() ? 0 : tree->iconSize().width() + 4;
-        const int width = std::min(row.width(), iconWidth + tree->fontMetrics().horizontalAdvance(item->text(0)) + 8);
-        const QImage picture = tree->viewport()->grab(QRect(row.left(), row.top(), width, row.height())).toImage();
+        const int width =
+            std::min(row.width(), iconWidth + tree->fontMetrics().horizontalAdvance(item->text(0)) + 8);
+        const QImage picture =
+            tree->viewport()->grab(QRect(row.left(), row.top(), width, row.height())).toImage();
         return reinterpret_cast<LRESULT>(platform::gdi::ImageListOfPicture(picture));
     }
     case TVM_GETITEMRECT: {
@@ -515,8 +517,9 @@ LRESULT TreeDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lPara
         // One row up or down, as a dragging tree scrolls near its edges.
         const UINT request = LOWORD(wParam);
         if (request == SB_LINEUP || request == SB_LINEDOWN)
-            tree->verticalScrollBar()->triggerAction(request == SB_LINEUP ? QAbstractSlider::SliderSingleStepSub
-                                                                          : QAbstractSlider::SliderSingleStepAdd);
+            tree->verticalScrollBar()->triggerAction(request == SB_LINEUP
+                                                         ? QAbstractSlider::SliderSingleStepSub
+                                                         : QAbstractSlider::SliderSingleStepAdd);
         return 0;
     }
     default:
@@ -749,7 +752,8 @@ BOOL CTreeCtrl::GetItemRect(HTREEITEM hItem, LPRECT lpRect, BOOL bTextOnly) cons
     if (lpRect == nullptr)
         return FALSE;
     std::memcpy(lpRect, &hItem, sizeof hItem);
-    return static_cast<BOOL>(::SendMessage(m_hWnd, TVM_GETITEMRECT, bTextOnly, reinterpret_cast<LPARAM>(lpRect)));
+    return static_cast<BOOL>(
+        ::SendMessage(m_hWnd, TVM_GETITEMRECT, bTextOnly, reinterpret_cast<LPARAM>(lpRect)));
 }
 BOOL CTreeCtrl::EnsureVisible(HTREEITEM hItem)
 {
@@ -757,7 +761,8 @@ BOOL CTreeCtrl::EnsureVisible(HTREEITEM hItem)
 }
 CImageList* CTreeCtrl::CreateDragImage(HTREEITEM hItem)
 {
-    auto handle = reinterpret_cast<HIMAGELIST>(SendMessage(TVM_CREATEDRAGIMAGE, 0, reinterpret_cast<LPARAM>(hItem)));
+    auto handle =
+        reinterpret_cast<HIMAGELIST>(SendMessage(TVM_CREATEDRAGIMAGE, 0, reinterpret_cast<LPARAM>(hItem)));
     if (handle == nullptr)
         return nullptr;
     auto* list = new CImageList;

@@ -16,7 +16,8 @@
 #include "platform/testing/TestSeams.h"
 #include "platform/windows/WindowSystem.h"
 
-namespace {
+namespace
+{
 
 bool g_noting = false;
 
@@ -75,8 +76,9 @@ void Cover(std::vector<NotedText>& texts, const QRect& area)
     for (NotedText& t : texts)
         if (t.open.intersects(area))
             t.open -= QRegion(area);
-    texts.erase(std::remove_if(texts.begin(), texts.end(), [](const NotedText& t) { return t.open.isEmpty(); }),
-                texts.end());
+    texts.erase(
+        std::remove_if(texts.begin(), texts.end(), [](const NotedText& t) { return t.open.isEmpty(); }),
+        texts.end());
 }
 
 NotedText Noted(platform::test::DrawnText drawn, bool lost = false)
@@ -92,7 +94,8 @@ bool HasArea(const RECT& r)
 
 } // namespace
 
-namespace platform::gdi {
+namespace platform::gdi
+{
 
 void NoteDrawnText(const DCObj& dc, const RECT& box, std::string_view gbk, bool cut, const RECT& ink)
 {
@@ -146,11 +149,13 @@ void NoteCopied(const DCObj& to, const QRect& target, const DCObj& from, const Q
             if (scrolled ? !origin.intersects(box) : !origin.contains(box.center()))
                 continue;
             const RECT drawn = scrolled ? ToRECT(box & origin) : t.drawn.box;
-            const QRect moved = ToRect(RECT{x(drawn.left), y(drawn.top), std::max(x(drawn.right), x(drawn.left) + 1),
-                                            std::max(y(drawn.bottom), y(drawn.top) + 1)}) &
-                                area;
+            const QRect moved =
+                ToRect(RECT{x(drawn.left), y(drawn.top), std::max(x(drawn.right), x(drawn.left) + 1),
+                            std::max(y(drawn.bottom), y(drawn.top) + 1)}) &
+                area;
             if (!moved.isEmpty())
-                carried.push_back(Noted(platform::test::DrawnText{t.drawn.text, ToRECT(moved), t.drawn.cut}, t.lost));
+                carried.push_back(
+                    Noted(platform::test::DrawnText{t.drawn.text, ToRECT(moved), t.drawn.cut}, t.lost));
         }
     }
     auto& texts = g_texts[to.surface];
@@ -206,7 +211,8 @@ bool NotingDrawnTexts()
 
 } // namespace platform::gdi
 
-namespace platform::test {
+namespace platform::test
+{
 
 void NoteDrawnTexts(bool on)
 {
@@ -234,7 +240,8 @@ bool ClosedWindowShowed(const std::string& gbk, unsigned long long since, HWND* 
     return false;
 }
 
-namespace {
+namespace
+{
 
 std::vector<DrawnText> NotedOn(HWND hwnd, bool lost)
 {

@@ -11,14 +11,16 @@
 class QImage;
 class QRect;
 
-namespace platform::gdi {
+namespace platform::gdi
+{
 
 struct DCObj;
 
 // `cut`: part of the text was clipped at its box or replaced by an ellipsis. `ink`: where its
 // glyphs' ink lies (DC coordinates, empty when not known): a text drawn in a box of no height or
 // width is noted there as lost (see platform::test::LostTexts), not forgotten as though never drawn.
-void NoteDrawnText(const DCObj& dc, const RECT& box, std::string_view gbk, bool cut = false, const RECT& ink = {});
+void NoteDrawnText(const DCObj& dc, const RECT& box, std::string_view gbk, bool cut = false,
+                   const RECT& ink = {});
 // Something opaque was painted over the box.
 void NoteCovered(const DCObj& dc, const RECT& box);
 // A block of one surface was copied onto another (DC coordinates on both sides).

@@ -987,7 +987,8 @@ bool PlainDrawingArea(const DCObj& dc, QRect* area)
 // A half-tone source copy onto a surface is stretched straight into its pixels, without a painter:
 // the camera's preview does it every frame, and starting a painter takes memory each time. False
 // when the painter has to do it.
-bool StretchedOntoSurface(DCObj& dest, const QRect& to, const DCObj& src, const QImage& image, const QRect& from)
+bool StretchedOntoSurface(DCObj& dest, const QRect& to, const DCObj& src, const QImage& image,
+                          const QRect& from)
 {
     QRect area;
     const bool mirrored = (to.width() < 0) != (from.width() < 0) || (to.height() < 0) != (from.height() < 0);
@@ -1029,8 +1030,9 @@ BOOL Blit(HDC dest, const QRect& to, HDC src, QRect from, DWORD rop, bool smooth
     if (target.isEmpty() || from.isEmpty())
         return TRUE;
     // A PDF page has no pixels to combine with: there every transfer is a plain copy.
-    const bool combines = p->paintEngine()->hasFeature(
-        mode >= QPainter::RasterOp_SourceOrDestination ? QPaintEngine::RasterOpModes : QPaintEngine::PorterDuff);
+    const bool combines = p->paintEngine()->hasFeature(mode >= QPainter::RasterOp_SourceOrDestination
+                                                           ? QPaintEngine::RasterOpModes
+                                                           : QPaintEngine::PorterDuff);
     if (combines)
         p->setCompositionMode(mode);
     if (smooth)

@@ -15,8 +15,7 @@ HFONT CreateFont(int height, int width, int escapement, int orientation, int wei
 #define DEVICE_FONTTYPE 0x0002
 #define TRUETYPE_FONTTYPE 0x0004
 
-using FONTENUMPROC = int (*)(const LOGFONT* logFont, const TEXTMETRIC* metric, DWORD fontType,
-                             LPARAM lParam);
+using FONTENUMPROC = int (*)(const LOGFONT* logFont, const TEXTMETRIC* metric, DWORD fontType, LPARAM lParam);
 // Calls proc once per installed font family (names in code page 936), in the order the font
 // database reports them, until proc returns 0. logFont->lfFaceName non-empty limits the call to
 // that family; lfCharSet GB2312_CHARSET or ANSI_CHARSET to families that write Chinese or Latin.

@@ -50,8 +50,7 @@ int EnumFontFamiliesEx(HDC, LPLOGFONT logFont, FONTENUMPROC proc, LPARAM lParam,
         std::string name = GbkName(family);
         if (name.empty() || (!wanted.empty() && name != wanted))
             continue;
-        bool chinese =
-            QFontDatabase::writingSystems(family).contains(QFontDatabase::SimplifiedChinese);
+        bool chinese = QFontDatabase::writingSystems(family).contains(QFontDatabase::SimplifiedChinese);
         bool fixed = QFontDatabase::isFixedPitch(family);
         LOGFONT lf{};
         lf.lfWeight = FW_NORMAL;

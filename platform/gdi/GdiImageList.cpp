@@ -9,8 +9,8 @@
 
 #include "platform/gdi/GdiDC.h"
 #include "platform/gdi/GdiInternal.h"
-#include "platform/windows/Wnd.h"
 #include "platform/windows/WindowSystem.h"
+#include "platform/windows/Wnd.h"
 
 #include <vector>
 
@@ -94,7 +94,8 @@ BOOL CImageList::BeginDrag(int index, POINT hotSpot)
 BOOL CImageList::DragEnter(CWnd* lock, POINT point)
 {
     DragImage& drag = TheDragImage();
-    platform::detail::WindowRecord* rec = lock != nullptr ? platform::detail::Find(lock->GetSafeHwnd()) : nullptr;
+    platform::detail::WindowRecord* rec =
+        lock != nullptr ? platform::detail::Find(lock->GetSafeHwnd()) : nullptr;
     if (drag.picture.isNull() || rec == nullptr || rec->widget == nullptr)
         return FALSE;
     DropDragLabel();

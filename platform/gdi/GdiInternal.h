@@ -100,10 +100,10 @@ struct DCObj final : Object {
     DCObj();
     ~DCObj() override;
     bool memory = false;
-    QImage* surface = nullptr; // the window surface, or the selected bitmap's image
+    QImage* surface = nullptr;      // the window surface, or the selected bitmap's image
     QPaintDevice* device = nullptr; // without a surface: a device drawn on directly (a PDF page)
-    POINT origin{0, 0};        // surface pixel of the DC's (0, 0)
-    RECT bound{0, 0, 0, 0};    // surface rectangle drawing is limited to
+    POINT origin{0, 0};             // surface pixel of the DC's (0, 0)
+    RECT bound{0, 0, 0, 0};         // surface rectangle drawing is limited to
     bool bounded = false;
     HBITMAP hBitmap = nullptr; // memory DCs: the selected bitmap
     std::shared_ptr<BitmapObj> bitmap;

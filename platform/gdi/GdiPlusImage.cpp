@@ -372,7 +372,8 @@ bool ReadPictureSize(const BYTE* data, size_t size, UINT& width, UINT& height)
         height = static_cast<UINT>(h);
         return true;
     }
-    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     const QSize found = QImageReader(&buffer).size();
@@ -383,7 +384,8 @@ bool ReadPictureSize(const BYTE* data, size_t size, UINT& width, UINT& height)
     return true;
 }
 
-std::unique_ptr<Gdiplus::Image> DecodePictureToFit(const BYTE* data, size_t size, UINT boxWidth, UINT boxHeight)
+std::unique_ptr<Gdiplus::Image> DecodePictureToFit(const BYTE* data, size_t size, UINT boxWidth,
+                                                   UINT boxHeight)
 {
     UINT width = 0;
     UINT height = 0;
@@ -398,7 +400,8 @@ std::unique_ptr<Gdiplus::Image> DecodePictureToFit(const BYTE* data, size_t size
         options.fitHeight = fit.height();
         decoded = Gdiplus::Decode(data, size, options);
     } else {
-        QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+        QByteArray bytes =
+            QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer);

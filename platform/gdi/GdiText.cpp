@@ -1,8 +1,8 @@
 #include <QtGui/QFont>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QGlyphRun>
-#include <QtGui/QPainterPath>
 #include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
 #include <QtGui/QRawFont>
 #include <QtGui/QTextLayout>
 
@@ -144,7 +144,8 @@ struct LaidOutKeyHash {
     size_t operator()(const LaidOutKey& key) const
     {
         size_t h = std::hash<std::string>()(key.text);
-        for (const uint64_t part : {key.font, static_cast<uint64_t>(key.format), static_cast<uint64_t>(key.width)})
+        for (const uint64_t part :
+             {key.font, static_cast<uint64_t>(key.format), static_cast<uint64_t>(key.width)})
             h ^= std::hash<uint64_t>()(part) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
         return h;
     }
@@ -269,8 +270,8 @@ RECT BlockInk(const TextBlock& block, const std::vector<qreal>& xs, int top, int
         const qreal baseline = top + static_cast<qreal>(i) * lineHeight + ascent;
         const RECT line{static_cast<int>(std::floor(xs[i])), static_cast<int>(std::floor(baseline + inkTop)),
                         Ceil(xs[i] + LineWidth(block, i)), Ceil(baseline + inkFoot)};
-        ink = any ? RECT{std::min(ink.left, line.left), std::min(ink.top, line.top), std::max(ink.right, line.right),
-                         std::max(ink.bottom, line.bottom)}
+        ink = any ? RECT{std::min(ink.left, line.left), std::min(ink.top, line.top),
+                         std::max(ink.right, line.right), std::max(ink.bottom, line.bottom)}
                   : line;
         any = true;
     }
@@ -321,8 +322,8 @@ int DrawText(HDC hdc, LPCTSTR text, int count, LPRECT rect, UINT format)
         // wrapped line below the foot all of it); the leading above and below the glyphs is blank.
         const int lineTop = top + static_cast<int>(i) * lineHeight;
         if (lineTop < rect->top || lineTop + lineHeight > rect->bottom) {
-            outside = outside ||
-                      InkCutAtTopOrFoot(LineInk(block, i), lineTop + font.Metrics().tmAscent, *rect, font.emPixels);
+            outside = outside || InkCutAtTopOrFoot(LineInk(block, i), lineTop + font.Metrics().tmAscent,
+                                                   *rect, font.emPixels);
         }
         qreal w = LineWidth(block, i);
         qreal x = rect->left;
@@ -415,8 +416,9 @@ BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCTSTR t
         // What the clip takes: ink past the box's sides, top or foot (the glyphs' own extent).
         const QRectF glyphs = metrics.tightBoundingRect(s);
         const qreal baseline = y + font.Metrics().tmAscent;
-        const RECT ink{x + static_cast<int>(std::floor(glyphs.left())), static_cast<int>(std::floor(baseline + glyphs.top())),
-                       x + Ceil(glyphs.right()), Ceil(baseline + glyphs.bottom())};
+        const RECT ink{x + static_cast<int>(std::floor(glyphs.left())),
+                       static_cast<int>(std::floor(baseline + glyphs.top())), x + Ceil(glyphs.right()),
+                       Ceil(baseline + glyphs.bottom())};
         RECT drawn = line;
         bool cut = false;
         if (clip) {
@@ -426,9 +428,10 @@ BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCTSTR t
                          std::min(line.right, bound.right), std::min(line.bottom, bound.bottom)};
             if (drawn.right < drawn.left || drawn.bottom < drawn.top)
                 drawn = RECT{drawn.left, drawn.top, drawn.left, drawn.top};
-            cut = !glyphs.isEmpty() &&
-                  (x + glyphs.left() < bound.left - kInkSlack || x + glyphs.right() > bound.right + kInkSlack ||
-                   InkCutAtTopOrFoot({glyphs.top(), glyphs.bottom()}, baseline, bound, font.emPixels));
+            cut =
+                !glyphs.isEmpty() &&
+                (x + glyphs.left() < bound.left - kInkSlack || x + glyphs.right() > bound.right + kInkSlack ||
+                 InkCutAtTopOrFoot({glyphs.top(), glyphs.bottom()}, baseline, bound, font.emPixels));
         }
         if (dc->print)
             RecordText(*dc, drawn, std::string_view(text, count), cut);

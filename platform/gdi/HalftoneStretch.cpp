@@ -150,9 +150,9 @@ bool HalftoneStretch(const QImage& source, const QRect& from, QImage& target, co
         const uint32_t* rowWeights = rows.Weights(row);
         for (int tap = 0; tap < rows.Count(row); ++tap) {
             const uint32_t weight = rowWeights[tap];
-            const auto* pixels = reinterpret_cast<const uint32_t*>(
-                                     source.constScanLine(from.top() + rows.First(row) + tap)) +
-                                 from.left() + sourceLeft;
+            const auto* pixels =
+                reinterpret_cast<const uint32_t*>(source.constScanLine(from.top() + rows.First(row) + tap)) +
+                from.left() + sourceLeft;
             uint32_t* sum = state.sums.data();
             for (int x = 0; x < sourceWidth; ++x, sum += 4)
                 for (int channel = 0; channel < 4; ++channel)

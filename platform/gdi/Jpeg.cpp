@@ -67,7 +67,9 @@ struct FixedDestination {
     JOCTET spare[16];
 };
 
-void InitFixedDestination(j_compress_ptr) {}
+void InitFixedDestination(j_compress_ptr)
+{
+}
 
 boolean EmptyFixedDestination(j_compress_ptr cinfo)
 {
@@ -83,7 +85,9 @@ boolean EmptyFixedDestination(j_compress_ptr cinfo)
     std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1);
 }
 
-void TermFixedDestination(j_compress_ptr) {}
+void TermFixedDestination(j_compress_ptr)
+{
+}
 
 bool RunEncode(EncodeJob& job, ErrorManager& mgr)
 {
@@ -183,10 +187,8 @@ bool RunDecode(DecodeJob& job, ErrorManager& mgr)
     // progressive one's coefficients at full size, whatever the output scale).
     const uint64_t pixels = static_cast<uint64_t>(cinfo.image_width) * cinfo.image_height;
     if (pixels > job.options->maxPixels) {
-        std::snprintf(mgr.message, sizeof mgr.message,
-                      "picture of %ux%u pixels is beyond the limit of %llu",
-                      static_cast<unsigned>(cinfo.image_width),
-                      static_cast<unsigned>(cinfo.image_height),
+        std::snprintf(mgr.message, sizeof mgr.message, "picture of %ux%u pixels is beyond the limit of %llu",
+                      static_cast<unsigned>(cinfo.image_width), static_cast<unsigned>(cinfo.image_height),
                       static_cast<unsigned long long>(job.options->maxPixels));
         jpeg_destroy_decompress(&cinfo);
         return false;
@@ -194,7 +196,8 @@ bool RunDecode(DecodeJob& job, ErrorManager& mgr)
     cinfo.out_color_space = JCS_RGB;
     ChooseScale(cinfo, *job.options);
     jpeg_start_decompress(&cinfo);
-    if (cinfo.output_width > kMaxJpegSide || cinfo.output_height > kMaxJpegSide || cinfo.output_components != 3) {
+    if (cinfo.output_width > kMaxJpegSide || cinfo.output_height > kMaxJpegSide ||
+        cinfo.output_components != 3) {
         std::snprintf(mgr.message, sizeof mgr.message, "unsupported picture size or format");
         jpeg_destroy_decompress(&cinfo);
         return false;
@@ -259,8 +262,8 @@ bool EncodeJpeg(const BYTE* rgb, int width, int height, int stride, int quality,
         return false;
     }
     ErrorManager mgr;
-    EncodeJob job{rgb, width, height, stride, quality < 1 ? 1 : (quality > 100 ? 100 : quality), nullptr, 0,
-                  nullptr, 0, 0};
+    EncodeJob job{rgb,     width, height,  stride, quality < 1 ? 1 : (quality > 100 ? 100 : quality),
+                  nullptr, 0,     nullptr, 0,      0};
     bool ok = RunEncode(job, mgr);
     if (ok)
         out.assign(job.buffer, job.buffer + job.size);
@@ -270,18 +273,19 @@ bool EncodeJpeg(const BYTE* rgb, int width, int height, int stride, int quality,
     return ok;
 }
 
-bool EncodeJpegInto(const BYTE* rgb, int width, int height, int stride, int quality, BYTE* out, size_t capacity,
-                    size_t& written, std::string* error)
+bool EncodeJpegInto(const BYTE* rgb, int width, int height, int stride, int quality, BYTE* out,
+                    size_t capacity, size_t& written, std::string* error)
 {
     written = 0;
-    if (rgb == nullptr || out == nullptr || capacity == 0 || width <= 0 || height <= 0 || stride < width * 3 ||
-        width > static_cast<int>(kMaxJpegSide) || height > static_cast<int>(kMaxJpegSide)) {
+    if (rgb == nullptr || out == nullptr || capacity == 0 || width <= 0 || height <= 0 ||
+        stride < width * 3 || width > static_cast<int>(kMaxJpegSide) ||
+        height > static_cast<int>(kMaxJpegSide)) {
         if (error != nullptr)
             *error = "invalid picture";
         return false;
     }
     ErrorManager mgr;
-    EncodeJob job{rgb,     width, height, stride, quality < 1 ? 1 : (quality > 100 ? 100 : quality),
+    EncodeJob job{rgb,     width, height, stride,   quality < 1 ? 1 : (quality > 100 ? 100 : quality),
                   nullptr, 0,     out,    capacity, 0};
     const bool ok = RunEncode(job, mgr);
     if (ok)

@@ -16,30 +16,33 @@ HDC GetWindowDC(HWND hWnd);
 int ReleaseDC(HWND hWnd, HDC hDC);
 HBRUSH GetSysColorBrush(int nIndex);
 
-class CPaintDC : public CDC {
-public:
+class CPaintDC : public CDC
+{
+  public:
     explicit CPaintDC(CWnd* pWnd);
     ~CPaintDC() override;
     PAINTSTRUCT m_ps;
 
-protected:
+  protected:
     HWND m_hWnd;
 };
 
-class CClientDC : public CDC {
-public:
+class CClientDC : public CDC
+{
+  public:
     explicit CClientDC(CWnd* pWnd);
     ~CClientDC() override;
 
-protected:
+  protected:
     HWND m_hWnd;
 };
 
-class CWindowDC : public CDC {
-public:
+class CWindowDC : public CDC
+{
+  public:
     explicit CWindowDC(CWnd* pWnd);
     ~CWindowDC() override;
 
-protected:
+  protected:
     HWND m_hWnd;
 };

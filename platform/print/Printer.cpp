@@ -1,12 +1,12 @@
 #include "platform/print/Printer.h"
 
 #include "platform/base/CodePage.h"
-#include "platform/system/Files.h"
+#include "platform/base/QtText.h"
 #include "platform/gdi/GdiDC.h"
 #include "platform/gdi/GdiInternal.h"
 #include "platform/print/Spooler.h"
+#include "platform/system/Files.h"
 #include "platform/system/Sync.h"
-#include "platform/base/QtText.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,10 +44,10 @@ struct PaperDim {
 
 // Codes 12 and 13 are the JIS B sizes, as the printer drivers use them.
 constexpr PaperDim kPapers[] = {
-    {1, 2159, 2794},  {3, 2794, 4318},  {4, 4318, 2794},  {5, 2159, 3556}, {6, 1397, 2159},
-    {7, 1842, 2667},  {8, 2970, 4200},  {9, 2100, 2970},  {11, 1480, 2100}, {12, 2570, 3640},
-    {13, 1820, 2570}, {14, 2159, 3302}, {15, 2150, 2750}, {16, 2540, 3556}, {19, 984, 2254},
-    {20, 1048, 2413},
+    {1, 2159, 2794},  {3, 2794, 4318},  {4, 4318, 2794},  {5, 2159, 3556},
+    {6, 1397, 2159},  {7, 1842, 2667},  {8, 2970, 4200},  {9, 2100, 2970},
+    {11, 1480, 2100}, {12, 2570, 3640}, {13, 1820, 2570}, {14, 2159, 3302},
+    {15, 2150, 2750}, {16, 2540, 3556}, {19, 984, 2254},  {20, 1048, 2413},
 };
 
 enum class Target { System, Pdf, Image, RecordOnly, Memory };
@@ -225,7 +225,8 @@ std::string DefaultOutput(const std::string& document, const char* extension)
 {
     std::string name = document.empty() ? std::string("document") : document;
     // The document name is the program's, but keep it a plain file name all the same.
-    std::replace_if(name.begin(), name.end(), [](char c) { return c == '/' || c == '\\'; }, '_');
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return c == '/' || c == '\\'; }, '_');
     return platform::ProgramFolder() + "temp/" + name + extension;
 }
 
@@ -343,8 +344,10 @@ HDC CreateDC(LPCTSTR /*driver*/, LPCTSTR device, LPCTSTR /*output*/, const DEVMO
     if (!GetPaperSize(&job->devMode, &job->paperWidth, &job->paperHeight))
         return nullptr;
     // Rounded, so that the page image covers the paper and a PDF viewer maps it pixel for pixel.
-    job->pageWidth = std::max(1, static_cast<int>((job->paperWidth * static_cast<qint64>(job->dpi) + 127) / 254));
-    job->pageHeight = std::max(1, static_cast<int>((job->paperHeight * static_cast<qint64>(job->dpi) + 127) / 254));
+    job->pageWidth =
+        std::max(1, static_cast<int>((job->paperWidth * static_cast<qint64>(job->dpi) + 127) / 254));
+    job->pageHeight =
+        std::max(1, static_cast<int>((job->paperHeight * static_cast<qint64>(job->dpi) + 127) / 254));
     std::shared_ptr<DCObj> dc = platform::gdi::NewDC();
     dc->print = std::move(job);
     return static_cast<HDC>(platform::gdi::Register(std::move(dc)));
@@ -589,7 +592,8 @@ HDC CPrintDialog::CreatePrinterDC()
     return CreateDC(nullptr, m_deviceName.c_str(), nullptr, &m_devMode);
 }
 
-namespace platform {
+namespace platform
+{
 
 void SetImagePrinterResolution(int dpi)
 {
@@ -600,7 +604,8 @@ void SetImagePrinterResolution(int dpi)
 
 } // namespace platform
 
-namespace platform::test {
+namespace platform::test
+{
 
 void RecordPrintJobs(bool on, int dpi)
 {

@@ -104,15 +104,17 @@ class CPrintDialog
     bool m_hasDefaults = false;
 };
 
-namespace platform {
+namespace platform
+{
 // The resolution of the image printer's pages (72 to 1200 dots per inch).
 void SetImagePrinterResolution(int dpi);
 } // namespace platform
 
-namespace platform::test {
+namespace platform::test
+{
 
 struct PrintedText {
-    RECT rect; // the box the text was laid out in (device pixels)
+    RECT rect;        // the box the text was laid out in (device pixels)
     std::string text; // GBK
     bool cut = false; // part of it fell outside its box and was clipped or elided
 };

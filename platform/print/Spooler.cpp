@@ -11,7 +11,8 @@
 #include <mutex>
 #include <new>
 
-namespace {
+namespace
+{
 
 std::mutex g_printerSourceLock;
 std::function<bool(std::vector<std::string>&)> g_printerSource;
@@ -72,7 +73,8 @@ BOOL EnumPrinters(DWORD /*flags*/, LPTSTR /*name*/, DWORD level, LPBYTE printers
     return TRUE;
 }
 
-namespace platform::test {
+namespace platform::test
+{
 
 void SetPrinterSource(std::function<bool(std::vector<std::string>& names)> source)
 {

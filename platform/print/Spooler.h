@@ -48,7 +48,8 @@ typedef PRINTER_INFO_2* PPRINTER_INFO_2;
 BOOL EnumPrinters(DWORD flags, LPTSTR name, DWORD level, LPBYTE printers, DWORD bufferSize, LPDWORD needed,
                   LPDWORD returned);
 
-namespace platform::test {
+namespace platform::test
+{
 // Replaces the system's printers by a list (GBK names) the function gives, called on every
 // EnumPrinters (false: the spooler refuses); an empty function restores the system's list.
 void SetPrinterSource(std::function<bool(std::vector<std::string>& names)> source);

@@ -1,8 +1,8 @@
 #pragma once
 // The clipboard: text (code page 936, converted for the desktop) and bitmaps. UI thread only.
 
-#include "platform/system/ClipboardMemory.h"
 #include "platform/base/WinTypes.h"
+#include "platform/system/ClipboardMemory.h"
 
 #define CF_TEXT 1u
 #define CF_BITMAP 2u

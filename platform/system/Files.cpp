@@ -10,7 +10,8 @@
 #include "platform/base/CodePage.h"
 #include "platform/system/Sync.h"
 
-namespace {
+namespace
+{
 
 void SetErrorFromErrno()
 {
@@ -50,7 +51,8 @@ bool IsDirectory(const std::string& native)
 
 } // namespace
 
-namespace platform {
+namespace platform
+{
 
 std::string NativePath(LPCTSTR path)
 {
@@ -108,7 +110,10 @@ BOOL CreateDirectory(LPCTSTR path, void*)
     return Result(mkdir(platform::NativePath(path).c_str(), 0755));
 }
 
-BOOL RemoveDirectory(LPCTSTR path) { return Result(rmdir(platform::NativePath(path).c_str())); }
+BOOL RemoveDirectory(LPCTSTR path)
+{
+    return Result(rmdir(platform::NativePath(path).c_str()));
+}
 
 BOOL DeleteFile(LPCTSTR path)
 {
@@ -196,7 +201,10 @@ DWORD GetFileAttributes(LPCTSTR path)
     return (st.st_mode & S_IWUSR) != 0 ? FILE_ATTRIBUTE_NORMAL : FILE_ATTRIBUTE_READONLY;
 }
 
-BOOL PathFileExists(LPCTSTR path) { return GetFileAttributes(path) != INVALID_FILE_ATTRIBUTES; }
+BOOL PathFileExists(LPCTSTR path)
+{
+    return GetFileAttributes(path) != INVALID_FILE_ATTRIBUTES;
+}
 
 DWORD GetTempPath(DWORD size, LPTSTR buffer)
 {
@@ -243,8 +251,17 @@ int _trename(LPCTSTR from, LPCTSTR to)
     return std::rename(platform::NativePath(from).c_str(), platform::NativePath(to).c_str());
 }
 
-int _tremove(LPCTSTR path) { return std::remove(platform::NativePath(path).c_str()); }
+int _tremove(LPCTSTR path)
+{
+    return std::remove(platform::NativePath(path).c_str());
+}
 
-int _tmkdir(LPCTSTR path) { return mkdir(platform::NativePath(path).c_str(), 0755); }
+int _tmkdir(LPCTSTR path)
+{
+    return mkdir(platform::NativePath(path).c_str(), 0755);
+}
 
-int _taccess(LPCTSTR path, int mode) { return access(platform::NativePath(path).c_str(), mode); }
+int _taccess(LPCTSTR path, int mode)
+{
+    return access(platform::NativePath(path).c_str(), mode);
+}

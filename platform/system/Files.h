@@ -13,7 +13,8 @@
 #define FILE_ATTRIBUTE_NORMAL 0x80u
 #define MOVEFILE_REPLACE_EXISTING 0x1u
 
-namespace platform {
+namespace platform
+{
 
 // The OS form of a program path: separators turned to '/', GBK turned to UTF-8.
 std::string NativePath(LPCTSTR path);

@@ -11,9 +11,9 @@ class CFolderLock
 {
   public:
     enum class Outcome {
-        Taken,          // this process holds the folder
-        HeldByAnother,  // another process holds it
-        Unavailable     // the lock file cannot be made, or the file system takes no locks
+        Taken,         // this process holds the folder
+        HeldByAnother, // another process holds it
+        Unavailable    // the lock file cannot be made, or the file system takes no locks
     };
 
     CFolderLock() = default;

@@ -31,7 +31,7 @@ bool IsUserOnlyFolder(const std::string& folder)
 }
 
 bool ChannelAddress(const std::string& folder, const std::string& name, sockaddr_un& address,
-                 std::string& path)
+                    std::string& path)
 {
     path = folder + "/" + name + ".sock";
     if (path.size() >= sizeof(address.sun_path) || name.find('/') != std::string::npos)
@@ -57,8 +57,7 @@ bool IsSameUserPeer(int fd)
 {
     ucred credentials{};
     socklen_t length = sizeof(credentials);
-    return getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) == 0 &&
-           credentials.uid == getuid();
+    return getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) == 0 && credentials.uid == getuid();
 }
 
 int ChannelConnect(const sockaddr_un& address)
@@ -186,8 +185,8 @@ bool platform::RequestInstance(const std::string& folder, const std::string& nam
     if (fd < 0)
         return false;
     char reply = 0;
-    const bool taken = IsSameUserPeer(fd) && write(fd, &kRequest, 1) == 1 && ChannelWait(fd, POLLIN, kReplyWaitMs) &&
-                       read(fd, &reply, 1) == 1 && reply == kTaken;
+    const bool taken = IsSameUserPeer(fd) && write(fd, &kRequest, 1) == 1 &&
+                       ChannelWait(fd, POLLIN, kReplyWaitMs) && read(fd, &reply, 1) == 1 && reply == kTaken;
     close(fd);
     return taken;
 }

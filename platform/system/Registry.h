@@ -2,8 +2,8 @@
 // The registry, as far as the program uses it: values under HKEY_CURRENT_USER, kept in an INI file
 // ("registry.ini") in the user's configuration folder. Other roots read as "not found".
 
-#include "platform/system/Sync.h"
 #include "platform/base/WinTypes.h"
+#include "platform/system/Sync.h"
 
 typedef LONG LSTATUS;
 typedef DWORD REGSAM;

@@ -9,7 +9,8 @@
 #include <unistd.h>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // All waitable objects share one mutex and condition, which keeps multi-object waits simple;
 // the program has a handful of threads, so contention is negligible. They are never destroyed:
@@ -127,11 +128,24 @@ HANDLE StartThread(std::function<DWORD()> body, DWORD* threadIdOut)
 
 } // namespace
 
-void InitializeCriticalSection(LPCRITICAL_SECTION) {}
-void DeleteCriticalSection(LPCRITICAL_SECTION) {}
-void EnterCriticalSection(LPCRITICAL_SECTION section) { section->mutex.lock(); }
-void LeaveCriticalSection(LPCRITICAL_SECTION section) { section->mutex.unlock(); }
-BOOL TryEnterCriticalSection(LPCRITICAL_SECTION section) { return section->mutex.try_lock() ? TRUE : FALSE; }
+void InitializeCriticalSection(LPCRITICAL_SECTION)
+{
+}
+void DeleteCriticalSection(LPCRITICAL_SECTION)
+{
+}
+void EnterCriticalSection(LPCRITICAL_SECTION section)
+{
+    section->mutex.lock();
+}
+void LeaveCriticalSection(LPCRITICAL_SECTION section)
+{
+    section->mutex.unlock();
+}
+BOOL TryEnterCriticalSection(LPCRITICAL_SECTION section)
+{
+    return section->mutex.try_lock() ? TRUE : FALSE;
+}
 
 HANDLE CreateThread(LPSECURITY_ATTRIBUTES, SIZE_T, LPTHREAD_START_ROUTINE start, LPVOID parameter, DWORD,
                     LPDWORD threadId)
@@ -167,13 +181,25 @@ BOOL GetExitCodeThread(HANDLE thread, LPDWORD exitCode)
     return TRUE;
 }
 
-BOOL SetThreadPriority(HANDLE, int) { return TRUE; }
+BOOL SetThreadPriority(HANDLE, int)
+{
+    return TRUE;
+}
 
-HANDLE GetCurrentThread() { return reinterpret_cast<HANDLE>(static_cast<intptr_t>(-2)); }
+HANDLE GetCurrentThread()
+{
+    return reinterpret_cast<HANDLE>(static_cast<intptr_t>(-2));
+}
 
-DWORD GetCurrentThreadId() { return static_cast<DWORD>(syscall(SYS_gettid)); }
+DWORD GetCurrentThreadId()
+{
+    return static_cast<DWORD>(syscall(SYS_gettid));
+}
 
-DWORD GetCurrentProcessId() { return static_cast<DWORD>(getpid()); }
+DWORD GetCurrentProcessId()
+{
+    return static_cast<DWORD>(getpid());
+}
 
 HANDLE CreateEvent(LPSECURITY_ATTRIBUTES, BOOL manualReset, BOOL initialState, LPCTSTR)
 {
@@ -228,8 +254,8 @@ DWORD WaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll, D
     auto ready = [&]() {
         if (waitAll) {
             for (auto& o : objects)
-                if (auto* t = dynamic_cast<ThreadObject*>(o.get()); t != nullptr ? !t->finished
-                    : !static_cast<EventObject*>(o.get())->signalled)
+                if (auto* t = dynamic_cast<ThreadObject*>(o.get());
+                    t != nullptr ? !t->finished : !static_cast<EventObject*>(o.get())->signalled)
                     return false;
             for (auto& o : objects)
                 o->TryAcquire();
@@ -267,6 +293,12 @@ BOOL CloseHandle(HANDLE handle)
     return TRUE;
 }
 
-DWORD GetLastError() { return lastError; }
+DWORD GetLastError()
+{
+    return lastError;
+}
 
-void SetLastError(DWORD error) { lastError = error; }
+void SetLastError(DWORD error)
+{
+    lastError = error;
+}

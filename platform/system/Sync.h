@@ -64,8 +64,14 @@ BOOL CloseHandle(HANDLE handle);
 DWORD GetLastError();
 void SetLastError(DWORD error);
 
-inline LONG InterlockedIncrement(volatile LONG* value) { return __atomic_add_fetch(value, 1, __ATOMIC_SEQ_CST); }
-inline LONG InterlockedDecrement(volatile LONG* value) { return __atomic_sub_fetch(value, 1, __ATOMIC_SEQ_CST); }
+inline LONG InterlockedIncrement(volatile LONG* value)
+{
+    return __atomic_add_fetch(value, 1, __ATOMIC_SEQ_CST);
+}
+inline LONG InterlockedDecrement(volatile LONG* value)
+{
+    return __atomic_sub_fetch(value, 1, __ATOMIC_SEQ_CST);
+}
 inline LONG InterlockedExchange(volatile LONG* target, LONG value)
 {
     return __atomic_exchange_n(target, value, __ATOMIC_SEQ_CST);
@@ -81,12 +87,21 @@ inline LONG InterlockedCompareExchange(volatile LONG* target, LONG exchange, LON
 }
 
 // The MFC wrapper of a critical section.
-class CCriticalSection {
-public:
+class CCriticalSection
+{
+  public:
     CCriticalSection() = default;
     CCriticalSection(const CCriticalSection&) = delete;
     CCriticalSection& operator=(const CCriticalSection&) = delete;
-    BOOL Lock() { m_sect.mutex.lock(); return TRUE; }
-    BOOL Unlock() { m_sect.mutex.unlock(); return TRUE; }
+    BOOL Lock()
+    {
+        m_sect.mutex.lock();
+        return TRUE;
+    }
+    BOOL Unlock()
+    {
+        m_sect.mutex.unlock();
+        return TRUE;
+    }
     CRITICAL_SECTION m_sect;
 };

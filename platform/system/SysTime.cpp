@@ -7,7 +7,8 @@
 #include <ctime>
 #include <thread>
 
-namespace {
+namespace
+{
 
 // The test's log of this thread's sleeps, when one is kept.
 thread_local platform::test::SleepLog* t_sleepLog = nullptr;
@@ -86,9 +87,15 @@ std::time_t GetWallClockTime()
     return WallClock().tv_sec;
 }
 
-void GetLocalTime(LPSYSTEMTIME time) { Now(time, true); }
+void GetLocalTime(LPSYSTEMTIME time)
+{
+    Now(time, true);
+}
 
-void GetSystemTime(LPSYSTEMTIME time) { Now(time, false); }
+void GetSystemTime(LPSYSTEMTIME time)
+{
+    Now(time, false);
+}
 
 ULONGLONG GetTickCount64()
 {
@@ -97,9 +104,15 @@ ULONGLONG GetTickCount64()
     return static_cast<ULONGLONG>(ts.tv_sec) * 1000u + static_cast<ULONGLONG>(ts.tv_nsec / 1000000);
 }
 
-DWORD GetTickCount() { return static_cast<DWORD>(GetTickCount64()); }
+DWORD GetTickCount()
+{
+    return static_cast<DWORD>(GetTickCount64());
+}
 
-DWORD timeGetTime() { return GetTickCount(); }
+DWORD timeGetTime()
+{
+    return GetTickCount();
+}
 
 void Sleep(DWORD milliseconds)
 {
@@ -114,7 +127,8 @@ void Sleep(DWORD milliseconds)
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
-namespace platform::test {
+namespace platform::test
+{
 
 void PinWallClock(long long seconds, int milliseconds)
 {

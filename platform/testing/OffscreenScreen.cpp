@@ -8,9 +8,11 @@
 #include <QScreen>
 #include <qpa/qplatformnativeinterface.h>
 
-namespace platform::test {
+namespace platform::test
+{
 
-namespace {
+namespace
+{
 
 // The platform hands its functions out as plain addresses.
 template <class F> F PlatformFunction(QPlatformNativeInterface* native, const char* name)
@@ -52,7 +54,8 @@ bool SetOffscreenScreenSize(int width, int height)
     }
     // The platform tells the application of the change through its event queue.
     QScreen* screen = QGuiApplication::primaryScreen();
-    for (int pass = 0; pass < 10 && screen != nullptr && screen->geometry().size() != QSize(width, height); ++pass)
+    for (int pass = 0; pass < 10 && screen != nullptr && screen->geometry().size() != QSize(width, height);
+         ++pass)
         QCoreApplication::processEvents();
     return screen != nullptr && screen->geometry().size() == QSize(width, height);
 }

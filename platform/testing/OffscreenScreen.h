@@ -2,7 +2,8 @@
 // Test seam: the size of the offscreen screen while the application runs, so that tests that
 // need different screens can share one process.
 
-namespace platform::test {
+namespace platform::test
+{
 
 // Gives the offscreen platform's first screen this size (the screens it was started with stay
 // otherwise); the screen's new size is in force when this returns. False when the platform is

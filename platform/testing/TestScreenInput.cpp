@@ -2,11 +2,11 @@
 
 #include "platform/testing/TestSeams.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QAction>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -18,7 +18,8 @@
 
 using namespace platform::detail;
 
-namespace {
+namespace
+{
 
 bool ShowsOnScreen(const WindowRecord& rec)
 {
@@ -27,8 +28,7 @@ bool ShowsOnScreen(const WindowRecord& rec)
 
 bool IsOwnedBy(HWND window, HWND owner)
 {
-    for (WindowRecord* rec = Find(window); rec != nullptr && rec->owner != nullptr;
-         rec = Find(rec->owner)) {
+    for (WindowRecord* rec = Find(window); rec != nullptr && rec->owner != nullptr; rec = Find(rec->owner)) {
         if (rec->owner == owner)
             return true;
     }
@@ -85,7 +85,8 @@ HWND TopLevelOfWindow(const QWindow* window)
 {
     for (HWND top : TopLevelWindows()) {
         WindowRecord* rec = Find(top);
-        if (window != nullptr && rec != nullptr && rec->widget != nullptr && rec->widget->windowHandle() == window)
+        if (window != nullptr && rec != nullptr && rec->widget != nullptr &&
+            rec->widget->windowHandle() == window)
             return top;
     }
     return nullptr;
@@ -93,7 +94,8 @@ HWND TopLevelOfWindow(const QWindow* window)
 
 } // namespace
 
-namespace platform::test {
+namespace platform::test
+{
 
 void PostToUi(std::function<void()> fn)
 {

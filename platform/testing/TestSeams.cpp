@@ -26,7 +26,8 @@
 
 using namespace platform::detail;
 
-namespace {
+namespace
+{
 
 struct ModalStep {
     int answer = 0;
@@ -59,8 +60,7 @@ Qt::MouseButton QtButton(platform::test::MouseButton button)
     }
 }
 
-void SendMouse(HWND hwnd, POINT client, QEvent::Type type, Qt::MouseButton button,
-               Qt::MouseButtons buttons)
+void SendMouse(HWND hwnd, POINT client, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
     QWidget* widget = WidgetOf(hwnd);
     if (widget == nullptr)
@@ -113,7 +113,8 @@ QWidget* FocusWidget(HWND hwnd)
 
 } // namespace
 
-namespace platform::detail {
+namespace platform::detail
+{
 
 void RecordMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
@@ -194,7 +195,8 @@ void LogMessageBox(const std::string& caption, const std::string& text, UINT typ
 
 } // namespace platform::detail
 
-namespace platform::test {
+namespace platform::test
+{
 
 void EnsureApplication()
 {
@@ -314,7 +316,8 @@ std::vector<std::string> ShownWords(HWND hwnd)
         for (const DrawnText& drawn : DrawnTexts(window))
             if (drawn.text != own)
                 words.push_back(drawn.text);
-        for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+        for (HWND child = GetWindow(window, GW_CHILD); child != nullptr;
+             child = GetWindow(child, GW_HWNDNEXT))
             if (IsWindowVisible(child))
                 gather(child);
     };
@@ -331,8 +334,7 @@ MessageRecorder::MessageRecorder(HWND hwnd) : m_hwnd(hwnd)
 
 MessageRecorder::~MessageRecorder()
 {
-    g_recorders.erase(std::remove(g_recorders.begin(), g_recorders.end(), this),
-                      g_recorders.end());
+    g_recorders.erase(std::remove(g_recorders.begin(), g_recorders.end(), this), g_recorders.end());
 }
 
 std::vector<MSG> MessageRecorder::Messages(UINT message) const
@@ -399,8 +401,8 @@ void Wheel(HWND hwnd, POINT client, int delta)
     if (widget == nullptr)
         return;
     QPointF local(client.x, client.y);
-    QWheelEvent event(local, widget->mapToGlobal(local), QPoint(), QPoint(0, delta),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent event(local, widget->mapToGlobal(local), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(widget, &event);
 }
 
@@ -447,7 +449,7 @@ void TypeText(const char* gbk)
         if (widget == nullptr)
             return;
         QString s = QString(QChar(ch));
-        int key = (ch >= u'a' && ch <= u'z') ? Qt::Key_A + (ch - u'a')
+        int key = (ch >= u'a' && ch <= u'z')   ? Qt::Key_A + (ch - u'a')
                   : (ch >= u'A' && ch <= u'Z') ? Qt::Key_A + (ch - u'A')
                   : (ch >= u'0' && ch <= u'9') ? Qt::Key_0 + (ch - u'0')
                                                : Qt::Key_unknown;
@@ -478,8 +480,10 @@ COLORREF Snapshot::Pixel(int x, int y) const
 int Snapshot::CountDifferent(const RECT& rect, COLORREF background) const
 {
     int count = 0;
-    for (int y = std::max(0, static_cast<int>(rect.top)); y < std::min(height, static_cast<int>(rect.bottom)); ++y) {
-        for (int x = std::max(0, static_cast<int>(rect.left)); x < std::min(width, static_cast<int>(rect.right)); ++x) {
+    for (int y = std::max(0, static_cast<int>(rect.top)); y < std::min(height, static_cast<int>(rect.bottom));
+         ++y) {
+        for (int x = std::max(0, static_cast<int>(rect.left));
+             x < std::min(width, static_cast<int>(rect.right)); ++x) {
             if (Pixel(x, y) != background)
                 ++count;
         }
@@ -489,8 +493,7 @@ int Snapshot::CountDifferent(const RECT& rect, COLORREF background) const
 
 bool Snapshot::SavePng(const char* path) const
 {
-    QImage image(reinterpret_cast<const uchar*>(argb.data()), width, height,
-                 QImage::Format_ARGB32);
+    QImage image(reinterpret_cast<const uchar*>(argb.data()), width, height, QImage::Format_ARGB32);
     // The tests write a thousand pictures a run, most into folders removed when the test ends:
     // the quickest compression (the toolkit's quality 80 is zlib's level 1) takes little more
     // than half the time of the default, for files a sixth larger with the same pixels.

@@ -10,7 +10,8 @@
 
 #include "platform/windows/WinUser.h"
 
-namespace platform::test {
+namespace platform::test
+{
 
 // Creates the application object (offscreen when QT_QPA_PLATFORM says so).
 void EnsureApplication();
@@ -61,8 +62,9 @@ void MoveLocalWallClockTo(int year, int month, int day, int hour = 12, int minut
 void UseMachineWallClock();
 [[nodiscard]] bool WallClockMoved();
 // Pins the wall clock for one scope.
-class PinnedWallClock {
-public:
+class PinnedWallClock
+{
+  public:
     PinnedWallClock(int year, int month, int day, int hour = 12, int minute = 0, int second = 0)
     {
         PinLocalWallClock(year, month, day, hour, minute, second);
@@ -78,8 +80,9 @@ public:
 // it was asked for: a test counts the steps instead of timing them. Made with `meanwhile`, Sleep
 // runs it before it returns: what the program waits for happens then, however fast or slow the
 // machine.
-class SleepLog {
-public:
+class SleepLog
+{
+  public:
     SleepLog();
     explicit SleepLog(std::function<void(DWORD milliseconds)> meanwhile);
     ~SleepLog();
@@ -93,7 +96,7 @@ public:
             m_meanwhile(milliseconds);
     }
 
-private:
+  private:
     SleepLog* m_outer;
     std::vector<DWORD> m_asked;
     std::function<void(DWORD milliseconds)> m_meanwhile;
@@ -134,8 +137,9 @@ UnscriptedModalWatch WatchUnscriptedModals(UnscriptedModalWatch watch);
 std::vector<std::string> ShownWords(HWND hwnd);
 
 // ---- message recorder: every message dispatched to one window ----
-class MessageRecorder {
-public:
+class MessageRecorder
+{
+  public:
     explicit MessageRecorder(HWND hwnd);
     ~MessageRecorder();
     MessageRecorder(const MessageRecorder&) = delete;
@@ -148,7 +152,7 @@ public:
     void Add(const MSG& msg) { m_messages.push_back(msg); }
     HWND Window() const { return m_hwnd; }
 
-private:
+  private:
     HWND m_hwnd;
     std::vector<MSG> m_messages;
 };
@@ -188,9 +192,9 @@ std::string FileDialogWord(const char* english);
 // The file picker on screen (call on the UI thread): where it stands and what it reads.
 struct ShownFileDialog {
     bool open = false;
-    RECT box{};                     // screen coordinates
-    std::string title;              // GBK
-    std::vector<std::string> texts; // its labels and buttons, GBK, without '&' marks
+    RECT box{};                         // screen coordinates
+    std::string title;                  // GBK
+    std::vector<std::string> texts;     // its labels and buttons, GBK, without '&' marks
     std::vector<std::string> fileTypes; // the choices of its file-type box, GBK
     // The entries its list shows in the folder it stands in, each by its columns as shown (name,
     // size, kind, date modified), GBK.

@@ -33,7 +33,9 @@ struct VideoCaptureSession::State {
     bool hasFrame = false;
 };
 
-VideoCaptureSession::VideoCaptureSession() : m_state(std::make_unique<State>()) {}
+VideoCaptureSession::VideoCaptureSession() : m_state(std::make_unique<State>())
+{
+}
 
 VideoCaptureSession::~VideoCaptureSession()
 {
@@ -47,7 +49,8 @@ bool VideoCaptureSession::Open(const VideoSourceInfo& source, int width, int hei
     std::string reason;
     std::unique_ptr<VideoStream> stream;
     // Only what the enumeration found is opened; a stored name is never a path to open.
-    for (const VideoSourceInfo& listed : EnumerateVideoSources(source.kind == VideoSourceKind::Picture ? source.path : std::string())) {
+    for (const VideoSourceInfo& listed :
+         EnumerateVideoSources(source.kind == VideoSourceKind::Picture ? source.path : std::string())) {
         if (listed.path != source.path || listed.kind != source.kind)
             continue;
         if (listed.kind == VideoSourceKind::Camera)

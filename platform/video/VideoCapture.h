@@ -25,8 +25,10 @@ enum class VideoSourceKind { Camera, Picture, Pattern };
 // The kernel's four-character codes of the uncompressed camera formats a camera is listed with.
 constexpr uint32_t VideoFourcc(char a, char b, char c, char d)
 {
-    return static_cast<uint32_t>(static_cast<uint8_t>(a)) | static_cast<uint32_t>(static_cast<uint8_t>(b)) << 8 |
-           static_cast<uint32_t>(static_cast<uint8_t>(c)) << 16 | static_cast<uint32_t>(static_cast<uint8_t>(d)) << 24;
+    return static_cast<uint32_t>(static_cast<uint8_t>(a)) |
+           static_cast<uint32_t>(static_cast<uint8_t>(b)) << 8 |
+           static_cast<uint32_t>(static_cast<uint8_t>(c)) << 16 |
+           static_cast<uint32_t>(static_cast<uint8_t>(d)) << 24;
 }
 inline constexpr uint32_t kFourccYuyv = VideoFourcc('Y', 'U', 'Y', 'V');   // Y0 U Y1 V
 inline constexpr uint32_t kFourccYvyu = VideoFourcc('Y', 'V', 'Y', 'U');   // Y0 V Y1 U
@@ -88,8 +90,8 @@ class VideoCaptureSession
     // Opens the source asking for the size; the source may choose another (Width, Height).
     // Only sources that EnumerateVideoSources listed can be opened. A camera opened with one of
     // its formats' codes delivers its samples in that format; with 0 its YUYV frames as B, G, R, X.
-    [[nodiscard]] bool Open(const VideoSourceInfo& source, int width, int height, std::string* error = nullptr,
-                            uint32_t fourcc = 0);
+    [[nodiscard]] bool Open(const VideoSourceInfo& source, int width, int height,
+                            std::string* error = nullptr, uint32_t fourcc = 0);
     // Runs the capture thread; false when not open or already running.
     bool Start(FrameHook onFrame, LostHook onLost);
     // Ends the thread and closes the source; harmless when nothing runs, and when repeated.

@@ -20,8 +20,8 @@ std::atomic<int> g_patternSwitch{-1}; // -1: as the environment says
 std::atomic<unsigned> g_patternGeneration{0};
 
 constexpr int kPatternBits = 16;
-constexpr int kPatternStep = 4;            // pixels the bars move per frame
-constexpr int kPatternFrameMs = 40;        // 25 frames a second
+constexpr int kPatternStep = 4;     // pixels the bars move per frame
+constexpr int kPatternFrameMs = 40; // 25 frames a second
 // B, G, R of the bars: white, yellow, cyan, green, magenta, red, blue, black.
 constexpr uint8_t kPatternBars[8][3] = {{235, 235, 235}, {16, 235, 235}, {235, 235, 16}, {16, 235, 16},
                                         {235, 16, 235},  {16, 16, 235},  {235, 16, 16},  {16, 16, 16}};
@@ -39,7 +39,8 @@ class PatternStream : public VideoStream
                 best = &size;
                 break;
             }
-            if (size.width <= width && size.height <= height && size.width * size.height > best->width * best->height)
+            if (size.width <= width && size.height <= height &&
+                size.width * size.height > best->width * best->height)
                 best = &size;
         }
         m_width = actualWidth = best->width;

@@ -117,7 +117,9 @@ class PictureStream : public VideoStream
             QImage next = ReadPicture(m_files[m_index]);
             if (next.isNull())
                 continue;
-            m_picture = next.size() == size ? next : next.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            m_picture = next.size() == size
+                            ? next
+                            : next.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             return true;
         }
         return false;

@@ -28,7 +28,7 @@ constexpr size_t kV4l2MaxDevices = 10;
 constexpr size_t kV4l2MaxSizes = 20;
 constexpr unsigned kV4l2Buffers = 4;
 constexpr int kV4l2WaitMs = 100;
-constexpr VideoFrameSize kV4l2StepSizes[] = {{320, 240}, {640, 480}, {800, 600}, {1024, 768},
+constexpr VideoFrameSize kV4l2StepSizes[] = {{320, 240},  {640, 480},   {800, 600},   {1024, 768},
                                              {1280, 960}, {1600, 1200}, {2048, 1536}, {2592, 1944}};
 
 // The kernel's video devices, as the camera path calls them.
@@ -47,7 +47,10 @@ class KernelVideoDevices final : public VideoDevices
         }
         return nodes;
     }
-    int Open(const std::string& node) override { return ::open(node.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC); }
+    int Open(const std::string& node) override
+    {
+        return ::open(node.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    }
     int Ioctl(int fd, unsigned long request, void* argument) override
     {
         int result = 0;
@@ -115,13 +118,16 @@ std::vector<VideoFrameSize> V4l2Sizes(int fd, uint32_t fourcc)
     frame.pixel_format = fourcc;
     for (frame.index = 0; V4l2Ioctl(fd, VIDIOC_ENUM_FRAMESIZES, &frame) == 0; ++frame.index) {
         if (frame.type == V4L2_FRMSIZE_TYPE_DISCRETE) {
-            V4l2AddSize(sizes, static_cast<int>(frame.discrete.width), static_cast<int>(frame.discrete.height));
+            V4l2AddSize(sizes, static_cast<int>(frame.discrete.width),
+                        static_cast<int>(frame.discrete.height));
             continue;
         }
         const v4l2_frmsize_stepwise& range = frame.stepwise;
         for (const VideoFrameSize& size : kV4l2StepSizes) {
-            if (static_cast<unsigned>(size.width) >= range.min_width && static_cast<unsigned>(size.width) <= range.max_width &&
-                static_cast<unsigned>(size.height) >= range.min_height && static_cast<unsigned>(size.height) <= range.max_height)
+            if (static_cast<unsigned>(size.width) >= range.min_width &&
+                static_cast<unsigned>(size.width) <= range.max_width &&
+                static_cast<unsigned>(size.height) >= range.min_height &&
+                static_cast<unsigned>(size.height) <= range.max_height)
                 V4l2AddSize(sizes, size.width, size.height);
         }
         V4l2AddSize(sizes, static_cast<int>(range.max_width), static_cast<int>(range.max_height));
@@ -191,11 +197,13 @@ class V4l2Stream : public VideoStream
         format.fmt.pix.pixelformat = asked;
         format.fmt.pix.field = V4L2_FIELD_NONE;
         if (V4l2Ioctl(m_fd, VIDIOC_S_FMT, &format) < 0 || format.fmt.pix.pixelformat != asked)
-            return Fail(error, asked == kFourccYuyv ? "the camera offers no YUYV frames" : "the camera offers no such format");
+            return Fail(error, asked == kFourccYuyv ? "the camera offers no YUYV frames"
+                                                    : "the camera offers no such format");
         // The driver's size counts, not the one asked for.
         m_width = static_cast<int>(format.fmt.pix.width);
         m_height = static_cast<int>(format.fmt.pix.height);
-        m_stride = static_cast<int>(std::max<uint32_t>(format.fmt.pix.bytesperline, format.fmt.pix.width * PlaneBytes(asked)));
+        m_stride = static_cast<int>(
+            std::max<uint32_t>(format.fmt.pix.bytesperline, format.fmt.pix.width * PlaneBytes(asked)));
         v4l2_requestbuffers request{};
         request.count = kV4l2Buffers;
         request.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
@@ -248,7 +256,8 @@ class V4l2Stream : public VideoStream
                     break;
                 return -1;
             }
-            if (buffer.index < m_maps.size() && buffer.bytesused >= NeededBytes() && buffer.bytesused <= m_maps[buffer.index].length &&
+            if (buffer.index < m_maps.size() && buffer.bytesused >= NeededBytes() &&
+                buffer.bytesused <= m_maps[buffer.index].length &&
                 (buffer.flags & V4L2_BUF_FLAG_ERROR) == 0) {
                 TakeBuffer(static_cast<const uint8_t*>(m_maps[buffer.index].start), frame);
                 got = true;
@@ -291,7 +300,8 @@ class V4l2Stream : public VideoStream
         const size_t stride = static_cast<size_t>(m_stride);
         const size_t height = static_cast<size_t>(m_height);
         if (!Planar())
-            return stride * (height - 1) + static_cast<size_t>(m_width) * PlaneBytes(m_fourcc == 0 ? kFourccYuyv : m_fourcc);
+            return stride * (height - 1) +
+                   static_cast<size_t>(m_width) * PlaneBytes(m_fourcc == 0 ? kFourccYuyv : m_fourcc);
         const size_t chromaStride = stride / 2;
         const size_t chromaHeight = (height + 1) / 2;
         return stride * height + chromaStride * chromaHeight + chromaStride * (chromaHeight - 1) +
@@ -326,7 +336,8 @@ class V4l2Stream : public VideoStream
         const size_t chromaRow = static_cast<size_t>((m_width + 1) / 2);
         copyPlane(start, stride, static_cast<size_t>(m_width), m_height);
         copyPlane(start + stride * static_cast<size_t>(m_height), chromaStride, chromaRow, chromaHeight);
-        copyPlane(start + stride * static_cast<size_t>(m_height) + chromaStride * static_cast<size_t>(chromaHeight),
+        copyPlane(start + stride * static_cast<size_t>(m_height) +
+                      chromaStride * static_cast<size_t>(chromaHeight),
                   chromaStride, chromaRow, chromaHeight);
     }
 
@@ -382,7 +393,8 @@ std::vector<VideoSourceInfo> EnumerateV4l2Devices()
         if (V4l2IsCaptureNode(fd, capability)) {
             VideoSourceInfo info;
             const char* card = reinterpret_cast<const char*>(capability.card);
-            info.name = Utf8ToGbkString(std::string(card, strnlen(card, sizeof capability.card))).substr(0, 127);
+            info.name =
+                Utf8ToGbkString(std::string(card, strnlen(card, sizeof capability.card))).substr(0, 127);
             info.path = node;
             info.kind = VideoSourceKind::Camera;
             V4l2Formats(fd, info);

@@ -9,7 +9,8 @@
 #include "platform/base/CodePage.h"
 #include "platform/windows/MessageBoxApi.h"
 
-namespace {
+namespace
+{
 
 void ShowPrompt(const char* utf8)
 {
@@ -71,8 +72,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, int& value)
     char* end = nullptr;
     errno = 0;
     long parsed = std::strtol(text.GetString(), &end, 10);
-    if (text.IsEmpty() || *end != '\0' || errno == ERANGE || parsed < INT32_MIN ||
-        parsed > INT32_MAX) {
+    if (text.IsEmpty() || *end != '\0' || errno == ERANGE || parsed < INT32_MIN || parsed > INT32_MAX) {
         ShowPrompt("请输入一个整数。");
         pDX->Fail();
         return;

@@ -4,8 +4,9 @@
 #include "platform/base/CString.h"
 #include "platform/windows/Wnd.h"
 
-class CDataExchange {
-public:
+class CDataExchange
+{
+  public:
     CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate)
         : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd)
     {

@@ -14,12 +14,13 @@
 using namespace platform::detail;
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
-    ON_MESSAGE(WM_INITDIALOG, HandleInitDialog)
-    ON_COMMAND(IDOK, OnOK)
-    ON_COMMAND(IDCANCEL, OnCancel)
+ON_MESSAGE(WM_INITDIALOG, HandleInitDialog)
+ON_COMMAND(IDOK, OnOK)
+ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
 
-namespace {
+namespace
+{
 
 // Tab stops in creation order; child dialogs that hold controls are walked into.
 void CollectTabStops(HWND parent, std::vector<HWND>& stops)
@@ -31,8 +32,7 @@ void CollectTabStops(HWND parent, std::vector<HWND>& stops)
         WindowRecord* c = Find(child);
         if (c == nullptr || (c->style & WS_VISIBLE) == 0 || (c->style & WS_DISABLED) != 0)
             continue;
-        bool container = c->cls->kind == ControlKind::Dialog ||
-                         (c->exStyle & WS_EX_CONTROLPARENT) != 0;
+        bool container = c->cls->kind == ControlKind::Dialog || (c->exStyle & WS_EX_CONTROLPARENT) != 0;
         if (container)
             CollectTabStops(child, stops);
         else if ((c->style & WS_TABSTOP) != 0)
@@ -135,8 +135,7 @@ CWnd* CWnd::GetNextDlgGroupItem(CWnd* pWndCtl, BOOL bPrevious) const
 
 CDialog::CDialog() = default;
 
-CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
-    : m_pParentWnd(pParentWnd), m_nIDTemplate(nIDTemplate)
+CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_pParentWnd(pParentWnd), m_nIDTemplate(nIDTemplate)
 {
 }
 
@@ -173,21 +172,18 @@ BOOL CDialog::CreateFromTemplate(const DialogTemplate& t, HWND hParent)
         ::GetWindowRect(hParent, &owner);
         OffsetRect(&r, owner.left, owner.top);
     }
-    HWND hwnd = CreateWindowRecord(this, t.exStyle, "#32770", t.caption, t.style & ~WS_VISIBLE,
-                                   r.left, r.top, r.right - r.left, r.bottom - r.top, hParent,
-                                   0, nullptr);
+    HWND hwnd = CreateWindowRecord(this, t.exStyle, "#32770", t.caption, t.style & ~WS_VISIBLE, r.left, r.top,
+                                   r.right - r.left, r.bottom - r.top, hParent, 0, nullptr);
     if (hwnd == nullptr)
         return FALSE;
-    ::SendMessage(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(TemplateFont(t.fontFace, t.pointSize)),
-                  FALSE);
+    ::SendMessage(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(TemplateFont(t.fontFace, t.pointSize)), FALSE);
     for (const DialogItemTemplate& item : t.items) {
         RECT ir{item.x, item.y, item.x + item.cx, item.y + item.cy};
         MapDialogRect(&ir);
         // An item shows unless the dialog hides it later, as a resource template's controls do.
         HWND control = CreateWindowRecord(nullptr, item.exStyle, item.className, item.text,
                                           item.style | WS_CHILD | WS_VISIBLE, ir.left, ir.top,
-                                          ir.right - ir.left, ir.bottom - ir.top, hwnd, item.id,
-                                          nullptr);
+                                          ir.right - ir.left, ir.bottom - ir.top, hwnd, item.id, nullptr);
         if (control == nullptr || !::IsWindow(hwnd))
             return FALSE;
         if ((item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON && _stricmp(item.className, "BUTTON") == 0)
@@ -196,8 +192,8 @@ BOOL CDialog::CreateFromTemplate(const DialogTemplate& t, HWND hParent)
             ::SendMessage(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     }
     CWnd* first = GetNextDlgTabItem(nullptr);
-    if (::SendMessage(hwnd, WM_INITDIALOG, reinterpret_cast<WPARAM>(first ? first->m_hWnd : nullptr),
-                      0) != FALSE &&
+    if (::SendMessage(hwnd, WM_INITDIALOG, reinterpret_cast<WPARAM>(first ? first->m_hWnd : nullptr), 0) !=
+            FALSE &&
         ::IsWindow(hwnd)) {
         if (CWnd* focus = GetNextDlgTabItem(nullptr))
             GotoDlgCtrl(focus);
@@ -310,7 +306,9 @@ void CDialog::OnCancel()
         DestroyWindow();
 }
 
-void CDialog::DoDataExchange(CDataExchange*) {}
+void CDialog::DoDataExchange(CDataExchange*)
+{
+}
 
 BOOL CDialog::UpdateData(BOOL bSaveAndValidate)
 {
@@ -333,8 +331,8 @@ BOOL CDialog::IsDialogMessage(MSG* pMsg)
     if (pMsg->message != WM_KEYDOWN)
         return FALSE;
     HWND target = pMsg->hwnd;
-    UINT code = static_cast<UINT>(
-        ::SendMessage(target, WM_GETDLGCODE, pMsg->wParam, reinterpret_cast<LPARAM>(pMsg)));
+    UINT code =
+        static_cast<UINT>(::SendMessage(target, WM_GETDLGCODE, pMsg->wParam, reinterpret_cast<LPARAM>(pMsg)));
     switch (pMsg->wParam) {
     case VK_TAB: {
         if ((code & (DLGC_WANTTAB | DLGC_WANTMESSAGE)) != 0)
@@ -348,16 +346,14 @@ BOOL CDialog::IsDialogMessage(MSG* pMsg)
         if ((code & DLGC_WANTMESSAGE) != 0)
             return FALSE;
         HWND focus = ::GetFocus();
-        UINT id = IsPushButton(focus) && ::IsChild(m_hWnd, focus)
-                      ? static_cast<UINT>(::GetDlgCtrlID(focus))
-                      : LOWORD(GetDefID());
+        UINT id = IsPushButton(focus) && ::IsChild(m_hWnd, focus) ? static_cast<UINT>(::GetDlgCtrlID(focus))
+                                                                  : LOWORD(GetDefID());
         HWND button = ::GetDlgItem(m_hWnd, static_cast<int>(id));
         if (button != nullptr && !::IsWindowEnabled(button)) {
             MessageBeep(0);
             return TRUE;
         }
-        ::SendMessage(m_hWnd, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                      reinterpret_cast<LPARAM>(button));
+        ::SendMessage(m_hWnd, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button));
         return TRUE;
     }
     case VK_LEFT:
@@ -383,8 +379,7 @@ BOOL CDialog::IsDialogMessage(MSG* pMsg)
         if ((code & DLGC_WANTMESSAGE) != 0)
             return FALSE;
         HWND button = ::GetDlgItem(m_hWnd, IDCANCEL);
-        ::SendMessage(m_hWnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
-                      reinterpret_cast<LPARAM>(button));
+        ::SendMessage(m_hWnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(button));
         return TRUE;
     }
     default:
@@ -433,7 +428,8 @@ void CDialog::MapDialogRect(LPRECT lpRect) const
     lpRect->bottom = MulDiv(lpRect->bottom, m_baseUnits.cy, 8);
 }
 
-namespace platform::detail {
+namespace platform::detail
+{
 
 LRESULT DialogDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM, bool& handled)
 {
@@ -442,8 +438,7 @@ LRESULT DialogDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM, bo
         // Closing a dialog is its cancel command.
         handled = true;
         HWND button = ::GetDlgItem(rec.hwnd, IDCANCEL);
-        Dispatch(rec.hwnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(button));
+        Dispatch(rec.hwnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(button));
         return 0;
     }
     case DM_GETDEFID:

@@ -7,8 +7,9 @@
 
 class CDataExchange;
 
-class CDialog : public CWnd {
-public:
+class CDialog : public CWnd
+{
+  public:
     CDialog();
     explicit CDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
     ~CDialog() override;
@@ -41,7 +42,7 @@ public:
     CWnd* m_pParentWnd = nullptr;
     UINT m_nIDHelp = 0;
 
-protected:
+  protected:
     virtual void DoDataExchange(CDataExchange* pDX);
     // DoModal will run this template instead of a registered one.
     void InitModalIndirect(const DialogTemplate* dialogTemplate) { m_indirect = dialogTemplate; }
@@ -49,7 +50,7 @@ protected:
 
     DECLARE_MESSAGE_MAP()
 
-private:
+  private:
     BOOL CreateFromTemplate(const DialogTemplate& dialogTemplate, HWND hOwner);
 
     UINT m_nIDTemplate = 0;

@@ -12,7 +12,8 @@
 #include "platform/gdi/GdiInternal.h"
 #include "platform/windows/WindowSystem.h"
 
-namespace {
+namespace
+{
 
 std::mutex g_templateMutex;
 std::map<UINT, DialogTemplate> g_templates;
@@ -51,8 +52,7 @@ SIZE GetDialogBaseUnits(LPCTSTR fontFace, WORD pointSize)
     // Screen DCs use 96 logical DPI: a point is 96/72 pixels.
     font.setPixelSize(MulDiv(pointSize, 96, 72));
     QFontMetrics metrics(font);
-    static const QString sample =
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    static const QString sample = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     int width = (metrics.horizontalAdvance(sample) / 26 + 1) / 2;
     return SIZE{width, metrics.height()};
 }

@@ -33,7 +33,8 @@ using namespace platform::detail;
 using platform::qt::FromGbk;
 using platform::qt::ToGbk;
 
-namespace {
+namespace
+{
 
 // The picker's own words (Qt's built-in texts, as Qt spells them) in the language of the rest of
 // the program: Qt ships its translations apart, and no program text goes through it.
@@ -131,7 +132,8 @@ class CPickerListWords final : public QIdentityProxyModel
         const bool folder = files->isDir(source);
         switch (index.column()) {
         case 1:
-            return folder ? QString() : QString::number((files->size(source) + 1023) / 1024) + QStringLiteral(" KB");
+            return folder ? QString()
+                          : QString::number((files->size(source) + 1023) / 1024) + QStringLiteral(" KB");
         case 2: {
             if (folder)
                 return QString::fromUtf16(u"文件夹");
@@ -313,8 +315,8 @@ BOOL GetSaveFileName(LPOPENFILENAME lpofn)
     return Store(*lpofn, Ask(false, *lpofn), true) ? TRUE : FALSE;
 }
 
-CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszFileName,
-                         DWORD dwFlags, LPCTSTR lpszFilter, CWnd* pParentWnd)
+CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszFileName, DWORD dwFlags,
+                         LPCTSTR lpszFilter, CWnd* pParentWnd)
     : m_bOpenFileDialog(bOpenFileDialog), m_file(MAX_PATH, '\0')
 {
     if (lpszFilter != nullptr) {

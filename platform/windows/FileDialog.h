@@ -24,8 +24,8 @@ struct OPENFILENAME {
     HWND hwndOwner = nullptr;
     LPCTSTR lpstrFilter = nullptr; // "desc\0pattern;pattern\0...\0\0"
     DWORD nFilterIndex = 0;
-    LPTSTR lpstrFile = nullptr;    // in: initial name; out: the path, or for several files
-                                   // "folder\0name\0name\0\0"
+    LPTSTR lpstrFile = nullptr; // in: initial name; out: the path, or for several files
+                                // "folder\0name\0name\0\0"
     DWORD nMaxFile = 0;
     LPTSTR lpstrFileTitle = nullptr;
     DWORD nMaxFileTitle = 0;
@@ -44,13 +44,13 @@ BOOL GetSaveFileName(LPOPENFILENAME lpofn);
 
 using POSITION = struct PositionTag*;
 
-class CFileDialog {
-public:
+class CFileDialog
+{
+  public:
     // lpszFilter in MFC's form: "desc|pattern;pattern|desc|pattern||".
-    explicit CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt = nullptr,
-                         LPCTSTR lpszFileName = nullptr,
-                         DWORD dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                         LPCTSTR lpszFilter = nullptr, CWnd* pParentWnd = nullptr);
+    explicit CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt = nullptr, LPCTSTR lpszFileName = nullptr,
+                         DWORD dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, LPCTSTR lpszFilter = nullptr,
+                         CWnd* pParentWnd = nullptr);
     virtual ~CFileDialog() = default;
 
     virtual INT_PTR DoModal();
@@ -64,7 +64,7 @@ public:
 
     OPENFILENAME m_ofn;
 
-private:
+  private:
     BOOL m_bOpenFileDialog;
     std::string m_filter;
     std::string m_defExt;

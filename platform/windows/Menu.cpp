@@ -16,8 +16,8 @@
 #include <unordered_map>
 
 #include "platform/base/CodePage.h"
-#include "platform/gdi/DrawnTexts.h"
 #include "platform/base/QtText.h"
+#include "platform/gdi/DrawnTexts.h"
 #include "platform/gdi/SurfaceDC.h"
 #include "platform/windows/WindowSystem.h"
 #include "platform/windows/Wnd.h"
@@ -26,7 +26,8 @@ using namespace platform::detail;
 
 using platform::qt::FromGbk;
 
-namespace {
+namespace
+{
 
 struct MenuItem {
     UINT flags = MF_STRING;
@@ -108,8 +109,8 @@ HMENU BuildFromResource(const std::vector<MenuResourceItem>& items, bool popup)
     HMENU menu = popup ? CreatePopupMenu() : CreateMenu();
     for (const MenuResourceItem& r : items) {
         if (!r.items.empty() || (r.flags & MF_POPUP) != 0)
-            AppendMenu(menu, r.flags | MF_POPUP,
-                       reinterpret_cast<UINT_PTR>(BuildFromResource(r.items, true)), r.text);
+            AppendMenu(menu, r.flags | MF_POPUP, reinterpret_cast<UINT_PTR>(BuildFromResource(r.items, true)),
+                       r.text);
         else
             AppendMenu(menu, r.flags, r.id, r.text);
     }
@@ -117,8 +118,9 @@ HMENU BuildFromResource(const std::vector<MenuResourceItem>& items, bool popup)
 }
 
 // An owner-drawn item: measured and painted by the owner window.
-class OwnerDrawnItem : public QWidget {
-public:
+class OwnerDrawnItem : public QWidget
+{
+  public:
     OwnerDrawnItem(HWND owner, HMENU menu, const MenuItem& item, std::function<void()> choose)
         : m_owner(owner), m_menu(menu), m_item(item), m_choose(std::move(choose))
     {
@@ -140,7 +142,7 @@ public:
         Draw(scratch, false);
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override
     {
         QImage image(size(), QImage::Format_ARGB32_Premultiplied);
@@ -182,7 +184,7 @@ protected:
             m_choose();
     }
 
-private:
+  private:
     HWND m_owner;
     HMENU m_menu;
     MenuItem m_item;
@@ -568,8 +570,11 @@ int CMenu::GetMenuString(UINT nIDItem, CString& rString, UINT nFlags) const
 }
 BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT lpRect)
 {
-    return ::TrackPopupMenu(m_hMenu, nFlags, x, y, 0, pWnd != nullptr ? pWnd->m_hWnd : nullptr,
-                            lpRect);
+    return ::TrackPopupMenu(m_hMenu, nFlags, x, y, 0, pWnd != nullptr ? pWnd->m_hWnd : nullptr, lpRect);
 }
-void CMenu::DrawItem(LPDRAWITEMSTRUCT) {}
-void CMenu::MeasureItem(LPMEASUREITEMSTRUCT) {}
+void CMenu::DrawItem(LPDRAWITEMSTRUCT)
+{
+}
+void CMenu::MeasureItem(LPMEASUREITEMSTRUCT)
+{
+}

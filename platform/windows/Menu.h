@@ -57,16 +57,16 @@ UINT GetMenuState(HMENU hMenu, UINT uId, UINT uFlags);
 int GetMenuString(HMENU hMenu, UINT uIDItem, LPTSTR lpString, int cchMax, UINT flags);
 // Shows the pop-up and waits for the choice. With TPM_RETURNCMD the chosen id is returned
 // (0 for none); otherwise it is posted to hWnd as WM_COMMAND and TRUE returned.
-BOOL TrackPopupMenu(HMENU hMenu, UINT uFlags, int x, int y, int nReserved, HWND hWnd,
-                    LPCRECT prcRect);
+BOOL TrackPopupMenu(HMENU hMenu, UINT uFlags, int x, int y, int nReserved, HWND hWnd, LPCRECT prcRect);
 
 // The window's system menu, made on first use from the window's styles; the program may add
 // items, whose ids reach the window as WM_SYSCOMMAND. bRevert TRUE restores the standard menu
 // and returns null.
 HMENU GetSystemMenu(HWND hWnd, BOOL bRevert);
 
-class CMenu {
-public:
+class CMenu
+{
+  public:
     CMenu() = default;
     virtual ~CMenu();
     CMenu(const CMenu&) = delete;
@@ -86,10 +86,8 @@ public:
     BOOL DestroyMenu();
     CMenu* GetSubMenu(int nPos) const;
     BOOL AppendMenu(UINT nFlags, UINT_PTR nIDNewItem = 0, LPCTSTR lpszNewItem = nullptr);
-    BOOL InsertMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem = 0,
-                    LPCTSTR lpszNewItem = nullptr);
-    BOOL ModifyMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem = 0,
-                    LPCTSTR lpszNewItem = nullptr);
+    BOOL InsertMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem = 0, LPCTSTR lpszNewItem = nullptr);
+    BOOL ModifyMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem = 0, LPCTSTR lpszNewItem = nullptr);
     BOOL RemoveMenu(UINT nPosition, UINT nFlags);
     BOOL DeleteMenu(UINT nPosition, UINT nFlags);
     UINT EnableMenuItem(UINT nIDEnableItem, UINT nEnable);

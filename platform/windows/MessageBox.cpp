@@ -17,7 +17,8 @@
 
 using namespace platform::detail;
 
-namespace {
+namespace
+{
 
 constexpr int kTextId = 0xFFFF;
 // What a box fitted to a long line leaves free at the screen's sides, frame and margins included.
@@ -52,8 +53,9 @@ std::string ButtonText(int id)
     return std::string();
 }
 
-class CMessageBoxDialog : public CDialog {
-public:
+class CMessageBoxDialog : public CDialog
+{
+  public:
     CMessageBoxDialog(CWnd* parent, const char* text, const char* caption, UINT type)
         : CDialog(0, parent), m_text(text != nullptr ? text : ""),
           m_caption(caption != nullptr ? caption : ""), m_type(type)
@@ -71,17 +73,16 @@ public:
         m_template.fontFace = nullptr;
         m_template.items.push_back(
             // The text is shown as written: an "&" in it (an address, a name) marks no key.
-            DialogItemTemplate{"STATIC", m_text.c_str(), kTextId, WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0,
-                               10, 10, 200, 50});
+            DialogItemTemplate{"STATIC", m_text.c_str(), kTextId, WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, 10,
+                               10, 200, 50});
         m_buttonTexts.reserve(set->ids.size());
         short x = static_cast<short>(220 - 55 * static_cast<int>(set->ids.size()) - 5);
         for (int id : set->ids) {
             m_buttonTexts.push_back(ButtonText(id));
-            DWORD style = WS_VISIBLE | WS_TABSTOP | (id == set->ids.front() ? BS_DEFPUSHBUTTON
-                                                                             : BS_PUSHBUTTON);
-            m_template.items.push_back(DialogItemTemplate{
-                "BUTTON", m_buttonTexts.back().c_str(), static_cast<UINT>(id), style, 0, x, 68,
-                50, 14});
+            DWORD style =
+                WS_VISIBLE | WS_TABSTOP | (id == set->ids.front() ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+            m_template.items.push_back(DialogItemTemplate{"BUTTON", m_buttonTexts.back().c_str(),
+                                                          static_cast<UINT>(id), style, 0, x, 68, 50, 14});
             x = static_cast<short>(x + 55);
         }
         m_hasCancel = std::find(set->ids.begin(), set->ids.end(), IDCANCEL) != set->ids.end();
@@ -102,12 +103,12 @@ public:
             EndDialog(IDCANCEL);
     }
 
-protected:
+  protected:
     void OnAnswer(UINT id) { EndDialog(static_cast<int>(id)); }
 
     DECLARE_MESSAGE_MAP()
 
-private:
+  private:
     // The box grows to show its whole text, as the system's boxes do: wide enough for its
     // longest line (an address has no place to break) up to the screen's width, and tall
     // enough for the lines that still wrap; the buttons keep their place at its foot.
@@ -148,7 +149,8 @@ private:
         ::ReleaseDC(label, dc);
         // A little room so that a line measured to the pixel is not wrapped by the label.
         const int widest = *std::max_element(lineWidths.begin(), lineWidths.end()) + metrics.tmAveCharWidth;
-        const int fitted = std::clamp(widest, width, std::max(width, ::GetSystemMetrics(SM_CXSCREEN) - kScreenMargin));
+        const int fitted =
+            std::clamp(widest, width, std::max(width, ::GetSystemMetrics(SM_CXSCREEN) - kScreenMargin));
         int lines = 0;
         for (int line : lineWidths)
             lines += std::max(1, (line + fitted - 1) / fitted);
@@ -160,7 +162,8 @@ private:
         POINT at{box.left, box.top};
         ::ScreenToClient(m_hWnd, &at);
         ::MoveWindow(label, at.x, at.y, fitted, height + dy, FALSE);
-        for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child != nullptr;
+             child = ::GetWindow(child, GW_HWNDNEXT)) {
             if (child == label)
                 continue;
             RECT r{};
@@ -171,7 +174,8 @@ private:
         }
         RECT frame{};
         ::GetWindowRect(m_hWnd, &frame);
-        ::MoveWindow(m_hWnd, frame.left, frame.top, frame.right - frame.left + dx, frame.bottom - frame.top + dy, TRUE);
+        ::MoveWindow(m_hWnd, frame.left, frame.top, frame.right - frame.left + dx,
+                     frame.bottom - frame.top + dy, TRUE);
     }
 
     std::string m_text;
@@ -183,8 +187,8 @@ private:
 };
 
 BEGIN_MESSAGE_MAP(CMessageBoxDialog, CDialog)
-    ON_COMMAND_RANGE(IDOK, IDOK, OnAnswer)
-    ON_COMMAND_RANGE(IDABORT, IDNO, OnAnswer)
+ON_COMMAND_RANGE(IDOK, IDOK, OnAnswer)
+ON_COMMAND_RANGE(IDABORT, IDNO, OnAnswer)
 END_MESSAGE_MAP()
 
 int RunBox(HWND hWnd, const char* text, const char* caption, UINT type)
@@ -211,8 +215,8 @@ int MessageBox(HWND hWnd, LPCTSTR lpText, LPCTSTR lpCaption, UINT uType)
     std::string caption = lpCaption != nullptr ? lpCaption : "";
     bool hasCaption = lpCaption != nullptr;
     RunOnUiThread([&] {
-        result = RunBox(IsLive(hWnd) ? hWnd : nullptr, text.c_str(),
-                        hasCaption ? caption.c_str() : nullptr, uType);
+        result = RunBox(IsLive(hWnd) ? hWnd : nullptr, text.c_str(), hasCaption ? caption.c_str() : nullptr,
+                        uType);
     });
     return result;
 }

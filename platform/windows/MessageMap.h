@@ -35,47 +35,55 @@ inline constexpr UINT WM_CTLCOLOR = 0x0019;
 inline constexpr UINT WM_CTLCOLORMSGBOX = 0x0132;
 inline constexpr UINT CN_COMMAND = 0;
 
-namespace platform::detail {
+namespace platform::detail
+{
 // Device-context wrapper for a handle given in a message (from the drawing side of the layer).
 CDC* DCFromHandle(WPARAM hdc);
 CWnd* WndFromHandle(WPARAM hwnd);
 } // namespace platform::detail
 
-#define DECLARE_MESSAGE_MAP()                                                                      \
-protected:                                                                                         \
-    static const AFX_MSGMAP* GetThisMessageMap();                                                  \
-    const AFX_MSGMAP* GetMessageMap() const override;                                              \
-                                                                                                   \
-private:
+#define DECLARE_MESSAGE_MAP()                                                                                \
+  protected:                                                                                                 \
+    static const AFX_MSGMAP* GetThisMessageMap();                                                            \
+    const AFX_MSGMAP* GetMessageMap() const override;                                                        \
+                                                                                                             \
+  private:
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                     \
-    const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); }              \
-    const AFX_MSGMAP* theClass::GetThisMessageMap()                                                \
-    {                                                                                              \
-        using ThisClass [[maybe_unused]] = theClass;                                               \
-        using TheBaseClass = baseClass;                                                            \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                               \
+    const AFX_MSGMAP* theClass::GetMessageMap() const                                                        \
+    {                                                                                                        \
+        return GetThisMessageMap();                                                                          \
+    }                                                                                                        \
+    const AFX_MSGMAP* theClass::GetThisMessageMap()                                                          \
+    {                                                                                                        \
+        using ThisClass [[maybe_unused]] = theClass;                                                         \
+        using TheBaseClass = baseClass;                                                                      \
         static const AFX_MSGMAP_ENTRY _messageEntries[] = {
 
-#define END_MESSAGE_MAP()                                                                          \
-        {0, 0, 0, 0, nullptr}};                                                                    \
-        static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, _messageEntries};  \
-        return &messageMap;                                                                        \
+#define END_MESSAGE_MAP()                                                                                    \
+    {                                                                                                        \
+        0, 0, 0, 0, nullptr                                                                                  \
+    }                                                                                                        \
+    }                                                                                                        \
+    ;                                                                                                        \
+    static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, _messageEntries};                \
+    return &messageMap;                                                                                      \
     }
 
 #define AFX_SELF static_cast<ThisClass*>(w)
-#define AFX_ENTRY(msg, code, id, last, body)                                                       \
-    {msg, code, id, last,                                                                          \
-     [](CWnd* w, [[maybe_unused]] UINT nID, [[maybe_unused]] WPARAM wp,                            \
+#define AFX_ENTRY(msg, code, id, last, body)                                                                 \
+    {msg, code, id, last,                                                                                    \
+     [](CWnd* w, [[maybe_unused]] UINT nID, [[maybe_unused]] WPARAM wp,                                      \
         [[maybe_unused]] LPARAM lp) -> LRESULT { body }},
 #define AFX_PT(lp) CPoint(GET_X_LPARAM(lp), GET_Y_LPARAM(lp))
 
 // ---- user and command entries ----
 #define ON_MESSAGE(msg, fn) AFX_ENTRY(msg, 0, 0, 0, return AFX_SELF->fn(wp, lp);)
 #define ON_COMMAND(id, fn) AFX_ENTRY(WM_COMMAND, CN_COMMAND, id, id, AFX_SELF->fn(); return TRUE;)
-#define ON_COMMAND_RANGE(id, idLast, fn)                                                           \
+#define ON_COMMAND_RANGE(id, idLast, fn)                                                                     \
     AFX_ENTRY(WM_COMMAND, CN_COMMAND, id, idLast, AFX_SELF->fn(nID); return TRUE;)
 #define ON_CONTROL(code, id, fn) AFX_ENTRY(WM_COMMAND, code, id, id, AFX_SELF->fn(); return TRUE;)
-#define ON_CONTROL_RANGE(code, id, idLast, fn)                                                     \
+#define ON_CONTROL_RANGE(code, id, idLast, fn)                                                               \
     AFX_ENTRY(WM_COMMAND, code, id, idLast, AFX_SELF->fn(nID); return TRUE;)
 #define ON_BN_CLICKED(id, fn) ON_CONTROL(BN_CLICKED, id, fn)
 #define ON_BN_DOUBLECLICKED(id, fn) ON_CONTROL(BN_DOUBLECLICKED, id, fn)
@@ -84,52 +92,46 @@ private:
 #define ON_EN_KILLFOCUS(id, fn) ON_CONTROL(EN_KILLFOCUS, id, fn)
 #define ON_CBN_SELCHANGE(id, fn) ON_CONTROL(CBN_SELCHANGE, id, fn)
 #define ON_CBN_EDITCHANGE(id, fn) ON_CONTROL(CBN_EDITCHANGE, id, fn)
-#define ON_NOTIFY(code, id, fn)                                                                    \
-    AFX_ENTRY(WM_NOTIFY, code, id, id,                                                             \
-              auto* n = reinterpret_cast<AFX_NOTIFY*>(lp);                                         \
+#define ON_NOTIFY(code, id, fn)                                                                              \
+    AFX_ENTRY(WM_NOTIFY, code, id, id, auto* n = reinterpret_cast<AFX_NOTIFY*>(lp);                          \
               AFX_SELF->fn(n->pNMHDR, n->pResult); return TRUE;)
-#define ON_NOTIFY_RANGE(code, id, idLast, fn)                                                      \
-    AFX_ENTRY(WM_NOTIFY, code, id, idLast,                                                         \
-              auto* n = reinterpret_cast<AFX_NOTIFY*>(lp);                                         \
+#define ON_NOTIFY_RANGE(code, id, idLast, fn)                                                                \
+    AFX_ENTRY(WM_NOTIFY, code, id, idLast, auto* n = reinterpret_cast<AFX_NOTIFY*>(lp);                      \
               AFX_SELF->fn(nID, n->pNMHDR, n->pResult); return TRUE;)
 
 // ---- reflected notifications, handled by the control itself ----
-#define ON_CONTROL_REFLECT(code, fn)                                                               \
+#define ON_CONTROL_REFLECT(code, fn)                                                                         \
     AFX_ENTRY(WM_REFLECT_BASE + WM_COMMAND, code, 0, 0, AFX_SELF->fn(); return TRUE;)
 // The _EX form lets the parent see the notification too when the handler returns FALSE.
-#define ON_CONTROL_REFLECT_EX(code, fn)                                                            \
+#define ON_CONTROL_REFLECT_EX(code, fn)                                                                      \
     AFX_ENTRY(WM_REFLECT_BASE + WM_COMMAND, code, 0, 0, return AFX_SELF->fn();)
-#define ON_NOTIFY_REFLECT(code, fn)                                                                \
-    AFX_ENTRY(WM_REFLECT_BASE + WM_NOTIFY, code, 0, 0,                                             \
-              auto* n = reinterpret_cast<AFX_NOTIFY*>(lp);                                         \
+#define ON_NOTIFY_REFLECT(code, fn)                                                                          \
+    AFX_ENTRY(WM_REFLECT_BASE + WM_NOTIFY, code, 0, 0, auto* n = reinterpret_cast<AFX_NOTIFY*>(lp);          \
               AFX_SELF->fn(n->pNMHDR, n->pResult); return TRUE;)
 #define ON_EN_CHANGE_REFLECT(fn) ON_CONTROL_REFLECT(EN_CHANGE, fn)
-#define ON_WM_CTLCOLOR_REFLECT()                                                                   \
-    AFX_ENTRY(WM_REFLECT_BASE + WM_CTLCOLOR, 0, 0, 0,                                              \
-              return reinterpret_cast<LRESULT>(                                                    \
-                  AFX_SELF->CtlColor(platform::detail::DCFromHandle(wp), nID));)
+#define ON_WM_CTLCOLOR_REFLECT()                                                                             \
+    AFX_ENTRY(                                                                                               \
+        WM_REFLECT_BASE + WM_CTLCOLOR, 0, 0, 0,                                                              \
+        return reinterpret_cast<LRESULT>(AFX_SELF->CtlColor(platform::detail::DCFromHandle(wp), nID));)
 
 // ---- window messages with MFC's handler signatures ----
-#define ON_WM_CREATE()                                                                             \
-    AFX_ENTRY(WM_CREATE, 0, 0, 0,                                                                  \
-              return AFX_SELF->OnCreate(reinterpret_cast<LPCREATESTRUCT>(lp));)
+#define ON_WM_CREATE()                                                                                       \
+    AFX_ENTRY(WM_CREATE, 0, 0, 0, return AFX_SELF->OnCreate(reinterpret_cast<LPCREATESTRUCT>(lp));)
 #define ON_WM_DESTROY() AFX_ENTRY(WM_DESTROY, 0, 0, 0, AFX_SELF->OnDestroy(); return 0;)
 #define ON_WM_NCDESTROY() AFX_ENTRY(WM_NCDESTROY, 0, 0, 0, AFX_SELF->OnNcDestroy(); return 0;)
 #define ON_WM_CLOSE() AFX_ENTRY(WM_CLOSE, 0, 0, 0, AFX_SELF->OnClose(); return 0;)
-#define ON_WM_SIZE()                                                                               \
-    AFX_ENTRY(WM_SIZE, 0, 0, 0,                                                                    \
-              AFX_SELF->OnSize(static_cast<UINT>(wp), static_cast<short>(LOWORD(lp)),              \
-                               static_cast<short>(HIWORD(lp)));                                    \
+#define ON_WM_SIZE()                                                                                         \
+    AFX_ENTRY(WM_SIZE, 0, 0, 0,                                                                              \
+              AFX_SELF->OnSize(static_cast<UINT>(wp), static_cast<short>(LOWORD(lp)),                        \
+                               static_cast<short>(HIWORD(lp)));                                              \
               return 0;)
-#define ON_WM_MOVE()                                                                               \
+#define ON_WM_MOVE()                                                                                         \
     AFX_ENTRY(WM_MOVE, 0, 0, 0, AFX_SELF->OnMove(GET_X_LPARAM(lp), GET_Y_LPARAM(lp)); return 0;)
 #define ON_WM_PAINT() AFX_ENTRY(WM_PAINT, 0, 0, 0, AFX_SELF->OnPaint(); return 0;)
-#define ON_WM_ERASEBKGND()                                                                         \
-    AFX_ENTRY(WM_ERASEBKGND, 0, 0, 0,                                                              \
-              return AFX_SELF->OnEraseBkgnd(platform::detail::DCFromHandle(wp));)
-#define ON_WM_TIMER()                                                                              \
-    AFX_ENTRY(WM_TIMER, 0, 0, 0, AFX_SELF->OnTimer(static_cast<UINT_PTR>(wp)); return 0;)
-#define AFX_MOUSE_ENTRY(msg, fn)                                                                   \
+#define ON_WM_ERASEBKGND()                                                                                   \
+    AFX_ENTRY(WM_ERASEBKGND, 0, 0, 0, return AFX_SELF->OnEraseBkgnd(platform::detail::DCFromHandle(wp));)
+#define ON_WM_TIMER() AFX_ENTRY(WM_TIMER, 0, 0, 0, AFX_SELF->OnTimer(static_cast<UINT_PTR>(wp)); return 0;)
+#define AFX_MOUSE_ENTRY(msg, fn)                                                                             \
     AFX_ENTRY(msg, 0, 0, 0, AFX_SELF->fn(static_cast<UINT>(wp), AFX_PT(lp)); return 0;)
 #define ON_WM_LBUTTONDOWN() AFX_MOUSE_ENTRY(WM_LBUTTONDOWN, OnLButtonDown)
 #define ON_WM_LBUTTONUP() AFX_MOUSE_ENTRY(WM_LBUTTONUP, OnLButtonUp)
@@ -142,72 +144,62 @@ private:
 #define ON_WM_MOUSEMOVE() AFX_MOUSE_ENTRY(WM_MOUSEMOVE, OnMouseMove)
 #define ON_WM_MOUSEHOVER() AFX_MOUSE_ENTRY(WM_MOUSEHOVER, OnMouseHover)
 #define ON_WM_MOUSELEAVE() AFX_ENTRY(WM_MOUSELEAVE, 0, 0, 0, AFX_SELF->OnMouseLeave(); return 0;)
-#define ON_WM_MOUSEWHEEL()                                                                         \
-    AFX_ENTRY(WM_MOUSEWHEEL, 0, 0, 0,                                                              \
+#define ON_WM_MOUSEWHEEL()                                                                                   \
+    AFX_ENTRY(WM_MOUSEWHEEL, 0, 0, 0,                                                                        \
               return AFX_SELF->OnMouseWheel(LOWORD(wp), GET_WHEEL_DELTA_WPARAM(wp), AFX_PT(lp));)
 #define ON_WM_NCHITTEST() AFX_ENTRY(WM_NCHITTEST, 0, 0, 0, return AFX_SELF->OnNcHitTest(AFX_PT(lp));)
 #define ON_WM_NCLBUTTONDOWN() AFX_MOUSE_ENTRY(WM_NCLBUTTONDOWN, OnNcLButtonDown)
 #define ON_WM_NCLBUTTONUP() AFX_MOUSE_ENTRY(WM_NCLBUTTONUP, OnNcLButtonUp)
 #define ON_WM_NCLBUTTONDBLCLK() AFX_MOUSE_ENTRY(WM_NCLBUTTONDBLCLK, OnNcLButtonDblClk)
 #define ON_WM_NCMOUSEMOVE() AFX_MOUSE_ENTRY(WM_NCMOUSEMOVE, OnNcMouseMove)
-#define ON_WM_SETFOCUS()                                                                           \
-    AFX_ENTRY(WM_SETFOCUS, 0, 0, 0,                                                                \
-              AFX_SELF->OnSetFocus(platform::detail::WndFromHandle(wp)); return 0;)
-#define ON_WM_KILLFOCUS()                                                                          \
-    AFX_ENTRY(WM_KILLFOCUS, 0, 0, 0,                                                               \
-              AFX_SELF->OnKillFocus(platform::detail::WndFromHandle(wp)); return 0;)
-#define AFX_KEY_ENTRY(msg, fn)                                                                     \
-    AFX_ENTRY(msg, 0, 0, 0,                                                                        \
-              AFX_SELF->fn(static_cast<UINT>(wp), LOWORD(lp), HIWORD(lp)); return 0;)
+#define ON_WM_SETFOCUS()                                                                                     \
+    AFX_ENTRY(WM_SETFOCUS, 0, 0, 0, AFX_SELF->OnSetFocus(platform::detail::WndFromHandle(wp)); return 0;)
+#define ON_WM_KILLFOCUS()                                                                                    \
+    AFX_ENTRY(WM_KILLFOCUS, 0, 0, 0, AFX_SELF->OnKillFocus(platform::detail::WndFromHandle(wp)); return 0;)
+#define AFX_KEY_ENTRY(msg, fn)                                                                               \
+    AFX_ENTRY(msg, 0, 0, 0, AFX_SELF->fn(static_cast<UINT>(wp), LOWORD(lp), HIWORD(lp)); return 0;)
 #define ON_WM_KEYDOWN() AFX_KEY_ENTRY(WM_KEYDOWN, OnKeyDown)
 #define ON_WM_KEYUP() AFX_KEY_ENTRY(WM_KEYUP, OnKeyUp)
 #define ON_WM_CHAR() AFX_KEY_ENTRY(WM_CHAR, OnChar)
 #define ON_WM_SYSKEYDOWN() AFX_KEY_ENTRY(WM_SYSKEYDOWN, OnSysKeyDown)
-#define ON_WM_SYSCOMMAND()                                                                         \
+#define ON_WM_SYSCOMMAND()                                                                                   \
     AFX_ENTRY(WM_SYSCOMMAND, 0, 0, 0, AFX_SELF->OnSysCommand(static_cast<UINT>(wp), lp); return 0;)
-#define ON_WM_CTLCOLOR()                                                                           \
-    AFX_ENTRY(WM_CTLCOLOR, 0, 0, 0,                                                                \
-              return reinterpret_cast<LRESULT>(AFX_SELF->OnCtlColor(                               \
-                  platform::detail::DCFromHandle(wp),                                              \
-                  platform::detail::WndFromHandle(static_cast<WPARAM>(lp)), nID));)
-#define ON_WM_DRAWITEM()                                                                           \
-    AFX_ENTRY(WM_DRAWITEM, 0, 0, 0,                                                                \
-              AFX_SELF->OnDrawItem(static_cast<int>(wp), reinterpret_cast<LPDRAWITEMSTRUCT>(lp));  \
+#define ON_WM_CTLCOLOR()                                                                                     \
+    AFX_ENTRY(WM_CTLCOLOR, 0, 0, 0,                                                                          \
+              return reinterpret_cast<LRESULT>(                                                              \
+                  AFX_SELF->OnCtlColor(platform::detail::DCFromHandle(wp),                                   \
+                                       platform::detail::WndFromHandle(static_cast<WPARAM>(lp)), nID));)
+#define ON_WM_DRAWITEM()                                                                                     \
+    AFX_ENTRY(WM_DRAWITEM, 0, 0, 0,                                                                          \
+              AFX_SELF->OnDrawItem(static_cast<int>(wp), reinterpret_cast<LPDRAWITEMSTRUCT>(lp));            \
               return TRUE;)
-#define ON_WM_MEASUREITEM()                                                                        \
-    AFX_ENTRY(WM_MEASUREITEM, 0, 0, 0,                                                             \
-              AFX_SELF->OnMeasureItem(static_cast<int>(wp),                                        \
-                                      reinterpret_cast<LPMEASUREITEMSTRUCT>(lp));                  \
+#define ON_WM_MEASUREITEM()                                                                                  \
+    AFX_ENTRY(WM_MEASUREITEM, 0, 0, 0,                                                                       \
+              AFX_SELF->OnMeasureItem(static_cast<int>(wp), reinterpret_cast<LPMEASUREITEMSTRUCT>(lp));      \
               return TRUE;)
-#define ON_WM_GETMINMAXINFO()                                                                      \
-    AFX_ENTRY(WM_GETMINMAXINFO, 0, 0, 0,                                                           \
-              AFX_SELF->OnGetMinMaxInfo(reinterpret_cast<MINMAXINFO*>(lp)); return 0;)
-#define ON_WM_SHOWWINDOW()                                                                         \
-    AFX_ENTRY(WM_SHOWWINDOW, 0, 0, 0,                                                              \
-              AFX_SELF->OnShowWindow(static_cast<BOOL>(wp), static_cast<UINT>(lp)); return 0;)
-#define ON_WM_QUERYDRAGICON()                                                                      \
-    AFX_ENTRY(WM_QUERYDRAGICON, 0, 0, 0,                                                           \
-              return reinterpret_cast<LRESULT>(AFX_SELF->OnQueryDragIcon());)
+#define ON_WM_GETMINMAXINFO()                                                                                \
+    AFX_ENTRY(WM_GETMINMAXINFO, 0, 0, 0, AFX_SELF->OnGetMinMaxInfo(reinterpret_cast<MINMAXINFO*>(lp));       \
+              return 0;)
+#define ON_WM_SHOWWINDOW()                                                                                   \
+    AFX_ENTRY(WM_SHOWWINDOW, 0, 0, 0, AFX_SELF->OnShowWindow(static_cast<BOOL>(wp), static_cast<UINT>(lp));  \
+              return 0;)
+#define ON_WM_QUERYDRAGICON()                                                                                \
+    AFX_ENTRY(WM_QUERYDRAGICON, 0, 0, 0, return reinterpret_cast<LRESULT>(AFX_SELF->OnQueryDragIcon());)
 #define ON_WM_GETDLGCODE() AFX_ENTRY(WM_GETDLGCODE, 0, 0, 0, return AFX_SELF->OnGetDlgCode();)
-#define ON_WM_ENABLE()                                                                             \
-    AFX_ENTRY(WM_ENABLE, 0, 0, 0, AFX_SELF->OnEnable(static_cast<BOOL>(wp)); return 0;)
-#define ON_WM_SETCURSOR()                                                                          \
-    AFX_ENTRY(WM_SETCURSOR, 0, 0, 0,                                                               \
-              return AFX_SELF->OnSetCursor(platform::detail::WndFromHandle(wp), LOWORD(lp),        \
-                                           HIWORD(lp));)
-#define ON_WM_CAPTURECHANGED()                                                                     \
-    AFX_ENTRY(WM_CAPTURECHANGED, 0, 0, 0,                                                          \
-              AFX_SELF->OnCaptureChanged(platform::detail::WndFromHandle(                          \
-                  static_cast<WPARAM>(lp)));                                                       \
+#define ON_WM_ENABLE() AFX_ENTRY(WM_ENABLE, 0, 0, 0, AFX_SELF->OnEnable(static_cast<BOOL>(wp)); return 0;)
+#define ON_WM_SETCURSOR()                                                                                    \
+    AFX_ENTRY(WM_SETCURSOR, 0, 0, 0,                                                                         \
+              return AFX_SELF->OnSetCursor(platform::detail::WndFromHandle(wp), LOWORD(lp), HIWORD(lp));)
+#define ON_WM_CAPTURECHANGED()                                                                               \
+    AFX_ENTRY(WM_CAPTURECHANGED, 0, 0, 0,                                                                    \
+              AFX_SELF->OnCaptureChanged(platform::detail::WndFromHandle(static_cast<WPARAM>(lp)));          \
               return 0;)
-#define ON_WM_ACTIVATE()                                                                           \
-    AFX_ENTRY(WM_ACTIVATE, 0, 0, 0,                                                                \
-              AFX_SELF->OnActivate(LOWORD(wp),                                                     \
-                                   platform::detail::WndFromHandle(static_cast<WPARAM>(lp)),       \
-                                   HIWORD(wp) != 0);                                               \
+#define ON_WM_ACTIVATE()                                                                                     \
+    AFX_ENTRY(WM_ACTIVATE, 0, 0, 0,                                                                          \
+              AFX_SELF->OnActivate(LOWORD(wp), platform::detail::WndFromHandle(static_cast<WPARAM>(lp)),     \
+                                   HIWORD(wp) != 0);                                                         \
               return 0;)
-#define AFX_SCROLL_ENTRY(msg, fn)                                                                  \
-    AFX_ENTRY(msg, 0, 0, 0,                                                                        \
-              AFX_SELF->fn(LOWORD(wp), HIWORD(wp), nullptr); return 0;)
+#define AFX_SCROLL_ENTRY(msg, fn)                                                                            \
+    AFX_ENTRY(msg, 0, 0, 0, AFX_SELF->fn(LOWORD(wp), HIWORD(wp), nullptr); return 0;)
 #define ON_WM_HSCROLL() AFX_SCROLL_ENTRY(WM_HSCROLL, OnHScroll)
 #define ON_WM_VSCROLL() AFX_SCROLL_ENTRY(WM_VSCROLL, OnVScroll)

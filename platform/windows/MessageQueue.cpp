@@ -21,9 +21,11 @@
 #include "platform/windows/WindowSystem.h"
 #include "platform/windows/Wnd.h"
 
-namespace platform::detail {
+namespace platform::detail
+{
 
-namespace {
+namespace
+{
 
 thread_local MSG t_current;
 
@@ -59,11 +61,11 @@ std::mutex g_queueMutex;
 std::deque<QueuedMessage> g_queue;
 unsigned long long g_lastSeq = 0;
 bool g_wakePending = false;
-std::atomic<int> g_modalDepth{0};     // changed on the UI thread only
+std::atomic<int> g_modalDepth{0}; // changed on the UI thread only
 // The modal loop whose opening the toolkit's queue has not yet caught up with: what it delivers
 // meanwhile was queued before the box showed. 0 for none. UI thread only.
 int g_loopCatchingUp = 0;
-const QEvent* g_replayed = nullptr;   // the held event being handled now
+const QEvent* g_replayed = nullptr;       // the held event being handled now
 std::atomic<HWND> g_waitingRoot{nullptr}; // the window a wait for an answer holds disabled
 int g_waitingDepth = 0;                   // the modal loops running as that wait began
 
@@ -113,14 +115,14 @@ std::unique_ptr<QEvent> AtThePointPressed(QObject* receiver, const HeldInput& he
         return nullptr;
     const QPointF local = held.local;
     if (const auto* mouse = dynamic_cast<const QMouseEvent*>(held.event.get())) {
-        return std::make_unique<QMouseEvent>(mouse->type(), local, widget->mapToGlobal(local), mouse->button(),
-                                             mouse->buttons(), mouse->modifiers(), mouse->pointingDevice());
+        return std::make_unique<QMouseEvent>(mouse->type(), local, widget->mapToGlobal(local),
+                                             mouse->button(), mouse->buttons(), mouse->modifiers(),
+                                             mouse->pointingDevice());
     }
     if (const auto* wheel = dynamic_cast<const QWheelEvent*>(held.event.get())) {
-        return std::make_unique<QWheelEvent>(local, widget->mapToGlobal(local), wheel->pixelDelta(),
-                                             wheel->angleDelta(), wheel->buttons(), wheel->modifiers(),
-                                             wheel->phase(), wheel->inverted(), wheel->source(),
-                                             wheel->pointingDevice());
+        return std::make_unique<QWheelEvent>(
+            local, widget->mapToGlobal(local), wheel->pixelDelta(), wheel->angleDelta(), wheel->buttons(),
+            wheel->modifiers(), wheel->phase(), wheel->inverted(), wheel->source(), wheel->pointingDevice());
     }
     return nullptr;
 }
@@ -162,14 +164,16 @@ const QEvent::Type kWakeEvent = static_cast<QEvent::Type>(QEvent::User + 0x404);
 // Posted as a modal loop begins: the events queued before it have been delivered once it comes.
 const QEvent::Type kLoopCaughtUpEvent = static_cast<QEvent::Type>(QEvent::User + 0x405);
 
-class LoopCaughtUp : public QEvent {
-public:
+class LoopCaughtUp : public QEvent
+{
+  public:
     explicit LoopCaughtUp(int depth) : QEvent(kLoopCaughtUpEvent), depth(depth) {}
     const int depth;
 };
 
-class MessagePump : public QObject {
-public:
+class MessagePump : public QObject
+{
+  public:
     bool event(QEvent* e) override
     {
         if (e->type() == kLoopCaughtUpEvent) {

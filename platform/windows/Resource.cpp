@@ -1,11 +1,11 @@
 #include "platform/windows/Resource.h"
 
 #include "platform/base/CString.h"
-#include "platform/system/Files.h"
 #include "platform/gdi/GdiBitmap.h"
-#include "platform/windows/ResourceInternal.h"
+#include "platform/system/Files.h"
 #include "platform/system/Sound.h"
 #include "platform/system/Sync.h"
+#include "platform/windows/ResourceInternal.h"
 #include "platform/windows/Wnd.h"
 
 #include <QCursor>

@@ -69,8 +69,8 @@ void platform::detail::ShowSystemMenu(WindowRecord& rec, LPARAM screenPoint)
         return;
     int x = static_cast<short>(LOWORD(screenPoint));
     int y = static_cast<short>(HIWORD(screenPoint));
-    UINT command = static_cast<UINT>(
-        ::TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, x, y, 0, hwnd, nullptr));
+    UINT command =
+        static_cast<UINT>(::TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, x, y, 0, hwnd, nullptr));
     if (command != 0 && ::IsWindow(hwnd))
         ::PostMessage(hwnd, WM_SYSCOMMAND, command, screenPoint);
 }

@@ -9,9 +9,11 @@
 #include "platform/windows/WindowSystem.h"
 #include "platform/windows/Wnd.h"
 
-namespace platform::detail {
+namespace platform::detail
+{
 
-namespace {
+namespace
+{
 
 struct TimerEntry {
     HWND hwnd = nullptr;
@@ -43,8 +45,7 @@ constexpr UINT kMinimumInterval = 10;
 uint64_t RealNow()
 {
     using namespace std::chrono;
-    return static_cast<uint64_t>(
-        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
 uint64_t Now()
@@ -138,9 +139,9 @@ void FireDue()
 
 void KillTimersOf(HWND hwnd)
 {
-    g_timers.erase(std::remove_if(g_timers.begin(), g_timers.end(),
-                                  [&](const TimerEntry& t) { return t.hwnd == hwnd; }),
-                   g_timers.end());
+    g_timers.erase(
+        std::remove_if(g_timers.begin(), g_timers.end(), [&](const TimerEntry& t) { return t.hwnd == hwnd; }),
+        g_timers.end());
     Reschedule();
 }
 
@@ -204,7 +205,8 @@ BOOL KillTimer(HWND hWnd, UINT_PTR uIDEvent)
     return TRUE;
 }
 
-namespace platform::test {
+namespace platform::test
+{
 
 void UseManualClock(bool manual)
 {
@@ -241,9 +243,8 @@ uint64_t TimerMark()
 
 bool TimersTickedSince(uint64_t mark, UINT withinMs)
 {
-    return std::all_of(g_timers.begin(), g_timers.end(), [&](const TimerEntry& t) {
-        return t.interval > withinMs || t.tickedStamp > mark;
-    });
+    return std::all_of(g_timers.begin(), g_timers.end(),
+                       [&](const TimerEntry& t) { return t.interval > withinMs || t.tickedStamp > mark; });
 }
 
 } // namespace platform::test

@@ -6,7 +6,8 @@
 #include "platform/system/Process.h"
 #include "platform/windows/WindowSystem.h"
 
-namespace {
+namespace
+{
 CWinApp* g_app = nullptr;
 } // namespace
 

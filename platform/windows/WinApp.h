@@ -4,8 +4,9 @@
 
 #include "platform/windows/Wnd.h"
 
-class CWinApp {
-public:
+class CWinApp
+{
+  public:
     explicit CWinApp(LPCTSTR lpszAppName = nullptr);
     virtual ~CWinApp();
     CWinApp(const CWinApp&) = delete;
@@ -33,7 +34,7 @@ public:
     HINSTANCE m_hInstance = nullptr;
     CWnd* m_pMainWnd = nullptr;
 
-private:
+  private:
     CString m_appName;
     CString m_registryKey;
 };

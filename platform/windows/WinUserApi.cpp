@@ -14,15 +14,16 @@
 
 #include "platform/base/CodePage.h"
 #include "platform/base/Crt.h"
-#include "platform/windows/ResourceInternal.h"
 #include "platform/system/Sync.h"
+#include "platform/windows/ResourceInternal.h"
 #include "platform/windows/WholeClientPaint.h"
 #include "platform/windows/WindowSystem.h"
 #include "platform/windows/Wnd.h"
 
 using namespace platform::detail;
 
-namespace {
+namespace
+{
 
 // The task bar the program looks up to keep maximised windows clear of it. Its rectangle is
 // the part of the primary screen that is not available to windows.
@@ -320,8 +321,7 @@ BOOL GetWindowRect(HWND hWnd, LPRECT lpRect)
     if (rec == nullptr)
         return FALSE;
     POINT origin = ClientOrigin(*rec);
-    *lpRect = RECT{origin.x, origin.y, origin.x + rec->widget->width(),
-                   origin.y + rec->widget->height()};
+    *lpRect = RECT{origin.x, origin.y, origin.x + rec->widget->width(), origin.y + rec->widget->height()};
     return TRUE;
 }
 
@@ -502,8 +502,7 @@ int GetDlgCtrlID(HWND hWnd)
 
 BOOL IsChild(HWND hWndParent, HWND hWnd)
 {
-    for (WindowRecord* rec = Find(hWnd); rec != nullptr && rec->parent != nullptr;
-         rec = Find(rec->parent)) {
+    for (WindowRecord* rec = Find(hWnd); rec != nullptr && rec->parent != nullptr; rec = Find(rec->parent)) {
         if (rec->parent == hWndParent)
             return TRUE;
     }
@@ -769,8 +768,7 @@ BOOL TrackMouseEvent(LPTRACKMOUSEEVENT lpEventTrack)
     }
     rec->trackFlags |= flags;
     if ((flags & TME_HOVER) != 0) {
-        rec->hoverTime =
-            lpEventTrack->dwHoverTime == HOVER_DEFAULT ? 400u : lpEventTrack->dwHoverTime;
+        rec->hoverTime = lpEventTrack->dwHoverTime == HOVER_DEFAULT ? 400u : lpEventTrack->dwHoverTime;
         POINT pt{};
         GetCursorPos(&pt);
         ScreenToClient(rec->hwnd, &pt);
@@ -886,9 +884,9 @@ HCURSOR LoadCursor(HINSTANCE, LPCTSTR lpCursorName)
         uintptr_t id;
         Qt::CursorShape shape;
     } table[] = {
-        {32512, Qt::ArrowCursor},     {32513, Qt::IBeamCursor},    {32514, Qt::WaitCursor},
-        {32515, Qt::CrossCursor},     {32642, Qt::SizeFDiagCursor}, {32643, Qt::SizeBDiagCursor},
-        {32644, Qt::SizeHorCursor},   {32645, Qt::SizeVerCursor},  {32646, Qt::SizeAllCursor},
+        {32512, Qt::ArrowCursor},     {32513, Qt::IBeamCursor},        {32514, Qt::WaitCursor},
+        {32515, Qt::CrossCursor},     {32642, Qt::SizeFDiagCursor},    {32643, Qt::SizeBDiagCursor},
+        {32644, Qt::SizeHorCursor},   {32645, Qt::SizeVerCursor},      {32646, Qt::SizeAllCursor},
         {32648, Qt::ForbiddenCursor}, {32649, Qt::PointingHandCursor},
     };
     if (!IS_INTRESOURCE(lpCursorName))
@@ -1147,8 +1145,8 @@ void CWnd::ScreenToClient(LPRECT lpRect) const
 }
 void CWnd::MapWindowPoints(CWnd* pwndTo, LPRECT lpRect) const
 {
-    ::MapWindowPoints(m_hWnd, pwndTo != nullptr ? pwndTo->m_hWnd : nullptr,
-                      reinterpret_cast<LPPOINT>(lpRect), 2);
+    ::MapWindowPoints(m_hWnd, pwndTo != nullptr ? pwndTo->m_hWnd : nullptr, reinterpret_cast<LPPOINT>(lpRect),
+                      2);
 }
 void CWnd::MapWindowPoints(CWnd* pwndTo, LPPOINT lpPoint, UINT nCount) const
 {
@@ -1422,8 +1420,7 @@ BOOL CWnd::KillTimer(UINT_PTR nIDEvent)
 }
 HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon)
 {
-    return reinterpret_cast<HICON>(
-        SendMessage(WM_SETICON, bBigIcon, reinterpret_cast<LPARAM>(hIcon)));
+    return reinterpret_cast<HICON>(SendMessage(WM_SETICON, bBigIcon, reinterpret_cast<LPARAM>(hIcon)));
 }
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {

@@ -1,9 +1,9 @@
 // The handle table, window classes, creation and destruction, focus and capture.
 
-#include "platform/gdi/DrawnTexts.h"
 #include "platform/windows/WindowSystem.h"
-#include "platform/windows/Menu.h"
+#include "platform/gdi/DrawnTexts.h"
 #include "platform/system/Sync.h"
+#include "platform/windows/Menu.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -25,7 +25,8 @@
 #include "platform/gdi/SurfaceDC.h"
 #include "platform/windows/Wnd.h"
 
-namespace platform::detail {
+namespace platform::detail
+{
 
 WindowRecord::WindowRecord() = default;
 WindowRecord::~WindowRecord()
@@ -35,7 +36,8 @@ WindowRecord::~WindowRecord()
     platform::gdi::MoveDrawnTexts(surface.get(), nullptr);
 }
 
-namespace {
+namespace
+{
 
 std::mutex g_tableMutex;
 std::unordered_map<uintptr_t, std::unique_ptr<WindowRecord>> g_records;
@@ -192,7 +194,8 @@ POINT ClientOrigin(const WindowRecord& rec)
 
 // ---- creation ----
 
-namespace {
+namespace
+{
 
 // A window with a caption (WS_CAPTION: border and title bar) gets its title bar from the window
 // manager, with its text; every other top-level window draws all of itself.
@@ -223,8 +226,8 @@ HWND RootOf(HWND hwnd)
 
 } // namespace
 
-HWND CreateWindowRecord(CWnd* wnd, DWORD exStyle, LPCTSTR className, LPCTSTR title, DWORD style,
-                        int x, int y, int cx, int cy, HWND parent, UINT id, void* param)
+HWND CreateWindowRecord(CWnd* wnd, DWORD exStyle, LPCTSTR className, LPCTSTR title, DWORD style, int x, int y,
+                        int cx, int cy, HWND parent, UINT id, void* param)
 {
     EnsureApplication();
     const WindowClassInfo* cls = FindClass(className);
@@ -356,8 +359,7 @@ bool DestroyWindowTree(HWND hwnd)
             siblings.erase(std::remove(siblings.begin(), siblings.end(), hwnd), siblings.end());
         }
     } else {
-        g_topLevels.erase(std::remove(g_topLevels.begin(), g_topLevels.end(), hwnd),
-                          g_topLevels.end());
+        g_topLevels.erase(std::remove(g_topLevels.begin(), g_topLevels.end(), hwnd), g_topLevels.end());
     }
     QWidget* widget = rec->widget;
     std::unique_ptr<WindowRecord> dead;
@@ -407,11 +409,12 @@ HWND EnabledOwnedWindowOf(HWND root)
 void PassActivationOn(HWND leaving)
 {
     WindowRecord* rec = Find(leaving);
-    if (rec == nullptr || rec->widget == nullptr || QGuiApplication::platformName() != QLatin1String("offscreen"))
+    if (rec == nullptr || rec->widget == nullptr ||
+        QGuiApplication::platformName() != QLatin1String("offscreen"))
         return;
     QWidget* active = QApplication::activeWindow();
-    const bool holdsActivation = active == rec->widget ||
-                                 (rec->widget->windowHandle() != nullptr &&
+    const bool holdsActivation =
+        active == rec->widget || (rec->widget->windowHandle() != nullptr &&
                                   rec->widget->windowHandle() == QGuiApplication::focusWindow());
     if (!holdsActivation)
         return;
@@ -544,11 +547,9 @@ LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackgro
     return FindClass(name)->name.c_str();
 }
 
-HWND CreateWindowEx(DWORD dwExStyle, LPCTSTR lpClassName, LPCTSTR lpWindowName, DWORD dwStyle,
-                    int x, int y, int nWidth, int nHeight, HWND hWndParent, HMENU hMenu,
-                    HINSTANCE, void* lpParam)
+HWND CreateWindowEx(DWORD dwExStyle, LPCTSTR lpClassName, LPCTSTR lpWindowName, DWORD dwStyle, int x, int y,
+                    int nWidth, int nHeight, HWND hWndParent, HMENU hMenu, HINSTANCE, void* lpParam)
 {
-    return CreateWindowRecord(nullptr, dwExStyle, lpClassName, lpWindowName, dwStyle, x, y,
-                              nWidth, nHeight, hWndParent,
-                              static_cast<UINT>(reinterpret_cast<uintptr_t>(hMenu)), lpParam);
+    return CreateWindowRecord(nullptr, dwExStyle, lpClassName, lpWindowName, dwStyle, x, y, nWidth, nHeight,
+                              hWndParent, static_cast<UINT>(reinterpret_cast<uintptr_t>(hMenu)), lpParam);
 }

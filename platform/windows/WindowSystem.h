@@ -18,7 +18,8 @@ class QObject;
 class QFont;
 class QPixmap;
 
-namespace platform::detail {
+namespace platform::detail
+{
 
 struct SurfacePixels;
 
@@ -54,7 +55,7 @@ struct WindowRecord {
     HFONT font = nullptr;
     std::unique_ptr<QImage> surface;
     std::shared_ptr<SurfacePixels> surfacePixels; // the memory the surface views
-    std::unique_ptr<QRegion> update; // accumulated invalid region, client coordinates
+    std::unique_ptr<QRegion> update;              // accumulated invalid region, client coordinates
     bool erasePending = false;
     bool destroying = false;
     bool created = false;
@@ -84,7 +85,7 @@ void RunOnUiThread(const std::function<void()>& fn);
 
 // ---- handle table (lookups on the UI thread take no lock; other threads use the locked forms) --
 WindowRecord* Find(HWND hwnd);
-bool IsLive(HWND hwnd); // any thread
+bool IsLive(HWND hwnd);                               // any thread
 std::string TextOf(HWND hwnd, bool* found = nullptr); // any thread
 void SetTextOf(WindowRecord& rec, const std::string& text);
 std::vector<HWND> TopLevelWindows();
@@ -94,8 +95,8 @@ HWND HwndOfWidget(const QWidget* widget);
 
 const WindowClassInfo* FindClass(LPCTSTR name);
 
-HWND CreateWindowRecord(CWnd* wnd, DWORD exStyle, LPCTSTR className, LPCTSTR title, DWORD style,
-                        int x, int y, int cx, int cy, HWND parent, UINT id, void* param);
+HWND CreateWindowRecord(CWnd* wnd, DWORD exStyle, LPCTSTR className, LPCTSTR title, DWORD style, int x, int y,
+                        int cx, int cy, HWND parent, UINT id, void* param);
 bool DestroyWindowTree(HWND hwnd);
 
 // ---- messages ----
@@ -131,29 +132,22 @@ bool IconPixmap(HICON icon, QPixmap* image);
 
 // ---- defaults of the built-in classes ----
 LRESULT DefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam);
-LRESULT ControlDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam,
-                           bool& handled);
+LRESULT ControlDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam, bool& handled);
 // Default procedures of the built-in classes; `handled` false passes on to DefWindowProc.
-LRESULT DialogDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam,
-                          bool& handled);
-LRESULT EditDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam,
-                        bool& handled);
-LRESULT ButtonDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam,
-                          bool& handled);
-LRESULT StaticDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam,
-                          bool& handled);
+LRESULT DialogDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam, bool& handled);
+LRESULT EditDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam, bool& handled);
+LRESULT ButtonDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam, bool& handled);
+LRESULT StaticDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam, bool& handled);
 QWidget* CreateEditWidget(WindowRecord& rec, QWidget* parent);
 QWidget* CreateStaticWidget(WindowRecord& rec, QWidget* parent);
 QWidget* CreateComboWidget(WindowRecord& rec, QWidget* parent);
 QWidget* CreateProgressWidget(WindowRecord& rec, QWidget* parent);
-LRESULT ComboDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam,
-                         bool& handled);
+LRESULT ComboDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam, bool& handled);
 QWidget* CreateListBoxWidget(WindowRecord& rec, QWidget* parent);
 QWidget* CreateTreeWidget(WindowRecord& rec, QWidget* parent);
 LRESULT TreeDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam, bool& handled);
 LRESULT ListBoxDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam, bool& handled);
-LRESULT ProgressDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam,
-                            bool& handled);
+LRESULT ProgressDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam, bool& handled);
 // The height a window really takes for a requested one: a combo box's requested height is
 // that of its dropped list, its own is the edit's.
 int WindowHeightFor(const WindowRecord& rec, int requested);

@@ -9,7 +9,8 @@
 
 using namespace platform::detail;
 
-namespace platform::detail {
+namespace platform::detail
+{
 
 CWnd* WndFromHandle(WPARAM hwnd)
 {
@@ -24,11 +25,11 @@ void WndAccessEndModal(CWnd& wnd)
 
 } // namespace platform::detail
 
-namespace {
+namespace
+{
 
 // Finds the first entry of the map chain that satisfies pred.
-template <typename Pred>
-const AFX_MSGMAP_ENTRY* FindEntry(const AFX_MSGMAP* map, Pred pred)
+template <typename Pred> const AFX_MSGMAP_ENTRY* FindEntry(const AFX_MSGMAP* map, Pred pred)
 {
     for (; map != nullptr; map = map->pfnGetBaseMap != nullptr ? map->pfnGetBaseMap() : nullptr) {
         for (const AFX_MSGMAP_ENTRY* e = map->lpEntries; e->pfn != nullptr; ++e) {
@@ -64,11 +65,8 @@ const AFX_MSGMAP* CWnd::GetMessageMap() const
 const AFX_MSGMAP* CWnd::GetThisMessageMap()
 {
     using ThisClass = CWnd;
-    static const AFX_MSGMAP_ENTRY entries[] = {
-        ON_WM_NCDESTROY()
-        ON_WM_DRAWITEM()
-        ON_WM_MEASUREITEM()
-        {0, 0, 0, 0, nullptr}};
+    static const AFX_MSGMAP_ENTRY entries[] = {ON_WM_NCDESTROY() ON_WM_DRAWITEM()
+                                                   ON_WM_MEASUREITEM(){0, 0, 0, 0, nullptr}};
     static const AFX_MSGMAP map = {nullptr, entries};
     return &map;
 }
@@ -99,8 +97,8 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
         lookup = WM_CTLCOLOR;
         nID = message - WM_CTLCOLORMSGBOX;
     }
-    const AFX_MSGMAP_ENTRY* e = FindEntry(
-        GetMessageMap(), [&](const AFX_MSGMAP_ENTRY& x) { return x.nMessage == lookup; });
+    const AFX_MSGMAP_ENTRY* e =
+        FindEntry(GetMessageMap(), [&](const AFX_MSGMAP_ENTRY& x) { return x.nMessage == lookup; });
     if (e == nullptr || IsRoutedKind(lookup))
         return FALSE;
     *pResult = e->pfn(this, nID, wParam, lParam);
@@ -183,9 +181,8 @@ BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pR
         return TRUE;
     }
     if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) {
-        const AFX_MSGMAP_ENTRY* e = FindEntry(map, [&](const AFX_MSGMAP_ENTRY& x) {
-            return x.nMessage == WM_REFLECT_BASE + WM_CTLCOLOR;
-        });
+        const AFX_MSGMAP_ENTRY* e = FindEntry(
+            map, [&](const AFX_MSGMAP_ENTRY& x) { return x.nMessage == WM_REFLECT_BASE + WM_CTLCOLOR; });
         if (e == nullptr)
             return FALSE;
         LRESULT brush = e->pfn(this, message - WM_CTLCOLORMSGBOX, wParam, 0);
@@ -220,14 +217,22 @@ BOOL CWnd::PreTranslateMessage(MSG*)
     return FALSE;
 }
 
-void CWnd::PreSubclassWindow() {}
+void CWnd::PreSubclassWindow()
+{
+}
 BOOL CWnd::PreCreateWindow(CREATESTRUCT&)
 {
     return TRUE;
 }
-void CWnd::PostNcDestroy() {}
-void CWnd::DrawItem(LPDRAWITEMSTRUCT) {}
-void CWnd::MeasureItem(LPMEASUREITEMSTRUCT) {}
+void CWnd::PostNcDestroy()
+{
+}
+void CWnd::DrawItem(LPDRAWITEMSTRUCT)
+{
+}
+void CWnd::MeasureItem(LPMEASUREITEMSTRUCT)
+{
+}
 
 // ---- default handlers ----
 
@@ -438,8 +443,8 @@ BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, 
     return CreateEx(0, lpszClassName, lpszWindowName, dwStyle | WS_CHILD, rect, pParentWnd, nID);
 }
 
-BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName,
-                    DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID, void* lpParam)
+BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
+                    const RECT& rect, CWnd* pParentWnd, UINT nID, void* lpParam)
 {
     return CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top,
                     rect.right - rect.left, rect.bottom - rect.top,
@@ -447,9 +452,8 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
                     reinterpret_cast<HMENU>(static_cast<uintptr_t>(nID)), lpParam);
 }
 
-BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
-                    int x, int y, int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu,
-                    void* lpParam)
+BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, int x,
+                    int y, int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, void* lpParam)
 {
     if (m_hWnd != nullptr && ::IsWindow(m_hWnd))
         return FALSE;
@@ -467,11 +471,9 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
     cs.lpCreateParams = lpParam;
     if (!PreCreateWindow(cs))
         return FALSE;
-    HWND hwnd = CreateWindowRecord(this, cs.dwExStyle, cs.lpszClass, cs.lpszName,
-                                   static_cast<DWORD>(cs.style), cs.x, cs.y, cs.cx, cs.cy,
-                                   cs.hwndParent,
-                                   static_cast<UINT>(reinterpret_cast<uintptr_t>(cs.hMenu)),
-                                   cs.lpCreateParams);
+    HWND hwnd = CreateWindowRecord(
+        this, cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x, cs.y, cs.cx, cs.cy,
+        cs.hwndParent, static_cast<UINT>(reinterpret_cast<uintptr_t>(cs.hMenu)), cs.lpCreateParams);
     if (hwnd == nullptr) {
         m_hWnd = nullptr;
         return FALSE;

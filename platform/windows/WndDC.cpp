@@ -5,9 +5,9 @@
 
 #include <QColor>
 #include <QFont>
-#include <QPalette>
 #include <QImage>
 #include <QPainter>
+#include <QPalette>
 #include <QRegion>
 #include <QWidget>
 
@@ -21,7 +21,8 @@
 
 using namespace platform::detail;
 
-namespace {
+namespace
+{
 
 // The window each open window DC draws on, to finish its painter when the DC goes; the spare DC
 // keeps its entry (as no window) while it waits.
@@ -78,7 +79,8 @@ HDC OpenOn(WindowRecord& rec, const RECT* clip)
 
 } // namespace
 
-namespace platform::detail {
+namespace platform::detail
+{
 
 CDC* DCFromHandle(WPARAM hdc)
 {
@@ -169,8 +171,7 @@ void PaintOwnerDrawn(WindowRecord& rec, UINT ctlType, bool selected)
     dis.CtlType = ctlType;
     dis.CtlID = now->id;
     dis.itemAction = ODA_DRAWENTIRE;
-    dis.itemState = (selected ? ODS_SELECTED : 0) |
-                    ((now->style & WS_DISABLED) != 0 ? ODS_DISABLED : 0) |
+    dis.itemState = (selected ? ODS_SELECTED : 0) | ((now->style & WS_DISABLED) != 0 ? ODS_DISABLED : 0) |
                     (FocusWindow() == hwnd ? ODS_FOCUS : 0) |
                     ((now->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON ? ODS_DEFAULT : 0);
     dis.hwndItem = hwnd;
@@ -189,8 +190,7 @@ HDC BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint)
     if (rec == nullptr || lpPaint == nullptr)
         return nullptr;
     QRect bounds = rec->update != nullptr ? rec->update->boundingRect() : QRect();
-    RECT clip{bounds.left(), bounds.top(), bounds.left() + bounds.width(),
-              bounds.top() + bounds.height()};
+    RECT clip{bounds.left(), bounds.top(), bounds.left() + bounds.width(), bounds.top() + bounds.height()};
     bool erase = rec->erasePending;
     Validate(*rec, nullptr);
     if (erase && rec->parent != nullptr && rec->surface != nullptr &&
@@ -297,8 +297,7 @@ int CWnd::ReleaseDC(CDC* pDC)
 
 void CWnd::SetFont(CFont* pFont, BOOL bRedraw)
 {
-    SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(pFont != nullptr ? pFont->m_hObject : nullptr),
-                bRedraw);
+    SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(pFont != nullptr ? pFont->m_hObject : nullptr), bRedraw);
 }
 
 CFont* CWnd::GetFont() const

@@ -10,9 +10,11 @@
 #include "platform/windows/WindowSystem.h"
 #include "platform/windows/Wnd.h"
 
-namespace platform::detail {
+namespace platform::detail
+{
 
-namespace {
+namespace
+{
 
 LRESULT SysCommand(WindowRecord& rec, WPARAM wParam)
 {
@@ -36,9 +38,8 @@ LRESULT SysCommand(WindowRecord& rec, WPARAM wParam)
         return 0;
     case SC_SIZE: {
         // SC_SIZE + WMSZ_* names the edge, as the program's resize zones post it.
-        static const int edgeHits[] = {HTNOWHERE,   HTLEFT,     HTRIGHT,       HTTOP,
-                                       HTTOPLEFT,   HTTOPRIGHT, HTBOTTOM,      HTBOTTOMLEFT,
-                                       HTBOTTOMRIGHT};
+        static const int edgeHits[] = {HTNOWHERE,  HTLEFT,   HTRIGHT,      HTTOP,        HTTOPLEFT,
+                                       HTTOPRIGHT, HTBOTTOM, HTBOTTOMLEFT, HTBOTTOMRIGHT};
         UINT edge = static_cast<UINT>(wParam) & 0xF;
         if (edge < std::size(edgeHits))
             StartSystemMoveOrSize(rec, edgeHits[edge]);

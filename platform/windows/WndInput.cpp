@@ -14,9 +14,11 @@
 #include "platform/windows/WindowSystem.h"
 #include "platform/windows/Wnd.h"
 
-namespace platform::detail {
+namespace platform::detail
+{
 
-namespace {
+namespace
+{
 
 QEvent* g_inputEvent = nullptr;
 UINT g_inputModifiers = 0;
@@ -42,14 +44,17 @@ const struct {
     int qt;
     UINT vk;
 } kKeyTable[] = {
-    {Qt::Key_Backspace, VK_BACK}, {Qt::Key_Tab, VK_TAB},         {Qt::Key_Backtab, VK_TAB},
-    {Qt::Key_Return, VK_RETURN},  {Qt::Key_Enter, VK_RETURN},    {Qt::Key_Escape, VK_ESCAPE},
-    {Qt::Key_Space, VK_SPACE},    {Qt::Key_PageUp, VK_PRIOR},    {Qt::Key_PageDown, VK_NEXT},
-    {Qt::Key_End, VK_END},        {Qt::Key_Home, VK_HOME},       {Qt::Key_Left, VK_LEFT},
-    {Qt::Key_Up, VK_UP},          {Qt::Key_Right, VK_RIGHT},     {Qt::Key_Down, VK_DOWN},
-    {Qt::Key_Insert, VK_INSERT},  {Qt::Key_Delete, VK_DELETE},   {Qt::Key_Shift, VK_SHIFT},
-    {Qt::Key_Control, VK_CONTROL}, {Qt::Key_Alt, VK_MENU},       {Qt::Key_Pause, VK_PAUSE},
-    {Qt::Key_CapsLock, VK_CAPITAL},
+    {Qt::Key_Backspace, VK_BACK},  {Qt::Key_Tab, VK_TAB},
+    {Qt::Key_Backtab, VK_TAB},     {Qt::Key_Return, VK_RETURN},
+    {Qt::Key_Enter, VK_RETURN},    {Qt::Key_Escape, VK_ESCAPE},
+    {Qt::Key_Space, VK_SPACE},     {Qt::Key_PageUp, VK_PRIOR},
+    {Qt::Key_PageDown, VK_NEXT},   {Qt::Key_End, VK_END},
+    {Qt::Key_Home, VK_HOME},       {Qt::Key_Left, VK_LEFT},
+    {Qt::Key_Up, VK_UP},           {Qt::Key_Right, VK_RIGHT},
+    {Qt::Key_Down, VK_DOWN},       {Qt::Key_Insert, VK_INSERT},
+    {Qt::Key_Delete, VK_DELETE},   {Qt::Key_Shift, VK_SHIFT},
+    {Qt::Key_Control, VK_CONTROL}, {Qt::Key_Alt, VK_MENU},
+    {Qt::Key_Pause, VK_PAUSE},     {Qt::Key_CapsLock, VK_CAPITAL},
 };
 
 UINT MouseKeys(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods)
@@ -153,9 +158,9 @@ bool HandleMouse(HWND hwnd, QWidget* widget, QMouseEvent* me)
     if (capture == nullptr && type != QEvent::MouseButtonRelease) {
         LRESULT hit = HitTest(target, screenPoint);
         if (hit != HTCLIENT) {
-            UINT nc = type == QEvent::MouseMove ? WM_NCMOUSEMOVE
+            UINT nc = type == QEvent::MouseMove             ? WM_NCMOUSEMOVE
                       : type == QEvent::MouseButtonDblClick ? WM_NCLBUTTONDBLCLK
-                                                           : WM_NCLBUTTONDOWN;
+                                                            : WM_NCLBUTTONDOWN;
             if (nc == WM_NCLBUTTONDOWN && me->button() == Qt::RightButton)
                 nc = WM_NCRBUTTONDOWN;
             else if (nc != WM_NCMOUSEMOVE && me->button() != Qt::LeftButton)
@@ -214,8 +219,7 @@ bool HandleWheel(HWND hwnd, QWidget* widget, QWheelEvent* we)
 void SendChars(HWND hwnd, const QString& text, LPARAM lParam, QKeyEvent* key)
 {
     std::string bytes = Utf16ToGbkString(
-        std::u16string(reinterpret_cast<const char16_t*>(text.utf16()),
-                       static_cast<size_t>(text.size())));
+        std::u16string(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())));
     for (char ch : bytes) {
         if (Find(hwnd) == nullptr)
             return;
@@ -272,8 +276,9 @@ bool HandleInputMethod(HWND hwnd, QWidget* widget, QInputMethodEvent* ie)
     return false;
 }
 
-class SurfaceWidget : public QWidget {
-public:
+class SurfaceWidget : public QWidget
+{
+  public:
     SurfaceWidget(HWND hwnd, QWidget* parent) : QWidget(parent), m_hwnd(hwnd)
     {
         setFocusPolicy(Qt::NoFocus);
@@ -281,11 +286,12 @@ public:
         setAttribute(Qt::WA_InputMethodEnabled);
     }
 
-protected:
+  protected:
     bool event(QEvent* e) override
     {
         WindowRecord* rec = Find(m_hwnd);
-        if (rec != nullptr && rec->widget == this && (HoldInput(m_hwnd, this, e) || TranslateInputEvent(m_hwnd, this, e)))
+        if (rec != nullptr && rec->widget == this &&
+            (HoldInput(m_hwnd, this, e) || TranslateInputEvent(m_hwnd, this, e)))
             return true;
         return QWidget::event(e);
     }
@@ -336,7 +342,7 @@ protected:
         Post(m_hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
     }
 
-private:
+  private:
     HWND m_hwnd;
 };
 

@@ -6,11 +6,11 @@
 #include <QWidget>
 
 #include "platform/gdi/DrawnTexts.h"
-#include "platform/testing/TestSeams.h"
 #include "platform/gdi/SurfaceDC.h"
+#include "platform/testing/TestSeams.h"
+#include "platform/windows/WholeClientPaint.h"
 #include "platform/windows/WindowSystem.h"
 #include "platform/windows/Wnd.h"
-#include "platform/windows/WholeClientPaint.h"
 
 #include <algorithm>
 #include <cstring>
@@ -18,9 +18,11 @@
 #include <mutex>
 #include <vector>
 
-namespace platform::detail {
+namespace platform::detail
+{
 
-namespace {
+namespace
+{
 
 int g_paintDepth = 0;
 
@@ -42,7 +44,8 @@ struct SurfacePixels {
     qsizetype Stride() const { return static_cast<qsizetype>(width) * 4; }
 };
 
-namespace {
+namespace
+{
 
 constexpr size_t kPooledBytesKept = 24u << 20; // a few dialogs' worth
 
@@ -141,16 +144,16 @@ void EnsureSurface(WindowRecord& rec)
         platform::EndSurfacePainting(rec.surface.get());
     // The pixels can stay where they are when the image still views them alone (no copy of it
     // reads them, and no paint moved it to memory of its own) and the new size fits.
-    const bool inPlace = rec.surface != nullptr && rec.surfacePixels != nullptr &&
-                         rec.surfacePixels.use_count() == 2 && rec.surface->isDetached() &&
-                         rec.surface->constBits() == rec.surfacePixels->bytes.get() &&
-                         size.width() <= rec.surfacePixels->width &&
-                         size.height() <= rec.surfacePixels->height;
+    const bool inPlace =
+        rec.surface != nullptr && rec.surfacePixels != nullptr && rec.surfacePixels.use_count() == 2 &&
+        rec.surface->isDetached() && rec.surface->constBits() == rec.surfacePixels->bytes.get() &&
+        size.width() <= rec.surfacePixels->width && size.height() <= rec.surfacePixels->height;
     if (inPlace) {
         const QSize old = rec.surface->size();
         *rec.surface = ViewOf(rec.surfacePixels, size);
         // Only what the old size did not cover holds pixels of an earlier size: clear it.
-        ClearRows(*rec.surface, 0, std::min(old.height(), size.height()), std::min(old.width(), size.width()));
+        ClearRows(*rec.surface, 0, std::min(old.height(), size.height()),
+                  std::min(old.width(), size.width()));
         ClearRows(*rec.surface, std::min(old.height(), size.height()), size.height(), 0);
         return;
     }
@@ -177,9 +180,9 @@ void Invalidate(WindowRecord& rec, const RECT* rect, bool erase)
 {
     if (rec.widget == nullptr)
         return;
-    QRect area = rect == nullptr ? ClientRect(rec)
-                                 : QRect(QPoint(rect->left, rect->top),
-                                         QPoint(rect->right - 1, rect->bottom - 1));
+    QRect area = rect == nullptr
+                     ? ClientRect(rec)
+                     : QRect(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1));
     area &= ClientRect(rec);
     if (area.isEmpty())
         return;
@@ -207,8 +210,8 @@ void Validate(WindowRecord& rec, const RECT* rect)
 
 void PaintNow(WindowRecord& rec)
 {
-    if (rec.update == nullptr || rec.update->isEmpty() || rec.widget == nullptr ||
-        rec.wnd == nullptr || !rec.redraw)
+    if (rec.update == nullptr || rec.update->isEmpty() || rec.widget == nullptr || rec.wnd == nullptr ||
+        !rec.redraw)
         return;
     HWND hwnd = rec.hwnd;
     EnsureSurface(rec);
@@ -261,7 +264,8 @@ void NoteGeometry(WindowRecord& rec)
 
 } // namespace platform::detail
 
-namespace platform::test {
+namespace platform::test
+{
 
 RECT PendingPaintBox(HWND hwnd)
 {
@@ -274,7 +278,8 @@ RECT PendingPaintBox(HWND hwnd)
 
 } // namespace platform::test
 
-namespace platform {
+namespace platform
+{
 
 void SetPaintsWholeClient(HWND hwnd, bool whole)
 {

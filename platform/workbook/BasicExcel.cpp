@@ -4,9 +4,9 @@
 #include <bit>
 #include <unordered_map>
 
+#include "platform/system/Files.h"
 #include "platform/workbook/BiffRecordIds.h"
 #include "platform/workbook/CompoundFile.h"
-#include "platform/system/Files.h"
 
 namespace
 {
@@ -112,10 +112,10 @@ void WriteFormats(ByteSink& out)
     for (int i = 0; i <= kStyleXfCount; ++i) {
         const bool style = i < kStyleXfCount;
         WriteRecord(out, kXf, [&] {
-            out.U16(0);                        // font
-            out.U16(0);                        // number format "General"
-            out.U16(style ? 0xFFF5 : 0x0001);  // locked; a style's parent is none, a cell's is 0
-            out.U8(0x20);                      // bottom aligned
+            out.U16(0);                       // font
+            out.U16(0);                       // number format "General"
+            out.U16(style ? 0xFFF5 : 0x0001); // locked; a style's parent is none, a cell's is 0
+            out.U8(0x20);                     // bottom aligned
             out.U8(0);
             out.U8(0);
             out.U8(0);

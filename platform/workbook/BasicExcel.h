@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/workbook/BasicExcelWorksheet.h"
 #include "platform/base/WinTypes.h"
+#include "platform/workbook/BasicExcelWorksheet.h"
 
 namespace YExcel
 {

@@ -2,7 +2,8 @@
 // The record identifiers of the Excel 97-2003 binary format (BIFF8) that the workbook reader and
 // writer use; kBof2..kBof4 begin the streams of the earlier BIFF versions, which are refused.
 
-namespace platform::biff {
+namespace platform::biff
+{
 
 enum : unsigned {
     kFormula = 0x0006,

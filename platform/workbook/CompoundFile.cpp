@@ -65,10 +65,10 @@ std::vector<BYTE> BuildCompoundFile(const std::u16string& streamName, std::vecto
     for (;;) {
         const DWORD total = streamSectors + dirSectors + fatSectors + difatSectors;
         const DWORD neededFat = (total + kEntriesPerFatSector - 1) / kEntriesPerFatSector;
-        const DWORD neededDifat = neededFat > kHeaderDifatEntries
-                                      ? (neededFat - kHeaderDifatEntries + kDifatEntriesPerSector - 1) /
-                                            kDifatEntriesPerSector
-                                      : 0;
+        const DWORD neededDifat =
+            neededFat > kHeaderDifatEntries
+                ? (neededFat - kHeaderDifatEntries + kDifatEntriesPerSector - 1) / kDifatEntriesPerSector
+                : 0;
         if (neededFat <= fatSectors && neededDifat <= difatSectors)
             break;
         fatSectors = neededFat > fatSectors ? neededFat : fatSectors;
@@ -83,11 +83,11 @@ std::vector<BYTE> BuildCompoundFile(const std::u16string& streamName, std::vecto
 
     // Header.
     std::memcpy(out.data(), kSignature, sizeof kSignature);
-    Put16(out, 24, 0x003E);  // minor version
-    Put16(out, 26, 0x0003);  // major version 3
-    Put16(out, 28, 0xFFFE);  // little-endian
-    Put16(out, 30, 9);       // 2^9-byte sectors
-    Put16(out, 32, 6);       // 2^6-byte mini sectors
+    Put16(out, 24, 0x003E); // minor version
+    Put16(out, 26, 0x0003); // major version 3
+    Put16(out, 28, 0xFFFE); // little-endian
+    Put16(out, 30, 9);      // 2^9-byte sectors
+    Put16(out, 32, 6);      // 2^6-byte mini sectors
     Put32(out, 44, fatSectors);
     Put32(out, 48, dirStart);
     Put32(out, 56, static_cast<DWORD>(kMiniStreamCutoff));

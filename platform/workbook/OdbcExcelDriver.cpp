@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/workbook/BasicExcel.h"
 #include "platform/base/CodePage.h"
 #include "platform/system/Files.h"
+#include "platform/workbook/BasicExcel.h"
 #include "platform/workbook/OdbcStatement.h"
 
 namespace
@@ -107,8 +107,9 @@ bool COdbcExcelDriver::Execute(std::string_view sql, OdbcRefusal& refusal)
     std::vector<std::u16string> row(table->columns.size());
     std::vector<bool> given(table->columns.size(), false);
     for (size_t i = 0; i < statement.columns.size(); ++i) {
-        const auto at = std::find_if(table->columns.begin(), table->columns.end(),
-                                     [&](const std::u16string& c) { return SameOdbcName(c, statement.columns[i]); });
+        const auto at =
+            std::find_if(table->columns.begin(), table->columns.end(),
+                         [&](const std::u16string& c) { return SameOdbcName(c, statement.columns[i]); });
         if (at == table->columns.end())
             return Refuse(refusal, "42S22", "找不到字段 '" + Utf8Name(statement.columns[i]) + "'");
         const size_t index = static_cast<size_t>(at - table->columns.begin());

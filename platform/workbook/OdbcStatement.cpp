@@ -12,8 +12,8 @@ class OdbcStatementReader
 
     void SkipBlanks()
     {
-        while (m_at < m_text.size() && (m_text[m_at] == ' ' || m_text[m_at] == '\t' || m_text[m_at] == '\r' ||
-                                        m_text[m_at] == '\n'))
+        while (m_at < m_text.size() &&
+               (m_text[m_at] == ' ' || m_text[m_at] == '\t' || m_text[m_at] == '\r' || m_text[m_at] == '\n'))
             ++m_at;
     }
     // The keyword, in any case, standing alone.
@@ -32,8 +32,8 @@ class OdbcStatementReader
         const size_t end = m_at + word.size();
         if (end < m_text.size()) {
             const char next = m_text[end];
-            if ((next >= 'A' && next <= 'Z') || (next >= 'a' && next <= 'z') || (next >= '0' && next <= '9') ||
-                next == '_')
+            if ((next >= 'A' && next <= 'Z') || (next >= 'a' && next <= 'z') ||
+                (next >= '0' && next <= '9') || next == '_')
                 return false;
         }
         m_at = end;

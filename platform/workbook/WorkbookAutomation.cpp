@@ -43,7 +43,8 @@ CRange CRange::GetItem(long row, long column) const
     if (row < 1 || column < 1 || row > platform::WorkbookLimits::kMaxXlsxRows ||
         column > platform::WorkbookLimits::kMaxXlsxColumns)
         return CRange(m_model, m_sheet, -1, -1, 0, 0);
-    return CRange(m_model, m_sheet, m_row + static_cast<int>(row) - 1, m_column + static_cast<int>(column) - 1, 1, 1);
+    return CRange(m_model, m_sheet, m_row + static_cast<int>(row) - 1,
+                  m_column + static_cast<int>(column) - 1, 1, 1);
 }
 
 std::u16string CRange::GetText() const
@@ -92,7 +93,8 @@ CRange CWorksheet::GetUsedRange() const
 
 CRange CWorksheet::GetCells() const
 {
-    return CRange(m_model, m_sheet, 0, 0, platform::WorkbookLimits::kMaxXlsxRows, platform::WorkbookLimits::kMaxXlsxColumns);
+    return CRange(m_model, m_sheet, 0, 0, platform::WorkbookLimits::kMaxXlsxRows,
+                  platform::WorkbookLimits::kMaxXlsxColumns);
 }
 
 CRange CWorksheet::GetRange(LPCSTR address) const
@@ -104,7 +106,10 @@ CRange CWorksheet::GetRange(LPCSTR address) const
     return CRange(m_model, m_sheet, row, column, 1, 1);
 }
 
-long CWorkbook::GetSheetCount() const { return m_model ? static_cast<long>(m_model->sheets.size()) : 0; }
+long CWorkbook::GetSheetCount() const
+{
+    return m_model ? static_cast<long>(m_model->sheets.size()) : 0;
+}
 
 CWorksheet CWorkbook::GetActiveSheet() const
 {

@@ -17,13 +17,17 @@ class CRange
     CRange() = default;
     CRange(std::shared_ptr<platform::WorkbookModel> model, int sheet, int row, int column, int rows,
            int columns)
-        : m_model(std::move(model)), m_sheet(sheet), m_row(row), m_column(column), m_rows(rows), m_columns(columns)
+        : m_model(std::move(model)), m_sheet(sheet), m_row(row), m_column(column), m_rows(rows),
+          m_columns(columns)
     {
     }
 
     // The range's rows and columns, as ranges of their own.
     [[nodiscard]] CRange GetRows() const { return *this; }
-    [[nodiscard]] CRange GetColumns() const { return CRange(m_model, m_sheet, m_row, m_column, m_columns, m_rows); }
+    [[nodiscard]] CRange GetColumns() const
+    {
+        return CRange(m_model, m_sheet, m_row, m_column, m_columns, m_rows);
+    }
     // Rows of a range from GetRows, columns of one from GetColumns.
     [[nodiscard]] long GetCount() const { return m_rows; }
     // The cell at the 1-based row and column, counted from the range's top left.
@@ -86,8 +90,7 @@ class CWorkbook
 namespace platform
 {
 // What a started spreadsheet program holds: whether it is shown and the blank workbooks made in it.
-struct SpreadsheetProgram
-{
+struct SpreadsheetProgram {
     bool visible = false;
     std::vector<std::shared_ptr<WorkbookModel>> workbooks;
 };
@@ -97,7 +100,9 @@ class CWorkbooks
 {
   public:
     CWorkbooks() = default;
-    explicit CWorkbooks(std::shared_ptr<platform::SpreadsheetProgram> program) : m_program(std::move(program)) {}
+    explicit CWorkbooks(std::shared_ptr<platform::SpreadsheetProgram> program) : m_program(std::move(program))
+    {
+    }
     // A new workbook made from the file as its template: the file is read, never written.
     [[nodiscard]] CWorkbook Add(LPCSTR templatePath) const;
     // A blank workbook of one sheet ("Sheet1") in the started program; not open when no program

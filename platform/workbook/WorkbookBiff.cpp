@@ -29,7 +29,6 @@ constexpr unsigned kBiff5 = 0x0500;
 constexpr unsigned kSubstreamWorksheet = 0x0010;
 constexpr unsigned kCodePageUtf16 = 1200;
 
-
 double GetDouble(const BYTE* p)
 {
     uint64_t bits = 0;
@@ -54,8 +53,7 @@ double DecodeRk(DWORD rk)
     return (rk & 1) ? value / 100 : value;
 }
 
-struct Record
-{
+struct Record {
     unsigned type = 0;
     const BYTE* data = nullptr;
     size_t size = 0;
@@ -169,8 +167,7 @@ class PieceReader
     }
 
   private:
-    struct Piece
-    {
+    struct Piece {
         const BYTE* data;
         size_t size;
     };
@@ -389,10 +386,13 @@ class BiffLoader
             WorkbookError e = WorkbookError::None;
             switch (record.type) {
             case kNumber:
-                e = record.size < 14 ? WorkbookError::Damaged : Put(sheet, row, column, NumberCell(GetDouble(record.data + 6), xf));
+                e = record.size < 14 ? WorkbookError::Damaged
+                                     : Put(sheet, row, column, NumberCell(GetDouble(record.data + 6), xf));
                 break;
             case kRk:
-                e = record.size < 10 ? WorkbookError::Damaged : Put(sheet, row, column, NumberCell(DecodeRk(ReadLe32(record.data + 6)), xf));
+                e = record.size < 10
+                        ? WorkbookError::Damaged
+                        : Put(sheet, row, column, NumberCell(DecodeRk(ReadLe32(record.data + 6)), xf));
                 break;
             case kMulRk:
                 e = MulRk(record, sheet);
@@ -443,10 +443,12 @@ class BiffLoader
                         pendingXf = xf;
                         break;
                     case 1:
-                        e = Put(sheet, row, column, WorkbookCell{WorkbookCell::Bool, static_cast<double>(result[2] != 0), xf});
+                        e = Put(sheet, row, column,
+                                WorkbookCell{WorkbookCell::Bool, static_cast<double>(result[2] != 0), xf});
                         break;
                     case 2:
-                        e = Put(sheet, row, column, WorkbookCell{WorkbookCell::Error, static_cast<double>(result[2]), xf});
+                        e = Put(sheet, row, column,
+                                WorkbookCell{WorkbookCell::Error, static_cast<double>(result[2]), xf});
                         break;
                     default:
                         e = PutText(sheet, row, column, u"", xf);
@@ -470,8 +472,16 @@ class BiffLoader
     static bool IsCell(unsigned type)
     {
         switch (type) {
-        case kNumber: case kRk: case kMulRk: case kMulBlank: case kBlank: case kLabelSst:
-        case kLabel: case kRString: case kBoolErr: case kFormula:
+        case kNumber:
+        case kRk:
+        case kMulRk:
+        case kMulBlank:
+        case kBlank:
+        case kLabelSst:
+        case kLabel:
+        case kRString:
+        case kBoolErr:
+        case kFormula:
             return true;
         default:
             return false;
@@ -490,7 +500,8 @@ class BiffLoader
             return WorkbookError::Damaged;
         for (size_t i = 0; i < count; ++i) {
             const BYTE* p = record.data + 4 + 6 * i;
-            if (WorkbookError e = Put(sheet, row, first + static_cast<int>(i), NumberCell(DecodeRk(ReadLe32(p + 2)), static_cast<int>(ReadLe16(p))));
+            if (WorkbookError e = Put(sheet, row, first + static_cast<int>(i),
+                                      NumberCell(DecodeRk(ReadLe32(p + 2)), static_cast<int>(ReadLe16(p))));
                 e != WorkbookError::None)
                 return e;
         }
@@ -506,7 +517,8 @@ class BiffLoader
         const size_t count = (record.size - 6) / 2;
         for (size_t i = 0; i < count; ++i) {
             const int xf = static_cast<int>(ReadLe16(record.data + 4 + 2 * i));
-            if (WorkbookError e = Put(sheet, row, first + static_cast<int>(i), WorkbookCell{WorkbookCell::Blank, 0, xf});
+            if (WorkbookError e =
+                    Put(sheet, row, first + static_cast<int>(i), WorkbookCell{WorkbookCell::Blank, 0, xf});
                 e != WorkbookError::None)
                 return e;
         }
@@ -534,7 +546,10 @@ class BiffLoader
         return Put(sheet, row, column, cell);
     }
 
-    static WorkbookCell NumberCell(double value, int xf) { return WorkbookCell{WorkbookCell::Number, value, xf}; }
+    static WorkbookCell NumberCell(double value, int xf)
+    {
+        return WorkbookCell{WorkbookCell::Number, value, xf};
+    }
 
     // A string of a 16-bit count: BIFF8 adds a flags byte, BIFF5 holds code-page bytes.
     bool LongText(const BYTE* p, size_t size, std::u16string& out) const
@@ -569,7 +584,8 @@ class BiffLoader
         out.clear();
         out.reserve(cch);
         for (size_t i = 0; i < cch; ++i)
-            out.push_back(wide ? static_cast<char16_t>(ReadLe16(p + at + 2 * i)) : static_cast<char16_t>(p[at + i]));
+            out.push_back(wide ? static_cast<char16_t>(ReadLe16(p + at + 2 * i))
+                               : static_cast<char16_t>(p[at + i]));
         return true;
     }
 
@@ -603,7 +619,8 @@ class BiffLoader
             if (done != static_cast<size_t>(-1)) {
                 const size_t written = buffer.size() - dstLeft;
                 for (size_t i = 0; i + 1 < written; i += 2)
-                    out.push_back(static_cast<char16_t>(static_cast<BYTE>(buffer[i]) | (static_cast<BYTE>(buffer[i + 1]) << 8)));
+                    out.push_back(static_cast<char16_t>(static_cast<BYTE>(buffer[i]) |
+                                                        (static_cast<BYTE>(buffer[i + 1]) << 8)));
                 return out;
             }
         }

@@ -16,8 +16,10 @@ using namespace platform::cfb;
 using platform::WorkbookError;
 using platform::WorkbookLimits;
 
-
-char16_t FoldAscii(char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c; }
+char16_t FoldAscii(char16_t c)
+{
+    return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c;
+}
 
 bool SameName(const std::u16string& a, const std::u16string& b)
 {
@@ -173,14 +175,16 @@ class CompoundReader
             std::vector<BYTE> miniFatBytes;
             const DWORD miniFatStart = ReadLe32(&m_file[kHeaderMiniFatStart]);
             if (miniFatStart != kEndOfChain) {
-                if (WorkbookError e = ReadChain(miniFatStart, m_fat, miniFatBytes, 0); e != WorkbookError::None)
+                if (WorkbookError e = ReadChain(miniFatStart, m_fat, miniFatBytes, 0);
+                    e != WorkbookError::None)
                     return e;
             }
             for (size_t i = 0; i + 4 <= miniFatBytes.size(); i += 4)
                 m_miniFat.push_back(ReadLe32(&miniFatBytes[i]));
             const size_t rootSize = ReadLe32(&m_directory[kDirSize]);
             if (rootSize > 0) {
-                if (WorkbookError e = ReadChain(ReadLe32(&m_directory[kDirStart]), m_fat, m_miniStream, rootSize);
+                if (WorkbookError e =
+                        ReadChain(ReadLe32(&m_directory[kDirStart]), m_fat, m_miniStream, rootSize);
                     e != WorkbookError::None)
                     return e;
             }
@@ -220,7 +224,8 @@ namespace platform
 
 bool IsCompoundFile(const std::vector<BYTE>& file)
 {
-    return file.size() >= sizeof cfb::kSignature && std::memcmp(file.data(), cfb::kSignature, sizeof cfb::kSignature) == 0;
+    return file.size() >= sizeof cfb::kSignature &&
+           std::memcmp(file.data(), cfb::kSignature, sizeof cfb::kSignature) == 0;
 }
 
 WorkbookError ReadCompoundStream(const std::vector<BYTE>& file, const std::vector<std::u16string>& names,

@@ -18,6 +18,7 @@ namespace platform
 // ASCII case, as the container does). NotWorkbook when none of them is there.
 [[nodiscard]] WorkbookError ReadCompoundStream(const std::vector<BYTE>& file,
                                                const std::vector<std::u16string>& names,
-                                               std::vector<BYTE>& stream, std::u16string* foundName = nullptr);
+                                               std::vector<BYTE>& stream,
+                                               std::u16string* foundName = nullptr);
 
 } // namespace platform

@@ -16,11 +16,13 @@ std::u16string Ascii(const char* text)
     return out;
 }
 
-bool IsLetter(char16_t c, char lower) { return c == static_cast<char16_t>(lower) || c == static_cast<char16_t>(lower - 32); }
+bool IsLetter(char16_t c, char lower)
+{
+    return c == static_cast<char16_t>(lower) || c == static_cast<char16_t>(lower - 32);
+}
 
 // One section of a format: its text, and the comparison a bracketed condition sets.
-struct Section
-{
+struct Section {
     std::u16string code;
     bool hasCondition = false;
     char op[3] = {0, 0, 0};
@@ -50,7 +52,8 @@ std::vector<Section> SplitSections(std::u16string_view code)
                 Section& s = sections.back();
                 s.hasCondition = true;
                 size_t k = 0;
-                while (k < inside.size() && k < 2 && (inside[k] == u'<' || inside[k] == u'>' || inside[k] == u'='))
+                while (k < inside.size() && k < 2 &&
+                       (inside[k] == u'<' || inside[k] == u'>' || inside[k] == u'='))
                     s.op[k] = static_cast<char>(inside[k]), ++k;
                 std::string number;
                 for (; k < inside.size(); ++k)
@@ -72,12 +75,18 @@ std::vector<Section> SplitSections(std::u16string_view code)
 bool Satisfies(const Section& s, double v)
 {
     const std::string op(s.op);
-    if (op == "<") return v < s.bound;
-    if (op == ">") return v > s.bound;
-    if (op == "=") return v == s.bound;
-    if (op == "<=") return v <= s.bound;
-    if (op == ">=") return v >= s.bound;
-    if (op == "<>") return v != s.bound;
+    if (op == "<")
+        return v < s.bound;
+    if (op == ">")
+        return v > s.bound;
+    if (op == "=")
+        return v == s.bound;
+    if (op == "<=")
+        return v <= s.bound;
+    if (op == ">=")
+        return v >= s.bound;
+    if (op == "<>")
+        return v != s.bound;
     return false;
 }
 
@@ -129,7 +138,10 @@ void DecimalDigits(double value, int decimals, std::string& whole, std::string& 
     whole = nonZero == std::string::npos ? std::string() : whole.substr(nonZero);
 }
 
-std::u16string Widen(const std::string& s) { return Ascii(s.c_str()); }
+std::u16string Widen(const std::string& s)
+{
+    return Ascii(s.c_str());
+}
 
 std::string TrimZeros(std::string s)
 {
@@ -174,8 +186,7 @@ std::u16string GeneralText(double value)
     return Widen(text);
 }
 
-struct CivilTime
-{
+struct CivilTime {
     int year = 1900, month = 1, day = 0, hour = 0, minute = 0, second = 0, milli = 0, weekday = 0;
     double totalHours = 0, totalMinutes = 0, totalSeconds = 0;
 };
@@ -228,8 +239,8 @@ CivilTime SerialToCivil(double serial, bool date1904, bool keepMillis)
     return t;
 }
 
-const char* const kMonths[] = {"January", "February", "March", "April", "May", "June", "July",
-                               "August", "September", "October", "November", "December"};
+const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                               "July",    "August",   "September", "October", "November", "December"};
 const char* const kDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
 bool IsDateCode(const std::u16string& code)
@@ -248,7 +259,8 @@ bool IsDateCode(const std::u16string& code)
             if (end == std::u16string::npos)
                 return false;
             const std::u16string inside = code.substr(i + 1, end - i - 1);
-            if (!inside.empty() && (IsLetter(inside[0], 'h') || IsLetter(inside[0], 'm') || IsLetter(inside[0], 's')) &&
+            if (!inside.empty() &&
+                (IsLetter(inside[0], 'h') || IsLetter(inside[0], 'm') || IsLetter(inside[0], 's')) &&
                 inside.find_first_not_of(inside[0]) == std::u16string::npos)
                 return true;
             i = end;
@@ -319,11 +331,11 @@ std::u16string DateText(double value, const std::u16string& code, bool date1904)
         return u"########";
     bool millis = code.find(u"s.0") != std::u16string::npos || code.find(u"S.0") != std::u16string::npos;
     const CivilTime t = SerialToCivil(value, date1904, millis);
-    const bool twelveHour = code.find(u"AM/PM") != std::u16string::npos || code.find(u"am/pm") != std::u16string::npos ||
-                            code.find(u"A/P") != std::u16string::npos || code.find(u"上午/下午") != std::u16string::npos;
+    const bool twelveHour =
+        code.find(u"AM/PM") != std::u16string::npos || code.find(u"am/pm") != std::u16string::npos ||
+        code.find(u"A/P") != std::u16string::npos || code.find(u"上午/下午") != std::u16string::npos;
     // First pass: tokens, so that "m" after an hour or before a second reads as minutes.
-    struct Token
-    {
+    struct Token {
         char16_t kind; // y m d h s a(am/pm) c(上午/下午) f(fraction) l(literal) H M S (elapsed)
         size_t count;
         std::u16string text;
@@ -333,10 +345,13 @@ std::u16string DateText(double value, const std::u16string& code, bool date1904)
         const char16_t c = code[i];
         if (c == u'[') {
             const size_t end = code.find(u']', i);
-            const std::u16string inside = code.substr(i + 1, (end == std::u16string::npos ? code.size() : end) - i - 1);
+            const std::u16string inside =
+                code.substr(i + 1, (end == std::u16string::npos ? code.size() : end) - i - 1);
             if (!inside.empty() && inside.find_first_not_of(inside[0]) == std::u16string::npos &&
                 (IsLetter(inside[0], 'h') || IsLetter(inside[0], 'm') || IsLetter(inside[0], 's'))) {
-                const char16_t kind = IsLetter(inside[0], 'h') ? u'H' : IsLetter(inside[0], 'm') ? u'M' : u'S';
+                const char16_t kind = IsLetter(inside[0], 'h')   ? u'H'
+                                      : IsLetter(inside[0], 'm') ? u'M'
+                                                                 : u'S';
                 tokens.push_back({kind, inside.size(), {}});
                 i = end == std::u16string::npos ? code.size() : end;
                 continue;
@@ -363,15 +378,18 @@ std::u16string DateText(double value, const std::u16string& code, bool date1904)
             continue;
         }
         const char16_t lower = c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
-        if (lower == u'y' || lower == u'm' || lower == u'd' || lower == u'h' || lower == u's' || lower == u'e') {
+        if (lower == u'y' || lower == u'm' || lower == u'd' || lower == u'h' || lower == u's' ||
+            lower == u'e') {
             size_t n = 1;
-            while (i + n < code.size() && (code[i + n] == c || code[i + n] == static_cast<char16_t>(c ^ 0x20)))
+            while (i + n < code.size() &&
+                   (code[i + n] == c || code[i + n] == static_cast<char16_t>(c ^ 0x20)))
                 ++n;
             tokens.push_back({lower == u'e' ? u'y' : lower, lower == u'e' ? 4 : n, {}});
             i += n - 1;
             continue;
         }
-        if (c == u'.' && i + 1 < code.size() && code[i + 1] == u'0' && !tokens.empty() && tokens.back().kind == u's') {
+        if (c == u'.' && i + 1 < code.size() && code[i + 1] == u'0' && !tokens.empty() &&
+            tokens.back().kind == u's') {
             size_t n = 0;
             while (i + 1 + n < code.size() && code[i + 1 + n] == u'0')
                 ++n;
@@ -404,8 +422,12 @@ std::u16string DateText(double value, const std::u16string& code, bool date1904)
     std::u16string out;
     for (const Token& tk : tokens) {
         switch (tk.kind) {
-        case u'l': out += tk.text; break;
-        case u'y': out += tk.count <= 2 ? Pad(t.year % 100, 2) : Pad(t.year, 4); break;
+        case u'l':
+            out += tk.text;
+            break;
+        case u'y':
+            out += tk.count <= 2 ? Pad(t.year % 100, 2) : Pad(t.year, 4);
+            break;
         case u'm':
             if (tk.count <= 2)
                 out += Pad(t.month, tk.count);
@@ -434,11 +456,21 @@ std::u16string DateText(double value, const std::u16string& code, bool date1904)
             out += Pad(hour, std::min<size_t>(tk.count, 2));
             break;
         }
-        case u'n': out += Pad(t.minute, std::min<size_t>(tk.count, 2)); break;
-        case u's': out += Pad(t.second, std::min<size_t>(tk.count, 2)); break;
-        case u'H': out += Pad(static_cast<long long>(std::floor(t.totalHours + 1e-9)), tk.count); break;
-        case u'M': out += Pad(static_cast<long long>(std::floor(t.totalMinutes + 1e-9)), tk.count); break;
-        case u'S': out += Pad(static_cast<long long>(std::floor(t.totalSeconds + 1e-9)), tk.count); break;
+        case u'n':
+            out += Pad(t.minute, std::min<size_t>(tk.count, 2));
+            break;
+        case u's':
+            out += Pad(t.second, std::min<size_t>(tk.count, 2));
+            break;
+        case u'H':
+            out += Pad(static_cast<long long>(std::floor(t.totalHours + 1e-9)), tk.count);
+            break;
+        case u'M':
+            out += Pad(static_cast<long long>(std::floor(t.totalMinutes + 1e-9)), tk.count);
+            break;
+        case u'S':
+            out += Pad(static_cast<long long>(std::floor(t.totalSeconds + 1e-9)), tk.count);
+            break;
         case u'f': {
             const std::u16string ms = Pad(t.milli, 3);
             out += u"." + ms.substr(0, std::min<size_t>(tk.count, 3));
@@ -447,8 +479,11 @@ std::u16string DateText(double value, const std::u16string& code, bool date1904)
         case u'a':
             out += tk.count == 5 ? (t.hour < 12 ? u"AM" : u"PM") : (t.hour < 12 ? u"A" : u"P");
             break;
-        case u'c': out += t.hour < 12 ? u"上午" : u"下午"; break;
-        default: break;
+        case u'c':
+            out += t.hour < 12 ? u"上午" : u"下午";
+            break;
+        default:
+            break;
         }
     }
     return out;
@@ -458,8 +493,7 @@ std::u16string DateText(double value, const std::u16string& code, bool date1904)
 // percent, an exponent or a fraction.
 // A number section taken apart: its literals, its placeholders by part, and the flags that
 // shape the number. Worked out once for a code that many cells show.
-struct NumberLayout
-{
+struct NumberLayout {
     std::u16string prefix, suffix;
     std::u16string intPattern, fracPattern, expPattern, numPattern, denPattern;
     bool seenDigit = false, seenPoint = false, seenExp = false, seenSlash = false, thousands = false;
@@ -528,7 +562,8 @@ NumberLayout ParseNumberLayout(const std::u16string& code)
             seenDigit = true;
             continue;
         }
-        if ((c == u'E' || c == u'e') && i + 1 < code.size() && (code[i + 1] == u'+' || code[i + 1] == u'-') && seenDigit) {
+        if ((c == u'E' || c == u'e') && i + 1 < code.size() && (code[i + 1] == u'+' || code[i + 1] == u'-') &&
+            seenDigit) {
             seenExp = true;
             expPlus = code[i + 1] == u'+';
             ++i;
@@ -560,7 +595,8 @@ NumberLayout ParseNumberLayout(const std::u16string& code)
             literal.assign(1, c);
         }
         if (seenDigit)
-            (seenPoint || seenExp || seenSlash || !betweenLiteral.empty() ? suffix : betweenLiteral) += literal;
+            (seenPoint || seenExp || seenSlash || !betweenLiteral.empty() ? suffix : betweenLiteral) +=
+                literal;
         else
             prefix += literal;
     }
@@ -617,7 +653,8 @@ std::u16string NumberText(double value, const NumberLayout& layout, bool negativ
             int n = 0;
             for (size_t k = out.size(); k-- > 0;) {
                 grouped.push_back(out[k]);
-                if (out[k] >= u'0' && out[k] <= u'9' && ++n % 3 == 0 && k > 0 && out[k - 1] >= u'0' && out[k - 1] <= u'9')
+                if (out[k] >= u'0' && out[k] <= u'9' && ++n % 3 == 0 && k > 0 && out[k - 1] >= u'0' &&
+                    out[k - 1] <= u'9')
                     grouped.push_back(u',');
             }
             std::reverse(grouped.begin(), grouped.end());
@@ -629,7 +666,8 @@ std::u16string NumberText(double value, const NumberLayout& layout, bool negativ
             placed.reserve(out.size());
             auto literal = innerLiterals.rbegin();
             for (size_t k = out.size(), counted = 0;; ++counted) {
-                for (; literal != innerLiterals.rend() && intPattern.size() - literal->first == counted; ++literal)
+                for (; literal != innerLiterals.rend() && intPattern.size() - literal->first == counted;
+                     ++literal)
                     placed.append(literal->second.rbegin(), literal->second.rend());
                 if (k == 0)
                     break;
@@ -670,7 +708,8 @@ std::u16string NumberText(double value, const NumberLayout& layout, bool negativ
         DecimalDigits(mantissa, static_cast<int>(fracPattern.size()), whole, fraction);
         if (whole.size() > static_cast<size_t>(intPlaces) && v != 0) {
             exponent += 1;
-            DecimalDigits(v / std::pow(10.0, exponent), static_cast<int>(fracPattern.size()), whole, fraction);
+            DecimalDigits(v / std::pow(10.0, exponent), static_cast<int>(fracPattern.size()), whole,
+                          fraction);
         }
         body = layInteger(whole);
         if (seenPoint)
@@ -745,50 +784,105 @@ namespace platform
 std::u16string BuiltInFormatCode(int id)
 {
     switch (id) {
-    case 1: return u"0";
-    case 2: return u"0.00";
-    case 3: return u"#,##0";
-    case 4: return u"#,##0.00";
-    case 5: return u"\"¥\"#,##0;\"¥\"\\-#,##0";
-    case 6: return u"\"¥\"#,##0;[Red]\"¥\"\\-#,##0";
-    case 7: return u"\"¥\"#,##0.00;\"¥\"\\-#,##0.00";
-    case 8: return u"\"¥\"#,##0.00;[Red]\"¥\"\\-#,##0.00";
-    case 9: return u"0%";
-    case 10: return u"0.00%";
-    case 11: return u"0.00E+00";
-    case 12: return u"# ?/?";
-    case 13: return u"# ?\?/?\?";
-    case 14: return u"yyyy/m/d";
-    case 15: return u"d-mmm-yy";
-    case 16: return u"d-mmm";
-    case 17: return u"mmm-yy";
-    case 18: return u"h:mm AM/PM";
-    case 19: return u"h:mm:ss AM/PM";
-    case 20: return u"h:mm";
-    case 21: return u"h:mm:ss";
-    case 22: return u"yyyy/m/d h:mm";
-    case 27: case 36: case 50: case 52: case 57: return u"yyyy\"年\"m\"月\"";
-    case 28: case 29: case 51: case 53: case 54: case 58: return u"m\"月\"d\"日\"";
-    case 30: return u"m-d-yy";
-    case 31: return u"yyyy\"年\"m\"月\"d\"日\"";
-    case 32: return u"h\"时\"mm\"分\"";
-    case 33: return u"h\"时\"mm\"分\"ss\"秒\"";
-    case 34: case 55: return u"上午/下午h\"时\"mm\"分\"";
-    case 35: case 56: return u"上午/下午h\"时\"mm\"分\"ss\"秒\"";
-    case 37: return u"#,##0 ;(#,##0)";
-    case 38: return u"#,##0 ;[Red](#,##0)";
-    case 39: return u"#,##0.00;(#,##0.00)";
-    case 40: return u"#,##0.00;[Red](#,##0.00)";
-    case 41: return u"_ * #,##0_ ;_ * \\-#,##0_ ;_ * \"-\"_ ;_ @_ ";
-    case 42: return u"_ \"¥\"* #,##0_ ;_ \"¥\"* \\-#,##0_ ;_ \"¥\"* \"-\"_ ;_ @_ ";
-    case 43: return u"_ * #,##0.00_ ;_ * \\-#,##0.00_ ;_ * \"-\"??_ ;_ @_ ";
-    case 44: return u"_ \"¥\"* #,##0.00_ ;_ \"¥\"* \\-#,##0.00_ ;_ \"¥\"* \"-\"??_ ;_ @_ ";
-    case 45: return u"mm:ss";
-    case 46: return u"[h]:mm:ss";
-    case 47: return u"mm:ss.0";
-    case 48: return u"##0.0E+0";
-    case 49: return u"@";
-    default: return u"General";
+    case 1:
+        return u"0";
+    case 2:
+        return u"0.00";
+    case 3:
+        return u"#,##0";
+    case 4:
+        return u"#,##0.00";
+    case 5:
+        return u"\"¥\"#,##0;\"¥\"\\-#,##0";
+    case 6:
+        return u"\"¥\"#,##0;[Red]\"¥\"\\-#,##0";
+    case 7:
+        return u"\"¥\"#,##0.00;\"¥\"\\-#,##0.00";
+    case 8:
+        return u"\"¥\"#,##0.00;[Red]\"¥\"\\-#,##0.00";
+    case 9:
+        return u"0%";
+    case 10:
+        return u"0.00%";
+    case 11:
+        return u"0.00E+00";
+    case 12:
+        return u"# ?/?";
+    case 13:
+        return u"# ?\?/?\?";
+    case 14:
+        return u"yyyy/m/d";
+    case 15:
+        return u"d-mmm-yy";
+    case 16:
+        return u"d-mmm";
+    case 17:
+        return u"mmm-yy";
+    case 18:
+        return u"h:mm AM/PM";
+    case 19:
+        return u"h:mm:ss AM/PM";
+    case 20:
+        return u"h:mm";
+    case 21:
+        return u"h:mm:ss";
+    case 22:
+        return u"yyyy/m/d h:mm";
+    case 27:
+    case 36:
+    case 50:
+    case 52:
+    case 57:
+        return u"yyyy\"年\"m\"月\"";
+    case 28:
+    case 29:
+    case 51:
+    case 53:
+    case 54:
+    case 58:
+        return u"m\"月\"d\"日\"";
+    case 30:
+        return u"m-d-yy";
+    case 31:
+        return u"yyyy\"年\"m\"月\"d\"日\"";
+    case 32:
+        return u"h\"时\"mm\"分\"";
+    case 33:
+        return u"h\"时\"mm\"分\"ss\"秒\"";
+    case 34:
+    case 55:
+        return u"上午/下午h\"时\"mm\"分\"";
+    case 35:
+    case 56:
+        return u"上午/下午h\"时\"mm\"分\"ss\"秒\"";
+    case 37:
+        return u"#,##0 ;(#,##0)";
+    case 38:
+        return u"#,##0 ;[Red](#,##0)";
+    case 39:
+        return u"#,##0.00;(#,##0.00)";
+    case 40:
+        return u"#,##0.00;[Red](#,##0.00)";
+    case 41:
+        return u"_ * #,##0_ ;_ * \\-#,##0_ ;_ * \"-\"_ ;_ @_ ";
+    case 42:
+        return u"_ \"¥\"* #,##0_ ;_ \"¥\"* \\-#,##0_ ;_ \"¥\"* \"-\"_ ;_ @_ ";
+    case 43:
+        return u"_ * #,##0.00_ ;_ * \\-#,##0.00_ ;_ * \"-\"??_ ;_ @_ ";
+    case 44:
+        return u"_ \"¥\"* #,##0.00_ ;_ \"¥\"* \\-#,##0.00_ ;_ \"¥\"* \"-\"??_ ;_ @_ ";
+    case 45:
+        return u"mm:ss";
+    case 46:
+        return u"[h]:mm:ss";
+    case 47:
+        return u"mm:ss.0";
+    case 48:
+        return u"##0.0E+0";
+    case 49:
+        return u"@";
+    default:
+        return u"General";
     }
 }
 
@@ -798,10 +892,8 @@ namespace
 // A format's code taken apart once: its sections (the text section left out) and what each is.
 // A sheet shows one format in thousands of cells, and a long code would otherwise be taken apart
 // again for each of them.
-struct ParsedFormat
-{
-    struct Part
-    {
+struct ParsedFormat {
+    struct Part {
         size_t general = std::u16string::npos; // where "General" starts, in any case
         bool date = false;
         NumberLayout number;
@@ -905,13 +997,20 @@ static std::u16string ShownText(const WorkbookCell& cell, const WorkbookModel& m
         return cell.number != 0 ? u"TRUE" : u"FALSE";
     case WorkbookCell::Error:
         switch (static_cast<int>(cell.number)) {
-        case 0x00: return u"#NULL!";
-        case 0x07: return u"#DIV/0!";
-        case 0x0F: return u"#VALUE!";
-        case 0x17: return u"#REF!";
-        case 0x1D: return u"#NAME?";
-        case 0x24: return u"#NUM!";
-        default: return u"#N/A";
+        case 0x00:
+            return u"#NULL!";
+        case 0x07:
+            return u"#DIV/0!";
+        case 0x0F:
+            return u"#VALUE!";
+        case 0x17:
+            return u"#REF!";
+        case 0x1D:
+            return u"#NAME?";
+        case 0x24:
+            return u"#NUM!";
+        default:
+            return u"#N/A";
         }
     case WorkbookCell::Text: {
         // A text cell shows through the format's text section when it has one with "@".

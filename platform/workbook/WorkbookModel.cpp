@@ -10,14 +10,22 @@ namespace platform
 const char* WorkbookErrorText(WorkbookError error)
 {
     switch (error) {
-    case WorkbookError::None: return "";
-    case WorkbookError::CannotOpen: return "文件无法打开";
-    case WorkbookError::TooLarge: return "文件过大";
-    case WorkbookError::NotWorkbook: return "文件不是Excel工作簿";
-    case WorkbookError::Damaged: return "文件已损坏";
-    case WorkbookError::Encrypted: return "文件已加密";
-    case WorkbookError::OldFormat: return "不支持此版本的Excel文件";
-    case WorkbookError::OverLimit: return "工作簿内容超出读取上限";
+    case WorkbookError::None:
+        return "";
+    case WorkbookError::CannotOpen:
+        return "文件无法打开";
+    case WorkbookError::TooLarge:
+        return "文件过大";
+    case WorkbookError::NotWorkbook:
+        return "文件不是Excel工作簿";
+    case WorkbookError::Damaged:
+        return "文件已损坏";
+    case WorkbookError::Encrypted:
+        return "文件已加密";
+    case WorkbookError::OldFormat:
+        return "不支持此版本的Excel文件";
+    case WorkbookError::OverLimit:
+        return "工作簿内容超出读取上限";
     }
     return "";
 }
@@ -115,7 +123,8 @@ bool WorkbookSheet::Put(int row, int column, WorkbookCell cell)
 
 std::u16string WorkbookModel::FormatCode(int xf) const
 {
-    const int id = xf >= 0 && static_cast<size_t>(xf) < xfFormats.size() ? xfFormats[static_cast<size_t>(xf)] : 0;
+    const int id =
+        xf >= 0 && static_cast<size_t>(xf) < xfFormats.size() ? xfFormats[static_cast<size_t>(xf)] : 0;
     const auto own = formats.find(id);
     if (own != formats.end())
         return own->second;

@@ -13,8 +13,7 @@ namespace platform
 {
 
 // Bounds on what a workbook file may make us hold: a file from outside is never trusted.
-struct WorkbookLimits
-{
+struct WorkbookLimits {
     static constexpr size_t kMaxFileBytes = 64u << 20;
     // All parts of an .xlsx together, as unpacked.
     static constexpr size_t kMaxUnzippedBytes = 64u << 20;
@@ -45,8 +44,7 @@ struct WorkbookLimits
 };
 
 // Why a workbook could not be read.
-enum class WorkbookError
-{
+enum class WorkbookError {
     None,
     CannotOpen,
     TooLarge,
@@ -60,8 +58,7 @@ enum class WorkbookError
 // The reason in the program's words (UTF-8), for the message that follows "读取Excel文件失败：".
 const char* WorkbookErrorText(WorkbookError error);
 
-struct WorkbookCell
-{
+struct WorkbookCell {
     enum Kind : unsigned char { Blank, Number, Text, Bool, Error };
     Kind kind = Blank;
     // Number: the value; Bool: 0 or 1; Error: the error code of the .xls format.
@@ -80,8 +77,7 @@ struct WorkbookCell
 class WorkbookCells
 {
   public:
-    struct Entry
-    {
+    struct Entry {
         uint64_t key;
         WorkbookCell cell;
     };
@@ -106,7 +102,10 @@ class WorkbookCells
             }
             return *this;
         }
-        bool operator==(const const_iterator& other) const { return m_block == other.m_block && m_index == other.m_index; }
+        bool operator==(const const_iterator& other) const
+        {
+            return m_block == other.m_block && m_index == other.m_index;
+        }
         bool operator!=(const const_iterator& other) const { return !(*this == other); }
 
       private:
@@ -130,8 +129,7 @@ class WorkbookCells
     void Finish();
 
   private:
-    struct Block
-    {
+    struct Block {
         std::unique_ptr<Entry[]> entries;
         uint32_t size = 0;
         uint32_t room = 0;
@@ -146,8 +144,7 @@ class WorkbookCells
     bool m_ordered = true;
 };
 
-struct WorkbookSheet
-{
+struct WorkbookSheet {
     std::u16string name;
     // Row and column from 0; blank cells are kept when they carry a format, as they widen the
     // used range just as they do for the spreadsheet program.
@@ -167,11 +164,13 @@ struct WorkbookSheet
     // Ends loading the sheet: the cells are put in order for `Find`.
     void Finish() { cells.Finish(); }
     [[nodiscard]] int UsedRows() const { return lastRow < firstRow ? 0 : lastRow - firstRow + 1; }
-    [[nodiscard]] int UsedColumns() const { return lastColumn < firstColumn ? 0 : lastColumn - firstColumn + 1; }
+    [[nodiscard]] int UsedColumns() const
+    {
+        return lastColumn < firstColumn ? 0 : lastColumn - firstColumn + 1;
+    }
 };
 
-struct WorkbookModel
-{
+struct WorkbookModel {
     std::vector<WorkbookSheet> sheets;
     int activeSheet = 0;
     bool date1904 = false;

@@ -34,7 +34,8 @@ WorkbookError LoadWorkbookFile(LPCSTR path, WorkbookModel& model)
 {
     if (path == nullptr)
         return WorkbookError::CannotOpen;
-    const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(NativePath(path).c_str(), "rb"), &std::fclose);
+    const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(NativePath(path).c_str(), "rb"),
+                                                     &std::fclose);
     if (!file)
         return WorkbookError::CannotOpen;
     if (std::fseek(file.get(), 0, SEEK_END) != 0)

@@ -79,7 +79,8 @@ void AppendDecoded(std::u16string& out, std::string_view text)
     decoded.reserve(units.size());
     for (size_t i = 0; i < units.size(); ++i) {
         if (units[i] == u'_' && i + 6 < units.size() && units[i + 1] == u'x' && units[i + 6] == u'_' &&
-            std::all_of(units.begin() + static_cast<long>(i) + 2, units.begin() + static_cast<long>(i) + 6, IsHexDigit)) {
+            std::all_of(units.begin() + static_cast<long>(i) + 2, units.begin() + static_cast<long>(i) + 6,
+                        IsHexDigit)) {
             char16_t code = 0;
             for (size_t k = i + 2; k < i + 6; ++k) {
                 const char16_t c = units[k];
@@ -204,14 +205,15 @@ class XmlPart
     {
         m_reader = &reader;
         XML_SetUserData(m_parser, this);
-        XML_SetStartDoctypeDeclHandler(m_parser, [](void* part, const XML_Char*, const XML_Char*,
-                                                     const XML_Char*, int) {
-            static_cast<XmlPart*>(part)->Stop(WorkbookError::Damaged);
-        });
+        XML_SetStartDoctypeDeclHandler(
+            m_parser, [](void* part, const XML_Char*, const XML_Char*, const XML_Char*, int) {
+                static_cast<XmlPart*>(part)->Stop(WorkbookError::Damaged);
+            });
         XML_SetElementHandler(
             m_parser,
             [](void* part, const XML_Char* name, const XML_Char** attributes) {
-                static_cast<Reader*>(static_cast<XmlPart*>(part)->m_reader)->Start(LocalName(name), attributes);
+                static_cast<Reader*>(static_cast<XmlPart*>(part)->m_reader)
+                    ->Start(LocalName(name), attributes);
             },
             [](void* part, const XML_Char* name) {
                 static_cast<Reader*>(static_cast<XmlPart*>(part)->m_reader)->End(LocalName(name));
@@ -226,7 +228,8 @@ class XmlPart
     {
         if (m_error != WorkbookError::None)
             return false;
-        if (XML_Parse(m_parser, data, static_cast<int>(size), last ? XML_TRUE : XML_FALSE) == XML_STATUS_ERROR) {
+        if (XML_Parse(m_parser, data, static_cast<int>(size), last ? XML_TRUE : XML_FALSE) ==
+            XML_STATUS_ERROR) {
             if (m_error == WorkbookError::None)
                 m_error = WorkbookError::Damaged;
             return false;
@@ -481,8 +484,8 @@ class XlsxLoader
                     // The relationship id is in the relationships namespace, prefixed "r:" as a rule.
                     std::string id;
                     for (const char** a = attributes; *a != nullptr; a += 2)
-                        if (const char* colon = std::strchr(a[0], ':'); colon != nullptr && colon != a[0] &&
-                                                                         std::strcmp(colon + 1, "id") == 0)
+                        if (const char* colon = std::strchr(a[0], ':');
+                            colon != nullptr && colon != a[0] && std::strcmp(colon + 1, "id") == 0)
                             id = a[1];
                     const auto it = targets.find(id);
                     sheetParts.push_back(it == targets.end() ? std::string() : it->second);
@@ -553,7 +556,8 @@ class XlsxLoader
                     if (model.formats.size() >= 65536)
                         return part.Stop(WorkbookError::OverLimit);
                     const char* code = AttributeOf(attributes, "formatCode");
-                    model.formats[IntOf(AttributeOf(attributes, "numFmtId"))] = ToU16(code == nullptr ? "" : code);
+                    model.formats[IntOf(AttributeOf(attributes, "numFmtId"))] =
+                        ToU16(code == nullptr ? "" : code);
                 } else if (element == "cellXfs") {
                     inCellXfs = true;
                 } else if (element == "xf" && inCellXfs) {
@@ -752,12 +756,18 @@ class XlsxLoader
 
     static double ErrorCode(std::string_view text)
     {
-        if (text == "#NULL!") return 0x00;
-        if (text == "#DIV/0!") return 0x07;
-        if (text == "#VALUE!") return 0x0F;
-        if (text == "#REF!") return 0x17;
-        if (text == "#NAME?") return 0x1D;
-        if (text == "#NUM!") return 0x24;
+        if (text == "#NULL!")
+            return 0x00;
+        if (text == "#DIV/0!")
+            return 0x07;
+        if (text == "#VALUE!")
+            return 0x0F;
+        if (text == "#REF!")
+            return 0x17;
+        if (text == "#NAME?")
+            return 0x1D;
+        if (text == "#NUM!")
+            return 0x24;
         return 0x2A;
     }
 

@@ -12,7 +12,6 @@ namespace
 using platform::ReadLe16;
 using platform::ReadLe32;
 
-
 constexpr DWORD kLocalSignature = 0x04034b50;
 constexpr DWORD kCentralSignature = 0x02014b50;
 constexpr DWORD kEndSignature = 0x06054b50;
@@ -98,7 +97,8 @@ WorkbookError WorkbookZip::Locate(const std::string& name, size_t budgetLeft, co
     if (entry.size > entry.packed * WorkbookLimits::kMaxZipRatio + kRatioAllowance || entry.size > budgetLeft)
         return WorkbookError::OverLimit;
     const size_t local = entry.localHeader;
-    if (local > m_file.size() || m_file.size() - local < kLocalSize || ReadLe32(&m_file[local]) != kLocalSignature)
+    if (local > m_file.size() || m_file.size() - local < kLocalSize ||
+        ReadLe32(&m_file[local]) != kLocalSignature)
         return WorkbookError::Damaged;
     const size_t dataAt = local + kLocalSize + ReadLe16(&m_file[local + 26]) + ReadLe16(&m_file[local + 28]);
     if (dataAt > m_file.size() || entry.packed > m_file.size() - dataAt)
@@ -159,8 +159,7 @@ WorkbookError WorkbookZip::Read(const std::string& name, std::string& out)
     return WorkbookError::None;
 }
 
-struct WorkbookZipStream::Inflater
-{
+struct WorkbookZipStream::Inflater {
     z_stream z{};
     ~Inflater() { inflateEnd(&z); }
 };

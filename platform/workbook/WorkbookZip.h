@@ -61,8 +61,7 @@ class WorkbookZip
     [[nodiscard]] WorkbookError Stream(const std::string& name, WorkbookZipStream& stream);
 
   private:
-    struct Entry
-    {
+    struct Entry {
         unsigned method = 0;
         size_t packed = 0;
         size_t size = 0;

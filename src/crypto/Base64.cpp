@@ -154,8 +154,7 @@ int Base64DecodeToBuffer(unsigned char* buffer, const char* text, int length)
     if (buffer == nullptr || text == nullptr || length <= 0)
         return 0;
     unsigned char* out = buffer;
-    Decode(text, static_cast<size_t>(length),
-           [&out](char c) { *out++ = static_cast<unsigned char>(c); });
+    Decode(text, static_cast<size_t>(length), [&out](char c) { *out++ = static_cast<unsigned char>(c); });
     return static_cast<int>(out - buffer);
 }
 

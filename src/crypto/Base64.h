@@ -11,8 +11,7 @@ inline constexpr std::string_view Base64Alphabet =
 [[nodiscard]] std::string Base64Encode(const std::string& bytes);
 [[nodiscard]] std::string Base64Encode(const unsigned char* bytes, int length);
 // Characters written, or -1 when the buffer fills up (it needs the encoded length plus one).
-[[nodiscard]] int Base64EncodeToBuffer(const unsigned char* bytes, int length, char* buffer,
-                                       int size);
+[[nodiscard]] int Base64EncodeToBuffer(const unsigned char* bytes, int length, char* buffer, int size);
 
 // Decoding skips CR and LF and ends for good at the first '=' in the third or fourth place of a
 // group; characters outside the alphabet are not rejected.

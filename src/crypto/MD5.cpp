@@ -26,8 +26,8 @@ inline void StoreLittle(unsigned char* p, std::uint32_t v)
 }
 
 // One step of each round; the compiler keeps the four state words in registers.
-#define MD5_STEP(f, a, b, c, d, x, t, s)                                                           \
-    (a) += f((b), (c), (d)) + (x) + (t);                                                           \
+#define MD5_STEP(f, a, b, c, d, x, t, s)                                                                     \
+    (a) += f((b), (c), (d)) + (x) + (t);                                                                     \
     (a) = RotateLeft((a), (s)) + (b)
 
 #define MD5_F(x, y, z) ((z) ^ ((x) & ((y) ^ (z))))

@@ -73,9 +73,8 @@ INT64 ProrateDaysByMonth(time_t start, time_t stop, INT64 monthDays, bool* overf
         const int length = DaysInMonth(day.year, day.month);
         const INT64 inMonth = std::min<INT64>(remaining, length - day.day + 1);
         INT64 share = 0;
-        if (!FixedCheckedTruncate(static_cast<double>(monthDays) * 100.0 / length *
-                                      static_cast<double>(inMonth),
-                                  share) ||
+        if (!FixedCheckedTruncate(
+                static_cast<double>(monthDays) * 100.0 / length * static_cast<double>(inMonth), share) ||
             !FixedCheckedAdd(total, share, total)) {
             if (overflow != nullptr)
                 *overflow = true;

@@ -2,14 +2,14 @@
 
 #include "platform/system/SysTime.h"
 #include "src/crypto/Base64.h"
-#include "src/http/headers/HTTPAuthenticationInfo.h"
-#include "src/http/headers/HTTPAuthorization.h"
-#include "src/http/HTTPDigest.h"
-#include "src/http/HTTPMsg.h"
-#include "src/http/headers/HTTPWWWAuthenticate.h"
 #include "src/crypto/MD5.h"
 #include "src/crypto/MD5Builder.h"
 #include "src/crypto/OsRandom.h"
+#include "src/http/HTTPDigest.h"
+#include "src/http/HTTPMsg.h"
+#include "src/http/headers/HTTPAuthenticationInfo.h"
+#include "src/http/headers/HTTPAuthorization.h"
+#include "src/http/headers/HTTPWWWAuthenticate.h"
 
 #include <cstdint>
 #include <cstdio>

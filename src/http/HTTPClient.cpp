@@ -1,14 +1,14 @@
 #include "src/http/HTTPClient.h"
 
 #include "platform/system/SysTime.h"
+#include "src/http/ResultCodes.h"
 #include "src/http/headers/HTTPContentEncoding.h"
 #include "src/http/headers/HTTPContentType.h"
 #include "src/http/headers/HTTPHeader.h"
-#include "src/system/Log.h"
-#include "src/http/ResultCodes.h"
-#include "src/text/StrUtil.h"
-#include "src/system/ThreadWrappers.h"
 #include "src/params/ParamArenaBlocks.h"
+#include "src/system/Log.h"
+#include "src/system/ThreadWrappers.h"
+#include "src/text/StrUtil.h"
 
 #include <algorithm>
 #include <cstring>
@@ -109,7 +109,8 @@ std::string MaskIdentityNumbers(std::string_view text)
             while (end < text.size() && text[end] != '"')
                 end += text[end] == '\\' && end + 1 < text.size() ? 2 : 1;
         } else {
-            while (end < text.size() && text[end] != ',' && text[end] != '}' && text[end] != '\r' && text[end] != '\n')
+            while (end < text.size() && text[end] != ',' && text[end] != '}' && text[end] != '\r' &&
+                   text[end] != '\n')
                 ++end;
         }
         out.append("***");
@@ -445,8 +446,7 @@ int CHTTPClient::ReplyBeforeSendFault(PumpPolicy& policy)
         Compact();
         if (m_recvLen >= kMaxHeld)
             break;
-        const int got =
-            SocketRecv(m_socket, m_recvBuf.get() + m_recvLen, static_cast<int>(ReceiveRoom()));
+        const int got = SocketRecv(m_socket, m_recvBuf.get() + m_recvLen, static_cast<int>(ReceiveRoom()));
         if (got > 0) {
             const int r = ParseReceived(policy, static_cast<size_t>(got));
             if (r != PumpPolicy::kGoOn)

@@ -2,9 +2,9 @@
 
 #include "platform/system/Winsock.h"
 #include "src/http/HTTPMsg.h"
-#include "src/system/Lock.h"
 #include "src/http/ResultCodes.h"
 #include "src/http/URI.h"
+#include "src/system/Lock.h"
 
 #include <algorithm>
 #include <atomic>

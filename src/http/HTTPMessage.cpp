@@ -2,6 +2,7 @@
 
 #include "src/http/Content.h"
 #include "src/http/GzipBody.h"
+#include "src/http/HTTPStartLine.h"
 #include "src/http/headers/HTTPAccept.h"
 #include "src/http/headers/HTTPAcceptEncoding.h"
 #include "src/http/headers/HTTPAcceptLanguage.h"
@@ -25,11 +26,10 @@
 #include "src/http/headers/HTTPProxyAuthorization.h"
 #include "src/http/headers/HTTPServer.h"
 #include "src/http/headers/HTTPSetCookie.h"
-#include "src/http/HTTPStartLine.h"
 #include "src/http/headers/HTTPTransferEncoding.h"
 #include "src/http/headers/HTTPWWWAuthenticate.h"
-#include "src/text/StrUtil.h"
 #include "src/http/headers/UserAgent.h"
+#include "src/text/StrUtil.h"
 
 #include <cstring>
 #include <strings.h>

@@ -63,10 +63,19 @@ class CHTTPMsg
     // size comes chunk by chunk, then lands in room it already has instead of moving as it grows.
     [[nodiscard]] std::string TakeBodyStorage();
     void AdoptBodyStorage(std::string storage);
-    [[nodiscard]] size_t BodyCapacity() const { return m_pages.text != nullptr ? m_pagesRoom : m_body.capacity(); }
+    [[nodiscard]] size_t BodyCapacity() const
+    {
+        return m_pages.text != nullptr ? m_pagesRoom : m_body.capacity();
+    }
     // The body bytes, always followed by a 0 byte; empty text when there is none.
-    [[nodiscard]] const char* GetBody() const { return m_pages.text != nullptr ? m_pages.text : m_body.c_str(); }
-    [[nodiscard]] size_t GetBodySize() const { return m_pages.text != nullptr ? m_pages.size : m_body.size(); }
+    [[nodiscard]] const char* GetBody() const
+    {
+        return m_pages.text != nullptr ? m_pages.text : m_body.c_str();
+    }
+    [[nodiscard]] size_t GetBodySize() const
+    {
+        return m_pages.text != nullptr ? m_pages.size : m_body.size();
+    }
     [[nodiscard]] bool HasBody() const { return GetBodySize() != 0; }
 
     void Assign(const CHTTPMsg& other);

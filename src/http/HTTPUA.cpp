@@ -1,14 +1,14 @@
 #include "src/http/HTTPUA.h"
 
-#include "src/http/DownloadPartFiles.h"
 #include "platform/system/Files.h"
 #include "platform/system/Sync.h"
 #include "platform/system/SysTime.h"
+#include "src/http/DownloadPartFiles.h"
+#include "src/http/ResultCodes.h"
 #include "src/http/headers/HTTPAccept.h"
 #include "src/http/headers/HTTPContentType.h"
 #include "src/http/headers/HTTPHost.h"
 #include "src/system/Log.h"
-#include "src/http/ResultCodes.h"
 #include "src/system/ThreadWrappers.h"
 
 #include <atomic>
@@ -67,8 +67,7 @@ std::string PartOwner(const std::string& name)
     const std::string stem = name.substr(0, name.size() - kSuffix.size());
     const size_t dot = stem.rfind('.');
     const size_t dash = stem.rfind('-');
-    if (dot == std::string::npos || dash == std::string::npos || dash < dot + 2 ||
-        dash + 1 >= stem.size())
+    if (dot == std::string::npos || dash == std::string::npos || dash < dot + 2 || dash + 1 >= stem.size())
         return {};
     const std::string owner = stem.substr(dot + 1, dash - dot - 1);
     const std::string serial = stem.substr(dash + 1);
@@ -818,7 +817,8 @@ bool CHTTPUA::RemoveStalePart(const std::filesystem::path& part)
 {
     const std::string owner = PartOwner(part.filename().string());
     std::error_code error;
-    if (owner.empty() || owner == std::to_string(GetCurrentProcessId()) || !std::filesystem::is_regular_file(part, error))
+    if (owner.empty() || owner == std::to_string(GetCurrentProcessId()) ||
+        !std::filesystem::is_regular_file(part, error))
         return false;
     if (!std::filesystem::remove(part, error))
         return false;

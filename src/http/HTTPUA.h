@@ -5,8 +5,8 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
-#include <memory>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 // Makes a socket non-blocking; 0, or -1 after logging the error.
@@ -117,6 +117,6 @@ class CHTTPUA : public CHTTPClient
     std::atomic<bool> m_expired{false}; // the transfer under way is to end as timed out
     FILE* m_file = nullptr;
     FILE* m_uploadFile = nullptr; // an upload's body, read part by part
-    std::string m_tempPath; // a download is written here and renamed on success
+    std::string m_tempPath;       // a download is written here and renamed on success
     bool m_fileError = false;
 };

@@ -1,20 +1,20 @@
 #include "src/http/HTTPUserAgent.h"
 
 #include "platform/system/SysTime.h"
+#include "src/http/HTTPMsg.h"
+#include "src/http/MemBuffer.h"
+#include "src/http/ResultCodes.h"
+#include "src/http/URI.h"
 #include "src/http/headers/HTTPAccept.h"
 #include "src/http/headers/HTTPAuthenticationInfo.h"
 #include "src/http/headers/HTTPContentType.h"
 #include "src/http/headers/HTTPHeader.h"
 #include "src/http/headers/HTTPHost.h"
-#include "src/http/HTTPMsg.h"
 #include "src/http/headers/HTTPTransferEncoding.h"
 #include "src/http/headers/HTTPWWWAuthenticate.h"
-#include "src/system/Log.h"
-#include "src/http/MemBuffer.h"
-#include "src/http/ResultCodes.h"
-#include "src/system/ThreadWrappers.h"
-#include "src/http/URI.h"
 #include "src/http/headers/UserAgent.h"
+#include "src/system/Log.h"
+#include "src/system/ThreadWrappers.h"
 
 #include <algorithm>
 #include <cctype>
@@ -36,7 +36,7 @@ constexpr std::string_view kLastChunk = "0\r\n\r\n";
 // Room for a chunk's size line and line end within a buffer's int size.
 constexpr int kLargestChunk = INT_MAX - 32;
 
-#define AGENT_LOG(level, fmt, ...)                                                                              \
+#define AGENT_LOG(level, fmt, ...)                                                                           \
     theLog.Write(level, "%s,%d\n" fmt, kAgentLogSource, __LINE__ __VA_OPT__(, ) __VA_ARGS__)
 
 // The agent whose dispatcher runs on this thread, so that its Disconnect never waits for itself.

@@ -1,7 +1,7 @@
 #include "src/http/URI.h"
 
-#include "src/text/Encoding.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 
 #include <cstring>
 #include <strings.h>

@@ -11,4 +11,5 @@ class CAPPParamItem;
 // of size bytes at the start of a span of spanBytes mapped by platform::MapPageSpan (a body
 // taken with CHTTPMsg::TakeBodyPages). The call takes the span over, whatever the outcome: the
 // text is not to be read after it. False when the text is rejected; node is then as it was.
-[[nodiscard]] bool ParseJsonBodyPages(CAPPParamItem* node, char* text, std::size_t size, std::size_t spanBytes);
+[[nodiscard]] bool ParseJsonBodyPages(CAPPParamItem* node, char* text, std::size_t size,
+                                      std::size_t spanBytes);

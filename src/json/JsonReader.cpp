@@ -2,11 +2,11 @@
 #include "src/json/JsonPages.h"
 
 #include "platform/system/Files.h"
-#include "src/system/Log.h"
+#include "platform/system/PageRuns.h"
 #include "src/params/ParamArena.h"
 #include "src/params/ParamArenaBlocks.h"
-#include "platform/system/PageRuns.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Log.h"
 #include "src/text/StrUtil.h"
 
 #include <algorithm>
@@ -53,7 +53,8 @@ class CJsonReader
     void HandOverPassed()
     {
         if (handOver != nullptr && pos - handOver >= static_cast<std::ptrdiff_t>(kHandOverBytes)) {
-            const size_t passed = static_cast<size_t>(pos - handOver) / kParamArenaBlockBytes * kParamArenaBlockBytes;
+            const size_t passed =
+                static_cast<size_t>(pos - handOver) / kParamArenaBlockBytes * kParamArenaBlockBytes;
             ParamArenaAdoptPages(handOver, passed);
             handOver += passed;
         }
@@ -119,8 +120,7 @@ class CJsonReader
     // reaches the caller's node.
     std::vector<CAPPParamItem::ItemList> pending;
     std::string scratch;
-    struct SeenName
-    {
+    struct SeenName {
         std::uint64_t head = 0;
         const char* bytes = nullptr;
         std::uint32_t size = 0;
@@ -130,8 +130,7 @@ class CJsonReader
     // The name that came after a name at a depth last time, as it stands in the text with its
     // closing quote (no escape in it): the records of a list name their members in the same
     // order, so most names are found by one comparison with the text.
-    struct NextName
-    {
+    struct NextName {
         alignas(16) char bytes[32] = {};
         std::uint32_t length = 0; // with the quote; 0: none yet
         std::uint32_t lengthBits = 0;
@@ -141,14 +140,14 @@ class CJsonReader
     std::array<NextName, std::size_t{1} << kNextNameBits> nextNames{};
     [[nodiscard]] NextName& NextNameAfter(std::uint32_t previous)
     {
-        const std::uint32_t key = (previous + 1) * 0x9E3779B1U + static_cast<std::uint32_t>(depth) * 0x85EBCA77U;
+        const std::uint32_t key =
+            (previous + 1) * 0x9E3779B1U + static_cast<std::uint32_t>(depth) * 0x85EBCA77U;
         return nextNames[key >> (32 - kNextNameBits)];
     }
     // Whether the text at the position starts with slot's name and quote.
     [[nodiscard]] bool StartsWithName(const NextName& slot) const;
     // Values read lately, by a hash of their ends; each lies in a node of the tree being read.
-    struct SeenValue
-    {
+    struct SeenValue {
         std::uint64_t first = 0;
         std::uint64_t last = 0;
         const CParamText* text = nullptr;
@@ -172,7 +171,8 @@ CParamName CJsonReader::NameOf(std::string_view text)
         std::memcpy(&head, text.data(), 8);
         head &= (std::uint64_t{1} << (text.size() * 8)) - 1;
     }
-    const std::size_t at = static_cast<std::size_t>(((head ^ text.size()) * 0x9E3779B97F4A7C15ULL) >> 56) & ~std::size_t{1};
+    const std::size_t at =
+        static_cast<std::size_t>(((head ^ text.size()) * 0x9E3779B97F4A7C15ULL) >> 56) & ~std::size_t{1};
     // Two ways: the last name met in a pair of slots, and the one before it.
     for (std::size_t way = at; way < at + 2; ++way) {
         const SeenName& slot = seen[way];
@@ -193,14 +193,16 @@ bool CJsonReader::StartsWithName(const NextName& slot) const
     if (textEnd - pos >= 31) {
         const auto* text = reinterpret_cast<const __m128i*>(pos);
         const auto* name = reinterpret_cast<const __m128i*>(slot.bytes);
-        const unsigned low = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(text), _mm_load_si128(name))));
-        const unsigned high =
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(text + 1), _mm_load_si128(name + 1))));
+        const unsigned low = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(text), _mm_load_si128(name))));
+        const unsigned high = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(text + 1), _mm_load_si128(name + 1))));
         const std::uint32_t same = low | (high << 16);
         return (same & slot.lengthBits) == slot.lengthBits;
     }
 #endif
-    return static_cast<std::size_t>(textEnd - pos) >= slot.length && std::memcmp(pos, slot.bytes, slot.length) == 0;
+    return static_cast<std::size_t>(textEnd - pos) >= slot.length &&
+           std::memcmp(pos, slot.bytes, slot.length) == 0;
 }
 
 bool CJsonReader::ReadMemberName(CAPPParamItem& node, std::uint32_t& previous)
@@ -259,14 +261,12 @@ void CJsonReader::SetValue(CAPPParamItem& node, std::string_view text)
     std::uint64_t last = 0;
     std::memcpy(&first, text.data(), 8);
     std::memcpy(&last, text.data() + text.size() - 8, 8);
-    const std::uint64_t hash =
-        (first * 0x9E3779B97F4A7C15ULL) ^ (last * 0xC2B2AE3D27D4EB4FULL) ^ text.size();
+    const std::uint64_t hash = (first * 0x9E3779B97F4A7C15ULL) ^ (last * 0xC2B2AE3D27D4EB4FULL) ^ text.size();
     SeenValue& slot = seenValues[hash >> 56];
     // Only a value read lately is shared: its node and bytes are still in the cache, where an
     // older one would cost two misses to compare.
-    if (slot.text != nullptr && slot.first == first && slot.last == last &&
-        slot.size == text.size() && valuesRead - slot.read < kRecentValues &&
-        slot.text->view() == text) {
+    if (slot.text != nullptr && slot.first == first && slot.last == last && slot.size == text.size() &&
+        valuesRead - slot.read < kRecentValues && slot.text->view() == text) {
         node.value.ShareInArena(*slot.text);
         return;
     }
@@ -679,8 +679,7 @@ bool CJsonReader::ReadJsonValue(CAPPParamItem& node)
 }
 
 // Runs one of the reader's entry points on node; a rejected text leaves node as it was.
-template <typename Read>
-const char* ReadWithRollback(CAPPParamItem* node, const char* text, Read read)
+template <typename Read> const char* ReadWithRollback(CAPPParamItem* node, const char* text, Read read)
 {
     if (node == nullptr || text == nullptr)
         return nullptr;
@@ -707,9 +706,8 @@ const char* ReadJsonDocument(CAPPParamItem* node, const char* text)
 const char* ParseJsonText(CAPPParamItem* node, const char* text, int /*length*/)
 {
     // A rejected reply must not look like a partly good one: what was read is dropped.
-    return ReadWithRollback(node, text, [](CJsonReader& reader, CAPPParamItem& target) {
-        return reader.ReadTop(target);
-    });
+    return ReadWithRollback(
+        node, text, [](CJsonReader& reader, CAPPParamItem& target) { return reader.ReadTop(target); });
 }
 
 bool ParseJsonBodyPages(CAPPParamItem* node, char* text, std::size_t size, std::size_t spanBytes)
@@ -737,8 +735,8 @@ bool ParseJsonBodyPages(CAPPParamItem* node, char* text, std::size_t size, std::
     // The rest of the written pages serve the next trees too; pages never written go back.
     char* const spanEnd = text + spanBytes;
     const size_t written = static_cast<size_t>(text + size + 1 - kept);
-    char* const writtenEnd =
-        std::min(spanEnd, kept + (written + kParamArenaBlockBytes - 1) / kParamArenaBlockBytes * kParamArenaBlockBytes);
+    char* const writtenEnd = std::min(spanEnd, kept + (written + kParamArenaBlockBytes - 1) /
+                                                          kParamArenaBlockBytes * kParamArenaBlockBytes);
     ParamArenaAdoptPages(kept, static_cast<size_t>(writtenEnd - kept));
     platform::UnmapPages(writtenEnd, static_cast<size_t>(spanEnd - writtenEnd));
     return read;

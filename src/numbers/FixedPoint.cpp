@@ -233,8 +233,9 @@ std::string FixedPlacesText(INT64 value, int decimals)
 {
     const bool negative = value < 0;
     // The magnitude as unsigned, so that the smallest INT64 has one too.
-    const unsigned __int128 magnitude =
-        negative ? 0 - static_cast<unsigned __int128>(static_cast<__int128>(value)) : static_cast<unsigned __int128>(value);
+    const unsigned __int128 magnitude = negative
+                                            ? 0 - static_cast<unsigned __int128>(static_cast<__int128>(value))
+                                            : static_cast<unsigned __int128>(value);
     return FixedPlacesText128(magnitude, negative, decimals);
 }
 
@@ -243,8 +244,8 @@ std::string FixedToString128(__int128 value, int decimals)
     if (decimals < 0)
         decimals = 0;
     const bool negative = value < 0;
-    unsigned __int128 magnitude = negative ? 0 - static_cast<unsigned __int128>(value)
-                                           : static_cast<unsigned __int128>(value);
+    unsigned __int128 magnitude =
+        negative ? 0 - static_cast<unsigned __int128>(value) : static_cast<unsigned __int128>(value);
     std::string digits;
     do {
         digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(magnitude % 10)));

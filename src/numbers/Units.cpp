@@ -155,8 +155,7 @@ bool WeightToTonChecked(std::string_view unit, INT64 value, INT64& result)
         return Down(value, 3, result);
     if (unit == kPound) {
         INT64 kg = 0;
-        return FixedCheckedTruncate(static_cast<double>(value) * kKgPerPound, kg) &&
-               Down(kg, 3, result);
+        return FixedCheckedTruncate(static_cast<double>(value) * kKgPerPound, kg) && Down(kg, 3, result);
     }
     return Same(value, result);
 }

@@ -13,8 +13,7 @@
 // the low bits cleared: a part needs no word of its own to find it. The count holds, besides the
 // parts in use, a large bias while the block is still being carved (parts may be given back on
 // any thread meanwhile); the parts carved are added at once when carving moves on.
-struct CParamArena::Block
-{
+struct CParamArena::Block {
     std::atomic<long long> live;
 };
 
@@ -28,12 +27,12 @@ static_assert(platform::kPageRunBytes % kBlockBytes == 0);
 constexpr long long kCarving = 1LL << 40;
 
 // Blocks given back keep their pages for the next reply: a block whose pages went back to the
-// system costs their faults again when the next reply is read. As many are kept as the largest reply of late held at once, and at least this many (32 MB,
-// a 10 MB reply's tree); beyond it a block's pages go back and the block itself waits empty.
+// system costs their faults again when the next reply is read. As many are kept as the largest reply of late
+// held at once, and at least this many (32 MB, a 10 MB reply's tree); beyond it a block's pages go back and
+// the block itself waits empty.
 constexpr std::size_t kKeptBlocks = 1024;
 
-struct KeptBlock
-{
+struct KeptBlock {
     KeptBlock* next;
 };
 std::mutex blocksMutex;
@@ -192,8 +191,8 @@ CParamArena::~CParamArena()
 
 void CParamArena::DropOpenBlock() noexcept
 {
-    if (open != nullptr && open->live.fetch_add(carved - kCarving, std::memory_order_acq_rel) ==
-                               kCarving - carved) {
+    if (open != nullptr &&
+        open->live.fetch_add(carved - kCarving, std::memory_order_acq_rel) == kCarving - carved) {
         open->~Block();
         GiveBackBlock(open);
     }

@@ -43,7 +43,8 @@ class CParamArena
     [[nodiscard]] void* CarveStorageHere(std::size_t bytes)
     {
         constexpr std::uintptr_t kAlign = alignof(void*);
-        char* slot = reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(next) + kAlign - 1) & ~(kAlign - 1));
+        char* slot =
+            reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(next) + kAlign - 1) & ~(kAlign - 1));
         if (end - slot < static_cast<std::ptrdiff_t>(bytes))
             return Carve(bytes, kAlign);
         ++carved;

@@ -68,10 +68,9 @@ void PrefetchNode(const CAPPParamItem* node)
 
 template <typename Pred> void EraseChildrenIf(CAPPParamItem::ItemList& list, Pred pred)
 {
-    list.erase(
-        std::remove_if(list.begin(), list.end(),
-                       [&](const std::unique_ptr<CAPPParamItem>& item) { return pred(*item); }),
-        list.end());
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [&](const std::unique_ptr<CAPPParamItem>& item) { return pred(*item); }),
+               list.end());
 }
 
 } // namespace
@@ -79,8 +78,7 @@ template <typename Pred> void EraseChildrenIf(CAPPParamItem::ItemList& list, Pre
 static_assert(alignof(CAPPParamItem) <= alignof(void*), "the arena aligns nodes for pointers");
 static_assert(sizeof(CAPPParamItem) == 32, "a reply's node is meant to stay this small");
 
-struct CAPPParamItem::Rare
-{
+struct CAPPParamItem::Rare {
     std::string displayText;
     void* userData = nullptr;
     ItemList attributes;
@@ -261,8 +259,8 @@ CAPPParamItem* CAPPParamItem::AddObject(std::string_view itemName)
     return AddChild(itemName, {}, "object");
 }
 
-CAPPParamItem* CAPPParamItem::AddNameValueItem(std::string_view itemName,
-                                               std::string_view itemValue, std::string_view op)
+CAPPParamItem* CAPPParamItem::AddNameValueItem(std::string_view itemName, std::string_view itemValue,
+                                               std::string_view op)
 {
     CAPPParamItem* item = AddChild("item", {}, "object");
     item->AddChild("name", itemName, {});
@@ -272,10 +270,8 @@ CAPPParamItem* CAPPParamItem::AddNameValueItem(std::string_view itemName,
     return item;
 }
 
-CAPPParamItem* CAPPParamItem::AddChildWithDisplay(std::string_view itemName,
-                                                  std::string_view display,
-                                                  std::string_view itemValue,
-                                                  std::string_view itemType)
+CAPPParamItem* CAPPParamItem::AddChildWithDisplay(std::string_view itemName, std::string_view display,
+                                                  std::string_view itemValue, std::string_view itemType)
 {
     auto node = std::make_unique<CAPPParamItem>();
     node->name = itemName;
@@ -480,8 +476,7 @@ CAPPParamItem* CAPPParamItem::FindChildWhere2(std::string_view key1, std::string
     for (const auto& child : children) {
         const CAPPParamItem* first = child->FindChild(key1);
         const CAPPParamItem* second = child->FindChild(key2);
-        if (first != nullptr && second != nullptr && first->value == value1 &&
-            second->value == value2)
+        if (first != nullptr && second != nullptr && first->value == value1 && second->value == value2)
             return child.get();
     }
     return nullptr;
@@ -544,8 +539,8 @@ CAPPParamItem* CAPPParamItem::SetChildValue(std::string_view itemName, std::stri
     return child;
 }
 
-CAPPParamItem* CAPPParamItem::SetChildValueType(std::string_view itemName,
-                                                std::string_view newValue, std::string_view newType)
+CAPPParamItem* CAPPParamItem::SetChildValueType(std::string_view itemName, std::string_view newValue,
+                                                std::string_view newType)
 {
     if (itemName.empty())
         return nullptr;
@@ -612,8 +607,7 @@ void CAPPParamItem::RemoveChildren(const char* itemName)
 
 void CAPPParamItem::RemoveChildren(std::string_view itemName)
 {
-    EraseChildrenIf(children,
-                    [itemName](const CAPPParamItem& child) { return child.name == itemName; });
+    EraseChildrenIf(children, [itemName](const CAPPParamItem& child) { return child.name == itemName; });
 }
 
 bool CAPPParamItem::RemoveChildWhere(std::string_view key, std::string_view itemValue)
@@ -635,9 +629,8 @@ void CAPPParamItem::RemoveChildrenByCode(const char* code)
     if (code == nullptr)
         return;
     const std::string_view wanted(code);
-    EraseChildrenIf(children, [wanted](const CAPPParamItem& child) {
-        return FirstChildHolds(child, "code", wanted);
-    });
+    EraseChildrenIf(children,
+                    [wanted](const CAPPParamItem& child) { return FirstChildHolds(child, "code", wanted); });
 }
 
 void CAPPParamItem::RemoveChildrenById(std::string_view idValue)
@@ -754,8 +747,7 @@ void CAPPParamItem::MergeValuesFrom(const CAPPParamItem* other)
     for (const auto& source : other->children) {
         CAPPParamItem* own = source->name.empty() ? nullptr : FirstNamed(children, source->name);
         if (own == nullptr) {
-            own =
-                AddChildWithDisplay(source->name, source->DisplayText(), source->value, source->type);
+            own = AddChildWithDisplay(source->name, source->DisplayText(), source->value, source->type);
         } else {
             own->value = source->value;
         }

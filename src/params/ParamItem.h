@@ -34,7 +34,8 @@ class CAPPParamItem
     // way: its scope's open block is at hand, so most nodes cost a few instructions).
     [[nodiscard]] static std::unique_ptr<CAPPParamItem> MakeIn(CParamArena& arena)
     {
-        return std::unique_ptr<CAPPParamItem>(::new (arena.CarveStorageHere(sizeof(CAPPParamItem))) CAPPParamItem(Carved{}));
+        return std::unique_ptr<CAPPParamItem>(::new (arena.CarveStorageHere(sizeof(CAPPParamItem)))
+                                                  CAPPParamItem(Carved{}));
     }
     static void operator delete(CAPPParamItem* node, std::destroying_delete_t) noexcept;
     // For a new-expression whose constructor throws (the storage is then still marked as carved).
@@ -45,12 +46,10 @@ class CAPPParamItem
     void ClearAttributes();
 
     // Building. Node arguments are taken over by the tree (a null node is ignored).
-    CAPPParamItem* AddChild(std::string_view name, std::string_view value,
-                            std::string_view type = {});
+    CAPPParamItem* AddChild(std::string_view name, std::string_view value, std::string_view type = {});
     CAPPParamItem* AddArray(std::string_view name);
     CAPPParamItem* AddObject(std::string_view name);
-    CAPPParamItem* AddNameValueItem(std::string_view name, std::string_view value,
-                                    std::string_view op);
+    CAPPParamItem* AddNameValueItem(std::string_view name, std::string_view value, std::string_view op);
     CAPPParamItem* AddChildWithDisplay(std::string_view name, std::string_view display,
                                        std::string_view value, std::string_view type);
     void InsertChildFront(std::string_view name, std::string_view value, std::string_view type);
@@ -79,22 +78,19 @@ class CAPPParamItem
     [[nodiscard]] CAPPParamItem* FindChildWhere(std::string_view key, std::string_view value) const;
     [[nodiscard]] CAPPParamItem* FindChildWhereStr(std::string_view key, const char* value) const;
     [[nodiscard]] CAPPParamItem* FindChildWhere2(std::string_view key1, std::string_view value1,
-                                                 std::string_view key2,
-                                                 std::string_view value2) const;
+                                                 std::string_view key2, std::string_view value2) const;
     [[nodiscard]] bool ContainsChild(const CAPPParamItem* node) const;
     [[nodiscard]] bool HasId() const;
     [[nodiscard]] std::string GetChildValue(std::string_view name) const;
     [[nodiscard]] std::string GetAttributeValue(std::string_view name) const;
-    [[nodiscard]] std::string GetGrandchildValue(std::string_view name1,
-                                                 std::string_view name2) const;
+    [[nodiscard]] std::string GetGrandchildValue(std::string_view name1, std::string_view name2) const;
 
     // Setting. The "null" rule applies where the value is not stored exactly as passed.
     void SetValue(std::string_view newValue);
     CAPPParamItem* SetChildValue(std::string_view name, std::string_view newValue);
     CAPPParamItem* SetChildValueType(std::string_view name, std::string_view newValue,
                                      std::string_view newType);
-    void SetChildValueRaw(std::string_view name, std::string_view newValue,
-                          std::string_view newType);
+    void SetChildValueRaw(std::string_view name, std::string_view newValue, std::string_view newType);
     void SetAttribute(std::string_view name, std::string_view newValue);
     void SetMemberById(const char* idValue, const char* key, const char* newValue);
     void TrimChildValue(std::string_view name, char c);
@@ -140,8 +136,7 @@ class CAPPParamItem
     ItemList children;
 
   private:
-    struct Carved
-    {
+    struct Carved {
     };
     explicit CAPPParamItem(Carved) noexcept { name.word |= CParamName::kFromArena; }
     struct Rare;

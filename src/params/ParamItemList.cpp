@@ -78,9 +78,9 @@ void CParamItemList::Reserve(size_type wanted, bool inArena)
     const std::size_t bytes = sizeof(Header) + wanted * sizeof(value_type);
     void* carved = inArena ? CParamArena::CarveStorage(bytes) : nullptr;
     char* block = static_cast<char*>(carved != nullptr ? carved : ::operator new(bytes));
-    ::new (static_cast<void*>(block)) Header{
-        static_cast<std::uint32_t>(count),
-        static_cast<std::uint32_t>(wanted) | (carved != nullptr ? kCarvedRoom : 0)};
+    ::new (static_cast<void*>(block))
+        Header{static_cast<std::uint32_t>(count),
+               static_cast<std::uint32_t>(wanted) | (carved != nullptr ? kCarvedRoom : 0)};
     auto* fresh = reinterpret_cast<value_type*>(block + sizeof(Header));
     if (items != nullptr) {
         std::uninitialized_move_n(items, count, fresh);

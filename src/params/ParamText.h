@@ -80,10 +80,7 @@ template <typename Text> class CParamTextOps
     [[nodiscard]] bool starts_with(char c) const noexcept { return view().starts_with(c); }
     [[nodiscard]] bool ends_with(std::string_view text) const noexcept { return view().ends_with(text); }
     [[nodiscard]] bool ends_with(char c) const noexcept { return view().ends_with(c); }
-    [[nodiscard]] bool contains(std::string_view text) const noexcept
-    {
-        return view().find(text) != npos;
-    }
+    [[nodiscard]] bool contains(std::string_view text) const noexcept { return view().find(text) != npos; }
     [[nodiscard]] bool contains(char c) const noexcept { return view().find(c) != npos; }
     [[nodiscard]] std::string substr(size_type pos = 0, size_type count = npos) const
     {
@@ -296,7 +293,15 @@ class CParamName : public CParamTextOps<CParamName>
 {
   public:
     // Names the reader gives without looking them up.
-    enum Known : std::uint32_t { kNone = 0, kItem, kArrayType, kObjectType, kStringType, kBoolType, kFloatType };
+    enum Known : std::uint32_t {
+        kNone = 0,
+        kItem,
+        kArrayType,
+        kObjectType,
+        kStringType,
+        kBoolType,
+        kFloatType
+    };
 
     CParamName() noexcept = default;
     explicit CParamName(std::string_view text) : word(Intern(text)) {}
@@ -364,8 +369,7 @@ template <ParamTextType A, ParamTextType B> bool operator==(const A& a, const B&
     else
         return a.view() == b.view();
 }
-template <ParamTextType A, ParamTextType B>
-std::strong_ordering operator<=>(const A& a, const B& b) noexcept
+template <ParamTextType A, ParamTextType B> std::strong_ordering operator<=>(const A& a, const B& b) noexcept
 {
     return a.view() <=> b.view();
 }
@@ -373,8 +377,9 @@ std::strong_ordering operator<=>(const A& a, const B& b) noexcept
 // Types that become a C string but not a view (CString): compared and joined as that C string,
 // before their own operators, which would make a CString of the text.
 template <typename S>
-concept CStringLike = !ParamTextType<S> && std::is_class_v<S> && std::is_convertible_v<const S&, const char*> &&
-                      !std::is_convertible_v<const S&, std::string_view>;
+concept CStringLike =
+    !ParamTextType<S> && std::is_class_v<S> && std::is_convertible_v<const S&, const char*> &&
+    !std::is_convertible_v<const S&, std::string_view>;
 template <ParamTextType A, CStringLike S> bool operator==(const A& a, const S& b) noexcept
 {
     return a == static_cast<const char*>(b);
@@ -432,15 +437,13 @@ template <typename B> ParamTextJoined<B> operator+(char a, const B& b)
 std::ostream& operator<<(std::ostream& out, const CParamText& text);
 std::ostream& operator<<(std::ostream& out, const CParamName& text);
 
-template <> struct std::hash<CParamText>
-{
+template <> struct std::hash<CParamText> {
     std::size_t operator()(const CParamText& text) const noexcept
     {
         return std::hash<std::string_view>()(text.view());
     }
 };
-template <> struct std::hash<CParamName>
-{
+template <> struct std::hash<CParamName> {
     std::size_t operator()(const CParamName& text) const noexcept
     {
         return std::hash<std::string_view>()(text.view());

@@ -1,10 +1,10 @@
 #include "src/pictures/PictureWorkers.h"
 
-#include "platform/system/Files.h"
 #include "platform/gdi/GdiPlus.h"
+#include "platform/system/Files.h"
+#include "src/crypto/MD5Builder.h"
 #include "src/http/HTTPUA.h"
 #include "src/system/GlobalOrder.h"
-#include "src/crypto/MD5Builder.h"
 #include "src/system/ThreadWrappers.h"
 
 #include <cstdio>
@@ -43,12 +43,14 @@ bool HasPictureSignature(const BYTE* head, size_t length)
         const char* bytes;
         size_t length;
     } kSignatures[] = {
-        {"\xFF\xD8\xFF", 3},                       // JPEG
-        {"\x89PNG\r\n\x1A\n", 8},                  // PNG
-        {"GIF87a", 6},         {"GIF89a", 6},       // GIF
-        {"BM", 2},                                 // BMP
-        {"II*\0", 4},          {"MM\0*", 4},        // TIFF
-        {"\0\0\1\0", 4},                            // icon
+        {"\xFF\xD8\xFF", 3},      // JPEG
+        {"\x89PNG\r\n\x1A\n", 8}, // PNG
+        {"GIF87a", 6},
+        {"GIF89a", 6}, // GIF
+        {"BM", 2},     // BMP
+        {"II*\0", 4},
+        {"MM\0*", 4},    // TIFF
+        {"\0\0\1\0", 4}, // icon
     };
     for (const auto& signature : kSignatures)
         if (length >= signature.length && std::memcmp(head, signature.bytes, signature.length) == 0)

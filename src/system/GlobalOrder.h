@@ -37,7 +37,7 @@ enum class GlobalOrder : int {
 
 // Initialiser priorities below 101 belong to the implementation; ours sit well above them and
 // below the default, so every library's own initialisers of default priority run after these.
-#define TAVO_GLOBAL_ORDER(place)                                                                   \
+#define TAVO_GLOBAL_ORDER(place)                                                                             \
     __attribute__((init_priority(1000 + 2 * static_cast<int>(GlobalOrder::place))))
 
 // Written right after a global with the same place: its constructor notes that the global has
@@ -64,5 +64,8 @@ struct GlobalLifeJournal {
 };
 [[nodiscard]] const GlobalLifeJournal& TheGlobalLifeJournal();
 
-#define TAVO_GLOBAL_MARK(place)                                                                    \
-    static CGlobalMark theGlobalMark##place TAVO_GLOBAL_ORDER(place){GlobalOrder::place}
+#define TAVO_GLOBAL_MARK(place)                                                                              \
+    static CGlobalMark theGlobalMark##place TAVO_GLOBAL_ORDER(place)                                         \
+    {                                                                                                        \
+        GlobalOrder::place                                                                                   \
+    }

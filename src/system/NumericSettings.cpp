@@ -30,9 +30,11 @@ namespace
 {
 
 const NumericSetting* const kAllSettings[] = {
-    &settings::kServerPort,         &settings::kRequestDeadlineSeconds, &settings::kMaxUploadMegabytes,
-    &settings::kMaxPictureMegapixels, &settings::kScannerDirectUpload, &settings::kWindowLeft,
-    &settings::kWindowTop,          &settings::kWindowRight,            &settings::kWindowBottom,
+    &settings::kServerPort,          &settings::kRequestDeadlineSeconds,
+    &settings::kMaxUploadMegabytes,  &settings::kMaxPictureMegapixels,
+    &settings::kScannerDirectUpload, &settings::kWindowLeft,
+    &settings::kWindowTop,           &settings::kWindowRight,
+    &settings::kWindowBottom,
 };
 
 // A decimal whole number with an optional sign and nothing else.
@@ -70,9 +72,10 @@ int ReadNumericSetting(const NumericSetting& setting, CString* problem, const ch
     if (ParseWhole(text.str(), value) && value >= setting.low && value <= setting.high)
         return static_cast<int>(value);
     // An error, so that the line is kept after start-up as well.
-    theLog.Write(kLogError, "%s,%d\n%s [%s] %s=%s is not a whole number from %d to %d; the default %d is used",
-                 "Settings", __LINE__, platform::kAppProfileName, where, setting.key, text.GetString(), setting.low,
-                 setting.high, setting.defaultValue);
+    theLog.Write(kLogError,
+                 "%s,%d\n%s [%s] %s=%s is not a whole number from %d to %d; the default %d is used",
+                 "Settings", __LINE__, platform::kAppProfileName, where, setting.key, text.GetString(),
+                 setting.low, setting.high, setting.defaultValue);
     if (problem != nullptr)
         problem->Format("%s 中 [%s] %s=%s 不是 %d 到 %d 的整数，已改用 %d", platform::kAppProfileName, where,
                         setting.key, text.GetString(), setting.low, setting.high, setting.defaultValue);

@@ -34,4 +34,5 @@ const NumericSetting* const* AllNumericSettings(int& count);
 // window's section for settings that have none of their own. A value refused gives the default;
 // problem (when given) then receives what was wrong, in the user's words, for a message that
 // has to name it; it is emptied otherwise.
-int ReadNumericSetting(const NumericSetting& setting, CString* problem = nullptr, const char* section = nullptr);
+int ReadNumericSetting(const NumericSetting& setting, CString* problem = nullptr,
+                       const char* section = nullptr);

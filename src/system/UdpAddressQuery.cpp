@@ -1,8 +1,8 @@
 #include "src/system/UdpAddressQuery.h"
 
 #include "platform/system/SysTime.h"
-#include "src/system/Log.h"
 #include "src/crypto/OsRandom.h"
+#include "src/system/Log.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

@@ -4,5 +4,5 @@
 
 #include <string_view>
 
-inline constexpr std::string_view theChineseNumerals[12] = {
-    "一", "二", "三", "四", "五", "六", "七", "八", "九", "十", "十一", "十二"};
+inline constexpr std::string_view theChineseNumerals[12] = {"一", "二", "三", "四", "五",   "六",
+                                                            "七", "八", "九", "十", "十一", "十二"};

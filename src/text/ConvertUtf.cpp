@@ -76,8 +76,8 @@ void ReportIllegalUtf8(const unsigned char* source, int length)
 int Utf16_To_Utf8(const unsigned short* source, unsigned char* target, int targetSize, int lenient)
 {
     if (source == nullptr || target == nullptr) {
-        std::printf("ERR, Utf16_To_Utf8: source=%p, targetStart=%p\n",
-                    static_cast<const void*>(source), static_cast<void*>(target));
+        std::printf("ERR, Utf16_To_Utf8: source=%p, targetStart=%p\n", static_cast<const void*>(source),
+                    static_cast<void*>(target));
         return kUtfNullArgument;
     }
     unsigned char* const targetEnd = target + (targetSize > 0 ? targetSize : 0);
@@ -125,8 +125,8 @@ int Utf16_To_Utf8(const unsigned short* source, unsigned char* target, int targe
 int Utf8_To_Utf16(const unsigned char* source, unsigned short* target, int targetSize, int lenient)
 {
     if (source == nullptr || target == nullptr) {
-        std::printf("ERR, Utf8_To_Utf16: source=%p, targetStart=%p\n",
-                    static_cast<const void*>(source), static_cast<void*>(target));
+        std::printf("ERR, Utf8_To_Utf16: source=%p, targetStart=%p\n", static_cast<const void*>(source),
+                    static_cast<void*>(target));
         return kUtfNullArgument;
     }
     const unsigned char* sourceEnd = source;
@@ -139,8 +139,7 @@ int Utf8_To_Utf16(const unsigned char* source, unsigned short* target, int targe
         if (extra >= sourceEnd - source) {
             std::printf("ERR, Utf8_To_Utf16----sourceExhausted: source=%p, extraBytesToRead=%d, "
                         "sourceEnd=%p\n",
-                        static_cast<const void*>(start), extra,
-                        static_cast<const void*>(sourceEnd));
+                        static_cast<const void*>(start), extra, static_cast<const void*>(sourceEnd));
             return kUtfSourceExhausted;
         }
         ReportIllegalUtf8(source, extra + 1);
@@ -152,9 +151,8 @@ int Utf8_To_Utf16(const unsigned char* source, unsigned short* target, int targe
         }
         cp -= kOffsets[extra];
         if (target >= targetEnd) {
-            std::printf(
-                "ERR, Utf8_To_Utf16----target >= targetEnd: source=%p, extraBytesToRead=%d\n",
-                static_cast<const void*>(start), extra);
+            std::printf("ERR, Utf8_To_Utf16----target >= targetEnd: source=%p, extraBytesToRead=%d\n",
+                        static_cast<const void*>(start), extra);
             return kUtfTargetExhausted;
         }
         if (cp <= 0xFFFF) {
@@ -170,9 +168,8 @@ int Utf8_To_Utf16(const unsigned char* source, unsigned short* target, int targe
             *target++ = static_cast<unsigned short>(cp);
         } else if (cp > 0x10FFFF) {
             if (lenient == 0) {
-                std::printf(
-                    "ERR, Utf8_To_Utf16----ch > UNI_MAX_UTF16: source=%p, extraBytesToRead=%d\n",
-                    static_cast<const void*>(start), extra);
+                std::printf("ERR, Utf8_To_Utf16----ch > UNI_MAX_UTF16: source=%p, extraBytesToRead=%d\n",
+                            static_cast<const void*>(start), extra);
                 return kUtfSourceIllegal;
             }
             *target++ = static_cast<unsigned short>(kReplacement);

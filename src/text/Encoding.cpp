@@ -185,8 +185,7 @@ std::string UnicodeEscapesToBytes(const char* bytes, int length)
 void HexToBytes(const std::string& hex, unsigned char* buffer, const int* capacity)
 {
     const size_t count = hex.size() / 2;
-    if (buffer == nullptr || capacity == nullptr || *capacity < 0 ||
-        static_cast<size_t>(*capacity) < count)
+    if (buffer == nullptr || capacity == nullptr || *capacity < 0 || static_cast<size_t>(*capacity) < count)
         return;
     for (size_t k = 0; k < count; ++k)
         buffer[k] = static_cast<unsigned char>(HexDigitValueOrZero(hex[2 * k]) * 16 +

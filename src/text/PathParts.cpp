@@ -4,7 +4,8 @@
 
 std::string GetDirectoryPart(const std::string& path)
 {
-    const bool drive = path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0])) != 0;
+    const bool drive =
+        path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0])) != 0;
     // A backslash can be the second byte of a double-byte (code page 936) character: only the
     // byte after a single-byte character or a full pair is a separator.
     size_t end = drive ? 2 : 0;

@@ -21,8 +21,8 @@ const std::unordered_map<unsigned, std::string_view>& SyllableIndex()
                 break;
             const std::string_view codes = thePinyinTable[pair + 1];
             for (size_t at = 0; at + 1 < codes.size(); at += 2) {
-                const unsigned code = (static_cast<unsigned char>(codes[at]) << 8) |
-                                      static_cast<unsigned char>(codes[at + 1]);
+                const unsigned code =
+                    (static_cast<unsigned char>(codes[at]) << 8) | static_cast<unsigned char>(codes[at + 1]);
                 built.emplace(code, syllable);
             }
         }

@@ -254,8 +254,7 @@ void TrimChar(std::string& text, char c)
     TrimCharLeft(text, c);
 }
 
-void SplitString(const std::string& text, const std::string& delimiters,
-                 std::vector<std::string>& pieces)
+void SplitString(const std::string& text, const std::string& delimiters, std::vector<std::string>& pieces)
 {
     if (delimiters.empty()) {
         pieces.push_back(text);
@@ -331,8 +330,8 @@ int Base32TextValue(const char* text)
 std::string FormatTmText(const struct tm& time)
 {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%d-%02d-%02d %02d:%02d:%02d", time.tm_year + 1900,
-                  time.tm_mon + 1, time.tm_mday, time.tm_hour, time.tm_min, time.tm_sec);
+    std::snprintf(buffer, sizeof buffer, "%d-%02d-%02d %02d:%02d:%02d", time.tm_year + 1900, time.tm_mon + 1,
+                  time.tm_mday, time.tm_hour, time.tm_min, time.tm_sec);
     return buffer;
 }
 

@@ -75,8 +75,7 @@ void TrimCharLeft(std::string& text, char c);
 void TrimCharRight(std::string& text, char c);
 
 // Splitting and numbers.
-void SplitString(const std::string& text, const std::string& delimiters,
-                 std::vector<std::string>& pieces);
+void SplitString(const std::string& text, const std::string& delimiters, std::vector<std::string>& pieces);
 [[nodiscard]] std::string TrimNumberText(const std::string& text);
 [[nodiscard]] unsigned int HexTextValue(const char* text);
 [[nodiscard]] int Base32TextValue(const char* text);

@@ -45,8 +45,8 @@ inline void ReadOpenList(CMyComboBox& box, const CControlItem& item, ComboListTa
         for (const platform::test::DrawnText& drawn : platform::test::DrawnTexts(list.GetSafeHwnd())) {
             tally.entries.insert(drawn.text);
             if (drawn.cut)
-                cuts.push_back(item.name.str() + ": its list " + std::to_string(place.Width()) + " px wide cuts \"" +
-                               platform::GbkToUtf8String(drawn.text) + "\"");
+                cuts.push_back(item.name.str() + ": its list " + std::to_string(place.Width()) +
+                               " px wide cuts \"" + platform::GbkToUtf8String(drawn.text) + "\"");
         }
         const int first = list.GetFirstVisibleIndex();
         for (int row = 0; row < list.VisibleRows(); ++row)
@@ -59,7 +59,7 @@ inline void ReadOpenList(CMyComboBox& box, const CControlItem& item, ComboListTa
 // Opens each shown drop-down of the window's items in turn and closes it again; the entries
 // the lists drew cut, each described.
 inline std::vector<std::string> EntriesCutInOpenedLists(CMyDialog& window, const CRZAPIClient& client,
-                                                       ComboListTally& tally)
+                                                        ComboListTally& tally)
 {
     std::vector<std::pair<CControlItem*, CMyComboBox*>> boxes;
     for (CControlItem* item : window.GetItems())

@@ -4,15 +4,15 @@
 // with the words of any box it showed on the way. A dialog that moves fails here; a deliberate
 // change writes the record again with scripts/record-layouts.
 
-#include "tests/dialogs/EveryListPageTest.h"
-#include "tests/dialogs/LayoutRecord.h"
-#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "platform/testing/TestSeams.h"
 #include "platform/windows/Dialog.h"
+#include "tests/Tavo/core/ProgramDone.h"
+#include "tests/dialogs/EveryListPageTest.h"
+#include "tests/dialogs/LayoutRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -101,34 +101,36 @@ class DialogLayoutRecordTest : public EveryListPageTest<>, public ::testing::Wit
         bool recorded = false;
         // Every modal window the dialog brings is answered here: the dialog itself once its
         // look-ups are in, any box it shows on the way (written down, then closed).
-        (void)platform::test::WatchUnscriptedModals({[&](HWND window) {
-            if (window != dialog->GetSafeHwnd()) {
-                // A picker it opens shows its rows once they came.
-                EXPECT_TRUE(WaitUntilDone(client)) << name;
-                std::string words;
-                for (const std::string& word : platform::test::ShownWords(window))
-                    words += (words.empty() ? "" : " | ") + word;
-                boxes.push_back(words);
-                EndModal(window, IDCANCEL);
-                return;
-            }
-            EXPECT_TRUE(WaitUntilDone(client)) << name;
-            for (int round = 0; round < 2; ++round) {
-                platform::test::AdvanceClock(platform::test::kSoonTimerMs);
-                EXPECT_TRUE(WaitUntilDone(client)) << name;
-            }
-            // A shown dialog was painted as its replies came, a form laid out again between two
-            // paints: only the last, whole paint is recorded.
-            platform::test::NoteDrawnTexts(false);
-            platform::test::NoteDrawnTexts(true);
-            (void)platform::test::RenderWindow(window);
-            std::ostringstream items;
-            for (const CControlItem* item : dialog->GetItems())
-                DescribeItems(*item, 0, items);
-            shown = DescribeLayout(window, window, true) + items.str();
-            recorded = true;
-            EndModal(window, IDCANCEL);
-        }, 0});
+        (void)platform::test::WatchUnscriptedModals(
+            {[&](HWND window) {
+                 if (window != dialog->GetSafeHwnd()) {
+                     // A picker it opens shows its rows once they came.
+                     EXPECT_TRUE(WaitUntilDone(client)) << name;
+                     std::string words;
+                     for (const std::string& word : platform::test::ShownWords(window))
+                         words += (words.empty() ? "" : " | ") + word;
+                     boxes.push_back(words);
+                     EndModal(window, IDCANCEL);
+                     return;
+                 }
+                 EXPECT_TRUE(WaitUntilDone(client)) << name;
+                 for (int round = 0; round < 2; ++round) {
+                     platform::test::AdvanceClock(platform::test::kSoonTimerMs);
+                     EXPECT_TRUE(WaitUntilDone(client)) << name;
+                 }
+                 // A shown dialog was painted as its replies came, a form laid out again between two
+                 // paints: only the last, whole paint is recorded.
+                 platform::test::NoteDrawnTexts(false);
+                 platform::test::NoteDrawnTexts(true);
+                 (void)platform::test::RenderWindow(window);
+                 std::ostringstream items;
+                 for (const CControlItem* item : dialog->GetItems())
+                     DescribeItems(*item, 0, items);
+                 shown = DescribeLayout(window, window, true) + items.str();
+                 recorded = true;
+                 EndModal(window, IDCANCEL);
+             },
+             0});
         (void)dialog->DoModal();
         (void)platform::test::WatchUnscriptedModals({});
         EXPECT_TRUE(WaitUntilDone(client)) << name;
@@ -163,7 +165,8 @@ TEST_P(DialogLayoutRecordTest, EveryDialogStandsWhereItsRecordSays)
         if (record.empty())
             continue;
         ++dialogs;
-        CheckLayoutRecord(name, LayoutRecordFolder() / "dialogs" / (name + ".txt"), WithoutProgramFolder(record));
+        CheckLayoutRecord(name, LayoutRecordFolder() / "dialogs" / (name + ".txt"),
+                          WithoutProgramFolder(record));
     }
     EXPECT_GE(dialogs, 10);
 }

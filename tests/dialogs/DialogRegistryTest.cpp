@@ -2,9 +2,9 @@
 // a dialog of that very class, so a registration naming one class and building another (a
 // copied line, a wrong template argument) shows here.
 
-#include "tests/walkthrough/EveryDialogCreator.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialog.h"
+#include "tests/walkthrough/EveryDialogCreator.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <regex>
 #include <sstream>
-#include <memory>
 #include <string>
 #include <typeinfo>
 #include <vector>

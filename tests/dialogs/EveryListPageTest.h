@@ -4,14 +4,13 @@
 // registrations and the program's whole set of definitions loaded, the item windows of the
 // test's own kind installed.
 
-#include "tests/walkthrough/EveryDialogCreator.h"
-#include "tests/Tavo/core/lists/ListPageSample.h"
-#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "tests/Tavo/core/lists/ListPageSample.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
+#include "tests/walkthrough/EveryDialogCreator.h"
 
-template <class Windows = CItemWindowsContext>
-class EveryListPageTest : public ListPageSampleTest
+template <class Windows = CItemWindowsContext> class EveryListPageTest : public ListPageSampleTest
 {
   protected:
     static void SetUpTestSuite() { RegisterEveryDialogCreator(); }

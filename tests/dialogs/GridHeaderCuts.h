@@ -85,7 +85,9 @@ inline std::vector<std::string> HeaderCaptionsCut(HWND window, HeaderCutTally& t
         ++tally.grids;
         // A column running past the grid's right edge (under the vertical scroll bar's room) is
         // cut by the edge until scrolled into view.
-        const auto inView = [&](const ColumnInfo* column) { return column->m_rect.right <= client.right - 24; };
+        const auto inView = [&](const ColumnInfo* column) {
+            return column->m_rect.right <= client.right - 24;
+        };
         const auto runsOutOfView = [&](const std::string& caption) {
             for (int index = 0; index < grid->GetColumnCount(); ++index)
                 if (const ColumnInfo* column = grid->GetColumn(index); column->m_caption == caption)
@@ -105,8 +107,8 @@ inline std::vector<std::string> HeaderCaptionsCut(HWND window, HeaderCutTally& t
             const std::string kind = HeaderCutKind(*grid, drawn);
             ++tally.cuts[kind];
             faults.push_back("caption \"" + platform::GbkToUtf8String(drawn.text) + "\" [" +
-                             LayoutRectText(drawn.box) + "] cut " + kind + " (header " + std::to_string(header) +
-                             " px)");
+                             LayoutRectText(drawn.box) + "] cut " + kind + " (header " +
+                             std::to_string(header) + " px)");
         }
         // A caption whose column stands wholly in view shows somewhere in the header.
         for (int index = 0; index < grid->GetColumnCount(); ++index) {

@@ -2,10 +2,10 @@
 // screen: no caption loses its feet or its ends, none lies under its group's band or in a box of
 // no height, and each caption of a column in view shows.
 
+#include "tests/dialogs/GridHeaderCuts.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "platform/windows/Dialog.h"
-#include "tests/dialogs/GridHeaderCuts.h"
 #include "tests/dialogs/LaidListPageTest.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,8 @@ namespace
 
 std::string TalliedHeaderCuts(const HeaderCutTally& tally)
 {
-    std::string out = std::to_string(tally.grids) + " grids, " + std::to_string(tally.captions) + " captions;";
+    std::string out =
+        std::to_string(tally.grids) + " grids, " + std::to_string(tally.captions) + " captions;";
     for (const auto& [kind, count] : tally.cuts)
         out += " " + kind + ": " + std::to_string(count) + ";";
     return out;
@@ -46,11 +47,11 @@ class GridHeaderCutsTest : public LaidListPageTest
 TEST_F(GridHeaderCutsTest, EveryListPagesGridShowsEachCaptionWhole)
 {
     HeaderCutTally tally;
-    const int pages = ForEachLaidPage(RegisteredDialogClassNames(), [&](CRZMainClientSubDlg& page,
-                                                                        const std::string& where) {
-        for (const std::string& cut : HeaderCaptionsCut(page.GetSafeHwnd(), tally))
-            ADD_FAILURE() << where << ": " << cut;
-    });
+    const int pages = ForEachLaidPage(
+        RegisteredDialogClassNames(), [&](CRZMainClientSubDlg& page, const std::string& where) {
+            for (const std::string& cut : HeaderCaptionsCut(page.GetSafeHwnd(), tally))
+                ADD_FAILURE() << where << ": " << cut;
+        });
     std::printf("list pages: %s\n", TalliedHeaderCuts(tally).c_str());
     EXPECT_GE(pages, 65);
     EXPECT_GE(tally.grids, 3 * 2 * 65);
@@ -64,7 +65,8 @@ class DialogGridHeaderCutsTest : public GridHeaderCutsTest, public ::testing::Wi
 {
   protected:
     // Whether the name made a dialog that is no list page.
-    bool LookAtDialog(const std::string& name, const LayoutScreen& screen, int fontSetting, HeaderCutTally& tally)
+    bool LookAtDialog(const std::string& name, const LayoutScreen& screen, int fontSetting,
+                      HeaderCutTally& tally)
     {
         session.fontSize = fontSetting;
         host.MoveWindow(0, 0, screen.pageWidth, screen.pageHeight);
@@ -81,24 +83,26 @@ class DialogGridHeaderCutsTest : public GridHeaderCutsTest, public ::testing::Wi
             if (auto* shown = dynamic_cast<CDialog*>(CWnd::FromHandle(window)))
                 shown->EndDialog(IDCANCEL);
         };
-        (void)platform::test::WatchUnscriptedModals({[&](HWND window) {
-            if (window != dialog->GetSafeHwnd()) {
-                end(window);
-                return;
-            }
-            EXPECT_TRUE(WaitUntilDone(client)) << where;
-            platform::test::AdvanceClock(platform::test::kSoonTimerMs);
-            EXPECT_TRUE(WaitUntilDone(client)) << where;
-            const platform::test::Snapshot shot = platform::test::RenderWindow(window);
-            // With TAVO_SHOT_DIR set each dialog is kept there as a PNG file.
-            if (const char* folder = std::getenv("TAVO_SHOT_DIR"))
-                (void)shot.SavePng((std::string(folder) + "/" + name + "-" + screen.name + "-font" +
-                                    std::to_string(fontSetting) + ".png")
-                                       .c_str());
-            for (const std::string& cut : HeaderCaptionsCut(window, tally))
-                ADD_FAILURE() << where << ": " << cut;
-            end(window);
-        }, 0});
+        (void)platform::test::WatchUnscriptedModals(
+            {[&](HWND window) {
+                 if (window != dialog->GetSafeHwnd()) {
+                     end(window);
+                     return;
+                 }
+                 EXPECT_TRUE(WaitUntilDone(client)) << where;
+                 platform::test::AdvanceClock(platform::test::kSoonTimerMs);
+                 EXPECT_TRUE(WaitUntilDone(client)) << where;
+                 const platform::test::Snapshot shot = platform::test::RenderWindow(window);
+                 // With TAVO_SHOT_DIR set each dialog is kept there as a PNG file.
+                 if (const char* folder = std::getenv("TAVO_SHOT_DIR"))
+                     (void)shot.SavePng((std::string(folder) + "/" + name + "-" + screen.name + "-font" +
+                                         std::to_string(fontSetting) + ".png")
+                                            .c_str());
+                 for (const std::string& cut : HeaderCaptionsCut(window, tally))
+                     ADD_FAILURE() << where << ": " << cut;
+                 end(window);
+             },
+             0});
         (void)dialog->DoModal();
         (void)platform::test::WatchUnscriptedModals({});
         EXPECT_TRUE(WaitUntilDone(client)) << where;

@@ -4,19 +4,19 @@
 // written down and compared with the record in tests/dialogs/layout-record/. A page that moves
 // fails here; a deliberate change writes the record again with scripts/record-layouts.
 
-#include "tests/dialogs/EveryListPageTest.h"
 #include "tests/dialogs/LayoutRecord.h"
-#include "tests/Tavo/core/ProgramDone.h"
-#include "tests/Tavo/core/lists/ListPageByName.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "platform/testing/TestSeams.h"
+#include "tests/Tavo/core/ProgramDone.h"
+#include "tests/Tavo/core/lists/ListPageByName.h"
+#include "tests/dialogs/EveryListPageTest.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 namespace

@@ -67,29 +67,29 @@ TEST_F(ListPageCutsTest, EachChoiceOfAQueryDropDownOfThePagesOrTheSessionsEntrie
     int choices = 0;
     int branchChoices = 0;
     int timeKindChoices = 0;
-    const int pages = ForEachLaidPage(RegisteredDialogClassNames(), [&](CRZMainClientSubDlg& page,
-                                                                        const std::string& where) {
-        for (const auto& [item, box] : ShownQueryCombos(page)) {
-            if (!ListsTheSessions(*item) && !OffersThePagesEntries(page, *item))
-                continue;
-            CRect place;
-            box->GetClientRect(&place);
-            const CString shown = box->GetText();
-            EXPECT_TRUE(box->ShowsTextWholeAt(place.Width()))
-                << where << ": " << item->name.str() << " " << place.Width() << " px cuts its choice \""
-                << platform::GbkToUtf8String(shown.str()) << "\"";
-            for (int entry = 0; entry < box->GetCount(); ++entry) {
-                ++choices;
-                branchChoices += ListsTheSessions(*item) ? 1 : 0;
-                timeKindChoices += item->name == "time_type" ? 1 : 0;
-                box->SetWindowText(box->GetItemText(entry));
+    const int pages = ForEachLaidPage(
+        RegisteredDialogClassNames(), [&](CRZMainClientSubDlg& page, const std::string& where) {
+            for (const auto& [item, box] : ShownQueryCombos(page)) {
+                if (!ListsTheSessions(*item) && !OffersThePagesEntries(page, *item))
+                    continue;
+                CRect place;
+                box->GetClientRect(&place);
+                const CString shown = box->GetText();
                 EXPECT_TRUE(box->ShowsTextWholeAt(place.Width()))
-                    << where << ": " << item->name.str() << " " << place.Width() << " px cuts \""
-                    << platform::GbkToUtf8String(box->GetItemText(entry)) << "\"";
+                    << where << ": " << item->name.str() << " " << place.Width() << " px cuts its choice \""
+                    << platform::GbkToUtf8String(shown.str()) << "\"";
+                for (int entry = 0; entry < box->GetCount(); ++entry) {
+                    ++choices;
+                    branchChoices += ListsTheSessions(*item) ? 1 : 0;
+                    timeKindChoices += item->name == "time_type" ? 1 : 0;
+                    box->SetWindowText(box->GetItemText(entry));
+                    EXPECT_TRUE(box->ShowsTextWholeAt(place.Width()))
+                        << where << ": " << item->name.str() << " " << place.Width() << " px cuts \""
+                        << platform::GbkToUtf8String(box->GetItemText(entry)) << "\"";
+                }
+                box->SetWindowText(shown);
             }
-            box->SetWindowText(shown);
-        }
-    });
+        });
     EXPECT_GE(pages, 65);
     EXPECT_GT(branchChoices, 0);
     EXPECT_GT(timeKindChoices, 0);
@@ -124,7 +124,8 @@ TEST_F(ListPageCutsTest, EachEntryOfAQueryDropDownOfTheServicesRecordsShowsWhole
             box->GetClientRect(&place);
             box->MapWindowPoints(&page, &place);
             const int room = RoomLeftOnTheLine(page, place);
-            widened += page.QueryRecordsWidth(item->name) > 0 && place.Width() >= page.QueryRecordsWidth(item->name);
+            widened +=
+                page.QueryRecordsWidth(item->name) > 0 && place.Width() >= page.QueryRecordsWidth(item->name);
             for (int entry = 0; entry < box->GetCount(); ++entry) {
                 ++entries;
                 box->SetWindowText(box->GetItemText(entry));
@@ -147,11 +148,11 @@ TEST_F(ListPageCutsTest, EachEntryOfEveryDropDownShowsWholeInItsOpenedList)
 {
     platform::test::NoteDrawnTexts(true);
     ComboListTally tally;
-    const int pages = ForEachLaidPage(RegisteredDialogClassNames(), [&](CRZMainClientSubDlg& page,
-                                                                        const std::string& where) {
-        for (const std::string& cut : EntriesCutInOpenedLists(page, client, tally))
-            ADD_FAILURE() << where << ": " << cut;
-    });
+    const int pages = ForEachLaidPage(
+        RegisteredDialogClassNames(), [&](CRZMainClientSubDlg& page, const std::string& where) {
+            for (const std::string& cut : EntriesCutInOpenedLists(page, client, tally))
+                ADD_FAILURE() << where << ": " << cut;
+        });
     platform::test::NoteDrawnTexts(false);
     EXPECT_GE(pages, 65);
     EXPECT_GT(tally.lists, pages) << "lists opened";
@@ -163,25 +164,26 @@ TEST_F(ListPageCutsTest, EachEntryOfEveryDropDownShowsWholeInItsOpenedList)
 TEST_F(ListPageCutsTest, NoShownButtonLiesOnTheGrid)
 {
     int grids = 0;
-    const int pages = ForEachLaidPage(RegisteredDialogClassNames(), [&grids](CRZMainClientSubDlg& page,
-                                                                             const std::string& where) {
-        CMyListCtrl* grid = page.GetMainListControl();
-        if (grid == nullptr || (GetWindowLong(grid->GetSafeHwnd(), GWL_STYLE) & WS_VISIBLE) == 0)
-            return;
-        ++grids;
-        // With the frame the page draws 1 px around the grid: a button on it covers the list's
-        // top line.
-        RECT gridPlace{};
-        grid->GetWindowRect(&gridPlace);
-        MapWindowPoints(nullptr, page.GetSafeHwnd(), reinterpret_cast<LPPOINT>(&gridPlace), 2);
-        InflateRect(&gridPlace, 1, 1);
-        for (const ShownWindow& shown : ShownChildren(page.GetSafeHwnd())) {
-            if (shown.className != "BUTTON")
-                continue;
-            EXPECT_FALSE(WindowsOverlap(shown.place, gridPlace))
-                << where << ": " << DescribeShown(shown) << " on the grid [" << LayoutRectText(gridPlace) << "]";
-        }
-    });
+    const int pages = ForEachLaidPage(
+        RegisteredDialogClassNames(), [&grids](CRZMainClientSubDlg& page, const std::string& where) {
+            CMyListCtrl* grid = page.GetMainListControl();
+            if (grid == nullptr || (GetWindowLong(grid->GetSafeHwnd(), GWL_STYLE) & WS_VISIBLE) == 0)
+                return;
+            ++grids;
+            // With the frame the page draws 1 px around the grid: a button on it covers the list's
+            // top line.
+            RECT gridPlace{};
+            grid->GetWindowRect(&gridPlace);
+            MapWindowPoints(nullptr, page.GetSafeHwnd(), reinterpret_cast<LPPOINT>(&gridPlace), 2);
+            InflateRect(&gridPlace, 1, 1);
+            for (const ShownWindow& shown : ShownChildren(page.GetSafeHwnd())) {
+                if (shown.className != "BUTTON")
+                    continue;
+                EXPECT_FALSE(WindowsOverlap(shown.place, gridPlace))
+                    << where << ": " << DescribeShown(shown) << " on the grid [" << LayoutRectText(gridPlace)
+                    << "]";
+            }
+        });
     EXPECT_GE(pages, 65);
     EXPECT_GE(grids, 65);
 }
@@ -225,18 +227,20 @@ class DialogComboListCutsTest : public LaidListPageTest, public ::testing::WithP
         };
         // The dialog is looked at once its look-ups are in; a box or picker it brings on the way
         // is closed.
-        (void)platform::test::WatchUnscriptedModals({[&](HWND window) {
-            if (window != dialog->GetSafeHwnd()) {
-                end(window);
-                return;
-            }
-            EXPECT_TRUE(WaitUntilDone(client)) << where;
-            platform::test::AdvanceClock(platform::test::kSoonTimerMs);
-            EXPECT_TRUE(WaitUntilDone(client)) << where;
-            for (const std::string& cut : EntriesCutInOpenedLists(*dialog, client, tally))
-                ADD_FAILURE() << where << ": " << cut;
-            end(window);
-        }, 0});
+        (void)platform::test::WatchUnscriptedModals(
+            {[&](HWND window) {
+                 if (window != dialog->GetSafeHwnd()) {
+                     end(window);
+                     return;
+                 }
+                 EXPECT_TRUE(WaitUntilDone(client)) << where;
+                 platform::test::AdvanceClock(platform::test::kSoonTimerMs);
+                 EXPECT_TRUE(WaitUntilDone(client)) << where;
+                 for (const std::string& cut : EntriesCutInOpenedLists(*dialog, client, tally))
+                     ADD_FAILURE() << where << ": " << cut;
+                 end(window);
+             },
+             0});
         (void)dialog->DoModal();
         (void)platform::test::WatchUnscriptedModals({});
         EXPECT_TRUE(WaitUntilDone(client)) << where;

@@ -35,7 +35,6 @@ class ListPageFitTest : public LaidListPageTest
                         << DescribeShown(buttons[second]);
         });
     }
-
 };
 
 TEST_F(ListPageFitTest, NoTwoShownButtonsOfAListPageOverlapWithEveryToolShown)

@@ -1,11 +1,11 @@
 // The list pages whose query bar offers consignors or destination stations ask the service for
 // them once opened, each page for what its bar offers and nothing else.
 
-#include "tests/dialogs/EveryListPageTest.h"
-#include "tests/Tavo/core/lists/ListPageByName.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
+#include "tests/Tavo/core/lists/ListPageByName.h"
+#include "tests/dialogs/EveryListPageTest.h"
 
 #include <gtest/gtest.h>
 

@@ -4,13 +4,13 @@
 // the places the first pass gave it. With TAVO_SHOT_DIR set the pages are kept there as PNG
 // files, drawn after opening and once more laid out.
 
-#include "tests/dialogs/EveryListPageTest.h"
-#include "tests/Tavo/core/lists/ListPageByName.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "tests/Tavo/core/lists/ListPageByName.h"
+#include "tests/dialogs/EveryListPageTest.h"
 
 #include <gtest/gtest.h>
 
@@ -43,8 +43,8 @@ std::string Describe(const LaidField& field)
     text << field.name << (field.framed ? " framed" : " unframed") << " caption "
          << ((field.captionAlign & kAlignRight) != 0 ? "right" : "left") << " [" << field.caption.left << ","
          << field.caption.top << "," << field.caption.right << "," << field.caption.bottom << "] value ["
-         << field.value.left << "," << field.value.top << "," << field.value.right << "," << field.value.bottom
-         << "]";
+         << field.value.left << "," << field.value.top << "," << field.value.right << ","
+         << field.value.bottom << "]";
     return text.str();
 }
 
@@ -129,8 +129,9 @@ TEST_F(ListPageRelayoutTest, EveryDefPageKeepsItsQueryFieldsStyleOnEveryPass)
                 ADD_FAILURE() << field.name << " gone after pass 1";
                 continue;
             }
-            EXPECT_TRUE(Same(field, again->second)) << "pass 1: " << Describe(field) << "\npass "
-                                                    << windows.passes.size() << ": " << Describe(again->second);
+            EXPECT_TRUE(Same(field, again->second))
+                << "pass 1: " << Describe(field) << "\npass " << windows.passes.size() << ": "
+                << Describe(again->second);
         }
         page->DestroyWindow();
     }

@@ -42,7 +42,8 @@ void RemovePinnedHome()
 void PinHome()
 {
     const char* scratch = std::getenv("TMPDIR");
-    std::string pattern = std::string(scratch != nullptr && scratch[0] == '/' ? scratch : "/tmp") + "/tavo-home.XXXXXX";
+    std::string pattern =
+        std::string(scratch != nullptr && scratch[0] == '/' ? scratch : "/tmp") + "/tavo-home.XXXXXX";
     if (mkdtemp(pattern.data()) == nullptr)
         return;
     PinnedHome() = pattern;

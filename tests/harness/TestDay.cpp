@@ -5,7 +5,8 @@
 
 #include "tests/harness/TestDay.h"
 
-namespace {
+namespace
+{
 
 class OnTheTestDay : public ::testing::Environment
 {

@@ -18,7 +18,8 @@
 
 #include "platform/testing/TestSeams.h"
 
-namespace test_day {
+namespace test_day
+{
 
 inline constexpr const char* kVariable = "TAVO_TEST_DAY";
 inline constexpr const char* kSamplesDay = "2026-12-31 10:00:00";
@@ -34,10 +35,13 @@ inline bool MoveToTestDay()
     if (day == kMachineDay)
         return false;
     int year = 0, month = 0, date = 0, hour = 10, minute = 0, second = 0;
-    const int read = std::sscanf(day.c_str(), "%d-%d-%d %d:%d:%d", &year, &month, &date, &hour, &minute, &second);
+    const int read =
+        std::sscanf(day.c_str(), "%d-%d-%d %d:%d:%d", &year, &month, &date, &hour, &minute, &second);
     if (read != 3 && read != 6) {
-        std::fprintf(stderr, "%s=\"%s\" is neither a day (2026-12-31 10:00:00) nor \"%s\"; the machine's "
-                             "calendar is kept\n", kVariable, day.c_str(), kMachineDay);
+        std::fprintf(stderr,
+                     "%s=\"%s\" is neither a day (2026-12-31 10:00:00) nor \"%s\"; the machine's "
+                     "calendar is kept\n",
+                     kVariable, day.c_str(), kMachineDay);
         return false;
     }
     platform::test::MoveLocalWallClockTo(year, month, date, hour, minute, second);

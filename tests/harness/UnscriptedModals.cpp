@@ -12,7 +12,8 @@
 #include "platform/testing/TestSeams.h"
 #include "platform/windows/Dialog.h"
 
-namespace {
+namespace
+{
 
 // As long as a walkthrough's step may take.
 constexpr int kUnansweredModalMs = 20000 * platform::test::kWaitScale;
@@ -30,7 +31,10 @@ void FailUnansweredModal(HWND dialog)
 class UnansweredModalsFail : public ::testing::Environment
 {
   public:
-    void SetUp() override { platform::test::WatchUnscriptedModals({FailUnansweredModal, kUnansweredModalMs}); }
+    void SetUp() override
+    {
+        platform::test::WatchUnscriptedModals({FailUnansweredModal, kUnansweredModalMs});
+    }
     void TearDown() override { platform::test::WatchUnscriptedModals({}); }
 };
 

@@ -7,6 +7,6 @@
 inline std::string XmlRect(const char* tag, long left, long top, long right, long bottom)
 {
     return std::string("<") + tag + "><left>" + std::to_string(left) + "</left><top>" + std::to_string(top) +
-           "</top><right>" + std::to_string(right) + "</right><bottom>" + std::to_string(bottom) + "</bottom></" +
-           tag + ">";
+           "</top><right>" + std::to_string(right) + "</right><bottom>" + std::to_string(bottom) +
+           "</bottom></" + tag + ">";
 }

@@ -175,9 +175,8 @@ HttpReply ChallengeServer::Answer(const HttpRecorded& request)
     std::string extra;
     if (m_options.scheme != ChallengeOptions::Scheme::None) {
         const std::string refusal =
-            m_options.refuseEverything
-                ? std::string("refusing")
-                : Check(method, target, request.Header("Authorization"), request.body);
+            m_options.refuseEverything ? std::string("refusing")
+                                       : Check(method, target, request.Header("Authorization"), request.body);
         if (!refusal.empty()) {
             m_refusals.push_back(refusal);
             return Challenge();

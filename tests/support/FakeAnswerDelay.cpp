@@ -41,7 +41,8 @@ FakeAnswerDelay::FakeAnswerDelay()
     m_seed = ProcessSeed();
     // Said once per process, so that a run that hangs past its time names its seed as well.
     static const bool said = [this] {
-        std::fprintf(stderr, "The stand-in answers 0-%d ms late; %s replays the waits.\n", m_maxMs, Replay().c_str());
+        std::fprintf(stderr, "The stand-in answers 0-%d ms late; %s replays the waits.\n", m_maxMs,
+                     Replay().c_str());
         return true;
     }();
     (void)said;
@@ -62,5 +63,6 @@ int FakeAnswerDelay::Next(const std::string& path)
 
 std::string FakeAnswerDelay::Replay() const
 {
-    return "TAVO_FAKE_DELAY_MS=" + std::to_string(m_maxMs) + " TAVO_FAKE_DELAY_SEED=" + std::to_string(m_seed);
+    return "TAVO_FAKE_DELAY_MS=" + std::to_string(m_maxMs) +
+           " TAVO_FAKE_DELAY_SEED=" + std::to_string(m_seed);
 }

@@ -53,11 +53,12 @@ class FakeService::LoadingYard
 
     static constexpr int kFirstGoodsId = 82001;
     // A sample document of the yard's file with its goods rows, numbered on from the counters.
-    [[nodiscard]] static Document DocumentOf(FakeRecordStore& store, const CAPPParamItem& item, int& nextGoodsId,
-                                             int& goodsSeq);
+    [[nodiscard]] static Document DocumentOf(FakeRecordStore& store, const CAPPParamItem& item,
+                                             int& nextGoodsId, int& goodsSeq);
     static void KeepInStore(FakeRecordStore& store, const std::string& id, const Document& document);
     // A dispatch bill or transport record kept in its kind's tables, its goods rows apart.
-    static void KeepStored(FakeRecordStore& store, const Mode& mode, const std::string& id, const Document& document);
+    static void KeepStored(FakeRecordStore& store, const Mode& mode, const std::string& id,
+                           const Document& document);
     // A dispatch bill or transport record of the workbench's; none for the kind's others.
     [[nodiscard]] std::optional<Document> StoredDocument(const Mode& mode, const std::string& id) const;
     [[nodiscard]] static const Mode* FindMode(const std::string& path, int& kind);

@@ -87,7 +87,8 @@ std::vector<std::string> StepIds(const CAPPParamItem& params, bool* missing)
 {
     std::vector<std::string> ids;
     *missing = false;
-    if (const CAPPParamItem* items = params.FindChild("items"); items != nullptr && !items->children.empty()) {
+    if (const CAPPParamItem* items = params.FindChild("items");
+        items != nullptr && !items->children.empty()) {
         for (const auto& item : items->children) {
             const std::string id = item->children.empty() ? item->value : item->GetChildValue("id");
             if (id.empty())
@@ -126,11 +127,13 @@ std::shared_ptr<FakeRecordStore> FakeRecordStore::FromImage(const std::string& i
     const auto size = static_cast<sqlite3_int64>(image.size());
     auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(static_cast<sqlite3_uint64>(size)));
     if (bytes == nullptr)
-        throw std::runtime_error("record store: no memory for an image of " + std::to_string(size) + " bytes");
+        throw std::runtime_error("record store: no memory for an image of " + std::to_string(size) +
+                                 " bytes");
     std::memcpy(bytes, image.data(), image.size());
     if (sqlite3_deserialize(store->m_db, "main", bytes, size, size,
                             SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE) != SQLITE_OK)
-        throw std::runtime_error(std::string("record store: unreadable image: ") + sqlite3_errmsg(store->m_db));
+        throw std::runtime_error(std::string("record store: unreadable image: ") +
+                                 sqlite3_errmsg(store->m_db));
     return store;
 }
 
@@ -148,7 +151,8 @@ std::string FakeRecordStore::Image()
 
 std::optional<long long> FakeRecordStore::KeptCounter(const std::string& counter)
 {
-    SqlStatement kept(m_db, std::string("SELECT \"highest\" FROM ") + Quoted(kCounters) + " WHERE \"counter\" = ?");
+    SqlStatement kept(m_db,
+                      std::string("SELECT \"highest\" FROM ") + Quoted(kCounters) + " WHERE \"counter\" = ?");
     kept.Bind(1, counter);
     if (!kept.Step())
         return std::nullopt;
@@ -228,7 +232,8 @@ void FakeRecordStore::Create(const std::string& table)
 {
     std::string fields;
     for (const std::string& column : m_columns[table])
-        fields += (fields.empty() ? "" : ", ") + Quoted(column) + (column == "id" ? " TEXT PRIMARY KEY" : " TEXT");
+        fields +=
+            (fields.empty() ? "" : ", ") + Quoted(column) + (column == "id" ? " TEXT PRIMARY KEY" : " TEXT");
     Exec("CREATE TABLE " + Quoted(table) + " (" + fields + ")");
 }
 
@@ -256,7 +261,8 @@ void FakeRecordStore::AddColumns(const std::string& table, const Record& record)
     Exec("DROP TABLE " + Quoted(table));
     columns.insert(columns.end(), missing.begin(), missing.end());
     Create(table);
-    Exec("INSERT INTO " + Quoted(table) + " (rowid" + held + ") SELECT \"rz_rowid\"" + held + " FROM temp.\"rz_copy\"");
+    Exec("INSERT INTO " + Quoted(table) + " (rowid" + held + ") SELECT \"rz_rowid\"" + held +
+         " FROM temp.\"rz_copy\"");
     Exec("DROP TABLE temp.\"rz_copy\"");
 }
 
@@ -326,7 +332,8 @@ std::optional<long long>& FakeRecordStore::HighestId(const StoreTable& table)
         std::optional<long long> value;
         if (highest.Step() && sqlite3_column_type(highest.stmt, 0) != SQLITE_NULL)
             value = sqlite3_column_int64(highest.stmt, 0);
-        if (const std::optional<long long> removed = KeptCounter(table.name); removed && (!value || *removed > *value))
+        if (const std::optional<long long> removed = KeptCounter(table.name);
+            removed && (!value || *removed > *value))
             value = removed;
         known = m_highestIds.emplace(table.name, value).first;
     }
@@ -348,9 +355,9 @@ std::string FakeRecordStore::NextNumber(const StoreTable& table)
 {
     const std::string day = std::string(table.numberPrefix) + kServiceDay;
     AddColumns(table.name, {{table.numberField, ""}});
-    SqlStatement highest(m_db, "SELECT MAX(" + Quoted(table.numberField) + ") FROM " + Quoted(table.name) + " WHERE " +
-                                Quoted(table.numberField) + " LIKE ? AND LENGTH(" + Quoted(table.numberField) +
-                                ") = ?");
+    SqlStatement highest(m_db, "SELECT MAX(" + Quoted(table.numberField) + ") FROM " + Quoted(table.name) +
+                                   " WHERE " + Quoted(table.numberField) + " LIKE ? AND LENGTH(" +
+                                   Quoted(table.numberField) + ") = ?");
     highest.Bind(1, day + "%");
     sqlite3_bind_int(highest.stmt, 2, static_cast<int>(day.size() + 4));
     if (highest.Step())
@@ -377,8 +384,8 @@ void FakeRecordStore::KeepNumber(const StoreTable& table, const std::string& num
     }
 }
 
-std::optional<FakeRecordStore::Record> FakeRecordStore::Insert(const StoreTable& table, const CAPPParamItem& record,
-                                                               std::string* refusal)
+std::optional<FakeRecordStore::Record>
+FakeRecordStore::Insert(const StoreTable& table, const CAPPParamItem& record, std::string* refusal)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     Ready(table);
@@ -394,7 +401,8 @@ std::optional<FakeRecordStore::Record> FakeRecordStore::Insert(const StoreTable&
         stored["id"] = NextId(table);
     else if (FindLocked(table, stored["id"])) {
         if (refusal != nullptr)
-            *refusal = Refusal("409", StoreWireText(table.noun) + StoreWireText("已存在(") + stored["id"] + ")");
+            *refusal =
+                Refusal("409", StoreWireText(table.noun) + StoreWireText("已存在(") + stored["id"] + ")");
         return std::nullopt;
     }
     if (table.numberField != nullptr && stored[table.numberField].empty())
@@ -485,7 +493,8 @@ bool FakeRecordStore::Remove(const StoreTable& table, const std::string& id)
     return true;
 }
 
-std::optional<FakeRecordStore::Record> FakeRecordStore::FindLocked(const StoreTable& table, const std::string& id)
+std::optional<FakeRecordStore::Record> FakeRecordStore::FindLocked(const StoreTable& table,
+                                                                   const std::string& id)
 {
     std::vector<Record> found = Query(table, {{"id", {id}}}, 0, 1);
     if (found.empty())
@@ -497,7 +506,8 @@ std::vector<std::string> FakeRecordStore::TableNames()
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     std::vector<std::string> names;
-    SqlStatement tables(m_db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name <> ? ORDER BY name");
+    SqlStatement tables(m_db,
+                        "SELECT name FROM sqlite_master WHERE type = 'table' AND name <> ? ORDER BY name");
     tables.Bind(1, kCounters);
     while (tables.Step())
         names.push_back(tables.Text(0));
@@ -511,8 +521,9 @@ std::optional<FakeRecordStore::Record> FakeRecordStore::Find(const StoreTable& t
     return FindLocked(table, id);
 }
 
-std::vector<FakeRecordStore::Record> FakeRecordStore::Query(const StoreTable& table, const std::vector<Condition>& where,
-                                                            int offset, int rows, int* total,
+std::vector<FakeRecordStore::Record> FakeRecordStore::Query(const StoreTable& table,
+                                                            const std::vector<Condition>& where, int offset,
+                                                            int rows, int* total,
                                                             const std::vector<std::string>& wanted)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
@@ -531,9 +542,10 @@ std::vector<FakeRecordStore::Record> FakeRecordStore::Query(const StoreTable& ta
         if (marks.empty())
             continue;
         // Every record has its id: that column is read through its key, not by a scan.
-        const std::string column = condition.field == "id"
-                                       ? Quoted("id")
-                                       : "COALESCE(" + (held ? Quoted(condition.field) : std::string("NULL")) + ", '')";
+        const std::string column =
+            condition.field == "id"
+                ? Quoted("id")
+                : "COALESCE(" + (held ? Quoted(condition.field) : std::string("NULL")) + ", '')";
         clause += std::string(clause.empty() ? " WHERE " : " AND ") + column + " IN (" + marks + ")";
     }
     if (total != nullptr) {
@@ -566,8 +578,8 @@ std::vector<FakeRecordStore::Record> FakeRecordStore::Query(const StoreTable& ta
     return records;
 }
 
-std::string FakeRecordStore::ListReply(const StoreTable& table, const std::vector<Condition>& where, int offset,
-                                       int rows)
+std::string FakeRecordStore::ListReply(const StoreTable& table, const std::vector<Condition>& where,
+                                       int offset, int rows)
 {
     int total = 0;
     const std::vector<Record> records = Query(table, where, offset, rows, &total);
@@ -601,7 +613,8 @@ std::string FakeRecordStore::Apply(const StoreStep& step, const CAPPParamItem& p
             continue;
         const auto state = held->find(table.stateField);
         const std::string current = state != held->end() ? state->second : std::string();
-        if (std::none_of(step.from.begin(), step.from.end(), [&](const char* from) { return current == from; })) {
+        if (std::none_of(step.from.begin(), step.from.end(),
+                         [&](const char* from) { return current == from; })) {
             const auto number = table.numberField != nullptr ? held->find(table.numberField) : held->end();
             return OutOfOrder(table, number != held->end() ? number->second : id);
         }
@@ -649,7 +662,8 @@ const StoreStep* FakeRecordStore::StepOf(const std::vector<StoreStep>& steps, co
 
 std::string FakeRecordStore::Refusal(const std::string& code, const std::string& message)
 {
-    if (getenv("TAVO_FAKE_TRACE")) fprintf(stderr, "REFUSAL %s %s\n", code.c_str(), message.c_str());
+    if (getenv("TAVO_FAKE_TRACE"))
+        fprintf(stderr, "REFUSAL %s %s\n", code.c_str(), message.c_str());
     CAPPParamItem reply;
     reply.AddChild("code", code);
     reply.AddChild("msg", message);

@@ -31,13 +31,13 @@ struct sqlite3;
 
 // One table of the store.
 struct StoreTable {
-    const char* name;                  // the dictionary's table name, "rz_shipping_order"
-    const char* noun;                  // the record in the service's words, "运单"
-    const char* seedFixture = nullptr; // sample records it starts with
-    const char* numberField = nullptr; // the field the service numbers, "number"
-    const char* numberPrefix = "";     // numbers are prefix + the day (yymmdd) + a four-digit serial
-    const char* stateField = nullptr;  // the field the life cycle moves
-    const char* initialState = nullptr; // what an insert starts in
+    const char* name;                       // the dictionary's table name, "rz_shipping_order"
+    const char* noun;                       // the record in the service's words, "运单"
+    const char* seedFixture = nullptr;      // sample records it starts with
+    const char* numberField = nullptr;      // the field the service numbers, "number"
+    const char* numberPrefix = "";          // numbers are prefix + the day (yymmdd) + a four-digit serial
+    const char* stateField = nullptr;       // the field the life cycle moves
+    const char* initialState = nullptr;     // what an insert starts in
     std::vector<const char*> required = {}; // fields an insert must carry
     int firstId = 100001; // ids go on from the highest held, never below this; 0: the record brings its id
     const char* moreSeedFixture = nullptr; // more sample records, kept in a file of their own
@@ -80,7 +80,8 @@ class FakeRecordStore
     // Stores the record (an object node), giving it an id, its number and its first state as
     // the service does; a record sent without a required field is refused. Returns the stored
     // record, or the refusal's JSON in *refusal.
-    std::optional<Record> Insert(const StoreTable& table, const CAPPParamItem& record, std::string* refusal = nullptr);
+    std::optional<Record> Insert(const StoreTable& table, const CAPPParamItem& record,
+                                 std::string* refusal = nullptr);
     // Stores a sample record under its own id, as the service held it before the day began;
     // false when the store holds that id already.
     bool Adopt(const StoreTable& table, const CAPPParamItem& record);
@@ -100,13 +101,14 @@ class FakeRecordStore
     [[nodiscard]] std::vector<std::string> TableNames();
     // The list answer of Query as the service sends it: "items" with their nested lists,
     // "offset", "rows", "total" and the "sum" of "total_rows".
-    [[nodiscard]] std::string ListReply(const StoreTable& table, const std::vector<Condition>& where, int offset,
-                                        int rows);
+    [[nodiscard]] std::string ListReply(const StoreTable& table, const std::vector<Condition>& where,
+                                        int offset, int rows);
     // One life-cycle step over the records the request names ("items" of ids, or one "id"): all
     // of them move or none does. The answer names each record with the fields the step set.
     [[nodiscard]] std::string Apply(const StoreStep& step, const CAPPParamItem& params);
     // The step of the path in the table of steps, or null.
-    [[nodiscard]] static const StoreStep* StepOf(const std::vector<StoreStep>& steps, const std::string& path);
+    [[nodiscard]] static const StoreStep* StepOf(const std::vector<StoreStep>& steps,
+                                                 const std::string& path);
 
     // The service's refusals.
     [[nodiscard]] static std::string Refusal(const std::string& code, const std::string& message);

@@ -4,10 +4,10 @@
 #include "tests/support/SeededBooks.h"
 
 #include "src/crypto/Base64.h"
-#include "src/text/Encoding.h"
-#include "src/json/Json.h"
 #include "src/crypto/MD5Builder.h"
+#include "src/json/Json.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +97,8 @@ void FakeService::QueueFixture(const std::string& path, int offset, int rows)
     QueueJson(PagedFixture(name + ".json", offset, rows));
 }
 
-std::string FakeService::PagedFixture(const std::string& name, int offset, int rows, const FixtureFilter& filter)
+std::string FakeService::PagedFixture(const std::string& name, int offset, int rows,
+                                      const FixtureFilter& filter)
 {
     const std::string text = FixtureText(name);
     CAPPParamItem reply;
@@ -223,8 +224,8 @@ FakeCall FakeService::Unsigned(const HttpRecorded& request)
 
     // A file upload carries its file as the body and its values in the address.
     const bool inAddress = call.method != "POST" || call.path == "/api/uploadfile";
-    const std::string form = !inAddress ? request.body
-                                        : (question == std::string::npos ? "" : target.substr(question + 1));
+    const std::string form =
+        !inAddress ? request.body : (question == std::string::npos ? "" : target.substr(question + 1));
     call.query = ParseForm(form);
     if (call.method == "POST" && call.path == "/api/uploadfile")
         call.fileBytes = request.body;
@@ -252,7 +253,8 @@ void FakeService::Sign(FakeCall& call, const std::vector<FakeRecordStore::Record
         const std::string& user = account.at("username");
         if (login ? user != named : call.sessionId != SessionId(user))
             continue;
-        const std::string signedText = (login ? "" : call.sessionId) + call.dataBase64 + account.at("password");
+        const std::string signedText =
+            (login ? "" : call.sessionId) + call.dataBase64 + account.at("password");
         if (Md5Hex(signedText) == call.result) {
             call.signatureOk = true;
             call.userName = user;

@@ -101,8 +101,8 @@ class FakeService
     void ServeFixtures();
     // Later requests to the path fail so (times: how many, -1 all), after the first `skip`
     // have been answered; "/files/" names the export file downloads (Silent stalls half way,
-    // Huge announces a length beyond any workbook, any other cuts the file half way). The service has done the request's work first: a cut upload is
-    // kept, only its answer is lost.
+    // Huge announces a length beyond any workbook, any other cuts the file half way). The service has done
+    // the request's work first: a cut upload is kept, only its answer is lost.
     void FailPath(const std::string& path, FakeFault fault, int times = -1, int skip = 0);
     void ClearFailures();
     // An upload of the waybill with this number is refused with the message; an empty message
@@ -149,7 +149,8 @@ class FakeService
     // A field of a print template the service keeps (empty when there is none), and the ids of
     // a kind's templates in a department, in order (FakeServiceTemplates.cpp).
     [[nodiscard]] std::string TemplateField(const std::string& id, const std::string& field);
-    [[nodiscard]] std::vector<std::string> TemplateIds(const std::string& type, const std::string& departmentId);
+    [[nodiscard]] std::vector<std::string> TemplateIds(const std::string& type,
+                                                       const std::string& departmentId);
     // With de-duplication off every upload is kept as a waybill of its own, so a waybill sent
     // twice is there twice; the strict number query of "/api/queryRZSOrder" is then answered
     // from what was taken (FakeServiceUploads.cpp).
@@ -389,7 +390,6 @@ class FakeService
     [[nodiscard]] PssBomBook& PssBom();
 
   private:
-
     struct ExportJob {
         std::vector<std::pair<std::string, std::string>> columns; // name, heading (UTF-8)
         std::vector<std::map<std::string, std::string>> rows;     // by field name (UTF-8)

@@ -13,10 +13,17 @@
 #include <optional>
 
 const StoreTable kAccountSetRecords = {"rz_account_set", "帐套", "api_queryRZAccountSet.json", nullptr, "",
-                                       "is_stoped", "0", {"number", "name"}, 901};
+                                       "is_stoped",      "0",    {"number", "name"},           901};
 
-const StoreTable kAccountSetUserRecords = {"rz_user_account_set", "用户账套", "api_queryRZUserAccountSet.json",
-                                           nullptr, "", nullptr, nullptr, {"account_set_id", "username"}, 0};
+const StoreTable kAccountSetUserRecords = {"rz_user_account_set",
+                                           "用户账套",
+                                           "api_queryRZUserAccountSet.json",
+                                           nullptr,
+                                           "",
+                                           nullptr,
+                                           nullptr,
+                                           {"account_set_id", "username"},
+                                           0};
 
 namespace account_sets
 {
@@ -88,7 +95,8 @@ std::string DeleteSets(FakeRecordStore& store, const CAPPParamItem& params)
         if (!set)
             return FakeRecordStore::UnknownRecord(kAccountSetRecords, id);
         if (Field(*set, "is_stoped") != "1")
-            return FakeRecordStore::Refusal("409", Wire("使用中的帐套不能删除(") + Field(*set, "number") + ")");
+            return FakeRecordStore::Refusal("409",
+                                            Wire("使用中的帐套不能删除(") + Field(*set, "number") + ")");
     }
     std::vector<Record> gone;
     for (const std::string& id : ids) {
@@ -114,12 +122,10 @@ std::string AssignSetUsers(FakeRecordStore& store, const CAPPParamItem& params)
     std::vector<Record> granted;
     for (const CAPPParamItem* item : sent) {
         const Record set = *store.Find(kAccountSetRecords, item->GetChildValue("account_set_id"));
-        const Record grant = {{"account_set_id", Field(set, "id")},
-                              {"account_set_name", Field(set, "name")},
-                              {"name", Field(set, "name")},
-                              {"username", item->GetChildValue("username")},
-                              {"is_stoped", Field(set, "is_stoped")},
-                              {"created_time", GetNowString()}};
+        const Record grant = {
+            {"account_set_id", Field(set, "id")},   {"account_set_name", Field(set, "name")},
+            {"name", Field(set, "name")},           {"username", item->GetChildValue("username")},
+            {"is_stoped", Field(set, "is_stoped")}, {"created_time", GetNowString()}};
         granted.push_back(*store.Insert(kAccountSetUserRecords, *store_replies::NodeOf(grant)));
     }
     return store_replies::RowsReply(granted, 0, 0);
@@ -171,7 +177,8 @@ std::vector<std::string> AccountSetUsers(FakeRecordStore& store, const std::stri
     using namespace account_sets;
     std::vector<std::string> users;
     // The sample grants carry no time: the grant dialog keeps its own samples of them.
-    for (const FakeRecordStore::Record& grant : store.Query(kAccountSetUserRecords, {{"account_set_id", {id}}}))
+    for (const FakeRecordStore::Record& grant :
+         store.Query(kAccountSetUserRecords, {{"account_set_id", {id}}}))
         if (!store_replies::Field(grant, "created_time").empty())
             users.push_back(store_replies::Field(grant, "username"));
     return users;

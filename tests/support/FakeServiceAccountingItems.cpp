@@ -9,8 +9,15 @@
 
 #include "src/params/ParamItem.h"
 
-const StoreTable kAccountingItemRecords = {"rz_accounting_item", "科目", "api_queryRZAccountingItem.json", nullptr,
-                                           "", nullptr, nullptr, {"code"}, 9101};
+const StoreTable kAccountingItemRecords = {"rz_accounting_item",
+                                           "科目",
+                                           "api_queryRZAccountingItem.json",
+                                           nullptr,
+                                           "",
+                                           nullptr,
+                                           nullptr,
+                                           {"code"},
+                                           9101};
 
 namespace accounting_items
 {
@@ -33,13 +40,13 @@ std::vector<Record> DefaultChart()
         const char8_t* name;
         const char* dir;
     } defaults[] = {
-        {"1001", "", u8"库存现金", "in"},       {"1002", "", u8"银行存款", "in"},
-        {"100201", "1002", u8"基本户", "in"},   {"100202", "1002", u8"一般户", "in"},
-        {"1122", "", u8"应收账款", "in"},       {"112201", "1122", u8"运费收入", "in"},
-        {"112202", "1122", u8"仓储收入", "in"}, {"2202", "", u8"应付账款", "out"},
+        {"1001", "", u8"库存现金", "in"},          {"1002", "", u8"银行存款", "in"},
+        {"100201", "1002", u8"基本户", "in"},      {"100202", "1002", u8"一般户", "in"},
+        {"1122", "", u8"应收账款", "in"},          {"112201", "1122", u8"运费收入", "in"},
+        {"112202", "1122", u8"仓储收入", "in"},    {"2202", "", u8"应付账款", "out"},
         {"220201", "2202", u8"承运商运费", "out"}, {"6601", "", u8"销售费用", "out"},
-        {"660101", "6601", u8"运输费", "out"},  {"660102", "6601", u8"燃油费", "out"},
-        {"660103", "6601", u8"路桥费", "out"},  {"6602", "", u8"管理费用", "out"},
+        {"660101", "6601", u8"运输费", "out"},     {"660102", "6601", u8"燃油费", "out"},
+        {"660103", "6601", u8"路桥费", "out"},     {"6602", "", u8"管理费用", "out"},
         {"660201", "6602", u8"办公费", "out"},
     };
     std::vector<Record> rows;
@@ -81,7 +88,8 @@ std::string InsertItem(FakeRecordStore& store, const CAPPParamItem& params)
     Record fields = store_replies::FieldsOf(*sent);
     fields.erase("id");
     std::string refusal;
-    const std::optional<Record> stored = store.Insert(kAccountingItemRecords, *store_replies::NodeOf(fields), &refusal);
+    const std::optional<Record> stored =
+        store.Insert(kAccountingItemRecords, *store_replies::NodeOf(fields), &refusal);
     if (!stored)
         return refusal;
     return store_replies::RowsReply({*stored}, 0, 0);
@@ -136,7 +144,8 @@ bool AccountingItemHeld(FakeRecordStore& store, const std::string& id)
     return store.Find(kAccountingItemRecords, id).has_value();
 }
 
-void SetAccountingItemChart(FakeRecordStore& store, const std::vector<std::map<std::string, std::string>>& rows)
+void SetAccountingItemChart(FakeRecordStore& store,
+                            const std::vector<std::map<std::string, std::string>>& rows)
 {
     using namespace accounting_items;
     ReplaceChart(store, rows);

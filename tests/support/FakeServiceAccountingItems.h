@@ -21,4 +21,5 @@ extern const StoreTable kAccountingItemRecords;
 // Whether the store holds the item of that id.
 [[nodiscard]] bool AccountingItemHeld(FakeRecordStore& store, const std::string& id);
 // Puts these items (fields by name, each with its id) in place of the chart.
-void SetAccountingItemChart(FakeRecordStore& store, const std::vector<std::map<std::string, std::string>>& rows);
+void SetAccountingItemChart(FakeRecordStore& store,
+                            const std::vector<std::map<std::string, std::string>>& rows);

@@ -193,29 +193,34 @@ std::string ChangeAccount(FakeRecordStore& store, const CAPPParamItem& params, C
 
 bool IsDigest(const std::string& text)
 {
-    return text.size() == 32 &&
-           std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    return text.size() == 32 && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
 }
 
 std::string BindingAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
 {
     if (path == "/api/bindEmployee")
-        return ChangeAccount(store, params, [&store](const AccountRow&, const CAPPParamItem& item, AccountRow& fields) {
-            // The employees are the staff page's own.
-            const std::string employeeId = item.GetChildValue("employee_id");
-            const std::optional<AccountRow> employee =
-                employeeId.empty() ? std::nullopt : store.Find(kEmployeeRecords, employeeId);
-            if (!employee)
-                return AccountRefusal(u8"员工不存在");
-            fields = {{"binding_employee", employeeId},
-                      {"employee_name", Field(*employee, "name")},
-                      {"employee_job_number", Field(*employee, "job_number")},
-                      {"employee_state", "on"}};
-            return std::string();
-        });
+        return ChangeAccount(
+            store, params, [&store](const AccountRow&, const CAPPParamItem& item, AccountRow& fields) {
+                // The employees are the staff page's own.
+                const std::string employeeId = item.GetChildValue("employee_id");
+                const std::optional<AccountRow> employee =
+                    employeeId.empty() ? std::nullopt : store.Find(kEmployeeRecords, employeeId);
+                if (!employee)
+                    return AccountRefusal(u8"员工不存在");
+                fields = {{"binding_employee", employeeId},
+                          {"employee_name", Field(*employee, "name")},
+                          {"employee_job_number", Field(*employee, "job_number")},
+                          {"employee_state", "on"}};
+                return std::string();
+            });
     if (path == "/api/unbindEmployee")
         return ChangeAccount(store, params, [](const AccountRow&, const CAPPParamItem&, AccountRow& fields) {
-            fields = {{"binding_employee", "0"}, {"employee_name", ""}, {"employee_job_number", ""}, {"employee_state", ""}};
+            fields = {{"binding_employee", "0"},
+                      {"employee_name", ""},
+                      {"employee_job_number", ""},
+                      {"employee_state", ""}};
             return std::string();
         });
     // An account is bound to a customer or carrier of the master data's, as their pages and
@@ -257,12 +262,14 @@ std::string BindingAnswer(FakeRecordStore& store, const std::string& path, const
             return std::string();
         });
     if (path == "/api/bindScanner")
-        return ChangeAccount(store, params, [](const AccountRow&, const CAPPParamItem& item, AccountRow& fields) {
-            if (item.GetChildValue("scanner_name").empty())
-                return FakeRecordStore::MissingField(kAccountRecords, "scanner_name");
-            fields = {{"scanner_name", item.GetChildValue("scanner_name")}, {"scanner_descr", AccountText(u8"手持终端")}};
-            return std::string();
-        });
+        return ChangeAccount(store, params,
+                             [](const AccountRow&, const CAPPParamItem& item, AccountRow& fields) {
+                                 if (item.GetChildValue("scanner_name").empty())
+                                     return FakeRecordStore::MissingField(kAccountRecords, "scanner_name");
+                                 fields = {{"scanner_name", item.GetChildValue("scanner_name")},
+                                           {"scanner_descr", AccountText(u8"手持终端")}};
+                                 return std::string();
+                             });
     if (path == "/api/unbindScanner")
         return ChangeAccount(store, params, [](const AccountRow&, const CAPPParamItem&, AccountRow& fields) {
             fields = {{"scanner_name", ""}, {"scanner_descr", ""}};
@@ -290,12 +297,14 @@ std::string SaveRelations(FakeRecordStore& store, const CAPPParamItem& params)
     const std::string user = sent->GetChildValue("username");
     if (!FindAccount(store, user))
         return FakeRecordStore::UnknownRecord(kAccountRecords, user);
-    for (const AccountRow& held : store.Query(kAccountBranchRecords, {{"username", {user}}}, 0, 0, nullptr, {"id"}))
+    for (const AccountRow& held :
+         store.Query(kAccountBranchRecords, {{"username", {user}}}, 0, 0, nullptr, {"id"}))
         (void)store.Remove(kAccountBranchRecords, Field(held, "id"));
     if (const CAPPParamItem* branches = sent->FindChild("department_items"))
         for (const auto& branch : branches->children)
-            (void)store.Insert(kAccountBranchRecords,
-                               *store_replies::NodeOf({{"username", user}, {"department_id", branch->GetChildValue("id")}}));
+            (void)store.Insert(
+                kAccountBranchRecords,
+                *store_replies::NodeOf({{"username", user}, {"department_id", branch->GetChildValue("id")}}));
     return R"({"code":"0","msg":"ok"})";
 }
 
@@ -306,8 +315,8 @@ struct OwnDocumentsList {
 };
 
 const OwnDocumentsList kOwnDocumentsLists[] = {
-    {0x1, "/api/queryRZOrder"},           {0x2, "/api/queryRZSOrder"},
-    {0x4, "/api/queryRZTransferOrder"},   {0x8, "/api/queryRZTransportOrder"},
+    {0x1, "/api/queryRZOrder"},         {0x2, "/api/queryRZSOrder"},
+    {0x4, "/api/queryRZTransferOrder"}, {0x8, "/api/queryRZTransportOrder"},
     {0x10, "/api/queryRZDrayageOrder"},
 };
 
@@ -410,14 +419,15 @@ void NarrowToOwnCustomer(FakeRecordStore& store, const std::string& userName, co
 std::vector<FakeRecordStore::Record> SignInAccounts(FakeRecordStore& store)
 {
     std::vector<FakeRecordStore::Record> accounts;
-    for (AccountRow& row : store.Query(kAccountRecords, {}, 0, 0, nullptr, {"username", "password", "account_type"}))
+    for (AccountRow& row :
+         store.Query(kAccountRecords, {}, 0, 0, nullptr, {"username", "password", "account_type"}))
         if (!Field(row, "password").empty())
             accounts.push_back(std::move(row));
     return accounts;
 }
 
-std::string ApplyAccountDataPrivileges(FakeRecordStore& store, const std::string& userName, const std::string& path,
-                                       const std::string& reply)
+std::string ApplyAccountDataPrivileges(FakeRecordStore& store, const std::string& userName,
+                                       const std::string& path, const std::string& reply)
 {
     const auto list = std::find_if(std::begin(kOwnDocumentsLists), std::end(kOwnDocumentsLists),
                                    [&path](const OwnDocumentsList& entry) { return path == entry.path; });
@@ -434,9 +444,10 @@ std::string ApplyAccountDataPrivileges(FakeRecordStore& store, const std::string
     if (items == nullptr)
         return reply;
     auto& rows = items->children;
-    rows.erase(std::remove_if(rows.begin(), rows.end(),
-                              [&maker](const auto& listed) { return listed->GetChildValue("op_name") != maker; }),
-               rows.end());
+    rows.erase(
+        std::remove_if(rows.begin(), rows.end(),
+                       [&maker](const auto& listed) { return listed->GetChildValue("op_name") != maker; }),
+        rows.end());
     if (answer.FindChild("total") != nullptr)
         answer.SetChildValue("total", std::to_string(rows.size()));
     return answer.ToJson();
@@ -459,49 +470,54 @@ std::string AdminAccountAnswer(const FakeCall& call, const CAPPParamItem& params
             return std::string();
         });
     if (path == "/api/disableAccount")
-        return ChangeAccount(store, params, [&call](const AccountRow& row, const CAPPParamItem&, AccountRow& fields) {
-            if (Field(row, "username") == call.userName)
-                return AccountRefusal(u8"不能停用当前登录的账号");
-            fields = {{"account_state", "disabled"}, {"is_disabled", "1"}};
-            return std::string();
-        });
+        return ChangeAccount(store, params,
+                             [&call](const AccountRow& row, const CAPPParamItem&, AccountRow& fields) {
+                                 if (Field(row, "username") == call.userName)
+                                     return AccountRefusal(u8"不能停用当前登录的账号");
+                                 fields = {{"account_state", "disabled"}, {"is_disabled", "1"}};
+                                 return std::string();
+                             });
     // An administrator's reset and an account's change of its own password alike: the digest
     // is what the account's next login is checked against.
     if (path == "/api/resetPassword" || path == "/api/changePassword")
-        return ChangeAccount(store, params, [](const AccountRow&, const CAPPParamItem& item, AccountRow& fields) {
-            const std::string digest = item.GetChildValue("password");
-            if (digest.empty())
-                return FakeRecordStore::MissingField(kAccountRecords, "password");
-            if (!IsDigest(digest))
-                return AccountRefusal(u8"密码格式错误");
-            fields = {{"password", digest}};
-            return std::string();
-        });
+        return ChangeAccount(store, params,
+                             [](const AccountRow&, const CAPPParamItem& item, AccountRow& fields) {
+                                 const std::string digest = item.GetChildValue("password");
+                                 if (digest.empty())
+                                     return FakeRecordStore::MissingField(kAccountRecords, "password");
+                                 if (!IsDigest(digest))
+                                     return AccountRefusal(u8"密码格式错误");
+                                 fields = {{"password", digest}};
+                                 return std::string();
+                             });
     if (path == "/api/setRole")
-        return ChangeAccount(store, params, [&store](const AccountRow&, const CAPPParamItem& item, AccountRow& fields) {
-            // The roles are the role page's own.
-            const std::string roleId = item.GetChildValue("user_role_id");
-            if (roleId.empty())
-                return AccountRefusal(u8"请选择角色");
-            const std::string roleName = AdminRoleName(store, roleId);
-            if (roleName.empty())
-                return FakeRecordStore::UnknownRecord(kRoleRecords, roleId);
-            fields = {{"user_role_id", roleId}, {"user_role_name", roleName}, {"role_name", roleName}};
-            return std::string();
-        });
+        return ChangeAccount(
+            store, params, [&store](const AccountRow&, const CAPPParamItem& item, AccountRow& fields) {
+                // The roles are the role page's own.
+                const std::string roleId = item.GetChildValue("user_role_id");
+                if (roleId.empty())
+                    return AccountRefusal(u8"请选择角色");
+                const std::string roleName = AdminRoleName(store, roleId);
+                if (roleName.empty())
+                    return FakeRecordStore::UnknownRecord(kRoleRecords, roleId);
+                fields = {{"user_role_id", roleId}, {"user_role_name", roleName}, {"role_name", roleName}};
+                return std::string();
+            });
     if (path == "/api/setUserType")
-        return ChangeAccount(store, params, [](const AccountRow&, const CAPPParamItem& item, AccountRow& fields) {
-            if (item.GetChildValue("user_type").empty())
-                return AccountRefusal(u8"请选择APP类型");
-            fields = {{"user_type", item.GetChildValue("user_type")}};
-            return std::string();
-        });
+        return ChangeAccount(store, params,
+                             [](const AccountRow&, const CAPPParamItem& item, AccountRow& fields) {
+                                 if (item.GetChildValue("user_type").empty())
+                                     return AccountRefusal(u8"请选择APP类型");
+                                 fields = {{"user_type", item.GetChildValue("user_type")}};
+                                 return std::string();
+                             });
     if (path == "/api/setUserPrivilege")
-        return ChangeAccount(store, params, [](const AccountRow&, const CAPPParamItem& item, AccountRow& fields) {
-            for (const char* field : {"privileges", "date_lt", "date_limit"})
-                fields[field] = item.GetChildValue(field);
-            return std::string();
-        });
+        return ChangeAccount(store, params,
+                             [](const AccountRow&, const CAPPParamItem& item, AccountRow& fields) {
+                                 for (const char* field : {"privileges", "date_lt", "date_limit"})
+                                     fields[field] = item.GetChildValue(field);
+                                 return std::string();
+                             });
     if (path == "/api/queryAccountRelateDepartment")
         return RelationQuery(store, params);
     if (path == "/api/setAccountDepartment")

@@ -15,7 +15,8 @@ struct FakeCall;
 // The sample accounts, once: the company's and the sign-in accounts of "accounts.json".
 void SeedAdminAccounts(FakeRecordStore& store);
 // The answer to an account request; empty when the request is not one of them.
-[[nodiscard]] std::string AdminAccountAnswer(const FakeCall& call, const CAPPParamItem& params, FakeService& service);
+[[nodiscard]] std::string AdminAccountAnswer(const FakeCall& call, const CAPPParamItem& params,
+                                             FakeService& service);
 // A field the service keeps for an account ("privileges", "binding_custom", "password" its
 // digest ...); empty for an unknown account.
 [[nodiscard]] std::string StoredAccountField(FakeRecordStore& store, const std::string& userName,

@@ -18,9 +18,9 @@
 #include <iterator>
 #include <map>
 #include <optional>
-#include <tuple>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -103,35 +103,51 @@ const PartnerPaths kPartnerPaths[] = {
 std::string PartnerName(const std::string& id)
 {
     static const std::map<std::string, std::string> kNames = {
-        {"3101", RoleText(u8"杭州天禾电器有限公司")},     {"3102", RoleText(u8"义乌市恒丰小商品贸易公司")},
-        {"3103", RoleText(u8"宁波港城五金制品厂")},       {"3104", RoleText(u8"绍兴柯桥锦纶纺织有限公司")},
-        {"3001", RoleText(u8"杭州恒达纺织有限公司")},     {"3002", RoleText(u8"宁波海润电器有限公司")},
-        {"4101", RoleText(u8"浙江安吉物流有限公司")},     {"4102", RoleText(u8"上海佳吉快运")},
-        {"4103", RoleText(u8"德邦物流杭州分拨中心")},     {"4201", RoleText(u8"浙江通途运输有限公司")},
-        {"4202", RoleText(u8"金华速达货运代理部")},       {"4203", RoleText(u8"上海申联物流有限公司")}};
+        {"3101", RoleText(u8"杭州天禾电器有限公司")}, {"3102", RoleText(u8"义乌市恒丰小商品贸易公司")},
+        {"3103", RoleText(u8"宁波港城五金制品厂")},   {"3104", RoleText(u8"绍兴柯桥锦纶纺织有限公司")},
+        {"3001", RoleText(u8"杭州恒达纺织有限公司")}, {"3002", RoleText(u8"宁波海润电器有限公司")},
+        {"4101", RoleText(u8"浙江安吉物流有限公司")}, {"4102", RoleText(u8"上海佳吉快运")},
+        {"4103", RoleText(u8"德邦物流杭州分拨中心")}, {"4201", RoleText(u8"浙江通途运输有限公司")},
+        {"4202", RoleText(u8"金华速达货运代理部")},   {"4203", RoleText(u8"上海申联物流有限公司")}};
     const auto found = kNames.find(id);
     return found != kNames.end() ? found->second : std::string();
 }
 
 std::string BranchName(const std::string& id)
 {
-    static const std::map<std::string, std::string> kNames = {
-        {"7", RoleText(u8"杭州总部")},           {"12", RoleText(u8"杭州总部")},
-        {"15", RoleText(u8"宁波北仑网点")},      {"18", RoleText(u8"义乌国际商贸城网点")},
-        {"21", RoleText(u8"双十一临时网点")}};
+    static const std::map<std::string, std::string> kNames = {{"7", RoleText(u8"杭州总部")},
+                                                              {"12", RoleText(u8"杭州总部")},
+                                                              {"15", RoleText(u8"宁波北仑网点")},
+                                                              {"18", RoleText(u8"义乌国际商贸城网点")},
+                                                              {"21", RoleText(u8"双十一临时网点")}};
     const auto found = kNames.find(id);
     return found != kNames.end() ? found->second : std::string();
 }
 
 // The warehouse clerks' rights: their business group and the finance and basic-data groups their
 // warehouse pages sit in, and the actions and table entries the pages of other roles name.
-const std::vector<const char*> kStorekeeperRights = {
-    "business_mg",          "rz_finance_mg",          "basic_setting",           "rz_s_order_new",
-    "rz_s_order_view",      "rz_s_order_query_columns", "rz_s_order_update",     "rz_s_order_update_columns",
-    "rz_s_order_delete",    "rz_transport_order_new", "rz_drayage_order_new",    "rz_s_order_statement_new",
-    "rz_s_order_statement_verify", "rz_customer_new", "rz_customer_update",      "rz_customer_query_columns",
-    "rz_customer_update_columns",  "rz_customer_delete", "user_role_new",        "user_role_update",
-    "user_role_delete",     "rz_table_privilege"};
+const std::vector<const char*> kStorekeeperRights = {"business_mg",
+                                                     "rz_finance_mg",
+                                                     "basic_setting",
+                                                     "rz_s_order_new",
+                                                     "rz_s_order_view",
+                                                     "rz_s_order_query_columns",
+                                                     "rz_s_order_update",
+                                                     "rz_s_order_update_columns",
+                                                     "rz_s_order_delete",
+                                                     "rz_transport_order_new",
+                                                     "rz_drayage_order_new",
+                                                     "rz_s_order_statement_new",
+                                                     "rz_s_order_statement_verify",
+                                                     "rz_customer_new",
+                                                     "rz_customer_update",
+                                                     "rz_customer_query_columns",
+                                                     "rz_customer_update_columns",
+                                                     "rz_customer_delete",
+                                                     "user_role_new",
+                                                     "user_role_update",
+                                                     "user_role_delete",
+                                                     "rz_table_privilege"};
 
 struct SampleRole {
     const char* id;
@@ -145,17 +161,23 @@ const std::vector<SampleRole>& SampleRoles()
 {
     static const std::vector<SampleRole> roles = {
         {"61", u8"管理员", u8"全部权限", {}, {}},
-        {"62", u8"调度员", u8"运单与车队",
+        {"62",
+         u8"调度员",
+         u8"运单与车队",
          {"business_mg", "rz_s_order_mg", "rz_s_order_new", "rz_s_order_view", "rz_s_order_update",
           "rz_transport_order_mg", "rz_transport_order_new", "fleet_mg", "vehicle_mg", "dispatch_mg"},
          {{"RZ_SHIPPING_ORDER", "consignor_name", "5"},
           {"RZ_SHIPPING_ORDER", "consignee_name", "1"},
           {"RZ_SHIPPING_ORDER", "dest_station", "4"}}},
-        {"63", u8"财务", u8"应收应付与对账",
-         {"rz_finance_mg", "charge_mg", "v2_expense_mg", "rz_s_order_statement_mg", "rz_s_order_statement_new",
-          "rz_s_order_statement_verify"},
+        {"63",
+         u8"财务",
+         u8"应收应付与对账",
+         {"rz_finance_mg", "charge_mg", "v2_expense_mg", "rz_s_order_statement_mg",
+          "rz_s_order_statement_new", "rz_s_order_statement_verify"},
          {}},
-        {"64", u8"仓管员", u8"客户资料",
+        {"64",
+         u8"仓管员",
+         u8"客户资料",
          kStorekeeperRights,
          {{"RZ_CUSTOMER", "credit", "4"}, {"RZ_CUSTOMER", "mobile", "1"}}},
     };
@@ -189,12 +211,14 @@ bool IsCatalogueRight(const std::string& name)
 std::set<std::string> HeldRights(FakeRecordStore& store, const std::string& roleId)
 {
     std::set<std::string> held;
-    for (const Row& right : store.Query(kRoleRightRecords, {{"user_role_id", {roleId}}}, 0, 0, nullptr, {"name"}))
+    for (const Row& right :
+         store.Query(kRoleRightRecords, {{"user_role_id", {roleId}}}, 0, 0, nullptr, {"name"}))
         held.insert(Field(right, "name"));
     return held;
 }
 
-void RemoveAll(FakeRecordStore& store, const StoreTable& table, const std::vector<FakeRecordStore::Condition>& where)
+void RemoveAll(FakeRecordStore& store, const StoreTable& table,
+               const std::vector<FakeRecordStore::Condition>& where)
 {
     for (const Row& held : store.Query(table, where, 0, 0, nullptr, {"id"}))
         (void)store.Remove(table, Field(held, "id"));
@@ -252,7 +276,8 @@ std::string SaveRoleRights(FakeRecordStore& store, const CAPPParamItem& params)
         if (field->name == "name")
             (void)store.Update(kRoleRecords, id, Row{{"name", field->value}});
         else if (IsCatalogueRight(field->name) && field->value == "1")
-            (void)store.Insert(kRoleRightRecords, *store_replies::NodeOf({{"user_role_id", id}, {"name", field->name}}));
+            (void)store.Insert(kRoleRightRecords,
+                               *store_replies::NodeOf({{"user_role_id", id}, {"name", field->name}}));
     return store_replies::RowsReply({RoleRow(*store.Find(kRoleRecords, id))}, 0, 0);
 }
 
@@ -279,18 +304,20 @@ std::string SaveRoleMasks(FakeRecordStore& store, const CAPPParamItem& params)
         RemoveAll(store, kRoleColumnRecords, {{"user_role_id", {id}}, {"table_name", {table}}});
         for (const auto& column : item->FindChild("RZ_TABLE_PRIVILEGE")->children)
             if (column->GetChildValue("mask") != "0")
-                (void)store.Insert(kRoleColumnRecords,
-                                   *store_replies::NodeOf({{"user_role_id", id},
-                                                           {"table_name", table},
-                                                           {"column_name", column->GetChildValue("column_name")},
-                                                           {"mask", column->GetChildValue("mask")}}));
+                (void)store.Insert(
+                    kRoleColumnRecords,
+                    *store_replies::NodeOf({{"user_role_id", id},
+                                            {"table_name", table},
+                                            {"column_name", column->GetChildValue("column_name")},
+                                            {"mask", column->GetChildValue("mask")}}));
     }
     return R"({"code":"0","msg":"ok"})";
 }
 
 std::optional<Row> FindGrant(FakeRecordStore& store, const std::string& from, const std::string& to)
 {
-    std::vector<Row> held = store.Query(kBranchGrantRecords, {{"department_id", {from}}, {"dest_id", {to}}}, 0, 1);
+    std::vector<Row> held =
+        store.Query(kBranchGrantRecords, {{"department_id", {from}}, {"dest_id", {to}}}, 0, 1);
     if (held.empty())
         return std::nullopt;
     return held.front();
@@ -317,7 +344,8 @@ std::string SaveBranchGrant(FakeRecordStore& store, const CAPPParamItem& params)
             return FakeRecordStore::MissingField(kBranchGrantRecords, field);
     const std::string from = sent->GetChildValue("department_id");
     const std::string to = sent->GetChildValue("dest_id");
-    const Row fields = {{"department_id", from}, {"dest_id", to}, {"privileges", sent->GetChildValue("privileges")}};
+    const Row fields = {
+        {"department_id", from}, {"dest_id", to}, {"privileges", sent->GetChildValue("privileges")}};
     if (const std::optional<Row> grant = FindGrant(store, from, to))
         (void)store.Update(kBranchGrantRecords, Field(*grant, "id"), fields);
     else
@@ -333,7 +361,8 @@ std::string PartnerAnswer(FakeRecordStore& store, const std::string& path, const
         const StoreTable& table = *paths.table;
         const std::string idField = std::string(paths.type) + "_id";
         if (path == paths.query)
-            return store_replies::RowsReply(store.Query(table, {{"username", {params.GetChildValue("username")}}}), 0, 0);
+            return store_replies::RowsReply(
+                store.Query(table, {{"username", {params.GetChildValue("username")}}}), 0, 0);
         const std::vector<const CAPPParamItem*> items = store_replies::ItemsOf(params);
         if (path == paths.insert) {
             if (items.empty())
@@ -351,10 +380,11 @@ std::string PartnerAnswer(FakeRecordStore& store, const std::string& path, const
                 const std::string partner = item->GetChildValue(idField);
                 if (!store.Query(table, {{"username", {user}}, {idField, {partner}}}, 0, 1).empty())
                     continue;
-                made.push_back(*store.Insert(table, *store_replies::NodeOf({{"username", user},
-                                                                             {idField, partner},
-                                                                             {std::string(paths.type) + "_name",
-                                                                              PartnerName(partner)}})));
+                made.push_back(*store.Insert(
+                    table,
+                    *store_replies::NodeOf({{"username", user},
+                                            {idField, partner},
+                                            {std::string(paths.type) + "_name", PartnerName(partner)}})));
             }
             return made.empty() ? R"({"code":"0","msg":"ok"})" : store_replies::RowsReply(made, 0, 0);
         }
@@ -375,8 +405,9 @@ std::string InsertRole(FakeRecordStore& store, const CAPPParamItem& params)
     const CAPPParamItem* sent = store_replies::FirstItem(params);
     if (sent == nullptr || sent->GetChildValue("name").empty())
         return FakeRecordStore::Refusal("400", RoleText(u8"角色名称不能为空"));
-    const std::optional<Row> made =
-        store.Insert(kRoleRecords, *store_replies::NodeOf({{"company_id", "1001"}, {"name", sent->GetChildValue("name")}, {"remark", ""}}));
+    const std::optional<Row> made = store.Insert(
+        kRoleRecords, *store_replies::NodeOf(
+                          {{"company_id", "1001"}, {"name", sent->GetChildValue("name")}, {"remark", ""}}));
     return store_replies::RowsReply({RoleRow(*made)}, 0, 0);
 }
 
@@ -428,18 +459,29 @@ void SeedAdminRoles(FakeRecordStore& store)
     }
     // Ningbo may see the consignor and fees of the head office's waybills and change them;
     // Yiwu sees the fees only, and does not see the actual distribution fee.
-    store_replies::Adopt(store, kBranchGrantRecords,
-                         {{{"id", "1"}, {"department_id", "7"}, {"dest_id", "15"}, {"privileges", "50331664"}},
-                          {{"id", "2"}, {"department_id", "7"}, {"dest_id", "18"}, {"privileges", "553648128"}}});
+    store_replies::Adopt(
+        store, kBranchGrantRecords,
+        {{{"id", "1"}, {"department_id", "7"}, {"dest_id", "15"}, {"privileges", "50331664"}},
+         {{"id", "2"}, {"department_id", "7"}, {"dest_id", "18"}, {"privileges", "553648128"}}});
     // 李娜 looks after two customers and a carrier.
     store_replies::Adopt(store, kManagedCustomerRecords,
-                         {{{"id", "8701"}, {"username", "lina"}, {"customer_id", "3101"}, {"customer_name", PartnerName("3101")}},
-                          {{"id", "8702"}, {"username", "lina"}, {"customer_id", "3103"}, {"customer_name", PartnerName("3103")}}});
+                         {{{"id", "8701"},
+                           {"username", "lina"},
+                           {"customer_id", "3101"},
+                           {"customer_name", PartnerName("3101")}},
+                          {{"id", "8702"},
+                           {"username", "lina"},
+                           {"customer_id", "3103"},
+                           {"customer_name", PartnerName("3103")}}});
     store_replies::Adopt(store, kManagedCarrierRecords,
-                         {{{"id", "8703"}, {"username", "lina"}, {"carrier_id", "4102"}, {"carrier_name", PartnerName("4102")}}});
+                         {{{"id", "8703"},
+                           {"username", "lina"},
+                           {"carrier_id", "4102"},
+                           {"carrier_name", PartnerName("4102")}}});
 }
 
-std::vector<std::string> ManagedPartnerIds(FakeRecordStore& store, const std::string& type, const std::string& user)
+std::vector<std::string> ManagedPartnerIds(FakeRecordStore& store, const std::string& type,
+                                           const std::string& user)
 {
     std::vector<std::string> ids;
     for (const PartnerPaths& paths : kPartnerPaths)
@@ -489,8 +531,9 @@ std::string RoleColumnMask(FakeRecordStore& store, const std::string& roleId, co
 {
     if (!FindRole(store, roleId))
         return {};
-    const std::vector<Row> mask = store.Query(
-        kRoleColumnRecords, {{"user_role_id", {roleId}}, {"table_name", {table}}, {"column_name", {column}}}, 0, 1);
+    const std::vector<Row> mask =
+        store.Query(kRoleColumnRecords,
+                    {{"user_role_id", {roleId}}, {"table_name", {table}}, {"column_name", {column}}}, 0, 1);
     return mask.empty() ? "0" : Field(mask.front(), "mask");
 }
 
@@ -523,7 +566,8 @@ void HoldLoginRights(FakeRecordStore& store, CAPPParamItem& rights, const std::s
 
 void FakeService::WithholdRight(const std::string& right)
 {
-    (void)m_records->Insert(kRightSwitchRecords, *store_replies::NodeOf({{"username", ""}, {"name", right}, {"held", "0"}}));
+    (void)m_records->Insert(kRightSwitchRecords,
+                            *store_replies::NodeOf({{"username", ""}, {"name", right}, {"held", "0"}}));
 }
 
 bool FakeService::RightWithheld(const std::string& right) const
@@ -534,12 +578,14 @@ bool FakeService::RightWithheld(const std::string& right) const
 void FakeService::GrantRight(const std::string& right)
 {
     RemoveAll(*m_records, kRightSwitchRecords, {{"held", {"0"}}, {"name", {right}}});
-    (void)m_records->Insert(kRightSwitchRecords, *store_replies::NodeOf({{"username", ""}, {"name", right}, {"held", "1"}}));
+    (void)m_records->Insert(kRightSwitchRecords,
+                            *store_replies::NodeOf({{"username", ""}, {"name", right}, {"held", "1"}}));
 }
 
 void FakeService::GrantRightTo(const std::string& user, const std::string& right)
 {
-    (void)m_records->Insert(kRightSwitchRecords, *store_replies::NodeOf({{"username", user}, {"name", right}, {"held", "1"}}));
+    (void)m_records->Insert(kRightSwitchRecords,
+                            *store_replies::NodeOf({{"username", user}, {"name", right}, {"held", "1"}}));
 }
 
 std::string AdminRoleAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params)
@@ -551,13 +597,13 @@ std::string AdminRoleAnswer(FakeService& service, const std::string& path, const
         {"/api/updateTablePrivilege", "user_role_update"},
     };
     static const std::set<std::string> kPaths = {"/api/queryUserRole", "/api/queryRoleRelateMenu",
-                                                 "/api/queryTablePrivilege",
-                                                 "/api/queryDepartmentPrivileges",
+                                                 "/api/queryTablePrivilege", "/api/queryDepartmentPrivileges",
                                                  "/api/updateDepartmentPrivileges"};
     const auto guard = kGuards.find(path);
-    const bool partnerPath = std::any_of(std::begin(kPartnerPaths), std::end(kPartnerPaths), [&path](const PartnerPaths& p) {
-        return path == p.query || path == p.insert || path == p.remove;
-    });
+    const bool partnerPath =
+        std::any_of(std::begin(kPartnerPaths), std::end(kPartnerPaths), [&path](const PartnerPaths& p) {
+            return path == p.query || path == p.insert || path == p.remove;
+        });
     if (guard == kGuards.end() && kPaths.count(path) == 0 && !partnerPath)
         return {};
     if (guard != kGuards.end() && service.RightWithheld(guard->second))

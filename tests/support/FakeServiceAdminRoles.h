@@ -19,16 +19,19 @@ void AddRoleCatalogue(CAPPParamItem& rights);
 // tests give (FakeService::GrantRight, GrantRightTo) less those they withhold.
 void HoldLoginRights(FakeRecordStore& store, CAPPParamItem& rights, const std::string& user);
 // The answer to a role request; empty when the path is not one of them.
-[[nodiscard]] std::string AdminRoleAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params);
+[[nodiscard]] std::string AdminRoleAnswer(FakeService& service, const std::string& path,
+                                          const CAPPParamItem& params);
 // The name of the role the store keeps under the id; empty for an unknown role.
 [[nodiscard]] std::string AdminRoleName(FakeRecordStore& store, const std::string& roleId);
 // What the store keeps for a role: the rights it holds and one column's mask ("0" free; empty
 // for an unknown role).
-[[nodiscard]] bool RoleHoldsRight(FakeRecordStore& store, const std::string& roleId, const std::string& right);
-[[nodiscard]] std::string RoleColumnMask(FakeRecordStore& store, const std::string& roleId, const std::string& table,
-                                         const std::string& column);
+[[nodiscard]] bool RoleHoldsRight(FakeRecordStore& store, const std::string& roleId,
+                                  const std::string& right);
+[[nodiscard]] std::string RoleColumnMask(FakeRecordStore& store, const std::string& roleId,
+                                         const std::string& table, const std::string& column);
 // The ids of the partners of a type ("customer", "supplier", "carrier") an account manages.
 [[nodiscard]] std::vector<std::string> ManagedPartnerIds(FakeRecordStore& store, const std::string& type,
                                                          const std::string& user);
 // The privileges text of what one branch grants another; empty when it grants nothing.
-[[nodiscard]] std::string BranchGrantText(FakeRecordStore& store, const std::string& from, const std::string& to);
+[[nodiscard]] std::string BranchGrantText(FakeRecordStore& store, const std::string& from,
+                                          const std::string& to);

@@ -62,8 +62,8 @@ SampleStaff SampleStaffRecords()
 {
     SampleStaff books;
     books.departments = {
-        SampleDepartment("12", u8"杭州总部", u8"杭州", "branch", u8"杭州市余杭区仁和街道东安路9号", "0571-82861234",
-                         u8"浙江省", u8"杭州市"),
+        SampleDepartment("12", u8"杭州总部", u8"杭州", "branch", u8"杭州市余杭区仁和街道东安路9号",
+                         "0571-82861234", u8"浙江省", u8"杭州市"),
         SampleDepartment("15", u8"宁波北仑网点", u8"北仑", "site", u8"宁波市北仑区新碶街道明州路66号",
                          "0574-86881234", u8"浙江省", u8"宁波市"),
         SampleDepartment("18", u8"义乌国际商贸城网点", u8"义乌", "site", u8"义乌市福田街道商城大道88号",
@@ -76,11 +76,18 @@ SampleStaff SampleStaffRecords()
     books.departments[3]["department_state"] = "disabled";
     const auto approval = [](const char* id, const char* type, const char* billId, const char* table,
                              const char* myState, const char8_t* applicant, const char8_t* remark) {
-        return StaffRow{{"id", id},           {"approve_type", type},   {"bill_id", billId},
-                        {"table_name", table}, {"approve_state", "1"},  {"my_state", myState},
-                        {"username", "demo"},  {"name", StaffText(u8"王晓明")},
-                        {"op_name", StaffText(applicant)}, {"submit_remark", StaffText(remark)},
-                        {"submit_time", "2026-12-26 16:20:00"}, {"department_id", "7"}};
+        return StaffRow{{"id", id},
+                        {"approve_type", type},
+                        {"bill_id", billId},
+                        {"table_name", table},
+                        {"approve_state", "1"},
+                        {"my_state", myState},
+                        {"username", "demo"},
+                        {"name", StaffText(u8"王晓明")},
+                        {"op_name", StaffText(applicant)},
+                        {"submit_remark", StaffText(remark)},
+                        {"submit_time", "2026-12-26 16:20:00"},
+                        {"department_id", "7"}};
     };
     books.approvals = {
         approval("9101", "t_order", "61201", "RZ_T_ORDER_STATEMENT", "1", u8"李娜", u8"十二月天禾对账单"),
@@ -138,8 +145,8 @@ std::string StaffRowsReply(const std::vector<StaffRow>& rows, const CAPPParamIte
 }
 
 // An insert or update from the sent fields; required names the fields the service insists on.
-std::string SaveStaffRow(FakeRecordStore& store, const StoreTable& table, const CAPPParamItem& params, bool insert,
-                         const StaffRow& defaults)
+std::string SaveStaffRow(FakeRecordStore& store, const StoreTable& table, const CAPPParamItem& params,
+                         bool insert, const StaffRow& defaults)
 {
     const CAPPParamItem* sent = store_replies::FirstItem(params);
     if (sent == nullptr)
@@ -184,7 +191,8 @@ std::string RemoveStaffRows(FakeRecordStore& store, const StoreTable& table, con
 
 // The rows meeting the exact and the partial filters the request sends.
 std::vector<StaffRow> Listed(FakeRecordStore& store, const StoreTable& table, const CAPPParamItem& params,
-                             std::initializer_list<const char*> exact, std::initializer_list<const char*> partial = {})
+                             std::initializer_list<const char*> exact,
+                             std::initializer_list<const char*> partial = {})
 {
     std::vector<FakeRecordStore::Condition> where;
     for (const char* field : exact)
@@ -201,7 +209,8 @@ std::vector<StaffRow> Listed(FakeRecordStore& store, const StoreTable& table, co
 std::string DepartmentAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
 {
     if (path == "/api/queryDepartment")
-        return StaffRowsReply(Listed(store, kDepartmentRecords, params, {"id", "department_state"}, {"name"}), params);
+        return StaffRowsReply(Listed(store, kDepartmentRecords, params, {"id", "department_state"}, {"name"}),
+                              params);
     if (path == "/api/insertDepartment" || path == "/api/updateDepartment")
         return SaveStaffRow(store, kDepartmentRecords, params, path == "/api/insertDepartment",
                             {{"department_state", "enabled"}, {"is_receiver", "0"}, {"is_temp", "0"}});
@@ -220,7 +229,8 @@ std::string DepartmentAnswer(FakeRecordStore& store, const std::string& path, co
         if (receiver)
             for (const StaffRow& other : store.Query(kDepartmentRecords, {{"is_receiver", {"1"}}}))
                 if (store_replies::Field(other, "id") != id) {
-                    (void)store.Update(kDepartmentRecords, store_replies::Field(other, "id"), StaffRow{{"is_receiver", "0"}});
+                    (void)store.Update(kDepartmentRecords, store_replies::Field(other, "id"),
+                                       StaffRow{{"is_receiver", "0"}});
                     changed.push_back(*store.Find(kDepartmentRecords, store_replies::Field(other, "id")));
                 }
         (void)store.Update(kDepartmentRecords, id, StaffRow{{"is_receiver", receiver ? "1" : "0"}});
@@ -230,7 +240,8 @@ std::string DepartmentAnswer(FakeRecordStore& store, const std::string& path, co
     if (path == "/weixin/set_menu") {
         CAPPParamItem menu;
         const std::string text = params.GetChildValue("menu");
-        if (!ParseJsonText(&menu, text.c_str(), static_cast<int>(text.size())) || menu.FindChild("button") == nullptr)
+        if (!ParseJsonText(&menu, text.c_str(), static_cast<int>(text.size())) ||
+            menu.FindChild("button") == nullptr)
             return StaffRefusal(u8"菜单格式错误");
         (void)store.Insert(kOfficialMenuRecords, *store_replies::NodeOf({{"menu", text}}));
         return R"({"code":"0","msg":"ok"})";
@@ -248,7 +259,9 @@ std::string ApplyForApproval(FakeRecordStore& store, const CAPPParamItem& params
     const std::string type = sent->GetChildValue("approve_type");
     if (billId.empty() || (type != "carrier_price" && type != "carrier_size"))
         return StaffRefusal(u8"没有要申请审批的单据");
-    if (!store.Query(kApprovalRecords, {{"bill_id", {billId}}, {"approve_type", {type}}, {"approve_state", {"1"}}}, 0, 1)
+    if (!store
+             .Query(kApprovalRecords,
+                    {{"bill_id", {billId}}, {"approve_type", {type}}, {"approve_state", {"1"}}}, 0, 1)
              .empty())
         return FakeRecordStore::Refusal("409", StaffText(u8"该单据已有待审批的申请"));
     const std::optional<StaffRow> made = store.Insert(
@@ -270,9 +283,10 @@ std::string ApplyForApproval(FakeRecordStore& store, const CAPPParamItem& params
 std::string ApprovalAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
 {
     if (path == "/api/queryApproveList")
-        return StaffRowsReply(Listed(store, kApprovalRecords, params,
-                                     {"id", "approve_type", "approve_state", "table_name", "bill_id", "username"}),
-                              params);
+        return StaffRowsReply(
+            Listed(store, kApprovalRecords, params,
+                   {"id", "approve_type", "approve_state", "table_name", "bill_id", "username"}),
+            params);
     if (path == "/api/insertApproveList")
         return ApplyForApproval(store, params);
     const bool approve = path == "/api/approveApprove";
@@ -335,7 +349,8 @@ std::string SignInBranchName(const std::string& id)
     CAPPParamItem login;
     (void)ParseJsonText(&login, text.c_str(), static_cast<int>(text.size()));
     const CAPPParamItem* departments = login.FindChild("dp_privilege");
-    const CAPPParamItem* branch = departments != nullptr && !id.empty() ? departments->FindChildWhere("id", id) : nullptr;
+    const CAPPParamItem* branch =
+        departments != nullptr && !id.empty() ? departments->FindChildWhere("id", id) : nullptr;
     return branch != nullptr ? branch->GetChildValue("name") : std::string();
 }
 

@@ -36,9 +36,12 @@ const StoreGuard kNotVerified = {"is_verified", "1", false};
 const StoreGuard kNotVoided = {"is_invalid", "1", false};
 
 const GuardedStep kAllocationSteps[] = {
-    {{"/api/v1/wms/allc/verify", &kAllocationOrderRecords, {}, nullptr, {{"is_verified", "1"}}}, {kNotVerified, kNotVoided}},
-    {{"/api/v1/wms/allc/unverify", &kAllocationOrderRecords, {}, nullptr, {{"is_verified", "0"}}}, {{"is_verified", "1"}}},
-    {{"/api/v1/wms/allc/invalid", &kAllocationOrderRecords, {}, nullptr, {{"is_invalid", "1"}}}, {kNotVoided, kNotVerified}},
+    {{"/api/v1/wms/allc/verify", &kAllocationOrderRecords, {}, nullptr, {{"is_verified", "1"}}},
+     {kNotVerified, kNotVoided}},
+    {{"/api/v1/wms/allc/unverify", &kAllocationOrderRecords, {}, nullptr, {{"is_verified", "0"}}},
+     {{"is_verified", "1"}}},
+    {{"/api/v1/wms/allc/invalid", &kAllocationOrderRecords, {}, nullptr, {{"is_invalid", "1"}}},
+     {kNotVoided, kNotVerified}},
     {{"/api/v1/wms/allc/delete", &kAllocationOrderRecords}, {{"is_invalid", "1"}, kNotVerified}},
     {{"/api/v1/wms/in/unin", &kAllocationOrderRecords, {"done"}, "waiting"}, {kNotVerified, kNotVoided}},
 };
@@ -56,7 +59,8 @@ std::string ShownState(const Record& order)
 // The customer box sends the customer's id under its name, the sample orders name theirs.
 bool OfCustomer(const Record& order, const std::string& customer)
 {
-    return customer.empty() || Field(order, "customer_id") == customer || Field(order, "customer_name") == customer;
+    return customer.empty() || Field(order, "customer_id") == customer ||
+           Field(order, "customer_name") == customer;
 }
 
 bool MadeWithin(const Record& order, const CAPPParamItem& params)
@@ -76,8 +80,8 @@ std::string ListOrders(FakeRecordStore& store, const CAPPParamItem& params)
     const std::string state = params.GetChildValue("wms_order_state");
     std::vector<Record> listed;
     for (Record& order : store.Query(kAllocationOrderRecords, where))
-        if ((state.empty() || ShownState(order) == state) && OfCustomer(order, params.GetChildValue("customer_name")) &&
-            MadeWithin(order, params))
+        if ((state.empty() || ShownState(order) == state) &&
+            OfCustomer(order, params.GetChildValue("customer_name")) && MadeWithin(order, params))
             listed.push_back(std::move(order));
     return store_replies::ListOf(store, listed, params);
 }
@@ -101,12 +105,14 @@ std::string DeleteOrders(FakeRecordStore& store, const GuardedStep& step, const 
 bool NamesAllocationOrders(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const std::vector<std::string> ids = store_replies::SentIds(params);
-    return !ids.empty() && !ids.front().empty() && store.Find(kAllocationOrderRecords, ids.front()).has_value();
+    return !ids.empty() && !ids.front().empty() &&
+           store.Find(kAllocationOrderRecords, ids.front()).has_value();
 }
 
 } // namespace allocation_orders
 
-std::string AllocationOrderAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
+std::string AllocationOrderAnswer(FakeRecordStore& store, const std::string& path,
+                                  const CAPPParamItem& params)
 {
     using namespace allocation_orders;
     if (path == "/api/v1/wms/allc/query")

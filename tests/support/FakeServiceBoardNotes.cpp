@@ -15,12 +15,20 @@
 #include <string>
 #include <vector>
 
-const StoreTable kWaybillNoteRecords = {"rz_shipping_order_note", "看板信息", nullptr, nullptr, "", nullptr, nullptr,
-                                        {"shipping_order_id"}, 530001};
-const StoreTable kDispatchNoteRecords = {"dispatch_note", "看板信息", nullptr, nullptr, "", nullptr, nullptr,
-                                         {"dispatch_id"}, 530001};
-const StoreTable kConsignorRemarkRecords = {"rz_consignor_remark", "发货单位备注", nullptr, nullptr, "", nullptr,
-                                            nullptr, {"consignor_name", "department_id"}, 1};
+const StoreTable kWaybillNoteRecords = {
+    "rz_shipping_order_note", "看板信息", nullptr, nullptr, "", nullptr, nullptr,
+    {"shipping_order_id"},    530001};
+const StoreTable kDispatchNoteRecords = {"dispatch_note", "看板信息", nullptr,         nullptr, "",
+                                         nullptr,         nullptr,    {"dispatch_id"}, 530001};
+const StoreTable kConsignorRemarkRecords = {"rz_consignor_remark",
+                                            "发货单位备注",
+                                            nullptr,
+                                            nullptr,
+                                            "",
+                                            nullptr,
+                                            nullptr,
+                                            {"consignor_name", "department_id"},
+                                            1};
 
 // A named namespace: the support files are compiled in unity batches.
 namespace board_notes
@@ -41,8 +49,8 @@ const NoteKind kNoteKinds[] = {
     {"DispatchNote", &kDispatchNoteRecords, "dispatch_id"},
 };
 
-Record SampleNote(const char* id, const char* ownerField, const char* owner, const char* level, const char8_t* remark,
-                  const char* created)
+Record SampleNote(const char* id, const char* ownerField, const char* owner, const char* level,
+                  const char8_t* remark, const char* created)
 {
     return {{"id", id},
             {ownerField, owner},
@@ -82,9 +90,9 @@ std::string NoteAnswer(FakeRecordStore& store, const NoteKind& kind, const std::
     }
     CAPPParamItem kept;
     if (path == named("insert"))
-        return store_saves::Insert(store, table, NoteFields(params, kind.owner, kept),
-                                   {{"op", "demo"}, {"op_name", Utf8(u8"演示用户")},
-                                    {"created_time", store_replies::NowText()}});
+        return store_saves::Insert(
+            store, table, NoteFields(params, kind.owner, kept),
+            {{"op", "demo"}, {"op_name", Utf8(u8"演示用户")}, {"created_time", store_replies::NowText()}});
     if (path == named("update"))
         return store_saves::Update(store, table, NoteFields(params, kind.owner, kept));
     if (path == named("delete"))
@@ -98,7 +106,8 @@ std::string ConsignorRemark(FakeRecordStore& store, const std::string& path, con
     const CAPPParamItem& sent = first != nullptr ? *first : params;
     const std::string consignor = sent.GetChildValue("consignor_name");
     const std::string department = sent.GetChildValue("department_id");
-    for (const auto& [field, value] : {std::pair{"consignor_name", consignor}, std::pair{"department_id", department}})
+    for (const auto& [field, value] :
+         {std::pair{"consignor_name", consignor}, std::pair{"department_id", department}})
         if (value.empty())
             return FakeRecordStore::MissingField(kConsignorRemarkRecords, field);
     const std::vector<FakeRecordStore::Condition> where = {{"consignor_name", {consignor}},
@@ -128,22 +137,24 @@ void SeedBoardNotes(FakeRecordStore& store)
         store, kWaybillNoteRecords,
         {SampleNote("530001", "shipping_order_id", "61001", "1",
                     u8"客户要求周五前送达，送货前一小时电话联系收货人李红。", "2026-12-17 08:40:00"),
-         SampleNote("530002", "shipping_order_id", "61001", "2", u8"外包装有一处破损，已加固，装卸时注意轻放。",
-                    "2026-12-17 10:05:00"),
-         SampleNote("530003", "shipping_order_id", "61002", "3", u8"收货人周末不收货。", "2026-12-16 16:30:00")});
+         SampleNote("530002", "shipping_order_id", "61001", "2",
+                    u8"外包装有一处破损，已加固，装卸时注意轻放。", "2026-12-17 10:05:00"),
+         SampleNote("530003", "shipping_order_id", "61002", "3", u8"收货人周末不收货。",
+                    "2026-12-16 16:30:00")});
     master_store::Adopt(store, kDispatchNoteRecords,
-                        {SampleNote("530004", "dispatch_id", "6201", "2", u8"司机已出发，预计明早六点到宁波。",
-                                    "2026-12-15 21:10:00")});
+                        {SampleNote("530004", "dispatch_id", "6201", "2",
+                                    u8"司机已出发，预计明早六点到宁波。", "2026-12-15 21:10:00")});
     const std::string consignor = Utf8(u8"杭州恒达纺织有限公司");
     const std::string regular = Utf8(u8"老客户，月结。每周三固定发货，超过2吨需提前一天预约车辆。");
     // The demo's own branch (7) keeps a note on the consignor too, so 开单 → F1 shows one.
-    master_store::Adopt(store, kConsignorRemarkRecords,
-                        {{{"id", "1"}, {"consignor_name", consignor}, {"department_id", "12"}, {"remark", regular}},
-                         {{"id", "2"},
-                          {"consignor_name", consignor},
-                          {"department_id", "13"},
-                          {"remark", Utf8(u8"义乌分部：只收现付。")}},
-                         {{"id", "3"}, {"consignor_name", consignor}, {"department_id", "7"}, {"remark", regular}}});
+    master_store::Adopt(
+        store, kConsignorRemarkRecords,
+        {{{"id", "1"}, {"consignor_name", consignor}, {"department_id", "12"}, {"remark", regular}},
+         {{"id", "2"},
+          {"consignor_name", consignor},
+          {"department_id", "13"},
+          {"remark", Utf8(u8"义乌分部：只收现付。")}},
+         {{"id", "3"}, {"consignor_name", consignor}, {"department_id", "7"}, {"remark", regular}}});
 }
 
 std::string BoardNoteAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)

@@ -19,10 +19,11 @@
 #include <vector>
 
 // An option is one name of one branch; a rule one document table of one branch.
-const StoreTable kBranchOptionRecords = {"rz_params_setting", "参数配置", nullptr, nullptr, "", nullptr, nullptr,
-                                         {"department_id", "name"}, 8901};
-const StoreTable kNumberRuleRecords = {"rz_order_number_rule", "单号规则", nullptr, nullptr, "", nullptr, nullptr,
-                                       {"department_id", "table_name"}, 8701};
+const StoreTable kBranchOptionRecords = {
+    "rz_params_setting", "参数配置", nullptr, nullptr, "", nullptr, nullptr, {"department_id", "name"}, 8901};
+const StoreTable kNumberRuleRecords = {
+    "rz_order_number_rule",          "单号规则", nullptr, nullptr, "", nullptr, nullptr,
+    {"department_id", "table_name"}, 8701};
 
 // A named namespace: the support files are compiled in unity batches.
 namespace business_rules
@@ -70,11 +71,14 @@ void Keep(FakeRecordStore& store, const StoreTable& table, const std::optional<R
 }
 
 // stamp: when the service took the option (a save's now).
-void KeepOption(FakeRecordStore& store, const std::string& branch, const std::string& name, const std::string& value,
-                const std::string& stamp = store_replies::NowText())
+void KeepOption(FakeRecordStore& store, const std::string& branch, const std::string& name,
+                const std::string& value, const std::string& stamp = store_replies::NowText())
 {
     Keep(store, kBranchOptionRecords, HeldOption(store, branch, name),
-         {{"company_id", "1001"}, {"department_id", branch}, {"name", name}, {"value", value},
+         {{"company_id", "1001"},
+          {"department_id", branch},
+          {"name", name},
+          {"value", value},
           {"update_time", stamp}});
 }
 
@@ -134,7 +138,8 @@ std::string SaveRules(FakeRecordStore& store, const CAPPParamItem& params)
             const std::string table = rule->GetChildValue("table_name");
             // Only the company's own rules are kept for the whole company.
             const std::string owner =
-                IsCompanyWide(table) && rule->GetChildValue("department_id") == kCompanyOwner ? kCompanyOwner : branch;
+                IsCompanyWide(table) && rule->GetChildValue("department_id") == kCompanyOwner ? kCompanyOwner
+                                                                                              : branch;
             Record fields = store_replies::FieldsOf(*rule);
             fields.erase("department_id");
             fields.erase("id");
@@ -164,7 +169,12 @@ void SeedBusinessRules(FakeRecordStore& store)
     waybills["use_c"] = "0";
     KeepRule(store, "7", "RZ_SHIPPING_ORDER", waybills);
     KeepRule(store, "7", "RZ_HAND_OVER",
-             {{"dp_code", "JZ"}, {"y_num", "2"}, {"m_num", "2"}, {"d_num", "0"}, {"s_num", "3"}, {"seq", "57"},
+             {{"dp_code", "JZ"},
+              {"y_num", "2"},
+              {"m_num", "2"},
+              {"d_num", "0"},
+              {"s_num", "3"},
+              {"seq", "57"},
               {"use_c", "1"}});
     KeepRule(store, "7", "RZ_TRANSPORT_ORDER", Rule("FC", "3", "402", "1", "1"));
     KeepRule(store, "7", "RZ_DRAYAGE_ORDER", Rule("DB", "3", "96", "0", "1"));

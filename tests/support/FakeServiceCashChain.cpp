@@ -16,11 +16,11 @@
 #include "tests/support/FakeServiceCashChain.h"
 
 #include "tests/support/FakeRecordStore.h"
-#include "tests/support/StoreAmounts.h"
-#include "tests/support/StoreReplies.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceMasterDataStore.h"
+#include "tests/support/StoreAmounts.h"
+#include "tests/support/StoreReplies.h"
 
 #include "platform/base/CodePage.h"
 #include "src/dates/DateTime.h"
@@ -47,8 +47,8 @@ const StoreTable kCashHandOverLineRecords = {
     "rz_handover_detail",       "交接明细", nullptr, nullptr, "", nullptr, nullptr,
     {"handover_id", "cash_id"}, 88101};
 
-const StoreTable kCashAccountRecords = {"rz_cash_account", "收款账户", nullptr, nullptr, "", nullptr, nullptr,
-                                        {"account"}, 901};
+const StoreTable kCashAccountRecords = {"rz_cash_account", "收款账户", nullptr,     nullptr, "",
+                                        nullptr,           nullptr,    {"account"}, 901};
 
 namespace
 {
@@ -216,7 +216,8 @@ Rows SampleAccounts()
     Rows rows;
     int id = 801;
     for (const char8_t* name : {u8"现金", u8"工商银行萧山支行", u8"建设银行滨江支行", u8"微信收款"})
-        rows.push_back({{"id", std::to_string(id++)}, {"account", Utf8(name)},
+        rows.push_back({{"id", std::to_string(id++)},
+                        {"account", Utf8(name)},
                         {"created_time", DaysAgo(60) + " 09:00:00"}});
     return rows;
 }
@@ -245,8 +246,9 @@ long long Received(FakeRecordStore& store, const std::string& waybillId, const s
 void MarkReceived(FakeRecordStore& store, const std::string& waybillId, const std::string& fee)
 {
     if (store.Find(kWaybillRecords, waybillId))
-        (void)store.Update(kWaybillRecords, waybillId,
-                           Record{{"cash_" + FeeField(fee), store_amounts::Money(Received(store, waybillId, fee))}});
+        (void)store.Update(
+            kWaybillRecords, waybillId,
+            Record{{"cash_" + FeeField(fee), store_amounts::Money(Received(store, waybillId, fee))}});
 }
 
 // ---- receipts -------------------------------------------------------------------------------
@@ -350,10 +352,12 @@ std::string InsertReceipt(FakeRecordStore& store, const CAPPParamItem& params)
         return FakeRecordStore::MissingField(kCashReceiptRecords, "amount");
     if (!store_amounts::ReadAmount(fields.GetChildValue("amount"), amount) || amount <= 0)
         return FakeRecordStore::Refusal("400", Wire("收款金额必须大于零"));
-    const long long open = store_amounts::Cents(Field(*waybill, FeeField(fee).c_str())) - Received(store, waybillId, fee);
+    const long long open =
+        store_amounts::Cents(Field(*waybill, FeeField(fee).c_str())) - Received(store, waybillId, fee);
     if (amount > open)
         return FakeRecordStore::Refusal("409", Wire("运单") + Field(*waybill, "number") +
-                                                   Wire("收款金额超过未收金额") + store_amounts::Money(std::max(0LL, open)));
+                                                   Wire("收款金额超过未收金额") +
+                                                   store_amounts::Money(std::max(0LL, open)));
     fields.SetChildValue("fee_code", fee);
     fields.SetChildValue("amount", store_amounts::Money(amount));
     fields.SetChildValue("number", Field(*waybill, "number"));

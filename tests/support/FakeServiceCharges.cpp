@@ -18,8 +18,8 @@
 
 // The charges are numbered by the service with the warehouse orders' fee lines in one series
 // (ChargeNumbers), so the table numbers none itself.
-const StoreTable kChargeRecords = {"charge_list", "应收费用", nullptr, nullptr, "", nullptr, nullptr,
-                                   {"fee_code", "base_charge"}, 88201};
+const StoreTable kChargeRecords = {
+    "charge_list", "应收费用", nullptr, nullptr, "", nullptr, nullptr, {"fee_code", "base_charge"}, 88201};
 
 namespace charges
 {
@@ -47,14 +47,22 @@ struct ChargeSample {
 };
 
 const ChargeSample kChargeSamples[] = {
-    {"88101", "2026-12-03", "3101", u8"杭州天禾电器有限公司", "storage_fee", u8"仓储费", "120", "3.5", "0", "0", "0", "monthly"},
-    {"88102", "2026-12-05", "3101", u8"杭州天禾电器有限公司", "handling_fee", u8"装卸费", "48", "12", "1", "0", "0", "monthly"},
-    {"88103", "2026-12-08", "3103", u8"宁波港城五金制品厂", "storage_fee", u8"仓储费", "260.5", "3.2", "0", "0", "0", "monthly"},
-    {"88104", "2026-12-10", "3103", u8"宁波港城五金制品厂", "delivery_fee", u8"配送费", "6", "150", "0", "1", "0", "prepay"},
-    {"88105", "2026-12-12", "3104", u8"绍兴柯桥锦纶纺织有限公司", "handling_fee", u8"装卸费", "75", "10", "0", "0", "1", "monthly"},
-    {"88106", "2026-12-15", "3101", u8"杭州天禾电器有限公司", "delivery_fee", u8"配送费", "3", "180", "0", "0", "0", "monthly"},
-    {"88107", "2026-11-28", "3102", u8"义乌市恒丰小商品贸易公司", "storage_fee", u8"仓储费", "90", "3.5", "1", "0", "0", "monthly"},
-    {"88108", "2026-12-18", "3101", u8"杭州天禾电器有限公司", "packing_fee", u8"包装费", "40", "2.5", "0", "0", "0", "cash"},
+    {"88101", "2026-12-03", "3101", u8"杭州天禾电器有限公司", "storage_fee", u8"仓储费", "120", "3.5", "0",
+     "0", "0", "monthly"},
+    {"88102", "2026-12-05", "3101", u8"杭州天禾电器有限公司", "handling_fee", u8"装卸费", "48", "12", "1",
+     "0", "0", "monthly"},
+    {"88103", "2026-12-08", "3103", u8"宁波港城五金制品厂", "storage_fee", u8"仓储费", "260.5", "3.2", "0",
+     "0", "0", "monthly"},
+    {"88104", "2026-12-10", "3103", u8"宁波港城五金制品厂", "delivery_fee", u8"配送费", "6", "150", "0", "1",
+     "0", "prepay"},
+    {"88105", "2026-12-12", "3104", u8"绍兴柯桥锦纶纺织有限公司", "handling_fee", u8"装卸费", "75", "10", "0",
+     "0", "1", "monthly"},
+    {"88106", "2026-12-15", "3101", u8"杭州天禾电器有限公司", "delivery_fee", u8"配送费", "3", "180", "0",
+     "0", "0", "monthly"},
+    {"88107", "2026-11-28", "3102", u8"义乌市恒丰小商品贸易公司", "storage_fee", u8"仓储费", "90", "3.5", "1",
+     "0", "0", "monthly"},
+    {"88108", "2026-12-18", "3101", u8"杭州天禾电器有限公司", "packing_fee", u8"包装费", "40", "2.5", "0",
+     "0", "0", "cash"},
 };
 
 // The fee items a charge may be entered for.
@@ -148,7 +156,8 @@ bool ChargeMatches(const ChargeRow& row, const CAPPParamItem& params)
         return false;
     // The bill's pickers offer the charges no bill holds yet.
     const std::string queryType = params.GetChildValue("rz_query_type");
-    if ((queryType.find("customer_bill") != std::string::npos || queryType.find("statement") != std::string::npos ||
+    if ((queryType.find("customer_bill") != std::string::npos ||
+         queryType.find("statement") != std::string::npos ||
          params.GetChildValue("charge_status") == "open") &&
         (!Field(row, "customer_bill_id").empty() || Field(row, "is_invalid") == "1"))
         return false;
@@ -162,13 +171,14 @@ std::string ListCharges(FakeRecordStore& store, const CAPPParamItem& params)
     std::vector<ChargeRow> samples;
     for (ChargeRow& row : store.Query(kChargeRecords, {}))
         if (ChargeMatches(row, params))
-            (std::atoll(Field(row, "id").c_str()) >= kChargeRecords.firstId ? rows : samples).push_back(std::move(row));
+            (std::atoll(Field(row, "id").c_str()) >= kChargeRecords.firstId ? rows : samples)
+                .push_back(std::move(row));
     std::reverse(rows.begin(), rows.end());
     rows.insert(rows.end(), samples.begin(), samples.end());
     const int count = store_replies::NumberOf(params, "rows");
     CAPPParamItem reply;
-    const std::string answer = store_replies::RowsReply(rows, store_replies::NumberOf(params, "offset"),
-                                                        count > 0 ? count : 0);
+    const std::string answer =
+        store_replies::RowsReply(rows, store_replies::NumberOf(params, "offset"), count > 0 ? count : 0);
     (void)ParseJsonText(&reply, answer.c_str(), static_cast<int>(answer.size()));
     reply.AddObject("sum")->AddChild("total_rows", std::to_string(rows.size()));
     return reply.ToJson();
@@ -187,7 +197,8 @@ std::string SaveCharge(FakeRecordStore& store, const CAPPParamItem& params, bool
             return FakeRecordStore::Refusal("400", ChargeU8(u8"费用代码和基础费不能为空"));
     // The service keeps the number, the totals and the adjustment itself.
     ChargeRow fields = store_replies::FieldsOf(*posted);
-    for (const char* own : {"id", "iseq", "charge_no", "total_fee", "v_total_fee", "charge_adjust", "adjust_remark"})
+    for (const char* own :
+         {"id", "iseq", "charge_no", "total_fee", "v_total_fee", "charge_adjust", "adjust_remark"})
         fields.erase(own);
     fields["total_fee"] = Field(fields, "base_charge");
     std::string kept = id;
@@ -217,7 +228,8 @@ std::string SaveCharge(FakeRecordStore& store, const CAPPParamItem& params, bool
 
 bool IsOpen(const ChargeRow& row)
 {
-    return Field(row, "is_verified") != "1" && Field(row, "is_reconciled") != "1" && Field(row, "is_invalid") != "1";
+    return Field(row, "is_verified") != "1" && Field(row, "is_reconciled") != "1" &&
+           Field(row, "is_invalid") != "1";
 }
 
 // A step over the posted charges: the charges it takes, the service's words for one it does not,
@@ -233,10 +245,10 @@ struct ChargeStep {
 const ChargeStep kSteps[] = {
     {"/api/invalidCharge", &IsOpen, u8"只能作废未审核、未对账的费用",
      [](ChargeRow& r, const CAPPParamItem&) { r["is_invalid"] = "1"; }},
-    {"/api/deleteCharge", [](const ChargeRow& r) { return Field(r, "is_invalid") == "1"; }, u8"只能删除作废的费用",
-     nullptr, true},
-    {"/api/verifyCharge", [](const ChargeRow& r) { return Field(r, "is_invalid") != "1"; }, u8"作废的费用不能审核",
-     [](ChargeRow& r, const CAPPParamItem&) { r["is_verified"] = "1"; }},
+    {"/api/deleteCharge", [](const ChargeRow& r) { return Field(r, "is_invalid") == "1"; },
+     u8"只能删除作废的费用", nullptr, true},
+    {"/api/verifyCharge", [](const ChargeRow& r) { return Field(r, "is_invalid") != "1"; },
+     u8"作废的费用不能审核", [](ChargeRow& r, const CAPPParamItem&) { r["is_verified"] = "1"; }},
     {"/api/unverifyCharge", [](const ChargeRow& r) { return Field(r, "is_verified") == "1"; }, u8"费用未审核",
      [](ChargeRow& r, const CAPPParamItem&) { r["is_verified"] = "0"; }},
     {"/api/recalcCharge", &IsOpen, u8"只能重算未审核、未对账的费用",
@@ -244,7 +256,8 @@ const ChargeStep kSteps[] = {
          r["base_charge"] = ChargeMoney(Field(r, "qty"), Field(r, "rate"));
          r["total_fee"] = r["base_charge"];
      }},
-    {"/api/adjustCharge", [](const ChargeRow& r) { return Field(r, "is_verified") != "1"; }, u8"已审核的费用不能调整",
+    {"/api/adjustCharge", [](const ChargeRow& r) { return Field(r, "is_verified") != "1"; },
+     u8"已审核的费用不能调整",
      [](ChargeRow& r, const CAPPParamItem& posted) {
          r["charge_adjust"] = posted.GetChildValue("charge_adjust");
          r["adjust_remark"] = posted.GetChildValue("adjust_remark");
@@ -355,8 +368,9 @@ ChargeRow StoredCharge(FakeRecordStore& store, const std::string& id)
 
 void AttachCharge(FakeRecordStore& store, const std::string& id, const std::string& billId)
 {
-    (void)store.Update(kChargeRecords, id,
-                       ChargeRow{{"customer_bill_id", billId}, {"is_reconciled", billId.empty() ? "0" : "1"}});
+    (void)store.Update(
+        kChargeRecords, id,
+        ChargeRow{{"customer_bill_id", billId}, {"is_reconciled", billId.empty() ? "0" : "1"}});
 }
 
 void AddChargeCopies(FakeRecordStore& store, const std::string& id, int count)

@@ -17,7 +17,8 @@ extern const StoreTable kChargeRecords;
 
 // The answer of a charge path; empty for other requests (the warehouse order fee lines are
 // another table's).
-[[nodiscard]] std::string ChargeAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params);
+[[nodiscard]] std::string ChargeAnswer(FakeRecordStore& store, const std::string& path,
+                                       const CAPPParamItem& params);
 // The sample charges, as the service held them before the day began.
 void SeedCharges(FakeRecordStore& store);
 // A copy of the stored charge, or an empty row.

@@ -1,9 +1,9 @@
 // The stand-in's arrival cities, staff leave requests and sent text messages, on the record
 // store: cities found by name or id, made, changed and deleted; leave requests listed by
 // applicant, state and type and voided while they wait; the messages listed by mobile number;
-// the reset of the SMS templates left to the templates' own answer. A command the account lacks the right for is
-// refused; a city or request the store does not hold, a city without its name, or a void of a
-// request no longer waiting is refused whole.
+// the reset of the SMS templates left to the templates' own answer. A command the account lacks the right for
+// is refused; a city or request the store does not hold, a city without its name, or a void of a request no
+// longer waiting is refused whole.
 
 #include "tests/support/FakeServiceCitiesLeaveSms.h"
 #include "tests/support/FakeRecordStore.h"
@@ -18,7 +18,8 @@
 // Cities are unique by name; new ones are numbered on above the samples.
 const StoreTable kCityRecords = {"rz_city", "城市", nullptr, nullptr, "", nullptr, nullptr, {"name"}, 5201};
 // A leave request waits for approval until approved, rejected or voided.
-const StoreTable kLeaveRecords = {"rz_leave", "请假记录", nullptr, nullptr, "", "leave_state", "waiting", {}, 8201};
+const StoreTable kLeaveRecords = {"rz_leave",    "请假记录", nullptr, nullptr, "",
+                                  "leave_state", "waiting",  {},      8201};
 // The messages are the SMS gateway's: listed only.
 const StoreTable kSmsRecords = {"sms", "短信记录", nullptr, nullptr, "", nullptr, nullptr, {}, 7301};
 
@@ -41,7 +42,7 @@ Rows SampleCities()
     const auto city = [](const char* id, const char8_t* name, const char* initial, const char8_t* via,
                          const char* seq) {
         return Row{{"id", id},           {"department_id", "7"}, {"name", CityText(name)},
-                   {"initial", initial}, {"via", CityText(via)},     {"lseq", seq}};
+                   {"initial", initial}, {"via", CityText(via)}, {"lseq", seq}};
     };
     return {
         city("5101", u8"杭州", "HZ", u8"", "1203"),    city("5102", u8"上海", "SH", u8"嘉兴", "860"),
@@ -171,13 +172,18 @@ std::string CitiesLeaveSmsAnswer(FakeService& service, const std::string& path, 
         });
     if (path == "/api/invalid/Leave")
         return master_store::ChangeAll(
-            store, kLeaveRecords, params, [](const Row&, const CAPPParamItem&) { return Row{{"leave_state", "invalid"}}; },
+            store, kLeaveRecords, params,
+            [](const Row&, const CAPPParamItem&) {
+                return Row{{"leave_state", "invalid"}};
+            },
             [](const Row& held) {
-                return Field(held, "leave_state") == "waiting" ? std::string()
-                                                               : master_store::OutOfOrder(kLeaveRecords, held);
+                return Field(held, "leave_state") == "waiting"
+                           ? std::string()
+                           : master_store::OutOfOrder(kLeaveRecords, held);
             });
     if (path == "/api/querySMS")
-        return master_store::List(store, kSmsRecords, params,
-                                  [&params](const Row& row) { return Matches(row, params, "mobile", false); });
+        return master_store::List(store, kSmsRecords, params, [&params](const Row& row) {
+            return Matches(row, params, "mobile", false);
+        });
     return {};
 }

@@ -26,11 +26,12 @@
 #include <optional>
 #include <vector>
 
-const StoreTable kClaimRecords = {"rz_expense", "报销单", "rz_expense.json", "number", "BX", "approve_state", "0",
-                                  {"expense_type_id"}, 9601};
+const StoreTable kClaimRecords = {"rz_expense",    "报销单", "rz_expense.json",   "number", "BX",
+                                  "approve_state", "0",      {"expense_type_id"}, 9601};
 
-const StoreTable kClaimLineRecords = {"rz_expense_item", "报销明细", "rz_expense_items.json", nullptr, "", nullptr,
-                                      nullptr, {"fee_name"}, 9801};
+const StoreTable kClaimLineRecords = {"rz_expense_item", "报销明细",   "rz_expense_items.json",
+                                      nullptr,           "",           nullptr,
+                                      nullptr,           {"fee_name"}, 9801};
 
 // A named namespace: the support files are compiled in unity batches.
 namespace claim_chain
@@ -122,9 +123,9 @@ std::string QueryFeeItems(FakeRecordStore& store, const CAPPParamItem& params)
         const char8_t* unit;
         const char* price;
     } kFeeItems[] = {
-        {"9901", "travel", u8"高铁票", u8"张", "553"},     {"9902", "travel", u8"住宿费", u8"晚", "350"},
-        {"9903", "travel", u8"市内交通费", u8"次", "30"},  {"9904", "fuel", u8"柴油", u8"升", "7.85"},
-        {"9905", "toll", u8"高速通行费", u8"次", "115"},   {"9906", "repair", u8"配件费", u8"套", ""},
+        {"9901", "travel", u8"高铁票", u8"张", "553"},    {"9902", "travel", u8"住宿费", u8"晚", "350"},
+        {"9903", "travel", u8"市内交通费", u8"次", "30"}, {"9904", "fuel", u8"柴油", u8"升", "7.85"},
+        {"9905", "toll", u8"高速通行费", u8"次", "115"},  {"9906", "repair", u8"配件费", u8"套", ""},
         {"9907", "repair", u8"工时费", u8"小时", "150"},
     };
     const std::string kind = params.GetChildValue("expense_type");
@@ -180,7 +181,8 @@ std::string ApplyLines(FakeRecordStore& store, const CAPPParamItem& posted, cons
             stored = lines.end() - 1;
         }
         for (const auto& field : line->children)
-            if (field->children.empty() && field->name != "id" && field->name != "iseq" && field->name != "is_deleted")
+            if (field->children.empty() && field->name != "id" && field->name != "iseq" &&
+                field->name != "is_deleted")
                 stored->line[field->name] = field->value;
     }
     return {};
@@ -197,7 +199,8 @@ CAPPParamItem* RecordNode(const Record& record, CAPPParamItem& node)
 std::string SaveClaim(FakeRecordStore& store, const CAPPParamItem& params, bool insert)
 {
     const CAPPParamItem* items = params.FindChild("items");
-    const CAPPParamItem* posted = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
+    const CAPPParamItem* posted =
+        items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
     if (posted == nullptr)
         return FakeRecordStore::MissingField(kClaimRecords, "items");
     std::string id = posted->GetChildValue("id");
@@ -239,7 +242,8 @@ std::string SaveClaim(FakeRecordStore& store, const CAPPParamItem& params, bool 
         ParseFixedPoint(total, kClaimMoneyDecimals))
         return FakeRecordStore::Refusal("400", ClaimU8(u8"报销金额与明细合计不符"));
     // The state fields and the number are the service's own.
-    static const char* const kOwnFields[] = {"id", "number", "approve_state", "is_invalid", "is_closed", "v_amount"};
+    static const char* const kOwnFields[] = {"id",         "number",    "approve_state",
+                                             "is_invalid", "is_closed", "v_amount"};
     for (const auto& field : posted->children)
         if (field->children.empty() && field->type != "array" &&
             std::none_of(std::begin(kOwnFields), std::end(kOwnFields),
@@ -281,8 +285,15 @@ struct ClaimStep {
 };
 
 const std::vector<ClaimStep> kClaimSteps = {
-    {"/api/v1/invalidExpense", {"0", "4", "5"}, {{"is_invalid", "0"}}, {"is_invalid", "1"}, u8"只能作废未提交的报销单"},
-    {"/api/v1/submitExpense", {"0", "4", "5"}, {{"is_invalid", "0"}, {"is_closed", "0"}}, {"approve_state", "1"},
+    {"/api/v1/invalidExpense",
+     {"0", "4", "5"},
+     {{"is_invalid", "0"}},
+     {"is_invalid", "1"},
+     u8"只能作废未提交的报销单"},
+    {"/api/v1/submitExpense",
+     {"0", "4", "5"},
+     {{"is_invalid", "0"}, {"is_closed", "0"}},
+     {"approve_state", "1"},
      u8"报销单状态不能提交"},
     {"/api/v1/unsubmitExpense", {"1"}, {}, {"approve_state", "0"}, u8"只能撤回待审批的报销单"},
     {"/api/v1/closeExpense", {"3"}, {{"is_closed", "0"}}, {"is_closed", "1"}, u8"报销单已结清"},
@@ -303,10 +314,11 @@ std::string TakeStep(FakeRecordStore& store, const CAPPParamItem& params, const 
         if (!claim)
             return FakeRecordStore::UnknownRecord(kClaimRecords, id);
         const std::string state = Field(*claim, "approve_state");
-        bool allowed = step.from.empty() ||
-                       std::any_of(step.from.begin(), step.from.end(), [&](const char* from) { return state == from; });
+        bool allowed = step.from.empty() || std::any_of(step.from.begin(), step.from.end(),
+                                                        [&](const char* from) { return state == from; });
         for (const auto& [flag, value] : step.holding)
-            allowed = allowed && (Field(*claim, flag) == value || (Field(*claim, flag).empty() && std::string(value) == "0"));
+            allowed = allowed && (Field(*claim, flag) == value ||
+                                  (Field(*claim, flag).empty() && std::string(value) == "0"));
         if (!allowed)
             return FakeRecordStore::Refusal("409", ClaimU8(step.refusal));
     }
@@ -355,7 +367,8 @@ std::string DeleteClaimsOrLines(FakeRecordStore& store, const CAPPParamItem& par
             const std::string owner = Field(*line, "expense_id");
             (void)store.Remove(kClaimLineRecords, id);
             if (store.Find(kClaimRecords, owner))
-                (void)store.Update(kClaimRecords, owner, Record{{"amount", LinesTotal(LinesOf(store, owner))}});
+                (void)store.Update(kClaimRecords, owner,
+                                   Record{{"amount", LinesTotal(LinesOf(store, owner))}});
         }
         CAPPParamItem* row = removed->AddObject("item");
         row->AddChild("id", id);

@@ -17,4 +17,5 @@ extern const StoreTable kClaimRecords;
 extern const StoreTable kClaimLineRecords;
 
 // The answer of a claim path, or of the fee items of a claim type; empty for other paths.
-[[nodiscard]] std::string ClaimChainAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params);
+[[nodiscard]] std::string ClaimChainAnswer(FakeService& service, const std::string& path,
+                                           const CAPPParamItem& params);

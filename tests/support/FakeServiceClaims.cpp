@@ -14,8 +14,8 @@
 #include <vector>
 
 // Type "3" claims refer to the dispatch orders they were spent on.
-const StoreTable kExpenseTypeRecords = {"rz_expense_type", "报销类型", "rz_expense_types.json", nullptr, "", nullptr,
-                                        nullptr, {"name"}, 7401};
+const StoreTable kExpenseTypeRecords = {
+    "rz_expense_type", "报销类型", "rz_expense_types.json", nullptr, "", nullptr, nullptr, {"name"}, 7401};
 
 // A named namespace: the support files are compiled in unity batches.
 namespace expense_types
@@ -39,7 +39,8 @@ std::string ListTypes(FakeRecordStore& store, const CAPPParamItem& params)
 std::string SaveType(FakeRecordStore& store, const CAPPParamItem& params, bool insert)
 {
     const CAPPParamItem* items = params.FindChild("items");
-    const CAPPParamItem* posted = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
+    const CAPPParamItem* posted =
+        items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
     if (posted == nullptr)
         return FakeRecordStore::MissingField(kExpenseTypeRecords, "items");
     const std::string id = posted->GetChildValue("id");

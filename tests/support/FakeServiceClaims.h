@@ -12,4 +12,5 @@ struct StoreTable;
 extern const StoreTable kExpenseTypeRecords;
 
 // The answer of an expense-type path; empty for other paths.
-[[nodiscard]] std::string ExpenseTypeAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params);
+[[nodiscard]] std::string ExpenseTypeAnswer(FakeService& service, const std::string& path,
+                                            const CAPPParamItem& params);

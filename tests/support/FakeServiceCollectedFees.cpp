@@ -28,10 +28,17 @@ namespace collected_fees
 using Record = FakeRecordStore::Record;
 using store_replies::Field;
 
-const StoreTable kCollectedFeeWaybillRecords = {"rz_dc_collected_waybill", "运单", "finance_collected_fee_waybills.json",
-                                                nullptr, "", nullptr, nullptr, {}, 0};
-const StoreTable kOtherFeeRecords = {"rz_other_fee", "增减款", "finance_other_fees.json", nullptr, "", nullptr, nullptr,
-                                     {}, 0};
+const StoreTable kCollectedFeeWaybillRecords = {"rz_dc_collected_waybill",
+                                                "运单",
+                                                "finance_collected_fee_waybills.json",
+                                                nullptr,
+                                                "",
+                                                nullptr,
+                                                nullptr,
+                                                {},
+                                                0};
+const StoreTable kOtherFeeRecords = {
+    "rz_other_fee", "增减款", "finance_other_fees.json", nullptr, "", nullptr, nullptr, {}, 0};
 
 std::string U8(const char8_t* text)
 {
@@ -137,8 +144,8 @@ std::optional<std::string> NamedOtherFees(FakeRecordStore& store, const CAPPPara
 }
 
 // A flag set on every other fee named; one the rule refuses stops the whole request.
-std::string ChangeOtherFees(FakeRecordStore& store, const CAPPParamItem& params, const char* flag, const char* value,
-                            const char8_t* refusal)
+std::string ChangeOtherFees(FakeRecordStore& store, const CAPPParamItem& params, const char* flag,
+                            const char* value, const char8_t* refusal)
 {
     std::vector<Record> named;
     if (std::optional<std::string> refused = NamedOtherFees(store, params, named))
@@ -182,13 +189,13 @@ std::string FakeService::CollectedFeesAnswer(const std::string& path, const CAPP
     using namespace collected_fees;
     FakeRecordStore& store = *m_records;
     if (path == "/api/queryDCSOrder" && IsCollectedFeeQuery(params))
-        return List(store, kCollectedFeeWaybillRecords, params, {"number"}, {"consignee_name", "department_id"},
-                    "accept_date");
+        return List(store, kCollectedFeeWaybillRecords, params, {"number"},
+                    {"consignee_name", "department_id"}, "accept_date");
     if (path == "/api/closeFee" || path == "/api/uncloseFee")
         return CloseFees(store, params, path == "/api/closeFee");
     if (path == "/api/queryOtherFee")
-        return List(store, kOtherFeeRecords, params, {"number"}, {"order_type", "fee_type", "fee_name", "department_id"},
-                    "op_date");
+        return List(store, kOtherFeeRecords, params, {"number"},
+                    {"order_type", "fee_type", "fee_name", "department_id"}, "op_date");
     if (path == "/api/invalidOtherFee")
         return ChangeOtherFees(store, params, "is_invalid", "1", u8"已审核的增减款不能作废");
     if (path == "/api/verifyOtherFee")

@@ -37,8 +37,8 @@ struct ContractSide {
 const ContractSide kContractSides[] = {
     {"CustomerContract", &kTmsCustomerContractRecords, &kTmsCustomerContractItemRecords,
      &kTmsCustomerContractParamRecords, "customer_name", "customer_name"},
-    {"CarrierContract", &kTmsCarrierContractRecords, &kTmsCarrierContractItemRecords, &kTmsCarrierContractParamRecords,
-     "supplier", "carrier_name"},
+    {"CarrierContract", &kTmsCarrierContractRecords, &kTmsCarrierContractItemRecords,
+     &kTmsCarrierContractParamRecords, "supplier", "carrier_name"},
 };
 
 // The state a contract must be in for each step, and the state it takes.
@@ -49,8 +49,8 @@ struct ContractStep {
 };
 
 constexpr ContractStep kContractSteps[] = {
-    {"submit", "draft", "waiting"},  {"approve", "waiting", "valid"},   {"reject", "waiting", "draft"},
-    {"pend", "valid", "waiting"},    {"disable", "valid", "disabled"},  {"enable", "disabled", "valid"},
+    {"submit", "draft", "waiting"}, {"approve", "waiting", "valid"},  {"reject", "waiting", "draft"},
+    {"pend", "valid", "waiting"},   {"disable", "valid", "disabled"}, {"enable", "disabled", "valid"},
 };
 
 std::string V1(const char* verb, const ContractSide& books, const char* tail = "")
@@ -60,19 +60,25 @@ std::string V1(const char* verb, const ContractSide& books, const char* tail = "
 
 StoreLookupList ContractList(const ContractSide& books)
 {
-    return {"", books.contracts, {"id", "contract_state", "project_type", "is_invalid"},
+    return {"",
+            books.contracts,
+            {"id", "contract_state", "project_type", "is_invalid"},
             {books.party, "project_name"}};
 }
 
 StoreLookupList ItemList(const ContractSide& books)
 {
-    return {"", books.items, {"id", "contract_id", "contract_state", "project_type", "b_t", "price_type"},
+    return {"",
+            books.items,
+            {"id", "contract_id", "contract_state", "project_type", "b_t", "price_type"},
             {books.party, "project_name", "goods_code", "goods_name"}};
 }
 
 StoreLookupList LaneList(const ContractSide& books)
 {
-    return {"", books.lanes, {"id", "contract_id", "item_name", "charge_type", "price_type", "price_mode"},
+    return {"",
+            books.lanes,
+            {"id", "contract_id", "item_name", "charge_type", "price_type", "price_mode"},
             {books.laneParty, "origin_address", "dest_address", "vehicle_type"}};
 }
 
@@ -80,7 +86,8 @@ StoreLookupList LaneList(const ContractSide& books)
 Record WithContract(FakeRecordStore& store, const ContractSide& books, Record item)
 {
     if (const std::optional<Record> contract = store.Find(*books.contracts, Field(item, "contract_id")))
-        for (const char* field : {"contract_state", "project_name", "project_type", books.party, "department_id"})
+        for (const char* field :
+             {"contract_state", "project_name", "project_type", books.party, "department_id"})
             if (!Field(*contract, field).empty())
                 item[field] = Field(*contract, field);
     return item;
@@ -124,7 +131,9 @@ std::string Step(FakeRecordStore& store, const ContractSide& books, const Contra
     const StoreTable& contracts = *books.contracts;
     return master_store::ChangeAll(
         store, contracts, params,
-        [&step](const Record&, const CAPPParamItem&) { return Record{{"contract_state", step.to}}; },
+        [&step](const Record&, const CAPPParamItem&) {
+            return Record{{"contract_state", step.to}};
+        },
         [&step, &contracts](const Record& held) {
             return Field(held, "contract_state") == step.from && Field(held, "is_invalid") != "1"
                        ? std::string()
@@ -153,7 +162,10 @@ std::string BooksAnswer(FakeRecordStore& store, const ContractSide& books, const
     // Only a draft or a disabled contract is invalidated; only an invalidated one is deleted.
     if (path == V1("invalid", books))
         return master_store::ChangeAll(
-            store, contracts, params, [](const Record&, const CAPPParamItem&) { return Record{{"is_invalid", "1"}}; },
+            store, contracts, params,
+            [](const Record&, const CAPPParamItem&) {
+                return Record{{"is_invalid", "1"}};
+            },
             [&contracts](const Record& held) {
                 const std::string state = Field(held, "contract_state");
                 return Field(held, "is_invalid") != "1" && (state == "draft" || state == "disabled")
@@ -162,7 +174,8 @@ std::string BooksAnswer(FakeRecordStore& store, const ContractSide& books, const
             });
     if (path == V1("delete", books))
         return master_store::RemoveAll(store, contracts, params, [&contracts](const Record& held) {
-            return Field(held, "is_invalid") == "1" ? std::string() : master_store::OutOfOrder(contracts, held);
+            return Field(held, "is_invalid") == "1" ? std::string()
+                                                    : master_store::OutOfOrder(contracts, held);
         });
     for (const ContractStep& step : kContractSteps)
         if (path == V1(step.verb, books))

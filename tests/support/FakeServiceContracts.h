@@ -9,4 +9,5 @@ class CAPPParamItem;
 class FakeRecordStore;
 
 // The answer to one of these requests; empty when the request is not one of them.
-[[nodiscard]] std::string ContractAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params);
+[[nodiscard]] std::string ContractAnswer(FakeRecordStore& store, const std::string& path,
+                                         const CAPPParamItem& params);

@@ -88,8 +88,8 @@ const std::vector<AddressBookSample>& AddressBookSamples()
                            u8"杭州市余杭区良渚街道好运路18号", "1765800000"),
           ConsignorNameRow("7302", u8"宁波港城五金制品厂", u8"李建国", "13736051169",
                            u8"宁波市北仑区新碶街道明州路66号", "1765886400"),
-          ConsignorNameRow("7303", u8"绍兴柯桥华纺布业", u8"王芳", "13989512277", u8"绍兴市柯桥区轻纺城大道1208号",
-                           "1765972800")},
+          ConsignorNameRow("7303", u8"绍兴柯桥华纺布业", u8"王芳", "13989512277",
+                           u8"绍兴市柯桥区轻纺城大道1208号", "1765972800")},
          {DeletedRow("7288", "1765900000")}},
         {"consignor_contact",
          {ConsignorContactRow("7401", "7301", u8"陈立", "13805718821", u8"杭州市余杭区良渚街道好运路18号",
@@ -102,8 +102,8 @@ const std::vector<AddressBookSample>& AddressBookSamples()
         {"consignee_name",
          {ConsigneeNameRow("8301", "7301", u8"南京苏宁电器物流中心", u8"周敏", "13951608877",
                            u8"南京市栖霞区迈皋桥创业园8号", "1765800000"),
-          ConsigneeNameRow("8305", "7302", u8"南京金盛五金城", u8"钱伟", "025-84561230", u8"南京市鼓楼区中山北路219号",
-                           "1765972800")},
+          ConsigneeNameRow("8305", "7302", u8"南京金盛五金城", u8"钱伟", "025-84561230",
+                           u8"南京市鼓楼区中山北路219号", "1765972800")},
          {DeletedRow("8299", "1765900000")}},
         {"consignee_contact",
          {ConsigneeContactRow("8401", "8301", u8"周敏", "13951608877", u8"南京市栖霞区迈皋桥创业园8号",
@@ -123,7 +123,8 @@ long long SyncNumber(const std::string& text)
 // The records changed after the watermark (all without one), paged by "offset" and "rows".
 std::string AddressBookPage(const AddressBookSample& sample, const CAPPParamItem& params)
 {
-    const std::vector<SyncRow>& rows = params.GetChildValue("is_deleted") == "1" ? sample.deleted : sample.live;
+    const std::vector<SyncRow>& rows =
+        params.GetChildValue("is_deleted") == "1" ? sample.deleted : sample.live;
     const std::string watermark = params.GetChildValue("update_time");
     std::vector<const SyncRow*> changed;
     for (const SyncRow& row : rows) {
@@ -136,7 +137,8 @@ std::string AddressBookPage(const AddressBookSample& sample, const CAPPParamItem
     reply.AddChild("code", "0");
     CAPPParamItem* items = reply.AddArray("items");
     long long sent = 0;
-    for (long long i = offset; i >= 0 && i < static_cast<long long>(changed.size()) && sent < asked; ++i, ++sent) {
+    for (long long i = offset; i >= 0 && i < static_cast<long long>(changed.size()) && sent < asked;
+         ++i, ++sent) {
         CAPPParamItem* item = items->AddObject("item");
         for (const auto& [name, value] : *changed[static_cast<size_t>(i)])
             item->AddChild(name, value);
@@ -163,7 +165,10 @@ const ReferenceList kReferenceLists[] = {
     {"/api/queryFeeType", &kFeeTypeRecords, {"name"}, {"id", "code"}},
     {"/api/queryUserPermission", &kPermissionRecords, {}, {"id", "name"}},
     {"/api/queryParamsSetting", &kParamsSettingRecords, {}, {"id", "name"}},
-    {"/api/queryVehicleDriver", &kVehicleDriverRecords, {"driver_name", "vehicle_number"}, {"vehicle_id", "driver_id"}},
+    {"/api/queryVehicleDriver",
+     &kVehicleDriverRecords,
+     {"driver_name", "vehicle_number"},
+     {"vehicle_id", "driver_id"}},
 };
 
 bool Listed(const ReferenceList& list, const FakeRecordStore::Record& row, const CAPPParamItem& params)

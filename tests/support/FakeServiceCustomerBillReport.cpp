@@ -2,9 +2,9 @@
 // which asks the customer bills by the consignor of its query bar, the follow links of the
 // WeChat account for the sample consignors, and the invoice receipt photos' counts and report.
 
-#include "tests/support/FakeService.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeService.h"
 
 #include "src/params/ParamItem.h"
 
@@ -21,10 +21,14 @@ struct FollowLink {
 
 // The service's follow tickets of the sample consignors; others have none yet.
 constexpr FollowLink kFollowLinks[] = {
-    {u8"杭州天禾电器有限公司", "gQHb8DwAAAAAAAAAAS5odHRwOi8vd2VpeGluLnFxLmNvbS9xLzAyTWZ0T3M1bGNmRzMxMDAwMDAwN3QAAgQ"},
-    {u8"义乌市恒丰小商品贸易公司", "gQFs8TwAAAAAAAAAAS5odHRwOi8vd2VpeGluLnFxLmNvbS9xLzAyWnJ4a1F1bGNmRzMxMDAwMGcwN0MAAgQ"},
-    {u8"宁波港城五金制品厂", "gQGm7zwAAAAAAAAAAS5odHRwOi8vd2VpeGluLnFxLmNvbS9xLzAySHB2d2NwbGNmRzMxMDAwMDAwN2IAAgQ"},
-    {u8"绍兴柯桥锦纶纺织有限公司", "gQEJ8DwAAAAAAAAAAS5odHRwOi8vd2VpeGluLnFxLmNvbS9xLzAyLW5nY1Y3bGNmRzMxMDAwMHcwN3IAAgQ"},
+    {u8"杭州天禾电器有限公司",
+     "gQHb8DwAAAAAAAAAAS5odHRwOi8vd2VpeGluLnFxLmNvbS9xLzAyTWZ0T3M1bGNmRzMxMDAwMDAwN3QAAgQ"},
+    {u8"义乌市恒丰小商品贸易公司",
+     "gQFs8TwAAAAAAAAAAS5odHRwOi8vd2VpeGluLnFxLmNvbS9xLzAyWnJ4a1F1bGNmRzMxMDAwMGcwN0MAAgQ"},
+    {u8"宁波港城五金制品厂",
+     "gQGm7zwAAAAAAAAAAS5odHRwOi8vd2VpeGluLnFxLmNvbS9xLzAySHB2d2NwbGNmRzMxMDAwMDAwN2IAAgQ"},
+    {u8"绍兴柯桥锦纶纺织有限公司",
+     "gQEJ8DwAAAAAAAAAAS5odHRwOi8vd2VpeGluLnFxLmNvbS9xLzAyLW5nY1Y3bGNmRzMxMDAwMHcwN3IAAgQ"},
 };
 
 std::string FollowLinkAnswer(const CAPPParamItem& params)
@@ -38,7 +42,8 @@ std::string FollowLinkAnswer(const CAPPParamItem& params)
             continue;
         CAPPParamItem* item = items->AddObject("item");
         item->AddChild("customer_name", consignor);
-        item->AddChild("url", std::string("https://mp.weixin.qq.com/cgi-bin/showqrcode?ticket=") + link.ticket);
+        item->AddChild("url",
+                       std::string("https://mp.weixin.qq.com/cgi-bin/showqrcode?ticket=") + link.ticket);
     }
     reply.AddChild("offset", "0");
     reply.AddChild("rows", std::to_string(items->children.size()));

@@ -48,13 +48,42 @@ struct CustomerBillSample {
 const std::vector<CustomerBillSample>& CustomerBillSamples()
 {
     static const std::vector<CustomerBillSample> samples = {
-        {"76101", "ZD202612001", "3101", u8"杭州天禾电器有限公司", "waiting", "0", "2026-12-01", "2026-12-31",
+        {"76101",
+         "ZD202612001",
+         "3101",
+         u8"杭州天禾电器有限公司",
+         "waiting",
+         "0",
+         "2026-12-01",
+         "2026-12-31",
          {"88101", "88106"}},
-        {"76102", "ZD202612002", "3103", u8"宁波港城五金制品厂", "verified", "0", "2026-12-01", "2026-12-31",
+        {"76102",
+         "ZD202612002",
+         "3103",
+         u8"宁波港城五金制品厂",
+         "verified",
+         "0",
+         "2026-12-01",
+         "2026-12-31",
          {"88103"}},
-        {"76103", "ZD202611003", "3102", u8"义乌市恒丰小商品贸易公司", "done", "0", "2026-11-01", "2026-11-30",
+        {"76103",
+         "ZD202611003",
+         "3102",
+         u8"义乌市恒丰小商品贸易公司",
+         "done",
+         "0",
+         "2026-11-01",
+         "2026-11-30",
          {"88107"}},
-        {"76104", "ZD202611004", "3104", u8"绍兴柯桥锦纶纺织有限公司", "waiting", "1", "2026-11-01", "2026-11-30", {}},
+        {"76104",
+         "ZD202611004",
+         "3104",
+         u8"绍兴柯桥锦纶纺织有限公司",
+         "waiting",
+         "1",
+         "2026-11-01",
+         "2026-11-30",
+         {}},
     };
     return samples;
 }
@@ -77,7 +106,7 @@ BillFields CustomerBillRow(FakeRecordStore& store, const std::string& id)
 }
 
 void PutCustomerBillField(FakeRecordStore& store, const std::string& id, const std::string& field,
-                  const std::string& value)
+                          const std::string& value)
 {
     (void)store.Update(kCustomerBillRecords, id, BillFields{{field, value}});
 }
@@ -306,7 +335,8 @@ std::string InsertCustomerBills(FakeRecordStore& store, const CAPPParamItem& par
         for (auto& [field, value] : fields) {
             if (field == "order_name" || field == "remark" || field == "customer_phone" || field == "bt" ||
                 field == "bill_fmt" || field == "department_id" || field == "is_leave") {
-                if (const CAPPParamItem* sent = item->FindChild(field); sent != nullptr && !sent->value.empty())
+                if (const CAPPParamItem* sent = item->FindChild(field);
+                    sent != nullptr && !sent->value.empty())
                     value = sent->value;
             }
         }
@@ -340,7 +370,8 @@ std::string UpdateCustomerBill(FakeRecordStore& store, const CAPPParamItem& para
     if (BillFieldOf(row, "statement_state") != "waiting" || BillFieldOf(row, "is_invalid") == "1")
         return CustomerBillRefusal("409", CustomerBillU8(u8"只能修改待对账的账单"));
     // Only what the editor may change is taken; the amounts stay the service's.
-    for (const char* field : {"order_name", "order_number", "customer_phone", "remark", "begin_date", "end_date"})
+    for (const char* field :
+         {"order_name", "order_number", "customer_phone", "remark", "begin_date", "end_date"})
         if (const CAPPParamItem* sent = item->FindChild(field))
             PutCustomerBillField(store, id, field, sent->value);
     return OneCustomerBill(store, id);
@@ -448,9 +479,9 @@ std::string CustomerBillLines(FakeRecordStore& store, const CAPPParamItem& param
                 if (field == "id")
                     value = std::to_string(std::atoll(charge.at("id").c_str()) + kCustomerBillLineBase);
             line.emplace_back("charge_id", charge.at("id"));
-            line.emplace_back("settle_fee", FixedToString(ChargeCents(charge, "total_fee") +
-                                                              ChargeCents(charge, "charge_adjust"),
-                                                          2));
+            line.emplace_back(
+                "settle_fee",
+                FixedToString(ChargeCents(charge, "total_fee") + ChargeCents(charge, "charge_adjust"), 2));
             lines.push_back(line);
         }
     }

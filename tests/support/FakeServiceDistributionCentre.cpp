@@ -17,14 +17,22 @@
 #include <initializer_list>
 #include <vector>
 
-const StoreTable kCentreTransferRecords = {"rz_dc_transfer_order", "中转单", "centre_transfer_orders.json", "number",
-                                           "ZZ", "transfer_order_state", nullptr, {}, 75201};
+const StoreTable kCentreTransferRecords = {"rz_dc_transfer_order",
+                                           "中转单",
+                                           "centre_transfer_orders.json",
+                                           "number",
+                                           "ZZ",
+                                           "transfer_order_state",
+                                           nullptr,
+                                           {},
+                                           75201};
 
 namespace centre_lists
 {
 
 // The fields of a list's bar that narrow it, each equal to what is sent.
-std::vector<FakeRecordStore::Condition> Narrowing(const CAPPParamItem& params, std::initializer_list<const char*> fields)
+std::vector<FakeRecordStore::Condition> Narrowing(const CAPPParamItem& params,
+                                                  std::initializer_list<const char*> fields)
 {
     std::vector<FakeRecordStore::Condition> where;
     for (const char* field : fields)
@@ -35,15 +43,18 @@ std::vector<FakeRecordStore::Condition> Narrowing(const CAPPParamItem& params, s
 
 } // namespace centre_lists
 
-std::string DistributionCentreAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
+std::string DistributionCentreAnswer(FakeRecordStore& store, const std::string& path,
+                                     const CAPPParamItem& params)
 {
     using store_replies::NumberOf;
     if (path == "/api/queryDCSOrderReceipt")
-        return store.ListReply(kReceiptRecords, centre_lists::Narrowing(params, {"id", "number", "receipt_state"}),
+        return store.ListReply(kReceiptRecords,
+                               centre_lists::Narrowing(params, {"id", "number", "receipt_state"}),
                                NumberOf(params, "offset"), NumberOf(params, "rows"));
     if (path == "/api/queryDCTransferOrder")
-        return store.ListReply(kCentreTransferRecords,
-                               centre_lists::Narrowing(params, {"id", "number", "transfer_order_state", "carrier_name"}),
-                               NumberOf(params, "offset"), NumberOf(params, "rows"));
+        return store.ListReply(
+            kCentreTransferRecords,
+            centre_lists::Narrowing(params, {"id", "number", "transfer_order_state", "carrier_name"}),
+            NumberOf(params, "offset"), NumberOf(params, "rows"));
     return {};
 }

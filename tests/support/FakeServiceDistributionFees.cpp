@@ -12,16 +12,24 @@
 namespace
 {
 
-constexpr const char* kWaybillFields[] = {"shipping_order_id", "number",     "accept_date", "dest_station_name",
-                                          "consignor_name",    "goods_name", "package_name", "piece",
-                                          "weight",            "volume",     "collect"};
+constexpr const char* kWaybillFields[] = {"shipping_order_id",
+                                          "number",
+                                          "accept_date",
+                                          "dest_station_name",
+                                          "consignor_name",
+                                          "goods_name",
+                                          "package_name",
+                                          "piece",
+                                          "weight",
+                                          "volume",
+                                          "collect"};
 
 // What the write-off pages keep on a fee: what each fee and the whole has verified ("v_..."), what
 // is left open, the audit and the closing. The service keeps them; a save of the fees does not.
 bool WrittenOff(const std::string& field)
 {
-    const bool feeClosed = field.rfind("is_", 0) == 0 && field.size() > 10 &&
-                           field.compare(field.size() - 7, 7, "_closed") == 0;
+    const bool feeClosed =
+        field.rfind("is_", 0) == 0 && field.size() > 10 && field.compare(field.size() - 7, 7, "_closed") == 0;
     return field.rfind("v_", 0) == 0 || feeClosed || field == "is_verified" || field == "is_closed" ||
            field == "closed_remark" || field == "r_amount";
 }
@@ -34,7 +42,8 @@ std::string TransportDistributionRows(FakeRecordStore& store, const CAPPParamIte
     reply.AddChild("code", "0");
     reply.AddChild("msg", "ok");
     CAPPParamItem* items = reply.AddArray("items");
-    const std::unique_ptr<CAPPParamItem> order = StoredTransportOrder(store, params.GetChildValue("transport_order_id"));
+    const std::unique_ptr<CAPPParamItem> order =
+        StoredTransportOrder(store, params.GetChildValue("transport_order_id"));
     const int offset = std::atoi(params.GetChildValue("offset").c_str());
     const CAPPParamItem* goods = order != nullptr ? order->FindChild(kTransportOrderGoods) : nullptr;
     if (goods != nullptr && offset == 0)

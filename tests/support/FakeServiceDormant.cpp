@@ -30,7 +30,8 @@ std::set<std::string> DormantFieldNames(const CAPPParamItem& params)
 
 std::string FakeService::DormantAnswer(const std::string& path, const CAPPParamItem& params)
 {
-    static const std::set<std::string> kCustomerRateFields = {"customer_name", "t", "is_disabled", "department_id"};
+    static const std::set<std::string> kCustomerRateFields = {"customer_name", "t", "is_disabled",
+                                                              "department_id"};
     if (path == "/api/queryWMSRate" && params.GetChildValue("t") == "1" &&
         DormantFieldNames(params) == kCustomerRateFields)
         return WmsEditorAnswer(path, params);

@@ -29,11 +29,13 @@
 #include <utility>
 #include <vector>
 
-const StoreTable kDrayageOrderRecords = {"rz_drayage_order", "短驳单", nullptr, "number", "", "drayage_order_state",
-                                         nullptr, {"transport_type"}, 90001};
+const StoreTable kDrayageOrderRecords = {
+    "rz_drayage_order", "短驳单", nullptr, "number", "", "drayage_order_state", nullptr,
+    {"transport_type"}, 90001};
 
-const StoreTable kDrayageLineRecords = {"rz_drayage_order_relate_goods", "短驳运单", nullptr, nullptr, "",
-                                        "drayage_order_state", nullptr, {"shipping_order_id"}, 91001};
+const StoreTable kDrayageLineRecords = {
+    "rz_drayage_order_relate_goods", "短驳运单", nullptr, nullptr, "", "drayage_order_state", nullptr,
+    {"shipping_order_id"},           91001};
 
 // A named namespace: the support files are compiled in unity batches.
 namespace drayage_runs
@@ -45,9 +47,16 @@ using store_replies::Field;
 constexpr const char* kLines = "RZ_DRAYAGE_ORDER_RELATE_GOODS";
 
 // The waybill fields a line shows, as the store holds its waybill.
-constexpr const char* kWaybillShown[] = {"number",    "consignor_name", "consignor_contact", "consignee_name",
-                                         "consignee_contact", "goods_name", "package_name", "piece",
-                                         "weight",    "volume"};
+constexpr const char* kWaybillShown[] = {"number",
+                                         "consignor_name",
+                                         "consignor_contact",
+                                         "consignee_name",
+                                         "consignee_contact",
+                                         "goods_name",
+                                         "package_name",
+                                         "piece",
+                                         "weight",
+                                         "volume"};
 
 const StoreLinedDocument kRuns = {&kDrayageOrderRecords, &kDrayageLineRecords, "drayage_order_id", kLines};
 
@@ -78,8 +87,9 @@ std::optional<Record> StockRow(FakeRecordStore& store, const std::string& waybil
     row.erase("id");
     row["shipping_order_id"] = waybillId;
     // A waybill of the counter that names no quantities is one package of the stand-in's sizes.
-    for (const auto& [field, value] : {std::pair{"piece", "4"}, std::pair{"weight", "60"}, std::pair{"volume", "0.5"},
-                                       std::pair{"unit_of_weight", "kg"}, std::pair{"unit_of_volume", "m3"}})
+    for (const auto& [field, value] :
+         {std::pair{"piece", "4"}, std::pair{"weight", "60"}, std::pair{"volume", "0.5"},
+          std::pair{"unit_of_weight", "kg"}, std::pair{"unit_of_volume", "m3"}})
         if (Field(row, field).empty())
             row[field] = value;
     row["split_type"] = "not";
@@ -116,8 +126,8 @@ std::string SaveRun(FakeRecordStore& store, const CAPPParamItem& params, bool in
     }
     const CAPPParamItem* sentLines = item->FindChild(kLines);
     std::set<std::string> keptLines;
-    if (std::string refused =
-            lined_documents::RefusedLines(store, kRuns, sentLines, insert ? std::string() : sentId, &keptLines);
+    if (std::string refused = lined_documents::RefusedLines(store, kRuns, sentLines,
+                                                            insert ? std::string() : sentId, &keptLines);
         !refused.empty())
         return refused;
     CAPPParamItem run;
@@ -160,16 +170,32 @@ std::string ListRuns(FakeRecordStore& store, const CAPPParamItem& params)
 
 // The runs' steps. The time a departure is sent with is the run's 发车时间; its 派车时间 stays.
 const std::vector<StoreStep> kRunSteps = {
-    {"/api/departRZDrayageOrder", &kDrayageOrderRecords, {"loaded"}, "working", {{"depart_time", "$sent:dispatch_time"}}},
+    {"/api/departRZDrayageOrder",
+     &kDrayageOrderRecords,
+     {"loaded"},
+     "working",
+     {{"depart_time", "$sent:dispatch_time"}}},
     {"/api/undepartRZDrayageOrder", &kDrayageOrderRecords, {"working"}, "loaded"},
-    {"/api/arrivedRZDrayageOrder", &kDrayageOrderRecords, {"working"}, "arrived", {{"arrived_time", "$sent:arrived_time"}}},
+    {"/api/arrivedRZDrayageOrder",
+     &kDrayageOrderRecords,
+     {"working"},
+     "arrived",
+     {{"arrived_time", "$sent:arrived_time"}}},
     {"/api/unarrivedRZDrayageOrder", &kDrayageOrderRecords, {"arrived"}, "working"},
     {"/api/cancelRZDrayageOrder", &kDrayageOrderRecords, {"working"}, "cancelled"},
     {"/api/uncancelRZDrayageOrder", &kDrayageOrderRecords, {"cancelled"}, "working"},
     {"/api/rejectRZDrayageOrder", &kDrayageOrderRecords, {"working"}, "rejected"},
     {"/api/unrejectRZDrayageOrder", &kDrayageOrderRecords, {"rejected"}, "working"},
-    {"/api/invalidRZDrayageOrder", &kDrayageOrderRecords, {"loaded", "working"}, nullptr, {{"is_invalid", "1"}}},
-    {"/api/v1/invalidRZDrayageOrder", &kDrayageOrderRecords, {"loaded", "working"}, nullptr, {{"is_invalid", "1"}}},
+    {"/api/invalidRZDrayageOrder",
+     &kDrayageOrderRecords,
+     {"loaded", "working"},
+     nullptr,
+     {{"is_invalid", "1"}}},
+    {"/api/v1/invalidRZDrayageOrder",
+     &kDrayageOrderRecords,
+     {"loaded", "working"},
+     nullptr,
+     {{"is_invalid", "1"}}},
 };
 
 bool IsStockQuery(const std::string& path, const CAPPParamItem& params)
@@ -190,8 +216,9 @@ bool IsRunQuery(const std::string& path)
 
 void SeedDrayageRuns(FakeRecordStore& store)
 {
-    store_replies::AdoptWithLines(store, FakeService::FixtureText("drayage_orders.json"), kDrayageOrderRecords,
-                                  drayage_runs::kLines, kDrayageLineRecords, "drayage_order_id");
+    store_replies::AdoptWithLines(store, FakeService::FixtureText("drayage_orders.json"),
+                                  kDrayageOrderRecords, drayage_runs::kLines, kDrayageLineRecords,
+                                  "drayage_order_id");
 }
 
 std::string DrayageAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
@@ -199,7 +226,9 @@ std::string DrayageAnswer(FakeRecordStore& store, const std::string& path, const
     using namespace drayage_runs;
     if (IsStockQuery(path, params)) {
         const std::optional<FakeRecordStore::Record> row = StockRow(store, params.GetChildValue("id"));
-        return store_replies::ListOf(store, row ? std::vector<FakeRecordStore::Record>{*row} : std::vector<FakeRecordStore::Record>{}, params);
+        return store_replies::ListOf(
+            store, row ? std::vector<FakeRecordStore::Record>{*row} : std::vector<FakeRecordStore::Record>{},
+            params);
     }
     if (path == "/api/insertRZDrayageOrder" || path == "/api/v1/insertRZDrayageOrder")
         return SaveRun(store, params, true);

@@ -22,7 +22,8 @@ extern const StoreTable kDrayageLineRecords;
 // The sample runs, their lines apart under their runs, where the store holds none of them.
 void SeedDrayageRuns(FakeRecordStore& store);
 // The answer to a drayage run request; empty when the request is not one of them.
-[[nodiscard]] std::string DrayageAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params);
+[[nodiscard]] std::string DrayageAnswer(FakeRecordStore& store, const std::string& path,
+                                        const CAPPParamItem& params);
 // The goods lines as the per-goods lists read them (classic, distribution-centre and v1 paths)
 // and the lines' own steps; empty when the request is not one of them (FakeServiceDrayageGoods.cpp).
 [[nodiscard]] std::string DrayageGoodsAnswer(FakeRecordStore& store, const std::string& path,
@@ -30,11 +31,12 @@ void SeedDrayageRuns(FakeRecordStore& store);
 // The stored lines of the runs named, each as the goods lists show it (with its run's driver,
 // plate and number, and what it collects as "collect_freight" and "collection_fee"), as a drayage
 // statement lists its runs' goods.
-[[nodiscard]] std::vector<std::map<std::string, std::string>> DrayageRunGoods(FakeRecordStore& store,
-                                                                              const std::vector<std::string>& runIds);
+[[nodiscard]] std::vector<std::map<std::string, std::string>>
+DrayageRunGoods(FakeRecordStore& store, const std::vector<std::string>& runIds);
 // One stored line as the goods lists show it, as the v1 drayage statement's picker offers it.
-[[nodiscard]] std::map<std::string, std::string> DrayageGoodsRow(FakeRecordStore& store,
-                                                                 const std::map<std::string, std::string>& line);
+[[nodiscard]] std::map<std::string, std::string>
+DrayageGoodsRow(FakeRecordStore& store, const std::map<std::string, std::string>& line);
 // The batch write-offs' lists of the open fees of the fleet's dispatch bills, the drayage runs and
 // their goods lines, and the bills' plates; empty for other paths (FakeServiceUnpaidRuns.cpp).
-[[nodiscard]] std::string UnpaidRunsAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params);
+[[nodiscard]] std::string UnpaidRunsAnswer(FakeService& service, const std::string& path,
+                                           const CAPPParamItem& params);

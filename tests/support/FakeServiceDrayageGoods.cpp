@@ -67,7 +67,8 @@ std::string ListGoods(FakeRecordStore& store, const CAPPParamItem& params, bool 
             continue;
         if (!store_replies::Matches(line, params, "number", false))
             continue;
-        if (!driver.empty() && (!run || (Field(*run, "driver_name") != driver && Field(*run, "driver_id") != driver)))
+        if (!driver.empty() &&
+            (!run || (Field(*run, "driver_name") != driver && Field(*run, "driver_id") != driver)))
             continue;
         rows.push_back(GoodsRow(line, run));
     }
@@ -84,7 +85,11 @@ const std::vector<StoreStep> kLineSteps = {
     {"/api/v1/uncancelRZDrayage", &kDrayageLineRecords, {"cancelled"}, "working"},
     {"/api/v1/rejectRZDrayage", &kDrayageLineRecords, {"working"}, "rejected"},
     {"/api/v1/unrejectRZDrayage", &kDrayageLineRecords, {"rejected"}, "working"},
-    {"/api/v1/arrivedRZDrayage", &kDrayageLineRecords, {"working"}, "arrived", {{"arrived_time", "$sent:arrived_time"}}},
+    {"/api/v1/arrivedRZDrayage",
+     &kDrayageLineRecords,
+     {"working"},
+     "arrived",
+     {{"arrived_time", "$sent:arrived_time"}}},
     {"/api/v1/unarrivedRZDrayage", &kDrayageLineRecords, {"arrived"}, "working"},
     {"/api/v1/deleteRZDrayage", &kDrayageLineRecords, {}, nullptr, {{"is_invalid", "1"}}},
     {"/api/setUnloadTime", &kDrayageLineRecords, {}, nullptr, {{"unload_time", "$sent:unload_time"}}},
@@ -126,7 +131,8 @@ std::string StepLines(FakeRecordStore& store, const StoreStep& step, const CAPPP
 
 } // namespace drayage_goods
 
-std::vector<FakeRecordStore::Record> DrayageRunGoods(FakeRecordStore& store, const std::vector<std::string>& runIds)
+std::vector<FakeRecordStore::Record> DrayageRunGoods(FakeRecordStore& store,
+                                                     const std::vector<std::string>& runIds)
 {
     using namespace drayage_goods;
     std::vector<Record> rows;

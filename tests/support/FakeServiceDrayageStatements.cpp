@@ -19,8 +19,8 @@
 const StoreTable kDrayageOrderStatementLineRecords = {
     "rz_drayage_order_statement_item", "对账明细", nullptr, nullptr, "", nullptr, nullptr, {}, 0};
 // A new logistics statement is numbered "WL" + yymmdd + serial and waits to be verified.
-const StoreTable kLogisticsStatementRecords = {
-    "wms_transport_statement", "对账单", nullptr, "number", "WL", "statement_state", "waiting", {}, 0};
+const StoreTable kLogisticsStatementRecords = {"wms_transport_statement", "对账单",  nullptr, "number", "WL",
+                                               "statement_state",         "waiting", {},      0};
 const StoreTable kLogisticsStatementLineRecords = {
     "wms_transport_statement_item", "对账明细", nullptr, nullptr, "", nullptr, nullptr, {}, 0};
 
@@ -29,7 +29,8 @@ namespace
 
 // The warehouse orders the logistics picker offers; the drayage picker offers the stored runs,
 // and a drayage statement's goods are its runs' stored lines.
-const StoreTable kLogisticsStatedRecords = {"wms_order_stated", "出入库单", nullptr, nullptr, "", nullptr, nullptr, {}, 0};
+const StoreTable kLogisticsStatedRecords = {
+    "wms_order_stated", "出入库单", nullptr, nullptr, "", nullptr, nullptr, {}, 0};
 
 using store_amounts::Cents;
 using store_amounts::Money;
@@ -210,7 +211,6 @@ ObFields ObWmsOrder(int n, const char* type, const char* customer, const char* c
 
 } // namespace
 
-
 FakeService::OrderStatementBook::OrderStatementBook(FakeRecordStore& store) : m_store(store)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
@@ -305,7 +305,8 @@ void FakeService::OrderStatementBook::AddSamples()
     }
 }
 
-bool FakeService::OrderStatementBook::Load(const ObKind& kind, const std::string& id, Statement& statement) const
+bool FakeService::OrderStatementBook::Load(const ObKind& kind, const std::string& id,
+                                           Statement& statement) const
 {
     const std::optional<ObFields> header = id.empty() ? std::nullopt : m_store.Find(*kind.statements, id);
     if (!header)
@@ -321,7 +322,8 @@ void FakeService::OrderStatementBook::Keep(const ObKind& kind, const Statement& 
     if (!m_store.Update(*kind.statements, id, statement.header))
         store_replies::Adopt(m_store, *kind.statements, {statement.header});
     // The lines kept are the statement's whole set, in their order.
-    for (const ObFields& old : m_store.Query(*kind.lines, {{kind.statementIdKey, {id}}}, 0, 0, nullptr, {"id"}))
+    for (const ObFields& old :
+         m_store.Query(*kind.lines, {{kind.statementIdKey, {id}}}, 0, 0, nullptr, {"id"}))
         (void)m_store.Remove(*kind.lines, store_replies::Field(old, "id"));
     store_replies::Adopt(m_store, *kind.lines, statement.lines);
 }
@@ -351,8 +353,10 @@ std::string FakeService::OrderStatementBook::Answer(const std::string& path, con
 {
     const std::string words = params.GetChildValue("rz_query_type");
     // The by-order statement's own lookups; the v1 statement's ("statement|v1") are not its.
-    if ((path == "/api/queryRZDrayageOrderDriver" || path == "/api/queryRZDrayageOrderVehicle") && words == "statement")
-        return Parties(kObDrayage, path == "/api/queryRZDrayageOrderVehicle" ? "vehicle_number" : "driver_name");
+    if ((path == "/api/queryRZDrayageOrderDriver" || path == "/api/queryRZDrayageOrderVehicle") &&
+        words == "statement")
+        return Parties(kObDrayage,
+                       path == "/api/queryRZDrayageOrderVehicle" ? "vehicle_number" : "driver_name");
     if (path == "/api/queryRZDrayageOrderRelateGoods" && words == "fee|s_order")
         return OrderGoods(params);
     if (path == "/api/queryRZDrayageOrderStatementGoods")
@@ -414,7 +418,8 @@ std::string FakeService::OrderStatementBook::QueryLines(const ObKind& kind, cons
     return RowsReply(statement.lines, NumberOf(params, "offset"), NumberOf(params, "rows"));
 }
 
-std::string FakeService::OrderStatementBook::Save(const ObKind& kind, const CAPPParamItem& params, bool insert)
+std::string FakeService::OrderStatementBook::Save(const ObKind& kind, const CAPPParamItem& params,
+                                                  bool insert)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     const std::vector<const CAPPParamItem*> items = ItemsOf(params);
@@ -505,13 +510,15 @@ std::string FakeService::OrderStatementBook::DeleteLine(const ObKind& kind, cons
     std::vector<ObFields> deleted;
     for (const CAPPParamItem* item : ItemsOf(params)) {
         const std::string lineId = item->GetChildValue("id");
-        const std::optional<ObFields> held = lineId.empty() ? std::nullopt : m_store.Find(*kind.lines, lineId);
+        const std::optional<ObFields> held =
+            lineId.empty() ? std::nullopt : m_store.Find(*kind.lines, lineId);
         Statement statement;
         if (!held || !Load(kind, store_replies::Field(*held, kind.statementIdKey), statement))
             continue;
         if (const std::string refusal = ObWriteRefusal(statement.header); !refusal.empty())
             return store_replies::Declined(refusal);
-        std::erase_if(statement.lines, [&](const ObFields& line) { return store_replies::Field(line, "id") == lineId; });
+        std::erase_if(statement.lines,
+                      [&](const ObFields& line) { return store_replies::Field(line, "id") == lineId; });
         kind.total(statement.header, statement.lines);
         Keep(kind, statement);
         deleted.push_back({{"id", lineId}, {"is_deleted", "1"}});
@@ -574,7 +581,8 @@ std::string FakeService::OrderStatementBook::Documents(const ObKind& kind, const
     std::vector<ObFields> rows;
     for (ObFields& document : m_store.Query(*kind.documents, {})) {
         // An invalidated document is not offered.
-        if (store_replies::Field(document, "is_invalid") == "1" || OnAnyStatement(kind, store_replies::Field(document, "id")))
+        if (store_replies::Field(document, "is_invalid") == "1" ||
+            OnAnyStatement(kind, store_replies::Field(document, "id")))
             continue;
         if (!party.empty() && store_replies::Field(document, kind.documentPartyField) != party)
             continue;
@@ -654,8 +662,8 @@ std::string FakeService::OrderStatementBook::Field(const std::string& table, con
     return {};
 }
 
-void FakeService::OrderStatementBook::Put(const std::string& table, const std::string& id, const std::string& name,
-                                          const std::string& value)
+void FakeService::OrderStatementBook::Put(const std::string& table, const std::string& id,
+                                          const std::string& name, const std::string& value)
 {
     for (const ObKind* kind : kObKinds)
         if (table == kind->table)
@@ -673,8 +681,8 @@ std::vector<std::string> FakeService::OrderStatementBook::Ids(const std::string&
     return ids;
 }
 
-std::vector<FakeService::OrderStatementBook::Fields> FakeService::OrderStatementBook::Lines(const std::string& table,
-                                                                                            const std::string& id) const
+std::vector<FakeService::OrderStatementBook::Fields>
+FakeService::OrderStatementBook::Lines(const std::string& table, const std::string& id) const
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     for (const ObKind* kind : kObKinds) {

@@ -29,8 +29,10 @@ class FakeService::OrderStatementBook
     [[nodiscard]] std::string Answer(const std::string& path, const CAPPParamItem& params);
 
     // A field of a statement of the table ("RZ_DRAYAGE_ORDER_STATEMENT", "WMS_TRANSPORT_STATEMENT").
-    [[nodiscard]] std::string Field(const std::string& table, const std::string& id, const std::string& name) const;
-    void Put(const std::string& table, const std::string& id, const std::string& name, const std::string& value);
+    [[nodiscard]] std::string Field(const std::string& table, const std::string& id,
+                                    const std::string& name) const;
+    void Put(const std::string& table, const std::string& id, const std::string& name,
+             const std::string& value);
     [[nodiscard]] std::vector<std::string> Ids(const std::string& table) const;
     [[nodiscard]] std::vector<Fields> Lines(const std::string& table, const std::string& id) const;
     [[nodiscard]] int Inserted() const;
@@ -49,7 +51,8 @@ class FakeService::OrderStatementBook
     [[nodiscard]] std::string QueryLines(const Kind& kind, const CAPPParamItem& params) const;
     [[nodiscard]] std::string Save(const Kind& kind, const CAPPParamItem& params, bool insert);
     [[nodiscard]] std::string DeleteLine(const Kind& kind, const CAPPParamItem& params);
-    [[nodiscard]] std::string StateVerb(const Kind& kind, const std::string& verb, const CAPPParamItem& params);
+    [[nodiscard]] std::string StateVerb(const Kind& kind, const std::string& verb,
+                                        const CAPPParamItem& params);
     [[nodiscard]] std::string Documents(const Kind& kind, const CAPPParamItem& params) const;
     [[nodiscard]] std::string Parties(const Kind& kind, const char* field) const;
     [[nodiscard]] std::string OrderGoods(const CAPPParamItem& params) const;

@@ -34,9 +34,10 @@ const char* const kEOrderStates[] = {"wr", "rv", "pc", "vf", "pk", "wo", "sv"};
 constexpr const char* kGoodsList = "WMS_E_ORDER_GOODS_LIST";
 
 // New orders are numbered on above the samples; a new one waits for review.
-const StoreTable kEOrderRecords = {"wms_e_order", "电商订单", nullptr, "order_number", "EO", "wos", "wr", {}, 95901};
-const StoreTable kEOrderGoodsRecords = {"wms_e_order_goods", "电商订单商品", nullptr, nullptr, "", nullptr, nullptr,
-                                        {"e_order_id"}, 970001};
+const StoreTable kEOrderRecords = {"wms_e_order", "电商订单", nullptr, "order_number", "EO",
+                                   "wos",         "wr",       {},      95901};
+const StoreTable kEOrderGoodsRecords = {
+    "wms_e_order_goods", "电商订单商品", nullptr, nullptr, "", nullptr, nullptr, {"e_order_id"}, 970001};
 
 struct EOrderStepRule {
     const char* path;
@@ -129,7 +130,8 @@ bool EOrderMatches(const EOrderFields& order, const CAPPParamItem& params)
         if (!store_replies::Matches(order, params, contains, false))
             return false;
     // A wave's orders are asked for by its number, exactly; so is a state.
-    return store_replies::Matches(order, params, "wave_number") && store_replies::Matches(order, params, "wos");
+    return store_replies::Matches(order, params, "wave_number") &&
+           store_replies::Matches(order, params, "wos");
 }
 
 // The order as the service answers it, with its goods lines when asked.
@@ -224,7 +226,8 @@ std::string EOrderSave(FakeRecordStore& store, const CAPPParamItem& params, bool
             fields.erase("wos");
             fields["is_invalid"] = "0";
             std::string refusal;
-            const std::optional<EOrderFields> made = store.Insert(kEOrderRecords, *store_replies::NodeOf(fields), &refusal);
+            const std::optional<EOrderFields> made =
+                store.Insert(kEOrderRecords, *store_replies::NodeOf(fields), &refusal);
             if (!made)
                 return refusal;
             id = Field(*made, "id");
@@ -268,24 +271,31 @@ std::string FakeService::EOrderAnswer(const std::string& path, const CAPPParamIt
     if (path == "/api/invalidWMSEOrder")
         return master_store::ChangeAll(
             store, kEOrderRecords, params,
-            [](const EOrderFields&, const CAPPParamItem&) { return EOrderFields{{"is_invalid", "1"}}; },
+            [](const EOrderFields&, const CAPPParamItem&) {
+                return EOrderFields{{"is_invalid", "1"}};
+            },
             [](const EOrderFields& held) {
-                return Field(held, "is_invalid") != "1" ? std::string() : master_store::OutOfOrder(kEOrderRecords, held);
+                return Field(held, "is_invalid") != "1" ? std::string()
+                                                        : master_store::OutOfOrder(kEOrderRecords, held);
             });
     if (path == "/api/deleteWMSEOrder")
         return master_store::RemoveAll(store, kEOrderRecords, params, [](const EOrderFields& held) {
-            return Field(held, "is_invalid") == "1" ? std::string() : master_store::OutOfOrder(kEOrderRecords, held);
+            return Field(held, "is_invalid") == "1" ? std::string()
+                                                    : master_store::OutOfOrder(kEOrderRecords, held);
         });
     if (path == "/api/getWMSEOrderExpress")
-        return master_store::ChangeAll(store, kEOrderRecords, params, [](const EOrderFields& held, const CAPPParamItem&) {
-            return EOrderFields{{"express_number", "SF" + Field(held, "id") + "0001"}};
-        });
+        return master_store::ChangeAll(
+            store, kEOrderRecords, params, [](const EOrderFields& held, const CAPPParamItem&) {
+                return EOrderFields{{"express_number", "SF" + Field(held, "id") + "0001"}};
+            });
     for (const EOrderStepRule& rule : kEOrderStepRules) {
         if (path != rule.path)
             continue;
         return master_store::ChangeAll(
             store, kEOrderRecords, params,
-            [&rule](const EOrderFields&, const CAPPParamItem&) { return EOrderFields{{"wos", rule.to}}; },
+            [&rule](const EOrderFields&, const CAPPParamItem&) {
+                return EOrderFields{{"wos", rule.to}};
+            },
             [&rule](const EOrderFields& held) {
                 return Field(held, "wos") == rule.from && Field(held, "is_invalid") != "1"
                            ? std::string()

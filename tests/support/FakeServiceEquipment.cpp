@@ -19,10 +19,17 @@
 #include <string>
 #include <vector>
 
-const StoreTable kEquipmentRecords = {"equipment", "设备", nullptr, nullptr, "", nullptr, nullptr,
-                                      {"department_id"}, 4701};
-const StoreTable kCarriedEquipmentRecords = {"rz_sorder_r_equipment", "运单设备", nullptr, nullptr, "", nullptr,
-                                             nullptr, {"shipping_order_id", "equipment_id"}, 4901};
+const StoreTable kEquipmentRecords = {"equipment", "设备",  nullptr,           nullptr, "",
+                                      nullptr,     nullptr, {"department_id"}, 4701};
+const StoreTable kCarriedEquipmentRecords = {"rz_sorder_r_equipment",
+                                             "运单设备",
+                                             nullptr,
+                                             nullptr,
+                                             "",
+                                             nullptr,
+                                             nullptr,
+                                             {"shipping_order_id", "equipment_id"},
+                                             4901};
 
 // A named namespace: the support files are compiled in unity batches.
 namespace fleet_equipment
@@ -73,9 +80,12 @@ std::vector<Record> SampleCarried()
         const char* piece;
         const char* qty;
     } carried[] = {
-        {"4801", "61002", "HZ2612170002", "PC2612180002", u8"刘海波", "13967145520", u8"浙A7M305", "4601", "1"},
-        {"4802", "61002", "HZ2612170002", "PC2612180002", u8"刘海波", "13967145520", u8"浙A7M305", "4604", "6"},
-        {"4803", "61005", "HZ2612170005", "PC2612160011", u8"孙立军", "13588061247", u8"浙A9N117", "4602", "1"},
+        {"4801", "61002", "HZ2612170002", "PC2612180002", u8"刘海波", "13967145520", u8"浙A7M305", "4601",
+         "1"},
+        {"4802", "61002", "HZ2612170002", "PC2612180002", u8"刘海波", "13967145520", u8"浙A7M305", "4604",
+         "6"},
+        {"4803", "61005", "HZ2612170005", "PC2612160011", u8"孙立军", "13588061247", u8"浙A9N117", "4602",
+         "1"},
     };
     std::vector<Record> rows;
     for (const auto& row : carried)
@@ -148,9 +158,9 @@ std::string EquipmentAnswer(FakeRecordStore& store, const std::string& path, con
         return Catalogue(store, params);
     // A new piece starts with every catalogue field, empty unless sent, and the time it came.
     if (path == "/api/insertEquipment")
-        return store_saves::Insert(store, kEquipmentRecords, params,
-                                   {{"eq_name", ""}, {"eq_type", ""}, {"eq_model", ""},
-                                    {"created_time", store_replies::NowText()}});
+        return store_saves::Insert(
+            store, kEquipmentRecords, params,
+            {{"eq_name", ""}, {"eq_type", ""}, {"eq_model", ""}, {"created_time", store_replies::NowText()}});
     if (path == "/api/updateEquipment")
         return store_saves::Update(store, kEquipmentRecords, params);
     if (path == "/api/deleteEquipment")

@@ -20,5 +20,6 @@ void SeedEquipment(FakeRecordStore& store);
 [[nodiscard]] std::string EquipmentAnswer(FakeRecordStore& store, const std::string& path,
                                           const CAPPParamItem& params);
 // A field of a catalogue piece the store keeps (UTF-8); empty when unknown. How many it keeps.
-[[nodiscard]] std::string EquipmentField(FakeRecordStore& store, const std::string& id, const std::string& field);
+[[nodiscard]] std::string EquipmentField(FakeRecordStore& store, const std::string& id,
+                                         const std::string& field);
 [[nodiscard]] size_t EquipmentCount(FakeRecordStore& store);

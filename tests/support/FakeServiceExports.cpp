@@ -3,8 +3,8 @@
 // the rows the same query lists, so an export matches the list on screen.
 #include "tests/support/FakeService.h"
 
-#include "platform/workbook/BasicExcel.h"
 #include "platform/base/CodePage.h"
+#include "platform/workbook/BasicExcel.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 
@@ -78,7 +78,6 @@ std::string ExportCellText(const std::string& field, const std::string& value)
 }
 
 } // namespace
-
 
 std::string FakeService::StartExportJob(const FakeCall& call, const CAPPParamItem& params)
 {

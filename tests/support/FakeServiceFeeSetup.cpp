@@ -13,14 +13,23 @@
 #include <cstdlib>
 #include <optional>
 
-const StoreTable kFeeNameRecords = {"fee_name", "费用名称", "api_queryFeeName.json", nullptr, "", "is_deactive", "0",
-                                    {"fee_code", "fee_name"}, 1451, "fee_names_disabled.json"};
+const StoreTable kFeeNameRecords = {
+    "fee_name",    "费用名称", "api_queryFeeName.json",  nullptr, "",
+    "is_deactive", "0",        {"fee_code", "fee_name"}, 1451,    "fee_names_disabled.json"};
 
-const StoreTable kFeeItemRecords = {"fee_item", "费用项目", "expense_fee_items.json", nullptr, "", nullptr, nullptr,
-                                    {"fee_type"}, 1651, "api_queryFeeItem.json"};
+const StoreTable kFeeItemRecords = {
+    "fee_item",   "费用项目", "expense_fee_items.json", nullptr, "", nullptr, nullptr,
+    {"fee_type"}, 1651,       "api_queryFeeItem.json"};
 
-const StoreTable kOrderFeeConfigRecords = {"order_fee_config", "费用配置", "order_fee_config.json", nullptr, "",
-                                           nullptr, nullptr, {"order_name_id", "fee_code"}, 1351};
+const StoreTable kOrderFeeConfigRecords = {"order_fee_config",
+                                           "费用配置",
+                                           "order_fee_config.json",
+                                           nullptr,
+                                           "",
+                                           nullptr,
+                                           nullptr,
+                                           {"order_name_id", "fee_code"},
+                                           1351};
 
 namespace fee_setup
 {
@@ -95,7 +104,8 @@ std::string SaveFeeName(FakeRecordStore& store, const CAPPParamItem& params, boo
         fields["deactive_time"] = "";
         fields["created_time"] = GetNowString();
         std::string refusal;
-        const std::optional<Record> made = store.Insert(kFeeNameRecords, *store_replies::NodeOf(fields), &refusal);
+        const std::optional<Record> made =
+            store.Insert(kFeeNameRecords, *store_replies::NodeOf(fields), &refusal);
         return made ? store_replies::RowsReply({*made}, 0, 0) : refusal;
     }
     const std::string id = sent->GetChildValue("id");
@@ -120,7 +130,8 @@ std::string StepFeeNames(FakeRecordStore& store, const StoreStep& step, const CA
 // The manager lists an expense type's items; asked without a type, every item of a type.
 std::string ListFeeItems(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    std::vector<Record> rows = store.Query(kFeeItemRecords, SentConditions(params, {"expense_type_id", "id"}));
+    std::vector<Record> rows =
+        store.Query(kFeeItemRecords, SentConditions(params, {"expense_type_id", "id"}));
     if (params.GetChildValue("id").empty())
         std::erase_if(rows, [](const Record& row) { return Field(row, "expense_type_id").empty(); });
     CAPPParamItem reply;
@@ -145,14 +156,16 @@ std::string InsertFeeItem(FakeRecordStore& store, const CAPPParamItem& params)
     for (const char* field : {"department_id", "expense_type_id", "fee_type", "fee_name", "unit", "price"})
         fields[field] = sent->GetChildValue(field);
     std::string refusal;
-    const std::optional<Record> made = store.Insert(kFeeItemRecords, *store_replies::NodeOf(fields), &refusal);
+    const std::optional<Record> made =
+        store.Insert(kFeeItemRecords, *store_replies::NodeOf(fields), &refusal);
     return made ? store_replies::RowsReply({*made}, 0, 0) : refusal;
 }
 
 // Each order type's fees in their stored order.
 std::string ListOrderFees(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    std::vector<Record> shown = store.Query(kOrderFeeConfigRecords, SentConditions(params, {"order_name_id", "id"}));
+    std::vector<Record> shown =
+        store.Query(kOrderFeeConfigRecords, SentConditions(params, {"order_name_id", "id"}));
     std::stable_sort(shown.begin(), shown.end(), [](const Record& a, const Record& b) {
         return Field(a, "order_name_id") != Field(b, "order_name_id")
                    ? Field(a, "order_name_id") < Field(b, "order_name_id")
@@ -182,17 +195,20 @@ std::string SaveOrderFees(FakeRecordStore& store, const CAPPParamItem& params, b
     std::vector<Record> saved;
     for (const CAPPParamItem* item : sent) {
         Record fields;
-        for (const char* field : {"order_name_id", "order_name", "fee_code", "fee_name", "fee_qty_code", "fee_ctl_code",
-                                  "is_deactive", "iseq"})
+        for (const char* field : {"order_name_id", "order_name", "fee_code", "fee_name", "fee_qty_code",
+                                  "fee_ctl_code", "is_deactive", "iseq"})
             if (const CAPPParamItem* value = item->FindChild(field))
                 fields[field] = value->value;
         if (insert) {
             int last = 0;
-            for (const Record& other :
-                 store.Query(kOrderFeeConfigRecords, {{"order_name_id", {item->GetChildValue("order_name_id")}}}))
+            for (const Record& other : store.Query(
+                     kOrderFeeConfigRecords, {{"order_name_id", {item->GetChildValue("order_name_id")}}}))
                 last = std::max(last, std::atoi(Field(other, "iseq").c_str()));
-            Record fresh = {{"is_deactive", "0"}, {"fee_qty_code", ""}, {"fee_ctl_code", ""},
-                            {"created_time", GetNowString()}, {"iseq", std::to_string(last + 1)}};
+            Record fresh = {{"is_deactive", "0"},
+                            {"fee_qty_code", ""},
+                            {"fee_ctl_code", ""},
+                            {"created_time", GetNowString()},
+                            {"iseq", std::to_string(last + 1)}};
             for (const auto& [field, value] : fields)
                 if (field != "iseq")
                     fresh[field] = value;
@@ -212,8 +228,9 @@ std::string OrderFeeConfigAnswer(FakeRecordStore& store, const std::string& path
     using namespace fee_setup;
     // The configuration page lists with the list page's conditions or by order type, and reads
     // one fee back by its id; the charge dialogs and the start-up ask differently.
-    if (path == "/api/queryOrderRFee" && (params.FindChild("order_name_id") != nullptr ||
-                                          params.FindChild("strict") != nullptr || !params.GetChildValue("id").empty()))
+    if (path == "/api/queryOrderRFee" &&
+        (params.FindChild("order_name_id") != nullptr || params.FindChild("strict") != nullptr ||
+         !params.GetChildValue("id").empty()))
         return ListOrderFees(store, params);
     if (path == "/api/insertOrderRFee")
         return SaveOrderFees(store, params, true);
@@ -228,11 +245,12 @@ std::string FeeSetupAnswer(FakeRecordStore& store, const std::string& path, cons
 {
     using namespace fee_setup;
     // The fee-name page's queries carry their hidden condition; the editor reads one by id.
-    if (path == "/api/queryFeeName" && (params.FindChild("shipping_order_state") != nullptr ||
-                                        !params.GetChildValue("id").empty()))
-        return PagedWithSum(store.Query(kFeeNameRecords, SentConditions(params, {"id", "fee_type", "fee_group",
-                                                                                 "is_deactive"})),
-                            params);
+    if (path == "/api/queryFeeName" &&
+        (params.FindChild("shipping_order_state") != nullptr || !params.GetChildValue("id").empty()))
+        return PagedWithSum(
+            store.Query(kFeeNameRecords,
+                        SentConditions(params, {"id", "fee_type", "fee_group", "is_deactive"})),
+            params);
     if (path == "/api/insertFeeName")
         return SaveFeeName(store, params, true);
     if (path == "/api/updateFeeName")
@@ -259,7 +277,8 @@ std::string FeeSetupAnswer(FakeRecordStore& store, const std::string& path, cons
         return store.ListReply(kFeeNameRecords,
                                {{"is_deactive", state != nullptr ? std::vector<std::string>{state->value}
                                                                  : std::vector<std::string>{"0", ""}}},
-                               store_replies::NumberOf(params, "offset"), store_replies::NumberOf(params, "rows"));
+                               store_replies::NumberOf(params, "offset"),
+                               store_replies::NumberOf(params, "rows"));
     }
     if (path == "/api/queryFeeItem") {
         std::vector<Record> rows = store.Query(kFeeItemRecords, {});

@@ -17,7 +17,8 @@ extern const StoreTable kFeeItemRecords;
 extern const StoreTable kOrderFeeConfigRecords;
 
 // The answer of a fee-name or fee-item request of the pages and editors; empty for other paths.
-[[nodiscard]] std::string FeeSetupAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params);
+[[nodiscard]] std::string FeeSetupAnswer(FakeRecordStore& store, const std::string& path,
+                                         const CAPPParamItem& params);
 // The answer of an order-fee request of the configuration page and its editor; empty for others.
 [[nodiscard]] std::string OrderFeeConfigAnswer(FakeRecordStore& store, const std::string& path,
                                                const CAPPParamItem& params);

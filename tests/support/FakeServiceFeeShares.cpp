@@ -45,7 +45,8 @@ std::string RefusalOf(const CAPPParamItem& row)
     if (row.FindChild("share_type") == nullptr)
         return FakeRecordStore::MissingField(kFeeShareTypeRecords, "share_type");
     const std::string share = row.GetChildValue("share_type");
-    if (!share.empty() && std::none_of(std::begin(kShareTypes), std::end(kShareTypes), [&share](const char* known) { return share == known; }))
+    if (!share.empty() && std::none_of(std::begin(kShareTypes), std::end(kShareTypes),
+                                       [&share](const char* known) { return share == known; }))
         return FakeRecordStore::UnknownRecord(kFeeShareTypeRecords, share);
     return {};
 }

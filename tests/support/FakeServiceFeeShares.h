@@ -8,4 +8,5 @@ class CAPPParamItem;
 class FakeRecordStore;
 
 // The answer to a fee share type query or update from the store's rows; empty for any other request.
-[[nodiscard]] std::string FeeShareAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params);
+[[nodiscard]] std::string FeeShareAnswer(FakeRecordStore& store, const std::string& path,
+                                         const CAPPParamItem& params);

@@ -61,7 +61,9 @@ const UnpaidList kUnpaidLists[] = {
     {"/api/queryRZSOrderUnpayFee", &kWaybillRecords, {"consignor_name"}, &Accepted},
     {"/api/queryRZTOrderUnpay", &kTOrderRecords, {"customer_name"}},
     {"/api/queryRZTOrderExpenseUnpay", &kTOrderExpenseRecords, {"supplier"}},
-    {"/api/queryRZDistributionFeeUnpay", &kDistributionFeeRecords, {"dest_station_name", "dispatch_station_name"}},
+    {"/api/queryRZDistributionFeeUnpay",
+     &kDistributionFeeRecords,
+     {"dest_station_name", "dispatch_station_name"}},
     {"/api/queryExpenseUnpay", &kFleetClaimLineRecords, {"claimant"}},
 };
 
@@ -128,23 +130,38 @@ std::string WriteOffExpenseLines(FakeRecordStore& store, const CAPPParamItem& pa
 }
 
 // The tables of this file's own records, each seeded from its sample list.
-const StoreTable kDifferenceRecords = {"rz_difference", "差异记录", "api_queryRZDifference.json", nullptr, "", nullptr,
-                                       nullptr, {"number"}, 8801};
+const StoreTable kDifferenceRecords = {"rz_difference", "差异记录", "api_queryRZDifference.json",
+                                       nullptr,         "",         nullptr,
+                                       nullptr,         {"number"}, 8801};
 } // namespace finance_lookups
 
-const StoreTable kOrderAlarmRecords = {"order_err", "异常", "api_queryOrderErr.json", nullptr, "", nullptr, nullptr,
-                                       {"number"}, 9101};
-const StoreTable kFinanceVerificationRecords = {"rz_finance_verification", "核销单据",
-                                                "api_queryRZFinanceVerification.json", nullptr, "", nullptr, nullptr,
-                                                {}, 0};
+const StoreTable kOrderAlarmRecords = {
+    "order_err", "异常", "api_queryOrderErr.json", nullptr, "", nullptr, nullptr, {"number"}, 9101};
+const StoreTable kFinanceVerificationRecords = {"rz_finance_verification",
+                                                "核销单据",
+                                                "api_queryRZFinanceVerification.json",
+                                                nullptr,
+                                                "",
+                                                nullptr,
+                                                nullptr,
+                                                {},
+                                                0};
 
 namespace finance_lookups
 {
 
-const StoreTable kUserAccountSetRecords = {"rz_user_account_set", "用户账套", "api_queryRZUserAccountSet.json", nullptr,
-                                           "", nullptr, nullptr, {"account_set_id", "username"}, 0};
-const StoreTable kOrderReceivableFeeRecords = {"order_r_fee", "费用项目", "api_queryOrderRFee.json", nullptr, "",
-                                               nullptr, nullptr, {"order_name", "code"}, 0};
+const StoreTable kUserAccountSetRecords = {"rz_user_account_set",
+                                           "用户账套",
+                                           "api_queryRZUserAccountSet.json",
+                                           nullptr,
+                                           "",
+                                           nullptr,
+                                           nullptr,
+                                           {"account_set_id", "username"},
+                                           0};
+const StoreTable kOrderReceivableFeeRecords = {
+    "order_r_fee", "费用项目", "api_queryOrderRFee.json", nullptr, "",
+    nullptr,       nullptr,    {"order_name", "code"},    0};
 
 // A seeded list: its path, its table and the fields a request narrows it by, exactly.
 struct SeededList {
@@ -156,7 +173,8 @@ struct SeededList {
 const SeededList kSeededLists[] = {
     {"/api/queryRZDifference", &kDifferenceRecords, {"id", "shipping_order_id", "is_verified", "is_invalid"}},
     {"/api/queryOrderErr", &kOrderAlarmRecords, {"id", "err_status", "is_invalid", "order_type"}},
-    {"/api/queryRZDistributionFee", &kDistributionFeeListRecords,
+    {"/api/queryRZDistributionFee",
+     &kDistributionFeeListRecords,
      {"id", "shipping_order_id", "distribution_state", "is_invalid"}},
     {"/api/queryRZUserAccountSet", &kUserAccountSetRecords, {"username", "account_set_id", "is_stoped"}},
     {"/api/queryRZFinanceVerification", &kFinanceVerificationRecords, {"id", "is_closed", "statement_state"}},
@@ -258,7 +276,8 @@ std::string SaveDifferences(FakeRecordStore& store, const CAPPParamItem& params,
         const Record fields = store_replies::FieldsOf(*record);
         if (insert) {
             std::string refusal;
-            const std::optional<Record> made = store.Insert(kDifferenceRecords, *store_replies::NodeOf(fields), &refusal);
+            const std::optional<Record> made =
+                store.Insert(kDifferenceRecords, *store_replies::NodeOf(fields), &refusal);
             if (!made)
                 return refusal;
             saved.push_back(*made);
@@ -316,14 +335,15 @@ std::string GoodsHistory(FakeRecordStore& store, const CAPPParamItem& params)
             continue;
         bool matches = true;
         for (const char* party : {"consignor_name", "consignee_name", "goods_name"})
-            if (const std::string sent = params.GetChildValue(party); !sent.empty() && Field(*waybill, party) != sent)
+            if (const std::string sent = params.GetChildValue(party);
+                !sent.empty() && Field(*waybill, party) != sent)
                 matches = false;
         if (!matches)
             continue;
         Record line;
-        for (const char* field : {"goods_name", "package_name", "origin_station", "dest_station", "consignor_name",
-                                  "consignee_name", "consignee_address", "piece", "weight", "volume", "price_type",
-                                  "price", "freight", "delivery_fee"})
+        for (const char* field : {"goods_name", "package_name", "origin_station", "dest_station",
+                                  "consignor_name", "consignee_name", "consignee_address", "piece", "weight",
+                                  "volume", "price_type", "price", "freight", "delivery_fee"})
             if (const std::string value = Field(*waybill, field); !value.empty())
                 line[field] = value;
         line["id"] = Field(*waybill, "id");
@@ -337,7 +357,8 @@ std::string GoodsHistory(FakeRecordStore& store, const CAPPParamItem& params)
 std::string NewWaybillCount(FakeRecordStore& store)
 {
     int waiting = 0;
-    (void)store.Query(kWaybillRecords, {{"shipping_order_state", {"waiting_accept"}}}, 0, 1, &waiting, {"id"});
+    (void)store.Query(kWaybillRecords, {{"shipping_order_state", {"waiting_accept"}}}, 0, 1, &waiting,
+                      {"id"});
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     reply.AddChild("msg", "ok");
@@ -369,7 +390,8 @@ std::string FinanceLookupAnswer(FakeRecordStore& store, const std::string& path,
     if (path == "/api/bookinCollection")
         return BookCollection(store, params);
     // The consignment history's own shape is the waybill services' sample month.
-    if (path == "/api/queryRZSOrderGoodsList" && params.GetChildValue("rz_query_type") != "s_order|fee|history")
+    if (path == "/api/queryRZSOrderGoodsList" &&
+        params.GetChildValue("rz_query_type") != "s_order|fee|history")
         return GoodsHistory(store, params);
     if (path == "/api/queryNewRZSOrder")
         return NewWaybillCount(store);

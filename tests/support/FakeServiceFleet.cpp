@@ -8,9 +8,9 @@
 #include "tests/support/FakeServiceFleetClaimChain.h"
 #include "tests/support/FakeServiceFleetDispatchChain.h"
 #include "tests/support/FakeServiceFleetExpenseChain.h"
-#include "tests/support/FakeServiceFleetViolationChain.h"
 #include "tests/support/FakeServiceFleetMaintenance.h"
 #include "tests/support/FakeServiceFleetRecords.h"
+#include "tests/support/FakeServiceFleetViolationChain.h"
 
 #include "src/params/ParamItem.h"
 
@@ -80,4 +80,3 @@ std::string FleetAnswer(FakeService& service, const std::string& path, const CAP
         return record;
     return FleetMaintenanceAnswer(service.RecordStore(), path, params);
 }
-

@@ -34,18 +34,19 @@
 #include <string>
 #include <vector>
 
-const StoreTable kVehicleRecords = {"rz_vehicle", "车辆", "fleet_vehicles.json", nullptr, "", "vehicle_state",
-                                    "waiting", {"vehicle_number"}, 8201};
+const StoreTable kVehicleRecords = {"rz_vehicle",    "车辆",    "fleet_vehicles.json", nullptr, "",
+                                    "vehicle_state", "waiting", {"vehicle_number"},    8201};
 
-const StoreTable kSimpleDispatchRecords = {"rz_dispatch", "派车单", "fleet_simple_dispatches.json", "number", "PD",
-                                           "dispatch_state", "working", {"vehicle_number"}, 78101};
+const StoreTable kSimpleDispatchRecords = {
+    "rz_dispatch",      "派车单", "fleet_simple_dispatches.json", "number", "PD", "dispatch_state", "working",
+    {"vehicle_number"}, 78101};
 
 // The editor marks no field as needed: a refuelling may be entered before its vehicle is known.
-const StoreTable kFuelRecords = {"fuel_list", "加油记录", "fleet_fuel_records.json", nullptr, "", nullptr, nullptr,
-                                 {}, 7601};
+const StoreTable kFuelRecords = {
+    "fuel_list", "加油记录", "fleet_fuel_records.json", nullptr, "", nullptr, nullptr, {}, 7601};
 
-const StoreTable kAccidentRecords = {"accident", "事故记录", "fleet_accidents.json", nullptr, "", "accident_state",
-                                     "waiting", {"accident_time"}, 83101};
+const StoreTable kAccidentRecords = {"accident",       "事故记录", "fleet_accidents.json", nullptr, "",
+                                     "accident_state", "waiting",  {"accident_time"},      83101};
 
 // A named namespace: the support files are compiled in unity batches.
 namespace fleet_chain
@@ -166,12 +167,23 @@ struct DispatchStep {
 };
 
 const std::vector<DispatchStep> kDispatchSteps = {
-    {{"/api/arrivedRZDispatch", &kSimpleDispatchRecords, {"working"}, "arrived", {{"arrived_time", "$sent:arrived_time"}}},
-     nullptr, "waiting"},
+    {{"/api/arrivedRZDispatch",
+      &kSimpleDispatchRecords,
+      {"working"},
+      "arrived",
+      {{"arrived_time", "$sent:arrived_time"}}},
+     nullptr,
+     "waiting"},
     {{"/api/unarrivedRZDispatch", &kSimpleDispatchRecords, {"arrived"}, "working", {{"arrived_time", ""}}},
-     "waiting", "working"},
-    {{"/api/invalidRZDispatch", &kSimpleDispatchRecords, {"working", "arrived"}, "invalid", {{"is_invalid", "1"}}},
-     nullptr, nullptr},
+     "waiting",
+     "working"},
+    {{"/api/invalidRZDispatch",
+      &kSimpleDispatchRecords,
+      {"working", "arrived"},
+      "invalid",
+      {{"is_invalid", "1"}}},
+     nullptr,
+     nullptr},
 };
 
 bool Succeeded(const std::string& reply)
@@ -341,7 +353,8 @@ std::string SaveAccidents(FakeRecordStore& store, const CAPPParamItem& params, b
         const Record kept = *store.Find(kAccidentRecords, id);
         char difference[32];
         std::snprintf(difference, sizeof difference, "%.2f",
-                      std::atof(Field(kept, "assess_value").c_str()) - std::atof(Field(kept, "actual_value").c_str()));
+                      std::atof(Field(kept, "assess_value").c_str()) -
+                          std::atof(Field(kept, "actual_value").c_str()));
         (void)store.Update(kAccidentRecords, id, Record{{"difference_value", difference}});
         CAPPParamItem* answered = saved->AddObject("item");
         store.WriteRecord(*store.Find(kAccidentRecords, id), *answered);
@@ -386,11 +399,13 @@ std::string FleetStoreQuery(FakeRecordStore& store, const StoreTable& table, con
     std::vector<Record> rows;
     for (Record& record : store.Query(table, {}))
         if (Matches(record, params, fields))
-            (std::atoll(Field(record, "id").c_str()) >= table.firstId ? today : rows).push_back(std::move(record));
+            (std::atoll(Field(record, "id").c_str()) >= table.firstId ? today : rows)
+                .push_back(std::move(record));
     rows.insert(rows.begin(), today.rbegin(), today.rend());
     const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
     const std::string rowsText = params.GetChildValue("rows");
-    const int count = rowsText.empty() || std::atoi(rowsText.c_str()) <= 0 ? 1000 : std::atoi(rowsText.c_str());
+    const int count =
+        rowsText.empty() || std::atoi(rowsText.c_str()) <= 0 ? 1000 : std::atoi(rowsText.c_str());
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* items = reply.AddArray("items");
@@ -430,7 +445,8 @@ std::string FleetStoreSave(FakeRecordStore& store, const StoreTable& table, cons
         if (!id.empty() && store.Find(table, id))
             continue;
         if (!inserts)
-            return id.empty() ? FakeRecordStore::MissingField(table, "id") : FakeRecordStore::UnknownRecord(table, id);
+            return id.empty() ? FakeRecordStore::MissingField(table, "id")
+                              : FakeRecordStore::UnknownRecord(table, id);
         for (const char* field : table.required)
             if (posted->GetChildValue(field).empty())
                 return FakeRecordStore::MissingField(table, field);
@@ -444,7 +460,8 @@ std::string FleetStoreSave(FakeRecordStore& store, const StoreTable& table, cons
         for (const auto& field : posted->children) {
             if (field->name == "id" || field->name == "vehicle_id" || field->name == "iseq")
                 continue;
-            if (!onlyFields.empty() && std::find(onlyFields.begin(), onlyFields.end(), field->name) == onlyFields.end())
+            if (!onlyFields.empty() &&
+                std::find(onlyFields.begin(), onlyFields.end(), field->name) == onlyFields.end())
                 continue;
             fields.AppendCopy(field.get());
         }
@@ -510,14 +527,16 @@ std::string FleetChainAnswer(FakeService& service, const std::string& path, cons
             return FleetStoreQuery(store, kVehicleRecords, params,
                                    {"vehicle_state", "up_customer", "vehicle_number", "driver_name", "line"});
         // The fleet pages' pickers of line vehicles.
-        if (params.GetChildValue("rz_query_type") == "driver" && params.GetChildValue("vehicle_business_type") == "line")
+        if (params.GetChildValue("rz_query_type") == "driver" &&
+            params.GetChildValue("vehicle_business_type") == "line")
             return FleetStoreQuery(store, kVehicleRecords, params, {"vehicle_number", "is_trailer"});
         return {};
     }
     if (path == "/api/queryRZDispatch")
-        return FleetStoreQuery(store, kSimpleDispatchRecords, params,
-                               {"number", "vehicle_number", "driver_name", "customer_name", "dispatch_state", "is_closed"},
-                               "freight");
+        return FleetStoreQuery(
+            store, kSimpleDispatchRecords, params,
+            {"number", "vehicle_number", "driver_name", "customer_name", "dispatch_state", "is_closed"},
+            "freight");
     if (path == "/api/insertRZDispatch")
         return InsertDispatchOrders(store, params);
     if (path == "/api/deleteRZDispatch")
@@ -533,7 +552,8 @@ std::string FleetFuelAnswer(FakeService& service, const std::string& path, const
     using namespace fleet_chain;
     FakeRecordStore& store = service.RecordStore();
     if (path == "/api/queryFuelList")
-        return FleetStoreQuery(store, kFuelRecords, params, {"card_number", "vehicle_number", "driver_name", "is_invalid"});
+        return FleetStoreQuery(store, kFuelRecords, params,
+                               {"card_number", "vehicle_number", "driver_name", "is_invalid"});
     if (path == "/api/insertFuelList" || path == "/api/updateFuelList")
         return SaveFuelRecords(store, params, path == "/api/insertFuelList");
     if (path == "/api/invalidFuelList")

@@ -27,14 +27,28 @@
 #include <string>
 #include <vector>
 
-const StoreTable kFleetClaimRecords = {"fleet_operation", "运营费用报销单", "fleet_operations.json", "number", "YY",
-                                       "is_invalid", "0", {"op_date"}, 76101};
+const StoreTable kFleetClaimRecords = {"fleet_operation",
+                                       "运营费用报销单",
+                                       "fleet_operations.json",
+                                       "number",
+                                       "YY",
+                                       "is_invalid",
+                                       "0",
+                                       {"op_date"},
+                                       76101};
 
-const StoreTable kFleetClaimLineRecords = {"dispatch_expense", "费用明细", "fleet_operation_lines.json", nullptr, "",
-                                           nullptr, nullptr, {"fee_type"}, 79101};
+const StoreTable kFleetClaimLineRecords = {
+    "dispatch_expense", "费用明细", "fleet_operation_lines.json", nullptr, "", nullptr, nullptr,
+    {"fee_type"},       79101};
 
-const StoreTable kFleetClaimDispatchRecords = {"fleet_operation_dispatch", "派车单", "fleet_operation_dispatches.json",
-                                               nullptr, "", nullptr, nullptr, {"fleet_operation_id", "dispatch_id"},
+const StoreTable kFleetClaimDispatchRecords = {"fleet_operation_dispatch",
+                                               "派车单",
+                                               "fleet_operation_dispatches.json",
+                                               nullptr,
+                                               "",
+                                               nullptr,
+                                               nullptr,
+                                               {"fleet_operation_id", "dispatch_id"},
                                                79601};
 
 // A named namespace: the support files are compiled in unity batches.
@@ -92,7 +106,8 @@ void SumLines(FakeRecordStore& store, const std::string& claimId)
 }
 
 // The leaf fields of a posted record, without the keys the store gives.
-void LeafFields(const CAPPParamItem& posted, std::initializer_list<const char*> skipped, CAPPParamItem& fields)
+void LeafFields(const CAPPParamItem& posted, std::initializer_list<const char*> skipped,
+                CAPPParamItem& fields)
 {
     fields.name = "item";
     for (const auto& field : posted.children) {
@@ -128,7 +143,8 @@ std::string CheckClaim(FakeRecordStore& store, const CAPPParamItem& header, bool
         if (header.FindChild("op_date") != nullptr && header.GetChildValue("op_date").empty())
             return FakeRecordStore::MissingField(kFleetClaimRecords, "op_date");
     }
-    if (const std::string plate = header.GetChildValue("vehicle_number"); !plate.empty() && !VehicleOf(store, plate))
+    if (const std::string plate = header.GetChildValue("vehicle_number");
+        !plate.empty() && !VehicleOf(store, plate))
         return FakeRecordStore::UnknownRecord(kVehicleRecords, plate);
     if (const CAPPParamItem* lines = header.FindChild("DISPATCH_EXPENSE"))
         for (const auto& line : lines->children) {
@@ -194,7 +210,9 @@ std::string SaveClaim(FakeRecordStore& store, const CAPPParamItem& params, bool 
     if (const CAPPParamItem* orders = header.FindChild("DISPATCH"))
         for (const auto& order : orders->children) {
             const std::string orderId = order->GetChildValue("id");
-            if (!store.Query(kFleetClaimDispatchRecords, {{"fleet_operation_id", {id}}, {"dispatch_id", {orderId}}})
+            if (!store
+                     .Query(kFleetClaimDispatchRecords,
+                            {{"fleet_operation_id", {id}}, {"dispatch_id", {orderId}}})
                      .empty())
                 continue;
             CAPPParamItem link;
@@ -258,8 +276,8 @@ std::string UnlinkDispatches(FakeRecordStore& store, const CAPPParamItem& params
             return FakeRecordStore::UnknownRecord(kFleetClaimRecords, claimId);
         if (Field(*claim, "is_invalid") == "1")
             return FakeRecordStore::OutOfOrder(kFleetClaimRecords, Field(*claim, "number"));
-        const std::vector<Record> link =
-            store.Query(kFleetClaimDispatchRecords, {{"fleet_operation_id", {claimId}}, {"dispatch_id", {orderId}}});
+        const std::vector<Record> link = store.Query(
+            kFleetClaimDispatchRecords, {{"fleet_operation_id", {claimId}}, {"dispatch_id", {orderId}}});
         if (link.empty())
             return FakeRecordStore::UnknownRecord(kFleetClaimDispatchRecords, orderId);
         links.push_back(Field(link.front(), "id"));
@@ -287,7 +305,8 @@ std::string DeleteLines(FakeRecordStore& store, const CAPPParamItem& params)
         const std::optional<Record> line = id.empty() ? std::nullopt : store.Find(kFleetClaimLineRecords, id);
         if (!line || Field(*line, "fleet_operation_id").empty())
             return {};
-        const std::optional<Record> claim = store.Find(kFleetClaimRecords, Field(*line, "fleet_operation_id"));
+        const std::optional<Record> claim =
+            store.Find(kFleetClaimRecords, Field(*line, "fleet_operation_id"));
         if (claim && Field(*claim, "is_invalid") == "1")
             return FakeRecordStore::OutOfOrder(kFleetClaimRecords, Field(*claim, "number"));
     }
@@ -322,11 +341,11 @@ std::string FleetClaimChainAnswer(FakeService& service, const std::string& path,
     using namespace fleet_claim_chain;
     FakeRecordStore& store = service.RecordStore();
     if (path == "/api/queryOperation")
-        return FleetStoreQuery(store, kFleetClaimRecords, params, {"number", "vehicle_number", "claimant", "is_closed"},
-                               "amount");
+        return FleetStoreQuery(store, kFleetClaimRecords, params,
+                               {"number", "vehicle_number", "claimant", "is_closed"}, "amount");
     if (path == "/api/queryExpense" && !params.GetChildValue("fleet_operation_id").empty())
-        return store.ListReply(kFleetClaimLineRecords, {{"fleet_operation_id", {params.GetChildValue("fleet_operation_id")}}},
-                               0, 0);
+        return store.ListReply(kFleetClaimLineRecords,
+                               {{"fleet_operation_id", {params.GetChildValue("fleet_operation_id")}}}, 0, 0);
     if (path == "/api/insertOperation" || path == "/api/updateOperation")
         return SaveClaim(store, params, path == "/api/insertOperation", isDispatch);
     if (path == "/api/deleteOperation")

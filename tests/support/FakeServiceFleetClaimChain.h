@@ -21,8 +21,9 @@ extern const StoreTable kFleetClaimDispatchRecords;
 // The answer of a claim path: the list, the editor's saves, its lines and dispatch orders, 作废
 // and 删除; empty for other requests. isDispatch tells whether the store holds a dispatch
 // order.
-[[nodiscard]] std::string FleetClaimChainAnswer(FakeService& service, const std::string& path,
-                                                const CAPPParamItem& params,
-                                                bool (*isDispatch)(FakeRecordStore& store, const std::string& id));
+[[nodiscard]] std::string
+FleetClaimChainAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params,
+                      bool (*isDispatch)(FakeRecordStore& store, const std::string& id));
 // The dispatch orders the claim covers, in the order they were added.
-[[nodiscard]] std::vector<std::string> FleetClaimDispatchIds(FakeRecordStore& store, const std::string& claimId);
+[[nodiscard]] std::vector<std::string> FleetClaimDispatchIds(FakeRecordStore& store,
+                                                             const std::string& claimId);

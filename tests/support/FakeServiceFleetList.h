@@ -8,4 +8,5 @@ class FakeRecordStore;
 
 // The answer to "/api/queryFleet", "/api/insertFleet", "/api/updateFleet" or "/api/deleteFleet"
 // from the store's fleets; empty for others.
-[[nodiscard]] std::string FleetListAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params);
+[[nodiscard]] std::string FleetListAnswer(FakeRecordStore& store, const std::string& path,
+                                          const CAPPParamItem& params);

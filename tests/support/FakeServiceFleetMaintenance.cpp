@@ -41,7 +41,8 @@ std::string MaintText(const char8_t* text)
 
 MaintRow MaintRowOf(std::initializer_list<std::pair<const char*, std::string>> fields)
 {
-    MaintRow row{{"department_id", "12"}, {"department_name", MaintText(u8"杭州顺达物流")}, {"is_invalid", "0"}};
+    MaintRow row{
+        {"department_id", "12"}, {"department_name", MaintText(u8"杭州顺达物流")}, {"is_invalid", "0"}};
     for (const auto& [name, value] : fields)
         row[name] = value;
     return row;
@@ -50,86 +51,157 @@ MaintRow MaintRowOf(std::initializer_list<std::pair<const char*, std::string>> f
 MaintSeed BrandBookSeed()
 {
     return MaintSeed{{
-        MaintRowOf({{"id", "310"}, {"number", "JF"}, {"name", MaintText(u8"解放")}, {"brand_name", MaintText(u8"解放")}, {"hour_rate", "80.00"},
-             {"created_time", "2026-03-02 10:12:00"}}),
-        MaintRowOf({{"id", "311"}, {"number", "DF"}, {"name", MaintText(u8"东风")}, {"brand_name", MaintText(u8"东风")}, {"hour_rate", "75.00"},
-             {"created_time", "2026-03-02 10:13:00"}}),
-        MaintRowOf({{"id", "312"}, {"number", "ZQ"}, {"name", MaintText(u8"重汽")}, {"brand_name", MaintText(u8"重汽")}, {"hour_rate", "85.00"},
-             {"created_time", "2026-03-02 10:15:00"}}),
-    }, {"number", "name"}};
+                         MaintRowOf({{"id", "310"},
+                                     {"number", "JF"},
+                                     {"name", MaintText(u8"解放")},
+                                     {"brand_name", MaintText(u8"解放")},
+                                     {"hour_rate", "80.00"},
+                                     {"created_time", "2026-03-02 10:12:00"}}),
+                         MaintRowOf({{"id", "311"},
+                                     {"number", "DF"},
+                                     {"name", MaintText(u8"东风")},
+                                     {"brand_name", MaintText(u8"东风")},
+                                     {"hour_rate", "75.00"},
+                                     {"created_time", "2026-03-02 10:13:00"}}),
+                         MaintRowOf({{"id", "312"},
+                                     {"number", "ZQ"},
+                                     {"name", MaintText(u8"重汽")},
+                                     {"brand_name", MaintText(u8"重汽")},
+                                     {"hour_rate", "85.00"},
+                                     {"created_time", "2026-03-02 10:15:00"}}),
+                     },
+                     {"number", "name"}};
 }
 
 MaintSeed ModelBookSeed()
 {
     return MaintSeed{{
-        MaintRowOf({{"id", "3201"}, {"brand_id", "310"}, {"brand_name", MaintText(u8"解放")}, {"number", "J6P"},
-             {"name", MaintText(u8"J6P 牵引车")}, {"vehicle_model", MaintText(u8"J6P 牵引车")}}),
-        MaintRowOf({{"id", "3202"}, {"brand_id", "310"}, {"brand_name", MaintText(u8"解放")}, {"number", "JH6"},
-             {"name", MaintText(u8"JH6 载货车")}, {"vehicle_model", MaintText(u8"JH6 载货车")}}),
-    }, {"brand_id"}};
+                         MaintRowOf({{"id", "3201"},
+                                     {"brand_id", "310"},
+                                     {"brand_name", MaintText(u8"解放")},
+                                     {"number", "J6P"},
+                                     {"name", MaintText(u8"J6P 牵引车")},
+                                     {"vehicle_model", MaintText(u8"J6P 牵引车")}}),
+                         MaintRowOf({{"id", "3202"},
+                                     {"brand_id", "310"},
+                                     {"brand_name", MaintText(u8"解放")},
+                                     {"number", "JH6"},
+                                     {"name", MaintText(u8"JH6 载货车")},
+                                     {"vehicle_model", MaintText(u8"JH6 载货车")}}),
+                     },
+                     {"brand_id"}};
 }
 
 MaintSeed FaultCodeBookSeed()
 {
     return MaintSeed{{
-        MaintRowOf({{"id", "2101"}, {"fault_code", "P0087"}, {"fault_descr", MaintText(u8"燃油轨压力过低")},
-             {"created_time", "2026-04-11 09:00:00"}}),
-        MaintRowOf({{"id", "2102"}, {"fault_code", "P0299"}, {"fault_descr", MaintText(u8"涡轮增压不足")},
-             {"created_time", "2026-04-11 09:02:00"}}),
-        MaintRowOf({{"id", "2103"}, {"fault_code", "U0100"}, {"fault_descr", MaintText(u8"与发动机控制模块通信丢失")},
-             {"created_time", "2026-04-11 09:05:00"}}),
-        MaintRowOf({{"id", "2104"}, {"fault_code", "C1201"}, {"fault_descr", MaintText(u8"ABS系统故障")},
-             {"created_time", "2026-04-11 09:08:00"}}),
-    }, {"fault_code"}};
+                         MaintRowOf({{"id", "2101"},
+                                     {"fault_code", "P0087"},
+                                     {"fault_descr", MaintText(u8"燃油轨压力过低")},
+                                     {"created_time", "2026-04-11 09:00:00"}}),
+                         MaintRowOf({{"id", "2102"},
+                                     {"fault_code", "P0299"},
+                                     {"fault_descr", MaintText(u8"涡轮增压不足")},
+                                     {"created_time", "2026-04-11 09:02:00"}}),
+                         MaintRowOf({{"id", "2103"},
+                                     {"fault_code", "U0100"},
+                                     {"fault_descr", MaintText(u8"与发动机控制模块通信丢失")},
+                                     {"created_time", "2026-04-11 09:05:00"}}),
+                         MaintRowOf({{"id", "2104"},
+                                     {"fault_code", "C1201"},
+                                     {"fault_descr", MaintText(u8"ABS系统故障")},
+                                     {"created_time", "2026-04-11 09:08:00"}}),
+                     },
+                     {"fault_code"}};
 }
 
 MaintSeed ClassifyBookSeed()
 {
     return MaintSeed{{
-        MaintRowOf({{"id", "410"}, {"number", "BY"}, {"name", MaintText(u8"定期保养")}, {"classify_name", MaintText(u8"定期保养")},
-             {"created_time", "2026-03-05 14:00:00"}}),
-        MaintRowOf({{"id", "411"}, {"number", "GZ"}, {"name", MaintText(u8"故障维修")}, {"classify_name", MaintText(u8"故障维修")},
-             {"created_time", "2026-03-05 14:01:00"}}),
-    }, {"number", "name"}};
+                         MaintRowOf({{"id", "410"},
+                                     {"number", "BY"},
+                                     {"name", MaintText(u8"定期保养")},
+                                     {"classify_name", MaintText(u8"定期保养")},
+                                     {"created_time", "2026-03-05 14:00:00"}}),
+                         MaintRowOf({{"id", "411"},
+                                     {"number", "GZ"},
+                                     {"name", MaintText(u8"故障维修")},
+                                     {"classify_name", MaintText(u8"故障维修")},
+                                     {"created_time", "2026-03-05 14:01:00"}}),
+                     },
+                     {"number", "name"}};
 }
 
 MaintRow MaintItemRow(const char* id, const char* classifyId, const char8_t* classify, const char* number,
-                 const char8_t* name, const char* hours, const char* invalid)
+                      const char8_t* name, const char* hours, const char* invalid)
 {
-    return MaintRowOf({{"id", id}, {"classify_id", classifyId}, {"classify_name", MaintText(classify)}, {"number", number},
-                {"name", MaintText(name)}, {"man_hour", hours}, {"insurance_hour", hours}, {"kpi_hour", hours},
-                {"is_invalid", invalid}, {"created_time", "2026-03-06 08:30:00"}});
+    return MaintRowOf({{"id", id},
+                       {"classify_id", classifyId},
+                       {"classify_name", MaintText(classify)},
+                       {"number", number},
+                       {"name", MaintText(name)},
+                       {"man_hour", hours},
+                       {"insurance_hour", hours},
+                       {"kpi_hour", hours},
+                       {"is_invalid", invalid},
+                       {"created_time", "2026-03-06 08:30:00"}});
 }
 
 MaintSeed ItemBookSeed()
 {
     return MaintSeed{{
-        MaintItemRow("4201", "410", u8"定期保养", "BY-001", u8"更换机油机滤", "1.5", "0"),
-        MaintItemRow("4202", "410", u8"定期保养", "BY-002", u8"更换空气滤芯", "0.5", "0"),
-        MaintItemRow("4203", "411", u8"故障维修", "GZ-001", u8"刹车片更换", "2", "0"),
-        MaintItemRow("4204", "411", u8"故障维修", "GZ-002", u8"离合器片更换", "4", "1"),
-    }, {"number", "name", "classify_name"}};
+                         MaintItemRow("4201", "410", u8"定期保养", "BY-001", u8"更换机油机滤", "1.5", "0"),
+                         MaintItemRow("4202", "410", u8"定期保养", "BY-002", u8"更换空气滤芯", "0.5", "0"),
+                         MaintItemRow("4203", "411", u8"故障维修", "GZ-001", u8"刹车片更换", "2", "0"),
+                         MaintItemRow("4204", "411", u8"故障维修", "GZ-002", u8"离合器片更换", "4", "1"),
+                     },
+                     {"number", "name", "classify_name"}};
 }
 
 MaintSeed PartsClassifyBookSeed()
 {
-    return MaintSeed{{
-        MaintRowOf({{"id", "530"}, {"name", MaintText(u8"轮胎")}, {"classify_name", MaintText(u8"轮胎")}}),
-        MaintRowOf({{"id", "531"}, {"name", MaintText(u8"滤清器")}, {"classify_name", MaintText(u8"滤清器")}}),
-    }, {}};
+    return MaintSeed{
+        {
+            MaintRowOf(
+                {{"id", "530"}, {"name", MaintText(u8"轮胎")}, {"classify_name", MaintText(u8"轮胎")}}),
+            MaintRowOf(
+                {{"id", "531"}, {"name", MaintText(u8"滤清器")}, {"classify_name", MaintText(u8"滤清器")}}),
+        },
+        {}};
 }
 
 MaintSeed PartsBookSeed()
 {
     return MaintSeed{{
-        MaintRowOf({{"id", "5301"}, {"classify_id", "530"}, {"classify_name", MaintText(u8"轮胎")}, {"number", "LT-29580"},
-             {"name", MaintText(u8"米其林 295/80R22.5")}, {"origin", MaintText(u8"泰国")}, {"unit", MaintText(u8"条")},
-             {"sale_price", "2350.00"}, {"is_disabled", "0"}}),
-        MaintRowOf({{"id", "5302"}, {"classify_id", "530"}, {"classify_name", MaintText(u8"轮胎")}, {"number", "LT-1200"},
-             {"name", MaintText(u8"双钱 12R22.5")}, {"origin", MaintText(u8"上海")}, {"unit", MaintText(u8"条")}, {"sale_price", "1580.00"}, {"is_disabled", "0"}}),
-        MaintRowOf({{"id", "5303"}, {"classify_id", "531"}, {"classify_name", MaintText(u8"滤清器")}, {"number", "LX-1012"},
-             {"name", MaintText(u8"机油滤清器")}, {"origin", MaintText(u8"无锡")}, {"unit", MaintText(u8"个")}, {"sale_price", "85.00"}, {"is_disabled", "0"}}),
-    }, {"classify_id"}};
+                         MaintRowOf({{"id", "5301"},
+                                     {"classify_id", "530"},
+                                     {"classify_name", MaintText(u8"轮胎")},
+                                     {"number", "LT-29580"},
+                                     {"name", MaintText(u8"米其林 295/80R22.5")},
+                                     {"origin", MaintText(u8"泰国")},
+                                     {"unit", MaintText(u8"条")},
+                                     {"sale_price", "2350.00"},
+                                     {"is_disabled", "0"}}),
+                         MaintRowOf({{"id", "5302"},
+                                     {"classify_id", "530"},
+                                     {"classify_name", MaintText(u8"轮胎")},
+                                     {"number", "LT-1200"},
+                                     {"name", MaintText(u8"双钱 12R22.5")},
+                                     {"origin", MaintText(u8"上海")},
+                                     {"unit", MaintText(u8"条")},
+                                     {"sale_price", "1580.00"},
+                                     {"is_disabled", "0"}}),
+                         MaintRowOf({{"id", "5303"},
+                                     {"classify_id", "531"},
+                                     {"classify_name", MaintText(u8"滤清器")},
+                                     {"number", "LX-1012"},
+                                     {"name", MaintText(u8"机油滤清器")},
+                                     {"origin", MaintText(u8"无锡")},
+                                     {"unit", MaintText(u8"个")},
+                                     {"sale_price", "85.00"},
+                                     {"is_disabled", "0"}}),
+                     },
+                     {"classify_id"}};
 }
 
 // A repair order with its items and materials as the service keeps them.
@@ -139,137 +211,227 @@ struct MaintOrder {
     std::vector<MaintRow> parts;
 };
 
-MaintRow MaintOrderRow(const char* id, const char* number, const char* time, const char* state, const char8_t* vehicle,
-                  const char8_t* brand, const char8_t* model, const char* mileage, const char8_t* shop,
-                  const char* phone, const char* manFee, const char* partsFee, const char* otherFee,
-                  const char* total, const char* verified)
+MaintRow MaintOrderRow(const char* id, const char* number, const char* time, const char* state,
+                       const char8_t* vehicle, const char8_t* brand, const char8_t* model,
+                       const char* mileage, const char8_t* shop, const char* phone, const char* manFee,
+                       const char* partsFee, const char* otherFee, const char* total, const char* verified)
 {
-    return MaintRowOf({{"id", id}, {"number", number}, {"maintenance_time", time}, {"maintenance_state", state},
-                {"vehicle_number", MaintText(vehicle)}, {"vehicle_brand", MaintText(brand)}, {"vehicle_model", MaintText(model)},
-                {"mileage", mileage}, {"supplier", MaintText(shop)}, {"supplier_phone", phone}, {"man_fee", manFee},
-                {"parts_fee", partsFee}, {"other_fee", otherFee}, {"total_fee", total}, {"is_verified", verified},
-                {"is_closed", "0"}, {"is_invalid", std::string(state) == "invalid" ? "1" : "0"},
-                {"op_name", MaintText(u8"王芳")}, {"major_name", MaintText(u8"李师傅")}, {"remark", ""}});
+    return MaintRowOf({{"id", id},
+                       {"number", number},
+                       {"maintenance_time", time},
+                       {"maintenance_state", state},
+                       {"vehicle_number", MaintText(vehicle)},
+                       {"vehicle_brand", MaintText(brand)},
+                       {"vehicle_model", MaintText(model)},
+                       {"mileage", mileage},
+                       {"supplier", MaintText(shop)},
+                       {"supplier_phone", phone},
+                       {"man_fee", manFee},
+                       {"parts_fee", partsFee},
+                       {"other_fee", otherFee},
+                       {"total_fee", total},
+                       {"is_verified", verified},
+                       {"is_closed", "0"},
+                       {"is_invalid", std::string(state) == "invalid" ? "1" : "0"},
+                       {"op_name", MaintText(u8"王芳")},
+                       {"major_name", MaintText(u8"李师傅")},
+                       {"remark", ""}});
 }
 
 MaintRow MaintOrderItemRow(const char* id, const char* number, const char8_t* name, const char8_t* classify,
-                      const char* hours, const char* rate, const char* fee)
+                           const char* hours, const char* rate, const char* fee)
 {
-    return {{"id", id}, {"number", number}, {"name", MaintText(name)}, {"classify_name", MaintText(classify)},
-            {"man_hour", hours}, {"man_hour_rate", rate}, {"man_fee", fee}};
+    return {{"id", id},
+            {"number", number},
+            {"name", MaintText(name)},
+            {"classify_name", MaintText(classify)},
+            {"man_hour", hours},
+            {"man_hour_rate", rate},
+            {"man_fee", fee}};
 }
 
 MaintRow MaintOrderPartRow(const char* id, const char* number, const char8_t* name, const char8_t* origin,
-                      const char* quantity, const char* price, const char* fee)
+                           const char* quantity, const char* price, const char* fee)
 {
-    return {{"id", id},       {"number", number},   {"name", MaintText(name)}, {"origin", MaintText(origin)},
-            {"quantity", quantity}, {"sale_price", price}, {"parts_fee", fee}, {"unit", MaintText(u8"个")}};
+    return {{"id", id},
+            {"number", number},
+            {"name", MaintText(name)},
+            {"origin", MaintText(origin)},
+            {"quantity", quantity},
+            {"sale_price", price},
+            {"parts_fee", fee},
+            {"unit", MaintText(u8"个")}};
 }
 
 std::vector<MaintOrder> MaintOrdersSeed()
 {
     return std::vector<MaintOrder>{
-        {MaintOrderRow("81001", "WX2612180001", "2026-12-18 09:30:00", "waiting", u8"浙A3K821", u8"解放", u8"J6P 牵引车",
-                  "186520", u8"杭州通达汽修厂", "0571-86912233", "120.00", "170.00", "30.00", "320.00", "0"),
+        {MaintOrderRow("81001", "WX2612180001", "2026-12-18 09:30:00", "waiting", u8"浙A3K821", u8"解放",
+                       u8"J6P 牵引车", "186520", u8"杭州通达汽修厂", "0571-86912233", "120.00", "170.00",
+                       "30.00", "320.00", "0"),
          {MaintOrderItemRow("91001", "BY-001", u8"更换机油机滤", u8"定期保养", "1.5", "80", "120")},
          {MaintOrderPartRow("92001", "LX-1012", u8"机油滤清器", u8"无锡", "2", "85.00", "170")}},
-        {MaintOrderRow("81002", "WX2612160002", "2026-12-16 14:10:00", "working", u8"浙A7M305", u8"东风", u8"天龙 KL",
-                  "203110", u8"萧山安达汽车修理厂", "0571-82735566", "200.00", "3160.00", "0.00", "3360.00", "0"),
+        {MaintOrderRow("81002", "WX2612160002", "2026-12-16 14:10:00", "working", u8"浙A7M305", u8"东风",
+                       u8"天龙 KL", "203110", u8"萧山安达汽车修理厂", "0571-82735566", "200.00", "3160.00",
+                       "0.00", "3360.00", "0"),
          {MaintOrderItemRow("91002", "GZ-001", u8"刹车片更换", u8"故障维修", "2", "100", "200")},
          {MaintOrderPartRow("92002", "LT-1200", u8"双钱 12R22.5", u8"上海", "2", "1580.00", "3160")}},
-        {MaintOrderRow("81003", "WX2612120003", "2026-12-12 10:00:00", "waiting", u8"浙D2B617", u8"重汽", u8"豪沃 T7H",
-                  "98650", u8"绍兴顺发汽修", "0575-88123456", "40.00", "0.00", "0.00", "40.00", "1"),
+        {MaintOrderRow("81003", "WX2612120003", "2026-12-12 10:00:00", "waiting", u8"浙D2B617", u8"重汽",
+                       u8"豪沃 T7H", "98650", u8"绍兴顺发汽修", "0575-88123456", "40.00", "0.00", "0.00",
+                       "40.00", "1"),
          {MaintOrderItemRow("91003", "BY-002", u8"更换空气滤芯", u8"定期保养", "0.5", "80", "40")},
          {}},
-        {MaintOrderRow("81004", "WX2612080004", "2026-12-08 16:20:00", "invalid", u8"浙G5T630", u8"解放", u8"JH6 载货车",
-                  "154300", u8"义乌宏达汽修", "0579-85561234", "0.00", "0.00", "0.00", "0.00", "0"),
+        {MaintOrderRow("81004", "WX2612080004", "2026-12-08 16:20:00", "invalid", u8"浙G5T630", u8"解放",
+                       u8"JH6 载货车", "154300", u8"义乌宏达汽修", "0579-85561234", "0.00", "0.00", "0.00",
+                       "0.00", "0"),
          {},
          {}},
     };
 }
 
-
 MaintSeed TyreStockBookSeed()
 {
     return MaintSeed{{
-        MaintRowOf({{"id", "6101"}, {"number", "LT-29580"}, {"name", MaintText(u8"米其林轮胎")}, {"spec", "295/80R22.5"},
-             {"supplier", MaintText(u8"杭州驰远轮胎商行")}, {"tread", MaintText(u8"纵向花纹")}, {"price", "2350.00"}, {"quantity", "12"},
-             {"quantity_in", "20"}, {"quantity_out", "8"}, {"is_off_shelf", "0"}, {"op_name", MaintText(u8"王芳")},
-             {"created_time", "2026-10-08 09:00:00"}}),
-        MaintRowOf({{"id", "6102"}, {"number", "LT-1200"}, {"name", MaintText(u8"双钱轮胎")}, {"spec", "12R22.5"},
-             {"supplier", MaintText(u8"上海双钱轮胎经销部")}, {"tread", MaintText(u8"混合花纹")}, {"price", "1580.00"}, {"quantity", "6"},
-             {"quantity_in", "10"}, {"quantity_out", "4"}, {"is_off_shelf", "1"}, {"op_name", MaintText(u8"王芳")},
-             {"created_time", "2026-10-12 10:30:00"}}),
-        MaintRowOf({{"id", "6103"}, {"number", "LT-1100"}, {"name", MaintText(u8"朝阳轮胎")}, {"spec", "11R22.5"},
-             {"supplier", MaintText(u8"杭州驰远轮胎商行")}, {"tread", MaintText(u8"横向花纹")}, {"price", "1260.00"}, {"quantity", "0"},
-             {"quantity_in", "4"}, {"quantity_out", "4"}, {"is_off_shelf", "1"}, {"is_invalid", "1"},
-             {"op_name", MaintText(u8"王芳")}, {"created_time", "2026-09-20 15:00:00"}}),
-    }, {"number", "name"}};
+                         MaintRowOf({{"id", "6101"},
+                                     {"number", "LT-29580"},
+                                     {"name", MaintText(u8"米其林轮胎")},
+                                     {"spec", "295/80R22.5"},
+                                     {"supplier", MaintText(u8"杭州驰远轮胎商行")},
+                                     {"tread", MaintText(u8"纵向花纹")},
+                                     {"price", "2350.00"},
+                                     {"quantity", "12"},
+                                     {"quantity_in", "20"},
+                                     {"quantity_out", "8"},
+                                     {"is_off_shelf", "0"},
+                                     {"op_name", MaintText(u8"王芳")},
+                                     {"created_time", "2026-10-08 09:00:00"}}),
+                         MaintRowOf({{"id", "6102"},
+                                     {"number", "LT-1200"},
+                                     {"name", MaintText(u8"双钱轮胎")},
+                                     {"spec", "12R22.5"},
+                                     {"supplier", MaintText(u8"上海双钱轮胎经销部")},
+                                     {"tread", MaintText(u8"混合花纹")},
+                                     {"price", "1580.00"},
+                                     {"quantity", "6"},
+                                     {"quantity_in", "10"},
+                                     {"quantity_out", "4"},
+                                     {"is_off_shelf", "1"},
+                                     {"op_name", MaintText(u8"王芳")},
+                                     {"created_time", "2026-10-12 10:30:00"}}),
+                         MaintRowOf({{"id", "6103"},
+                                     {"number", "LT-1100"},
+                                     {"name", MaintText(u8"朝阳轮胎")},
+                                     {"spec", "11R22.5"},
+                                     {"supplier", MaintText(u8"杭州驰远轮胎商行")},
+                                     {"tread", MaintText(u8"横向花纹")},
+                                     {"price", "1260.00"},
+                                     {"quantity", "0"},
+                                     {"quantity_in", "4"},
+                                     {"quantity_out", "4"},
+                                     {"is_off_shelf", "1"},
+                                     {"is_invalid", "1"},
+                                     {"op_name", MaintText(u8"王芳")},
+                                     {"created_time", "2026-09-20 15:00:00"}}),
+                     },
+                     {"number", "name"}};
 }
 
 MaintRow MaintTyreUseRow(const char* id, const char* tyreNumber, const char* state, const char8_t* vehicle,
-                    const char* mileage, const char* onDate)
+                         const char* mileage, const char* onDate)
 {
-    return MaintRowOf({{"id", id}, {"number", "LT-29580"}, {"tyre_number", tyreNumber}, {"tyre_state", state},
-                {"supplier", MaintText(u8"杭州驰远轮胎商行")}, {"name", MaintText(u8"米其林轮胎")}, {"tread", MaintText(u8"纵向花纹")},
-                {"amount", "2350.00"}, {"mileage", mileage}, {"vehicle_number", MaintText(vehicle)}, {"buyer", MaintText(u8"赵海涛")},
-                {"purchase_date", "2026-10-08"}, {"product_date", "2026-06-01"}, {"on_vehicle_date", onDate},
-                {"op_name", MaintText(u8"王芳")}, {"is_verified", "0"}, {"remark", ""}, {"created_time", "2026-10-08 09:00:00"}});
+    return MaintRowOf({{"id", id},
+                       {"number", "LT-29580"},
+                       {"tyre_number", tyreNumber},
+                       {"tyre_state", state},
+                       {"supplier", MaintText(u8"杭州驰远轮胎商行")},
+                       {"name", MaintText(u8"米其林轮胎")},
+                       {"tread", MaintText(u8"纵向花纹")},
+                       {"amount", "2350.00"},
+                       {"mileage", mileage},
+                       {"vehicle_number", MaintText(vehicle)},
+                       {"buyer", MaintText(u8"赵海涛")},
+                       {"purchase_date", "2026-10-08"},
+                       {"product_date", "2026-06-01"},
+                       {"on_vehicle_date", onDate},
+                       {"op_name", MaintText(u8"王芳")},
+                       {"is_verified", "0"},
+                       {"remark", ""},
+                       {"created_time", "2026-10-08 09:00:00"}});
 }
 
 MaintSeed TyreUseBookSeed()
 {
-    return MaintSeed{{
-        MaintTyreUseRow("6301", "TY26100801", "tyre_on", u8"浙A3K821", "18650", "2026-10-09"),
-        MaintTyreUseRow("6302", "TY26100802", "tyre_on", u8"浙A3K821", "18650", "2026-10-09"),
-        MaintTyreUseRow("6303", "TY26100803", "tyre_in", u8"", "0", ""),
-        MaintTyreUseRow("6304", "TY26100804", "tyre_change", u8"浙A7M305", "96200", "2026-10-10"),
-        MaintTyreUseRow("6305", "TY26100805", "tyre_scrap", u8"浙D2B617", "120400", "2026-10-11"),
-        MaintTyreUseRow("6306", "TY26100806", "tyre_sale", u8"", "0", ""),
-    }, {"number", "supplier", "tyre_state", "vehicle_number"}};
+    return MaintSeed{
+        {
+            MaintTyreUseRow("6301", "TY26100801", "tyre_on", u8"浙A3K821", "18650", "2026-10-09"),
+            MaintTyreUseRow("6302", "TY26100802", "tyre_on", u8"浙A3K821", "18650", "2026-10-09"),
+            MaintTyreUseRow("6303", "TY26100803", "tyre_in", u8"", "0", ""),
+            MaintTyreUseRow("6304", "TY26100804", "tyre_change", u8"浙A7M305", "96200", "2026-10-10"),
+            MaintTyreUseRow("6305", "TY26100805", "tyre_scrap", u8"浙D2B617", "120400", "2026-10-11"),
+            MaintTyreUseRow("6306", "TY26100806", "tyre_sale", u8"", "0", ""),
+        },
+        {"number", "supplier", "tyre_state", "vehicle_number"}};
 }
 
-MaintRow MaintTyreInRow(const char* id, const char* date, const char8_t* name, const char* spec, const char* quantity,
-                   const char* price, const char* amount, const char* verified)
+MaintRow MaintTyreInRow(const char* id, const char* date, const char8_t* name, const char* spec,
+                        const char* quantity, const char* price, const char* amount, const char* verified)
 {
-    return MaintRowOf({{"id", id}, {"number", std::string("RK") + id}, {"name", MaintText(name)}, {"spec", spec},
-                {"supplier", MaintText(u8"杭州驰远轮胎商行")}, {"tread", MaintText(u8"纵向花纹")}, {"price", price},
-                {"quantity", quantity}, {"amount", amount}, {"v_amount", "0.00"}, {"need_invoice", "1"},
-                {"op_date", date}, {"is_verified", verified}, {"op_name", MaintText(u8"王芳")}, {"remark", ""},
-                {"created_time", std::string(date) + " 09:00:00"}});
+    return MaintRowOf({{"id", id},
+                       {"number", std::string("RK") + id},
+                       {"name", MaintText(name)},
+                       {"spec", spec},
+                       {"supplier", MaintText(u8"杭州驰远轮胎商行")},
+                       {"tread", MaintText(u8"纵向花纹")},
+                       {"price", price},
+                       {"quantity", quantity},
+                       {"amount", amount},
+                       {"v_amount", "0.00"},
+                       {"need_invoice", "1"},
+                       {"op_date", date},
+                       {"is_verified", verified},
+                       {"op_name", MaintText(u8"王芳")},
+                       {"remark", ""},
+                       {"created_time", std::string(date) + " 09:00:00"}});
 }
 
 MaintSeed TyreInBookSeed()
 {
-    return MaintSeed{{
-        MaintTyreInRow("6501", "2026-10-08", u8"米其林轮胎", "295/80R22.5", "20", "2350.00", "47000.00", "1"),
-        MaintTyreInRow("6502", "2026-10-12", u8"双钱轮胎", "12R22.5", "10", "1580.00", "15800.00", "0"),
-        MaintTyreInRow("6503", "2026-11-03", u8"朝阳轮胎", "11R22.5", "4", "1260.00", "5040.00", "0"),
-    }, {"number", "name"}};
+    return MaintSeed{
+        {
+            MaintTyreInRow("6501", "2026-10-08", u8"米其林轮胎", "295/80R22.5", "20", "2350.00", "47000.00",
+                           "1"),
+            MaintTyreInRow("6502", "2026-10-12", u8"双钱轮胎", "12R22.5", "10", "1580.00", "15800.00", "0"),
+            MaintTyreInRow("6503", "2026-11-03", u8"朝阳轮胎", "11R22.5", "4", "1260.00", "5040.00", "0"),
+        },
+        {"number", "name"}};
 }
-
 
 } // namespace
 
-const StoreTable kVehicleBrandRecords = {"vehicle_brand", "车辆品牌", nullptr, nullptr, "", nullptr, nullptr, {}, 401};
-const StoreTable kVehicleModelRecords = {"vehicle_model", "车辆型号", nullptr, nullptr, "", nullptr, nullptr, {}, 3301};
-const StoreTable kFaultCodeRecords = {"vehicle_fault_code", "故障码", nullptr, nullptr, "", nullptr, nullptr, {}, 2201};
-const StoreTable kMaintenanceClassifyRecords = {"vehicle_maintenance_classify", "维修分类", nullptr, nullptr, "",
-                                                nullptr, nullptr, {}, 501};
-const StoreTable kMaintenanceItemRecords = {"vehicle_maintenance_item", "维修项目", nullptr, nullptr, "", nullptr,
-                                            nullptr, {}, 4301};
-const StoreTable kPartsClassifyRecords = {"vehicle_parts_classify", "配件分类", nullptr, nullptr, "", nullptr, nullptr,
-                                          {}, 601};
+const StoreTable kVehicleBrandRecords = {"vehicle_brand", "车辆品牌", nullptr, nullptr, "",
+                                         nullptr,         nullptr,    {},      401};
+const StoreTable kVehicleModelRecords = {"vehicle_model", "车辆型号", nullptr, nullptr, "",
+                                         nullptr,         nullptr,    {},      3301};
+const StoreTable kFaultCodeRecords = {
+    "vehicle_fault_code", "故障码", nullptr, nullptr, "", nullptr, nullptr, {}, 2201};
+const StoreTable kMaintenanceClassifyRecords = {
+    "vehicle_maintenance_classify", "维修分类", nullptr, nullptr, "", nullptr, nullptr, {}, 501};
+const StoreTable kMaintenanceItemRecords = {
+    "vehicle_maintenance_item", "维修项目", nullptr, nullptr, "", nullptr, nullptr, {}, 4301};
+const StoreTable kPartsClassifyRecords = {
+    "vehicle_parts_classify", "配件分类", nullptr, nullptr, "", nullptr, nullptr, {}, 601};
 const StoreTable kPartsRecords = {"vehicle_parts", "配件", nullptr, nullptr, "", nullptr, nullptr, {}, 5401};
 const StoreTable kTyreStockRecords = {"tyre_info", "车胎", nullptr, nullptr, "", nullptr, nullptr, {}, 6201};
-const StoreTable kTyreUseRecords = {"tyre", "车胎使用记录", nullptr, nullptr, "", "tyre_state", nullptr, {}, 6401};
-const StoreTable kTyreInRecords = {"tyre_in_list", "车胎入库记录", nullptr, nullptr, "", nullptr, nullptr, {}, 6601};
-const StoreTable kMaintenanceOrderRecords = {"vehicle_maintenance_order", "维修单", nullptr, "number", "WX",
-                                             "maintenance_state", "waiting", {}, 81101};
-const StoreTable kMaintenanceOrderItemRecords = {"vehicle_maintenance_order_item", "维修单项目", nullptr, nullptr, "",
-                                                 nullptr, nullptr, {}, 91101};
-const StoreTable kMaintenanceOrderPartsRecords = {"vehicle_maintenance_order_parts", "维修单配件", nullptr, nullptr, "",
-                                                  nullptr, nullptr, {}, 92101};
+const StoreTable kTyreUseRecords = {"tyre",       "车胎使用记录", nullptr, nullptr, "",
+                                    "tyre_state", nullptr,        {},      6401};
+const StoreTable kTyreInRecords = {"tyre_in_list", "车胎入库记录", nullptr, nullptr, "",
+                                   nullptr,        nullptr,        {},      6601};
+const StoreTable kMaintenanceOrderRecords = {"vehicle_maintenance_order", "维修单",  nullptr, "number", "WX",
+                                             "maintenance_state",         "waiting", {},      81101};
+const StoreTable kMaintenanceOrderItemRecords = {
+    "vehicle_maintenance_order_item", "维修单项目", nullptr, nullptr, "", nullptr, nullptr, {}, 91101};
+const StoreTable kMaintenanceOrderPartsRecords = {
+    "vehicle_maintenance_order_parts", "维修单配件", nullptr, nullptr, "", nullptr, nullptr, {}, 92101};
 
 namespace fleet_maintenance
 {
@@ -422,7 +584,8 @@ std::string Change(FakeRecordStore& store, const StoreTable& table, const CAPPPa
         if (!held)
             return FakeRecordStore::UnknownRecord(table, id);
         if (flag != nullptr && Field(*held, flag->first) == flag->second)
-            return FakeRecordStore::OutOfOrder(table, Field(*held, "number").empty() ? id : Field(*held, "number"));
+            return FakeRecordStore::OutOfOrder(table,
+                                               Field(*held, "number").empty() ? id : Field(*held, "number"));
     }
     std::vector<Record> changed;
     for (const std::string& id : ids) {
@@ -517,8 +680,8 @@ std::string SaveOrder(FakeRecordStore& store, const CAPPParamItem& params, bool 
         // The number and the first state are the service's.
         fields.erase("number");
         fields.erase("maintenance_state");
-        Record fresh = MaintOrderRow("", "", "2026-12-19 09:00:00", "waiting", u8"", u8"", u8"", "", u8"", "", "0.00",
-                                     "0.00", "0.00", "0.00", "0");
+        Record fresh = MaintOrderRow("", "", "2026-12-19 09:00:00", "waiting", u8"", u8"", u8"", "", u8"", "",
+                                     "0.00", "0.00", "0.00", "0.00", "0");
         fresh.erase("id");
         fresh.erase("number");
         for (const auto& [name, value] : fields)
@@ -549,8 +712,11 @@ std::string SaveOrder(FakeRecordStore& store, const CAPPParamItem& params, bool 
 }
 
 // 作废 of a waiting or working order; 删除 takes the order and its lines out.
-const StoreStep kInvalidOrder = {"/api/v1/VehicleMaintenanceOrder/invalid", &kMaintenanceOrderRecords,
-                                 {"waiting", "working"}, "invalid", {{"is_invalid", "1"}}};
+const StoreStep kInvalidOrder = {"/api/v1/VehicleMaintenanceOrder/invalid",
+                                 &kMaintenanceOrderRecords,
+                                 {"waiting", "working"},
+                                 "invalid",
+                                 {{"is_invalid", "1"}}};
 
 std::string DeleteOrders(FakeRecordStore& store, const CAPPParamItem& params)
 {
@@ -592,7 +758,8 @@ void SeedFleetMaintenance(FakeRecordStore& store)
     }
 }
 
-std::string FleetMaintenanceAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
+std::string FleetMaintenanceAnswer(FakeRecordStore& store, const std::string& path,
+                                   const CAPPParamItem& params)
 {
     using namespace fleet_maintenance;
     constexpr std::string_view kPrefix = "/api/v1/";

@@ -19,6 +19,7 @@ extern const StoreTable kGatePassRecords;
 extern const StoreTable kDriverCertifyRecords;
 
 // The answer of the fee-item and other fleet record paths; empty for other paths.
-[[nodiscard]] std::string FleetClaimAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params);
+[[nodiscard]] std::string FleetClaimAnswer(FakeRecordStore& store, const std::string& path,
+                                           const CAPPParamItem& params);
 // The sample loading points, gate passes and certifications, as the service held them.
 void SeedFleetRecords(FakeRecordStore& store);

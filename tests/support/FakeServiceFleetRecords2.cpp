@@ -20,14 +20,14 @@
 #include <vector>
 
 const StoreTable kLoadingPointRecords = {"rz_loading_point", "装货点", nullptr, nullptr, "", nullptr, nullptr,
-                                         {"name"}, 85101};
-const StoreTable kUnloadingPointRecords = {"rz_unloading_point", "卸货点", nullptr, nullptr, "", nullptr, nullptr,
-                                           {"name"}, 86101};
+                                         {"name"},           85101};
+const StoreTable kUnloadingPointRecords = {
+    "rz_unloading_point", "卸货点", nullptr, nullptr, "", nullptr, nullptr, {"name"}, 86101};
 // The gate's view of the outbound orders, kept apart from the stock-out orders' own table.
-const StoreTable kGatePassRecords = {"wms_order_out_pass", "出库放行", nullptr, nullptr, "", "veh_status", nullptr,
-                                     {}, 83101};
-const StoreTable kDriverCertifyRecords = {"driver_certify", "司机认证", nullptr, nullptr, "", nullptr, nullptr,
-                                          {"drv_name", "drv_mobile"}, 84101};
+const StoreTable kGatePassRecords = {"wms_order_out_pass", "出库放行", nullptr, nullptr, "",
+                                     "veh_status",         nullptr,    {},      83101};
+const StoreTable kDriverCertifyRecords = {
+    "driver_certify", "司机认证", nullptr, nullptr, "", nullptr, nullptr, {"drv_name", "drv_mobile"}, 84101};
 
 namespace fleet_records
 {
@@ -48,7 +48,7 @@ std::string Refusal(const char8_t* message)
 const StoreStep kPassGate = {"/api/passWMSOrderOut", &kGatePassRecords, {"PS"}, "PO"};
 
 ClaimRow PointRow(const char* id, const char* loadingPoint, const char8_t* name, const char* phone,
-                 const char8_t* address, const char8_t* remark)
+                  const char8_t* address, const char8_t* remark)
 {
     ClaimRow row{{"id", id},
                  {"name", ClaimText(name)},
@@ -65,23 +65,27 @@ ClaimRow PointRow(const char* id, const char* loadingPoint, const char8_t* name,
 std::vector<ClaimRow> LoadingPointSamples()
 {
     return {
-        PointRow("85001", nullptr, u8"萧山经济开发区三号仓", "0571-82716633", u8"杭州市萧山区鸿达路158号", u8"夜间不收货"),
+        PointRow("85001", nullptr, u8"萧山经济开发区三号仓", "0571-82716633", u8"杭州市萧山区鸿达路158号",
+                 u8"夜间不收货"),
         PointRow("85002", nullptr, u8"北仑港区集装箱堆场", "0574-86225510", u8"宁波市北仑区明州路2号", u8""),
-        PointRow("85003", nullptr, u8"柯桥纺织物流园", "0575-84125566", u8"绍兴市柯桥区鉴湖路99号", u8"需提前预约"),
+        PointRow("85003", nullptr, u8"柯桥纺织物流园", "0575-84125566", u8"绍兴市柯桥区鉴湖路99号",
+                 u8"需提前预约"),
     };
 }
 
 std::vector<ClaimRow> UnloadingPointSamples()
 {
     return {
-        PointRow("86001", "85001", u8"上海嘉定配送中心", "021-59912345", u8"上海市嘉定区曹安公路4680号", u8""),
-        PointRow("86002", "85001", u8"苏州工业园区仓", "0512-62801234", u8"苏州市工业园区星龙街428号", u8"卸货平台2号"),
+        PointRow("86001", "85001", u8"上海嘉定配送中心", "021-59912345", u8"上海市嘉定区曹安公路4680号",
+                 u8""),
+        PointRow("86002", "85001", u8"苏州工业园区仓", "0512-62801234", u8"苏州市工业园区星龙街428号",
+                 u8"卸货平台2号"),
         PointRow("86003", "85002", u8"合肥经开区仓", "0551-63821155", u8"合肥市经开区繁华大道18号", u8""),
     };
 }
 
-ClaimRow GateRow(const char* id, const char* note, const char8_t* vehicle, const char8_t* driver, const char* mobile,
-                 const char* escort, const char* state, const char* planned)
+ClaimRow GateRow(const char* id, const char* note, const char8_t* vehicle, const char8_t* driver,
+                 const char* mobile, const char* escort, const char* state, const char* planned)
 {
     return {{"id", id},
             {"note_number", note},
@@ -99,15 +103,20 @@ ClaimRow GateRow(const char* id, const char* note, const char8_t* vehicle, const
 std::vector<ClaimRow> GateSamples()
 {
     return {
-        GateRow("83001", "CK2612270001", u8"浙A3K821", u8"陈建国", "13857112233", "0", "PS", "2026-12-27 09:30:00"),
-        GateRow("83002", "CK2612270002", u8"浙A7M305", u8"刘海波", "13967145520", "1", "PD", "2026-12-27 10:00:00"),
-        GateRow("83003", "CK2612270003", u8"浙D2B617", u8"王志强", "15857566781", "0", "ES", "2026-12-27 10:30:00"),
-        GateRow("83004", "CK2612270004", u8"浙G5T630", u8"周海涛", "13905798812", "0", "PS", "2026-12-27 11:00:00"),
+        GateRow("83001", "CK2612270001", u8"浙A3K821", u8"陈建国", "13857112233", "0", "PS",
+                "2026-12-27 09:30:00"),
+        GateRow("83002", "CK2612270002", u8"浙A7M305", u8"刘海波", "13967145520", "1", "PD",
+                "2026-12-27 10:00:00"),
+        GateRow("83003", "CK2612270003", u8"浙D2B617", u8"王志强", "15857566781", "0", "ES",
+                "2026-12-27 10:30:00"),
+        GateRow("83004", "CK2612270004", u8"浙G5T630", u8"周海涛", "13905798812", "0", "PS",
+                "2026-12-27 11:00:00"),
     };
 }
 
-ClaimRow CertifyRow(const char* id, const char8_t* name, const char* mobile, const char* type, const char* auth,
-                    const char* pictures, const char8_t* vehicle, const char* color, const char* created)
+ClaimRow CertifyRow(const char* id, const char8_t* name, const char* mobile, const char* type,
+                    const char* auth, const char* pictures, const char8_t* vehicle, const char* color,
+                    const char* created)
 {
     ClaimRow row{{"id", id},
                  {"drv_name", ClaimText(name)},
@@ -124,8 +133,8 @@ ClaimRow CertifyRow(const char* id, const char8_t* name, const char* mobile, con
                  {"department_id", "12"}};
     row["veh_bn"] = std::string(reinterpret_cast<const char*>(u8"浙交运管许可杭字")) + id;
     // The stored pictures: the first kinds hold one each.
-    const char* kinds[] = {"drv_id_front", "drv_id_back", "drv_license", "drv_license_sub", "drv_qca",
-                           "drv_face", "veh_license", "veh_license_sub", "veh_transport", "drv_veh"};
+    const char* kinds[] = {"drv_id_front", "drv_id_back", "drv_license",     "drv_license_sub", "drv_qca",
+                           "drv_face",     "veh_license", "veh_license_sub", "veh_transport",   "drv_veh"};
     const int stored = std::atoi(pictures);
     for (int n = 0; n < 10; ++n)
         row[std::string(kinds[n]) + "_count"] = n < stored ? "1" : "0";
@@ -135,17 +144,20 @@ ClaimRow CertifyRow(const char* id, const char8_t* name, const char* mobile, con
 std::vector<ClaimRow> CertifySamples()
 {
     return {
-        CertifyRow("84001", u8"陈建国", "13857112233", "C", "1", "4", u8"浙A3K821", "yellow", "2026-12-20 09:12:00"),
-        CertifyRow("84002", u8"刘海波", "13967145520", "C", "0", "2", u8"浙A7M305", "yellow", "2026-12-22 14:40:00"),
-        CertifyRow("84003", u8"钱卫东", "13857166032", "C", "0", "0", u8"浙A5C318", "blue", "2026-12-26 16:05:00"),
+        CertifyRow("84001", u8"陈建国", "13857112233", "C", "1", "4", u8"浙A3K821", "yellow",
+                   "2026-12-20 09:12:00"),
+        CertifyRow("84002", u8"刘海波", "13967145520", "C", "0", "2", u8"浙A7M305", "yellow",
+                   "2026-12-22 14:40:00"),
+        CertifyRow("84003", u8"钱卫东", "13857166032", "C", "0", "0", u8"浙A5C318", "blue",
+                   "2026-12-26 16:05:00"),
     };
 }
 
 bool ClaimMatches(const ClaimRow& row, const CAPPParamItem& params)
 {
-    for (const char* field : {"id", "fleet_operation_id", "dispatch_id", "vehicle_number", "driver_name",
-                              "note_number", "driver_mobile", "order_type", "drv_name", "drv_mobile",
-                              "veh_number"})
+    for (const char* field :
+         {"id", "fleet_operation_id", "dispatch_id", "vehicle_number", "driver_name", "note_number",
+          "driver_mobile", "order_type", "drv_name", "drv_mobile", "veh_number"})
         if (!store_replies::Matches(row, params, field))
             return false;
     // 结清 or 未结; "2" (全部) and no value take both.
@@ -238,10 +250,12 @@ std::string Keep(FakeRecordStore& store, const StoreTable& table, const CAPPPara
     return store_replies::RecordsReply(store, {*store.Find(table, kept)});
 }
 
-std::string SavePoint(FakeRecordStore& store, const StoreTable& table, const CAPPParamItem& params, bool insert)
+std::string SavePoint(FakeRecordStore& store, const StoreTable& table, const CAPPParamItem& params,
+                      bool insert)
 {
     const CAPPParamItem* first = store_replies::FirstItem(params);
-    return Keep(store, table, first != nullptr ? *first : params, PointRow("", nullptr, u8"", "", u8"", u8""), insert);
+    return Keep(store, table, first != nullptr ? *first : params, PointRow("", nullptr, u8"", "", u8"", u8""),
+                insert);
 }
 
 std::string DeleteUnloadingPoint(FakeRecordStore& store, const CAPPParamItem& params)

@@ -29,7 +29,8 @@ std::string FrontRefused(const char* message)
 // The stored records whose fields hold what the query asks (exact for ids and codes of a kind, a
 // part of the text for the others), one page of them.
 std::string FrontListAnswer(FakeRecordStore& store, const StoreTable& table, const CAPPParamItem& params,
-                       std::initializer_list<const char*> exact, std::initializer_list<const char*> partial)
+                            std::initializer_list<const char*> exact,
+                            std::initializer_list<const char*> partial)
 {
     std::vector<Record> passing;
     for (const Record& row : store.Query(table, {})) {
@@ -74,8 +75,8 @@ bool FrontIsImport(const CAPPParamItem& params)
 
 // Rows of an Excel import join the list; each is answered by its "iseq". A row whose key the
 // store holds already, or that lacks a field the record needs, is refused with the message.
-std::string FrontImportRows(FakeRecordStore& store, const StoreTable& table, const CAPPParamItem& params, const char* key,
-                       const char* duplicate)
+std::string FrontImportRows(FakeRecordStore& store, const StoreTable& table, const CAPPParamItem& params,
+                            const char* key, const char* duplicate)
 {
     CAPPParamItem reply;
     reply.AddChild("code", "0");
@@ -120,7 +121,8 @@ std::string SaveFront(FakeRecordStore& store, const CAPPParamItem& params, bool 
     for (const char* needed : {"front_number", "front_name"})
         if (Field(fields, needed).empty())
             return FakeRecordStore::MissingField(kWmsFrontRecords, needed);
-    const std::vector<Record> same = store.Query(kWmsFrontRecords, {{"front_number", {Field(fields, "front_number")}}});
+    const std::vector<Record> same =
+        store.Query(kWmsFrontRecords, {{"front_number", {Field(fields, "front_number")}}});
     if (insert) {
         if (!same.empty())
             return FrontRefused("前置仓编码已存在");
@@ -140,7 +142,8 @@ std::string SaveFront(FakeRecordStore& store, const CAPPParamItem& params, bool 
 // The ids named go, all of them or none: an unknown one, or one the rule keeps, refuses the
 // request. The reply names them as deleted.
 template <class MayGo>
-std::string FrontDeleteRows(FakeRecordStore& store, const StoreTable& table, const CAPPParamItem& params, MayGo mayGo)
+std::string FrontDeleteRows(FakeRecordStore& store, const StoreTable& table, const CAPPParamItem& params,
+                            MayGo mayGo)
 {
     const std::vector<std::string> ids = store_replies::SentIds(params);
     if (ids.empty())
@@ -207,7 +210,8 @@ std::string FrontRecordPalletOp(FakeRecordStore& store, const PalletKind& kind, 
                     {"remark", ""},
                     {"created_time", "2026-12-20 10:00:00"}};
     std::string refusal;
-    return store.Insert(kWmsPalletOpRecords, *FrontNodeOf(op), &refusal) ? R"({"code":"0","msg":"ok"})" : refusal;
+    return store.Insert(kWmsPalletOpRecords, *FrontNodeOf(op), &refusal) ? R"({"code":"0","msg":"ok"})"
+                                                                         : refusal;
 }
 
 std::string FrontListPalletOps(FakeRecordStore& store, const CAPPParamItem& params)
@@ -227,7 +231,8 @@ std::string FrontListPalletOps(FakeRecordStore& store, const CAPPParamItem& para
         if (!to.empty() && date > to.substr(0, 10))
             continue;
         // The warehouse combo sends the warehouse's id under its name.
-        if (!warehouse.empty() && Field(row, "warehouse_id") != warehouse && Field(row, "warehouse_name") != warehouse)
+        if (!warehouse.empty() && Field(row, "warehouse_id") != warehouse &&
+            Field(row, "warehouse_name") != warehouse)
             continue;
         if (store_replies::Matches(row, filters, "id") && store_replies::Matches(row, filters, "op_type") &&
             store_replies::Matches(row, filters, "order_number", false))
@@ -283,23 +288,26 @@ std::vector<std::string> WmsDayStockRefreshes(FakeRecordStore& store)
     return days;
 }
 
-std::string FrontWarehousesAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
+std::string FrontWarehousesAnswer(FakeRecordStore& store, const std::string& path,
+                                  const CAPPParamItem& params)
 {
     if (path == "/api/queryWMSLocationStock") {
         const std::string id = params.GetChildValue("id");
         return FrontIsWholePositive(id) ? FrontStockRowById(store, id) : std::string();
     }
     if (path == "/api/queryWMSFront")
-        return FrontListAnswer(store, kWmsFrontRecords, params, {"id"}, {"front_number", "front_name", "head"});
+        return FrontListAnswer(store, kWmsFrontRecords, params, {"id"},
+                               {"front_number", "front_name", "head"});
     if (path == "/api/insertWMSFront" && FrontIsImport(params))
         return FrontImportRows(store, kWmsFrontRecords, params, "front_number", "前置仓编码已存在");
     if (path == "/api/insertWMSFront" || path == "/api/updateWMSFront")
         return SaveFront(store, params, path == "/api/insertWMSFront");
     if (path == "/api/deleteWMSFront")
         return FrontDeleteRows(store, kWmsFrontRecords, params,
-                          [](const Record& row) { return Field(row, "wms_front_state") != "enabled"; });
+                               [](const Record& row) { return Field(row, "wms_front_state") != "enabled"; });
     if (path == "/api/queryWMSFrontStock")
-        return FrontListAnswer(store, kWmsFrontStockRecords, params, {"id"}, {"front_name", "front_number", "name", "number"});
+        return FrontListAnswer(store, kWmsFrontStockRecords, params, {"id"},
+                               {"front_name", "front_number", "name", "number"});
     if (path == "/api/insertWMSFrontStock" && FrontIsImport(params))
         return FrontImportRows(store, kWmsFrontStockRecords, params, nullptr, "");
     for (const PalletKind& kind : kPalletKinds)
@@ -314,7 +322,8 @@ std::string FrontWarehousesAnswer(FakeRecordStore& store, const std::string& pat
     if (path == "/api/deleteWMSPalletOp")
         return FrontDeleteRows(store, kWmsPalletOpRecords, params, [](const Record&) { return true; });
     if (path == "/api/queryWMSSalesOrder")
-        return FrontListAnswer(store, kWmsSalesOrderRecords, params, {"id", "warehouse_id", "wms_sales_order_state"}, {});
+        return FrontListAnswer(store, kWmsSalesOrderRecords, params,
+                               {"id", "warehouse_id", "wms_sales_order_state"}, {});
     if (path == "/api/updateDayStock")
         return FrontRefreshDayStock(store, params);
     return {};

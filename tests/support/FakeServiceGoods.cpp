@@ -4,10 +4,10 @@
 // needs, is refused whole.
 
 #include "tests/support/FakeServiceGoods.h"
-#include "tests/support/FakeServiceWmsPlaces.h"
 #include "tests/support/FakeRecordStore.h"
-#include "tests/support/FakeService.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeService.h"
+#include "tests/support/FakeServiceWmsPlaces.h"
 #include "tests/support/StoreReplies.h"
 
 #include "platform/base/CodePage.h"
@@ -37,16 +37,46 @@ struct TablePaths {
 };
 
 const TablePaths kTables[] = {
-    {"WMS_GOODS", &kWmsGoodsRecords, "/api/queryWMSGoods", "/api/insertWMSGoods", "/api/updateWMSGoods",
-     "/api/deleteWMSGoods", {"id", "customer_id", "is_off", "is_hold"}, {"customer_name", "name", "number"}},
-    {"WMS_GOODS_CLASSIFY", &kWmsGoodsClassifyRecords, "/api/queryItemClassify", "/api/insertItemClassify",
-     "/api/updateItemClassify", "/api/deleteItemClassify", {"id"}, {}},
-    {"WMS_LOCATION", &kWmsLocationRecords, "/api/queryWMSLocation", "/api/insertWMSLocation",
-     "/api/updateWMSLocation", "/api/deleteWMSLocation", {"id", "warehouse_id", "is_empty", "locator_type"}, {"code"}},
-    {"WAREHOUSE", &kWarehouseRecords, "/api/queryWarehouse", "/api/insertWarehouse", "/api/updateWarehouse",
-     "/api/deleteWarehouse", {"id", "warehouse_type"}, {"name"}},
-    {"WMS_WAREHOUSE_RELATE_USER", &kWarehouseUserRecords, "/api/queryWarehouseUser", "/api/addWarehouseUser", "",
-     "/api/deleteWarehouseUser", {"warehouse_id"}, {}},
+    {"WMS_GOODS",
+     &kWmsGoodsRecords,
+     "/api/queryWMSGoods",
+     "/api/insertWMSGoods",
+     "/api/updateWMSGoods",
+     "/api/deleteWMSGoods",
+     {"id", "customer_id", "is_off", "is_hold"},
+     {"customer_name", "name", "number"}},
+    {"WMS_GOODS_CLASSIFY",
+     &kWmsGoodsClassifyRecords,
+     "/api/queryItemClassify",
+     "/api/insertItemClassify",
+     "/api/updateItemClassify",
+     "/api/deleteItemClassify",
+     {"id"},
+     {}},
+    {"WMS_LOCATION",
+     &kWmsLocationRecords,
+     "/api/queryWMSLocation",
+     "/api/insertWMSLocation",
+     "/api/updateWMSLocation",
+     "/api/deleteWMSLocation",
+     {"id", "warehouse_id", "is_empty", "locator_type"},
+     {"code"}},
+    {"WAREHOUSE",
+     &kWarehouseRecords,
+     "/api/queryWarehouse",
+     "/api/insertWarehouse",
+     "/api/updateWarehouse",
+     "/api/deleteWarehouse",
+     {"id", "warehouse_type"},
+     {"name"}},
+    {"WMS_WAREHOUSE_RELATE_USER",
+     &kWarehouseUserRecords,
+     "/api/queryWarehouseUser",
+     "/api/addWarehouseUser",
+     "",
+     "/api/deleteWarehouseUser",
+     {"warehouse_id"},
+     {}},
 };
 
 struct FlagPath {
@@ -75,8 +105,10 @@ struct InsertDefault {
 };
 
 const InsertDefault kDefaults[] = {
-    {&kWmsGoodsRecords, "is_off", "0"},          {&kWmsGoodsRecords, "is_hold", "0"},
-    {&kWmsLocationRecords, "wms_location_state", "empty"}, {&kWmsLocationRecords, "is_empty", "1"},
+    {&kWmsGoodsRecords, "is_off", "0"},
+    {&kWmsGoodsRecords, "is_hold", "0"},
+    {&kWmsLocationRecords, "wms_location_state", "empty"},
+    {&kWmsLocationRecords, "is_empty", "1"},
     {&kWarehouseRecords, "is_deactive", "0"},
 };
 
@@ -137,7 +169,8 @@ std::string MasterQuery(FakeRecordStore& store, const std::string& table, const 
         for (const std::string& field : paths->exact) {
             const std::string wanted = params.GetChildValue(field.c_str());
             // "2" stands for both states of a flag.
-            if (!wanted.empty() && !(wanted == "2" && field.rfind("is_", 0) == 0) && Field(row, field.c_str()) != wanted)
+            if (!wanted.empty() && !(wanted == "2" && field.rfind("is_", 0) == 0) &&
+                Field(row, field.c_str()) != wanted)
                 keep = false;
         }
         for (const std::string& field : paths->contains) {
@@ -241,9 +274,12 @@ std::string MasterRemove(FakeRecordStore& store, const std::string& table, const
         if (!held)
             return FakeRecordStore::UnknownRecord(records, id);
         if (&records == &kWmsLocationRecords && LocationInUse(*held))
-            return MasterRefusal("库位" + platform::Utf8ToGbkString(Field(*held, "code")) + "上还有货物，不能删除");
-        if (&records == &kWarehouseRecords && !store.Query(kWmsLocationRecords, {{"warehouse_id", {id}}}, 0, 1).empty())
-            return MasterRefusal("仓库" + platform::Utf8ToGbkString(Field(*held, "code")) + "下还有库位，不能删除");
+            return MasterRefusal("库位" + platform::Utf8ToGbkString(Field(*held, "code")) +
+                                 "上还有货物，不能删除");
+        if (&records == &kWarehouseRecords &&
+            !store.Query(kWmsLocationRecords, {{"warehouse_id", {id}}}, 0, 1).empty())
+            return MasterRefusal("仓库" + platform::Utf8ToGbkString(Field(*held, "code")) +
+                                 "下还有库位，不能删除");
     }
     std::vector<Row> removed;
     for (const std::string& id : store_replies::SentIds(params)) {
@@ -255,7 +291,7 @@ std::string MasterRemove(FakeRecordStore& store, const std::string& table, const
 }
 
 std::string MasterSetFlag(FakeRecordStore& store, const StoreTable& records, const CAPPParamItem& params,
-                                             const char* field, const char* value)
+                          const char* field, const char* value)
 {
     const std::vector<std::string> ids = store_replies::SentIds(params);
     if (ids.empty())

@@ -40,10 +40,8 @@ struct DeviceAccount {
 };
 
 const DeviceAccount kDeviceAccounts[] = {
-    {nullptr, u8"pda01", u8"一号手持机"},
-    {nullptr, u8"pda02", u8"二号手持机"},
-    {nullptr, u8"pda03", u8"三号叉车终端"},
-    {"71003", u8"仓管张伟", u8"一号手持机"},
+    {nullptr, u8"pda01", u8"一号手持机"},   {nullptr, u8"pda02", u8"二号手持机"},
+    {nullptr, u8"pda03", u8"三号叉车终端"}, {"71003", u8"仓管张伟", u8"一号手持机"},
     {"71003", u8"叉车李强", u8"叉车终端"},
 };
 
@@ -54,7 +52,8 @@ std::vector<const DeviceAccount*> AccountsOf(const std::string& orderId)
         ownAccounts = ownAccounts || (account.orderId != nullptr && orderId == account.orderId);
     std::vector<const DeviceAccount*> accounts;
     for (const DeviceAccount& account : kDeviceAccounts)
-        if (ownAccounts ? account.orderId != nullptr && orderId == account.orderId : account.orderId == nullptr)
+        if (ownAccounts ? account.orderId != nullptr && orderId == account.orderId
+                        : account.orderId == nullptr)
             accounts.push_back(&account);
     return accounts;
 }
@@ -115,7 +114,8 @@ std::optional<Record> PlannedTask(FakeRecordStore& store, const CAPPParamItem& i
     }
     const DeviceAccount* account = AccountNamed(orderId, item.GetChildValue("username"));
     if (account == nullptr) {
-        *refusal = FakeRecordStore::Refusal("404", Wire("设备账号不存在(") + item.GetChildValue("username") + ")");
+        *refusal =
+            FakeRecordStore::Refusal("404", Wire("设备账号不存在(") + item.GetChildValue("username") + ")");
         return std::nullopt;
     }
     return Record{{"order_id", orderId},
@@ -163,7 +163,8 @@ const GuardedStep kCancelTask = {{"/api/invalidWMSTask", &kWmsHandheldTaskRecord
 
 } // namespace wms_handheld_tasks
 
-std::string WmsHandheldTaskAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
+std::string WmsHandheldTaskAnswer(FakeRecordStore& store, const std::string& path,
+                                  const CAPPParamItem& params)
 {
     using namespace wms_handheld_tasks;
     if (path == "/api/queryWMSTaskDevice")

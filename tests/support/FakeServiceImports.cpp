@@ -20,7 +20,8 @@
 
 // Every row an import received, with the id of the record made from it ("record_id"); the ids go
 // on from 990001, which stands for a record of a kind no page lists.
-const StoreTable kImportRowRecords = {"rz_import_row", "导入记录", nullptr, nullptr, "", nullptr, nullptr, {}, 990001};
+const StoreTable kImportRowRecords = {"rz_import_row", "导入记录", nullptr, nullptr, "",
+                                      nullptr,         nullptr,    {},      990001};
 
 namespace
 {
@@ -63,72 +64,97 @@ constexpr const char* kWaybillItems[][3] = {
 
 // The sample stock-in template: one row per goods line, rows of one reference to an order.
 constexpr const char* kWmsOrderItems[][3] = {
-    {"contract_number", "合同号", "string"}, {"customer_name", "客户名称", "string"},
-    {"warehouse_name", "仓库", "string"},    {"making_time", "入库日期", "string"},
-    {"number", "商品编号", "string"},        {"name", "商品名称", "string"},
-    {"stock_meter", "计量方式", "string"},   {"quantity", "数量", "float"},
-    {"weight", "重量", "float"},             {"item_weight", "单件重量", "float"},
+    {"contract_number", "合同号", "string"},
+    {"customer_name", "客户名称", "string"},
+    {"warehouse_name", "仓库", "string"},
+    {"making_time", "入库日期", "string"},
+    {"number", "商品编号", "string"},
+    {"name", "商品名称", "string"},
+    {"stock_meter", "计量方式", "string"},
+    {"quantity", "数量", "float"},
+    {"weight", "重量", "float"},
+    {"item_weight", "单件重量", "float"},
     {"need_split", "拆分", "string"},
 };
 
 // The sample transport-contract template: price items with their bands, whose lower bounds the
 // headings carry.
 constexpr const char* kTmsContractItems[][3] = {
-    {"b_t", "业务类型", "string"},       {"price_type", "计费方式", "string"}, {"vehicle_type", "车型", "string"},
-    {"goods_name", "名称", "string"},    {"price", "单价", "float"},          {"folding_ratio", "折叠率", "float"},
-    {"range1", ">=0", "float"},          {"range2", ">=5", "float"},          {"range3", ">=10", "float"},
+    {"b_t", "业务类型", "string"},      {"price_type", "计费方式", "string"},
+    {"vehicle_type", "车型", "string"}, {"goods_name", "名称", "string"},
+    {"price", "单价", "float"},         {"folding_ratio", "折叠率", "float"},
+    {"range1", ">=0", "float"},         {"range2", ">=5", "float"},
+    {"range3", ">=10", "float"},
 };
 
 // The sample master-data contract template: part items.
 constexpr const char* kPartItems[][3] = {
-    {"serial", "零件号", "string"},     {"goods_name", "名称", "string"}, {"package_name", "包装", "string"},
-    {"price_type", "计价方式", "string"}, {"price", "单价", "float"},     {"folding_ratio", "折叠率", "float"},
+    {"serial", "零件号", "string"},       {"goods_name", "名称", "string"},
+    {"package_name", "包装", "string"},   {"price_type", "计价方式", "string"},
+    {"price", "单价", "float"},           {"folding_ratio", "折叠率", "float"},
     {"item_weight", "单品重量", "float"},
 };
 
 // The sample vehicle template: one vehicle per row.
 constexpr const char* kVehicleItems[][3] = {
-    {"vehicle_number", "车牌", "string"}, {"vehicle_type", "车型", "string"}, {"max_weight", "载重", "float"},
+    {"vehicle_number", "车牌", "string"},
+    {"vehicle_type", "车型", "string"},
+    {"max_weight", "载重", "float"},
 };
 
 // The sample 3PL order template: one project order per row, its folding ratio as a percentage.
 // The project order template names the carrier with the project: an order is taken only under a
 // carrier contract in force for both.
 constexpr const char* kThreePLOrderItems[][3] = {
-    {"project_name", "项目名称", "string"}, {"carrier_name", "承运商", "string"}, {"serial", "零件号", "string"},
-    {"cases", "箱数", "int"},              {"pieces", "总件数", "int"},         {"weight", "重量", "float"},
+    {"project_name", "项目名称", "string"},
+    {"carrier_name", "承运商", "string"},
+    {"serial", "零件号", "string"},
+    {"cases", "箱数", "int"},
+    {"pieces", "总件数", "int"},
+    {"weight", "重量", "float"},
     {"folding_ratio", "折叠率", "float"},
 };
 
 // The sample customer-order templates: orders, their expenses and their fees, each row an order
 // known by its number.
 constexpr const char* kCustomerOrderItems[][3] = {
-    {"number", "订单单号", "string"},      {"customer_name", "客户名称", "string"},
-    {"order_type", "订单类型", "string"},  {"origin_station", "发站", "string"},
-    {"dest_station", "到站", "string"},    {"goods_name", "货物名称", "string"},
-    {"piece", "件数", "int"},              {"weight", "重量", "float"},
+    {"number", "订单单号", "string"},
+    {"customer_name", "客户名称", "string"},
+    {"order_type", "订单类型", "string"},
+    {"origin_station", "发站", "string"},
+    {"dest_station", "到站", "string"},
+    {"goods_name", "货物名称", "string"},
+    {"piece", "件数", "int"},
+    {"weight", "重量", "float"},
     {"freight", "运费", "money"},
 };
 constexpr const char* kCustomerOrderExpenseItems[][3] = {
-    {"number", "订单单号", "string"},     {"supplier", "供应商", "string"},
+    {"number", "订单单号", "string"},      {"supplier", "供应商", "string"},
     {"incurred_date", "发生日期", "date"}, {"r_freight", "运费", "money"},
     {"r_forklift_fee", "叉车费", "money"},
 };
 constexpr const char* kCustomerOrderFeeItems[][3] = {
-    {"number", "订单单号", "string"},     {"freight", "运费", "money"},
-    {"pickup_fee", "提货费", "money"},    {"delivery_fee", "送货费", "money"},
+    {"number", "订单单号", "string"},
+    {"freight", "运费", "money"},
+    {"pickup_fee", "提货费", "money"},
+    {"delivery_fee", "送货费", "money"},
 };
 
 // The sample front-warehouse template: one front warehouse per row, known by its code.
 constexpr const char* kWmsFrontItems[][3] = {
-    {"front_number", "编码", "string"}, {"front_name", "名称", "string"}, {"head", "负责人", "string"},
+    {"front_number", "编码", "string"},
+    {"front_name", "名称", "string"},
+    {"head", "负责人", "string"},
     {"address", "地址", "string"},
 };
 
 // The sample warehouse-rate template: one price line of a customer per row.
 constexpr const char* kWmsRateItems[][3] = {
-    {"customer_name", "客户名称", "string"}, {"fee_name", "费用名称", "string"}, {"q_type", "计价方式", "string"},
-    {"price", "单价", "money"},             {"remark", "备注", "string"},
+    {"customer_name", "客户名称", "string"},
+    {"fee_name", "费用名称", "string"},
+    {"q_type", "计价方式", "string"},
+    {"price", "单价", "money"},
+    {"remark", "备注", "string"},
 };
 
 // The sample line template: one row per region of a line, the line known by its code.
@@ -139,45 +165,63 @@ constexpr const char* kLineItems[][3] = {
 
 // The sample transport-order template: one waybill per row, rows of one number to one order.
 constexpr const char* kTransportOrderItems[][3] = {
-    {"number", "运输单号", "string"},          {"vehicle_number", "车牌", "string"},
-    {"driver_name", "司机", "string"},         {"dispatch_time", "发车时间", "datetime"},
-    {"transport_order_state", "运输状态", "string"}, {"arrived_time", "到货时间", "datetime"},
-    {"consignee_name", "收货单位", "string"},  {"goods_name", "货物名称", "string"},
+    {"number", "运输单号", "string"},
+    {"vehicle_number", "车牌", "string"},
+    {"driver_name", "司机", "string"},
+    {"dispatch_time", "发车时间", "datetime"},
+    {"transport_order_state", "运输状态", "string"},
+    {"arrived_time", "到货时间", "datetime"},
+    {"consignee_name", "收货单位", "string"},
+    {"goods_name", "货物名称", "string"},
 };
 
 // The sample transfer-order template: one transfer order per row, handed to an outside carrier.
 constexpr const char* kTransferOrderItems[][3] = {
-    {"s_number", "托运单号", "string"},        {"carrier_name", "承运商", "string"},
-    {"carrier_number", "承运商单号", "string"}, {"settlement_type", "结算方式", "string"},
-    {"freight", "运费", "money"},              {"goods_name", "货物名称", "string"},
+    {"s_number", "托运单号", "string"},
+    {"carrier_name", "承运商", "string"},
+    {"carrier_number", "承运商单号", "string"},
+    {"settlement_type", "结算方式", "string"},
+    {"freight", "运费", "money"},
+    {"goods_name", "货物名称", "string"},
     {"r_piece", "件数", "float"},
 };
 
 // The sample warehouse goods template: one goods item per row, known by its number.
 constexpr const char* kWmsGoodsItems[][3] = {
-    {"number", "商品编号", "string"}, {"name", "商品名称", "string"}, {"spec", "规格", "string"},
+    {"number", "商品编号", "string"},
+    {"name", "商品名称", "string"},
+    {"spec", "规格", "string"},
     {"package_unit", "包装单位", "string"},
 };
 
 // The sample purchase-sales-stock goods template: one goods item per row, known by its number.
 constexpr const char* kPssGoodsItems[][3] = {
-    {"number", "商品编码", "string"}, {"name", "商品名称", "string"}, {"spec", "规格", "string"},
+    {"number", "商品编码", "string"},
+    {"name", "商品名称", "string"},
+    {"spec", "规格", "string"},
     {"brand", "品牌", "string"},
 };
 
 // The sample employee template: one employee per row, known by the name.
 constexpr const char* kEmployeeItems[][3] = {
-    {"name", "姓名", "string"}, {"job_number", "工号", "string"}, {"mobile", "手机", "string"},
+    {"name", "姓名", "string"},
+    {"job_number", "工号", "string"},
+    {"mobile", "手机", "string"},
 };
 
 // The sample carrier template: one carrier per row, known by its name; its type and settlement
 // read as the words the carrier editor shows.
 constexpr const char* kCarrierItems[][3] = {
-    {"number", "编码", "string"},           {"name", "承运商名称", "string"},
-    {"carrier_type", "类型", "string"},     {"carrier_contact", "联系人", "string"},
-    {"carrier_phone", "联系电话", "string"}, {"address", "联系地址", "string"},
-    {"settlement_type", "结算方式", "string"}, {"bank_name", "开户银行", "string"},
-    {"bank_account", "银行帐号", "string"},  {"remark", "备注", "string"},
+    {"number", "编码", "string"},
+    {"name", "承运商名称", "string"},
+    {"carrier_type", "类型", "string"},
+    {"carrier_contact", "联系人", "string"},
+    {"carrier_phone", "联系电话", "string"},
+    {"address", "联系地址", "string"},
+    {"settlement_type", "结算方式", "string"},
+    {"bank_name", "开户银行", "string"},
+    {"bank_account", "银行帐号", "string"},
+    {"remark", "备注", "string"},
 };
 
 // The sample stock-out template: the stock-in template's columns under an out date.
@@ -199,16 +243,20 @@ constexpr const char* kQuotationItems[][3] = {
 
 // The sample initial-stock template: one stock row per goods item, location and batch.
 constexpr const char* kWmsStockItems[][3] = {
-    {"number", "商品编码", "string"},  {"name", "商品名称", "string"},
-    {"warehouse_location_code", "库位", "string"}, {"batch", "批号", "string"},
-    {"stock_meter", "库存计量", "string"}, {"stock", "库存", "float"},
-    {"weight", "重量", "weight"},      {"volume", "体积", "float"},
+    {"number", "商品编码", "string"},
+    {"name", "商品名称", "string"},
+    {"warehouse_location_code", "库位", "string"},
+    {"batch", "批号", "string"},
+    {"stock_meter", "库存计量", "string"},
+    {"stock", "库存", "float"},
+    {"weight", "重量", "weight"},
+    {"volume", "体积", "float"},
 };
 
 // The sample location template: one location per row, known by its code.
 constexpr const char* kWmsLocationItems[][3] = {
     {"code", "编码", "string"}, {"zone", "库区", "string"}, {"lane", "通道", "string"},
-    {"y", "排", "int"},         {"x", "列", "int"},        {"z", "层", "int"},
+    {"y", "排", "int"},         {"x", "列", "int"},         {"z", "层", "int"},
 };
 
 std::string Refusal(const char* code, const char* message)
@@ -272,13 +320,13 @@ constexpr const char* kTransportImportPath = "/api/importRZTransportOrder";
 // has none), in the state the sheet gives it when that is one of the life cycle's, and its lines
 // its goods rows, each under the waybill of its number where the store holds one. A truck's order
 // is refused without its vehicle.
-std::optional<FakeRecordStore::Record> StoreImportedTransportOrder(FakeRecordStore& store, const CAPPParamItem& row,
-                                                                   std::string* refusal)
+std::optional<FakeRecordStore::Record>
+StoreImportedTransportOrder(FakeRecordStore& store, const CAPPParamItem& row, std::string* refusal)
 {
     CAPPParamItem order;
     for (const auto& field : row.children)
-        if (field->children.empty() && field->type != "table" && field->type != "array" && field->name != "iseq" &&
-            field->name != "is_import" && field->name != "id")
+        if (field->children.empty() && field->type != "table" && field->type != "array" &&
+            field->name != "iseq" && field->name != "is_import" && field->name != "id")
             order.AddChild(field->name, field->value);
     if (order.GetChildValue("vehicle_number").empty()) {
         *refusal = FakeRecordStore::MissingField(kTransportOrderRecords, "vehicle_number");
@@ -290,7 +338,8 @@ std::optional<FakeRecordStore::Record> StoreImportedTransportOrder(FakeRecordSto
         return std::nullopt;
     const std::string id = stored->at("id");
     if (state == "working" || state == "arrived")
-        (void)store.Update(kTransportOrderRecords, id, FakeRecordStore::Record{{"transport_order_state", state}});
+        (void)store.Update(kTransportOrderRecords, id,
+                           FakeRecordStore::Record{{"transport_order_state", state}});
     std::unique_ptr<CAPPParamItem> kept = StoredTransportOrder(store, id);
     CAPPParamItem* goods = kept->AddArray(kTransportOrderGoods);
     if (const CAPPParamItem* lines = row.FindChild(kTransportOrderGoods))
@@ -419,12 +468,15 @@ void WriteTemplate(const ImportFields& fields, const std::vector<ImportFields>& 
 
 FakeService::ImportRecords::ImportRecords(FakeRecordStore& store) : m_store(store)
 {
-    AddSampleTemplate(kWaybillTemplateId, "temp_s_order", "运单导入模板", kWaybillItems, std::size(kWaybillItems));
+    AddSampleTemplate(kWaybillTemplateId, "temp_s_order", "运单导入模板", kWaybillItems,
+                      std::size(kWaybillItems));
     AddSampleTemplate(kTOrderTemplateId, "t_order", "订单导入模板", kTOrderItems, std::size(kTOrderItems));
-    AddSampleTemplate(kWmsOrderTemplateId, "wms_order_in", "入库单导入模板", kWmsOrderItems, std::size(kWmsOrderItems));
-    AddSampleTemplate(kTmsContractTemplateId, "tms_customer_contract_item", "合同明细导入模板", kTmsContractItems,
-                      std::size(kTmsContractItems));
-    AddSampleTemplate(kPartItemTemplateId, "customer_contract_item", "零件合同导入模板", kPartItems, std::size(kPartItems));
+    AddSampleTemplate(kWmsOrderTemplateId, "wms_order_in", "入库单导入模板", kWmsOrderItems,
+                      std::size(kWmsOrderItems));
+    AddSampleTemplate(kTmsContractTemplateId, "tms_customer_contract_item", "合同明细导入模板",
+                      kTmsContractItems, std::size(kTmsContractItems));
+    AddSampleTemplate(kPartItemTemplateId, "customer_contract_item", "零件合同导入模板", kPartItems,
+                      std::size(kPartItems));
     AddSampleTemplate(kVehicleTemplateId, "vehicle", "车辆导入模板", kVehicleItems, std::size(kVehicleItems));
     AddSampleTemplate(kThreePLOrderTemplateId, "3pl_order", "三方订单导入模板", kThreePLOrderItems,
                       std::size(kThreePLOrderItems));
@@ -436,36 +488,45 @@ FakeService::ImportRecords::ImportRecords(FakeRecordStore& store) : m_store(stor
                       std::size(kCustomerOrderFeeItems));
     AddSampleTemplate("8141", "wmns_front", "前置仓导入模板", kWmsFrontItems, std::size(kWmsFrontItems));
     AddSampleTemplate("8142", "line", "线路导入模板", kLineItems, std::size(kLineItems));
-    AddSampleTemplate(kWmsRateTemplateId, "wms_rate", "仓储费率导入模板", kWmsRateItems, std::size(kWmsRateItems));
+    AddSampleTemplate(kWmsRateTemplateId, "wms_rate", "仓储费率导入模板", kWmsRateItems,
+                      std::size(kWmsRateItems));
     AddSampleTemplate(kTransportOrderTemplateId, "transport_order", "运输单导入模板", kTransportOrderItems,
                       std::size(kTransportOrderItems));
     AddSampleTemplate(kTransferOrderTemplateId, "temp_transfer_order", "中转单导入模板", kTransferOrderItems,
                       std::size(kTransferOrderItems));
-    AddSampleTemplate(kWmsGoodsTemplateId, "wms_goods", "商品导入模板", kWmsGoodsItems, std::size(kWmsGoodsItems));
+    AddSampleTemplate(kWmsGoodsTemplateId, "wms_goods", "商品导入模板", kWmsGoodsItems,
+                      std::size(kWmsGoodsItems));
     AddSampleTemplate(kWmsOrderOutTemplateId, "wms_order_out", "出库单导入模板", kWmsOrderOutItems,
                       std::size(kWmsOrderOutItems));
-    AddSampleTemplate(kQuotationTemplateId, "quotaion", "客户报价导入模板", kQuotationItems, std::size(kQuotationItems));
+    AddSampleTemplate(kQuotationTemplateId, "quotaion", "客户报价导入模板", kQuotationItems,
+                      std::size(kQuotationItems));
     AddSampleTemplate(kWmsStockTemplateId, "wms_goods_stock", "初始库存导入模板", kWmsStockItems,
                       std::size(kWmsStockItems));
     AddSampleTemplate(kWmsLocationTemplateId, "wms_location", "库位导入模板", kWmsLocationItems,
                       std::size(kWmsLocationItems));
     AddSampleTemplate(kPssGoodsTemplateId, "pss_goods", "进销存商品导入模板", kPssGoodsItems,
                       std::size(kPssGoodsItems));
-    AddSampleTemplate(kEmployeeTemplateId, "employee", "员工导入模板", kEmployeeItems, std::size(kEmployeeItems));
+    AddSampleTemplate(kEmployeeTemplateId, "employee", "员工导入模板", kEmployeeItems,
+                      std::size(kEmployeeItems));
     // The carriers' contracts take part items as the customers' do.
-    AddSampleTemplate(kCarrierContractItemTemplateId, "carrier_contract_item", "承运商合同明细导入模板", kPartItems,
-                      std::size(kPartItems));
-    AddSampleTemplate(kCarrierTemplateId, "rz_carrier", "承运商导入模板", kCarrierItems, std::size(kCarrierItems));
+    AddSampleTemplate(kCarrierContractItemTemplateId, "carrier_contract_item", "承运商合同明细导入模板",
+                      kPartItems, std::size(kPartItems));
+    AddSampleTemplate(kCarrierTemplateId, "rz_carrier", "承运商导入模板", kCarrierItems,
+                      std::size(kCarrierItems));
     const std::string heading = platform::GbkToUtf8String("客户名称");
     CAPPParamItem customers;
-    WriteTemplate({{"id", "8102"}, {"department_id", "12"}, {"type", "rz_customer"}, {"code", "excel"},
+    WriteTemplate({{"id", "8102"},
+                   {"department_id", "12"},
+                   {"type", "rz_customer"},
+                   {"code", "excel"},
                    {"name", platform::GbkToUtf8String("客户导入模板")}},
-                  {{{"name", "name"}, {"in_name", heading}, {"out_name", heading}, {"type", "string"}}}, customers);
+                  {{{"name", "name"}, {"in_name", heading}, {"out_name", heading}, {"type", "string"}}},
+                  customers);
     (void)m_store.Adopt(kImportTemplateRecords, customers);
 }
 
 void FakeService::ImportRecords::AddSampleTemplate(const char* id, const char* type, const char* name,
-                                                 const char* const (*items)[3], size_t count)
+                                                   const char* const (*items)[3], size_t count)
 {
     std::vector<Fields> lines;
     for (size_t i = 0; i < count; ++i)
@@ -477,7 +538,10 @@ void FakeService::ImportRecords::AddSampleTemplate(const char* id, const char* t
                          {"out_name", platform::GbkToUtf8String(items[i][1])},
                          {"type", items[i][2]}});
     CAPPParamItem record;
-    WriteTemplate({{"id", id}, {"department_id", "12"}, {"type", type}, {"code", "excel"},
+    WriteTemplate({{"id", id},
+                   {"department_id", "12"},
+                   {"type", type},
+                   {"code", "excel"},
                    {"name", platform::GbkToUtf8String(name)}},
                   lines, record);
     // Every new stand-in starts from these; a kept demo store keeps its own.
@@ -518,7 +582,8 @@ std::string FakeService::ImportRecords::FindImportedWaybill(const CAPPParamItem&
     for (const Fields& kept : rows) {
         Fields record = SentFields(kept, true);
         const auto owner = record.find("department_id");
-        if (record.count("id") == 0 || (!department.empty() && owner != record.end() && owner->second != department))
+        if (record.count("id") == 0 ||
+            (!department.empty() && owner != record.end() && owner->second != department))
             continue;
         CAPPParamItem* item = items->AddObject("item");
         for (const auto& [name, value] : record)
@@ -554,7 +619,8 @@ std::string FakeService::ImportRecords::TemplateWithItems(const CAPPParamItem& p
     reply.AddChild("code", "0");
     CAPPParamItem* records = reply.AddArray("items");
     if (const std::optional<Fields> kept = m_store.Find(kImportTemplateRecords, params.GetChildValue("id")))
-        WriteTemplate(TemplateFields(m_store, *kept), TemplateLines(m_store, *kept), *records->AddObject("item"));
+        WriteTemplate(TemplateFields(m_store, *kept), TemplateLines(m_store, *kept),
+                      *records->AddObject("item"));
     reply.AddChild("offset", "0");
     reply.AddChild("rows", std::to_string(records->children.size()));
     return reply.ToJson();
@@ -565,7 +631,8 @@ std::string FakeService::ImportRecords::TemplateItems(const CAPPParamItem& param
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* items = reply.AddArray("items");
-    if (const std::optional<Fields> kept = m_store.Find(kImportTemplateRecords, params.GetChildValue("import_temp_id")))
+    if (const std::optional<Fields> kept =
+            m_store.Find(kImportTemplateRecords, params.GetChildValue("import_temp_id")))
         for (const Fields& fields : TemplateLines(m_store, *kept)) {
             CAPPParamItem* item = items->AddObject("item");
             for (const auto& [name, value] : fields)
@@ -577,7 +644,8 @@ std::string FakeService::ImportRecords::TemplateItems(const CAPPParamItem& param
 std::string FakeService::ImportRecords::SaveTemplate(const CAPPParamItem& params, bool create)
 {
     const CAPPParamItem* sent = params.FindChild("items");
-    const CAPPParamItem* record = sent != nullptr && !sent->children.empty() ? sent->children.front().get() : &params;
+    const CAPPParamItem* record =
+        sent != nullptr && !sent->children.empty() ? sent->children.front().get() : &params;
     if (record->GetChildValue("name").empty())
         return Refusal("1", "模板名称不能为空");
     const std::string id = record->GetChildValue("id");
@@ -622,12 +690,12 @@ std::string FakeService::ImportRecords::DeleteTemplate(const CAPPParamItem& para
     std::string id = params.GetChildValue("id");
     if (id.empty() && items != nullptr && !items->children.empty())
         id = items->children.front()->GetChildValue("id");
-    return m_store.Remove(kImportTemplateRecords, id) ? R"({"code":"0","msg":"ok"})" : Refusal("1", "模板不存在");
+    return m_store.Remove(kImportTemplateRecords, id) ? R"({"code":"0","msg":"ok"})"
+                                                      : Refusal("1", "模板不存在");
 }
 
-std::optional<FakeService::ImportRecords::Fields> FakeService::ImportRecords::Store(const std::string& path,
-                                                                                 const CAPPParamItem& row,
-                                                                                 std::string* refusal)
+std::optional<FakeService::ImportRecords::Fields>
+FakeService::ImportRecords::Store(const std::string& path, const CAPPParamItem& row, std::string* refusal)
 {
     if (path == kLineImportPath)
         return StoreImportedLine(m_store, row, refusal);

@@ -30,7 +30,8 @@ const std::vector<StoreLookupList> kInsuranceLists = {
     {"/api/queryInsuranceProducts", &kInsuranceProductRecords, {"id", "product_code", "schemeCode"}},
     {"/api/queryZJXLInsurancePlan", &kInsurancePlanRecords, {"id", "product_code", "schemeCode"}},
     {"/api/queryZJXLProvince", &kInsuranceRegionRecords, {"code", "p_code"}},
-    {"/api/queryPolicyBill", &kPolicyBillRecords,
+    {"/api/queryPolicyBill",
+     &kPolicyBillRecords,
      {"id", "policy_bill_state", "order_id", "order_type", "service_type", "product_code"},
      {"number", "policy_number", "order_number", "holder_name", "insured_name", "vehicle_number"}},
 };
@@ -107,7 +108,8 @@ std::string Buy(FakeRecordStore& store, const CAPPParamItem& params)
     const std::string id = Field(*stored, "id");
     // The insurer's numbers: its policy after the bill's number, its order after the bill's id.
     const std::string policyNumber = "PZJ20" + Field(*stored, "number").substr(2);
-    (void)store.Update(kPolicyBillRecords, id, Record{{"policy_number", policyNumber}, {"order_number", "ZJXL-" + id}});
+    (void)store.Update(kPolicyBillRecords, id,
+                       Record{{"policy_number", policyNumber}, {"order_number", "ZJXL-" + id}});
     const PolicyFileSample sample = SamplePolicyFile();
     SeedPolicyFile(store, sample);
     CAPPParamItem file;
@@ -132,7 +134,8 @@ std::string PolicyFile(FakeRecordStore& store, const CAPPParamItem& params)
     reply.AddChild("msg", "ok");
     reply.AddChild("policy_number", policy);
     reply.AddChild("product_code", Field(files.front(), "product_code"));
-    reply.AddArray("items")->AddObject("item")->AddChild("policy_file_url", Field(files.front(), "policy_file_url"));
+    reply.AddArray("items")->AddObject("item")->AddChild("policy_file_url",
+                                                         Field(files.front(), "policy_file_url"));
     return reply.ToJson();
 }
 

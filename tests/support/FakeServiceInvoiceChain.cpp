@@ -21,11 +21,11 @@
 
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
-#include "tests/support/StoreAmounts.h"
-#include "tests/support/StoreReplies.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceMasterDataStore.h"
 #include "tests/support/FakeServiceStatementChain.h"
+#include "tests/support/StoreAmounts.h"
+#include "tests/support/StoreReplies.h"
 
 #include "platform/base/CodePage.h"
 #include "src/dates/DateTime.h"
@@ -43,20 +43,14 @@
 const StoreTable kInvoiceRecords = {
     "rz_invoice", "发票", nullptr, nullptr, "", nullptr, nullptr, {"order_id", "order_type"}, 9801};
 
-const StoreTable kInvoiceLineRecords = {
-    "rz_invoice_item", "发票明细", nullptr, nullptr, "", nullptr, nullptr, {"invoice_id"}, 9904};
+const StoreTable kInvoiceLineRecords = {"rz_invoice_item", "发票明细", nullptr,        nullptr, "",
+                                        nullptr,           nullptr,    {"invoice_id"}, 9904};
 
 const StoreTable kRegionRecords = {"region", "地区", nullptr, nullptr, "", nullptr, nullptr, {"name"}, 0};
 
-const StoreTable kInvoiceApplicationRecords = {"rz_transport_order_invoice",
-                                               "开票申请",
-                                               nullptr,
-                                               nullptr,
-                                               "",
-                                               nullptr,
-                                               nullptr,
-                                               {"transport_order_id"},
-                                               1};
+const StoreTable kInvoiceApplicationRecords = {
+    "rz_transport_order_invoice", "开票申请", nullptr, nullptr, "", nullptr, nullptr,
+    {"transport_order_id"},       1};
 
 namespace
 {
@@ -163,7 +157,8 @@ std::string QueryInvoices(FakeRecordStore& store, const CAPPParamItem& params)
 
 // Why the invoice may not be made out for its statement; empty when it may.
 // What the statement's live invoices other than the one named already carry, in cents.
-long long InvoicedAmount(FakeRecordStore& store, const std::string& statementId, const std::string& exceptInvoiceId)
+long long InvoicedAmount(FakeRecordStore& store, const std::string& statementId,
+                         const std::string& exceptInvoiceId)
 {
     long long invoiced = 0;
     for (const Record& invoice : store.Query(kInvoiceRecords, {{"order_id", {statementId}}}))
@@ -192,7 +187,8 @@ std::string StatementRefusal(FakeRecordStore& store, const CAPPParamItem& item, 
     const long long receivable = store_amounts::Cents(Field(*statement, "receivable"));
     if (amount > receivable - InvoicedAmount(store, id, invoiceId))
         return FakeRecordStore::Refusal("409", Wire("对账单") + Field(*statement, "number") +
-                                                   Wire("开票金额超过应收金额") + store_amounts::Money(receivable));
+                                                   Wire("开票金额超过应收金额") +
+                                                   store_amounts::Money(receivable));
     billNo = Field(*statement, "number");
     customer = Field(*statement, "customer_name");
     return {};
@@ -348,16 +344,20 @@ Rows SampleLines()
 
 Row Region(const char* id, const char8_t* name, const char* lng, const char* lat)
 {
-    return {{"id", id}, {"name", Utf8(name) + Utf8(u8"市")}, {"sname", Utf8(name)},
-            {"level", "2"}, {"Lng", lng}, {"Lat", lat}};
+    return {
+        {"id", id},  {"name", Utf8(name) + Utf8(u8"市")}, {"sname", Utf8(name)}, {"level", "2"}, {"Lng", lng},
+        {"Lat", lat}};
 }
 
 Rows SampleRegions()
 {
     Rows rows = {
-        Region("330100", u8"杭州", "120.155070", "30.274085"), Region("330200", u8"宁波", "121.550357", "29.874557"),
-        Region("330300", u8"温州", "120.699366", "27.994267"), Region("320500", u8"苏州", "120.585315", "31.298886"),
-        Region("310100", u8"上海", "121.473701", "31.230416"), Region("330600", u8"绍兴", "120.580232", "30.029752"),
+        Region("330100", u8"杭州", "120.155070", "30.274085"),
+        Region("330200", u8"宁波", "121.550357", "29.874557"),
+        Region("330300", u8"温州", "120.699366", "27.994267"),
+        Region("320500", u8"苏州", "120.585315", "31.298886"),
+        Region("310100", u8"上海", "121.473701", "31.230416"),
+        Region("330600", u8"绍兴", "120.580232", "30.029752"),
     };
     for (Row& row : rows)
         row["pid"] = row["id"].substr(0, 2) + "0000";
@@ -366,8 +366,8 @@ Rows SampleRegions()
 
 // The transport orders as the invoicing form reads them: numbers, crew, parties, goods, freight.
 Row Order(const char* id, const char* number, const char* tgn, const char* type, const char8_t* vehicle,
-          const char8_t* driver, const char* phone, const char8_t* from, const char8_t* to, const char8_t* consignee,
-          const char* freight, const char* weight, const char* volume)
+          const char8_t* driver, const char* phone, const char8_t* from, const char8_t* to,
+          const char8_t* consignee, const char* freight, const char* weight, const char* volume)
 {
     return {{"id", id},
             {"tgn", tgn},
@@ -409,10 +409,10 @@ Row Order(const char* id, const char* number, const char* tgn, const char* type,
 Rows SampleOrders()
 {
     Rows rows = {
-        Order("71001", "YS202612170001", "TG2612170001", "ltll", u8"浙A3K721", u8"王建国", "13805710001", u8"杭州",
-              u8"宁波", u8"宁波海润电器有限公司", "1800.00", "16", "5.8"),
-        Order("71004", "YS202612170004", "TG2612170004", "throuth", u8"沪C61507", u8"周明", "13605740004", u8"杭州",
-              u8"苏州", u8"苏州华锦纺织品有限公司", "2175.00", "12.5", "30"),
+        Order("71001", "YS202612170001", "TG2612170001", "ltll", u8"浙A3K721", u8"王建国", "13805710001",
+              u8"杭州", u8"宁波", u8"宁波海润电器有限公司", "1800.00", "16", "5.8"),
+        Order("71004", "YS202612170004", "TG2612170004", "throuth", u8"沪C61507", u8"周明", "13605740004",
+              u8"杭州", u8"苏州", u8"苏州华锦纺织品有限公司", "2175.00", "12.5", "30"),
     };
     // 71004's application went out and the invoice was issued.
     Row& issued = rows[1];
@@ -568,7 +568,8 @@ std::string InvoiceChainAnswer(FakeService& service, const std::string& path, co
         if (!named.empty())
             return ListOf(store, named, params);
     }
-    if (path == "/api/queryRegion" && params.GetChildValue("level") == "2" && !params.GetChildValue("name").empty())
+    if (path == "/api/queryRegion" && params.GetChildValue("level") == "2" &&
+        !params.GetChildValue("name").empty())
         return QueryRegions(store, params);
     if (path == "/api/queryRZTransportOrder" && params.GetChildValue("rz_query_type") == "invoice|fee")
         return InvoicingOrder(store, params);

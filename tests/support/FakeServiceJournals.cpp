@@ -278,8 +278,8 @@ std::string SetRefusal(FakeRecordStore& store, const std::string& setId, std::st
 // What the service keeps for itself on a voucher: a save's values of these are not taken.
 bool IsServiceField(const std::string& name)
 {
-    for (const char* own : {"id", "number", "journal_state", "is_verified", "verifier",
-                            "verified_date", "update_count"})
+    for (const char* own :
+         {"id", "number", "journal_state", "is_verified", "verifier", "verified_date", "update_count"})
         if (name == own)
             return true;
     return false;

@@ -37,9 +37,9 @@ struct FakeService::LoadingYard::Mode {
 
 // The transport records, numbered "TR" + yymmdd + serial as the sample's are, and their goods.
 const StoreTable kTransportRoundRecords = {"rz_transport_round", "运输记录", nullptr, "number", "TR",
-                                           "transport_state", "loaded", {}, 74001};
-const StoreTable kTransportRoundGoodsRecords = {"rz_transport_fee", "运输记录货物", nullptr, nullptr, "",
-                                                nullptr, nullptr, {"shipping_order_id"}, 0};
+                                           "transport_state",    "loaded",   {},      74001};
+const StoreTable kTransportRoundGoodsRecords = {
+    "rz_transport_fee", "运输记录货物", nullptr, nullptr, "", nullptr, nullptr, {"shipping_order_id"}, 0};
 
 namespace
 {
@@ -49,12 +49,14 @@ using YardFields = FakeService::LoadingYard::Fields;
 enum YardPath { kQuery, kInsert, kUpdate, kInvalid, kGoodsInsert, kGoodsDelete, kYardPathCount };
 
 constexpr FakeService::LoadingYard::Mode kYardModes[] = {
-    {"RZ_TRANSPORT_ORDER", "/api/queryRZTransportOrder", "/api/insertRZTransportOrder", "/api/updateRZTransportOrder",
-     "/api/invalidRZTransportOrder", "RZ_TRANSPORT_ORDER_RELATE_GOODS", "transport_order_id",
-     "/api/insertRZTransportOrderRelateGoods", "/api/deleteRZTransportOrderRelateGoods", nullptr, nullptr},
-    {"RZ_TMS_DISPATCH", "/api/v1/tms/dispatch/query", "/api/v1/tms/dispatch/insert", "/api/v1/tms/dispatch/base/update",
-     "/api/v1/tms/dispatch/invalid", "RZ_TMS_DISPATCH_RELATE_GOODS", "dispatch_id", "/api/v1/tms/dispatch/cargo/insert",
-     "/api/v1/tms/dispatch/cargo/delete", &kTmsDispatchRecords, &kTmsDispatchLineRecords},
+    {"RZ_TRANSPORT_ORDER", "/api/queryRZTransportOrder", "/api/insertRZTransportOrder",
+     "/api/updateRZTransportOrder", "/api/invalidRZTransportOrder", "RZ_TRANSPORT_ORDER_RELATE_GOODS",
+     "transport_order_id", "/api/insertRZTransportOrderRelateGoods", "/api/deleteRZTransportOrderRelateGoods",
+     nullptr, nullptr},
+    {"RZ_TMS_DISPATCH", "/api/v1/tms/dispatch/query", "/api/v1/tms/dispatch/insert",
+     "/api/v1/tms/dispatch/base/update", "/api/v1/tms/dispatch/invalid", "RZ_TMS_DISPATCH_RELATE_GOODS",
+     "dispatch_id", "/api/v1/tms/dispatch/cargo/insert", "/api/v1/tms/dispatch/cargo/delete",
+     &kTmsDispatchRecords, &kTmsDispatchLineRecords},
     {"RZ_TRANSPORT_ROUND", "/api/v1/transportround/query", "/api/v1/transportround/insert",
      "/api/v1/transportround/update", "/api/v1/transportround/invalid", "RZ_TRANSPORT_FEE", "t_id",
      "/api/v1/transportroundfee/insert", "/api/v1/transportroundfee/delete", &kTransportRoundRecords,
@@ -155,13 +157,14 @@ FakeService::LoadingYard::LoadingYard(FakeRecordStore& store) : m_store(store)
     // demo's among them).
     for (const Mode& mode : kYardModes)
         for (const FakeRecordStore::Record& row :
-             m_store.Query(mode.lines != nullptr ? *mode.lines : kTransportOrderGoodsRecords, {}, 0, 0, nullptr, {"id"}))
+             m_store.Query(mode.lines != nullptr ? *mode.lines : kTransportOrderGoodsRecords, {}, 0, 0,
+                           nullptr, {"id"}))
             m_nextGoodsId = std::max(m_nextGoodsId, std::atoi(row.at("id").c_str()) + 1);
 }
 
 FakeService::LoadingYard::Document FakeService::LoadingYard::DocumentOf(FakeRecordStore& store,
-                                                                        const CAPPParamItem& item, int& nextGoodsId,
-                                                                        int& goodsSeq)
+                                                                        const CAPPParamItem& item,
+                                                                        int& nextGoodsId, int& goodsSeq)
 {
     Document document;
     document.fields = YardFieldsOf(item);
@@ -209,7 +212,8 @@ void FakeService::LoadingYard::Seed(FakeRecordStore& store)
             // The sample vehicles loaded this morning are the store's documents; a kept demo's
             // store holds them already.
             const Mode* mode = ModeOfTable(document.table);
-            if (mode == nullptr || store.Find(mode->heads != nullptr ? *mode->heads : kTransportOrderRecords, id))
+            if (mode == nullptr ||
+                store.Find(mode->heads != nullptr ? *mode->heads : kTransportOrderRecords, id))
                 continue;
             if (mode->heads == nullptr)
                 KeepInStore(store, id, document);
@@ -227,7 +231,8 @@ FakeService::LoadingYard& FakeService::Loading()
 }
 
 // A waybill the store holds.
-std::optional<FakeService::LoadingYard::Fields> FakeService::LoadingYard::FindWaybill(const std::string& id) const
+std::optional<FakeService::LoadingYard::Fields>
+FakeService::LoadingYard::FindWaybill(const std::string& id) const
 {
     if (id.empty())
         return std::nullopt;
@@ -236,7 +241,8 @@ std::optional<FakeService::LoadingYard::Fields> FakeService::LoadingYard::FindWa
     return std::nullopt;
 }
 
-std::vector<std::pair<std::string, FakeService::LoadingYard::Document>> FakeService::LoadingYard::AllDocuments() const
+std::vector<std::pair<std::string, FakeService::LoadingYard::Document>>
+FakeService::LoadingYard::AllDocuments() const
 {
     std::vector<std::pair<std::string, Document>> documents;
     for (const std::unique_ptr<CAPPParamItem>& order : BranchTransportOrders(m_store)) {
@@ -254,8 +260,8 @@ std::vector<std::pair<std::string, FakeService::LoadingYard::Document>> FakeServ
     return documents;
 }
 
-std::optional<FakeService::LoadingYard::Document> FakeService::LoadingYard::StoredDocument(const Mode& mode,
-                                                                                         const std::string& id) const
+std::optional<FakeService::LoadingYard::Document>
+FakeService::LoadingYard::StoredDocument(const Mode& mode, const std::string& id) const
 {
     const std::optional<FakeRecordStore::Record> head = m_store.Find(*mode.heads, id);
     // The kind's documents still loading (not yet departed) are the workbench's, wherever they
@@ -274,7 +280,8 @@ std::optional<FakeService::LoadingYard::Document> FakeService::LoadingYard::Stor
     return document;
 }
 
-std::optional<FakeService::LoadingYard::Document> FakeService::LoadingYard::FindDocument(const std::string& id) const
+std::optional<FakeService::LoadingYard::Document>
+FakeService::LoadingYard::FindDocument(const std::string& id) const
 {
     if (id.empty())
         return std::nullopt;
@@ -316,7 +323,8 @@ void FakeService::LoadingYard::KeepStored(FakeRecordStore& store, const Mode& mo
         (void)store.Adopt(*mode.heads, head);
     // The rows kept again in the order held, so that they read back in loading order; each
     // takes its document's state where it names none, as 派车记录's cargo steps read it.
-    for (const FakeRecordStore::Record& row : store.Query(*mode.lines, {{mode.goodsKey, {id}}}, 0, 0, nullptr, {"id"}))
+    for (const FakeRecordStore::Record& row :
+         store.Query(*mode.lines, {{mode.goodsKey, {id}}}, 0, 0, nullptr, {"id"}))
         (void)store.Remove(*mode.lines, row.at("id"));
     for (const Fields& goods : document.goods) {
         CAPPParamItem row;
@@ -329,7 +337,8 @@ void FakeService::LoadingYard::KeepStored(FakeRecordStore& store, const Mode& mo
     }
 }
 
-void FakeService::LoadingYard::KeepInStore(FakeRecordStore& store, const std::string& id, const Document& document)
+void FakeService::LoadingYard::KeepInStore(FakeRecordStore& store, const std::string& id,
+                                           const Document& document)
 {
     CAPPParamItem order;
     for (const auto& [name, value] : document.fields)
@@ -343,7 +352,8 @@ void FakeService::LoadingYard::KeepInStore(FakeRecordStore& store, const std::st
     KeepTransportOrder(store, order);
 }
 
-void FakeService::LoadingYard::MoveWaybill(const std::string& waybillId, const char* state, const std::string& documentId)
+void FakeService::LoadingYard::MoveWaybill(const std::string& waybillId, const char* state,
+                                           const std::string& documentId)
 {
     const std::optional<Document> document = FindDocument(documentId);
     ::MoveWaybill(m_store, waybillId, state, documentId,
@@ -365,7 +375,7 @@ bool FakeService::LoadingYard::IsLoaded(const std::string& waybillId) const
 const FakeService::LoadingYard::Mode* FakeService::LoadingYard::FindMode(const std::string& path, int& kind)
 {
     for (const Mode& mode : kYardModes) {
-        const char* paths[kYardPathCount] = {mode.query, mode.insert,      mode.update,
+        const char* paths[kYardPathCount] = {mode.query,   mode.insert,      mode.update,
                                              mode.invalid, mode.goodsInsert, mode.goodsDelete};
         for (int i = 0; i < kYardPathCount; ++i)
             if (path == paths[i]) {
@@ -428,8 +438,8 @@ std::string FakeService::LoadingYard::Inventory(const CAPPParamItem& params) con
         where.push_back({"shipping_order_state", {"waiting"}});
     const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
     int total = 0;
-    const std::vector<FakeRecordStore::Record> held =
-        m_store.Query(kWaybillRecords, where, offset, std::max(0, std::atoi(params.GetChildValue("rows").c_str())), &total);
+    const std::vector<FakeRecordStore::Record> held = m_store.Query(
+        kWaybillRecords, where, offset, std::max(0, std::atoi(params.GetChildValue("rows").c_str())), &total);
     if (!id.empty() && held.empty())
         return {};
     CAPPParamItem reply;
@@ -444,7 +454,8 @@ std::string FakeService::LoadingYard::Inventory(const CAPPParamItem& params) con
     return YardReply(reply);
 }
 
-void FakeService::LoadingYard::AppendDocument(CAPPParamItem* items, const Document& document, const Mode& mode) const
+void FakeService::LoadingYard::AppendDocument(CAPPParamItem* items, const Document& document,
+                                              const Mode& mode) const
 {
     CAPPParamItem* item = items->AddObject("item");
     for (const auto& [name, value] : document.fields)
@@ -460,8 +471,9 @@ std::string FakeService::LoadingYard::QueryDocuments(const Mode& mode, const CAP
     // The workbench asks for its loaded vehicles, or for one of its documents by its id: the
     // transport orders loaded here carry their loading time, the others are the order pages'.
     const std::optional<Document> named = id.empty() ? std::nullopt : FindDocument(id);
-    if (id.empty() ? params.GetChildValue("transport_state") != "loaded"
-                   : !named || (IsStoreKind(named->table) && YardValue(named->fields, "loading_time").empty()))
+    if (id.empty()
+            ? params.GetChildValue("transport_state") != "loaded"
+            : !named || (IsStoreKind(named->table) && YardValue(named->fields, "loading_time").empty()))
         return {};
     // Its loaded vehicles are the orders loaded here of the asking department, still loading.
     const std::string department = params.GetChildValue("department_id");
@@ -492,7 +504,8 @@ std::string FakeService::LoadingYard::InsertDocuments(const Mode& mode, const CA
 {
     const CAPPParamItem* posted = params.FindChild("items");
     // The workbench's new documents carry their loading time; other inserts are not the yard's.
-    if (posted == nullptr || posted->children.empty() || posted->children.front()->FindChild("loading_time") == nullptr)
+    if (posted == nullptr || posted->children.empty() ||
+        posted->children.front()->FindChild("loading_time") == nullptr)
         return {};
     CAPPParamItem reply;
     reply.AddChild("code", "0");
@@ -509,7 +522,8 @@ std::string FakeService::LoadingYard::InsertDocuments(const Mode& mode, const CA
                 if (name != "id" && name != "number")
                     fresh.AddChild(name, value);
             std::string refusal;
-            const std::optional<FakeRecordStore::Record> stored = m_store.Insert(kTransportOrderRecords, fresh, &refusal);
+            const std::optional<FakeRecordStore::Record> stored =
+                m_store.Insert(kTransportOrderRecords, fresh, &refusal);
             if (!stored)
                 return refusal;
             document.fields = YardFieldsOf(*stored);
@@ -535,10 +549,12 @@ std::string FakeService::LoadingYard::InsertDocuments(const Mode& mode, const CA
     return YardReply(reply);
 }
 
-std::string FakeService::LoadingYard::SaveDocuments(const Mode& mode, const CAPPParamItem& params, bool /*insertNew*/)
+std::string FakeService::LoadingYard::SaveDocuments(const Mode& mode, const CAPPParamItem& params,
+                                                    bool /*insertNew*/)
 {
     const CAPPParamItem* posted = params.FindChild("items");
-    if (posted == nullptr || posted->children.empty() || !FindDocument(posted->children.front()->GetChildValue("id")))
+    if (posted == nullptr || posted->children.empty() ||
+        !FindDocument(posted->children.front()->GetChildValue("id")))
         return {};
     CAPPParamItem reply;
     reply.AddChild("code", "0");
@@ -562,7 +578,8 @@ std::string FakeService::LoadingYard::SaveDocuments(const Mode& mode, const CAPP
 std::string FakeService::LoadingYard::InvalidateDocuments(const Mode& /*mode*/, const CAPPParamItem& params)
 {
     const CAPPParamItem* posted = params.FindChild("items");
-    if (posted == nullptr || posted->children.empty() || !FindDocument(posted->children.front()->GetChildValue("id")))
+    if (posted == nullptr || posted->children.empty() ||
+        !FindDocument(posted->children.front()->GetChildValue("id")))
         return {};
     CAPPParamItem reply;
     reply.AddChild("code", "0");
@@ -639,8 +656,9 @@ std::string FakeService::LoadingYard::UnloadGoods(const Mode& mode, const CAPPPa
                     return true;
         return false;
     };
-    if (posted == nullptr || std::none_of(posted->children.begin(), posted->children.end(),
-                                          [&](const auto& child) { return heldByYard(child->GetChildValue("id")); }))
+    if (posted == nullptr ||
+        std::none_of(posted->children.begin(), posted->children.end(),
+                     [&](const auto& child) { return heldByYard(child->GetChildValue("id")); }))
         return {};
     CAPPParamItem reply;
     reply.AddChild("code", "0");
@@ -649,8 +667,9 @@ std::string FakeService::LoadingYard::UnloadGoods(const Mode& mode, const CAPPPa
     for (const auto& child : posted->children) {
         const std::string id = child->GetChildValue("id");
         for (auto& [documentId, document] : documents) {
-            const auto found = std::find_if(document.goods.begin(), document.goods.end(),
-                                            [&id](const Fields& goods) { return YardValue(goods, "id") == id; });
+            const auto found =
+                std::find_if(document.goods.begin(), document.goods.end(),
+                             [&id](const Fields& goods) { return YardValue(goods, "id") == id; });
             if (found == document.goods.end())
                 continue;
             const std::string waybill = YardValue(*found, "shipping_order_id");
@@ -674,8 +693,9 @@ std::string FakeService::LoadingYard::UnloadingPoints(const CAPPParamItem& param
     std::vector<Fields> points;
     if (!found || found->goods.empty()) {
         // A transport order of the arrival pages: its two sample points.
-        points = {{{"dest_station_name", reinterpret_cast<const char*>(u8"上海浦东分拨中心")}, {"count", "3"}},
-                  {{"dest_station_name", reinterpret_cast<const char*>(u8"苏州工业园区站")}, {"count", "2"}}};
+        points = {
+            {{"dest_station_name", reinterpret_cast<const char*>(u8"上海浦东分拨中心")}, {"count", "3"}},
+            {{"dest_station_name", reinterpret_cast<const char*>(u8"苏州工业园区站")}, {"count", "2"}}};
         std::vector<const Fields*> rows;
         for (const Fields& point : points)
             rows.push_back(&point);
@@ -688,8 +708,9 @@ std::string FakeService::LoadingYard::UnloadingPoints(const CAPPParamItem& param
         if (!state.empty() && !held.empty() && held != state)
             continue;
         const std::string station = YardValue(goods, "dest_station_name");
-        auto point = std::find_if(points.begin(), points.end(),
-                                  [&station](const Fields& each) { return YardValue(each, "dest_station_name") == station; });
+        auto point = std::find_if(points.begin(), points.end(), [&station](const Fields& each) {
+            return YardValue(each, "dest_station_name") == station;
+        });
         if (point == points.end()) {
             points.push_back({{"dest_station_name", station}, {"count", "0"}});
             point = points.end() - 1;
@@ -723,7 +744,8 @@ int FakeService::LoadingYard::LoadCount(const std::string& waybillId) const
     return count;
 }
 
-std::string FakeService::LoadingYard::DocumentField(const std::string& documentId, const std::string& field) const
+std::string FakeService::LoadingYard::DocumentField(const std::string& documentId,
+                                                    const std::string& field) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const std::optional<Document> found = FindDocument(documentId);

@@ -6,9 +6,9 @@
 // picker listing its kind; a request naming a record the store does not hold is refused, and a
 // command the account lacks the right for too.
 
+#include "tests/support/FakeServiceMasterData.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
-#include "tests/support/FakeServiceMasterData.h"
 #include "tests/support/FakeServiceMasterDataStore.h"
 #include "tests/support/FakeServiceReferenceLookups.h"
 #include "tests/support/StoreReplies.h"
@@ -43,7 +43,7 @@ struct MasterSamples {
 std::mutex g_masterLock;
 
 Record SampleCustomer(const char* id, const char* code, const char8_t* name, const char8_t* shortName,
-                   const char8_t* contact, const char* phone, const char* mobile, const char8_t* address)
+                      const char8_t* contact, const char* phone, const char* mobile, const char8_t* address)
 {
     return {{"id", id},
             {"company_id", "1001"},
@@ -69,7 +69,7 @@ Record SampleCustomer(const char* id, const char* code, const char8_t* name, con
 }
 
 Record SampleCarrier(const char* id, const char* number, const char8_t* name, const char8_t* contact,
-                        const char* phone, const char8_t* address, const char* type, const char* level)
+                     const char* phone, const char8_t* address, const char* type, const char* level)
 {
     return {{"id", id},
             {"number", number},
@@ -108,23 +108,53 @@ MasterSamples SampleMasterData()
     books.carriers[0]["bind_company_name"] = Utf8(u8"安吉物流（平台）");
     books.carriers[2]["is_invalid"] = "1";
     books.suppliers = {
-        {{"id", "4201"}, {"company_id", "1001"}, {"number", "GYS001"}, {"code", "GYS001"},
-         {"name", Utf8(u8"浙江通途运输有限公司")}, {"supplier_type", "line"}, {"level", "A"},
-         {"supplier_contact", Utf8(u8"王强")}, {"contact", Utf8(u8"王强")},
-         {"supplier_phone", "0571-88230011"}, {"phone", "0571-88230011"}, {"mobile", "13906510022"},
-         {"address", Utf8(u8"杭州市萧山区宁围街道通惠路300号")}, {"is_invalid", "0"},
-         {"bind_company_id", "90041"}, {"department_id", "12"}},
-        {{"id", "4202"}, {"company_id", "1001"}, {"number", "GYS002"}, {"code", "GYS002"},
-         {"name", Utf8(u8"金华速达货运代理部")}, {"supplier_type", "express"}, {"level", "B"},
-         {"supplier_contact", Utf8(u8"赵凯")}, {"contact", Utf8(u8"赵凯")},
-         {"supplier_phone", "0579-82331900"}, {"phone", "0579-82331900"}, {"mobile", "13516891234"},
-         {"address", Utf8(u8"金华市婺城区八一南街520号")}, {"is_invalid", "0"}, {"bind_company_id", "0"},
+        {{"id", "4201"},
+         {"company_id", "1001"},
+         {"number", "GYS001"},
+         {"code", "GYS001"},
+         {"name", Utf8(u8"浙江通途运输有限公司")},
+         {"supplier_type", "line"},
+         {"level", "A"},
+         {"supplier_contact", Utf8(u8"王强")},
+         {"contact", Utf8(u8"王强")},
+         {"supplier_phone", "0571-88230011"},
+         {"phone", "0571-88230011"},
+         {"mobile", "13906510022"},
+         {"address", Utf8(u8"杭州市萧山区宁围街道通惠路300号")},
+         {"is_invalid", "0"},
+         {"bind_company_id", "90041"},
          {"department_id", "12"}},
-        {{"id", "4203"}, {"company_id", "1001"}, {"number", "GYS003"}, {"code", "GYS003"},
-         {"name", Utf8(u8"上海申联物流有限公司")}, {"supplier_type", "line"}, {"level", "C"},
-         {"supplier_contact", Utf8(u8"孙丽")}, {"contact", Utf8(u8"孙丽")},
-         {"supplier_phone", "021-56781234"}, {"phone", "021-56781234"}, {"mobile", "13817745566"},
-         {"address", Utf8(u8"上海市宝山区沪太路2999号")}, {"is_invalid", "1"}, {"bind_company_id", ""},
+        {{"id", "4202"},
+         {"company_id", "1001"},
+         {"number", "GYS002"},
+         {"code", "GYS002"},
+         {"name", Utf8(u8"金华速达货运代理部")},
+         {"supplier_type", "express"},
+         {"level", "B"},
+         {"supplier_contact", Utf8(u8"赵凯")},
+         {"contact", Utf8(u8"赵凯")},
+         {"supplier_phone", "0579-82331900"},
+         {"phone", "0579-82331900"},
+         {"mobile", "13516891234"},
+         {"address", Utf8(u8"金华市婺城区八一南街520号")},
+         {"is_invalid", "0"},
+         {"bind_company_id", "0"},
+         {"department_id", "12"}},
+        {{"id", "4203"},
+         {"company_id", "1001"},
+         {"number", "GYS003"},
+         {"code", "GYS003"},
+         {"name", Utf8(u8"上海申联物流有限公司")},
+         {"supplier_type", "line"},
+         {"level", "C"},
+         {"supplier_contact", Utf8(u8"孙丽")},
+         {"contact", Utf8(u8"孙丽")},
+         {"supplier_phone", "021-56781234"},
+         {"phone", "021-56781234"},
+         {"mobile", "13817745566"},
+         {"address", Utf8(u8"上海市宝山区沪太路2999号")},
+         {"is_invalid", "1"},
+         {"bind_company_id", ""},
          {"department_id", "12"}},
     };
     books.companies = {
@@ -134,14 +164,14 @@ MasterSamples SampleMasterData()
         {{"id", "90035"}, {"name", Utf8(u8"德邦物流股份有限公司")}},
     };
     books.customers = {
-        SampleCustomer("3101", "KH001", u8"杭州天禾电器有限公司", u8"天禾电器", u8"陈立", "0571-86701234", "13805718821",
-                 u8"杭州市余杭区良渚街道好运路18号"),
-        SampleCustomer("3102", "KH002", u8"义乌市恒丰小商品贸易公司", u8"恒丰小商品", u8"周敏", "0579-85523366",
-                 "13957912240", u8"义乌市福田街道商城大道88号"),
-        SampleCustomer("3103", "KH003", u8"宁波港城五金制品厂", u8"港城五金", u8"李建国", "0574-87791155", "13736051169",
-                 u8"宁波市北仑区新碶街道明州路66号"),
+        SampleCustomer("3101", "KH001", u8"杭州天禾电器有限公司", u8"天禾电器", u8"陈立", "0571-86701234",
+                       "13805718821", u8"杭州市余杭区良渚街道好运路18号"),
+        SampleCustomer("3102", "KH002", u8"义乌市恒丰小商品贸易公司", u8"恒丰小商品", u8"周敏",
+                       "0579-85523366", "13957912240", u8"义乌市福田街道商城大道88号"),
+        SampleCustomer("3103", "KH003", u8"宁波港城五金制品厂", u8"港城五金", u8"李建国", "0574-87791155",
+                       "13736051169", u8"宁波市北仑区新碶街道明州路66号"),
         SampleCustomer("3104", "KH004", u8"绍兴柯桥锦纶纺织有限公司", u8"锦纶纺织", u8"吴倩", "0575-84120870",
-                 "15857523316", u8"绍兴市柯桥区笛扬路1217号"),
+                       "15857523316", u8"绍兴市柯桥区笛扬路1217号"),
     };
     // A customer kept only for bookings of the company itself; one whose warehouse rate ran
     // out two days ago and who no longer trades; one switched off.
@@ -202,8 +232,8 @@ MasterSamples SampleMasterData()
                          "0572-22981170", "13735218844", u8"湖州市吴兴区织里镇珍贝路95号"),
           SampleCustomer("3006", "KH3006", u8"金华鼎力五金制品厂", u8"鼎力五金", u8"楼鼎", "0579-82776032",
                          "13967906631", u8"金华市婺城区五金工业园12号"),
-          SampleCustomer("3007", "KH3007", u8"义乌小商品贸易中心", u8"义乌小商品", u8"金晓红", "0579-85190326",
-                         "13967916650", u8"义乌市稠城街道工人北路1028号"),
+          SampleCustomer("3007", "KH3007", u8"义乌小商品贸易中心", u8"义乌小商品", u8"金晓红",
+                         "0579-85190326", "13967916650", u8"义乌市稠城街道工人北路1028号"),
           SampleCustomer("3008", "KH3008", u8"绍兴轻纺城布业", u8"轻纺城布业", u8"陶建平", "0575-84117752",
                          "13705751138", u8"绍兴市柯桥区轻纺城大道1099号"),
           SampleCustomer("3009", "KH3009", u8"宁波港丰五金", u8"港丰五金", u8"邬国强", "0574-86881209",
@@ -212,31 +242,64 @@ MasterSamples SampleMasterData()
         books.customers.push_back(std::move(customer));
     }
     // The carrier side's customer whose T orders name it by this id.
-    books.customers.push_back(SampleCustomer("3010", "KH3010", u8"嘉兴华通五金制品有限公司", u8"华通五金", u8"孙海",
-                                             "0573-83361250", "13757368810", u8"嘉兴市秀洲区洪合镇华通路12号"));
+    books.customers.push_back(SampleCustomer("3010", "KH3010", u8"嘉兴华通五金制品有限公司", u8"华通五金",
+                                             u8"孙海", "0573-83361250", "13757368810",
+                                             u8"嘉兴市秀洲区洪合镇华通路12号"));
     books.interfaces = {
-        {{"id", "7101"}, {"customer_id", "3101"}, {"customer_name", books.customers[0]["name"]},
-         {"if_type", "DEBANG"}, {"if_open", "1"}, {"if_host", "dpapi.deppon.com"}, {"if_port", "443"},
-         {"if_appid", "TH20260311"}, {"if_appkey", "9f3c1a77e2"}, {"if_account", "tianhe_wh"},
-         {"if_passwd", "Th#2026pw"}, {"if_param1", "DB0571882"}, {"is_get_order", "1"}, {"is_back_track", "1"},
+        {{"id", "7101"},
+         {"customer_id", "3101"},
+         {"customer_name", books.customers[0]["name"]},
+         {"if_type", "DEBANG"},
+         {"if_open", "1"},
+         {"if_host", "dpapi.deppon.com"},
+         {"if_port", "443"},
+         {"if_appid", "TH20260311"},
+         {"if_appkey", "9f3c1a77e2"},
+         {"if_account", "tianhe_wh"},
+         {"if_passwd", "Th#2026pw"},
+         {"if_param1", "DB0571882"},
+         {"is_get_order", "1"},
+         {"is_back_track", "1"},
          {"department_id", "7"}},
     };
     // A carrier's courier interface: its own credentials and the account its collections go to.
     books.carrierInterfaces = {
-        {{"id", "7201"}, {"carrier_id", "4101"}, {"carrier_name", books.carriers[0]["name"]},
-         {"if_type", "ZHANYAN"}, {"if_open", "1"}, {"if_host", "open.zhanyan56.com"}, {"if_port", "8443"},
-         {"if_appid", "ZY0571003"}, {"if_appkey", "c7e1b2d94a"}, {"if_account", "anji_wl"},
-         {"if_passwd", "Aj#2026zy"}, {"if_param3", "https://tms.anji56.com/zy/back"},
-         {"if_bank_account", "6222021202009988776"}, {"if_bank_name", Utf8(u8"中国工商银行安吉支行")},
-         {"is_sms", "1"}, {"department_id", "7"}},
+        {{"id", "7201"},
+         {"carrier_id", "4101"},
+         {"carrier_name", books.carriers[0]["name"]},
+         {"if_type", "ZHANYAN"},
+         {"if_open", "1"},
+         {"if_host", "open.zhanyan56.com"},
+         {"if_port", "8443"},
+         {"if_appid", "ZY0571003"},
+         {"if_appkey", "c7e1b2d94a"},
+         {"if_account", "anji_wl"},
+         {"if_passwd", "Aj#2026zy"},
+         {"if_param3", "https://tms.anji56.com/zy/back"},
+         {"if_bank_account", "6222021202009988776"},
+         {"if_bank_name", Utf8(u8"中国工商银行安吉支行")},
+         {"is_sms", "1"},
+         {"department_id", "7"}},
     };
     books.cleanups = {
-        {{"id", "8801"}, {"number", "CL20261201001"}, {"clean_type", "I"}, {"clean_status", "E"},
-         {"customer_id", "3104"}, {"op_name", Utf8(u8"王晓明")}, {"op_time", "2026-12-01 10:20:00"},
-         {"remark", Utf8(u8"停止合作，清空库存")}, {"created_time", "2026-12-01 10:20:00"}},
-        {{"id", "8802"}, {"number", "CL20261128002"}, {"clean_type", "G"}, {"clean_status", "D"},
-         {"customer_id", "3103"}, {"op_name", Utf8(u8"王晓明")}, {"op_time", "2026-11-28 16:05:00"},
-         {"remark", Utf8(u8"货品资料重建")}, {"created_time", "2026-11-28 16:05:00"}},
+        {{"id", "8801"},
+         {"number", "CL20261201001"},
+         {"clean_type", "I"},
+         {"clean_status", "E"},
+         {"customer_id", "3104"},
+         {"op_name", Utf8(u8"王晓明")},
+         {"op_time", "2026-12-01 10:20:00"},
+         {"remark", Utf8(u8"停止合作，清空库存")},
+         {"created_time", "2026-12-01 10:20:00"}},
+        {{"id", "8802"},
+         {"number", "CL20261128002"},
+         {"clean_type", "G"},
+         {"clean_status", "D"},
+         {"customer_id", "3103"},
+         {"op_name", Utf8(u8"王晓明")},
+         {"op_time", "2026-11-28 16:05:00"},
+         {"remark", Utf8(u8"货品资料重建")},
+         {"created_time", "2026-11-28 16:05:00"}},
     };
     return books;
 }
@@ -247,10 +310,9 @@ const std::map<std::string, std::string>& MasterGuards()
         {"/api/deleteRZCustomer", "rz_customer_delete"}, {"/api/sdpRZCustomer", "rz_customer_sdp"},
         {"/api/recalcStorageFee", "recalc_storage_fee"}, {"/api/v1/cleanup/insert", "cleanup_insert"},
         {"/api/v1/cleanup/delete", "cleanup_delete"},    {"/api/v1/cleanup/restore", "cleanup_restore"},
-        {"/api/setCustomerIF", "customer_if_set"},
-        {"/api/invalidRZCarrier", "rz_carrier_invalid"}, {"/api/deleteRZCarrier", "rz_carrier_delete"},
-        {"/api/bindRZCarrier", "rz_carrier_bind"},       {"/api/unbindRZCarrier", "rz_carrier_unbind"},
-        {"/api/setCarrierIF", "carrier_if_set"},
+        {"/api/setCustomerIF", "customer_if_set"},       {"/api/invalidRZCarrier", "rz_carrier_invalid"},
+        {"/api/deleteRZCarrier", "rz_carrier_delete"},   {"/api/bindRZCarrier", "rz_carrier_bind"},
+        {"/api/unbindRZCarrier", "rz_carrier_unbind"},   {"/api/setCarrierIF", "carrier_if_set"},
         {"/api/invalidRZSupplier", "supplier_invalid"},  {"/api/deleteRZSupplier", "supplier_delete"},
     };
     return guards;
@@ -264,7 +326,9 @@ std::string Refused(const char* code, const char8_t* message)
 // A field written by a change: the sent item's value of it.
 master_store::Change SentField(const char* field)
 {
-    return [field](const Record&, const CAPPParamItem& sent) { return Record{{field, sent.GetChildValue(field)}}; };
+    return [field](const Record&, const CAPPParamItem& sent) {
+        return Record{{field, sent.GetChildValue(field)}};
+    };
 }
 
 master_store::Change Sets(Record fields)
@@ -298,12 +362,14 @@ std::string CarrierAnswer(FakeRecordStore& store, const std::string& path, const
         return master_store::ListOf(store, rows, params);
     }
     if (path == "/api/insertRZCarrier" || path == "/api/updateRZCarrier")
-        return master_store::Save(store, kCarrierRecords, params, {{"is_invalid", "0"}, {"bind_company_id", "0"}});
+        return master_store::Save(store, kCarrierRecords, params,
+                                  {{"is_invalid", "0"}, {"bind_company_id", "0"}});
     if (path == "/api/invalidRZCarrier")
         return master_store::ChangeAll(store, kCarrierRecords, params, Sets({{"is_invalid", "1"}}));
     if (path == "/api/deleteRZCarrier")
         return master_store::RemoveAll(store, kCarrierRecords, params, [](const Record& held) {
-            return Field(held, "is_invalid") == "1" ? std::string() : Refused("400", u8"承运商未作废，不能删除");
+            return Field(held, "is_invalid") == "1" ? std::string()
+                                                    : Refused("400", u8"承运商未作废，不能删除");
         });
     if (path == "/api/bindRZCarrier") {
         return master_store::ChangeAll(
@@ -315,20 +381,25 @@ std::string CarrierAnswer(FakeRecordStore& store, const std::string& path, const
             },
             [&store, &params](const Record& held) {
                 const CAPPParamItem* items = params.FindChild("items");
-                const CAPPParamItem* sent = items != nullptr ? items->FindChildWhere("id", Field(held, "id")) : nullptr;
-                const std::string company = sent != nullptr ? sent->GetChildValue("bind_company_id") : std::string();
-                return store.Find(kCompanyRecords, company) ? std::string() : Refused("400", u8"绑定的公司不存在");
+                const CAPPParamItem* sent =
+                    items != nullptr ? items->FindChildWhere("id", Field(held, "id")) : nullptr;
+                const std::string company =
+                    sent != nullptr ? sent->GetChildValue("bind_company_id") : std::string();
+                return store.Find(kCompanyRecords, company) ? std::string()
+                                                            : Refused("400", u8"绑定的公司不存在");
             });
     }
     if (path == "/api/unbindRZCarrier")
         return master_store::ChangeAll(store, kCarrierRecords, params,
                                        Sets({{"bind_company_id", "0"}, {"bind_company_name", ""}}));
     if (path == "/api/queryCompanyInfo")
-        return master_store::List(store, kCompanyRecords, params,
-                                  [&params](const Record& row) { return Matches(row, params, "name", false); });
+        return master_store::List(store, kCompanyRecords, params, [&params](const Record& row) {
+            return Matches(row, params, "name", false);
+        });
     if (path == "/api/queryRZCarrierIF")
-        return master_store::List(store, kCarrierInterfaceRecords, params,
-                                  [&params](const Record& row) { return Matches(row, params, "carrier_id"); });
+        return master_store::List(store, kCarrierInterfaceRecords, params, [&params](const Record& row) {
+            return Matches(row, params, "carrier_id");
+        });
     if (path == "/api/setCarrierIF")
         return master_store::Save(store, kCarrierInterfaceRecords, params);
     return {};
@@ -364,8 +435,9 @@ std::string CustomerAnswer(FakeRecordStore& store, const std::string& path, cons
         return master_store::ChangeAll(store, kCustomerRecords, params, SentField("s_dp_name"));
     if (path == "/api/recalcStorageFee") {
         const CAPPParamItem* items = params.FindChild("items");
-        const std::string id = items != nullptr && !items->children.empty() ? items->children[0]->GetChildValue("id")
-                                                                               : std::string();
+        const std::string id = items != nullptr && !items->children.empty()
+                                   ? items->children[0]->GetChildValue("id")
+                                   : std::string();
         if (id.empty())
             return FakeRecordStore::MissingField(kCustomerRecords, "id");
         if (!store.Find(kCustomerRecords, id))
@@ -382,7 +454,8 @@ std::string CustomerAnswer(FakeRecordStore& store, const std::string& path, cons
         return master_store::List(store, kCleanupRecords, params, {});
     if (path == "/api/v1/cleanup/insert") {
         const CAPPParamItem* items = params.FindChild("items");
-        const CAPPParamItem* sent = items != nullptr && !items->children.empty() ? items->children[0].get() : nullptr;
+        const CAPPParamItem* sent =
+            items != nullptr && !items->children.empty() ? items->children[0].get() : nullptr;
         const std::string customer = sent != nullptr ? sent->GetChildValue("customer_id") : std::string();
         if (!customer.empty() && !store.Find(kCustomerRecords, customer))
             return FakeRecordStore::UnknownRecord(kCustomerRecords, customer);

@@ -33,8 +33,8 @@ void SeedMasterBasicData(FakeRecordStore& store);
 // The carrier contracts in force (valid, not invalidated, running on the service's day) naming the
 // parties sent, exactly when "strict" is sent (FakeServiceMasterDataContracts.cpp): what the
 // project order form's look-ups offer.
-[[nodiscard]] std::vector<std::map<std::string, std::string>> CarrierContractsInForce(FakeRecordStore& store,
-                                                                                      const CAPPParamItem& params);
+[[nodiscard]] std::vector<std::map<std::string, std::string>>
+CarrierContractsInForce(FakeRecordStore& store, const CAPPParamItem& params);
 // A waybill statement's lines, each waybill billed on an invoice marked "make_invoice" "1"
 // (FakeServiceMasterDataBasics.cpp).
 [[nodiscard]] std::string MarkInvoicedWaybills(FakeRecordStore& store, const std::string& lines);

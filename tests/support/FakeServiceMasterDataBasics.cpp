@@ -41,9 +41,9 @@ BasicDataSamples SampleBasicData()
 {
     const auto entry = [](const char* id, const char* type, const char8_t* typeDescr, const char* name,
                           const char8_t* descr, const char* stopped, const char* seq) {
-        return Record{{"id", id},           {"sdt_name", type},        {"sdt_descr", Utf8(typeDescr)},
-                   {"sd_name", name},    {"descr", Utf8(descr)},    {"is_deactive", stopped},
-                   {"iseq", seq}};
+        return Record{{"id", id},        {"sdt_name", type},     {"sdt_descr", Utf8(typeDescr)},
+                      {"sd_name", name}, {"descr", Utf8(descr)}, {"is_deactive", stopped},
+                      {"iseq", seq}};
     };
     BasicDataSamples books;
     books.entries = {
@@ -57,23 +57,24 @@ BasicDataSamples SampleBasicData()
     const auto invoice = [](const char* id, const char* number, const char* date, bool special,
                             const char* amount, const char8_t* remark) {
         return Record{{"id", id},
-                   {"inv_no", number},
-                   {"inv_date", date},
-                   {"inv_type", Utf8(special ? u8"专票" : u8"普票")},
-                   {"inv_amt", amount},
-                   {"customer_name", Utf8(u8"杭州恒达纺织有限公司")},
-                   {"inv_title", Utf8(u8"杭州恒达纺织有限公司")},
-                   {"bill_no", "DZ2026120001"},
-                   {"tax_code", "91330104MA2H3K7Q5X"},
-                   {"dep_bank", Utf8(u8"工商银行杭州下沙支行")},
-                   {"remark", Utf8(remark)},
-                   {"op_name", Utf8(u8"王晓明")}};
+                      {"inv_no", number},
+                      {"inv_date", date},
+                      {"inv_type", Utf8(special ? u8"专票" : u8"普票")},
+                      {"inv_amt", amount},
+                      {"customer_name", Utf8(u8"杭州恒达纺织有限公司")},
+                      {"inv_title", Utf8(u8"杭州恒达纺织有限公司")},
+                      {"bill_no", "DZ2026120001"},
+                      {"tax_code", "91330104MA2H3K7Q5X"},
+                      {"dep_bank", Utf8(u8"工商银行杭州下沙支行")},
+                      {"remark", Utf8(remark)},
+                      {"op_name", Utf8(u8"王晓明")}};
     };
     books.invoices = {
         invoice("9701", "FP33012600001", "2026-12-05", true, "800.00", u8"十一月运费"),
         invoice("9702", "FP33012600002", "2026-12-12", false, "360.50", u8"十二月上旬运费"),
     };
-    for (const auto& [id, name] : {std::pair{"9811", "SC-0571-08"}, {"9812", "SC-0571-11"}, {"9813", "SC-0579-02"}})
+    for (const auto& [id, name] :
+         {std::pair{"9811", "SC-0571-08"}, {"9812", "SC-0571-11"}, {"9813", "SC-0579-02"}})
         books.scanners.push_back({{"id", id}, {"scanner_name", name}, {"department_id", "7"}});
     return books;
 }
@@ -88,7 +89,8 @@ const std::pair<const char*, const char*> kBasicDataGuards[] = {
 std::string BillOntoInvoice(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const CAPPParamItem* items = params.FindChild("items");
-    const CAPPParamItem* item = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
+    const CAPPParamItem* item =
+        items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
     const std::string invoiceId = item != nullptr ? item->GetChildValue("invoice_id") : std::string();
     const CAPPParamItem* bills = item != nullptr ? item->FindChild("RZ_INVOICE_R_BILL") : nullptr;
     if (invoiceId.empty())
@@ -138,7 +140,8 @@ std::string MarkInvoicedWaybills(FakeRecordStore& store, const std::string& line
     for (size_t n = 0; items != nullptr && n < items->children.size(); ++n) {
         CAPPParamItem& line = *items->children[n];
         const std::string waybill = line.GetChildValue("shipping_order_id");
-        if (!waybill.empty() && !store.Query(kInvoicedWaybillRecords, {{"bill_id", {waybill}}}, 0, 1).empty()) {
+        if (!waybill.empty() &&
+            !store.Query(kInvoicedWaybillRecords, {{"bill_id", {waybill}}}, 0, 1).empty()) {
             line.SetChildValue("make_invoice", "1");
             marked = true;
         }
@@ -169,9 +172,10 @@ std::string MasterBasicDataAnswer(FakeService& service, const std::string& path,
         });
     // Only the description is the company's to change.
     if (path == "/api/updateSuperData")
-        return master_store::ChangeAll(store, kSuperDataRecords, params, [](const Record&, const CAPPParamItem& sent) {
-            return Record{{"descr", sent.GetChildValue("descr")}};
-        });
+        return master_store::ChangeAll(store, kSuperDataRecords, params,
+                                       [](const Record&, const CAPPParamItem& sent) {
+                                           return Record{{"descr", sent.GetChildValue("descr")}};
+                                       });
     if (path == "/api/activeSuperData" || path == "/api/deactiveSuperData") {
         const Record stopped{{"is_deactive", path == "/api/deactiveSuperData" ? "1" : "0"}};
         return master_store::ChangeAll(store, kSuperDataRecords, params,

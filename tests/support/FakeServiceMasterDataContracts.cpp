@@ -38,7 +38,7 @@ struct ContractSamples {
 std::mutex g_contractLock;
 
 Record SampleContract(const char* id, const char* state, const char8_t* carrier, const char* carrierCode,
-                   const char8_t* project, const char* start, const char* end)
+                      const char8_t* project, const char* start, const char* end)
 {
     return {{"id", id},
             {"department_id", "12"},
@@ -56,7 +56,7 @@ Record SampleContract(const char* id, const char* state, const char8_t* carrier,
 }
 
 Record SampleContractItem(const char* id, const char* contract, const char* odType, const char* serial,
-                       const char8_t* goods, const char8_t* vehicleType, const char* price)
+                          const char8_t* goods, const char8_t* vehicleType, const char* price)
 {
     return {{"id", id},
             {"contract_id", contract},
@@ -82,14 +82,18 @@ ContractSamples SampleContracts()
 {
     ContractSamples books;
     books.contracts = {
-        SampleContract("6701", "valid", u8"浙江安吉物流有限公司", "CYS001", u8"天禾电器干线", "2026-01-01", "2026-12-31"),
-        SampleContract("6702", "draft", u8"上海佳吉快运", "CYS002", u8"恒丰小商品配送", "2026-03-01", "2027-02-28"),
+        SampleContract("6701", "valid", u8"浙江安吉物流有限公司", "CYS001", u8"天禾电器干线", "2026-01-01",
+                       "2026-12-31"),
+        SampleContract("6702", "draft", u8"上海佳吉快运", "CYS002", u8"恒丰小商品配送", "2026-03-01",
+                       "2027-02-28"),
         SampleContract("6703", "waiting", u8"浙江安吉物流有限公司", "CYS001", u8"港城五金零担", "2026-04-01",
                        "2027-03-31"),
         SampleContract("6704", "disabled", u8"德邦物流杭州分拨中心", "CYS003", u8"锦纶纺织整车", "2025-06-01",
                        "2026-05-31"),
-        SampleContract("6705", "draft", u8"上海佳吉快运", "CYS002", u8"天禾电器干线", "2026-02-01", "2026-07-31"),
-        SampleContract("6706", "valid", u8"上海佳吉快运", "CYS002", u8"恒丰小商品配送", "2026-01-15", "2026-12-31"),
+        SampleContract("6705", "draft", u8"上海佳吉快运", "CYS002", u8"天禾电器干线", "2026-02-01",
+                       "2026-07-31"),
+        SampleContract("6706", "valid", u8"上海佳吉快运", "CYS002", u8"恒丰小商品配送", "2026-01-15",
+                       "2026-12-31"),
     };
     // A draft that was entered twice and is no longer used.
     books.contracts[4]["is_invalid"] = "1";
@@ -108,8 +112,8 @@ ContractSamples SampleContracts()
         {"6709", u8"德邦物流杭州分拨中心", "CYS003", u8"上海港联集装箱运输有限公司", "2026-06-30"},
     };
     for (const auto& project : projectContracts) {
-        Record contract = SampleContract(project.id, "valid", project.carrier, project.carrierCode, u8"华东仓配项目",
-                                         "2026-01-01", project.end);
+        Record contract = SampleContract(project.id, "valid", project.carrier, project.carrierCode,
+                                         u8"华东仓配项目", "2026-01-01", project.end);
         // The project's own type, as the contract editor copies it from the project.
         contract["project_type"] = "distribution";
         contract["supplier"] = Utf8(project.supplier);
@@ -202,8 +206,8 @@ Record ItemWithContract(FakeRecordStore& store, const Record& item)
     Record shown = item;
     const std::optional<Record> contract = store.Find(kCarrierContractRecords, Field(item, "contract_id"));
     if (contract)
-        for (const char* field : {"contract_state", "carrier_name", "carrier_code", "project_name", "project_type",
-                                  "supplier", "start_date", "end_date"})
+        for (const char* field : {"contract_state", "carrier_name", "carrier_code", "project_name",
+                                  "project_type", "supplier", "start_date", "end_date"})
             shown[field] = Field(*contract, field);
     return shown;
 }
@@ -213,9 +217,10 @@ std::string ContractItemQuery(FakeRecordStore& store, const CAPPParamItem& param
     std::vector<Record> shown;
     for (const Record& item : store.Query(kCarrierContractItemRecords, {})) {
         Record row = ItemWithContract(store, item);
-        if (Matches(row, params, "id") && Matches(row, params, "contract_id") && Matches(row, params, "contract_state") &&
-            Matches(row, params, "carrier_name", false) && Matches(row, params, "carrier_code", false) &&
-            Matches(row, params, "project_name", false) && Matches(row, params, "serial", false))
+        if (Matches(row, params, "id") && Matches(row, params, "contract_id") &&
+            Matches(row, params, "contract_state") && Matches(row, params, "carrier_name", false) &&
+            Matches(row, params, "carrier_code", false) && Matches(row, params, "project_name", false) &&
+            Matches(row, params, "serial", false))
             shown.push_back(std::move(row));
     }
     return master_store::ListOf(store, shown, params);
@@ -232,7 +237,8 @@ std::string SaveItems(FakeRecordStore& store, const CAPPParamItem& params)
     if (const CAPPParamItem* items = params.FindChild("items"))
         for (const auto& item : items->children) {
             const std::string contract = item->GetChildValue("contract_id");
-            if (item->GetChildValue("id").empty() && !contract.empty() && !store.Find(kCarrierContractRecords, contract))
+            if (item->GetChildValue("id").empty() && !contract.empty() &&
+                !store.Find(kCarrierContractRecords, contract))
                 return FakeRecordStore::UnknownRecord(kCarrierContractRecords, contract);
         }
     return master_store::Save(store, kCarrierContractItemRecords, params);
@@ -289,7 +295,8 @@ std::vector<Record> ItemsInForce(FakeRecordStore& store, const CAPPParamItem& pa
 {
     std::vector<Record> items;
     for (const Record& contract : ContractsInForce(store, params))
-        for (Record& item : store.Query(kCarrierContractItemRecords, {{"contract_id", {Field(contract, "id")}}}))
+        for (Record& item :
+             store.Query(kCarrierContractItemRecords, {{"contract_id", {Field(contract, "id")}}}))
             items.push_back(ItemWithContract(store, item));
     return items;
 }
@@ -300,7 +307,8 @@ std::string ContractParts(FakeRecordStore& store, const CAPPParamItem& params)
 {
     std::vector<Record> parts;
     for (Record& item : ItemsInForce(store, params))
-        if (Matches(item, params, "od_type") && Matches(item, params, "factory") && Matches(item, params, "serial", false))
+        if (Matches(item, params, "od_type") && Matches(item, params, "factory") &&
+            Matches(item, params, "serial", false))
             parts.push_back(std::move(item));
     return master_store::ListOf(store, parts, params);
 }
@@ -313,26 +321,33 @@ std::string ContractLookup(FakeRecordStore& store, const std::string& path, cons
          params.GetChildValue("rz_query_type").empty()))
         return ContractParts(store, params);
     if (path == "/api/queryCarrierContractProjectName")
-        return master_store::ListOf(store, OnePerValue(store, ContractsInForce(store, params), "project_name"), params);
+        return master_store::ListOf(
+            store, OnePerValue(store, ContractsInForce(store, params), "project_name"), params);
     if (path == "/api/queryCarrierContractProjectType")
-        return master_store::ListOf(store, OnePerValue(store, ContractsInForce(store, params), "project_type"), params);
+        return master_store::ListOf(
+            store, OnePerValue(store, ContractsInForce(store, params), "project_type"), params);
     if (path == "/api/queryCarrierContractSupplier")
-        return master_store::ListOf(store, OnePerValue(store, ContractsInForce(store, params), "supplier",
-                                                       &kSupplierRecords), params);
+        return master_store::ListOf(
+            store, OnePerValue(store, ContractsInForce(store, params), "supplier", &kSupplierRecords),
+            params);
     if (path == "/api/queryCarrierContractCarrier")
-        return master_store::ListOf(store, OnePerValue(store, ContractsInForce(store, params), "carrier_name",
-                                                       &kCarrierRecords), params);
+        return master_store::ListOf(
+            store, OnePerValue(store, ContractsInForce(store, params), "carrier_name", &kCarrierRecords),
+            params);
     if (path == "/api/queryCarrierContractOdType")
-        return master_store::ListOf(store, OnePerValue(store, ItemsInForce(store, params), "od_type"), params);
+        return master_store::ListOf(store, OnePerValue(store, ItemsInForce(store, params), "od_type"),
+                                    params);
     // The request names no business form: every box type the items in force price is offered.
     if (path == "/api/queryCarrierContractBoxType")
-        return master_store::ListOf(store, OnePerValue(store, ItemsInForce(store, params), "box_type"), params);
+        return master_store::ListOf(store, OnePerValue(store, ItemsInForce(store, params), "box_type"),
+                                    params);
     return {};
 }
 
 } // namespace master_contracts
 
-std::vector<FakeRecordStore::Record> CarrierContractsInForce(FakeRecordStore& store, const CAPPParamItem& params)
+std::vector<FakeRecordStore::Record> CarrierContractsInForce(FakeRecordStore& store,
+                                                             const CAPPParamItem& params)
 {
     return master_contracts::ContractsInForce(store, params);
 }
@@ -362,8 +377,8 @@ std::string FakeService::MasterContractAnswer(const std::string& path, const CAP
     if (path == "/api/queryCarrierContract")
         return master_store::List(store, contracts, params, [&params](const Record& row) {
             return Matches(row, params, "id") && Matches(row, params, "contract_state") &&
-                   Matches(row, params, "carrier_name", false) && Matches(row, params, "carrier_code", false) &&
-                   Matches(row, params, "project_name", false);
+                   Matches(row, params, "carrier_name", false) &&
+                   Matches(row, params, "carrier_code", false) && Matches(row, params, "project_name", false);
         });
     if (path == "/api/queryCarrierContractItem")
         return ContractItemQuery(store, params);
@@ -374,8 +389,9 @@ std::string FakeService::MasterContractAnswer(const std::string& path, const CAP
     if (path == "/api/deleteCarrierContractItem")
         return master_store::RemoveAll(store, kCarrierContractItemRecords, params);
     if (path == "/api/invalidCarrierContract")
-        return master_store::ChangeAll(store, contracts, params,
-                                       [](const Record&, const CAPPParamItem&) { return Record{{"is_invalid", "1"}}; });
+        return master_store::ChangeAll(store, contracts, params, [](const Record&, const CAPPParamItem&) {
+            return Record{{"is_invalid", "1"}};
+        });
     if (path == "/api/uninvalidCarrierContract")
         return master_store::ChangeAll(
             store, contracts, params,
@@ -386,7 +402,8 @@ std::string FakeService::MasterContractAnswer(const std::string& path, const CAP
                 return changed;
             },
             [&contracts](const Record& held) {
-                return Field(held, "is_invalid") == "1" ? std::string() : master_store::OutOfOrder(contracts, held);
+                return Field(held, "is_invalid") == "1" ? std::string()
+                                                        : master_store::OutOfOrder(contracts, held);
             });
     if (path == "/api/deleteCarrierContract")
         return master_store::RemoveAll(store, contracts, params, [](const Record& held) {
@@ -397,7 +414,9 @@ std::string FakeService::MasterContractAnswer(const std::string& path, const CAP
             continue;
         return master_store::ChangeAll(
             store, contracts, params,
-            [&step](const Record&, const CAPPParamItem&) { return Record{{"contract_state", step.to}}; },
+            [&step](const Record&, const CAPPParamItem&) {
+                return Record{{"contract_state", step.to}};
+            },
             [&step, &contracts](const Record& held) {
                 return Field(held, "contract_state") == step.from && Field(held, "is_invalid") != "1"
                            ? std::string()

@@ -35,8 +35,8 @@ struct ProjectSamples {
 // A request's checks and writes go together.
 std::mutex g_projectLock;
 
-Record SampleProject(const char* id, const char8_t* name, const char* type, const char8_t* customer, const char* taxRate,
-                  const char8_t* origin, const char8_t* dest)
+Record SampleProject(const char* id, const char8_t* name, const char* type, const char8_t* customer,
+                     const char* taxRate, const char8_t* origin, const char8_t* dest)
 {
     return {{"id", id},
             {"department_id", "7"},
@@ -60,32 +60,43 @@ ProjectSamples SampleProjects()
                       u8"杭州市余杭区良渚街道好运路18号", u8"上海市青浦区华新镇华志路1688号"),
         SampleProject("7102", u8"义乌小商品集拼", "trunk", u8"义乌市恒丰小商品贸易公司", "6",
                       u8"义乌市福田街道商城大道88号", u8"宁波市北仑区新碶街道明州路66号"),
-        SampleProject("7103", u8"港城五金零担", "milk_run", u8"宁波港城五金制品厂", "9", u8"宁波市北仑区新碶街道明州路66号",
-                      u8"杭州市萧山区宁围街道通惠路300号"),
-        SampleProject("7104", u8"锦纶纺织整车", "drayage", u8"绍兴柯桥锦纶纺织有限公司", "9", u8"绍兴市柯桥区笛扬路1217号",
-                      u8"金华市婺城区八一南街520号"),
+        SampleProject("7103", u8"港城五金零担", "milk_run", u8"宁波港城五金制品厂", "9",
+                      u8"宁波市北仑区新碶街道明州路66号", u8"杭州市萧山区宁围街道通惠路300号"),
+        SampleProject("7104", u8"锦纶纺织整车", "drayage", u8"绍兴柯桥锦纶纺织有限公司", "9",
+                      u8"绍兴市柯桥区笛扬路1217号", u8"金华市婺城区八一南街520号"),
     };
     // One stopped for the winter; one entered by mistake and voided.
     books.projects[2]["is_disabled"] = "1";
     books.projects[3]["is_invalid"] = "1";
     books.suppliers = {
-        {{"id", "7401"}, {"project_id", "7101"}, {"project_name", books.projects[0]["project_name"]},
+        {{"id", "7401"},
+         {"project_id", "7101"},
+         {"project_name", books.projects[0]["project_name"]},
          {"supplier_name", Utf8(u8"浙江通途运输有限公司")}},
-        {{"id", "7402"}, {"project_id", "7102"}, {"project_name", books.projects[1]["project_name"]},
+        {{"id", "7402"},
+         {"project_id", "7102"},
+         {"project_name", books.projects[1]["project_name"]},
          {"supplier_name", Utf8(u8"金华速达货运代理部")}},
     };
     books.users = {
-        {{"id", "7501"}, {"project_id", "7101"}, {"project_name", books.projects[0]["project_name"]},
-         {"username", "zhengxm"}, {"employee_name", Utf8(u8"郑晓明")}},
+        {{"id", "7501"},
+         {"project_id", "7101"},
+         {"project_name", books.projects[0]["project_name"]},
+         {"username", "zhengxm"},
+         {"employee_name", Utf8(u8"郑晓明")}},
     };
     return books;
 }
 
 const std::pair<const char*, const char*> kProjectGuards[] = {
-    {"/api/insertProject", "project_new"},           {"/api/invalidProject", "project_invalid"},
-    {"/api/deleteProject", "project_delete"},        {"/api/disableProject", "project_disable"},
-    {"/api/enableProject", "project_enable"},        {"/api/addProjectSupplier", "project_supplier_add"},
-    {"/api/deleteProjectSupplier", "project_supplier_delete"}, {"/api/addProjectUser", "project_user_add"},
+    {"/api/insertProject", "project_new"},
+    {"/api/invalidProject", "project_invalid"},
+    {"/api/deleteProject", "project_delete"},
+    {"/api/disableProject", "project_disable"},
+    {"/api/enableProject", "project_enable"},
+    {"/api/addProjectSupplier", "project_supplier_add"},
+    {"/api/deleteProjectSupplier", "project_supplier_delete"},
+    {"/api/addProjectUser", "project_user_add"},
     {"/api/deleteProjectUser", "project_user_delete"},
 };
 
@@ -164,8 +175,9 @@ std::string FakeService::MasterProjectAnswer(const std::string& path, const CAPP
                    ProjectInState(row, params.GetChildValue("project_state"));
         });
     if (path == "/api/insertProject" || path == "/api/updateProject")
-        return master_store::Save(store, kProjectRecords, params,
-                                  {{"is_disabled", "0"}, {"is_invalid", "0"}, {"created_time", "2026-12-28 09:00:00"}});
+        return master_store::Save(
+            store, kProjectRecords, params,
+            {{"is_disabled", "0"}, {"is_invalid", "0"}, {"created_time", "2026-12-28 09:00:00"}});
     if (path == "/api/invalidProject")
         return master_store::ChangeAll(store, kProjectRecords, params, sets({{"is_invalid", "1"}}));
     if (path == "/api/enableProject" || path == "/api/disableProject")
@@ -178,16 +190,18 @@ std::string FakeService::MasterProjectAnswer(const std::string& path, const CAPP
                        : FakeRecordStore::Refusal("400", Utf8(u8"项目未作废，不能删除"));
         });
     if (path == "/api/queryProjectSupplier")
-        return master_store::List(store, kProjectSupplierRecords, params,
-                                  [&params](const Record& row) { return Matches(row, params, "project_id"); });
+        return master_store::List(store, kProjectSupplierRecords, params, [&params](const Record& row) {
+            return Matches(row, params, "project_id");
+        });
     if (path == "/api/addProjectSupplier")
         return AddRelations(store, kProjectSupplierRecords, params, "supplier_name");
     if (path == "/api/deleteProjectSupplier")
         return master_store::RemoveAll(store, kProjectSupplierRecords, params);
     // The accounts of one project; the sign-in user's project lookup is the sample file's.
     if (path == "/api/queryProjectUser" && !params.GetChildValue("project_id").empty())
-        return master_store::List(store, kProjectUserRecords, params,
-                                  [&params](const Record& row) { return Matches(row, params, "project_id"); });
+        return master_store::List(store, kProjectUserRecords, params, [&params](const Record& row) {
+            return Matches(row, params, "project_id");
+        });
     if (path == "/api/addProjectUser")
         return AddRelations(store, kProjectUserRecords, params, "username");
     if (path == "/api/deleteProjectUser")

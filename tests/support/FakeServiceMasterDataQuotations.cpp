@@ -39,7 +39,7 @@ std::pair<const char*, const char8_t*> SampleUnit(const std::string& chargeType)
 }
 
 Record SampleLane(const char* id, const char* state, const char8_t* originCity, const char8_t* destCity,
-               const char* chargeType, const char* price)
+                  const char* chargeType, const char* price)
 {
     const auto [unitCode, unitText] = SampleUnit(chargeType);
     return {{"id", id},
@@ -81,7 +81,8 @@ QuotationSamples SampleQuotations()
         SampleLane("9602", "disabled", u8"宁波市", u8"杭州市", "piece", "60"),
         SampleLane("9603", "enabled", u8"绍兴市", u8"苏州市", "vehicle_type", "1500"),
     };
-    const char8_t* customers[] = {u8"杭州天禾电器有限公司", u8"宁波港城五金制品厂", u8"绍兴柯桥锦纶纺织有限公司"};
+    const char8_t* customers[] = {u8"杭州天禾电器有限公司", u8"宁波港城五金制品厂",
+                                  u8"绍兴柯桥锦纶纺织有限公司"};
     for (std::size_t n = 0; n < books.customer.size(); ++n) {
         books.customer[n]["customer_name"] = Utf8(customers[n]);
         books.customer[n]["project_name"] = Utf8(u8"华东仓配项目");
@@ -141,9 +142,10 @@ std::string MasterQuotationAnswer(FakeService& service, const std::string& path,
             if (!params.GetChildValue("rz_query_type").empty())
                 return {};
             return master_store::List(store, table, params, [&params](const Record& row) {
-                return Matches(row, params, "quotation_state") && Matches(row, params, "carrier_name", false) &&
-                       Matches(row, params, "customer_name", false) && Matches(row, params, "origin_city", false) &&
-                       Matches(row, params, "dest_city", false);
+                return Matches(row, params, "quotation_state") &&
+                       Matches(row, params, "carrier_name", false) &&
+                       Matches(row, params, "customer_name", false) &&
+                       Matches(row, params, "origin_city", false) && Matches(row, params, "dest_city", false);
             });
         }
         for (const char* verb : {"enable", "disable", "invalid", "delete"})

@@ -37,19 +37,39 @@ RouteSamples SampleRoutes()
 {
     RouteSamples books;
     books.lines = {
-        {{"id", "8101"}, {"number", "XL001"}, {"name", Utf8(u8"杭州城西配送线")}, {"is_deactive", "0"},
-         {"op_name", Utf8(u8"王晓明")}, {"remark", Utf8(u8"每日两班")}, {"created_time", "2026-03-01 08:00:00"}},
-        {{"id", "8102"}, {"number", "XL002"}, {"name", Utf8(u8"杭甬干线")}, {"is_deactive", "0"},
-         {"op_name", Utf8(u8"王晓明")}, {"remark", ""}, {"created_time", "2026-03-05 08:00:00"}},
-        {{"id", "8103"}, {"number", "XL003"}, {"name", Utf8(u8"义乌小商品专线")}, {"is_deactive", "1"},
-         {"op_name", Utf8(u8"郑晓明")}, {"remark", Utf8(u8"冬季停运")}, {"created_time", "2026-04-12 08:00:00"}},
+        {{"id", "8101"},
+         {"number", "XL001"},
+         {"name", Utf8(u8"杭州城西配送线")},
+         {"is_deactive", "0"},
+         {"op_name", Utf8(u8"王晓明")},
+         {"remark", Utf8(u8"每日两班")},
+         {"created_time", "2026-03-01 08:00:00"}},
+        {{"id", "8102"},
+         {"number", "XL002"},
+         {"name", Utf8(u8"杭甬干线")},
+         {"is_deactive", "0"},
+         {"op_name", Utf8(u8"王晓明")},
+         {"remark", ""},
+         {"created_time", "2026-03-05 08:00:00"}},
+        {{"id", "8103"},
+         {"number", "XL003"},
+         {"name", Utf8(u8"义乌小商品专线")},
+         {"is_deactive", "1"},
+         {"op_name", Utf8(u8"郑晓明")},
+         {"remark", Utf8(u8"冬季停运")},
+         {"created_time", "2026-04-12 08:00:00"}},
     };
     const auto region = [](const char* id, const char* line, const char* type, const char8_t* province,
                            const char8_t* city, const char8_t* county, const char8_t* warehouse,
                            const char8_t* address) {
-        return Record{{"id", id},           {"line_id", line},          {"type", type},
-                   {"province", Utf8(province)}, {"city", Utf8(city)}, {"county", Utf8(county)},
-                   {"dest_warehouse", Utf8(warehouse)}, {"address", Utf8(address)}};
+        return Record{{"id", id},
+                      {"line_id", line},
+                      {"type", type},
+                      {"province", Utf8(province)},
+                      {"city", Utf8(city)},
+                      {"county", Utf8(county)},
+                      {"dest_warehouse", Utf8(warehouse)},
+                      {"address", Utf8(address)}};
     };
     books.regions = {
         region("8201", "8101", "T", u8"浙江省", u8"杭州市", u8"西湖区", u8"", u8""),
@@ -62,8 +82,8 @@ RouteSamples SampleRoutes()
 }
 
 const std::pair<const char*, const char*> kRouteGuards[] = {
-    {"/api/insertRZLine", "rz_line_new"},        {"/api/deleteRZLine", "line_delete"},
-    {"/api/activeRZLine", "rz_line_active"},     {"/api/deactiveRZLine", "rz_line_deactive"},
+    {"/api/insertRZLine", "rz_line_new"},     {"/api/deleteRZLine", "line_delete"},
+    {"/api/activeRZLine", "rz_line_active"},  {"/api/deactiveRZLine", "rz_line_deactive"},
     {"/api/deleteDestRegion", "line_delete"},
 };
 
@@ -121,15 +141,17 @@ std::string MasterRouteAnswer(FakeService& service, const std::string& path, con
     }
     if (path == "/api/deleteRZLine")
         return master_store::RemoveAll(store, kRouteRecords, params, [](const Record& held) {
-            return Field(held, "is_deactive") != "0" ? std::string()
-                                                     : FakeRecordStore::Refusal("400", Utf8(u8"线路未停用，不能删除"));
+            return Field(held, "is_deactive") != "0"
+                       ? std::string()
+                       : FakeRecordStore::Refusal("400", Utf8(u8"线路未停用，不能删除"));
         });
     if (path == "/api/queryDestRegion") {
         std::vector<Record> shown;
         for (const Record& region : store.Query(kDestRegionRecords, {})) {
             Record row = RegionWithLine(store, region);
-            if (Matches(row, params, "id") && Matches(row, params, "line_id") && Matches(row, params, "number", false) &&
-                Matches(row, params, "name", false) && Matches(row, params, "is_deactive"))
+            if (Matches(row, params, "id") && Matches(row, params, "line_id") &&
+                Matches(row, params, "number", false) && Matches(row, params, "name", false) &&
+                Matches(row, params, "is_deactive"))
                 shown.push_back(std::move(row));
         }
         return master_store::ListOf(store, shown, params);

@@ -54,7 +54,8 @@ std::string List(FakeRecordStore& store, const StoreTable& table, const CAPPPara
     return ListOf(store, kept, params);
 }
 
-std::string Save(FakeRecordStore& store, const StoreTable& table, const CAPPParamItem& params, const Record& fresh)
+std::string Save(FakeRecordStore& store, const StoreTable& table, const CAPPParamItem& params,
+                 const Record& fresh)
 {
     const CAPPParamItem* items = SentItems(params);
     if (items == nullptr)
@@ -113,7 +114,8 @@ std::string ChangeAll(FakeRecordStore& store, const StoreTable& table, const CAP
     return store_replies::RecordsReply(store, changed);
 }
 
-std::string RemoveAll(FakeRecordStore& store, const StoreTable& table, const CAPPParamItem& params, const Check& check)
+std::string RemoveAll(FakeRecordStore& store, const StoreTable& table, const CAPPParamItem& params,
+                      const Check& check)
 {
     const CAPPParamItem* items = SentItems(params);
     if (items == nullptr)

@@ -42,11 +42,12 @@ using Check = std::function<std::string(const Record& held)>;
 using Change = std::function<Record(const Record& held, const CAPPParamItem& sent)>;
 
 // The records the request names (its "items") changed; every one is checked before any changes.
-[[nodiscard]] std::string ChangeAll(FakeRecordStore& store, const StoreTable& table, const CAPPParamItem& params,
-                                    const Change& change, const Check& check = {});
-// The records the request names removed, each coming back marked deleted.
-[[nodiscard]] std::string RemoveAll(FakeRecordStore& store, const StoreTable& table, const CAPPParamItem& params,
+[[nodiscard]] std::string ChangeAll(FakeRecordStore& store, const StoreTable& table,
+                                    const CAPPParamItem& params, const Change& change,
                                     const Check& check = {});
+// The records the request names removed, each coming back marked deleted.
+[[nodiscard]] std::string RemoveAll(FakeRecordStore& store, const StoreTable& table,
+                                    const CAPPParamItem& params, const Check& check = {});
 
 // The refusal of a step the record's state does not allow (409), naming the record.
 [[nodiscard]] std::string OutOfOrder(const StoreTable& table, const Record& held);

@@ -2,10 +2,10 @@
 // goods code listed, one line read back by its id, saved and deleted; the production plans
 // listed, read back with their material lines, saved, completed and invalidated.
 
-#include "tests/support/FakeServicePss.h"
-#include "tests/support/FakeService.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeService.h"
+#include "tests/support/FakeServicePss.h"
 #include "tests/support/StoreReplies.h"
 
 #include "src/json/Json.h"
@@ -75,7 +75,11 @@ std::vector<std::string> MesIds(const CAPPParamItem& params)
 // A plan's life cycle: completed while it waits for production; invalidated before it is done.
 const std::vector<StoreStep> kPlanSteps = {
     {"/api/doneMESProductionPlan", &kMesPlanRecords, {"waiting"}, "done"},
-    {"/api/invalidMESProductionPlan", &kMesPlanRecords, {"draft", "waiting"}, "invalid", {{"is_invalid", "1"}}},
+    {"/api/invalidMESProductionPlan",
+     &kMesPlanRecords,
+     {"draft", "waiting"},
+     "invalid",
+     {{"is_invalid", "1"}}},
 };
 
 struct PlanRight {
@@ -98,7 +102,8 @@ std::string MesDesignAnswer(FakeService& service, const std::string& path, const
         const auto [offset, rows] = store_replies::PageOf(params);
         int total = 0;
         std::vector<MesRow> page;
-        for (const FakeRecordStore::Record& held : store.Query(kMesDesignBomRecords, where, offset, rows, &total))
+        for (const FakeRecordStore::Record& held :
+             store.Query(kMesDesignBomRecords, where, offset, rows, &total))
             page.push_back(MesPlain(store, held));
         return MesReply(page, offset, static_cast<size_t>(total));
     }
@@ -117,7 +122,8 @@ std::string MesDesignAnswer(FakeService& service, const std::string& path, const
             if (posted.GetChildValue("is_stop").empty())
                 posted.SetChildValue("is_stop", "0");
             std::string refusal;
-            const std::optional<FakeRecordStore::Record> stored = store.Insert(kMesDesignBomRecords, posted, &refusal);
+            const std::optional<FakeRecordStore::Record> stored =
+                store.Insert(kMesDesignBomRecords, posted, &refusal);
             if (!stored)
                 return refusal;
             return MesReply({MesPlain(store, *stored)}, 0, 1);
@@ -192,7 +198,8 @@ std::string MesPlanAnswer(FakeService& service, const std::string& path, const C
         }
         const auto [offset, rows] = store_replies::PageOf(params);
         std::vector<MesRow> page;
-        for (size_t n = static_cast<size_t>(offset); n < kept.size() && page.size() < static_cast<size_t>(rows); ++n)
+        for (size_t n = static_cast<size_t>(offset);
+             n < kept.size() && page.size() < static_cast<size_t>(rows); ++n)
             page.push_back(kept[n]);
         return MesReply(page, offset, kept.size());
     }

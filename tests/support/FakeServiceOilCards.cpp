@@ -25,7 +25,8 @@ using master_store::Utf8;
 using store_replies::Field;
 
 // An operation as the service books it: by the clerk, on the card's company and holder.
-Record Operation(const Record& card, const std::string& kind, const std::string& recharge, const CAPPParamItem& sent)
+Record Operation(const Record& card, const std::string& kind, const std::string& recharge,
+                 const CAPPParamItem& sent)
 {
     const std::string date = sent.GetChildValue("op_date");
     return {{"number", Field(card, "number")},
@@ -47,7 +48,9 @@ Record Operation(const Record& card, const std::string& kind, const std::string&
 }
 
 const std::vector<StoreLookupList> kCardLists = {
-    {"/api/queryOilCard", &kOilCardRecords, {"id", "state", "oil_card_type", "company", "master_number"},
+    {"/api/queryOilCard",
+     &kOilCardRecords,
+     {"id", "state", "oil_card_type", "company", "master_number"},
      {"number", "origin", "user", "vehicle_number"}},
     {"/api/queryOilCardOp", &kOilCardOperationRecords, {"id", "oil_card_op_type"}, {"number"}},
 };
@@ -92,8 +95,9 @@ std::string CardOperation(FakeRecordStore& store, const std::string& path, const
         step.changes = {{"state", "take_back"}, {"user", ""}, {"user_phone", ""}, {"vehicle_number", ""}};
         step.booked = "take_back";
     } else if (path == "/api/rechargeOilCard") {
-        step.changes = {{"balance", store_amounts::Money(balance + amount)},
-                        {"recharge", store_amounts::Money(store_amounts::Cents(Field(*held, "recharge")) + amount)}};
+        step.changes = {
+            {"balance", store_amounts::Money(balance + amount)},
+            {"recharge", store_amounts::Money(store_amounts::Cents(Field(*held, "recharge")) + amount)}};
         step.booked = "recharge";
     } else if (path == "/api/fuelOilCard") {
         // The service books fuel only with its amount and date, and never beyond the balance.
@@ -132,13 +136,14 @@ std::string Refund(FakeRecordStore& store, const CAPPParamItem& params)
         return Refused(u8"只能对充值记录返款");
     if (Field(*operation, "is_closed") == "1")
         return FakeRecordStore::OutOfOrder(kOilCardOperationRecords, Field(*operation, "number"));
-    const long long refunded =
-        store_amounts::Cents(Field(*operation, "refund")) + store_amounts::Cents(posted->GetChildValue("refund"));
+    const long long refunded = store_amounts::Cents(Field(*operation, "refund")) +
+                               store_amounts::Cents(posted->GetChildValue("refund"));
     (void)store.Update(kOilCardOperationRecords, id, Record{{"refund", store_amounts::Money(refunded)}});
     return store_replies::RecordsReply(store, {*store.Find(kOilCardOperationRecords, id)});
 }
 
-std::string Mark(FakeRecordStore& store, const StoreTable& table, const CAPPParamItem& params, const Record& fields)
+std::string Mark(FakeRecordStore& store, const StoreTable& table, const CAPPParamItem& params,
+                 const Record& fields)
 {
     return master_store::ChangeAll(store, table, params,
                                    [&fields](const Record&, const CAPPParamItem&) { return fields; });
@@ -170,12 +175,13 @@ std::string OilCardAnswer(FakeRecordStore& store, const std::string& path, const
     if (path == "/api/invalidOilCardOp")
         return Mark(store, kOilCardOperationRecords, params, {{"is_invalid", "1"}});
     if (path == "/api/closeOilCard" || path == "/api/uncloseOilCard")
-        return Mark(store, kOilCardOperationRecords, params, {{"is_closed", path == "/api/closeOilCard" ? "1" : "0"}});
+        return Mark(store, kOilCardOperationRecords, params,
+                    {{"is_closed", path == "/api/closeOilCard" ? "1" : "0"}});
     if (path == "/api/refundOilCard")
         return Refund(store, params);
-    for (const char* operation : {"/api/useOilCard", "/api/lostOilCard", "/api/unlostOilCard", "/api/returnOilCard",
-                                  "/api/unreturnOilCard", "/api/backOilCard", "/api/rechargeOilCard",
-                                  "/api/fuelOilCard"})
+    for (const char* operation :
+         {"/api/useOilCard", "/api/lostOilCard", "/api/unlostOilCard", "/api/returnOilCard",
+          "/api/unreturnOilCard", "/api/backOilCard", "/api/rechargeOilCard", "/api/fuelOilCard"})
         if (path == operation)
             return CardOperation(store, path, params);
     return {};

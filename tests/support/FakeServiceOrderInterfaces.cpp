@@ -137,14 +137,21 @@ struct BlueCompany {
 };
 
 constexpr BlueCompany kBlueCompanies[] = {
-    {u8"沪杭专线物流有限公司", u8"杭州", u8"上海", "021-56781234", "13916650001", u8"周强", u8"上海浦东川沙路168号"},
-    {u8"宁杭快运有限公司", u8"杭州", u8"南京", "025-84561234", "13851760002", u8"吴磊", u8"南京栖霞区物流园8号"},
-    {u8"皖浙专线运输", u8"杭州", u8"合肥", "0551-65321234", "13955130003", u8"孙涛", u8"合肥包河区徽州大道99号"},
-    {u8"苏杭运通物流", u8"杭州", u8"苏州", "0512-66881234", "13962110004", u8"郑丽", u8"苏州相城区物流大道21号"},
+    {u8"沪杭专线物流有限公司", u8"杭州", u8"上海", "021-56781234", "13916650001", u8"周强",
+     u8"上海浦东川沙路168号"},
+    {u8"宁杭快运有限公司", u8"杭州", u8"南京", "025-84561234", "13851760002", u8"吴磊",
+     u8"南京栖霞区物流园8号"},
+    {u8"皖浙专线运输", u8"杭州", u8"合肥", "0551-65321234", "13955130003", u8"孙涛",
+     u8"合肥包河区徽州大道99号"},
+    {u8"苏杭运通物流", u8"杭州", u8"苏州", "0512-66881234", "13962110004", u8"郑丽",
+     u8"苏州相城区物流大道21号"},
     {u8"甬杭专线", u8"杭州", u8"宁波", "0574-87331234", "13857480005", u8"钱伟", u8"宁波鄞州区环城南路300号"},
-    {u8"浙闽快线物流", u8"杭州", u8"福州", "0591-83671234", "13959110006", u8"林峰", u8"福州仓山区建新大道66号"},
-    {u8"杭赣专线运输有限公司", u8"杭州", u8"南昌", "0791-88231234", "13970910007", u8"黄明", u8"南昌青山湖区物流港12号"},
-    {u8"义乌通达物流", u8"义乌", u8"广州", "020-86541234", "13929950008", u8"陈静", u8"广州白云区太和镇物流城3栋"},
+    {u8"浙闽快线物流", u8"杭州", u8"福州", "0591-83671234", "13959110006", u8"林峰",
+     u8"福州仓山区建新大道66号"},
+    {u8"杭赣专线运输有限公司", u8"杭州", u8"南昌", "0791-88231234", "13970910007", u8"黄明",
+     u8"南昌青山湖区物流港12号"},
+    {u8"义乌通达物流", u8"义乌", u8"广州", "020-86541234", "13929950008", u8"陈静",
+     u8"广州白云区太和镇物流城3栋"},
 };
 constexpr int kBlueNumberedCompanies = 42;
 
@@ -165,13 +172,14 @@ std::string BluePages(const CAPPParamItem& params)
     };
     std::vector<Row> all;
     for (const BlueCompany& c : kBlueCompanies)
-        all.push_back({BlueText(c.name), BlueText(c.origin), BlueText(c.dest), c.phone, c.mobile, BlueText(c.contact),
-                       BlueText(c.address)});
+        all.push_back({BlueText(c.name), BlueText(c.origin), BlueText(c.dest), c.phone, c.mobile,
+                       BlueText(c.contact), BlueText(c.address)});
     for (int n = 1; n <= kBlueNumberedCompanies; ++n) {
         const std::string serial = (n < 10 ? "0" : "") + std::to_string(n);
         all.push_back({BlueText(u8"华东联运第") + serial + BlueText(u8"分公司"), BlueText(u8"杭州"),
                        BlueText(u8"温州"), "0577-8800" + serial + "00", "1386770" + serial + "00",
-                       BlueText(u8"调度") + serial, BlueText(u8"温州龙湾区物流园") + serial + BlueText(u8"号")});
+                       BlueText(u8"调度") + serial,
+                       BlueText(u8"温州龙湾区物流园") + serial + BlueText(u8"号")});
     }
     const int offset = std::max(0, OrderIFParam(params, "offset"));
     const int rows = OrderIFParam(params, "rows") > 0 ? OrderIFParam(params, "rows") : 20;

@@ -49,8 +49,8 @@
 
 // The form marks the supplier as needed, but the editor sends the combo's entry, empty where the
 // entries had not come: no header field is required of a task, each line its T order.
-const StoreTable kOrderTaskRecords = {"rz_t_order_task", "发包单", "rz_t_order_task.json", "t_number", "FB",
-                                      "t_s", "working", {}, 81001};
+const StoreTable kOrderTaskRecords = {
+    "rz_t_order_task", "发包单", "rz_t_order_task.json", "t_number", "FB", "t_s", "working", {}, 81001};
 
 // A named namespace: the support files are compiled in unity batches.
 namespace order_task_chain
@@ -73,9 +73,9 @@ constexpr const char* kTaskFees[] = {
     "r_manage_fee",    "r_express_fee",      "r_other_fee"};
 
 // The first T order's fields the task's row shows.
-constexpr const char* kOrderOnTask[] = {"order_time",     "customer_name",  "consignor_name", "consignee_name",
-                                        "consignee_contact", "consignee_phone", "origin_station", "dest_station",
-                                        "goods_name",     "package_name"};
+constexpr const char* kOrderOnTask[] = {
+    "order_time",      "customer_name",  "consignor_name", "consignee_name", "consignee_contact",
+    "consignee_phone", "origin_station", "dest_station",   "goods_name",     "package_name"};
 
 std::string Field(const Record& record, const char* field)
 {
@@ -307,7 +307,8 @@ std::string SaveTask(FakeRecordStore& store, bool insert, const CAPPParamItem& p
             return FakeRecordStore::UnknownRecord(kOrderTaskRecords, id);
         heldLines = LinesOf(store, *held);
     }
-    const std::string kind = !insert && sent->GetChildValue("t_t").empty() ? Field(*held, "t_t") : sent->GetChildValue("t_t");
+    const std::string kind =
+        !insert && sent->GetChildValue("t_t").empty() ? Field(*held, "t_t") : sent->GetChildValue("t_t");
     const Leg* leg = LegOf(kind);
     const auto heldLine = [&](const std::string& lineId) {
         return std::find_if(heldLines.begin(), heldLines.end(),
@@ -406,9 +407,16 @@ std::string StockOrders(FakeRecordStore& store, const CAPPParamItem& params, con
 
 // The tasks' actions: the states each may leave, the state it takes, the fields it sets.
 const std::vector<StoreStep> kTaskSteps = {
-    {"/api/v1/OrderTask/depart", &kOrderTaskRecords, {"loaded"}, "working", {{"disp_time", "$sent:dispatch_time"}}},
+    {"/api/v1/OrderTask/depart",
+     &kOrderTaskRecords,
+     {"loaded"},
+     "working",
+     {{"disp_time", "$sent:dispatch_time"}}},
     {"/api/v1/OrderTask/undepart", &kOrderTaskRecords, {"working"}, "loaded", {{"disp_time", ""}}},
-    {"/api/v1/OrderTask/arrived", &kOrderTaskRecords, {"working"}, "arrived",
+    {"/api/v1/OrderTask/arrived",
+     &kOrderTaskRecords,
+     {"working"},
+     "arrived",
      {{"arrived_time", "$sent:arrived_time"}}},
     {"/api/v1/OrderTask/unarrived", &kOrderTaskRecords, {"arrived"}, "working", {{"arrived_time", ""}}},
     {"/api/v1/OrderTask/reject", &kOrderTaskRecords, {"working"}, "rejected"},
@@ -512,9 +520,8 @@ std::string SaveFees(FakeRecordStore& store, const CAPPParamItem& params)
 bool OrderTaskCarriesOnLeg(FakeRecordStore& store, const std::string& orderId, const std::string& leg)
 {
     using namespace order_task_chain;
-    for (const Record& task : store.Query(kOrderTaskRecords, {{"t_t", {leg}},
-                                                              {"t_s", {"loaded", "working"}},
-                                                              {"is_invalid", {"0", ""}}}))
+    for (const Record& task : store.Query(
+             kOrderTaskRecords, {{"t_t", {leg}}, {"t_s", {"loaded", "working"}}, {"is_invalid", {"0", ""}}}))
         for (const Record& line : LinesOf(store, task))
             if (Field(line, "order_id") == orderId)
                 return true;
@@ -549,10 +556,11 @@ std::string OrderTaskStoreAnswer(FakeService& service, const std::string& path, 
         const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
         const int rows = std::atoi(params.GetChildValue("rows").c_str());
         int total = 0;
-        const std::vector<Record> tasks = store.Query(
-            kOrderTaskRecords,
-            ConditionsOf(params, {"t_s", "t_t", "b_t", "supplier", "t_number", "vehicle_number", "order_number"}),
-            offset, rows > 0 ? rows : 40, &total);
+        const std::vector<Record> tasks =
+            store.Query(kOrderTaskRecords,
+                        ConditionsOf(params, {"t_s", "t_t", "b_t", "supplier", "t_number", "vehicle_number",
+                                              "order_number"}),
+                        offset, rows > 0 ? rows : 40, &total);
         return TasksReply(store, tasks, offset, total);
     }
     if (path == "/api/v1/OrderTask/delete")

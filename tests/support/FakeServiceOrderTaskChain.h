@@ -16,7 +16,8 @@ extern const StoreTable kOrderTaskRecords;
 
 // True while a task of the store, loaded or on its way, carries the T order on the leg ("m",
 // "p", "d"): the transports refuse it there too.
-[[nodiscard]] bool OrderTaskCarriesOnLeg(FakeRecordStore& store, const std::string& orderId, const std::string& leg);
+[[nodiscard]] bool OrderTaskCarriesOnLeg(FakeRecordStore& store, const std::string& orderId,
+                                         const std::string& leg);
 
 // The task editor's saves and reads and the T orders in stock it asks for, 发包记录's list,
 // actions and fee saves (a task the store does not hold refused); empty for other requests.

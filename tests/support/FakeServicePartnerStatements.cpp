@@ -125,14 +125,41 @@ std::string PsSignedInName()
     return name;
 }
 
-const PsKind kPsSupplierKind = {"RZ_SUPPLIER_STATEMENT", "RZ_SUPPLIER_STATEMENT_ITEM", "order_expense_id",
-                                "supplier_statement_id", "/api/queryRZOrderExpense", "supplier_name", "GY", true};
-const PsKind kPsDispatchKind = {"RZ_TMS_DISPATCH_STATEMENT", "RZ_TMS_DISPATCH_STATEMENT_ITEM", "dispatch_id",
-                                "dispatch_statement_id", "/api/v1/tms/dispatch/query", "carrier_name", "CY", false};
-const PsKind kPsTSupplierKind = {"RZ_T_SUPPLIER_STATEMENT", "RZ_T_SUPPLIER_STATEMENT_ITEM", "order_expense_id",
-                                 "statement_id", "/api/queryRZTOrderExpense", "supplier_name", "TG", true, true};
-const PsKind kPsTOrderKind = {"RZ_T_ORDER_STATEMENT", "RZ_T_ORDER_STATEMENT_ITEM", "order_id", "statement_id",
-                              "/api/queryRZTOrder", "customer_name", "TK", false, true, "RZTOrderStatement"};
+const PsKind kPsSupplierKind = {"RZ_SUPPLIER_STATEMENT",
+                                "RZ_SUPPLIER_STATEMENT_ITEM",
+                                "order_expense_id",
+                                "supplier_statement_id",
+                                "/api/queryRZOrderExpense",
+                                "supplier_name",
+                                "GY",
+                                true};
+const PsKind kPsDispatchKind = {"RZ_TMS_DISPATCH_STATEMENT",
+                                "RZ_TMS_DISPATCH_STATEMENT_ITEM",
+                                "dispatch_id",
+                                "dispatch_statement_id",
+                                "/api/v1/tms/dispatch/query",
+                                "carrier_name",
+                                "CY",
+                                false};
+const PsKind kPsTSupplierKind = {"RZ_T_SUPPLIER_STATEMENT",
+                                 "RZ_T_SUPPLIER_STATEMENT_ITEM",
+                                 "order_expense_id",
+                                 "statement_id",
+                                 "/api/queryRZTOrderExpense",
+                                 "supplier_name",
+                                 "TG",
+                                 true,
+                                 true};
+const PsKind kPsTOrderKind = {"RZ_T_ORDER_STATEMENT",
+                              "RZ_T_ORDER_STATEMENT_ITEM",
+                              "order_id",
+                              "statement_id",
+                              "/api/queryRZTOrder",
+                              "customer_name",
+                              "TK",
+                              false,
+                              true,
+                              "RZTOrderStatement"};
 const PsKind* const kPsKinds[] = {&kPsSupplierKind, &kPsDispatchKind, &kPsTSupplierKind, &kPsTOrderKind};
 
 const PsTables& PsTablesOf(const PsKind& kind)
@@ -170,8 +197,9 @@ std::string PsPathOf(const PsKind& kind, const std::string& verb)
 }
 
 // An order expense that a customer order owes a supplier, as the picker offers it.
-PsFields PsOrderExpense(int n, const char* supplier, const char* customer, const char* origin, const char* dest,
-                        const char* goods, long long freight, long long labour, long long done)
+PsFields PsOrderExpense(int n, const char* supplier, const char* customer, const char* origin,
+                        const char* dest, const char* goods, long long freight, long long labour,
+                        long long done)
 {
     PsFields f;
     f["id"] = std::to_string(64100 + n);
@@ -203,8 +231,8 @@ PsFields PsOrderExpense(int n, const char* supplier, const char* customer, const
 }
 
 // A T-order expense owed to a supplier, as the picker offers it.
-PsFields PsTOrderExpense(int n, const char* supplier, const char* customer, const char* origin, const char* dest,
-                         long long freight, long long collectFreight)
+PsFields PsTOrderExpense(int n, const char* supplier, const char* customer, const char* origin,
+                         const char* dest, long long freight, long long collectFreight)
 {
     PsFields f;
     f["id"] = std::to_string(68100 + n);
@@ -264,9 +292,9 @@ PsFields PsTOrder(int n, const char* customer, const char* goods, long long tota
 }
 
 // A vehicle dispatch bill of a carrier, as the picker offers it.
-PsFields PsDispatchBill(int n, const char* carrier, const char* phone, const char* driver, const char* vehicle,
-                        long long monthly, long long receipt, long long collect, long long collectFreight,
-                        long long collection)
+PsFields PsDispatchBill(int n, const char* carrier, const char* phone, const char* driver,
+                        const char* vehicle, long long monthly, long long receipt, long long collect,
+                        long long collectFreight, long long collection)
 {
     PsFields f;
     f["id"] = std::to_string(66100 + n);
@@ -298,8 +326,9 @@ PsFields PsDispatchBill(int n, const char* carrier, const char* phone, const cha
     f["increase_fee"] = n == 2 ? "40.00" : "0.00";
     f["collect_freight"] = Money(collectFreight);
     f["collection_fee"] = Money(collection);
-    for (const char* done : {"v_increase_fee", "v_prepay", "v_receipt_pay", "v_collect", "v_monthly", "v_owed",
-                             "v_card", "v_oil_card", "v_collection_fee", "v_collect_freight", "v_amount"})
+    for (const char* done :
+         {"v_increase_fee", "v_prepay", "v_receipt_pay", "v_collect", "v_monthly", "v_owed", "v_card",
+          "v_oil_card", "v_collection_fee", "v_collect_freight", "v_amount"})
         f[done] = "0.00";
     f["c_amount"] = Money(monthly + receipt + collect);
     f["r_amount"] = "0.00";
@@ -392,43 +421,43 @@ void PartnerStatementChain::Seed()
     const char* const suda = PsU8(u8"金华速达货运代理部");
     const char* const shenlian = PsU8(u8"上海申联物流有限公司");
     auto& expenses = documents[kPsSupplierKind.table];
-    expenses.push_back(PsOrderExpense(1, tongtu, PsU8(u8"杭州恒达纺织有限公司"), PsU8(u8"杭州"), PsU8(u8"宁波"),
-                                      PsU8(u8"面料"), 180000, 12000, 0));
+    expenses.push_back(PsOrderExpense(1, tongtu, PsU8(u8"杭州恒达纺织有限公司"), PsU8(u8"杭州"),
+                                      PsU8(u8"宁波"), PsU8(u8"面料"), 180000, 12000, 0));
     expenses.push_back(PsOrderExpense(2, tongtu, PsU8(u8"宁波顺丰五金制品厂"), PsU8(u8"杭州"), PsU8(u8"温州"),
                                       PsU8(u8"五金件"), 95050, 5000, 0));
-    expenses.push_back(PsOrderExpense(3, tongtu, PsU8(u8"绍兴柯桥轻纺城物流部"), PsU8(u8"绍兴"), PsU8(u8"上海"),
-                                      PsU8(u8"坯布"), 126000, 0, 0));
+    expenses.push_back(PsOrderExpense(3, tongtu, PsU8(u8"绍兴柯桥轻纺城物流部"), PsU8(u8"绍兴"),
+                                      PsU8(u8"上海"), PsU8(u8"坯布"), 126000, 0, 0));
     expenses.push_back(PsOrderExpense(4, suda, PsU8(u8"杭州恒达纺织有限公司"), PsU8(u8"金华"), PsU8(u8"杭州"),
                                       PsU8(u8"成衣"), 64000, 3600, 0));
     expenses.push_back(PsOrderExpense(5, suda, PsU8(u8"义乌小商品配送站"), PsU8(u8"义乌"), PsU8(u8"苏州"),
                                       PsU8(u8"日用品"), 88000, 4000, 0));
-    expenses.push_back(PsOrderExpense(6, shenlian, PsU8(u8"宁波顺丰五金制品厂"), PsU8(u8"上海"), PsU8(u8"宁波"),
-                                      PsU8(u8"机电配件"), 152000, 8000, 0));
-    expenses.push_back(PsOrderExpense(7, tongtu, PsU8(u8"杭州恒达纺织有限公司"), PsU8(u8"杭州"), PsU8(u8"嘉兴"),
-                                      PsU8(u8"面料"), 43000, 2000, 0));
+    expenses.push_back(PsOrderExpense(6, shenlian, PsU8(u8"宁波顺丰五金制品厂"), PsU8(u8"上海"),
+                                      PsU8(u8"宁波"), PsU8(u8"机电配件"), 152000, 8000, 0));
+    expenses.push_back(PsOrderExpense(7, tongtu, PsU8(u8"杭州恒达纺织有限公司"), PsU8(u8"杭州"),
+                                      PsU8(u8"嘉兴"), PsU8(u8"面料"), 43000, 2000, 0));
     auto& bills = documents[kPsDispatchKind.table];
     const char* const shunfeng = PsU8(u8"杭州顺丰车队");
     const char* const yuantong = PsU8(u8"宁波远通运输");
-    bills.push_back(PsDispatchBill(1, shunfeng, "0571-86112233", PsU8(u8"刘长江"), PsU8(u8"浙A5T218"), 150000, 0,
-                                   0, 0, 0));
-    bills.push_back(PsDispatchBill(2, shunfeng, "0571-86112233", PsU8(u8"刘长江"), PsU8(u8"浙A5T218"), 0, 82000,
-                                   30000, 52000, 1500));
-    bills.push_back(PsDispatchBill(3, shunfeng, "0571-86112233", PsU8(u8"周建平"), PsU8(u8"浙A8L602"), 76550, 0, 0,
-                                   0, 0));
-    bills.push_back(PsDispatchBill(4, yuantong, "0574-87223344", PsU8(u8"孙伟"), PsU8(u8"浙B2K990"), 0, 64000, 0,
-                                   90000, 2000));
-    bills.push_back(PsDispatchBill(5, yuantong, "0574-87223344", PsU8(u8"孙伟"), PsU8(u8"浙B2K990"), 112000, 0, 0, 0,
-                                   0));
-    bills.push_back(PsDispatchBill(6, shunfeng, "0571-86112233", PsU8(u8"刘长江"), PsU8(u8"浙A5T218"), 58000, 0, 0,
-                                   0, 0));
+    bills.push_back(PsDispatchBill(1, shunfeng, "0571-86112233", PsU8(u8"刘长江"), PsU8(u8"浙A5T218"), 150000,
+                                   0, 0, 0, 0));
+    bills.push_back(PsDispatchBill(2, shunfeng, "0571-86112233", PsU8(u8"刘长江"), PsU8(u8"浙A5T218"), 0,
+                                   82000, 30000, 52000, 1500));
+    bills.push_back(PsDispatchBill(3, shunfeng, "0571-86112233", PsU8(u8"周建平"), PsU8(u8"浙A8L602"), 76550,
+                                   0, 0, 0, 0));
+    bills.push_back(PsDispatchBill(4, yuantong, "0574-87223344", PsU8(u8"孙伟"), PsU8(u8"浙B2K990"), 0, 64000,
+                                   0, 90000, 2000));
+    bills.push_back(
+        PsDispatchBill(5, yuantong, "0574-87223344", PsU8(u8"孙伟"), PsU8(u8"浙B2K990"), 112000, 0, 0, 0, 0));
+    bills.push_back(PsDispatchBill(6, shunfeng, "0571-86112233", PsU8(u8"刘长江"), PsU8(u8"浙A5T218"), 58000,
+                                   0, 0, 0, 0));
 
     auto& tExpenses = documents[kPsTSupplierKind.table];
     tExpenses.push_back(PsTOrderExpense(1, tongtu, PsU8(u8"杭州恒达纺织有限公司"), PsU8(u8"杭州萧山"),
                                         PsU8(u8"上海松江"), 260000, 0));
     tExpenses.push_back(PsTOrderExpense(2, tongtu, PsU8(u8"宁波顺丰五金制品厂"), PsU8(u8"宁波北仑"),
                                         PsU8(u8"苏州吴中"), 184050, 50000));
-    tExpenses.push_back(PsTOrderExpense(3, suda, PsU8(u8"义乌小商品配送站"), PsU8(u8"义乌"), PsU8(u8"南京"),
-                                        97000, 0));
+    tExpenses.push_back(
+        PsTOrderExpense(3, suda, PsU8(u8"义乌小商品配送站"), PsU8(u8"义乌"), PsU8(u8"南京"), 97000, 0));
     tExpenses.push_back(PsTOrderExpense(4, tongtu, PsU8(u8"绍兴柯桥轻纺城物流部"), PsU8(u8"绍兴"),
                                         PsU8(u8"合肥"), 153000, 0));
     tExpenses.push_back(PsTOrderExpense(5, shenlian, PsU8(u8"杭州恒达纺织有限公司"), PsU8(u8"上海"),
@@ -480,7 +509,8 @@ void PartnerStatementChain::Seed()
         h["pay_limit_date"] = "2027-01-15";
         h[sample.kind->partyField] = sample.party;
         h[sample.kind->words != nullptr ? "customer_phone"
-                                        : (sample.kind->supplier ? "supplier_phone" : "carrier_phone")] = sample.phone;
+                                        : (sample.kind->supplier ? "supplier_phone" : "carrier_phone")] =
+            sample.phone;
         h["statement_state"] = sample.state;
         h["is_invalid"] = sample.invalid;
         h["is_closed"] = sample.closed;
@@ -532,7 +562,8 @@ void PartnerStatementChain::Keep(const PsKind& kind, const Statement& statement)
     if (!m_store.Update(tables.statements, id, statement.header))
         (void)m_store.Adopt(tables.statements, *NodeOf(statement.header));
     // The lines kept are the statement's whole set, in their order.
-    for (const PsFields& old : m_store.Query(tables.lines, {{kind.statementIdKey, {id}}}, 0, 0, nullptr, {"id"}))
+    for (const PsFields& old :
+         m_store.Query(tables.lines, {{kind.statementIdKey, {id}}}, 0, 0, nullptr, {"id"}))
         (void)m_store.Remove(tables.lines, Field(old, "id"));
     for (const PsFields& line : statement.lines)
         (void)m_store.Adopt(tables.lines, *NodeOf(line));
@@ -564,7 +595,7 @@ std::optional<PsFields> PartnerStatementChain::FindDocument(const PsKind& kind, 
 }
 
 PartnerStatementChain::WrittenOff PartnerStatementChain::OnLines(const PsKind& kind,
-                                                               const std::vector<PsFields>& lines) const
+                                                                 const std::vector<PsFields>& lines) const
 {
     WrittenOff done;
     for (const PsFields& line : lines) {
@@ -578,8 +609,8 @@ PartnerStatementChain::WrittenOff PartnerStatementChain::OnLines(const PsKind& k
             done.payable += Cents(Field(line, "v_r_total_fee"));
             continue;
         }
-        for (const char* fee : {"v_increase_fee", "v_prepay", "v_receipt_pay", "v_collect", "v_monthly", "v_owed",
-                                "v_card", "v_oil_card"})
+        for (const char* fee : {"v_increase_fee", "v_prepay", "v_receipt_pay", "v_collect", "v_monthly",
+                                "v_owed", "v_card", "v_oil_card"})
             done.payable += Cents(Field(line, fee));
         for (const char* fee : {"v_increase_fee", "v_collection_fee", "v_collect_freight"})
             done.receivable += Cents(Field(line, fee));
@@ -588,7 +619,7 @@ PartnerStatementChain::WrittenOff PartnerStatementChain::OnLines(const PsKind& k
 }
 
 PartnerStatementChain::WrittenOff PartnerStatementChain::AgainstStatement(const PsKind& kind,
-                                                                        const Statement& stored) const
+                                                                          const Statement& stored) const
 {
     const WrittenOff lines = OnLines(kind, stored.lines);
     return {Cents(Field(stored.header, "v_payable")) - lines.payable,
@@ -701,8 +732,8 @@ std::string PartnerStatementChain::Answer(const std::string& path, const CAPPPar
             return Save(*kind, params, false);
         if (!kind->supplier && path == PsPathOf(*kind, "freight/calc"))
             return FreightCalc(params);
-        for (const char* verb :
-             {"invalid", "verify", "unverify", "done", "undone", "delete", "submit", "unsubmit", "close", "unclose"})
+        for (const char* verb : {"invalid", "verify", "unverify", "done", "undone", "delete", "submit",
+                                 "unsubmit", "close", "unclose"})
             if (path == PsPathOf(*kind, verb))
                 return StateVerb(*kind, verb, params);
     }
@@ -792,7 +823,8 @@ std::string PartnerStatementChain::Save(const PsKind& kind, const CAPPParamItem&
                     return Field(other.header, "id") == std::to_string(next);
                 });
                 for (const PsKind* each : kPsKinds)
-                    held = held || m_store.Find(PsTablesOf(*each).statements, std::to_string(next)).has_value();
+                    held =
+                        held || m_store.Find(PsTablesOf(*each).statements, std::to_string(next)).has_value();
                 if (!held)
                     break;
             }
@@ -941,7 +973,9 @@ std::string PartnerStatementChain::StateVerb(const PsKind& kind, const std::stri
                 // ids alone and is dated today. Either way the closer is whoever is signed in.
                 const std::string sentDate = item->GetChildValue("closed_date");
                 h["closed_remark"] = closing ? item->GetChildValue("closed_remark") : std::string();
-                h["closed_date"] = !closing ? std::string() : !sentDate.empty() ? sentDate : store_replies::DaysAgo(0);
+                h["closed_date"] = !closing            ? std::string()
+                                   : !sentDate.empty() ? sentDate
+                                                       : store_replies::DaysAgo(0);
                 h["closed_name"] = closing ? PsSignedInName() : std::string();
                 Keep(kind, statement);
                 changed.push_back(h);
@@ -952,14 +986,11 @@ std::string PartnerStatementChain::StateVerb(const PsKind& kind, const std::stri
             h["is_invalid"] = "1";
             moved = true;
         } else if (!invalid) {
-            const char* const moves[][3] = {{"verify", "waiting", "verified"},
-                                            {"unverify", "verified", "waiting"},
-                                            {"unverify", "reject", "waiting"},
-                                            {"done", "verified", "done"},
-                                            {"undone", "done", "verified"},
-                                            {"submit", "verified", "w_approve"},
-                                            {"submit", "reject", "w_approve"},
-                                            {"unsubmit", "w_approve", "verified"}};
+            const char* const moves[][3] = {
+                {"verify", "waiting", "verified"}, {"unverify", "verified", "waiting"},
+                {"unverify", "reject", "waiting"}, {"done", "verified", "done"},
+                {"undone", "done", "verified"},    {"submit", "verified", "w_approve"},
+                {"submit", "reject", "w_approve"}, {"unsubmit", "w_approve", "verified"}};
             for (const auto& move : moves)
                 if (verb == move[0] && state == move[1]) {
                     h["statement_state"] = move[2];
@@ -1010,7 +1041,8 @@ std::string PartnerStatementChain::FreightCalc(const CAPPParamItem& params)
 {
     std::vector<PsFields> done;
     for (const CAPPParamItem* item : ItemsOf(params)) {
-        const std::optional<PsFields> found = m_store.Find(kPsDispatchTables.statements, item->GetChildValue("id"));
+        const std::optional<PsFields> found =
+            m_store.Find(kPsDispatchTables.statements, item->GetChildValue("id"));
         if (!found)
             return store_replies::Declined(PsU8(u8"对账单不存在"));
         if (const std::string refusal = PsWriteRefusal(*found); !refusal.empty())
@@ -1022,7 +1054,8 @@ std::string PartnerStatementChain::FreightCalc(const CAPPParamItem& params)
 
 std::string PartnerStatementChain::Documents(const PsKind& kind, const CAPPParamItem& params) const
 {
-    const char* partyKey = kind.words != nullptr ? "customer_name" : (kind.supplier ? "supplier" : "carrier_name");
+    const char* partyKey =
+        kind.words != nullptr ? "customer_name" : (kind.supplier ? "supplier" : "carrier_name");
     const std::string party = params.GetChildValue(partyKey);
     std::vector<PsFields> rows;
     bool known = party.empty();

@@ -15,8 +15,15 @@
 #include <utility>
 #include <vector>
 
-const StoreTable kPayableRecords = {"rz_expense_payable", "应付费用", nullptr, "bill_no", "YF", nullptr, nullptr,
-                                    {"supplier_name", "fee_code", "amount", "payment_type"}, 98601};
+const StoreTable kPayableRecords = {"rz_expense_payable",
+                                    "应付费用",
+                                    nullptr,
+                                    "bill_no",
+                                    "YF",
+                                    nullptr,
+                                    nullptr,
+                                    {"supplier_name", "fee_code", "amount", "payment_type"},
+                                    98601};
 
 namespace payables
 {
@@ -39,9 +46,14 @@ struct PayableStep {
 };
 
 const std::vector<PayableStep> kSteps = {
-    {"/api/v2/verifyExpense", {{"is_verified", "0"}, {"is_invalid", "0"}}, {"is_verified", "1"}, u8"费用已审核"},
+    {"/api/v2/verifyExpense",
+     {{"is_verified", "0"}, {"is_invalid", "0"}},
+     {"is_verified", "1"},
+     u8"费用已审核"},
     {"/api/v2/unverifyExpense", {{"is_verified", "1"}}, {"is_verified", "0"}, u8"费用未审核"},
-    {"/api/v2/invalidExpense", {{"is_verified", "0"}, {"is_manual", "1"}, {"is_invalid", "0"}}, {"is_invalid", "1"},
+    {"/api/v2/invalidExpense",
+     {{"is_verified", "0"}, {"is_manual", "1"}, {"is_invalid", "0"}},
+     {"is_invalid", "1"},
      u8"只能作废未审核的手工费用"},
 };
 
@@ -187,16 +199,18 @@ void SeedPayables(FakeRecordStore& store)
         const char* invalid;
         const char* date;
     } samples[] = {
-        {"98501", "4201", u8"浙江通途运输有限公司", "freight", u8"运费", "12", "150", "1800", "0", "1", "0", "2026-12-20"},
-        {"98502", "4202", u8"金华速达货运代理部", "unloading_fee", u8"卸货费", "300", "0.5", "150", "1", "1", "0",
-         "2026-12-21"},
-        {"98503", "4203", u8"上海申联物流有限公司", "freight", u8"运费", "8", "220", "1760", "0", "0", "0", "2026-12-22"},
-        {"98504", "4201", u8"浙江通途运输有限公司", "storage_fee", u8"仓储费", "30", "12", "360", "0", "1", "1",
-         "2026-12-23"},
+        {"98501", "4201", u8"浙江通途运输有限公司", "freight", u8"运费", "12", "150", "1800", "0", "1", "0",
+         "2026-12-20"},
+        {"98502", "4202", u8"金华速达货运代理部", "unloading_fee", u8"卸货费", "300", "0.5", "150", "1", "1",
+         "0", "2026-12-21"},
+        {"98503", "4203", u8"上海申联物流有限公司", "freight", u8"运费", "8", "220", "1760", "0", "0", "0",
+         "2026-12-22"},
+        {"98504", "4201", u8"浙江通途运输有限公司", "storage_fee", u8"仓储费", "30", "12", "360", "0", "1",
+         "1", "2026-12-23"},
         {"98505", "4202", u8"金华速达货运代理部", "forklift_fee", u8"叉车费", "6", "45", "270", "1", "0", "0",
          "2026-12-24"},
-        {"98506", "4203", u8"上海申联物流有限公司", "packing_fee", u8"包装费", "40", "2.5", "100", "0", "1", "0",
-         "2026-12-25"},
+        {"98506", "4203", u8"上海申联物流有限公司", "packing_fee", u8"包装费", "40", "2.5", "100", "0", "1",
+         "0", "2026-12-25"},
     };
     std::vector<FakeRecordStore::Record> rows;
     for (const auto& s : samples)

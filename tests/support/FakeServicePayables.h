@@ -14,6 +14,7 @@ struct StoreTable;
 extern const StoreTable kPayableRecords;
 
 // The answer of a payable path; empty for other paths and for a warehouse order's lines.
-[[nodiscard]] std::string PayableAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params);
+[[nodiscard]] std::string PayableAnswer(FakeRecordStore& store, const std::string& path,
+                                        const CAPPParamItem& params);
 // The sample payables, as the service held them before the day began.
 void SeedPayables(FakeRecordStore& store);

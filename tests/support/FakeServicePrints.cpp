@@ -3,9 +3,9 @@
 // holds it: a waybill entered or changed prints its own fields. The batch-print sample's
 // waybills (ids 810001 to 811000) join the store when first asked for.
 
-#include "tests/support/FakeService.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeService.h"
 #include "tests/support/StoreReplies.h"
 
 #include "src/json/Json.h"
@@ -89,9 +89,10 @@ void AdoptSampleWaybill(FakeRecordStore& store, const std::string& id)
     if (store.Find(kWaybillRecords, id))
         return;
     const long serial = std::atol(id.c_str());
-    const std::string text = serial >= kFirstSampleId && serial <= kLastSampleId
-                                 ? SampleWaybill(serial)
-                                 : FakeService::PagedFixture("waybill_editor_records.json", 0, 1, {{"id", id}});
+    const std::string text =
+        serial >= kFirstSampleId && serial <= kLastSampleId
+            ? SampleWaybill(serial)
+            : FakeService::PagedFixture("waybill_editor_records.json", 0, 1, {{"id", id}});
     CAPPParamItem parsed;
     (void)ParseJsonText(&parsed, text.c_str(), static_cast<int>(text.size()));
     if (const CAPPParamItem* waybill = store_replies::FirstItem(parsed))
@@ -130,7 +131,8 @@ std::string CountPrints(FakeRecordStore& store, const std::string& path, const C
             return FakeRecordStore::MissingField(kPrintLogRecords, "print_type");
         const CountedPrint* counted = CountedPrintOf(path, printType);
         if (counted == nullptr)
-            return FakeRecordStore::Refusal("400", store_replies::Wire("不计打印次数的单据类型：") + printType);
+            return FakeRecordStore::Refusal("400",
+                                            store_replies::Wire("不计打印次数的单据类型：") + printType);
         if (counted->table == &kWaybillRecords)
             AdoptSampleWaybill(store, id);
         if (!store.Find(*counted->table, id))
@@ -141,7 +143,8 @@ std::string CountPrints(FakeRecordStore& store, const std::string& path, const C
         const std::string id = items[i]->GetChildValue("id");
         const FakeRecordStore::Record held = *store.Find(*kinds[i]->table, id);
         const int printed = std::atoi(store_replies::Field(held, kinds[i]->field).c_str()) + 1;
-        (void)store.Update(*kinds[i]->table, id, FakeRecordStore::Record{{kinds[i]->field, std::to_string(printed)}});
+        (void)store.Update(*kinds[i]->table, id,
+                           FakeRecordStore::Record{{kinds[i]->field, std::to_string(printed)}});
         CAPPParamItem entry;
         entry.AddChild("path", path);
         entry.AddChild("document_id", id);
@@ -168,7 +171,8 @@ std::map<std::string, int> FakeService::PrintCounts() const
 {
     std::map<std::string, int> counts;
     for (const FakeRecordStore::Record& entry : m_records->Query(kPrintLogRecords, {})) {
-        std::string key = store_replies::Field(entry, "path") + "|" + store_replies::Field(entry, "document_id");
+        std::string key =
+            store_replies::Field(entry, "path") + "|" + store_replies::Field(entry, "document_id");
         if (const std::string printType = store_replies::Field(entry, "print_type"); !printType.empty())
             key += "|" + printType;
         ++counts[key];

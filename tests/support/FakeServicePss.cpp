@@ -3,10 +3,10 @@
 // and the lines in and out of stock listed.
 
 #include "tests/support/FakeServicePss.h"
-#include "tests/support/FakeService.h"
-#include "tests/support/FakeServicePssOrderChain.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeService.h"
+#include "tests/support/FakeServicePssOrderChain.h"
 #include "tests/support/StoreReplies.h"
 
 #include "src/json/Json.h"
@@ -146,7 +146,8 @@ std::string PssSaveGoods(FakeService& service, const CAPPParamItem& params, bool
     return store_replies::ListOf(store, {*store.Find(kPssGoodsRecords, id)}, none);
 }
 
-std::string PssFlagGoods(FakeService& service, const CAPPParamItem& params, const char* field, const char* value)
+std::string PssFlagGoods(FakeService& service, const CAPPParamItem& params, const char* field,
+                         const char* value)
 {
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
@@ -176,8 +177,8 @@ std::string PssDeleteGoods(FakeService& service, const CAPPParamItem& params)
         if (!held)
             return FakeRecordStore::UnknownRecord(kPssGoodsRecords, id);
         if (PssField(*held, "is_off") != "1")
-            return FakeRecordStore::Refusal(
-                "409", PssU8(u8"商品") + PssField(*held, "number") + PssU8(u8"还在上架，不能删除"));
+            return FakeRecordStore::Refusal("409", PssU8(u8"商品") + PssField(*held, "number") +
+                                                       PssU8(u8"还在上架，不能删除"));
     }
     std::vector<PssRow> removed;
     for (const std::string& id : store_replies::SentIds(params)) {
@@ -209,7 +210,8 @@ std::vector<PssRow> MovedLines(const PssOrderChain& orders, const std::vector<st
 std::string PssStockedLines(FakeService& service, const CAPPParamItem& params)
 {
     const std::vector<PssRow> kept =
-        MovedLines(PssOrderChain(service, kPssPurchaseSide), {"4", "7"}, params, {"order_number", "supplier_name", "in_time", "making_time", "warehouse_name"},
+        MovedLines(PssOrderChain(service, kPssPurchaseSide), {"4", "7"}, params,
+                   {"order_number", "supplier_name", "in_time", "making_time", "warehouse_name"},
                    {"number", "name", "supplier_name", "batch", "lc"});
     return PssReply(PssPage(kept, params), PssNumber(params, "offset"), kept.size());
 }
@@ -217,9 +219,9 @@ std::string PssStockedLines(FakeService& service, const CAPPParamItem& params)
 std::string PssShippedLines(FakeService& service, const CAPPParamItem& params)
 {
     const PssOrderChain sales(service, kPssSalesSide);
-    const std::vector<PssRow> kept =
-        MovedLines(sales, {"5", "7"}, params, {"order_number", "customer_name", "out_time", "making_time", "warehouse_name"},
-                   {"number", "name"});
+    const std::vector<PssRow> kept = MovedLines(
+        sales, {"5", "7"}, params,
+        {"order_number", "customer_name", "out_time", "making_time", "warehouse_name"}, {"number", "name"});
     return PssReply(PssPage(kept, params), PssNumber(params, "offset"), kept.size());
 }
 
@@ -258,4 +260,3 @@ std::string PssGoodsAnswer(FakeService& service, const std::string& path, const 
         return PssShippedLines(service, params);
     return PssOrderChain(service, kPssPurchaseSide).Answer(path, params);
 }
-

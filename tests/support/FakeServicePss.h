@@ -82,24 +82,29 @@ inline constexpr const char* kMesBomRights[] = {
 
 // 生产计划 (the right as the service spells it) with the plan editor's buttons.
 inline constexpr const char* kMesPlanRights[] = {
-    "mes_prodution_plan_mg", "mes_production_plan_update", "mes_production_plan_new",
+    "mes_prodution_plan_mg",       "mes_production_plan_update", "mes_production_plan_new",
     "mes_production_plan_invalid", "mes_production_plan_done",
 };
 
 // The answers to their paths; empty for other paths. The stock's come first: it refuses the
 // warehouse paths that name one of its rows.
-[[nodiscard]] std::string PssGoodsAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params);
-[[nodiscard]] std::string PssSalesAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params);
-[[nodiscard]] std::string PssStockAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params);
-[[nodiscard]] std::string MesAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params);
+[[nodiscard]] std::string PssGoodsAnswer(FakeService& service, const std::string& path,
+                                         const CAPPParamItem& params);
+[[nodiscard]] std::string PssSalesAnswer(FakeService& service, const std::string& path,
+                                         const CAPPParamItem& params);
+[[nodiscard]] std::string PssStockAnswer(FakeService& service, const std::string& path,
+                                         const CAPPParamItem& params);
+[[nodiscard]] std::string MesAnswer(FakeService& service, const std::string& path,
+                                    const CAPPParamItem& params);
 
 // A production plan's fields as kept now (its material lines apart); empty when there is none.
 [[nodiscard]] FakeRecordStore::Record MesPlan(FakeService& service, const std::string& id);
 // The design lines of the parent goods code, in the order stored, their fields only.
-[[nodiscard]] std::vector<FakeRecordStore::Record> MesDesignLines(FakeService& service, const std::string& partNo);
+[[nodiscard]] std::vector<FakeRecordStore::Record> MesDesignLines(FakeService& service,
+                                                                  const std::string& partNo);
 // A record of the store as kept now; empty when there is none.
 [[nodiscard]] inline FakeRecordStore::Record StoredRecord(FakeService& service, const StoreTable& table,
-                                                         const std::string& id)
+                                                          const std::string& id)
 {
     return service.RecordStore().Find(table, id).value_or(FakeRecordStore::Record{});
 }

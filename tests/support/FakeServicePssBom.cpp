@@ -12,8 +12,8 @@
 
 // A vacuum cup made of its liner, lid, seal (an older seal line withdrawn) and box, and a mug;
 // new lines are numbered on above every sample.
-const StoreTable kMesProductionBomRecords = {"mes_m_bom", "物料清单", "mes_m_bom.json", nullptr, "", nullptr, nullptr,
-                                             {"part_no", "sub_part_no"}, 9921};
+const StoreTable kMesProductionBomRecords = {"mes_m_bom", "物料清单", "mes_m_bom.json",           nullptr, "",
+                                             nullptr,     nullptr,    {"part_no", "sub_part_no"}, 9921};
 
 namespace
 {
@@ -63,7 +63,8 @@ std::string FakeService::PssBomBook::Answer(FakeService& service, const std::str
                        : FakeRecordStore::Condition{"id", {id}}};
         const auto [offset, rows] = store_replies::PageOf(params);
         int total = 0;
-        return PssBomReply(m_store, m_store.Query(kMesProductionBomRecords, where, offset, rows, &total), offset, total);
+        return PssBomReply(m_store, m_store.Query(kMesProductionBomRecords, where, offset, rows, &total),
+                           offset, total);
     }
     if (path == "/api/insertMESMBom" || path == "/api/updateMESMBom") {
         const bool insert = path == "/api/insertMESMBom";
@@ -78,7 +79,8 @@ std::string FakeService::PssBomBook::Answer(FakeService& service, const std::str
             if (fields->GetChildValue("is_invalid").empty())
                 fields->SetChildValue("is_invalid", "0");
             std::string refused;
-            const std::optional<FakeRecordStore::Record> stored = m_store.Insert(kMesProductionBomRecords, *fields, &refused);
+            const std::optional<FakeRecordStore::Record> stored =
+                m_store.Insert(kMesProductionBomRecords, *fields, &refused);
             return stored ? PssBomReply(m_store, {*stored}, 0, 1) : refused;
         }
         const std::string id = fields->GetChildValue("id");
@@ -111,7 +113,8 @@ std::string FakeService::PssBomBook::Answer(FakeService& service, const std::str
 std::vector<FakeService::PssBomBook::Row> FakeService::PssBomBook::Lines(const std::string& partNo) const
 {
     std::vector<Row> found;
-    for (const FakeRecordStore::Record& held : m_store.Query(kMesProductionBomRecords, {{"part_no", {partNo}}}))
+    for (const FakeRecordStore::Record& held :
+         m_store.Query(kMesProductionBomRecords, {{"part_no", {partNo}}}))
         found.push_back(PssBomPlain(m_store, held));
     return found;
 }

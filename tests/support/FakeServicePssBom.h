@@ -26,7 +26,8 @@ class FakeService::PssBomBook
     explicit PssBomBook(FakeRecordStore& store) : m_store(store) {}
 
     // The answer to one of its paths; empty for other paths.
-    [[nodiscard]] std::string Answer(FakeService& service, const std::string& path, const CAPPParamItem& params);
+    [[nodiscard]] std::string Answer(FakeService& service, const std::string& path,
+                                     const CAPPParamItem& params);
 
     using Row = std::map<std::string, std::string>;
     // The production lines of the parent goods code, in order.

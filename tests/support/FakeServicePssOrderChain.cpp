@@ -4,8 +4,8 @@
 #include "tests/support/FakeServicePssOrderChain.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
-#include "tests/support/StoreReplies.h"
 #include "tests/support/StockQuantities.h"
+#include "tests/support/StoreReplies.h"
 
 #include "src/json/Json.h"
 #include "src/numbers/FixedPoint.h"
@@ -210,8 +210,8 @@ struct StockPlan {
         INT64 stock;
         INT64 hold;
     };
-    std::map<std::string, Held> rows;          // by row key
-    std::map<std::string, Row> made;           // new rows by key, with their stock
+    std::map<std::string, Held> rows;               // by row key
+    std::map<std::string, Row> made;                // new rows by key, with their stock
     std::vector<std::vector<std::string>> lineRows; // per order, per line: the key of its row ("" none)
 };
 
@@ -225,13 +225,15 @@ std::string HeldKey(const std::string& id)
 std::optional<StockPlan::Held> NamedRow(FakeRecordStore& store, const std::string& id)
 {
     if (const std::optional<FakeRecordStore::Record> row = store.Find(kPssStockRecords, id))
-        return StockPlan::Held{id, stock_quantities::Value(Field(*row, "stock")), stock_quantities::Value(Field(*row, "hold_stock"))};
+        return StockPlan::Held{id, stock_quantities::Value(Field(*row, "stock")),
+                               stock_quantities::Value(Field(*row, "hold_stock"))};
     return std::nullopt;
 }
 
 } // namespace
 
-PssOrderChain::PssOrderChain(FakeService& service, const PssOrderSide& side) : m_service(service), m_side(side)
+PssOrderChain::PssOrderChain(FakeService& service, const PssOrderSide& side)
+    : m_service(service), m_side(side)
 {
 }
 
@@ -287,10 +289,12 @@ std::vector<PssOrderChain::Row> PssOrderChain::Lines(const std::string& orderId)
     return lines;
 }
 
-std::vector<PssOrderChain::Row> PssOrderChain::OrdersWhere(const std::string& field, const std::string& value) const
+std::vector<PssOrderChain::Row> PssOrderChain::OrdersWhere(const std::string& field,
+                                                           const std::string& value) const
 {
     std::vector<Row> found;
-    for (const FakeRecordStore::Record& held : m_service.RecordStore().Query(*m_side.orders, {{field, {value}}})) {
+    for (const FakeRecordStore::Record& held :
+         m_service.RecordStore().Query(*m_side.orders, {{field, {value}}})) {
         CAPPParamItem node;
         m_service.RecordStore().WriteRecord(held, node);
         found.push_back(OrderPlainFields(node));
@@ -302,7 +306,8 @@ std::vector<std::pair<PssOrderChain::Row, std::vector<PssOrderChain::Row>>>
 PssOrderChain::OrdersIn(const std::vector<std::string>& states) const
 {
     std::vector<std::pair<Row, std::vector<Row>>> found;
-    for (const FakeRecordStore::Record& held : m_service.RecordStore().Query(*m_side.orders, {{"pss_state", states}}))
+    for (const FakeRecordStore::Record& held :
+         m_service.RecordStore().Query(*m_side.orders, {{"pss_state", states}}))
         found.emplace_back(Order(Field(held, "id")), Lines(Field(held, "id")));
     return found;
 }
@@ -388,8 +393,8 @@ std::string PssOrderChain::Save(const CAPPParamItem& params, bool insert)
             return FakeRecordStore::Refusal("409", m_side.lockedRefusal);
         lines = Lines(Field(fields, "id"));
         // The number, the state and the stock times are the service's own: a save keeps them.
-        for (const char* own : {"order_number", "io_number", "pss_state", "is_verified", "is_invalid", "in_time",
-                                "out_time", "created_time"})
+        for (const char* own : {"order_number", "io_number", "pss_state", "is_verified", "is_invalid",
+                                "in_time", "out_time", "created_time"})
             fields.erase(own);
     }
     if (const CAPPParamItem* sent = posted.FindChild(m_side.linesNode)) {
@@ -433,7 +438,8 @@ std::string PssOrderChain::Save(const CAPPParamItem& params, bool insert)
     if (!stored)
         return refusal;
     const std::string id = Field(*stored, "id");
-    (void)store.Update(*m_side.orders, id, FakeRecordStore::Record{{"io_number", Field(*stored, "order_number")}});
+    (void)store.Update(*m_side.orders, id,
+                       FakeRecordStore::Record{{"io_number", Field(*stored, "order_number")}});
     return OrderReply(id);
 }
 
@@ -523,8 +529,8 @@ namespace
 enum class UnnamedLine { Refused, MakesItsRow, Left };
 
 std::string PlanStock(FakeRecordStore& store, const PssOrderSide& side,
-                      const std::vector<std::pair<Row, std::vector<Row>>>& orders, int sign, UnnamedLine unnamed,
-                      StockPlan& plan)
+                      const std::vector<std::pair<Row, std::vector<Row>>>& orders, int sign,
+                      UnnamedLine unnamed, StockPlan& plan)
 {
     for (const auto& [order, lines] : orders) {
         std::vector<std::string>& keys = plan.lineRows.emplace_back();
@@ -539,28 +545,29 @@ std::string PlanStock(FakeRecordStore& store, const PssOrderSide& side,
                 key = HeldKey(named);
                 plan.rows.emplace(key, *held);
             } else if (unnamed == UnnamedLine::MakesItsRow) {
-                const std::vector<FakeRecordStore::Record> found = store.Query(
-                    kPssStockRecords, {{"number", {Field(line, "number")}},
-                                       {"lc", {Field(line, "lc")}},
-                                       {"batch", {Field(line, "batch")}},
-                                       {"warehouse_id", {Field(order, "warehouse_id")}}},
-                    0, 1);
+                const std::vector<FakeRecordStore::Record> found =
+                    store.Query(kPssStockRecords,
+                                {{"number", {Field(line, "number")}},
+                                 {"lc", {Field(line, "lc")}},
+                                 {"batch", {Field(line, "batch")}},
+                                 {"warehouse_id", {Field(order, "warehouse_id")}}},
+                                0, 1);
                 if (!found.empty()) {
                     const std::string id = Field(found.front(), "id");
                     key = HeldKey(id);
                     plan.rows.emplace(key, *NamedRow(store, id));
                 } else {
-                    key = "new:" + Field(line, "number") + "|" + Field(line, "lc") + "|" + Field(line, "batch") +
-                          "|" + Field(order, "warehouse_id");
+                    key = "new:" + Field(line, "number") + "|" + Field(line, "lc") + "|" +
+                          Field(line, "batch") + "|" + Field(order, "warehouse_id");
                     if (plan.made.count(key) == 0) {
                         Row& made = plan.made[key];
-                        for (const char* field : {"pss_goods_id", "number", "name", "spec", "unit", "lc", "batch",
-                                                  "production_date", "expiry_date"})
+                        for (const char* field : {"pss_goods_id", "number", "name", "spec", "unit", "lc",
+                                                  "batch", "production_date", "expiry_date"})
                             if (!Field(line, field).empty())
                                 made[field] = Field(line, field);
                         made["warehouse_location_code"] = Field(line, "lc");
-                        for (const char* field :
-                             {"supplier_id", "supplier_name", "warehouse_id", "warehouse_name", "order_number"})
+                        for (const char* field : {"supplier_id", "supplier_name", "warehouse_id",
+                                                  "warehouse_name", "order_number"})
                             made[field] = Field(order, field);
                         made["stock"] = "0";
                     }
@@ -578,14 +585,16 @@ std::string PlanStock(FakeRecordStore& store, const PssOrderSide& side,
             }
             plan.rows.at(key).stock += moved;
             if (plan.rows.at(key).stock < 0)
-                return FakeRecordStore::Refusal("409", OrderU8(u8"商品") + Field(line, "number") + side.shortRefusal);
+                return FakeRecordStore::Refusal("409", OrderU8(u8"商品") + Field(line, "number") +
+                                                           side.shortRefusal);
         }
     }
     return {};
 }
 
 // Writes the planned rows; the id of each row by its key, the new rows' too.
-std::map<std::string, std::string> CommitStock(FakeRecordStore& store, const StockPlan& plan, const std::string& when)
+std::map<std::string, std::string> CommitStock(FakeRecordStore& store, const StockPlan& plan,
+                                               const std::string& when)
 {
     std::map<std::string, std::string> ids;
     for (const auto& [key, held] : plan.rows) {
@@ -630,7 +639,8 @@ std::string PssOrderChain::Stock(const CAPPParamItem& params)
     }
     StockPlan plan;
     const UnnamedLine unnamed = m_side.stockSign > 0 ? UnnamedLine::MakesItsRow : UnnamedLine::Refused;
-    if (std::string refused = PlanStock(store, m_side, orders, m_side.stockSign, unnamed, plan); !refused.empty())
+    if (std::string refused = PlanStock(store, m_side, orders, m_side.stockSign, unnamed, plan);
+        !refused.empty())
         return refused;
     const auto timeOf = [&](size_t n) {
         const std::string sent = items->children[n]->GetChildValue(m_side.stockTimeField);
@@ -691,7 +701,8 @@ std::string PssOrderChain::Step(const std::string& path, const CAPPParamItem& pa
     if (step->reversesStock) {
         StockPlan plan;
         const UnnamedLine unnamed = m_side.stockSign > 0 ? UnnamedLine::Left : UnnamedLine::Refused;
-        if (std::string refused = PlanStock(store, m_side, orders, -m_side.stockSign, unnamed, plan); !refused.empty())
+        if (std::string refused = PlanStock(store, m_side, orders, -m_side.stockSign, unnamed, plan);
+            !refused.empty())
             return refused;
         (void)CommitStock(store, plan, {});
     }
@@ -700,8 +711,9 @@ std::string PssOrderChain::Step(const std::string& path, const CAPPParamItem& pa
     CAPPParamItem* changed = reply.AddArray("items");
     for (const auto& [order, lines] : orders) {
         const std::string id = Field(order, "id");
-        (void)store.Update(*m_side.orders, id,
-                           FakeRecordStore::Record{{step->field, StepResult(*step, Field(order, step->field))}});
+        (void)store.Update(
+            *m_side.orders, id,
+            FakeRecordStore::Record{{step->field, StepResult(*step, Field(order, step->field))}});
         WriteRow(Order(id), *changed->AddObject("item"));
     }
     reply.AddChild("offset", "0");

@@ -31,7 +31,8 @@ class PssOrderChain
     [[nodiscard]] std::vector<Row> Lines(const std::string& orderId) const;
     [[nodiscard]] std::vector<Row> OrdersWhere(const std::string& field, const std::string& value) const;
     // The orders in one of the states, each with its lines.
-    [[nodiscard]] std::vector<std::pair<Row, std::vector<Row>>> OrdersIn(const std::vector<std::string>& states) const;
+    [[nodiscard]] std::vector<std::pair<Row, std::vector<Row>>>
+    OrdersIn(const std::vector<std::string>& states) const;
 
   private:
     [[nodiscard]] std::string Query(const CAPPParamItem& params) const;

@@ -2,14 +2,14 @@
 // location listed, totalled by goods or batch, held and released, remarked, given a quality and
 // counted.
 
-#include "tests/support/FakeServicePss.h"
-#include "tests/support/FakeService.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeService.h"
+#include "tests/support/FakeServicePss.h"
 #include "tests/support/StoreReplies.h"
 
-#include "src/numbers/FixedPoint.h"
 #include "src/json/Json.h"
+#include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
@@ -125,9 +125,9 @@ constexpr const char* kPssStockPlaceFields[] = {"lc",
                                                 "r_stock"};
 
 // What a count record keeps of the row it counted.
-constexpr const char* kPssStockCountedFields[] = {"supplier_name", "warehouse_id", "warehouse_name",
-                                                  "number", "name", "warehouse_location_code",
-                                                  "unit", "batch", "pallet_number", "stock"};
+constexpr const char* kPssStockCountedFields[] = {
+    "supplier_name",           "warehouse_id", "warehouse_name", "number",        "name",
+    "warehouse_location_code", "unit",         "batch",          "pallet_number", "stock"};
 
 // The count records by goods code, supplier and warehouse, the latest first.
 std::string PssStockCounts(FakeRecordStore& store, const CAPPParamItem& params)
@@ -156,8 +156,9 @@ bool PssStockOwns(FakeService& service, const std::string& id)
 bool PssStockOwnsEvery(FakeService& service, const CAPPParamItem& params, const char* field)
 {
     const std::vector<std::string> ids = PssStockItemIds(params, field);
-    return !ids.empty() &&
-           std::all_of(ids.begin(), ids.end(), [&service](const std::string& id) { return PssStockOwns(service, id); });
+    return !ids.empty() && std::all_of(ids.begin(), ids.end(), [&service](const std::string& id) {
+        return PssStockOwns(service, id);
+    });
 }
 
 std::string PssStockQueryLocations(FakeService& service, const CAPPParamItem& params)

@@ -20,9 +20,10 @@ using Record = FakeRecordStore::Record;
 using store_replies::Field;
 
 // The fields of a goods record the dialog takes over.
-constexpr const char* kGoodsFields[] = {"number",    "name",         "spec",         "model",       "unit",
-                                        "package_unit", "package_piece", "stock_meter", "item_weight", "item_volume",
-                                        "weight_unit", "volume_unit",  "customer_name"};
+constexpr const char* kGoodsFields[] = {"number",       "name",         "spec",          "model",
+                                        "unit",         "package_unit", "package_piece", "stock_meter",
+                                        "item_weight",  "item_volume",  "weight_unit",   "volume_unit",
+                                        "customer_name"};
 
 // For goods the goods master does not hold, the goods as the stored orders carry them (the first
 // order's item of the number).
@@ -42,7 +43,8 @@ std::vector<Record> OrderGoodsOf(FakeRecordStore& store, const std::string& numb
 
 // The stock rows of the number (in the warehouse, when the dialog names one) with their whole
 // packages and the pieces left over.
-std::vector<Record> LocatedStock(FakeRecordStore& store, const std::string& number, const std::string& warehouse)
+std::vector<Record> LocatedStock(FakeRecordStore& store, const std::string& number,
+                                 const std::string& warehouse)
 {
     std::vector<FakeRecordStore::Condition> where = {{"number", {number}}};
     if (!warehouse.empty())
@@ -73,6 +75,7 @@ std::string FakeService::PutawayAnswer(const std::string& path, const CAPPParamI
                    ? store_replies::ListOf(store, OrderGoodsOf(store, number), params)
                    : std::string();
     if (path == "/api/queryWMSLocationStock")
-        return store_replies::ListOf(store, LocatedStock(store, number, params.GetChildValue("warehouse_id")), params);
+        return store_replies::ListOf(store, LocatedStock(store, number, params.GetChildValue("warehouse_id")),
+                                     params);
     return {};
 }

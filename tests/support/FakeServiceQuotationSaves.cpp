@@ -20,15 +20,28 @@
 #include <string>
 #include <vector>
 
-const StoreTable kQuotationRangeRecords = {"rz_quotation_range", "报价区间", nullptr, nullptr, "", nullptr, nullptr,
-                                           {"quotation_id"}, 9301};
-const StoreTable kCarrierQuotationRangeRecords = {"rz_carrier_quotation_range", "报价区间", nullptr, nullptr, "",
-                                                  nullptr, nullptr, {"quotation_id"}, 9351};
-const StoreTable kDistributionQuotationRangeRecords = {"rz_distribution_quotation_range", "报价区间", nullptr,
-                                                       nullptr, "", nullptr, nullptr, {"quotation_id"}, 9381};
-const StoreTable kDistributionQuotationRecords = {"rz_distribution_quotation", "分流报价",
-                                                  "api_queryDistributionQuotation.json", nullptr, "",
-                                                  "quotation_state", nullptr, {}, 4201};
+const StoreTable kQuotationRangeRecords = {
+    "rz_quotation_range", "报价区间", nullptr, nullptr, "", nullptr, nullptr, {"quotation_id"}, 9301};
+const StoreTable kCarrierQuotationRangeRecords = {
+    "rz_carrier_quotation_range", "报价区间", nullptr, nullptr, "", nullptr, nullptr, {"quotation_id"}, 9351};
+const StoreTable kDistributionQuotationRangeRecords = {"rz_distribution_quotation_range",
+                                                       "报价区间",
+                                                       nullptr,
+                                                       nullptr,
+                                                       "",
+                                                       nullptr,
+                                                       nullptr,
+                                                       {"quotation_id"},
+                                                       9381};
+const StoreTable kDistributionQuotationRecords = {"rz_distribution_quotation",
+                                                  "分流报价",
+                                                  "api_queryDistributionQuotation.json",
+                                                  nullptr,
+                                                  "",
+                                                  "quotation_state",
+                                                  nullptr,
+                                                  {},
+                                                  4201};
 
 // A named namespace: the support files are compiled in unity batches.
 namespace quotation_saves
@@ -46,7 +59,8 @@ struct QuotationKind {
 
 const QuotationKind kKinds[] = {
     {"Quotation", &kCustomerQuotationRecords, "RZ_QUOTATION_RANGE", &kQuotationRangeRecords},
-    {"CarrierQuotation", &kCarrierQuotationRecords, "RZ_CARRIER_QUOTATION_RANGE", &kCarrierQuotationRangeRecords},
+    {"CarrierQuotation", &kCarrierQuotationRecords, "RZ_CARRIER_QUOTATION_RANGE",
+     &kCarrierQuotationRangeRecords},
     {"DistributionQuotation", &kDistributionQuotationRecords, "RZ_DISTRIBUTION_QUOTATION_RANGE",
      &kDistributionQuotationRangeRecords},
 };
@@ -65,7 +79,8 @@ std::vector<Record> RangesOf(FakeRecordStore& store, const QuotationKind& kind, 
 }
 
 // The quotation with its ranges nested, as the editor reads it.
-void WriteQuotation(FakeRecordStore& store, const QuotationKind& kind, const Record& quotation, CAPPParamItem& node)
+void WriteQuotation(FakeRecordStore& store, const QuotationKind& kind, const Record& quotation,
+                    CAPPParamItem& node)
 {
     store.WriteRecord(quotation, node);
     CAPPParamItem* ranges = node.AddArray(kind.rangeList);
@@ -73,8 +88,8 @@ void WriteQuotation(FakeRecordStore& store, const QuotationKind& kind, const Rec
         store.WriteRecord(range, *ranges->AddObject("item"));
 }
 
-std::string QuotationsReply(FakeRecordStore& store, const QuotationKind& kind, const std::vector<Record>& quotations,
-                            const CAPPParamItem& params)
+std::string QuotationsReply(FakeRecordStore& store, const QuotationKind& kind,
+                            const std::vector<Record>& quotations, const CAPPParamItem& params)
 {
     const auto [offset, count] = store_replies::PageOf(params);
     CAPPParamItem reply;
@@ -130,7 +145,8 @@ std::string PriceLookup(FakeRecordStore& store, const CAPPParamItem& params)
         if (Field(quotation, "is_invalid") == "1")
             continue;
         bool matches = true;
-        for (const char* field : {"origin_province", "origin_city", "dest_province", "dest_city", "project_name"})
+        for (const char* field :
+             {"origin_province", "origin_city", "dest_province", "dest_city", "project_name"})
             matches = matches && store_replies::Matches(quotation, params, field);
         if (const std::string origin = params.GetChildValue("origin_station"); !origin.empty())
             matches = matches && SameCity(Field(quotation, "origin_city"), origin);
@@ -167,7 +183,8 @@ std::string Save(FakeRecordStore& store, const QuotationKind& kind, const CAPPPa
     if (ranges != nullptr)
         for (const auto& range : ranges->children) {
             const std::string rangeId = range->GetChildValue("id");
-            const std::optional<Record> held = rangeId.empty() ? std::nullopt : store.Find(*kind.ranges, rangeId);
+            const std::optional<Record> held =
+                rangeId.empty() ? std::nullopt : store.Find(*kind.ranges, rangeId);
             if (!rangeId.empty() && (insert || !held || Field(*held, "quotation_id") != id))
                 return FakeRecordStore::UnknownRecord(*kind.ranges, rangeId);
             sentRanges.push_back(range.get());
@@ -209,8 +226,8 @@ std::string KindAnswer(FakeRecordStore& store, const QuotationKind& kind, const 
     }
     if (path == Path("insert", kind) || path == Path("update", kind)) {
         // Rows of the Excel import go to the import ledger.
-        if (const CAPPParamItem* sent = store_replies::FirstItem(params); sent != nullptr &&
-                                                                         sent->GetChildValue("is_import") == "1")
+        if (const CAPPParamItem* sent = store_replies::FirstItem(params);
+            sent != nullptr && sent->GetChildValue("is_import") == "1")
             return {};
         return Save(store, kind, params, path == Path("insert", kind));
     }
@@ -236,7 +253,8 @@ std::string DistributionQuotationList(FakeRecordStore& store, const CAPPParamIte
         where.push_back({"quotation_state", {state}});
     std::vector<Record> listed;
     for (Record& quotation : store.Query(kDistributionQuotationRecords, where))
-        if (Field(quotation, "is_deleted") != "1" && store_replies::Matches(quotation, params, "carrier_name", false))
+        if (Field(quotation, "is_deleted") != "1" &&
+            store_replies::Matches(quotation, params, "carrier_name", false))
             listed.push_back(std::move(quotation));
     return QuotationsReply(store, kKinds[2], listed, params);
 }
@@ -247,12 +265,27 @@ void SeedQuotationSaves(FakeRecordStore& store)
 {
     // The price ranges of the first sample offer to a customer (FakeServiceMasterDataQuotations.cpp).
     master_store::Adopt(store, kQuotationRangeRecords,
-                        {{{"id", "9201"}, {"quotation_id", "9601"}, {"range_op_type", "starting"}, {"begin_range", ""},
-                          {"end_range", "1"}, {"price", "180"}, {"iseq", "1"}},
-                         {{"id", "9202"}, {"quotation_id", "9601"}, {"range_op_type", "to"}, {"begin_range", "1"},
-                          {"end_range", "5"}, {"price", "160"}, {"iseq", "2"}},
-                         {{"id", "9203"}, {"quotation_id", "9601"}, {"range_op_type", "gt"}, {"begin_range", "5"},
-                          {"end_range", ""}, {"price", "140"}, {"iseq", "3"}}});
+                        {{{"id", "9201"},
+                          {"quotation_id", "9601"},
+                          {"range_op_type", "starting"},
+                          {"begin_range", ""},
+                          {"end_range", "1"},
+                          {"price", "180"},
+                          {"iseq", "1"}},
+                         {{"id", "9202"},
+                          {"quotation_id", "9601"},
+                          {"range_op_type", "to"},
+                          {"begin_range", "1"},
+                          {"end_range", "5"},
+                          {"price", "160"},
+                          {"iseq", "2"}},
+                         {{"id", "9203"},
+                          {"quotation_id", "9601"},
+                          {"range_op_type", "gt"},
+                          {"begin_range", "5"},
+                          {"end_range", ""},
+                          {"price", "140"},
+                          {"iseq", "3"}}});
 }
 
 std::string QuotationSaveAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)

@@ -62,7 +62,9 @@ Record WithRate(FakeRecordStore& store, Record binding)
 
 std::string BindingList(FakeRecordStore& store, const Bindings& kind, const CAPPParamItem& params)
 {
-    const StoreLookupList list = {"", kind.table, {"id", kind.owner, "is_disabled", "tms_rate_id"},
+    const StoreLookupList list = {"",
+                                  kind.table,
+                                  {"id", kind.owner, "is_disabled", "tms_rate_id"},
                                   {kind.ownerName, "origin_station", "dest_station"}};
     std::vector<Record> shown;
     for (Record& binding : store.Query(*kind.table, {})) {
@@ -108,14 +110,16 @@ std::string Switch(FakeRecordStore& store, const StoreTable& table, bool enable,
     const char* from = enable ? "1" : "0";
     return master_store::ChangeAll(
         store, table, params,
-        [enable](const Record&, const CAPPParamItem&) { return Record{{"is_disabled", enable ? "0" : "1"}}; },
+        [enable](const Record&, const CAPPParamItem&) {
+            return Record{{"is_disabled", enable ? "0" : "1"}};
+        },
         [from, &table](const Record& held) {
             return Field(held, "is_disabled") == from ? std::string() : master_store::OutOfOrder(table, held);
         });
 }
 
-std::string KeptAnswer(FakeRecordStore& store, const StoreTable& table, const char* noun, const std::string& path,
-                       const CAPPParamItem& params)
+std::string KeptAnswer(FakeRecordStore& store, const StoreTable& table, const char* noun,
+                       const std::string& path, const CAPPParamItem& params)
 {
     if (path == Path("update", noun))
         return store_saves::Update(store, table, params);

@@ -8,4 +8,5 @@ class CAPPParamItem;
 class FakeRecordStore;
 
 // The answer to one of these requests; empty when the request is not one of them.
-[[nodiscard]] std::string RateAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params);
+[[nodiscard]] std::string RateAnswer(FakeRecordStore& store, const std::string& path,
+                                     const CAPPParamItem& params);

@@ -54,11 +54,12 @@ std::vector<std::string> Alternatives(const std::string& sent)
 // A record counts for the branch it names; one naming none counts for every branch.
 bool OfBranch(const Record& record, const std::string& branch)
 {
-    return branch.empty() || Field(record, "department_id").empty() || Field(record, "department_id") == branch;
+    return branch.empty() || Field(record, "department_id").empty() ||
+           Field(record, "department_id") == branch;
 }
 
-int Count(FakeRecordStore& store, const StoreTable& table, const char* field, const std::vector<std::string>& values,
-          const std::string& branch)
+int Count(FakeRecordStore& store, const StoreTable& table, const char* field,
+          const std::vector<std::string>& values, const std::string& branch)
 {
     const std::vector<Record> held = store.Query(table, {{field, values}}, 0, 0, nullptr, {"department_id"});
     return static_cast<int>(std::count_if(held.begin(), held.end(),
@@ -78,10 +79,13 @@ std::string HomePage(FakeRecordStore& store, const CAPPParamItem& params)
     const std::pair<const char*, int> figures[] = {
         {"waiting", Count(store, kWaybillRecords, "shipping_order_state", {"waiting"}, branch)},
         {"working", Count(store, kWaybillRecords, "shipping_order_state", {"loading", "transit"}, branch)},
-        {"under_way_vehicle", Count(store, kTransportOrderRecords, "transport_order_state", {"working"}, branch)},
-        {"under_way_transfer", Count(store, kTransferOrderRecords, "transfer_order_state", {"working"}, branch)},
+        {"under_way_vehicle",
+         Count(store, kTransportOrderRecords, "transport_order_state", {"working"}, branch)},
+        {"under_way_transfer",
+         Count(store, kTransferOrderRecords, "transfer_order_state", {"working"}, branch)},
         {"receipt_unsigned", Count(store, kReceiptRecords, "receipt_state", {"", "waiting"}, branch)},
-        {"receipt_unreceived", Count(store, kReceiptRecords, "receipt_state", {"signed", "sent", "handin"}, branch)},
+        {"receipt_unreceived",
+         Count(store, kReceiptRecords, "receipt_state", {"signed", "sent", "handin"}, branch)},
         {"receipt_unreturned", Count(store, kReceiptRecords, "receipt_state", {"recved"}, branch)},
         {"s_order_unverified", Count(store, kWaybillRecords, "is_verified", {"", "0"}, branch)},
         {"transport_unverified", Count(store, kTransportOrderRecords, "is_verified", {"", "0"}, branch)},
@@ -111,8 +115,8 @@ std::string HomePage(FakeRecordStore& store, const CAPPParamItem& params)
         month.fees += std::atof(Field(closed, "total_fee").c_str());
         month.verified += std::atof(Field(closed, "v_total_fee").c_str());
     }
-    for (const Record& waybill :
-         store.Query(kWaybillRecords, {}, 0, 0, nullptr, {"department_id", "accept_date", "total_fee", "is_verified"})) {
+    for (const Record& waybill : store.Query(kWaybillRecords, {}, 0, 0, nullptr,
+                                             {"department_id", "accept_date", "total_fee", "is_verified"})) {
         const std::string accepted = Field(waybill, "accept_date");
         if (!OfBranch(waybill, branch) || accepted.size() < 7 || (!from.empty() && accepted < from) ||
             (!to.empty() && accepted > to))
@@ -145,8 +149,8 @@ std::string Regions(FakeRecordStore& store, const CAPPParamItem& params)
 {
     std::vector<Record> rows;
     for (Record& region : store.Query(kRegionRecords, {}))
-        if (Matches(region, params, "id") && Matches(region, params, "pid") && Matches(region, params, "level") &&
-            Matches(region, params, "name", false))
+        if (Matches(region, params, "id") && Matches(region, params, "pid") &&
+            Matches(region, params, "level") && Matches(region, params, "name", false))
             rows.push_back(std::move(region));
     // By code, as the service lists its region tree: a province's cities in their order.
     std::stable_sort(rows.begin(), rows.end(), [](const Record& a, const Record& b) {
@@ -193,10 +197,11 @@ std::string Claimants(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const std::string typed = params.GetChildValue("claimant");
     std::vector<Record> rows;
-    for (const Record& employee : store.Query(kEmployeeRecords, {{"state", {"", "on"}}}, 0, 0, nullptr,
-                                              {"name", "department_name"}))
+    for (const Record& employee :
+         store.Query(kEmployeeRecords, {{"state", {"", "on"}}}, 0, 0, nullptr, {"name", "department_name"}))
         if (Field(employee, "name").find(typed) != std::string::npos)
-            rows.push_back({{"claimant", Field(employee, "name")}, {"department_name", Field(employee, "department_name")}});
+            rows.push_back({{"claimant", Field(employee, "name")},
+                            {"department_name", Field(employee, "department_name")}});
     return Paged(rows, params);
 }
 
@@ -209,9 +214,10 @@ std::vector<Record> ProjectsOfTheAccount(FakeRecordStore& store, const CAPPParam
     const std::string account = params.GetChildValue("username");
     if (std::any_of(related.begin(), related.end(),
                     [&account](const Record& row) { return Field(row, "username") == account; }))
-        related.erase(std::remove_if(related.begin(), related.end(),
-                                     [&account](const Record& row) { return Field(row, "username") != account; }),
-                      related.end());
+        related.erase(
+            std::remove_if(related.begin(), related.end(),
+                           [&account](const Record& row) { return Field(row, "username") != account; }),
+            related.end());
     const bool strict = params.GetChildValue("strict") == "1";
     const bool namesOnly = params.GetChildValue("rz_query_type") == "project_name";
     std::set<std::string> named;
@@ -266,7 +272,8 @@ std::string Consignors(FakeRecordStore& store, const CAPPParamItem& params)
     const std::string typed = params.GetChildValue("consignor_name");
     std::map<std::string, int> counts;
     std::vector<std::string> order;
-    for (const Record& waybill : store.Query(kWaybillRecords, {}, 0, 0, nullptr, {"consignor_name", "department_id"})) {
+    for (const Record& waybill :
+         store.Query(kWaybillRecords, {}, 0, 0, nullptr, {"consignor_name", "department_id"})) {
         const std::string name = Field(waybill, "consignor_name");
         if (name.empty() || !OfBranch(waybill, branch) || name.find(typed) == std::string::npos)
             continue;
@@ -310,8 +317,9 @@ std::string Consignors(FakeRecordStore& store, const CAPPParamItem& params)
 std::string Receivers(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const std::vector<Record> held = store.Query(kReceiverRecords, {});
-    for (const Record& receipt : store.Query(kReceiptRecords, {}, 0, 0, nullptr,
-                                             {"receipt_signer", "receipt_signer_idnumber", "department_id"})) {
+    for (const Record& receipt :
+         store.Query(kReceiptRecords, {}, 0, 0, nullptr,
+                     {"receipt_signer", "receipt_signer_idnumber", "department_id"})) {
         const std::string name = Field(receipt, "receipt_signer");
         const std::string idNumber = Field(receipt, "receipt_signer_idnumber");
         const std::string branch = Field(receipt, "department_id");
@@ -320,8 +328,9 @@ std::string Receivers(FakeRecordStore& store, const CAPPParamItem& params)
                        Field(row, "department_id") == branch;
             }))
             continue;
-        (void)store.Insert(kReceiverRecords,
-                           *store_replies::NodeOf({{"name", name}, {"idnumber", idNumber}, {"department_id", branch}}));
+        (void)store.Insert(
+            kReceiverRecords,
+            *store_replies::NodeOf({{"name", name}, {"idnumber", idNumber}, {"department_id", branch}}));
     }
     std::vector<Record> rows;
     for (Record& receiver : store.Query(kReceiverRecords, {}))
@@ -362,7 +371,8 @@ void SeedReferenceLookups(FakeRecordStore& store)
     (void)ParseJsonText(&country, regions.c_str(), static_cast<int>(regions.size()));
     if (const CAPPParamItem* items = country.FindChild("items"))
         for (const auto& item : items->children) {
-            const std::optional<FakeRecordStore::Record> held = store.Find(kRegionRecords, item->GetChildValue("id"));
+            const std::optional<FakeRecordStore::Record> held =
+                store.Find(kRegionRecords, item->GetChildValue("id"));
             if (!held) {
                 (void)store.Adopt(kRegionRecords, *item);
                 continue;
@@ -384,15 +394,19 @@ void SeedReferenceLookups(FakeRecordStore& store)
 
 std::string StartLongJob(FakeRecordStore& store, const std::string& tag, const std::string& percent)
 {
-    const std::vector<FakeRecordStore::Record> held = store.Query(kLongJobRecords, {{"long_tag", {tag}}}, 0, 1, nullptr, {"id"});
+    const std::vector<FakeRecordStore::Record> held =
+        store.Query(kLongJobRecords, {{"long_tag", {tag}}}, 0, 1, nullptr, {"id"});
     if (held.empty())
-        (void)store.Insert(kLongJobRecords, *store_replies::NodeOf({{"long_tag", tag}, {"percent", percent}, {"file_url", ""}}));
+        (void)store.Insert(kLongJobRecords, *store_replies::NodeOf(
+                                                {{"long_tag", tag}, {"percent", percent}, {"file_url", ""}}));
     else
-        (void)store.Update(kLongJobRecords, held.front().at("id"), FakeRecordStore::Record{{"percent", percent}});
+        (void)store.Update(kLongJobRecords, held.front().at("id"),
+                           FakeRecordStore::Record{{"percent", percent}});
     return R"({"code":"0","msg":"ok","long_tag":")" + tag + R"(","percent":")" + percent + R"("})";
 }
 
-std::string ReferenceLookupAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
+std::string ReferenceLookupAnswer(FakeRecordStore& store, const std::string& path,
+                                  const CAPPParamItem& params)
 {
     using namespace reference_lookups;
     if (path == "/api/queryHomePage")

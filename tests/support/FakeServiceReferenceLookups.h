@@ -13,7 +13,8 @@ class FakeRecordStore;
 // The samples the look-ups start with that live in other records' tables.
 void SeedReferenceLookups(FakeRecordStore& store);
 // Keeps a long job the service started under its tag and answers the start as the service does.
-[[nodiscard]] std::string StartLongJob(FakeRecordStore& store, const std::string& tag, const std::string& percent);
+[[nodiscard]] std::string StartLongJob(FakeRecordStore& store, const std::string& tag,
+                                       const std::string& percent);
 // The answer to one of these look-ups; empty when the request is not one of them.
 [[nodiscard]] std::string ReferenceLookupAnswer(FakeRecordStore& store, const std::string& path,
                                                 const CAPPParamItem& params);

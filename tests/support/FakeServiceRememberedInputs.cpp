@@ -65,24 +65,25 @@ std::vector<std::pair<std::pair<const char*, const char*>, std::vector<MemoryRow
                                         std::pair{"package_name", "api_queryMemory_package_name.json"},
                                         std::pair{"warehouse_name", "api_queryMemory_warehouse_name.json"}})
         book.push_back({{"RZ_SHIPPING_ORDER", type}, FixtureRows(fixture)});
-    book.push_back({{"RZ_SHIPPING_ORDER", "consignor_name"},
-                    {
-                        MemoryRowOf("15101", {{"consignor_name", MemoryU8(u8"杭州华通电器有限公司")},
-                                              {"consignor_contact", MemoryU8(u8"陈建国")},
-                                              {"consignor_phone", "0571-86012345"},
-                                              {"consignor_address", MemoryU8(u8"杭州市余杭区良渚街道通运路18号")},
-                                              {"customer_name", MemoryU8(u8"杭州华通电器有限公司")}}),
-                        MemoryRowOf("15102", {{"consignor_name", MemoryU8(u8"宁波东升纺织品有限公司")},
-                                              {"consignor_contact", MemoryU8(u8"李梅")},
-                                              {"consignor_phone", "0574-87654321"},
-                                              {"consignor_address", MemoryU8(u8"宁波市鄞州区首南街道天童南路588号")},
-                                              {"customer_name", MemoryU8(u8"宁波东升纺织品有限公司")}}),
-                        MemoryRowOf("15103", {{"consignor_name", MemoryU8(u8"义乌小商品城百货商行")},
-                                              {"consignor_contact", MemoryU8(u8"王芳")},
-                                              {"consignor_phone", "13905791234"},
-                                              {"consignor_address", MemoryU8(u8"义乌市福田街道国际商贸城二区")},
-                                              {"customer_name", MemoryU8(u8"义乌小商品城百货商行")}}),
-                    }});
+    book.push_back(
+        {{"RZ_SHIPPING_ORDER", "consignor_name"},
+         {
+             MemoryRowOf("15101", {{"consignor_name", MemoryU8(u8"杭州华通电器有限公司")},
+                                   {"consignor_contact", MemoryU8(u8"陈建国")},
+                                   {"consignor_phone", "0571-86012345"},
+                                   {"consignor_address", MemoryU8(u8"杭州市余杭区良渚街道通运路18号")},
+                                   {"customer_name", MemoryU8(u8"杭州华通电器有限公司")}}),
+             MemoryRowOf("15102", {{"consignor_name", MemoryU8(u8"宁波东升纺织品有限公司")},
+                                   {"consignor_contact", MemoryU8(u8"李梅")},
+                                   {"consignor_phone", "0574-87654321"},
+                                   {"consignor_address", MemoryU8(u8"宁波市鄞州区首南街道天童南路588号")},
+                                   {"customer_name", MemoryU8(u8"宁波东升纺织品有限公司")}}),
+             MemoryRowOf("15103", {{"consignor_name", MemoryU8(u8"义乌小商品城百货商行")},
+                                   {"consignor_contact", MemoryU8(u8"王芳")},
+                                   {"consignor_phone", "13905791234"},
+                                   {"consignor_address", MemoryU8(u8"义乌市福田街道国际商贸城二区")},
+                                   {"customer_name", MemoryU8(u8"义乌小商品城百货商行")}}),
+         }});
     book.push_back({{"RZ_SHIPPING_ORDER", "origin_station"},
                     {MemoryRowOf("16101", {{"name", MemoryU8(u8"杭州")}}),
                      MemoryRowOf("16102", {{"name", MemoryU8(u8"义乌")}})}});
@@ -90,18 +91,20 @@ std::vector<std::pair<std::pair<const char*, const char*>, std::vector<MemoryRow
                     {MemoryRowOf("16201", {{"name", MemoryU8(u8"广州")}}),
                      MemoryRowOf("16202", {{"name", MemoryU8(u8"成都")}}),
                      MemoryRowOf("16203", {{"name", MemoryU8(u8"武汉")}})}});
-    book.push_back({{"RZ_T_ORDER", "consignee_name"},
-                    {MemoryRowOf("17101", {{"consignee_name", MemoryU8(u8"广州白云物流园")},
-                                           {"consignee_contact", MemoryU8(u8"黄志强")},
-                                           {"consignee_phone", "020-36201234"},
-                                           {"consignee_address", MemoryU8(u8"广州市白云区太和镇物流大道1号")}})}});
+    book.push_back(
+        {{"RZ_T_ORDER", "consignee_name"},
+         {MemoryRowOf("17101", {{"consignee_name", MemoryU8(u8"广州白云物流园")},
+                                {"consignee_contact", MemoryU8(u8"黄志强")},
+                                {"consignee_phone", "020-36201234"},
+                                {"consignee_address", MemoryU8(u8"广州市白云区太和镇物流大道1号")}})}});
     book.push_back({{"RZ_TRANSPORT_ORDER", "dest_station_name"},
                     {MemoryRowOf("18101", {{"name", MemoryU8(u8"成都分拨中心")}}),
                      MemoryRowOf("18102", {{"name", MemoryU8(u8"武汉分拨中心")}})}});
     return book;
 }
 
-std::vector<MemoryRow> RememberedRows(FakeRecordStore& store, const std::string& table, const std::string& type)
+std::vector<MemoryRow> RememberedRows(FakeRecordStore& store, const std::string& table,
+                                      const std::string& type)
 {
     return store.Query(kMemoryRecords, {{"table_name", {table}}, {"type", {type}}});
 }
@@ -115,11 +118,11 @@ struct WaybillParty {
     const char* key;
 };
 
-const WaybillParty kConsignee = {
-    {"consignor_id", "consignor_name", "consignee_name", "consignee_contact", "consignee_phone", "consignee_address"},
-    "consignee_name"};
-const WaybillParty kConsignor = {{"consignor_name", "consignor_contact", "consignor_phone", "consignor_address"},
-                                 "consignor_name"};
+const WaybillParty kConsignee = {{"consignor_id", "consignor_name", "consignee_name", "consignee_contact",
+                                  "consignee_phone", "consignee_address"},
+                                 "consignee_name"};
+const WaybillParty kConsignor = {
+    {"consignor_name", "consignor_contact", "consignor_phone", "consignor_address"}, "consignor_name"};
 
 struct HistoryKind {
     const char* type;
@@ -193,8 +196,8 @@ void RememberGoods(FakeRecordStore& store, const MemoryRow& waybill)
     CAPPParamItem node;
     store.WriteRecord(waybill, node);
     std::vector<MemoryRow> named;
-    if (const CAPPParamItem* lines = node.FindChild("RZ_SHIPPING_ORDER_GOODS_LIST"); lines != nullptr &&
-                                                                                        !lines->children.empty())
+    if (const CAPPParamItem* lines = node.FindChild("RZ_SHIPPING_ORDER_GOODS_LIST");
+        lines != nullptr && !lines->children.empty())
         for (const auto& line : lines->children)
             named.push_back(store_replies::FieldsOf(*line));
     else
@@ -205,13 +208,15 @@ void RememberGoods(FakeRecordStore& store, const MemoryRow& waybill)
             if (name.empty())
                 continue;
             const std::vector<MemoryRow> held = RememberedRows(store, "RZ_SHIPPING_ORDER", type);
-            if (std::any_of(held.begin(), held.end(), [&name](const MemoryRow& row) { return Field(row, "name") == name; }))
+            if (std::any_of(held.begin(), held.end(),
+                            [&name](const MemoryRow& row) { return Field(row, "name") == name; }))
                 continue;
-            (void)store.Insert(kMemoryRecords, *store_replies::NodeOf({{"table_name", "RZ_SHIPPING_ORDER"},
-                                                                        {"type", type},
-                                                                        {"name", name},
-                                                                        {"company_id", "1001"},
-                                                                        {"department_id", Field(waybill, "department_id")}}));
+            (void)store.Insert(kMemoryRecords,
+                               *store_replies::NodeOf({{"table_name", "RZ_SHIPPING_ORDER"},
+                                                       {"type", type},
+                                                       {"name", name},
+                                                       {"company_id", "1001"},
+                                                       {"department_id", Field(waybill, "department_id")}}));
         }
 }
 
@@ -250,8 +255,8 @@ bool Wanted(const HistoryKind& kind, const MemoryRow& row, const CAPPParamItem& 
         return false;
     // A carrier's stations are those of the carrier asked for, and those of no carrier.
     const std::string carrier = params.GetChildValue("carrier_name");
-    return kind.type == std::string("carrier_name") || carrier.empty() || Field(row, "carrier_name").empty() ||
-           Field(row, "carrier_name") == carrier;
+    return kind.type == std::string("carrier_name") || carrier.empty() ||
+           Field(row, "carrier_name").empty() || Field(row, "carrier_name") == carrier;
 }
 
 // The consignors a typed name finds, as the waybill editor's 发货单位 offers them: the customers
@@ -271,8 +276,9 @@ std::vector<MemoryRow> ConsignorsTyped(FakeRecordStore& store, std::vector<Memor
     const size_t customers = found.size();
     for (MemoryRow& row : remembered) {
         const std::string name = Field(row, "consignor_name");
-        if (std::none_of(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(customers),
-                         [&name](const MemoryRow& customer) { return Field(customer, "consignor_name") == name; }))
+        if (std::none_of(
+                found.begin(), found.begin() + static_cast<std::ptrdiff_t>(customers),
+                [&name](const MemoryRow& customer) { return Field(customer, "consignor_name") == name; }))
             found.push_back(std::move(row));
     }
     return found;
@@ -338,7 +344,8 @@ std::string MemoryAnswer(FakeRecordStore& store, const std::string& path, const 
             row.erase("table_name");
             row.erase("type");
         }
-        return MemoryPage(rows, store_replies::NumberOf(params, "offset"), store_replies::NumberOf(params, "rows"));
+        return MemoryPage(rows, store_replies::NumberOf(params, "offset"),
+                          store_replies::NumberOf(params, "rows"));
     }
     if (path == "/api/deleteMemory") {
         const CAPPParamItem* items = params.FindChild("items");
@@ -392,7 +399,8 @@ std::string OwnVehicleTypeAnswer(FakeRecordStore& store, const std::string& path
         if (std::string department = params.GetChildValue("department_id"); !department.empty())
             where.push_back({"department_id", {department}});
         std::vector<MemoryRow> rows = store.Query(kOwnVehicleTypeRecords, where);
-        return MemoryPage(rows, store_replies::NumberOf(params, "offset"), store_replies::NumberOf(params, "rows"));
+        return MemoryPage(rows, store_replies::NumberOf(params, "offset"),
+                          store_replies::NumberOf(params, "rows"));
     }
     // The branch's list replaced by the one sent, in the order of its "seq"; every type is
     // checked before the stored list is touched.
@@ -408,7 +416,8 @@ std::string OwnVehicleTypeAnswer(FakeRecordStore& store, const std::string& path
             row["department_id"] = department;
             sent.emplace_back(std::atoi(row["seq"].c_str()), row);
         }
-        std::stable_sort(sent.begin(), sent.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(sent.begin(), sent.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const MemoryRow& kept : store.Query(kOwnVehicleTypeRecords, {{"department_id", {department}}}))
             (void)store.Remove(kOwnVehicleTypeRecords, kept.at("id"));
         for (const auto& [seq, row] : sent)
@@ -438,7 +447,8 @@ std::vector<std::string> OwnVehicleTypeCodes(FakeRecordStore& store, const std::
     return codes;
 }
 
-std::vector<std::string> RememberedIds(FakeRecordStore& store, const std::string& table, const std::string& type)
+std::vector<std::string> RememberedIds(FakeRecordStore& store, const std::string& table,
+                                       const std::string& type)
 {
     std::vector<std::string> ids;
     for (const MemoryRow& row : RememberedRows(store, table, type))
@@ -446,7 +456,8 @@ std::vector<std::string> RememberedIds(FakeRecordStore& store, const std::string
     return ids;
 }
 
-std::string RememberedInputsAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
+std::string RememberedInputsAnswer(FakeRecordStore& store, const std::string& path,
+                                   const CAPPParamItem& params)
 {
     std::lock_guard<std::mutex> lock(g_memoryBookLock);
     if (path == "/api/queryHistory")

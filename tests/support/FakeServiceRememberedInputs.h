@@ -20,4 +20,5 @@ void SeedRememberedInputs(FakeRecordStore& store);
 [[nodiscard]] std::vector<std::string> RememberedIds(FakeRecordStore& store, const std::string& table,
                                                      const std::string& type);
 // A branch's own vehicle types, in their saved order.
-[[nodiscard]] std::vector<std::string> OwnVehicleTypeCodes(FakeRecordStore& store, const std::string& department);
+[[nodiscard]] std::vector<std::string> OwnVehicleTypeCodes(FakeRecordStore& store,
+                                                           const std::string& department);

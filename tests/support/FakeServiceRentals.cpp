@@ -20,8 +20,10 @@
 #include <vector>
 
 // New warehouses and renewals are numbered on above the samples.
-const StoreTable kRentWarehouseRecords = {"r_warehouse", "仓库", nullptr, nullptr, "", "state", nullptr, {}, 5201};
-const StoreTable kRentRenewalRecords = {"r_renew", "续租记录", nullptr, nullptr, "", nullptr, nullptr, {"rw_id"}, 5401};
+const StoreTable kRentWarehouseRecords = {"r_warehouse", "仓库",  nullptr, nullptr, "",
+                                          "state",       nullptr, {},      5201};
+const StoreTable kRentRenewalRecords = {"r_renew", "续租记录", nullptr,   nullptr, "",
+                                        nullptr,   nullptr,    {"rw_id"}, 5401};
 
 namespace
 {
@@ -38,8 +40,7 @@ struct RentalSamples {
 };
 
 Row SampleRentWarehouse(const char* id, const char* code, const char8_t* name, const char* state,
-                                    const char8_t* address, const char8_t* contact, const char* phone,
-                                    const char* size)
+                        const char8_t* address, const char8_t* contact, const char* phone, const char* size)
 {
     return {{"id", id},
             {"department_id", "7"},
@@ -60,9 +61,8 @@ Row SampleRentWarehouse(const char* id, const char* code, const char8_t* name, c
             {"created_time", "2026-03-02 09:30:00"}};
 }
 
-void LeaseTo(Row& row, const char8_t* lessee, const char* begin, const char* end,
-             const char* renew, const char* priceType, const char* price, const char* rent,
-             const char* deposit)
+void LeaseTo(Row& row, const char8_t* lessee, const char* begin, const char* end, const char* renew,
+             const char* priceType, const char* price, const char* rent, const char* deposit)
 {
     row["lessee"] = Utf8(lessee);
     row["begin_date"] = begin;
@@ -74,24 +74,23 @@ void LeaseTo(Row& row, const char8_t* lessee, const char* begin, const char* end
     row["deposit"] = deposit;
 }
 
-Row SampleRenewal(const char* id, const Row& warehouse, const char* begin,
-                              const char* end, const char* days, const char* rent, const char* verified,
-                              const char* closed)
+Row SampleRenewal(const char* id, const Row& warehouse, const char* begin, const char* end, const char* days,
+                  const char* rent, const char* verified, const char* closed)
 {
     Row row{{"id", id},
-                        {"department_id", "7"},
-                        {"rw_id", Field(warehouse, "id")},
-                        {"is_invalid", "0"},
-                        {"is_verified", verified},
-                        {"is_closed", closed},
-                        {"begin_date", begin},
-                        {"end_date", end},
-                        {"days", days},
-                        {"rent", rent},
-                        {"v_rent", verified[0] == '1' ? rent : "0.00"},
-                        {"op", "demo"},
-                        {"op_name", Utf8(u8"演示账号")},
-                        {"created_time", "2026-11-28 10:15:00"}};
+            {"department_id", "7"},
+            {"rw_id", Field(warehouse, "id")},
+            {"is_invalid", "0"},
+            {"is_verified", verified},
+            {"is_closed", closed},
+            {"begin_date", begin},
+            {"end_date", end},
+            {"days", days},
+            {"rent", rent},
+            {"v_rent", verified[0] == '1' ? rent : "0.00"},
+            {"op", "demo"},
+            {"op_name", Utf8(u8"演示账号")},
+            {"created_time", "2026-11-28 10:15:00"}};
     for (const char* field :
          {"code", "name", "address", "contact", "phone", "lessee", "area", "price_type", "price"})
         row[field] = Field(warehouse, field);
@@ -101,20 +100,17 @@ Row SampleRenewal(const char* id, const Row& warehouse, const char* begin,
 RentalSamples SampleRentals()
 {
     RentalSamples books;
-    Row linGang =
-        SampleRentWarehouse("5101", "RW-001", u8"萧山临港一号库", "2", u8"杭州市萧山区临港路66号", u8"周建平",
-                            "0571-82736451", "80");
+    Row linGang = SampleRentWarehouse("5101", "RW-001", u8"萧山临港一号库", "2", u8"杭州市萧山区临港路66号",
+                                      u8"周建平", "0571-82736451", "80");
     LeaseTo(linGang, u8"杭州鲜丰水果股份有限公司", "2026-01-01", "2027-12-31", "2027-01-01", "2", "18.00",
             "43200.00", "50000.00");
-    Row xiaSha =
-        SampleRentWarehouse("5102", "RW-002", u8"下沙保税二号库", "1", u8"杭州市钱塘区下沙街道12号大街9号",
-                            u8"陈晓燕", "13857162093", "60");
+    Row xiaSha = SampleRentWarehouse("5102", "RW-002", u8"下沙保税二号库", "1",
+                                     u8"杭州市钱塘区下沙街道12号大街9号", u8"陈晓燕", "13857162093", "60");
     Row cangQian =
         SampleRentWarehouse("5103", "RW-003", u8"余杭仓前冷库", "3", u8"杭州市余杭区仓前街道文一西路1500号",
                             u8"吴国庆", "0571-88652210", "40");
-    Row binJiang =
-        SampleRentWarehouse("5104", "RW-004", u8"滨江物联网仓", "2", u8"杭州市滨江区江南大道3880号",
-                            u8"林海涛", "13906518827", "50");
+    Row binJiang = SampleRentWarehouse("5104", "RW-004", u8"滨江物联网仓", "2",
+                                       u8"杭州市滨江区江南大道3880号", u8"林海涛", "13906518827", "50");
     LeaseTo(binJiang, u8"浙江云集供应链管理有限公司", "2026-07-01", "2027-06-30", "2026-12-31", "3", "216.00",
             "324000.00", "80000.00");
     books.renewals = {
@@ -161,11 +157,14 @@ const CAPPParamItem& WithoutState(const CAPPParamItem& params, CAPPParamItem& co
 }
 
 // A flag step: each named record must hold `from` in the field, and takes `to`.
-std::string SetFlag(FakeRecordStore& store, const StoreTable& table, const CAPPParamItem& params, const char* field,
-                    const char* from, const char* to)
+std::string SetFlag(FakeRecordStore& store, const StoreTable& table, const CAPPParamItem& params,
+                    const char* field, const char* from, const char* to)
 {
     return master_store::ChangeAll(
-        store, table, params, [&](const Row&, const CAPPParamItem&) { return Row{{field, to}}; },
+        store, table, params,
+        [&](const Row&, const CAPPParamItem&) {
+            return Row{{field, to}};
+        },
         [&](const Row& held) {
             return Field(held, field) == from ? std::string() : master_store::OutOfOrder(table, held);
         });
@@ -233,7 +232,8 @@ std::string RentalAnswer(FakeService& service, const std::string& path, const CA
     // A new warehouse is free to rent; a change keeps the state the service gave it.
     if (path == "/api/insertRWarehouse" || path == "/api/updateRWarehouse") {
         CAPPParamItem stateless;
-        return master_store::Save(store, kRentWarehouseRecords, WithoutState(params, stateless), kNewWarehouse);
+        return master_store::Save(store, kRentWarehouseRecords, WithoutState(params, stateless),
+                                  kNewWarehouse);
     }
     // Renting out a warehouse that is not stored stores it first; either way it is rented.
     if (path == "/api/rentRWarehouse")
@@ -243,7 +243,8 @@ std::string RentalAnswer(FakeService& service, const std::string& path, const CA
             store, kRentWarehouseRecords, params,
             [](const Row&, const CAPPParamItem&) {
                 Row freed{{"state", "1"}};
-                for (const char* field : {"lessee", "begin_date", "end_date", "renew_date", "rent", "deposit"})
+                for (const char* field :
+                     {"lessee", "begin_date", "end_date", "renew_date", "rent", "deposit"})
                     freed[field] = "";
                 return freed;
             },
@@ -266,8 +267,9 @@ std::string RentalAnswer(FakeService& service, const std::string& path, const CA
                 if (const std::string warehouse = sent->GetChildValue("rw_id");
                     !warehouse.empty() && !store.Find(kRentWarehouseRecords, warehouse))
                     return FakeRecordStore::UnknownRecord(kRentWarehouseRecords, warehouse);
-        return master_store::Save(store, kRentRenewalRecords, params,
-                                  {{"is_invalid", "0"}, {"is_verified", "0"}, {"is_closed", "0"}, {"v_rent", "0.00"}});
+        return master_store::Save(
+            store, kRentRenewalRecords, params,
+            {{"is_invalid", "0"}, {"is_verified", "0"}, {"is_closed", "0"}, {"v_rent", "0.00"}});
     }
     if (path == "/api/invalidRRenew")
         return SetFlag(store, kRentRenewalRecords, params, "is_invalid", "0", "1");

@@ -16,4 +16,5 @@ extern const StoreTable kRentRenewalRecords;
 // The sample warehouses and renewals, as the service held them before the day began.
 void SeedRentals(FakeRecordStore& store);
 // The warehouses and renewals; empty when the request is not theirs.
-[[nodiscard]] std::string RentalAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params);
+[[nodiscard]] std::string RentalAnswer(FakeService& service, const std::string& path,
+                                       const CAPPParamItem& params);

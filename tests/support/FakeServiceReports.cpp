@@ -29,7 +29,8 @@ std::string ReportMoney(long long cents)
 {
     char text[40];
     const long long magnitude = cents < 0 ? -cents : cents;
-    std::snprintf(text, sizeof(text), "%s%lld.%02lld", cents < 0 ? "-" : "", magnitude / 100, magnitude % 100);
+    std::snprintf(text, sizeof(text), "%s%lld.%02lld", cents < 0 ? "-" : "", magnitude / 100,
+                  magnitude % 100);
     return text;
 }
 
@@ -40,7 +41,8 @@ std::string ReportDaysAgo(int days)
     std::tm local{};
     (void)localtime_r(&then, &local);
     char text[40];
-    std::snprintf(text, sizeof(text), "%04d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    std::snprintf(text, sizeof(text), "%04d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1,
+                  local.tm_mday);
     return text;
 }
 
@@ -69,12 +71,30 @@ struct ReportShape {
 const std::vector<ReportParty>& TransferCarriers()
 {
     static const std::vector<ReportParty> parties = {
-        {{{"carrier_name", ReportU8(u8"顺丰快运杭州分部")}}, {125000, 38000, 460000, 52000, 0}, {125000, 0, 200000, 52000, 0},
-         18, "236", "5120.5", "21.36", 2},
-        {{{"carrier_name", ReportU8(u8"德邦物流萧山站")}}, {86000, 0, 312000, 0, -5000}, {86000, 0, 0, 0, 0}, 11, "140",
-         "3208", "14.2", 3},
-        {{{"carrier_name", ReportU8(u8"安能物流余杭分拨")}}, {42050, 15000, 0, 23000, 0}, {0, 15000, 0, 0, 0}, 7, "65",
-         "980.4", "6.05", 5},
+        {{{"carrier_name", ReportU8(u8"顺丰快运杭州分部")}},
+         {125000, 38000, 460000, 52000, 0},
+         {125000, 0, 200000, 52000, 0},
+         18,
+         "236",
+         "5120.5",
+         "21.36",
+         2},
+        {{{"carrier_name", ReportU8(u8"德邦物流萧山站")}},
+         {86000, 0, 312000, 0, -5000},
+         {86000, 0, 0, 0, 0},
+         11,
+         "140",
+         "3208",
+         "14.2",
+         3},
+        {{{"carrier_name", ReportU8(u8"安能物流余杭分拨")}},
+         {42050, 15000, 0, 23000, 0},
+         {0, 15000, 0, 0, 0},
+         7,
+         "65",
+         "980.4",
+         "6.05",
+         5},
     };
     return parties;
 }
@@ -83,11 +103,29 @@ const std::vector<ReportParty>& TransportDrivers()
 {
     static const std::vector<ReportParty> parties = {
         {{{"driver_name", ReportU8(u8"王建国")}, {"carrier_name", ReportU8(u8"杭州顺远车队")}},
-         {380000, 0, 520000, 0, 60000, 12000}, {380000, 0, 260000, 0, 60000, 0}, 6, "412", "18200", "66.5", 2},
+         {380000, 0, 520000, 0, 60000, 12000},
+         {380000, 0, 260000, 0, 60000, 0},
+         6,
+         "412",
+         "18200",
+         "66.5",
+         2},
         {{{"driver_name", ReportU8(u8"李志强")}, {"carrier_name", ReportU8(u8"杭州顺远车队")}},
-         {150000, 40000, 0, 0, 30000, 0}, {150000, 0, 0, 0, 0, 0}, 3, "160", "7450", "28", 4},
+         {150000, 40000, 0, 0, 30000, 0},
+         {150000, 0, 0, 0, 0, 0},
+         3,
+         "160",
+         "7450",
+         "28",
+         4},
         {{{"driver_name", ReportU8(u8"陈海峰")}, {"carrier_name", ReportU8(u8"宁波港运车队")}},
-         {0, 0, 880000, 95000, 0, 8000}, {0, 0, 880000, 0, 0, 8000}, 9, "655", "30120", "102.3", 6},
+         {0, 0, 880000, 95000, 0, 8000},
+         {0, 0, 880000, 0, 0, 8000},
+         9,
+         "655",
+         "30120",
+         "102.3",
+         6},
     };
     return parties;
 }
@@ -95,12 +133,30 @@ const std::vector<ReportParty>& TransportDrivers()
 const std::vector<ReportParty>& WaybillConsignors()
 {
     static const std::vector<ReportParty> parties = {
-        {{{"consignor_name", ReportU8(u8"杭州华联电器有限公司")}}, {56000, 12000, 248000, 31000, 0},
-         {56000, 12000, 100000, 0, 0}, 14, "188", "2350", "11.6", 1},
-        {{{"consignor_name", ReportU8(u8"浙江新和成贸易有限公司")}}, {0, 0, 415000, 0, 8800}, {0, 0, 415000, 0, 0}, 9,
-         "96", "4120.5", "15.2", 3},
-        {{{"consignor_name", ReportU8(u8"宁波舜宇光电科技")}}, {23500, 0, 0, 67000, 0}, {23500, 0, 0, 30000, 0}, 5, "40",
-         "610", "3.4", 4},
+        {{{"consignor_name", ReportU8(u8"杭州华联电器有限公司")}},
+         {56000, 12000, 248000, 31000, 0},
+         {56000, 12000, 100000, 0, 0},
+         14,
+         "188",
+         "2350",
+         "11.6",
+         1},
+        {{{"consignor_name", ReportU8(u8"浙江新和成贸易有限公司")}},
+         {0, 0, 415000, 0, 8800},
+         {0, 0, 415000, 0, 0},
+         9,
+         "96",
+         "4120.5",
+         "15.2",
+         3},
+        {{{"consignor_name", ReportU8(u8"宁波舜宇光电科技")}},
+         {23500, 0, 0, 67000, 0},
+         {23500, 0, 0, 30000, 0},
+         5,
+         "40",
+         "610",
+         "3.4",
+         4},
     };
     return parties;
 }
@@ -108,12 +164,36 @@ const std::vector<ReportParty>& WaybillConsignors()
 const std::vector<ReportParty>& WaybillLines()
 {
     static const std::vector<ReportParty> parties = {
-        {{{"number", "HZ2612180012"}, {"accept_date", ReportDaysAgo(1)}, {"consignor_name", ReportU8(u8"杭州华联电器有限公司")}},
-         {12000, 0, 36000, 0, 0}, {12000, 0, 0, 0, 0}, 1, "24", "310", "1.5", 1},
-        {{{"number", "HZ2612170031"}, {"accept_date", ReportDaysAgo(2)}, {"consignor_name", ReportU8(u8"宁波舜宇光电科技")}},
-         {0, 0, 0, 18500, 0}, {0, 0, 0, 0, 0}, 1, "8", "96", "0.6", 2},
-        {{{"number", "HZ2612150007"}, {"accept_date", ReportDaysAgo(4)}, {"consignor_name", ReportU8(u8"浙江新和成贸易有限公司")}},
-         {0, 0, 82000, 0, 4400}, {0, 0, 82000, 0, 0}, 1, "30", "1250", "4.1", 4},
+        {{{"number", "HZ2612180012"},
+          {"accept_date", ReportDaysAgo(1)},
+          {"consignor_name", ReportU8(u8"杭州华联电器有限公司")}},
+         {12000, 0, 36000, 0, 0},
+         {12000, 0, 0, 0, 0},
+         1,
+         "24",
+         "310",
+         "1.5",
+         1},
+        {{{"number", "HZ2612170031"},
+          {"accept_date", ReportDaysAgo(2)},
+          {"consignor_name", ReportU8(u8"宁波舜宇光电科技")}},
+         {0, 0, 0, 18500, 0},
+         {0, 0, 0, 0, 0},
+         1,
+         "8",
+         "96",
+         "0.6",
+         2},
+        {{{"number", "HZ2612150007"},
+          {"accept_date", ReportDaysAgo(4)},
+          {"consignor_name", ReportU8(u8"浙江新和成贸易有限公司")}},
+         {0, 0, 82000, 0, 4400},
+         {0, 0, 82000, 0, 0},
+         1,
+         "30",
+         "1250",
+         "4.1",
+         4},
     };
     return parties;
 }
@@ -122,24 +202,45 @@ const std::vector<ReportParty>& DrayageDrivers()
 {
     static const std::vector<ReportParty> parties = {
         {{{"driver_name", ReportU8(u8"周立军")}, {"carrier_name", ReportU8(u8"萧山短驳车队")}},
-         {32000, 8000, 46000, 0, 5000, 2000}, {32000, 0, 20000, 0, 5000, 0}, 12, "150", "2100", "9.8", 1},
+         {32000, 8000, 46000, 0, 5000, 2000},
+         {32000, 0, 20000, 0, 5000, 0},
+         12,
+         "150",
+         "2100",
+         "9.8",
+         1},
         {{{"driver_name", ReportU8(u8"吴海涛")}, {"carrier_name", ReportU8(u8"萧山短驳车队")}},
-         {18000, 0, 0, 6500, 0, 0}, {0, 0, 0, 6500, 0, 0}, 6, "72", "880", "4.2", 3},
+         {18000, 0, 0, 6500, 0, 0},
+         {0, 0, 0, 6500, 0, 0},
+         6,
+         "72",
+         "880",
+         "4.2",
+         3},
         {{{"driver_name", ReportU8(u8"郑国平")}, {"carrier_name", ReportU8(u8"余杭城配车队")}},
-         {0, 0, 54000, 0, 3000, 1500}, {0, 0, 54000, 0, 0, 1500}, 9, "118", "1640", "7.5", 5},
+         {0, 0, 54000, 0, 3000, 1500},
+         {0, 0, 54000, 0, 0, 1500},
+         9,
+         "118",
+         "1640",
+         "7.5",
+         5},
     };
     return parties;
 }
 
 const std::vector<ReportShape>& ReportShapes()
 {
-    static const std::vector<const char*> transferKinds = {"prepay", "receipt_pay", "monthly", "collect", "adjust_fee"};
-    static const std::vector<const char*> transportKinds = {"prepay", "receipt_pay", "monthly", "collect", "oil_card",
-                                                            "other_fee"};
-    static const std::vector<const char*> waybillKinds = {"prepay", "receipt_pay", "monthly", "collect", "owed"};
-    static const std::vector<const char*> drayageKinds = {"prepay", "receipt_pay", "monthly", "collect", "oil_card"};
-    static const std::vector<const char*> drayageGoodsKinds = {"d_freight", "d_loading_fee", "d_unloading_fee",
-                                                               "d_forklift_fee", "d_park_fee", "damaged_fee"};
+    static const std::vector<const char*> transferKinds = {"prepay", "receipt_pay", "monthly", "collect",
+                                                           "adjust_fee"};
+    static const std::vector<const char*> transportKinds = {"prepay",  "receipt_pay", "monthly",
+                                                            "collect", "oil_card",    "other_fee"};
+    static const std::vector<const char*> waybillKinds = {"prepay", "receipt_pay", "monthly", "collect",
+                                                          "owed"};
+    static const std::vector<const char*> drayageKinds = {"prepay", "receipt_pay", "monthly", "collect",
+                                                          "oil_card"};
+    static const std::vector<const char*> drayageGoodsKinds = {
+        "d_freight", "d_loading_fee", "d_unloading_fee", "d_forklift_fee", "d_park_fee", "damaged_fee"};
     static const std::vector<ReportShape> shapes = {
         {"/api/statementRZDrayageOrder", drayageKinds, true, false, false, &DrayageDrivers()},
         {"/api/statementRZDrayageOrderUnpay", drayageKinds, false, true, false, &DrayageDrivers()},
@@ -234,7 +335,8 @@ std::string ListReport(const ReportShape& shape, const CAPPParamItem& params)
             else
                 sums[name] += ReportCents(value);
         }
-        if (static_cast<int>(i) < offset || (wanted > 0 && static_cast<int>(items->children.size()) >= wanted))
+        if (static_cast<int>(i) < offset ||
+            (wanted > 0 && static_cast<int>(items->children.size()) >= wanted))
             continue;
         CAPPParamItem* item = items->AddObject("item");
         for (const auto& [name, value] : rows[i])
@@ -357,7 +459,8 @@ std::string ReportProfits(const std::string& path, const CAPPParamItem& params)
         row["cost"] = ReportMoney(cost);
         row["profit"] = ReportMoney(income - cost);
         char rate[16];
-        std::snprintf(rate, sizeof(rate), "%.2f", income == 0 ? 0.0 : 100.0 * static_cast<double>(income - cost) / income);
+        std::snprintf(rate, sizeof(rate), "%.2f",
+                      income == 0 ? 0.0 : 100.0 * static_cast<double>(income - cost) / income);
         row["profit_rate"] = rate;
     };
     std::vector<std::map<std::string, std::string>> rows;
@@ -365,10 +468,14 @@ std::string ReportProfits(const std::string& path, const CAPPParamItem& params)
         for (const Waybill& w : waybills) {
             const std::string day = ReportDaysAgo(w.daysAgo);
             if ((!consignor.empty() && ReportU8(w.consignor) != consignor) ||
-                (!year.empty() && (day.substr(0, 4) != year || std::atoi(day.substr(5, 2).c_str()) != std::atoi(month.c_str()))))
+                (!year.empty() && (day.substr(0, 4) != year ||
+                                   std::atoi(day.substr(5, 2).c_str()) != std::atoi(month.c_str()))))
                 continue;
-            std::map<std::string, std::string> row = {{"id", w.id}, {"shipping_order_id", w.id}, {"number", w.number},
-                                                      {"accept_date", day}, {"consignor_name", ReportU8(w.consignor)},
+            std::map<std::string, std::string> row = {{"id", w.id},
+                                                      {"shipping_order_id", w.id},
+                                                      {"number", w.number},
+                                                      {"accept_date", day},
+                                                      {"consignor_name", ReportU8(w.consignor)},
                                                       {"goods_name", ReportU8(w.goods)}};
             profitFields(row, w.income, w.cost);
             rows.push_back(row);
@@ -402,12 +509,24 @@ std::string ReportProfits(const std::string& path, const CAPPParamItem& params)
     }
     // Orders: their income and expense fees by kind.
     // The first is a sample customer order with expenses, so that its row opens them.
-    rows.push_back({{"id", "66002"}, {"po_time", ReportDaysAgo(2)}, {"number", "DD26121002"},
-                    {"customer_name", ReportU8(u8"宁波海天塑机集团")}, {"order_type", ReportU8(u8"整车")},
-                    {"freight", "3200.00"}, {"pickup_fee", "150.00"}, {"profit", "1050.00"}, {"profit_rate", "31.34"}});
-    rows.push_back({{"id", "61002"}, {"po_time", ReportDaysAgo(5)}, {"number", "DD2612230011"},
-                    {"customer_name", ReportU8(u8"宁波舜宇光电科技")}, {"order_type", ReportU8(u8"零担")},
-                    {"freight", "860.00"}, {"delivery_fee", "60.00"}, {"profit", "240.00"}, {"profit_rate", "26.09"}});
+    rows.push_back({{"id", "66002"},
+                    {"po_time", ReportDaysAgo(2)},
+                    {"number", "DD26121002"},
+                    {"customer_name", ReportU8(u8"宁波海天塑机集团")},
+                    {"order_type", ReportU8(u8"整车")},
+                    {"freight", "3200.00"},
+                    {"pickup_fee", "150.00"},
+                    {"profit", "1050.00"},
+                    {"profit_rate", "31.34"}});
+    rows.push_back({{"id", "61002"},
+                    {"po_time", ReportDaysAgo(5)},
+                    {"number", "DD2612230011"},
+                    {"customer_name", ReportU8(u8"宁波舜宇光电科技")},
+                    {"order_type", ReportU8(u8"零担")},
+                    {"freight", "860.00"},
+                    {"delivery_fee", "60.00"},
+                    {"profit", "240.00"},
+                    {"profit_rate", "26.09"}});
     return ReportRowsReply(rows, {"freight", "pickup_fee", "delivery_fee", "profit"});
 }
 

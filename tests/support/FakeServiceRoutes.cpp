@@ -1,78 +1,78 @@
 // The fake service as a stand-in: every path answered by one of its books on the record store,
 // paged the way the service pages; logins checked by signature; waybill uploads kept; a path none
 // of them answers is 404.
-#include "tests/support/FakeService.h"
-#include "tests/support/FakeServiceMasterData.h"
-#include "tests/support/FakeServicePrintDefaults.h"
-#include "tests/support/FakeServiceAdminAccounts.h"
-#include "tests/support/FakeServiceStaffOptions.h"
-#include "tests/support/FakeServiceAdminStaff.h"
-#include "tests/support/FakeServicePssBom.h"
-#include "tests/support/FakeServicePss.h"
-#include "tests/support/FakeServiceDrayageStatements.h"
-#include "tests/support/FakeServiceWmsTasks.h"
-#include "tests/support/FakeServiceSorting.h"
-#include "tests/support/FakeServiceFrontWarehouses.h"
-#include "tests/support/FakeServiceWmsPlaces.h"
-#include "tests/support/FakeServiceWmsReports.h"
-#include "tests/support/FakeServiceStockOrders.h"
-#include "tests/support/FakeServiceStockTransfers.h"
-#include "tests/support/FakeServiceFleet.h"
-#include "tests/support/FakeServiceCustomerOrders.h"
-#include "tests/support/FakeServiceFleetList.h"
-#include "tests/support/FakeServiceTransfers.h"
-#include "tests/support/FakeServiceDrayage.h"
-#include "tests/support/FakeServiceFeeShares.h"
-#include "tests/support/FakeServiceGoodsPicker.h"
 #include "tests/support/FakeLoadingYard.h"
 #include "tests/support/FakeRecordTables.h"
-#include "tests/support/FakeServiceTransportChain.h"
-#include "tests/support/FakeServiceStatementDrillDowns.h"
-#include "tests/support/FakeServiceStatementOrders.h"
-#include "tests/support/StoreChangeLog.h"
-#include "tests/support/StoreStatements.h"
-#include "tests/support/StoreReplies.h"
-#include "tests/support/FakeServiceVehicles.h"
-#include "tests/support/FakeServiceVehicleDispatch.h"
-#include "tests/support/FakeServiceThreePL.h"
-#include "tests/support/FakeServiceThreePl2.h"
-#include "tests/support/FakeServiceAdminRoles.h"
-#include "tests/support/FakeServiceCharges.h"
-#include "tests/support/FakeServiceClaims.h"
+#include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceAccountSets.h"
-#include "tests/support/FakeServiceClaimChain.h"
-#include "tests/support/FakeServicePayables.h"
-#include "tests/support/FakeServiceJournals.h"
-#include "tests/support/FakeServiceReports.h"
 #include "tests/support/FakeServiceAccountingItems.h"
-#include "tests/support/FakeServiceFeeSetup.h"
-#include "tests/support/FakeServiceBusinessRules.h"
-#include "tests/support/FakeServiceOrderTaskChain.h"
-#include "tests/support/FakeServiceCashChain.h"
-#include "tests/support/FakeServiceInvoiceChain.h"
-#include "tests/support/FakeServiceRentals.h"
-#include "tests/support/FakeServiceTransportLists.h"
-#include "tests/support/FakeServiceSettings.h"
-#include "tests/support/FakeServiceEquipment.h"
-#include "tests/support/FakeServiceRememberedInputs.h"
-#include "tests/support/FakeServiceCoreSync.h"
-#include "tests/support/FakeServiceReferenceLookups.h"
-#include "tests/support/FakeServiceCitiesLeaveSms.h"
-#include "tests/support/FakeServiceWaybillMoneyChain.h"
-#include "tests/support/FakeServiceTOrderChain.h"
-#include "tests/support/FakeServiceWaybillChain.h"
-#include "tests/support/FakeServiceFleetChain.h"
-#include "tests/support/FakeServiceStatementChain.h"
-#include "tests/support/FakeServiceSettlementChain.h"
-#include "tests/support/FakeServiceContracts.h"
-#include "tests/support/FakeServiceInsurance.h"
+#include "tests/support/FakeServiceAdminAccounts.h"
+#include "tests/support/FakeServiceAdminRoles.h"
+#include "tests/support/FakeServiceAdminStaff.h"
 #include "tests/support/FakeServiceBoardNotes.h"
+#include "tests/support/FakeServiceBusinessRules.h"
+#include "tests/support/FakeServiceCashChain.h"
+#include "tests/support/FakeServiceCharges.h"
+#include "tests/support/FakeServiceCitiesLeaveSms.h"
+#include "tests/support/FakeServiceClaimChain.h"
+#include "tests/support/FakeServiceClaims.h"
+#include "tests/support/FakeServiceContracts.h"
+#include "tests/support/FakeServiceCoreSync.h"
+#include "tests/support/FakeServiceCustomerOrders.h"
+#include "tests/support/FakeServiceDistributionCentre.h"
+#include "tests/support/FakeServiceDrayage.h"
+#include "tests/support/FakeServiceDrayageStatements.h"
+#include "tests/support/FakeServiceEquipment.h"
+#include "tests/support/FakeServiceFeeSetup.h"
+#include "tests/support/FakeServiceFeeShares.h"
+#include "tests/support/FakeServiceFinanceLookups.h"
+#include "tests/support/FakeServiceFleet.h"
+#include "tests/support/FakeServiceFleetChain.h"
+#include "tests/support/FakeServiceFleetList.h"
+#include "tests/support/FakeServiceFrontWarehouses.h"
+#include "tests/support/FakeServiceGoodsPicker.h"
+#include "tests/support/FakeServiceInsurance.h"
+#include "tests/support/FakeServiceInvoiceChain.h"
+#include "tests/support/FakeServiceJournals.h"
+#include "tests/support/FakeServiceMasterData.h"
+#include "tests/support/FakeServiceOrderTaskChain.h"
+#include "tests/support/FakeServicePayables.h"
+#include "tests/support/FakeServicePrintDefaults.h"
+#include "tests/support/FakeServicePss.h"
+#include "tests/support/FakeServicePssBom.h"
 #include "tests/support/FakeServiceQuotationSaves.h"
 #include "tests/support/FakeServiceRates.h"
-#include "tests/support/FakeServiceFinanceLookups.h"
-#include "tests/support/FakeServiceDistributionCentre.h"
-#include "tests/support/FakeServiceStoredActions.h"
+#include "tests/support/FakeServiceReferenceLookups.h"
+#include "tests/support/FakeServiceRememberedInputs.h"
+#include "tests/support/FakeServiceRentals.h"
+#include "tests/support/FakeServiceReports.h"
 #include "tests/support/FakeServiceSampleLists.h"
+#include "tests/support/FakeServiceSettings.h"
+#include "tests/support/FakeServiceSettlementChain.h"
+#include "tests/support/FakeServiceSorting.h"
+#include "tests/support/FakeServiceStaffOptions.h"
+#include "tests/support/FakeServiceStatementChain.h"
+#include "tests/support/FakeServiceStatementDrillDowns.h"
+#include "tests/support/FakeServiceStatementOrders.h"
+#include "tests/support/FakeServiceStockOrders.h"
+#include "tests/support/FakeServiceStockTransfers.h"
+#include "tests/support/FakeServiceStoredActions.h"
+#include "tests/support/FakeServiceTOrderChain.h"
+#include "tests/support/FakeServiceThreePL.h"
+#include "tests/support/FakeServiceThreePl2.h"
+#include "tests/support/FakeServiceTransfers.h"
+#include "tests/support/FakeServiceTransportChain.h"
+#include "tests/support/FakeServiceTransportLists.h"
+#include "tests/support/FakeServiceVehicleDispatch.h"
+#include "tests/support/FakeServiceVehicles.h"
+#include "tests/support/FakeServiceWaybillChain.h"
+#include "tests/support/FakeServiceWaybillMoneyChain.h"
+#include "tests/support/FakeServiceWmsPlaces.h"
+#include "tests/support/FakeServiceWmsReports.h"
+#include "tests/support/FakeServiceWmsTasks.h"
+#include "tests/support/StoreChangeLog.h"
+#include "tests/support/StoreReplies.h"
+#include "tests/support/StoreStatements.h"
 
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
@@ -241,7 +241,8 @@ bool FakeService::HoldsAnswers() const
 std::string FakeService::UnknownPathAnswer(const std::string& path)
 {
     std::lock_guard<std::mutex> lock(m_stateMutex);
-    if (getenv("TAVO_FAKE_TRACE")) fprintf(stderr, "UNKNOWN %s\n", path.c_str());
+    if (getenv("TAVO_FAKE_TRACE"))
+        fprintf(stderr, "UNKNOWN %s\n", path.c_str());
     if (std::find(m_unknownPaths.begin(), m_unknownPaths.end(), path) == m_unknownPaths.end())
         m_unknownPaths.push_back(path);
     return std::string(kUnknownPath);
@@ -276,7 +277,8 @@ std::optional<HttpReply> FakeService::Respond(const HttpRecorded& request)
         if (const auto found = m_heldAnswers.find(call.path); found != m_heldAnswers.end()) {
             gate = found->second;
         } else if (const auto next = m_heldNextAnswers.find(call.path);
-                   next != m_heldNextAnswers.end() && (!next->second.which || next->second.which(call.json))) {
+                   next != m_heldNextAnswers.end() &&
+                   (!next->second.which || next->second.which(call.json))) {
             gate = next->second.gate;
             m_heldOnce.push_back(gate);
             m_heldNextAnswers.erase(next);
@@ -291,11 +293,12 @@ std::optional<HttpReply> FakeService::Respond(const HttpRecorded& request)
     };
     if (raw == kUnknownPath)
         return held(HttpReply::Sized(404, raw, "Content-Type: application/json\r\n"));
-    const std::string answer =
-        WithStaffOptions(call.userName, call.path, ApplyAccountDataPrivileges(*m_records, call.userName, call.path, raw));
+    const std::string answer = WithStaffOptions(
+        call.userName, call.path, ApplyAccountDataPrivileges(*m_records, call.userName, call.path, raw));
     if (answer.empty()) {
         std::lock_guard<std::mutex> lock(m_stateMutex);
-        if (const auto waiting = m_waitingAt.find(gate.get()); waiting != m_waitingAt.end() && waiting->second > 0)
+        if (const auto waiting = m_waitingAt.find(gate.get());
+            waiting != m_waitingAt.end() && waiting->second > 0)
             --waiting->second;
         return std::nullopt;
     }
@@ -457,7 +460,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return listed;
     if (std::string order = TransportOrderEditorAnswer(*m_records, call.path, params); !order.empty())
         return order;
-    if (std::string protocol = TransportOrderProtocolAnswer(*m_records, *this, call.path, params); !protocol.empty())
+    if (std::string protocol = TransportOrderProtocolAnswer(*m_records, *this, call.path, params);
+        !protocol.empty())
         return protocol;
     if (std::string loading = Loading().Answer(call.path, params); !loading.empty())
         return loading;
@@ -466,7 +470,8 @@ std::string FakeService::Answer(const FakeCall& call)
     // The branch's transports and their T orders on the record store, before the pickers'
     // samples and the 3PL workspace's transports.
     const bool projectAccount = ThreePLCompanyAccount(call.userName);
-    if (std::string transports = TransportStoreAnswer(*this, call.path, params, projectAccount); !transports.empty())
+    if (std::string transports = TransportStoreAnswer(*this, call.path, params, projectAccount);
+        !transports.empty())
         return transports;
     if (std::string picker = GoodsPickerAnswer(*this, call.path, params); !picker.empty())
         return picker;
@@ -484,7 +489,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return tasks;
     if (std::string bills = VehicleDispatchAnswer(*m_records, call.path, params); !bills.empty())
         return bills;
-    if (std::string distribution = DistributionRecordAnswer(*m_records, call.path, params); !distribution.empty())
+    if (std::string distribution = DistributionRecordAnswer(*m_records, call.path, params);
+        !distribution.empty())
         return distribution;
     if (std::string sms = SmsAnswer(call.path, params); !sms.empty())
         return sms;
@@ -501,7 +507,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return imported;
     if (std::string tOrder = TOrderAnswer(call.path, params); !tOrder.empty())
         return tOrder;
-    if (std::string customerOrder = CustomerOrderAnswer(*m_records, call.path, params); !customerOrder.empty())
+    if (std::string customerOrder = CustomerOrderAnswer(*m_records, call.path, params);
+        !customerOrder.empty())
         return customerOrder;
     if (std::string saved = WaybillSaveAnswer(*this, call.path, params); !saved.empty())
         return saved;
@@ -665,7 +672,8 @@ std::string FakeService::TakeUpload(const CAPPParamItem& params)
         if (id.empty()) {
             // An uploaded waybill is a new waybill of the branch, as one entered at 开单 is.
             std::string refusal;
-            const std::optional<FakeRecordStore::Record> stored = StoreNewWaybill(*m_records, *waybill, &refusal);
+            const std::optional<FakeRecordStore::Record> stored =
+                StoreNewWaybill(*m_records, *waybill, &refusal);
             if (!stored)
                 return refusal;
             id = stored->at("id");

@@ -21,7 +21,8 @@ namespace sample_lists
 {
 
 // The order fee catalogues; the waybill side dialogs' histories are shared tables.
-const StoreTable kOrderFeeItemRecords = {"rz_order_name_fee_item", "订单费用项目", "api_queryOrderFeeItem.json"};
+const StoreTable kOrderFeeItemRecords = {"rz_order_name_fee_item", "订单费用项目",
+                                         "api_queryOrderFeeItem.json"};
 const StoreTable kOrderNameRecords = {"rz_order_name", "订单类型", "api_queryOrderName.json"};
 
 struct SampleList {
@@ -94,15 +95,28 @@ constexpr OwingWaybill kOwingWaybills[] = {
 
 void AdoptOwingWaybill(FakeRecordStore& store, const OwingWaybill& w)
 {
-    FakeRecordStore::Record waybill = {
-        {"id", w.id}, {"number", w.number}, {"accept_date", GetDateAfterDays(-w.daysAgo)},
-        {"shipping_order_state", "arrived"}, {"origin_station", U8(u8"杭州")}, {"dest_station", U8(u8"上海")},
-        {"goods_name", U8(w.goods)}, {"package_name", U8(u8"纸箱")}, {"total_fee", w.totalFee},
-        {"settlement_type", "monthly"}, {"monthly", w.totalFee}, {"v_monthly", w.verifiedMonthly},
-        {"freight", w.totalFee}, {"piece", "6"}, {"weight", "120.0"}, {"volume", "1.80"},
-        {"consignor_name", U8(w.consignor)}, {"consignor_contact", U8(u8"周敏")},
-        {"consignor_phone", "13906521234"}, {"consignee_name", U8(u8"上海百联仓储有限公司")},
-        {"department_id", "12"}, {"is_invalid", "0"}};
+    FakeRecordStore::Record waybill = {{"id", w.id},
+                                       {"number", w.number},
+                                       {"accept_date", GetDateAfterDays(-w.daysAgo)},
+                                       {"shipping_order_state", "arrived"},
+                                       {"origin_station", U8(u8"杭州")},
+                                       {"dest_station", U8(u8"上海")},
+                                       {"goods_name", U8(w.goods)},
+                                       {"package_name", U8(u8"纸箱")},
+                                       {"total_fee", w.totalFee},
+                                       {"settlement_type", "monthly"},
+                                       {"monthly", w.totalFee},
+                                       {"v_monthly", w.verifiedMonthly},
+                                       {"freight", w.totalFee},
+                                       {"piece", "6"},
+                                       {"weight", "120.0"},
+                                       {"volume", "1.80"},
+                                       {"consignor_name", U8(w.consignor)},
+                                       {"consignor_contact", U8(u8"周敏")},
+                                       {"consignor_phone", "13906521234"},
+                                       {"consignee_name", U8(u8"上海百联仓储有限公司")},
+                                       {"department_id", "12"},
+                                       {"is_invalid", "0"}};
     (void)store.Adopt(kWaybillRecords, *store_replies::NodeOf(waybill));
 }
 

@@ -1,7 +1,7 @@
 // The service's side of the small administration and settings pages, records of the store: the
 // head office's approvers of expense claims, of the T-order and carrier statements and of
-// warehouse bills; each account's own record; the operation log's page (StoreChangeLog.h); the users given an account set;
-// the data migrations started; the dedicated lines; and the column layouts of the lists.
+// warehouse bills; each account's own record; the operation log's page (StoreChangeLog.h); the users given an
+// account set; the data migrations started; the dedicated lines; and the column layouts of the lists.
 
 #include "tests/support/FakeServiceSettings.h"
 #include "tests/support/FakeRecordStore.h"
@@ -56,7 +56,7 @@ LateSamples SampleSettings()
         const char* type;
         const char* user;
     } samples[] = {
-        {"6001", "expense", "demo"},   {"6002", "expense", "zhaoht"}, {"6003", "t_order", "demo"},
+        {"6001", "expense", "demo"},           {"6002", "expense", "zhaoht"}, {"6003", "t_order", "demo"},
         {"6004", "t_order_expense", "zhaoht"}, {"6005", "wms_bill", "demo"},
     };
     for (const auto& s : samples)
@@ -67,23 +67,23 @@ LateSamples SampleSettings()
                                    {"department_id", "7"},
                                    {"company_id", "1001"}});
     books.me = {{"id", "3001"},
-                        {"username", "demo"},
-                        {"name", LateU8(u8"王晓明")},
-                        {"display_name", LateU8(u8"小王")},
-                        {"user_type", "admin"},
-                        {"sex", "1"},
-                        {"birthday", "1988-05-16"},
-                        {"email", "wangxm@shunyuan56.com"},
-                        {"mobile_bk", "13857112345"},
-                        {"address", LateU8(u8"杭州市西湖区文三路90号")},
-                        {"city", LateU8(u8"杭州")},
-                        {"evaluate", "96"},
-                        {"likes", "128"},
-                        {"vehicle_number", LateU8(u8"浙A8K321")},
-                        {"vehicle_type", ""},
-                        {"vehicle_license", "330106198805160011"},
-                        {"driving_license", "330106198805160011"},
-                        {"font_size", "1"}};
+                {"username", "demo"},
+                {"name", LateU8(u8"王晓明")},
+                {"display_name", LateU8(u8"小王")},
+                {"user_type", "admin"},
+                {"sex", "1"},
+                {"birthday", "1988-05-16"},
+                {"email", "wangxm@shunyuan56.com"},
+                {"mobile_bk", "13857112345"},
+                {"address", LateU8(u8"杭州市西湖区文三路90号")},
+                {"city", LateU8(u8"杭州")},
+                {"evaluate", "96"},
+                {"likes", "128"},
+                {"vehicle_number", LateU8(u8"浙A8K321")},
+                {"vehicle_type", ""},
+                {"vehicle_license", "330106198805160011"},
+                {"driving_license", "330106198805160011"},
+                {"font_size", "1"}};
     // Each sample account is a person of its own (the README names 张伟): the header's 姓名 and
     // 个人信息 show that person, who saves there as demo's 王晓明 does.
     const struct {
@@ -109,8 +109,9 @@ LateSamples SampleSettings()
                                 {"user_type", person.type},
                                 {"city", LateU8(u8"杭州")},
                                 {"font_size", "1"}});
-    for (const auto& [id, set, user] : {std::tuple{"7101", "801", "demo"}, std::tuple{"7102", "801", "zhengxm"},
-                                        std::tuple{"7103", "802", "linfang"}})
+    for (const auto& [id, set, user] :
+         {std::tuple{"7101", "801", "demo"}, std::tuple{"7102", "801", "zhengxm"},
+          std::tuple{"7103", "802", "linfang"}})
         books.setGrants.push_back({{"id", id}, {"account_set_id", set}, {"username", user}});
     books.lines.push_back({{"id", "4101"},
                            {"company_id", "1001"},
@@ -134,7 +135,8 @@ std::string LateRefusal(const char8_t* message)
 // The rows of one page, as the service pages a list.
 std::string LateRowsReply(const std::vector<LateRow>& rows, const CAPPParamItem* params = nullptr)
 {
-    const auto [offset, count] = params != nullptr ? store_replies::PageOf(*params) : store_replies::RequestedPage{};
+    const auto [offset, count] =
+        params != nullptr ? store_replies::PageOf(*params) : store_replies::RequestedPage{};
     return store_replies::RowsReply(rows, offset, count);
 }
 
@@ -142,9 +144,10 @@ std::string ApproverAnswer(FakeRecordStore& store, const std::string& path, cons
 {
     if (path == "/api/queryApproveAuth") {
         // Strict: only the type asked for; an empty type lists none.
-        return LateRowsReply(store.Query(kApproverRecords, {{"approve_type", {params.GetChildValue("approve_type")}},
-                                                           {"department_id", {params.GetChildValue("department_id")}}}),
-                             &params);
+        return LateRowsReply(
+            store.Query(kApproverRecords, {{"approve_type", {params.GetChildValue("approve_type")}},
+                                           {"department_id", {params.GetChildValue("department_id")}}}),
+            &params);
     }
     const std::vector<const CAPPParamItem*> items = store_replies::ItemsOf(params);
     if (path == "/api/insertApproveAuth") {
@@ -160,12 +163,13 @@ std::string ApproverAnswer(FakeRecordStore& store, const std::string& path, cons
         std::vector<LateRow> added;
         for (const CAPPParamItem* item : items) {
             const std::string user = item->GetChildValue("username");
-            added.push_back(*store.Insert(kApproverRecords,
-                                          *store_replies::NodeOf({{"approve_type", item->GetChildValue("approve_type")},
-                                                                  {"username", user},
-                                                                  {"name", LateAccountNames().at(user)},
-                                                                  {"department_id", item->GetChildValue("department_id")},
-                                                                  {"company_id", "1001"}})));
+            added.push_back(
+                *store.Insert(kApproverRecords,
+                              *store_replies::NodeOf({{"approve_type", item->GetChildValue("approve_type")},
+                                                      {"username", user},
+                                                      {"name", LateAccountNames().at(user)},
+                                                      {"department_id", item->GetChildValue("department_id")},
+                                                      {"company_id", "1001"}})));
         }
         return LateRowsReply(added);
     }
@@ -305,11 +309,12 @@ std::string SettingsAnswer(FakeRecordStore& store, const FakeCall& call, const C
         const CAPPParamItem* item = store_replies::FirstItem(params);
         if (item == nullptr || item->GetChildValue("company_id").empty())
             return LateRefusal(u8"公司不能为空");
-        (void)store.Insert(kMigrationRecords, *store_replies::NodeOf({{"path", path},
-                                                                      {"rz_start_date", item->GetChildValue("rz_start_date")},
-                                                                      {"rz_stop_date", item->GetChildValue("rz_stop_date")},
-                                                                      {"company_id", item->GetChildValue("company_id")},
-                                                                      {"department_id", item->GetChildValue("department_id")}}));
+        (void)store.Insert(kMigrationRecords,
+                           *store_replies::NodeOf({{"path", path},
+                                                   {"rz_start_date", item->GetChildValue("rz_start_date")},
+                                                   {"rz_stop_date", item->GetChildValue("rz_stop_date")},
+                                                   {"company_id", item->GetChildValue("company_id")},
+                                                   {"department_id", item->GetChildValue("department_id")}}));
         CAPPParamItem reply;
         reply.AddChild("code", "0");
         reply.AddChild("msg", LateU8(u8"迁移任务已提交"));
@@ -318,10 +323,12 @@ std::string SettingsAnswer(FakeRecordStore& store, const FakeCall& call, const C
     return ApproverAnswer(store, path, params);
 }
 
-std::vector<std::string> ApproverNames(FakeRecordStore& store, const std::string& departmentId, const std::string& type)
+std::vector<std::string> ApproverNames(FakeRecordStore& store, const std::string& departmentId,
+                                       const std::string& type)
 {
     std::vector<std::string> names;
-    for (const LateRow& row : store.Query(kApproverRecords, {{"department_id", {departmentId}}, {"approve_type", {type}}}))
+    for (const LateRow& row :
+         store.Query(kApproverRecords, {{"department_id", {departmentId}}, {"approve_type", {type}}}))
         names.push_back(Field(row, "username"));
     return names;
 }
@@ -344,8 +351,9 @@ std::vector<std::string> MigrationsStarted(FakeRecordStore& store)
 {
     std::vector<std::string> started;
     for (const LateRow& row : store.Query(kMigrationRecords, {}))
-        started.push_back(Field(row, "path") + "|" + Field(row, "rz_start_date") + "|" + Field(row, "rz_stop_date") + "|" +
-                          Field(row, "company_id") + "|" + Field(row, "department_id"));
+        started.push_back(Field(row, "path") + "|" + Field(row, "rz_start_date") + "|" +
+                          Field(row, "rz_stop_date") + "|" + Field(row, "company_id") + "|" +
+                          Field(row, "department_id"));
     return started;
 }
 
@@ -369,8 +377,8 @@ std::string UserLayoutAnswer(FakeRecordStore& store, const FakeCall& call, const
 {
     if (call.path == "/api/queryUITableUserVersion") {
         std::vector<FakeRecordStore::Record> versions;
-        for (const FakeRecordStore::Record& layout : store.Query(kUserLayoutRecords, {}, 0, 0, nullptr,
-                                                                 {"id", "code", "version"}))
+        for (const FakeRecordStore::Record& layout :
+             store.Query(kUserLayoutRecords, {}, 0, 0, nullptr, {"id", "code", "version"}))
             versions.push_back(layout);
         return store_replies::RowsReply(versions, store_replies::NumberOf(params, "offset"),
                                         store_replies::NumberOf(params, "rows"));
@@ -402,8 +410,10 @@ std::string UserLayoutAnswer(FakeRecordStore& store, const FakeCall& call, const
         record.AddChild("code", code);
         record.AddChild("ui_table_code", layout->GetChildValue("ui_table_code"));
         record.AddChild("name", code);
-        record.AddChild("version",
-                        std::to_string(held.empty() ? 1 : std::atoi(store_replies::Field(held.front(), "version").c_str()) + 1));
+        record.AddChild(
+            "version",
+            std::to_string(
+                held.empty() ? 1 : std::atoi(store_replies::Field(held.front(), "version").c_str()) + 1));
         std::string id;
         if (held.empty()) {
             const std::optional<FakeRecordStore::Record> made = store.Insert(kUserLayoutRecords, record);
@@ -440,8 +450,9 @@ void SeedLayouts(FakeRecordStore& store)
     layout.AddChild("department_id", "7");
     layout.AddChild("version", "1");
     CAPPParamItem* columns = layout.AddArray("UI_TABLE_ITEM");
-    for (const auto& [code, name, seq] : {std::tuple{"number", u8"车次单号", "1"}, std::tuple{"batch_number", u8"发车批号", "3"},
-                                          std::tuple{"no_such_column", u8"旧列", "9"}}) {
+    for (const auto& [code, name, seq] :
+         {std::tuple{"number", u8"车次单号", "1"}, std::tuple{"batch_number", u8"发车批号", "3"},
+          std::tuple{"no_such_column", u8"旧列", "9"}}) {
         CAPPParamItem* column = columns->AddObject("item");
         column->AddChild("code", code);
         column->AddChild("name", LateU8(name));
@@ -456,15 +467,16 @@ void SeedLayouts(FakeRecordStore& store)
 std::string LayoutAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
 {
     if (path == "/api/queryUITableVersion")
-        return store_replies::RowsReply(store.Query(kLayoutRecords, {}, 0, 0, nullptr, {"id", "code", "version"}),
-                                        store_replies::NumberOf(params, "offset"),
-                                        store_replies::NumberOf(params, "rows"));
+        return store_replies::RowsReply(
+            store.Query(kLayoutRecords, {}, 0, 0, nullptr, {"id", "code", "version"}),
+            store_replies::NumberOf(params, "offset"), store_replies::NumberOf(params, "rows"));
     if (path == "/api/queryUITable") {
         std::vector<FakeRecordStore::Condition> where;
         if (const std::string id = params.GetChildValue("id"); !id.empty())
             where.push_back({"id", {id}});
-        const std::string code = params.GetChildValue("ui_table_code").empty() ? params.GetChildValue("code")
-                                                                              : params.GetChildValue("ui_table_code");
+        const std::string code = params.GetChildValue("ui_table_code").empty()
+                                     ? params.GetChildValue("code")
+                                     : params.GetChildValue("ui_table_code");
         if (!code.empty())
             where.push_back({"code", {code}});
         return store.ListReply(kLayoutRecords, where, store_replies::NumberOf(params, "offset"),
@@ -486,8 +498,10 @@ std::string LayoutAnswer(FakeRecordStore& store, const std::string& path, const 
     layout.AddChild("code", code);
     layout.AddChild("name", first->GetChildValue("name"));
     layout.AddChild("department_id", first->GetChildValue("department_id"));
-    layout.AddChild("version", std::to_string(
-                                   held.empty() ? 1 : std::atoi(store_replies::Field(held.front(), "version").c_str()) + 1));
+    layout.AddChild(
+        "version",
+        std::to_string(held.empty() ? 1
+                                    : std::atoi(store_replies::Field(held.front(), "version").c_str()) + 1));
     CAPPParamItem* columns = layout.AddArray("UI_TABLE_ITEM");
     if (const CAPPParamItem* sent = first->FindChild("UI_TABLE_ITEM"))
         for (const auto& column : sent->children) {

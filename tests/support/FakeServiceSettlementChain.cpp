@@ -16,8 +16,8 @@
 #include "tests/support/FakeServiceSettlementChain.h"
 
 #include "tests/support/FakeRecordStore.h"
-#include "tests/support/FakeServiceDrayage.h"
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeServiceDrayage.h"
 #include "tests/support/StoreAmounts.h"
 #include "tests/support/StoreReplies.h"
 #include "tests/support/StoreStatements.h"
@@ -35,44 +35,107 @@
 #include <string>
 #include <vector>
 
-const StoreTable kDistributionStatementRecords = {"rz_distribution_statement", "对账单", "rz_distribution_statement.json",
-                                                  "number", "FL", "statement_state", "waiting", {}, 84901};
-const StoreTable kDistributionStatementLineRecords = {"rz_distribution_statement_item", "对账明细",
-                                                      "rz_distribution_statement_item.json", nullptr, "", nullptr,
-                                                      nullptr, {"distribution_statement_id", "distribution_fee_id"},
+const StoreTable kDistributionStatementRecords = {"rz_distribution_statement",
+                                                  "对账单",
+                                                  "rz_distribution_statement.json",
+                                                  "number",
+                                                  "FL",
+                                                  "statement_state",
+                                                  "waiting",
+                                                  {},
+                                                  84901};
+const StoreTable kDistributionStatementLineRecords = {"rz_distribution_statement_item",
+                                                      "对账明细",
+                                                      "rz_distribution_statement_item.json",
+                                                      nullptr,
+                                                      "",
+                                                      nullptr,
+                                                      nullptr,
+                                                      {"distribution_statement_id", "distribution_fee_id"},
                                                       894001};
-const StoreTable kDistributionStatedFeeRecords = {"rz_distribution_stated_fee", "分流费",
-                                                  "rz_distribution_stated_fee.json", nullptr, "", nullptr, nullptr,
-                                                  {}, 0};
-const StoreTable kDrayageStatementRecords = {"rz_drayage_statement", "对账单", "rz_drayage_statement.json", "number",
-                                             "DB", "statement_state", "waiting", {}, 84901};
-const StoreTable kDrayageStatementLineRecords = {"rz_drayage_statement_item", "对账明细",
-                                                 "rz_drayage_statement_item.json", nullptr, "", nullptr, nullptr,
-                                                 {"drayage_statement_id", "drayage_order_relate_goods_id"}, 894001};
-const StoreTable kPurchaseStatementRecords = {"wms_purchase_statement", "对账单", "wms_purchase_statement.json",
-                                              "number", "GY", "statement_state", "waiting", {}, 84901};
-const StoreTable kPurchaseStatementLineRecords = {"wms_purchase_statement_item", "对账明细",
-                                                  "wms_purchase_statement_item.json", nullptr, "", nullptr, nullptr,
-                                                  {"supplier_statement_id", "order_expense_id"}, 894001};
-const StoreTable kSalesStatementRecords = {"wms_sales_statement", "对账单", "wms_sales_statement.json", "number", "KH",
-                                           "statement_state", "waiting", {}, 84901};
-const StoreTable kSalesStatementLineRecords = {"wms_sales_statement_item", "对账明细", "wms_sales_statement_item.json",
-                                               nullptr, "", nullptr, nullptr,
-                                               {"supplier_statement_id", "order_expense_id"}, 894001};
-const StoreTable kWarehouseStatedExpenseRecords = {"wms_stated_order_expense", "订单费用",
-                                                   "wms_stated_order_expense.json", nullptr, "", nullptr, nullptr, {},
+const StoreTable kDistributionStatedFeeRecords = {"rz_distribution_stated_fee",
+                                                  "分流费",
+                                                  "rz_distribution_stated_fee.json",
+                                                  nullptr,
+                                                  "",
+                                                  nullptr,
+                                                  nullptr,
+                                                  {},
+                                                  0};
+const StoreTable kDrayageStatementRecords = {"rz_drayage_statement",
+                                             "对账单",
+                                             "rz_drayage_statement.json",
+                                             "number",
+                                             "DB",
+                                             "statement_state",
+                                             "waiting",
+                                             {},
+                                             84901};
+const StoreTable kDrayageStatementLineRecords = {"rz_drayage_statement_item",
+                                                 "对账明细",
+                                                 "rz_drayage_statement_item.json",
+                                                 nullptr,
+                                                 "",
+                                                 nullptr,
+                                                 nullptr,
+                                                 {"drayage_statement_id", "drayage_order_relate_goods_id"},
+                                                 894001};
+const StoreTable kPurchaseStatementRecords = {"wms_purchase_statement",
+                                              "对账单",
+                                              "wms_purchase_statement.json",
+                                              "number",
+                                              "GY",
+                                              "statement_state",
+                                              "waiting",
+                                              {},
+                                              84901};
+const StoreTable kPurchaseStatementLineRecords = {"wms_purchase_statement_item",
+                                                  "对账明细",
+                                                  "wms_purchase_statement_item.json",
+                                                  nullptr,
+                                                  "",
+                                                  nullptr,
+                                                  nullptr,
+                                                  {"supplier_statement_id", "order_expense_id"},
+                                                  894001};
+const StoreTable kSalesStatementRecords = {"wms_sales_statement",
+                                           "对账单",
+                                           "wms_sales_statement.json",
+                                           "number",
+                                           "KH",
+                                           "statement_state",
+                                           "waiting",
+                                           {},
+                                           84901};
+const StoreTable kSalesStatementLineRecords = {"wms_sales_statement_item",
+                                               "对账明细",
+                                               "wms_sales_statement_item.json",
+                                               nullptr,
+                                               "",
+                                               nullptr,
+                                               nullptr,
+                                               {"supplier_statement_id", "order_expense_id"},
+                                               894001};
+const StoreTable kWarehouseStatedExpenseRecords = {"wms_stated_order_expense",
+                                                   "订单费用",
+                                                   "wms_stated_order_expense.json",
+                                                   nullptr,
+                                                   "",
+                                                   nullptr,
+                                                   nullptr,
+                                                   {},
                                                    0};
 
 namespace
 {
 
 using store_replies::Field;
-using store_replies::U8;
 using store_replies::FieldsOf;
 using store_replies::ItemsOf;
 using store_replies::NodeOf;
 using store_replies::NumberOf;
 using store_replies::RowsReply;
+using store_replies::U8;
 
 using Fields = FakeRecordStore::Record;
 using store_amounts::Cents;
@@ -115,9 +178,8 @@ long long Sum(const std::vector<Fields>& lines, const std::string& field)
 
 // ---- distribution ----
 
-constexpr const char* kDistributionFees[] = {"c_total_fee",      "c_collect",     "c_collection_fee",
-                                             "c_damaged_fee",    "o_total_fee",   "o_collect",
-                                             "o_collection_fee", "o_damaged_fee"};
+constexpr const char* kDistributionFees[] = {"c_total_fee", "c_collect", "c_collection_fee", "c_damaged_fee",
+                                             "o_total_fee", "o_collect", "o_collection_fee", "o_damaged_fee"};
 
 void DistributionTotal(Fields& h, const std::vector<Fields>& lines)
 {
@@ -364,7 +426,8 @@ std::string Chain::Answer(const std::string& path, const CAPPParamItem& params)
         return WarehouseParties(path == "/api/queryStatementSales");
     // The drayage statement's own lookups; the drivers and vehicles of other pages are not its.
     const bool statementLookup = params.GetChildValue("rz_query_type").find("statement") != std::string::npos;
-    if (((path == "/api/queryRZDrayageOrderDriver" || path == "/api/queryRZDrayageOrderVehicle") && statementLookup) ||
+    if (((path == "/api/queryRZDrayageOrderDriver" || path == "/api/queryRZDrayageOrderVehicle") &&
+         statementLookup) ||
         path == "/api/v1/queryRZDrayageStatementCarrier")
         return DrayageParties(path);
     for (const Kind* kind : kKinds) {
@@ -429,8 +492,9 @@ std::string Chain::WriteOff(const Kind& kind, const CAPPParamItem& params)
     if (!fee.empty() && h.count(fee) == 0)
         return FakeRecordStore::Refusal("400", U8(u8"没有此费用(") + fee + ")");
     std::string sent;
-    for (const std::string& field : fee.empty() ? std::vector<std::string>{"nv_payable"}
-                                                : std::vector<std::string>{"n_" + fee, "nv_" + fee, "nv_payable"})
+    for (const std::string& field : fee.empty()
+                                        ? std::vector<std::string>{"nv_payable"}
+                                        : std::vector<std::string>{"n_" + fee, "nv_" + fee, "nv_payable"})
         if (sent.empty() && !item.GetChildValue(field).empty())
             sent = item.GetChildValue(field);
     long long amount = 0;
@@ -556,7 +620,8 @@ std::string Chain::Save(const Kind& kind, const CAPPParamItem& params, bool inse
                 return refusal;
             statement.header = *found;
             for (const auto& [name, value] : sent)
-                if (name != "number" && name != "statement_state" && name != "is_invalid" && name != "is_closed")
+                if (name != "number" && name != "statement_state" && name != "is_invalid" &&
+                    name != "is_closed")
                     statement.header[name] = value;
             held = LinesOf(kind, id);
         }
@@ -685,7 +750,8 @@ std::string Chain::StateVerb(const Kind& kind, const std::string& verb, const CA
     for (Fields& h : named) {
         const std::string id = Field(h, "id");
         if (verb == "delete") {
-            for (const Fields& line : m_store.Query(*kind.lines, {{kind.statementIdKey, {id}}}, 0, 0, nullptr, {"id"}))
+            for (const Fields& line :
+                 m_store.Query(*kind.lines, {{kind.statementIdKey, {id}}}, 0, 0, nullptr, {"id"}))
                 (void)m_store.Remove(*kind.lines, Field(line, "id"));
             (void)m_store.Remove(*kind.statements, id);
             changed.push_back({{"id", id}, {"is_deleted", "1"}});
@@ -714,7 +780,8 @@ std::string Chain::Documents(const Kind& kind, const CAPPParamItem& params)
         if (!party.empty() && Field(document, kind.documentPartyField) != party)
             continue;
         // An invalidated goods line is not offered.
-        if (OnAnyStatement(kind, Field(document, "id")) || (kind.shown != nullptr && Field(document, "is_invalid") == "1"))
+        if (OnAnyStatement(kind, Field(document, "id")) ||
+            (kind.shown != nullptr && Field(document, "is_invalid") == "1"))
             continue;
         rows.push_back(document);
     }
@@ -726,7 +793,8 @@ std::string Chain::WarehouseParties(bool customers)
     // The counterparts of the statements kept.
     std::vector<Fields> rows;
     std::set<std::string> seen;
-    for (const Fields& header : m_store.Query(customers ? kSalesStatementRecords : kPurchaseStatementRecords, {})) {
+    for (const Fields& header :
+         m_store.Query(customers ? kSalesStatementRecords : kPurchaseStatementRecords, {})) {
         const std::string name = Field(header, "supplier_name");
         if (seen.insert(name).second)
             rows.push_back({{"id", name}, {"name", name}, {"supplier_name", name}});
@@ -763,8 +831,9 @@ std::string Chain::RecalculateFreight(const CAPPParamItem& params)
 {
     std::vector<Fields> done;
     for (const CAPPParamItem* item : ItemsOf(params)) {
-        const std::string id = item->FindChild("item") != nullptr ? item->FindChild("item")->GetChildValue("id")
-                                                                   : item->GetChildValue("id");
+        const std::string id = item->FindChild("item") != nullptr
+                                   ? item->FindChild("item")->GetChildValue("id")
+                                   : item->GetChildValue("id");
         if (!m_store.Find(kDistributionStatementRecords, id))
             return FakeRecordStore::UnknownRecord(kDistributionStatementRecords, id);
         done.push_back({{"id", id}});

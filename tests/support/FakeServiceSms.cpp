@@ -34,8 +34,8 @@ const SampleSmsTemplate kSampleSmsTemplates[] = {
 // clang-format on
 
 // One record per message type and receiver; the customer types keep theirs under no receiver.
-const StoreTable kSmsTemplateRecords = {"rz_sms_temp", "短信模板", nullptr, nullptr, "", nullptr, nullptr,
-                                        {"sms_type"}, 6101};
+const StoreTable kSmsTemplateRecords = {"rz_sms_temp", "短信模板", nullptr,      nullptr, "",
+                                        nullptr,       nullptr,    {"sms_type"}, 6101};
 
 // The customer types have no receiver: whoever is named, their one template answers.
 std::string StoredReceiver(const std::string& type, const std::string& receiver)
@@ -74,8 +74,9 @@ std::string RestoreSampleSmsTemplates(FakeRecordStore& store, const CAPPParamIte
 std::optional<FakeRecordStore::Record> StoredTemplate(FakeRecordStore& store, const std::string& type,
                                                       const std::string& receiver)
 {
-    const std::vector<FakeRecordStore::Record> held = store.Query(
-        kSmsTemplateRecords, {{"sms_type", {type}}, {"sms_receiver", {StoredReceiver(type, receiver)}}}, 0, 1);
+    const std::vector<FakeRecordStore::Record> held =
+        store.Query(kSmsTemplateRecords,
+                    {{"sms_type", {type}}, {"sms_receiver", {StoredReceiver(type, receiver)}}}, 0, 1);
     return held.empty() ? std::nullopt : std::optional<FakeRecordStore::Record>(held.front());
 }
 
@@ -100,7 +101,8 @@ std::string FakeService::SmsAnswer(const std::string& path, const CAPPParamItem&
         const CAPPParamItem* item = items != nullptr ? items->FindChild("item") : nullptr;
         const char* right = item != nullptr ? SmsSendingRight(item->GetChildValue("order_type")) : nullptr;
         if (right != nullptr && RightWithheld(right))
-            return R"({"code":"403","msg":")" + std::string(reinterpret_cast<const char*>(u8"没有发送短信的权限")) + "\"}";
+            return R"({"code":"403","msg":")" +
+                   std::string(reinterpret_cast<const char*>(u8"没有发送短信的权限")) + "\"}";
         // Sent: the tracking views' requests answer it.
         return {};
     }
@@ -111,7 +113,8 @@ std::string FakeService::SmsAnswer(const std::string& path, const CAPPParamItem&
     if (!query && !update)
         return {};
     if (update && RightWithheld("rz_sms_temp_update"))
-        return R"({"code":"403","msg":")" + std::string(reinterpret_cast<const char*>(u8"没有修改短信模板的权限")) + "\"}";
+        return R"({"code":"403","msg":")" +
+               std::string(reinterpret_cast<const char*>(u8"没有修改短信模板的权限")) + "\"}";
     FakeRecordStore& store = RecordStore();
     SeedSmsTemplates(store);
     CAPPParamItem reply;

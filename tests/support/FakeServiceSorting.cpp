@@ -48,14 +48,16 @@ const LineList kLineLists[] = {
     {"/api/queryWMSSortingInList", "WMS_ORDER_IN_GOODS_LIST", &kWmsSortingInLineRecords},
 };
 
-std::string SortingListAnswer(FakeRecordStore& store, const StoreTable& table, const CAPPParamItem& params, const char* key)
+std::string SortingListAnswer(FakeRecordStore& store, const StoreTable& table, const CAPPParamItem& params,
+                              const char* key)
 {
     CAPPParamItem filters;
     filters.AddChild(key, params.GetChildValue(key));
     filters.AddChild("wms_order_state", params.GetChildValue("sorting_status"));
     std::vector<Record> passing;
     for (const Record& row : store.Query(table, {}))
-        if (store_replies::Matches(row, filters, key) && store_replies::Matches(row, filters, "wms_order_state"))
+        if (store_replies::Matches(row, filters, key) &&
+            store_replies::Matches(row, filters, "wms_order_state"))
             passing.push_back(row);
     return store_replies::ListOf(store, passing, params);
 }
@@ -70,7 +72,8 @@ Record SortingFlatFields(const CAPPParamItem& item)
 }
 
 // The order's lines of the kind are those the save sent, when it sent the list.
-std::string SortingKeepLines(FakeRecordStore& store, const LineList& list, const CAPPParamItem& order, const std::string& id)
+std::string SortingKeepLines(FakeRecordStore& store, const LineList& list, const CAPPParamItem& order,
+                             const std::string& id)
 {
     const CAPPParamItem* lines = order.FindChild(list.sentUnder);
     if (lines == nullptr)
@@ -167,9 +170,9 @@ std::string ConvertSorting(FakeRecordStore& store, const std::string& warehouse)
     if (!store.Find(kWarehouseRecords, warehouse))
         return FakeRecordStore::UnknownRecord(kWarehouseRecords, warehouse);
     std::vector<Record> taken;
-    for (Record& order : store.Query(kWmsSortingStates, {{"warehouse_id", {warehouse}},
-                                                          {"wms_order_state", {"done"}},
-                                                          {"is_invalid", {"0", ""}}}))
+    for (Record& order : store.Query(
+             kWmsSortingStates,
+             {{"warehouse_id", {warehouse}}, {"wms_order_state", {"done"}}, {"is_invalid", {"0", ""}}}))
         if (Field(order, "is_converted") != "1")
             taken.push_back(std::move(order));
     if (taken.empty())
@@ -186,8 +189,8 @@ std::string ConvertSorting(FakeRecordStore& store, const std::string& warehouse)
 
 void ResetSortingOrders(FakeRecordStore& store)
 {
-    for (const StoreTable* table :
-         {&kWmsSortingStates, &kWmsSortingOutLineRecords, &kWmsSortingItemRecords, &kWmsSortingInLineRecords}) {
+    for (const StoreTable* table : {&kWmsSortingStates, &kWmsSortingOutLineRecords, &kWmsSortingItemRecords,
+                                    &kWmsSortingInLineRecords}) {
         for (const Record& row : store.Query(*table, {}, 0, 0, nullptr, {"id"}))
             (void)store.Remove(*table, Field(row, "id"));
         const std::string text = FakeService::FixtureText(table->seedFixture);

@@ -11,7 +11,8 @@
 class CAPPParamItem;
 
 // The answer of a path the sorting orders serve; empty for other paths.
-[[nodiscard]] std::string SortingAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params);
+[[nodiscard]] std::string SortingAnswer(FakeRecordStore& store, const std::string& path,
+                                        const CAPPParamItem& params);
 // Back to the sample orders and their lines, as a new stand-in starts.
 void ResetSortingOrders(FakeRecordStore& store);
 // A sorting order as kept now; empty when there is none (or it was deleted).

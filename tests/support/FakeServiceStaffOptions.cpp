@@ -37,11 +37,12 @@ void SetOption(CAPPParamItem& rows, const char* name, const char* value)
 
 std::string WithStaffOptions(const std::string& userName, const std::string& path, const std::string& reply)
 {
-    const char* section = path == "/api/queryGlobalParams" ? "RZ_PARAMS_SETTING"
+    const char* section = path == "/api/queryGlobalParams"    ? "RZ_PARAMS_SETTING"
                           : path == "/api/queryParamsSetting" ? "items"
                                                               : nullptr;
-    if (section == nullptr || std::none_of(std::begin(kStaffOptions), std::end(kStaffOptions),
-                                           [&userName](const StaffOption& option) { return userName == option.user; }))
+    if (section == nullptr ||
+        std::none_of(std::begin(kStaffOptions), std::end(kStaffOptions),
+                     [&userName](const StaffOption& option) { return userName == option.user; }))
         return reply;
     CAPPParamItem answer;
     if (ParseJsonText(&answer, reply.c_str(), static_cast<int>(reply.size())) == nullptr)

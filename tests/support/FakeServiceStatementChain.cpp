@@ -26,15 +26,15 @@
 //   statement out of the step's states (409), and one refused statement moves none.
 
 #include "tests/support/FakeServiceStatementChain.h"
-#include "tests/support/StoreStatements.h"
-#include "tests/support/StoreWriteOffRecords.h"
 #include "tests/support/FakeRecordStore.h"
-#include "tests/support/StoreAmounts.h"
-#include "tests/support/StoreGuardedSteps.h"
-#include "tests/support/StoreReplies.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceMasterData.h"
+#include "tests/support/StoreAmounts.h"
+#include "tests/support/StoreGuardedSteps.h"
+#include "tests/support/StoreReplies.h"
+#include "tests/support/StoreStatements.h"
+#include "tests/support/StoreWriteOffRecords.h"
 
 #include "platform/base/CodePage.h"
 #include "src/json/Json.h"
@@ -88,28 +88,51 @@ constexpr const char* kLinesList = "RZ_SHIPPING_ORDER_STATEMENT_ITEM";
 const StoreGuard kNotVoided = {"is_invalid", "1", false};
 
 const std::vector<GuardedStep> kStatementSteps = {
-    {{"/api/verifyRZSOrderStatement", &kCustomerStatementRecords, {"waiting"}, "verified", {{"is_verified", "1"}}},
+    {{"/api/verifyRZSOrderStatement",
+      &kCustomerStatementRecords,
+      {"waiting"},
+      "verified",
+      {{"is_verified", "1"}}},
      {kNotVoided}},
-    {{"/api/unverifyRZSOrderStatement", &kCustomerStatementRecords, {"verified", "reject"}, "waiting",
+    {{"/api/unverifyRZSOrderStatement",
+      &kCustomerStatementRecords,
+      {"verified", "reject"},
+      "waiting",
       {{"is_verified", "0"}}},
      {kNotVoided}},
     // The list closes the account of the statement the cursor is on once it is agreed.
-    {{"/api/doneRZSOrderStatement", &kCustomerStatementRecords, {"verified", "approved"}, "done", {{"is_done", "1"}}},
+    {{"/api/doneRZSOrderStatement",
+      &kCustomerStatementRecords,
+      {"verified", "approved"},
+      "done",
+      {{"is_done", "1"}}},
      {kNotVoided}},
     {{"/api/undoneRZSOrderStatement", &kCustomerStatementRecords, {"done"}, "verified", {{"is_done", "0"}}},
      {kNotVoided}},
-    {{"/api/submitRZSOrderStatement", &kCustomerStatementRecords, {"verified", "reject", "0", "4", "5"}, "w_approve",
+    {{"/api/submitRZSOrderStatement",
+      &kCustomerStatementRecords,
+      {"verified", "reject", "0", "4", "5"},
+      "w_approve",
       {{"submit_remark", "$sent:remark"}}},
      {kNotVoided}},
-    {{"/api/unsubmitRZSOrderStatement", &kCustomerStatementRecords, {"w_approve", "1"}, "verified"}, {kNotVoided}},
-    {{"/api/approveRZSOrderStatement", &kCustomerStatementRecords, {"waiting", "w_approve", "1"}, "approved",
+    {{"/api/unsubmitRZSOrderStatement", &kCustomerStatementRecords, {"w_approve", "1"}, "verified"},
+     {kNotVoided}},
+    {{"/api/approveRZSOrderStatement",
+      &kCustomerStatementRecords,
+      {"waiting", "w_approve", "1"},
+      "approved",
       {{"approve_remark", "$sent:approve_remark"}}},
      {kNotVoided}},
-    {{"/api/unapproveRZSOrderStatement", &kCustomerStatementRecords, {"approved", "3"}, "w_approve"}, {kNotVoided}},
-    {{"/api/rejectRZSOrderStatement", &kCustomerStatementRecords, {"waiting", "w_approve", "1"}, "reject",
+    {{"/api/unapproveRZSOrderStatement", &kCustomerStatementRecords, {"approved", "3"}, "w_approve"},
+     {kNotVoided}},
+    {{"/api/rejectRZSOrderStatement",
+      &kCustomerStatementRecords,
+      {"waiting", "w_approve", "1"},
+      "reject",
       {{"approve_remark", "$sent:approve_remark"}}},
      {kNotVoided}},
-    {{"/api/invalidRZSOrderStatement", &kCustomerStatementRecords, {}, nullptr, {{"is_invalid", "1"}}}, {kNotVoided}},
+    {{"/api/invalidRZSOrderStatement", &kCustomerStatementRecords, {}, nullptr, {{"is_invalid", "1"}}},
+     {kNotVoided}},
     {{"/api/uninvalidRZSOrderStatement", &kCustomerStatementRecords, {}, nullptr, {{"is_invalid", "0"}}},
      {{"is_invalid", "1"}}},
     {{"/api/enableRZSOrderStatement", &kCustomerStatementRecords, {}, nullptr, {{"is_deactive", "0"}}},
@@ -120,7 +143,10 @@ const std::vector<GuardedStep> kStatementSteps = {
      {kNotVoided, {"is_hold", "1", false}}},
     {{"/api/unfreezeRZSOrderStatement", &kCustomerStatementRecords, {}, nullptr, {{"is_hold", "0"}}},
      {kNotVoided, {"is_hold", "0", false}}},
-    {{"/api/closeRZSOrderStatement", &kCustomerStatementRecords, {}, nullptr,
+    {{"/api/closeRZSOrderStatement",
+      &kCustomerStatementRecords,
+      {},
+      nullptr,
       {{"is_closed", "1"}, {"closed_remark", "$sent:closed_remark"}, {"closed_date", "$sent:closed_date"}}},
      {kNotVoided, {"is_closed", "1", false}}},
     {{"/api/uncloseRZSOrderStatement", &kCustomerStatementRecords, {}, nullptr, {{"is_closed", "0"}}},
@@ -129,20 +155,42 @@ const std::vector<GuardedStep> kStatementSteps = {
 
 // What a line shows of its waybill.
 constexpr const char* kLineFields[] = {
-    "number",          "accept_date",    "department_id",   "department_name", "consignor_name",
-    "consignor_contact", "consignor_phone", "consignee_name", "goods_name",      "package_name",
-    "piece",           "weight",         "volume",          "settlement_type", "prepay",
-    "collect",         "monthly",        "receipt_pay",     "owed",            "card",
-    "rebate",          "collection_fee", "increase_fee",    "decrease_fee",    "freight",
-    "total_fee",       "origin_station", "dest_station",    "salesman",        "remark",
+    "number",
+    "accept_date",
+    "department_id",
+    "department_name",
+    "consignor_name",
+    "consignor_contact",
+    "consignor_phone",
+    "consignee_name",
+    "goods_name",
+    "package_name",
+    "piece",
+    "weight",
+    "volume",
+    "settlement_type",
+    "prepay",
+    "collect",
+    "monthly",
+    "receipt_pay",
+    "owed",
+    "card",
+    "rebate",
+    "collection_fee",
+    "increase_fee",
+    "decrease_fee",
+    "freight",
+    "total_fee",
+    "origin_station",
+    "dest_station",
+    "salesman",
+    "remark",
 };
 
 // The fees a statement sums of its lines, beside its receivable.
-constexpr const char* kSummedFees[] = {"prepay", "collect", "monthly", "receipt_pay", "owed", "card",
-                                       "rebate", "collection_fee", "increase_fee", "decrease_fee", "total_fee"};
-
-
-
+constexpr const char* kSummedFees[] = {"prepay",       "collect",      "monthly",  "receipt_pay",
+                                       "owed",         "card",         "rebate",   "collection_fee",
+                                       "increase_fee", "decrease_fee", "total_fee"};
 
 using store_replies::Field;
 using store_replies::FirstItem;
@@ -177,7 +225,8 @@ void WriteStatement(FakeRecordStore& store, const Record& statement, CAPPParamIt
         node.SetChildValue("nv_receivable", Field(statement, "c_v_receivable"));
 }
 
-std::string StatementsReply(FakeRecordStore& store, const std::vector<Record>& statements, int offset, int total)
+std::string StatementsReply(FakeRecordStore& store, const std::vector<Record>& statements, int offset,
+                            int total)
 {
     CAPPParamItem reply;
     reply.AddChild("code", "0");
@@ -221,7 +270,8 @@ void Total(FakeRecordStore& store, const std::string& statementId)
         const std::string type = Field(line, "ssi_type");
         if (type == "increase" || type == "decrease")
             continue;
-        base += store_amounts::Cents(Field(line, "receipt_pay")) + store_amounts::Cents(Field(line, "monthly")) + store_amounts::Cents(Field(line, "owed"));
+        base += store_amounts::Cents(Field(line, "receipt_pay")) +
+                store_amounts::Cents(Field(line, "monthly")) + store_amounts::Cents(Field(line, "owed"));
         adjust += store_amounts::Cents(Field(line, "adjust_fee"));
     }
     long long receivable = base + adjust;
@@ -429,7 +479,8 @@ std::string DeleteLines(FakeRecordStore& store, const CAPPParamItem& params)
     for (const std::string& id : ids) {
         const std::optional<Record> line = store.Find(kCustomerStatementLineRecords, id);
         if (!line)
-            return lines.empty() ? std::string() : FakeRecordStore::UnknownRecord(kCustomerStatementLineRecords, id);
+            return lines.empty() ? std::string()
+                                 : FakeRecordStore::UnknownRecord(kCustomerStatementLineRecords, id);
         const std::optional<Record> statement =
             store.Find(kCustomerStatementRecords, Field(*line, "shipping_order_statement_id"));
         if (statement && Field(*statement, "statement_state") != "waiting")
@@ -464,7 +515,8 @@ std::string WriteOff(FakeRecordStore& store, const CAPPParamItem& params)
     // The statement closed on its list takes no write-off until it is reopened.
     if (Field(*statement, "is_closed") == "1")
         return FakeRecordStore::Refusal("409", Wire("对账单已结清，不能核销！"));
-    const std::string fee = item->GetChildValue("fee_type").empty() ? "receivable" : item->GetChildValue("fee_type");
+    const std::string fee =
+        item->GetChildValue("fee_type").empty() ? "receivable" : item->GetChildValue("fee_type");
     const std::string sentField = "nv_" + fee;
     const std::string verifiedField = "v_" + fee;
     long long amount = 0;
@@ -475,7 +527,8 @@ std::string WriteOff(FakeRecordStore& store, const CAPPParamItem& params)
     if (amount > open)
         return FakeRecordStore::Refusal("409", Wire("对账单") + Field(*statement, "number") +
                                                    Wire("核销金额超过未核金额") + store_amounts::Money(open));
-    Record changed{{verifiedField, store_amounts::Money(verified + amount)}, {sentField, store_amounts::Money(open - amount)}};
+    Record changed{{verifiedField, store_amounts::Money(verified + amount)},
+                   {sentField, store_amounts::Money(open - amount)}};
     if (fee == "receivable")
         changed["c_v_receivable"] = store_amounts::Money(open - amount);
     WriteOffMoves moves(store);
@@ -484,8 +537,9 @@ std::string WriteOff(FakeRecordStore& store, const CAPPParamItem& params)
     (void)store.Update(kCustomerStatementRecords, id, changed);
     if (fee == "receivable")
         WriteOffStatementLines(store, "RZ_SHIPPING_ORDER_STATEMENT", id, amount);
-    BookStatement(store, "RZ_SHIPPING_ORDER_STATEMENT", id, item->GetChildValue("fee_type").empty() ? sentField : fee,
-                  store_amounts::Money(amount), "write-off");
+    BookStatement(store, "RZ_SHIPPING_ORDER_STATEMENT", id,
+                  item->GetChildValue("fee_type").empty() ? sentField : fee, store_amounts::Money(amount),
+                  "write-off");
     (void)RecordWriteOff(store, "/api/verificationRZSOrderStatement",
                          {"RZ_SHIPPING_ORDER_STATEMENT", *statement, fee, amount, item, true}, moves.Since());
     return SavedReply(store, id);
@@ -519,15 +573,15 @@ std::string ListLines(FakeRecordStore& store, const CAPPParamItem& params)
     if (!store.Find(kCustomerStatementRecords, statement))
         return {};
     return MarkInvoicedWaybills(store, store.ListReply(kCustomerStatementLineRecords,
-                                                {{"shipping_order_statement_id", {statement}}},
-                                                NumberOf(params, "offset"), NumberOf(params, "rows")));
+                                                       {{"shipping_order_statement_id", {statement}}},
+                                                       NumberOf(params, "offset"), NumberOf(params, "rows")));
 }
 
 bool Offered(const Record& waybill, const CAPPParamItem& params)
 {
     const std::string state = Field(waybill, "shipping_order_state");
-    if (state == "waiting_accept" || state == "rejected" || state == "cancelled" || Field(waybill, "is_invalid") == "1" ||
-        !Field(waybill, "shipping_order_statement_id").empty())
+    if (state == "waiting_accept" || state == "rejected" || state == "cancelled" ||
+        Field(waybill, "is_invalid") == "1" || !Field(waybill, "shipping_order_statement_id").empty())
         return false;
     for (const char* party : {"consignor_name", "customer_name"}) {
         const std::string asked = params.GetChildValue(party);
@@ -535,7 +589,8 @@ bool Offered(const Record& waybill, const CAPPParamItem& params)
             return false;
     }
     const std::string department = params.GetChildValue("department_id");
-    if (!department.empty() && !Field(waybill, "department_id").empty() && Field(waybill, "department_id") != department)
+    if (!department.empty() && !Field(waybill, "department_id").empty() &&
+        Field(waybill, "department_id") != department)
         return false;
     const std::string from = params.GetChildValue("rz_start_date").substr(0, 10);
     const std::string to = params.GetChildValue("rz_stop_date").substr(0, 10);
@@ -600,7 +655,8 @@ std::string StatementCustomers(FakeRecordStore& store, const CAPPParamItem& para
     for (const Record& statement : store.Query(kCustomerStatementRecords, {})) {
         const std::string name = Field(statement, "customer_name");
         if (!name.empty() && name.find(typed) != std::string::npos && seen.insert(name).second)
-            customers.push_back({{"id", name}, {"name", name}, {"phone", Field(statement, "customer_phone")}});
+            customers.push_back(
+                {{"id", name}, {"name", name}, {"phone", Field(statement, "customer_phone")}});
     }
     return store_replies::ListOf(store, customers, params);
 }

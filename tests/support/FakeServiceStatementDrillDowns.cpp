@@ -36,17 +36,62 @@ struct DrillDownTransportOrder {
     const char8_t* consignee;
 };
 
-constexpr const char* kDrillDownKinds[6] = {"prepay", "receipt_pay", "collect", "monthly", "collect_card", "oil_card"};
+constexpr const char* kDrillDownKinds[6] = {"prepay",  "receipt_pay",  "collect",
+                                            "monthly", "collect_card", "oil_card"};
 
 constexpr DrillDownTransportOrder kDrillDownOrders[] = {
-    {"71001", "YS202612170001", u8"王建国", u8"杭州顺远车队", u8"浙A·D3175", 2, {220000, 0, 0, 260000, 0, 60000},
-     {220000, 0, 0, 260000, 0, 60000}, "236", "10400", "38.5", u8"杭州华联电器有限公司", u8"上海国美物流中心"},
-    {"71005", "YS202612170005", u8"王建国", u8"杭州顺远车队", u8"浙A·D3175", 4, {160000, 0, 0, 260000, 0, 0},
-     {160000, 0, 0, 0, 0, 0}, "176", "7800", "28", u8"浙江新和成贸易有限公司", u8"南京苏宁仓储"},
-    {"71002", "YS202612170002", u8"李志强", u8"杭州顺远车队", u8"浙A·F6021", 3, {150000, 40000, 0, 0, 0, 0},
-     {150000, 0, 0, 0, 0, 0}, "160", "7450", "28", u8"宁波舜宇光电科技", u8"苏州工业园区配送中心"},
-    {"71003", "YS202612170003", u8"陈海峰", u8"宁波港运车队", u8"浙B·K8830", 6, {0, 0, 95000, 880000, 0, 8000},
-     {0, 0, 0, 880000, 0, 8000}, "655", "30120", "102.3", u8"宁波港集装箱物流", u8"合肥经开区物流园"},
+    {"71001",
+     "YS202612170001",
+     u8"王建国",
+     u8"杭州顺远车队",
+     u8"浙A·D3175",
+     2,
+     {220000, 0, 0, 260000, 0, 60000},
+     {220000, 0, 0, 260000, 0, 60000},
+     "236",
+     "10400",
+     "38.5",
+     u8"杭州华联电器有限公司",
+     u8"上海国美物流中心"},
+    {"71005",
+     "YS202612170005",
+     u8"王建国",
+     u8"杭州顺远车队",
+     u8"浙A·D3175",
+     4,
+     {160000, 0, 0, 260000, 0, 0},
+     {160000, 0, 0, 0, 0, 0},
+     "176",
+     "7800",
+     "28",
+     u8"浙江新和成贸易有限公司",
+     u8"南京苏宁仓储"},
+    {"71002",
+     "YS202612170002",
+     u8"李志强",
+     u8"杭州顺远车队",
+     u8"浙A·F6021",
+     3,
+     {150000, 40000, 0, 0, 0, 0},
+     {150000, 0, 0, 0, 0, 0},
+     "160",
+     "7450",
+     "28",
+     u8"宁波舜宇光电科技",
+     u8"苏州工业园区配送中心"},
+    {"71003",
+     "YS202612170003",
+     u8"陈海峰",
+     u8"宁波港运车队",
+     u8"浙B·K8830",
+     6,
+     {0, 0, 95000, 880000, 0, 8000},
+     {0, 0, 0, 880000, 0, 8000},
+     "655",
+     "30120",
+     "102.3",
+     u8"宁波港集装箱物流",
+     u8"合肥经开区物流园"},
 };
 
 // One sample transfer order: ids and numbers of the transfer shelf, so that the editor opens them.
@@ -66,17 +111,58 @@ struct DrillDownTransferOrder {
     const char8_t* consignee;
 };
 
-constexpr const char* kDrillDownTransferKinds[6] = {"prepay", "receipt_pay", "collect", "monthly", "card", "c_collect"};
+constexpr const char* kDrillDownTransferKinds[6] = {"prepay",  "receipt_pay", "collect",
+                                                    "monthly", "card",        "c_collect"};
 
 constexpr DrillDownTransferOrder kDrillDownTransfers[] = {
-    {"75001", "ZZ2612170001", u8"顺丰快运杭州分部", 2, {125000, 0, 0, 460000, 0, 0}, {125000, 0, 0, 200000, 0, 0},
-     u8"服装", "118", "2560.5", "10.68", u8"杭州恒达纺织有限公司", u8"宁波分公司"},
-    {"75004", "ZZ2612170004", u8"顺丰快运杭州分部", 3, {0, 38000, 52000, 0, 0, 0}, {0, 0, 52000, 0, 0, 0},
-     u8"日用品", "118", "2560", "10.68", u8"义乌小商品城三区", u8"南京百货批发部"},
-    {"75002", "ZZ2612170002", u8"德邦物流萧山站", 3, {86000, 0, 0, 312000, 0, 0}, {86000, 0, 0, 0, 0, 0},
-     u8"家电", "140", "3208", "14.2", u8"宁波海润电器有限公司", u8"温州佳美电器商行"},
-    {"75003", "ZZ2612170003", u8"安能物流余杭分拨", 5, {42050, 15000, 0, 0, 0, 23000}, {0, 15000, 0, 0, 0, 0},
-     u8"化纤", "65", "980.4", "6.05", u8"绍兴永盛化纤厂", u8"上海青浦纺织公司"},
+    {"75001",
+     "ZZ2612170001",
+     u8"顺丰快运杭州分部",
+     2,
+     {125000, 0, 0, 460000, 0, 0},
+     {125000, 0, 0, 200000, 0, 0},
+     u8"服装",
+     "118",
+     "2560.5",
+     "10.68",
+     u8"杭州恒达纺织有限公司",
+     u8"宁波分公司"},
+    {"75004",
+     "ZZ2612170004",
+     u8"顺丰快运杭州分部",
+     3,
+     {0, 38000, 52000, 0, 0, 0},
+     {0, 0, 52000, 0, 0, 0},
+     u8"日用品",
+     "118",
+     "2560",
+     "10.68",
+     u8"义乌小商品城三区",
+     u8"南京百货批发部"},
+    {"75002",
+     "ZZ2612170002",
+     u8"德邦物流萧山站",
+     3,
+     {86000, 0, 0, 312000, 0, 0},
+     {86000, 0, 0, 0, 0, 0},
+     u8"家电",
+     "140",
+     "3208",
+     "14.2",
+     u8"宁波海润电器有限公司",
+     u8"温州佳美电器商行"},
+    {"75003",
+     "ZZ2612170003",
+     u8"安能物流余杭分拨",
+     5,
+     {42050, 15000, 0, 0, 0, 23000},
+     {0, 15000, 0, 0, 0, 0},
+     u8"化纤",
+     "65",
+     "980.4",
+     "6.05",
+     u8"绍兴永盛化纤厂",
+     u8"上海青浦纺织公司"},
 };
 
 // One sample drayage run: ids and numbers of the drayage book, so that the editor opens them.
@@ -98,12 +184,39 @@ struct DrillDownDrayageRun {
 constexpr const char* kDrillDownDrayageKinds[5] = {"prepay", "receipt_pay", "collect", "monthly", "card"};
 
 constexpr DrillDownDrayageRun kDrillDownRuns[] = {
-    {"80101", "TH2612180001", u8"周立军", u8"萧山短驳车队", u8"浙A5T812", 1, {32000, 8000, 0, 46000, 0},
-     {32000, 0, 0, 20000, 0}, "150", "2100", "9.8"},
-    {"80103", "TH2612170003", u8"周立军", u8"萧山短驳车队", u8"浙A5T812", 2, {0, 0, 0, 0, 5000}, {0, 0, 0, 0, 5000},
-     "42", "610", "2.6"},
-    {"80102", "SH2612180002", u8"吴海涛", u8"萧山短驳车队", u8"浙A7H390", 3, {18000, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, "72",
-     "880", "4.2"},
+    {"80101",
+     "TH2612180001",
+     u8"周立军",
+     u8"萧山短驳车队",
+     u8"浙A5T812",
+     1,
+     {32000, 8000, 0, 46000, 0},
+     {32000, 0, 0, 20000, 0},
+     "150",
+     "2100",
+     "9.8"},
+    {"80103",
+     "TH2612170003",
+     u8"周立军",
+     u8"萧山短驳车队",
+     u8"浙A5T812",
+     2,
+     {0, 0, 0, 0, 5000},
+     {0, 0, 0, 0, 5000},
+     "42",
+     "610",
+     "2.6"},
+    {"80102",
+     "SH2612180002",
+     u8"吴海涛",
+     u8"萧山短驳车队",
+     u8"浙A7H390",
+     3,
+     {18000, 0, 0, 0, 0},
+     {0, 0, 0, 0, 0},
+     "72",
+     "880",
+     "4.2"},
 };
 
 // One drayage goods line of a run: its fees and their written-off parts.
@@ -121,16 +234,49 @@ struct DrillDownDrayageLine {
     long long paid[4];
 };
 
-constexpr const char* kDrillDownLineFees[4] = {"d_freight_fee", "d_forklift_fee", "d_loading_fee", "d_other_fee"};
+constexpr const char* kDrillDownLineFees[4] = {"d_freight_fee", "d_forklift_fee", "d_loading_fee",
+                                               "d_other_fee"};
 
 constexpr DrillDownDrayageLine kDrillDownLines[] = {
-    {"810011", "80101", "HZ2612180021", u8"布匹", u8"萧山宏达纺织", "60", "840", "3.9", {12000, 2000, 3000, 0},
+    {"810011",
+     "80101",
+     "HZ2612180021",
+     u8"布匹",
+     u8"萧山宏达纺织",
+     "60",
+     "840",
+     "3.9",
+     {12000, 2000, 3000, 0},
      {12000, 0, 3000, 0}},
-    {"810012", "80101", "HZ2612180022", u8"五金配件", u8"杭州金桥五金", "90", "1260", "5.9", {18000, 0, 4000, 1000},
+    {"810012",
+     "80101",
+     "HZ2612180022",
+     u8"五金配件",
+     u8"杭州金桥五金",
+     "90",
+     "1260",
+     "5.9",
+     {18000, 0, 4000, 1000},
      {8000, 0, 0, 0}},
-    {"810031", "80103", "HZ2612170031", u8"小家电", u8"滨江华润万家", "42", "610", "2.6", {5000, 0, 0, 0},
+    {"810031",
+     "80103",
+     "HZ2612170031",
+     u8"小家电",
+     u8"滨江华润万家",
+     "42",
+     "610",
+     "2.6",
+     {5000, 0, 0, 0},
      {5000, 0, 0, 0}},
-    {"810021", "80102", "HZ2612180041", u8"服装", u8"余杭衣品坊", "72", "880", "4.2", {15000, 0, 3000, 0},
+    {"810021",
+     "80102",
+     "HZ2612180041",
+     u8"服装",
+     u8"余杭衣品坊",
+     "72",
+     "880",
+     "4.2",
+     {15000, 0, 3000, 0},
      {0, 0, 0, 0}},
 };
 
@@ -153,7 +299,8 @@ std::string DrillDownDay(int daysAgo, const char* clock)
     std::tm local{};
     (void)localtime_r(&then, &local);
     char text[40];
-    std::snprintf(text, sizeof(text), "%04d-%02d-%02d %s", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, clock);
+    std::snprintf(text, sizeof(text), "%04d-%02d-%02d %s", local.tm_year + 1900, local.tm_mon + 1,
+                  local.tm_mday, clock);
     return text;
 }
 
@@ -184,9 +331,11 @@ bool DrillDownKeeps(const DrillDownTransportOrder& order, const CAPPParamItem& p
         return false;
     if (!carrier.empty() && carrier != DrillDownU8(order.carrier))
         return false;
-    if (const std::string only = params.GetChildValue("transport_order_id"); !only.empty() && only != order.id)
+    if (const std::string only = params.GetChildValue("transport_order_id");
+        !only.empty() && only != order.id)
         return false;
-    return DrillDownInPeriod(order.daysAgo, params) && (!unpaidOnly || DrillDownOwes(order.amounts, order.paid));
+    return DrillDownInPeriod(order.daysAgo, params) &&
+           (!unpaidOnly || DrillDownOwes(order.amounts, order.paid));
 }
 
 bool DrillDownKeepsTransfer(const DrillDownTransferOrder& order, const CAPPParamItem& params, bool unpaidOnly)
@@ -194,7 +343,8 @@ bool DrillDownKeepsTransfer(const DrillDownTransferOrder& order, const CAPPParam
     const std::string carrier = params.GetChildValue("carrier_name");
     if (!carrier.empty() && carrier != DrillDownU8(order.carrier))
         return false;
-    return DrillDownInPeriod(order.daysAgo, params) && (!unpaidOnly || DrillDownOwes(order.amounts, order.paid));
+    return DrillDownInPeriod(order.daysAgo, params) &&
+           (!unpaidOnly || DrillDownOwes(order.amounts, order.paid));
 }
 
 void AddDrillDownTransferRow(CAPPParamItem* items, const DrillDownTransferOrder& order, bool unpaidOnly)
@@ -252,7 +402,8 @@ void AddDrillDownRow(CAPPParamItem* items, const DrillDownTransportOrder& order,
         // The unpaid list shows what is still owed of each kind.
         const long long amount = unpaidOnly ? order.amounts[kind] - order.paid[kind] : order.amounts[kind];
         row->AddChild(kDrillDownKinds[kind], DrillDownMoney(amount));
-        row->AddChild(std::string("v_") + kDrillDownKinds[kind], DrillDownMoney(unpaidOnly ? 0 : order.paid[kind]));
+        row->AddChild(std::string("v_") + kDrillDownKinds[kind],
+                      DrillDownMoney(unpaidOnly ? 0 : order.paid[kind]));
         freight += order.amounts[kind];
     }
     row->AddChild("freight", DrillDownMoney(freight));
@@ -286,7 +437,8 @@ bool DrillDownKeepsRun(const DrillDownDrayageRun& run, const CAPPParamItem& para
     if (const std::string one = params.GetChildValue("drayage_order_id"); !one.empty() && one != run.id)
         return false;
     // The runs of one transport order: the sample runs carry the first sample transport order.
-    if (const std::string order = params.GetChildValue("transport_order_id"); !order.empty() && order != "71001")
+    if (const std::string order = params.GetChildValue("transport_order_id");
+        !order.empty() && order != "71001")
         return false;
     if (!DrillDownInPeriod(run.daysAgo, params))
         return false;
@@ -315,7 +467,8 @@ void AddDrillDownRunRow(CAPPParamItem* items, const DrillDownDrayageRun& run, bo
     for (int kind = 0; kind < 5; ++kind) {
         const long long amount = unpaidOnly ? run.amounts[kind] - run.paid[kind] : run.amounts[kind];
         row->AddChild(kDrillDownDrayageKinds[kind], DrillDownMoney(amount));
-        row->AddChild(std::string("v_") + kDrillDownDrayageKinds[kind], DrillDownMoney(unpaidOnly ? 0 : run.paid[kind]));
+        row->AddChild(std::string("v_") + kDrillDownDrayageKinds[kind],
+                      DrillDownMoney(unpaidOnly ? 0 : run.paid[kind]));
         total += amount;
     }
     row->AddChild("total_fee", DrillDownMoney(total));
@@ -330,7 +483,8 @@ void AddDrillDownRunRow(CAPPParamItem* items, const DrillDownDrayageRun& run, bo
     row->AddChild("remark", "");
 }
 
-void AddDrillDownLineRow(CAPPParamItem* items, const DrillDownDrayageLine& line, const DrillDownDrayageRun& run)
+void AddDrillDownLineRow(CAPPParamItem* items, const DrillDownDrayageLine& line,
+                         const DrillDownDrayageRun& run)
 {
     CAPPParamItem* row = items->AddObject("item");
     row->AddChild("id", line.id);
@@ -375,7 +529,8 @@ std::string StatementDrillDownAnswer(const std::string& path, const CAPPParamIte
 {
     if (path == "/api/queryRZDrayageOrderPayable" || path == "/api/queryRZDrayageOrderUnpayFee" ||
         path == "/api/v1/queryRZDrayagePayable") {
-        if (params.GetChildValue("rz_query_type") != "fee|finance" || params.FindChild("condition") != nullptr)
+        if (params.GetChildValue("rz_query_type") != "fee|finance" ||
+            params.FindChild("condition") != nullptr)
             return {};
         const bool lines = path == "/api/v1/queryRZDrayagePayable";
         const bool owed = path == "/api/queryRZDrayageOrderUnpayFee";
@@ -403,7 +558,8 @@ std::string StatementDrillDownAnswer(const std::string& path, const CAPPParamIte
         reply.AddChild("total", std::to_string(items->children.size()));
         return reply.ToJson();
     }
-    const bool transports = path == "/api/queryRZTransportOrder" || path == "/api/queryRZTransportOrderUnpayFee";
+    const bool transports =
+        path == "/api/queryRZTransportOrder" || path == "/api/queryRZTransportOrderUnpayFee";
     const bool transfers = path == "/api/queryRZTransferOrder" || path == "/api/queryRZTransferOrderUnpayFee";
     // Only the statement rows' lists ask strictly for the finance view without a list page's
     // query bar ("condition").

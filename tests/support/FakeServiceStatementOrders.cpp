@@ -60,9 +60,9 @@ const std::vector<GuardedStep> kOrderStatementSteps = {
 
 // What a line shows of its order.
 constexpr const char* kOrderLineFields[] = {
-    "number",      "po_time",     "customer_name", "order_type",      "s_business_type", "freight",
-    "pickup_fee",  "delivery_fee", "loading_fee",  "package_fee",     "upstairs_fee",    "other_fee",
-    "total_fee",   "department_id", "remark",
+    "number",       "po_time",    "customer_name", "order_type",    "s_business_type",
+    "freight",      "pickup_fee", "delivery_fee",  "loading_fee",   "package_fee",
+    "upstairs_fee", "other_fee",  "total_fee",     "department_id", "remark",
 };
 
 std::vector<Record> OrderLinesOf(FakeRecordStore& store, const std::string& statementId)
@@ -101,11 +101,13 @@ void Total(FakeRecordStore& store, const std::string& statementId, long long wri
 
 long long WrittenOnStatement(FakeRecordStore& store, const Record& statement)
 {
-    return Cents(Field(statement, "v_receivable")) - WrittenOnLines(OrderLinesOf(store, Field(statement, "id")));
+    return Cents(Field(statement, "v_receivable")) -
+           WrittenOnLines(OrderLinesOf(store, Field(statement, "id")));
 }
 
 // Why the order cannot go onto the statement; empty when it may.
-std::string OrderLineRefusal(FakeRecordStore& store, const std::string& orderId, const std::string& statementId)
+std::string OrderLineRefusal(FakeRecordStore& store, const std::string& orderId,
+                             const std::string& statementId)
 {
     if (orderId.empty())
         return FakeRecordStore::MissingField(kOrderStatementLineRecords, "order_id");
@@ -114,17 +116,20 @@ std::string OrderLineRefusal(FakeRecordStore& store, const std::string& orderId,
         return FakeRecordStore::Refusal("404", Wire("订单不存在(") + orderId + ")");
     for (const Record& line : store.Query(kOrderStatementLineRecords, {{"order_id", {orderId}}})) {
         const std::string on = Field(line, kStatementKey);
-        const std::optional<Record> other = on == statementId ? std::nullopt : store.Find(kOrderStatementRecords, on);
+        const std::optional<Record> other =
+            on == statementId ? std::nullopt : store.Find(kOrderStatementRecords, on);
         if (other && Field(*other, "is_invalid") != "1")
-            return FakeRecordStore::Refusal("409", Wire("订单") + Field(*order, "number") + Wire("已在对账单") +
-                                                       Field(*other, "number") + Wire("中"));
+            return FakeRecordStore::Refusal("409", Wire("订单") + Field(*order, "number") +
+                                                       Wire("已在对账单") + Field(*other, "number") +
+                                                       Wire("中"));
     }
     return {};
 }
 
 // The lines sent, each checked before anything is stored: the ones naming a held line of the
 // statement stay as they are, the others are new orders.
-std::string CheckOrderLines(FakeRecordStore& store, const CAPPParamItem* lines, const std::string& statementId)
+std::string CheckOrderLines(FakeRecordStore& store, const CAPPParamItem* lines,
+                            const std::string& statementId)
 {
     std::set<std::string> seen;
     for (size_t n = 0; lines != nullptr && n < lines->children.size(); ++n) {
@@ -166,8 +171,9 @@ void PutOnStatement(FakeRecordStore& store, const std::string& statementId, cons
 // The head's own fields as sent: the number, state and amounts stay the service's.
 void OrderHeadOf(const CAPPParamItem& item, CAPPParamItem& head)
 {
-    static const std::set<std::string> own = {"id", "number", "statement_state", "is_invalid", "is_closed",
-                                              "receivable", "v_receivable", "c_v_receivable", "total_orders"};
+    static const std::set<std::string> own = {"id",           "number",         "statement_state",
+                                              "is_invalid",   "is_closed",      "receivable",
+                                              "v_receivable", "c_v_receivable", "total_orders"};
     for (const auto& [name, value] : store_replies::FieldsOf(item))
         if (own.count(name) == 0)
             head.AddChild(name, value);
@@ -246,8 +252,10 @@ std::string DeleteOrderLines(FakeRecordStore& store, const CAPPParamItem& params
         const std::optional<Record> line = store.Find(kOrderStatementLineRecords, id);
         if (!line)
             return FakeRecordStore::UnknownRecord(kOrderStatementLineRecords, id);
-        const std::optional<Record> statement = store.Find(kOrderStatementRecords, Field(*line, kStatementKey));
-        if (statement && (Field(*statement, "statement_state") != "waiting" || Field(*statement, "is_invalid") == "1"))
+        const std::optional<Record> statement =
+            store.Find(kOrderStatementRecords, Field(*line, kStatementKey));
+        if (statement &&
+            (Field(*statement, "statement_state") != "waiting" || Field(*statement, "is_invalid") == "1"))
             return FakeRecordStore::OutOfOrder(kOrderStatementRecords, Field(*statement, "number"));
         lines.push_back(*line);
     }

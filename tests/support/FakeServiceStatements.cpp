@@ -44,30 +44,35 @@ const StatementTablePaths kStatementTables[] = {
     {"RZ_SHIPPING_ORDER_STATEMENT", "/api/queryRZSOrderStatement", "/api/verificationRZSOrderStatement",
      "/api/insertRZSOrderVerification", "/api/closeRZSOrderStatement", "/api/uncloseRZSOrderStatement",
      StatementSide::Receivable, "customer_name"},
-    {"RZ_CUSTOMER_BILL", "/api/queryCustomerBill", "/api/verificationCustomerBill", nullptr, "/api/closeCustomerBill",
-     "/api/uncloseCustomerBill", StatementSide::Receivable, "customer_name"},
+    {"RZ_CUSTOMER_BILL", "/api/queryCustomerBill", "/api/verificationCustomerBill", nullptr,
+     "/api/closeCustomerBill", "/api/uncloseCustomerBill", StatementSide::Receivable, "customer_name"},
     {"RZ_T_ORDER_STATEMENT", "/api/queryRZTOrderStatement", "/api/verificationRZTOrderStatement",
-     "/api/verificationRZTOrder", "/api/closeRZTOrderStatement", "/api/uncloseRZTOrderStatement", StatementSide::Receivable,
-     "customer_name"},
-    {"RZ_TRANSFER_ORDER_STATEMENT", "/api/queryRZTransferOrderStatement", "/api/verificationRZTransferOrderStatement",
-     "/api/insertRZTransferOrderVerification", "/api/closeRZTransferOrderStatement",
-     "/api/uncloseRZTransferOrderStatement", StatementSide::Payable, "carrier_name"},
+     "/api/verificationRZTOrder", "/api/closeRZTOrderStatement", "/api/uncloseRZTOrderStatement",
+     StatementSide::Receivable, "customer_name"},
+    {"RZ_TRANSFER_ORDER_STATEMENT", "/api/queryRZTransferOrderStatement",
+     "/api/verificationRZTransferOrderStatement", "/api/insertRZTransferOrderVerification",
+     "/api/closeRZTransferOrderStatement", "/api/uncloseRZTransferOrderStatement", StatementSide::Payable,
+     "carrier_name"},
     {"RZ_TRANSPORT_ORDER_STATEMENT", "/api/queryRZTransportOrderStatement",
      "/api/verificationRZTransportOrderStatement", "/api/insertRZTransportOrderVerification",
-     "/api/closeRZTransportOrderStatement", "/api/uncloseRZTransportOrderStatement", StatementSide::Payable, "carrier_name"},
-    {"RZ_DRAYAGE_ORDER_STATEMENT", "/api/queryRZDrayageOrderStatement", "/api/verificationRZDrayageOrderStatement",
-     "/api/insertRZDrayageOrderVerification", "/api/closeRZDrayageOrderStatement",
-     "/api/uncloseRZDrayageOrderStatement", StatementSide::Payable, "carrier_name"},
+     "/api/closeRZTransportOrderStatement", "/api/uncloseRZTransportOrderStatement", StatementSide::Payable,
+     "carrier_name"},
+    {"RZ_DRAYAGE_ORDER_STATEMENT", "/api/queryRZDrayageOrderStatement",
+     "/api/verificationRZDrayageOrderStatement", "/api/insertRZDrayageOrderVerification",
+     "/api/closeRZDrayageOrderStatement", "/api/uncloseRZDrayageOrderStatement", StatementSide::Payable,
+     "carrier_name"},
     {"RZ_DRAYAGE_STATEMENT", "/api/v1/queryRZDrayageStatement", "/api/v1/verificationRZDrayageStatement",
-     "/api/v1/insertRZDrayageVerification", "/api/v1/closeRZDrayageStatement", "/api/v1/uncloseRZDrayageStatement",
-     StatementSide::Payable, "carrier_name"},
-    {"RZ_DISTRIBUTION_STATEMENT", "/api/queryRZDistributionStatement", "/api/verificationRZDistributionStatement",
-     "/api/insertRZDistributionVerification", "/api/closeRZDistributionStatement",
-     "/api/uncloseRZDistributionStatement", StatementSide::Distribution, "station_name"},
+     "/api/v1/insertRZDrayageVerification", "/api/v1/closeRZDrayageStatement",
+     "/api/v1/uncloseRZDrayageStatement", StatementSide::Payable, "carrier_name"},
+    {"RZ_DISTRIBUTION_STATEMENT", "/api/queryRZDistributionStatement",
+     "/api/verificationRZDistributionStatement", "/api/insertRZDistributionVerification",
+     "/api/closeRZDistributionStatement", "/api/uncloseRZDistributionStatement", StatementSide::Distribution,
+     "station_name"},
     {"RZ_SUPPLIER_STATEMENT", "/api/querySupplierStatement", "/api/verificationSupplierStatement", nullptr,
      "/api/closeSupplierStatement", nullptr, StatementSide::Payable, "supplier_name"},
-    {"RZ_T_SUPPLIER_STATEMENT", "/api/queryTSupplierStatement", "/api/verificationTSupplierStatement", nullptr,
-     "/api/closeTSupplierStatement", "/api/uncloseTSupplierStatement", StatementSide::Payable, "supplier_name"},
+    {"RZ_T_SUPPLIER_STATEMENT", "/api/queryTSupplierStatement", "/api/verificationTSupplierStatement",
+     nullptr, "/api/closeTSupplierStatement", "/api/uncloseTSupplierStatement", StatementSide::Payable,
+     "supplier_name"},
     {"WMS_BILL", "/api/queryWMSBill", "/api/insertWMSBillVerification", nullptr, "/api/closeWMSBill",
      "/api/uncloseWMSBill", StatementSide::Receivable, "customer_name"},
 };
@@ -79,9 +84,12 @@ struct SampleParty {
 
 const SampleParty kCustomers[] = {
     {U8(u8"杭州恒达纺织有限公司"), ""}, {U8(u8"宁波顺丰五金制品厂"), ""}, {U8(u8"绍兴柯桥轻纺城物流部"), ""}};
-const SampleParty kCarriers[] = {{U8(u8"王建国"), U8(u8"浙A·3K592")}, {U8(u8"李师傅车队"), U8(u8"浙B·77F21")}, {U8(u8"赵东升"), U8(u8"浙D·5Q309")}};
+const SampleParty kCarriers[] = {{U8(u8"王建国"), U8(u8"浙A·3K592")},
+                                 {U8(u8"李师傅车队"), U8(u8"浙B·77F21")},
+                                 {U8(u8"赵东升"), U8(u8"浙D·5Q309")}};
 const SampleParty kStations[] = {{U8(u8"义乌分拨中心"), ""}, {U8(u8"金华网点"), ""}, {U8(u8"台州网点"), ""}};
-const SampleParty kSuppliers[] = {{U8(u8"杭州速达中转站"), ""}, {U8(u8"上海申通外包"), ""}, {U8(u8"嘉兴恒通仓配"), ""}};
+const SampleParty kSuppliers[] = {
+    {U8(u8"杭州速达中转站"), ""}, {U8(u8"上海申通外包"), ""}, {U8(u8"嘉兴恒通仓配"), ""}};
 
 // One fee with its written-off and open parts.
 void AddFee(Record& row, const std::string& fee, const std::string& open, long long total, long long done)
@@ -100,8 +108,8 @@ Record SampleStatement(const StatementTablePaths& paths, int tableIndex, int n)
     row["id"] = std::to_string(60000 + tableIndex * 10 + n);
     row[bill ? "order_number" : "number"] = "DZ202611" + std::to_string(tableIndex * 100 + n);
     row[bill ? "end_date" : "statement_date"] = "2026-11-30";
-    const SampleParty* parties = paths.side == StatementSide::Receivable                ? kCustomers
-                                 : paths.side == StatementSide::Distribution            ? kStations
+    const SampleParty* parties = paths.side == StatementSide::Receivable       ? kCustomers
+                                 : paths.side == StatementSide::Distribution   ? kStations
                                  : table.find("SUPPLIER") != std::string::npos ? kSuppliers
                                                                                : kCarriers;
     row[paths.party] = parties[n - 1].name;
@@ -223,10 +231,12 @@ void WriteOffLinesOf(FakeRecordStore& store, const std::string& table, const std
 // Whether a write-off of the fee on a statement of this side is money in.
 bool Received(const StatementTablePaths& paths, const std::string& fee)
 {
-    return paths.side == StatementSide::Receivable || (paths.side == StatementSide::Distribution && fee.rfind("c_", 0) == 0);
+    return paths.side == StatementSide::Receivable ||
+           (paths.side == StatementSide::Distribution && fee.rfind("c_", 0) == 0);
 }
 
-std::string WriteOffLines(FakeRecordStore& store, const StatementTablePaths& paths, const CAPPParamItem& params)
+std::string WriteOffLines(FakeRecordStore& store, const StatementTablePaths& paths,
+                          const CAPPParamItem& params)
 {
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
@@ -260,8 +270,9 @@ std::string WriteOffLines(FakeRecordStore& store, const StatementTablePaths& pat
         WriteOffLinesOf(store, paths.table, documentId, Cents(amount));
         Record document = lines.empty() ? Record{} : lines.front();
         document["id"] = documentId;
-        (void)RecordWriteOff(store, paths.writeOff, {paths.table, document, item->GetChildValue("fee_type"),
-                                                     Cents(amount), item.get(), Received(paths, "")},
+        (void)RecordWriteOff(store, paths.writeOff,
+                             {paths.table, document, item->GetChildValue("fee_type"), Cents(amount),
+                              item.get(), Received(paths, "")},
                              moves.Since());
         CAPPParamItem* row = booked->AddObject("item");
         row->AddChild("bill_id", item->GetChildValue("bill_id"));
@@ -327,13 +338,16 @@ std::string WriteOff(FakeRecordStore& store, const StatementTablePaths& paths, c
     (void)store.Update(TableOf(paths), id, changed);
     BookStatement(store, paths.table, id, feeType.empty() ? fields.open : feeType, Money(amount),
                   "write-off");
-    const std::string fee = !feeType.empty() ? feeType : paths.side == StatementSide::Receivable ? "receivable" : "payable";
-    (void)RecordWriteOff(store, paths.writeOff, {paths.table, row, fee, amount, item, Received(paths, feeType)},
-                         moves.Since());
+    const std::string fee = !feeType.empty()                          ? feeType
+                            : paths.side == StatementSide::Receivable ? "receivable"
+                                                                      : "payable";
+    (void)RecordWriteOff(store, paths.writeOff,
+                         {paths.table, row, fee, amount, item, Received(paths, feeType)}, moves.Since());
     return RowReply(store, *store.Find(TableOf(paths), id));
 }
 
-std::string Close(FakeRecordStore& store, const StatementTablePaths& paths, const CAPPParamItem& params, bool close)
+std::string Close(FakeRecordStore& store, const StatementTablePaths& paths, const CAPPParamItem& params,
+                  bool close)
 {
     const CAPPParamItem* item = store_replies::FirstItem(params);
     if (item == nullptr)

@@ -4,13 +4,13 @@
 // changes, deletion of initial stock, and the quality records of a row.
 
 #include "tests/support/FakeServiceStock.h"
-#include "tests/support/FakeService.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeService.h"
 #include "tests/support/StoreReplies.h"
 
-#include "src/numbers/FixedPoint.h"
 #include "src/json/Json.h"
+#include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
 
 #include <cstdlib>
@@ -88,7 +88,8 @@ std::vector<Row> StockRows(FakeRecordStore& store)
 
 bool StockRowPasses(const Row& row, const CAPPParamItem& params)
 {
-    for (const char* field : {"customer_id", "number", "batch", "warehouse_id", "is_hold", "warehouse_location_code"}) {
+    for (const char* field :
+         {"customer_id", "number", "batch", "warehouse_id", "is_hold", "warehouse_location_code"}) {
         const std::string wanted = params.GetChildValue(field);
         if (!wanted.empty() && StockFieldOf(row, field) != wanted)
             return false;
@@ -104,8 +105,9 @@ bool StockRowPasses(const Row& row, const CAPPParamItem& params)
         (StockFieldOf(row, "is_hold") == "1" || FakeStockValue(StockFieldOf(row, "stock")) <= 0))
         return false;
     const std::string alarm = params.GetChildValue("alarm_stock");
-    const INT64 total = FakeStockValue(StockFieldOf(row, "total_stock").empty() ? StockFieldOf(row, "stock")
-                                                                            : StockFieldOf(row, "total_stock"));
+    const INT64 total =
+        FakeStockValue(StockFieldOf(row, "total_stock").empty() ? StockFieldOf(row, "stock")
+                                                                : StockFieldOf(row, "total_stock"));
     const INT64 low = FakeStockValue(StockFieldOf(row, "alarm_stock_l"));
     const INT64 high = FakeStockValue(StockFieldOf(row, "alarm_stock_h"));
     if (alarm == "l" && !(low > 0 && total <= low))
@@ -159,9 +161,10 @@ std::string StockTotals(FakeRecordStore& store, const CAPPParamItem& params)
             found = at.find(key);
         }
         Row& total = totals[found->second];
-        total["stock"] = FakeStockText(FakeStockValue(total["stock"]) + FakeStockValue(StockFieldOf(row, "stock")));
-        total["hold_stock"] =
-            FakeStockText(FakeStockValue(total["hold_stock"]) + FakeStockValue(StockFieldOf(row, "hold_stock")));
+        total["stock"] =
+            FakeStockText(FakeStockValue(total["stock"]) + FakeStockValue(StockFieldOf(row, "stock")));
+        total["hold_stock"] = FakeStockText(FakeStockValue(total["hold_stock"]) +
+                                            FakeStockValue(StockFieldOf(row, "hold_stock")));
         total["total_stock"] = total["stock"];
     }
     return PagedAnswer(totals, params);
@@ -193,8 +196,9 @@ std::string ChangeStockRows(FakeRecordStore& store, const CAPPParamItem& params,
             return FakeRecordStore::UnknownRecord(kStockRecords, id);
         const bool held = StockFieldOf(*row, "is_hold") == "1";
         if ((holding && held) || (releasing && !held))
-            return FakeRecordStore::OutOfOrder(kStockRecords, StockFieldOf(*row, "number") + " " +
-                                                                  StockFieldOf(*row, "warehouse_location_code"));
+            return FakeRecordStore::OutOfOrder(kStockRecords,
+                                               StockFieldOf(*row, "number") + " " +
+                                                   StockFieldOf(*row, "warehouse_location_code"));
     }
     CAPPParamItem reply;
     reply.AddChild("code", "0");
@@ -266,14 +270,15 @@ void SeedStockHistory(FakeRecordStore& store)
 std::vector<Row> MovedSince(FakeRecordStore& store, const std::string& day)
 {
     std::vector<Row> moved;
-    for (const auto& [table, in] : {std::pair{&kStockInLineRecords, true}, std::pair{&kStockOutLineRecords, false}})
+    for (const auto& [table, in] :
+         {std::pair{&kStockInLineRecords, true}, std::pair{&kStockOutLineRecords, false}})
         for (const Row& line : store.Query(*table, {})) {
             if (StockFieldOf(line, "wms_order_goods_list_id").empty() ||
                 (!day.empty() && StockFieldOf(line, "op_time").substr(0, 10) > day.substr(0, 10)))
                 continue;
             Row row;
-            for (const char* field : {"warehouse_id", "warehouse_name", "customer_id", "customer_name", "number",
-                                      "name", "spec", "unit", "batch"})
+            for (const char* field : {"warehouse_id", "warehouse_name", "customer_id", "customer_name",
+                                      "number", "name", "spec", "unit", "batch"})
                 row[field] = StockFieldOf(line, field);
             const INT64 quantity = FakeStockValue(StockFieldOf(line, "quantity"));
             row["init_stock"] = FakeStockText(0);
@@ -314,7 +319,8 @@ std::string StockHistory(FakeRecordStore& store, const CAPPParamItem& params)
         for (const char* field : {"init_stock", "quantity_in", "quantity_out", "quantity", "init_piece",
                                   "in_piece", "out_piece", "piece", "init_weight", "in_weight", "out_weight",
                                   "weight", "init_volume", "in_volume", "out_volume", "volume"})
-            kept[field] = FakeStockText(FakeStockValue(kept[field]) + FakeStockValue(StockFieldOf(row, field)));
+            kept[field] =
+                FakeStockText(FakeStockValue(kept[field]) + FakeStockValue(StockFieldOf(row, field)));
     }
     return PagedAnswer(rows, params);
 }
@@ -335,7 +341,9 @@ std::string SearchStockGoods(FakeRecordStore& store, const CAPPParamItem& params
              StockFieldOf(row, "customer_id") != params.GetChildValue("customer_id")))
             continue;
         seen[number] = true;
-        goods.push_back({{"number", number}, {"name", StockFieldOf(row, "name")}, {"customer_id", StockFieldOf(row, "customer_id")}});
+        goods.push_back({{"number", number},
+                         {"name", StockFieldOf(row, "name")},
+                         {"customer_id", StockFieldOf(row, "customer_id")}});
     }
     return PagedAnswer(goods, params);
 }

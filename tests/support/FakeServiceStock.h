@@ -11,7 +11,8 @@
 class CAPPParamItem;
 
 // The answer to a stock path, one request at a time; empty when the path is not one.
-[[nodiscard]] std::string StockRowsAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params);
+[[nodiscard]] std::string StockRowsAnswer(FakeRecordStore& store, const std::string& path,
+                                          const CAPPParamItem& params);
 // The stock page's record lists and the steps that make and undo them ("/api/modifyStock", a
 // count's correction, among them), called by StockRowsAnswer; empty when the path is none of them.
 [[nodiscard]] std::string StockRecordAnswer(FakeRecordStore& store, const std::string& path,

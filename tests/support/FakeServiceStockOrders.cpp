@@ -28,8 +28,8 @@
 #include "tests/support/StockQuantities.h"
 #include "tests/support/StoreReplies.h"
 
-#include "src/numbers/FixedPoint.h"
 #include "src/json/Json.h"
+#include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
@@ -58,23 +58,43 @@ constexpr const char* kStockLinesField = "WMS_ORDER_GOODS_LIST";
 // The life cycle of the orders: which state a path takes an order from and to, and what it
 // stamps. The stock each step moves follows in MoveStockRows.
 const std::vector<StoreStep> kStockOrderSteps = {
-    {"/api/v1/wms/in/in", &kStockInOrderRecords, {"waiting"}, "done",
+    {"/api/v1/wms/in/in",
+     &kStockInOrderRecords,
+     {"waiting"},
+     "done",
      {{"in_time", "$sent:in_time"}, {"op_time", "$sent:in_time"}}},
-    {"/api/v1/wms/batch/in", &kStockInOrderRecords, {"waiting"}, "done", {{"in_time", "$now"}, {"op_time", "$now"}}},
+    {"/api/v1/wms/batch/in",
+     &kStockInOrderRecords,
+     {"waiting"},
+     "done",
+     {{"in_time", "$now"}, {"op_time", "$now"}}},
     {"/api/v1/wms/in/unin", &kStockInOrderRecords, {"done"}, "waiting", {{"in_time", ""}, {"op_time", ""}}},
-    {"/api/v1/wms/in/time/modify", &kStockInOrderRecords, {"done"}, nullptr,
+    {"/api/v1/wms/in/time/modify",
+     &kStockInOrderRecords,
+     {"done"},
+     nullptr,
      {{"in_time", "$sent:op_time"}, {"op_time", "$sent:op_time"}}},
     {"/api/v1/wms/in/break", &kStockInOrderRecords, {"waiting"}, "break"},
     {"/api/v1/wms/in/unbreak", &kStockInOrderRecords, {"break"}, "waiting"},
-    {"/api/v1/wms/out/out", &kStockOutOrderRecords, {"waiting"}, "done",
+    {"/api/v1/wms/out/out",
+     &kStockOutOrderRecords,
+     {"waiting"},
+     "done",
      {{"out_time", "$sent:out_time"}, {"op_time", "$sent:out_time"}}},
-    {"/api/v1/wms/out/unout", &kStockOutOrderRecords, {"done"}, "waiting", {{"out_time", ""}, {"op_time", ""}}},
+    {"/api/v1/wms/out/unout",
+     &kStockOutOrderRecords,
+     {"done"},
+     "waiting",
+     {{"out_time", ""}, {"op_time", ""}}},
     {"/api/v1/wms/out/break", &kStockOutOrderRecords, {"waiting"}, "break"},
     {"/api/v1/wms/out/unbreak", &kStockOutOrderRecords, {"break"}, "waiting"},
 };
 
 // 补全入库单 brings a warehouse's orders under way (入库中) in as 入库 does.
-const StoreStep kCompleteStockIn = {"/api/completeWMSOrderIn", &kStockInOrderRecords, {"working"}, "done",
+const StoreStep kCompleteStockIn = {"/api/completeWMSOrderIn",
+                                    &kStockInOrderRecords,
+                                    {"working"},
+                                    "done",
                                     {{"in_time", "$now"}, {"op_time", "$now"}}};
 
 enum class StockMoveKind { None, In, UndoIn, Out, UndoOut };
@@ -151,13 +171,14 @@ std::string ListStockOrders(FakeRecordStore& store, const StoreTable& orders, co
 {
     std::vector<FakeRecordStore::Condition> where;
     // The lists ask for the orders of the warehouse the account works in.
-    for (const char* field : {"id", "note_number", "wms_order_state", "customer_id", "customer_name", "bill_type",
-                              "warehouse_id"}) {
+    for (const char* field : {"id", "note_number", "wms_order_state", "customer_id", "customer_name",
+                              "bill_type", "warehouse_id"}) {
         const std::string wanted = params.GetChildValue(field);
         if (!wanted.empty())
             where.push_back({field, {wanted}});
     }
-    return store.ListReply(orders, where, StockOrderNumber(params, "offset"), StockOrderNumber(params, "rows"));
+    return store.ListReply(orders, where, StockOrderNumber(params, "offset"),
+                           StockOrderNumber(params, "rows"));
 }
 
 // 进出库费's orders of the warehouse and customer asked, by id. The customer box sends the
@@ -208,9 +229,10 @@ void TotalStockOrderLines(FakeRecordStore& store, const StoreTable& orders, cons
 {
     const std::vector<StockRecord> lines = StockOrderLines(store, id);
     StockRecord totals;
-    for (const auto& [total, field] : {std::pair{"quantity", "quantity"}, std::pair{"p_quantity", "p_quantity"},
-                                       std::pair{"total_piece", "piece"}, std::pair{"total_weight", "weight"},
-                                       std::pair{"total_volume", "volume"}}) {
+    for (const auto& [total, field] :
+         {std::pair{"quantity", "quantity"}, std::pair{"p_quantity", "p_quantity"},
+          std::pair{"total_piece", "piece"}, std::pair{"total_weight", "weight"},
+          std::pair{"total_volume", "volume"}}) {
         INT64 sum = 0;
         bool carried = false;
         for (const StockRecord& line : lines)
@@ -227,10 +249,12 @@ void TotalStockOrderLines(FakeRecordStore& store, const StoreTable& orders, cons
 
 // A save of the editor: the order's own fields, and its goods lines kept as records of their
 // own under the order's id. Every line is checked before anything is written.
-std::string SaveStockOrder(FakeRecordStore& store, const StoreTable& orders, const CAPPParamItem& params, bool insert)
+std::string SaveStockOrder(FakeRecordStore& store, const StoreTable& orders, const CAPPParamItem& params,
+                           bool insert)
 {
     const CAPPParamItem* items = params.FindChild("items");
-    const CAPPParamItem* posted = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
+    const CAPPParamItem* posted =
+        items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
     if (posted == nullptr)
         return FakeRecordStore::MissingField(orders, "items");
     CAPPParamItem order;
@@ -326,14 +350,16 @@ const char* ShelvedNoteOf(bool in)
 
 std::string StockShortage(const StockRecord& line, INT64 held, INT64 wanted)
 {
-    return FakeRecordStore::Refusal(
-        "1", StockUtf8Text(u8"商品") + StockField(line, "number") + StockUtf8Text(u8"(批号") + StockField(line, "batch") + StockUtf8Text(u8")库存不足，现有") +
-                 StockQuantityText(held) + StockUtf8Text(u8"，出库") + StockQuantityText(wanted));
+    return FakeRecordStore::Refusal("1", StockUtf8Text(u8"商品") + StockField(line, "number") +
+                                             StockUtf8Text(u8"(批号") + StockField(line, "batch") +
+                                             StockUtf8Text(u8")库存不足，现有") + StockQuantityText(held) +
+                                             StockUtf8Text(u8"，出库") + StockQuantityText(wanted));
 }
 
 // The stock rows of the order's customer, warehouse and goods that a line without a chosen row
 // may take from: its batch and location when it names them, oldest stock-in first.
-std::vector<StockRecord> StockRowsFor(FakeRecordStore& store, const StockRecord& order, const StockRecord& line)
+std::vector<StockRecord> StockRowsFor(FakeRecordStore& store, const StockRecord& order,
+                                      const StockRecord& line)
 {
     std::vector<FakeRecordStore::Condition> where = {{"customer_id", {StockField(order, "customer_id")}},
                                                      {"warehouse_id", {StockField(order, "warehouse_id")}},
@@ -343,20 +369,22 @@ std::vector<StockRecord> StockRowsFor(FakeRecordStore& store, const StockRecord&
         if (!StockField(line, field).empty())
             where.push_back({field, {StockField(line, field)}});
     std::vector<StockRecord> rows = store.Query(kStockRecords, where);
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const StockRecord& a, const StockRecord& b) { return StockField(a, "in_time") < StockField(b, "in_time"); });
+    std::stable_sort(rows.begin(), rows.end(), [](const StockRecord& a, const StockRecord& b) {
+        return StockField(a, "in_time") < StockField(b, "in_time");
+    });
     return rows;
 }
 
 // The row a stock-in line goes to: the same customer, warehouse, goods, batch and location.
-std::optional<StockRecord> StockRowOfLine(FakeRecordStore& store, const StockRecord& order, const StockRecord& line)
+std::optional<StockRecord> StockRowOfLine(FakeRecordStore& store, const StockRecord& order,
+                                          const StockRecord& line)
 {
-    const std::vector<StockRecord> rows = store.Query(kStockRecords, {{"customer_id", {StockField(order, "customer_id")}},
-                                                                 {"warehouse_id", {StockField(order, "warehouse_id")}},
-                                                                 {"number", {StockField(line, "number")}},
-                                                                 {"batch", {StockField(line, "batch")}},
-                                                                 {"warehouse_location_code",
-                                                                  {StockField(line, "warehouse_location_code")}}});
+    const std::vector<StockRecord> rows = store.Query(
+        kStockRecords, {{"customer_id", {StockField(order, "customer_id")}},
+                        {"warehouse_id", {StockField(order, "warehouse_id")}},
+                        {"number", {StockField(line, "number")}},
+                        {"batch", {StockField(line, "batch")}},
+                        {"warehouse_location_code", {StockField(line, "warehouse_location_code")}}});
     if (rows.empty())
         return std::nullopt;
     return rows.front();
@@ -366,12 +394,12 @@ StockRecord NewStockRowOf(const StockRecord& order, const StockRecord& line, con
 {
     StockRecord row;
     // The row keeps the number of the stock-in order that made it: the stock pages show it as 入库单号.
-    for (const char* field : {"customer_id", "customer_name", "warehouse_id", "warehouse_name", "contract_number",
-                              "note_number"})
+    for (const char* field :
+         {"customer_id", "customer_name", "warehouse_id", "warehouse_name", "contract_number", "note_number"})
         row[field] = StockField(order, field);
-    for (const char* field : {"number", "name", "spec", "unit", "batch", "warehouse_location_code", "package_piece",
-                              "stock_meter", "production_date", "expiry_date", "item_weight", "item_volume",
-                              "weight_unit", "volume_unit", "pallet_number"})
+    for (const char* field : {"number", "name", "spec", "unit", "batch", "warehouse_location_code",
+                              "package_piece", "stock_meter", "production_date", "expiry_date", "item_weight",
+                              "item_volume", "weight_unit", "volume_unit", "pallet_number"})
         row[field] = StockField(line, field);
     row["is_bonded"] = StockField(line, "is_bonded").empty() ? "0" : StockField(line, "is_bonded");
     row["in_time"] = time;
@@ -388,7 +416,8 @@ StockRecord NewStockRowOf(const StockRecord& order, const StockRecord& line, con
 // What the step does to the stock, or the refusal that stops it. Rows are read as the changes
 // planned so far leave them, so two lines of one row add up.
 std::string PlanStockMoves(FakeRecordStore& store, StockMoveKind move, const StoreTable& orders,
-                      const std::vector<std::string>& ids, const std::string& time, std::vector<PlannedStockChange>& plan)
+                           const std::vector<std::string>& ids, const std::string& time,
+                           std::vector<PlannedStockChange>& plan)
 {
     std::map<std::string, INT64> planned; // row id -> its stock after the planned changes
     const auto held = [&](const StockRecord& row) {
@@ -447,8 +476,9 @@ std::string PlanStockMoves(FakeRecordStore& store, StockMoveKind move, const Sto
                         continue;
                     const INT64 now = held(*row);
                     if (move == StockMoveKind::UndoIn && now < amount)
-                        return FakeRecordStore::Refusal(
-                            "1", StockUtf8Text(u8"商品") + StockField(line, "number") + StockUtf8Text(u8"已有出库，不能取消入库"));
+                        return FakeRecordStore::Refusal("1", StockUtf8Text(u8"商品") +
+                                                                 StockField(line, "number") +
+                                                                 StockUtf8Text(u8"已有出库，不能取消入库"));
                     change(rowId, now, move == StockMoveKind::UndoIn ? -amount : amount, lineId);
                 }
                 continue;
@@ -499,9 +529,10 @@ void MoveStockRows(FakeRecordStore& store, StockMoveKind move, const std::vector
         }
         std::string rowId = change.rowId;
         if (rowId.empty()) {
-            const std::string key = StockField(change.newRow, "customer_id") + "|" + StockField(change.newRow, "warehouse_id") +
-                                    "|" + StockField(change.newRow, "number") + "|" + StockField(change.newRow, "batch") + "|" +
-                                    StockField(change.newRow, "warehouse_location_code");
+            const std::string key =
+                StockField(change.newRow, "customer_id") + "|" + StockField(change.newRow, "warehouse_id") +
+                "|" + StockField(change.newRow, "number") + "|" + StockField(change.newRow, "batch") + "|" +
+                StockField(change.newRow, "warehouse_location_code");
             if (madeRows.count(key) == 0) {
                 CAPPParamItem node;
                 for (const auto& [field, value] : change.newRow)
@@ -514,14 +545,17 @@ void MoveStockRows(FakeRecordStore& store, StockMoveKind move, const std::vector
         const INT64 stock = StockQuantity(StockField(row, "stock")) + change.delta;
         const INT64 hold = StockQuantity(StockField(row, "hold_stock"));
         (void)store.Update(kStockRecords, rowId,
-                           StockRecord{{"stock", StockQuantityText(stock)}, {"valid_stock", StockQuantityText(stock - hold)}});
+                           StockRecord{{"stock", StockQuantityText(stock)},
+                                       {"valid_stock", StockQuantityText(stock - hold)}});
         std::string& noted = moves[change.lineId];
-        noted += (noted.empty() ? "" : ";") + rowId + ":" + StockQuantityText(change.delta < 0 ? -change.delta : change.delta);
+        noted += (noted.empty() ? "" : ";") + rowId + ":" +
+                 StockQuantityText(change.delta < 0 ? -change.delta : change.delta);
     }
     const bool doing = move == StockMoveKind::In || move == StockMoveKind::Out;
     const bool in = move == StockMoveKind::In || move == StockMoveKind::UndoIn;
     for (const auto& [lineId, noted] : moves)
-        (void)store.Update(kStockOrderLineRecords, lineId, StockRecord{{MovesNoteOf(in), doing ? noted : std::string()}});
+        (void)store.Update(kStockOrderLineRecords, lineId,
+                           StockRecord{{MovesNoteOf(in), doing ? noted : std::string()}});
     for (const auto& [lineId, noted] : shelved)
         (void)store.Update(kStockOrderLineRecords, lineId, StockRecord{{ShelvedNoteOf(in), noted}});
 }
@@ -560,8 +594,9 @@ void RecordStockLines(FakeRecordStore& store, StockMoveKind move, const StoreTab
                 const std::string part = moved.substr(at, end - at);
                 at = end + 1;
                 const size_t colon = part.find(':');
-                const std::optional<StockRecord> row =
-                    colon == std::string::npos ? std::nullopt : store.Find(kStockRecords, part.substr(0, colon));
+                const std::optional<StockRecord> row = colon == std::string::npos
+                                                           ? std::nullopt
+                                                           : store.Find(kStockRecords, part.substr(0, colon));
                 if (!row)
                     continue;
                 CAPPParamItem record;
@@ -691,9 +726,10 @@ std::string StockOrderAnswer(FakeService& service, const std::string& path, cons
         return SaveStockOrder(store, *orders, params, path.ends_with("/insert"));
     // The stock page asks for the lines of every order: the stock records answer it.
     if (path == "/api/v1/wms/" + kind + "/list/query" && !params.GetChildValue("wms_order_id").empty())
-        return store.ListReply(kStockOrderLineRecords,
-                               {{"wms_order_id", {params.GetChildValue("wms_order_id")}}, {"is_deleted", {"", "0"}}},
-                               StockOrderNumber(params, "offset"), StockOrderNumber(params, "rows"));
+        return store.ListReply(
+            kStockOrderLineRecords,
+            {{"wms_order_id", {params.GetChildValue("wms_order_id")}}, {"is_deleted", {"", "0"}}},
+            StockOrderNumber(params, "offset"), StockOrderNumber(params, "rows"));
     if (path == "/api/v1/wms/" + kind + "/list/delete")
         return DeleteStockOrderLines(store, params);
     return {};

@@ -11,7 +11,8 @@ class CAPPParamItem;
 class FakeService;
 
 // The answer to a path of the stock orders or of their goods lines; empty for other paths.
-[[nodiscard]] std::string StockOrderAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params);
+[[nodiscard]] std::string StockOrderAnswer(FakeService& service, const std::string& path,
+                                           const CAPPParamItem& params);
 // 补全入库单's step of the stock-in orders named: each under way (入库中) takes 入库, its goods
 // lines raising the stock as 入库 does; all of them or none. Answers the orders as kept now.
 [[nodiscard]] std::string CompleteStockInOrders(FakeService& service, const std::vector<std::string>& ids);

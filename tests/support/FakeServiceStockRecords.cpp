@@ -16,8 +16,8 @@
 //   counted takes the counted stock (a count finding goods where the store holds no row makes
 //   one); a converted or invalidated modification is refused another step.
 
-#include "tests/support/FakeServiceStock.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeServiceStock.h"
 #include "tests/support/StockQuantities.h"
 #include "tests/support/StoreReplies.h"
 
@@ -46,8 +46,9 @@ std::string RecordRefusal(const char* code, const char8_t* message)
 std::string ShortOf(const Row& row, INT64 free, INT64 wanted)
 {
     return FakeRecordStore::Refusal("409", store_replies::Wire("库存不足(") + FieldOf(row, "number") + " " +
-                                               FieldOf(row, "warehouse_location_code") + store_replies::Wire("，可用") +
-                                               Text(free) + store_replies::Wire("，需要") + Text(wanted) + ")");
+                                               FieldOf(row, "warehouse_location_code") +
+                                               store_replies::Wire("，可用") + Text(free) +
+                                               store_replies::Wire("，需要") + Text(wanted) + ")");
 }
 
 // Exact fields, texts contained, and the state choices as the service reads them.
@@ -56,7 +57,8 @@ bool RecordPasses(const Row& row, const CAPPParamItem& params)
     const std::string id = params.GetChildValue("id");
     if (!id.empty())
         return FieldOf(row, "id") == id;
-    for (const char* field : {"number", "batch", "warehouse_id", "order_type", "wms_order_state", "wms_gs_id"}) {
+    for (const char* field :
+         {"number", "batch", "warehouse_id", "order_type", "wms_order_state", "wms_gs_id"}) {
         const std::string wanted = params.GetChildValue(field);
         if (!wanted.empty() && FieldOf(row, field) != wanted)
             return false;
@@ -88,8 +90,8 @@ std::optional<Row> RowAt(FakeRecordStore& store, const Row& like, const std::str
 
 // Adds the quantity to the row like `like` at the location, making it with the changed fields
 // when the store holds none; answers its id.
-std::string AddAt(FakeRecordStore& store, const Row& like, const std::string& warehouse, const std::string& location,
-                  INT64 quantity, const Row& changed = {})
+std::string AddAt(FakeRecordStore& store, const Row& like, const std::string& warehouse,
+                  const std::string& location, INT64 quantity, const Row& changed = {})
 {
     if (const std::optional<Row> row = RowAt(store, like, warehouse, location)) {
         SetStock(store, row->at("id"), Value(FieldOf(*row, "stock")) + quantity);
@@ -128,7 +130,7 @@ std::string Done(FakeRecordStore& store, const StoreTable& table, const std::vec
 }
 
 std::string ListRecords(FakeRecordStore& store, const std::vector<Row>& rows, const CAPPParamItem& params,
-                                                 const char* direction)
+                        const char* direction)
 {
     std::vector<const Row*> passing;
     for (const Row& row : rows) {
@@ -174,14 +176,16 @@ std::string MoveStock(FakeRecordStore& store, const CAPPParamItem& params)
     for (const auto& item : items->children) {
         const Row row = *store.Find(kStockRecords, item->GetChildValue("wms_goods_stock_id"));
         const INT64 quantity = Value(item->GetChildValue("quantity"));
-        const std::string warehouse = item->GetChildValue("warehouse_id").empty() ? FieldOf(row, "warehouse_id")
-                                                                                   : item->GetChildValue("warehouse_id");
+        const std::string warehouse = item->GetChildValue("warehouse_id").empty()
+                                          ? FieldOf(row, "warehouse_id")
+                                          : item->GetChildValue("warehouse_id");
         const std::string to = item->GetChildValue("to_warehouse_location_code");
         SetStock(store, row.at("id"), Value(FieldOf(row, "stock")) - quantity);
         (void)AddAt(store, row, warehouse, to, quantity);
         CAPPParamItem record;
-        for (const char* field : {"customer_id", "customer_name", "warehouse_id", "warehouse_name", "number", "name",
-                                  "spec", "unit", "stock_meter", "batch", "warehouse_location_code", "quality"})
+        for (const char* field :
+             {"customer_id", "customer_name", "warehouse_id", "warehouse_name", "number", "name", "spec",
+              "unit", "stock_meter", "batch", "warehouse_location_code", "quality"})
             record.AddChild(field, FieldOf(row, field));
         for (const auto& sent : item->children)
             if (!sent->value.empty() || record.GetChildValue(sent->name).empty())
@@ -214,9 +218,9 @@ std::string Unpack(FakeRecordStore& store, const CAPPParamItem& params)
     if (FreeStockOf(*row) <= 0)
         return ShortOf(*row, FreeStockOf(*row), 1);
     CAPPParamItem record;
-    for (const char* field : {"customer_id", "customer_name", "warehouse_id", "warehouse_name", "number", "name",
-                              "spec", "unit", "stock_meter", "batch", "warehouse_location_code", "pallet_number",
-                              "item_weight", "item_volume"})
+    for (const char* field :
+         {"customer_id", "customer_name", "warehouse_id", "warehouse_name", "number", "name", "spec", "unit",
+          "stock_meter", "batch", "warehouse_location_code", "pallet_number", "item_weight", "item_volume"})
         record.AddChild(field, FieldOf(*row, field));
     for (const auto& sent : posted->children)
         if (!sent->value.empty() || record.GetChildValue(sent->name).empty())
@@ -240,8 +244,8 @@ std::string Unpack(FakeRecordStore& store, const CAPPParamItem& params)
     if (!record.GetChildValue("item_un_volume").empty())
         portion["item_volume"] = record.GetChildValue("item_un_volume");
     const std::string portionRow =
-        AddAt(store, *row, FieldOf(*row, "warehouse_id"), record.GetChildValue("un_warehouse_location_code"), portions,
-              portion);
+        AddAt(store, *row, FieldOf(*row, "warehouse_id"), record.GetChildValue("un_warehouse_location_code"),
+              portions, portion);
     (void)store.Update(kStockUnpackRecords, stored->at("id"), Row{{"un_wms_goods_stock_id", portionRow}});
     return Done(store, kStockUnpackRecords, {stored->at("id")});
 }
@@ -268,12 +272,15 @@ std::string InvalidateUnpacks(FakeRecordStore& store, const CAPPParamItem& param
     }
     for (const std::string& id : ids) {
         const Row unpack = *store.Find(kStockUnpackRecords, id);
-        if (const std::optional<Row> row = store.Find(kStockRecords, FieldOf(unpack, "un_wms_goods_stock_id")))
-            SetStock(store, row->at("id"), Value(FieldOf(*row, "stock")) - Value(FieldOf(unpack, "quantity")));
+        if (const std::optional<Row> row =
+                store.Find(kStockRecords, FieldOf(unpack, "un_wms_goods_stock_id")))
+            SetStock(store, row->at("id"),
+                     Value(FieldOf(*row, "stock")) - Value(FieldOf(unpack, "quantity")));
         const std::string source = FieldOf(unpack, "wms_goods_stock_id");
         if (store.Find(kStockRecords, source) && !FieldOf(unpack, "item_weight").empty())
             (void)store.Update(kStockRecords, source, Row{{"item_weight", FieldOf(unpack, "item_weight")}});
-        (void)store.Update(kStockUnpackRecords, id, Row{{"is_invalid", "1"}, {"invalid_time", store_replies::NowText()}});
+        (void)store.Update(kStockUnpackRecords, id,
+                           Row{{"is_invalid", "1"}, {"invalid_time", store_replies::NowText()}});
     }
     return Done(store, kStockUnpackRecords, ids);
 }
@@ -281,7 +288,8 @@ std::string InvalidateUnpacks(FakeRecordStore& store, const CAPPParamItem& param
 std::string AddModification(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const CAPPParamItem* items = params.FindChild("items");
-    const CAPPParamItem* posted = items && items->children.size() == 1 ? items->children.front().get() : nullptr;
+    const CAPPParamItem* posted =
+        items && items->children.size() == 1 ? items->children.front().get() : nullptr;
     if (posted == nullptr)
         return FakeRecordStore::Refusal("400", "one count at a time");
     const std::string rowId = posted->GetChildValue("wms_goods_stock_id");
@@ -293,15 +301,17 @@ std::string AddModification(FakeRecordStore& store, const CAPPParamItem& params)
     if (posted->GetChildValue("new_stock").empty())
         return RecordRefusal("400", u8"盘点数量不能为空");
     CAPPParamItem record;
-    for (const char* field : {"customer_id", "customer_name", "warehouse_id", "warehouse_name", "number", "name",
-                              "spec", "unit", "stock_meter", "batch", "warehouse_location_code", "pallet_number"})
+    for (const char* field :
+         {"customer_id", "customer_name", "warehouse_id", "warehouse_name", "number", "name", "spec", "unit",
+          "stock_meter", "batch", "warehouse_location_code", "pallet_number"})
         record.AddChild(field, FieldOf(*row, field));
     for (const auto& sent : posted->children)
         if (!sent->value.empty() || record.GetChildValue(sent->name).empty())
             record.SetChildValue(sent->name, sent->value);
     record.RemoveChildren("id");
     record.SetChildValue("stock", FieldOf(*row, "stock"));
-    record.SetChildValue("differ", Text(Value(posted->GetChildValue("new_stock")) - Value(FieldOf(*row, "stock"))));
+    record.SetChildValue("differ",
+                         Text(Value(posted->GetChildValue("new_stock")) - Value(FieldOf(*row, "stock"))));
     record.SetChildValue("is_invalid", "0");
     if (record.GetChildValue("op_time").empty())
         record.SetChildValue("op_time", store_replies::NowText());
@@ -324,7 +334,8 @@ std::string InvalidateModifications(FakeRecordStore& store, const CAPPParamItem&
             return FakeRecordStore::OutOfOrder(kStockModificationRecords, id);
     }
     for (const std::string& id : ids)
-        (void)store.Update(kStockModificationRecords, id, Row{{"is_invalid", "1"}, {"invalid_time", store_replies::NowText()}});
+        (void)store.Update(kStockModificationRecords, id,
+                           Row{{"is_invalid", "1"}, {"invalid_time", store_replies::NowText()}});
     return Done(store, kStockModificationRecords, ids);
 }
 
@@ -334,9 +345,9 @@ std::string ConvertModifications(FakeRecordStore& store, const CAPPParamItem& pa
     const std::string warehouse = params.GetChildValue("warehouse_id");
     if (warehouse.empty())
         return RecordRefusal("400", u8"仓库不能为空");
-    for (const Row& modification :
-         store.Query(kStockModificationRecords,
-                       {{"warehouse_id", {warehouse}}, {"is_invalid", {"", "0"}}, {"is_converted", {"", "0"}}})) {
+    for (const Row& modification : store.Query(
+             kStockModificationRecords,
+             {{"warehouse_id", {warehouse}}, {"is_invalid", {"", "0"}}, {"is_converted", {"", "0"}}})) {
         const INT64 counted = Value(FieldOf(modification, "new_stock"));
         const std::string rowId = FieldOf(modification, "wms_goods_stock_id");
         std::optional<Row> row = store.Find(kStockRecords, rowId);
@@ -345,8 +356,8 @@ std::string ConvertModifications(FakeRecordStore& store, const CAPPParamItem& pa
         if (row)
             SetStock(store, row->at("id"), counted);
         else if (counted > 0)
-            (void)AddAt(store, modification, warehouse, FieldOf(modification, "warehouse_location_code"), counted,
-                        {{"in_time", FieldOf(modification, "op_time")}, {"state", "valid"}});
+            (void)AddAt(store, modification, warehouse, FieldOf(modification, "warehouse_location_code"),
+                        counted, {{"in_time", FieldOf(modification, "op_time")}, {"state", "valid"}});
         (void)store.Update(kStockModificationRecords, modification.at("id"), Row{{"is_converted", "1"}});
     }
     return R"({"code":"0","msg":"ok"})";
@@ -375,13 +386,14 @@ std::string ListGoodsForSale(FakeRecordStore& store, const CAPPParamItem& params
             continue;
         Row* same = nullptr;
         for (Row& listed : goods) {
-            if (listed["customer_id"] == FieldOf(row, "customer_id") && listed["number"] == FieldOf(row, "number"))
+            if (listed["customer_id"] == FieldOf(row, "customer_id") &&
+                listed["number"] == FieldOf(row, "number"))
                 same = &listed;
         }
         if (same == nullptr) {
             Row listed;
-            for (const char* field : {"customer_id", "customer_name", "warehouse_id", "number", "name", "spec",
-                                      "unit", "package_piece", "stock_meter", "op_time"})
+            for (const char* field : {"customer_id", "customer_name", "warehouse_id", "number", "name",
+                                      "spec", "unit", "package_piece", "stock_meter", "op_time"})
                 listed[field] = FieldOf(row, field);
             listed["id"] = std::to_string(9600 + goods.size() + 1);
             listed["stock"] = "0";
@@ -418,7 +430,8 @@ std::string StockRecordAnswer(FakeRecordStore& store, const std::string& path, c
     // The goods items of every order, as the page across orders asks for them.
     if (stockLines && path == "/api/v1/wms/goods/item/query")
         return ListRecords(store, both(), params, nullptr);
-    if (path == "/api/queryWMSGoods" && params.GetChildValue("rz_query_type").find("stock|select") != std::string::npos)
+    if (path == "/api/queryWMSGoods" &&
+        params.GetChildValue("rz_query_type").find("stock|select") != std::string::npos)
         return ListGoodsForSale(store, params);
     if (path == "/api/queryWMSMovementList")
         return ListRecords(store, all(kStockMoveRecords), params, nullptr);

@@ -18,12 +18,24 @@
 #include <set>
 #include <vector>
 
-const StoreTable kStockTransferStates = {"wms_transfer", "过户单", "stock_transfers.json", nullptr, "",
-                                         "wms_order_state", "waiting", {"wms_gs_id", "to_customer_name", "quantity"},
+const StoreTable kStockTransferStates = {"wms_transfer",
+                                         "过户单",
+                                         "stock_transfers.json",
+                                         nullptr,
+                                         "",
+                                         "wms_order_state",
+                                         "waiting",
+                                         {"wms_gs_id", "to_customer_name", "quantity"},
                                          9700};
 
-const StoreTable kStockTransferInvalidations = {"wms_transfer", "过户单", "stock_transfers.json", nullptr, "",
-                                                "is_invalid", "0", {"wms_gs_id", "to_customer_name", "quantity"},
+const StoreTable kStockTransferInvalidations = {"wms_transfer",
+                                                "过户单",
+                                                "stock_transfers.json",
+                                                nullptr,
+                                                "",
+                                                "is_invalid",
+                                                "0",
+                                                {"wms_gs_id", "to_customer_name", "quantity"},
                                                 9700};
 
 namespace stock_transfers
@@ -43,10 +55,16 @@ struct TransferStep {
 };
 
 const std::vector<TransferStep> kTransferSteps = {
-    {{"/api/verifyWMSTransfer", &kStockTransferStates, {"waiting"}, "verified", {{"is_verified", "1"}}}, "0",
+    {{"/api/verifyWMSTransfer", &kStockTransferStates, {"waiting"}, "verified", {{"is_verified", "1"}}},
+     "0",
      StockMove::Give},
-    {{"/api/unverifyWMSTransfer", &kStockTransferStates, {"verified", "reject"}, "waiting", {{"is_verified", "0"}}},
-     "0", StockMove::GiveBack},
+    {{"/api/unverifyWMSTransfer",
+      &kStockTransferStates,
+      {"verified", "reject"},
+      "waiting",
+      {{"is_verified", "0"}}},
+     "0",
+     StockMove::GiveBack},
     // Only a line not verified may be invalidated.
     {{"/api/invalidWMSTransfer", &kStockTransferInvalidations, {"0"}, "1"}, "0", StockMove::None},
 };
@@ -112,8 +130,8 @@ std::string InsertTransfer(FakeRecordStore& store, const CAPPParamItem& params)
     std::vector<Record> stored;
     for (size_t n = 0; n < sent.size(); ++n) {
         Record line;
-        for (const char* field : {"warehouse_id", "warehouse_name", "warehouse_location_code", "number", "name",
-                                  "model", "spec", "batch", "customer_id"})
+        for (const char* field : {"warehouse_id", "warehouse_name", "warehouse_location_code", "number",
+                                  "name", "model", "spec", "batch", "customer_id"})
             line[field] = Field(stockRows[n], field);
         for (const auto& [field, value] : store_replies::FieldsOf(*sent[n]))
             line[field] = value;
@@ -146,7 +164,8 @@ std::string MakeReceivingRow(FakeRecordStore& store, const Record& line, const R
     Record row = giving;
     row.erase("id");
     row["customer_name"] = Field(line, "to_customer_name");
-    const std::vector<Record> customers = store.Query(kCustomerRecords, {{"name", {Field(line, "to_customer_name")}}});
+    const std::vector<Record> customers =
+        store.Query(kCustomerRecords, {{"name", {Field(line, "to_customer_name")}}});
     row["customer_id"] = customers.empty() ? std::string() : Field(customers.front(), "id");
     row["stock"] = "0";
     row["valid_stock"] = "0";
@@ -170,8 +189,8 @@ std::string RefusedMove(FakeRecordStore& store, StockMove move, const std::vecto
         const INT64 need = Quantity(line, "quantity");
         const std::string fromId = from ? Field(*from, "id") : std::string();
         if (!from || Quantity(*from, "stock") - taken[fromId] < need)
-            return FakeRecordStore::Refusal(
-                "409", Wire("库存不足(") + Field(line, "number") + " " + Field(line, "quantity") + ")");
+            return FakeRecordStore::Refusal("409", Wire("库存不足(") + Field(line, "number") + " " +
+                                                       Field(line, "quantity") + ")");
         taken[fromId] += need;
     }
     return {};

@@ -28,7 +28,8 @@ using store_replies::Field;
 
 constexpr const char* kDone = R"({"code":"0","msg":"ok"})";
 
-const StoreStep kInvalidateWaybill = {"/api/invalidRZSOrder", &kWaybillRecords, {}, nullptr, {{"is_invalid", "1"}}};
+const StoreStep kInvalidateWaybill = {
+    "/api/invalidRZSOrder", &kWaybillRecords, {}, nullptr, {{"is_invalid", "1"}}};
 
 std::string InvalidateWaybills(FakeRecordStore& store, const CAPPParamItem& params)
 {
@@ -60,7 +61,8 @@ std::string ForgetInput(FakeRecordStore& store, const CAPPParamItem& params)
     if (type.empty())
         return FakeRecordStore::MissingField(noun, "type");
     // A station or a warehouse is sent by its "name", a party's field under the field's own name.
-    const std::string value = sent->FindChild(type) != nullptr ? sent->GetChildValue(type) : sent->GetChildValue("name");
+    const std::string value =
+        sent->FindChild(type) != nullptr ? sent->GetChildValue(type) : sent->GetChildValue("name");
     if (value.empty())
         return FakeRecordStore::MissingField(noun, type);
     const StoreTable* table = HistoryTableOf(type);
@@ -87,19 +89,23 @@ std::string HandLayout(FakeRecordStore& store, const std::string& sender, const 
             if (copy->GetChildValue(field).empty())
                 return FakeRecordStore::MissingField(kUserLayoutRecords, field);
     for (const CAPPParamItem* copy : sent)
-        if (store.Query(kUserLayoutRecords, {{"username", {sender}}, {"code", {copy->GetChildValue("code")}}}).empty())
+        if (store.Query(kUserLayoutRecords, {{"username", {sender}}, {"code", {copy->GetChildValue("code")}}})
+                .empty())
             return FakeRecordStore::UnknownRecord(kUserLayoutRecords, copy->GetChildValue("code"));
     for (const CAPPParamItem* copy : sent) {
         const std::string code = copy->GetChildValue("code");
         const std::string account = copy->GetChildValue("to_user");
-        const Record own = store.Query(kUserLayoutRecords, {{"username", {sender}}, {"code", {code}}}).front();
-        const std::vector<Record> held = store.Query(kUserLayoutRecords, {{"username", {account}}, {"code", {code}}});
+        const Record own =
+            store.Query(kUserLayoutRecords, {{"username", {sender}}, {"code", {code}}}).front();
+        const std::vector<Record> held =
+            store.Query(kUserLayoutRecords, {{"username", {account}}, {"code", {code}}});
         CAPPParamItem layout;
         store.WriteRecord(own, layout);
         layout.RemoveChildren("id");
         layout.SetChildValue("username", account);
-        layout.SetChildValue("version",
-                             std::to_string(held.empty() ? 1 : std::atoi(Field(held.front(), "version").c_str()) + 1));
+        layout.SetChildValue(
+            "version",
+            std::to_string(held.empty() ? 1 : std::atoi(Field(held.front(), "version").c_str()) + 1));
         if (held.empty())
             (void)store.Insert(kUserLayoutRecords, layout);
         else

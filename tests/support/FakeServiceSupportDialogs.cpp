@@ -3,9 +3,9 @@
 // saved and opened by their ids, the waybill a fee change is entered for, the service accounts a
 // policy is bought on, and the insurer's price of a policy by the account's rate.
 
-#include "tests/support/FakeService.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceMasterDataStore.h"
 #include "tests/support/FakeServiceVehicles.h"
 #include "tests/support/StoreReplies.h"
@@ -32,7 +32,8 @@ const CAPPParamItem* FirstSupportItem(const CAPPParamItem& params)
 std::string RemarkHistory(FakeRecordStore& store, const CAPPParamItem& params)
 {
     return store.ListReply(kRemarkHistoryRecords, {{"remark_type", {params.GetChildValue("remark_type")}}},
-                           store_replies::NumberOf(params, "offset"), store_replies::NumberOf(params, "rows"));
+                           store_replies::NumberOf(params, "offset"),
+                           store_replies::NumberOf(params, "rows"));
 }
 
 // The one save path of the remark manager: a remark sent without an id (or "0") is a new one.
@@ -101,8 +102,7 @@ std::string PricedPolicy(const CAPPParamItem& item)
         priced->SetChildValue(field, "91330100MA2H3K5X7Q");
     for (const char* field : {"holder_id_type", "insured_id_type"})
         priced->SetChildValue(field, "credit_code");
-    priced->SetChildValue("premium_amount",
-                          FixedToString(premium, 10));
+    priced->SetChildValue("premium_amount", FixedToString(premium, 10));
     return reply.ToJson();
 }
 
@@ -124,7 +124,8 @@ std::string FakeService::SupportDialogAnswer(const std::string& path, const CAPP
         for (const CAPPParamItem* sent : store_replies::ItemsOf(params))
             if (sent->GetChildValue("number").empty() && sent->GetChildValue("order_id").empty())
                 return FakeRecordStore::MissingField(kDamageRecords, "number");
-        return store_saves::Insert(store, kDamageRecords, params, {{"is_invalid", "0"}, {"is_verified", "0"}});
+        return store_saves::Insert(store, kDamageRecords, params,
+                                   {{"is_invalid", "0"}, {"is_verified", "0"}});
     }
     if (path == "/api/updateRZDamaged")
         return store_saves::Update(store, kDamageRecords, params);

@@ -40,14 +40,21 @@
 #include <string>
 #include <vector>
 
-const StoreTable kTOrderRecords = {"rz_t_order", "订单", "api_queryRZTOrder_list.json", "order_number", "TO",
-                                   "tos", nullptr, {}, 88301};
+const StoreTable kTOrderRecords = {
+    "rz_t_order", "订单", "api_queryRZTOrder_list.json", "order_number", "TO", "tos", nullptr, {}, 88301};
 
-const StoreTable kTransportRecords = {"rz_transport", "运输单", "rz_transport.json", "t_number", "YS",
-                                      "t_s", "working", {}, 86101};
+const StoreTable kTransportRecords = {
+    "rz_transport", "运输单", "rz_transport.json", "t_number", "YS", "t_s", "working", {}, 86101};
 
-const StoreTable kTransportLineRecords = {"rz_transport_relate_order", "运输明细", "rz_transport_relate_order.json",
-                                          nullptr, "", "t_s", "working", {"order_id"}, 87101};
+const StoreTable kTransportLineRecords = {"rz_transport_relate_order",
+                                          "运输明细",
+                                          "rz_transport_relate_order.json",
+                                          nullptr,
+                                          "",
+                                          "t_s",
+                                          "working",
+                                          {"order_id"},
+                                          87101};
 
 // A named namespace: the support files are compiled in unity batches.
 namespace torder_chain
@@ -74,7 +81,7 @@ std::vector<Condition> ConditionsOf(const CAPPParamItem& params, std::initialize
             continue;
         Condition condition{key, {}};
         size_t start = 0;
-        for (size_t bar = value.find('|'); ; bar = value.find('|', start)) {
+        for (size_t bar = value.find('|');; bar = value.find('|', start)) {
             condition.values.push_back(value.substr(start, bar - start));
             if (bar == std::string::npos)
                 break;
@@ -265,7 +272,8 @@ void AddSampleCargo(CAPPParamItem& order)
 
 // The stored order of that id whole, its goods lines among its fields (the sample orders' made
 // up as they were kept).
-void WriteTOrderWithCargo(FakeRecordStore& store, const Record& held, const std::string& id, CAPPParamItem& order)
+void WriteTOrderWithCargo(FakeRecordStore& store, const Record& held, const std::string& id,
+                          CAPPParamItem& order)
 {
     WriteWhole(store, held, order);
     if (std::atoll(id.c_str()) < kTOrderRecords.firstId)
@@ -344,8 +352,9 @@ std::string RejectDepartmentOrders(FakeRecordStore& store, const std::string& de
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* changed = reply.AddArray("items");
-    for (const Record& order : store.Query(
-             kTOrderRecords, {{"department_id", {department}}, {"is_submit", {"1"}}, {"is_invalid", {"0", ""}}})) {
+    for (const Record& order :
+         store.Query(kTOrderRecords,
+                     {{"department_id", {department}}, {"is_submit", {"1"}}, {"is_invalid", {"0", ""}}})) {
         (void)store.Update(kTOrderRecords, order.at("id"), Record{{"is_submit", "0"}});
         CAPPParamItem* out = changed->AddObject("item");
         out->AddChild("id", order.at("id"));
@@ -416,8 +425,9 @@ void FollowLine(FakeRecordStore& store, const Record& line, const std::string& s
 // on its way.
 bool CarriedOnLeg(FakeRecordStore& store, const std::string& order, const Leg& leg)
 {
-    return !store.Query(kTransportLineRecords,
-                        {{"order_id", {order}}, {"t_t", {leg.kind}}, {"t_s", {"loaded", "working"}}}, 0, 1)
+    return !store
+                .Query(kTransportLineRecords,
+                       {{"order_id", {order}}, {"t_t", {leg.kind}}, {"t_s", {"loaded", "working"}}}, 0, 1)
                 .empty() ||
            OrderTaskCarriesOnLeg(store, order, leg.kind);
 }
@@ -440,12 +450,14 @@ std::string CheckNewLine(FakeRecordStore& store, const CAPPParamItem& line, cons
 }
 
 // The transport's fields each of its lines shows beside the T order's.
-constexpr const char* kHeaderOnLines[] = {"t_number", "t_t", "b_t", "supplier", "vehicle_number", "vehicle_type",
-                                          "driver_name", "driver_phone", "batch_number", "disp_time"};
+constexpr const char* kHeaderOnLines[] = {"t_number",       "t_t",          "b_t",         "supplier",
+                                          "vehicle_number", "vehicle_type", "driver_name", "driver_phone",
+                                          "batch_number",   "disp_time"};
 // The T order's fields a line shows when it was sent without them.
-constexpr const char* kOrderOnLines[] = {"order_number", "order_time", "tos", "customer_name", "consignor_name",
-                                         "consignee_name", "consignee_contact", "consignee_phone", "origin_station",
-                                         "dest_station", "goods_name", "package_name"};
+constexpr const char* kOrderOnLines[] = {"order_number",      "order_time",      "tos",
+                                         "customer_name",     "consignor_name",  "consignee_name",
+                                         "consignee_contact", "consignee_phone", "origin_station",
+                                         "dest_station",      "goods_name",      "package_name"};
 
 void StoreNewLine(FakeRecordStore& store, CAPPParamItem& line, const Record& transport)
 {
@@ -461,11 +473,13 @@ void StoreNewLine(FakeRecordStore& store, CAPPParamItem& line, const Record& tra
     if (!stored)
         return;
     const std::string state = Field(transport, "t_s");
-    (void)store.Update(kTransportLineRecords, stored->at("id"), Record{{"t_s", state}, {"transport_state", state}});
+    (void)store.Update(kTransportLineRecords, stored->at("id"),
+                       Record{{"t_s", state}, {"transport_state", state}});
     FollowLine(store, *store.Find(kTransportLineRecords, stored->at("id")), state);
     // A waiting order taken into a transport is in hand.
     const std::string order = line.GetChildValue("order_id");
-    if (const std::optional<Record> held = store.Find(kTOrderRecords, order); held && Field(*held, "tos") == "w")
+    if (const std::optional<Record> held = store.Find(kTOrderRecords, order);
+        held && Field(*held, "tos") == "w")
         (void)store.Update(kTOrderRecords, order, Record{{"tos", "d"}});
 }
 
@@ -500,7 +514,8 @@ std::string SaveTransport(FakeRecordStore& store, bool insert, const CAPPParamIt
         if (!held)
             return FakeRecordStore::UnknownRecord(kTransportRecords, id);
     }
-    const std::string kind = !insert && sent->GetChildValue("t_t").empty() ? Field(*held, "t_t") : sent->GetChildValue("t_t");
+    const std::string kind =
+        !insert && sent->GetChildValue("t_t").empty() ? Field(*held, "t_t") : sent->GetChildValue("t_t");
     const Leg* leg = LegOf(kind);
     const bool projectRun = IsProjectRun(*sent) || (held && IsProjectRun(*held));
     // Every line is checked before anything is written: a refused save changes nothing.
@@ -572,9 +587,16 @@ std::string SaveTransport(FakeRecordStore& store, bool insert, const CAPPParamIt
 // The transports' actions: the states each may leave and the state it takes; the lines still in
 // a state the action leaves go with their transport, and their T orders follow.
 const std::vector<StoreStep> kTransportSteps = {
-    {"/api/v1/transport/depart", &kTransportRecords, {"loaded"}, "working", {{"disp_time", "$sent:dispatch_time"}}},
+    {"/api/v1/transport/depart",
+     &kTransportRecords,
+     {"loaded"},
+     "working",
+     {{"disp_time", "$sent:dispatch_time"}}},
     {"/api/v1/transport/undepart", &kTransportRecords, {"working"}, "loaded", {{"disp_time", ""}}},
-    {"/api/v1/transport/arrived", &kTransportRecords, {"working"}, "arrived",
+    {"/api/v1/transport/arrived",
+     &kTransportRecords,
+     {"working"},
+     "arrived",
      {{"arrived_time", "$sent:arrived_time"}}},
     {"/api/v1/transport/unarrived", &kTransportRecords, {"arrived"}, "working", {{"arrived_time", ""}}},
     {"/api/v1/transport/reject", &kTransportRecords, {"working"}, "rejected"},
@@ -588,17 +610,35 @@ const std::vector<StoreStep> kTransportSteps = {
 
 // The lines' own actions in the transport editor; the T order of each follows its line.
 const std::vector<StoreStep> kTransportLineSteps = {
-    {"/api/v1/transport/order/arrived", &kTransportLineRecords, {"working"}, "arrived",
+    {"/api/v1/transport/order/arrived",
+     &kTransportLineRecords,
+     {"working"},
+     "arrived",
      {{"transport_state", "arrived"}}},
-    {"/api/v1/transport/order/unarrived", &kTransportLineRecords, {"arrived"}, "working",
+    {"/api/v1/transport/order/unarrived",
+     &kTransportLineRecords,
+     {"arrived"},
+     "working",
      {{"transport_state", "working"}}},
-    {"/api/v1/transport/order/cancel", &kTransportLineRecords, {"working", "arrived"}, "cancelled",
+    {"/api/v1/transport/order/cancel",
+     &kTransportLineRecords,
+     {"working", "arrived"},
+     "cancelled",
      {{"transport_state", "cancelled"}}},
-    {"/api/v1/transport/order/uncancel", &kTransportLineRecords, {"cancelled"}, "working",
+    {"/api/v1/transport/order/uncancel",
+     &kTransportLineRecords,
+     {"cancelled"},
+     "working",
      {{"transport_state", "working"}}},
-    {"/api/v1/transport/order/reject", &kTransportLineRecords, {"working", "arrived"}, "rejected",
+    {"/api/v1/transport/order/reject",
+     &kTransportLineRecords,
+     {"working", "arrived"},
+     "rejected",
      {{"transport_state", "rejected"}, {"reject_remark", "$sent:reject_remark"}}},
-    {"/api/v1/transport/order/unreject", &kTransportLineRecords, {"rejected"}, "working",
+    {"/api/v1/transport/order/unreject",
+     &kTransportLineRecords,
+     {"rejected"},
+     "working",
      {{"transport_state", "working"}}},
 };
 
@@ -621,8 +661,9 @@ std::vector<std::string> SentIds(const CAPPParamItem& params)
 // True when the store holds any of the records the request names (the others' books hold none).
 bool HoldsAny(FakeRecordStore& store, const StoreTable& table, const std::vector<std::string>& ids)
 {
-    return std::any_of(ids.begin(), ids.end(),
-                       [&](const std::string& id) { return !id.empty() && store.Find(table, id).has_value(); });
+    return std::any_of(ids.begin(), ids.end(), [&](const std::string& id) {
+        return !id.empty() && store.Find(table, id).has_value();
+    });
 }
 
 std::string MoveTransports(FakeRecordStore& store, const StoreStep& step, const CAPPParamItem& params)
@@ -636,7 +677,8 @@ std::string MoveTransports(FakeRecordStore& store, const StoreStep& step, const 
     for (const std::string& id : ids)
         for (const Record& line : store.Query(kTransportLineRecords, {{"transport_id", {id}}})) {
             const std::string state = Field(line, "t_s");
-            if (std::none_of(step.from.begin(), step.from.end(), [&](const char* from) { return state == from; }))
+            if (std::none_of(step.from.begin(), step.from.end(),
+                             [&](const char* from) { return state == from; }))
                 continue;
             (void)store.Update(kTransportLineRecords, line.at("id"),
                                Record{{"t_s", step.to}, {"transport_state", step.to}});
@@ -715,7 +757,8 @@ std::string TOrderStoreAnswer(FakeService& service, const std::string& path, con
     if (path == "/api/insertRZTOrder" || path == "/api/updateRZTOrder")
         return SaveTOrders(store, path, params);
     if (path == "/api/queryRZTOrderCargo" && !params.GetChildValue("order_id").empty() &&
-        params.GetChildValue("consignor_name").empty() && params.GetChildValue("rz_query_type") != "cargo|order")
+        params.GetChildValue("consignor_name").empty() &&
+        params.GetChildValue("rz_query_type") != "cargo|order")
         return TOrderCargoOf(store, params.GetChildValue("order_id"));
     if (path == "/api/queryRZTOrder") {
         const std::string id = params.GetChildValue("id");
@@ -726,15 +769,17 @@ std::string TOrderStoreAnswer(FakeService& service, const std::string& path, con
             return TOrderWithCargo(store, id);
         // An id the store does not hold is no order: an empty list, as the service answers.
         if (!id.empty() && words.empty())
-            return store.Find(kTOrderRecords, id) ? TOrderWithCargo(store, id)
-                                                  : std::string(R"({"code":"0","offset":"0","rows":"0","items":[]})");
+            return store.Find(kTOrderRecords, id)
+                       ? TOrderWithCargo(store, id)
+                       : std::string(R"({"code":"0","offset":"0","rows":"0","items":[]})");
         if (IsListQuery(params) || words == "fee") {
             std::vector<Condition> where = ConditionsOf(
                 params, {"id", "transport_id", "tos", "order_number", "customer_name", "consignee_name"});
             // The income list's bar sends the order's number as "number".
             if (const std::string number = params.GetChildValue("number"); !number.empty())
                 where.push_back({"order_number", {number}});
-            return ListWhole(store, kTOrderRecords, where, ListNumber(params, "offset"), ListNumber(params, "rows"));
+            return ListWhole(store, kTOrderRecords, where, ListNumber(params, "offset"),
+                             ListNumber(params, "rows"));
         }
         return {};
     }
@@ -746,7 +791,8 @@ std::string TOrderStoreAnswer(FakeService& service, const std::string& path, con
         return DeleteTOrders(store, params);
     if (path == "/api/rejectRZTOrder") {
         const CAPPParamItem* items = params.FindChild("items");
-        if (items != nullptr && items->children.size() == 1 && items->children.front()->FindChild("id") == nullptr)
+        if (items != nullptr && items->children.size() == 1 &&
+            items->children.front()->FindChild("id") == nullptr)
             return RejectDepartmentOrders(store, items->children.front()->GetChildValue("department_id"));
     }
     if (const StoreStep* step = FakeRecordStore::StepOf(kTOrderSteps, path))
@@ -779,13 +825,14 @@ std::string TransportStoreAnswer(FakeService& service, const std::string& path, 
             return store.Find(kTransportRecords, id) ? OneTransport(store, id) : std::string();
         if (projectAccount || !params.GetChildValue("batch_number").empty())
             return {};
-        return ListWhole(store, kTransportRecords, ConditionsOf(params, {"t_s", "b_t", "supplier", "t_number"}),
-                               ListNumber(params, "offset"), ListNumber(params, "rows"));
+        return ListWhole(store, kTransportRecords,
+                         ConditionsOf(params, {"t_s", "b_t", "supplier", "t_number"}),
+                         ListNumber(params, "offset"), ListNumber(params, "rows"));
     }
     if (path == "/api/v1/transport/order/query")
         return ListWhole(store, kTransportLineRecords,
-                               ConditionsOf(params, {"t_s", "t_t", "supplier", "t_number", "vehicle_number"}),
-                               ListNumber(params, "offset"), ListNumber(params, "rows"));
+                         ConditionsOf(params, {"t_s", "t_t", "supplier", "t_number", "vehicle_number"}),
+                         ListNumber(params, "offset"), ListNumber(params, "rows"));
     if (path == "/api/v1/transport/fee/update")
         return SaveLineFees(store, params);
     if (path == "/api/v1/transport/delete")

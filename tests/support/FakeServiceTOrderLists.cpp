@@ -3,8 +3,8 @@
 // columns beside it, by the order list's conditions and paged, so a line saved with its order in
 // the editor is listed at once.
 
-#include "tests/support/FakeService.h"
 #include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceTOrderChain.h"
 #include "tests/support/StoreReplies.h"
 
@@ -21,19 +21,24 @@ namespace torder_goods_lines
 using Record = FakeRecordStore::Record;
 
 // The order's columns a goods line shows beside its own.
-constexpr const char* kOrderColumns[] = {
-    "order_time",      "order_number",      "order_type",        "tos",           "customer_name",
-    "origin_station",  "dest_station",      "consignor_name",    "package_name",  "consignee_name",
-    "consignee_contact", "consignee_phone", "consignee_address", "consignor_contact", "consignor_phone",
-    "consignor_address", "price_type",      "remark"};
+constexpr const char* kOrderColumns[] = {"order_time",        "order_number",
+                                         "order_type",        "tos",
+                                         "customer_name",     "origin_station",
+                                         "dest_station",      "consignor_name",
+                                         "package_name",      "consignee_name",
+                                         "consignee_contact", "consignee_phone",
+                                         "consignee_address", "consignor_contact",
+                                         "consignor_phone",   "consignor_address",
+                                         "price_type",        "remark"};
 
 // The orders' conditions that the list's query bar sends, each the whole value.
 std::vector<FakeRecordStore::Condition> OrderConditions(const CAPPParamItem& params)
 {
     std::vector<FakeRecordStore::Condition> where;
-    for (const auto& [sent, kept] : {std::pair{"number", "order_number"}, std::pair{"order_number", "order_number"},
-                                     std::pair{"customer_name", "customer_name"}, std::pair{"tos", "tos"},
-                                     std::pair{"consignee_name", "consignee_name"}})
+    for (const auto& [sent, kept] :
+         {std::pair{"number", "order_number"}, std::pair{"order_number", "order_number"},
+          std::pair{"customer_name", "customer_name"}, std::pair{"tos", "tos"},
+          std::pair{"consignee_name", "consignee_name"}})
         if (const std::string value = params.GetChildValue(sent); !value.empty())
             where.push_back({kept, {value}});
     return where;

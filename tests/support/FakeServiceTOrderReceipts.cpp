@@ -201,8 +201,8 @@ const char* TOrderU8(const char8_t* text)
 }
 
 // The track requests the service recorded, each under its transport's number.
-const StoreTable kTrackRequestRecords = {"rz_tracking_rd", "轨迹记录", nullptr, nullptr, "", nullptr, nullptr,
-                                         {"t_number"}, 96101};
+const StoreTable kTrackRequestRecords = {"rz_tracking_rd", "轨迹记录", nullptr,      nullptr, "",
+                                         nullptr,          nullptr,    {"t_number"}, 96101};
 
 // The page of the track requests of the transport asked for (every one when none is named), in
 // the order recorded, with every field the record holds, the empty ones too.

@@ -3,18 +3,18 @@
 // expense list, their invalidation and deletion), the freight quotations the editor looks up (a
 // table of the store: no page writes them), and the submit, which names only the department.
 
-#include "tests/support/FakeService.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceTOrderChain.h"
 #include "tests/support/StoreReplies.h"
 
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 
-#include <utility>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace torder_expenses
@@ -27,10 +27,11 @@ using Record = FakeRecordStore::Record;
 std::vector<FakeRecordStore::Condition> ExpenseConditions(const CAPPParamItem& params)
 {
     std::vector<FakeRecordStore::Condition> where;
-    for (const auto& [sent, kept] : {std::pair{"id", "id"}, std::pair{"order_id", "order_id"},
-                                     std::pair{"supplier", "supplier"}, std::pair{"number", "order_number"},
-                                     std::pair{"order_number", "order_number"}, std::pair{"customer_name", "customer_name"},
-                                     std::pair{"tos", "tos"}, std::pair{"consignee_name", "consignee_name"}})
+    for (const auto& [sent, kept] :
+         {std::pair{"id", "id"}, std::pair{"order_id", "order_id"}, std::pair{"supplier", "supplier"},
+          std::pair{"number", "order_number"}, std::pair{"order_number", "order_number"},
+          std::pair{"customer_name", "customer_name"}, std::pair{"tos", "tos"},
+          std::pair{"consignee_name", "consignee_name"}})
         if (const std::string value = params.GetChildValue(sent); !value.empty())
             where.push_back({kept, {value}});
     return where;
@@ -75,7 +76,8 @@ std::string InvalidOrDelete(FakeRecordStore& store, const std::string& path, con
         if (!held)
             return FakeRecordStore::UnknownRecord(kTOrderExpenseRecords, id);
         if ((store_replies::Field(*held, "is_invalid") == "1") != remove)
-            return FakeRecordStore::OutOfOrder(kTOrderExpenseRecords, store_replies::Field(*held, "order_number"));
+            return FakeRecordStore::OutOfOrder(kTOrderExpenseRecords,
+                                               store_replies::Field(*held, "order_number"));
     }
     CAPPParamItem reply;
     reply.AddChild("code", "0");
@@ -99,13 +101,15 @@ std::string InvalidOrDelete(FakeRecordStore& store, const std::string& path, con
 std::string SubmitDepartmentOrders(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const CAPPParamItem* items = params.FindChild("items");
-    const std::string department =
-        items != nullptr && !items->children.empty() ? items->children.front()->GetChildValue("department_id") : "";
+    const std::string department = items != nullptr && !items->children.empty()
+                                       ? items->children.front()->GetChildValue("department_id")
+                                       : "";
     if (department.empty())
         return FakeRecordStore::MissingField(kTOrderRecords, "department_id");
-    const std::vector<Record> taken =
-        store.Query(kTOrderRecords, {{"department_id", {department}}, {"tos", {"w", "d", "o"}},
-                                     {"is_submit", {"0", ""}}, {"is_invalid", {"0", ""}}});
+    const std::vector<Record> taken = store.Query(kTOrderRecords, {{"department_id", {department}},
+                                                                   {"tos", {"w", "d", "o"}},
+                                                                   {"is_submit", {"0", ""}},
+                                                                   {"is_invalid", {"0", ""}}});
     if (taken.empty())
         return FakeRecordStore::Refusal("409", reinterpret_cast<const char*>(u8"没有可提交的订单"));
     std::vector<Record> submitted;

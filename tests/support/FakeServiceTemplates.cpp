@@ -5,9 +5,9 @@
 // change), so that what a save stores is what the next read gets. A template the store does not
 // hold, one without its kind or name, or the deletion of the one in use is refused.
 
-#include "tests/support/FakeService.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeService.h"
 #include "tests/support/StockQuantities.h"
 
 #include "src/json/Json.h"
@@ -20,7 +20,8 @@
 namespace
 {
 
-constexpr const char* kListFields[] = {"id", "company_id", "department_id", "type", "name", "version", "is_used"};
+constexpr const char* kListFields[] = {"id",   "company_id", "department_id", "type",
+                                       "name", "version",    "is_used"};
 
 const CAPPParamItem* FirstTemplateItem(const CAPPParamItem& params)
 {
@@ -112,7 +113,8 @@ std::string ListTemplates(FakeRecordStore& store, const CAPPParamItem& params)
     CAPPParamItem* items = reply.AddArray("items");
     int index = 0;
     for (const Fields& fields : Templates(store)) {
-        if ((!type.empty() && FieldOf(fields, "type") != type) || !InDepartments(FieldOf(fields, "department_id"), departments))
+        if ((!type.empty() && FieldOf(fields, "type") != type) ||
+            !InDepartments(FieldOf(fields, "department_id"), departments))
             continue;
         if (index >= offset && (rows <= 0 || index < offset + rows)) {
             CAPPParamItem* item = items->AddObject("item");
@@ -265,10 +267,11 @@ std::string KeepBindings(FakeRecordStore& store, const CAPPParamItem& params)
         return FakeRecordStore::MissingField(kPrinterBindingRecords, "items");
     for (const auto& item : items->children) {
         CAPPParamItem binding;
-        for (const char* name : {"department_id", "type", "print_temp_id", "printer_name", "horizontal", "vertical"})
+        for (const char* name :
+             {"department_id", "type", "print_temp_id", "printer_name", "horizontal", "vertical"})
             binding.AddChild(name, item->GetChildValue(name));
-        for (const Fields& kept : store.Query(kPrinterBindingRecords,
-                                                 {{"department_id", {item->GetChildValue("department_id")}},
+        for (const Fields& kept :
+             store.Query(kPrinterBindingRecords, {{"department_id", {item->GetChildValue("department_id")}},
                                                   {"type", {item->GetChildValue("type")}},
                                                   {"print_temp_id", {item->GetChildValue("print_temp_id")}},
                                                   {"printer_name", {item->GetChildValue("printer_name")}}}))

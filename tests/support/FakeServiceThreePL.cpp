@@ -44,7 +44,8 @@ bool MatchesConditions(const Record& order, const CAPPParamItem& params)
     for (const char* exact : {"id", "is_submit", "is_closed", "od_state", "is_invalid"})
         if (!store_replies::Matches(order, params, exact))
             return false;
-    for (const char* text : {"project_name", "supplier", "carrier_name", "customer_name", "order_number", "serial"})
+    for (const char* text :
+         {"project_name", "supplier", "carrier_name", "customer_name", "order_number", "serial"})
         if (!store_replies::Matches(order, params, text, false))
             return false;
     return true;
@@ -90,13 +91,14 @@ std::string ContractRefusal(FakeRecordStore& store, const CAPPParamItem& order)
         if (Field(contract, "is_invalid") == "1" || Field(contract, "start_date") > day ||
             (!Field(contract, "end_date").empty() && Field(contract, "end_date") < day))
             continue;
-        if (serial.empty() ||
-            !store.Query(kCarrierContractItemRecords, {{"contract_id", {Field(contract, "id")}}, {"serial", {serial}}})
-                 .empty())
+        if (serial.empty() || !store
+                                   .Query(kCarrierContractItemRecords,
+                                          {{"contract_id", {Field(contract, "id")}}, {"serial", {serial}}})
+                                   .empty())
             return {};
     }
-    return FakeRecordStore::Refusal("409", store_replies::Wire("没有生效的承运商合同：") + project + " " + carrier +
-                                               (serial.empty() ? std::string() : " " + serial));
+    return FakeRecordStore::Refusal("409", store_replies::Wire("没有生效的承运商合同：") + project + " " +
+                                               carrier + (serial.empty() ? std::string() : " " + serial));
 }
 
 // Each sent row is an order of its own, numbered, waiting to be arranged, its flags cleared.
@@ -256,7 +258,8 @@ std::string SubmitOrders(FakeRecordStore& store, const CAPPParamItem& params)
         if (Field(order, "is_submit") != "1" && Field(order, "is_invalid") != "1")
             (void)store.Update(kThreePLOrderRecords, Field(order, "id"), Record{{"is_submit", "1"}});
     const std::optional<Record> job =
-        store.Insert(kLongJobRecords, *store_replies::NodeOf({{"long_tag", "submit3pl"}, {"percent", "0"}, {"file_url", ""}}));
+        store.Insert(kLongJobRecords,
+                     *store_replies::NodeOf({{"long_tag", "submit3pl"}, {"percent", "0"}, {"file_url", ""}}));
     const std::string tag = kSubmitTag + Field(*job, "id");
     (void)store.Update(kLongJobRecords, Field(*job, "id"), Record{{"long_tag", tag}});
     return R"({"code":"0","msg":"ok","long_tag":")" + tag + R"(","percent":"0","errcode":"0"})";
@@ -267,9 +270,11 @@ std::string PollSubmit(FakeRecordStore& store, const std::string& tag)
     const std::vector<Record> jobs = store.Query(kLongJobRecords, {{"long_tag", {tag}}}, 0, 1);
     if (jobs.empty())
         return FakeRecordStore::UnknownRecord(kLongJobRecords, tag);
-    const std::string percent = std::to_string(std::min(100, std::atoi(Field(jobs.front(), "percent").c_str()) + 50));
+    const std::string percent =
+        std::to_string(std::min(100, std::atoi(Field(jobs.front(), "percent").c_str()) + 50));
     (void)store.Update(kLongJobRecords, Field(jobs.front(), "id"), Record{{"percent", percent}});
-    return R"({"code":"0","msg":"ok","long_tag":")" + tag + R"(","percent":")" + percent + R"(","errcode":"0"})";
+    return R"({"code":"0","msg":"ok","long_tag":")" + tag + R"(","percent":")" + percent +
+           R"(","errcode":"0"})";
 }
 
 // The 3PL workspace's transport list, by a part of the number and the state.
@@ -278,7 +283,8 @@ std::string ListTransports(FakeRecordStore& store, const CAPPParamItem& params)
     std::vector<Record> rows;
     const std::string state = params.GetChildValue("transport_order_state");
     for (Record& transport : store.Query(kThreePLTransportRecords, {}))
-        if (store_replies::Matches(transport, params, "number", false) && (state.empty() || Field(transport, "t_s") == state))
+        if (store_replies::Matches(transport, params, "number", false) &&
+            (state.empty() || Field(transport, "t_s") == state))
             rows.push_back(std::move(transport));
     return PageReply(store, rows, 0, 0);
 }
@@ -301,7 +307,8 @@ std::string ThreePLAnswer(FakeRecordStore& store, const std::string& path, const
         // none of the 3PL transports is theirs.
         const std::vector<std::string> ids = store_replies::SentIds(params);
         if (move.table == &kThreePLTransportRecords &&
-            std::none_of(ids.begin(), ids.end(), [&](const std::string& id) { return store.Find(*move.table, id); }))
+            std::none_of(ids.begin(), ids.end(),
+                         [&](const std::string& id) { return store.Find(*move.table, id); }))
             return {};
         return MoveRecords(store, move, params);
     }

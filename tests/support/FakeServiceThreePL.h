@@ -11,4 +11,5 @@ class CAPPParamItem;
 class FakeRecordStore;
 
 // The answer to a 3PL order or 3PL transport request; empty for any other request.
-[[nodiscard]] std::string ThreePLAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params);
+[[nodiscard]] std::string ThreePLAnswer(FakeRecordStore& store, const std::string& path,
+                                        const CAPPParamItem& params);

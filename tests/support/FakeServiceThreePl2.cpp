@@ -36,8 +36,8 @@ const char* SummaryText(const char8_t* text)
 std::vector<std::string> SummaryDayTexts(const std::string& start)
 {
     int year = 2026, month = 12, day = 1;
-    if (std::sscanf(start.c_str(), "%d-%d-%d", &year, &month, &day) != 3 || month < 1 || month > 12 || day < 1 ||
-        day > 31) {
+    if (std::sscanf(start.c_str(), "%d-%d-%d", &year, &month, &day) != 3 || month < 1 || month > 12 ||
+        day < 1 || day > 31) {
         year = 2026;
         month = 12;
         day = 1;

@@ -41,25 +41,42 @@ using store_replies::Field;
 
 // The 3PL workspace's transports move as the branch's do.
 const std::vector<GuardedStep> kThreePLTransportSteps = {
-    {{"/api/v1/transport/depart", &kThreePLTransportRecords, {"loaded"}, "working",
+    {{"/api/v1/transport/depart",
+      &kThreePLTransportRecords,
+      {"loaded"},
+      "working",
       {{"disp_time", "$sent:dispatch_time"}}}},
     {{"/api/v1/transport/undepart", &kThreePLTransportRecords, {"working"}, "loaded", {{"disp_time", ""}}}},
-    {{"/api/v1/transport/arrived", &kThreePLTransportRecords, {"working"}, "arrived",
+    {{"/api/v1/transport/arrived",
+      &kThreePLTransportRecords,
+      {"working"},
+      "arrived",
       {{"arrived_time", "$sent:arrived_time"}}}},
-    {{"/api/v1/transport/unarrived", &kThreePLTransportRecords, {"arrived"}, "working", {{"arrived_time", ""}}}},
+    {{"/api/v1/transport/unarrived",
+      &kThreePLTransportRecords,
+      {"arrived"},
+      "working",
+      {{"arrived_time", ""}}}},
 };
 
 const std::vector<GuardedStep> kPickupSteps = {
-    {{"/api/takeRZSOrder", &kWaybillRecords, {"waiting"}, "served",
+    {{"/api/takeRZSOrder",
+      &kWaybillRecords,
+      {"waiting"},
+      "served",
       {{"receipt_state", "signed"}, {"op_date", "$today"}, {"wms", ""}}}},
-    {{"/api/untakeRZSOrder", &kWaybillRecords, {"served"}, "waiting",
+    {{"/api/untakeRZSOrder",
+      &kWaybillRecords,
+      {"served"},
+      "waiting",
       {{"receipt_state", "waiting"}, {"op_date", ""}, {"wms", "depart"}}},
      {{"receipt_state", "signed"}}},
 };
 
 // What the pickup form sends of the fetch, kept on the waybill as sent.
-constexpr const char* kPickupFields[] = {"op_date",    "number_of_op",       "receipt_signer", "receipt_signer_idnumber",
-                                         "r_c_collect", "r_c_collection_fee", "remark"};
+constexpr const char* kPickupFields[] = {
+    "op_date",     "number_of_op",       "receipt_signer", "receipt_signer_idnumber",
+    "r_c_collect", "r_c_collection_fee", "remark"};
 
 // The steps taken where other books are kept, and the book that names a record unknown to them.
 struct HeldElsewhere {
@@ -79,8 +96,8 @@ const HeldElsewhere kHeldElsewhere[] = {
 
 const GuardedStep* GuardedStepOf(const std::vector<GuardedStep>& steps, const std::string& path)
 {
-    const auto found =
-        std::find_if(steps.begin(), steps.end(), [&](const GuardedStep& each) { return path == each.step.path; });
+    const auto found = std::find_if(steps.begin(), steps.end(),
+                                    [&](const GuardedStep& each) { return path == each.step.path; });
     return found != steps.end() ? &*found : nullptr;
 }
 
@@ -120,7 +137,8 @@ std::string TakeWaybills(FakeRecordStore& store, const GuardedStep& guarded, con
         // The receipt the waybill carries is signed by the fetch, and unsigned with it.
         if (const std::optional<Record> receipt = store.Find(kReceiptRecords, id))
             if (Field(*receipt, "receipt_state") == (taking ? "waiting" : "signed"))
-                (void)store.Update(kReceiptRecords, id, Record{{"receipt_state", taking ? "signed" : "waiting"}});
+                (void)store.Update(kReceiptRecords, id,
+                                   Record{{"receipt_state", taking ? "signed" : "waiting"}});
         rows.push_back(*store.Find(kWaybillRecords, id));
     }
     return store_replies::RecordsReply(store, rows);
@@ -176,7 +194,8 @@ std::string RecalculateFreight(FakeRecordStore& store, const CAPPParamItem& para
         const INT64 freight = std::max(kLeast, weight * kRatePerKilogram / 100);
         const INT64 total = ParseFixedPoint(Field(held, "total_fee"), kMoneyDecimals) -
                             ParseFixedPoint(Field(held, "freight"), kMoneyDecimals) + freight;
-        (void)store.Update(kWaybillRecords, id, Record{{"freight", Money(freight)}, {"total_fee", Money(total)}});
+        (void)store.Update(kWaybillRecords, id,
+                           Record{{"freight", Money(freight)}, {"total_fee", Money(total)}});
         rows.push_back(*store.Find(kWaybillRecords, id));
     }
     return store_replies::RecordsReply(store, rows);

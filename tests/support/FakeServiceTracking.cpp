@@ -3,9 +3,9 @@
 // taken) and the documents the tracking views and the cargo tracking window read: a stored
 // transport order with the waybills loaded on it, transports and order tasks of one batch, and
 // the stored waybills with their receipts, transport legs and tracking events.
-#include "tests/support/FakeService.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceTransportChain.h"
 #include "tests/support/FakeServiceWaybillChain.h"
 #include "tests/support/StoreReplies.h"
@@ -49,7 +49,8 @@ std::string TrackList(FakeRecordStore& store, const CAPPParamItem& params)
         const std::string later = store_replies::Field(b, "op_time");
         if (earlier != later)
             return earlier > later;
-        return std::atoll(store_replies::Field(a, "id").c_str()) > std::atoll(store_replies::Field(b, "id").c_str());
+        return std::atoll(store_replies::Field(a, "id").c_str()) >
+               std::atoll(store_replies::Field(b, "id").c_str());
     });
     CAPPParamItem reply;
     const std::string page = store_replies::ListOf(store, rows, params);
@@ -222,14 +223,16 @@ std::string FakeService::TrackingAnswer(const std::string& path, const CAPPParam
         return {};
     // The trip as stored, with the waybills loaded on it.
     if (path == "/api/queryRZTransportOrder" && params.GetChildValue("rz_query_type") == "goods|s_order") {
-        std::unique_ptr<CAPPParamItem> order = StoredTransportOrder(RecordStore(), params.GetChildValue("id"));
+        std::unique_ptr<CAPPParamItem> order =
+            StoredTransportOrder(RecordStore(), params.GetChildValue("id"));
         if (order == nullptr)
             return FakeRecordStore::UnknownRecord(kTransportOrderRecords, params.GetChildValue("id"));
         // Each waybill with what its truck's order says of it, as the loaded goods are listed.
         if (CAPPParamItem* goods = order->FindChild(kTransportOrderGoods))
             for (const auto& loaded : goods->children)
-                for (const char* field : {"loading_time", "dispatch_time", "arrived_time", "vehicle_number",
-                                          "driver_name", "driver_phone", "transport_order_state", "transport_type"})
+                for (const char* field :
+                     {"loading_time", "dispatch_time", "arrived_time", "vehicle_number", "driver_name",
+                      "driver_phone", "transport_order_state", "transport_type"})
                     loaded->SetChildValue(field, order->GetChildValue(field));
         CAPPParamItem reply;
         reply.AddChild("code", "0");

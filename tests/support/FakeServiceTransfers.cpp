@@ -8,21 +8,21 @@
 
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
-#include "tests/support/FakeServiceTransportChain.h"
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeServiceTransportChain.h"
 #include "tests/support/StoreReplies.h"
 
-#include "src/numbers/FixedPoint.h"
 #include "src/json/Json.h"
+#include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
-#include <string>
-#include <vector>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -65,8 +65,9 @@ std::unique_ptr<CAPPParamItem> StockWaybill(FakeRecordStore& store, const std::s
     store.WriteRecord(*held, *waybill);
     // What a stock record carries beyond the list's columns, where the waybill names none.
     const std::pair<const char*, const char*> kept[] = {
-        {"split_type", "not"},  {"delivery_type", "delivery"}, {"receipt_type", "sign"},
-        {"number_of_receipt", "1"}, {"collection_fee", "0"}, {"remark", reinterpret_cast<const char*>(u8"小心轻放")}};
+        {"split_type", "not"},    {"delivery_type", "delivery"},
+        {"receipt_type", "sign"}, {"number_of_receipt", "1"},
+        {"collection_fee", "0"},  {"remark", reinterpret_cast<const char*>(u8"小心轻放")}};
     for (const auto& [field, value] : kept)
         if (waybill->GetChildValue(field).empty())
             waybill->SetChildValue(field, value);
@@ -74,10 +75,12 @@ std::unique_ptr<CAPPParamItem> StockWaybill(FakeRecordStore& store, const std::s
 }
 
 // The branch's waybills in stock that name the carrier as their contract carrier.
-std::vector<std::unique_ptr<CAPPParamItem>> ContractCarrierStock(FakeRecordStore& store, const std::string& carrier)
+std::vector<std::unique_ptr<CAPPParamItem>> ContractCarrierStock(FakeRecordStore& store,
+                                                                 const std::string& carrier)
 {
     std::vector<std::unique_ptr<CAPPParamItem>> stock;
-    for (const Record& held : store.Query(kWaybillRecords, {{"c_carrier_name", {carrier}}, {"shipping_order_state", {"waiting"}}})) {
+    for (const Record& held : store.Query(
+             kWaybillRecords, {{"c_carrier_name", {carrier}}, {"shipping_order_state", {"waiting"}}})) {
         const auto invalid = held.find("is_invalid");
         if (invalid != held.end() && invalid->second == "1")
             continue;
@@ -170,7 +173,8 @@ std::string ListOrders(FakeRecordStore& store, const CAPPParamItem& params)
     std::vector<const CAPPParamItem*> rows;
     for (const Record& order : AllOrders(store)) {
         bool wanted = true;
-        for (const char* field : {"out_type", "transfer_order_state", "receipt_state", "carrier_name", "carrier_number"}) {
+        for (const char* field :
+             {"out_type", "transfer_order_state", "receipt_state", "carrier_name", "carrier_number"}) {
             const std::string value = params.GetChildValue(field);
             const auto found = order.find(field);
             if (!value.empty() && (found == order.end() || found->second != value))
@@ -182,7 +186,8 @@ std::string ListOrders(FakeRecordStore& store, const CAPPParamItem& params)
         }
     }
     const size_t total = rows.size();
-    const size_t offset = std::min<size_t>(std::strtoul(params.GetChildValue("offset").c_str(), nullptr, 10), total);
+    const size_t offset =
+        std::min<size_t>(std::strtoul(params.GetChildValue("offset").c_str(), nullptr, 10), total);
     const size_t asked = std::strtoul(params.GetChildValue("rows").c_str(), nullptr, 10);
     std::vector<const CAPPParamItem*> page(rows.begin() + static_cast<std::ptrdiff_t>(offset),
                                            asked > 0 && offset + asked < total
@@ -235,7 +240,8 @@ std::string ChangeOrders(FakeRecordStore& store, const CAPPParamItem& params, co
         std::string held = FindOrder(store, id) ? id : std::string();
         // An interface error is cleared under the order it was raised for.
         if (held.empty() && std::string(change.field) == "if_err" && !id.empty()) {
-            const std::vector<Record> raised = store.Query(kTransferOrderRecords, {{"transfer_order_id", {id}}}, 0, 1);
+            const std::vector<Record> raised =
+                store.Query(kTransferOrderRecords, {{"transfer_order_id", {id}}}, 0, 1);
             if (!raised.empty())
                 held = raised.front().at("id");
         }
@@ -273,13 +279,14 @@ std::string DepartOrders(FakeRecordStore& store, const CAPPParamItem& params, co
 {
     const std::vector<std::string> ids = TransferIds(params);
     // Documents of other kinds depart elsewhere.
-    if (ids.empty() ||
-        std::any_of(ids.begin(), ids.end(), [&store](const std::string& id) { return !FindOrder(store, id); }))
+    if (ids.empty() || std::any_of(ids.begin(), ids.end(),
+                                   [&store](const std::string& id) { return !FindOrder(store, id); }))
         return {};
     for (const std::string& id : ids)
         if (const Record order = *FindOrder(store, id); order.at("transfer_order_state") != step.from) {
             const auto number = order.find("number");
-            return FakeRecordStore::OutOfOrder(kTransferOrderRecords, number != order.end() ? number->second : id);
+            return FakeRecordStore::OutOfOrder(kTransferOrderRecords,
+                                               number != order.end() ? number->second : id);
         }
     std::vector<std::unique_ptr<CAPPParamItem>> changed;
     const CAPPParamItem* items = params.FindChild("items");
@@ -311,7 +318,8 @@ std::string WriteOffOrders(FakeRecordStore& store, const CAPPParamItem& params)
         const std::string fee = item->GetChildValue("fee_type");
         const auto held = [&](const std::string& field) {
             const auto found = order->find(field);
-            return ParseFixedPoint(found != order->end() ? found->second : std::string(), kTransferMoneyDecimals);
+            return ParseFixedPoint(found != order->end() ? found->second : std::string(),
+                                   kTransferMoneyDecimals);
         };
         const INT64 amount = ParseFixedPoint(item->GetChildValue("amount"), kTransferMoneyDecimals);
         if (fee.empty() || amount <= 0 || amount > held(fee) - held("v_" + fee))
@@ -325,10 +333,11 @@ std::string WriteOffOrders(FakeRecordStore& store, const CAPPParamItem& params)
         const std::string fee = item->GetChildValue("fee_type");
         const Record order = *FindOrder(store, id);
         const auto verified = order.find("v_" + fee);
-        const INT64 done =
-            ParseFixedPoint(verified != order.end() ? verified->second : std::string(), kTransferMoneyDecimals) +
-            ParseFixedPoint(item->GetChildValue("amount"), kTransferMoneyDecimals);
-        (void)store.Update(kTransferOrderRecords, id, Record{{"v_" + fee, FixedToString(done, kTransferMoneyDecimals)}});
+        const INT64 done = ParseFixedPoint(verified != order.end() ? verified->second : std::string(),
+                                           kTransferMoneyDecimals) +
+                           ParseFixedPoint(item->GetChildValue("amount"), kTransferMoneyDecimals);
+        (void)store.Update(kTransferOrderRecords, id,
+                           Record{{"v_" + fee, FixedToString(done, kTransferMoneyDecimals)}});
         CAPPParamItem* row = rows->AddObject("item");
         row->AddChild("id", id);
         row->AddChild("v_" + fee, FixedToString(done, kTransferMoneyDecimals));
@@ -352,7 +361,8 @@ std::string SaveOrders(FakeRecordStore& store, const CAPPParamItem& params, bool
         CAPPParamItem order;
         order.CopyFrom(item.get());
         order.name = "item";
-        if (std::unique_ptr<CAPPParamItem> waybill = StockWaybill(store, order.GetChildValue("shipping_order_id"))) {
+        if (std::unique_ptr<CAPPParamItem> waybill =
+                StockWaybill(store, order.GetChildValue("shipping_order_id"))) {
             order.RemoveChildren("RZ_SHIPPING_ORDER");
             waybill->name = "RZ_SHIPPING_ORDER";
             waybill->type = "object";
@@ -421,7 +431,8 @@ std::string TransferAnswer(FakeRecordStore& store, const std::string& path, cons
     if (path == "/api/queryRZSOrderInventory" || path == "/api/queryDCSOrderInventory") {
         const std::unique_ptr<CAPPParamItem> waybill = StockWaybill(store, params.GetChildValue("id"));
         // The distribution centre answers for the waybills standing in its warehouse.
-        if (waybill == nullptr || (path == "/api/queryDCSOrderInventory" && !waybill->GetChildValue("wms").empty()))
+        if (waybill == nullptr ||
+            (path == "/api/queryDCSOrderInventory" && !waybill->GetChildValue("wms").empty()))
             return {};
         return RowsReply({waybill.get()});
     }
@@ -440,15 +451,16 @@ std::string TransferAnswer(FakeRecordStore& store, const std::string& path, cons
             change = &entry;
     // RowsReply of an Excel import belong to the import ledger.
     if (const CAPPParamItem* items = params.FindChild("items");
-        items != nullptr && !items->children.empty() && items->children.front()->GetChildValue("is_import") == "1")
+        items != nullptr && !items->children.empty() &&
+        items->children.front()->GetChildValue("is_import") == "1")
         return {};
     const auto departure = std::find_if(std::begin(kTransferDepartures), std::end(kTransferDepartures),
                                         [&path](const TransferDeparture& step) { return path == step.path; });
     const bool departing = departure != std::end(kTransferDepartures);
-    if (change == nullptr && !departing && path != "/api/insertRZTransferOrder" && path != "/api/updateRZTransferOrder" &&
-        path != "/api/queryRZTransferOrder" && path != "/api/invalidRZTransferOrder" &&
-        path != "/api/deleteRZTransferOrder" && path != "/api/calcRZTransferOrderFreight" &&
-        path != "/api/insertRZTransferOrderVerification")
+    if (change == nullptr && !departing && path != "/api/insertRZTransferOrder" &&
+        path != "/api/updateRZTransferOrder" && path != "/api/queryRZTransferOrder" &&
+        path != "/api/invalidRZTransferOrder" && path != "/api/deleteRZTransferOrder" &&
+        path != "/api/calcRZTransferOrderFreight" && path != "/api/insertRZTransferOrderVerification")
         return {};
     if (departing)
         return DepartOrders(store, params, *departure);

@@ -9,6 +9,7 @@ class CAPPParamItem;
 class FakeRecordStore;
 
 // The answer to a transfer editor's request; empty when the request is not one of them.
-[[nodiscard]] std::string TransferAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params);
+[[nodiscard]] std::string TransferAnswer(FakeRecordStore& store, const std::string& path,
+                                         const CAPPParamItem& params);
 // Whether the service keeps a transfer order of that number.
 [[nodiscard]] bool HoldsTransferOrderNumbered(FakeRecordStore& store, const std::string& number);

@@ -14,8 +14,8 @@
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
-#include <ctime>
 #include <cstring>
+#include <ctime>
 #include <optional>
 
 namespace
@@ -103,9 +103,11 @@ std::string UnpaidFeeReply(FakeRecordStore& store, const std::vector<FakeRecordS
             continue;
         bool party = true;
         for (const char* field : parties)
-            if (const std::string sent = SentCondition(params, field); !sent.empty() && Field(record, field) != sent)
+            if (const std::string sent = SentCondition(params, field);
+                !sent.empty() && Field(record, field) != sent)
                 party = false;
-        const long long owed = store_amounts::Cents(Field(record, fee)) - store_amounts::Cents(Field(record, "v_" + fee));
+        const long long owed =
+            store_amounts::Cents(Field(record, fee)) - store_amounts::Cents(Field(record, "v_" + fee));
         if (!party || owed <= 0)
             continue;
         FakeRecordStore::Record row = record;
@@ -116,7 +118,8 @@ std::string UnpaidFeeReply(FakeRecordStore& store, const std::vector<FakeRecordS
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* items = reply.AddArray("items");
-    for (size_t n = static_cast<size_t>(offset); n < owing.size() && n < static_cast<size_t>(offset + count); ++n)
+    for (size_t n = static_cast<size_t>(offset); n < owing.size() && n < static_cast<size_t>(offset + count);
+         ++n)
         store.WriteRecord(owing[n], *items->AddObject("item"));
     reply.AddChild("offset", std::to_string(offset));
     reply.AddChild("rows", std::to_string(items->children.size()));
@@ -174,7 +177,9 @@ bool DispatchedByAnotherBranch(const std::map<std::string, std::string>& order)
 std::vector<std::unique_ptr<CAPPParamItem>> BranchTransportOrders(FakeRecordStore& store)
 {
     std::vector<std::unique_ptr<CAPPParamItem>> orders = StoredTransportOrders(store);
-    std::erase_if(orders, [](const std::unique_ptr<CAPPParamItem>& order) { return DispatchedByAnotherBranch(*order); });
+    std::erase_if(orders, [](const std::unique_ptr<CAPPParamItem>& order) {
+        return DispatchedByAnotherBranch(*order);
+    });
     return orders;
 }
 
@@ -191,8 +196,8 @@ void KeepTransportOrder(FakeRecordStore& store, const CAPPParamItem& order)
     if (goods == nullptr)
         return;
     // Stored again in the order sent, so that the rows read back in loading order.
-    for (const FakeRecordStore::Record& row : store.Query(kTransportOrderGoodsRecords, {{"transport_order_id", {id}}},
-                                                          0, 0, nullptr, {"id"}))
+    for (const FakeRecordStore::Record& row :
+         store.Query(kTransportOrderGoodsRecords, {{"transport_order_id", {id}}}, 0, 0, nullptr, {"id"}))
         (void)store.Remove(kTransportOrderGoodsRecords, row.at("id"));
     for (const auto& sent : goods->children) {
         CAPPParamItem row;
@@ -275,14 +280,15 @@ void MoveWaybill(FakeRecordStore& store, const std::string& waybillId, const cha
     TrackWaybill(store, waybillId, MoveType(waybillState), MoveText(waybillState, vehicleNumber), site);
 }
 
-void TrackWaybill(FakeRecordStore& store, const std::string& waybillId, const char* opType, const std::string& text,
-                  const std::string& site)
+void TrackWaybill(FakeRecordStore& store, const std::string& waybillId, const char* opType,
+                  const std::string& text, const std::string& site)
 {
     const std::optional<FakeRecordStore::Record> waybill = store.Find(kWaybillRecords, waybillId);
     if (!waybill)
         return;
     // The event stands at the branch that took the step: the destination once arrived.
-    const bool arrived = waybill->count("shipping_order_state") != 0 && waybill->at("shipping_order_state") == "arrived";
+    const bool arrived =
+        waybill->count("shipping_order_state") != 0 && waybill->at("shipping_order_state") == "arrived";
     const auto station = waybill->find(arrived ? "dest_station" : "origin_station");
     CAPPParamItem event;
     event.AddChild("order_type", "s_order");
@@ -291,7 +297,7 @@ void TrackWaybill(FakeRecordStore& store, const std::string& waybillId, const ch
     event.AddChild("department_id", store_replies::Field(*waybill, "department_id"));
     event.AddChild("op_type", opType);
     event.AddChild("op_time", store_replies::NowText());
-    event.AddChild("site_name", !site.empty()                 ? site
+    event.AddChild("site_name", !site.empty()               ? site
                                 : station != waybill->end() ? station->second
                                                             : std::string());
     event.AddChild("descr", text);

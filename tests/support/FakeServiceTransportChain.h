@@ -17,7 +17,8 @@ class FakeService;
 inline constexpr const char* kTransportOrderGoods = "RZ_TRANSPORT_ORDER_RELATE_GOODS";
 
 // The order as stored (its goods under kTransportOrderGoods), or null when the store holds none.
-[[nodiscard]] std::unique_ptr<CAPPParamItem> StoredTransportOrder(FakeRecordStore& store, const std::string& id);
+[[nodiscard]] std::unique_ptr<CAPPParamItem> StoredTransportOrder(FakeRecordStore& store,
+                                                                  const std::string& id);
 // Every order the store holds, in the order they were stored.
 [[nodiscard]] std::vector<std::unique_ptr<CAPPParamItem>> StoredTransportOrders(FakeRecordStore& store);
 // Whether another branch dispatched the order: a truck coming to the branch, on none of its
@@ -42,11 +43,11 @@ void MoveWaybill(FakeRecordStore& store, const std::string& waybillId, const cha
                  const std::string& orderId, const std::string& vehicleNumber, const std::string& site = {});
 // A tracking event of the waybill, as 查货 lists it (the text in the service's UTF-8), at the
 // site as MoveWaybill places it.
-void TrackWaybill(FakeRecordStore& store, const std::string& waybillId, const char* opType, const std::string& text,
-                  const std::string& site = {});
+void TrackWaybill(FakeRecordStore& store, const std::string& waybillId, const char* opType,
+                  const std::string& text, const std::string& site = {});
 // The tracking events of a waybill, in the order they happened.
 [[nodiscard]] std::vector<std::map<std::string, std::string>> WaybillEvents(FakeRecordStore& store,
-                                                                        const std::string& waybillId);
+                                                                            const std::string& waybillId);
 // The reply of 查货's tracking list of a waybill: its events under the first item.
 [[nodiscard]] std::string WaybillTrackingReply(FakeRecordStore& store, const std::string& waybillId);
 // The waybill state an order's step leaves its waybills in; null when the step moves none.
@@ -56,8 +57,10 @@ void TrackWaybill(FakeRecordStore& store, const std::string& waybillId, const ch
 // request names ("fee_type"), each with what it owes as "n_" + fee; a record voided, closed, its
 // fee closed, or its fee written off in full is not offered. A party condition sent (a driver, a
 // vehicle, a carrier) keeps the records of that party; paged as asked.
-[[nodiscard]] std::string UnpaidFeeReply(FakeRecordStore& store, const std::vector<std::map<std::string, std::string>>& records,
-                                         const CAPPParamItem& params, const std::vector<const char*>& parties);
+[[nodiscard]] std::string UnpaidFeeReply(FakeRecordStore& store,
+                                         const std::vector<std::map<std::string, std::string>>& records,
+                                         const CAPPParamItem& params,
+                                         const std::vector<const char*>& parties);
 
 // The transport-order editor's paths (FakeServiceTransportOrders.cpp): one order read with its
 // goods, inserted or updated with its goods rows, the goods rows marked for the truck, arrived,

@@ -73,18 +73,18 @@ const struct {
     const char8_t* unit;
     const char* price;
 } kGlobalFeeItems[] = {
-    {"1601", "lodging_fee", u8"住宿费", u8"晚", "150"},
-    {"1602", "parking_fee", u8"停车费", u8"次", "20"},
-    {"1603", "meal_fee", u8"餐费", u8"人", "30"},
-    {"1604", "handling_fee", u8"装卸费", u8"吨", "15.5"},
+    {"1601", "lodging_fee", u8"住宿费", u8"晚", "150"}, {"1602", "parking_fee", u8"停车费", u8"次", "20"},
+    {"1603", "meal_fee", u8"餐费", u8"人", "30"},       {"1604", "handling_fee", u8"装卸费", u8"吨", "15.5"},
     {"1605", "road_toll", u8"高速通行费", u8"次", "0"},
 };
 
 // The flags' life cycles over the one table.
-const StoreTable kClaimValidity = {"rz_transport_expense", "报销记录", nullptr, nullptr, "", "is_invalid", nullptr, {}, 88201};
-const StoreTable kClaimVerifications = {"rz_transport_expense", "报销记录", nullptr, nullptr, "", "is_verified", nullptr,
-                                        {}, 88201};
-const StoreTable kClaimClosings = {"rz_transport_expense", "报销记录", nullptr, nullptr, "", "is_closed", nullptr, {}, 88201};
+const StoreTable kClaimValidity = {"rz_transport_expense", "报销记录", nullptr, nullptr, "",
+                                   "is_invalid",           nullptr,    {},      88201};
+const StoreTable kClaimVerifications = {"rz_transport_expense", "报销记录", nullptr, nullptr, "",
+                                        "is_verified",          nullptr,    {},      88201};
+const StoreTable kClaimClosings = {
+    "rz_transport_expense", "报销记录", nullptr, nullptr, "", "is_closed", nullptr, {}, 88201};
 
 const std::vector<StoreStep> kClaimSteps = {
     {"/api/invalidTransportExpense", &kClaimValidity, {"0"}, "1"},
@@ -137,7 +137,8 @@ std::string QueryExpenses(FakeRecordStore& store, const CAPPParamItem& params)
             where.push_back({field, {wanted}});
     const store_replies::RequestedPage page = store_replies::PageOf(params);
     int total = 0;
-    const std::vector<Record> found = store.Query(kTransportExpenseRecords, where, page.offset, page.count, &total);
+    const std::vector<Record> found =
+        store.Query(kTransportExpenseRecords, where, page.offset, page.count, &total);
     return ExpensesReply(store, found, total);
 }
 
@@ -181,7 +182,8 @@ void KeepLines(FakeRecordStore& store, const CAPPParamItem& sheet, const std::st
             fields.erase("iseq");
             fields["transport_expense_id"] = sheetId;
             if (lineId.empty()) {
-                kept.push_back(Field(*store.Insert(kOperatingExpenseLineRecords, *store_replies::NodeOf(fields)), "id"));
+                kept.push_back(
+                    Field(*store.Insert(kOperatingExpenseLineRecords, *store_replies::NodeOf(fields)), "id"));
                 continue;
             }
             (void)store.Update(kOperatingExpenseLineRecords, lineId, fields);
@@ -258,8 +260,9 @@ std::string InsertRefusal(FakeRecordStore& store, const CAPPParamItem& sent)
     if (sheet)
         return LinesRefusal(store, sent, std::string());
     const std::string transportId = sent.GetChildValue("transport_id");
-    return store.Find(kTransportRecords, transportId) ? std::string()
-                                                      : FakeRecordStore::UnknownRecord(kTransportRecords, transportId);
+    return store.Find(kTransportRecords, transportId)
+               ? std::string()
+               : FakeRecordStore::UnknownRecord(kTransportRecords, transportId);
 }
 
 // Each claim line of the entry form becomes a record of its own; a sheet is stored whole.
@@ -274,8 +277,10 @@ std::string InsertExpenses(FakeRecordStore& store, const CAPPParamItem& params)
     std::vector<Record> made;
     for (const CAPPParamItem* item : sent) {
         Record saved;
-        const bool sheet = item->GetChildValue("transport_id").empty() && item->FindChild("op_name") != nullptr;
-        if (std::string refused = sheet ? InsertSheet(store, *item, &saved) : InsertClaim(store, *item, &saved);
+        const bool sheet =
+            item->GetChildValue("transport_id").empty() && item->FindChild("op_name") != nullptr;
+        if (std::string refused =
+                sheet ? InsertSheet(store, *item, &saved) : InsertClaim(store, *item, &saved);
             !refused.empty())
             return refused;
         made.push_back(std::move(saved));
@@ -351,7 +356,8 @@ std::string WriteOffClaims(FakeRecordStore& store, const CAPPParamItem& params)
             return FakeRecordStore::UnknownRecord(kTransportExpenseRecords, id);
         if (Field(*claim, "is_invalid") == "1" || Field(*claim, "is_closed") == "1")
             return FakeRecordStore::OutOfOrder(kTransportExpenseRecords, id);
-        const INT64 owed = ParseFixedPoint(Field(*claim, "amount"), 2) - ParseFixedPoint(Field(*claim, "v_amount"), 2);
+        const INT64 owed =
+            ParseFixedPoint(Field(*claim, "amount"), 2) - ParseFixedPoint(Field(*claim, "v_amount"), 2);
         const INT64 amount = ParseFixedPoint(item->GetChildValue("amount"), 2);
         if (amount <= 0 || amount > owed)
             return store_replies::Declined(U8(u8"核销金额超出未核销金额"));
@@ -372,7 +378,8 @@ std::string WriteOffClaims(FakeRecordStore& store, const CAPPParamItem& params)
 std::string UnpaidClaims(FakeRecordStore& store)
 {
     std::vector<Record> owed;
-    for (Record& claim : store.Query(kTransportExpenseRecords, {{"is_invalid", {"0", ""}}, {"is_closed", {"0", ""}}}))
+    for (Record& claim :
+         store.Query(kTransportExpenseRecords, {{"is_invalid", {"0", ""}}, {"is_closed", {"0", ""}}}))
         if (ParseFixedPoint(Field(claim, "amount"), 2) > ParseFixedPoint(Field(claim, "v_amount"), 2))
             owed.push_back(std::move(claim));
     return ExpensesReply(store, owed, static_cast<int>(owed.size()));

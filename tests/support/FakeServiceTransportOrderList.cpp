@@ -5,8 +5,8 @@
 
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
-#include "tests/support/FakeServiceTransportChain.h"
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeServiceTransportChain.h"
 #include "tests/support/StoreReplies.h"
 
 #include "src/params/ParamItem.h"
@@ -30,20 +30,22 @@ struct OrderChange {
     const char* field;
     const char* value;
     const char* right;
-    const char* from = nullptr; // the state the order must be in; null: any
+    const char* from = nullptr;  // the state the order must be in; null: any
     const char* stamp = nullptr; // the time field the step keeps as the request sent it
 };
 
 constexpr OrderChange kOrderChanges[] = {
     {"/api/departRZTransportOrder", "transport_order_state", "working", "rz_transport_order_depart", "loaded",
      "dispatch_time"},
-    {"/api/undepartRZTransportOrder", "transport_order_state", "loaded", "rz_transport_order_undepart", "working"},
-    {"/api/arrivedRZTransportOrder", "transport_order_state", "arrived", "rz_transport_order_arrived", "working",
-     "arrived_time"},
-    {"/api/unarrivedRZTransportOrder", "transport_order_state", "working", "rz_transport_order_unarrived", "arrived"},
-    // 到车记录's arrival of a truck of the branch is the same step as 发车记录's.
-    {"/api/arrivedInboundRZTransportOrder", "transport_order_state", "arrived", "rz_inbound_transport_ordr_arrived",
+    {"/api/undepartRZTransportOrder", "transport_order_state", "loaded", "rz_transport_order_undepart",
+     "working"},
+    {"/api/arrivedRZTransportOrder", "transport_order_state", "arrived", "rz_transport_order_arrived",
      "working", "arrived_time"},
+    {"/api/unarrivedRZTransportOrder", "transport_order_state", "working", "rz_transport_order_unarrived",
+     "arrived"},
+    // 到车记录's arrival of a truck of the branch is the same step as 发车记录's.
+    {"/api/arrivedInboundRZTransportOrder", "transport_order_state", "arrived",
+     "rz_inbound_transport_ordr_arrived", "working", "arrived_time"},
     {"/api/unarrivedInboundRZTransportOrder", "transport_order_state", "working",
      "rz_inbound_transport_order_cancel_arrived", "arrived"},
     {"/api/verifyRZTransportOrder", "is_verified", "1", "rz_transport_order_verify"},
@@ -113,7 +115,6 @@ void AddOrderRow(CAPPParamItem* items, const CAPPParamItem& order)
             row->AddChild(field->name, field->value);
 }
 
-
 std::string ListTransportOrders(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const std::vector<std::unique_ptr<CAPPParamItem>> orders = BranchTransportOrders(store);
@@ -121,7 +122,10 @@ std::string ListTransportOrders(FakeRecordStore& store, const CAPPParamItem& par
     const std::string state = params.GetChildValue("transport_order_state");
     for (const auto& order : orders) {
         const bool invalid = order->GetChildValue("is_invalid") == "1";
-        bool wanted = state.empty() || (state == "invalid" ? invalid : !invalid && order->GetChildValue("transport_order_state") == state);
+        bool wanted =
+            state.empty() ||
+            (state == "invalid" ? invalid
+                                : !invalid && order->GetChildValue("transport_order_state") == state);
         for (const char* field : {"vehicle_number", "driver_name"}) {
             const std::string value = params.GetChildValue(field);
             if (!value.empty() && order->GetChildValue(field) != value)
@@ -131,7 +135,8 @@ std::string ListTransportOrders(FakeRecordStore& store, const CAPPParamItem& par
             rows.push_back(order.get());
     }
     const size_t total = rows.size();
-    const size_t offset = std::min<size_t>(std::strtoul(params.GetChildValue("offset").c_str(), nullptr, 10), total);
+    const size_t offset =
+        std::min<size_t>(std::strtoul(params.GetChildValue("offset").c_str(), nullptr, 10), total);
     const size_t asked = std::strtoul(params.GetChildValue("rows").c_str(), nullptr, 10);
     const size_t end = asked > 0 ? std::min(total, offset + asked) : total;
     CAPPParamItem reply;
@@ -160,10 +165,12 @@ std::string ListInboundOrders(FakeRecordStore& store, const CAPPParamItem& param
         const bool departed = held == "working" || held == "arrived";
         const bool towardUs = DispatchedByAnotherBranch(*order) ||
                               (!department.empty() && order->GetChildValue("department_id") == department);
-        return order->GetChildValue("is_invalid") == "1" || !departed || !towardUs || (!state.empty() && held != state);
+        return order->GetChildValue("is_invalid") == "1" || !departed || !towardUs ||
+               (!state.empty() && held != state);
     });
     const size_t total = rows.size();
-    const size_t offset = std::min<size_t>(std::strtoul(params.GetChildValue("offset").c_str(), nullptr, 10), total);
+    const size_t offset =
+        std::min<size_t>(std::strtoul(params.GetChildValue("offset").c_str(), nullptr, 10), total);
     const size_t asked = std::strtoul(params.GetChildValue("rows").c_str(), nullptr, 10);
     const size_t end = asked > 0 ? std::min(total, offset + asked) : total;
     CAPPParamItem reply;
@@ -182,7 +189,8 @@ std::string ListInboundOrders(FakeRecordStore& store, const CAPPParamItem& param
 bool StepsByUnloadingPoint(const OrderChange& change)
 {
     return change.field != nullptr && std::string(change.field) == "transport_order_state" &&
-           (std::string(change.value) == "arrived" || (change.from != nullptr && std::string(change.from) == "arrived"));
+           (std::string(change.value) == "arrived" ||
+            (change.from != nullptr && std::string(change.from) == "arrived"));
 }
 
 std::set<std::string> PointsNamedFor(const CAPPParamItem& params, const std::string& id)
@@ -237,7 +245,8 @@ void StepAtPoints(FakeRecordStore& store, CAPPParamItem& order, const std::set<s
     order.SetChildValue(change.field, arriving && underway ? "working" : change.value);
 }
 
-std::string ChangeTransportOrders(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
+std::string ChangeTransportOrders(FakeRecordStore& store, const std::string& path,
+                                  const CAPPParamItem& params)
 {
     const OrderChange* change = nullptr;
     for (const OrderChange& entry : kOrderChanges)
@@ -257,8 +266,9 @@ std::string ChangeTransportOrders(FakeRecordStore& store, const std::string& pat
             return OrderListRefusal("409", u8"只能删除已作废的运输单");
         const bool inStep =
             change->from == nullptr ||
-            (byPoint ? PointsAreInStep(*order, PointsNamedFor(params, order->GetChildValue("id")), change->from)
-                     : order->GetChildValue("transport_order_state") == change->from);
+            (byPoint
+                 ? PointsAreInStep(*order, PointsNamedFor(params, order->GetChildValue("id")), change->from)
+                 : order->GetChildValue("transport_order_state") == change->from);
         if (!inStep)
             return FakeRecordStore::OutOfOrder(kTransportOrderRecords, order->GetChildValue("number"));
     }
@@ -313,7 +323,8 @@ std::string ListLoadedGoods(FakeRecordStore& store, const CAPPParamItem& params)
             row->name = "item";
             row->SetChildValue("transport_order_id", order->GetChildValue("id"));
             row->SetChildValue("t_number", order->GetChildValue("number"));
-            for (const char* field : {"dispatch_time", "transport_type", "vehicle_number", "driver_name", "driver_phone"})
+            for (const char* field :
+                 {"dispatch_time", "transport_type", "vehicle_number", "driver_name", "driver_phone"})
                 row->SetChildValue(field, order->GetChildValue(field));
             // A row's own state and unloading point (目的网点) stand; the truck's fill what it lacks.
             for (const char* field : {"transport_order_state", "dest_station_name"})
@@ -362,11 +373,12 @@ std::string ReturnLoadedGoods(FakeRecordStore& store, const CAPPParamItem& param
 
 } // namespace
 
-std::string TransportOrderListAnswer(FakeRecordStore& store, const FakeService& service, const std::string& path,
-                                     const CAPPParamItem& params)
+std::string TransportOrderListAnswer(FakeRecordStore& store, const FakeService& service,
+                                     const std::string& path, const CAPPParamItem& params)
 {
     const bool listing = path == "/api/queryRZTransportOrder" && params.GetChildValue("id").empty() &&
-                         params.GetChildValue("rz_query_type") == "fee|finance" && !OrderListNames(params, "is_closed");
+                         params.GetChildValue("rz_query_type") == "fee|finance" &&
+                         !OrderListNames(params, "is_closed");
     const bool drivers = path == "/api/queryRZTransportOrderDriver";
     const bool vehicles = path == "/api/queryRZTransportOrderVehicle";
     if (listing)

@@ -3,8 +3,8 @@
 
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
-#include "tests/support/FakeServiceTransportChain.h"
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeServiceTransportChain.h"
 
 #include "src/params/ParamItem.h"
 
@@ -12,10 +12,10 @@ namespace
 {
 
 // The fields the service takes from an agreement; the rest of the sent record is the order's own.
-constexpr const char* kProtocolFields[] = {"consignor_name", "consignor_contact", "consignor_phone",
-                                           "consignor_address", "consignee_name", "consignee_contact",
-                                           "consignee_phone", "consignee_address", "carrier_name",
-                                           "carrier_contact", "carrier_phone", "carrier_address", "signed_date"};
+constexpr const char* kProtocolFields[] = {
+    "consignor_name",    "consignor_contact", "consignor_phone",   "consignor_address", "consignee_name",
+    "consignee_contact", "consignee_phone",   "consignee_address", "carrier_name",      "carrier_contact",
+    "carrier_phone",     "carrier_address",   "signed_date"};
 
 std::string ProtocolRefusal(const char* code, const char8_t* message)
 {
@@ -24,8 +24,8 @@ std::string ProtocolRefusal(const char* code, const char8_t* message)
 
 } // namespace
 
-std::string TransportOrderProtocolAnswer(FakeRecordStore& store, const FakeService& service, const std::string& path,
-                                         const CAPPParamItem& params)
+std::string TransportOrderProtocolAnswer(FakeRecordStore& store, const FakeService& service,
+                                         const std::string& path, const CAPPParamItem& params)
 {
     if (path != "/api/updateRZTransportOrderProtocol")
         return {};
@@ -36,7 +36,8 @@ std::string TransportOrderProtocolAnswer(FakeRecordStore& store, const FakeServi
     const std::unique_ptr<CAPPParamItem> order =
         sent != nullptr ? StoredTransportOrder(store, sent->GetChildValue("id")) : nullptr;
     if (order == nullptr)
-        return FakeRecordStore::UnknownRecord(kTransportOrderRecords, sent != nullptr ? sent->GetChildValue("id") : "");
+        return FakeRecordStore::UnknownRecord(kTransportOrderRecords,
+                                              sent != nullptr ? sent->GetChildValue("id") : "");
     for (const char* field : kProtocolFields)
         if (const CAPPParamItem* value = sent->FindChild(field))
             order->SetChildValue(field, value->value);

@@ -49,7 +49,8 @@ std::string StoreOrder(FakeRecordStore& store, const CAPPParamItem& sent, bool i
         // The editor's new order starts loaded, whatever state it was sent with.
         fresh.SetChildValue("transport_order_state", "loaded");
         std::string refusal;
-        const std::optional<FakeRecordStore::Record> stored = store.Insert(kTransportOrderRecords, fresh, &refusal);
+        const std::optional<FakeRecordStore::Record> stored =
+            store.Insert(kTransportOrderRecords, fresh, &refusal);
         if (!stored)
             return refusal;
         id = stored->at("id");
@@ -137,7 +138,8 @@ std::string MarkTruckDelivery(FakeRecordStore& store, const CAPPParamItem& param
     for (size_t i = 0; i < rows.size(); ++i) {
         const std::string id = rows[i].at("id");
         const std::string value = mark != nullptr ? mark : asked[i]->GetChildValue("is_truck_delivery");
-        (void)store.Update(kTransportOrderGoodsRecords, id, Record{{"is_truck_delivery", value}, {"is_truck_dirty", "0"}});
+        (void)store.Update(kTransportOrderGoodsRecords, id,
+                           Record{{"is_truck_delivery", value}, {"is_truck_dirty", "0"}});
         CAPPParamItem* copy = answered->AddObject("item");
         copy->AddChild("id", id);
         copy->AddChild("is_truck_delivery", value);
@@ -167,7 +169,8 @@ std::string MarkArrival(FakeRecordStore& store, const CAPPParamItem& params, boo
     for (size_t i = 0; i < rows.size(); ++i) {
         const std::string id = rows[i].at("id");
         const std::string time = asked[i]->GetChildValue("arrived_time");
-        (void)store.Update(kTransportOrderGoodsRecords, id, Record{{"transport_order_state", to}, {"arrived_time", time}});
+        (void)store.Update(kTransportOrderGoodsRecords, id,
+                           Record{{"transport_order_state", to}, {"arrived_time", time}});
         CAPPParamItem* copy = answered->AddObject("item");
         copy->AddChild("id", id);
         copy->AddChild("transport_order_state", to);
@@ -206,7 +209,8 @@ std::string MoveLoadedGoods(FakeRecordStore& store, const CAPPParamItem& params,
 
 } // namespace
 
-std::string TransportOrderEditorAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
+std::string TransportOrderEditorAnswer(FakeRecordStore& store, const std::string& path,
+                                       const CAPPParamItem& params)
 {
     // The through order's waybill, asked by the order editor or by a new LTL direct note.
     if (path == "/api/queryRZSOrderInventory" &&
@@ -216,19 +220,22 @@ std::string TransportOrderEditorAnswer(FakeRecordStore& store, const std::string
         const std::string id = params.GetChildValue("id");
         // The editor reads one order with its goods, or its type alone.
         const std::string kind = params.GetChildValue("rz_query_type");
-        if (id.empty() || !store.Find(kTransportOrderRecords, id) || (kind != "fee|goods|s_order|s_fee" && kind != "fee"))
+        if (id.empty() || !store.Find(kTransportOrderRecords, id) ||
+            (kind != "fee|goods|s_order|s_fee" && kind != "fee"))
             return {};
         return TransportOrderReply(store, id);
     }
     if (path == "/api/setTruckDelivery" || path == "/api/unsetTruckDelivery")
         return MarkTruckDelivery(store, params, path == "/api/setTruckDelivery" ? "1" : "0");
-    if (path == "/api/arrivedRZTransportOrderRelateGoods" || path == "/api/unarrivedRZTransportOrderRelateGoods")
+    if (path == "/api/arrivedRZTransportOrderRelateGoods" ||
+        path == "/api/unarrivedRZTransportOrderRelateGoods")
         return MarkArrival(store, params, path == "/api/arrivedRZTransportOrderRelateGoods");
     if (path == "/api/v1/transport/cancel" || path == "/api/v1/transport/uncancel" ||
         path == "/api/v1/transport/reject" || path == "/api/v1/transport/unreject")
-        return MoveLoadedGoods(store, params, path == "/api/v1/transport/cancel"   ? "cancelled"
-                                       : path == "/api/v1/transport/reject" ? "rejected"
-                                                                            : "working");
+        return MoveLoadedGoods(store, params,
+                               path == "/api/v1/transport/cancel"   ? "cancelled"
+                               : path == "/api/v1/transport/reject" ? "rejected"
+                                                                    : "working");
     if (path == "/api/queryRZDistribution" && !params.GetChildValue("transport_order_id").empty())
         return TransportDistributionRows(store, params);
     if (path == "/api/updateRZDistribution")

@@ -62,10 +62,20 @@ const char* TsU8(const char8_t* text)
     return reinterpret_cast<const char*>(text);
 }
 
-const TsKind kTsTruckKind = {"RZ_TRANSPORT_ORDER_STATEMENT", "TransportOrder", "RZ_TRANSPORT_ORDER_STATEMENT_ITEM",
-                         "transport_order_id", "transport_order_statement_id", "/api/queryRZTransportOrder", "DC"};
-const TsKind kTsTransferKind = {"RZ_TRANSFER_ORDER_STATEMENT", "TransferOrder", "RZ_TRANSFER_ORDER_STATEMENT_ITEM",
-                            "transfer_order_id", "transfer_order_statement_id", "/api/queryRZTransferOrder", "ZD"};
+const TsKind kTsTruckKind = {"RZ_TRANSPORT_ORDER_STATEMENT",
+                             "TransportOrder",
+                             "RZ_TRANSPORT_ORDER_STATEMENT_ITEM",
+                             "transport_order_id",
+                             "transport_order_statement_id",
+                             "/api/queryRZTransportOrder",
+                             "DC"};
+const TsKind kTsTransferKind = {"RZ_TRANSFER_ORDER_STATEMENT",
+                                "TransferOrder",
+                                "RZ_TRANSFER_ORDER_STATEMENT_ITEM",
+                                "transfer_order_id",
+                                "transfer_order_statement_id",
+                                "/api/queryRZTransferOrder",
+                                "ZD"};
 const TsKind* const kTsKinds[] = {&kTsTruckKind, &kTsTransferKind};
 
 // The tables of one kind of statement: the statements, their lines, the documents they state
@@ -98,8 +108,9 @@ std::string TsPathOf(const char* verb, const TsKind& kind, const char* tail = "S
 }
 
 // A truck's transport order as the picker offers it.
-TsFields TsTransportOrder(int n, const char* driver, const char* phone, const char* vehicle, const char* company,
-                      const char* dest, long long receipt, long long monthly, long long owed, long long prepay)
+TsFields TsTransportOrder(int n, const char* driver, const char* phone, const char* vehicle,
+                          const char* company, const char* dest, long long receipt, long long monthly,
+                          long long owed, long long prepay)
 {
     TsFields f;
     f["id"] = std::to_string(71100 + n);
@@ -138,8 +149,8 @@ TsFields TsTransportOrder(int n, const char* driver, const char* phone, const ch
 }
 
 // A transfer order handed to a carrier, as the picker offers it.
-TsFields TsTransferOrder(int n, const char* carrier, const char* outType, const char* goods, long long monthly,
-                     long long collect, long long freightCollected, bool delivery)
+TsFields TsTransferOrder(int n, const char* carrier, const char* outType, const char* goods,
+                         long long monthly, long long collect, long long freightCollected, bool delivery)
 {
     TsFields f;
     f["id"] = std::to_string(75100 + n);
@@ -172,8 +183,9 @@ TsFields TsTransferOrder(int n, const char* carrier, const char* outType, const 
     f["out_type"] = outType;
     f["total_fee"] = Money(monthly + collect + 5000);
     f["real_payable"] = Money(monthly + collect);
-    for (const char* done : {"v_increase_fee", "v_prepay", "v_receipt_pay", "v_collect", "v_monthly", "v_owed", "v_card",
-                             "v_oil_card", "v_tax_amount", "v_c_collection_fee", "v_c_collect", "v_amount"})
+    for (const char* done :
+         {"v_increase_fee", "v_prepay", "v_receipt_pay", "v_collect", "v_monthly", "v_owed", "v_card",
+          "v_oil_card", "v_tax_amount", "v_c_collection_fee", "v_c_collect", "v_amount"})
         f[done] = "0.00";
     f["v_prepay"] = "50.00";
     f["c_amount"] = f["real_payable"];
@@ -223,7 +235,8 @@ class TransportStatementChain
     void Total(const TsKind& kind, Statement& statement, const WrittenOff& kept) const;
     // What the lines came written off with, by side.
     // A transfer statement with 加税额 ticked counts its lines' verified tax too.
-    [[nodiscard]] WrittenOff OnLines(const TsKind& kind, const TsFields& header, const std::vector<TsFields>& lines) const;
+    [[nodiscard]] WrittenOff OnLines(const TsKind& kind, const TsFields& header,
+                                     const std::vector<TsFields>& lines) const;
     // What was written off against the stored statement beyond its lines' own parts.
     [[nodiscard]] WrittenOff AgainstStatement(const TsKind& kind, const Statement& stored) const;
     // Whether a live statement other than the one named holds the document.
@@ -265,33 +278,44 @@ void TransportStatementChain::Seed()
 {
     std::map<std::string, std::vector<TsFields>> documents; // the samples, by kind
     auto& trucks = documents[kTsTruckKind.table];
-    trucks.push_back(TsTransportOrder(1, TsU8(u8"王建国"), "13805710001", TsU8(u8"浙A3K721"), TsU8(u8"杭州顺风车队"),
-                                    TsU8(u8"宁波分公司"), 120000, 0, 0, 50000));
-    trucks.push_back(TsTransportOrder(2, TsU8(u8"王建国"), "13805710001", TsU8(u8"浙A3K721"), TsU8(u8"杭州顺风车队"),
-                                    TsU8(u8"温州分公司"), 0, 185050, 15000, 0));
-    trucks.push_back(TsTransportOrder(3, TsU8(u8"王建国"), "13805710001", TsU8(u8"浙A3K721"), TsU8(u8"杭州顺风车队"),
-                                    TsU8(u8"上海转运中心"), 60000, 90000, 0, 20000));
-    trucks.push_back(TsTransportOrder(4, TsU8(u8"李志强"), "13905720002", TsU8(u8"浙B8M230"), TsU8(u8"宁波运通车队"),
-                                    TsU8(u8"苏州分公司"), 0, 210000, 0, 0));
-    trucks.push_back(TsTransportOrder(5, TsU8(u8"李志强"), "13905720002", TsU8(u8"浙B8M230"), TsU8(u8"宁波运通车队"),
-                                    TsU8(u8"宁波分公司"), 98000, 0, 12000, 10000));
-    trucks.push_back(TsTransportOrder(6, TsU8(u8"李志强"), "13905720002", TsU8(u8"浙B8M230"), TsU8(u8"宁波运通车队"),
-                                    TsU8(u8"温州分公司"), 45000, 45000, 0, 0));
-    trucks.push_back(TsTransportOrder(7, TsU8(u8"陈海波"), "13705730003", TsU8(u8"浙D27Q95"), TsU8(u8"杭州顺风车队"),
-                                    TsU8(u8"上海转运中心"), 0, 156080, 0, 30000));
-    trucks.push_back(TsTransportOrder(8, TsU8(u8"陈海波"), "13705730003", TsU8(u8"浙D27Q95"), TsU8(u8"杭州顺风车队"),
-                                    TsU8(u8"宁波分公司"), 72000, 0, 8000, 0));
+    trucks.push_back(TsTransportOrder(1, TsU8(u8"王建国"), "13805710001", TsU8(u8"浙A3K721"),
+                                      TsU8(u8"杭州顺风车队"), TsU8(u8"宁波分公司"), 120000, 0, 0, 50000));
+    trucks.push_back(TsTransportOrder(2, TsU8(u8"王建国"), "13805710001", TsU8(u8"浙A3K721"),
+                                      TsU8(u8"杭州顺风车队"), TsU8(u8"温州分公司"), 0, 185050, 15000, 0));
+    trucks.push_back(TsTransportOrder(3, TsU8(u8"王建国"), "13805710001", TsU8(u8"浙A3K721"),
+                                      TsU8(u8"杭州顺风车队"), TsU8(u8"上海转运中心"), 60000, 90000, 0,
+                                      20000));
+    trucks.push_back(TsTransportOrder(4, TsU8(u8"李志强"), "13905720002", TsU8(u8"浙B8M230"),
+                                      TsU8(u8"宁波运通车队"), TsU8(u8"苏州分公司"), 0, 210000, 0, 0));
+    trucks.push_back(TsTransportOrder(5, TsU8(u8"李志强"), "13905720002", TsU8(u8"浙B8M230"),
+                                      TsU8(u8"宁波运通车队"), TsU8(u8"宁波分公司"), 98000, 0, 12000, 10000));
+    trucks.push_back(TsTransportOrder(6, TsU8(u8"李志强"), "13905720002", TsU8(u8"浙B8M230"),
+                                      TsU8(u8"宁波运通车队"), TsU8(u8"温州分公司"), 45000, 45000, 0, 0));
+    trucks.push_back(TsTransportOrder(7, TsU8(u8"陈海波"), "13705730003", TsU8(u8"浙D27Q95"),
+                                      TsU8(u8"杭州顺风车队"), TsU8(u8"上海转运中心"), 0, 156080, 0, 30000));
+    trucks.push_back(TsTransportOrder(8, TsU8(u8"陈海波"), "13705730003", TsU8(u8"浙D27Q95"),
+                                      TsU8(u8"杭州顺风车队"), TsU8(u8"宁波分公司"), 72000, 0, 8000, 0));
     auto& transfers = documents[kTsTransferKind.table];
-    transfers.push_back(TsTransferOrder(1, TsU8(u8"顺达物流"), "outsource", TsU8(u8"服装"), 30000, 0, 42000, true));
-    transfers.push_back(TsTransferOrder(2, TsU8(u8"顺达物流"), "outsource", TsU8(u8"五金"), 0, 32000, 0, false));
-    transfers.push_back(TsTransferOrder(3, TsU8(u8"顺达物流"), "outsource", TsU8(u8"电器"), 45050, 0, 30000, true));
-    transfers.push_back(TsTransferOrder(4, TsU8(u8"远通快运"), "outsource", TsU8(u8"纺织品"), 28000, 0, 0, false));
-    transfers.push_back(TsTransferOrder(5, TsU8(u8"远通快运"), "outsource", TsU8(u8"日用品"), 0, 26000, 38000, true));
-    transfers.push_back(TsTransferOrder(6, TsU8(u8"远通快运"), "outsource", TsU8(u8"食品"), 31000, 0, 0, false));
-    transfers.push_back(TsTransferOrder(7, TsU8(u8"杭州速达中转站"), "self", TsU8(u8"服装"), 22000, 0, 25000, true));
-    transfers.push_back(TsTransferOrder(8, TsU8(u8"杭州速达中转站"), "self", TsU8(u8"五金"), 0, 19000, 0, false));
-    transfers.push_back(TsTransferOrder(9, TsU8(u8"杭州速达中转站"), "self", TsU8(u8"电器"), 35000, 0, 0, false));
-    transfers.push_back(TsTransferOrder(10, TsU8(u8"顺达物流"), "outsource", TsU8(u8"家具"), 52000, 0, 0, false));
+    transfers.push_back(
+        TsTransferOrder(1, TsU8(u8"顺达物流"), "outsource", TsU8(u8"服装"), 30000, 0, 42000, true));
+    transfers.push_back(
+        TsTransferOrder(2, TsU8(u8"顺达物流"), "outsource", TsU8(u8"五金"), 0, 32000, 0, false));
+    transfers.push_back(
+        TsTransferOrder(3, TsU8(u8"顺达物流"), "outsource", TsU8(u8"电器"), 45050, 0, 30000, true));
+    transfers.push_back(
+        TsTransferOrder(4, TsU8(u8"远通快运"), "outsource", TsU8(u8"纺织品"), 28000, 0, 0, false));
+    transfers.push_back(
+        TsTransferOrder(5, TsU8(u8"远通快运"), "outsource", TsU8(u8"日用品"), 0, 26000, 38000, true));
+    transfers.push_back(
+        TsTransferOrder(6, TsU8(u8"远通快运"), "outsource", TsU8(u8"食品"), 31000, 0, 0, false));
+    transfers.push_back(
+        TsTransferOrder(7, TsU8(u8"杭州速达中转站"), "self", TsU8(u8"服装"), 22000, 0, 25000, true));
+    transfers.push_back(
+        TsTransferOrder(8, TsU8(u8"杭州速达中转站"), "self", TsU8(u8"五金"), 0, 19000, 0, false));
+    transfers.push_back(
+        TsTransferOrder(9, TsU8(u8"杭州速达中转站"), "self", TsU8(u8"电器"), 35000, 0, 0, false));
+    transfers.push_back(
+        TsTransferOrder(10, TsU8(u8"顺达物流"), "outsource", TsU8(u8"家具"), 52000, 0, 0, false));
 
     struct Sample {
         const TsKind* kind;
@@ -310,9 +334,33 @@ void TransportStatementChain::Seed()
         {&kTsTruckKind, 81003, TsU8(u8"陈海波"), "13705730003", nullptr, "done", "0", "0", {6}},
         {&kTsTruckKind, 81004, TsU8(u8"李志强"), "13905720002", nullptr, "done", "0", "1", {4}},
         {&kTsTruckKind, 81005, TsU8(u8"陈海波"), "13705730003", nullptr, "waiting", "1", "0", {}},
-        {&kTsTransferKind, 82001, TsU8(u8"顺达物流"), "0571-86001234", "outsource", "waiting", "0", "0", {0, 1, 2}},
-        {&kTsTransferKind, 82002, TsU8(u8"远通快运"), "0574-87002345", "outsource", "verified", "0", "0", {3}},
-        {&kTsTransferKind, 82003, TsU8(u8"杭州速达中转站"), "0571-88003456", "self", "waiting", "0", "0", {6, 7}},
+        {&kTsTransferKind,
+         82001,
+         TsU8(u8"顺达物流"),
+         "0571-86001234",
+         "outsource",
+         "waiting",
+         "0",
+         "0",
+         {0, 1, 2}},
+        {&kTsTransferKind,
+         82002,
+         TsU8(u8"远通快运"),
+         "0574-87002345",
+         "outsource",
+         "verified",
+         "0",
+         "0",
+         {3}},
+        {&kTsTransferKind,
+         82003,
+         TsU8(u8"杭州速达中转站"),
+         "0571-88003456",
+         "self",
+         "waiting",
+         "0",
+         "0",
+         {6, 7}},
         {&kTsTransferKind, 82004, TsU8(u8"远通快运"), "0574-87002345", "outsource", "done", "0", "0", {4}},
         {&kTsTransferKind, 82005, TsU8(u8"杭州速达中转站"), "0571-88003456", "self", "done", "0", "1", {}},
     };
@@ -391,7 +439,8 @@ void TransportStatementChain::Keep(const TsKind& kind, const Statement& statemen
     if (!m_store.Update(tables.statements, id, statement.header))
         (void)m_store.Adopt(tables.statements, *NodeOf(statement.header));
     // The lines kept are the statement's whole set, in their order.
-    for (const TsFields& old : m_store.Query(tables.lines, {{kind.statementIdKey, {id}}}, 0, 0, nullptr, {"id"}))
+    for (const TsFields& old :
+         m_store.Query(tables.lines, {{kind.statementIdKey, {id}}}, 0, 0, nullptr, {"id"}))
         (void)m_store.Remove(tables.lines, Field(old, "id"));
     for (const TsFields& line : statement.lines)
         (void)m_store.Adopt(tables.lines, *NodeOf(line));
@@ -423,8 +472,9 @@ std::optional<TsFields> TransportStatementChain::FindDocument(const TsKind& kind
     return order;
 }
 
-TransportStatementChain::WrittenOff TransportStatementChain::OnLines(const TsKind& kind, const TsFields& header,
-                                                                   const std::vector<TsFields>& lines) const
+TransportStatementChain::WrittenOff TransportStatementChain::OnLines(const TsKind& kind,
+                                                                     const TsFields& header,
+                                                                     const std::vector<TsFields>& lines) const
 {
     const bool tax = Field(header, "add_tax") == "1";
     WrittenOff done;
@@ -437,8 +487,8 @@ TransportStatementChain::WrittenOff TransportStatementChain::OnLines(const TsKin
                 done.payable += Cents(Field(line, fee));
             continue;
         }
-        for (const char* fee : {"v_increase_fee", "v_prepay", "v_receipt_pay", "v_collect", "v_monthly", "v_owed",
-                                "v_card", "v_oil_card"})
+        for (const char* fee : {"v_increase_fee", "v_prepay", "v_receipt_pay", "v_collect", "v_monthly",
+                                "v_owed", "v_card", "v_oil_card"})
             done.payable += Cents(Field(line, fee));
         if (tax)
             done.payable += Cents(Field(line, "v_tax_amount"));
@@ -450,7 +500,7 @@ TransportStatementChain::WrittenOff TransportStatementChain::OnLines(const TsKin
 }
 
 TransportStatementChain::WrittenOff TransportStatementChain::AgainstStatement(const TsKind& kind,
-                                                                            const Statement& stored) const
+                                                                              const Statement& stored) const
 {
     const WrittenOff lines = OnLines(kind, stored.header, stored.lines);
     return {Cents(Field(stored.header, "v_payable")) - lines.payable,
@@ -625,7 +675,8 @@ std::string TransportStatementChain::Save(const TsKind& kind, const CAPPParamIte
                     return Field(other.header, "id") == std::to_string(next);
                 });
                 for (const TsKind* each : kTsKinds)
-                    held = held || m_store.Find(TsTablesOf(*each).statements, std::to_string(next)).has_value();
+                    held =
+                        held || m_store.Find(TsTablesOf(*each).statements, std::to_string(next)).has_value();
                 if (!held)
                     break;
             }
@@ -693,7 +744,8 @@ std::string TransportStatementChain::Save(const TsKind& kind, const CAPPParamIte
                     });
                 });
                 if ((Field(document, "carrier_name") != party && Field(document, "driver_name") != party) ||
-                    (!Field(sent, "out_type").empty() && Field(document, "out_type") != Field(sent, "out_type")) ||
+                    (!Field(sent, "out_type").empty() &&
+                     Field(document, "out_type") != Field(sent, "out_type")) ||
                     (!from.empty() && day < from) || (!to.empty() && day > to) || taken ||
                     OnAnyStatement(kind, documentId))
                     continue;

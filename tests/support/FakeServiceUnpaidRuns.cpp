@@ -45,7 +45,8 @@ const UnpaidList kUnpaidLists[] = {
 Record WithRun(FakeRecordStore& store, Record line)
 {
     const std::string runId = Field(line, "drayage_order_id");
-    if (const std::optional<Record> run = runId.empty() ? std::nullopt : store.Find(kDrayageOrderRecords, runId)) {
+    if (const std::optional<Record> run =
+            runId.empty() ? std::nullopt : store.Find(kDrayageOrderRecords, runId)) {
         line["do_number"] = Field(*run, "number");
         for (const char* field : {"driver_name", "vehicle_number"})
             if (Field(line, field).empty())
@@ -68,8 +69,10 @@ std::string DispatchVehicles(FakeRecordStore& store, const CAPPParamItem& params
 {
     std::vector<Record> rows;
     std::map<std::string, bool> seen;
-    for (const Record& bill : store.Query(kFleetDispatchRecords, {}, 0, 0, nullptr, {"vehicle_number", "vehicle_type"}))
-        if (!Field(bill, "vehicle_number").empty() && seen.emplace(Field(bill, "vehicle_number"), true).second)
+    for (const Record& bill :
+         store.Query(kFleetDispatchRecords, {}, 0, 0, nullptr, {"vehicle_number", "vehicle_type"}))
+        if (!Field(bill, "vehicle_number").empty() &&
+            seen.emplace(Field(bill, "vehicle_number"), true).second)
             rows.push_back({{"vehicle_number", Field(bill, "vehicle_number")},
                             {"vehicle_type", Field(bill, "vehicle_type")}});
     return store_replies::ListOf(store, rows, params);

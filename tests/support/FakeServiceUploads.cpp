@@ -1,9 +1,9 @@
 // The fake service's memory of the waybills it took: with de-duplication off it answers the
 // upload's number look-up from them, as the service finds a waybill by its number.
-#include "tests/support/FakeService.h"
-#include "tests/support/FakeServiceAdminAccounts.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeService.h"
+#include "tests/support/FakeServiceAdminAccounts.h"
 #include "tests/support/FakeServiceTOrderChain.h"
 #include "tests/support/FakeServiceTransfers.h"
 
@@ -97,8 +97,7 @@ std::string FakeService::AnswerFileUpload(const FakeCall& call) const
                            return std::isdigit(static_cast<unsigned char>(c)) != 0 || (c >= 'a' && c <= 'f');
                        });
     // The folder upload signs the site too; the single picture upload has none.
-    const std::string signedText = document + value("site_id") + value("type") + user +
-                                   key + digest;
+    const std::string signedText = document + value("site_id") + value("type") + user + key + digest;
     if (document.empty() || value("type").empty() || !keyOk || UploadMd5Hex(signedText) != call.result)
         return UploadReply("403", u8"签名错误");
     if (byNumber) {

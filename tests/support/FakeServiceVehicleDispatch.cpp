@@ -29,11 +29,12 @@
 #include <string>
 #include <vector>
 
-const StoreTable kTmsDispatchRecords = {"rz_tms_dispatch", "派车单", nullptr, "number", "PC", "transport_state", "loaded",
-                                        {}, 6301};
+const StoreTable kTmsDispatchRecords = {"rz_tms_dispatch", "派车单", nullptr, "number", "PC",
+                                        "transport_state", "loaded", {},      6301};
 
-const StoreTable kTmsDispatchLineRecords = {"rz_tms_dispatch_relate_goods", "派车明细", nullptr, nullptr, "",
-                                            "transport_state", nullptr, {"shipping_order_id"}, 931001};
+const StoreTable kTmsDispatchLineRecords = {
+    "rz_tms_dispatch_relate_goods", "派车明细", nullptr, nullptr, "", "transport_state", nullptr,
+    {"shipping_order_id"},          931001};
 
 // A named namespace: the support files are compiled in unity batches.
 namespace dispatch_bills
@@ -54,7 +55,8 @@ std::string ListBills(FakeRecordStore& store, const CAPPParamItem& params)
     std::vector<Record> matching;
     for (Record& bill : store.Query(kTmsDispatchRecords, {})) {
         bool keep = true;
-        for (const char* field : {"transport_state", "number", "carrier_name", "driver_name", "vehicle_number"})
+        for (const char* field :
+             {"transport_state", "number", "carrier_name", "driver_name", "vehicle_number"})
             keep = keep && store_replies::Matches(bill, params, field, false);
         if (keep)
             matching.push_back(std::move(bill));
@@ -74,7 +76,8 @@ std::string ListBills(FakeRecordStore& store, const CAPPParamItem& params)
 // A line shows its waybill's own fields where it names none, as the service joins them.
 void JoinWaybillFields(FakeRecordStore& store, CAPPParamItem& line)
 {
-    const std::optional<Record> waybill = store.Find(kWaybillRecords, line.GetChildValue("shipping_order_id"));
+    const std::optional<Record> waybill =
+        store.Find(kWaybillRecords, line.GetChildValue("shipping_order_id"));
     if (!waybill)
         return;
     for (const char* field : {"number", "consignee_name", "consignee_contact", "dest_station", "goods_name",
@@ -97,8 +100,8 @@ std::string SaveBill(FakeRecordStore& store, const CAPPParamItem& params, bool i
     }
     const CAPPParamItem* sentLines = item->FindChild(kBillLines);
     std::set<std::string> keptLines;
-    if (std::string refused =
-            lined_documents::RefusedLines(store, kBills, sentLines, insert ? std::string() : sentId, &keptLines);
+    if (std::string refused = lined_documents::RefusedLines(store, kBills, sentLines,
+                                                            insert ? std::string() : sentId, &keptLines);
         !refused.empty())
         return refused;
     CAPPParamItem bill;
@@ -113,43 +116,61 @@ std::string SaveBill(FakeRecordStore& store, const CAPPParamItem& params, bool i
     }
     if (sentLines != nullptr) {
         const std::string state = Field(*store.Find(kTmsDispatchRecords, id), "transport_state");
-        lined_documents::WriteLines(store, kBills, id, *sentLines, keptLines, [&](CAPPParamItem& line, bool isNew) {
-            if (!isNew)
-                return;
-            JoinWaybillFields(store, line);
-            if (line.GetChildValue("transport_state").empty())
-                line.SetChildValue("transport_state", state);
-        });
+        lined_documents::WriteLines(store, kBills, id, *sentLines, keptLines,
+                                    [&](CAPPParamItem& line, bool isNew) {
+                                        if (!isNew)
+                                            return;
+                                        JoinWaybillFields(store, line);
+                                        if (line.GetChildValue("transport_state").empty())
+                                            line.SetChildValue("transport_state", state);
+                                    });
     }
     // The bill counts its lines and their pieces.
     const std::vector<Record> lines = lined_documents::LinesOf(store, kBills, id);
     int piece = 0;
     for (const Record& line : lines)
         piece += std::atoi(Field(line, "r_piece").c_str());
-    (void)store.Update(kTmsDispatchRecords, id,
-                       Record{{"total_orders", std::to_string(lines.size())}, {"total_piece", std::to_string(piece)}});
+    (void)store.Update(
+        kTmsDispatchRecords, id,
+        Record{{"total_orders", std::to_string(lines.size())}, {"total_piece", std::to_string(piece)}});
     return lined_documents::Reply(store, kBills, {*store.Find(kTmsDispatchRecords, id)}, true, 0, 1);
 }
 
 // The bills' steps (the lines follow their bill) and the cargo lines' own.
 const std::vector<StoreStep> kBillSteps = {
-    {"/api/v1/tms/dispatch/depart", &kTmsDispatchRecords, {"loaded"}, "working",
+    {"/api/v1/tms/dispatch/depart",
+     &kTmsDispatchRecords,
+     {"loaded"},
+     "working",
      {{"dispatch_time", "$sent:dispatch_time"}}},
     {"/api/v1/tms/dispatch/undepart", &kTmsDispatchRecords, {"working"}, "loaded"},
-    {"/api/v1/tms/dispatch/arrived", &kTmsDispatchRecords, {"working"}, "arrived",
+    {"/api/v1/tms/dispatch/arrived",
+     &kTmsDispatchRecords,
+     {"working"},
+     "arrived",
      {{"arrived_time", "$sent:arrived_time"}}},
     {"/api/v1/tms/dispatch/unarrived", &kTmsDispatchRecords, {"arrived"}, "working"},
     {"/api/v1/tms/dispatch/cancel", &kTmsDispatchRecords, {"working"}, "cancelled"},
     {"/api/v1/tms/dispatch/uncancel", &kTmsDispatchRecords, {"cancelled"}, "working"},
-    {"/api/v1/tms/dispatch/reject", &kTmsDispatchRecords, {"working"}, "rejected",
+    {"/api/v1/tms/dispatch/reject",
+     &kTmsDispatchRecords,
+     {"working"},
+     "rejected",
      {{"reject_remark", "$sent:reject_remark"}}},
     {"/api/v1/tms/dispatch/unreject", &kTmsDispatchRecords, {"rejected"}, "working"},
-    {"/api/v1/tms/dispatch/back", &kTmsDispatchRecords, {"working"}, "back", {{"back_remark", "$sent:back_remark"}}},
+    {"/api/v1/tms/dispatch/back",
+     &kTmsDispatchRecords,
+     {"working"},
+     "back",
+     {{"back_remark", "$sent:back_remark"}}},
     {"/api/v1/tms/dispatch/unback", &kTmsDispatchRecords, {"back"}, "working"},
     {"/api/v1/tms/dispatch/invalid", &kTmsDispatchRecords, {}, nullptr, {{"is_invalid", "1"}}},
     {"/api/v1/tms/dispatch/cargo/arrived", &kTmsDispatchLineRecords, {"working"}, "arrived"},
     {"/api/v1/tms/dispatch/cargo/unarrived", &kTmsDispatchLineRecords, {"arrived"}, "working"},
-    {"/api/v1/tms/dispatch/cargo/reject", &kTmsDispatchLineRecords, {"working", "arrived"}, "rejected",
+    {"/api/v1/tms/dispatch/cargo/reject",
+     &kTmsDispatchLineRecords,
+     {"working", "arrived"},
+     "rejected",
      {{"reject_remark", "$sent:reject_remark"}}},
     {"/api/v1/tms/dispatch/cargo/unreject", &kTmsDispatchLineRecords, {"rejected"}, "working"},
 };
@@ -179,11 +200,13 @@ std::string BillLookup(FakeRecordStore& store, const char* field)
 
 void SeedDispatchBills(FakeRecordStore& store)
 {
-    store_replies::AdoptWithLines(store, FakeService::FixtureText("tms_dispatch_bills.json"), kTmsDispatchRecords,
-                                  dispatch_bills::kBillLines, kTmsDispatchLineRecords, "dispatch_id");
+    store_replies::AdoptWithLines(store, FakeService::FixtureText("tms_dispatch_bills.json"),
+                                  kTmsDispatchRecords, dispatch_bills::kBillLines, kTmsDispatchLineRecords,
+                                  "dispatch_id");
 }
 
-std::string VehicleDispatchAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
+std::string VehicleDispatchAnswer(FakeRecordStore& store, const std::string& path,
+                                  const CAPPParamItem& params)
 {
     using namespace dispatch_bills;
     if (path.rfind(kBillPrefix, 0) != 0)

@@ -14,8 +14,9 @@
 #include <vector>
 
 // The centre's distribution fee rows, as its distribution list shows them.
-const StoreTable kCentreDistributionRecords = {"rz_centre_distribution", "分流记录", "distribution_list.json", nullptr, "",
-                                               "is_verified", nullptr, {"shipping_order_id"}, 0};
+const StoreTable kCentreDistributionRecords = {
+    "rz_centre_distribution", "分流记录", "distribution_list.json", nullptr, "", "is_verified", nullptr,
+    {"shipping_order_id"},    0};
 
 namespace
 {
@@ -121,14 +122,16 @@ std::string SaveFees(FakeRecordStore& store, const CAPPParamItem& params)
 
 } // namespace centre_distribution
 
-std::string DistributionRecordAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
+std::string DistributionRecordAnswer(FakeRecordStore& store, const std::string& path,
+                                     const CAPPParamItem& params)
 {
     using namespace centre_distribution;
     if (path == "/api/queryRZDistributionList") {
         const std::vector<FakeRecordStore::Condition> where =
             params.GetChildValue("shipping_order_state").empty()
                 ? std::vector<FakeRecordStore::Condition>{}
-                : std::vector<FakeRecordStore::Condition>{{"shipping_order_state", {params.GetChildValue("shipping_order_state")}}};
+                : std::vector<FakeRecordStore::Condition>{
+                      {"shipping_order_state", {params.GetChildValue("shipping_order_state")}}};
         std::vector<FakeRecordStore::Record> rows = store.Query(kCentreDistributionRecords, where);
         const std::string number = params.GetChildValue("number");
         std::erase_if(rows, [&number](const FakeRecordStore::Record& row) {
@@ -139,7 +142,8 @@ std::string DistributionRecordAnswer(FakeRecordStore& store, const std::string& 
     // One waybill's fees; the transport-order editor's own query names its order instead.
     if (path == "/api/queryRZDistribution" && params.GetChildValue("transport_order_id").empty())
         return store_replies::RowsReply(
-            store.Query(kCentreDistributionRecords, {{"shipping_order_id", {params.GetChildValue("shipping_order_id")}}}),
+            store.Query(kCentreDistributionRecords,
+                        {{"shipping_order_id", {params.GetChildValue("shipping_order_id")}}}),
             0, 0);
     if (const StoreStep* step = FakeRecordStore::StepOf(kAuditSteps, path)) {
         const std::string applied = store.Apply(*step, params);

@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-const StoreTable kLocationDeviceRecords = {"rz_location_device", "定位设备", nullptr, nullptr, "", "device_state",
-                                          "enabled", {"device_id"}, 9601};
+const StoreTable kLocationDeviceRecords = {"rz_location_device", "定位设备", nullptr,       nullptr, "",
+                                           "device_state",       "enabled",  {"device_id"}, 9601};
 
-const StoreTable kServiceAccountRecords = {"service_account", "定位服务账户", nullptr, nullptr, "", nullptr, nullptr,
-                                          {}, 0};
+const StoreTable kServiceAccountRecords = {"service_account", "定位服务账户", nullptr, nullptr, "",
+                                           nullptr,           nullptr,        {},      0};
 
 // A named namespace: the support files are compiled in unity batches.
 namespace vehicle_books
@@ -32,17 +32,27 @@ using Record = FakeRecordStore::Record;
 const std::map<std::string, std::string>& GuardedPaths()
 {
     static const std::map<std::string, std::string> paths = {
-        {"/api/stopVehicleLocation", "vehicle_location_stop"}, {"/api/bindLocationDevice", "location_device_bind"},
-        {"/api/unbindLocationDevice", "location_device_unbind"}, {"/api/deleteVehicle", "vehicle_delete"},
-        {"/api/deleteLocationDevice", "location_device_delete"}, {"/api/enableLocationDevice", "location_device_enable"},
-        {"/api/disableLocationDevice", "location_device_disable"}, {"/api/deleteOilCard", "oil_card_delete"},
-        {"/api/disableOilCard", "oil_card_disable"}, {"/api/enableOilCard", "oil_card_enable"},
-        {"/api/useOilCard", "oil_card_use"}, {"/api/lostOilCard", "oil_card_lost"},
-        {"/api/unlostOilCard", "oil_card_unlost"}, {"/api/returnOilCard", "oil_card_return"},
-        {"/api/unreturnOilCard", "oil_card_unreturn"}, {"/api/backOilCard", "oil_card_back"},
-        {"/api/rechargeOilCard", "oil_card_recharge"}, {"/api/refundOilCard", "oil_card_refund"},
+        {"/api/stopVehicleLocation", "vehicle_location_stop"},
+        {"/api/bindLocationDevice", "location_device_bind"},
+        {"/api/unbindLocationDevice", "location_device_unbind"},
+        {"/api/deleteVehicle", "vehicle_delete"},
+        {"/api/deleteLocationDevice", "location_device_delete"},
+        {"/api/enableLocationDevice", "location_device_enable"},
+        {"/api/disableLocationDevice", "location_device_disable"},
+        {"/api/deleteOilCard", "oil_card_delete"},
+        {"/api/disableOilCard", "oil_card_disable"},
+        {"/api/enableOilCard", "oil_card_enable"},
+        {"/api/useOilCard", "oil_card_use"},
+        {"/api/lostOilCard", "oil_card_lost"},
+        {"/api/unlostOilCard", "oil_card_unlost"},
+        {"/api/returnOilCard", "oil_card_return"},
+        {"/api/unreturnOilCard", "oil_card_unreturn"},
+        {"/api/backOilCard", "oil_card_back"},
+        {"/api/rechargeOilCard", "oil_card_recharge"},
+        {"/api/refundOilCard", "oil_card_refund"},
         {"/api/fuelOilCard", "oil_card_fuel"},
-        {"/api/invalidOilCardOp", "oil_card_invalid"}, {"/api/deleteFuelList", "fuel_list_delete"},
+        {"/api/invalidOilCardOp", "oil_card_invalid"},
+        {"/api/deleteFuelList", "fuel_list_delete"},
         {"/api/invalidFuelList", "fuel_list_invalid"},
     };
     return paths;
@@ -66,14 +76,24 @@ std::string Refused(const char8_t* message)
 
 Record Account(const char* id, const char8_t* name, const char* type, const char* charge)
 {
-    return {{"id", id}, {"name", Text(name)}, {"service_name", Text(name)}, {"service_type", type},
-            {"service_charge_type", charge}, {"service_main_type", "LOCATION"}};
+    return {{"id", id},
+            {"name", Text(name)},
+            {"service_name", Text(name)},
+            {"service_type", type},
+            {"service_charge_type", charge},
+            {"service_main_type", "LOCATION"}};
 }
 
-Record Device(const char* id, const char* device, const char8_t* plate, const char* state, const char8_t* remark)
+Record Device(const char* id, const char* device, const char8_t* plate, const char* state,
+              const char8_t* remark)
 {
-    return {{"id", id}, {"device_id", device}, {"vehicle_number", Text(plate)}, {"device_state", state},
-            {"remark", Text(remark)}, {"created_time", "2026-05-11 14:20:00"}, {"department_id", "12"}};
+    return {{"id", id},
+            {"device_id", device},
+            {"vehicle_number", Text(plate)},
+            {"device_state", state},
+            {"remark", Text(remark)},
+            {"created_time", "2026-05-11 14:20:00"},
+            {"department_id", "12"}};
 }
 
 // A device entered belongs to the branch of the user who entered it.
@@ -96,7 +116,8 @@ void SeedVehicleBooks(FakeRecordStore& store)
 {
     using namespace vehicle_books;
     store_replies::Adopt(store, kServiceAccountRecords,
-                         {Account("31", u8"移动LBS定位", "LBS", "times"), Account("32", u8"北斗GPS定位", "GPS", "month"),
+                         {Account("31", u8"移动LBS定位", "LBS", "times"),
+                          Account("32", u8"北斗GPS定位", "GPS", "month"),
                           Account("33", u8"G7智能挂车", "G7", "year")});
     store_replies::Adopt(store, kLocationDeviceRecords,
                          {Device("9501", "GPS860311", u8"浙A3K821", "enabled", u8"车载北斗终端"),
@@ -123,7 +144,8 @@ std::string VehicleAnswer(FakeService& service, const std::string& path, const C
         if (business == "own" || business == "outside")
             return FleetStoreQuery(store, kVehicleRecords, asked,
                                    {"driver_name", "vehicle_number", "is_trailer", "vehicle_business_type"});
-        return FleetStoreQuery(store, kVehicleRecords, asked, {"driver_name", "vehicle_number", "is_trailer"});
+        return FleetStoreQuery(store, kVehicleRecords, asked,
+                               {"driver_name", "vehicle_number", "is_trailer"});
     }
     // The editor's pages ask by the vehicle's id; other pages' driver lookups are the drivers' table's.
     if ((path == "/api/queryVehicleDriver" || path == "/api/queryVehicleQualification" ||
@@ -139,7 +161,8 @@ std::string VehicleAnswer(FakeService& service, const std::string& path, const C
             for (const auto& item : items->children) {
                 if (item->GetChildValue("department_id").empty())
                     item->SetChildValue("department_id", "12");
-                if (item->GetChildValue("department_id") == "12" && item->GetChildValue("department_name").empty())
+                if (item->GetChildValue("department_id") == "12" &&
+                    item->GetChildValue("department_name").empty())
                     item->SetChildValue("department_name", Text(u8"杭州顺达物流"));
             }
         return FleetStoreSave(store, kVehicleRecords, entered, {}, true);
@@ -160,9 +183,10 @@ std::string VehicleAnswer(FakeService& service, const std::string& path, const C
     if (path == "/api/bindLocationDevice")
         return FleetStoreSave(store, kVehicleRecords, params, {"device_id"}, false);
     if (path == "/api/stopVehicleLocation")
-        return FleetStoreChange(store, kVehicleRecords, params,
-                                {{"service_account_id", ""}, {"service_type", ""}, {"service_name", ""}, {"is_location", "0"}},
-                                false);
+        return FleetStoreChange(
+            store, kVehicleRecords, params,
+            {{"service_account_id", ""}, {"service_type", ""}, {"service_name", ""}, {"is_location", "0"}},
+            false);
     if (path == "/api/unbindLocationDevice")
         return FleetStoreChange(store, kVehicleRecords, params, {{"device_id", ""}}, false);
     if (path == "/api/deleteVehicle")
@@ -173,7 +197,8 @@ std::string VehicleAnswer(FakeService& service, const std::string& path, const C
         return FleetStoreQuery(store, kServiceAccountRecords, params, {"service_main_type"});
     }
     if (path == "/api/queryLocationDevice")
-        return FleetStoreQuery(store, kLocationDeviceRecords, params, {"device_id", "vehicle_number", "device_state"});
+        return FleetStoreQuery(store, kLocationDeviceRecords, params,
+                               {"device_id", "vehicle_number", "device_state"});
     if (path == "/api/insertLocationDevice" || path == "/api/updateLocationDevice")
         return SaveDevice(store, params, path == "/api/insertLocationDevice");
     if (const StoreStep* step = FakeRecordStore::StepOf(kDeviceSteps, path))

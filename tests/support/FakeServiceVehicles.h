@@ -18,7 +18,8 @@ extern const StoreTable kLocationDeviceRecords;
 extern const StoreTable kServiceAccountRecords;
 
 // The answer of a path these books serve; empty for other paths.
-[[nodiscard]] std::string VehicleAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params);
+[[nodiscard]] std::string VehicleAnswer(FakeService& service, const std::string& path,
+                                        const CAPPParamItem& params);
 // The sample devices and accounts, as the service held them before the day began.
 void SeedVehicleBooks(FakeRecordStore& store);
 // The service's words for a command refused for want of its right.

@@ -39,9 +39,15 @@ const std::vector<WaveStep>& WaveSteps()
 {
     static const std::vector<WaveStep> steps = {
         {{{"/api/doWMSWave", &kWmsWaveStates, {"w"}, "e"}, {{"is_invalid", "1", false}}}, "p_quantity", true},
-        {{{"/api/undoWMSWave", &kWmsWaveStates, {"e"}, "w"}, {{"is_invalid", "1", false}}}, "p_quantity", false},
-        {{{"/api/doneWMSWave", &kWmsWaveStates, {"e"}, "d"}, {{"is_invalid", "1", false}}}, "v_quantity", true},
-        {{{"/api/undoneWMSWave", &kWmsWaveStates, {"d"}, "e"}, {{"is_invalid", "1", false}}}, "v_quantity", false},
+        {{{"/api/undoWMSWave", &kWmsWaveStates, {"e"}, "w"}, {{"is_invalid", "1", false}}},
+         "p_quantity",
+         false},
+        {{{"/api/doneWMSWave", &kWmsWaveStates, {"e"}, "d"}, {{"is_invalid", "1", false}}},
+         "v_quantity",
+         true},
+        {{{"/api/undoneWMSWave", &kWmsWaveStates, {"d"}, "e"}, {{"is_invalid", "1", false}}},
+         "v_quantity",
+         false},
         {{{"/api/invalidWMSWave", &kWmsWaveInvalidations, {"0"}, "1"}, {{"wvs", "w"}}}, nullptr, false},
     };
     return steps;
@@ -122,7 +128,8 @@ std::string ListWaves(FakeRecordStore& store, const CAPPParamItem& params)
 {
     std::vector<Record> shown;
     for (const Record& wave : store.Query(kWmsWaveStates, {}))
-        if (store_replies::Matches(wave, params, "number", false) && store_replies::Matches(wave, params, "wvs"))
+        if (store_replies::Matches(wave, params, "number", false) &&
+            store_replies::Matches(wave, params, "wvs"))
             shown.push_back(wave);
     return store_replies::ListOf(store, shown, params);
 }

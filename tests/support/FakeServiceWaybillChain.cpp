@@ -16,8 +16,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <iterator>
 #include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,7 +28,11 @@ namespace
 const std::vector<StoreStep> kWaybillSteps = {
     // An accepted waybill stands in the departure warehouse until it is loaded.
     {"/api/acceptRZSOrder", &kWaybillRecords, {"waiting_accept"}, "waiting", {{"wms", "depart"}}},
-    {"/api/unacceptRZSOrder", &kWaybillRecords, {"waiting", "waiting_pickup"}, "waiting_accept", {{"wms", ""}}},
+    {"/api/unacceptRZSOrder",
+     &kWaybillRecords,
+     {"waiting", "waiting_pickup"},
+     "waiting_accept",
+     {{"wms", ""}}},
     {"/api/rejectRZSOrder", &kWaybillRecords, {"waiting_accept"}, "rejected"},
     {"/api/lockRZSOrder", &kWaybillRecords, {}, nullptr, {{"is_locked", "1"}}},
     {"/api/unlockRZSOrder", &kWaybillRecords, {}, nullptr, {{"is_locked", "0"}}},
@@ -40,7 +44,10 @@ const std::vector<StoreStep> kWaybillSteps = {
 // A receipt is signed once: signing a signed receipt is refused, and so is every step taken
 // from a state it does not leave.
 const std::vector<StoreStep> kStoredReceiptSteps = {
-    {"/api/signedRZSOrderReceipt", &kReceiptRecords, {"waiting"}, "signed",
+    {"/api/signedRZSOrderReceipt",
+     &kReceiptRecords,
+     {"waiting"},
+     "signed",
      {{"receipt_signer", "$sent:receipt_signer"},
       {"receipt_signer_idnumber", "$sent:receipt_signer_idnumber"},
       {"number_of_signed", "$sent:number_of_op"}}},
@@ -57,7 +64,10 @@ const std::vector<StoreStep> kStoredReceiptSteps = {
     {"/api/verifyRZSOrderReceipt", &kReceiptRecords, {}, nullptr, {{"is_receipt_verified", "1"}}},
     {"/api/unverifyRZSOrderReceipt", &kReceiptRecords, {}, nullptr, {{"is_receipt_verified", "0"}}},
     // The distribution centre signs for the same receipts, and sends on the signed and handed in.
-    {"/api/signedDCSOrderReceipt", &kReceiptRecords, {"", "waiting"}, "signed",
+    {"/api/signedDCSOrderReceipt",
+     &kReceiptRecords,
+     {"", "waiting"},
+     "signed",
      {{"receipt_signer", "$sent:receipt_signer"},
       {"receipt_signer_idnumber", "$sent:receipt_signer_idnumber"},
       {"number_of_signed", "$sent:number_of_op"}}},
@@ -82,7 +92,8 @@ const TrackedStep kTrackedSteps[] = {
 };
 
 // A step taken: each record the answer names gets the step's event.
-void TrackStep(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params, const std::string& answer)
+void TrackStep(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params,
+               const std::string& answer)
 {
     const auto step = std::find_if(std::begin(kTrackedSteps), std::end(kTrackedSteps),
                                    [&](const TrackedStep& each) { return path == each.path; });
@@ -97,7 +108,8 @@ void TrackStep(FakeRecordStore& store, const std::string& path, const CAPPParamI
     for (const auto& item : items->children) {
         std::string text = reinterpret_cast<const char*>(step->text);
         if (step->sentField != nullptr) {
-            const CAPPParamItem* sent = sentItems != nullptr ? sentItems->FindChildWhere("id", item->GetChildValue("id")) : nullptr;
+            const CAPPParamItem* sent =
+                sentItems != nullptr ? sentItems->FindChildWhere("id", item->GetChildValue("id")) : nullptr;
             text += (sent != nullptr ? *sent : params).GetChildValue(step->sentField);
         }
         TrackWaybill(store, item->GetChildValue("id"), step->type, text);
@@ -106,24 +118,42 @@ void TrackStep(FakeRecordStore& store, const std::string& path, const CAPPParamI
 
 // The waybill fields its receipt shows.
 constexpr const char* kReceiptFields[] = {
-    "number",          "accept_date",       "department_id",     "consignor_name",   "consignor_phone",
-    "consignor_contact", "consignor_address", "consignee_name",   "consignee_phone",  "consignee_contact",
-    "consignee_address", "dest_station",     "goods_name",        "package_name",     "piece",
-    "weight",          "volume",            "number_of_receipt", "receipt_descr",    "collect",
-    "collection_fee",  "remark",
+    "number",
+    "accept_date",
+    "department_id",
+    "consignor_name",
+    "consignor_phone",
+    "consignor_contact",
+    "consignor_address",
+    "consignee_name",
+    "consignee_phone",
+    "consignee_contact",
+    "consignee_address",
+    "dest_station",
+    "goods_name",
+    "package_name",
+    "piece",
+    "weight",
+    "volume",
+    "number_of_receipt",
+    "receipt_descr",
+    "collect",
+    "collection_fee",
+    "remark",
 };
 
 // The receipt's fields a waybill's record shows as the receipt has them now.
-constexpr const char* kReceiptStateFields[] = {"receipt_state",      "receipt_signer",   "receipt_signer_idnumber",
-                                               "number_of_signed",   "number_of_recved", "number_of_returned",
-                                               "is_receipt_verified"};
+constexpr const char* kReceiptStateFields[] = {
+    "receipt_state",    "receipt_signer",     "receipt_signer_idnumber", "number_of_signed",
+    "number_of_recved", "number_of_returned", "is_receipt_verified"};
 
 // The editor's own saves carry no "iseq" on the waybill; offline uploads do, and are taken by
 // the upload ledger.
 bool IsEditorSave(const CAPPParamItem& params)
 {
     const CAPPParamItem* items = params.FindChild("items");
-    return items != nullptr && !items->children.empty() && items->children.front()->GetChildValue("iseq").empty();
+    return items != nullptr && !items->children.empty() &&
+           items->children.front()->GetChildValue("iseq").empty();
 }
 
 // The header fields that sum up a waybill's goods lines.
@@ -204,7 +234,8 @@ void MergeGoodsLines(const CAPPParamItem* held, const CAPPParamItem& sent, CAPPP
 // A changed waybill as the service keeps it: its goods lines merged with the held ones and, when
 // lines were sent, the header's goods summary made again from them, whatever summary the change
 // carried from before.
-void RestateGoods(FakeRecordStore& store, const std::string& id, const CAPPParamItem& sent, CAPPParamItem& kept)
+void RestateGoods(FakeRecordStore& store, const std::string& id, const CAPPParamItem& sent,
+                  CAPPParamItem& kept)
 {
     kept.CopyFrom(&sent);
     const CAPPParamItem* lines = sent.FindChild("RZ_SHIPPING_ORDER_GOODS_LIST");
@@ -304,7 +335,7 @@ bool HoldsText(const FakeRecordStore::Record& waybill, const CAPPParamItem& para
     if (held == waybill.end())
         return false;
     return params.GetChildValue("strict") == "1" ? held->second == wanted
-                                                   : held->second.find(wanted) != std::string::npos;
+                                                 : held->second.find(wanted) != std::string::npos;
 }
 
 // The waybill stands in the sent warehouse. Rule chosen: a waybill kept without a warehouse (a
@@ -345,10 +376,20 @@ bool Searched(const FakeRecordStore::Record& waybill, const CAPPParamItem& param
 }
 
 // The fields of a transport order a waybill's leg on it shows.
-constexpr const char* kLegFields[] = {"id",           "number",          "transport_type",    "transport_order_state",
-                                      "dispatch_station_name", "dest_station_name", "vehicle_number", "driver_name",
-                                      "driver_phone", "dispatch_time",   "arrived_time",      "total_fee",
-                                      "carrier_name", "carrier_phone"};
+constexpr const char* kLegFields[] = {"id",
+                                      "number",
+                                      "transport_type",
+                                      "transport_order_state",
+                                      "dispatch_station_name",
+                                      "dest_station_name",
+                                      "vehicle_number",
+                                      "driver_name",
+                                      "driver_phone",
+                                      "dispatch_time",
+                                      "arrived_time",
+                                      "total_fee",
+                                      "carrier_name",
+                                      "carrier_phone"};
 
 } // namespace
 
@@ -363,9 +404,9 @@ bool IsSavedHere(const std::string& id)
 // sample of field's value, or (field null) every one.
 static void AdoptEditorSample(FakeRecordStore& store, const char* field, const std::string& value)
 {
-    const std::string sample = field != nullptr
-                                   ? FakeService::PagedFixture("waybill_editor_records.json", 0, 1, {{field, value}})
-                                   : FakeService::FixtureText("waybill_editor_records.json");
+    const std::string sample =
+        field != nullptr ? FakeService::PagedFixture("waybill_editor_records.json", 0, 1, {{field, value}})
+                         : FakeService::FixtureText("waybill_editor_records.json");
     CAPPParamItem parsed;
     (void)ParseJsonText(&parsed, sample.c_str(), static_cast<int>(sample.size()));
     if (const CAPPParamItem* items = parsed.FindChild("items"))
@@ -414,7 +455,8 @@ void SeedWholeWaybills(FakeRecordStore& store)
     // list's own columns (its destination branch, its sequence) stay beside them. A held waybill
     // with its goods lines is whole already (a kept demo store's, perhaps changed): it stays.
     for (const auto& item : items->children) {
-        const std::optional<FakeRecordStore::Record> held = store.Find(kWaybillRecords, item->GetChildValue("id"));
+        const std::optional<FakeRecordStore::Record> held =
+            store.Find(kWaybillRecords, item->GetChildValue("id"));
         if (!held)
             continue;
         CAPPParamItem whole;
@@ -513,8 +555,7 @@ std::string WaybillSearchAnswer(FakeService& service, const std::string& path, c
     CAPPParamItem* items = reply.AddArray("items");
     if (offset < end)
         for (const FakeRecordStore::Record& waybill :
-             store.Query(kWaybillRecords, {{"id", {kept.begin() + offset, kept.begin() + end}}}))
-        {
+             store.Query(kWaybillRecords, {{"id", {kept.begin() + offset, kept.begin() + end}}})) {
             CAPPParamItem* item = items->AddObject("item");
             store.WriteRecord(waybill, *item);
             ShowReceiptState(store, waybill.at("id"), *item);
@@ -531,8 +572,8 @@ std::string WaybillChainAnswer(FakeService& service, const std::string& path, co
     if (path == "/api/queryRZSOrder" && params.GetChildValue("site_type") == "origin")
         return WaybillListAnswer(store, path, params);
     if (path == "/api/queryRZSOrderReceipt")
-        return store.ListReply(kReceiptRecords, ConditionsOf(params, {"id"}),
-                               ListNumber(params, "offset"), ListNumber(params, "rows"));
+        return store.ListReply(kReceiptRecords, ConditionsOf(params, {"id"}), ListNumber(params, "offset"),
+                               ListNumber(params, "rows"));
     const StoreStep* step = FakeRecordStore::StepOf(kWaybillSteps, path);
     if (step == nullptr)
         step = FakeRecordStore::StepOf(kStoredReceiptSteps, path);
@@ -549,11 +590,11 @@ std::string WaybillListAnswer(FakeRecordStore& store, const std::string& path, c
         return {};
     // The narrowing reads only the fields it tests, and only the page's waybills are read whole: a
     // sheet that pages through thousands of waybills asks for every page.
-    const std::vector<FakeRecordStore::Record> held =
-        store.Query(kWaybillRecords,
-                    ConditionsOf(params, {"id", "shipping_order_state", "is_invalid", "transport_order_id",
-                                          "transfer_order_id", "drayage_order_id", "dest_station"}),
-                    0, 0, nullptr, {"id", "accept_date", "department_id", "warehouse_id", "number", "consignor_name"});
+    const std::vector<FakeRecordStore::Record> held = store.Query(
+        kWaybillRecords,
+        ConditionsOf(params, {"id", "shipping_order_state", "is_invalid", "transport_order_id",
+                              "transfer_order_id", "drayage_order_id", "dest_station"}),
+        0, 0, nullptr, {"id", "accept_date", "department_id", "warehouse_id", "number", "consignor_name"});
     std::vector<std::string> kept;
     for (const FakeRecordStore::Record& waybill : held)
         if (OfBranch(waybill, params) && AcceptedInRange(waybill, params) && InWarehouse(waybill, params) &&

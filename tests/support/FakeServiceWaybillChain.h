@@ -28,8 +28,8 @@ void SeedWholeWaybills(FakeRecordStore& store);
 // A new waybill as the service keeps it (its goods summed up in its header, its receipt waiting
 // to be signed, its first tracking step), whether entered at 开单 or uploaded from an offline
 // store; nothing when the store refuses it, with the refusal.
-[[nodiscard]] std::optional<FakeRecordStore::Record> StoreNewWaybill(FakeRecordStore& store, const CAPPParamItem& sent,
-                                                                     std::string* refusal);
+[[nodiscard]] std::optional<FakeRecordStore::Record>
+StoreNewWaybill(FakeRecordStore& store, const CAPPParamItem& sent, std::string* refusal);
 // The editor's saves of new and changed waybills; empty for other requests.
 [[nodiscard]] std::string WaybillSaveAnswer(FakeService& service, const std::string& path,
                                             const CAPPParamItem& params);

@@ -16,7 +16,8 @@ namespace
 // goods lines, so a waybill without lines gets the one line its summary tells.
 void AddGoodsLineOfSummary(CAPPParamItem& record)
 {
-    if (record.FindChild("RZ_SHIPPING_ORDER_GOODS_LIST") != nullptr || record.GetChildValue("goods_name").empty())
+    if (record.FindChild("RZ_SHIPPING_ORDER_GOODS_LIST") != nullptr ||
+        record.GetChildValue("goods_name").empty())
         return;
     CAPPParamItem* line = record.AddArray("RZ_SHIPPING_ORDER_GOODS_LIST")->AddObject("item");
     line->AddChild("id", record.GetChildValue("id") + "1");

@@ -22,8 +22,8 @@
 #include "tests/support/FakeServiceMasterDataStore.h"
 #include "tests/support/StoreReplies.h"
 
-#include "src/numbers/FixedPoint.h"
 #include "src/json/Json.h"
+#include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
@@ -237,7 +237,8 @@ std::string WaybillsToHandOver(FakeRecordStore& store, const CAPPParamItem& para
             offered.push_back(waybill);
     const auto [offset, count] = PageOf(params);
     for (int n = offset; n < static_cast<int>(offered.size()) && n < offset + count; ++n)
-        if (std::optional<Record> whole = store.Find(kWaybillRecords, Field(offered[static_cast<size_t>(n)], "id")))
+        if (std::optional<Record> whole =
+                store.Find(kWaybillRecords, Field(offered[static_cast<size_t>(n)], "id")))
             offered[static_cast<size_t>(n)] = std::move(*whole);
     return ListOf(store, offered, params);
 }

@@ -4,11 +4,11 @@
 // one, as the list page offers them; a step out of order or for a record the store does not hold
 // is refused and moves nothing. The quantity differences are records of the store too
 // (FakeServiceFinanceLookups.cpp); the departure stock's waybills are the store's waybill list.
-#include "tests/support/FakeService.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceMasterDataStore.h"
-#include "tests/support/StoreReplies.h"
 #include "tests/support/StoreGuardedSteps.h"
+#include "tests/support/StoreReplies.h"
 
 #include "src/params/ParamItem.h"
 
@@ -25,12 +25,15 @@ const std::vector<GuardedStep> kDamageSteps = {
     {{"/api/verifyRZDamaged", &kDamageRecords, {"waiting"}, "verified", {{"is_verified", "1"}}}, {kValid}},
     {{"/api/unverifyRZDamaged", &kDamageRecords, {"verified"}, "waiting", {{"is_verified", "0"}}}, {kValid}},
     {{"/api/invalidRZDamaged", &kDamageRecords, {"waiting"}, nullptr, {{"is_invalid", "1"}}}, {kValid}},
-    {{"/api/repairRZDamaged", &kDamageRecords, {"verified"}, "done"}, {kValid, {"damaged_process", "repair"}}},
+    {{"/api/repairRZDamaged", &kDamageRecords, {"verified"}, "done"},
+     {kValid, {"damaged_process", "repair"}}},
     {{"/api/backRZDamaged", &kDamageRecords, {"verified"}, "done"}, {kValid, {"damaged_process", "back"}}},
     {{"/api/claimRZDamaged", &kDamageRecords, {"verified"}, "done"}, {kValid, {"damaged_process", "claim"}}},
-    {{"/api/unrepairRZDamaged", &kDamageRecords, {"done"}, "verified"}, {kValid, {"damaged_process", "repair"}}},
+    {{"/api/unrepairRZDamaged", &kDamageRecords, {"done"}, "verified"},
+     {kValid, {"damaged_process", "repair"}}},
     {{"/api/unbackRZDamaged", &kDamageRecords, {"done"}, "verified"}, {kValid, {"damaged_process", "back"}}},
-    {{"/api/unclaimRZDamaged", &kDamageRecords, {"done"}, "verified"}, {kValid, {"damaged_process", "claim"}}},
+    {{"/api/unclaimRZDamaged", &kDamageRecords, {"done"}, "verified"},
+     {kValid, {"damaged_process", "claim"}}},
 };
 
 } // namespace
@@ -44,7 +47,8 @@ std::string FakeService::WaybillOpsAnswer(const std::string& path, const CAPPPar
     // waybills of every branch.
     if (path == "/api/queryDCSOrder" &&
         ((params.GetChildValue("rz_query_type") == "fee|receipt" && !params.GetChildValue("id").empty()) ||
-         !params.GetChildValue("transport_order_id").empty() || !params.GetChildValue("transfer_order_id").empty())) {
+         !params.GetChildValue("transport_order_id").empty() ||
+         !params.GetChildValue("transfer_order_id").empty())) {
         std::vector<FakeRecordStore::Condition> where;
         for (const char* field : {"id", "transport_order_id", "transfer_order_id"})
             if (const std::string value = params.GetChildValue(field); !value.empty())
@@ -53,10 +57,12 @@ std::string FakeService::WaybillOpsAnswer(const std::string& path, const CAPPPar
                                store_replies::NumberOf(params, "rows"));
     }
     if (path == "/api/deleteRZDamaged")
-        return master_store::RemoveAll(store, kDamageRecords, params, [](const FakeRecordStore::Record& held) {
-            return store_replies::Field(held, "is_invalid") == "1" ? std::string()
-                                                                   : master_store::OutOfOrder(kDamageRecords, held);
-        });
+        return master_store::RemoveAll(store, kDamageRecords, params,
+                                       [](const FakeRecordStore::Record& held) {
+                                           return store_replies::Field(held, "is_invalid") == "1"
+                                                      ? std::string()
+                                                      : master_store::OutOfOrder(kDamageRecords, held);
+                                       });
     for (const GuardedStep& step : kDamageSteps)
         if (path == step.step.path)
             return ApplyGuarded(store, step, params);

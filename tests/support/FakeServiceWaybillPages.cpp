@@ -1,10 +1,11 @@
 // The service's answers to the waybill management page's batch operations that change a
 // waybill's fleet, consignor, state or warehouse, on the record store: each waybill posted is
 // changed as stored and comes back whole (an assigned fleet with its name from the stored
-// fleets); a request naming a waybill the store does not hold changes none. The list and the life-cycle actions are the store's too (FakeServiceWaybillChain.cpp).
+// fleets); a request naming a waybill the store does not hold changes none. The list and the life-cycle
+// actions are the store's too (FakeServiceWaybillChain.cpp).
 
-#include "tests/support/FakeService.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeService.h"
 #include "tests/support/StoreReplies.h"
 
 #include "src/json/Json.h"
@@ -40,7 +41,8 @@ std::string FleetName(FakeRecordStore& store, const std::string& id)
 
 // What the action writes over one waybill: the posted fields (the sender's branch is not the
 // waybill's) and the action's own.
-FakeRecordStore::Record ChangeOf(FakeRecordStore& store, const WaybillAction& action, const CAPPParamItem& sent)
+FakeRecordStore::Record ChangeOf(FakeRecordStore& store, const WaybillAction& action,
+                                 const CAPPParamItem& sent)
 {
     FakeRecordStore::Record change;
     if (action.takesSent)

@@ -44,7 +44,11 @@ const std::vector<GuardedStep> kWaybillSideSteps = {
     {{"/api/invalidCargo", &kGoodsMasterInvalidations, {"0", ""}, "1"}},
     {{"/api/verifyRZException", &kExceptionStates, {"waiting"}, "verified", {{"is_verified", "1"}}},
      {{"is_invalid", "1", false}}},
-    {{"/api/unverifyRZException", &kExceptionStates, {"verified", "reject"}, "waiting", {{"is_verified", "0"}}}},
+    {{"/api/unverifyRZException",
+      &kExceptionStates,
+      {"verified", "reject"},
+      "waiting",
+      {{"is_verified", "0"}}}},
     {{"/api/invalidRZException", &kExceptionInvalidations, {"0", ""}, "1"}},
     {{"/api/invalidSOrderExpense", &kWaybillExpenseRecords, {"0", ""}, "1"}},
     {{"/api/invalidSOrderChange", &kWaybillChangeRecords, {"0", ""}, "1"}},
@@ -75,21 +79,36 @@ struct WaybillSideSave {
 };
 
 const WaybillSideSave kWaybillSideSaves[] = {
-    {"/api/insertCargo", "/api/updateCargo", &kGoodsMasterVerifications, {{"is_invalid", "0"}, {"is_disabled", "0"}},
+    {"/api/insertCargo",
+     "/api/updateCargo",
+     &kGoodsMasterVerifications,
+     {{"is_invalid", "0"}, {"is_disabled", "0"}},
      false},
-    {"/api/insertRZException", "/api/updateRZException", &kExceptionStates, {{"is_invalid", "0"}, {"is_verified", "0"}},
+    {"/api/insertRZException",
+     "/api/updateRZException",
+     &kExceptionStates,
+     {{"is_invalid", "0"}, {"is_verified", "0"}},
      false},
-    {"/api/insertSOrderExpense", "/api/updateSOrderExpense", &kWaybillExpenseRecords, {{"v_fee_value", "0.00"}}, true},
-    {"/api/insertSOrderChange", "/api/updateSOrderChange", &kWaybillChangeRecords, {{"is_verified", "0"}}, true},
+    {"/api/insertSOrderExpense",
+     "/api/updateSOrderExpense",
+     &kWaybillExpenseRecords,
+     {{"v_fee_value", "0.00"}},
+     true},
+    {"/api/insertSOrderChange",
+     "/api/updateSOrderChange",
+     &kWaybillChangeRecords,
+     {{"is_verified", "0"}},
+     true},
 };
 
 // The fields of its waybill a fee change or an expense is listed with.
-constexpr const char* kWaybillFields[] = {"accept_date", "number",       "origin_station", "dest_station",
-                                          "consignor_name", "goods_name", "package_name", "piece",
-                                          "weight",      "volume"};
+constexpr const char* kWaybillFields[] = {"accept_date",    "number",     "origin_station", "dest_station",
+                                          "consignor_name", "goods_name", "package_name",   "piece",
+                                          "weight",         "volume"};
 
 // A new record stored; every record sent is checked before anything is written.
-std::string Save(FakeRecordStore& store, const WaybillSideSave& save, const CAPPParamItem& params, bool insert)
+std::string Save(FakeRecordStore& store, const WaybillSideSave& save, const CAPPParamItem& params,
+                 bool insert)
 {
     const StoreTable& table = *save.table;
     for (const CAPPParamItem* sent : store_replies::ItemsOf(params)) {
@@ -105,11 +124,12 @@ std::string Save(FakeRecordStore& store, const WaybillSideSave& save, const CAPP
             continue;
         const std::string id = sent->GetChildValue("id");
         const std::optional<Record> held = id.empty() ? std::nullopt : store.Find(table, id);
-        if (held && (Field(*held, "is_invalid") == "1" || (&table == &kWaybillChangeRecords &&
-                                                           Field(*held, "is_verified") == "1")))
+        if (held && (Field(*held, "is_invalid") == "1" ||
+                     (&table == &kWaybillChangeRecords && Field(*held, "is_verified") == "1")))
             return master_store::OutOfOrder(table, *held);
     }
-    return insert ? store_saves::Insert(store, table, params, save.fresh) : store_saves::Update(store, table, params);
+    return insert ? store_saves::Insert(store, table, params, save.fresh)
+                  : store_saves::Update(store, table, params);
 }
 
 // The waybill's fields the record is listed with, from the waybill the store holds.
@@ -186,7 +206,8 @@ bool AcceptedWithin(const Record& waybill, const CAPPParamItem& params)
 bool StillOwes(const Record& waybill)
 {
     for (const char* fee : {"prepay", "receipt_pay", "collect", "monthly", "card", "owed"})
-        if (store_amounts::Cents(Field(waybill, std::string("v_") + fee)) < store_amounts::Cents(Field(waybill, fee)))
+        if (store_amounts::Cents(Field(waybill, std::string("v_") + fee)) <
+            store_amounts::Cents(Field(waybill, fee)))
             return true;
     return false;
 }
@@ -196,14 +217,16 @@ bool StillOwes(const Record& waybill)
 std::string DrillDownWaybills(FakeRecordStore& store, const CAPPParamItem& params, bool unpaidOnly)
 {
     std::vector<Record> kept;
-    for (Record& waybill : store.Query(kWaybillRecords, {{"consignor_name", {params.GetChildValue("consignor_name")}}}))
+    for (Record& waybill :
+         store.Query(kWaybillRecords, {{"consignor_name", {params.GetChildValue("consignor_name")}}}))
         if (AcceptedWithin(waybill, params) && (!unpaidOnly || StillOwes(waybill)))
             kept.push_back(std::move(waybill));
     const auto [offset, count] = store_replies::PageOf(params);
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* items = reply.AddArray("items");
-    for (size_t n = static_cast<size_t>(offset); n < kept.size() && n < static_cast<size_t>(offset + count); ++n)
+    for (size_t n = static_cast<size_t>(offset); n < kept.size() && n < static_cast<size_t>(offset + count);
+         ++n)
         store.WriteRecord(kept[n], *items->AddObject("item"));
     reply.AddChild("offset", std::to_string(offset));
     reply.AddChild("rows", std::to_string(items->children.size()));
@@ -228,7 +251,8 @@ std::string FakeService::WaybillSummaryAnswer(const std::string& path, const CAP
     if (path == "/api/querySOrderSummary")
         return WaybillSummaryRows(store, params);
     if (path == "/api/queryCargo")
-        return ListOf(store, kGoodsMasterVerifications, params, {"id", "customer_name", "serial", "is_disabled"}, false);
+        return ListOf(store, kGoodsMasterVerifications, params,
+                      {"id", "customer_name", "serial", "is_disabled"}, false);
     if (path == "/api/querySOrderChange") {
         if (const std::string id = params.GetChildValue("id"); !id.empty())
             return ChangeById(store, id);
@@ -239,13 +263,14 @@ std::string FakeService::WaybillSummaryAnswer(const std::string& path, const CAP
     if (path == "/api/queryLine")
         return ListOf(store, kDedicatedLineRecords, params, {"id", "origin", "dest"}, false);
     if (path == "/api/queryRZException")
-        return ListOf(store, kExceptionStates, params, {"id", "number", "s_number", "is_invalid"}, false, CarrierNamed);
+        return ListOf(store, kExceptionStates, params, {"id", "number", "s_number", "is_invalid"}, false,
+                      CarrierNamed);
     for (const WaybillSideSave& save : kWaybillSideSaves) {
         if (path != save.insertPath && path != save.updatePath)
             continue;
         // Rows of the Excel import go to the import ledger.
-        if (const CAPPParamItem* sent = store_replies::FirstItem(params); sent != nullptr &&
-                                                                         sent->GetChildValue("is_import") == "1")
+        if (const CAPPParamItem* sent = store_replies::FirstItem(params);
+            sent != nullptr && sent->GetChildValue("is_import") == "1")
             return {};
         return Save(store, save, params, path == save.insertPath);
     }

@@ -64,19 +64,18 @@ constexpr Shown kDrayageRunShown[] = {{"d_dispatch_time", "dispatch_time"},
                                       {"d_carrier_name", "carrier_name"},
                                       {"d_driver_name", "driver_name"},
                                       {"d_vehicle_number", "vehicle_number"}};
-constexpr const char* kDrayageLineFees[] = {"d_freight", "d_loading_fee", "d_forklift_fee", "d_other_fee",
-                                            "d_other_fee_remark", "d_damaged_fee", "d_total_fee"};
+constexpr const char* kDrayageLineFees[] = {"d_freight",   "d_loading_fee",      "d_forklift_fee",
+                                            "d_other_fee", "d_other_fee_remark", "d_damaged_fee",
+                                            "d_total_fee"};
 constexpr Shown kDistributionPlanned[] = {{"r_dispatch_time", "dispatch_time"},
                                           {"r_number", "number"},
                                           {"r_delivery_fee", "r_delivery_fee"},
                                           {"r_transit_fee", "r_transit_fee"},
                                           {"r_total_fee", "r_total_fee"}};
-constexpr Shown kDistributionActual[] = {{"r_carrier_name", "carrier_name"},
-                                         {"r_driver_name", "driver_name"},
-                                         {"r_vehicle_number", "vehicle_number"},
-                                         {"r_r_delivery_fee", "r_delivery_fee"},
-                                         {"r_r_transit_fee", "r_transit_fee"},
-                                         {"r_r_total_fee", "r_total_fee"}};
+constexpr Shown kDistributionActual[] = {
+    {"r_carrier_name", "carrier_name"},     {"r_driver_name", "driver_name"},
+    {"r_vehicle_number", "vehicle_number"}, {"r_r_delivery_fee", "r_delivery_fee"},
+    {"r_r_transit_fee", "r_transit_fee"},   {"r_r_total_fee", "r_total_fee"}};
 
 bool Invalidated(const Record& document)
 {
@@ -94,8 +93,7 @@ std::optional<Record> Naming(FakeRecordStore& store, const StoreTable& table, co
 }
 
 // Copies each shown field the document holds onto the row (an empty value leaves the column blank).
-template <size_t N>
-void Show(Record& row, const Record& document, const Shown (&shown)[N])
+template <size_t N> void Show(Record& row, const Record& document, const Shown (&shown)[N])
 {
     for (const auto& [column, field] : shown)
         if (const std::string value = Field(document, field); !value.empty())
@@ -125,8 +123,8 @@ std::set<std::string> CarriedBy(FakeRecordStore& store, const std::string& order
     for (const Record& waybill :
          store.Query(kWaybillRecords, {{"transport_order_id", {orderId}}}, 0, 0, nullptr, {"id"}))
         carried.insert(Field(waybill, "id"));
-    for (const Record& goods : store.Query(kTransportOrderGoodsRecords, {{"transport_order_id", {orderId}}}, 0, 0,
-                                           nullptr, {"shipping_order_id"}))
+    for (const Record& goods : store.Query(kTransportOrderGoodsRecords, {{"transport_order_id", {orderId}}},
+                                           0, 0, nullptr, {"shipping_order_id"}))
         carried.insert(Field(goods, "shipping_order_id"));
     return carried;
 }
@@ -135,7 +133,8 @@ std::set<std::string> CarriedBy(FakeRecordStore& store, const std::string& order
 void AddTruck(FakeRecordStore& store, Record& row)
 {
     const std::string orderId = TruckOf(store, row);
-    const std::optional<Record> order = orderId.empty() ? std::nullopt : store.Find(kTransportOrderRecords, orderId);
+    const std::optional<Record> order =
+        orderId.empty() ? std::nullopt : store.Find(kTransportOrderRecords, orderId);
     if (!order || Invalidated(*order))
         return;
     Show(row, *order, kTruckShown);
@@ -156,7 +155,8 @@ void AddTruck(FakeRecordStore& store, Record& row)
 
 void AddTransfer(FakeRecordStore& store, Record& row, const std::string& waybill)
 {
-    if (const std::optional<Record> transfer = Naming(store, kTransferOrderRecords, "shipping_order_id", waybill))
+    if (const std::optional<Record> transfer =
+            Naming(store, kTransferOrderRecords, "shipping_order_id", waybill))
         Show(row, *transfer, kTransferShown);
 }
 
@@ -177,20 +177,22 @@ void AddDrayage(FakeRecordStore& store, Record& row, const std::string& waybill)
 
 void AddDistribution(FakeRecordStore& store, Record& row, const std::string& waybill)
 {
-    if (const std::optional<Record> planned = Naming(store, kDistributionFeeListRecords, "shipping_order_id", waybill))
+    if (const std::optional<Record> planned =
+            Naming(store, kDistributionFeeListRecords, "shipping_order_id", waybill))
         Show(row, *planned, kDistributionPlanned);
-    if (const std::optional<Record> actual = Naming(store, kCentreDistributionRecords, "shipping_order_id", waybill))
+    if (const std::optional<Record> actual =
+            Naming(store, kCentreDistributionRecords, "shipping_order_id", waybill))
         Show(row, *actual, kDistributionActual);
 }
 
 void AddProfit(Record& row)
 {
     const long long income = store_amounts::Cents(Field(row, "total_fee"));
-    const std::string distribution = !Field(row, "r_r_total_fee").empty() ? Field(row, "r_r_total_fee")
-                                                                           : Field(row, "r_total_fee");
+    const std::string distribution =
+        !Field(row, "r_r_total_fee").empty() ? Field(row, "r_r_total_fee") : Field(row, "r_total_fee");
     long long profit = income;
-    for (const std::string& cost : {Field(row, "t_total_fee"), Field(row, "ts_total_fee"), Field(row, "d_total_fee"),
-                                    distribution})
+    for (const std::string& cost :
+         {Field(row, "t_total_fee"), Field(row, "ts_total_fee"), Field(row, "d_total_fee"), distribution})
         profit -= store_amounts::Cents(cost);
     row["profit"] = store_amounts::Money(profit);
     if (income == 0)
@@ -239,7 +241,8 @@ std::string WaybillSummaryRows(FakeRecordStore& store, const CAPPParamItem& para
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* items = reply.AddArray("items");
-    for (size_t n = static_cast<size_t>(offset); n < kept.size() && n < static_cast<size_t>(offset + count); ++n) {
+    for (size_t n = static_cast<size_t>(offset); n < kept.size() && n < static_cast<size_t>(offset + count);
+         ++n) {
         const std::string id = Field(kept[n], "id");
         std::optional<Record> row = store.Find(kWaybillRecords, id);
         if (!row)

@@ -261,7 +261,8 @@ std::string ActOnBills(FakeRecordStore& store, const BillAction& action, const C
             if (std::string(state) == "invalid")
                 accepted = accepted || BillField(row, "is_invalid") == "1";
             else
-                accepted = accepted || (BillField(row, "statement_state") == state && BillField(row, "is_invalid") != "1");
+                accepted = accepted || (BillField(row, "statement_state") == state &&
+                                        BillField(row, "is_invalid") != "1");
         }
         if (!accepted)
             return BillRefusal(BillU8(u8"账单状态不允许此操作"));
@@ -347,9 +348,11 @@ std::string BillItems(FakeRecordStore& store, const CAPPParamItem& params)
 // rate pages stored for that customer, as many as the form asks for.
 std::string StorageRatesOf(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    std::vector<FakeRecordStore::Record> rates = store.Query(
-        kWmsRateRecords, {{"customer_name", {params.GetChildValue("customer_name")}}, {"f_type", {"1"}},
-                          {"number", {""}}, {"is_disabled", {"0", ""}}});
+    std::vector<FakeRecordStore::Record> rates =
+        store.Query(kWmsRateRecords, {{"customer_name", {params.GetChildValue("customer_name")}},
+                                      {"f_type", {"1"}},
+                                      {"number", {""}},
+                                      {"is_disabled", {"0", ""}}});
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* items = reply.AddArray("items");
@@ -374,11 +377,13 @@ void SeedWmsBillRecords(FakeRecordStore& store)
 std::string FakeService::WmsBillAnswer(const std::string& path, const CAPPParamItem& params)
 {
     // The bill-type form asks for a customer's storage rates by name.
-    if (path == "/api/queryWMSRate" && params.GetChildValue("f_type") == "1" && params.GetChildValue("t") == "1" &&
-        params.FindChild("customer_id") == nullptr && params.FindChild("id") == nullptr)
+    if (path == "/api/queryWMSRate" && params.GetChildValue("f_type") == "1" &&
+        params.GetChildValue("t") == "1" && params.FindChild("customer_id") == nullptr &&
+        params.FindChild("id") == nullptr)
         return StorageRatesOf(RecordStore(), params);
     if (path == "/api/modifyStock")
-        return RightWithheld("wms_take_stock") ? BillRefusal(BillU8(u8"没有权限")) : StockAnswer(path, params);
+        return RightWithheld("wms_take_stock") ? BillRefusal(BillU8(u8"没有权限"))
+                                               : StockAnswer(path, params);
     if (path.find("WMSBill") == std::string::npos)
         return {};
     FakeRecordStore& store = RecordStore();

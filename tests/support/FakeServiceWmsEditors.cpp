@@ -19,7 +19,8 @@ std::string FakeService::WmsEditorAnswer(const std::string& path, const CAPPPara
         const bool goods = params.GetChildValue("t") == "2";
         std::vector<FakeRecordStore::Record> rates;
         for (const FakeRecordStore::Record& rate : RecordStore().Query(kWmsRateRecords, {})) {
-            if (params.GetChildValue("is_disabled") == "0" && store_replies::Field(rate, "is_disabled") == "1")
+            if (params.GetChildValue("is_disabled") == "0" &&
+                store_replies::Field(rate, "is_disabled") == "1")
                 continue;
             // A goods query names the code and not the customer, as the service is asked.
             const std::string number = store_replies::Field(rate, "number");

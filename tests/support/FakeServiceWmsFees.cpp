@@ -21,9 +21,9 @@
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -91,7 +91,8 @@ std::string StockForOut(FakeRecordStore& store, const CAPPParamItem& params)
         const double free = std::atof(Value(row, "valid_stock").c_str());
         if (Value(row, "is_hold") == "1" || free <= 0)
             continue;
-        const std::string key = Value(row, "warehouse_id") + "|" + Value(row, "number") + "|" + Value(row, "batch");
+        const std::string key =
+            Value(row, "warehouse_id") + "|" + Value(row, "number") + "|" + Value(row, "batch");
         auto found = at.find(key);
         if (found == at.end()) {
             FeeFields first = row;
@@ -198,15 +199,15 @@ void SeedWmsFees(FakeRecordStore& store)
         rate["t"] = rate["number"].empty() ? "1" : "2";
         // The document type and fee item the rate editor shows, from the fee kind.
         const std::string kind = rate["f_type"];
-        const char* order = kind == "1"                                    ? "WMS_GOODS_STOCK"
+        const char* order = kind == "1"                                  ? "WMS_GOODS_STOCK"
                             : kind == "2" || kind == "4" || kind == "11" ? "WMS_ORDER_IN"
                             : kind == "3" || kind == "5" || kind == "12" ? "WMS_ORDER_OUT"
-                                                                          : "";
+                                                                         : "";
         if (rate["order_name"].empty() && *order != '\0') {
             rate["order_name"] = order;
-            const char8_t* descr = kind == "1"                                    ? u8"库存仓储"
+            const char8_t* descr = kind == "1"                                  ? u8"库存仓储"
                                    : kind == "2" || kind == "4" || kind == "11" ? u8"入库订单"
-                                                                                 : u8"出库订单";
+                                                                                : u8"出库订单";
             rate["order_descr"] = reinterpret_cast<const char*>(descr);
             rate["fee_code"] = rate["fee_name"];
             rate["s_cond"] = "0";
@@ -216,7 +217,8 @@ void SeedWmsFees(FakeRecordStore& store)
     }
     // The sample rates with what their editor shows, and the order types' fee items, as the
     // service held them before the day.
-    for (const auto& [table, samples] : {std::pair{&kWmsRateRecords, &sampleRates}, std::pair{&kOrderFeeItemRecords, &sampleItems}})
+    for (const auto& [table, samples] :
+         {std::pair{&kWmsRateRecords, &sampleRates}, std::pair{&kOrderFeeItemRecords, &sampleItems}})
         for (const FeeFields& sample : *samples) {
             CAPPParamItem record;
             for (const auto& [name, value] : sample)
@@ -251,7 +253,8 @@ void SeedWmsFees(FakeRecordStore& store)
             const std::string orderId = fees["id"];
             fees.erase("id");
             for (const StoreTable* orders : {&kStockInOrderRecords, &kStockOutOrderRecords})
-                if (StoredField(store, *orders, orderId, "total_fee").empty() && store.Update(*orders, orderId, fees))
+                if (StoredField(store, *orders, orderId, "total_fee").empty() &&
+                    store.Update(*orders, orderId, fees))
                     break;
         }
 }
@@ -259,9 +262,9 @@ void SeedWmsFees(FakeRecordStore& store)
 void KeepWmsOrderMonthlyFee(FakeRecordStore& store, const std::string& orderId)
 {
     INT64 monthly = 0;
-    for (const FeeFields& charge : store.Query(kWmsOrderChargeRecords, {{"transaction_id", {orderId}},
-                                                                       {"payment_type", {"monthly"}},
-                                                                       {"is_invalid", {"", "0"}}}))
+    for (const FeeFields& charge : store.Query(
+             kWmsOrderChargeRecords,
+             {{"transaction_id", {orderId}}, {"payment_type", {"monthly"}}, {"is_invalid", {"", "0"}}}))
         monthly += ParseFixedPoint(Value(charge, "total_fee"), 2);
     for (const StoreTable* orders : {&kStockInOrderRecords, &kStockOutOrderRecords})
         if (store.Update(*orders, orderId, FeeFields{{"monthly", FixedToString(monthly, 2)}}))
@@ -270,7 +273,6 @@ void KeepWmsOrderMonthlyFee(FakeRecordStore& store, const std::string& orderId)
 
 namespace
 {
-
 
 // A fee read by its id, or the fees of one order, in the order they were entered.
 std::string WmsList(FakeRecordStore& store, const Side& side, const CAPPParamItem& params)
@@ -303,10 +305,12 @@ std::string WmsInsert(FakeRecordStore& store, const Side& side, const CAPPParamI
     // a sorting order or a transfer line.
     for (const auto& item : sent->children) {
         const std::string orderId = item->GetChildValue("transaction_id");
-        const bool held = store.Find(kStockInOrderRecords, orderId) || store.Find(kStockOutOrderRecords, orderId) ||
-                          !SortingOrderRow(store, orderId).empty() || !StockTransferRow(store, orderId).empty();
+        const bool held =
+            store.Find(kStockInOrderRecords, orderId) || store.Find(kStockOutOrderRecords, orderId) ||
+            !SortingOrderRow(store, orderId).empty() || !StockTransferRow(store, orderId).empty();
         if (!held)
-            return FakeRecordStore::Refusal("404", reinterpret_cast<const char*>(u8"仓储订单不存在(") + orderId + ")");
+            return FakeRecordStore::Refusal("404", reinterpret_cast<const char*>(u8"仓储订单不存在(") +
+                                                       orderId + ")");
     }
     std::vector<FeeFields> stored;
     for (const auto& item : sent->children) {
@@ -334,7 +338,8 @@ std::string WmsInsert(FakeRecordStore& store, const Side& side, const CAPPParamI
         if (side.expenses) {
             // The service names the supplier the expense is owed to.
             fee.SetChildValue("supplier_id", fee.GetChildValue("supplier_name"));
-            fee.SetChildValue("supplier_name", StoredField(store, kSupplierRecords, fee.GetChildValue("supplier_id"), "name"));
+            fee.SetChildValue("supplier_name",
+                              StoredField(store, kSupplierRecords, fee.GetChildValue("supplier_id"), "name"));
         }
         std::string refusal;
         const std::optional<FeeFields> made = store.Insert(*side.table, fee, &refusal);
@@ -476,7 +481,8 @@ std::string WmsRates(FakeRecordStore& store, const std::string& path, const CAPP
         CAPPParamItem* items = reply.AddArray("items");
         if (const CAPPParamItem* moved = answer.FindChild("items"))
             for (const auto& item : moved->children)
-                store.WriteRecord(*store.Find(kWmsRateRecords, item->GetChildValue("id")), *items->AddObject("item"));
+                store.WriteRecord(*store.Find(kWmsRateRecords, item->GetChildValue("id")),
+                                  *items->AddObject("item"));
         return reply.ToJson();
     }
     if (path == "/api/deleteWMSRate") {
@@ -490,7 +496,8 @@ std::string WmsRates(FakeRecordStore& store, const std::string& path, const CAPP
             if (!rate)
                 return FakeRecordStore::UnknownRecord(kWmsRateRecords, id);
             if (rate->count("is_disabled") == 0 || rate->at("is_disabled") != "1")
-                return FakeRecordStore::OutOfOrder(kWmsRateRecords, rate->count("rate_no") ? rate->at("rate_no") : id);
+                return FakeRecordStore::OutOfOrder(kWmsRateRecords,
+                                                   rate->count("rate_no") ? rate->at("rate_no") : id);
         }
         CAPPParamItem reply;
         reply.AddChild("code", "0");
@@ -523,12 +530,13 @@ std::string WmsRates(FakeRecordStore& store, const std::string& path, const CAPP
         if (!id.empty()) {
             wanted = rate.at("id") == id;
         } else {
-            for (const char* field : {"customer_id", "customer_name", "warehouse_name", "t", "is_disabled", "relate_id"}) {
+            for (const char* field :
+                 {"customer_id", "customer_name", "warehouse_name", "t", "is_disabled", "relate_id"}) {
                 const std::string value = params.GetChildValue(field);
                 const auto have = rate.find(field);
                 // A rate of no warehouse holds in every warehouse.
-                const bool anyWarehouse = std::string(field) == "warehouse_name" &&
-                                          (have == rate.end() || have->second.empty());
+                const bool anyWarehouse =
+                    std::string(field) == "warehouse_name" && (have == rate.end() || have->second.empty());
                 if (!value.empty() && !anyWarehouse && (have == rate.end() || have->second != value))
                     wanted = false;
             }
@@ -543,7 +551,6 @@ std::string WmsRates(FakeRecordStore& store, const std::string& path, const CAPP
     reply.AddObject("sum")->AddChild("total_rows", std::to_string(index));
     return reply.ToJson();
 }
-
 
 std::string WmsFeeItems(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
 {
@@ -574,7 +581,8 @@ std::string WmsFeeItems(FakeRecordStore& store, const std::string& path, const C
     const int offset = FeeNumber(params, "offset");
     const int rows = FeeNumber(params, "rows") > 0 ? FeeNumber(params, "rows") : 40;
     // An order type's items in their saved order.
-    const std::vector<FeeFields> held = store.Query(kOrderFeeItemRecords, {{id.empty() ? "order_name_id" : "id", {id.empty() ? type : id}}});
+    const std::vector<FeeFields> held =
+        store.Query(kOrderFeeItemRecords, {{id.empty() ? "order_name_id" : "id", {id.empty() ? type : id}}});
     std::vector<const FeeFields*> wanted;
     for (const FeeFields& item : held)
         wanted.push_back(&item);
@@ -626,9 +634,9 @@ std::string WmsSetExpiry(FakeRecordStore& store, const CAPPParamItem& params)
 std::string StorageFeeRows(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
 {
     static const std::map<std::string, const char*> kSections = {
-        {"/api/v1/wms/area/fee/query", "area"},        {"/api/v1/wms/location/fee/day/query", "location"},
-        {"/api/v1/wms/storage/fee/query", "monthly"},  {"/api/v1/wms/fee/monthly/query", "monthly"},
-        {"/api/v1/wms/storage/day/query", "daily"},    {"/api/v1/wms/fee/day/query", "daily"},
+        {"/api/v1/wms/area/fee/query", "area"},         {"/api/v1/wms/location/fee/day/query", "location"},
+        {"/api/v1/wms/storage/fee/query", "monthly"},   {"/api/v1/wms/fee/monthly/query", "monthly"},
+        {"/api/v1/wms/storage/day/query", "daily"},     {"/api/v1/wms/fee/day/query", "daily"},
         {"/api/v1/wms/stock/snapshot/query", "detail"}, {"/api/v1/wms/day/stock/query", "detail"}};
     const auto section = kSections.find(path);
     if (section == kSections.end())
@@ -683,12 +691,18 @@ std::string FeeAnswer(FakeRecordStore& store, const std::string& path, const CAP
     };
     static const Step kSteps[] = {
         {"verify", "is_verified", "1",
-         [](const FeeFields& fee) { return Value(fee, "is_verified") != "1" && Value(fee, "is_invalid") != "1"; }},
+         [](const FeeFields& fee) {
+             return Value(fee, "is_verified") != "1" && Value(fee, "is_invalid") != "1";
+         }},
         {"unverify", "is_verified", "0",
-         [](const FeeFields& fee) { return Value(fee, "is_verified") == "1" && Value(fee, "is_invalid") != "1"; }},
+         [](const FeeFields& fee) {
+             return Value(fee, "is_verified") == "1" && Value(fee, "is_invalid") != "1";
+         }},
         // Only a fee not yet verified is invalidated.
         {"invalid", "is_invalid", "1",
-         [](const FeeFields& fee) { return Value(fee, "is_verified") != "1" && Value(fee, "is_invalid") != "1"; }},
+         [](const FeeFields& fee) {
+             return Value(fee, "is_verified") != "1" && Value(fee, "is_invalid") != "1";
+         }},
     };
     for (const Side& side : kSides) {
         const std::string p = side.prefix;
@@ -711,7 +725,8 @@ std::string FakeService::WmsFeeAnswer(const std::string& path, const CAPPParamIt
         return bills;
     // One stock row by its id for the expiry dialog, with its dates.
     FakeRecordStore& store = RecordStore();
-    if (path == "/api/queryWMSStock" && params.FindChild("id") && params.GetChildValue("rz_query_type").empty()) {
+    if (path == "/api/queryWMSStock" && params.FindChild("id") &&
+        params.GetChildValue("rz_query_type").empty()) {
         const auto row = store.Find(kStockRecords, params.GetChildValue("id"));
         CAPPParamItem reply;
         reply.AddChild("code", "0");
@@ -728,7 +743,8 @@ std::string FakeService::WmsFeeAnswer(const std::string& path, const CAPPParamIt
     return FeeAnswer(store, path, params);
 }
 
-std::string StoredField(FakeRecordStore& store, const StoreTable& table, const std::string& id, const char* field)
+std::string StoredField(FakeRecordStore& store, const StoreTable& table, const std::string& id,
+                        const char* field)
 {
     const auto record = store.Find(table, id);
     return record ? store_replies::Field(*record, field) : std::string();
@@ -738,7 +754,7 @@ std::vector<std::string> WmsOrderFeeIds(FakeRecordStore& store, const std::strin
 {
     std::vector<std::string> ids;
     for (const FeeFields& fee : store.Query(expenses ? kWmsOrderExpenseRecords : kWmsOrderChargeRecords,
-                                         {{"transaction_id", {orderId}}}, 0, 0, nullptr, {"id"}))
+                                            {{"transaction_id", {orderId}}}, 0, 0, nullptr, {"id"}))
         ids.push_back(Value(fee, "id"));
     return ids;
 }

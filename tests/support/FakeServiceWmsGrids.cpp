@@ -6,9 +6,9 @@
 // on raises the stock rows of the locations it is put on, taking it back lowers them again; a
 // pick marks the stored line and leaves the stock to 出库.
 
-#include "tests/support/FakeService.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceTOrderChain.h"
 #include "tests/support/FakeServiceWmsShelving.h"
 #include "tests/support/StoreReplies.h"
@@ -43,9 +43,9 @@ struct ShelfStep {
     const char* from; // an item with no flag yet is off the shelf ("0")
     const char* to;
     const char* refusal;
-    int stockSign;   // +1: the lines raise the stock; -1: they lower it
-    bool sentLines;  // the lines come with the request; else those the item was moved with
-    bool namedRows;  // each line names its stock row, picked from the stock
+    int stockSign;  // +1: the lines raise the stock; -1: they lower it
+    bool sentLines; // the lines come with the request; else those the item was moved with
+    bool namedRows; // each line names its stock row, picked from the stock
 };
 
 // Put on raises the rows of the item's goods at the lines' locations, take-off lowers the rows
@@ -100,25 +100,27 @@ std::vector<Record> StockRowsAt(FakeRecordStore& store, const ShelfMove& move)
         const auto row = store.Find(kStockRecords, move.rowId);
         return row ? std::vector<Record>{*row} : std::vector<Record>{};
     }
-    return store.Query(kStockRecords, {{"warehouse_id", {Field(move.goods, "warehouse_id")}},
-                                       {"customer_id", {Field(move.goods, "customer_id")}},
-                                       {"number", {Field(move.goods, "number")}},
-                                       {"batch", {Field(move.goods, "batch")}},
-                                       {"warehouse_location_code", {move.location}}},
+    return store.Query(kStockRecords,
+                       {{"warehouse_id", {Field(move.goods, "warehouse_id")}},
+                        {"customer_id", {Field(move.goods, "customer_id")}},
+                        {"number", {Field(move.goods, "number")}},
+                        {"batch", {Field(move.goods, "batch")}},
+                        {"warehouse_location_code", {move.location}}},
                        0, 1);
 }
 
 // The lines an item is put on with, each at the line's warehouse (else its order's) and batch
 // (else the item's); lines without a location or quantity put nothing on.
-std::vector<ShelfMove> MovesOf(const Record& item, const Record& order, const CAPPParamItem* lines, bool namedRows)
+std::vector<ShelfMove> MovesOf(const Record& item, const Record& order, const CAPPParamItem* lines,
+                               bool namedRows)
 {
     std::vector<ShelfMove> moves;
     if (lines == nullptr)
         return moves;
     for (const auto& line : lines->children) {
         ShelfMove move;
-        for (const char* field : {"number", "name", "spec", "unit", "stock_meter", "item_weight", "item_volume",
-                                  "number_1", "batch"})
+        for (const char* field : {"number", "name", "spec", "unit", "stock_meter", "item_weight",
+                                  "item_volume", "number_1", "batch"})
             move.goods[field] = Field(item, field);
         for (const char* field : {"warehouse_id", "warehouse_name", "customer_id", "customer_name"})
             move.goods[field] = Field(order, field);
@@ -195,8 +197,9 @@ std::string ShelfAnswer(FakeRecordStore& store, const ShelfStep& step, const CAP
         Planned plan{id, {}, sent->FindChild("WMS_ORDER_GOODS_LIST")};
         // An item moved before the day brings no lines: its stock stays as it is.
         const auto kept = PutOnLines(store, *item);
-        plan.moves = MovesOf(*item, *order, step.sentLines ? plan.lines : kept->FindChild("WMS_ORDER_GOODS_LIST"),
-                             step.namedRows);
+        plan.moves =
+            MovesOf(*item, *order, step.sentLines ? plan.lines : kept->FindChild("WMS_ORDER_GOODS_LIST"),
+                    step.namedRows);
         for (const ShelfMove& move : plan.moves) {
             const std::vector<Record> rows = StockRowsAt(store, move);
             if (rows.empty() && !move.rowId.empty())
@@ -232,8 +235,9 @@ std::string ShelfAnswer(FakeRecordStore& store, const ShelfStep& step, const CAP
             }
             const Record& row = rows.front();
             const INT64 stock = ParseFixedPoint(Field(row, "stock"), 6) + step.stockSign * move.quantity;
-            Record set = {{"stock", ShelfQuantityText(stock)},
-                          {"valid_stock", ShelfQuantityText(stock - ParseFixedPoint(Field(row, "hold_stock"), 6))}};
+            Record set = {
+                {"stock", ShelfQuantityText(stock)},
+                {"valid_stock", ShelfQuantityText(stock - ParseFixedPoint(Field(row, "hold_stock"), 6))}};
             if (row.count("total_stock"))
                 set["total_stock"] = set["stock"];
             (void)store.Update(kStockRecords, Field(row, "id"), set);
@@ -267,7 +271,8 @@ std::string PickAnswer(FakeRecordStore& store, bool pick, const CAPPParamItem& p
             return FakeRecordStore::MissingField(kStockOrderLineRecords, "id");
         const auto line = store.Find(kStockOrderLineRecords, id);
         const std::string orderId = sent->GetChildValue("wms_order_id");
-        if (!line || Field(*line, "is_deleted") == "1" || (!orderId.empty() && Field(*line, "wms_order_id") != orderId))
+        if (!line || Field(*line, "is_deleted") == "1" ||
+            (!orderId.empty() && Field(*line, "wms_order_id") != orderId))
             return FakeRecordStore::UnknownRecord(kStockOrderLineRecords, id);
         const std::string held = Field(*line, "wms_order_id");
         const auto order = store.Find(kStockOutOrderRecords, held);
@@ -277,9 +282,10 @@ std::string PickAnswer(FakeRecordStore& store, bool pick, const CAPPParamItem& p
             (Field(*line, "is_picked") == "1") == pick)
             return FakeRecordStore::OutOfOrder(kStockOrderLineRecords, Field(*line, "number"));
         const std::string quantity = sent->GetChildValue("picked_quantity");
-        marks.emplace_back(id, pick ? Record{{"is_picked", "1"},
-                                             {"picked_quantity", quantity.empty() ? Field(*line, "quantity") : quantity}}
-                                    : Record{{"is_picked", "0"}, {"picked_quantity", "0"}});
+        marks.emplace_back(
+            id, pick ? Record{{"is_picked", "1"},
+                              {"picked_quantity", quantity.empty() ? Field(*line, "quantity") : quantity}}
+                     : Record{{"is_picked", "0"}, {"picked_quantity", "0"}});
     }
     std::vector<Record> rows;
     for (const auto& [id, mark] : marks) {
@@ -300,7 +306,8 @@ std::optional<Record> RelatedOrder(FakeRecordStore& store, const std::string& id
     return std::nullopt;
 }
 
-std::vector<Record> RelationsOf(FakeRecordStore& store, const std::string& orderId, const std::string& tOrderId = {})
+std::vector<Record> RelationsOf(FakeRecordStore& store, const std::string& orderId,
+                                const std::string& tOrderId = {})
 {
     std::vector<FakeRecordStore::Condition> where = {{"wms_order_id", {orderId}}};
     if (!tOrderId.empty())
@@ -398,16 +405,19 @@ std::string RelateAnswer(FakeRecordStore& store, bool relate, const CAPPParamIte
 
 } // namespace
 
-std::vector<ShelvedStock> ShelvedStockOf(FakeRecordStore& store, const StoreTable& orders, const std::string& orderId)
+std::vector<ShelvedStock> ShelvedStockOf(FakeRecordStore& store, const StoreTable& orders,
+                                         const std::string& orderId)
 {
     std::vector<ShelvedStock> shelved;
     const auto order = store.Find(orders, orderId);
     if (!order)
         return shelved;
     const bool takenOff = &orders == &kStockOutOrderRecords;
-    for (const Record& item : store.Query(kWmsGoodsItemRecords, {{"wms_order_id", {orderId}}, {"is_off", {"1"}}})) {
+    for (const Record& item :
+         store.Query(kWmsGoodsItemRecords, {{"wms_order_id", {orderId}}, {"is_off", {"1"}}})) {
         const auto kept = PutOnLines(store, item);
-        for (const ShelfMove& move : MovesOf(item, *order, kept->FindChild("WMS_ORDER_GOODS_LIST"), takenOff)) {
+        for (const ShelfMove& move :
+             MovesOf(item, *order, kept->FindChild("WMS_ORDER_GOODS_LIST"), takenOff)) {
             const std::vector<Record> rows = StockRowsAt(store, move);
             if (!rows.empty())
                 shelved.push_back({Field(move.goods, "number"), Field(rows.front(), "id"), move.quantity});

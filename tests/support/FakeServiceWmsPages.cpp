@@ -21,9 +21,9 @@
 //   changes nothing and is answered with none;
 // - 清除接口错误 serves both lists: the orders are those of the kind holding the first id.
 
-#include "tests/support/FakeService.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceReferenceLookups.h"
 #include "tests/support/FakeServiceStockOrders.h"
 #include "tests/support/StoreGuardedSteps.h"
@@ -64,21 +64,46 @@ const std::vector<WmsOrderAction> kWmsActions = {
     {"/api/v1/wms/in/charge/calc", OrderKind::StockIn, {"done"}, nullptr, {}, {}, WorkedOut::ChargesTotal},
     {"/api/v1/wms/out/charge/calc", OrderKind::StockOut, {"done"}, nullptr, {}, {}, WorkedOut::ChargesTotal},
     {"/api/v1/wms/in/storage/calc", OrderKind::StockIn, {"done"}, nullptr, {}, {}, WorkedOut::StorageCharges},
-    {"/api/v1/wms/in/uninvalid", OrderKind::StockIn, {"invalid"}, "waiting", {{"is_invalid", "0"}},
+    {"/api/v1/wms/in/uninvalid",
+     OrderKind::StockIn,
+     {"invalid"},
+     "waiting",
+     {{"is_invalid", "0"}},
      {{"is_invalid", "1"}}},
-    {"/api/v1/wms/out/uninvalid", OrderKind::StockOut, {"invalid"}, "waiting", {{"is_invalid", "0"}},
+    {"/api/v1/wms/out/uninvalid",
+     OrderKind::StockOut,
+     {"invalid"},
+     "waiting",
+     {{"is_invalid", "0"}},
      {{"is_invalid", "1"}}},
     {"/api/clearWMSOrderIFError", OrderKind::EitherKind, {}, nullptr, {{"if_err", "0"}}, {{"if_err", "1"}}},
-    {"/api/clearWMSOrderIFExpress", OrderKind::StockOut, {}, nullptr, {{"is_express", "0"}},
+    {"/api/clearWMSOrderIFExpress",
+     OrderKind::StockOut,
+     {},
+     nullptr,
+     {{"is_express", "0"}},
      {{"is_express", "0", false}, {"is_express", "", false}}},
     {"/api/calcWMSOrderInPWV", OrderKind::StockIn, {}, nullptr, {}, {kNotVoided}, WorkedOut::GoodsTotals},
     {"/api/calcWMSOrderOutPWV", OrderKind::StockOut, {}, nullptr, {}, {kNotVoided}, WorkedOut::GoodsTotals},
-    {"/api/v1/wms/out/sorder", OrderKind::StockOut, {"done"}, nullptr, {{"to_s_order", "1"}},
+    {"/api/v1/wms/out/sorder",
+     OrderKind::StockOut,
+     {"done"},
+     nullptr,
+     {{"to_s_order", "1"}},
      {{"to_s_order", "1", false}}},
-    {"/api/v1/wms/off", OrderKind::StockOut, {"waiting"}, nullptr, {{"is_off", "1"}}, {{"is_off", "1", false}}},
+    {"/api/v1/wms/off",
+     OrderKind::StockOut,
+     {"waiting"},
+     nullptr,
+     {{"is_off", "1"}},
+     {{"is_off", "1", false}}},
     {"/api/v1/wms/unoff", OrderKind::StockOut, {"waiting"}, nullptr, {{"is_off", "0"}}, {{"is_off", "1"}}},
-    {"/api/approveWMSOrderOutPass", OrderKind::StockOut, {}, nullptr,
-     {{"veh_status", "AP"}, {"p_pass_time", "$now"}}, {{"veh_status", "ES"}}},
+    {"/api/approveWMSOrderOutPass",
+     OrderKind::StockOut,
+     {},
+     nullptr,
+     {{"veh_status", "AP"}, {"p_pass_time", "$now"}},
+     {{"veh_status", "ES"}}},
 };
 
 // Jobs over a whole warehouse: the plain ones are steps of the warehouse's stock-in orders, the
@@ -139,7 +164,8 @@ INT64 Six(const std::string& text)
 // The order's charges that are not voided, of the fee item when one is named.
 std::string ChargesOf(FakeRecordStore& store, const std::string& orderId, const char* feeCode)
 {
-    std::vector<FakeRecordStore::Condition> where = {{"transaction_id", {orderId}}, {"is_invalid", {"", "0"}}};
+    std::vector<FakeRecordStore::Condition> where = {{"transaction_id", {orderId}},
+                                                     {"is_invalid", {"", "0"}}};
     if (feeCode != nullptr)
         where.push_back({"fee_code", {feeCode}});
     __int128 total = 0;
@@ -205,12 +231,14 @@ std::string RunAction(FakeRecordStore& store, const WmsOrderAction& action, cons
 }
 
 // The ids of the warehouse's stock-in orders the job takes, in the order they were entered.
-std::vector<std::string> OrdersOfJob(FakeRecordStore& store, const std::string& path, const std::string& warehouse)
+std::vector<std::string> OrdersOfJob(FakeRecordStore& store, const std::string& path,
+                                     const std::string& warehouse)
 {
     const bool complete = path == kCompleteJob;
     std::vector<std::string> ids;
-    for (const Record& order : store.Query(kStockInOrderRecords, {{"warehouse_id", {warehouse}},
-                                                                  {"wms_order_state", {complete ? "working" : "waiting"}}}))
+    for (const Record& order :
+         store.Query(kStockInOrderRecords, {{"warehouse_id", {warehouse}},
+                                            {"wms_order_state", {complete ? "working" : "waiting"}}}))
         if (complete || (Field(order, "bill_type") != "A" && Field(order, "is_invalid") != "1"))
             ids.push_back(Field(order, "id"));
     return ids;

@@ -31,7 +31,8 @@ using store_replies::Field;
 // The records of the table in the warehouse the request names: by its id, else by its name (the
 // stored warehouses of that name, and records that carry the name themselves); all when it
 // names none.
-std::vector<Record> PlacesInWarehouses(FakeRecordStore& store, const StoreTable& table, const CAPPParamItem& params)
+std::vector<Record> PlacesInWarehouses(FakeRecordStore& store, const StoreTable& table,
+                                       const CAPPParamItem& params)
 {
     if (const std::string id = params.GetChildValue("warehouse_id"); !id.empty())
         return store.Query(table, {{"warehouse_id", {id}}});
@@ -77,9 +78,11 @@ std::string PlaceGoodsInStock(FakeRecordStore& store, const CAPPParamItem& param
     const std::string contract = params.GetChildValue("in_contract_number");
     std::vector<Record> rows;
     for (Record& row : PlacesInWarehouses(store, kStockRecords, params)) {
-        if (stock_quantities::Value(Field(row, "stock")) <= 0 || !store_replies::Matches(row, params, "customer_id"))
+        if (stock_quantities::Value(Field(row, "stock")) <= 0 ||
+            !store_replies::Matches(row, params, "customer_id"))
             continue;
-        if (!number.empty() && (strict ? Field(row, "number") != number : Field(row, "number").rfind(number, 0) != 0))
+        if (!number.empty() &&
+            (strict ? Field(row, "number") != number : Field(row, "number").rfind(number, 0) != 0))
             continue;
         if (!contract.empty() && Field(row, "contract_number") != contract)
             continue;
@@ -112,10 +115,12 @@ std::string PlaceCondition(const CAPPParamItem& node, const std::string& name)
 // their charges make it ("monthly", FakeServiceWmsFees.h) beyond what write-offs verified.
 std::string PlaceOpenOrderFees(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    const std::string fee = PlaceCondition(params, "fee_type").empty() ? "monthly" : PlaceCondition(params, "fee_type");
+    const std::string fee =
+        PlaceCondition(params, "fee_type").empty() ? "monthly" : PlaceCondition(params, "fee_type");
     const std::string customer = PlaceCondition(params, "customer_name");
     std::vector<Record> orders;
-    for (const auto& [table, kind] : {std::pair{&kStockInOrderRecords, "in"}, std::pair{&kStockOutOrderRecords, "out"}})
+    for (const auto& [table, kind] :
+         {std::pair{&kStockInOrderRecords, "in"}, std::pair{&kStockOutOrderRecords, "out"}})
         for (const Record& order : store.Query(*table, {})) {
             if (!customer.empty() && Field(order, "customer_name").find(customer) == std::string::npos)
                 continue;
@@ -149,9 +154,11 @@ void KeepLocationPlaces(FakeRecordStore& store, const Record& location)
     const std::string warehouse = Field(location, "warehouse_id");
     if (warehouse.empty())
         return;
-    for (const auto& [table, field] : {std::pair{&kWmsZoneRecords, "zone"}, std::pair{&kWarehouseRegionRecords, "region"}}) {
+    for (const auto& [table, field] :
+         {std::pair{&kWmsZoneRecords, "zone"}, std::pair{&kWarehouseRegionRecords, "region"}}) {
         const std::string place = Field(location, field);
-        if (place.empty() || !store.Query(*table, {{"warehouse_id", {warehouse}}, {field, {place}}}, 0, 1).empty())
+        if (place.empty() ||
+            !store.Query(*table, {{"warehouse_id", {warehouse}}, {field, {place}}}, 0, 1).empty())
             continue;
         CAPPParamItem made;
         made.AddChild("warehouse_id", warehouse);
@@ -166,7 +173,8 @@ std::string WmsPlacesAnswer(FakeService& service, const std::string& path, const
     if (path == "/api/queryWMSZone")
         return PlaceZones(store, params);
     if (path == "/api/queryWarehouseRegion")
-        return store_replies::ListOf(store, PlacesInWarehouses(store, kWarehouseRegionRecords, params), params);
+        return store_replies::ListOf(store, PlacesInWarehouses(store, kWarehouseRegionRecords, params),
+                                     params);
     if (path == "/api/searchWMSLocation")
         return PlaceLocations(store, params);
     if (path == "/api/queryWMSGoodsInventory")

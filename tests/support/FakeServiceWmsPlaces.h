@@ -13,6 +13,7 @@ class CAPPParamItem;
 class FakeService;
 
 // The answer of a path these records serve; empty for other paths.
-[[nodiscard]] std::string WmsPlacesAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params);
+[[nodiscard]] std::string WmsPlacesAnswer(FakeService& service, const std::string& path,
+                                          const CAPPParamItem& params);
 // Adds the zone and region of the stored location to its warehouse's, when they are new there.
 void KeepLocationPlaces(FakeRecordStore& store, const FakeRecordStore::Record& location);

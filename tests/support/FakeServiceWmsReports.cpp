@@ -27,9 +27,15 @@ std::vector<WmsReportRow> LogisticsFeeRows()
 {
     const auto order = [](const char* id, const char* note, const std::string& customer, const char* type,
                           const char* date, const char* quantity, const char* weight, const char* fee) {
-        return WmsReportRow{{"id", id},          {"note_number", note},     {"customer_name", customer},
-                         {"wms_order_type", type}, {"in_out_date", date}, {"quantity", quantity},
-                         {"weight", weight},  {"volume", "2.4"},         {"total_fee", fee}};
+        return WmsReportRow{{"id", id},
+                            {"note_number", note},
+                            {"customer_name", customer},
+                            {"wms_order_type", type},
+                            {"in_out_date", date},
+                            {"quantity", quantity},
+                            {"weight", weight},
+                            {"volume", "2.4"},
+                            {"total_fee", fee}};
     };
     return {order("9101", "RK20261203001", kReportHengda, "in", "2026-12-03", "120", "860", "360.00"),
             order("9102", "CK20261208004", kReportTianhe, "out", "2026-12-08", "45", "310.5", "135.50"),
@@ -38,41 +44,54 @@ std::vector<WmsReportRow> LogisticsFeeRows()
 
 std::vector<WmsReportRow> MonthlyRows(bool stockIn)
 {
-    const auto goods = [](const std::string& customer, const char* number, const char8_t* name, const char* size,
-                          const char8_t* unit, std::map<int, const char*> days) {
-        WmsReportRow row{{"customer_name", customer}, {"number", number}, {"name", ReportText(name)},
-                      {"spec", size},              {"model", "STD"},   {"unit", ReportText(unit)}};
+    const auto goods = [](const std::string& customer, const char* number, const char8_t* name,
+                          const char* size, const char8_t* unit, std::map<int, const char*> days) {
+        WmsReportRow row{{"customer_name", customer},
+                         {"number", number},
+                         {"name", ReportText(name)},
+                         {"spec", size},
+                         {"model", "STD"},
+                         {"unit", ReportText(unit)}};
         for (const auto& [day, quantity] : days)
             row.emplace_back(std::to_string(day), quantity);
         return row;
     };
     if (stockIn)
-        return {goods(kReportHengda, "HD-3201", u8"精梳棉纱", "32S/1", u8"箱", {{1, "20"}, {3, "15"}, {28, "40"}}),
-                goods(kReportTianhe, "TH-0918", u8"电热水壶", "1.8L", u8"台", {{2, "60"}, {16, "24"}, {31, "12"}})};
+        return {goods(kReportHengda, "HD-3201", u8"精梳棉纱", "32S/1", u8"箱",
+                      {{1, "20"}, {3, "15"}, {28, "40"}}),
+                goods(kReportTianhe, "TH-0918", u8"电热水壶", "1.8L", u8"台",
+                      {{2, "60"}, {16, "24"}, {31, "12"}})};
     return {goods(kReportHengda, "HD-3201", u8"精梳棉纱", "32S/1", u8"箱", {{5, "8"}, {19, "30"}}),
             goods(kReportGangcheng, "GC-M8", u8"不锈钢螺栓", "M8x40", u8"盒", {{9, "200"}, {30, "150"}})};
 }
 
 std::vector<WmsReportRow> LocationFeeRows()
 {
-    return {{{"customer_name", kReportHengda}, {"rent_locations", "5"}, {"locations", "8"}, {"price", "12.5"}},
-            {{"customer_name", kReportTianhe}, {"rent_locations", "0"}, {"locations", "8"}, {"price", "12.5"}},
-            {{"customer_name", kReportGangcheng},
-             {"rent_locations", "5"},
-             {"locations", "8"},
-             {"price", "12.5"},
-             {"rent_fee", "300"}}};
+    return {
+        {{"customer_name", kReportHengda}, {"rent_locations", "5"}, {"locations", "8"}, {"price", "12.5"}},
+        {{"customer_name", kReportTianhe}, {"rent_locations", "0"}, {"locations", "8"}, {"price", "12.5"}},
+        {{"customer_name", kReportGangcheng},
+         {"rent_locations", "5"},
+         {"locations", "8"},
+         {"price", "12.5"},
+         {"rent_fee", "300"}}};
 }
 
 std::vector<WmsReportRow> ExpenseRows()
 {
-    const auto expense = [](const char* time, const std::string& customer, const char8_t* carrier, const char* piece,
-                            const char* freight, const char* unloading, const char* total) {
-        return WmsReportRow{{"op_time", time},           {"customer_name", customer},
-                         {"carrier_name", ReportText(carrier)}, {"piece", piece},
-                         {"weight", "520"},           {"volume", "3.2"},
-                         {"freight", freight},        {"unloading_fee", unloading},
-                         {"forklift_fee", "30"},      {"total_fee", total}};
+    const auto expense = [](const char* time, const std::string& customer, const char8_t* carrier,
+                            const char* piece, const char* freight, const char* unloading,
+                            const char* total) {
+        return WmsReportRow{{"op_time", time},
+                            {"customer_name", customer},
+                            {"carrier_name", ReportText(carrier)},
+                            {"piece", piece},
+                            {"weight", "520"},
+                            {"volume", "3.2"},
+                            {"freight", freight},
+                            {"unloading_fee", unloading},
+                            {"forklift_fee", "30"},
+                            {"total_fee", total}};
     };
     return {expense("2026-12-04 09:30:00", kReportHengda, u8"顺路物流", "80", "600", "120", "750"),
             expense("2026-12-11 14:10:00", kReportTianhe, u8"安达货运", "36", "280", "60", "370")};
@@ -120,7 +139,8 @@ std::string ReportList(const std::vector<WmsReportRow>& rows, const CAPPParamIte
     const std::string customer = params.GetChildValue("customer_name");
     std::vector<const WmsReportRow*> passing;
     for (const WmsReportRow& row : rows) {
-        const auto name = std::find_if(row.begin(), row.end(), [](const auto& field) { return field.first == "customer_name"; });
+        const auto name = std::find_if(row.begin(), row.end(),
+                                       [](const auto& field) { return field.first == "customer_name"; });
         if (customer.empty() || (name != row.end() && name->second.find(customer) != std::string::npos))
             passing.push_back(&row);
     }

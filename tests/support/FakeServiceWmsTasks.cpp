@@ -3,8 +3,8 @@
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
-#include "tests/support/StoreReplies.h"
 #include "tests/support/StockQuantities.h"
+#include "tests/support/StoreReplies.h"
 
 #include "src/json/Json.h"
 #include "src/numbers/FixedPoint.h"
@@ -22,8 +22,8 @@ using Record = FakeRecordStore::Record;
 using store_replies::Field;
 using store_replies::Wire;
 
-const StoreTable* const kTaskTables[] = {&kWmsCountTaskRecords, &kWmsCountDetailRecords, &kWmsMovingTaskRecords,
-                                         &kWmsMovingDetailRecords};
+const StoreTable* const kTaskTables[] = {&kWmsCountTaskRecords, &kWmsCountDetailRecords,
+                                         &kWmsMovingTaskRecords, &kWmsMovingDetailRecords};
 
 // What a command does to the stock beside moving its records.
 enum class StockEffect { None, PutAway, TakeBack, Adjust, Unadjust };
@@ -43,11 +43,16 @@ const std::vector<TaskCommand>& TaskCommands()
         {{"/api/uncloseWMSCountTask", &kWmsCountTaskRecords, {"CS"}, "DN"}},
         {{"/api/adjustWMSStock", &kWmsCountDetailRecords, {"WA"}, "AD"}, StockEffect::Adjust},
         {{"/api/unadjustWMSStock", &kWmsCountDetailRecords, {"AD"}, "WA"}, StockEffect::Unadjust},
-        {{"/api/doneWMSMovingTask", &kWmsMovingTaskRecords, {"PK"}, "DN", {{"op_time", "$now"}}}, StockEffect::PutAway},
+        {{"/api/doneWMSMovingTask", &kWmsMovingTaskRecords, {"PK"}, "DN", {{"op_time", "$now"}}},
+         StockEffect::PutAway},
         {{"/api/undoneWMSMovingTask", &kWmsMovingTaskRecords, {"DN"}, "PK"}, StockEffect::TakeBack},
         {{"/api/closeWMSMovingTask", &kWmsMovingTaskRecords, {"DN"}, "CS"}},
         {{"/api/uncloseWMSMovingTask", &kWmsMovingTaskRecords, {"CS"}, "DN"}},
-        {{"/api/unpickWMSMovingTask", &kWmsMovingTaskRecords, {"PK"}, "WT", {{"picked_qty", "0"}, {"pp_qty", "0"}}}},
+        {{"/api/unpickWMSMovingTask",
+          &kWmsMovingTaskRecords,
+          {"PK"},
+          "WT",
+          {{"picked_qty", "0"}, {"pp_qty", "0"}}}},
     };
     return commands;
 }
@@ -62,13 +67,25 @@ struct TaskList {
 };
 
 const TaskList kTaskLists[] = {
-    {"/api/queryWMSCountTask", &kWmsCountTaskRecords, nullptr, nullptr,
+    {"/api/queryWMSCountTask",
+     &kWmsCountTaskRecords,
+     nullptr,
+     nullptr,
      {"id", "task_number", "customer_name", "task_status"}},
-    {"/api/queryWMSCountTaskDetail", &kWmsCountDetailRecords, &kWmsCountTaskRecords, "task_status",
+    {"/api/queryWMSCountTaskDetail",
+     &kWmsCountDetailRecords,
+     &kWmsCountTaskRecords,
+     "task_status",
      {"id", "task_number", "customer_name", "count_status"}},
-    {"/api/queryWMSMovingTask", &kWmsMovingTaskRecords, nullptr, nullptr,
+    {"/api/queryWMSMovingTask",
+     &kWmsMovingTaskRecords,
+     nullptr,
+     nullptr,
      {"id", "moving_number", "customer_name", "moving_status"}},
-    {"/api/queryWMSMovingTaskDetail", &kWmsMovingDetailRecords, &kWmsMovingTaskRecords, "moving_status",
+    {"/api/queryWMSMovingTaskDetail",
+     &kWmsMovingDetailRecords,
+     &kWmsMovingTaskRecords,
+     "moving_status",
      {"id", "moving_number", "customer_name", "moving_status"}},
 };
 
@@ -155,7 +172,8 @@ std::string Eligible(FakeRecordStore& store, const StoreTable& table, const std:
         for (const char* allowed : states)
             in = in || state == allowed;
         if (!in)
-            return FakeRecordStore::OutOfOrder(table, table.numberField ? Field(*held, table.numberField) : id);
+            return FakeRecordStore::OutOfOrder(table,
+                                               table.numberField ? Field(*held, table.numberField) : id);
     }
     return {};
 }
@@ -171,11 +189,12 @@ struct StockChange {
 
 std::optional<Record> StockAt(FakeRecordStore& store, const Record& goods, const std::string& location)
 {
-    std::vector<Record> rows = store.Query(kStockRecords, {{"warehouse_id", {Field(goods, "warehouse_id")}},
-                                                           {"customer_id", {Field(goods, "customer_id")}},
-                                                           {"number", {Field(goods, "number")}},
-                                                           {"batch", {Field(goods, "batch")}},
-                                                           {"warehouse_location_code", {location}}},
+    std::vector<Record> rows = store.Query(kStockRecords,
+                                           {{"warehouse_id", {Field(goods, "warehouse_id")}},
+                                            {"customer_id", {Field(goods, "customer_id")}},
+                                            {"number", {Field(goods, "number")}},
+                                            {"batch", {Field(goods, "batch")}},
+                                            {"warehouse_location_code", {location}}},
                                            0, 1);
     if (rows.empty())
         return std::nullopt;
@@ -186,8 +205,8 @@ std::optional<Record> StockAt(FakeRecordStore& store, const Record& goods, const
 Record GoodsOf(const Record& task)
 {
     Record goods;
-    for (const char* field : {"warehouse_id", "warehouse_name", "customer_id", "customer_name", "number", "number_1",
-                              "batch"})
+    for (const char* field :
+         {"warehouse_id", "warehouse_name", "customer_id", "customer_name", "number", "number_1", "batch"})
         goods[field] = Field(task, field);
     return goods;
 }
@@ -217,8 +236,9 @@ void ChangeStock(FakeRecordStore& store, const StockChange& change)
         return;
     if (const auto row = StockAt(store, change.goods, change.location)) {
         const INT64 stock = stock_quantities::Value(Field(*row, "stock")) + change.delta;
-        Record set = {{"stock", QuantityText(stock)},
-                      {"valid_stock", QuantityText(stock - stock_quantities::Value(Field(*row, "hold_stock")))}};
+        Record set = {
+            {"stock", QuantityText(stock)},
+            {"valid_stock", QuantityText(stock - stock_quantities::Value(Field(*row, "hold_stock")))}};
         if (row->count("total_stock"))
             set["total_stock"] = set["stock"];
         (void)store.Update(kStockRecords, Field(*row, "id"), set);
@@ -253,8 +273,9 @@ std::vector<std::pair<std::string, INT64>> PutLines(FakeRecordStore& store, cons
 
 // The stock a finished moving task has moved from its location to its lines' (sign 1), or
 // moves back (sign -1). The stock moves when the task is finished, not while it is worked.
-void AddMoves(FakeRecordStore& store, const Record& task, const std::vector<std::pair<std::string, INT64>>& lines,
-              int sign, std::vector<StockChange>& changes)
+void AddMoves(FakeRecordStore& store, const Record& task,
+              const std::vector<std::pair<std::string, INT64>>& lines, int sign,
+              std::vector<StockChange>& changes)
 {
     const Record goods = GoodsOf(task);
     const std::string from = Field(task, "warehouse_location_code");
@@ -283,8 +304,8 @@ std::string AddAdjustment(FakeRecordStore& store, const Record& detail, bool adj
     const std::string location = Field(detail, "warehouse_location_code");
     const auto row = StockAt(store, goods, location);
     const INT64 held = row ? stock_quantities::Value(Field(*row, "stock")) : 0;
-    const INT64 delta =
-        adjusting ? stock_quantities::Value(Field(detail, "counted_qty")) - held : -stock_quantities::Value(Field(detail, "adjust_qty"));
+    const INT64 delta = adjusting ? stock_quantities::Value(Field(detail, "counted_qty")) - held
+                                  : -stock_quantities::Value(Field(detail, "adjust_qty"));
     changes.push_back({goods, location, delta, row.value_or(goods)});
     return {};
 }
@@ -307,7 +328,8 @@ std::string RunCommand(FakeRecordStore& store, const TaskCommand& command, const
                 total += line.second;
             putTotals.emplace_back(id, QuantityText(total));
         } else if (command.effect == StockEffect::Adjust || command.effect == StockEffect::Unadjust) {
-            if (std::string refused = AddAdjustment(store, held, command.effect == StockEffect::Adjust, changes);
+            if (std::string refused =
+                    AddAdjustment(store, held, command.effect == StockEffect::Adjust, changes);
                 !refused.empty())
                 return refused;
         }

@@ -13,7 +13,8 @@ class CAPPParamItem;
 class FakeRecordStore;
 
 // The answer of a path these books serve; empty for other paths.
-[[nodiscard]] std::string WmsTaskAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params);
+[[nodiscard]] std::string WmsTaskAnswer(FakeRecordStore& store, const std::string& path,
+                                        const CAPPParamItem& params);
 // Back to the sample tasks, as a new stand-in starts.
 void ResetWmsTaskBooks(FakeRecordStore& store);
 // A task, detail or putaway line as kept now; empty when there is none (or it was deleted).

@@ -20,20 +20,20 @@
 
 #include "tests/support/FakeServiceWriteOffLists.h"
 
-#include "tests/support/FakeService.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceDrayage.h"
-#include "tests/support/FakeServiceVehicleDispatch.h"
 #include "tests/support/FakeServiceFleetDispatchChain.h"
 #include "tests/support/FakeServiceTOrderChain.h"
 #include "tests/support/FakeServiceTransportChain.h"
+#include "tests/support/FakeServiceVehicleDispatch.h"
 #include "tests/support/StoreReplies.h"
 #include "tests/support/StoreStatements.h"
 #include "tests/support/StoreWriteOffRecords.h"
 
-#include "src/numbers/FixedPoint.h"
 #include "src/json/Json.h"
+#include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
@@ -104,36 +104,105 @@ struct ListKind {
 };
 
 const ListKind kListKinds[] = {
-    {"/api/queryRZTransportOrder", "RZ_TRANSPORT_ORDER", {{&kTransportOrderRecords}}, true,
-     "/api/insertRZTransportOrderVerification", "/api/verifyRZTransportOrder", "/api/unverifyRZTransportOrder",
-     "/api/closeRZTransportOrder", "/api/uncloseRZTransportOrder"},
-    {"/api/queryRZSOrder", "RZ_SHIPPING_ORDER", {{&kWaybillRecords}}, true, "/api/insertRZSOrderVerification",
-     "/api/verifyRZSOrder", "/api/unverifyRZSOrder", "/api/closeRZSOrder", "/api/uncloseRZSOrder"},
-    {"/api/queryRZTOrder", "RZ_T_ORDER", {{&kTOrderRecords}}, true, "/api/verificationRZTOrder", "/api/verifyRZTOrder",
-     "/api/unverifyRZTOrder", "/api/closeRZTOrder", "/api/uncloseRZTOrder"},
-    {"/api/queryRZTOrderExpense", "RZ_T_ORDER_EXPENSE", {{&kTOrderExpenseRecords}}, true,
-     "/api/verificationRZTOrderExpense", "/api/verifyRZTOrderExpense", "/api/unverifyRZTOrderExpense",
-     "/api/closeRZTOrderExpense", "/api/uncloseRZTOrderExpense"},
-    {"/api/queryRZTransferOrder", "RZ_TRANSFER_ORDER", {{&kTransferOrderRecords}}, true,
-     "/api/insertRZTransferOrderVerification", "/api/verifyRZTransferOrder", "/api/unverifyRZTransferOrder",
-     "/api/closeRZTransferOrder", "/api/uncloseRZTransferOrder"},
-    {"/api/queryDispatch", "DISPATCH", {{&kFleetDispatchRecords}}, true, "/api/insertDispatchVerification",
-     "/api/verifyDispatch", "/api/unverifyDispatch", "/api/closeDispatch", "/api/uncloseDispatch"},
-    {"/api/v1/tms/dispatch/query", "RZ_TMS_DISPATCH", {{&kTmsDispatchRecords}}, true, "/api/insertDispatchVerification",
-     "/api/v1/tms/dispatch/verify", "/api/v1/tms/dispatch/unverify", "/api/v1/tms/dispatch/close",
+    {"/api/queryRZTransportOrder",
+     "RZ_TRANSPORT_ORDER",
+     {{&kTransportOrderRecords}},
+     true,
+     "/api/insertRZTransportOrderVerification",
+     "/api/verifyRZTransportOrder",
+     "/api/unverifyRZTransportOrder",
+     "/api/closeRZTransportOrder",
+     "/api/uncloseRZTransportOrder"},
+    {"/api/queryRZSOrder",
+     "RZ_SHIPPING_ORDER",
+     {{&kWaybillRecords}},
+     true,
+     "/api/insertRZSOrderVerification",
+     "/api/verifyRZSOrder",
+     "/api/unverifyRZSOrder",
+     "/api/closeRZSOrder",
+     "/api/uncloseRZSOrder"},
+    {"/api/queryRZTOrder",
+     "RZ_T_ORDER",
+     {{&kTOrderRecords}},
+     true,
+     "/api/verificationRZTOrder",
+     "/api/verifyRZTOrder",
+     "/api/unverifyRZTOrder",
+     "/api/closeRZTOrder",
+     "/api/uncloseRZTOrder"},
+    {"/api/queryRZTOrderExpense",
+     "RZ_T_ORDER_EXPENSE",
+     {{&kTOrderExpenseRecords}},
+     true,
+     "/api/verificationRZTOrderExpense",
+     "/api/verifyRZTOrderExpense",
+     "/api/unverifyRZTOrderExpense",
+     "/api/closeRZTOrderExpense",
+     "/api/uncloseRZTOrderExpense"},
+    {"/api/queryRZTransferOrder",
+     "RZ_TRANSFER_ORDER",
+     {{&kTransferOrderRecords}},
+     true,
+     "/api/insertRZTransferOrderVerification",
+     "/api/verifyRZTransferOrder",
+     "/api/unverifyRZTransferOrder",
+     "/api/closeRZTransferOrder",
+     "/api/uncloseRZTransferOrder"},
+    {"/api/queryDispatch",
+     "DISPATCH",
+     {{&kFleetDispatchRecords}},
+     true,
+     "/api/insertDispatchVerification",
+     "/api/verifyDispatch",
+     "/api/unverifyDispatch",
+     "/api/closeDispatch",
+     "/api/uncloseDispatch"},
+    {"/api/v1/tms/dispatch/query",
+     "RZ_TMS_DISPATCH",
+     {{&kTmsDispatchRecords}},
+     true,
+     "/api/insertDispatchVerification",
+     "/api/v1/tms/dispatch/verify",
+     "/api/v1/tms/dispatch/unverify",
+     "/api/v1/tms/dispatch/close",
      "/api/v1/tms/dispatch/unclose"},
-    {"/api/v1/wms/order/query", "WMS_ORDER", {{&kStockInOrderRecords, "in"}, {&kStockOutOrderRecords, "out"}}, true,
-     "/api/v1/wms/order/verification", "/api/v1/wms/order/verify", "/api/v1/wms/order/unverify",
-     "/api/v1/wms/order/close", "/api/v1/wms/order/unclose"},
-    {"/api/queryRZDrayageOrder", "RZ_DRAYAGE_ORDER", {{&kDrayageOrderRecords}}, true,
-     "/api/insertRZDrayageOrderVerification", "/api/verifyRZDrayageOrder", "/api/unverifyRZDrayageOrder",
-     "/api/closeRZDrayageOrder", "/api/uncloseRZDrayageOrder"},
-    {"/api/v1/queryRZDrayage", "RZ_DRAYAGE_ORDER_RELATE_GOODS", {{&kDrayageLineRecords}}, true,
-     "/api/v1/insertRZDrayageVerification", "/api/v1/verifyRZDrayage", "/api/v1/unverifyRZDrayage",
-     "/api/v1/closeRZDrayage", "/api/v1/uncloseRZDrayage"},
-    {"/api/queryRZDistributionFinance", "RZ_DISTRIBUTION_FEE", {{&kDistributionFeeRecords}}, false,
-     "/api/insertRZDistributionVerification", "/api/verifyRZDistribution", "/api/unverifyRZDistribution",
-     "/api/closeRZDistribution", "/api/uncloseRZDistribution"},
+    {"/api/v1/wms/order/query",
+     "WMS_ORDER",
+     {{&kStockInOrderRecords, "in"}, {&kStockOutOrderRecords, "out"}},
+     true,
+     "/api/v1/wms/order/verification",
+     "/api/v1/wms/order/verify",
+     "/api/v1/wms/order/unverify",
+     "/api/v1/wms/order/close",
+     "/api/v1/wms/order/unclose"},
+    {"/api/queryRZDrayageOrder",
+     "RZ_DRAYAGE_ORDER",
+     {{&kDrayageOrderRecords}},
+     true,
+     "/api/insertRZDrayageOrderVerification",
+     "/api/verifyRZDrayageOrder",
+     "/api/unverifyRZDrayageOrder",
+     "/api/closeRZDrayageOrder",
+     "/api/uncloseRZDrayageOrder"},
+    {"/api/v1/queryRZDrayage",
+     "RZ_DRAYAGE_ORDER_RELATE_GOODS",
+     {{&kDrayageLineRecords}},
+     true,
+     "/api/v1/insertRZDrayageVerification",
+     "/api/v1/verifyRZDrayage",
+     "/api/v1/unverifyRZDrayage",
+     "/api/v1/closeRZDrayage",
+     "/api/v1/uncloseRZDrayage"},
+    {"/api/queryRZDistributionFinance",
+     "RZ_DISTRIBUTION_FEE",
+     {{&kDistributionFeeRecords}},
+     false,
+     "/api/insertRZDistributionVerification",
+     "/api/verifyRZDistribution",
+     "/api/unverifyRZDistribution",
+     "/api/closeRZDistribution",
+     "/api/uncloseRZDistribution"},
 };
 
 const ListKind* KindOfList(const std::string& path)
@@ -151,11 +220,12 @@ std::vector<const ListKind*> KindsMovedBy(const std::string& path)
 {
     std::vector<const ListKind*> kinds;
     for (const ListKind& kind : kListKinds) {
-        const bool own = (path == kind.writeOff) || (kind.verify != nullptr && path == kind.verify) ||
-                         (kind.unverify != nullptr && path == kind.unverify) ||
-                         (kind.close != nullptr && path == kind.close) ||
-                         (kind.unclose != nullptr && path == kind.unclose) ||
-                         (path == "/api/deleteRZDistributionFee" && kind.tables.front().table == &kDistributionFeeRecords);
+        const bool own =
+            (path == kind.writeOff) || (kind.verify != nullptr && path == kind.verify) ||
+            (kind.unverify != nullptr && path == kind.unverify) ||
+            (kind.close != nullptr && path == kind.close) ||
+            (kind.unclose != nullptr && path == kind.unclose) ||
+            (path == "/api/deleteRZDistributionFee" && kind.tables.front().table == &kDistributionFeeRecords);
         if (own)
             kinds.push_back(&kind);
     }
@@ -306,13 +376,15 @@ struct WriteOffDocuments {
     // The table of the page's documents holding the id; null when none does.
     [[nodiscard]] const StoreTable* TableOf(const std::string& path, const std::string& id) const;
     // A field of the held document; empty when it has none.
-    [[nodiscard]] std::string FieldOf(const StoreTable& table, const std::string& id, const std::string& name) const;
+    [[nodiscard]] std::string FieldOf(const StoreTable& table, const std::string& id,
+                                      const std::string& name) const;
     [[nodiscard]] bool Lists(const std::string& path) const;
     [[nodiscard]] std::string Query(const std::string& path, const CAPPParamItem& params) const;
     // Sets fields on each document of the page named by the items; the reply lists each changed one.
-    [[nodiscard]] std::string SetOnItems(const std::string& path, const CAPPParamItem& params, const std::string& idField,
-                                         const std::function<void(const Record& document, const CAPPParamItem& item,
-                                                                  Record& changed)>& change) const;
+    [[nodiscard]] std::string
+    SetOnItems(const std::string& path, const CAPPParamItem& params, const std::string& idField,
+               const std::function<void(const Record& document, const CAPPParamItem& item, Record& changed)>&
+                   change) const;
     // Deletes the page's documents the items name; a verified or closed one refuses the whole
     // request and nothing goes.
     [[nodiscard]] std::string Remove(const std::string& path, const CAPPParamItem& params) const;
@@ -332,7 +404,7 @@ const StoreTable* WriteOffDocuments::TableOf(const std::string& path, const std:
 }
 
 std::string WriteOffDocuments::FieldOf(const StoreTable& table, const std::string& id,
-                                                   const std::string& name) const
+                                       const std::string& name) const
 {
     const std::optional<Record> document = store.Find(table, id);
     if (!document)
@@ -509,12 +581,14 @@ std::string PageMoved(const WriteOffDocuments& book, const std::string& path, co
     const std::string tableName = first.GetChildValue("table_name");
     if (path == "/api/closeFee" || path == "/api/uncloseFee") {
         for (const ListKind& kind : kListKinds)
-            if ((tableName.empty() || tableName == kind.tableName) && book.TableOf(kind.path, firstId) != nullptr)
+            if ((tableName.empty() || tableName == kind.tableName) &&
+                book.TableOf(kind.path, firstId) != nullptr)
                 return kind.path;
         return {};
     }
     for (const ListKind* kind : KindsMovedBy(path))
-        if ((tableName.empty() || tableName == kind->tableName) && book.TableOf(kind->path, firstId) != nullptr)
+        if ((tableName.empty() || tableName == kind->tableName) &&
+            book.TableOf(kind->path, firstId) != nullptr)
             return kind->path;
     return {};
 }
@@ -531,7 +605,8 @@ std::string FakeService::WriteOffListAnswer(const std::string& path, const CAPPP
     const WriteOffDocuments book{RecordStore()};
     if (path.rfind("/api/query", 0) == 0 || path.rfind("/api/v1/", 0) == 0) {
         // A statement's own driver and vehicle lookups belong to the statements' stand-in.
-        const bool statementLookup = params.GetChildValue("rz_query_type").find("statement") != std::string::npos;
+        const bool statementLookup =
+            params.GetChildValue("rz_query_type").find("statement") != std::string::npos;
         for (const LedgerLookup& lookup : kLedgerLookups) {
             if (path != lookup.path || statementLookup)
                 continue;
@@ -556,7 +631,8 @@ std::string FakeService::WriteOffListAnswer(const std::string& path, const CAPPP
         // The write-off lists ask with their own fee words; other lists of the same paths, the
         // transfer lists of one kind (外包, 自营) and documents the ledger does not hold are their
         // pages' own samples.
-        const bool oneTransferKind = path == "/api/queryRZTransferOrder" && LedgerHasCondition(params, "out_type");
+        const bool oneTransferKind =
+            path == "/api/queryRZTransferOrder" && LedgerHasCondition(params, "out_type");
         const std::string words = params.GetChildValue("rz_query_type");
         const bool writeOffWords = words == "fee|finance" || words == "fee|finance|order" ||
                                    words == "fee|finance|s_number" || words == "fee|finance|in" ||
@@ -615,12 +691,14 @@ std::string FakeService::WriteOffListAnswer(const std::string& path, const CAPPP
             // The write-off dialog closes or reopens one whole document, once for its state.
             const std::string value = kind == "closed" ? "1" : "0";
             if (FlagOf({{"is_closed", field(firstId, "is_closed")}}, "is_closed") == value)
-                return value == "1" ? R"({"code":"417","msg":"该单据已经被关闭"})" : R"({"code":"400","msg":"单据未结清"})";
+                return value == "1" ? R"({"code":"417","msg":"该单据已经被关闭"})"
+                                    : R"({"code":"400","msg":"单据未结清"})";
             BookStatement(RecordStore(), KindOfList(page)->tableName, firstId, kind, "", "document");
-            return book.SetOnItems(page, params, "bill_id", [&](const Record&, const CAPPParamItem& item, Record& changed) {
-                changed["is_closed"] = value;
-                changed["closed_remark"] = item.GetChildValue("closed_remark");
-            });
+            return book.SetOnItems(page, params, "bill_id",
+                                   [&](const Record&, const CAPPParamItem& item, Record& changed) {
+                                       changed["is_closed"] = value;
+                                       changed["closed_remark"] = item.GetChildValue("closed_remark");
+                                   });
         }
         // The list's own steps: each document leaves the state the step starts from, and a voided
         // one takes none; one out of order refuses the request.
@@ -630,11 +708,13 @@ std::string FakeService::WriteOffListAnswer(const std::string& path, const CAPPP
             if (FlagOf(held, flag) != step->from || FlagOf(held, "is_invalid") == "1")
                 return refuseOutOfOrder(id);
         }
-        return book.SetOnItems(page, params, "id", [&](const Record&, const CAPPParamItem& item, Record& changed) {
-            changed[flag] = step->to;
-            if (flag == "is_closed")
-                changed["closed_remark"] = std::string(step->to) == "1" ? item.GetChildValue("closed_remark") : "";
-        });
+        return book.SetOnItems(
+            page, params, "id", [&](const Record&, const CAPPParamItem& item, Record& changed) {
+                changed[flag] = step->to;
+                if (flag == "is_closed")
+                    changed["closed_remark"] =
+                        std::string(step->to) == "1" ? item.GetChildValue("closed_remark") : "";
+            });
     }
     if (path == "/api/deleteRZDistributionFee")
         return book.Remove(page, params);
@@ -650,9 +730,10 @@ std::string FakeService::WriteOffListAnswer(const std::string& path, const CAPPP
             if (FlagOf({{closedFlag, field(id, closedFlag)}}, closedFlag) == value)
                 return refuseOutOfOrder(id);
         }
-        return book.SetOnItems(page, params, "id", [&](const Record&, const CAPPParamItem& item, Record& changed) {
-            changed["is_" + item.GetChildValue("fee_type") + "_closed"] = value;
-        });
+        return book.SetOnItems(page, params, "id",
+                               [&](const Record&, const CAPPParamItem& item, Record& changed) {
+                                   changed["is_" + item.GetChildValue("fee_type") + "_closed"] = value;
+                               });
     }
     // A write-off: every item names its fee and an amount, and fits what its fee still owes, or
     // nothing is booked.
@@ -669,10 +750,11 @@ std::string FakeService::WriteOffListAnswer(const std::string& path, const CAPPP
             return R"({"code":"400","msg":"核销金额超出未核销金额"})";
     }
     for (const auto& item : items->children)
-        BookStatement(RecordStore(), KindOfList(page)->tableName, item->GetChildValue("bill_id"),
-                      item->GetChildValue("fee_type"),
-                      FixedToString(ParseFixedPoint(item->GetChildValue("amount"), kLedgerDecimals), kLedgerDecimals),
-                      "document");
+        BookStatement(
+            RecordStore(), KindOfList(page)->tableName, item->GetChildValue("bill_id"),
+            item->GetChildValue("fee_type"),
+            FixedToString(ParseFixedPoint(item->GetChildValue("amount"), kLedgerDecimals), kLedgerDecimals),
+            "document");
     // Each item is a record of 核销记录 with what it moves on its document: its fee's and the
     // document's verified parts up, its 结余 down; voided there, they move back.
     for (const auto& item : items->children) {
@@ -681,11 +763,13 @@ std::string FakeService::WriteOffListAnswer(const std::string& path, const CAPPP
         const Record document = *RecordStore().Find(table, id);
         const std::string fee = item->GetChildValue("fee_type");
         const long long cents = ParseFixedPoint(item->GetChildValue("amount"), kLedgerDecimals);
-        std::vector<WriteOffMove> moves = {{table.name, id, "v_" + fee, cents}, {table.name, id, "v_amount", cents}};
+        std::vector<WriteOffMove> moves = {{table.name, id, "v_" + fee, cents},
+                                           {table.name, id, "v_amount", cents}};
         if (!store_replies::Field(document, "r_amount").empty())
             moves.push_back({table.name, id, "r_amount", -cents});
-        (void)RecordWriteOff(RecordStore(), path, {KindOfList(page)->tableName, document, fee, cents, item.get(),
-                                                   ReceivedOnList(KindOfList(page)->tableName, fee)},
+        (void)RecordWriteOff(RecordStore(), path,
+                             {KindOfList(page)->tableName, document, fee, cents, item.get(),
+                              ReceivedOnList(KindOfList(page)->tableName, fee)},
                              moves);
     }
     // Items of one request writing off the same fee add up. The document's 已核金额 ("v_amount")
@@ -704,14 +788,16 @@ std::string FakeService::WriteOffListAnswer(const std::string& path, const CAPPP
         done[key] += amount;
         totals[id].first += amount;
         if (!totals[id].second.empty())
-            totals[id].second = FixedToString(ParseFixedPoint(totals[id].second, kLedgerDecimals) - amount, kLedgerDecimals);
+            totals[id].second =
+                FixedToString(ParseFixedPoint(totals[id].second, kLedgerDecimals) - amount, kLedgerDecimals);
     }
-    return book.SetOnItems(page, params, "bill_id", [&](const Record&, const CAPPParamItem& item, Record& changed) {
-        const std::string id = item.GetChildValue("bill_id");
-        const std::string fee = item.GetChildValue("fee_type");
-        changed["v_" + fee] = FixedToString(done.at(id + "|" + fee), kLedgerDecimals);
-        changed["v_amount"] = FixedToString(totals.at(id).first, kLedgerDecimals);
-        if (!totals.at(id).second.empty())
-            changed["r_amount"] = totals.at(id).second;
-    });
+    return book.SetOnItems(page, params, "bill_id",
+                           [&](const Record&, const CAPPParamItem& item, Record& changed) {
+                               const std::string id = item.GetChildValue("bill_id");
+                               const std::string fee = item.GetChildValue("fee_type");
+                               changed["v_" + fee] = FixedToString(done.at(id + "|" + fee), kLedgerDecimals);
+                               changed["v_amount"] = FixedToString(totals.at(id).first, kLedgerDecimals);
+                               if (!totals.at(id).second.empty())
+                                   changed["r_amount"] = totals.at(id).second;
+                           });
 }

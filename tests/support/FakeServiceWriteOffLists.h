@@ -19,6 +19,7 @@ struct StoreTable;
 // The write-off pages' own samples, each into its page's table, where the store holds none of them.
 void SeedWriteOffListDocuments(FakeRecordStore& store);
 // A field of a document of any page (the first page's holding the id); empty when there is none.
-[[nodiscard]] std::string WriteOffDocumentField(FakeRecordStore& store, const std::string& id, const std::string& name);
+[[nodiscard]] std::string WriteOffDocumentField(FakeRecordStore& store, const std::string& id,
+                                                const std::string& name);
 // Whether a write-off page lists the document.
 [[nodiscard]] bool HoldsWriteOffDocument(FakeRecordStore& store, const std::string& id);

@@ -44,7 +44,8 @@ using store_replies::U8;
 
 // The single write-off's documents: one record a view, its document's id under "document_id".
 const StoreTable kWriteOffDocumentRecords = {
-    "rz_verification_document", "单据", nullptr, nullptr, "", nullptr, nullptr, {"document_id", "query_path"}, 1};
+    "rz_verification_document",    "单据", nullptr, nullptr, "", nullptr, nullptr,
+    {"document_id", "query_path"}, 1};
 
 // The write-off booked under the program's table name it names: the paths writing off the single
 // write-off's documents apart from the list pages.
@@ -102,7 +103,8 @@ void SeedDocuments(FakeRecordStore& store)
 std::vector<Record> ViewsOf(FakeRecordStore& store, const std::string& id)
 {
     SeedDocuments(store);
-    return id.empty() ? std::vector<Record>{} : store.Query(kWriteOffDocumentRecords, {{"document_id", {id}}});
+    return id.empty() ? std::vector<Record>{}
+                      : store.Query(kWriteOffDocumentRecords, {{"document_id", {id}}});
 }
 
 // The document as its page reads it: its own id, no word of the store's.
@@ -124,8 +126,8 @@ std::string DocumentReply(const std::vector<Record>& views)
     return reply.ToJson();
 }
 
-void BookDocument(FakeRecordStore& store, const std::string& table, const std::string& id, const std::string& fee,
-                  const std::string& amount)
+void BookDocument(FakeRecordStore& store, const std::string& table, const std::string& id,
+                  const std::string& fee, const std::string& amount)
 {
     BookStatement(store, table, id, fee, amount, "document");
 }
@@ -175,7 +177,8 @@ std::string VoidRecords(FakeRecordStore& store, const StoreTable& table, const C
         if (!held)
             return FakeRecordStore::UnknownRecord(table, id);
         if (Field(*held, "is_invalid") == "1")
-            return FakeRecordStore::OutOfOrder(table, Field(*held, "s_number").empty() ? id : Field(*held, "s_number"));
+            return FakeRecordStore::OutOfOrder(
+                table, Field(*held, "s_number").empty() ? id : Field(*held, "s_number"));
     }
     std::vector<Record> voided;
     for (const std::string& id : ids) {
@@ -204,7 +207,8 @@ std::string ListRecords(FakeRecordStore& store, const StoreTable& table, const C
         where.push_back({"bill_type", {WriteOffKindOf(kind)}});
     const int offset = std::max(0, store_replies::NumberOf(params, "offset"));
     int total = 0;
-    const std::vector<Record> rows = store.Query(table, where, offset, store_replies::NumberOf(params, "rows"), &total);
+    const std::vector<Record> rows =
+        store.Query(table, where, offset, store_replies::NumberOf(params, "rows"), &total);
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* items = reply.AddArray("items");
@@ -238,15 +242,29 @@ const std::vector<ClosingStep>& ClosingSteps()
         {"/api/uncloseRCollect", nullptr, false, {&kTransportOrderRecords}},
         {"/api/closeRZShippingOrder", "is_closed", true, {&kWaybillRecords, &kFinanceVerificationRecords}},
         {"/api/uncloseRZShippingOrder", "is_closed", false, {&kWaybillRecords, &kFinanceVerificationRecords}},
-        {"/api/closeRZTransportOrder", "is_closed", true, {&kTransportOrderRecords, &kFinanceVerificationRecords}},
-        {"/api/uncloseRZTransportOrder", "is_closed", false, {&kTransportOrderRecords, &kFinanceVerificationRecords}},
-        {"/api/closeRZTransportOrderDeposit", "is_deposit_closed", true,
+        {"/api/closeRZTransportOrder",
+         "is_closed",
+         true,
          {&kTransportOrderRecords, &kFinanceVerificationRecords}},
-        {"/api/uncloseRZTransportOrderDeposit", "is_deposit_closed", false,
+        {"/api/uncloseRZTransportOrder",
+         "is_closed",
+         false,
          {&kTransportOrderRecords, &kFinanceVerificationRecords}},
-        {"/api/closeRZTransportOrderMDeposit", "is_consumable_deposit_closed", true,
+        {"/api/closeRZTransportOrderDeposit",
+         "is_deposit_closed",
+         true,
          {&kTransportOrderRecords, &kFinanceVerificationRecords}},
-        {"/api/uncloseRZTransportOrderMDeposit", "is_consumable_deposit_closed", false,
+        {"/api/uncloseRZTransportOrderDeposit",
+         "is_deposit_closed",
+         false,
+         {&kTransportOrderRecords, &kFinanceVerificationRecords}},
+        {"/api/closeRZTransportOrderMDeposit",
+         "is_consumable_deposit_closed",
+         true,
+         {&kTransportOrderRecords, &kFinanceVerificationRecords}},
+        {"/api/uncloseRZTransportOrderMDeposit",
+         "is_consumable_deposit_closed",
+         false,
          {&kTransportOrderRecords, &kFinanceVerificationRecords}},
     };
     return steps;
@@ -297,14 +315,16 @@ std::string Close(FakeRecordStore& store, const ClosingStep& step, const CAPPPar
             return FakeRecordStore::MissingField(*tables.front(), "id");
         if (step.flag == nullptr && fee.empty())
             return FakeRecordStore::MissingField(*tables.front(), "fee_type");
-        const auto holder = std::find_if(tables.begin(), tables.end(),
-                                         [&](const StoreTable* table) { return store.Find(*table, id).has_value(); });
+        const auto holder = std::find_if(tables.begin(), tables.end(), [&](const StoreTable* table) {
+            return store.Find(*table, id).has_value();
+        });
         if (holder == tables.end())
             return FakeRecordStore::UnknownRecord(*tables.front(), id);
         const Record held = *store.Find(**holder, id);
         const std::string flag = step.flag != nullptr ? step.flag : "is_" + fee + "_closed";
         if (Field(held, "is_invalid") == "1" || (Field(held, flag) == "1") == step.closes) {
-            const std::string number = Field(held, (*holder)->numberField != nullptr ? (*holder)->numberField : "number");
+            const std::string number =
+                Field(held, (*holder)->numberField != nullptr ? (*holder)->numberField : "number");
             return FakeRecordStore::OutOfOrder(**holder, number.empty() ? id : number);
         }
         Record changed{{flag, step.closes ? "1" : "0"}};
@@ -368,9 +388,11 @@ std::string FakeService::BookWriteOff(const std::string& path, const CAPPParamIt
             return FakeRecordStore::Refusal("400", U8(u8"核销金额必须大于零"));
         asked[id + "|" + fee] += amount;
         // The view carrying the fee tells what of it is open.
-        const auto carrying = std::find_if(views.begin(), views.end(), [&](const Record& held) { return !Field(held, fee).empty(); });
+        const auto carrying = std::find_if(views.begin(), views.end(),
+                                           [&](const Record& held) { return !Field(held, fee).empty(); });
         const Record& view = carrying != views.end() ? *carrying : views.front();
-        const long long open = store_amounts::Cents(Field(view, fee)) - store_amounts::Cents(Field(view, "v_" + fee));
+        const long long open =
+            store_amounts::Cents(Field(view, fee)) - store_amounts::Cents(Field(view, "v_" + fee));
         if (open <= 0)
             return FakeRecordStore::Refusal("409", U8(u8"单据已核销"));
         if (asked[id + "|" + fee] > open)
@@ -418,7 +440,8 @@ std::string FakeService::WriteOffDocumentAnswer(const std::string& path, const C
 {
     FakeRecordStore& store = *m_records;
     // A whole document closed or reopened by the single write-off: it leaves the state it is in.
-    if (const CAPPParamItem* item = store_replies::FirstItem(params); item != nullptr && path.find("close") != std::string::npos) {
+    if (const CAPPParamItem* item = store_replies::FirstItem(params);
+        item != nullptr && path.find("close") != std::string::npos) {
         const std::string kind = item->GetChildValue("fee_type");
         const std::string id = item->GetChildValue("bill_id");
         if (kind == "closed" || kind == "unclosed") {
@@ -430,9 +453,10 @@ std::string FakeService::WriteOffDocumentAnswer(const std::string& path, const C
                 return closing ? FakeRecordStore::Refusal("417", U8(u8"该单据已经被关闭"))
                                : FakeRecordStore::Refusal("400", U8(u8"单据未结清"));
             for (const Record& view : views)
-                (void)store.Update(kWriteOffDocumentRecords, Field(view, "id"),
-                                   Record{{"is_closed", closing ? "1" : "0"},
-                                          {"closed_remark", closing ? item->GetChildValue("closed_remark") : ""}});
+                (void)store.Update(
+                    kWriteOffDocumentRecords, Field(view, "id"),
+                    Record{{"is_closed", closing ? "1" : "0"},
+                           {"closed_remark", closing ? item->GetChildValue("closed_remark") : ""}});
             BookDocument(store, path, id, kind, "");
             CAPPParamItem reply;
             reply.AddChild("code", "0");
@@ -446,7 +470,8 @@ std::string FakeService::WriteOffDocumentAnswer(const std::string& path, const C
     if (id.empty() || params.GetChildValue("rz_query_type").empty())
         return {};
     SeedDocuments(store);
-    const std::vector<Record> view = store.Query(kWriteOffDocumentRecords, {{"document_id", {id}}, {"query_path", {path}}});
+    const std::vector<Record> view =
+        store.Query(kWriteOffDocumentRecords, {{"document_id", {id}}, {"query_path", {path}}});
     return view.empty() ? std::string() : DocumentReply(view);
 }
 

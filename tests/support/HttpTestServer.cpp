@@ -538,8 +538,9 @@ void HttpTestServer::Serve(int fd)
         }
         // A late reply waits on this connection only; a stop ends the wait. One that is never to
         // come stalls at once, so that the stall is seen as soon as the request is.
-        const bool stalls = std::any_of(reply.steps.begin(), reply.steps.end(),
-                                        [](const HttpStep& step) { return step.kind == HttpStep::Kind::Stall; });
+        const bool stalls = std::any_of(reply.steps.begin(), reply.steps.end(), [](const HttpStep& step) {
+            return step.kind == HttpStep::Kind::Stall;
+        });
         if (delay && !stalls) {
             if (const int ms = delay(request); ms > 0)
                 (void)WaitReadable(-1, ms);

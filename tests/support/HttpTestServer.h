@@ -70,8 +70,8 @@ struct HttpReply {
 
 // A request as the server received it.
 struct HttpRecorded {
-    std::string head; // request line and headers through the empty line
-    std::string body; // a chunked body decoded
+    std::string head;           // request line and headers through the empty line
+    std::string body;           // a chunked body decoded
     std::vector<size_t> chunks; // the sizes of a chunked body's chunks, the last (0) among them
 
     // The value of a header (name matched without case), empty when it is missing.

@@ -49,7 +49,8 @@ inline std::string Deflated(const std::string& data)
 }
 
 // A zip of stored parts, or of deflated ones.
-inline std::string StoredZip(const std::vector<std::pair<std::string, std::string>>& parts, bool deflate = false)
+inline std::string StoredZip(const std::vector<std::pair<std::string, std::string>>& parts,
+                             bool deflate = false)
 {
     std::string file, directory;
     for (const auto& [name, plain] : parts) {
@@ -116,22 +117,26 @@ inline std::string PackageOf(const std::string& sheet, const std::string& shared
     const std::string ns = "http://schemas.openxmlformats.org/";
     std::vector<std::pair<std::string, std::string>> parts = {
         {"[Content_Types].xml",
-         R"(<?xml version="1.0" encoding="UTF-8"?><Types xmlns=")" + ns + R"(package/2006/content-types">)"
+         R"(<?xml version="1.0" encoding="UTF-8"?><Types xmlns=")" + ns +
+             R"(package/2006/content-types">)"
              R"(<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>)"
              R"(<Default Extension="xml" ContentType="application/xml"/></Types>)"},
-        {"_rels/.rels", R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns=")" + ns +
-                            R"(package/2006/relationships"><Relationship Id="rId1" Type=")" + ns +
-                            R"(officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/></Relationships>)"},
-        {"xl/workbook.xml", R"(<?xml version="1.0" encoding="UTF-8"?><workbook xmlns=")" + ns +
-                                R"(spreadsheetml/2006/main" xmlns:r=")" + ns +
-                                R"(officeDocument/2006/relationships"><sheets><sheet name="Sheet1" sheetId="1" r:id="rId1"/></sheets></workbook>)"},
+        {"_rels/.rels",
+         R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns=")" + ns +
+             R"(package/2006/relationships"><Relationship Id="rId1" Type=")" + ns +
+             R"(officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/></Relationships>)"},
+        {"xl/workbook.xml",
+         R"(<?xml version="1.0" encoding="UTF-8"?><workbook xmlns=")" + ns +
+             R"(spreadsheetml/2006/main" xmlns:r=")" + ns +
+             R"(officeDocument/2006/relationships"><sheets><sheet name="Sheet1" sheetId="1" r:id="rId1"/></sheets></workbook>)"},
         {"xl/_rels/workbook.xml.rels",
          R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns=")" + ns +
              R"(package/2006/relationships"><Relationship Id="rId1" Type=")" + ns +
              R"(officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/>)" +
-             (sharedStrings.empty() ? std::string()
-                                    : R"(<Relationship Id="rId2" Type=")" + ns +
-                                          R"(officeDocument/2006/relationships/sharedStrings" Target="sharedStrings.xml"/>)") +
+             (sharedStrings.empty()
+                  ? std::string()
+                  : R"(<Relationship Id="rId2" Type=")" + ns +
+                        R"(officeDocument/2006/relationships/sharedStrings" Target="sharedStrings.xml"/>)") +
              "</Relationships>"},
         {"xl/worksheets/sheet1.xml", sheet},
     };
@@ -144,8 +149,9 @@ inline std::string PackageOf(const std::string& sheet, const std::string& shared
 // The rows (UTF-8 texts; "" leaves the cell out) as the bytes of an .xlsx with one sheet.
 inline std::string XlsxOf(const std::vector<std::vector<std::string>>& rows)
 {
-    std::string data = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
-                       R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)";
+    std::string data =
+        R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+        R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)";
     for (size_t r = 0; r < rows.size(); ++r) {
         data += "<row r=\"" + std::to_string(r + 1) + "\">";
         for (size_t c = 0; c < rows[r].size(); ++c) {
@@ -170,8 +176,9 @@ inline std::string SharedTextsXlsxOf(const std::vector<std::string>& texts, size
     for (const std::string& text : texts)
         strings += "<si><t>" + XmlText(text) + "</t></si>";
     strings += "</sst>";
-    std::string data = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
-                       R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)";
+    std::string data =
+        R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+        R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)";
     for (size_t r = 0; r < rows; ++r) {
         data += "<row r=\"" + std::to_string(r + 1) + "\">";
         for (size_t c = 0; c < columns; ++c)

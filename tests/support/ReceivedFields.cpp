@@ -42,7 +42,8 @@ void Compare(const CAPPParamItem& expected, const CAPPParamItem& received, const
                 differences.push_back(name + ": expected " + std::to_string(wanted) + " lines, received " +
                                       std::to_string(have));
             for (size_t i = 0; i < wanted && i < have; ++i)
-                Compare(*field->children[i], *got->children[i], name + "[" + std::to_string(i) + "].", differences);
+                Compare(*field->children[i], *got->children[i], name + "[" + std::to_string(i) + "].",
+                        differences);
             continue;
         }
         if (field->value.empty())

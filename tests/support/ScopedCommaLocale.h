@@ -7,8 +7,9 @@
 
 #include <string>
 
-class ScopedCommaLocale {
-public:
+class ScopedCommaLocale
+{
+  public:
     ScopedCommaLocale();
     ~ScopedCommaLocale();
     ScopedCommaLocale(const ScopedCommaLocale&) = delete;
@@ -17,7 +18,7 @@ public:
     // Whether numbers now format with a comma; false where no such locale could be had.
     bool Active() const { return m_active; }
 
-private:
+  private:
     bool SwitchToInstalled();
     bool SwitchToBuilt();
 

@@ -3,14 +3,15 @@
 
 #include <string>
 
-class ScopedTimeZone {
-public:
+class ScopedTimeZone
+{
+  public:
     explicit ScopedTimeZone(const char* zone);
     ~ScopedTimeZone();
     ScopedTimeZone(const ScopedTimeZone&) = delete;
     ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
 
-private:
+  private:
     bool m_hadZone = false;
     std::string m_savedZone;
 };

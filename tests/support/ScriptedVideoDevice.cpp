@@ -37,7 +37,8 @@ uint32_t ScriptedPixelBytes(uint32_t fourcc)
         return 1;
     if (fourcc == platform::kFourccBgr24)
         return 3;
-    if (fourcc == platform::kFourccBgr32 || fourcc == platform::kFourccXbgr32 || fourcc == platform::kFourccAbgr32)
+    if (fourcc == platform::kFourccBgr32 || fourcc == platform::kFourccXbgr32 ||
+        fourcc == platform::kFourccAbgr32)
         return 4;
     return 2;
 }
@@ -203,8 +204,8 @@ int ScriptedVideoDevice::Ioctl(int fd, unsigned long request, void* argument)
         auto* capability = static_cast<v4l2_capability*>(argument);
         std::memset(capability, 0, sizeof *capability);
         std::strncpy(reinterpret_cast<char*>(capability->card), m_card.c_str(), sizeof capability->card - 1);
-        capability->capabilities = V4L2_CAP_DEVICE_CAPS | V4L2_CAP_VIDEO_CAPTURE | V4L2_CAP_META_CAPTURE |
-                                   V4L2_CAP_STREAMING;
+        capability->capabilities =
+            V4L2_CAP_DEVICE_CAPS | V4L2_CAP_VIDEO_CAPTURE | V4L2_CAP_META_CAPTURE | V4L2_CAP_STREAMING;
         // The node beside the camera carries only its metadata.
         capability->device_caps = fd == kCameraFd ? V4L2_CAP_VIDEO_CAPTURE | V4L2_CAP_STREAMING
                                                   : V4L2_CAP_META_CAPTURE | V4L2_CAP_STREAMING;

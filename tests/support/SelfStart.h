@@ -17,12 +17,12 @@ namespace self_start
 {
 
 struct Child {
-    std::string variable;   // the variable that tells the child what to do
+    std::string variable; // the variable that tells the child what to do
     std::string value;
     std::string testFilter; // the gtest filter of the child's tests
     std::string output;     // the file the child's stdout and stderr go to
     bool appendOutput = false;
-    int input = -1;         // the child's standard input, when not -1
+    int input = -1; // the child's standard input, when not -1
 };
 
 // The child's pid, 0 when it could not be started.

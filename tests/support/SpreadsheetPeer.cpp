@@ -105,8 +105,8 @@ std::string FindOpenpyxlPython()
     return {};
 }
 
-bool RunPythonScript(const std::string& python, const std::string& script, const std::vector<std::string>& args,
-                     std::string& output)
+bool RunPythonScript(const std::string& python, const std::string& script,
+                     const std::vector<std::string>& args, std::string& output)
 {
     std::vector<std::string> command = {python, "-c", script};
     command.insert(command.end(), args.begin(), args.end());
@@ -205,8 +205,7 @@ bool ReadCsvWithLibreOffice(const std::string& soffice, const std::string& pytho
     // is named (comma, double quote, UTF-8).
     std::string output;
     if (Run({soffice, profile, "--headless", "--infilter=CSV:44,34,0", "--convert-to",
-             "csv:Text - txt - csv (StarCalc):44,34,76",
-             "--outdir", out.File("converted"), path},
+             "csv:Text - txt - csv (StarCalc):44,34,76", "--outdir", out.File("converted"), path},
             output) != 0) {
         error = "LibreOffice did not convert the file: " + output;
         return false;

@@ -18,7 +18,8 @@ inline std::string Money(long long cents)
 {
     char buffer[32];
     const long long magnitude = cents < 0 ? -cents : cents;
-    std::snprintf(buffer, sizeof buffer, "%s%lld.%02lld", cents < 0 ? "-" : "", magnitude / 100, magnitude % 100);
+    std::snprintf(buffer, sizeof buffer, "%s%lld.%02lld", cents < 0 ? "-" : "", magnitude / 100,
+                  magnitude % 100);
     return buffer;
 }
 

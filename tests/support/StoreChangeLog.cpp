@@ -392,10 +392,10 @@ std::string OpLogAnswer(FakeRecordStore& store, const std::string& path, const C
     if (params.GetChildValue("table_name") != "WMS_ORDER")
         return reply;
     const std::string id = params.GetChildValue("table_id");
-    const char* kind = id.empty()                                   ? nullptr
-                       : store.Find(kStockInOrderRecords, id)      ? "in"
-                       : store.Find(kStockOutOrderRecords, id)     ? "out"
-                                                                    : nullptr;
+    const char* kind = id.empty()                              ? nullptr
+                       : store.Find(kStockInOrderRecords, id)  ? "in"
+                       : store.Find(kStockOutOrderRecords, id) ? "out"
+                                                               : nullptr;
     if (kind == nullptr)
         return reply;
     CAPPParamItem answer;

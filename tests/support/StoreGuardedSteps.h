@@ -23,7 +23,8 @@ struct GuardedStep {
 };
 
 // The records moved, answered whole as they are kept now; or the refusal.
-inline std::string ApplyGuarded(FakeRecordStore& store, const GuardedStep& guarded, const CAPPParamItem& params)
+inline std::string ApplyGuarded(FakeRecordStore& store, const GuardedStep& guarded,
+                                const CAPPParamItem& params)
 {
     const StoreTable& table = *guarded.step.table;
     const std::vector<std::string> ids = store_replies::SentIds(params);
@@ -33,8 +34,9 @@ inline std::string ApplyGuarded(FakeRecordStore& store, const GuardedStep& guard
             continue; // the step itself refuses it
         for (const StoreGuard& guard : guarded.guards)
             if ((store_replies::Field(*held, guard.field) == guard.value) != guard.holds)
-                return FakeRecordStore::OutOfOrder(
-                    table, table.numberField != nullptr ? store_replies::Field(*held, table.numberField) : id);
+                return FakeRecordStore::OutOfOrder(table, table.numberField != nullptr
+                                                              ? store_replies::Field(*held, table.numberField)
+                                                              : id);
     }
     const std::string applied = store.Apply(guarded.step, params);
     if (applied.find(R"("code":"0")") == std::string::npos)

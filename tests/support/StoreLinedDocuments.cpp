@@ -44,8 +44,8 @@ std::string Reply(FakeRecordStore& store, const StoreLinedDocument& kind, const 
     return reply.ToJson();
 }
 
-std::string PageReply(FakeRecordStore& store, const StoreLinedDocument& kind, const std::vector<Record>& heads,
-                      const CAPPParamItem& params)
+std::string PageReply(FakeRecordStore& store, const StoreLinedDocument& kind,
+                      const std::vector<Record>& heads, const CAPPParamItem& params)
 {
     const auto [offset, count] = store_replies::PageOf(params);
     std::vector<Record> page;
@@ -54,8 +54,9 @@ std::string PageReply(FakeRecordStore& store, const StoreLinedDocument& kind, co
     return Reply(store, kind, page, false, offset, static_cast<int>(heads.size()));
 }
 
-std::string RefusedLines(FakeRecordStore& store, const StoreLinedDocument& kind, const CAPPParamItem* sentLines,
-                         const std::string& headId, std::set<std::string>* kept)
+std::string RefusedLines(FakeRecordStore& store, const StoreLinedDocument& kind,
+                         const CAPPParamItem* sentLines, const std::string& headId,
+                         std::set<std::string>* kept)
 {
     if (sentLines == nullptr)
         return {};

@@ -54,6 +54,7 @@ void WriteLines(FakeRecordStore& store, const StoreLinedDocument& kind, const st
 [[nodiscard]] std::string Step(FakeRecordStore& store, const StoreLinedDocument& kind, const StoreStep& step,
                                const CAPPParamItem& params);
 // Deletes the documents the request names with their lines; only invalid documents are deleted.
-[[nodiscard]] std::string Delete(FakeRecordStore& store, const StoreLinedDocument& kind, const CAPPParamItem& params);
+[[nodiscard]] std::string Delete(FakeRecordStore& store, const StoreLinedDocument& kind,
+                                 const CAPPParamItem& params);
 
 } // namespace lined_documents

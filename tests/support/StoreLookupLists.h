@@ -38,7 +38,8 @@ inline bool HoldsCode(const std::string& value, const std::string& sent)
     return false;
 }
 
-inline bool Listed(const StoreLookupList& list, const FakeRecordStore::Record& row, const CAPPParamItem& params)
+inline bool Listed(const StoreLookupList& list, const FakeRecordStore::Record& row,
+                   const CAPPParamItem& params)
 {
     for (const char* field : list.codes) {
         const std::string sent = params.GetChildValue(field);
@@ -53,8 +54,8 @@ inline bool Listed(const StoreLookupList& list, const FakeRecordStore::Record& r
 }
 
 // The rows of the list the path names, paged as asked; empty when no list has the path.
-inline std::string Answer(FakeRecordStore& store, const std::vector<StoreLookupList>& lists, const std::string& path,
-                          const CAPPParamItem& params)
+inline std::string Answer(FakeRecordStore& store, const std::vector<StoreLookupList>& lists,
+                          const std::string& path, const CAPPParamItem& params)
 {
     for (const StoreLookupList& list : lists) {
         if (path != list.path)

@@ -12,8 +12,8 @@
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <string>

@@ -3,8 +3,8 @@
 #include "tests/support/StoreStatements.h"
 
 #include "tests/support/FakeServiceSettlementChain.h"
-#include "tests/support/FakeServiceStatementOrders.h"
 #include "tests/support/FakeServiceStatementChain.h"
+#include "tests/support/FakeServiceStatementOrders.h"
 #include "tests/support/StoreAmounts.h"
 #include "tests/support/StoreReplies.h"
 
@@ -102,17 +102,20 @@ void WriteOffStatementLines(FakeRecordStore& store, const std::string& table, co
         if (store_replies::Field(line, "is_invalid") == "1")
             continue;
         // A line keeping no 结余 keeps its open part under 未核 alone.
-        const std::string openField = store_replies::Field(line, "r_amount").empty() ? "c_amount" : "r_amount";
+        const std::string openField =
+            store_replies::Field(line, "r_amount").empty() ? "c_amount" : "r_amount";
         const long long open = store_amounts::Cents(store_replies::Field(line, openField));
         const long long taken = std::min(open, cents);
         if (taken <= 0)
             continue;
         cents -= taken;
         FakeRecordStore::Record changed{
-            {"v_amount", store_amounts::Money(store_amounts::Cents(store_replies::Field(line, "v_amount")) + taken)}};
+            {"v_amount",
+             store_amounts::Money(store_amounts::Cents(store_replies::Field(line, "v_amount")) + taken)}};
         for (const char* field : {"c_amount", "r_amount"})
             if (!store_replies::Field(line, field).empty())
-                changed[field] = store_amounts::Money(store_amounts::Cents(store_replies::Field(line, field)) - taken);
+                changed[field] =
+                    store_amounts::Money(store_amounts::Cents(store_replies::Field(line, field)) - taken);
         (void)store.Update(*kind->lines, store_replies::Field(line, "id"), changed);
     }
 }

@@ -9,7 +9,8 @@
 #include <algorithm>
 #include <cctype>
 
-const StoreTable kWriteOffRecordRecords = {"rz_verification_record", "核销记录", "api_queryRZVerification.json"};
+const StoreTable kWriteOffRecordRecords = {"rz_verification_record", "核销记录",
+                                           "api_queryRZVerification.json"};
 const StoreTable kWriteOffRecordV1Records = {"rz_verification_record_v1", "核销记录",
                                              "api_v1_verification_query.json"};
 
@@ -22,8 +23,15 @@ using store_replies::U8;
 
 // What a write-off moved: one record of this table for each field it changed.
 const StoreTable kWriteOffMoveRecords = {
-    "rz_verification_move", "核销变动", nullptr, nullptr, "", nullptr, nullptr,
-    {"record_table", "record_id", "table_name", "target_id", "field", "cents"}, 1};
+    "rz_verification_move",
+    "核销变动",
+    nullptr,
+    nullptr,
+    "",
+    nullptr,
+    nullptr,
+    {"record_table", "record_id", "table_name", "target_id", "field", "cents"},
+    1};
 
 // An amount, signed or not.
 bool IsAmount(const std::string& text)
@@ -43,13 +51,27 @@ bool IsMoney(const std::string& text)
 std::string FeeWordOf(const std::string& fee)
 {
     static constexpr std::pair<const char*, const char8_t*> kWords[] = {
-        {"prepay", u8"现付"},          {"receipt_pay", u8"回付"},     {"collect", u8"到付"},
-        {"monthly", u8"月结"},         {"oil_card", u8"油卡"},        {"owed", u8"欠付"},
-        {"card", u8"打卡"},            {"rebate", u8"回扣"},          {"collection_fee", u8"代收货款"},
-        {"c_collection_fee", u8"代收货款"}, {"c_collect", u8"代收运费"}, {"damaged_fee", u8"货损"},
-        {"increase_fee", u8"增款"},    {"decrease_fee", u8"减款"},    {"taxes", u8"税额"},
-        {"insurance", u8"保费"},       {"total_fee", u8"费用"},       {"receivable", u8"应收"},
-        {"payable", u8"应付"},         {"order_fee", u8"运费"},       {"freight", u8"运费"},
+        {"prepay", u8"现付"},
+        {"receipt_pay", u8"回付"},
+        {"collect", u8"到付"},
+        {"monthly", u8"月结"},
+        {"oil_card", u8"油卡"},
+        {"owed", u8"欠付"},
+        {"card", u8"打卡"},
+        {"rebate", u8"回扣"},
+        {"collection_fee", u8"代收货款"},
+        {"c_collection_fee", u8"代收货款"},
+        {"c_collect", u8"代收运费"},
+        {"damaged_fee", u8"货损"},
+        {"increase_fee", u8"增款"},
+        {"decrease_fee", u8"减款"},
+        {"taxes", u8"税额"},
+        {"insurance", u8"保费"},
+        {"total_fee", u8"费用"},
+        {"receivable", u8"应收"},
+        {"payable", u8"应付"},
+        {"order_fee", u8"运费"},
+        {"freight", u8"运费"},
     };
     const std::string bare = fee.rfind("d_", 0) == 0 ? fee.substr(2) : fee;
     for (const auto& [name, word] : kWords)
@@ -80,7 +102,8 @@ std::string AccountSetName(FakeRecordStore& store, const std::string& id)
 std::string WriteOffKindOf(const std::string& table)
 {
     std::string kind = table;
-    std::transform(kind.begin(), kind.end(), kind.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(kind.begin(), kind.end(), kind.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return kind.rfind("rz_", 0) == 0 ? kind.substr(3) : kind;
 }
 
@@ -132,20 +155,22 @@ std::string RecordWriteOff(FakeRecordStore& store, const std::string& path, cons
     const CAPPParamItem& sent = writeOff.sent != nullptr ? *writeOff.sent : empty;
     const Record& document = writeOff.document;
     Record made;
-    for (const char* field : {"fee_name", "payment_type", "accounting_dir", "accounting_voucher", "receiver_name",
-                              "remark", "account_set_name", "op_time"})
+    for (const char* field : {"fee_name", "payment_type", "accounting_dir", "accounting_voucher",
+                              "receiver_name", "remark", "account_set_name", "op_time"})
         if (const std::string value = sent.GetChildValue(field); !value.empty())
             made[field] = value;
     made["bill_id"] = Field(document, "id");
     made["bill_number"] = FirstOf(document, {"number", "order_number", "t_number"});
-    made["s_number"] = writeOff.table == "RZ_SHIPPING_ORDER" ? made["bill_number"] : Field(document, "s_number");
+    made["s_number"] =
+        writeOff.table == "RZ_SHIPPING_ORDER" ? made["bill_number"] : Field(document, "s_number");
     made["c_bill_number"] = FirstOf(document, {"c_bill_number", "carrier_number"});
     made["bill_type"] = WriteOffKindOf(writeOff.table);
-    made["bill_time"] = FirstOf(document, {"accept_date", "dispatch_time", "statement_date", "end_date", "created_time"});
+    made["bill_time"] =
+        FirstOf(document, {"accept_date", "dispatch_time", "statement_date", "end_date", "created_time"});
     made["bill_customer"] = sent.GetChildValue("target");
     if (made["bill_customer"].empty())
-        made["bill_customer"] = FirstOf(document, {"consignor_name", "customer_name", "carrier_name", "supplier_name",
-                                                   "station_name", "driver_name"});
+        made["bill_customer"] = FirstOf(document, {"consignor_name", "customer_name", "carrier_name",
+                                                   "supplier_name", "station_name", "driver_name"});
     made["department_id"] = FirstOf(document, {"department_id"});
     made["department_name"] = FirstOf(document, {"department_name"});
     made["fee_type"] = writeOff.fee;
@@ -191,9 +216,11 @@ bool GiveBackWriteOff(FakeRecordStore& store, const StoreTable& recordTable, con
         if (!held)
             continue; // the document is gone (deleted since); nothing to give back to
         const std::string field = Field(move, "field");
-        const long long back = store_amounts::Cents(Field(*held, field)) - std::atoll(Field(move, "cents").c_str());
+        const long long back =
+            store_amounts::Cents(Field(*held, field)) - std::atoll(Field(move, "cents").c_str());
         // A field the write-off made (an open part the service works out while none is kept) goes again.
-        (void)store.Update(table, id, Record{{field, Field(move, "made") == "1" ? "" : store_amounts::Money(back)}});
+        (void)store.Update(table, id,
+                           Record{{field, Field(move, "made") == "1" ? "" : store_amounts::Money(back)}});
     }
     return !moves.empty();
 }

@@ -76,4 +76,5 @@ std::string RecordWriteOff(FakeRecordStore& store, const std::string& path, cons
                            const std::vector<WriteOffMove>& moves);
 // Moves back what the record's write-off moved; false when the record kept no moves (a record of
 // the days before the store, written off elsewhere).
-bool GiveBackWriteOff(FakeRecordStore& store, const StoreTable& recordTable, const FakeRecordStore::Record& record);
+bool GiveBackWriteOff(FakeRecordStore& store, const StoreTable& recordTable,
+                      const FakeRecordStore::Record& record);

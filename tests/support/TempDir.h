@@ -3,8 +3,9 @@
 
 #include <string>
 
-class TempDir {
-public:
+class TempDir
+{
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -14,6 +15,6 @@ public:
     const std::string& Path() const { return m_path; }
     std::string File(const std::string& name) const { return m_path + name; }
 
-private:
+  private:
     std::string m_path;
 };

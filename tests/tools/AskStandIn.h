@@ -19,7 +19,8 @@ inline std::unique_ptr<CAPPParamItem> Ask(FakeService& fake, const std::string& 
 }
 
 // The listed row whose field holds value; null when none does.
-inline const CAPPParamItem* RowOf(const CAPPParamItem& reply, const std::string& field, const std::string& value)
+inline const CAPPParamItem* RowOf(const CAPPParamItem& reply, const std::string& field,
+                                  const std::string& value)
 {
     const CAPPParamItem* items = reply.FindChild("items");
     return items != nullptr ? items->FindChildWhere(field, value) : nullptr;

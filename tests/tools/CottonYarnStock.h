@@ -13,5 +13,6 @@ inline std::string ListedTotal(FakeService& fake)
 {
     const auto reply = Ask(fake, "/api/queryWMSStock", R"({"warehouse_id":"301","number":"SP-1003"})");
     const CAPPParamItem* items = reply->FindChild("items");
-    return items != nullptr && items->children.size() == 1 ? items->children.front()->GetChildValue("stock") : "none";
+    return items != nullptr && items->children.size() == 1 ? items->children.front()->GetChildValue("stock")
+                                                           : "none";
 }

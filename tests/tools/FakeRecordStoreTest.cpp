@@ -1,10 +1,10 @@
 // The stand-in's record store keeps one record per id: what an insert stored is what a query
 // reads, numbered as the service numbers, moved only in the order its life cycle allows.
 
+#include "tests/support/FakeRecordStore.h"
 #include "platform/base/CodePage.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
-#include "tests/support/FakeRecordStore.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +15,17 @@
 namespace
 {
 
-const StoreTable kOrders = {"rz_test_order", "订单", nullptr, "number", "TO", "order_state", "new", {"customer"}, 500};
-const StoreTable kSampled = {"rz_shipping_order", "运单", "api_queryRZSOrder_origin.json", "number", "HZ",
-                             "shipping_order_state", "waiting_accept", {}, 1};
+const StoreTable kOrders = {"rz_test_order", "订单", nullptr,      "number", "TO",
+                            "order_state",   "new",  {"customer"}, 500};
+const StoreTable kSampled = {"rz_shipping_order",
+                             "运单",
+                             "api_queryRZSOrder_origin.json",
+                             "number",
+                             "HZ",
+                             "shipping_order_state",
+                             "waiting_accept",
+                             {},
+                             1};
 
 const std::vector<StoreStep> kSteps = {
     {"/api/submitOrder", &kOrders, {"new"}, "submitted", {{"submit_time", "$now"}}},
@@ -45,7 +53,8 @@ std::string InsertedId(FakeRecordStore& store, const std::string& json)
 TEST(FakeRecordStore, InsertGivesIdNumberAndFirstStateAndKeepsTheSentFields)
 {
     FakeRecordStore store;
-    const auto first = store.Insert(kOrders, *Parsed(R"({"customer":"杭州衡远","piece":"3","lines":[{"sku":"A1"}]})"));
+    const auto first =
+        store.Insert(kOrders, *Parsed(R"({"customer":"杭州衡远","piece":"3","lines":[{"sku":"A1"}]})"));
     const auto second = store.Insert(kOrders, *Parsed(R"({"customer":"宁波港","order_state":"approved"})"));
     ASSERT_TRUE(first && second);
     EXPECT_EQ(first->at("id"), "500");
@@ -108,7 +117,6 @@ TEST(FakeRecordStore, UpdateChangesTheStoredRecordAndRefusesAnUnknownOne)
     EXPECT_FALSE(store.Find(kOrders, "999999"));
 }
 
-
 TEST(FakeRecordStore, RemoveDeletesOnlyThatRecordAndRefusesAnUnknownOne)
 {
     FakeRecordStore store;
@@ -133,7 +141,8 @@ TEST(FakeRecordStore, ARemovedRecordsNumberIsNotGivenAgain)
     ASSERT_TRUE(store.Remove(kOrders, given));
     EXPECT_EQ(store.Insert(kOrders, *Parsed(R"({"customer":"宁波港"})"))->at("number"), day + "0002");
 
-    ASSERT_TRUE(store.Adopt(kOrders, *Parsed(R"({"id":"900","number":")" + day + R"(0007","customer":"A"})")));
+    ASSERT_TRUE(
+        store.Adopt(kOrders, *Parsed(R"({"id":"900","number":")" + day + R"(0007","customer":"A"})")));
     ASSERT_TRUE(store.Remove(kOrders, "900"));
     EXPECT_EQ(store.Insert(kOrders, *Parsed(R"({"customer":"B"})"))->at("number"), day + "0008");
 }
@@ -181,8 +190,8 @@ const StepCase kStepCases[] = {
     {"OneId", "/api/submitOrder", R"({"id":"%ID%"})", "0", "ok", "submitted"},
     {"OutOfOrder", "/api/approveOrder", R"({"items":[{"id":"%ID%","approver":"李"}]})", "409",
      "订单TO%DAY%0001当前状态不能进行该操作", "new"},
-    {"UnknownRecord", "/api/submitOrder", R"({"items":[{"id":"%ID%"},{"id":"4711"}]})", "404", "订单不存在(4711)",
-     "new"},
+    {"UnknownRecord", "/api/submitOrder", R"({"items":[{"id":"%ID%"},{"id":"4711"}]})", "404",
+     "订单不存在(4711)", "new"},
     {"MissingId", "/api/submitOrder", R"({"items":[{"remark":"x"}]})", "400", "订单缺少id", "new"},
 };
 
@@ -220,8 +229,8 @@ TEST(FakeRecordStore, AStepSetsItsFieldsAndAnswersThem)
     FakeRecordStore store;
     const std::string id = InsertedId(store, R"({"customer":"杭州衡远"})");
     (void)store.Apply(kSteps[0], *Parsed(Filled(R"({"id":"%ID%"})", id)));
-    const auto answer =
-        Parsed(store.Apply(kSteps[1], *Parsed(Filled(R"({"items":[{"id":"%ID%","approver":"李经理"}]})", id))));
+    const auto answer = Parsed(
+        store.Apply(kSteps[1], *Parsed(Filled(R"({"items":[{"id":"%ID%","approver":"李经理"}]})", id))));
     const CAPPParamItem* items = answer->FindChild("items");
     ASSERT_TRUE(items != nullptr && items->children.size() == 1u);
     EXPECT_EQ(items->children.front()->GetChildValue("order_state"), "approved");
@@ -230,7 +239,8 @@ TEST(FakeRecordStore, AStepSetsItsFieldsAndAnswersThem)
     EXPECT_EQ(held->at("approver"), "李经理");
     EXPECT_FALSE(held->at("submit_time").empty());
     // Signing twice: the second is out of order.
-    EXPECT_EQ(Parsed(store.Apply(kSteps[1], *Parsed(Filled(R"({"id":"%ID%"})", id))))->GetChildValue("code"), "409");
+    EXPECT_EQ(Parsed(store.Apply(kSteps[1], *Parsed(Filled(R"({"id":"%ID%"})", id))))->GetChildValue("code"),
+              "409");
 }
 
 TEST(FakeRecordStore, AFileKeepsTheRecordsForTheNextStart)

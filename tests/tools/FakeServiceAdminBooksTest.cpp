@@ -30,7 +30,8 @@ std::unique_ptr<CAPPParamItem> LogIn(FakeService& fake, const std::string& user,
 {
     const std::string data = Base64Encode(R"({"username":")" + user + R"(","iseq":"1"})");
     HttpRecorded request;
-    request.head = "GET /api/login?data=" + data + "&result=" + Md5(data + Md5(password)) + " HTTP/1.1\r\n\r\n";
+    request.head =
+        "GET /api/login?data=" + data + "&result=" + Md5(data + Md5(password)) + " HTTP/1.1\r\n\r\n";
     const std::string answer = fake.Answer(fake.Read(request));
     auto reply = std::make_unique<CAPPParamItem>();
     EXPECT_NE(ParseJsonText(reply.get(), answer.c_str(), static_cast<int>(answer.size())), nullptr);
@@ -56,7 +57,8 @@ TEST(FakeServiceAdminBooks, TheAccountPagesPasswordAndRoleAndTheRolePagesRightsA
                            R"({"items":[{"username":"zhangwei","password":")" + Md5("Ha-2027") + R"("}]})");
     ASSERT_EQ(reset->GetChildValue("code"), "0");
     EXPECT_EQ(RowOf(*reset, "username", "zhangwei")->FindChild("password"), nullptr);
-    ASSERT_EQ(Ask(fake, "/api/setRole", R"({"items":[{"username":"zhangwei","user_role_id":"62"}]})")->GetChildValue("code"),
+    ASSERT_EQ(Ask(fake, "/api/setRole", R"({"items":[{"username":"zhangwei","user_role_id":"62"}]})")
+                  ->GetChildValue("code"),
               "0");
 
     EXPECT_NE(LogIn(fake, "zhangwei", "Zw-2026")->GetChildValue("code"), "0");
@@ -69,8 +71,9 @@ TEST(FakeServiceAdminBooks, TheAccountPagesPasswordAndRoleAndTheRolePagesRightsA
     EXPECT_EQ(held.count("charge_mg"), 0u);
 
     // 角色管理 gives the dispatchers the receivables and takes their new waybills away.
-    const auto saved = Ask(fake, "/api/updateUserRole",
-                           R"({"items":[{"id":"62","dispatch_mg":"1","charge_mg":"1","rz_s_order_new":"0"}]})");
+    const auto saved =
+        Ask(fake, "/api/updateUserRole",
+            R"({"items":[{"id":"62","dispatch_mg":"1","charge_mg":"1","rz_s_order_new":"0"}]})");
     ASSERT_EQ(saved->GetChildValue("code"), "0");
     held = Rights(*LogIn(fake, "zhangwei", "Ha-2027"));
     EXPECT_EQ(held.count("charge_mg"), 1u);
@@ -92,23 +95,28 @@ TEST(FakeServiceAdminBooks, EachBookRefusesUnknownRecordsMissingFieldsAndStepsOu
         const char* json;
         const char* code;
     } cases[] = {
-        {"account unknown", "/api/setRole", R"({"items":[{"username":"nobody","user_role_id":"62"}]})", "404"},
-        {"account role unknown", "/api/setRole", R"({"items":[{"username":"lina","user_role_id":"99"}]})", "404"},
+        {"account unknown", "/api/setRole", R"({"items":[{"username":"nobody","user_role_id":"62"}]})",
+         "404"},
+        {"account role unknown", "/api/setRole", R"({"items":[{"username":"lina","user_role_id":"99"}]})",
+         "404"},
         {"account without its password", "/api/resetPassword", R"({"items":[{"username":"lina"}]})", "400"},
-        {"branches of an unknown account", "/api/setAccountDepartment", R"({"items":[{"username":"nobody"}]})", "404"},
+        {"branches of an unknown account", "/api/setAccountDepartment",
+         R"({"items":[{"username":"nobody"}]})", "404"},
         {"rights of an unknown role", "/api/queryRoleRelateMenu", R"({"user_role_id":"99"})", "404"},
         {"masks without their table", "/api/updateTablePrivilege",
          R"({"items":[{"user_role_id":"62","RZ_TABLE_PRIVILEGE":[]}]})", "400"},
         {"a role accounts still hold", "/api/deleteUserRole", R"({"items":[{"id":"64"}]})", "409"},
         {"an unknown partner relation", "/api/deleteUserRCustomer", R"({"items":[{"id":"1"}]})", "404"},
         {"an unknown department", "/api/deleteDepartment", R"({"items":[{"id":"99"}]})", "404"},
-        {"a department without its name", "/api/insertDepartment", R"({"items":[{"department_type":"site"}]})", "400"},
+        {"a department without its name", "/api/insertDepartment",
+         R"({"items":[{"department_type":"site"}]})", "400"},
         {"an approval decided again", "/api/approveApprove", R"({"items":[{"id":"9103"}]})", "400"},
         {"an approval never asked for", "/api/approveApprove", R"({"items":[{"id":"1"}]})", "404"},
         {"an unknown approver", "/api/deleteApproveAuth", R"({"items":[{"id":"1"}]})", "404"},
         {"an approver without a type", "/api/insertApproveAuth", R"({"items":[{"username":"demo"}]})", "400"},
         {"an unknown account-set grant", "/api/deleteRZUserAccountSet", R"({"items":[{"id":"1"}]})", "404"},
-        {"an unknown dedicated line", "/api/updateLine", R"({"items":[{"id":"1","origin":"a","dest":"b"}]})", "404"},
+        {"an unknown dedicated line", "/api/updateLine", R"({"items":[{"id":"1","origin":"a","dest":"b"}]})",
+         "404"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,12 +125,14 @@ TEST(FakeServiceAdminBooks, EachBookRefusesUnknownRecordsMissingFieldsAndStepsOu
     }
     // A second request for the same goods record while the first waits is out of order.
     FakeService fake;
-    const std::string apply = R"({"items":[{"order_id":"5501","approve_type":"carrier_price","department_id":"7"}]})";
+    const std::string apply =
+        R"({"items":[{"order_id":"5501","approve_type":"carrier_price","department_id":"7"}]})";
     ASSERT_EQ(Ask(fake, "/api/insertApproveList", apply)->GetChildValue("code"), "0");
     EXPECT_EQ(Ask(fake, "/api/insertApproveList", apply)->GetChildValue("code"), "409");
     // The role held by no account any more may go.
     for (const char* user : {"zhangwei", "lina"})
-        ASSERT_EQ(Ask(fake, "/api/setRole", R"({"items":[{"username":")" + std::string(user) + R"(","user_role_id":"63"}]})")
+        ASSERT_EQ(Ask(fake, "/api/setRole",
+                      R"({"items":[{"username":")" + std::string(user) + R"(","user_role_id":"63"}]})")
                       ->GetChildValue("code"),
                   "0");
     EXPECT_EQ(Ask(fake, "/api/deleteUserRole", R"({"items":[{"id":"64"}]})")->GetChildValue("code"), "0");
@@ -139,7 +149,7 @@ TEST(FakeServiceAdminBooks, PurchaseSalesStockAndInvoicesAreHeldOnlyByTheAccount
         bool pss;      // 进销存 with the design BOM's buttons
         bool invoices; // 开票信息 with void, delete and change
     } cases[] = {
-        {"pssclerk", true, false}, {"finance", false, true},   {"hengda", false, false},
+        {"pssclerk", true, false}, {"finance", false, true},      {"hengda", false, false},
         {"demo", false, false},    {"storekeeper", false, false},
     };
     for (const auto& c : cases) {
@@ -150,7 +160,8 @@ TEST(FakeServiceAdminBooks, PurchaseSalesStockAndInvoicesAreHeldOnlyByTheAccount
         const std::set<std::string> held = Rights(*login);
         for (const char* right : {"pss_mg", "pss_inventory_mg", "mes_ebom_new", "mes_ebom_delete"})
             EXPECT_EQ(held.count(right) != 0, c.pss) << right;
-        for (const char* right : {"rz_invoice_mg", "rz_invoice_invalid", "rz_invoice_delete", "rz_invoice_update"})
+        for (const char* right :
+             {"rz_invoice_mg", "rz_invoice_invalid", "rz_invoice_delete", "rz_invoice_update"})
             EXPECT_EQ(held.count(right) != 0, c.invoices) << right;
     }
 }

@@ -33,8 +33,8 @@ std::string Orders(const std::vector<std::string>& ids)
 // The orders the list shows in a state (as its state box asks), by id.
 std::vector<std::string> ShownIn(FakeService& fake, const char* state)
 {
-    return Listed(*Ask(fake, "/api/v1/wms/allc/query", std::string(R"({"order_type":"allc","wms_order_state":")") +
-                                                            state + R"("})"),
+    return Listed(*Ask(fake, "/api/v1/wms/allc/query",
+                       std::string(R"({"order_type":"allc","wms_order_state":")") + state + R"("})"),
                   "id");
 }
 
@@ -48,8 +48,9 @@ std::string ListedField(FakeService& fake, const char* id, const char* field)
 TEST(FakeServiceAllocationOrders, EachStepMovesTheOrderAndTheListShowsItSo)
 {
     FakeService fake;
-    EXPECT_EQ(Listed(*Ask(fake, "/api/v1/wms/allc/query", kAllocationQuery), "number"),
-              (std::vector<std::string>{"DB202612280001", "DB202612280002", "DB202612270005", "DB202612260003"}));
+    EXPECT_EQ(
+        Listed(*Ask(fake, "/api/v1/wms/allc/query", kAllocationQuery), "number"),
+        (std::vector<std::string>{"DB202612280001", "DB202612280002", "DB202612270005", "DB202612260003"}));
     EXPECT_EQ(ShownIn(fake, "waiting"), (std::vector<std::string>{"8101"}));
     EXPECT_EQ(ShownIn(fake, "verified"), (std::vector<std::string>{"8103"}));
 
@@ -88,8 +89,11 @@ TEST(FakeServiceAllocationOrders, TheListReadsTheQueryBarsConditions)
     };
     const Case cases[] = {
         {"by number", R"({"order_type":"allc","number":"DB202612270005"})", {"8103"}},
-        {"by customer", R"({"order_type":"allc","customer_name":")" + chain_replies::U8(u8"义乌小商品城") + R"("})", {"8103", "8104"}},
-        {"made from the 27th", R"({"order_type":"allc","rz_start_date":"2026-12-27","rz_stop_date":"2026-12-31"})",
+        {"by customer",
+         R"({"order_type":"allc","customer_name":")" + chain_replies::U8(u8"义乌小商品城") + R"("})",
+         {"8103", "8104"}},
+        {"made from the 27th",
+         R"({"order_type":"allc","rz_start_date":"2026-12-27","rz_stop_date":"2026-12-31"})",
          {"8101", "8102", "8103"}},
         {"a page", R"({"order_type":"allc","offset":"1","rows":"2"})", {"8102", "8103"}},
         {"another order type", R"({"order_type":"in"})", {}},
@@ -134,15 +138,19 @@ const StoreRefusal kRefusals[] = {
     {"VoidingAVerifiedOrder", "/api/v1/wms/allc/invalid", Orders({"8103"}), "409"},
     {"VoidingAVoidedOrder", "/api/v1/wms/allc/invalid", Orders({"8101", "8104"}), "409"},
     {"DeletingAWaitingOrder", "/api/v1/wms/allc/delete", Orders({"8104", "8101"}), "409"},
-    {"DeletingAnUnknownOrderBesideAVoidedOne", "/api/v1/wms/allc/delete", Orders({"8104", "8998"}), "404", "8998"},
+    {"DeletingAnUnknownOrderBesideAVoidedOne", "/api/v1/wms/allc/delete", Orders({"8104", "8998"}), "404",
+     "8998"},
     {"StockInCancelOfAWaitingOrder", "/api/v1/wms/in/unin", Orders({"8101"}), "409"},
     {"StockInCancelOfAVerifiedOrder", "/api/v1/wms/in/unin", Orders({"8103"}), "409"},
-    {"StockInCancelOfAnUnknownOrderBesideADoneOne", "/api/v1/wms/in/unin", Orders({"8102", "8997"}), "404", "8997"},
-    {"StockInCancelOfAStockInOrderBesideAnAllocation", "/api/v1/wms/in/unin", Orders({"8102", "71002"}), "404",
-     "71002"},
+    {"StockInCancelOfAnUnknownOrderBesideADoneOne", "/api/v1/wms/in/unin", Orders({"8102", "8997"}), "404",
+     "8997"},
+    {"StockInCancelOfAStockInOrderBesideAnAllocation", "/api/v1/wms/in/unin", Orders({"8102", "71002"}),
+     "404", "71002"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Steps, FakeServiceAllocationOrderRefusals, ::testing::ValuesIn(kRefusals),
-                         [](const ::testing::TestParamInfo<StoreRefusal>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<StoreRefusal>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace allocation_order_chain_test

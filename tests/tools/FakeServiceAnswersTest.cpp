@@ -90,11 +90,13 @@ const PathCase kPaths[] = {
     {"/api/enableProjectTMSRate", R"({"items":[{"id":"7303"}]})", "items"},
     {"/api/deleteSupplierTMSRate", R"({"items":[{"id":"7202"}]})", "items"},
     {"/api/queryOilPrice", R"({"department_id":"12"})", "items"},
-    {"/api/insertOilPrice", R"({"items":[{"project_name":"p","adjust_date":"2026-12-19","price":"7.9"}]})", "items"},
+    {"/api/insertOilPrice", R"({"items":[{"project_name":"p","adjust_date":"2026-12-19","price":"7.9"}]})",
+     "items"},
     {"/api/updateOilPrice", R"({"items":[{"id":"9101","price":"7.9"}]})", "items"},
     {"/api/deleteOilPrice", R"({"items":[{"id":"9103"}]})", "items"},
     {"/api/queryOilLink", R"({"contract_id":"6101","type":"customer","department_id":"12"})", "items"},
-    {"/api/updateOilLink", R"({"items":[{"contract_id":"6101","type":"customer","k":"1","iseq":"1"}]})", "items"},
+    {"/api/updateOilLink", R"({"items":[{"contract_id":"6101","type":"customer","k":"1","iseq":"1"}]})",
+     "items"},
     {"/api/deleteOilLink", R"({"items":[{"id":"9303"}]})", "items"},
     {"/api/v1/queryCustomerContract", R"({"department_id":"12","offset":"0","rows":"40"})", "items"},
     {"/api/v1/queryCarrierContract", R"({"id":"6203"})", "items"},
@@ -133,8 +135,8 @@ const PathCase kPaths[] = {
      R"({"items":[{"department_id":"99","table_name":"RZ_TRANSPORT","fee_type":"r_freight","share_type":"bill","iseq":"1"}]})",
      "items"},
     {"/api/queryRZTOrder", R"({"stock":"out","rz_query_type":"fee","offset":"0","rows":"40"})", "items"},
-    {"/api/queryRZTOrder", R"({"stock":"m_state","tos":"w|d","rz_query_type":"fee","offset":"0","rows":"40"})",
-     "items"},
+    {"/api/queryRZTOrder",
+     R"({"stock":"m_state","tos":"w|d","rz_query_type":"fee","offset":"0","rows":"40"})", "items"},
     {"/api/v1/transport/insert",
      R"({"items":[{"supplier":"S","RZ_TRANSPORT_RELATE_ORDER":[{"order_id":"88101","r_freight":"100","iseq":"1"}]}]})",
      "items"},
@@ -185,15 +187,16 @@ const PathCase kDrayagePaths[] = {
     {"/api/queryDCSOrderInventory", R"({"id":"61001","rz_query_type":"receipt|delivery|fee"})", "items"},
     {"/api/queryRZDrayageOrderDriver", R"({"department_id":"7"})", "items"},
     {"/api/queryRZDrayageOrderVehicle", R"({"department_id":"7"})", "items"},
-    {"/api/queryOilCard", R"({"number":"10001133","state":"take_back|hold","oil_card_type":"single"})", "items"},
+    {"/api/queryOilCard", R"({"number":"10001133","state":"take_back|hold","oil_card_type":"single"})",
+     "items"},
     {"/api/queryRZDrayageOrderRelateGoods", R"({"rz_query_type":"s_order|fee|d_order"})", "items"},
     {"/api/queryDCDrayageOrderRelateGoods", R"({"rz_query_type":"s_order|fee|d_order"})", "items"},
     {"/api/v1/queryRZDrayage", R"({"rz_query_type":"fee|sum|s_number"})", "items"},
     {"/api/insertRZDrayageOrder",
      R"({"items":[{"transport_type":"pickup","drayage_order_state":"working","RZ_DRAYAGE_ORDER_RELATE_GOODS":[{"shipping_order_id":"61003","iseq":"1"}]}]})",
      "items"},
-    {"/api/v1/insertRZDrayageOrder", R"({"items":[{"transport_type":"delivery","drayage_order_state":"working"}]})",
-     "items"},
+    {"/api/v1/insertRZDrayageOrder",
+     R"({"items":[{"transport_type":"delivery","drayage_order_state":"working"}]})", "items"},
     {"/api/updateRZDrayageOrder", R"({"items":[{"id":"96904","transport_type":"pickup"}]})", "items"},
     {"/api/v1/updateRZDrayageOrder", R"({"items":[{"id":"96905","transport_type":"delivery"}]})", "items"},
     {"/api/cancelRZDrayageOrder", R"({"items":[{"id":"80101","department_id":"7"}]})", "items"},
@@ -217,7 +220,8 @@ const PathCase kDrayagePaths[] = {
     {"/api/v1/uncancelRZDrayage", R"({"items":[{"id":"92001"}]})", "items"},
     {"/api/v1/rejectRZDrayage", R"({"items":[{"id":"92003"}]})", "items"},
     {"/api/v1/unrejectRZDrayage", R"({"items":[{"id":"92003"}]})", "items"},
-    {"/api/v1/arrivedRZDrayage", R"({"items":[{"id":"92003","arrived_time":"2026-12-18 15:20:00"}]})", "items"},
+    {"/api/v1/arrivedRZDrayage", R"({"items":[{"id":"92003","arrived_time":"2026-12-18 15:20:00"}]})",
+     "items"},
     {"/api/v1/unarrivedRZDrayage", R"({"items":[{"id":"92003"}]})", "items"},
     {"/api/v1/verifyRZDrayage", R"({"items":[{"id":"92003"}]})", "items"},
     {"/api/v1/unverifyRZDrayage", R"({"items":[{"id":"92003"}]})", "items"},
@@ -286,7 +290,8 @@ TEST(FakeServiceAnswers, TheLoginAnswersTheAccountsOwnType)
 std::string HexDigest(const std::string& text)
 {
     char hex[33] = {};
-    (void)Md5Hex(reinterpret_cast<const unsigned char*>(text.data()), static_cast<unsigned>(text.size()), hex);
+    (void)Md5Hex(reinterpret_cast<const unsigned char*>(text.data()), static_cast<unsigned>(text.size()),
+                 hex);
     return std::string(hex, 32);
 }
 
@@ -316,7 +321,8 @@ HttpRecorded SignedRequest(const std::string& path, const std::string& json, con
     if (!session.empty())
         request.head += "Cookie: jsessionid=" + session + "\r\n";
     request.head += "\r\n";
-    request.body = "data=" + PercentEncoded(data) + "&result=" + HexDigest(session + data + HexDigest(password));
+    request.body =
+        "data=" + PercentEncoded(data) + "&result=" + HexDigest(session + data + HexDigest(password));
     return request;
 }
 
@@ -328,13 +334,13 @@ TEST(FakeServiceAnswers, EachLoginsRequestsAreBookedToItsAccountThoughAccountsSh
         const char* password;
     };
     // demo, dispatcher and storekeeper share a password; admin has its own.
-    const Case cases[] = {{"demo", "demo123"}, {"dispatcher", "demo123"}, {"storekeeper", "demo123"},
-                          {"admin", "Adm1n/+="}};
+    const Case cases[] = {
+        {"demo", "demo123"}, {"dispatcher", "demo123"}, {"storekeeper", "demo123"}, {"admin", "Adm1n/+="}};
     std::set<std::string> sessions;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.user);
-        const FakeCall login =
-            fake.Read(SignedRequest("/api/login", std::string(R"({"username":")") + c.user + R"("})", "", c.password));
+        const FakeCall login = fake.Read(
+            SignedRequest("/api/login", std::string(R"({"username":")") + c.user + R"("})", "", c.password));
         ASSERT_TRUE(login.signatureOk);
         EXPECT_EQ(login.userName, c.user);
         CAPPParamItem reply;
@@ -349,12 +355,13 @@ TEST(FakeServiceAnswers, EachLoginsRequestsAreBookedToItsAccountThoughAccountsSh
         EXPECT_EQ(asked.userName, c.user);
         CAPPParamItem regions;
         const std::string regionsAnswer = fake.Answer(asked);
-        ASSERT_NE(ParseJsonText(&regions, regionsAnswer.c_str(), static_cast<int>(regionsAnswer.size())), nullptr);
+        ASSERT_NE(ParseJsonText(&regions, regionsAnswer.c_str(), static_cast<int>(regionsAnswer.size())),
+                  nullptr);
         EXPECT_EQ(regions.GetChildValue("code"), "0") << regionsAnswer;
     }
     // A session signed with another account's password is no one's: the service refuses it.
-    const FakeCall forged = fake.Read(SignedRequest("/api/queryRegion", "{}", FakeService::SessionId("dispatcher"),
-                                                    "Adm1n/+="));
+    const FakeCall forged =
+        fake.Read(SignedRequest("/api/queryRegion", "{}", FakeService::SessionId("dispatcher"), "Adm1n/+="));
     EXPECT_FALSE(forged.signatureOk);
     EXPECT_NE(fake.Answer(forged).find(R"("code":"401")"), std::string::npos);
 }

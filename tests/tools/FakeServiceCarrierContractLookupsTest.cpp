@@ -20,7 +20,8 @@ using chain_replies::U8;
 using Values = std::vector<std::string>;
 
 const std::string kProject = U8(u8R"("project_name":"宁波港区集拼","project_type":"trunk")");
-const std::string kParties = kProject + U8(u8R"(,"supplier":"浙江顺程物流有限公司","carrier_name":"上海佳吉快运")");
+const std::string kParties =
+    kProject + U8(u8R"(,"supplier":"浙江顺程物流有限公司","carrier_name":"上海佳吉快运")");
 
 std::string SavedId(FakeService& fake, const std::string& path, const std::string& record)
 {
@@ -39,14 +40,15 @@ void Step(FakeService& fake, const char* path, const std::string& contract)
 // A contract of the project with a part item and an empty-box item, approved when asked.
 std::string Contract(FakeService& fake, const char* end, bool approved)
 {
-    const std::string contract = SavedId(fake, "/api/insertCarrierContract",
-                                         kParties + R"(,"start_date":"2026-12-01","end_date":")" + end +
-                                             R"(","department_id":"12")");
+    const std::string contract =
+        SavedId(fake, "/api/insertCarrierContract",
+                kParties + R"(,"start_date":"2026-12-01","end_date":")" + end + R"(","department_id":"12")");
     (void)SavedId(fake, "/api/insertCarrierContractItem",
                   R"("contract_id":")" + contract +
                       U8(u8R"(","od_type":"ltll","serial":"NB-0001","box_type":"周转箱","price":"2.2")"));
     (void)SavedId(fake, "/api/insertCarrierContractItem",
-                  R"("contract_id":")" + contract + R"(","od_type":"back_box","box_type":"40GP","price":"900")");
+                  R"("contract_id":")" + contract +
+                      R"(","od_type":"back_box","box_type":"40GP","price":"900")");
     if (approved) {
         Step(fake, "/api/submitCarrierContract", contract);
         Step(fake, "/api/approveCarrierContract", contract);
@@ -69,13 +71,15 @@ Offered Offers(FakeService& fake)
     Offered offered;
     offered.suppliers =
         Listed(*Ask(fake, "/api/queryCarrierContractSupplier", "{" + kProject + department + "}"), "name");
-    offered.carriers = Listed(*Ask(fake, "/api/queryCarrierContractCarrier",
-                                   "{" + kProject + U8(u8R"(,"supplier":"浙江顺程物流有限公司")") + department + "}"),
-                              "name");
-    offered.odTypes = Listed(*Ask(fake, "/api/queryCarrierContractOdType", "{" + kParties + department + "}"), "od_type");
-    offered.boxTypes = Listed(
-        *Ask(fake, "/api/queryCarrierContractBoxType", "{" + kParties + R"(,"strict":"1")" + department + "}"),
-        "box_type");
+    offered.carriers =
+        Listed(*Ask(fake, "/api/queryCarrierContractCarrier",
+                    "{" + kProject + U8(u8R"(,"supplier":"浙江顺程物流有限公司")") + department + "}"),
+               "name");
+    offered.odTypes =
+        Listed(*Ask(fake, "/api/queryCarrierContractOdType", "{" + kParties + department + "}"), "od_type");
+    offered.boxTypes = Listed(*Ask(fake, "/api/queryCarrierContractBoxType",
+                                   "{" + kParties + R"(,"strict":"1")" + department + "}"),
+                              "box_type");
     offered.parts = Listed(*Ask(fake, "/api/queryCarrierContractItemSerial",
                                 "{" + kParties + R"(,"od_type":"ltll","factory":"")" + department + "}"),
                            "serial");
@@ -87,8 +91,8 @@ TEST(FakeServiceCarrierContractLookups, AnApprovedContractIsOfferedUntilItIsStop
     FakeService fake;
     const std::string contract = Contract(fake, "2027-06-30", false);
     const Offered draft = Offers(fake);
-    EXPECT_TRUE(draft.suppliers.empty() && draft.carriers.empty() && draft.odTypes.empty() && draft.boxTypes.empty() &&
-                draft.parts.empty());
+    EXPECT_TRUE(draft.suppliers.empty() && draft.carriers.empty() && draft.odTypes.empty() &&
+                draft.boxTypes.empty() && draft.parts.empty());
 
     Step(fake, "/api/submitCarrierContract", contract);
     EXPECT_TRUE(Offers(fake).suppliers.empty()) << "a contract waiting for approval is not in force";
@@ -135,25 +139,43 @@ TEST(FakeServiceCarrierContractLookups, TheLookUpsNarrowByWhatTheFormSends)
         const char* field;
         Values offered;
     } cases[] = {
-        {"/api/queryCarrierContractProjectName", u8R"({"project_name":"华东"})", "project_name",
+        {"/api/queryCarrierContractProjectName",
+         u8R"({"project_name":"华东"})",
+         "project_name",
          {U8(u8"华东仓配项目")}},
-        {"/api/queryCarrierContractProjectType", u8R"({"project_name":"华东仓配项目"})", "project_type",
+        {"/api/queryCarrierContractProjectType",
+         u8R"({"project_name":"华东仓配项目"})",
+         "project_type",
          {"distribution"}},
-        {"/api/queryCarrierContractSupplier", u8R"({"project_name":"华东仓配项目","project_type":"distribution"})", "name",
+        {"/api/queryCarrierContractSupplier",
+         u8R"({"project_name":"华东仓配项目","project_type":"distribution"})",
+         "name",
          {U8(u8"浙江顺程物流有限公司")}},
         // Typed parts of a name find it; strict ones must be whole.
-        {"/api/queryCarrierContractSupplier", u8R"({"project_name":"华东仓配","supplier":"顺程"})", "name",
+        {"/api/queryCarrierContractSupplier",
+         u8R"({"project_name":"华东仓配","supplier":"顺程"})",
+         "name",
          {U8(u8"浙江顺程物流有限公司")}},
-        {"/api/queryCarrierContractCarrier", u8R"({"project_name":"华东仓配项目","supplier":"浙江顺程物流有限公司"})",
-         "name", {U8(u8"浙江安吉物流有限公司"), "Haiyun"}},
-        {"/api/queryCarrierContractCarrier", u8R"({"project_name":"华东仓配项目","carrier_name":"安吉"})", "name",
+        {"/api/queryCarrierContractCarrier",
+         u8R"({"project_name":"华东仓配项目","supplier":"浙江顺程物流有限公司"})",
+         "name",
+         {U8(u8"浙江安吉物流有限公司"), "Haiyun"}},
+        {"/api/queryCarrierContractCarrier",
+         u8R"({"project_name":"华东仓配项目","carrier_name":"安吉"})",
+         "name",
          {U8(u8"浙江安吉物流有限公司")}},
-        {"/api/queryCarrierContractOdType", u8R"({"project_name":"华东仓配项目","carrier_name":"浙江安吉物流有限公司"})",
-         "od_type", {"vehicle", "ltll"}},
-        {"/api/queryCarrierContractBoxType", u8R"({"project_name":"华东仓配项目","carrier_name":"Haiyun","strict":"1"})",
-         "box_type", {"40HQ", "20GP"}},
-        {"/api/queryCarrierContractBoxType", u8R"({"project_name":"华东仓配","carrier_name":"Haiyun","strict":"1"})",
-         "box_type", {}},
+        {"/api/queryCarrierContractOdType",
+         u8R"({"project_name":"华东仓配项目","carrier_name":"浙江安吉物流有限公司"})",
+         "od_type",
+         {"vehicle", "ltll"}},
+        {"/api/queryCarrierContractBoxType",
+         u8R"({"project_name":"华东仓配项目","carrier_name":"Haiyun","strict":"1"})",
+         "box_type",
+         {"40HQ", "20GP"}},
+        {"/api/queryCarrierContractBoxType",
+         u8R"({"project_name":"华东仓配","carrier_name":"Haiyun","strict":"1"})",
+         "box_type",
+         {}},
         {"/api/queryCarrierContractCarrier", u8R"({"project_name":"不存在的项目"})", "name", {}},
     };
     for (const auto& c : cases) {
@@ -168,9 +190,9 @@ TEST(FakeServiceCarrierContractLookups, TheLookUpsNarrowByWhatTheFormSends)
 TEST(FakeServiceCarrierContractLookups, PartsAreTheItemsOfTheContractsInForceNarrowedAsSent)
 {
     FakeService fake;
-    const std::string picker =
-        U8(u8R"("project_name":"华东仓配项目","project_type":"distribution","supplier":"浙江顺程物流有限公司",)"
-           u8R"("carrier_name":"浙江安吉物流有限公司","od_type":"ltll")");
+    const std::string picker = U8(
+        u8R"("project_name":"华东仓配项目","project_type":"distribution","supplier":"浙江顺程物流有限公司",)"
+        u8R"("carrier_name":"浙江安吉物流有限公司","od_type":"ltll")");
     const struct {
         const char* name;
         const char* path;
@@ -178,24 +200,46 @@ TEST(FakeServiceCarrierContractLookups, PartsAreTheItemsOfTheContractsInForceNar
         std::string total;
         Values firstSerials;
     } cases[] = {
-        {"the picker, every factory", "/api/queryCarrierContractItemSerial",
-         picker + R"(,"factory":"","offset":"0","rows":"3")", "24", {"P10020-A", "C10027-B", "H10034-A"}},
-        {"the picker's later page", "/api/queryCarrierContractItemSerial", picker + R"(,"offset":"20","rows":"10")",
-         "24", {"P10160-A", "C10167-B", "H10174-A", "GB10181-B"}},
-        {"the picker, one factory", "/api/queryCarrierContractItemSerial",
-         picker + U8(u8R"(,"factory":"北仑二厂","rows":"2")"), "8", {"H10034-A", "C10055-B"}},
-        {"a carrier without parts", "/api/queryCarrierContractItemSerial",
-         U8(u8R"("project_name":"华东仓配项目","carrier_name":"Haiyun","od_type":"ltll")"), "0", {}},
-        {"a contract run out", "/api/queryCarrierContractItemSerial",
-         U8(u8R"("project_name":"华东仓配项目","carrier_name":"德邦物流杭州分拨中心","od_type":"ltll")"), "0", {}},
-        {"the type-ahead of a part number", "/api/queryCarrierContractItem",
-         U8(u8R"("project_name":"华东仓配项目","serial":"GB100","department_id":"7")"), "3",
+        {"the picker, every factory",
+         "/api/queryCarrierContractItemSerial",
+         picker + R"(,"factory":"","offset":"0","rows":"3")",
+         "24",
+         {"P10020-A", "C10027-B", "H10034-A"}},
+        {"the picker's later page",
+         "/api/queryCarrierContractItemSerial",
+         picker + R"(,"offset":"20","rows":"10")",
+         "24",
+         {"P10160-A", "C10167-B", "H10174-A", "GB10181-B"}},
+        {"the picker, one factory",
+         "/api/queryCarrierContractItemSerial",
+         picker + U8(u8R"(,"factory":"北仑二厂","rows":"2")"),
+         "8",
+         {"H10034-A", "C10055-B"}},
+        {"a carrier without parts",
+         "/api/queryCarrierContractItemSerial",
+         U8(u8R"("project_name":"华东仓配项目","carrier_name":"Haiyun","od_type":"ltll")"),
+         "0",
+         {}},
+        {"a contract run out",
+         "/api/queryCarrierContractItemSerial",
+         U8(u8R"("project_name":"华东仓配项目","carrier_name":"德邦物流杭州分拨中心","od_type":"ltll")"),
+         "0",
+         {}},
+        {"the type-ahead of a part number",
+         "/api/queryCarrierContractItem",
+         U8(u8R"("project_name":"华东仓配项目","serial":"GB100","department_id":"7")"),
+         "3",
          {"GB10041-B", "GB10069-B", "GB10097-B"}},
-        {"the item list, any contract", "/api/queryCarrierContractItem",
-         U8(u8R"("rz_query_type":"contract","project_name":"华东仓配项目","serial":"GB10041")"), "2",
+        {"the item list, any contract",
+         "/api/queryCarrierContractItem",
+         U8(u8R"("rz_query_type":"contract","project_name":"华东仓配项目","serial":"GB10041")"),
+         "2",
          {"GB10041-B", "GB10041-B"}},
-        {"the item list, one project", "/api/queryCarrierContractItem",
-         U8(u8R"("rz_query_type":"contract","project_name":"天禾电器")"), "2", {"TH-KT-3501", ""}},
+        {"the item list, one project",
+         "/api/queryCarrierContractItem",
+         U8(u8R"("rz_query_type":"contract","project_name":"天禾电器")"),
+         "2",
+         {"TH-KT-3501", ""}},
     };
     for (const auto& c : cases) {
         const auto reply = Ask(fake, c.path, "{" + c.sent + "}");
@@ -235,11 +279,11 @@ TEST(FakeServiceCarrierContractLookups, AProjectsTypesAreThoseOfItsContractsInFo
     EXPECT_TRUE(typesFor("wangqiang", u8"华东仓配项目").empty());
 
     // A trunk contract of the project: offered once approved, not while a draft.
-    const std::string contract =
-        SavedId(fake, "/api/insertCarrierContract",
-                U8(u8R"("project_name":"华东仓配项目","project_type":"trunk","supplier":"浙江顺程物流有限公司",)"
-                   u8R"("carrier_name":"上海佳吉快运","start_date":"2026-12-01","end_date":"2027-06-30",)"
-                   u8R"("department_id":"12")"));
+    const std::string contract = SavedId(
+        fake, "/api/insertCarrierContract",
+        U8(u8R"("project_name":"华东仓配项目","project_type":"trunk","supplier":"浙江顺程物流有限公司",)"
+           u8R"("carrier_name":"上海佳吉快运","start_date":"2026-12-01","end_date":"2027-06-30",)"
+           u8R"("department_id":"12")"));
     EXPECT_EQ(typesFor("zhangwei", u8"华东仓配项目"), Values{"distribution"});
     Step(fake, "/api/submitCarrierContract", contract);
     Step(fake, "/api/approveCarrierContract", contract);

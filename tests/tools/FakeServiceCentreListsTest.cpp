@@ -183,12 +183,14 @@ TEST(FakeServiceCentreLists, TheCentresReceiptStepsMoveTheStoredReceipts)
 {
     FakeService fake;
     const auto stateOf = [&fake](const char* id) {
-        return RowOf(*Ask(fake, "/api/queryDCSOrderReceipt", R"({"rows":"100"})"), id)->GetChildValue("receipt_state");
+        return RowOf(*Ask(fake, "/api/queryDCSOrderReceipt", R"({"rows":"100"})"), id)
+            ->GetChildValue("receipt_state");
     };
-    ASSERT_EQ(Ask(fake, "/api/signedDCSOrderReceipt",
-                  R"({"items":[{"id":"61001","receipt_signer":"Li","receipt_signer_idnumber":"3301","number_of_op":"2"}]})")
-                  ->GetChildValue("code"),
-              "0");
+    ASSERT_EQ(
+        Ask(fake, "/api/signedDCSOrderReceipt",
+            R"({"items":[{"id":"61001","receipt_signer":"Li","receipt_signer_idnumber":"3301","number_of_op":"2"}]})")
+            ->GetChildValue("code"),
+        "0");
     const auto signedFor = Ask(fake, "/api/queryRZSOrderReceipt", R"({"id":"61001"})");
     const CAPPParamItem* signedRow = RowOf(*signedFor, "61001");
     ASSERT_NE(signedRow, nullptr);
@@ -228,8 +230,8 @@ TEST(FakeServiceCentreLists, ACentreReceiptStepTheReceiptDoesNotTakeIsRefusedAnd
         {"never signed", "/api/unsignedDCSOrderReceipt", R"({"items":[{"id":"61001"}]})", "409"},
         {"still waiting", "/api/sentDCSOrderReceipt", R"({"items":[{"id":"61001"}]})", "409"},
         {"never sent", "/api/unsentDCSOrderReceipt", R"({"items":[{"id":"61004"}]})", "409"},
-        {"one of two sent already", "/api/sentDCSOrderReceipt", R"({"items":[{"id":"61003"},{"id":"61005"}]})",
-         "409"},
+        {"one of two sent already", "/api/sentDCSOrderReceipt",
+         R"({"items":[{"id":"61003"},{"id":"61005"}]})", "409"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -252,7 +254,8 @@ TEST(FakeServiceCentreLists, TheCentresTransfersAreItsOwnAndNarrowedByState)
               (std::vector<std::string>{"ZZ2612180101", "ZZ2612180102", "ZZ2612180103"}));
     EXPECT_EQ(Numbers(*Ask(fake, "/api/queryDCTransferOrder", R"({"transfer_order_state":"working"})")),
               (std::vector<std::string>{"ZZ2612180102"}));
-    const auto branch = Ask(fake, "/api/queryRZTransferOrder", R"({"rz_query_type":"fee|finance","rows":"100"})");
+    const auto branch =
+        Ask(fake, "/api/queryRZTransferOrder", R"({"rz_query_type":"fee|finance","rows":"100"})");
     EXPECT_EQ(RowOf(*branch, "number", "ZZ2612180101"), nullptr);
 }
 

@@ -2,9 +2,9 @@
 // holds is saved with its lines, listed, read back, submitted and withdrawn in order, and once
 // approved written off and paid out; each refusal leaves the books as they were.
 
+#include "tests/support/FakeServiceClaimChain.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeService.h"
-#include "tests/support/FakeServiceClaimChain.h"
 #include "tests/support/FakeServiceClaims.h"
 #include "tests/tools/AskStandIn.h"
 #include "tests/tools/ChainReplies.h"
@@ -33,12 +33,13 @@ std::string FieldOf(FakeService& fake, const StoreTable& table, const std::strin
 std::string Claim(const std::string& id, const std::string& type, const std::string& amount,
                   const std::vector<std::string>& lines)
 {
-    std::string json = R"({"items":[{"id":")" + id + R"(","department_id":"7","expense_type_id":")" + type +
-                       U8(u8R"(","expense_type":"fuel","title":"杭州-南京油费","person":"吴国平","s_date":"2026-12-19 11:00:00","approve_state":"3","is_closed":"","amount":")") +
-                       amount + R"(","RZ_EXPENSE_ITEM":[)";
+    std::string json =
+        R"({"items":[{"id":")" + id + R"(","department_id":"7","expense_type_id":")" + type +
+        U8(u8R"(","expense_type":"fuel","title":"杭州-南京油费","person":"吴国平","s_date":"2026-12-19 11:00:00","approve_state":"3","is_closed":"","amount":")") +
+        amount + R"(","RZ_EXPENSE_ITEM":[)";
     for (size_t n = 0; n < lines.size(); ++n)
-        json += (n > 0 ? "," : "") + lines[n].substr(0, lines[n].size() - 1) + R"(,"iseq":")" + std::to_string(n + 1) +
-                R"("})";
+        json += (n > 0 ? "," : "") + lines[n].substr(0, lines[n].size() - 1) + R"(,"iseq":")" +
+                std::to_string(n + 1) + R"("})";
     return json + "]}]}";
 }
 
@@ -65,9 +66,10 @@ std::string WriteOff(const std::string& claim, const char* amount)
 TEST(FakeServiceClaimChain, AClaimIsSavedListedSubmittedInOrderAndOnceApprovedWrittenOffAndPaidOut)
 {
     FakeService fake;
-    const auto saved = Ask(fake, "/api/v1/insertExpense",
-                           Claim("", "7302", "1085",
-                                 {Line("", u8"柴油", "7.5", "120", "900"), Line("", u8"高速通行费", "185", "1", "185")}));
+    const auto saved =
+        Ask(fake, "/api/v1/insertExpense",
+            Claim("", "7302", "1085",
+                  {Line("", u8"柴油", "7.5", "120", "900"), Line("", u8"高速通行费", "185", "1", "185")}));
     ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
     const std::string claim = Listed(*saved, "id").front();
     EXPECT_EQ(claim, "9601");
@@ -79,7 +81,8 @@ TEST(FakeServiceClaimChain, AClaimIsSavedListedSubmittedInOrderAndOnceApprovedWr
     EXPECT_EQ(Listed(*saved, "amount").front(), "1085");
 
     // The list reads it back first, its editor its lines.
-    const auto listed = Ask(fake, "/api/v1/queryExpense", R"({"offset":"0","rows":"40","shipping_order_state":"waiting"})");
+    const auto listed =
+        Ask(fake, "/api/v1/queryExpense", R"({"offset":"0","rows":"40","shipping_order_state":"waiting"})");
     EXPECT_EQ(Listed(*listed, "number").front(), "BX2612190001");
     EXPECT_EQ(Listed(*listed, "title").front(), U8(u8"杭州-南京油费"));
     EXPECT_EQ(Listed(*listed, "number").size(), 8u);
@@ -104,7 +107,8 @@ TEST(FakeServiceClaimChain, AClaimIsSavedListedSubmittedInOrderAndOnceApprovedWr
     EXPECT_EQ(FieldOf(fake, kClaimRecords, claim, "approve_state"), "0");
     ASSERT_EQ(Ask(fake, "/api/v1/submitExpense", Ids({claim}))->GetChildValue("code"), "0");
     // Approved on the approval pages, a book of its own.
-    ASSERT_TRUE(fake.RecordStore().Update(kClaimRecords, claim, FakeRecordStore::Record{{"approve_state", "3"}}));
+    ASSERT_TRUE(
+        fake.RecordStore().Update(kClaimRecords, claim, FakeRecordStore::Record{{"approve_state", "3"}}));
     ASSERT_EQ(Ask(fake, "/api/v1/verificationExpense", WriteOff(claim, "600"))->GetChildValue("code"), "0");
     ASSERT_EQ(Ask(fake, "/api/v1/verificationExpense", WriteOff(claim, "360"))->GetChildValue("code"), "0");
     EXPECT_EQ(FieldOf(fake, kClaimRecords, claim, "v_amount"), "960");
@@ -132,8 +136,10 @@ TEST(FakeServiceClaimChain, RefusalsOfEveryKindChangeNothing)
         {"writing off an unknown claim", "/api/v1/verificationExpense", WriteOff("9699", "10"), "404"},
         {"deleting an unknown record", "/api/v1/deleteExpense", Ids({"9699"}), "404"},
         {"a claim without its type", "/api/v1/insertExpense", Claim("", "", "900", {line}), "400"},
-        {"a line without its fee", "/api/v1/insertExpense", Claim("", "7302", "900", {Line("", u8"", "7.5", "120", "900")}), "400"},
-        {"a claim worth more than its lines", "/api/v1/insertExpense", Claim("", "7302", "950", {line}), "400"},
+        {"a line without its fee", "/api/v1/insertExpense",
+         Claim("", "7302", "900", {Line("", u8"", "7.5", "120", "900")}), "400"},
+        {"a claim worth more than its lines", "/api/v1/insertExpense", Claim("", "7302", "950", {line}),
+         "400"},
         {"a write-off of nothing", "/api/v1/verificationExpense", WriteOff("9503", "0"), "400"},
         {"changing a submitted claim", "/api/v1/updateExpense", Claim("9502", "7302", "900", {line}), "409"},
         {"submitting a submitted claim", "/api/v1/submitExpense", Ids({"9501", "9502"}), "409"},

@@ -54,11 +54,13 @@ TEST(FakeServiceClock, ANewRecordOfTheServiceIsMadeAtThePinnedMoment)
 {
     const platform::test::PinnedWallClock clock(2026, 6, 15, 9, 30, 0);
     FakeService fake;
-    const auto saved = Ask(fake, "/api/insertPSSGoods",
-                           U8(u8R"({"items":[{"supplier_id":"4203","supplier_name":"上海申联物流有限公司",)"
-                              u8R"("number":"SL-3090","name":"挂面 龙须 1kg","unit":"包","stock_meter":"piece"}]})"));
+    const auto saved =
+        Ask(fake, "/api/insertPSSGoods",
+            U8(u8R"({"items":[{"supplier_id":"4203","supplier_name":"上海申联物流有限公司",)"
+               u8R"("number":"SL-3090","name":"挂面 龙须 1kg","unit":"包","stock_meter":"piece"}]})"));
     ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
-    EXPECT_EQ(saved->FindChild("items")->children.front()->GetChildValue("created_time"), "2026-06-15 09:30:00");
+    EXPECT_EQ(saved->FindChild("items")->children.front()->GetChildValue("created_time"),
+              "2026-06-15 09:30:00");
 }
 
 } // namespace fake_service_clock_test

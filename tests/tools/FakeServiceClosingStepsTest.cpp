@@ -51,13 +51,15 @@ TEST(FakeServiceClosingSteps, AClosingOutOfOrderOrOfAnUnknownRecordIsRefusedAndM
 {
     FakeService fake;
     const char* const documents[] = {"70001", "70002", "70003", "70004"};
-    const char* const flags[] = {"is_closed", "is_deposit_closed", "is_consumable_deposit_closed", "is_collect_closed"};
+    const char* const flags[] = {"is_closed", "is_deposit_closed", "is_consumable_deposit_closed",
+                                 "is_collect_closed"};
     const auto snapshot = [&] {
         std::vector<std::string> held;
         for (const char* id : documents)
             for (const char* flag : flags)
                 held.push_back(PageField(fake, id, flag));
-        held.push_back(store_replies::Field(*fake.RecordStore().Find(kTransportOrderRecords, "52003"), "is_collect_closed"));
+        held.push_back(store_replies::Field(*fake.RecordStore().Find(kTransportOrderRecords, "52003"),
+                                            "is_collect_closed"));
         return held;
     };
     const std::vector<std::string> before = snapshot();
@@ -70,13 +72,14 @@ TEST(FakeServiceClosingSteps, AClosingOutOfOrderOrOfAnUnknownRecordIsRefusedAndM
          Items({Fee("69999", "collect", "RZ_SHIPPING_ORDER_STATEMENT")}), "404"},
         {"closing a closed document", "/api/closeRZShippingOrder", Items({Document("70004")}), "409"},
         {"reopening an open document", "/api/uncloseRZTransportOrder", Items({Document("70001")}), "409"},
-        {"returning a returned deposit", "/api/closeRZTransportOrderDeposit", Items({Document("70002")}), "409"},
-        {"taking back a deposit never returned", "/api/uncloseRZTransportOrderMDeposit", Items({Document("70001")}),
+        {"returning a returned deposit", "/api/closeRZTransportOrderDeposit", Items({Document("70002")}),
          "409"},
+        {"taking back a deposit never returned", "/api/uncloseRZTransportOrderMDeposit",
+         Items({Document("70001")}), "409"},
         {"closing a closed fee", "/api/closeFee", Items({Fee("70003", "collect")}), "409"},
         {"reopening a fee never closed", "/api/uncloseFee", Items({Fee("70001", "collect")}), "409"},
-        {"reopening the open collect freight of a truck", "/api/uncloseRCollect", Items({Fee("52003", "collect")}),
-         "409"},
+        {"reopening the open collect freight of a truck", "/api/uncloseRCollect",
+         Items({Fee("52003", "collect")}), "409"},
         {"a batch with a closed document", "/api/closeRZShippingOrder",
          Items({Document("70001", R"(,"closed_remark":"x")"), Document("70004")}), "409"},
         {"a batch with an unknown document", "/api/closeRZTransportOrderMDeposit",
@@ -112,9 +115,12 @@ TEST(FakeServiceClosingSteps, AClosingOutOfOrderOrOfAnUnknownRecordIsRefusedAndM
 TEST(FakeServiceClosingSteps, AClosedFeeIsReadBackByTheOtherPagesOfItsRecord)
 {
     FakeService fake;
-    ASSERT_EQ(Ask(fake, "/api/closeRCollect", Items({R"({"id":"52003","fee_type":"collect","table_name":"RZ_TRANSPORT_ORDER","closed_remark":"cash"})"}))
-                  ->GetChildValue("code"),
-              "0");
+    ASSERT_EQ(
+        Ask(fake, "/api/closeRCollect",
+            Items(
+                {R"({"id":"52003","fee_type":"collect","table_name":"RZ_TRANSPORT_ORDER","closed_remark":"cash"})"}))
+            ->GetChildValue("code"),
+        "0");
     const auto order = Ask(fake, "/api/queryRZTransportOrder", R"({"id":"52003"})");
     ASSERT_NE(RowOf(*order, "52003"), nullptr);
     EXPECT_EQ(RowOf(*order, "52003")->GetChildValue("is_collect_closed"), "1");

@@ -44,16 +44,18 @@ TEST(FakeServiceCustomerBillChain, ANewBillIsNumberedByTheDayListedAndMovesOnlyI
         const std::string id = bill.GetChildValue("id");
         EXPECT_EQ(StateOf(fake, id), "waiting");
         const auto second = Ask(fake, "/api/insertCustomerBill", NewBill("ACME"));
-        EXPECT_EQ(second->FindChild("items")->children.front()->GetChildValue("order_number"), "ZD2612190002");
+        EXPECT_EQ(second->FindChild("items")->children.front()->GetChildValue("order_number"),
+                  "ZD2612190002");
 
         const struct {
             const char* path;
             const char* code;
             const char* state;
-        } steps[] = {{"/api/undoneCustomerBill", "409", "waiting"}, {"/api/verifyCustomerBill", "0", "verified"},
-                     {"/api/verifyCustomerBill", "409", "verified"}, {"/api/doneCustomerBill", "0", "done"},
-                     {"/api/unverifyCustomerBill", "409", "done"},   {"/api/invalidCustomerBill", "409", "done"},
-                     {"/api/undoneCustomerBill", "0", "verified"},   {"/api/unverifyCustomerBill", "0", "waiting"}};
+        } steps[] = {
+            {"/api/undoneCustomerBill", "409", "waiting"},  {"/api/verifyCustomerBill", "0", "verified"},
+            {"/api/verifyCustomerBill", "409", "verified"}, {"/api/doneCustomerBill", "0", "done"},
+            {"/api/unverifyCustomerBill", "409", "done"},   {"/api/invalidCustomerBill", "409", "done"},
+            {"/api/undoneCustomerBill", "0", "verified"},   {"/api/unverifyCustomerBill", "0", "waiting"}};
         for (const auto& step : steps) {
             EXPECT_EQ(Ask(fake, step.path, Named(id))->GetChildValue("code"), step.code) << step.path;
             EXPECT_EQ(StateOf(fake, id), step.state) << step.path;
@@ -84,13 +86,14 @@ TEST_P(FakeServiceCustomerBillRefusals, RefuseAndKeepEveryBillAsItWas)
     FakeService fake;
     const auto before = Ask(fake, "/api/queryCustomerBill", R"({"offset":"0","rows":"100"})")->ToJson();
     EXPECT_EQ(Ask(fake, c.path, c.body)->GetChildValue("code"), c.code) << c.name;
-    EXPECT_EQ(Ask(fake, "/api/queryCustomerBill", R"({"offset":"0","rows":"100"})")->ToJson(), before) << c.name;
+    EXPECT_EQ(Ask(fake, "/api/queryCustomerBill", R"({"offset":"0","rows":"100"})")->ToJson(), before)
+        << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, FakeServiceCustomerBillRefusals,
-    ::testing::Values(Refusal{"ABillTheServiceDoesNotHold", "/api/verifyCustomerBill", R"({"items":[{"id":"79999"}]})",
-                              "404"},
+    ::testing::Values(Refusal{"ABillTheServiceDoesNotHold", "/api/verifyCustomerBill",
+                              R"({"items":[{"id":"79999"}]})", "404"},
                       Refusal{"ApprovingAVerifiedBillAgain", "/api/verifyCustomerBill",
                               R"({"items":[{"id":"76102"}]})", "409"},
                       Refusal{"ClosingTheAccountOfAWaitingBill", "/api/doneCustomerBill",

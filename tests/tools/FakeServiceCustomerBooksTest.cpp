@@ -170,10 +170,10 @@ TEST(FakeServiceCustomerBooks, EveryCustomerAStoredRecordNamesIsAStoredCustomerU
 {
     FakeService fake;
     // The pages' lists make the tables of their records, samples and all.
-    for (const char* path :
-         {"/api/v1/wms/in/query", "/api/v1/wms/out/query", "/api/v1/wms/order/query", "/api/queryWMSStock",
-          "/api/queryWMSLocationStock", "/api/queryWMSGoods", "/api/queryRZCustomerIF", "/api/v1/cleanup/query",
-          "/api/queryRZTOrder", "/api/queryRZTOrderExpense", "/api/queryRZSOrder", "/api/queryWMSBill"})
+    for (const char* path : {"/api/v1/wms/in/query", "/api/v1/wms/out/query", "/api/v1/wms/order/query",
+                             "/api/queryWMSStock", "/api/queryWMSLocationStock", "/api/queryWMSGoods",
+                             "/api/queryRZCustomerIF", "/api/v1/cleanup/query", "/api/queryRZTOrder",
+                             "/api/queryRZTOrderExpense", "/api/queryRZSOrder", "/api/queryWMSBill"})
         (void)Ask(fake, path, R"({"offset":"0","rows":"1"})");
     FakeRecordStore& store = fake.RecordStore();
     std::map<std::string, std::string> customers;
@@ -191,8 +191,10 @@ TEST(FakeServiceCustomerBooks, EveryCustomerAStoredRecordNamesIsAStoredCustomerU
             const std::string shown = field(record, "customer_name");
             const std::string label = name + " " + field(record, "id");
             if (id.empty() || id == "0") {
-                const bool warehouseOrder = name == kStockInOrderRecords.name || name == kStockOutOrderRecords.name;
-                EXPECT_TRUE(shown.empty() || !warehouseOrder) << label << " names " << shown << " by name alone";
+                const bool warehouseOrder =
+                    name == kStockInOrderRecords.name || name == kStockOutOrderRecords.name;
+                EXPECT_TRUE(shown.empty() || !warehouseOrder)
+                    << label << " names " << shown << " by name alone";
                 continue;
             }
             tablesNaming.insert(name);
@@ -321,14 +323,14 @@ TEST(FakeServiceCustomerBooks, ACustomersOwnLoginFindsOnlyTheWaybillsItsCustomer
         if (search.found)
             EXPECT_EQ(Distinct(*own, "consignor_name"), std::set<std::string>{hengda}) << own->ToJson();
     }
-    const std::string otherFirm =
-        U8(u8R"({"consignor_all":"绍兴永盛化纤厂","offset":"0","rows":"100"})");
+    const std::string otherFirm = U8(u8R"({"consignor_all":"绍兴永盛化纤厂","offset":"0","rows":"100"})");
     EXPECT_TRUE(Values(*AskAs(fake, "hengda", "/api/queryRZShippingOrder", otherFirm), "id").empty());
     // The staff's search still finds every firm's waybills, that one among them.
     EXPECT_FALSE(Values(*Ask(fake, "/api/queryRZShippingOrder", otherFirm), "id").empty());
-    EXPECT_GT(Distinct(*Ask(fake, "/api/queryRZShippingOrder", R"({"offset":"0","rows":"100"})"), "consignor_name")
-                  .size(),
-              1U);
+    EXPECT_GT(
+        Distinct(*Ask(fake, "/api/queryRZShippingOrder", R"({"offset":"0","rows":"100"})"), "consignor_name")
+            .size(),
+        1U);
 }
 
 } // namespace customer_books_test

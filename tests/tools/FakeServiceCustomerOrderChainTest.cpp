@@ -179,7 +179,8 @@ TEST(FakeServiceCustomerOrders, EverySampleOrderAndInterfaceNamesAStoredCustomer
         ASSERT_FALSE(items->children.empty()) << path;
         for (const auto& row : items->children) {
             SCOPED_TRACE(std::string(path) + " " + row->GetChildValue("id"));
-            const auto customer = fake.RecordStore().Find(kCustomerRecords, row->GetChildValue("customer_id"));
+            const auto customer =
+                fake.RecordStore().Find(kCustomerRecords, row->GetChildValue("customer_id"));
             ASSERT_TRUE(customer) << row->GetChildValue("customer_id");
             EXPECT_EQ(customer->at("name"), row->GetChildValue("customer_name"));
         }

@@ -23,10 +23,12 @@ struct DepartureBook {
 };
 
 const DepartureBook kBooks[] = {
-    {"Transfer", "75001", nullptr, "/api/departRZTransportOrder", "/api/queryRZTransferOrder", "dispatch_time"},
-    {"Drayage", "80101", "/api/undepartRZDrayageOrder", "/api/departRZDrayageOrder", "/api/queryRZDrayageOrder",
-     "depart_time"},
-    {"DispatchBill", "6202", nullptr, "/api/v1/tms/dispatch/depart", "/api/v1/tms/dispatch/query", "dispatch_time"},
+    {"Transfer", "75001", nullptr, "/api/departRZTransportOrder", "/api/queryRZTransferOrder",
+     "dispatch_time"},
+    {"Drayage", "80101", "/api/undepartRZDrayageOrder", "/api/departRZDrayageOrder",
+     "/api/queryRZDrayageOrder", "depart_time"},
+    {"DispatchBill", "6202", nullptr, "/api/v1/tms/dispatch/depart", "/api/v1/tms/dispatch/query",
+     "dispatch_time"},
 };
 
 class FakeServiceDepartureTime : public testing::TestWithParam<DepartureBook>
@@ -50,8 +52,9 @@ TEST_P(FakeServiceDepartureTime, TheListShowsTheTimeTheDepartureWasSentWith)
     const std::string before = ListedTime(fake, book);
     ASSERT_NE(before, "(not listed)");
     ASSERT_NE(before, "2026-12-19 10:05:00");
-    const auto departed = Ask(fake, book.departPath,
-                              R"({"items":[{"id":")" + std::string(book.id) + R"(","dispatch_time":"2026-12-19 10:05:00"}]})");
+    const auto departed =
+        Ask(fake, book.departPath,
+            R"({"items":[{"id":")" + std::string(book.id) + R"(","dispatch_time":"2026-12-19 10:05:00"}]})");
     ASSERT_EQ(departed->GetChildValue("code"), "0") << departed->ToJson();
     EXPECT_EQ(ListedTime(fake, book), "2026-12-19 10:05:00");
 }

@@ -78,7 +78,8 @@ TEST(DocumentWriteOffChain, ARefusedWriteOffChangesNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         FakeService fake;
-        const auto first = Ask(fake, "/api/insertRZTransferOrderVerification", WriteOff("95003", "prepay", "100"));
+        const auto first =
+            Ask(fake, "/api/insertRZTransferOrderVerification", WriteOff("95003", "prepay", "100"));
         ASSERT_EQ(first->GetChildValue("code"), "0") << first->ToJson();
         const auto refused = Ask(fake, "/api/verificationCollection", c.body);
         EXPECT_EQ(refused->GetChildValue("code"), c.code) << refused->ToJson();
@@ -97,12 +98,14 @@ TEST(DocumentWriteOffChain, AClosedDocumentClosesOnceAndReopensOnce)
     const std::string reopen = R"({"items":[{"bill_id":"95002","fee_type":"unclosed"}]})";
     EXPECT_EQ(Ask(fake, "/api/uncloseRZTransportOrder", reopen)->GetChildValue("code"), "400");
     EXPECT_EQ(Ask(fake, "/api/closeRZTransportOrder", close)->GetChildValue("code"), "0");
-    const auto read = Ask(fake, "/api/queryRZTransportOrder", R"({"id":"95002","rz_query_type":"fee|finance"})");
+    const auto read =
+        Ask(fake, "/api/queryRZTransportOrder", R"({"id":"95002","rz_query_type":"fee|finance"})");
     ASSERT_NE(RowOf(*read, "95002"), nullptr) << read->ToJson();
     EXPECT_EQ(RowOf(*read, "95002")->GetChildValue("is_closed"), "1");
     EXPECT_EQ(Ask(fake, "/api/closeRZTransportOrder", close)->GetChildValue("code"), "417");
     EXPECT_EQ(Ask(fake, "/api/uncloseRZTransportOrder", reopen)->GetChildValue("code"), "0");
-    EXPECT_EQ(fake.WriteOffBookings(), (std::map<std::string, int>{{"95002|closed", 1}, {"95002|unclosed", 1}}));
+    EXPECT_EQ(fake.WriteOffBookings(),
+              (std::map<std::string, int>{{"95002|closed", 1}, {"95002|unclosed", 1}}));
 }
 
 TEST(DocumentWriteOffChain, AVoidedRecordIsListedVoidedAndIsNotVoidedTwice)

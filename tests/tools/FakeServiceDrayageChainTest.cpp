@@ -31,9 +31,10 @@ std::string Stored(FakeService& fake, const StoreTable& table, const std::string
 }
 
 // The editor's save of a new pickup run of one waybill, as it sends it.
-const char* kNewRun = R"({"items":[{"transport_type":"pickup","drayage_order_state":"loaded","driver_name":"Zhou",)"
-                      R"("vehicle_number":"A5T302","prepay":"150","total_fee":"150",)"
-                      R"("RZ_DRAYAGE_ORDER_RELATE_GOODS":[{"shipping_order_id":"64003","d_freight":"150"}]}]})";
+const char* kNewRun =
+    R"({"items":[{"transport_type":"pickup","drayage_order_state":"loaded","driver_name":"Zhou",)"
+    R"("vehicle_number":"A5T302","prepay":"150","total_fee":"150",)"
+    R"("RZ_DRAYAGE_ORDER_RELATE_GOODS":[{"shipping_order_id":"64003","d_freight":"150"}]}]})";
 
 TEST(FakeServiceDrayageChain, ARunSavedInItsEditorIsListedAndItsLinesFollowItsSteps)
 {
@@ -41,12 +42,14 @@ TEST(FakeServiceDrayageChain, ARunSavedInItsEditorIsListedAndItsLinesFollowItsSt
     const auto saved = Ask(fake, "/api/insertRZDrayageOrder", kNewRun);
     ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
     const std::string run = FirstId(*saved);
-    const CAPPParamItem* line = saved->FindChild("items")->children.front()->FindChild("RZ_DRAYAGE_ORDER_RELATE_GOODS");
+    const CAPPParamItem* line =
+        saved->FindChild("items")->children.front()->FindChild("RZ_DRAYAGE_ORDER_RELATE_GOODS");
     ASSERT_NE(line, nullptr);
     ASSERT_EQ(line->children.size(), 1u);
     // The line shows its waybill as the store holds it.
     const std::string lineId = line->children.front()->GetChildValue("id");
-    EXPECT_EQ(line->children.front()->GetChildValue("number"), Stored(fake, kWaybillRecords, "64003", "number"));
+    EXPECT_EQ(line->children.front()->GetChildValue("number"),
+              Stored(fake, kWaybillRecords, "64003", "number"));
 
     const auto listed = Ask(fake, "/api/queryRZDrayageOrder", R"({"offset":"0","rows":"40"})");
     ASSERT_NE(RowOf(*listed, run), nullptr);
@@ -59,8 +62,9 @@ TEST(FakeServiceDrayageChain, ARunSavedInItsEditorIsListedAndItsLinesFollowItsSt
                   ->GetChildValue("code"),
               "0");
     EXPECT_EQ(Stored(fake, kDrayageOrderRecords, run, "depart_time"), "2026-12-19 10:00:00");
-    const auto goods = Ask(fake, "/api/v1/queryRZDrayage", R"({"rz_query_type":"fee|sum","drayage_order_id":")" + run +
-                                                               R"(","offset":"0","rows":"40"})");
+    const auto goods =
+        Ask(fake, "/api/v1/queryRZDrayage",
+            R"({"rz_query_type":"fee|sum","drayage_order_id":")" + run + R"(","offset":"0","rows":"40"})");
     ASSERT_NE(RowOf(*goods, lineId), nullptr);
     EXPECT_EQ(RowOf(*goods, lineId)->GetChildValue("drayage_order_state"), "working");
     EXPECT_EQ(RowOf(*goods, lineId)->GetChildValue("do_number"), "TH2612190001");
@@ -87,7 +91,8 @@ TEST(FakeServiceDrayageChain, AnUpdateLeavesTheRunTheLinesItSends)
     EXPECT_EQ(Stored(fake, kDrayageLineRecords, "92001", "d_freight"), "120");
     EXPECT_EQ(Stored(fake, kDrayageLineRecords, "92002", "id"), "(none)");
     const auto reread = Ask(fake, "/api/queryRZDrayageOrder", R"({"id":"80101"})");
-    const CAPPParamItem* lines = reread->FindChild("items")->children.front()->FindChild("RZ_DRAYAGE_ORDER_RELATE_GOODS");
+    const CAPPParamItem* lines =
+        reread->FindChild("items")->children.front()->FindChild("RZ_DRAYAGE_ORDER_RELATE_GOODS");
     ASSERT_NE(lines, nullptr);
     ASSERT_EQ(lines->children.size(), 2u);
     EXPECT_EQ(lines->children.back()->GetChildValue("shipping_order_id"), "64004");
@@ -101,8 +106,9 @@ TEST(FakeServiceDrayageChain, ARunWrittenOffInPartShowsItsVerifiedAndOpenAmounts
                             R"({"items":[{"bill_id":")" + run + R"(","fee_type":"prepay","amount":"100"}]})");
     ASSERT_EQ(booked->GetChildValue("code"), "0") << booked->ToJson();
     // The write-off list and the run list read the one stored run.
-    const auto writeOffs = Ask(fake, "/api/queryRZDrayageOrder",
-                               R"({"rz_query_type":"fee|finance","query":[{"name":"is_closed","value":"0"}]})");
+    const auto writeOffs =
+        Ask(fake, "/api/queryRZDrayageOrder",
+            R"({"rz_query_type":"fee|finance","query":[{"name":"is_closed","value":"0"}]})");
     ASSERT_NE(RowOf(*writeOffs, run), nullptr);
     EXPECT_EQ(RowOf(*writeOffs, run)->GetChildValue("v_prepay"), "100");
     const auto runs = Ask(fake, "/api/queryRZDrayageOrder", R"({"offset":"0","rows":"40"})");
@@ -122,12 +128,14 @@ TEST(FakeServiceDrayageChain, ARunsOpenFeeIsOfferedToTheBatchWriteOffUntilItIsWr
     FakeService fake;
     const std::string run = FirstId(*Ask(fake, "/api/insertRZDrayageOrder", kNewRun));
     const auto open = [&fake](const char* path, const char* fee) {
-        const std::string condition = std::string(R"({"fee_type":")") + fee + R"(","is_)" + fee + R"(_closed":"0"})";
+        const std::string condition =
+            std::string(R"({"fee_type":")") + fee + R"(","is_)" + fee + R"(_closed":"0"})";
         return Ask(fake, path, R"({"rz_query_type":"fee|finance","condition":)" + condition + "}");
     };
     const auto book = [&fake, &run](const char* amount) {
         return Ask(fake, "/api/insertRZDrayageOrderVerification",
-                   R"({"items":[{"bill_id":")" + run + R"(","fee_type":"prepay","amount":")" + amount + R"("}]})")
+                   R"({"items":[{"bill_id":")" + run + R"(","fee_type":"prepay","amount":")" + amount +
+                       R"("}]})")
             ->GetChildValue("code");
     };
     const auto offered = open("/api/queryRZDrayageOrderUnpayFee", "prepay");
@@ -168,33 +176,36 @@ std::ostream& operator<<(std::ostream& out, const Refusal& c)
 const Refusal kRefusals[] = {
     {"a run the store does not hold", "/api/departRZDrayageOrder", R"({"items":[{"id":"99999"}]})", "404",
      &kDrayageOrderRecords, "80101", "drayage_order_state", "working"},
-    {"an update of a run not held", "/api/updateRZDrayageOrder", R"({"items":[{"id":"99999","d_freight":"1"}]})", "404",
-     &kDrayageOrderRecords, "80101", "drayage_order_state", "working"},
-    {"a new run without its kind", "/api/insertRZDrayageOrder", R"({"items":[{"driver_name":"Zhou"}]})", "400",
-     &kDrayageOrderRecords, "80101", "drayage_order_state", "working"},
+    {"an update of a run not held", "/api/updateRZDrayageOrder",
+     R"({"items":[{"id":"99999","d_freight":"1"}]})", "404", &kDrayageOrderRecords, "80101",
+     "drayage_order_state", "working"},
+    {"a new run without its kind", "/api/insertRZDrayageOrder", R"({"items":[{"driver_name":"Zhou"}]})",
+     "400", &kDrayageOrderRecords, "80101", "drayage_order_state", "working"},
     {"an update naming another run's line", "/api/updateRZDrayageOrder",
      R"({"items":[{"id":"80101","d_freight":"9","RZ_DRAYAGE_ORDER_RELATE_GOODS":[{"id":"92003"}]}]})", "404",
      &kDrayageOrderRecords, "80101", "d_freight", "120"},
     {"a departure of runs on the road, one loaded", "/api/departRZDrayageOrder",
-     R"({"items":[{"id":"80101"},{"id":"80103"}]})", "409", &kDrayageOrderRecords, "80101", "drayage_order_state",
-     "working"},
-    {"a run deleted before it is invalid", "/api/deleteRZDrayageOrder", R"({"items":[{"id":"80102"}]})", "409",
-     &kDrayageOrderRecords, "80102", "drayage_order_state", "working"},
-    {"a line arrived twice", "/api/v1/arrivedRZDrayage", R"({"items":[{"id":"92003"},{"id":"92004"}]})", "409",
-     &kDrayageLineRecords, "92003", "drayage_order_state", "working"},
+     R"({"items":[{"id":"80101"},{"id":"80103"}]})", "409", &kDrayageOrderRecords, "80101",
+     "drayage_order_state", "working"},
+    {"a run deleted before it is invalid", "/api/deleteRZDrayageOrder", R"({"items":[{"id":"80102"}]})",
+     "409", &kDrayageOrderRecords, "80102", "drayage_order_state", "working"},
+    {"a line arrived twice", "/api/v1/arrivedRZDrayage", R"({"items":[{"id":"92003"},{"id":"92004"}]})",
+     "409", &kDrayageLineRecords, "92003", "drayage_order_state", "working"},
     {"an unloading time without a time", "/api/setUnloadTime", R"({"items":[{"id":"92001"}]})", "400",
      &kDrayageLineRecords, "92001", "unload_time", ""},
     {"a bill the store does not hold", "/api/v1/tms/dispatch/depart", R"({"items":[{"id":"99999"}]})", "404",
      &kTmsDispatchRecords, "6202", "transport_state", "loaded"},
     {"a departure of a loaded and a departed bill", "/api/v1/tms/dispatch/depart",
-     R"({"items":[{"id":"6202"},{"id":"6201"}]})", "409", &kTmsDispatchRecords, "6202", "transport_state", "loaded"},
-    {"a bill's line arrived before it left", "/api/v1/tms/dispatch/cargo/arrived", R"({"items":[{"id":"930003"}]})",
-     "409", &kTmsDispatchLineRecords, "930003", "transport_state", "loaded"},
+     R"({"items":[{"id":"6202"},{"id":"6201"}]})", "409", &kTmsDispatchRecords, "6202", "transport_state",
+     "loaded"},
+    {"a bill's line arrived before it left", "/api/v1/tms/dispatch/cargo/arrived",
+     R"({"items":[{"id":"930003"}]})", "409", &kTmsDispatchLineRecords, "930003", "transport_state",
+     "loaded"},
     {"a new line without its waybill", "/api/v1/tms/dispatch/update",
-     R"({"items":[{"id":"6202","RZ_TMS_DISPATCH_RELATE_GOODS":[{"r_piece":"2"}]}]})", "400", &kTmsDispatchLineRecords,
-     "930003", "dispatch_id", "6202"},
-    {"a bill invalidated twice", "/api/v1/tms/dispatch/invalid", R"({"items":[{"id":"6201"},{"id":"6207"}]})", "409",
-     &kTmsDispatchRecords, "6201", "is_invalid", "0"},
+     R"({"items":[{"id":"6202","RZ_TMS_DISPATCH_RELATE_GOODS":[{"r_piece":"2"}]}]})", "400",
+     &kTmsDispatchLineRecords, "930003", "dispatch_id", "6202"},
+    {"a bill invalidated twice", "/api/v1/tms/dispatch/invalid", R"({"items":[{"id":"6201"},{"id":"6207"}]})",
+     "409", &kTmsDispatchRecords, "6201", "is_invalid", "0"},
 };
 
 class FakeServiceDrayageRefusals : public ::testing::TestWithParam<Refusal>
@@ -233,25 +244,30 @@ TEST(FakeServiceDrayageChain, ABillSavedInItsEditorIsListedDepartsWithItsLinesAn
     EXPECT_EQ(RowOf(*listed, bill)->GetChildValue("transport_state"), "loaded");
     EXPECT_EQ(RowOf(*listed, bill)->GetChildValue("total_piece"), "8");
     // The operations' pickers read the same bills.
-    const auto picked = Ask(fake, "/api/v1/tms/dispatch/query", R"({"rz_query_type":"operation","vehicle_number":"A3K281"})");
+    const auto picked =
+        Ask(fake, "/api/v1/tms/dispatch/query", R"({"rz_query_type":"operation","vehicle_number":"A3K281"})");
     EXPECT_NE(RowOf(*picked, bill), nullptr);
 
-    ASSERT_EQ(Ask(fake, "/api/v1/tms/dispatch/depart", R"({"items":[{"id":")" + bill + R"("}]})")->GetChildValue("code"),
+    ASSERT_EQ(Ask(fake, "/api/v1/tms/dispatch/depart", R"({"items":[{"id":")" + bill + R"("}]})")
+                  ->GetChildValue("code"),
               "0");
     const auto reread = Ask(fake, "/api/v1/tms/dispatch/query", R"({"id":")" + bill + R"("})");
-    const CAPPParamItem* lines = reread->FindChild("items")->children.front()->FindChild("RZ_TMS_DISPATCH_RELATE_GOODS");
+    const CAPPParamItem* lines =
+        reread->FindChild("items")->children.front()->FindChild("RZ_TMS_DISPATCH_RELATE_GOODS");
     ASSERT_NE(lines, nullptr);
     ASSERT_EQ(lines->children.size(), 2u);
     const std::string first = lines->children.front()->GetChildValue("id");
     EXPECT_EQ(lines->children.front()->GetChildValue("transport_state"), "working");
-    EXPECT_EQ(lines->children.front()->GetChildValue("number"), Stored(fake, kWaybillRecords, "64001", "number"));
+    EXPECT_EQ(lines->children.front()->GetChildValue("number"),
+              Stored(fake, kWaybillRecords, "64001", "number"));
     ASSERT_EQ(Ask(fake, "/api/v1/tms/dispatch/cargo/arrived", R"({"items":[{"id":")" + first + R"("}]})")
                   ->GetChildValue("code"),
               "0");
     EXPECT_EQ(Stored(fake, kTmsDispatchLineRecords, first, "transport_state"), "arrived");
     // Its write-off list lists it for its monthly fee.
-    const auto writeOffs = Ask(fake, "/api/v1/tms/dispatch/query",
-                               R"({"rz_query_type":"fee|finance","query":[{"name":"is_closed","value":"0"}]})");
+    const auto writeOffs =
+        Ask(fake, "/api/v1/tms/dispatch/query",
+            R"({"rz_query_type":"fee|finance","query":[{"name":"is_closed","value":"0"}]})");
     ASSERT_NE(RowOf(*writeOffs, bill), nullptr);
     EXPECT_EQ(RowOf(*writeOffs, bill)->GetChildValue("monthly"), "500");
 }

@@ -40,7 +40,8 @@ TEST(FakeServiceEmployees, ImportedRowsAreStoredEmployeesListedAtTheirBranch)
     const std::string rows = R"({"items":[{"name":")" + U8(u8"赵海峰") +
                              R"(","job_number":"A1021","mobile":"13805711234","iseq":"1","is_import":"1",)"
                              R"("department_id":"7"},{"name":")" +
-                             U8(u8"钱晓燕") + R"(","job_number":"A1022","iseq":"2","is_import":"1","department_id":"7"}]})";
+                             U8(u8"钱晓燕") +
+                             R"(","job_number":"A1022","iseq":"2","is_import":"1","department_id":"7"}]})";
     const auto answer = Ask(fake, "/api/insertEmployee", rows);
     ASSERT_EQ(answer->GetChildValue("code"), "0");
     for (const auto& row : answer->FindChild("items")->children)
@@ -80,19 +81,23 @@ TEST(FakeServiceEmployees, AnEmployeeGivenAnAccountOnTheEmployeePageReceivesHand
     const std::vector<std::string> before = Receivers(fake);
     EXPECT_EQ(before, (std::vector<std::string>{"zhengxm", "linfang", "zhaoht", "demo", "zhangkj"}));
     const auto saved = Ask(fake, "/api/insertEmployee",
-                           R"({"items":[{"name":")" + U8(u8"周文斌") + R"(","department_name":")" + U8(u8"杭州总部") +
-                               R"(","department_id":"7","username":"zhouwb"}]})");
+                           R"({"items":[{"name":")" + U8(u8"周文斌") + R"(","department_name":")" +
+                               U8(u8"杭州总部") + R"(","department_id":"7","username":"zhouwb"}]})");
     ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
     ASSERT_FALSE(saved->FindChild("items")->children.empty());
     const std::string id = saved->FindChild("items")->children[0]->GetChildValue("id");
     EXPECT_EQ(Receivers(fake),
               (std::vector<std::string>{"zhengxm", "linfang", "zhaoht", "zhouwb", "demo", "zhangkj"}));
     // An employee whose account is taken off receives no more.
-    ASSERT_EQ(Ask(fake, "/api/updateEmployee", R"({"items":[{"id":"5105","name":")" + U8(u8"赵海涛") + R"(","department_name":")" +
-                                                     U8(u8"杭州总部") + R"(","username":""}]})")->GetChildValue("code"),
+    ASSERT_EQ(Ask(fake, "/api/updateEmployee",
+                  R"({"items":[{"id":"5105","name":")" + U8(u8"赵海涛") + R"(","department_name":")" +
+                      U8(u8"杭州总部") + R"(","username":""}]})")
+                  ->GetChildValue("code"),
               "0");
     EXPECT_EQ(Receivers(fake), (std::vector<std::string>{"zhengxm", "linfang", "zhouwb", "demo", "zhangkj"}));
-    ASSERT_EQ(Ask(fake, "/api/deleteEmployee", R"({"items":[{"id":")" + id + R"("}]})")->GetChildValue("code"), "0");
+    ASSERT_EQ(
+        Ask(fake, "/api/deleteEmployee", R"({"items":[{"id":")" + id + R"("}]})")->GetChildValue("code"),
+        "0");
     EXPECT_EQ(Receivers(fake), (std::vector<std::string>{"zhengxm", "linfang", "demo", "zhangkj"}));
 }
 
@@ -110,13 +115,14 @@ TEST(FakeServiceEmployees, ARowWithoutWhatTheServiceNeedsIsRefusedAndStoresNothi
         {"ImportedWithoutName", "/api/insertEmployee",
          R"({"items":[{"job_number":"A1031","iseq":"1","is_import":"1","department_id":"7"}]})", "1", "name"},
         {"ImportedWithoutBranch", "/api/insertEmployee",
-         R"({"items":[{"name":")" + U8(u8"孙志远") + R"(","job_number":"A1032","iseq":"1","is_import":"1"}]})", "1",
-         "department_id"},
-        {"SavedWithoutBranchName", "/api/insertEmployee", R"({"items":[{"name":")" + U8(u8"孙志远") + R"("}]})", "400",
-         ""},
+         R"({"items":[{"name":")" + U8(u8"孙志远") +
+             R"(","job_number":"A1032","iseq":"1","is_import":"1"}]})",
+         "1", "department_id"},
+        {"SavedWithoutBranchName", "/api/insertEmployee",
+         R"({"items":[{"name":")" + U8(u8"孙志远") + R"("}]})", "400", ""},
         {"UnknownEmployee", "/api/updateEmployee",
-         R"({"items":[{"id":"4711","name":")" + U8(u8"孙志远") + R"(","department_name":")" + U8(u8"杭州总部") +
-             R"("}]})",
+         R"({"items":[{"id":"4711","name":")" + U8(u8"孙志远") + R"(","department_name":")" +
+             U8(u8"杭州总部") + R"("}]})",
          "404", "4711"},
     };
     for (const Refusal& refusal : refusals) {
@@ -124,10 +130,12 @@ TEST(FakeServiceEmployees, ARowWithoutWhatTheServiceNeedsIsRefusedAndStoresNothi
         const std::string before = Ask(fake, "/api/queryEmployee", "{}")->GetChildValue("total");
         const auto answer = Ask(fake, refusal.path, refusal.json);
         const CAPPParamItem* items = answer->FindChild("items");
-        const CAPPParamItem* row = refusal.code == std::string("1") && items != nullptr && !items->children.empty()
-                                       ? items->children.front().get()
-                                       : nullptr;
-        const std::string code = row != nullptr ? row->GetChildValue("error_code") : answer->GetChildValue("code");
+        const CAPPParamItem* row =
+            refusal.code == std::string("1") && items != nullptr && !items->children.empty()
+                ? items->children.front().get()
+                : nullptr;
+        const std::string code =
+            row != nullptr ? row->GetChildValue("error_code") : answer->GetChildValue("code");
         const std::string message = row != nullptr ? row->GetChildValue("msg") : answer->GetChildValue("msg");
         EXPECT_EQ(code, refusal.code) << refusal.name;
         EXPECT_NE(message.find(refusal.message), std::string::npos) << refusal.name << ": " << message;

@@ -33,7 +33,9 @@ TEST(FakeServiceFeeNamesChain, ANameSavedOnTheFeeNamePageIsReadAtStartUpUntilDis
     ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
     const std::string id = saved->FindChild("items")->children.front()->GetChildValue("id");
     EXPECT_TRUE(StartUpReads(fake, id));
-    ASSERT_EQ(Ask(fake, "/api/deactiveFeeName", R"({"items":[{"id":")" + id + R"("}]})")->GetChildValue("code"), "0");
+    ASSERT_EQ(
+        Ask(fake, "/api/deactiveFeeName", R"({"items":[{"id":")" + id + R"("}]})")->GetChildValue("code"),
+        "0");
     EXPECT_FALSE(StartUpReads(fake, id));
 }
 

@@ -13,7 +13,8 @@ namespace fee_shares_chain_test
 {
 
 // (fee, share) of the rows an editor of the department's table reads, in their order.
-std::vector<std::string> SharesRead(FakeService& fake, const std::string& department, const std::string& table)
+std::vector<std::string> SharesRead(FakeService& fake, const std::string& department,
+                                    const std::string& table)
 {
     const auto reply = Ask(fake, "/api/queryFeeShareType",
                            R"({"department_id":")" + department + R"(","table_name":")" + table +
@@ -38,10 +39,12 @@ TEST(FakeServiceFeeSharesChain, TheRowsSavedForATableAreWhatItsEditorsReadAndRep
 {
     FakeService fake;
     ASSERT_EQ(SharesRead(fake, "12", "RZ_TRANSPORT"), std::vector<std::string>{"r_freight:weight"});
-    const auto saved = Ask(fake, "/api/updateFeeShareType",
-                           R"({"items":[)" + Row("12", "r_freight", "volume") + "," + Row("12", "pick_fee", "bill") + "]}");
+    const auto saved =
+        Ask(fake, "/api/updateFeeShareType",
+            R"({"items":[)" + Row("12", "r_freight", "volume") + "," + Row("12", "pick_fee", "bill") + "]}");
     ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
-    EXPECT_EQ(SharesRead(fake, "12", "RZ_TRANSPORT"), (std::vector<std::string>{"r_freight:volume", "pick_fee:bill"}));
+    EXPECT_EQ(SharesRead(fake, "12", "RZ_TRANSPORT"),
+              (std::vector<std::string>{"r_freight:volume", "pick_fee:bill"}));
     // Another department's and another table's rows are left as they were.
     EXPECT_EQ(SharesRead(fake, "7", "RZ_TRANSPORT"), std::vector<std::string>{"r_freight:weight"});
     EXPECT_EQ(SharesRead(fake, "12", "RZ_T_ORDER_TASK"), std::vector<std::string>{"r_freight:bill"});
@@ -58,10 +61,13 @@ TEST(FakeServiceFeeSharesChain, ASaveWithARowUnfitToStoreIsRefusedWholeAndChange
     const std::string good = Row("12", "r_freight", "piece");
     const RefusedSave refused[] = {
         {"no rows", ""},
-        {"a row without its department", good + R"(,{"table_name":"RZ_TRANSPORT","fee_type":"x","share_type":"bill"})"},
+        {"a row without its department",
+         good + R"(,{"table_name":"RZ_TRANSPORT","fee_type":"x","share_type":"bill"})"},
         {"a row without its table", good + R"(,{"department_id":"12","fee_type":"x","share_type":"bill"})"},
-        {"a row without its fee", good + R"(,{"department_id":"12","table_name":"RZ_TRANSPORT","share_type":"bill"})"},
-        {"a row without its share type", good + R"(,{"department_id":"12","table_name":"RZ_TRANSPORT","fee_type":"x"})"},
+        {"a row without its fee",
+         good + R"(,{"department_id":"12","table_name":"RZ_TRANSPORT","share_type":"bill"})"},
+        {"a row without its share type",
+         good + R"(,{"department_id":"12","table_name":"RZ_TRANSPORT","fee_type":"x"})"},
         {"a share type the service does not know", good + "," + Row("12", "pick_fee", "by_mood")},
     };
     for (const RefusedSave& save : refused) {

@@ -42,7 +42,8 @@ std::string ListedStock(FakeService& fake, const std::string& customer)
     const CAPPParamItem* items = reply->FindChild("items");
     for (size_t n = 0; items != nullptr && n < items->children.size(); ++n) {
         const CAPPParamItem& row = *items->children[n];
-        if (row.GetChildValue("customer_name") == customer && row.GetChildValue("warehouse_location_code") == "A-02-05")
+        if (row.GetChildValue("customer_name") == customer &&
+            row.GetChildValue("warehouse_location_code") == "A-02-05")
             return row.GetChildValue("stock");
     }
     return "(none)";
@@ -91,7 +92,8 @@ TEST(FakeServiceFinanceBooksChain, AVerifiedTransferMovesTheStockTheStockListSho
     ASSERT_EQ(Ask(fake, "/api/verifyWMSTransfer", Ids({id}))->GetChildValue("code"), "0");
     EXPECT_EQ(ListedStock(fake, kTaker), "4");
     int rows = 0;
-    (void)fake.RecordStore().Query(kStockRecords, {{"customer_name", {kTaker}}, {"number", {"HD-DT150"}}}, 0, 0, &rows);
+    (void)fake.RecordStore().Query(kStockRecords, {{"customer_name", {kTaker}}, {"number", {"HD-DT150"}}}, 0,
+                                   0, &rows);
     EXPECT_EQ(rows, 1);
 }
 
@@ -108,7 +110,8 @@ TEST(FakeServiceFinanceBooksChain, TransferRequestsTheStoreCannotTakeAreRefusedA
         const char* code;
     } cases[] = {
         {"a line of no stored transfer", "/api/verifyWMSTransfer", Ids({"99999"}), "404"},
-        {"a stock row the warehouse does not hold", "/api/insertWMSTransfer", TransferOf("1", "99999"), "404"},
+        {"a stock row the warehouse does not hold", "/api/insertWMSTransfer", TransferOf("1", "99999"),
+         "404"},
         {"a line without its stock row", "/api/insertWMSTransfer", TransferOf("1", ""), "400"},
         {"a step naming no line", "/api/verifyWMSTransfer", R"({"items":[]})", "400"},
         {"a verified line verified again", "/api/verifyWMSTransfer", Ids({"9503"}), "409"},
@@ -116,8 +119,8 @@ TEST(FakeServiceFinanceBooksChain, TransferRequestsTheStoreCannotTakeAreRefusedA
         {"a verified line invalidated", "/api/invalidWMSTransfer", Ids({"9503"}), "409"},
         {"a valid line deleted", "/api/deleteWMSTransfer", Ids({"9502"}), "409"},
         {"more than the row holds", "/api/verifyWMSTransfer", Ids({tooMany}), "409"},
-        {"two lines taking more than the row holds together", "/api/verifyWMSTransfer", Ids({"9501", tooMany}),
-         "409"},
+        {"two lines taking more than the row holds together", "/api/verifyWMSTransfer",
+         Ids({"9501", tooMany}), "409"},
     };
     for (const auto& c : cases) {
         const auto reply = Ask(fake, c.path, c.json);
@@ -133,9 +136,10 @@ TEST(FakeServiceFinanceBooksChain, TransferRequestsTheStoreCannotTakeAreRefusedA
 TEST(FakeServiceFinanceBooksChain, AnAccountSetSavedIsListedStoppedStartedGivenAUserAndDeletedOnceStopped)
 {
     FakeService fake;
-    const auto saved = Ask(fake, "/api/insertRZAccountSet",
-                           U8(u8R"({"items":[{"id":"0","number":"ZT009","name":"温州分公司账套","init_balance":"800.00",)"
-                              u8R"("balance":"999.99","department_id":"12"}]})"));
+    const auto saved =
+        Ask(fake, "/api/insertRZAccountSet",
+            U8(u8R"({"items":[{"id":"0","number":"ZT009","name":"温州分公司账套","init_balance":"800.00",)"
+               u8R"("balance":"999.99","department_id":"12"}]})"));
     ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
     const std::string id = saved->FindChild("items")->children.front()->GetChildValue("id");
     const auto listed = Ask(fake, "/api/queryRZAccountSet", R"({"number":"ZT009"})");
@@ -146,10 +150,12 @@ TEST(FakeServiceFinanceBooksChain, AnAccountSetSavedIsListedStoppedStartedGivenA
     EXPECT_EQ(RowOf(*listed, id)->GetChildValue("account_set_id"), id);
 
     ASSERT_EQ(Ask(fake, "/api/disableRZAccountSet", Ids({id}))->GetChildValue("code"), "0");
-    EXPECT_EQ(RowOf(*Ask(fake, "/api/queryRZAccountSet", R"({"is_stoped":"1"})"), id)->GetChildValue("number"), "ZT009");
+    EXPECT_EQ(
+        RowOf(*Ask(fake, "/api/queryRZAccountSet", R"({"is_stoped":"1"})"), id)->GetChildValue("number"),
+        "ZT009");
     ASSERT_EQ(Ask(fake, "/api/enableRZAccountSet", Ids({id}))->GetChildValue("code"), "0");
-    const auto granted =
-        Ask(fake, "/api/insertRZUserAccountSet", R"({"items":[{"account_set_id":")" + id + R"(","username":"lina"}]})");
+    const auto granted = Ask(fake, "/api/insertRZUserAccountSet",
+                             R"({"items":[{"account_set_id":")" + id + R"(","username":"lina"}]})");
     ASSERT_EQ(granted->GetChildValue("code"), "0") << granted->ToJson();
     // The user's sets list the grant.
     const auto users = Ask(fake, "/api/queryRZUserAccountSet", R"({"username":"lina"})");
@@ -164,8 +170,9 @@ TEST(FakeServiceFinanceBooksChain, AnAccountSetSavedIsListedStoppedStartedGivenA
 TEST(FakeServiceFinanceBooksChain, AnAccountingItemAddedIsListedAndTheResetBringsTheDefaultChart)
 {
     FakeService fake;
-    const auto saved = Ask(fake, "/api/insertRZAccountingItem",
-                           U8(u8R"({"items":[{"code":"660104","parent_code":"6601","name":"装卸费","dir":"out"}]})"));
+    const auto saved =
+        Ask(fake, "/api/insertRZAccountingItem",
+            U8(u8R"({"items":[{"code":"660104","parent_code":"6601","name":"装卸费","dir":"out"}]})"));
     ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
     const std::string id = saved->FindChild("items")->children.front()->GetChildValue("id");
     ASSERT_NE(RowOf(*Ask(fake, "/api/queryRZAccountingItem", R"({"rows":"100"})"), id), nullptr);
@@ -175,7 +182,8 @@ TEST(FakeServiceFinanceBooksChain, AnAccountingItemAddedIsListedAndTheResetBring
     EXPECT_EQ(RowOf(*left, "9007"), nullptr);
     EXPECT_NE(RowOf(*left, "9001"), nullptr);
 
-    ASSERT_EQ(Ask(fake, "/api/resetRZAccountingItem", R"({"department_id":"12"})")->GetChildValue("code"), "0");
+    ASSERT_EQ(Ask(fake, "/api/resetRZAccountingItem", R"({"department_id":"12"})")->GetChildValue("code"),
+              "0");
     const auto reset = Ask(fake, "/api/queryRZAccountingItem", R"({"rows":"100"})");
     EXPECT_EQ(reset->GetChildValue("total"), "15");
     EXPECT_NE(RowOf(*reset, "code", "660201"), nullptr);
@@ -198,16 +206,16 @@ TEST(FakeServiceFinanceBooksChain, AccountSetAndAccountingItemRequestsTheStoreCa
          R"({"items":[{"account_set_id":"899","username":"lina"}]})", "404"},
         {"an item the chart does not hold deleted", "/api/deleteRZAccountingItem", Ids({"9999"}), "404"},
         {"a set without its name", "/api/insertRZAccountSet", R"({"items":[{"number":"ZT011"}]})", "400"},
-        {"a set changed without its id", "/api/updateRZAccountSet", R"({"items":[{"number":"ZT001","name":"x"}]})",
-         "400"},
+        {"a set changed without its id", "/api/updateRZAccountSet",
+         R"({"items":[{"number":"ZT001","name":"x"}]})", "400"},
         {"an item without its code", "/api/insertRZAccountingItem", R"({"items":[{"name":"x"}]})", "400"},
         {"a set in use started", "/api/enableRZAccountSet", Ids({"801"}), "409"},
         {"a stopped set stopped", "/api/disableRZAccountSet", Ids({"803"}), "409"},
         {"a set in use deleted", "/api/deleteRZAccountSet", Ids({"801"}), "409"},
-        {"a second set of a number held", "/api/insertRZAccountSet", R"({"items":[{"number":"ZT002","name":"x"}]})",
-         "409"},
-        {"a second item of a code held", "/api/insertRZAccountingItem", R"({"items":[{"code":"1001","name":"x"}]})",
-         "409"},
+        {"a second set of a number held", "/api/insertRZAccountSet",
+         R"({"items":[{"number":"ZT002","name":"x"}]})", "409"},
+        {"a second item of a code held", "/api/insertRZAccountingItem",
+         R"({"items":[{"code":"1001","name":"x"}]})", "409"},
     };
     for (const auto& c : cases) {
         const auto reply = Ask(fake, c.path, c.json);
@@ -244,9 +252,10 @@ TEST(FakeServiceFinanceBooksChain, AFeeNameSavedIsListedDisabledAndEnabledAndAnO
     ASSERT_EQ(Ask(fake, "/api/activeFeeName", Ids({id}))->GetChildValue("code"), "0");
     EXPECT_EQ(ListedFeeState(fake, id), "0");
 
-    const auto bound = Ask(fake, "/api/insertOrderRFee",
-                           U8(u8R"({"items":[{"order_name_id":"1204","order_name":"WMS_ORDER_IN","fee_code":"dock_fee",)"
-                              u8R"("fee_name":"码头费","iseq":"1"}]})"));
+    const auto bound =
+        Ask(fake, "/api/insertOrderRFee",
+            U8(u8R"({"items":[{"order_name_id":"1204","order_name":"WMS_ORDER_IN","fee_code":"dock_fee",)"
+               u8R"("fee_name":"码头费","iseq":"1"}]})"));
     ASSERT_EQ(bound->GetChildValue("code"), "0") << bound->ToJson();
     const std::string feeId = bound->FindChild("items")->children.front()->GetChildValue("id");
     const auto typeFees = Ask(fake, "/api/queryOrderRFee", R"({"order_name_id":"1204"})");
@@ -256,8 +265,9 @@ TEST(FakeServiceFinanceBooksChain, AFeeNameSavedIsListedDisabledAndEnabledAndAnO
     EXPECT_EQ(items->children.back()->GetChildValue("id"), feeId);
     EXPECT_EQ(items->children.back()->GetChildValue("iseq"), "4");
 
-    const auto item = Ask(fake, "/api/insertFeeItem",
-                          U8(u8R"({"items":[{"department_id":"12","expense_type_id":"7302","fee_type":"adblue","fee_name":"车用尿素","price":"4.5"}]})"));
+    const auto item = Ask(
+        fake, "/api/insertFeeItem",
+        U8(u8R"({"items":[{"department_id":"12","expense_type_id":"7302","fee_type":"adblue","fee_name":"车用尿素","price":"4.5"}]})"));
     ASSERT_EQ(item->GetChildValue("code"), "0") << item->ToJson();
     const std::string itemId = item->FindChild("items")->children.front()->GetChildValue("id");
     EXPECT_NE(RowOf(*Ask(fake, "/api/queryFeeItem", R"({"expense_type_id":"7302"})"), itemId), nullptr);
@@ -279,8 +289,10 @@ TEST(FakeServiceFinanceBooksChain, FeeSetUpRequestsTheStoreCannotTakeAreRefused)
         {"a fee item the store does not hold deleted", "/api/deleteFeeItem", Ids({"1699"}), "404"},
         {"an order fee the store does not hold put in order", "/api/updateOrderRFee",
          R"({"items":[{"id":"1399","iseq":"1"}]})", "404"},
-        {"a fee name without its code", "/api/insertFeeName", R"({"items":[{"fee_name":"x","fee_type":"2"}]})", "400"},
-        {"an order fee without its fee", "/api/insertOrderRFee", R"({"items":[{"order_name_id":"1204"}]})", "400"},
+        {"a fee name without its code", "/api/insertFeeName",
+         R"({"items":[{"fee_name":"x","fee_type":"2"}]})", "400"},
+        {"an order fee without its fee", "/api/insertOrderRFee", R"({"items":[{"order_name_id":"1204"}]})",
+         "400"},
         {"a fee name in use enabled", "/api/activeFeeName", Ids({"1401"}), "409"},
         {"a disabled fee name disabled", "/api/deactiveFeeName", Ids({"1431"}), "409"},
     };
@@ -294,7 +306,8 @@ TEST(FakeServiceFinanceBooksChain, FeeSetUpRequestsTheStoreCannotTakeAreRefused)
     EXPECT_EQ(FeeNameRows(fake.RecordStore()).size(), 8u);
 }
 
-TEST(FakeServiceFinanceBooksChain, TheCentresDistributionFeesAreEditedAuditedAndReadBackAndAnAuditedRowKeepsItsFees)
+TEST(FakeServiceFinanceBooksChain,
+     TheCentresDistributionFeesAreEditedAuditedAndReadBackAndAnAuditedRowKeepsItsFees)
 {
     FakeService fake;
     const auto listedFee = [&fake](const char* field) {
@@ -316,12 +329,13 @@ TEST(FakeServiceFinanceBooksChain, TheCentresDistributionFeesAreEditedAuditedAnd
         std::string json;
         const char* code;
     } refused[] = {
-        {"an audited row's fees changed", "/api/updateRZDistributionFee", R"({"items":[{"id":"79001","r_freight":"1"}]})",
-         "409"},
+        {"an audited row's fees changed", "/api/updateRZDistributionFee",
+         R"({"items":[{"id":"79001","r_freight":"1"}]})", "409"},
         {"an audited row audited again", "/api/verifyRZDistribution", Ids({"79001"}), "409"},
         {"a row never audited unaudited", "/api/unverifyRZDistribution", Ids({"79003"}), "409"},
         {"a row the store does not hold audited", "/api/verifyRZDistribution", Ids({"79999"}), "404"},
-        {"fees sent without their row", "/api/updateRZDistributionFee", R"({"items":[{"r_freight":"1"}]})", "400"},
+        {"fees sent without their row", "/api/updateRZDistributionFee", R"({"items":[{"r_freight":"1"}]})",
+         "400"},
     };
     for (const auto& c : refused)
         EXPECT_EQ(Ask(fake, c.path, c.json)->GetChildValue("code"), c.code) << c.label;

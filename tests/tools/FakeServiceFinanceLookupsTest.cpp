@@ -8,8 +8,8 @@
 // count of new waybills are the stored waybills'; each refuses an unknown record, a missing field
 // and a step out of order.
 
-#include "tests/support/FakeService.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceFleetClaimChain.h"
 #include "tests/tools/AskStandIn.h"
 
@@ -27,10 +27,10 @@ struct UnpaidCase {
     const char* list;
     const char* fee;
     const char* document;
-    const char* owed;     // what the document owes of the fee at the day's start
+    const char* owed; // what the document owes of the fee at the day's start
     const char* writeOff;
-    const char* part;     // a first write-off
-    const char* rest;     // what it owes after that
+    const char* part; // a first write-off
+    const char* rest; // what it owes after that
 };
 
 void PrintTo(const UnpaidCase& c, std::ostream* out)
@@ -40,8 +40,8 @@ void PrintTo(const UnpaidCase& c, std::ostream* out)
 
 std::string ListBody(const UnpaidCase& c)
 {
-    return std::string(R"({"rz_query_type":"fee|finance","fee_type":")") + c.fee + R"(","is_closed":"0","is_)" +
-           c.fee + R"(_closed":"0","offset":"0","rows":"200"})";
+    return std::string(R"({"rz_query_type":"fee|finance","fee_type":")") + c.fee +
+           R"(","is_closed":"0","is_)" + c.fee + R"(_closed":"0","offset":"0","rows":"200"})";
 }
 
 std::string WriteOffBody(const UnpaidCase& c, const std::string& amount)
@@ -76,24 +76,25 @@ TEST_P(UnpaidLists, OfferWhatIsOwedUntilItIsWrittenOffInFull)
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, UnpaidLists,
-    ::testing::Values(
-        UnpaidCase{"Waybills", "/api/queryRZSOrderUnpayFee", "monthly", "61303", "1250.00",
-                   "/api/insertRZSOrderVerification", "250.00", "1000.00"},
-        UnpaidCase{"TOrders", "/api/queryRZTOrderUnpay", "total_fee", "88109", "1432.20", "/api/verificationRZTOrder",
-                   "432.20", "1000.00"},
-        UnpaidCase{"TOrderExpenses", "/api/queryRZTOrderExpenseUnpay", "r_total_fee", "77292", "500.00",
-                   "/api/verificationRZTOrderExpense", "100.00", "400.00"},
-        UnpaidCase{"DistributionFees", "/api/queryRZDistributionFeeUnpay", "c_total_fee", "96951", "120.00",
-                   "/api/insertRZDistributionVerification", "20.00", "100.00"},
-        UnpaidCase{"ExpenseLines", "/api/queryExpenseUnpay", "amount", "79001", "1080.00", "/api/verificationExpense",
-                   "80.00", "1000.00"}),
+    ::testing::Values(UnpaidCase{"Waybills", "/api/queryRZSOrderUnpayFee", "monthly", "61303", "1250.00",
+                                 "/api/insertRZSOrderVerification", "250.00", "1000.00"},
+                      UnpaidCase{"TOrders", "/api/queryRZTOrderUnpay", "total_fee", "88109", "1432.20",
+                                 "/api/verificationRZTOrder", "432.20", "1000.00"},
+                      UnpaidCase{"TOrderExpenses", "/api/queryRZTOrderExpenseUnpay", "r_total_fee", "77292",
+                                 "500.00", "/api/verificationRZTOrderExpense", "100.00", "400.00"},
+                      UnpaidCase{"DistributionFees", "/api/queryRZDistributionFeeUnpay", "c_total_fee",
+                                 "96951", "120.00", "/api/insertRZDistributionVerification", "20.00",
+                                 "100.00"},
+                      UnpaidCase{"ExpenseLines", "/api/queryExpenseUnpay", "amount", "79001", "1080.00",
+                                 "/api/verificationExpense", "80.00", "1000.00"}),
     [](const ::testing::TestParamInfo<UnpaidCase>& info) { return std::string(info.param.name); });
 
 TEST(UnpaidListRefusals, AListNamingNoFeeIsRefused)
 {
     FakeService fake;
-    EXPECT_EQ(Ask(fake, "/api/queryRZTOrderUnpay", R"({"rz_query_type":"fee|finance"})")->GetChildValue("code"),
-              "400");
+    EXPECT_EQ(
+        Ask(fake, "/api/queryRZTOrderUnpay", R"({"rz_query_type":"fee|finance"})")->GetChildValue("code"),
+        "400");
 }
 
 struct Refusal {
@@ -126,12 +127,13 @@ TEST_P(ExpenseWriteOffRefusals, RefuseAndChangeNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ExpenseWriteOffRefusals,
-    ::testing::Values(Refusal{"ALineTheStoreDoesNotHold",
-                              R"({"items":[{"bill_id":"79002","amount":"10.00"},{"bill_id":"79999","amount":"1.00"}]})",
-                              "404"},
-                      Refusal{"AnItemWithoutItsAmount",
-                              R"({"items":[{"bill_id":"79002","amount":"10.00"},{"bill_id":"79001"}]})", "400"},
-                      Refusal{"MoreThanIsOwed", R"({"items":[{"bill_id":"79002","amount":"180.01"}]})", "409"}),
+    ::testing::Values(
+        Refusal{"ALineTheStoreDoesNotHold",
+                R"({"items":[{"bill_id":"79002","amount":"10.00"},{"bill_id":"79999","amount":"1.00"}]})",
+                "404"},
+        Refusal{"AnItemWithoutItsAmount",
+                R"({"items":[{"bill_id":"79002","amount":"10.00"},{"bill_id":"79001"}]})", "400"},
+        Refusal{"MoreThanIsOwed", R"({"items":[{"bill_id":"79002","amount":"180.01"}]})", "409"}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 std::string Wire(const char8_t* text)
@@ -152,20 +154,25 @@ TEST(FinanceLookups, ADifferenceEnteredIsListedAndMovesByItsSteps)
         const CAPPParamItem* row = RowOf(*reply, id);
         return row != nullptr ? row->GetChildValue(field) : std::string("not listed");
     };
-    const auto made = Ask(fake, "/api/insertRZDifference",
-                          R"({"items":[{"number":"HZ2612180011","shipping_order_id":"61001","list_amount":"10",)"
-                          R"("recved_amount":"9","diff_amount":"1","is_verified":"0","is_invalid":"0"}]})");
+    const auto made =
+        Ask(fake, "/api/insertRZDifference",
+            R"({"items":[{"number":"HZ2612180011","shipping_order_id":"61001","list_amount":"10",)"
+            R"("recved_amount":"9","diff_amount":"1","is_verified":"0","is_invalid":"0"}]})");
     ASSERT_EQ(made->GetChildValue("code"), "0") << made->ToJson();
     const std::string id = made->FindChild("items")->children.front()->GetChildValue("id");
     EXPECT_EQ(listed(id, "diff_amount"), "1");
     const std::string named = R"({"items":[{"id":")" + id + R"("}]})";
 
-    EXPECT_EQ(CodeOf(fake, "/api/updateRZDifference", R"({"items":[{"id":")" + id + R"(","diff_amount":"2"}]})"), "0");
+    EXPECT_EQ(
+        CodeOf(fake, "/api/updateRZDifference", R"({"items":[{"id":")" + id + R"(","diff_amount":"2"}]})"),
+        "0");
     EXPECT_EQ(listed(id, "diff_amount"), "2");
     EXPECT_EQ(CodeOf(fake, "/api/verifyRZDifference", named), "0");
     EXPECT_EQ(listed(id, "is_verified"), "1");
     // Audited, it is changed no more; taken back, it may be voided and then deleted.
-    EXPECT_EQ(CodeOf(fake, "/api/updateRZDifference", R"({"items":[{"id":")" + id + R"(","diff_amount":"3"}]})"), "409");
+    EXPECT_EQ(
+        CodeOf(fake, "/api/updateRZDifference", R"({"items":[{"id":")" + id + R"(","diff_amount":"3"}]})"),
+        "409");
     EXPECT_EQ(CodeOf(fake, "/api/unverifyRZDifference", named), "0");
     EXPECT_EQ(CodeOf(fake, "/api/deleteRZDifference", named), "409");
     EXPECT_EQ(CodeOf(fake, "/api/invalidRZDifference", named), "0");
@@ -183,13 +190,15 @@ TEST(FinanceLookups, ACancelledAlarmIsListedSo)
     EXPECT_EQ(alarm.GetChildValue("id"), "9052");
     EXPECT_EQ(alarm.GetChildValue("err_status"), "3");
     EXPECT_EQ(alarm.GetChildValue("solver_name"), Wire(u8"演示用户"));
-    EXPECT_EQ(Ask(fake, "/api/queryOrderErr", R"({"is_invalid":"0"})")->FindChild("items")->children.size(), 2U);
+    EXPECT_EQ(Ask(fake, "/api/queryOrderErr", R"({"is_invalid":"0"})")->FindChild("items")->children.size(),
+              2U);
 }
 
 TEST(FinanceLookups, ABookedCollectionIsOnTheStoredWaybill)
 {
     FakeService fake;
-    ASSERT_EQ(CodeOf(fake, "/api/bookinCollection", R"({"id":"61001","r_c_collect":"120","r_c_collect_remark":"cash"})"),
+    ASSERT_EQ(CodeOf(fake, "/api/bookinCollection",
+                     R"({"id":"61001","r_c_collect":"120","r_c_collect_remark":"cash"})"),
               "0");
     const auto waybill = fake.RecordStore().Find(kWaybillRecords, "61001");
     ASSERT_TRUE(waybill.has_value());
@@ -200,9 +209,9 @@ TEST(FinanceLookups, ABookedCollectionIsOnTheStoredWaybill)
 TEST(FinanceLookups, TheGoodsHistoryAndTheNewWaybillsAreTheStoredWaybills)
 {
     FakeService fake;
-    const auto history = Ask(fake, "/api/queryRZSOrderGoodsList",
-                             R"({"rz_query_type":"quotation|fee","strict":"1","consignee_name":")" +
-                                 Wire(u8"李红") + R"("})");
+    const auto history =
+        Ask(fake, "/api/queryRZSOrderGoodsList",
+            R"({"rz_query_type":"quotation|fee","strict":"1","consignee_name":")" + Wire(u8"李红") + R"("})");
     const CAPPParamItem* line = RowOf(*history, "shipping_order_id", "61001");
     ASSERT_NE(line, nullptr) << history->ToJson();
     EXPECT_EQ(line->GetChildValue("goods_name"), Wire(u8"服装"));
@@ -223,7 +232,8 @@ TEST(FinanceLookups, TheCollectedFeesAndTheOtherFeesListWhatWasWritten)
         const CAPPParamItem* row = RowOf(*reply, id);
         return row != nullptr ? row->GetChildValue(name) : std::string("not listed");
     };
-    ASSERT_EQ(CodeOf(fake, "/api/closeFee", R"({"items":[{"id":"98101","fee_type":"collect","closed_remark":"x"}]})"),
+    ASSERT_EQ(CodeOf(fake, "/api/closeFee",
+                     R"({"items":[{"id":"98101","fee_type":"collect","closed_remark":"x"}]})"),
               "0");
     EXPECT_EQ(field("/api/queryDCSOrder", "98101", "is_collect_closed"), "1");
     ASSERT_EQ(CodeOf(fake, "/api/verifyOtherFee", R"({"items":[{"id":"99201"}]})"), "0");

@@ -3,9 +3,9 @@
 // record names it, an accident is entered for it and goes through its checks; each refusal leaves
 // the books as they were.
 
+#include "tests/support/FakeServiceFleetChain.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeService.h"
-#include "tests/support/FakeServiceFleetChain.h"
 #include "tests/tools/AskStandIn.h"
 #include "tests/tools/ChainReplies.h"
 
@@ -45,7 +45,8 @@ bool Lists(const CAPPParamItem& reply, const char* field, const std::string& val
 
 // 派车's list as the page asks it, and the fleet pages' picker of line vehicles.
 constexpr const char* kWaiting = R"({"vehicle_state":"waiting","offset":"0","rows":"40"})";
-constexpr const char* kPicker = R"({"vehicle_business_type":"line","rz_query_type":"driver","department_id":"12"})";
+constexpr const char* kPicker =
+    R"({"vehicle_business_type":"line","rz_query_type":"driver","department_id":"12"})";
 
 std::string NewVehicle(const std::string& plate)
 {
@@ -86,7 +87,8 @@ TEST(FakeServiceFleetChain, ANewVehicleWaitsGoesOutOnADispatchOrderAndWaitsAgain
     EXPECT_EQ(vehicle, "8201");
     EXPECT_EQ(StateOfPlate(fake, plate), "waiting");
     // The register, 派车 and the fleet's pickers read the one vehicle.
-    EXPECT_TRUE(Lists(*Ask(fake, "/api/queryVehicle", R"({"rz_query_type":"driver|location"})"), "vehicle_number", plate));
+    EXPECT_TRUE(Lists(*Ask(fake, "/api/queryVehicle", R"({"rz_query_type":"driver|location"})"),
+                      "vehicle_number", plate));
     EXPECT_TRUE(Lists(*Ask(fake, "/api/queryVehicle", kWaiting), "vehicle_number", plate));
     EXPECT_TRUE(Lists(*Ask(fake, "/api/queryVehicle", kPicker), "vehicle_number", plate));
 
@@ -101,7 +103,8 @@ TEST(FakeServiceFleetChain, ANewVehicleWaitsGoesOutOnADispatchOrderAndWaitsAgain
     EXPECT_EQ(FieldOf(fake, kSimpleDispatchRecords, order, "vehicle_id"), vehicle);
     EXPECT_EQ(StateOfPlate(fake, plate), "working");
     EXPECT_FALSE(Lists(*Ask(fake, "/api/queryVehicle", kWaiting), "vehicle_number", plate));
-    EXPECT_TRUE(Lists(*Ask(fake, "/api/queryRZDispatch", R"({"offset":"0","rows":"40"})"), "number", "PD2612190001"));
+    EXPECT_TRUE(
+        Lists(*Ask(fake, "/api/queryRZDispatch", R"({"offset":"0","rows":"40"})"), "number", "PD2612190001"));
 
     const auto fuelled = Ask(fake, "/api/insertFuelList", Fuel(plate));
     ASSERT_EQ(fuelled->GetChildValue("code"), "0") << fuelled->ToJson();
@@ -126,7 +129,8 @@ TEST(FakeServiceFleetChain, RefusalsOfEveryKindChangeNothing)
     const std::string waiting = U8(u8"浙A5C318");
     const std::string out = U8(u8"浙A2H770");
     ASSERT_EQ(Ask(fake, "/api/insertRZDispatch", Dispatch({out}))->GetChildValue("code"), "0");
-    const std::string outOrder = fake.RecordStore().Query(kSimpleDispatchRecords, {{"vehicle_number", {out}}}).front().at("id");
+    const std::string outOrder =
+        fake.RecordStore().Query(kSimpleDispatchRecords, {{"vehicle_number", {out}}}).front().at("id");
     // 78003 arrived; its vehicle 浙D2B617 is out on no order of the store.
     struct Case {
         const char* name;
@@ -138,16 +142,20 @@ TEST(FakeServiceFleetChain, RefusalsOfEveryKindChangeNothing)
         {"dispatching an unknown vehicle", "/api/insertRZDispatch", Dispatch({U8(u8"浙Z0000")}), "404"},
         {"dispatching without a plate", "/api/insertRZDispatch", Dispatch({""}), "400"},
         {"dispatching a vehicle already out", "/api/insertRZDispatch", Dispatch({waiting, out}), "409"},
-        {"dispatching one vehicle twice in a batch", "/api/insertRZDispatch", Dispatch({waiting, waiting}), "409"},
+        {"dispatching one vehicle twice in a batch", "/api/insertRZDispatch", Dispatch({waiting, waiting}),
+         "409"},
         {"arriving an unknown order", "/api/arrivedRZDispatch", Ids({"78999"}), "404"},
         {"arriving an arrived order", "/api/arrivedRZDispatch", Ids({outOrder, "78002"}), "409"},
         {"taking back an arrival of a vehicle out again", "/api/unarrivedRZDispatch", Ids({"78003"}), "409"},
         {"taking back an arrival never made", "/api/unarrivedRZDispatch", Ids({outOrder}), "409"},
         {"a fuel record of an unknown vehicle", "/api/insertFuelList", Fuel(U8(u8"浙Z0000")), "404"},
-        {"changing an unknown fuel record", "/api/updateFuelList", R"({"items":[{"id":"7999","price":"7.6"}]})", "404"},
-        {"changing a fuel record without its id", "/api/updateFuelList", R"({"items":[{"price":"7.6"}]})", "400"},
+        {"changing an unknown fuel record", "/api/updateFuelList",
+         R"({"items":[{"id":"7999","price":"7.6"}]})", "404"},
+        {"changing a fuel record without its id", "/api/updateFuelList", R"({"items":[{"price":"7.6"}]})",
+         "400"},
         {"a vehicle without a plate", "/api/insertVehicle", NewVehicle(""), "400"},
-        {"changing an unknown vehicle", "/api/updateVehicle", R"({"items":[{"id":"8999","line":"x"}]})", "404"},
+        {"changing an unknown vehicle", "/api/updateVehicle", R"({"items":[{"id":"8999","line":"x"}]})",
+         "404"},
     };
     // 浙D2B617's 78003 arrived, but the register has it working: a taken-back arrival would need it waiting.
     ASSERT_EQ(StateOfPlate(fake, U8(u8"浙D2B617")), "working");
@@ -175,7 +183,8 @@ TEST(FakeServiceFleetChain, EveryNewStandInStartsTheFleetBooksFromTheirSamples)
         FakeService first;
         vehicles = first.RecordStore().Query(kVehicleRecords, {}).size();
         ASSERT_EQ(Ask(first, "/api/insertVehicle", NewVehicle(U8(u8"浙A1F990")))->GetChildValue("code"), "0");
-        ASSERT_EQ(Ask(first, "/api/insertRZDispatch", Dispatch({U8(u8"浙A5C318")}))->GetChildValue("code"), "0");
+        ASSERT_EQ(Ask(first, "/api/insertRZDispatch", Dispatch({U8(u8"浙A5C318")}))->GetChildValue("code"),
+                  "0");
         ASSERT_EQ(Ask(first, "/api/insertFuelList", Fuel(U8(u8"浙A3K821")))->GetChildValue("code"), "0");
     }
     FakeService second;
@@ -202,10 +211,13 @@ TEST(FakeServiceFleetChain, EveryVehiclePickerOffersAVehicleEnteredAtTheRegister
         bool carriers; // the carriers' trucks are offered beside the branch's own
     };
     const std::vector<Case> cases = {
-        {"the loading bench's truck picker", R"({"rz_query_type":"driver","rz_start_date":"2026-12-01","rz_end_date":"2026-12-19","department_id":"7"})", true},
+        {"the loading bench's truck picker",
+         R"({"rz_query_type":"driver","rz_start_date":"2026-12-01","rz_end_date":"2026-12-19","department_id":"7"})",
+         true},
         {"the register's list", R"({"rz_query_type":"driver|location","offset":"0","rows":"40"})", true},
         {"the fleet pages' line vehicles", kPicker, true},
-        {"the distribution vehicles", R"({"vehicle_business_type":"distribution","rz_query_type":"driver","department_id":"7"})", true},
+        {"the distribution vehicles",
+         R"({"vehicle_business_type":"distribution","rz_query_type":"driver","department_id":"7"})", true},
         {"the card hand-out's plates", R"({"rz_query_type":"driver","department_id":"7"})", true},
         {"a plate typed in a form", U8(u8R"({"number":"浙A1F","rz_query_type":"driver"})"), false},
     };
@@ -225,8 +237,9 @@ TEST(FakeServiceFleetChain, EveryVehiclePickerOffersAVehicleEnteredAtTheRegister
 
 std::string Accident(const std::string& plate, const std::string& time)
 {
-    return U8(u8R"({"items":[{"id":"","accident_time":")") + time + U8(u8R"(","accident_address":"杭州湾跨海大桥南岸","vehicle_number":")") +
-           plate + U8(u8R"(","driver_name":"吴国平","assess_value":3600,"actual_value":"3000","is_verified":"1"}]})");
+    return U8(u8R"({"items":[{"id":"","accident_time":")") + time +
+           U8(u8R"(","accident_address":"杭州湾跨海大桥南岸","vehicle_number":")") + plate +
+           U8(u8R"(","driver_name":"吴国平","assess_value":3600,"actual_value":"3000","is_verified":"1"}]})");
 }
 
 std::string AccidentState(FakeService& fake, const std::string& id)
@@ -255,8 +268,9 @@ TEST(FakeServiceFleetChain, AnAccidentOfANewVehicleIsListedCheckedCompletedAndTa
               std::vector<std::string>{id});
 
     const std::vector<std::pair<const char*, const char*>> steps = {
-        {"/api/verifyAccident", "verified"}, {"/api/doneAccident", "done"},     {"/api/undoneAccident", "verified"},
-        {"/api/unverifyAccident", "waiting"}, {"/api/invalidAccident", "invalid"},
+        {"/api/verifyAccident", "verified"}, {"/api/doneAccident", "done"},
+        {"/api/undoneAccident", "verified"}, {"/api/unverifyAccident", "waiting"},
+        {"/api/invalidAccident", "invalid"},
     };
     for (const auto& [path, state] : steps) {
         const auto moved = Ask(fake, path, Ids({id}));
@@ -284,11 +298,14 @@ TEST(FakeServiceFleetChain, AccidentRefusalsOfEveryKindChangeNothing)
         {"an accident of a vehicle the register does not hold", "/api/insertAccident",
          Accident(U8(u8"浙A5C902"), "2026-12-19 08:30:00"), "404"},
         {"an accident without its time", "/api/insertAccident", Accident(U8(u8"浙A5C318"), ""), "400"},
-        {"an accident without its vehicle", "/api/insertAccident", Accident("", "2026-12-19 08:30:00"), "400"},
-        {"changing an unknown accident", "/api/updateAccident", R"({"items":[{"id":"83999","remark":"x"}]})", "404"},
+        {"an accident without its vehicle", "/api/insertAccident", Accident("", "2026-12-19 08:30:00"),
+         "400"},
+        {"changing an unknown accident", "/api/updateAccident", R"({"items":[{"id":"83999","remark":"x"}]})",
+         "404"},
         {"changing an accident to a vehicle the register does not hold", "/api/updateAccident",
          U8(u8R"({"items":[{"id":"83001","vehicle_number":"浙A5C902"}]})"), "404"},
-        {"changing a voided accident", "/api/updateAccident", R"({"items":[{"id":"83004","remark":"x"}]})", "409"},
+        {"changing a voided accident", "/api/updateAccident", R"({"items":[{"id":"83004","remark":"x"}]})",
+         "409"},
         {"verifying an unknown accident", "/api/verifyAccident", Ids({"83999"}), "404"},
         {"verifying a verified accident", "/api/verifyAccident", Ids({"83001", "83002"}), "409"},
         {"completing an accident not verified", "/api/doneAccident", Ids({"83002", "83001"}), "409"},
@@ -313,14 +330,17 @@ TEST(FakeServiceFleetChain, EveryNewStandInStartsTheAccidentsFromTheirSamples)
 {
     {
         FakeService first;
-        ASSERT_EQ(Ask(first, "/api/insertAccident", Accident(U8(u8"浙A5C318"), "2026-12-19 08:30:00"))->GetChildValue("code"), "0");
+        ASSERT_EQ(Ask(first, "/api/insertAccident", Accident(U8(u8"浙A5C318"), "2026-12-19 08:30:00"))
+                      ->GetChildValue("code"),
+                  "0");
         ASSERT_EQ(Ask(first, "/api/verifyAccident", Ids({"83001"}))->GetChildValue("code"), "0");
         ASSERT_EQ(Ask(first, "/api/deleteAccident", Ids({"83004"}))->GetChildValue("code"), "0");
     }
     FakeService second;
     const auto listed = Ask(second, "/api/queryAccident", R"({"offset":"0","rows":"40"})");
     EXPECT_EQ(Listed(*listed, "id"), (std::vector<std::string>{"83001", "83002", "83003", "83004"}));
-    EXPECT_EQ(Listed(*listed, "accident_state"), (std::vector<std::string>{"waiting", "verified", "done", "invalid"}));
+    EXPECT_EQ(Listed(*listed, "accident_state"),
+              (std::vector<std::string>{"waiting", "verified", "done", "invalid"}));
 }
 
 } // namespace fleet_chain_test

@@ -2,10 +2,10 @@
 // of the register is stored with its lines and orders, listed at 报销记录, read back by its editor,
 // voided and deleted in order; each refusal leaves the books as they were.
 
+#include "tests/support/FakeServiceFleetClaimChain.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceFleetChain.h"
-#include "tests/support/FakeServiceFleetClaimChain.h"
 #include "tests/tools/AskStandIn.h"
 #include "tests/tools/ChainReplies.h"
 
@@ -30,9 +30,10 @@ std::string NewVehicle(const std::string& plate)
 std::string Claim(const std::string& id, const std::string& plate, const std::string& lines,
                   const std::string& orders = {})
 {
-    std::string json = R"({"items":[{"id":")" + id + R"(","department_id":"12","vehicle_number":")" + plate +
-                       U8(u8R"(","claimant":"吴国平","op_date":"2026-12-19","litre":"120","amount":"1.00","remark":"杭州-南京油费)") +
-                       R"(","DISPATCH_EXPENSE":[)" + lines + "]";
+    std::string json =
+        R"({"items":[{"id":")" + id + R"(","department_id":"12","vehicle_number":")" + plate +
+        U8(u8R"(","claimant":"吴国平","op_date":"2026-12-19","litre":"120","amount":"1.00","remark":"杭州-南京油费)") +
+        R"(","DISPATCH_EXPENSE":[)" + lines + "]";
     if (!orders.empty())
         json += R"(,"DISPATCH":[)" + orders + "]";
     return json + "}]}";
@@ -40,9 +41,9 @@ std::string Claim(const std::string& id, const std::string& plate, const std::st
 
 std::string Line(const std::string& id, const char* feeType, const char* amount)
 {
-    return std::string(R"({)") + (id.empty() ? "" : R"("id":")" + id + R"(",)") + R"("fee_type":")" + feeType +
-           U8(u8R"(","fee_name":"柴油","price":"7.5","quantity":"120","unit":"升","amount":")") + amount +
-           R"(","iseq":"1"})";
+    return std::string(R"({)") + (id.empty() ? "" : R"("id":")" + id + R"(",)") + R"("fee_type":")" +
+           feeType + U8(u8R"(","fee_name":"柴油","price":"7.5","quantity":"120","unit":"升","amount":")") +
+           amount + R"(","iseq":"1"})";
 }
 
 std::string Ids(const std::vector<std::string>& ids)
@@ -67,7 +68,8 @@ TEST(FakeServiceFleetClaimChain, AClaimForANewVehicleIsListedReadBackVoidedAndDe
     FakeService fake;
     const std::string plate = U8(u8"浙A1F990");
     ASSERT_EQ(Ask(fake, "/api/insertVehicle", NewVehicle(plate))->GetChildValue("code"), "0");
-    const std::string vehicle = fake.RecordStore().Query(kVehicleRecords, {{"vehicle_number", {plate}}}).front().at("id");
+    const std::string vehicle =
+        fake.RecordStore().Query(kVehicleRecords, {{"vehicle_number", {plate}}}).front().at("id");
 
     const auto saved = Ask(fake, "/api/insertOperation",
                            Claim("", plate, Line("", "fuel_fee", "900") + "," + Line("", "road_toll", "185"),
@@ -86,7 +88,8 @@ TEST(FakeServiceFleetClaimChain, AClaimForANewVehicleIsListedReadBackVoidedAndDe
     // 报销记录 lists it first; its editor reads its lines and its order back.
     const auto listed = Ask(fake, "/api/queryOperation", R"({"offset":"0","rows":"40","is_closed":"2"})");
     EXPECT_EQ(Listed(*listed, "number"),
-              (std::vector<std::string>{"YY2612190001", "YY2612180001", "YY2612170004", "YY2612160002", "YY2612150006"}));
+              (std::vector<std::string>{"YY2612190001", "YY2612180001", "YY2612170004", "YY2612160002",
+                                        "YY2612150006"}));
     EXPECT_EQ(Listed(*listed, "vehicle_number").front(), plate);
     EXPECT_EQ(listed->FindChild("sum")->GetChildValue("amount"), "10450.00");
     const auto lines = Ask(fake, "/api/queryExpense", R"({"fleet_operation_id":")" + claim + R"("})");
@@ -103,11 +106,13 @@ TEST(FakeServiceFleetClaimChain, AClaimForANewVehicleIsListedReadBackVoidedAndDe
     EXPECT_EQ(FieldOf(fake, kFleetClaimRecords, claim, "amount"), "1145.00");
     ASSERT_EQ(Ask(fake, "/api/deleteExpense", Ids({lineIds[1]}))->GetChildValue("code"), "0");
     EXPECT_EQ(FieldOf(fake, kFleetClaimRecords, claim, "amount"), "960.00");
-    ASSERT_EQ(Ask(fake, "/api/deleteOperationDispatch",
-                  R"({"items":[{"fleet_operation_id":")" + claim + R"(","id":"73002","department_id":"12"}]})")
-                  ->GetChildValue("code"),
-              "0");
-    EXPECT_TRUE(Listed(*Ask(fake, "/api/queryDispatch", R"({"fleet_operation_id":")" + claim + R"("})"), "id").empty());
+    ASSERT_EQ(
+        Ask(fake, "/api/deleteOperationDispatch",
+            R"({"items":[{"fleet_operation_id":")" + claim + R"(","id":"73002","department_id":"12"}]})")
+            ->GetChildValue("code"),
+        "0");
+    EXPECT_TRUE(Listed(*Ask(fake, "/api/queryDispatch", R"({"fleet_operation_id":")" + claim + R"("})"), "id")
+                    .empty());
 
     ASSERT_EQ(Ask(fake, "/api/invalidOperation", Ids({claim}))->GetChildValue("code"), "0");
     EXPECT_EQ(FieldOf(fake, kFleetClaimRecords, claim, "is_invalid"), "1");
@@ -128,20 +133,26 @@ TEST(FakeServiceFleetClaimChain, RefusalsOfEveryKindChangeNothing)
         const char* code;
     };
     const std::vector<Case> cases = {
-        {"a claim of an unknown vehicle", "/api/insertOperation", Claim("", U8(u8"浙Z0000"), Line("", "fuel_fee", "9")), "404"},
+        {"a claim of an unknown vehicle", "/api/insertOperation",
+         Claim("", U8(u8"浙Z0000"), Line("", "fuel_fee", "9")), "404"},
         {"a claim covering an unknown order", "/api/insertOperation",
          Claim("", plate, Line("", "fuel_fee", "9"), R"({"id":"73999","iseq":"1"})"), "404"},
-        {"changing an unknown claim", "/api/updateOperation", Claim("76999", plate, Line("", "fuel_fee", "9")), "404"},
-        {"a line of another claim", "/api/updateOperation", Claim("76002", plate, Line("79001", "fuel_fee", "9")), "404"},
+        {"changing an unknown claim", "/api/updateOperation",
+         Claim("76999", plate, Line("", "fuel_fee", "9")), "404"},
+        {"a line of another claim", "/api/updateOperation",
+         Claim("76002", plate, Line("79001", "fuel_fee", "9")), "404"},
         {"voiding an unknown claim", "/api/invalidOperation", Ids({"76999"}), "404"},
         {"taking off an order the claim does not cover", "/api/deleteOperationDispatch",
          R"({"items":[{"fleet_operation_id":"76001","id":"73002"}]})", "404"},
         {"a claim without its date", "/api/insertOperation",
-         R"({"items":[{"id":"","vehicle_number":")" + plate + R"(","DISPATCH_EXPENSE":[)" + Line("", "fuel_fee", "9") + "]}]}",
+         R"({"items":[{"id":"","vehicle_number":")" + plate + R"(","DISPATCH_EXPENSE":[)" +
+             Line("", "fuel_fee", "9") + "]}]}",
          "400"},
         {"a line without its fee type", "/api/insertOperation", Claim("", plate, Line("", "", "9")), "400"},
-        {"a new claim with an id", "/api/insertOperation", Claim("76001", plate, Line("", "fuel_fee", "9")), "400"},
-        {"changing a voided claim", "/api/updateOperation", Claim("76003", plate, Line("", "fuel_fee", "9")), "409"},
+        {"a new claim with an id", "/api/insertOperation", Claim("76001", plate, Line("", "fuel_fee", "9")),
+         "400"},
+        {"changing a voided claim", "/api/updateOperation", Claim("76003", plate, Line("", "fuel_fee", "9")),
+         "409"},
         {"voiding a voided claim", "/api/invalidOperation", Ids({"76001", "76003"}), "409"},
         {"deleting a claim not voided", "/api/deleteOperation", Ids({"76003", "76001"}), "409"},
     };

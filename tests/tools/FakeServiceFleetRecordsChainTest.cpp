@@ -49,41 +49,41 @@ TEST(FakeServiceFleetRecordsChain, ARequestTheServiceWouldRefuseIsRefusedAndChan
     const Case cases[] = {
         {"an unknown brand", "/api/v1/VehicleBrand/update", R"({"items":[{"id":"399","name":"X"}]})", "404",
          "/api/v1/VehicleBrand/query", "310", "number", "JF"},
-        {"an unknown device", "/api/enableLocationDevice", Ids("9599"), "404", "/api/queryLocationDevice", "9503",
-         "device_state", "disabled"},
+        {"an unknown device", "/api/enableLocationDevice", Ids("9599"), "404", "/api/queryLocationDevice",
+         "9503", "device_state", "disabled"},
         {"an unknown payable", "/api/v2/updateExpense",
          R"({"items":[{"id":"98599","supplier_name":"A","fee_code":"freight","amount":"1","payment_type":"cash"}]})",
          "404", "/api/v2/queryExpense", "98501", "amount", "1800"},
-        {"an unknown repair order", "/api/v1/VehicleMaintenanceOrder/update", R"({"items":[{"id":"81099"}]})", "404",
-         "/api/v1/VehicleMaintenanceOrder/query", "81001", "maintenance_state", "waiting"},
+        {"an unknown repair order", "/api/v1/VehicleMaintenanceOrder/update", R"({"items":[{"id":"81099"}]})",
+         "404", "/api/v1/VehicleMaintenanceOrder/query", "81001", "maintenance_state", "waiting"},
         {"a payable without its supplier", "/api/v2/insertExpense",
-         R"({"items":[{"fee_code":"freight","amount":"10","payment_type":"cash"}]})", "400", "/api/v2/queryExpense",
-         "98601", "amount", "(none)"},
+         R"({"items":[{"fee_code":"freight","amount":"10","payment_type":"cash"}]})", "400",
+         "/api/v2/queryExpense", "98601", "amount", "(none)"},
         {"a certification without its driver", "/api/insertDriverCertify",
-         R"({"items":[{"drv_mobile":"13800000000"}]})", "400", "/api/queryDriverCertify", "84101", "drv_mobile",
-         "(none)"},
-        {"a device without its number", "/api/insertLocationDevice", R"({"items":[{"remark":"spare"}]})", "400",
-         "/api/queryLocationDevice", "9601", "remark", "(none)"},
-        {"a verified payable verified again", "/api/v2/verifyExpense", Ids("98502"), "409", "/api/v2/queryExpense",
-         "98502", "is_verified", "1"},
+         R"({"items":[{"drv_mobile":"13800000000"}]})", "400", "/api/queryDriverCertify", "84101",
+         "drv_mobile", "(none)"},
+        {"a device without its number", "/api/insertLocationDevice", R"({"items":[{"remark":"spare"}]})",
+         "400", "/api/queryLocationDevice", "9601", "remark", "(none)"},
+        {"a verified payable verified again", "/api/v2/verifyExpense", Ids("98502"), "409",
+         "/api/v2/queryExpense", "98502", "is_verified", "1"},
         {"a verified payable changed", "/api/v2/updateExpense",
          R"({"items":[{"id":"98502","supplier_name":"A","fee_code":"freight","amount":"1","payment_type":"cash"}]})",
          "409", "/api/v2/queryExpense", "98502", "amount", "150"},
-        {"a valid payable deleted", "/api/v2/deleteExpense", Ids("98501"), "409", "/api/v2/queryExpense", "98501",
-         "is_invalid", "0"},
-        {"an enabled device enabled", "/api/enableLocationDevice", Ids("9501"), "409", "/api/queryLocationDevice",
-         "9501", "device_state", "enabled"},
-        {"a pending vehicle let out", "/api/passWMSOrderOut", Ids("83002"), "409", "/api/queryWMSOrderOutPass",
-         "83002", "veh_status", "PD"},
-        {"an authorised driver authorised", "/api/authDriverCertify", Ids("84001"), "409", "/api/queryDriverCertify",
-         "84001", "is_auth", "1"},
-        {"a mounted tyre mounted", "/api/v1/Tyre/put", R"({"items":[{"id":"6301","vehicle_number":"X"}]})", "409",
-         "/api/v1/TyreList/query", "6301", "vehicle_number", Utf8(u8"浙A3K821")},
+        {"a valid payable deleted", "/api/v2/deleteExpense", Ids("98501"), "409", "/api/v2/queryExpense",
+         "98501", "is_invalid", "0"},
+        {"an enabled device enabled", "/api/enableLocationDevice", Ids("9501"), "409",
+         "/api/queryLocationDevice", "9501", "device_state", "enabled"},
+        {"a pending vehicle let out", "/api/passWMSOrderOut", Ids("83002"), "409",
+         "/api/queryWMSOrderOutPass", "83002", "veh_status", "PD"},
+        {"an authorised driver authorised", "/api/authDriverCertify", Ids("84001"), "409",
+         "/api/queryDriverCertify", "84001", "is_auth", "1"},
+        {"a mounted tyre mounted", "/api/v1/Tyre/put", R"({"items":[{"id":"6301","vehicle_number":"X"}]})",
+         "409", "/api/v1/TyreList/query", "6301", "vehicle_number", Utf8(u8"浙A3K821")},
         {"an invalid item invalidated", "/api/v1/VehicleMaintenanceItem/invalid", Ids("4204"), "409",
          "/api/v1/VehicleMaintenanceItem/query", "4204", "is_invalid", "1"},
         {"an invalid repair order changed", "/api/v1/VehicleMaintenanceOrder/update",
-         R"({"items":[{"id":"81004","supplier":"X"}]})", "409", "/api/v1/VehicleMaintenanceOrder/query", "81004",
-         "supplier", Utf8(u8"义乌宏达汽修")},
+         R"({"items":[{"id":"81004","supplier":"X"}]})", "409", "/api/v1/VehicleMaintenanceOrder/query",
+         "81004", "supplier", Utf8(u8"义乌宏达汽修")},
     };
     // One stand-in for every case: a refusal leaves nothing behind that the next case would meet.
     FakeService fake;
@@ -103,29 +103,34 @@ TEST(FakeServiceFleetRecordsChain, ARepairOrderOfANewVehicleReadsBackWithItsLine
 {
     FakeService fake;
     const std::string plate = Utf8(u8"浙A9Q107");
-    const auto vehicle = Ask(fake, "/api/insertVehicle", R"({"items":[{"vehicle_number":")" + plate + R"("}]})");
+    const auto vehicle =
+        Ask(fake, "/api/insertVehicle", R"({"items":[{"vehicle_number":")" + plate + R"("}]})");
     ASSERT_EQ(vehicle->GetChildValue("code"), "0") << vehicle->ToJson();
     EXPECT_NE(RowOf(*Ask(fake, "/api/v1/queryMaintenanceVehicle", "{}"), "vehicle_number", plate), nullptr);
 
-    const auto saved = Ask(fake, "/api/v1/VehicleMaintenanceOrder/insert",
-                           R"({"items":[{"id":"","number":"","maintenance_state":"done","vehicle_number":")" + plate +
-                               R"(","total_fee":"205.00","VEHICLE_MAINTENANCE_ORDER_ITEM":[{"number":"GZ-001",)"
-                               R"("man_hour":"2","man_fee":"200"}],"VEHICLE_MAINTENANCE_ORDER_PARTS":[{"number":)"
-                               R"("LX-1012","quantity":"1","parts_fee":"5"}]}]})");
+    const auto saved =
+        Ask(fake, "/api/v1/VehicleMaintenanceOrder/insert",
+            R"({"items":[{"id":"","number":"","maintenance_state":"done","vehicle_number":")" + plate +
+                R"(","total_fee":"205.00","VEHICLE_MAINTENANCE_ORDER_ITEM":[{"number":"GZ-001",)"
+                R"("man_hour":"2","man_fee":"200"}],"VEHICLE_MAINTENANCE_ORDER_PARTS":[{"number":)"
+                R"("LX-1012","quantity":"1","parts_fee":"5"}]}]})");
     ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
     const CAPPParamItem* order = saved->FindChild("items")->children.front().get();
     const std::string id = order->GetChildValue("id");
     EXPECT_EQ(order->GetChildValue("number"), std::string("WX") + FakeRecordStore::kServiceDay + "0001");
     EXPECT_EQ(order->GetChildValue("maintenance_state"), "waiting");
 
-    const auto all = Ask(fake, "/api/v1/VehicleMaintenanceOrder/query", R"({"id":")" + id + R"(","rz_query_type":"all"})");
+    const auto all =
+        Ask(fake, "/api/v1/VehicleMaintenanceOrder/query", R"({"id":")" + id + R"(","rz_query_type":"all"})");
     const CAPPParamItem* listed = RowOf(*all, id);
     ASSERT_NE(listed, nullptr) << all->ToJson();
     EXPECT_EQ(listed->GetChildValue("vehicle_number"), plate);
     ASSERT_NE(listed->FindChild("VEHICLE_MAINTENANCE_ORDER_ITEM"), nullptr);
     ASSERT_EQ(listed->FindChild("VEHICLE_MAINTENANCE_ORDER_ITEM")->children.size(), 1U);
-    EXPECT_EQ(listed->FindChild("VEHICLE_MAINTENANCE_ORDER_ITEM")->children.front()->GetChildValue("man_fee"), "200");
-    const auto parts = Ask(fake, "/api/v1/VehicleMaintenanceOrderParts/query", R"({"vehicle_number":")" + plate + R"("})");
+    EXPECT_EQ(listed->FindChild("VEHICLE_MAINTENANCE_ORDER_ITEM")->children.front()->GetChildValue("man_fee"),
+              "200");
+    const auto parts =
+        Ask(fake, "/api/v1/VehicleMaintenanceOrderParts/query", R"({"vehicle_number":")" + plate + R"("})");
     const CAPPParamItem* part = RowOf(*parts, "number", "LX-1012");
     ASSERT_NE(part, nullptr) << parts->ToJson();
     EXPECT_EQ(part->GetChildValue("m_number"), order->GetChildValue("number"));
@@ -133,14 +138,17 @@ TEST(FakeServiceFleetRecordsChain, ARepairOrderOfANewVehicleReadsBackWithItsLine
 
     // Saved again with one item and no material: the order holds exactly what it was sent.
     ASSERT_EQ(Ask(fake, "/api/v1/VehicleMaintenanceOrder/update",
-                  R"({"items":[{"id":")" + id + R"(","VEHICLE_MAINTENANCE_ORDER_ITEM":[{"number":"BY-001",)"
-                  R"("man_fee":"120"}],"VEHICLE_MAINTENANCE_ORDER_PARTS":[]}]})")
+                  R"({"items":[{"id":")" + id +
+                      R"(","VEHICLE_MAINTENANCE_ORDER_ITEM":[{"number":"BY-001",)"
+                      R"("man_fee":"120"}],"VEHICLE_MAINTENANCE_ORDER_PARTS":[]}]})")
                   ->GetChildValue("code"),
               "0");
-    EXPECT_EQ(RowOf(*Ask(fake, "/api/v1/VehicleMaintenanceOrderParts/query", R"({"vehicle_number":")" + plate + R"("})"),
+    EXPECT_EQ(RowOf(*Ask(fake, "/api/v1/VehicleMaintenanceOrderParts/query",
+                         R"({"vehicle_number":")" + plate + R"("})"),
                     "number", "LX-1012"),
               nullptr);
-    const auto items = Ask(fake, "/api/v1/VehicleMaintenanceOrderItem/query", R"({"vehicle_number":")" + plate + R"("})");
+    const auto items =
+        Ask(fake, "/api/v1/VehicleMaintenanceOrderItem/query", R"({"vehicle_number":")" + plate + R"("})");
     ASSERT_EQ(items->FindChild("items")->children.size(), 1U) << items->ToJson();
     EXPECT_EQ(items->FindChild("items")->children.front()->GetChildValue("number"), "BY-001");
 

@@ -65,7 +65,8 @@ TEST(FakeServiceImportChain, ImportedLinesAreListedWithTheirRegionsAndAHeldLineT
     EXPECT_EQ(Values(fake, "/api/queryDestRegion", R"({"line_id":")" + id + R"("})", "city"),
               (std::vector<std::string>{U8(u8"宁波"), U8(u8"绍兴")}));
     // XL001 stays one line, with the sample's two regions and the imported one.
-    EXPECT_EQ(Values(fake, "/api/queryRZLine", R"({"number":"XL001"})", "id"), std::vector<std::string>{"8101"});
+    EXPECT_EQ(Values(fake, "/api/queryRZLine", R"({"number":"XL001"})", "id"),
+              std::vector<std::string>{"8101"});
     EXPECT_EQ(Values(fake, "/api/queryDestRegion", R"({"line_id":"8101"})", "city"),
               (std::vector<std::string>{U8(u8"杭州市"), U8(u8"杭州市"), U8(u8"湖州")}));
     // What the service received, and what it made of each row.
@@ -88,8 +89,8 @@ TEST(FakeServiceImportChain, ImportedGoodsAndLocationsAreTheRecordsTheirPagesLis
     };
     for (const auto& kind : kinds) {
         FakeService fake;
-        const std::string row = std::string(R"({"items":[{"iseq":"1","is_import":"1",")") + kind.key + R"(":")" +
-                                kind.value + R"(","name":"imported"}]})";
+        const std::string row = std::string(R"({"items":[{"iseq":"1","is_import":"1",")") + kind.key +
+                                R"(":")" + kind.value + R"(","name":"imported"}]})";
         const auto answer = Ask(fake, kind.importPath, row);
         ASSERT_NE(answer->FindChild("items"), nullptr) << kind.importPath << ": " << answer->ToJson();
         const CAPPParamItem& answered = *answer->FindChild("items")->children.front();
@@ -163,23 +164,39 @@ std::string ImportRow(const std::string& fields)
 TEST(FakeServiceImportChain, ImportedWaybillsOrdersAndRatesAreTheRecordsTheirPagesList)
 {
     const ListedImport kinds[] = {
-        {"a waybill", "/api/insertRZSOrder",
+        {"a waybill",
+         "/api/insertRZSOrder",
          U8(u8R"("number":"XK00001","consignor_name":"杭州织造厂","consignee_name":"宁波港","piece":"6")"),
-         "/api/queryRZSOrder", R"({"site_type":"origin","offset":"0","rows":"500"})", "number", "XK00001",
+         "/api/queryRZSOrder",
+         R"({"site_type":"origin","offset":"0","rows":"500"})",
+         "number",
+         "XK00001",
          {{"consignee_name", U8(u8"宁波港")}, {"shipping_order_state", "waiting_accept"}}},
-        {"a transport order", "/api/importRZTransportOrder",
+        {"a transport order",
+         "/api/importRZTransportOrder",
          U8(u8R"("number":"T1","vehicle_number":"浙A12345","dispatch_time":"2026-12-18 08:00:00",)"
             u8R"("transport_order_state":"working","RZ_TRANSPORT_ORDER_RELATE_GOODS":[)"
             u8R"({"s_number":"W1","consignee_name":"甲公司"},{"s_number":"W2","consignee_name":"乙公司"}])"),
-         "/api/queryRZTransportOrder", R"({"rz_query_type":"fee|finance","offset":"0","rows":"100"})", "number",
-         "T1", {{"vehicle_number", U8(u8"浙A12345")}, {"transport_order_state", "working"}}},
-        {"a transfer order", "/api/insertRZTransferOrder",
+         "/api/queryRZTransportOrder",
+         R"({"rz_query_type":"fee|finance","offset":"0","rows":"100"})",
+         "number",
+         "T1",
+         {{"vehicle_number", U8(u8"浙A12345")}, {"transport_order_state", "working"}}},
+        {"a transfer order",
+         "/api/insertRZTransferOrder",
          U8(u8R"("s_number":"W100","carrier_name":"顺达物流","settlement_type":"monthly","transfer_fee":"1200.50")"),
-         "/api/queryRZTransferOrder", R"({"offset":"0","rows":"100"})", "s_number", "W100",
+         "/api/queryRZTransferOrder",
+         R"({"offset":"0","rows":"100"})",
+         "s_number",
+         "W100",
          {{"carrier_name", U8(u8"顺达物流")}, {"transfer_fee", "1200.50"}}},
-        {"a rate", "/api/insertWMSRate",
-         U8(u8R"("customer_name":"杭州织造厂","fee_name":"仓储费","q_type":"1","price":"2.50")"), "/api/queryWMSRate",
-         R"({"offset":"0","rows":"500"})", "customer_name", U8(u8"杭州织造厂"),
+        {"a rate",
+         "/api/insertWMSRate",
+         U8(u8R"("customer_name":"杭州织造厂","fee_name":"仓储费","q_type":"1","price":"2.50")"),
+         "/api/queryWMSRate",
+         R"({"offset":"0","rows":"500"})",
+         "customer_name",
+         U8(u8"杭州织造厂"),
          {{"fee_name", U8(u8"仓储费")}, {"price", "2.50"}, {"is_disabled", "0"}}},
     };
     for (const ListedImport& kind : kinds) {
@@ -200,11 +217,13 @@ TEST(FakeServiceImportChain, ImportedWaybillsOrdersAndRatesAreTheRecordsTheirPag
 TEST(FakeServiceImportChain, AnImportedTransportOrdersLinesAreItsGoodsRowsAndARatesNumberIsTheServices)
 {
     FakeService fake;
-    const auto order = Ask(fake, "/api/importRZTransportOrder",
-                           ImportRow(U8(u8R"("number":"T1","vehicle_number":"浙A12345","transport_order_state":"on_way",)"
-                                        u8R"("RZ_TRANSPORT_ORDER_RELATE_GOODS":[{"s_number":"W1"},{"s_number":"W2"}])")));
+    const auto order =
+        Ask(fake, "/api/importRZTransportOrder",
+            ImportRow(U8(u8R"("number":"T1","vehicle_number":"浙A12345","transport_order_state":"on_way",)"
+                         u8R"("RZ_TRANSPORT_ORDER_RELATE_GOODS":[{"s_number":"W1"},{"s_number":"W2"}])")));
     const std::string id = order->FindChild("items")->children.front()->GetChildValue("id");
-    const auto read = Ask(fake, "/api/queryRZTransportOrder", R"({"id":")" + id + R"(","rz_query_type":"fee"})");
+    const auto read =
+        Ask(fake, "/api/queryRZTransportOrder", R"({"id":")" + id + R"(","rz_query_type":"fee"})");
     const CAPPParamItem* held = read->FindChild("items")->FindChild("item");
     ASSERT_NE(held, nullptr) << read->ToJson();
     // A state the life cycle does not know leaves the order loaded, as a new one is.
@@ -218,8 +237,9 @@ TEST(FakeServiceImportChain, AnImportedTransportOrdersLinesAreItsGoodsRowsAndARa
     }
     EXPECT_EQ(numbers, (std::vector<std::string>{"W1", "W2"}));
 
-    const auto rate = Ask(fake, "/api/insertWMSRate",
-                          ImportRow(U8(u8R"("customer_name":"杭州织造厂","fee_name":"仓储费","price":"2.50")")));
+    const auto rate =
+        Ask(fake, "/api/insertWMSRate",
+            ImportRow(U8(u8R"("customer_name":"杭州织造厂","fee_name":"仓储费","price":"2.50")")));
     const std::string rateId = rate->FindChild("items")->children.front()->GetChildValue("id");
     EXPECT_EQ(fake.RecordStore().Find(kWmsRateRecords, rateId)->at("rate_no"), "FL" + rateId);
 }

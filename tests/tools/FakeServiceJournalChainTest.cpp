@@ -199,10 +199,9 @@ class JournalRefusal : public testing::TestWithParam<StoreRefusal>
 TEST_P(JournalRefusal, IsInTheServicesMannerAndChangesNoVoucher)
 {
     ExpectRefusedLeavingListsAsTheyWere(
-        GetParam(), {{"/api/queryRZJournal",
-                      "{}",
-                      {"id", "journal_state", "is_verified", "amount", "update_count"}},
-                     {"/api/queryRZJournalAdvanced", kHengda.c_str(), {"id", "rest"}}});
+        GetParam(),
+        {{"/api/queryRZJournal", "{}", {"id", "journal_state", "is_verified", "amount", "update_count"}},
+         {"/api/queryRZJournalAdvanced", kHengda.c_str(), {"id", "rest"}}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, JournalRefusal, testing::ValuesIn(kJournalRefusals),

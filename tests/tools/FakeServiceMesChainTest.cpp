@@ -38,10 +38,11 @@ std::string Stepped(FakeService& fake, const std::string& path, const std::strin
 TEST(FakeServiceMesChain, APlanIsReadBackWithItsMaterialsUnderItsNumberAndGoesThroughItsStepsInOrder)
 {
     FakeService fake;
-    const auto saved = Ask(fake, "/api/insertMESProductionPlan",
-                           U8(u8R"({"items":[{"id":"","pp_number":"","number":"TH-3002","name":"电饭煲 4L",)"
-                              u8R"("quantity":"10","process_state":"waiting","warehouse_id":"301","MES_M_BOM":[)"
-                              u8R"({"sub_part_no":"HR-2001","sub_part_name":"电饭煲内胆","item_quantity":1,"quantity":10}]}]})"));
+    const auto saved = Ask(
+        fake, "/api/insertMESProductionPlan",
+        U8(u8R"({"items":[{"id":"","pp_number":"","number":"TH-3002","name":"电饭煲 4L",)"
+           u8R"("quantity":"10","process_state":"waiting","warehouse_id":"301","MES_M_BOM":[)"
+           u8R"({"sub_part_no":"HR-2001","sub_part_name":"电饭煲内胆","item_quantity":1,"quantity":10}]}]})"));
     ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
     const CAPPParamItem* made = RowOf(*saved, "9801");
     ASSERT_NE(made, nullptr) << saved->ToJson();
@@ -75,20 +76,22 @@ TEST(FakeServiceMesChain, APlanIsReadBackWithItsMaterialsUnderItsNumberAndGoesTh
 TEST(FakeServiceMesChain, ADesignLineSavedChangedAndDeletedIsWhatTheGoodsListReads)
 {
     FakeService fake;
-    const auto saved =
-        Ask(fake, "/api/insertMESEBom",
-            U8(u8R"({"items":[{"part_no":"TH-3001","part_name":"电热水壶 1.7L","sub_part_no":"HR-2001","quantity":"2"}]})"));
+    const auto saved = Ask(
+        fake, "/api/insertMESEBom",
+        U8(u8R"({"items":[{"part_no":"TH-3001","part_name":"电热水壶 1.7L","sub_part_no":"HR-2001","quantity":"2"}]})"));
     ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
     ASSERT_NE(RowOf(*saved, "9601"), nullptr) << saved->ToJson();
     EXPECT_EQ(RowOf(*saved, "9601")->GetChildValue("is_stop"), "0");
-    ASSERT_EQ(Ask(fake, "/api/updateMESEBom", R"({"items":[{"id":"9601","quantity":"3"}]})")->GetChildValue("code"),
-              "0");
+    ASSERT_EQ(
+        Ask(fake, "/api/updateMESEBom", R"({"items":[{"id":"9601","quantity":"3"}]})")->GetChildValue("code"),
+        "0");
     const auto listed = Ask(fake, "/api/queryMESEBom", R"({"part_no":"TH-3001","offset":"0","rows":"40"})");
     ASSERT_NE(RowOf(*listed, "9601"), nullptr) << listed->ToJson();
     EXPECT_EQ(RowOf(*listed, "9601")->GetChildValue("quantity"), "3");
     EXPECT_EQ(listed->GetChildValue("total"), "3");
-    ASSERT_EQ(Ask(fake, "/api/deleteMESEBom", R"({"items":[{"id":"9601"},{"id":"9501"}]})")->GetChildValue("code"),
-              "0");
+    ASSERT_EQ(
+        Ask(fake, "/api/deleteMESEBom", R"({"items":[{"id":"9601"},{"id":"9501"}]})")->GetChildValue("code"),
+        "0");
     const auto left = Ask(fake, "/api/queryMESEBom", R"({"part_no":"TH-3001","offset":"0","rows":"40"})");
     EXPECT_EQ(left->GetChildValue("total"), "1") << left->ToJson();
     EXPECT_NE(RowOf(*left, "9502"), nullptr);
@@ -109,19 +112,22 @@ TEST(FakeServiceMesChain, ANewPlanReadsTheDesignLinesSavedForItsGoodsAndThePlanL
     ASSERT_EQ(design->GetChildValue("total"), "1") << design->ToJson();
     const CAPPParamItem* line = design->FindChild("items")->children.front().get();
     EXPECT_EQ(line->GetChildValue("sub_part_no"), "HR-2001");
-    ASSERT_EQ(Ask(fake, "/api/insertMESProductionPlan",
-                  U8(u8R"({"items":[{"number":"TH-3002","name":"电饭煲 4L","quantity":"6","process_state":"waiting",)"
-                     u8R"("MES_M_BOM":[{"sub_part_no":")") +
-                      line->GetChildValue("sub_part_no") + R"(","item_quantity":"1","quantity":"6"}]}]})")
-                  ->GetChildValue("code"),
-              "0");
+    ASSERT_EQ(
+        Ask(fake, "/api/insertMESProductionPlan",
+            U8(u8R"({"items":[{"number":"TH-3002","name":"电饭煲 4L","quantity":"6","process_state":"waiting",)"
+               u8R"("MES_M_BOM":[{"sub_part_no":")") +
+                line->GetChildValue("sub_part_no") + R"(","item_quantity":"1","quantity":"6"}]}]})")
+            ->GetChildValue("code"),
+        "0");
 
     // Two plans wait: 9701 and the new one, one row a page.
-    const auto first = Ask(fake, "/api/queryMESProductionPlan", R"({"process_state":"waiting","offset":"0","rows":"1"})");
+    const auto first =
+        Ask(fake, "/api/queryMESProductionPlan", R"({"process_state":"waiting","offset":"0","rows":"1"})");
     EXPECT_EQ(first->GetChildValue("total"), "2") << first->ToJson();
     ASSERT_EQ(first->FindChild("items")->children.size(), 1u);
     EXPECT_NE(RowOf(*first, "9701"), nullptr);
-    const auto second = Ask(fake, "/api/queryMESProductionPlan", R"({"process_state":"waiting","offset":"1","rows":"1"})");
+    const auto second =
+        Ask(fake, "/api/queryMESProductionPlan", R"({"process_state":"waiting","offset":"1","rows":"1"})");
     ASSERT_EQ(second->FindChild("items")->children.size(), 1u) << second->ToJson();
     EXPECT_EQ(second->GetChildValue("offset"), "1");
     const CAPPParamItem* plan = RowOf(*second, "9801");
@@ -142,18 +148,22 @@ TEST(FakeServiceMesChain, RefusalsOfEveryKindChangeNothing)
         const char* code;
     };
     const Case cases[] = {
-        {"completing an unknown plan", "/api/doneMESProductionPlan", R"({"items":[{"id":"9701"},{"id":"9799"}]})",
-         "404"},
-        {"changing an unknown design line", "/api/updateMESEBom", R"({"items":[{"id":"9599","quantity":"1"}]})", "404"},
-        {"deleting an unknown design line", "/api/deleteMESEBom", R"({"items":[{"id":"9501"},{"id":"9599"}]})", "404"},
+        {"completing an unknown plan", "/api/doneMESProductionPlan",
+         R"({"items":[{"id":"9701"},{"id":"9799"}]})", "404"},
+        {"changing an unknown design line", "/api/updateMESEBom",
+         R"({"items":[{"id":"9599","quantity":"1"}]})", "404"},
+        {"deleting an unknown design line", "/api/deleteMESEBom",
+         R"({"items":[{"id":"9501"},{"id":"9599"}]})", "404"},
         {"completing without an id", "/api/doneMESProductionPlan", R"({"items":[{"id":""}]})", "400"},
-        {"a plan without its goods", "/api/insertMESProductionPlan", R"({"items":[{"quantity":"5"}]})", "400"},
-        {"a design line without its part", "/api/insertMESEBom", R"({"items":[{"part_no":"TH-3001","quantity":"1"}]})",
+        {"a plan without its goods", "/api/insertMESProductionPlan", R"({"items":[{"quantity":"5"}]})",
          "400"},
-        {"completing a draft", "/api/doneMESProductionPlan", R"({"items":[{"id":"9701"},{"id":"9702"}]})", "409"},
-        {"completing a done plan", "/api/doneMESProductionPlan", R"({"items":[{"id":"9703"}]})", "409"},
-        {"invalidating a done plan", "/api/invalidMESProductionPlan", R"({"items":[{"id":"9702"},{"id":"9703"}]})",
+        {"a design line without its part", "/api/insertMESEBom",
+         R"({"items":[{"part_no":"TH-3001","quantity":"1"}]})", "400"},
+        {"completing a draft", "/api/doneMESProductionPlan", R"({"items":[{"id":"9701"},{"id":"9702"}]})",
          "409"},
+        {"completing a done plan", "/api/doneMESProductionPlan", R"({"items":[{"id":"9703"}]})", "409"},
+        {"invalidating a done plan", "/api/invalidMESProductionPlan",
+         R"({"items":[{"id":"9702"},{"id":"9703"}]})", "409"},
     };
     for (const Case& c : cases) {
         FakeService fake;
@@ -172,7 +182,8 @@ TEST(FakeServiceMesChain, EveryNewStandInStartsTheRecordsFromTheirSamples)
     {
         FakeService first;
         ASSERT_EQ(Stepped(first, "/api/doneMESProductionPlan", "9701"), "0");
-        ASSERT_EQ(Ask(first, "/api/deleteMESEBom", R"({"items":[{"id":"9501"}]})")->GetChildValue("code"), "0");
+        ASSERT_EQ(Ask(first, "/api/deleteMESEBom", R"({"items":[{"id":"9501"}]})")->GetChildValue("code"),
+                  "0");
     }
     FakeService second;
     EXPECT_EQ(PlanState(second, "9701"), "waiting");

@@ -37,8 +37,9 @@ std::string OrderStatement(const std::vector<std::string>& orders, const std::st
     std::string lines;
     int seq = 0;
     for (const std::string& order : orders)
-        lines += std::string(lines.empty() ? "" : ",") + R"({"id":"","iseq":")" + std::to_string(++seq) + '"' +
-                 (order.empty() ? std::string() : R"(,"order_id":")" + order + '"') + R"(,"ssi_type":""})";
+        lines += std::string(lines.empty() ? "" : ",") + R"({"id":"","iseq":")" + std::to_string(++seq) +
+                 '"' + (order.empty() ? std::string() : R"(,"order_id":")" + order + '"') +
+                 R"(,"ssi_type":""})";
     return R"({"items":[{"id":")" + id + R"(","customer_name":")" + kHengda +
            R"(","statement_start_date":"2026-12-01","statement_date":"2026-12-31","department_id":"12",)"
            R"("RZ_ORDER_STATEMENT_ITEM":[)" +
@@ -48,7 +49,8 @@ std::string OrderStatement(const std::vector<std::string>& orders, const std::st
 std::vector<std::string> LineOrders(FakeService& fake, const std::string& statement)
 {
     std::vector<std::string> orders;
-    const auto lines = Ask(fake, "/api/queryRZOrderStatementItem", R"({"order_statement_id":")" + statement + "\"}");
+    const auto lines =
+        Ask(fake, "/api/queryRZOrderStatementItem", R"({"order_statement_id":")" + statement + "\"}");
     for (const auto& line : lines->FindChild("items")->children)
         orders.push_back(line->GetChildValue("order_id") + ' ' + line->GetChildValue("number"));
     return orders;
@@ -78,8 +80,11 @@ TEST(FakeServiceOrderStatementChain, AStatementOfChosenOrdersIsNumberedListedAnd
     const auto lines = Ask(fake, "/api/queryRZOrderStatementItem", R"({"order_statement_id":")" + id + "\"}");
     const std::string kept = lines->FindChild("items")->children.front()->GetChildValue("id");
     const auto again = Ask(fake, "/api/updateRZOrderStatement",
-                           R"({"items":[{"id":")" + id + R"(","remark":"december","RZ_ORDER_STATEMENT_ITEM":[)"
-                               R"({"id":")" + kept + R"(","order_id":"66001","iseq":"1"},)"
+                           R"({"items":[{"id":")" + id +
+                               R"(","remark":"december","RZ_ORDER_STATEMENT_ITEM":[)"
+                               R"({"id":")" +
+                               kept +
+                               R"(","order_id":"66001","iseq":"1"},)"
                                R"({"id":"","order_id":"66012","iseq":"2"}]}]})");
     ASSERT_EQ(again->GetChildValue("code"), "0") << again->ToJson();
     const CAPPParamItem& row = *again->FindChild("items")->children.front();
@@ -99,9 +104,9 @@ TEST(FakeServiceOrderStatementChain, TheListStepsMoveAStatementOnlyFromTheStates
         const char* code;
         const char* state; // the state it is in afterwards
     } steps[] = {
-        {"done", "409", "waiting"},      {"undone", "409", "waiting"},   {"verify", "0", "verified"},
-        {"verify", "409", "verified"},   {"invalid", "409", "verified"}, {"done", "0", "done"},
-        {"unverify", "409", "done"},     {"undone", "0", "verified"},    {"unverify", "0", "waiting"},
+        {"done", "409", "waiting"},    {"undone", "409", "waiting"},   {"verify", "0", "verified"},
+        {"verify", "409", "verified"}, {"invalid", "409", "verified"}, {"done", "0", "done"},
+        {"unverify", "409", "done"},   {"undone", "0", "verified"},    {"unverify", "0", "waiting"},
     };
     for (const auto& s : steps) {
         const auto reply = Ask(fake, std::string("/api/") + s.step + "RZOrderStatement", named);
@@ -111,8 +116,10 @@ TEST(FakeServiceOrderStatementChain, TheListStepsMoveAStatementOnlyFromTheStates
     // Voided, it takes no step and no change of its lines; its order may go on another.
     EXPECT_EQ(Ask(fake, "/api/invalidRZOrderStatement", named)->GetChildValue("code"), "0");
     EXPECT_EQ(Ask(fake, "/api/verifyRZOrderStatement", named)->GetChildValue("code"), "409");
-    EXPECT_EQ(Ask(fake, "/api/updateRZOrderStatement", OrderStatement({"66005"}, id))->GetChildValue("code"), "409");
-    EXPECT_EQ(Ask(fake, "/api/insertRZOrderStatement", OrderStatement({"66001"}))->GetChildValue("code"), "0");
+    EXPECT_EQ(Ask(fake, "/api/updateRZOrderStatement", OrderStatement({"66005"}, id))->GetChildValue("code"),
+              "409");
+    EXPECT_EQ(Ask(fake, "/api/insertRZOrderStatement", OrderStatement({"66001"}))->GetChildValue("code"),
+              "0");
 }
 
 struct Refusal {
@@ -125,21 +132,24 @@ struct Refusal {
 TEST(FakeServiceOrderStatementChain, UnknownRecordsMissingFieldsAndStepsOutOfOrderAreRefusedWithoutAChange)
 {
     const Refusal cases[] = {
-        {"an order the customer orders do not hold", "/api/insertRZOrderStatement", OrderStatement({"66001", "9300"}),
-         "404"},
+        {"an order the customer orders do not hold", "/api/insertRZOrderStatement",
+         OrderStatement({"66001", "9300"}), "404"},
         {"a line naming no order", "/api/insertRZOrderStatement", OrderStatement({"66001", ""}), "400"},
         {"an order twice", "/api/insertRZOrderStatement", OrderStatement({"66001", "66001"}), "409"},
         {"a statement without its customer", "/api/insertRZOrderStatement",
          R"({"items":[{"statement_start_date":"2026-12-01","RZ_ORDER_STATEMENT_ITEM":[]}]})", "400"},
         {"a save of a statement the store does not hold", "/api/updateRZOrderStatement",
          OrderStatement({"66001"}, "69999"), "404"},
-        {"a save of a verified statement", "/api/updateRZOrderStatement", OrderStatement({"66001"}, "62002"), "409"},
-        {"the lines of an unknown statement", "/api/queryRZOrderStatementItem", R"({"order_statement_id":"69999"})",
-         "404"},
+        {"a save of a verified statement", "/api/updateRZOrderStatement", OrderStatement({"66001"}, "62002"),
+         "409"},
+        {"the lines of an unknown statement", "/api/queryRZOrderStatementItem",
+         R"({"order_statement_id":"69999"})", "404"},
         {"the lines of no statement", "/api/queryRZOrderStatementItem", "{}", "400"},
-        {"verifying an unknown statement", "/api/verifyRZOrderStatement", R"({"items":[{"id":"69999"}]})", "404"},
+        {"verifying an unknown statement", "/api/verifyRZOrderStatement", R"({"items":[{"id":"69999"}]})",
+         "404"},
         {"verifying a done statement", "/api/verifyRZOrderStatement", R"({"items":[{"id":"62003"}]})", "409"},
-        {"deleting a verified statement", "/api/deleteRZOrderStatement", R"({"items":[{"id":"62002"}]})", "409"},
+        {"deleting a verified statement", "/api/deleteRZOrderStatement", R"({"items":[{"id":"62002"}]})",
+         "409"},
         {"deleting a line the store does not hold", "/api/deleteRZOrderStatementItem",
          R"({"items":[{"id":"89999"}]})", "404"},
     };
@@ -157,8 +167,8 @@ struct Batch {
     const char* family;
     const char* path;
     const char* table;
-    std::string first;  // the first counterpart's fields
-    std::string second; // the second's
+    std::string first;              // the first counterpart's fields
+    std::string second;             // the second's
     std::vector<std::string> lines; // the first statement's documents
     const char* documentKey;
 };
@@ -167,26 +177,38 @@ TEST(FakeServiceOrderStatementChain, StatementsMadeInABatchAreTheFamilysStoredSt
 {
     const std::string period = R"("statement_start_date":"2026-12-01","statement_date":"2026-12-31")";
     const Batch cases[] = {
-        {"carriers", "/api/insertRZTransferOrderStatement", "RZ_TRANSFER_ORDER_STATEMENT",
+        {"carriers",
+         "/api/insertRZTransferOrderStatement",
+         "RZ_TRANSFER_ORDER_STATEMENT",
          R"("carrier_name":")" + U8(u8"远通快运") + R"(","out_type":"outsource",)" + period,
-         R"("carrier_name":")" + U8(u8"顺达物流") + R"(","out_type":"outsource",)" + period, {"75106"},
+         R"("carrier_name":")" + U8(u8"顺达物流") + R"(","out_type":"outsource",)" + period,
+         {"75106"},
          "transfer_order_id"},
-        {"suppliers", "/api/insertTSupplierStatement", "RZ_T_SUPPLIER_STATEMENT",
-         R"("supplier_name":")" + U8(u8"浙江通途运输有限公司") + "\"," + period, R"("supplier_name":"nobody",)" + period,
-         {"68104"}, "order_expense_id"},
+        {"suppliers",
+         "/api/insertTSupplierStatement",
+         "RZ_T_SUPPLIER_STATEMENT",
+         R"("supplier_name":")" + U8(u8"浙江通途运输有限公司") + "\"," + period,
+         R"("supplier_name":"nobody",)" + period,
+         {"68104"},
+         "order_expense_id"},
         // The T-order customers send the waybill batch's fields: their path alone tells them apart.
         // Only the customer's order of the one day is stated.
-        {"T-order customers", "/api/insertRZTOrderStatement", "RZ_T_ORDER_STATEMENT",
+        {"T-order customers",
+         "/api/insertRZTOrderStatement",
+         "RZ_T_ORDER_STATEMENT",
          R"("customer_name":")" + U8(u8"杭州恒达纺织有限公司") +
              R"(","statement_start_date":"2026-12-10","statement_date":"2026-12-10")",
-         R"("customer_name":"nobody",)" + period, {"88101"}, "order_id"},
+         R"("customer_name":"nobody",)" + period,
+         {"88101"},
+         "order_id"},
     };
     for (const Batch& c : cases) {
         FakeService fake;
         const std::vector<std::string> before = fake.Statements().Ids(c.table);
         const auto made = Ask(fake, c.path,
-                              R"({"items":[{"is_batch":"1",)" + c.first + R"(,"department_id":"12"},)"
-                                                                          R"({"is_batch":"1",)" +
+                              R"({"items":[{"is_batch":"1",)" + c.first +
+                                  R"(,"department_id":"12"},)"
+                                  R"({"is_batch":"1",)" +
                                   c.second + R"(,"department_id":"12"}]})");
         ASSERT_EQ(made->GetChildValue("code"), "0") << c.family << made->ToJson();
         ASSERT_EQ(made->FindChild("items")->children.size(), 2U) << c.family;
@@ -220,9 +242,10 @@ TEST(FakeServiceOrderStatementChain, ABillMadeInABatchTakesItsCustomersFreeCharg
 {
     FakeService fake;
     const std::string tianhe = U8(u8"杭州天禾电器有限公司");
-    const auto made = Ask(fake, "/api/insertCustomerBill",
-                          R"({"items":[{"is_batch":"1","bt":"month","bill_fmt":"OL","customer_name":")" + tianhe +
-                              R"(","begin_date":"2026-12-01","end_date":"2026-12-31","is_leave":"0","department_id":"7"}]})");
+    const auto made = Ask(
+        fake, "/api/insertCustomerBill",
+        R"({"items":[{"is_batch":"1","bt":"month","bill_fmt":"OL","customer_name":")" + tianhe +
+            R"(","begin_date":"2026-12-01","end_date":"2026-12-31","is_leave":"0","department_id":"7"}]})");
     ASSERT_EQ(made->GetChildValue("code"), "0") << made->ToJson();
     const std::string id = made->FindChild("items")->children.front()->GetChildValue("id");
     // 装卸费 576.00 and 包装费 100.00; the other two of December are on bill 76101 already.
@@ -249,14 +272,17 @@ bool Holds(const std::vector<std::string>& names, const std::string& name)
 TEST(FakeServiceOrderStatementChain, TheCustomersOfThePeriodAreThoseWithDocumentsNoStatementHoldsYet)
 {
     FakeService fake;
-    const std::string december = R"("rz_start_date":"2026-12-01","rz_stop_date":"2026-12-31","department_id":"12")";
+    const std::string december =
+        R"("rz_start_date":"2026-12-01","rz_stop_date":"2026-12-31","department_id":"12")";
     // Customer orders: each customer once, in the order they ordered; 恒达's two orders stated, it
     // is named no more.
     const std::string orders = R"({"table_name":"order",)" + december + "}";
     const std::vector<std::string> ordering = Names(fake, "/api/queryStatementConsignor", orders);
     ASSERT_EQ(ordering.size(), 6U);
     EXPECT_EQ(ordering.front(), kHengda);
-    ASSERT_EQ(Ask(fake, "/api/insertRZOrderStatement", OrderStatement({"66001", "66005"}))->GetChildValue("code"), "0");
+    ASSERT_EQ(
+        Ask(fake, "/api/insertRZOrderStatement", OrderStatement({"66001", "66005"}))->GetChildValue("code"),
+        "0");
     EXPECT_FALSE(Holds(Names(fake, "/api/queryStatementConsignor", orders), kHengda));
     EXPECT_EQ(Names(fake, "/api/queryStatementConsignor", orders).size(), 5U);
 
@@ -265,12 +291,13 @@ TEST(FakeServiceOrderStatementChain, TheCustomersOfThePeriodAreThoseWithDocument
     const std::vector<std::string> consignors = Names(fake, "/api/queryStatementConsignor", waybills);
     ASSERT_FALSE(consignors.empty());
     const std::string consignor = consignors.front();
-    const auto offered = Ask(fake, "/api/queryRZSOrder",
-                             R"({"rz_query_type":"statement","consignor_name":")" + consignor + "\"," + december + "}");
+    const auto offered =
+        Ask(fake, "/api/queryRZSOrder",
+            R"({"rz_query_type":"statement","consignor_name":")" + consignor + "\"," + december + "}");
     std::string lines;
     for (const auto& waybill : offered->FindChild("items")->children)
-        lines += std::string(lines.empty() ? "" : ",") + R"({"shipping_order_id":")" + waybill->GetChildValue("id") +
-                 R"(","ssi_type":""})";
+        lines += std::string(lines.empty() ? "" : ",") + R"({"shipping_order_id":")" +
+                 waybill->GetChildValue("id") + R"(","ssi_type":""})";
     ASSERT_FALSE(lines.empty());
     const auto stated = Ask(fake, "/api/insertRZSOrderStatement",
                             R"({"items":[{"customer_name":")" + consignor +
@@ -288,9 +315,10 @@ TEST(FakeServiceOrderStatementChain, TheCustomersOfThePeriodAreThoseWithDocument
 TEST(FakeServiceOrderStatementChain, ADrayageStatementOfRunsIsWrittenOffOnTheBooksItsListReads)
 {
     FakeService fake;
-    const auto made = Ask(fake, "/api/insertRZDrayageOrderStatement",
-                          R"({"items":[{"carrier_name":")" + U8(u8"陈国栋") +
-                              R"(","RZ_DRAYAGE_ORDER_STATEMENT_ITEM":[{"iseq":"1","drayage_order_id":"66203"}]}]})");
+    const auto made =
+        Ask(fake, "/api/insertRZDrayageOrderStatement",
+            R"({"items":[{"carrier_name":")" + U8(u8"陈国栋") +
+                R"(","RZ_DRAYAGE_ORDER_STATEMENT_ITEM":[{"iseq":"1","drayage_order_id":"66203"}]}]})");
     ASSERT_EQ(made->GetChildValue("code"), "0") << made->ToJson();
     const CAPPParamItem& statement = *made->FindChild("items")->children.front();
     const std::string id = statement.GetChildValue("id");
@@ -299,7 +327,9 @@ TEST(FakeServiceOrderStatementChain, ADrayageStatementOfRunsIsWrittenOffOnTheBoo
     EXPECT_EQ(fake.Statements().Lines("RZ_DRAYAGE_ORDER_STATEMENT", id).size(), 1U);
     const std::string named = R"({"items":[{"id":")" + id + R"("}]})";
     for (const char* step : {"verify", "done"})
-        ASSERT_EQ(Ask(fake, std::string("/api/") + step + "RZDrayageOrderStatement", named)->GetChildValue("code"), "0");
+        ASSERT_EQ(
+            Ask(fake, std::string("/api/") + step + "RZDrayageOrderStatement", named)->GetChildValue("code"),
+            "0");
     const auto paid = Ask(fake, "/api/verificationRZDrayageOrderStatement",
                           R"({"items":[{"id":")" + id + R"(","nv_payable":"40"}]})");
     ASSERT_EQ(paid->GetChildValue("code"), "0") << paid->ToJson();
@@ -312,11 +342,13 @@ TEST(FakeServiceOrderStatementChain, ADrayageStatementOfRunsIsWrittenOffOnTheBoo
     const struct {
         const char* line;
         const char* code;
-    } refusals[] = {{R"("drayage_order_id":"66299")", "404"}, {R"("remark":"x")", "400"},
+    } refusals[] = {{R"("drayage_order_id":"66299")", "404"},
+                    {R"("remark":"x")", "400"},
                     {R"("drayage_order_id":"66201")", "409"}};
     for (const auto& r : refusals)
         EXPECT_EQ(Ask(fake, "/api/insertRZDrayageOrderStatement",
-                      std::string(R"({"items":[{"RZ_DRAYAGE_ORDER_STATEMENT_ITEM":[{"iseq":"1",)") + r.line + "}]}]}")
+                      std::string(R"({"items":[{"RZ_DRAYAGE_ORDER_STATEMENT_ITEM":[{"iseq":"1",)") + r.line +
+                          "}]}]}")
                       ->GetChildValue("code"),
                   r.code)
             << r.line;
@@ -345,7 +377,8 @@ TEST(FakeServiceOrderStatementChain, ADrayageStatementsGoodsAreTheStoredLinesOfI
     ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
     const CAPPParamItem& run = *saved->FindChild("items")->children.front();
     const std::string runId = run.GetChildValue("id");
-    const std::string lineId = run.FindChild("RZ_DRAYAGE_ORDER_RELATE_GOODS")->children.front()->GetChildValue("id");
+    const std::string lineId =
+        run.FindChild("RZ_DRAYAGE_ORDER_RELATE_GOODS")->children.front()->GetChildValue("id");
     const std::string waybill = fake.RecordStore().Find(kWaybillRecords, "64003")->at("number");
 
     // His runs no statement holds yet: the new one and 66203 (66201 and 66202 are on 88001).
@@ -360,19 +393,25 @@ TEST(FakeServiceOrderStatementChain, ADrayageStatementsGoodsAreTheStoredLinesOfI
                        "d_freight"),
               (std::vector<std::string>{waybill + " 150"}));
 
-    const auto made = Ask(fake, "/api/insertRZDrayageOrderStatement",
-                          R"({"items":[{"carrier_name":")" + chen +
-                              R"(","RZ_DRAYAGE_ORDER_STATEMENT_ITEM":[{"iseq":"1","drayage_order_id":"66203"},)"
-                              R"({"iseq":"2","drayage_order_id":")" + runId + R"("}]}]})");
+    const auto made =
+        Ask(fake, "/api/insertRZDrayageOrderStatement",
+            R"({"items":[{"carrier_name":")" + chen +
+                R"(","RZ_DRAYAGE_ORDER_STATEMENT_ITEM":[{"iseq":"1","drayage_order_id":"66203"},)"
+                R"({"iseq":"2","drayage_order_id":")" +
+                runId + R"("}]}]})");
     ASSERT_EQ(made->GetChildValue("code"), "0") << made->ToJson();
-    const std::string statement = R"({"id":")" + made->FindChild("items")->children.front()->GetChildValue("id") + "\"}";
+    const std::string statement =
+        R"({"id":")" + made->FindChild("items")->children.front()->GetChildValue("id") + "\"}";
     EXPECT_EQ(RowsWith(*Ask(fake, "/api/queryRZDrayageOrderStatementGoods", statement), "d_freight"),
               (std::vector<std::string>{"HZ261268306 30.00", waybill + " 150"}));
 
     // The run's line changed and one more taken on in the editor: the statement shows them.
     const auto updated = Ask(fake, "/api/updateRZDrayageOrder",
-                             R"({"items":[{"id":")" + runId + R"(","RZ_DRAYAGE_ORDER_RELATE_GOODS":[)"
-                                 R"({"id":")" + lineId + R"(","d_freight":"120"},)"
+                             R"({"items":[{"id":")" + runId +
+                                 R"(","RZ_DRAYAGE_ORDER_RELATE_GOODS":[)"
+                                 R"({"id":")" +
+                                 lineId +
+                                 R"(","d_freight":"120"},)"
                                  R"({"shipping_order_id":"64004","d_freight":"30"}]}]})");
     ASSERT_EQ(updated->GetChildValue("code"), "0") << updated->ToJson();
     const std::string second = fake.RecordStore().Find(kWaybillRecords, "64004")->at("number");

@@ -3,12 +3,12 @@
 // moves only as its steps allow, and its orders follow it; every refusal leaves the books as
 // they were.
 
+#include "tests/support/FakeServiceOrderTaskChain.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
-#include "tests/tools/AskStandIn.h"
 #include "tests/support/FakeService.h"
-#include "tests/support/FakeServiceOrderTaskChain.h"
 #include "tests/support/FakeServiceTOrderChain.h"
+#include "tests/tools/AskStandIn.h"
 
 #include <gtest/gtest.h>
 
@@ -50,9 +50,9 @@ std::string NewTask(const std::vector<std::string>& orders, const std::string& f
 {
     std::string lines;
     for (size_t i = 0; i < orders.size(); ++i)
-        lines += std::string(i > 0 ? "," : "") + R"({"order_id":")" + orders[i] + R"(","r_piece":"10","r_weight":"1.5",)" +
-                 R"("r_freight":"50","r_other_fee":")" + (i == 0 ? "30" : "") + R"(","iseq":")" + std::to_string(i + 1) +
-                 R"("})";
+        lines += std::string(i > 0 ? "," : "") + R"({"order_id":")" + orders[i] +
+                 R"(","r_piece":"10","r_weight":"1.5",)" + R"("r_freight":"50","r_other_fee":")" +
+                 (i == 0 ? "30" : "") + R"(","iseq":")" + std::to_string(i + 1) + R"("})";
     // As the editor sends a new task: its id, number and state empty.
     return R"({"items":[{"id":"","t_number":"","t_s":"","t_t":"m","b_t":"l","supplier":"顺达物流",)"
            R"("making_time":"2026-12-19 09:00:00","r_total_fee":"0.0",)"
@@ -68,9 +68,10 @@ size_t TaskCount(FakeService& fake)
 TEST(FakeServiceOrderTaskChain, TheStockOfTheLegIsTheAcceptedOrdersNoRunHolds)
 {
     FakeService fake;
-    const auto stock = Ask(fake, "/api/queryRZTOrder",
-                           R"({"rz_query_type":"change_id","m_state":"stock","b_t":"l","supplier":"顺达物流",)"
-                           R"("tos":"w|d","strict":"1","offset":"0","rows":"40"})");
+    const auto stock =
+        Ask(fake, "/api/queryRZTOrder",
+            R"({"rz_query_type":"change_id","m_state":"stock","b_t":"l","supplier":"顺达物流",)"
+            R"("tos":"w|d","strict":"1","offset":"0","rows":"40"})");
     // 88103 is not accepted yet, 88104-88106 and 88113-88114 have left or are on a truck, 88107
     // is a transport's, 88111 invalidated, 88112 a draft.
     EXPECT_EQ(Ids(*stock), (std::vector<std::string>{"88101", "88102", "88108", "88109", "88110"}));
@@ -102,30 +103,40 @@ TEST(FakeServiceOrderTaskChain, TheSavedTaskIsNumberedListedWithItsOrdersAndItsF
     EXPECT_EQ(lines->children[1]->GetChildValue("id"), id + "02");
 
     // 发包记录 lists it after the samples: its orders, their sums and the fees added up.
-    const auto listed = Ask(fake, "/api/v1/OrderTask/query", R"({"rz_query_type":"order|fee","offset":"0","rows":"40"})");
+    const auto listed =
+        Ask(fake, "/api/v1/OrderTask/query", R"({"rz_query_type":"order|fee","offset":"0","rows":"40"})");
     EXPECT_EQ(listed->GetChildValue("total"), "9");
     const CAPPParamItem* row = listed->FindChild("items")->FindChildWhere("id", id);
     ASSERT_NE(row, nullptr);
     const std::vector<std::pair<const char*, const char*>> shown = {
-        {"order_number", "TO2612100101,TO2612100102"}, {"supplier", "顺达物流"}, {"r_piece", "20"},
-        {"r_weight", "3"}, {"r_freight", "100"}, {"r_other_fee", "30"}, {"r_total_fee", "130"}, {"t_s", "working"}};
+        {"order_number", "TO2612100101,TO2612100102"},
+        {"supplier", "顺达物流"},
+        {"r_piece", "20"},
+        {"r_weight", "3"},
+        {"r_freight", "100"},
+        {"r_other_fee", "30"},
+        {"r_total_fee", "130"},
+        {"t_s", "working"}};
     for (const auto& [field, value] : shown)
         EXPECT_EQ(row->GetChildValue(field), value) << field;
     // A form without its fees takes the lines'.
-    const auto bare = Ask(fake, "/api/v1/OrderTask/insert",
-                          R"({"items":[{"t_t":"m","supplier":"顺达物流","RZ_T_ORDER_TASK":[{"order_id":"88108",)"
-                          R"("r_freight":"40.5","r_other_fee":"9.5"},{"order_id":"88109","r_freight":"60"}]}]})");
+    const auto bare =
+        Ask(fake, "/api/v1/OrderTask/insert",
+            R"({"items":[{"t_t":"m","supplier":"顺达物流","RZ_T_ORDER_TASK":[{"order_id":"88108",)"
+            R"("r_freight":"40.5","r_other_fee":"9.5"},{"order_id":"88109","r_freight":"60"}]}]})");
     ASSERT_EQ(bare->GetChildValue("code"), "0");
     const std::string bareId = First(*bare)->GetChildValue("id");
     EXPECT_EQ(Field(fake, kOrderTaskRecords, bareId, "r_freight"), "100.5");
     EXPECT_EQ(Field(fake, kOrderTaskRecords, bareId, "r_total_fee"), "110");
-    EXPECT_EQ(Field(fake, kOrderTaskRecords, bareId, "t_number"), std::string("FB") + FakeRecordStore::kServiceDay + "0002");
+    EXPECT_EQ(Field(fake, kOrderTaskRecords, bareId, "t_number"),
+              std::string("FB") + FakeRecordStore::kServiceDay + "0002");
 
     // The T orders are on their way on the main haul, in hand.
     EXPECT_EQ(Field(fake, kTOrderRecords, "88101", "m_state"), "ow");
     EXPECT_EQ(Field(fake, kTOrderRecords, "88101", "tos"), "d");
     // Read back by id, as the editor reloads it.
-    const auto opened = Ask(fake, "/api/v1/OrderTask/query", R"({"rz_query_type":"goods|order|fee","id":")" + id + R"("})");
+    const auto opened =
+        Ask(fake, "/api/v1/OrderTask/query", R"({"rz_query_type":"goods|order|fee","id":")" + id + R"("})");
     ASSERT_NE(First(*opened), nullptr);
     EXPECT_EQ(First(*opened)->FindChild("RZ_T_ORDER")->children.size(), 2u);
 }
@@ -144,15 +155,17 @@ TEST(FakeServiceOrderTaskChain, TheOrdersFollowTheTaskAndALineTakenOffWaitsAgain
     EXPECT_EQ(Field(fake, kTOrderRecords, "88102", "m_state"), "ow");
 
     // The editor saves again without the second line: it is taken off and its order waits.
-    const std::string update = R"({"items":[{"id":")" + id + R"(","supplier":"顺达物流","RZ_T_ORDER_TASK":[{"id":")" +
-                               id + R"(01","order_id":"88101","r_freight":"100"}]}]})";
+    const std::string update = R"({"items":[{"id":")" + id +
+                               R"(","supplier":"顺达物流","RZ_T_ORDER_TASK":[{"id":")" + id +
+                               R"(01","order_id":"88101","r_freight":"100"}]}]})";
     const auto updated = Ask(fake, "/api/v1/OrderTask/update", update);
     ASSERT_EQ(updated->GetChildValue("code"), "0") << updated->GetChildValue("msg");
     EXPECT_EQ(First(*updated)->FindChild("RZ_T_ORDER")->children.size(), 1u);
     EXPECT_EQ(Field(fake, kTOrderRecords, "88102", "m_state"), "wt");
     EXPECT_EQ(Field(fake, kTOrderRecords, "88101", "m_state"), "ow");
     EXPECT_EQ(Field(fake, kOrderTaskRecords, id, "order_number"), "TO2612100101");
-    EXPECT_EQ(Field(fake, kOrderTaskRecords, id, "t_number"), std::string("FB") + FakeRecordStore::kServiceDay + "0001");
+    EXPECT_EQ(Field(fake, kOrderTaskRecords, id, "t_number"),
+              std::string("FB") + FakeRecordStore::kServiceDay + "0001");
 
     // Cancelled, the task leaves its order waiting; invalidated, it may be deleted.
     ASSERT_EQ(Ask(fake, "/api/v1/OrderTask/cancel", named)->GetChildValue("code"), "0");
@@ -168,23 +181,26 @@ TEST(FakeServiceOrderTaskChain, AnOrderATaskCarriesIsNoTransportsAndATransportsN
     const auto task = Ask(fake, "/api/v1/OrderTask/insert", NewTask({"88101"}));
     ASSERT_EQ(task->GetChildValue("code"), "0");
     const size_t transports = fake.RecordStore().Query(kTransportRecords, {}).size();
-    const auto dispatched = Ask(fake, "/api/v1/transport/insert",
-                                R"({"items":[{"t_t":"m","supplier":"顺达物流","RZ_TRANSPORT_RELATE_ORDER":[{"order_id":"88101"}]}]})");
+    const auto dispatched = Ask(
+        fake, "/api/v1/transport/insert",
+        R"({"items":[{"t_t":"m","supplier":"顺达物流","RZ_TRANSPORT_RELATE_ORDER":[{"order_id":"88101"}]}]})");
     EXPECT_EQ(dispatched->GetChildValue("code"), "409");
     EXPECT_EQ(fake.RecordStore().Query(kTransportRecords, {}).size(), transports);
     // Dispatched on its main haul first, the order is refused to a task there.
-    ASSERT_EQ(Ask(fake, "/api/v1/transport/insert",
-                  R"({"items":[{"t_t":"m","supplier":"顺达物流","RZ_TRANSPORT_RELATE_ORDER":[{"order_id":"88102"}]}]})")
-                  ->GetChildValue("code"),
-              "0");
+    ASSERT_EQ(
+        Ask(fake, "/api/v1/transport/insert",
+            R"({"items":[{"t_t":"m","supplier":"顺达物流","RZ_TRANSPORT_RELATE_ORDER":[{"order_id":"88102"}]}]})")
+            ->GetChildValue("code"),
+        "0");
     EXPECT_EQ(Ask(fake, "/api/v1/OrderTask/insert", NewTask({"88102"}))->GetChildValue("code"), "409");
     // Cancelled, the task lets the order go on a transport.
     const std::string named = R"({"items":[{"id":")" + First(*task)->GetChildValue("id") + R"("}]})";
     ASSERT_EQ(Ask(fake, "/api/v1/OrderTask/cancel", named)->GetChildValue("code"), "0");
-    EXPECT_EQ(Ask(fake, "/api/v1/transport/insert",
-                  R"({"items":[{"t_t":"m","supplier":"顺达物流","RZ_TRANSPORT_RELATE_ORDER":[{"order_id":"88101"}]}]})")
-                  ->GetChildValue("code"),
-              "0");
+    EXPECT_EQ(
+        Ask(fake, "/api/v1/transport/insert",
+            R"({"items":[{"t_t":"m","supplier":"顺达物流","RZ_TRANSPORT_RELATE_ORDER":[{"order_id":"88101"}]}]})")
+            ->GetChildValue("code"),
+        "0");
 }
 
 TEST(FakeServiceOrderTaskChain, FeesTypedIntoTheListAreKeptAndAddedUpAgain)
@@ -213,14 +229,16 @@ TEST(FakeServiceOrderTasks, ASavedTaskBooksItsSuppliersExpenseAndItsFeesReachIt)
     ASSERT_EQ(Ids(*listed), std::vector<std::string>{expense}) << listed->ToJson();
     for (const auto& [name, value] :
          {std::pair{"order_id", "88102"}, std::pair{"order_number", "TO2612100102"},
-          std::pair{"supplier", "顺达物流"}, std::pair{"r_freight", "100"},
-          std::pair{"r_other_fee", "30"}, std::pair{"r_total_fee", "130"}, std::pair{"incurred_date", "2026-12-19"}})
+          std::pair{"supplier", "顺达物流"}, std::pair{"r_freight", "100"}, std::pair{"r_other_fee", "30"},
+          std::pair{"r_total_fee", "130"}, std::pair{"incurred_date", "2026-12-19"}})
         EXPECT_EQ(Field(fake, kTOrderExpenseRecords, expense, name), value) << name;
 
-    ASSERT_EQ(Ask(fake, "/api/v1/OrderTask/fee/update", R"({"items":[{"id":")" + task + R"(","r_freight":"250"}]})")
-                  ->GetChildValue("code"),
-              "0");
-    EXPECT_EQ(Field(fake, kOrderTaskRecords, task, "order_expense_id"), expense) << "the task keeps its expense";
+    ASSERT_EQ(
+        Ask(fake, "/api/v1/OrderTask/fee/update", R"({"items":[{"id":")" + task + R"(","r_freight":"250"}]})")
+            ->GetChildValue("code"),
+        "0");
+    EXPECT_EQ(Field(fake, kOrderTaskRecords, task, "order_expense_id"), expense)
+        << "the task keeps its expense";
     const auto again = Ask(fake, "/api/queryRZTOrderExpense", R"({"id":")" + expense + R"("})");
     EXPECT_EQ(First(*again)->GetChildValue("r_freight"), "250");
     EXPECT_EQ(First(*again)->GetChildValue("r_total_fee"), "280");
@@ -239,7 +257,8 @@ struct RefusalCase {
 const RefusalCase kRefusals[] = {
     {"UnknownTask", "/api/v1/OrderTask/update", R"({"items":[{"id":"4711","supplier":"x"}]})", "404"},
     {"DepartingAnUnknownTask", "/api/v1/OrderTask/depart", R"({"items":[{"id":"4711"}]})", "404"},
-    {"FeesOfAnUnknownTask", "/api/v1/OrderTask/fee/update", R"({"items":[{"id":"4711","r_freight":"5"}]})", "404"},
+    {"FeesOfAnUnknownTask", "/api/v1/OrderTask/fee/update", R"({"items":[{"id":"4711","r_freight":"5"}]})",
+     "404"},
     {"FeesNamingNoTask", "/api/v1/OrderTask/fee/update", R"({"items":[{"r_freight":"5"}]})", "400"},
     {"UnknownTOrder", "/api/v1/OrderTask/insert",
      R"({"items":[{"t_t":"m","supplier":"顺达物流","RZ_T_ORDER_TASK":[{"order_id":"4711"}]}]})", "404"},
@@ -253,7 +272,8 @@ const RefusalCase kRefusals[] = {
      R"({"items":[{"t_t":"m","supplier":"顺达物流","RZ_T_ORDER_TASK":[{"order_id":"88101"},{"order_id":"88101"}]}]})",
      "409"},
     {"ArrivingALoadedTask", "/api/v1/OrderTask/arrived", R"({"items":[{"id":"57001"}]})", "409"},
-    {"DepartingADepartedTask", "/api/v1/OrderTask/depart", R"({"items":[{"id":"57002"},{"id":"57001"}]})", "409"},
+    {"DepartingADepartedTask", "/api/v1/OrderTask/depart", R"({"items":[{"id":"57002"},{"id":"57001"}]})",
+     "409"},
     {"CancellingAnArrivedTask", "/api/v1/OrderTask/cancel", R"({"items":[{"id":"57005"}]})", "409"},
     {"DeletingATaskNotInvalidated", "/api/v1/OrderTask/delete", R"({"items":[{"id":"57002"}]})", "409"},
     {"TakingAnOrderOnItsWay", "/api/v1/OrderTask/insert",

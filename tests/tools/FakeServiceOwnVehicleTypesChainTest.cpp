@@ -40,15 +40,17 @@ TEST(FakeServiceOwnVehicleTypesChain, TheListSavedForABranchIsWhatItsLookUpsRead
     const std::vector<std::string> samples{U8(u8"4.2米厢式"), U8(u8"9.6米高栏")};
     ASSERT_EQ(TypesRead(fake, "7"), samples);
     ASSERT_TRUE(TypesRead(fake, "12").empty());
-    const auto saved = Ask(fake, "/api/updateMyVehicleType",
-                           Save("12", U8(u8R"({"vehicle_type":"17.5米平板","seq":"2"},{"vehicle_type":"金杯面包","seq":"1"})")));
+    const auto saved = Ask(
+        fake, "/api/updateMyVehicleType",
+        Save("12", U8(u8R"({"vehicle_type":"17.5米平板","seq":"2"},{"vehicle_type":"金杯面包","seq":"1"})")));
     ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
     EXPECT_EQ(TypesRead(fake, "12"), (std::vector<std::string>{U8(u8"金杯面包"), U8(u8"17.5米平板")}));
     EXPECT_EQ(TypesRead(fake, "7"), samples);
     // A list saved again replaces the one kept.
-    ASSERT_EQ(Ask(fake, "/api/updateMyVehicleType", Save("12", U8(u8R"({"vehicle_type":"6.8米厢式","seq":"1"})")))
-                  ->GetChildValue("code"),
-              "0");
+    ASSERT_EQ(
+        Ask(fake, "/api/updateMyVehicleType", Save("12", U8(u8R"({"vehicle_type":"6.8米厢式","seq":"1"})")))
+            ->GetChildValue("code"),
+        "0");
     EXPECT_EQ(TypesRead(fake, "12"), std::vector<std::string>{U8(u8"6.8米厢式")});
 }
 
@@ -63,7 +65,8 @@ TEST(FakeServiceOwnVehicleTypesChain, AListWithATypeUnfitToStoreIsRefusedWholeAn
         {"no branch", Save("", good)},
         {"no types", R"({"items":[{"department_id":"7"}]})"},
         {"a type without its name", Save("7", good + R"(,{"seq":"2"})")},
-        {"a type the service's list does not hold", Save("7", good + U8(u8R"(,{"vehicle_type":"飞艇","seq":"2"})"))},
+        {"a type the service's list does not hold",
+         Save("7", good + U8(u8R"(,{"vehicle_type":"飞艇","seq":"2"})"))},
     };
     for (const auto& save : refused) {
         SCOPED_TRACE(save.what);

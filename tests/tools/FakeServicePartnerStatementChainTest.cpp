@@ -4,8 +4,8 @@
 // line naming none and a document on a second live statement are refused and change nothing; every
 // new stand-in starts the statements from their samples.
 
-#include "tests/support/StoreStatements.h"
 #include "tests/support/FakeService.h"
+#include "tests/support/StoreStatements.h"
 #include "tests/tools/AskStandIn.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +81,8 @@ TEST(FakeServicePartnerStatementChain, AStatementOfChosenExpensesIsNumberedListe
     const auto listed = Ask(fake, "/api/querySupplierStatement", R"({"number":"GY2612190001"})");
     ASSERT_NE(RowOf(*listed, id), nullptr);
     EXPECT_EQ(RowOf(*listed, id)->GetChildValue("payable"), "1710.00");
-    const auto lines = Ask(fake, "/api/querySupplierStatementItem", R"({"supplier_statement_id":")" + id + R"("})");
+    const auto lines =
+        Ask(fake, "/api/querySupplierStatementItem", R"({"supplier_statement_id":")" + id + R"("})");
     std::vector<std::string> stated;
     for (const auto& line : lines->FindChild("items")->children)
         stated.push_back(line->GetChildValue("order_expense_id") + "/" + line->GetChildValue("r_total_fee"));
@@ -89,7 +90,8 @@ TEST(FakeServicePartnerStatementChain, AStatementOfChosenExpensesIsNumberedListe
 
     // Its expenses are offered to no other statement, and a second statement of one is refused.
     EXPECT_TRUE(Offered(fake).empty());
-    EXPECT_EQ(Ask(fake, "/api/insertSupplierStatement", SupplierStatement({"64107"}))->GetChildValue("code"), "409");
+    EXPECT_EQ(Ask(fake, "/api/insertSupplierStatement", SupplierStatement({"64107"}))->GetChildValue("code"),
+              "409");
     // The next statement of the day numbers on.
     ASSERT_EQ(Ask(fake, "/api/invalidSupplierStatement", R"({"items":[{"id":")" + id + R"("}]})")
                   ->GetChildValue("code"),
@@ -122,8 +124,7 @@ TEST_P(FakeServicePartnerStatementRefusals, RefuseTheStatementAndKeepNothing)
     const Refusal& c = GetParam();
     FakeService fake;
     const size_t before = Listed(fake);
-    EXPECT_EQ(Ask(fake, "/api/insertSupplierStatement", SupplierStatement(c.expenses))
-                  ->GetChildValue("code"),
+    EXPECT_EQ(Ask(fake, "/api/insertSupplierStatement", SupplierStatement(c.expenses))->GetChildValue("code"),
               c.code)
         << c.name;
     EXPECT_EQ(Listed(fake), before) << c.name;
@@ -144,8 +145,9 @@ TEST(FakeServicePartnerStatementChain, EveryNewStandInStartsTheStatementsFromThe
 {
     {
         FakeService fake;
-        ASSERT_EQ(Ask(fake, "/api/insertSupplierStatement", SupplierStatement({"64103"}))->GetChildValue("code"),
-                  "0");
+        ASSERT_EQ(
+            Ask(fake, "/api/insertSupplierStatement", SupplierStatement({"64103"}))->GetChildValue("code"),
+            "0");
         fake.Statements().Put(kSupplier, "83001", "remark", "changed");
     }
     FakeService fresh;
@@ -166,22 +168,25 @@ std::vector<std::string> TOrdersOffered(FakeService& fake, const std::string& cu
     return ids;
 }
 
-TEST(FakeServicePartnerStatementChain, ATOrderEnteredAtTheOrderPageIsOfferedUntilItIsStatedAndAgainOnceTakenOff)
+TEST(FakeServicePartnerStatementChain,
+     ATOrderEnteredAtTheOrderPageIsOfferedUntilItIsStatedAndAgainOnceTakenOff)
 {
     FakeService fake;
     const std::string customer = U8(u8"舟山远航水产有限公司");
-    const auto saved = Ask(fake, "/api/insertRZTOrder",
-                           R"({"items":[{"id":"","origin_station":"杭州","dest_station":"舟山","customer_name":")" +
-                               customer + R"(","monthly":"640","total_fee":"640","RZ_T_ORDER_CARGO_LIST":[{"id":"",)"
-                               R"("goods_name":"冻品","piece":8,"weight":320}]}]})");
+    const auto saved = Ask(
+        fake, "/api/insertRZTOrder",
+        R"({"items":[{"id":"","origin_station":"杭州","dest_station":"舟山","customer_name":")" + customer +
+            R"(","monthly":"640","total_fee":"640","RZ_T_ORDER_CARGO_LIST":[{"id":"",)"
+            R"("goods_name":"冻品","piece":8,"weight":320}]}]})");
     ASSERT_EQ(saved->GetChildValue("code"), "0");
     const CAPPParamItem& order = *saved->FindChild("items")->children.front();
     const std::string id = order.GetChildValue("id");
     EXPECT_EQ(TOrdersOffered(fake, customer), std::vector<std::string>{id});
 
-    const auto stated = Ask(fake, "/api/insertRZTOrderStatement",
-                            R"({"items":[{"customer_name":")" + customer +
-                                R"(","RZ_T_ORDER_STATEMENT_ITEM":[{"iseq":"1","order_id":")" + id + R"("}]}]})");
+    const auto stated =
+        Ask(fake, "/api/insertRZTOrderStatement",
+            R"({"items":[{"customer_name":")" + customer +
+                R"(","RZ_T_ORDER_STATEMENT_ITEM":[{"iseq":"1","order_id":")" + id + R"("}]}]})");
     ASSERT_EQ(stated->GetChildValue("code"), "0") << stated->ToJson();
     const CAPPParamItem& statement = *stated->FindChild("items")->children.front();
     EXPECT_EQ(statement.GetChildValue("number"), "TK2612190001");
@@ -217,17 +222,18 @@ TEST(FakeServicePartnerStatementChain, ATOrderExpenseEnteredAtItsPageIsOfferedTo
 {
     FakeService fake;
     const std::string supplier = U8(u8"舟山远航冷链运输");
-    const auto saved = Ask(fake, "/api/insertRZTOrderExpense",
-                           R"({"items":[{"order_id":"88101","order_number":"TO2612100101","supplier":")" + supplier +
-                               R"(","incurred_date":"2026-12-19","r_freight":"280","r_total_fee":"280"}]})");
+    const auto saved =
+        Ask(fake, "/api/insertRZTOrderExpense",
+            R"({"items":[{"order_id":"88101","order_number":"TO2612100101","supplier":")" + supplier +
+                R"(","incurred_date":"2026-12-19","r_freight":"280","r_total_fee":"280"}]})");
     ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
     const std::string id = saved->FindChild("items")->children.front()->GetChildValue("id");
     EXPECT_EQ(ExpensesOffered(fake, supplier), std::vector<std::string>{id});
 
-    const auto stated = Ask(fake, "/api/insertTSupplierStatement",
-                            R"({"items":[{"supplier_name":")" + supplier +
-                                R"(","RZ_T_SUPPLIER_STATEMENT_ITEM":[{"iseq":"1","order_expense_id":")" + id +
-                                R"("}]}]})");
+    const auto stated =
+        Ask(fake, "/api/insertTSupplierStatement",
+            R"({"items":[{"supplier_name":")" + supplier +
+                R"(","RZ_T_SUPPLIER_STATEMENT_ITEM":[{"iseq":"1","order_expense_id":")" + id + R"("}]}]})");
     ASSERT_EQ(stated->GetChildValue("code"), "0") << stated->ToJson();
     const CAPPParamItem& statement = *stated->FindChild("items")->children.front();
     const auto lines = fake.Statements().Lines("RZ_T_SUPPLIER_STATEMENT", statement.GetChildValue("id"));
@@ -268,9 +274,11 @@ TEST(FakeServicePartnerStatementChain, AReopenedStatementSavedAgainKeepsWhatWasW
     (void)step("unverify", named);
 
     const std::string firstLine = fake.Statements().Lines(kSupplier, id).front().at("id");
-    (void)step("update", R"({"items":[{"id":")" + id + R"(","remark":"again","RZ_SUPPLIER_STATEMENT_ITEM":[{"id":")" +
-                             firstLine + R"(","iseq":"1"}]}]})");
-    const auto listed = Ask(fake, "/api/querySupplierStatement", R"({"number":")" + statement.GetChildValue("number") + "\"}");
+    (void)step("update", R"({"items":[{"id":")" + id +
+                             R"(","remark":"again","RZ_SUPPLIER_STATEMENT_ITEM":[{"id":")" + firstLine +
+                             R"(","iseq":"1"}]}]})");
+    const auto listed = Ask(fake, "/api/querySupplierStatement",
+                            R"({"number":")" + statement.GetChildValue("number") + "\"}");
     const CAPPParamItem* row = RowOf(*listed, id);
     ASSERT_NE(row, nullptr) << listed->ToJson();
     EXPECT_EQ(row->GetChildValue("payable"), "1260.00");

@@ -12,9 +12,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <thread>
 #include <fstream>
 #include <string>
+#include <thread>
 
 extern char** environ;
 

@@ -4,10 +4,10 @@
 // bought in are the stock page's row, a count of it is kept with the stock before and after, and
 // a sale takes no more than the count left.
 
-#include "tests/support/FakeServicePss.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeServicePss.h"
 #include "tests/tools/AskStandIn.h"
 
 #include <gtest/gtest.h>
@@ -42,9 +42,10 @@ TEST(FakeServicePssGoodsChain, GoodsEnteredAtTheGoodsPageAreWhatThePickerOffersU
 {
     FakeService fake;
     ASSERT_EQ(OfferedNumbers(fake), (std::vector<std::string>{"SL-3001", "SL-3002", "SL-3003"}));
-    const auto saved = Ask(fake, "/api/insertPSSGoods",
-                           U8(u8R"({"items":[{"supplier_id":"4203","supplier_name":"上海申联物流有限公司",)"
-                              u8R"("number":"SL-3010","name":"挂面 龙须 1kg","unit":"包","stock_meter":"piece"}]})"));
+    const auto saved =
+        Ask(fake, "/api/insertPSSGoods",
+            U8(u8R"({"items":[{"supplier_id":"4203","supplier_name":"上海申联物流有限公司",)"
+               u8R"("number":"SL-3010","name":"挂面 龙须 1kg","unit":"包","stock_meter":"piece"}]})"));
     ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
     const CAPPParamItem* made = saved->FindChild("items")->children.front().get();
     const std::string id = made->GetChildValue("id");
@@ -61,15 +62,20 @@ TEST(FakeServicePssGoodsChain, GoodsEnteredAtTheGoodsPageAreWhatThePickerOffersU
     const auto read = Ask(fake, "/api/queryPSSGoods", R"({"id":")" + id + R"("})");
     const CAPPParamItem* row = RowOf(*read, id);
     ASSERT_NE(row, nullptr) << read->ToJson();
-    for (const auto& [field, value] : std::vector<std::pair<const char*, std::string>>{
-             {"number", "SL-3010"}, {"name", U8(u8"挂面 龙须 1kg")}, {"spec", "1kg/20"}, {"supplier_id", "4203"}})
+    for (const auto& [field, value] :
+         std::vector<std::pair<const char*, std::string>>{{"number", "SL-3010"},
+                                                          {"name", U8(u8"挂面 龙须 1kg")},
+                                                          {"spec", "1kg/20"},
+                                                          {"supplier_id", "4203"}})
         EXPECT_EQ(row->GetChildValue(field), value) << field;
 
     // Off the shelf: no longer offered; deleted once off, gone from the store.
-    ASSERT_EQ(Ask(fake, "/api/offPSSGoods", R"({"items":[{"id":")" + id + R"("}]})")->GetChildValue("code"), "0");
-    EXPECT_EQ(OfferedNumbers(fake), (std::vector<std::string>{"SL-3001", "SL-3002", "SL-3003"}));
-    ASSERT_EQ(Ask(fake, "/api/deletePSSGoods", R"({"items":[{"id":")" + id + R"("}]})")->GetChildValue("code"),
+    ASSERT_EQ(Ask(fake, "/api/offPSSGoods", R"({"items":[{"id":")" + id + R"("}]})")->GetChildValue("code"),
               "0");
+    EXPECT_EQ(OfferedNumbers(fake), (std::vector<std::string>{"SL-3001", "SL-3002", "SL-3003"}));
+    ASSERT_EQ(
+        Ask(fake, "/api/deletePSSGoods", R"({"items":[{"id":")" + id + R"("}]})")->GetChildValue("code"),
+        "0");
     EXPECT_FALSE(fake.RecordStore().Find(kPssGoodsRecords, id).has_value());
 }
 
@@ -84,9 +90,11 @@ TEST(FakeServicePssGoodsChain, RefusalsOfEveryKindChangeNothing)
     const Case cases[] = {
         {"a new goods item without its number", "/api/insertPSSGoods",
          R"({"items":[{"supplier_id":"4203","name":"x"}]})", "400"},
-        {"a change of goods not held", "/api/updatePSSGoods", R"({"items":[{"id":"8999","spec":"x"}]})", "404"},
+        {"a change of goods not held", "/api/updatePSSGoods", R"({"items":[{"id":"8999","spec":"x"}]})",
+         "404"},
         {"a flag on goods not held", "/api/offPSSGoods", R"({"items":[{"id":"8101"},{"id":"8999"}]})", "404"},
-        {"deleting goods not held", "/api/deletePSSGoods", R"({"items":[{"id":"8103"},{"id":"8999"}]})", "404"},
+        {"deleting goods not held", "/api/deletePSSGoods", R"({"items":[{"id":"8103"},{"id":"8999"}]})",
+         "404"},
         {"deleting goods on the shelf", "/api/deletePSSGoods", R"({"items":[{"id":"8103"},{"id":"8101"}]})",
          "409"},
     };
@@ -108,7 +116,8 @@ std::string Stepped(FakeService& fake, const std::string& path, const std::strin
 // The field of the goods' row as 库存管理's location tab lists it; "(none)" when it lists none.
 std::string ListedStock(FakeService& fake, const std::string& number, const char* field)
 {
-    const auto listed = Ask(fake, "/api/v1/pss/lc/stock/query", R"({"number":")" + number + R"(","offset":"0","rows":"40"})");
+    const auto listed =
+        Ask(fake, "/api/v1/pss/lc/stock/query", R"({"number":")" + number + R"(","offset":"0","rows":"40"})");
     const CAPPParamItem* row = RowOf(*listed, "number", number);
     return row != nullptr ? row->GetChildValue(field) : "(none)";
 }
@@ -116,10 +125,11 @@ std::string ListedStock(FakeService& fake, const std::string& number, const char
 // A sales order of the row's goods, saved, submitted and approved; its id.
 std::string ApprovedSale(FakeService& fake, const std::string& row, const std::string& quantity)
 {
-    const auto saved = Ask(fake, "/api/insertPSSSOrder",
-                           R"({"items":[{"customer_id":"3001","warehouse_id":"301","PSS_S_ORDER_GOODS_LIST":[)"
-                           R"({"pss_goods_stock_id":")" +
-                               row + R"(","number":"SL-3010","quantity":")" + quantity + R"(","s_price":"6"}]}]})");
+    const auto saved =
+        Ask(fake, "/api/insertPSSSOrder",
+            R"({"items":[{"customer_id":"3001","warehouse_id":"301","PSS_S_ORDER_GOODS_LIST":[)"
+            R"({"pss_goods_stock_id":")" +
+                row + R"(","number":"SL-3010","quantity":")" + quantity + R"(","s_price":"6"}]}]})");
     EXPECT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
     const std::string id = saved->FindChild("items")->children.front()->GetChildValue("id");
     EXPECT_EQ(Stepped(fake, "/api/submitPSSSOrder", id), "0");
@@ -136,11 +146,12 @@ TEST(FakeServicePssGoodsChain, GoodsEnteredAreBoughtIntoTheStockPagesRowCountedA
                   ->GetChildValue("code"),
               "0");
     EXPECT_EQ(ListedStock(fake, "SL-3010", "stock"), "(none)");
-    const auto bought = Ask(fake, "/api/insertPSSPOrder",
-                            U8(u8R"({"items":[{"supplier_id":"4203","supplier_name":"上海申联物流有限公司",)"
-                               u8R"("warehouse_id":"301","warehouse_name":"萧山一号仓","PSS_P_ORDER_GOODS_LIST":[)"
-                               u8R"({"number":"SL-3010","name":"挂面 龙须 1kg","p_quantity":"40","quantity":"40",)"
-                               u8R"("lc":"C-03-02","batch":"B20261219"}]}]})"));
+    const auto bought =
+        Ask(fake, "/api/insertPSSPOrder",
+            U8(u8R"({"items":[{"supplier_id":"4203","supplier_name":"上海申联物流有限公司",)"
+               u8R"("warehouse_id":"301","warehouse_name":"萧山一号仓","PSS_P_ORDER_GOODS_LIST":[)"
+               u8R"({"number":"SL-3010","name":"挂面 龙须 1kg","p_quantity":"40","quantity":"40",)"
+               u8R"("lc":"C-03-02","batch":"B20261219"}]}]})"));
     ASSERT_EQ(bought->GetChildValue("code"), "0") << bought->ToJson();
     const std::string purchase = bought->FindChild("items")->children.front()->GetChildValue("id");
     // Not approved, it is not stocked in.
@@ -155,8 +166,9 @@ TEST(FakeServicePssGoodsChain, GoodsEnteredAreBoughtIntoTheStockPagesRowCountedA
     const std::string row = ListedStock(fake, "SL-3010", "id");
 
     // 盘点 finds 30: the row holds 30 and the count is kept with what it found and what it changed.
-    const auto counted = Ask(fake, "/api/v1/pss/modify",
-                             R"({"items":[{"pss_goods_stock_id":")" + row + R"(","new_stock":"30","m_remark":"A"}]})");
+    const auto counted =
+        Ask(fake, "/api/v1/pss/modify",
+            R"({"items":[{"pss_goods_stock_id":")" + row + R"(","new_stock":"30","m_remark":"A"}]})");
     ASSERT_EQ(counted->GetChildValue("code"), "0") << counted->ToJson();
     const std::string record = counted->FindChild("items")->children.front()->GetChildValue("id");
     EXPECT_EQ(record, "96501");
@@ -169,7 +181,8 @@ TEST(FakeServicePssGoodsChain, GoodsEnteredAreBoughtIntoTheStockPagesRowCountedA
     EXPECT_EQ(ListedStock(fake, "SL-3010", "valid_stock"), "30");
     // The count's list shows it first, with the goods and place it counted, by goods code and
     // page by page.
-    const auto counts = Ask(fake, "/api/v1/pss/modify/query", R"({"number":"SL-3010","offset":"0","rows":"20"})");
+    const auto counts =
+        Ask(fake, "/api/v1/pss/modify/query", R"({"number":"SL-3010","offset":"0","rows":"20"})");
     ASSERT_EQ(counts->GetChildValue("total"), "1") << counts->ToJson();
     const CAPPParamItem* listed = counts->FindChild("items")->children.front().get();
     EXPECT_EQ(listed->GetChildValue("id"), record);
@@ -223,8 +236,10 @@ TEST(FakeServicePssGoodsChain, EveryNewStandInStartsFromTheSampleGoods)
 {
     {
         FakeService first;
-        ASSERT_EQ(Ask(first, "/api/deletePSSGoods", R"({"items":[{"id":"8103"}]})")->GetChildValue("code"), "0");
-        ASSERT_EQ(Ask(first, "/api/insertPSSGoods", R"({"items":[{"number":"X-1"}]})")->GetChildValue("code"), "0");
+        ASSERT_EQ(Ask(first, "/api/deletePSSGoods", R"({"items":[{"id":"8103"}]})")->GetChildValue("code"),
+                  "0");
+        ASSERT_EQ(Ask(first, "/api/insertPSSGoods", R"({"items":[{"number":"X-1"}]})")->GetChildValue("code"),
+                  "0");
         EXPECT_EQ(first.RecordStore().Query(kPssGoodsRecords, {}).size(), 8u);
     }
     FakeService second;

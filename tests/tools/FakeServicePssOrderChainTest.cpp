@@ -67,8 +67,9 @@ std::string StockedInPurchase(FakeService& fake)
     const std::string id = items->children.front()->GetChildValue("id");
     EXPECT_EQ(Stepped(fake, "/api/submitPSSPOrder", id), "0");
     EXPECT_EQ(Stepped(fake, "/api/approvePSSPOrder", id), "0");
-    const auto in = Ask(fake, "/api/inPSSPOrder",
-                        R"({"items":[{"id":")" + id + R"(","in_time":"2026-12-19 09:30:00","department_id":"7"}]})");
+    const auto in =
+        Ask(fake, "/api/inPSSPOrder",
+            R"({"items":[{"id":")" + id + R"(","in_time":"2026-12-19 09:30:00","department_id":"7"}]})");
     EXPECT_EQ(in->GetChildValue("code"), "0") << in->ToJson();
     return id;
 }
@@ -95,10 +96,15 @@ TEST(FakeServicePssOrderChain, APurchaseOrderReadsBackWithItsLinesAndItsStockInR
     const auto listed = Ask(fake, "/api/v1/pss/lc/stock/query", R"({"offset":"0","rows":"40"})");
     const CAPPParamItem* row = RowOf(*listed, made);
     ASSERT_NE(row, nullptr) << listed->ToJson();
-    for (const auto& [field, value] : std::vector<std::pair<const char*, std::string>>{
-             {"number", "ZT-1009"}, {"lc", "D-09-01"}, {"batch", "B20261219"}, {"warehouse_name", U8(u8"萧山一号仓")},
-             {"supplier_name", U8(u8"浙江通途运输有限公司")}, {"stock", "12"}, {"valid_stock", "12"},
-             {"in_time", "2026-12-19 09:30:00"}})
+    for (const auto& [field, value] :
+         std::vector<std::pair<const char*, std::string>>{{"number", "ZT-1009"},
+                                                          {"lc", "D-09-01"},
+                                                          {"batch", "B20261219"},
+                                                          {"warehouse_name", U8(u8"萧山一号仓")},
+                                                          {"supplier_name", U8(u8"浙江通途运输有限公司")},
+                                                          {"stock", "12"},
+                                                          {"valid_stock", "12"},
+                                                          {"in_time", "2026-12-19 09:30:00"}})
         EXPECT_EQ(row->GetChildValue(field), value) << field;
     const auto stocked = Ask(fake, "/api/v1/pss/in/list/query", R"({"number":"ZT-1009"})");
     ASSERT_NE(RowOf(*stocked, "order_number", "CG2612190001"), nullptr) << stocked->ToJson();
@@ -113,15 +119,18 @@ TEST(FakeServicePssOrderChain, APurchaseOrderReadsBackWithItsLinesAndItsStockInR
     EXPECT_EQ(fake.RecordStore().Query(kPssStockRecords, {{"number", {"ZT-1009"}}}).size(), 1u);
 }
 
-TEST(FakeServicePssOrderChain, ASalesOrderTakesTheGoodsAPurchaseBroughtInAndThePurchaseCannotBeTakenBackBelowZero)
+TEST(FakeServicePssOrderChain,
+     ASalesOrderTakesTheGoodsAPurchaseBroughtInAndThePurchaseCannotBeTakenBackBelowZero)
 {
     FakeService fake;
     const std::string purchase = StockedInPurchase(fake);
-    const std::string row = fake.RecordStore().Query(kPssStockRecords, {{"number", {"ZT-1009"}}}).front().at("id");
-    const auto saved = Ask(fake, "/api/insertPSSSOrder",
-                           R"({"items":[{"customer_id":"3001","warehouse_id":"301","PSS_S_ORDER_GOODS_LIST":[)"
-                           R"({"pss_goods_stock_id":")" +
-                               row + R"(","number":"ZT-1009","quantity":"5","s_price":"9.90"}]}]})");
+    const std::string row =
+        fake.RecordStore().Query(kPssStockRecords, {{"number", {"ZT-1009"}}}).front().at("id");
+    const auto saved =
+        Ask(fake, "/api/insertPSSSOrder",
+            R"({"items":[{"customer_id":"3001","warehouse_id":"301","PSS_S_ORDER_GOODS_LIST":[)"
+            R"({"pss_goods_stock_id":")" +
+                row + R"(","number":"ZT-1009","quantity":"5","s_price":"9.90"}]}]})");
     ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
     const std::string sale = saved->FindChild("items")->children.front()->GetChildValue("id");
     EXPECT_EQ(saved->FindChild("items")->children.front()->GetChildValue("order_number"), "XS2612190001");
@@ -161,8 +170,9 @@ TEST(FakeServicePssOrderChain, TheSalesPickerOffersTheRowsTheStockPageTotalsAndA
 {
     FakeService fake;
     // The picker of a sale from 萧山一号仓 asks for what may leave.
-    const auto offered = Ask(fake, "/api/v1/pss/lc/stock/query",
-                             R"({"warehouse_id":"301","rz_query_type":"valid_stock","offset":"0","rows":"200"})");
+    const auto offered =
+        Ask(fake, "/api/v1/pss/lc/stock/query",
+            R"({"warehouse_id":"301","rz_query_type":"valid_stock","offset":"0","rows":"200"})");
     const CAPPParamItem* items = offered->FindChild("items");
     ASSERT_NE(items, nullptr) << offered->ToJson();
     std::vector<std::string> ids;
@@ -197,8 +207,9 @@ TEST(FakeServicePssOrderChain, TheSalesPickerOffersTheRowsTheStockPageTotalsAndA
     EXPECT_EQ(fake.RecordStore().Find(kPssStockRecords, "95114")->at("valid_stock"), "0");
     EXPECT_EQ(TotalOf(fake, "SP-1003"), "26");
     // The emptied row is offered no more; the warehouse's rows did not move.
-    const auto after = Ask(fake, "/api/v1/pss/lc/stock/query",
-                           R"({"warehouse_id":"301","rz_query_type":"valid_stock","offset":"0","rows":"200"})");
+    const auto after =
+        Ask(fake, "/api/v1/pss/lc/stock/query",
+            R"({"warehouse_id":"301","rz_query_type":"valid_stock","offset":"0","rows":"200"})");
     EXPECT_EQ(RowOf(*after, "95114"), nullptr);
     EXPECT_EQ(fake.RecordStore().Query(kStockRecords, {}), warehouseBefore);
 
@@ -221,10 +232,13 @@ TEST(FakeServicePssOrderChain, RefusalsOfEveryKindChangeNothing)
         const char* code;
     };
     const Case cases[] = {
-        {"update of an unknown order", "/api/updatePSSPOrder", R"({"items":[{"id":"6999","remark":"x"}]})", "404"},
-        {"stock-in of an unknown order", "/api/inPSSPOrder", R"({"items":[{"id":"6202"},{"id":"6999"}]})", "404"},
+        {"update of an unknown order", "/api/updatePSSPOrder", R"({"items":[{"id":"6999","remark":"x"}]})",
+         "404"},
+        {"stock-in of an unknown order", "/api/inPSSPOrder", R"({"items":[{"id":"6202"},{"id":"6999"}]})",
+         "404"},
         {"approval of an unknown order", "/api/approvePSSSOrder", R"({"items":[{"id":"8999"}]})", "404"},
-        {"delete of an unknown line", "/api/deletePSSPOrderGoodsList", R"({"items":[{"id":"62999"}]})", "404"},
+        {"delete of an unknown line", "/api/deletePSSPOrderGoodsList", R"({"items":[{"id":"62999"}]})",
+         "404"},
         {"stock-out of a line naming no row", "/api/outPSSSOrder", R"({"items":[{"id":"8209"}]})", "400"},
         {"a sales line naming an unknown row", "/api/outPSSSOrder", R"({"items":[{"id":"8210"}]})", "404"},
         {"a sales line naming a warehouse row", "/api/outPSSSOrder", R"({"items":[{"id":"8211"}]})", "404"},
@@ -232,10 +246,12 @@ TEST(FakeServicePssOrderChain, RefusalsOfEveryKindChangeNothing)
         {"stock-in of a stocked-in order", "/api/inPSSPOrder", R"({"items":[{"id":"6204"}]})", "409"},
         {"taking back a stock-in never made", "/api/uninPSSPOrder", R"({"items":[{"id":"6202"}]})", "409"},
         {"approval of a draft", "/api/approvePSSPOrder", R"({"items":[{"id":"6201"}]})", "409"},
-        {"update of a stocked-in order", "/api/updatePSSPOrder", R"({"items":[{"id":"6204","remark":"x"}]})", "409"},
-        {"delete of a live order", "/api/deletePSSPOrder", R"({"items":[{"id":"6207"},{"id":"6202"}]})", "409"},
-        {"stock-out of an unapproved order", "/api/outPSSSOrder", R"({"items":[{"id":"8202"},{"id":"8201"}]})",
+        {"update of a stocked-in order", "/api/updatePSSPOrder", R"({"items":[{"id":"6204","remark":"x"}]})",
          "409"},
+        {"delete of a live order", "/api/deletePSSPOrder", R"({"items":[{"id":"6207"},{"id":"6202"}]})",
+         "409"},
+        {"stock-out of an unapproved order", "/api/outPSSSOrder",
+         R"({"items":[{"id":"8202"},{"id":"8201"}]})", "409"},
     };
     for (const Case& c : cases) {
         FakeService fake;
@@ -243,10 +259,12 @@ TEST(FakeServicePssOrderChain, RefusalsOfEveryKindChangeNothing)
         for (const auto& [id, line] : std::vector<std::pair<const char*, const char*>>{
                  {"8209", R"({"id":"82091","number":"ZT-1001","quantity":"1"})"},
                  {"8210", R"({"id":"82101","pss_goods_stock_id":"99999","number":"ZT-1001","quantity":"1"})"},
-                 {"8211", R"({"id":"82111","pss_goods_stock_id":"8103","number":"SP-1003","quantity":"1"})"}}) {
-            const std::string json = std::string(R"({"id":")") + id +
-                                     R"(","pss_state":"3","is_verified":"0","is_invalid":"0","PSS_S_ORDER_GOODS_LIST":[)" +
-                                     line + "]}";
+                 {"8211",
+                  R"({"id":"82111","pss_goods_stock_id":"8103","number":"SP-1003","quantity":"1"})"}}) {
+            const std::string json =
+                std::string(R"({"id":")") + id +
+                R"(","pss_state":"3","is_verified":"0","is_invalid":"0","PSS_S_ORDER_GOODS_LIST":[)" + line +
+                "]}";
             CAPPParamItem order;
             ASSERT_NE(ParseJsonText(&order, json.c_str(), static_cast<int>(json.size())), nullptr);
             ASSERT_TRUE(fake.RecordStore().Adopt(kPssSalesOrderRecords, order)) << c.name;

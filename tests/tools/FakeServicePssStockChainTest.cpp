@@ -34,7 +34,8 @@ TEST(FakeServicePssStockChain, AHoldARemarkAndACountChangeTheStoredRowTheListsRe
     EXPECT_EQ(StoredField(fake, "95101", "is_hold"), "1");
     EXPECT_EQ(StoredField(fake, "95101", "hold_stock"), "360");
     EXPECT_EQ(StoredField(fake, "95101", "valid_stock"), "0");
-    ASSERT_EQ(Ask(fake, "/api/v1/pss/remak/update", R"({"items":[{"id":"95101","remark":"A"}]})")->GetChildValue("code"),
+    ASSERT_EQ(Ask(fake, "/api/v1/pss/remak/update", R"({"items":[{"id":"95101","remark":"A"}]})")
+                  ->GetChildValue("code"),
               "0");
     const auto counted =
         Ask(fake, "/api/v1/pss/modify", R"({"items":[{"pss_goods_stock_id":"95101","new_stock":"350"}]})");
@@ -72,7 +73,8 @@ TEST(FakeServicePssStockChain, ASalesStockOutTakesItsGoodsFromTheirRowsAndItsTak
     // XS 8202 is approved: 5 of row 95116, which holds 9; the warehouse's row of the same goods
     // (7331) is another book's and stays.
     ASSERT_EQ(StoredField(fake, "95116", "stock"), "9");
-    const auto out = Ask(fake, "/api/outPSSSOrder", R"({"items":[{"id":"8202","out_time":"2026-12-19 15:00:00"}]})");
+    const auto out =
+        Ask(fake, "/api/outPSSSOrder", R"({"items":[{"id":"8202","out_time":"2026-12-19 15:00:00"}]})");
     ASSERT_EQ(out->GetChildValue("code"), "0") << out->ToJson();
     EXPECT_EQ(SalesState(fake, "8202"), "5");
     EXPECT_EQ(StoredField(fake, "95116", "stock"), "4");
@@ -110,10 +112,12 @@ TEST(FakeServicePssStockChain, EveryNewStandInStartsTheStockFromItsSamples)
 {
     {
         FakeService first;
-        ASSERT_EQ(Ask(first, "/api/holdInventory", R"({"items":[{"id":"95101"}]})")->GetChildValue("code"), "0");
-        ASSERT_EQ(Ask(first, "/api/v1/pss/modify", R"({"items":[{"pss_goods_stock_id":"95102","new_stock":"1"}]})")
-                      ->GetChildValue("code"),
+        ASSERT_EQ(Ask(first, "/api/holdInventory", R"({"items":[{"id":"95101"}]})")->GetChildValue("code"),
                   "0");
+        ASSERT_EQ(
+            Ask(first, "/api/v1/pss/modify", R"({"items":[{"pss_goods_stock_id":"95102","new_stock":"1"}]})")
+                ->GetChildValue("code"),
+            "0");
     }
     FakeService second;
     EXPECT_EQ(StoredField(second, "95101", "is_hold"), "0");

@@ -45,7 +45,9 @@ TEST(FakeServiceReferenceLists, AListNarrowsByWhatWasTypedAndTheCodeSentAndPages
         {"/api/queryUserPermission", R"({"name":"wms_mg"})", {"407"}},
         {"/api/queryParamsSetting", R"({"department_id":"9","name":"weight_unit"})", {"802"}},
         // The driver typed into a form's box; the business the vehicle serves does not narrow.
-        {"/api/queryVehicleDriver", OnWire(u8R"({"driver_name":"王","vehicle_business_type":"line"})"), {"9201"}},
+        {"/api/queryVehicleDriver",
+         OnWire(u8R"({"driver_name":"王","vehicle_business_type":"line"})"),
+         {"9201"}},
         {"/api/queryVehicleDriver", OnWire(u8R"({"driver_name":"赵"})"), {}},
     };
     for (const Case& c : cases)

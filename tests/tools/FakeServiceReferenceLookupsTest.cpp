@@ -19,7 +19,8 @@ std::string U8(const char8_t* text)
     return reinterpret_cast<const char*>(text);
 }
 
-std::vector<std::string> Values(FakeService& fake, const char* path, const std::string& json, const char* field)
+std::vector<std::string> Values(FakeService& fake, const char* path, const std::string& json,
+                                const char* field)
 {
     std::vector<std::string> values;
     const auto answer = Ask(fake, path, json);
@@ -46,14 +47,21 @@ TEST(FakeServiceReferenceLookups, EachLookUpNarrowsTheStoredRecordsByWhatIsSentA
         // A list with no template of its own is offered the company's general ones.
         {"/api/queryExpTemp", R"({"code":"t_receipt_mg_table"})", "id", {"6601", "6602"}},
         {"/api/queryExpTemp", U8(u8R"({"code":"ui_table_rz_shipping_order","name":"客服"})"), "id", {"6602"}},
-        {"/api/queryBillTempVersion", R"({"type":"s_order_temp","department_id":"7|9"})", "version", {"3", "1"}},
+        {"/api/queryBillTempVersion",
+         R"({"type":"s_order_temp","department_id":"7|9"})",
+         "version",
+         {"3", "1"}},
         {"/api/queryBillTempVersion", R"({"department_id":"9"})", "id", {}},
         {"/api/queryExpenseClaimant", U8(u8R"({"claimant":"林"})"), "claimant", {U8(u8"林芳")}},
-        {"/api/queryReceiver", R"({"department_id":"12"})", "idnumber",
+        {"/api/queryReceiver",
+         R"({"department_id":"12"})",
+         "idnumber",
          {"330102198806154512", "330106199203207829", "33010419851122361X"}},
         {"/api/queryReceiver", R"({"department_id":"15"})", "name", {}},
         // The account's projects, each once when the box asks for the names.
-        {"/api/queryProjectUser", R"({"username":"wangqiang","rz_query_type":"project_name"})", "project_name",
+        {"/api/queryProjectUser",
+         R"({"username":"wangqiang","rz_query_type":"project_name"})",
+         "project_name",
          {U8(u8"苏州电商\"双11\"专线")}},
         {"/api/queryProjectUser", U8(u8R"({"username":"zhangwei","project_name":"双11"})"), "id", {"304"}},
     };
@@ -66,11 +74,12 @@ TEST(FakeServiceReferenceLookups, EachLookUpNarrowsTheStoredRecordsByWhatIsSentA
 }
 
 // A waybill as the editor saves it at branch 12.
-std::string Waybill(const std::string& consignor, const char* accepted, const char* fee, const char* branch = "12")
+std::string Waybill(const std::string& consignor, const char* accepted, const char* fee,
+                    const char* branch = "12")
 {
     return R"({"items":[{"consignor_name":")" + consignor + R"(","consignee_name":")" + U8(u8"宁波港") +
-           R"(","department_id":")" + branch + R"(","accept_date":")" + accepted + R"(","total_fee":")" + fee +
-           R"("}]})";
+           R"(","department_id":")" + branch + R"(","accept_date":")" + accepted + R"(","total_fee":")" +
+           fee + R"("}]})";
 }
 
 std::string SavedId(FakeService& fake, const std::string& waybill)
@@ -89,11 +98,13 @@ TEST(FakeServiceReferenceLookups, WhatThePagesStoreIsWhatTheLookUpsOfferNext)
     const std::string first = SavedId(fake, Waybill(consignor, "2026-12-18 09:00:00", "120"));
     ASSERT_FALSE(first.empty());
     ASSERT_FALSE(SavedId(fake, Waybill(consignor, "2026-12-18 10:00:00", "80")).empty());
-    EXPECT_EQ(Values(fake, "/api/queryConsignorName", typed, "consignor_name"), std::vector<std::string>{consignor});
+    EXPECT_EQ(Values(fake, "/api/queryConsignorName", typed, "consignor_name"),
+              std::vector<std::string>{consignor});
     EXPECT_EQ(Values(fake, "/api/queryConsignorName", typed, "total"), std::vector<std::string>{"2"});
     // A customer entered today is offered before it has a waybill.
     const std::string customer = U8(u8"临平化工贸易行");
-    ASSERT_EQ(Ask(fake, "/api/insertRZCustomer", R"({"items":[{"name":")" + customer + R"("}]})")->GetChildValue("code"),
+    ASSERT_EQ(Ask(fake, "/api/insertRZCustomer", R"({"items":[{"name":")" + customer + R"("}]})")
+                  ->GetChildValue("code"),
               "0");
     EXPECT_EQ(Values(fake, "/api/queryConsignorName", typed, "consignor_name"),
               (std::vector<std::string>{consignor, customer}));
@@ -119,8 +130,8 @@ TEST(FakeServiceReferenceLookups, WhatThePagesStoreIsWhatTheLookUpsOfferNext)
     ASSERT_EQ(Ask(fake, "/api/addProjectUser", R"({"items":[{"project_id":"7102","username":"wangqiang"}]})")
                   ->GetChildValue("code"),
               "0");
-    EXPECT_EQ(Values(fake, "/api/queryProjectUser", R"({"username":"wangqiang","rz_query_type":"project_name"})",
-                     "project_name"),
+    EXPECT_EQ(Values(fake, "/api/queryProjectUser",
+                     R"({"username":"wangqiang","rz_query_type":"project_name"})", "project_name"),
               (std::vector<std::string>{U8(u8"苏州电商\"双11\"专线"), U8(u8"义乌小商品集拼")}));
 }
 
@@ -130,7 +141,8 @@ TEST(FakeServiceReferenceLookups, TheHomePageCountsTheStoredRecordsOfTheBranch)
     const std::string asked =
         R"({"department_id":"12","rz_start_time":"2026-02-01 00:00:00","rz_stop_time":"2026-12-31 23:59:59"})";
     const auto figure = [&](const char* name) {
-        return std::stoi(Ask(fake, "/api/queryHomePage", asked)->FindChild("S_ORDER_STATUS")->GetChildValue(name));
+        return std::stoi(
+            Ask(fake, "/api/queryHomePage", asked)->FindChild("S_ORDER_STATUS")->GetChildValue(name));
     };
     const int waiting = figure("waiting");
     const int unverified = figure("s_order_unverified");
@@ -138,7 +150,9 @@ TEST(FakeServiceReferenceLookups, TheHomePageCountsTheStoredRecordsOfTheBranch)
     ASSERT_FALSE(id.empty());
     EXPECT_EQ(figure("waiting"), waiting) << "a saved waybill waits to be accepted";
     EXPECT_EQ(figure("s_order_unverified"), unverified + 1);
-    ASSERT_EQ(Ask(fake, "/api/acceptRZSOrder", R"({"items":[{"id":")" + id + R"("}]})")->GetChildValue("code"), "0");
+    ASSERT_EQ(
+        Ask(fake, "/api/acceptRZSOrder", R"({"items":[{"id":")" + id + R"("}]})")->GetChildValue("code"),
+        "0");
     EXPECT_EQ(figure("waiting"), waiting + 1);
     // Another branch's page does not count it.
     const auto other = Ask(fake, "/api/queryHomePage", R"({"department_id":"15"})");
@@ -170,7 +184,8 @@ TEST(FakeServiceReferenceLookups, TheHomePageCountsTheStoredRecordsOfTheBranch)
         return reply->FindChild("S_ORDER_MONTHLY")->FindChildWhere("month", "12")->GetChildValue("count");
     };
     EXPECT_EQ(december(), "268");
-    ASSERT_FALSE(SavedId(fake, Waybill(U8(u8"临平新材料有限公司"), "2026-12-18 10:00:00", "300", "7")).empty());
+    ASSERT_FALSE(
+        SavedId(fake, Waybill(U8(u8"临平新材料有限公司"), "2026-12-18 10:00:00", "300", "7")).empty());
     EXPECT_EQ(december(), "269");
 }
 

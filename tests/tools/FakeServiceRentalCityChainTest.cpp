@@ -28,8 +28,8 @@ std::string CodeOf(FakeService& fake, const std::string& path, const std::string
 }
 
 // The field of the listed row of that id; "<none>" when the list has no such row.
-std::string Listed(FakeService& fake, const std::string& path, const std::string& query, const std::string& id,
-                   const char* field)
+std::string Listed(FakeService& fake, const std::string& path, const std::string& query,
+                   const std::string& id, const char* field)
 {
     const auto reply = Ask(fake, path, query);
     const CAPPParamItem* row = RowOf(*reply, id);
@@ -57,7 +57,8 @@ TEST(FakeServiceRentalCityChain, ALeaseRentedOutIsListedWithItsRenewalsUntilItIs
     ASSERT_EQ(CodeOf(fake, "/api/rentRWarehouse",
                      U8(u8R"({"items":[{"id":"5102","lessee":"杭州联华超市","rent":"36000.00"}]})")),
               "0");
-    EXPECT_EQ(Listed(fake, "/api/queryRWarehouse", R"({"state":"2"})", "5102", "lessee"), U8(u8"杭州联华超市"));
+    EXPECT_EQ(Listed(fake, "/api/queryRWarehouse", R"({"state":"2"})", "5102", "lessee"),
+              U8(u8"杭州联华超市"));
     const auto paid = Ask(fake, "/api/insertRRenew", R"({"items":[{"rw_id":"5102","rent":"18000.00"}]})");
     ASSERT_EQ(paid->GetChildValue("code"), "0");
     const std::string renewal = paid->FindChild("items")->children.front()->GetChildValue("id");
@@ -73,7 +74,8 @@ TEST(FakeServiceRentalCityChain, RefusalsOfEveryKindChangeNothing)
 {
     FakeService fake;
     FakeRecordStore& store = fake.RecordStore();
-    const StoreTable* tables[] = {&kCityRecords, &kLeaveRecords, &kRentWarehouseRecords, &kRentRenewalRecords};
+    const StoreTable* tables[] = {&kCityRecords, &kLeaveRecords, &kRentWarehouseRecords,
+                                  &kRentRenewalRecords};
     std::vector<std::vector<FakeRecordStore::Record>> before;
     for (const StoreTable* table : tables)
         before.push_back(store.Query(*table, {}));
@@ -96,14 +98,16 @@ TEST(FakeServiceRentalCityChain, RefusalsOfEveryKindChangeNothing)
         {"voiding nothing named", "/api/invalid/Leave", R"({"items":[]})", "400"},
         {"a lease without its lessee", "/api/rentRWarehouse", R"({"items":[{"id":"5102"}]})", "400"},
         {"rent of no warehouse", "/api/insertRRenew", R"({"items":[{"rent":"1.00"}]})", "400"},
-        {"a second city of a name held", "/api/v1/city/insert", U8(u8R"({"items":[{"name":"杭州"}]})"), "409"},
+        {"a second city of a name held", "/api/v1/city/insert", U8(u8R"({"items":[{"name":"杭州"}]})"),
+         "409"},
         {"voiding an approved request with a waiting one", "/api/invalid/Leave",
          R"({"items":[{"id":"8101"},{"id":"8102"}]})", "409"},
         {"renting out a rented warehouse", "/api/rentRWarehouse", R"({"items":[{"id":"5101","lessee":"X"}]})",
          "409"},
         {"stopping the lease of a free warehouse", "/api/unrentRWarehouse", R"({"items":[{"id":"5102"}]})",
          "409"},
-        {"switching on a warehouse that is on", "/api/enableRWarehouse", R"({"items":[{"id":"5101"}]})", "409"},
+        {"switching on a warehouse that is on", "/api/enableRWarehouse", R"({"items":[{"id":"5101"}]})",
+         "409"},
         {"settling a settled renewal with an open one", "/api/closeRRenew",
          R"({"items":[{"id":"5303"},{"id":"5301"}]})", "409"},
         {"verifying a verified renewal", "/api/verifyRRenew", R"({"items":[{"id":"5302"}]})", "409"},

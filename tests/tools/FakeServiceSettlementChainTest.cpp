@@ -7,8 +7,8 @@
 // statement not held or one not in the state the step leaves, and a save naming a fee on another
 // statement, a fee or statement not held, or no fee.
 
-#include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceSettlementChain.h"
+#include "tests/support/FakeService.h"
 #include "tests/support/StoreReplies.h"
 #include "tests/tools/AskStandIn.h"
 
@@ -65,8 +65,9 @@ TEST(FakeServiceSettlementChain, AWriteOffOfAnAgreedStatementMovesItsFiguresWhic
     const std::string before = Stored(fake, kDistributionStatementRecords, "83002", "v_o_collection_fee");
     const std::string open = Stored(fake, kDistributionStatementRecords, "83002", "n_o_collection_fee");
     ASSERT_EQ(before, "200.00");
-    const auto booked = Ask(fake, "/api/verificationRZDistributionStatement",
-                            WriteOffBody("83002", R"("fee_type":"o_collection_fee","n_o_collection_fee":"150.5")"));
+    const auto booked =
+        Ask(fake, "/api/verificationRZDistributionStatement",
+            WriteOffBody("83002", R"("fee_type":"o_collection_fee","n_o_collection_fee":"150.5")"));
     ASSERT_EQ(booked->GetChildValue("code"), "0") << booked->ToJson();
     const Read verified = FieldOf(fake, list, "83002", "v_o_collection_fee");
     EXPECT_EQ(verified.listed, "350.50");
@@ -79,9 +80,10 @@ TEST(FakeServiceSettlementChain, AWriteOffOfAnAgreedStatementMovesItsFiguresWhic
     const char* drayage = "/api/v1/queryRZDrayageStatement";
     const std::string payable = Stored(fake, kDrayageStatementRecords, "85002", "payable");
     const std::string paid = Stored(fake, kDrayageStatementRecords, "85002", "v_payable");
-    ASSERT_EQ(Ask(fake, "/api/v1/verificationRZDrayageStatement", WriteOffBody("85002", R"("nv_payable":"10")"))
-                  ->GetChildValue("code"),
-              "0");
+    ASSERT_EQ(
+        Ask(fake, "/api/v1/verificationRZDrayageStatement", WriteOffBody("85002", R"("nv_payable":"10")"))
+            ->GetChildValue("code"),
+        "0");
     const Read whole = FieldOf(fake, drayage, "85002", "v_payable");
     EXPECT_EQ(std::atof(whole.listed.c_str()), std::atof(paid.c_str()) + 10) << payable;
     EXPECT_EQ(whole.byId, whole.listed);
@@ -94,9 +96,10 @@ TEST(FakeServiceSettlementChain, AWriteOffOfAnAgreedStatementMovesItsFiguresWhic
     EXPECT_EQ(Ask(fake, "/api/v1/closeRZDrayageStatement", WriteOffBody("85002", R"("closed_remark":"x")"))
                   ->GetChildValue("code"),
               "409");
-    EXPECT_EQ(Ask(fake, "/api/v1/verificationRZDrayageStatement", WriteOffBody("85002", R"("nv_payable":"1")"))
-                  ->GetChildValue("code"),
-              "409");
+    EXPECT_EQ(
+        Ask(fake, "/api/v1/verificationRZDrayageStatement", WriteOffBody("85002", R"("nv_payable":"1")"))
+            ->GetChildValue("code"),
+        "409");
     ASSERT_EQ(Ask(fake, "/api/v1/uncloseRZDrayageStatement", WriteOffBody("85002", R"("closed_remark":"")"))
                   ->GetChildValue("code"),
               "0");
@@ -124,11 +127,13 @@ TEST_P(FakeServiceSettlementRefusals, RefuseTheWriteOffAndChangeNothing)
 {
     const Refusal& c = GetParam();
     FakeService fake;
-    const StoreTable& table = std::string(c.path).find("Drayage") != std::string::npos ? kDrayageStatementRecords
-                                                                                       : kDistributionStatementRecords;
+    const StoreTable& table = std::string(c.path).find("Drayage") != std::string::npos
+                                  ? kDrayageStatementRecords
+                                  : kDistributionStatementRecords;
     const auto row = [&] {
         std::string text;
-        for (const char* field : {"v_payable", "v_receivable", "v_o_collection_fee", "n_o_collection_fee", "is_closed"})
+        for (const char* field :
+             {"v_payable", "v_receivable", "v_o_collection_fee", "n_o_collection_fee", "is_closed"})
             text += Stored(fake, table, c.id, field) + "|";
         return text;
     };
@@ -139,19 +144,18 @@ TEST_P(FakeServiceSettlementRefusals, RefuseTheWriteOffAndChangeNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, FakeServiceSettlementRefusals,
-    ::testing::Values(
-        Refusal{"AStatementNotYetAgreed", "/api/verificationRZDistributionStatement", "83001",
-                R"("fee_type":"o_collection_fee","n_o_collection_fee":"10")", "409"},
-        Refusal{"MoreThanIsOpen", "/api/verificationRZDistributionStatement", "83002",
-                R"("fee_type":"o_collection_fee","n_o_collection_fee":"999999")", "409"},
-        Refusal{"NoAmount", "/api/verificationRZDistributionStatement", "83002", R"("fee_type":"o_collection_fee")",
-                "400"},
-        Refusal{"AFeeTheStatementDoesNotCarry", "/api/verificationRZDistributionStatement", "83002",
-                R"("fee_type":"storage_fee","n_storage_fee":"10")", "400"},
-        Refusal{"ADistributionWriteOffNamingNoFee", "/api/verificationRZDistributionStatement", "83002",
-                R"("n_o_collection_fee":"10")", "400"},
-        Refusal{"ReopeningAnOpenStatement", "/api/v1/uncloseRZDrayageStatement", "85002", R"("closed_remark":"")",
-                "409"}),
+    ::testing::Values(Refusal{"AStatementNotYetAgreed", "/api/verificationRZDistributionStatement", "83001",
+                              R"("fee_type":"o_collection_fee","n_o_collection_fee":"10")", "409"},
+                      Refusal{"MoreThanIsOpen", "/api/verificationRZDistributionStatement", "83002",
+                              R"("fee_type":"o_collection_fee","n_o_collection_fee":"999999")", "409"},
+                      Refusal{"NoAmount", "/api/verificationRZDistributionStatement", "83002",
+                              R"("fee_type":"o_collection_fee")", "400"},
+                      Refusal{"AFeeTheStatementDoesNotCarry", "/api/verificationRZDistributionStatement",
+                              "83002", R"("fee_type":"storage_fee","n_storage_fee":"10")", "400"},
+                      Refusal{"ADistributionWriteOffNamingNoFee", "/api/verificationRZDistributionStatement",
+                              "83002", R"("n_o_collection_fee":"10")", "400"},
+                      Refusal{"ReopeningAnOpenStatement", "/api/v1/uncloseRZDrayageStatement", "85002",
+                              R"("closed_remark":"")", "409"}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 // A step of the statements' life cycle refused: every statement the request names is held and in
@@ -179,25 +183,26 @@ TEST_P(FakeServiceSettlementStepRefusals, RefuseTheStepAndMoveNoStatement)
     const StepRefusal& c = GetParam();
     FakeService fake;
     EXPECT_EQ(Ask(fake, c.path, c.json)->GetChildValue("code"), c.code) << c.name;
-    EXPECT_EQ(Stored(fake, kDistributionStatementRecords, c.unchangedId, "statement_state"), c.state) << c.name;
+    EXPECT_EQ(Stored(fake, kDistributionStatementRecords, c.unchangedId, "statement_state"), c.state)
+        << c.name;
     EXPECT_EQ(Stored(fake, kDistributionStatementRecords, c.unchangedId, "is_invalid"), "0") << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, FakeServiceSettlementStepRefusals,
-    ::testing::Values(
-        StepRefusal{"ApprovingAStatementNeverAgreed", "/api/doneRZDistributionStatement",
-                    R"({"items":[{"id":"83001"}]})", "409", "83001", "waiting"},
-        StepRefusal{"AgreeingAWaitingStatementBesideADoneOne", "/api/verifyRZDistributionStatement",
-                    R"({"items":[{"id":"83001"},{"id":"83002"}]})", "409", "83001", "waiting"},
-        StepRefusal{"AStepNamingAStatementNotHeld", "/api/verifyRZDistributionStatement",
-                    R"({"items":[{"id":"83001"},{"id":"99999"}]})", "404", "83001", "waiting"},
-        StepRefusal{"AStepNamingNoStatement", "/api/verifyRZDistributionStatement",
-                    R"({"items":[{"id":"83001"},{"remark":"x"}]})", "400", "83001", "waiting"},
-        StepRefusal{"DeletingADoneStatement", "/api/deleteRZDistributionStatement", R"({"items":[{"id":"83002"}]})",
-                    "409", "83002", "done"},
-        StepRefusal{"VoidingADoneStatement", "/api/invalidRZDistributionStatement", R"({"items":[{"id":"83002"}]})",
-                    "409", "83002", "done"}),
+    ::testing::Values(StepRefusal{"ApprovingAStatementNeverAgreed", "/api/doneRZDistributionStatement",
+                                  R"({"items":[{"id":"83001"}]})", "409", "83001", "waiting"},
+                      StepRefusal{"AgreeingAWaitingStatementBesideADoneOne",
+                                  "/api/verifyRZDistributionStatement",
+                                  R"({"items":[{"id":"83001"},{"id":"83002"}]})", "409", "83001", "waiting"},
+                      StepRefusal{"AStepNamingAStatementNotHeld", "/api/verifyRZDistributionStatement",
+                                  R"({"items":[{"id":"83001"},{"id":"99999"}]})", "404", "83001", "waiting"},
+                      StepRefusal{"AStepNamingNoStatement", "/api/verifyRZDistributionStatement",
+                                  R"({"items":[{"id":"83001"},{"remark":"x"}]})", "400", "83001", "waiting"},
+                      StepRefusal{"DeletingADoneStatement", "/api/deleteRZDistributionStatement",
+                                  R"({"items":[{"id":"83002"}]})", "409", "83002", "done"},
+                      StepRefusal{"VoidingADoneStatement", "/api/invalidRZDistributionStatement",
+                                  R"({"items":[{"id":"83002"}]})", "409", "83002", "done"}),
     [](const ::testing::TestParamInfo<StepRefusal>& info) { return std::string(info.param.name); });
 
 // A clerk's month end with the 宁波北仑 station: a statement of two of its fees, agreed and written
@@ -205,10 +210,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FakeServiceSettlementChain, AStatementOfChosenFeesTakesTheirLinesAndItsWriteOffShowsInTheList)
 {
     FakeService fake;
-    const auto made = Ask(fake, "/api/insertRZDistributionStatement",
-                          R"({"items":[{"station_name":")" + std::string(U8(u8"宁波北仑网点")) + R"(","dest_station_id":"15",)"
-                          R"("RZ_DISTRIBUTION_STATEMENT_ITEM":[{"distribution_fee_id":"63104","iseq":"1"},)"
-                          R"({"distribution_fee_id":"63103","iseq":"2"}]}]})");
+    const auto made =
+        Ask(fake, "/api/insertRZDistributionStatement",
+            R"({"items":[{"station_name":")" + std::string(U8(u8"宁波北仑网点")) +
+                R"(","dest_station_id":"15",)"
+                R"("RZ_DISTRIBUTION_STATEMENT_ITEM":[{"distribution_fee_id":"63104","iseq":"1"},)"
+                R"({"distribution_fee_id":"63103","iseq":"2"}]}]})");
     ASSERT_EQ(made->GetChildValue("code"), "0") << made->ToJson();
     const CAPPParamItem& statement = *made->FindChild("items")->children.front();
     EXPECT_EQ(statement.GetChildValue("number"), "FL2612190001");
@@ -216,7 +223,8 @@ TEST(FakeServiceSettlementChain, AStatementOfChosenFeesTakesTheirLinesAndItsWrit
     const std::string id = statement.GetChildValue("id");
 
     // Its lines are the stored fees, in the order chosen.
-    const auto lines = Ask(fake, "/api/queryRZDistributionStatementItem", R"({"distribution_statement_id":")" + id + R"("})");
+    const auto lines = Ask(fake, "/api/queryRZDistributionStatementItem",
+                           R"({"distribution_statement_id":")" + id + R"("})");
     ASSERT_EQ(lines->FindChild("items")->children.size(), 2U) << lines->ToJson();
     const CAPPParamItem& first = *lines->FindChild("items")->children[0];
     EXPECT_EQ(first.GetChildValue("distribution_fee_id"), "63104");
@@ -225,7 +233,8 @@ TEST(FakeServiceSettlementChain, AStatementOfChosenFeesTakesTheirLinesAndItsWrit
     EXPECT_EQ(first.GetChildValue("c_total_fee"), "52.00");
     EXPECT_EQ(lines->FindChild("items")->children[1]->GetChildValue("goods_name"), U8(u8"电器"));
     // The picker no longer offers them.
-    const auto offered = Ask(fake, "/api/queryRZDistribution", R"({"is_reconciled":"0","dest_station_id":"15"})");
+    const auto offered =
+        Ask(fake, "/api/queryRZDistribution", R"({"is_reconciled":"0","dest_station_id":"15"})");
     EXPECT_EQ(RowOf(*offered, "63104"), nullptr);
     EXPECT_EQ(RowOf(*offered, "63103"), nullptr);
 
@@ -284,7 +293,9 @@ TEST_P(FakeServiceSettlementSaveRefusals, RefuseTheSaveAndStoreNothing)
     const auto answer = Ask(fake, c.path, c.json);
     EXPECT_EQ(answer->GetChildValue("code"), c.code) << c.name << answer->ToJson();
     EXPECT_EQ(counts(), before) << c.name;
-    EXPECT_EQ(fake.RecordStore().Query(kDistributionStatementLineRecords, {{"distribution_statement_id", {"83001"}}}).size(),
+    EXPECT_EQ(fake.RecordStore()
+                  .Query(kDistributionStatementLineRecords, {{"distribution_statement_id", {"83001"}}})
+                  .size(),
               2U)
         << c.name;
 }
@@ -293,24 +304,29 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, FakeServiceSettlementSaveRefusals,
     ::testing::Values(
         SaveRefusal{"AFeeOnAnotherStatement", "/api/insertRZDistributionStatement",
-                    R"({"items":[{"RZ_DISTRIBUTION_STATEMENT_ITEM":[{"distribution_fee_id":"63101"}]}]})", "409"},
+                    R"({"items":[{"RZ_DISTRIBUTION_STATEMENT_ITEM":[{"distribution_fee_id":"63101"}]}]})",
+                    "409"},
         SaveRefusal{"AFeeNotHeld", "/api/insertRZDistributionStatement",
-                    R"({"items":[{"RZ_DISTRIBUTION_STATEMENT_ITEM":[{"distribution_fee_id":"99999"}]}]})", "404"},
+                    R"({"items":[{"RZ_DISTRIBUTION_STATEMENT_ITEM":[{"distribution_fee_id":"99999"}]}]})",
+                    "404"},
         SaveRefusal{"ALineNamingNoFee", "/api/insertRZDistributionStatement",
                     R"({"items":[{"RZ_DISTRIBUTION_STATEMENT_ITEM":[{"iseq":"1"}]}]})", "400"},
         SaveRefusal{"AStatementNotHeld", "/api/updateRZDistributionStatement",
                     R"({"items":[{"id":"99999","RZ_DISTRIBUTION_STATEMENT_ITEM":[]}]})", "404"},
-        SaveRefusal{"TheLinesOfAnAgreedStatement", "/api/updateRZDistributionStatement",
-                    R"({"items":[{"id":"83002","RZ_DISTRIBUTION_STATEMENT_ITEM":[{"distribution_fee_id":"63104"}]}]})",
-                    "409"},
+        SaveRefusal{
+            "TheLinesOfAnAgreedStatement", "/api/updateRZDistributionStatement",
+            R"({"items":[{"id":"83002","RZ_DISTRIBUTION_STATEMENT_ITEM":[{"distribution_fee_id":"63104"}]}]})",
+            "409"},
         SaveRefusal{"AGoodStatementBesideARefusedOne", "/api/insertRZDistributionStatement",
                     R"({"items":[{"RZ_DISTRIBUTION_STATEMENT_ITEM":[{"distribution_fee_id":"63104"}]},)"
                     R"({"RZ_DISTRIBUTION_STATEMENT_ITEM":[{"distribution_fee_id":"63101"}]}]})",
                     "409"},
         SaveRefusal{"DeletingALineNotHeld", "/api/deleteRZDistributionStatementItem",
                     R"({"items":[{"id":"894001"},{"id":"999999"}]})", "404"},
-        SaveRefusal{"GoodsOnAnotherDrayageStatement", "/api/v1/insertRZDrayageStatement",
-                    R"({"items":[{"RZ_DRAYAGE_STATEMENT_ITEM":[{"drayage_order_relate_goods_id":"67101"}]}]})", "409"},
+        SaveRefusal{
+            "GoodsOnAnotherDrayageStatement", "/api/v1/insertRZDrayageStatement",
+            R"({"items":[{"RZ_DRAYAGE_STATEMENT_ITEM":[{"drayage_order_relate_goods_id":"67101"}]}]})",
+            "409"},
         SaveRefusal{"AnExpenseOnAnotherSalesStatement", "/api/insertSalesStatement",
                     R"({"items":[{"WMS_SALES_STATEMENT_ITEM":[{"order_expense_id":"68105"}]}]})", "409"},
         SaveRefusal{"AnExpenseNotHeld", "/api/insertPurchaseStatement",
@@ -344,18 +360,21 @@ TEST(FakeServiceSettlementChain, TheV1DrayageStatementsGoodsAreTheLinesOfTheRuns
     EXPECT_NE(RowOf(*carriers, "carrier_name", zhou), nullptr) << carriers->ToJson();
 
     // The run keeps 67103 at a new freight and drops 67104.
-    const auto updated = Ask(fake, "/api/updateRZDrayageOrder",
-                             R"({"items":[{"id":"66102","RZ_DRAYAGE_ORDER_RELATE_GOODS":[{"id":"67103","d_freight":"95"}]}]})");
+    const auto updated = Ask(
+        fake, "/api/updateRZDrayageOrder",
+        R"({"items":[{"id":"66102","RZ_DRAYAGE_ORDER_RELATE_GOODS":[{"id":"67103","d_freight":"95"}]}]})");
     ASSERT_EQ(updated->GetChildValue("code"), "0") << updated->ToJson();
     ASSERT_EQ(OfferedGoods(fake, zhou), (std::vector<std::string>{"67103 66102 95"}));
 
-    const auto made = Ask(fake, "/api/v1/insertRZDrayageStatement",
-                          std::string(R"({"items":[{"carrier_name":")") + zhou +
-                              R"(","RZ_DRAYAGE_STATEMENT_ITEM":[{"iseq":"1","drayage_order_relate_goods_id":"67103"}]}]})");
+    const auto made =
+        Ask(fake, "/api/v1/insertRZDrayageStatement",
+            std::string(R"({"items":[{"carrier_name":")") + zhou +
+                R"(","RZ_DRAYAGE_STATEMENT_ITEM":[{"iseq":"1","drayage_order_relate_goods_id":"67103"}]}]})");
     ASSERT_EQ(made->GetChildValue("code"), "0") << made->ToJson();
     const std::string statement = made->FindChild("items")->children.front()->GetChildValue("id");
     EXPECT_EQ(Stored(fake, kDrayageStatementRecords, statement, "d_freight"), "95.00");
-    const auto lines = Ask(fake, "/api/v1/queryRZDrayageStatementItem", R"({"drayage_statement_id":")" + statement + "\"}");
+    const auto lines =
+        Ask(fake, "/api/v1/queryRZDrayageStatementItem", R"({"drayage_statement_id":")" + statement + "\"}");
     const CAPPParamItem* line = RowOf(*lines, "drayage_order_relate_goods_id", "67103");
     ASSERT_NE(line, nullptr) << lines->ToJson();
     EXPECT_EQ(line->GetChildValue("vehicle_number"), U8(u8"浙A5D302"));

@@ -3,13 +3,13 @@
 // its verified and open amounts; steps out of order, unknown waybills and missing fields are
 // refused and change nothing.
 
+#include "tests/support/FakeServiceStatementChain.h"
 #include "tests/support/FakeRecordStore.h"
-#include "tests/tools/AskStandIn.h"
-#include "tests/tools/StoreRefusalCase.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceInvoiceChain.h"
 #include "tests/support/FakeServicePayables.h"
-#include "tests/support/FakeServiceStatementChain.h"
+#include "tests/tools/AskStandIn.h"
+#include "tests/tools/StoreRefusalCase.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +24,11 @@ namespace statement_chain_test
 // A waybill of the month settled monthly, saved and accepted; its id.
 std::string AcceptedWaybill(FakeService& fake, const std::string& monthly)
 {
-    const auto saved = Ask(fake, "/api/insertRZSOrder",
-                           R"({"items":[{"consignor_name":"ACME","consignee_name":"Port","department_id":"12",)"
-                           R"("accept_date":"2026-12-19 08:30:00","settlement_type":"monthly","monthly":")" +
-                               monthly + R"(","total_fee":")" + monthly + R"("}]})");
+    const auto saved =
+        Ask(fake, "/api/insertRZSOrder",
+            R"({"items":[{"consignor_name":"ACME","consignee_name":"Port","department_id":"12",)"
+            R"("accept_date":"2026-12-19 08:30:00","settlement_type":"monthly","monthly":")" +
+                monthly + R"(","total_fee":")" + monthly + R"("}]})");
     const std::string id = saved->FindChild("items")->children.front()->GetChildValue("id");
     EXPECT_EQ(Ask(fake, "/api/acceptRZSOrder", Named(id))->GetChildValue("code"), "0");
     return id;
@@ -55,7 +56,8 @@ std::string StatementOf(const std::vector<std::string>& waybills, const std::str
 
 std::unique_ptr<CAPPParamItem> Statement(FakeService& fake, const std::string& id)
 {
-    return Ask(fake, "/api/queryRZSOrderStatement", R"({"id":")" + id + R"(","rz_query_type":"verification"})");
+    return Ask(fake, "/api/queryRZSOrderStatement",
+               R"({"id":")" + id + R"(","rz_query_type":"verification"})");
 }
 
 std::string FieldOf(FakeService& fake, const std::string& id, const std::string& field)
@@ -109,7 +111,8 @@ TEST(FakeServiceStatementChain, AStatementOfChosenWaybillsIsNumberedTotalledList
     EXPECT_EQ(RowOf(*Offered(fake), "id", second), nullptr);
 
     // A line taken off frees its waybill and the totals follow.
-    ASSERT_EQ(Ask(fake, "/api/deleteRZSOrderStatementItem", Named(line->GetChildValue("id")))->GetChildValue("code"),
+    ASSERT_EQ(Ask(fake, "/api/deleteRZSOrderStatementItem", Named(line->GetChildValue("id")))
+                  ->GetChildValue("code"),
               "0");
     EXPECT_EQ(FieldOf(fake, id, "receivable"), "80.50");
     EXPECT_EQ(FieldOf(fake, id, "total_orders"), "1");
@@ -125,9 +128,10 @@ TEST(FakeServiceStatementChain, ThePickerOffersTheAskedConsignorsWaybillsOnlyEac
     for (const auto& item : all->FindChild("items")->children)
         others += item->GetChildValue("consignor_name") != "ACME" ? 1 : 0;
     ASSERT_GT(others, 0U);
-    const auto asked = Ask(fake, "/api/queryRZSOrder",
-                           R"({"rz_query_type":"finance|fee|receipt|statement|settlement","department_id":"12",)"
-                           R"("consignor_name":"ACME","rz_start_date":"2026-12-01","rz_stop_date":"2026-12-31"})");
+    const auto asked =
+        Ask(fake, "/api/queryRZSOrder",
+            R"({"rz_query_type":"finance|fee|receipt|statement|settlement","department_id":"12",)"
+            R"("consignor_name":"ACME","rz_start_date":"2026-12-01","rz_stop_date":"2026-12-31"})");
     ASSERT_EQ(asked->FindChild("items")->children.size(), 1U) << asked->ToJson();
     const CAPPParamItem& row = *asked->FindChild("items")->children.front();
     EXPECT_EQ(row.GetChildValue("id"), ours);
@@ -182,11 +186,13 @@ TEST(FakeServiceStatementChain, RefusalsOfEveryKindChangeNothing)
     const std::string made = saved->FindChild("items")->children.front()->GetChildValue("id");
     const std::string waiting = AcceptedWaybill(fake, "60");
     const StoreRefusal cases[] = {
-        {"a line of a waybill the service does not hold", "/api/insertRZSOrderStatement", StatementOf({"99999"}),
-         "404"},
-        {"a statement without its customer", "/api/insertRZSOrderStatement", StatementOf({waiting}, ""), "400"},
+        {"a line of a waybill the service does not hold", "/api/insertRZSOrderStatement",
+         StatementOf({"99999"}), "404"},
+        {"a statement without its customer", "/api/insertRZSOrderStatement", StatementOf({waiting}, ""),
+         "400"},
         {"a line without its waybill", "/api/insertRZSOrderStatement", StatementOf({""}), "400"},
-        {"a waybill on another statement", "/api/insertRZSOrderStatement", StatementOf({waiting, waybill}), "409"},
+        {"a waybill on another statement", "/api/insertRZSOrderStatement", StatementOf({waiting, waybill}),
+         "409"},
         {"the same waybill twice", "/api/insertRZSOrderStatement", StatementOf({waiting, waiting}), "409"},
         {"submitting a statement not verified", "/api/submitRZSOrderStatement", Named(made), "409"},
         {"taking back a submission never made", "/api/unsubmitRZSOrderStatement", Named(made), "409"},
@@ -243,7 +249,8 @@ TEST(FakeServiceStatementChain, AVerifiedStatementIsApprovedOnceSubmittedAndThen
     // Agreed, it takes no other waybill.
     const std::string later = AcceptedWaybill(fake, "60");
     const std::string update = R"({"items":[{"id":")" + made +
-                               R"(","RZ_SHIPPING_ORDER_STATEMENT_ITEM":[{"shipping_order_id":")" + later + R"("}]}]})";
+                               R"(","RZ_SHIPPING_ORDER_STATEMENT_ITEM":[{"shipping_order_id":")" + later +
+                               R"("}]}]})";
     EXPECT_EQ(Ask(fake, "/api/updateRZSOrderStatement", update)->GetChildValue("code"), "409");
     EXPECT_EQ(FieldOf(fake, made, "total_orders"), "1");
     EXPECT_NE(RowOf(*Offered(fake), "id", later), nullptr);
@@ -265,8 +272,9 @@ TEST(FakeServiceStatementChain, EveryNewStandInStartsTheMoneyBooksFromTheirSampl
         ASSERT_EQ(saved->GetChildValue("code"), "0");
         ASSERT_EQ(first.RecordStore().Query(kInvoiceRecords, {}).size(), invoices + 1);
         // A statement written off under the first stand-in.
-        ASSERT_EQ(Ask(first, "/api/verificationRZSOrderStatement", WriteOff("61009", "100"))->GetChildValue("code"),
-                  "0");
+        ASSERT_EQ(
+            Ask(first, "/api/verificationRZSOrderStatement", WriteOff("61009", "100"))->GetChildValue("code"),
+            "0");
     }
     FakeService second;
     EXPECT_EQ(second.RecordStore().Query(kInvoiceRecords, {}).size(), invoices);
@@ -304,7 +312,8 @@ TEST(FakeServiceStatementChain, AnInvoiceNamesAStatementHeldAndStaysWithinWhatIt
     EXPECT_EQ(fake.RecordStore().Query(kInvoiceRecords, {}).size(), before);
     // Its whole amount is taken and listed with the statement.
     ASSERT_EQ(Ask(fake, "/api/insertRZInvoice", invoice(id, "150"))->GetChildValue("code"), "0");
-    const auto listed = Ask(fake, "/api/queryRZInvoice", R"({"order_id":")" + id + R"(","order_type":"SST"})");
+    const auto listed =
+        Ask(fake, "/api/queryRZInvoice", R"({"order_id":")" + id + R"(","order_type":"SST"})");
     ASSERT_NE(RowOf(*listed, "inv_no", "FP9"), nullptr);
     EXPECT_EQ(RowOf(*listed, "inv_no", "FP9")->GetChildValue("inv_amt"), "150");
     // Under the statement's number, the first invoice of the statement as every later one.
@@ -362,7 +371,8 @@ TEST(FakeServiceStatementChain, TheListsStepsAreRefusedOutOfTheirStatesAndABatch
     ASSERT_TRUE(fake.RecordStore().Update(kCustomerStatementRecords, "61002",
                                           FakeRecordStore::Record{{"is_hold", "1"}, {"is_deactive", "1"}}));
     const char* const watched[] = {"61001", "61002", "61003", "61007"};
-    const char* const fields[] = {"statement_state", "is_invalid", "is_closed", "is_hold", "is_deactive", "closed_remark"};
+    const char* const fields[] = {"statement_state", "is_invalid",  "is_closed",
+                                  "is_hold",         "is_deactive", "closed_remark"};
     const auto snapshot = [&] {
         std::vector<std::string> held;
         for (const char* id : watched)
@@ -372,7 +382,8 @@ TEST(FakeServiceStatementChain, TheListsStepsAreRefusedOutOfTheirStatesAndABatch
     };
     const std::vector<std::string> before = snapshot();
     const auto both = [](const char* first, const char* second) {
-        return std::string(R"({"items":[{"id":")") + first + R"(","closed_remark":"x"},{"id":")" + second + R"("}]})";
+        return std::string(R"({"items":[{"id":")") + first + R"(","closed_remark":"x"},{"id":")" + second +
+               R"("}]})";
     };
     const StoreRefusal cases[] = {
         {"a step naming no statement", "/api/freezeRZSOrderStatement", R"({"items":[]})", "400"},
@@ -419,11 +430,16 @@ TEST(FakeServiceStatementChain, AStatementClosedOnTheListTakesNoWriteOffUntilReo
     FakeService fake;
     const std::string open = FieldOf(fake, "61009", "c_v_receivable");
     ASSERT_EQ(Ask(fake, "/api/closeRZSOrderStatement", Named("61009"))->GetChildValue("code"), "0");
-    EXPECT_EQ(Ask(fake, "/api/verificationRZSOrderStatement", WriteOff("61009", "100"))->GetChildValue("code"), "409");
+    EXPECT_EQ(
+        Ask(fake, "/api/verificationRZSOrderStatement", WriteOff("61009", "100"))->GetChildValue("code"),
+        "409");
     EXPECT_EQ(FieldOf(fake, "61009", "c_v_receivable"), open);
     ASSERT_EQ(Ask(fake, "/api/uncloseRZSOrderStatement", Named("61009"))->GetChildValue("code"), "0");
-    ASSERT_EQ(Ask(fake, "/api/verificationRZSOrderStatement", WriteOff("61009", "100"))->GetChildValue("code"), "0");
-    const auto listed = Ask(fake, "/api/queryRZSOrderStatement", R"({"number":"DZ2026120009","offset":"0","rows":"40"})");
+    ASSERT_EQ(
+        Ask(fake, "/api/verificationRZSOrderStatement", WriteOff("61009", "100"))->GetChildValue("code"),
+        "0");
+    const auto listed =
+        Ask(fake, "/api/queryRZSOrderStatement", R"({"number":"DZ2026120009","offset":"0","rows":"40"})");
     ASSERT_NE(RowOf(*listed, "61009"), nullptr);
     EXPECT_EQ(RowOf(*listed, "61009")->GetChildValue("v_receivable"), "713.20");
     EXPECT_EQ(RowOf(*listed, "61009")->GetChildValue("is_closed"), "0");

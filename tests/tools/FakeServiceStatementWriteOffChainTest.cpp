@@ -226,8 +226,8 @@ TEST_P(StatementLineWriteOff, MovesTheLinesWrittenOffAndOpenParts)
 
     // The statement's lines, as its editor reads them again, show the line written off.
     StoreStatements::Record after;
-    for (const StoreStatements::Record& held : statements.Lines(kind.table, line.at(
-             StatementKindOf(kind.table)->lineKey)))
+    for (const StoreStatements::Record& held :
+         statements.Lines(kind.table, line.at(StatementKindOf(kind.table)->lineKey)))
         if (held.at("id") == line.at("id"))
             after = held;
     ASSERT_FALSE(after.empty());
@@ -246,10 +246,12 @@ TEST_P(StatementLineWriteOff, MovesTheLinesWrittenOffAndOpenParts)
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, StatementLineWriteOff,
-    ::testing::Values(
-        LineKind{"RZ_TRANSPORT_ORDER_STATEMENT", "/api/insertRZTransportOrderVerification", "transport_order_id"},
-        LineKind{"RZ_TRANSFER_ORDER_STATEMENT", "/api/insertRZTransferOrderVerification", "transfer_order_id"},
-        LineKind{"RZ_SHIPPING_ORDER_STATEMENT", "/api/insertRZSOrderVerification", "shipping_order_id"}),
+    ::testing::Values(LineKind{"RZ_TRANSPORT_ORDER_STATEMENT", "/api/insertRZTransportOrderVerification",
+                               "transport_order_id"},
+                      LineKind{"RZ_TRANSFER_ORDER_STATEMENT", "/api/insertRZTransferOrderVerification",
+                               "transfer_order_id"},
+                      LineKind{"RZ_SHIPPING_ORDER_STATEMENT", "/api/insertRZSOrderVerification",
+                               "shipping_order_id"}),
     [](const ::testing::TestParamInfo<LineKind>& info) {
         std::string name = info.param.table;
         std::erase(name, '_');

@@ -23,10 +23,12 @@ using chain_replies::U8;
 
 constexpr const char* kOrderList = R"({"rz_query_type":"income|cargo","offset":"0","rows":"40"})";
 constexpr const char* kSortingList = R"({"warehouse_id":"301","offset":"0","rows":"40"})";
-constexpr const char* kArrivalTemplate = R"({"sms_type":"arrival","sms_receiver":"consignee","department_id":"7"})";
+constexpr const char* kArrivalTemplate =
+    R"({"sms_type":"arrival","sms_receiver":"consignee","department_id":"7"})";
 
 // Each listed row's field by its id.
-std::map<std::string, std::string> FieldById(FakeService& fake, const char* path, const char* json, const char* field)
+std::map<std::string, std::string> FieldById(FakeService& fake, const char* path, const char* json,
+                                             const char* field)
 {
     std::map<std::string, std::string> shown;
     const auto reply = Ask(fake, path, json);
@@ -44,12 +46,13 @@ TEST(FakeServiceStepsNamingNoRecord, RefusedWholeLeavingTheListsAsTheyWere)
         {"a submit for a department with no order waiting", "/api/submitRZTOrder",
          R"({"items":[{"department_id":"9"}]})", "409"},
         {"a conversion naming no warehouse", "/api/convertWMSSorting", "{}", "400"},
-        {"a conversion for an unknown warehouse", "/api/convertWMSSorting", R"({"warehouse_id":"399"})", "404",
-         "399"},
-        {"a conversion for a warehouse with no sorted order", "/api/convertWMSSorting", R"({"warehouse_id":"302"})",
-         "409"},
+        {"a conversion for an unknown warehouse", "/api/convertWMSSorting", R"({"warehouse_id":"399"})",
+         "404", "399"},
+        {"a conversion for a warehouse with no sorted order", "/api/convertWMSSorting",
+         R"({"warehouse_id":"302"})", "409"},
         {"a template reset naming no department", "/api/resetRZSMSTemp", "{}", "400"},
-        {"a receipt report naming no order", "/api/v1/invoice/order/receipt/upload", R"({"items":[]})", "400"},
+        {"a receipt report naming no order", "/api/v1/invoice/order/receipt/upload", R"({"items":[]})",
+         "400"},
         {"a receipt report with an order without its id", "/api/v1/invoice/order/receipt/upload",
          R"({"items":[{"inv_state":"done"}]})", "400"},
     };
@@ -72,12 +75,14 @@ TEST(FakeServiceStepsNamingNoRecord, ASubmitMarksTheDepartmentsWaitingOrdersAsTh
     constexpr const char* kSubmit = R"({"items":[{"department_id":"7"}]})";
     const auto submitted = Ask(fake, "/api/submitRZTOrder", kSubmit);
     ASSERT_EQ(submitted->GetChildValue("code"), "0") << submitted->ToJson();
-    const std::vector<std::string> taken = {"88101", "88102", "88104", "88106", "88107", "88108", "88109", "88110"};
+    const std::vector<std::string> taken = {"88101", "88102", "88104", "88106",
+                                            "88107", "88108", "88109", "88110"};
     EXPECT_EQ(chain_replies::Listed(*submitted, "id"), taken);
 
     std::map<std::string, std::string> expected = {
-        {"88101", "1"}, {"88102", "1"}, {"88103", "0"}, {"88104", "1"}, {"88105", "1"}, {"88106", "1"}, {"88107", "1"},
-        {"88108", "1"}, {"88109", "1"}, {"88110", "1"}, {"88111", "0"}, {"88112", "0"}, {"88113", "0"}, {"88114", "1"},
+        {"88101", "1"}, {"88102", "1"}, {"88103", "0"}, {"88104", "1"}, {"88105", "1"},
+        {"88106", "1"}, {"88107", "1"}, {"88108", "1"}, {"88109", "1"}, {"88110", "1"},
+        {"88111", "0"}, {"88112", "0"}, {"88113", "0"}, {"88114", "1"},
     };
     EXPECT_EQ(FieldById(fake, "/api/queryRZTOrder", kOrderList, "is_submit"), expected);
 
@@ -100,7 +105,8 @@ TEST(FakeServiceStepsNamingNoRecord, AConversionTakesTheWarehousesSortedOrdersOn
     const auto converted = Ask(fake, "/api/convertWMSSorting", kConvert);
     ASSERT_EQ(converted->GetChildValue("code"), "0") << converted->ToJson();
     EXPECT_EQ(chain_replies::Listed(*converted, "id"), (std::vector<std::string>{"9102", "9103"}));
-    const std::map<std::string, std::string> first = {{"9101", ""}, {"9102", "1"}, {"9103", "1"}, {"9104", ""}};
+    const std::map<std::string, std::string> first = {
+        {"9101", ""}, {"9102", "1"}, {"9103", "1"}, {"9104", ""}};
     EXPECT_EQ(FieldById(fake, "/api/queryWMSSorting", kSortingList, "is_converted"), first);
 
     EXPECT_EQ(Ask(fake, "/api/convertWMSSorting", kConvert)->GetChildValue("code"), "409");
@@ -128,16 +134,15 @@ TEST(FakeServiceStepsNamingNoRecord, AResetPutsAChangedTemplateBackAsTheTemplate
     FakeService fake;
     const std::string sample = ArrivalTemplate(fake);
     ASSERT_EQ(sample, U8(u8"【收货人】您好，您的货物（运单号【运单号】）已到达【到站】，请及时提货。"));
-    const auto saved = Ask(fake, "/api/updateRZSMSTemp",
-                           R"({"items":[{"sms_type":"arrival","sms_receiver":"consignee","sms_content":"changed"}]})");
+    const auto saved =
+        Ask(fake, "/api/updateRZSMSTemp",
+            R"({"items":[{"sms_type":"arrival","sms_receiver":"consignee","sms_content":"changed"}]})");
     ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
-    ASSERT_EQ(ArrivalTemplate(fake),
-              "changed");
+    ASSERT_EQ(ArrivalTemplate(fake), "changed");
 
     const auto reset = Ask(fake, "/api/resetRZSMSTemp", R"({"department_id":"7"})");
     ASSERT_EQ(reset->GetChildValue("code"), "0") << reset->ToJson();
-    EXPECT_EQ(ArrivalTemplate(fake),
-              sample);
+    EXPECT_EQ(ArrivalTemplate(fake), sample);
 }
 
 TEST(FakeServiceStepsNamingNoRecord, AReceiptReportNamingItsOrderIsAnswered)

@@ -33,9 +33,11 @@ const ActionRefusal kActionRefusals[] = {
     {"HandingOnALayoutNeverSaved", "/api/setUITableUser",
      R"({"items":[{"code":"freight_list","ui_table_code":"ui_freight","to_user":"lina"}]})", "404"},
     {"HandingOnALayoutToNoAccount", "/api/setUITableUser", R"({"items":[{"code":"freight_list"}]})", "400"},
-    {"ForgettingAnInputOfNoKind", "/api/v1/history/delete", R"({"items":[{"origin_station":"Beijing"}]})", "400"},
+    {"ForgettingAnInputOfNoKind", "/api/v1/history/delete", R"({"items":[{"origin_station":"Beijing"}]})",
+     "400"},
     {"AStockMoveTheProgramNeverSends", "/api/inWarehouse", R"({"id":"1"})", "404"},
-    {"AStateTheProgramNeverSends", "/api/updateRZTransportOrderState", R"({"items":[{"id":"71003"}]})", "404"},
+    {"AStateTheProgramNeverSends", "/api/updateRZTransportOrderState", R"({"items":[{"id":"71003"}]})",
+     "404"},
 };
 
 class StoredActionRefusal : public testing::TestWithParam<ActionRefusal>
@@ -57,7 +59,8 @@ TEST_P(StoredActionRefusal, IsInTheServicesMannerAndChangesNothing)
     const auto waybills = Ask(fake, "/api/queryRZSOrder", R"({"site_type":"origin","id":"61001"})");
     ASSERT_NE(RowOf(*waybills, "61001"), nullptr);
     EXPECT_EQ(RowOf(*waybills, "61001")->GetChildValue("is_invalid"), "0");
-    EXPECT_NE(RowOf(*Ask(fake, "/api/queryHistory", R"({"type":"origin_station"})"), "name", Wire("北京")), nullptr);
+    EXPECT_NE(RowOf(*Ask(fake, "/api/queryHistory", R"({"type":"origin_station"})"), "name", Wire("北京")),
+              nullptr);
     const auto layouts = Ask(fake, "/api/queryUITableUser", R"({"code":"freight_list","username":"lina"})");
     EXPECT_EQ(layouts->FindChild("items")->children.size(), 0U);
 }
@@ -78,9 +81,10 @@ TEST(FakeServiceStoredActions, AnInvalidatedWaybillIsListedInvalid)
 TEST(FakeServiceStoredActions, AForgottenStationIsNoLongerOffered)
 {
     FakeService fake;
-    const auto forgotten = Ask(fake, "/api/v1/history/delete",
-                               R"({"items":[{"order_type":"shipping","type":"origin_station","origin_station":")" +
-                                   Wire("上海") + R"(","department_id":"7"}]})");
+    const auto forgotten =
+        Ask(fake, "/api/v1/history/delete",
+            R"({"items":[{"order_type":"shipping","type":"origin_station","origin_station":")" +
+                Wire("上海") + R"(","department_id":"7"}]})");
     EXPECT_EQ(forgotten->GetChildValue("code"), "0");
     const auto offered = Ask(fake, "/api/queryHistory", R"({"type":"origin_station"})");
     EXPECT_EQ(RowOf(*offered, "name", Wire("上海")), nullptr);
@@ -90,14 +94,17 @@ TEST(FakeServiceStoredActions, AForgottenStationIsNoLongerOffered)
 TEST(FakeServiceStoredActions, AHandedOnLayoutIsTheOtherAccountsNextVersion)
 {
     FakeService fake;
-    const auto saved = Ask(fake, "/api/updateUITableUser",
-                           R"({"items":[{"code":"freight_list","ui_table_code":"ui_freight","UI_TABLE_USER_ITEM":[)"
-                           R"({"code":"number","width":"100"},{"code":"remark","width":"120"}]}]})");
+    const auto saved =
+        Ask(fake, "/api/updateUITableUser",
+            R"({"items":[{"code":"freight_list","ui_table_code":"ui_freight","UI_TABLE_USER_ITEM":[)"
+            R"({"code":"number","width":"100"},{"code":"remark","width":"120"}]}]})");
     ASSERT_EQ(saved->GetChildValue("code"), "0");
-    const std::string handOn = R"({"items":[{"code":"freight_list","ui_table_code":"ui_freight","to_user":"lina"}]})";
+    const std::string handOn =
+        R"({"items":[{"code":"freight_list","ui_table_code":"ui_freight","to_user":"lina"}]})";
     for (const char* version : {"1", "2"}) {
         ASSERT_EQ(Ask(fake, "/api/setUITableUser", handOn)->GetChildValue("code"), "0");
-        const auto listed = Ask(fake, "/api/queryUITableUser", R"({"code":"freight_list","username":"lina"})");
+        const auto listed =
+            Ask(fake, "/api/queryUITableUser", R"({"code":"freight_list","username":"lina"})");
         const CAPPParamItem* layout = RowOf(*listed, "username", "lina");
         ASSERT_NE(layout, nullptr);
         EXPECT_EQ(layout->GetChildValue("version"), version);

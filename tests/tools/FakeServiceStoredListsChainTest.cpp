@@ -28,10 +28,11 @@ const char* kQuotationList = R"({"department_id":"12","offset":"0","rows":"40"})
 TEST(StoredListsChain, ASavedDistributionQuotationIsListedAndMovedByItsListPage)
 {
     FakeService fake;
-    const auto saved = Ask(fake, "/api/insertDistributionQuotation",
-                           R"({"items":[{"carrier_name":")" + U8(u8"杭州快达配送") +
-                               R"(","department_id":"12","quotation_charge_type":"weight",)"
-                               R"("RZ_DISTRIBUTION_QUOTATION_RANGE":[{"range_op_type":"starting","end_range":"10","price":"35"}]}]})");
+    const auto saved = Ask(
+        fake, "/api/insertDistributionQuotation",
+        R"({"items":[{"carrier_name":")" + U8(u8"杭州快达配送") +
+            R"(","department_id":"12","quotation_charge_type":"weight",)"
+            R"("RZ_DISTRIBUTION_QUOTATION_RANGE":[{"range_op_type":"starting","end_range":"10","price":"35"}]}]})");
     ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
     const std::string id = saved->FindChild("items")->children.front()->GetChildValue("id");
 
@@ -47,7 +48,8 @@ TEST(StoredListsChain, ASavedDistributionQuotationIsListedAndMovedByItsListPage)
     ASSERT_EQ(Code(fake, "/api/disableDistributionQuotation", Named(id)), "0");
     EXPECT_NE(RowOf(*Ask(fake, "/api/queryDistributionQuotation", disabledOnly), id), nullptr);
     ASSERT_EQ(Code(fake, "/api/enableDistributionQuotation", Named(id)), "0");
-    EXPECT_EQ(RowOf(*Ask(fake, "/api/queryDistributionQuotation", kQuotationList), id)->GetChildValue("quotation_state"),
+    EXPECT_EQ(RowOf(*Ask(fake, "/api/queryDistributionQuotation", kQuotationList), id)
+                  ->GetChildValue("quotation_state"),
               "enabled");
     // Deleted, it is listed no more.
     ASSERT_EQ(Code(fake, "/api/deleteDistributionQuotation", Named(id)), "0");
@@ -65,9 +67,11 @@ struct ListRefusal {
 // store does not hold, a record without a field it needs, a step out of order.
 const ListRefusal kListRefusals[] = {
     {"EnablingAnUnknownQuotation", "/api/enableDistributionQuotation", R"({"items":[{"id":"4999"}]})", "404"},
-    {"ChangingAQuotationWithoutItsId", "/api/updateDistributionQuotation", R"({"items":[{"carrier_name":"x"}]})", "400"},
+    {"ChangingAQuotationWithoutItsId", "/api/updateDistributionQuotation",
+     R"({"items":[{"carrier_name":"x"}]})", "400"},
     // 4102 is disabled, 4101 enabled.
-    {"DisablingADisabledQuotation", "/api/disableDistributionQuotation", R"({"items":[{"id":"4102"}]})", "409"},
+    {"DisablingADisabledQuotation", "/api/disableDistributionQuotation", R"({"items":[{"id":"4102"}]})",
+     "409"},
     {"EnablingAnEnabledQuotation", "/api/enableDistributionQuotation", R"({"items":[{"id":"4101"}]})", "409"},
     {"VoidingAnUnknownRecord", "/api/invalidRZVerification", R"({"items":[{"id":"4711"}]})", "404"},
     {"VoidingWithoutARecord", "/api/invalidRZVerification", R"({"items":[]})", "400"},
@@ -86,7 +90,8 @@ TEST_P(StoredListRefusal, IsInTheServicesMannerAndChangesNothing)
     EXPECT_FALSE(reply->GetChildValue("msg").empty());
     EXPECT_EQ(Listed(*Ask(fake, "/api/queryDistributionQuotation", kQuotationList), "quotation_state"),
               (std::vector<std::string>{"enabled", "disabled", "draft", "enabled"}));
-    EXPECT_EQ(Ask(fake, "/api/queryRZVerification", R"({"offset":"0","rows":"40"})")->GetChildValue("total"), "8");
+    EXPECT_EQ(Ask(fake, "/api/queryRZVerification", R"({"offset":"0","rows":"40"})")->GetChildValue("total"),
+              "8");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, StoredListRefusal, testing::ValuesIn(kListRefusals),
@@ -98,11 +103,14 @@ const char* kCollectionRead = R"({"id":"95001","rz_query_type":"fee|finance"})";
 TEST(StoredListsChain, AWriteOffIsARecordOfItsPageAndVoidingItOpensTheDocumentAgain)
 {
     FakeService fake;
-    ASSERT_EQ(Code(fake, "/api/verificationCollection",
-                   R"({"items":[{"bill_id":"95001","fee_type":"collect","amount":"250.5","payment_type":"cash",)"
-                   R"("remark":")" + U8(u8"十二月到付") + R"("}]})"),
-              "0");
-    EXPECT_EQ(RowOf(*Ask(fake, "/api/queryCollection", kCollectionRead), "95001")->GetChildValue("v_collect"), "650.50");
+    ASSERT_EQ(
+        Code(fake, "/api/verificationCollection",
+             R"({"items":[{"bill_id":"95001","fee_type":"collect","amount":"250.5","payment_type":"cash",)"
+             R"("remark":")" +
+                 U8(u8"十二月到付") + R"("}]})"),
+        "0");
+    EXPECT_EQ(RowOf(*Ask(fake, "/api/queryCollection", kCollectionRead), "95001")->GetChildValue("v_collect"),
+              "650.50");
 
     // 核销记录 lists it after the eight of the days before, with the document and the amount.
     const char* recordList = R"({"offset":"0","rows":"40"})";
@@ -124,11 +132,15 @@ TEST(StoredListsChain, AWriteOffIsARecordOfItsPageAndVoidingItOpensTheDocumentAg
     // Voided, the amount is open on the waybill again, in both its views; a second void is refused.
     const std::string id = record->GetChildValue("id");
     ASSERT_EQ(Code(fake, "/api/invalidRZVerification", Named(id)), "0");
-    EXPECT_EQ(RowOf(*Ask(fake, "/api/queryCollection", kCollectionRead), "95001")->GetChildValue("v_collect"), "400.00");
-    EXPECT_EQ(RowOf(*Ask(fake, "/api/queryRZSOrder", R"({"id":"95001","rz_query_type":"fee|finance|settlement"})"), "95001")
-                  ->GetChildValue("v_collect"),
+    EXPECT_EQ(RowOf(*Ask(fake, "/api/queryCollection", kCollectionRead), "95001")->GetChildValue("v_collect"),
               "400.00");
-    EXPECT_EQ(RowOf(*Ask(fake, "/api/queryRZVerification", recordList), id)->GetChildValue("is_invalid"), "1");
+    EXPECT_EQ(
+        RowOf(*Ask(fake, "/api/queryRZSOrder", R"({"id":"95001","rz_query_type":"fee|finance|settlement"})"),
+              "95001")
+            ->GetChildValue("v_collect"),
+        "400.00");
+    EXPECT_EQ(RowOf(*Ask(fake, "/api/queryRZVerification", recordList), id)->GetChildValue("is_invalid"),
+              "1");
     EXPECT_EQ(Code(fake, "/api/invalidRZVerification", Named(id)), "409");
     // What was opened again can be written off again in full.
     EXPECT_EQ(Code(fake, "/api/verificationCollection",

@@ -2,12 +2,12 @@
 // the one 订单管理 lists, a transport made of it takes it only while its leg is free, and the order
 // follows its transport as 运输管理 moves it; every refusal leaves the books as they were.
 
+#include "tests/support/FakeServiceTOrderChain.h"
 #include "src/params/ParamItem.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
 #include "tests/tools/AskStandIn.h"
-#include "tests/support/FakeServiceTOrderChain.h"
 
 #include <gtest/gtest.h>
 
@@ -73,11 +73,11 @@ const RefusalCase kRefusals[] = {
     {"ArrivingALoadedTransport", "/api/v1/transport/arrived", R"({"items":[{"id":"86101"}]})", "409"},
     {"DepartingADepartedTransport", "/api/v1/transport/depart", R"({"items":[{"id":"86102"}]})", "409"},
     {"ArrivingAnUnknownLine", "/api/v1/transport/order/arrived", R"({"items":[{"id":"4711"}]})", "404"},
-    {"InvalidatingAnUnknownExpense", "/api/invalidRZTOrderExpense", R"({"items":[{"id":"77201"},{"id":"4711"}]})",
-     "404"},
+    {"InvalidatingAnUnknownExpense", "/api/invalidRZTOrderExpense",
+     R"({"items":[{"id":"77201"},{"id":"4711"}]})", "404"},
     {"DeletingAnExpenseNotInvalidated", "/api/deleteRZTOrderExpense", R"({"items":[{"id":"77201"}]})", "409"},
-    {"AnExpenseWithoutItsOrder", "/api/insertRZTOrderExpense", R"({"items":[{"supplier":"x","r_total_fee":"5"}]})",
-     "400"},
+    {"AnExpenseWithoutItsOrder", "/api/insertRZTOrderExpense",
+     R"({"items":[{"supplier":"x","r_total_fee":"5"}]})", "400"},
 };
 
 class FakeServiceTOrderRefusal : public testing::TestWithParam<RefusalCase>
@@ -93,14 +93,17 @@ TEST_P(FakeServiceTOrderRefusal, IsInTheServicesMannerAndChangesNothing)
     EXPECT_EQ(reply->GetChildValue("code"), c.code);
     EXPECT_FALSE(reply->GetChildValue("msg").empty());
     // The books read as before: no order or transport made, none moved.
-    EXPECT_EQ(Ask(fake, "/api/queryRZTOrder", R"({"rz_query_type":"income|cargo"})")->GetChildValue("total"), "14");
+    EXPECT_EQ(Ask(fake, "/api/queryRZTOrder", R"({"rz_query_type":"income|cargo"})")->GetChildValue("total"),
+              "14");
     EXPECT_EQ(TransportCount(fake), transports);
     EXPECT_EQ(Field(fake, kTOrderRecords, "88101", "m_state"), "");
     EXPECT_EQ(Field(fake, kTOrderRecords, "88105", "tos"), "o");
     EXPECT_EQ(Field(fake, kTransportRecords, "86101", "t_s"), "loaded");
     EXPECT_EQ(Field(fake, kTransportRecords, "86102", "t_s"), "working");
     EXPECT_EQ(Field(fake, kTOrderExpenseRecords, "77201", "is_invalid"), "0");
-    EXPECT_EQ(Ask(fake, "/api/queryRZTOrderExpense", R"({"rz_query_type":"fee|order"})")->GetChildValue("total"), "13");
+    EXPECT_EQ(
+        Ask(fake, "/api/queryRZTOrderExpense", R"({"rz_query_type":"fee|order"})")->GetChildValue("total"),
+        "13");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FakeServiceTOrderRefusal, testing::ValuesIn(kRefusals),
@@ -121,7 +124,8 @@ TEST(FakeServiceTOrderChain, TheSavedOrderIsListedWithItsNumberAndItsGoodsLines)
     EXPECT_EQ(row->GetChildValue("piece"), "12");
     EXPECT_EQ(row->GetChildValue("weight"), "540");
     EXPECT_EQ(row->GetChildValue("goods_name"), "空调外机");
-    const auto opened = Ask(fake, "/api/queryRZTOrder", R"({"rz_query_type":"fee|track|cargo","id":")" + id + R"("})");
+    const auto opened =
+        Ask(fake, "/api/queryRZTOrder", R"({"rz_query_type":"fee|track|cargo","id":")" + id + R"("})");
     const CAPPParamItem* order = RowOf(*opened, id);
     ASSERT_NE(order, nullptr);
     const CAPPParamItem* lines = order->FindChild("RZ_T_ORDER_CARGO_LIST");
@@ -132,8 +136,8 @@ TEST(FakeServiceTOrderChain, TheSavedOrderIsListedWithItsNumberAndItsGoodsLines)
     EXPECT_FALSE(lines->children.front()->GetChildValue("id").empty());
     // 订单明细 lists the line, its order's columns beside it.
     const auto goods = Ask(fake, "/api/queryRZTOrderCargo",
-                           R"({"rz_query_type":"cargo|order","order_number":")" + row->GetChildValue("order_number") +
-                               R"("})");
+                           R"({"rz_query_type":"cargo|order","order_number":")" +
+                               row->GetChildValue("order_number") + R"("})");
     ASSERT_EQ(goods->FindChild("items")->children.size(), 1u);
     const CAPPParamItem& line = *goods->FindChild("items")->children.front();
     EXPECT_EQ(line.GetChildValue("goods_name"), "空调外机");
@@ -145,13 +149,15 @@ TEST(FakeServiceTOrderChain, TheSavedOrderIsListedWithItsNumberAndItsGoodsLines)
 TEST(FakeServiceTOrderChain, AnExpenseEnteredInItsEditorIsListedUntilItIsInvalidatedAndDeleted)
 {
     FakeService fake;
-    const auto saved = Ask(fake, "/api/insertRZTOrderExpense",
-                           R"({"items":[{"order_id":"88101","order_number":"TO2612100101","supplier":"宁波顺达物流",)"
-                           R"("incurred_date":"2026-12-19","r_freight":"300","r_pickup_fee":"50.5","r_total_fee":"350.5"}]})");
+    const auto saved = Ask(
+        fake, "/api/insertRZTOrderExpense",
+        R"({"items":[{"order_id":"88101","order_number":"TO2612100101","supplier":"宁波顺达物流",)"
+        R"("incurred_date":"2026-12-19","r_freight":"300","r_pickup_fee":"50.5","r_total_fee":"350.5"}]})");
     ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
     const std::string id = saved->FindChild("items")->children.front()->GetChildValue("id");
     // 订单支出's list and the order's own list show it with its fields.
-    for (const char* query : {R"({"rz_query_type":"fee|order","offset":"0","rows":"40"})", R"({"order_id":"88101"})"}) {
+    for (const char* query :
+         {R"({"rz_query_type":"fee|order","offset":"0","rows":"40"})", R"({"order_id":"88101"})"}) {
         const auto listed = Ask(fake, "/api/queryRZTOrderExpense", query);
         const CAPPParamItem* row = RowOf(*listed, id);
         ASSERT_NE(row, nullptr) << query;
@@ -176,7 +182,8 @@ TEST(FakeServiceTOrderChain, TheOrderFollowsItsTransportAndIsTakenOnlyWhileItsLe
     ASSERT_EQ(saved->GetChildValue("code"), "0");
     const CAPPParamItem* transport = saved->FindChild("items")->children.front().get();
     const std::string transportId = transport->GetChildValue("id");
-    EXPECT_EQ(transport->GetChildValue("t_number"), std::string("YS") + FakeRecordStore::kServiceDay + "0001");
+    EXPECT_EQ(transport->GetChildValue("t_number"),
+              std::string("YS") + FakeRecordStore::kServiceDay + "0001");
     EXPECT_EQ(transport->GetChildValue("t_s"), "working");
     // The order is on its way on the main haul, in hand, and carried by that transport.
     EXPECT_EQ(Field(fake, kTOrderRecords, id, "m_state"), "ow");
@@ -187,7 +194,8 @@ TEST(FakeServiceTOrderChain, TheOrderFollowsItsTransportAndIsTakenOnlyWhileItsLe
     const CAPPParamItem* row = RowOf(*working, transportId);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->GetChildValue("supplier"), "顺达物流");
-    const auto lines = Ask(fake, "/api/v1/transport/order/query", R"({"t_number":")" + transport->GetChildValue("t_number") + R"("})");
+    const auto lines = Ask(fake, "/api/v1/transport/order/query",
+                           R"({"t_number":")" + transport->GetChildValue("t_number") + R"("})");
     ASSERT_EQ(lines->FindChild("items")->children.size(), 1u);
     EXPECT_EQ(lines->FindChild("items")->children.front()->GetChildValue("order_number"),
               Field(fake, kTOrderRecords, id, "order_number"));
@@ -203,7 +211,8 @@ TEST(FakeServiceTOrderChain, TheOrderFollowsItsTransportAndIsTakenOnlyWhileItsLe
               nullptr);
 
     // Arrived, the transport brings its line and the order with it; then the order is free again.
-    const std::string named = R"({"items":[{"id":")" + transportId + R"(","arrived_time":"2026-12-19 17:30:00"}]})";
+    const std::string named =
+        R"({"items":[{"id":")" + transportId + R"(","arrived_time":"2026-12-19 17:30:00"}]})";
     ASSERT_EQ(Ask(fake, "/api/v1/transport/arrived", named)->GetChildValue("code"), "0");
     EXPECT_EQ(Field(fake, kTransportRecords, transportId, "arrived_time"), "2026-12-19 17:30:00");
     EXPECT_EQ(Field(fake, kTOrderRecords, id, "m_state"), "av");
@@ -215,11 +224,12 @@ TEST(FakeServiceTOrderChain, TheOrderFollowsItsTransportAndIsTakenOnlyWhileItsLe
 }
 
 // A new main-haul transport carrying the two T orders, as the service answers its save.
-std::unique_ptr<CAPPParamItem> SaveTransportOf(FakeService& fake, const std::string& first, const std::string& second)
+std::unique_ptr<CAPPParamItem> SaveTransportOf(FakeService& fake, const std::string& first,
+                                               const std::string& second)
 {
     return Ask(fake, "/api/v1/transport/insert",
-               R"({"items":[{"t_t":"m","RZ_TRANSPORT_RELATE_ORDER":[{"order_id":")" + first + R"("},{"order_id":")" +
-                   second + R"("}]}]})");
+               R"({"items":[{"t_t":"m","RZ_TRANSPORT_RELATE_ORDER":[{"order_id":")" + first +
+                   R"("},{"order_id":")" + second + R"("}]}]})");
 }
 
 // The editor saves the lines it still shows: a stored line the save leaves out is gone, and its
@@ -237,14 +247,18 @@ TEST(FakeServiceTOrderChain, AStoredLineASaveLeavesOutIsRemoved)
     ASSERT_EQ(lines->children.size(), 2u);
     const std::string firstLine = lines->children[0]->GetChildValue("id");
     const std::string secondLine = lines->children[1]->GetChildValue("id");
-    const auto header = Ask(fake, "/api/v1/transport/update", R"({"items":[{"id":")" + id + R"(","remark":"x"}]})");
+    const auto header =
+        Ask(fake, "/api/v1/transport/update", R"({"items":[{"id":")" + id + R"(","remark":"x"}]})");
     ASSERT_EQ(header->GetChildValue("code"), "0");
-    EXPECT_EQ(header->FindChild("items")->children.front()->FindChild("RZ_TRANSPORT_RELATE_ORDER")->children.size(), 2u);
+    EXPECT_EQ(
+        header->FindChild("items")->children.front()->FindChild("RZ_TRANSPORT_RELATE_ORDER")->children.size(),
+        2u);
     const auto updated = Ask(fake, "/api/v1/transport/update",
-                             R"({"items":[{"id":")" + id + R"(","RZ_TRANSPORT_RELATE_ORDER":[{"id":")" + secondLine +
-                                 R"("}]}]})");
+                             R"({"items":[{"id":")" + id + R"(","RZ_TRANSPORT_RELATE_ORDER":[{"id":")" +
+                                 secondLine + R"("}]}]})");
     ASSERT_EQ(updated->GetChildValue("code"), "0");
-    const CAPPParamItem* left = updated->FindChild("items")->children.front()->FindChild("RZ_TRANSPORT_RELATE_ORDER");
+    const CAPPParamItem* left =
+        updated->FindChild("items")->children.front()->FindChild("RZ_TRANSPORT_RELATE_ORDER");
     ASSERT_EQ(left->children.size(), 1u);
     EXPECT_EQ(left->children.front()->GetChildValue("id"), secondLine);
     EXPECT_EQ(Field(fake, kTOrderRecords, first, "m_state"), "wt");
@@ -266,10 +280,14 @@ TEST(FakeServiceTOrderChain, ALineTakenOffOrCancelledLeavesItsOrderWaiting)
     // run is cancelled.
     const auto updated = Ask(fake, "/api/v1/transport/update",
                              R"({"items":[{"id":")" + transport->GetChildValue("id") +
-                                 R"(","RZ_TRANSPORT_RELATE_ORDER":[{"id":")" + firstLine + R"(","is_deleted":"1"},{"id":")" +
-                                 secondLine + R"("}]}]})");
+                                 R"(","RZ_TRANSPORT_RELATE_ORDER":[{"id":")" + firstLine +
+                                 R"(","is_deleted":"1"},{"id":")" + secondLine + R"("}]}]})");
     ASSERT_EQ(updated->GetChildValue("code"), "0");
-    EXPECT_EQ(updated->FindChild("items")->children.front()->FindChild("RZ_TRANSPORT_RELATE_ORDER")->children.size(), 1u);
+    EXPECT_EQ(updated->FindChild("items")
+                  ->children.front()
+                  ->FindChild("RZ_TRANSPORT_RELATE_ORDER")
+                  ->children.size(),
+              1u);
     EXPECT_EQ(Field(fake, kTOrderRecords, first, "m_state"), "wt");
     EXPECT_EQ(Field(fake, kTOrderRecords, second, "m_state"), "ow");
     ASSERT_EQ(Ask(fake, "/api/v1/transport/order/cancel", R"({"items":[{"id":")" + secondLine + R"("}]})")
@@ -282,8 +300,9 @@ TEST(FakeServiceTOrderChain, ALineTakenOffOrCancelledLeavesItsOrderWaiting)
 // The order's change log as 修改记录 asks for it: each row as "item:old>new|op|op_name".
 std::vector<std::string> ChangeLog(FakeService& fake, const std::string& id, const std::string& page = "")
 {
-    const auto log = Ask(fake, "/api/queryOpLog",
-                         R"({"table_name":"RZ_T_ORDER","table_id":")" + id + R"(","op_type":"update")" + page + "}");
+    const auto log =
+        Ask(fake, "/api/queryOpLog",
+            R"({"table_name":"RZ_T_ORDER","table_id":")" + id + R"(","op_type":"update")" + page + "}");
     EXPECT_EQ(log->GetChildValue("code"), "0");
     std::vector<std::string> rows;
     if (const CAPPParamItem* items = log->FindChild("items"))
@@ -303,19 +322,23 @@ TEST(FakeServiceTOrderChain, EachStepThatChangesTheOrderIsLoggedFieldByFieldAndC
     // A save of what the order holds, numbers and dates written as the program writes them,
     // changes nothing: no log, no count.
     ASSERT_EQ(Ask(fake, "/api/updateRZTOrder",
-                  R"({"items":[{"id":")" + id + R"(","origin_station":"杭州","piece":"12.000",)"
-                  R"("pickup_time":"0000-00-00 00:00:00"}]})")
+                  R"({"items":[{"id":")" + id +
+                      R"(","origin_station":"杭州","piece":"12.000",)"
+                      R"("pickup_time":"0000-00-00 00:00:00"}]})")
                   ->GetChildValue("code"),
               "0");
     EXPECT_TRUE(ChangeLog(fake, id).empty());
     EXPECT_EQ(Field(fake, kTOrderRecords, id, "update_count"), "");
     // A changed remark (sent as this file's literals are), then the audit: each a change of the
     // order, its counter's row first, with the step's name and who took it.
-    const auto saved = Ask(fake, "/api/updateRZTOrder", R"({"items":[{"id":")" + id + R"(","remark":"改走宁波仓"}]})");
+    const auto saved =
+        Ask(fake, "/api/updateRZTOrder", R"({"items":[{"id":")" + id + R"(","remark":"改走宁波仓"}]})");
     ASSERT_EQ(saved->GetChildValue("code"), "0");
     ASSERT_NE(RowOf(*saved, id), nullptr);
     EXPECT_EQ(RowOf(*saved, id)->GetChildValue("update_count"), "1");
-    ASSERT_EQ(Ask(fake, "/api/verifyRZTOrder", R"({"items":[{"id":")" + id + R"("}]})")->GetChildValue("code"), "0");
+    ASSERT_EQ(
+        Ask(fake, "/api/verifyRZTOrder", R"({"items":[{"id":")" + id + R"("}]})")->GetChildValue("code"),
+        "0");
     const std::string who = reinterpret_cast<const char*>(u8"王晓明");
     const std::string edit = reinterpret_cast<const char*>(u8"|修改|") + who;
     const std::string audit = reinterpret_cast<const char*>(u8"|审核|") + who;

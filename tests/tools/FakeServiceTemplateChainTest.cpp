@@ -33,14 +33,20 @@ TEST(FakeServiceTemplateChain, WhatASaveStoresIsWhatTheNextReadGetsAndOneTemplat
     ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
     const std::string id = saved->FindChild("items")->children.front()->GetChildValue("id");
     EXPECT_EQ(id, "7001");
-    for (const auto& [field, value] : std::vector<std::pair<const char*, std::string>>{
-             {"type", "s_order_temp"}, {"name", "wide"}, {"department_id", "7"}, {"company_id", "1001"},
-             {"content", "<item><type>table</type></item>"}, {"version", "1"}, {"is_used", "0"}})
+    for (const auto& [field, value] :
+         std::vector<std::pair<const char*, std::string>>{{"type", "s_order_temp"},
+                                                          {"name", "wide"},
+                                                          {"department_id", "7"},
+                                                          {"company_id", "1001"},
+                                                          {"content", "<item><type>table</type></item>"},
+                                                          {"version", "1"},
+                                                          {"is_used", "0"}})
         EXPECT_EQ(TemplateOf(fake, id, field), value) << field;
     // Saved again: the same record, the next version.
     ASSERT_EQ(Ask(fake, "/api/saveBillTemp",
-                  R"({"items":[{"id":")" + id + R"(","type":"s_order_temp","name":"wide","department_id":"7",)"
-                                                R"("content":"<item/>"}]})")
+                  R"({"items":[{"id":")" + id +
+                      R"(","type":"s_order_temp","name":"wide","department_id":"7",)"
+                      R"("content":"<item/>"}]})")
                   ->GetChildValue("code"),
               "0");
     EXPECT_EQ(TemplateOf(fake, id, "content"), "<item/>");
@@ -48,12 +54,14 @@ TEST(FakeServiceTemplateChain, WhatASaveStoresIsWhatTheNextReadGetsAndOneTemplat
     EXPECT_EQ(fake.TemplateIds("s_order_temp", "7"), (std::vector<std::string>{"605", "606", id}));
 
     // Applied, it takes the kind's template of the department out of use.
-    ASSERT_EQ(Ask(fake, "/api/applyBillTemp", R"({"items":[{"id":")" + id + R"("}]})")->GetChildValue("code"), "0");
+    ASSERT_EQ(Ask(fake, "/api/applyBillTemp", R"({"items":[{"id":")" + id + R"("}]})")->GetChildValue("code"),
+              "0");
     EXPECT_EQ(TemplateOf(fake, id, "is_used"), "1");
     EXPECT_EQ(TemplateOf(fake, "605", "is_used"), "0");
     EXPECT_EQ(TemplateOf(fake, "605", "version"), "4");
     // Another department's copy is a record of its own, not in use.
-    const auto copied = Ask(fake, "/api/applyBillTempToDP", R"({"items":[{"id":")" + id + R"(","department_id":"9"}]})");
+    const auto copied =
+        Ask(fake, "/api/applyBillTempToDP", R"({"items":[{"id":")" + id + R"(","department_id":"9"}]})");
     ASSERT_EQ(copied->GetChildValue("code"), "0") << copied->ToJson();
     const std::string copy = copied->FindChild("items")->children.front()->GetChildValue("id");
     EXPECT_EQ(fake.TemplateIds("s_order_temp", "9"), (std::vector<std::string>{copy}));
@@ -62,11 +70,12 @@ TEST(FakeServiceTemplateChain, WhatASaveStoresIsWhatTheNextReadGetsAndOneTemplat
 
     // A printer bound twice to the same template keeps one binding, with the last offsets.
     for (const char* offset : {"1", "3"})
-        ASSERT_EQ(Ask(fake, "/api/updateSetupPrinter",
-                      std::string(R"({"items":[{"department_id":"7","type":"s_order","print_temp_id":"601",)") +
-                          R"("printer_name":"P1","horizontal":")" + offset + R"(","vertical":"0"}]})")
-                      ->GetChildValue("code"),
-                  "0");
+        ASSERT_EQ(
+            Ask(fake, "/api/updateSetupPrinter",
+                std::string(R"({"items":[{"department_id":"7","type":"s_order","print_temp_id":"601",)") +
+                    R"("printer_name":"P1","horizontal":")" + offset + R"(","vertical":"0"}]})")
+                ->GetChildValue("code"),
+            "0");
     const auto bindings = fake.RecordStore().Query(kPrinterBindingRecords, {{"printer_name", {"P1"}}});
     ASSERT_EQ(bindings.size(), 1u);
     EXPECT_EQ(bindings.front().at("horizontal"), "3");
@@ -75,7 +84,8 @@ TEST(FakeServiceTemplateChain, WhatASaveStoresIsWhatTheNextReadGetsAndOneTemplat
 // The ids of the printers set up, as the start-up reads them for the departments asked.
 std::vector<std::string> BindingIds(FakeService& fake, const std::string& departments)
 {
-    const auto listed = Ask(fake, "/api/querySetupPrinter", R"({"department_id":")" + departments + R"(","rows":"200"})");
+    const auto listed =
+        Ask(fake, "/api/querySetupPrinter", R"({"department_id":")" + departments + R"(","rows":"200"})");
     std::vector<std::string> ids;
     if (const CAPPParamItem* items = listed->FindChild("items"))
         for (const auto& item : items->children)
@@ -88,11 +98,12 @@ TEST(FakeServiceTemplateChain, APrinterSetUpIsListedForItsDepartment)
     FakeService fake;
     EXPECT_EQ(BindingIds(fake, "7|9"), (std::vector<std::string>{"701", "702", "703"}));
     EXPECT_TRUE(BindingIds(fake, "9").empty());
-    ASSERT_EQ(Ask(fake, "/api/updateSetupPrinter",
-                  R"({"items":[{"department_id":"9","type":"s_order","print_temp_id":"601","printer_name":"P9",)"
-                  R"("horizontal":"0.5","vertical":"0"}]})")
-                  ->GetChildValue("code"),
-              "0");
+    ASSERT_EQ(
+        Ask(fake, "/api/updateSetupPrinter",
+            R"({"items":[{"department_id":"9","type":"s_order","print_temp_id":"601","printer_name":"P9",)"
+            R"("horizontal":"0.5","vertical":"0"}]})")
+            ->GetChildValue("code"),
+        "0");
     EXPECT_EQ(BindingIds(fake, "9"), std::vector<std::string>{"704"});
     EXPECT_EQ(BindingIds(fake, "7|9"), (std::vector<std::string>{"701", "702", "703", "704"}));
     const auto listed = Ask(fake, "/api/querySetupPrinter", R"({"department_id":"9"})");
@@ -115,10 +126,11 @@ TEST(FakeServiceTemplateChain, RefusalsChangeNothing)
         {"applying a template not held", "/api/applyBillTemp", R"({"items":[{"id":"6999"}]})", "404"},
         {"saving over a template not held", "/api/saveBillTemp",
          R"({"items":[{"id":"6999","name":"x","type":"s_order_temp"}]})", "404"},
-        {"renaming a template not held", "/api/updateBillTempName", R"({"items":[{"id":"6999","name":"x"}]})", "404"},
+        {"renaming a template not held", "/api/updateBillTempName", R"({"items":[{"id":"6999","name":"x"}]})",
+         "404"},
         {"applying no template named", "/api/applyBillTemp", R"({"items":[{"name":"x"}]})", "400"},
-        {"a copy for no department", "/api/applyBillTempToDP", R"({"items":[{"id":"606","department_id":"0"}]})",
-         "400"},
+        {"a copy for no department", "/api/applyBillTempToDP",
+         R"({"items":[{"id":"606","department_id":"0"}]})", "400"},
         {"deleting the template in use", "/api/deleteBillTemp", R"({"items":[{"id":"605"}]})", "409"},
     };
     for (const Case& c : cases) {
@@ -134,8 +146,10 @@ TEST(FakeServiceTemplateChain, EveryNewStandInStartsFromTheSampleTemplates)
 {
     {
         FakeService first;
-        ASSERT_EQ(Ask(first, "/api/deleteBillTemp", R"({"items":[{"id":"606"}]})")->GetChildValue("code"), "0");
-        ASSERT_EQ(Ask(first, "/api/applyBillTemp", R"({"items":[{"id":"601"}]})")->GetChildValue("code"), "0");
+        ASSERT_EQ(Ask(first, "/api/deleteBillTemp", R"({"items":[{"id":"606"}]})")->GetChildValue("code"),
+                  "0");
+        ASSERT_EQ(Ask(first, "/api/applyBillTemp", R"({"items":[{"id":"601"}]})")->GetChildValue("code"),
+                  "0");
     }
     FakeService second;
     EXPECT_EQ(second.TemplateIds("s_order_temp", "7"), (std::vector<std::string>{"605", "606"}));
@@ -156,14 +170,16 @@ std::vector<std::string> Listed(FakeService& fake, const std::string& path, cons
 TEST(FakeServiceTemplateChain, AnImportTemplateIsReadBackWithTheColumnsItWasSavedWith)
 {
     FakeService fake;
-    const auto saved = Ask(fake, "/api/insertTemp",
-                           R"({"items":[{"type":"wms_goods","code":"excel","name":"mine","department_id":"12",)"
-                           R"("IMPORT_TEMP_ITEM":[{"name":"number","in_name":"A","out_name":"A","type":"string","iseq":"1"},)"
-                           R"({"name":"name","in_name":"B","out_name":"B","type":"string","iseq":"2"}]}]})");
+    const auto saved = Ask(
+        fake, "/api/insertTemp",
+        R"({"items":[{"type":"wms_goods","code":"excel","name":"mine","department_id":"12",)"
+        R"("IMPORT_TEMP_ITEM":[{"name":"number","in_name":"A","out_name":"A","type":"string","iseq":"1"},)"
+        R"({"name":"name","in_name":"B","out_name":"B","type":"string","iseq":"2"}]}]})");
     ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
     const std::string id = saved->FindChild("items")->children.front()->GetChildValue("id");
     EXPECT_EQ(id, "8201");
-    EXPECT_EQ(Listed(fake, "/api/queryTemp", R"({"type":"wms_goods"})", "id"), (std::vector<std::string>{"8145", id}));
+    EXPECT_EQ(Listed(fake, "/api/queryTemp", R"({"type":"wms_goods"})", "id"),
+              (std::vector<std::string>{"8145", id}));
     EXPECT_EQ(Listed(fake, "/api/queryTempItem", R"({"import_temp_id":")" + id + R"("})", "name"),
               (std::vector<std::string>{"number", "name"}));
     const auto read = Ask(fake, "/api/queryTemp", R"({"id":")" + id + R"("})");
@@ -174,26 +190,32 @@ TEST(FakeServiceTemplateChain, AnImportTemplateIsReadBackWithTheColumnsItWasSave
     EXPECT_EQ(record->FindChild("IMPORT_TEMP_ITEM")->children.size(), 2u);
     // Changed to one column, it reads back with that one.
     ASSERT_EQ(Ask(fake, "/api/updateTemp",
-                  R"({"items":[{"id":")" + id + R"(","type":"wms_goods","code":"excel","name":"mine",)"
-                                                R"("IMPORT_TEMP_ITEM":[{"name":"spec","in_name":"C","type":"string"}]}]})")
+                  R"({"items":[{"id":")" + id +
+                      R"(","type":"wms_goods","code":"excel","name":"mine",)"
+                      R"("IMPORT_TEMP_ITEM":[{"name":"spec","in_name":"C","type":"string"}]}]})")
                   ->GetChildValue("code"),
               "0");
     EXPECT_EQ(Listed(fake, "/api/queryTempItem", R"({"import_temp_id":")" + id + R"("})", "in_name"),
               (std::vector<std::string>{"C"}));
     // Refused: a template without its name, a change of one not held.
     const auto before = fake.RecordStore().Query(kImportTemplateRecords, {});
-    EXPECT_EQ(Ask(fake, "/api/insertTemp", R"({"items":[{"type":"wms_goods"}]})")->GetChildValue("code"), "1");
-    EXPECT_EQ(Ask(fake, "/api/updateTemp", R"({"items":[{"id":"8999","name":"x"}]})")->GetChildValue("code"), "1");
+    EXPECT_EQ(Ask(fake, "/api/insertTemp", R"({"items":[{"type":"wms_goods"}]})")->GetChildValue("code"),
+              "1");
+    EXPECT_EQ(Ask(fake, "/api/updateTemp", R"({"items":[{"id":"8999","name":"x"}]})")->GetChildValue("code"),
+              "1");
     EXPECT_EQ(fake.RecordStore().Query(kImportTemplateRecords, {}), before);
-    ASSERT_EQ(Ask(fake, "/api/deleteTemp", R"({"items":[{"id":")" + id + R"("}]})")->GetChildValue("code"), "0");
-    EXPECT_EQ(Ask(fake, "/api/deleteTemp", R"({"items":[{"id":")" + id + R"("}]})")->GetChildValue("code"), "1");
+    ASSERT_EQ(Ask(fake, "/api/deleteTemp", R"({"items":[{"id":")" + id + R"("}]})")->GetChildValue("code"),
+              "0");
+    EXPECT_EQ(Ask(fake, "/api/deleteTemp", R"({"items":[{"id":")" + id + R"("}]})")->GetChildValue("code"),
+              "1");
     // A new stand-in starts from the sample templates.
     {
         FakeService first;
         ASSERT_EQ(Ask(first, "/api/deleteTemp", R"({"items":[{"id":"8145"}]})")->GetChildValue("code"), "0");
     }
     FakeService second;
-    EXPECT_EQ(Listed(second, "/api/queryTemp", R"({"type":"wms_goods"})", "id"), (std::vector<std::string>{"8145"}));
+    EXPECT_EQ(Listed(second, "/api/queryTemp", R"({"type":"wms_goods"})", "id"),
+              (std::vector<std::string>{"8145"}));
 }
 
 } // namespace template_chain_test

@@ -27,30 +27,33 @@ std::vector<std::string> Shown(FakeService& fake, const std::string& json, const
 // contract pages: what the orders below are entered under.
 void OfferContract(FakeService& fake)
 {
-    const auto contract =
-        Ask(fake, "/api/insertCarrierContract",
-            U8(u8R"({"items":[{"project_name":"吉利宁波项目","carrier_name":"浙江安吉物流有限公司",)"
-               u8R"("supplier":"浙江顺程物流有限公司","start_date":"2026-12-01","end_date":"2027-12-31"}]})"));
+    const auto contract = Ask(
+        fake, "/api/insertCarrierContract",
+        U8(u8R"({"items":[{"project_name":"吉利宁波项目","carrier_name":"浙江安吉物流有限公司",)"
+           u8R"("supplier":"浙江顺程物流有限公司","start_date":"2026-12-01","end_date":"2027-12-31"}]})"));
     ASSERT_EQ(contract->GetChildValue("code"), "0") << contract->ToJson();
     const std::string id = Listed(*contract, "id").at(0);
     for (const char* serial : {"P-30871", "P-30902"})
         ASSERT_EQ(Ask(fake, "/api/insertCarrierContractItem",
-                      R"({"items":[{"contract_id":")" + id + R"(","od_type":"ltll","serial":")" + serial + R"("}]})")
+                      R"({"items":[{"contract_id":")" + id + R"(","od_type":"ltll","serial":")" + serial +
+                          R"("}]})")
                       ->GetChildValue("code"),
                   "0");
     for (const char* step : {"/api/submitCarrierContract", "/api/approveCarrierContract"})
-        ASSERT_EQ(Ask(fake, step, R"({"items":[{"id":")" + id + R"("}]})")->GetChildValue("code"), "0") << step;
+        ASSERT_EQ(Ask(fake, step, R"({"items":[{"id":")" + id + R"("}]})")->GetChildValue("code"), "0")
+            << step;
 }
 
 TEST(FakeServiceThreePL, AnOrderEnteredChangedAndMovedIsWhatTheListReadsNext)
 {
     FakeService fake;
     OfferContract(fake);
-    const auto entered = Ask(fake, "/api/insert3PLOrder",
-                             U8(u8R"({"items":[{"project_name":"吉利宁波项目","carrier_name":"浙江安吉物流有限公司",)"
-                                u8R"("serial":"P-30871","pieces":"96"},)"
-                                u8R"({"project_name":"吉利宁波项目","carrier_name":"浙江安吉物流有限公司",)"
-                                u8R"("serial":"P-30902","pieces":"40"}]})"));
+    const auto entered =
+        Ask(fake, "/api/insert3PLOrder",
+            U8(u8R"({"items":[{"project_name":"吉利宁波项目","carrier_name":"浙江安吉物流有限公司",)"
+               u8R"("serial":"P-30871","pieces":"96"},)"
+               u8R"({"project_name":"吉利宁波项目","carrier_name":"浙江安吉物流有限公司",)"
+               u8R"("serial":"P-30902","pieces":"40"}]})"));
     ASSERT_EQ(entered->GetChildValue("code"), "0") << entered->ToJson();
     EXPECT_EQ(Listed(*entered, "order_number"), (std::vector<std::string>{"SD2612190001", "SD2612190002"}));
     EXPECT_EQ(Listed(*entered, "od_state"), (std::vector<std::string>{"wt", "wt"}));
@@ -72,15 +75,20 @@ TEST(FakeServiceThreePL, AnOrderEnteredChangedAndMovedIsWhatTheListReadsNext)
     EXPECT_EQ(Shown(fake, one, "update_count"), std::vector<std::string>{"1"});
 
     // Stored, then listed among the stored; storing it again is a step out of order.
-    ASSERT_EQ(Ask(fake, "/api/storage3PLOrder", R"({"items":[{"id":")" + id + R"("}]})")->GetChildValue("code"), "0");
+    ASSERT_EQ(
+        Ask(fake, "/api/storage3PLOrder", R"({"items":[{"id":")" + id + R"("}]})")->GetChildValue("code"),
+        "0");
     EXPECT_EQ(Shown(fake, one, "od_state"), std::vector<std::string>{"storage"});
     const auto again = Ask(fake, "/api/storage3PLOrder", R"({"items":[{"id":")" + id + R"("}]})");
     EXPECT_EQ(again->GetChildValue("code"), "409");
     EXPECT_NE(again->GetChildValue("msg").find("SD2612190001"), std::string::npos) << again->ToJson();
 
     // Verified and closed, the flags the list filters on.
-    ASSERT_EQ(Ask(fake, "/api/verify3PLOrder", R"({"items":[{"id":")" + id + R"("}]})")->GetChildValue("code"), "0");
-    ASSERT_EQ(Ask(fake, "/api/close3PLOrder", R"({"items":[{"id":")" + id + R"("}]})")->GetChildValue("code"), "0");
+    ASSERT_EQ(
+        Ask(fake, "/api/verify3PLOrder", R"({"items":[{"id":")" + id + R"("}]})")->GetChildValue("code"),
+        "0");
+    ASSERT_EQ(Ask(fake, "/api/close3PLOrder", R"({"items":[{"id":")" + id + R"("}]})")->GetChildValue("code"),
+              "0");
     EXPECT_EQ(Shown(fake, one, "is_verified"), std::vector<std::string>{"1"});
     EXPECT_EQ(Shown(fake, U8(u8R"({"project_name":"吉利","is_closed":"1"})"), "serial"),
               std::vector<std::string>{"P-30871"});
@@ -91,15 +99,21 @@ TEST(FakeServiceThreePL, AnOrderEnteredChangedAndMovedIsWhatTheListReadsNext)
     EXPECT_EQ(Shown(fake, R"({"id":"7307"})", "od_state"), std::vector<std::string>{"do"});
     const auto submit = Ask(fake, "/api/submit3PLOrder", U8(u8R"({"project_name":"吉利"})"));
     const std::string tag = submit->GetChildValue("long_tag");
-    EXPECT_EQ(Ask(fake, "/api/queryLongTime", R"({"long_tag":")" + tag + R"("})")->GetChildValue("percent"), "50");
-    EXPECT_EQ(Ask(fake, "/api/queryLongTime", R"({"long_tag":")" + tag + R"("})")->GetChildValue("percent"), "100");
-    EXPECT_EQ(Shown(fake, U8(u8R"({"project_name":"吉利"})"), "is_submit"), (std::vector<std::string>{"1", "1"}));
+    EXPECT_EQ(Ask(fake, "/api/queryLongTime", R"({"long_tag":")" + tag + R"("})")->GetChildValue("percent"),
+              "50");
+    EXPECT_EQ(Ask(fake, "/api/queryLongTime", R"({"long_tag":")" + tag + R"("})")->GetChildValue("percent"),
+              "100");
+    EXPECT_EQ(Shown(fake, U8(u8R"({"project_name":"吉利"})"), "is_submit"),
+              (std::vector<std::string>{"1", "1"}));
 
     // Deleted, it is gone, and its id is not given again.
-    ASSERT_EQ(Ask(fake, "/api/delete3PLOrder", R"({"items":[{"id":")" + id + R"("}]})")->GetChildValue("code"), "0");
+    ASSERT_EQ(
+        Ask(fake, "/api/delete3PLOrder", R"({"items":[{"id":")" + id + R"("}]})")->GetChildValue("code"),
+        "0");
     EXPECT_EQ(Shown(fake, U8(u8R"({"project_name":"吉利"})"), "serial"), std::vector<std::string>{"P-30902"});
-    const auto next = Ask(fake, "/api/insert3PLOrder",
-                          U8(u8R"({"items":[{"project_name":"吉利宁波项目","carrier_name":"浙江安吉物流有限公司"}]})"));
+    const auto next =
+        Ask(fake, "/api/insert3PLOrder",
+            U8(u8R"({"items":[{"project_name":"吉利宁波项目","carrier_name":"浙江安吉物流有限公司"}]})"));
     EXPECT_EQ(Listed(*next, "id"), std::vector<std::string>{"7403"});
 }
 
@@ -121,15 +135,18 @@ TEST(FakeServiceThreePL, ATransportMarkedIsWhatTheTransportListReadsAndANewStand
         FakeService fake;
         const auto verified = Ask(fake, "/api/v1/transport/verify", R"({"items":[{"id":"8601"}]})");
         ASSERT_EQ(verified->GetChildValue("code"), "0") << verified->ToJson();
-        EXPECT_EQ(Transports(fake, R"({"number":"YS26121801"})", "is_verified"), std::vector<std::string>{"1"});
+        EXPECT_EQ(Transports(fake, R"({"number":"YS26121801"})", "is_verified"),
+                  std::vector<std::string>{"1"});
         // Verifying it again is out of order, and refuses the whole batch.
         EXPECT_EQ(Ask(fake, "/api/v1/transport/verify", R"({"items":[{"id":"8602"},{"id":"8601"}]})")
                       ->GetChildValue("code"),
                   "409");
-        EXPECT_EQ(Transports(fake, R"({"number":"YS26121802"})", "is_verified"), std::vector<std::string>{"0"});
+        EXPECT_EQ(Transports(fake, R"({"number":"YS26121802"})", "is_verified"),
+                  std::vector<std::string>{"0"});
         EXPECT_EQ(Transports(fake, R"({"transport_order_state":"arrived"})", "number"),
                   (std::vector<std::string>{"YS26121804", "YS26121805"}));
-        ASSERT_EQ(Ask(fake, "/api/storage3PLOrder", R"({"items":[{"id":"7301"}]})")->GetChildValue("code"), "0");
+        ASSERT_EQ(Ask(fake, "/api/storage3PLOrder", R"({"items":[{"id":"7301"}]})")->GetChildValue("code"),
+                  "0");
     }
     FakeService fresh;
     EXPECT_EQ(Transports(fresh, R"({"number":"YS26121801"})", "is_verified"), std::vector<std::string>{"0"});
@@ -146,21 +163,24 @@ TEST(FakeServiceThreePL, AnOrderIsTakenUnderAContractInForceOnItsDay)
 {
     FakeService fake;
     // 6709 ran out at mid-year: an order of its part dated before then is its.
-    const auto dated = Ask(fake, "/api/insert3PLOrder",
-                           Utf(u8R"({"items":[{"project_name":"华东仓配项目","carrier_name":"德邦物流杭州分拨中心",)"
-                               u8R"("serial":"GB10041-B","bill_date":"2026-06-01"}]})"));
+    const auto dated =
+        Ask(fake, "/api/insert3PLOrder",
+            Utf(u8R"({"items":[{"project_name":"华东仓配项目","carrier_name":"德邦物流杭州分拨中心",)"
+                u8R"("serial":"GB10041-B","bill_date":"2026-06-01"}]})"));
     EXPECT_EQ(dated->GetChildValue("code"), "0") << dated->ToJson();
     // A whole-vehicle order names the parts it carries; 6707 offers both.
-    const auto vehicle = Ask(fake, "/api/insert3PLOrder",
-                             Utf(u8R"({"items":[{"project_name":"华东仓配项目","carrier_name":"浙江安吉物流有限公司",)"
-                                 u8R"("od_type":"vehicle","serial":"P10020-A"}]})"));
+    const auto vehicle =
+        Ask(fake, "/api/insert3PLOrder",
+            Utf(u8R"({"items":[{"project_name":"华东仓配项目","carrier_name":"浙江安吉物流有限公司",)"
+                u8R"("od_type":"vehicle","serial":"P10020-A"}]})"));
     EXPECT_EQ(vehicle->GetChildValue("code"), "0") << vehicle->ToJson();
     EXPECT_EQ(Shown(fake, R"({"serial":"GB10041-B"})", "order_number").size(), 1U);
 }
 
 // 7301 and 7302 wait to be arranged, 7303 is stored, 7308 verified.
 const StoreRefusal kThreePLRefusals[] = {
-    {"ChangingAnUnknownOrder", "/api/update3PLOrder", R"({"items":[{"id":"7399","pieces":"1"}]})", "404", "7399"},
+    {"ChangingAnUnknownOrder", "/api/update3PLOrder", R"({"items":[{"id":"7399","pieces":"1"}]})", "404",
+     "7399"},
     {"ChangingAnOrderWithoutItsId", "/api/update3PLOrder", R"({"items":[{"pieces":"1"}]})", "400"},
     {"EnteringAnOrderWithoutItsProject", "/api/insert3PLOrder",
      R"({"items":[{"project_name":"A"},{"serial":"P-1"}]})", "400"},
@@ -183,14 +203,17 @@ const StoreRefusal kThreePLRefusals[] = {
      Utf(u8R"({"items":[{"project_name":"港城五金零担","carrier_name":"浙江安吉物流有限公司",)"
          u8R"("serial":"GC-WJ-1120"}]})"),
      "409", Utf(u8"GC-WJ-1120")},
-    {"StoringAnUnknownOrder", "/api/storage3PLOrder", R"({"items":[{"id":"7301"},{"id":"7399"}]})", "404", "7399"},
+    {"StoringAnUnknownOrder", "/api/storage3PLOrder", R"({"items":[{"id":"7301"},{"id":"7399"}]})", "404",
+     "7399"},
     {"StoringAStoredOrder", "/api/storage3PLOrder", R"({"items":[{"id":"7301"},{"id":"7303"}]})", "409",
      "SD26120183"},
     {"VerifyingAVerifiedOrder", "/api/verify3PLOrder", R"({"items":[{"id":"7302"},{"id":"7308"}]})", "409",
      "SD26120188"},
     {"ReopeningAnOpenOrder", "/api/unclose3PLOrder", R"({"items":[{"id":"7301"}]})", "409", "SD26120181"},
-    {"RejectingAnUnsubmittedOrder", "/api/reject3PLOrder", R"({"items":[{"id":"7301"}]})", "409", "SD26120181"},
-    {"DeletingAnUnknownOrder", "/api/delete3PLOrder", R"({"items":[{"id":"7302"},{"id":"7399"}]})", "404", "7399"},
+    {"RejectingAnUnsubmittedOrder", "/api/reject3PLOrder", R"({"items":[{"id":"7301"}]})", "409",
+     "SD26120181"},
+    {"DeletingAnUnknownOrder", "/api/delete3PLOrder", R"({"items":[{"id":"7302"},{"id":"7399"}]})", "404",
+     "7399"},
 };
 
 class ThreePLRefusal : public testing::TestWithParam<StoreRefusal>
@@ -199,9 +222,10 @@ class ThreePLRefusal : public testing::TestWithParam<StoreRefusal>
 
 TEST_P(ThreePLRefusal, IsInTheServicesMannerAndChangesNoOrder)
 {
-    ExpectRefusedLeavingListsAsTheyWere(
-        GetParam(), {{"/api/query3PLOrder", R"({"rows":"100"})",
-                      {"id", "order_number", "od_state", "is_verified", "is_closed", "is_submit", "pieces"}}});
+    ExpectRefusedLeavingListsAsTheyWere(GetParam(), {{"/api/query3PLOrder",
+                                                      R"({"rows":"100"})",
+                                                      {"id", "order_number", "od_state", "is_verified",
+                                                       "is_closed", "is_submit", "pieces"}}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ThreePLRefusal, testing::ValuesIn(kThreePLRefusals),

@@ -28,9 +28,10 @@ std::string StateOf(FakeService& fake, const std::string& id)
 TEST(FakeServiceTransferChain, ASavedOrderIsNumberedKeptWithItsWaybillAndHeldByItsOwnStandInAlone)
 {
     FakeService fake;
-    const auto saved = Ask(fake, "/api/insertRZTransferOrder",
-                           R"({"items":[{"shipping_order_id":"61001","carrier_name":"NB-Shunda","out_type":"out",)"
-                           R"("freight":"500","prepay":"500"}]})");
+    const auto saved =
+        Ask(fake, "/api/insertRZTransferOrder",
+            R"({"items":[{"shipping_order_id":"61001","carrier_name":"NB-Shunda","out_type":"out",)"
+            R"("freight":"500","prepay":"500"}]})");
     ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
     const CAPPParamItem& order = *saved->FindChild("items")->children.front();
     const std::string id = order.GetChildValue("id");
@@ -58,7 +59,8 @@ TEST(FakeServiceTransferChain, AStepNamingAnOrderNotHeldIsRefusedAndMovesNoneOfT
 {
     FakeService fake;
     ASSERT_EQ(StateOf(fake, "75002"), "working");
-    const auto refused = Ask(fake, "/api/arrivedRZTransferOrder", R"({"items":[{"id":"75002"},{"id":"99999"}]})");
+    const auto refused =
+        Ask(fake, "/api/arrivedRZTransferOrder", R"({"items":[{"id":"75002"},{"id":"99999"}]})");
     EXPECT_EQ(refused->GetChildValue("code"), "404") << refused->ToJson();
     EXPECT_EQ(StateOf(fake, "75002"), "working");
     const auto moved = Ask(fake, "/api/arrivedRZTransferOrder", R"({"items":[{"id":"75002"}]})");
@@ -69,9 +71,10 @@ TEST(FakeServiceTransferChain, AStepNamingAnOrderNotHeldIsRefusedAndMovesNoneOfT
 TEST(FakeServiceTransferChain, AWaybillEnteredTodayIsTheStockOfANewTransferAndTravelsWithIt)
 {
     FakeService fake;
-    const auto entered = Ask(fake, "/api/insertRZSOrder",
-                             R"({"items":[{"consignor_name":"HZ-Hengyuan","consignee_name":"NB-Port","piece":"6",)"
-                             R"("department_id":"7","weight":"300","remark":"fragile"}]})");
+    const auto entered =
+        Ask(fake, "/api/insertRZSOrder",
+            R"({"items":[{"consignor_name":"HZ-Hengyuan","consignee_name":"NB-Port","piece":"6",)"
+            R"("department_id":"7","weight":"300","remark":"fragile"}]})");
     ASSERT_EQ(entered->GetChildValue("code"), "0") << entered->ToJson();
     const std::string waybill = entered->FindChild("items")->children.front()->GetChildValue("id");
 
@@ -85,8 +88,9 @@ TEST(FakeServiceTransferChain, AWaybillEnteredTodayIsTheStockOfANewTransferAndTr
 
     // Saved on a transfer order, the order is read back with it.
     const auto saved = Ask(fake, "/api/insertRZTransferOrder",
-                           R"({"items":[{"shipping_order_id":")" + waybill + R"(","carrier_name":"NB-Shunda",)"
-                           R"("out_type":"out","freight":"90"}]})");
+                           R"({"items":[{"shipping_order_id":")" + waybill +
+                               R"(","carrier_name":"NB-Shunda",)"
+                               R"("out_type":"out","freight":"90"}]})");
     ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
     const std::string order = saved->FindChild("items")->children.front()->GetChildValue("id");
     const auto read = Ask(fake, "/api/queryRZTransferOrder", R"({"id":")" + order + R"("})");

@@ -2,13 +2,13 @@
 // the loading workbench, goes onto the truck's transport order there, and departs and arrives
 // with it on 发车记录, each step in order.
 
+#include "tests/support/FakeServiceTransportChain.h"
 #include "platform/base/CodePage.h"
 #include "src/params/ParamItem.h"
-#include "tests/support/FakeService.h"
-#include "tests/tools/AskStandIn.h"
-#include "tests/support/FakeServiceTransportChain.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeService.h"
+#include "tests/tools/AskStandIn.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,8 @@ std::unique_ptr<CAPPParamItem> Waiting(FakeService& fake)
 // 发车记录's list.
 std::unique_ptr<CAPPParamItem> DepartureRecords(FakeService& fake)
 {
-    return Ask(fake, "/api/queryRZTransportOrder", R"({"rz_query_type":"fee|finance","offset":"0","rows":"100"})");
+    return Ask(fake, "/api/queryRZTransportOrder",
+               R"({"rz_query_type":"fee|finance","offset":"0","rows":"100"})");
 }
 
 // The freight the store holds on the waybill's distribution fee; empty when it holds none.
@@ -60,9 +61,10 @@ std::string SaveWaybill(FakeService& fake)
 // A truck's transport order made in 智能调度; its id.
 std::string NewTruckOrder(FakeService& fake)
 {
-    const auto made = Ask(fake, "/api/insertRZTransportOrder",
-                          R"({"items":[{"vehicle_number":"浙A5T302","department_id":"7","transport_order_state":"loaded",)"
-                          R"("transport_type":"ltll","loading_time":"2026-12-19 09:00:00"}]})");
+    const auto made =
+        Ask(fake, "/api/insertRZTransportOrder",
+            R"({"items":[{"vehicle_number":"浙A5T302","department_id":"7","transport_order_state":"loaded",)"
+            R"("transport_type":"ltll","loading_time":"2026-12-19 09:00:00"}]})");
     const CAPPParamItem* items = made->FindChild("items");
     return items != nullptr && !items->children.empty() ? items->children.front()->GetChildValue("id") : "";
 }
@@ -79,8 +81,8 @@ TEST(FakeServiceTransportChain, AnAcceptedWaybillIsLoadedDepartsAndArrivesWithIt
     const std::string order = NewTruckOrder(fake);
     ASSERT_FALSE(order.empty());
     const auto loaded = Ask(fake, "/api/insertRZTransportOrderRelateGoods",
-                            R"({"items":[{"transport_order_id":")" + order + R"(","shipping_order_id":")" + waybill +
-                                R"(","iseq":"1"}]})");
+                            R"({"items":[{"transport_order_id":")" + order + R"(","shipping_order_id":")" +
+                                waybill + R"(","iseq":"1"}]})");
     ASSERT_EQ(loaded->GetChildValue("code"), "0");
     EXPECT_EQ(RowOf(*Waiting(fake), "id", waybill), nullptr);
     EXPECT_EQ(WaybillState(fake, waybill), "loading");
@@ -118,8 +120,8 @@ TEST(FakeServiceTransportChain, ATruckArrivesPointByPointAndEachWaybillIsTracked
         const std::string waybill = SaveWaybill(fake);
         ASSERT_EQ(Ask(fake, "/api/acceptRZSOrder", Named(waybill))->GetChildValue("code"), "0");
         ASSERT_EQ(Ask(fake, "/api/insertRZTransportOrderRelateGoods",
-                      R"({"items":[{"transport_order_id":")" + order + R"(","shipping_order_id":")" + waybill +
-                          R"(","dest_station_name":")" + point + R"(","iseq":"1"}]})")
+                      R"({"items":[{"transport_order_id":")" + order + R"(","shipping_order_id":")" +
+                          waybill + R"(","dest_station_name":")" + point + R"(","iseq":"1"}]})")
                       ->GetChildValue("code"),
                   "0");
         waybills.push_back(waybill);
@@ -133,8 +135,9 @@ TEST(FakeServiceTransportChain, ATruckArrivesPointByPointAndEachWaybillIsTracked
     };
     const auto pointsStill = [&](const char* state) {
         std::vector<std::string> names;
-        const auto reply = Ask(fake, "/api/queryRZUnloadingPoint",
-                               R"({"id":")" + order + R"(","transport_order_state":")" + state + R"(","rows":"40"})");
+        const auto reply =
+            Ask(fake, "/api/queryRZUnloadingPoint",
+                R"({"id":")" + order + R"(","transport_order_state":")" + state + R"(","rows":"40"})");
         if (const CAPPParamItem* items = reply->FindChild("items"))
             for (const auto& item : items->children)
                 names.push_back(item->GetChildValue("dest_station_name"));
@@ -155,8 +158,8 @@ TEST(FakeServiceTransportChain, ATruckArrivesPointByPointAndEachWaybillIsTracked
     EXPECT_EQ(pointsStill("arrived"), std::vector<std::string>{yiwu});
     // 运输明细 shows each waybill at its own point (目的网点) in its own state.
     const auto goods = Ask(fake, "/api/queryRZTransportOrderGoods", R"({"offset":"0","rows":"100"})");
-    for (const auto& [waybill, point, state] : {std::tuple{waybills[0], yiwu, "arrived"},
-                                                std::tuple{waybills[1], beilun, "working"}}) {
+    for (const auto& [waybill, point, state] :
+         {std::tuple{waybills[0], yiwu, "arrived"}, std::tuple{waybills[1], beilun, "working"}}) {
         const CAPPParamItem* row = RowOf(*goods, "shipping_order_id", waybill);
         ASSERT_NE(row, nullptr) << waybill;
         EXPECT_EQ(row->GetChildValue("dest_station_name"), point);
@@ -180,16 +183,18 @@ TEST(FakeServiceTransportChain, AWaybillTakenOffItsTruckOrOnAVoidedOneWaitsAgain
     ASSERT_EQ(Ask(fake, "/api/acceptRZSOrder", Named(waybill))->GetChildValue("code"), "0");
     const std::string order = NewTruckOrder(fake);
     const auto loaded = Ask(fake, "/api/insertRZTransportOrderRelateGoods",
-                            R"({"items":[{"transport_order_id":")" + order + R"(","shipping_order_id":")" + waybill +
-                                R"("}]})");
+                            R"({"items":[{"transport_order_id":")" + order + R"(","shipping_order_id":")" +
+                                waybill + R"("}]})");
     const std::string goodsRow = loaded->FindChild("items")->children.front()->GetChildValue("id");
-    ASSERT_EQ(Ask(fake, "/api/deleteRZTransportOrderRelateGoods", Named(goodsRow))->GetChildValue("code"), "0");
+    ASSERT_EQ(Ask(fake, "/api/deleteRZTransportOrderRelateGoods", Named(goodsRow))->GetChildValue("code"),
+              "0");
     EXPECT_EQ(WaybillState(fake, waybill), "waiting");
     EXPECT_NE(RowOf(*Waiting(fake), "id", waybill), nullptr);
     EXPECT_TRUE(LoadedWaybillIds(fake.RecordStore(), order).empty());
 
     (void)Ask(fake, "/api/insertRZTransportOrderRelateGoods",
-              R"({"items":[{"transport_order_id":")" + order + R"(","shipping_order_id":")" + waybill + R"("}]})");
+              R"({"items":[{"transport_order_id":")" + order + R"(","shipping_order_id":")" + waybill +
+                  R"("}]})");
     EXPECT_EQ(WaybillState(fake, waybill), "loading");
     ASSERT_EQ(Ask(fake, "/api/invalidRZTransportOrder", Named(order))->GetChildValue("code"), "0");
     EXPECT_EQ(WaybillState(fake, waybill), "waiting");
@@ -211,7 +216,8 @@ const OutOfOrderCase kOutOfOrder[] = {
     {"DepartingAnArrivedTruck", "/api/departRZTransportOrder", "71005", "arrived", "71002", "loaded"},
     {"ArrivingATruckNotYetDeparted", "/api/arrivedRZTransportOrder", "71001", "loaded", "71004", "working"},
     {"UndepartingALoadedTruck", "/api/undepartRZTransportOrder", "71001", "loaded", "71004", "working"},
-    {"UndoingTheArrivalOfATruckOnItsWay", "/api/unarrivedRZTransportOrder", "71003", "working", "71006", "arrived"},
+    {"UndoingTheArrivalOfATruckOnItsWay", "/api/unarrivedRZTransportOrder", "71003", "working", "71006",
+     "arrived"},
 };
 
 class FakeServiceTransportStepOutOfOrder : public testing::TestWithParam<OutOfOrderCase>
@@ -223,9 +229,11 @@ TEST_P(FakeServiceTransportStepOutOfOrder, IsRefusedAndMovesNothing)
     const OutOfOrderCase& c = GetParam();
     FakeService fake;
     // Named with a truck the step fits: the whole request is refused, that truck too.
-    const auto reply = Ask(fake, c.path, R"({"items":[{"id":")" + std::string(c.fits) + R"("},{"id":")" + c.order + R"("}]})");
+    const auto reply = Ask(
+        fake, c.path, R"({"items":[{"id":")" + std::string(c.fits) + R"("},{"id":")" + c.order + R"("}]})");
     EXPECT_EQ(reply->GetChildValue("code"), "409");
-    EXPECT_NE(reply->GetChildValue("msg").find("YS2026121700"), std::string::npos) << reply->GetChildValue("msg");
+    EXPECT_NE(reply->GetChildValue("msg").find("YS2026121700"), std::string::npos)
+        << reply->GetChildValue("msg");
     const auto records = DepartureRecords(fake);
     EXPECT_EQ(RowOf(*records, "id", c.order)->GetChildValue("transport_order_state"), c.state);
     EXPECT_EQ(RowOf(*records, "id", c.fits)->GetChildValue("transport_order_state"), c.fitState);
@@ -240,8 +248,8 @@ TEST(FakeServiceTransportChain, AWaybillNotYetAcceptedIsNotLoaded)
     const std::string waybill = SaveWaybill(fake);
     const std::string order = NewTruckOrder(fake);
     const auto refused = Ask(fake, "/api/insertRZTransportOrderRelateGoods",
-                             R"({"items":[{"transport_order_id":")" + order + R"(","shipping_order_id":")" + waybill +
-                                 R"("}]})");
+                             R"({"items":[{"transport_order_id":")" + order + R"(","shipping_order_id":")" +
+                                 waybill + R"("}]})");
     EXPECT_EQ(refused->GetChildValue("code"), "409");
     EXPECT_EQ(WaybillState(fake, waybill), "waiting_accept");
     EXPECT_TRUE(LoadedWaybillIds(fake.RecordStore(), order).empty());
@@ -258,15 +266,18 @@ TEST(FakeServiceTransportChain, TheDistributionFeesOfALoadedWaybillAreStoredAndR
                       R"(","iseq":"1"}]})")
                   ->GetChildValue("code"),
               "0");
-    const std::string fee = R"({"transport_order_id":")" + order + R"(","shipping_order_id":")" + waybill + R"(",)";
+    const std::string fee =
+        R"({"transport_order_id":")" + order + R"(","shipping_order_id":")" + waybill + R"(",)";
     const auto saved = Ask(fake, "/api/updateRZDistribution",
                            R"({"items":[)" + fee + R"("r_freight":"50.01","r_total_fee":"50.01"}]})");
     ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
     // Stored again, the waybill's fees are the last ones sent.
-    ASSERT_EQ(Ask(fake, "/api/updateRZDistribution", R"({"items":[)" + fee + R"("r_freight":"60","r_total_fee":"60"}]})")
+    ASSERT_EQ(Ask(fake, "/api/updateRZDistribution",
+                  R"({"items":[)" + fee + R"("r_freight":"60","r_total_fee":"60"}]})")
                   ->GetChildValue("code"),
               "0");
-    const auto read = Ask(fake, "/api/queryRZDistribution", R"({"transport_order_id":")" + order + R"(","offset":"0"})");
+    const auto read =
+        Ask(fake, "/api/queryRZDistribution", R"({"transport_order_id":")" + order + R"(","offset":"0"})");
     const CAPPParamItem* row = RowOf(*read, "shipping_order_id", waybill);
     ASSERT_NE(row, nullptr) << read->ToJson();
     EXPECT_EQ(row->GetChildValue("r_freight"), "60");
@@ -281,11 +292,13 @@ TEST(FakeServiceTransportChain, TheDistributionFeesOfALoadedWaybillAreStoredAndR
         const char* code;
     };
     const Case refused[] = {
-        {"without its waybill", R"({"items":[)" + fee + R"("r_freight":"1"},{"transport_order_id":")" + order +
-                                    R"(","r_freight":"2"}]})",
+        {"without its waybill",
+         R"({"items":[)" + fee + R"("r_freight":"1"},{"transport_order_id":")" + order +
+             R"(","r_freight":"2"}]})",
          "400"},
-        {"of a waybill not on the order", R"({"items":[)" + fee + R"("r_freight":"1"},{"transport_order_id":")" +
-                                              order + R"(","shipping_order_id":"99999","r_freight":"2"}]})",
+        {"of a waybill not on the order",
+         R"({"items":[)" + fee + R"("r_freight":"1"},{"transport_order_id":")" + order +
+             R"(","shipping_order_id":"99999","r_freight":"2"}]})",
          "404"},
     };
     for (const Case& c : refused) {
@@ -301,7 +314,8 @@ TEST(FakeServiceTransportChain, TheDistributionFeesOfALoadedWaybillAreStoredAndR
 // 到车记录's list, as the dispatcher's branch asks for it.
 std::unique_ptr<CAPPParamItem> ArrivalRecords(FakeService& fake)
 {
-    return Ask(fake, "/api/queryInboundRZTransportOrder", R"({"department_id":"7","offset":"0","rows":"100"})");
+    return Ask(fake, "/api/queryInboundRZTransportOrder",
+               R"({"department_id":"7","offset":"0","rows":"100"})");
 }
 
 // 运单管理's row of the waybill.
@@ -340,32 +354,39 @@ TEST(FakeServiceTransportChain, TheWarehousesWaybillsAreTheStoresAndTheWaitingLi
     expected.push_back(waybill);
     EXPECT_EQ(Ids(*Waiting(fake)), expected);
     for (const char* onAVehicle : {"65010", "65011", "65012"})
-        EXPECT_EQ(RowOf(*WaybillRow(fake, onAVehicle), "id", onAVehicle)->GetChildValue("shipping_order_state"),
-                  "loading")
+        EXPECT_EQ(
+            RowOf(*WaybillRow(fake, onAVehicle), "id", onAVehicle)->GetChildValue("shipping_order_state"),
+            "loading")
             << onAVehicle;
     // A page of it, with the count of the whole list.
-    const auto page = Ask(fake, "/api/queryRZSOrderInventory", R"({"department_id":"7","offset":"8","rows":"40"})");
+    const auto page =
+        Ask(fake, "/api/queryRZSOrderInventory", R"({"department_id":"7","offset":"8","rows":"40"})");
     EXPECT_EQ(Ids(*page), (std::vector<std::string>{"65009", waybill}));
     EXPECT_EQ(page->GetChildValue("total"), "10");
 
     // Loaded onto a truck, a sample leaves the list and 运单管理 shows it loading on that truck's
     // order; taken off, it waits again.
     const std::string order = NewTruckOrder(fake);
-    const auto loaded = Ask(fake, "/api/insertRZTransportOrderRelateGoods",
-                            R"({"items":[{"transport_order_id":")" + order + R"(","shipping_order_id":"65001"}]})");
+    const auto loaded =
+        Ask(fake, "/api/insertRZTransportOrderRelateGoods",
+            R"({"items":[{"transport_order_id":")" + order + R"(","shipping_order_id":"65001"}]})");
     ASSERT_EQ(loaded->GetChildValue("code"), "0") << loaded->ToJson();
     EXPECT_EQ(RowOf(*Waiting(fake), "id", "65001"), nullptr);
     const auto moved = WaybillRow(fake, "65001");
     EXPECT_EQ(RowOf(*moved, "id", "65001")->GetChildValue("shipping_order_state"), "loading");
     EXPECT_EQ(RowOf(*moved, "id", "65001")->GetChildValue("transport_order_id"), order);
     // Loading it again, onto any vehicle, is out of order as any step its state does not allow.
-    const auto again = Ask(fake, "/api/insertRZTransportOrderRelateGoods",
-                           R"({"items":[{"transport_order_id":")" + order + R"(","shipping_order_id":"65001"}]})");
+    const auto again =
+        Ask(fake, "/api/insertRZTransportOrderRelateGoods",
+            R"({"items":[{"transport_order_id":")" + order + R"(","shipping_order_id":"65001"}]})");
     EXPECT_EQ(again->GetChildValue("code"), "409");
-    EXPECT_EQ(again->GetChildValue("msg"), platform::GbkToUtf8String("运单HZ2612180101当前状态不能进行该操作"));
+    EXPECT_EQ(again->GetChildValue("msg"),
+              platform::GbkToUtf8String("运单HZ2612180101当前状态不能进行该操作"));
     const std::string goodsRow = loaded->FindChild("items")->children.front()->GetChildValue("id");
-    ASSERT_EQ(Ask(fake, "/api/deleteRZTransportOrderRelateGoods", Named(goodsRow))->GetChildValue("code"), "0");
-    EXPECT_EQ(RowOf(*WaybillRow(fake, "65001"), "id", "65001")->GetChildValue("shipping_order_state"), "waiting");
+    ASSERT_EQ(Ask(fake, "/api/deleteRZTransportOrderRelateGoods", Named(goodsRow))->GetChildValue("code"),
+              "0");
+    EXPECT_EQ(RowOf(*WaybillRow(fake, "65001"), "id", "65001")->GetChildValue("shipping_order_state"),
+              "waiting");
     EXPECT_EQ(Ids(*Waiting(fake)).front(), "65001");
 
     // A new stand-in starts from the samples.
@@ -375,7 +396,8 @@ TEST(FakeServiceTransportChain, TheWarehousesWaybillsAreTheStoresAndTheWaitingLi
 
 // The stock as the stowage picker and 发地仓库 ask for it: the departure warehouse's waiting
 // waybills, a page of them.
-std::unique_ptr<CAPPParamItem> DepartureStock(FakeService& fake, const char* page = R"("offset":"0","rows":"40")")
+std::unique_ptr<CAPPParamItem> DepartureStock(FakeService& fake,
+                                              const char* page = R"("offset":"0","rows":"40")")
 {
     return Ask(fake, "/api/queryRZSOrderInventory",
                std::string(R"({"department_id":"7","rz_query_type":"fee","site_type":"origin",)") +
@@ -409,12 +431,13 @@ TEST(FakeServiceTransportChain, TheAcceptedWaybillStandsInTheDepartureStockUntil
     // Loaded onto a truck it leaves the stock; taken off, it stands in it again.
     const std::string order = NewTruckOrder(fake);
     const auto loaded = Ask(fake, "/api/insertRZTransportOrderRelateGoods",
-                            R"({"items":[{"transport_order_id":")" + order + R"(","shipping_order_id":")" + waybill +
-                                R"("}]})");
+                            R"({"items":[{"transport_order_id":")" + order + R"(","shipping_order_id":")" +
+                                waybill + R"("}]})");
     ASSERT_EQ(loaded->GetChildValue("code"), "0") << loaded->ToJson();
     EXPECT_EQ(Ids(*DepartureStock(fake)), samples);
     const std::string goodsRow = loaded->FindChild("items")->children.front()->GetChildValue("id");
-    ASSERT_EQ(Ask(fake, "/api/deleteRZTransportOrderRelateGoods", Named(goodsRow))->GetChildValue("code"), "0");
+    ASSERT_EQ(Ask(fake, "/api/deleteRZTransportOrderRelateGoods", Named(goodsRow))->GetChildValue("code"),
+              "0");
     EXPECT_EQ(Ids(*DepartureStock(fake)), stocked);
 }
 
@@ -429,20 +452,23 @@ std::string StateOn(const CAPPParamItem& list, const std::string& order)
     return row != nullptr ? row->GetChildValue("transport_order_state") : "(not listed)";
 }
 
-TEST(FakeServiceTransportChain, ATruckSavedAtTheWorkbenchDepartsAndArrivesOnTheRecordsAndEachStepOutOfOrderIsRefused)
+TEST(FakeServiceTransportChain,
+     ATruckSavedAtTheWorkbenchDepartsAndArrivesOnTheRecordsAndEachStepOutOfOrderIsRefused)
 {
     FakeService fake;
     const std::string waybill = SaveWaybill(fake);
     ASSERT_EQ(Ask(fake, "/api/acceptRZSOrder", Named(waybill))->GetChildValue("code"), "0");
     const std::string order = NewTruckOrder(fake);
     ASSERT_EQ(Ask(fake, "/api/insertRZTransportOrderRelateGoods",
-                  R"({"items":[{"transport_order_id":")" + order + R"(","shipping_order_id":")" + waybill + R"("}]})")
+                  R"({"items":[{"transport_order_id":")" + order + R"(","shipping_order_id":")" + waybill +
+                      R"("}]})")
                   ->GetChildValue("code"),
               "0");
     // Saved with F2 at the workbench: what it sent is the order's.
     const auto saved = Ask(fake, "/api/updateRZTransportOrder",
-                           R"({"items":[{"id":")" + order + R"(","requirement":"轻装轻卸",)"
-                           R"("loading_time":"2026-12-19 09:00:00"}]})");
+                           R"({"items":[{"id":")" + order +
+                               R"(","requirement":"轻装轻卸",)"
+                               R"("loading_time":"2026-12-19 09:00:00"}]})");
     ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
 
     // Loaded: on 发车记录, not yet on 到车记录; it cannot arrive nor have its departure undone.
@@ -487,11 +513,13 @@ TEST(FakeServiceTransportChain, TheOtherBranchsTrucksComeInFromTheRecordsAndThei
     FakeService fake;
     // Its trucks on their way or arrived, in the order stored; the one still loading has not set
     // out, and none of them is on the branch's own 发车记录.
-    EXPECT_EQ(Ids(*ArrivalRecords(fake)), (std::vector<std::string>{"52001", "52002", "52003", "52004", "52006"}));
+    EXPECT_EQ(Ids(*ArrivalRecords(fake)),
+              (std::vector<std::string>{"52001", "52002", "52003", "52004", "52006"}));
     for (const char* truck : {"52001", "52005"})
         EXPECT_EQ(StateOn(*DepartureRecords(fake), truck), "(not listed)") << truck;
-    const auto onTheWay = Ask(fake, "/api/queryInboundRZTransportOrder",
-                              R"({"department_id":"7","transport_order_state":"working","offset":"0","rows":"2"})");
+    const auto onTheWay =
+        Ask(fake, "/api/queryInboundRZTransportOrder",
+            R"({"department_id":"7","transport_order_state":"working","offset":"0","rows":"2"})");
     EXPECT_EQ(Ids(*onTheWay), (std::vector<std::string>{"52001", "52002"}));
     EXPECT_EQ(onTheWay->GetChildValue("total"), "3");
 
@@ -508,7 +536,8 @@ TEST(FakeServiceTransportChain, TheOtherBranchsTrucksComeInFromTheRecordsAndThei
     EXPECT_EQ(row->GetChildValue("vehicle_number"), platform::GbkToUtf8String("浙B52Q80"));
     const auto again = Ask(fake, "/api/arrivedInboundRZTransportOrder", Named("52001"));
     EXPECT_EQ(again->GetChildValue("code"), "409");
-    EXPECT_EQ(again->GetChildValue("msg"), platform::GbkToUtf8String("运输单T261216011当前状态不能进行该操作"));
+    EXPECT_EQ(again->GetChildValue("msg"),
+              platform::GbkToUtf8String("运输单T261216011当前状态不能进行该操作"));
 
     // A new stand-in starts from the samples.
     FakeService second;
@@ -531,8 +560,8 @@ TEST(FakeServiceTransportChain, TheOrderListRefusesInTheServicesManner)
         {"no loaded waybill named", "/api/v1/transport/cancel", R"({})", "400"},
         {"a loaded waybill arriving before its truck left", "/api/arrivedRZTransportOrderRelateGoods",
          R"({"items":[{"id":"920011","arrived_time":"2026-12-19 10:00:00"}]})", "409"},
-        {"an order deleted before it is invalidated", "/api/deleteRZTransportOrder", R"({"items":[{"id":"71001"}]})",
-         "409"},
+        {"an order deleted before it is invalidated", "/api/deleteRZTransportOrder",
+         R"({"items":[{"id":"71001"}]})", "409"},
         {"an agreement of an order not held", "/api/updateRZTransportOrderProtocol",
          R"({"items":[{"id":"999999","consignee_name":"x"}]})", "404"},
     };
@@ -553,7 +582,8 @@ std::unique_ptr<CAPPParamItem> EditorOrder(FakeService& fake, const std::string&
 {
     return Ask(fake, "/api/insertRZTransportOrder",
                R"({"items":[{"vehicle_number":"浙A5T302","department_id":"7","transport_type":"ltll",)"
-               R"("RZ_TRANSPORT_ORDER_RELATE_GOODS":[{"shipping_order_id":")" + waybill + R"(","r_piece":"6"}]}]})");
+               R"("RZ_TRANSPORT_ORDER_RELATE_GOODS":[{"shipping_order_id":")" +
+                   waybill + R"(","r_piece":"6"}]}]})");
 }
 
 TEST(FakeServiceTransportChain, AnOrdersGoodsRowsAreStoredRowsThatTakeTheStoresIdsAndKeepTheirMarks)
@@ -570,12 +600,14 @@ TEST(FakeServiceTransportChain, AnOrdersGoodsRowsAreStoredRowsThatTakeTheStoresI
     const std::string row = goods->children.front()->GetChildValue("id");
     EXPECT_EQ(row, "930001");
     EXPECT_EQ(goods->children.front()->GetChildValue("r_piece"), "6");
-    EXPECT_EQ(LoadedWaybillIds(fake.RecordStore(), order->GetChildValue("id")), std::vector<std::string>{waybill});
+    EXPECT_EQ(LoadedWaybillIds(fake.RecordStore(), order->GetChildValue("id")),
+              std::vector<std::string>{waybill});
 
     // A truck-delivery mark is the stored row's, read back with the order.
     EXPECT_EQ(Ask(fake, "/api/setTruckDelivery", Named(row))->GetChildValue("code"), "0");
-    const auto read = Ask(fake, "/api/queryRZTransportOrder",
-                          R"({"id":")" + order->GetChildValue("id") + R"(","rz_query_type":"fee|goods|s_order|s_fee"})");
+    const auto read =
+        Ask(fake, "/api/queryRZTransportOrder",
+            R"({"id":")" + order->GetChildValue("id") + R"(","rz_query_type":"fee|goods|s_order|s_fee"})");
     const CAPPParamItem* readOrder = read->FindChild("items")->FindChild("item");
     ASSERT_NE(readOrder, nullptr) << read->ToJson();
     const CAPPParamItem* readGoods = readOrder->FindChild("RZ_TRANSPORT_ORDER_RELATE_GOODS");
@@ -584,8 +616,11 @@ TEST(FakeServiceTransportChain, AnOrdersGoodsRowsAreStoredRowsThatTakeTheStoresI
 
     // A second order's row takes the next id.
     const auto second = EditorOrder(fake, SaveWaybill(fake));
-    EXPECT_EQ(second->FindChild("items")->FindChild("item")->FindChild("RZ_TRANSPORT_ORDER_RELATE_GOODS")
-                  ->children.front()->GetChildValue("id"),
+    EXPECT_EQ(second->FindChild("items")
+                  ->FindChild("item")
+                  ->FindChild("RZ_TRANSPORT_ORDER_RELATE_GOODS")
+                  ->children.front()
+                  ->GetChildValue("id"),
               "930002");
 }
 
@@ -595,11 +630,12 @@ std::string Utf8(const char8_t* text)
 }
 
 // The ids a batch write-off picker offers for the fee, with what each still owes.
-std::vector<std::pair<std::string, std::string>> Offered(FakeService& fake, const char* path, const std::string& fee,
-                                                         const std::string& party = {})
+std::vector<std::pair<std::string, std::string>>
+Offered(FakeService& fake, const char* path, const std::string& fee, const std::string& party = {})
 {
-    const auto reply = Ask(fake, path, R"({"rz_query_type":"fee|finance","is_closed":"0","fee_type":")" + fee +
-                                           R"(",)" + party + R"("offset":"0","rows":"100"})");
+    const auto reply = Ask(fake, path,
+                           R"({"rz_query_type":"fee|finance","is_closed":"0","fee_type":")" + fee + R"(",)" +
+                               party + R"("offset":"0","rows":"100"})");
     std::vector<std::pair<std::string, std::string>> offered;
     if (const CAPPParamItem* items = reply->FindChild("items"))
         for (const auto& row : items->children)
@@ -624,10 +660,21 @@ TEST(FakeServiceTransportChain, TheWriteOffPickersOfferTheStoredOrdersFeesUntilT
     // The seeds: 71001 and the statements' 71101 carry an oil card; the transfer orders of
     // 顺达物流 are 75001 and 75004.
     const Case cases[] = {
-        {"a truck's oil card", "/api/queryRZTransportOrderUnpayFee", "/api/insertRZTransportOrderVerification",
-         "oil_card", "", {{"71001", "300.00"}, {"71101", "1000.00"}}, "71001", {{"71101", "1000.00"}}},
-        {"a carrier's prepaid freight", "/api/queryRZTransferOrderUnpayFee", "/api/insertRZTransferOrderVerification",
-         "prepay", Utf8(u8R"("carrier_name":"顺达物流",)"), {{"75001", "355.00"}, {"75004", "415.00"}}, "75001",
+        {"a truck's oil card",
+         "/api/queryRZTransportOrderUnpayFee",
+         "/api/insertRZTransportOrderVerification",
+         "oil_card",
+         "",
+         {{"71001", "300.00"}, {"71101", "1000.00"}},
+         "71001",
+         {{"71101", "1000.00"}}},
+        {"a carrier's prepaid freight",
+         "/api/queryRZTransferOrderUnpayFee",
+         "/api/insertRZTransferOrderVerification",
+         "prepay",
+         Utf8(u8R"("carrier_name":"顺达物流",)"),
+         {{"75001", "355.00"}, {"75004", "415.00"}},
+         "75001",
          {{"75004", "415.00"}}},
     };
     for (const Case& c : cases) {
@@ -636,9 +683,10 @@ TEST(FakeServiceTransportChain, TheWriteOffPickersOfferTheStoredOrdersFeesUntilT
         const auto owed = std::find_if(c.before.begin(), c.before.end(),
                                        [&](const auto& offer) { return offer.first == c.written; });
         ASSERT_NE(owed, c.before.end()) << c.name;
-        const auto booked = Ask(fake, c.writeOff,
-                                R"({"items":[{"bill_id":")" + std::string(c.written) + R"(","fee_type":")" + c.fee +
-                                    R"(","amount":")" + owed->second + R"(","payment_type":"cash"}]})");
+        const auto booked =
+            Ask(fake, c.writeOff,
+                R"({"items":[{"bill_id":")" + std::string(c.written) + R"(","fee_type":")" + c.fee +
+                    R"(","amount":")" + owed->second + R"(","payment_type":"cash"}]})");
         ASSERT_EQ(booked->GetChildValue("code"), "0") << c.name << ": " << booked->ToJson();
         EXPECT_EQ(Offered(fake, c.picker, c.fee, c.party), c.after) << c.name;
     }
@@ -647,21 +695,25 @@ TEST(FakeServiceTransportChain, TheWriteOffPickersOfferTheStoredOrdersFeesUntilT
 TEST(FakeServiceTransportChain, AnOrderSavedWithAFeeIsOfferedByItsPickerAndAPickerWithoutItsFeeIsRefused)
 {
     FakeService fake;
-    const auto saved = Ask(fake, "/api/insertRZTransportOrder",
-                           Utf8(u8R"({"items":[{"vehicle_number":"浙A5T302","driver_name":"赵刚","department_id":"7",)"
-                                u8R"("transport_type":"ltll","oil_card":"120.50"}]})"));
+    const auto saved =
+        Ask(fake, "/api/insertRZTransportOrder",
+            Utf8(u8R"({"items":[{"vehicle_number":"浙A5T302","driver_name":"赵刚","department_id":"7",)"
+                 u8R"("transport_type":"ltll","oil_card":"120.50"}]})"));
     const std::string id = saved->FindChild("items")->FindChild("item")->GetChildValue("id");
-    EXPECT_EQ(Offered(fake, "/api/queryRZTransportOrderUnpayFee", "oil_card", Utf8(u8R"("driver_name":"赵刚",)")),
-              (Offers{{id, "120.50"}}));
-    const auto refused = Ask(fake, "/api/queryRZTransportOrderUnpayFee", R"({"rz_query_type":"fee|finance"})");
+    EXPECT_EQ(
+        Offered(fake, "/api/queryRZTransportOrderUnpayFee", "oil_card", Utf8(u8R"("driver_name":"赵刚",)")),
+        (Offers{{id, "120.50"}}));
+    const auto refused =
+        Ask(fake, "/api/queryRZTransportOrderUnpayFee", R"({"rz_query_type":"fee|finance"})");
     EXPECT_EQ(refused->GetChildValue("code"), "400") << refused->ToJson();
 }
 
 TEST(FakeServiceTransportChain, AWaybillsCarrierIsStoredOnItAndAWaybillNotHeldRefusesTheRequest)
 {
     FakeService fake;
-    const auto refused = Ask(fake, "/api/setRZSOrderCarrier",
-                             R"({"items":[{"id":"61001","c_carrier_phone":"1"},{"id":"999999","c_carrier_phone":"2"}]})");
+    const auto refused =
+        Ask(fake, "/api/setRZSOrderCarrier",
+            R"({"items":[{"id":"61001","c_carrier_phone":"1"},{"id":"999999","c_carrier_phone":"2"}]})");
     EXPECT_EQ(refused->GetChildValue("code"), "404") << refused->ToJson();
     EXPECT_EQ(fake.RecordStore().Find(kWaybillRecords, "61001")->count("c_carrier_phone"), 0U);
     const auto saved = Ask(fake, "/api/setRZSOrderCarrier",

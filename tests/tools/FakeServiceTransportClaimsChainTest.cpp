@@ -39,10 +39,11 @@ std::string OwedIds(FakeService& fake)
 TEST(FakeServiceTransportClaims, AClaimEnteredOnATransportIsWhatTheListsAndTheWriteOffReadNext)
 {
     FakeService fake;
-    const auto entered = Ask(fake, "/api/insertTransportExpense",
-                             U8(u8R"({"items":[{"transport_id":"86103","fee_type":"road_toll","fee_name":"高速通行费",)"
-                                u8R"("price":"235","quantity":"1","amount":"235","claimant":"赵明",)"
-                                u8R"("op_date":"2026-12-19 10:00:00"}]})"));
+    const auto entered =
+        Ask(fake, "/api/insertTransportExpense",
+            U8(u8R"({"items":[{"transport_id":"86103","fee_type":"road_toll","fee_name":"高速通行费",)"
+               u8R"("price":"235","quantity":"1","amount":"235","claimant":"赵明",)"
+               u8R"("op_date":"2026-12-19 10:00:00"}]})"));
     ASSERT_EQ(entered->GetChildValue("code"), "0") << entered->ToJson();
     const std::string id = Listed(*entered, "id").front();
     EXPECT_EQ(id, "88201");
@@ -68,29 +69,33 @@ TEST(FakeServiceTransportClaims, AClaimEnteredOnATransportIsWhatTheListsAndTheWr
     EXPECT_EQ(RowOf(*after, id)->GetChildValue("is_verified"), "1");
     EXPECT_DOUBLE_EQ(std::atof(RowOf(*after, id)->GetChildValue("v_amount").c_str()), 100);
     // No more than the 135 still owed is written off.
-    EXPECT_EQ(Ask(fake, "/api/verificationTransportExpense", R"({"items":[{"bill_id":")" + id + R"(","amount":"136"}]})")
+    EXPECT_EQ(Ask(fake, "/api/verificationTransportExpense",
+                  R"({"items":[{"bill_id":")" + id + R"(","amount":"136"}]})")
                   ->GetChildValue("code"),
               "1");
-    ASSERT_EQ(Ask(fake, "/api/verificationTransportExpense", R"({"items":[{"bill_id":")" + id + R"(","amount":"135"}]})")
+    ASSERT_EQ(Ask(fake, "/api/verificationTransportExpense",
+                  R"({"items":[{"bill_id":")" + id + R"(","amount":"135"}]})")
                   ->GetChildValue("code"),
               "0");
     EXPECT_EQ(OwedIds(fake), "88101 88102 88105 ");
 
     // Deleted, it is gone from the list.
     ASSERT_EQ(Ask(fake, "/api/deleteTransportExpense", Ids({id}))->GetChildValue("code"), "0");
-    EXPECT_EQ(Ask(fake, "/api/queryTransportExpense", R"({"transport_id":"86103"})")->GetChildValue("total"), "0");
+    EXPECT_EQ(Ask(fake, "/api/queryTransportExpense", R"({"transport_id":"86103"})")->GetChildValue("total"),
+              "0");
 }
 
 TEST(FakeServiceTransportClaims, ASheetIsNumberedByTheServiceAndReadBackWithItsLines)
 {
     FakeService fake;
-    const auto saved = Ask(fake, "/api/insertTransportExpense",
-                           U8(u8R"({"items":[{"department_id":"7","op_name":"demo","claimant":"郑晓明",)"
-                              u8R"("vehicle_number":"浙A3K729","op_date":"2026-12-19 10:00:00","mileage":"320",)"
-                              u8R"("DISPATCH_EXPENSE":[{"fee_type":"fuel_fee","fee_name":"柴油","price":"7.2",)"
-                              u8R"("quantity":"150","amount":"1080","iseq":"1"},)"
-                              u8R"({"fee_type":"parking_fee","fee_name":"停车费","amount":"20","iseq":"2"}],)"
-                              u8R"("DISPATCH":[{"id":"5301","fleet_operation_id":"8801","iseq":"1"}]}]})"));
+    const auto saved =
+        Ask(fake, "/api/insertTransportExpense",
+            U8(u8R"({"items":[{"department_id":"7","op_name":"demo","claimant":"郑晓明",)"
+               u8R"("vehicle_number":"浙A3K729","op_date":"2026-12-19 10:00:00","mileage":"320",)"
+               u8R"("DISPATCH_EXPENSE":[{"fee_type":"fuel_fee","fee_name":"柴油","price":"7.2",)"
+               u8R"("quantity":"150","amount":"1080","iseq":"1"},)"
+               u8R"({"fee_type":"parking_fee","fee_name":"停车费","amount":"20","iseq":"2"}],)"
+               u8R"("DISPATCH":[{"id":"5301","fleet_operation_id":"8801","iseq":"1"}]}]})"));
     ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
     const std::string id = Listed(*saved, "id").front();
     EXPECT_EQ(Listed(*saved, "number"), std::vector<std::string>{"YY2612190001"});
@@ -113,9 +118,10 @@ TEST(FakeServiceTransportClaims, ASheetIsNumberedByTheServiceAndReadBackWithItsL
     EXPECT_EQ(head->FindChild("DISPATCH")->children[0]->GetChildValue("fleet_operation_id"), "8801");
 
     // Sent again with one line changed and the other left out: its lines are those it carries.
-    const auto updated = Ask(fake, "/api/updateTransportExpense",
-                             R"({"items":[{"id":")" + id + R"(","op_name":"demo","DISPATCH_EXPENSE":[{"id":")" +
-                                 parking + R"(","fee_type":"parking_fee","amount":"30","iseq":"1"}]}]})");
+    const auto updated =
+        Ask(fake, "/api/updateTransportExpense",
+            R"({"items":[{"id":")" + id + R"(","op_name":"demo","DISPATCH_EXPENSE":[{"id":")" + parking +
+                R"(","fee_type":"parking_fee","amount":"30","iseq":"1"}]}]})");
     ASSERT_EQ(updated->GetChildValue("code"), "0") << updated->ToJson();
     sheet = read();
     head = RowOf(*sheet, id);
@@ -144,27 +150,30 @@ TEST(FakeServiceTransportClaims, ASheetIsNumberedByTheServiceAndReadBackWithItsL
 
 // 88101 to 88105 are the sample claims: 88102 verified, 88103 closed, 88104 voided.
 const StoreRefusal kClaimRefusals[] = {
-    {"VerifyingAnUnknownClaim", "/api/verifyTransportExpense", R"({"items":[{"id":"88101"},{"id":"88999"}]})", "404",
-     "88999"},
-    {"DeletingAnUnknownClaim", "/api/deleteTransportExpense", R"({"items":[{"id":"88101"},{"id":"88999"}]})", "404",
-     "88999"},
+    {"VerifyingAnUnknownClaim", "/api/verifyTransportExpense", R"({"items":[{"id":"88101"},{"id":"88999"}]})",
+     "404", "88999"},
+    {"DeletingAnUnknownClaim", "/api/deleteTransportExpense", R"({"items":[{"id":"88101"},{"id":"88999"}]})",
+     "404", "88999"},
     {"ClaimingOnAnUnknownTransport", "/api/insertTransportExpense",
      R"({"items":[{"transport_id":"86999","fee_type":"road_toll","amount":"5"}]})", "404", "86999"},
-    {"UpdatingAnUnknownSheet", "/api/updateTransportExpense", R"({"items":[{"id":"88999","op_name":"demo"}]})", "404",
-     "88999"},
-    {"UpdatingAClaimAsASheet", "/api/updateTransportExpense", R"({"items":[{"id":"88101","op_name":"demo"}]})", "404",
-     "88101"},
+    {"UpdatingAnUnknownSheet", "/api/updateTransportExpense",
+     R"({"items":[{"id":"88999","op_name":"demo"}]})", "404", "88999"},
+    {"UpdatingAClaimAsASheet", "/api/updateTransportExpense",
+     R"({"items":[{"id":"88101","op_name":"demo"}]})", "404", "88101"},
     {"WritingOffAnUnknownClaim", "/api/verificationTransportExpense",
      R"({"items":[{"bill_id":"88999","amount":"5"}]})", "404", "88999"},
     {"ClaimingWithoutAFeeType", "/api/insertTransportExpense",
      R"({"items":[{"transport_id":"86102","fee_type":"road_toll","amount":"5"},{"transport_id":"86102","amount":"5"}]})",
      "400"},
-    {"ASheetWithoutItsDate", "/api/insertTransportExpense", R"({"items":[{"op_name":"demo","claimant":"a"}]})", "400"},
+    {"ASheetWithoutItsDate", "/api/insertTransportExpense",
+     R"({"items":[{"op_name":"demo","claimant":"a"}]})", "400"},
     {"ASheetLineWithoutAFeeType", "/api/insertTransportExpense",
      R"({"items":[{"op_name":"demo","op_date":"2026-12-19","DISPATCH_EXPENSE":[{"amount":"5"}]}]})", "400"},
-    {"WritingOffWithoutTheClaim", "/api/verificationTransportExpense", R"({"items":[{"amount":"5"}]})", "400"},
+    {"WritingOffWithoutTheClaim", "/api/verificationTransportExpense", R"({"items":[{"amount":"5"}]})",
+     "400"},
     {"SavingNoClaim", "/api/insertTransportExpense", R"({"items":[]})", "400"},
-    {"VerifyingAVerifiedClaim", "/api/verifyTransportExpense", R"({"items":[{"id":"88101"},{"id":"88102"}]})", "409"},
+    {"VerifyingAVerifiedClaim", "/api/verifyTransportExpense", R"({"items":[{"id":"88101"},{"id":"88102"}]})",
+     "409"},
     {"UnverifyingAnUnverifiedClaim", "/api/unverifyTransportExpense", R"({"items":[{"id":"88101"}]})", "409"},
     {"VoidingAVoidedClaim", "/api/invalidTransportExpense", R"({"items":[{"id":"88104"}]})", "409"},
     {"ReopeningAnOpenClaim", "/api/uncloseTransportExpense", R"({"items":[{"id":"88101"}]})", "409"},
@@ -181,7 +190,8 @@ class ClaimRefusal : public testing::TestWithParam<StoreRefusal>
 TEST_P(ClaimRefusal, IsInTheServicesMannerAndChangesNoClaim)
 {
     ExpectRefusedLeavingListsAsTheyWere(
-        GetParam(), {{"/api/queryTransportExpense", R"({"rows":"100"})",
+        GetParam(), {{"/api/queryTransportExpense",
+                      R"({"rows":"100"})",
                       {"id", "amount", "v_amount", "is_invalid", "is_verified", "is_closed"}}});
 }
 

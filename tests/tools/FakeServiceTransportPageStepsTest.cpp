@@ -18,16 +18,36 @@ namespace transport_page_steps_test
 
 // Every path of the transport pages' departure, arrival, pickup, fee and freight steps.
 const char* const kStepPaths[] = {
-    "/api/departRZTransportOrder",       "/api/undepartRZTransportOrder",       "/api/arrivedRZTransportOrder",
-    "/api/unarrivedRZTransportOrder",    "/api/arrivedInboundRZTransportOrder", "/api/unarrivedInboundRZTransportOrder",
-    "/api/arrivedRZTransferOrder",       "/api/unarrivedRZTransferOrder",       "/api/departRZDrayageOrder",
-    "/api/undepartRZDrayageOrder",       "/api/arrivedRZDrayageOrder",          "/api/unarrivedRZDrayageOrder",
-    "/api/v1/arrivedRZDrayage",          "/api/v1/unarrivedRZDrayage",          "/api/v1/tms/dispatch/depart",
-    "/api/v1/tms/dispatch/undepart",     "/api/v1/tms/dispatch/arrived",        "/api/v1/tms/dispatch/unarrived",
-    "/api/v1/transport/depart",          "/api/v1/transport/undepart",          "/api/v1/transport/arrived",
-    "/api/v1/transport/unarrived",       "/api/takeRZSOrder",                   "/api/untakeRZSOrder",
-    "/api/calcRZSOrderFreight",          "/api/setRZDistributionDirect",        "/api/updateRZTransferOrder",
-    "/api/updateRZDistributionFee",      "/api/updateRZTOrderWeight",           "/api/v1/transport/fee/update",
+    "/api/departRZTransportOrder",
+    "/api/undepartRZTransportOrder",
+    "/api/arrivedRZTransportOrder",
+    "/api/unarrivedRZTransportOrder",
+    "/api/arrivedInboundRZTransportOrder",
+    "/api/unarrivedInboundRZTransportOrder",
+    "/api/arrivedRZTransferOrder",
+    "/api/unarrivedRZTransferOrder",
+    "/api/departRZDrayageOrder",
+    "/api/undepartRZDrayageOrder",
+    "/api/arrivedRZDrayageOrder",
+    "/api/unarrivedRZDrayageOrder",
+    "/api/v1/arrivedRZDrayage",
+    "/api/v1/unarrivedRZDrayage",
+    "/api/v1/tms/dispatch/depart",
+    "/api/v1/tms/dispatch/undepart",
+    "/api/v1/tms/dispatch/arrived",
+    "/api/v1/tms/dispatch/unarrived",
+    "/api/v1/transport/depart",
+    "/api/v1/transport/undepart",
+    "/api/v1/transport/arrived",
+    "/api/v1/transport/unarrived",
+    "/api/takeRZSOrder",
+    "/api/untakeRZSOrder",
+    "/api/calcRZSOrderFreight",
+    "/api/setRZDistributionDirect",
+    "/api/updateRZTransferOrder",
+    "/api/updateRZDistributionFee",
+    "/api/updateRZTOrderWeight",
+    "/api/v1/transport/fee/update",
 };
 
 TEST(FakeServiceTransportPageSteps, ARequestNamingNoRecordOrAnUnknownOneIsRefused)
@@ -37,7 +57,8 @@ TEST(FakeServiceTransportPageSteps, ARequestNamingNoRecordOrAnUnknownOneIsRefuse
         SCOPED_TRACE(path);
         const auto unknown = Ask(fake, path, R"({"items":[{"id":"999999","is_direct":"1"}]})");
         EXPECT_EQ(unknown->GetChildValue("code"), "404");
-        EXPECT_NE(unknown->GetChildValue("msg").find("999999"), std::string::npos) << unknown->GetChildValue("msg");
+        EXPECT_NE(unknown->GetChildValue("msg").find("999999"), std::string::npos)
+            << unknown->GetChildValue("msg");
         for (const char* nameless : {R"({"items":[{"department_id":"12"}]})", R"({"items":[]})"})
             EXPECT_EQ(Ask(fake, path, nameless)->GetChildValue("code"), "400") << nameless;
     }
@@ -60,21 +81,23 @@ struct RefusedBatch {
 const RefusedBatch kRefusedBatches[] = {
     {"FetchingAWaybillNotWaiting", "/api/takeRZSOrder", R"({"items":[{"id":"60001"},{"id":"60003"}]})", "409",
      &kWaybillRecords, "60001", "shipping_order_state", "waiting"},
-    {"TakingBackAFetchNeverMade", "/api/untakeRZSOrder", R"({"items":[{"id":"60002"}]})", "409", &kWaybillRecords,
-     "60002", "shipping_order_state", "waiting"},
-    {"WorkingOutAVoidedWaybill", "/api/calcRZSOrderFreight", R"({"items":[{"id":"60002"},{"id":"60008"}]})", "409",
-     &kWaybillRecords, "60002", "total_fee", "295.00"},
-    {"WorkingOutAnUnknownWaybill", "/api/calcRZSOrderFreight", R"({"items":[{"id":"60002"},{"id":"999999"}]})",
-     "404", &kWaybillRecords, "60002", "total_fee", "295.00"},
+    {"TakingBackAFetchNeverMade", "/api/untakeRZSOrder", R"({"items":[{"id":"60002"}]})", "409",
+     &kWaybillRecords, "60002", "shipping_order_state", "waiting"},
+    {"WorkingOutAVoidedWaybill", "/api/calcRZSOrderFreight", R"({"items":[{"id":"60002"},{"id":"60008"}]})",
+     "409", &kWaybillRecords, "60002", "total_fee", "295.00"},
+    {"WorkingOutAnUnknownWaybill", "/api/calcRZSOrderFreight",
+     R"({"items":[{"id":"60002"},{"id":"999999"}]})", "404", &kWaybillRecords, "60002", "total_fee",
+     "295.00"},
     {"SettingADirectRowDirect", "/api/setRZDistributionDirect",
      R"({"items":[{"id":"78001","is_direct":"1"},{"id":"78003","is_direct":"1"}]})", "409",
      &kDistributionFeeListRecords, "78001", "is_direct", "0"},
-    {"DepartingADeparted3PLTransport", "/api/v1/transport/depart", R"({"items":[{"id":"8601"},{"id":"8602"}]})",
-     "409", &kThreePLTransportRecords, "8601", "t_s", "loaded"},
-    {"UndoingTheArrivalOfA3PLTransportOnItsWay", "/api/v1/transport/unarrived", R"({"items":[{"id":"8602"}]})",
-     "409", &kThreePLTransportRecords, "8602", "t_s", "working"},
-    {"ArrivingAnArrivedTransferOrder", "/api/arrivedRZTransferOrder", R"({"items":[{"id":"75002"},{"id":"75004"}]})",
-     "409", &kTransferOrderRecords, "75002", "transfer_order_state", "working"},
+    {"DepartingADeparted3PLTransport", "/api/v1/transport/depart",
+     R"({"items":[{"id":"8601"},{"id":"8602"}]})", "409", &kThreePLTransportRecords, "8601", "t_s", "loaded"},
+    {"UndoingTheArrivalOfA3PLTransportOnItsWay", "/api/v1/transport/unarrived",
+     R"({"items":[{"id":"8602"}]})", "409", &kThreePLTransportRecords, "8602", "t_s", "working"},
+    {"ArrivingAnArrivedTransferOrder", "/api/arrivedRZTransferOrder",
+     R"({"items":[{"id":"75002"},{"id":"75004"}]})", "409", &kTransferOrderRecords, "75002",
+     "transfer_order_state", "working"},
     {"DepartingATransportOrderAndAnUnknownOne", "/api/departRZTransportOrder",
      R"({"items":[{"id":"71001"},{"id":"999999"}]})", "404", &kTransportOrderRecords, "71001",
      "transport_order_state", "loaded"},
@@ -105,13 +128,15 @@ const CAPPParamItem* Waybill(FakeService& fake, const std::string& id, std::uniq
     return RowOf(*reply, id);
 }
 
-TEST(FakeServiceTransportPageSteps, AFetchedWaybillLeavesTheWarehouseSignedAndComesBackWhenTheFetchIsTakenBack)
+TEST(FakeServiceTransportPageSteps,
+     AFetchedWaybillLeavesTheWarehouseSignedAndComesBackWhenTheFetchIsTakenBack)
 {
     FakeService fake;
     // 64001 waits in the departure warehouse; 61001 waits with its receipt not yet signed.
     const auto stock = [&] {
-        return Ask(fake, "/api/queryRZSOrderInventory",
-                   R"({"wms":"depart","site_type":"origin","rz_query_type":"fee|receipt","offset":"0","rows":"200"})");
+        return Ask(
+            fake, "/api/queryRZSOrderInventory",
+            R"({"wms":"depart","site_type":"origin","rz_query_type":"fee|receipt","offset":"0","rows":"200"})");
     };
     ASSERT_NE(RowOf(*stock(), "64001"), nullptr);
     const auto taken = Ask(fake, "/api/takeRZSOrder",
@@ -133,17 +158,20 @@ TEST(FakeServiceTransportPageSteps, AFetchedWaybillLeavesTheWarehouseSignedAndCo
     waybill = Waybill(fake, "61001", reply);
     EXPECT_EQ(waybill->GetChildValue("shipping_order_state"), "served");
     EXPECT_EQ(waybill->GetChildValue("remark"), "放门卫");
-    EXPECT_EQ(RowOf(*Ask(fake, "/api/queryRZSOrderReceipt", R"({"id":"61001"})"), "61001")->GetChildValue("receipt_state"),
+    EXPECT_EQ(RowOf(*Ask(fake, "/api/queryRZSOrderReceipt", R"({"id":"61001"})"), "61001")
+                  ->GetChildValue("receipt_state"),
               "signed");
     // Fetched once, it is not fetched again.
     EXPECT_EQ(Ask(fake, "/api/takeRZSOrder", R"({"items":[{"id":"64001"}]})")->GetChildValue("code"), "409");
 
-    ASSERT_EQ(Ask(fake, "/api/untakeRZSOrder", R"({"items":[{"id":"64001","department_id":"12"},{"id":"61001"}]})")
-                  ->GetChildValue("code"),
-              "0");
+    ASSERT_EQ(
+        Ask(fake, "/api/untakeRZSOrder", R"({"items":[{"id":"64001","department_id":"12"},{"id":"61001"}]})")
+            ->GetChildValue("code"),
+        "0");
     EXPECT_EQ(Waybill(fake, "64001", reply)->GetChildValue("shipping_order_state"), "waiting");
     EXPECT_NE(RowOf(*stock(), "64001"), nullptr);
-    EXPECT_EQ(RowOf(*Ask(fake, "/api/queryRZSOrderReceipt", R"({"id":"61001"})"), "61001")->GetChildValue("receipt_state"),
+    EXPECT_EQ(RowOf(*Ask(fake, "/api/queryRZSOrderReceipt", R"({"id":"61001"})"), "61001")
+                  ->GetChildValue("receipt_state"),
               "waiting");
 }
 
@@ -180,10 +208,16 @@ TEST(FakeServiceTransportPageSteps, A3PLTransportDepartsAndArrivesAsTheWorkspace
         return transport->at("t_s") + " " + transport->at("disp_time") + " " +
                (transport->count("arrived_time") != 0 ? transport->at("arrived_time") : std::string());
     };
-    const auto step = [&](const char* path, const char* body) { return Ask(fake, path, body)->GetChildValue("code"); };
-    ASSERT_EQ(step("/api/v1/transport/depart", R"({"items":[{"id":"8606","dispatch_time":"2026-12-19 08:30:00"}]})"), "0");
+    const auto step = [&](const char* path, const char* body) {
+        return Ask(fake, path, body)->GetChildValue("code");
+    };
+    ASSERT_EQ(step("/api/v1/transport/depart",
+                   R"({"items":[{"id":"8606","dispatch_time":"2026-12-19 08:30:00"}]})"),
+              "0");
     EXPECT_EQ(held("8606"), "working 2026-12-19 08:30:00 ");
-    ASSERT_EQ(step("/api/v1/transport/arrived", R"({"items":[{"id":"8606","arrived_time":"2026-12-19 16:00:00"}]})"), "0");
+    ASSERT_EQ(step("/api/v1/transport/arrived",
+                   R"({"items":[{"id":"8606","arrived_time":"2026-12-19 16:00:00"}]})"),
+              "0");
     EXPECT_EQ(held("8606"), "arrived 2026-12-19 08:30:00 2026-12-19 16:00:00");
     ASSERT_EQ(step("/api/v1/transport/unarrived", R"({"items":[{"id":"8606"}]})"), "0");
     ASSERT_EQ(step("/api/v1/transport/undepart", R"({"items":[{"id":"8606"}]})"), "0");

@@ -47,8 +47,8 @@ std::vector<std::string> Offered(FakeService& fake)
 {
     std::vector<std::string> ids;
     for (const std::string& driver : {kWang, U8(u8"陈海波")}) {
-        const auto offered =
-            Ask(fake, "/api/queryRZTransportOrder", R"({"is_reconciled":"0","driver_name":")" + driver + R"("})");
+        const auto offered = Ask(fake, "/api/queryRZTransportOrder",
+                                 R"({"is_reconciled":"0","driver_name":")" + driver + R"("})");
         for (const auto& item : offered->FindChild("items")->children)
             ids.push_back(item->GetChildValue("id"));
     }
@@ -92,8 +92,9 @@ TEST(FakeServiceTransportStatementChain, ATruckStatementOfChosenOrdersIsNumbered
     EXPECT_EQ(stated, (std::vector<std::string>{"71103", "71108"}));
 
     EXPECT_EQ(Offered(fake), kStoreOrders);
-    EXPECT_EQ(Ask(fake, "/api/insertRZTransportOrderStatement", TruckStatement({"71108"}))->GetChildValue("code"),
-              "409");
+    EXPECT_EQ(
+        Ask(fake, "/api/insertRZTransportOrderStatement", TruckStatement({"71108"}))->GetChildValue("code"),
+        "409");
     ASSERT_EQ(Ask(fake, "/api/invalidRZTransportOrderStatement", R"({"items":[{"id":")" + id + R"("}]})")
                   ->GetChildValue("code"),
               "0");
@@ -114,23 +115,26 @@ std::vector<std::string> OfferedTo(FakeService& fake, const std::string& driver)
     return ids;
 }
 
-TEST(FakeServiceTransportStatementChain, ATransportOrderSavedAtTheLoadingBenchIsOfferedUntilItIsStatedAndAgainOnceTakenOff)
+TEST(FakeServiceTransportStatementChain,
+     ATransportOrderSavedAtTheLoadingBenchIsOfferedUntilItIsStatedAndAgainOnceTakenOff)
 {
     FakeService fake;
     const std::string driver = U8(u8"孙立新");
-    const auto made = Ask(fake, "/api/insertRZTransportOrder",
-                          R"({"items":[{"vehicle_number":"浙A5T302","driver_name":")" + driver +
-                              R"(","department_id":"7","transport_order_state":"loaded","transport_type":"ltll",)"
-                              R"("receipt_pay":"300","monthly":"450","loading_time":"2026-12-19 09:00:00"}]})");
+    const auto made =
+        Ask(fake, "/api/insertRZTransportOrder",
+            R"({"items":[{"vehicle_number":"浙A5T302","driver_name":")" + driver +
+                R"(","department_id":"7","transport_order_state":"loaded","transport_type":"ltll",)"
+                R"("receipt_pay":"300","monthly":"450","loading_time":"2026-12-19 09:00:00"}]})");
     ASSERT_EQ(made->GetChildValue("code"), "0");
     const CAPPParamItem& order = *made->FindChild("items")->children.front();
     const std::string id = order.GetChildValue("id");
     EXPECT_EQ(OfferedTo(fake, driver), std::vector<std::string>{id});
 
-    const auto saved = Ask(fake, "/api/insertRZTransportOrderStatement",
-                           R"({"items":[{"carrier_name":")" + driver +
-                               R"(","RZ_TRANSPORT_ORDER_STATEMENT_ITEM":[{"iseq":"1","transport_order_id":")" + id +
-                               R"("}]}]})");
+    const auto saved =
+        Ask(fake, "/api/insertRZTransportOrderStatement",
+            R"({"items":[{"carrier_name":")" + driver +
+                R"(","RZ_TRANSPORT_ORDER_STATEMENT_ITEM":[{"iseq":"1","transport_order_id":")" + id +
+                R"("}]}]})");
     ASSERT_EQ(saved->GetChildValue("code"), "0");
     const CAPPParamItem& statement = *saved->FindChild("items")->children.front();
     EXPECT_EQ(statement.GetChildValue("number"), "DC2612190001");
@@ -142,8 +146,8 @@ TEST(FakeServiceTransportStatementChain, ATransportOrderSavedAtTheLoadingBenchIs
     EXPECT_EQ(lines.front().at("number"), order.GetChildValue("number"));
     EXPECT_TRUE(OfferedTo(fake, driver).empty());
     EXPECT_EQ(Ask(fake, "/api/insertRZTransportOrderStatement",
-                  R"({"items":[{"RZ_TRANSPORT_ORDER_STATEMENT_ITEM":[{"iseq":"1","transport_order_id":")" + id +
-                      R"("}]}]})")
+                  R"({"items":[{"RZ_TRANSPORT_ORDER_STATEMENT_ITEM":[{"iseq":"1","transport_order_id":")" +
+                      id + R"("}]}]})")
                   ->GetChildValue("code"),
               "409");
 
@@ -161,22 +165,38 @@ struct ReopenedSave {
     const char* table;
     const char* documentKey;
     std::vector<std::string> documents;
-    const char* payable;       // of both documents
-    const char* writtenOff;    // on both, before the write-off: what the lines came with
-    const char* paid;          // the write-off against the statement
-    const char* payableAfter;  // of the first document alone
-    const char* writtenAfter;  // the first line's own part and the write-off
+    const char* payable;      // of both documents
+    const char* writtenOff;   // on both, before the write-off: what the lines came with
+    const char* paid;         // the write-off against the statement
+    const char* payableAfter; // of the first document alone
+    const char* writtenAfter; // the first line's own part and the write-off
     const char* openAfter;
 };
 
 TEST(FakeServiceTransportStatementChain, AReopenedStatementSavedAgainKeepsWhatWasWrittenOffOnIt)
 {
     const ReopenedSave cases[] = {
-        {"Transport", kTruck, "transport_order_id", {"71103", "71108"}, "2300.00", "0.00", "500.00", "1500.00",
-         "500.00", "1000.00"},
+        {"Transport",
+         kTruck,
+         "transport_order_id",
+         {"71103", "71108"},
+         "2300.00",
+         "0.00",
+         "500.00",
+         "1500.00",
+         "500.00",
+         "1000.00"},
         // Each transfer line comes with its 50.00 prepaid written off.
-        {"Transfer", "RZ_TRANSFER_ORDER_STATEMENT", "transfer_order_id", {"75106", "75110"}, "850.00", "100.00",
-         "200.00", "310.00", "250.00", "60.00"},
+        {"Transfer",
+         "RZ_TRANSFER_ORDER_STATEMENT",
+         "transfer_order_id",
+         {"75106", "75110"},
+         "850.00",
+         "100.00",
+         "200.00",
+         "310.00",
+         "250.00",
+         "60.00"},
     };
     for (const ReopenedSave& c : cases) {
         FakeService fake;
@@ -186,8 +206,9 @@ TEST(FakeServiceTransportStatementChain, AReopenedStatementSavedAgainKeepsWhatWa
             EXPECT_EQ(reply->GetChildValue("code"), "0") << c.kind << ' ' << verb << ' ' << reply->ToJson();
             return reply;
         };
-        const std::string lines = R"([{"iseq":"1",")" + std::string(c.documentKey) + R"(":")" + c.documents[0] +
-                                  R"("},{"iseq":"2",")" + c.documentKey + R"(":")" + c.documents[1] + R"("}])";
+        const std::string lines = R"([{"iseq":"1",")" + std::string(c.documentKey) + R"(":")" +
+                                  c.documents[0] + R"("},{"iseq":"2",")" + c.documentKey + R"(":")" +
+                                  c.documents[1] + R"("}])";
         const auto made = step("insert", R"({"items":[{"carrier_name":")" + kWang + R"(",")" + c.table +
                                              "_ITEM\":" + lines + "}]}");
         ASSERT_NE(made->FindChild("items"), nullptr) << c.kind;
@@ -205,7 +226,8 @@ TEST(FakeServiceTransportStatementChain, AReopenedStatementSavedAgainKeepsWhatWa
         const std::string firstLine = fake.Statements().Lines(c.table, id).front().at("id");
         (void)step("update", R"({"items":[{"id":")" + id + R"(","remark":"again",")" + c.table +
                                  R"(_ITEM":[{"id":")" + firstLine + R"(","iseq":"1"}]}]})");
-        const auto listed = Ask(fake, "/api/query" + path, R"({"number":")" + statement.GetChildValue("number") + "\"}");
+        const auto listed =
+            Ask(fake, "/api/query" + path, R"({"number":")" + statement.GetChildValue("number") + "\"}");
         const CAPPParamItem* row = RowOf(*listed, id);
         ASSERT_NE(row, nullptr) << c.kind;
         EXPECT_EQ(row->GetChildValue("payable"), c.payableAfter) << c.kind;
@@ -236,26 +258,29 @@ TEST_P(FakeServiceTransportStatementRefusals, RefuseTheStatementAndKeepNothing)
     const Refusal& c = GetParam();
     FakeService fake;
     const size_t before = Listed(fake);
-    EXPECT_EQ(Ask(fake, "/api/insertRZTransportOrderStatement", TruckStatement(c.orders))->GetChildValue("code"),
-              c.code)
+    EXPECT_EQ(
+        Ask(fake, "/api/insertRZTransportOrderStatement", TruckStatement(c.orders))->GetChildValue("code"),
+        c.code)
         << c.name;
     EXPECT_EQ(Listed(fake), before) << c.name;
     EXPECT_EQ(fake.Statements().Inserted(), 0) << c.name;
     EXPECT_EQ(Offered(fake), kOfferedAtStart) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, FakeServiceTransportStatementRefusals,
-                         ::testing::Values(Refusal{"AnOrderTheStoreDoesNotHold", {"71103", "79999"}, "404"},
-                                           Refusal{"ALineNamingNoOrder", {"71103", ""}, "400"},
-                                           Refusal{"AnOrderOnALiveSampleStatement", {"71103", "71101"}, "409"},
-                                           Refusal{"AnOrderOfADoneStatement", {"71107"}, "409"}),
-                         [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, FakeServiceTransportStatementRefusals,
+    ::testing::Values(Refusal{"AnOrderTheStoreDoesNotHold", {"71103", "79999"}, "404"},
+                      Refusal{"ALineNamingNoOrder", {"71103", ""}, "400"},
+                      Refusal{"AnOrderOnALiveSampleStatement", {"71103", "71101"}, "409"},
+                      Refusal{"AnOrderOfADoneStatement", {"71107"}, "409"}),
+    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 TEST(FakeServiceTransportStatementChain, EveryNewStandInStartsTheStatementsFromTheirSamples)
 {
     {
         FakeService fake;
-        ASSERT_EQ(Ask(fake, "/api/insertRZTransportOrderStatement", TruckStatement({"71103"}))->GetChildValue("code"),
+        ASSERT_EQ(Ask(fake, "/api/insertRZTransportOrderStatement", TruckStatement({"71103"}))
+                      ->GetChildValue("code"),
                   "0");
         fake.Statements().Put(kTruck, "81001", "statement_state", "done");
     }
@@ -263,8 +288,8 @@ TEST(FakeServiceTransportStatementChain, EveryNewStandInStartsTheStatementsFromT
     EXPECT_EQ(Offered(fresh), kOfferedAtStart);
     EXPECT_EQ(fresh.Statements().Field(kTruck, "81001", "statement_state"), "waiting");
     // The truck statements' samples and the write-off's agreed samples of the table.
-    EXPECT_EQ(fresh.Statements().Ids(kTruck), (std::vector<std::string>{"60051", "60052", "60053", "81001", "81002",
-                                                                       "81003", "81004", "81005"}));
+    EXPECT_EQ(fresh.Statements().Ids(kTruck), (std::vector<std::string>{"60051", "60052", "60053", "81001",
+                                                                        "81002", "81003", "81004", "81005"}));
 }
 
 // A transfer statement keeps the payable its editor shows and sends: its lines' fees, less their

@@ -18,7 +18,8 @@ std::string SaveLayout(FakeService& fake, const std::string& columns)
 {
     const auto saved = Ask(fake, "/api/updateUITableUser",
                            R"({"items":[{"code":"ui_table_rz_vehicle","ui_table_code":"ui_table_rz_vehicle",)"
-                           R"("UI_TABLE_USER_ITEM":[)" + columns + "]}]}");
+                           R"("UI_TABLE_USER_ITEM":[)" +
+                               columns + "]}]}");
     EXPECT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
     const CAPPParamItem* items = saved->FindChild("items");
     return items != nullptr && !items->children.empty() ? items->children.front()->GetChildValue("id") : "";
@@ -78,11 +79,12 @@ TEST(FakeServiceUserLayouts, ALayoutWithoutItsCodeIsRefusedAndChangesNothing)
 // The head office's layout of a list, as a list checking its version reads it by its code.
 std::string ListLayoutVersion(FakeService& fake, const char* code)
 {
-    const auto read = Ask(fake, "/api/queryUITable", std::string(R"({"ui_table_code":")") + code + R"(","rows":"1"})");
+    const auto read =
+        Ask(fake, "/api/queryUITable", std::string(R"({"ui_table_code":")") + code + R"(","rows":"1"})");
     const CAPPParamItem* items = read->FindChild("items");
-    return items != nullptr && items->children.size() == 1 ? items->children.front()->GetChildValue("version")
-                                                           : "(" + std::to_string(items ? items->children.size() : 0) +
-                                                                 " layouts)";
+    return items != nullptr && items->children.size() == 1
+               ? items->children.front()->GetChildValue("version")
+               : "(" + std::to_string(items ? items->children.size() : 0) + " layouts)";
 }
 
 TEST(FakeServiceUserLayouts, TheHeadOfficesLayoutSavedTakesTheNextVersionAndDeletedIsGone)
@@ -106,7 +108,8 @@ TEST(FakeServiceUserLayouts, TheHeadOfficesLayoutSavedTakesTheNextVersionAndDele
     ASSERT_EQ(columns->children.size(), 1u);
     EXPECT_EQ(columns->children.front()->GetChildValue("name"), "plate");
 
-    ASSERT_EQ(Ask(fake, "/api/deleteUITable", R"({"items":[{"code":"ui_table_rz_vehicle"}]})")->GetChildValue("code"),
+    ASSERT_EQ(Ask(fake, "/api/deleteUITable", R"({"items":[{"code":"ui_table_rz_vehicle"}]})")
+                  ->GetChildValue("code"),
               "0");
     EXPECT_EQ(ListLayoutVersion(fake, "ui_table_rz_vehicle"), "(0 layouts)");
     EXPECT_EQ(RowOf(*Ask(fake, "/api/queryUITableVersion", "{}"), "504"), nullptr);

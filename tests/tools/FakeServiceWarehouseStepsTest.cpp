@@ -27,7 +27,8 @@ using chain_replies::U8;
 
 // The answer to a request of the warehouse keeper's session: a company account's, which the
 // warehouse-wide jobs are for.
-std::unique_ptr<CAPPParamItem> AskAsKeeper(FakeService& fake, const std::string& path, const std::string& json)
+std::unique_ptr<CAPPParamItem> AskAsKeeper(FakeService& fake, const std::string& path,
+                                           const std::string& json)
 {
     FakeCall call;
     call.path = path;
@@ -55,7 +56,8 @@ TEST(FakeServiceWarehouseSteps, AnAppliedRateIsTheOtherCustomersOwnForThePeriodO
     FakeService fake;
     const auto before = Ask(fake, "/api/queryWMSRate", R"({"customer_id":"3002","rows":"200"})");
     const auto applied =
-        Ask(fake, "/api/applyWMSRate", Apply(RateItem("5001", "3001", "3002") + "," + RateItem("5049", "3001", "3002")));
+        Ask(fake, "/api/applyWMSRate",
+            Apply(RateItem("5001", "3001", "3002") + "," + RateItem("5049", "3001", "3002")));
     ASSERT_EQ(applied->GetChildValue("code"), "0") << applied->ToJson();
     const std::vector<std::string> made = Listed(*applied, "id");
     ASSERT_EQ(made.size(), 2u);
@@ -82,7 +84,8 @@ TEST(FakeServiceWarehouseSteps, AnAppliedRateIsTheOtherCustomersOwnForThePeriodO
         EXPECT_EQ(row->GetChildValue("rate_no"), "FL" + made[copy.made]);
         for (const char* kept : {"fee_name", "f_type", "t", "number", "order_name"})
             EXPECT_EQ(row->GetChildValue(kept), first->GetChildValue(kept)) << kept;
-        EXPECT_EQ(row->GetChildValue("relate_id"), copy.relate != nullptr ? copy.relate : first->GetChildValue("relate_id"));
+        EXPECT_EQ(row->GetChildValue("relate_id"),
+                  copy.relate != nullptr ? copy.relate : first->GetChildValue("relate_id"));
     }
     // The sending customer's rates stay as they were.
     const auto sending = Ask(fake, "/api/queryWMSRate", R"({"id":"5001"})");
@@ -97,10 +100,12 @@ const std::vector<ShownList> kRateLists = {
 };
 
 const StoreRefusal kRateRefusals[] = {
-    {"ApplyingARateTheStoreDoesNotHold", "/api/applyWMSRate", Apply(RateItem("5999", "3001", "3002")), "404", "5999"},
-    {"ApplyingAnotherCustomersRate", "/api/applyWMSRate", Apply(RateItem("5056", "3001", "3101")), "404", "5056"},
-    {"ApplyingToACustomerTheStoreDoesNotHold", "/api/applyWMSRate", Apply(RateItem("5001", "3001", "3999")), "404",
-     "3999"},
+    {"ApplyingARateTheStoreDoesNotHold", "/api/applyWMSRate", Apply(RateItem("5999", "3001", "3002")), "404",
+     "5999"},
+    {"ApplyingAnotherCustomersRate", "/api/applyWMSRate", Apply(RateItem("5056", "3001", "3101")), "404",
+     "5056"},
+    {"ApplyingToACustomerTheStoreDoesNotHold", "/api/applyWMSRate", Apply(RateItem("5001", "3001", "3999")),
+     "404", "3999"},
     {"ApplyingWithoutThePeriod", "/api/applyWMSRate", Apply(RateItem("5001", "3001", "3002", "")), "400"},
     {"ApplyingWithoutTheCustomer", "/api/applyWMSRate",
      Apply(R"({"from_id":"3001","id":"5001","begin_date":"2027-01-01","end_date":"2027-06-30"})"), "400"},
@@ -131,9 +136,10 @@ TEST(FakeServiceWarehouseSteps, CompletingTheWarehouseBringsItsOrdersUnderWayInA
     ASSERT_FALSE(underWay.empty());
     ASSERT_EQ(underWay.front(), "71004");
     // The keeper enters the goods that came in on 71004.
-    const auto saved = Ask(fake, "/api/v1/wms/in/update",
-                           R"({"items":[{"id":"71004","WMS_ORDER_GOODS_LIST":[{"number":"JX-9001","name":"A",)"
-                           R"("quantity":"25","batch":"B1","warehouse_location_code":"A-02-01"}]}]})");
+    const auto saved =
+        Ask(fake, "/api/v1/wms/in/update",
+            R"({"items":[{"id":"71004","WMS_ORDER_GOODS_LIST":[{"number":"JX-9001","name":"A",)"
+            R"("quantity":"25","batch":"B1","warehouse_location_code":"A-02-01"}]}]})");
     ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
     const std::string stock = R"({"number":"JX-9001","warehouse_id":"301","rows":"100"})";
     EXPECT_TRUE(Listed(*Ask(fake, "/api/queryWMSStock", stock), "stock").empty());
@@ -204,10 +210,12 @@ TEST(FakeServiceWarehouseSteps, AWarehouseJobIsRefusedWholeAndMovesNoOrder)
         SCOPED_TRACE(c.name);
         FakeService fake;
         if (c.ownerLost) {
-            ASSERT_TRUE(fake.RecordStore().Update(kStockInOrderRecords, "71014", FakeRecordStore::Record{{"customer_id", ""}}));
+            ASSERT_TRUE(fake.RecordStore().Update(kStockInOrderRecords, "71014",
+                                                  FakeRecordStore::Record{{"customer_id", ""}}));
         }
-        const std::vector<ShownList> lists = {
-            {"/api/v1/wms/in/query", R"({"warehouse_id":"301","rows":"100"})", {"id", "wms_order_state", "bill_type"}}};
+        const std::vector<ShownList> lists = {{"/api/v1/wms/in/query",
+                                               R"({"warehouse_id":"301","rows":"100"})",
+                                               {"id", "wms_order_state", "bill_type"}}};
         const std::vector<std::string> before = ListsShown(fake, lists);
         const std::string json = std::string(R"({"warehouse_id":")") + c.warehouse + R"("})";
         const auto reply = c.keeper ? AskAsKeeper(fake, c.path, json) : Ask(fake, c.path, json);
@@ -224,7 +232,9 @@ TEST(FakeServiceWarehouseSteps, AWarehouseJobIsRefusedWholeAndMovesNoOrder)
 TEST(FakeServiceWarehouseSteps, RelatedTOrdersAreTheStoredTOrdersAndChangeAsRelatedAndRemoved)
 {
     FakeService fake;
-    const auto query = [&] { return Ask(fake, "/api/v1/wms/order/relate/query", R"({"id":"72001","department_id":"12"})"); };
+    const auto query = [&] {
+        return Ask(fake, "/api/v1/wms/order/relate/query", R"({"id":"72001","department_id":"12"})");
+    };
     const auto listed = query();
     EXPECT_EQ(Listed(*listed, "id"), (std::vector<std::string>{"88101", "88109"}));
     for (const std::string& id : Listed(*listed, "id")) {
@@ -242,8 +252,8 @@ TEST(FakeServiceWarehouseSteps, RelatedTOrdersAreTheStoredTOrdersAndChangeAsRela
     EXPECT_EQ(Listed(*related, "order_number"), std::vector<std::string>{"TO2612100105"});
     EXPECT_EQ(Listed(*query(), "id"), (std::vector<std::string>{"88101", "88109", "88105"}));
 
-    const auto removed = Ask(fake, "/api/v1/wms/order/relate/delete",
-                             R"({"items":[{"id":"88101","wms_order_id":"72001"}]})");
+    const auto removed =
+        Ask(fake, "/api/v1/wms/order/relate/delete", R"({"items":[{"id":"88101","wms_order_id":"72001"}]})");
     ASSERT_EQ(removed->GetChildValue("code"), "0") << removed->ToJson();
     EXPECT_EQ(Listed(*removed, "id"), std::vector<std::string>{"88101"});
     EXPECT_EQ(Listed(*query(), "id"), (std::vector<std::string>{"88109", "88105"}));
@@ -262,11 +272,12 @@ std::string Relation(const char* tOrder, const char* order)
 }
 
 const StoreRefusal kRelationRefusals[] = {
-    {"RelatingATOrderTheStoreDoesNotHold", "/api/v1/wms/order/relate/insert", Relation("88999", "72001"), "404",
-     "88999"},
-    {"RelatingToAnOrderTheStoreDoesNotHold", "/api/v1/wms/order/relate/insert", Relation("88105", "72999"), "404",
-     "72999"},
-    {"RelatingWithoutTheTOrder", "/api/v1/wms/order/relate/insert", R"({"items":[{"wms_order_id":"72001"}]})", "400"},
+    {"RelatingATOrderTheStoreDoesNotHold", "/api/v1/wms/order/relate/insert", Relation("88999", "72001"),
+     "404", "88999"},
+    {"RelatingToAnOrderTheStoreDoesNotHold", "/api/v1/wms/order/relate/insert", Relation("88105", "72999"),
+     "404", "72999"},
+    {"RelatingWithoutTheTOrder", "/api/v1/wms/order/relate/insert", R"({"items":[{"wms_order_id":"72001"}]})",
+     "400"},
     {"RelatingWithoutTheOrder", "/api/v1/wms/order/relate/insert", R"({"items":[{"id":"88105"}]})", "400"},
     {"RelatingNothing", "/api/v1/wms/order/relate/insert", R"({"items":[]})", "400"},
     {"RelatingARelatedTOrderAgain", "/api/v1/wms/order/relate/insert", Relation("88101", "72001"), "409"},
@@ -274,12 +285,15 @@ const StoreRefusal kRelationRefusals[] = {
      R"({"items":[{"id":"88105","wms_order_id":"72001"},{"id":"88105","wms_order_id":"72001"}]})", "409"},
     {"RelatingToADoneOrder", "/api/v1/wms/order/relate/insert", Relation("88105", "72002"), "409"},
     {"RelatingWithOneTOrderTheStoreDoesNotHold", "/api/v1/wms/order/relate/insert",
-     R"({"items":[{"id":"88105","wms_order_id":"72001"},{"id":"88999","wms_order_id":"72001"}]})", "404", "88999"},
-    {"RemovingARelationNeverMade", "/api/v1/wms/order/relate/delete", Relation("88105", "72001"), "404", "88105"},
+     R"({"items":[{"id":"88105","wms_order_id":"72001"},{"id":"88999","wms_order_id":"72001"}]})", "404",
+     "88999"},
+    {"RemovingARelationNeverMade", "/api/v1/wms/order/relate/delete", Relation("88105", "72001"), "404",
+     "88105"},
     {"RemovingWithoutTheOrder", "/api/v1/wms/order/relate/delete", R"({"items":[{"id":"88101"}]})", "400"},
     {"RemovingFromADoneOrder", "/api/v1/wms/order/relate/delete", Relation("88101", "72002"), "409"},
     {"RemovingWithOneRelationNeverMade", "/api/v1/wms/order/relate/delete",
-     R"({"items":[{"id":"88101","wms_order_id":"72001"},{"id":"88105","wms_order_id":"72001"}]})", "404", "88105"},
+     R"({"items":[{"id":"88101","wms_order_id":"72001"},{"id":"88105","wms_order_id":"72001"}]})", "404",
+     "88105"},
 };
 
 class WarehouseRelationRefusal : public ::testing::TestWithParam<StoreRefusal>
@@ -291,7 +305,8 @@ TEST_P(WarehouseRelationRefusal, IsRefusedAndChangesNoRelation)
     ExpectRefusedLeavingListsAsTheyWere(GetParam(), kRelationLists);
 }
 
-INSTANTIATE_TEST_SUITE_P(FakeServiceWarehouseSteps, WarehouseRelationRefusal, ::testing::ValuesIn(kRelationRefusals),
+INSTANTIATE_TEST_SUITE_P(FakeServiceWarehouseSteps, WarehouseRelationRefusal,
+                         ::testing::ValuesIn(kRelationRefusals),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // 95101 is a stored row of the purchase-sales-stock.
@@ -337,7 +352,8 @@ TEST(FakeServiceWarehouseSteps, EverySampleTransportGoodsLineNamesAStoredWaybill
         EXPECT_EQ(store_replies::Field(*waybill, "number"), store_replies::Field(line, "number"));
         // A waybill delivered since (61302) is on no truck any more.
         if (store_replies::Field(*waybill, "transport_order_id") != "0") {
-            EXPECT_EQ(store_replies::Field(*waybill, "transport_order_id"), store_replies::Field(line, "transport_order_id"));
+            EXPECT_EQ(store_replies::Field(*waybill, "transport_order_id"),
+                      store_replies::Field(line, "transport_order_id"));
         }
     }
 }

@@ -25,7 +25,8 @@ TEST(FakeServiceStrictness, AnUnknownPathIsAnswered404AndNoted)
     EXPECT_EQ(Ask(fake, "/api/queryRZSOrderReceipt", "{}")->GetChildValue("code"), "0");
     fake.WithdrawPath("/api/queryRZSOrderReceipt");
     EXPECT_EQ(Ask(fake, "/api/queryRZSOrderReceipt", "{}")->GetChildValue("code"), "404");
-    EXPECT_EQ(fake.UnknownPaths(), (std::vector<std::string>{"/api/queryNoSuchThing", "/api/queryRZSOrderReceipt"}));
+    EXPECT_EQ(fake.UnknownPaths(),
+              (std::vector<std::string>{"/api/queryNoSuchThing", "/api/queryRZSOrderReceipt"}));
 }
 
 struct RefusalCase {
@@ -82,7 +83,8 @@ TEST(FakeServiceWaybillChain, TheSavedWaybillIsListedAcceptedOnceAndItsReceiptSi
     // It waits to be accepted, whatever the editor sent.
     EXPECT_EQ(waybill->GetChildValue("shipping_order_state"), "waiting_accept");
 
-    const auto listed = Ask(fake, "/api/queryRZSOrder", R"({"site_type":"origin","offset":"0","rows":"100"})");
+    const auto listed =
+        Ask(fake, "/api/queryRZSOrder", R"({"site_type":"origin","offset":"0","rows":"100"})");
     const CAPPParamItem* row = RowOf(*listed, id);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->GetChildValue("number"), number);
@@ -127,11 +129,20 @@ const ListCase kListCases[] = {
     // sees every branch's.
     {"Branch", R"({"department_id":"12"})", {"61001", "60001"}, {"61301"}, "department_id", "12"},
     {"HeadOffice", R"({"department_id":"7"})", {"61301", "61001", "60001"}, {}},
-    {"State", R"({"shipping_order_state":"waiting_accept"})", {"61004", "60006"}, {"61001", "60001"},
-     "shipping_order_state", "waiting_accept"},
+    {"State",
+     R"({"shipping_order_state":"waiting_accept"})",
+     {"61004", "60006"},
+     {"61001", "60001"},
+     "shipping_order_state",
+     "waiting_accept"},
     // A part of the number finds the list's samples; asked strictly, the number is whole.
     {"NumberPart", R"({"number":"HZ26121300"})", {"60001", "60008"}, {"61001"}},
-    {"NumberStrict", R"({"number":"HZ2612130001","strict":"1"})", {"60001"}, {"60002"}, "number", "HZ2612130001"},
+    {"NumberStrict",
+     R"({"number":"HZ2612130001","strict":"1"})",
+     {"60001"},
+     {"60002"},
+     "number",
+     "HZ2612130001"},
     {"NumberStrictPart", R"({"number":"HZ26121300","strict":"1"})", {}, {"60001"}},
     // The samples stand in no warehouse of their own: every warehouse of the branch holds them.
     {"Warehouse", R"({"warehouse_id":"301"})", {"61001", "60001"}, {}},
@@ -169,9 +180,10 @@ INSTANTIATE_TEST_SUITE_P(Conditions, FakeServiceWaybillList, testing::ValuesIn(k
 TEST(FakeServiceWaybillList, AWaybillIsOfItsWarehouseAndItsDayAndTheListIsPaged)
 {
     FakeService fake;
-    const auto saved = Ask(fake, "/api/insertRZSOrder",
-                           R"({"items":[{"consignor_name":"杭州衡远","warehouse_id":"302","department_id":"7",)"
-                           R"("accept_date":"2026-12-16 09:00:00"}]})");
+    const auto saved =
+        Ask(fake, "/api/insertRZSOrder",
+            R"({"items":[{"consignor_name":"杭州衡远","warehouse_id":"302","department_id":"7",)"
+            R"("accept_date":"2026-12-16 09:00:00"}]})");
     ASSERT_EQ(saved->GetChildValue("code"), "0");
     const std::string id = saved->FindChild("items")->children.front()->GetChildValue("id");
     EXPECT_EQ(RowOf(*Ask(fake, "/api/queryRZSOrder", R"({"warehouse_id":"301"})"), id), nullptr);
@@ -182,9 +194,10 @@ TEST(FakeServiceWaybillList, AWaybillIsOfItsWarehouseAndItsDayAndTheListIsPaged)
         Ask(fake, "/api/queryRZSOrder", R"({"rz_start_date":"2026-12-17","rz_stop_date":"2026-12-17"})");
     EXPECT_EQ(RowOf(*ofThe17th, id), nullptr);
     EXPECT_NE(RowOf(*ofThe17th, "61002"), nullptr);
-    EXPECT_NE(
-        RowOf(*Ask(fake, "/api/queryRZSOrder", R"({"rz_start_date":"2026-12-10","rz_stop_date":"2026-12-16"})"), id),
-        nullptr);
+    EXPECT_NE(RowOf(*Ask(fake, "/api/queryRZSOrder",
+                         R"({"rz_start_date":"2026-12-10","rz_stop_date":"2026-12-16"})"),
+                    id),
+              nullptr);
 
     const auto all = Ask(fake, "/api/queryRZSOrder", "{}");
     const int total = std::stoi(all->GetChildValue("total"));
@@ -214,7 +227,8 @@ TEST(FakeServiceWaybillList, TheStatementsDrillDownReadsTheStoredWaybillsAndFoll
     EXPECT_NE(RowOf(*unpaid, "62203"), nullptr);
     // 62202's monthly fee is written off whole.
     EXPECT_EQ(RowOf(*unpaid, "62202"), nullptr);
-    EXPECT_NE(RowOf(*Ask(fake, "/api/queryRZSOrder", R"({"site_type":"origin","id":"62201"})"), "62201"), nullptr);
+    EXPECT_NE(RowOf(*Ask(fake, "/api/queryRZSOrder", R"({"site_type":"origin","id":"62201"})"), "62201"),
+              nullptr);
 
     const auto booked = Ask(fake, "/api/insertRZSOrderVerification",
                             R"({"items":[{"bill_id":"62201","fee_type":"monthly","amount":"560"}]})");
@@ -228,8 +242,9 @@ TEST(FakeServiceWaybillList, TheStatementsDrillDownReadsTheStoredWaybillsAndFoll
     ASSERT_NE(written, nullptr);
     EXPECT_DOUBLE_EQ(std::atof(written->GetChildValue("v_monthly").c_str()), 560);
     // The days sent narrow it: none of 华联's was accepted a week ago.
-    const auto weekAgo = Ask(fake, "/api/queryRZSOrder",
-                             "{" + consignor + R"(,"rz_start_date":"2026-12-20","rz_stop_date":"2026-12-24"})");
+    const auto weekAgo =
+        Ask(fake, "/api/queryRZSOrder",
+            "{" + consignor + R"(,"rz_start_date":"2026-12-20","rz_stop_date":"2026-12-24"})");
     EXPECT_EQ(weekAgo->GetChildValue("total"), "0");
 }
 
@@ -241,11 +256,12 @@ TEST(FakeServiceWaybillList, TheStatementsDrillDownReadsTheStoredWaybillsAndFoll
 TEST(FakeServiceWaybillChain, AChangedWaybillsListedGoodsSummaryIsMadeAgainFromItsLines)
 {
     FakeService fake;
-    const auto saved = Ask(fake, "/api/insertRZSOrder",
-                           R"({"items":[{"consignor_name":"杭州衡远","consignee_name":"宁波港",)"
-                           R"("RZ_SHIPPING_ORDER_GOODS_LIST":[)"
-                           R"({"iseq":"1","goods_name":"棉布","package_name":"纸箱","piece":"3","weight":"100.5","volume":"1.2"},)"
-                           R"({"iseq":"2","goods_name":"棉纱","package_name":"编织袋","piece":"2","weight":"40","volume":"0.4"}]}]})");
+    const auto saved = Ask(
+        fake, "/api/insertRZSOrder",
+        R"({"items":[{"consignor_name":"杭州衡远","consignee_name":"宁波港",)"
+        R"("RZ_SHIPPING_ORDER_GOODS_LIST":[)"
+        R"({"iseq":"1","goods_name":"棉布","package_name":"纸箱","piece":"3","weight":"100.5","volume":"1.2"},)"
+        R"({"iseq":"2","goods_name":"棉纱","package_name":"编织袋","piece":"2","weight":"40","volume":"0.4"}]}]})");
     ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
     const std::string id = FirstId(*saved);
     const auto listedRow = [&fake, &id](const char* field) {
@@ -257,18 +273,21 @@ TEST(FakeServiceWaybillChain, AChangedWaybillsListedGoodsSummaryIsMadeAgainFromI
     ASSERT_EQ(listedRow("piece"), "5");
 
     // Line 1 retyped, line 2 taken away, line 3 new; the header still carries the old summary.
-    const auto changed = Ask(fake, "/api/updateRZSOrder",
-                             R"({"items":[{"id":")" + id + R"(","goods_name":"棉布/棉纱","piece":"5","weight":"140.5",)"
-                             R"("RZ_SHIPPING_ORDER_GOODS_LIST":[)"
-                             R"({"iseq":"1","goods_name":"涤纶","package_name":"木箱","piece":"4","weight":"12345.67","volume":"2.125"},)"
-                             R"({"iseq":"2","is_deleted":"1"},)"
-                             R"({"iseq":"3","goods_name":"涤纶","package_name":"纸箱","piece":"3","weight":"0.01","volume":"0.5"}]}]})");
+    const auto changed = Ask(
+        fake, "/api/updateRZSOrder",
+        R"({"items":[{"id":")" + id +
+            R"(","goods_name":"棉布/棉纱","piece":"5","weight":"140.5",)"
+            R"("RZ_SHIPPING_ORDER_GOODS_LIST":[)"
+            R"({"iseq":"1","goods_name":"涤纶","package_name":"木箱","piece":"4","weight":"12345.67","volume":"2.125"},)"
+            R"({"iseq":"2","is_deleted":"1"},)"
+            R"({"iseq":"3","goods_name":"涤纶","package_name":"纸箱","piece":"3","weight":"0.01","volume":"0.5"}]}]})");
     ASSERT_EQ(changed->GetChildValue("code"), "0") << changed->ToJson();
     const struct {
         const char* field;
         const char* shown;
     } summary[] = {
-        {"goods_name", "涤纶"}, {"package_name", "木箱/纸箱"}, {"piece", "7"}, {"weight", "12345.68"}, {"volume", "2.625"},
+        {"goods_name", "涤纶"}, {"package_name", "木箱/纸箱"}, {"piece", "7"},
+        {"weight", "12345.68"}, {"volume", "2.625"},
     };
     for (const auto& s : summary)
         EXPECT_EQ(listedRow(s.field), s.shown) << s.field;

@@ -42,15 +42,14 @@ std::unique_ptr<CAPPParamItem> FirstOf(const CAPPParamItem& reply)
 // A waybill entered at 开单 as the editor saves it; its stored record.
 std::unique_ptr<CAPPParamItem> Entered(FakeService& fake)
 {
-    const auto saved =
-        Ask(fake, "/api/insertRZSOrder",
-            R"({"items":[{"department_id":"12","consignor_name":")" + U8(u8"嘉兴禾丰米业") +
-                R"(","consignor_phone":"0573-82001111","consignee_name":")" + U8(u8"温州瓯江粮油") +
-                R"(","dest_station":")" + U8(u8"温州") +
-                R"(","settlement_type":"collect","collect":"180.00","total_fee":"180.00",)"
-                R"("RZ_SHIPPING_ORDER_GOODS_LIST":[{"goods_name":")" +
-                U8(u8"大米") + R"(","package_name":")" + U8(u8"编织袋") +
-                R"(","piece":"12","weight":"600","volume":"0.9"}]}]})");
+    const auto saved = Ask(fake, "/api/insertRZSOrder",
+                           R"({"items":[{"department_id":"12","consignor_name":")" + U8(u8"嘉兴禾丰米业") +
+                               R"(","consignor_phone":"0573-82001111","consignee_name":")" +
+                               U8(u8"温州瓯江粮油") + R"(","dest_station":")" + U8(u8"温州") +
+                               R"(","settlement_type":"collect","collect":"180.00","total_fee":"180.00",)"
+                               R"("RZ_SHIPPING_ORDER_GOODS_LIST":[{"goods_name":")" +
+                               U8(u8"大米") + R"(","package_name":")" + U8(u8"编织袋") +
+                               R"(","piece":"12","weight":"600","volume":"0.9"}]}]})");
     EXPECT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
     return FirstOf(*saved);
 }
@@ -71,8 +70,10 @@ const DialogQuery kDialogQueries[] = {
     {"Editor", "/api/queryRZSOrder", R"({"id":"$id","rz_query_type":"fee|track|goods"})"},
     {"CargoTracking", "/api/queryRZSOrder",
      R"({"id":"$id","department_id":"12","rz_query_type":"receipt|fee|finance|rpc|goods|transport"})"},
-    {"CargoSearch", "/api/queryRZShippingOrder", R"({"number":"$number","department_id":"12","offset":"0","rows":"40"})"},
-    {"FeeChangeWaybill", "/api/queryRZSOrder", R"({"id":"$id","department_id":"12","offset":"0","rows":"1"})"},
+    {"CargoSearch", "/api/queryRZShippingOrder",
+     R"({"number":"$number","department_id":"12","offset":"0","rows":"40"})"},
+    {"FeeChangeWaybill", "/api/queryRZSOrder",
+     R"({"id":"$id","department_id":"12","offset":"0","rows":"1"})"},
     {"Pickup", "/api/queryRZSOrder", R"({"id":"$id","department_id":"12","rz_query_type":"fee|receipt"})"},
 };
 
@@ -126,15 +127,18 @@ TEST(WaybillDialogsChain, TheDetailAndTheTrackingWindowShowTheReceiptAsSignedAnd
     const std::string detail =
         R"({"id":")" + id +
         R"(","rz_query_type":"receipt|fee|finance|rpc|goods|transport|drayage_fee|transit_fee|distribution|settlement"})";
-    const std::string tracking = R"({"id":")" + id + R"(","rz_query_type":"receipt|fee|finance|rpc|goods|transport"})";
+    const std::string tracking =
+        R"({"id":")" + id + R"(","rz_query_type":"receipt|fee|finance|rpc|goods|transport"})";
     EXPECT_EQ(FirstOf(*Ask(fake, "/api/queryRZSOrder", detail))->GetChildValue("receipt_state"), "waiting");
 
     ASSERT_EQ(Code(fake, "/api/signedRZSOrderReceipt",
-                   R"({"items":[{"id":")" + id + R"(","receipt_signer":")" + U8(u8"钱多") + R"(","number_of_op":"1"}]})"),
+                   R"({"items":[{"id":")" + id + R"(","receipt_signer":")" + U8(u8"钱多") +
+                       R"(","number_of_op":"1"}]})"),
               "0");
-    ASSERT_EQ(Code(fake, "/api/updateRZSOrderConsignorName",
-                   R"({"items":[{"id":")" + id + R"(","consignor_name":")" + U8(u8"嘉兴禾丰粮油") + R"("}]})"),
-              "0");
+    ASSERT_EQ(
+        Code(fake, "/api/updateRZSOrderConsignorName",
+             R"({"items":[{"id":")" + id + R"(","consignor_name":")" + U8(u8"嘉兴禾丰粮油") + R"("}]})"),
+        "0");
     for (const std::string& json : {detail, tracking}) {
         const auto shown = FirstOf(*Ask(fake, "/api/queryRZSOrder", json));
         EXPECT_EQ(shown->GetChildValue("receipt_state"), "signed") << json;
@@ -158,7 +162,8 @@ TEST(WaybillDialogsChain, TheManagementPagesBatchChangesAreTheStoredWaybills)
         return FirstOf(*Ask(fake, "/api/queryRZSOrder", R"({"site_type":"origin","id":")" + id + R"("})"));
     };
     // 32 is a stored fleet: its name comes with it.
-    ASSERT_EQ(Code(fake, "/api/assignRZSOrder", R"({"items":[{"id":")" + id + R"(","fleet_id":"32"}]})"), "0");
+    ASSERT_EQ(Code(fake, "/api/assignRZSOrder", R"({"items":[{"id":")" + id + R"(","fleet_id":"32"}]})"),
+              "0");
     EXPECT_EQ(listed()->GetChildValue("fleet_id"), "32");
     EXPECT_EQ(listed()->GetChildValue("fleet_name"), U8(u8"宁波快运车队"));
     const auto unassigned = FirstOf(*Ask(fake, "/api/unassignRZSOrder", Named(id)));
@@ -180,7 +185,8 @@ TEST(WaybillDialogsChain, ASampleWaybillOpensAsItsListsAndItsEditorHoldIt)
 {
     FakeService fake;
     // 60003 is listed on 运单管理 and opened whole in the editor: one record, the editor's.
-    const auto opened = FirstOf(*Ask(fake, "/api/queryRZSOrder", R"({"id":"60003","rz_query_type":"fee|track|goods"})"));
+    const auto opened =
+        FirstOf(*Ask(fake, "/api/queryRZSOrder", R"({"id":"60003","rz_query_type":"fee|track|goods"})"));
     const auto listed = FirstOf(*Ask(fake, "/api/queryRZSOrder", R"({"site_type":"origin","id":"60003"})"));
     for (const char* field : {"consignor_name", "piece", "need_pickup", "total_fee"})
         EXPECT_EQ(listed->GetChildValue(field), opened->GetChildValue(field)) << field;
@@ -190,20 +196,26 @@ TEST(WaybillDialogsChain, ASampleWaybillOpensAsItsListsAndItsEditorHoldIt)
     const CAPPParamItem* lines = opened->FindChild("RZ_SHIPPING_ORDER_GOODS_LIST");
     ASSERT_TRUE(lines != nullptr && !lines->children.empty());
     // A change in the editor is what the detail view shows next.
-    ASSERT_EQ(Code(fake, "/api/updateRZSOrder", R"({"items":[{"id":"60003","remark":")" + U8(u8"下午送") + R"("}]})"),
+    ASSERT_EQ(Code(fake, "/api/updateRZSOrder",
+                   R"({"items":[{"id":"60003","remark":")" + U8(u8"下午送") + R"("}]})"),
               "0");
-    EXPECT_EQ(FirstOf(*Ask(fake, "/api/queryRZSOrder",
-                           R"({"number":"HZ2612130003","rz_query_type":"receipt|fee|finance|rpc|goods|transport|drayage_fee|transit_fee|distribution|settlement"})"))
-                  ->GetChildValue("remark"),
-              U8(u8"下午送"));
+    EXPECT_EQ(
+        FirstOf(
+            *Ask(
+                fake, "/api/queryRZSOrder",
+                R"({"number":"HZ2612130003","rz_query_type":"receipt|fee|finance|rpc|goods|transport|drayage_fee|transit_fee|distribution|settlement"})"))
+            ->GetChildValue("remark"),
+        U8(u8"下午送"));
 }
 
 TEST(WaybillDialogsChain, ARemarkAddedIsTheHistoryOfItsKindUntilDeleted)
 {
     FakeService fake;
-    const char* waybillRemarks = R"({"remark_type":"shipping_order","department_id":"12","offset":"0","rows":"100"})";
+    const char* waybillRemarks =
+        R"({"remark_type":"shipping_order","department_id":"12","offset":"0","rows":"100"})";
     const char* requests = R"({"remark_type":"spec_req","department_id":"12","offset":"0","rows":"100"})";
-    const std::vector<std::string> before = Listed(*Ask(fake, "/api/queryRemarkHistory", waybillRemarks), "remark");
+    const std::vector<std::string> before =
+        Listed(*Ask(fake, "/api/queryRemarkHistory", waybillRemarks), "remark");
     const auto saved = FirstOf(*Ask(fake, "/api/updateRemarkHistory",
                                     R"({"items":[{"department_id":"12","remark":")" + U8(u8"到付现金") +
                                         R"(","remark_type":"shipping_order"}]})"));
@@ -214,7 +226,8 @@ TEST(WaybillDialogsChain, ARemarkAddedIsTheHistoryOfItsKindUntilDeleted)
     EXPECT_EQ(Listed(*Ask(fake, "/api/queryRemarkHistory", waybillRemarks), "remark"), after);
     // Of its kind only, whichever branch asks.
     EXPECT_EQ(RowOf(*Ask(fake, "/api/queryRemarkHistory", requests), id), nullptr);
-    EXPECT_NE(RowOf(*Ask(fake, "/api/queryRemarkHistory", R"({"remark_type":"shipping_order","department_id":"7"})"),
+    EXPECT_NE(RowOf(*Ask(fake, "/api/queryRemarkHistory",
+                         R"({"remark_type":"shipping_order","department_id":"7"})"),
                     id),
               nullptr);
     ASSERT_EQ(Code(fake, "/api/deleteRemarkHistory", Named(id)), "0");
@@ -224,9 +237,11 @@ TEST(WaybillDialogsChain, ARemarkAddedIsTheHistoryOfItsKindUntilDeleted)
 TEST(WaybillDialogsChain, ADamageRecordSavedOpensByItsIdAndGoesThroughItsProcess)
 {
     FakeService fake;
-    const auto saved = FirstOf(*Ask(fake, "/api/insertRZDamaged",
-                                    R"({"items":[{"id":"0","number":"HZ2612170004","damaged_piece":"2","damaged_process":"claim",)"
-                                    R"("damaged_type":")" + U8(u8"严重") + R"(","department_id":"12"}]})"));
+    const auto saved = FirstOf(
+        *Ask(fake, "/api/insertRZDamaged",
+             R"({"items":[{"id":"0","number":"HZ2612170004","damaged_piece":"2","damaged_process":"claim",)"
+             R"("damaged_type":")" +
+                 U8(u8"严重") + R"(","department_id":"12"}]})"));
     const std::string id = saved->GetChildValue("id");
     ASSERT_FALSE(id.empty());
     EXPECT_NE(id, "0");
@@ -235,7 +250,8 @@ TEST(WaybillDialogsChain, ADamageRecordSavedOpensByItsIdAndGoesThroughItsProcess
     EXPECT_EQ(opened()->GetChildValue("number"), "HZ2612170004");
     EXPECT_EQ(opened()->GetChildValue("damaged_type"), U8(u8"严重"));
     EXPECT_EQ(opened()->GetChildValue("damaged_state"), "waiting");
-    ASSERT_EQ(Code(fake, "/api/updateRZDamaged", R"({"items":[{"id":")" + id + R"(","damaged_piece":"3"}]})"), "0");
+    ASSERT_EQ(Code(fake, "/api/updateRZDamaged", R"({"items":[{"id":")" + id + R"(","damaged_piece":"3"}]})"),
+              "0");
     EXPECT_EQ(opened()->GetChildValue("damaged_piece"), "3");
 
     ASSERT_EQ(Code(fake, "/api/verifyRZDamaged", Named(id)), "0");
@@ -256,8 +272,9 @@ TEST(WaybillDialogsChain, ThePolicysAccountsAreThoseOfTheTypesAsked)
 {
     FakeService fake;
     const auto of = [&](const char* types) {
-        return Listed(*Ask(fake, "/api/queryServiceAccount", std::string(R"({"service_type":")") + types + R"("})"),
-                      "service_type");
+        return Listed(
+            *Ask(fake, "/api/queryServiceAccount", std::string(R"({"service_type":")") + types + R"("})"),
+            "service_type");
     };
     EXPECT_EQ(of("POLICY_ORDER"), std::vector<std::string>{"POLICY_ORDER"});
     EXPECT_EQ(of("POLICY_ORDER|LIABILITY"), (std::vector<std::string>{"POLICY_ORDER", "LIABILITY"}));
@@ -269,8 +286,8 @@ using DialogRefusal = StoreRefusal;
 // an invalidated one; 61004 a stored waybill.
 const DialogRefusal kDialogRefusals[] = {
     {"VerifyingAnUnknownDamage", "/api/verifyRZDamaged", R"({"items":[{"id":"7399"}]})", "404", "7399"},
-    {"ChangingAnUnknownDamage", "/api/updateRZDamaged", R"({"items":[{"id":"7399","damaged_piece":"1"}]})", "404",
-     "7399"},
+    {"ChangingAnUnknownDamage", "/api/updateRZDamaged", R"({"items":[{"id":"7399","damaged_piece":"1"}]})",
+     "404", "7399"},
     {"ADamageOfNoWaybill", "/api/insertRZDamaged", R"({"items":[{"damaged_piece":"1"}]})", "400"},
     {"VerifyingAVerifiedDamage", "/api/verifyRZDamaged", R"({"items":[{"id":"7301"},{"id":"7302"}]})", "409"},
     {"VerifyingAnInvalidatedDamage", "/api/verifyRZDamaged", R"({"items":[{"id":"7308"}]})", "409"},
@@ -278,12 +295,16 @@ const DialogRefusal kDialogRefusals[] = {
     {"RepairingARepairedDamage", "/api/repairRZDamaged", R"({"items":[{"id":"7305"}]})", "409"},
     {"DeletingAValidDamage", "/api/deleteRZDamaged", R"({"items":[{"id":"7308"},{"id":"7301"}]})", "409"},
     {"DeletingAnUnknownRemark", "/api/deleteRemarkHistory", R"({"items":[{"id":"6199"}]})", "404", "6199"},
-    {"ChangingAnUnknownRemark", "/api/updateRemarkHistory", R"({"items":[{"id":"6199","remark":"x"}]})", "404", "6199"},
+    {"ChangingAnUnknownRemark", "/api/updateRemarkHistory", R"({"items":[{"id":"6199","remark":"x"}]})",
+     "404", "6199"},
     {"ARemarkOfNoKind", "/api/updateRemarkHistory", R"({"items":[{"remark":"x"}]})", "400"},
-    {"AssigningAnUnknownWaybill", "/api/assignRZSOrder", R"({"items":[{"id":"61004","fleet_id":"31"},{"id":"69999","fleet_id":"31"}]})", "404", "69999"},
-    {"AssigningAnUnknownFleet", "/api/assignRZSOrder", R"({"items":[{"id":"61004","fleet_id":"31"},{"id":"61004","fleet_id":"49"}]})", "404", "49"},
+    {"AssigningAnUnknownWaybill", "/api/assignRZSOrder",
+     R"({"items":[{"id":"61004","fleet_id":"31"},{"id":"69999","fleet_id":"31"}]})", "404", "69999"},
+    {"AssigningAnUnknownFleet", "/api/assignRZSOrder",
+     R"({"items":[{"id":"61004","fleet_id":"31"},{"id":"61004","fleet_id":"49"}]})", "404", "49"},
     {"RenamingNoWaybill", "/api/updateRZSOrderConsignorName", R"({"items":[]})", "400"},
-    {"SettingTheStateOfAWaybillWithoutItsId", "/api/setRZSOrderState", R"({"items":[{"shipping_order_state":"waiting"}]})", "400"},
+    {"SettingTheStateOfAWaybillWithoutItsId", "/api/setRZSOrderState",
+     R"({"items":[{"shipping_order_state":"waiting"}]})", "400"},
 };
 
 // What the dialogs show: each damage record, each remark and each waybill with the fields the
@@ -291,10 +312,12 @@ const DialogRefusal kDialogRefusals[] = {
 const std::vector<ShownList>& DialogLists()
 {
     static const std::vector<ShownList> lists = {
-        {"/api/queryRZDamaged", R"({"offset":"0","rows":"100"})",
+        {"/api/queryRZDamaged",
+         R"({"offset":"0","rows":"100"})",
          {"id", "damaged_state", "is_verified", "is_invalid", "damaged_piece"}},
         {"/api/queryRemarkHistory", R"({"remark_type":"shipping_order"})", {"id", "remark"}},
-        {"/api/queryRZSOrder", R"({"site_type":"origin","offset":"0","rows":"100"})",
+        {"/api/queryRZSOrder",
+         R"({"site_type":"origin","offset":"0","rows":"100"})",
          {"id", "fleet_id", "fleet_name", "consignor_name", "shipping_order_state"}}};
     return lists;
 }

@@ -31,7 +31,8 @@ std::string SavedId(FakeService& fake, const std::string& path, const std::strin
     const auto saved = Ask(fake, path, json);
     EXPECT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
     const CAPPParamItem* items = saved->FindChild("items");
-    return items != nullptr && !items->children.empty() ? items->children.front()->GetChildValue("id") : std::string();
+    return items != nullptr && !items->children.empty() ? items->children.front()->GetChildValue("id")
+                                                        : std::string();
 }
 
 // The listed row of the id, as the page's list query gets it; an empty row when it is not listed.
@@ -86,10 +87,10 @@ TEST(WaybillSideChain, ImportedGoodsRecordsAreThePagesRecordsAndARowWithoutItsCo
 {
     FakeService fake;
     const auto answer = Ask(fake, "/api/insertCargo",
-                            R"({"items":[{"iseq":"1","is_import":"1","customer_name":")" + U8(u8"温州瑞丰鞋业") +
-                                R"(","serial":"RF-7001","goods_name":")" + U8(u8"拖鞋") +
-                                R"("},{"iseq":"2","is_import":"1","customer_name":")" + U8(u8"温州瑞丰鞋业") +
-                                R"(","goods_name":")" + U8(u8"凉鞋") + R"("}]})");
+                            R"({"items":[{"iseq":"1","is_import":"1","customer_name":")" +
+                                U8(u8"温州瑞丰鞋业") + R"(","serial":"RF-7001","goods_name":")" +
+                                U8(u8"拖鞋") + R"("},{"iseq":"2","is_import":"1","customer_name":")" +
+                                U8(u8"温州瑞丰鞋业") + R"(","goods_name":")" + U8(u8"凉鞋") + R"("}]})");
     const CAPPParamItem* rows = answer->FindChild("items");
     ASSERT_TRUE(rows != nullptr && rows->children.size() == 2) << answer->ToJson();
     EXPECT_EQ(rows->children[0]->GetChildValue("error_code"), "0") << answer->ToJson();
@@ -107,10 +108,11 @@ TEST(WaybillSideChain, ImportedGoodsRecordsAreThePagesRecordsAndARowWithoutItsCo
 TEST(WaybillSideChain, AnExceptionIsNumberedOnFromTheDaysLastAndGoesThroughItsVerification)
 {
     FakeService fake;
-    const std::string id = SavedId(fake, "/api/insertRZException",
-                                   R"({"items":[{"number":"","feedback":")" + U8(u8"赵丽") +
-                                       R"(","s_number":"HZ2612170004","carrier_name":")" + U8(u8"上海申通物流") +
-                                       R"(","exp_type":"damaged","exp_amount":"60.00","department_id":"12"}]})");
+    const std::string id =
+        SavedId(fake, "/api/insertRZException",
+                R"({"items":[{"number":"","feedback":")" + U8(u8"赵丽") +
+                    R"(","s_number":"HZ2612170004","carrier_name":")" + U8(u8"上海申通物流") +
+                    R"(","exp_type":"damaged","exp_amount":"60.00","department_id":"12"}]})");
     auto row = ListedRow(fake, "/api/queryRZException", kExceptionList, id);
     // The samples hold EX2612190006 of the service's day.
     EXPECT_EQ(row->GetChildValue("number"), "EX2612190007");
@@ -118,11 +120,12 @@ TEST(WaybillSideChain, AnExceptionIsNumberedOnFromTheDaysLastAndGoesThroughItsVe
     EXPECT_EQ(row->GetChildValue("feedback"), U8(u8"赵丽"));
     EXPECT_EQ(row->GetChildValue("exp_amount"), "60.00");
     // The carrier box finds it by a part of the name, with the two samples of that carrier.
-    EXPECT_EQ(Listed(*Ask(fake, "/api/queryRZException", R"({"carrier_name":")" + U8(u8"申通") + R"("})"), "id"),
-              (std::vector<std::string>{"7401", "7406", id}));
+    EXPECT_EQ(
+        Listed(*Ask(fake, "/api/queryRZException", R"({"carrier_name":")" + U8(u8"申通") + R"("})"), "id"),
+        (std::vector<std::string>{"7401", "7406", id}));
 
-    ASSERT_EQ(Code(fake, "/api/updateRZException", R"({"items":[{"id":")" + id + R"(","exp_result":")" +
-                                                         U8(u8"已赔付") + R"("}]})"),
+    ASSERT_EQ(Code(fake, "/api/updateRZException",
+                   R"({"items":[{"id":")" + id + R"(","exp_result":")" + U8(u8"已赔付") + R"("}]})"),
               "0");
     ASSERT_EQ(Code(fake, "/api/verifyRZException", Named(id)), "0");
     row = ListedRow(fake, "/api/queryRZException", kExceptionList, id);
@@ -135,7 +138,9 @@ TEST(WaybillSideChain, AnExceptionIsNumberedOnFromTheDaysLastAndGoesThroughItsVe
     EXPECT_EQ(row->GetChildValue("is_verified"), "0");
 
     ASSERT_EQ(Code(fake, "/api/invalidRZException", Named(id)), "0");
-    EXPECT_EQ(ListedRow(fake, "/api/queryRZException", R"({"is_invalid":"1"})", id)->GetChildValue("is_invalid"), "1");
+    EXPECT_EQ(
+        ListedRow(fake, "/api/queryRZException", R"({"is_invalid":"1"})", id)->GetChildValue("is_invalid"),
+        "1");
     ASSERT_EQ(Code(fake, "/api/deleteRZException", Named(id)), "0");
     EXPECT_EQ(RowOf(*Ask(fake, "/api/queryRZException", kExceptionList), id), nullptr);
 }
@@ -148,18 +153,18 @@ struct WaybillCostKind {
     const char* updatePath;
     const char* listPath;
     const char* invalidPath;
-    const char* fields;      // the record's own, beside its waybill
-    const char* field;       // one of them, changed by the update
+    const char* fields; // the record's own, beside its waybill
+    const char* field;  // one of them, changed by the update
     const char* changedTo;
 };
 
 const WaybillCostKind kWaybillCostKinds[] = {
     {"Expense", "/api/insertSOrderExpense", "/api/updateSOrderExpense", "/api/querySOrderExpense",
-     "/api/invalidSOrderExpense", R"("fee_name":"装卸费","fee_value":"45.00","op_date":"2026-12-31")", "fee_value",
-     "50.00"},
+     "/api/invalidSOrderExpense", R"("fee_name":"装卸费","fee_value":"45.00","op_date":"2026-12-31")",
+     "fee_value", "50.00"},
     {"FeeChange", "/api/insertSOrderChange", "/api/updateSOrderChange", "/api/querySOrderChange",
-     "/api/invalidSOrderChange", R"("fee_type":"increase","charge_qty":"2","charge_rate":"5","amount":"10")", "amount",
-     "12"},
+     "/api/invalidSOrderChange", R"("fee_type":"increase","charge_qty":"2","charge_rate":"5","amount":"10")",
+     "amount", "12"},
 };
 
 class WaybillCostChain : public testing::TestWithParam<WaybillCostKind>
@@ -171,9 +176,10 @@ TEST_P(WaybillCostChain, IsListedWithItsStoredWaybillChangedAndInvalidated)
     const WaybillCostKind& c = GetParam();
     FakeService fake;
     const size_t before = Listed(*Ask(fake, c.listPath, kWaybillCosts), "id").size();
-    const std::string id = SavedId(fake, c.insertPath,
-                                   std::string(R"({"items":[{"id":"0","shipping_order_id":"61004","department_id":"12",)") +
-                                       c.fields + "}]}");
+    const std::string id =
+        SavedId(fake, c.insertPath,
+                std::string(R"({"items":[{"id":"0","shipping_order_id":"61004","department_id":"12",)") +
+                    c.fields + "}]}");
     const auto listed = Ask(fake, c.listPath, kWaybillCosts);
     EXPECT_EQ(Listed(*listed, "id").size(), before + 1);
     const CAPPParamItem* row = RowOf(*listed, id);
@@ -192,7 +198,8 @@ TEST_P(WaybillCostChain, IsListedWithItsStoredWaybillChangedAndInvalidated)
     ASSERT_EQ(Code(fake, c.invalidPath, Named(id)), "0");
     EXPECT_EQ(ListedRow(fake, c.listPath, kWaybillCosts, id)->GetChildValue("is_invalid"), "1");
     // Invalidated, it takes no change.
-    EXPECT_EQ(Code(fake, c.updatePath, R"({"items":[{"id":")" + id + R"(",")" + c.field + R"(":"1"}]})"), "409");
+    EXPECT_EQ(Code(fake, c.updatePath, R"({"items":[{"id":")" + id + R"(",")" + c.field + R"(":"1"}]})"),
+              "409");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, WaybillCostChain, testing::ValuesIn(kWaybillCostKinds),
@@ -214,10 +221,10 @@ TEST(WaybillSideChain, AFeeChangeOpenedByItsIdCarriesItsWaybillsSummary)
 TEST(WaybillSideChain, ASavedLineIsListedByItsRoadAndDeleted)
 {
     FakeService fake;
-    const std::string id = SavedId(fake, "/api/insertLine",
-                                   R"({"items":[{"origin":")" + U8(u8"杭州") + R"(","dest":")" + U8(u8"武汉") +
-                                       R"(","distance":"760","contact":")" + U8(u8"何平") +
-                                       R"(","mobile":"13907140001"}]})");
+    const std::string id =
+        SavedId(fake, "/api/insertLine",
+                R"({"items":[{"origin":")" + U8(u8"杭州") + R"(","dest":")" + U8(u8"武汉") +
+                    R"(","distance":"760","contact":")" + U8(u8"何平") + R"(","mobile":"13907140001"}]})");
     const std::string toWuhan = R"({"origin":")" + U8(u8"杭州") + R"(","dest":")" + U8(u8"武汉") + R"("})";
     EXPECT_EQ(Listed(*Ask(fake, "/api/queryLine", toWuhan), "id"), std::vector<std::string>{id});
     const auto row = ListedRow(fake, "/api/queryLine", R"({"offset":"0","rows":"40"})", id);
@@ -233,22 +240,29 @@ using SideRefusal = StoreRefusal;
 // waiting exception, 7402 a verified one; 7302 a verified fee change, 7303 an invalidated one.
 const SideRefusal kSideRefusals[] = {
     {"VerifyingAnUnknownGoodsRecord", "/api/verifyCargo", R"({"items":[{"id":"5999"}]})", "404", "5999"},
-    {"SavingGoodsWithoutTheirMaterialCode", "/api/insertCargo", R"({"items":[{"customer_name":"x"}]})", "400"},
-    {"VerifyingAVerifiedGoodsRecord", "/api/verifyCargo", R"({"items":[{"id":"5202"},{"id":"5201"}]})", "409"},
+    {"SavingGoodsWithoutTheirMaterialCode", "/api/insertCargo", R"({"items":[{"customer_name":"x"}]})",
+     "400"},
+    {"VerifyingAVerifiedGoodsRecord", "/api/verifyCargo", R"({"items":[{"id":"5202"},{"id":"5201"}]})",
+     "409"},
     {"VerifyingAnInvalidatedGoodsRecord", "/api/verifyCargo", R"({"items":[{"id":"5207"}]})", "409"},
     {"UnverifyingAnUnverifiedGoodsRecord", "/api/unverifyCargo", R"({"items":[{"id":"5202"}]})", "409"},
     {"DeletingAValidGoodsRecord", "/api/deleteCargo", R"({"items":[{"id":"5207"},{"id":"5202"}]})", "409"},
-    {"ChangingAnUnknownException", "/api/updateRZException", R"({"items":[{"id":"7499","feedback":"x"}]})", "404", "7499"},
+    {"ChangingAnUnknownException", "/api/updateRZException", R"({"items":[{"id":"7499","feedback":"x"}]})",
+     "404", "7499"},
     {"ChangingAnExceptionWithoutItsId", "/api/updateRZException", R"({"items":[{"feedback":"x"}]})", "400"},
     {"VerifyingAVerifiedException", "/api/verifyRZException", R"({"items":[{"id":"7402"}]})", "409"},
     {"UnverifyingAWaitingException", "/api/unverifyRZException", R"({"items":[{"id":"7401"}]})", "409"},
     {"DeletingAValidException", "/api/deleteRZException", R"({"items":[{"id":"7401"}]})", "409"},
     {"AnExpenseOfAnUnknownWaybill", "/api/insertSOrderExpense",
      R"({"items":[{"shipping_order_id":"69999","fee_name":"x","fee_value":"1"}]})", "404", "69999"},
-    {"AnExpenseOfNoWaybill", "/api/insertSOrderExpense", R"({"items":[{"fee_name":"x","fee_value":"1"}]})", "400"},
-    {"InvalidatingAnUnknownExpense", "/api/invalidSOrderExpense", R"({"items":[{"id":"7699"}]})", "404", "7699"},
-    {"AFeeChangeWithoutItsType", "/api/insertSOrderChange", R"({"items":[{"shipping_order_id":"61004"}]})", "400"},
-    {"ChangingAVerifiedFeeChange", "/api/updateSOrderChange", R"({"items":[{"id":"7302","amount":"1"}]})", "409"},
+    {"AnExpenseOfNoWaybill", "/api/insertSOrderExpense", R"({"items":[{"fee_name":"x","fee_value":"1"}]})",
+     "400"},
+    {"InvalidatingAnUnknownExpense", "/api/invalidSOrderExpense", R"({"items":[{"id":"7699"}]})", "404",
+     "7699"},
+    {"AFeeChangeWithoutItsType", "/api/insertSOrderChange", R"({"items":[{"shipping_order_id":"61004"}]})",
+     "400"},
+    {"ChangingAVerifiedFeeChange", "/api/updateSOrderChange", R"({"items":[{"id":"7302","amount":"1"}]})",
+     "409"},
     {"InvalidatingAnInvalidatedFeeChange", "/api/invalidSOrderChange", R"({"items":[{"id":"7303"}]})", "409"},
     {"DeletingAnUnknownLine", "/api/deleteLine", R"({"items":[{"id":"3399"}]})", "404", "3399"},
 };

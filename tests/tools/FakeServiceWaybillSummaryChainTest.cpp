@@ -24,8 +24,9 @@ using chain_replies::U8;
 // A waybill saved at 开单 for the head office; its id.
 std::string SaveWaybill(FakeService& fake, const std::string& fields)
 {
-    const auto saved = Ask(fake, "/api/insertRZSOrder",
-                           R"({"items":[{"consignee_name":"NB-Port","piece":"6","department_id":"7",)" + fields + "}]}");
+    const auto saved =
+        Ask(fake, "/api/insertRZSOrder",
+            R"({"items":[{"consignee_name":"NB-Port","piece":"6","department_id":"7",)" + fields + "}]}");
     EXPECT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
     return FirstId(*saved);
 }
@@ -37,8 +38,8 @@ std::unique_ptr<CAPPParamItem> Summary(FakeService& fake, const std::string& con
 {
     return Ask(fake, "/api/querySOrderSummary",
                R"({"department_id":")" + branch +
-                   R"(","rz_start_date":"2026-12-01 00:00:00","rz_stop_date":"2026-12-31 23:59:59",)" + conditions +
-                   page + "}");
+                   R"(","rz_start_date":"2026-12-01 00:00:00","rz_stop_date":"2026-12-31 23:59:59",)" +
+                   conditions + page + "}");
 }
 
 std::string Shown(FakeService& fake, const std::string& waybill, const char* column)
@@ -53,7 +54,8 @@ TEST(WaybillSummaryChain, AWaybillLoadedAndDepartedShowsItsTruckAndWhatIsLeftOfI
     FakeService fake;
     const std::string waybill =
         SaveWaybill(fake, R"("consignor_name":"HZ-Hengyuan","weight":"300","total_fee":"600.00")");
-    const std::string other = SaveWaybill(fake, R"("consignor_name":"HZ-Tianhe","weight":"100","total_fee":"200.00")");
+    const std::string other =
+        SaveWaybill(fake, R"("consignor_name":"HZ-Tianhe","weight":"100","total_fee":"200.00")");
 
     // Entered only: its own fields, no leg.
     auto reply = Summary(fake);
@@ -61,21 +63,24 @@ TEST(WaybillSummaryChain, AWaybillLoadedAndDepartedShowsItsTruckAndWhatIsLeftOfI
     ASSERT_NE(row, nullptr) << reply->ToJson();
     EXPECT_EQ(row->GetChildValue("consignor_name"), "HZ-Hengyuan");
     EXPECT_EQ(row->GetChildValue("total_fee"), "600.00");
-    for (const char* leg : {"t_number", "t_vehicle_number", "t_driver_name", "ts_number", "d_number", "r_number"})
+    for (const char* leg :
+         {"t_number", "t_vehicle_number", "t_driver_name", "ts_number", "d_number", "r_number"})
         EXPECT_EQ(row->GetChildValue(leg), "") << leg;
     EXPECT_EQ(row->GetChildValue("profit"), "600.00");
 
     for (const std::string& id : {waybill, other})
         ASSERT_EQ(Ask(fake, "/api/acceptRZSOrder", Named(id))->GetChildValue("code"), "0");
-    const auto made = Ask(fake, "/api/insertRZTransportOrder",
-                          R"({"items":[{"vehicle_number":"ZJ-A5T302","driver_name":"Wang Jianjun","department_id":"7",)"
-                          R"("transport_order_state":"loaded","transport_type":"ltll","total_fee":"240.00",)"
-                          R"("oil_card":"80.00"}]})");
+    const auto made =
+        Ask(fake, "/api/insertRZTransportOrder",
+            R"({"items":[{"vehicle_number":"ZJ-A5T302","driver_name":"Wang Jianjun","department_id":"7",)"
+            R"("transport_order_state":"loaded","transport_type":"ltll","total_fee":"240.00",)"
+            R"("oil_card":"80.00"}]})");
     const std::string order = FirstId(*made);
     ASSERT_FALSE(order.empty()) << made->ToJson();
     for (const std::string& id : {waybill, other})
         ASSERT_EQ(Ask(fake, "/api/insertRZTransportOrderRelateGoods",
-                      R"({"items":[{"transport_order_id":")" + order + R"(","shipping_order_id":")" + id + R"("}]})")
+                      R"({"items":[{"transport_order_id":")" + order + R"(","shipping_order_id":")" + id +
+                          R"("}]})")
                       ->GetChildValue("code"),
                   "0");
 
@@ -162,9 +167,10 @@ TEST(WaybillSummaryChain, TheDrayageTheDistributionAndATransferShowBesideTheirWa
     EXPECT_EQ(row->GetChildValue("r_r_total_fee"), "40");
     EXPECT_EQ(row->GetChildValue("ts_number"), "");
 
-    const auto saved = Ask(fake, "/api/insertRZTransferOrder",
-                           R"({"items":[{"shipping_order_id":"64001","carrier_name":"NB-Shunda","out_type":"out",)"
-                           R"("dispatch_time":"2026-12-19 15:00:00","total_fee":"90.00"}]})");
+    const auto saved =
+        Ask(fake, "/api/insertRZTransferOrder",
+            R"({"items":[{"shipping_order_id":"64001","carrier_name":"NB-Shunda","out_type":"out",)"
+            R"("dispatch_time":"2026-12-19 15:00:00","total_fee":"90.00"}]})");
     ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
     reply = Summary(fake, R"("id":"64001",)");
     row = RowOf(*reply, "64001");

@@ -8,7 +8,6 @@
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
-#include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeServiceWmsFees.h"
 #include "tests/tools/AskStandIn.h"
 
@@ -29,8 +28,9 @@ std::string Expiry(FakeService& fake, const std::string& id)
 TEST(FakeServiceWmsFeeChain, TheDatesSetOnAStockRowAreWhatTheStockListsShow)
 {
     FakeService fake;
-    const auto saved = Ask(fake, "/api/setGoodsExpired",
-                           R"({"items":[{"id":"8101","production_date":"2026-06-30","expiry_date":"2028-06-30"}]})");
+    const auto saved =
+        Ask(fake, "/api/setGoodsExpired",
+            R"({"items":[{"id":"8101","production_date":"2026-06-30","expiry_date":"2028-06-30"}]})");
     ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
     EXPECT_EQ(Expiry(fake, "8101"), "2028-06-30");
     const auto listed = Ask(fake, "/api/queryWMSLocationStock", R"({"offset":"0","rows":"100"})");
@@ -50,10 +50,11 @@ TEST(FakeServiceWmsFeeChain, DatesForARowTheBooksDoNotHoldOrForNoRowChangeNothin
         const char* json;
         const char* code;
     } cases[] = {
-        {"an unknown row", R"({"items":[{"id":"8101","expiry_date":"2030-01-01"},{"id":"8999","expiry_date":"2030-01-01"}]})",
+        {"an unknown row",
+         R"({"items":[{"id":"8101","expiry_date":"2030-01-01"},{"id":"8999","expiry_date":"2030-01-01"}]})",
          "404"},
-        {"a row without its id", R"({"items":[{"id":"8101","expiry_date":"2030-01-01"},{"expiry_date":"2030-01-01"}]})",
-         "400"},
+        {"a row without its id",
+         R"({"items":[{"id":"8101","expiry_date":"2030-01-01"},{"expiry_date":"2030-01-01"}]})", "400"},
         {"no row", R"({"items":[]})", "400"},
     };
     for (const auto& c : cases) {
@@ -72,9 +73,10 @@ TEST(FakeServiceWmsFeeChain, EveryNewStandInStartsTheDatesFromTheSamples)
     {
         FakeService first;
         sample = Expiry(first, "8101");
-        ASSERT_EQ(Ask(first, "/api/setGoodsExpired", R"({"items":[{"id":"8101","expiry_date":"2030-01-01"}]})")
-                      ->GetChildValue("code"),
-                  "0");
+        ASSERT_EQ(
+            Ask(first, "/api/setGoodsExpired", R"({"items":[{"id":"8101","expiry_date":"2030-01-01"}]})")
+                ->GetChildValue("code"),
+            "0");
     }
     FakeService second;
     EXPECT_EQ(Expiry(second, "8101"), sample);
@@ -96,15 +98,18 @@ std::string RateDisabled(FakeService& fake, const std::string& id)
 TEST(FakeServiceWmsFeeChain, ARateSavedIsListedDisabledEnabledAndOnceDisabledDeleted)
 {
     FakeService fake;
-    const auto saved = Ask(fake, "/api/insertWMSRate",
-                           R"({"items":[{"id":"","customer_id":"3001","f_type":"2","fee_name":"in_fee","price":"1.6","is_disabled":"1"}]})");
+    const auto saved = Ask(
+        fake, "/api/insertWMSRate",
+        R"({"items":[{"id":"","customer_id":"3001","f_type":"2","fee_name":"in_fee","price":"1.6","is_disabled":"1"}]})");
     ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
     const CAPPParamItem* made = RowOf(*saved, "5101");
     ASSERT_NE(made, nullptr) << saved->ToJson();
     EXPECT_EQ(made->GetChildValue("rate_no"), "FL5101");
     // A new rate is in force, whatever the form sent.
     EXPECT_EQ(made->GetChildValue("is_disabled"), "0");
-    ASSERT_EQ(Ask(fake, "/api/updateWMSRate", R"({"items":[{"id":"5101","price":"1.8"}]})")->GetChildValue("code"), "0");
+    ASSERT_EQ(
+        Ask(fake, "/api/updateWMSRate", R"({"items":[{"id":"5101","price":"1.8"}]})")->GetChildValue("code"),
+        "0");
     const auto listed = Ask(fake, "/api/queryWMSRate", R"({"customer_id":"3001","offset":"0","rows":"100"})");
     ASSERT_NE(RowOf(*listed, "5101"), nullptr) << listed->ToJson();
     EXPECT_EQ(RowOf(*listed, "5101")->GetChildValue("price"), "1.8");
@@ -123,8 +128,9 @@ TEST(FakeServiceWmsFeeChain, ARateSavedIsListedDisabledEnabledAndOnceDisabledDel
 // The ids of the storage rates the bill-type form offers the customer, as the form asks for them.
 std::vector<std::string> OfferedStorageRates(FakeService& fake, const std::string& customer)
 {
-    const auto offered = Ask(fake, "/api/queryWMSRate",
-                             R"({"f_type":"1","t":"1","customer_name":")" + customer + R"(","offset":"0","rows":"20"})");
+    const auto offered =
+        Ask(fake, "/api/queryWMSRate",
+            R"({"f_type":"1","t":"1","customer_name":")" + customer + R"(","offset":"0","rows":"20"})");
     std::vector<std::string> ids;
     if (const CAPPParamItem* items = offered->FindChild("items"))
         for (const auto& item : items->children)
@@ -143,11 +149,12 @@ TEST(FakeServiceWmsFeeChain, TheBillFormOffersTheStorageRatesTheRatePagesStoredA
                       R"(","f_type":"1","fee_name":"storage_fee","c_type":"2","price":"0.3"}]})")
                   ->GetChildValue("code"),
               "0");
-    ASSERT_EQ(Ask(fake, "/api/insertWMSRate",
-                  R"({"items":[{"customer_id":"3002","customer_name":")" + customer +
-                      R"(","f_type":"1","fee_name":"storage_fee","c_type":"3","number":"SP-1001","price":"0.3"}]})")
-                  ->GetChildValue("code"),
-              "0");
+    ASSERT_EQ(
+        Ask(fake, "/api/insertWMSRate",
+            R"({"items":[{"customer_id":"3002","customer_name":")" + customer +
+                R"(","f_type":"1","fee_name":"storage_fee","c_type":"3","number":"SP-1001","price":"0.3"}]})")
+            ->GetChildValue("code"),
+        "0");
     ASSERT_EQ(Ask(fake, "/api/insertWMSRate",
                   R"({"items":[{"customer_id":"3002","customer_name":")" + customer +
                       R"(","f_type":"2","fee_name":"unloading_fee","c_type":"1","price":"9"}]})")
@@ -173,12 +180,16 @@ TEST(FakeServiceWmsFeeChain, RateRefusalsOfEveryKindChangeNothing)
         const char* code;
     } cases[] = {
         {"changing an unknown rate", "/api/updateWMSRate", R"({"items":[{"id":"5999","price":"1"}]})", "404"},
-        {"deleting an unknown rate", "/api/deleteWMSRate", R"({"items":[{"id":"5058"},{"id":"5999"}]})", "404"},
-        {"disabling an unknown rate", "/api/disableWMSRate", R"({"items":[{"id":"5001"},{"id":"5999"}]})", "404"},
+        {"deleting an unknown rate", "/api/deleteWMSRate", R"({"items":[{"id":"5058"},{"id":"5999"}]})",
+         "404"},
+        {"disabling an unknown rate", "/api/disableWMSRate", R"({"items":[{"id":"5001"},{"id":"5999"}]})",
+         "404"},
         {"disabling without an id", "/api/disableWMSRate", R"({"items":[{"id":""}]})", "400"},
-        {"disabling a disabled rate", "/api/disableWMSRate", R"({"items":[{"id":"5001"},{"id":"5058"}]})", "409"},
+        {"disabling a disabled rate", "/api/disableWMSRate", R"({"items":[{"id":"5001"},{"id":"5058"}]})",
+         "409"},
         {"enabling a rate in force", "/api/enableWMSRate", R"({"items":[{"id":"5001"}]})", "409"},
-        {"deleting a rate in force", "/api/deleteWMSRate", R"({"items":[{"id":"5058"},{"id":"5001"}]})", "409"},
+        {"deleting a rate in force", "/api/deleteWMSRate", R"({"items":[{"id":"5058"},{"id":"5001"}]})",
+         "409"},
     };
     for (const auto& c : cases) {
         FakeService fake;
@@ -194,8 +205,10 @@ TEST(FakeServiceWmsFeeChain, EveryNewStandInStartsTheRatesFromTheSamples)
 {
     {
         FakeService first;
-        ASSERT_EQ(Ask(first, "/api/disableWMSRate", R"({"items":[{"id":"5001"}]})")->GetChildValue("code"), "0");
-        ASSERT_EQ(Ask(first, "/api/deleteWMSRate", R"({"items":[{"id":"5058"}]})")->GetChildValue("code"), "0");
+        ASSERT_EQ(Ask(first, "/api/disableWMSRate", R"({"items":[{"id":"5001"}]})")->GetChildValue("code"),
+                  "0");
+        ASSERT_EQ(Ask(first, "/api/deleteWMSRate", R"({"items":[{"id":"5058"}]})")->GetChildValue("code"),
+                  "0");
     }
     FakeService second;
     EXPECT_EQ(RateDisabled(second, "5001"), "0");
@@ -213,10 +226,12 @@ TEST(FakeServiceWmsFeeChain, AnOrderTypesFeeItemsAreListedInTheOrderSavedAndAnUn
     ASSERT_NE(item, nullptr) << before->ToJson();
     const std::string type = item->GetChildValue("order_name_id");
     ASSERT_FALSE(type.empty());
-    ASSERT_EQ(Ask(fake, "/api/updateOrderFeeItem", R"({"items":[{"id":"1501","iseq":"99","fee_price_descr":"A"}]})")
-                  ->GetChildValue("code"),
-              "0");
-    const auto listed = Ask(fake, "/api/queryOrderFeeItem", R"({"order_name_id":")" + type + R"(","offset":"0"})");
+    ASSERT_EQ(
+        Ask(fake, "/api/updateOrderFeeItem", R"({"items":[{"id":"1501","iseq":"99","fee_price_descr":"A"}]})")
+            ->GetChildValue("code"),
+        "0");
+    const auto listed =
+        Ask(fake, "/api/queryOrderFeeItem", R"({"order_name_id":")" + type + R"(","offset":"0"})");
     const CAPPParamItem* items = listed->FindChild("items");
     ASSERT_NE(items, nullptr);
     ASSERT_FALSE(items->children.empty());
@@ -224,11 +239,12 @@ TEST(FakeServiceWmsFeeChain, AnOrderTypesFeeItemsAreListedInTheOrderSavedAndAnUn
     EXPECT_EQ(items->children.back()->GetChildValue("id"), "1501") << listed->ToJson();
     EXPECT_EQ(items->children.back()->GetChildValue("fee_price_descr"), "A");
 
-    const auto refused =
-        Ask(fake, "/api/updateOrderFeeItem", R"({"items":[{"id":"1501","iseq":"1"},{"id":"1999","iseq":"2"}]})");
+    const auto refused = Ask(fake, "/api/updateOrderFeeItem",
+                             R"({"items":[{"id":"1501","iseq":"1"},{"id":"1999","iseq":"2"}]})");
     EXPECT_EQ(refused->GetChildValue("code"), "404") << refused->ToJson();
     EXPECT_EQ(StoredField(fake.RecordStore(), kOrderFeeItemRecords, "1501", "iseq"), "99");
-    EXPECT_EQ(Ask(fake, "/api/updateOrderFeeItem", R"({"items":[{"iseq":"1"}]})")->GetChildValue("code"), "400");
+    EXPECT_EQ(Ask(fake, "/api/updateOrderFeeItem", R"({"items":[{"iseq":"1"}]})")->GetChildValue("code"),
+              "400");
     FakeService second;
     EXPECT_NE(StoredField(second.RecordStore(), kOrderFeeItemRecords, "1501", "iseq"), "99");
     EXPECT_FALSE(StoredField(second.RecordStore(), kOrderFeeItemRecords, "1501", "order_name_id").empty());
@@ -270,23 +286,28 @@ std::vector<std::string> OfferedForOut(FakeService& fake)
 
 std::string Moved(FakeService& fake, const std::string& kind, const std::string& line)
 {
-    const auto saved = Ask(fake, "/api/v1/wms/" + kind + "/insert",
-                           R"({"items":[{"id":"","customer_id":"3001","warehouse_id":"301","WMS_ORDER_GOODS_LIST":[)" +
-                               line + "]}]}");
+    const auto saved =
+        Ask(fake, "/api/v1/wms/" + kind + "/insert",
+            R"({"items":[{"id":"","customer_id":"3001","warehouse_id":"301","WMS_ORDER_GOODS_LIST":[)" +
+                line + "]}]}");
     EXPECT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
     const std::string id = saved->FindChild("items")->children.front()->GetChildValue("id");
-    return Ask(fake, "/api/v1/wms/" + kind + "/" + kind, R"({"items":[{"id":")" + id + R"("}]})")->GetChildValue("code");
+    return Ask(fake, "/api/v1/wms/" + kind + "/" + kind, R"({"items":[{"id":")" + id + R"("}]})")
+        ->GetChildValue("code");
 }
 
 TEST(FakeServiceWmsFeeChain, TheStockOutPickerOffersWhatWasStockedInAndNotWhatWasStockedOutToZero)
 {
     FakeService fake;
     // The rows of one goods and batch are offered as one; the held row is not.
-    const std::vector<std::string> before = {"SP-1003/B2612-01:11", "SP-1003/B2612-02:12", "HD-DT150/20261201:9",
-                                             "SP-1004/B2612-05:20"};
+    const std::vector<std::string> before = {"SP-1003/B2612-01:11", "SP-1003/B2612-02:12",
+                                             "HD-DT150/20261201:9", "SP-1004/B2612-05:20"};
     ASSERT_EQ(OfferedForOut(fake), before);
-    ASSERT_EQ(Moved(fake, "in", R"({"number":"SP-1003","quantity":"50","batch":"B2612-03","warehouse_location_code":"B-02-08"})"),
-              "0");
+    ASSERT_EQ(
+        Moved(
+            fake, "in",
+            R"({"number":"SP-1003","quantity":"50","batch":"B2612-03","warehouse_location_code":"B-02-08"})"),
+        "0");
     std::vector<std::string> stockedIn = before;
     stockedIn.push_back("SP-1003/B2612-03:50");
     EXPECT_EQ(OfferedForOut(fake), stockedIn);
@@ -294,8 +315,9 @@ TEST(FakeServiceWmsFeeChain, TheStockOutPickerOffersWhatWasStockedInAndNotWhatWa
     EXPECT_EQ(OfferedForOut(fake), (std::vector<std::string>{"SP-1003/B2612-01:11", "SP-1003/B2612-02:12",
                                                              "HD-DT150/20261201:9", "SP-1003/B2612-03:50"}));
     // Page by page, and another customer's stock is not offered.
-    const auto second = Ask(fake, "/api/queryWMSStock",
-                            R"({"customer_id":"3001","warehouse_id":"301","rz_query_type":"select|batch","offset":"1","rows":"1"})");
+    const auto second = Ask(
+        fake, "/api/queryWMSStock",
+        R"({"customer_id":"3001","warehouse_id":"301","rz_query_type":"select|batch","offset":"1","rows":"1"})");
     ASSERT_EQ(second->FindChild("items")->children.size(), 1u);
     EXPECT_EQ(second->FindChild("items")->children.front()->GetChildValue("batch"), "B2612-02");
     const auto other = Ask(fake, "/api/queryWMSStock",
@@ -307,19 +329,21 @@ TEST(FakeServiceWmsFeeChain, TheStockOutPickerOffersWhatWasStockedInAndNotWhatWa
 TEST(FakeServiceWmsFeeChain, AFeeEnteredForAnOrderSavedAtItsPageIsListedUnderItAndGoesThroughItsStepsInOrder)
 {
     FakeService fake;
-    const auto order = Ask(fake, "/api/v1/wms/in/insert",
-                           U8(u8R"({"items":[{"id":"","customer_id":"3001","customer_name":"杭州恒达纺织有限公司",)"
-                              u8R"("warehouse_id":"301","WMS_ORDER_GOODS_LIST":[{"number":"SP-1003","quantity":"50"}]}]})"));
+    const auto order =
+        Ask(fake, "/api/v1/wms/in/insert",
+            U8(u8R"({"items":[{"id":"","customer_id":"3001","customer_name":"杭州恒达纺织有限公司",)"
+               u8R"("warehouse_id":"301","WMS_ORDER_GOODS_LIST":[{"number":"SP-1003","quantity":"50"}]}]})"));
     ASSERT_EQ(order->GetChildValue("code"), "0") << order->ToJson();
     const std::string orderId = order->FindChild("items")->children.front()->GetChildValue("id");
     const std::string orderNumber = fake.RecordStore().Find(kStockInOrderRecords, orderId)->at("note_number");
 
-    const auto entered = Ask(fake, "/api/insertCharge",
-                             R"({"items":[{"transaction_id":")" + orderId +
-                                 R"(","transaction_type":"wms_order","fee_code":"in_fee","qty":"50","rate":"1.5",)"
-                                 R"("total_fee":"75","charge_no":"X","is_verified":"1"},)"
-                                 R"({"transaction_id":")" + orderId +
-                                 R"(","transaction_type":"wms_order","fee_code":"forklift_fee","total_fee":"18"}]})");
+    const auto entered = Ask(
+        fake, "/api/insertCharge",
+        R"({"items":[{"transaction_id":")" + orderId +
+            R"(","transaction_type":"wms_order","fee_code":"in_fee","qty":"50","rate":"1.5",)"
+            R"("total_fee":"75","charge_no":"X","is_verified":"1"},)"
+            R"({"transaction_id":")" +
+            orderId + R"(","transaction_type":"wms_order","fee_code":"forklift_fee","total_fee":"18"}]})");
     ASSERT_EQ(entered->GetChildValue("code"), "0") << entered->ToJson();
     const CAPPParamItem* first = RowOf(*entered, "96101");
     ASSERT_NE(first, nullptr) << entered->ToJson();
@@ -332,15 +356,19 @@ TEST(FakeServiceWmsFeeChain, AFeeEnteredForAnOrderSavedAtItsPageIsListedUnderItA
     EXPECT_EQ(first->GetChildValue("fee_name"), U8(u8"入库费"));
 
     // Listed under its order only, page by page.
-    const auto page1 = Ask(fake, "/api/queryCharge", R"({"transaction_id":")" + orderId + R"(","offset":"0","rows":"1"})");
+    const auto page1 =
+        Ask(fake, "/api/queryCharge", R"({"transaction_id":")" + orderId + R"(","offset":"0","rows":"1"})");
     EXPECT_EQ(page1->GetChildValue("total"), "2") << page1->ToJson();
     ASSERT_EQ(page1->FindChild("items")->children.size(), 1u);
     EXPECT_NE(RowOf(*page1, "96101"), nullptr);
-    const auto page2 = Ask(fake, "/api/queryCharge", R"({"transaction_id":")" + orderId + R"(","offset":"1","rows":"1"})");
+    const auto page2 =
+        Ask(fake, "/api/queryCharge", R"({"transaction_id":")" + orderId + R"(","offset":"1","rows":"1"})");
     ASSERT_EQ(page2->FindChild("items")->children.size(), 1u);
     EXPECT_NE(RowOf(*page2, "96102"), nullptr) << page2->ToJson();
-    EXPECT_EQ(RowOf(*Ask(fake, "/api/queryCharge", R"({"transaction_id":"71001","rows":"50"})"), "96101"), nullptr);
-    EXPECT_EQ(WmsOrderFeeIds(fake.RecordStore(), orderId, false), (std::vector<std::string>{"96101", "96102"}));
+    EXPECT_EQ(RowOf(*Ask(fake, "/api/queryCharge", R"({"transaction_id":"71001","rows":"50"})"), "96101"),
+              nullptr);
+    EXPECT_EQ(WmsOrderFeeIds(fake.RecordStore(), orderId, false),
+              (std::vector<std::string>{"96101", "96102"}));
 
     ASSERT_EQ(Stepped(fake, "/api/verifyCharge", "96101"), "0");
     EXPECT_EQ(FeeField(fake, kWmsOrderChargeRecords, "96101", "is_verified"), "1");
@@ -368,8 +396,10 @@ TEST(FakeServiceWmsFeeChain, AnExpenseIsOwedToTheSupplierNamedAndListedUnderItsS
     EXPECT_EQ(made->GetChildValue("bill_no"), "YF2612190001");
     EXPECT_EQ(made->GetChildValue("supplier_id"), "4201");
     EXPECT_EQ(made->GetChildValue("supplier_name"), U8(u8"浙江通途运输有限公司"));
-    EXPECT_EQ(made->GetChildValue("order_number"), fake.RecordStore().Find(kStockOutOrderRecords, "72001")->at("note_number"));
-    const auto listed = Ask(fake, "/api/v2/queryExpense", R"({"transaction_id":"72001","offset":"0","rows":"50"})");
+    EXPECT_EQ(made->GetChildValue("order_number"),
+              fake.RecordStore().Find(kStockOutOrderRecords, "72001")->at("note_number"));
+    const auto listed =
+        Ask(fake, "/api/v2/queryExpense", R"({"transaction_id":"72001","offset":"0","rows":"50"})");
     EXPECT_NE(RowOf(*listed, "97101"), nullptr) << listed->ToJson();
     ASSERT_EQ(Stepped(fake, "/api/v2/verifyExpense", "97101"), "0");
     EXPECT_EQ(FeeField(fake, kWmsOrderExpenseRecords, "97101", "is_verified"), "1");
@@ -381,11 +411,13 @@ TEST(FakeServiceWmsFeeChain, AFeeOfASortingOrderOrATransferIsEnteredUnderIt)
 {
     for (const char* order : {"9101", "9501"}) {
         FakeService fake;
-        const auto entered = Ask(fake, "/api/insertCharge",
-                                 std::string(R"({"items":[{"transaction_id":")") + order +
-                                     R"(","transaction_type":"wms_order","fee_code":"in_fee","total_fee":"8"}]})");
+        const auto entered =
+            Ask(fake, "/api/insertCharge",
+                std::string(R"({"items":[{"transaction_id":")") + order +
+                    R"(","transaction_type":"wms_order","fee_code":"in_fee","total_fee":"8"}]})");
         ASSERT_EQ(entered->GetChildValue("code"), "0") << order << ": " << entered->ToJson();
-        EXPECT_EQ(WmsOrderFeeIds(fake.RecordStore(), order, false), (std::vector<std::string>{"96101"})) << order;
+        EXPECT_EQ(WmsOrderFeeIds(fake.RecordStore(), order, false), (std::vector<std::string>{"96101"}))
+            << order;
     }
 }
 
@@ -397,7 +429,8 @@ TEST(FakeServiceWmsFeeChain, FeeRefusalsOfEveryKindChangeNothing)
         const char* json;
         const char* code;
     } cases[] = {
-        {"verifying an unknown charge", "/api/verifyCharge", R"({"items":[{"id":"96002"},{"id":"96999"}]})", "404"},
+        {"verifying an unknown charge", "/api/verifyCharge", R"({"items":[{"id":"96002"},{"id":"96999"}]})",
+         "404"},
         {"invalidating an unknown expense", "/api/v2/invalidExpense", R"({"items":[{"id":"97999"}]})", "404"},
         {"verifying without an id", "/api/verifyCharge", R"({"items":[{"id":"96002"},{"id":""}]})", "400"},
         {"a charge without its fee", "/api/insertCharge",
@@ -410,10 +443,12 @@ TEST(FakeServiceWmsFeeChain, FeeRefusalsOfEveryKindChangeNothing)
          "404"},
         {"an expense for an order not held", "/api/v2/insertExpense",
          R"({"items":[{"transaction_id":"9199","fee_code":"unloading_fee","supplier_name":"4201"}]})", "404"},
-        {"verifying a verified charge", "/api/verifyCharge", R"({"items":[{"id":"96002"},{"id":"96001"}]})", "409"},
-        {"unverifying a charge not verified", "/api/unverifyCharge", R"({"items":[{"id":"96001"},{"id":"96002"}]})",
+        {"verifying a verified charge", "/api/verifyCharge", R"({"items":[{"id":"96002"},{"id":"96001"}]})",
          "409"},
-        {"invalidating a verified charge", "/api/invalidCharge", R"({"items":[{"id":"96002"},{"id":"96001"}]})", "409"},
+        {"unverifying a charge not verified", "/api/unverifyCharge",
+         R"({"items":[{"id":"96001"},{"id":"96002"}]})", "409"},
+        {"invalidating a verified charge", "/api/invalidCharge",
+         R"({"items":[{"id":"96002"},{"id":"96001"}]})", "409"},
     };
     for (const auto& c : cases) {
         FakeService fake;
@@ -432,13 +467,15 @@ TEST(FakeServiceWmsFeeChain, EveryNewStandInStartsTheFeesFromTheSamples)
     {
         FakeService first;
         ASSERT_EQ(Stepped(first, "/api/invalidCharge", "96002"), "0");
-        ASSERT_EQ(Ask(first, "/api/insertCharge", R"({"items":[{"transaction_id":"71001","fee_code":"in_fee"}]})")
-                      ->GetChildValue("code"),
-                  "0");
+        ASSERT_EQ(
+            Ask(first, "/api/insertCharge", R"({"items":[{"transaction_id":"71001","fee_code":"in_fee"}]})")
+                ->GetChildValue("code"),
+            "0");
     }
     FakeService second;
     EXPECT_EQ(FeeField(second, kWmsOrderChargeRecords, "96002", "is_invalid"), "0");
-    EXPECT_EQ(WmsOrderFeeIds(second.RecordStore(), "71001", false), (std::vector<std::string>{"96001", "96002"}));
+    EXPECT_EQ(WmsOrderFeeIds(second.RecordStore(), "71001", false),
+              (std::vector<std::string>{"96001", "96002"}));
     EXPECT_EQ(WmsOrderFeeIds(second.RecordStore(), "71001", true), (std::vector<std::string>{"97001"}));
 }
 

@@ -6,10 +6,10 @@
 // location is found by the code typed, goods stocked in are offered by their stock-in order and
 // contract, and an order's open monthly fee is offered for its write-off until written off.
 
-#include "tests/support/FakeServiceGoods.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeServiceGoods.h"
 #include "tests/tools/AskStandIn.h"
 
 #include <gtest/gtest.h>
@@ -55,9 +55,11 @@ TEST(FakeServiceWmsGoodsChain, GoodsEnteredAtTheGoodsPageAreWhatThePickerOffersA
     EXPECT_EQ(id, "960001");
     EXPECT_EQ(made->GetChildValue("is_off"), "0");
     EXPECT_EQ(made->GetChildValue("is_hold"), "0");
-    EXPECT_EQ(Numbers(fake, "/api/queryWMSGoods", kPickerQuery), (std::vector<std::string>{"HR-2001", "HR-2002"}));
+    EXPECT_EQ(Numbers(fake, "/api/queryWMSGoods", kPickerQuery),
+              (std::vector<std::string>{"HR-2001", "HR-2002"}));
     // Held, it is offered no more; a change is read back.
-    ASSERT_EQ(Ask(fake, "/api/holdWMSGoods", R"({"items":[{"id":")" + id + R"("}]})")->GetChildValue("code"), "0");
+    ASSERT_EQ(Ask(fake, "/api/holdWMSGoods", R"({"items":[{"id":")" + id + R"("}]})")->GetChildValue("code"),
+              "0");
     EXPECT_EQ(Numbers(fake, "/api/queryWMSGoods", kPickerQuery), (std::vector<std::string>{"HR-2001"}));
     ASSERT_EQ(Ask(fake, "/api/updateWMSGoods", R"({"items":[{"id":")" + id + R"(","spec":"1.6m"}]})")
                   ->GetChildValue("code"),
@@ -66,8 +68,9 @@ TEST(FakeServiceWmsGoodsChain, GoodsEnteredAtTheGoodsPageAreWhatThePickerOffersA
     EXPECT_EQ(WmsMasterRecord(fake.RecordStore(), "WMS_GOODS", id)["is_hold"], "1");
 
     // A block of two locations of 下沙冷链仓 is listed under it, empty.
-    const auto block = Ask(fake, "/api/insertWMSLocation",
-                           R"({"items":[{"warehouse_id":"303","code":"K-01"},{"warehouse_id":"303","code":"K-02"}]})");
+    const auto block =
+        Ask(fake, "/api/insertWMSLocation",
+            R"({"items":[{"warehouse_id":"303","code":"K-01"},{"warehouse_id":"303","code":"K-02"}]})");
     ASSERT_EQ(block->GetChildValue("code"), "0") << block->ToJson();
     const auto listed = Ask(fake, "/api/queryWMSLocation", R"({"warehouse_id":"303"})");
     EXPECT_EQ(Numbers(fake, "/api/queryWMSLocation", R"({"warehouse_id":"303"})", "code"),
@@ -86,7 +89,8 @@ TEST(FakeServiceWmsGoodsChain, GoodsEnteredAtTheGoodsPageAreWhatThePickerOffersA
               (std::vector<std::string>{"K-02"}));
 
     // A user added to a warehouse is named by the warehouse and the account.
-    const auto user = Ask(fake, "/api/addWarehouseUser", R"({"items":[{"username":"chenfang","warehouse_id":"302"}]})");
+    const auto user =
+        Ask(fake, "/api/addWarehouseUser", R"({"items":[{"username":"chenfang","warehouse_id":"302"}]})");
     ASSERT_EQ(user->GetChildValue("code"), "0") << user->ToJson();
     const auto users = Ask(fake, "/api/queryWarehouseUser", R"({"warehouse_id":"302"})");
     const CAPPParamItem* added = RowOf(*users, "username", "chenfang");
@@ -104,27 +108,30 @@ TEST(FakeServiceWmsGoodsChain, RefusalsOfEveryKindChangeNothing)
         const char* code;
     };
     const Case cases[] = {
-        {"new goods without a number", "/api/insertWMSGoods", R"({"items":[{"customer_id":"3002","name":"x"}]})",
-         "400"},
+        {"new goods without a number", "/api/insertWMSGoods",
+         R"({"items":[{"customer_id":"3002","name":"x"}]})", "400"},
         {"a block with a location lacking its code", "/api/insertWMSLocation",
          R"({"items":[{"warehouse_id":"303","code":"K-01"},{"warehouse_id":"303"}]})", "400"},
         {"a user of a warehouse not held", "/api/addWarehouseUser",
          R"({"items":[{"username":"chenfang","warehouse_id":"399"}]})", "404"},
-        {"a change of goods not held", "/api/updateWMSGoods", R"({"items":[{"id":"9999","spec":"x"}]})", "404"},
-        {"a hold on goods not held", "/api/holdWMSGoods", R"({"items":[{"id":"9101"},{"id":"9999"}]})", "404"},
+        {"a change of goods not held", "/api/updateWMSGoods", R"({"items":[{"id":"9999","spec":"x"}]})",
+         "404"},
+        {"a hold on goods not held", "/api/holdWMSGoods", R"({"items":[{"id":"9101"},{"id":"9999"}]})",
+         "404"},
         {"a zone of a location not held", "/api/setWMSLocationZone",
          R"({"items":[{"id":"8007","region":"Z"},{"id":"8999","region":"Z"}]})", "404"},
-        {"deleting goods not held", "/api/deleteWMSGoods", R"({"items":[{"id":"9303"},{"id":"9999"}]})", "404"},
-        {"deleting a location with stock", "/api/deleteWMSLocation", R"({"items":[{"id":"8007"},{"id":"8001"}]})",
-         "400"},
+        {"deleting goods not held", "/api/deleteWMSGoods", R"({"items":[{"id":"9303"},{"id":"9999"}]})",
+         "404"},
+        {"deleting a location with stock", "/api/deleteWMSLocation",
+         R"({"items":[{"id":"8007"},{"id":"8001"}]})", "400"},
         {"deleting a warehouse with locations", "/api/deleteWarehouse", R"({"items":[{"id":"301"}]})", "400"},
     };
     for (const Case& c : cases) {
         FakeService fake;
         const auto all = [&] {
             std::vector<FakeRecordStore::Record> rows;
-            for (const StoreTable* table : {&kWmsGoodsRecords, &kWmsLocationRecords, &kWarehouseRecords,
-                                            &kWarehouseUserRecords})
+            for (const StoreTable* table :
+                 {&kWmsGoodsRecords, &kWmsLocationRecords, &kWarehouseRecords, &kWarehouseUserRecords})
                 for (auto& row : fake.RecordStore().Query(*table, {}))
                     rows.push_back(std::move(row));
             return rows;
@@ -141,19 +148,22 @@ TEST(FakeServiceWmsGoodsChain, ALocationSavedInANewRegionOrZoneAddsItAndIsFoundB
 {
     FakeService fake;
     const std::string regions = R"({"warehouse_id":"301","offset":"0","rows":"100"})";
-    ASSERT_EQ(Numbers(fake, "/api/queryWarehouseRegion", regions, "region"), (std::vector<std::string>{"A", "B", "C"}));
+    ASSERT_EQ(Numbers(fake, "/api/queryWarehouseRegion", regions, "region"),
+              (std::vector<std::string>{"A", "B", "C"}));
     const auto saved = Ask(fake, "/api/insertWMSLocation",
                            R"({"items":[{"warehouse_id":"301","code":"F-01-01","region":"F","zone":"ZF"}]})");
     ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
     const std::string id = saved->FindChild("items")->children.front()->GetChildValue("id");
-    ASSERT_EQ(Ask(fake, "/api/setWMSLocationZone", R"({"items":[{"id":"8001","region":"G"}]})")->GetChildValue("code"),
+    ASSERT_EQ(Ask(fake, "/api/setWMSLocationZone", R"({"items":[{"id":"8001","region":"G"}]})")
+                  ->GetChildValue("code"),
               "0");
     EXPECT_EQ(Numbers(fake, "/api/queryWarehouseRegion", regions, "region"),
               (std::vector<std::string>{"A", "B", "C", "F", "G"}));
     // The zones the rate editor offers, by the warehouse's name as it asks: the new location's and
     // that of the location given a region.
-    EXPECT_EQ(Numbers(fake, "/api/queryWMSZone", U8(u8R"({"warehouse_name":"萧山一号仓","zone":"Z"})"), "zone"),
-              (std::vector<std::string>{"ZF", "ZA"}));
+    EXPECT_EQ(
+        Numbers(fake, "/api/queryWMSZone", U8(u8R"({"warehouse_name":"萧山一号仓","zone":"Z"})"), "zone"),
+        (std::vector<std::string>{"ZF", "ZA"}));
     EXPECT_TRUE(Numbers(fake, "/api/queryWarehouseRegion", R"({"warehouse_id":"302"})", "region").empty());
 
     // The location pickers find the codes beginning with what was typed, in the warehouse asked.
@@ -177,16 +187,19 @@ TEST(FakeServiceWmsGoodsChain, ALocationSavedInANewRegionOrZoneAddsItAndIsFoundB
 TEST(FakeServiceWmsGoodsChain, GoodsStockedInAreOfferedByTheirStockInOrderAndContract)
 {
     FakeService fake;
-    const std::string search = R"({"warehouse_id":"301","customer_id":"3001","in_contract_number":"HT-2027-001",)"
-                               R"("number":"HD-DT150","strict":"1"})";
+    const std::string search =
+        R"({"warehouse_id":"301","customer_id":"3001","in_contract_number":"HT-2027-001",)"
+        R"("number":"HD-DT150","strict":"1"})";
     ASSERT_TRUE(Numbers(fake, "/api/queryWMSGoodsInventory", search, "in_name").empty());
-    const auto saved = Ask(fake, "/api/v1/wms/in/insert",
-                           R"({"items":[{"customer_id":"3001","warehouse_id":"301","contract_number":"HT-2027-001",)"
-                           R"("WMS_ORDER_GOODS_LIST":[{"number":"HD-DT150","quantity":"6","batch":"B27",)"
-                           R"("warehouse_location_code":"A-01-02"}]}]})");
+    const auto saved =
+        Ask(fake, "/api/v1/wms/in/insert",
+            R"({"items":[{"customer_id":"3001","warehouse_id":"301","contract_number":"HT-2027-001",)"
+            R"("WMS_ORDER_GOODS_LIST":[{"number":"HD-DT150","quantity":"6","batch":"B27",)"
+            R"("warehouse_location_code":"A-01-02"}]}]})");
     ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
     const CAPPParamItem* order = saved->FindChild("items")->children.front().get();
-    const std::string in = R"({"items":[{"id":")" + order->GetChildValue("id") + R"(","in_time":"2026-12-19 09:00:00"}]})";
+    const std::string in =
+        R"({"items":[{"id":")" + order->GetChildValue("id") + R"(","in_time":"2026-12-19 09:00:00"}]})";
     ASSERT_EQ(Ask(fake, "/api/v1/wms/in/in", in)->GetChildValue("code"), "0");
     EXPECT_EQ(Numbers(fake, "/api/queryWMSGoodsInventory", search, "in_name"),
               std::vector<std::string>{order->GetChildValue("note_number")});
@@ -217,8 +230,10 @@ TEST(FakeServiceWmsGoodsChain, EveryNewStandInStartsFromTheSamples)
 {
     {
         FakeService first;
-        ASSERT_EQ(Ask(first, "/api/deleteWMSGoods", R"({"items":[{"id":"9303"}]})")->GetChildValue("code"), "0");
-        ASSERT_EQ(Ask(first, "/api/insertWarehouse", R"({"items":[{"code":"T1","name":"T"}]})")->GetChildValue("code"),
+        ASSERT_EQ(Ask(first, "/api/deleteWMSGoods", R"({"items":[{"id":"9303"}]})")->GetChildValue("code"),
+                  "0");
+        ASSERT_EQ(Ask(first, "/api/insertWarehouse", R"({"items":[{"code":"T1","name":"T"}]})")
+                      ->GetChildValue("code"),
                   "0");
     }
     FakeService second;

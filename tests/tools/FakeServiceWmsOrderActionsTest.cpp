@@ -49,7 +49,8 @@ TEST(FakeServiceWmsOrderActions, AStockedInOrdersFeeIsWorkedOutOfItsChargesAndSh
     ASSERT_NE(RowOf(*fees, "71001"), nullptr) << fees->ToJson();
     EXPECT_EQ(RowOf(*fees, "71001")->GetChildValue("r_total_fee"), "42.50");
     // A charge voided leaves the next working-out without it.
-    ASSERT_TRUE(fake.RecordStore().Update(kWmsOrderChargeRecords, "96002", FakeRecordStore::Record{{"is_invalid", "1"}}));
+    ASSERT_TRUE(fake.RecordStore().Update(kWmsOrderChargeRecords, "96002",
+                                          FakeRecordStore::Record{{"is_invalid", "1"}}));
     (void)Ask(fake, "/api/v1/wms/in/charge/calc", Orders({"71001"}));
     EXPECT_EQ(Listed(fake, "in", "71001", "r_total_fee"), "30.00");
 }
@@ -73,7 +74,8 @@ TEST(FakeServiceWmsOrderActions, WeightsAreWorkedOutOfTheGoodsLinesAsTheyStandNo
 {
     FakeService fake;
     // CK202612170001's lines: 5 and 3 boxes of 6.5 kg, 2 of 9 kg; the second grows to 7 boxes.
-    ASSERT_TRUE(fake.RecordStore().Update(kStockOrderLineRecords, "820012", FakeRecordStore::Record{{"quantity", "7"}}));
+    ASSERT_TRUE(fake.RecordStore().Update(kStockOrderLineRecords, "820012",
+                                          FakeRecordStore::Record{{"quantity", "7"}}));
     const auto worked = Ask(fake, "/api/calcWMSOrderOutPWV", Orders({"72001"}));
     ASSERT_EQ(worked->GetChildValue("code"), "0") << worked->ToJson();
     EXPECT_EQ(RowOf(*worked, "72001")->GetChildValue("total_weight"), "96.00");
@@ -96,28 +98,35 @@ std::map<std::string, std::string> PickedLines(FakeService& fake)
 TEST(FakeServiceWmsOrderActions, APickedLineReadsBackPickedUntilItIsTakenBack)
 {
     FakeService fake;
-    const auto picked =
-        Ask(fake, "/api/v1/wms/goods/pick", R"({"items":[{"id":"820013","wms_order_id":"72001","picked_quantity":"2"}]})");
+    const auto picked = Ask(fake, "/api/v1/wms/goods/pick",
+                            R"({"items":[{"id":"820013","wms_order_id":"72001","picked_quantity":"2"}]})");
     ASSERT_EQ(picked->GetChildValue("code"), "0") << picked->ToJson();
     EXPECT_EQ(RowOf(*picked, "820013")->GetChildValue("number"), "HD-DT300");
     EXPECT_EQ(PickedLines(fake), (std::map<std::string, std::string>{{"820013", "2"}}));
     // Picked twice: refused. A line sent without its quantity is picked whole.
-    EXPECT_EQ(Ask(fake, "/api/v1/wms/goods/pick", R"({"items":[{"id":"820013"}]})")->GetChildValue("code"), "409");
-    ASSERT_EQ(Ask(fake, "/api/v1/wms/goods/pick", R"({"items":[{"id":"820011"}]})")->GetChildValue("code"), "0");
+    EXPECT_EQ(Ask(fake, "/api/v1/wms/goods/pick", R"({"items":[{"id":"820013"}]})")->GetChildValue("code"),
+              "409");
+    ASSERT_EQ(Ask(fake, "/api/v1/wms/goods/pick", R"({"items":[{"id":"820011"}]})")->GetChildValue("code"),
+              "0");
     EXPECT_EQ(PickedLines(fake), (std::map<std::string, std::string>{{"820011", "5"}, {"820013", "2"}}));
-    ASSERT_EQ(Ask(fake, "/api/v1/wms/goods/unpick", R"({"items":[{"id":"820013"}]})")->GetChildValue("code"), "0");
+    ASSERT_EQ(Ask(fake, "/api/v1/wms/goods/unpick", R"({"items":[{"id":"820013"}]})")->GetChildValue("code"),
+              "0");
     EXPECT_EQ(PickedLines(fake), (std::map<std::string, std::string>{{"820011", "5"}}));
     // Once the order went out, its lines are neither picked nor taken back.
     ASSERT_TRUE(fake.RecordStore().Update(kStockOutOrderRecords, "72001",
                                           FakeRecordStore::Record{{"wms_order_state", "done"}}));
-    EXPECT_EQ(Ask(fake, "/api/v1/wms/goods/unpick", R"({"items":[{"id":"820011"}]})")->GetChildValue("code"), "409");
+    EXPECT_EQ(Ask(fake, "/api/v1/wms/goods/unpick", R"({"items":[{"id":"820011"}]})")->GetChildValue("code"),
+              "409");
     EXPECT_EQ(PickedLines(fake), (std::map<std::string, std::string>{{"820011", "5"}}));
 }
 
 // The fields the actions move, on both lists and the lines of one order.
 const std::vector<ShownList> kStockOrderLists = {
-    {"/api/v1/wms/in/query", "{}", {"wms_order_state", "is_invalid", "if_err", "r_total_fee", "total_weight"}},
-    {"/api/v1/wms/out/query", "{}",
+    {"/api/v1/wms/in/query",
+     "{}",
+     {"wms_order_state", "is_invalid", "if_err", "r_total_fee", "total_weight"}},
+    {"/api/v1/wms/out/query",
+     "{}",
      {"wms_order_state", "is_express", "is_off", "veh_status", "to_s_order", "if_err", "r_total_fee"}},
     {"/api/v1/wms/out/list/query", R"({"wms_order_id":"72001"})", {"id", "is_picked", "picked_quantity"}},
 };
@@ -133,16 +142,18 @@ TEST_P(FakeServiceWmsOrderRefusals, AreRefusedWholeLeavingTheOrdersAsTheyWere)
 
 const StoreRefusal kRefusals[] = {
     {"UnknownOrder", "/api/clearWMSOrderIFError", R"({"items":[{"id":"79999"}]})", "404", "79999"},
-    {"UnknownOrderBesideARestorableOne", "/api/v1/wms/in/uninvalid", R"({"items":[{"id":"71008"},{"id":"79998"}]})",
-     "404", "79998"},
+    {"UnknownOrderBesideARestorableOne", "/api/v1/wms/in/uninvalid",
+     R"({"items":[{"id":"71008"},{"id":"79998"}]})", "404", "79998"},
     {"NoOrder", "/api/v1/wms/off", R"({"items":[]})", "400"},
     {"NoId", "/api/approveWMSOrderOutPass", R"({"items":[{"id":""}]})", "400"},
-    {"FeeOfAWaitingOrder", "/api/v1/wms/out/charge/calc", R"({"items":[{"id":"72002"},{"id":"72001"}]})", "409"},
+    {"FeeOfAWaitingOrder", "/api/v1/wms/out/charge/calc", R"({"items":[{"id":"72002"},{"id":"72001"}]})",
+     "409"},
     {"StorageFeeOfAWaitingOrder", "/api/v1/wms/in/storage/calc", R"({"items":[{"id":"71003"}]})", "409"},
     {"RestoreOfAValidOrder", "/api/v1/wms/out/uninvalid", R"({"items":[{"id":"72001"}]})", "409"},
-    {"ErrorClearedWhereNoneIs", "/api/clearWMSOrderIFError", R"({"items":[{"id":"71004"},{"id":"71001"}]})", "409"},
-    {"ExpressClearedWhereNoneCame", "/api/clearWMSOrderIFExpress", R"({"items":[{"id":"72002"},{"id":"72001"}]})",
+    {"ErrorClearedWhereNoneIs", "/api/clearWMSOrderIFError", R"({"items":[{"id":"71004"},{"id":"71001"}]})",
      "409"},
+    {"ExpressClearedWhereNoneCame", "/api/clearWMSOrderIFExpress",
+     R"({"items":[{"id":"72002"},{"id":"72001"}]})", "409"},
     {"WeightOfAVoidedOrder", "/api/calcWMSOrderInPWV", R"({"items":[{"id":"71001"},{"id":"71008"}]})", "409"},
     {"TransferOfAWaitingOrder", "/api/v1/wms/out/sorder", R"({"items":[{"id":"72001"}]})", "409"},
     {"TakeOffOfADoneOrder", "/api/v1/wms/off", R"({"items":[{"id":"72010"},{"id":"72009"}]})", "409"},
@@ -157,7 +168,9 @@ const StoreRefusal kRefusals[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Steps, FakeServiceWmsOrderRefusals, ::testing::ValuesIn(kRefusals),
-                         [](const ::testing::TestParamInfo<StoreRefusal>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<StoreRefusal>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(FakeServiceWmsOrderActions, EachActionTakesAnOrderOnceAndAnswersItAsKept)
 {

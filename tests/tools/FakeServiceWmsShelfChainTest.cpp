@@ -141,7 +141,8 @@ Stock LinesOf(FakeService& fake, const std::string& path, const std::string& ord
     if (const CAPPParamItem* items = reply->FindChild("items"))
         for (const auto& item : items->children)
             if (item->GetChildValue("wms_order_id") == order)
-                sums[item->GetChildValue("warehouse_location_code")] += std::atoi(item->GetChildValue("quantity").c_str());
+                sums[item->GetChildValue("warehouse_location_code")] +=
+                    std::atoi(item->GetChildValue("quantity").c_str());
     Stock lines;
     for (const auto& [location, quantity] : sums)
         lines[location] = std::to_string(quantity);
@@ -167,22 +168,41 @@ TEST(FakeServiceWmsShelfChain, AStockInOrOutAfterItsShelfStepConfirmsTheStockWit
     };
     const Case cases[] = {
         // 830011 (12 of HD-DT150 of stock-in order 71001) put on where 9 of its batch lie.
-        {"上架 then 入库", "71001", "830011", {}, "/api/v1/wms/goods/on",
+        {"上架 then 入库",
+         "71001",
+         "830011",
+         {},
+         "/api/v1/wms/goods/on",
          R"({"items":[{"wms_order_id":"71001","id":"830011","WMS_ORDER_GOODS_LIST":[)"
          R"({"number":"HD-DT150","warehouse_location_code":"A-02-05","quantity":"12"}]}]})",
-         {{"A-02-05", "21"}}, "/api/v1/wms/in/in", R"({"items":[{"id":"71001","in_time":"2026-12-19 09:00:00"}]})",
-         "/api/queryWMSInList", {{"A-02-05", "12"}}, "/api/v1/wms/in/unin", "/api/v1/wms/goods/unon"},
+         {{"A-02-05", "21"}},
+         "/api/v1/wms/in/in",
+         R"({"items":[{"id":"71001","in_time":"2026-12-19 09:00:00"}]})",
+         "/api/queryWMSInList",
+         {{"A-02-05", "12"}},
+         "/api/v1/wms/in/unin",
+         "/api/v1/wms/goods/unon"},
         // Stock-out order 72001 without its HD-DT300 line: its 5 and 3 of HD-DT150 taken off 8131.
-        {"下架 then 出库", "72001", "840011", {{"/api/v1/wms/out/list/delete", R"({"items":[{"id":"820013"}]})"}},
-         "/api/v1/wms/goods/off", TakeOff("8131", "8"), {{"A-02-05", "1"}}, "/api/v1/wms/out/out",
-         R"({"items":[{"id":"72001","out_time":"2026-12-19 15:00:00"}]})", "/api/queryWMSOutList", {{"A-02-05", "8"}},
-         "/api/v1/wms/out/unout", "/api/v1/wms/goods/unoff"},
+        {"下架 then 出库",
+         "72001",
+         "840011",
+         {{"/api/v1/wms/out/list/delete", R"({"items":[{"id":"820013"}]})"}},
+         "/api/v1/wms/goods/off",
+         TakeOff("8131", "8"),
+         {{"A-02-05", "1"}},
+         "/api/v1/wms/out/out",
+         R"({"items":[{"id":"72001","out_time":"2026-12-19 15:00:00"}]})",
+         "/api/queryWMSOutList",
+         {{"A-02-05", "8"}},
+         "/api/v1/wms/out/unout",
+         "/api/v1/wms/goods/unoff"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
         FakeService fake;
         const std::string order = test.order;
-        const std::string cancel = R"({"items":[{"wms_order_id":")" + order + R"(","id":")" + test.item + R"("}]})";
+        const std::string cancel =
+            R"({"items":[{"wms_order_id":")" + order + R"(","id":")" + test.item + R"("}]})";
         for (const auto& [path, json] : test.before)
             ASSERT_EQ(Ask(fake, path, json)->GetChildValue("code"), "0") << path;
         const auto shelved = Ask(fake, test.shelf, test.shelved);
@@ -200,7 +220,8 @@ TEST(FakeServiceWmsShelfChain, AStockInOrOutAfterItsShelfStepConfirmsTheStockWit
         const auto early = Ask(fake, test.unshelf, cancel);
         EXPECT_EQ(early->GetChildValue("code"), "409") << early->ToJson();
         EXPECT_EQ(StockOf(fake, "HD-DT150"), test.afterShelf);
-        ASSERT_EQ(Ask(fake, test.undo, R"({"items":[{"id":")" + order + R"("}]})")->GetChildValue("code"), "0");
+        ASSERT_EQ(Ask(fake, test.undo, R"({"items":[{"id":")" + order + R"("}]})")->GetChildValue("code"),
+                  "0");
         EXPECT_EQ(StockOf(fake, "HD-DT150"), test.afterShelf);
         EXPECT_TRUE(LinesOf(fake, test.lines, order, "HD-DT150").empty());
         ASSERT_EQ(Ask(fake, test.unshelf, cancel)->GetChildValue("code"), "0");
@@ -218,18 +239,21 @@ TEST(FakeServiceWmsShelfChain, RefusedShelfRequestsLeaveItemsAndStockAsTheyWere)
     };
     const Case cases[] = {
         {"no items", "/api/v1/wms/goods/on", R"({"items":[]})", "400"},
-        {"an item without id", "/api/v1/wms/goods/on", R"({"items":[{"wms_order_id":"71001","id":""}]})", "400"},
+        {"an item without id", "/api/v1/wms/goods/on", R"({"items":[{"wms_order_id":"71001","id":""}]})",
+         "400"},
         {"an item without order", "/api/v1/wms/goods/on", R"({"items":[{"id":"830013"}]})", "400"},
-        {"an unknown item", "/api/v1/wms/goods/on", R"({"items":[{"wms_order_id":"71001","id":"839999"}]})", "404"},
-        {"an unknown order", "/api/v1/wms/goods/on", R"({"items":[{"wms_order_id":"79999","id":"830013"}]})", "404"},
-        {"an item of another order", "/api/v1/wms/goods/on", R"({"items":[{"wms_order_id":"71002","id":"830013"}]})",
+        {"an unknown item", "/api/v1/wms/goods/on", R"({"items":[{"wms_order_id":"71001","id":"839999"}]})",
          "404"},
+        {"an unknown order", "/api/v1/wms/goods/on", R"({"items":[{"wms_order_id":"79999","id":"830013"}]})",
+         "404"},
+        {"an item of another order", "/api/v1/wms/goods/on",
+         R"({"items":[{"wms_order_id":"71002","id":"830013"}]})", "404"},
         {"one item already on", "/api/v1/wms/goods/on",
          R"({"items":[{"wms_order_id":"71001","id":"830013","WMS_ORDER_GOODS_LIST":[)"
          R"({"quantity":"6","warehouse_location_code":"A-01-02"}]},{"wms_order_id":"71001","id":"830012"}]})",
          "409"},
-        {"an item not on taken back", "/api/v1/wms/goods/unon", R"({"items":[{"wms_order_id":"71001","id":"830011"}]})",
-         "409"},
+        {"an item not on taken back", "/api/v1/wms/goods/unon",
+         R"({"items":[{"wms_order_id":"71001","id":"830011"}]})", "409"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);

@@ -1,7 +1,7 @@
 // The warehouse side records in the stand-in's one set of books: front warehouses, pallet
 // operations, the stock orders 进出库费 verifies and closes, sorting orders and picking waves are
-// kept as requests leave them and read back by every list; a request naming a record the store does not hold, lacking
-// a field the record needs or out of order is refused, and changes nothing.
+// kept as requests leave them and read back by every list; a request naming a record the store does not hold,
+// lacking a field the record needs or out of order is refused, and changes nothing.
 
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
@@ -37,15 +37,17 @@ TEST(FakeServiceWmsSideChain, AFrontWarehouseSavedIsListedAndItsCodeKeptOnce)
 {
     FakeService fake;
     // The wire carries UTF-8.
-    const auto saved = Ask(fake, "/api/insertWMSFront",
-                           reinterpret_cast<const char*>(
-                               u8R"({"items":[{"id":"","front_number":"QZ009","front_name":"九堡前置仓","head":"赵云"}]})"));
+    const auto saved =
+        Ask(fake, "/api/insertWMSFront",
+            reinterpret_cast<const char*>(
+                u8R"({"items":[{"id":"","front_number":"QZ009","front_name":"九堡前置仓","head":"赵云"}]})"));
     ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
     const std::string id = saved->FindChild("items")->children.front()->GetChildValue("id");
     EXPECT_EQ(Listed(fake, "/api/queryWMSFront", id, "front_number"), "QZ009");
     EXPECT_EQ(Listed(fake, "/api/queryWMSFront", id, "head"), reinterpret_cast<const char*>(u8"赵云"));
 
-    const auto again = Ask(fake, "/api/insertWMSFront", R"({"items":[{"front_number":"QZ009","front_name":"x"}]})");
+    const auto again =
+        Ask(fake, "/api/insertWMSFront", R"({"items":[{"front_number":"QZ009","front_name":"x"}]})");
     EXPECT_NE(again->GetChildValue("code"), "0");
     EXPECT_EQ(WmsFrontRows(fake.RecordStore()).size(), 5u);
 }
@@ -53,9 +55,10 @@ TEST(FakeServiceWmsSideChain, AFrontWarehouseSavedIsListedAndItsCodeKeptOnce)
 TEST(FakeServiceWmsSideChain, ASortingOrderSavedIsNumberedKeepsItsLinesAndMovesThroughItsStates)
 {
     FakeService fake;
-    const auto saved = Ask(fake, "/api/insertWMSSorting",
-                           R"({"items":[{"id":"","warehouse_id":"301","customer_id":"3001","sorting_count":"30",)"
-                           R"("sorting_rate":"1.5","WMS_ORDER_OUT_GOODS_LIST":[{"number":"HD-DT150","quantity":"3"}]}]})");
+    const auto saved =
+        Ask(fake, "/api/insertWMSSorting",
+            R"({"items":[{"id":"","warehouse_id":"301","customer_id":"3001","sorting_count":"30",)"
+            R"("sorting_rate":"1.5","WMS_ORDER_OUT_GOODS_LIST":[{"number":"HD-DT150","quantity":"3"}]}]})");
     ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
     const CAPPParamItem* order = saved->FindChild("items")->children.front().get();
     const std::string id = order->GetChildValue("id");
@@ -103,10 +106,12 @@ TEST(FakeServiceWmsSideChain, RefusedRequestsChangeNothing)
     const Case cases[] = {
         {"an unknown front warehouse saved", "/api/updateWMSFront",
          R"({"items":[{"id":"599","front_number":"QZ099","front_name":"x"}]})", "404"},
-        {"a front warehouse without its name", "/api/insertWMSFront", R"({"items":[{"front_number":"QZ099"}]})", "400"},
+        {"a front warehouse without its name", "/api/insertWMSFront",
+         R"({"items":[{"front_number":"QZ099"}]})", "400"},
         {"an enabled front warehouse deleted", "/api/deleteWMSFront", Ids({"503", "501"}), "409"},
         {"an unknown pallet operation invalidated", "/api/invalidWMSPalletOp", Ids({"7999"}), "404"},
-        {"an invalidated pallet operation invalidated", "/api/invalidWMSPalletOp", Ids({"7101", "7104"}), "409"},
+        {"an invalidated pallet operation invalidated", "/api/invalidWMSPalletOp", Ids({"7101", "7104"}),
+         "409"},
         {"an unknown stock order verified", "/api/v1/wms/order/verify", Ids({"79999"}), "404"},
         {"a verified stock order verified again", "/api/v1/wms/order/verify", Ids({"71002", "71016"}), "409"},
         {"a closed stock order closed again", "/api/v1/wms/order/close", Ids({"72002", "72016"}), "409"},
@@ -116,7 +121,8 @@ TEST(FakeServiceWmsSideChain, RefusedRequestsChangeNothing)
         {"no sorting order named", "/api/doneWMSSorting", R"({"items":[]})", "400"},
         {"a verified sorting order reopened", "/api/undoneWMSSorting", Ids({"9102", "9103"}), "409"},
         {"a valid sorting order deleted", "/api/deleteWMSSorting", Ids({"9104", "9101"}), "409"},
-        {"a wave without warehouse", "/api/insertWMSWave", R"({"items":[{"WMS_E_ORDER":[{"id":"97001"}]}]})", "400"},
+        {"a wave without warehouse", "/api/insertWMSWave", R"({"items":[{"WMS_E_ORDER":[{"id":"97001"}]}]})",
+         "400"},
         {"the lines of an unknown wave", "/api/queryWMSWaveGoods", R"({"wave_id":"96999"})", "404"},
         {"an executing wave executed", "/api/doWMSWave", Ids({"96101", "96102"}), "409"},
         {"an invalidated wave executed", "/api/doWMSWave", Ids({"96107"}), "409"},

@@ -26,11 +26,12 @@ std::string Ids(const std::vector<std::string>& ids)
 }
 
 // Where the stock list shows the goods of a customer in warehouse 301: location -> stock.
-std::map<std::string, std::string> StockOf(FakeService& fake, const std::string& customer, const std::string& number)
+std::map<std::string, std::string> StockOf(FakeService& fake, const std::string& customer,
+                                           const std::string& number)
 {
     const auto reply = Ask(fake, "/api/queryWMSLocationStock",
-                           R"({"warehouse_id":"301","customer_id":")" + customer + R"(","number":")" + number +
-                               R"(","offset":"0","rows":"40"})");
+                           R"({"warehouse_id":"301","customer_id":")" + customer + R"(","number":")" +
+                               number + R"(","offset":"0","rows":"40"})");
     std::map<std::string, std::string> stock;
     if (const CAPPParamItem* items = reply->FindChild("items"))
         for (const auto& item : items->children)
@@ -88,7 +89,9 @@ TEST(FakeServiceWmsTaskChain, ALineTakenBackFromAFinishedTaskReturnsItsStock)
     EXPECT_EQ(after.at("B-02-07"), "0");
     EXPECT_EQ(after.at("A-05-01"), "12");
     // A line that puts nothing away any more is deleted; one still put away is not.
-    EXPECT_EQ(Ask(fake, "/api/deleteWMSMovingTaskDetail", R"({"items":[{"id":"8401"}]})")->GetChildValue("code"), "409");
+    EXPECT_EQ(
+        Ask(fake, "/api/deleteWMSMovingTaskDetail", R"({"items":[{"id":"8401"}]})")->GetChildValue("code"),
+        "409");
     const auto deleted = Ask(fake, "/api/deleteWMSMovingTaskDetail", R"({"items":[{"id":"8405"}]})");
     ASSERT_EQ(deleted->GetChildValue("code"), "0");
     EXPECT_EQ(Listed(fake, "/api/queryWMSMovingTaskDetail", "8405", "id"), "(none)");
@@ -123,9 +126,10 @@ TEST(FakeServiceWmsTaskChain, AClosedCountsDetailsAreNeitherAdjustedNorTakenBack
 TEST(FakeServiceWmsTaskChain, ANewCountIsNumberedWaitsAndIsStartedOnce)
 {
     FakeService fake;
-    const auto saved = Ask(fake, "/api/insertWMSCountTask",
-                           R"({"items":[{"id":"","task_number":"","task_name":"C区周盘点","warehouse_id":"301",)"
-                           R"("customer_id":"3101","task_status":""}]})");
+    const auto saved =
+        Ask(fake, "/api/insertWMSCountTask",
+            R"({"items":[{"id":"","task_number":"","task_name":"C区周盘点","warehouse_id":"301",)"
+            R"("customer_id":"3101","task_status":""}]})");
     ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
     const CAPPParamItem* task = saved->FindChild("items")->children.front().get();
     const std::string id = task->GetChildValue("id");
@@ -139,7 +143,8 @@ TEST(FakeServiceWmsTaskChain, ANewCountIsNumberedWaitsAndIsStartedOnce)
     EXPECT_EQ(Ask(fake, "/api/startWMSCountTask", Ids({id}))->GetChildValue("code"), "409");
     // The update keeps the number and the state the service gave.
     ASSERT_EQ(Ask(fake, "/api/updateWMSCountTask",
-                  R"({"items":[{"id":")" + id + R"(","task_number":"PD1","task_name":"C区复盘","task_status":"WT"}]})")
+                  R"({"items":[{"id":")" + id +
+                      R"(","task_number":"PD1","task_name":"C区复盘","task_status":"WT"}]})")
                   ->GetChildValue("code"),
               "0");
     EXPECT_EQ(Listed(fake, "/api/queryWMSCountTask", id, "task_number"), "PD2612190001");
@@ -164,8 +169,8 @@ TEST(FakeServiceWmsTaskChain, RefusedCommandsLeaveTasksAndStockAsTheyWere)
         {"unknown count", "/api/updateWMSCountTask", R"({"items":[{"id":"9999","task_name":"x"}]})", "404"},
         {"a waiting task among picked", "/api/doneWMSMovingTask", Ids({"8302", "8301"}), "409"},
         {"a picked task deleted", "/api/deleteWMSMovingTask", Ids({"8302"}), "409"},
-        {"a line with nothing put taken back", "/api/unputawayWMSMovingTaskDetail", R"({"items":[{"id":"8402"}]})",
-         "409"},
+        {"a line with nothing put taken back", "/api/unputawayWMSMovingTaskDetail",
+         R"({"items":[{"id":"8402"}]})", "409"},
         {"a running count adjusted", "/api/adjustWMSStock", Ids({"8204"}), "409"},
         {"an adjusted detail adjusted", "/api/adjustWMSStock", Ids({"8201", "8203"}), "409"},
         {"a closed count closed", "/api/closeWMSCountTask", Ids({"8105"}), "409"},

@@ -10,9 +10,9 @@
 
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceFleetDispatchChain.h"
 #include "tests/support/FakeServiceTOrderChain.h"
-#include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceWriteOffLists.h"
 #include "tests/tools/AskStandIn.h"
 
@@ -38,7 +38,8 @@ std::unique_ptr<CAPPParamItem> OpenWaybills(FakeService& fake)
 
 std::string WriteOff(const std::string& id, const std::string& fee, const std::string& amount)
 {
-    return R"({"items":[{"bill_id":")" + id + R"(","fee_type":")" + fee + R"(","amount":")" + amount + R"("}]})";
+    return R"({"items":[{"bill_id":")" + id + R"(","fee_type":")" + fee + R"(","amount":")" + amount +
+           R"("}]})";
 }
 
 TEST(FakeServiceWriteOffListChain, AWriteOffChangesTheFeesVerifiedAndOpenPartsAsTheListReadsThem)
@@ -61,7 +62,8 @@ TEST(FakeServiceWriteOffListChain, AWriteOffChangesTheFeesVerifiedAndOpenPartsAs
     EXPECT_EQ(RowOf(*OpenWaybills(fake), "61302")->GetChildValue("v_collect"), "480");
     const auto document = Ask(fake, "/api/queryRZSOrder", R"({"id":"61302","rz_query_type":"fee|finance"})");
     EXPECT_EQ(RowOf(*document, "61302")->GetChildValue("v_collect"), "480");
-    EXPECT_EQ(Ask(fake, "/api/insertRZSOrderVerification", WriteOff("61302", "collect", "0.01"))->GetChildValue("code"),
+    EXPECT_EQ(Ask(fake, "/api/insertRZSOrderVerification", WriteOff("61302", "collect", "0.01"))
+                  ->GetChildValue("code"),
               "400");
     EXPECT_EQ(WriteOffDocumentField(fake.RecordStore(), "61302", "v_collect"), "480");
 }
@@ -75,7 +77,8 @@ TEST(FakeServiceWriteOffListChain, AWriteOffAddsToTheDocumentsVerifiedTotalAndTa
                            R"({"bill_id":"61302","fee_type":"collection_fee","amount":"20"}]})");
     ASSERT_EQ(first->GetChildValue("code"), "0");
     EXPECT_EQ(first->FindChild("items")->children.back()->GetChildValue("v_amount"), "320");
-    ASSERT_EQ(Ask(fake, "/api/insertRZSOrderVerification", WriteOff("61302", "collect", "180"))->GetChildValue("code"),
+    ASSERT_EQ(Ask(fake, "/api/insertRZSOrderVerification", WriteOff("61302", "collect", "180"))
+                  ->GetChildValue("code"),
               "0");
     EXPECT_EQ(RowOf(*OpenWaybills(fake), "61302")->GetChildValue("v_amount"), "500");
     EXPECT_EQ(fake.RecordStore().Find(kWaybillRecords, "61302")->count("r_amount"), 0u);
@@ -91,7 +94,8 @@ const char* kNewWaybill =
     R"({"items":[{"consignor_name":"TestConsignor","consignee_name":"TestConsignee","dest_station":"NB",)"
     R"("settlement_type":"prepay","prepay":"120","total_fee":"120","department_id":"12"}]})";
 
-TEST(FakeServiceWriteOffListChain, AWaybillSavedAtTheCounterIsListedOnceAcceptedAndItsWriteOffIsTheStoredWaybills)
+TEST(FakeServiceWriteOffListChain,
+     AWaybillSavedAtTheCounterIsListedOnceAcceptedAndItsWriteOffIsTheStoredWaybills)
 {
     FakeService fake;
     const auto saved = Ask(fake, "/api/insertRZSOrder", kNewWaybill);
@@ -120,7 +124,8 @@ TEST(FakeServiceWriteOffListChain, AWaybillSavedAtTheCounterIsListedOnceAccepted
     EXPECT_EQ(waybill->at("v_prepay"), "120");
     EXPECT_EQ(waybill->at("shipping_order_state"), "waiting");
     EXPECT_EQ(RowOf(*OpenWaybills(fake), "90001")->GetChildValue("v_prepay"), "120");
-    EXPECT_EQ(Ask(fake, "/api/insertRZSOrderVerification", WriteOff("90001", "prepay", "0.01"))->GetChildValue("code"),
+    EXPECT_EQ(Ask(fake, "/api/insertRZSOrderVerification", WriteOff("90001", "prepay", "0.01"))
+                  ->GetChildValue("code"),
               "400");
     // The editor still reads the waybill as its own, not as a write-off document.
     const auto opened = Ask(fake, "/api/queryRZSOrder", R"({"id":"90001"})");
@@ -131,13 +136,13 @@ TEST(FakeServiceWriteOffListChain, AWaybillSavedAtTheCounterIsListedOnceAccepted
 TEST(FakeServiceWriteOffListChain, ClosingMovesADocumentBetweenTheOpenAndTheClosedList)
 {
     FakeService fake;
-    const auto closed = Ask(fake, "/api/closeRZSOrder",
-                            R"({"items":[{"id":"61301","closed_remark":"month end"}]})");
+    const auto closed =
+        Ask(fake, "/api/closeRZSOrder", R"({"items":[{"id":"61301","closed_remark":"month end"}]})");
     ASSERT_EQ(closed->GetChildValue("code"), "0");
     EXPECT_EQ(OpenWaybills(fake)->FindChild("items")->FindChildWhere("id", "61301"), nullptr);
-    const auto closedList =
-        Ask(fake, "/api/queryRZSOrder",
-            R"({"rz_query_type":"fee|finance|receipt|settlement","query":[{"name":"is_closed","value":"1"}]})");
+    const auto closedList = Ask(
+        fake, "/api/queryRZSOrder",
+        R"({"rz_query_type":"fee|finance|receipt|settlement","query":[{"name":"is_closed","value":"1"}]})");
     ASSERT_NE(RowOf(*closedList, "61301"), nullptr);
     EXPECT_EQ(RowOf(*closedList, "61301")->GetChildValue("closed_remark"), "month end");
 
@@ -183,17 +188,21 @@ TEST(FakeServiceWriteOffListChain, TheBarsConsignorAndSettlementNarrowTheWaybill
         for (const auto& [field, value] : c.fields)
             conditions += R"(,")" + field + R"(":")" + value + R"(")";
         // A page of one row still counts every waybill the conditions keep.
-        const auto first = Ask(fake, "/api/queryRZSOrder",
-                               R"({"rz_query_type":"fee|finance|receipt|settlement","strict":"1","offset":"0",)"
-                               R"("rows":"1","is_closed":"2")" + conditions + "}");
+        const auto first =
+            Ask(fake, "/api/queryRZSOrder",
+                R"({"rz_query_type":"fee|finance|receipt|settlement","strict":"1","offset":"0",)"
+                R"("rows":"1","is_closed":"2")" +
+                    conditions + "}");
         ASSERT_EQ(first->GetChildValue("code"), "0");
         ASSERT_NE(first->FindChild("sum"), nullptr);
         EXPECT_EQ(first->FindChild("sum")->GetChildValue("total_rows"), std::to_string(expected.size()));
         ASSERT_EQ(first->FindChild("items")->children.size(), 1u);
         EXPECT_EQ(first->FindChild("items")->children.front()->GetChildValue("id"), expected.front());
-        const auto whole = Ask(fake, "/api/queryRZSOrder",
-                               R"({"rz_query_type":"fee|finance|receipt|settlement","strict":"1","offset":"0",)"
-                               R"("rows":"100","is_closed":"2")" + conditions + "}");
+        const auto whole =
+            Ask(fake, "/api/queryRZSOrder",
+                R"({"rz_query_type":"fee|finance|receipt|settlement","strict":"1","offset":"0",)"
+                R"("rows":"100","is_closed":"2")" +
+                    conditions + "}");
         std::vector<std::string> listed;
         for (const auto& row : whole->FindChild("items")->children)
             listed.push_back(row->GetChildValue("id"));
@@ -228,13 +237,13 @@ const EnteredRecord kEnteredRecords[] = {
      u8R"({"items":[{"id":"","department_id":"12","vehicle_number":"浙A8K615","origin_station":"萧山",)"
      u8R"("dest_station":"合肥","consignor_name":"杭州天禾电器有限公司","settlement_type":"monthly","monthly":"3200",)"
      u8R"("number_of_receipt":"1","DISPATCH_GOODS_INFO":[{"iseq":"1","goods_name":"空调外机","piece":"64"}]}]})",
-     &kFleetDispatchRecords, "number", "/api/queryDispatch", "monthly", "3200", "/api/insertDispatchVerification",
-     "/api/queryDispatch", R"({"offset":"0","rows":"100"})"},
+     &kFleetDispatchRecords, "number", "/api/queryDispatch", "monthly", "3200",
+     "/api/insertDispatchVerification", "/api/queryDispatch", R"({"offset":"0","rows":"100"})"},
     {"a stock-in order entered on its page", "/api/v1/wms/in/insert",
      u8R"({"items":[{"customer_name":"杭州恒达纺织有限公司","warehouse_id":"21","total_fee":"420",)"
      u8R"("WMS_ORDER_GOODS_LIST":[{"number":"SP-1001","quantity":"5"}]}]})",
-     &kStockInOrderRecords, "note_number", "/api/v1/wms/order/query", "total_fee", "420", "/api/v1/wms/order/verification",
-     "/api/v1/wms/in/query", R"({"offset":"0","rows":"100"})"},
+     &kStockInOrderRecords, "note_number", "/api/v1/wms/order/query", "total_fee", "420",
+     "/api/v1/wms/order/verification", "/api/v1/wms/in/query", R"({"offset":"0","rows":"100"})"},
     {"a T order's expense entered on its page", "/api/insertRZTOrderExpense",
      u8R"({"items":[{"order_id":"88101","order_number":"TO2612100101","supplier":"宁波顺达物流",)"
      u8R"("incurred_date":"2026-12-19","r_freight":"300","r_total_fee":"300"}]})",
@@ -312,19 +321,22 @@ INSTANTIATE_TEST_SUITE_P(Kinds, FakeServiceWriteOffListEntered, ::testing::Value
 TEST(FakeServiceWriteOffListChain, ADistributionFeeStoredWithItsTransportOrderIsWrittenOffAndReadBackThere)
 {
     FakeService fake;
-    const auto waybill = Ask(fake, "/api/insertRZSOrder",
-                             R"({"items":[{"consignor_name":"杭州衡远","consignee_name":"宁波港","piece":"6",)"
-                             R"("department_id":"7","weight":"300"}]})");
+    const auto waybill =
+        Ask(fake, "/api/insertRZSOrder",
+            R"({"items":[{"consignor_name":"杭州衡远","consignee_name":"宁波港","piece":"6",)"
+            R"("department_id":"7","weight":"300"}]})");
     const std::string waybillId = waybill->FindChild("items")->children.front()->GetChildValue("id");
     ASSERT_EQ(Ask(fake, "/api/acceptRZSOrder", Named(waybillId))->GetChildValue("code"), "0");
     const auto order = Ask(fake, "/api/insertRZTransportOrder",
                            R"({"items":[{"vehicle_number":"浙A5T302","department_id":"7",)"
                            R"("transport_order_state":"loaded","transport_type":"ltll"}]})");
     const std::string orderId = order->FindChild("items")->children.front()->GetChildValue("id");
-    const std::string line = R"({"transport_order_id":")" + orderId + R"(","shipping_order_id":")" + waybillId + R"(")";
-    ASSERT_EQ(Ask(fake, "/api/insertRZTransportOrderRelateGoods", R"({"items":[)" + line + R"(,"iseq":"1"}]})")
-                  ->GetChildValue("code"),
-              "0");
+    const std::string line =
+        R"({"transport_order_id":")" + orderId + R"(","shipping_order_id":")" + waybillId + R"(")";
+    ASSERT_EQ(
+        Ask(fake, "/api/insertRZTransportOrderRelateGoods", R"({"items":[)" + line + R"(,"iseq":"1"}]})")
+            ->GetChildValue("code"),
+        "0");
     ASSERT_EQ(Ask(fake, "/api/updateRZDistribution", R"({"items":[)" + line + R"(,"r_total_fee":"75"}]})")
                   ->GetChildValue("code"),
               "0");
@@ -335,15 +347,18 @@ TEST(FakeServiceWriteOffListChain, ADistributionFeeStoredWithItsTransportOrderIs
     const CAPPParamItem* row = RowOf(*listed, waybillId);
     ASSERT_NE(row, nullptr) << listed->ToJson();
     EXPECT_EQ(row->GetChildValue("r_total_fee"), "75");
-    const auto booked = Ask(fake, "/api/insertRZDistributionVerification", WriteOff(waybillId, "r_total_fee", "75"));
+    const auto booked =
+        Ask(fake, "/api/insertRZDistributionVerification", WriteOff(waybillId, "r_total_fee", "75"));
     ASSERT_EQ(booked->GetChildValue("code"), "0") << booked->ToJson();
 
-    const auto rows = Ask(fake, "/api/queryRZDistribution", R"({"transport_order_id":")" + orderId + R"(","offset":"0"})");
+    const auto rows =
+        Ask(fake, "/api/queryRZDistribution", R"({"transport_order_id":")" + orderId + R"(","offset":"0"})");
     const CAPPParamItem* fee = RowOf(*rows, "shipping_order_id", waybillId);
     ASSERT_NE(fee, nullptr) << rows->ToJson();
     EXPECT_EQ(fee->GetChildValue("v_r_total_fee"), "75");
     EXPECT_EQ(fee->GetChildValue("v_amount"), "75");
-    EXPECT_EQ(RowOf(*Ask(fake, "/api/queryRZDistributionFinance", openList), waybillId)->GetChildValue("v_r_total_fee"),
+    EXPECT_EQ(RowOf(*Ask(fake, "/api/queryRZDistributionFinance", openList), waybillId)
+                  ->GetChildValue("v_r_total_fee"),
               "75");
     EXPECT_EQ(Ask(fake, "/api/insertRZDistributionVerification", WriteOff(waybillId, "r_total_fee", "0.01"))
                   ->GetChildValue("code"),
@@ -355,19 +370,22 @@ TEST(FakeServiceWriteOffListChain, ADistributionFeeStoredWithItsTransportOrderIs
 TEST(FakeServiceWriteOffListChain, ADistributionFeeSavedAgainKeepsWhatWasWrittenOff)
 {
     FakeService fake;
-    const auto waybill = Ask(fake, "/api/insertRZSOrder",
-                             R"({"items":[{"consignor_name":"杭州衡远","consignee_name":"宁波港","piece":"6",)"
-                             R"("department_id":"7","weight":"300"}]})");
+    const auto waybill =
+        Ask(fake, "/api/insertRZSOrder",
+            R"({"items":[{"consignor_name":"杭州衡远","consignee_name":"宁波港","piece":"6",)"
+            R"("department_id":"7","weight":"300"}]})");
     const std::string waybillId = waybill->FindChild("items")->children.front()->GetChildValue("id");
     ASSERT_EQ(Ask(fake, "/api/acceptRZSOrder", Named(waybillId))->GetChildValue("code"), "0");
     const auto order = Ask(fake, "/api/insertRZTransportOrder",
                            R"({"items":[{"vehicle_number":"浙A5T302","department_id":"7",)"
                            R"("transport_order_state":"loaded","transport_type":"ltll"}]})");
     const std::string orderId = order->FindChild("items")->children.front()->GetChildValue("id");
-    const std::string line = R"({"transport_order_id":")" + orderId + R"(","shipping_order_id":")" + waybillId + R"(")";
-    ASSERT_EQ(Ask(fake, "/api/insertRZTransportOrderRelateGoods", R"({"items":[)" + line + R"(,"iseq":"1"}]})")
-                  ->GetChildValue("code"),
-              "0");
+    const std::string line =
+        R"({"transport_order_id":")" + orderId + R"(","shipping_order_id":")" + waybillId + R"(")";
+    ASSERT_EQ(
+        Ask(fake, "/api/insertRZTransportOrderRelateGoods", R"({"items":[)" + line + R"(,"iseq":"1"}]})")
+            ->GetChildValue("code"),
+        "0");
     ASSERT_EQ(Ask(fake, "/api/updateRZDistribution", R"({"items":[)" + line + R"(,"r_total_fee":"75"}]})")
                   ->GetChildValue("code"),
               "0");
@@ -388,7 +406,8 @@ TEST(FakeServiceWriteOffListChain, ADistributionFeeSavedAgainKeepsWhatWasWritten
     EXPECT_EQ(row->GetChildValue("v_r_total_fee"), "30");
     EXPECT_EQ(row->GetChildValue("v_amount"), "30");
     EXPECT_EQ(row->GetChildValue("r_remark"), "改派");
-    const auto rows = Ask(fake, "/api/queryRZDistribution", R"({"transport_order_id":")" + orderId + R"(","offset":"0"})");
+    const auto rows =
+        Ask(fake, "/api/queryRZDistribution", R"({"transport_order_id":")" + orderId + R"(","offset":"0"})");
     const CAPPParamItem* fee = RowOf(*rows, "shipping_order_id", waybillId);
     ASSERT_NE(fee, nullptr) << rows->ToJson();
     EXPECT_EQ(fee->GetChildValue("v_r_total_fee"), "30");
@@ -425,27 +444,27 @@ const Refusal kRefusals[] = {
      R"({"items":[{"bill_id":"61302","amount":"10"}]})", "400", "61302", "v_collect", "0.00"},
     {"a fee closed without naming it", "/api/closeFee", R"({"items":[{"id":"61302"}]})", "400", "61302",
      "is_collect_closed", ""},
-    {"a verify of a row without its id", "/api/verifyRZTransportOrder", R"({"items":[{"id":"71101"},{"remark":"x"}]})",
-     "400", "71101", "is_verified", "0"},
+    {"a verify of a row without its id", "/api/verifyRZTransportOrder",
+     R"({"items":[{"id":"71101"},{"remark":"x"}]})", "400", "71101", "is_verified", "0"},
     // Beyond what is open.
     {"a write-off beyond what the fee owes", "/api/insertRZSOrderVerification",
-     R"({"items":[{"bill_id":"61302","fee_type":"collect","amount":"480.01"}]})", "400", "61302",
-     "v_collect", "0.00"},
+     R"({"items":[{"bill_id":"61302","fee_type":"collect","amount":"480.01"}]})", "400", "61302", "v_collect",
+     "0.00"},
     // Out of order: the step's starting state, a voided document, a fee closed twice.
-    {"verifying a verified document", "/api/verifyRZTransportOrder", R"({"items":[{"id":"71101"},{"id":"71102"}]})",
+    {"verifying a verified document", "/api/verifyRZTransportOrder",
+     R"({"items":[{"id":"71101"},{"id":"71102"}]})", "409", "71101", "is_verified", "0"},
+    {"taking back an audit never made", "/api/unverifyRZTransportOrder", R"({"items":[{"id":"71101"}]})",
      "409", "71101", "is_verified", "0"},
-    {"taking back an audit never made", "/api/unverifyRZTransportOrder", R"({"items":[{"id":"71101"}]})", "409",
-     "71101", "is_verified", "0"},
-    {"closing a closed document", "/api/closeRZTransportOrder", R"({"items":[{"id":"71101"},{"id":"71103"}]})",
-     "409", "71101", "is_closed", "0"},
-    {"reopening an open document", "/api/uncloseRZTransportOrder", R"({"items":[{"id":"71103"},{"id":"71101"}]})",
-     "409", "71103", "is_closed", "1"},
+    {"closing a closed document", "/api/closeRZTransportOrder",
+     R"({"items":[{"id":"71101"},{"id":"71103"}]})", "409", "71101", "is_closed", "0"},
+    {"reopening an open document", "/api/uncloseRZTransportOrder",
+     R"({"items":[{"id":"71103"},{"id":"71101"}]})", "409", "71103", "is_closed", "1"},
     {"reopening a voided closed document", "/api/uncloseRZTransportOrder",
      R"({"items":[{"id":"71103"},{"id":"71107"}]})", "409", "71103", "is_closed", "1"},
-    {"verifying a voided document", "/api/verifyRZSOrder", R"({"items":[{"id":"61301"},{"id":"61306"}]})", "409",
-     "61301", "is_verified", "0"},
-    {"reopening a fee never closed", "/api/uncloseFee", R"({"items":[{"id":"61302","fee_type":"collect"}]})", "409",
-     "61302", "is_collect_closed", ""},
+    {"verifying a voided document", "/api/verifyRZSOrder", R"({"items":[{"id":"61301"},{"id":"61306"}]})",
+     "409", "61301", "is_verified", "0"},
+    {"reopening a fee never closed", "/api/uncloseFee", R"({"items":[{"id":"61302","fee_type":"collect"}]})",
+     "409", "61302", "is_collect_closed", ""},
     // The T orders 订单管理 keeps: 88101 owes 122.40, 88106 is audited.
     {"a T order write-off naming an order not held", "/api/verificationRZTOrder",
      R"({"items":[{"bill_id":"88101","fee_type":"total_fee","amount":"10"},{"bill_id":"99999","fee_type":"total_fee","amount":"10"}]})",
@@ -453,17 +472,19 @@ const Refusal kRefusals[] = {
     {"a T order write-off without its fee", "/api/verificationRZTOrder",
      R"({"items":[{"bill_id":"88101","amount":"10"}]})", "400", "88101", "v_total_fee", ""},
     {"a T order write-off beyond what is open", "/api/verificationRZTOrder",
-     R"({"items":[{"bill_id":"88101","fee_type":"total_fee","amount":"122.41"}]})", "400", "88101", "v_total_fee", ""},
-    {"auditing an audited T order", "/api/verifyRZTOrder", R"({"items":[{"id":"88105"},{"id":"88106"}]})", "409",
-     "88105", "is_verified", "0"},
+     R"({"items":[{"bill_id":"88101","fee_type":"total_fee","amount":"122.41"}]})", "400", "88101",
+     "v_total_fee", ""},
+    {"auditing an audited T order", "/api/verifyRZTOrder", R"({"items":[{"id":"88105"},{"id":"88106"}]})",
+     "409", "88105", "is_verified", "0"},
     // The transfer orders 中转管理 keeps: 75001 owes 355 prepaid, 75003 is audited.
     {"a transfer write-off naming an order not held", "/api/insertRZTransferOrderVerification",
      R"({"items":[{"bill_id":"75001","fee_type":"prepay","amount":"10"},{"bill_id":"99999","fee_type":"prepay","amount":"10"}]})",
      "404", "75001", "v_prepay", ""},
     {"a transfer write-off beyond what is open", "/api/insertRZTransferOrderVerification",
-     R"({"items":[{"bill_id":"75001","fee_type":"prepay","amount":"355.01"}]})", "400", "75001", "v_prepay", ""},
-    {"auditing an audited transfer order", "/api/verifyRZTransferOrder", R"({"items":[{"id":"75001"},{"id":"75003"}]})",
-     "409", "75001", "is_verified", "0"},
+     R"({"items":[{"bill_id":"75001","fee_type":"prepay","amount":"355.01"}]})", "400", "75001", "v_prepay",
+     ""},
+    {"auditing an audited transfer order", "/api/verifyRZTransferOrder",
+     R"({"items":[{"id":"75001"},{"id":"75003"}]})", "409", "75001", "is_verified", "0"},
 };
 
 // The case by its name, in the test's listing.
@@ -508,9 +529,10 @@ TEST(FakeServiceWriteOffListChain, EveryNewStandInStartsTheDocumentsFromTheirSam
     // The pages' 33 samples beside the store's own samples of their kinds: 56 waybills (8 of them
     // the departure warehouse's stock, 8 the waybill list's, 6 the statements' drill-down's, 4 on
     // the sample trucks), 8 transport orders and the loading yard's morning truck,
-    // the 6 trucks of another branch coming in, 14 T orders and 9 of their expenses (those the sample order tasks pay among them), 6 transfer orders, 8 fleet dispatch bills
-    // and 8 vehicle dispatch bills (the loading yard's morning bill among them), 14 drayage runs (5 of them the drayage statements', 3 the v1 drayage
-    // statements') with 21 goods lines, 45 stock-in and 45 stock-out orders.
+    // the 6 trucks of another branch coming in, 14 T orders and 9 of their expenses (those the sample order
+    // tasks pay among them), 6 transfer orders, 8 fleet dispatch bills and 8 vehicle dispatch bills (the
+    // loading yard's morning bill among them), 14 drayage runs (5 of them the drayage statements', 3 the v1
+    // drayage statements') with 21 goods lines, 45 stock-in and 45 stock-out orders.
     size_t held = 0;
     for (const StoreTable* table : WriteOffListTables())
         held += fresh.RecordStore().Query(*table, {}).size();

@@ -25,56 +25,127 @@ const char* kRecordList = R"({"offset":"0","rows":"100"})";
 struct RecordCase {
     const char* name;
     const char* path;
-    std::string body;          // the write-off as its page sends it
-    const char* records;       // the 核销记录 page's query path
-    const char* read;          // the document's list, as its page asks
+    std::string body;    // the write-off as its page sends it
+    const char* records; // the 核销记录 page's query path
+    const char* read;    // the document's list, as its page asks
     const char* readBody;
     const char* id;
-    const char* numberField;   // the document's number as its list shows it
+    const char* numberField;        // the document's number as its list shows it
     std::vector<const char*> moved; // the document's amounts the write-off moves, the verified one first
     const char* billType;
     const char* fee;
     const char* amount;
-    bool received;             // money in, or out
+    bool received; // money in, or out
 };
 
 // What the clerk gives with every write-off on the form.
-const std::string kGiven = R"("payment_type":"bank","account_set_id":"801","receiver_name":")" + U8(u8"李会计") +
-                           R"(","remark":")" + U8(u8"月末核销") + R"(")";
+const std::string kGiven = R"("payment_type":"bank","account_set_id":"801","receiver_name":")" +
+                           U8(u8"李会计") + R"(","remark":")" + U8(u8"月末核销") + R"(")";
 
 std::string OnDocument(const char* id, const char* fee, const char* amount)
 {
-    return std::string(R"({"items":[{"bill_id":")") + id + R"(","fee_type":")" + fee + R"(","amount":")" + amount +
-           R"(",)" + kGiven + "}]}";
+    return std::string(R"({"items":[{"bill_id":")") + id + R"(","fee_type":")" + fee + R"(","amount":")" +
+           amount + R"(",)" + kGiven + "}]}";
 }
 
 std::string OnStatement(const char* id, const char* field, const char* amount)
 {
-    return std::string(R"({"items":[{"id":")") + id + R"(",")" + field + R"(":")" + amount + R"(",)" + kGiven + "}]}";
+    return std::string(R"({"items":[{"id":")") + id + R"(",")" + field + R"(":")" + amount + R"(",)" +
+           kGiven + "}]}";
 }
 
 const RecordCase kCases[] = {
-    {"WaybillList", "/api/insertRZSOrderVerification", OnDocument("61302", "collect", "300"), "/api/queryRZVerification",
-     "/api/queryRZSOrder", R"({"id":"61302","rz_query_type":"fee|finance"})", "61302", "number",
-     {"v_collect", "v_amount"}, "shipping_order", "collect", "300.00", true},
-    {"DispatchList", "/api/insertDispatchVerification", OnDocument("73101", "prepay", "110.5"),
-     "/api/queryRZVerification", "/api/queryDispatch", R"({"id":"73101","rz_query_type":"fee|finance"})", "73101",
-     "number", {"v_prepay", "v_amount", "r_amount"}, "dispatch", "prepay", "110.50", false},
-    {"DrayageGoodsList", "/api/v1/insertRZDrayageVerification", OnDocument("96911", "d_freight", "80"),
-     "/api/v1/verification/query", "/api/v1/queryRZDrayage", R"({"id":"96911","rz_query_type":"fee|finance"})",
-     "96911", "number", {"v_d_freight", "v_amount"}, "drayage_order_relate_goods", "d_freight", "80.00", false},
-    {"CustomerStatement", "/api/verificationRZSOrderStatement", OnStatement("61009", "nv_receivable", "100"),
-     "/api/queryRZVerification", "/api/queryRZSOrderStatement", R"({"id":"61009"})", "61009", "number",
-     {"v_receivable", "nv_receivable", "c_v_receivable"}, "shipping_order_statement", "receivable", "100.00", true},
-    {"CustomerBill", "/api/verificationCustomerBill", OnStatement("76103", "nv_receivable", "12.5"),
-     "/api/queryRZVerification", "/api/queryCustomerBill", "{}", "76103", "order_number",
-     {"v_receivable", "nv_receivable"}, "customer_bill", "receivable", "12.50", true},
-    {"TransferStatement", "/api/verificationRZTransferOrderStatement", OnStatement("82004", "nv_payable", "12.5"),
-     "/api/queryRZVerification", "/api/queryRZTransferOrderStatement", "{}", "82004", "number",
-     {"v_payable", "nv_payable"}, "transfer_order_statement", "payable", "12.50", false},
-    {"DrayageStatement", "/api/v1/verificationRZDrayageStatement", OnStatement("85002", "nv_payable", "10"),
-     "/api/v1/verification/query", "/api/v1/queryRZDrayageStatement", R"({"id":"85002"})", "85002", "number",
-     {"v_payable", "nv_payable"}, "drayage_statement", "payable", "10.00", false},
+    {"WaybillList",
+     "/api/insertRZSOrderVerification",
+     OnDocument("61302", "collect", "300"),
+     "/api/queryRZVerification",
+     "/api/queryRZSOrder",
+     R"({"id":"61302","rz_query_type":"fee|finance"})",
+     "61302",
+     "number",
+     {"v_collect", "v_amount"},
+     "shipping_order",
+     "collect",
+     "300.00",
+     true},
+    {"DispatchList",
+     "/api/insertDispatchVerification",
+     OnDocument("73101", "prepay", "110.5"),
+     "/api/queryRZVerification",
+     "/api/queryDispatch",
+     R"({"id":"73101","rz_query_type":"fee|finance"})",
+     "73101",
+     "number",
+     {"v_prepay", "v_amount", "r_amount"},
+     "dispatch",
+     "prepay",
+     "110.50",
+     false},
+    {"DrayageGoodsList",
+     "/api/v1/insertRZDrayageVerification",
+     OnDocument("96911", "d_freight", "80"),
+     "/api/v1/verification/query",
+     "/api/v1/queryRZDrayage",
+     R"({"id":"96911","rz_query_type":"fee|finance"})",
+     "96911",
+     "number",
+     {"v_d_freight", "v_amount"},
+     "drayage_order_relate_goods",
+     "d_freight",
+     "80.00",
+     false},
+    {"CustomerStatement",
+     "/api/verificationRZSOrderStatement",
+     OnStatement("61009", "nv_receivable", "100"),
+     "/api/queryRZVerification",
+     "/api/queryRZSOrderStatement",
+     R"({"id":"61009"})",
+     "61009",
+     "number",
+     {"v_receivable", "nv_receivable", "c_v_receivable"},
+     "shipping_order_statement",
+     "receivable",
+     "100.00",
+     true},
+    {"CustomerBill",
+     "/api/verificationCustomerBill",
+     OnStatement("76103", "nv_receivable", "12.5"),
+     "/api/queryRZVerification",
+     "/api/queryCustomerBill",
+     "{}",
+     "76103",
+     "order_number",
+     {"v_receivable", "nv_receivable"},
+     "customer_bill",
+     "receivable",
+     "12.50",
+     true},
+    {"TransferStatement",
+     "/api/verificationRZTransferOrderStatement",
+     OnStatement("82004", "nv_payable", "12.5"),
+     "/api/queryRZVerification",
+     "/api/queryRZTransferOrderStatement",
+     "{}",
+     "82004",
+     "number",
+     {"v_payable", "nv_payable"},
+     "transfer_order_statement",
+     "payable",
+     "12.50",
+     false},
+    {"DrayageStatement",
+     "/api/v1/verificationRZDrayageStatement",
+     OnStatement("85002", "nv_payable", "10"),
+     "/api/v1/verification/query",
+     "/api/v1/queryRZDrayageStatement",
+     R"({"id":"85002"})",
+     "85002",
+     "number",
+     {"v_payable", "nv_payable"},
+     "drayage_statement",
+     "payable",
+     "10.00",
+     false},
 };
 
 void PrintTo(const RecordCase& c, std::ostream* out)
@@ -83,7 +154,8 @@ void PrintTo(const RecordCase& c, std::ostream* out)
 }
 
 // The document's row as its list shows it; it must be there.
-const CAPPParamItem& DocumentRow(FakeService& fake, const RecordCase& c, std::unique_ptr<CAPPParamItem>& reply)
+const CAPPParamItem& DocumentRow(FakeService& fake, const RecordCase& c,
+                                 std::unique_ptr<CAPPParamItem>& reply)
 {
     reply = Ask(fake, c.read, c.readBody);
     const CAPPParamItem* row = RowOf(*reply, c.id);
@@ -147,8 +219,9 @@ TEST_P(WriteOffRecordChain, IsListedOnTheRecordsPageAndVoidedThereTheDocumentIsO
 
     // Voided on 核销记录, the document's list shows every amount as it was; a second void is refused.
     const std::string id = record.GetChildValue("id");
-    const std::string voidPath = std::string(c.records) == "/api/queryRZVerification" ? "/api/invalidRZVerification"
-                                                                                      : "/api/v1/verification/invalid";
+    const std::string voidPath = std::string(c.records) == "/api/queryRZVerification"
+                                     ? "/api/invalidRZVerification"
+                                     : "/api/v1/verification/invalid";
     const std::string named = R"({"items":[{"id":")" + id + R"("}]})";
     ASSERT_EQ(Ask(fake, voidPath, named)->GetChildValue("code"), "0");
     const std::vector<double> after = Amounts(fake, c);
@@ -169,9 +242,10 @@ INSTANTIATE_TEST_SUITE_P(Pages, WriteOffRecordChain, testing::ValuesIn(kCases),
 TEST(WriteOffRecordChain, EachFeeOfABatchIsItsOwnRecordAndVoidingOneGivesBackOnlyThatFee)
 {
     FakeService fake;
-    const auto booked = Ask(fake, "/api/insertRZSOrderVerification",
-                            R"({"items":[{"bill_id":"61302","fee_type":"collect","amount":"300","target":")" +
-                                U8(u8"宁波收货方") + R"("},{"bill_id":"61302","fee_type":"collection_fee","amount":"20"}]})");
+    const auto booked =
+        Ask(fake, "/api/insertRZSOrderVerification",
+            R"({"items":[{"bill_id":"61302","fee_type":"collect","amount":"300","target":")" +
+                U8(u8"宁波收货方") + R"("},{"bill_id":"61302","fee_type":"collection_fee","amount":"20"}]})");
     ASSERT_EQ(booked->GetChildValue("code"), "0") << booked->ToJson();
     const auto records = Ask(fake, "/api/queryRZVerification", kRecordList);
     const auto& items = records->FindChild("items")->children;
@@ -186,7 +260,8 @@ TEST(WriteOffRecordChain, EachFeeOfABatchIsItsOwnRecordAndVoidingOneGivesBackOnl
     EXPECT_EQ(collection.GetChildValue("fee_type"), "collection_fee");
     EXPECT_EQ(collection.GetChildValue("amount"), "20.00");
 
-    ASSERT_EQ(Ask(fake, "/api/invalidRZVerification", R"({"items":[{"id":")" + collection.GetChildValue("id") + R"("}]})")
+    ASSERT_EQ(Ask(fake, "/api/invalidRZVerification",
+                  R"({"items":[{"id":")" + collection.GetChildValue("id") + R"("}]})")
                   ->GetChildValue("code"),
               "0");
     const auto waybill = Ask(fake, "/api/queryRZSOrder", R"({"id":"61302","rz_query_type":"fee|finance"})");

@@ -1,5 +1,5 @@
-#include "tests/support/FakeService.h"
 #include "tests/support/HttpTestServer.h"
+#include "tests/support/FakeService.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // Every stand-in starts with the same books, a copy of its own: the records, their order and the
 // counters a fresh seeding writes on that day, and nothing another stand-in wrote.
 
+#include "tests/support/SeededBooks.h"
 #include "platform/system/SysTime.h"
 #include "platform/testing/TestSeams.h"
 #include "src/json/Json.h"
@@ -8,7 +9,6 @@
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
-#include "tests/support/SeededBooks.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +52,8 @@ std::string FirstDifference(const std::vector<FakeRecordStore::Record>& fresh,
             const std::string was = seeded != fresh[i].end() ? seeded->second : "(none)";
             const std::string is = copied != copy[i].end() ? copied->second : "(none)";
             if (was != is)
-                return "record " + std::to_string(i) + " field " + field + ": seeded " + was + ", copied " + is;
+                return "record " + std::to_string(i) + " field " + field + ": seeded " + was + ", copied " +
+                       is;
         }
     }
     if (fresh.size() != copy.size())
@@ -132,7 +133,8 @@ TEST(SeededBooks, WhatOneStandInWritesTheNextDoesNotHold)
         const auto stored = store.Insert(kWaybillRecords, *NewBooksWaybill("Qian"));
         ASSERT_TRUE(stored);
         added = stored->at("id");
-        ASSERT_TRUE(store.Update(kWaybillRecords, changed, FakeRecordStore::Record{{"consignor_name", "Sun"}}));
+        ASSERT_TRUE(
+            store.Update(kWaybillRecords, changed, FakeRecordStore::Record{{"consignor_name", "Sun"}}));
         ASSERT_TRUE(store.Remove(kWaybillRecords, removed));
     }
     FakeService next;

@@ -28,11 +28,13 @@ struct StockOrderStep {
 
 // The list's state steps, and 进出库费's 审核 and 结清 of either kind.
 const StockOrderStep kStockOrderSteps[] = {
-    {"StockInBroken", "/api/v1/wms/in/break", &kStockInOrderRecords, "71010", "wms_order_state", "waiting", "break"},
+    {"StockInBroken", "/api/v1/wms/in/break", &kStockInOrderRecords, "71010", "wms_order_state", "waiting",
+     "break"},
     {"StockOutBroken", "/api/v1/wms/out/break", &kStockOutOrderRecords, "72010", "wms_order_state", "waiting",
      "break"},
     {"StockInVerified", "/api/v1/wms/order/verify", &kStockInOrderRecords, "71002", "is_verified", "0", "1"},
-    {"StockOutUnverified", "/api/v1/wms/order/unverify", &kStockOutOrderRecords, "72016", "is_verified", "1", "0"},
+    {"StockOutUnverified", "/api/v1/wms/order/unverify", &kStockOutOrderRecords, "72016", "is_verified", "1",
+     "0"},
     {"StockOutClosed", "/api/v1/wms/order/close", &kStockOutOrderRecords, "72002", "is_closed", "0", "1"},
 };
 
@@ -63,8 +65,9 @@ TEST_P(StockOrderChangeLog, AStateStepIsLoggedUnderTheOrdersIdAndCounted)
                            row->GetChildValue("new_value") + "|" + row->GetChildValue("op_name"));
     // The counter's own row first, then the state.
     const std::string who = LoggedOperator();
-    EXPECT_EQ(rows, (std::vector<std::string>{"update_count:0>1|" + who, std::string(step.field) + ":" + step.was +
-                                                                             ">" + step.now + "|" + who}));
+    EXPECT_EQ(rows,
+              (std::vector<std::string>{"update_count:0>1|" + who, std::string(step.field) + ":" + step.was +
+                                                                       ">" + step.now + "|" + who}));
     EXPECT_EQ(fake.RecordStore().Find(*step.table, step.id)->at("update_count"), "1");
 }
 

@@ -38,7 +38,8 @@ inline std::vector<std::string> ListsShown(FakeService& fake, const std::vector<
     return shown;
 }
 
-inline void ExpectRefusedLeavingListsAsTheyWere(const StoreRefusal& refusal, const std::vector<ShownList>& lists)
+inline void ExpectRefusedLeavingListsAsTheyWere(const StoreRefusal& refusal,
+                                                const std::vector<ShownList>& lists)
 {
     FakeService fake;
     const std::vector<std::string> before = ListsShown(fake, lists);

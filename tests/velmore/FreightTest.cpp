@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include "tests/velmore/FeeRecords.h"
@@ -33,16 +33,14 @@ std::unique_ptr<CAPPParamItem> RateList(std::initializer_list<FieldList> records
 
 INT64 PriceInto(CAPPParamItem& result, const CAPPParamItem& rates, const Shipment& s)
 {
-    return CalcFreightByPriceType(s.vehicleType, s.goodsNature, 2, 3, s.priceDecimals,
-                                  s.feeDecimals, s.pieces, s.weight, s.weightUnit, s.volume,
-                                  s.volumeUnit, &rates, &result);
+    return CalcFreightByPriceType(s.vehicleType, s.goodsNature, 2, 3, s.priceDecimals, s.feeDecimals,
+                                  s.pieces, s.weight, s.weightUnit, s.volume, s.volumeUnit, &rates, &result);
 }
 
 INT64 PriceInto(CAPPParamItem& result, const std::unique_ptr<CAPPParamItem>& rates, const Shipment& s)
 {
     return PriceInto(result, *rates, s);
 }
-
 
 struct Outcome {
     const char* priceType;
@@ -81,11 +79,12 @@ TEST(FreightByPriceType, ConvertsQuantitiesAndRestatesPricesPerOrderUnit)
         {"weight", "", "5", {.weight = "10"}, {"weight", "", "0"}},
     };
     for (const Case& c : cases) {
-        const auto rates = RateList(
-            {{{"price_type", c.priceType}, {"value_unit", c.valueUnit}, {"price", c.price}}});
+        const auto rates =
+            RateList({{{"price_type", c.priceType}, {"value_unit", c.valueUnit}, {"price", c.price}}});
         CAPPParamItem result;
         EXPECT_EQ(PriceInto(result, rates, c.shipment), 0);
-        ExpectOutcome(result, c.outcome, std::string(c.priceType) + " " + c.shipment.weightUnit + " " + c.price);
+        ExpectOutcome(result, c.outcome,
+                      std::string(c.priceType) + " " + c.shipment.weightUnit + " " + c.price);
     }
 }
 
@@ -121,7 +120,7 @@ TEST(FreightByPriceType, RangeTestsAndRangeFreeRecords)
         {{{"range_op_type", "to"}, {"begin_range", "10"}, {"end_range", "20"}}, "10", "10"},
         {{{"range_op_type", "to"}, {"begin_range", "10"}, {"end_range", "20"}}, "20", "0"},
         {{{"range_op_type", "between"}, {"begin_range", "0"}}, "5", "0"},
-        {{}, "500", "500"},                                                // no range field at all
+        {{}, "500", "500"}, // no range field at all
         {{{"range_op_type", nullptr}, {"starting_value", "5"}, {"starting_price", "4"}}, "3", "4"},
         {{{"range_op_type", nullptr}, {"starting_value", "5"}, {"starting_price", "4"}}, "7", "0"},
     };
@@ -146,31 +145,74 @@ TEST(FreightByPriceType, StartingPricesAndKeepVariants)
     };
     const Case cases[] = {
         // Below the starting value: the starting price with an empty price text.
-        {{{"price_type", "piece"}, {"value_unit", "件"}, {"price", "3"}, {"starting_price", "20"},
-          {"starting_value", "5"}}, {.pieces = "4"}, {"piece", "", "20"}},
+        {{{"price_type", "piece"},
+          {"value_unit", "件"},
+          {"price", "3"},
+          {"starting_price", "20"},
+          {"starting_value", "5"}},
+         {.pieces = "4"},
+         {"piece", "", "20"}},
         // A piece fee equal to the starting price takes the starting price.
-        {{{"price_type", "piece"}, {"value_unit", "件"}, {"price", "3"}, {"starting_price", "15"},
-          {"starting_value", "5"}}, {.pieces = "5"}, {"piece", "", "15"}},
-        {{{"price_type", "piece"}, {"value_unit", "件"}, {"price", "3"}, {"starting_price", "15"},
-          {"starting_value", "5"}}, {.pieces = "6"}, {"piece", "3", "18"}},
+        {{{"price_type", "piece"},
+          {"value_unit", "件"},
+          {"price", "3"},
+          {"starting_price", "15"},
+          {"starting_value", "5"}},
+         {.pieces = "5"},
+         {"piece", "", "15"}},
+        {{{"price_type", "piece"},
+          {"value_unit", "件"},
+          {"price", "3"},
+          {"starting_price", "15"},
+          {"starting_value", "5"}},
+         {.pieces = "6"},
+         {"piece", "3", "18"}},
         // A weight fee equal to the starting price keeps its restated price.
         {{{"price_type", "weight"}, {"value_unit", "kg"}, {"price", "3"}, {"starting_price", "15"}},
-         {.weight = "5"}, {"weight", "3", "15"}},
+         {.weight = "5"},
+         {"weight", "3", "15"}},
         {{{"price_type", "weight"}, {"value_unit", "kg"}, {"price", "3"}, {"starting_price", "16"}},
-         {.weight = "5"}, {"weight", "", "16"}},
-        {{{"price_type", "weight_keep"}, {"value_unit", "kg"}, {"price", "3"}, {"starting_price", "50"},
-          {"starting_value", "10"}}, {.weight = "25"}, {"weight", "", "95"}},
-        {{{"price_type", "volume_keep"}, {"value_unit", "m3"}, {"price", "3"}, {"starting_price", "50"},
-          {"starting_value", "10"}}, {.volume = "12.5"}, {"volume", "", "57.5"}},
+         {.weight = "5"},
+         {"weight", "", "16"}},
+        {{{"price_type", "weight_keep"},
+          {"value_unit", "kg"},
+          {"price", "3"},
+          {"starting_price", "50"},
+          {"starting_value", "10"}},
+         {.weight = "25"},
+         {"weight", "", "95"}},
+        {{{"price_type", "volume_keep"},
+          {"value_unit", "m3"},
+          {"price", "3"},
+          {"starting_price", "50"},
+          {"starting_value", "10"}},
+         {.volume = "12.5"},
+         {"volume", "", "57.5"}},
         // A step record costs its price for the whole matched range.
-        {{{"price_type", "weight"}, {"value_unit", "kg"}, {"price", "500"}, {"is_step_fee", "1"},
-          {"range_op_type", "to"}, {"begin_range", "0"}, {"end_range", "100"}},
-         {.weight = "37"}, {"weight", "500", "500"}},
+        {{{"price_type", "weight"},
+          {"value_unit", "kg"},
+          {"price", "500"},
+          {"is_step_fee", "1"},
+          {"range_op_type", "to"},
+          {"begin_range", "0"},
+          {"end_range", "100"}},
+         {.weight = "37"},
+         {"weight", "500", "500"}},
         // "weight_piece": the weight chooses the range, the pieces are charged.
-        {{{"price_type", "weight_piece"}, {"value_unit", "kg"}, {"price", "5"}, {"range_op_type", "lt"},
-          {"begin_range", "3"}}, {.pieces = "4", .weight = "2.4"}, {"piece", "5", "20"}},
-        {{{"price_type", "weight_piece"}, {"value_unit", "kg"}, {"price", "5"}, {"range_op_type", "lt"},
-          {"begin_range", "3"}}, {.pieces = "4", .weight = "2.5"}, {"weight", "", "0"}},
+        {{{"price_type", "weight_piece"},
+          {"value_unit", "kg"},
+          {"price", "5"},
+          {"range_op_type", "lt"},
+          {"begin_range", "3"}},
+         {.pieces = "4", .weight = "2.4"},
+         {"piece", "5", "20"}},
+        {{{"price_type", "weight_piece"},
+          {"value_unit", "kg"},
+          {"price", "5"},
+          {"range_op_type", "lt"},
+          {"begin_range", "3"}},
+         {.pieces = "4", .weight = "2.5"},
+         {"weight", "", "0"}},
     };
     for (const Case& c : cases) {
         CAPPParamItem rates;
@@ -189,9 +231,13 @@ TEST(FreightByPriceType, DeliveryAndPickupAreWaivedFromTheirThresholds)
     };
     const Case cases[] = {{"100", ""}, {"99.99", "8"}, {"150", ""}};
     for (const Case& c : cases) {
-        const auto rates = RateList({{{"price_type", "weight"}, {"value_unit", "kg"}, {"price", "1"},
-                                               {"delivery_fee", "8"}, {"delivery_value", "100"},
-                                               {"pickup_fee", "6"}, {"pickup_value", "-1"}}});
+        const auto rates = RateList({{{"price_type", "weight"},
+                                      {"value_unit", "kg"},
+                                      {"price", "1"},
+                                      {"delivery_fee", "8"},
+                                      {"delivery_value", "100"},
+                                      {"pickup_fee", "6"},
+                                      {"pickup_value", "-1"}}});
         CAPPParamItem result;
         EXPECT_EQ(PriceInto(result, rates, {.weight = c.weight}), 0);
         EXPECT_EQ(Value(result, "delivery_fee"), c.delivery) << c.weight;
@@ -209,30 +255,41 @@ TEST(FreightByPriceType, FirstApplicableRecordOfATypeAndSlotOrder)
     const Case cases[] = {
         {{{{"price_type", "piece"}, {"value_unit", "件"}, {"price", "2"}},
           {{"price_type", "piece"}, {"value_unit", "件"}, {"price", "5"}}},
-         {.pieces = "3"}, {"piece", "2", "6"}},
+         {.pieces = "3"},
+         {"piece", "2", "6"}},
         // A record whose range fails does not count as priced.
-        {{{{"price_type", "piece"}, {"value_unit", "件"}, {"price", "2"}, {"range_op_type", "gt"},
+        {{{{"price_type", "piece"},
+           {"value_unit", "件"},
+           {"price", "2"},
+           {"range_op_type", "gt"},
            {"begin_range", "10"}},
           {{"price_type", "piece"}, {"value_unit", "件"}, {"price", "5"}}},
-         {.pieces = "3"}, {"piece", "5", "15"}},
+         {.pieces = "3"},
+         {"piece", "5", "15"}},
         // Two price types sharing a slot: the later record wins it.
         {{{{"price_type", "weight"}, {"value_unit", "kg"}, {"price", "9"}},
           {{"price_type", "weight_keep"}, {"value_unit", "kg"}, {"price", "1"}}},
-         {.weight = "10"}, {"weight", "", "10"}},
+         {.weight = "10"},
+         {"weight", "", "10"}},
         // Equal fees keep the earlier slot.
         {{{{"price_type", "piece"}, {"value_unit", "件"}, {"price", "1"}},
           {{"price_type", "weight"}, {"value_unit", "kg"}, {"price", "1"}}},
-         {.pieces = "10", .weight = "10"}, {"weight", "1", "10"}},
+         {.pieces = "10", .weight = "10"},
+         {"weight", "1", "10"}},
         {{{{"price_type", "volume"}, {"value_unit", "m3"}, {"price", "4"}},
           {{"price_type", "piece"}, {"value_unit", "件"}, {"price", "2"}}},
-         {.pieces = "4", .volume = "2"}, {"piece", "2", "8"}},
+         {.pieces = "4", .volume = "2"},
+         {"piece", "2", "8"}},
         {{{{"price_type", "vehicle_type"}, {"value_unit", "辆"}, {"vehicle_type", "9.6m"}, {"price", "800"}},
           {{"price_type", "weight"}, {"value_unit", "kg"}, {"price", "1"}}},
-         {.weight = "10", .vehicleType = "9.6m"}, {"vehicle_type", "800", "800"}},
+         {.weight = "10", .vehicleType = "9.6m"},
+         {"vehicle_type", "800", "800"}},
         {{{{"price_type", "vehicle_type"}, {"value_unit", "辆"}, {"vehicle_type", "9.6m"}, {"price", "800"}}},
-         {.weight = "10"}, {"weight", "", "0"}},
+         {.weight = "10"},
+         {"weight", "", "0"}},
         {{{{"price_type", "vehicle_type"}, {"vehicle_type", "9.6m"}, {"price", "800"}}},
-         {.weight = "10", .vehicleType = "9.6m"}, {"weight", "", "0"}},
+         {.weight = "10", .vehicleType = "9.6m"},
+         {"weight", "", "0"}},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         CAPPParamItem rates;
@@ -246,7 +303,8 @@ TEST(FreightByPriceType, FirstApplicableRecordOfATypeAndSlotOrder)
 
 TEST(FreightByPriceType, VolumetricWeightReplacesASmallerWeight)
 {
-    const auto rates = RateList({{{"price_type", "f_weight"}, {"value_unit", "kg"}, {"vk", "200"}, {"price", "1"}},
+    const auto rates =
+        RateList({{{"price_type", "f_weight"}, {"value_unit", "kg"}, {"vk", "200"}, {"price", "1"}},
                   {{"price_type", "weight"}, {"value_unit", "kg"}, {"price", "0.5"}}});
     CAPPParamItem result;
     EXPECT_EQ(PriceInto(result, rates, {.weight = "100", .volume = "2"}), 0);
@@ -256,23 +314,27 @@ TEST(FreightByPriceType, VolumetricWeightReplacesASmallerWeight)
     EXPECT_EQ(Value(result, "volume_x_k"), "400");
 
     // A weight record without a weight charges the volumetric weight of its own factor.
-    const auto own = RateList({{{"price_type", "weight"}, {"value_unit", "kg"}, {"vk", "200"}, {"price", "0.5"}}});
+    const auto own =
+        RateList({{{"price_type", "weight"}, {"value_unit", "kg"}, {"vk", "200"}, {"price", "0.5"}}});
     CAPPParamItem ownResult;
     EXPECT_EQ(PriceInto(ownResult, own, {.pieces = "1", .volume = "2"}), 0);
     ExpectOutcome(ownResult, {"weight", "0.5", "200"}, "own factor");
     EXPECT_EQ(Value(ownResult, "vk"), "200");
 
     // A factor present but null is 0: no fallback to "volume_k", and the keys are cleared.
-    const auto nullFactor = RateList({{{"price_type", "weight"}, {"value_unit", "kg"},
-                                                {"vk", nullptr}, {"volume_k", "200"}, {"price", "0.5"}}});
+    const auto nullFactor = RateList({{{"price_type", "weight"},
+                                       {"value_unit", "kg"},
+                                       {"vk", nullptr},
+                                       {"volume_k", "200"},
+                                       {"price", "0.5"}}});
     CAPPParamItem nullResult;
     nullResult.SetChildValue("volume_k", "stale");
     EXPECT_EQ(PriceInto(nullResult, nullFactor, {.pieces = "1", .volume = "2"}), 0);
     ExpectOutcome(nullResult, {"weight", "0.5", "0"}, "null factor");
     EXPECT_EQ(Value(nullResult, "volume_k"), "");
     // "volume_k" serves when the record has no "vk" field at all.
-    const auto fallback = RateList(
-        {{{"price_type", "weight"}, {"value_unit", "kg"}, {"volume_k", "200"}, {"price", "0.5"}}});
+    const auto fallback =
+        RateList({{{"price_type", "weight"}, {"value_unit", "kg"}, {"volume_k", "200"}, {"price", "0.5"}}});
     CAPPParamItem fallbackResult;
     EXPECT_EQ(PriceInto(fallbackResult, fallback, {.pieces = "1", .volume = "2"}), 0);
     EXPECT_EQ(Value(fallbackResult, "freight"), "200");
@@ -286,8 +348,8 @@ TEST(FreightByPriceType, GoodsNaturesLimitRecords)
         const char* freight;
     };
     const Case cases[] = {
-        {"A|B", "B", "3"}, {"A", "B", "0"}, {"A/B", "B", "3"}, {"", "B", "3"},
-        {"A|B/C", "B/C", "3"}, {"A", "", "3"}, {"AB", "B", "0"},
+        {"A|B", "B", "3"},     {"A", "B", "0"}, {"A/B", "B", "3"}, {"", "B", "3"},
+        {"A|B/C", "B/C", "3"}, {"A", "", "3"},  {"AB", "B", "0"},
     };
     for (const Case& c : cases) {
         const auto rates = RateList(
@@ -297,7 +359,8 @@ TEST(FreightByPriceType, GoodsNaturesLimitRecords)
         EXPECT_EQ(Value(result, "freight"), c.freight) << c.natures << " / " << c.input;
     }
     // A record limited to A does not apply even after an earlier record listed B.
-    const auto rates = RateList({{{"price_type", "weight"}, {"value_unit", "kg"}, {"price", "1"}, {"goods_nature", "B"}},
+    const auto rates =
+        RateList({{{"price_type", "weight"}, {"value_unit", "kg"}, {"price", "1"}, {"goods_nature", "B"}},
                   {{"price_type", "piece"}, {"value_unit", "件"}, {"price", "9"}, {"goods_nature", "A"}}});
     CAPPParamItem result;
     EXPECT_EQ(PriceInto(result, rates, {.pieces = "3", .weight = "2", .goodsNature = "B"}), 0);
@@ -314,12 +377,16 @@ TEST(FreightByPriceType, FreightMovesFromPriceToFeeDecimals)
         const char* freight;
     };
     const Case cases[] = {
-        {"12.345", "", 3, 2, "12.35"}, {"12.344", "", 3, 2, "12.34"},
-        {"12.345", "", 3, 4, "12.345"}, {"12.345", "", 2, 0, "12"},
+        {"12.345", "", 3, 2, "12.35"},
+        {"12.344", "", 3, 2, "12.34"},
+        {"12.345", "", 3, 4, "12.345"},
+        {"12.345", "", 2, 0, "12"},
     };
     for (const Case& c : cases) {
-        const auto rates = RateList({{{"price_type", "weight"}, {"value_unit", "kg"},
-                                               {"price", c.price}, {"starting_price", c.startingPrice}}});
+        const auto rates = RateList({{{"price_type", "weight"},
+                                      {"value_unit", "kg"},
+                                      {"price", c.price},
+                                      {"starting_price", c.startingPrice}}});
         CAPPParamItem result;
         EXPECT_EQ(PriceInto(result, rates,
                             {.weight = "1", .priceDecimals = c.priceDecimals, .feeDecimals = c.feeDecimals}),
@@ -353,7 +420,8 @@ TEST(FreightByPriceType, OutOfRangeWritesNothing)
 
 TEST(FreightByPriceType, NegativeQuantitiesArePricedAsGiven)
 {
-    const auto rates = RateList({{{"price_type", "weight"}, {"value_unit", "kg"}, {"price", "2"}, {"starting_price", "-100"}}});
+    const auto rates = RateList(
+        {{{"price_type", "weight"}, {"value_unit", "kg"}, {"price", "2"}, {"starting_price", "-100"}}});
     CAPPParamItem result;
     EXPECT_EQ(PriceInto(result, rates, {.weight = "-5"}), 0);
     // A negative weight lies below the starting value of 0 and takes the starting price; an
@@ -367,8 +435,8 @@ namespace
 INT64 PriceQuotation(CAPPParamItem& result, const std::unique_ptr<CAPPParamItem>& rates,
                      const char* consignee)
 {
-    return CalcFreightByBusinessType(consignee, "", "", 2, 3, 2, 2, "4", "10", "kg", "0", "m3",
-                                     rates.get(), &result);
+    return CalcFreightByBusinessType(consignee, "", "", 2, 3, 2, 2, "4", "10", "kg", "0", "m3", rates.get(),
+                                     &result);
 }
 
 } // namespace
@@ -378,11 +446,18 @@ TEST(FreightByBusinessType, ConsigneeRecordsReplaceTheGeneralOnes)
     const auto rates = RateList({
         {{"business_type", "freight"}, {"price_type", "weight"}, {"value_unit", "kg"}, {"price", "1"}},
         {{"business_type", "loading_fee"}, {"price_type", "piece"}, {"value_unit", "件"}, {"price", "3"}},
-        {{"business_type", "freight"}, {"consignee_name", "华东仓"}, {"price_type", "weight"},
-         {"value_unit", "kg"}, {"price", "2"}, {"delivery_fee", "15"}},
+        {{"business_type", "freight"},
+         {"consignee_name", "华东仓"},
+         {"price_type", "weight"},
+         {"value_unit", "kg"},
+         {"price", "2"},
+         {"delivery_fee", "15"}},
         {{"business_type", ""}, {"price_type", "weight"}, {"value_unit", "kg"}, {"price", "99"}},
-        {{"business_type", "loading_fee"}, {"consignee_name", "别家"}, {"price_type", "piece"},
-         {"value_unit", "件"}, {"price", "7"}},
+        {{"business_type", "loading_fee"},
+         {"consignee_name", "别家"},
+         {"price_type", "piece"},
+         {"value_unit", "件"},
+         {"price", "7"}},
     });
     struct Case {
         const char* consignee;
@@ -421,7 +496,10 @@ TEST(FreightByBusinessType, ScatteredRecordsFormOneGroupInFirstOrder)
 {
     const auto rates = RateList({
         {{"business_type", "delivery_fee"}, {"price_type", "piece"}, {"value_unit", "件"}, {"price", "1"}},
-        {{"business_type", "freight"}, {"price_type", "weight"}, {"value_unit", "kg"}, {"price", "1"},
+        {{"business_type", "freight"},
+         {"price_type", "weight"},
+         {"value_unit", "kg"},
+         {"price", "1"},
          {"delivery_fee", "30"}},
         {{"business_type", "delivery_fee"}, {"price_type", "weight"}, {"value_unit", "kg"}, {"price", "5"}},
     });
@@ -437,14 +515,17 @@ TEST(FreightByBusinessType, ScatteredRecordsFormOneGroupInFirstOrder)
 TEST(FreightByBusinessType, FreightGroupCarriesItsVolumetricFigures)
 {
     const auto rates = RateList({
-        {{"business_type", "freight"}, {"price_type", "f_weight"}, {"value_unit", "kg"}, {"vk", "250"},
+        {{"business_type", "freight"},
+         {"price_type", "f_weight"},
+         {"value_unit", "kg"},
+         {"vk", "250"},
          {"price", "1"}},
     });
     CAPPParamItem result;
     result.SetChildValue("volume_x_k", "stale");
-    EXPECT_EQ(CalcFreightByBusinessType("", "", "", 2, 3, 2, 2, "1", "10", "kg", "2", "m3", rates.get(),
-                                        &result),
-              0);
+    EXPECT_EQ(
+        CalcFreightByBusinessType("", "", "", 2, 3, 2, 2, "1", "10", "kg", "2", "m3", rates.get(), &result),
+        0);
     EXPECT_EQ(Value(result, "price_type"), "volume_k");
     EXPECT_EQ(Value(result, "freight"), "500");
     EXPECT_EQ(Value(result, "volume_x_k"), "500");
@@ -455,7 +536,9 @@ TEST(FreightByBusinessType, OutOfRangeInAnyGroupWritesNothing)
 {
     const auto rates = RateList({
         {{"business_type", "loading_fee"}, {"price_type", "piece"}, {"value_unit", "件"}, {"price", "3"}},
-        {{"business_type", "freight"}, {"price_type", "weight"}, {"value_unit", "kg"},
+        {{"business_type", "freight"},
+         {"price_type", "weight"},
+         {"value_unit", "kg"},
          {"price", "123456789012345678901234567890"}},
     });
     CAPPParamItem result;

@@ -35,46 +35,156 @@ struct FreightHalf {
 // Weights with 2 decimals, volumes with 3, as the business options set them by default.
 const FreightHalf kFreightHalves[] = {
     // 1.5 kg at 0.33 is 0.495; 1.49 kg is 0.4917.
-    {"weight half", {{"price_type", "weight"}, {"value_unit", "kg"}, {"price", "0.33"}}, {.weight = "1.5"}, 2, 2, "0.5"},
-    {"weight below", {{"price_type", "weight"}, {"value_unit", "kg"}, {"price", "0.33"}}, {.weight = "1.49"}, 2, 2, "0.49"},
+    {"weight half",
+     {{"price_type", "weight"}, {"value_unit", "kg"}, {"price", "0.33"}},
+     {.weight = "1.5"},
+     2,
+     2,
+     "0.5"},
+    {"weight below",
+     {{"price_type", "weight"}, {"value_unit", "kg"}, {"price", "0.33"}},
+     {.weight = "1.49"},
+     2,
+     2,
+     "0.49"},
     // Whole fees: 2.5 and 2.49.
-    {"weight whole half", {{"price_type", "weight"}, {"value_unit", "kg"}, {"price", "1"}}, {.weight = "2.5"}, 2, 0, "3"},
-    {"weight whole below", {{"price_type", "weight"}, {"value_unit", "kg"}, {"price", "1"}}, {.weight = "2.49"}, 2, 0, "2"},
+    {"weight whole half",
+     {{"price_type", "weight"}, {"value_unit", "kg"}, {"price", "1"}},
+     {.weight = "2.5"},
+     2,
+     0,
+     "3"},
+    {"weight whole below",
+     {{"price_type", "weight"}, {"value_unit", "kg"}, {"price", "1"}},
+     {.weight = "2.49"},
+     2,
+     0,
+     "2"},
     // A price of three decimals, the fee of two: 3 pieces at 0.165 and at 0.164.
-    {"piece half", {{"price_type", "piece"}, {"value_unit", "件"}, {"price", "0.165"}}, {.pieces = "3"}, 3, 2, "0.5"},
-    {"piece below", {{"price_type", "piece"}, {"value_unit", "件"}, {"price", "0.164"}}, {.pieces = "3"}, 3, 2, "0.49"},
+    {"piece half",
+     {{"price_type", "piece"}, {"value_unit", "件"}, {"price", "0.165"}},
+     {.pieces = "3"},
+     3,
+     2,
+     "0.5"},
+    {"piece below",
+     {{"price_type", "piece"}, {"value_unit", "件"}, {"price", "0.164"}},
+     {.pieces = "3"},
+     3,
+     2,
+     "0.49"},
     // The price itself is read with the price's decimals: 0.165 is 0.17, 0.1649 is 0.16.
-    {"piece price half", {{"price_type", "piece"}, {"value_unit", "件"}, {"price", "0.165"}}, {.pieces = "3"}, 2, 2, "0.51"},
-    {"piece price below", {{"price_type", "piece"}, {"value_unit", "件"}, {"price", "0.1649"}}, {.pieces = "3"}, 2, 2, "0.48"},
+    {"piece price half",
+     {{"price_type", "piece"}, {"value_unit", "件"}, {"price", "0.165"}},
+     {.pieces = "3"},
+     2,
+     2,
+     "0.51"},
+    {"piece price below",
+     {{"price_type", "piece"}, {"value_unit", "件"}, {"price", "0.1649"}},
+     {.pieces = "3"},
+     2,
+     2,
+     "0.48"},
     // The starting price plus the excess over the starting value: 10 + 1.5 x 0.33 = 10.495.
     {"weight_keep half",
-     {{"price_type", "weight_keep"}, {"value_unit", "kg"}, {"price", "0.33"}, {"starting_price", "10"}, {"starting_value", "1"}},
-     {.weight = "2.5"}, 2, 2, "10.5"},
+     {{"price_type", "weight_keep"},
+      {"value_unit", "kg"},
+      {"price", "0.33"},
+      {"starting_price", "10"},
+      {"starting_value", "1"}},
+     {.weight = "2.5"},
+     2,
+     2,
+     "10.5"},
     {"weight_keep below",
-     {{"price_type", "weight_keep"}, {"value_unit", "kg"}, {"price", "0.33"}, {"starting_price", "10"}, {"starting_value", "1"}},
-     {.weight = "2.49"}, 2, 2, "10.49"},
-    {"volume half", {{"price_type", "volume"}, {"value_unit", "m3"}, {"price", "0.33"}}, {.volume = "1.5"}, 2, 2, "0.5"},
-    {"volume below", {{"price_type", "volume"}, {"value_unit", "m3"}, {"price", "0.33"}}, {.volume = "1.499"}, 2, 2, "0.49"},
+     {{"price_type", "weight_keep"},
+      {"value_unit", "kg"},
+      {"price", "0.33"},
+      {"starting_price", "10"},
+      {"starting_value", "1"}},
+     {.weight = "2.49"},
+     2,
+     2,
+     "10.49"},
+    {"volume half",
+     {{"price_type", "volume"}, {"value_unit", "m3"}, {"price", "0.33"}},
+     {.volume = "1.5"},
+     2,
+     2,
+     "0.5"},
+    {"volume below",
+     {{"price_type", "volume"}, {"value_unit", "m3"}, {"price", "0.33"}},
+     {.volume = "1.499"},
+     2,
+     2,
+     "0.49"},
     {"volume_keep half",
-     {{"price_type", "volume_keep"}, {"value_unit", "m3"}, {"price", "0.33"}, {"starting_price", "10"}, {"starting_value", "1"}},
-     {.volume = "2.5"}, 2, 2, "10.5"},
+     {{"price_type", "volume_keep"},
+      {"value_unit", "m3"},
+      {"price", "0.33"},
+      {"starting_price", "10"},
+      {"starting_value", "1"}},
+     {.volume = "2.5"},
+     2,
+     2,
+     "10.5"},
     {"volume_keep below",
-     {{"price_type", "volume_keep"}, {"value_unit", "m3"}, {"price", "0.33"}, {"starting_price", "10"}, {"starting_value", "1"}},
-     {.volume = "2.499"}, 2, 2, "10.49"},
+     {{"price_type", "volume_keep"},
+      {"value_unit", "m3"},
+      {"price", "0.33"},
+      {"starting_price", "10"},
+      {"starting_value", "1"}},
+     {.volume = "2.499"},
+     2,
+     2,
+     "10.49"},
     // The volumetric weight of 1.5 m3 at 1 kg a m3 is 1.5 kg.
-    {"f_weight half", {{"price_type", "f_weight"}, {"value_unit", "kg"}, {"vk", "1"}, {"price", "0.33"}}, {.volume = "1.5"}, 2, 2, "0.5"},
-    {"f_weight below", {{"price_type", "f_weight"}, {"value_unit", "kg"}, {"vk", "1"}, {"price", "0.33"}}, {.volume = "1.49"}, 2, 2, "0.49"},
+    {"f_weight half",
+     {{"price_type", "f_weight"}, {"value_unit", "kg"}, {"vk", "1"}, {"price", "0.33"}},
+     {.volume = "1.5"},
+     2,
+     2,
+     "0.5"},
+    {"f_weight below",
+     {{"price_type", "f_weight"}, {"value_unit", "kg"}, {"vk", "1"}, {"price", "0.33"}},
+     {.volume = "1.49"},
+     2,
+     2,
+     "0.49"},
     // The weight chooses the range, the pieces are charged.
     {"weight_piece half",
-     {{"price_type", "weight_piece"}, {"value_unit", "kg"}, {"price", "0.165"}, {"range_op_type", "lt"}, {"begin_range", "3"}},
-     {.pieces = "3", .weight = "2"}, 3, 2, "0.5"},
+     {{"price_type", "weight_piece"},
+      {"value_unit", "kg"},
+      {"price", "0.165"},
+      {"range_op_type", "lt"},
+      {"begin_range", "3"}},
+     {.pieces = "3", .weight = "2"},
+     3,
+     2,
+     "0.5"},
     {"weight_piece below",
-     {{"price_type", "weight_piece"}, {"value_unit", "kg"}, {"price", "0.164"}, {"range_op_type", "lt"}, {"begin_range", "3"}},
-     {.pieces = "3", .weight = "2"}, 3, 2, "0.49"},
-    {"vehicle half", {{"price_type", "vehicle_type"}, {"value_unit", "辆"}, {"vehicle_type", "9.6m"}, {"price", "0.495"}},
-     {.weight = "1", .vehicleType = "9.6m"}, 3, 2, "0.5"},
-    {"vehicle below", {{"price_type", "vehicle_type"}, {"value_unit", "辆"}, {"vehicle_type", "9.6m"}, {"price", "0.494"}},
-     {.weight = "1", .vehicleType = "9.6m"}, 3, 2, "0.49"},
+     {{"price_type", "weight_piece"},
+      {"value_unit", "kg"},
+      {"price", "0.164"},
+      {"range_op_type", "lt"},
+      {"begin_range", "3"}},
+     {.pieces = "3", .weight = "2"},
+     3,
+     2,
+     "0.49"},
+    {"vehicle half",
+     {{"price_type", "vehicle_type"}, {"value_unit", "辆"}, {"vehicle_type", "9.6m"}, {"price", "0.495"}},
+     {.weight = "1", .vehicleType = "9.6m"},
+     3,
+     2,
+     "0.5"},
+    {"vehicle below",
+     {{"price_type", "vehicle_type"}, {"value_unit", "辆"}, {"vehicle_type", "9.6m"}, {"price", "0.494"}},
+     {.weight = "1", .vehicleType = "9.6m"},
+     3,
+     2,
+     "0.49"},
 };
 
 class FreightOnAHalf : public ::testing::TestWithParam<FreightHalf>
@@ -122,10 +232,22 @@ TEST(FreightByPriceCodeOnAHalf, RoundsAwayFromZeroAtTheFeesDecimals)
     const Case cases[] = {
         {{{"price_type", "1"}, {"value_unit", "kg"}, {"price", "0.33"}}, "1.5", "0", "0.5"},
         {{{"price_type", "1"}, {"value_unit", "kg"}, {"price", "0.33"}}, "1.49", "0", "0.49"},
-        {{{"price_type", "7"}, {"value_unit", "kg"}, {"price", "0.33"}, {"starting_price", "10"}, {"starting_value", "1"}},
-         "2.5", "0", "10.5"},
-        {{{"price_type", "7"}, {"value_unit", "kg"}, {"price", "0.33"}, {"starting_price", "10"}, {"starting_value", "1"}},
-         "2.49", "0", "10.49"},
+        {{{"price_type", "7"},
+          {"value_unit", "kg"},
+          {"price", "0.33"},
+          {"starting_price", "10"},
+          {"starting_value", "1"}},
+         "2.5",
+         "0",
+         "10.5"},
+        {{{"price_type", "7"},
+          {"value_unit", "kg"},
+          {"price", "0.33"},
+          {"starting_price", "10"},
+          {"starting_value", "1"}},
+         "2.49",
+         "0",
+         "10.49"},
         {{{"price_type", "2"}, {"value_unit", "m3"}, {"price", "0.33"}}, "0", "1.5", "0.5"},
         {{{"price_type", "2"}, {"value_unit", "m3"}, {"price", "0.33"}}, "0", "1.499", "0.49"},
     };
@@ -136,9 +258,10 @@ TEST(FreightByPriceCodeOnAHalf, RoundsAwayFromZeroAtTheFeesDecimals)
         record->AddChild("begin_range", "0");
         rates.AppendChild(record.release());
         CAPPParamItem result;
-        EXPECT_EQ(CalcFreightByPriceCode("", 2, 3, 2, 2, "0", c.weight, "kg", c.volume, "m3", &rates, &result), 0);
-        EXPECT_EQ(Value(result, "freight"), c.freight) << Value(*rates.children[0], "price_type") << " " << c.weight
-                                                       << " " << c.volume;
+        EXPECT_EQ(
+            CalcFreightByPriceCode("", 2, 3, 2, 2, "0", c.weight, "kg", c.volume, "m3", &rates, &result), 0);
+        EXPECT_EQ(Value(result, "freight"), c.freight)
+            << Value(*rates.children[0], "price_type") << " " << c.weight << " " << c.volume;
     }
 }
 
@@ -153,8 +276,12 @@ TEST(TariffOnAHalf, TheExcessOverTheStartingValueRoundsToTheCent)
     for (const char* qType : {"2", "3"}) {
         for (const Case& c : cases) {
             auto item = MakeRecord({{"weight", c.weight}, {"unit_of_weight", "kg"}});
-            auto tariff = MakeRecord({{"price_type", "weight"}, {"weight_unit", "kg"}, {"q_type", qType},
-                                      {"price", "0.33"}, {"starting_price", "10"}, {"starting_value", "1"}});
+            auto tariff = MakeRecord({{"price_type", "weight"},
+                                      {"weight_unit", "kg"},
+                                      {"q_type", qType},
+                                      {"price", "0.33"},
+                                      {"starting_price", "10"},
+                                      {"starting_value", "1"}});
             std::string error;
             EXPECT_EQ(CalcTariffRecordFee(item.get(), tariff.get(), &error), 0);
             EXPECT_EQ(Value(*item, "freight"), c.freight) << qType << " " << c.weight;
@@ -170,11 +297,15 @@ TEST(TariffOnAHalf, AUnitPriceIsReadToTheCentNegativeQuantitiesIncluded)
         const char* freight;
     };
     const Case cases[] = {
-        {"1", "0.335", "0.34"}, {"1", "0.3349", "0.33"}, {"-1", "0.335", "-0.34"}, {"-1", "0.3349", "-0.33"},
+        {"1", "0.335", "0.34"},
+        {"1", "0.3349", "0.33"},
+        {"-1", "0.335", "-0.34"},
+        {"-1", "0.3349", "-0.33"},
     };
     for (const Case& c : cases) {
         auto item = MakeRecord({{"weight", c.weight}, {"unit_of_weight", "kg"}});
-        auto tariff = MakeRecord({{"price_type", "weight"}, {"weight_unit", "kg"}, {"q_type", "1"}, {"price", c.price}});
+        auto tariff = MakeRecord(
+            {{"price_type", "weight"}, {"weight_unit", "kg"}, {"q_type", "1"}, {"price", c.price}});
         std::string error;
         EXPECT_EQ(CalcTariffRecordFee(item.get(), tariff.get(), &error), 0);
         EXPECT_EQ(Value(*item, "freight"), c.freight) << c.weight << " at " << c.price;
@@ -199,8 +330,11 @@ TEST(StorageFeeOnAHalf, TheDailyFeeRoundsToTheCentBeforeTheDaysMultiplyIt)
         {"1.49", "0.0033", "0"},
     };
     for (const Case& c : cases) {
-        auto charge = MakeRecord({{"in_date", "2024-03-01"}, {"start_date", "2024-03-01"},
-                                  {"end_date", "2024-03-04"}, {"qty", c.qty}, {"rate", "0"}});
+        auto charge = MakeRecord({{"in_date", "2024-03-01"},
+                                  {"start_date", "2024-03-01"},
+                                  {"end_date", "2024-03-04"},
+                                  {"qty", c.qty},
+                                  {"rate", "0"}});
         auto rate = MakeRecord({{"c_type", "m3_day"}, {"q_type", "4"}, {"price", c.price}});
         std::string error;
         EXPECT_EQ(CalcStorageFee(charge.get(), rate.get(), &error), 0);
@@ -218,8 +352,11 @@ TEST(StorageFeeOnAHalf, ADailyRateIsReadToTheCent)
     // Ten units for four days: a rate of 0.005 is a cent a day, 0.00499 nothing.
     const Case cases[] = {{"0.005", "0.4"}, {"0.00499", "0"}, {"0.335", "13.6"}, {"0.3349", "13.2"}};
     for (const Case& c : cases) {
-        auto charge = MakeRecord({{"in_date", "2024-03-01"}, {"start_date", "2024-03-01"},
-                                  {"end_date", "2024-03-04"}, {"qty", "10"}, {"rate", c.rate}});
+        auto charge = MakeRecord({{"in_date", "2024-03-01"},
+                                  {"start_date", "2024-03-01"},
+                                  {"end_date", "2024-03-04"},
+                                  {"qty", "10"},
+                                  {"rate", c.rate}});
         auto rate = MakeRecord({{"c_type", "m3_day"}, {"q_type", "1"}});
         std::string error;
         EXPECT_EQ(CalcStorageFee(charge.get(), rate.get(), &error), 0);
@@ -249,6 +386,7 @@ TEST(SettlementOnAHalf, AmountsAreTakenToTheCentNegativeRestsIncluded)
     for (const Case& c : cases) {
         auto order = MakeRecord(c.order);
         EXPECT_EQ(SplitSettlement(c.kind, order.get(), 10000), 0);
-        EXPECT_EQ(Value(*order, c.field), c.amount) << c.kind << " " << Value(*order, "card") << Value(*order, "prepay");
+        EXPECT_EQ(Value(*order, c.field), c.amount)
+            << c.kind << " " << Value(*order, "card") << Value(*order, "prepay");
     }
 }

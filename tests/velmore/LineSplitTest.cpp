@@ -15,16 +15,29 @@ TEST(LineSplit, SharesFollowTheLoadedPart)
         const char* realShare;
     };
     const Case cases[] = {
-        {{{"split_type", "piece"}, {"piece", "3"}, {"r_piece", "1"}, {"total_fee", "100"}, {"real_total_fee", "50"}},
-         "33.33", "16.67"},
+        {{{"split_type", "piece"},
+          {"piece", "3"},
+          {"r_piece", "1"},
+          {"total_fee", "100"},
+          {"real_total_fee", "50"}},
+         "33.33",
+         "16.67"},
         {{{"split_type", "piece"}, {"piece", "2.9"}, {"r_piece", "1.5"}, {"total_fee", "100"}}, "50", ""},
         {{{"split_type", "piece"}, {"piece", "0"}, {"r_piece", "1"}, {"total_fee", "100"}}, "", ""},
         {{{"split_type", "piece"}, {"piece", ""}, {"r_piece", "1"}, {"total_fee", "100"}}, "", ""},
-        {{{"split_type", "weight"}, {"weight", "0.00004"}, {"r_weight", "0.00004"}, {"total_fee", "100"}}, "", ""},
+        {{{"split_type", "weight"}, {"weight", "0.00004"}, {"r_weight", "0.00004"}, {"total_fee", "100"}},
+         "",
+         ""},
         {{{"split_type", "weight"}, {"weight", "0.00005"}, {"r_weight", "0.00005"}, {"total_fee", "100"}},
-         "100", ""},
-        {{{"split_type", "volume"}, {"volume", "4"}, {"r_volume", "1"}, {"total_fee", "10.6"},
-          {"real_total_fee", "-20"}}, "2.65", "-5"},
+         "100",
+         ""},
+        {{{"split_type", "volume"},
+          {"volume", "4"},
+          {"r_volume", "1"},
+          {"total_fee", "10.6"},
+          {"real_total_fee", "-20"}},
+         "2.65",
+         "-5"},
         {{{"split_type", "piece"}, {"piece", "3"}, {"r_piece", "1"}, {"total_fee", "0"}}, "", ""},
         {{{"split_type", "weight"}, {"weight", "1e400"}, {"r_weight", "1"}, {"total_fee", "100"}}, "", ""},
     };
@@ -41,7 +54,8 @@ TEST(LineSplit, ThreeThirdsAreNotAdjusted)
 {
     double sum = 0;
     for (int i = 0; i < 3; ++i) {
-        auto line = MakeRecord({{"split_type", "piece"}, {"piece", "3"}, {"r_piece", "1"}, {"total_fee", "100"}});
+        auto line =
+            MakeRecord({{"split_type", "piece"}, {"piece", "3"}, {"r_piece", "1"}, {"total_fee", "100"}});
         SplitLineFee(line.get());
         sum += std::stod(Value(*line, "s_total_fee"));
     }
@@ -51,7 +65,8 @@ TEST(LineSplit, ThreeThirdsAreNotAdjusted)
 TEST(LineSplit, UnknownSplitCopiesTheTotal)
 {
     for (const char* type : {"PIECE", "", "pieces"}) {
-        auto line = MakeRecord({{"split_type", type}, {"piece", "3"}, {"r_piece", "1"}, {"total_fee", "100.50"}});
+        auto line =
+            MakeRecord({{"split_type", type}, {"piece", "3"}, {"r_piece", "1"}, {"total_fee", "100.50"}});
         SplitLineFee(line.get());
         EXPECT_EQ(Value(*line, "s_total_fee"), "100.50") << type;
         EXPECT_FALSE(Has(*line, "s_real_total_fee")) << type;

@@ -68,19 +68,32 @@ TEST(FreightByPriceCode, EachCodePricesAsItsTypeAndTheWinnerIsNamedByCode)
     };
     const Case cases[] = {
         {{{"price_type", "1"}, {"value_unit", "kg"}, {"price", "2"}}, {.weight = "10"}, {"1", "2", "20"}},
-        {{{"price_type", "7"}, {"value_unit", "kg"}, {"price", "3"}, {"starting_price", "50"},
-          {"starting_value", "10"}}, {.weight = "25"}, {"1", "", "95"}},
-        {{{"price_type", "17"}, {"value_unit", "kg"}, {"price", "5"}}, {.pieces = "4", .weight = "2.4"},
+        {{{"price_type", "7"},
+          {"value_unit", "kg"},
+          {"price", "3"},
+          {"starting_price", "50"},
+          {"starting_value", "10"}},
+         {.weight = "25"},
+         {"1", "", "95"}},
+        {{{"price_type", "17"}, {"value_unit", "kg"}, {"price", "5"}},
+         {.pieces = "4", .weight = "2.4"},
          {"3", "5", "20"}},
         {{{"price_type", "18"}, {"value_unit", "kg"}, {"vk", "200"}, {"price", "1"}},
-         {.weight = "100", .volume = "2"}, {"20", "1", "400"}},
+         {.weight = "100", .volume = "2"},
+         {"20", "1", "400"}},
         {{{"price_type", "3"}, {"value_unit", "件"}, {"price", "3"}}, {.pieces = "6"}, {"3", "3", "18"}},
         {{{"price_type", "2"}, {"value_unit", "m3"}, {"price", "30"}}, {.volume = "1.5"}, {"2", "30", "45"}},
-        {{{"price_type", "8"}, {"value_unit", "m3"}, {"price", "3"}, {"starting_price", "50"},
-          {"starting_value", "10"}}, {.volume = "12.5"}, {"2", "", "57.5"}},
+        {{{"price_type", "8"},
+          {"value_unit", "m3"},
+          {"price", "3"},
+          {"starting_price", "50"},
+          {"starting_value", "10"}},
+         {.volume = "12.5"},
+         {"2", "", "57.5"}},
         // No vehicle slot, and the names of the other calculator are no codes.
         {{{"price_type", "vehicle_type"}, {"vehicle_type", "9.6"}, {"value_unit", "kg"}, {"price", "900"}},
-         {.weight = "10"}, {"1", "", "0"}},
+         {.weight = "10"},
+         {"1", "", "0"}},
         {{{"price_type", "weight"}, {"value_unit", "kg"}, {"price", "2"}}, {.weight = "10"}, {"1", "", "0"}},
         {{{"price_type", "4"}, {"value_unit", "kg"}, {"price", "2"}}, {.weight = "10"}, {"1", "", "0"}},
     };
@@ -100,13 +113,28 @@ TEST(FreightByPriceCode, ARecordWithoutARangeAppliesOnlyBelowItsStartingValue)
         const char* freight;
     };
     const Case cases[] = {
-        {{{"price_type", "1"}, {"value_unit", "kg"}, {"price", "1"}, {"starting_value", "5"}, {"starting_price", "4"}},
-         "3", "4"},
-        {{{"price_type", "1"}, {"value_unit", "kg"}, {"price", "1"}, {"starting_value", "5"}, {"starting_price", "4"}},
-         "7", "0"},
+        {{{"price_type", "1"},
+          {"value_unit", "kg"},
+          {"price", "1"},
+          {"starting_value", "5"},
+          {"starting_price", "4"}},
+         "3",
+         "4"},
+        {{{"price_type", "1"},
+          {"value_unit", "kg"},
+          {"price", "1"},
+          {"starting_value", "5"},
+          {"starting_price", "4"}},
+         "7",
+         "0"},
         {{{"price_type", "1"}, {"value_unit", "kg"}, {"price", "1"}}, "500", "0"},
-        {{{"price_type", "1"}, {"value_unit", "kg"}, {"price", "1"}, {"range_op_type", "lt"}, {"begin_range", "600"}},
-         "500", "500"},
+        {{{"price_type", "1"},
+          {"value_unit", "kg"},
+          {"price", "1"},
+          {"range_op_type", "lt"},
+          {"begin_range", "600"}},
+         "500",
+         "500"},
     };
     for (const Case& c : cases) {
         const auto rates = CodeRates(c.record, false);
@@ -124,15 +152,31 @@ TEST(FreightByPriceCode, AFeeBelowTheStartingPriceKeepsItsFeeAndPrice)
         CodeOutcome outcome;
     };
     const Case cases[] = {
-        {{{"price_type", "1"}, {"value_unit", "kg"}, {"price", "3"}, {"starting_price", "16"}}, {.weight = "5"},
+        {{{"price_type", "1"}, {"value_unit", "kg"}, {"price", "3"}, {"starting_price", "16"}},
+         {.weight = "5"},
          {"1", "3", "15"}},
-        {{{"price_type", "3"}, {"value_unit", "件"}, {"price", "3"}, {"starting_price", "20"}, {"starting_value", "5"}},
-         {.pieces = "6"}, {"3", "3", "18"}},
-        {{{"price_type", "3"}, {"value_unit", "件"}, {"price", "3"}, {"starting_price", "15"}, {"starting_value", "5"}},
-         {.pieces = "5"}, {"3", "3", "15"}},
+        {{{"price_type", "3"},
+          {"value_unit", "件"},
+          {"price", "3"},
+          {"starting_price", "20"},
+          {"starting_value", "5"}},
+         {.pieces = "6"},
+         {"3", "3", "18"}},
+        {{{"price_type", "3"},
+          {"value_unit", "件"},
+          {"price", "3"},
+          {"starting_price", "15"},
+          {"starting_value", "5"}},
+         {.pieces = "5"},
+         {"3", "3", "15"}},
         // Below the starting value the starting price stands, as in the other calculator.
-        {{{"price_type", "3"}, {"value_unit", "件"}, {"price", "3"}, {"starting_price", "20"}, {"starting_value", "5"}},
-         {.pieces = "4"}, {"3", "", "20"}},
+        {{{"price_type", "3"},
+          {"value_unit", "件"},
+          {"price", "3"},
+          {"starting_price", "20"},
+          {"starting_value", "5"}},
+         {.pieces = "4"},
+         {"3", "", "20"}},
     };
     for (const Case& c : cases) {
         const auto rates = CodeRates(c.record);
@@ -150,11 +194,11 @@ TEST(FreightByPriceCode, AGoodsNatureMustMatchTheWholeText)
         const char* freight;
     };
     const Case cases[] = {
-        {"B", "B", "3"}, {"A|B", "B", "0"}, {"A/B", "B", "0"}, {"", "B", "0"},
-        {"A", "", "0"},  {"", "", "3"},
+        {"B", "B", "3"}, {"A|B", "B", "0"}, {"A/B", "B", "0"}, {"", "B", "0"}, {"A", "", "0"}, {"", "", "3"},
     };
     for (const Case& c : cases) {
-        const auto rates = CodeRates({{"price_type", "3"}, {"value_unit", "件"}, {"price", "1"}, {"goods_nature", c.natures}});
+        const auto rates = CodeRates(
+            {{"price_type", "3"}, {"value_unit", "件"}, {"price", "1"}, {"goods_nature", c.natures}});
         CAPPParamItem result;
         EXPECT_EQ(PriceByCode(result, *rates, {.pieces = "3", .goodsNature = c.input}), 0);
         EXPECT_EQ(Value(result, "freight"), c.freight) << c.natures << " / " << c.input;
@@ -164,7 +208,8 @@ TEST(FreightByPriceCode, AGoodsNatureMustMatchTheWholeText)
 TEST(FreightByPriceCode, OnlyCodeEighteenWeighsTheVolumeAndALosingOneClearsItsKeys)
 {
     // A weight code with no weight does not fall back to the volumetric weight.
-    const auto weight = CodeRates({{"price_type", "1"}, {"value_unit", "kg"}, {"vk", "200"}, {"price", "0.5"}});
+    const auto weight =
+        CodeRates({{"price_type", "1"}, {"value_unit", "kg"}, {"vk", "200"}, {"price", "0.5"}});
     CAPPParamItem weightResult;
     weightResult.SetChildValue("volume_x_k", "stale");
     EXPECT_EQ(PriceByCode(weightResult, *weight, {.pieces = "1", .volume = "2"}), 0);
@@ -174,7 +219,10 @@ TEST(FreightByPriceCode, OnlyCodeEighteenWeighsTheVolumeAndALosingOneClearsItsKe
 
     // "18" weighs the volume (400 kg, 40), and its keys go when the weight's 50 beats it.
     auto rates = CodeRates({{"price_type", "18"}, {"value_unit", "kg"}, {"vk", "200"}, {"price", "0.1"}});
-    AddRecord(*rates, {{"price_type", "1"}, {"value_unit", "kg"}, {"price", "5"}, {"range_op_type", "gt"},
+    AddRecord(*rates, {{"price_type", "1"},
+                       {"value_unit", "kg"},
+                       {"price", "5"},
+                       {"range_op_type", "gt"},
                        {"begin_range", "0"}});
     CAPPParamItem result;
     EXPECT_EQ(PriceByCode(result, *rates, {.pieces = "1", .weight = "10", .volume = "2"}), 0);
@@ -209,7 +257,8 @@ TEST(FreightByPriceCode, DeliveryAndPickupAreAlwaysWrittenAndNothingToChargeEmpt
         EXPECT_EQ(Value(result, "pickup_fee"), c.pickup) << c.pickup;
     }
     // With nothing to charge the delivery fee goes whatever the first record holds.
-    const auto rates = CodeRates({{"price_type", "1"}, {"value_unit", "kg"}, {"price", "1"}, {"delivery_fee", "0"}});
+    const auto rates =
+        CodeRates({{"price_type", "1"}, {"value_unit", "kg"}, {"price", "1"}, {"delivery_fee", "0"}});
     CAPPParamItem empty;
     empty.SetChildValue("freight", "9");
     empty.SetChildValue("delivery_fee", "7");

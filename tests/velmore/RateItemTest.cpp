@@ -14,18 +14,18 @@ TEST(RateItem, RoundsByEveryCode)
     };
     // "_01" rounds to whole units and "_001" to tenths; the codes are one place off by design.
     const Case cases[] = {
-        {"ceil_01", "", 2000001, 3000000},     {"ceil_01", "", 2000000, 2000000},
-        {"ceil_01", "", -1500000, -1500000},   {"floor_01", "", 2999999, 2000000},
-        {"round_01", "", 2500000, 3000000},    {"round_01", "", 2499999, 2000000},
-        {"ceil_001", "", 1410000, 1500000},    {"floor_001", "", 1490000, 1400000},
-        {"round_001", "", 150000, 200000},     {"round_001", "", 149999, 100000},
-        {"ceil_1", "", 11000000, 20000000},    {"floor_1", "", 19999999, 10000000},
-        {"round_1", "", 15000000, 20000000},   {"ceil_10", "", 100000001, 200000000},
+        {"ceil_01", "", 2000001, 3000000},      {"ceil_01", "", 2000000, 2000000},
+        {"ceil_01", "", -1500000, -1500000},    {"floor_01", "", 2999999, 2000000},
+        {"round_01", "", 2500000, 3000000},     {"round_01", "", 2499999, 2000000},
+        {"ceil_001", "", 1410000, 1500000},     {"floor_001", "", 1490000, 1400000},
+        {"round_001", "", 150000, 200000},      {"round_001", "", 149999, 100000},
+        {"ceil_1", "", 11000000, 20000000},     {"floor_1", "", 19999999, 10000000},
+        {"round_1", "", 15000000, 20000000},    {"ceil_10", "", 100000001, 200000000},
         {"floor_10", "", 199900000, 100000000}, {"round_10", "", 149999999, 100000000},
-        {"ceil_m", "0.5", 1200000, 1500000},   {"ceil_m", "0.5", 1500000, 1500000},
-        {"ceil_m", "", 1200000, 1200000},      {"ceil_m", "-2", 1200000, 1200000},
-        {"floor_m", "0.5", 1200000, 1000000},  {"floor_m", "0.5", -1200000, -1200000},
-        {"CEIL_01", "", 2000001, 2000001},     {"", "", 2000001, 2000001},
+        {"ceil_m", "0.5", 1200000, 1500000},    {"ceil_m", "0.5", 1500000, 1500000},
+        {"ceil_m", "", 1200000, 1200000},       {"ceil_m", "-2", 1200000, 1200000},
+        {"floor_m", "0.5", 1200000, 1000000},   {"floor_m", "0.5", -1200000, -1200000},
+        {"CEIL_01", "", 2000001, 2000001},      {"", "", 2000001, 2000001},
         {"ceil_5", "", 2000001, 2000001},
     };
     for (const Case& c : cases)
@@ -75,11 +75,15 @@ TEST(RateItem, StepsPriceBelowTheirStrictBound)
         const char* freight;
         const char* startingValue;
     };
-    auto rate = MakeRecord({{"q_type", "1"}, {"price", "2"}, {"s_value1", "10"}, {"s_price1", "50"},
-                            {"s_value2", "20"}, {"s_price2", "80"}});
+    auto rate = MakeRecord({{"q_type", "1"},
+                            {"price", "2"},
+                            {"s_value1", "10"},
+                            {"s_price1", "50"},
+                            {"s_value2", "20"},
+                            {"s_price2", "80"}});
     const Case cases[] = {
         {9999999, 1, "50", "10"}, {10000000, 1, "80", "20"}, {19999999, 1, "80", "20"},
-        {20000000, 0, "", ""},    {0, 0, "0", ""},          {-5, 0, "0", ""},
+        {20000000, 0, "", ""},    {0, 0, "0", ""},           {-5, 0, "0", ""},
     };
     for (const Case& c : cases) {
         CAPPParamItem result;
@@ -111,10 +115,8 @@ TEST(RateItem, StepsWriteReceivableNamesOnRequest)
 TEST(RateItem, RejectsStepTablesWithGapsOrFallingBounds)
 {
     const FieldList tables[] = {
-        {{"s_value1", ""}, {"s_value2", "5"}},
-        {{"s_value1", "5"}, {"s_value2", "5"}},
-        {{"s_value1", "5"}, {"s_value2", "3"}},
-        {{"s_value1", "5"}, {"s_value2", "0"}, {"s_value3", "7"}},
+        {{"s_value1", ""}, {"s_value2", "5"}},   {{"s_value1", "5"}, {"s_value2", "5"}},
+        {{"s_value1", "5"}, {"s_value2", "3"}},  {{"s_value1", "5"}, {"s_value2", "0"}, {"s_value3", "7"}},
         {{"s_value1", "-1"}, {"s_value2", "5"}},
     };
     for (const FieldList& steps : tables) {
@@ -158,11 +160,17 @@ TEST(RateItem, BandsTakeTheHighestReachedBound)
         const char* freight;
     };
     // Band 5 is stored out of order, above band 3.
-    auto rate = MakeRecord({{"price", "1"},     {"price_type", "weight"}, {"range1", "0"},
-                            {"range2", "10"},   {"price2", "2.5"},        {"range3", "20"},
-                            {"price3", "2"},    {"range5", "30"},         {"price5", "300"}});
+    auto rate = MakeRecord({{"price", "1"},
+                            {"price_type", "weight"},
+                            {"range1", "0"},
+                            {"range2", "10"},
+                            {"price2", "2.5"},
+                            {"range3", "20"},
+                            {"price3", "2"},
+                            {"range5", "30"},
+                            {"price5", "300"}});
     const Case cases[] = {
-        {2, 12000000, "2.5", "30"}, {2, 20000000, "2", "40"},  {2, 30000000, "300", "9000"},
+        {2, 12000000, "2.5", "30"}, {2, 20000000, "2", "40"},    {2, 30000000, "300", "9000"},
         {2, 5000000, "1", "5"},     {3, 35000000, "300", "300"}, {3, 25000000, "2", "2"},
         {3, 5000000, "1", "5"},
     };

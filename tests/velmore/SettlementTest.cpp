@@ -9,8 +9,8 @@
 
 TEST(Settlement, TotalGoesToTheNamedField)
 {
-    auto order = MakeRecord({{"settlement_type", "collect"}, {"total_fee", "1200.5"}, {"prepay", "30"},
-                             {"card", "5"}});
+    auto order = MakeRecord(
+        {{"settlement_type", "collect"}, {"total_fee", "1200.5"}, {"prepay", "30"}, {"card", "5"}});
     ApplySettlementType(order.get());
     for (const char* field : {"prepay", "monthly", "receipt_pay", "owed", "card", "oil_card"})
         EXPECT_EQ(Value(*order, field), "0") << field;
@@ -32,8 +32,8 @@ TEST(Settlement, TotalGoesToTheNamedField)
 
 TEST(Settlement, AnOwedPaymentCodedAsAFailedFeeTakesTheTotalInOwed)
 {
-    auto order = MakeRecord({{"settlement_type", "failed_fee"}, {"total_fee", "230"}, {"owed", "200"},
-                             {"prepay", "30"}});
+    auto order = MakeRecord(
+        {{"settlement_type", "failed_fee"}, {"total_fee", "230"}, {"owed", "200"}, {"prepay", "30"}});
     ApplySettlementType(order.get());
     EXPECT_EQ(Value(*order, "owed"), "230");
     EXPECT_EQ(Value(*order, "prepay"), "0");
@@ -50,25 +50,51 @@ TEST(Settlement, SplitsTheTotalByKind)
         std::vector<const char*> untouched;
     };
     const Case cases[] = {
-        {"prepay", {{"card", "30"}, {"collect", "9"}}, 10000,
-         {{"prepay", "70"}, {"collect", "0"}, {"receipt_pay", "0"}, {"monthly", "0"},
-          {"goods_payment", "0"}, {"owed", "0"}, {"card", "30"}}, {"failed"}},
+        {"prepay",
+         {{"card", "30"}, {"collect", "9"}},
+         10000,
+         {{"prepay", "70"},
+          {"collect", "0"},
+          {"receipt_pay", "0"},
+          {"monthly", "0"},
+          {"goods_payment", "0"},
+          {"owed", "0"},
+          {"card", "30"}},
+         {"failed"}},
         {"back_receipt", {{"card", "30.50"}}, 10000, {{"receipt_pay", "69.5"}, {"card", "30.5"}}, {}},
         {"card", {{"card", "30"}}, 10000, {{"card", "100"}, {"prepay", "0"}, {"owed", "0"}}, {}},
-        {"prepay_card", {{"prepay", "40"}, {"card", "30"}}, 10000,
-         {{"card", "60"}, {"collect", "0"}, {"owed", "0"}}, {"prepay"}},
-        {"collect_card", {{"collect", "40"}, {"card", "30"}}, 10000, {{"card", "60"}, {"prepay", "0"}},
+        {"prepay_card",
+         {{"prepay", "40"}, {"card", "30"}},
+         10000,
+         {{"card", "60"}, {"collect", "0"}, {"owed", "0"}},
+         {"prepay"}},
+        {"collect_card",
+         {{"collect", "40"}, {"card", "30"}},
+         10000,
+         {{"card", "60"}, {"prepay", "0"}},
          {"collect"}},
-        {"collect_receipt", {{"collect", "40"}, {"card", "10"}}, 10000,
-         {{"receipt_pay", "50"}, {"prepay", "0"}, {"card", "10"}}, {"collect"}},
+        {"collect_receipt",
+         {{"collect", "40"}, {"card", "10"}},
+         10000,
+         {{"receipt_pay", "50"}, {"prepay", "0"}, {"card", "10"}},
+         {"collect"}},
         {"prepay_receipt", {{"prepay", "150"}}, 10000, {{"receipt_pay", "-50"}}, {"prepay"}},
-        {"prepay_failed", {{"prepay", "30"}}, 10000, {{"failed", "70"}, {"owed", "70"}, {"collect", "0"}},
+        {"prepay_failed",
+         {{"prepay", "30"}},
+         10000,
+         {{"failed", "70"}, {"owed", "70"}, {"collect", "0"}},
          {"prepay"}},
         {"card_receipt_pay", {{"card", "30"}}, 10000, {{"receipt_pay", "70"}, {"prepay", "0"}}, {"card"}},
-        {"multi_pay", {{"card", "10"}, {"prepay", "20"}, {"collect", "30"}}, 10000, {{"monthly", "40"}},
+        {"multi_pay",
+         {{"card", "10"}, {"prepay", "20"}, {"collect", "30"}},
+         10000,
+         {{"monthly", "40"}},
          {"owed", "receipt_pay"}},
-        {"no_such_kind", {{"card", "10"}, {"failed", "8"}}, 10000,
-         {{"monthly", "90"}, {"failed", "0"}, {"prepay", "0"}, {"card", "10"}}, {}},
+        {"no_such_kind",
+         {{"card", "10"}, {"failed", "8"}},
+         10000,
+         {{"monthly", "90"}, {"failed", "0"}, {"prepay", "0"}, {"card", "10"}},
+         {}},
         {"", {}, 5, {{"monthly", "0.05"}, {"card", "0"}}, {}},
     };
     for (const Case& c : cases) {
@@ -92,11 +118,16 @@ TEST(Settlement, EveryKindGivesTheRestToItsField)
     };
     // Total 100, card 30, prepay 20, collect 10: the rest is 70.
     const Case cases[] = {
-        {"collect", "collect", "70"},         {"receipt_pay", "receipt_pay", "70"},
-        {"monthly", "monthly", "70"},         {"goods_payment", "goods_payment", "70"},
-        {"owed", "owed", "70"},               {"failed_fee", "owed", "70"},
-        {"prepay_collect", "collect", "50"},  {"prepay_monthly", "monthly", "50"},
-        {"collect_monthly", "monthly", "60"}, {"deduction", "monthly", "40"},
+        {"collect", "collect", "70"},
+        {"receipt_pay", "receipt_pay", "70"},
+        {"monthly", "monthly", "70"},
+        {"goods_payment", "goods_payment", "70"},
+        {"owed", "owed", "70"},
+        {"failed_fee", "owed", "70"},
+        {"prepay_collect", "collect", "50"},
+        {"prepay_monthly", "monthly", "50"},
+        {"collect_monthly", "monthly", "60"},
+        {"deduction", "monthly", "40"},
     };
     for (const Case& c : cases) {
         auto order = MakeRecord({{"card", "30"}, {"prepay", "20"}, {"collect", "10"}});
@@ -122,8 +153,12 @@ TEST(Settlement, ReceivableNamesAndSums)
     for (const char* name : {"r_delivery_fee", "R_FREIGHT", "freight", ""})
         EXPECT_FALSE(IsReceivableFeeName(name)) << name;
 
-    auto order = MakeRecord({{"r_freight", "100.5"}, {"r_other_fee", "0.25"}, {"r_delivery_fee", "99"},
-                             {"freight", "10"}, {"insurance", "2.345"}, {"advanced_fee", "abc"}});
+    auto order = MakeRecord({{"r_freight", "100.5"},
+                             {"r_other_fee", "0.25"},
+                             {"r_delivery_fee", "99"},
+                             {"freight", "10"},
+                             {"insurance", "2.345"},
+                             {"advanced_fee", "abc"}});
     EXPECT_EQ(SumReceivableFees(order.get()), 10075);
     EXPECT_EQ(SumOrderFees(order.get()), 1235);
 

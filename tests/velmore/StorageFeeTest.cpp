@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "src/text/Utf8Literal.h"
@@ -28,8 +28,11 @@ struct Period {
 
 std::unique_ptr<CAPPParamItem> Charge(const Period& p, FieldList extra = {})
 {
-    auto charge = MakeRecord({{"in_date", p.inDate}, {"start_date", p.start}, {"end_date", p.end},
-                              {"qty", "10"}, {"rate", "0.5"}});
+    auto charge = MakeRecord({{"in_date", p.inDate},
+                              {"start_date", p.start},
+                              {"end_date", p.end},
+                              {"qty", "10"},
+                              {"rate", "0.5"}});
     for (const auto& [name, value] : extra)
         charge->SetChildValue(name, value);
     return charge;
@@ -60,8 +63,8 @@ TEST_F(StorageFee, FreeDaysAndTheStockOutDay)
     };
     for (const Case& c : cases) {
         auto charge = Charge(c.period, {{"st_event", c.stockOut ? "1" : "0"}});
-        auto rate = MakeRecord({{"free_days", c.freeDays}, {"not_include_out_day", "1"},
-                                {"c_type", "t_day"}, {"q_type", "1"}});
+        auto rate = MakeRecord(
+            {{"free_days", c.freeDays}, {"not_include_out_day", "1"}, {"c_type", "t_day"}, {"q_type", "1"}});
         std::string error;
         EXPECT_EQ(CalcStorageFee(charge.get(), rate.get(), &error), 0);
         EXPECT_EQ(Value(*charge, "total_fee"), c.fee) << c.period.inDate << " " << c.freeDays;
@@ -103,17 +106,25 @@ TEST_F(StorageFee, DayRangesBuildAChargeList)
         const char* fee;
     };
     const Case cases[] = {
-        {"5", {"2024-01-01", "2024-01-25", "2024-02-09"},
-         {{"2024-01-25", "2024-01-31", "35", "0.5"}, {"2024-02-01", "2024-02-09", "72", "0.8"}}, "107"},
-        {"6", {"2024-01-01", "2024-01-25", "2024-02-09"},
-         {{"2024-01-25", "2024-01-31", "3.5", "0.5"}, {"2024-02-01", "2024-02-09", "7.2", "0.8"}}, "10.7"},
+        {"5",
+         {"2024-01-01", "2024-01-25", "2024-02-09"},
+         {{"2024-01-25", "2024-01-31", "35", "0.5"}, {"2024-02-01", "2024-02-09", "72", "0.8"}},
+         "107"},
+        {"6",
+         {"2024-01-01", "2024-01-25", "2024-02-09"},
+         {{"2024-01-25", "2024-01-31", "3.5", "0.5"}, {"2024-02-01", "2024-02-09", "7.2", "0.8"}},
+         "10.7"},
         {"5", {"2024-01-01", "2024-01-31", "2024-02-02"}, {{"2024-01-31", "2024-02-02", "24", "0.8"}}, "24"},
         {"5", {"2024-03-30", "2024-03-30", "2024-04-01"}, {{"2024-03-30", "2024-04-01", "15", "0.5"}}, "15"},
     };
     for (const Case& c : cases) {
         auto charge = Charge(c.period);
-        auto rate = MakeRecord({{"c_type", "piece_day"}, {"q_type", c.type}, {"range1", "1"},
-                                {"price1", "0.5"}, {"range2", "31"}, {"price2", "0.8"}});
+        auto rate = MakeRecord({{"c_type", "piece_day"},
+                                {"q_type", c.type},
+                                {"range1", "1"},
+                                {"price1", "0.5"},
+                                {"range2", "31"},
+                                {"price2", "0.8"}});
         std::string error;
         EXPECT_EQ(CalcStorageFee(charge.get(), rate.get(), &error), 0);
         const CAPPParamItem* list = charge->GetChild("CHARGE_LIST");
@@ -122,8 +133,8 @@ TEST_F(StorageFee, DayRangesBuildAChargeList)
         for (size_t i = 0; i < c.items.size(); ++i) {
             const CAPPParamItem& item = *list->children[i];
             EXPECT_EQ(item.name, "item");
-            const char* const order[] = {"billing_date", "start_date", "end_date", "base_charge",
-                                         "total_fee", "rate"};
+            const char* const order[] = {"billing_date", "start_date", "end_date",
+                                         "base_charge",  "total_fee",  "rate"};
             for (size_t k = 0; k < 6; ++k)
                 EXPECT_EQ(item.children[k]->name, order[k]);
             EXPECT_EQ(Value(item, "billing_date"), c.items[i][0]);
@@ -153,12 +164,15 @@ TEST_F(StorageFee, RefusesUnreadableOrLaterStockInDays)
     for (const Case& c : cases) {
         auto charge = Charge(c.period);
         const size_t before = charge->children.size();
-        auto rate = MakeRecord({{"free_days", c.freeDays}, {"c_type", "t_day"}, {"q_type", c.type},
-                                {"range1", "1"}, {"price1", "1"}});
+        auto rate = MakeRecord({{"free_days", c.freeDays},
+                                {"c_type", "t_day"},
+                                {"q_type", c.type},
+                                {"range1", "1"},
+                                {"price1", "1"}});
         std::string error;
         EXPECT_EQ(CalcStorageFee(charge.get(), rate.get(), &error), 421);
-        EXPECT_EQ(error, std::string("存储费的入库日期有误,indate=") + c.period.inDate +
-                             ",start_date =2024-03-01");
+        EXPECT_EQ(error,
+                  std::string("存储费的入库日期有误,indate=") + c.period.inDate + ",start_date =2024-03-01");
         EXPECT_EQ(charge->children.size(), before);
     }
 }
@@ -194,7 +208,8 @@ TEST_F(StorageFee, UnsupportedMethodsAndTypes)
 
 TEST_F(StorageFee, OutOfRangeWritesNothing)
 {
-    auto charge = Charge({"2024-03-01", "2024-03-01", "2024-03-04"}, {{"qty", "123456789012345678901234567890"}});
+    auto charge =
+        Charge({"2024-03-01", "2024-03-01", "2024-03-04"}, {{"qty", "123456789012345678901234567890"}});
     const size_t before = charge->children.size();
     auto rate = MakeRecord({{"c_type", "t_day"}, {"q_type", "1"}, {"free_days", "1"}});
     std::string error;
@@ -243,40 +258,115 @@ TEST_F(StorageFee, ChargeQuantitiesByMethod)
         FieldList written;
     };
     const Case cases[] = {
-        {"m3_day", {{"stock_meter", "piece"}, {"item_volume", "0.002"}}, 10000000, 0, false, 20000,
+        {"m3_day",
+         {{"stock_meter", "piece"}, {"item_volume", "0.002"}},
+         10000000,
+         0,
+         false,
+         20000,
          {{"charge_unit", Utf8(u8"方")}, {"volume_stock", "0.02"}}},
-        {"m3_day", {{"stock_meter", "piece"}, {"item_volume", "2"}, {"volume_unit", "dm3"}}, 10000000, 0,
-         false, 20000, {{"volume_stock", "0.02"}}},
-        {"m3_day", {{"stock_meter", "weight"}, {"item_weight", "4"}, {"item_volume", "0.5"}}, 10000000, 0,
-         false, 1250000, {{"volume_stock", "1.25"}}},
-        {"t_day", {{"stock_meter", "piece"}, {"item_weight", "250"}, {"weight_unit", "kg"}}, 4000000, 0,
-         false, 1000000, {{"charge_unit", Utf8(u8"吨")}, {"weight_stock", "1"}}},
-        {"t_day", {{"stock_meter", "piece"}, {"item_weight", "250"}, {"item_gross", "260"}, {"weight_unit", "kg"}},
-         4000000, 0, true, 1040000, {{"weight_stock", "1.04"}}},
-        {"t_day", {{"stock_meter", "weight"}, {"weight_unit", "lb"}}, 1000000000, 0, false, 453592,
+        {"m3_day",
+         {{"stock_meter", "piece"}, {"item_volume", "2"}, {"volume_unit", "dm3"}},
+         10000000,
+         0,
+         false,
+         20000,
+         {{"volume_stock", "0.02"}}},
+        {"m3_day",
+         {{"stock_meter", "weight"}, {"item_weight", "4"}, {"item_volume", "0.5"}},
+         10000000,
+         0,
+         false,
+         1250000,
+         {{"volume_stock", "1.25"}}},
+        {"t_day",
+         {{"stock_meter", "piece"}, {"item_weight", "250"}, {"weight_unit", "kg"}},
+         4000000,
+         0,
+         false,
+         1000000,
+         {{"charge_unit", Utf8(u8"吨")}, {"weight_stock", "1"}}},
+        {"t_day",
+         {{"stock_meter", "piece"}, {"item_weight", "250"}, {"item_gross", "260"}, {"weight_unit", "kg"}},
+         4000000,
+         0,
+         true,
+         1040000,
+         {{"weight_stock", "1.04"}}},
+        {"t_day",
+         {{"stock_meter", "weight"}, {"weight_unit", "lb"}},
+         1000000000,
+         0,
+         false,
+         453592,
          {{"weight_stock", "0.454"}}},
-        {"kg_day", {{"stock_meter", "weight"}, {"weight_unit", "t"}}, 2000000, 0, false, 2000000000,
+        {"kg_day",
+         {{"stock_meter", "weight"}, {"weight_unit", "t"}},
+         2000000,
+         0,
+         false,
+         2000000000,
          {{"charge_unit", Utf8(u8"公斤")}, {"weight_stock", "2000"}}},
-        {"piece_day", {{"stock_meter", "piece"}}, 10000000, 0, false, 10000000,
+        {"piece_day",
+         {{"stock_meter", "piece"}},
+         10000000,
+         0,
+         false,
+         10000000,
          {{"charge_unit", Utf8(u8"件")}, {"piece_stock", "10"}}},
         {"packing_day", {{"stock_meter", "piece"}, {"package_piece", "2"}}, 4000000, 0, false, 2000000, {}},
         {"packing_day", {{"stock_meter", "piece"}, {"package_piece", "2"}}, 5000000, 0, false, 3000000, {}},
         {"packing_day", {{"stock_meter", "piece"}, {"package_piece", "2"}}, 4500000, 0, false, 2000000, {}},
-        {"pv_day", {{"stock_meter", "piece"}, {"package_piece", "2"}, {"package_volume", "0.1"}}, 4500000, 0,
-         false, 300000, {{"volume_stock", "0.3"}}},
-        {"pv_day", {{"stock_meter", "piece"}, {"package_piece", "2"}, {"item_volume", "0.05"}}, 4000000, 0,
-         false, 200000, {{"volume_stock", "0.2"}}},
-        {"pv_day", {{"stock_meter", "volume"}, {"package_volume", "0.1"}}, 250000, 0, false, 300000,
+        {"pv_day",
+         {{"stock_meter", "piece"}, {"package_piece", "2"}, {"package_volume", "0.1"}},
+         4500000,
+         0,
+         false,
+         300000,
+         {{"volume_stock", "0.3"}}},
+        {"pv_day",
+         {{"stock_meter", "piece"}, {"package_piece", "2"}, {"item_volume", "0.05"}},
+         4000000,
+         0,
+         false,
+         200000,
+         {{"volume_stock", "0.2"}}},
+        {"pv_day",
+         {{"stock_meter", "volume"}, {"package_volume", "0.1"}},
+         250000,
+         0,
+         false,
+         300000,
          {{"volume_stock", "0.3"}}},
         {"pv_day", {{"stock_meter", "weight"}}, 250000, 0, false, 0, {{"volume_stock", "0"}}},
-        {"start_m2", {{"rent_area", "100"}, {"rz_start_date", "2024-01-01"}, {"rz_stop_date", "2024-01-31"}},
-         7, 0, false, 3100000000, {{"charge_unit", Utf8(u8"平方")}, {"monthly", "31"}, {"area_stock", "3100"}}},
-        {"start_m2", {{"rent_area", "100"}, {"rz_start_date", "2024-01-01"}, {"rz_stop_date", "2024-01-31"}},
-         7, 3000, false, 3000000000, {{"monthly", "30"}, {"area_stock", "3000"}}},
-        {"start_location", {{"rent_location", "2"}, {"rz_start_date", "2024-03-01"}, {"rz_stop_date", "2024-04-30"}},
-         7, 0, false, 122000000, {{"charge_unit", Utf8(u8"个")}, {"monthly", "61"}, {"location_stock", "122"}}},
-        {"start_location", {{"rent_location", "2"}, {"rz_start_date", "2024-02-15"}, {"rz_stop_date", "2024-03-14"}},
-         7, 3000, false, 58131000, {{"monthly", "29.066"}, {"location_stock", "58.131"}}},
+        {"start_m2",
+         {{"rent_area", "100"}, {"rz_start_date", "2024-01-01"}, {"rz_stop_date", "2024-01-31"}},
+         7,
+         0,
+         false,
+         3100000000,
+         {{"charge_unit", Utf8(u8"平方")}, {"monthly", "31"}, {"area_stock", "3100"}}},
+        {"start_m2",
+         {{"rent_area", "100"}, {"rz_start_date", "2024-01-01"}, {"rz_stop_date", "2024-01-31"}},
+         7,
+         3000,
+         false,
+         3000000000,
+         {{"monthly", "30"}, {"area_stock", "3000"}}},
+        {"start_location",
+         {{"rent_location", "2"}, {"rz_start_date", "2024-03-01"}, {"rz_stop_date", "2024-04-30"}},
+         7,
+         0,
+         false,
+         122000000,
+         {{"charge_unit", Utf8(u8"个")}, {"monthly", "61"}, {"location_stock", "122"}}},
+        {"start_location",
+         {{"rent_location", "2"}, {"rz_start_date", "2024-02-15"}, {"rz_stop_date", "2024-03-14"}},
+         7,
+         3000,
+         false,
+         58131000,
+         {{"monthly", "29.066"}, {"location_stock", "58.131"}}},
         {"zone_day", {{"stock_meter", "piece"}}, 7, 0, false, 7, {}},
         {"m2_day", {{"stock_meter", "area"}}, 7, 0, false, 7, {{"charge_unit", Utf8(u8"平方")}}},
         {"week_day", {{"stock_meter", "piece"}}, 7, 0, false, 7, {{"charge_unit", ""}}},
@@ -291,7 +381,8 @@ TEST_F(StorageFee, ChargeQuantitiesByMethod)
             EXPECT_EQ(Value(*row, field), value) << c.method << " " << field;
     }
     // A rental of one day has no length: only the charge unit is written.
-    auto sameDay = MakeRecord({{"rent_area", "100"}, {"rz_start_date", "2024-01-01"}, {"rz_stop_date", "2024-01-01"}});
+    auto sameDay =
+        MakeRecord({{"rent_area", "100"}, {"rz_start_date", "2024-01-01"}, {"rz_stop_date", "2024-01-01"}});
     INT64 quantity = 5;
     const INT64 none = 0;
     EXPECT_EQ(CalcChargeQuantity(&quantity, "start_m2", sameDay.get(), &none, false), 0);

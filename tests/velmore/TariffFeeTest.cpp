@@ -16,17 +16,23 @@ TEST(TariffFee, ConvertsTheItemIntoTheRecordUnitThenPrices)
     };
     const Case cases[] = {
         {{{"weight", "1500"}, {"unit_of_weight", "kg"}},
-         {{"price_type", "weight"}, {"weight_unit", "t"}, {"q_type", "1"}, {"price", "80"}}, "120"},
+         {{"price_type", "weight"}, {"weight_unit", "t"}, {"q_type", "1"}, {"price", "80"}},
+         "120"},
         {{{"weight", "1"}, {"unit_of_weight", "g"}},
-         {{"price_type", "weight"}, {"weight_unit", "t"}, {"q_type", "1"}, {"price", "1000000"}}, "1"},
+         {{"price_type", "weight"}, {"weight_unit", "t"}, {"q_type", "1"}, {"price", "1000000"}},
+         "1"},
         {{{"weight", "3"}, {"unit_of_weight", ""}, {"weight_unit", "t"}},
-         {{"price_type", "weight_keep"}, {"weight_unit", "kg"}, {"q_type", "1"}, {"price", "0.5"}}, "1500"},
+         {{"price_type", "weight_keep"}, {"weight_unit", "kg"}, {"q_type", "1"}, {"price", "0.5"}},
+         "1500"},
         {{{"weight", "10"}, {"unit_of_weight", "lb"}},
-         {{"price_type", "weight"}, {"weight_unit", "kg"}, {"q_type", "1"}, {"price", "1"}}, "4.535924"},
+         {{"price_type", "weight"}, {"weight_unit", "kg"}, {"q_type", "1"}, {"price", "1"}},
+         "4.535924"},
         {{{"volume", "500000"}, {"unit_of_volume", "cm3"}},
-         {{"price_type", "volume"}, {"volume_unit", "m3"}, {"q_type", "1"}, {"price", "30"}}, "15"},
+         {{"price_type", "volume"}, {"volume_unit", "m3"}, {"q_type", "1"}, {"price", "30"}},
+         "15"},
         {{{"volume", "2"}, {"unit_of_volume", "m3"}},
-         {{"price_type", "volume_keep"}, {"volume_unit", "dm3"}, {"q_type", "1"}, {"price", "0.01"}}, "20"},
+         {{"price_type", "volume_keep"}, {"volume_unit", "dm3"}, {"q_type", "1"}, {"price", "0.01"}},
+         "20"},
         {{{"piece", "3"}}, {{"price_type", "piece"}, {"q_type", "1"}, {"price", "5"}}, "15"},
         {{{"volume", "2"}, {"unit_of_weight", "kg"}},
          {{"price_type", "f_weight"}, {"weight_unit", "kg"}, {"vk", "250"}, {"q_type", "1"}, {"price", "1"}},
@@ -35,7 +41,8 @@ TEST(TariffFee, ConvertsTheItemIntoTheRecordUnitThenPrices)
          {{"price_type", "weight"}, {"weight_unit", "kg"}, {"q_type", "2"}, {"range1", "1"}, {"price1", "2"}},
          "10"},
         {{{"weight", "40"}, {"unit_of_weight", "kg"}},
-         {{"price_type", "weight_piece"}, {"weight_unit", "kg"}, {"q_type", "1"}, {"price", "9"}}, "0"},
+         {{"price_type", "weight_piece"}, {"weight_unit", "kg"}, {"q_type", "1"}, {"price", "9"}},
+         "0"},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         auto item = MakeRecord(cases[i].item);
@@ -55,11 +62,16 @@ TEST(TariffFee, CeilAndFloorFlagsRoundWholeUnits)
         const char* floor;
         const char* freight;
     };
-    const Case cases[] = {{"1", "", "30"}, {"1", "1", "30"}, {"", "1", "20"}, {"", "", "23"}, {"true", "", "23"}};
+    const Case cases[] = {
+        {"1", "", "30"}, {"1", "1", "30"}, {"", "1", "20"}, {"", "", "23"}, {"true", "", "23"}};
     for (const Case& c : cases) {
         auto item = MakeRecord({{"weight", "2.3"}, {"unit_of_weight", "t"}});
-        auto tariff = MakeRecord({{"price_type", "weight"}, {"weight_unit", "t"}, {"q_type", "1"},
-                                  {"price", "10"}, {"ceil", c.ceil}, {"floor", c.floor}});
+        auto tariff = MakeRecord({{"price_type", "weight"},
+                                  {"weight_unit", "t"},
+                                  {"q_type", "1"},
+                                  {"price", "10"},
+                                  {"ceil", c.ceil},
+                                  {"floor", c.floor}});
         EXPECT_EQ(CalcTariffRecordFee(item.get(), tariff.get(), nullptr), 0);
         EXPECT_EQ(Value(*item, "freight"), c.freight) << c.ceil << "/" << c.floor;
     }
@@ -114,7 +126,8 @@ TEST(TariffFee, AmountsOutOfRangeWriteNothing)
     };
     for (const FieldList& fields : items) {
         auto item = MakeRecord(fields);
-        auto tariff = MakeRecord({{"price_type", "weight"}, {"weight_unit", "t"}, {"q_type", "1"}, {"price", "5"}});
+        auto tariff =
+            MakeRecord({{"price_type", "weight"}, {"weight_unit", "t"}, {"q_type", "1"}, {"price", "5"}});
         std::string error;
         EXPECT_EQ(CalcTariffRecordFee(item.get(), tariff.get(), &error), 421);
         EXPECT_EQ(error, "计费金额超出范围");

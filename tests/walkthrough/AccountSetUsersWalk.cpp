@@ -4,8 +4,8 @@
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "tests/support/FakeServiceAccountSets.h"
 #include "tests/support/FakeServiceSettings.h"
@@ -55,7 +55,8 @@ TEST(AccountSetUsersWalk, TheUsersOfAnAccountSetAreListedAndOneWithdrawn)
         const FakeCall removed = w.ExpectCall("/api/deleteRZUserAccountSet");
         EXPECT_NE(removed.json.find(R"("id":"7102")"), std::string::npos) << removed.json;
         w.ExpectGone("zhengxm", rights);
-        EXPECT_EQ(AccountSetGrantees(w.Service().RecordStore(), "801"), (std::vector<std::string>{"zhangwei", "demo"}));
+        EXPECT_EQ(AccountSetGrantees(w.Service().RecordStore(), "801"),
+                  (std::vector<std::string>{"zhangwei", "demo"}));
         DismissNotice(w, "删除记录成功!");
         w.Click("×", rights);
         w.ExpectGone("账套权限管理");

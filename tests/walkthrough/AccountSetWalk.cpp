@@ -4,8 +4,8 @@
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 #include "tests/support/FakeServiceAccountSets.h"
@@ -52,7 +52,8 @@ TEST(AccountSetWalk, SetsAreStartedStoppedAndEnteredFromTheJournal)
         w.Click("是", ask);
         const FakeCall enabled = w.ExpectCall("/api/enableRZAccountSet");
         EXPECT_TRUE(SetSends(enabled, "\"id\":\"803\"")) << enabled.json;
-        EXPECT_TRUE(w.WaitUntil([&] { return AccountSetRow(w.Service().RecordStore(), "803").at("is_stoped") == "0"; }));
+        EXPECT_TRUE(w.WaitUntil(
+            [&] { return AccountSetRow(w.Service().RecordStore(), "803").at("is_stoped") == "0"; }));
 
         // 停用 of a set in use.
         ExpectIdle(w, grid);
@@ -63,7 +64,8 @@ TEST(AccountSetWalk, SetsAreStartedStoppedAndEnteredFromTheJournal)
         w.Click("是", stop);
         const FakeCall disabled = w.ExpectCall("/api/disableRZAccountSet");
         EXPECT_TRUE(SetSends(disabled, "\"id\":\"802\"")) << disabled.json;
-        EXPECT_TRUE(w.WaitUntil([&] { return AccountSetRow(w.Service().RecordStore(), "802").at("is_stoped") == "1"; }));
+        EXPECT_TRUE(w.WaitUntil(
+            [&] { return AccountSetRow(w.Service().RecordStore(), "802").at("is_stoped") == "1"; }));
 
         // 新建: number, name and an opening balance that the balance follows.
         ExpectIdle(w, grid);

@@ -76,8 +76,8 @@ TEST(AccountingItemWalk, TheChartIsListedExtendedPrunedAndReset)
         w.TypeInto("科目名称:", "管理费用");
         const Spot dir = w.Expect("记账方向:", editor);
         // In the list itself: the chart beneath shows 支出 too.
-        w.ChooseFromDropDownAt(editor, "记账方向:", POINT{dir.box.right + 60, (dir.box.top + dir.box.bottom) / 2},
-                               "支出");
+        w.ChooseFromDropDownAt(
+            editor, "记账方向:", POINT{dir.box.right + 60, (dir.box.top + dir.box.bottom) / 2}, "支出");
         w.SavePng(editor, "accounting-item-top");
         w.MarkCalls();
         w.Click("保存", editor);
@@ -106,7 +106,8 @@ TEST(AccountingItemWalk, TheChartIsListedExtendedPrunedAndReset)
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall child = w.ExpectCall("/api/insertRZAccountingItem");
-        for (const char* field : {"\"code\":\"660102\"", "\"dir\":\"out\"", "\"parent_code\":\"6601\"", "燃油费"})
+        for (const char* field :
+             {"\"code\":\"660102\"", "\"dir\":\"out\"", "\"parent_code\":\"6601\"", "燃油费"})
             EXPECT_TRUE(ChartSends(child, field)) << field << "\n" << child.json;
         w.Expect("保存信息成功!");
         w.Click("退出", editor);

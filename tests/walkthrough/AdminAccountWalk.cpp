@@ -1,12 +1,13 @@
 // 账号管理 from the 系统维护 tiles: the stand-in's accounts with the account buttons along the
-// list, enabled by the account's kind and state; an account stopped and started again; an employee bound from the picker; a new password set (the service receives its
-// digest); a role and an app type chosen; the visible branches ticked and saved; a customer's
-// account unbound and bound again; a carrier's account bound; a scanner gun unbound.
+// list, enabled by the account's kind and state; an account stopped and started again; an employee bound from
+// the picker; a new password set (the service receives its digest); a role and an app type chosen; the
+// visible branches ticked and saved; a customer's account unbound and bound again; a carrier's account bound;
+// a scanner gun unbound.
 
 #include "tests/support/FakeServiceAdminAccounts.h"
 #include "tests/walkthrough/FarTile.h"
-#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
+#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
@@ -41,7 +42,8 @@ TEST(AdminAccountWalk, AccountsAreStoppedBoundGivenPasswordsRolesAndBranches)
         ASSERT_NE(grid, nullptr);
         w.ExpectRows(grid, 4);
         w.Expect("账号信息列表:");
-        for (const char* caption : {"绑定员工", "解绑客户", "绑定扫码枪", "修改密码", "修改角色", "部门权限", "账号权限"})
+        for (const char* caption :
+             {"绑定员工", "解绑客户", "绑定扫码枪", "修改密码", "修改角色", "部门权限", "账号权限"})
             w.Expect(caption);
         // A stopped customer's account: 启用, the customer's buttons, no carrier's.
         PickAccount(w, grid, "lina");
@@ -81,7 +83,8 @@ TEST(AdminAccountWalk, AccountsAreStoppedBoundGivenPasswordsRolesAndBranches)
         w.MarkCalls();
         w.Click("确定", picker);
         const FakeCall bound = w.ExpectCall("/api/bindEmployee");
-        EXPECT_NE(bound.json.find(R"({"username":"zhangwei","employee_id":"5102"})"), std::string::npos) << bound.json;
+        EXPECT_NE(bound.json.find(R"({"username":"zhangwei","employee_id":"5102"})"), std::string::npos)
+            << bound.json;
         DismissNotice(w, "保存信息成功!");
         w.ExpectInRow(grid, RowOf(w, grid, "zhangwei"), "何静");
 
@@ -98,7 +101,8 @@ TEST(AdminAccountWalk, AccountsAreStoppedBoundGivenPasswordsRolesAndBranches)
         const FakeCall reset = w.ExpectCall("/api/resetPassword");
         EXPECT_NE(reset.json.find(R"("username":"zhangwei")"), std::string::npos) << reset.json;
         // MD5 of "Hz2026pass", in lower-case hex.
-        EXPECT_NE(reset.json.find(R"("password":"fe27d2dc95171dedf963c9fa1dac8f5d")"), std::string::npos) << reset.json;
+        EXPECT_NE(reset.json.find(R"("password":"fe27d2dc95171dedf963c9fa1dac8f5d")"), std::string::npos)
+            << reset.json;
         EXPECT_EQ(reset.json.find("Hz2026pass"), std::string::npos) << reset.json;
         w.ExpectGone("新密码确认:");
         DismissNotice(w, "保存信息成功!");
@@ -153,7 +157,8 @@ TEST(AdminAccountWalk, AccountsAreStoppedBoundGivenPasswordsRolesAndBranches)
         w.MarkCalls();
         w.Click("保存", branches);
         const FakeCall kept = w.ExpectCall("/api/setAccountDepartment");
-        EXPECT_NE(kept.json.find(R"("department_items":[{"id":"12"},{"id":"18"}])"), std::string::npos) << kept.json;
+        EXPECT_NE(kept.json.find(R"("department_items":[{"id":"12"},{"id":"18"}])"), std::string::npos)
+            << kept.json;
         DismissNotice(w, "保存信息成功!");
         w.Click("退出", branches);
         w.ExpectGone("网点权限设置");
@@ -211,7 +216,8 @@ TEST(AdminAccountWalk, EmployeesCustomersAndCarriersAreBoundAndUnbound)
         w.ExpectRows(grid, 4);
         // 调整界面 and 锁定界面 give way to the buttons, and every button shows whole.
         w.SavePng(w.Root(grid), "account-list-1600");
-        for (const char* caption : {"绑定员工", "APP类型", "部门权限", "账号权限", "调整界面", "锁定界面", "导出EXCEL"})
+        for (const char* caption :
+             {"绑定员工", "APP类型", "部门权限", "账号权限", "调整界面", "锁定界面", "导出EXCEL"})
             walk_picture::ExpectButtonClear(w, w.Root(grid), caption);
 
         // The dispatcher's employee, after its question.
@@ -265,7 +271,8 @@ TEST(AdminAccountWalk, EmployeesCustomersAndCarriersAreBoundAndUnbound)
         w.Click("解绑承运商");
         w.Click("是", w.Root(w.Expect("您确认要解绑该账号所绑定的承运商吗？").window));
         const FakeCall carrierUnbound = w.ExpectCall("/api/unbindCarrier");
-        EXPECT_NE(carrierUnbound.json.find(R"({"username":"chenfang"})"), std::string::npos) << carrierUnbound.json;
+        EXPECT_NE(carrierUnbound.json.find(R"({"username":"chenfang"})"), std::string::npos)
+            << carrierUnbound.json;
         DismissNotice(w, "保存信息成功!");
         w.SavePng(w.Root(grid), "account-list-binds");
     });

@@ -4,9 +4,9 @@
 
 #include "tests/support/FakeServiceAdminAccounts.h"
 #include "tests/walkthrough/CustomerOrderWalkSteps.h"
-#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
+#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 

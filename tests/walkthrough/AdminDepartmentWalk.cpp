@@ -4,8 +4,8 @@
 // saved; a stopped one deleted.
 
 #include "tests/walkthrough/FarTile.h"
-#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
+#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 
@@ -57,7 +57,8 @@ TEST(AdminDepartmentWalk, DepartmentsAreMarkedEnteredChangedAndDeleted)
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall inserted = w.ExpectCall("/api/insertDepartment");
-        EXPECT_NE(inserted.json.find(FleetUtf8(u8R"("name":"绍兴柯桥网点")")), std::string::npos) << inserted.json;
+        EXPECT_NE(inserted.json.find(FleetUtf8(u8R"("name":"绍兴柯桥网点")")), std::string::npos)
+            << inserted.json;
         EXPECT_NE(inserted.json.find(R"("department_type":"site")"), std::string::npos) << inserted.json;
         DismissNotice(w, "保存信息成功!");
         w.SavePng(editor, "department-editor");

@@ -4,9 +4,9 @@
 // by the list's 网点.
 
 #include "tests/walkthrough/FarTile.h"
-#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/MasterRecordTiles.h"
+#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 
@@ -56,7 +56,8 @@ TEST(AdminEmployeeWalk, EmployeesAreEnteredOpenedAndDeleted)
         EXPECT_NE(inserted.json.find(FleetUtf8(u8R"("name":"吴倩")")), std::string::npos) << inserted.json;
         EXPECT_NE(inserted.json.find(R"("employee_type":"expatriate")"), std::string::npos) << inserted.json;
         EXPECT_NE(inserted.json.find(R"("sex":"M")"), std::string::npos) << inserted.json;
-        EXPECT_NE(inserted.json.find(R"("political_affiliation":"masses")"), std::string::npos) << inserted.json;
+        EXPECT_NE(inserted.json.find(R"("political_affiliation":"masses")"), std::string::npos)
+            << inserted.json;
         DismissNotice(w, "保存信息成功!");
         w.Click("退出", editor);
         w.ExpectGone(" 员工信息");

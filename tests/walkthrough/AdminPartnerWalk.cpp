@@ -4,8 +4,8 @@
 // added. The service keeps what was sent.
 
 #include "tests/walkthrough/FarTile.h"
-#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
+#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 
@@ -53,7 +53,8 @@ TEST(AdminPartnerWalk, TheCustomersCarriersAndProvidersOfAnAccountAreAddedAndTak
         HWND privileges = OpenAccountPrivileges(w, "lina");
 
         // Customers: the two she looks after; a third from the picker.
-        HWND customers = OpenPartners(w, privileges, "客户信息", "该账号管理的客户信息", "/api/queryUserRCustomer");
+        HWND customers =
+            OpenPartners(w, privileges, "客户信息", "该账号管理的客户信息", "/api/queryUserRCustomer");
         HWND list = w.Grid("杭州天禾电器有限公司");
         ASSERT_NE(list, nullptr);
         w.ExpectRows(list, 2);
@@ -69,7 +70,8 @@ TEST(AdminPartnerWalk, TheCustomersCarriersAndProvidersOfAnAccountAreAddedAndTak
         w.Click("确定", picker);
         w.ExpectGone("客户信息列表:");
         const FakeCall added = w.ExpectCall("/api/insertUserRCustomer");
-        EXPECT_NE(added.json.find(R"({"items":{"item":{"username":"lina","customer_id":"3002"}}})"), std::string::npos)
+        EXPECT_NE(added.json.find(R"({"items":{"item":{"username":"lina","customer_id":"3002"}}})"),
+                  std::string::npos)
             << added.json;
         DismissNotice(w, "保存信息成功!");
         w.Expect("宁波海润电器有限公司", customers);
@@ -80,14 +82,16 @@ TEST(AdminPartnerWalk, TheCustomersCarriersAndProvidersOfAnAccountAreAddedAndTak
         w.MarkCalls();
         w.Click("删除", customers);
         const FakeCall removed = w.ExpectCall("/api/deleteUserRCustomer");
-        EXPECT_NE(removed.json.find(R"({"items":{"item":{"id":"8701"}}})"), std::string::npos) << removed.json;
+        EXPECT_NE(removed.json.find(R"({"items":{"item":{"id":"8701"}}})"), std::string::npos)
+            << removed.json;
         w.ExpectGone("杭州天禾电器有限公司", customers);
         w.Expect("宁波港城五金制品厂", customers);
         w.Key(VK_ESCAPE);
         w.ExpectGone("该账号管理的客户信息");
 
         // Carriers: two ticked in the picker go in one request.
-        HWND carriers = OpenPartners(w, privileges, "承运商信息", "该账号管理的承运商信息", "/api/queryUserRCarrier");
+        HWND carriers =
+            OpenPartners(w, privileges, "承运商信息", "该账号管理的承运商信息", "/api/queryUserRCarrier");
         w.Expect("上海佳吉快运", carriers);
         w.Click("添加", carriers);
         HWND carrierPicker = w.Root(w.Expect("承运商信息列表:").window);
@@ -100,9 +104,10 @@ TEST(AdminPartnerWalk, TheCustomersCarriersAndProvidersOfAnAccountAreAddedAndTak
         w.Click("确定", carrierPicker);
         w.ExpectGone("承运商信息列表:");
         const FakeCall carriersAdded = w.ExpectCall("/api/insertUserRCarrier");
-        EXPECT_NE(carriersAdded.json.find(
-                      R"({"items":{"item":{"username":"lina","carrier_id":"4101"},"item":{"username":"lina","carrier_id":"4103"}}})"),
-                  std::string::npos)
+        EXPECT_NE(
+            carriersAdded.json.find(
+                R"({"items":{"item":{"username":"lina","carrier_id":"4101"},"item":{"username":"lina","carrier_id":"4103"}}})"),
+            std::string::npos)
             << carriersAdded.json;
         DismissNotice(w, "保存信息成功!");
         w.Expect("浙江安吉物流有限公司", carriers);
@@ -112,7 +117,8 @@ TEST(AdminPartnerWalk, TheCustomersCarriersAndProvidersOfAnAccountAreAddedAndTak
         w.ExpectGone("该账号管理的承运商信息");
 
         // Suppliers: none yet; a service provider from the picker.
-        HWND suppliers = OpenPartners(w, privileges, "供应商信息", "该账号管理的供应商信息", "/api/queryUserRSupplier");
+        HWND suppliers =
+            OpenPartners(w, privileges, "供应商信息", "该账号管理的供应商信息", "/api/queryUserRSupplier");
         w.Click("添加", suppliers);
         HWND supplierPicker = w.Root(w.Expect("服务商列表:").window);
         HWND supplierGrid = w.Grid("金华速达货运代理部");
@@ -123,7 +129,8 @@ TEST(AdminPartnerWalk, TheCustomersCarriersAndProvidersOfAnAccountAreAddedAndTak
         w.Click("确定", supplierPicker);
         w.ExpectGone("服务商列表:");
         const FakeCall supplierAdded = w.ExpectCall("/api/insertUserRSupplier");
-        EXPECT_NE(supplierAdded.json.find(R"({"items":{"item":{"username":"lina","supplier_id":"4202"}}})"), std::string::npos)
+        EXPECT_NE(supplierAdded.json.find(R"({"items":{"item":{"username":"lina","supplier_id":"4202"}}})"),
+                  std::string::npos)
             << supplierAdded.json;
         DismissNotice(w, "保存信息成功!");
         w.Expect("金华速达货运代理部", suppliers);

@@ -5,8 +5,8 @@
 #include "tests/support/FakeServiceAdminAccounts.h"
 #include "tests/support/FakeServiceAdminRoles.h"
 #include "tests/walkthrough/FarTile.h"
-#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
+#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 
@@ -56,7 +56,8 @@ TEST(AdminPrivilegeWalk, AnAccountsPrivilegesAreTickedAndSaved)
         w.Click("保存", account);
         const FakeCall saved = w.ExpectCall("/api/setUserPrivilege");
         EXPECT_NE(saved.json.find(R"("username":"wangqiang")"), std::string::npos) << saved.json;
-        const uint32_t kept = PrivilegeMaskFromText(StoredAccountField(w.Service().RecordStore(), "wangqiang", "privileges"));
+        const uint32_t kept =
+            PrivilegeMaskFromText(StoredAccountField(w.Service().RecordStore(), "wangqiang", "privileges"));
         // The new box and those read, the bit without a box among them.
         EXPECT_EQ(kept, 0x2u | 0x10u | 0x100000u | 0x400u | 0x80000000u);
         DismissNotice(w, "保存信息成功!");
@@ -93,7 +94,8 @@ TEST(AdminPrivilegeWalk, WhatABranchGrantsAnotherIsTickedAndSaved)
         const FakeCall granted = w.ExpectCall("/api/updateDepartmentPrivileges");
         EXPECT_NE(granted.json.find(R"("dest_id":"15","department_id":"7")"), std::string::npos)
             << granted.json;
-        EXPECT_EQ(PrivilegeMaskFromText(BranchGrantText(w.Service().RecordStore(), "7", "15")), 0x1u | 0x2u | 0x4u | 0x10000000u);
+        EXPECT_EQ(PrivilegeMaskFromText(BranchGrantText(w.Service().RecordStore(), "7", "15")),
+                  0x1u | 0x2u | 0x4u | 0x10000000u);
     });
 }
 

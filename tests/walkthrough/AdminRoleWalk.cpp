@@ -171,12 +171,16 @@ TEST(AdminRoleWalk, ARoleIsChosenTickedSavedAddedAndDeleted)
         EXPECT_NE(columnsSaved.json.find(R"({"column_name":"dest_station","mask":"4"})"), std::string::npos)
             << columnsSaved.json;
         w.Expect("保存信息成功!");
-        EXPECT_TRUE(w.WaitUntil([&w] { return RoleHoldsRight(w.Service().RecordStore(), "62", "charge_mg"); }));
+        EXPECT_TRUE(
+            w.WaitUntil([&w] { return RoleHoldsRight(w.Service().RecordStore(), "62", "charge_mg"); }));
         // The tips of both saves go by themselves; the page takes clicks again after them.
         w.ExpectGone("保存信息成功!");
         ASSERT_TRUE(w.WaitUntilDone());
         w.ExpectGone("保存信息成功!");
-        EXPECT_TRUE(w.WaitUntil([&w] { return RoleColumnMask(w.Service().RecordStore(), "62", "RZ_SHIPPING_ORDER", "consignee_name") == "0"; }));
+        EXPECT_TRUE(w.WaitUntil([&w] {
+            return RoleColumnMask(w.Service().RecordStore(), "62", "RZ_SHIPPING_ORDER", "consignee_name") ==
+                   "0";
+        }));
 
         // 新建: the role is named in its prompt and listed.
         w.MarkCalls();
@@ -189,7 +193,8 @@ TEST(AdminRoleWalk, ARoleIsChosenTickedSavedAddedAndDeleted)
         w.SavePng(prompt, "role-new");
         w.Click("确定", prompt);
         const FakeCall inserted = w.ExpectCall("/api/insertUserRole");
-        EXPECT_NE(inserted.json.find(platform::GbkToUtf8String("质检员")), std::string::npos) << inserted.json;
+        EXPECT_NE(inserted.json.find(platform::GbkToUtf8String("质检员")), std::string::npos)
+            << inserted.json;
         w.Expect("质检员", roles);
         w.ExpectGone("保存信息成功!");
 

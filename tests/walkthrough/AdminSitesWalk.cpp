@@ -4,28 +4,29 @@
 // transport order; the approval chain of a customer statement is read from its row menu.
 
 #include "tests/walkthrough/FarTile.h"
-#include "tests/walkthrough/QuestionSteps.h"
-#include "tests/walkthrough/ScrolledChoice.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/NthTile.h"
+#include "tests/walkthrough/QuestionSteps.h"
+#include "tests/walkthrough/ScrolledChoice.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <string>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace admin_sites_walk
 {
 
 // The entries a drop-down lists once opened, then closed again.
-std::vector<std::string> DropDownEntries(Walkthrough& w, HWND top, const std::string& caption, const std::string& first)
+std::vector<std::string> DropDownEntries(Walkthrough& w, HWND top, const std::string& caption,
+                                         const std::string& first)
 {
     const Spot label = w.Expect(caption, top);
     w.ClickAt(POINT{label.box.right + 30, label.Centre().y});
@@ -69,7 +70,8 @@ TEST(AdminSitesWalk, RegionsNarrowEachOtherAndTheReceivingPointIsTakenBack)
         w.Click("取消收货点");
         w.Click("是", w.Root(w.Expect("您确认要取消该网点为系统收货点吗?").window));
         const FakeCall cancelled = w.ExpectCall("/api/setReceiver");
-        EXPECT_NE(cancelled.json.find(R"({"id":"12","is_receiver":"0"})"), std::string::npos) << cancelled.json;
+        EXPECT_NE(cancelled.json.find(R"({"id":"12","is_receiver":"0"})"), std::string::npos)
+            << cancelled.json;
         DismissNotice(w, "保存信息成功!");
 
         // A new department: each region box lists only what lies in the one above it.
@@ -94,9 +96,11 @@ TEST(AdminSitesWalk, RegionsNarrowEachOtherAndTheReceivingPointIsTakenBack)
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall inserted = w.ExpectCall("/api/insertDepartment");
-        EXPECT_NE(inserted.json.find(FleetUtf8(u8R"("name":"苏州工业园网点")")), std::string::npos) << inserted.json;
+        EXPECT_NE(inserted.json.find(FleetUtf8(u8R"("name":"苏州工业园网点")")), std::string::npos)
+            << inserted.json;
         // The regions go out as the codes of the region tree: 江苏省 and its 苏州市.
-        EXPECT_NE(inserted.json.find(R"("province":"320000","city":"320500")"), std::string::npos) << inserted.json;
+        EXPECT_NE(inserted.json.find(R"("province":"320000","city":"320500")"), std::string::npos)
+            << inserted.json;
         DismissNotice(w, "保存信息成功!");
         w.Click("退出", editor);
         w.ExpectGone(" 部门信息");
@@ -138,7 +142,8 @@ TEST(AdminSitesWalk, AnUnloadingSiteIsAddedFromTheStationsPickerOfATransportOrde
         w.MarkCalls();
         w.Click("保存", site);
         const FakeCall inserted = w.ExpectCall("/api/insertDepartment");
-        EXPECT_NE(inserted.json.find(FleetUtf8(u8R"("name":"萧山机场卸货点")")), std::string::npos) << inserted.json;
+        EXPECT_NE(inserted.json.find(FleetUtf8(u8R"("name":"萧山机场卸货点")")), std::string::npos)
+            << inserted.json;
         EXPECT_NE(inserted.json.find(R"("department_type":"site")"), std::string::npos) << inserted.json;
         w.ExpectGone(" 添加卸货点");
 
@@ -171,7 +176,8 @@ TEST(AdminSitesWalk, AStatementsApprovalChainIsReadFromItsRowMenu)
         w.ChooseMenuItem("查看审批");
         HWND history = w.Root(w.Expect("审批记录:").window);
         const FakeCall query = w.ExpectCall("/api/queryApproveList");
-        EXPECT_NE(query.json.find(R"("table_name":"RZ_SHIPPING_ORDER_STATEMENT")"), std::string::npos) << query.json;
+        EXPECT_NE(query.json.find(R"("table_name":"RZ_SHIPPING_ORDER_STATEMENT")"), std::string::npos)
+            << query.json;
         EXPECT_NE(query.json.find(R"("bill_id":"61001")"), std::string::npos) << query.json;
         // The statement's two approvers, in the chain's order: one agreed, one still to decide.
         w.Expect("十一月恒达对账单", history);

@@ -3,8 +3,8 @@
 // remark; a double click on a request opens its view.
 
 #include "tests/walkthrough/FarTile.h"
-#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
+#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 
@@ -47,7 +47,8 @@ TEST(ApprovalWalk, RequestsAreApprovedAndRetracted)
         w.TypeInto("审批意见:", "同意");
         w.Click("确定", prompt);
         const FakeCall approved = w.ExpectCall("/api/approveApprove");
-        EXPECT_NE(approved.json.find(FleetUtf8(u8R"({"id":"9101","approve_remark":"同意")")), std::string::npos)
+        EXPECT_NE(approved.json.find(FleetUtf8(u8R"({"id":"9101","approve_remark":"同意")")),
+                  std::string::npos)
             << approved.json;
         EXPECT_NE(approved.json.find(R"("id":"9102")"), std::string::npos) << approved.json;
         DismissNotice(w, "保存信息成功!");
@@ -73,7 +74,8 @@ TEST(ApprovalWalk, RequestsAreApprovedAndRetracted)
         w.TypeInto("审批意见:", "金额有误");
         w.Click("确定", reason);
         const FakeCall rejected = w.ExpectCall("/api/rejectApprove");
-        EXPECT_NE(rejected.json.find(FleetUtf8(u8R"({"id":"9103","approve_remark":"金额有误")")), std::string::npos)
+        EXPECT_NE(rejected.json.find(FleetUtf8(u8R"({"id":"9103","approve_remark":"金额有误")")),
+                  std::string::npos)
             << rejected.json;
         DismissNotice(w, "保存信息成功!");
         w.SavePng(w.Root(grid), "approval-list-after");

@@ -5,8 +5,8 @@
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "tests/support/FakeServiceSettings.h"
 
@@ -33,8 +33,9 @@ TEST(ApproverSettingsWalk, ExpenseApproversAreListedAddedFromThePickerAndRemoved
         w.Click("审批设置");
         HWND approvers = w.ExpectWindow("审批权限设置");
         const FakeCall asked = w.ExpectCall("/api/queryApproveAuth");
-        EXPECT_NE(asked.json.find(R"("department_id":"7","table_name":"","approve_type":"expense","strict":"1")"),
-                  std::string::npos)
+        EXPECT_NE(
+            asked.json.find(R"("department_id":"7","table_name":"","approve_type":"expense","strict":"1")"),
+            std::string::npos)
             << asked.json;
         HWND list = w.Grid("zhaoht");
         ASSERT_NE(list, nullptr);
@@ -75,7 +76,8 @@ TEST(ApproverSettingsWalk, ExpenseApproversAreListedAddedFromThePickerAndRemoved
         const FakeCall removed = w.ExpectCall("/api/deleteApproveAuth");
         EXPECT_NE(removed.json.find(R"("id":"6002")"), std::string::npos) << removed.json;
         w.ExpectGone("zhaoht", approvers);
-        EXPECT_EQ(ApproverNames(w.Service().RecordStore(), "7", "expense"), (std::vector<std::string>{"demo", "zhengxm", "linfang"}));
+        EXPECT_EQ(ApproverNames(w.Service().RecordStore(), "7", "expense"),
+                  (std::vector<std::string>{"demo", "zhengxm", "linfang"}));
         w.Click("×", approvers);
         w.ExpectGone("审批权限设置");
     });

@@ -3,8 +3,8 @@
 // and saved; 删除 takes a city after its question.
 
 #include "tests/walkthrough/FleetWalkSteps.h"
-#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/MasterRecordTiles.h"
+#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 

@@ -27,7 +27,6 @@ HWND OpenPage(Walkthrough& w, const std::string& tile, const std::string& column
     return grid;
 }
 
-
 void ChooseRow(Walkthrough& w, HWND grid, const std::string& text)
 {
     w.ClickAt(w.Rows(grid)[RowOf(w, grid, text)].cells.front().Centre());

@@ -90,7 +90,8 @@ TEST(BatchTransferWalk, ThreeWaybillsAreOutsourcedInOneBatchWithTheFreightShared
             EXPECT_EQ(item->GetChildValue("out_type"), "outsource");
             EXPECT_EQ(item->GetChildValue("carrier_company_id"), "2001");
             EXPECT_EQ(item->GetChildValue("transport_type"), "transfer");
-            EXPECT_EQ(platform::Utf8ToGbkString(item->GetChildValue("dispatch_station_name")), "安吉物流杭州站");
+            EXPECT_EQ(platform::Utf8ToGbkString(item->GetChildValue("dispatch_station_name")),
+                      "安吉物流杭州站");
             EXPECT_EQ(platform::Utf8ToGbkString(item->GetChildValue("dest_station_name")), dests[i]);
         }
         w.Expect("批量中转成功！");
@@ -105,7 +106,8 @@ TEST(BatchTransferWalk, ThreeWaybillsAreOutsourcedInOneBatchWithTheFreightShared
 // 批量外包 of two waybills to 上海佳吉快运, which is no company on the service: the stations
 // kept with it are offered, 佳吉快运嘉定站 is taken and the freight shared by bill; each saved
 // order carries the carrier and that station. The hook runs once the carrier's stations came.
-void OutsourceToTheCarrierWithoutACompany(Walkthrough& w, const std::function<void()>& afterTheCarriersStations)
+void OutsourceToTheCarrierWithoutACompany(Walkthrough& w,
+                                          const std::function<void()>& afterTheCarriersStations)
 {
     w.LogIn("counter", "demo123");
     w.OpenTile("运单管理");

@@ -29,7 +29,7 @@ inline std::vector<Spot> RuleRowBoxes(Walkthrough& w, HWND page, const std::stri
 
 // The box right of an option's caption, on its line: an edit, or the text a pick-only combo shows.
 inline Spot OptionBox(Walkthrough& w, HWND page, const std::string& caption,
-               const std::string& shown = std::string(), bool report = true)
+                      const std::string& shown = std::string(), bool report = true)
 {
     const Spot label = w.Expect(caption, page);
     const int mid = (label.box.top + label.box.bottom) / 2;

@@ -36,7 +36,8 @@ constexpr int kPreviewId = 1000;
 
 bool Near(int r, int g, int b, Colour c)
 {
-    return std::abs(r - c.r) <= kColourSlack && std::abs(g - c.g) <= kColourSlack && std::abs(b - c.b) <= kColourSlack;
+    return std::abs(r - c.r) <= kColourSlack && std::abs(g - c.g) <= kColourSlack &&
+           std::abs(b - c.b) <= kColourSlack;
 }
 
 // A picture of one colour, 640 x 480, packed R, G, B rows.
@@ -151,8 +152,8 @@ int LitIn(const platform::test::Snapshot& shot, RECT box)
     for (int y = box.top; y < box.bottom && y < shot.height; ++y)
         for (int x = box.left; x < box.right && x < shot.width; ++x) {
             const uint32_t p = shot.argb[static_cast<size_t>(y) * shot.width + x];
-            const int luma = (299 * static_cast<int>((p >> 16) & 0xFF) + 587 * static_cast<int>((p >> 8) & 0xFF) +
-                              114 * static_cast<int>(p & 0xFF)) /
+            const int luma = (299 * static_cast<int>((p >> 16) & 0xFF) +
+                              587 * static_cast<int>((p >> 8) & 0xFF) + 114 * static_cast<int>(p & 0xFF)) /
                              1000;
             lit += luma > 210 ? 1 : 0;
         }
@@ -211,7 +212,8 @@ int MarksInBand(const Photo& photo, int left, int right)
 
 bool FileExists(const std::string& path)
 {
-    struct stat st {};
+    struct stat st {
+    };
     return stat(path.c_str(), &st) == 0 && st.st_size > 0;
 }
 
@@ -246,7 +248,8 @@ TEST(CameraSourcesWalk, APictureFolderShowsItsPicturesInTurnStampedAtTheTopRight
         ASSERT_EQ(photo.width, 640);
         ASSERT_EQ(photo.height, 480);
         const BYTE* middle = &photo.rgb[(static_cast<size_t>(240) * 640 + 320) * 3];
-        EXPECT_TRUE(Near(middle[0], middle[1], middle[2], kOrange) || Near(middle[0], middle[1], middle[2], kBlue))
+        EXPECT_TRUE(Near(middle[0], middle[1], middle[2], kOrange) ||
+                    Near(middle[0], middle[1], middle[2], kBlue))
             << int(middle[0]) << "," << int(middle[1]) << "," << int(middle[2]);
         EXPECT_GT(MarksInBand(photo, 640 - 200, 640 - 10), 60);
         EXPECT_LT(MarksInBand(photo, 10, 210), 8);
@@ -289,7 +292,8 @@ TEST(CameraSourcesWalk, TheTestPatternMovesCountsItsFramesAndIsStampedAtTheTopRi
             w.Expect("文件上传进度");
             (void)w.ExpectCall("/api/uploadfile");
             w.ExpectGone("文件上传进度");
-            const std::string path = w.Folder().File("receipts/HZ2612170001-" + std::to_string(shot) + ".jpg");
+            const std::string path =
+                w.Folder().File("receipts/HZ2612170001-" + std::to_string(shot) + ".jpg");
             ASSERT_TRUE(w.WaitFor([&] { return FileExists(path); })) << path;
             const Photo photo = ReadPhoto(path);
             ASSERT_GT(photo.width, 600) << path;

@@ -12,8 +12,8 @@
 #include "tests/walkthrough/GridCells.h"
 #include "tests/walkthrough/LoadingWalkSteps.h"
 #include "tests/walkthrough/PrintWalkSteps.h"
-#include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/StatementWalkSteps.h"
+#include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/WaybillDaySteps.h"
 #include "tests/walkthrough/WaybillEditorSteps.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
@@ -259,7 +259,9 @@ void LoadTheWaybillOntoATruck(Walkthrough& w, std::vector<FakeCall>* calls = nul
     w.Key(VK_F1 + 1);
     const FakeCall save = w.ExpectCall("/api/updateRZTransportOrder");
     EXPECT_NE(save.json.find(kTransportNumber), std::string::npos) << save.json;
-    EXPECT_EQ(w.Service().RecordStore().Query(kTransportOrderRecords, {{"number", {kTransportNumber}}})
+    EXPECT_EQ(w.Service()
+                  .RecordStore()
+                  .Query(kTransportOrderRecords, {{"number", {kTransportNumber}}})
                   .front()
                   .at("requirement"),
               Utf8("轻装轻卸"));
@@ -354,8 +356,9 @@ TEST(CarrierClerkDayWalk, TheWaybillGoesOnATruckThatDepartsAndArrivesAndCargoSea
 
         // 查货 finds the waybill with every step of the day on its tracking.
         const std::string truck = kTruck;
-        ExpectTrackedByCargoSearch(w, {"已开单，待受理", "已受理，待发运", "已装车，车辆" + truck, "已发车，车辆" + truck,
-                                       "已到达，车辆" + truck, "回单已签收，签收人李四"});
+        ExpectTrackedByCargoSearch(w, {"已开单，待受理", "已受理，待发运", "已装车，车辆" + truck,
+                                       "已发车，车辆" + truck, "已到达，车辆" + truck,
+                                       "回单已签收，签收人李四"});
         // The arrival stands where the truck unloaded it, the point chosen in 智能调度, not at the
         // waybill's 到站 宁波.
         HWND tracking = w.Grid("描述");
@@ -445,8 +448,9 @@ void StateTheWaybill(Walkthrough& w, HWND grid)
     w.MarkCalls();
     w.Click("保存", editor);
     const FakeCall saved = w.ExpectCall("/api/insertRZSOrderStatement");
-    for (const std::string& sent : {std::string(R"("shipping_order_id":"90001")"),
-                                    R"("customer_name":")" + Utf8(kConsignor) + "\"", std::string(R"("iseq":"1")")})
+    for (const std::string& sent :
+         {std::string(R"("shipping_order_id":"90001")"), R"("customer_name":")" + Utf8(kConsignor) + "\"",
+          std::string(R"("iseq":"1")")})
         EXPECT_NE(saved.json.find(sent), std::string::npos) << sent << " in " << saved.json;
     // The service's number in the caption and the number box; the waybill is its one line, with
     // the goods 开单 entered.
@@ -489,9 +493,9 @@ TEST(CarrierClerkDayWalk, TheMonthlyWaybillIsStatedToItsCustomerAndItsFeeWritten
 
         AgreeStatement(w, grid, kStatementNumber);
         const FakeCall booked = WriteOffStatement(w, grid, kStatementNumber, kMonthlyFee, "十二月运费", 150);
-        for (const std::string& sent : {R"("id":")" + made.front().at("id") + "\"",
-                                        std::string(R"("nv_receivable":"150")"), std::string(R"("payment_type":"bank")"),
-                                        Utf8("十二月运费")})
+        for (const std::string& sent :
+             {R"("id":")" + made.front().at("id") + "\"", std::string(R"("nv_receivable":"150")"),
+              std::string(R"("payment_type":"bank")"), Utf8("十二月运费")})
             EXPECT_NE(booked.json.find(sent), std::string::npos) << sent << " in " << booked.json;
         const FakeRecordStore::Record written = *store.Find(kCustomerStatementRecords, made.front().at("id"));
         EXPECT_EQ(written.at("v_receivable"), "150.00");
@@ -580,7 +584,8 @@ void WriteOffTheMonthlyFee(Walkthrough& w)
     // The list holds that consignor's waybills alone (under them the totals row).
     const DrawnRows narrowed = w.Rows(grid);
     for (const GridRow& shown : narrowed)
-        EXPECT_TRUE(shown.Has(kConsignor) || shown.Has("合计")) << "a row of another consignor: " << shown.top;
+        EXPECT_TRUE(shown.Has(kConsignor) || shown.Has("合计"))
+            << "a row of another consignor: " << shown.top;
     const size_t row = RowOf(w, grid, kNumber);
     w.ExpectInRow(grid, row, kMonthlyFee);
     ExpectIdle(w, grid);
@@ -598,10 +603,12 @@ void WriteOffTheMonthlyFee(Walkthrough& w)
     const std::map<std::string, std::string> sent = SentItem(booked);
     for (const auto& [field, value] : std::map<std::string, std::string>{
              {"bill_id", "90001"}, {"fee_type", "monthly"}, {"amount", kMonthlyFee}})
-        EXPECT_EQ(sent.count(field) != 0 ? sent.at(field) : "(none)", value) << field << " in " << booked.json;
+        EXPECT_EQ(sent.count(field) != 0 ? sent.at(field) : "(none)", value)
+            << field << " in " << booked.json;
     w.ExpectGone("核销金额:");
     // The stored waybill carries the verified fee, its state untouched.
-    const std::optional<FakeRecordStore::Record> waybill = w.Service().RecordStore().Find(kWaybillRecords, "90001");
+    const std::optional<FakeRecordStore::Record> waybill =
+        w.Service().RecordStore().Find(kWaybillRecords, "90001");
     ASSERT_TRUE(waybill);
     EXPECT_EQ(waybill->at("v_monthly"), kMonthlyFee);
     EXPECT_EQ(waybill->at("shipping_order_state"), "waiting");
@@ -673,7 +680,8 @@ void ExpectInTheDepartureStock(Walkthrough& w)
 }
 
 // Shows: staff's day: the clerk's waybill stands in 发地仓库, is loaded in 智能调度, departs, shows on 到车记录
-TEST(CarrierClerkDayWalk, TheDispatcherLoadsTheCounterClerksWaybillAndDepartsTheTruckItsOrderIsListedOnTheRecords)
+TEST(CarrierClerkDayWalk,
+     TheDispatcherLoadsTheCounterClerksWaybillAndDepartsTheTruckItsOrderIsListedOnTheRecords)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
@@ -692,18 +700,21 @@ TEST(CarrierClerkDayWalk, TheDispatcherLoadsTheCounterClerksWaybillAndDepartsThe
         ASSERT_FALSE(order.empty());
         // The truck's new order, the waybill loaded onto it, and the order saved with its requirement.
         EXPECT_EQ(SentFields(calls[0], {"vehicle_number", "department_id", "transport_type"}),
-                  (std::map<std::string, std::string>{{"vehicle_number", Utf8(kTruck)}, {"department_id", "7"},
-                                                      {"transport_type", "ltll"}}))
+                  (std::map<std::string, std::string>{
+                      {"vehicle_number", Utf8(kTruck)}, {"department_id", "7"}, {"transport_type", "ltll"}}))
             << calls[0].json;
-        EXPECT_EQ(SentFields(calls[1], {"transport_order_id", "shipping_order_id", "dest_station_name", "iseq"}),
-                  (std::map<std::string, std::string>{{"transport_order_id", order},
-                                                      {"shipping_order_id", "90001"},
-                                                      {"dest_station_name", Utf8("宁波北仑网点")},
-                                                      {"iseq", "1"}}))
+        EXPECT_EQ(
+            SentFields(calls[1], {"transport_order_id", "shipping_order_id", "dest_station_name", "iseq"}),
+            (std::map<std::string, std::string>{{"transport_order_id", order},
+                                                {"shipping_order_id", "90001"},
+                                                {"dest_station_name", Utf8("宁波北仑网点")},
+                                                {"iseq", "1"}}))
             << calls[1].json;
         EXPECT_EQ(SentFields(calls[2], {"id", "number", "vehicle_number", "requirement"}),
-                  (std::map<std::string, std::string>{{"id", order}, {"number", kTransportNumber},
-                                                      {"vehicle_number", Utf8(kTruck)}, {"requirement", Utf8("轻装轻卸")}}))
+                  (std::map<std::string, std::string>{{"id", order},
+                                                      {"number", kTransportNumber},
+                                                      {"vehicle_number", Utf8(kTruck)},
+                                                      {"requirement", Utf8("轻装轻卸")}}))
             << calls[2].json;
         const std::optional<FakeRecordStore::Record> loaded = store.Find(kWaybillRecords, "90001");
         ASSERT_TRUE(loaded);
@@ -758,9 +769,10 @@ void SaveATruckOrderWithItsFreight(Walkthrough& w)
     w.Key(VK_F1 + 1);
     const FakeCall save = w.ExpectCall("/api/updateRZTransportOrder");
     const std::map<std::string, std::string> sent = SentItem(save);
-    for (const auto& [field, value] : std::map<std::string, std::string>{
-             {"number", kTransportNumber}, {"vehicle_number", Utf8(kTruck)}, {"prepay", kPrepaidFreight},
-             {"freight", kPrepaidFreight}})
+    for (const auto& [field, value] : std::map<std::string, std::string>{{"number", kTransportNumber},
+                                                                         {"vehicle_number", Utf8(kTruck)},
+                                                                         {"prepay", kPrepaidFreight},
+                                                                         {"freight", kPrepaidFreight}})
         EXPECT_EQ(sent.count(field) != 0 ? sent.at(field) : "(none)", value) << field << " in " << save.json;
     const std::string order = TransportOrderId(w);
     ASSERT_FALSE(order.empty());
@@ -781,7 +793,8 @@ void WriteOffTheTrucksFreight(Walkthrough& w)
     HWND grid = w.Grid();
     ASSERT_NE(grid, nullptr);
     const RECT list = WindowRectOf(w, grid);
-    ASSERT_TRUE(w.ScrollTo(kTransportNumber, POINT{(list.left + list.right) / 2, (list.top + list.bottom) / 2}, 40,
+    ASSERT_TRUE(w.ScrollTo(kTransportNumber,
+                           POINT{(list.left + list.right) / 2, (list.top + list.bottom) / 2}, 40,
                            w.Root(grid)));
     const size_t row = RowOf(w, grid, kTransportNumber);
     w.ExpectInRow(grid, row, kTruck);
@@ -799,12 +812,16 @@ void WriteOffTheTrucksFreight(Walkthrough& w)
     const FakeCall booked = w.ExpectCall("/api/insertRZTransportOrderVerification");
     const std::string order = TransportOrderId(w);
     const std::map<std::string, std::string> sent = SentItem(booked);
-    for (const auto& [field, value] : std::map<std::string, std::string>{
-             {"bill_id", order}, {"fee_type", "prepay"}, {"amount", kPrepaidFreight}, {"payment_type", "cash"}})
-        EXPECT_EQ(sent.count(field) != 0 ? sent.at(field) : "(none)", value) << field << " in " << booked.json;
+    for (const auto& [field, value] : std::map<std::string, std::string>{{"bill_id", order},
+                                                                         {"fee_type", "prepay"},
+                                                                         {"amount", kPrepaidFreight},
+                                                                         {"payment_type", "cash"}})
+        EXPECT_EQ(sent.count(field) != 0 ? sent.at(field) : "(none)", value)
+            << field << " in " << booked.json;
     w.ExpectGone("核销金额:");
     // The stored order carries the verified freight, its state untouched.
-    const std::optional<FakeRecordStore::Record> stored = w.Service().RecordStore().Find(kTransportOrderRecords, order);
+    const std::optional<FakeRecordStore::Record> stored =
+        w.Service().RecordStore().Find(kTransportOrderRecords, order);
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->at("v_prepay"), kPrepaidFreight);
     EXPECT_EQ(stored->at("transport_order_state"), "loaded");

@@ -7,8 +7,8 @@
 #include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/MasterRecordTiles.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
@@ -22,7 +22,8 @@ namespace carrier_contract_states_walk
 {
 
 // The ids a state action sent, in order.
-std::vector<std::string> SentIds(Walkthrough& w, HWND page, const std::string& button, const std::string& path)
+std::vector<std::string> SentIds(Walkthrough& w, HWND page, const std::string& button,
+                                 const std::string& path)
 {
     w.MarkCalls();
     w.Click(button, page);

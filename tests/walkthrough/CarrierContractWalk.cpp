@@ -2,8 +2,8 @@
 // opened with its items, changed and saved; a part item added to it and saved; 承运商合同明细
 // lists the items of the contracts in force and finds the new one by its part number.
 
-#include "tests/walkthrough/MasterRecordTiles.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
+#include "tests/walkthrough/MasterRecordTiles.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 
@@ -81,7 +81,8 @@ TEST(CarrierContractWalk, ContractsAreStoppedStartedEditedAndGetItems)
         w.Click("保存", editor);
         const FakeCall updated = w.ExpectCall("/api/updateCarrierContract");
         EXPECT_NE(updated.json.find(R"("id":"6701")"), std::string::npos) << updated.json;
-        EXPECT_NE(updated.json.find(FleetUtf8(u8R"("remark":"年度续签")")), std::string::npos) << updated.json;
+        EXPECT_NE(updated.json.find(FleetUtf8(u8R"("remark":"年度续签")")), std::string::npos)
+            << updated.json;
         DismissSaved(w);
 
         // A part item of the contract: its part number is required.

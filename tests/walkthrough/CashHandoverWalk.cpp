@@ -7,8 +7,8 @@
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/PrintWalkSteps.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 #include "tests/support/FakeRecordStore.h"
@@ -56,7 +56,8 @@ TEST(CashHandoverWalk, ASheetIsStartedFromTheReceiptPageFilledSavedSubmittedTake
         const HWND sheet = w.ExpectWindow("收款交接单");
         ASSERT_NE(sheet, nullptr);
         const FakeCall asked = w.ExpectCall("/api/queryRZCash");
-        for (const char* part : {R"("rz_query_type":"handover")", R"("op":"demo")", R"("cash_status":"waiting")"})
+        for (const char* part :
+             {R"("rz_query_type":"handover")", R"("op":"demo")", R"("cash_status":"waiting")"})
             EXPECT_NE(asked.json.find(part), std::string::npos) << part << " in " << asked.json;
         HWND grid = w.Grid("SK2612170001");
         ASSERT_NE(grid, nullptr);
@@ -91,8 +92,8 @@ TEST(CashHandoverWalk, ASheetIsStartedFromTheReceiptPageFilledSavedSubmittedTake
 
         w.Click("保存", sheet);
         const FakeCall saved = w.ExpectCall("/api/insertHandOver");
-        for (const char* part : {R"("cash_id":"9701")", R"("cash_id":"9702")", R"("recipient":"zhaoht")",
-                                 R"("amount":"275")"})
+        for (const char* part :
+             {R"("cash_id":"9701")", R"("cash_id":"9702")", R"("recipient":"zhaoht")", R"("amount":"275")"})
             EXPECT_NE(saved.json.find(part), std::string::npos) << part << " in " << saved.json;
         // The receipts' own ids are not sent as rows of the sheet.
         EXPECT_EQ(saved.json.find(R"("id":"9701")"), std::string::npos) << saved.json;
@@ -107,7 +108,8 @@ TEST(CashHandoverWalk, ASheetIsStartedFromTheReceiptPageFilledSavedSubmittedTake
             return std::string();
         }();
         ASSERT_FALSE(id.empty());
-        EXPECT_EQ(HandOverSheetReceipts(w.Service().RecordStore(), id), (std::vector<std::string>{"9701", "9702"}));
+        EXPECT_EQ(HandOverSheetReceipts(w.Service().RecordStore(), id),
+                  (std::vector<std::string>{"9701", "9702"}));
 
         // Submitted, taken back, invalidated: each once, the state shown as the service says.
         ExpectIdle(w, grid);
@@ -191,7 +193,8 @@ TEST(CashHandoverWalk, TheListOpensANewSheetAndASavedOneWhoseOwnRowIsRemovedThro
         for (const char* part : {R"("id":"88002")", R"("cash_id":"9706")", R"("amount":"88.5")"})
             EXPECT_NE(saved.json.find(part), std::string::npos) << part << " in " << saved.json;
         EXPECT_TRUE(w.WaitUntil([&w] {
-            return HandOverSheetReceipts(w.Service().RecordStore(), "7301") == std::vector<std::string>{"9706"};
+            return HandOverSheetReceipts(w.Service().RecordStore(), "7301") ==
+                   std::vector<std::string>{"9706"};
         }));
         w.Click("退出", sheet);
         w.ExpectGone("SK2610180006");

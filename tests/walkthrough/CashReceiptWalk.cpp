@@ -5,8 +5,8 @@
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/PrintWalkSteps.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 #include "tests/support/FakeRecordStore.h"
@@ -41,8 +41,8 @@ void Pick(Walkthrough& w, HWND window, const std::string& caption, const std::st
 {
     // In the list itself: the grid beneath shows the same words (现金) before the list opens.
     const Spot label = w.Expect(caption, window);
-    w.ChooseFromDropDownAt(window, caption, POINT{label.box.right + 60, (label.box.top + label.box.bottom) / 2},
-                           entry);
+    w.ChooseFromDropDownAt(window, caption,
+                           POINT{label.box.right + 60, (label.box.top + label.box.bottom) / 2}, entry);
 }
 
 // Shows: 运单管理's 收款登记 books a cash receipt against the waybill once; 查看收款记录 lists it
@@ -179,12 +179,14 @@ TEST(CashReceiptWalk, ThePageFiltersReceiptsInvalidatesAWaitingOneDeletesAnInval
         FakeRecordStore& store = w.Service().RecordStore();
         EXPECT_TRUE(w.WaitUntil([&store] {
             const auto rows = store.Query(kCashReceiptRecords, {});
-            return std::any_of(rows.begin(), rows.end(),
-                               [](const auto& row) { return row.at("id") == "9701" && row.at("is_invalid") == "1"; });
+            return std::any_of(rows.begin(), rows.end(), [](const auto& row) {
+                return row.at("id") == "9701" && row.at("is_invalid") == "1";
+            });
         }));
         const auto rows = store.Query(kCashReceiptRecords, {});
-        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(),
-                                [](const auto& row) { return row.at("id") == "9703" && row.at("is_invalid") == "0"; }));
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const auto& row) {
+            return row.at("id") == "9703" && row.at("is_invalid") == "0";
+        }));
 
         // 删除 takes an invalidated receipt.
         ExpectIdle(w, grid);
@@ -200,7 +202,8 @@ TEST(CashReceiptWalk, ThePageFiltersReceiptsInvalidatesAWaitingOneDeletesAnInval
         EXPECT_NE(deleted.json.find(R"("id":"9704")"), std::string::npos) << deleted.json;
         EXPECT_TRUE(w.WaitUntil([&store] {
             const auto left = store.Query(kCashReceiptRecords, {});
-            return std::none_of(left.begin(), left.end(), [](const auto& row) { return row.at("id") == "9704"; });
+            return std::none_of(left.begin(), left.end(),
+                                [](const auto& row) { return row.at("id") == "9704"; });
         }));
 
         // 交账 starts a cash hand-over sheet with the user's receipts still to hand over.

@@ -5,10 +5,10 @@
 // then saved; an existing charge opened by a double click, read-only until 修改.
 
 #include "tests/walkthrough/FarTile.h"
-#include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/QuestionSteps.h"
+#include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 #include "tests/support/FakeServiceCharges.h"
@@ -66,7 +66,8 @@ TEST(ChargesWalk, ChargesAreInvalidatedRecalculatedVerifiedEnteredAndOpened)
         EXPECT_TRUE(ChargeSends(invalid, "\"id\":\"88101\"")) << invalid.json;
         EXPECT_TRUE(ChargeSends(invalid, "\"id\":\"88106\"")) << invalid.json;
         EXPECT_FALSE(ChargeSends(invalid, "\"id\":\"88102\"")) << invalid.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return StoredCharge(w.Service().RecordStore(), "88106").at("is_invalid") == "1"; }));
+        EXPECT_TRUE(w.WaitUntil(
+            [&w] { return StoredCharge(w.Service().RecordStore(), "88106").at("is_invalid") == "1"; }));
         ExpectIdle(w, grid);
         for (const char* number : {"SF2612101", "SF2612102", "SF2612106"})
             w.TickRow(grid, RowOf(w, grid, number));
@@ -74,8 +75,8 @@ TEST(ChargesWalk, ChargesAreInvalidatedRecalculatedVerifiedEnteredAndOpened)
         // 重算费用 over two open charges.
         w.TickRow(grid, RowOf(w, grid, "SF2612103"));
         w.TickRow(grid, RowOf(w, grid, "SF2612108"));
-        const FakeCall recalc = ChargeAnswerYes(w, grid, "重算费用", "您确认要对选择的2票费用做重算费用的操作吗?",
-                                                "/api/recalcCharge");
+        const FakeCall recalc = ChargeAnswerYes(
+            w, grid, "重算费用", "您确认要对选择的2票费用做重算费用的操作吗?", "/api/recalcCharge");
         EXPECT_TRUE(ChargeSends(recalc, "\"id\":\"88103\"")) << recalc.json;
         EXPECT_TRUE(ChargeSends(recalc, "\"id\":\"88108\"")) << recalc.json;
         DismissNotice(w, "保存信息成功!");
@@ -87,7 +88,8 @@ TEST(ChargesWalk, ChargesAreInvalidatedRecalculatedVerifiedEnteredAndOpened)
         w.Click("审核", w.Root(grid));
         const FakeCall verify = w.ExpectCall("/api/verifyCharge");
         EXPECT_TRUE(ChargeSends(verify, "\"id\":\"88103\"")) << verify.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return StoredCharge(w.Service().RecordStore(), "88103").at("is_verified") == "1"; }));
+        EXPECT_TRUE(w.WaitUntil(
+            [&w] { return StoredCharge(w.Service().RecordStore(), "88103").at("is_verified") == "1"; }));
         ExpectIdle(w, grid);
 
         // 取消审核 of the same charge: it is open again.
@@ -95,7 +97,8 @@ TEST(ChargesWalk, ChargesAreInvalidatedRecalculatedVerifiedEnteredAndOpened)
         w.Click("取消审核", w.Root(grid));
         const FakeCall unverify = w.ExpectCall("/api/unverifyCharge");
         EXPECT_TRUE(ChargeSends(unverify, "\"id\":\"88103\"")) << unverify.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return StoredCharge(w.Service().RecordStore(), "88103").at("is_verified") == "0"; }));
+        EXPECT_TRUE(w.WaitUntil(
+            [&w] { return StoredCharge(w.Service().RecordStore(), "88103").at("is_verified") == "0"; }));
         ExpectIdle(w, grid);
         w.TickRow(grid, RowOf(w, grid, "SF2612103"));
 
@@ -121,7 +124,8 @@ TEST(ChargesWalk, ChargesAreInvalidatedRecalculatedVerifiedEnteredAndOpened)
         // A fee is picked by its code among the fee items; the box takes the code, and the
         // name beside it follows. Its arrow stands at the box's end, just left of 费用名称.
         const Spot byName = w.Expect("费用名称:", editor);
-        w.ChooseFromDropDownAt(editor, "费用代码:", POINT{byName.box.right - 98, byName.Centre().y}, "packing_fee");
+        w.ChooseFromDropDownAt(editor, "费用代码:", POINT{byName.box.right - 98, byName.Centre().y},
+                               "packing_fee");
         w.Expect("包装费", editor);
         w.TypeInto("计费数量:", "10");
         w.TypeInto("费率:", "2.5");
@@ -130,8 +134,8 @@ TEST(ChargesWalk, ChargesAreInvalidatedRecalculatedVerifiedEnteredAndOpened)
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall saved = w.ExpectCall("/api/insertCharge");
-        for (const char* field : {"\"fee_code\":\"packing_fee\"", "\"fee_name\":\"包装费\"", "\"base_charge\":\"25\"",
-                                  "临时包装"})
+        for (const char* field : {"\"fee_code\":\"packing_fee\"", "\"fee_name\":\"包装费\"",
+                                  "\"base_charge\":\"25\"", "临时包装"})
             EXPECT_TRUE(ChargeSends(saved, field)) << field << "\n" << saved.json;
         w.Expect("保存信息成功!");
         w.Key(VK_RETURN);

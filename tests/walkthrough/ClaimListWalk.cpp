@@ -1,14 +1,13 @@
-// 报销申请: the branch's claims listed from their tile; 类型管理 shows the expense types; 提交 of a new claim with its remark, 撤回
-// of a waiting one; 作废 over ticked claims asks with the number still the claimant's and
-// sends only those; 删除 of an invalidated one; a new claim made for its expense type starts
-// with the type's fee items, takes quantities typed in the grid and is saved with its lines
-// numbered and its amount their total; a stored claim opened by a double click; an approved
-// one opens locked.
+// 报销申请: the branch's claims listed from their tile; 类型管理 shows the expense types; 提交 of a new claim
+// with its remark, 撤回 of a waiting one; 作废 over ticked claims asks with the number still the claimant's
+// and sends only those; 删除 of an invalidated one; a new claim made for its expense type starts with the
+// type's fee items, takes quantities typed in the grid and is saved with its lines numbered and its amount
+// their total; a stored claim opened by a double click; an approved one opens locked.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 #include "tests/support/FakeRecordStore.h"
@@ -107,7 +106,8 @@ TEST(ClaimListWalk, ClaimsAreSubmittedWithdrawnInvalidatedDeletedEnteredAndOpene
         const FakeCall submitted = w.ExpectCall("/api/v1/submitExpense");
         EXPECT_TRUE(ClaimWalkSends(submitted, "\"id\":\"9501\"")) << submitted.json;
         EXPECT_TRUE(ClaimWalkSends(submitted, "请审批")) << submitted.json;
-        EXPECT_TRUE(w.WaitUntil([&] { return StoredField(w.Service(), kClaimRecords, "9501", "approve_state") == "1"; }));
+        EXPECT_TRUE(w.WaitUntil(
+            [&] { return StoredField(w.Service(), kClaimRecords, "9501", "approve_state") == "1"; }));
         ExpectIdle(w, grid);
         w.TickRow(grid, RowOf(w, grid, "BX2612200001"));
 
@@ -117,7 +117,8 @@ TEST(ClaimListWalk, ClaimsAreSubmittedWithdrawnInvalidatedDeletedEnteredAndOpene
         w.Click("撤回", w.Root(grid));
         const FakeCall withdrawn = w.ExpectCall("/api/v1/unsubmitExpense");
         EXPECT_TRUE(ClaimWalkSends(withdrawn, "\"id\":\"9502\"")) << withdrawn.json;
-        EXPECT_TRUE(w.WaitUntil([&] { return StoredField(w.Service(), kClaimRecords, "9502", "approve_state") == "0"; }));
+        EXPECT_TRUE(w.WaitUntil(
+            [&] { return StoredField(w.Service(), kClaimRecords, "9502", "approve_state") == "0"; }));
         ExpectIdle(w, grid);
         w.TickRow(grid, RowOf(w, grid, "BX2612200002"));
 
@@ -134,7 +135,8 @@ TEST(ClaimListWalk, ClaimsAreSubmittedWithdrawnInvalidatedDeletedEnteredAndOpene
         EXPECT_TRUE(ClaimWalkSends(invalid, "\"id\":\"9505\"")) << invalid.json;
         EXPECT_FALSE(ClaimWalkSends(invalid, "\"id\":\"9501\"")) << invalid.json;
         EXPECT_FALSE(ClaimWalkSends(invalid, "\"id\":\"9503\"")) << invalid.json;
-        EXPECT_TRUE(w.WaitUntil([&] { return StoredField(w.Service(), kClaimRecords, "9505", "is_invalid") == "1"; }));
+        EXPECT_TRUE(w.WaitUntil(
+            [&] { return StoredField(w.Service(), kClaimRecords, "9505", "is_invalid") == "1"; }));
         EXPECT_EQ(StoredField(w.Service(), kClaimRecords, "9503", "is_invalid"), "0");
         ExpectIdle(w, grid);
         for (const char* number : {"BX2612200002", "BX2612200001", "BX2612200003", "BX2612200005"})
@@ -148,7 +150,8 @@ TEST(ClaimListWalk, ClaimsAreSubmittedWithdrawnInvalidatedDeletedEnteredAndOpene
         w.Click("是", w.Root(w.Expect("是").window));
         const FakeCall removed = w.ExpectCall("/api/v1/deleteExpense");
         EXPECT_TRUE(ClaimWalkSends(removed, "\"id\":\"9506\"")) << removed.json;
-        EXPECT_TRUE(w.WaitUntil([&] { return StoredField(w.Service(), kClaimRecords, "9506", "id") == "(none)"; }));
+        EXPECT_TRUE(
+            w.WaitUntil([&] { return StoredField(w.Service(), kClaimRecords, "9506", "id") == "(none)"; }));
         ExpectIdle(w, grid);
 
         // 新建: the type first, then the claim with the type's fee items as its lines.
@@ -192,8 +195,9 @@ TEST(ClaimListWalk, ClaimsAreSubmittedWithdrawnInvalidatedDeletedEnteredAndOpene
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall saved = w.ExpectCall("/api/v1/insertExpense");
-        for (const char* field : {"北京展会", "\"expense_type\":\"travel\"", "\"expense_type_id\":\"7301\"",
-                                  "\"amount\":\"2156", "\"iseq\":\"1\"", "\"iseq\":\"2\"", "高铁票", "住宿费"})
+        for (const char* field :
+             {"北京展会", "\"expense_type\":\"travel\"", "\"expense_type_id\":\"7301\"", "\"amount\":\"2156",
+              "\"iseq\":\"1\"", "\"iseq\":\"2\"", "高铁票", "住宿费"})
             EXPECT_TRUE(ClaimWalkSends(saved, field)) << field << "\n" << saved.json;
         // The fee without an amount is not sent, and no line carries a fee item's key.
         EXPECT_FALSE(ClaimWalkSends(saved, "市内交通费")) << saved.json;

@@ -5,8 +5,8 @@
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 #include "tests/support/FakeRecordStore.h"
@@ -41,7 +41,8 @@ TEST(ClaimWriteOffWalk, ApprovedClaimsAreWrittenOffOnceClosedReopenedAndOpened)
         ExpectIdle(w, grid);
         // Only the approved claims.
         w.ExpectRows(grid, 3);
-        for (const char* shown : {"报销日期从", "申请人:", "结清:", "报销申请表:", "BX2612200004", "BX2612200007"})
+        for (const char* shown :
+             {"报销日期从", "申请人:", "结清:", "报销申请表:", "BX2612200004", "BX2612200007"})
             w.Expect(shown, w.Root(grid));
         w.SavePng(w.Root(grid), "claim-write-off-list");
 
@@ -58,7 +59,8 @@ TEST(ClaimWriteOffWalk, ApprovedClaimsAreWrittenOffOnceClosedReopenedAndOpened)
         HWND dialog = w.Root(w.Expect("核销金额:").window);
         w.Expect("BX2612200003", dialog);
         const Spot payment = w.Expect("支付方式:", dialog);
-        w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y}, "现金");
+        w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y},
+                               "现金");
         w.SavePng(dialog, "claim-write-off-form");
         w.MarkCalls();
         // F2 saves as 保存 does, and the user is told it saved.
@@ -80,7 +82,8 @@ TEST(ClaimWriteOffWalk, ApprovedClaimsAreWrittenOffOnceClosedReopenedAndOpened)
         w.Click("是", w.Root(w.Expect("您确认要对所选中的记录做结清操作吗？").window));
         const FakeCall closed = w.ExpectCall("/api/v1/closeExpense");
         EXPECT_TRUE(ClaimWoSends(closed, "\"id\":\"9507\"")) << closed.json;
-        EXPECT_TRUE(w.WaitUntil([&] { return w.Service().RecordStore().Find(kClaimRecords, "9507")->at("is_closed") == "1"; }));
+        EXPECT_TRUE(w.WaitUntil(
+            [&] { return w.Service().RecordStore().Find(kClaimRecords, "9507")->at("is_closed") == "1"; }));
         ExpectIdle(w, grid);
         w.TickRow(grid, RowOf(w, grid, "BX2612200007"));
 
@@ -92,7 +95,8 @@ TEST(ClaimWriteOffWalk, ApprovedClaimsAreWrittenOffOnceClosedReopenedAndOpened)
         w.Click("是", w.Root(w.Expect("您确认要对所选中的记录做取消结清操作吗？").window));
         const FakeCall reopened = w.ExpectCall("/api/v1/uncloseExpense");
         EXPECT_TRUE(ClaimWoSends(reopened, "\"id\":\"9504\"")) << reopened.json;
-        EXPECT_TRUE(w.WaitUntil([&] { return w.Service().RecordStore().Find(kClaimRecords, "9504")->at("is_closed") == "0"; }));
+        EXPECT_TRUE(w.WaitUntil(
+            [&] { return w.Service().RecordStore().Find(kClaimRecords, "9504")->at("is_closed") == "0"; }));
         ExpectIdle(w, grid);
         w.SavePng(w.Root(grid), "claim-write-off-after");
 

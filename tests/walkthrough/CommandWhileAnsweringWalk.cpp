@@ -31,7 +31,8 @@ TEST(CommandWhileAnsweringWalk, DoneClickedWhileVerifyIsAnsweredGoesAfterIt)
         // The answer is out: the wait holds the window, and the user clicks 已对 over it.
         ASSERT_TRUE(w.WaitFor([&] { return IsWindowEnabled(w.Root(list)) == FALSE; }));
         w.ClickWithoutWaiting("已对", w.Root(list));
-        EXPECT_TRUE(w.Service().CallsTo("/api/doneRZSOrderStatement").empty()) << "已对 went before 审核's answer";
+        EXPECT_TRUE(w.Service().CallsTo("/api/doneRZSOrderStatement").empty())
+            << "已对 went before 审核's answer";
         w.Service().ReleaseAnswers();
         (void)w.ExpectCall("/api/doneRZSOrderStatement");
         w.ExpectInRow(list, RowOf(w, list, number), "已对账");

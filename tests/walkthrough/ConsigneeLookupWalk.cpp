@@ -2,9 +2,9 @@
 // drops the consignees the branch knows whose name holds it, and only those, a consignee saved
 // on a waybill among them; the list as drawn is read, not the answer.
 
+#include "tests/walkthrough/Walkthrough.h"
 #include "tests/walkthrough/WaybillEditorSteps.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
-#include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/base/CodePage.h"
 #include "src/json/Json.h"
@@ -62,7 +62,8 @@ TEST(ConsigneeLookupWalk, PartOfANameTypedOffersOnlyTheConsigneesHoldingIt)
             for (const FakeCall& call : w.Service().CallsTo("/api/queryHistory")) {
                 CAPPParamItem sent;
                 (void)ParseJsonText(&sent, call.json.c_str(), static_cast<int>(call.json.size()));
-                if (sent.GetChildValue("type") == "consignee_name" && sent.GetChildValue("consignee_name") == typed)
+                if (sent.GetChildValue("type") == "consignee_name" &&
+                    sent.GetChildValue("consignee_name") == typed)
                     return true;
             }
             return false;
@@ -72,12 +73,13 @@ TEST(ConsigneeLookupWalk, PartOfANameTypedOffersOnlyTheConsigneesHoldingIt)
         ASSERT_FALSE(entries.empty()) << "no list of consignees drops under 收货单位";
         w.SavePng(w.Root(list), "consignee-lookup-typed");
         for (const std::string& entry : entries)
-            EXPECT_EQ(entry.find("宁波江东小商品批发市场"), std::string::npos) << platform::GbkToUtf8String(entry);
+            EXPECT_EQ(entry.find("宁波江东小商品批发市场"), std::string::npos)
+                << platform::GbkToUtf8String(entry);
         EXPECT_EQ(entries.size(), 3u);
         for (const std::string known : {"南京金盛五金城", "南京苏果超市配送中心"})
-            EXPECT_TRUE(std::any_of(entries.begin(), entries.end(),
-                                    [&](const std::string& shown) { return shown.rfind(known, 0) == 0; }))
-                << platform::GbkToUtf8String(known);
+            EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [&](const std::string& shown) {
+                return shown.rfind(known, 0) == 0;
+            })) << platform::GbkToUtf8String(known);
         // Nothing is kept: the clerk leaves the waybill unsaved.
         w.Key(VK_ESCAPE);
         w.Click("退出", editor);

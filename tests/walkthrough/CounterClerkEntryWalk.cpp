@@ -5,9 +5,9 @@
 
 #include "tests/walkthrough/GridCells.h"
 #include "tests/walkthrough/QuestionSteps.h"
+#include "tests/walkthrough/Walkthrough.h"
 #include "tests/walkthrough/WaybillEditorSteps.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
-#include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/base/CodePage.h"
 #include "platform/windows/Wnd.h"

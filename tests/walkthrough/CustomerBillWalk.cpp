@@ -11,8 +11,8 @@
 #include "tests/walkthrough/PrintWalkSteps.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 #include "platform/print/Printer.h"
@@ -51,7 +51,8 @@ void ClickEdgeText(Walkthrough& w, HWND bill, const std::string& title, bool low
     w.Expect(title, bill);
     Spot found;
     for (const Spot& spot : w.Texts())
-        if (spot.text == title && (!found || (lowest ? spot.box.top > found.box.top : spot.box.top < found.box.top)))
+        if (spot.text == title &&
+            (!found || (lowest ? spot.box.top > found.box.top : spot.box.top < found.box.top)))
             found = spot;
     ASSERT_TRUE(found);
     w.ClickAt(found.Centre());
@@ -127,8 +128,7 @@ GrayPage ReadGrayPage(const std::string& path)
 // The printed A4 summary, as the page's texts were laid out and as its picture shows them: an
 // upright A4 sheet; the 原始金额 and 结算金额 columns each add up to the bill's 结算金额 shown beside
 // its caption; every amount is drawn where it was laid out.
-void ExpectSummaryAddsUp(const platform::test::PrintedJob& job, const std::string& pdf,
-                         long long billCents)
+void ExpectSummaryAddsUp(const platform::test::PrintedJob& job, const std::string& pdf, long long billCents)
 {
     ASSERT_FALSE(job.pages.empty());
     EXPECT_NEAR(job.height * 210.0 / job.width, 297.0, 3.0) << job.width << " x " << job.height;
@@ -136,7 +136,8 @@ void ExpectSummaryAddsUp(const platform::test::PrintedJob& job, const std::strin
     const auto header = [&texts](const std::string& caption, bool column) {
         const platform::test::PrintedText* found = nullptr;
         for (const auto& t : texts)
-            if (t.text == caption && (!found || (column ? t.rect.top > found->rect.top : t.rect.top < found->rect.top)))
+            if (t.text == caption &&
+                (!found || (column ? t.rect.top > found->rect.top : t.rect.top < found->rect.top)))
                 found = &t;
         return found;
     };
@@ -149,8 +150,8 @@ void ExpectSummaryAddsUp(const platform::test::PrintedJob& job, const std::strin
     const long middle = (caption->rect.top + caption->rect.bottom) / 2;
     long long shownTotal = -1;
     for (const auto& t : texts)
-        if (&t != caption && t.rect.left >= caption->rect.left && t.rect.top <= middle && middle < t.rect.bottom &&
-            PrintedCents(t.text) >= 0)
+        if (&t != caption && t.rect.left >= caption->rect.left && t.rect.top <= middle &&
+            middle < t.rect.bottom && PrintedCents(t.text) >= 0)
             shownTotal = PrintedCents(t.text);
     EXPECT_EQ(shownTotal, billCents) << "the bill's total beside its caption";
 
@@ -161,7 +162,9 @@ void ExpectSummaryAddsUp(const platform::test::PrintedJob& job, const std::strin
     EXPECT_NEAR(page.height * 210.0 / page.width, 297.0, 3.0);
     const double scale = static_cast<double>(page.width) / job.width;
     if (const char* keep = std::getenv("TAVO_WALK_PNG"))
-        (void)std::system(("pdftoppm -r 50 -png -singlefile '" + pdf + "' '" + keep + "/customer-bill-summary-print'").c_str());
+        (void)std::system(
+            ("pdftoppm -r 50 -png -singlefile '" + pdf + "' '" + keep + "/customer-bill-summary-print'")
+                .c_str());
 
     for (const char* name : {"原始金额", "结算金额"}) {
         const platform::test::PrintedText* column = header(name, true);
@@ -172,12 +175,14 @@ void ExpectSummaryAddsUp(const platform::test::PrintedJob& job, const std::strin
         for (const auto& t : texts) {
             const long long cents = PrintedCents(t.text);
             const long centre = (t.rect.left + t.rect.right) / 2;
-            if (cents < 0 || t.rect.top < column->rect.bottom || centre < column->rect.left || centre >= column->rect.right)
+            if (cents < 0 || t.rect.top < column->rect.bottom || centre < column->rect.left ||
+                centre >= column->rect.right)
                 continue;
             sum += cents;
             ++lines;
             EXPECT_TRUE(page.Inked(std::lround(t.rect.left * scale), std::lround(t.rect.top * scale),
-                                   std::lround(t.rect.right * scale) + 1, std::lround(t.rect.bottom * scale) + 1))
+                                   std::lround(t.rect.right * scale) + 1,
+                                   std::lround(t.rect.bottom * scale) + 1))
                 << t.text << " is laid out but not drawn";
         }
         EXPECT_EQ(lines, 2) << Utf8(name);
@@ -234,7 +239,9 @@ TEST(CustomerBillWalk, ABillIsOpenedGivenAChargeLosesALineAndIsSaved)
         const FakeCall attached = w.ExpectCall("/api/insertCustomerBillItem");
         EXPECT_TRUE(BillWalkSends(attached, "\"charge_id\":\"88108\"")) << attached.json;
         EXPECT_TRUE(BillWalkSends(attached, "\"customer_bill_id\":\"76101\"")) << attached.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return StoredCharge(w.Service().RecordStore(), "88108").at("customer_bill_id") == "76101"; }));
+        EXPECT_TRUE(w.WaitUntil([&w] {
+            return StoredCharge(w.Service().RecordStore(), "88108").at("customer_bill_id") == "76101";
+        }));
         // The bill is read again with its new total: 960 + 100.
         w.ExpectCall("/api/queryCustomerBill");
         w.Expect("1060", bill);
@@ -250,14 +257,16 @@ TEST(CustomerBillWalk, ABillIsOpenedGivenAChargeLosesALineAndIsSaved)
         w.Click("是", box);
         const FakeCall removed = w.ExpectCall("/api/deleteCustomerBillItem");
         EXPECT_TRUE(BillWalkSends(removed, "\"id\":\"188106\"")) << removed.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return StoredCharge(w.Service().RecordStore(), "88106").at("customer_bill_id").empty(); }));
+        EXPECT_TRUE(w.WaitUntil([&w] {
+            return StoredCharge(w.Service().RecordStore(), "88106").at("customer_bill_id").empty();
+        }));
         w.Expect("520", bill);
         w.SavePng(bill, "customer-bill-lines");
         // The picture: each amount beside its caption, no text over a button, nothing cut off.
         for (const auto& [caption, value] : {std::pair{"原始金额:", "520"}, std::pair{"结算金额:", "520"}})
             walk_picture::ExpectBesideCaption(w, bill, caption, value);
-        for (const char* button : {"添加", "删除", "修改", "保存", "作废", "退出", "打印", "导出EXCEL", "费用调整", "核销",
-                                   "核销明细", "核销记录", "添加发票", "发票记录"})
+        for (const char* button : {"添加", "删除", "修改", "保存", "作废", "退出", "打印", "导出EXCEL",
+                                   "费用调整", "核销", "核销明细", "核销记录", "添加发票", "发票记录"})
             ExpectBottomButtonClear(w, bill, button);
         walk_picture::ExpectTextsInside(w, bill);
 
@@ -364,8 +373,9 @@ TEST(CustomerBillWalk, AChargeDeletedMeanwhileOpensItsAdjustmentSayingItIsGone)
         w.ClickAt(w.Rows(charges)[RowOf(w, charges, "SF2612106")].cells[2].Centre());
         ASSERT_TRUE(w.WaitUntilDone());
         // Another user deleted the charge: the service finds no row of its id.
-        w.Service().ServePath("/api/queryCharge",
-                              [](const CAPPParamItem&) { return std::string(R"({"code":"0","msg":"ok","items":[]})"); });
+        w.Service().ServePath("/api/queryCharge", [](const CAPPParamItem&) {
+            return std::string(R"({"code":"0","msg":"ok","items":[]})");
+        });
         Spot button;
         for (const Spot& text : w.Texts())
             if (text.text == "费用调整" && text.window != lines && w.Root(text.window) == lines)
@@ -430,7 +440,11 @@ TEST(CustomerBillWalk, TheFeeAdjustmentAddsATickedChargeOfTheCustomer)
             w.ExpectGone("调整原因:");
             const FakeCall reread = w.ExpectCall("/api/queryCustomerBillItem");
             EXPECT_TRUE(BillWalkSends(reread, "\"charge_id\":\"88106\"")) << reread.json;
-            EXPECT_TRUE(w.WaitUntil([&w] { return std::atof(StoredCharge(w.Service().RecordStore(), "88106").at("charge_adjust").c_str()) == -20; }));
+            EXPECT_TRUE(w.WaitUntil([&w] {
+                return std::atof(
+                           StoredCharge(w.Service().RecordStore(), "88106").at("charge_adjust").c_str()) ==
+                       -20;
+            }));
             w.SavePng(lines, "customer-bill-adjust-one-line");
             w.Click("×", lines);
             w.ExpectGone("费用表:");
@@ -498,7 +512,8 @@ TEST(CustomerBillWalk, TheFeeAdjustmentAddsATickedChargeOfTheCustomer)
         EXPECT_TRUE(BillWalkSends(exported, "\"bill_type\":\"bill_info\"")) << exported.json;
         EXPECT_TRUE(BillWalkSends(exported, "\"bill_fmt\":\"OD\"")) << exported.json;
         EXPECT_FALSE(BillWalkSends(exported, "\"bill_fmt\":\"SM\"")) << exported.json;
-        EXPECT_TRUE(w.WaitUntil([&path] { return BillFileSize(path) > 0; }, 30000)) << "no workbook at the path";
+        EXPECT_TRUE(w.WaitUntil([&path] { return BillFileSize(path) > 0; }, 30000))
+            << "no workbook at the path";
         w.Click("退出", bill);
         w.ExpectGone("客户账单【ZD202612001】");
 
@@ -514,8 +529,7 @@ TEST(CustomerBillWalk, TheFeeAdjustmentAddsATickedChargeOfTheCustomer)
         const FakeCall invalidated = w.ExpectCall("/api/invalidCustomerBill");
         EXPECT_TRUE(BillWalkSends(invalidated, "\"id\":\"76101\"")) << invalidated.json;
         EXPECT_FALSE(BillWalkSends(invalidated, "\"id\":\"76102\"")) << invalidated.json;
-        EXPECT_TRUE(w.WaitUntil(
-            [&w] { return BillWalkField(w, "76101", "is_invalid") == "1"; }));
+        EXPECT_TRUE(w.WaitUntil([&w] { return BillWalkField(w, "76101", "is_invalid") == "1"; }));
         EXPECT_EQ(BillWalkField(w, "76102", "is_invalid"), "0");
     });
 }
@@ -540,7 +554,8 @@ TEST(CustomerBillWalk, BillsAreMadeInABatchAndADoneBillIsWrittenOffOnce)
         w.MarkCalls();
         w.Click("确定", batch);
         const FakeCall made = w.ExpectCall("/api/insertCustomerBill");
-        for (const char* field : {"\"is_batch\":\"1\"", "\"bt\":\"W\"", "\"customer_name\":\"宁波港城五金制品厂\""})
+        for (const char* field :
+             {"\"is_batch\":\"1\"", "\"bt\":\"W\"", "\"customer_name\":\"宁波港城五金制品厂\""})
             EXPECT_TRUE(BillWalkSends(made, field)) << field << "\n" << made.json;
         // The new bill joins the list, numbered by the service's rule.
         w.Expect("ZD2612190001");
@@ -554,7 +569,8 @@ TEST(CustomerBillWalk, BillsAreMadeInABatchAndADoneBillIsWrittenOffOnce)
         w.Expect("ZD202611003", dialog);
         w.TypeInto("核销金额:", "200");
         const Spot payment = w.Expect("支付方式:", dialog);
-        w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y}, "银行转账");
+        w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y},
+                               "银行转账");
         w.MarkCalls();
         w.Click("保存", dialog);
         const FakeCall booked = w.ExpectCall("/api/verificationCustomerBill");

@@ -7,8 +7,8 @@
 #include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/MenuTiles.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include <gtest/gtest.h>
 

@@ -45,7 +45,8 @@ TEST(CustomerOrderCommandsWalk, TickedOrdersAreAcceptedCompletedVerifiedAndTrans
         w.MarkCalls();
         CustomerOrderRowMenu(w, grid, "DD26121001", "受理");
         const FakeCall accepted = w.ExpectCall("/api/acceptRZOrder");
-        EXPECT_NE(accepted.json.find(R"({"id":"66001","department_id":"7"})"), std::string::npos) << accepted.json;
+        EXPECT_NE(accepted.json.find(R"({"id":"66001","department_id":"7"})"), std::string::npos)
+            << accepted.json;
         w.ExpectInRow(grid, RowOf(w, grid, "DD26121001"), "已受理");
         CustomerOrderTick(w, grid, "DD26121001", false);
         // 完成 of an accepted order from the menu.
@@ -154,7 +155,8 @@ TEST(CustomerOrderCommandsWalk, ARejectedOrderIsInvalidatedThenDeletedAndAVerifi
 }
 
 // The unit box right of its caption ("重量:", "体积:") reads the unit's name.
-bool CustomerOrderUnitBoxReads(Walkthrough& w, HWND editor, const std::string& caption, const std::string& unit)
+bool CustomerOrderUnitBoxReads(Walkthrough& w, HWND editor, const std::string& caption,
+                               const std::string& unit)
 {
     const Spot label = w.Expect(caption, editor);
     const int midY = (label.box.top + label.box.bottom) / 2;

@@ -102,7 +102,8 @@ TEST(CustomerOrderImportWalk, AnExpenseWorkbookIsSentToTheExpenseInsertOrderByOr
         OpenNthTile(w, "订单支出", 0);
         HWND grid = w.Grid("DD26121005");
         ASSERT_NE(grid, nullptr);
-        HWND dialog = OpenOrderImport(w, grid, "rz_order_expense", "订单支出导入模板", workbook, "订单支出导入");
+        HWND dialog =
+            OpenOrderImport(w, grid, "rz_order_expense", "订单支出导入模板", workbook, "订单支出导入");
         const FakeCall sent = RunOrderImport(w, dialog, 2, "/api/insertRZOrderExpense");
         EXPECT_NE(sent.json.find(R"("is_import":"1")"), std::string::npos) << sent.json;
         const auto received = w.Service().Imports().Received();

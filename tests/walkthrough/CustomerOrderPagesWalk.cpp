@@ -1,7 +1,7 @@
 // The other pages of customer orders: 订单支出 lists the expenses and verifies, invalidates,
-// deletes and opens them; 订单收入 lists the orders with their fees and opens an order's editor; the order view
-// shows an order read-only with its expenses; an order's row of the order profits opens its
-// expense details.
+// deletes and opens them; 订单收入 lists the orders with their fees and opens an order's editor; the order
+// view shows an order read-only with its expenses; an order's row of the order profits opens its expense
+// details.
 
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
@@ -47,7 +47,9 @@ TEST(CustomerOrderPagesWalk, TheExpensePageVerifiesInvalidatesAndOpensAnExpense)
         const FakeCall invalid = w.ExpectCall("/api/invalidRZOrderExpense");
         EXPECT_NE(invalid.json.find(R"("id":"55004")"), std::string::npos) << invalid.json;
         w.Click("确定", w.Root(w.Expect("【订单支出DD26121004当前状态不能进行该操作】").window));
-        EXPECT_EQ(w.Service().RecordStore().Find(kCustomerOrderExpenseInvalidations, "55004")->at("is_invalid"), "0");
+        EXPECT_EQ(
+            w.Service().RecordStore().Find(kCustomerOrderExpenseInvalidations, "55004")->at("is_invalid"),
+            "0");
         // Enter opens the current expense in its editor, locked until 修改.
         ExpectIdle(w, grid);
         // On its number: the row's last text may stand under the side bar on a narrow screen.

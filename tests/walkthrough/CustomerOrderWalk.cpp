@@ -67,7 +67,8 @@ TEST(CustomerOrderWalk, AnOrderEnteredOnItsFormIsInsertedThenUpdated)
         const FakeCall inserted = w.ExpectCall("/api/insertRZOrder");
         for (const std::string& part :
              {std::string(R"("order_type":"sales")"), std::string(R"("freight":"43.19")"),
-              std::string(R"("total_fee":"63.19")"), R"("customer_name":")" + CustomerOrderWire("杭州恒达纺织有限公司"),
+              std::string(R"("total_fee":"63.19")"),
+              R"("customer_name":")" + CustomerOrderWire("杭州恒达纺织有限公司"),
               R"("ship_name":")" + CustomerOrderWire("浙海一号")})
             EXPECT_NE(inserted.json.find(part), std::string::npos) << part << "\n" << inserted.json;
         EXPECT_EQ(inserted.json.find(R"("is_verified")"), std::string::npos) << inserted.json;
@@ -152,8 +153,8 @@ bool CustomerOrderUnitBeside(Walkthrough& w, const Spot& box, const char* unit)
 {
     for (const Spot& s : w.Texts()) {
         const int middle = (s.box.top + s.box.bottom) / 2;
-        if (s.text == unit && middle > box.box.top && middle < box.box.bottom && s.box.left >= box.box.right - 2 &&
-            s.box.left < box.box.right + 20)
+        if (s.text == unit && middle > box.box.top && middle < box.box.bottom &&
+            s.box.left >= box.box.right - 2 && s.box.left < box.box.right + 20)
             return true;
     }
     return false;
@@ -173,13 +174,15 @@ TEST(CustomerOrderWalk, ACustomerFoundByPartOfItsNameBringsItsBooksAndAChosenUni
         CustomerOrderType(w, editor, "客户名称:", "恒丰");
         w.Click("义乌市恒丰小商品贸易公司");
         ASSERT_TRUE(w.WaitUntil([&] {
-            return CustomerOrderAskedWith(w, "/api/queryHistory", {R"("customer_id":"3102")", R"("type":"dest_station")"});
+            return CustomerOrderAskedWith(w, "/api/queryHistory",
+                                          {R"("customer_id":"3102")", R"("type":"dest_station")"});
         }));
         // The books are asked one after another.
         for (const char* type : {"origin_station", "consignee_name", "goods_name"})
             EXPECT_TRUE(w.WaitUntil([&] {
-                return CustomerOrderAskedWith(w, "/api/queryHistory",
-                                              {R"("customer_id":"3102")", std::string(R"("type":")") + type + "\""});
+                return CustomerOrderAskedWith(
+                    w, "/api/queryHistory",
+                    {R"("customer_id":"3102")", std::string(R"("type":")") + type + "\""});
             })) << type;
         // A warehouse of the books brings its contact, phone and address.
         CustomerOrderChoose(w, editor, "提货仓库:", 470, "义乌国际商贸城一号仓");
@@ -195,9 +198,10 @@ TEST(CustomerOrderWalk, ACustomerFoundByPartOfItsNameBringsItsBooksAndAChosenUni
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall inserted = w.ExpectCall("/api/insertRZOrder");
-        for (const std::string& part : {R"("customer_name":")" + CustomerOrderWire("义乌市恒丰小商品贸易公司") + "\"",
-                                        std::string(R"("unit_of_weight":"t")"), std::string(R"("weight":2.5)"),
-                                        R"("consignor_contact":")" + CustomerOrderWire("吴海峰") + "\""})
+        for (const std::string& part :
+             {R"("customer_name":")" + CustomerOrderWire("义乌市恒丰小商品贸易公司") + "\"",
+              std::string(R"("unit_of_weight":"t")"), std::string(R"("weight":2.5)"),
+              R"("consignor_contact":")" + CustomerOrderWire("吴海峰") + "\""})
             EXPECT_NE(inserted.json.find(part), std::string::npos) << part << "\n" << inserted.json;
         w.Click("退出", editor);
         w.ExpectGone("新建订单");

@@ -1,7 +1,7 @@
 #pragma once
 // Steps the customer order walkthroughs share: 订单管理 opened on its sample orders, a stored
-// order opened in its editor, the row of an order number, typing beside a caption and choosing from the drop-down beside one, and
-// readings of the pictures the windows paint.
+// order opened in its editor, the row of an order number, typing beside a caption and choosing from the
+// drop-down beside one, and readings of the pictures the windows paint.
 
 #include "platform/base/CodePage.h"
 #include "tests/walkthrough/NthTile.h"
@@ -79,8 +79,7 @@ inline std::string CustomerOrderWire(const std::string& gbk)
 }
 
 // The pixels of a screen rectangle, as the window it lies on paints them, that pass the test.
-template <class Test>
-int CustomerOrderPixels(Walkthrough& w, HWND top, const RECT& screen, Test test)
+template <class Test> int CustomerOrderPixels(Walkthrough& w, HWND top, const RECT& screen, Test test)
 {
     const platform::test::Snapshot shot = w.Render(top);
     const RECT frame = WindowRectOf(w, top);

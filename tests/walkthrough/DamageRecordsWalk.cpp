@@ -60,9 +60,9 @@ TEST(DamageRecordsWalk, ADamageRegisteredOnAWaybillIsSavedForItWithoutTheCarrier
         w.MarkCalls();
         w.Click("保存", form);
         const FakeCall saved = w.ExpectCall("/api/insertRZDamaged");
-        for (const char* field : {R"("order_type":"shipping_order")", R"("order_id":"61004")",
-                                  R"("shipping_order_id":"61004")", R"("order_number":"HZ2612170004")",
-                                  R"("damaged_piece":2)", R"("remark":"卸车时两箱压坏")"})
+        for (const char* field :
+             {R"("order_type":"shipping_order")", R"("order_id":"61004")", R"("shipping_order_id":"61004")",
+              R"("order_number":"HZ2612170004")", R"("damaged_piece":2)", R"("remark":"卸车时两箱压坏")"})
             EXPECT_TRUE(SentDamage(saved, field)) << field << "\n" << saved.json;
         w.Click("退出", form);
     });

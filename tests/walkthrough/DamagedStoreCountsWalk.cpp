@@ -40,7 +40,7 @@ const std::map<std::string, std::vector<std::string>> kLines = {
 // voided while offline: every miscount of one state as another tells another number.
 const std::set<std::string> kUploaded = {"HZ2612103", "HZ26121012", "HZ26121022", "HZ26121032"};
 const std::set<std::string> kVoided = {"HZ26121013", "HZ26121023"};
-const std::set<std::string> kLive = {"HZ2612101", "HZ2612102", "HZ26121033",
+const std::set<std::string> kLive = {"HZ2612101",  "HZ2612102",  "HZ26121033",
                                      "HZ26121014", "HZ26121024", "HZ26121034"};
 
 // The demo waybill's number of the first round.
@@ -67,8 +67,9 @@ int PageOfAnotherTable(sqlite3* db)
 {
     int page = 0;
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, "select pageno from dbstat where name not like 'RZ_SHIPPING_ORDER%' and "
-                               "name not like 'sqlite_%' and pageno>1 order by pageno limit 1",
+    if (sqlite3_prepare_v2(db,
+                           "select pageno from dbstat where name not like 'RZ_SHIPPING_ORDER%' and "
+                           "name not like 'sqlite_%' and pageno>1 order by pageno limit 1",
                            -1, &stmt, nullptr) == SQLITE_OK &&
         sqlite3_step(stmt) == SQLITE_ROW)
         page = sqlite3_column_int(stmt, 0);
@@ -81,16 +82,20 @@ int PageOfAnotherTable(sqlite3* db)
 void SeedDamagedStore(Walkthrough& walk)
 {
     const std::string path = walk.Folder().File("tavo.db");
-    const std::string command = std::string("'") + TAVO_DEMO_WAYBILLS_TOOL + "' '" + path + "' " + std::to_string(kRounds);
+    const std::string command =
+        std::string("'") + TAVO_DEMO_WAYBILLS_TOOL + "' '" + path + "' " + std::to_string(kRounds);
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    EXPECT_TRUE(Execute(db, "update RZ_SHIPPING_ORDER set is_deleted=1 where number in (" + Quoted(kUploaded) + ")"));
-    EXPECT_TRUE(Execute(db, "update RZ_SHIPPING_ORDER set is_invalid=1 where number in (" + Quoted(kVoided) + ")"));
+    EXPECT_TRUE(
+        Execute(db, "update RZ_SHIPPING_ORDER set is_deleted=1 where number in (" + Quoted(kUploaded) + ")"));
+    EXPECT_TRUE(
+        Execute(db, "update RZ_SHIPPING_ORDER set is_invalid=1 where number in (" + Quoted(kVoided) + ")"));
     const int page = PageOfAnotherTable(db);
     int pageSize = 0;
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+    if (sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW)
         pageSize = sqlite3_column_int(stmt, 0);
     sqlite3_finalize(stmt);
     sqlite3_close(db);
@@ -112,12 +117,14 @@ std::map<std::string, int> VoidedInStore(const std::string& path)
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, "select s.number,(select count(*) from RZ_SHIPPING_ORDER_GOODS_LIST g where "
-                                   "g.shipping_order_id=s.id) from RZ_SHIPPING_ORDER s where s.is_deleted=0 and "
-                                   "s.is_invalid=1",
+        if (sqlite3_prepare_v2(db,
+                               "select s.number,(select count(*) from RZ_SHIPPING_ORDER_GOODS_LIST g where "
+                               "g.shipping_order_id=s.id) from RZ_SHIPPING_ORDER s where s.is_deleted=0 and "
+                               "s.is_invalid=1",
                                -1, &stmt, nullptr) == SQLITE_OK)
             while (sqlite3_step(stmt) == SQLITE_ROW)
-                voided[reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))] = sqlite3_column_int(stmt, 1);
+                voided[reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))] =
+                    sqlite3_column_int(stmt, 1);
         sqlite3_finalize(stmt);
     }
     sqlite3_close(db);

@@ -35,8 +35,8 @@ constexpr size_t kWaybills = 3 * kRounds;
 
 void SeedWaybills(Walkthrough& walk)
 {
-    const std::string command = std::string("'") + TAVO_DEMO_WAYBILLS_TOOL + "' '" + walk.Folder().File("tavo.db") +
-                                "' " + std::to_string(kRounds);
+    const std::string command = std::string("'") + TAVO_DEMO_WAYBILLS_TOOL + "' '" +
+                                walk.Folder().File("tavo.db") + "' " + std::to_string(kRounds);
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 }
 
@@ -47,10 +47,12 @@ void SeedImportMarks(const std::string& path)
 {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    std::string sql = "create table if not exists IMPORT_ROW_UPLOAD(row_key text primary key,outcome integer default 1,"
-                      "marked_time integer default 0);";
+    std::string sql =
+        "create table if not exists IMPORT_ROW_UPLOAD(row_key text primary key,outcome integer default 1,"
+        "marked_time integer default 0);";
     for (int i = 0; i < kImportMarks; ++i)
-        sql += "insert into IMPORT_ROW_UPLOAD values('consignee_name||/api/insertRZCustomerConsigneeName|0|7:d:" +
+        sql += "insert into IMPORT_ROW_UPLOAD "
+               "values('consignee_name||/api/insertRZCustomerConsigneeName|0|7:d:" +
                std::to_string(i) + "',2,1798761600);";
     EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
@@ -62,8 +64,8 @@ int ImportMarks(const std::string& path)
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, "select count(*) from IMPORT_ROW_UPLOAD where outcome=2", -1, &stmt, nullptr) ==
-                SQLITE_OK &&
+        if (sqlite3_prepare_v2(db, "select count(*) from IMPORT_ROW_UPLOAD where outcome=2", -1, &stmt,
+                               nullptr) == SQLITE_OK &&
             sqlite3_step(stmt) == SQLITE_ROW)
             marks = sqlite3_column_int(stmt, 0);
         sqlite3_finalize(stmt);
@@ -80,7 +82,8 @@ std::string ReadBytes(const std::string& path)
 
 void WriteBytes(const std::string& path, const std::string& bytes)
 {
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 // The leaf pages of the table, as SQLite's page statistics list them.
@@ -90,8 +93,9 @@ std::vector<int> LeafPages(const std::string& path, const std::string& table = "
     sqlite3* db = nullptr;
     if (sqlite3_open(path.c_str(), &db) == SQLITE_OK) {
         sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, "select pageno from dbstat where name=? and pagetype='leaf' order by pageno", -1,
-                               &stmt, nullptr) == SQLITE_OK) {
+        if (sqlite3_prepare_v2(db,
+                               "select pageno from dbstat where name=? and pagetype='leaf' order by pageno",
+                               -1, &stmt, nullptr) == SQLITE_OK) {
             sqlite3_bind_text(stmt, 1, table.c_str(), -1, SQLITE_TRANSIENT);
             while (sqlite3_step(stmt) == SQLITE_ROW)
                 pages.push_back(sqlite3_column_int(stmt, 0));
@@ -125,7 +129,8 @@ int RootPage(const std::string& path, const std::string& table)
     sqlite3* db = nullptr;
     if (sqlite3_open(path.c_str(), &db) == SQLITE_OK) {
         sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, "select rootpage from sqlite_master where name=?", -1, &stmt, nullptr) == SQLITE_OK) {
+        if (sqlite3_prepare_v2(db, "select rootpage from sqlite_master where name=?", -1, &stmt, nullptr) ==
+            SQLITE_OK) {
             sqlite3_bind_text(stmt, 1, table.c_str(), -1, SQLITE_TRANSIENT);
             if (sqlite3_step(stmt) == SQLITE_ROW)
                 root = sqlite3_column_int(stmt, 0);
@@ -149,8 +154,7 @@ void Overwrite(std::string& bytes, size_t pageSize, size_t page, unsigned seed)
 }
 
 // How many of the waybills the box says it read.
-enum class Read
-{
+enum class Read {
     None,
     Some,
     All,
@@ -163,12 +167,14 @@ int LostWaybillsRows(const std::string& path)
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, "select (select count(*) from RZ_SHIPPING_ORDER_GOODS_LIST where shipping_order_id "
-                                   "not in (select id from RZ_SHIPPING_ORDER))+(select count(*) from "
-                                   "RZ_SHIPPING_ORDER_FEE where shipping_order_id not in (select id from "
-                                   "RZ_SHIPPING_ORDER))+(select count(*) from RZ_SHIPPING_ORDER_RECEIPT where "
-                                   "shipping_order_id not in (select id from RZ_SHIPPING_ORDER))",
-                               -1, &stmt, nullptr) == SQLITE_OK &&
+        if (sqlite3_prepare_v2(
+                db,
+                "select (select count(*) from RZ_SHIPPING_ORDER_GOODS_LIST where shipping_order_id "
+                "not in (select id from RZ_SHIPPING_ORDER))+(select count(*) from "
+                "RZ_SHIPPING_ORDER_FEE where shipping_order_id not in (select id from "
+                "RZ_SHIPPING_ORDER))+(select count(*) from RZ_SHIPPING_ORDER_RECEIPT where "
+                "shipping_order_id not in (select id from RZ_SHIPPING_ORDER))",
+                -1, &stmt, nullptr) == SQLITE_OK &&
             sqlite3_step(stmt) == SQLITE_ROW)
             rows = sqlite3_column_int(stmt, 0);
         sqlite3_finalize(stmt);
@@ -177,8 +183,7 @@ int LostWaybillsRows(const std::string& path)
     return rows;
 }
 
-struct Damage
-{
+struct Damage {
     const char* what;
     std::function<void(std::string& bytes, const std::string& path)> spoil;
     Read read;
@@ -186,9 +191,10 @@ struct Damage
 };
 
 const Damage kDamages[] = {
-    {"truncated to half", [](std::string& bytes, const std::string&) { bytes.resize(bytes.size() / 2); }, Read::None,
+    {"truncated to half", [](std::string& bytes, const std::string&) { bytes.resize(bytes.size() / 2); },
+     Read::None, false},
+    {"truncated to 100 bytes", [](std::string& bytes, const std::string&) { bytes.resize(100); }, Read::None,
      false},
-    {"truncated to 100 bytes", [](std::string& bytes, const std::string&) { bytes.resize(100); }, Read::None, false},
     // The page size in the header (bytes 16 and 17) is no power of two.
     {"its header's page size spoiled",
      [](std::string& bytes, const std::string&) {
@@ -209,7 +215,8 @@ const Damage kDamages[] = {
          const std::vector<int> leaves = LeafPages(path);
          ASSERT_GE(leaves.size(), 8u);
          for (size_t i = 0; i < 4; ++i)
-             Overwrite(bytes, PageSize(bytes), static_cast<size_t>(leaves[2 + i * 2]), 4 + static_cast<unsigned>(i));
+             Overwrite(bytes, PageSize(bytes), static_cast<size_t>(leaves[2 + i * 2]),
+                       4 + static_cast<unsigned>(i));
      },
      Read::Some, false},
     // The root of the waybill table, the page every waybill is found from.
@@ -246,7 +253,8 @@ std::vector<std::string> SetAside(const Walkthrough& walk)
 int NumberAfter(const std::string& text, const std::string& words)
 {
     const size_t at = text.find(words);
-    if (at == std::string::npos || at + words.size() >= text.size() || !std::isdigit(static_cast<unsigned char>(text[at + words.size()])))
+    if (at == std::string::npos || at + words.size() >= text.size() ||
+        !std::isdigit(static_cast<unsigned char>(text[at + words.size()])))
         return -1;
     return std::atoi(text.c_str() + at + words.size());
 }
@@ -356,7 +364,8 @@ TEST(DamagedStoreWalk, ADamagedStoreIsSetAsideIntactTheUserIsToldAndItsReadableW
             EXPECT_EQ(w.Service().TakenWaybills().size(), whole);
             // On the user's word they go as they are.
             w.Click("重新上传", list);
-            EXPECT_TRUE(w.WaitUntil([&] { return w.Service().TakenWaybills().size() == static_cast<size_t>(told); }));
+            EXPECT_TRUE(
+                w.WaitUntil([&] { return w.Service().TakenWaybills().size() == static_cast<size_t>(told); }));
             w.ExpectGone("离线运单同步");
         });
         // The old file lies beside the new one as it was, byte for byte.
@@ -373,7 +382,8 @@ TEST(DamagedStoreWalk, ADamagedStoreIsSetAsideIntactTheUserIsToldAndItsReadableW
         std::map<std::string, int> uploads;
         for (const FakeCall& call : walk.Service().CallsTo("/api/insertRZSOrder"))
             ++uploads[call.json];
-        EXPECT_EQ(walk.Service().CallsTo("/api/insertRZSOrder").size(), static_cast<size_t>(std::max(told, 0)));
+        EXPECT_EQ(walk.Service().CallsTo("/api/insertRZSOrder").size(),
+                  static_cast<size_t>(std::max(told, 0)));
         EXPECT_EQ(uploads.size(), static_cast<size_t>(std::max(told, 0)));
         std::vector<std::string> taken = walk.Service().TakenWaybills();
         std::sort(taken.begin(), taken.end());

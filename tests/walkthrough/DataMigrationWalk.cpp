@@ -4,8 +4,8 @@
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "tests/support/FakeServiceSettings.h"
 
@@ -34,7 +34,8 @@ TEST(DataMigrationWalk, TheCustomersAreMigratedFromTheCustomerList)
         w.MarkCalls();
         w.Click("保存", migration);
         const FakeCall started = w.ExpectCall("/api/transferCustomer");
-        EXPECT_NE(started.json.find(R"({"rz_start_date":"","rz_stop_date":"","company_id":"1001","department_id":"7"})"),
+        EXPECT_NE(started.json.find(
+                      R"({"rz_start_date":"","rz_stop_date":"","company_id":"1001","department_id":"7"})"),
                   std::string::npos)
             << started.json;
         EXPECT_TRUE(w.WaitUntil([&w] { return MigrationsStarted(w.Service().RecordStore()).size() == 1; }));
@@ -42,7 +43,8 @@ TEST(DataMigrationWalk, TheCustomersAreMigratedFromTheCustomerList)
         ExpectIdle(w, migration);
         w.Click("退出", migration);
         w.ExpectGone("迁移客户信息");
-        EXPECT_EQ(MigrationsStarted(w.Service().RecordStore()), (std::vector<std::string>{"/api/transferCustomer|||1001|7"}));
+        EXPECT_EQ(MigrationsStarted(w.Service().RecordStore()),
+                  (std::vector<std::string>{"/api/transferCustomer|||1001|7"}));
     });
 }
 

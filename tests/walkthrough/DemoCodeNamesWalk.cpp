@@ -22,7 +22,7 @@ struct CodedCell {
 };
 
 struct CodedPage {
-    const char* user;   // the staff account whose page it is
+    const char* user; // the staff account whose page it is
     const char* tile;
     bool far;           // the tile lies below the menu's foot
     bool wide = false;  // the coded column stands right of the first screen
@@ -37,7 +37,8 @@ const std::vector<CodedPage>& CodedPages()
 {
     static const std::vector<CodedPage> pages = {
         {"dispatcher", "订单管理", false, false, "TO2612100101", 14, {{"TO2612100101", "业务类型", "城配"}}},
-        {"dispatcher", "订单支出",
+        {"dispatcher",
+         "订单支出",
          false,
          false,
          "TO2612110107",
@@ -47,36 +48,52 @@ const std::vector<CodedPage>& CodedPages()
           {"TO2612100105", "状态", "已送达"},
           {"TO2612110107", "状态", "已作废"},
           {"TO2612100104", "业务类型", "城配"}}},
-        {"tmsclerk", "派车记录",
+        {"tmsclerk",
+         "派车记录",
          false,
          false,
          "PC2612150001",
          7,
-         {{"PC2612140004", "状态", "已放空"}, {"PC2612130005", "状态", "已拒收"}, {"PC2612130006", "状态", "已返仓"}}},
+         {{"PC2612140004", "状态", "已放空"},
+          {"PC2612130005", "状态", "已拒收"},
+          {"PC2612130006", "状态", "已返仓"}}},
         // The 13 stock-in orders done this month come first, then the stock-out orders.
-        {"storekeeper", "进出库费", true, false, "RK202612170002", 14, {{"RK202612170002", "状态", "已入库"}, {"CK202612170002", "状态", "已出库"}}},
+        {"storekeeper",
+         "进出库费",
+         true,
+         false,
+         "RK202612170002",
+         14,
+         {{"RK202612170002", "状态", "已入库"}, {"CK202612170002", "状态", "已出库"}}},
         {"finance", "客户账单", true, false, "ZD202612001", 2, {{"ZD202612001", "业务类型", "仓储"}}},
-        {"fleetmgr", "门卫放行",
+        {"fleetmgr",
+         "门卫放行",
          true,
          true,
          "CK2612270001",
          4,
-         {{"CK2612270001", "状态", "可放行"}, {"CK2612270002", "状态", "待处理"}, {"CK2612270003", "状态", "待批准"}}},
-        {"storekeeper", "仓储账单",
+         {{"CK2612270001", "状态", "可放行"},
+          {"CK2612270002", "状态", "待处理"},
+          {"CK2612270003", "状态", "待批准"}}},
+        {"storekeeper",
+         "仓储账单",
          true,
          false,
          "CB202611001",
          6,
          {{"CB202611001", "计费方式", "按件计费"}, {"CB202611004", "计费方式", "按库区计费"}}},
-        {"tmsclerk", "供应商合同",
+        {"tmsclerk",
+         "供应商合同",
          true,
          false,
          "金华速达运输有限公司",
          5,
-         {{"金华速达运输有限公司", "项目类型", "干线运输"}, {"浙江顺程物流有限公司", "项目类型", "城市配送"}}},
+         {{"金华速达运输有限公司", "项目类型", "干线运输"},
+          {"浙江顺程物流有限公司", "项目类型", "城市配送"}}},
         // A rate's fee by the word the order editors and the service's fee items give it; its
         // document, kept by its code under 单据ID, by its name beside it.
-        {"storekeeper", "仓储费率管理",
+        {"storekeeper",
+         "仓储费率管理",
          true,
          false,
          "FL5001",
@@ -91,7 +108,14 @@ const std::vector<CodedPage>& CodedPages()
          nullptr,
          true},
         // The sample requests wait for 王晓明 (demo), given the right to approve them.
-        {"demo", "审批管理", true, false, "承运商对账", 4, {{"承运商对账", "我的状态", "已驳回"}}, "approve_mg"},
+        {"demo",
+         "审批管理",
+         true,
+         false,
+         "承运商对账",
+         4,
+         {{"承运商对账", "我的状态", "已驳回"}},
+         "approve_mg"},
     };
     return pages;
 }
@@ -144,7 +168,8 @@ TEST(DemoCodeNamesWalk, CodedColumnsShowTheirNames)
                 const GridRow& row = rows[places[i]];
                 EXPECT_EQ(platform::GbkToUtf8String(CellUnder(w, grid, row, cell.caption).text),
                           platform::GbkToUtf8String(cell.word))
-                    << platform::GbkToUtf8String(cell.rowText) << " " << platform::GbkToUtf8String(cell.caption);
+                    << platform::GbkToUtf8String(cell.rowText) << " "
+                    << platform::GbkToUtf8String(cell.caption);
             }
             w.SavePng(w.Root(grid), std::string("demo-code-names-") + page.marker);
         });

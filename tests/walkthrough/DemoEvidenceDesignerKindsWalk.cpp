@@ -12,9 +12,9 @@ namespace demo_evidence_designer_kinds_walk
 {
 
 struct DesignKindCase {
-    const char* button;   // the chooser's button
-    const char* type;     // the kind the designer asks the stand-in for
-    const char* inUse;    // the template in use, as the template box shows it
+    const char* button; // the chooser's button
+    const char* type;   // the kind the designer asks the stand-in for
+    const char* inUse;  // the template in use, as the template box shows it
     const char* templateId;
     const char* onCanvas; // a text of that template's layout
 };
@@ -54,7 +54,8 @@ TEST_P(DesignKindWalk, IsOfferedByTheChooserAndOpensOnItsTemplateInUse)
         w.MarkCalls();
         w.Click(kind.button, chooser);
         const FakeCall list = w.ExpectCall("/api/queryBillTempVersion");
-        EXPECT_NE(list.json.find(std::string(R"("type":")") + kind.type + "\""), std::string::npos) << list.json;
+        EXPECT_NE(list.json.find(std::string(R"("type":")") + kind.type + "\""), std::string::npos)
+            << list.json;
         const HWND page = w.Root(w.Expect(kind.inUse).window);
         const FakeCall record = w.ExpectCall("/api/queryBillTemp");
         EXPECT_NE(record.json.find(std::string(R"("id":")") + kind.templateId + "\""), std::string::npos)
@@ -65,6 +66,8 @@ TEST_P(DesignKindWalk, IsOfferedByTheChooserAndOpensOnItsTemplateInUse)
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoEvidenceDesignerKindsWalk, DesignKindWalk, ::testing::ValuesIn(kWaybillKinds),
-                         [](const ::testing::TestParamInfo<DesignKindCase>& info) { return std::string(info.param.type); });
+                         [](const ::testing::TestParamInfo<DesignKindCase>& info) {
+                             return std::string(info.param.type);
+                         });
 
 } // namespace demo_evidence_designer_kinds_walk

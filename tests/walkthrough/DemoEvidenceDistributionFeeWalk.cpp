@@ -1,5 +1,6 @@
 // 分流费管理's fee entry: 费用录入 opens the fee cells of the grid, a typed 分流运费 is kept in its
-// row and counts in its 分流费, and 费用保存 sends the changed row to the stand-in and closes the entry again.
+// row and counts in its 分流费, and 费用保存 sends the changed row to the stand-in and closes the entry
+// again.
 
 #include "tests/walkthrough/WaybillWalkSteps.h"
 

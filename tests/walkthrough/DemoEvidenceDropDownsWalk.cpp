@@ -1,6 +1,6 @@
 // The main window's top bar, over the open waybill list: the 网点 and 当前仓库 drop-down lists
-// open in windows of their own above the main window, stand for it towards the window system (so that a window manager keeps
-// them above it), and stay open until an entry is clicked.
+// open in windows of their own above the main window, stand for it towards the window system (so that a
+// window manager keeps them above it), and stay open until an entry is clicked.
 
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
@@ -58,7 +58,8 @@ TEST(DemoEvidenceDropDownsWalk, TheDepartmentListOpensAboveTheMainWindowAndItsEn
         ASSERT_TRUE(entry);
         w.MarkCalls();
         w.ClickAt(entry.Centre());
-        EXPECT_NE(w.ExpectCall("/api/switchDepartment").json.find(R"("department_id":"9")"), std::string::npos);
+        EXPECT_NE(w.ExpectCall("/api/switchDepartment").json.find(R"("department_id":"9")"),
+                  std::string::npos);
         EXPECT_NE(w.ExpectWindow("义乌分部"), nullptr);
         ExpectIdle(w, grid);
         w.SavePng(w.Root(grid), "department-list-switched");

@@ -37,7 +37,8 @@ TEST(DemoEvidenceInitialStockWalk, OnlyTheTickedInitialStockIsDeletedAfterTheQue
         w.ExpectTicked(located, RowOf(w, located, kStockedIn));
         w.MarkCalls();
         w.Click("删除初始库存");
-        const HWND box = w.Root(w.Expect("您确认要把所选的1条记录的初始库存【删除】吗？删除后将不可恢复!").window);
+        const HWND box =
+            w.Root(w.Expect("您确认要把所选的1条记录的初始库存【删除】吗？删除后将不可恢复!").window);
         w.Click("是", box);
         const FakeCall deleted = w.ExpectCall("/api/deleteWMSInitInventory");
         EXPECT_NE(deleted.json.find(R"("id":"8151")"), std::string::npos) << deleted.json;

@@ -56,7 +56,8 @@ TEST(DemoEvidenceReceiptStepsWalk, EachStepOfTheCurrentReceiptIsPostedAndTheRowF
                 w.Click("确定", dialog);
             }
             const FakeCall call = w.ExpectCall(step.path);
-            EXPECT_NE(call.json.find(std::string(R"("id":")") + step.id + "\""), std::string::npos) << call.json;
+            EXPECT_NE(call.json.find(std::string(R"("id":")") + step.id + "\""), std::string::npos)
+                << call.json;
             if (step.shownNow != nullptr)
                 w.ExpectInRow(grid, RowOf(w, grid, step.number), step.shownNow);
             (void)w.ExpectEnabled(step.offered, w.Root(grid));

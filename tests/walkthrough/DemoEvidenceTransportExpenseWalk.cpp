@@ -40,7 +40,8 @@ TEST(DemoEvidenceTransportExpenseWalk, AVerifiedClaimIsUnverifiedAfterTheQuestio
         w.MarkCalls();
         w.Click("审核", page);
         w.Click("是", w.Root(w.Expect("您确认要【审核】所选的1条记录吗？").window));
-        EXPECT_NE(w.ExpectCall("/api/verifyTransportExpense").json.find(R"("id":"88101")"), std::string::npos);
+        EXPECT_NE(w.ExpectCall("/api/verifyTransportExpense").json.find(R"("id":"88101")"),
+                  std::string::npos);
         ExpectIdle(w, grid);
         ChooseExpenseClaim(w, grid, "235");
         ASSERT_TRUE(ExpenseToolOn(w, page, "取消审核"));

@@ -18,8 +18,8 @@ bool ChargeSent(const FakeCall& call, const std::string& fragment)
 }
 
 // The current charge, the button, the question, then 是; returns what the stand-in received.
-FakeCall ChargeStep(Walkthrough& w, HWND editor, HWND charges, const std::string& number, const std::string& button,
-                    const std::string& question, const std::string& path)
+FakeCall ChargeStep(Walkthrough& w, HWND editor, HWND charges, const std::string& number,
+                    const std::string& button, const std::string& question, const std::string& path)
 {
     ExpectIdle(w, charges);
     w.ClickAt(w.Rows(charges)[RowOf(w, charges, number)].cells.front().Centre());

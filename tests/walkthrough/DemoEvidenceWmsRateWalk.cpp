@@ -36,9 +36,11 @@ TEST(DemoEvidenceWmsRateWalk, ADisabledRateIsEnabledAgainAndTheButtonsFollow)
         OpenFarTile(w, "仓储费率管理");
         HWND grid = w.Grid("FL5001");
         ASSERT_NE(grid, nullptr);
-        const FakeCall disabled = RateStep(w, grid, "停用", "您确认要【禁用】所选的1条记录吗？", "/api/disableWMSRate");
+        const FakeCall disabled =
+            RateStep(w, grid, "停用", "您确认要【禁用】所选的1条记录吗？", "/api/disableWMSRate");
         EXPECT_NE(disabled.json.find(R"("id":"5001")"), std::string::npos) << disabled.json;
-        const FakeCall enabled = RateStep(w, grid, "启用", "您确认要【启用】所选的1条记录吗？", "/api/enableWMSRate");
+        const FakeCall enabled =
+            RateStep(w, grid, "启用", "您确认要【启用】所选的1条记录吗？", "/api/enableWMSRate");
         EXPECT_NE(enabled.json.find(R"("id":"5001")"), std::string::npos) << enabled.json;
         EXPECT_EQ(enabled.json.find(R"("id":"5003")"), std::string::npos) << enabled.json;
         ExpectIdle(w, grid);

@@ -24,7 +24,8 @@ TEST(DepartmentSwitchWalk, TheOpenListAndTheTitleFollowTheSwitch)
         w.WaitUntil([&] { return GetWindowRect(combo, &box) != FALSE; });
         w.ClickAt(POINT{(box.left + box.right) / 2, (box.top + box.bottom) / 2});
         w.Click("义乌分部");
-        EXPECT_NE(w.ExpectCall("/api/switchDepartment").json.find(R"("department_id":"9")"), std::string::npos);
+        EXPECT_NE(w.ExpectCall("/api/switchDepartment").json.find(R"("department_id":"9")"),
+                  std::string::npos);
         // The list asks again, for the new department.
         const FakeCall query = w.ExpectCall("/api/queryRZSOrder");
         EXPECT_NE(query.json.find(R"("department_id":"9")"), std::string::npos) << query.json;
@@ -33,7 +34,8 @@ TEST(DepartmentSwitchWalk, TheOpenListAndTheTitleFollowTheSwitch)
         const Spot search = w.Expect("查询", w.Root(grid));
         bool shown = false;
         for (const Spot& s : w.Texts())
-            shown = shown || (s.text == "义乌分部" && s.box.top < search.box.bottom && s.box.bottom > search.box.top);
+            shown = shown ||
+                    (s.text == "义乌分部" && s.box.top < search.box.bottom && s.box.bottom > search.box.top);
         EXPECT_TRUE(shown);
         EXPECT_NE(w.ExpectWindow("义乌分部"), nullptr);
         w.SavePng(w.Root(grid), "department-switched");

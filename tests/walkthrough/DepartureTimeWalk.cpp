@@ -32,12 +32,12 @@ struct DepartureBook {
 };
 
 const DepartureBook kBooks[] = {
-    {"transfer", "dispatcher", false, "外包记录", "ZZ2612170001", nullptr, "发车时间:", "/api/departRZTransportOrder",
-     "中转时间"},
+    {"transfer", "dispatcher", false, "外包记录", "ZZ2612170001", nullptr,
+     "发车时间:", "/api/departRZTransportOrder", "中转时间"},
     {"drayage", "dispatcher", true, "短驳记录", "TH2612180001", "/api/undepartRZDrayageOrder",
      "发车时间:", "/api/departRZDrayageOrder", "发车时间"},
-    {"dispatch bill", "tmsclerk", false, "派车记录", "PC2612150002", nullptr, "发车信息", "/api/v1/tms/dispatch/depart",
-     "派车时间"},
+    {"dispatch bill", "tmsclerk", false, "派车记录", "PC2612150002", nullptr, "发车信息",
+     "/api/v1/tms/dispatch/depart", "派车时间"},
 };
 
 // The departure time the request carried for its one item.
@@ -110,9 +110,11 @@ TEST(DepartureTimeWalk, EachBookShowsTheConfirmedDepartureTimeInItsList)
             w.ExpectInRow(grid, RowOf(w, grid, book.number), "运输中");
             // Minutes as the column shows them.
             const std::string shown = sent.substr(0, 16);
-            EXPECT_TRUE(w.WaitFor([&] { return CellUnder(w, grid, book.timeColumn, book.number).rfind(shown, 0) == 0; }))
-                << "the column shows " << platform::GbkToUtf8String(CellUnder(w, grid, book.timeColumn, book.number))
-                << ", sent " << sent;
+            EXPECT_TRUE(w.WaitFor([&] {
+                return CellUnder(w, grid, book.timeColumn, book.number).rfind(shown, 0) == 0;
+            })) << "the column shows "
+                << platform::GbkToUtf8String(CellUnder(w, grid, book.timeColumn, book.number)) << ", sent "
+                << sent;
         });
     }
 }

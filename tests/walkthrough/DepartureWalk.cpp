@@ -29,7 +29,6 @@ HWND OpenPage(Walkthrough& w, const std::string& tile, const std::string& column
     return grid;
 }
 
-
 // Clicks a row's first cell: it becomes the current row.
 void ChooseRow(Walkthrough& w, HWND grid, size_t row)
 {

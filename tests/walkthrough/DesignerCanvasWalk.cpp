@@ -13,7 +13,6 @@
 namespace
 {
 
-
 // The left edge of an element's caption box in a saved layout (tenths of a millimetre).
 int CaptionLeft(const std::string& xml, const std::string& caption)
 {
@@ -33,7 +32,6 @@ Spot OnCanvas(Walkthrough& w, HWND canvas, const std::string& caption)
     }
     return Spot{};
 }
-
 
 std::string FileText(const std::string& path)
 {

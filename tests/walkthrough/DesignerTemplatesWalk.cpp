@@ -2,8 +2,8 @@
 // chosen from the drop-down, put in use and out of use again, and deleted after the question;
 // the template in use copied to another department through the tree's menu.
 
-#include "tests/walkthrough/DesignerWalkSteps.h"
 #include "tests/support/FakeService.h"
+#include "tests/walkthrough/DesignerWalkSteps.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // registered its creators, as main() and the application's start do: a misspelt or forgotten name
 // would otherwise only show as a dialog that never opens.
 
-#include "tests/walkthrough/EveryDialogCreator.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/workspace/PageCatalogue.h"
+#include "tests/walkthrough/EveryDialogCreator.h"
 
 #include <gtest/gtest.h>
 
@@ -32,8 +32,9 @@ bool IsFactoryCall(const std::string& name)
                                              "RunSeamPicker", "PickRecord"};
     if (calls.count(name) != 0)
         return true;
-    return name.rfind("Open", 0) == 0 &&
-           std::all_of(name.begin() + 4, name.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+    return name.rfind("Open", 0) == 0 && std::all_of(name.begin() + 4, name.end(), [](char c) {
+               return std::isalpha(static_cast<unsigned char>(c));
+           });
 }
 
 // The code without its line comments (a name in a comment is opened by nobody).
@@ -61,7 +62,8 @@ std::string WithoutLineComments(const std::string& text)
 std::string NameHandedAt(const std::string& code, size_t quote)
 {
     size_t end = quote + 1;
-    if (end + 1 >= code.size() || code[end] != 'C' || !std::isupper(static_cast<unsigned char>(code[end + 1])))
+    if (end + 1 >= code.size() || code[end] != 'C' ||
+        !std::isupper(static_cast<unsigned char>(code[end + 1])))
         return std::string();
     while (end < code.size() && IsWordChar(code[end]))
         ++end;

@@ -187,7 +187,8 @@ TEST(DispatchTransportWalk, AnUnsavedLineIsTakenOffByDeleteAndTheSaveSendsTheRes
         const FakeCall saved = w.ExpectCall("/api/v1/transport/insert");
         CAPPParamItem sent;
         ASSERT_TRUE(ParseJsonText(&sent, saved.json.c_str(), static_cast<int>(saved.json.size())));
-        const CAPPParamItem* lines = sent.FindChild("items")->FindChild("item")->FindChild("RZ_TRANSPORT_RELATE_ORDER");
+        const CAPPParamItem* lines =
+            sent.FindChild("items")->FindChild("item")->FindChild("RZ_TRANSPORT_RELATE_ORDER");
         ASSERT_NE(lines, nullptr);
         ASSERT_EQ(lines->children.size(), 2u);
         EXPECT_EQ(lines->children[0]->GetChildValue("order_id"), "88101");

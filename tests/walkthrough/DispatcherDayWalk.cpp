@@ -6,8 +6,8 @@
 
 #include "tests/walkthrough/GridCells.h"
 #include "tests/walkthrough/WalkReading.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 #include "src/json/Json.h"
@@ -127,8 +127,11 @@ std::pair<std::string, std::string> EnterTheMorningsOrder(Walkthrough& w)
     w.Click("保存", entry);
     const std::unique_ptr<CAPPParamItem> order = PostedRecord(w.ExpectCall("/api/insertRZTOrder"));
     ExpectFields(*order,
-                 {{"origin_station", "杭州"}, {"dest_station", "宁波"}, {"customer_name", kCustomer},
-                  {"customer_number", "KH-2612-07"}, {"consignee_name", kConsignee},
+                 {{"origin_station", "杭州"},
+                  {"dest_station", "宁波"},
+                  {"customer_name", kCustomer},
+                  {"customer_number", "KH-2612-07"},
+                  {"consignee_name", kConsignee},
                   {"consignee_phone", "13957400001"}},
                  "T order");
     const CAPPParamItem* cargo = FirstLine(*order, "RZ_T_ORDER_CARGO_LIST");
@@ -189,7 +192,8 @@ TEST(DispatcherDayWalk, TheOrderEnteredAtTheStartIsDispatchedAndFollowsItsTransp
         w.Key(VK_TAB);
         w.MarkCalls();
         w.Click("保存", editor);
-        const std::unique_ptr<CAPPParamItem> transport = PostedRecord(w.ExpectCall("/api/v1/transport/insert"));
+        const std::unique_ptr<CAPPParamItem> transport =
+            PostedRecord(w.ExpectCall("/api/v1/transport/insert"));
         ExpectFields(*transport, {{"t_t", "m"}, {"supplier", kSupplier}, {"r_freight", "100"}}, "transport");
         const CAPPParamItem* line = FirstLine(*transport, "RZ_TRANSPORT_RELATE_ORDER");
         ASSERT_NE(line, nullptr) << "the save posts no line";
@@ -231,10 +235,14 @@ TEST(DispatcherDayWalk, TheOrderEnteredAtTheStartIsDispatchedAndFollowsItsTransp
         w.Click("到货确认", page);
         HWND arrival = w.Root(w.Expect("到货日期:").window);
         w.Click("确定", arrival);
-        const std::unique_ptr<CAPPParamItem> arrived = PostedRecord(w.ExpectCall("/api/v1/transport/arrived"));
-        ExpectFields(*arrived, {{"id", w.Service().RecordStore().Query(kTransportRecords, {{"t_number", {runNumber}}})
-                                           .front()
-                                           .at("id")}},
+        const std::unique_ptr<CAPPParamItem> arrived =
+            PostedRecord(w.ExpectCall("/api/v1/transport/arrived"));
+        ExpectFields(*arrived,
+                     {{"id", w.Service()
+                                 .RecordStore()
+                                 .Query(kTransportRecords, {{"t_number", {runNumber}}})
+                                 .front()
+                                 .at("id")}},
                      "arrival");
         EXPECT_EQ(arrived->GetChildValue("arrived_time").size(), 19u);
         ExpectIdle(w, runs);
@@ -251,7 +259,8 @@ TEST(DispatcherDayWalk, TheOrderEnteredAtTheStartIsDispatchedAndFollowsItsTransp
 
 // The cell of the line grid's row under the heading, opened by a double click, typed into and
 // committed.
-void TypeIntoLineCell(Walkthrough& w, HWND grid, const GridRow& row, const std::string& heading, const std::string& text)
+void TypeIntoLineCell(Walkthrough& w, HWND grid, const GridRow& row, const std::string& heading,
+                      const std::string& text)
 {
     const Spot head = w.Expect(heading, grid);
     const LONG y = (row.cells.front().box.top + row.cells.front().box.bottom) / 2;
@@ -261,7 +270,8 @@ void TypeIntoLineCell(Walkthrough& w, HWND grid, const GridRow& row, const std::
 }
 
 // The row of the grid whose cell under the heading shows the text.
-std::optional<GridRow> RowNaming(Walkthrough& w, HWND grid, const std::string& heading, const std::string& text)
+std::optional<GridRow> RowNaming(Walkthrough& w, HWND grid, const std::string& heading,
+                                 const std::string& text)
 {
     for (const GridRow& row : w.Rows(grid))
         if (CellUnder(w, grid, row, heading).text == text)
@@ -315,7 +325,10 @@ TEST(DispatcherDayWalk, TheOrderEnteredAtTheStartGoesOutInAnOrderTaskThatArrives
         w.Click("保存", editor);
         const std::unique_ptr<CAPPParamItem> task = PostedRecord(w.ExpectCall("/api/v1/OrderTask/insert"));
         ExpectFields(*task,
-                     {{"t_t", "m"}, {"b_t", "l"}, {"supplier", kTaskSupplier}, {"r_freight", "180"},
+                     {{"t_t", "m"},
+                      {"b_t", "l"},
+                      {"supplier", kTaskSupplier},
+                      {"r_freight", "180"},
                       {"r_total_fee", "180"}},
                      "order task");
         const CAPPParamItem* sentLines = task->FindChild("RZ_T_ORDER_TASK");
@@ -346,8 +359,11 @@ TEST(DispatcherDayWalk, TheOrderEnteredAtTheStartGoesOutInAnOrderTaskThatArrives
         ExpectIdle(w, tasks);
         w.ExpectRows(tasks, 9);
         const size_t listed = RowOf(w, tasks, kTaskSupplier);
-        const std::vector<std::pair<std::string, std::string>> shown = {
-            {"运输类型", "干线"}, {"业务类型", "零担"}, {"状态", "运输中"}, {"件数", "247"}, {"重量", "772.25"}};
+        const std::vector<std::pair<std::string, std::string>> shown = {{"运输类型", "干线"},
+                                                                        {"业务类型", "零担"},
+                                                                        {"状态", "运输中"},
+                                                                        {"件数", "247"},
+                                                                        {"重量", "772.25"}};
         for (const auto& [heading, text] : shown)
             EXPECT_EQ(w.TextUnder(tasks, kTaskSupplier, heading), text) << platform::GbkToUtf8String(heading);
         w.ClickAt(w.Rows(tasks)[listed].cells.back().Centre());
@@ -358,7 +374,8 @@ TEST(DispatcherDayWalk, TheOrderEnteredAtTheStartGoesOutInAnOrderTaskThatArrives
         w.Click("到货确认", page);
         HWND arrival = w.Root(w.Expect("到货日期:").window);
         w.Click("确定", arrival);
-        const std::unique_ptr<CAPPParamItem> arrived = PostedRecord(w.ExpectCall("/api/v1/OrderTask/arrived"));
+        const std::unique_ptr<CAPPParamItem> arrived =
+            PostedRecord(w.ExpectCall("/api/v1/OrderTask/arrived"));
         const std::vector<FakeRecordStore::Record> stored =
             w.Service().RecordStore().Query(kOrderTaskRecords, {{"t_number", {taskNumber}}});
         ASSERT_EQ(stored.size(), 1u);

@@ -64,10 +64,12 @@ TEST(DistributionFeeWalk, TheDistributionListShowsTheTrucksThatBroughtTheWaybill
         w.Expect("浙A3K281", grid);
         // Each waybill's state reads as a word.
         const std::vector<GridRow> rows = w.Rows(grid);
-        for (const auto& [number, state] : {std::pair{"HZ2612150021", "待发运"}, std::pair{"HZ2612160022", "已送达"},
-                                            std::pair{"HZ2612150024", "待提货"}})
-            EXPECT_EQ(platform::GbkToUtf8String(CellUnder(w, grid, rows[RowOf(w, grid, number)], "状态").text),
-                      platform::GbkToUtf8String(state))
+        for (const auto& [number, state] :
+             {std::pair{"HZ2612150021", "待发运"}, std::pair{"HZ2612160022", "已送达"},
+              std::pair{"HZ2612150024", "待提货"}})
+            EXPECT_EQ(
+                platform::GbkToUtf8String(CellUnder(w, grid, rows[RowOf(w, grid, number)], "状态").text),
+                platform::GbkToUtf8String(state))
                 << number;
         const FakeCall query = w.ExpectCall("/api/queryRZDistributionList");
         EXPECT_NE(query.json.find(R"("rz_query_type":"fee")"), std::string::npos) << query.json;

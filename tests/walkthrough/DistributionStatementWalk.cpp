@@ -159,9 +159,9 @@ TEST(DistributionStatementWalk, ADoneStatementsEditorOffersEveryWriteOff)
         w.Expect("HZ26123008", editor);
         w.Click("核销", editor);
         EXPECT_EQ(DistributionMenuTexts(w, true),
-                  (std::vector<std::string>{"分流收核销", "分流支核销", "到付运费应收核销", "到付运费应付核销",
-                                            "代收货款应收核销", "代收货款应付核销", "货损赔款应收核销",
-                                            "货损赔款应付核销"}));
+                  (std::vector<std::string>{"分流收核销", "分流支核销", "到付运费应收核销",
+                                            "到付运费应付核销", "代收货款应收核销", "代收货款应付核销",
+                                            "货损赔款应收核销", "货损赔款应付核销"}));
         w.MarkCalls();
         w.ChooseMenuItem("√  代收货款应付核销");
         const FakeCall writeOff = w.ExpectCall("/api/queryRZDistributionStatement");
@@ -193,8 +193,9 @@ TEST(DistributionStatementWalk, TheListsWriteOffMenuFollowsWhoseStatementItIs)
         w.ClickAt(w.Rows(grid)[DistributionRowWith(w, grid, "FL26121003")].cells.back().Centre());
         w.Click("核销");
         EXPECT_EQ(DistributionMenuTexts(w, true),
-                  (std::vector<std::string>{"分流收核销", "到付运费应收核销", "到付运费应付核销", "代收货款应收核销",
-                                            "代收货款应付核销", "货损赔款应收核销", "货损赔款应付核销"}));
+                  (std::vector<std::string>{"分流收核销", "到付运费应收核销", "到付运费应付核销",
+                                            "代收货款应收核销", "代收货款应付核销", "货损赔款应收核销",
+                                            "货损赔款应付核销"}));
         w.SavePng(w.Root(grid), "distribution-list-menu");
         w.MarkCalls();
         w.ChooseMenuItem("√  分流收核销");

@@ -25,9 +25,9 @@
 namespace dormant_allocation_walk
 {
 
-constexpr const char* kAllocWalkRights[] = {"wms_order_allc_insert", "wms_order_allc_invalid", "wms_order_allc_delete",
-                                            "wms_order_allc_unout",  "wms_order_allc_unin",    "wms_order_allc_verify",
-                                            "wms_order_allc_unverify"};
+constexpr const char* kAllocWalkRights[] = {
+    "wms_order_allc_insert", "wms_order_allc_invalid", "wms_order_allc_delete",  "wms_order_allc_unout",
+    "wms_order_allc_unin",   "wms_order_allc_verify",  "wms_order_allc_unverify"};
 
 // What a command that offers the list would do: a list-page host around the page made by its
 // class name, given a tab.
@@ -82,9 +82,9 @@ TEST(DormantAllocationWalk, TheListShowsTheAllocationOrdersAndEachStepMovesTheOr
         ExpectIdle(w, grid);
         w.Click("2026-12-28 09:10:00", grid);
         w.ExpectEnabled("取消入库", top);
-        const FakeCall cancelled = MasterAnswerYes(w, grid, "取消入库",
-                                                   "您确认要对单号为RK202612280012的入库单做【取消入库】操作吗？",
-                                                   "/api/v1/wms/in/unin");
+        const FakeCall cancelled = MasterAnswerYes(
+            w, grid, "取消入库", "您确认要对单号为RK202612280012的入库单做【取消入库】操作吗？",
+            "/api/v1/wms/in/unin");
         EXPECT_NE(cancelled.json.find(R"("id":"8102")"), std::string::npos) << cancelled.json;
         ExpectIdle(w, grid);
         w.ExpectInRow(grid, w.RowShowing(grid, "2026-12-28 09:10:00"), "waiting");
@@ -126,7 +126,8 @@ TEST(DormantAllocationWalk, TheListShowsTheAllocationOrdersAndEachStepMovesTheOr
         w.Click("2026-12-26 11:00:00", grid);
         w.ExpectEnabled("删除", top);
         const FakeCall deleted = MasterAnswerYes(
-            w, grid, "删除", "    您真的要删除单号为【DB202612260003】的记录吗?  删除后将不能恢复!", "/api/v1/wms/allc/delete");
+            w, grid, "删除", "    您真的要删除单号为【DB202612260003】的记录吗?  删除后将不能恢复!",
+            "/api/v1/wms/allc/delete");
         EXPECT_NE(deleted.json.find(R"("id":"8104")"), std::string::npos) << deleted.json;
         w.ExpectGone("2026-12-26 11:00:00", top);
         for (const char* kept : {"2026-12-28 08:30:00", "2026-12-28 09:10:00", "2026-12-27 15:20:00"})

@@ -53,9 +53,9 @@ TEST(DrayageEditorCommandsWalk, AStoredRunsLineIsDamagedMessagedInsuredDeletedAn
         w.MarkCalls();
         w.Click("保存", damage);
         const FakeCall damaged = w.ExpectCall("/api/insertRZDamaged");
-        for (const char* field : {R"("order_type":"delivery_order")", R"("order_id":"80102")",
-                                  R"("order_number":"SH2612180002")", R"("shipping_order_id":"64003")",
-                                  R"("damaged_piece":1)", R"("remark":"卸货时外箱受潮")"})
+        for (const char* field :
+             {R"("order_type":"delivery_order")", R"("order_id":"80102")", R"("order_number":"SH2612180002")",
+              R"("shipping_order_id":"64003")", R"("damaged_piece":1)", R"("remark":"卸货时外箱受潮")"})
             EXPECT_TRUE(Sent(damaged, field)) << field << "\n" << damaged.json;
         w.Click("退出", damage);
         w.ExpectGone("破损件数:");
@@ -143,7 +143,8 @@ TEST(DrayageEditorCommandsWalk, OnThePerGoodsAccountAPickupRunIsSavedOnTheV1Path
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall inserted = w.ExpectCall("/api/v1/insertRZDrayageOrder");
-        for (const char* field : {R"("transport_type":"pickup")", R"("shipping_order_id":"61003")", R"("iseq":"1")"})
+        for (const char* field :
+             {R"("transport_type":"pickup")", R"("shipping_order_id":"61003")", R"("iseq":"1")"})
             EXPECT_TRUE(Sent(inserted, field)) << field << "\n" << inserted.json;
         EXPECT_TRUE(w.Service().CallsTo("/api/insertRZDrayageOrder").empty());
         HWND saved = w.ExpectForm("提货单信息【TH2612190001】");

@@ -1,5 +1,5 @@
-// The drayage editor from 运单管理's 送货 (派车 in the dispatch model): a delivery run saved with its stock line, the saved
-// line refused and taken back from its line buttons, then the stored run changed and saved on
+// The drayage editor from 运单管理's 送货 (派车 in the dispatch model): a delivery run saved with its stock
+// line, the saved line refused and taken back from its line buttons, then the stored run changed and saved on
 // 保存并退出; and in the dispatch model the dispatch delivery note on screen, printed on the
 // delivery note's paper, and its return trip saved as a new run from the first one's stations.
 
@@ -21,7 +21,8 @@ namespace drayage_editor_walk
 {
 
 // The line's cell under the goods grid's heading, clicked twice, typed into and committed.
-void TypeIntoLineCell(Walkthrough& w, HWND grid, size_t row, const std::string& heading, const std::string& text)
+void TypeIntoLineCell(Walkthrough& w, HWND grid, size_t row, const std::string& heading,
+                      const std::string& text)
 {
     w.Expect(heading, grid);
     Spot header;

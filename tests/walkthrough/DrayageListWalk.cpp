@@ -42,7 +42,8 @@ TEST(DrayageListWalk, RunsAreEmptiedAndOpenedFromTheirList)
         ASSERT_NE(editor, nullptr);
         const FakeCall reload = w.ExpectCall("/api/queryRZDrayageOrder");
         EXPECT_NE(reload.json.find(R"("id":"80103")"), std::string::npos) << reload.json;
-        EXPECT_NE(reload.json.find(R"("rz_query_type":"goods|s_order|fee")"), std::string::npos) << reload.json;
+        EXPECT_NE(reload.json.find(R"("rz_query_type":"goods|s_order|fee")"), std::string::npos)
+            << reload.json;
         w.Expect("HZ2612150024", editor);
         w.Expect("杭州恒达纺织有限公司", editor);
         w.SavePng(editor, "drayage_run_shown");

@@ -54,7 +54,8 @@ void DrayageShowAndPrintNote(Walkthrough& w, const DrayageNote& note)
     const std::string pdf = w.Folder().File(std::string(note.pdfName) + ".pdf");
     w.AnswerFileDialog(pdf);
     const std::string text = UnifiedPdfText(PdfText(w, pdf));
-    for (const char* shown : {note.title, note.goodsTexts[0], note.goodsTexts[1], "制单人：", note.carrierSignature})
+    for (const char* shown :
+         {note.title, note.goodsTexts[0], note.goodsTexts[1], "制单人：", note.carrierSignature})
         EXPECT_NE(text.find(platform::GbkToUtf8String(shown)), std::string::npos)
             << platform::GbkToUtf8String(shown) << " not in the printed note";
     ExpectOneNotePage(pdf);
@@ -65,8 +66,15 @@ TEST(DrayageNotesWalk, ThePickupNoteShowsItsTitleFieldsGoodsAndNoticeAndPrintsWi
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        DrayageShowAndPrintNote(w, {"HZ2612170003", "提货", "新建提货单", "杭州总部【提货单】", "提运费分摊:", {"运费:", "司机:"}, "提货人：", {"绍兴永盛化纤厂", "化纤"},
-                                       "pickup_note"});
+        DrayageShowAndPrintNote(w, {"HZ2612170003",
+                                    "提货",
+                                    "新建提货单",
+                                    "杭州总部【提货单】",
+                                    "提运费分摊:",
+                                    {"运费:", "司机:"},
+                                    "提货人：",
+                                    {"绍兴永盛化纤厂", "化纤"},
+                                    "pickup_note"});
     });
 }
 
@@ -75,8 +83,15 @@ TEST(DrayageNotesWalk, TheDeliveryNoteShowsItsTitleFieldsGoodsAndNoticeAndPrints
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        DrayageShowAndPrintNote(w, {"HZ2612170001", "送货", "新建送货单", "杭州总部【送货单】", "送货费分摊:", {"车牌号码", "司机"}, "送货人：", {"李红", "服装"},
-                                       "delivery_note"});
+        DrayageShowAndPrintNote(w, {"HZ2612170001",
+                                    "送货",
+                                    "新建送货单",
+                                    "杭州总部【送货单】",
+                                    "送货费分摊:",
+                                    {"车牌号码", "司机"},
+                                    "送货人：",
+                                    {"李红", "服装"},
+                                    "delivery_note"});
     });
 }
 

@@ -102,7 +102,8 @@ TEST(DrayageOrderStatementWalk, ASavedStatementShowsItsOrdersAndGoodsAndAnOrderT
         w.Click("查看");
         const HWND editor = w.ExpectWindow("短驳对账单【DS26121001】");
         const FakeCall lines = w.ExpectCall("/api/queryRZDrayageOrderStatementItem");
-        EXPECT_NE(lines.json.find(R"("drayage_order_statement_id":"88001")"), std::string::npos) << lines.json;
+        EXPECT_NE(lines.json.find(R"("drayage_order_statement_id":"88001")"), std::string::npos)
+            << lines.json;
         const FakeCall reload = w.ExpectCall("/api/queryRZDrayageOrderStatement");
         // The statement's own department went with it.
         EXPECT_NE(reload.json.find(R"("department_id":"7")"), std::string::npos) << reload.json;

@@ -5,8 +5,8 @@
 
 #include "tests/walkthrough/NthTile.h"
 #include "tests/walkthrough/WalkReading.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 #include "platform/windows/Wnd.h"
@@ -85,8 +85,10 @@ TEST(DrayageStatementWalk, ANewStatementTakesTheGoodsADriverCarriedAndIsSavedWit
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall saved = w.ExpectCall("/api/v1/insertRZDrayageStatement");
-        EXPECT_NE(saved.json.find(R"("drayage_order_relate_goods_id":"67103")"), std::string::npos) << saved.json;
-        EXPECT_NE(saved.json.find(R"("drayage_order_relate_goods_id":"67104")"), std::string::npos) << saved.json;
+        EXPECT_NE(saved.json.find(R"("drayage_order_relate_goods_id":"67103")"), std::string::npos)
+            << saved.json;
+        EXPECT_NE(saved.json.find(R"("drayage_order_relate_goods_id":"67104")"), std::string::npos)
+            << saved.json;
         EXPECT_NE(saved.json.find(R"("iseq":"2")"), std::string::npos) << saved.json;
         w.ExpectWindow("短驳对账单【DB2612190001】");
         w.Click("退出", editor);
@@ -116,9 +118,10 @@ TEST(DrayageStatementWalk, ASavedStatementShowsItsGoodsAndTheMenuOffersTheDrayag
             entries.push_back(item.text);
         for (const char* fee : {"运费核销", "进仓费核销", "其他费", "叉车费核销", "装车费核销", "卸货费核销",
                                 "停车费核销", "报关费核销"})
-            EXPECT_NE(std::find_if(entries.begin(), entries.end(),
-                                   [&](const std::string& text) { return text.find(fee) != std::string::npos; }),
-                      entries.end())
+            EXPECT_NE(
+                std::find_if(entries.begin(), entries.end(),
+                             [&](const std::string& text) { return text.find(fee) != std::string::npos; }),
+                entries.end())
                 << platform::GbkToUtf8String(fee) << " of " << entries.size();
         for (const char* absent : {"费用核销", "税费核销", "代收货款核销", "代收运费核销"})
             EXPECT_EQ(std::find(entries.begin(), entries.end(), std::string(absent)), entries.end())
@@ -145,7 +148,8 @@ TEST(DrayageStatementWalk, AStatementsGoodsRowOpensTheRunThatCarriedIt)
         // its driver and truck.
         const HWND run = w.ExpectWindow("提货单信息【TH261210106】");
         EXPECT_NE(run, w.Root(editor));
-        for (const char* shown : {"杭州总部【提货单】", "发货单位", "周立新", "浙A5D302", "HZ26124001", "HZ26124002"})
+        for (const char* shown :
+             {"杭州总部【提货单】", "发货单位", "周立新", "浙A5D302", "HZ26124001", "HZ26124002"})
             w.Expect(shown, run);
         w.SavePng(run, "drayage-v1-statement-run");
         w.Click("退出", run);

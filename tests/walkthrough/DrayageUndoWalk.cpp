@@ -88,9 +88,11 @@ TEST(DrayageUndoWalk, RunsAreEmptiedRefusedUnverifiedAndCalledBackAndEachStepIsU
             {"TH2612180001", "取消放空", nullptr, "/api/uncancelRZDrayageOrder", "80101", nullptr, "运输中"},
             {"SH2612180002", "拒收", nullptr, "/api/rejectRZDrayageOrder", "80102", nullptr, "已拒收"},
             {"SH2612180002", "取消拒收", nullptr, "/api/unrejectRZDrayageOrder", "80102", nullptr, "运输中"},
-            {"TH2612170003", "取消审核", nullptr, "/api/unverifyRZDrayageOrder", "80103", nullptr, "已审", true},
+            {"TH2612170003", "取消审核", nullptr, "/api/unverifyRZDrayageOrder", "80103", nullptr, "已审",
+             true},
             {"TH2612180001", "取消发车", nullptr, "/api/undepartRZDrayageOrder", "80101", nullptr, "已装车"},
-            {"TH2612180001", "发车", "发车时间:", "/api/departRZDrayageOrder", "80101", "dispatch_time", "运输中"},
+            {"TH2612180001", "发车", "发车时间:", "/api/departRZDrayageOrder", "80101", "dispatch_time",
+             "运输中"},
         };
         WalkSteps(w, grid, steps, std::size(steps));
         ExpectIdle(w, grid);
@@ -112,10 +114,12 @@ TEST(DrayageUndoWalk, V1LinesAreRefusedCalledBackAndDepartedAndEachStepIsUndone)
         const RowStep steps[] = {
             {"HZ2612170023", "拒收", nullptr, "/api/v1/rejectRZDrayage", "92003", nullptr, "已拒收"},
             {"HZ2612170023", "取消拒收", nullptr, "/api/v1/unrejectRZDrayage", "92003", nullptr, "运输中"},
-            {"HZ2612150024", "取消到货", "取消到货确认", "/api/v1/unarrivedRZDrayage", "92004", nullptr, "运输中"},
+            {"HZ2612150024", "取消到货", "取消到货确认", "/api/v1/unarrivedRZDrayage", "92004", nullptr,
+             "运输中"},
             // A line's run is called back and departed: the run's id goes, not the line's.
             {"HZ2612150021", "取消发车", nullptr, "/api/undepartRZDrayageOrder", "80101", nullptr, "已装车"},
-            {"HZ2612150021", "发车", "发车时间:", "/api/departRZDrayageOrder", "80101", "dispatch_time", "运输中"},
+            {"HZ2612150021", "发车", "发车时间:", "/api/departRZDrayageOrder", "80101", "dispatch_time",
+             "运输中"},
         };
         WalkSteps(w, grid, steps, std::size(steps));
         ExpectIdle(w, grid);
@@ -142,8 +146,10 @@ TEST(DrayageUndoWalk, TheCentresPickupLineIsEmptiedAndPutBack)
         HWND grid = w.Grid("HZ2612150021");
         ASSERT_NE(grid, nullptr);
         const RowStep steps[] = {
-            {"HZ2612150021", "放空", nullptr, "/api/cancelRZDrayageOrderRelateGoods", "92001", nullptr, "已放空"},
-            {"HZ2612150021", "取消放空", nullptr, "/api/uncancelRZDrayageOrderRelateGoods", "92001", nullptr, "运输中"},
+            {"HZ2612150021", "放空", nullptr, "/api/cancelRZDrayageOrderRelateGoods", "92001", nullptr,
+             "已放空"},
+            {"HZ2612150021", "取消放空", nullptr, "/api/uncancelRZDrayageOrderRelateGoods", "92001", nullptr,
+             "运输中"},
         };
         WalkSteps(w, grid, steps, std::size(steps));
         ExpectIdle(w, grid);

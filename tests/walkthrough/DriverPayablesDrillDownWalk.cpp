@@ -6,8 +6,8 @@
 // one transport order from 发车记录's 查看提送货信息.
 
 #include "tests/walkthrough/FarTile.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 
@@ -65,9 +65,9 @@ TEST(DriverPayablesDrillDownWalk, ADriversOrdersAreListedAndEnterOpensThemInTheE
         EnterOnDriver(w, report, "王建国");
         HWND list = w.ExpectWindow("运输单查询结果");
         const FakeCall query = w.ExpectCall("/api/queryRZTransportOrder");
-        for (const char* part : {R"("driver_name":"王建国")", R"("carrier_name":"杭州顺远车队")", R"("strict":"1")",
-                                 R"("rz_query_type":"fee|finance")", R"("department_id":"7")", R"("rz_start_date")",
-                                 R"("rz_stop_date")"})
+        for (const char* part : {R"("driver_name":"王建国")", R"("carrier_name":"杭州顺远车队")",
+                                 R"("strict":"1")", R"("rz_query_type":"fee|finance")",
+                                 R"("department_id":"7")", R"("rz_start_date")", R"("rz_stop_date")"})
             EXPECT_TRUE(Sends(query, part)) << part << " in " << query.json;
         HWND grid = w.Grid("YS202612170001");
         ASSERT_NE(grid, nullptr);
@@ -136,7 +136,8 @@ TEST(DriverPayablesDrillDownWalk, ACarriersTransferOrdersAreListedWithTheirPaidP
         EnterOnDriver(w, report, "顺丰快运杭州分部");
         HWND list = w.ExpectWindow("中转单查询结果");
         const FakeCall query = w.ExpectCall("/api/queryRZTransferOrder");
-        for (const char* part : {R"("carrier_name":"顺丰快运杭州分部")", R"("strict":"1")", R"("rz_query_type":"fee|finance")"})
+        for (const char* part :
+             {R"("carrier_name":"顺丰快运杭州分部")", R"("strict":"1")", R"("rz_query_type":"fee|finance")"})
             EXPECT_TRUE(Sends(query, part)) << part << " in " << query.json;
         HWND grid = w.Grid("ZZ2612170001");
         ASSERT_NE(grid, nullptr);
@@ -170,7 +171,8 @@ void WalkDrayageDrillDown(Walkthrough& w, const std::string& user, const std::st
     EnterOnDriver(w, report, "周立军");
     HWND list = w.ExpectWindow("短驳单查询结果");
     const FakeCall query = w.ExpectCall("/api/queryRZDrayageOrderPayable");
-    for (const char* part : {R"("driver_name":"周立军")", R"("strict":"1")", R"("rz_query_type":"fee|finance")"})
+    for (const char* part :
+         {R"("driver_name":"周立军")", R"("strict":"1")", R"("rz_query_type":"fee|finance")"})
         EXPECT_TRUE(Sends(query, part)) << part << " in " << query.json;
     HWND grid = w.Grid("TH2612180001");
     ASSERT_NE(grid, nullptr);
@@ -189,7 +191,8 @@ TEST(DriverPayablesDrillDownWalk, ADrayageDriversRunsAreListedAndOneOpens)
 {
     Walkthrough walk(1600, 900);
     // The administrator, whose tree holds every report.
-    walk.Run([](Walkthrough& w) { WalkDrayageDrillDown(w, "admin", "Adm1n/+=", "drayage-order-drill-down"); });
+    walk.Run(
+        [](Walkthrough& w) { WalkDrayageDrillDown(w, "admin", "Adm1n/+=", "drayage-order-drill-down"); });
 }
 
 // Shows: the finance clerk's 财务报表 → 短驳应付统计 lists a driver's drayage runs, and one opens

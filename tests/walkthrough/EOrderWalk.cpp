@@ -5,8 +5,8 @@
 #include "tests/walkthrough/NthTile.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 
@@ -96,7 +96,8 @@ TEST(EOrderWalk, AnOrderIsReviewedPickedGivenItsExpressNumberAndEdited)
         EOrderStepDone(w);
         w.SavePng(page, "eorder-page-stepped");
 
-        // A stored order opens in its own window with its goods lines (a double click on its row); 修改, 保存.
+        // A stored order opens in its own window with its goods lines (a double click on its row); 修改,
+        // 保存.
         w.MarkCalls();
         w.DoubleClickAt(w.Rows(grid)[RowOf(w, grid, "EO2612280003")].cells[6].Centre());
         HWND form = w.ExpectForm("订单信息");

@@ -5,9 +5,9 @@
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/PageFaults.h"
+#include "tests/walkthrough/Walkthrough.h"
 #include "tests/walkthrough/WaybillEditorSteps.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
-#include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/base/CodePage.h"
 
@@ -33,13 +33,14 @@ struct EditorAtSize {
 };
 
 const EditorAtSize kEditors[] = {
-    {"waybill_1366", Editor::Waybill, 1366, 768},   {"waybill_1600", Editor::Waybill, 1600, 900},
-    {"stock_in_1366", Editor::StockIn, 1366, 768},  {"stock_in_1600", Editor::StockIn, 1600, 900},
+    {"waybill_1366", Editor::Waybill, 1366, 768},    {"waybill_1600", Editor::Waybill, 1600, 900},
+    {"stock_in_1366", Editor::StockIn, 1366, 768},   {"stock_in_1600", Editor::StockIn, 1600, 900},
     {"stock_out_1366", Editor::StockOut, 1366, 768}, {"stock_out_1600", Editor::StockOut, 1600, 900},
 };
 
 // 新建 on the storekeeper's order list for the customer; returns the editor.
-HWND NewStockOrder(Walkthrough& w, const std::string& tile, const std::string& sample, const std::string& title)
+HWND NewStockOrder(Walkthrough& w, const std::string& tile, const std::string& sample,
+                   const std::string& title)
 {
     w.LogIn("storekeeper");
     OpenFarTile(w, tile);
@@ -94,10 +95,12 @@ TEST_P(EntryEditorAtSize, ShowsEveryTextWholeAndClear)
         if (c.editor == Editor::Waybill) {
             const Spot boxes = w.Expect("需要提货:", editor);
             const Spot print = w.Expect("保存并打印:", editor);
-            EXPECT_LE(boxes.box.bottom, print.box.top) << "the check boxes and the print options share a line";
+            EXPECT_LE(boxes.box.bottom, print.box.top)
+                << "the check boxes and the print options share a line";
             const Spot keys = w.Expect("快捷键：F2(保存) F4(修改)  F5(新建)  F8(打印运单)  F9(打印)", editor);
             const Spot labelAt = w.Expect("起始位置:", editor);
-            EXPECT_FALSE(page_faults::Meet(keys.box, labelAt.box)) << "the keys' hint lies over the label position";
+            EXPECT_FALSE(page_faults::Meet(keys.box, labelAt.box))
+                << "the keys' hint lies over the label position";
         }
         EXPECT_TRUE(faults.empty()) << c.name << ":\n" << faults;
         w.SavePng(editor, std::string("entry-editor-") + c.name);
@@ -107,6 +110,8 @@ TEST_P(EntryEditorAtSize, ShowsEveryTextWholeAndClear)
 }
 
 INSTANTIATE_TEST_SUITE_P(EntryEditorsAtBothSizesWalk, EntryEditorAtSize, ::testing::ValuesIn(kEditors),
-                         [](const ::testing::TestParamInfo<EditorAtSize>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<EditorAtSize>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace entry_editors_at_both_sizes_walk

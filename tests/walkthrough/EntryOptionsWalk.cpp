@@ -3,8 +3,8 @@
 // as this machine's choice for the type.
 
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/base/CodePage.h"

@@ -74,7 +74,8 @@ HWND OpenBatchExport(Walkthrough& w, const std::string& folder, std::initializer
     HWND chooser = w.Root(label.window);
     // A click on the pick-only box opens its list; the template is clicked there until the box
     // shows it.
-    w.ChooseFromDropDownAt(chooser, "模板名称:", POINT{label.box.right + 60, label.Centre().y}, "运单导出（财务）");
+    w.ChooseFromDropDownAt(chooser, "模板名称:", POINT{label.box.right + 60, label.Centre().y},
+                           "运单导出（财务）");
     platform::test::PushFileAnswer({folder});
     w.Click("确定", chooser);
     HWND dialog = w.Root(w.Expect("下载文件列表:").window);
@@ -121,7 +122,8 @@ TEST(ExcelBatchExportWalk, TickedStatementsComeAsOneWorkbookEachIntoTheChosenFol
         w.ClickAt(w.Rows(files)[0].cells.back().Centre());
         w.Key(VK_RETURN);
         ASSERT_TRUE(w.WaitUntil([] { return BatchLaunches().size() >= 2; }, 5000));
-        EXPECT_EQ(BatchLaunches().back().substr(BatchLaunches().back().size() - 4), ".xls") << BatchLaunches().back();
+        EXPECT_EQ(BatchLaunches().back().substr(BatchLaunches().back().size() - 4), ".xls")
+            << BatchLaunches().back();
         w.Click("×", dialog);
         w.ExpectGone("下载文件列表:");
     });
@@ -142,7 +144,8 @@ TEST(ExcelBatchExportWalk, AJobThatFailsOrOffersNoFileOfTheServiceSaysSoInItsRow
         const char job = tag.empty() ? '0' : tag.back();
         const std::string head = R"({"code":"0","long_tag":")" + tag + R"(",)";
         if (job == '1')
-            return head + R"("percent":"40","errcode":"3","msg":")" + platform::GbkToUtf8String("账单模板已停用") + R"("})";
+            return head + R"("percent":"40","errcode":"3","msg":")" +
+                   platform::GbkToUtf8String("账单模板已停用") + R"("})";
         if (job == '2')
             return head + R"("percent":"100","errcode":"0","file_url":"http://files.example.net/x.xls"})";
         return head + R"("percent":"100","errcode":"0"})";

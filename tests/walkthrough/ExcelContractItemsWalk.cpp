@@ -6,14 +6,14 @@
 // 承运商合同 takes part items into the contract chosen, and asks for one when none is.
 
 #include "tests/walkthrough/FarTile.h"
-#include "tests/walkthrough/MenuTiles.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/ImportWalkSteps.h"
 #include "tests/walkthrough/MasterRecordTiles.h"
+#include "tests/walkthrough/MenuTiles.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
-#include "platform/workbook/BasicExcel.h"
 #include "platform/base/CodePage.h"
+#include "platform/workbook/BasicExcel.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 #include "tests/support/FakeImportRecords.h"
@@ -44,7 +44,8 @@ std::string WriteContractSheet(const Walkthrough& w, const ContractSheet& rows, 
 
 // 客户合同, its first contract chosen, EXCEL导入 with the kind's sample template and the
 // workbook; returns the import dialog.
-HWND OpenContractImport(Walkthrough& w, const char* kind, const char* templateName, const std::string& workbook)
+HWND OpenContractImport(Walkthrough& w, const char* kind, const char* templateName,
+                        const std::string& workbook)
 {
     w.LogIn("project3pl");
     OpenFarTile(w, "客户合同");
@@ -132,7 +133,8 @@ HWND OpenTmsContractImport(Walkthrough& w, HWND contracts, const std::string& wo
 }
 
 // Shows: TMS 客户合同 → EXCEL导入 sends price items with their bands; a bad item sends nothing
-TEST(ExcelContractItemsWalk, TransportPriceItemsGoToTheContractWithTheirBandsAndAnItemWithoutBusinessSendsNothing)
+TEST(ExcelContractItemsWalk,
+     TransportPriceItemsGoToTheContractWithTheirBandsAndAnItemWithoutBusinessSendsNothing)
 {
     Walkthrough walk(1600, 900);
     const std::string workbook = WriteContractSheet(walk, kPriceItems, "price-items.xls");
@@ -176,7 +178,8 @@ TEST(ExcelContractItemsWalk, TransportPriceItemsGoToTheContractWithTheirBandsAnd
         w.Expect("第3行【业务类型】为空，请把为空的填写后再导入！");
         w.Click("确定");
         CloseRefusedImport(w, dialog);
-        EXPECT_EQ(w.Service().CallsTo("/api/v1/insertCustomerContractItem").size(), 1u) << "the refused sheet sent nothing";
+        EXPECT_EQ(w.Service().CallsTo("/api/v1/insertCustomerContractItem").size(), 1u)
+            << "the refused sheet sent nothing";
         EXPECT_EQ(w.Service().Imports().Received().size(), 2u);
     });
 }

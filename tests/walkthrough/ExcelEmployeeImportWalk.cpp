@@ -35,9 +35,10 @@ TEST(ExcelEmployeeImportWalk, EmployeesAreReadAndSentAndARowWithoutItsNameSendsN
     UseWalkScreen(1600, 1000);
     Walkthrough walk;
     const std::string good = WriteSampleXls(
-        walk, "employees.xls", {{"姓名", "工号", "手机"}, {"赵海峰", "A1021", "13805711234"}, {"钱晓燕", "A1022", ""}});
-    const std::string bad =
-        WriteWalkFile(walk, "employees-no-name.xlsx", SampleXlsxOf({{"姓名", "工号"}, {"孙志远", "A1031"}, {"", "A1032"}}));
+        walk, "employees.xls",
+        {{"姓名", "工号", "手机"}, {"赵海峰", "A1021", "13805711234"}, {"钱晓燕", "A1022", ""}});
+    const std::string bad = WriteWalkFile(
+        walk, "employees-no-name.xlsx", SampleXlsxOf({{"姓名", "工号"}, {"孙志远", "A1031"}, {"", "A1032"}}));
     walk.Run([&](Walkthrough& w) {
         w.LogIn("sysadmin");
         OpenFarTile(w, "员工管理");

@@ -31,8 +31,10 @@ namespace
 using Sheet = SampleSheet;
 
 const Sheet kWaybills = {
-    {"托运单号", "受理日期", "发货单位", "收货单位", "收货电话", "到站", "货物名称", "件数", "合计运费", "付款方式"},
-    {"XL0001", "2026-12-18", "杭州织造厂", "上海布行", "13900000001", "上海", "布料", "12", "1,200.50", "到付"},
+    {"托运单号", "受理日期", "发货单位", "收货单位", "收货电话", "到站", "货物名称", "件数", "合计运费",
+     "付款方式"},
+    {"XL0001", "2026-12-18", "杭州织造厂", "上海布行", "13900000001", "上海", "布料", "12", "1,200.50",
+     "到付"},
     {"XL0002", "2026-12-18", "杭州织造厂", "南京纸业", "13900000002", "南京", "纸箱", "5", "300", "月结"},
     {"XL0003", "2026-12-18", "杭州织造厂", "苏州钢材", "13900000003", "苏州", "钢材", "2", "80", "现付"},
 };
@@ -116,7 +118,9 @@ CountOnTheBar ReadCountOnTheBar(Walkthrough& w, HWND dialog, const Spot& count)
 {
     const platform::test::Snapshot shot = platform::test::RenderWindow(dialog);
     const RECT frame = WindowRectOf(w, dialog);
-    const auto light = [](COLORREF c) { return GetRValue(c) > 200 && GetGValue(c) > 200 && GetBValue(c) > 200; };
+    const auto light = [](COLORREF c) {
+        return GetRValue(c) > 200 && GetGValue(c) > 200 && GetBValue(c) > 200;
+    };
     const auto dark = [](COLORREF c) { return GetRValue(c) < 80 && GetGValue(c) < 80 && GetBValue(c) < 80; };
     CountOnTheBar seen;
     for (int y = count.box.top - frame.top; y < count.box.bottom - frame.top; ++y) {
@@ -152,7 +156,8 @@ TEST(ExcelImportWalk, TheCountOfRowsReadShowsWhereTheProgressBarFillsUnderIt)
         EXPECT_TRUE(w.WaitFor([&] {
             read = ReadCountOnTheBar(w, dialog, count);
             return read.lightOverFill > 0 && read.darkBeyondFill > 0;
-        })) << "the count shows " << read.lightOverFill << " light pixels over the fill, " << read.darkBeyondFill
+        })) << "the count shows "
+            << read.lightOverFill << " light pixels over the fill, " << read.darkBeyondFill
             << " dark beyond it";
         w.SavePng(dialog, "excel-import-count-read");
         w.Click("开始", dialog);
@@ -166,7 +171,8 @@ TEST(ExcelImportWalk, TheCountOfRowsReadShowsWhereTheProgressBarFillsUnderIt)
         EXPECT_TRUE(w.WaitFor([&] {
             sent = ReadCountOnTheBar(w, dialog, count);
             return sent.darkBeyondFill == 0 && sent.lightOverFill > read.lightOverFill;
-        })) << "the full bar leaves " << sent.lightOverFill << " light pixels of the count";
+        })) << "the full bar leaves "
+            << sent.lightOverFill << " light pixels of the count";
         w.SavePng(dialog, "excel-import-count-sent");
     });
 }
@@ -280,8 +286,7 @@ TEST(ExcelImportWalk, BadWorkbooksStopBeforeAnythingIsSent)
     Sheet badDate = kWaybills;
     badDate[2][1] = "明天";
     Sheet wrongSheet = {{"客户", "地址"}, {"甲", "杭州"}};
-    struct Case
-    {
+    struct Case {
         const char* file;
         std::string bytes;
         const char* message;
@@ -290,7 +295,8 @@ TEST(ExcelImportWalk, BadWorkbooksStopBeforeAnythingIsSent)
     const Case cases[] = {
         {"date.xlsx", SampleXlsxOf(badDate), "受理日期日期格式不对"},
         {"cut.xlsx", whole.substr(0, whole.size() / 2), "读取Excel文件失败：文件已损坏"},
-        {"other.xlsx", SampleXlsxOf(wrongSheet), "Excel表格的标题栏与所选模板没有一列相符，请确认选择的模板和工作表后再导入！"},
+        {"other.xlsx", SampleXlsxOf(wrongSheet),
+         "Excel表格的标题栏与所选模板没有一列相符，请确认选择的模板和工作表后再导入！"},
     };
     for (const Case& c : cases) {
         UseWalkScreen(1600, 1000); // the tool bar ends with 批量操作, past an 800-pixel screen
@@ -311,18 +317,21 @@ TEST(ExcelImportWalk, BadWorkbooksStopBeforeAnythingIsSent)
 TEST(ExcelImportWalk, AnUntrustedAnswerEndsTheUploadAndNoRowIsSentTwice)
 {
     // The service has done the work each time; only what it says back goes wrong.
-    struct Case
-    {
+    struct Case {
         const char* what;
         std::function<void(FakeService&)> fault;
-        bool requestFails;                    // the framework reports the failed request first
+        bool requestFails;                   // the framework reports the failed request first
         std::vector<std::string> unanswered; // rows left with our message
         size_t rows = 3;
     };
     const Case cases[] = {
-        {"connection cut", [](FakeService& s) { s.FailPath("/api/insertRZSOrder", FakeFault::CutConnection, 1); },
-         true, {"XL0001", "XL0002", "XL0003"}},
-        {"garbage", [](FakeService& s) { s.FailPath("/api/insertRZSOrder", FakeFault::Malformed, 1); }, true,
+        {"connection cut",
+         [](FakeService& s) { s.FailPath("/api/insertRZSOrder", FakeFault::CutConnection, 1); },
+         true,
+         {"XL0001", "XL0002", "XL0003"}},
+        {"garbage",
+         [](FakeService& s) { s.FailPath("/api/insertRZSOrder", FakeFault::Malformed, 1); },
+         true,
          {"XL0001", "XL0002", "XL0003"}},
         {"a row left out", [](FakeService& s) { s.Imports().LeaveOutNumber("XL0002"); }, false, {"XL0002"}},
         // 120 rows go in three requests of 50, 50 and 20.
@@ -427,7 +436,8 @@ TEST(ExcelImportWalk, ATemplateMadeInTheEditorIsSavedKeptAsXmlAndUsedForTheNextI
     const std::string xml = walk.Folder().File("own-template.xml");
     const std::string hostile = WriteWalkFile(
         walk, "hostile.xml",
-        "<!DOCTYPE t [<!ENTITY a \"department_id\">]><IMPORT_TEMP_ITEM><item><name>&a;</name></item></IMPORT_TEMP_ITEM>");
+        "<!DOCTYPE t [<!ENTITY a "
+        "\"department_id\">]><IMPORT_TEMP_ITEM><item><name>&a;</name></item></IMPORT_TEMP_ITEM>");
     const std::vector<std::string> fields = {"托运单号", "收货单位", "货物名称", "件数"};
     walk.Run([&](Walkthrough& w) {
         w.LogIn();
@@ -487,8 +497,9 @@ TEST(ExcelImportWalk, ATemplateMadeInTheEditorIsSavedKeptAsXmlAndUsedForTheNextI
         w.Click("导出", editor);
         const std::string text = ReadFile(xml);
         EXPECT_EQ(text.rfind("<IMPORT_TEMP_ITEM type=\"list\">\n<item>\n<in_name>", 0), 0u) << text;
-        EXPECT_NE(text.find("<name>number</name>\n<out_name>" + platform::GbkToUtf8String("单号") + "</out_name>"),
-                  std::string::npos)
+        EXPECT_NE(
+            text.find("<name>number</name>\n<out_name>" + platform::GbkToUtf8String("单号") + "</out_name>"),
+            std::string::npos)
             << text;
         EXPECT_LT(text.find("<name>piece</name>"), text.find("<name>goods_name</name>")) << text;
 
@@ -516,7 +527,8 @@ TEST(ExcelImportWalk, ATemplateMadeInTheEditorIsSavedKeptAsXmlAndUsedForTheNextI
         for (const char* part : {R"("type":"temp_s_order")", R"("code":"excel")", R"("iseq":"4")",
                                  R"("name":"number")", R"("name":"piece")"})
             EXPECT_NE(save.json.find(part), std::string::npos) << part << " in " << save.json;
-        EXPECT_NE(save.json.find(platform::GbkToUtf8String("自定义运单模板")), std::string::npos) << save.json;
+        EXPECT_NE(save.json.find(platform::GbkToUtf8String("自定义运单模板")), std::string::npos)
+            << save.json;
         EXPECT_LT(save.json.find(R"("name":"piece")"), save.json.find(R"("name":"goods_name")")) << save.json;
         w.Click("退出", editor);
         w.ExpectGone("新建模版");
@@ -645,7 +657,10 @@ HWND ExpectBoxSaying(Walkthrough& w, const std::string& text)
     return nullptr;
 }
 
-HWND ExpectStopQuestion(Walkthrough& w) { return ExpectBoxSaying(w, "是否停止导入？"); }
+HWND ExpectStopQuestion(Walkthrough& w)
+{
+    return ExpectBoxSaying(w, "是否停止导入？");
+}
 
 // The progress bar of the bottom band has begun to fill (its blue shows).
 bool ImportProgressShows(HWND dialog)
@@ -786,8 +801,7 @@ TEST(ExcelImportWalk, AnAnsweredBatchLeavesTheUpperListWhileTheNextAwaitsItsAnsw
 TEST(ExcelImportWalk, ImportingTheWorkbookAgainSendsOnlyRowsThatNeverWent)
 {
     // The service stores every row it is sent; only its word on the second batch goes wrong.
-    struct Case
-    {
+    struct Case {
         const char* what;
         FakeFault fault;
         bool requestFails; // the framework reports the failed request first
@@ -810,7 +824,8 @@ TEST(ExcelImportWalk, ImportingTheWorkbookAgainSendsOnlyRowsThatNeverWent)
             w.Expect("共读取120条记录", dialog);
             w.Click("开始", dialog);
             if (c.fault == FakeFault::Silent) {
-                ASSERT_TRUE(w.WaitFor([&] { return w.Service().CallsTo("/api/insertRZSOrder").size() >= 2; }));
+                ASSERT_TRUE(
+                    w.WaitFor([&] { return w.Service().CallsTo("/api/insertRZSOrder").size() >= 2; }));
                 w.Click("×", dialog);
                 HWND question = ExpectStopQuestion(w);
                 ASSERT_NE(question, nullptr);
@@ -824,7 +839,8 @@ TEST(ExcelImportWalk, ImportingTheWorkbookAgainSendsOnlyRowsThatNeverWent)
                 HWND pending = w.Grid("XL0051");
                 for (const GridRow& row : w.Rows(pending))
                     if (row.Has("XL0051")) {
-                        EXPECT_NE(row.cells.back().text.find("导入结果不明"), std::string::npos) << row.cells.back().text;
+                        EXPECT_NE(row.cells.back().text.find("导入结果不明"), std::string::npos)
+                            << row.cells.back().text;
                     }
                 // Rows never sent are left: closing asks first.
                 w.Click("×", w.ExpectWindow("导入失败！"));

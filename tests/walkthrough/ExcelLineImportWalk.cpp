@@ -27,10 +27,10 @@ TEST(ExcelLineImportWalk, LinesAreReadFromAnXlsxWithTheirRegionsAndSent)
                                                          {"XL101", "杭甬快线", "市", "浙江", "宁波"},
                                                          {"XL102", "杭沪快线", "市", "上海", "上海"},
                                                          {"XL101", "杭甬快线", "市", "浙江", "绍兴"}}));
-    const std::string bad = WriteWalkFile(walk, "lines-bad.xlsx",
-                                          SampleXlsxOf({{"线路编码", "线路名称", "区域类型"},
-                                                        {"XL101", "杭甬快线", "市"},
-                                                        {"XL103", "杭温快线", ""}}));
+    const std::string bad = WriteWalkFile(
+        walk, "lines-bad.xlsx",
+        SampleXlsxOf(
+            {{"线路编码", "线路名称", "区域类型"}, {"XL101", "杭甬快线", "市"}, {"XL103", "杭温快线", ""}}));
     walk.Run([&](Walkthrough& w) {
         w.LogIn("dispatcher");
         OpenMasterTile(w, "线路管理");
@@ -57,7 +57,8 @@ TEST(ExcelLineImportWalk, LinesAreReadFromAnXlsxWithTheirRegionsAndSent)
         // The region type goes as its code.
         EXPECT_NE(json.find(R"("type":"C")"), std::string::npos) << json;
         // One line XL101 with both regions, not two lines of that code.
-        EXPECT_EQ(json.find(R"("number":"XL101")", json.find(R"("number":"XL101")") + 1), std::string::npos) << json;
+        EXPECT_EQ(json.find(R"("number":"XL101")", json.find(R"("number":"XL101")") + 1), std::string::npos)
+            << json;
         w.Expect("导入成功！");
         w.Click("确定");
         w.Click("×", dialog);

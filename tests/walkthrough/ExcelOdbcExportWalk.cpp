@@ -6,14 +6,14 @@
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "Tavo/core/Session.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/system/Files.h"
-#include "platform/workbook/Odbc.h"
 #include "platform/system/Shell.h"
+#include "platform/workbook/Odbc.h"
 #include "tests/support/SpreadsheetPeer.h"
 
 #include <gtest/gtest.h>
@@ -94,12 +94,14 @@ TEST(ExcelOdbcExportWalk, ThePageArrivesCellByCellThroughTheDriver)
         const std::vector<GridRow> rows = w.Rows(grid);
         const std::string path = w.Folder().File("前置仓-odbc.xls");
         ExportPage(w, grid, path);
-        ASSERT_TRUE(w.WaitUntil([] { return OdbcOpenedCount() > 0; }, 20000)) << "the workbook was not opened";
+        ASSERT_TRUE(w.WaitUntil([] { return OdbcOpenedCount() > 0; }, 20000))
+            << "the workbook was not opened";
         w.SavePng(w.Root(grid), "odbc-export-page");
 
         const std::string python = FindXlrdPython();
         if (python.empty())
-            GTEST_SKIP() << "python3-xlrd is not installed (scripts/setup installs it); the workbook is not read";
+            GTEST_SKIP()
+                << "python3-xlrd is not installed (scripts/setup installs it); the workbook is not read";
         std::vector<PeerSheet> sheets;
         std::string error;
         ASSERT_TRUE(ReadXlsWithPeer(python, platform::NativePath(path.c_str()), sheets, error)) << error;
@@ -116,7 +118,8 @@ TEST(ExcelOdbcExportWalk, ThePageArrivesCellByCellThroughTheDriver)
             captions.push_back(cellText(0, c));
         for (const std::string& shown : header) {
             if (!shown.empty()) {
-                EXPECT_NE(std::find(captions.begin(), captions.end(), PeerText(shown)), captions.end()) << shown;
+                EXPECT_NE(std::find(captions.begin(), captions.end(), PeerText(shown)), captions.end())
+                    << shown;
             }
         }
         // Each shown row's texts are in its sheet row, in the grid's order, and nothing follows.
@@ -128,7 +131,8 @@ TEST(ExcelOdbcExportWalk, ThePageArrivesCellByCellThroughTheDriver)
             EXPECT_EQ(line[0], std::to_string(r + 1));
             for (const Spot& cell : rows[r].cells) {
                 if (!cell.text.empty() && cell.text != std::to_string(r + 1)) {
-                    EXPECT_NE(std::find(line.begin(), line.end(), PeerText(cell.text)), line.end()) << cell.text;
+                    EXPECT_NE(std::find(line.begin(), line.end(), PeerText(cell.text)), line.end())
+                        << cell.text;
                 }
             }
         }

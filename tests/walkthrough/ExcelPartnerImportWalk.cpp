@@ -45,10 +45,12 @@ HWND OpenCustomerImport(Walkthrough& w, HWND grid, const std::string& workbook)
 TEST(ExcelPartnerImportWalk, CustomersAreReadOnceEachAndSentAndARowWithoutItsNameSendsNothing)
 {
     Walkthrough walk(1600, 900);
-    const std::string good = WriteSampleXls(
-        walk, "customers.xls", {{"客户名称"}, {"绍兴永盛化纤厂"}, {"嘉兴华通五金制品有限公司"}, {"绍兴永盛化纤厂"}});
-    const std::string bad = WriteWalkFile(walk, "customers-no-name.xlsx",
-                                          SampleXlsxOf({{"客户名称", "备注"}, {"湖州丝绸有限公司", ""}, {"", "老客户"}}));
+    const std::string good =
+        WriteSampleXls(walk, "customers.xls",
+                       {{"客户名称"}, {"绍兴永盛化纤厂"}, {"嘉兴华通五金制品有限公司"}, {"绍兴永盛化纤厂"}});
+    const std::string bad =
+        WriteWalkFile(walk, "customers-no-name.xlsx",
+                      SampleXlsxOf({{"客户名称", "备注"}, {"湖州丝绸有限公司", ""}, {"", "老客户"}}));
     walk.Run([&](Walkthrough& w) {
         w.LogIn();
         OpenFarTile(w, "客户管理");
@@ -85,7 +87,8 @@ TEST(ExcelPartnerImportWalk, CustomersAreReadOnceEachAndSentAndARowWithoutItsNam
         ASSERT_NE(question, nullptr);
         w.Click("是", question);
         w.ExpectGone("待导入数据列表:");
-        EXPECT_EQ(w.Service().CallsTo("/api/importRZCustomer").size(), 1u) << "the refused sheet sent nothing";
+        EXPECT_EQ(w.Service().CallsTo("/api/importRZCustomer").size(), 1u)
+            << "the refused sheet sent nothing";
         EXPECT_EQ(w.Service().Imports().Received().size(), 2u);
     });
 }
@@ -96,10 +99,12 @@ TEST(ExcelPartnerImportWalk, TheDispatcherImportsCarriersAndEachArrivesFieldByFi
     Walkthrough walk(1600, 900);
     const std::string book = WriteSampleXls(
         walk, "carriers.xls",
-        {{"编码", "承运商名称", "类型", "联系人", "联系电话", "联系地址", "结算方式", "开户银行", "银行帐号", "备注"},
+        {{"编码", "承运商名称", "类型", "联系人", "联系电话", "联系地址", "结算方式", "开户银行", "银行帐号",
+          "备注"},
          {"CYS101", "温州瓯越专线", "专线", "陈立", "0577-88123456", "温州市鹿城区车站大道16号", "月结",
           "中国银行温州分行", "6216601200003456789", "温州方向"},
-         {"CYS102", "顺丰速运杭州分部", "快递", "李敏", "0571-88990011", "杭州市西湖区文三路90号", "现付", "", "", ""}});
+         {"CYS102", "顺丰速运杭州分部", "快递", "李敏", "0571-88990011", "杭州市西湖区文三路90号", "现付", "",
+          "", ""}});
     walk.Run([&](Walkthrough& w) {
         w.LogIn("dispatcher", "demo123");
         OpenMasterTile(w, "承运商管理");

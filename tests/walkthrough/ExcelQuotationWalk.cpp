@@ -4,9 +4,9 @@
 // again. The program's table definitions are the same after both imports. A sheet charged by
 // volume over tonne bands stops with its message and sends nothing.
 
+#include "tests/walkthrough/ImportWalkSteps.h"
 #include "tests/walkthrough/MasterRecordTiles.h"
 #include "tests/walkthrough/SampleWorkbook.h"
-#include "tests/walkthrough/ImportWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
@@ -33,7 +33,8 @@ std::vector<std::string> QuotationColumns()
 }
 
 const SampleSheet kQuotations = {
-    {"客户名称", "起运市", "目的市", "计价方式", "起步费", "币种", "5吨以下", "5-10吨", "10-20吨", "20吨以上"},
+    {"客户名称", "起运市", "目的市", "计价方式", "起步费", "币种", "5吨以下", "5-10吨", "10-20吨",
+     "20吨以上"},
     {"杭州天禾电器有限公司", "杭州", "上海", "按重量", "200", "人民币", "320", "300", "280", "260"},
     {"宁波港城五金制品厂", "宁波", "苏州", "按重量", "150", "", "1,200.5", "110", "100", "90"},
 };
@@ -41,7 +42,8 @@ const SampleSheet kQuotations = {
 // The same lines with other start fees: a workbook of its own (the same one again sends nothing,
 // its lines having gone).
 const SampleSheet kQuotationsAgain = {
-    {"客户名称", "起运市", "目的市", "计价方式", "起步费", "币种", "5吨以下", "5-10吨", "10-20吨", "20吨以上"},
+    {"客户名称", "起运市", "目的市", "计价方式", "起步费", "币种", "5吨以下", "5-10吨", "10-20吨",
+     "20吨以上"},
     {"杭州天禾电器有限公司", "杭州", "上海", "按重量", "210", "人民币", "320", "300", "280", "260"},
     {"宁波港城五金制品厂", "宁波", "苏州", "按重量", "160", "", "1,200.5", "110", "100", "90"},
 };

@@ -4,8 +4,8 @@
 
 #include "tests/walkthrough/Walkthrough.h"
 
-#include "platform/workbook/BasicExcel.h"
 #include "platform/base/CodePage.h"
+#include "platform/workbook/BasicExcel.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 #include "tests/support/ReceivedFields.h"
@@ -39,12 +39,12 @@ TEST(ExcelThreePLOrderWalk, OrdersAreReadWithTheirFoldingRatiosAndSent)
 {
     // The page shows its Excel buttons where the row of tools leaves them room.
     Walkthrough walk(1920, 1080);
-    const std::string good = WriteThreePLOrders(
-        walk, "orders.xls",
-        {{u"项目名称", u"承运商", u"零件号", u"箱数", u"总件数", u"折叠率"},
-         {u"华东仓配项目", u"浙江安吉物流有限公司", u"P10020-A", u"4", u"96", u"85%"},
-         {},
-         {u"华东仓配项目", u"浙江安吉物流有限公司", u"C10027-B", u"2", u"40", u"0.9"}});
+    const std::string good =
+        WriteThreePLOrders(walk, "orders.xls",
+                           {{u"项目名称", u"承运商", u"零件号", u"箱数", u"总件数", u"折叠率"},
+                            {u"华东仓配项目", u"浙江安吉物流有限公司", u"P10020-A", u"4", u"96", u"85%"},
+                            {},
+                            {u"华东仓配项目", u"浙江安吉物流有限公司", u"C10027-B", u"2", u"40", u"0.9"}});
     const std::string bad = WriteThreePLOrders(walk, "orders-bad.xls",
                                                {{u"项目名称", u"零件号", u"箱数"},
                                                 {u"吉利宁波项目", u"P-30871", u"4"},
@@ -66,23 +66,33 @@ TEST(ExcelThreePLOrderWalk, OrdersAreReadWithTheirFoldingRatiosAndSent)
         const FakeCall sent = w.ExpectCall("/api/insert3PLOrder");
         // One order a row, in the workbook's order, each with its own row's values.
         CAPPParamItem params;
-        ASSERT_NE(ParseJsonText(&params, sent.json.c_str(), static_cast<int>(sent.json.size())), nullptr) << sent.json;
+        ASSERT_NE(ParseJsonText(&params, sent.json.c_str(), static_cast<int>(sent.json.size())), nullptr)
+            << sent.json;
         const CAPPParamItem* orders = params.FindChild("items");
         ASSERT_NE(orders, nullptr) << sent.json;
         // Each under the carrier contract of its project and part in force (the sample 6707).
         const std::string project = platform::GbkToUtf8String("华东仓配项目");
         const std::string carrier = platform::GbkToUtf8String("浙江安吉物流有限公司");
         const std::vector<std::vector<std::pair<const char*, std::string>>> rows = {
-            {{"project_name", project}, {"carrier_name", carrier}, {"serial", "P10020-A"}, {"cases", "4"},
-             {"pieces", "96"}, {"folding_ratio", "0.85"}},
-            {{"project_name", project}, {"carrier_name", carrier}, {"serial", "C10027-B"}, {"cases", "2"},
-             {"pieces", "40"}, {"folding_ratio", "0.9"}}};
+            {{"project_name", project},
+             {"carrier_name", carrier},
+             {"serial", "P10020-A"},
+             {"cases", "4"},
+             {"pieces", "96"},
+             {"folding_ratio", "0.85"}},
+            {{"project_name", project},
+             {"carrier_name", carrier},
+             {"serial", "C10027-B"},
+             {"cases", "2"},
+             {"pieces", "40"},
+             {"folding_ratio", "0.9"}}};
         ASSERT_EQ(orders->children.size(), rows.size()) << sent.json;
         for (size_t i = 0; i < rows.size(); ++i) {
             CAPPParamItem expected;
             for (const auto& [field, value] : rows[i])
                 expected.AddChild(field, value);
-            EXPECT_EQ(FieldDifferences(expected, *orders->children[i]), std::vector<std::string>{}) << "row " << i;
+            EXPECT_EQ(FieldDifferences(expected, *orders->children[i]), std::vector<std::string>{})
+                << "row " << i;
         }
         w.Expect("导入成功！");
         w.Click("确定");

@@ -82,24 +82,24 @@ void ExpectRefused(Walkthrough& w, HWND dialog, const char* message, const char*
 TEST(ExcelTransportTransferWalk, TransportRowsOfOneNumberGoUpAsOneOrderWithItsWaybillLines)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
-    const std::string good = WriteSampleXls(
-        walk, "transports.xls",
-        TransportSheet({{"YS2612280001", "浙A12345", "王建国", "2026-12-18 08:30:00", "运输中", "",
-                         "杭州恒达纺织有限公司", "布匹"},
-                        {"YS2612280001", "浙A12345", "王建国", "2026-12-18 08:30:00", "运输中", "",
-                         "宁波海润电器有限公司", "电器配件"},
-                        {"YS2612280002", "浙B52Q80", "陈志强", "2026-12-17 07:10:00", "已到达",
-                         "2026/12/19 14:00:00", "绍兴永盛化纤厂", "化纤"}}));
+    const std::string good =
+        WriteSampleXls(walk, "transports.xls",
+                       TransportSheet({{"YS2612280001", "浙A12345", "王建国", "2026-12-18 08:30:00", "运输中",
+                                        "", "杭州恒达纺织有限公司", "布匹"},
+                                       {"YS2612280001", "浙A12345", "王建国", "2026-12-18 08:30:00", "运输中",
+                                        "", "宁波海润电器有限公司", "电器配件"},
+                                       {"YS2612280002", "浙B52Q80", "陈志强", "2026-12-17 07:10:00", "已到达",
+                                        "2026/12/19 14:00:00", "绍兴永盛化纤厂", "化纤"}}));
     const std::string noPlate = WriteWalkFile(
         walk, "transports-no-plate.xlsx",
-        SampleXlsxOf(TransportSheet({{"YS2612280003", "浙A12345", "王建国", "2026-12-18 08:30:00", "运输中", "",
-                                      "杭州恒达纺织有限公司", "布匹"},
+        SampleXlsxOf(TransportSheet({{"YS2612280003", "浙A12345", "王建国", "2026-12-18 08:30:00", "运输中",
+                                      "", "杭州恒达纺织有限公司", "布匹"},
                                      {"YS2612280004", "  ", "陈志强", "2026-12-18 09:00:00", "运输中", "",
                                       "宁波海润电器有限公司", "电器配件"}})));
-    const std::string noArrival = WriteSampleXls(
-        walk, "transports-no-arrival.xls",
-        TransportSheet({{"YS2612280005", "浙B52Q80", "陈志强", "2026-12-17 07:10:00", "已到达", "",
-                         "绍兴永盛化纤厂", "化纤"}}));
+    const std::string noArrival =
+        WriteSampleXls(walk, "transports-no-arrival.xls",
+                       TransportSheet({{"YS2612280005", "浙B52Q80", "陈志强", "2026-12-17 07:10:00", "已到达",
+                                        "", "绍兴永盛化纤厂", "化纤"}}));
     walk.Run([&](Walkthrough& w) {
         w.LogIn("dispatcher");
         w.OpenTile("发车记录");
@@ -136,7 +136,8 @@ TEST(ExcelTransportTransferWalk, TransportRowsOfOneNumberGoUpAsOneOrderWithItsWa
         dialog = OpenImport(w, grid, "transport_order", "运输单导入模板", noPlate, "运输单导入");
         ExpectRefused(w, dialog, "【车牌】不能为空，请把为空的填写后再导入！", "/api/importRZTransportOrder");
         dialog = OpenImport(w, grid, "transport_order", "运输单导入模板", noArrival, "运输单导入");
-        ExpectRefused(w, dialog, "【到货时间】不能为空，请把为空的填写后再导入！", "/api/importRZTransportOrder");
+        ExpectRefused(w, dialog, "【到货时间】不能为空，请把为空的填写后再导入！",
+                      "/api/importRZTransportOrder");
         EXPECT_EQ(w.Service().Imports().Received().size(), 2u) << "the refused sheets sent no row";
     });
 }

@@ -5,8 +5,8 @@
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/Walkthrough.h"
 
-#include "platform/workbook/BasicExcel.h"
 #include "platform/base/CodePage.h"
+#include "platform/workbook/BasicExcel.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,8 @@
 namespace excel_vehicle_walk
 {
 
-std::string WriteVehicles(const Walkthrough& w, const char* name, const std::vector<std::vector<std::u16string>>& rows)
+std::string WriteVehicles(const Walkthrough& w, const char* name,
+                          const std::vector<std::vector<std::u16string>>& rows)
 {
     YExcel::BasicExcel book;
     book.New(1);
@@ -57,9 +58,11 @@ TEST(ExcelVehicleWalk, VehiclesAreReadFromASheetSentAndListed)
         w.MarkCalls();
         w.Click("开始", dialog);
         const FakeCall sent = w.ExpectCall("/api/insertVehicle");
-        EXPECT_NE(sent.json.find(platform::GbkToUtf8String(R"("vehicle_number":"浙A6T351")")), std::string::npos)
+        EXPECT_NE(sent.json.find(platform::GbkToUtf8String(R"("vehicle_number":"浙A6T351")")),
+                  std::string::npos)
             << sent.json;
-        EXPECT_NE(sent.json.find(platform::GbkToUtf8String(R"("vehicle_number":"浙A8K702")")), std::string::npos)
+        EXPECT_NE(sent.json.find(platform::GbkToUtf8String(R"("vehicle_number":"浙A8K702")")),
+                  std::string::npos)
             << sent.json;
         EXPECT_NE(sent.json.find(R"("max_weight":17.5)"), std::string::npos) << sent.json;
         w.Expect("导入成功！");

@@ -48,10 +48,9 @@ TEST(ExcelWmsGoodsWalk, GoodsAreReadWithRepeatsCountedAndSentAndARowWithoutItsNa
                                              {"G-2001", "冷冻牛腱", "1kg*10", "箱"},
                                              {"G-2002", "冷冻羊排", "500g*20", "箱"},
                                              {"G-2001", "冷冻牛腱二", "1kg*10", "箱"}});
-    const std::string bad = WriteWalkFile(walk, "goods-no-name.xlsx",
-                                          SampleXlsxOf({{"商品编号", "商品名称", "规格"},
-                                                        {"G-2003", "冷冻鸡翅", "1kg"},
-                                                        {"", "#N/A", "1kg"}}));
+    const std::string bad = WriteWalkFile(
+        walk, "goods-no-name.xlsx",
+        SampleXlsxOf({{"商品编号", "商品名称", "规格"}, {"G-2003", "冷冻鸡翅", "1kg"}, {"", "#N/A", "1kg"}}));
     walk.Run([&](Walkthrough& w) {
         w.LogIn("storekeeper");
         OpenFarTile(w, "货品管理");

@@ -8,8 +8,8 @@
 #include "tests/walkthrough/ImportWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
-#include "platform/workbook/BasicExcel.h"
 #include "platform/base/CodePage.h"
+#include "platform/workbook/BasicExcel.h"
 #include "tests/support/FakeImportRecords.h"
 
 #include <gtest/gtest.h>
@@ -21,29 +21,37 @@ namespace excel_wms_order_walk
 {
 
 const std::vector<std::vector<std::u16string>> kStockIn = {
-    {u"合同号", u"客户名称", u"仓库", u"入库日期", u"商品编号", u"商品名称", u"计量方式", u"数量", u"重量", u"单件重量", u"拆分"},
-    {u"HT-2612-01", u"杭州恒达纺织有限公司", u"萧山一号仓", u"2026-12-18", u"G-001", u"涤纶长丝", u"", u"20", u"500", u"", u""},
-    {u"HT-2612-01", u"杭州恒达纺织有限公司", u"萧山一号仓", u"2026-12-18", u"G-002", u"锦纶丝", u"按件", u"", u"100", u"30", u"1"},
-    {u"HT-2612-02", u"义乌小商品城贸易行", u"萧山一号仓", u"2026-12-18", u"G-101", u"包装箱", u"", u"8", u"40", u"", u""},
-    {u"HT-2612-02", u"义乌小商品城贸易行", u"萧山一号仓", u"2026-12-18", u"G-102", u"胶带", u"", u"", u"", u"", u""},
+    {u"合同号", u"客户名称", u"仓库", u"入库日期", u"商品编号", u"商品名称", u"计量方式", u"数量", u"重量",
+     u"单件重量", u"拆分"},
+    {u"HT-2612-01", u"杭州恒达纺织有限公司", u"萧山一号仓", u"2026-12-18", u"G-001", u"涤纶长丝", u"", u"20",
+     u"500", u"", u""},
+    {u"HT-2612-01", u"杭州恒达纺织有限公司", u"萧山一号仓", u"2026-12-18", u"G-002", u"锦纶丝", u"按件", u"",
+     u"100", u"30", u"1"},
+    {u"HT-2612-02", u"义乌小商品城贸易行", u"萧山一号仓", u"2026-12-18", u"G-101", u"包装箱", u"", u"8",
+     u"40", u"", u""},
+    {u"HT-2612-02", u"义乌小商品城贸易行", u"萧山一号仓", u"2026-12-18", u"G-102", u"胶带", u"", u"", u"",
+     u"", u""},
 };
 
 using OrderSheet = std::vector<std::vector<std::u16string>>;
 
 const OrderSheet kStockOut = {
     {u"合同号", u"客户名称", u"仓库", u"出库日期", u"商品编号", u"商品名称", u"数量", u"重量"},
-    {u"CK-2612-07", u"杭州恒达纺织有限公司", u"萧山一号仓", u"2026-12-19", u"G-001", u"涤纶长丝", u"5", u"125"},
+    {u"CK-2612-07", u"杭州恒达纺织有限公司", u"萧山一号仓", u"2026-12-19", u"G-001", u"涤纶长丝", u"5",
+     u"125"},
     {u"CK-2612-07", u"杭州恒达纺织有限公司", u"萧山一号仓", u"2026-12-19", u"G-002", u"锦纶丝", u"2", u"60"},
     {u"CK-2612-08", u"义乌小商品城贸易行", u"萧山一号仓", u"2026-12-19", u"G-101", u"包装箱", u"8", u"40"},
 };
 
 const OrderSheet kStockOutWithoutCustomer = {
     {u"合同号", u"客户名称", u"仓库", u"出库日期", u"商品编号", u"商品名称", u"数量", u"重量"},
-    {u"CK-2612-09", u"杭州恒达纺织有限公司", u"萧山一号仓", u"2026-12-19", u"G-001", u"涤纶长丝", u"5", u"125"},
+    {u"CK-2612-09", u"杭州恒达纺织有限公司", u"萧山一号仓", u"2026-12-19", u"G-001", u"涤纶长丝", u"5",
+     u"125"},
     {u"CK-2612-10", u"", u"萧山一号仓", u"2026-12-19", u"G-101", u"包装箱", u"8", u"40"},
 };
 
-std::string WriteWorkbook(const Walkthrough& w, const OrderSheet& rows = kStockIn, const char* name = "stock-in.xls")
+std::string WriteWorkbook(const Walkthrough& w, const OrderSheet& rows = kStockIn,
+                          const char* name = "stock-in.xls")
 {
     YExcel::BasicExcel book;
     book.New(1);
@@ -56,7 +64,6 @@ std::string WriteWorkbook(const Walkthrough& w, const OrderSheet& rows = kStockI
     EXPECT_TRUE(book.SaveAs(path.c_str()));
     return path;
 }
-
 
 // Shows: 入库单 → EXCEL导入 reads stock-in orders through 入库单导入模板 and sends them one by one
 TEST(ExcelWmsOrderWalk, StockInLinesAreReadIntoOrdersAndSentOrderByOrder)
@@ -178,7 +185,8 @@ TEST(ExcelWmsOrderWalk, StockOutLinesAreReadIntoOrdersAndALineWithoutItsCustomer
         w.Expect("【客户名称】不能为空，请把为空的填写后再导入！");
         w.Click("确定");
         CloseRefusedImport(w, dialog);
-        EXPECT_EQ(w.Service().CallsTo("/api/v1/wms/out/import").size(), 1u) << "the refused sheet sent nothing";
+        EXPECT_EQ(w.Service().CallsTo("/api/v1/wms/out/import").size(), 1u)
+            << "the refused sheet sent nothing";
         EXPECT_EQ(w.Service().Imports().Received().size(), 2u);
     });
 }

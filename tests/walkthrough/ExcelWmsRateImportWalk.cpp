@@ -68,7 +68,8 @@ TEST(ExcelWmsRateImportWalk, PriceLinesAreReadWithTheirTypeCodesAndAPricelessUni
         EXPECT_NE(json.find(platform::GbkToUtf8String("义乌小商品城贸易公司")), std::string::npos) << json;
         // Each line's 备注 goes with it.
         for (const char* remark : {"入库卸货", "按区间"})
-            EXPECT_NE(json.find(R"("remark":")" + platform::GbkToUtf8String(remark) + "\""), std::string::npos)
+            EXPECT_NE(json.find(R"("remark":")" + platform::GbkToUtf8String(remark) + "\""),
+                      std::string::npos)
                 << remark << " in " << json;
         // The unit-price line without a price is not sent.
         EXPECT_EQ(json.find(platform::GbkToUtf8String("装车费")), std::string::npos) << json;

@@ -9,8 +9,8 @@
 #include "tests/walkthrough/ImportWalkSteps.h"
 #include "tests/walkthrough/SampleWorkbook.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "tests/support/FakeImportRecords.h"
 
@@ -36,7 +36,8 @@ HWND OpenImport(Walkthrough& w, HWND page, const char* kind, const char* templat
 }
 
 // The refused sheet: its message, then the dialog closed with nothing sent.
-void ExpectRefused(Walkthrough& w, HWND dialog, const std::string& message, const char* path, size_t sentBefore)
+void ExpectRefused(Walkthrough& w, HWND dialog, const std::string& message, const char* path,
+                   size_t sentBefore)
 {
     w.Expect(message);
     w.Click("确定");
@@ -91,7 +92,8 @@ TEST(ExcelWmsStockWalk, LocationsAreSentForTheChosenWarehouseAndALocationWithout
         w.ExpectGone("导入成功！");
 
         dialog = OpenImport(w, w.Root(grid), "wms_location", "库位导入模板", "仓储库位导入", refused);
-        ExpectRefused(w, dialog, "【库位编码】不能为空，请把为空的填写后再导入！", "/api/importWMSLocation", 1);
+        ExpectRefused(w, dialog, "【库位编码】不能为空，请把为空的填写后再导入！", "/api/importWMSLocation",
+                      1);
         EXPECT_EQ(w.Service().Imports().Received().size(), 3u);
     });
 }
@@ -132,7 +134,8 @@ TEST(ExcelWmsStockWalk, InitialStockIsSentFromTheLocationStockTabAndAWeightThatI
         for (const char* button : {"模版管理", "EXCEL导入", "导出EXCEL", "查询", "删除初始库存"})
             walk_picture::ExpectButtonClear(w, page, button);
 
-        HWND dialog = OpenImport(w, page, "wms_goods_stock", "初始库存导入模板", "仓储初始库存导入", workbook);
+        HWND dialog =
+            OpenImport(w, page, "wms_goods_stock", "初始库存导入模板", "仓储初始库存导入", workbook);
         w.Expect("共读取3条记录", dialog);
         w.SavePng(dialog, "excel-initial-stock-read");
         w.MarkCalls();

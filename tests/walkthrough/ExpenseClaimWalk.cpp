@@ -3,10 +3,10 @@
 // a stored type opened by a double click; a type deleted after the question.
 
 #include "tests/walkthrough/FarTile.h"
-#include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/QuestionSteps.h"
+#include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 #include "tests/support/FakeRecordStore.h"
@@ -83,7 +83,8 @@ TEST(ExpenseClaimWalk, ExpenseTypesAreAddedWithTheirAccountingItemOpenedAndDelet
         AnswerYes(w, "    您真的要删除选中的【1条】的记录吗?  删除后将不能恢复!");
         const FakeCall removed = w.ExpectCall("/api/deleteExpenseType");
         EXPECT_TRUE(ClaimSends(removed, "\"id\":\"7303\"")) << removed.json;
-        EXPECT_TRUE(w.WaitUntil([&] { return !w.Service().RecordStore().Find(kExpenseTypeRecords, "7303"); }));
+        EXPECT_TRUE(
+            w.WaitUntil([&] { return !w.Service().RecordStore().Find(kExpenseTypeRecords, "7303"); }));
     });
 }
 

@@ -1,10 +1,10 @@
 // Exports of the waybill list (运单管理): the current page to the kind of file the chosen name
 // says, and the service's export holding the rows the list shows.
 
-#include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/Walkthrough.h"
 #include "platform/base/CodePage.h"
 #include "platform/system/Shell.h"
+#include "tests/walkthrough/WalkScreen.h"
+#include "tests/walkthrough/Walkthrough.h"
 
 #include <gtest/gtest.h>
 
@@ -137,7 +137,8 @@ TEST(ExportWalk, TheServiceExportHoldsTheListedWaybillsUnderANameThatSaysWorkboo
         // It reads as the list does: the template's headings, not the field names, and the
         // words of the coded values, not the codes.
         for (const char* heading : {"托运单号", "受理日期", "单据类型", "结算方式", "运单状态"})
-            EXPECT_NE(book.find(Utf16BytesOfGbk(heading)), std::string::npos) << platform::GbkToUtf8String(heading);
+            EXPECT_NE(book.find(Utf16BytesOfGbk(heading)), std::string::npos)
+                << platform::GbkToUtf8String(heading);
         for (const char* field : {"accept_date", "bill_type", "consignor_name", "settlement_type"})
             EXPECT_FALSE(BookHolds(book, field)) << field;
         for (const char* word : {"现付", "月结", "待发运", "运单"})

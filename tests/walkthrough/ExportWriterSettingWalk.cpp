@@ -4,8 +4,8 @@
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/system/Files.h"
@@ -104,7 +104,8 @@ TEST(ExportWriterSettingWalk, TheBoxChoosesTheWriterOfTheNextExport)
         w.Click("仓储费率管理");
         const std::string written = w.Folder().File("rates-own.xls");
         ExportCards(w, grid, written);
-        EXPECT_TRUE(w.WaitUntil([&] { return PathFileExists(written.c_str()) != FALSE && g_writerOpened > 0; }, 20000));
+        EXPECT_TRUE(w.WaitUntil(
+            [&] { return PathFileExists(written.c_str()) != FALSE && g_writerOpened > 0; }, 20000));
     });
     platform::SetShellLauncher(nullptr);
 }

@@ -89,19 +89,20 @@ TEST(FeeSetupConfigWalk, AnOrderTypesFeesAreSwitchedOffOrderedAndAdded)
         // Its list may open before the names came, or close under the editor's activation: as
         // a person does, the arrow is pressed again until the name is chosen.
         const Spot code = w.Expect("费用代码:", editor);
-        w.ChooseFromDropDownAt(editor, "费用代码:", POINT{code.box.right + 170, (code.box.top + code.box.bottom) / 2},
+        w.ChooseFromDropDownAt(editor,
+                               "费用代码:", POINT{code.box.right + 170, (code.box.top + code.box.bottom) / 2},
                                "wms_label_fee");
         w.Expect("贴标费", editor);
         const Spot quantity = w.Expect("数量代码:", editor);
-        w.ChooseFromDropDownAt(editor, "数量代码:",
-                               POINT{quantity.box.right + 60, (quantity.box.top + quantity.box.bottom) / 2},
-                               "piece(件数)");
+        w.ChooseFromDropDownAt(
+            editor, "数量代码:", POINT{quantity.box.right + 60, (quantity.box.top + quantity.box.bottom) / 2},
+            "piece(件数)");
         w.SavePng(editor, "fee-config-new");
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall added = w.ExpectCall("/api/insertOrderRFee");
-        for (const char* field : {"\"order_name_id\":\"1204\"", "\"order_name\":\"WMS_ORDER_IN\"", "\"fee_code\":\"wms_label_fee\"",
-                                  "\"fee_qty_code\":\"piece\""})
+        for (const char* field : {"\"order_name_id\":\"1204\"", "\"order_name\":\"WMS_ORDER_IN\"",
+                                  "\"fee_code\":\"wms_label_fee\"", "\"fee_qty_code\":\"piece\""})
             EXPECT_TRUE(OrderFeeSends(added, field)) << field << "\n" << added.json;
         w.Expect("保存信息成功!");
         w.ExpectGone("保存信息成功!");

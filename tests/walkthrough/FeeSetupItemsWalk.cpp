@@ -73,7 +73,8 @@ TEST(FeeSetupItemsWalk, AnExpenseTypesFeeItemsAreListedAddedAndDeleted)
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall saved = w.ExpectCall("/api/insertFeeItem");
-        for (const char* field : {"\"expense_type_id\":\"7303\"", "\"fee_type\":\"parking_fee\"", "停车费", "\"price\":10"})
+        for (const char* field :
+             {"\"expense_type_id\":\"7303\"", "\"fee_type\":\"parking_fee\"", "停车费", "\"price\":10"})
             EXPECT_TRUE(FeeItemSends(saved, field)) << field << "\n" << saved.json;
         w.Expect("保存信息成功!");
         w.ExpectGone("保存信息成功!");

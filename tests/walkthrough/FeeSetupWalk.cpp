@@ -79,8 +79,8 @@ TEST(FeeSetupWalk, FeeNamesAreListedAddedDisabledAndDeleted)
         w.TypeInto("名称:", "码头费");
         const Spot type = w.Expect("类型:", editor);
         // In the list itself: the fee list under the editor shows 提货费 too.
-        w.ChooseFromDropDownAt(editor, "类型:", POINT{type.box.right + 60, (type.box.top + type.box.bottom) / 2},
-                               "提货费");
+        w.ChooseFromDropDownAt(
+            editor, "类型:", POINT{type.box.right + 60, (type.box.top + type.box.bottom) / 2}, "提货费");
         w.SavePng(editor, "fee-name-new");
         w.MarkCalls();
         w.Click("保存", editor);

@@ -11,18 +11,18 @@
 #include "tests/walkthrough/PrintWalkSteps.h"
 #include "tests/walkthrough/StatementWalkSteps.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
+#include "tests/walkthrough/Walkthrough.h"
 #include "tests/walkthrough/WaybillDaySteps.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
-#include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/base/CodePage.h"
 #include "tests/support/FakeRecordStore.h"
-#include "tests/support/StoreStatements.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeServiceCashChain.h"
 #include "tests/support/FakeServiceInvoiceChain.h"
 #include "tests/support/FakeServiceStatementChain.h"
 #include "tests/support/FakeServiceWaybillMoneyChain.h"
+#include "tests/support/StoreStatements.h"
 
 #include "src/dates/DateTime.h"
 #include "src/json/Json.h"
@@ -70,7 +70,8 @@ void Pick(Walkthrough& w, HWND window, const std::string& caption, const std::st
 
 std::string HeldField(Walkthrough& w, const std::string& id, const char* field)
 {
-    const std::optional<FakeRecordStore::Record> held = w.Service().RecordStore().Find(kCustomerStatementRecords, id);
+    const std::optional<FakeRecordStore::Record> held =
+        w.Service().RecordStore().Find(kCustomerStatementRecords, id);
     return held && held->count(field) != 0 ? held->at(field) : std::string("(none)");
 }
 
@@ -79,7 +80,7 @@ struct StatementInvoice {
     const char* statement; // its number
     std::string id;        // the statement's id at the service
     const char* amount;
-    const char* number;    // the invoice's own
+    const char* number; // the invoice's own
 };
 
 // 开票 on the statement: the invoice to the customer's second title, saved once; 发票记录 then lists
@@ -213,8 +214,9 @@ TEST(FinanceClerkMonthEndWalk, StatementsAreWrittenOffInvoicedAndTheCashHandedOv
         ExpectIdle(w, list);
         // The month's statement: agreed, then written off whole.
         AgreeStatement(w, list, kMonthStatement);
-        ExpectSent(WriteOffStatement(w, list, kMonthStatement, "1237", "十二月运费", 1237),
-                   {R"("id":"61001")", R"("nv_receivable":"1237")", R"("payment_type":"bank")", Utf8("十二月运费")});
+        ExpectSent(
+            WriteOffStatement(w, list, kMonthStatement, "1237", "十二月运费", 1237),
+            {R"("id":"61001")", R"("nv_receivable":"1237")", R"("payment_type":"bank")", Utf8("十二月运费")});
         EXPECT_EQ(HeldField(w, "61001", "v_receivable"), "1237.00");
         EXPECT_EQ(HeldField(w, "61001", "c_v_receivable"), "0.00");
         // Last month's: the open rest written off; the verified part is the whole receivable.
@@ -234,13 +236,15 @@ TEST(FinanceClerkMonthEndWalk, StatementsAreWrittenOffInvoicedAndTheCashHandedOv
             w.ExpectGone(std::string("客户对账单【") + number + "】");
         }
 
-        InvoiceTheStatement(w, list, {kMonthStatement, "61001", "76.5", kInvoiceNumber}, "finance-month-end-invoices");
+        InvoiceTheStatement(w, list, {kMonthStatement, "61001", "76.5", kInvoiceNumber},
+                            "finance-month-end-invoices");
         w.SavePng(w.Root(list), "finance-month-end-statements");
     });
 }
 
 // The day's monthly waybill of 恒达, the first the stand-in numbers today.
-const waybill_day_steps::DayWaybill kDayWaybill = {"杭州恒达纺织有限公司", "宁波海曙百货商行", "HZ2612190001", "90001"};
+const waybill_day_steps::DayWaybill kDayWaybill = {"杭州恒达纺织有限公司", "宁波海曙百货商行", "HZ2612190001",
+                                                   "90001"};
 
 // 收款信息 opened by 收款登记 at the waybill editor of 丽水山茶油公司's waybill: its 435 to collect
 // taken in cash, booked once. Returns the receipt's id.
@@ -352,8 +356,8 @@ TEST(FinanceClerkMonthEndWalk, TheCashTakenAtAWaybillIsHandedOverAndTheBatchStat
 }
 
 // The day's waybill of 恒达 with its freight of 120 paid at shipment.
-const waybill_day_steps::DayWaybill kPrepaidWaybill = {"杭州恒达纺织有限公司", "宁波海曙百货商行", "HZ2612190001",
-                                                       "90001"};
+const waybill_day_steps::DayWaybill kPrepaidWaybill = {"杭州恒达纺织有限公司", "宁波海曙百货商行",
+                                                       "HZ2612190001", "90001"};
 
 // 开单 of the day's waybill with its freight paid on the spot (现付); returns 运单管理's grid.
 HWND EnterThePrepaidWaybill(Walkthrough& w, const waybill_day_steps::DayWaybill& waybill, const char* freight)
@@ -411,7 +415,8 @@ TEST(FinanceClerkMonthEndWalk, TheFreightPaidAtShipmentOnTheDaysWaybillIsHandedO
         w.MarkCalls();
         ChooseWaybillMenu(w, waybills, kPrepaidWaybill.number, "交账");
         const HWND sheet = w.ExpectWindow("交账单");
-        ExpectSent(w.ExpectCall("/api/queryRZSOrder"), {R"("rz_query_type":"fee|hand_over")", R"("op":"demo")"});
+        ExpectSent(w.ExpectCall("/api/queryRZSOrder"),
+                   {R"("rz_query_type":"fee|hand_over")", R"("op":"demo")"});
         HWND grid = w.Grid("现付方式");
         ASSERT_NE(grid, nullptr);
         w.ExpectRows(grid, 1);

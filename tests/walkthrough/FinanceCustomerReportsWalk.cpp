@@ -3,13 +3,13 @@
 // printed sheet titled as the unpaid freight statement; its twin, 仓储客户汇总表, read by the
 // finance clerk.
 
-#include "tests/walkthrough/ScrolledChoice.h"
 #include "tests/walkthrough/DateBoxReading.h"
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/MasterRecordTiles.h"
+#include "tests/walkthrough/ScrolledChoice.h"
 #include "tests/walkthrough/WalkReading.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "Tavo/controls/combo/MyDateTimeCtrl.h"
 #include "platform/base/CodePage.h"
@@ -115,7 +115,8 @@ TEST(FinanceCustomerReportsWalk, TheCustomerBillReportQueriesByPeriodAndConsigno
         EXPECT_TRUE(w.WaitFor([&] {
             int months = 0;
             for (const Spot& spot : w.Texts())
-                months += (spot.text == std::to_string(month) || spot.text == barMonth) && w.Root(spot.window) == top
+                months += (spot.text == std::to_string(month) || spot.text == barMonth) &&
+                                  w.Root(spot.window) == top
                               ? 1
                               : 0;
             return months >= 2;

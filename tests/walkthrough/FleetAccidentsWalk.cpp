@@ -1,12 +1,13 @@
 // 事故管理 from the fleet group: the company's accidents listed; a new one entered in the
-// accident editor (refused first for a plate the register does not hold) and listed at once; a stored one opened with Enter; a waiting one verified, a
-// verified one completed and a completed one taken back, each by its tick.
+// accident editor (refused first for a plate the register does not hold) and listed at once; a stored one
+// opened with Enter; a waiting one verified, a verified one completed and a completed one taken back, each by
+// its tick.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // inserted), and the waiting vehicles, two of them ticked and dispatched in one batch.
 
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 
@@ -18,13 +18,13 @@
 namespace fleet_dispatch_orders_walk
 {
 
-
 // Types into the form's edit box that stands right of the caption, on its row.
 void TypeBeside(Walkthrough& w, HWND form, const std::string& caption, const std::string& text)
 {
     const Spot label = w.Expect(caption, form);
     for (const Spot& box : w.EditBoxes(form)) {
-        if (box.box.left >= label.box.right - 2 && box.box.top <= label.Centre().y && box.box.bottom >= label.Centre().y) {
+        if (box.box.left >= label.box.right - 2 && box.box.top <= label.Centre().y &&
+            box.box.bottom >= label.Centre().y) {
             w.TypeIntoBox(box, text);
             return;
         }

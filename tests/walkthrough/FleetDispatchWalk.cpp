@@ -7,8 +7,8 @@
 #include "tests/walkthrough/PrintWalkSteps.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 #include "platform/gdi/PaintDC.h"
@@ -41,7 +41,6 @@ void OpenFleetDispatchTile(Walkthrough& w)
     ADD_FAILURE() << "no 派车记录 tile beside 派车明细";
 }
 
-
 // The dispatch order as a person reads layout A: the heading centred over the form, values
 // beside their captions, the tracking box's caption written downwards one character under
 // another, and no text over a button.
@@ -63,7 +62,8 @@ void ExpectDispatchOrderPicture(Walkthrough& w, HWND order)
     EXPECT_GE(height, 3 * width);
     EXPECT_GT(downwards.box.top, remark.box.bottom);
     EXPECT_LE(downwards.box.right, remark.box.right);
-    for (const char* button : {"新建", "复制新建", "修改", "保存", "取消", "作废", "打印", "退出", "选项设置", "截屏"})
+    for (const char* button :
+         {"新建", "复制新建", "修改", "保存", "取消", "作废", "打印", "退出", "选项设置", "截屏"})
         walk_picture::ExpectButtonClear(w, order, button);
 }
 
@@ -125,7 +125,6 @@ TEST(FleetDispatchWalk, TheFleetsOrdersAreListedAndOneOpensInItsEditor)
     });
 }
 
-
 // Shows: the fleet's 派车记录 row menu shows 查看 and saves a priced line with 费用录入
 TEST(FleetDispatchWalk, TheRowMenuShowsTheOrdersRecordViewAndEntersItsExpenses)
 {
@@ -174,7 +173,6 @@ TEST(FleetDispatchWalk, TheRowMenuShowsTheOrdersRecordViewAndEntersItsExpenses)
         EXPECT_TRUE(w.Service().CallsTo("/api/queryExpense").empty());
     });
 }
-
 
 // Shows: the fleet's dispatch orders list their goods lines
 TEST(FleetDispatchWalk, TheGoodsLinesOfTheOrdersAreListed)
@@ -273,11 +271,12 @@ TEST_P(FleetDispatchOrderAt, NoCaptionLiesOverAnotherFieldsBox)
 }
 
 INSTANTIATE_TEST_SUITE_P(FleetDispatchWalk, FleetDispatchOrderAt,
-                         ::testing::Values(DispatchScreen{1366, 768, 0}, DispatchScreen{1366, 768, 1}, DispatchScreen{1366, 768, 2},
-                                           DispatchScreen{1600, 900, 0}, DispatchScreen{1600, 900, 1},
-                                           DispatchScreen{1600, 900, 2}),
+                         ::testing::Values(DispatchScreen{1366, 768, 0}, DispatchScreen{1366, 768, 1},
+                                           DispatchScreen{1366, 768, 2}, DispatchScreen{1600, 900, 0},
+                                           DispatchScreen{1600, 900, 1}, DispatchScreen{1600, 900, 2}),
                          [](const ::testing::TestParamInfo<DispatchScreen>& info) {
-                             return std::to_string(info.param.width) + "_font" + std::to_string(info.param.fontSetting);
+                             return std::to_string(info.param.width) + "_font" +
+                                    std::to_string(info.param.fontSetting);
                          });
 
 } // namespace fleet_dispatch_walk

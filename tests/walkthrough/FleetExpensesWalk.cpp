@@ -4,8 +4,8 @@
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 
@@ -16,7 +16,6 @@
 
 namespace fleet_expenses_walk
 {
-
 
 // Shows: 报销记录 lists operating costs and expenses; 作废, 审核 and the 分类 filter work
 TEST(FleetExpensesWalk, OperatingCostsAndExpensesAreListedInvalidatedAndVerified)

@@ -15,8 +15,8 @@
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
@@ -55,7 +55,8 @@ std::unique_ptr<CAPPParamItem> ItemOf(const FakeCall& call)
 
 std::optional<FakeRecordStore::Record> VehicleOfPlate(Walkthrough& w)
 {
-    const auto found = w.Service().RecordStore().Query(kVehicleRecords, {{"vehicle_number", {Wire(kPlateWire)}}});
+    const auto found =
+        w.Service().RecordStore().Query(kVehicleRecords, {{"vehicle_number", {Wire(kPlateWire)}}});
     if (found.empty())
         return std::nullopt;
     return found.front();
@@ -162,7 +163,8 @@ void DispatchTheVehicle(Walkthrough& w)
     w.ExpectCall("/api/queryVehicle");
     w.ExpectGone(kPlate);
     EXPECT_EQ(VehicleState(w), "working");
-    const auto orders = w.Service().RecordStore().Query(kSimpleDispatchRecords, {{"vehicle_number", {Wire(kPlateWire)}}});
+    const auto orders =
+        w.Service().RecordStore().Query(kSimpleDispatchRecords, {{"vehicle_number", {Wire(kPlateWire)}}});
     ASSERT_EQ(orders.size(), 1u);
     EXPECT_EQ(orders.front().at("number"), "PD2612190001");
     EXPECT_EQ(orders.front().at("dispatch_state"), "working");
@@ -211,7 +213,8 @@ void EnterTheRefuelling(Walkthrough& w)
     w.ExpectInRow(grid, row, "吴国平");
     w.SavePng(w.Root(grid), "fleet-day-fuel");
     // The record names the vehicle and its department, the one the vehicle was entered in.
-    const auto stored = w.Service().RecordStore().Query(kFuelRecords, {{"vehicle_number", {Wire(kPlateWire)}}});
+    const auto stored =
+        w.Service().RecordStore().Query(kFuelRecords, {{"vehicle_number", {Wire(kPlateWire)}}});
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored.front().at("vehicle_id"), VehicleOfPlate(w)->at("id"));
     EXPECT_EQ(stored.front().at("department_id"), VehicleOfPlate(w)->at("department_id"));
@@ -251,7 +254,8 @@ void EnterTheAccident(Walkthrough& w)
     w.ExpectInRow(grid, row, kPlate);
     w.ExpectInRow(grid, row, "3600");
     w.SavePng(w.Root(grid), "fleet-day-accident");
-    const auto stored = w.Service().RecordStore().Query(kAccidentRecords, {{"vehicle_number", {Wire(kPlateWire)}}});
+    const auto stored =
+        w.Service().RecordStore().Query(kAccidentRecords, {{"vehicle_number", {Wire(kPlateWire)}}});
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored.front().at("accident_state"), "waiting");
     EXPECT_EQ(stored.front().at("accident_address"), FleetUtf8(u8"杭州湾跨海大桥南岸"));
@@ -292,7 +296,8 @@ void EnterTheViolation(Walkthrough& w)
     w.ExpectInRow(grid, row, "吴国平");
     w.ExpectInRow(grid, row, "200");
     w.SavePng(w.Root(grid), "fleet-day-violation");
-    const auto stored = w.Service().RecordStore().Query(kViolationRecords, {{"notice_number", {"3301061234567899"}}});
+    const auto stored =
+        w.Service().RecordStore().Query(kViolationRecords, {{"notice_number", {"3301061234567899"}}});
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored.front().at("vehicle_id"), VehicleOfPlate(w)->at("id"));
     EXPECT_EQ(stored.front().at("driver_name"), FleetUtf8(u8"吴国平"));
@@ -322,7 +327,8 @@ void EndTheRun(Walkthrough& w)
     w.Click("确定", arrival);
     const FakeCall arrivedCall = w.ExpectCall("/api/arrivedRZDispatch");
     const auto arrived = ItemOf(arrivedCall);
-    const auto order = w.Service().RecordStore().Query(kSimpleDispatchRecords, {{"number", {"PD2612190001"}}});
+    const auto order =
+        w.Service().RecordStore().Query(kSimpleDispatchRecords, {{"number", {"PD2612190001"}}});
     ASSERT_EQ(order.size(), 1u);
     EXPECT_EQ(arrived->GetChildValue("id"), order.front().at("id"));
     EXPECT_EQ(arrived->GetChildValue("arrived_time").size(), 19u) << arrivedCall.json;
@@ -498,7 +504,8 @@ void WriteTheFreightOrder(Walkthrough& w)
     w.ExpectInRow(grid, row, "杭州天禾电器有限公司");
     w.ExpectInRow(grid, row, "月结");
     w.SavePng(w.Root(grid), "fleet-day-freight-orders");
-    const auto stored = w.Service().RecordStore().Query(kFleetDispatchRecords, {{"number", {"PC2612190001"}}});
+    const auto stored =
+        w.Service().RecordStore().Query(kFleetDispatchRecords, {{"number", {"PC2612190001"}}});
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored.front().at("dispatch_state"), "waiting");
     EXPECT_EQ(stored.front().at("vehicle_id"), VehicleOfPlate(w)->at("id"));
@@ -534,7 +541,8 @@ void BookTheOrdersParking(Walkthrough& w)
     EXPECT_EQ(sent->GetChildValue("amount"), "30") << savedCall.json;
     EXPECT_EQ(sent->GetChildValue("fee_name"), FleetUtf8(u8"停车费")) << savedCall.json;
     w.ExpectGone("费用录入:");
-    const auto stored = w.Service().RecordStore().Query(kFleetClaimLineRecords, {{"dispatch_id", {order.front().at("id")}}});
+    const auto stored =
+        w.Service().RecordStore().Query(kFleetClaimLineRecords, {{"dispatch_id", {order.front().at("id")}}});
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored.front().at("number"), "PC2612190001");
     EXPECT_EQ(stored.front().at("vehicle_number"), Wire(kPlateWire));

@@ -6,8 +6,8 @@
 #include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/PrintWalkSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 
@@ -44,7 +44,8 @@ TEST(FleetMasterDataWalk, BrandsFaultCodesClassesAndItemsAreListedEnteredAndOpen
         w.Click("保存", editor);
         const FakeCall insert = w.ExpectCall("/api/v1/VehicleBrand/insert");
         EXPECT_NE(insert.json.find(R"("number":"SQ")"), std::string::npos) << insert.json;
-        EXPECT_NE(insert.json.find(R"("name":")" + platform::GbkToUtf8String("陕汽") + "\""), std::string::npos)
+        EXPECT_NE(insert.json.find(R"("name":")" + platform::GbkToUtf8String("陕汽") + "\""),
+                  std::string::npos)
             << insert.json;
         EXPECT_NE(insert.json.find(R"("department_id":")"), std::string::npos) << insert.json;
         w.Expect("保存信息成功!");
@@ -87,7 +88,6 @@ TEST(FleetMasterDataWalk, BrandsFaultCodesClassesAndItemsAreListedEnteredAndOpen
         w.SavePng(w.Root(classes), "fleet-maintenance-classes");
     });
 }
-
 
 // Shows: 型号维护 enters a model with its brand and 配件分类 a part class
 TEST(FleetMasterDataWalk, ModelsAndPartClassesAreListedAndEntered)

@@ -4,8 +4,8 @@
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/PrintWalkSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 
@@ -41,8 +41,8 @@ TEST(FleetPrintWalk, AStoredMaintenanceOrderIsPrintedToPdfAsShown)
         w.AnswerFileDialog(pdf);
         const std::string text = PdfText(w, pdf);
         // The heading, the mileage, the total, the repair shop, the repair item and the material.
-        for (const char* shown : {"杭州总部【维修单】", "186520", "320", "更换机油机滤", "机油滤清",
-                                  "杭州通达汽修"})
+        for (const char* shown :
+             {"杭州总部【维修单】", "186520", "320", "更换机油机滤", "机油滤清", "杭州通达汽修"})
             EXPECT_NE(text.find(platform::GbkToUtf8String(shown)), std::string::npos)
                 << platform::GbkToUtf8String(shown) << " not in " << text;
         w.Click("退出", editor);

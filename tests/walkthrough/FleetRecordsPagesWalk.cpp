@@ -6,8 +6,8 @@
 #include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -130,7 +130,8 @@ TEST(FleetRecordsPagesWalk, ADriverIsEnteredAndAnotherCertified)
         // The button, not the page's tab of the same caption.
         Spot button;
         for (const Spot& spot : w.Texts())
-            if (spot.text == "司机认证" && w.Root(spot.window) == w.Root(grid) && spot.box.top > button.box.top)
+            if (spot.text == "司机认证" && w.Root(spot.window) == w.Root(grid) &&
+                spot.box.top > button.box.top)
                 button = spot;
         ASSERT_TRUE(button);
         w.ClickAt(button.Centre());

@@ -6,8 +6,8 @@
 #include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 
@@ -115,7 +115,8 @@ TEST(FleetRecordsWalk, AClaimIsEnteredWithItsLinesAndADispatchOrderAndSaved)
                 for (const Spot& button : buttons)
                     EXPECT_TRUE(button.box.left >= shown.box.right || button.box.right <= shown.box.left ||
                                 button.box.top >= shown.box.bottom || button.box.bottom <= shown.box.top)
-                        << platform::GbkToUtf8String(caption) << " under " << platform::GbkToUtf8String(button.text);
+                        << platform::GbkToUtf8String(caption) << " under "
+                        << platform::GbkToUtf8String(button.text);
             }
             for (const Spot& spot : w.Texts()) {
                 if (w.Root(spot.window) != claim)

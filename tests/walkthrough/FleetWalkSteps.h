@@ -3,8 +3,8 @@
 // typed in place, an entry chosen from a drop-down, and the UTF-8 form of a text as the stand-in
 // reads it.
 
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 

@@ -19,8 +19,9 @@ namespace follow_qr_code_walk
 {
 
 constexpr const char* kFollowConsignor = "杭州天禾电器有限公司";
-constexpr const char* kFollowLink = "https://mp.weixin.qq.com/cgi-bin/showqrcode?ticket="
-                                    "gQHb8DwAAAAAAAAAAS5odHRwOi8vd2VpeGluLnFxLmNvbS9xLzAyTWZ0T3M1bGNmRzMxMDAwMDAwN3QAAgQ";
+constexpr const char* kFollowLink =
+    "https://mp.weixin.qq.com/cgi-bin/showqrcode?ticket="
+    "gQHb8DwAAAAAAAAAAS5odHRwOi8vd2VpeGluLnFxLmNvbS9xLzAyTWZ0T3M1bGNmRzMxMDAwMDAwN3QAAgQ";
 
 // What a scanner reads from the window's picture: the QR symbols' bytes as they are.
 std::vector<std::string> ScanFollowCodes(const platform::test::Snapshot& shot)

@@ -10,8 +10,8 @@
 #include "tests/walkthrough/SampleWorkbook.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/WalkReading.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 #include "tests/support/FakeServiceFrontWarehouses.h"
@@ -99,8 +99,8 @@ TEST(FrontWarehouseWalk, FrontWarehousesAreEnteredChangedAndDeletedUnlessEnabled
         w.ExpectDisabled("删除", page);
         ClickFrontRow(w, grid, "QZ003");
         w.ExpectEnabled("删除", page);
-        const FakeCall deleted =
-            MasterAnswerYes(w, grid, "删除", "    您真的要删除该条记录吗? 删除后将不能恢复!", "/api/deleteWMSFront");
+        const FakeCall deleted = MasterAnswerYes(
+            w, grid, "删除", "    您真的要删除该条记录吗? 删除后将不能恢复!", "/api/deleteWMSFront");
         EXPECT_TRUE(FrontSends(deleted, R"("id":"503")")) << deleted.json;
         EXPECT_TRUE(w.WaitUntil([&w] { return WmsFrontRow(w.Service().RecordStore(), "QZ003").empty(); }));
         w.ExpectGone("QZ003", page);
@@ -132,9 +132,10 @@ TEST(FrontWarehouseWalk, FrontWarehousesAreEnteredChangedAndDeletedUnlessEnabled
         EXPECT_TRUE(w.WaitUntil([address] { return (GetWindowLong(address, GWL_STYLE) & ES_READONLY) != 0; }))
             << "地址 takes typing while the save is on its way";
         w.Service().ReleaseAnswers();
-        for (const char* sent : {R"("front_number":"QZ005")", R"("front_name":"临平前置仓")", R"("lng":"120.3010")",
-                                 R"("lat":"30.4190")", R"("department_id":"7")"})
-            EXPECT_TRUE(FrontSends(inserted, sent)) << platform::GbkToUtf8String(sent) << "\n" << inserted.json;
+        for (const char* sent : {R"("front_number":"QZ005")", R"("front_name":"临平前置仓")",
+                                 R"("lng":"120.3010")", R"("lat":"30.4190")", R"("department_id":"7")"})
+            EXPECT_TRUE(FrontSends(inserted, sent)) << platform::GbkToUtf8String(sent) << "\n"
+                                                    << inserted.json;
         EXPECT_TRUE(w.WaitUntil([&w] { return !WmsFrontRow(w.Service().RecordStore(), "QZ005").empty(); }));
         // Saved, it has an id: the next save changes it, once the answer offers 修改.
         w.ExpectEnabled("修改", editor);
@@ -145,8 +146,10 @@ TEST(FrontWarehouseWalk, FrontWarehousesAreEnteredChangedAndDeletedUnlessEnabled
         const FakeCall updated = w.ExpectCall("/api/updateWMSFront");
         EXPECT_TRUE(FrontSends(updated, R"("address":"杭州市临平区迎宾路66号")")) << updated.json;
         EXPECT_EQ(w.Service().CallsTo("/api/insertWMSFront").size(), 1U);
-        EXPECT_TRUE(w.WaitUntil(
-            [&w] { return WmsFrontRow(w.Service().RecordStore(), "QZ005")["address"] == FrontUtf8(u8"杭州市临平区迎宾路66号"); }));
+        EXPECT_TRUE(w.WaitUntil([&w] {
+            return WmsFrontRow(w.Service().RecordStore(), "QZ005")["address"] ==
+                   FrontUtf8(u8"杭州市临平区迎宾路66号");
+        }));
         ExpectIdle(w, editor);
         w.Click("退出", editor);
         w.ExpectGone("临平前置仓", editor);
@@ -180,11 +183,12 @@ TEST(FrontWarehouseWalk, FrontWarehousesAreEnteredChangedAndDeletedUnlessEnabled
 TEST(FrontWarehouseWalk, FrontWarehousesGoOutToAWorkbookAndComeInFromOne)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
-    const std::string workbook = WriteWalkFile(walk, "fronts.xlsx",
-                                               SampleXlsxOf({{"编码", "名称", "负责人", "地址"},
-                                                             {"QZ006", "良渚前置仓", "孙丽", "杭州市余杭区良渚街道"},
-                                                             {"QZ007", "九堡前置仓", "钱进", "杭州市上城区九堡"},
-                                                             {"QZ001", "滨江前置仓", "陈立", "杭州市滨江区长河路351号"}}));
+    const std::string workbook =
+        WriteWalkFile(walk, "fronts.xlsx",
+                      SampleXlsxOf({{"编码", "名称", "负责人", "地址"},
+                                    {"QZ006", "良渚前置仓", "孙丽", "杭州市余杭区良渚街道"},
+                                    {"QZ007", "九堡前置仓", "钱进", "杭州市上城区九堡"},
+                                    {"QZ001", "滨江前置仓", "陈立", "杭州市滨江区长河路351号"}}));
     walk.Run([&](Walkthrough& w) {
         HWND grid = OpenFronts(w);
         ASSERT_NE(grid, nullptr);
@@ -220,7 +224,10 @@ TEST(FrontWarehouseWalk, FrontWarehousesGoOutToAWorkbookAndComeInFromOne)
         EXPECT_TRUE(FrontSends(imported, R"("front_number":"QZ006")")) << imported.json;
         EXPECT_TRUE(FrontSends(imported, R"("is_import":"1")")) << imported.json;
         // The two new ones are kept; the code the service holds already is refused.
-        EXPECT_TRUE(w.WaitUntil([&w] { return !WmsFrontRow(w.Service().RecordStore(), "QZ006").empty() && !WmsFrontRow(w.Service().RecordStore(), "QZ007").empty(); }));
+        EXPECT_TRUE(w.WaitUntil([&w] {
+            return !WmsFrontRow(w.Service().RecordStore(), "QZ006").empty() &&
+                   !WmsFrontRow(w.Service().RecordStore(), "QZ007").empty();
+        }));
         EXPECT_EQ(WmsFrontRow(w.Service().RecordStore(), "QZ007")["front_name"], FrontUtf8(u8"九堡前置仓"));
         EXPECT_EQ(WmsFrontRows(w.Service().RecordStore()).size(), 6U);
         w.SavePng(importer, "wms-front-import");

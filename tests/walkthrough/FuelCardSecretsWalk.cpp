@@ -95,10 +95,12 @@ TEST(FuelCardSecretsWalk, ThePasswordStaysOutOfExportsTheClipboardAndTheLog)
             platform::test::PushFileAnswer({path});
             w.Click("导出EXCEL");
             w.ChooseMenuItem(std::string(kind) == "csv" ? "导出当前页(CSV)" : "导出当前页(EXCEL)");
-            ASSERT_TRUE(w.WaitUntil([&] { return SecretsFileBytes(path).find("012345679") != std::string::npos ||
-                                                 SecretsFileBytes(path).find(SecretsUtf16("012345679")) !=
-                                                     std::string::npos; },
-                                    20000))
+            ASSERT_TRUE(w.WaitUntil(
+                [&] {
+                    return SecretsFileBytes(path).find("012345679") != std::string::npos ||
+                           SecretsFileBytes(path).find(SecretsUtf16("012345679")) != std::string::npos;
+                },
+                20000))
                 << "the export holds no card";
             const std::string book = SecretsFileBytes(path);
             EXPECT_EQ(book.find(kCardPassword), std::string::npos);

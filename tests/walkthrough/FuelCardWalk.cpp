@@ -83,7 +83,8 @@ TEST(FuelCardWalk, ACardIsRechargedAndItsRechargeRefunded)
         const FakeCall charged = w.ExpectCall("/api/rechargeOilCard");
         EXPECT_NE(charged.json.find(R"("id":"7102")"), std::string::npos) << charged.json;
         EXPECT_NE(charged.json.find(R"("recharge_amount":"300.50")"), std::string::npos) << charged.json;
-        EXPECT_NE(charged.json.find(FleetUtf8(u8R"("vehicle_number":"浙A3K821")")), std::string::npos) << charged.json;
+        EXPECT_NE(charged.json.find(FleetUtf8(u8R"("vehicle_number":"浙A3K821")")), std::string::npos)
+            << charged.json;
         // A recorded operation closes its dialog.
         w.ExpectGone("充值金额:");
         w.ExpectInRow(grid, RowOf(w, grid, "1000113300012345679"), "2161");

@@ -41,10 +41,13 @@ TEST(FuelRecordsWalk, RefuellingsAreEnteredVerifiedAndInvalidated)
         w.MarkCalls();
         w.Type("10001133");
         const auto asked = [&w] { return w.Service().CallsTo("/api/queryOilCard").size(); };
-        EXPECT_TRUE(w.WaitUntil([&] {
-            const std::vector<FakeCall> calls = w.Service().CallsTo("/api/queryOilCard");
-            return !calls.empty() && calls.back().json.find(R"("number":"10001133")") != std::string::npos;
-        }, 10000));
+        EXPECT_TRUE(w.WaitUntil(
+            [&] {
+                const std::vector<FakeCall> calls = w.Service().CallsTo("/api/queryOilCard");
+                return !calls.empty() &&
+                       calls.back().json.find(R"("number":"10001133")") != std::string::npos;
+            },
+            10000));
         const size_t lookups = asked();
         // The type-ahead's timer has ticked again by then.
         EXPECT_TRUE(w.WaitUntilDone());
@@ -61,9 +64,12 @@ TEST(FuelRecordsWalk, RefuellingsAreEnteredVerifiedAndInvalidated)
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall inserted = w.ExpectCall("/api/insertFuelList");
-        EXPECT_NE(inserted.json.find(R"("card_number":"1000113300012345678")"), std::string::npos) << inserted.json;
-        EXPECT_NE(inserted.json.find(FleetUtf8(u8R"("vehicle_number":"浙A3K729")")), std::string::npos) << inserted.json;
-        EXPECT_NE(inserted.json.find(FleetUtf8(u8R"("driver_name":"王建军")")), std::string::npos) << inserted.json;
+        EXPECT_NE(inserted.json.find(R"("card_number":"1000113300012345678")"), std::string::npos)
+            << inserted.json;
+        EXPECT_NE(inserted.json.find(FleetUtf8(u8R"("vehicle_number":"浙A3K729")")), std::string::npos)
+            << inserted.json;
+        EXPECT_NE(inserted.json.find(FleetUtf8(u8R"("driver_name":"王建军")")), std::string::npos)
+            << inserted.json;
         EXPECT_NE(inserted.json.find(R"("amount":"750")"), std::string::npos) << inserted.json;
         w.Expect("保存信息成功!");
         w.Key(VK_RETURN);

@@ -50,7 +50,8 @@ TEST(GoodsCatalogueWalk, AStoredGoodsItemIsSeenChangedAndCopiedToANewOne)
         w.Click("保存", editor);
         const FakeCall changed = w.ExpectCall("/api/updateWMSGoods");
         for (const char* sent : {R"("id":"9301")", R"("name":"电暖器 1800W")"})
-            EXPECT_TRUE(MasterSends(changed, sent)) << platform::GbkToUtf8String(sent) << "\n" << changed.json;
+            EXPECT_TRUE(MasterSends(changed, sent)) << platform::GbkToUtf8String(sent) << "\n"
+                                                    << changed.json;
 
         // 复制新建: the shown values become a new item, without the number.
         ExpectIdle(w, editor);
@@ -62,8 +63,12 @@ TEST(GoodsCatalogueWalk, AStoredGoodsItemIsSeenChangedAndCopiedToANewOne)
         for (const char* sent : {R"("number":"TH-3011")", R"("name":"电暖器 1800W")"})
             EXPECT_TRUE(MasterSends(copied, sent)) << platform::GbkToUtf8String(sent) << "\n" << copied.json;
         EXPECT_FALSE(MasterSends(copied, R"("id":"9301")")) << copied.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return !WmsMasterRecords(w.Service().RecordStore(), "WMS_GOODS", "number", "TH-3011").empty(); }));
-        EXPECT_EQ(platform::Utf8ToGbkString(WmsMasterRecord(w.Service().RecordStore(), "WMS_GOODS", "9301")["number"]), "TH-3001");
+        EXPECT_TRUE(w.WaitUntil([&w] {
+            return !WmsMasterRecords(w.Service().RecordStore(), "WMS_GOODS", "number", "TH-3011").empty();
+        }));
+        EXPECT_EQ(platform::Utf8ToGbkString(
+                      WmsMasterRecord(w.Service().RecordStore(), "WMS_GOODS", "9301")["number"]),
+                  "TH-3001");
         w.SavePng(editor, "goods-editor-copied");
         ExpectIdle(w, editor);
         w.Click("退出", editor);

@@ -46,7 +46,8 @@ TEST(GoodsListWalk, OnlyTheTickedGoodsOffTheShelfIsDeletedAndLeavesTheList)
             MasterAnswerYes(w, grid, "删除", "您确认要【删除】选择的商品吗？", "/api/deleteWMSGoods");
         EXPECT_TRUE(MasterSends(deleted, R"("id":"9303")")) << deleted.json;
         EXPECT_FALSE(MasterSends(deleted, R"("id":"9301")")) << deleted.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return WmsMasterRecord(w.Service().RecordStore(), "WMS_GOODS", "9303").empty(); }));
+        EXPECT_TRUE(w.WaitUntil(
+            [&w] { return WmsMasterRecord(w.Service().RecordStore(), "WMS_GOODS", "9303").empty(); }));
         w.ExpectGone("TH-3003", page);
         w.Expect("TH-3001", page);
         EXPECT_FALSE(WmsMasterRecord(w.Service().RecordStore(), "WMS_GOODS", "9301").empty());
@@ -72,7 +73,8 @@ TEST(GoodsListWalk, ThePageGoesOutToAWorkbookThatReadsBackAsThePageShowsIt)
         const struct {
             const char* number;
             const char* name;
-        } rows[] = {{"TH-3001", "电热水壶 1.7L"}, {"TH-3003", "电风扇 16寸（停产）"}, {"GC-5001", "内六角扳手套装"}};
+        } rows[] = {
+            {"TH-3001", "电热水壶 1.7L"}, {"TH-3003", "电风扇 16寸（停产）"}, {"GC-5001", "内六角扳手套装"}};
         for (const auto& row : rows) {
             const int at = ReadBackRowOf(sheet, number, row.number);
             ASSERT_GT(at, 0) << row.number;

@@ -4,8 +4,8 @@
 // after which the list shows them.
 
 #include "tests/walkthrough/FarTile.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 
@@ -54,7 +54,8 @@ TEST(GoodsQuoteApprovalWalk, EachDownstreamRequestOfTheCurrentGoodsRecordIsAppli
             w.MarkCalls();
             w.Click("保存", form);
             const FakeCall applied = w.ExpectCall("/api/insertApproveList");
-            EXPECT_TRUE(SendsText(applied, std::string(R"("approve_type":")") + request.kind + "\"")) << applied.json;
+            EXPECT_TRUE(SendsText(applied, std::string(R"("approve_type":")") + request.kind + "\""))
+                << applied.json;
             EXPECT_TRUE(SendsText(applied, R"("order_id":"5204")")) << applied.json;
             EXPECT_TRUE(SendsText(applied, std::string(R"("submit_remark":")") + request.remark + "\""))
                 << applied.json;
@@ -101,7 +102,8 @@ TEST(GoodsQuoteApprovalWalk, AStoredLineOpensByEnterUnlocksByModifyAndIsSavedToT
         w.MarkCalls();
         w.Click("保存", form);
         const FakeCall saved = w.ExpectCall("/api/updateLine");
-        for (const char* sent : {R"("id":"3302")", R"("contact":"吴海")", R"("distance":300)", R"("dest":"南京")"})
+        for (const char* sent :
+             {R"("id":"3302")", R"("contact":"吴海")", R"("distance":300)", R"("dest":"南京")"})
             EXPECT_TRUE(SendsText(saved, sent)) << platform::GbkToUtf8String(sent) << " " << saved.json;
         EXPECT_TRUE(w.Service().CallsTo("/api/insertLine").empty());
         w.ExpectDisabled("保存", form);

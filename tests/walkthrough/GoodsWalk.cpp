@@ -49,14 +49,14 @@ TEST(GoodsWalk, TickedGoodsAreFrozenReleasedAndTakenOffShelfEachForItsOwnRows)
         ExpectIdle(w, grid);
         w.TickRow(grid, RowOf(w, grid, "TH-3001"));
 
-
         w.TickRow(grid, RowOf(w, grid, "TH-3002"));
         EXPECT_TRUE(w.Enabled(w.Expect("冻结")));
         EXPECT_TRUE(w.Enabled(w.Expect("解冻")));
         // Neither is off shelf: 上架 and 删除 have nothing to act on.
         EXPECT_FALSE(w.Enabled(w.Expect("上架")));
         EXPECT_FALSE(w.Enabled(w.Expect("删除")));
-        const FakeCall hold = MasterAnswerYes(w, grid, "冻结", "您确认要【冻结】选择的商品吗？", "/api/holdWMSGoods");
+        const FakeCall hold =
+            MasterAnswerYes(w, grid, "冻结", "您确认要【冻结】选择的商品吗？", "/api/holdWMSGoods");
         EXPECT_TRUE(MasterSends(hold, R"("id":"9301")")) << hold.json;
         EXPECT_FALSE(MasterSends(hold, R"("id":"9302")")) << hold.json;
         EXPECT_TRUE(w.WaitUntil([&w] { return GoodsField(w, "9301", "is_hold") == "1"; }));
@@ -72,7 +72,8 @@ TEST(GoodsWalk, TickedGoodsAreFrozenReleasedAndTakenOffShelfEachForItsOwnRows)
         // 下架 the first; then 删除 is offered for it and posts it alone.
         ExpectIdle(w, grid);
         w.TickRow(grid, RowOf(w, grid, "TH-3002"));
-        const FakeCall off = MasterAnswerYes(w, grid, "下架", "您确认要【下架】选择的商品吗？", "/api/offWMSGoods");
+        const FakeCall off =
+            MasterAnswerYes(w, grid, "下架", "您确认要【下架】选择的商品吗？", "/api/offWMSGoods");
         EXPECT_TRUE(MasterSends(off, R"("id":"9301")")) << off.json;
         EXPECT_FALSE(MasterSends(off, R"("id":"9302")")) << off.json;
         EXPECT_TRUE(w.WaitUntil([&w] { return GoodsField(w, "9301", "is_off") == "1"; }));
@@ -120,11 +121,14 @@ TEST(GoodsWalk, ANewGoodsItemIsEnteredWithItsDerivedValuesAndSaved)
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall saved = w.ExpectCall("/api/insertWMSGoods");
-        for (const char* field : {R"("customer_id":"3101")", R"("number":"TH-3010")", R"("name":"电暖器 2000W")",
-                                  R"("item_volume":6000)", R"("volume_unit":"cm3")", R"("package_weight":18)",
-                                  R"("package_dimension":"40x30x20")", R"("stock_meter":"piece")", R"("unit":"台")"})
+        for (const char* field :
+             {R"("customer_id":"3101")", R"("number":"TH-3010")", R"("name":"电暖器 2000W")",
+              R"("item_volume":6000)", R"("volume_unit":"cm3")", R"("package_weight":18)",
+              R"("package_dimension":"40x30x20")", R"("stock_meter":"piece")", R"("unit":"台")"})
             EXPECT_TRUE(MasterSends(saved, field)) << platform::GbkToUtf8String(field) << "\n" << saved.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return !WmsMasterRecords(w.Service().RecordStore(), "WMS_GOODS", "number", "TH-3010").empty(); }));
+        EXPECT_TRUE(w.WaitUntil([&w] {
+            return !WmsMasterRecords(w.Service().RecordStore(), "WMS_GOODS", "number", "TH-3010").empty();
+        }));
         // The editor tells the list of the new goods as the save's answer comes: leave after it.
         ASSERT_TRUE(w.WaitUntilDone());
         w.Click("退出", editor);

@@ -2,8 +2,8 @@
 // Steps shared by the goods, location and warehouse walkthroughs: the field right of a caption,
 // a choice made in a drop-down by its arrow, a question answered with 是.
 
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 #include "platform/windows/Wnd.h"
@@ -57,8 +57,8 @@ inline void MasterChoose(Walkthrough& w, HWND top, const std::string& caption, c
 }
 
 // Clicks the button, answers the question with 是 and returns the request it sent.
-inline FakeCall MasterAnswerYes(Walkthrough& w, HWND any, const std::string& button, const std::string& question,
-                                const std::string& path)
+inline FakeCall MasterAnswerYes(Walkthrough& w, HWND any, const std::string& button,
+                                const std::string& question, const std::string& path)
 {
     w.MarkCalls();
     ExpectIdle(w, any);
@@ -86,7 +86,8 @@ inline Spot MasterFieldNth(Walkthrough& w, HWND top, const std::string& caption,
 }
 
 // Types into the field right of the n-th caption with that text (reading order, from 0).
-inline void MasterTypeNth(Walkthrough& w, HWND top, const std::string& caption, size_t n, const std::string& text)
+inline void MasterTypeNth(Walkthrough& w, HWND top, const std::string& caption, size_t n,
+                          const std::string& text)
 {
     if (const Spot field = MasterFieldNth(w, top, caption, n))
         w.TypeIntoBox(field, text);

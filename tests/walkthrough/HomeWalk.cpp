@@ -1,9 +1,9 @@
 // The home page as the sample account first sees it: the status tiles with their counts.
 
-#include "tests/walkthrough/Walkthrough.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/StoreReplies.h"
+#include "tests/walkthrough/Walkthrough.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,9 @@ TEST(HomeWalk, StatusTilesShowTheServicesCountsAfterLogin)
         // A waybill accepted at the head office before the login joins the nine waiting there.
         FakeRecordStore& store = w.Service().RecordStore();
         const auto waybill = store.Insert(
-            kWaybillRecords, *store_replies::NodeOf({{"consignor_name", store_replies::Wire("杭州临平新材料有限公司")},
-                                                     {"department_id", "7"}}));
+            kWaybillRecords,
+            *store_replies::NodeOf(
+                {{"consignor_name", store_replies::Wire("杭州临平新材料有限公司")}, {"department_id", "7"}}));
         ASSERT_TRUE(waybill);
         ASSERT_TRUE(store.Update(kWaybillRecords, waybill->at("id"),
                                  FakeRecordStore::Record{{"shipping_order_state", "waiting"}}));

@@ -3,8 +3,8 @@
 // the service and from the form's own local history, while the others stay.
 
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/base/CodePage.h"
@@ -15,8 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace input_memory_walk
@@ -26,7 +26,8 @@ namespace input_memory_walk
 std::vector<std::string> MemoryWalkLocalGoods()
 {
     CAPPParamItem names;
-    (void)theLogisticsDB.QueryGoodsNames(theLogisticsDB.GetCompanyId(), theLogisticsDB.GetDepartmentId(), &names);
+    (void)theLogisticsDB.QueryGoodsNames(theLogisticsDB.GetCompanyId(), theLogisticsDB.GetDepartmentId(),
+                                         &names);
     std::vector<std::string> ids;
     for (const auto& row : names.children)
         ids.push_back(row->GetChildValue("id"));
@@ -105,7 +106,8 @@ TEST(InputMemoryWalk, RememberedGoodsOfTheWaybillFormAreListedAndForgotten)
         EXPECT_TRUE(MemoryWalkHas(kept, "12003"));
         EXPECT_TRUE(w.WaitUntil([] {
             const std::vector<std::string> local = MemoryWalkLocalGoods();
-            return !MemoryWalkHas(local, "12001") && !MemoryWalkHas(local, "12002") && MemoryWalkHas(local, "12003");
+            return !MemoryWalkHas(local, "12001") && !MemoryWalkHas(local, "12002") &&
+                   MemoryWalkHas(local, "12003");
         }));
     });
 }

@@ -9,12 +9,12 @@
 #include "tests/walkthrough/GridCells.h"
 #include "tests/walkthrough/NthTile.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
-#include "tests/support/FakeServiceCharges.h"
 #include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeServiceCharges.h"
 #include "tests/support/FakeServiceInvoiceChain.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +45,8 @@ TEST(InvoiceWalk, AnInvoiceIsRecordedForAStatementAndListedWithItsInvoices)
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        for (const char* right : {"rz_invoice_mg", "rz_invoice_invalid", "rz_invoice_delete", "rz_invoice_update"})
+        for (const char* right :
+             {"rz_invoice_mg", "rz_invoice_invalid", "rz_invoice_delete", "rz_invoice_update"})
             w.Service().GrantRight(right);
         w.LogIn("finance");
         OpenNthTile(w, "客户对账", 0);
@@ -80,9 +81,9 @@ TEST(InvoiceWalk, AnInvoiceIsRecordedForAStatementAndListedWithItsInvoices)
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall saved = w.ExpectCall("/api/insertRZInvoice");
-        for (const char* field : {R"("order_id":"61001")", R"("order_type":"SST")", R"("inv_amt":"76.5")",
-                                  R"("inv_type":"zp")", R"("tax_code":"91330109MA2KD61E3N")",
-                                  "杭州恒达纺织有限公司萧山分公司", R"("id":"")"})
+        for (const char* field :
+             {R"("order_id":"61001")", R"("order_type":"SST")", R"("inv_amt":"76.5")", R"("inv_type":"zp")",
+              R"("tax_code":"91330109MA2KD61E3N")", "杭州恒达纺织有限公司萧山分公司", R"("id":"")"})
             EXPECT_TRUE(Sends(saved, field)) << field << "\n" << saved.json;
         w.Expect("保存信息成功!");
         w.Key(VK_RETURN);
@@ -124,7 +125,8 @@ TEST(InvoiceWalk, ThePageInvalidatesFiltersAndDeletesInvoices)
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        for (const char* right : {"rz_invoice_mg", "rz_invoice_invalid", "rz_invoice_delete", "rz_invoice_update"})
+        for (const char* right :
+             {"rz_invoice_mg", "rz_invoice_invalid", "rz_invoice_delete", "rz_invoice_update"})
             w.Service().GrantRight(right);
         w.LogIn("finance");
         // 开票信息: every invoice; 状态 作废 narrows to the invalidated one.
@@ -150,8 +152,9 @@ TEST(InvoiceWalk, ThePageInvalidatesFiltersAndDeletesInvoices)
         EXPECT_TRUE(Sends(invalid, R"("id":"9704")")) << invalid.json;
         EXPECT_TRUE(w.WaitUntil([&w] {
             const auto rows = w.Service().RecordStore().Query(kInvoiceRecords, {});
-            return std::any_of(rows.begin(), rows.end(),
-                               [](const auto& row) { return row.at("id") == "9704" && row.at("is_invalid") == "1"; });
+            return std::any_of(rows.begin(), rows.end(), [](const auto& row) {
+                return row.at("id") == "9704" && row.at("is_invalid") == "1";
+            });
         }));
 
         // 状态 作废 narrows the list to the invalidated ones; 删除 takes one of them.
@@ -173,7 +176,8 @@ TEST(InvoiceWalk, ThePageInvalidatesFiltersAndDeletesInvoices)
         EXPECT_FALSE(Sends(deleted, R"("id":"9704")")) << deleted.json;
         EXPECT_TRUE(w.WaitUntil([&w] {
             const auto left = w.Service().RecordStore().Query(kInvoiceRecords, {});
-            return std::none_of(left.begin(), left.end(), [](const auto& row) { return row.at("id") == "9703"; });
+            return std::none_of(left.begin(), left.end(),
+                                [](const auto& row) { return row.at("id") == "9703"; });
         }));
     });
 }
@@ -186,7 +190,8 @@ TEST(InvoiceWalk, AStoredInvoiceOpensFromThePageByEnterAndByADoubleClickOnItsNum
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        for (const char* right : {"rz_invoice_mg", "rz_invoice_invalid", "rz_invoice_delete", "rz_invoice_update"})
+        for (const char* right :
+             {"rz_invoice_mg", "rz_invoice_invalid", "rz_invoice_delete", "rz_invoice_update"})
             w.Service().GrantRight(right);
         w.LogIn("finance");
         OpenFarTile(w, "开票信息");
@@ -265,12 +270,14 @@ TEST(InvoiceWalk, AChargeIsAdjustedFromTheChargeList)
         w.MarkCalls();
         w.Click("保存", adjust);
         const FakeCall saved = w.ExpectCall("/api/adjustCharge");
-        for (const char* field : {R"("id":"88103")", R"("charge_adjust":"-33.6")", "按合同价调整",
-                                  R"("charge_no":"SF2612103")"})
+        for (const char* field :
+             {R"("id":"88103")", R"("charge_adjust":"-33.6")", "按合同价调整", R"("charge_no":"SF2612103")"})
             EXPECT_TRUE(Sends(saved, field)) << field << "\n" << saved.json;
         w.Expect("保存信息成功!");
         w.Key(VK_RETURN);
-        EXPECT_TRUE(w.WaitUntil([&w] { return StoredCharge(w.Service().RecordStore(), "88103").at("charge_adjust") == "-33.6"; }));
+        EXPECT_TRUE(w.WaitUntil([&w] {
+            return StoredCharge(w.Service().RecordStore(), "88103").at("charge_adjust") == "-33.6";
+        }));
         w.Click("退出", adjust);
         w.ExpectGone("调整原因:");
     });

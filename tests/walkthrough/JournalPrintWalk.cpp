@@ -55,7 +55,8 @@ TEST(JournalPrintWalk, AStoredVoucherPrintsItsAmountInFiguresAndCapitals)
         w.AnswerFileDialog(pdf);
         const std::string text = Packed(UnifiedPdfText(PdfText(w, pdf)));
         // 2350 in figures and, cell by cell, in capitals: 贰仟 叁佰 伍拾 零元.
-        for (const char* printed : {"单号:RJ2612030002", "郑晓明", "燃料费", "2350", "贰仟叁佰伍拾零元", "王会计"})
+        for (const char* printed :
+             {"单号:RJ2612030002", "郑晓明", "燃料费", "2350", "贰仟叁佰伍拾零元", "王会计"})
             EXPECT_NE(text.find(Utf8(printed)), std::string::npos) << Utf8(printed) << " not in " << text;
         w.Click("×", preview);
         w.ExpectGone("打印预览");

@@ -6,8 +6,8 @@
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 #include "tests/support/FakeServiceAccountSets.h"
@@ -55,8 +55,9 @@ TEST(JournalWalk, VouchersAreListedWithBalancesEnteredOpenedAndInvalidated)
 
         // 已核 narrows the list to the verified voucher.
         const Spot verified = w.Expect("审核:", page);
-        w.ChooseFromDropDownAt(page, "审核:", POINT{verified.box.right + 40, (verified.box.top + verified.box.bottom) / 2},
-                               "已核");
+        w.ChooseFromDropDownAt(
+            page, "审核:", POINT{verified.box.right + 40, (verified.box.top + verified.box.bottom) / 2},
+            "已核");
         w.MarkCalls();
         w.Click("查询", page);
         const FakeCall narrowed = w.ExpectCall("/api/queryRZJournal");
@@ -64,8 +65,9 @@ TEST(JournalWalk, VouchersAreListedWithBalancesEnteredOpenedAndInvalidated)
         w.Expect("上月运费结算", page);
         EXPECT_TRUE(w.WaitFor([&] { return !w.Find("浙A3K821 加油", page); }));
         w.SavePng(page, "journal-verified");
-        w.ChooseFromDropDownAt(page, "审核:", POINT{verified.box.right + 40, (verified.box.top + verified.box.bottom) / 2},
-                               "全部");
+        w.ChooseFromDropDownAt(
+            page, "审核:", POINT{verified.box.right + 40, (verified.box.top + verified.box.bottom) / 2},
+            "全部");
         w.MarkCalls();
         w.Click("查询", page);
         const FakeCall all = w.ExpectCall("/api/queryRZJournal");
@@ -92,8 +94,9 @@ TEST(JournalWalk, VouchersAreListedWithBalancesEnteredOpenedAndInvalidated)
         w.MarkCalls();
         w.Click("保存", voucher);
         const FakeCall saved = w.ExpectCall("/api/insertRZJournal");
-        for (const char* field : {"\"account_set_id\":\"801\"", "\"amount\":\"1500\"",
-                                  "\"accounting_item_code\":\"660101\"", "\"accounting_dir\":\"out\"", "郑晓明"})
+        for (const char* field :
+             {"\"account_set_id\":\"801\"", "\"amount\":\"1500\"", "\"accounting_item_code\":\"660101\"",
+              "\"accounting_dir\":\"out\"", "郑晓明"})
             EXPECT_TRUE(JournalSends(saved, field)) << field << "\n" << saved.json;
         w.Expect("保存信息成功!");
         w.Key(VK_RETURN);
@@ -126,8 +129,9 @@ TEST(JournalWalk, VouchersAreListedWithBalancesEnteredOpenedAndInvalidated)
         const FakeCall invalid = w.ExpectCall("/api/invalidRZJournal");
         EXPECT_TRUE(JournalSends(invalid, "\"id\":\"70002\"")) << invalid.json;
         EXPECT_FALSE(JournalSends(invalid, "70001")) << invalid.json;
-        EXPECT_TRUE(w.WaitUntil(
-            [&w] { return JournalLedgerRow(w.Service().RecordStore(), "70002").at("journal_state") == "invalid"; }));
+        EXPECT_TRUE(w.WaitUntil([&w] {
+            return JournalLedgerRow(w.Service().RecordStore(), "70002").at("journal_state") == "invalid";
+        }));
     });
 }
 
@@ -175,8 +179,9 @@ TEST(JournalWalk, MoneyIsMovedBetweenAccountSetsOnce)
         w.MarkCalls();
         w.Click("保存", transfer);
         const FakeCall sent = w.ExpectCall("/api/transferRZJournal");
-        for (const char* field : {"\"account_set_id\":\"801\"", "\"i_account_set_id\":\"802\"",
-                                  "\"accounting_item_code\":\"660101\"", "\"i_accounting_item_code\":\"100201\""})
+        for (const char* field :
+             {"\"account_set_id\":\"801\"", "\"i_account_set_id\":\"802\"",
+              "\"accounting_item_code\":\"660101\"", "\"i_accounting_item_code\":\"100201\""})
             EXPECT_TRUE(JournalSends(sent, field)) << field << "\n" << sent.json;
         w.Expect("保存信息成功!");
         w.Key(VK_RETURN);

@@ -4,8 +4,8 @@
 #include "platform/base/CodePage.h"
 #include "tests/walkthrough/MasterRecordTiles.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "tests/support/FakeServiceSettings.h"
 
@@ -51,10 +51,11 @@ TEST(LineInfoWalk, ANewLineIsFilledInAndSavedFromTheLinePage)
         w.TypeInto("联系人:", "吴刚");
         w.Click("保存", editor);
         const FakeCall insert = w.ExpectCall("/api/insertLine");
-        for (const std::string& part :
-             {std::string(R"("company_id":"1001")"), R"("origin":")" + platform::GbkToUtf8String("杭州") + "\"",
-              R"("dest":")" + platform::GbkToUtf8String("武汉") + "\"", std::string(R"("mobile":"13800571234")"),
-              R"("contact":")" + platform::GbkToUtf8String("吴刚") + "\""})
+        for (const std::string& part : {std::string(R"("company_id":"1001")"),
+                                        R"("origin":")" + platform::GbkToUtf8String("杭州") + "\"",
+                                        R"("dest":")" + platform::GbkToUtf8String("武汉") + "\"",
+                                        std::string(R"("mobile":"13800571234")"),
+                                        R"("contact":")" + platform::GbkToUtf8String("吴刚") + "\""})
             EXPECT_NE(insert.json.find(part), std::string::npos) << part << " in " << insert.json;
         EXPECT_EQ(LineCount(w.Service().RecordStore()), held + 1);
         w.Expect("保存信息成功!");

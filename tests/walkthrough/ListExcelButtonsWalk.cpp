@@ -76,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ListPage{"departure", "dispatcher", "发地仓库", nullptr, "托运单号", "客户自提"},
                       ListPage{"difference", "dispatcher", "差异记录", nullptr, "运单单号", "新建"},
                       ListPage{"drayage", "dispatcher", "短驳记录", nullptr, "TH2612180001", "放空"},
-                      ListPage{"centre_drayage", "dispatcher", "配送中心", "配送记录", "HZ2612170023", "拒收"}),
+                      ListPage{"centre_drayage", "dispatcher", "配送中心", "配送记录", "HZ2612170023",
+                               "拒收"}),
     [](const ::testing::TestParamInfo<ListPage>& info) { return std::string(info.param.name); });
 
 } // namespace list_excel_buttons_walk

@@ -59,8 +59,10 @@ TEST_P(ListTilesWalk, TheTileOpensItsPageWithTheServicesRows)
 }
 
 const ListTileCase kListTileCases[] = {
-    {"storekeeper", "调拨管理", "wms_order_allc_mg", "/api/v1/wms/allc/query", R"("order_type":"allc")", "义乌国际商贸仓", nullptr},
-    {"dispatcher", "分流报价", "distribution_quotation_mg", "/api/queryDistributionQuotation", R"("rows")", "宁波海联运输", nullptr},
+    {"storekeeper", "调拨管理", "wms_order_allc_mg", "/api/v1/wms/allc/query", R"("order_type":"allc")",
+     "义乌国际商贸仓", nullptr},
+    {"dispatcher", "分流报价", "distribution_quotation_mg", "/api/queryDistributionQuotation", R"("rows")",
+     "宁波海联运输", nullptr},
     {"sysadmin", "记忆维护", "memory_mg", "/api/queryMemory", R"("type":"goods_name")", "箱包", "货物名称"},
 };
 

@@ -24,7 +24,7 @@ struct ListPage {
     const char* name;
     const char* user;
     const char* tile;
-    size_t nthTile; // of the tiles of that caption, in the menu's order
+    size_t nthTile;     // of the tiles of that caption, in the menu's order
     const char* sample; // a row of the list
 };
 
@@ -60,7 +60,8 @@ RECT SideStrip(Walkthrough& w, HWND main)
             if (w.Root(s.window) != main)
                 continue;
             const HWND holder = GetParent(s.window);
-            if (holder != nullptr && dynamic_cast<CToolsBarSubDlg*>(CWnd::FromHandlePermanent(holder)) != nullptr &&
+            if (holder != nullptr &&
+                dynamic_cast<CToolsBarSubDlg*>(CWnd::FromHandlePermanent(holder)) != nullptr &&
                 IsWindowVisible(holder)) {
                 GetWindowRect(holder, &strip);
                 return true;
@@ -102,14 +103,16 @@ TEST_P(ListBesideSideStrip, TheListAndItsRowsEndLeftOfTheToolsColumn)
         for (size_t row = 0; row < rows.size(); ++row)
             for (const Spot& cell : rows[row].cells)
                 EXPECT_LE(cell.box.right, strip.left)
-                    << "row " << row << ": " << platform::GbkToUtf8String(cell.text) << " under the tools column";
+                    << "row " << row << ": " << platform::GbkToUtf8String(cell.text)
+                    << " under the tools column";
     });
 }
 
 INSTANTIATE_TEST_SUITE_P(ListsBesideSideStripWalk, ListBesideSideStrip, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<ListPageAt>& info) {
-                             return std::string(info.param.page.name) + "_" + std::to_string(info.param.width) +
-                                    "_font" + std::to_string(info.param.fontSetting);
+                             return std::string(info.param.page.name) + "_" +
+                                    std::to_string(info.param.width) + "_font" +
+                                    std::to_string(info.param.fontSetting);
                          });
 
 } // namespace lists_beside_side_strip_walk

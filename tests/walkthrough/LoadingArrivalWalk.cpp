@@ -32,11 +32,12 @@ TEST(LoadingArrivalWalk, ConfirmsTheArrivalOfTheTickedUnloadingPoints)
         w.MarkCalls();
         w.Click("到货确认");
         HWND dialog = w.Root(w.Expect("到货日期:").window);
-        for (const char* shown : {"合同编号:", "T261216011", "司　　机:", "车牌号码:", "卸货网点", "上海浦东分拨中心",
-                                  "苏州工业园区站"})
+        for (const char* shown : {"合同编号:", "T261216011", "司　　机:", "车牌号码:", "卸货网点",
+                                  "上海浦东分拨中心", "苏州工业园区站"})
             w.Expect(shown, dialog);
         const FakeCall points = w.ExpectCall("/api/queryRZUnloadingPoint");
-        EXPECT_NE(points.json.find("\"transport_order_state\":\"working\""), std::string::npos) << points.json;
+        EXPECT_NE(points.json.find("\"transport_order_state\":\"working\""), std::string::npos)
+            << points.json;
         // The first point comes ticked; the user ticks the second as well.
         HWND list = w.Grid("苏州工业园区站");
         w.ExpectTicked(list, 0);

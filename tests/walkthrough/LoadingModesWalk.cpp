@@ -68,7 +68,8 @@ TEST_P(LoadingModesWalk, ATruckGetsADocumentOfTheModeAndAWaybillGoesOnIt)
         for (const char* shown : {"货物列表:", "调整界面"}) {
             Spot spot;
             for (const Spot& s : w.Texts())
-                if (s.text == shown && (s.window == GetParent(loaded) || GetParent(s.window) == GetParent(loaded)))
+                if (s.text == shown &&
+                    (s.window == GetParent(loaded) || GetParent(s.window) == GetParent(loaded)))
                     spot = s;
             ASSERT_TRUE(spot) << platform::GbkToUtf8String(shown);
             EXPECT_GE(spot.box.top, pane.top) << platform::GbkToUtf8String(shown) << " runs above the pane";
@@ -103,9 +104,9 @@ TEST_P(LoadingModesWalk, ATruckGetsADocumentOfTheModeAndAWaybillGoesOnIt)
         ExpectEnabled(w, bench.page, 1912);
         ClickButton(w, bench.page, 1912);
         const FakeCall goods = w.ExpectCall(mode.goodsInsert);
-        for (const std::string& field : {std::string(R"("shipping_order_id":"65003")"),
-                                        "\"" + std::string(mode.goodsKey) + "\":\"" + truck + "\"",
-                                        std::string(R"("r_piece":"20")")})
+        for (const std::string& field :
+             {std::string(R"("shipping_order_id":"65003")"),
+              "\"" + std::string(mode.goodsKey) + "\":\"" + truck + "\"", std::string(R"("r_piece":"20")")})
             EXPECT_NE(goods.json.find(field), std::string::npos) << field << goods.json;
         w.ExpectGone("HZ2612180103", bench.waiting);
         EXPECT_EQ(w.Service().Loading().GoodsOf(truck), (std::vector<std::string>{"65003"}));
@@ -130,6 +131,8 @@ TEST_P(LoadingModesWalk, ATruckGetsADocumentOfTheModeAndAWaybillGoesOnIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachAccount, LoadingModesWalk, ::testing::ValuesIn(kModes),
-                         [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.user); });
+                         [](const ::testing::TestParamInfo<ModeCase>& info) {
+                             return std::string(info.param.user);
+                         });
 
 } // namespace loading_modes_walk

@@ -35,7 +35,8 @@ Spot SplitBox(Walkthrough& w, HWND dialog, const std::string& caption)
         return {};
     }
     for (const Spot& box : w.EditBoxes(dialog))
-        if (box.box.left >= label.box.right - 4 && box.box.top <= label.Centre().y && box.box.bottom >= label.Centre().y)
+        if (box.box.left >= label.box.right - 4 && box.box.top <= label.Centre().y &&
+            box.box.bottom >= label.Centre().y)
             return box;
     ADD_FAILURE() << "no box beside " << platform::GbkToUtf8String(caption);
     return {};
@@ -108,7 +109,8 @@ TEST(LoadingSplitWalk, PartOfAWaybillGoesOnTheTruckAndTheRestWaits)
         // user is told so.
         w.Click("确定", split);
         DismissWarning(w, "您还没有添加/选择【卸货网点】");
-        EXPECT_TRUE(w.Service().CallsTo("/api/insertRZTransportOrderRelateGoods").empty()) << "a refused split sent nothing";
+        EXPECT_TRUE(w.Service().CallsTo("/api/insertRZTransportOrderRelateGoods").empty())
+            << "a refused split sent nothing";
         EXPECT_FALSE(w.Find("HZ2612180104", goods)) << "the refused part shows on the truck";
 
         // An unloading point chosen through the station picker, the split goes onto it.
@@ -118,10 +120,10 @@ TEST(LoadingSplitWalk, PartOfAWaybillGoesOnTheTruckAndTheRestWaits)
         ASSERT_NE(split, nullptr);
         w.Click("确定", split);
         const FakeCall loaded = w.ExpectCall("/api/insertRZTransportOrderRelateGoods");
-        for (const std::string& field : {std::string(R"("shipping_order_id":"65004")"),
-                                        std::string(R"("transport_order_id":"72001")"), std::string(R"("r_piece":"4")"),
-                                        std::string(R"("split_type":"piece")"),
-                                        "\"dest_station_name\":\"" + platform::GbkToUtf8String("宁波北仑网点") + "\""})
+        for (const std::string& field :
+             {std::string(R"("shipping_order_id":"65004")"), std::string(R"("transport_order_id":"72001")"),
+              std::string(R"("r_piece":"4")"), std::string(R"("split_type":"piece")"),
+              "\"dest_station_name\":\"" + platform::GbkToUtf8String("宁波北仑网点") + "\""})
             EXPECT_NE(loaded.json.find(field), std::string::npos) << field << loaded.json;
         w.ExpectGone("拆单信息");
         // The point's tab shows the part.

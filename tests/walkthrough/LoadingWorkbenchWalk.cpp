@@ -101,9 +101,9 @@ TEST(LoadingWorkbenchWalk, PicksATruckAndLoadsWaitingWaybillsByUnloadingPoint)
         ExpectEnabled(w, bench.page, 1912);
         ClickButton(w, bench.page, 1912);
         const FakeCall single = w.ExpectCall("/api/insertRZTransportOrderRelateGoods");
-        for (const std::string& field : {std::string("\"shipping_order_id\":\"65001\""),
-                                        "\"transport_order_id\":\"" + truckOrder + "\"", std::string("\"iseq\":\"1\""),
-                                        std::string("\"r_weight\":\"1200\"")})
+        for (const std::string& field :
+             {std::string("\"shipping_order_id\":\"65001\""), "\"transport_order_id\":\"" + truckOrder + "\"",
+              std::string("\"iseq\":\"1\""), std::string("\"r_weight\":\"1200\"")})
             EXPECT_NE(single.json.find(field), std::string::npos) << field << single.json;
         w.ExpectGone("HZ2612180101", bench.waiting);
         HWND goods = w.Grid("HZ2612180101");
@@ -111,10 +111,12 @@ TEST(LoadingWorkbenchWalk, PicksATruckAndLoadsWaitingWaybillsByUnloadingPoint)
         w.ExpectRows(goods, 1);
         // 1200 kg on the 10 t truck fills 12 % of the weight bar, 4.2 of its 40 m3 10 % of the
         // volume bar, along their length.
-        EXPECT_TRUE(w.WaitFor([&] { return std::abs(BarFill(w, bench.page, "重量", RGB(0, 200, 0)) - 0.12) < 0.015; }))
-            << BarFill(w, bench.page, "重量", RGB(0, 200, 0));
-        EXPECT_TRUE(w.WaitFor([&] { return std::abs(BarFill(w, bench.page, "体积", RGB(0, 0, 200)) - 0.10) < 0.015; }))
-            << BarFill(w, bench.page, "体积", RGB(0, 0, 200));
+        EXPECT_TRUE(w.WaitFor([&] {
+            return std::abs(BarFill(w, bench.page, "重量", RGB(0, 200, 0)) - 0.12) < 0.015;
+        })) << BarFill(w, bench.page, "重量", RGB(0, 200, 0));
+        EXPECT_TRUE(w.WaitFor([&] {
+            return std::abs(BarFill(w, bench.page, "体积", RGB(0, 0, 200)) - 0.10) < 0.015;
+        })) << BarFill(w, bench.page, "体积", RGB(0, 0, 200));
         w.SavePng(w.Root(bench.waiting), "loading-bars-one-waybill");
 
         // Two ticked waybills go in one request, each once, numbered on.
@@ -150,7 +152,8 @@ TEST(LoadingWorkbenchWalk, PicksATruckAndLoadsWaitingWaybillsByUnloadingPoint)
         w.MarkCalls();
         w.TypeInto("司机:", "王建");
         const FakeCall drivers = w.ExpectCall("/api/queryVehicleDriver");
-        EXPECT_NE(drivers.json.find("\"driver_name\":\"" + platform::GbkToUtf8String("王建") + "\""), std::string::npos)
+        EXPECT_NE(drivers.json.find("\"driver_name\":\"" + platform::GbkToUtf8String("王建") + "\""),
+                  std::string::npos)
             << drivers.json;
         EXPECT_NE(drivers.json.find("\"vehicle_business_type\":\"line\""), std::string::npos) << drivers.json;
         // The names that hold what was typed drop down once the answer is in; a click beside the
@@ -184,7 +187,8 @@ TEST(LoadingWorkbenchWalk, PicksATruckAndLoadsWaitingWaybillsByUnloadingPoint)
                   std::string::npos)
             << update.json;
         EXPECT_NE(update.json.find("\"advance_oil\":\"812\""), std::string::npos) << update.json;
-        EXPECT_EQ(w.Service().Loading().DocumentField(truckOrder, "requirement"), platform::GbkToUtf8String("轻装轻卸"));
+        EXPECT_EQ(w.Service().Loading().DocumentField(truckOrder, "requirement"),
+                  platform::GbkToUtf8String("轻装轻卸"));
     });
 }
 
@@ -254,8 +258,10 @@ TEST(LoadingWorkbenchWalk, ANameTypedIntoTheDriverIsAskedForAmongTheLinesDrivers
             }
         ASSERT_EQ(asked.size(), 1u) << paths;
         EXPECT_EQ(asked[0].path, "/api/queryVehicleDriver");
-        EXPECT_NE(asked[0].json.find("\"driver_name\":\"" + typed + "\""), std::string::npos) << asked[0].json;
-        EXPECT_NE(asked[0].json.find("\"vehicle_business_type\":\"line\""), std::string::npos) << asked[0].json;
+        EXPECT_NE(asked[0].json.find("\"driver_name\":\"" + typed + "\""), std::string::npos)
+            << asked[0].json;
+        EXPECT_NE(asked[0].json.find("\"vehicle_business_type\":\"line\""), std::string::npos)
+            << asked[0].json;
     });
 }
 
@@ -301,7 +307,8 @@ TEST(LoadingWorkbenchWalk, ARemarkTypedWhileTheListsLoadIsShownAndSavedWhole)
     const struct {
         const char* what;
         std::vector<std::string> first; // the paths answered first; the others come last
-    } orders[] = {{"the truck's order last", {kHeaderLists[0], kHeaderLists[1]}}, {"the drop lists last", {order}}};
+    } orders[] = {{"the truck's order last", {kHeaderLists[0], kHeaderLists[1]}},
+                  {"the drop lists last", {order}}};
     for (const auto& o : orders) {
         SCOPED_TRACE(o.what);
         UseWalkScreen(1366, 768);
@@ -319,7 +326,9 @@ TEST(LoadingWorkbenchWalk, ARemarkTypedWhileTheListsLoadIsShownAndSavedWhole)
             (void)w.ExpectCall(order);
             w.Click("基本信息");
             w.TypeInto("备注:", "温州专车");
-            const auto remark = [&] { return BoxRightOf(w, w.Root(waiting), w.Expect("备注:", w.Root(waiting))).text; };
+            const auto remark = [&] {
+                return BoxRightOf(w, w.Root(waiting), w.Expect("备注:", w.Root(waiting))).text;
+            };
             EXPECT_EQ(remark(), "温州专车");
             ASSERT_TRUE(w.WaitFor([&w] { return w.Service().HeldAnswerCount() == 3; }));
             for (const std::string& path : o.first)
@@ -337,13 +346,16 @@ TEST(LoadingWorkbenchWalk, ARemarkTypedWhileTheListsLoadIsShownAndSavedWhole)
             w.MarkCalls();
             w.Key(VK_F1 + 1);
             const FakeCall update = w.ExpectCall("/api/updateRZTransportOrder");
-            EXPECT_NE(update.json.find("\"remark\":\"" + platform::GbkToUtf8String("温州专车") + "\""), std::string::npos)
-                << update.json;
-            EXPECT_NE(update.json.find("\"vehicle_number\":\"" + platform::GbkToUtf8String("浙A6L820") + "\""),
+            EXPECT_NE(update.json.find("\"remark\":\"" + platform::GbkToUtf8String("温州专车") + "\""),
                       std::string::npos)
                 << update.json;
+            EXPECT_NE(
+                update.json.find("\"vehicle_number\":\"" + platform::GbkToUtf8String("浙A6L820") + "\""),
+                std::string::npos)
+                << update.json;
             w.Expect("保存信息成功!");
-            EXPECT_EQ(w.Service().Loading().DocumentField("72001", "remark"), platform::GbkToUtf8String("温州专车"));
+            EXPECT_EQ(w.Service().Loading().DocumentField("72001", "remark"),
+                      platform::GbkToUtf8String("温州专车"));
         });
     }
 }
@@ -365,7 +377,9 @@ TEST(LoadingWorkbenchWalk, TheTrucksPlateStaysWhenTheVehiclesAnswerLate)
         w.Click("浙A6L820");
         (void)w.ExpectCall("/api/queryRZTransportOrder");
         w.Click("基本信息");
-        const auto plate = [&] { return BoxRightOf(w, w.Root(waiting), w.Expect("车牌号码:", w.Root(waiting))).text; };
+        const auto plate = [&] {
+            return BoxRightOf(w, w.Root(waiting), w.Expect("车牌号码:", w.Root(waiting))).text;
+        };
         EXPECT_TRUE(w.WaitFor([&] { return plate() == "浙A6L820"; })) << plate();
         w.Service().ReleaseAnswers();
         ASSERT_TRUE(w.WaitUntilDone());
@@ -375,11 +389,13 @@ TEST(LoadingWorkbenchWalk, TheTrucksPlateStaysWhenTheVehiclesAnswerLate)
         w.MarkCalls();
         w.Key(VK_F1 + 1);
         const FakeCall update = w.ExpectCall("/api/updateRZTransportOrder");
-        for (const char* field : {"\"vehicle_number\":\"浙A6L820\"", "\"remark\":\"温州专车\"", "\"driver_name\":\"吴天明\""})
+        for (const char* field :
+             {"\"vehicle_number\":\"浙A6L820\"", "\"remark\":\"温州专车\"", "\"driver_name\":\"吴天明\""})
             EXPECT_NE(update.json.find(platform::GbkToUtf8String(field)), std::string::npos) << field << "\n"
-                                                                                                << update.json;
+                                                                                             << update.json;
         w.Expect("保存信息成功!");
-        EXPECT_EQ(w.Service().Loading().DocumentField("72001", "vehicle_number"), platform::GbkToUtf8String("浙A6L820"));
+        EXPECT_EQ(w.Service().Loading().DocumentField("72001", "vehicle_number"),
+                  platform::GbkToUtf8String("浙A6L820"));
     });
 }
 

@@ -50,7 +50,8 @@ TEST(LocationDeviceWalk, DevicesAreEnteredDisabledAndDeleted)
         w.Click("保存", editor);
         const FakeCall inserted = w.ExpectCall("/api/insertLocationDevice");
         EXPECT_NE(inserted.json.find(R"("device_id":"GPS860355")"), std::string::npos) << inserted.json;
-        EXPECT_NE(inserted.json.find(FleetUtf8(u8R"("remark":"冷藏车备用终端")")), std::string::npos) << inserted.json;
+        EXPECT_NE(inserted.json.find(FleetUtf8(u8R"("remark":"冷藏车备用终端")")), std::string::npos)
+            << inserted.json;
         w.Expect("保存信息成功!");
         w.Key(VK_RETURN);
         w.SavePng(editor, "location-device-editor");
@@ -97,7 +98,8 @@ TEST(LocationDeviceWalk, DevicesAreEnteredDisabledAndDeleted)
         EXPECT_TRUE(w.Enabled(w.Expect("启用")));
         w.MarkCalls();
         w.Click("删除");
-        HWND question = w.Root(w.Expect("    您真的要删除设备号为【GPS860298】的设备吗?  删除后将不能恢复!").window);
+        HWND question =
+            w.Root(w.Expect("    您真的要删除设备号为【GPS860298】的设备吗?  删除后将不能恢复!").window);
         w.Click("是", question);
         const FakeCall deleted = w.ExpectCall("/api/deleteLocationDevice");
         EXPECT_NE(deleted.json.find(R"("id":"9503")"), std::string::npos) << deleted.json;

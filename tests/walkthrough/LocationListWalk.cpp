@@ -48,16 +48,17 @@ TEST(LocationListWalk, AnEmptyLocationIsDeletedAndOneWithStockIsRefusedAndStays)
         // A-02-1-01 is empty: it goes after the question.
         SelectLocation(w, grid, "A-02-1-01");
         w.ExpectEnabled("删除", page);
-        const FakeCall deleted =
-            MasterAnswerYes(w, grid, "删除", "    您真的要删除该条记录吗? 删除后将不能恢复!", "/api/deleteWMSLocation");
+        const FakeCall deleted = MasterAnswerYes(
+            w, grid, "删除", "    您真的要删除该条记录吗? 删除后将不能恢复!", "/api/deleteWMSLocation");
         EXPECT_TRUE(MasterSends(deleted, R"("id":"8007")")) << deleted.json;
-        EXPECT_TRUE(w.WaitUntil([&] { return WmsMasterRecordCount(w.Service().RecordStore(), "WMS_LOCATION") == before - 1; }));
+        EXPECT_TRUE(w.WaitUntil(
+            [&] { return WmsMasterRecordCount(w.Service().RecordStore(), "WMS_LOCATION") == before - 1; }));
         w.ExpectGone("A-02-1-01", page);
 
         // A-01-1-01 holds stock: the service refuses, the page shows its words and keeps the row.
         SelectLocation(w, grid, "A-01-1-01");
-        const FakeCall refused =
-            MasterAnswerYes(w, grid, "删除", "    您真的要删除该条记录吗? 删除后将不能恢复!", "/api/deleteWMSLocation");
+        const FakeCall refused = MasterAnswerYes(
+            w, grid, "删除", "    您真的要删除该条记录吗? 删除后将不能恢复!", "/api/deleteWMSLocation");
         EXPECT_TRUE(MasterSends(refused, R"("id":"8001")")) << refused.json;
         const Spot message = w.Expect("【库位A-01-1-01上还有货物，不能删除】");
         w.SavePng(w.Root(message.window), "locations-delete-refused");
@@ -83,7 +84,8 @@ TEST(LocationListWalk, ThePageGoesOutToAWorkbookThatReadsBackAsThePageShowsIt)
         // One heading row and one row per location of the page (all 36 of the warehouse), each
         // with its own cells.
         EXPECT_EQ(sheet.size(),
-                  WmsMasterRecords(w.Service().RecordStore(), "WMS_LOCATION", "warehouse_id", "301").size() + 1);
+                  WmsMasterRecords(w.Service().RecordStore(), "WMS_LOCATION", "warehouse_id", "301").size() +
+                      1);
         const int code = ReadBackColumn(sheet, "编码");
         ASSERT_GE(code, 0) << "no code heading";
         const struct {
@@ -136,7 +138,8 @@ TEST(LocationListWalk, ABlockTooLargeOrCodedPastTheLettersSendsNothingAndACutBlo
         // 300 x 200 x 1 is more than one block may hold.
         FillBlock(w, dialog, {{"300", "3", "1"}, {"200", "3", "1"}, {"1", "1", "1"}});
         w.Click("保存", dialog);
-        const Spot tooMany = w.Expect("一次最多批创建50000个库位，按所填的排数、列数和层数要创建60000个，请减少后再保存。");
+        const Spot tooMany =
+            w.Expect("一次最多批创建50000个库位，按所填的排数、列数和层数要创建60000个，请减少后再保存。");
         w.SavePng(w.Root(tooMany.window), "locations-batch-too-many");
         w.Click("确定", w.Root(tooMany.window));
 
@@ -144,11 +147,12 @@ TEST(LocationListWalk, ABlockTooLargeOrCodedPastTheLettersSendsNothingAndACutBlo
         MasterChoose(w, dialog, "编码方式:", "字母");
         FillBlock(w, dialog, {{"6", "1", "z"}, {"2", "2", "1"}, {"1", "1", "1"}});
         w.Click("保存", dialog);
-        const Spot outside =
-            w.Expect("按起始编码生成的库位编码超出了字母的范围，请检查编码方式、编码位数和起始编码后再保存。");
+        const Spot outside = w.Expect(
+            "按起始编码生成的库位编码超出了字母的范围，请检查编码方式、编码位数和起始编码后再保存。");
         w.Click("确定", w.Root(outside.window));
         w.ExpectGone(outside.text);
-        EXPECT_TRUE(w.Service().CallsTo("/api/insertWMSLocation").empty()) << "a refused block sent locations";
+        EXPECT_TRUE(w.Service().CallsTo("/api/insertWMSLocation").empty())
+            << "a refused block sent locations";
 
         // 100 x 10 x 10 rows in digits again: the first request stops after row 80 and says so.
         MasterChoose(w, dialog, "编码方式:", "数字");
@@ -160,7 +164,9 @@ TEST(LocationListWalk, ABlockTooLargeOrCodedPastTheLettersSendsNothingAndACutBlo
         const FakeCall created = w.ExpectCall("/api/insertWMSLocation");
         EXPECT_TRUE(MasterSends(created, R"("code":"080-10-10")")) << "row 80 is the last one sent";
         EXPECT_FALSE(MasterSends(created, R"("code":"081-01-01")"));
-        EXPECT_TRUE(w.WaitUntil([&] { return WmsMasterRecordCount(w.Service().RecordStore(), "WMS_LOCATION") == before + 8000; }));
+        EXPECT_TRUE(w.WaitUntil([&] {
+            return WmsMasterRecordCount(w.Service().RecordStore(), "WMS_LOCATION") == before + 8000;
+        }));
         EXPECT_EQ(w.Service().CallsTo("/api/insertWMSLocation").size(), 1U);
         w.Click("退出", dialog);
         w.ExpectGone("批创建库位");

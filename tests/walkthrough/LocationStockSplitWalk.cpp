@@ -5,8 +5,8 @@
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/GoodsWalkSteps.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 #include "tests/support/FakeRecordStore.h"
@@ -92,14 +92,16 @@ TEST(LocationStockSplitWalk, AStockRowIsUnpackedIntoPortionsAtATypedLocation)
         w.MarkCalls();
         w.Click("保存", dialog);
         const FakeCall saved = w.ExpectCall("/api/unpackWMSInventory");
-        for (const char* field : {R"("wms_goods_stock_id":"8131")", R"("quantity":3)", R"("item_r_weight":6.5)",
-                                  R"("un_warehouse_location_code":"A-01-02")", R"("warehouse_name":"萧山一号仓")",
-                                  R"("op_time":"20)"})
+        for (const char* field : {R"("wms_goods_stock_id":"8131")", R"("quantity":3)",
+                                  R"("item_r_weight":6.5)", R"("un_warehouse_location_code":"A-01-02")",
+                                  R"("warehouse_name":"萧山一号仓")", R"("op_time":"20)"})
             EXPECT_TRUE(UnpackSends(saved, field)) << platform::GbkToUtf8String(field) << "\n" << saved.json;
         // Stored beside the two sample unpacks, the three portions lie at A-01-02 as stock of their own.
-        EXPECT_TRUE(w.WaitUntil([&w] { return w.Service().RecordStore().Query(kStockUnpackRecords, {}).size() == 3; }));
+        EXPECT_TRUE(w.WaitUntil(
+            [&w] { return w.Service().RecordStore().Query(kStockUnpackRecords, {}).size() == 3; }));
         const auto portions = w.Service().RecordStore().Query(
-            kStockRecords, {{"number", {"HD-DT150"}}, {"warehouse_location_code", {"A-01-02"}}, {"warehouse_id", {"301"}}});
+            kStockRecords,
+            {{"number", {"HD-DT150"}}, {"warehouse_location_code", {"A-01-02"}}, {"warehouse_id", {"301"}}});
         ASSERT_EQ(portions.size(), 1U);
         EXPECT_EQ(portions.front().at("stock"), "3");
         // Saved: the dialog stays for the user to close, with nothing more to save.

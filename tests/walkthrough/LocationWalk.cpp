@@ -49,14 +49,16 @@ TEST(LocationWalk, TickedLocationsAreHeldReleasedAndGivenAZone)
         w.SavePng(w.Root(grid), "locations-list");
         // Each location's kind and state read as words.
         const std::vector<GridRow> rows = w.Rows(grid);
-        for (const auto& [code, state] : {std::pair{"A-01-1-01", "有货"}, std::pair{"A-01-1-03", "冻结"},
-                                          std::pair{"A-02-1-01", "空闲"}, std::pair{"A-02-1-02", "预留"},
-                                          std::pair{"A-02-1-03", "待拣货"}, std::pair{"B-01-1-01", "损坏"},
-                                          std::pair{"B-01-1-02", "停用"}}) {
+        for (const auto& [code, state] :
+             {std::pair{"A-01-1-01", "有货"}, std::pair{"A-01-1-03", "冻结"}, std::pair{"A-02-1-01", "空闲"},
+              std::pair{"A-02-1-02", "预留"}, std::pair{"A-02-1-03", "待拣货"},
+              std::pair{"B-01-1-01", "损坏"}, std::pair{"B-01-1-02", "停用"}}) {
             const GridRow& row = rows[RowOf(w, grid, code)];
-            EXPECT_EQ(platform::GbkToUtf8String(CellUnder(w, grid, row, "状态").text), platform::GbkToUtf8String(state))
+            EXPECT_EQ(platform::GbkToUtf8String(CellUnder(w, grid, row, "状态").text),
+                      platform::GbkToUtf8String(state))
                 << code;
-            EXPECT_EQ(platform::GbkToUtf8String(CellUnder(w, grid, row, "类型").text), platform::GbkToUtf8String("库位"))
+            EXPECT_EQ(platform::GbkToUtf8String(CellUnder(w, grid, row, "类型").text),
+                      platform::GbkToUtf8String("库位"))
                 << code;
         }
         // A stock, a held and a reserved location: only the stock one is held.
@@ -145,11 +147,12 @@ TEST(LocationWalk, ABlockOfLocationsIsCreatedWithItsCodesAndCoordinates)
         w.MarkCalls();
         w.Click("保存", dialog);
         const FakeCall created = w.ExpectCall("/api/insertWMSLocation");
-        for (const char* sent : {R"({"warehouse_id":"301","y":1,"x":1,"z":1,"code":"C-01-1-01"})",
-                                 R"({"warehouse_id":"301","y":1,"x":1,"z":2,"code":"C-01-2-01"})",
-                                 R"("code":"C-02-2-03")"})
+        for (const char* sent :
+             {R"({"warehouse_id":"301","y":1,"x":1,"z":1,"code":"C-01-1-01"})",
+              R"({"warehouse_id":"301","y":1,"x":1,"z":2,"code":"C-01-2-01"})", R"("code":"C-02-2-03")"})
             EXPECT_TRUE(MasterSends(created, sent)) << sent << "\n" << created.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return WmsMasterRecordCount(w.Service().RecordStore(), "WMS_LOCATION") == 52; }));
+        EXPECT_TRUE(w.WaitUntil(
+            [&w] { return WmsMasterRecordCount(w.Service().RecordStore(), "WMS_LOCATION") == 52; }));
         w.Click("退出", dialog);
         w.ExpectGone("批创建库位");
         // The next query shows the new locations.
@@ -187,8 +190,9 @@ TEST(LocationWalk, ALocationIsEnteredAndAStoredOneChangedInTheEditor)
         const FakeCall saved = w.ExpectCall("/api/insertWMSLocation");
         for (const char* sent : {R"("warehouse_id":"301")", R"("code":"C-09-1-01")", R"("zone":"ZA")"})
             EXPECT_TRUE(MasterSends(saved, sent)) << sent << "\n" << saved.json;
-        EXPECT_TRUE(w.WaitUntil(
-            [&w] { return !WmsMasterRecords(w.Service().RecordStore(), "WMS_LOCATION", "code", "C-09-1-01").empty(); }));
+        EXPECT_TRUE(w.WaitUntil([&w] {
+            return !WmsMasterRecords(w.Service().RecordStore(), "WMS_LOCATION", "code", "C-09-1-01").empty();
+        }));
         w.Click("退出", editor);
         w.ExpectGone("新建库位");
 

@@ -51,7 +51,8 @@ TEST(LogisticsStatementWalk, ANewStatementTakesACarriersStockOrderAndIsSaved)
         w.Click("添加", editor);
         const HWND picker = w.ExpectWindow("选择进出库单");
         const FakeCall offered = w.ExpectCall("/api/v1/wms/order/query");
-        EXPECT_NE(offered.json.find(platform::GbkToUtf8String("顺丰快运杭州分部")), std::string::npos) << offered.json;
+        EXPECT_NE(offered.json.find(platform::GbkToUtf8String("顺丰快运杭州分部")), std::string::npos)
+            << offered.json;
         // The stock-out to the Ningbo customer is the one not on a statement yet.
         w.Expect("宁波仓配供应链有限公司", picker);
         w.DoubleClick("宁波仓配供应链有限公司", picker);
@@ -83,7 +84,8 @@ TEST(LogisticsStatementWalk, ASavedStatementShowsItsOrdersAndTheWriteOffIsNotOff
         w.Click("查看");
         const HWND editor = w.ExpectWindow("物流对账单【WL26121001】");
         const FakeCall lines = w.ExpectCall("/api/queryWMSTransportStatementItem");
-        EXPECT_NE(lines.json.find(R"("wms_transport_statement_id":"89001")"), std::string::npos) << lines.json;
+        EXPECT_NE(lines.json.find(R"("wms_transport_statement_id":"89001")"), std::string::npos)
+            << lines.json;
         // The stock-in and the stock-out of the 6th and the 7th.
         w.Expect("入库送货", editor);
         w.Expect("出库配送", editor);

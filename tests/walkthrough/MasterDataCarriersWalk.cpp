@@ -4,8 +4,8 @@
 // interface settings in carrier mode.
 
 #include "tests/walkthrough/FarTile.h"
-#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
+#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 
@@ -79,7 +79,8 @@ TEST(MasterDataCarriersWalk, CarriersAreEnteredBoundUnboundInvalidatedAndDeleted
         w.MarkCalls();
         w.Click("确定", binding);
         const FakeCall bound = w.ExpectCall("/api/bindRZCarrier");
-        EXPECT_NE(bound.json.find(R"({"bind_company_id":"90022","id":"4102"})"), std::string::npos) << bound.json;
+        EXPECT_NE(bound.json.find(R"({"bind_company_id":"90022","id":"4102"})"), std::string::npos)
+            << bound.json;
         w.Expect("保存信息成功!");
         w.Key(VK_RETURN);
         w.ExpectInRow(grid, RowOf(w, grid, "CYS002"), "佳吉快运杭州分公司");

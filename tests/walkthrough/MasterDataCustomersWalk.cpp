@@ -6,8 +6,8 @@
 // to be cleared.
 
 #include "tests/walkthrough/FarTile.h"
-#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
+#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/SampleWorkbook.h"
 #include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/WalkScreen.h"
@@ -81,7 +81,8 @@ TEST(MasterDataCustomersWalk, CustomersAreEnteredChangedAndGivenTheirBranchAndCl
             const struct {
                 const char* code;
                 COLORREF colour;
-            } rows[] = {{"KH002", RGB(152, 245, 152)}, {"KH003", RGB(240, 16, 16)}, {"KH004", RGB(250, 250, 250)}};
+            } rows[] = {
+                {"KH002", RGB(152, 245, 152)}, {"KH003", RGB(240, 16, 16)}, {"KH004", RGB(250, 250, 250)}};
             for (const auto& row : rows) {
                 const Spot code = w.Expect(row.code, page);
                 int coloured = 0;
@@ -156,9 +157,11 @@ TEST(MasterDataCustomersWalk, CustomersAreEnteredChangedAndGivenTheirBranchAndCl
         w.MarkCalls();
         w.Click("确定", picker);
         const FakeCall branch = w.ExpectCall("/api/sdpRZCustomer");
-        EXPECT_NE(branch.json.find(FleetUtf8(u8R"({"id":"3101","s_dp_name":"宁波北仑网点"})")), std::string::npos)
+        EXPECT_NE(branch.json.find(FleetUtf8(u8R"({"id":"3101","s_dp_name":"宁波北仑网点"})")),
+                  std::string::npos)
             << branch.json;
-        EXPECT_NE(branch.json.find(FleetUtf8(u8R"({"id":"3103","s_dp_name":"宁波北仑网点"})")), std::string::npos)
+        EXPECT_NE(branch.json.find(FleetUtf8(u8R"({"id":"3103","s_dp_name":"宁波北仑网点"})")),
+                  std::string::npos)
             << branch.json;
         EXPECT_EQ(branch.json.find("3102"), std::string::npos) << branch.json;
         w.Expect("保存信息成功!");
@@ -172,7 +175,8 @@ TEST(MasterDataCustomersWalk, CustomersAreEnteredChangedAndGivenTheirBranchAndCl
         w.MarkCalls();
         w.Click("清除库存");
         const FakeCall cleanup = w.ExpectCall("/api/v1/cleanup/insert");
-        EXPECT_NE(cleanup.json.find(R"({"clean_type":"I","customer_id":"3104"})"), std::string::npos) << cleanup.json;
+        EXPECT_NE(cleanup.json.find(R"({"clean_type":"I","customer_id":"3104"})"), std::string::npos)
+            << cleanup.json;
         w.Expect("保存信息成功!");
         w.Key(VK_RETURN);
         ExpectIdle(w, grid);
@@ -251,7 +255,8 @@ TEST(MasterDataCustomersWalk, InterfacesAndTheOrderInterfaceOfACustomer)
         w.Click("保存", settings);
         const FakeCall saved = w.ExpectCall("/api/setCustomerIF");
         EXPECT_NE(saved.json.find(R"("if_type":"DEBANG")"), std::string::npos) << saved.json;
-        EXPECT_NE(saved.json.find(std::string(R"("if_passwd":")") + kInterfacePassword + "\""), std::string::npos)
+        EXPECT_NE(saved.json.find(std::string(R"("if_passwd":")") + kInterfacePassword + "\""),
+                  std::string::npos)
             << saved.json;
         EXPECT_NE(saved.json.find(R"("customer_id":"3101")"), std::string::npos) << saved.json;
         w.Expect("保存信息成功!");
@@ -310,7 +315,8 @@ TEST(MasterDataCustomersWalk, TickedCustomersGetAnSmsAndTheirStorageFeesWorkedOu
         const FakeCall sent = w.ExpectCall("/api/sendRZSMS");
         EXPECT_NE(sent.json.find(R"("sms_type":"festival")"), std::string::npos) << sent.json;
         EXPECT_NE(sent.json.find(R"("mobile":"13805718821,13736051169")"), std::string::npos) << sent.json;
-        EXPECT_NE(sent.json.find(FleetUtf8(u8"新春快乐，顺远物流祝您生意兴隆")), std::string::npos) << sent.json;
+        EXPECT_NE(sent.json.find(FleetUtf8(u8"新春快乐，顺远物流祝您生意兴隆")), std::string::npos)
+            << sent.json;
         EXPECT_EQ(sent.json.find("13957912240"), std::string::npos) << sent.json;
         w.ExpectGone("短信类型:");
 

@@ -2,9 +2,9 @@
 // one voided after its question; the voided one deleted.
 
 #include "tests/walkthrough/FarTile.h"
-#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/GridCells.h"
+#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 
@@ -43,7 +43,8 @@ TEST(MasterDataSuppliersWalk, SuppliersAreEnteredVoidedAndDeleted)
         w.Expect("供应商列表:");
         // Each supplier's kind reads as a word.
         const std::vector<GridRow> rows = w.Rows(grid);
-        for (const auto& [name, kind] : {std::pair{"浙江通途运输有限公司", "专线"}, std::pair{"金华速达货运代理部", "快递"}})
+        for (const auto& [name, kind] :
+             {std::pair{"浙江通途运输有限公司", "专线"}, std::pair{"金华速达货运代理部", "快递"}})
             EXPECT_EQ(platform::GbkToUtf8String(CellUnder(w, grid, rows[RowOf(w, grid, name)], "类型").text),
                       platform::GbkToUtf8String(kind))
                 << platform::GbkToUtf8String(name);
@@ -59,7 +60,8 @@ TEST(MasterDataSuppliersWalk, SuppliersAreEnteredVoidedAndDeleted)
         const FakeCall inserted = w.ExpectCall("/api/insertRZSupplier");
         EXPECT_NE(inserted.json.find(FleetUtf8(u8R"("name":"杭州钱塘冷链运输有限公司")")), std::string::npos)
             << inserted.json;
-        EXPECT_NE(inserted.json.find(R"("bidnumber":"91330100MA2H3K7X2Q")"), std::string::npos) << inserted.json;
+        EXPECT_NE(inserted.json.find(R"("bidnumber":"91330100MA2H3K7X2Q")"), std::string::npos)
+            << inserted.json;
         w.Expect("保存信息成功!");
         w.Key(VK_RETURN);
         w.SavePng(editor, "supplier-editor");

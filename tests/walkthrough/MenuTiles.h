@@ -26,7 +26,8 @@ inline std::vector<Spot> MenuTilesNamed(Walkthrough& w, const std::string& capti
     for (int notch = 0; notch <= 12; ++notch) {
         tiles.clear();
         for (const Spot& s : w.Texts())
-            if (s.text == caption && w.Root(s.window) == w.Root(tab.window) && s.box.top > tab.box.bottom + 10 &&
+            if (s.text == caption && w.Root(s.window) == w.Root(tab.window) &&
+                s.box.top > tab.box.bottom + 10 &&
                 std::none_of(tiles.begin(), tiles.end(), [&](const Spot& t) { return t.window == s.window; }))
                 tiles.push_back(s);
         if (tiles.size() > wanted && tiles[wanted].box.bottom < screenBottom - 10)

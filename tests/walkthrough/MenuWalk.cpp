@@ -20,8 +20,8 @@ TEST(MenuWalk, SampleAccountSeesATileForEveryPageTheDemoShows)
         const Spot menuSpot = w.Expect("运营中心");
         const POINT menu = menuSpot.Centre();
         // The counter clerk's: waybills, receipts, tracking, statements, insurance, customers.
-        for (const char* tile : {"运单管理", "回单管理", "跟踪记录", "轨迹记录", "异常记录", "运单汇总", "客户对账",
-                                 "保单管理", "客户管理", "个人信息"})
+        for (const char* tile : {"运单管理", "回单管理", "跟踪记录", "轨迹记录", "异常记录", "运单汇总",
+                                 "客户对账", "保单管理", "客户管理", "个人信息"})
             w.ScrollTo(tile, menu, 80);
         w.SavePng(w.Root(menuSpot.window), "menu");
     });

@@ -78,8 +78,8 @@ TEST(MesPlanWalk, AWaitingPlanIsCompletedFromItsEditorAndItsRowFollows)
         // A stored plan has nothing to save to.
         w.ExpectDisabled("保存", editor);
         w.SavePng(editor, "mes-plan-editor");
-        const FakeCall done =
-            MasterAnswerYes(w, editor, "完成", "您是否确认要进行【完成】操作？", "/api/doneMESProductionPlan");
+        const FakeCall done = MasterAnswerYes(w, editor, "完成", "您是否确认要进行【完成】操作？",
+                                              "/api/doneMESProductionPlan");
         EXPECT_TRUE(MasterSends(done, R"("id":"9701")")) << done.json;
         EXPECT_TRUE(w.WaitUntil([&w] { return MesPlan(w.Service(), "9701")["process_state"] == "done"; }));
         w.Expect("已完成", editor);
@@ -132,14 +132,16 @@ TEST(MesPlanWalk, AStoredPlanIsPrintedToAPdfWithItsFormFields)
         w.AnswerFileDialog(pdf);
         const std::string text = PdfText(w, pdf);
         // The plan's form as the editor shows it: its number, goods, quantity, date and state.
-        for (const char* shown : {"计划单号:", "SC20261229701", "TH-3001", "电热", "1.7L", "200", "2026-12-26", "状态:", "待"})
+        for (const char* shown :
+             {"计划单号:", "SC20261229701", "TH-3001", "电热", "1.7L", "200", "2026-12-26", "状态:", "待"})
             EXPECT_NE(text.find(platform::GbkToUtf8String(shown)), std::string::npos)
                 << shown << " not in " << text;
         // Below them the material lines, one row each with its stock, unit usage, production
         // quantity and process, on one portrait A4 page (pdftotext reads 用 as its radical form).
         const std::string lines = UnifiedPdfText(text);
         for (const char* caption : {"物料编码", "物料名称", "库位", "库存", "领料人签字:"})
-            EXPECT_NE(lines.find(platform::GbkToUtf8String(caption)), std::string::npos) << caption << " not in " << text;
+            EXPECT_NE(lines.find(platform::GbkToUtf8String(caption)), std::string::npos)
+                << caption << " not in " << text;
         struct Line {
             const char* name;
             const char* shown[4];
@@ -151,7 +153,8 @@ TEST(MesPlanWalk, AStoredPlanIsPrintedToAPdfWithItsFormFields)
             const std::string row = PdfLineWith(lines, platform::GbkToUtf8String(material.name));
             EXPECT_FALSE(row.empty()) << material.name << " not in " << text;
             for (const char* shown : material.shown)
-                EXPECT_NE(row.find(platform::GbkToUtf8String(shown)), std::string::npos) << shown << " not in " << row;
+                EXPECT_NE(row.find(platform::GbkToUtf8String(shown)), std::string::npos)
+                    << shown << " not in " << row;
         }
         // The material quantities are of different goods: the table has no totals row.
         EXPECT_EQ(lines.find(platform::GbkToUtf8String("合计")), std::string::npos) << text;
@@ -226,10 +229,12 @@ TEST(MesPlanWalk, ANewPlanFromAGoodsItemAndAQuantityIsSavedWithItsScaledLinesAnd
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall saved = w.ExpectCall("/api/insertMESProductionPlan");
-        for (const char* sent : {R"("number":"TH-3001")", R"("name":"电热水壶 1.7L")", R"("sub_part_no":"SP-1003")",
-                                 R"("sub_part_no":"HD-DT150")", "\"MES_M_BOM\""})
+        for (const char* sent :
+             {R"("number":"TH-3001")", R"("name":"电热水壶 1.7L")", R"("sub_part_no":"SP-1003")",
+              R"("sub_part_no":"HD-DT150")", "\"MES_M_BOM\""})
             EXPECT_TRUE(MasterSends(saved, sent)) << platform::GbkToUtf8String(sent) << "\n" << saved.json;
-        EXPECT_TRUE(MasterSends(saved, R"("quantity":"4")") || MasterSends(saved, R"("quantity":4)")) << saved.json;
+        EXPECT_TRUE(MasterSends(saved, R"("quantity":"4")") || MasterSends(saved, R"("quantity":4)"))
+            << saved.json;
         // The lines' usage scaled to 4, and p_quantity the planned quantity.
         for (const char* sent : {R"("item_quantity":0.25)", R"("item_quantity":1.5)", R"("quantity":6)",
                                  R"("p_quantity":4)", R"("warehouse_id":"301")"})

@@ -3,9 +3,9 @@
 // with; the list as drawn is read, not the answer.
 
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/Walkthrough.h"
 #include "tests/walkthrough/WaybillEditorSteps.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
-#include "tests/walkthrough/Walkthrough.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Pages a new user meets, read at both screen sizes with the largest 字体大小 and at the narrow one
 // with the smallest: the statement's waybill picker shows the captions of its two lists and its
 // headers whole; 门卫放行's query bar shows 司机电话 whole; 进出库单核销 captions every box of its
-// query bar and shows its dates whole. And 字体大小 大 saved in 个人信息 widens the columns of a list already open as a list
-// built after it. 入库明细 shows a line's 单据类型 by its word.
+// query bar and shows its dates whole. And 字体大小 大 saved in 个人信息 widens the columns of a list already
+// open as a list built after it. 入库明细 shows a line's 单据类型 by its word.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/GridCells.h"

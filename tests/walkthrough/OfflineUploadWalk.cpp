@@ -8,11 +8,11 @@
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
+#include "src/json/Json.h"
 #include "tests/Tavo/store/StoredWaybill.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/ReceivedFields.h"
-#include "src/json/Json.h"
 
 #include <gtest/gtest.h>
 
@@ -68,17 +68,19 @@ std::vector<std::string> NotTakenAsStored(Walkthrough& w, const std::string& num
             differences.push_back("not in the store");
             return true;
         }
-        for (const std::string& empty :
-             EmptyFields(stored, {"origin_station", "dest_station", "consignor_name", "consignor_phone",
-                                  "consignee_name", "consignee_phone", "settlement_type", "freight",
-                                  "delivery_fee", "total_fee", "prepay", "collect", "piece", "weight", "volume"}))
+        for (const std::string& empty : EmptyFields(
+                 stored, {"origin_station", "dest_station", "consignor_name", "consignor_phone",
+                          "consignee_name", "consignee_phone", "settlement_type", "freight", "delivery_fee",
+                          "total_fee", "prepay", "collect", "piece", "weight", "volume"}))
             differences.push_back(empty + ": empty in the sample");
-        if (const CAPPParamItem* lines = stored.FindChild("RZ_SHIPPING_ORDER_GOODS_LIST"); lines == nullptr || lines->children.empty())
+        if (const CAPPParamItem* lines = stored.FindChild("RZ_SHIPPING_ORDER_GOODS_LIST");
+            lines == nullptr || lines->children.empty())
             differences.push_back("no goods lines in the sample");
         AsUploaded(stored);
         const std::string taken = w.Service().TakenWaybill(stored.GetChildValue("number"));
         CAPPParamItem received;
-        if (taken.empty() || ParseJsonText(&received, taken.c_str(), static_cast<int>(taken.size())) == nullptr) {
+        if (taken.empty() ||
+            ParseJsonText(&received, taken.c_str(), static_cast<int>(taken.size())) == nullptr) {
             differences.push_back("not taken");
             return true;
         }
@@ -191,7 +193,8 @@ TEST(OfflineUploadWalk, TheTakenWaybillsAreListedOnTheWaybillPage)
         w.OpenTile("运单管理");
         // The list asks for the branch's waybills of the last days in the user's warehouse.
         const FakeCall query = w.ExpectCall("/api/queryRZSOrder");
-        for (const char* condition : {R"("department_id":"7")", R"("warehouse_id":"301")", R"("rz_start_date":")"})
+        for (const char* condition :
+             {R"("department_id":"7")", R"("warehouse_id":"301")", R"("rz_start_date":")"})
             EXPECT_NE(query.json.find(condition), std::string::npos) << condition << " " << query.json;
         HWND page = w.Root(w.Expect("托运单号:").window);
         // 查询 by each number finds the taken waybill alone, as entered offline, waiting for 受理.

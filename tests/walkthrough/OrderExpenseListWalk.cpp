@@ -70,7 +70,9 @@ TEST(OrderExpenseListWalk, AnExpenseAddedToAnOrderIsListedWithItsFields)
         ASSERT_NE(grid, nullptr);
         ExpectIdle(w, grid);
         const std::vector<GridRow> rows = w.Rows(grid);
-        EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const GridRow& row) { return row.Has("舟山远航冷链运输"); }), 1);
+        EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
+                                [](const GridRow& row) { return row.Has("舟山远航冷链运输"); }),
+                  1);
         const GridRow row = rows[ExpenseRow(w, grid, "舟山远航冷链运输")];
         // The fees themselves stand in columns out of sight; their total is in sight.
         for (const char* shown : {"TO2612100102", "宁波海润电器有限公司", "300"})

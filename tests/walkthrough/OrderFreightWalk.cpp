@@ -4,8 +4,8 @@
 // nothing. 大车核销's 查看核销记录 lists the write-off records of the chosen order, its own only.
 
 #include "tests/walkthrough/FarTile.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 

@@ -85,7 +85,6 @@ TEST(OrderInterfaceKeysWalk, TheInterfacesResetTheKeysOfTheTickedRowsAfterAQuest
         // The service's new key replaces the old one in the row.
         w.Expect("d41c8e2f9a7b4c3e8f1a6b5d0c9e8102", top);
         w.ExpectGone("a9d3f7c2e18b4a6d9c0e5b7f1a2d3c44", top);
-
     });
 }
 
@@ -114,7 +113,8 @@ TEST(OrderInterfaceKeysWalk, EnterOpensAnInterfaceWhereModifyUnlocksTheFormAndSa
         w.MarkCalls();
         w.Click("保存", form);
         const FakeCall saved = w.ExpectCall("/api/updateOrderIF");
-        EXPECT_TRUE(ServiceSends(saved, R"("callback":"https:\/\/api.xhc-trade.com\/v2\/back")")) << saved.json;
+        EXPECT_TRUE(ServiceSends(saved, R"("callback":"https:\/\/api.xhc-trade.com\/v2\/back")"))
+            << saved.json;
         EXPECT_TRUE(ServiceSends(saved, R"("id":"8103")")) << saved.json;
         // The state goes back as it came: a save never switches an interface on.
         EXPECT_TRUE(ServiceSends(saved, R"("is_disabled":"1")")) << saved.json;
@@ -145,7 +145,8 @@ TEST(OrderInterfaceKeysWalk, TheBluePagesShowTheFirstTwentyCompaniesAsCardsAndNa
         EXPECT_TRUE(ServiceSends(first, R"("rows":"20")")) << first.json;
         const Spot company = w.Expect("沪杭专线物流有限公司");
         const HWND top = w.Root(company.window);
-        for (const char* text : {"杭州", "上海", "电话:", "021-56781234", "联系人:", "周强", "上海浦东川沙路168号"})
+        for (const char* text :
+             {"杭州", "上海", "电话:", "021-56781234", "联系人:", "周强", "上海浦东川沙路168号"})
             w.Expect(text, top);
         w.SavePng(top, "blue-pages");
         EXPECT_EQ(w.Service().CallsTo("/api/queryBluePage").size(), 1u);

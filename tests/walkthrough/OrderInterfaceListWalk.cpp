@@ -8,8 +8,8 @@
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/QuestionSteps.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 
@@ -277,7 +277,8 @@ TEST(OrderInterfaceListWalk, ANewLineIsFilledInAndSavedAndTheLineListShowsIt)
         w.Click("新建", top);
         const HWND form = w.Root(w.Expect("里程(公里):").window);
         ASSERT_NE(form, nullptr);
-        for (const char* caption : {"发站:", "到站:", "里程(公里):", "联系电话:", "手机:", "传真:", "电子邮箱:", "联系人:", "地址:"})
+        for (const char* caption : {"发站:", "到站:", "里程(公里):", "联系电话:", "手机:", "传真:",
+                                    "电子邮箱:", "联系人:", "地址:"})
             w.Expect(caption, form);
         w.TypeInto("发站:", "杭州");
         w.TypeInto("到站:", "武汉");
@@ -289,9 +290,9 @@ TEST(OrderInterfaceListWalk, ANewLineIsFilledInAndSavedAndTheLineListShowsIt)
         w.MarkCalls();
         w.Click("保存", form);
         const FakeCall saved = w.ExpectCall("/api/insertLine");
-        for (const char* sent : {R"("origin":"杭州")", R"("dest":"武汉")", R"("distance":760)",
-                                 R"("mobile":"13800571234")", R"("contact":"吴刚")",
-                                 R"("address":"武汉东西湖区物流港6号")"})
+        for (const char* sent :
+             {R"("origin":"杭州")", R"("dest":"武汉")", R"("distance":760)", R"("mobile":"13800571234")",
+              R"("contact":"吴刚")", R"("address":"武汉东西湖区物流港6号")"})
             EXPECT_TRUE(SendsText(saved, sent)) << platform::GbkToUtf8String(sent) << " " << saved.json;
         EXPECT_TRUE(SendsText(saved, R"("company_id":")")) << saved.json;
         EXPECT_FALSE(SendsText(saved, R"("company_id":"")")) << saved.json;

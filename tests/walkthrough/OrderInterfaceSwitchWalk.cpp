@@ -2,8 +2,8 @@
 // one on again, each after its question, each posting the row clicked and showing its new state.
 
 #include "tests/walkthrough/FarTile.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 #include "platform/testing/TestSeams.h"
@@ -38,7 +38,8 @@ void ExpectInterfaceState(Walkthrough& w, HWND grid, const std::string& appid, c
             if (row.Has(appid))
                 shown = row.Has(state);
         return shown;
-    })) << appid << " " << platform::GbkToUtf8String(state);
+    })) << appid
+        << " " << platform::GbkToUtf8String(state);
 }
 
 // Clicks the command, answers its question with 是 and returns what the service received.

@@ -4,8 +4,8 @@
 
 #include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "tests/walkthrough/NthTile.h"
 

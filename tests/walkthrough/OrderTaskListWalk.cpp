@@ -93,9 +93,10 @@ TEST(OrderTaskListWalk, LegsAndStatesShowAsWords)
             const char* leg;
             const char* state;
         };
-        for (const Expected& task : {Expected{"浙A·5001", "干线", "已装车"}, Expected{"浙A·5003", "提货", "运输中"},
-                                     Expected{"浙A·5004", "送货", "已到达"}, Expected{"浙A·5007", "送货", "已拒收"},
-                                     Expected{"浙A·5008", "提货", "已放空"}}) {
+        for (const Expected& task :
+             {Expected{"浙A·5001", "干线", "已装车"}, Expected{"浙A·5003", "提货", "运输中"},
+              Expected{"浙A·5004", "送货", "已到达"}, Expected{"浙A·5007", "送货", "已拒收"},
+              Expected{"浙A·5008", "提货", "已放空"}}) {
             const GridRow& row = rows[RowOf(w, grid, task.plate)];
             EXPECT_EQ(platform::GbkToUtf8String(CellUnder(w, grid, row, "运输类型").text),
                       platform::GbkToUtf8String(task.leg))
@@ -178,7 +179,8 @@ TEST(OrderTaskListWalk, ADoubleClickOnATaskOpensItsStoredExpense)
             // form shows whole.
             const auto named = task.find("order_expense_id");
             ASSERT_NE(named, task.end()) << "the task names no expense";
-            const std::optional<FakeRecordStore::Record> expense = store.Find(kTOrderExpenseRecords, named->second);
+            const std::optional<FakeRecordStore::Record> expense =
+                store.Find(kTOrderExpenseRecords, named->second);
             ASSERT_TRUE(expense.has_value()) << "the task names expense " << named->second << ", not held";
             const std::string expenseSupplier = platform::Utf8ToGbkString(expense->at("supplier"));
             const std::string order = expense->at("order_number");
@@ -203,7 +205,8 @@ TEST(OrderTaskListWalk, ADoubleClickOnATaskOpensItsStoredExpense)
                     }
                 return false;
             };
-            ASSERT_TRUE(w.WaitFor(shown)) << "no form shows the expense's supplier " << expense->at("supplier");
+            ASSERT_TRUE(w.WaitFor(shown))
+                << "no form shows the expense's supplier " << expense->at("supplier");
             EXPECT_TRUE(w.Find(order, form)) << "the form shows no order " << order;
             if (number == savedNumber)
                 w.SavePng(form, "order-task-expense");

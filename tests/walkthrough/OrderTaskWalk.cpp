@@ -144,9 +144,9 @@ void TypeALinesFreightKeyByKey(FreightTypingEnd end)
             const auto lineFreights = [&] {
                 std::vector<std::string> fees;
                 for (const GridRow& drawn : w.Rows(lineGrid)) {
-                    const bool line = std::any_of(drawn.cells.begin(), drawn.cells.end(), [](const Spot& shown) {
-                        return shown.text.rfind("TO26", 0) == 0;
-                    });
+                    const bool line =
+                        std::any_of(drawn.cells.begin(), drawn.cells.end(),
+                                    [](const Spot& shown) { return shown.text.rfind("TO26", 0) == 0; });
                     if (line)
                         fees.push_back(CellUnder(w, lineGrid, drawn, "运费").text);
                 }
@@ -235,7 +235,8 @@ TEST(OrderTaskWalk, ASavedOrderTaskPrintsItsFormOnThePdfPrinter)
             lineFreights.clear();
             HWND savedLines = w.Grid();
             for (const GridRow& row : w.Rows(savedLines))
-                if (const Spot cell = CellUnder(w, savedLines, row, "运费"); cell && row.Has("浙江通途运输有限公司"))
+                if (const Spot cell = CellUnder(w, savedLines, row, "运费");
+                    cell && row.Has("浙江通途运输有限公司"))
                     lineFreights.push_back(cell.text);
             return lineFreights.size() == 6;
         });
@@ -246,8 +247,8 @@ TEST(OrderTaskWalk, ASavedOrderTaskPrintsItsFormOnThePdfPrinter)
         const std::string pdf = w.Folder().File("order-task.pdf");
         w.AnswerFileDialog(pdf);
         const std::string text = UnifiedPdfText(PdfText(w, pdf));
-        for (const char* shown : {"杭州总部【派车单】", "运输单号", "FB2612190001", "浙江通途运输有限公司", "零担",
-                                  "17.45", "制单人"})
+        for (const char* shown : {"杭州总部【派车单】", "运输单号", "FB2612190001", "浙江通途运输有限公司",
+                                  "零担", "17.45", "制单人"})
             EXPECT_NE(text.find(platform::GbkToUtf8String(shown)), std::string::npos)
                 << platform::GbkToUtf8String(shown) << " not in " << text;
         // The saved lines as the service gives them back: their T orders' numbers, and the
@@ -264,8 +265,10 @@ TEST(OrderTaskWalk, ASavedOrderTaskPrintsItsFormOnThePdfPrinter)
         // freight and no other fee) beside it, the lines' freight once more in their totals row,
         // each line's share on its line's row.
         EXPECT_EQ(EditBoxBeside(w, editor, "费用合计").text, formFreight);
-        EXPECT_EQ(std::count_if(words.begin(), words.end(), [&](const PdfWord& found) { return found.text == formFreight; }),
-                  3) << text;
+        EXPECT_EQ(std::count_if(words.begin(), words.end(),
+                                [&](const PdfWord& found) { return found.text == formFreight; }),
+                  3)
+            << text;
         const char* numbers[] = {"TO2612100101", "TO2612100102", "TO2612110108",
                                  "TO2612110109", "TO2612110110", "TO2612100104"};
         for (size_t i = 0; i < std::size(numbers); ++i) {

@@ -21,12 +21,15 @@ struct Account {
 };
 
 const Account kAccounts[] = {
-    {"demo", "demo123", "王晓明"},        {"admin", "Adm1n/+=", "刘建国"},      {"sysadmin", "demo123", "黄涛"},
-    {"counter", "demo123", "李娜"},        {"dispatcher", "demo123", "何军"},    {"storekeeper", "demo123", "钱进"},
-    {"fleetmgr", "demo123", "马骏"},       {"finance", "demo123", "徐丽"},       {"tmsclerk", "demo123", "谢芸"},
-    {"project3pl", "demo123", "高翔"},     {"pssclerk", "demo123", "罗敏"},      {"demo3pl", "demo123", "陈晨"},
-    {"demodirect", "demo123", "周立"},     {"demov1", "demo123", "吴刚"},        {"demodispatch", "demo123", "郑浩"},
-    {"demoround", "demo123", "孙磊"},      {"zhangwei", "Zw-2026", "张伟"},      {"hengda", "demo123", "陈慧", "杭州恒达纺织有限公司"},
+    {"demo", "demo123", "王晓明"},       {"admin", "Adm1n/+=", "刘建国"},
+    {"sysadmin", "demo123", "黄涛"},     {"counter", "demo123", "李娜"},
+    {"dispatcher", "demo123", "何军"},   {"storekeeper", "demo123", "钱进"},
+    {"fleetmgr", "demo123", "马骏"},     {"finance", "demo123", "徐丽"},
+    {"tmsclerk", "demo123", "谢芸"},     {"project3pl", "demo123", "高翔"},
+    {"pssclerk", "demo123", "罗敏"},     {"demo3pl", "demo123", "陈晨"},
+    {"demodirect", "demo123", "周立"},   {"demov1", "demo123", "吴刚"},
+    {"demodispatch", "demo123", "郑浩"}, {"demoround", "demo123", "孙磊"},
+    {"zhangwei", "Zw-2026", "张伟"},     {"hengda", "demo123", "陈慧", "杭州恒达纺织有限公司"},
 };
 
 // Fault: 个人信息 could not be saved by storekeeper, zhangwei or admin ("【用户信息不存在(storekeeper)】") and stood blank for finance, pssclerk, project3pl and hengda; the header named demo's 王晓明 for them.

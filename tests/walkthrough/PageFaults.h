@@ -1,8 +1,8 @@
 #pragma once
 // What a user sees wrong on a page at a glance, read from its windows as drawn: a caption or a
 // button's caption cut at its box's edge, a date box showing part of its date under its drop
-// arrow or leaving its last part out, a text over a button of another window, and a text that runs off the window's side.
-// Grid cells are left out: a column narrower than a value shows it cut by design.
+// arrow or leaving its last part out, a text over a button of another window, and a text that runs off the
+// window's side. Grid cells are left out: a column narrower than a value shows it cut by design.
 
 #include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/Walkthrough.h"
@@ -25,8 +25,9 @@ constexpr int kDropArrowWidth = 17;
 
 inline bool IsYear(const std::string& text)
 {
-    return text.size() == 4 && text.rfind("20", 0) == 0 &&
-           std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    return text.size() == 4 && text.rfind("20", 0) == 0 && std::all_of(text.begin(), text.end(), [](char c) {
+               return std::isdigit(static_cast<unsigned char>(c));
+           });
 }
 
 inline bool IsCaption(const std::string& text)
@@ -115,7 +116,8 @@ inline std::vector<std::string> PageFaults(Walkthrough& w, HWND top, int pageTop
         if (!windows[s.window].button)
             continue;
         for (const Spot& other : spots)
-            if (other.window != s.window && windows[other.window].parent != s.window && Meet(s.box, other.box))
+            if (other.window != s.window && windows[other.window].parent != s.window &&
+                Meet(s.box, other.box))
                 say("over the button " + s.text + ":", other.text);
     }
     std::sort(faults.begin(), faults.end());

@@ -7,8 +7,8 @@
 #include "tests/walkthrough/GoodsWalkSteps.h"
 #include "tests/walkthrough/NthTile.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 #include "tests/support/FakeServiceFrontWarehouses.h"
@@ -55,9 +55,10 @@ TEST(PalletRecordsWalk, ReturnsAreRecordedFromTheWarehouseListOncePerClick)
         w.MarkCalls();
         w.Click("保存", form);
         const FakeCall returned = w.ExpectCall("/api/returnWMSPallet");
-        for (const char* field : {R"("warehouse_id":"301")", R"("warehouse_name":"萧山一号仓")", R"("op_type":"return")",
-                                  R"("quantity":6)"})
-            EXPECT_TRUE(PalletSends(returned, field)) << platform::GbkToUtf8String(field) << "\n" << returned.json;
+        for (const char* field : {R"("warehouse_id":"301")", R"("warehouse_name":"萧山一号仓")",
+                                  R"("op_type":"return")", R"("quantity":6)"})
+            EXPECT_TRUE(PalletSends(returned, field)) << platform::GbkToUtf8String(field) << "\n"
+                                                      << returned.json;
         // The form stays for the next one; a double click on 保存 sends it once.
         ExpectIdle(w, form);
         w.ExpectEnabled("保存", form);
@@ -112,8 +113,9 @@ TEST(PalletRecordsWalk, RecordsAreInvalidatedAndTheTickedOnesDeleted)
         w.TickRow(grid, RowOf(w, grid, "2026-12-18"));
         w.ClickAt(w.Rows(grid)[RowOf(w, grid, "2026-12-18")].cells[2].Centre());
         w.ExpectEnabled("删除", page);
-        const FakeCall deleted = MasterAnswerYes(w, grid, "删除", "    您真的要删除选中的【2条】的记录吗?  删除后将不能恢复!",
-                                                 "/api/deleteWMSPalletOp");
+        const FakeCall deleted =
+            MasterAnswerYes(w, grid, "删除", "    您真的要删除选中的【2条】的记录吗?  删除后将不能恢复!",
+                            "/api/deleteWMSPalletOp");
         EXPECT_TRUE(PalletSends(deleted, R"("id":"7104")")) << deleted.json;
         EXPECT_TRUE(PalletSends(deleted, R"("id":"7101")")) << deleted.json;
         EXPECT_TRUE(w.WaitUntil([&w] { return WmsPalletOpRows(w.Service().RecordStore()).size() == 3; }));

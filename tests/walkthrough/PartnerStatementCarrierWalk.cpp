@@ -83,7 +83,8 @@ TEST(PartnerStatementCarrierWalk, ASavedStatementOpensFromTheListWithItsLines)
         const HWND editor = w.ExpectWindow("承运商对账单【CY26121005】");
         const FakeCall lines = w.ExpectCall("/api/v1/tms/dispatch/statement/item/query");
         EXPECT_NE(lines.json.find(R"("dispatch_statement_id":"84001")"), std::string::npos) << lines.json;
-        EXPECT_NE(lines.json.find(R"("rz_query_type":"d_order|fee|finance")"), std::string::npos) << lines.json;
+        EXPECT_NE(lines.json.find(R"("rz_query_type":"d_order|fee|finance")"), std::string::npos)
+            << lines.json;
         w.Expect("PC261240101", editor);
         const HWND items = w.Grid("PC261240101");
         w.ExpectInRow(items, 1, "PC261240202");

@@ -6,8 +6,8 @@
 #include "platform/testing/TestSeams.h"
 #include "tests/support/StoreStatements.h"
 #include "tests/walkthrough/PartnerStatementTiles.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,8 @@ void ChooseRow(Walkthrough& w, HWND grid, const std::string& number)
     w.ClickAt(w.Rows(grid)[RowOf(w, grid, number)].cells.back().Centre());
 }
 
-// One command over the current statement (no row ticked: the commands follow the current row): what it posts and what the statement becomes.
+// One command over the current statement (no row ticked: the commands follow the current row): what it posts
+// and what the statement becomes.
 struct Step {
     const char* number;
     const char* command;
@@ -56,10 +57,10 @@ void RunOnCurrent(Walkthrough& w, HWND grid, const char* table, const Step& step
     EXPECT_TRUE(SendsId(call, step.id)) << call.json;
     // Only that statement goes.
     EXPECT_EQ(call.json.find(R"("id":")", call.json.find(R"("id":")") + 1), std::string::npos) << call.json;
-    EXPECT_TRUE(w.WaitUntil(
-        [&] { return w.Service().Statements().Field(table, step.id, step.field) == step.value; }))
-        << step.field << " of " << step.id << " reads "
-        << w.Service().Statements().Field(table, step.id, step.field);
+    EXPECT_TRUE(w.WaitUntil([&] {
+        return w.Service().Statements().Field(table, step.id, step.field) == step.value;
+    })) << step.field
+        << " of " << step.id << " reads " << w.Service().Statements().Field(table, step.id, step.field);
     ExpectIdle(w, grid);
 }
 
@@ -86,13 +87,14 @@ TEST(PartnerStatementListActionsWalk, TOrderSupplierStatementsMoveThroughTheirSt
         const Step steps[] = {
             {"TG26121010", "取消提交", "/api/unsubmitTSupplierStatement", nullptr, "85003", "statement_state",
              "verified"},
-            {"TG26121009", "已对", "/api/doneTSupplierStatement", nullptr, "85002", "statement_state", "done"},
+            {"TG26121009", "已对", "/api/doneTSupplierStatement", nullptr, "85002", "statement_state",
+             "done"},
             {"TG26121009", "取消已对", "/api/undoneTSupplierStatement", nullptr, "85002", "statement_state",
              "verified"},
             {"TG26121010", "取消审核", "/api/unverifyTSupplierStatement", nullptr, "85003", "statement_state",
              "waiting"},
-            {"TG26121008", "作废", "/api/invalidTSupplierStatement", "您确认要【作废】所选的1条记录吗？", "85001",
-             "is_invalid", "1"},
+            {"TG26121008", "作废", "/api/invalidTSupplierStatement", "您确认要【作废】所选的1条记录吗？",
+             "85001", "is_invalid", "1"},
             {"TG26121008", "删除", "/api/deleteTSupplierStatement", nullptr, "85001", "id", ""},
         };
         for (const Step& step : steps) {
@@ -155,7 +157,8 @@ TEST(PartnerStatementListActionsWalk, ATOrderSupplierStatementIsClosedAndReopene
         const HWND grid = OpenTOrderStatements(w, "供应商对账", "TG26121009");
         ASSERT_NE(grid, nullptr);
         RunOnCurrent(w, grid, kTSupplier,
-                    {"TG26121009", "已对", "/api/doneTSupplierStatement", nullptr, "85002", "statement_state", "done"});
+                     {"TG26121009", "已对", "/api/doneTSupplierStatement", nullptr, "85002",
+                      "statement_state", "done"});
 
         // 结清 on the done statement: the whole statement, with a remark.
         ChooseRow(w, grid, "TG26121009");
@@ -217,11 +220,11 @@ TEST(PartnerStatementListActionsWalk, BatchCreationMakesOneStatementOfTheChosenP
         const char* number; // the new statement's
         const char* amount; // its party's documents not yet on a statement
     } lists[] = {
-        {"供应商对账", "TG26121008", "批量创建供应商对账单", "浙江通途运输有限公司", "/api/insertTSupplierStatement",
-         "supplier_name", "TG2612190001", "1530"},
+        {"供应商对账", "TG26121008", "批量创建供应商对账单", "浙江通途运输有限公司",
+         "/api/insertTSupplierStatement", "supplier_name", "TG2612190001", "1530"},
         // The customer's two sample orders on no statement (960) and its three T orders of the order page.
-        {"客户对账", "TK26121011", "批量创建客户对账单", "杭州恒达纺织有限公司", "/api/insertRZTOrderStatement",
-         "customer_name", "TK2612190001", "4522.92"},
+        {"客户对账", "TK26121011", "批量创建客户对账单", "杭州恒达纺织有限公司",
+         "/api/insertRZTOrderStatement", "customer_name", "TK2612190001", "4522.92"},
     };
     for (const auto& list : lists) {
         SCOPED_TRACE(list.tile);

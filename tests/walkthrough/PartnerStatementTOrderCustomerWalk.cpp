@@ -4,12 +4,12 @@
 // and the ticked reconciled statements are closed and reopened together, each marked with who
 // closed it and when.
 
+#include "platform/base/CodePage.h"
 #include "tests/support/StoreStatements.h"
 #include "tests/walkthrough/GridCells.h"
 #include "tests/walkthrough/PartnerStatementRows.h"
 #include "tests/walkthrough/PartnerStatementTiles.h"
 #include "tests/walkthrough/Walkthrough.h"
-#include "platform/base/CodePage.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +35,8 @@ constexpr const char* kTOrderStatement = "RZ_T_ORDER_STATEMENT";
 
 // Brings the settlement columns into view with the grid's scroll bar, reads each statement's
 // 结清, 结清人 and 结清日期 cells and scrolls back, as a clerk looks along the rows.
-std::vector<std::vector<std::string>> SettledCells(Walkthrough& w, HWND grid,
-                                                   std::initializer_list<const char*> numbers, const std::string& png)
+std::vector<std::vector<std::string>>
+SettledCells(Walkthrough& w, HWND grid, std::initializer_list<const char*> numbers, const std::string& png)
 {
     // Each statement's row while its number shows; then a page of the scroll bar at a time, as
     // far as the screen's width asks.
@@ -52,7 +52,8 @@ std::vector<std::vector<std::string>> SettledCells(Walkthrough& w, HWND grid,
         for (size_t row : at) {
             std::vector<std::string> settlement;
             for (const char* caption : {"结清", "结清人", "结清日期"})
-                settlement.push_back(row < rows.size() ? CellUnder(w, grid, rows[row], caption).text : std::string());
+                settlement.push_back(row < rows.size() ? CellUnder(w, grid, rows[row], caption).text
+                                                       : std::string());
             cells.push_back(settlement);
         }
     } else {
@@ -189,13 +190,16 @@ TEST(PartnerStatementTOrderCustomerWalk, TheTickedReconciledStatementsAreClosedA
             const bool closing = std::string(step.closed) == "1";
             const std::string closedOn = book.Field(kTOrderStatement, "86002", "closed_date");
             for (const char* id : {"86002", "86003"}) {
-                EXPECT_EQ(book.Field(kTOrderStatement, id, "closed_name"), closing ? platform::GbkToUtf8String("王晓明") : "") << id;
+                EXPECT_EQ(book.Field(kTOrderStatement, id, "closed_name"),
+                          closing ? platform::GbkToUtf8String("王晓明") : "")
+                    << id;
                 EXPECT_EQ(book.Field(kTOrderStatement, id, "closed_date").size(), closing ? 10U : 0U) << id;
             }
             // The list shows them settled, by whom and when, or open again, in its 结清 columns.
             ExpectIdle(w, grid);
-            const std::vector<std::string> shown =
-                closing ? std::vector<std::string>{"结清", "王晓明", closedOn} : std::vector<std::string>{"", "", ""};
+            const std::vector<std::string> shown = closing
+                                                       ? std::vector<std::string>{"结清", "王晓明", closedOn}
+                                                       : std::vector<std::string>{"", "", ""};
             EXPECT_EQ(SettledCells(w, grid, {"TK26121012", "TK26121013", "TK26121011"},
                                    std::string("torder-customer-after-") + step.png),
                       (std::vector<std::vector<std::string>>{shown, shown, {"", "", ""}}));

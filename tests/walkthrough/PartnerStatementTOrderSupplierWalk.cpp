@@ -3,12 +3,12 @@
 // the picker and is saved, and a verified statement is submitted for approval. 审批设置 of both
 // T-order statement lists keeps the approvers of its own kind of statement.
 
-#include "tests/support/StoreStatements.h"
 #include "tests/support/FakeServiceSettings.h"
+#include "tests/support/StoreStatements.h"
 #include "tests/walkthrough/PartnerStatementTiles.h"
 #include "tests/walkthrough/QuestionSteps.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -139,7 +139,8 @@ TEST(PartnerStatementTOrderSupplierWalk, BothTOrderListsSetTheApproversOfTheirOw
             w.Expect("zhengxm", approvers);
             DismissNotice(w, "保存信息成功!");
             w.ExpectRows(names, 2);
-            EXPECT_EQ(ApproverNames(w.Service().RecordStore(), "7", list.type), (std::vector<std::string>{list.approver, "zhengxm"}));
+            EXPECT_EQ(ApproverNames(w.Service().RecordStore(), "7", list.type),
+                      (std::vector<std::string>{list.approver, "zhengxm"}));
             w.SavePng(approvers, std::string("torder-approvers-") + list.type);
             w.Click("×", approvers);
             w.ExpectGone("审批权限设置");

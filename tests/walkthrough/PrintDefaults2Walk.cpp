@@ -103,8 +103,9 @@ void SaveDefaultStockInNote(Walkthrough& w, ListAnswer answer)
     w.MarkCalls();
     w.ClickAt(PanelButton(w, "保存").Centre());
     const FakeCall saved = w.ExpectCall("/api/saveBillTemp");
-    for (const std::string& part : {std::string(R"("type":"wms_in_order")"), R"("name":")" + Utf8("默认入库单"),
-                                    std::string("WMS_ORDER_IN_GOODS_LIST")})
+    for (const std::string& part :
+         {std::string(R"("type":"wms_in_order")"), R"("name":")" + Utf8("默认入库单"),
+          std::string("WMS_ORDER_IN_GOODS_LIST")})
         EXPECT_NE(saved.json.find(part), std::string::npos) << part << "\n" << saved.json;
     w.Expect("保存信息成功!");
 }

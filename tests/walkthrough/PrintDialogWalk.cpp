@@ -18,7 +18,8 @@ TEST(PrintDialogWalk, TheWaybillPrintsToAPdfWhereTheUserChoosesAndTheServiceCoun
         // One row per kind in use: the waybill, its envelope, its labels and its receipt.
         for (const char* row : {"标准托运单", "信封", "货物标签", "回单"})
             w.Expect(row, dialog);
-        for (const char* button : {"打印预览", "0运费打印", "打印托运单", "打印信封", "打印标签", "打印回单", "连续打印"})
+        for (const char* button :
+             {"打印预览", "0运费打印", "打印托运单", "打印信封", "打印标签", "打印回单", "连续打印"})
             w.Expect(button, dialog);
         // The narrow waybill layout is not in use: it has no row.
         EXPECT_FALSE(w.Find("窄幅托运单", dialog));

@@ -24,8 +24,8 @@ TEST(PrintSetupWalk, ABindingIsSavedLocallyAndOnTheServiceAndShownAgain)
         HWND page = BindWaybillPrinter(w, "0.5", "0.3");
         const FakeCall saved = w.ExpectCall("/api/updateSetupPrinter");
         ExpectIdle(w, page);
-        for (const char* field : {R"("printer_name":"Tavo PDF")", R"("type":"s_order_temp")", R"("horizontal":"0.5")",
-                                  R"("vertical":"0.3")", R"("department_id":"7")"})
+        for (const char* field : {R"("printer_name":"Tavo PDF")", R"("type":"s_order_temp")",
+                                  R"("horizontal":"0.5")", R"("vertical":"0.3")", R"("department_id":"7")"})
             EXPECT_NE(saved.json.find(field), std::string::npos) << field << " not in " << saved.json;
         w.SavePng(page, "print-setup");
         // The tab closes (its close mark) and opens again: the group shows the binding.

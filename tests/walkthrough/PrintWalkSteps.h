@@ -4,9 +4,9 @@
 
 #include "platform/base/CodePage.h"
 #include "platform/print/Printer.h"
+#include "platform/windows/Wnd.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
-#include "platform/windows/Wnd.h"
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/GridCells.h"
 #include "tests/walkthrough/WalkReading.h"
@@ -117,10 +117,14 @@ inline void ExpectCentredOn(Walkthrough& w, const platform::test::ShownFileDialo
     const RECT& box = picker.box;
     const int width = box.right - box.left;
     const int height = box.bottom - box.top;
-    const long x = std::clamp<long>(owner.left + (owner.right - owner.left - width) / 2, work.left, work.right - width);
-    const long y = std::clamp<long>(owner.top + (owner.bottom - owner.top - height) / 2, work.top, work.bottom - height);
-    EXPECT_NEAR(box.left, x, 16) << "owner " << owner.left << "," << owner.top << " " << owner.right << "," << owner.bottom;
-    EXPECT_NEAR(box.top, y, 16) << "owner " << owner.left << "," << owner.top << " " << owner.right << "," << owner.bottom;
+    const long x =
+        std::clamp<long>(owner.left + (owner.right - owner.left - width) / 2, work.left, work.right - width);
+    const long y =
+        std::clamp<long>(owner.top + (owner.bottom - owner.top - height) / 2, work.top, work.bottom - height);
+    EXPECT_NEAR(box.left, x, 16) << "owner " << owner.left << "," << owner.top << " " << owner.right << ","
+                                 << owner.bottom;
+    EXPECT_NEAR(box.top, y, 16) << "owner " << owner.left << "," << owner.top << " " << owner.right << ","
+                                << owner.bottom;
     EXPECT_GE(box.left, work.left);
     EXPECT_GE(box.top, work.top);
     EXPECT_LE(box.right, work.right);
@@ -129,7 +133,8 @@ inline void ExpectCentredOn(Walkthrough& w, const platform::test::ShownFileDialo
 
 inline bool FileHasBytes(const std::string& path)
 {
-    struct stat info {};
+    struct stat info {
+    };
     return stat(path.c_str(), &info) == 0 && info.st_size > 0;
 }
 
@@ -211,7 +216,8 @@ inline RECT FieldBoxRightOf(Walkthrough& w, HWND top, const Spot& label)
 }
 
 // Opens the drop-down right of a caption by its arrow and clicks the entry.
-inline void ChooseEntryRightOf(Walkthrough& w, HWND dialog, const std::string& caption, const std::string& text)
+inline void ChooseEntryRightOf(Walkthrough& w, HWND dialog, const std::string& caption,
+                               const std::string& text)
 {
     const Spot label = w.Expect(caption, dialog);
     const RECT box = FieldBoxRightOf(w, dialog, label);
@@ -224,7 +230,8 @@ inline void ChooseEntryRightOf(Walkthrough& w, HWND dialog, const std::string& c
 // The demo's templates with one more in use: a copy of the template of the id under a new id
 // and name, with a text of its layout replaced, so that its print tells it apart.
 inline std::shared_ptr<CAPPParamItem> TemplatesWithCopy(const char* sourceId, const char* copyId,
-                                                        const std::string& gbkName, const std::string& gbkText,
+                                                        const std::string& gbkName,
+                                                        const std::string& gbkText,
                                                         const std::string& gbkReplacement)
 {
     auto served = std::make_shared<CAPPParamItem>();
@@ -456,8 +463,8 @@ inline HWND BindWaybillPrinter(Walkthrough& w, const std::string& horizontal, co
     // The offsets are typed once the box shows the printer taken.
     EXPECT_TRUE(w.WaitFor([&] {
         for (const Spot& s : w.Texts())
-            if (s.text == kPdfPrinterName && w.Root(s.window) == page && s.box.left >= group.printer.box.left &&
-                std::abs(s.Centre().y - middle) <= 6)
+            if (s.text == kPdfPrinterName && w.Root(s.window) == page &&
+                s.box.left >= group.printer.box.left && std::abs(s.Centre().y - middle) <= 6)
                 return true;
         return false;
     })) << "the printer box does not show Tavo PDF";

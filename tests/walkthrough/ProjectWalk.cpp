@@ -2,9 +2,9 @@
 // stored project opened, its customer shown read-only; a voided project deleted; two service
 // providers added to a project from the picker; an account added from the employee picker.
 
+#include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/MasterRecordTiles.h"
 #include "tests/walkthrough/QuestionSteps.h"
-#include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 
@@ -62,7 +62,8 @@ TEST(ProjectWalk, ProjectsAreEnteredDeletedAndGetSuppliersAndAccounts)
         const FakeCall inserted = w.ExpectCall("/api/insertProject");
         EXPECT_NE(inserted.json.find(FleetUtf8(u8R"("project_name":"北仑港五金出口")")), std::string::npos)
             << inserted.json;
-        EXPECT_NE(inserted.json.find(FleetUtf8(u8R"("customer_name":"宁波港城五金制品厂")")), std::string::npos)
+        EXPECT_NE(inserted.json.find(FleetUtf8(u8R"("customer_name":"宁波港城五金制品厂")")),
+                  std::string::npos)
             << inserted.json;
         EXPECT_NE(inserted.json.find(R"("tax_rate":"9")"), std::string::npos) << inserted.json;
         DismissProjectSaved(w);
@@ -111,7 +112,8 @@ TEST(ProjectWalk, ProjectsAreEnteredDeletedAndGetSuppliersAndAccounts)
         const FakeCall added = w.ExpectCall("/api/addProjectSupplier");
         EXPECT_NE(added.json.find(FleetUtf8(u8R"("supplier_name":"金华速达货运代理部")")), std::string::npos)
             << added.json;
-        EXPECT_NE(added.json.find(FleetUtf8(u8R"("supplier_name":"上海申联物流有限公司")")), std::string::npos)
+        EXPECT_NE(added.json.find(FleetUtf8(u8R"("supplier_name":"上海申联物流有限公司")")),
+                  std::string::npos)
             << added.json;
         EXPECT_NE(added.json.find(R"("project_id":"7101")"), std::string::npos) << added.json;
         w.Expect("上海申联物流有限公司", suppliers);

@@ -85,9 +85,9 @@ TEST(PssBomWalk, ANewComponentIsSearchedChosenSavedAndHeardByTheManager)
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall saved = w.ExpectCall("/api/insertMESMBom");
-        for (const char* field : {R"("part_no":"ZT-1001")", R"("sub_part_no":"HD-DT150")",
-                                  R"("sub_part_name":"涤纶长丝150D")", R"("quantity":0.5)",
-                                  R"("process_type":"assemble")"})
+        for (const char* field :
+             {R"("part_no":"ZT-1001")", R"("sub_part_no":"HD-DT150")", R"("sub_part_name":"涤纶长丝150D")",
+              R"("quantity":0.5)", R"("process_type":"assemble")"})
             EXPECT_TRUE(MasterSends(saved, field)) << platform::GbkToUtf8String(field) << "\n" << saved.json;
         EXPECT_TRUE(w.WaitUntil([&w] { return w.Service().PssBom().Lines("ZT-1001").size() == 5; }));
         w.Click("退出", editor);
@@ -121,8 +121,9 @@ TEST(PssBomWalk, OfTheTickedLinesOnlyTheWithdrawnOneIsDeleted)
         w.TickRow(lines, RowOf(w, lines, "ZT-B01"));
         w.TickRow(lines, RowOf(w, lines, "ZT-B03"));
         w.SavePng(manager, "pss-bom-manager-ticked");
-        const FakeCall removed = MasterAnswerYes(w, lines, "删除", "    您真的要删除选中的【1条】的记录吗?  删除后将不能恢复!",
-                                                 "/api/deleteMESMBom");
+        const FakeCall removed =
+            MasterAnswerYes(w, lines, "删除", "    您真的要删除选中的【1条】的记录吗?  删除后将不能恢复!",
+                            "/api/deleteMESMBom");
         EXPECT_TRUE(MasterSends(removed, R"("id":"9903")")) << removed.json;
         EXPECT_FALSE(MasterSends(removed, R"("id":"9901")")) << removed.json;
         w.ExpectRows(lines, 3);
@@ -157,7 +158,8 @@ TEST(PssBomWalk, AStoredLineIsViewedThenModifiedAndSaved)
         const FakeCall saved = w.ExpectCall("/api/updateMESMBom");
         for (const char* field : {R"("id":"9902")", R"("quantity":250)", R"("sub_part_no":"ZT-B02")"})
             EXPECT_TRUE(MasterSends(saved, field)) << platform::GbkToUtf8String(field) << "\n" << saved.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return w.Service().PssBom().Lines("ZT-1001")[1].at("quantity") == "250"; }));
+        EXPECT_TRUE(
+            w.WaitUntil([&w] { return w.Service().PssBom().Lines("ZT-1001")[1].at("quantity") == "250"; }));
         w.Click("退出", editor);
         w.ExpectGone("主物料码:");
         // The list shows the saved usage in the line's row.

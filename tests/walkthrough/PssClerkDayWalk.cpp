@@ -7,11 +7,10 @@
 #include "tests/walkthrough/GoodsWalkSteps.h"
 #include "tests/walkthrough/PictureProperties.h"
 
-#include "tests/support/FakeServicePss.h"
-#include "tests/support/FakeServicePssOrderChain.h"
-#include "tests/support/FakeServicePss.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeServicePss.h"
+#include "tests/support/FakeServicePssOrderChain.h"
 
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
@@ -64,15 +63,18 @@ FakeCall ApproveAndMove(Walkthrough& w, HWND grid, const std::string& number, co
     MakeClerkOrderCurrent(w, grid, number);
     if (::testing::Test::HasFatalFailure())
         return {};
-    (void)MasterAnswerYes(w, grid, "申请审批", "您确认要对所选择的1条记录进行【申请审批】操作吗?", submitPath);
+    (void)MasterAnswerYes(w, grid, "申请审批", "您确认要对所选择的1条记录进行【申请审批】操作吗?",
+                          submitPath);
     EXPECT_TRUE(w.WaitUntil([&] { return state() == "2"; }));
     (void)MasterAnswerYes(w, grid, "审批", "您确认要对所选择的1条记录进行【批准】操作吗?", approvePath);
     EXPECT_TRUE(w.WaitUntil([&] { return state() == "3"; }));
     MakeClerkOrderCurrent(w, grid, number);
     w.ExpectEnabled(move, w.Root(grid));
-    const FakeCall sent = MasterAnswerYes(
-        w, grid, move, std::string("您确认要对单号为") + number + "的" + (std::string(move) == "入库" ? "入库单" : "出库单") + "做【" + move + "】操作吗？",
-        movePath);
+    const FakeCall sent = MasterAnswerYes(w, grid, move,
+                                          std::string("您确认要对单号为") + number + "的" +
+                                              (std::string(move) == "入库" ? "入库单" : "出库单") + "做【" +
+                                              move + "】操作吗？",
+                                          movePath);
     EXPECT_TRUE(w.WaitUntil([&] { return state() == moved; })) << sent.json;
     return sent;
 }
@@ -113,16 +115,17 @@ TEST(PssClerkDayWalk, APurchaseStockedInRaisesTheStockPageAndASaleStockedOutIsLi
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall saved = w.ExpectCall("/api/insertPSSPOrder");
-        for (const char* field : {R"("supplier_id":"4201")", R"("pss_state":"1")", R"("number":"ZT-1001")",
-                                  R"("p_quantity":50,)", R"(,"quantity":50,)", R"("p_subtotal":"1775.00000000")",
-                                  R"("subtotal":"1775.00000000")"})
+        for (const char* field :
+             {R"("supplier_id":"4201")", R"("pss_state":"1")", R"("number":"ZT-1001")", R"("p_quantity":50,)",
+              R"(,"quantity":50,)", R"("p_subtotal":"1775.00000000")", R"("subtotal":"1775.00000000")"})
             EXPECT_TRUE(MasterSends(saved, field)) << field << "\n" << saved.json;
         std::string purchaseId;
         ASSERT_TRUE(w.WaitUntil([&] {
             const auto held = store.Query(kPssPurchaseOrderRecords, {{"order_number", {"CG2612190001"}}});
             if (!held.empty())
                 purchaseId = held.front().at("id");
-            return !purchaseId.empty() && PssOrderChain(w.Service(), kPssPurchaseSide).Lines(purchaseId).size() == 1;
+            return !purchaseId.empty() &&
+                   PssOrderChain(w.Service(), kPssPurchaseSide).Lines(purchaseId).size() == 1;
         }));
         w.ExpectEnabled("修改", editor);
         w.Click("退出", editor);
@@ -133,16 +136,20 @@ TEST(PssClerkDayWalk, APurchaseStockedInRaisesTheStockPageAndASaleStockedOutIsLi
         EXPECT_TRUE(w.WaitUntilDone());
         purchases = w.Grid("CG2612190001");
         ASSERT_NE(purchases, nullptr);
-        (void)ApproveAndMove(w, purchases, "CG2612190001", "入库", "/api/submitPSSPOrder", "/api/approvePSSPOrder",
-                             "/api/inPSSPOrder", [&] { return PssOrderChain(w.Service(), kPssPurchaseSide).Order(purchaseId)["pss_state"]; }, "4");
+        (void)ApproveAndMove(
+            w, purchases, "CG2612190001", "入库", "/api/submitPSSPOrder", "/api/approvePSSPOrder",
+            "/api/inPSSPOrder",
+            [&] { return PssOrderChain(w.Service(), kPssPurchaseSide).Order(purchaseId)["pss_state"]; }, "4");
         w.ExpectInRow(purchases, RowOf(w, purchases, "CG2612190001"), "已入库");
         // The line went into a stock row of its own (no location or batch was given): 50 cups.
-        const std::string row = PssOrderChain(w.Service(), kPssPurchaseSide).Lines(purchaseId).front()["pss_goods_stock_id"];
+        const std::string row =
+            PssOrderChain(w.Service(), kPssPurchaseSide).Lines(purchaseId).front()["pss_goods_stock_id"];
         const auto raised = store.Find(kPssStockRecords, row);
         ASSERT_TRUE(raised.has_value()) << row;
         EXPECT_EQ(raised->at("number"), "ZT-1001");
         EXPECT_EQ(raised->at("stock"), "50");
-        EXPECT_EQ(raised->at("warehouse_id"), store.Find(kPssPurchaseOrderRecords, purchaseId)->at("warehouse_id"));
+        EXPECT_EQ(raised->at("warehouse_id"),
+                  store.Find(kPssPurchaseOrderRecords, purchaseId)->at("warehouse_id"));
 
         // ---- 库存管理: the cups' total is 600 + 50, the line is listed as stocked in ----
         w.MarkCalls();
@@ -215,13 +222,15 @@ TEST(PssClerkDayWalk, APurchaseStockedInRaisesTheStockPageAndASaleStockedOutIsLi
         EXPECT_TRUE(w.WaitUntilDone());
         sales = w.Grid("XS2612190001");
         ASSERT_NE(sales, nullptr);
-        const FakeCall out = ApproveAndMove(w, sales, "XS2612190001", "出库", "/api/submitPSSSOrder",
-                                            "/api/approvePSSSOrder", "/api/outPSSSOrder",
-                                            [&] { return PssOrderChain(w.Service(), kPssSalesSide).Order(saleId)["pss_state"]; }, "5");
+        const FakeCall out = ApproveAndMove(
+            w, sales, "XS2612190001", "出库", "/api/submitPSSSOrder", "/api/approvePSSSOrder",
+            "/api/outPSSSOrder",
+            [&] { return PssOrderChain(w.Service(), kPssSalesSide).Order(saleId)["pss_state"]; }, "5");
         w.ExpectInRow(sales, RowOf(w, sales, "XS2612190001"), "已出库");
         // The stock-out names the order and nothing more: the service takes the lines it holds.
         CAPPParamItem body;
-        ASSERT_NE(ParseJsonText(&body, out.json.c_str(), static_cast<int>(out.json.size())), nullptr) << out.json;
+        ASSERT_NE(ParseJsonText(&body, out.json.c_str(), static_cast<int>(out.json.size())), nullptr)
+            << out.json;
         const CAPPParamItem* outItems = body.FindChild("items");
         ASSERT_NE(outItems, nullptr) << out.json;
         ASSERT_EQ(outItems->children.size(), 1u) << out.json;

@@ -121,7 +121,9 @@ TEST(PssGoodsWalk, ANewGoodsItemIsEnteredWithItsPackageWeightAndSaved)
              {R"("supplier_id":"4203")", R"("number":"SL-3010")", R"("name":"挂面 龙须 1kg")",
               R"("package_weight":15)", R"("stock_meter":"piece")", R"("unit":"包")"})
             EXPECT_TRUE(MasterSends(saved, field)) << platform::GbkToUtf8String(field) << "\n" << saved.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return !w.Service().RecordStore().Query(kPssGoodsRecords, {{"number", {"SL-3010"}}}).empty(); }));
+        EXPECT_TRUE(w.WaitUntil([&w] {
+            return !w.Service().RecordStore().Query(kPssGoodsRecords, {{"number", {"SL-3010"}}}).empty();
+        }));
         w.Click("退出", editor);
         w.ExpectGone("新增商品");
         // The page hears of the new goods and shows it.
@@ -203,8 +205,8 @@ TEST(PssGoodsWalk, TheTickedGoodsLabelIsAskedForAndPrintsWithABarCodeOfItsNumber
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     std::unique_ptr<CControlItem> goodsLabel(CWarehouseGoodsInfoDlg::CreateGoodsLabelTemplate());
-    ServeTemplates(walk.Service(),
-                   DemoTemplatesWithLabels({{"4401", "wms_goods_label", "商品标签", goodsLabel->WriteXml().str()}}));
+    ServeTemplates(walk.Service(), DemoTemplatesWithLabels({{"4401", "wms_goods_label", "商品标签",
+                                                             goodsLabel->WriteXml().str()}}));
     walk.Run([](Walkthrough& w) {
         HWND grid = OpenPssGoodsPage(w);
         ASSERT_NE(grid, nullptr);

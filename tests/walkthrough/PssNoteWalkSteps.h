@@ -7,8 +7,8 @@
 
 #include <string>
 
-inline std::string PrintPssNote(Walkthrough& w, HWND editor, const std::string& button, const std::string& title,
-                                const std::string& png)
+inline std::string PrintPssNote(Walkthrough& w, HWND editor, const std::string& button,
+                                const std::string& title, const std::string& png)
 {
     w.Click(button, editor);
     const HWND preview = w.ExpectWindow("打印预览");

@@ -9,8 +9,8 @@
 // order uploaded; in the editor a line copied and the copy deleted, goods and pallet labels asked
 // for, and a saved line deleted after its question.
 
-#include "tests/walkthrough/PictureProperties.h"
 #include "tests/walkthrough/GoodsWalkSteps.h"
+#include "tests/walkthrough/PictureProperties.h"
 #include "tests/walkthrough/PssNoteWalkSteps.h"
 
 #include "tests/support/FakeServicePss.h"
@@ -135,7 +135,8 @@ TEST(PssPurchaseOrderWalk, ANewOrderTakesTheSuppliersGoodsAndIsSavedWithItsLines
         EXPECT_TRUE(MasterSends(saved, R"("p_subtotal":"580.00000000")")) << saved.json;
         std::vector<FakeRecordStore::Record> taken;
         EXPECT_TRUE(w.WaitUntil([&] {
-            for (const auto& order : PssOrderChain(w.Service(), kPssPurchaseSide).OrdersWhere("supplier_id", "4203")) {
+            for (const auto& order :
+                 PssOrderChain(w.Service(), kPssPurchaseSide).OrdersWhere("supplier_id", "4203")) {
                 if (order.at("id") >= "6301")
                     taken = PssOrderChain(w.Service(), kPssPurchaseSide).Lines(order.at("id"));
             }
@@ -292,7 +293,8 @@ TEST(PssPurchaseOrderWalk, OrdersAreTakenBackOutOfStockVerifiedInvalidatedAndDel
         ClickPurchaseOrderNumber(w, grid, "CG20261201001");
         ExpectIdle(w, grid);
         w.ExpectEnabled("作废", page);
-        const FakeCall invalid = MasterAnswerYes(w, grid, "作废", "您确认要作废该条记录吗？", "/api/invalidPSSPOrder");
+        const FakeCall invalid =
+            MasterAnswerYes(w, grid, "作废", "您确认要作废该条记录吗？", "/api/invalidPSSPOrder");
         EXPECT_TRUE(MasterSends(invalid, R"("id":"6201")")) << invalid.json;
         EXPECT_TRUE(w.WaitUntil([&w] { return OrderField(w, "6201", "is_invalid") == "1"; }));
         ExpectIdle(w, grid);
@@ -311,7 +313,8 @@ TEST(PssPurchaseOrderWalk, OrdersAreTakenBackOutOfStockVerifiedInvalidatedAndDel
             AnswerYes(w, page);
         const FakeCall removed = w.ExpectCall("/api/deletePSSPOrder");
         EXPECT_TRUE(MasterSends(removed, R"("id":"6201")")) << removed.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return PssOrderChain(w.Service(), kPssPurchaseSide).Order("6201").empty(); }));
+        EXPECT_TRUE(
+            w.WaitUntil([&w] { return PssOrderChain(w.Service(), kPssPurchaseSide).Order("6201").empty(); }));
         w.ExpectGone("CG20261201001", page);
     });
 }
@@ -373,8 +376,8 @@ TEST(PssPurchaseOrderWalk, AStoredOrdersReceivingAndStockInNotesPrintFromTheBuil
             const std::string text = PrintPssNote(w, editor, note.button, note.title, note.png);
             // The font's radicals stand for a few characters (入, 日, 山, 一, 竹, 木): the words looked
             // for avoid them.
-            for (const char* shown : {note.titleInText, "订单号:", "号仓", "砧板", "块", "JH-2001", "B-02-01", "数量明细", "陈晓",
-                                      "仓库主管签字:", "审核签字:"})
+            for (const char* shown : {note.titleInText, "订单号:", "号仓", "砧板", "块", "JH-2001", "B-02-01",
+                                      "数量明细", "陈晓", "仓库主管签字:", "审核签字:"})
                 EXPECT_NE(text.find(Utf8(shown)), std::string::npos) << Utf8(shown) << " not in " << text;
             // One goods row: the other orders' goods are not on this note.
             EXPECT_EQ(text.find(Utf8("不锈钢")), std::string::npos) << text;
@@ -398,8 +401,9 @@ TEST(PssPurchaseOrderWalk, OrdersAreTakenBackThroughTheApprovalChainAndTheirPhot
         ClickPurchaseOrderNumber(w, grid, "CG20261203002");
         ExpectIdle(w, grid);
         w.ExpectEnabled("取消审批", w.Root(grid));
-        const FakeCall unapprove = MasterAnswerYes(
-            w, grid, "取消审批", "您确认要对所选择的1条记录进行【取消批准】操作吗?", "/api/unapprovePSSPOrder");
+        const FakeCall unapprove =
+            MasterAnswerYes(w, grid, "取消审批", "您确认要对所选择的1条记录进行【取消批准】操作吗?",
+                            "/api/unapprovePSSPOrder");
         EXPECT_TRUE(MasterSends(unapprove, R"("id":"6202")")) << unapprove.json;
         EXPECT_TRUE(w.WaitUntil([&w] { return OrderField(w, "6202", "pss_state") == "2"; }));
         w.ExpectInRow(grid, RowOf(w, grid, "CG20261203002"), "待审批");
@@ -407,8 +411,9 @@ TEST(PssPurchaseOrderWalk, OrdersAreTakenBackThroughTheApprovalChainAndTheirPhot
         ClickPurchaseOrderNumber(w, grid, "CG20261203002");
         ExpectIdle(w, grid);
         w.ExpectEnabled("取消申请", w.Root(grid));
-        const FakeCall unsubmit = MasterAnswerYes(
-            w, grid, "取消申请", "您确认要对所选择的1条记录进行【取消申请】操作吗?", "/api/unsubmitPSSPOrder");
+        const FakeCall unsubmit =
+            MasterAnswerYes(w, grid, "取消申请", "您确认要对所选择的1条记录进行【取消申请】操作吗?",
+                            "/api/unsubmitPSSPOrder");
         EXPECT_TRUE(MasterSends(unsubmit, R"("id":"6202")")) << unsubmit.json;
         EXPECT_TRUE(w.WaitUntil([&w] { return OrderField(w, "6202", "pss_state") == "1"; }));
         w.ExpectInRow(grid, RowOf(w, grid, "CG20261203002"), "新建");

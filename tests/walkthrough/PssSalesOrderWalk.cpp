@@ -92,7 +92,8 @@ TEST(PssSalesOrderWalk, ANewOrderTakesGoodsFromStockAndIsSavedWithItsLines)
         const HWND customers = w.ExpectWindow("客户选择");
         HWND customerGrid = w.Grid("杭州恒达纺织有限公司");
         ASSERT_NE(customerGrid, nullptr);
-        w.DoubleClickAt(w.Rows(customerGrid)[RowOf(w, customerGrid, "杭州恒达纺织有限公司")].cells[1].Centre());
+        w.DoubleClickAt(
+            w.Rows(customerGrid)[RowOf(w, customerGrid, "杭州恒达纺织有限公司")].cells[1].Centre());
         w.ExpectGone("客户选择");
         (void)customers;
 
@@ -148,7 +149,8 @@ TEST(PssSalesOrderWalk, ANewOrderTakesGoodsFromStockAndIsSavedWithItsLines)
         EXPECT_NE(saved.json.find(R"("total_fee":"4020)"), std::string::npos) << saved.json;
         std::vector<FakeRecordStore::Record> taken;
         EXPECT_TRUE(w.WaitUntil([&] {
-            for (const auto& order : PssOrderChain(w.Service(), kPssSalesSide).OrdersWhere("customer_id", "3001")) {
+            for (const auto& order :
+                 PssOrderChain(w.Service(), kPssSalesSide).OrdersWhere("customer_id", "3001")) {
                 if (order.at("id") >= "8301")
                     taken = PssOrderChain(w.Service(), kPssSalesSide).Lines(order.at("id"));
             }
@@ -200,9 +202,9 @@ TEST(PssSalesOrderWalk, OrdersGoThroughTheApprovalChainAndOutOfStockFromTheList)
         EXPECT_TRUE(w.WaitUntil([&w] { return SalesField(w, "8202", "pss_state") == "5"; }));
         w.ExpectInRow(grid, RowOf(w, grid, "XS20261218002"), "已出库");
         w.ExpectEnabled("取消出库", w.Root(grid));
-        const FakeCall back =
-            MasterAnswerYes(w, grid, "取消出库", "您确认要对单号为XS20261218002的出库单做【取消出库】操作吗？",
-                            "/api/unoutPSSSOrder");
+        const FakeCall back = MasterAnswerYes(w, grid, "取消出库",
+                                              "您确认要对单号为XS20261218002的出库单做【取消出库】操作吗？",
+                                              "/api/unoutPSSSOrder");
         EXPECT_TRUE(MasterSends(back, R"("id":"8202")")) << back.json;
         EXPECT_TRUE(w.WaitUntil([&w] { return SalesField(w, "8202", "pss_state") == "3"; }));
         w.ExpectInRow(grid, RowOf(w, grid, "XS20261218002"), "已审批");
@@ -293,7 +295,8 @@ TEST(PssSalesOrderWalk, ASavedLineIsDeletedAfterTheQuestionAndTheTotalFollows)
         w.Click("是", box);
         const FakeCall removed = w.ExpectCall("/api/deletePSSSOrderGoodsList");
         EXPECT_TRUE(MasterSends(removed, R"("id":"82011")")) << removed.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return PssOrderChain(w.Service(), kPssSalesSide).Lines("8201").empty(); }));
+        EXPECT_TRUE(
+            w.WaitUntil([&w] { return PssOrderChain(w.Service(), kPssSalesSide).Lines("8201").empty(); }));
         w.ExpectGone("A-01-01", editor);
         w.Click("退出", editor);
     });
@@ -310,14 +313,15 @@ TEST(PssSalesOrderWalk, AStoredOrdersOutNoteAndDeliveryNotePrintFromTheBuiltInLa
         w.DoubleClickAt(w.Rows(grid)[RowOf(w, grid, "XS20261220003")].cells.back().Centre());
         const HWND editor = w.ExpectWindow("销售订单");
         ASSERT_NE(w.Grid("B-02-07"), nullptr);
-        for (const auto& [button, file] : {std::pair<std::string, std::string>{"打印出库单", "out-note"},
-                                           std::pair<std::string, std::string>{"打印送货单", "delivery-note"}}) {
+        for (const auto& [button, file] :
+             {std::pair<std::string, std::string>{"打印出库单", "out-note"},
+              std::pair<std::string, std::string>{"打印送货单", "delivery-note"}}) {
             SCOPED_TRACE(file);
             const std::string text = PrintPssNote(w, editor, button, "【入库单】", "pss-sales-note-" + file);
             // The font's radicals stand for a few characters in the PDF's text (入, 日, 户, 人), so the
             // words looked for avoid them.
-            for (const char* shown : {"库单】", "订单号:", "杭州恒达纺织有限公司", "棉纱 32S", "数量明细", "3包",
-                                      "仓库主管签字:", "签收", "审核签字:"})
+            for (const char* shown : {"库单】", "订单号:", "杭州恒达纺织有限公司", "棉纱 32S", "数量明细",
+                                      "3包", "仓库主管签字:", "签收", "审核签字:"})
                 EXPECT_NE(text.find(Utf8(shown)), std::string::npos) << Utf8(shown) << " not in " << text;
         }
         w.Click("退出", editor);

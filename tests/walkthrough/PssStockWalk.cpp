@@ -5,10 +5,9 @@
 #include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/GoodsWalkSteps.h"
 
-#include "tests/support/FakeServicePss.h"
-#include "tests/support/FakeServicePss.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeServicePss.h"
 
 #include <gtest/gtest.h>
 
@@ -112,13 +111,15 @@ TEST(PssStockWalk, TheStockIsTotalledHeldRemarkedAndCountedOnItsTabs)
             "/api/holdInventory");
         EXPECT_TRUE(MasterSends(hold, R"("id":"95101")")) << hold.json;
         EXPECT_FALSE(MasterSends(hold, R"("id":"95103")")) << hold.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return StoredRecord(w.Service(), kPssStockRecords, "95101")["is_hold"] == "1"; }));
+        EXPECT_TRUE(w.WaitUntil(
+            [&w] { return StoredRecord(w.Service(), kPssStockRecords, "95101")["is_hold"] == "1"; }));
         // Both are held now: release asks about both.
         const FakeCall release = MasterAnswerYes(
             w, located, "解冻", "您确认要把所选的2条记录的库存【解冻】吗？解冻后，被解冻的库存将可以出库。",
             "/api/releaseInventory");
         EXPECT_TRUE(MasterSends(release, R"("id":"95103")")) << release.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return StoredRecord(w.Service(), kPssStockRecords, "95103")["is_hold"] == "0"; }));
+        EXPECT_TRUE(w.WaitUntil(
+            [&w] { return StoredRecord(w.Service(), kPssStockRecords, "95103")["is_hold"] == "0"; }));
         w.TickRow(located, RowOf(w, located, "A-01-01"));
         w.TickRow(located, RowOf(w, located, "A-02-01"));
 

@@ -6,8 +6,8 @@
 #include "tests/walkthrough/StockInWalkSteps.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 
@@ -26,7 +26,8 @@ bool PutawaySends(const FakeCall& call, const std::string& field)
 }
 
 // Clicks the row's cell under the heading, twice apart so that its editor opens, and types.
-void PutawayTypeIntoCell(Walkthrough& w, HWND grid, size_t row, const std::string& heading, const std::string& text)
+void PutawayTypeIntoCell(Walkthrough& w, HWND grid, size_t row, const std::string& heading,
+                         const std::string& text)
 {
     const Spot head = w.Expect(heading, grid);
     const GridRow shown = w.Rows(grid).at(row);
@@ -44,7 +45,8 @@ std::string TextOfBoxRightOf(Walkthrough& w, HWND window, const Spot& caption)
     const std::vector<Spot> boxes = w.EditBoxes(window);
     for (const Spot& box : boxes) {
         const bool onLine = box.box.top <= caption.Centre().y && box.box.bottom >= caption.Centre().y;
-        if (onLine && box.box.left >= caption.box.right - 4 && (nearest == nullptr || box.box.left < nearest->box.left))
+        if (onLine && box.box.left >= caption.box.right - 4 &&
+            (nearest == nullptr || box.box.left < nearest->box.left))
             nearest = &box;
     }
     return nearest != nullptr ? nearest->text : "<no box>";

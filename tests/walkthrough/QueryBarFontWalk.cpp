@@ -27,8 +27,9 @@ constexpr int kDropArrowWidth = 17;
 
 bool IsYear(const std::string& text)
 {
-    return text.size() == 4 && text.rfind("20", 0) == 0 &&
-           std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    return text.size() == 4 && text.rfind("20", 0) == 0 && std::all_of(text.begin(), text.end(), [](char c) {
+               return std::isdigit(static_cast<unsigned char>(c));
+           });
 }
 
 bool IsCaption(const std::string& text)
@@ -136,7 +137,8 @@ TEST_P(QueryBarAtFontSetting, CaptionsDatesAndQueryButtonsShowWhole)
             // follows them moves along: the bar is read once it has.
             ASSERT_TRUE(w.WaitUntilDone());
             const BarReading bars = ReadBars(w, main);
-            const std::string where = platform::GbkToUtf8String(page.tile) + " at setting " + std::to_string(setting);
+            const std::string where =
+                platform::GbkToUtf8String(page.tile) + " at setting " + std::to_string(setting);
             // The bar was read, not passed over.
             EXPECT_GE(bars.captions, 3) << where;
             EXPECT_GE(bars.dateBoxes, 2) << where;
@@ -153,8 +155,8 @@ TEST_P(QueryBarAtFontSetting, CaptionsDatesAndQueryButtonsShowWhole)
             // The Excel button at the bar's right end stands clear of the bar's boxes too.
             if (w.Find("导出EXCEL", main))
                 walk_picture::ExpectButtonClear(w, main, "导出EXCEL");
-            w.SavePng(main, "query-bar-font" + std::to_string(setting) + "-" + std::to_string(GetParam().width) + "-" +
-                                page.png);
+            w.SavePng(main, "query-bar-font" + std::to_string(setting) + "-" +
+                                std::to_string(GetParam().width) + "-" + page.png);
         }
     });
 }
@@ -204,7 +206,8 @@ void ExpectBranchBoxWhole(Walkthrough& w, HWND main, const PageCase& page, const
     const RECT content = WindowRectOf(w, grid);
     EXPECT_LE(WindowRectOf(w, box.window).bottom, content.top) << where;
     EXPECT_LE(w.Expect("查询", main).box.bottom, content.top) << where;
-    EXPECT_TRUE(w.WaitUntil([&] { return w.Rows(grid).size() > 1; })) << where << ": the list's rows never came";
+    EXPECT_TRUE(w.WaitUntil([&] { return w.Rows(grid).size() > 1; }))
+        << where << ": the list's rows never came";
     w.TickRow(grid, 1);
     w.ExpectTicked(grid, 1);
     w.SavePng(main, png);
@@ -234,7 +237,8 @@ TEST(QueryBarAtLargestFont, TheBranchBoxShowsTheWholeNameAndTheGridRowsTakeAClic
         const HWND main = w.Root(w.Expect("网点: ").window);
         for (const PageCase& page : kPages) {
             w.OpenTile(page.tile);
-            ExpectBranchBoxWhole(w, main, page, branch, "query-bar-font2-1366-branch-" + std::string(page.png));
+            ExpectBranchBoxWhole(w, main, page, branch,
+                                 "query-bar-font2-1366-branch-" + std::string(page.png));
         }
     });
 }

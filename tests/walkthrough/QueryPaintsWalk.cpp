@@ -2,8 +2,8 @@
 // for each column, state or total it sets, nor the windows under the page.
 
 #include "tests/walkthrough/NthTile.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 #include "platform/testing/LargePaints.h"

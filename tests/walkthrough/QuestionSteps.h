@@ -22,7 +22,8 @@ inline void AnswerYes(Walkthrough& w, const std::string& question)
 inline void DismissNotice(Walkthrough& w, const std::string& notice,
                           const std::source_location at = std::source_location::current())
 {
-    const ::testing::ScopedTrace step(at.file_name(), static_cast<int>(at.line()), "the notice the step expects");
+    const ::testing::ScopedTrace step(at.file_name(), static_cast<int>(at.line()),
+                                      "the notice the step expects");
     if (w.Expect(notice) && w.Find(notice))
         w.Key(VK_RETURN);
 }

@@ -2,8 +2,8 @@
 // after its question and its stopped neighbour started; a stored quotation opened in the
 // quotation editor; a carrier quotation voided and then deleted, and a new one begun.
 
-#include "tests/walkthrough/MasterRecordTiles.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
+#include "tests/walkthrough/MasterRecordTiles.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 

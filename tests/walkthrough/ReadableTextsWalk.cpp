@@ -1,10 +1,10 @@
 // What a clerk reads: coded values as words, whole waybill numbers and times, captions that
 // stand out from their buttons, boxes where their owner is.
 
-#include "tests/walkthrough/WaybillWalkSteps.h"
+#include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
-#include "tests/walkthrough/WalkReading.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 #include "platform/windows/Wnd.h"
@@ -71,7 +71,8 @@ double CaptionContrastOf(Walkthrough& w, const Spot& button)
             const double s = v / 255.0;
             return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
         };
-        return 0.2126 * channel(GetRValue(c)) + 0.7152 * channel(GetGValue(c)) + 0.0722 * channel(GetBValue(c));
+        return 0.2126 * channel(GetRValue(c)) + 0.7152 * channel(GetGValue(c)) +
+               0.0722 * channel(GetBValue(c));
     };
     const double faceLight = luminance(face->first);
     double best = 1;
@@ -159,14 +160,16 @@ TEST(ReadableTextsWalk, WaybillListShowsStatesAsWordsWholeNumbersAndReadableButt
         const HWND grid = w.Grid("托运单号");
         w.ExpectRows(grid, 12);
         // The sample's states, each by the word the start-up constants give it.
-        ExpectWordsNotCodes(w, grid, {"waiting", "waiting_pickup", "waiting_accept", "cancelled", "rejected", "served"},
-                            {"待发运", "待提货", "待受理", "已取消", "已拒绝", "已送达"});
+        ExpectWordsNotCodes(
+            w, grid, {"waiting", "waiting_pickup", "waiting_accept", "cancelled", "rejected", "served"},
+            {"待发运", "待提货", "待受理", "已取消", "已拒绝", "已送达"});
         // Waybill numbers and times show whole, first letter and seconds included.
         const std::set<std::string> shown = RowTexts(w, grid);
         EXPECT_EQ(shown.count("HZ2612170001"), 1u);
         EXPECT_EQ(shown.count("2026-12-17 08:10:00"), 1u);
         EXPECT_EQ(Joined(CutTexts(w, grid)), "");
-        ExpectReadableCaptions(w, {"开单", "作废", "删除", "运单操作", "零担", "设置状态", "调整界面", "锁定界面"});
+        ExpectReadableCaptions(
+            w, {"开单", "作废", "删除", "运单操作", "零担", "设置状态", "调整界面", "锁定界面"});
         w.SavePng(main, "readable-waybills");
     });
 }
@@ -244,8 +247,9 @@ TEST(ReadableTextsWalk, DamageRecordsShowStatesProcessingAndOrderKindsAsWords)
         const HWND main = OpenPage(w, "货损记录");
         const HWND grid = w.Grid("托运单号");
         w.ExpectRows(grid, 3);
-        ExpectWordsNotCodes(w, grid, {"waiting", "verified", "done", "repair", "back", "claim", "transport", "transfer"},
-                            {"待审核", "已审核", "已处理", "修复反仓", "返厂", "理赔", "干线运输", "中转"});
+        ExpectWordsNotCodes(
+            w, grid, {"waiting", "verified", "done", "repair", "back", "claim", "transport", "transfer"},
+            {"待审核", "已审核", "已处理", "修复反仓", "返厂", "理赔", "干线运输", "中转"});
         w.SavePng(main, "readable-damages");
     });
 }

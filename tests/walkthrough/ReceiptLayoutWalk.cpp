@@ -69,7 +69,8 @@ TEST_P(ReceiptLayoutAt, NoButtonOfTheQueryBarOrTheCaptionRowCoversAnother)
             for (const Spot& s : w.Texts()) {
                 if (w.Root(s.window) != w.Root(grid) || s.box.bottom > gridBox.top || !IsButton(s.window))
                     continue;
-                if (std::none_of(buttons.begin(), buttons.end(), [&](const Spot& b) { return b.window == s.window; }))
+                if (std::none_of(buttons.begin(), buttons.end(),
+                                 [&](const Spot& b) { return b.window == s.window; }))
                     buttons.push_back(s);
             }
             EXPECT_GE(buttons.size(), 12u);

@@ -15,9 +15,9 @@
 #include <cstdlib>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
-#include <cstdio>
 #include <map>
 #include <regex>
 #include <string>
@@ -215,7 +215,8 @@ TEST(ReceiptPhotoWalk, BatchUploadSendsEachPhotoToItsWaybillAndCanRunAgain)
             const auto photo = photos.find(call.query["number"]);
             ASSERT_NE(photo, photos.end()) << call.query["number"];
             EXPECT_TRUE(call.fileBytes == photo->second)
-                << call.query["number"] << ": " << call.fileBytes.size() << " bytes came of " << photo->second.size();
+                << call.query["number"] << ": " << call.fileBytes.size() << " bytes came of "
+                << photo->second.size();
         }
         std::sort(numbers.begin(), numbers.end());
         EXPECT_EQ(numbers, (std::vector<std::string>{"HZ2612170001", "HZ2612170003"}));
@@ -298,7 +299,8 @@ void KeepPhotosInTheTestFolder(Walkthrough& walk)
 
 bool FileExists(const std::string& path)
 {
-    struct stat st {};
+    struct stat st {
+    };
     return stat(path.c_str(), &st) == 0 && st.st_size > 0;
 }
 

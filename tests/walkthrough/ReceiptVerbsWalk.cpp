@@ -32,7 +32,6 @@ HWND OpenReceipts(Walkthrough& w)
     return grid;
 }
 
-
 std::string Utf8(const char* gbk)
 {
     return platform::GbkToUtf8String(gbk);
@@ -50,7 +49,8 @@ TEST(ReceiptVerbsWalk, SigningTheCurrentReceiptAsksForItsDetailsAndPostsThem)
         w.Click("签收");
         HWND dialog = w.ExpectWindow("回单签收");
         // The receipt's number and requirement, the copies it asks for, the signing part.
-        for (const char* shown : {"HZ2612170001", "签字盖章", "签收日期:", "签收份数:", "签收人:", "身份证号:"})
+        for (const char* shown :
+             {"HZ2612170001", "签字盖章", "签收日期:", "签收份数:", "签收人:", "身份证号:"})
             w.Expect(shown, dialog);
         w.TypeInto("签收人:", "李四");
         w.TypeInto("身份证号:", "330106199001011234");
@@ -58,8 +58,8 @@ TEST(ReceiptVerbsWalk, SigningTheCurrentReceiptAsksForItsDetailsAndPostsThem)
         w.Click("确定", dialog);
         const FakeCall call = w.ExpectCall("/api/signedRZSOrderReceipt");
         for (const std::string& part : {std::string(R"("id":"61001")"), Utf8(R"("receipt_signer":"李四")"),
-                                       std::string(R"("receipt_signer_idnumber":"330106199001011234")"),
-                                       std::string(R"("number_of_op":"2")")})
+                                        std::string(R"("receipt_signer_idnumber":"330106199001011234")"),
+                                        std::string(R"("number_of_op":"2")")})
             EXPECT_NE(call.json.find(part), std::string::npos) << call.json;
         w.ExpectInRow(grid, RowOf(w, grid, "HZ2612170001"), "已签收");
         // The copies signed are the receipt's own from now on.
@@ -232,7 +232,8 @@ TEST(ReceiptVerbsWalk, SelfPickupEntriesTheRowMenuGreysDoNothingWhenChosenOrPost
         ExpectIdle(w, grid);
         // The same commands posted to the page, as a key or another window would send them.
         HWND page = GetParent(grid);
-        constexpr const char* kPickupPaths[] = {"/api/queryRZSOrder", "/api/takeRZSOrder", "/api/untakeRZSOrder"};
+        constexpr const char* kPickupPaths[] = {"/api/queryRZSOrder", "/api/takeRZSOrder",
+                                                "/api/untakeRZSOrder"};
         std::vector<size_t> before;
         for (const char* path : kPickupPaths)
             before.push_back(w.Service().CallsTo(path).size());

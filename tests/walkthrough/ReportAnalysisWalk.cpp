@@ -3,8 +3,8 @@
 // customer's waybill profits of that month; the group itself leaves the right side empty.
 
 #include "tests/walkthrough/FarTile.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 

@@ -4,8 +4,8 @@
 // unpaid report on its tinted sheet.
 
 #include "tests/walkthrough/FarTile.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 
@@ -83,9 +83,9 @@ TEST(ReportTreeWalk, TheTransferPayableReportQueriesPrintsAndDrillsDownIntoACarr
         // One carrier: the query carries its name and the sheet lists it alone.
         const Spot carrier = w.Expect("承运商:", top);
         // In the list itself: the sheet beneath names the carrier too.
-        w.ChooseFromDropDownAt(top, "承运商:",
-                               POINT{carrier.box.right + 170, (carrier.box.top + carrier.box.bottom) / 2},
-                               "德邦物流萧山站");
+        w.ChooseFromDropDownAt(
+            top, "承运商:", POINT{carrier.box.right + 170, (carrier.box.top + carrier.box.bottom) / 2},
+            "德邦物流萧山站");
         w.MarkCalls();
         w.Click("查询", top);
         const FakeCall one = w.ExpectCall("/api/statementRZTransferOrder");
@@ -208,7 +208,8 @@ TEST_P(ReportTreeTotalsWalk, EveryReportDrawsItsTotalsRowUnderItsLines)
             // The lowest 合计 (a head over fee columns may read 合计 too).
             const Spot* totals = nullptr;
             for (const Spot& text : texts)
-                if (text.window == grid && text.text == "合计" && (totals == nullptr || text.box.top > totals->box.top))
+                if (text.window == grid && text.text == "合计" &&
+                    (totals == nullptr || text.box.top > totals->box.top))
                     totals = &text;
             ASSERT_NE(totals, nullptr) << "no 合计 row drawn";
             for (const GridRow& row : rows)
@@ -216,19 +217,21 @@ TEST_P(ReportTreeTotalsWalk, EveryReportDrawsItsTotalsRowUnderItsLines)
                     EXPECT_LT(row.top, totals->box.top) << "a line under the 合计 row";
                 }
         }
-        w.SavePng(top, std::string("report-tree-totals-") + (tree.reports.size() > 5 ? "statements" : "analysis"));
+        w.SavePng(top,
+                  std::string("report-tree-totals-") + (tree.reports.size() > 5 ? "statements" : "analysis"));
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Trees, ReportTreeTotalsWalk,
-    ::testing::Values(ReportTreeTotals{"财务报表",
-                                       {"客户运费应收统计", "客户未付运费报表", "客户日统计表", "运单汇总表",
-                                        "中转日统计表", "中转应付统计", "中转未付统计", "短驳应付统计",
-                                        "短驳未付统计", "大车应付统计", "大车未付统计"}},
-                      ReportTreeTotals{"财务分析",
-                                       {"运单收支利润分析", "客户利润分析", "客户利润月度分析", "订单收支利润分析"}}),
-    [](const ::testing::TestParamInfo<ReportTreeTotals>& info) {
-        return std::string(info.index == 0 ? "Statements" : "Analysis");
-    });
+INSTANTIATE_TEST_SUITE_P(Trees, ReportTreeTotalsWalk,
+                         ::testing::Values(ReportTreeTotals{"财务报表",
+                                                            {"客户运费应收统计", "客户未付运费报表",
+                                                             "客户日统计表", "运单汇总表", "中转日统计表",
+                                                             "中转应付统计", "中转未付统计", "短驳应付统计",
+                                                             "短驳未付统计", "大车应付统计", "大车未付统计"}},
+                                           ReportTreeTotals{"财务分析",
+                                                            {"运单收支利润分析", "客户利润分析",
+                                                             "客户利润月度分析", "订单收支利润分析"}}),
+                         [](const ::testing::TestParamInfo<ReportTreeTotals>& info) {
+                             return std::string(info.index == 0 ? "Statements" : "Analysis");
+                         });
 } // namespace report_tree_walk

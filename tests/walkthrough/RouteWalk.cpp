@@ -2,8 +2,8 @@
 // route; the stand-in's routes; a route entered and saved; an active route stopped, then
 // deleted; a receiving warehouse added to a route's regions, which the region list then shows.
 
-#include "tests/walkthrough/MasterRecordTiles.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
+#include "tests/walkthrough/MasterRecordTiles.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 
@@ -73,7 +73,8 @@ TEST(RouteWalk, RoutesAreEnteredStoppedDeletedAndGetRegions)
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall inserted = w.ExpectCall("/api/insertRZLine");
-        EXPECT_NE(inserted.json.find(FleetUtf8(u8R"("name":"萧山空港线")")), std::string::npos) << inserted.json;
+        EXPECT_NE(inserted.json.find(FleetUtf8(u8R"("name":"萧山空港线")")), std::string::npos)
+            << inserted.json;
         DismissRouteSaved(w);
         w.SavePng(editor, "route-editor");
         w.Click("退出", editor);
@@ -123,7 +124,6 @@ TEST(RouteWalk, RoutesAreEnteredStoppedDeletedAndGetRegions)
         w.Expect("宁波栎社仓", regions);
         w.SavePng(regions, "route-regions");
         w.Click("×", regions);
-
     });
 }
 

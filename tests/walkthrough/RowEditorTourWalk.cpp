@@ -49,12 +49,11 @@ constexpr int kPagesWithoutRows[] = {147, 167, 275, 296, 325, 326, 327, 328, 329
 
 // Pages whose first row's double click opens no window: lists of stock, fees, report figures,
 // logs and lines, and masters whose records open from their tool buttons only.
-constexpr int kPagesWithoutRowEditor[] = {104, 117, 118, 119, 122, 123, 134, 137, 138, 144, 145, 146,
-                                          151, 152, 158, 175, 177, 179, 207, 222, 230, 234, 239,
-                                          281, 287, 299, 300, 306, 358, 360, 362, 366};
+constexpr int kPagesWithoutRowEditor[] = {104, 117, 118, 119, 122, 123, 134, 137, 138, 144, 145,
+                                          146, 151, 152, 158, 175, 177, 179, 207, 222, 230, 234,
+                                          239, 281, 287, 299, 300, 306, 358, 360, 362, 366};
 
-template <size_t N>
-bool Holds(const int (&tiles)[N], int tileId)
+template <size_t N> bool Holds(const int (&tiles)[N], int tileId)
 {
     return std::find(std::begin(tiles), std::end(tiles), tileId) != std::end(tiles);
 }
@@ -103,10 +102,9 @@ std::string NumberPrefix(const std::string& text)
     size_t letters = 0;
     while (letters < text.size() && std::isupper(static_cast<unsigned char>(text[letters])))
         ++letters;
-    const bool digits = letters < text.size() && std::all_of(text.begin() + static_cast<std::ptrdiff_t>(letters),
-                                                             text.end(), [](char c) {
-                                                                 return std::isdigit(static_cast<unsigned char>(c));
-                                                             });
+    const bool digits = letters < text.size() &&
+                        std::all_of(text.begin() + static_cast<std::ptrdiff_t>(letters), text.end(),
+                                    [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
     return letters >= 2 && digits ? text.substr(0, letters) : std::string();
 }
 
@@ -168,7 +166,8 @@ TEST_P(RowEditorTour, TheEditorOfTheFirstRowShowsThatRow)
         const HWND main = w.Root(homeTab.window);
         const std::vector<TourTile> shown = TilesUnder(w, stretch.heading);
         const auto from = shown.begin() + static_cast<std::ptrdiff_t>(std::min(stretch.first, shown.size()));
-        const auto to = shown.begin() + static_cast<std::ptrdiff_t>(std::min(stretch.first + kTilesPerStretch, shown.size()));
+        const auto to = shown.begin() +
+                        static_cast<std::ptrdiff_t>(std::min(stretch.first + kTilesPerStretch, shown.size()));
         for (const TourTile& tile : std::vector<TourTile>(from, to)) {
             SCOPED_TRACE(platform::GbkToUtf8String(tile.caption) + " (" + std::to_string(tile.id) + ")");
             if (tile.designer || !tile.hasPage)
@@ -210,8 +209,8 @@ TEST_P(RowEditorTour, TheEditorOfTheFirstRowShowsThatRow)
                     w.SavePng(front, "row-editor-" + std::to_string(tile.id));
                     const std::vector<std::string> texts = TextsOf(w, front);
                     if (WhyUnchecked(tile.id) == nullptr) {
-                        EXPECT_TRUE(ShowsAny(texts, values))
-                            << "the editor shows none of " << Joined(values) << "; it shows " << Joined(texts);
+                        EXPECT_TRUE(ShowsAny(texts, values)) << "the editor shows none of " << Joined(values)
+                                                             << "; it shows " << Joined(texts);
                         EXPECT_EQ(OtherNumberShown(texts, values), "")
                             << "the editor shows another record than the row's " << Joined(values);
                     }

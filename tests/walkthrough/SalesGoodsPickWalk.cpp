@@ -1,6 +1,6 @@
 // A company that ticks the goods of its sales orders straight from stock (t_order_add_goods "1",
-// layout t6): 订单管理 → a sales order → 修改 → 添加商品 opens 挑选货品 on the order customer's stock, a ticked
-// row takes its whole stock, 确定 brings the picked goods in as lines and 保存 sends them.
+// layout t6): 订单管理 → a sales order → 修改 → 添加商品 opens 挑选货品 on the order customer's stock, a
+// ticked row takes its whole stock, 确定 brings the picked goods in as lines and 保存 sends them.
 
 #include "tests/walkthrough/Walkthrough.h"
 
@@ -26,7 +26,8 @@ void UseSalesFromStockCompany(Walkthrough& walk)
     const Setting settings[] = {
         {"/api/queryGlobalParams", R"({"name":"t_order_ui","value":"t3"})",
          R"({"name":"t_order_add_goods","value":"1"},)"},
-        {"/api/queryParamsSetting", R"({"id":"808","company_id":"1001","department_id":"7","name":"t_order_ui","value":"t3"})",
+        {"/api/queryParamsSetting",
+         R"({"id":"808","company_id":"1001","department_id":"7","name":"t_order_ui","value":"t3"})",
          R"({"id":"809","company_id":"1001","department_id":"7","name":"t_order_add_goods","value":"1"},)"},
     };
     for (const Setting& setting : settings) {
@@ -80,7 +81,8 @@ TEST(SalesGoodsPickWalk, ASalesOrderTicksGoodsFromTheCustomersStockAndSavesThemA
         const FakeCall query = w.ExpectCall("/api/queryWMSGoods");
         for (const char* sent : {R"("rz_query_type":"stock|select")", R"("customer_id":"3001")",
                                  R"("customer_name":"杭州恒达纺织有限公司")", R"("warehouse_id":"301")"})
-            EXPECT_NE(query.json.find(platform::GbkToUtf8String(sent)), std::string::npos) << sent << "\n" << query.json;
+            EXPECT_NE(query.json.find(platform::GbkToUtf8String(sent)), std::string::npos) << sent << "\n"
+                                                                                           << query.json;
         HWND stock = w.Grid("SP-1003");
         ASSERT_NE(stock, nullptr);
         w.ExpectRows(stock, 3);
@@ -107,8 +109,8 @@ TEST(SalesGoodsPickWalk, ASalesOrderTicksGoodsFromTheCustomersStockAndSavesThemA
         const size_t lines = save.json.find(R"("RZ_T_ORDER_CARGO_LIST":[)");
         ASSERT_NE(lines, std::string::npos) << save.json;
         const std::string sent = save.json.substr(lines);
-        for (const char* part : {R"("goods_code":"SP-1003")", R"("goods_name":"棉纱 32S")", R"("quantity":"30")",
-                                 R"("goods_code":"SP-1004")", R"("quantity":"20")"})
+        for (const char* part : {R"("goods_code":"SP-1003")", R"("goods_name":"棉纱 32S")",
+                                 R"("quantity":"30")", R"("goods_code":"SP-1004")", R"("quantity":"20")"})
             EXPECT_NE(sent.find(platform::GbkToUtf8String(part)), std::string::npos) << part << "\n" << sent;
     });
 }

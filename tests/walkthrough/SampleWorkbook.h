@@ -3,8 +3,8 @@
 // stored parts, as minimal writers make them) or as an .xls, and a file of the walkthrough's
 // folder.
 
-#include "platform/workbook/BasicExcel.h"
 #include "platform/base/CodePage.h"
+#include "platform/workbook/BasicExcel.h"
 #include "tests/support/InlineXlsx.h"
 #include "tests/walkthrough/Walkthrough.h"
 
@@ -51,7 +51,8 @@ inline std::string WriteSampleXls(const Walkthrough& w, const std::string& name,
     for (size_t r = 0; r < rows.size(); ++r)
         for (size_t c = 0; c < rows[r].size(); ++c)
             if (!rows[r][c].empty())
-                sheet->Cell(static_cast<int>(r), static_cast<int>(c))->SetWString(platform::GbkToUtf16String(rows[r][c]));
+                sheet->Cell(static_cast<int>(r), static_cast<int>(c))
+                    ->SetWString(platform::GbkToUtf16String(rows[r][c]));
     const std::string path = w.Folder().File(name);
     EXPECT_TRUE(book.SaveAs(path.c_str()));
     return path;

@@ -63,4 +63,3 @@ inline void ChooseScrolled(Walkthrough& w, HWND top, const std::string& caption,
         ADD_FAILURE() << "no entry " << platform::GbkToUtf8String(entry) << " taken under "
                       << platform::GbkToUtf8String(caption);
 }
-

@@ -48,8 +48,8 @@ constexpr const char* kHeldPhone = "0571-88886666";
 
 void SeedWaybills(Walkthrough& walk)
 {
-    const std::string command = std::string("'") + TAVO_DEMO_WAYBILLS_TOOL + "' '" + walk.Folder().File("tavo.db") +
-                                "' " + std::to_string(kRounds);
+    const std::string command = std::string("'") + TAVO_DEMO_WAYBILLS_TOOL + "' '" +
+                                walk.Folder().File("tavo.db") + "' " + std::to_string(kRounds);
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 }
 
@@ -70,8 +70,7 @@ std::vector<std::string> SetAside(const Walkthrough& walk)
 
 // A child process of this test program that runs the part the variable names; its output goes
 // to `output`, its standard input comes from `input` when that is not -1.
-pid_t StartChild(const char* variable, const std::string& value, const std::string& output,
-                 int input = -1)
+pid_t StartChild(const char* variable, const std::string& value, const std::string& output, int input = -1)
 {
     return self_start::Start({variable, value, kChildFilter, output, false, input});
 }
@@ -95,7 +94,8 @@ std::vector<std::string> LinesAfter(const std::string& output, const std::string
     size_t at = 0;
     while ((at = output.find(word, at)) != std::string::npos) {
         const size_t end = output.find('\n', at);
-        lines.push_back(output.substr(at + word.size(), end == std::string::npos ? std::string::npos : end - at - word.size()));
+        lines.push_back(output.substr(at + word.size(),
+                                      end == std::string::npos ? std::string::npos : end - at - word.size()));
         at = end == std::string::npos ? output.size() : end;
     }
     return lines;
@@ -121,7 +121,8 @@ int RunTheProgramAgain(const char* folder)
     // The box is answered as a person does; its picture is kept where the walks keep theirs.
     platform::test::PushModalAction([](HWND box) {
         if (const char* shots = std::getenv("TAVO_WALK_PNG"))
-            (void)platform::test::RenderWindow(box).SavePng((std::string(shots) + "/second-copy-refused.png").c_str());
+            (void)platform::test::RenderWindow(box).SavePng(
+                (std::string(shots) + "/second-copy-refused.png").c_str());
         static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
     });
     {
@@ -142,13 +143,15 @@ int HoldTheStore(const char* path)
         return 1;
     std::string number;
     sqlite3_stmt* newest = nullptr;
-    if (sqlite3_prepare_v2(db, "select number from RZ_SHIPPING_ORDER order by accept_date desc,id desc limit 1", -1,
-                           &newest, nullptr) == SQLITE_OK &&
+    if (sqlite3_prepare_v2(db,
+                           "select number from RZ_SHIPPING_ORDER order by accept_date desc,id desc limit 1",
+                           -1, &newest, nullptr) == SQLITE_OK &&
         sqlite3_step(newest) == SQLITE_ROW)
         number = reinterpret_cast<const char*>(sqlite3_column_text(newest, 0));
     sqlite3_finalize(newest);
-    const std::string update = std::string("begin exclusive; update RZ_SHIPPING_ORDER set consignee_phone='") +
-                               kHeldPhone + "' where number='" + number + "'";
+    const std::string update =
+        std::string("begin exclusive; update RZ_SHIPPING_ORDER set consignee_phone='") + kHeldPhone +
+        "' where number='" + number + "'";
     if (number.empty() || sqlite3_exec(db, update.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
         return 1;
     std::printf("held: %s\n", number.c_str());
@@ -237,7 +240,8 @@ TEST(SecondCopyWalk, AStoreLockedByAnotherProcessIsWaitedForAndNeverTakenForDama
     const std::string log = walk.Folder().File("tavo.log");
     walk.Run([&](Walkthrough& w) {
         // The store check waits for the lock, and says so in the log; then the lock goes.
-        EXPECT_TRUE(w.WaitFor([&] { return ReadFile(log).find("store is busy, waiting for its lock") != std::string::npos; }));
+        EXPECT_TRUE(w.WaitFor(
+            [&] { return ReadFile(log).find("store is busy, waiting for its lock") != std::string::npos; }));
         close(release[1]);
         release[1] = -1;
         EXPECT_EQ(WaitForChild(w, holder), 0) << ReadFile(output);

@@ -3,12 +3,12 @@
 // material added to an order showing up there without 查询 and 只显选中 over two ticked lines;
 // 特种设备管理 with a piece added in its editor and one deleted.
 
+#include "tests/support/FakeServiceEquipment.h"
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
-#include "tests/support/FakeServiceEquipment.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 
@@ -79,7 +79,8 @@ TEST(ShipmentHistoryAndPartsWalk, ShippingHistoryListsTheShippersEarlierOrders)
         ClickHistoryBeside(w, order, "宁波港东仓储");
         HWND history = w.ExpectWindow("发货历史");
         const FakeCall both = w.ExpectCall("/api/queryDispatch");
-        EXPECT_NE(both.json.find(R"("consignor_name":")" + FleetUtf8(u8"浙江恒远纺织有限公司")), std::string::npos)
+        EXPECT_NE(both.json.find(R"("consignor_name":")" + FleetUtf8(u8"浙江恒远纺织有限公司")),
+                  std::string::npos)
             << both.json;
         EXPECT_NE(both.json.find(R"("consignee_name":")" + FleetUtf8(u8"宁波港东仓储")), std::string::npos)
             << both.json;

@@ -87,7 +87,8 @@ TEST(SmsOrderWalk, ATransferOrderSendsTheChosenMessageForItsWaybill)
         // asks for that pair's template.
         SmsWalkPick(w, sms, "到货通知");
         const FakeCall consignor = w.ExpectCall("/api/queryRZSMSTemp");
-        EXPECT_TRUE(SmsWalkSent(consignor, R"("sms_type":"arrival","sms_receiver":"consignor")")) << consignor.json;
+        EXPECT_TRUE(SmsWalkSent(consignor, R"("sms_type":"arrival","sms_receiver":"consignor")"))
+            << consignor.json;
         w.Expect("【发货人】您好，您发往【到站】的货物（运单号【运单号】）已到达。", sms);
         w.SavePng(sms, "sms-order-consignor");
         w.MarkCalls();
@@ -95,7 +96,8 @@ TEST(SmsOrderWalk, ATransferOrderSendsTheChosenMessageForItsWaybill)
         w.Key(VK_TAB);
         SmsWalkPick(w, sms, "收货人");
         const FakeCall consignee = w.ExpectCall("/api/queryRZSMSTemp");
-        EXPECT_TRUE(SmsWalkSent(consignee, R"("sms_type":"arrival","sms_receiver":"consignee")")) << consignee.json;
+        EXPECT_TRUE(SmsWalkSent(consignee, R"("sms_type":"arrival","sms_receiver":"consignee")"))
+            << consignee.json;
         w.Expect("【收货人】您好，您的货物（运单号【运单号】）已到达【到站】，请及时提货。", sms);
         w.SavePng(sms, "sms-order");
 
@@ -178,13 +180,15 @@ TEST(SmsOrderWalk, ATransportOrderSendsTheChosenMessageForItsTickedWaybills)
         w.MarkCalls();
         SmsWalkPick(w, sms, "到货通知");
         const FakeCall consignor = w.ExpectCall("/api/queryRZSMSTemp");
-        EXPECT_TRUE(SmsWalkSent(consignor, R"("sms_type":"arrival","sms_receiver":"consignor")")) << consignor.json;
+        EXPECT_TRUE(SmsWalkSent(consignor, R"("sms_type":"arrival","sms_receiver":"consignor")"))
+            << consignor.json;
         w.Expect("【发货人】您好，您发往【到站】的货物（运单号【运单号】）已到达。", sms);
         w.MarkCalls();
         w.Key(VK_TAB);
         SmsWalkPick(w, sms, "收货人");
         const FakeCall consignee = w.ExpectCall("/api/queryRZSMSTemp");
-        EXPECT_TRUE(SmsWalkSent(consignee, R"("sms_type":"arrival","sms_receiver":"consignee")")) << consignee.json;
+        EXPECT_TRUE(SmsWalkSent(consignee, R"("sms_type":"arrival","sms_receiver":"consignee")"))
+            << consignee.json;
         w.Expect("【收货人】您好，您的货物（运单号【运单号】）已到达【到站】，请及时提货。", sms);
         w.SavePng(sms, "sms-transport-order");
 
@@ -250,7 +254,8 @@ TEST(SmsOrderWalk, TheTrackingWindowSendsTheAbnormalityForItsTickedWaybills)
         EXPECT_TRUE(SmsWalkSent(send, R"("sms_type":"abnormal","sms_receiver":"both")")) << send.json;
         EXPECT_TRUE(SmsWalkSent(send, R"("order_id":"71001","order_type":"transport_order")")) << send.json;
         EXPECT_TRUE(SmsWalkSent(send, R"("abnormal_descr":"外箱受潮")")) << send.json;
-        EXPECT_TRUE(SmsWalkSent(send, R"("receiver":[{"shipping_order_id":"61311"},{"shipping_order_id":"61313"}])"))
+        EXPECT_TRUE(
+            SmsWalkSent(send, R"("receiver":[{"shipping_order_id":"61311"},{"shipping_order_id":"61313"}])"))
             << send.json;
         w.ExpectGone("短信类型:");
         EXPECT_EQ(w.Service().CallsTo("/api/sendRZSMS").size(), 1U);

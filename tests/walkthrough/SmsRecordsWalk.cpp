@@ -103,8 +103,9 @@ TEST(SmsRecordsWalk, ATemplateIsEditedSavedAndShownAgain)
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall saved = w.ExpectCall("/api/updateRZSMSTemp");
-        for (const std::string& part : {std::string(R"("sms_type":"arrival")"), std::string(R"("sms_receiver":"consignor")"),
-                                       R"("sms_content":")" + platform::GbkToUtf8String(text) + "\""})
+        for (const std::string& part :
+             {std::string(R"("sms_type":"arrival")"), std::string(R"("sms_receiver":"consignor")"),
+              R"("sms_content":")" + platform::GbkToUtf8String(text) + "\""})
             EXPECT_NE(saved.json.find(part), std::string::npos) << part << " in " << saved.json;
         // Saved, the editor is locked again with the new text.
         w.Expect(text, editor);

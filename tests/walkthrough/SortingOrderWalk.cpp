@@ -8,10 +8,10 @@
 #include "tests/walkthrough/PdfReadBack.h"
 #include "tests/walkthrough/PrintWalkSteps.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
-#include "tests/walkthrough/WorkbookReadBack.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
+#include "tests/walkthrough/WorkbookReadBack.h"
 
 #include "tests/support/FakeServiceSorting.h"
 
@@ -77,7 +77,9 @@ TEST(SortingOrderWalk, OrdersAreCompletedTakenBackVerifiedAndConverted)
         const FakeCall done = w.ExpectCall("/api/doneWMSSorting");
         EXPECT_TRUE(SortingSends(done, R"("id":"9101")")) << done.json;
         EXPECT_TRUE(SortingSends(done, R"("op_time":"20)")) << done.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return SortingOrderRow(w.Service().RecordStore(), "9101")["wms_order_state"] == "done"; }));
+        EXPECT_TRUE(w.WaitUntil([&w] {
+            return SortingOrderRow(w.Service().RecordStore(), "9101")["wms_order_state"] == "done";
+        }));
 
         // The done order taken back: the question names its number.
         ExpectIdle(w, grid);
@@ -87,7 +89,9 @@ TEST(SortingOrderWalk, OrdersAreCompletedTakenBackVerifiedAndConverted)
         w.Click("是", w.Root(w.Expect("您确认要对单号为FJ2612170001的分拣单做【取消完成】操作吗？").window));
         const FakeCall undone = w.ExpectCall("/api/undoneWMSSorting");
         EXPECT_TRUE(SortingSends(undone, R"("id":"9102")")) << undone.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return SortingOrderRow(w.Service().RecordStore(), "9102")["wms_order_state"] == "waiting"; }));
+        EXPECT_TRUE(w.WaitUntil([&w] {
+            return SortingOrderRow(w.Service().RecordStore(), "9102")["wms_order_state"] == "waiting";
+        }));
 
         // A verified order enables, of the state buttons, only 取消审核.
         ExpectIdle(w, grid);
@@ -103,7 +107,8 @@ TEST(SortingOrderWalk, OrdersAreCompletedTakenBackVerifiedAndConverted)
         w.Click("是", w.Root(w.Expect("您确认要【审核】所选的1条记录吗？").window));
         const FakeCall verify = w.ExpectCall("/api/verifyWMSSorting");
         EXPECT_TRUE(SortingSends(verify, R"("id":"9102")")) << verify.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return SortingOrderRow(w.Service().RecordStore(), "9102")["is_verified"] == "1"; }));
+        EXPECT_TRUE(w.WaitUntil(
+            [&w] { return SortingOrderRow(w.Service().RecordStore(), "9102")["is_verified"] == "1"; }));
 
         // The invalidated order may be deleted; it leaves the list.
         ExpectIdle(w, grid);
@@ -170,8 +175,8 @@ TEST(SortingOrderWalk, ANewOrderIsEnteredAndAStoredOneChangedAndPrinted)
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall save = w.ExpectCall("/api/insertWMSSorting");
-        for (const char* field : {"\"customer_id\":\"3001\"", "\"warehouse_id\":\"301\"", "\"remark\":\"拆箱分拣\"",
-                                  "\"sorting_count\":120"})
+        for (const char* field : {"\"customer_id\":\"3001\"", "\"warehouse_id\":\"301\"",
+                                  "\"remark\":\"拆箱分拣\"", "\"sorting_count\":120"})
             EXPECT_TRUE(SortingSends(save, field)) << field << "\n" << save.json;
         // No goods yet: the header goes alone.
         EXPECT_EQ(save.json.find("GOODS"), std::string::npos) << save.json;
@@ -192,7 +197,8 @@ TEST(SortingOrderWalk, ANewOrderIsEnteredAndAStoredOneChangedAndPrinted)
         w.ExpectRows(outLines, 2);
         // Its customer is known now: the rate follows.
         const FakeCall storedRate = w.ExpectCall("/api/queryWMSRate");
-        EXPECT_TRUE(SortingSends(storedRate, "\"customer_name\":\"杭州恒达纺织有限公司\"")) << storedRate.json;
+        EXPECT_TRUE(SortingSends(storedRate, "\"customer_name\":\"杭州恒达纺织有限公司\""))
+            << storedRate.json;
         w.SavePng(stored, "sorting-stored");
         // The picture: the form's texts inside the window, no text over a button.
         for (const char* button : {"修改", "保存", "打印出库单", "打印分拣单", "打印入库单", "退出"})
@@ -239,7 +245,10 @@ TEST(SortingOrderWalk, ANewOrderIsEnteredAndAStoredOneChangedAndPrinted)
         EXPECT_TRUE(SortingSends(update, "\"remark\":\"周五完成\"")) << update.json;
         EXPECT_TRUE(SortingSends(update, "\"WMS_ORDER_OUT_GOODS_LIST\":[")) << update.json;
         EXPECT_TRUE(SortingSends(update, "\"WMS_ORDER_IN_GOODS_LIST\":[")) << update.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return SortingOrderRow(w.Service().RecordStore(), "9101")["remark"] == platform::GbkToUtf8String("周五完成"); }));
+        EXPECT_TRUE(w.WaitUntil([&w] {
+            return SortingOrderRow(w.Service().RecordStore(), "9101")["remark"] ==
+                   platform::GbkToUtf8String("周五完成");
+        }));
         w.SavePng(stored, "sorting-updated");
         // The saved order prints each of its three lists, without a template of the user's on
         // the order's own note, through the engine's printer into a PDF of one A4 page.
@@ -275,8 +284,8 @@ TEST(SortingOrderWalk, ANewOrderIsEnteredAndAStoredOneChangedAndPrinted)
             ASSERT_TRUE(PdfPageSize(pdf, width, height));
             EXPECT_NEAR(width, 595.3, 1.0);
             EXPECT_NEAR(height, 841.9, 1.0);
-            for (const std::string& shown :
-                 {std::string("杭州顺远物流有限公司【分拣单】"), std::string("杭州恒达纺织有限公司"), std::string(print.goods)})
+            for (const std::string& shown : {std::string("杭州顺远物流有限公司【分拣单】"),
+                                             std::string("杭州恒达纺织有限公司"), std::string(print.goods)})
                 EXPECT_NE(text.find(Utf8(shown)), std::string::npos) << Utf8(shown) << "\n" << text;
             if (print.without != nullptr) {
                 EXPECT_EQ(text.find(Utf8(print.without)), std::string::npos) << text;

@@ -17,8 +17,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <iterator>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <ostream>
 #include <set>
@@ -41,32 +41,48 @@ struct StaffCase {
 
 const StaffCase kStaff[] = {
     // The main sample account is the counter clerk's.
-    {"demo", "demo123", {"运单管理", "回单管理", "跟踪记录", "轨迹记录", "异常记录", "客户对账", "运单汇总", "保单管理", "客户管理"}},
-    {"counter", "demo123", {"运单管理", "回单管理", "跟踪记录", "轨迹记录", "异常记录", "客户对账", "运单汇总", "客户管理"}},
-    {"dispatcher", "demo123",
-     {"订单管理", "订单收入", "订单支出", "回单管理", "发包记录", "运输管理", "发地仓库", "智能调度", "发车记录",
-      "运输明细", "到车记录", "货损记录",
-      "差异记录", "配送中心", "分流记录", "分流费管理", "订单核销", "承运商管理", "承运商合同", "专线管理", "物流蓝页"}},
-    {"storekeeper", "demo123",
-     {"入库单", "出库单", "库存管理", "货品管理", "库位管理", "盘点管理", "移库管理", "分拣管理", "过户管理", "波次管理",
-      "托盘记录", "续费管理", "仓储费率管理", "仓储账单"}},
-    {"fleetmgr", "demo123",
-     {"派车记录", "车辆管理", "加油记录", "油卡管理", "维修记录", "轮胎管理", "事故管理", "报销管理", "门卫放行",
-      "特种设备管理", "司机认证", "装货点管理", "油价维护"}},
-    {"finance", "demo123",
-     {"客户对账", "供应商对账", "应收管理", "应付管理", "客户账单", "运单核销", "短驳核销", "分流收核销", "收款记录",
-      "开票信息", "日记账", "财务报表", "财务分析", "费用维护"}},
-    {"sysadmin", "demo123",
-     {"账号管理", "角色管理", "部门管理", "员工管理", "请假管理", "审批管理", "业务规则", "基础数据", "界面设置", "单据设计",
-      "短信查询", "记忆维护", "订单接口"}},
-    {"tmsclerk", "demo123",
-     {"订单管理", "发包记录", "运输管理", "运输明细", "费用报销", "派车记录", "客户对账", "承运商对账", "派车单核销",
-      "费率管理", "客户合同", "供应商合同"}},
-    {"project3pl", "demo123",
-     {"订单管理", "回程单", "运输管理", "回单管理", "结算", "月项目汇总", "项目管理", "客户合同", "承运商合同"}},
-    {"pssclerk", "demo123", {"采购订单", "销售订单", "库存管理", "生产计划", "商品管理", "供应商管理", "客户对账", "供应商对账"}},
+    {"demo",
+     "demo123",
+     {"运单管理", "回单管理", "跟踪记录", "轨迹记录", "异常记录", "客户对账", "运单汇总", "保单管理",
+      "客户管理"}},
+    {"counter",
+     "demo123",
+     {"运单管理", "回单管理", "跟踪记录", "轨迹记录", "异常记录", "客户对账", "运单汇总", "客户管理"}},
+    {"dispatcher", "demo123", {"订单管理",   "订单收入", "订单支出", "回单管理",   "发包记录", "运输管理",
+                               "发地仓库",   "智能调度", "发车记录", "运输明细",   "到车记录", "货损记录",
+                               "差异记录",   "配送中心", "分流记录", "分流费管理", "订单核销", "承运商管理",
+                               "承运商合同", "专线管理", "物流蓝页"}},
+    {"storekeeper",
+     "demo123",
+     {"入库单", "出库单", "库存管理", "货品管理", "库位管理", "盘点管理", "移库管理", "分拣管理", "过户管理",
+      "波次管理", "托盘记录", "续费管理", "仓储费率管理", "仓储账单"}},
+    {"fleetmgr",
+     "demo123",
+     {"派车记录", "车辆管理", "加油记录", "油卡管理", "维修记录", "轮胎管理", "事故管理", "报销管理",
+      "门卫放行", "特种设备管理", "司机认证", "装货点管理", "油价维护"}},
+    {"finance",
+     "demo123",
+     {"客户对账", "供应商对账", "应收管理", "应付管理", "客户账单", "运单核销", "短驳核销", "分流收核销",
+      "收款记录", "开票信息", "日记账", "财务报表", "财务分析", "费用维护"}},
+    {"sysadmin",
+     "demo123",
+     {"账号管理", "角色管理", "部门管理", "员工管理", "请假管理", "审批管理", "业务规则", "基础数据",
+      "界面设置", "单据设计", "短信查询", "记忆维护", "订单接口"}},
+    {"tmsclerk",
+     "demo123",
+     {"订单管理", "发包记录", "运输管理", "运输明细", "费用报销", "派车记录", "客户对账", "承运商对账",
+      "派车单核销", "费率管理", "客户合同", "供应商合同"}},
+    {"project3pl",
+     "demo123",
+     {"订单管理", "回程单", "运输管理", "回单管理", "结算", "月项目汇总", "项目管理", "客户合同",
+      "承运商合同"}},
+    {"pssclerk",
+     "demo123",
+     {"采购订单", "销售订单", "库存管理", "生产计划", "商品管理", "供应商管理", "客户对账", "供应商对账"}},
     {"demo3pl", "demo123", {"运单管理", "订单管理", "回程单", "运输管理", "结算", "月项目汇总", "项目管理"}},
-    {"demodirect", "demo123", {"运单管理", "回单管理", "智能调度", "发车记录", "到车记录", "客户管理", "承运商管理"}},
+    {"demodirect",
+     "demo123",
+     {"运单管理", "回单管理", "智能调度", "发车记录", "到车记录", "客户管理", "承运商管理"}},
     {"demov1", "demo123", {"运单管理", "短驳明细", "配送中心", "短驳对账", "短驳核销"}},
     {"demodispatch", "demo123", {"运单管理", "智能调度", "派车记录", "到车记录"}},
     {"demoround", "demo123", {"运单管理", "智能调度", "到车记录"}},
@@ -87,31 +103,47 @@ struct AbsentTiles {
 // The administrator's pages, kept from every clerk.
 std::vector<const char*> AdminPagesAnd(std::initializer_list<const char*> others)
 {
-    std::vector<const char*> tiles{"业务规则", "单据设计", "账号管理", "角色管理", "日志查询", "界面设置", "基础数据"};
+    std::vector<const char*> tiles{"业务规则", "单据设计", "账号管理", "角色管理",
+                                   "日志查询", "界面设置", "基础数据"};
     tiles.insert(tiles.end(), others.begin(), others.end());
     return tiles;
 }
 
 const AbsentTiles kAbsent[] = {
-    {"demo", AdminPagesAnd({"订单管理", "入库单", "车辆管理", "日记账"}), {"基础数据", "仓储管理", "车队管理"}},
-    {"counter", AdminPagesAnd({"订单管理", "入库单", "车辆管理", "日记账"}), {"基础数据", "仓储管理", "车队管理"}},
+    {"demo",
+     AdminPagesAnd({"订单管理", "入库单", "车辆管理", "日记账"}),
+     {"基础数据", "仓储管理", "车队管理"}},
+    {"counter",
+     AdminPagesAnd({"订单管理", "入库单", "车辆管理", "日记账"}),
+     {"基础数据", "仓储管理", "车队管理"}},
     {"dispatcher", AdminPagesAnd({"运单管理", "入库单", "车辆管理", "日记账"}), {"仓储管理", "车队管理"}},
     {"storekeeper", AdminPagesAnd({"运单管理", "车辆管理", "日记账"}), {"运营中心", "车队管理"}},
     {"fleetmgr", AdminPagesAnd({"运单管理", "入库单", "日记账"}), {"仓储管理"}},
     {"finance", AdminPagesAnd({"运单管理", "入库单", "车辆管理"}), {"仓储管理", "车队管理"}},
-    {"sysadmin", {"运单管理", "入库单", "车辆管理", "日记账"}, {"运营中心", "仓储管理", "车队管理", "财务管理"}},
-    {"tmsclerk", AdminPagesAnd({"运单管理", "入库单", "车辆管理", "日记账"}), {"基础数据", "仓储管理", "车队管理"}},
+    {"sysadmin",
+     {"运单管理", "入库单", "车辆管理", "日记账"},
+     {"运营中心", "仓储管理", "车队管理", "财务管理"}},
+    {"tmsclerk",
+     AdminPagesAnd({"运单管理", "入库单", "车辆管理", "日记账"}),
+     {"基础数据", "仓储管理", "车队管理"}},
     {"project3pl", AdminPagesAnd({"运单管理", "车辆管理", "日记账"}), {"基础数据", "车队管理"}},
     {"pssclerk", AdminPagesAnd({"运单管理", "车辆管理", "日记账"}), {"基础数据", "运营中心", "车队管理"}},
     {"demo3pl", AdminPagesAnd({"车辆管理", "日记账"}), {"基础数据", "车队管理"}},
-    {"demodirect", AdminPagesAnd({"入库单", "车辆管理", "日记账"}), {"基础数据", "仓储管理", "车队管理", "财务管理"}},
+    {"demodirect",
+     AdminPagesAnd({"入库单", "车辆管理", "日记账"}),
+     {"基础数据", "仓储管理", "车队管理", "财务管理"}},
     {"demov1", AdminPagesAnd({"入库单", "车辆管理", "日记账"}), {"基础数据", "仓储管理", "车队管理"}},
-    {"demodispatch", AdminPagesAnd({"入库单", "车辆管理", "日记账"}), {"基础数据", "仓储管理", "车队管理", "财务管理"}},
-    {"demoround", AdminPagesAnd({"入库单", "车辆管理", "日记账"}), {"基础数据", "仓储管理", "车队管理", "财务管理"}},
+    {"demodispatch",
+     AdminPagesAnd({"入库单", "车辆管理", "日记账"}),
+     {"基础数据", "仓储管理", "车队管理", "财务管理"}},
+    {"demoround",
+     AdminPagesAnd({"入库单", "车辆管理", "日记账"}),
+     {"基础数据", "仓储管理", "车队管理", "财务管理"}},
     {"zhangwei", AdminPagesAnd({"运单管理", "车辆管理", "日记账"}), {"车队管理"}},
     // The warehouse customer's own login: its stock and its stock orders only, none of the
     // warehouse's own work.
-    {"hengda", AdminPagesAnd({"运单管理", "订单管理", "车辆管理", "日记账", "货品管理", "库位管理", "盘点管理"}),
+    {"hengda",
+     AdminPagesAnd({"运单管理", "订单管理", "车辆管理", "日记账", "货品管理", "库位管理", "盘点管理"}),
      {"基础数据", "运营中心", "车队管理", "财务管理"}},
     // The company's administrator holds every module's keys: nothing is kept from it.
     {"admin", {}, {}},
@@ -169,7 +201,8 @@ MenuView ViewOf(Walkthrough& w, const Spot& homeTab)
 {
     MenuView view;
     for (const Spot& s : w.Texts()) {
-        if (w.Root(s.window) != w.Root(homeTab.window) || s.box.top <= homeTab.box.bottom || !IsTileWindow(w, s.window))
+        if (w.Root(s.window) != w.Root(homeTab.window) || s.box.top <= homeTab.box.bottom ||
+            !IsTileWindow(w, s.window))
             continue;
         view.panel = GetParent(s.window);
         view.panelBox = WindowRectOf(w, view.panel);
@@ -251,7 +284,8 @@ RECT BringIntoSight(Walkthrough& w, const Spot& homeTab, const ShownTile& tile, 
 
 // The tab of a title in the tab strip (the row of 首页), once it shows; an empty spot when the
 // wait runs out.
-Spot TabNamed(Walkthrough& w, const Spot& homeTab, const std::string& title, const std::string& orBox, bool* boxShown)
+Spot TabNamed(Walkthrough& w, const Spot& homeTab, const std::string& title, const std::string& orBox,
+              bool* boxShown)
 {
     Spot found;
     (void)w.WaitFor([&] {
@@ -261,7 +295,8 @@ Spot TabNamed(Walkthrough& w, const Spot& homeTab, const std::string& title, con
                 found = s;
                 return true;
             }
-            if (s.text == title && s.box.left > homeTab.box.left && std::abs(s.box.top - homeTab.box.top) <= 4) {
+            if (s.text == title && s.box.left > homeTab.box.left &&
+                std::abs(s.box.top - homeTab.box.top) <= 4) {
                 found = s;
                 return true;
             }
@@ -309,7 +344,8 @@ void ExpectGreyDownToTheFoot(Walkthrough& w, const Spot& homeTab, const std::vec
         lastBottom = std::max(lastBottom, static_cast<int>(WindowRectOf(w, tile.window).bottom));
     const platform::test::Snapshot shot = w.Render(root);
     const int x = (view.viewport.left + view.viewport.right) / 2 - window.left;
-    for (int y = std::max(lastBottom + 20, static_cast<int>(view.viewport.top)); y < view.viewport.bottom - 2; y += 40)
+    for (int y = std::max(lastBottom + 20, static_cast<int>(view.viewport.top)); y < view.viewport.bottom - 2;
+         y += 40)
         EXPECT_EQ(shot.Pixel(x, y - window.top), kMenuGrey) << "at " << y << " of " << view.viewport.bottom;
 }
 
@@ -344,16 +380,19 @@ TEST_P(StaffMenu, ShowsEachCaptionOnceInAGroupAndEveryTileOpensItsPage)
             }
         }
         for (const char* needed : staff.needed)
-            EXPECT_TRUE(std::any_of(tiles.begin(), tiles.end(), [&](const ShownTile& t) { return t.caption == needed; }))
-                << platform::GbkToUtf8String(needed);
+            EXPECT_TRUE(std::any_of(tiles.begin(), tiles.end(), [&](const ShownTile& t) {
+                return t.caption == needed;
+            })) << platform::GbkToUtf8String(needed);
         // Nothing of what the account holds no right to is offered, neither a tile nor a group.
         const AbsentTiles* absent = AbsentFor(staff.user);
         ASSERT_NE(absent, nullptr) << "no row of what " << staff.user << " must not see";
         for (const char* caption : absent->tiles)
-            EXPECT_TRUE(std::none_of(tiles.begin(), tiles.end(), [&](const ShownTile& t) { return t.caption == caption; }))
+            EXPECT_TRUE(std::none_of(tiles.begin(), tiles.end(),
+                                     [&](const ShownTile& t) { return t.caption == caption; }))
                 << platform::GbkToUtf8String(caption) << " is offered to " << staff.user;
         for (const char* group : absent->groups)
-            EXPECT_TRUE(std::none_of(tiles.begin(), tiles.end(), [&](const ShownTile& t) { return t.group == group; }))
+            EXPECT_TRUE(std::none_of(tiles.begin(), tiles.end(),
+                                     [&](const ShownTile& t) { return t.group == group; }))
                 << "the group " << platform::GbkToUtf8String(group) << " is offered to " << staff.user;
         ::testing::Test::RecordProperty("tiles", static_cast<int>(tiles.size()));
 
@@ -387,7 +426,8 @@ TEST_P(StaffMenu, ShowsEachCaptionOnceInAGroupAndEveryTileOpensItsPage)
             EXPECT_TRUE(w.WaitFor([&] {
                 const std::vector<Spot> texts = w.Texts();
                 return std::none_of(texts.begin(), texts.end(), [&](const Spot& s) {
-                    return s.text == title && s.box.left > homeTab.box.left && std::abs(s.box.top - homeTab.box.top) <= 4;
+                    return s.text == title && s.box.left > homeTab.box.left &&
+                           std::abs(s.box.top - homeTab.box.top) <= 4;
                 });
             })) << "its tab did not close";
         }
@@ -395,6 +435,8 @@ TEST_P(StaffMenu, ShowsEachCaptionOnceInAGroupAndEveryTileOpensItsPage)
 }
 
 INSTANTIATE_TEST_SUITE_P(StaffMenuWalk, StaffMenu, ::testing::ValuesIn(kStaff),
-                         [](const ::testing::TestParamInfo<StaffCase>& info) { return std::string(info.param.user); });
+                         [](const ::testing::TestParamInfo<StaffCase>& info) {
+                             return std::string(info.param.user);
+                         });
 
 } // namespace staff_menu_walk

@@ -7,8 +7,8 @@
 #include "tests/walkthrough/GridCells.h"
 #include "tests/walkthrough/NthTile.h"
 #include "tests/walkthrough/PrintWalkSteps.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 
@@ -210,13 +210,15 @@ TEST(StatementActionsWalk, AWriteOffTypedInTheDialogIsBookedForItsStatement)
         w.TypeInto("核销备注:", "十二月运费");
         // 支付方式 must be chosen: the arrow at the right end of the box beside its caption.
         const Spot payment = w.Expect("支付方式:", dialog);
-        w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y}, "银行转账");
+        w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y},
+                               "银行转账");
         w.MarkCalls();
         w.Click("保存", dialog);
         const FakeCall booked = w.ExpectCall("/api/verificationRZSOrderStatement");
         EXPECT_NE(booked.json.find(R"("id":"61009")"), std::string::npos) << booked.json;
         EXPECT_NE(booked.json.find(R"("nv_receivable":"919.8")"), std::string::npos) << booked.json;
-        EXPECT_NE(booked.json.find(platform::GbkToUtf8String("十二月运费")), std::string::npos) << booked.json;
+        EXPECT_NE(booked.json.find(platform::GbkToUtf8String("十二月运费")), std::string::npos)
+            << booked.json;
         EXPECT_NE(booked.json.find(R"("payment_type":"bank")"), std::string::npos) << booked.json;
         // Booked once: 保存 is off, so the same write-off cannot go twice.
         w.ExpectDisabled("保存", dialog);

@@ -20,8 +20,8 @@ namespace statement_layout_walk
 struct StatementScreen {
     int width;
     int height;
-    const char* user;         // tmsclerk: the statements of customer orders, finance: those of waybills
-    const char* lastCaption;  // the caption row's last action button
+    const char* user;        // tmsclerk: the statements of customer orders, finance: those of waybills
+    const char* lastCaption; // the caption row's last action button
 };
 
 bool IsStatementButton(HWND hwnd)
@@ -59,13 +59,16 @@ TEST_P(StatementLayoutAt, EveryActionButtonShowsAndNoneCoversAnother)
         // The buttons over the grid, each once, as the user sees them.
         std::vector<Spot> buttons;
         for (const Spot& s : w.Texts()) {
-            if (w.Root(s.window) != w.Root(grid) || s.box.bottom > gridBox.top || !IsStatementButton(s.window))
+            if (w.Root(s.window) != w.Root(grid) || s.box.bottom > gridBox.top ||
+                !IsStatementButton(s.window))
                 continue;
-            if (std::none_of(buttons.begin(), buttons.end(), [&](const Spot& b) { return b.window == s.window; }))
+            if (std::none_of(buttons.begin(), buttons.end(),
+                             [&](const Spot& b) { return b.window == s.window; }))
                 buttons.push_back(s);
         }
         EXPECT_GE(buttons.size(), 15u);
-        w.SavePng(w.Root(grid), "statements-" + std::string(screen.user) + "-" + std::to_string(screen.width));
+        w.SavePng(w.Root(grid),
+                  "statements-" + std::string(screen.user) + "-" + std::to_string(screen.width));
         for (size_t i = 0; i < buttons.size(); ++i) {
             for (size_t j = i + 1; j < buttons.size(); ++j)
                 EXPECT_FALSE(StatementBoxesOverlap(buttons[i].box, buttons[j].box))

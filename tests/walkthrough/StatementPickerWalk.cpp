@@ -94,7 +94,8 @@ void ClickMoveButton(Walkthrough& w, HWND picker, int id)
 {
     HWND button = MoveButton(picker, id);
     ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(w.WaitUntil([&] { return IsWindowEnabled(button) != FALSE; })) << "button " << id << " stays greyed";
+    ASSERT_TRUE(w.WaitUntil([&] { return IsWindowEnabled(button) != FALSE; }))
+        << "button " << id << " stays greyed";
     const RECT r = WindowRectOf(w, button);
     w.ClickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
 }
@@ -120,7 +121,8 @@ std::string CellOf(Walkthrough& w, HWND grid, const std::string& number, const s
 }
 
 // Shows: 客户对账 as `finance`: 选择运单 offers the statement's customer's waybills only, with 类型 正常, 受理日期, 所属网点 and 货物名称; its arrow buttons move one or all in the list's order; the statement of 开单's waybill is saved, listed with its number and written off
-TEST(StatementPickerWalk, TheCustomersWaybillsArePickedInTheirOrderAndItsStatementIsNumberedListedAndWrittenOff)
+TEST(StatementPickerWalk,
+     TheCustomersWaybillsArePickedInTheirOrderAndItsStatementIsNumberedListedAndWrittenOff)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
@@ -214,7 +216,8 @@ TEST(StatementPickerWalk, TheCustomersWaybillsArePickedInTheirOrderAndItsStateme
         EXPECT_TRUE(SentOf(head, "number").empty() || SentOf(head, "number") == "(none)") << saved.json;
         CAPPParamItem body;
         (void)ParseJsonText(&body, saved.json.c_str(), static_cast<int>(saved.json.size()));
-        const CAPPParamItem* lines = body.FindChild("items")->children.front()->FindChild("RZ_SHIPPING_ORDER_STATEMENT_ITEM");
+        const CAPPParamItem* lines =
+            body.FindChild("items")->children.front()->FindChild("RZ_SHIPPING_ORDER_STATEMENT_ITEM");
         ASSERT_NE(lines, nullptr) << saved.json;
         ASSERT_EQ(lines->children.size(), 1U) << saved.json;
         EXPECT_EQ(lines->children.front()->GetChildValue("shipping_order_id"), "90001");

@@ -5,8 +5,8 @@
 
 #include "tests/walkthrough/NthTile.h"
 #include "tests/walkthrough/WalkReading.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 
@@ -63,8 +63,8 @@ inline void AgreeStatement(Walkthrough& w, HWND grid, const std::string& number)
 // 核销 of the statement of the number: the amount and remark typed, paid by bank transfer, saved
 // once; the dialog then shows the statement's verified amount as the service answered it.
 // Returns what the service received.
-inline FakeCall WriteOffStatement(Walkthrough& w, HWND grid, const std::string& number, const std::string& amount,
-                                  const std::string& remark, double verifiedAfter)
+inline FakeCall WriteOffStatement(Walkthrough& w, HWND grid, const std::string& number,
+                                  const std::string& amount, const std::string& remark, double verifiedAfter)
 {
     ClickCellShowing(w, grid, number);
     w.Click("核销", w.Root(grid));
@@ -74,7 +74,8 @@ inline FakeCall WriteOffStatement(Walkthrough& w, HWND grid, const std::string& 
     w.TypeInto("核销备注:", remark);
     // 支付方式 must be chosen: the arrow at the right end of the box beside its caption.
     const Spot payment = w.Expect("支付方式:", dialog);
-    w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y}, "银行转账");
+    w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y},
+                           "银行转账");
     w.MarkCalls();
     w.Click("保存", dialog);
     const FakeCall booked = w.ExpectCall("/api/verificationRZSOrderStatement");

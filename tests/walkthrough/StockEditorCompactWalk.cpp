@@ -6,8 +6,8 @@
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/StockInWalkSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 
@@ -28,8 +28,10 @@ void UseOrderForm(Walkthrough& walk, const std::string& ui)
     } settings[] = {
         {"/api/queryGlobalParams", R"({"name":"t_order_ui","value":"t3"})",
          R"({"name":"wms_order_ui","value":")" + ui + R"("},)"},
-        {"/api/queryParamsSetting", R"({"id":"808","company_id":"1001","department_id":"7","name":"t_order_ui","value":"t3"})",
-         R"({"id":"809","company_id":"1001","department_id":"7","name":"wms_order_ui","value":")" + ui + R"("},)"},
+        {"/api/queryParamsSetting",
+         R"({"id":"808","company_id":"1001","department_id":"7","name":"t_order_ui","value":"t3"})",
+         R"({"id":"809","company_id":"1001","department_id":"7","name":"wms_order_ui","value":")" + ui +
+             R"("},)"},
     };
     for (const auto& setting : settings) {
         const std::string name = "api_" + std::string(setting.path).substr(5) + ".json";
@@ -89,7 +91,8 @@ void SaveNewCompactOrder(Walkthrough& w, RateAnswer answer)
         w.Service().ReleaseAnswers();
     }
     const FakeCall save = w.ExpectCall("/api/v1/wms/in/insert");
-    for (const char* field : {"\"customer_id\":\"3001\"", "\"labeling_fee\":\"12.5\"", "\"total_fee\":\"42.5\""})
+    for (const char* field :
+         {"\"customer_id\":\"3001\"", "\"labeling_fee\":\"12.5\"", "\"total_fee\":\"42.5\""})
         EXPECT_TRUE(CompactSends(save, field)) << field << "\n" << save.json;
     const std::string number = SavedStockInNumber(w);
     ASSERT_FALSE(number.empty());

@@ -7,8 +7,8 @@
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/StockInWalkSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 #include "platform/windows/Wnd.h"
@@ -33,7 +33,6 @@ HWND OpenList(Walkthrough& w, const std::string& tile, const std::string& firstN
     }
     return grid;
 }
-
 
 bool Sends(const FakeCall& call, const std::string& field)
 {
@@ -188,7 +187,8 @@ TEST(StockEditorsWalk, StoredStockOutOrderOpensWithItsGoodsLinesAndIsNotStockedO
         const HWND refused = w.Root(w.Expect("【商品HD-DT150(批号20261201)库存不足，现有0，出库5】").window);
         w.SavePng(editor, "stock-out-refused");
         w.Click("确定", refused);
-        EXPECT_EQ(w.Service().RecordStore().Find(kStockOutOrderRecords, "72001")->at("wms_order_state"), "waiting");
+        EXPECT_EQ(w.Service().RecordStore().Find(kStockOutOrderRecords, "72001")->at("wms_order_state"),
+                  "waiting");
     });
 }
 

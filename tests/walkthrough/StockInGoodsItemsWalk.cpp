@@ -127,7 +127,8 @@ TEST(StockInGoodsItemsWalk, ItemsAreColouredByTheirQuantitiesAndPutOnOneLocation
         w.MarkCalls();
         PutAllOn(w, editor, "A-02-05");
         const FakeCall refused = w.ExpectCall("/api/v1/wms/goods/on");
-        EXPECT_EQ(ItemIdsOf(refused), (std::vector<std::string>{"830011", "830012", "830013"})) << refused.json;
+        EXPECT_EQ(ItemIdsOf(refused), (std::vector<std::string>{"830011", "830012", "830013"}))
+            << refused.json;
         HWND box = w.Root(w.Expect("【商品已上架】").window);
         w.Click("确定", box);
         w.ExpectGone("【商品已上架】");
@@ -148,9 +149,11 @@ TEST(StockInGoodsItemsWalk, ItemsAreColouredByTheirQuantitiesAndPutOnOneLocation
         PutAllOn(w, editor, "A-02-05");
         const FakeCall put = w.ExpectCall("/api/v1/wms/goods/on");
         EXPECT_EQ(ItemIdsOf(put), (std::vector<std::string>{"830011", "830012", "830013"})) << put.json;
-        for (const char* line : {R"({"number":"HD-DT150","warehouse_location_code":"A-02-05","warehouse_id":"301","quantity":"12")",
-                                 R"({"number":"HD-DT300","warehouse_location_code":"A-02-05","warehouse_id":"301","quantity":"8")",
-                                 R"({"number":"HD-DT450","warehouse_location_code":"A-02-05","warehouse_id":"301","quantity":"6")"})
+        for (
+            const char* line :
+            {R"({"number":"HD-DT150","warehouse_location_code":"A-02-05","warehouse_id":"301","quantity":"12")",
+             R"({"number":"HD-DT300","warehouse_location_code":"A-02-05","warehouse_id":"301","quantity":"8")",
+             R"({"number":"HD-DT450","warehouse_location_code":"A-02-05","warehouse_id":"301","quantity":"6")"})
             EXPECT_NE(put.json.find(line), std::string::npos) << line << "\n" << put.json;
         EXPECT_NE(put.json.find(R"("wms_order_id":"71001")"), std::string::npos) << put.json;
         EXPECT_FALSE(w.Find("【商品已上架】"));
@@ -178,9 +181,10 @@ TEST(StockInGoodsItemsWalk, ItemsAreColouredByTheirQuantitiesAndPutOnOneLocation
 std::string PalletLabel()
 {
     const auto line = [](const char* name, int size, int top, int bottom) {
-        return std::string("<item><type>edit</type><name>") + name + "</name><value_font_name>" + Utf8("微软雅黑") +
-               "</value_font_name><value_font_size>" + std::to_string(size) + "</value_font_size><value_rc><left>50</left><top>" +
-               std::to_string(top) + "</top><right>550</right><bottom>" + std::to_string(bottom) + "</bottom></value_rc></item>";
+        return std::string("<item><type>edit</type><name>") + name + "</name><value_font_name>" +
+               Utf8("微软雅黑") + "</value_font_name><value_font_size>" + std::to_string(size) +
+               "</value_font_size><value_rc><left>50</left><top>" + std::to_string(top) +
+               "</top><right>550</right><bottom>" + std::to_string(bottom) + "</bottom></value_rc></item>";
     };
     return "<item><type>table</type><name>WMS_PALLET_PRINTER</name><value_rc><left>0</left><top>0</top>"
            "<right>600</right><bottom>400</bottom></value_rc>" +
@@ -278,8 +282,9 @@ TEST(StockInGoodsItemsWalk, WithoutATemplateTheOrderPrintsOnTheBuiltInStockInNot
         EXPECT_NEAR(height, 595.3, 1.0);
         // The order with its warehouse and customer, both its goods lines with their quantities
         // and the total.
-        for (const char* shown : {"杭州顺远物流有限公司【入库单】", "入库单号: RK202612170001", "入货仓库: 萧", "一号仓", "杭州恒达纺织有限公司",
-                                  "涤纶长丝150D", "涤纶长丝300D", "150D/48F", "A-01-01", "12箱", "8箱"})
+        for (const char* shown :
+             {"杭州顺远物流有限公司【入库单】", "入库单号: RK202612170001", "入货仓库: 萧", "一号仓",
+              "杭州恒达纺织有限公司", "涤纶长丝150D", "涤纶长丝300D", "150D/48F", "A-01-01", "12箱", "8箱"})
             EXPECT_NE(text.find(Utf8(shown)), std::string::npos) << Utf8(shown) << "\n" << text;
         // No company logo is stored: nothing stands in its place beside the title.
         EXPECT_EQ(text.find("logo"), std::string::npos) << text;

@@ -60,7 +60,8 @@ TEST_P(StockInLayoutAt, NoButtonCoversAnotherAndTheLayoutMenuOpens)
         for (const Spot& s : w.Texts()) {
             if (w.Root(s.window) != w.Root(grid) || s.box.bottom > gridBox.top || !IsButtonWindow(s.window))
                 continue;
-            if (std::none_of(buttons.begin(), buttons.end(), [&](const Spot& b) { return b.window == s.window; }))
+            if (std::none_of(buttons.begin(), buttons.end(),
+                             [&](const Spot& b) { return b.window == s.window; }))
                 buttons.push_back(s);
         }
         EXPECT_GE(buttons.size(), 15u);
@@ -97,11 +98,13 @@ TEST_P(StockInLayoutAt, TheStorekeepersLastButtonsStandClearOfTheSideStrip)
         w.SavePng(w.Root(grid), "stock-in-storekeeper-" + std::to_string(screen.width));
         for (const char* caption : {"补全入库单", "To ASN"}) {
             const Spot button = w.Expect(caption, w.Root(grid));
-            EXPECT_LE(button.box.right, gridBox.right) << platform::GbkToUtf8String(caption) << " runs past the list's right end";
+            EXPECT_LE(button.box.right, gridBox.right)
+                << platform::GbkToUtf8String(caption) << " runs past the list's right end";
             for (const char* side : {"消息", "查货"})
                 if (const Spot strip = w.Find(side)) {
                     EXPECT_FALSE(BoxesOverlap(button.box, strip.box))
-                        << platform::GbkToUtf8String(side) << " covers " << platform::GbkToUtf8String(caption);
+                        << platform::GbkToUtf8String(side) << " covers "
+                        << platform::GbkToUtf8String(caption);
                 }
         }
     });
@@ -147,8 +150,8 @@ TEST_P(StockInLayoutAt, TheEditorShowsItsButtonsAndCaptionsWholeBelowItsTabs)
             // The captions: those the editor draws itself and those of its buttons.
             if (s.window == editor || IsButtonWindow(s.window))
                 windows.insert(s.window);
-            if (IsButtonWindow(s.window) &&
-                std::none_of(buttons.begin(), buttons.end(), [&](const Spot& b) { return b.window == s.window; }))
+            if (IsButtonWindow(s.window) && std::none_of(buttons.begin(), buttons.end(),
+                                                         [&](const Spot& b) { return b.window == s.window; }))
                 buttons.push_back(s);
         }
         EXPECT_GE(buttons.size(), 10u);

@@ -4,8 +4,8 @@
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/GoodsWalkSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +64,8 @@ TEST(StockInSavedLinesWalk, TheEditorShowsTheLineTheServiceStoredOnceAfterSave)
         const FakeCall saved = w.ExpectCall("/api/v1/wms/in/insert");
         // One line went, of 60.
         size_t posted = 0;
-        for (size_t at = saved.json.find(kGoods); at != std::string::npos; at = saved.json.find(kGoods, at + 1))
+        for (size_t at = saved.json.find(kGoods); at != std::string::npos;
+             at = saved.json.find(kGoods, at + 1))
             ++posted;
         EXPECT_EQ(posted, 1u) << saved.json;
         ExpectIdle(w, editor);
@@ -127,7 +128,8 @@ TEST(StockInSavedLinesWalk, TheEditorAndItsPromptAreTitledByTheirOwnWords)
     walk.Run([](Walkthrough& w) {
         HWND editor = NewStockInOrder(w);
         EXPECT_NE(TitleOf(editor), "tavo");
-        EXPECT_NE(TitleOf(editor).find("入库单"), std::string::npos) << platform::GbkToUtf8String(TitleOf(editor));
+        EXPECT_NE(TitleOf(editor).find("入库单"), std::string::npos)
+            << platform::GbkToUtf8String(TitleOf(editor));
         w.Click("添加", editor);
         HWND goods = w.ExpectWindow("客户商品挑选");
         HWND offered = w.Grid(kGoods);

@@ -3,8 +3,8 @@
 // whose goods are put away item by item, and that order's editor opened from 入库单.
 
 #include "tests/walkthrough/FarTile.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"

@@ -62,8 +62,8 @@ void SuspendAndReadTheLog(const StockOrderLog& kind)
         w.MarkCalls();
         ASSERT_TRUE(OpenChangeCount(w, grid, kind.number)) << "no 修改 column after 调整界面";
         const FakeCall query = w.ExpectCall("/api/queryOpLog");
-        for (const std::string& part : {std::string(R"("table_name":"WMS_ORDER")"),
-                                       std::string(R"("table_id":")") + kind.id + "\""})
+        for (const std::string& part :
+             {std::string(R"("table_name":"WMS_ORDER")"), std::string(R"("table_id":")") + kind.id + "\""})
             EXPECT_NE(query.json.find(part), std::string::npos) << query.json;
         const HWND log = w.Root(w.Expect("进出库单修改记录").window);
         w.SavePng(log, kind.picture);
@@ -83,14 +83,16 @@ void SuspendAndReadTheLog(const StockOrderLog& kind)
 TEST(StockOrderChangeLogWalk, TheChangeCountBroughtUpThroughTheLayoutOpensASuspendedOrdersLog)
 {
     SuspendAndReadTheLog({"出库单", "CK202612170010", "72010", "/api/v1/wms/out/break",
-                          "您是否确认要对所选出库单做【中止】操作？", "待出库", "待入库", "stock-out-change-log"});
+                          "您是否确认要对所选出库单做【中止】操作？", "待出库", "待入库",
+                          "stock-out-change-log"});
 }
 
 // Shows: a suspended stock-in order's change log names its states in the stock-in words
 TEST(StockOrderChangeLogWalk, AStockInOrdersLogNamesItsStatesInTheStockInWords)
 {
     SuspendAndReadTheLog({"入库单", "RK202612170010", "71010", "/api/v1/wms/in/break",
-                          "您是否确认要对所选入库单做【中止】操作？", "待入库", "待出库", "stock-in-change-log"});
+                          "您是否确认要对所选入库单做【中止】操作？", "待入库", "待出库",
+                          "stock-in-change-log"});
 }
 
 } // namespace stock_order_change_log_walk

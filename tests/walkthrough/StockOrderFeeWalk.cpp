@@ -7,8 +7,8 @@
 #include "tests/walkthrough/GoodsWalkSteps.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 #include "tests/support/FakeRecordStore.h"
@@ -85,8 +85,8 @@ TEST(StockOrderFeeWalk, OrderFeesAreVerifiedReopenedAndWrittenOffFromTheirMenus)
         w.TickRow(grid, RowOf(w, grid, "RK202612170002"));
         w.TickRow(grid, RowOf(w, grid, "CK202612170002"));
         w.TickRow(grid, RowOf(w, grid, "CK202612170016"));
-        const FakeCall reopened =
-            MasterAnswerYes(w, grid, "取消结清", "您确认要【取消结清】选中的1单吗？", "/api/v1/wms/order/unclose");
+        const FakeCall reopened = MasterAnswerYes(w, grid, "取消结清", "您确认要【取消结清】选中的1单吗？",
+                                                  "/api/v1/wms/order/unclose");
         EXPECT_TRUE(FeeSends(reopened, R"("id":"72016")")) << reopened.json;
         EXPECT_TRUE(w.WaitUntil([&w] { return StockOutFlag(w, "72016", "is_closed") == "0"; }));
 

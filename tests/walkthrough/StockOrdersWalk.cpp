@@ -6,8 +6,8 @@
 #include "tests/support/FakeRecordTables.h"
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 #include "platform/windows/Wnd.h"
@@ -31,7 +31,6 @@ HWND OpenStockList(Walkthrough& w, const std::string& tile, const std::string& f
         w.ExpectRows(grid, 20);
     return grid;
 }
-
 
 // Clicks a row's first cell: it becomes the current row. While a request is out the busy
 // pop-up holds the page, so the click waits for it, as a person does.
@@ -66,7 +65,8 @@ void Tick(Walkthrough& w, HWND grid, const std::string& number)
 }
 
 // Clicks the button, answers the question with 是 and returns the request it sent.
-FakeCall Confirm(Walkthrough& w, const std::string& button, const std::string& question, const std::string& path)
+FakeCall Confirm(Walkthrough& w, const std::string& button, const std::string& question,
+                 const std::string& path)
 {
     w.MarkCalls();
     ExpectIdle(w, w.Expect(button).window);
@@ -97,7 +97,8 @@ TEST(StockOrdersWalk, StockInListStocksInUndoesBreaksAndRecalculates)
         // Two waiting orders ticked: 入库 posts both, and they show as stocked in.
         Tick(w, grid, "RK202612170001");
         Tick(w, grid, "RK202612170003");
-        const FakeCall in = Confirm(w, "入库", "您确认要对选择的2单入库单做【入库】操作吗？", "/api/v1/wms/batch/in");
+        const FakeCall in =
+            Confirm(w, "入库", "您确认要对选择的2单入库单做【入库】操作吗？", "/api/v1/wms/batch/in");
         EXPECT_TRUE(Posts(in, "71001") && Posts(in, "71003")) << in.json;
         EXPECT_FALSE(Posts(in, "71002")) << in.json;
         w.ExpectInRow(grid, RowOf(w, grid, "RK202612170001"), "已入库");
@@ -109,17 +110,20 @@ TEST(StockOrdersWalk, StockInListStocksInUndoesBreaksAndRecalculates)
         // Nothing ticked: the current order. 取消入库 takes a stocked-in order back.
         ChooseRow(w, grid, RowOf(w, grid, "RK202612170002"));
         const FakeCall unin =
-            Confirm(w, "取消入库", "您确认要对单号为RK202612170002的入库单做【取消入库】操作吗？", "/api/v1/wms/in/unin");
+            Confirm(w, "取消入库", "您确认要对单号为RK202612170002的入库单做【取消入库】操作吗？",
+                    "/api/v1/wms/in/unin");
         EXPECT_TRUE(Posts(unin, "71002")) << unin.json;
         w.ExpectInRow(grid, RowOf(w, grid, "RK202612170002"), "待入库");
 
         // 中止 a waiting order, 取消中止 a broken one.
         ChooseRow(w, grid, RowOf(w, grid, "RK202612170010"));
-        const FakeCall brk = Confirm(w, "中止", "您是否确认要对所选入库单做【中止】操作？", "/api/v1/wms/in/break");
+        const FakeCall brk =
+            Confirm(w, "中止", "您是否确认要对所选入库单做【中止】操作？", "/api/v1/wms/in/break");
         EXPECT_TRUE(Posts(brk, "71010")) << brk.json;
         w.ExpectInRow(grid, RowOf(w, grid, "RK202612170010"), "已中止");
         ChooseRow(w, grid, RowOf(w, grid, "RK202612170005"));
-        const FakeCall unbreak = Confirm(w, "取消中止", "您是否确认要对所选入库单做【取消中止】操作？", "/api/v1/wms/in/unbreak");
+        const FakeCall unbreak =
+            Confirm(w, "取消中止", "您是否确认要对所选入库单做【取消中止】操作？", "/api/v1/wms/in/unbreak");
         EXPECT_TRUE(Posts(unbreak, "71005")) << unbreak.json;
         w.ExpectInRow(grid, RowOf(w, grid, "RK202612170005"), "待入库");
 
@@ -128,7 +132,9 @@ TEST(StockOrdersWalk, StockInListStocksInUndoesBreaksAndRecalculates)
         ASSERT_TRUE(w.Service().RecordStore().Update(kStockOrderLineRecords, "810012",
                                                      FakeRecordStore::Record{{"quantity", "9"}}));
         ChooseRow(w, grid, RowOf(w, grid, "RK202612170001"));
-        const FakeCall pwv = Confirm(w, "重算PWV", "您确认要对单号为RK202612170001的入库单做【重新重量体积】操作吗？", "/api/calcWMSOrderInPWV");
+        const FakeCall pwv =
+            Confirm(w, "重算PWV", "您确认要对单号为RK202612170001的入库单做【重新重量体积】操作吗？",
+                    "/api/calcWMSOrderInPWV");
         EXPECT_TRUE(Posts(pwv, "71001")) << pwv.json;
         // The weights stand right of what the page shows: the scroll bar's track brings them in.
         ExpectIdle(w, grid);
@@ -148,17 +154,19 @@ TEST(StockOrdersWalk, StockOutListStocksOutAndUndoes)
         w.ExpectInRow(grid, RowOf(w, grid, "CK202612170001"), "待出库");
         w.SavePng(w.Root(grid), "stock-out-list");
         ChooseRow(w, grid, RowOf(w, grid, "CK202612170011"));
-        const FakeCall out =
-            Confirm(w, "出库", "您确认要对单号为CK202612170011的出库单做【出库】操作吗？", "/api/v1/wms/out/out");
+        const FakeCall out = Confirm(w, "出库", "您确认要对单号为CK202612170011的出库单做【出库】操作吗？",
+                                     "/api/v1/wms/out/out");
         EXPECT_TRUE(Posts(out, "72011")) << out.json;
         w.ExpectInRow(grid, RowOf(w, grid, "CK202612170011"), "已出库");
         ChooseRow(w, grid, RowOf(w, grid, "CK202612170002"));
         const FakeCall unout =
-            Confirm(w, "取消出库", "您确认要对单号为CK202612170002的出库单做【取消出库】操作吗？", "/api/v1/wms/out/unout");
+            Confirm(w, "取消出库", "您确认要对单号为CK202612170002的出库单做【取消出库】操作吗？",
+                    "/api/v1/wms/out/unout");
         EXPECT_TRUE(Posts(unout, "72002")) << unout.json;
         w.ExpectInRow(grid, RowOf(w, grid, "CK202612170002"), "待出库");
         ChooseRow(w, grid, RowOf(w, grid, "CK202612170010"));
-        const FakeCall brk = Confirm(w, "中止", "您是否确认要对所选出库单做【中止】操作？", "/api/v1/wms/out/break");
+        const FakeCall brk =
+            Confirm(w, "中止", "您是否确认要对所选出库单做【中止】操作？", "/api/v1/wms/out/break");
         EXPECT_TRUE(Posts(brk, "72010")) << brk.json;
         w.ExpectInRow(grid, RowOf(w, grid, "CK202612170010"), "已中止");
         w.SavePng(w.Root(grid), "stock-out-list-after");

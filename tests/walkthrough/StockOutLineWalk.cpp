@@ -5,8 +5,8 @@
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/GridCells.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 #include "platform/windows/Wnd.h"
@@ -29,7 +29,8 @@ const std::string kLocation = "B-02-07";
 const std::string kTitle = "杭州顺远物流有限公司【出库单】";
 
 // The cell of the row under the column's caption, clicked twice, typed into and committed.
-void TypeIntoCell(Walkthrough& w, HWND top, HWND grid, size_t row, const std::string& column, const std::string& text)
+void TypeIntoCell(Walkthrough& w, HWND top, HWND grid, size_t row, const std::string& column,
+                  const std::string& text)
 {
     const Spot header = w.Expect(column, top);
     const std::vector<GridRow> rows = w.Rows(grid);
@@ -161,8 +162,9 @@ TEST_P(StockOrderList, AsksForTheOrdersOfTheCurrentWarehouse)
 
 INSTANTIATE_TEST_SUITE_P(StockOutLineWalk, StockOrderList, ::testing::ValuesIn(kOrderLists),
                          [](const ::testing::TestParamInfo<OrderList>& info) {
-                             return std::string(info.param.path).find("/in/") != std::string::npos ? "StockIn"
-                                                                                                  : "StockOut";
+                             return std::string(info.param.path).find("/in/") != std::string::npos
+                                        ? "StockIn"
+                                        : "StockOut";
                          });
 
 } // namespace stock_out_line_walk

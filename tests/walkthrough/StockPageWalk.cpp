@@ -4,8 +4,8 @@
 // rows show what it kept.
 
 #include "tests/walkthrough/FarTile.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 #include "platform/windows/Wnd.h"
@@ -106,7 +106,9 @@ TEST(StockPageWalk, TotalsAndLocationStockAreListedHeldReleasedAndGivenAQuality)
         w.TickRow(located, RowOf(w, located, kHeldIn));
         EXPECT_TRUE(w.Enabled(w.Expect("冻结")));
         EXPECT_TRUE(w.Enabled(w.Expect("解冻")));
-        const FakeCall hold = AnswerYes(w, located, "冻结", "您确认要把所选的1条记录的库存【冻结】吗？冻结后，被冻结的库存将不能出库。", "/api/holdInventory");
+        const FakeCall hold = AnswerYes(
+            w, located, "冻结", "您确认要把所选的1条记录的库存【冻结】吗？冻结后，被冻结的库存将不能出库。",
+            "/api/holdInventory");
         EXPECT_TRUE(StockSends(hold, R"("id":"8101")")) << hold.json;
         EXPECT_FALSE(StockSends(hold, R"("id":"8104")")) << hold.json;
         EXPECT_TRUE(StockSends(hold, R"("department_id":"7")")) << hold.json;
@@ -115,8 +117,9 @@ TEST(StockPageWalk, TotalsAndLocationStockAreListedHeldReleasedAndGivenAQuality)
         w.ExpectInRow(located, RowOf(w, located, kFirstIn), "冻结");
 
         // Both ticked rows are held now: 解冻 asks about both and releases them.
-        const FakeCall release =
-            AnswerYes(w, located, "解冻", "您确认要把所选的2条记录的库存【解冻】吗？解冻后，被解冻的库存将可以出库。", "/api/releaseInventory");
+        const FakeCall release = AnswerYes(
+            w, located, "解冻", "您确认要把所选的2条记录的库存【解冻】吗？解冻后，被解冻的库存将可以出库。",
+            "/api/releaseInventory");
         EXPECT_TRUE(StockSends(release, R"("id":"8101")")) << release.json;
         EXPECT_TRUE(StockSends(release, R"("id":"8104")")) << release.json;
         EXPECT_TRUE(w.WaitUntil([&w] { return StockField(w, "8104", "is_hold") == "0"; }));
@@ -136,8 +139,7 @@ TEST(StockPageWalk, TotalsAndLocationStockAreListedHeldReleasedAndGivenAQuality)
         const FakeCall quality = w.ExpectCall("/api/setGoodsQuality");
         EXPECT_TRUE(StockSends(quality, R"("id":"8103")")) << quality.json;
         EXPECT_TRUE(StockSends(quality, "\"quality\":\"" + StockUtf8("抽检合格") + "\"")) << quality.json;
-        EXPECT_TRUE(w.WaitUntil(
-            [&w] { return StockField(w, "8103", "quality") == StockUtf8("抽检合格"); }));
+        EXPECT_TRUE(w.WaitUntil([&w] { return StockField(w, "8103", "quality") == StockUtf8("抽检合格"); }));
         w.SavePng(w.Root(located), "stock-location");
 
         // 品质记录 lists the row's quality changes, the one just made among them.

@@ -6,8 +6,8 @@
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"

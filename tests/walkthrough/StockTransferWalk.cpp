@@ -5,8 +5,8 @@
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "tests/support/FakeServiceStockTransfers.h"
 
@@ -122,19 +122,21 @@ TEST(StockTransferWalk, ANewTransferIsPricedRefusesRepeatsAndSavesOnce)
         w.Click("保存", form);
         const FakeCall save = w.ExpectCall("/api/insertWMSTransfer");
         EXPECT_EQ(CountOf(save.json, "\"wms_gs_id\""), 2u) << save.json;
-        for (const char* field : {R"("wms_gs_id":"8131")", R"("wms_gs_id":"8103")",
-                                  "\"to_customer_name\":\"宁波海润电器有限公司\"",
-                                  "\"customer_name\":\"杭州恒达纺织有限公司\""})
+        for (const char* field :
+             {R"("wms_gs_id":"8131")", R"("wms_gs_id":"8103")",
+              "\"to_customer_name\":\"宁波海润电器有限公司\"", "\"customer_name\":\"杭州恒达纺织有限公司\""})
             EXPECT_TRUE(TransferSends(save, field)) << field << "\n" << save.json;
         // Priced by weight in tonnes at 6 a tonne: the stock rows give no weight unit, so 9 x 12.5
         // counts as 112.5 tonnes; the row without a weight costs nothing.
-        EXPECT_TRUE(TransferSends(save, R"("weight":"112.5","volume":"0.54","transfer_fee":"675","total_fee":"675")"))
+        EXPECT_TRUE(
+            TransferSends(save, R"("weight":"112.5","volume":"0.54","transfer_fee":"675","total_fee":"675")"))
             << save.json;
         EXPECT_TRUE(TransferSends(save, R"("transfer_fee":"0","total_fee":"0")")) << save.json;
         // The top line goes first.
         EXPECT_LT(save.json.find("8131"), save.json.find("8103")) << save.json;
         w.Expect("保存信息成功!");
-        EXPECT_TRUE(w.WaitUntil([&] { return StockTransferBatchSize(w.Service().RecordStore(), "GH2612190001") == 2; }));
+        EXPECT_TRUE(w.WaitUntil(
+            [&] { return StockTransferBatchSize(w.Service().RecordStore(), "GH2612190001") == 2; }));
         // Saved once: the form takes no second save.
         EXPECT_FALSE(w.Enabled(w.Expect("保存", form)));
         EXPECT_FALSE(w.Enabled(w.Expect("添加", form)));
@@ -184,7 +186,8 @@ TEST(StockTransferWalk, AStoredTransferOpensWholeAndRowsAreVerifiedInvalidatedAn
         w.Click("审核");
         const FakeCall verify = w.ExpectCall("/api/verifyWMSTransfer");
         EXPECT_TRUE(TransferSends(verify, R"("department_id")")) << verify.json;
-        EXPECT_TRUE(w.WaitUntil([&] { return StockTransferRow(w.Service().RecordStore(), "9501")["is_verified"] == "1"; }));
+        EXPECT_TRUE(w.WaitUntil(
+            [&] { return StockTransferRow(w.Service().RecordStore(), "9501")["is_verified"] == "1"; }));
 
         // A valid line ticked, the verified line current: 作废 stays off.
         ExpectIdle(w, grid);
@@ -201,7 +204,8 @@ TEST(StockTransferWalk, AStoredTransferOpensWholeAndRowsAreVerifiedInvalidatedAn
         w.MarkCalls();
         w.Click("删除");
         // The framework's question names the line's goods code.
-        w.Click("是", w.Root(w.Expect("    您真的要删除单号为【HD-DT300】的记录吗?  删除后将不能恢复!").window));
+        w.Click("是",
+                w.Root(w.Expect("    您真的要删除单号为【HD-DT300】的记录吗?  删除后将不能恢复!").window));
         const FakeCall deleted = w.ExpectCall("/api/deleteWMSTransfer");
         EXPECT_TRUE(TransferSends(deleted, R"("id":"9504")")) << deleted.json;
         w.ExpectGone("GH2612130001", w.Root(grid));

@@ -2,8 +2,8 @@
 // the service holds back the order's record: 修改 stays off until the record is in, so that
 // nothing typed after it can be overwritten by the record arriving late.
 
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 
@@ -25,12 +25,13 @@ struct StoredOrder {
     const char* waitingTitle;
 };
 
-constexpr StoredOrder kWaybill{"demo",         "运单管理",           "HZ2612170001", "/api/queryRZSOrder",
-                              "61001",        "运单信息",           "运单信息"};
+constexpr StoredOrder kWaybill{"demo",  "运单管理", "HZ2612170001", "/api/queryRZSOrder",
+                               "61001", "运单信息", "运单信息"};
 constexpr StoredOrder kDrayageRun{"dispatcher", "短驳记录",   "SH2612180002", "/api/queryRZDrayageOrder",
                                   "80102",      "送货单信息", "送货单信息"};
-constexpr StoredOrder kOutsourcedOrder{"dispatcher", "外包记录",   "ZZ2612170001", "/api/queryRZTransferOrder",
-                                       "75001",      "外包单信息", "中转单信息"};
+constexpr StoredOrder kOutsourcedOrder{
+    "dispatcher", "外包记录",   "ZZ2612170001", "/api/queryRZTransferOrder",
+    "75001",      "外包单信息", "中转单信息"};
 constexpr StoredOrder kDispatchBill{"tmsclerk", "派车记录",   "PC2612150002", "/api/v1/tms/dispatch/query",
                                     "6202",     "派车单信息", "派车单信息"};
 

@@ -12,8 +12,8 @@
 #include "tests/walkthrough/ChangeCountSteps.h"
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "Tavo/framework/dialog/Commands.h"
 #include "platform/base/CodePage.h"
@@ -67,7 +67,8 @@ const CAPPParamItem* FirstLine(const CAPPParamItem& order)
 }
 
 // The cell of the row under the column's caption, clicked twice, typed into and committed.
-void TypeIntoCell(Walkthrough& w, HWND top, HWND grid, size_t row, const std::string& column, const std::string& text)
+void TypeIntoCell(Walkthrough& w, HWND top, HWND grid, size_t row, const std::string& column,
+                  const std::string& text)
 {
     const Spot header = w.Expect(column, top);
     const std::vector<GridRow> rows = w.Rows(grid);
@@ -119,8 +120,8 @@ void ExpectTotal(Walkthrough& w, const std::string& stock)
 // visit, kept by the tab after); the row is told by its stock-in time, which stands left of the
 // stock, and shows the stock left there.
 // The row the stock-in made: its time, its stock and the stock-in order's number.
-void ExpectStockInRow(Walkthrough& w, const std::string& inTime, const std::string& inNumber, const std::string& stock,
-                      bool first)
+void ExpectStockInRow(Walkthrough& w, const std::string& inTime, const std::string& inNumber,
+                      const std::string& stock, bool first)
 {
     w.Click("库位库存");
     HWND located = w.Grid(first ? "DQ-2201" : kGoods);
@@ -142,7 +143,8 @@ void ExpectStockInRow(Walkthrough& w, const std::string& inTime, const std::stri
 std::vector<FakeRecordStore::Record> NewOrders(Walkthrough& w, const StoreTable& orders)
 {
     std::vector<FakeRecordStore::Record> made;
-    for (FakeRecordStore::Record& order : w.Service().RecordStore().Query(orders, {{"warehouse_id", {"301"}}}))
+    for (FakeRecordStore::Record& order :
+         w.Service().RecordStore().Query(orders, {{"warehouse_id", {"301"}}}))
         if (order.at("note_number").find(FakeRecordStore::kServiceDay) == 2)
             made.push_back(std::move(order));
     return made;
@@ -152,7 +154,8 @@ std::vector<FakeRecordStore::Record> NewOrders(Walkthrough& w, const StoreTable&
 // captions as drawn (the stock-in tab shows orders in the order form the account's right gives
 // it, the stock-out tab their lines).
 void ExpectOrderLine(Walkthrough& w, const std::string& tab, const std::string& number,
-                     const std::vector<std::pair<std::string, std::string>>& cells, const std::string& picture)
+                     const std::vector<std::pair<std::string, std::string>>& cells,
+                     const std::string& picture)
 {
     const bool in = tab == "入库明细";
     w.Click(tab);
@@ -164,7 +167,8 @@ void ExpectOrderLine(Walkthrough& w, const std::string& tab, const std::string& 
     (void)w.ExpectCall(in ? "/api/v1/wms/in/list/query" : "/api/v1/wms/out/list/query");
     ExpectIdle(w, lines);
     for (const auto& [caption, value] : cells)
-        EXPECT_EQ(w.TextUnder(lines, number, caption), value) << platform::GbkToUtf8String(tab + " " + caption);
+        EXPECT_EQ(w.TextUnder(lines, number, caption), value)
+            << platform::GbkToUtf8String(tab + " " + caption);
     w.SavePng(w.Root(lines), picture);
 }
 
@@ -215,13 +219,19 @@ TEST(StorekeeperDayWalk, StockInThenStockOutMovesTheStockEveryPageShows)
         w.Click("保存", editor);
         const std::unique_ptr<CAPPParamItem> saved = PostedRecord(w.ExpectCall("/api/v1/wms/in/insert"));
         ExpectFields(*saved,
-                     {{"customer_id", "3001"}, {"customer_name", kCustomer}, {"warehouse_id", "301"},
-                      {"wms_type", "it1"}, {"delivery_type", "delivery"}},
+                     {{"customer_id", "3001"},
+                      {"customer_name", kCustomer},
+                      {"warehouse_id", "301"},
+                      {"wms_type", "it1"},
+                      {"delivery_type", "delivery"}},
                      "stock-in order");
         const CAPPParamItem* line = FirstLine(*saved);
         ASSERT_NE(line, nullptr) << "the save posts no goods line";
         ExpectFields(*line,
-                     {{"number", kGoods}, {"quantity", "50"}, {"batch", kBatch}, {"warehouse_location_code", kLocation}},
+                     {{"number", kGoods},
+                      {"quantity", "50"},
+                      {"batch", kBatch},
+                      {"warehouse_location_code", kLocation}},
                      "stock-in line");
         // The number the service gave it shows in the editor.
         const std::vector<FakeRecordStore::Record> made = NewOrders(w, kStockInOrderRecords);
@@ -290,7 +300,10 @@ TEST(StorekeeperDayWalk, StockInThenStockOutMovesTheStockEveryPageShows)
         const CAPPParamItem* outLine = FirstLine(*outSaved);
         ASSERT_NE(outLine, nullptr) << "the save posts no goods line";
         ExpectFields(*outLine,
-                     {{"number", kGoods}, {"quantity", "4"}, {"batch", kBatch}, {"warehouse_location_code", kLocation},
+                     {{"number", kGoods},
+                      {"quantity", "4"},
+                      {"batch", kBatch},
+                      {"warehouse_location_code", kLocation},
                       {"wms_goods_stock_id", newRow.front().at("id")}},
                      "stock-out line");
         const std::vector<FakeRecordStore::Record> outMade = NewOrders(w, kStockOutOrderRecords);
@@ -316,11 +329,13 @@ TEST(StorekeeperDayWalk, StockInThenStockOutMovesTheStockEveryPageShows)
         ExpectStockInRow(w, inTime, inNumber, "46", false);
         w.SavePng(w.Root(w.Grid(kGoods)), "storekeeper-day-stock");
         // The stock page's lines: the morning's 50 in, the afternoon's 4 out.
-        ExpectOrderLine(w, "入库明细", inNumber, {{"客户名称", kCustomer}, {"仓库名称", "萧山一号仓"}, {"总数量", "50"}},
+        ExpectOrderLine(w, "入库明细", inNumber,
+                        {{"客户名称", kCustomer}, {"仓库名称", "萧山一号仓"}, {"总数量", "50"}},
                         "storekeeper-day-stock-in-line");
-        ExpectOrderLine(w, "出库明细", outMade.front().at("note_number"),
-                        {{"客户名称", kCustomer}, {"商品编码", kGoods}, {"库位", kLocation}, {"库位结余", "46"}},
-                        "storekeeper-day-stock-out-line");
+        ExpectOrderLine(
+            w, "出库明细", outMade.front().at("note_number"),
+            {{"客户名称", kCustomer}, {"商品编码", kGoods}, {"库位", kLocation}, {"库位结余", "46"}},
+            "storekeeper-day-stock-out-line");
     });
 }
 
@@ -384,7 +399,8 @@ FakeCall ConfirmShelvedMove(Walkthrough& w, HWND editor, const std::string& butt
 }
 
 // The order's state on its list after a fresh 查询 there.
-void ExpectListed(Walkthrough& w, const std::string& number, const std::string& path, const std::string& state)
+void ExpectListed(Walkthrough& w, const std::string& number, const std::string& path,
+                  const std::string& state)
 {
     HWND list = w.Grid(number);
     ASSERT_NE(list, nullptr);
@@ -449,9 +465,9 @@ TEST(StorekeeperDayWalk, ShelfStepsMoveTheStockOnceAndTheStockInAndOutConfirmIt)
         OpenNextTile(w, "入库单");
         editor = OpenStoredOrder(w, "RK202612170001", "入库单");
         ASSERT_NE(editor, nullptr);
-        ExpectFields(
-            *PostedRecord(ConfirmShelvedMove(w, editor, "入库", "第2行,第3行", "入库日期:", "/api/v1/wms/in/in")),
-            {{"id", "71001"}}, "stock-in");
+        ExpectFields(*PostedRecord(ConfirmShelvedMove(w, editor, "入库", "第2行,第3行",
+                                                      "入库日期:", "/api/v1/wms/in/in")),
+                     {{"id", "71001"}}, "stock-in");
         ExpectIdle(w, editor);
         w.Click("退出", editor);
         ExpectListed(w, "RK202612170001", "/api/v1/wms/in/query", "已入库");
@@ -490,8 +506,9 @@ TEST(StorekeeperDayWalk, ShelfStepsMoveTheStockOnceAndTheStockInAndOutConfirmIt)
         OpenNextTile(w, "出库单");
         editor = OpenStoredOrder(w, "CK202612170001", "出库单");
         ASSERT_NE(editor, nullptr);
-        ExpectFields(*PostedRecord(ConfirmShelvedMove(w, editor, "出库", "第1行", "出库日期:", "/api/v1/wms/out/out")),
-                     {{"id", "72001"}}, "stock-out");
+        ExpectFields(
+            *PostedRecord(ConfirmShelvedMove(w, editor, "出库", "第1行", "出库日期:", "/api/v1/wms/out/out")),
+            {{"id", "72001"}}, "stock-out");
         ExpectIdle(w, editor);
         w.SavePng(editor, "storekeeper-shelved-stock-out-done");
         w.Click("退出", editor);
@@ -590,7 +607,8 @@ TEST(StorekeeperDayWalk, StockInWaitsForTheGoodsItemsBeforeComparingTheirQuantit
         ASSERT_NE(items, nullptr);
         ExpectIdle(w, editor);
         EXPECT_FALSE(w.Find("入库日期:")) << "the posted 入库 asked for a date";
-        EXPECT_TRUE(w.Service().CallsTo("/api/v1/wms/in/in").empty()) << "the posted 入库 stocked the order in";
+        EXPECT_TRUE(w.Service().CallsTo("/api/v1/wms/in/in").empty())
+            << "the posted 入库 stocked the order in";
         w.ExpectEnabled("入库", editor);
         w.SavePng(editor, "storekeeper-stock-in-items-in");
         w.MarkCalls();
@@ -679,8 +697,9 @@ TEST(StorekeeperDayWalk, AStockInOrderDoneShowsOnTheFeePageWhoseVerificationItsL
         ASSERT_NE(list, nullptr);
         // A line of the log names the 审核 by the storekeeper.
         const DrawnRows logged = w.Rows(list);
-        EXPECT_TRUE(std::any_of(logged.begin(), logged.end(),
-                                [](const GridRow& drawn) { return drawn.Has("已审") && drawn.Has("王晓明"); }));
+        EXPECT_TRUE(std::any_of(logged.begin(), logged.end(), [](const GridRow& drawn) {
+            return drawn.Has("已审") && drawn.Has("王晓明");
+        }));
     });
     ASSERT_FALSE(inNumber.empty());
     // The finance clerk finds the same order on 进出库单核销 by its number, with the fee its stock-in

@@ -5,8 +5,8 @@
 
 #include "tests/walkthrough/ChangeCountSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -37,11 +37,13 @@ TEST(TOrderChangeLogWalk, TheChangeCountOpensTheOrdersChangesByField)
         w.MarkCalls();
         w.DoubleClickAt(cell);
         const FakeCall query = w.ExpectCall("/api/queryOpLog");
-        for (const char* part : {R"("table_name":"RZ_T_ORDER")", R"("table_id":"88102")", R"("op_type":"update")"})
+        for (const char* part :
+             {R"("table_name":"RZ_T_ORDER")", R"("table_id":"88102")", R"("op_type":"update")"})
             EXPECT_NE(query.json.find(part), std::string::npos) << query.json;
         HWND log = w.Root(w.Expect("修改时间").window);
-        for (const char* shown : {"名称", "原值", "新值", "王晓明", "运费", "122.4", "->", "2026-12-15 09:30:12",
-                                  "2026-12-16 14:02:45", "2026-12-17 08:15:03", "客户要求周五前送达"})
+        for (const char* shown :
+             {"名称", "原值", "新值", "王晓明", "运费", "122.4", "->", "2026-12-15 09:30:12",
+              "2026-12-16 14:02:45", "2026-12-17 08:15:03", "客户要求周五前送达"})
             w.Expect(shown, log);
         w.ExpectGone("update_count", log);
         HWND list = w.Grid("运费");
@@ -93,7 +95,8 @@ TEST(TOrderChangeLogWalk, AnOrderChangedAndAuditedListsBothChangesInOrder)
         w.MarkCalls();
         w.DoubleClickAt(cell);
         const FakeCall query = w.ExpectCall("/api/queryOpLog");
-        for (const char* part : {R"("table_name":"RZ_T_ORDER")", R"("table_id":"88101")", R"("op_type":"update")"})
+        for (const char* part :
+             {R"("table_name":"RZ_T_ORDER")", R"("table_id":"88101")", R"("op_type":"update")"})
             EXPECT_NE(query.json.find(part), std::string::npos) << query.json;
         HWND log = w.Root(w.Expect("修改时间").window);
         HWND list = w.Grid("改走宁波仓");

@@ -2,8 +2,8 @@
 // accepts, completes and marks orders, asking where the action asks; a stored order of layout
 // t4, modified, is saved and printed to a PDF by 保存&打印 with 运单 ticked.
 
-#include "tests/walkthrough/TOrderLayoutChoice.h"
 #include "tests/walkthrough/PrintWalkSteps.h"
+#include "tests/walkthrough/TOrderLayoutChoice.h"
 
 #include "platform/base/CodePage.h"
 

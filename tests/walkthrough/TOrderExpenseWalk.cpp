@@ -70,7 +70,8 @@ TEST(TOrderExpenseWalk, AnExpenseIsEnteredSummedSavedAndASecondOneFollows)
         EXPECT_NE(order.json.find(R"("id":"88101")"), std::string::npos) << order.json;
         w.Expect("TO2612100101", editor);
         w.Expect("杭州恒达纺织有限公司", editor);
-        for (const char* caption : {"发生日期:", "供应商:", "计价方式:", "运费:", "费用合计:", "进仓费同步", "代垫费同步"})
+        for (const char* caption :
+             {"发生日期:", "供应商:", "计价方式:", "运费:", "费用合计:", "进仓费同步", "代垫费同步"})
             w.Expect(caption, editor);
         // The supplier (Tab leaves its drop-down), then the fees as they are typed: the total
         // follows.
@@ -149,4 +150,3 @@ TEST(TOrderExpenseWalk, TheOrdersExpenseListOpensFromTheRowMenu)
 }
 
 } // namespace
-

@@ -56,7 +56,8 @@ TEST(TOrderGoodsLinesWalk, ALineTypedWhileTheOrdersLinesAreComingIsKeptBelowThem
         const int rowHeight = sample.box.bottom - sample.box.top;
         const auto onTheNewLine = [&] {
             for (const Spot& box : w.EditBoxes(editor))
-                if (box.box.top >= sample.box.bottom && box.box.top < sample.box.bottom + sample.box.bottom - sample.box.top)
+                if (box.box.top >= sample.box.bottom &&
+                    box.box.top < sample.box.bottom + sample.box.bottom - sample.box.top)
                     return true;
             return false;
         };
@@ -99,14 +100,16 @@ TEST(TOrderGoodsLinesWalk, ALineTypedWhileTheOrdersLinesAreComingIsKeptBelowThem
         CAPPParamItem sent;
         ASSERT_TRUE(ParseJsonText(&sent, update.json.c_str(), static_cast<int>(update.json.size())));
         const CAPPParamItem* items = sent.FindChild("items");
-        const CAPPParamItem* order = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
+        const CAPPParamItem* order =
+            items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
         const CAPPParamItem* cargo = order != nullptr ? order->FindChild("RZ_T_ORDER_CARGO_LIST") : nullptr;
         ASSERT_NE(cargo, nullptr) << update.json;
         std::map<std::string, const CAPPParamItem*> byGoods;
         for (const auto& line : cargo->children)
             byGoods[platform::Utf8ToGbkString(line->GetChildValue("goods_name"))] = line.get();
         ASSERT_EQ(byGoods.size(), 3U) << update.json;
-        ASSERT_TRUE(byGoods.count("布匹") && byGoods.count("布匹样品") && byGoods.count("电视机")) << update.json;
+        ASSERT_TRUE(byGoods.count("布匹") && byGoods.count("布匹样品") && byGoods.count("电视机"))
+            << update.json;
         // The stored lines go by their ids, the new one without.
         EXPECT_FALSE(byGoods["布匹"]->GetChildValue("id").empty());
         EXPECT_FALSE(byGoods["布匹样品"]->GetChildValue("id").empty());

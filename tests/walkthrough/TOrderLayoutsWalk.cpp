@@ -39,8 +39,9 @@ TEST(TOrderLayoutsWalk, LayoutT4ShowsTheCarrierOnANewOrderOnly)
         EXPECT_GT(carrier.box.top, fees.box.top);
         const platform::test::Snapshot shot = w.Render(dialog);
         ASSERT_GT(shot.height, 600);
-        EXPECT_GT(shot.CountDifferent(RECT{0, shot.height / 2, shot.width, shot.height - 100}, RGB(255, 255, 255)),
-                  5000);
+        EXPECT_GT(
+            shot.CountDifferent(RECT{0, shot.height / 2, shot.width, shot.height - 100}, RGB(255, 255, 255)),
+            5000);
         for (const char* button : {"保存", "退出"})
             walk_picture::ExpectButtonClear(w, dialog, button);
         walk_picture::ExpectTextsInside(w, dialog);

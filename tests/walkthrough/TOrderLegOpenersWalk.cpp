@@ -66,8 +66,9 @@ TEST(TOrderLegOpenersWalk, EachLegButtonOpensANodeOfItsKindForTheChosenOrder)
             HWND editor = w.ExpectWindow("运输节点信息");
             ASSERT_NE(editor, nullptr);
             const FakeCall first = w.ExpectCall("/api/queryRZTOrder");
-            for (const std::string& part : {std::string(R"("stock":")") + leg.stock + "\"",
-                                           std::string(R"("id":")") + leg.orderId + "\"", std::string(R"("tos":"w|d")")})
+            for (const std::string& part :
+                 {std::string(R"("stock":")") + leg.stock + "\"",
+                  std::string(R"("id":")") + leg.orderId + "\"", std::string(R"("tos":"w|d")")})
                 EXPECT_NE(first.json.find(part), std::string::npos) << part << " in " << first.json;
             HWND lineGrid = w.Grid();
             w.ExpectRows(lineGrid, 1);

@@ -41,7 +41,8 @@ TEST(TOrderListsWalk, TheExpenseListVerifiesATickedExpenseAndOpensOneInItsEditor
         ASSERT_NE(grid, nullptr);
         w.ExpectRows(grid, 6);
         HWND page = w.Root(grid);
-        for (const char* caption : {"发生时间从:", "订单单号:", "客户名称:", "作废", "删除", "审核", "取消审核", "订单支出列表:"})
+        for (const char* caption :
+             {"发生时间从:", "订单单号:", "客户名称:", "作废", "删除", "审核", "取消审核", "订单支出列表:"})
             w.Expect(caption, page);
         w.SavePng(page, "torder-expense-list-page");
         // 审核 on the ticked expense of order TO2612100104.

@@ -8,8 +8,8 @@
 #include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 #include "platform/testing/TestSeams.h"
@@ -32,7 +32,8 @@ void ExpectPictureOfWindowWithInkedGrid(Walkthrough& w, HWND top, HWND grid, con
         return;
     const RECT first = w.Rows(grid).front().cells.front().box;
     const RECT last = w.Rows(grid).back().cells.back().box;
-    const RECT rows{first.left - frame.left, first.top - frame.top, last.right - frame.left, last.bottom - frame.top};
+    const RECT rows{first.left - frame.left, first.top - frame.top, last.right - frame.left,
+                    last.bottom - frame.top};
     EXPECT_GT(shot.CountDifferent(rows, RGB(255, 255, 255)), 200) << name << ": the rows show no text";
 }
 
@@ -65,8 +66,8 @@ TEST(TOrderPagesLayoutWalk, TheTOrderReceiptListShowsItsButtonsClearAndItsRowsIn
         ASSERT_NE(grid, nullptr);
         w.ExpectRows(grid, 14);
         HWND page = w.Root(grid);
-        for (const char* button : {"签收", "取消签收", "回单收回", "取消收回", "回单返厂", "取消返厂", "审核", "取消审核",
-                                   "回单来源", "上传回单", "导出EXCEL", "查询"})
+        for (const char* button : {"签收", "取消签收", "回单收回", "取消收回", "回单返厂", "取消返厂", "审核",
+                                   "取消审核", "回单来源", "上传回单", "导出EXCEL", "查询"})
             walk_picture::ExpectButtonClear(w, page, button);
         walk_picture::ExpectTextsInside(w, page);
         ExpectPictureOfWindowWithInkedGrid(w, page, grid, "evidence-torder-receipt-list");
@@ -155,7 +156,8 @@ TEST(TOrderPagesLayoutWalk, TheChangeLogShowsEachGroupsTimeOnceInsideItsWindow)
             thumb = to;
         }
         const Spot header = w.Expect("修改", orders);
-        w.DoubleClickAt(POINT{(header.box.left + header.box.right) / 2, w.Rows(orders)[row].cells.front().Centre().y});
+        w.DoubleClickAt(
+            POINT{(header.box.left + header.box.right) / 2, w.Rows(orders)[row].cells.front().Centre().y});
         (void)w.ExpectCall("/api/queryOpLog");
         HWND log = w.Root(w.Expect("修改时间").window);
         HWND list = w.Grid("运费");

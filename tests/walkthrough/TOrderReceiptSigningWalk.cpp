@@ -7,8 +7,8 @@
 #include "tests/walkthrough/NthTile.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 
@@ -83,8 +83,9 @@ TEST(TOrderReceiptSigningWalk, ReceiptsAreSignedTakenBackAndTheTakeBackUndone)
         ASSERT_NE(grid, nullptr);
         w.ExpectRows(grid, 14);
         HWND page = w.Root(grid);
-        for (const char* caption : {"下单时间从:", "回单信息表:", "只显选中", "签收", "取消签收", "回单收回", "取消收回",
-                                    "回单返厂", "取消返厂", "审核", "取消审核", "回单来源", "上传回单", "导出EXCEL"})
+        for (const char* caption :
+             {"下单时间从:", "回单信息表:", "只显选中", "签收", "取消签收", "回单收回", "取消收回",
+              "回单返厂", "取消返厂", "审核", "取消审核", "回单来源", "上传回单", "导出EXCEL"})
             w.Expect(caption, page);
         for (const char* caption : {"签收", "回单收回", "回单来源", "上传回单"})
             walk_picture::ExpectButtonClear(w, page, caption);
@@ -101,8 +102,8 @@ TEST(TOrderReceiptSigningWalk, ReceiptsAreSignedTakenBackAndTheTakeBackUndone)
         w.Click("确定", dialog);
         const FakeCall sign = w.ExpectCall("/api/signedTReceipt");
         for (const std::string& part : {std::string(R"("id":"88101")"), Utf8(R"("receipt_signer":"李四")"),
-                                       std::string(R"("receipt_signer_idnumber":"330106199001011234")"),
-                                       std::string(R"("number_of_op":"2")")})
+                                        std::string(R"("receipt_signer_idnumber":"330106199001011234")"),
+                                        std::string(R"("number_of_op":"2")")})
             EXPECT_NE(sign.json.find(part), std::string::npos) << sign.json;
         w.ExpectInRow(grid, RowOf(w, grid, kOrder88101), "李四");
 
@@ -150,7 +151,8 @@ TEST(TOrderReceiptSigningWalk, TheSummaryGroupsIncomeAndExpenseAndOpensAnOrder)
         ASSERT_NE(grid, nullptr);
         w.ExpectRows(grid, 14);
         HWND page = w.Root(grid);
-        for (const char* caption : {"下单时间从:", "订单单号:", "客户名称:", "运单管理:", "只显选中", "查看", "导出EXCEL"})
+        for (const char* caption :
+             {"下单时间从:", "订单单号:", "客户名称:", "运单管理:", "只显选中", "查看", "导出EXCEL"})
             w.Expect(caption, page);
         w.SavePng(page, "torder-summary");
         // The groups stand right of the goods: the bar's thumb, dragged right step by step,

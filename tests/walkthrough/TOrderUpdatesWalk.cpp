@@ -102,8 +102,9 @@ TEST(TOrderUpdatesWalk, TheNewOrderPollAsksQuietlyEveryTwoMinutesOnlyWhenTheComp
             const FakeCall poll = w.ExpectCall("/api/queryRZTOrderNew");
             for (const char* asked : {"offset", "rows"}) {
                 const std::string value = asked == std::string("offset") ? "0" : "20";
-                const bool sent = poll.json.find("\"" + std::string(asked) + "\":\"" + value + "\"") != std::string::npos ||
-                                  poll.json.find("\"" + std::string(asked) + "\":" + value) != std::string::npos;
+                const bool sent =
+                    poll.json.find("\"" + std::string(asked) + "\":\"" + value + "\"") != std::string::npos ||
+                    poll.json.find("\"" + std::string(asked) + "\":" + value) != std::string::npos;
                 EXPECT_TRUE(sent) << asked << "\n" << poll.json;
             }
             // The answer leaves the list as the user asked for it: no row comes or goes.
@@ -180,7 +181,8 @@ TEST(TOrderUpdatesWalk, AnOrderChangedInItsEditorComesBackIntoTheListAsThatOneRo
         const FakeCall update = w.ExpectCall("/api/updateRZTOrder");
         EXPECT_NE(update.json.find(R"("id":"88102")"), std::string::npos) << update.json;
         // 下单时间 was left alone: the order keeps its time of day, not the date box's date alone.
-        EXPECT_NE(update.json.find(R"("order_time":"2026-12-10 09:13:00")"), std::string::npos) << update.json;
+        EXPECT_NE(update.json.find(R"("order_time":"2026-12-10 09:13:00")"), std::string::npos)
+            << update.json;
         // The list asks again for that order alone, by its id.
         const FakeCall reread = w.ExpectCall("/api/queryRZTOrder");
         EXPECT_NE(reread.json.find(R"("id":"88102")"), std::string::npos) << reread.json;

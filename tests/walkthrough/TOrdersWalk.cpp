@@ -47,7 +47,8 @@ void TOrderTypeBeside(Walkthrough& w, HWND top, const std::string& caption, cons
 }
 
 // Clicks the goods grid's cell under the column's heading in the data row, and types into it.
-void TOrderTypeIntoCell(Walkthrough& w, HWND grid, const std::string& heading, size_t row, const std::string& text)
+void TOrderTypeIntoCell(Walkthrough& w, HWND grid, const std::string& heading, size_t row,
+                        const std::string& text)
 {
     const Spot head = w.Expect(heading, grid);
     const POINT cell{(head.box.left + head.box.right) / 2,
@@ -142,12 +143,9 @@ TEST(TOrdersWalk, StatesShowAsWordsAndTheFirstToolButtonsWorkOnAnEightHundredPix
         const struct {
             const char* number;
             std::vector<const char*> words;
-        } rows[] = {{"TO2612100103", {"待接收"}},
-                    {"TO2612100104", {"处理中", "已提货"}},
-                    {"TO2612100105", {"已完成"}},
-                    {"TO2612100102", {"待处理", "待安排"}},
-                    {"TO2612120112", {"草稿"}},
-                    {"TO2612120113", {"已确认"}}};
+        } rows[] = {{"TO2612100103", {"待接收"}}, {"TO2612100104", {"处理中", "已提货"}},
+                    {"TO2612100105", {"已完成"}}, {"TO2612100102", {"待处理", "待安排"}},
+                    {"TO2612120112", {"草稿"}},   {"TO2612120113", {"已确认"}}};
         for (const auto& row : rows)
             for (const char* word : row.words)
                 w.ExpectInRow(grid, TOrderRowOf(w, grid, row.number), word);
@@ -276,15 +274,18 @@ TEST(TOrdersWalk, EntersSavesAndReopensAnOrder)
         const FakeCall save = w.ExpectCall("/api/insertRZTOrder");
         // What was typed is what the stand-in received, goods line and all.
         for (const char* field :
-             {R"("origin_station":"杭州")", R"("dest_station":"宁波")", R"("customer_name":"宁波海润电器有限公司")",
-              R"("customer_number":"KH-2612-01")", R"("consignee_name":"宁波海润电器仓")",
-              R"("consignee_phone":"13957400001")", R"("tos":"w")", R"("order_type":"transport")"})
-            EXPECT_NE(save.json.find(platform::GbkToUtf8String(field)), std::string::npos) << field << "\n" << save.json;
+             {R"("origin_station":"杭州")", R"("dest_station":"宁波")",
+              R"("customer_name":"宁波海润电器有限公司")", R"("customer_number":"KH-2612-01")",
+              R"("consignee_name":"宁波海润电器仓")", R"("consignee_phone":"13957400001")", R"("tos":"w")",
+              R"("order_type":"transport")"})
+            EXPECT_NE(save.json.find(platform::GbkToUtf8String(field)), std::string::npos) << field << "\n"
+                                                                                           << save.json;
         const size_t lines = save.json.find(R"("RZ_T_ORDER_CARGO_LIST":[{)");
         ASSERT_NE(lines, std::string::npos) << save.json;
         const std::string line = save.json.substr(lines, save.json.find('}', lines) - lines);
         for (const char* field : {R"("goods_name":"空调外机")", R"("piece":12)", R"("weight":540)"})
-            EXPECT_NE(line.find(platform::GbkToUtf8String(field)), std::string::npos) << field << "\n" << line;
+            EXPECT_NE(line.find(platform::GbkToUtf8String(field)), std::string::npos) << field << "\n"
+                                                                                      << line;
         EXPECT_NE(save.json.find(R"("id":"")"), std::string::npos) << save.json;
         // The order takes the number and id the service gave it and is shown, not edited.
         w.Expect("订单信息【TO2612190001】");

@@ -1,8 +1,8 @@
 // Remembered tabs: the pages open when the program ends come back, in their order, at the next
 // start; two pages of one title are told apart by their tabs.
 
-#include "tests/walkthrough/Walkthrough.h"
 #include "tests/walkthrough/WalkReading.h"
+#include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/base/CodePage.h"
 #include "platform/windows/Wnd.h"
@@ -38,7 +38,7 @@ constexpr TileToOpen kTiles[] = {
 };
 // The tabs they make, left to right after the menu and home tabs.
 const std::vector<std::string> kTabTitles = {
-    "运单管理", "回单管理", "发地仓库", "到车记录", "货损记录",    "差异记录", "发车记录",
+    "运单管理", "回单管理", "发地仓库", "到车记录",    "货损记录", "差异记录", "发车记录",
     "入库单",   "出库单",   "客户对账", "客户对账(2)", "核销记录", "客户合同",
 };
 
@@ -56,7 +56,8 @@ std::vector<Spot> StripSpots(Walkthrough& w)
         if (middle >= menuTab.box.top && middle < menuTab.box.bottom && s.text != "三" && inside)
             strip.push_back(s);
     }
-    std::sort(strip.begin(), strip.end(), [](const Spot& a, const Spot& b) { return a.box.left < b.box.left; });
+    std::sort(strip.begin(), strip.end(),
+              [](const Spot& a, const Spot& b) { return a.box.left < b.box.left; });
     return strip;
 }
 
@@ -196,7 +197,6 @@ TEST(TabRestoreWalk, ThirteenTabsOpenAtExitComeBackAndSameTitlesAreToldApart)
     });
 }
 
-
 // Shows: the dispatch-bill workbench (智能调度 of 派车单) comes back at the next start
 TEST(TabRestoreWalk, TheDispatchBillWorkbenchComesBackAtTheNextStart)
 {
@@ -226,7 +226,8 @@ constexpr TileToOpen kOnceLostTiles[] = {
 TEST(TabRestoreWalk, SixTabsOpenAtExitAllComeBackAtTheNextStart)
 {
     Walkthrough walk(kScreenWidth, kScreenHeight);
-    const std::vector<std::string> expected{"首页", "运单管理", "智能调度", "车队管理", "到站维护", "个人信息", "账号管理"};
+    const std::vector<std::string> expected{"首页",     "运单管理", "智能调度", "车队管理",
+                                            "到站维护", "个人信息", "账号管理"};
     walk.Run([&](Walkthrough& w) {
         w.LogIn("admin", "Adm1n/+=");
         for (const TileToOpen& tile : kOnceLostTiles)

@@ -1,11 +1,11 @@
 // 费率管理 and 油价维护: the tariff list with its kinds and states as words, a tariff opened in
-// 费率信息 with its bands and description, 修改 and 保存 of a new price, 新建 opening an empty one; the oil prices of the
-// projects, and 油价信息 entering a new price that reads back by the id the service gave it.
+// 费率信息 with its bands and description, 修改 and 保存 of a new price, 新建 opening an empty one; the oil
+// prices of the projects, and 油价信息 entering a new price that reads back by the id the service gave it.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 #include "platform/windows/Wnd.h"
@@ -22,7 +22,6 @@ bool Sends(const FakeCall& call, const std::string& field)
 {
     return call.json.find(platform::GbkToUtf8String(field)) != std::string::npos;
 }
-
 
 // Shows: 费率管理 lists tariffs in words; one opens in 费率信息, is changed and saved; 新建 opens one
 TEST(TariffsWalk, TariffListShowsWordsOpensATariffSavesAChangeAndOpensANewOne)

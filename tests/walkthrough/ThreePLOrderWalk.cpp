@@ -91,7 +91,8 @@ TEST(ThreePLOrderWalk, ANewVehicleOrderTakesTwoPartsFromThePickerAndIsSavedAsTwo
         ASSERT_NE(picker, nullptr);
         const FakeCall parts = w.ExpectCall("/api/queryCarrierContractItemSerial");
         EXPECT_NE(parts.json.find(R"("od_type":"ltll")"), std::string::npos) << parts.json;
-        EXPECT_NE(parts.json.find(CustomerOrderWire(R"("supplier":"浙江顺程物流有限公司")")), std::string::npos)
+        EXPECT_NE(parts.json.find(CustomerOrderWire(R"("supplier":"浙江顺程物流有限公司")")),
+                  std::string::npos)
             << parts.json;
         HWND partGrid = w.Grid("P10020-A");
         ASSERT_NE(partGrid, nullptr);

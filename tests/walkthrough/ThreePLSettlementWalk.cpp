@@ -3,8 +3,8 @@
 // bar's 已结 filters by its code.
 
 #include "tests/walkthrough/CustomerOrderWalkSteps.h"
-#include "tests/walkthrough/ThreePLOrderSteps.h"
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/ThreePLOrderSteps.h"
 
 #include <gtest/gtest.h>
 

@@ -31,7 +31,8 @@ TEST(ThreePl2DaySummaryWalk, TheDayColumnsAreHeadedByTheFirstRowAndTheLineExport
         w.ExpectRows(grid, 8);
         ExpectIdle(w, grid);
         const std::vector<std::string> header = w.Header(grid);
-        EXPECT_TRUE(std::none_of(header.begin(), header.end(), [](const std::string& h) { return h == "1日"; }));
+        EXPECT_TRUE(
+            std::none_of(header.begin(), header.end(), [](const std::string& h) { return h == "1日"; }));
         const auto dated = std::count_if(header.begin(), header.end(), [](const std::string& h) {
             return h.size() == 5 && h[2] == '-' && std::isdigit(static_cast<unsigned char>(h[0]));
         });

@@ -9,8 +9,8 @@
 #include "platform/base/CodePage.h"
 #include "platform/testing/TestSeams.h"
 #include "platform/windows/WinApp.h"
-#include "src/numbers/FixedPoint.h"
 #include "src/json/Json.h"
+#include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>

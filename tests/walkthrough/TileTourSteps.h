@@ -125,7 +125,8 @@ inline Spot TileInSight(Walkthrough& w, const Spot& homeTab, const TourTile& til
                     w.Wheel(over, s.box.top < head ? 120 : -120);
                     break;
                 }
-            if (std::none_of(below.begin(), below.end(), [&](const Spot& s) { return s.window == mine[tile.ordinal]; }))
+            if (std::none_of(below.begin(), below.end(),
+                             [&](const Spot& s) { return s.window == mine[tile.ordinal]; }))
                 w.Wheel(over, 120);
             continue;
         }

@@ -38,11 +38,13 @@ TEST_P(TileTour, EveryPageOfTheGroupShowsItsCaptionsAndButtonsWholeAndClear)
         const HWND main = w.Root(homeTab.window);
         const std::vector<TourTile> shown = TilesUnder(w, stretch.heading);
         const auto from = shown.begin() + static_cast<std::ptrdiff_t>(std::min(stretch.first, shown.size()));
-        const auto to = shown.begin() + static_cast<std::ptrdiff_t>(std::min(stretch.first + kTilesPerStretch, shown.size()));
+        const auto to = shown.begin() +
+                        static_cast<std::ptrdiff_t>(std::min(stretch.first + kTilesPerStretch, shown.size()));
         const std::vector<TourTile> tiles(from, to);
         ::testing::Test::RecordProperty("tiles", static_cast<int>(tiles.size()));
         for (const TourTile& tile : tiles) {
-            const std::string where = platform::GbkToUtf8String(tile.caption) + " (" + std::to_string(tile.id) + ")";
+            const std::string where =
+                platform::GbkToUtf8String(tile.caption) + " (" + std::to_string(tile.id) + ")";
             SCOPED_TRACE(where);
             // The designer opens on a chooser of its own; its walkthroughs read its pages.
             if (tile.designer)

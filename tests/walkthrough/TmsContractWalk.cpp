@@ -8,8 +8,8 @@
 #include "tests/walkthrough/MenuTiles.h"
 #include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 
@@ -129,7 +129,8 @@ TEST(TmsContractWalk, ASupplierContractGetsARangePricedItemAndShowsItsOwnOilPric
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
         w.LogIn("tmsclerk");
-        HWND contracts = OpenContractList(w, "供应商合同", 0, "/api/v1/queryCarrierContract", "浙江顺程物流有限公司");
+        HWND contracts =
+            OpenContractList(w, "供应商合同", 0, "/api/v1/queryCarrierContract", "浙江顺程物流有限公司");
         ASSERT_NE(contracts, nullptr);
         w.ExpectRows(contracts, 5);
         w.ExpectInRow(contracts, RowOf(w, contracts, "2026-01-01"), "有效");
@@ -165,9 +166,9 @@ TEST(TmsContractWalk, ASupplierContractGetsARangePricedItemAndShowsItsOwnOilPric
         w.MarkCalls();
         w.Click("保存", item);
         const FakeCall inserted = w.ExpectCall("/api/v1/insertCarrierContractItem");
-        for (const char* field : {R"("contract_id":"6203")", R"("b_t":"l")", R"("price_type":"weight")",
-                                  R"("q_type":2)", R"("goods_code":"TH-FR-12")", R"("range2":5)",
-                                  R"("price1":0.9)", R"("price2":0.75)"})
+        for (const char* field :
+             {R"("contract_id":"6203")", R"("b_t":"l")", R"("price_type":"weight")", R"("q_type":2)",
+              R"("goods_code":"TH-FR-12")", R"("range2":5)", R"("price1":0.9)", R"("price2":0.75)"})
             EXPECT_NE(inserted.json.find(field), std::string::npos) << field << inserted.json;
         w.Click("退出", item);
         w.ExpectGone("合同明细");

@@ -5,8 +5,8 @@
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/GridCells.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 #include "platform/system/Shell.h"
@@ -59,14 +59,17 @@ TEST(TrackingRecordsWalk, TheTrackingListShowsTheWaybillsEvents)
         ASSERT_NE(grid, nullptr);
         w.ExpectRows(grid, 5);
         HWND page = w.Root(grid);
-        for (const char* caption : {"跟踪时间从:", "跟踪记录:", "查询", "清除", "导出EXCEL", "杭州总部发车", "浙A82K61"})
+        for (const char* caption :
+             {"跟踪时间从:", "跟踪记录:", "查询", "清除", "导出EXCEL", "杭州总部发车", "浙A82K61"})
             w.Expect(caption, page);
         // Each event's kind reads as a word.
         const std::vector<GridRow> rows = w.Rows(grid);
-        for (const auto& [event, kind] : {std::pair{"车辆到达上海嘉定分拨中心", "到达"}, std::pair{"途经嘉兴服务区", "在途"},
-                                          std::pair{"收货人刘伟签收", "签收"}})
-            EXPECT_EQ(platform::GbkToUtf8String(CellUnder(w, grid, rows[RowOf(w, grid, event)], "操作类型").text),
-                      platform::GbkToUtf8String(kind))
+        for (const auto& [event, kind] :
+             {std::pair{"车辆到达上海嘉定分拨中心", "到达"}, std::pair{"途经嘉兴服务区", "在途"},
+              std::pair{"收货人刘伟签收", "签收"}})
+            EXPECT_EQ(
+                platform::GbkToUtf8String(CellUnder(w, grid, rows[RowOf(w, grid, event)], "操作类型").text),
+                platform::GbkToUtf8String(kind))
                 << platform::GbkToUtf8String(event);
         w.SavePng(page, "tracking-list");
         // Asked again, it still names the waybills' events.

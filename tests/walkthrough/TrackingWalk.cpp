@@ -210,7 +210,8 @@ TEST(TrackingWalk, ConsignorConsigneePhoneAndStationSearchesReachTheStandIn)
             w.Click(c.caption, window);
             w.Click("查询", window);
             const FakeCall search = w.ExpectCall("/api/queryRZShippingOrder");
-            const std::string wanted = std::string("\"") + c.field + "\":\"" + platform::GbkToUtf8String(c.value) + "\"";
+            const std::string wanted =
+                std::string("\"") + c.field + "\":\"" + platform::GbkToUtf8String(c.value) + "\"";
             EXPECT_NE(search.json.find(wanted), std::string::npos) << c.field << ": " << search.json;
             w.ExpectRows(w.Grid("托运单号"), 1);
         }
@@ -310,8 +311,9 @@ TEST(TrackingWalk, ViewReceiptsWithoutABrowserSaysSoInABox)
         // The address, to open by hand, whole, under a title that says what it is about.
         w.ExpectBox("/queryPicture.html?shipping_order_id=60001&type=rz_receipt&offset=0&rows=80");
         std::string title;
-        EXPECT_TRUE(w.WaitUntil([&] { return platform::test::HasTitleBar(box, &title) && title == "查看回单"; }))
-            << title;
+        EXPECT_TRUE(w.WaitUntil([&] {
+            return platform::test::HasTitleBar(box, &title) && title == "查看回单";
+        })) << title;
     });
     platform::SetShellLauncher(nullptr);
 }

@@ -150,9 +150,10 @@ TEST(TransferCommandsWalk, OnceTheCarrierAndItsStationsArePickedSaveSendsAtTheFi
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall insert = w.ExpectCall("/api/insertRZTransferOrder");
-        for (const char* sent : {R"("carrier_company_id":"2001")", R"("shipping_order_id":"61001")",
-                                 R"("dispatch_station_name":"安吉物流杭州站")", R"("dest_station_name":"安吉物流宁波站")",
-                                 R"("carrier_name":"浙江安吉物流有限公司")"})
+        for (const char* sent :
+             {R"("carrier_company_id":"2001")", R"("shipping_order_id":"61001")",
+              R"("dispatch_station_name":"安吉物流杭州站")", R"("dest_station_name":"安吉物流宁波站")",
+              R"("carrier_name":"浙江安吉物流有限公司")"})
             EXPECT_TRUE(TransferCmdSent(insert, sent)) << sent << " in " << insert.json;
         EXPECT_TRUE(TransferCmdSent(insert, R"("freight":75)") || TransferCmdSent(insert, R"("freight":"75)"))
             << insert.json;

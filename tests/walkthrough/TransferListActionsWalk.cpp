@@ -1,6 +1,6 @@
 // 中转记录 worked by clicks: a freight typed into an order's cell goes with 费用保存 for that
-// order alone, with the order's other fees as they were; a working order arrives through the arrival dialog and its
-// arrival is taken back; and each of the six receipt steps of 回单管理 goes for the order whose
+// order alone, with the order's other fees as they were; a working order arrives through the arrival dialog
+// and its arrival is taken back; and each of the six receipt steps of 回单管理 goes for the order whose
 // receipt allows it, the drop-down following the receipt's new state.
 
 #include "tests/walkthrough/TransferListWalkSteps.h"
@@ -147,17 +147,41 @@ TEST(TransferListActionsWalk, EachReceiptStepGoesForTheOrderItsReceiptAllows)
             const char* dialog; // the step's own dialog, confirmed; none for a step back
             const char* path;
         } steps[] = {
-            {"ZZ2612170001", "75001", {true, false, false, false, false, false}, kSign, "回单签收",
+            {"ZZ2612170001",
+             "75001",
+             {true, false, false, false, false, false},
+             kSign,
+             "回单签收",
              "/api/signedRZTransferReceipt"},
-            {"ZZ2612170001", "75001", {false, true, false, false, true, false}, kReceive, "回单收回",
+            {"ZZ2612170001",
+             "75001",
+             {false, true, false, false, true, false},
+             kReceive,
+             "回单收回",
              "/api/recvedRZTransferReceipt"},
-            {"ZZ2612170001", "75001", {false, false, false, false, false, true}, kUnreceive, nullptr,
+            {"ZZ2612170001",
+             "75001",
+             {false, false, false, false, false, true},
+             kUnreceive,
+             nullptr,
              "/api/unrecvedRZTransferReceipt"},
-            {"ZZ2612170003", "75003", {false, true, true, false, false, false}, kHandIn, "回单交回",
+            {"ZZ2612170003",
+             "75003",
+             {false, true, true, false, false, false},
+             kHandIn,
+             "回单交回",
              "/api/handedRZTransferReceipt"},
-            {"ZZ2612170003", "75003", {false, false, false, true, true, false}, kUnhandIn, nullptr,
+            {"ZZ2612170003",
+             "75003",
+             {false, false, false, true, true, false},
+             kUnhandIn,
+             nullptr,
              "/api/unhandedRZTransferReceipt"},
-            {"ZZ2612170004", "75004", {false, true, false, false, true, false}, kUnsign, nullptr,
+            {"ZZ2612170004",
+             "75004",
+             {false, true, false, false, true, false},
+             kUnsign,
+             nullptr,
              "/api/unsignedRZTransferReceipt"},
         };
         for (const auto& step : steps) {

@@ -171,8 +171,9 @@ TEST(TransferListCommandsWalk, AnOrderIsInvalidatedAndThenDeletedByButtonsAndByT
             } else {
                 w.Click("删除", page);
             }
-            question = w.Root(
-                w.Expect(std::string("    您真的要删除单号为【") + order.number + "】的记录吗?  删除后将不能恢复!").window);
+            question = w.Root(w.Expect(std::string("    您真的要删除单号为【") + order.number +
+                                       "】的记录吗?  删除后将不能恢复!")
+                                  .window);
             w.Click("是", question);
             const FakeCall deleted = w.ExpectCall("/api/deleteRZTransferOrder");
             EXPECT_EQ(SentItems(deleted).size(), 1u) << deleted.json;
@@ -265,8 +266,8 @@ TEST(TransferListCommandsWalk, PrintShowsTheListedOrdersAndPrintsThemToAPdf)
         const std::string pdf = w.Folder().File("transfer-list.pdf");
         w.AnswerFileDialog(pdf);
         const std::string text = PdfText(w, pdf);
-        for (const char* printed : {"中转信息表", "顺达物流", "远通快运", "华宇运输", "HZ2612170001", "HZ2612170006",
-                                    "制表"})
+        for (const char* printed :
+             {"中转信息表", "顺达物流", "远通快运", "华宇运输", "HZ2612170001", "HZ2612170006", "制表"})
             EXPECT_NE(text.find(Utf8(printed)), std::string::npos) << Utf8(printed) << " not in " << text;
         // 制表人 is the user's own name, not the account typed at the login.
         EXPECT_NE(text.find(Utf8("何军")), std::string::npos) << text;

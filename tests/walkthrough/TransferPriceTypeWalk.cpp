@@ -128,7 +128,8 @@ TEST(TransferPriceTypeWalk, SaveWaitsForTheCarriersStationLists)
         w.ChooseFromDropDown(editor, "目的网点", "安吉物流宁波站");
         w.Click("保存", editor);
         const FakeCall save = w.ExpectCall("/api/insertRZTransferOrder");
-        for (const char* sent : {R"("dispatch_station_name":"安吉物流杭州站")", R"("dest_station_name":"安吉物流宁波站")"})
+        for (const char* sent :
+             {R"("dispatch_station_name":"安吉物流杭州站")", R"("dest_station_name":"安吉物流宁波站")"})
             EXPECT_TRUE(SendsText(save, sent)) << platform::GbkToUtf8String(sent) << "\n" << save.json;
     });
 }

@@ -3,10 +3,10 @@
 // typed into a line's cells, 保存调整 sending that line once, and a second 保存调整 without a
 // new edit sending nothing.
 
-#include "tests/walkthrough/FarTile.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
-#include "tests/walkthrough/Walkthrough.h"
 #include "tests/support/StoreStatements.h"
+#include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 
@@ -131,14 +131,16 @@ TEST(TransferStatementAdjustWalk, ATypedAdjustmentIsSentOnceForItsSavedLine)
         const FakeCall sent = w.ExpectCall(kAdjustPath);
         EXPECT_NE(sent.json.find(R"("transfer_order_id":"75101")"), std::string::npos) << sent.json;
         EXPECT_NE(sent.json.find(R"("adjust_fee":"-12.5)"), std::string::npos) << sent.json;
-        EXPECT_NE(sent.json.find(platform::GbkToUtf8String(R"("adjust_remark":"少装一箱")")), std::string::npos)
+        EXPECT_NE(sent.json.find(platform::GbkToUtf8String(R"("adjust_remark":"少装一箱")")),
+                  std::string::npos)
             << sent.json;
         // Only the edited line goes.
         EXPECT_EQ(sent.json.find(R"("transfer_order_id":"75102")"), std::string::npos) << sent.json;
         EXPECT_EQ(sent.json.find(R"("transfer_order_id":"75103")"), std::string::npos) << sent.json;
         EXPECT_TRUE(w.WaitUntil([&w] {
             const auto lines = w.Service().Statements().Lines(kTransfer, "82001");
-            return !lines.empty() && lines[0].count("adjust_fee") != 0 && lines[0].at("adjust_fee").rfind("-12.5", 0) == 0;
+            return !lines.empty() && lines[0].count("adjust_fee") != 0 &&
+                   lines[0].at("adjust_fee").rfind("-12.5", 0) == 0;
         }));
 
         // Once saved, the marks are gone: a second round without an edit sends nothing.

@@ -3,10 +3,10 @@
 // and totals and is saved with the settlement filter hiding its lines; on the whole page a new
 // statement takes transfer orders of both kinds and is saved.
 
-#include "tests/walkthrough/FarTile.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
-#include "tests/walkthrough/Walkthrough.h"
 #include "tests/support/StoreStatements.h"
+#include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 
@@ -30,8 +30,8 @@ Spot Choice(Walkthrough& w, HWND editor, const std::string& caption)
 {
     const Spot label = w.Expect("结算情况：", editor);
     for (const Spot& spot : w.Texts())
-        if (spot.text == caption && spot.box.top >= label.box.top - 8 && spot.box.top <= label.box.bottom + 8 &&
-            spot.box.left > label.box.left)
+        if (spot.text == caption && spot.box.top >= label.box.top - 8 &&
+            spot.box.top <= label.box.bottom + 8 && spot.box.left > label.box.left)
             return spot;
     ADD_FAILURE() << "no choice " << platform::GbkToUtf8String(caption);
     return Spot{};
@@ -73,7 +73,8 @@ TEST(TransferStatementPagesWalk, TheOwnStationsPageListsItsStatementsAndSavesOne
         // The caption band draws the number once the statement has come.
         w.Expect("供应商对账单【ZD26121008】", editor);
         const FakeCall lines = w.ExpectCall("/api/queryRZTransferOrderStatementItem");
-        EXPECT_NE(lines.json.find(R"("transfer_order_statement_id":"82003")"), std::string::npos) << lines.json;
+        EXPECT_NE(lines.json.find(R"("transfer_order_statement_id":"82003")"), std::string::npos)
+            << lines.json;
         const HWND items = w.Grid("ZZ261220707");
         // The statement's two transfer orders, a line each.
         w.ExpectRows(items, 2);
@@ -94,10 +95,12 @@ TEST(TransferStatementPagesWalk, TheOwnStationsPageListsItsStatementsAndSavesOne
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall saved = w.ExpectCall("/api/updateRZTransferOrderStatement");
-        for (const char* field : {R"("id":"82003")", R"("out_type":"self")", R"("transfer_order_id":"75107")",
-                                  R"("transfer_order_id":"75108")", R"("iseq":"2")", R"("remark":"含12月下旬中转")"})
+        for (const char* field :
+             {R"("id":"82003")", R"("out_type":"self")", R"("transfer_order_id":"75107")",
+              R"("transfer_order_id":"75108")", R"("iseq":"2")", R"("remark":"含12月下旬中转")"})
             EXPECT_TRUE(Sends(saved, field)) << platform::GbkToUtf8String(field) << "\n" << saved.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return w.Service().Statements().Lines(kTransfer, "82003").size() == 2; }));
+        EXPECT_TRUE(
+            w.WaitUntil([&w] { return w.Service().Statements().Lines(kTransfer, "82003").size() == 2; }));
         EXPECT_EQ(w.Service().Statements().Field(kTransfer, "82003", "remark"),
                   platform::GbkToUtf8String("含12月下旬中转"));
 
@@ -129,7 +132,8 @@ TEST(TransferStatementPagesWalk, TheWholePageListsEveryStatementAndSavesANewOneO
         const HWND grid = w.Grid("ZD26121006");
         // Every stored statement, outsourced and own (the write-off's agreed ones among them), over
         // the totals row.
-        EXPECT_EQ(w.Rows(grid).size(), w.Service().Statements().Ids("RZ_TRANSFER_ORDER_STATEMENT").size() + 1);
+        EXPECT_EQ(w.Rows(grid).size(),
+                  w.Service().Statements().Ids("RZ_TRANSFER_ORDER_STATEMENT").size() + 1);
         for (const char* number : {"ZD26121007", "ZD26121008", "ZD26121009", "ZD26121010"})
             w.Expect(number, w.Root(grid));
         w.SavePng(w.Root(grid), "transfer-whole-list");
@@ -161,7 +165,8 @@ TEST(TransferStatementPagesWalk, TheWholePageListsEveryStatementAndSavesANewOneO
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall saved = w.ExpectCall("/api/insertRZTransferOrderStatement");
-        for (const char* field : {R"("transfer_order_id":"75106")", R"("transfer_order_id":"75109")", R"("iseq":"2")"})
+        for (const char* field :
+             {R"("transfer_order_id":"75106")", R"("transfer_order_id":"75109")", R"("iseq":"2")"})
             EXPECT_NE(saved.json.find(field), std::string::npos) << field << "\n" << saved.json;
         for (const char* kind : {R"("out_type":"outsource")", R"("out_type":"self")"})
             EXPECT_EQ(saved.json.find(kind), std::string::npos) << saved.json;

@@ -108,8 +108,9 @@ TEST(TransferTransportPicturesWalk, TheTransferRecordsShowTheirSampleOrdersReada
             w.ExpectInRow(grid, RowOf(w, grid, row.number), row.carrier);
         walk_picture::ExpectTextsInside(w, page);
         ExpectButtonsClear(w, page,
-                           {"作废", "删除", "审核", "取消审核", "运输跟踪", "批量跟踪", "到货确认", "取消到货",
-                            "费用计算", "费用录入", "费用保存", "回单管理", "打印", "查询", "清除"});
+                           {"作废", "删除", "审核", "取消审核", "运输跟踪", "批量跟踪", "到货确认",
+                            "取消到货", "费用计算", "费用录入", "费用保存", "回单管理", "打印", "查询",
+                            "清除"});
     });
 }
 
@@ -136,8 +137,8 @@ TEST(TransferTransportPicturesWalk, TheTransportsShowTheirSampleRunsReadablyAndT
         w.ExpectInRow(grid, RowOf(w, grid, "YS2612180002"), "浙A·T6102");
         walk_picture::ExpectTextsInside(w, page);
         ExpectButtonsClear(w, page,
-                           {"新建", "作废", "删除", "发车", "取消发车", "运输跟踪", "到货确认", "取消到货", "审核",
-                            "取消审核", "查询", "清除"});
+                           {"新建", "作废", "删除", "发车", "取消发车", "运输跟踪", "到货确认", "取消到货",
+                            "审核", "取消审核", "查询", "清除"});
 
         // The claim form of a transport: the driver, the vehicle and the claimant in red, the
         // transport's number in the form's plain ink.

@@ -123,7 +123,8 @@ TEST(TransportExpenseListWalk, TheRowMenuFollowsAClaimsClosingAndAClaimIsWritten
         ASSERT_NE(dialog, nullptr);
         w.Expect("410", dialog);
         const Spot payment = w.Expect("支付方式:", dialog);
-        w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y}, "现金");
+        w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y},
+                               "现金");
         w.SavePng(dialog, "transport-expense-write-off");
         w.MarkCalls();
         w.Click("保存", dialog);

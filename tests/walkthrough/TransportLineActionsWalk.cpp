@@ -253,8 +253,10 @@ TEST(TransportLineActionsWalk, EachLineIsArrivedCancelledAndRejectedAndTakenBack
         const char* actions[] = {"到货确认", "取消到货", "放空", "取消放空", "拒收", "取消拒收"};
         for (size_t i = 0; i < std::size(actions); ++i)
             for (size_t j = i + 1; j < std::size(actions); ++j)
-                EXPECT_FALSE(walk_picture::BoxesMeet(w.Expect(actions[i], editor).box, w.Expect(actions[j], editor).box))
-                    << platform::GbkToUtf8String(actions[i]) << " meets " << platform::GbkToUtf8String(actions[j]);
+                EXPECT_FALSE(walk_picture::BoxesMeet(w.Expect(actions[i], editor).box,
+                                                     w.Expect(actions[j], editor).box))
+                    << platform::GbkToUtf8String(actions[i]) << " meets "
+                    << platform::GbkToUtf8String(actions[j]);
         w.SavePng(editor, "transport-line-actions");
     });
 }
@@ -352,7 +354,8 @@ TEST(TransportLineActionsWalk, TheFreightsShareTypeIsSetToByBillAndTheNextSaveSh
             // The saved lines go by the ids the service gave them, in their order.
             EXPECT_TRUE(IsPositiveNumber(lines[i]->GetChildValue("id"))) << i;
             if (i > 0) {
-                EXPECT_GT(std::stoll(lines[i]->GetChildValue("id")), std::stoll(lines[i - 1]->GetChildValue("id")));
+                EXPECT_GT(std::stoll(lines[i]->GetChildValue("id")),
+                          std::stoll(lines[i - 1]->GetChildValue("id")));
             }
             EXPECT_EQ(lines[i]->GetChildValue("iseq"), std::to_string(i + 1)) << i;
         }
@@ -364,7 +367,8 @@ TEST(TransportLineActionsWalk, TheFreightsShareTypeIsSetToByBillAndTheNextSaveSh
 std::vector<std::string> StoredLineIds(Walkthrough& w, const std::string& number)
 {
     FakeRecordStore& store = w.Service().RecordStore();
-    const std::vector<FakeRecordStore::Record> transports = store.Query(kTransportRecords, {{"t_number", {number}}});
+    const std::vector<FakeRecordStore::Record> transports =
+        store.Query(kTransportRecords, {{"t_number", {number}}});
     std::vector<std::string> ids;
     if (transports.size() != 1)
         return ids;
@@ -423,7 +427,8 @@ TEST(TransportLineActionsWalk, ASavedLineIsDeletedOnlyWhenItsQuestionIsAnsweredY
         w.Click("删除", editor);
         const Spot asked = ExpectQuestion(w, question);
         ASSERT_TRUE(asked);
-        EXPECT_NE(asked.text.find("删除后将不能恢复!"), std::string::npos) << platform::GbkToUtf8String(asked.text);
+        EXPECT_NE(asked.text.find("删除后将不能恢复!"), std::string::npos)
+            << platform::GbkToUtf8String(asked.text);
         HWND box = w.Root(asked.window);
         w.SavePng(box, "transport-line-delete-question");
         w.Click("否", box);
@@ -455,7 +460,8 @@ TEST(TransportLineActionsWalk, ASavedLineIsDeletedOnlyWhenItsQuestionIsAnsweredY
                     return true;
             return false;
         };
-        EXPECT_TRUE(w.WaitFor([&] { return !goodsShown(deletedGoods.c_str()); })) << "the deleted line shows again";
+        EXPECT_TRUE(w.WaitFor([&] { return !goodsShown(deletedGoods.c_str()); }))
+            << "the deleted line shows again";
         for (const std::string& goods : keptGoods)
             EXPECT_TRUE(goodsShown(goods.c_str())) << platform::GbkToUtf8String(goods);
         w.SavePng(editor, "transport-line-deleted");

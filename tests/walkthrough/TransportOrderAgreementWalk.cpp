@@ -36,8 +36,9 @@ TEST(TransportOrderAgreementWalk, TheAgreementShowsItsClausesSavesACorrectedCons
         ASSERT_NE(editor, nullptr);
         w.Click("运输协议", editor);
         w.Expect("杭州总部货物运输协议", editor);
-        for (const char* caption : {"托运方", "承运方", "托运人", "收货人", "司机姓名", "车牌号码", "货物信息", "运费信息",
-                                    "修改", "保存", "选择打印机：", "打印份数:", "一张纸打印两版"})
+        for (const char* caption :
+             {"托运方", "承运方", "托运人", "收货人", "司机姓名", "车牌号码", "货物信息", "运费信息", "修改",
+              "保存", "选择打印机：", "打印份数:", "一张纸打印两版"})
             w.Expect(caption, editor);
         w.Expect("王建国", editor);
         // The clauses stand at the sheet's foot: on a short screen the sheet scrolls to them, and
@@ -56,7 +57,8 @@ TEST(TransportOrderAgreementWalk, TheAgreementShowsItsClausesSavesACorrectedCons
         w.Click("保存", editor);
         const FakeCall saved = w.ExpectCall("/api/updateRZTransportOrderProtocol");
         EXPECT_NE(saved.json.find(R"("id":"71001")"), std::string::npos) << saved.json;
-        EXPECT_NE(saved.json.find(Utf8("\"consignee_name\":\"宁波惠民家电城\"")), std::string::npos) << saved.json;
+        EXPECT_NE(saved.json.find(Utf8("\"consignee_name\":\"宁波惠民家电城\"")), std::string::npos)
+            << saved.json;
         // The clauses stay filled after the save.
         ASSERT_NE(ExpectTextContaining(w, "运费1800元，其中现付600元"), nullptr);
         w.SavePng(editor, "agreement_saved");
@@ -69,8 +71,8 @@ TEST(TransportOrderAgreementWalk, TheAgreementShowsItsClausesSavesACorrectedCons
         w.AnswerFileDialog(pdf);
         const std::string text = PdfText(w, pdf);
         // (The PDF's font maps a few characters, such as 方 and 民, to their radical forms.)
-        for (const char* shown : {"杭州总部货物运输协议", "王建国", "13805710001", "0571-82861234", "宁波惠", "1800",
-                                  "600", "2026-12-18", "其中现付600元、到付700元、回付200元"})
+        for (const char* shown : {"杭州总部货物运输协议", "王建国", "13805710001", "0571-82861234", "宁波惠",
+                                  "1800", "600", "2026-12-18", "其中现付600元、到付700元、回付200元"})
             EXPECT_NE(text.find(Utf8(shown)), std::string::npos) << Utf8(shown) << " not in " << text;
     });
 }

@@ -79,8 +79,8 @@ TEST(TransportOrderListWalk, OrdersDepartHaveTheirErrorsClearedAreDeletedAndOpen
         const size_t timeAt = depart.json.find(timeField);
         ASSERT_NE(timeAt, std::string::npos) << depart.json;
         const std::string sentTime =
-            depart.json.substr(timeAt + timeField.size(), depart.json.find('"', timeAt + timeField.size()) -
-                                                              timeAt - timeField.size());
+            depart.json.substr(timeAt + timeField.size(),
+                               depart.json.find('"', timeAt + timeField.size()) - timeAt - timeField.size());
         ASSERT_NE(sentTime, "2026-12-17 08:10:00");
         w.ExpectInRow(grid, RowOf(w, grid, "YS202612170001"), sentTime);
         EXPECT_FALSE(w.Rows(grid)[RowOf(w, grid, "YS202612170001")].Has("2026-12-17 08:10:00"));
@@ -108,7 +108,8 @@ TEST(TransportOrderListWalk, OrdersDepartHaveTheirErrorsClearedAreDeletedAndOpen
         ClickOrderRow(w, grid, "YS202612170007");
         w.MarkCalls();
         w.Click("删除");
-        HWND sure = w.Root(w.Expect("    您真的要删除单号为【YS202612170007】的记录吗?  删除后将不能恢复!").window);
+        HWND sure =
+            w.Root(w.Expect("    您真的要删除单号为【YS202612170007】的记录吗?  删除后将不能恢复!").window);
         w.Click("是", sure);
         const FakeCall deleted = w.ExpectCall("/api/deleteRZTransportOrder");
         EXPECT_TRUE(TransportListSent(deleted, R"("71007")")) << deleted.json;
@@ -249,7 +250,8 @@ TEST(TransportOrderListWalk, ALoadedWaybillsCollectIsWrittenOffSettledAndReopene
         w.Expect("HZ2612110022", dialog);
         w.Expect("义乌小商品贸易中心", dialog);
         const Spot payment = w.Expect("支付方式:", dialog);
-        w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y}, "现金");
+        w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y},
+                               "现金");
         w.SavePng(dialog, "transport-goods-collect-write-off");
         w.MarkCalls();
         w.Click("保存", dialog);
@@ -274,7 +276,8 @@ TEST(TransportOrderListWalk, ALoadedWaybillsCollectIsWrittenOffSettledAndReopene
         w.MarkCalls();
         w.Click("确定", prompt);
         const FakeCall closed = w.ExpectCall("/api/closeFee");
-        for (const char* part : {R"("fee_type":"collect")", R"("id":"61302")", R"("table_name":"RZ_SHIPPING_ORDER")"})
+        for (const char* part :
+             {R"("fee_type":"collect")", R"("id":"61302")", R"("table_name":"RZ_SHIPPING_ORDER")"})
             EXPECT_TRUE(TransportListSent(closed, part)) << part << " not in " << closed.json;
         // The remark goes as UTF-8.
         EXPECT_TRUE(TransportListSent(closed, reinterpret_cast<const char*>(u8"司机已交款"))) << closed.json;
@@ -524,11 +527,13 @@ TEST(TransportOrderListWalk, ThePageGoesOutToAWorkbookThatReadsBackAsThePageShow
         size_t orders = 0;
         for (size_t r = 1; r < sheet.size(); ++r)
             orders += sheet[r][static_cast<size_t>(number)].rfind("YS", 0) == 0 ? 1 : 0;
-        EXPECT_EQ(orders, shown.size()) << platform::GbkToUtf8String(sheet.size() > 1 ? sheet[1][static_cast<size_t>(number)] : "");
+        EXPECT_EQ(orders, shown.size())
+            << platform::GbkToUtf8String(sheet.size() > 1 ? sheet[1][static_cast<size_t>(number)] : "");
         for (const auto& [shownNumber, shownVehicle] : shown) {
             const int at = ReadBackRowOf(sheet, number, shownNumber);
             ASSERT_GT(at, 0) << shownNumber;
-            EXPECT_EQ(sheet[static_cast<size_t>(at)][static_cast<size_t>(vehicle)], shownVehicle) << shownNumber;
+            EXPECT_EQ(sheet[static_cast<size_t>(at)][static_cast<size_t>(vehicle)], shownVehicle)
+                << shownNumber;
         }
     });
 }

@@ -35,9 +35,9 @@ TEST(TransportOrderLoadingListWalk, TheLoadingListShowsTheOrderHidesItsFreightAn
         ASSERT_NE(editor, nullptr);
         w.Click("装车清单", editor);
         w.Expect("杭州总部货物清单", editor);
-        for (const char* caption : {"起运地:", "目的地:", "车号", "运费", "到付", "选择运单费用", "打印运单费用",
-                                    "大车送货", "选择打印机：", "打印份数:", "运费总和", "整车毛利", "不打印大车费",
-                                    "不导司机", "不导大车费", "只导出表格"})
+        for (const char* caption : {"起运地:", "目的地:", "车号", "运费", "到付", "选择运单费用",
+                                    "打印运单费用", "大车送货", "选择打印机：", "打印份数:", "运费总和",
+                                    "整车毛利", "不打印大车费", "不导司机", "不导大车费", "只导出表格"})
             w.Expect(caption, editor);
         HWND goods = w.Grid("HZ2612160101");
         ASSERT_NE(goods, nullptr);
@@ -62,8 +62,9 @@ TEST(TransportOrderLoadingListWalk, TheLoadingListShowsTheOrderHidesItsFreightAn
         w.AnswerFileDialog(pdf);
         const std::string text = PdfText(w, pdf);
         // The title, the header's amounts and the waybills' consignees, goods and phones.
-        for (const char* shown : {"杭州总部货物清单", "杭州分公司", "宁波分公司", "13805710001", "1800", "空调外机",
-                                  "余姚塑料城联", "13905740022", "宁波纺织品市", "13705740033", "1600"})
+        for (const char* shown :
+             {"杭州总部货物清单", "杭州分公司", "宁波分公司", "13805710001", "1800", "空调外机",
+              "余姚塑料城联", "13905740022", "宁波纺织品市", "13705740033", "1600"})
             EXPECT_NE(text.find(Utf8(shown)), std::string::npos) << Utf8(shown) << " not in " << text;
         w.SavePng(editor, "loading_list_printed");
     });

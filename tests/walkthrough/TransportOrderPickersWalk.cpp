@@ -4,8 +4,8 @@
 // 收货省市区 refuses a region without its county and leaves the field as it was. The save
 // carries what was picked.
 
-#include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/TransportOrderWalkSteps.h"
+#include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/base/CodePage.h"

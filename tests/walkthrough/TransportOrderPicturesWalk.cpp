@@ -4,8 +4,8 @@
 
 #include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/WalkReading.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 #include "platform/testing/TestSeams.h"
@@ -53,8 +53,8 @@ TEST(TransportOrderPicturesWalk, TheDispatchRecordsShowEveryButtonClearAndTheirR
         ExpectIdle(w, grid);
         HWND page = w.Root(grid);
         ExpectButtonsClear(w, page,
-                           {"新建", "作废", "删除", "发车", "取消发车", "运输跟踪", "到货确认", "取消到货", "审核",
-                            "取消审核", "查询", "派车记录:"});
+                           {"新建", "作废", "删除", "发车", "取消发车", "运输跟踪", "到货确认", "取消到货",
+                            "审核", "取消审核", "查询", "派车记录:"});
         walk_picture::ExpectTextsInside(w, page);
         ExpectPictureOfWindowWithInkedGrid(w, page, grid, "pictures-transport-order-list");
     });
@@ -129,8 +129,9 @@ TEST(TransportOrderPicturesWalk, TheInfoPageShowsItsRouteTreeBesideItsLoadedWayb
         w.ExpectRows(goods, 3);
         const Spot stop = w.TreeNode(editor, "目的网点(宁波分公司)(3)");
         ASSERT_TRUE(stop) << "the order's stop is not in the tree";
-        ExpectButtonsClear(w, editor,
-                           {"添加卸货点", "发送短信", "货损", "添加", "删除", "修改", "保存", "购买保险", "退出"});
+        ExpectButtonsClear(
+            w, editor,
+            {"添加卸货点", "发送短信", "货损", "添加", "删除", "修改", "保存", "购买保险", "退出"});
         walk_picture::ExpectTextsInside(w, editor);
         ExpectPictureOfWindowWithInkedGrid(w, editor, goods, "pictures-transport-order-info");
 
@@ -142,7 +143,8 @@ TEST(TransportOrderPicturesWalk, TheInfoPageShowsItsRouteTreeBesideItsLoadedWayb
         EXPECT_GE(tree.left, frame.left);
         const std::vector<std::string> nodes = w.TreeTexts(editor);
         EXPECT_GE(nodes.size(), 3u) << "the stop and its cities";
-        const platform::test::Snapshot shot = platform::test::LoadPng(w.SavePng(editor, "pictures-transport-order-tree").c_str());
+        const platform::test::Snapshot shot =
+            platform::test::LoadPng(w.SavePng(editor, "pictures-transport-order-tree").c_str());
         // The tree's own background, in its empty lower part.
         const COLORREF background = shot.Pixel(tree.right - frame.left - 6, tree.bottom - frame.top - 6);
         for (const std::string& text : nodes) {
@@ -152,8 +154,8 @@ TEST(TransportOrderPicturesWalk, TheInfoPageShowsItsRouteTreeBesideItsLoadedWayb
             EXPECT_LE(node.box.bottom, tree.bottom) << platform::GbkToUtf8String(text);
             const RECT row{node.box.left - frame.left, node.box.top - frame.top,
                            std::min(node.box.right, tree.right) - frame.left, node.box.bottom - frame.top};
-            EXPECT_GT(shot.CountDifferent(row, background), 30) << platform::GbkToUtf8String(text)
-                                                                << ": the node shows no text";
+            EXPECT_GT(shot.CountDifferent(row, background), 30)
+                << platform::GbkToUtf8String(text) << ": the node shows no text";
         }
     });
 }

@@ -92,7 +92,8 @@ TEST(TransportOrderRouteTreeWalk, StopsAreAddedACityMovedAndASelectedStopDeleted
         // It names the city and the stop it leaves.
         w.Expect("南京", mover);
         w.Expect("上海分公司", mover);
-        ASSERT_TRUE(TransportOrderPickFromList(w, mover, "移到", "宁波分公司")) << "转移站点 offered no 宁波分公司";
+        ASSERT_TRUE(TransportOrderPickFromList(w, mover, "移到", "宁波分公司"))
+            << "转移站点 offered no 宁波分公司";
         w.SavePng(mover, "transport_order_move_city");
         w.Click("确定", mover);
         w.ExpectGone("转移站点");
@@ -137,7 +138,8 @@ TEST(TransportOrderRouteTreeWalk, StopsAreAddedACityMovedAndASelectedStopDeleted
         } order[] = {{"64001", "上海分公司"}, {"64002", "宁波分公司"}, {"64003", "宁波分公司"}};
         for (size_t i = 0; i < 3; ++i) {
             EXPECT_EQ(loaded->children[i]->GetChildValue("shipping_order_id"), order[i].waybill) << i;
-            EXPECT_EQ(loaded->children[i]->GetChildValue("dest_station_name"), platform::GbkToUtf8String(order[i].stop))
+            EXPECT_EQ(loaded->children[i]->GetChildValue("dest_station_name"),
+                      platform::GbkToUtf8String(order[i].stop))
                 << i;
         }
     });

@@ -67,8 +67,11 @@ TEST(TransportOrderRowMenuWalk, AWaybillArrivesHasItsArrivalTakenBackAndAnotherG
         ASSERT_NE(goods, nullptr);
         w.ExpectRows(goods, 1);
         std::map<std::string, bool> menu = OpenRowMenu(w, goods, "HZ2612160141");
-        EXPECT_EQ(menu, (std::map<std::string, bool>{
-                            {"查看", true}, {"返回仓库", true}, {"大车送货", false}, {"到货确认", true}, {"取消到货", false}}));
+        EXPECT_EQ(menu, (std::map<std::string, bool>{{"查看", true},
+                                                     {"返回仓库", true},
+                                                     {"大车送货", false},
+                                                     {"到货确认", true},
+                                                     {"取消到货", false}}));
         w.MarkCalls();
         w.ChooseMenuItem("到货确认");
         HWND confirm = w.ExpectWindow("到货确认");

@@ -7,8 +7,8 @@
 
 #include "platform/base/CodePage.h"
 #include "platform/windows/Wnd.h"
-#include "src/numbers/FixedPoint.h"
 #include "src/json/Json.h"
+#include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
@@ -25,10 +25,11 @@ RECT ShareWalkBoxRightOf(Walkthrough& w, const Spot& caption)
     const POINT inside{caption.box.right + 20, caption.Centre().y};
     RECT box{};
     (void)w.WaitUntil([&] {
-        for (HWND child = GetWindow(caption.window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        for (HWND child = GetWindow(caption.window, GW_CHILD); child != nullptr;
+             child = GetWindow(child, GW_HWNDNEXT)) {
             RECT r{};
-            if (IsWindowVisible(child) && GetWindowRect(child, &r) && inside.x >= r.left && inside.x < r.right &&
-                inside.y >= r.top && inside.y < r.bottom)
+            if (IsWindowVisible(child) && GetWindowRect(child, &r) && inside.x >= r.left &&
+                inside.x < r.right && inside.y >= r.top && inside.y < r.bottom)
                 box = r;
         }
         return box.right > box.left;
@@ -130,7 +131,8 @@ TEST(TransportOrderShareWalk, AShareTypeIsPickedFromItsListByClicksAndTheSaveCar
         ASSERT_NE(goods, nullptr);
         w.ExpectRows(goods, 2);
 
-        ASSERT_TRUE(ShareWalkPick(w, editor, "按票", "transport_order_share_list")) << "费用分摊 opened no list";
+        ASSERT_TRUE(ShareWalkPick(w, editor, "按票", "transport_order_share_list"))
+            << "费用分摊 opened no list";
         w.Expect("按票", editor);
 
         // 大车运费 adds up the ways of payment; each basis picked shares it at once.

@@ -25,7 +25,8 @@ Spot SplitButton(Walkthrough& w, HWND picker)
     const Spot label = w.Expect("拆单方式:", picker);
     const int midY = label.Centre().y;
     for (const Spot& spot : w.Texts())
-        if (spot.text == "拆单" && w.Root(spot.window) == picker && spot.box.top <= midY && midY < spot.box.bottom)
+        if (spot.text == "拆单" && w.Root(spot.window) == picker && spot.box.top <= midY &&
+            midY < spot.box.bottom)
             return spot;
     ADD_FAILURE() << "no 拆单 button beside 拆单方式";
     return Spot{};
@@ -82,12 +83,14 @@ TEST(TransportOrderSplitWalk, APartOfAWaybillSplitInThePickerLoadsWithItsShareAn
         const Spot loadedCaption = w.Expect("装车货物:", picker);
         Spot remainder;
         for (const Spot& spot : w.Texts())
-            if (spot.text == "HZ2612150024" && w.Root(spot.window) == picker && spot.box.top < loadedCaption.box.top)
+            if (spot.text == "HZ2612150024" && w.Root(spot.window) == picker &&
+                spot.box.top < loadedCaption.box.top)
                 remainder = spot;
         ASSERT_TRUE(remainder);
         w.ClickAt(remainder.Centre());
         w.ClickAt(SplitButton(w, picker).Centre());
-        HWND refused = w.Root(w.Expect("    该货物已经配载，要把该货物从【装车货物列表】移除后才能重新配载!").window);
+        HWND refused =
+            w.Root(w.Expect("    该货物已经配载，要把该货物从【装车货物列表】移除后才能重新配载!").window);
         ASSERT_NE(refused, nullptr);
         w.Click("确定", refused);
         w.ExpectGone("    该货物已经配载，要把该货物从【装车货物列表】移除后才能重新配载!");

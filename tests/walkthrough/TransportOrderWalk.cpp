@@ -6,15 +6,14 @@
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/base/CodePage.h"
-#include "src/numbers/FixedPoint.h"
 #include "src/json/Json.h"
+#include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
-#include "tests/support/FakeServiceTransportChain.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeServiceTransportChain.h"
 
 #include <gtest/gtest.h>
-
 
 #include <algorithm>
 #include <string>
@@ -152,8 +151,6 @@ TEST(TransportOrderWalk, AThroughOrderForOneWaybillShowsItAndSavesIt)
 }
 
 } // namespace
-
-
 
 namespace
 {
@@ -317,7 +314,8 @@ TEST(TransportOrderWalk, TheDistributionFeeTabSpreadsATotalAndSavesTheRows)
             const CAPPParamItem& row = *items->children[i];
             EXPECT_EQ(row.GetChildValue("iseq"), std::to_string(i + 1));
             EXPECT_EQ(ParseFixedPoint(row.GetChildValue("r_freight"), 2), ParseFixedPoint(freight[i], 2));
-            EXPECT_EQ(ParseFixedPoint(row.GetChildValue("r_delivery_fee"), 2), ParseFixedPoint(freight[i], 2));
+            EXPECT_EQ(ParseFixedPoint(row.GetChildValue("r_delivery_fee"), 2),
+                      ParseFixedPoint(freight[i], 2));
             EXPECT_EQ(ParseFixedPoint(row.GetChildValue("r_total_fee"), 2), ParseFixedPoint(freight[i], 2));
         }
         const auto fee = w.Service().RecordStore().Find(kDistributionFeeRecords, "64002");
@@ -354,7 +352,8 @@ TEST(TransportOrderWalk, ASavedOrderIsChangedAndSavedAgainWithItsStations)
         const FakeCall inserted = w.ExpectCall("/api/insertRZTransportOrder");
         CAPPParamItem first;
         ASSERT_TRUE(ParseJsonText(&first, inserted.json.c_str(), static_cast<int>(inserted.json.size())));
-        const std::string station = first.FindChild("items")->FindChild("item")->GetChildValue("dispatch_station_name");
+        const std::string station =
+            first.FindChild("items")->FindChild("item")->GetChildValue("dispatch_station_name");
         EXPECT_EQ(station, platform::GbkToUtf8String("杭州总部")) << inserted.json;
 
         w.Click("修改", editor);

@@ -48,10 +48,11 @@ inline RECT TransportOrderBoxRightOf(Walkthrough& w, const Spot& caption)
     const POINT inside{caption.box.right + 20, caption.Centre().y};
     RECT box{};
     (void)w.WaitUntil([&] {
-        for (HWND child = GetWindow(caption.window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        for (HWND child = GetWindow(caption.window, GW_CHILD); child != nullptr;
+             child = GetWindow(child, GW_HWNDNEXT)) {
             RECT r{};
-            if (IsWindowVisible(child) && GetWindowRect(child, &r) && inside.x >= r.left && inside.x < r.right &&
-                inside.y >= r.top && inside.y < r.bottom)
+            if (IsWindowVisible(child) && GetWindowRect(child, &r) && inside.x >= r.left &&
+                inside.x < r.right && inside.y >= r.top && inside.y < r.bottom)
                 box = r;
         }
         return box.right > box.left;

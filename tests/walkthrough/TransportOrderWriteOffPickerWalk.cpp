@@ -77,7 +77,8 @@ TEST(TransportOrderWriteOffPickerWalk, AnOrdersFeeWrittenOffIsGoneFromThePickerT
         ASSERT_TRUE(w.WaitUntilDone());
         const HWND again = w.Grid(kOwingOrder, dialog);
         ASSERT_NE(again, nullptr);
-        EXPECT_TRUE(w.WaitUntil([&] { return Shows(w, again, kOwingOrder) && !Shows(w, again, kPaidOrder); }));
+        EXPECT_TRUE(
+            w.WaitUntil([&] { return Shows(w, again, kOwingOrder) && !Shows(w, again, kPaidOrder); }));
         w.SavePng(dialog, "transport-order-oil-card-picker-again");
     });
 }

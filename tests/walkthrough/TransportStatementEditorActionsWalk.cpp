@@ -5,10 +5,10 @@
 // transfer statement being changed 减货损赔款 takes the damages off the payable that is saved;
 // Enter on a line opens its transfer order.
 
-#include "tests/walkthrough/FarTile.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
-#include "tests/walkthrough/Walkthrough.h"
 #include "tests/support/StoreStatements.h"
+#include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 
@@ -28,7 +28,8 @@ bool Sends(const FakeCall& call, const std::string& gbkText)
 }
 
 // The statement of that number opened from the page's list with 查看; returns the editor.
-HWND OpenStatement(Walkthrough& w, const std::string& tile, const std::string& number, const std::string& caption)
+HWND OpenStatement(Walkthrough& w, const std::string& tile, const std::string& number,
+                   const std::string& caption)
 {
     w.LogIn("finance");
     OpenFarTile(w, tile);
@@ -69,7 +70,8 @@ void ExpectTickedBox(Walkthrough& w, HWND editor, const std::string& caption, bo
 void PayByBank(Walkthrough& w, HWND dialog)
 {
     const Spot payment = w.Expect("支付方式:", dialog);
-    w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y}, "银行转账");
+    w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y},
+                           "银行转账");
 }
 
 bool OnStatement(Walkthrough& w, const char* kind, const std::string& id, const std::string& key,
@@ -98,11 +100,13 @@ TEST(TransportStatementEditorActionsWalk, ALineIsDeletedAtTheServiceAndTheStatem
         w.MarkCalls();
         w.Click("删除", editor);
         const Spot asked = ExpectTextWith(w, "您真的要删除单号为【YS261210202】的记录吗?");
-        EXPECT_NE(asked.text.find("删除后将不能恢复!"), std::string::npos) << platform::GbkToUtf8String(asked.text);
+        EXPECT_NE(asked.text.find("删除后将不能恢复!"), std::string::npos)
+            << platform::GbkToUtf8String(asked.text);
         w.Click("是", w.Root(asked.window));
         const FakeCall deleted = w.ExpectCall("/api/deleteRZTransportOrderStatementItem");
         EXPECT_NE(deleted.json.find(R"("id":")"), std::string::npos) << deleted.json;
-        EXPECT_TRUE(w.WaitUntil([&] { return !OnStatement(w, kTruck, "81001", "transport_order_id", "71102"); }));
+        EXPECT_TRUE(
+            w.WaitUntil([&] { return !OnStatement(w, kTruck, "81001", "transport_order_id", "71102"); }));
         EXPECT_TRUE(OnStatement(w, kTruck, "81001", "transport_order_id", "71101"));
         w.ExpectGone("YS261210202", editor);
         w.Expect("YS261210101", editor);
@@ -114,7 +118,8 @@ TEST(TransportStatementEditorActionsWalk, ALineIsDeletedAtTheServiceAndTheStatem
         w.Click("是", w.Root(confirm.window));
         const FakeCall invalid = w.ExpectCall("/api/invalidRZTransportOrderStatement");
         EXPECT_NE(invalid.json.find(R"("id":"81001")"), std::string::npos) << invalid.json;
-        EXPECT_TRUE(w.WaitUntil([&] { return w.Service().Statements().Field(kTruck, "81001", "is_invalid") == "1"; }));
+        EXPECT_TRUE(w.WaitUntil(
+            [&] { return w.Service().Statements().Field(kTruck, "81001", "is_invalid") == "1"; }));
         w.SavePng(editor, "truck-editor-invalidated");
         w.Click("退出", editor);
         w.ExpectGone("大车对账单【DC26121001】");

@@ -3,10 +3,10 @@
 // new state; on 中转对账 核销, 结清 and 取消结清 open the statement write-off for the current row
 // and book the amount, the close and the reopening once each.
 
-#include "tests/walkthrough/FarTile.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
-#include "tests/walkthrough/Walkthrough.h"
 #include "tests/support/StoreStatements.h"
+#include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 
@@ -50,7 +50,8 @@ FakeCall RunOnTicked(Walkthrough& w, HWND grid, const std::string& number, const
 void PayByBank(Walkthrough& w, HWND dialog)
 {
     const Spot payment = w.Expect("支付方式:", dialog);
-    w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y}, "银行转账");
+    w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y},
+                           "银行转账");
 }
 
 // Makes the statement's row the current one, as a click on its last cell does.
@@ -72,13 +73,15 @@ TEST(TransportStatementListActionsWalk, StateCommandsPostTheTickedStatementAndTh
         StoreStatements book = w.Service().Statements();
 
         // 已对: the verified statement is done.
-        const FakeCall done = RunOnTicked(w, grid, "DC26121002", "已对", "/api/doneRZTransportOrderStatement");
+        const FakeCall done =
+            RunOnTicked(w, grid, "DC26121002", "已对", "/api/doneRZTransportOrderStatement");
         EXPECT_TRUE(SendsId(done, "81002")) << done.json;
         EXPECT_EQ(book.Field(kTruck, "81002", "statement_state"), "done");
         w.ExpectInRow(grid, RowOf(w, grid, "DC26121002"), "已对账");
 
         // 取消已对 takes the done statement back to verified, 取消审核 then to waiting.
-        const FakeCall undone = RunOnTicked(w, grid, "DC26121003", "取消已对", "/api/undoneRZTransportOrderStatement");
+        const FakeCall undone =
+            RunOnTicked(w, grid, "DC26121003", "取消已对", "/api/undoneRZTransportOrderStatement");
         EXPECT_TRUE(SendsId(undone, "81003")) << undone.json;
         EXPECT_FALSE(SendsId(undone, "81002")) << undone.json;
         w.ExpectInRow(grid, RowOf(w, grid, "DC26121003"), "已审核");
@@ -89,8 +92,9 @@ TEST(TransportStatementListActionsWalk, StateCommandsPostTheTickedStatementAndTh
         w.ExpectInRow(grid, RowOf(w, grid, "DC26121003"), "待审核");
 
         // 作废 asks first and then invalidates the waiting statement.
-        const FakeCall invalid = RunOnTicked(w, grid, "DC26121001", "作废", "/api/invalidRZTransportOrderStatement",
-                                             "您确认要【作废】所选的1条记录吗？");
+        const FakeCall invalid =
+            RunOnTicked(w, grid, "DC26121001", "作废", "/api/invalidRZTransportOrderStatement",
+                        "您确认要【作废】所选的1条记录吗？");
         EXPECT_TRUE(SendsId(invalid, "81001")) << invalid.json;
         EXPECT_EQ(book.Field(kTruck, "81001", "is_invalid"), "1");
         w.SavePng(w.Root(grid), "truck-list-after-state-commands");
@@ -98,7 +102,8 @@ TEST(TransportStatementListActionsWalk, StateCommandsPostTheTickedStatementAndTh
 }
 
 // Shows: 中转对账's 核销, 结清 and 取消结清 go through the write-off of the current row
-TEST(TransportStatementListActionsWalk, WriteOffClosingAndReopeningGoThroughTheStatementWriteOffOfTheCurrentRow)
+TEST(TransportStatementListActionsWalk,
+     WriteOffClosingAndReopeningGoThroughTheStatementWriteOffOfTheCurrentRow)
 {
     Walkthrough walk(1600, 900);
     // The page of every carrier, where both the outsourced and the own stations' statements show.
@@ -146,7 +151,8 @@ TEST(TransportStatementListActionsWalk, WriteOffClosingAndReopeningGoThroughTheS
         w.Click("保存", closing);
         const FakeCall closed = w.ExpectCall("/api/closeRZTransferOrderStatement");
         EXPECT_TRUE(SendsId(closed, "82004")) << closed.json;
-        EXPECT_NE(closed.json.find(platform::GbkToUtf8String("12月运费已付清")), std::string::npos) << closed.json;
+        EXPECT_NE(closed.json.find(platform::GbkToUtf8String("12月运费已付清")), std::string::npos)
+            << closed.json;
         EXPECT_TRUE(w.WaitUntil([&] { return book.Field(kTransfer, "82004", "is_closed") == "1"; }));
         if (w.Window("【中转对账】整单结清") != nullptr)
             w.Click("退出", closing);

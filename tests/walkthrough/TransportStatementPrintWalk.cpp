@@ -12,7 +12,8 @@ namespace transport_statement_print_walk
 {
 
 // Opens the statement of that number from the page's list with 查看; returns the editor.
-HWND OpenStatement(Walkthrough& w, const std::string& tile, const std::string& number, const std::string& caption)
+HWND OpenStatement(Walkthrough& w, const std::string& tile, const std::string& number,
+                   const std::string& caption)
 {
     w.LogIn("finance");
     OpenFarTile(w, tile);
@@ -63,10 +64,9 @@ TEST(TransportStatementPrintWalk, ASavedTruckStatementPrintsItsPeriodPayableLine
         const std::string text = PrintToPdf(w, editor, "杭州总部大车【对账单】", "truck-statement");
         // pdftotext reads a few characters as their radical forms (大, 车, 至, 手, 月 ...), so the
         // checks keep to texts it reads whole.
-        ExpectPrinted(text, {"杭州总部", "【对账单】", "账单周期:", "2026-12-01", "2026-12-31", "应付:", "3400.5",
-                             "YS261210101", "YS261210202",
-                             "司机名称:", "王建国", "13805710001", "宁波分公司", "温州分公司", "2300.5", "签章:",
-                             "制表", "622202120200081001"});
+        ExpectPrinted(text, {"杭州总部", "【对账单】", "账单周期:", "2026-12-01", "2026-12-31", "应付:",
+                             "3400.5", "YS261210101", "YS261210202", "司机名称:", "王建国", "13805710001",
+                             "宁波分公司", "温州分公司", "2300.5", "签章:", "制表", "622202120200081001"});
         // 制表人 is whoever prints, not the clerk who made the statement.
         ExpectPrinted(text, {"徐丽"});
         EXPECT_EQ(text.find(Utf8("张会计")), std::string::npos) << text;
@@ -84,9 +84,9 @@ TEST(TransportStatementPrintWalk, ASavedTransferStatementPrintsUnderItsTitleWith
         w.Expect("ZZ261220101", editor);
         w.Expect("1070.5", editor);
         const std::string text = PrintToPdf(w, editor, "杭州总部供应商【对账单】", "transfer-statement");
-        ExpectPrinted(text, {"杭州总部供应商【对账单】", "账单周期:", "2026-12-01", "2026-12-31", "应付:", "1070.5",
-                             "供应商名称:", "顺达物流", "供应商电话:", "0571-86001234", "服装", "易碎轻放",
-                             "供应商签章:", "制表"});
+        ExpectPrinted(text, {"杭州总部供应商【对账单】", "账单周期:", "2026-12-01", "2026-12-31",
+                             "应付:", "1070.5", "供应商名称:", "顺达物流", "供应商电话:", "0571-86001234",
+                             "服装", "易碎轻放", "供应商签章:", "制表"});
         w.SavePng(editor, "transfer-statement-printed");
         w.Click("退出", editor);
     });

@@ -4,8 +4,8 @@
 // file; Enter on a truck statement's line opens that line's transport order.
 
 #include "tests/walkthrough/FarTile.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/testing/TestSeams.h"
 
@@ -114,15 +114,16 @@ TEST_P(TransportStatementToolsWalk, TheListsLayoutIsLockedUnderItsNameAndItsRows
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, TransportStatementToolsWalk,
-    ::testing::Values(ListCase{"大车对账", "DC26121001", "DC26121002", "ui_table_transport_order_statement_mg_table",
-                               "truck-statements.xls"},
-                      ListCase{"外包对账", "ZD26121006", "ZD26121009", "rz_transfer_order_out_statement_table",
-                               "outsourced-statements.xls"}),
+    ::testing::Values(ListCase{"大车对账", "DC26121001", "DC26121002",
+                               "ui_table_transport_order_statement_mg_table", "truck-statements.xls"},
+                      ListCase{"外包对账", "ZD26121006", "ZD26121009",
+                               "rz_transfer_order_out_statement_table", "outsourced-statements.xls"}),
     [](const ::testing::TestParamInfo<ListCase>& info) {
         return std::string(info.index == 0 ? "Truck" : "Outsourced");
     });
 
-HWND OpenStatement(Walkthrough& w, const std::string& tile, const std::string& number, const std::string& caption)
+HWND OpenStatement(Walkthrough& w, const std::string& tile, const std::string& number,
+                   const std::string& caption)
 {
     w.LogIn("finance");
     OpenFarTile(w, tile);

@@ -46,7 +46,7 @@ TEST(TransportsWalk, ButtonsFollowTheChosenTransportsWhichDepartAndAreVerified)
         struct {
             const char* caption;
             bool on;
-        } const loaded[] = {{"新建", true},      {"作废", true},     {"删除", false},    {"发车", true},
+        } const loaded[] = {{"新建", true},      {"作废", true},     {"删除", false},     {"发车", true},
                             {"取消发车", false}, {"运输跟踪", true}, {"到货确认", false}, {"取消到货", false},
                             {"审核", true},      {"取消审核", false}};
         for (const auto& button : loaded)

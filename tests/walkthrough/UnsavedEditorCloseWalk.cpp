@@ -4,9 +4,9 @@
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/QuestionSteps.h"
+#include "tests/walkthrough/Walkthrough.h"
 #include "tests/walkthrough/WaybillEditorSteps.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
-#include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/windows/Wnd.h"
 
@@ -120,7 +120,9 @@ TEST_P(UnsavedEditorClose, AsksBeforeDroppingTheInput)
 }
 
 INSTANTIATE_TEST_SUITE_P(UnsavedEditorCloseWalk, UnsavedEditorClose, ::testing::ValuesIn(kCloseCases),
-                         [](const ::testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<CloseCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // Shows: a new stock-in order nothing was entered into closes on Escape without a question
 TEST(UnsavedEditorCloseWalk, AnUntouchedStockInOrderClosesOnEscapeAtOnce)

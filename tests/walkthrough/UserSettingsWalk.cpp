@@ -6,12 +6,12 @@
 // header band in the body colour.
 
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/GridCells.h"
 #include "tests/walkthrough/QuestionSteps.h"
-#include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "Tavo/core/Session.h"
 #include "tests/support/FakeServiceAdminAccounts.h"
@@ -92,7 +92,8 @@ TEST(UserSettingsWalk, ColumnNamesAreReadRenamedSavedAndRestored)
         EXPECT_NE(saved.json.find(R"("code":"RZ_TRANSPORT_ORDER")"), std::string::npos) << saved.json;
         EXPECT_NE(saved.json.find(FleetUtf8(u8R"("name":"装货时间")")), std::string::npos) << saved.json;
         DismissNotice(w, "保存信息成功!");
-        const std::vector<std::string> kept = SavedLayoutNames(w.Service().RecordStore(), "RZ_TRANSPORT_ORDER");
+        const std::vector<std::string> kept =
+            SavedLayoutNames(w.Service().RecordStore(), "RZ_TRANSPORT_ORDER");
         EXPECT_NE(std::find(kept.begin(), kept.end(), FleetUtf8(u8"loading_time=装货时间")), kept.end());
 
         // 使用默认, answered yes.
@@ -264,12 +265,14 @@ TEST(UserSettingsWalk, TheOwnRecordIsSavedWithALargerFontAndThePasswordChangedUn
         DismissNotice(w, "保存信息成功!");
         // The account's digest is the new password's: the next login is checked against it.
         EXPECT_NE(StoredAccountField(w.Service().RecordStore(), "demo", "password"), digestBefore);
-        EXPECT_NE(changed.json.find(StoredAccountField(w.Service().RecordStore(), "demo", "password")), std::string::npos);
+        EXPECT_NE(changed.json.find(StoredAccountField(w.Service().RecordStore(), "demo", "password")),
+                  std::string::npos);
     });
     const std::string log = PagesWalkFile(walk.Folder().File("tavo.log"));
     EXPECT_FALSE(log.empty());
     EXPECT_EQ(log.find(password), std::string::npos);
-    EXPECT_EQ(log.find(StoredAccountField(walk.Service().RecordStore(), "demo", "password")), std::string::npos);
+    EXPECT_EQ(log.find(StoredAccountField(walk.Service().RecordStore(), "demo", "password")),
+              std::string::npos);
 }
 
 // Shows: 日志查询 searches the operation log in plain words (a table it does not know as 其他), PINs masked
@@ -326,7 +329,8 @@ TEST(UserSettingsWalk, TheOperationLogShowsDisplayWordsAndMasksThePin)
         int body = 0;
         int blue = 0;
         for (int y = 3; y < 21 && y < shot.height; ++y)
-            for (int x = std::max(lastBlue, static_cast<int>(lastCaption - frame.left)) + 4; x < shot.width - 12; ++x) {
+            for (int x = std::max(lastBlue, static_cast<int>(lastCaption - frame.left)) + 4;
+                 x < shot.width - 12; ++x) {
                 ++band;
                 body += shot.Pixel(x, y) == RGB(241, 250, 250);
                 blue += shot.Pixel(x, y) == RGB(185, 226, 240);
@@ -340,7 +344,8 @@ TEST(UserSettingsWalk, TheOperationLogShowsDisplayWordsAndMasksThePin)
         w.ChooseFromDropDown(w.Root(grid), "表名:", "托运单");
         w.Click("查询", w.Root(grid));
         const FakeCall waybills = w.ExpectCall("/api/queryOpLog");
-        EXPECT_NE(waybills.json.find(R"("table_name":"RZ_SHIPPING_ORDER")"), std::string::npos) << waybills.json;
+        EXPECT_NE(waybills.json.find(R"("table_name":"RZ_SHIPPING_ORDER")"), std::string::npos)
+            << waybills.json;
         w.ExpectGone("YK88001", grid);
         w.Expect("YD2612270001", grid);
     });

@@ -6,8 +6,8 @@
 #include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -64,8 +64,10 @@ TEST(VehicleListWalk, VehiclesAreEnteredGivenDriversAndPositioned)
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall inserted = w.ExpectCall("/api/insertVehicle");
-        EXPECT_NE(inserted.json.find(FleetUtf8(u8R"("vehicle_number":"浙A8X235")")), std::string::npos) << inserted.json;
-        EXPECT_NE(inserted.json.find(FleetUtf8(u8R"("line":"杭州-宁波")")), std::string::npos) << inserted.json;
+        EXPECT_NE(inserted.json.find(FleetUtf8(u8R"("vehicle_number":"浙A8X235")")), std::string::npos)
+            << inserted.json;
+        EXPECT_NE(inserted.json.find(FleetUtf8(u8R"("line":"杭州-宁波")")), std::string::npos)
+            << inserted.json;
         w.Expect("保存信息成功!");
         w.Key(VK_RETURN);
         w.SavePng(editor, "vehicle-editor");
@@ -77,7 +79,8 @@ TEST(VehicleListWalk, VehiclesAreEnteredGivenDriversAndPositioned)
         w.Click("保存", editor);
         const FakeCall driver = w.ExpectCall("/api/updateVehicleDriver");
         EXPECT_NE(driver.json.find(R"("vehicle_id":"8201")"), std::string::npos) << driver.json;
-        EXPECT_NE(driver.json.find(FleetUtf8(u8R"("driver_name":"赵海涛")")), std::string::npos) << driver.json;
+        EXPECT_NE(driver.json.find(FleetUtf8(u8R"("driver_name":"赵海涛")")), std::string::npos)
+            << driver.json;
         w.Expect("保存信息成功!");
         w.Key(VK_RETURN);
         w.Click("退出", editor);
@@ -127,7 +130,8 @@ TEST(VehicleListWalk, VehiclesAreEnteredGivenDriversAndPositioned)
         w.MarkCalls();
         w.Click("解绑设备");
         const FakeCall unbound = w.ExpectCall("/api/unbindLocationDevice");
-        EXPECT_NE(unbound.json.find(R"("items":{"id":{"id":"8101","department_id":"12"}})"), std::string::npos)
+        EXPECT_NE(unbound.json.find(R"("items":{"id":{"id":"8101","department_id":"12"}})"),
+                  std::string::npos)
             << unbound.json;
         w.Expect("保存信息成功!");
         w.Key(VK_RETURN);
@@ -167,8 +171,8 @@ TEST(VehicleListWalk, APositioningEnteredBeforeTheVehiclesRecordCameIsSavedAsEnt
         w.MarkCalls();
         w.Click("保存", setup);
         const FakeCall set = w.ExpectCall("/api/setVehicleLocation");
-        for (const char* field : {R"("id":"8103")", R"("service_account_id":"32")", R"("service_charge_type":"month")",
-                                  R"("temp_alert_low":-5)"})
+        for (const char* field : {R"("id":"8103")", R"("service_account_id":"32")",
+                                  R"("service_charge_type":"month")", R"("temp_alert_low":-5)"})
             EXPECT_NE(set.json.find(field), std::string::npos) << field << "\n" << set.json;
         w.Expect("保存信息成功!");
         w.Key(VK_RETURN);

@@ -53,7 +53,8 @@ inline std::vector<Spot> InputBoxes(Walkthrough& w, HWND top)
             char name[64] = {};
             GetClassName(h, name, sizeof name);
             std::string kind(name);
-            std::transform(kind.begin(), kind.end(), kind.begin(), [](unsigned char c) { return std::toupper(c); });
+            std::transform(kind.begin(), kind.end(), kind.begin(),
+                           [](unsigned char c) { return std::toupper(c); });
             const bool dateBox = dynamic_cast<CMyDateTimeCtrl*>(CWnd::FromHandlePermanent(h)) != nullptr;
             if (h != top && (kind == "EDIT" || kind == "COMBOBOX" || dateBox)) {
                 Spot box;
@@ -114,7 +115,8 @@ inline void ExpectTextsClearOfOtherBoxes(Walkthrough& w, HWND top)
 
 // The value shows right of its caption, on the caption's line. The same text may stand
 // elsewhere in the window too (a count in a grid, say): a person looks beside the caption.
-inline void ExpectBesideCaption(Walkthrough& w, HWND top, const std::string& caption, const std::string& value)
+inline void ExpectBesideCaption(Walkthrough& w, HWND top, const std::string& caption,
+                                const std::string& value)
 {
     const Spot label = w.Expect(caption, top);
     Spot shown = w.Expect(value, top);
@@ -143,7 +145,8 @@ inline void ExpectTextsInside(Walkthrough& w, HWND top)
     const auto scrolledPart = [&w, top](HWND window) {
         bool cut = false;
         (void)w.WaitUntil([&] {
-            for (HWND part = window; part != nullptr && part != top && (GetWindowLong(part, GWL_STYLE) & WS_CHILD) != 0;
+            for (HWND part = window;
+                 part != nullptr && part != top && (GetWindowLong(part, GWL_STYLE) & WS_CHILD) != 0;
                  part = GetParent(part)) {
                 const HWND holder = GetParent(part);
                 if (holder == nullptr || (part == window && holder == top))
@@ -207,7 +210,8 @@ inline void ExpectEveryTextWhole(Walkthrough& w, HWND top)
         if (grid)
             continue;
         for (const platform::test::DrawnText& piece : drawn)
-            EXPECT_FALSE(piece.cut) << platform::GbkToUtf8String(piece.text) << " is cut at the edge of its box";
+            EXPECT_FALSE(piece.cut) << platform::GbkToUtf8String(piece.text)
+                                    << " is cut at the edge of its box";
     }
 }
 

@@ -18,11 +18,11 @@
 #include "Tavo/wms/WmsCreators.h"
 #include "Tavo/workspace/WorkspaceCreators.h"
 #include "platform/base/CodePage.h"
-#include "platform/windows/Dialog.h"
-#include "platform/system/Files.h"
-#include "platform/testing/OffscreenScreen.h"
-#include "platform/system/Profile.h"
 #include "platform/controls/TreeCtrl.h"
+#include "platform/system/Files.h"
+#include "platform/system/Profile.h"
+#include "platform/testing/OffscreenScreen.h"
+#include "platform/windows/Dialog.h"
 #include "platform/windows/Wnd.h"
 #include "src/system/Log.h"
 #include "tests/support/FakeServiceAdminAccounts.h"
@@ -151,8 +151,8 @@ void Collect(HWND hwnd, const RECT& clip, std::vector<Spot>& out)
     if (!IsWindowVisible(hwnd))
         return;
     RECT own = ScreenRect(hwnd);
-    RECT visible{std::max(clip.left, own.left), std::max(clip.top, own.top),
-                 std::min(clip.right, own.right), std::min(clip.bottom, own.bottom)};
+    RECT visible{std::max(clip.left, own.left), std::max(clip.top, own.top), std::min(clip.right, own.right),
+                 std::min(clip.bottom, own.bottom)};
     if (visible.right <= visible.left || visible.bottom <= visible.top)
         return;
     if (ShowsItsText(ClassOf(hwnd))) {
@@ -234,8 +234,8 @@ bool FrameAt(const platform::test::Snapshot& shot, int x, int y)
         return false;
     const COLORREF frame = shot.Pixel(x, y);
     for (int i = 0; i < kTickFrame; ++i) {
-        if (shot.Pixel(x + i, y) != frame || shot.Pixel(x + i, y + last) != frame || shot.Pixel(x, y + i) != frame ||
-            shot.Pixel(x + last, y + i) != frame)
+        if (shot.Pixel(x + i, y) != frame || shot.Pixel(x + i, y + last) != frame ||
+            shot.Pixel(x, y + i) != frame || shot.Pixel(x + last, y + i) != frame)
             return false;
     }
     // A frame, not a block: paper inside it, and something else outside it.
@@ -332,7 +332,8 @@ void Trace(const std::string& step, const std::string& text = std::string())
     const auto now = std::chrono::steady_clock::now();
     const long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(now - last).count();
     last = now;
-    std::fprintf(stderr, "walk: %6lld ms | %s %s\n", ms, step.c_str(), platform::GbkToUtf8String(text).c_str());
+    std::fprintf(stderr, "walk: %6lld ms | %s %s\n", ms, step.c_str(),
+                 platform::GbkToUtf8String(text).c_str());
 }
 
 // When the program does not answer a step, what its thread is doing then: a debugger attached to
@@ -359,7 +360,9 @@ bool GridRow::Has(const std::string& text) const
     return std::any_of(cells.begin(), cells.end(), [&](const Spot& s) { return s.text == text; });
 }
 
-Walkthrough::Walkthrough() : Walkthrough(0, 0) {}
+Walkthrough::Walkthrough() : Walkthrough(0, 0)
+{
+}
 
 Walkthrough::Walkthrough(int screenWidth, int screenHeight)
 {
@@ -370,8 +373,9 @@ Walkthrough::Walkthrough(int screenWidth, int screenHeight)
         // before the application object exists (programs it starts read it so too).
         const std::string config = m_folder.File("screen.json");
         if (FILE* file = std::fopen(config.c_str(), "w")) {
-            std::fprintf(file, R"({"screens":[{"name":"walk","x":0,"y":0,"width":%d,"height":%d,)"
-                               R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})",
+            std::fprintf(file,
+                         R"({"screens":[{"name":"walk","x":0,"y":0,"width":%d,"height":%d,)"
+                         R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})",
                          screenWidth, screenHeight);
             std::fclose(file);
             setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).c_str(), 1);
@@ -515,8 +519,8 @@ Spot Walkthrough::Find(const std::string& text, HWND within) const
             if (within != nullptr && top != within && !IsChild(top, within))
                 continue;
             for (const Spot& s : TextsOf(top)) {
-                if (s.text == text && (within == nullptr || within == top || s.window == within ||
-                                       IsChild(within, s.window)))
+                if (s.text == text &&
+                    (within == nullptr || within == top || s.window == within || IsChild(within, s.window)))
                     return s;
             }
         }
@@ -648,7 +652,8 @@ Spot Walkthrough::ExpectShown(const std::string& text, HWND within, bool keepPan
     // which would close a drop-down about to show it).
     const uint64_t timers = OnUi([] { return platform::test::TimerMark(); });
     const auto idle = [timers] {
-        return (platform::test::ClockIsManual() || platform::test::TimersTickedSince(timers)) && NothingPending();
+        return (platform::test::ClockIsManual() || platform::test::TimersTickedSince(timers)) &&
+               NothingPending();
     };
     const auto until = WaitEnds(0);
     while (!g_programEnded) {
@@ -787,7 +792,8 @@ void Walkthrough::AnswerFileDialogOfRun(const std::string& path)
     if (!WaitUntil([path] { return platform::test::AnswerFileDialog(path); }))
         Fail("the file dialog does not take \"" + path + "\"");
     if (!WaitUntil([&path] {
-            struct stat info{};
+            struct stat info {
+            };
             return stat(path.c_str(), &info) == 0 && info.st_size > 0;
         }))
         Fail("nothing is written to \"" + path + "\"");
@@ -811,7 +817,8 @@ FakeCall Walkthrough::ExpectCall(const std::string& path)
                 // answer is out holds it back on purpose, and then it is not waited for). Timers
                 // are not waited for: a notice the answer brought still shows.
                 (void)WaitFor([this] {
-                    return m_service.HoldsAnswers() || m_service.Server().StalledCount() > 0 || ProgramIsDone();
+                    return m_service.HoldsAnswers() || m_service.Server().StalledCount() > 0 ||
+                           ProgramIsDone();
                 });
                 return calls[i - 1];
             }
@@ -922,7 +929,8 @@ bool Walkthrough::PanGrid(HWND grid, bool backToTheLeftEnd)
     // Less than the thumb's length: a column cut at the right edge comes whole into the next page.
     const bool back = backToTheLeftEnd || bar->pos >= bar->maxPos;
     // Back: to the bar's left end, on the bar (a point off the screen would take no move).
-    const POINT to{back ? bar->track.left + 1 : from.x + std::max(3 * (bar->thumb.right - bar->thumb.left) / 4, 4),
+    const POINT to{back ? bar->track.left + 1
+                        : from.x + std::max(3 * (bar->thumb.right - bar->thumb.left) / 4, 4),
                    from.y};
     Trace(back ? "pan the grid back to its left end" : "pan the grid right");
     Drag(from, to);
@@ -1009,7 +1017,8 @@ bool Walkthrough::InSight(const Spot& spot) const
     const POINT centre = spot.Centre();
     return OnUi([&spot, centre] {
         const HWND at = platform::test::WindowAt(centre);
-        return spot.box.bottom <= GetSystemMetrics(SM_CYSCREEN) && platform::test::TopLevelAt(centre) != nullptr &&
+        return spot.box.bottom <= GetSystemMetrics(SM_CYSCREEN) &&
+               platform::test::TopLevelAt(centre) != nullptr &&
                (at == spot.window || dynamic_cast<CMyScrollBar*>(CWnd::FromHandlePermanent(at)) == nullptr);
     });
 }
@@ -1124,7 +1133,8 @@ void Walkthrough::ChooseFromDropDown(HWND top, const std::string& caption, const
     });
 }
 
-void Walkthrough::ChooseFromDropDownAt(HWND top, const std::string& caption, POINT arrow, const std::string& entry)
+void Walkthrough::ChooseFromDropDownAt(HWND top, const std::string& caption, POINT arrow,
+                                       const std::string& entry)
 {
     Trace("choose", entry);
     const Spot label = Expect(caption, top);
@@ -1148,7 +1158,8 @@ Spot Walkthrough::ScrollListTo(HWND top, const std::string& entry)
     const auto inList = [&](bool any) {
         for (const Spot& spot : Texts())
             if (spot.window != nullptr && Root(spot.window) != top &&
-                (listRoot == nullptr || Root(spot.window) == listRoot) && (any || spot.text.rfind(entry, 0) == 0))
+                (listRoot == nullptr || Root(spot.window) == listRoot) &&
+                (any || spot.text.rfind(entry, 0) == 0))
                 return spot;
         return Spot{};
     };
@@ -1386,7 +1397,8 @@ void Walkthrough::LogIn(const std::string& user, const std::string& password)
     Key(VK_RETURN);
     // The home page's tab once the start-up synchronisation is done; a customer's own login has
     // no home page and opens on its menu's tab.
-    const std::string home = StoredAccountField(Service().RecordStore(), user, "account_type") == "custom" ? "三" : "首页";
+    const std::string home =
+        StoredAccountField(Service().RecordStore(), user, "account_type") == "custom" ? "三" : "首页";
     // Where the start-up has much to send (the offline waybills go up before the home page
     // shows) it may take longer than a step on a slow link: a person waits on while the program
     // is seen at work, and the step fails once it sends nothing more.
@@ -1623,12 +1635,13 @@ RECT Walkthrough::TickBox(HWND grid, size_t row) const
     const RECT band{std::max(area.left, top.left) - top.left, std::max(area.top, y - kTickFrame) - top.top,
                     first.box.left - top.left, std::min(area.bottom, y + kTickFrame) - top.top};
     if (const std::optional<RECT> frame = FindTickFrame(shot, band))
-        return RECT{frame->left + top.left, frame->top + top.top, frame->right + top.left, frame->bottom + top.top};
+        return RECT{frame->left + top.left, frame->top + top.top, frame->right + top.left,
+                    frame->bottom + top.top};
     // No frame drawn: halfway to the first text, where the box stands on most lists. A first text
     // (a row number) that starts at the grid's edge leaves no room for a box: a click on it picks
     // the row, as on any list without boxes.
     const int x = first.box.left - area.left < 2 * kTickFrame ? (first.box.left + first.box.right) / 2
-                                                               : (area.left + first.box.left) / 2 - 2;
+                                                              : (area.left + first.box.left) / 2 - 2;
     return RECT{x - 5, y - 5, x + 5, y + 5};
 }
 
@@ -1648,7 +1661,8 @@ void Walkthrough::TickAll(HWND grid)
         POINT origin{0, 0};
         ClientToScreen(grid, &origin);
         for (const auto& t : platform::test::DrawnTexts(grid)) {
-            RECT box{t.box.left + origin.x, t.box.top + origin.y, t.box.right + origin.x, t.box.bottom + origin.y};
+            RECT box{t.box.left + origin.x, t.box.top + origin.y, t.box.right + origin.x,
+                     t.box.bottom + origin.y};
             if (one[0].cells.empty() || ReadingOrder(Spot{grid, box, t.text}, one[0].cells[0]))
                 one[0].cells.assign(1, Spot{grid, box, t.text});
         }
@@ -1753,7 +1767,8 @@ void Walkthrough::ExpectInRow(HWND grid, size_t row, const std::string& text)
 {
     // On a real display narrower than the row, its text may stand in a column out of sight: as
     // a person does, the grid is scrolled sideways until it shows, then back to where it stood.
-    if (!SeekInRows(grid, [&](const std::vector<GridRow>& rows) { return row < rows.size() && rows[row].Has(text); }))
+    if (!SeekInRows(
+            grid, [&](const std::vector<GridRow>& rows) { return row < rows.size() && rows[row].Has(text); }))
         Fail("row " + std::to_string(row) + " does not show \"" + text + "\"");
 }
 
@@ -1787,14 +1802,13 @@ Spot Walkthrough::CellOf(HWND grid, const std::string& rowText, const std::strin
     };
     // On a real display a page at a time to the right end, then from the left end again
     // (PanGrid goes back there); the grid stays where the column shows.
-    const bool shown = WaitFor(
-        [&] {
-            if (columnShows())
-                return true;
-            if (OnRealDisplay())
-                (void)PanGrid(grid);
-            return false;
-        });
+    const bool shown = WaitFor([&] {
+        if (columnShows())
+            return true;
+        if (OnRealDisplay())
+            (void)PanGrid(grid);
+        return false;
+    });
     if (!shown && !g_programEnded)
         Fail("the column \"" + caption + "\" does not show beside \"" + rowText + "\"");
     return shown ? cell : Spot{};
@@ -2043,12 +2057,14 @@ void Walkthrough::Close()
         else
             OnUi([top] { return PostMessage(top, WM_CLOSE, 0, 0); });
         // Done when the window has gone or another (its question) stands above it.
-        WaitUntil([top] {
-            if (!IsWindow(top) || !IsWindowVisible(top))
-                return true;
-            std::vector<HWND> tops = platform::test::TopLevelsTopFirst();
-            return tops.empty() || tops.front() != top;
-        }, 2000);
+        WaitUntil(
+            [top] {
+                if (!IsWindow(top) || !IsWindowVisible(top))
+                    return true;
+                std::vector<HWND> tops = platform::test::TopLevelsTopFirst();
+                return tops.empty() || tops.front() != top;
+            },
+            2000);
     }
     if (g_programEnded)
         return;

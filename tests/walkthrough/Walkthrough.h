@@ -235,7 +235,8 @@ class Walkthrough
     // Types the text into that cell in place and ends with Enter: once the window takes input, a
     // press on the cell selects the row, a second press of its own (a double click's time
     // later) opens the cell's editor with its text selected whole.
-    void TypeInCell(HWND grid, const std::string& rowText, const std::string& caption, const std::string& text);
+    void TypeInCell(HWND grid, const std::string& rowText, const std::string& caption,
+                    const std::string& text);
     // The text that cell shows, read as CellOf finds it (the grid scrolled back to where it
     // stood after); empty when it shows none.
     std::string TextUnder(HWND grid, const std::string& rowText, const std::string& caption);
@@ -289,7 +290,8 @@ class Walkthrough
     // ends; on a real display narrower than the rows, scrolls sideways between reads once no
     // reply is still to come (a person looks right of what shows), and back to where it stood
     // unless keepPanned and what was sought shows.
-    bool SeekInRows(HWND grid, const std::function<bool(const std::vector<GridRow>&)>& seen, bool keepPanned = false);
+    bool SeekInRows(HWND grid, const std::function<bool(const std::vector<GridRow>&)>& seen,
+                    bool keepPanned = false);
     Spot Need(const std::string& text, HWND within);
     // The entry of the open list over top, the list's wheel turned until it shows; none
     // when no list is open or the entry never shows.

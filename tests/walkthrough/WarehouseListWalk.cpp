@@ -2,8 +2,8 @@
 // that still has locations is refused by the service and stays; the list exported to a workbook
 // that reads back as the list shows it.
 
-#include "tests/walkthrough/NthTile.h"
 #include "tests/walkthrough/GoodsWalkSteps.h"
+#include "tests/walkthrough/NthTile.h"
 #include "tests/walkthrough/WorkbookReadBack.h"
 
 #include "tests/support/FakeServiceGoods.h"
@@ -45,8 +45,8 @@ TEST(WarehouseListWalk, AWarehouseWithoutLocationsIsDeletedAndOneWithLocationsIs
 
         // XS01 still has its locations: the service refuses, the page shows its words and keeps it.
         SelectWarehouse(w, grid, "XS01");
-        const FakeCall refused =
-            MasterAnswerYes(w, grid, "删除", "    您真的要删除该条记录吗? 删除后将不能恢复!", "/api/deleteWarehouse");
+        const FakeCall refused = MasterAnswerYes(
+            w, grid, "删除", "    您真的要删除该条记录吗? 删除后将不能恢复!", "/api/deleteWarehouse");
         EXPECT_TRUE(MasterSends(refused, R"("id":"301")")) << refused.json;
         const Spot message = w.Expect("【仓库XS01下还有库位，不能删除】");
         w.SavePng(w.Root(message.window), "warehouse-delete-refused");
@@ -56,10 +56,11 @@ TEST(WarehouseListWalk, AWarehouseWithoutLocationsIsDeletedAndOneWithLocationsIs
 
         // The switched-off XS02 has none: it goes.
         SelectWarehouse(w, grid, "XS02");
-        const FakeCall deleted =
-            MasterAnswerYes(w, grid, "删除", "    您真的要删除该条记录吗? 删除后将不能恢复!", "/api/deleteWarehouse");
+        const FakeCall deleted = MasterAnswerYes(
+            w, grid, "删除", "    您真的要删除该条记录吗? 删除后将不能恢复!", "/api/deleteWarehouse");
         EXPECT_TRUE(MasterSends(deleted, R"("id":"303")")) << deleted.json;
-        EXPECT_TRUE(w.WaitUntil([&] { return WmsMasterRecord(w.Service().RecordStore(), "WAREHOUSE", "303").empty(); }));
+        EXPECT_TRUE(w.WaitUntil(
+            [&] { return WmsMasterRecord(w.Service().RecordStore(), "WAREHOUSE", "303").empty(); }));
         w.ExpectGone("XS02", page);
         w.ExpectRows(grid, 2);
         w.Expect("XS01", page);

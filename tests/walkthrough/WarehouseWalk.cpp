@@ -3,8 +3,8 @@
 // a new one entered; the pallet menu under its button; the staff of a warehouse with accounts
 // added from the account picker and one removed.
 
-#include "tests/walkthrough/NthTile.h"
 #include "tests/walkthrough/GoodsWalkSteps.h"
+#include "tests/walkthrough/NthTile.h"
 
 #include "tests/support/FakeServiceGoods.h"
 
@@ -55,14 +55,16 @@ TEST(WarehouseWalk, WarehousesAreSwitchedOnAndOffAfterTheirQuestions)
         ClickRow(w, grid, "XS02");
         w.ExpectEnabled("启用", w.Root(grid));
         w.ExpectDisabled("停用", w.Root(grid));
-        const FakeCall on = MasterAnswerYes(w, grid, "启用", "您确认要【启用】所选的1条记录吗？", "/api/enableWarehouse");
+        const FakeCall on =
+            MasterAnswerYes(w, grid, "启用", "您确认要【启用】所选的1条记录吗？", "/api/enableWarehouse");
         EXPECT_TRUE(MasterSends(on, R"("id":"303")")) << on.json;
         EXPECT_TRUE(w.WaitUntil([&w] { return WarehouseField(w, "303", "is_deactive") == "0"; }));
         // XS01 in use: 停用 switches it off.
         ClickRow(w, grid, "XS01");
         w.ExpectEnabled("停用", w.Root(grid));
         w.ExpectDisabled("启用", w.Root(grid));
-        const FakeCall off = MasterAnswerYes(w, grid, "停用", "您确认要【禁用】所选的1条记录吗？", "/api/disableWarehouse");
+        const FakeCall off =
+            MasterAnswerYes(w, grid, "停用", "您确认要【禁用】所选的1条记录吗？", "/api/disableWarehouse");
         EXPECT_TRUE(MasterSends(off, R"("id":"301")")) << off.json;
         EXPECT_TRUE(w.WaitUntil([&w] { return WarehouseField(w, "301", "is_deactive") == "1"; }));
         // The row follows the answer: now it may be switched on again.
@@ -105,7 +107,8 @@ TEST(WarehouseWalk, AStoredWarehouseIsSeenThenChangedAndANewOneEntered)
         const FakeCall changed = w.ExpectCall("/api/updateWarehouse");
         for (const char* sent : {R"("id":"302")", R"("fax":"0579-85201236")", R"("department_id":"9")",
                                  R"("department_name":"义乌分部")"})
-            EXPECT_TRUE(MasterSends(changed, sent)) << platform::GbkToUtf8String(sent) << "\n" << changed.json;
+            EXPECT_TRUE(MasterSends(changed, sent)) << platform::GbkToUtf8String(sent) << "\n"
+                                                    << changed.json;
         EXPECT_TRUE(w.WaitUntil([&w] { return WarehouseField(w, "302", "fax") == "0579-85201236"; }));
         ExpectIdle(w, shown);
         w.Click("退出", shown);
@@ -126,8 +129,11 @@ TEST(WarehouseWalk, AStoredWarehouseIsSeenThenChangedAndANewOneEntered)
         const FakeCall inserted = w.ExpectCall("/api/insertWarehouse");
         for (const char* sent : {R"("code":"BJ01")", R"("name":"滨江中转仓")", R"("warehouse_type":"normal")",
                                  R"("department_id":"7")"})
-            EXPECT_TRUE(MasterSends(inserted, sent)) << platform::GbkToUtf8String(sent) << "\n" << inserted.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return !WmsMasterRecords(w.Service().RecordStore(), "WAREHOUSE", "code", "BJ01").empty(); }));
+            EXPECT_TRUE(MasterSends(inserted, sent)) << platform::GbkToUtf8String(sent) << "\n"
+                                                     << inserted.json;
+        EXPECT_TRUE(w.WaitUntil([&w] {
+            return !WmsMasterRecords(w.Service().RecordStore(), "WAREHOUSE", "code", "BJ01").empty();
+        }));
         // Saved, it has an id: the next change goes to the update.
         ExpectIdle(w, editor);
         w.Click("修改", editor);
@@ -140,7 +146,8 @@ TEST(WarehouseWalk, AStoredWarehouseIsSeenThenChangedAndANewOneEntered)
         EXPECT_EQ(w.Service().CallsTo("/api/insertWarehouse").size(), 1U);
         EXPECT_TRUE(w.WaitUntil([&w] {
             const auto stored = WmsMasterRecords(w.Service().RecordStore(), "WAREHOUSE", "code", "BJ01");
-            return !stored.empty() && stored[0].count("contact") && stored[0].at("contact") == platform::GbkToUtf8String("沈伟");
+            return !stored.empty() && stored[0].count("contact") &&
+                   stored[0].at("contact") == platform::GbkToUtf8String("沈伟");
         }));
         ExpectIdle(w, editor);
         w.Click("退出", editor);
@@ -198,7 +205,9 @@ TEST(WarehouseWalk, AccountsAreAssignedToAWarehouseAndOneRemoved)
         const FakeCall removed = w.ExpectCall("/api/deleteWarehouseUser");
         EXPECT_TRUE(MasterSends(removed, R"("id":"5102")")) << removed.json;
         w.ExpectRows(people, 3);
-        EXPECT_EQ(WmsMasterRecords(w.Service().RecordStore(), "WMS_WAREHOUSE_RELATE_USER", "username", "lina").size(), 0U);
+        EXPECT_EQ(WmsMasterRecords(w.Service().RecordStore(), "WMS_WAREHOUSE_RELATE_USER", "username", "lina")
+                      .size(),
+                  0U);
     });
 }
 

@@ -4,8 +4,8 @@
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 
@@ -44,8 +44,8 @@ TEST(WaveWalk, TheReviewedOrdersShownBecomeOneWave)
         w.Click("新建", page);
         const FakeCall wave = w.ExpectCall("/api/insertWMSWave");
         // The demo's warehouse and login department.
-        for (const char* field : {"\"id\":\"95002\"", "\"id\":\"95058\"", "\"warehouse_id\":\"301\"",
-                                  "\"department_id\":\"7\""})
+        for (const char* field :
+             {"\"id\":\"95002\"", "\"id\":\"95058\"", "\"warehouse_id\":\"301\"", "\"department_id\":\"7\""})
             EXPECT_TRUE(WaveSends(wave, field)) << field << "\n" << wave.json;
         w.Expect("保存信息成功!");
         w.ExpectGone("保存信息成功!");

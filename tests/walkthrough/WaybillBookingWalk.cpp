@@ -36,7 +36,8 @@ TEST(WaybillBookingWalk, TheReceivedCollectFreightIsBookedOnTheWaybill)
             w.Expect(caption, dialog);
         Spot received;
         for (const Spot& s : w.Texts())
-            if (s.text == "实收:" && w.Root(s.window) == dialog && (!received || s.box.top < received.box.top))
+            if (s.text == "实收:" && w.Root(s.window) == dialog &&
+                (!received || s.box.top < received.box.top))
                 received = s;
         ASSERT_TRUE(received);
         w.TypeIntoBox(BoxRightOf(w, dialog, received), "350");

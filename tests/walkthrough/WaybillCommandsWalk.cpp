@@ -66,7 +66,8 @@ TEST(WaybillCommandsWalk, MarkFromTheRowMenuAsksThenPostsTheWaybillAndTheMenuThe
         w.MarkCalls();
         w.ClickAt(at, platform::test::MouseButton::Right);
         w.ChooseMenuItem("设置标记");
-        const Spot question = w.Expect("    标记托运单,单号为【HZ2612170008】,选择【是】标记托运单，【否】退出!");
+        const Spot question =
+            w.Expect("    标记托运单,单号为【HZ2612170008】,选择【是】标记托运单，【否】退出!");
         w.SavePng(w.Root(question.window), "mark-question");
         w.Click("是", w.Root(question.window));
         const FakeCall call = w.ExpectCall("/api/markRZSOrder");

@@ -26,7 +26,8 @@ TEST(WaybillDetailWalk, TheRowMenuShowsAWaybillWithItsLegsReceiptsAndWriteOffs)
         HWND view = w.ExpectWindow("托运单信息");
         const FakeCall query = w.ExpectCall("/api/queryRZSOrder");
         EXPECT_NE(query.json.find(R"("id":"61004")"), std::string::npos) << query.json;
-        EXPECT_NE(query.json.find("drayage_fee|transit_fee|distribution|settlement"), std::string::npos) << query.json;
+        EXPECT_NE(query.json.find("drayage_fee|transit_fee|distribution|settlement"), std::string::npos)
+            << query.json;
         w.Expect("HZ2612170004", view);
         for (const char* text : {"运输信息", "YS202612170001", "ZZ2612170001", "PS2612180001"})
             w.Expect(text, view);
@@ -41,8 +42,8 @@ TEST(WaybillDetailWalk, TheRowMenuShowsAWaybillWithItsLegsReceiptsAndWriteOffs)
             walk_picture::ExpectBesideCaption(w, view, caption, value);
         // The wheel brings the receipts, the write-offs and the statement up.
         const POINT over = w.Expect("运输信息", view).Centre();
-        for (const char* text : {"回单签收信息", "电子回单3份", "回单收回信息", "回单返厂信息", "运单核销信息",
-                                 "运单对账信息", "DZ2612001"})
+        for (const char* text : {"回单签收信息", "电子回单3份", "回单收回信息", "回单返厂信息",
+                                 "运单核销信息", "运单对账信息", "DZ2612001"})
             w.ScrollTo(text, over, 30);
         w.SavePng(view, "waybill-detail-finance");
     });

@@ -1,7 +1,7 @@
 // The waybill editor worked with the mouse, as a person works it under a window manager: what is
 // typed into 备注 is saved by a click on 保存 (no suggestion list opens for a text no remembered
-// remark matches, so none takes the click), and 退出 and the window's × ask their question in a box that stands in front of the
-// editor, is the active window and takes the answer.
+// remark matches, so none takes the click), and 退出 and the window's × ask their question in a box that
+// stands in front of the editor, is the active window and takes the answer.
 
 #include "tests/walkthrough/WaybillEditorSteps.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
@@ -51,11 +51,17 @@ HWND ExpectQuestionInFront(Walkthrough& w, HWND editor)
         return shown == box && active == box && GetActiveWindow() == box;
     });
     EXPECT_TRUE(inFront) << "the question is not in front: " << w.TopWindows(box) << "; shown at its text: "
-                         << (shown == editor ? "the editor" : shown == nullptr ? "nothing" : "another window")
-                         << ", active: " << (active == editor ? "the editor" : active == nullptr ? "none" : "another");
+                         << (shown == editor    ? "the editor"
+                             : shown == nullptr ? "nothing"
+                                                : "another window")
+                         << ", active: "
+                         << (active == editor    ? "the editor"
+                             : active == nullptr ? "none"
+                                                 : "another");
     EXPECT_TRUE(w.WaitUntil([&] { return platform::test::TransientOwnerOf(box) == editor; }))
         << "the window system is not told the box stands for the editor";
-    EXPECT_TRUE(w.WaitUntil([&] { return IsWindowEnabled(editor) == FALSE; })) << "the editor takes input behind the box";
+    EXPECT_TRUE(w.WaitUntil([&] { return IsWindowEnabled(editor) == FALSE; }))
+        << "the editor takes input behind the box";
     return box;
 }
 
@@ -81,7 +87,8 @@ TEST(WaybillEditorMouseWalk, TheRemarkIsSavedByAClickAndTheQuestionOfLeavingStan
         w.Click("保存", editor);
         const FakeCall insert = w.ExpectCall("/api/insertRZSOrder");
         EXPECT_EQ(PostedWaybillField(insert, "remark"), platform::GbkToUtf8String("易碎品轻放"));
-        EXPECT_EQ(PostedWaybillField(insert, "consignee_name"), platform::GbkToUtf8String("宁波海曙百货商行"));
+        EXPECT_EQ(PostedWaybillField(insert, "consignee_name"),
+                  platform::GbkToUtf8String("宁波海曙百货商行"));
         w.Expect("保存信息成功!");
         w.Key(VK_RETURN);
         w.Expect("运单信息【HZ2612190001】");
@@ -96,8 +103,10 @@ TEST(WaybillEditorMouseWalk, TheRemarkIsSavedByAClickAndTheQuestionOfLeavingStan
         w.Click("否", box);
         w.ExpectGone(kDropUnsavedWaybill);
         w.Expect("易碎品轻放，勿压", editor);
-        EXPECT_TRUE(w.WaitUntil([&] { return IsWindowEnabled(editor) != FALSE && GetActiveWindow() == editor; }))
-            << "the editor does not take input again: " << w.TopWindows();
+        EXPECT_TRUE(w.WaitUntil([&] {
+            return IsWindowEnabled(editor) != FALSE && GetActiveWindow() == editor;
+        })) << "the editor does not take input again: "
+            << w.TopWindows();
 
         // The window's × asks the same; 是 gives the change up and nothing more is sent.
         w.Click("×", editor);

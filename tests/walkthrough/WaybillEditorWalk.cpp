@@ -2,9 +2,9 @@
 // then shows; 修改 on a listed waybill posts the change; 发货历史 lists the consignor's earlier
 // waybills with what is still unsettled; F1 shows the consignor's note to read and change.
 
+#include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/WaybillEditorSteps.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
-#include "tests/walkthrough/WalkReading.h"
 
 #include "platform/base/CodePage.h"
 #include "src/json/Json.h"
@@ -96,7 +96,8 @@ TEST(WaybillEditorWalk, ANewWaybillIsPostedWholeAndTheListShowsIt)
         const RECT frame = WindowRectOf(w, page);
         const platform::test::Snapshot shown = w.Render(page);
         w.WaitUntil([page] {
-            RedrawWindow(page, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+            RedrawWindow(page, nullptr, nullptr,
+                         RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
             return true;
         });
         const platform::test::Snapshot clean = w.Render(page);
@@ -212,7 +213,8 @@ TEST(WaybillEditorWalk, TheDeliveryKindsAreOfferedOnceEachAndTheChosenOneIsSaved
         EXPECT_TRUE(w.WaitFor([&] {
             offered.clear();
             for (const Spot& s : w.Texts())
-                if (s.window != nullptr && w.Root(s.window) != editor && w.Root(s.window) == w.Root(w.Texts().front().window))
+                if (s.window != nullptr && w.Root(s.window) != editor &&
+                    w.Root(s.window) == w.Root(w.Texts().front().window))
                     offered.push_back(s.text);
             return std::find(offered.begin(), offered.end(), std::string("自提")) != offered.end();
         }));

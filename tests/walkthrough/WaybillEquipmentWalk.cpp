@@ -7,7 +7,6 @@
 #include "tests/walkthrough/Walkthrough.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
-
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -49,8 +49,8 @@ TEST(WaybillFeeChangeWalk, AnIncreaseTakesRateTimesQuantityAndIsSavedForTheWaybi
         w.SavePng(dialog, "waybill-fee-increase");
         w.Click("保存", dialog);
         const FakeCall saved = w.ExpectCall("/api/insertSOrderChange");
-        for (const char* field : {R"("fee_type":"increase")", R"("shipping_order_id":"61004")", R"("amount":"10")",
-                                  R"("charge_rate":2.5)", R"("charge_qty":4)"})
+        for (const char* field : {R"("fee_type":"increase")", R"("shipping_order_id":"61004")",
+                                  R"("amount":"10")", R"("charge_rate":2.5)", R"("charge_qty":4)"})
             EXPECT_NE(saved.json.find(field), std::string::npos) << field << " in " << saved.json;
         EXPECT_NE(saved.json.find(platform::GbkToUtf8String("超长件加收")), std::string::npos) << saved.json;
         w.Click("退出", dialog);
@@ -87,7 +87,8 @@ TEST(WaybillFeeChangeWalk, RemarksOfWaybillsAreListedAddedAndDeletedHereAndOnThe
         w.Click("确定", prompt);
         const FakeCall added = w.ExpectCall("/api/updateRemarkHistory");
         // The service reads an apostrophe escaped.
-        EXPECT_NE(added.json.find(platform::GbkToUtf8String(R"("remark":"O\'Neil 的货：轻放")")), std::string::npos)
+        EXPECT_NE(added.json.find(platform::GbkToUtf8String(R"("remark":"O\'Neil 的货：轻放")")),
+                  std::string::npos)
             << added.json;
         EXPECT_NE(added.json.find(R"("remark_type":"shipping_order")"), std::string::npos) << added.json;
         EXPECT_TRUE(w.Service().CallsTo("/api/deleteRemarkHistory").empty());

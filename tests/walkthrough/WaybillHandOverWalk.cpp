@@ -50,8 +50,8 @@ void Pick(Walkthrough& w, HWND window, const std::string& caption, const std::st
 {
     // In the list itself: the page beneath may show the same name before the list opens.
     const Spot label = w.Expect(caption, window);
-    w.ChooseFromDropDownAt(window, caption, POINT{label.box.right + 60, (label.box.top + label.box.bottom) / 2},
-                           entry);
+    w.ChooseFromDropDownAt(window, caption,
+                           POINT{label.box.right + 60, (label.box.top + label.box.bottom) / 2}, entry);
 }
 
 // Clicks a cell of the row that shows the text (not its tick box).
@@ -116,9 +116,9 @@ TEST(WaybillHandOverWalk, TheClerksWaybillsAreGatheredSavedHandedOverTakenBackAn
         w.MarkCalls();
         w.Click("保存", sheet);
         const FakeCall saved = w.ExpectCall("/api/insertRZHandOver");
-        for (const char* field : {R"("shipping_order_id":"61001")", R"("shipping_order_id":"61004")",
-                                  R"("amount":"345.00")", R"("total_rebate":"5.00")", R"("approver":"demo")",
-                                  R"("iseq":"2")"})
+        for (const char* field :
+             {R"("shipping_order_id":"61001")", R"("shipping_order_id":"61004")", R"("amount":"345.00")",
+              R"("total_rebate":"5.00")", R"("approver":"demo")", R"("iseq":"2")"})
             ExpectSends(saved, field);
         // A waybill's own id never travels as a relation id.
         EXPECT_EQ(saved.json.find(R"("id":"61001")"), std::string::npos) << saved.json;
@@ -154,8 +154,9 @@ TEST(WaybillHandOverWalk, TheClerksWaybillsAreGatheredSavedHandedOverTakenBackAn
         const std::string text = Packed(UnifiedPdfText(PdfText(w, pdf)));
         // The two kept waybills show by their numbers, stations and amounts, the removed one not
         // at all.
-        for (const char* printed : {"交账单", "HZ2612170001", "HZ2612170004", "345.00", "回扣:5.00", "宁波", "杭州恒达纺织有限公司", "现付120",
-                                    "南京", "现付225", "交账人:王晓明", "收账人:demo"})
+        for (const char* printed :
+             {"交账单", "HZ2612170001", "HZ2612170004", "345.00", "回扣:5.00", "宁波", "杭州恒达纺织有限公司",
+              "现付120", "南京", "现付225", "交账人:王晓明", "收账人:demo"})
             EXPECT_NE(text.find(Utf8(printed)), std::string::npos) << Utf8(printed) << " not in " << text;
         EXPECT_EQ(text.find(Utf8("福州")), std::string::npos) << text;
         w.Click("×", preview);
@@ -195,13 +196,16 @@ TEST(WaybillHandOverWalk, TheRecordsHandOverCloseInvalidateDeleteAndOpenSheets)
         w.MarkCalls();
         w.Click("确定", info);
         const FakeCall closed = w.ExpectCall("/api/closeRZHandOver");
-        ExpectSends(closed, R"("department_id":"7","id":"7106","accounting_voucher":"JZ-2026-1229","is_prepay_closed":"0")");
+        ExpectSends(
+            closed,
+            R"("department_id":"7","id":"7106","accounting_voucher":"JZ-2026-1229","is_prepay_closed":"0")");
         ExpectSends(closed, R"("remark":"月底回扣已收")");
         const std::string today = GetDateAfterDays(0);
         ExpectSends(closed, R"("prepay_closed_date":")" + today);
         ExpectSends(closed, R"("op_time":")" + today);
         w.ExpectInRow(grid, RowOf(w, grid, "JZ2612280006"), "已结账");
-        EXPECT_EQ(w.Service().RecordStore().Find(kWaybillMoneySheetRecords, "7106")->at("hand_over_state"), "done");
+        EXPECT_EQ(w.Service().RecordStore().Find(kWaybillMoneySheetRecords, "7106")->at("hand_over_state"),
+                  "done");
 
         // Another clerk's waiting sheet that this user receives: 结账 on; his own waiting sheet
         // with another receiver: 结账 off.

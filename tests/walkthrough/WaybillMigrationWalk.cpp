@@ -3,8 +3,8 @@
 
 #include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 #include "platform/testing/TestSeams.h"
@@ -39,7 +39,8 @@ TEST(WaybillMigrationWalk, TheCounterClerkMigratesTheMonthsWaybills)
         for (const Spot& spot : w.Texts())
             if (w.Root(spot.window) == migration)
                 shown += spot.text;
-        EXPECT_NE(shown.find("开始日期:2028-02-01至2028-02-29"), std::string::npos) << platform::GbkToUtf8String(shown);
+        EXPECT_NE(shown.find("开始日期:2028-02-01至2028-02-29"), std::string::npos)
+            << platform::GbkToUtf8String(shown);
         w.SavePng(migration, "waybill-migration");
         w.MarkCalls();
         w.Click("保存", migration);
@@ -49,7 +50,8 @@ TEST(WaybillMigrationWalk, TheCounterClerkMigratesTheMonthsWaybills)
                   std::string::npos)
             << started.json;
         DismissNotice(w, "保存信息成功!");
-        EXPECT_EQ(MigrationsStarted(w.Service().RecordStore()), (std::vector<std::string>{"/api/transferShippingOrder|2028-02-01|2028-02-29|1001|7"}));
+        EXPECT_EQ(MigrationsStarted(w.Service().RecordStore()),
+                  (std::vector<std::string>{"/api/transferShippingOrder|2028-02-01|2028-02-29|1001|7"}));
         ExpectIdle(w, migration);
         w.Click("退出", migration);
         w.ExpectGone("迁移运单数据");

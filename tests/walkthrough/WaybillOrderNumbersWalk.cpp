@@ -15,17 +15,17 @@ namespace waybill_order_numbers_walk
 std::string XmlRect(const char* tag, int left, int top, int right, int bottom)
 {
     return std::string("<") + tag + "><left>" + std::to_string(left) + "</left><top>" + std::to_string(top) +
-           "</top><right>" + std::to_string(right) + "</right><bottom>" + std::to_string(bottom) + "</bottom></" +
-           tag + ">";
+           "</top><right>" + std::to_string(right) + "</right><bottom>" + std::to_string(bottom) +
+           "</bottom></" + tag + ">";
 }
 
 // One captioned field of the form on its row, as the designer saves it (captions in UTF-8).
 std::string XmlField(const char* name, const char* kind, const char* caption, int row)
 {
     const int top = 50 + row * 34;
-    return std::string("<item><name>") + name + "</name><type>" + kind + "</type><displayname>" + Utf8(caption) +
-           "</displayname>" + XmlRect("name_rc", 20, top, 110, top + 24) + XmlRect("value_rc", 110, top, 560, top + 24) +
-           "</item>";
+    return std::string("<item><name>") + name + "</name><type>" + kind + "</type><displayname>" +
+           Utf8(caption) + "</displayname>" + XmlRect("name_rc", 20, top, 110, top + 24) +
+           XmlRect("value_rc", 110, top, 560, top + 24) + "</item>";
 }
 
 // A plain entry form of the branch: the parties, the station, the customer's order numbers and
@@ -39,13 +39,14 @@ std::string DesignedWaybillForm()
     const std::string goods = "<item><name>RZ_SHIPPING_ORDER_GOODS_LIST</name><type>list</type>" +
                               XmlRect("value_rc", 20, 290, 880, 390) + column("goods_name", "货物名称", 200) +
                               column("piece", "件数", 100) + column("weight", "重量", 100) + "</item>";
-    return "<item><type>note</type>" + XmlRect("name_rc", 0, 0, 900, 480) + XmlRect("value_rc", 0, 0, 900, 480) +
-           "<item><name>title</name><type>text</type><displayname>" + Utf8("客户单号托运单") + "</displayname>" +
-           XmlRect("name_rc", 20, 10, 400, 40) + "</item>" + XmlField("number", "edit", "运单号:", 0) +
-           XmlField("consignor_name", "combo", "发货单位:", 1) + XmlField("consignee_name", "combo", "收货单位:", 2) +
-           XmlField("consignee_phone", "edit", "收货电话:", 3) + XmlField("dest_station", "combo", "到站:", 4) +
-           XmlField("order_numbers", "edit", "客户单号:", 5) + XmlField("remark", "edit", "备注:", 6) + goods +
-           "</item>";
+    return "<item><type>note</type>" + XmlRect("name_rc", 0, 0, 900, 480) +
+           XmlRect("value_rc", 0, 0, 900, 480) + "<item><name>title</name><type>text</type><displayname>" +
+           Utf8("客户单号托运单") + "</displayname>" + XmlRect("name_rc", 20, 10, 400, 40) + "</item>" +
+           XmlField("number", "edit", "运单号:", 0) + XmlField("consignor_name", "combo", "发货单位:", 1) +
+           XmlField("consignee_name", "combo", "收货单位:", 2) +
+           XmlField("consignee_phone", "edit", "收货电话:", 3) +
+           XmlField("dest_station", "combo", "到站:", 4) + XmlField("order_numbers", "edit", "客户单号:", 5) +
+           XmlField("remark", "edit", "备注:", 6) + goods + "</item>";
 }
 
 // The demo's templates with the designed entry form in use in the waybills' branch.
@@ -129,7 +130,8 @@ TEST(WaybillOrderNumbersWalk, TheNumbersAreEditedOneARowAndSavedWithTheWaybill)
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall saved = w.ExpectCall("/api/updateRZSOrder");
-        EXPECT_NE(saved.json.find(R"("order_numbers":"KH20261201\/KH20261202\/KH20261203")"), std::string::npos)
+        EXPECT_NE(saved.json.find(R"("order_numbers":"KH20261201\/KH20261202\/KH20261203")"),
+                  std::string::npos)
             << saved.json;
         EXPECT_NE(saved.json.find(R"("id":"61010")"), std::string::npos) << saved.json;
     });

@@ -43,7 +43,8 @@ void ExpectInkUnder(Walkthrough& w, HWND top, const platform::test::Snapshot& sh
     const RECT frame = WindowRectOf(w, top);
     const RECT box{spot.box.left - frame.left, spot.box.top - frame.top, spot.box.right - frame.left,
                    spot.box.bottom - frame.top};
-    EXPECT_GT(shot.CountDifferent(box, PictureGroundOf(shot, box)), 10) << platform::GbkToUtf8String(spot.text);
+    EXPECT_GT(shot.CountDifferent(box, PictureGroundOf(shot, box)), 10)
+        << platform::GbkToUtf8String(spot.text);
 }
 
 void ExpectPictureOfWindow(Walkthrough& w, HWND top, const platform::test::Snapshot& shot)

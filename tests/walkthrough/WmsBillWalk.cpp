@@ -4,15 +4,15 @@
 // customer, then the bill-type form lists the customer's storage rates for a storage bill, and
 // the new bill is inserted with the chosen rate; 审批设置 opens the approvers of warehouse bills.
 
-#include "tests/walkthrough/PictureProperties.h"
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/PictureProperties.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
-#include "tests/support/StoreStatements.h"
 #include "platform/windows/Wnd.h"
+#include "tests/support/StoreStatements.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +35,8 @@ void ChooseInBillForm(Walkthrough& w, HWND form, const std::string& caption, con
     RECT frame{};
     w.WaitUntil([&] { return GetWindowRect(form, &frame) != FALSE; });
     // The entry in the list over the form: the bill list under it shows the same words.
-    w.ChooseFromDropDownAt(form, caption, POINT{frame.right - 10 - 8 - 8, (label.box.top + label.box.bottom) / 2},
-                           entry);
+    w.ChooseFromDropDownAt(form, caption,
+                           POINT{frame.right - 10 - 8 - 8, (label.box.top + label.box.bottom) / 2}, entry);
 }
 
 // Opens the drop-down right of the bill dialog's caption by its arrow (the right end of the window
@@ -48,10 +48,11 @@ void ChooseInBill(Walkthrough& w, HWND bill, const std::string& caption, const s
     RECT box{};
     (void)w.WaitUntil([&] {
         // The outermost visible child of the dialog holding the point: the drop-down itself.
-        for (HWND child = GetWindow(bill, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        for (HWND child = GetWindow(bill, GW_CHILD); child != nullptr;
+             child = GetWindow(child, GW_HWNDNEXT)) {
             RECT r{};
-            if (IsWindowVisible(child) && GetWindowRect(child, &r) && inside.x >= r.left && inside.x < r.right &&
-                inside.y >= r.top && inside.y < r.bottom)
+            if (IsWindowVisible(child) && GetWindowRect(child, &r) && inside.x >= r.left &&
+                inside.x < r.right && inside.y >= r.top && inside.y < r.bottom)
                 box = r;
         }
         return box.right > box.left;
@@ -87,8 +88,9 @@ TEST(WmsBillWalk, BillsAreVerifiedOpenedSavedAndCreatedWithARate)
         const FakeCall verify = w.ExpectCall("/api/verifyWMSBill");
         EXPECT_TRUE(BillSends(verify, "\"id\":\"73101\"")) << verify.json;
         EXPECT_FALSE(BillSends(verify, "\"id\":\"73103\"")) << verify.json;
-        EXPECT_TRUE(w.WaitUntil(
-            [&w] { return w.Service().Statements().Field("WMS_BILL", "73101", "statement_state") == "verified"; }));
+        EXPECT_TRUE(w.WaitUntil([&w] {
+            return w.Service().Statements().Field("WMS_BILL", "73101", "statement_state") == "verified";
+        }));
         ExpectIdle(w, grid);
         w.TickRow(grid, RowOf(w, grid, "CB202611001"));
         w.TickRow(grid, RowOf(w, grid, "CB202611003"));
@@ -127,7 +129,8 @@ TEST(WmsBillWalk, BillsAreVerifiedOpenedSavedAndCreatedWithARate)
             return w.Service().Statements().Field("WMS_BILL", "73102", "remark") ==
                    platform::GbkToUtf8String("按合同结算");
         }));
-        EXPECT_EQ(std::strtod(w.Service().Statements().Field("WMS_BILL", "73102", "taxes").c_str(), nullptr), 211.2);
+        EXPECT_EQ(std::strtod(w.Service().Statements().Field("WMS_BILL", "73102", "taxes").c_str(), nullptr),
+                  211.2);
         w.Click("退出", bill);
         w.ExpectGone("入库费账单信息");
 
@@ -156,8 +159,9 @@ TEST(WmsBillWalk, BillsAreVerifiedOpenedSavedAndCreatedWithARate)
         w.MarkCalls();
         w.Click("确定", form);
         const FakeCall insert = w.ExpectCall("/api/insertWMSBill");
-        for (const char* field : {"\"bill_type\":\"1\"", "\"wms_rate_id\":\"5062\"",
-                                  "\"warehouse_name\":\"萧山一号仓\"", "\"customer_name\":\"宁波海润电器有限公司\""})
+        for (const char* field :
+             {"\"bill_type\":\"1\"", "\"wms_rate_id\":\"5062\"", "\"warehouse_name\":\"萧山一号仓\"",
+              "\"customer_name\":\"宁波海润电器有限公司\""})
             EXPECT_TRUE(BillSends(insert, field)) << field << "\n" << insert.json;
         // The new bill joins the list.
         w.ExpectRows(grid, 7);
@@ -276,8 +280,9 @@ TEST(WmsBillWalk, ConfirmPressedBeforeTheRatesCameWaitsForThemAndAsksForTheRate)
         w.MarkCalls();
         w.Click("确定", form);
         const FakeCall insert = w.ExpectCall("/api/insertWMSBill");
-        for (const char* field : {"\"bill_type\":\"1\"", "\"wms_rate_id\":\"5062\"", "\"warehouse_name\":\"萧山一号仓\"",
-                                  "\"customer_name\":\"宁波海润电器有限公司\"", "\"remark\":\"十一月仓储\""})
+        for (const char* field :
+             {"\"bill_type\":\"1\"", "\"wms_rate_id\":\"5062\"", "\"warehouse_name\":\"萧山一号仓\"",
+              "\"customer_name\":\"宁波海润电器有限公司\"", "\"remark\":\"十一月仓储\""})
             EXPECT_TRUE(BillSends(insert, field)) << field << "\n" << insert.json;
         w.ExpectGone("创建仓储账单类型");
     });

@@ -4,8 +4,8 @@
 // adjustment; each request reaches the stand-in, and the lists show what it kept.
 
 #include "tests/walkthrough/FarTile.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "tests/support/FakeServiceWmsTasks.h"
 
@@ -52,7 +52,8 @@ TEST(WmsCountWalk, TasksArePlannedStartedClosedAndTheirCountsAdjusted)
         const FakeCall started = w.ExpectCall("/api/startWMSCountTask");
         for (const char* sent : {R"("id":"8101")", R"("id":"8102")", R"("department_id":"7")"})
             EXPECT_TRUE(CountSends(started, sent)) << sent << " in " << started.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return WmsTaskRow(w.Service().RecordStore(), "8102")["task_status"] == "CI"; }));
+        EXPECT_TRUE(w.WaitUntil(
+            [&w] { return WmsTaskRow(w.Service().RecordStore(), "8102")["task_status"] == "CI"; }));
         w.ExpectInRow(tasks, RowOf(w, tasks, "PD2612150002"), "盘点中");
         w.SavePng(w.Root(tasks), "count-tasks");
 
@@ -98,7 +99,8 @@ TEST(WmsCountWalk, TasksArePlannedStartedClosedAndTheirCountsAdjusted)
         EXPECT_TRUE(CountSends(adjusted, R"("id":"8201")")) << adjusted.json;
         EXPECT_TRUE(CountSends(adjusted, R"("id":"8202")")) << adjusted.json;
         EXPECT_FALSE(CountSends(adjusted, R"("id":"8204")")) << adjusted.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return WmsTaskRow(w.Service().RecordStore(), "8202")["count_status"] == "AD"; }));
+        EXPECT_TRUE(w.WaitUntil(
+            [&w] { return WmsTaskRow(w.Service().RecordStore(), "8202")["count_status"] == "AD"; }));
         w.ExpectInRow(details, RowOf(w, details, "HF-SJ-12"), "已调整");
         w.SavePng(w.Root(details), "count-details");
 
@@ -112,7 +114,8 @@ TEST(WmsCountWalk, TasksArePlannedStartedClosedAndTheirCountsAdjusted)
         w.Click("是", w.Root(w.Expect("您确认要对所选中的盘点任务做关闭操作吗？").window));
         const FakeCall closed = w.ExpectCall("/api/closeWMSCountTask");
         EXPECT_TRUE(CountSends(closed, R"("id":"8104")")) << closed.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return WmsTaskRow(w.Service().RecordStore(), "8104")["task_status"] == "CS"; }));
+        EXPECT_TRUE(w.WaitUntil(
+            [&w] { return WmsTaskRow(w.Service().RecordStore(), "8104")["task_status"] == "CS"; }));
 
         // 盘点明细 again: the closed count's details are read anew and offered for no adjustment.
         ExpectIdle(w, tasks);

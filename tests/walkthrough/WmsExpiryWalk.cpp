@@ -2,8 +2,8 @@
 // the expiry year typed into its date field and saved for that row.
 
 #include "tests/walkthrough/FarTile.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeServiceWmsFees.h"
@@ -51,7 +51,10 @@ TEST(WmsExpiryWalk, AStockRowsExpiryIsReadAndSaved)
         const FakeCall save = w.ExpectCall("/api/setGoodsExpired");
         EXPECT_NE(save.json.find(R"("id":"8101")"), std::string::npos) << save.json;
         EXPECT_NE(save.json.find(R"("expiry_date":"2028-06-30")"), std::string::npos) << save.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return StoredField(w.Service().RecordStore(), kStockRecords, "8101", "expiry_date") == "2028-06-30"; }));
+        EXPECT_TRUE(w.WaitUntil([&w] {
+            return StoredField(w.Service().RecordStore(), kStockRecords, "8101", "expiry_date") ==
+                   "2028-06-30";
+        }));
         w.Click("退出", expiry);
         // The tab's button keeps the caption; the dialog's window goes.
         w.ExpectGone("生产日期:");

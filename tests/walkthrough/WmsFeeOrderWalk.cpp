@@ -4,8 +4,8 @@
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 #include "platform/windows/Wnd.h"
@@ -105,8 +105,9 @@ TEST(WmsFeeOrderWalk, StockInChargesAreVerifiedEnteredInABatchAndListed)
         w.MarkCalls();
         w.Click("保存", entry);
         const FakeCall insert = w.ExpectCall("/api/insertCharge");
-        for (const char* field : {"\"fee_code\":\"in_fee\"", "\"total_fee\":\"30.00\"", "\"transaction_id\":\"71001\"",
-                                  "\"fee_code\":\"label_fee\"", "\"iseq\":\"2\""})
+        for (const char* field :
+             {"\"fee_code\":\"in_fee\"", "\"total_fee\":\"30.00\"", "\"transaction_id\":\"71001\"",
+              "\"fee_code\":\"label_fee\"", "\"iseq\":\"2\""})
             EXPECT_TRUE(FeeSends(insert, field)) << field << "\n" << insert.json;
         EXPECT_FALSE(FeeSends(insert, "forklift_fee")) << insert.json;
         w.ExpectGone("应收费用录入");

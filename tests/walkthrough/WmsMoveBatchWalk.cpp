@@ -3,8 +3,8 @@
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 
@@ -78,9 +78,10 @@ TEST(WmsMoveBatchWalk, PickedStockRowsAreMovedToOneLocationInOneRequest)
         w.MarkCalls();
         w.Click("保存", batch);
         const FakeCall saved = w.ExpectCall("/api/moveWarehouse");
-        for (const char* field : {"\"wms_goods_stock_id\":\"8103\"", "\"wms_goods_stock_id\":\"8131\"",
-                                  "\"warehouse_id\":\"301\"", "\"quantity\":\"5\"", "\"quantity\":\"2\"",
-                                  "\"to_warehouse_location_code\":\"C-01-01\"", "\"op_time\":\"", "\"iseq\":\"2\""})
+        for (const char* field :
+             {"\"wms_goods_stock_id\":\"8103\"", "\"wms_goods_stock_id\":\"8131\"",
+              "\"warehouse_id\":\"301\"", "\"quantity\":\"5\"", "\"quantity\":\"2\"",
+              "\"to_warehouse_location_code\":\"C-01-01\"", "\"op_time\":\"", "\"iseq\":\"2\""})
             EXPECT_TRUE(BatchMoveSends(saved, field)) << field << "\n" << saved.json;
         EXPECT_FALSE(BatchMoveSends(saved, "\"quality\"")) << saved.json;
         w.Expect("保存信息成功!");

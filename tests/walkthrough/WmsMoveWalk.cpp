@@ -3,8 +3,8 @@
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 
@@ -77,9 +77,9 @@ TEST(WmsMoveWalk, AStockRowIsMovedToATypedLocation)
         w.MarkCalls();
         w.Click("保存", move);
         const FakeCall saved = w.ExpectCall("/api/moveWarehouse");
-        for (const char* field : {"\"wms_goods_stock_id\":\"8101\"", "\"warehouse_id\":\"301\"", "\"quantity\":\"2\"",
-                                  "\"to_warehouse_location_code\":\"A-01-02\"", "\"number\":\"SP-1003\"",
-                                  "\"iseq\":\"1\""})
+        for (const char* field :
+             {"\"wms_goods_stock_id\":\"8101\"", "\"warehouse_id\":\"301\"", "\"quantity\":\"2\"",
+              "\"to_warehouse_location_code\":\"A-01-02\"", "\"number\":\"SP-1003\"", "\"iseq\":\"1\""})
             EXPECT_TRUE(MoveSends(saved, field)) << field << "\n" << saved.json;
         EXPECT_TRUE(MoveSends(saved, "\"quality\":\"合格\"")) << saved.json;
         // One dialog sends one move: 保存 stays off.

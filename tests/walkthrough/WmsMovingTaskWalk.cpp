@@ -3,8 +3,8 @@
 // request reaches the stand-in and the lists show what it kept.
 
 #include "tests/walkthrough/FarTile.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "tests/support/FakeServiceWmsTasks.h"
 
@@ -46,7 +46,8 @@ TEST(WmsMovingTaskWalk, PickedTasksAreCompletedAndPutawayLinesTakenBackOrDeleted
         EXPECT_TRUE(MovingSends(done, R"("id":"8302")")) << done.json;
         EXPECT_TRUE(MovingSends(done, R"("id":"8303")")) << done.json;
         EXPECT_FALSE(MovingSends(done, R"("id":"8301")")) << done.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return WmsTaskRow(w.Service().RecordStore(), "8303")["moving_status"] == "DN"; }));
+        EXPECT_TRUE(w.WaitUntil(
+            [&w] { return WmsTaskRow(w.Service().RecordStore(), "8303")["moving_status"] == "DN"; }));
         w.SavePng(w.Root(tasks), "moving-tasks");
 
         // The finished task of yesterday closed from its row.
@@ -59,7 +60,8 @@ TEST(WmsMovingTaskWalk, PickedTasksAreCompletedAndPutawayLinesTakenBackOrDeleted
         w.Click("是", w.Root(w.Expect("您确认要对所选中的移库任务做关闭操作吗？").window));
         const FakeCall closed = w.ExpectCall("/api/closeWMSMovingTask");
         EXPECT_TRUE(MovingSends(closed, R"("id":"8304")")) << closed.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return WmsTaskRow(w.Service().RecordStore(), "8304")["moving_status"] == "CS"; }));
+        EXPECT_TRUE(w.WaitUntil(
+            [&w] { return WmsTaskRow(w.Service().RecordStore(), "8304")["moving_status"] == "CS"; }));
         w.ExpectInRow(tasks, RowOf(w, tasks, "YK2612170001"), "已关闭");
 
         // 移库上架: two lines put away and one empty ticked; 取消上架 counts the two.
@@ -78,7 +80,8 @@ TEST(WmsMovingTaskWalk, PickedTasksAreCompletedAndPutawayLinesTakenBackOrDeleted
         EXPECT_TRUE(MovingSends(back, R"("id":"8401")")) << back.json;
         EXPECT_TRUE(MovingSends(back, R"("id":"8403")")) << back.json;
         EXPECT_FALSE(MovingSends(back, "department_id")) << back.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return WmsTaskRow(w.Service().RecordStore(), "8401")["putaway_qty"] == "0"; }));
+        EXPECT_TRUE(w.WaitUntil(
+            [&w] { return WmsTaskRow(w.Service().RecordStore(), "8401")["putaway_qty"] == "0"; }));
 
         // The empty line deleted: it leaves the list.
         ExpectIdle(w, lines);

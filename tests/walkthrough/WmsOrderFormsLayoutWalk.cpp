@@ -6,8 +6,8 @@
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +29,10 @@ void ServeStockForm(Walkthrough& walk, const std::string& ui)
     } settings[] = {
         {"/api/queryGlobalParams", R"({"name":"t_order_ui","value":"t3"})",
          R"({"name":"wms_order_ui","value":")" + ui + R"("},)"},
-        {"/api/queryParamsSetting", R"({"id":"808","company_id":"1001","department_id":"7","name":"t_order_ui","value":"t3"})",
-         R"({"id":"809","company_id":"1001","department_id":"7","name":"wms_order_ui","value":")" + ui + R"("},)"},
+        {"/api/queryParamsSetting",
+         R"({"id":"808","company_id":"1001","department_id":"7","name":"t_order_ui","value":"t3"})",
+         R"({"id":"809","company_id":"1001","department_id":"7","name":"wms_order_ui","value":")" + ui +
+             R"("},)"},
     };
     for (const auto& setting : settings) {
         const std::string name = "api_" + std::string(setting.path).substr(5) + ".json";
@@ -112,11 +114,13 @@ void ExpectFeeLines(Walkthrough& w, HWND editor, const std::vector<const char*>&
         EXPECT_GE(lines[i].box.top, bar.box.bottom - 2) << platform::GbkToUtf8String(captions[i]);
         if (i > 0 && i % 8 != 0) {
             EXPECT_GT(lines[i].box.left, lines[i - 1].box.left) << platform::GbkToUtf8String(captions[i]);
-            EXPECT_LT(std::abs(lines[i].box.top - lines[i - 1].box.top), 4) << platform::GbkToUtf8String(captions[i]);
+            EXPECT_LT(std::abs(lines[i].box.top - lines[i - 1].box.top), 4)
+                << platform::GbkToUtf8String(captions[i]);
         }
         for (size_t j = 0; j < i; ++j)
             EXPECT_FALSE(walk_picture::BoxesMeet(lines[i].box, lines[j].box))
-                << platform::GbkToUtf8String(captions[i]) << " meets " << platform::GbkToUtf8String(captions[j]);
+                << platform::GbkToUtf8String(captions[i]) << " meets "
+                << platform::GbkToUtf8String(captions[j]);
     }
 }
 
@@ -175,7 +179,6 @@ TEST_P(StockFormAt, TheNewStockInFormKeepsItsTextsInsideAndItsButtonsClear)
     });
 }
 
-
 // Shows: 出库单 → 新建 on each form keeps its texts inside and clear of other fields' boxes, its buttons clear
 TEST_P(StockFormAt, TheNewStockOutFormKeepsItsTextsInsideAndItsButtonsClear)
 {
@@ -187,14 +190,17 @@ TEST_P(StockFormAt, TheNewStockOutFormKeepsItsTextsInsideAndItsButtonsClear)
         const HWND editor = OpenNewStockOut(w);
         ASSERT_NE(editor, nullptr);
         const std::string ui = c.ui;
-        const std::vector<const char*> shown = ui == "w1"   ? std::vector<const char*>{"发站:", "出库类型:", "执行人:", "托盘数:"}
-                                               : ui == "w3" ? std::vector<const char*>{"承运商:", "托盘数:", "包装数量:", "标签数量:", "放行时间"}
-                                                            : std::vector<const char*>{"收货单位:", "应付费用", "应收费用"};
+        const std::vector<const char*> shown =
+            ui == "w1" ? std::vector<const char*>{"发站:", "出库类型:", "执行人:", "托盘数:"}
+            : ui == "w3"
+                ? std::vector<const char*>{"承运商:", "托盘数:", "包装数量:", "标签数量:", "放行时间"}
+                : std::vector<const char*>{"收货单位:", "应付费用", "应收费用"};
         for (const char* caption : shown)
             w.Expect(caption, editor);
         if (ui == "w4")
-            ExpectFeeLines(w, editor, {"出库重量费率:", "按托费率:", "出库费:", "标签数量:", "标签费率:", "贴标签费:",
-                                       "费用合计:", "结算方式:"});
+            ExpectFeeLines(w, editor,
+                           {"出库重量费率:", "按托费率:", "出库费:", "标签数量:", "标签费率:", "贴标签费:",
+                            "费用合计:", "结算方式:"});
         w.SavePng(editor, std::string("evidence-stock-out-") + c.ui);
         walk_picture::ExpectTextsInside(w, editor);
         walk_picture::ExpectTextsClearOfOtherBoxes(w, editor);
@@ -206,13 +212,15 @@ TEST_P(StockFormAt, TheNewStockOutFormKeepsItsTextsInsideAndItsButtonsClear)
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, StockFormAt,
-    ::testing::Values(StockFormCase{"w1", {"托盘数:", "发货单位:", "作业流程:", "执行人:", "集装箱号:"}, {"应付费用", "费用合计:"}},
-                      StockFormCase{"w3", {"货权方:", "承运商:", "包装数量:", "标签数量:"}, {"应付费用", "作业流程:"}},
-                      StockFormCase{"w4",
-                                    {"货权方:", "应付费用", "应收费用"},
-                                    {},
-                                    {"入库重量费率:", "按托费率:", "入库费:", "标签数量:", "标签费率:", "贴标签费:",
-                                     "费用合计:", "结算方式:"}}),
+    ::testing::Values(
+        StockFormCase{
+            "w1", {"托盘数:", "发货单位:", "作业流程:", "执行人:", "集装箱号:"}, {"应付费用", "费用合计:"}},
+        StockFormCase{"w3", {"货权方:", "承运商:", "包装数量:", "标签数量:"}, {"应付费用", "作业流程:"}},
+        StockFormCase{"w4",
+                      {"货权方:", "应付费用", "应收费用"},
+                      {},
+                      {"入库重量费率:", "按托费率:", "入库费:", "标签数量:", "标签费率:", "贴标签费:",
+                       "费用合计:", "结算方式:"}}),
     [](const ::testing::TestParamInfo<StockFormCase>& info) { return std::string(info.param.ui); });
 
 struct StockFormScreen {
@@ -238,8 +246,8 @@ void ExpectNewOrderWhole(const StockFormScreen& c, const std::string& tile, cons
         w.Expect("应收费用", editor);
         if (std::string(c.ui) == "w4")
             w.Expect("应付费用", editor);
-        w.SavePng(editor, std::string(tile == "出库单" ? "stock-out-whole-" : "stock-in-whole-") + c.ui + "-" +
-                              std::to_string(c.width) + "-font" + std::to_string(c.fontSetting));
+        w.SavePng(editor, std::string(tile == "出库单" ? "stock-out-whole-" : "stock-in-whole-") + c.ui +
+                              "-" + std::to_string(c.width) + "-font" + std::to_string(c.fontSetting));
         walk_picture::ExpectEveryTextWhole(w, editor);
         walk_picture::ExpectTextsClearOfOtherBoxes(w, editor);
     });
@@ -283,7 +291,8 @@ std::string StockFormScreenName(const ::testing::TestParamInfo<StockFormScreen>&
            std::to_string(info.param.fontSetting);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, StockOutWholeAt, ::testing::ValuesIn(StockFormScreens()), StockFormScreenName);
+INSTANTIATE_TEST_SUITE_P(Forms, StockOutWholeAt, ::testing::ValuesIn(StockFormScreens()),
+                         StockFormScreenName);
 INSTANTIATE_TEST_SUITE_P(Forms, StockInWholeAt, ::testing::ValuesIn(StockFormScreens()), StockFormScreenName);
 
 } // namespace evidence102_layout_walk

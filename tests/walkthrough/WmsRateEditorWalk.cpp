@@ -3,11 +3,11 @@
 // saved by its id; 新建 for a chosen customer takes a document type and its fee item from the
 // service's lists and saves a new stock-out rate with the fee it names.
 
-#include "tests/walkthrough/PictureProperties.h"
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/PictureProperties.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 #include "platform/windows/Wnd.h"
@@ -56,7 +56,8 @@ void ChooseInRateField(Walkthrough& w, HWND form, const std::string& caption, co
     w.WaitUntil([&] { return GetWindowRect(form, &frame) != FALSE; });
     const int valueWidth = (1000 - 2 * 10 - 50) / 4 - 90;
     const int column = (label.box.left - frame.left - 10) / (90 + valueWidth);
-    const LONG right = frame.left + 10 + column * (90 + valueWidth) + 90 + valueWidth + (wide ? 90 + valueWidth : 0);
+    const LONG right =
+        frame.left + 10 + column * (90 + valueWidth) + 90 + valueWidth + (wide ? 90 + valueWidth : 0);
     // The entry is chosen in the list itself: under a window manager the list shows a moment
     // after the click, and the same text may stand on the page beneath it first.
     const POINT arrow{right - 8, (label.box.top + label.box.bottom) / 2};

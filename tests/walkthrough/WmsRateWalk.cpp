@@ -4,10 +4,10 @@
 
 #include "tests/walkthrough/ChangeCountSteps.h"
 #include "tests/walkthrough/FarTile.h"
-#include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/QuestionSteps.h"
+#include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 #include "platform/windows/Wnd.h"
@@ -69,8 +69,8 @@ TEST(WmsRateWalk, RatesAreListedChangedDisabledAndStartedForACustomer)
         w.MarkCalls();
         w.Click("保存", form);
         const FakeCall save = w.ExpectCall("/api/updateWMSRate");
-        for (const char* field : {"\"id\":\"5003\"", "\"price\":1.8", "\"customer_id\":\"3001\"",
-                                  "\"number\":\"SP-1002\""})
+        for (const char* field :
+             {"\"id\":\"5003\"", "\"price\":1.8", "\"customer_id\":\"3001\"", "\"number\":\"SP-1002\""})
             EXPECT_TRUE(RateSends(save, field)) << field << "\n" << save.json;
         EXPECT_TRUE(w.Service().CallsTo("/api/insertWMSRate").empty());
         // The page hears of the saved rate and reads its row again.
@@ -133,7 +133,8 @@ TEST(WmsRateWalk, APriceChangedInTheFormIsInTheRatesChangeLog)
         w.MarkCalls();
         ASSERT_TRUE(OpenChangeCount(w, grid, "FL5003")) << "no change-count column";
         const FakeCall query = w.ExpectCall("/api/queryOpLog");
-        for (const char* part : {R"("table_name":"WMS_RATE")", R"("table_id":"5003")", R"("op_type":"update")"})
+        for (const char* part :
+             {R"("table_name":"WMS_RATE")", R"("table_id":"5003")", R"("op_type":"update")"})
             EXPECT_NE(query.json.find(part), std::string::npos) << query.json;
         HWND log = w.Root(w.Expect("修改时间").window);
         w.Expect("仓储费率修改记录", log);

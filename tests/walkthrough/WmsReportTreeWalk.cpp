@@ -56,7 +56,8 @@ TEST(WmsReportTreeWalk, EachClickedReportReplacesTheLastAndQueriesItsMonth)
         const HWND top = w.Root(w.Expect("仓储报表").window);
         const std::vector<std::string> nodes = w.TreeTexts(top);
         for (const char* shown : {"月入库汇总表", "月出库汇总表", "物流费用表", "仓储费用表"})
-            EXPECT_NE(std::find(nodes.begin(), nodes.end(), shown), nodes.end()) << platform::GbkToUtf8String(shown);
+            EXPECT_NE(std::find(nodes.begin(), nodes.end(), shown), nodes.end())
+                << platform::GbkToUtf8String(shown);
         // The demo account is staff, not a customer: no stock nodes.
         EXPECT_EQ(std::find(nodes.begin(), nodes.end(), std::string("库存信息")), nodes.end());
 

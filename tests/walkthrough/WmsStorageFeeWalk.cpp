@@ -3,8 +3,8 @@
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 
@@ -56,12 +56,12 @@ TEST_P(WmsStorageFeeWalk, ThePageListsTheServicesFees)
 
 INSTANTIATE_TEST_SUITE_P(
     StoragePages, WmsStorageFeeWalk,
-    ::testing::Values(StoragePageWalk{"固定仓储费", "/api/v1/wms/area/fee/query", "500", "wms-storage-area"},
-                      StoragePageWalk{"库位仓储费", "/api/v1/wms/location/fee/day/query", "2026-12-01",
-                                      "wms-storage-location"},
-                      StoragePageWalk{"仓储费月报", "/api/v1/wms/storage/fee/query", "SP-1001", "wms-storage-monthly"},
-                      StoragePageWalk{"仓储费日报", "/api/v1/wms/storage/day/query", "2026-12-01", "wms-storage-daily"},
-                      StoragePageWalk{"仓储费明细", "/api/v1/wms/stock/snapshot/query", "SP-1001",
-                                      "wms-storage-detail"}));
+    ::testing::Values(
+        StoragePageWalk{"固定仓储费", "/api/v1/wms/area/fee/query", "500", "wms-storage-area"},
+        StoragePageWalk{"库位仓储费", "/api/v1/wms/location/fee/day/query", "2026-12-01",
+                        "wms-storage-location"},
+        StoragePageWalk{"仓储费月报", "/api/v1/wms/storage/fee/query", "SP-1001", "wms-storage-monthly"},
+        StoragePageWalk{"仓储费日报", "/api/v1/wms/storage/day/query", "2026-12-01", "wms-storage-daily"},
+        StoragePageWalk{"仓储费明细", "/api/v1/wms/stock/snapshot/query", "SP-1001", "wms-storage-detail"}));
 
 } // namespace wms_storage_fee_walk

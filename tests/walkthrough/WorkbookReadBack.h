@@ -16,7 +16,8 @@ using ReadBackRows = std::vector<std::vector<std::string>>;
 inline ReadBackRows ReadBackFirstSheet(const std::string& path)
 {
     platform::WorkbookModel book;
-    if (platform::LoadWorkbookFile(path.c_str(), book) != platform::WorkbookError::None || book.sheets.empty())
+    if (platform::LoadWorkbookFile(path.c_str(), book) != platform::WorkbookError::None ||
+        book.sheets.empty())
         return {};
     const platform::WorkbookSheet& sheet = book.sheets.front();
     ReadBackRows rows;

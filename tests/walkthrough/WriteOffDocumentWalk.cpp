@@ -93,7 +93,8 @@ TEST(WriteOffDocumentWalk, AnOrderIsClosedWholeWithItsRemarkThenReopened)
         w.ExpectGone("结清备注:");
         EXPECT_EQ(w.Service().CallsTo("/api/closeRZTransportOrder").size(), 1u);
         EXPECT_EQ(WriteOffDocumentField(w.Service().RecordStore(), "71101", "is_closed"), "1");
-        EXPECT_EQ(WriteOffDocumentField(w.Service().RecordStore(), "71101", "closed_remark"), Utf8("司机运费月底一并结清"));
+        EXPECT_EQ(WriteOffDocumentField(w.Service().RecordStore(), "71101", "closed_remark"),
+                  Utf8("司机运费月底一并结清"));
 
         // Closed, the order offers its reopening and no second closing.
         items = RowMenu(w, grid, "YS2612100001");
@@ -154,7 +155,8 @@ TEST(WriteOffDocumentWalk, AFeeWrittenOffInPartLeavesItsRestForTheNextWriteOff)
             if (step.typed[0] != 0)
                 w.TypeIntoBox(amount, step.typed);
             const Spot payment = w.Expect("支付方式:", form);
-            w.ChooseFromDropDownAt(form, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y}, "现金");
+            w.ChooseFromDropDownAt(form, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y},
+                                   "现金");
             w.SavePng(form, std::string("write-off-part-") + step.booked);
             w.MarkCalls();
             w.Click("保存", form);

@@ -34,7 +34,8 @@ TEST(WriteOffListDispatchWalk, CashOnDeliveryIsWrittenOffAndCheckedBillsAudited)
         HWND dialog = w.Root(w.Expect("核销金额:").window);
         w.Expect("PC2612100061", dialog);
         const Spot payment = w.Expect("支付方式:", dialog);
-        w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y}, "现金");
+        w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y},
+                               "现金");
         w.MarkCalls();
         w.Click("保存", dialog);
         const FakeCall booked = w.ExpectCall("/api/insertDispatchVerification");

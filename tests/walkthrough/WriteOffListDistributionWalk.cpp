@@ -81,7 +81,8 @@ TEST(WriteOffListDistributionWalk, PayingSideDeletesOnlyOpenFeesAndTheCentresSid
         HWND dialog = w.Root(w.Expect("核销金额:").window);
         w.Expect("HZ2612130024", dialog);
         const Spot payment = w.Expect("支付方式:", dialog);
-        w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y}, "现金");
+        w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y},
+                               "现金");
         w.SavePng(dialog, "write-off-distribution-fee");
         w.MarkCalls();
         w.Click("保存", dialog);
@@ -137,8 +138,8 @@ struct DistributionSide {
 // Shows: a double click on a distribution fee's row opens its waybill with the waybill's number
 TEST(WriteOffListDistributionWalk, ADoubleClickOnAFeesRowOpensItsStoredWaybill)
 {
-    for (const DistributionSide& side : {DistributionSide{"分流支核销", "HZ2612100021"},
-                                         DistributionSide{"分流收核销", "HZ2612130024"}}) {
+    for (const DistributionSide& side :
+         {DistributionSide{"分流支核销", "HZ2612100021"}, DistributionSide{"分流收核销", "HZ2612130024"}}) {
         SCOPED_TRACE(side.tile);
         Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
         walk.Run([&side](Walkthrough& w) {

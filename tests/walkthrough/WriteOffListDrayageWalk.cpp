@@ -57,7 +57,8 @@ TEST(WriteOffListDrayageWalk, AnOrdersFeeIsWrittenOffAndCheckedGoodsLinesAudited
         HWND dialog = w.Root(w.Expect("核销金额:").window);
         w.Expect("DB2612100091", dialog);
         const Spot payment = w.Expect("支付方式:", dialog);
-        w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y}, "现金");
+        w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y},
+                               "现金");
         w.SavePng(dialog, "write-off-drayage-prepay");
         w.MarkCalls();
         w.Click("保存", dialog);
@@ -170,9 +171,10 @@ void WriteOffInPart(Walkthrough& w, OrderAnswer answer)
     const FakeCall booked = w.ExpectCall("/api/insertRZDrayageOrderVerification");
     const std::string remark = "\"remark\":\"" + platform::GbkToUtf8String("部分核销") + "\"";
     const std::string target = "\"target\":\"" + platform::GbkToUtf8String("钱勇") + "\"";
-    for (const std::string& field : {std::string(R"("amount":"100")"), std::string(R"("payment_type":"cash")"),
-                                     std::string(R"("fee_type":"prepay")"), std::string(R"("bill_id":"96901")"),
-                                     std::string(R"("department_id":"7")"), remark, target})
+    for (const std::string& field :
+         {std::string(R"("amount":"100")"), std::string(R"("payment_type":"cash")"),
+          std::string(R"("fee_type":"prepay")"), std::string(R"("bill_id":"96901")"),
+          std::string(R"("department_id":"7")"), remark, target})
         EXPECT_NE(booked.json.find(field), std::string::npos) << field << " " << booked.json;
     w.ExpectGone("核销金额:");
     EXPECT_EQ(w.Service().WriteOffBookings().at("96901|prepay"), 1);

@@ -88,7 +88,8 @@ TEST(WriteOffListTOrderWalk, AnOrdersFeeWrittenOffInPartShowsOnTheQueriedListAnd
             if (step.typed[0] != 0)
                 w.TypeIntoBox(amount, step.typed);
             const Spot payment = w.Expect("支付方式:", form);
-            w.ChooseFromDropDownAt(form, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y}, "现金");
+            w.ChooseFromDropDownAt(form, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y},
+                                   "现金");
             w.MarkCalls();
             w.Click("保存", form);
             const FakeCall booked = w.ExpectCall("/api/verificationRZTOrder");
@@ -151,7 +152,8 @@ TEST(WriteOffListTOrderWalk, ExpenseLinesAreListedAndATickedOneClosedWithARemark
         w.TypeIntoBox(w.EditBoxes(prompt).front(), "承运商已付");
         w.Click("确定", prompt);
         const FakeCall closed = w.ExpectCall("/api/closeRZTOrderExpense");
-        EXPECT_NE(closed.json.find(platform::GbkToUtf8String("承运商已付")), std::string::npos) << closed.json;
+        EXPECT_NE(closed.json.find(platform::GbkToUtf8String("承运商已付")), std::string::npos)
+            << closed.json;
         ExpectIdle(w, grid);
     });
 }

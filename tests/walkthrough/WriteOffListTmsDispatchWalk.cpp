@@ -17,7 +17,8 @@
 namespace write_off_list_tms_dispatch_walk
 {
 
-bool TmsMenuShows(const std::vector<platform::test::MenuItemSpot>& items, const std::string& text, bool enabled)
+bool TmsMenuShows(const std::vector<platform::test::MenuItemSpot>& items, const std::string& text,
+                  bool enabled)
 {
     // The page draws its items marked: √ before those that act, × before the greyed ones.
     const std::string drawn = (enabled ? "√  " : "×  ") + text;

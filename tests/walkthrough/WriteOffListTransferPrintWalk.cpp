@@ -28,7 +28,8 @@ TEST(WriteOffListTransferPrintWalk, TheListedTransfersPrintUnderTheTransferLists
         ASSERT_NE(preview, nullptr);
         w.Expect("杭州总部中转信息表", preview);
         // Every listed order by its waybill and carrier, under the list's column heads.
-        for (const char* shown : {"托运单号", "承运商", "HZ2612170001", "顺达物流", "HZ2612170006", "西湖龙井茶业"})
+        for (const char* shown :
+             {"托运单号", "承运商", "HZ2612170001", "顺达物流", "HZ2612170006", "西湖龙井茶业"})
             w.Expect(shown, preview);
         w.SavePng(preview, "write-off-transfer-print-preview");
         w.Click("打印", preview);

@@ -74,7 +74,8 @@ TEST(WriteOffListTransferWalk, APrepaidTransferFeeIsWrittenOffFromTheRowMenu)
         HWND dialog = w.Root(w.Expect("核销金额:").window);
         w.Expect("ZZ2612170002", dialog);
         const Spot payment = w.Expect("支付方式:", dialog);
-        w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y}, "现金");
+        w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y},
+                               "现金");
         w.SavePng(dialog, "write-off-transfer-prepay");
         w.MarkCalls();
         w.Click("保存", dialog);

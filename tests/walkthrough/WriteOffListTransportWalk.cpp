@@ -71,7 +71,8 @@ TEST(WriteOffListTransportWalk, APrepaidFeeIsWrittenOffFromTheMenuAndBookedOnce)
         HWND dialog = w.Root(w.Expect("核销金额:").window);
         w.Expect("YS2612100001", dialog);
         const Spot payment = w.Expect("支付方式:", dialog);
-        w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y}, "现金");
+        w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y},
+                               "现金");
         w.SavePng(dialog, "write-off-transport-prepay");
         w.MarkCalls();
         w.Click("保存", dialog);
@@ -118,7 +119,8 @@ TEST(WriteOffListTransportWalk, CheckedOrdersAreAuditedThenClosedWithARemark)
         w.Click("确定", prompt);
         const FakeCall closed = w.ExpectCall("/api/closeRZTransportOrder");
         EXPECT_NE(closed.json.find(R"("id":"71104")"), std::string::npos) << closed.json;
-        EXPECT_NE(closed.json.find(platform::GbkToUtf8String("司机运费已付清")), std::string::npos) << closed.json;
+        EXPECT_NE(closed.json.find(platform::GbkToUtf8String("司机运费已付清")), std::string::npos)
+            << closed.json;
         ExpectIdle(w, grid);
         EXPECT_EQ(WriteOffDocumentField(w.Service().RecordStore(), "71104", "is_closed"), "1");
     });

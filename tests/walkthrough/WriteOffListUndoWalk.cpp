@@ -21,7 +21,7 @@ namespace write_off_list_undo_walk
 struct UndoCase {
     const char* tile;
     size_t rows;
-    const char* verified;   // number, id
+    const char* verified; // number, id
     const char* verifiedId;
     const char* closed;
     const char* closedId;
@@ -74,7 +74,9 @@ TEST_P(WriteOffListUndoWalk, TheAuditIsTakenBackAndClosedDocumentsReopenedButNot
         const FakeCall unverified = w.ExpectCall(c.unverifyPath);
         EXPECT_NE(unverified.json.find(std::string(R"("id":")") + c.verifiedId + '"'), std::string::npos)
             << unverified.json;
-        EXPECT_TRUE(w.WaitUntil([&] { return WriteOffDocumentField(w.Service().RecordStore(), c.verifiedId, "is_verified") == "0"; }));
+        EXPECT_TRUE(w.WaitUntil([&] {
+            return WriteOffDocumentField(w.Service().RecordStore(), c.verifiedId, "is_verified") == "0";
+        }));
         ExpectIdle(w, grid);
         w.SavePng(w.Root(grid), std::string("write-off-unverified-") + c.verifiedId);
 
@@ -86,14 +88,19 @@ TEST_P(WriteOffListUndoWalk, TheAuditIsTakenBackAndClosedDocumentsReopenedButNot
             w.TickRow(grid, RowOf(w, grid, c.invalidClosed));
         w.MarkCalls();
         w.Click("取消结清", w.Root(grid));
-        AnswerYes(w, c.invalidClosed != nullptr ? "您确认要【取消结清】选中的2单吗？" : "您确认要【取消结清】选中的1单吗？");
+        AnswerYes(w, c.invalidClosed != nullptr ? "您确认要【取消结清】选中的2单吗？"
+                                                : "您确认要【取消结清】选中的1单吗？");
         const FakeCall reopened = w.ExpectCall(c.unclosePath);
-        EXPECT_NE(reopened.json.find(std::string(R"("id":")") + c.closedId + '"'), std::string::npos) << reopened.json;
+        EXPECT_NE(reopened.json.find(std::string(R"("id":")") + c.closedId + '"'), std::string::npos)
+            << reopened.json;
         if (c.invalidClosedId != nullptr) {
-            EXPECT_EQ(reopened.json.find(std::string(R"("id":")") + c.invalidClosedId + '"'), std::string::npos)
+            EXPECT_EQ(reopened.json.find(std::string(R"("id":")") + c.invalidClosedId + '"'),
+                      std::string::npos)
                 << reopened.json;
         }
-        EXPECT_TRUE(w.WaitUntil([&] { return WriteOffDocumentField(w.Service().RecordStore(), c.closedId, "is_closed") == "0"; }));
+        EXPECT_TRUE(w.WaitUntil([&] {
+            return WriteOffDocumentField(w.Service().RecordStore(), c.closedId, "is_closed") == "0";
+        }));
         if (c.invalidClosedId != nullptr) {
             EXPECT_EQ(WriteOffDocumentField(w.Service().RecordStore(), c.invalidClosedId, "is_closed"), "1");
         }
@@ -104,12 +111,13 @@ TEST_P(WriteOffListUndoWalk, TheAuditIsTakenBackAndClosedDocumentsReopenedButNot
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, WriteOffListUndoWalk,
-    ::testing::Values(UndoCase{"大车核销", 7, "YS2612110002", "71102", "YS2612120003", "71103", "YS2612160007", "71107",
-                               "/api/unverifyRZTransportOrder", "/api/uncloseRZTransportOrder"},
-                      UndoCase{"运单核销", 6, "HZ2612120023", "61303", "HZ2612140025", "61305", nullptr, nullptr,
-                               "/api/unverifyRZSOrder", "/api/uncloseRZSOrder"},
-                      UndoCase{"中转核销", 6, "ZZ2612170003", "75003", "ZZ2612170004", "75004", nullptr, nullptr,
-                               "/api/unverifyRZTransferOrder", "/api/uncloseRZTransferOrder",
+    ::testing::Values(UndoCase{"大车核销", 7, "YS2612110002", "71102", "YS2612120003", "71103",
+                               "YS2612160007", "71107", "/api/unverifyRZTransportOrder",
+                               "/api/uncloseRZTransportOrder"},
+                      UndoCase{"运单核销", 6, "HZ2612120023", "61303", "HZ2612140025", "61305", nullptr,
+                               nullptr, "/api/unverifyRZSOrder", "/api/uncloseRZSOrder"},
+                      UndoCase{"中转核销", 6, "ZZ2612170003", "75003", "ZZ2612170004", "75004", nullptr,
+                               nullptr, "/api/unverifyRZTransferOrder", "/api/uncloseRZTransferOrder",
                                &kTransferOrderRecords}),
     [](const ::testing::TestParamInfo<UndoCase>& info) { return PageName(info.index); });
 

@@ -109,7 +109,8 @@ TEST(WriteOffListWaybillWalk, ACollectFreightIsWrittenOffFromTheRowMenuAndBooked
         HWND dialog = w.Root(w.Expect("核销金额:").window);
         w.Expect("HZ2612110022", dialog);
         const Spot payment = w.Expect("支付方式:", dialog);
-        w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y}, "现金");
+        w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y},
+                               "现金");
         w.SavePng(dialog, "write-off-waybill-collect");
         w.MarkCalls();
         w.Click("保存", dialog);

@@ -55,7 +55,8 @@ TEST(WriteOffListWmsOrderWalk, AnOrdersFeeIsWrittenOffAtOnceAndCheckedOrdersClos
         HWND dialog = w.Root(w.Expect("核销金额:").window);
         w.Expect("RK2612100081", dialog);
         const Spot payment = w.Expect("支付方式:", dialog);
-        w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y}, "现金");
+        w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y},
+                               "现金");
         w.SavePng(dialog, "write-off-wms-order-fee");
         w.MarkCalls();
         w.Click("保存", dialog);

@@ -53,7 +53,8 @@ TEST(WriteOffRecordOfListWalk, ACollectFreightWrittenOffOnTheListIsOnTheRecordsP
         // has no amount to book and is refused.
         w.Expect("HZ2612110022", dialog);
         const Spot payment = w.Expect("支付方式:", dialog);
-        w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y}, "现金");
+        w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y},
+                               "现金");
         w.MarkCalls();
         w.Click("保存", dialog);
         const FakeCall booked = w.ExpectCall("/api/insertRZSOrderVerification");
@@ -72,7 +73,8 @@ TEST(WriteOffRecordOfListWalk, ACollectFreightWrittenOffOnTheListIsOnTheRecordsP
         w.SavePng(w.Root(records), "write-off-record-of-the-waybill-list");
 
         // 作废 on it, after the question: the service is sent that record and no other.
-        const auto made = w.Service().RecordStore().Query(kWriteOffRecordRecords, {{"bill_number", {"HZ2612110022"}}});
+        const auto made =
+            w.Service().RecordStore().Query(kWriteOffRecordRecords, {{"bill_number", {"HZ2612110022"}}});
         ASSERT_EQ(made.size(), 1u);
         w.ClickAt(w.Rows(records)[row].cells.back().Centre());
         w.MarkCalls();
@@ -80,7 +82,8 @@ TEST(WriteOffRecordOfListWalk, ACollectFreightWrittenOffOnTheListIsOnTheRecordsP
         const HWND ask = w.Root(w.Expect("您确认要【作废】所选的1条记录吗？").window);
         w.Click("是", ask);
         const FakeCall voided = w.ExpectCall("/api/invalidRZVerification");
-        EXPECT_NE(voided.json.find(R"("id":")" + made.front().at("id") + "\""), std::string::npos) << voided.json;
+        EXPECT_NE(voided.json.find(R"("id":")" + made.front().at("id") + "\""), std::string::npos)
+            << voided.json;
         EXPECT_EQ(voided.json.find(R"("id":"91001")"), std::string::npos) << voided.json;
 
         // Back on 运单核销, queried again, the 到付 is open: nothing of it written off.
@@ -118,7 +121,8 @@ TEST(WriteOffRecordOfListWalk, AStatementsWriteOffIsOnTheRecordsPageAndVoidedThe
         (void)w.ExpectCall("/api/queryRZTransferOrderStatement");
         w.TypeInto("核销金额:", "60");
         const Spot payment = w.Expect("支付方式:", writeOff);
-        w.ChooseFromDropDownAt(writeOff, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y}, "银行转账");
+        w.ChooseFromDropDownAt(writeOff, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y},
+                               "银行转账");
         w.MarkCalls();
         w.Click("保存", writeOff);
         (void)w.ExpectCall("/api/verificationRZTransferOrderStatement");

@@ -78,9 +78,10 @@ TEST(WriteOffRecordsWalk, TheStatementsWrittenOffAreAmongTheRecordsAndTheirKindN
     for (const char* bill : {"/api/verificationCustomerBill|76103", "/api/insertWMSBillVerification|73104"}) {
         const std::string text = bill;
         const std::string path = text.substr(0, text.find('|'));
-        const auto booked = ParsedAnswer(StandInAnswer(walk.Service(), path,
-                                                       R"({"items":[{"id":")" + text.substr(text.find('|') + 1) +
-                                                           R"(","nv_receivable":"100.00","payment_type":"bank"}]})"));
+        const auto booked =
+            ParsedAnswer(StandInAnswer(walk.Service(), path,
+                                       R"({"items":[{"id":")" + text.substr(text.find('|') + 1) +
+                                           R"(","nv_receivable":"100.00","payment_type":"bank"}]})"));
         ASSERT_EQ(booked->GetChildValue("code"), "0") << path;
     }
     walk.Run([](Walkthrough& w) {

@@ -54,13 +54,44 @@ constexpr const char* kCompanyId = "1001";
 constexpr const char* kDepartmentId = "7";
 
 const SampleWaybill kSamples[] = {
-    {"HZ2612101", "2026-12-15 09:20:00", u8"广州", u8"杭州顺远贸易商行", u8"广州白云批发部", u8"黄敏",
-     "020-86123456", "prepay", "120", "10", "100", "30",
+    {"HZ2612101",
+     "2026-12-15 09:20:00",
+     u8"广州",
+     u8"杭州顺远贸易商行",
+     u8"广州白云批发部",
+     u8"黄敏",
+     "020-86123456",
+     "prepay",
+     "120",
+     "10",
+     "100",
+     "30",
      {{u8"服装", "3", "60.5", "0.6"}, {u8"鞋帽", "1", "26", "0.3"}}},
-    {"HZ2612102", "2026-12-15 15:40:00", u8"乌鲁木齐", u8"杭州西湖茶行", u8"新疆天山商贸", u8"艾力",
-     "0991-2345678", "collect", "360", "20", "80", "300", {{u8"茶叶", "12", "240", "1.2"}, {}}},
-    {"HZ2612103", "2026-12-16 10:30:00", u8"上海", u8"义乌小商品城", u8"上海浦东百货", u8"周洁",
-     "021-58761234", "collect", "280", "15", "95", "200",
+    {"HZ2612102",
+     "2026-12-15 15:40:00",
+     u8"乌鲁木齐",
+     u8"杭州西湖茶行",
+     u8"新疆天山商贸",
+     u8"艾力",
+     "0991-2345678",
+     "collect",
+     "360",
+     "20",
+     "80",
+     "300",
+     {{u8"茶叶", "12", "240", "1.2"}, {}}},
+    {"HZ2612103",
+     "2026-12-16 10:30:00",
+     u8"上海",
+     u8"义乌小商品城",
+     u8"上海浦东百货",
+     u8"周洁",
+     "021-58761234",
+     "collect",
+     "280",
+     "15",
+     "95",
+     "200",
      {{u8"日用品", "20", "300", "2.4"}, {u8"玩具", "10", "110", "1.5"}}},
 };
 
@@ -87,58 +118,60 @@ int main(int argc, char** argv)
         return 1;
     }
     for (int round = 1; round <= rounds; ++round)
-    for (const SampleWaybill& sample : kSamples) {
-        const std::string number = round == 1 ? std::string(sample.number) : sample.number + std::to_string(round);
-        CAPPParamItem waybill;
-        waybill.AddChild("company_id", kCompanyId);
-        waybill.AddChild("department_id", kDepartmentId);
-        waybill.AddChild("number", number);
-        waybill.AddChild("accept_date", sample.acceptDate);
-        waybill.AddChild("origin_station", U8(u8"杭州"));
-        waybill.AddChild("dest_station", U8(sample.dest));
-        waybill.AddChild("consignor_name", U8(sample.consignor));
-        waybill.AddChild("consignor_phone", "0571-82861234");
-        waybill.AddChild("consignor_contact", U8(u8"陈立"));
-        waybill.AddChild("consignee_name", U8(sample.consignee));
-        waybill.AddChild("consignee_contact", U8(sample.consigneeContact));
-        waybill.AddChild("consignee_phone", sample.consigneePhone);
-        waybill.AddChild("goods_name", U8(sample.lines[0].goods));
-        waybill.AddChild("package_name", U8(u8"纸箱"));
-        waybill.AddChild("settlement_type", sample.settlement);
-        waybill.AddChild("freight", sample.freight);
-        waybill.AddChild("delivery_fee", sample.deliveryFee);
-        waybill.AddChild("total_fee", Sum(sample.freight, sample.deliveryFee));
-        waybill.AddChild("prepay", sample.prepay);
-        waybill.AddChild("collect", sample.collect);
-        CAPPParamItem* lines = waybill.AddArray("RZ_SHIPPING_ORDER_GOODS_LIST");
-        double pieces = 0;
-        double weight = 0;
-        double volume = 0;
-        for (const SampleLine& sampleLine : sample.lines) {
-            if (sampleLine.goods == nullptr)
-                continue;
-            CAPPParamItem* line = lines->AddObject("item");
-            line->AddChild("goods_name", U8(sampleLine.goods));
-            line->AddChild("package_name", U8(u8"纸箱"));
-            line->AddChild("piece", sampleLine.piece);
-            line->AddChild("weight", sampleLine.weight);
-            line->AddChild("volume", sampleLine.volume);
-            pieces += std::atof(sampleLine.piece);
-            weight += std::atof(sampleLine.weight);
-            volume += std::atof(sampleLine.volume);
+        for (const SampleWaybill& sample : kSamples) {
+            const std::string number =
+                round == 1 ? std::string(sample.number) : sample.number + std::to_string(round);
+            CAPPParamItem waybill;
+            waybill.AddChild("company_id", kCompanyId);
+            waybill.AddChild("department_id", kDepartmentId);
+            waybill.AddChild("number", number);
+            waybill.AddChild("accept_date", sample.acceptDate);
+            waybill.AddChild("origin_station", U8(u8"杭州"));
+            waybill.AddChild("dest_station", U8(sample.dest));
+            waybill.AddChild("consignor_name", U8(sample.consignor));
+            waybill.AddChild("consignor_phone", "0571-82861234");
+            waybill.AddChild("consignor_contact", U8(u8"陈立"));
+            waybill.AddChild("consignee_name", U8(sample.consignee));
+            waybill.AddChild("consignee_contact", U8(sample.consigneeContact));
+            waybill.AddChild("consignee_phone", sample.consigneePhone);
+            waybill.AddChild("goods_name", U8(sample.lines[0].goods));
+            waybill.AddChild("package_name", U8(u8"纸箱"));
+            waybill.AddChild("settlement_type", sample.settlement);
+            waybill.AddChild("freight", sample.freight);
+            waybill.AddChild("delivery_fee", sample.deliveryFee);
+            waybill.AddChild("total_fee", Sum(sample.freight, sample.deliveryFee));
+            waybill.AddChild("prepay", sample.prepay);
+            waybill.AddChild("collect", sample.collect);
+            CAPPParamItem* lines = waybill.AddArray("RZ_SHIPPING_ORDER_GOODS_LIST");
+            double pieces = 0;
+            double weight = 0;
+            double volume = 0;
+            for (const SampleLine& sampleLine : sample.lines) {
+                if (sampleLine.goods == nullptr)
+                    continue;
+                CAPPParamItem* line = lines->AddObject("item");
+                line->AddChild("goods_name", U8(sampleLine.goods));
+                line->AddChild("package_name", U8(u8"纸箱"));
+                line->AddChild("piece", sampleLine.piece);
+                line->AddChild("weight", sampleLine.weight);
+                line->AddChild("volume", sampleLine.volume);
+                pieces += std::atof(sampleLine.piece);
+                weight += std::atof(sampleLine.weight);
+                volume += std::atof(sampleLine.volume);
+            }
+            // The waybill's totals are its lines' sums.
+            const std::pair<const char*, double> totals[] = {
+                {"piece", pieces}, {"weight", weight}, {"volume", volume}};
+            for (const auto& [field, total] : totals) {
+                char text[32];
+                std::snprintf(text, sizeof text, "%g", total);
+                waybill.AddChild(field, text);
+            }
+            if (theLogisticsDB.SaveLocalShippingOrder(&waybill) != 0) {
+                std::fprintf(stderr, "%s: waybill %s not stored\n", argv[1], number.c_str());
+                return 1;
+            }
         }
-        // The waybill's totals are its lines' sums.
-        const std::pair<const char*, double> totals[] = {{"piece", pieces}, {"weight", weight}, {"volume", volume}};
-        for (const auto& [field, total] : totals) {
-            char text[32];
-            std::snprintf(text, sizeof text, "%g", total);
-            waybill.AddChild(field, text);
-        }
-        if (theLogisticsDB.SaveLocalShippingOrder(&waybill) != 0) {
-            std::fprintf(stderr, "%s: waybill %s not stored\n", argv[1], number.c_str());
-            return 1;
-        }
-    }
     theLogisticsDB.Close();
     return 0;
 }

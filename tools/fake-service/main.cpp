@@ -2,7 +2,8 @@
 // every request from its sample data on 127.0.0.1, so that the client can be run and looked at
 // on this machine without the hosted service. It is test code, not the service.
 //
-//   tavo_fake_service [--port-file FILE] [--store FILE] [--refuse-waybill NUMBER MESSAGE]... [--grant-right NAME]...
+//   tavo_fake_service [--port-file FILE] [--store FILE] [--refuse-waybill NUMBER MESSAGE]... [--grant-right
+//   NAME]...
 //                     [--grant-right-to USER NAME]...
 //
 // --store keeps the records in that SQLite file (made from the sample data when it holds none).
@@ -60,7 +61,8 @@ int main(int argc, char** argv)
             grantedTo.emplace_back(argv[i + 1], argv[i + 2]);
             i += 2;
         } else {
-            std::fprintf(stderr, "usage: %s [--port-file FILE] [--store FILE] [--refuse-waybill NUMBER MESSAGE]...\n",
+            std::fprintf(stderr,
+                         "usage: %s [--port-file FILE] [--store FILE] [--refuse-waybill NUMBER MESSAGE]...\n",
                          argv[0]);
             return 2;
         }

@@ -79,7 +79,8 @@ int KeyGen(const char* secretPath)
     return 0;
 }
 
-int Pack(const char* secretPath, const std::string& version, const char* programPath, const std::string& packagePath)
+int Pack(const char* secretPath, const std::string& version, const char* programPath,
+         const std::string& packagePath)
 {
     std::string secret;
     if (!ReadAll(secretPath, &secret) || secret.size() != crypto_sign_SECRETKEYBYTES)
@@ -98,14 +99,21 @@ int Pack(const char* secretPath, const std::string& version, const char* program
         return Fail("compression failed");
     packed.resize(packedSize);
     const auto length = static_cast<uint32_t>(program.size());
-    std::string package = {'\xFA', '\xFE', '\0', '\0', static_cast<char>(length >> 24), static_cast<char>(length >> 16),
-                           static_cast<char>(length >> 8), static_cast<char>(length)};
+    std::string package = {'\xFA',
+                           '\xFE',
+                           '\0',
+                           '\0',
+                           static_cast<char>(length >> 24),
+                           static_cast<char>(length >> 16),
+                           static_cast<char>(length >> 8),
+                           static_cast<char>(length)};
     package += packed;
 
     const std::string body = "{\"product\":\"tavo\",\"version\":\"" + version +
-                             "\",\"package_size\":" + std::to_string(package.size()) + ",\"package_sha256\":\"" +
-                             Sha256Hex(package) + "\",\"exe_size\":" + std::to_string(program.size()) +
-                             ",\"exe_sha256\":\"" + Sha256Hex(program) + "\"}\n";
+                             "\",\"package_size\":" + std::to_string(package.size()) +
+                             ",\"package_sha256\":\"" + Sha256Hex(package) +
+                             "\",\"exe_size\":" + std::to_string(program.size()) + ",\"exe_sha256\":\"" +
+                             Sha256Hex(program) + "\"}\n";
     unsigned char signature[crypto_sign_BYTES];
     crypto_sign_detached(signature, nullptr, reinterpret_cast<const unsigned char*>(body.data()), body.size(),
                          reinterpret_cast<const unsigned char*>(secret.data()));
@@ -129,7 +137,8 @@ int main(int argc, char** argv)
         return KeyGen(argv[2]);
     if (argc == 6 && std::strcmp(argv[1], "pack") == 0)
         return Pack(argv[2], argv[3], argv[4], argv[5]);
-    std::fprintf(stderr, "usage: tavo_update_sign keygen <secret-key-file>\n"
-                         "       tavo_update_sign pack <secret-key-file> <version> <program> <package.vzip>\n");
+    std::fprintf(stderr,
+                 "usage: tavo_update_sign keygen <secret-key-file>\n"
+                 "       tavo_update_sign pack <secret-key-file> <version> <program> <package.vzip>\n");
     return 2;
 }

@@ -45,7 +45,8 @@ BOOL CRZCleanupMgDlg::OnInitDialog()
         (void)AddButtonItem("small_button", tool.caption, tool.id, x, top, 80, 24);
         x += 100;
     }
-    CControlItem* list = MakePickerList(kList, "清除操作列表:", "ui_cleanup", m_tableName.GetString(), kCleanupListFormat, 0);
+    CControlItem* list =
+        MakePickerList(kList, "清除操作列表:", "ui_cleanup", m_tableName.GetString(), kCleanupListFormat, 0);
     // The caption stands in the button row, behind the buttons the user has.
     list->name_rc.SetRect(x, top, x + 120, top + 24);
     list->value_rc.SetRect(left, top + 30, width - left, height - m_buttonMargin[3]);

@@ -2,8 +2,8 @@
 // CRZCleanupMgDlg: 清除操作管理, the requests to clear a customer's stock or goods, each deleted
 // while it waits ("E") or restored once done ("D").
 
-#include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/forms/RZBaseDlg.h"
 
 class CRZCleanupMgDlg : public CRZBaseDlg
 {

@@ -154,8 +154,9 @@ void CRZOpLogSubDlg::FormatRecord(CAPPParamItem* row)
             layout = theTableContainer.FindUITable(uiTable);
     row->SetChildValue("table_name", OpLogUtf8(table->displayname));
     const std::string field = row->GetChildValue("item");
-    const CControlItem* column =
-        layout != nullptr ? layout->FindColumn(field) : (field.empty() ? nullptr : table->FindItemSz(field.c_str()));
+    const CControlItem* column = layout != nullptr
+                                     ? layout->FindColumn(field)
+                                     : (field.empty() ? nullptr : table->FindItemSz(field.c_str()));
     if (column == nullptr && !field.empty()) {
         // A fee the order keeps in its fee table (a T order's freight is RZ_T_ORDER_FEE's).
         const CControlItem* fees = theTableContainer.FindTable(table->name.str() + "_FEE");

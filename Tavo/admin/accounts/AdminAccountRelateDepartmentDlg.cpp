@@ -61,8 +61,8 @@ BOOL CAdminAccountRelateDepartmentDlg::OnInitDialog()
         form = NewFormItem(kForm, "table");
         AddDepartmentItem(form);
         const AccountFormColumn column{kBranchLeft, top, 34, 70, 180};
-        if (CControlItem* user =
-                PlaceAccountRow(*form, column, 0, "username", "用户帐号：", "edit", "string", kAccountReadOnly)) {
+        if (CControlItem* user = PlaceAccountRow(*form, column, 0, "username", "用户帐号：", "edit", "string",
+                                                 kAccountReadOnly)) {
             user->length = 16;
             user->value = m_userName;
         }
@@ -76,7 +76,8 @@ BOOL CAdminAccountRelateDepartmentDlg::OnInitDialog()
         list->name_rc.SetRect(kBranchLeft, captionTop, kBranchLeft + 70, captionTop + 20);
         list->value_rc.SetRect(kBranchLeft, captionTop + 40, m_requestedWidth - kBranchLeft,
                                m_requestedHeight - m_buttonMargin[3] - m_buttonMargin[2] - m_captionHeight);
-        if (CControlItem* name = AddTableItem(list, theTableContainer.FindUITable("ui_table_department"), "name")) {
+        if (CControlItem* name =
+                AddTableItem(list, theTableContainer.FindUITable("ui_table_department"), "name")) {
             name->displayname = "网点名称";
             name->name_rc.SetRect(0, 0, std::max(80, list->value_rc.Width() - 60), 0);
         }

@@ -43,7 +43,8 @@ void TrimPasswordText(std::string& text)
     const size_t first = text.find_first_not_of(blanks);
     // Moving the kept part down leaves the cut bytes in the buffer's tail; they are zeroed.
     const size_t kept = last - first + 1;
-    std::copy(text.begin() + static_cast<long>(first), text.begin() + static_cast<long>(last) + 1, text.begin());
+    std::copy(text.begin() + static_cast<long>(first), text.begin() + static_cast<long>(last) + 1,
+              text.begin());
     sodium_memzero(text.data() + kept, text.size() - kept);
     text.resize(kept);
 }
@@ -72,8 +73,8 @@ std::unique_ptr<CMyDialog> CChangePasswordDlg::MakeForOpener(const DialogOpenArg
 BOOL CChangePasswordDlg::OnInitDialog()
 {
     UseRequestedSizeForLayout();
-    const AccountFormColumn column{(m_requestedWidth - kPasswordColumnWidth) / 2, m_buttonMargin[1] + 20, 30, 90,
-                                   140};
+    const AccountFormColumn column{(m_requestedWidth - kPasswordColumnWidth) / 2, m_buttonMargin[1] + 20, 30,
+                                   90, 140};
     bool made = false;
     CControlItem* form = FindOrMakeAccountForm(*this, made);
     if (CControlItem* user =
@@ -81,7 +82,8 @@ BOOL CChangePasswordDlg::OnInitDialog()
         user->value = m_userName;
     }
     (void)PlaceAccountRow(*form, column, 1, "password", "新密码:", "edit", "string", kAccountPassword);
-    (void)PlaceAccountRow(*form, column, 2, "password_confirm", "新密码确认:", "edit", "string", kAccountPassword);
+    (void)PlaceAccountRow(*form, column, 2, "password_confirm", "新密码确认:", "edit", "string",
+                          kAccountPassword);
     AttachAccountForm(*this, form, made);
     AddOkCancelButtons(false);
     CRZBaseDlg::OnInitDialog();
@@ -125,7 +127,8 @@ bool CChangePasswordDlg::SubmitPassword()
     TrimPasswordText(password.Text());
     TrimPasswordText(confirmation.Text());
     if (password.Text() != confirmation.Text()) {
-        (void)ShowWarning(confirmation.Text().empty() ? " 输入密码错误，密码不能为空" : " 输入密码和密码确认不一致");
+        (void)ShowWarning(confirmation.Text().empty() ? " 输入密码错误，密码不能为空"
+                                                      : " 输入密码和密码确认不一致");
         return false;
     }
     if (password.Text().empty()) {
@@ -158,8 +161,8 @@ std::string CChangePasswordDlg::TypedGbk(const char* itemName) const
 std::string CChangePasswordDlg::PasswordDigest(const std::string& gbkText)
 {
     char hex[33] = {};
-    (void)Md5Hex(reinterpret_cast<const unsigned char*>(gbkText.data()), static_cast<unsigned int>(gbkText.size()),
-                 hex);
+    (void)Md5Hex(reinterpret_cast<const unsigned char*>(gbkText.data()),
+                 static_cast<unsigned int>(gbkText.size()), hex);
     return std::string(hex, 32);
 }
 

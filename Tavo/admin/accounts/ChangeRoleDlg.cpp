@@ -33,15 +33,16 @@ std::unique_ptr<CMyDialog> CChangeRoleDlg::MakeForOpener(const DialogOpenArgs& a
 BOOL CChangeRoleDlg::OnInitDialog()
 {
     UseRequestedSizeForLayout();
-    const AccountFormColumn column{(m_requestedWidth - kRoleColumnWidth) / 2, m_buttonMargin[1] + 20, 30, 70, 160};
+    const AccountFormColumn column{(m_requestedWidth - kRoleColumnWidth) / 2, m_buttonMargin[1] + 20, 30, 70,
+                                   160};
     bool made = false;
     CControlItem* form = FindOrMakeAccountForm(*this, made);
     if (CControlItem* user =
             PlaceAccountRow(*form, column, 0, "username", "云账号:", "edit", "string", kAccountReadOnly)) {
         user->value = m_userName;
     }
-    if (CControlItem* role =
-            PlaceAccountRow(*form, column, 1, "user_role_id", "角色:", "combo", "id", kFmtCoded | kFmtReadOnly)) {
+    if (CControlItem* role = PlaceAccountRow(*form, column, 1, "user_role_id", "角色:", "combo", "id",
+                                             kFmtCoded | kFmtReadOnly)) {
         role->table_name = "USER_ROLE";
         role->table_code_item_name = "id";
         role->table_descr_item_name = "name";

@@ -35,8 +35,8 @@ std::unique_ptr<CMyDialog> CChangeUserType::MakeForOpener(const DialogOpenArgs& 
 BOOL CChangeUserType::OnInitDialog()
 {
     UseRequestedSizeForLayout();
-    const AccountFormColumn column{(m_requestedWidth - kUserTypeColumnWidth) / 2, m_buttonMargin[1] + 20, 30, 70,
-                                   120};
+    const AccountFormColumn column{(m_requestedWidth - kUserTypeColumnWidth) / 2, m_buttonMargin[1] + 20, 30,
+                                   70, 120};
     bool made = false;
     CControlItem* form = FindOrMakeAccountForm(*this, made);
     if (made)

@@ -5,8 +5,8 @@
 // Rows are keyed by the account's user name: every reply item is merged into the row of its
 // user name.
 
-#include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
 #include <string>
 #include <unordered_map>

@@ -56,7 +56,8 @@ void CRZUserAccountSetMgDlg::BuildLayout()
     list->fmt |= kSetRightsListFlags;
     list->name_rc.SetRect(left + kSetRightsButtonWidth + 20, top, left + kSetRightsButtonWidth + 160,
                           top + kSetRightsButtonHeight);
-    list->value_rc.SetRect(left, top + kSetRightsListTop, width - left, height - m_captionHeight - m_buttonMargin[3]);
+    list->value_rc.SetRect(left, top + kSetRightsListTop, width - left,
+                           height - m_captionHeight - m_buttonMargin[3]);
     AddItem(list);
     CreateItem(list);
     (void)GetOrAddTableContainer(*list);

@@ -66,7 +66,8 @@ CRZApprovalInfoDlg::CRZApprovalInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemp
 bool CRZApprovalInfoDlg::IsApplication() const
 {
     return m_editNew && !IsPositiveIntString(m_record.GetValue("id").str()) &&
-           IsPositiveIntString(m_record.GetValue("order_id").str()) && !m_record.GetValue("approve_type").IsEmpty();
+           IsPositiveIntString(m_record.GetValue("order_id").str()) &&
+           !m_record.GetValue("approve_type").IsEmpty();
 }
 
 void CRZApprovalInfoDlg::BuildForm()

@@ -3,8 +3,8 @@
 // approved or rejected with a remark, or retracted, in batches; Enter opens a request's view.
 // The service sets every new state; the page only sends the decisions.
 
-#include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
 class CRZApproveMgSubDlg : public CRZMainClientSubDlg
 {

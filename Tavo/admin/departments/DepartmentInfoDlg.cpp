@@ -25,7 +25,9 @@ const InfoFormRow kDepartmentRows[] = {
     {{{.name = "phone"}, {.name = "mobile"}, {.name = "fax"}}},
     {{{.name = "bank"}, {.name = "bank_account"}, {.name = "account_title"}}},
     {{{.name = "address", .span = 2}}},
-    {{{.name = "province", .kind = "combo"}, {.name = "city", .kind = "combo"}, {.name = "county", .kind = "combo"}}},
+    {{{.name = "province", .kind = "combo"},
+      {.name = "city", .kind = "combo"},
+      {.name = "county", .kind = "combo"}}},
     {{{.name = "query_phone"}, {.name = "hotline"}, {.name = "hotperson"}}},
     {{{.name = "query_title", .span = 2}}},
     {{{.name = "is_project", .kind = "checkbox"}}},
@@ -51,9 +53,10 @@ void CDepartmentInfoDlg::BuildForm()
         form = NewFormItem(kTable, "table");
         (void)form->AddItem("id", "", "", "id", "id", 0);
     }
-    const InfoFormGrid grid{m_buttonMargin[0], m_buttonMargin[1], m_requestedWidth > 0 ? m_requestedWidth : 800};
-    PlaceInfoFormRows(*this, *form, theTableContainer.FindUITable("ui_table_department"), grid, kDepartmentRows,
-                      std::size(kDepartmentRows));
+    const InfoFormGrid grid{m_buttonMargin[0], m_buttonMargin[1],
+                            m_requestedWidth > 0 ? m_requestedWidth : 800};
+    PlaceInfoFormRows(*this, *form, theTableContainer.FindUITable("ui_table_department"), grid,
+                      kDepartmentRows, std::size(kDepartmentRows));
     if (made)
         AddItem(form);
     StyleFormItems(form);
@@ -67,7 +70,8 @@ BOOL CDepartmentInfoDlg::OnInitDialog()
     CControlItem* form = FindItem(kTable);
     // The row the list page handed shows at once; the service's copy follows.
     for (CControlItem* child : form != nullptr ? form->GetChildren() : std::vector<CControlItem*>{})
-        if (const CString* value = m_record.FindValue(child->name.str()); value != nullptr && !value->IsEmpty())
+        if (const CString* value = m_record.FindValue(child->name.str());
+            value != nullptr && !value->IsEmpty())
             child->SetValue(*value);
     if (m_editNew == 0 && form != nullptr) {
         item_windows::Enable(*form, FALSE);

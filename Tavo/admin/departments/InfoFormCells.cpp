@@ -13,8 +13,8 @@ constexpr int kInfoCellGap = 10;
 
 } // namespace
 
-void PlaceInfoFormRows(CMyDialog& dialog, CControlItem& form, const UITableDef* table, const InfoFormGrid& grid,
-                       const InfoFormRow* rows, std::size_t count)
+void PlaceInfoFormRows(CMyDialog& dialog, CControlItem& form, const UITableDef* table,
+                       const InfoFormGrid& grid, const InfoFormRow* rows, std::size_t count)
 {
     const int cellWidth = (grid.width - 2 * grid.left - 2 * kInfoCellGap) / 3;
     for (std::size_t r = 0; r < count; ++r) {

@@ -39,5 +39,5 @@ struct InfoFormGrid {
 };
 
 // Finds or makes every field of the rows in the form and places it.
-void PlaceInfoFormRows(CMyDialog& dialog, CControlItem& form, const UITableDef* table, const InfoFormGrid& grid,
-                       const InfoFormRow* rows, std::size_t count);
+void PlaceInfoFormRows(CMyDialog& dialog, CControlItem& form, const UITableDef* table,
+                       const InfoFormGrid& grid, const InfoFormRow* rows, std::size_t count);

@@ -21,7 +21,8 @@ const QueryFieldDef kDepartmentBar[] = {
 // A branch in use is the system's receiving point or not; one out of use is neither.
 bool InUseWithReceiver(const CRZTable* row, const char* receiver)
 {
-    return row != nullptr && row->GetValue("department_state") == "enabled" && row->GetValue("is_receiver") == receiver;
+    return row != nullptr && row->GetValue("department_state") == "enabled" &&
+           row->GetValue("is_receiver") == receiver;
 }
 
 // The receiver buttons are 20 px wider than the others; 删除 is the page's own.

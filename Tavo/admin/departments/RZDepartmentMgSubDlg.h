@@ -3,8 +3,8 @@
 // changed in the department editor, deleted, marked as the system's receiving point or
 // unmarked, their branch privileges, and the menu of the company's official account.
 
-#include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
 #include <string>
 

@@ -46,7 +46,8 @@ std::string MenuHostOf(std::string text)
     return plain ? text : std::string();
 }
 
-void AddMenuView(CAPPParamItem& parent, const MenuEntry& entry, const std::string& host, const std::string& query)
+void AddMenuView(CAPPParamItem& parent, const MenuEntry& entry, const std::string& host,
+                 const std::string& query)
 {
     CAPPParamItem* view = parent.AddObject("item");
     view->AddChild("type", "view");

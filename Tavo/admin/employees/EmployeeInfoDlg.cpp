@@ -27,19 +27,25 @@ const InfoFormRow kEmployeeRows[] = {
       {.name = "job_number"}}},
     {{{.name = "employee_type", .kind = "combo", .readOnly = true, .defaultValue = "regular"},
       {.name = "expa_company"}}},
-    {{{.name = "birthdate", .kind = "date"}, {.name = "idnumber"}, {.name = "nationality", .defaultValue = kHanNationality}}},
+    {{{.name = "birthdate", .kind = "date"},
+      {.name = "idnumber"},
+      {.name = "nationality", .defaultValue = kHanNationality}}},
     {{{.name = "origin"},
       {.name = "married", .kind = "combo", .readOnly = true, .defaultValue = "1"},
       {.name = "political_affiliation", .kind = "combo", .readOnly = true, .defaultValue = "masses"}}},
     {{{.name = "education", .kind = "combo", .readOnly = true}, {.name = "work_phone"}, {.name = "address"}}},
     {{{.name = "mobile"}, {.name = "qq"}, {.name = "contact_address"}}},
-    {{{.name = "driving_licence"}, {.name = "vehicle_permit"}, {.name = "driving_licence_available_date", .kind = "date"}}},
+    {{{.name = "driving_licence"},
+      {.name = "vehicle_permit"},
+      {.name = "driving_licence_available_date", .kind = "date"}}},
     {{{.name = "vehicle_number", .kind = "combo", .storesCode = false},
       {.name = "vehicle_type", .kind = "combo", .storesCode = false}}},
     {{{.name = "entry_time", .kind = "date"},
       {.name = "department_name", .kind = "combo", .required = true, .readOnly = true, .storesCode = false},
       {.name = "job", .kind = "combo", .readOnly = true}}},
-    {{{.name = "position", .kind = "combo", .readOnly = true}, {.name = "wage_card"}, {.name = "contract_number"}}},
+    {{{.name = "position", .kind = "combo", .readOnly = true},
+      {.name = "wage_card"},
+      {.name = "contract_number"}}},
     {{{.name = "contract_start", .kind = "date"},
       {.name = "contract_end", .kind = "date"},
       {.name = "state", .kind = "combo", .readOnly = true, .defaultValue = "on"}}},
@@ -69,7 +75,8 @@ void CEmployeeInfoDlg::BuildForm()
             key->value = m_record.GetValue("id");
         AddDepartmentItem(form);
     }
-    const InfoFormGrid grid{m_buttonMargin[0], m_buttonMargin[1], m_requestedWidth > 0 ? m_requestedWidth : 800};
+    const InfoFormGrid grid{m_buttonMargin[0], m_buttonMargin[1],
+                            m_requestedWidth > 0 ? m_requestedWidth : 800};
     PlaceInfoFormRows(*this, *form, theTableContainer.FindUITable("ui_table_employee"), grid, kEmployeeRows,
                       std::size(kEmployeeRows));
     if (made)

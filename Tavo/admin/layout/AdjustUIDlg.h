@@ -4,8 +4,8 @@
 // again from the defaults, and 确定 hands the chosen columns back as layout items. It saves
 // nothing itself: the opener rebuilds its grid, and stores the layout when it is locked.
 
-#include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/forms/RZBaseDlg.h"
 #include "src/params/ParamItem.h"
 
 #include <memory>

@@ -141,7 +141,8 @@ void CRZUITableMgSubDlg::FillTree()
 void CRZUITableMgSubDlg::OnTreeSelChanged(NMHDR* /*pNMHDR*/, LRESULT* pResult)
 {
     HTREEITEM node = m_tree.GetSelectedItem();
-    SelectDefinition(node != nullptr ? reinterpret_cast<const CControlItem*>(m_tree.GetItemData(node)) : nullptr);
+    SelectDefinition(node != nullptr ? reinterpret_cast<const CControlItem*>(m_tree.GetItemData(node))
+                                     : nullptr);
     *pResult = 0;
 }
 

@@ -1,6 +1,8 @@
 #include "Tavo/admin/layout/SetUITableToOtherDlg.h"
 
-CSetUITableToOtherDlg::CSetUITableToOtherDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd) {}
+CSetUITableToOtherDlg::CSetUITableToOtherDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+}
 
 BOOL CSetUITableToOtherDlg::OnInitDialog()
 {

@@ -6,7 +6,8 @@
 
 #include <string>
 
-void CPrivilegeMaskDlg::PlaceBox(CControlItem& form, const PrivilegeMaskBox& box, int x, int y, int w, int height)
+void CPrivilegeMaskDlg::PlaceBox(CControlItem& form, const PrivilegeMaskBox& box, int x, int y, int w,
+                                 int height)
 {
     if (CControlItem* item = form.AddItem(box.key, box.caption, "0", "bool", "checkbox", 0)) {
         item->fmt |= kFmtTransparent;
@@ -21,7 +22,8 @@ void CPrivilegeMaskDlg::OnQueryData(CAPPParamItem* reply)
         return;
     }
     const CAPPParamItem* items = reply != nullptr ? reply->FindChild("items") : nullptr;
-    const CAPPParamItem* row = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
+    const CAPPParamItem* row =
+        items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
     if (row == nullptr)
         return;
     m_loadedMask = PrivilegeMaskFromText(row->GetChildValue("privileges"));

@@ -21,19 +21,27 @@ struct AccountDocumentRow {
 
 const AccountDocumentRow kDocumentRows[] = {
     {"rz_order_mg", {"rz_order", "只看自己开的订单", 0x1}, {"rz_order_w", "只改自己开的订单", 0x10000}},
-    {"rz_s_order_mg", {"rz_shipping_order", "只看自己开的运单", 0x2}, {"rz_shipping_order_w", "只改自己开的运单", 0x20000}},
+    {"rz_s_order_mg",
+     {"rz_shipping_order", "只看自己开的运单", 0x2},
+     {"rz_shipping_order_w", "只改自己开的运单", 0x20000}},
     {"rz_transfer_order_mg",
      {"rz_transfer_order", "只看自己的中转单", 0x4},
      {"rz_transfer_order_w", "只改自己的中转单", 0x40000}},
     {"rz_transport_order_mg",
      {"rz_transport_order", "只看自己的运输单", 0x8},
      {"rz_transport_order_w", "只改自己的运输单", 0x80000}},
-    {"rz_drayage_mg", {"rz_drayage_order", "只看自己的短驳单", 0x10}, {"rz_drayage_order_w", "只改自己的短驳单", 0x100000}},
+    {"rz_drayage_mg",
+     {"rz_drayage_order", "只看自己的短驳单", 0x10},
+     {"rz_drayage_order_w", "只改自己的短驳单", 0x100000}},
     {"wms_purchase_order_mg",
      {"wms_purchase_order", "只看自己的采购订单", 0x20},
      {"wms_purchase_order_w", "只改自己的采购订单", 0x200000}},
-    {"wms_in_order_mg", {"wms_in_order", "只看自己的入库单", 0x80}, {"wms_in_order_w", "只改自己的入库单", 0x800000}},
-    {"wms_out_order_mg", {"wms_out_order", "只看自己的出库单", 0x40}, {"wms_out_order_w", "只改自己的出库单", 0x400000}},
+    {"wms_in_order_mg",
+     {"wms_in_order", "只看自己的入库单", 0x80},
+     {"wms_in_order_w", "只改自己的入库单", 0x800000}},
+    {"wms_out_order_mg",
+     {"wms_out_order", "只看自己的出库单", 0x40},
+     {"wms_out_order_w", "只改自己的出库单", 0x400000}},
     {"wms_sales_order_mg",
      {"wms_sales_order", "只看自己的销售订单", 0x100},
      {"wms_sales_order_w", "只改自己的销售订单", 0x1000000}},
@@ -60,7 +68,8 @@ constexpr UINT kChooseOnlyCombo = kFmtCoded | kFmtReadOnly | kFmtFramed;
 
 } // namespace
 
-CRZSetUserPrivilegeDlg::CRZSetUserPrivilegeDlg(CWnd* pParentWnd) : CPrivilegeMaskDlg(kEmptyTemplate, pParentWnd)
+CRZSetUserPrivilegeDlg::CRZSetUserPrivilegeDlg(CWnd* pParentWnd)
+    : CPrivilegeMaskDlg(kEmptyTemplate, pParentWnd)
 {
     m_captionText = "账号权限设置";
     m_tableName = kTable;
@@ -190,7 +199,10 @@ void CRZSetUserPrivilegeDlg::FillSave(CAPPParamItem& item)
 
 int CRZSetUserPrivilegeDlg::OnCommandId(int code, int id)
 {
-    const char* type = id == kCmdCustomers ? "customer" : id == kCmdSuppliers ? "supplier" : id == kCmdCarriers ? "carrier" : nullptr;
+    const char* type = id == kCmdCustomers   ? "customer"
+                       : id == kCmdSuppliers ? "supplier"
+                       : id == kCmdCarriers  ? "carrier"
+                                             : nullptr;
     if (type == nullptr)
         return CPrivilegeMaskDlg::OnCommandId(code, id);
     DialogOpenArgs args;

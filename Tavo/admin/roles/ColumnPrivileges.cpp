@@ -4,8 +4,8 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "src/text/Encoding.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 
 #include <cstdlib>
 #include <string>
@@ -72,7 +72,8 @@ UINT CColumnPrivileges::BitOf(const CString& entryType)
     return entryType == "query" ? kQueryBit : kUpdateBit;
 }
 
-void CColumnPrivileges::SetPrivilegeFlag(const CString& tableName, const CString& entryType, const char* value)
+void CColumnPrivileges::SetPrivilegeFlag(const CString& tableName, const CString& entryType,
+                                         const char* value)
 {
     CRZTableContainer* container = GetColumnRecords(tableName);
     if (container == nullptr)
@@ -82,8 +83,8 @@ void CColumnPrivileges::SetPrivilegeFlag(const CString& tableName, const CString
         column->SetValue(field, value);
 }
 
-void CColumnPrivileges::ApplyMasks(const CString& tableName, const CString& entryType, const CAPPParamItem* rows,
-                                   bool first)
+void CColumnPrivileges::ApplyMasks(const CString& tableName, const CString& entryType,
+                                   const CAPPParamItem* rows, bool first)
 {
     if (first)
         SetPrivilegeFlag(tableName, entryType, "0");
@@ -96,7 +97,8 @@ void CColumnPrivileges::ApplyMasks(const CString& tableName, const CString& entr
         if (row->name != "item")
             continue;
         // The request names no table; a row that says which table it is for must be this one.
-        if (const CAPPParamItem* table = row->FindChild("table_name"); table && table->value != tableName.str())
+        if (const CAPPParamItem* table = row->FindChild("table_name");
+            table && table->value != tableName.str())
             continue;
         const std::string columnName = row->GetChildValue("column_name");
         if (columnName.empty())

@@ -42,7 +42,8 @@ class CColumnPrivileges
     void SetPrivilegeFlag(const CString& tableName, const CString& entryType, const char* value);
     // One chunk of masks for the table's entry of that kind; the first chunk clears the kind
     // first. Rows naming another table are passed over.
-    void ApplyMasks(const CString& tableName, const CString& entryType, const CAPPParamItem* rows, bool first);
+    void ApplyMasks(const CString& tableName, const CString& entryType, const CAPPParamItem* rows,
+                    bool first);
     // The mask a save sends for the column.
     [[nodiscard]] static UINT ComposeMask(const CRZTable& column);
     // One "item" per table looked at, in ascending byte order of the names.

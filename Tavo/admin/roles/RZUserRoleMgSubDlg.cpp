@@ -9,8 +9,8 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
-#include "src/text/Encoding.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 #include "src/text/StrUtil.h"
 
 #include <cstdlib>
@@ -38,7 +38,12 @@ const ToolButtonDef kRoleTools[] = {
      .enable = ToolEnable::WithRow,
      .padded = true,
      .minWidth = 0},
-    {.id = kCmdQuery, .caption = "刷新", .gap = 8, .enable = ToolEnable::Always, .roomAfter = 12, .minWidth = 0},
+    {.id = kCmdQuery,
+     .caption = "刷新",
+     .gap = 8,
+     .enable = ToolEnable::Always,
+     .roomAfter = 12,
+     .minWidth = 0},
     {.id = kCmdTablePrivileges,
      .caption = "设置表权限",
      .right = "rz_table_privilege",
@@ -153,9 +158,9 @@ void CRZUserRoleMgSubDlg::OnLayout()
         const bool made = FindItem(place.name) == nullptr;
         const bool roles = std::string(place.name) == kRoleList;
         // The own-column lists name themselves as their layout, which the registry lacks.
-        CControlItem* list = PlaceListItem(place.name, roles ? kRolePage.uiTable : place.name,
-                                           roles ? kRolePage.table : "", place.caption,
-                                           roles ? kRoleListFlags : (kRightListFlags | kFmtOwnColumns), x, top + 20);
+        CControlItem* list = PlaceListItem(
+            place.name, roles ? kRolePage.uiTable : place.name, roles ? kRolePage.table : "", place.caption,
+            roles ? kRoleListFlags : (kRightListFlags | kFmtOwnColumns), x, top + 20);
         list->name_rc.SetRect(x, top, x + place.width, top + 20);
         list->value_rc.SetRect(x, top + 20, x + place.width, bottom);
         // Every tick column has a tick for the whole column in its header.
@@ -427,7 +432,8 @@ void CRZUserRoleMgSubDlg::FillListFromReply(CControlItem* list, CAPPParamItem* r
     }
     if (list->name == kPrivilegeList) {
         if (m_maskEntry != nullptr)
-            m_columns.ApplyMasks(m_maskEntry->GetValue("view_url"), m_maskEntry->GetValue("type"), rows, offset == 0);
+            m_columns.ApplyMasks(m_maskEntry->GetValue("view_url"), m_maskEntry->GetValue("type"), rows,
+                                 offset == 0);
         rows->children.clear();
         return;
     }
@@ -487,7 +493,8 @@ void CRZUserRoleMgSubDlg::OnListCellClicked(WPARAM listId, LPARAM lParam)
                 record->SetValue(CColumnPrivileges::FieldOf(entry->GetValue("type")), ticked ? "1" : "0");
         }
     } else if (record != nullptr && list->name == kTableList) {
-        record->SetValue("is_used", grid->GetCheck(GridParamRowId(lParam), GridParamColumn(lParam)) ? "1" : "0");
+        record->SetValue("is_used",
+                         grid->GetCheck(GridParamRowId(lParam), GridParamColumn(lParam)) ? "1" : "0");
     }
     CRZMainClientSubDlg::OnListCellClicked(listId, lParam);
     UpdateButtons();

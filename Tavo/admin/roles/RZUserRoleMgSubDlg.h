@@ -6,8 +6,8 @@
 // table looked at.
 
 #include "Tavo/admin/roles/ColumnPrivileges.h"
-#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/admin/roles/RightsCatalogue.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
 #include <vector>

@@ -254,8 +254,9 @@ void CRZSetupBusinessRulesSubDlg::AddNumberRuleRow(CControlItem* section, const 
     }
 }
 
-CControlItem* CRZSetupBusinessRulesSubDlg::AddNumberTypeCombo(CControlItem* parent, const char* groupName, int x,
-                                                              int y, int labelWidth, int valueWidth, int height)
+CControlItem* CRZSetupBusinessRulesSubDlg::AddNumberTypeCombo(CControlItem* parent, const char* groupName,
+                                                              int x, int y, int labelWidth, int valueWidth,
+                                                              int height)
 {
     if (parent == nullptr)
         return nullptr;
@@ -286,14 +287,15 @@ CControlItem* CRZSetupBusinessRulesSubDlg::AddNumberTypeCombo(CControlItem* pare
         }
     }
     const int seqLeft = x + valueWidth + 2;
-    PlaceRuleField(seq, seqLeft, seqLeft + labelWidth, seqLeft + labelWidth, seqLeft + labelWidth + valueWidth, y,
-                   height);
+    PlaceRuleField(seq, seqLeft, seqLeft + labelWidth, seqLeft + labelWidth,
+                   seqLeft + labelWidth + valueWidth, y, height);
     group->name_rc.SetRect(x, y, seqLeft + labelWidth + valueWidth, y + height);
     group->value_rc = group->name_rc;
     return group;
 }
 
-int CRZSetupBusinessRulesSubDlg::AddNumberPresetButtons(CControlItem* parent, int x, int y, int width, int height)
+int CRZSetupBusinessRulesSubDlg::AddNumberPresetButtons(CControlItem* parent, int x, int y, int width,
+                                                        int height)
 {
     if (parent == nullptr)
         return y;

@@ -14,7 +14,8 @@ constexpr ScrolledFormDef kRulesForm{.width = CRZSetupBusinessRulesPage::kHosted
 
 } // namespace
 
-CRZSetupBusinessRulesPage::CRZSetupBusinessRulesPage(CWnd* pParentWnd) : CScrolledFormPage(pParentWnd, kRulesForm)
+CRZSetupBusinessRulesPage::CRZSetupBusinessRulesPage(CWnd* pParentWnd)
+    : CScrolledFormPage(pParentWnd, kRulesForm)
 {
 }
 

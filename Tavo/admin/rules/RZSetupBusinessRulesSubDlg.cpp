@@ -9,8 +9,8 @@
 #include "Tavo/framework/forms/ScrollViewDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "src/system/Log.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Log.h"
 
 #include <cstdlib>
 #include <string>
@@ -128,7 +128,8 @@ void CRZSetupBusinessRulesSubDlg::LayoutLocalRow(int top)
     // shows what is stored, so that a tick once made can be seen and taken back.
     if (FindItem("export_use_sql") == nullptr) {
         CControlItem* driver = AddCheckBox("export_use_sql", "用Excel驱动导出", 880, top, 160, kRowHeight);
-        driver->value = theLogisticsDB.GetConfigParam("config", "export_use_sql", CString()) == "1" ? "1" : "0";
+        driver->value =
+            theLogisticsDB.GetConfigParam("config", "export_use_sql", CString()) == "1" ? "1" : "0";
     }
     FindItem("export_use_sql")->name_rc.SetRect(880, top, 1040, top + kRowHeight);
     const int buttonTop = top + (kRowHeight - 30) / 2;
@@ -222,7 +223,8 @@ void CRZSetupBusinessRulesSubDlg::OnItemModified(int code, int id)
     if (item->name == "open_log") {
         // For this run only; the next start logs at the start-up level again.
         LogThreshold = item->GetValue() == "1" ? 3 : 1;
-    } else if (item->name == "close_alarm" || item->name == "alarm_interval" || item->name == "export_use_sql") {
+    } else if (item->name == "close_alarm" || item->name == "alarm_interval" ||
+               item->name == "export_use_sql") {
         StoreLocalSetting(item->name, item->GetValue());
     } else if (item->parent != nullptr && item->parent->parent == rules && rules != nullptr) {
         MarkRuleField(item);

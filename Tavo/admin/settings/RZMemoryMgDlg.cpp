@@ -114,7 +114,8 @@ void CRZMemoryMgDlg::BuildForm()
         table->value = m_tableName;
     if (CControlItem* kind = bar->FindItemSz(kKind)) {
         kind->name_rc.SetRect(left, top, left + captionWidth, top + kMemoryBarHeight);
-        kind->value_rc.SetRect(left + captionWidth, top, left + captionWidth + valueWidth, top + kMemoryBarHeight);
+        kind->value_rc.SetRect(left + captionWidth, top, left + captionWidth + valueWidth,
+                               top + kMemoryBarHeight);
     }
     if (made)
         StyleFormItems(bar);
@@ -156,7 +157,8 @@ void CRZMemoryMgDlg::PlaceList(CControlItem* list, int x, int y)
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 720;
     list->name_rc.SetRect(0, 0, 0, 0);
     list->value_rc.SetRect(x, y, width - m_buttonMargin[0],
-                           height - m_pageBarHeight - m_buttonMargin[2] - m_captionHeight - kMemoryButtonStrip);
+                           height - m_pageBarHeight - m_buttonMargin[2] - m_captionHeight -
+                               kMemoryButtonStrip);
 }
 
 void CRZMemoryMgDlg::OnLayout()
@@ -256,7 +258,8 @@ bool CRZMemoryMgDlg::ForgetLocally(const std::vector<LocalForget>& rows)
         // empty the whole history.
         if (!IsPositiveIntString(row.id))
             continue;
-        if (!theLogisticsDB.DeleteHistoryRows(row.history.c_str(), CString(row.id.c_str()), CString(row.name.c_str())))
+        if (!theLogisticsDB.DeleteHistoryRows(row.history.c_str(), CString(row.id.c_str()),
+                                              CString(row.name.c_str())))
             return false;
     }
     return unit.Commit();

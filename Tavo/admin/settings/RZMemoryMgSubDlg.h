@@ -30,5 +30,4 @@ class CRZMemoryMgSubDlg : public CRZMainClientSubDlg
     // The list's columns for the kind: its layout, or the sequence column alone; the list is
     // left empty. Kinds without a layout of their own leave the columns as they are.
     void ApplyKind(const CString& code);
-
 };

@@ -16,7 +16,8 @@ namespace
 constexpr int kMigrationRow = 32;
 constexpr int kMigrationCaption = 96;
 
-CControlItem* MigrationDate(CControlItem& form, const char* name, const char* caption, const std::string& value)
+CControlItem* MigrationDate(CControlItem& form, const char* name, const char* caption,
+                            const std::string& value)
 {
     if (CControlItem* found = form.FindItemSz(name))
         return found;
@@ -85,23 +86,27 @@ void CRZTransferDataDlg::BuildForm()
     if (CControlItem* company = form->AddItem("company_id", nullptr, nullptr, "id", nullptr, 0))
         company->value = theSession != nullptr ? theSession->companyId : CString();
     if (WithDates()) {
-        struct tm today {};
+        struct tm today {
+        };
         (void)GetLocalTm(GetWallClockTime(), &today);
         const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
         const int left = m_buttonMargin[0];
         const int valueWidth = width - 2 * left - 116;
         int y = m_buttonMargin[1] + 10;
-        if (CControlItem* start = MigrationDate(*form, "rz_start_date", "开始日期:", FirstDayOfMonth(today))) {
+        if (CControlItem* start =
+                MigrationDate(*form, "rz_start_date", "开始日期:", FirstDayOfMonth(today))) {
             start->namealign = kAlignRight;
             start->name_rc.SetRect(left, y, left + kMigrationCaption, y + kMigrationRow);
-            start->value_rc.SetRect(left + kMigrationCaption, y, left + kMigrationCaption + valueWidth, y + kMigrationRow);
+            start->value_rc.SetRect(left + kMigrationCaption, y, left + kMigrationCaption + valueWidth,
+                                    y + kMigrationRow);
         }
         y += kMigrationRow;
         if (CControlItem* stop = MigrationDate(*form, "rz_stop_date", "至", LastDayOfMonth(today))) {
             stop->namealign = kAlignCenter;
             stop->valuealign = kAlignRight;
             stop->name_rc.SetRect(left, y, left + kMigrationCaption, y + kMigrationRow);
-            stop->value_rc.SetRect(left + kMigrationCaption, y, left + kMigrationCaption + valueWidth, y + kMigrationRow);
+            stop->value_rc.SetRect(left + kMigrationCaption, y, left + kMigrationCaption + valueWidth,
+                                   y + kMigrationRow);
         }
     }
     StyleFormItems(form);

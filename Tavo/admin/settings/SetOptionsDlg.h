@@ -4,8 +4,8 @@
 // kept on this machine (RZ_OPTIONS) and take effect in the session at once; the vehicle types are
 // saved on the service.
 
-#include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/forms/RZBaseDlg.h"
 
 #include <memory>
 #include <utility>

@@ -1,10 +1,10 @@
 #include "Tavo/admin/settings/SynchroDataSubDlg.h"
 
 #include "Tavo/controls/Palette.h"
-#include "platform/windows/DataExchange.h"
-#include "platform/windows/DialogTemplate.h"
 #include "platform/gdi/GdiDC.h"
 #include "platform/gdi/GdiObject.h"
+#include "platform/windows/DataExchange.h"
+#include "platform/windows/DialogTemplate.h"
 
 namespace
 {
@@ -20,7 +20,8 @@ void RegisterSynchroTemplate()
     t.cy = 120;
     t.fontFace = "微软雅黑";
     t.pointSize = 9;
-    t.items = {{"STATIC", "正在同步数据到服务器，请稍候...", CSynchroDataSubDlg::kTitleId, SS_LEFT, 0, 8, 6, 224, 10},
+    t.items = {{"STATIC", "正在同步数据到服务器，请稍候...", CSynchroDataSubDlg::kTitleId, SS_LEFT, 0, 8, 6,
+                224, 10},
                {"msctls_progress32", "", CSynchroDataSubDlg::kProgressId, PBS_SMOOTH, 0, 8, 20, 224, 12},
                {"STATIC", "共XX条，已上传XX条", CSynchroDataSubDlg::kCountId, SS_LEFT, 0, 8, 36, 224, 10},
                {"EDIT", "", CSynchroDataSubDlg::kLogId,

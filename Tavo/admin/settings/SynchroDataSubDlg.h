@@ -3,9 +3,9 @@
 // nothing yet. Neither Enter nor Esc closes it, and its client area lets the mouse through to
 // the window below; its owner moves the bar and destroys it.
 
-#include "platform/windows/Dialog.h"
 #include "platform/controls/ProgressCtrl.h"
 #include "platform/controls/Static.h"
+#include "platform/windows/Dialog.h"
 
 class CSynchroDataSubDlg : public CDialog
 {

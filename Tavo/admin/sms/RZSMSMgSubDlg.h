@@ -2,8 +2,8 @@
 // CRZSMSMgSubDlg: 短信记录, the text messages sent through the service by send date and mobile
 // number, with the company's SMS templates: edited in the SMS dialog, or reset to the defaults.
 
-#include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
 class CRZSMSMgSubDlg : public CRZMainClientSubDlg
 {

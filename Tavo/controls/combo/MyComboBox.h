@@ -4,10 +4,10 @@
 // the selected entry (shown) from the committed one (last confirmed), and keeps text that
 // matches no entry as free text.
 
+#include "Tavo/controls/EditEx.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/combo/ComboEntry.h"
 #include "Tavo/controls/combo/MyComboDropWnd.h"
-#include "Tavo/controls/EditEx.h"
 #include "platform/gdi/GdiBrush.h"
 #include "platform/gdi/GdiFont.h"
 #include "platform/gdi/GdiImageList.h"

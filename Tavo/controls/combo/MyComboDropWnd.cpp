@@ -2,10 +2,10 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/WindowMessages.h"
 
+#include "Tavo/controls/SuperscriptText.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/TextMatch.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/controls/SuperscriptText.h"
 #include "platform/base/CodePage.h"
 #include "platform/gdi/GdiFont.h"
 #include "platform/gdi/PaintDC.h"

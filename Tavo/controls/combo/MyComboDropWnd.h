@@ -5,9 +5,9 @@
 
 #include <vector>
 
+#include "Tavo/controls/MyScrollBar.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/combo/ComboEntry.h"
-#include "Tavo/controls/MyScrollBar.h"
 #include "platform/windows/Wnd.h"
 
 class CFont;

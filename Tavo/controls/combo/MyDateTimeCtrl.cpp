@@ -4,9 +4,9 @@
 
 #include <cctype>
 
+#include "Tavo/controls/EditEx.h"
 #include "Tavo/controls/combo/ComboEntry.h"
 #include "Tavo/controls/combo/DropArrow.h"
-#include "Tavo/controls/EditEx.h"
 #include "platform/gdi/GdiBitmap.h"
 #include "platform/gdi/GdiFont.h"
 #include "platform/gdi/PaintDC.h"

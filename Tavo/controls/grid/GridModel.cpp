@@ -423,8 +423,7 @@ namespace
 
 // Room for more elements; grown at least twofold, so that a list filled page by page, each page
 // reserving its rows, still copies its elements a bounded number of times.
-template <class Container>
-void ReserveMore(Container& container, size_t more)
+template <class Container> void ReserveMore(Container& container, size_t more)
 {
     const size_t wanted = container.size() + more;
     if (wanted > container.capacity())
@@ -687,7 +686,8 @@ void UpdateTotalText(ColumnInfo& column, bool textLater)
 
 } // namespace
 
-bool CGridModel::AdjustTotal(ColumnInfo& column, const CString& newText, const CString& oldText, bool textLater)
+bool CGridModel::AdjustTotal(ColumnInfo& column, const CString& newText, const CString& oldText,
+                             bool textLater)
 {
     switch (column.GetTotalKind()) {
     case TotalKind::Int: {
@@ -702,8 +702,9 @@ bool CGridModel::AdjustTotal(ColumnInfo& column, const CString& newText, const C
     case TotalKind::Fixed4: {
         const int decimals = TotalDecimals(column.GetTotalKind());
         // A new cell's text replaces none: one number to read, not two.
-        const INT64 delta = SaturatingSub(ParseFixedPoint(newText.GetString(), decimals),
-                                          oldText.IsEmpty() ? 0 : ParseFixedPoint(oldText.GetString(), decimals));
+        const INT64 delta =
+            SaturatingSub(ParseFixedPoint(newText.GetString(), decimals),
+                          oldText.IsEmpty() ? 0 : ParseFixedPoint(oldText.GetString(), decimals));
         column.m_totalValue = SaturatingAdd(column.m_totalValue, delta);
         UpdateTotalText(column, textLater);
         return delta != 0;

@@ -5,8 +5,8 @@
 #include "Tavo/schema/registry/ControlItemText.h"
 #include "platform/base/CodePage.h"
 #include "platform/windows/Wnd.h"
-#include "src/system/Lock.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Lock.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -299,7 +299,8 @@ void ColumnInfo::CoverSlots(int count)
         }
         chunk.cells = reinterpret_cast<RowItem*>(static_cast<char*>(chunk.block) + shift);
         CellRuns::Instance().Add({reinterpret_cast<uintptr_t>(chunk.cells),
-                                  reinterpret_cast<uintptr_t>(chunk.cells + size), this, m_cellChunks.size()});
+                                  reinterpret_cast<uintptr_t>(chunk.cells + size), this,
+                                  m_cellChunks.size()});
         m_cellChunks.push_back(chunk);
     }
     for (; m_cellsMade < static_cast<size_t>(count); ++m_cellsMade) {

@@ -377,7 +377,7 @@ class ColumnInfo
     std::vector<std::unique_ptr<CellExtras[]>> m_extrasChunks;
     size_t m_extrasCount = 0;
     size_t m_cellsMade = 0; // slots below this have their cell made
-    size_t m_cellLine = 0; // where in a page this column's large runs start
+    size_t m_cellLine = 0;  // where in a page this column's large runs start
     const std::vector<RowInfo*>* m_rowsBySlot = nullptr;
 
     // The totals rule of the definition item, worked out once per item.

@@ -42,8 +42,8 @@ class CGridRowAppender
         ColumnInfo* column = nullptr;
         bool filtered = false;
         bool collects = false;
-        bool totals = false; // the column keeps a local total
-        std::string needle;  // folded; empty when the column's filter is blank
+        bool totals = false;                 // the column keeps a local total
+        std::string needle;                  // folded; empty when the column's filter is blank
         std::unique_ptr<CColumnTexts> texts; // null for a column without a definition
     };
 

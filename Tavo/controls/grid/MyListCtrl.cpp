@@ -1,23 +1,23 @@
 // The grid's life cycle, insertion, row and column operations, batching and totals.
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/controls/Palette.h"
-#include "Tavo/controls/grid/GridHeaderTick.h"
 #include "Tavo/controls/LateFill.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/WindowMessages.h"
+#include "Tavo/controls/grid/GridHeaderTick.h"
 
 #include "Tavo/controls/SharedImages.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemText.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "platform/controls/Button.h"
-#include "platform/windows/WholeClientPaint.h"
 #include "platform/system/Clipboard.h"
 #include "platform/windows/Menu.h"
+#include "platform/windows/WholeClientPaint.h"
 #include "platform/windows/WinApp.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
-#include "Tavo/schema/registry/ItemFlags.h"
 
 #include <algorithm>
 #include <charconv>
@@ -759,8 +759,8 @@ void CMyListCtrl::KeepNewLine(RowInfo& row)
     KeptNewLine line;
     line.cells.reserve(row.m_cells.size());
     for (const RowItem& cell : row.m_cells)
-        line.cells.push_back({cell.Text(), cell.Value(), cell.Entered(), cell.m_checked, cell.m_bkColor,
-                              cell.m_textColor});
+        line.cells.push_back(
+            {cell.Text(), cell.Value(), cell.Entered(), cell.m_checked, cell.m_bkColor, cell.m_textColor});
     // The page may free the record with the rows it clears: the line takes a copy along.
     if (row.m_data != nullptr) {
         line.record = std::make_unique<CRZTable>();

@@ -2,14 +2,14 @@
 // CMyListCtrl: the program's data grid. The storage lives in CGridModel; this class paints it
 // into back buffers, edits cells in place and reports to its parent with WM_USER messages.
 
-#include "Tavo/controls/Palette.h"
-#include "Tavo/controls/grid/GridModel.h"
 #include "Tavo/controls/MyScrollBar.h"
-#include "Tavo/controls/grid/ScrollBarCorner.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/WindowMessages.h"
+#include "Tavo/controls/grid/GridModel.h"
+#include "Tavo/controls/grid/ScrollBarCorner.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "platform/gdi/GdiDC.h"
 #include "platform/gdi/GdiImageList.h"
-#include "Tavo/schema/registry/ItemFlags.h"
 
 #include <memory>
 #include <string>
@@ -426,8 +426,7 @@ class CMyListCtrl : public CWnd
     // Fills a column's cell in the header or a totals band, from top to bottom, and draws its right
     // border; the cell is shifted past the row header and clipped at its edge. False, with nothing
     // painted, where no part of the column shows.
-    bool PaintBandCell(CDC* dc, const ColumnInfo* column, int top, int bottom, COLORREF back,
-                       CRect* cell);
+    bool PaintBandCell(CDC* dc, const ColumnInfo* column, int top, int bottom, COLORREF back, CRect* cell);
     void PaintHeaderCell(CDC* dc, ColumnInfo* column);
     void PaintFilterRow(CDC* dc);
     void PaintBody(CDC* dc);

@@ -1,25 +1,25 @@
 // The grid's reading and writing interface.
 
-#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/controls/EditButton.h"
+#include "Tavo/controls/LateFill.h"
+#include "Tavo/controls/WindowMessages.h"
+#include "Tavo/controls/combo/MyComboBox.h"
+#include "Tavo/controls/combo/MyDateTimeCtrl.h"
 #include "Tavo/controls/grid/ColumnTexts.h"
 #include "Tavo/controls/grid/GridHeaderTick.h"
 #include "Tavo/controls/grid/GridRecords.h"
-#include "Tavo/controls/LateFill.h"
-#include "Tavo/controls/WindowMessages.h"
-#include "Tavo/controls/EditButton.h"
-#include "Tavo/controls/combo/MyComboBox.h"
-#include "Tavo/controls/combo/MyDateTimeCtrl.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/ControlItemText.h"
-#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/FlagLabel.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "platform/base/CodePage.h"
-#include "src/text/Encoding.h"
-#include "src/system/Lock.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Lock.h"
+#include "src/text/Encoding.h"
 
 #include <algorithm>
 #include <vector>
@@ -671,7 +671,8 @@ void CMyListCtrl::SetItemValue(int rowId, int column, const CString& value, int 
 {
     RowInfo* row = m_model.FindRow(rowId);
     RowItem* cell = row != nullptr ? row->Cell(column) : nullptr;
-    if (cell == nullptr || KeepsEntry(*cell, value != cell->Value()) || !StoreCellValue(row, *m_model.Column(column), cell, value) || Suspended())
+    if (cell == nullptr || KeepsEntry(*cell, value != cell->Value()) ||
+        !StoreCellValue(row, *m_model.Column(column), cell, value) || Suspended())
         return;
     RepaintRow(row);
     if (notify) {

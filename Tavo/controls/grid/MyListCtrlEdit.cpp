@@ -1,21 +1,21 @@
 // The grid's in-place editors and filter editors.
 
 #include "Tavo/controls/ItemWindow.h"
-#include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/controls/grid/GridHeaderTick.h"
 #include "Tavo/controls/LateFill.h"
 #include "Tavo/controls/WindowMessages.h"
+#include "Tavo/controls/grid/GridHeaderTick.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
 
-#include "Tavo/controls/combo/MyComboBox.h"
-#include "Tavo/controls/combo/MyDateTimeCtrl.h"
 #include "Tavo/controls/AcceptsKey.h"
 #include "Tavo/controls/EditButton.h"
+#include "Tavo/controls/combo/MyComboBox.h"
+#include "Tavo/controls/combo/MyDateTimeCtrl.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemText.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "platform/controls/Edit.h"
-#include "src/text/Encoding.h"
 #include "src/crypto/MD5Builder.h"
+#include "src/text/Encoding.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
 // The grid's mouse, keyboard, focus and internal messages.
 
-#include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/controls/grid/GridHeaderTick.h"
 #include "Tavo/controls/WindowMessages.h"
+#include "Tavo/controls/grid/GridHeaderTick.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"

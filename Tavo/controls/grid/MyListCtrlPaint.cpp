@@ -5,11 +5,11 @@
 
 #include "Tavo/controls/SuperscriptText.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "platform/gdi/GdiRgn.h"
 #include "platform/gdi/PaintDC.h"
 #include "platform/system/SysTime.h"
 #include "src/dates/DateTime.h"
-#include "Tavo/schema/registry/ItemFlags.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -265,7 +265,8 @@ void CMyListCtrl::WriteHeaderKey(std::string& key) const
         add(column->m_headerChecked);
         add(column->m_headerFlags);
         add(column->m_sortAsc);
-        add(column->m_item != nullptr ? static_cast<COLORREF>(column->m_item->text_color) : m_headerTextColor);
+        add(column->m_item != nullptr ? static_cast<COLORREF>(column->m_item->text_color)
+                                      : m_headerTextColor);
         add(reinterpret_cast<std::intptr_t>(column->m_group));
         addText(column->m_caption);
     }
@@ -334,7 +335,8 @@ void CMyListCtrl::MoveDrawnBoxes(int firstShown, int dy)
 {
     // The rows the scroll copies are not painted again: the boxes a press is tested against (the
     // tick boxes) move with them, to where a person sees them.
-    const int end = std::min(firstShown + m_bodyBuffer.rect.Height() / m_rowHeight + 1, m_model.VisibleCount());
+    const int end =
+        std::min(firstShown + m_bodyBuffer.rect.Height() / m_rowHeight + 1, m_model.VisibleCount());
     for (int pos = std::max(firstShown, 0); pos < end; ++pos) {
         RowInfo* row = m_model.VisibleRow(pos);
         if (row == nullptr)
@@ -374,8 +376,8 @@ void CMyListCtrl::PaintHeader(CDC* dc)
     WriteHeaderKey(m_headerKeyPainted);
 }
 
-bool CMyListCtrl::PaintBandCell(CDC* dc, const ColumnInfo* column, int top, int bottom,
-                                COLORREF back, CRect* cell)
+bool CMyListCtrl::PaintBandCell(CDC* dc, const ColumnInfo* column, int top, int bottom, COLORREF back,
+                                CRect* cell)
 {
     const int shift = m_showRowHeader ? m_rowHeaderWidth : 0;
     int left = ColumnLeft(column) + shift;
@@ -776,7 +778,8 @@ bool CMyListCtrl::NoteTextWiderThanBox(CDC* dc, const RowItem& cell, const CStri
 {
     ColumnInfo* column = cell.Column();
     const CControlItem* item = column->m_item;
-    if ((column->m_cellFlags & 0x8000000) != 0 || (item != nullptr && (item->valuealign & kAlignSuperscripts) != 0))
+    if ((column->m_cellFlags & 0x8000000) != 0 ||
+        (item != nullptr && (item->valuealign & kAlignSuperscripts) != 0))
         return false;
     // Short texts (no wider than their bytes at the font's widest letter) fit without being
     // measured.
@@ -1145,8 +1148,8 @@ void CMyListCtrl::OnPaint()
     for (Buffer* buffer : {&m_headerBuffer, &m_bodyBuffer, &m_totalsBuffer, &m_serverTotalsBuffer}) {
         if (!buffer->Exists())
             continue;
-        dc.BitBlt(buffer->rect.left, buffer->rect.top, buffer->rect.Width(), buffer->rect.Height(), &buffer->dc, 0,
-                  0, SRCCOPY);
+        dc.BitBlt(buffer->rect.left, buffer->rect.top, buffer->rect.Width(), buffer->rect.Height(),
+                  &buffer->dc, 0, 0, SRCCOPY);
         CRgn band;
         band.CreateRectRgnIndirect(&buffer->rect);
         uncovered.CombineRgn(&uncovered, &band, RGN_DIFF);

@@ -1,7 +1,7 @@
 // The grid's sorting, filtering passes and header value menu.
 
-#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/controls/WindowMessages.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
 #include "platform/windows/Menu.h"

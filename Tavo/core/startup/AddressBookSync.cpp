@@ -46,18 +46,18 @@ const AddressBookListInfo& AddressBookListOf(AddressBookList list)
 
 constexpr AddressBookPass kDeletedConsignorContacts{AddressBookList::ConsignorContacts, true,
                                                     "get_deleted_consignor_contact", nullptr};
-constexpr AddressBookPass kDeletedConsignorNames{AddressBookList::ConsignorNames, true, "get_deleted_consignor_name",
-                                                 &kDeletedConsignorContacts};
-constexpr AddressBookPass kConsignorContacts{AddressBookList::ConsignorContacts, false, "get_consignor_contact",
-                                             &kDeletedConsignorNames};
+constexpr AddressBookPass kDeletedConsignorNames{AddressBookList::ConsignorNames, true,
+                                                 "get_deleted_consignor_name", &kDeletedConsignorContacts};
+constexpr AddressBookPass kConsignorContacts{AddressBookList::ConsignorContacts, false,
+                                             "get_consignor_contact", &kDeletedConsignorNames};
 constexpr AddressBookPass kConsignorNames{AddressBookList::ConsignorNames, false, "get_consignor_name",
                                           &kConsignorContacts};
 constexpr AddressBookPass kDeletedConsigneeContacts{AddressBookList::ConsigneeContacts, true,
                                                     "get_deleted_consignee_contact", nullptr};
-constexpr AddressBookPass kDeletedConsigneeNames{AddressBookList::ConsigneeNames, true, "get_deleted_consignee_name",
-                                                 &kDeletedConsigneeContacts};
-constexpr AddressBookPass kConsigneeContacts{AddressBookList::ConsigneeContacts, false, "get_consignee_contact",
-                                             &kDeletedConsigneeNames};
+constexpr AddressBookPass kDeletedConsigneeNames{AddressBookList::ConsigneeNames, true,
+                                                 "get_deleted_consignee_name", &kDeletedConsigneeContacts};
+constexpr AddressBookPass kConsigneeContacts{AddressBookList::ConsigneeContacts, false,
+                                             "get_consignee_contact", &kDeletedConsigneeNames};
 constexpr AddressBookPass kConsigneeNames{AddressBookList::ConsigneeNames, false, "get_consignee_name",
                                           &kConsigneeContacts};
 
@@ -158,7 +158,8 @@ void CTavoDlg::HandleAddressBookPage(const AddressBookPass& pass, CAPPParamItem*
         return;
     const char* table = AddressBookListOf(pass.list).table;
     if (CAPPParamItem* items = reply->FindChild("items")) {
-        const bool written = pass.deleted ? DeleteLocalRecords(table, items) : UpsertLocalRecords(table, items);
+        const bool written =
+            pass.deleted ? DeleteLocalRecords(table, items) : UpsertLocalRecords(table, items);
         // The page was rolled back: going on would move past records that never arrived.
         if (!written)
             return;

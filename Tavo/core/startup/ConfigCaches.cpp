@@ -2,8 +2,8 @@
 // rights, UI tables and user layouts, print templates and printer bindings, fee lists, regions,
 // vehicle types and the options after a department switch.
 #include "Tavo/core/startup/ConfigCaches.h"
-#include "Tavo/core/startup/StartupSync.h"
 #include "Tavo/core/Session.h"
+#include "Tavo/core/startup/StartupSync.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/SqlText.h"
@@ -79,7 +79,9 @@ bool StoreTemplate(const CAPPParamItem* printTemplate)
 
 } // namespace
 
-CConfigCaches::CConfigCaches(CStartupSync& sync, CSession& session) : m_sync(sync), m_session(session) {}
+CConfigCaches::CConfigCaches(CStartupSync& sync, CSession& session) : m_sync(sync), m_session(session)
+{
+}
 
 void CConfigCaches::OnGlobalParamsReply(CAPPParamItem* reply)
 {
@@ -131,7 +133,8 @@ void CConfigCaches::OnUITableVersionReply(CAPPParamItem* reply)
                 std::unique_ptr<CAPPParamItem> owned(entry);
                 const std::string code = entry->GetChildValue("code");
                 CAPPParamItem* row = code.empty() ? nullptr : local.FindChildWhere("code", code);
-                const bool newer = row == nullptr || ReplyNumber(row, "version") < ReplyNumber(entry, "version");
+                const bool newer =
+                    row == nullptr || ReplyNumber(row, "version") < ReplyNumber(entry, "version");
                 if (newer)
                     m_uiTableQueue.AppendChild(owned.release());
                 if (row != nullptr)
@@ -194,7 +197,8 @@ void CConfigCaches::OnUserUITableVersionReply(CAPPParamItem* reply)
                     continue;
                 bool fetch = local.children.size() != 1;
                 if (local.children.size() == 1)
-                    fetch = ReplyNumber(local.children.front().get(), "version") < ReplyNumber(entry, "version");
+                    fetch =
+                        ReplyNumber(local.children.front().get(), "version") < ReplyNumber(entry, "version");
                 // Two copies of one layout: both go, and the layout is fetched again.
                 if (local.children.size() > 1) {
                     for (const auto& row : local.children)

@@ -8,8 +8,8 @@
 #include "Tavo/core/ReplyRouting.h"
 #include "Tavo/core/startup/StartupSync.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "src/system/Log.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Log.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "Tavo/core/startup/LocalRegionSource.h"
 
 #include "Tavo/store/LogisticsDB.h"
-#include "src/text/Encoding.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 
 namespace
 {

@@ -14,8 +14,8 @@ namespace
 
 struct HistoryTable {
     const char* table;
-    bool byCompany;      // the duplicate key holds company_id too (the station tables)
-    bool offsetBounded;  // no further page after offset 1000
+    bool byCompany;     // the duplicate key holds company_id too (the station tables)
+    bool offsetBounded; // no further page after offset 1000
     void (CStartupSync::*requestNext)(int offset, int rows);
 };
 
@@ -63,7 +63,8 @@ constexpr HistoryTable kDestStations{"RZ_DEST_STATION", true, true, &CStartupSyn
 constexpr HistoryTable kViaStations{"RZ_VIA_STATION", true, true, &CStartupSync::RequestViaStations};
 constexpr HistoryTable kGoodsNames{"RZ_GOODS_NAME", false, true, &CStartupSync::RequestGoodsNames};
 constexpr HistoryTable kPackageNames{"RZ_PACKAGE_NAME", false, true, &CStartupSync::RequestPackageNames};
-constexpr HistoryTable kWarehouseNames{"RZ_WAREHOUSE_NAME", false, false, &CStartupSync::RequestWarehouseNames};
+constexpr HistoryTable kWarehouseNames{"RZ_WAREHOUSE_NAME", false, false,
+                                       &CStartupSync::RequestWarehouseNames};
 
 } // namespace
 

@@ -9,8 +9,8 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/SqlText.h"
-#include "src/text/Encoding.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 #include "src/text/StrUtil.h"
 
 namespace
@@ -114,7 +114,8 @@ void CSession::StoreRegions()
         for (const auto& node : regionList->children) {
             node->name = "RZ_REGION";
             ApplyLocalColumnTypes(definition, node.get());
-            written = written && theLogisticsDB.DeleteById("RZ_REGION", CString(node->GetChildValue("id"))) == 0 &&
+            written = written &&
+                      theLogisticsDB.DeleteById("RZ_REGION", CString(node->GetChildValue("id"))) == 0 &&
                       theLogisticsDB.InsertRecord(node.get()) == 0;
             node->name = "item";
         }
@@ -129,7 +130,8 @@ void CSession::ReplaceOptions(const CString& type, CAPPParamItem* chosen)
     (void)RunLocalBatch("options", [&] {
         bool written = true;
         for (const auto& row : current.children)
-            written = written && theLogisticsDB.DeleteById("RZ_OPTIONS", CString(row->GetChildValue("id"))) == 0;
+            written =
+                written && theLogisticsDB.DeleteById("RZ_OPTIONS", CString(row->GetChildValue("id"))) == 0;
         if (chosen) {
             for (const auto& node : chosen->children) {
                 CSqlText insert("insert into RZ_OPTIONS(type,code,seq) values(");
@@ -182,7 +184,10 @@ bool CSession::StoreConstants(const CAPPParamItem* constants, bool write)
                     if (constant->name != "item")
                         continue;
                     CSqlText insert("insert into RZ_CONSTANT(type,code,descr,seq) values(");
-                    insert.BindText(type->name.view()).Add(",").BindText(constant->GetChildValue("code")).Add(",");
+                    insert.BindText(type->name.view())
+                        .Add(",")
+                        .BindText(constant->GetChildValue("code"))
+                        .Add(",");
                     insert.BindText(constant->GetChildValue("descr")).Add(",");
                     insert.BindInt(AtoiClamp(constant->GetChildValue("seq").c_str())).Add(")");
                     if (!theLogisticsDB.Execute(insert))

@@ -2,8 +2,8 @@
 // upload dialog opened between the start-up chain and the main UI. The dialog itself belongs to
 // the waybill folder and is opened by its class name.
 #include "Tavo/controls/WindowMessages.h"
-#include "Tavo/core/startup/StartupSync.h"
 #include "Tavo/core/TavoDlg.h"
+#include "Tavo/core/startup/StartupSync.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/store/LogisticsDB.h"

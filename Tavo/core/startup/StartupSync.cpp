@@ -12,9 +12,9 @@
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/StoreTransaction.h"
 #include "platform/base/CodePage.h"
-#include "src/system/Log.h"
-#include "src/params/ParamItem.h"
 #include "src/http/ResultCodes.h"
+#include "src/params/ParamItem.h"
+#include "src/system/Log.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -104,7 +104,8 @@ CString ReplyErrorText(int code)
         int textCode;
     };
     // The error table has no text for the client's own codes; these are its network texts.
-    static constexpr NetworkText kNetworkTexts[] = {{kHttpFailed, 804}, {kHttpTimedOut, 408}, {kHttpTooLong, 803}};
+    static constexpr NetworkText kNetworkTexts[] = {
+        {kHttpFailed, 804}, {kHttpTimedOut, 408}, {kHttpTooLong, 803}};
     for (const NetworkText& entry : kNetworkTexts) {
         if (entry.code == code)
             return CMyDialog::GetErrorText(entry.textCode);
@@ -141,8 +142,8 @@ APPRequestIdentity MainDialogRequest(const char* path, const char* tag)
 namespace
 {
 
-void SendChainQuery(CStartupSync& sync, const char* path, const char* tag, std::initializer_list<Param> params,
-                    int offset, int rows)
+void SendChainQuery(CStartupSync& sync, const char* path, const char* tag,
+                    std::initializer_list<Param> params, int offset, int rows)
 {
     CAPPParamItem tree;
     for (const Param& param : params)
@@ -192,7 +193,9 @@ bool CStartupSync::OnStep(WPARAM code)
     case kApiLoggedIn:
         m_owner.ShowWindow(SW_SHOW);
         SendChainQuery(*this, "/api/queryGlobalParams", "get_global_params",
-                       {{"offset", "0"}, {"rows", "1000"}, {"department_id", m_session.departmentId},
+                       {{"offset", "0"},
+                        {"rows", "1000"},
+                        {"department_id", m_session.departmentId},
                         {"rz_query_type", "super"}},
                        0, 1000);
         return true;
@@ -308,8 +311,8 @@ void CStartupSync::RequestOrderFeeItems()
 
 void CStartupSync::RequestOrderRFees()
 {
-    SendChainQuery(*this, "/api/queryOrderRFee", "get_order_r_fee", {{"is_disabled", "0"}, {"is_deactive", "0"}},
-                   0, 2000);
+    SendChainQuery(*this, "/api/queryOrderRFee", "get_order_r_fee",
+                   {{"is_disabled", "0"}, {"is_deactive", "0"}}, 0, 2000);
 }
 
 void CStartupSync::RequestFeeNames()
@@ -343,24 +346,26 @@ void CStartupSync::RequestRegions(int offset, int rows)
 
 void CStartupSync::RequestOriginStations(int offset, int rows)
 {
-    SendChainQuery(*this, "/api/queryHistory", "get_departure",
-                   {{"order_type", "shipping"}, {"type", "origin_station"},
-                    {"department_id", m_session.departmentId}},
-                   offset, rows);
+    SendChainQuery(
+        *this, "/api/queryHistory", "get_departure",
+        {{"order_type", "shipping"}, {"type", "origin_station"}, {"department_id", m_session.departmentId}},
+        offset, rows);
 }
 
 void CStartupSync::RequestDestStations(int offset, int rows)
 {
-    SendChainQuery(*this, "/api/queryHistory", "get_destination",
-                   {{"order_type", "shipping"}, {"type", "dest_station"}, {"department_id", m_session.departmentId}},
-                   offset, rows);
+    SendChainQuery(
+        *this, "/api/queryHistory", "get_destination",
+        {{"order_type", "shipping"}, {"type", "dest_station"}, {"department_id", m_session.departmentId}},
+        offset, rows);
 }
 
 void CStartupSync::RequestViaStations(int offset, int rows)
 {
-    SendChainQuery(*this, "/api/queryHistory", "get_via_station",
-                   {{"order_type", "shipping"}, {"type", "via_station"}, {"department_id", m_session.departmentId}},
-                   offset, rows);
+    SendChainQuery(
+        *this, "/api/queryHistory", "get_via_station",
+        {{"order_type", "shipping"}, {"type", "via_station"}, {"department_id", m_session.departmentId}},
+        offset, rows);
 }
 
 void CStartupSync::RequestGoodsNames(int offset, int rows)
@@ -368,9 +373,10 @@ void CStartupSync::RequestGoodsNames(int offset, int rows)
     const CString department = HistoryDepartment(m_session);
     if (department.IsEmpty())
         return;
-    SendChainQuery(*this, "/api/queryMemory", "get_goods_name",
-                   {{"department_id", department}, {"table_name", "RZ_SHIPPING_ORDER"}, {"type", "goods_name"}},
-                   offset, rows);
+    SendChainQuery(
+        *this, "/api/queryMemory", "get_goods_name",
+        {{"department_id", department}, {"table_name", "RZ_SHIPPING_ORDER"}, {"type", "goods_name"}}, offset,
+        rows);
 }
 
 void CStartupSync::RequestPackageNames(int offset, int rows)
@@ -378,9 +384,10 @@ void CStartupSync::RequestPackageNames(int offset, int rows)
     const CString department = HistoryDepartment(m_session);
     if (department.IsEmpty())
         return;
-    SendChainQuery(*this, "/api/queryMemory", "get_package_name",
-                   {{"department_id", department}, {"table_name", "RZ_SHIPPING_ORDER"}, {"type", "package_name"}},
-                   offset, rows);
+    SendChainQuery(
+        *this, "/api/queryMemory", "get_package_name",
+        {{"department_id", department}, {"table_name", "RZ_SHIPPING_ORDER"}, {"type", "package_name"}},
+        offset, rows);
 }
 
 void CStartupSync::RequestWarehouseNames(int offset, int rows)

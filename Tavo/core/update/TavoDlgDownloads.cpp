@@ -1,8 +1,8 @@
 // Downloads of server files that the main window keeps for the whole run: exported lists that
 // the long-job progress box hands over, each on an agent of its own, in the download map.
 
-#include "Tavo/core/TavoDlg.h"
 #include "Tavo/controls/WindowMessages.h"
+#include "Tavo/core/TavoDlg.h"
 
 #include "platform/system/Shell.h"
 #include "src/http/HTTPUA.h"

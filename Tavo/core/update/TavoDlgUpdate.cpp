@@ -3,8 +3,8 @@
 // Anything that does not check out is refused with the failed check named, its downloads are
 // deleted, and the start goes on with the ordinary synchronisation (code 11).
 
-#include "Tavo/core/TavoDlg.h"
 #include "Tavo/controls/WindowMessages.h"
+#include "Tavo/core/TavoDlg.h"
 
 #include "Tavo/core/update/UpdateInfoDlg.h"
 #include "Tavo/core/update/UpdateManifest.h"
@@ -13,11 +13,11 @@
 #include "platform/system/Files.h"
 #include "platform/system/Process.h"
 #include "platform/system/SysTime.h"
-#include "src/text/Encoding.h"
-#include "src/http/HTTPUA.h"
-#include "src/system/Log.h"
 #include "src/crypto/MD5.h"
+#include "src/http/HTTPUA.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Log.h"
+#include "src/text/Encoding.h"
 #include "src/text/WebAddress.h"
 
 #include <cstdlib>
@@ -116,7 +116,8 @@ void CTavoDlg::StartUpdate(const char* packageName, WPARAM doneCode)
         GiveUpUpdate();
         return;
     }
-    if (!StartUpdateTransfer(m_updateUrl + ".manifest", kManifestFile, kUpdateManifestLimit, kApiUpdateManifest))
+    if (!StartUpdateTransfer(m_updateUrl + ".manifest", kManifestFile, kUpdateManifestLimit,
+                             kApiUpdateManifest))
         GiveUpUpdate();
 }
 
@@ -130,7 +131,8 @@ bool CTavoDlg::StartUpdateTransfer(const CString& url, const char* fileName, uin
     m_updateAgent->m_maxDownloadBytes = limit;
     m_updateAgent->m_timeout = s_updateLimits.firstByteSeconds;
     m_updateAgent->m_rateWindow = s_updateLimits.rateWindowSeconds;
-    const int started = m_updateAgent->DownloadFile(url.str(), CString(UpdateFolder() + fileName).str(), false);
+    const int started =
+        m_updateAgent->DownloadFile(url.str(), CString(UpdateFolder() + fileName).str(), false);
     if (started != kStartOk) {
         theLog.Write(kLogError, "%s,%d\n update download did not start (%d): %s", "TavoDlg", __LINE__,
                      started, url.GetString());
@@ -151,9 +153,10 @@ void CTavoDlg::OnUpdateManifestArrived()
     auto manifest = std::make_unique<UpdateManifest>();
     std::string detail;
     const UpdateRefusal refusal =
-        key == nullptr ? UpdateRefusal::BadSignature
-                       : ReadUpdateManifest(bytes, *key, std::strtol(m_updateVersion, nullptr, 10),
-                                            static_cast<long>(m_session.versionCode), manifest.get(), &detail);
+        key == nullptr
+            ? UpdateRefusal::BadSignature
+            : ReadUpdateManifest(bytes, *key, std::strtol(m_updateVersion, nullptr, 10),
+                                 static_cast<long>(m_session.versionCode), manifest.get(), &detail);
     if (refusal != UpdateRefusal::None) {
         RefuseUpdate(refusal, detail);
         return;
@@ -178,8 +181,8 @@ void CTavoDlg::InstallUpdate(WPARAM code)
     uint64_t size = 0;
     std::string digest;
     if (!Sha256File(package, kUpdateSizeLimit, &size, &digest) || size != manifest.packageSize) {
-        RefuseUpdate(UpdateRefusal::PackageSize,
-                     "package of " + std::to_string(size) + " bytes, manifest " + std::to_string(manifest.packageSize));
+        RefuseUpdate(UpdateRefusal::PackageSize, "package of " + std::to_string(size) + " bytes, manifest " +
+                                                     std::to_string(manifest.packageSize));
         return;
     }
     if (digest != manifest.packageSha256) {
@@ -244,12 +247,13 @@ bool CTavoDlg::IsUpdateAlreadyUnpacked()
     // The kept manifest must still verify, and the program must still be the one it describes.
     auto manifest = std::make_unique<UpdateManifest>();
     if (ReadUpdateManifest(bytes, *key, std::strtol(m_updateVersion, nullptr, 10),
-                           static_cast<long>(m_session.versionCode), manifest.get(), nullptr) != UpdateRefusal::None)
+                           static_cast<long>(m_session.versionCode), manifest.get(),
+                           nullptr) != UpdateRefusal::None)
         return false;
     uint64_t size = 0;
     std::string digest;
-    if (!Sha256File(Native(folder + kProgramFile), kUpdateSizeLimit, &size, &digest) || size != manifest->exeSize ||
-        digest != manifest->exeSha256)
+    if (!Sha256File(Native(folder + kProgramFile), kUpdateSizeLimit, &size, &digest) ||
+        size != manifest->exeSize || digest != manifest->exeSha256)
         return false;
     std::FILE* program = _tfopen(folder + kProgramFile, "rb");
     if (program == nullptr)

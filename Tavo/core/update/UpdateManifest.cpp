@@ -6,8 +6,8 @@
 #include <sodium.h>
 
 #include <atomic>
-#include <utility>
 #include <cctype>
+#include <utility>
 #include <vector>
 
 namespace
@@ -88,10 +88,10 @@ const UpdatePublicKey* UpdateReleaseKey()
         UpdatePublicKey key{};
         const std::string_view hex = BuiltInUpdateKeyHex();
         size_t length = 0;
-        const bool ok = hex.size() == 2 * key.size() &&
-                        sodium_hex2bin(key.data(), key.size(), hex.data(), hex.size(), nullptr, &length,
-                                       nullptr) == 0 &&
-                        length == key.size();
+        const bool ok =
+            hex.size() == 2 * key.size() &&
+            sodium_hex2bin(key.data(), key.size(), hex.data(), hex.size(), nullptr, &length, nullptr) == 0 &&
+            length == key.size();
         return std::make_pair(ok, key);
     }();
     return builtIn.first ? &builtIn.second : nullptr;
@@ -135,8 +135,8 @@ UpdateRefusal ReadUpdateManifest(std::string_view bytes, const UpdatePublicKey& 
                           nullptr, sodium_base64_VARIANT_ORIGINAL) != 0 ||
         signatureLength != sizeof(signature))
         return Refuse(UpdateRefusal::BadSignature, detail, "signature line is not a Base64 signature");
-    if (crypto_sign_verify_detached(signature, reinterpret_cast<const unsigned char*>(body.data()), body.size(),
-                                    key.data()) != 0)
+    if (crypto_sign_verify_detached(signature, reinterpret_cast<const unsigned char*>(body.data()),
+                                    body.size(), key.data()) != 0)
         return Refuse(UpdateRefusal::BadSignature, detail, "signature does not verify with the release key");
 
     // Only signed bytes are read from here on; the reader wants them zero-terminated.

@@ -45,7 +45,8 @@ UpdateRefusal UnpackUpdatePackage(std::FILE* package, uint64_t expectedLength, s
     for (size_t i = 0; i < sizeof(kPackageMagic); ++i)
         if (header[i] != kPackageMagic[i])
             return Refused(UpdateRefusal::PackageFormat, detail, "wrong magic");
-    const uint64_t length = (static_cast<uint64_t>(header[4]) << 24) | (static_cast<uint64_t>(header[5]) << 16) |
+    const uint64_t length = (static_cast<uint64_t>(header[4]) << 24) |
+                            (static_cast<uint64_t>(header[5]) << 16) |
                             (static_cast<uint64_t>(header[6]) << 8) | header[7];
     if (length != expectedLength)
         return Refused(UpdateRefusal::LengthMismatch, detail,

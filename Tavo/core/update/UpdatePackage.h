@@ -23,4 +23,5 @@ struct UnpackedProgram {
 
 // The size and the SHA-256 (lower-case hex) of the whole file; false when it cannot be read or
 // reaches the limit.
-[[nodiscard]] bool Sha256File(const std::string& nativePath, uint64_t limit, uint64_t* size, std::string* hex);
+[[nodiscard]] bool Sha256File(const std::string& nativePath, uint64_t limit, uint64_t* size,
+                              std::string* hex);

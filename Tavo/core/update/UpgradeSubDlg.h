@@ -2,8 +2,8 @@
 // A small box telling the user that an update is being installed, with a progress bar. The
 // update steps as they stand do not open it.
 
-#include "platform/windows/Dialog.h"
 #include "platform/controls/ProgressCtrl.h"
+#include "platform/windows/Dialog.h"
 
 class CUpgradeSubDlg : public CDialog
 {

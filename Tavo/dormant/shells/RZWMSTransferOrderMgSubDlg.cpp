@@ -10,7 +10,9 @@ class CRZWMSTransferOrderMgSubDlg : public CRZMainClientSubDlg
     explicit CRZWMSTransferOrderMgSubDlg(CWnd* pParentWnd);
 };
 
-CRZWMSTransferOrderMgSubDlg::CRZWMSTransferOrderMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd) {}
+CRZWMSTransferOrderMgSubDlg::CRZWMSTransferOrderMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+{
+}
 
 void RegisterWmsTransferOrderShellPage()
 {

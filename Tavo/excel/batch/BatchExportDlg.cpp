@@ -5,10 +5,10 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/excel/batch/BatchExportFileName.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/ReplyStatus.h"
 #include "Tavo/framework/pickers/PickerLists.h"
-#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/services/ServiceFileUrl.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -16,8 +16,8 @@
 #include "platform/system/Files.h"
 #include "platform/system/Shell.h"
 #include "src/http/HTTPUA.h"
-#include "src/params/ParamItem.h"
 #include "src/http/ResultCodes.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {
@@ -30,10 +30,19 @@ constexpr UINT kFileListPickerFlags =
     kFmtListFilterRow | kFmtColumnList | kFmtFramed | kFmtOwnColumns | kFmtNumeric;
 constexpr int kBeNoBusyFlag = 1;
 
-std::string BeUtf8(const CString& gbk) { return platform::GbkToUtf8String(gbk.str()); }
-CString BeGbk(const std::string& utf8) { return CString(platform::Utf8ToGbkString(utf8).c_str()); }
+std::string BeUtf8(const CString& gbk)
+{
+    return platform::GbkToUtf8String(gbk.str());
+}
+CString BeGbk(const std::string& utf8)
+{
+    return CString(platform::Utf8ToGbkString(utf8).c_str());
+}
 
-int BeNumber(const CString& text) { return std::atoi(text.GetString()); }
+int BeNumber(const CString& text)
+{
+    return std::atoi(text.GetString());
+}
 
 } // namespace
 
@@ -107,8 +116,7 @@ void CBatchExportDlg::BuildListColumns(CControlItem* list)
 {
     // Less the sequence column and the scroll bar, so that the result column shows whole.
     const int fileWidth = std::max(100, m_requestedWidth - 2 * m_buttonMargin[0] - 654 - 80);
-    const struct
-    {
+    const struct {
         const char* name;
         const char* caption;
         int width;
@@ -304,7 +312,8 @@ int CBatchExportDlg::OnCommandId(int code, int id)
     if (id != kCmdOpenFolder)
         return CRZBaseDlg::OnCommandId(code, id);
     // The file of the row started last when it is there, else the folder itself.
-    const CString shown = !m_filePath.IsEmpty() && PathFileExists(m_filePath.GetString()) ? m_filePath : m_folder;
+    const CString shown =
+        !m_filePath.IsEmpty() && PathFileExists(m_filePath.GetString()) ? m_filePath : m_folder;
     if (!shown.IsEmpty())
         (void)ShellExecute(GetSafeHwnd(), "open", "explorer.exe", "/select," + shown, nullptr, SW_SHOWNORMAL);
     return 1;
@@ -319,7 +328,8 @@ void CBatchExportDlg::OnListActivate(int /*code*/, int listId)
     const std::string folder = BeUtf8(m_folder);
     const std::string name = record->GetValue("file_name").str();
     if (LiesInFolder(folder, name))
-        (void)ShellExecute(GetSafeHwnd(), "open", BeGbk(folder + "/" + name), nullptr, nullptr, SW_SHOWNORMAL);
+        (void)ShellExecute(GetSafeHwnd(), "open", BeGbk(folder + "/" + name), nullptr, nullptr,
+                           SW_SHOWNORMAL);
 }
 
 void CBatchExportDlg::OnDestroy()

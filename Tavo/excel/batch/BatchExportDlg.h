@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/forms/RZBaseDlg.h"
 
 class CBatchExportAgent;
 class CRZTable;
@@ -18,8 +18,7 @@ class CRZTable;
 class CBatchExportDlg : public CRZBaseDlg
 {
   public:
-    enum class ExportState
-    {
+    enum class ExportState {
         Idle = 0,
         Requested = 1,
         Polling = 2,

@@ -37,7 +37,8 @@ std::string BeCleaned(const std::string& text)
             ++i;
             continue;
         }
-        const bool refused = length == 1 && (lead < 0x20 || lead == 0x7F || std::strchr("\\/:*?\"<>|", lead) != nullptr);
+        const bool refused =
+            length == 1 && (lead < 0x20 || lead == 0x7F || std::strchr("\\/:*?\"<>|", lead) != nullptr);
         if (!refused)
             out.append(text, i, length);
         i += length;
@@ -102,6 +103,6 @@ bool LiesInFolder(const std::string& folder, const std::string& name)
             text.pop_back();
         return text;
     };
-    return !name.empty() && trimmed(parent) == trimmed(base) && file.filename() == fs::path(name).filename() &&
-           name.find('/') == std::string::npos;
+    return !name.empty() && trimmed(parent) == trimmed(base) &&
+           file.filename() == fs::path(name).filename() && name.find('/') == std::string::npos;
 }

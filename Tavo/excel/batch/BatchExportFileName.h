@@ -13,7 +13,8 @@
 [[nodiscard]] std::string BatchExportFileName(const std::string& name, const std::string& second);
 
 // The first of "a.xls", "a(2).xls", "a(3).xls" ... that `taken` refuses (UTF-8).
-[[nodiscard]] std::string UniqueFileName(const std::string& name, const std::function<bool(const std::string&)>& taken);
+[[nodiscard]] std::string UniqueFileName(const std::string& name,
+                                         const std::function<bool(const std::string&)>& taken);
 
 // True when folder/name (both UTF-8) lies directly in the folder.
 [[nodiscard]] bool LiesInFolder(const std::string& folder, const std::string& name);

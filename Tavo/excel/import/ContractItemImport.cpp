@@ -13,7 +13,10 @@
 namespace
 {
 
-bool CiIsFoldingField(const std::string& field) { return field == "folding_ratio" || field == "r_folding_ratio"; }
+bool CiIsFoldingField(const std::string& field)
+{
+    return field == "folding_ratio" || field == "r_folding_ratio";
+}
 
 // "range1" ... "range8".
 bool CiIsBandField(const std::string& field)
@@ -84,8 +87,8 @@ bool CiHasPositivePrice(const CAPPParamItem& row)
 
 } // namespace
 
-bool ImportTmsContractItems(ImportSheetReader& reader, LPCSTR path, const CString& tableName, CAPPParamItem& tree,
-                            CString& error, ImportLeftOutRows& leftOut)
+bool ImportTmsContractItems(ImportSheetReader& reader, LPCSTR path, const CString& tableName,
+                            CAPPParamItem& tree, CString& error, ImportLeftOutRows& leftOut)
 {
     ImportReadOptions options = CiOptions();
     options.ruleColumns = [](const ImportColumn& column) {
@@ -105,7 +108,8 @@ bool ImportTmsContractItems(ImportSheetReader& reader, LPCSTR path, const CStrin
         }
         const std::string bound = heading.substr(2);
         INT64 read = 0;
-        if (!bound.empty() && (!IsDecimalNumberText(bound) || !ParseFixedPointChecked(bound.c_str(), 4, read))) {
+        if (!bound.empty() &&
+            (!IsDecimalNumberText(bound) || !ParseFixedPointChecked(bound.c_str(), 4, read))) {
             error = CiRowMessage(dataRow, "行【报价区间】格式不对，数值有误！");
             return false;
         }

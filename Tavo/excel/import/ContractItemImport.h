@@ -10,8 +10,7 @@
 class CAPPParamItem;
 
 // Rows the routines leave out without stopping the import.
-struct ImportLeftOutRows
-{
+struct ImportLeftOutRows {
     int repeated = 0;   // a contract item number or goods code that came before
     int badNumbers = 0; // a volume or weight field that is no number
 };
@@ -19,8 +18,8 @@ struct ImportLeftOutRows
 // The price items of a transport contract ("tms_customer_contract_item",
 // "tms_carrier_contract_item"). False, with the tree empty and the message in the error text,
 // when nothing may be imported.
-bool ImportTmsContractItems(ImportSheetReader& reader, LPCSTR path, const CString& tableName, CAPPParamItem& tree,
-                            CString& error, ImportLeftOutRows& leftOut);
+bool ImportTmsContractItems(ImportSheetReader& reader, LPCSTR path, const CString& tableName,
+                            CAPPParamItem& tree, CString& error, ImportLeftOutRows& leftOut);
 
 // Goods lines ("s_order_goods", which need a goods code and keep the first row of each),
 // settlement items and contract items.

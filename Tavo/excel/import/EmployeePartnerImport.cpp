@@ -22,7 +22,9 @@ bool ImportEmployees(ImportSheetReader& reader, LPCSTR path, const CString& tabl
 bool ImportPartners(ImportSheetReader& reader, const CString& kind, LPCSTR path, const CString& tableName,
                     CAPPParamItem& tree, CString& error)
 {
-    const char* label = kind == "rz_carrier" ? "【承运商名称】" : kind == "rz_supplier" ? "【供应商名称】" : "【客户名称】";
+    const char* label = kind == "rz_carrier"    ? "【承运商名称】"
+                        : kind == "rz_supplier" ? "【供应商名称】"
+                                                : "【客户名称】";
     ImportReadOptions options;
     options.duplicatesOnlyForPlainColumns = true;
     options.checkCells = true;
@@ -32,6 +34,7 @@ bool ImportPartners(ImportSheetReader& reader, const CString& kind, LPCSTR path,
             error = CString(label) + "不能为空，请把为空的填写后再导入！";
             return ImportRowVerdict::Abort;
         }
-        return names.insert(row.GetChildValue("name")).second ? ImportRowVerdict::Keep : ImportRowVerdict::Drop;
+        return names.insert(row.GetChildValue("name")).second ? ImportRowVerdict::Keep
+                                                              : ImportRowVerdict::Drop;
     });
 }

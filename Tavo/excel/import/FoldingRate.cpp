@@ -3,7 +3,10 @@
 namespace
 {
 
-bool FrIsDigit(char c) { return c >= '0' && c <= '9'; }
+bool FrIsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // digits.fraction divided by 100, without leading zeros of the whole part or trailing zeros
 // of the fraction.
@@ -35,8 +38,7 @@ std::string FoldingRate(const std::string& text)
     std::string fraction = point == std::string::npos ? std::string() : run.substr(point + 1);
     fraction = fraction.substr(0, fraction.find('.'));
     const size_t first = whole.find_first_not_of('0');
-    const bool twoOrMore =
-        first != std::string::npos && (whole.size() - first > 1 || whole[first] >= '2');
+    const bool twoOrMore = first != std::string::npos && (whole.size() - first > 1 || whole[first] >= '2');
     if (end < text.size() && text[end] == '%')
         return FrHundredth(whole, fraction);
     if (twoOrMore)

@@ -14,7 +14,10 @@ namespace
 // Integers longer than this are refused rather than cut: a cut number would be another number.
 constexpr size_t kMaxIntegerBytes = 127;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // An optional sign and decimal digits only; the empty text included.
 bool IsSignedDigits(const std::string& text)
@@ -111,8 +114,9 @@ bool CheckCellValue(const ImportColumn& column, std::string& value, int dataRow,
     if (kind == "string") {
         if (column.maxLength <= 0 || value.size() <= static_cast<size_t>(column.maxLength))
             return true;
-        error.Format("【%s】字段的长度超长!值为：%s,长度不能超过%d个字符,字符长度为%d", column.caption.GetString(),
-                     shown.GetString(), column.maxLength, static_cast<int>(value.size()));
+        error.Format("【%s】字段的长度超长!值为：%s,长度不能超过%d个字符,字符长度为%d",
+                     column.caption.GetString(), shown.GetString(), column.maxLength,
+                     static_cast<int>(value.size()));
         return false;
     }
     return true;

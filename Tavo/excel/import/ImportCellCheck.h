@@ -8,7 +8,8 @@
 
 // `value` is UTF-8 and may be rewritten; `dataRow` counts from 1 for the sheet's second row.
 // False with the message in `error` when the value does not fit the column.
-[[nodiscard]] bool CheckCellValue(const ImportColumn& column, std::string& value, int dataRow, CString& error);
+[[nodiscard]] bool CheckCellValue(const ImportColumn& column, std::string& value, int dataRow,
+                                  CString& error);
 
 // A decimal number: optional sign, digits with at most one point, an optional exponent. Words
 // the C library would also read as numbers ("inf", "nan", hexadecimal) are not numbers here.

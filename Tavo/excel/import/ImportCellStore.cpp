@@ -4,8 +4,8 @@
 #include "Tavo/schema/registry/FlagLabel.h"
 #include "src/params/ParamItem.h"
 
-bool StoreCheckedCell(const ImportColumn& column, const ImportConstantLookup& lookup, const std::string& value,
-                      CAPPParamItem& row, int dataRow, CString& error)
+bool StoreCheckedCell(const ImportColumn& column, const ImportConstantLookup& lookup,
+                      const std::string& value, CAPPParamItem& row, int dataRow, CString& error)
 {
     const std::string field = column.name.str();
     if (row.FindChild(field) != nullptr)

@@ -10,4 +10,5 @@ class CAPPParamItem;
 
 // False with the message in `error` when the value does not fit its column.
 [[nodiscard]] bool StoreCheckedCell(const ImportColumn& column, const ImportConstantLookup& lookup,
-                                    const std::string& value, CAPPParamItem& row, int dataRow, CString& error);
+                                    const std::string& value, CAPPParamItem& row, int dataRow,
+                                    CString& error);

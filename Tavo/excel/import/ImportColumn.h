@@ -4,12 +4,11 @@
 
 #include "platform/base/CString.h"
 
-struct ImportColumn
-{
-    CString name;       // the field name
-    CString caption;    // the sheet heading (GBK)
-    CString kind;       // "string", "int", "float", "money", "weight", "volume", "bool", "date", ...
-    int maxLength = 0;  // bytes of UTF-8; 0 for none
+struct ImportColumn {
+    CString name;      // the field name
+    CString caption;   // the sheet heading (GBK)
+    CString kind;      // "string", "int", "float", "money", "weight", "volume", "bool", "date", ...
+    int maxLength = 0; // bytes of UTF-8; 0 for none
     CString lookupTable;
     CString constantType;
     bool lookupFlag = false;

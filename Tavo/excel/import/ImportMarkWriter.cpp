@@ -51,14 +51,16 @@ void CImportMarkWriter::Run()
 LPARAM CImportMarkWriter::Write(const Job& job)
 {
     // What a failure still leaves done: the parts the job did not have.
-    const LPARAM empty = (job.accepted.empty() && job.refused.empty() ? kSettled : 0) | (job.sent.empty() ? kMarked : 0);
+    const LPARAM empty =
+        (job.accepted.empty() && job.refused.empty() ? kSettled : 0) | (job.sent.empty() ? kMarked : 0);
     if (empty == (kSettled | kMarked))
         return empty;
     if (!m_db) {
         m_db = std::make_unique<CLogisticsDB>();
         // A file busy past the store's wait fails this job; the next one tries again.
         if (m_path.empty() || !m_db->Open(m_path.c_str()) || !CImportRowLedger(*m_db).Open()) {
-            theLog.Write(kLogError, "%s,%d\n import ledger: %s cannot be opened", "Tavo", __LINE__, m_path.c_str());
+            theLog.Write(kLogError, "%s,%d\n import ledger: %s cannot be opened", "Tavo", __LINE__,
+                         m_path.c_str());
             m_db.reset();
             return empty;
         }

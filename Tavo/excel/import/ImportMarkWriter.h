@@ -21,8 +21,7 @@ class CImportMarkWriter
 {
   public:
     // One commit: the answers of the batch before, then the marks of the rows about to leave.
-    struct Job
-    {
+    struct Job {
         std::vector<std::string> accepted; // the service took these rows
         std::vector<std::string> refused;  // the service refused these: they may go again
         std::vector<std::string> sent;     // in doubt from now until an answer settles them
@@ -43,8 +42,7 @@ class CImportMarkWriter
     void Give(Job job, HWND window, UINT message, WPARAM tag);
 
   private:
-    struct Given
-    {
+    struct Given {
         Job job;
         HWND window;
         UINT message;

@@ -8,8 +8,7 @@
 namespace
 {
 
-struct Word
-{
+struct Word {
     std::initializer_list<const char*> texts;
     const char* code;
 };
@@ -30,23 +29,26 @@ void AddWhenAbsent(CAPPParamItem& row, const char* field, const char* code, cons
         row.AddChild(field, code, type);
 }
 
-bool IsDigitByte(char c) { return c >= '0' && c <= '9'; }
+bool IsDigitByte(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 } // namespace
 
 void NormalizeSettlementType(const CString& cellText, CAPPParamItem& row)
 {
     const char* code = CodeOf(cellText, {
-        {{"现付", "已付", "预付"}, "prepay"},
-        {{"到付", "货到付款", "提付"}, "collect"},
-        {{"回付", "回单", "回单结", "回单付"}, "receipt_pay"},
-        {{"欠付"}, "failed_fee"},
-        {{"现付欠付"}, "prepay_failed"},
-        {{"月结"}, "monthly"},
-        {{"免运费", "免费"}, "free"},
-        {{"打卡", "打卡付"}, "card"},
-        {{"多笔付"}, "multi_pay"},
-    });
+                                            {{"现付", "已付", "预付"}, "prepay"},
+                                            {{"到付", "货到付款", "提付"}, "collect"},
+                                            {{"回付", "回单", "回单结", "回单付"}, "receipt_pay"},
+                                            {{"欠付"}, "failed_fee"},
+                                            {{"现付欠付"}, "prepay_failed"},
+                                            {{"月结"}, "monthly"},
+                                            {{"免运费", "免费"}, "free"},
+                                            {{"打卡", "打卡付"}, "card"},
+                                            {{"多笔付"}, "multi_pay"},
+                                        });
     if (code)
         AddWhenAbsent(row, "settlement_type", code);
 }
@@ -54,11 +56,11 @@ void NormalizeSettlementType(const CString& cellText, CAPPParamItem& row)
 void NormalizeDeliveryType(const CString& cellText, CAPPParamItem& row)
 {
     const char* code = CodeOf(cellText, {
-        {{"送货", "送"}, "delivery"},
-        {{"送货上门"}, "home_delivery"},
-        {{"自提", "客户自提", "自"}, "pickup"},
-        {{"直送"}, "throuth"},
-    });
+                                            {{"送货", "送"}, "delivery"},
+                                            {{"送货上门"}, "home_delivery"},
+                                            {{"自提", "客户自提", "自"}, "pickup"},
+                                            {{"直送"}, "throuth"},
+                                        });
     AddWhenAbsent(row, "delivery_type", code ? code : "delivery");
 }
 
@@ -74,22 +76,22 @@ bool NormalizeClosedFlag(const CString& cellText, CAPPParamItem& row)
 void NormalizeReceiptState(const CString& cellText, CAPPParamItem& row)
 {
     const char* code = CodeOf(cellText, {
-        {{"签收", "已签收"}, "signed"},
-        {{"收回", "已收回"}, "recved"},
-        {{"发出", "已发出", "发回", "已发回"}, "sent"},
-        {{"返厂", "已发放"}, "returned"},
-    });
+                                            {{"签收", "已签收"}, "signed"},
+                                            {{"收回", "已收回"}, "recved"},
+                                            {{"发出", "已发出", "发回", "已发回"}, "sent"},
+                                            {{"返厂", "已发放"}, "returned"},
+                                        });
     AddWhenAbsent(row, "receipt_state", code ? code : "waiting");
 }
 
 void NormalizeReceiptType(const CString& cellText, CAPPParamItem& row)
 {
     const char* code = CodeOf(cellText, {
-        {{"回单"}, "receipt"},
-        {{"收条"}, "recede"},
-        {{"信封", "签信封"}, "envelope"},
-        {{"回单打收条"}, "recede"},
-    });
+                                            {{"回单"}, "receipt"},
+                                            {{"收条"}, "recede"},
+                                            {{"信封", "签信封"}, "envelope"},
+                                            {{"回单打收条"}, "recede"},
+                                        });
     std::string count = cellText == "回单打收条" ? "1" : "";
     if (code == nullptr) {
         // A counted receipt: digits (spaces skipped) right after "回单", then "份".
@@ -117,11 +119,11 @@ void NormalizeReceiptType(const CString& cellText, CAPPParamItem& row)
 bool NormalizeWeightUnit(const CString& cellText, CAPPParamItem& row, const char* field)
 {
     const char* code = CodeOf(cellText, {
-        {{"吨", "t", "T", "ｔ", "Ｔ"}, "t"},
-        {{"公斤", "千克", "kg", "ｋｇ", "KG"}, "kg"},
-        {{"克", "g", "ｇ", "G"}, "g"},
-        {{"磅", "lb", "ｌｂ", "LB"}, "lb"},
-    });
+                                            {{"吨", "t", "T", "ｔ", "Ｔ"}, "t"},
+                                            {{"公斤", "千克", "kg", "ｋｇ", "KG"}, "kg"},
+                                            {{"克", "g", "ｇ", "G"}, "g"},
+                                            {{"磅", "lb", "ｌｂ", "LB"}, "lb"},
+                                        });
     if (code)
         row.SetChildValue(field, code);
     return code != nullptr;
@@ -130,10 +132,10 @@ bool NormalizeWeightUnit(const CString& cellText, CAPPParamItem& row, const char
 bool NormalizeVolumeUnit(const CString& cellText, CAPPParamItem& row, const char* field)
 {
     const char* code = CodeOf(cellText, {
-        {{"方", "立方", "立方米", "m3", "ｍ３", "ｍ3"}, "m3"},
-        {{"升", "立方分米", "dm3", "ｄｍ３", "ｄｍ3"}, "dm3"},
-        {{"毫升", "立方毫米", "cm3", "ｃｍ３", "ｃｍ3"}, "cm3"},
-    });
+                                            {{"方", "立方", "立方米", "m3", "ｍ３", "ｍ3"}, "m3"},
+                                            {{"升", "立方分米", "dm3", "ｄｍ３", "ｄｍ3"}, "dm3"},
+                                            {{"毫升", "立方毫米", "cm3", "ｃｍ３", "ｃｍ3"}, "cm3"},
+                                        });
     if (code)
         row.SetChildValue(field, code);
     return code != nullptr;

@@ -678,7 +678,8 @@ void CImportOrderDlg::OnReadingFinished()
         m_record.SetValue("customer_name", m_wmsResult.customerName.c_str());
     }
     SettleFromLedger();
-    const size_t rows = m_importTree.children.size() + m_unknownRows.children.size() + m_changedRows.children.size();
+    const size_t rows =
+        m_importTree.children.size() + m_unknownRows.children.size() + m_changedRows.children.size();
     m_uploadProgress = rows > 0 ? 50 : 100;
     m_progressStep = rows > 0 ? 50.0 / static_cast<double>(rows) : 0;
     m_progressValue = static_cast<int>(m_uploadProgress);

@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "Tavo/excel/import/ImportColumn.h"
-#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/excel/import/ImportMarkWriter.h"
 #include "Tavo/excel/import/ImportRowLedger.h"
 #include "Tavo/excel/import/ImportSessionData.h"
 #include "Tavo/excel/import/WmsOrderImport.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
 #include "src/params/ParamItem.h"
 
@@ -130,7 +130,8 @@ class CImportOrderDlg : public CRZBaseDlg
     // then enables 开始 as asked; no rows leave the list as it was. The first slice comes at once
     // and ends by `firstSliceUntil` (a tick count; 0: a slice's time from now), so that a handler
     // that did much before it still ends in time.
-    void ShowRowsInList(const std::vector<CAPPParamItem*>& rows, bool startWhenShown, ULONGLONG firstSliceUntil = 0);
+    void ShowRowsInList(const std::vector<CAPPParamItem*>& rows, bool startWhenShown,
+                        ULONGLONG firstSliceUntil = 0);
     void ShowNextSlice(ULONGLONG until = 0);
     void AppendImportedRow(CAPPParamItem* row);
     void DrawProgress(CDC* dc);

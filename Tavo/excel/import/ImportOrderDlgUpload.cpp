@@ -9,15 +9,15 @@
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/grid/GridRowAppender.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/dialog/APPRequestIdentity.h"
-#include "Tavo/framework/dialog/ApiEntryPoints.h"
-#include "Tavo/framework/dialog/ReplyStatus.h"
-#include "Tavo/framework/dialog/WaybillOnService.h"
 #include "Tavo/excel/import/ImportRowLedger.h"
 #include "Tavo/excel/import/WaybillGoodsLines.h"
+#include "Tavo/framework/dialog/APPRequestIdentity.h"
+#include "Tavo/framework/dialog/ApiEntryPoints.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/GridRows.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/ReplyStatus.h"
+#include "Tavo/framework/dialog/WaybillOnService.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
@@ -45,8 +45,7 @@ constexpr int kLookupRows = 20;
 
 // The kinds whose records the service finds by a field of the row: a row in doubt of such a kind
 // is looked up before anything is sent, as the offline upload looks up its waybills.
-struct RowLookup
-{
+struct RowLookup {
     const char* kind;
     const char* path;
     const char* field;
@@ -232,7 +231,9 @@ void CImportOrderDlg::SendRows()
     }
     if (!m_changedRows.children.empty()) {
         CString question;
-        question.Format("有%d条记录与此前从同一工作表同一行导入的记录不同，表中没有单号，无法确认是原记录的更正还是新记录。\r\n"
+        question.Format("有%"
+                        "d条记录与此前从同一工作表同一行导入的记录不同，表中没有单号，无法确认是原记录的更正"
+                        "还是新记录。\r\n"
                         "是否将这些记录作为新记录导入？",
                         static_cast<int>(m_changedRows.children.size()));
         DecideChangedRows(AskYesNo(question) == 1);
@@ -269,7 +270,8 @@ void CImportOrderDlg::UploadNextBatch(std::vector<std::string> accepted, std::ve
 void CImportOrderDlg::OnBatchMarked(LPARAM written)
 {
     if ((written & CImportMarkWriter::kSettled) == 0)
-        theLog.Write(kLogError, "%s,%d\n the answers of a batch of import rows left in doubt", "Tavo", __LINE__);
+        theLog.Write(kLogError, "%s,%d\n the answers of a batch of import rows left in doubt", "Tavo",
+                     __LINE__);
     if (m_batch.empty()) {
         PostMessage(WM_GRID_DBLCLK, 2, 0);
         return;
@@ -301,7 +303,8 @@ LRESULT CImportOrderDlg::OnLedgerWritten(WPARAM job, LPARAM written)
     else if (job == kLookupJob)
         OnLookupSettled((written & CImportMarkWriter::kSettled) != 0);
     else if ((written & CImportMarkWriter::kSettled) == 0)
-        theLog.Write(kLogError, "%s,%d\n the answers of a batch of import rows left in doubt", "Tavo", __LINE__);
+        theLog.Write(kLogError, "%s,%d\n the answers of a batch of import rows left in doubt", "Tavo",
+                     __LINE__);
     return 0;
 }
 
@@ -607,13 +610,14 @@ void CImportOrderDlg::LookUpRowsRead()
     CLogisticsDB db;
     CImportRowLedger ledger(db);
     if (!db.Open(m_ledgerFile.c_str()) || !ledger.Open()) {
-        theLog.Write(kLogError, "%s,%d\n import ledger: %s cannot be opened", "Tavo", __LINE__, m_ledgerFile.c_str());
+        theLog.Write(kLogError, "%s,%d\n import ledger: %s cannot be opened", "Tavo", __LINE__,
+                     m_ledgerFile.c_str());
         return;
     }
     m_ledgerOpen = true;
     (void)ledger.Prune();
-    const std::vector<std::string> keys = ImportRowKeys(m_importTree, m_importScope, ImportNaturalKeyField(m_importKind),
-                                                        m_updateFlag == 1);
+    const std::vector<std::string> keys =
+        ImportRowKeys(m_importTree, m_importScope, ImportNaturalKeyField(m_importKind), m_updateFlag == 1);
     for (size_t i = 0; i < keys.size(); ++i)
         m_rowKeys[m_importTree.children[i].get()] = keys[i];
     // Marks an earlier version kept by the file's bytes and the row's place take the rows' keys
@@ -628,7 +632,8 @@ void CImportOrderDlg::LookUpRowsRead()
             if (fileOutcomes.at(fileKeys[i]) != CImportRowLedger::Outcome::NeverSent)
                 rekeyed.emplace_back(fileKeys[i], keys[i]);
         if (!ledger.Rekey(rekeyed))
-            theLog.Write(kLogError, "%s,%d\n import ledger: earlier marks kept by their file", "Tavo", __LINE__);
+            theLog.Write(kLogError, "%s,%d\n import ledger: earlier marks kept by their file", "Tavo",
+                         __LINE__);
     }
     const auto outcomes = ledger.Outcomes(keys);
     for (size_t i = 0; i < keys.size(); ++i) {
@@ -663,7 +668,8 @@ void CImportOrderDlg::FindChangedRows(CImportRowLedger& ledger, const std::vecto
         const std::string& key = keys[rows[j]];
         const bool sent = outcomes.at(key) != CImportRowLedger::Outcome::NeverSent;
         const auto found = before.find(places[j]);
-        const bool placeSent = found != before.end() && earlier.at(found->second) != CImportRowLedger::Outcome::NeverSent;
+        const bool placeSent =
+            found != before.end() && earlier.at(found->second) != CImportRowLedger::Outcome::NeverSent;
         if (!sent && placeSent && found->second != key) {
             m_rowsChanged.push_back(m_importTree.children[rows[j]].get());
             continue; // the place keeps the row sent from it until this one goes too

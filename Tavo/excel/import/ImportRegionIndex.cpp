@@ -175,6 +175,7 @@ void CImportRegionIndex::ResolveRegion(const char* prefix, CAPPParamItem& row) c
     if (!provinceMatched)
         return;
     const auto under = m_byPsname.find(provinceShort);
-    if (const ImportRegion* county = FirstNamedIn(under != m_byPsname.end() ? &under->second : nullptr, address, "3"))
+    if (const ImportRegion* county =
+            FirstNamedIn(under != m_byPsname.end() ? &under->second : nullptr, address, "3"))
         Set(row, cityField, county->name);
 }

@@ -13,9 +13,9 @@
 #include "Tavo/store/StoreTransaction.h"
 #include "platform/system/Files.h"
 #include "platform/system/SysTime.h"
-#include "src/system/Log.h"
 #include "src/crypto/MD5Builder.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Log.h"
 
 namespace
 {
@@ -27,8 +27,7 @@ constexpr long long kAccepted = 2;
 constexpr size_t kKeysPerQuery = 400;
 
 // The kinds whose records the service knows by a field of their own.
-struct NaturalKey
-{
+struct NaturalKey {
     const char* kind;
     const char* field;
 };
@@ -46,7 +45,10 @@ bool LeftOutOfDigest(const std::string& name)
     return name == "iseq" || name == "seq" || name == "msg" || name == "accept_date" || name == "making_time";
 }
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 // Digits with an optional sign and an optional fraction ("12", "-0.50"); no exponent, no grouping.
 bool IsPlainDecimal(const std::string& text)
@@ -99,8 +101,9 @@ void AppendDigestText(const CAPPParamItem& node, std::string& text)
     for (const auto& child : node.children)
         if (!LeftOutOfDigest(child->name.str()))
             fields.push_back(child.get());
-    std::stable_sort(fields.begin(), fields.end(),
-                     [](const CAPPParamItem* a, const CAPPParamItem* b) { return a->name.str() < b->name.str(); });
+    std::stable_sort(fields.begin(), fields.end(), [](const CAPPParamItem* a, const CAPPParamItem* b) {
+        return a->name.str() < b->name.str();
+    });
     for (const CAPPParamItem* field : fields) {
         if (field->children.empty()) {
             // An empty cell and a missing one are the same: a re-save may drop either.
@@ -133,10 +136,12 @@ std::string ValuesDigest(const CAPPParamItem& row)
 
 bool CImportRowLedger::Open()
 {
-    return m_db.Execute(kCreateImportRowMarks) && m_db.Execute(kCreateImportRowPlaces) && MakeCommitsDurable(m_db);
+    return m_db.Execute(kCreateImportRowMarks) && m_db.Execute(kCreateImportRowPlaces) &&
+           MakeCommitsDurable(m_db);
 }
 
-std::map<std::string, CImportRowLedger::Outcome> CImportRowLedger::Outcomes(const std::vector<std::string>& keys)
+std::map<std::string, CImportRowLedger::Outcome>
+CImportRowLedger::Outcomes(const std::vector<std::string>& keys)
 {
     std::map<std::string, Outcome> outcomes;
     for (const std::string& key : keys)
@@ -193,7 +198,8 @@ bool CImportRowLedger::Forget(const std::string& key)
     return false;
 }
 
-bool CImportRowLedger::Settle(const std::vector<std::string>& accepted, const std::vector<std::string>& refused)
+bool CImportRowLedger::Settle(const std::vector<std::string>& accepted,
+                              const std::vector<std::string>& refused)
 {
     if (accepted.empty() && refused.empty())
         return true;
@@ -262,12 +268,17 @@ bool CImportRowLedger::Prune(long long keepMarks, long long keepBytes)
 {
     // Newest first by the order the marks were made in, not by their times: a clock set wrong
     // at one import or the other neither ages a mark out early nor keeps one for ever.
-    CSqlText prune("delete from IMPORT_ROW_UPLOAD where rowid in (select rowid from (select rowid,"
-                   "row_number() over newest as place,sum(length(cast(row_key as blob))) over newest as bytes "
-                   "from IMPORT_ROW_UPLOAD window newest as (order by rowid desc)) where place>");
-    prune.BindNumber(std::to_string(keepMarks)).Add(" or bytes>").BindNumber(std::to_string(keepBytes)).Add(")");
-    CSqlText prunePlaces("delete from IMPORT_ROW_PLACE where rowid not in (select rowid from IMPORT_ROW_PLACE "
-                         "order by rowid desc limit ");
+    CSqlText prune(
+        "delete from IMPORT_ROW_UPLOAD where rowid in (select rowid from (select rowid,"
+        "row_number() over newest as place,sum(length(cast(row_key as blob))) over newest as bytes "
+        "from IMPORT_ROW_UPLOAD window newest as (order by rowid desc)) where place>");
+    prune.BindNumber(std::to_string(keepMarks))
+        .Add(" or bytes>")
+        .BindNumber(std::to_string(keepBytes))
+        .Add(")");
+    CSqlText prunePlaces(
+        "delete from IMPORT_ROW_PLACE where rowid not in (select rowid from IMPORT_ROW_PLACE "
+        "order by rowid desc limit ");
     prunePlaces.BindNumber(std::to_string(keepMarks)).Add(")");
     if (m_db.Execute(prune) && m_db.Execute(prunePlaces))
         return true;

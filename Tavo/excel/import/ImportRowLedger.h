@@ -18,8 +18,7 @@ class CLogisticsDB;
 class CImportRowLedger
 {
   public:
-    enum class Outcome
-    {
+    enum class Outcome {
         NeverSent, // never sent, or refused by the service: it may go
         Unknown,   // sent without an answer that settles it
         Accepted,  // the service took it
@@ -39,7 +38,8 @@ class CImportRowLedger
     [[nodiscard]] bool Forget(const std::string& key);
     // A batch's answers at once, in one commit (a commit waits for the disk): the rows the
     // service took and those it refused. All or none: on failure every row stays in doubt.
-    [[nodiscard]] bool Settle(const std::vector<std::string>& accepted, const std::vector<std::string>& refused);
+    [[nodiscard]] bool Settle(const std::vector<std::string>& accepted,
+                              const std::vector<std::string>& refused);
     // Gives marks kept under an earlier key their row's key of today (old key, new key), keeping
     // their outcome and time; a new key already marked keeps its own mark.
     [[nodiscard]] bool Rekey(const std::vector<std::pair<std::string, std::string>>& keys);
@@ -74,10 +74,12 @@ class CImportRowLedger
                                                      const char* naturalKeyField, bool withValues);
 // The key an earlier version gave a record: the digest of the file's bytes, the import and the
 // record's place; only for giving its marks the keys of today.
-[[nodiscard]] std::string FileRowKey(const std::string& workbookDigest, const std::string& import, size_t record);
+[[nodiscard]] std::string FileRowKey(const std::string& workbookDigest, const std::string& import,
+                                     size_t record);
 // The key of a record's place in a sheet: the import, the workbook's file name and the record's
 // place among those read; where a row known by its values alone stood.
-[[nodiscard]] std::string SheetPlaceKey(const std::string& import, const std::string& workbookName, size_t record);
+[[nodiscard]] std::string SheetPlaceKey(const std::string& import, const std::string& workbookName,
+                                        size_t record);
 // Whether the key knows its row by its values alone (the row holds no number of its kind).
 [[nodiscard]] bool IsKeyedByValues(const std::string& key);
 // The MD5 of a file's bytes; empty when it cannot be read.

@@ -11,8 +11,7 @@
 #include "platform/base/CString.h"
 
 // One entry of the session's region list; names in GBK, as every comparison is made.
-struct ImportRegion
-{
+struct ImportRegion {
     std::string id;
     std::string pid;
     std::string name;
@@ -22,22 +21,19 @@ struct ImportRegion
 };
 
 // One vehicle type of the session (UTF-8).
-struct ImportVehicleType
-{
+struct ImportVehicleType {
     std::string name;
     std::string spec;
     std::string vehicleType;
 };
 
 // A goods column of the waybill's goods list: its field and data type.
-struct ImportGoodsColumn
-{
+struct ImportGoodsColumn {
     std::string name;
     std::string kind;
 };
 
-struct ImportSessionData
-{
+struct ImportSessionData {
     CString departmentName; // the user's current department (GBK)
     std::vector<ImportRegion> regions;
     std::vector<ImportVehicleType> vehicleTypes;
@@ -56,11 +52,11 @@ struct ImportSessionData
     // The columns of the warehouse order tables "WMS_ORDER_IN" and "WMS_ORDER_OUT".
     std::vector<ImportGoodsColumn> wmsOrderInColumns;
     std::vector<ImportGoodsColumn> wmsOrderOutColumns;
-    std::string wmsInOutType;               // the option "wms_in_out_type"
+    std::string wmsInOutType; // the option "wms_in_out_type"
     // The caption of "origin_number" in the purchase-order list (GBK; empty when it has none).
     std::string purchaseOriginCaption;
     std::vector<std::string> warehouseNames; // the session's warehouses (UTF-8)
-    std::string currentWarehouseName;       // UTF-8
+    std::string currentWarehouseName;        // UTF-8
     std::string currentWarehouseId;
     std::string dialogWarehouseId; // the warehouse the opening page chose for the import
     // The band columns of the quotation table "QUOTATION_TEMP" ("t_range1" ...).

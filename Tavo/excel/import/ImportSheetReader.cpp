@@ -11,7 +11,10 @@
 namespace
 {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
 
 // ASCII white space only: the full-width space belongs to the text.
 std::string Trim(const std::string& text)
@@ -46,11 +49,14 @@ std::string WithoutLineBreaks(std::string text)
 }
 
 // Whether a row under `after` holds a value in a column that feeds a field.
-bool HasValuesBelow(const CRange& cells, long after, long rowCount, const std::vector<const ImportColumn*>& mapped)
+bool HasValuesBelow(const CRange& cells, long after, long rowCount,
+                    const std::vector<const ImportColumn*>& mapped)
 {
     for (long r = after + 1; r <= rowCount; ++r)
         for (size_t k = 0; k < mapped.size(); ++k)
-            if (mapped[k] != nullptr && !Trim(platform::Utf16ToGbkString(cells.GetItem(r, static_cast<long>(k) + 1).GetText())).empty())
+            if (mapped[k] != nullptr &&
+                !Trim(platform::Utf16ToGbkString(cells.GetItem(r, static_cast<long>(k) + 1).GetText()))
+                     .empty())
                 return true;
     return false;
 }
@@ -85,7 +91,10 @@ ImportSheetReader::RowPause& RowPauseForTests()
 
 } // namespace
 
-void ImportSheetReader::SetRowPauseForTests(RowPause pause) { RowPauseForTests() = std::move(pause); }
+void ImportSheetReader::SetRowPauseForTests(RowPause pause)
+{
+    RowPauseForTests() = std::move(pause);
+}
 
 ImportSheetReader::ImportSheetReader(const std::vector<ImportColumn>& columns, std::atomic<bool>& stop,
                                      std::atomic<int>& progress, CString& error)
@@ -120,7 +129,8 @@ bool ImportSheetReader::Read(LPCSTR path, const CString& tableName, CAPPParamIte
     tree.name = tableName.str();
     tree.type = "table";
     if (!book.IsOpen()) {
-        m_error = "读取Excel文件失败：" + CString(platform::Utf8ToGbkString(platform::WorkbookErrorText(book.GetError())));
+        m_error = "读取Excel文件失败：" +
+                  CString(platform::Utf8ToGbkString(platform::WorkbookErrorText(book.GetError())));
         return false;
     }
     const CWorksheet sheet = book.GetActiveSheet();
@@ -133,7 +143,8 @@ bool ImportSheetReader::Read(LPCSTR path, const CString& tableName, CAPPParamIte
     std::vector<std::string> headings;
     int emptyRun = 0;
     for (long k = 1; k <= columnCount; ++k) {
-        std::string heading = WithoutLineBreaks(Trim(platform::Utf16ToGbkString(cells.GetItem(1, k).GetText())));
+        std::string heading =
+            WithoutLineBreaks(Trim(platform::Utf16ToGbkString(cells.GetItem(1, k).GetText())));
         if (heading.empty()) {
             if (++emptyRun > options.emptyHeadingLimit)
                 break;
@@ -154,7 +165,8 @@ bool ImportSheetReader::Read(LPCSTR path, const CString& tableName, CAPPParamIte
     m_heldBytes = 0;
     m_textBytes = 0;
     // A sheet none of whose headings the template knows is not the sheet the template is for.
-    if (rowCount >= 2 && std::none_of(mapped.begin(), mapped.end(), [](const ImportColumn* c) { return c != nullptr; })) {
+    if (rowCount >= 2 &&
+        std::none_of(mapped.begin(), mapped.end(), [](const ImportColumn* c) { return c != nullptr; })) {
         m_error = "Excel表格的标题栏与所选模板没有一列相符，请确认选择的模板和工作表后再导入！";
         return false;
     }
@@ -189,8 +201,9 @@ bool ImportSheetReader::Read(LPCSTR path, const CString& tableName, CAPPParamIte
                 m_textBytes += value.size();
                 if (m_heldBytes + rowBytes + value.size() + kFieldBytes > kMaxHeldBytes ||
                     m_textBytes > kMaxTextBytes) {
-                    m_error = "读取Excel文件失败：" + CString(platform::Utf8ToGbkString(platform::WorkbookErrorText(
-                                                          platform::WorkbookError::OverLimit)));
+                    m_error = "读取Excel文件失败：" +
+                              CString(platform::Utf8ToGbkString(
+                                  platform::WorkbookErrorText(platform::WorkbookError::OverLimit)));
                     m_stop = true;
                     ok = false;
                     break;
@@ -248,7 +261,8 @@ bool ImportSheetReader::Read(LPCSTR path, const CString& tableName, CAPPParamIte
                 if (!options.emptyRowsAnywhere)
                     emptyRows = 0;
             }
-            const ImportRowVerdict verdict = rule ? rule(*row, static_cast<int>(r - 1)) : ImportRowVerdict::Keep;
+            const ImportRowVerdict verdict =
+                rule ? rule(*row, static_cast<int>(r - 1)) : ImportRowVerdict::Keep;
             if ((verdict == ImportRowVerdict::Keep && ok) || verdict == ImportRowVerdict::Taken) {
                 countAdded();
                 m_heldBytes += rowBytes;

@@ -13,8 +13,7 @@
 
 class CAPPParamItem;
 
-struct ImportReadOptions
-{
+struct ImportReadOptions {
     // The header ends before the empty heading that follows this many empty ones in a row.
     int emptyHeadingLimit = 3;
     // Duplicate fields: the left sheet column wins for every column (false), or only for columns
@@ -48,11 +47,11 @@ struct ImportReadOptions
 
 // The code stored for a cell of a constant column, from its shown description or its code;
 // empty when the text is neither.
-using ImportConstantLookup = std::function<std::string(const ImportColumn& column, const std::string& textUtf8)>;
+using ImportConstantLookup =
+    std::function<std::string(const ImportColumn& column, const std::string& textUtf8)>;
 
 // What the kind's rules do with a row just read.
-enum class ImportRowVerdict
-{
+enum class ImportRowVerdict {
     Keep,  // append it to the import tree
     Drop,  // leave it out
     Abort, // stop reading; the tree is emptied

@@ -37,7 +37,8 @@ void SplitLine(const std::string& textGbk, CAPPParamItem& row)
     const CString text(textGbk);
     const int at = text.Find("<—>");
     const std::string dispatch = at < 0 ? std::string() : text.Left(at).str();
-    const std::string dest = at < 0 ? textGbk : text.Mid(at + static_cast<int>(std::string("<—>").size())).str();
+    const std::string dest =
+        at < 0 ? textGbk : text.Mid(at + static_cast<int>(std::string("<—>").size())).str();
     if (at >= 0)
         row.AddChild("dispatch_station_name", platform::GbkToUtf8String(dispatch), "string");
     row.AddChild("dest_station_name", platform::GbkToUtf8String(dest), "string");

@@ -8,7 +8,8 @@
 #include "Tavo/excel/import/ImportCellCheck.h"
 #include "src/params/ParamItem.h"
 
-void AddDestRegion(CAPPParamItem& line, const CAPPParamItem& row, const std::vector<ImportGoodsColumn>& regionColumns)
+void AddDestRegion(CAPPParamItem& line, const CAPPParamItem& row,
+                   const std::vector<ImportGoodsColumn>& regionColumns)
 {
     auto region = std::make_unique<CAPPParamItem>();
     region->name = "item";

@@ -11,7 +11,8 @@ class CAPPParamItem;
 
 // Appends to the line a region record of the row's fields named by the region columns, in their
 // order; nothing when the row has none of them. The line and the row may be one node.
-void AddDestRegion(CAPPParamItem& line, const CAPPParamItem& row, const std::vector<ImportGoodsColumn>& regionColumns);
+void AddDestRegion(CAPPParamItem& line, const CAPPParamItem& row,
+                   const std::vector<ImportGoodsColumn>& regionColumns);
 
 // Fills the tree with the lines of the sheet; false, with the tree empty and the message in the
 // error text, when nothing may be imported.

@@ -13,14 +13,12 @@ namespace
 {
 
 // One line of a word table: the words a user writes, and the code they stand for.
-struct OrderWordEntry
-{
+struct OrderWordEntry {
     const char* words[6];
     const char* code;
 };
 
-template <size_t N>
-std::string OrderCodeOf(const std::string& text, const OrderWordEntry (&table)[N])
+template <size_t N> std::string OrderCodeOf(const std::string& text, const OrderWordEntry (&table)[N])
 {
     for (const OrderWordEntry& entry : table)
         for (const char* word : entry.words)
@@ -52,13 +50,17 @@ constexpr OrderWordEntry kOrderVolumeUnits[] = {{{"方", "立方", "立方米", 
 constexpr OrderWordEntry kOrderReceiptWords[] = {
     {{"回单"}, "receipt"}, {{"收条"}, "recede"}, {{"信封", "签信封"}, "envelope"}};
 
-void OrderAddWhenAbsent(CAPPParamItem& row, const std::string& field, const std::string& value, const std::string& type)
+void OrderAddWhenAbsent(CAPPParamItem& row, const std::string& field, const std::string& value,
+                        const std::string& type)
 {
     if (row.FindChild(field) == nullptr)
         row.AddChild(field, value, type);
 }
 
-bool OrderIsDigit(char c) { return c >= '0' && c <= '9'; }
+bool OrderIsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // "回单3份", blanks around the count allowed: the count; empty when the text is not so written.
 std::string OrderReceiptCount(const CString& text)
@@ -78,7 +80,7 @@ std::string OrderReceiptCount(const CString& text)
 }
 
 void OrderApplyReceiptWord(const std::string& textGbk, const std::string& name, const std::string& kind,
-                      CAPPParamItem& row)
+                           CAPPParamItem& row)
 {
     const CString text(textGbk);
     std::string code = OrderCodeOf(textGbk, kOrderReceiptWords);
@@ -140,8 +142,8 @@ void OrderApplyConsigneeAddress(const std::string& textGbk, const std::string& v
     if (phone.empty() || runStart <= 0)
         row.AddChild("consignee_address", value, "string");
     else
-        row.AddChild("consignee_address", platform::GbkToUtf8String(textGbk.substr(0, static_cast<size_t>(runStart))),
-                     "string");
+        row.AddChild("consignee_address",
+                     platform::GbkToUtf8String(textGbk.substr(0, static_cast<size_t>(runStart))), "string");
 }
 
 void OrderApplyReceiptRequirement(const std::string& textGbk, const std::string& value, CAPPParamItem& row)
@@ -214,8 +216,8 @@ bool ApplyOrderCell(const ImportColumn& column, const std::string& heading, cons
     }
     if (name == "settlement_type" || name == "delivery_type" || name == "pickup_type") {
         const std::string code = name == "settlement_type" ? OrderCodeOf(textGbk, kOrderSettlements)
-                                 : name == "delivery_type"   ? OrderCodeOf(textGbk, kOrderDeliveries)
-                                                             : OrderCodeOf(textGbk, kOrderPickups);
+                                 : name == "delivery_type" ? OrderCodeOf(textGbk, kOrderDeliveries)
+                                                           : OrderCodeOf(textGbk, kOrderPickups);
         OrderAddWhenAbsent(row, name, code, kind);
         return true;
     }

@@ -11,8 +11,7 @@
 
 class CAPPParamItem;
 
-struct OrderCellContext
-{
+struct OrderCellContext {
     ImportConstantLookup lookup;
     CString* error = nullptr;
 };
@@ -20,6 +19,6 @@ struct OrderCellContext
 // Writes one cell (GBK text as read, UTF-8 value) into the row by the order rules; `dataRow` is
 // 1 for the sheet's second row. False, with the message in the context's error text, when the
 // import must end here.
-[[nodiscard]] bool ApplyOrderCell(const ImportColumn& column, const std::string& heading, const std::string& textGbk,
-                                  std::string value, CAPPParamItem& row, int dataRow,
-                                  const OrderCellContext& context);
+[[nodiscard]] bool ApplyOrderCell(const ImportColumn& column, const std::string& heading,
+                                  const std::string& textGbk, std::string value, CAPPParamItem& row,
+                                  int dataRow, const OrderCellContext& context);

@@ -10,20 +10,16 @@
 namespace
 {
 
-struct OrdOrderKindRule
-{
+struct OrdOrderKindRule {
     const char* kind;
     const char* keyField;
     const char* goodsList; // the record's goods-line child; null for kinds without lines
 };
 
 constexpr OrdOrderKindRule kOrdOrderKinds[] = {
-    {"rz_order", "number", nullptr},
-    {"t_order", "customer_number", "RZ_T_ORDER_CARGO_LIST"},
-    {"rz_order_expense", "number", nullptr},
-    {"rz_order_fee", "number", nullptr},
-    {"consignee_name", "number", nullptr},
-    {"wms_e_order", "order_number", "WMS_E_ORDER_GOODS_LIST"},
+    {"rz_order", "number", nullptr},         {"t_order", "customer_number", "RZ_T_ORDER_CARGO_LIST"},
+    {"rz_order_expense", "number", nullptr}, {"rz_order_fee", "number", nullptr},
+    {"consignee_name", "number", nullptr},   {"wms_e_order", "order_number", "WMS_E_ORDER_GOODS_LIST"},
 };
 
 const OrdOrderKindRule* OrdFindOrderKind(const CString& kind)
@@ -86,8 +82,8 @@ bool CompleteOrderRow(CAPPParamItem& row, const OrderImportRun& run, CString& er
     return true;
 }
 
-void AddOrderGoodsLine(CAPPParamItem& record, const CAPPParamItem& row, const std::vector<ImportGoodsColumn>& columns,
-                       const char* listName)
+void AddOrderGoodsLine(CAPPParamItem& record, const CAPPParamItem& row,
+                       const std::vector<ImportGoodsColumn>& columns, const char* listName)
 {
     auto line = std::make_unique<CAPPParamItem>();
     line->name = "item";

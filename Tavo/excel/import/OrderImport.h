@@ -7,11 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "Tavo/excel/import/ImportSheetReader.h"
 #include "Tavo/excel/import/ImportSessionData.h"
+#include "Tavo/excel/import/ImportSheetReader.h"
 
-struct OrderImportRun
-{
+struct OrderImportRun {
     LPCSTR path = nullptr;
     CString tableName;
     CString kind;
@@ -38,5 +37,5 @@ bool ImportOrders(ImportSheetReader& reader, const OrderImportRun& run, CAPPPara
 // One goods line of the row's fields that are columns of the line definition, in the
 // definition's order with its types, appended under the record's `listName` (made with the first
 // line); nothing when the row holds none of them. The record and the row may be one node.
-void AddOrderGoodsLine(CAPPParamItem& record, const CAPPParamItem& row, const std::vector<ImportGoodsColumn>& columns,
-                       const char* listName);
+void AddOrderGoodsLine(CAPPParamItem& record, const CAPPParamItem& row,
+                       const std::vector<ImportGoodsColumn>& columns, const char* listName);

@@ -9,22 +9,21 @@
 namespace
 {
 
-struct BandFamily
-{
+struct BandFamily {
     const char* prefix;
     std::initializer_list<const char16_t*> words;
     const char* unit; // null: the family sets no unit
 };
 
 const BandFamily kFamilies[] = {
-    {"t", {u"吨", u"T"}, "t"},
-    {"kg", {u"公斤", u"KG"}, "kg"},
-    {"m3", {u"方", u"立方"}, "m3"},
-    {"cm3", {u"升"}, "cm3"},
-    {"p", {u"件"}, nullptr},
+    {"t", {u"吨", u"T"}, "t"}, {"kg", {u"公斤", u"KG"}, "kg"}, {"m3", {u"方", u"立方"}, "m3"},
+    {"cm3", {u"升"}, "cm3"},   {"p", {u"件"}, nullptr},
 };
 
-bool QbHas(const std::u16string& text, const char16_t* word) { return text.find(word) != std::u16string::npos; }
+bool QbHas(const std::u16string& text, const char16_t* word)
+{
+    return text.find(word) != std::u16string::npos;
+}
 
 const BandFamily* QbFamilyOfHeading(const std::u16string& heading)
 {
@@ -54,7 +53,10 @@ const BandFamily* QbParseField(const std::string& field, int& band)
     return nullptr;
 }
 
-bool QbBoundChar(char16_t c) { return (c >= u'0' && c <= u'9') || c == u'.'; }
+bool QbBoundChar(char16_t c)
+{
+    return (c >= u'0' && c <= u'9') || c == u'.';
+}
 
 std::string QbRun(const std::u16string& text, size_t from)
 {

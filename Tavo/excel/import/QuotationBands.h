@@ -17,7 +17,8 @@ class CAPPParamItem;
 // The band field that an unmapped heading names, or "" for none; `heading` comes back upper-cased
 // (ASCII letters only) and `counter` (the row's count of unmapped headings) moves on as it
 // counts. `known` holds the band columns the quotation table has.
-[[nodiscard]] std::string ResolveQuotationBand(std::u16string& heading, int& counter, const std::set<std::string>& known);
+[[nodiscard]] std::string ResolveQuotationBand(std::u16string& heading, int& counter,
+                                               const std::set<std::string>& known);
 
 // An old eight-band top column under a heading with "以上" stands for the top band: "t_range8"
 // becomes "t_range20". Other fields come back as they are.
@@ -26,5 +27,5 @@ class CAPPParamItem;
 // Adds the band cell to the row: its range record under "RZ_QUOTATION_RANGE", its two price
 // fields and the family's unit. False, with the message (GBK) in `error`, for a closed band whose
 // heading gives no bounds; an open band without a bound is left out without a word.
-[[nodiscard]] bool AddQuotationBandCell(const std::string& field, const std::u16string& heading, const std::string& price,
-                                        CAPPParamItem& row, CString& error);
+[[nodiscard]] bool AddQuotationBandCell(const std::string& field, const std::u16string& heading,
+                                        const std::string& price, CAPPParamItem& row, CString& error);

@@ -40,7 +40,10 @@ std::string QiWithoutCommas(std::string text)
     return text;
 }
 
-bool QiIsAmountKind(const CString& kind) { return kind == "float" || kind == "money"; }
+bool QiIsAmountKind(const CString& kind)
+{
+    return kind == "float" || kind == "money";
+}
 
 } // namespace
 
@@ -59,9 +62,7 @@ bool ImportQuotations(ImportSheetReader& reader, LPCSTR path, const CString& tab
         }
     };
     auto band = [&](const std::string& field, const std::u16string& heading, const std::string& value,
-                    CAPPParamItem& row) {
-        return AddQuotationBandCell(field, heading, value, row, error);
-    };
+                    CAPPParamItem& row) { return AddQuotationBandCell(field, heading, value, row, error); };
     options.unmappedCell = [&](const std::string& heading, const std::string&, const std::string& value,
                                CAPPParamItem& row, int dataRow) {
         startRow(dataRow);
@@ -107,7 +108,8 @@ bool ImportQuotations(ImportSheetReader& reader, LPCSTR path, const CString& tab
         }
         std::transform(unit->value.begin(), unit->value.end(), unit->value.begin(),
                        [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-        const bool byWeight = chargeType == "weight" || chargeType == "weight_keep" || chargeType == "weight_piece";
+        const bool byWeight =
+            chargeType == "weight" || chargeType == "weight_keep" || chargeType == "weight_piece";
         const bool byVolume = chargeType == "volume" || chargeType == "volume_keep";
         if (byWeight || byVolume) {
             std::string descr = QiDescrOf(session, byWeight ? "weight" : "volume", unit->value);

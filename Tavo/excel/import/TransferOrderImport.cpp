@@ -9,7 +9,10 @@
 namespace
 {
 
-bool ToIsNumericKind(const CString& kind) { return kind == "float" || kind == "money"; }
+bool ToIsNumericKind(const CString& kind)
+{
+    return kind == "float" || kind == "money";
+}
 
 // The users' words of a column that has them; false for a column without such words.
 bool ToNormalise(const std::string& field, const CString& text, CAPPParamItem& row)

@@ -19,7 +19,8 @@ bool IsOneOf(const std::string& text, std::initializer_list<const char*> words)
     return std::any_of(words.begin(), words.end(), [&](const char* word) { return text == word; });
 }
 
-void AddWhenAbsent(CAPPParamItem& row, const std::string& field, const std::string& value, const std::string& type)
+void AddWhenAbsent(CAPPParamItem& row, const std::string& field, const std::string& value,
+                   const std::string& type)
 {
     if (row.FindChild(field) == nullptr)
         row.AddChild(field, value, type);
@@ -62,10 +63,10 @@ bool ApplyWaybillCell(const ImportColumn& column, const std::string& heading, co
         return true;
     }
     if (name == "is_rebate_paid") {
-        const char* flag = textGbk == "已付" ? "1"
-                           : textGbk == "未付" ? "2"
+        const char* flag = textGbk == "已付"                                                ? "1"
+                           : textGbk == "未付"                                              ? "2"
                            : IsNumberString(value.c_str()) && ParseFixedPoint(value, 2) > 0 ? "1"
-                                                                                          : "0";
+                                                                                            : "0";
         AddWhenAbsent(row, name, flag, kind);
         return true;
     }

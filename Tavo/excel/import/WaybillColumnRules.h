@@ -12,8 +12,7 @@
 
 class CAPPParamItem;
 
-struct WaybillCellContext
-{
+struct WaybillCellContext {
     const std::vector<ImportVehicleType>* vehicleTypes = nullptr;
     ImportConstantLookup lookup;
     CString* error = nullptr;
@@ -22,5 +21,5 @@ struct WaybillCellContext
 // Writes one cell (GBK text as read, UTF-8 value) into the row by the column's rules. False,
 // with the message in the context's error text, when the import must end here.
 [[nodiscard]] bool ApplyWaybillCell(const ImportColumn& column, const std::string& heading,
-                                    const std::string& textGbk, std::string value, CAPPParamItem& row, int dataRow,
-                                    const WaybillCellContext& context);
+                                    const std::string& textGbk, std::string value, CAPPParamItem& row,
+                                    int dataRow, const WaybillCellContext& context);

@@ -35,8 +35,8 @@ void ExtendNameList(CAPPParamItem& waybill, const char* field, const std::string
 std::string EightDecimals(INT64 value)
 {
     const bool negative = value < 0;
-    const unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(value)
-                                                  : static_cast<unsigned long long>(value);
+    const unsigned long long magnitude =
+        negative ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
     char text[48];
     std::snprintf(text, sizeof text, "%s%llu.%08llu", negative ? "-" : "", magnitude / 100000000ULL,
                   magnitude % 100000000ULL);

@@ -10,9 +10,9 @@
 class CAPPParamItem;
 
 // The waybill's fee fields, in the order the total is summed.
-inline constexpr const char* kWaybillFeeFields[] = {"freight",       "pickup_fee",  "delivery_fee", "loading_fee",
-                                                    "unloading_fee", "package_fee", "insurance",    "advanced_fee",
-                                                    "other_fee",     "warehouse_in_fee"};
+inline constexpr const char* kWaybillFeeFields[] = {
+    "freight",     "pickup_fee", "delivery_fee", "loading_fee", "unloading_fee",
+    "package_fee", "insurance",  "advanced_fee", "other_fee",   "warehouse_in_fee"};
 
 // One goods line from the row into the waybill's "RZ_SHIPPING_ORDER_GOODS_LIST"; when the row
 // is another row of the waybill, its name, package, total fee and quantities fold into it.

@@ -82,7 +82,8 @@ void CompleteFees(CAPPParamItem& row)
             row.SetChildValue("settlement_type", codes.find('|') == std::string::npos ? codes : "multi_pay");
         }
     }
-    if (row.FindChild("receipt_type") == nullptr && std::atoi(row.GetChildValue("number_of_receipt").c_str()) > 0)
+    if (row.FindChild("receipt_type") == nullptr &&
+        std::atoi(row.GetChildValue("number_of_receipt").c_str()) > 0)
         row.AddChild("receipt_type", "receipt", "string");
 }
 
@@ -102,8 +103,8 @@ std::string CutGbk(const std::string& text, int bytes)
 
 } // namespace
 
-bool CompleteWaybillRow(CAPPParamItem& row, const ImportSessionData& session, const CImportRegionIndex& regions,
-                        CString& error)
+bool CompleteWaybillRow(CAPPParamItem& row, const ImportSessionData& session,
+                        const CImportRegionIndex& regions, CString& error)
 {
     const std::string accepted = row.GetChildValue("accept_date");
     if (!accepted.empty()) {
@@ -143,7 +144,8 @@ bool CompleteWaybillRow(CAPPParamItem& row, const ImportSessionData& session, co
     return true;
 }
 
-bool ImportWaybills(ImportSheetReader& reader, const WaybillImportRun& run, CAPPParamItem& tree, CString& error)
+bool ImportWaybills(ImportSheetReader& reader, const WaybillImportRun& run, CAPPParamItem& tree,
+                    CString& error)
 {
     ImportReadOptions options;
     options.emptyHeadingLimit = 6;

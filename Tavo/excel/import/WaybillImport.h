@@ -8,8 +8,7 @@
 class CImportRegionIndex;
 struct ImportSessionData;
 
-struct WaybillImportRun
-{
+struct WaybillImportRun {
     LPCSTR path = nullptr;
     CString tableName;
     bool overwrite = false; // every row names the waybill it replaces; nothing is completed
@@ -19,7 +18,8 @@ struct WaybillImportRun
 
 // Fills the tree with the waybills of the sheet; false, with the tree empty and the message in
 // the error text, when nothing may be imported.
-bool ImportWaybills(ImportSheetReader& reader, const WaybillImportRun& run, CAPPParamItem& tree, CString& error);
+bool ImportWaybills(ImportSheetReader& reader, const WaybillImportRun& run, CAPPParamItem& tree,
+                    CString& error);
 
 // Completes a row read in ordinary mode (every step before grouping); false, with the
 // message, when the row cannot be a waybill.

@@ -13,8 +13,7 @@
 namespace
 {
 
-struct UnitWord
-{
+struct UnitWord {
     const char16_t* word;
     const char* code;
 };
@@ -25,12 +24,11 @@ constexpr UnitWord kWeightUnits[] = {
 };
 
 constexpr UnitWord kVolumeUnits[] = {
-    {u"方", "m3"},   {u"立方米", "m3"}, {u"立方", "m3"}, {u"m3", "m3"},
-    {u"升", "dm3"},  {u"dm3", "dm3"},   {u"公升", "dm3"}, {u"毫升", "cm3"}, {u"cm3", "cm3"},
+    {u"方", "m3"},   {u"立方米", "m3"}, {u"立方", "m3"},  {u"m3", "m3"},   {u"升", "dm3"},
+    {u"dm3", "dm3"}, {u"公升", "dm3"},  {u"毫升", "cm3"}, {u"cm3", "cm3"},
 };
 
-template <size_t N>
-const char* WgiUnitCode(const UnitWord (&table)[N], const std::string& text)
+template <size_t N> const char* WgiUnitCode(const UnitWord (&table)[N], const std::string& text)
 {
     const std::u16string word = platform::Utf8ToUtf16String(text);
     for (const UnitWord& unit : table)
@@ -99,8 +97,8 @@ void FillItemWeightVolume(CAPPParamItem& row)
     const long long pieces = WgiLeadingInteger(row.GetChildValue("package_piece"));
     if (pieces <= 0 || row.GetChildValue("stock_meter") != "piece")
         return;
-    for (const auto& [package, perPiece] : {std::pair{"package_weight", "item_weight"},
-                                            std::pair{"package_volume", "item_volume"}}) {
+    for (const auto& [package, perPiece] :
+         {std::pair{"package_weight", "item_weight"}, std::pair{"package_volume", "item_volume"}}) {
         INT64 total = 0, given = 0, doubled = 0;
         const std::string totalText = row.GetChildValue(package);
         const std::string givenText = row.GetChildValue(perPiece);
@@ -121,13 +119,14 @@ bool ImportWmsGoods(ImportSheetReader& reader, LPCSTR path, const CString& table
     ImportReadOptions options;
     options.skippedTexts = {"#N/A", platform::Utf16ToUtf8String(u"无资料")};
     const ImportConstantLookup& lookup = reader.ConstantLookup();
-    options.cellRule = [&](const ImportColumn& column, const std::string&, const std::string&, const std::string& value,
-                           CAPPParamItem& row, int dataRow) {
+    options.cellRule = [&](const ImportColumn& column, const std::string&, const std::string&,
+                           const std::string& value, CAPPParamItem& row, int dataRow) {
         const std::string field = column.name.str();
         if (row.FindChild(field) != nullptr)
             return true;
         if (field == "weight_unit" || field == "volume_unit") {
-            const char* code = field == "weight_unit" ? WgiUnitCode(kWeightUnits, value) : WgiUnitCode(kVolumeUnits, value);
+            const char* code =
+                field == "weight_unit" ? WgiUnitCode(kWeightUnits, value) : WgiUnitCode(kVolumeUnits, value);
             if (code != nullptr)
                 row.AddChild(field, code, "");
             return true;

@@ -24,7 +24,10 @@ std::string WoiTrim(const std::string& text)
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
-size_t WoiGbkBytes(const std::u16string& text) { return platform::Utf16ToGbkString(text).size(); }
+size_t WoiGbkBytes(const std::u16string& text)
+{
+    return platform::Utf16ToGbkString(text).size();
+}
 
 // The text cut to at most `bytes` in the program's code page, after a whole character.
 std::u16string WoiCutToBytes(const std::u16string& text, size_t bytes)
@@ -60,7 +63,8 @@ std::string WoiDatePart(const std::string& time)
     return blank == std::string::npos || blank == 0 ? time : time.substr(0, blank);
 }
 
-void WoiCopyTableFields(const CAPPParamItem& row, CAPPParamItem& order, const std::vector<ImportGoodsColumn>& columns)
+void WoiCopyTableFields(const CAPPParamItem& row, CAPPParamItem& order,
+                        const std::vector<ImportGoodsColumn>& columns)
 {
     for (const ImportGoodsColumn& column : columns) {
         const CAPPParamItem* field = row.FindChild(column.name);
@@ -81,7 +85,8 @@ bool WoiSum(const CAPPParamItem& list, const char* field, std::string& out)
     for (const auto& line : list.children) {
         INT64 value = 0;
         const std::string text = line->GetChildValue(field);
-        if ((!text.empty() && !ParseFixedPointChecked(text.c_str(), 6, value)) || !FixedCheckedAdd(sum, value, sum))
+        if ((!text.empty() && !ParseFixedPointChecked(text.c_str(), 6, value)) ||
+            !FixedCheckedAdd(sum, value, sum))
             return false;
     }
     out = FixedToString(sum, 6);
@@ -205,8 +210,8 @@ bool WmsOrderBook::Add(CAPPParamItem* row)
     return true;
 }
 
-bool ImportWmsOrders(ImportSheetReader& reader, const WmsOrderImportRun& run, CAPPParamItem& tree, CString& error,
-                     WmsOrderImportResult& result)
+bool ImportWmsOrders(ImportSheetReader& reader, const WmsOrderImportRun& run, CAPPParamItem& tree,
+                     CString& error, WmsOrderImportResult& result)
 {
     result = WmsOrderImportResult{};
     if (run.session == nullptr)
@@ -216,8 +221,8 @@ bool ImportWmsOrders(ImportSheetReader& reader, const WmsOrderImportRun& run, CA
     options.skippedTexts = {"#N/A", platform::Utf16ToUtf8String(u"(空白)")};
     options.shortRowLimit = kShortRowLimit;
     const ImportConstantLookup& lookup = reader.ConstantLookup();
-    options.cellRule = [&](const ImportColumn& column, const std::string&, const std::string&, const std::string& value,
-                           CAPPParamItem& row, int dataRow) {
+    options.cellRule = [&](const ImportColumn& column, const std::string&, const std::string&,
+                           const std::string& value, CAPPParamItem& row, int dataRow) {
         return StoreCheckedCell(column, lookup, value, row, dataRow, error);
     };
     WmsOrderBook book(tree, session);
@@ -227,96 +232,99 @@ bool ImportWmsOrders(ImportSheetReader& reader, const WmsOrderImportRun& run, CA
         error.Format("Excel表格第%d行的数值超出范围，请修改正确后再导入！", dataRow + 1);
         return ImportRowVerdict::Abort;
     };
-    const bool read = reader.Read(run.path, run.tableName, tree, options, [&](CAPPParamItem& row, int dataRow) {
-        if (reader.Stopped())
-            return ImportRowVerdict::Abort;
-        if (row.children.size() <= 3)
-            return ++shortRows > kShortRowLimit ? ImportRowVerdict::End : ImportRowVerdict::Drop;
-        const bool done = row.GetChildValue("wms_order_state") == "done";
-        if (row.GetChildValue("name").empty())
-            NormaliseGoodsName(row);
-        result.customerName = WoiTrim(row.GetChildValue("customer_name"));
-        if (result.customerName.empty()) {
-            error = "【客户名称】不能为空，请把为空的填写后再导入！";
-            return ImportRowVerdict::Abort;
-        }
-        if (row.GetChildValue("making_time").empty()) {
-            const std::string opTime = row.GetChildValue("op_time");
-            row.SetChildValue("making_time", opTime.empty() ? run.importTime : opTime);
-        }
-        if (row.GetChildValue("bill_type").empty())
-            row.SetChildValue("bill_type", session.wmsInOutType == "1" ? "A" : "D");
-        result.warehouseName = WoiTrim(row.GetChildValue("warehouse_name"));
-        warehouseSeen = true;
-        if (result.warehouseName.empty()) {
-            error = "缺少仓库信息！";
-            return ImportRowVerdict::Abort;
-        }
-        const bool direct = row.GetChildValue("bill_type") == "D";
-        const char* quantityField = direct ? "quantity" : "p_quantity";
-        bool overflow = false;
-        if (done) {
-            if (!WoiPositive(row, "quantity", overflow)) {
-                if (overflow)
-                    return overflowAt(dataRow);
-                error = "商品数量有误，请修改正确后再导入！";
-                ++result.droppedRows;
-                return ImportRowVerdict::Drop;
-            }
-        } else if (!WoiPositive(row, quantityField, overflow)) {
-            if (overflow)
-                return overflowAt(dataRow);
-            const WmsPieceResult derived = DeriveWmsQuantity(quantityField, row);
-            if (derived == WmsPieceResult::Overflow)
-                return overflowAt(dataRow);
-            if (derived != WmsPieceResult::Done) {
-                error = direct ? "货品入库数量有误，请修改正确后再导入！" : "货品计划数量有误，请修改正确后再导入！";
-                ++result.droppedRows;
-                return ImportRowVerdict::Drop;
-            }
-        }
-        for (const auto& [unit, alternative, option, fallback] :
-             {std::tuple{"unit_of_weight", "weight_unit", &session.optionWeightUnit, "t"},
-              std::tuple{"unit_of_volume", "volume_unit", &session.optionVolumeUnit, "m^3"}}) {
-            if (row.GetChildValue(unit).empty() && !row.GetChildValue(alternative).empty())
-                row.SetChildValue(unit, row.GetChildValue(alternative));
-            if (row.GetChildValue(unit).empty())
-                row.SetChildValue(unit, option->empty() ? std::string(fallback) : *option);
-        }
-        if (done) {
-            const std::u16string remark = platform::Utf8ToUtf16String(row.GetChildValue("remark"));
-            if (remark.find(u"分拣") != std::u16string::npos)
-                row.SetChildValue("is_sorting", "1");
-            if (remark.find(u"抄码") != std::u16string::npos)
-                row.SetChildValue("is_scan", "1");
-            if (remark.find(u"转闵行") != std::u16string::npos)
-                row.SetChildValue("wms_type", "ot3");
-        }
-        if (FillWmsPerPieceValues(row) == WmsPieceResult::Overflow)
-            return overflowAt(dataRow);
-        bool filed = true;
-        if (row.GetChildValue("need_split") == "1") {
-            const WmsPieceResult split =
-                SplitWmsOrderRow(quantityField, &row, [&](CAPPParamItem* line) { filed = book.Add(line) && filed; });
-            if (split == WmsPieceResult::Overflow)
-                return overflowAt(dataRow);
-            if (split == WmsPieceResult::NotApplicable) {
-                // Filing it whole would send a total that is not a whole number of pieces.
-                error.Format("Excel表格第%d行需要按件拆分，但没有按件计量的单件重量或体积，请修改正确后再导入！",
-                             dataRow + 1);
+    const bool read =
+        reader.Read(run.path, run.tableName, tree, options, [&](CAPPParamItem& row, int dataRow) {
+            if (reader.Stopped())
+                return ImportRowVerdict::Abort;
+            if (row.children.size() <= 3)
+                return ++shortRows > kShortRowLimit ? ImportRowVerdict::End : ImportRowVerdict::Drop;
+            const bool done = row.GetChildValue("wms_order_state") == "done";
+            if (row.GetChildValue("name").empty())
+                NormaliseGoodsName(row);
+            result.customerName = WoiTrim(row.GetChildValue("customer_name"));
+            if (result.customerName.empty()) {
+                error = "【客户名称】不能为空，请把为空的填写后再导入！";
                 return ImportRowVerdict::Abort;
             }
-        } else {
-            filed = book.Add(&row);
-        }
-        if (!filed) {
-            error.Format("Excel表格第%d行的数值超出范围，请修改正确后再导入！", dataRow + 1);
-            // The row is filed already; the abort empties the tree with it.
-            reader.Stop();
+            if (row.GetChildValue("making_time").empty()) {
+                const std::string opTime = row.GetChildValue("op_time");
+                row.SetChildValue("making_time", opTime.empty() ? run.importTime : opTime);
+            }
+            if (row.GetChildValue("bill_type").empty())
+                row.SetChildValue("bill_type", session.wmsInOutType == "1" ? "A" : "D");
+            result.warehouseName = WoiTrim(row.GetChildValue("warehouse_name"));
+            warehouseSeen = true;
+            if (result.warehouseName.empty()) {
+                error = "缺少仓库信息！";
+                return ImportRowVerdict::Abort;
+            }
+            const bool direct = row.GetChildValue("bill_type") == "D";
+            const char* quantityField = direct ? "quantity" : "p_quantity";
+            bool overflow = false;
+            if (done) {
+                if (!WoiPositive(row, "quantity", overflow)) {
+                    if (overflow)
+                        return overflowAt(dataRow);
+                    error = "商品数量有误，请修改正确后再导入！";
+                    ++result.droppedRows;
+                    return ImportRowVerdict::Drop;
+                }
+            } else if (!WoiPositive(row, quantityField, overflow)) {
+                if (overflow)
+                    return overflowAt(dataRow);
+                const WmsPieceResult derived = DeriveWmsQuantity(quantityField, row);
+                if (derived == WmsPieceResult::Overflow)
+                    return overflowAt(dataRow);
+                if (derived != WmsPieceResult::Done) {
+                    error = direct ? "货品入库数量有误，请修改正确后再导入！"
+                                   : "货品计划数量有误，请修改正确后再导入！";
+                    ++result.droppedRows;
+                    return ImportRowVerdict::Drop;
+                }
+            }
+            for (const auto& [unit, alternative, option, fallback] :
+                 {std::tuple{"unit_of_weight", "weight_unit", &session.optionWeightUnit, "t"},
+                  std::tuple{"unit_of_volume", "volume_unit", &session.optionVolumeUnit, "m^3"}}) {
+                if (row.GetChildValue(unit).empty() && !row.GetChildValue(alternative).empty())
+                    row.SetChildValue(unit, row.GetChildValue(alternative));
+                if (row.GetChildValue(unit).empty())
+                    row.SetChildValue(unit, option->empty() ? std::string(fallback) : *option);
+            }
+            if (done) {
+                const std::u16string remark = platform::Utf8ToUtf16String(row.GetChildValue("remark"));
+                if (remark.find(u"分拣") != std::u16string::npos)
+                    row.SetChildValue("is_sorting", "1");
+                if (remark.find(u"抄码") != std::u16string::npos)
+                    row.SetChildValue("is_scan", "1");
+                if (remark.find(u"转闵行") != std::u16string::npos)
+                    row.SetChildValue("wms_type", "ot3");
+            }
+            if (FillWmsPerPieceValues(row) == WmsPieceResult::Overflow)
+                return overflowAt(dataRow);
+            bool filed = true;
+            if (row.GetChildValue("need_split") == "1") {
+                const WmsPieceResult split = SplitWmsOrderRow(
+                    quantityField, &row, [&](CAPPParamItem* line) { filed = book.Add(line) && filed; });
+                if (split == WmsPieceResult::Overflow)
+                    return overflowAt(dataRow);
+                if (split == WmsPieceResult::NotApplicable) {
+                    // Filing it whole would send a total that is not a whole number of pieces.
+                    error.Format(
+                        "Excel表格第%d行需要按件拆分，但没有按件计量的单件重量或体积，请修改正确后再导入！",
+                        dataRow + 1);
+                    return ImportRowVerdict::Abort;
+                }
+            } else {
+                filed = book.Add(&row);
+            }
+            if (!filed) {
+                error.Format("Excel表格第%d行的数值超出范围，请修改正确后再导入！", dataRow + 1);
+                // The row is filed already; the abort empties the tree with it.
+                reader.Stop();
+                return ImportRowVerdict::Taken;
+            }
             return ImportRowVerdict::Taken;
-        }
-        return ImportRowVerdict::Taken;
-    });
+        });
     if (!read)
         return false;
     if (!warehouseSeen)

@@ -12,8 +12,7 @@
 #include "Tavo/excel/import/ImportSessionData.h"
 #include "Tavo/excel/import/ImportSheetReader.h"
 
-struct WmsOrderImportRun
-{
+struct WmsOrderImportRun {
     LPCSTR path = nullptr;
     CString tableName;
     const ImportSessionData* session = nullptr;
@@ -21,8 +20,7 @@ struct WmsOrderImportRun
     std::string importTime;
 };
 
-struct WmsOrderImportResult
-{
+struct WmsOrderImportResult {
     // For the dialog's own record (UTF-8): the warehouse checked at the end and the customer of
     // the last row read.
     std::string warehouseName;
@@ -58,5 +56,5 @@ void NormaliseGoodsName(CAPPParamItem& row);
 
 // Fills the tree with the orders of the sheet; false, with the tree empty and the message in the
 // error text, when nothing may be imported.
-bool ImportWmsOrders(ImportSheetReader& reader, const WmsOrderImportRun& run, CAPPParamItem& tree, CString& error,
-                     WmsOrderImportResult& result);
+bool ImportWmsOrders(ImportSheetReader& reader, const WmsOrderImportRun& run, CAPPParamItem& tree,
+                     CString& error, WmsOrderImportResult& result);

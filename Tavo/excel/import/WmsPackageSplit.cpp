@@ -12,8 +12,7 @@ namespace
 
 constexpr int kDecimals = 8;
 
-struct PieceTriple
-{
+struct PieceTriple {
     const char* total;
     const char* planned;
     const char* perPiece;
@@ -36,12 +35,14 @@ bool WpsRead(const CAPPParamItem& row, const char* field, int decimals, INT64& o
     return ParseFixedPointChecked(text.c_str(), decimals, out);
 }
 
-bool WpsIsPiece(const CAPPParamItem& row) { return row.GetChildValue("stock_meter") == "piece"; }
+bool WpsIsPiece(const CAPPParamItem& row)
+{
+    return row.GetChildValue("stock_meter") == "piece";
+}
 
 // One rule's values: the per-piece value and the total it divides (the planned total standing in
 // for a zero total), with the field the total came from.
-struct PieceRule
-{
+struct PieceRule {
     const PieceTriple* triple = nullptr;
     const char* totalField = nullptr;
     INT64 perPiece = 0;
@@ -54,7 +55,8 @@ bool WpsFindRule(const CAPPParamItem& row, PieceRule& rule)
 {
     for (const PieceTriple* triple : {&kTriples[0], &kTriples[2]}) {
         INT64 perPiece = 0, total = 0;
-        if (!WpsRead(row, triple->perPiece, kDecimals, perPiece) || !WpsRead(row, triple->total, kDecimals, total))
+        if (!WpsRead(row, triple->perPiece, kDecimals, perPiece) ||
+            !WpsRead(row, triple->total, kDecimals, total))
             return false;
         const char* field = triple->total;
         if (total == 0) {
@@ -191,7 +193,8 @@ WmsPieceResult SplitWmsOrderRow(const char* quantityField, CAPPParamItem* row, c
         return WmsPieceResult::Overflow;
     row->SetChildValue(quantityField, std::to_string(pieces));
     remainder->SetChildValue(quantityField, "1");
-    remainder->SetChildValue(rule.triple->perPiece, FixedToString(rule.total - pieces * rule.perPiece, kDecimals));
+    remainder->SetChildValue(rule.triple->perPiece,
+                             FixedToString(rule.total - pieces * rule.perPiece, kDecimals));
     file(row);
     file(remainder.release());
     return WmsPieceResult::Done;

@@ -11,8 +11,7 @@
 class CAPPParamItem;
 
 // Why a piece computation could not be made.
-enum class WmsPieceResult
-{
+enum class WmsPieceResult {
     Done,
     NotApplicable, // the line is not counted by piece, or has no per-piece value to go by
     Overflow,      // a value does not fit the arithmetic
@@ -30,4 +29,5 @@ enum class WmsPieceResult
 // line carries its own share of the totals, so that the lines add up to the sheet's row.
 // NotApplicable (nothing filed, the row still the caller's) when the line cannot be split.
 using WmsFileRow = std::function<void(CAPPParamItem* row)>;
-[[nodiscard]] WmsPieceResult SplitWmsOrderRow(const char* quantityField, CAPPParamItem* row, const WmsFileRow& file);
+[[nodiscard]] WmsPieceResult SplitWmsOrderRow(const char* quantityField, CAPPParamItem* row,
+                                              const WmsFileRow& file);

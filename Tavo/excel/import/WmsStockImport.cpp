@@ -46,8 +46,8 @@ bool WsiConstantCell(const ImportColumn& column, const ImportConstantLookup& loo
 
 } // namespace
 
-bool ImportWmsStock(ImportSheetReader& reader, LPCSTR path, const CString& tableName, const std::string& warehouseId,
-                    CAPPParamItem& tree, CString& error)
+bool ImportWmsStock(ImportSheetReader& reader, LPCSTR path, const CString& tableName,
+                    const std::string& warehouseId, CAPPParamItem& tree, CString& error)
 {
     ImportReadOptions options;
     const ImportConstantLookup& lookup = reader.ConstantLookup();
@@ -58,7 +58,8 @@ bool ImportWmsStock(ImportSheetReader& reader, LPCSTR path, const CString& table
         if (WsiIsNumericKind(column.kind)) {
             text.erase(std::remove(text.begin(), text.end(), ','), text.end());
             if (!text.empty() && !IsDecimalNumberText(text)) {
-                error = "【" + CString(heading.c_str()) + "】值为" + CString(textGbk.c_str()) + "字段值有误！";
+                error =
+                    "【" + CString(heading.c_str()) + "】值为" + CString(textGbk.c_str()) + "字段值有误！";
                 return false;
             }
         }
@@ -81,18 +82,21 @@ bool ImportWmsStock(ImportSheetReader& reader, LPCSTR path, const CString& table
             return ImportRowVerdict::Drop;
         row.AddChild("warehouse_id", warehouseId, "");
         if (CAPPParamItem* number = row.FindChild("number"))
-            std::transform(number->value.begin(), number->value.end(), number->value.begin(),
-                           [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+            std::transform(number->value.begin(), number->value.end(), number->value.begin(), [](char c) {
+                return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+            });
         if (row.GetChildValue("name").empty())
             NormaliseGoodsName(row);
         const INT64 stock = WsiRead(row, "stock");
         if (stock > 0 && row.GetChildValue("stock_meter") == "piece") {
-            for (const auto& [total, perPiece] : {std::pair{"weight", "item_weight"}, std::pair{"gross", "item_gross"},
-                                                  std::pair{"volume", "item_volume"}}) {
+            for (const auto& [total, perPiece] :
+                 {std::pair{"weight", "item_weight"}, std::pair{"gross", "item_gross"},
+                  std::pair{"volume", "item_volume"}}) {
                 INT64 doubled = 0;
                 const INT64 value = WsiRead(row, total);
                 // The total over the stock, rounded half up at the sixth decimal.
-                if (value > 0 && WsiRead(row, perPiece) == 0 && FixedCheckedMulDiv(value, 2000000, stock, doubled))
+                if (value > 0 && WsiRead(row, perPiece) == 0 &&
+                    FixedCheckedMulDiv(value, 2000000, stock, doubled))
                     row.SetChildValue(perPiece, WsiSixDecimals((doubled + 1) / 2));
             }
         }
@@ -105,8 +109,8 @@ bool ImportWmsLocations(ImportSheetReader& reader, LPCSTR path, const CString& t
 {
     ImportReadOptions options;
     const ImportConstantLookup& lookup = reader.ConstantLookup();
-    options.cellRule = [&](const ImportColumn& column, const std::string&, const std::string&, const std::string& value,
-                           CAPPParamItem& row, int) {
+    options.cellRule = [&](const ImportColumn& column, const std::string&, const std::string&,
+                           const std::string& value, CAPPParamItem& row, int) {
         if (row.FindChild(column.name.str()) != nullptr || WsiConstantCell(column, lookup, value, row))
             return true;
         row.AddChild(column.name.str(), value, column.kind.str());

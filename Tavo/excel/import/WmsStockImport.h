@@ -10,8 +10,8 @@
 
 // Fills the tree with the stock records of the sheet; false, with the tree empty and the message
 // in the error text, when nothing may be imported. `warehouseId` is the current warehouse's.
-bool ImportWmsStock(ImportSheetReader& reader, LPCSTR path, const CString& tableName, const std::string& warehouseId,
-                    CAPPParamItem& tree, CString& error);
+bool ImportWmsStock(ImportSheetReader& reader, LPCSTR path, const CString& tableName,
+                    const std::string& warehouseId, CAPPParamItem& tree, CString& error);
 
 // Fills the tree with the locations of the sheet for the warehouse (the opening page's choice).
 bool ImportWmsLocations(ImportSheetReader& reader, LPCSTR path, const CString& tableName,

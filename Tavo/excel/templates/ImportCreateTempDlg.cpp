@@ -13,15 +13,15 @@
 #include "Tavo/excel/templates/TemplateXmlFile.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
-#include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "platform/base/CodePage.h"
-#include "platform/windows/FileDialog.h"
 #include "platform/system/Files.h"
+#include "platform/windows/FileDialog.h"
 #include "src/params/ParamItem.h"
 
 namespace
@@ -96,11 +96,20 @@ CImportCreateTempDlg::CImportCreateTempDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmpty
     m_buttonMargin[3] = kTeBarHeight;
 }
 
-const char* CImportCreateTempDlg::KeyField() const { return TemplateKeyField(m_exportFlag != 0); }
+const char* CImportCreateTempDlg::KeyField() const
+{
+    return TemplateKeyField(m_exportFlag != 0);
+}
 
-const char* CImportCreateTempDlg::HeadingField() const { return TemplateHeadingField(m_exportFlag != 0); }
+const char* CImportCreateTempDlg::HeadingField() const
+{
+    return TemplateHeadingField(m_exportFlag != 0);
+}
 
-const char* CImportCreateTempDlg::ItemsTable() const { return m_exportFlag ? "EXP_TEMP_ITEM" : "IMPORT_TEMP_ITEM"; }
+const char* CImportCreateTempDlg::ItemsTable() const
+{
+    return m_exportFlag ? "EXP_TEMP_ITEM" : "IMPORT_TEMP_ITEM";
+}
 
 void CImportCreateTempDlg::BuildForm()
 {
@@ -118,8 +127,8 @@ void CImportCreateTempDlg::BuildForm()
     (void)form->AddItem("department_id", "", m_record.GetValue("department_id"), "id", nullptr, 0);
     if (!m_exportFlag)
         (void)form->AddItem("type", "", m_importKind, "string", nullptr, 0);
-    (void)form->AddItem("code", "", m_exportFlag ? m_record.GetValue("code") : CString("excel"), "string", nullptr,
-                        0);
+    (void)form->AddItem("code", "", m_exportFlag ? m_record.GetValue("code") : CString("excel"), "string",
+                        nullptr, 0);
     if (CControlItem* name = form->AddItem("name", "模版名称:", "", "string", "edit", 32)) {
         const int label = SessionFontSize() == 2 ? 80 : 70;
         name->valuealign |= kAlignRequired;
@@ -130,14 +139,15 @@ void CImportCreateTempDlg::BuildForm()
 
     const int listTop = top + 62;
     const int listBottom = m_requestedHeight - m_captionHeight - m_buttonMargin[3] - 4;
-    CControlItem* candidates = MakePickerList(kTeCandidateList, "备选字段:", m_uiTableName.GetString(), ItemsTable(),
-                                              kTeListFlags, m_itemFrameColor);
+    CControlItem* candidates = MakePickerList(kTeCandidateList, "备选字段:", m_uiTableName.GetString(),
+                                              ItemsTable(), kTeListFlags, m_itemFrameColor);
     candidates->name_rc.SetRect(left, top + 42, left + width, listTop);
     candidates->value_rc.SetRect(left, listTop, left + width, listBottom);
     AddPickerList(*this, candidates);
     const int itemsLeft = left + width + 60;
-    CControlItem* items = MakePickerList(ItemsTable(), m_exportFlag ? "导出字段:" : "导入字段:",
-                                         m_uiTableName.GetString(), ItemsTable(), kTeListFlags, m_itemFrameColor);
+    CControlItem* items =
+        MakePickerList(ItemsTable(), m_exportFlag ? "导出字段:" : "导入字段:", m_uiTableName.GetString(),
+                       ItemsTable(), kTeListFlags, m_itemFrameColor);
     items->name_rc.SetRect(itemsLeft, top + 42, itemsLeft + 80, listTop);
     items->value_rc.SetRect(itemsLeft, listTop, itemsLeft + width + 100, listBottom);
     AddPickerList(*this, items);
@@ -166,7 +176,8 @@ void CImportCreateTempDlg::BuildForm()
         {kTeDownButton, "down", "↓", m_requestedHeight / 2 + 100},
     };
     for (const auto& move : moves) {
-        CControlItem* button = AddButtonItem("small_button", move.arrow, move.id, left + width + 5, move.y, 50, 32);
+        CControlItem* button =
+            AddButtonItem("small_button", move.arrow, move.id, left + width + 5, move.y, 50, 32);
         button->name = move.name;
     }
     const int commandTop = top + 40;
@@ -313,7 +324,8 @@ int CImportCreateTempDlg::PlaceRecord(CControlItem* list, CRZTable* record, int 
         delete record;
         return 0;
     }
-    const int rowId = item_windows::InsertListRow(*list, record, position < 0 ? grid->GetItemCount() : position);
+    const int rowId =
+        item_windows::InsertListRow(*list, record, position < 0 ? grid->GetItemCount() : position);
     if (rowId == 0) {
         delete record;
         return 0;

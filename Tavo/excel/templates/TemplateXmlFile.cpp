@@ -58,7 +58,10 @@ bool TxHasMarkup(const std::string& text, const char* word)
     return lower.find(word) != std::string::npos;
 }
 
-bool TxIsXmlBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool TxIsXmlBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 std::string TxFieldText(const CXMLElement& item, const char* field)
 {
@@ -84,9 +87,15 @@ bool TxRefuse(CString& error, const char* reason)
 
 } // namespace
 
-const char* TemplateKeyField(bool exportTemplate) { return exportTemplate ? "code" : "name"; }
+const char* TemplateKeyField(bool exportTemplate)
+{
+    return exportTemplate ? "code" : "name";
+}
 
-const char* TemplateHeadingField(bool exportTemplate) { return exportTemplate ? "name" : "out_name"; }
+const char* TemplateHeadingField(bool exportTemplate)
+{
+    return exportTemplate ? "name" : "out_name";
+}
 
 std::string WriteTemplateXml(const CAPPParamItem& items)
 {

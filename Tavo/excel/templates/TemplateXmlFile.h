@@ -17,8 +17,7 @@ inline constexpr size_t kTemplateFileItemLimit = 2000;
 
 // The fields a template file may bring back into the editor (UTF-8): nothing else of a file
 // reaches a request.
-struct TemplateFileItem
-{
+struct TemplateFileItem {
     std::string key;     // "name" of an import item, "code" of an export item
     std::string inName;  // "in_name"
     std::string heading; // "out_name" of an import item, "name" of an export item
@@ -37,5 +36,5 @@ struct TemplateFileItem
 // Reads the bytes of a template file (a UTF-8 byte-order mark and a declaration are accepted;
 // a DOCTYPE, an over-large file, text that is not UTF-8 or not XML is refused). False, with
 // the reason in `error` (GBK) and `items` untouched, when the file cannot be used.
-[[nodiscard]] bool ReadTemplateXml(const std::string& bytes, bool exportTemplate, std::vector<TemplateFileItem>& items,
-                                   CString& error);
+[[nodiscard]] bool ReadTemplateXml(const std::string& bytes, bool exportTemplate,
+                                   std::vector<TemplateFileItem>& items, CString& error);

@@ -9,8 +9,8 @@
 #include <vector>
 
 struct AccountingItemPlace {
-    size_t item = 0;        // index into the listing
-    long long parent = -1;  // index of the parent item, -1 at the top level
+    size_t item = 0;       // index into the listing
+    long long parent = -1; // index of the parent item, -1 at the top level
 };
 
 struct AccountingItemKey {
@@ -20,4 +20,5 @@ struct AccountingItemKey {
 
 // Parents come before their children; siblings keep the listing's order. An item whose chain
 // of parents loops back on itself starts at the top level where the loop is first met.
-[[nodiscard]] std::vector<AccountingItemPlace> PlaceAccountingItems(const std::vector<AccountingItemKey>& items);
+[[nodiscard]] std::vector<AccountingItemPlace>
+PlaceAccountingItems(const std::vector<AccountingItemKey>& items);

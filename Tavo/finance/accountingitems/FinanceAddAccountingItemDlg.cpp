@@ -23,7 +23,8 @@ namespace
 
 } // namespace
 
-CFinanceAddAccountingItemDlg::CFinanceAddAccountingItemDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CFinanceAddAccountingItemDlg::CFinanceAddAccountingItemDlg(CWnd* pParentWnd)
+    : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
     m_captionText = "添加会计科目";
     m_tableName = kTable;

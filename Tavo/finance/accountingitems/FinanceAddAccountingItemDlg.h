@@ -2,8 +2,8 @@
 // CFinanceAddAccountingItemDlg: "添加会计科目", one new accounting item, at the top level or
 // under a parent whose code it extends and whose direction it takes.
 
-#include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/finance/FinanceSaveGuard.h"
+#include "Tavo/framework/forms/RZBaseDlg.h"
 
 #include <memory>
 

@@ -3,8 +3,8 @@
 // balance (typed once, for a new set) and the balance the service keeps, and whether it is
 // stopped.
 
-#include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/finance/FinanceSaveGuard.h"
+#include "Tavo/framework/forms/RZBaseDlg.h"
 
 class CAccountSetInfoDlg : public CRZBaseDlg
 {

@@ -44,7 +44,8 @@ struct AccountSetAction {
 
 const AccountSetAction kAccountSetActions[] = {
     {kCmdActivate, "1", "您确认要把该帐套【启用】吗？", "/api/enableRZAccountSet"},
-    {kCmdDeactivate, "0", "您确认要把该帐套【停用】吗？停用后，日记账将无法保存！", "/api/disableRZAccountSet"},
+    {kCmdDeactivate, "0", "您确认要把该帐套【停用】吗？停用后，日记账将无法保存！",
+     "/api/disableRZAccountSet"},
     {kCmdRefreshBalance, "0", "您确认要把该帐套【刷新余额】吗？", "/api/refreshRZAccountSet"},
     {1903, nullptr, "您确认要把该帐套【删除】吗？删除后，将不能再恢复！", "/api/deleteRZAccountSet"},
 };

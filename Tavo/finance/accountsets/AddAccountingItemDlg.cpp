@@ -106,8 +106,9 @@ void CAddAccountingItemDlg::BuildForm()
     if (parent.empty())
         notice->displayname = "科目代码为4位0 - 9的数字，如:2300，不能有重复！";
     else
-        notice->displayname.Format("科目代码为%d位0 - 9的数字，其中前%d为为父科目代码，不能修改!科目代码不能有重复！",
-                                   length, static_cast<int>(parent.size()));
+        notice->displayname.Format(
+            "科目代码为%d位0 - 9的数字，其中前%d为为父科目代码，不能修改!科目代码不能有重复！", length,
+            static_cast<int>(parent.size()));
     notice->name_rc.SetRect(10, y + 8, width - 10, y + 8 + 2 * kAccountingItemRow);
     notice->value_rc.SetRect(width - 10, y + 8, width - 10, y + 8 + 2 * kAccountingItemRow);
     notice->text_color = kPaletteRequiredCaption;

@@ -24,7 +24,8 @@ constexpr const char* kRecalcTag = "recalc";
 constexpr const char* kLineLayout = "ui_charge_list";
 // A line's charge, its amount and its adjustment lead the list: what the user comes here for
 // stands on the first screen of a narrow screen too, the layout's other columns after it.
-constexpr const char* kLeadColumns[] = {"charge_no", "fee_name", "total_fee", "charge_adjust", "adjust_remark"};
+constexpr const char* kLeadColumns[] = {"charge_no", "fee_name", "total_fee", "charge_adjust",
+                                        "adjust_remark"};
 
 // 添加 and 删除 for holders of either right over the bill, 费用调整 for holders of the charge
 // adjustment right: from a key or a post as from the button, which shows only to them.
@@ -208,8 +209,8 @@ void CRZCustomerBillAdjustDlg::AdjustCurrentCharge()
     if (adjust->GetSafeHwnd())
         adjust->DestroyWindow();
     // Only that line can have moved: it alone is read again.
-    AskBillLineOfCharge(*this, kList, m_record.GetValue("department_id"), m_record.GetValue("customer_bill_id"),
-                        chargeId);
+    AskBillLineOfCharge(*this, kList, m_record.GetValue("department_id"),
+                        m_record.GetValue("customer_bill_id"), chargeId);
     if (std::find(m_adjustedCharges.begin(), m_adjustedCharges.end(), chargeId) == m_adjustedCharges.end())
         m_adjustedCharges.push_back(chargeId);
     AnnounceBill();

@@ -7,5 +7,7 @@
 class CRZCustomerBillAdjustListDlg final : public CRZBaseDlg
 {
   public:
-    explicit CRZCustomerBillAdjustListDlg(CWnd* pParentWnd = nullptr) : CRZBaseDlg(kEmptyTemplate, pParentWnd) {}
+    explicit CRZCustomerBillAdjustListDlg(CWnd* pParentWnd = nullptr) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+    {
+    }
 };

@@ -76,7 +76,8 @@ void CRZCustomerBillDetailSubDlg::OnDeleteFinished(int /*code*/, const char* /*t
     TellEditor(confirmed || unknown, confirmed);
 }
 
-void CRZCustomerBillDetailSubDlg::AskLinesOfCharges(const CString& billId, const std::vector<CString>& chargeIds)
+void CRZCustomerBillDetailSubDlg::AskLinesOfCharges(const CString& billId,
+                                                    const std::vector<CString>& chargeIds)
 {
     for (const CString& chargeId : chargeIds)
         AskBillLineOfCharge(*this, m_mainListName, m_record.GetValue("department_id"), billId, chargeId);

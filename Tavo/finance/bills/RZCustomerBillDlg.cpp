@@ -2,8 +2,8 @@
 // invalidating, printing, the fee adjustment and the buttons.
 
 #include "Tavo/finance/bills/RZCustomerBillDlg.h"
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/bills/RZCustomerBillAdjustDlg.h"
@@ -44,7 +44,8 @@ int CustomerBillCopies(const CString& text)
     if (typed.size() > 9 || typed.find_first_not_of("0123456789") != std::string::npos)
         return -1;
     const int copies = std::stoi(typed);
-    return copies < 1 ? 1 : (copies > CRZCustomerBillDlg::kMostCopies ? CRZCustomerBillDlg::kMostCopies : copies);
+    return copies < 1 ? 1
+                      : (copies > CRZCustomerBillDlg::kMostCopies ? CRZCustomerBillDlg::kMostCopies : copies);
 }
 
 CRZCustomerBillDlg::CRZCustomerBillDlg(CWnd* parent) : CRZFinanceStatementDlg(parent), m_sheet(nullptr)
@@ -107,8 +108,10 @@ BOOL CRZCustomerBillDlg::OnInitDialog()
     } else {
         // A new bill is of the current month until the user says otherwise.
         SetItemValue(m_tableName, "statement_state", "waiting");
-        SetItemValue(m_tableName, "begin_date", CustomerBillPeriodDay(GetCurrentYear(), GetCurrentMonth(), false));
-        SetItemValue(m_tableName, "end_date", CustomerBillPeriodDay(GetCurrentYear(), GetCurrentMonth(), true));
+        SetItemValue(m_tableName, "begin_date",
+                     CustomerBillPeriodDay(GetCurrentYear(), GetCurrentMonth(), false));
+        SetItemValue(m_tableName, "end_date",
+                     CustomerBillPeriodDay(GetCurrentYear(), GetCurrentMonth(), true));
         QueryParties();
     }
     UpdateCaption();
@@ -230,7 +233,8 @@ void CRZCustomerBillDlg::OnAdd(int /*code*/, int /*id*/)
     if (picker == nullptr)
         return;
     // Charges already on the bill are not offered again.
-    picker->SetExistingRows(m_detailPage->FindTableContainer(CRZCustomerBillDetailSubDlg::kList), "charge_id", 0);
+    picker->SetExistingRows(m_detailPage->FindTableContainer(CRZCustomerBillDetailSubDlg::kList), "charge_id",
+                            0);
     const INT_PTR result = picker->DoModal();
     CAPPParamItem request;
     CAPPParamItem* items = request.AddArray("items");
@@ -380,8 +384,9 @@ void CRZCustomerBillDlg::UpdateButtons()
     CRZFinanceStatementDlg::UpdateButtons();
     const bool waiting = m_record.GetValue("statement_state") == "waiting";
     EnableItemById(kCmdAdd, HasSavedId() && waiting ? TRUE : FALSE);
-    CMyListCtrl* lines = m_detailPage != nullptr && m_detailPage->GetSafeHwnd() != nullptr ? m_detailPage->LineGrid()
-                                                                                          : nullptr;
+    CMyListCtrl* lines = m_detailPage != nullptr && m_detailPage->GetSafeHwnd() != nullptr
+                             ? m_detailPage->LineGrid()
+                             : nullptr;
     EnableItemById(kCmdDelete, lines != nullptr && lines->GetCheckedCount() > 0 ? TRUE : FALSE);
     // 保存 stays possible while the bill is new or being changed, and after a save that failed.
     const bool editing = m_editNew || m_editModify || m_saveFailed;

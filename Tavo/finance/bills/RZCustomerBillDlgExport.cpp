@@ -34,10 +34,12 @@ void CRZCustomerBillDlg::ExportBill()
         const char* box;
         const char* format;
         CMyDialog* page;
-    } choices[] = {{"summary", "SM", m_summaryPage}, {"order", "OD", m_orderPage}, {"detail", "detail", m_detailPage}};
+    } choices[] = {
+        {"summary", "SM", m_summaryPage}, {"order", "OD", m_orderPage}, {"detail", "detail", m_detailPage}};
     for (const auto& choice : choices) {
         const CControlItem* box = FindItem(choice.box);
-        if (box == nullptr || box->GetValue() != "1" || choice.page == nullptr || choice.page->GetSafeHwnd() == nullptr)
+        if (box == nullptr || box->GetValue() != "1" || choice.page == nullptr ||
+            choice.page->GetSafeHwnd() == nullptr)
             continue;
         CAPPParamItem* sheet = sheets->AddObject("item");
         sheet->AddChild("bill_fmt", choice.format);

@@ -109,7 +109,8 @@ FormCursor CRZCustomerBillDlg::BeginBillForm()
     c.layout = theTableContainer.FindUITable("ui_customer_bill");
     c.form = StatementForm();
     AddHiddenBillField(*c.form, "id", m_record.GetValue("id"));
-    AddHiddenBillField(*c.form, "bt", m_record.GetValue("bt").IsEmpty() ? CString("W") : m_record.GetValue("bt"));
+    AddHiddenBillField(*c.form, "bt",
+                       m_record.GetValue("bt").IsEmpty() ? CString("W") : m_record.GetValue("bt"));
     AddHiddenBillField(*c.form, "customer_id", m_record.GetValue("customer_id"));
     AddDepartmentItem(c.form);
     return c;
@@ -162,8 +163,8 @@ void CRZCustomerBillDlg::AddExportChoices(int rowTop)
         (void)AddTextItem(textLeft, rowTop, 84, 32, "export_choice_text", "导出内容选择:");
     int boxLeft = textLeft + 84;
     int detailLeft = boxLeft;
-    for (const auto& [name, caption] : {std::pair{"summary", "账单汇总"}, std::pair{"order", "按单据"},
-                                        std::pair{"detail", "费用明细"}}) {
+    for (const auto& [name, caption] :
+         {std::pair{"summary", "账单汇总"}, std::pair{"order", "按单据"}, std::pair{"detail", "费用明细"}}) {
         if (FindItem(name) == nullptr) {
             CControlItem* box = AddCheckBox(name, caption, boxLeft, rowTop, 80, 32);
             box->value = GetConfigValue(name) == "true" ? "1" : "0";
@@ -182,8 +183,8 @@ void CRZCustomerBillDlg::AddExportChoices(int rowTop)
 
 void CRZCustomerBillDlg::AddBillCommands(int buttonTop)
 {
-    const bool mayAdjust =
-        HasPermission("charge_adjust") || HasPermission("customer_bill_new") || HasPermission("customer_bill_update");
+    const bool mayAdjust = HasPermission("charge_adjust") || HasPermission("customer_bill_new") ||
+                           HasPermission("customer_bill_update");
     const BillCommand commands[] = {{kCmdAdjustFees, "费用调整", 74},
                                     {kCmdView, "核销记录", 74},
                                     {kCmdAddInvoice, "添加发票", 82},

@@ -1,6 +1,6 @@
 #include "Tavo/finance/bills/RZCustomerBillMgSubDlg.h"
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 
 #include "Tavo/finance/statements/CustomerStatementPageDesign.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -14,10 +14,10 @@ namespace
 {
 
 const ApiPathDef kCustomerBillPaths[] = {
-    {kPathMainQuery, "/api/queryCustomerBill"},   {kPathInsert, "/api/insertCustomerBill"},
+    {kPathMainQuery, "/api/queryCustomerBill"},    {kPathInsert, "/api/insertCustomerBill"},
     {kPathInvalidate, "/api/invalidCustomerBill"}, {kPathDelete, "/api/deleteCustomerBill"},
-    {kPathVerify, "/api/verifyCustomerBill"},     {kPathUnverify, "/api/unverifyCustomerBill"},
-    {kPathDone, "/api/doneCustomerBill"},         {kPathUndone, "/api/undoneCustomerBill"},
+    {kPathVerify, "/api/verifyCustomerBill"},      {kPathUnverify, "/api/unverifyCustomerBill"},
+    {kPathDone, "/api/doneCustomerBill"},          {kPathUndone, "/api/undoneCustomerBill"},
     {kPathCustomerLookup, "/api/queryRZCustomer"},
 };
 
@@ -66,7 +66,8 @@ void CRZCustomerBillMgSubDlg::SetupEditableColumns(CControlItem* list)
 {
     if (list == nullptr)
         return;
-    for (const char* name : {"customer_name", "customer_code", "customer_short", "total_fee", "v_total_fee"}) {
+    for (const char* name :
+         {"customer_name", "customer_code", "customer_short", "total_fee", "v_total_fee"}) {
         if (CControlItem* column = list->FindItemSz(name)) {
             column->type = "edit";
             column->fmt |= kFmtReadOnly;

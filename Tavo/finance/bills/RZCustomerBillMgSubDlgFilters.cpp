@@ -1,8 +1,8 @@
 // The filter menu of the customer bill list: 新建 opens the query-filter editor on the charge
 // fields; choosing and managing filters are not offered yet.
 #include "Tavo/finance/bills/RZCustomerBillMgSubDlg.h"
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/OwnerDrawnMenu.h"

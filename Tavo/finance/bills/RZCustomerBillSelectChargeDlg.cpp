@@ -69,15 +69,17 @@ void CRZCustomerBillSelectChargeDlg::BuildUI()
         bar->type = "table";
         bar->db_type = "table";
         // Sent with the visible fields: only this customer's open charges are listed.
-        (void)bar->AddItem("customer_id", "", m_record.GetValue("customer_id").str().c_str(), "string", nullptr, 0);
+        (void)bar->AddItem("customer_id", "", m_record.GetValue("customer_id").str().c_str(), "string",
+                           nullptr, 0);
         (void)bar->AddItem("charge_status", "", "open", "string", nullptr, 0);
         AddItem(bar);
     }
     int x = left;
     CControlItem* customer = bar->FindItemSz("customer_name");
     if (customer == nullptr) {
-        customer = bar->AddItem("customer_name", "客户名称:", m_record.GetValue("customer_name").str().c_str(), "string",
-                                "edit", 0);
+        customer =
+            bar->AddItem("customer_name", "客户名称:", m_record.GetValue("customer_name").str().c_str(),
+                         "string", "edit", 0);
         customer->fmt |= kFmtReadOnly;
     }
     customer->name_rc.SetRect(x, top, x + 70, top + h);
@@ -86,7 +88,9 @@ void CRZCustomerBillSelectChargeDlg::BuildUI()
     // The caption keeps its 70 px unless its text needs more.
     CSize measured;
     MeasureText("计费日期从:", measured);
-    x += AddDateRange(bar, "计费日期从:", std::max(70, static_cast<int>(measured.cx) + 4), 100, x + 8, top, h, false) + 8;
+    x += AddDateRange(bar, "计费日期从:", std::max(70, static_cast<int>(measured.cx) + 4), 100, x + 8, top, h,
+                      false) +
+         8;
     CControlItem* code = bar->FindItemSz("charge_code");
     const bool madeCode = code == nullptr;
     if (madeCode) {

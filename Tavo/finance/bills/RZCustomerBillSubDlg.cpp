@@ -56,7 +56,8 @@ void CRZCustomerBillSubDlg::PlaceLineGrid()
         height = client.Height();
     }
     const CRect area(m_buttonMargin[0] + kBillGridInset, m_buttonMargin[1] + kBillGridTop,
-                     width - m_buttonMargin[2] - kBillGridInset, height - m_buttonMargin[3] - kBillGridBottom);
+                     width - m_buttonMargin[2] - kBillGridInset,
+                     height - m_buttonMargin[3] - kBillGridBottom);
     CControlItem* list = FindItem(m_mainListName);
     if (list == nullptr) {
         list = new CControlItem;
@@ -109,8 +110,8 @@ void CRZCustomerBillSubDlg::LoadBill(const CRZTable& bill)
     SendQuery(m_apiPaths[kPathMainQuery], m_mainListName, &params, 0, m_pageSize, kFlagQuiet);
 }
 
-void AskBillLineOfCharge(CMyDialog& dialog, const char* list, const CString& departmentId, const CString& billId,
-                         const CString& chargeId)
+void AskBillLineOfCharge(CMyDialog& dialog, const char* list, const CString& departmentId,
+                         const CString& billId, const CString& chargeId)
 {
     if (!IsPositiveIntString(billId.str()) || !IsPositiveIntString(chargeId.str()))
         return;

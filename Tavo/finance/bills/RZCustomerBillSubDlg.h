@@ -37,8 +37,8 @@ class CRZCustomerBillSubDlg : public CMyOrderDlg
 
 // One fee line of the bill read again, by its charge: the reply refreshes that row of the list the
 // tag names through the grid's index, so it costs the same however many lines the list holds.
-void AskBillLineOfCharge(CMyDialog& dialog, const char* list, const CString& departmentId, const CString& billId,
-                         const CString& chargeId);
+void AskBillLineOfCharge(CMyDialog& dialog, const char* list, const CString& departmentId,
+                         const CString& billId, const CString& chargeId);
 
 // "按单据": the bill's lines one row per warehouse document.
 class CRZCustomerBillOrderSubDlg : public CRZCustomerBillSubDlg

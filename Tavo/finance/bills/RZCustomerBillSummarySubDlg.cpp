@@ -48,7 +48,8 @@ void CRZCustomerBillSummarySubDlg::OnLayout()
         return;
     CRect client;
     GetClientRect(&client);
-    m_view->MoveWindow(m_buttonMargin[0], m_buttonMargin[1], client.Width() - m_buttonMargin[0] - m_buttonMargin[2],
+    m_view->MoveWindow(m_buttonMargin[0], m_buttonMargin[1],
+                       client.Width() - m_buttonMargin[0] - m_buttonMargin[2],
                        client.Height() - m_buttonMargin[1] - m_buttonMargin[3]);
 }
 

@@ -1,7 +1,7 @@
 #include "Tavo/finance/cash/CashReceiptButtons.h"
 
-#include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/ActingRows.h"
+#include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/RZTable.h"
 

@@ -22,13 +22,13 @@ struct HandoverSheetFacts {
 };
 
 struct HandoverSheetButtons {
-    bool close = false;     // 结账 1357
-    bool modify = false;    // 修改 1938
-    bool submit = false;    // 交账 1667
-    bool unsubmit = false;  // 取消交账 1650
+    bool close = false;      // 结账 1357
+    bool modify = false;     // 修改 1938
+    bool submit = false;     // 交账 1667
+    bool unsubmit = false;   // 取消交账 1650
     bool invalidate = false; // 作废 1937
-    bool add = false;       // 添加 1912
-    bool remove = false;    // 删除 1903
+    bool add = false;        // 添加 1912
+    bool remove = false;     // 删除 1903
 };
 
 [[nodiscard]] HandoverSheetButtons HandoverSheetButtonsFor(const HandoverSheetFacts& facts);

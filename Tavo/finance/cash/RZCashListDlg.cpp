@@ -78,7 +78,8 @@ void CRZCashListDlg::UpdateButtons()
 void CRZCashListDlg::OnListActivate(int /*code*/, int listId)
 {
     const CControlItem* list = FindItemById(listId);
-    const CRZTable* row = list != nullptr && list->name == kList ? GetCurrentRecord(FindItem(kList)) : nullptr;
+    const CRZTable* row =
+        list != nullptr && list->name == kList ? GetCurrentRecord(FindItem(kList)) : nullptr;
     if (row == nullptr)
         return;
     CRZCashDlg editor(this);

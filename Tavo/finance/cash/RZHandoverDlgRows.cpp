@@ -475,4 +475,3 @@ void CRZHandoverDlg::OnDeleteFinished(int code, const char* tag)
     }
     UpdateButtons();
 }
-

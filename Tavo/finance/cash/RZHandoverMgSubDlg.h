@@ -5,8 +5,8 @@
 // once: while it is in flight, or until the list was read again after a reply that says nothing,
 // no other is sent.
 
-#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/finance/cash/CashListPage.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 class CRZHandoverMgSubDlg : public CCashListPage
 {

@@ -62,7 +62,8 @@ FeeLineAmount MultiplyFeeFactors(FeeLineFactor a, FeeLineFactor b, int decimals)
     FeeLineAmount amount;
     if (decimals < 0)
         decimals = 0;
-    if (SignificantDigits(a.text) > kMostSignificantDigits || SignificantDigits(b.text) > kMostSignificantDigits) {
+    if (SignificantDigits(a.text) > kMostSignificantDigits ||
+        SignificantDigits(b.text) > kMostSignificantDigits) {
         amount.outcome = FeeLineOutcome::Refused;
         return amount;
     }

@@ -1,9 +1,9 @@
 #include "Tavo/finance/charges/FeeListPage.h"
 
 #include "Tavo/framework/dialog/ActingRows.h"
-#include "Tavo/framework/lists/ActingRowsPost.h"
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/ActingRowsPost.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/RZTable.h"
 
@@ -45,7 +45,8 @@ void CFeeListPage::UpdateButtons()
 
 void CFeeListPage::InvalidateActing()
 {
-    (void)AskAndPostActingRows(*this, m_apiPaths[kPathInvalidate], m_mainListName, "您确认要【作废】所选的%d条记录吗？",
+    (void)AskAndPostActingRows(*this, m_apiPaths[kPathInvalidate], m_mainListName,
+                               "您确认要【作废】所选的%d条记录吗？",
                                [this](const CRZTable& row, bool) { return m_type.invalidatable(row); });
 }
 

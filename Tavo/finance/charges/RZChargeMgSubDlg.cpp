@@ -49,7 +49,10 @@ const ToolButtonDef kChargeTools[] = {
      .gap = 8,
      .handler = PageCommand(&ChargePage::AdjustCurrent),
      .enable = ToolEnable::ByRule,
-     .rule = [](const CRZTable* current) { return current != nullptr && current->GetValue("is_verified") != "1"; }},
+     .rule =
+         [](const CRZTable* current) {
+             return current != nullptr && current->GetValue("is_verified") != "1";
+         }},
     {.id = kCmdVerify, .caption = "审核", .right = "charge_verify"},
     {.id = kCmdUnverify, .caption = "取消审核", .right = "charge_unverify"},
     {.id = kCmdCalculateFees,
@@ -104,7 +107,8 @@ const FeeListType kCharges{
     .insertRight = "charge_insert",
     .openEditor = [](CRZMainClientSubDlg& page, int mode) { page.OpenChargeDlg(mode); },
     .enableByRows = &EnableByCharges,
-    .invalidatable = [](const CRZTable& row) { return row.GetValue("is_invalid") != "1" && IsOpenCharge(row); },
+    .invalidatable =
+        [](const CRZTable& row) { return row.GetValue("is_invalid") != "1" && IsOpenCharge(row); },
 };
 
 } // namespace
@@ -129,8 +133,9 @@ void CRZChargeMgSubDlg::SetupEditableColumns(CControlItem* list)
 void CRZChargeMgSubDlg::RecalcChecked()
 {
     // Only ticked rows are recalculated; a current row alone is not.
-    (void)AskAndPostActingRows(*this, "/api/recalcCharge", "recalc", "您确认要对选择的%d票费用做重算费用的操作吗?",
-                               [](const CRZTable& row, bool current) { return !current && IsOpenCharge(row); });
+    (void)AskAndPostActingRows(
+        *this, "/api/recalcCharge", "recalc", "您确认要对选择的%d票费用做重算费用的操作吗?",
+        [](const CRZTable& row, bool current) { return !current && IsOpenCharge(row); });
 }
 
 void CRZChargeMgSubDlg::AdjustCurrent()

@@ -6,7 +6,6 @@
 #include "platform/base/CString.h"
 #include "platform/base/WinTypes.h"
 
-
 class CRZTable;
 
 // Approval state "0", "4" or "5" (a current row in "verified" counts as "0"): still the

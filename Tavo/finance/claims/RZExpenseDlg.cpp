@@ -1,6 +1,6 @@
 #include "Tavo/finance/claims/RZExpenseDlg.h"
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/claims/ClaimRules.h"
@@ -122,7 +122,8 @@ void CRZExpenseDlg::OnQueryData(CAPPParamItem* reply)
     }
     CRZBaseDlg::OnQueryData(reply);
     if (tag == kTable && ReplySucceeded(reply))
-        if (const CAPPParamItem* items = reply->FindChild("items"); items != nullptr && !items->children.empty())
+        if (const CAPPParamItem* items = reply->FindChild("items");
+            items != nullptr && !items->children.empty())
             // The record carries the state the buttons go by.
             for (const auto& field : items->children.front()->children)
                 if (field->children.empty())
@@ -294,7 +295,8 @@ void CRZExpenseDlg::OnAdd(int /*code*/, int /*id*/)
 void CRZExpenseDlg::ShowClaimTotal()
 {
     CMyListCtrl* grid = LineGrid();
-    if (grid == nullptr || grid->FindColumnByName("amount") == nullptr || FindItemIn(kTable, "amount") == nullptr)
+    if (grid == nullptr || grid->FindColumnByName("amount") == nullptr ||
+        FindItemIn(kTable, "amount") == nullptr)
         return;
     INT64 total = 0;
     if (!ParseFixedPointChecked(grid->GetColumnTotal("amount").c_str(), GetFeeDecimals(), total)) {
@@ -315,7 +317,8 @@ void CRZExpenseDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
         grid->FindColumnByName("amount") != nullptr) {
         const int rowId = GridParamRowId(lParam);
         const ColumnInfo* column = grid->GetColumn(GridParamColumn(lParam));
-        const std::string_view name = column != nullptr ? std::string_view(column->Name().str()) : std::string_view();
+        const std::string_view name =
+            column != nullptr ? std::string_view(column->Name().str()) : std::string_view();
         if (name == "price" || name == "quantity") {
             const ClaimLineAmount line =
                 ClaimLineAmountOf(grid->GetItemTextByName(rowId, "price").GetString(),
@@ -351,7 +354,8 @@ void CRZExpenseDlg::UpdateButtons()
     const bool dispatches = MayChangeDispatchOrders() && m_removingDispatchId.IsEmpty();
     const CMyListCtrl* orders = DispatchGrid();
     EnableItemById(kCmdAddDispatchOrders, dispatches ? TRUE : FALSE);
-    EnableItemById(kCmdRemoveDispatchOrder, dispatches && orders != nullptr && orders->GetSelectedItem() != 0 ? TRUE : FALSE);
+    EnableItemById(kCmdRemoveDispatchOrder,
+                   dispatches && orders != nullptr && orders->GetSelectedItem() != 0 ? TRUE : FALSE);
     const CControlItem* form = FindItem(kTable);
     const bool saving = m_saveInFlight || m_insertUnknown;
     EnableItemById(kCmdSave,

@@ -23,7 +23,7 @@ constexpr int kClaimZeroTestDecimals = 4;
 std::string ClaimCellText(CMyListCtrl& grid, int rowId, const char* column)
 {
     return grid.FindColumnByName(column) != nullptr ? std::string(grid.GetItemTextByName(rowId, column).str())
-                                                      : std::string();
+                                                    : std::string();
 }
 
 // A cell's text, or the record's value where the grid shows no such column (UTF-8 either way).

@@ -6,11 +6,11 @@
 // has no header, since nothing else names it but by its registered name.
 
 #include "Tavo/finance/charges/FeeListPage.h"
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/finance/claims/ClaimRules.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -65,7 +65,10 @@ const ToolButtonDef kClaimTools[] = {
      .right = "expense_type_mg",
      .gap = 8,
      .handler = PageCommand(&ExpensePage::OpenExpenseTypes)},
-    {.id = kCmdFeeItems, .caption = "费用管理", .right = "fee_item_mg", .handler = PageCommand(&ExpensePage::OpenFeeItems)},
+    {.id = kCmdFeeItems,
+     .caption = "费用管理",
+     .right = "fee_item_mg",
+     .handler = PageCommand(&ExpensePage::OpenFeeItems)},
 };
 
 const ApiPathDef kClaimPaths[] = {

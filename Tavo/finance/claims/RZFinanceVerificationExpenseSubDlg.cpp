@@ -101,8 +101,10 @@ void CRZFinanceVerificationExpenseSubDlg::UpdateButtons()
 {
     CControlItem* list = FindItem(m_mainListName);
     ClaimWriteOffCensus census;
-    (void)ForEachActingRow(*this, list, [&](const CRZTable& record, bool) { CountWriteOffClaim(census, record); });
-    const CRZTable* current = list != nullptr && GridOfList(list) != nullptr ? GetCurrentRecord(list) : nullptr;
+    (void)ForEachActingRow(*this, list,
+                           [&](const CRZTable& record, bool) { CountWriteOffClaim(census, record); });
+    const CRZTable* current =
+        list != nullptr && GridOfList(list) != nullptr ? GetCurrentRecord(list) : nullptr;
     const ClaimWriteOffButtons buttons = ClaimWriteOffButtonsOf(census, current);
     EnableItemById(kCmdWriteOff, buttons.writeOff ? TRUE : FALSE);
     EnableItemById(kCmdClose, buttons.close ? TRUE : FALSE);
@@ -114,7 +116,8 @@ int CRZFinanceVerificationExpenseSubDlg::OnCommandId(int code, int id)
     if (id == kCmdWriteOff) {
         // Only an approved claim not yet closed is written off: never one twice.
         CControlItem* list = FindItem(m_mainListName);
-        const CRZTable* current = list != nullptr && GridOfList(list) != nullptr ? GetCurrentRecord(list) : nullptr;
+        const CRZTable* current =
+            list != nullptr && GridOfList(list) != nullptr ? GetCurrentRecord(list) : nullptr;
         if (!ClaimWriteOffButtonsOf(ClaimWriteOffCensus{}, current).writeOff)
             return 1;
     }

@@ -6,8 +6,19 @@ namespace
 
 // The columns before the 收 and 支 groups; the editor adds the groups and remark itself.
 constexpr const char* kDistributionColumns[] = {
-    "accept_date", "number", "is_direct", "dispatch_station_name", "dest_station_name", "goods_name", "package_name",
-    "piece",       "weight", "volume",    "dest_delivery_type",    "receivable",        "payable",
+    "accept_date",
+    "number",
+    "is_direct",
+    "dispatch_station_name",
+    "dest_station_name",
+    "goods_name",
+    "package_name",
+    "piece",
+    "weight",
+    "volume",
+    "dest_delivery_type",
+    "receivable",
+    "payable",
 };
 
 const StatementEditorType kDistributionType = {

@@ -26,17 +26,25 @@ void RegisterDistributionWriteOffMenu()
         MenuResourceItem popup;
         popup.flags = MF_POPUP;
         popup.text = "分流对账核销";
-        popup.items = {DistributionMenuEntry(kCmdMenuTotalDistributionReceivable, "分流收核销"),       DistributionMenuEntry(kCmdMenuSettleTotalDistributionReceivable, "分流收结清"),
-                       DistributionMenuEntry(kCmdMenuTotalDistributionPayable, "分流支核销"),       DistributionMenuEntry(kCmdMenuSettleTotalDistributionPayable, "分流支结清"),
+        popup.items = {DistributionMenuEntry(kCmdMenuTotalDistributionReceivable, "分流收核销"),
+                       DistributionMenuEntry(kCmdMenuSettleTotalDistributionReceivable, "分流收结清"),
+                       DistributionMenuEntry(kCmdMenuTotalDistributionPayable, "分流支核销"),
+                       DistributionMenuEntry(kCmdMenuSettleTotalDistributionPayable, "分流支结清"),
                        separator,
-                       DistributionMenuEntry(kCmdMenuTotalCollectReceivable, "到付运费应收核销"), DistributionMenuEntry(kCmdMenuSettleTotalCollectReceivable, "到付运费应收结清"),
-                       DistributionMenuEntry(kCmdMenuTotalCollectPayable, "到付运费应付核销"), DistributionMenuEntry(kCmdMenuSettleTotalCollectPayable, "到付运费应付结清"),
+                       DistributionMenuEntry(kCmdMenuTotalCollectReceivable, "到付运费应收核销"),
+                       DistributionMenuEntry(kCmdMenuSettleTotalCollectReceivable, "到付运费应收结清"),
+                       DistributionMenuEntry(kCmdMenuTotalCollectPayable, "到付运费应付核销"),
+                       DistributionMenuEntry(kCmdMenuSettleTotalCollectPayable, "到付运费应付结清"),
                        separator,
-                       DistributionMenuEntry(kCmdMenuTotalCollectionFeeReceivable, "代收货款应收核销"), DistributionMenuEntry(kCmdMenuSettleTotalCollectionFeeReceivable, "代收货款应收结清"),
-                       DistributionMenuEntry(kCmdMenuTotalCollectionFeePayable, "代收货款应付核销"), DistributionMenuEntry(kCmdMenuSettleTotalCollectionFeePayable, "代收货款应付结清"),
+                       DistributionMenuEntry(kCmdMenuTotalCollectionFeeReceivable, "代收货款应收核销"),
+                       DistributionMenuEntry(kCmdMenuSettleTotalCollectionFeeReceivable, "代收货款应收结清"),
+                       DistributionMenuEntry(kCmdMenuTotalCollectionFeePayable, "代收货款应付核销"),
+                       DistributionMenuEntry(kCmdMenuSettleTotalCollectionFeePayable, "代收货款应付结清"),
                        separator,
-                       DistributionMenuEntry(kCmdMenuTotalDamageReceivable, "货损赔款应收核销"), DistributionMenuEntry(kCmdMenuSettleTotalDamageReceivable, "货损赔款应收结清"),
-                       DistributionMenuEntry(kCmdMenuTotalDamagePayable, "货损赔款应付核销"), DistributionMenuEntry(kCmdMenuSettleTotalDamagePayable, "货损赔款应付结清")};
+                       DistributionMenuEntry(kCmdMenuTotalDamageReceivable, "货损赔款应收核销"),
+                       DistributionMenuEntry(kCmdMenuSettleTotalDamageReceivable, "货损赔款应收结清"),
+                       DistributionMenuEntry(kCmdMenuTotalDamagePayable, "货损赔款应付核销"),
+                       DistributionMenuEntry(kCmdMenuSettleTotalDamagePayable, "货损赔款应付结清")};
         RegisterMenuResource(kDistributionWriteOffMenu, {std::move(popup)});
     });
 }
@@ -55,7 +63,8 @@ bool IsDistributionWriteOffEntry(int id)
 
 bool IsDistributionCloseEntry(int id)
 {
-    return id >= kCmdMenuSettleTotalDistributionPayable && id <= kCmdMenuSettleTotalCollectReceivable && id % 2 == 1;
+    return id >= kCmdMenuSettleTotalDistributionPayable && id <= kCmdMenuSettleTotalCollectReceivable &&
+           id % 2 == 1;
 }
 
 DistributionMenuSide DistributionMenuSideOf(const CRZTable* row, const std::string& sessionDepartment)
@@ -92,7 +101,8 @@ bool BuildDistributionWriteOffMenu(CMenu& menu, DistributionMenuSide side)
             (void)popup->EnableMenuItem(id, MF_BYCOMMAND | MF_GRAYED);
         break;
     }
-    for (UINT id = kCmdMenuSettleTotalDistributionPayable; id <= kCmdMenuSettleTotalCollectReceivable; id += 2)
+    for (UINT id = kCmdMenuSettleTotalDistributionPayable; id <= kCmdMenuSettleTotalCollectReceivable;
+         id += 2)
         (void)popup->RemoveMenu(id, MF_BYCOMMAND);
     return true;
 }

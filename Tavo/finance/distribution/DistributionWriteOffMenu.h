@@ -22,7 +22,8 @@ enum class DistributionMenuSide { Editor, Own, Other, NoRow };
 
 // The list's side for its current row: its own department's statement (compared by value,
 // "007" is "7") or another's; NoRow without one.
-[[nodiscard]] DistributionMenuSide DistributionMenuSideOf(const CRZTable* row, const std::string& sessionDepartment);
+[[nodiscard]] DistributionMenuSide DistributionMenuSideOf(const CRZTable* row,
+                                                          const std::string& sessionDepartment);
 
 // Loads the menu into `menu` and shapes its popup for the side; false when it cannot be loaded.
 bool BuildDistributionWriteOffMenu(CMenu& menu, DistributionMenuSide side);

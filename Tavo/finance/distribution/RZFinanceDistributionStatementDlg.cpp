@@ -8,8 +8,8 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/finance/distribution/DistributionStatementFamily.h"
 #include "Tavo/finance/distribution/DistributionWriteOffMenu.h"
-#include "Tavo/finance/statements/StatementPrintLayout.h"
 #include "Tavo/finance/statements/RZFinanceVerificationStatementDlg.h"
+#include "Tavo/finance/statements/StatementPrintLayout.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -26,12 +26,12 @@ namespace
 {
 
 // The 收 and 支 groups of the grid: each fee kind with what is written off of it.
-constexpr const char* kDistributionInColumns[] = {"c_total_fee",      "v_c_total_fee",      "c_collect",
-                                                  "v_c_collect",      "c_collection_fee",   "v_c_collection_fee",
-                                                  "c_damaged_fee",    "v_c_damaged_fee"};
-constexpr const char* kDistributionOutColumns[] = {"o_total_fee",      "v_o_total_fee",      "o_collect",
-                                                   "v_o_collect",      "o_collection_fee",   "v_o_collection_fee",
-                                                   "o_damaged_fee",    "v_o_damaged_fee"};
+constexpr const char* kDistributionInColumns[] = {"c_total_fee",   "v_c_total_fee",    "c_collect",
+                                                  "v_c_collect",   "c_collection_fee", "v_c_collection_fee",
+                                                  "c_damaged_fee", "v_c_damaged_fee"};
+constexpr const char* kDistributionOutColumns[] = {"o_total_fee",   "v_o_total_fee",    "o_collect",
+                                                   "v_o_collect",   "o_collection_fee", "v_o_collection_fee",
+                                                   "o_damaged_fee", "v_o_damaged_fee"};
 
 // Cell backgrounds by column.
 struct DistributionCellColour {
@@ -79,7 +79,8 @@ void CRZFinanceDistributionStatementDlg::QueryParties()
     // parties' lookup would have sent.
     CAPPParamItem params;
     (void)AddStatementDateParams(&params);
-    params.AddChild("department_id", theSession != nullptr ? theSession->GetDepartmentIds().str() : std::string());
+    params.AddChild("department_id",
+                    theSession != nullptr ? theSession->GetDepartmentIds().str() : std::string());
 }
 
 void CRZFinanceDistributionStatementDlg::ReloadRecord(const CString& queryType)
@@ -233,14 +234,17 @@ void CRZFinanceDistributionStatementDlg::AddPrintHeading(CControlItem& root, int
         CRect value_rc;
     };
     const Heading headings[] = {
-        {"statement_start_date", "账单周期:", "string", "edit", CRect(80, 190, 230, 260), CRect(230, 190, 422, 260)},
+        {"statement_start_date", "账单周期:", "string", "edit", CRect(80, 190, 230, 260),
+         CRect(230, 190, 422, 260)},
         {"statement_date", "至", "string", "edit", CRect(422, 190, 459, 260), CRect(459, 190, 651, 260)},
         {"receivable", "应收:", "money", "edit", CRect(651, 190, 761, 260), CRect(761, 190, 881, 260)},
         {"payable", "应付:", "money", "edit", CRect(881, 190, 991, 260), CRect(991, 190, 1111, 260)},
-        {"station_name", "分流网点:", "string", "edit", CRect(1111, 190, 1261, 260), CRect(1261, 190, W - 690, 260)},
+        {"station_name", "分流网点:", "string", "edit", CRect(1111, 190, 1261, 260),
+         CRect(1261, 190, W - 690, 260)},
         {"station_phone", "网点电话:", "string", "edit", CRect(W - 690, 190, W - 540, 260),
          CRect(W - 540, 190, W - 300, 260)},
-        {"number", "对账单号:", "string", "edit", CRect(W - 380, 190, W - 230, 260), CRect(W - 230, 190, W + 10, 260)},
+        {"number", "对账单号:", "string", "edit", CRect(W - 380, 190, W - 230, 260),
+         CRect(W - 230, 190, W + 10, 260)},
     };
     for (const Heading& h : headings)
         (void)AddStatementPrintItem(root, h.name, h.caption, h.type, h.kind, h.caption_rc, h.value_rc, 0,

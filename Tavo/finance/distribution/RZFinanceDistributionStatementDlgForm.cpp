@@ -19,12 +19,16 @@ struct DistributionAmount {
 };
 
 constexpr DistributionAmount kDistributionReceivables[] = {
-    {"receivable", "应收金额:"},           {"v_receivable", "应收已核:"},     {"c_total_fee", "应收分流费:"},
-    {"c_collect", "应收到付运费:"},        {"c_collection_fee", "应收代收货款:"}, {"c_damaged_fee", "应收货损赔款:"},
+    {"receivable", "应收金额:"},    {"v_receivable", "应收已核:"},         {"c_total_fee", "应收分流费:"},
+    {"c_collect", "应收到付运费:"}, {"c_collection_fee", "应收代收货款:"}, {"c_damaged_fee", "应收货损赔款:"},
 };
 constexpr DistributionAmount kDistributionPayables[] = {
-    {"payable", "应付金额:"},              {"v_payable", "应付已核:"},        {"o_total_fee", "应付分流费:"},
-    {"o_collect", "应付到付运费:"},        {"o_collection_fee", "应付代收货款:"}, {"o_damaged_fee", "应付货损赔款:"},
+    {"payable", "应付金额:"},
+    {"v_payable", "应付已核:"},
+    {"o_total_fee", "应付分流费:"},
+    {"o_collect", "应付到付运费:"},
+    {"o_collection_fee", "应付代收货款:"},
+    {"o_damaged_fee", "应付货损赔款:"},
 };
 
 } // namespace
@@ -36,8 +40,8 @@ void CRZFinanceDistributionStatementDlg::BuildForm()
     MeasureText("对账单号:", measured);
     c.captionWidth = std::max(70, static_cast<int>(measured.cx) + 4);
     if (c.form->FindItemSz("dest_station_id") == nullptr)
-        (void)c.form->AddItem("dest_station_id", "", m_record.GetValue("dest_station_id").str().c_str(), "string",
-                              nullptr, 0);
+        (void)c.form->AddItem("dest_station_id", "", m_record.GetValue("dest_station_id").str().c_str(),
+                              "string", nullptr, 0);
 
     AddNumberAndPeriod(c, "对账单号:", c.captionWidth / 4 + 2);
     if (CControlItem* station =

@@ -16,7 +16,8 @@ BOOL CRZWmsSummaryReportPage::OnInitDialog()
     // The sheet's period shows in date boxes of its own; a page made where none were made for
     // it gets them here.
     for (const char* name : {"rz_start_date", "rz_stop_date"}) {
-        if (CControlItem* date = FindItemIn(m_tableName.GetString(), name); date != nullptr && date->window == nullptr)
+        if (CControlItem* date = FindItemIn(m_tableName.GetString(), name);
+            date != nullptr && date->window == nullptr)
             CreateItem(date);
     }
     // The sheet's grid ends with its "合计" row, whichever columns it was given.
@@ -53,7 +54,9 @@ int CRZWmsSummaryReportPage::OnCommandId(int code, int id)
     return CRZMainClientSubDlg::OnCommandId(code, id);
 }
 
-void CRZWmsSummaryReportPage::OnListActivate(int /*code*/, int /*id*/) {}
+void CRZWmsSummaryReportPage::OnListActivate(int /*code*/, int /*id*/)
+{
+}
 
 CControlItem* CRZWmsSummaryReportPage::BuildPrintLayout(const CString& /*printType*/, int landscape)
 {

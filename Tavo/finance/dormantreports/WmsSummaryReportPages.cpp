@@ -55,16 +55,17 @@ ReportPageSetup WmsSummarySetup(const char* table, const char* list, const char*
     return setup;
 }
 
-const ReportPageSetup kWmsBillSummaryReport =
-    WmsSummarySetup("RZ_WMS_CUSTOMER_BILL_SUMMARY", "ui_table_wms_customer_bill_summary",
-                    "ui_wms_customer_bill_summay", "/api/queryWMSCustomerBillSummary", kWmsBillSummaryColumns);
+const ReportPageSetup kWmsBillSummaryReport = WmsSummarySetup(
+    "RZ_WMS_CUSTOMER_BILL_SUMMARY", "ui_table_wms_customer_bill_summary", "ui_wms_customer_bill_summay",
+    "/api/queryWMSCustomerBillSummary", kWmsBillSummaryColumns);
 const ReportPageSetup kWmsCustomerSummaryReport =
     WmsSummarySetup("RZ_WMS_CUSTOMER_SUMMARY", "ui_table_wms_customer_summary", "ui_wms_customer_summay", "",
                     kWmsCustomerSummaryColumns);
 
 } // namespace
 
-CRZFinanceStatementWMSCustomerBillSummarySubDlg::CRZFinanceStatementWMSCustomerBillSummarySubDlg(CWnd* pParentWnd)
+CRZFinanceStatementWMSCustomerBillSummarySubDlg::CRZFinanceStatementWMSCustomerBillSummarySubDlg(
+    CWnd* pParentWnd)
     : CRZWmsSummaryReportPage(pParentWnd, kWmsBillSummaryReport)
 {
 }

@@ -5,10 +5,10 @@ namespace
 {
 
 constexpr const char* kDrayageOrderColumns[] = {
-    "dispatch_time", "number",         "carrier_name",  "goods_name",      "package_name",  "piece",
-    "weight",        "volume",         "settlement_type", "total_fee",     "v_amount",      "c_amount",
-    "r_amount",      "prepay",         "collect",       "receipt_pay",     "monthly",       "owed",
-    "card",          "oil_card",       "collection_fee", "collect_freight", "d_damaged_fee", "d_increase_fee",
+    "dispatch_time",  "number",   "carrier_name",    "goods_name",      "package_name",  "piece",
+    "weight",         "volume",   "settlement_type", "total_fee",       "v_amount",      "c_amount",
+    "r_amount",       "prepay",   "collect",         "receipt_pay",     "monthly",       "owed",
+    "card",           "oil_card", "collection_fee",  "collect_freight", "d_damaged_fee", "d_increase_fee",
     "d_decrease_fee", "remark",
 };
 
@@ -49,7 +49,8 @@ const StatementEditorType kDrayageOrderType = {
 };
 
 constexpr StatementListVariant kDrayageOrderPages[] = {
-    {254, "rz_drayage_order_statement_mg", "ui_table_drayage_order_statement_mg_table", "对账单列表:", nullptr},
+    {254, "rz_drayage_order_statement_mg", "ui_table_drayage_order_statement_mg_table",
+     "对账单列表:", nullptr},
 };
 
 const StatementListType kDrayageOrderList = {

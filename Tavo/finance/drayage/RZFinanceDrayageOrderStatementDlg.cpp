@@ -83,7 +83,8 @@ void CRZFinanceDrayageOrderStatementDlg::OnLayout()
         return;
     CRect client;
     GetClientRect(&client);
-    MoveWindowOnMonitor(&m_sheet, kDrayageSide, kDrayageTop + m_captionHeight, client.Width() - 2 * kDrayageSide,
+    MoveWindowOnMonitor(&m_sheet, kDrayageSide, kDrayageTop + m_captionHeight,
+                        client.Width() - 2 * kDrayageSide,
                         client.Height() - kDrayageSide - kDrayageTop - m_captionHeight, TRUE);
 }
 
@@ -99,7 +100,8 @@ void CRZFinanceDrayageOrderStatementDlg::QueryOrderGoods(const CString& orderId,
         m_goodsPage->QueryOrderGoods(orderId, departmentId);
 }
 
-void CRZFinanceDrayageOrderStatementDlg::QueryStatementGoods(const CString& statementId, const CString& departmentId)
+void CRZFinanceDrayageOrderStatementDlg::QueryStatementGoods(const CString& statementId,
+                                                             const CString& departmentId)
 {
     if (m_goodsPage != nullptr)
         m_goodsPage->QueryStatementGoods(statementId, departmentId);

@@ -19,15 +19,31 @@ constexpr const char* kGoodsUiTable = "ui_table_rz_drayage_order_goods_list";
 constexpr const char* kOrderGoodsPath = "/api/queryRZDrayageOrderRelateGoods";
 
 constexpr const char* kGoodsColumns[] = {
-    "number",         "consignor_name", "consignor_contact", "consignee_name", "consignee_contact",
-    "goods_name",     "r_piece",        "package_name",      "r_weight",       "r_volume",
-    "d_total_fee",    "d_freight",      "d_forklift_fee",    "d_loading_fee",  "d_other_fee",
-    "d_warehouse_in_fee", "collect_freight", "collection_fee", "remark",
+    "number",
+    "consignor_name",
+    "consignor_contact",
+    "consignee_name",
+    "consignee_contact",
+    "goods_name",
+    "r_piece",
+    "package_name",
+    "r_weight",
+    "r_volume",
+    "d_total_fee",
+    "d_freight",
+    "d_forklift_fee",
+    "d_loading_fee",
+    "d_other_fee",
+    "d_warehouse_in_fee",
+    "collect_freight",
+    "collection_fee",
+    "remark",
 };
 
 } // namespace
 
-CRZFinanceDrayageOrderStatementGoodsListSubPage::CRZFinanceDrayageOrderStatementGoodsListSubPage(CWnd* pParentWnd)
+CRZFinanceDrayageOrderStatementGoodsListSubPage::CRZFinanceDrayageOrderStatementGoodsListSubPage(
+    CWnd* pParentWnd)
     : CRZSubSheetPage(pParentWnd)
 {
     m_mainListName = kGoodsList;
@@ -103,8 +119,8 @@ bool GoodsOrderKey(const std::string& text, std::string& key)
 
 } // namespace
 
-void CRZFinanceDrayageOrderStatementGoodsListSubPage::FillListFromReply(CControlItem* list, CAPPParamItem* rows,
-                                                                        int offset)
+void CRZFinanceDrayageOrderStatementGoodsListSubPage::FillListFromReply(CControlItem* list,
+                                                                        CAPPParamItem* rows, int offset)
 {
     m_indexValid = false;
     CRZSubSheetPage::FillListFromReply(list, rows, offset);

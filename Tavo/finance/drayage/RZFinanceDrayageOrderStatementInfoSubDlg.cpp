@@ -42,10 +42,6 @@ CRZFinanceDrayageOrderStatementInfoSubDlg::CRZFinanceDrayageOrderStatementInfoSu
 
 CRZFinanceDrayageOrderStatementInfoSubDlg::~CRZFinanceDrayageOrderStatementInfoSubDlg() = default;
 
-
-
-
-
 void CRZFinanceDrayageOrderStatementInfoSubDlg::UpdateCaption()
 {
     CRZFinanceDrayageStatementBase::UpdateCaption();
@@ -95,7 +91,8 @@ void CRZFinanceDrayageOrderStatementInfoSubDlg::DeleteRecord(int code, int id)
 void CRZFinanceDrayageOrderStatementInfoSubDlg::RemoveDeletedRows(CControlItem* list, CAPPParamItem* row)
 {
     const std::string id = GetParamValue(row, "id");
-    if (m_shell != nullptr && list != nullptr && GetParamValue(row, "is_deleted") == "1" && IsPositiveIntString(id)) {
+    if (m_shell != nullptr && list != nullptr && GetParamValue(row, "is_deleted") == "1" &&
+        IsPositiveIntString(id)) {
         if (const CRZTableContainer* lines = FindTableContainer(list->name)) {
             for (const CRZTable* line : lines->Records()) {
                 if (CompareDigitStrings(line->GetValue("id").str(), id) == 0) {
@@ -164,11 +161,10 @@ CString CRZFinanceDrayageOrderStatementInfoSubDlg::PrintTitleHead() const
 
 void CRZFinanceDrayageOrderStatementInfoSubDlg::AddPrintHeading(CControlItem& root, int /*W*/) const
 {
-    (void)AddStatementHeadingRow(root,
-                                 {{"statement_start_date", "账单周期:", "string", 192, 0, kAlignLeft},
-                                  {"statement_date", "至", "string", 192, 0, kAlignCenter},
-                                  {"amount", "应付:", "money", 120, 0, kAlignRight},
-                                  {"carrier_name", "短驳司机:", "string", 0, 0, kAlignLeft},
-                                  {"carrier_phone", "短驳电话:", "string", 240, 0, kAlignRight},
-                                  {"number", "对账单号:", "string", 240, 0, kAlignRight}});
+    (void)AddStatementHeadingRow(root, {{"statement_start_date", "账单周期:", "string", 192, 0, kAlignLeft},
+                                        {"statement_date", "至", "string", 192, 0, kAlignCenter},
+                                        {"amount", "应付:", "money", 120, 0, kAlignRight},
+                                        {"carrier_name", "短驳司机:", "string", 0, 0, kAlignLeft},
+                                        {"carrier_phone", "短驳电话:", "string", 240, 0, kAlignRight},
+                                        {"number", "对账单号:", "string", 240, 0, kAlignRight}});
 }

@@ -3,8 +3,8 @@
 #include "Tavo/finance/drayage/RZFinanceDrayageStatementBase.h"
 
 #include "Tavo/core/Session.h"
-#include "Tavo/finance/transport/StatementExactSum.h"
 #include "Tavo/finance/statements/WriteOffChecks.h"
+#include "Tavo/finance/transport/StatementExactSum.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"

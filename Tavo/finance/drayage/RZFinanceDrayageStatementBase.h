@@ -9,15 +9,16 @@
 #include <span>
 
 struct DrayageStatementFees {
-    const char* partyQueryType;             // rz_query_type of the driver and vehicle lookups
-    std::span<const char* const> payables;  // paid to the driver
+    const char* partyQueryType;               // rz_query_type of the driver and vehicle lookups
+    std::span<const char* const> payables;    // paid to the driver
     std::span<const char* const> receivables; // owed by him
 };
 
 class CRZFinanceDrayageStatementBase : public CRZFinanceFamilyStatementDlg
 {
   public:
-    CRZFinanceDrayageStatementBase(CWnd* parent, const StatementEditorType& type, const DrayageStatementFees& fees);
+    CRZFinanceDrayageStatementBase(CWnd* parent, const StatementEditorType& type,
+                                   const DrayageStatementFees& fees);
 
     void QueryParties() override;
     void QueryItems() override;

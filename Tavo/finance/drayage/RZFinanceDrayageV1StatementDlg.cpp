@@ -11,9 +11,9 @@ namespace
 {
 
 // What the driver is paid for a goods row, each with its written-off twin "v_" + fee.
-constexpr const char* kDrayageV1Payables[] = {"d_freight",          "d_forklift_fee", "d_loading_fee",
-                                              "d_unloading_fee",    "d_warehouse_in_fee", "d_park_fee",
-                                              "d_customs_fee",      "d_other_fee"};
+constexpr const char* kDrayageV1Payables[] = {"d_freight",       "d_forklift_fee",     "d_loading_fee",
+                                              "d_unloading_fee", "d_warehouse_in_fee", "d_park_fee",
+                                              "d_customs_fee",   "d_other_fee"};
 // What the driver owes for it: damage, and the goods payment and freight he collected.
 constexpr const char* kDrayageV1Receivables[] = {"d_damaged_fee", "c_collection_fee", "c_collect"};
 
@@ -27,10 +27,6 @@ CRZFinanceDrayageV1StatementDlg::CRZFinanceDrayageV1StatementDlg(CWnd* parent)
 
 CRZFinanceDrayageV1StatementDlg::~CRZFinanceDrayageV1StatementDlg() = default;
 
-
-
-
-
 CString CRZFinanceDrayageV1StatementDlg::PrintTitleHead() const
 {
     // Ticked, the vehicle heads the title (empty when the statement names none).
@@ -41,11 +37,10 @@ CString CRZFinanceDrayageV1StatementDlg::PrintTitleHead() const
 
 void CRZFinanceDrayageV1StatementDlg::AddPrintHeading(CControlItem& root, int /*W*/) const
 {
-    (void)AddStatementHeadingRow(root,
-                                 {{"statement_start_date", "账单周期:", "string", 192, 0, kAlignLeft},
-                                  {"statement_date", "至", "string", 192, 0, kAlignLeft},
-                                  {"amount", "应付:", "money", 120, 0, kAlignRight},
-                                  {"carrier_name", "短驳司机:", "string", 0, 0, kAlignCenter},
-                                  {"carrier_phone", "短驳电话:", "string", 240, 0, kAlignRight},
-                                  {"number", "对账单号:", "string", 240, 0, kAlignRight}});
+    (void)AddStatementHeadingRow(root, {{"statement_start_date", "账单周期:", "string", 192, 0, kAlignLeft},
+                                        {"statement_date", "至", "string", 192, 0, kAlignLeft},
+                                        {"amount", "应付:", "money", 120, 0, kAlignRight},
+                                        {"carrier_name", "短驳司机:", "string", 0, 0, kAlignCenter},
+                                        {"carrier_phone", "短驳电话:", "string", 240, 0, kAlignRight},
+                                        {"number", "对账单号:", "string", 240, 0, kAlignRight}});
 }

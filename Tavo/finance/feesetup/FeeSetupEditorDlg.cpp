@@ -3,7 +3,9 @@
 #include "Tavo/framework/dialog/ReplyStatus.h"
 #include "src/params/ParamItem.h"
 
-CFeeSetupEditorDlg::CFeeSetupEditorDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd) {}
+CFeeSetupEditorDlg::CFeeSetupEditorDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+}
 
 void CFeeSetupEditorDlg::UpdateButtons()
 {

@@ -4,8 +4,8 @@
 // unreadable reply) it stays off, so the same record is not sent a second time. A refusal by the
 // service may be put right and saved again.
 
-#include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/finance/FinanceSaveGuard.h"
+#include "Tavo/framework/forms/RZBaseDlg.h"
 
 class CFeeSetupEditorDlg : public CRZBaseDlg
 {

@@ -6,8 +6,8 @@
 OrderFeeCodeChoices OrderFeeCodesOf(const std::string& orderName)
 {
     OrderFeeCodeChoices choices;
-    static const char* const kWarehouseForms[] = {"WMS_ORDER_IN", "WMS_ORDER_OUT", "WMS_TRANSFER", "WMS_SORTING",
-                                                  "WMS_UNPACK"};
+    static const char* const kWarehouseForms[] = {"WMS_ORDER_IN", "WMS_ORDER_OUT", "WMS_TRANSFER",
+                                                  "WMS_SORTING", "WMS_UNPACK"};
     bool warehouse = false;
     for (const char* form : kWarehouseForms)
         warehouse = warehouse || orderName == form;

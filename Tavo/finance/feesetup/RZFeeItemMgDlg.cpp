@@ -3,10 +3,10 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/feesetup/RZFeeItemDlg.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
-#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/TableContainer.h"

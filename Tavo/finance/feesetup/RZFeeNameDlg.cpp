@@ -51,7 +51,8 @@ void CRZFeeNameDlg::BuildForm()
         const char* name;
         const char* caption;
         const char* kind;
-    } fields[] = {{"fee_code", "代码:", "edit"}, {"fee_name", "名称:", "edit"}, {"fee_type", "类型:", "combo"}};
+    } fields[] = {
+        {"fee_code", "代码:", "edit"}, {"fee_name", "名称:", "edit"}, {"fee_type", "类型:", "combo"}};
     for (const auto& field : fields) {
         auto* item = new CControlItem;
         item->name = field.name;

@@ -70,7 +70,8 @@ void CRZFeeROrderDlg::BuildForm()
 
     const UITableDef* table = theTableContainer.FindUITable("ui_order_f_fee");
     auto* form = NewFormItem(kTable, "table");
-    for (const auto& [name, kind] : {std::pair{"id", "id"}, std::pair{"order_name_id", "id"}, std::pair{"order_name", "string"}}) {
+    for (const auto& [name, kind] :
+         {std::pair{"id", "id"}, std::pair{"order_name_id", "id"}, std::pair{"order_name", "string"}}) {
         CControlItem* hidden = form->AddItem(name, "", "", kind, "", 0);
         hidden->fmt |= kFmtNotPrinted;
         hidden->value = m_record.GetValue(name);
@@ -154,7 +155,8 @@ void CRZFeeROrderDlg::OnQueryFinished(int code, const char* tag)
 void CRZFeeROrderDlg::OnSaveItems(CAPPParamItem* request)
 {
     CAPPParamItem* items = request != nullptr ? request->FindChild("items") : nullptr;
-    CAPPParamItem* first = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
+    CAPPParamItem* first =
+        items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
     if (first == nullptr)
         return;
     for (const char* name : {"fee_ctl_code", "fee_qty_code"}) {

@@ -29,7 +29,8 @@ void SetPrintFont(CControlItem& item, int size, int weight)
 }
 
 CControlItem* AddPrintItem(CControlItem& parent, const char* name, const char* caption, const char* kind,
-                           const char* valueKind, const CRect& captionRect, const CRect& valueRect, UINT align)
+                           const char* valueKind, const CRect& captionRect, const CRect& valueRect,
+                           UINT align)
 {
     auto item = std::make_unique<CControlItem>();
     item->name = name;
@@ -48,10 +49,12 @@ CControlItem* AddPrintItem(CControlItem& parent, const char* name, const char* c
 }
 
 // A cell of caption (180 wide) and value, the value ending where the next cell starts.
-CControlItem* AddCell(CControlItem& parent, const HandoverPrintCell& cell, int left, int right, int top, int bottom)
+CControlItem* AddCell(CControlItem& parent, const HandoverPrintCell& cell, int left, int right, int top,
+                      int bottom)
 {
-    return AddPrintItem(parent, cell.name, cell.caption, "edit", cell.valueKind, CRect(left, top, left + 180, bottom),
-                        CRect(left + 180, top, right, bottom), cell.captionAlign);
+    return AddPrintItem(parent, cell.name, cell.caption, "edit", cell.valueKind,
+                        CRect(left, top, left + 180, bottom), CRect(left + 180, top, right, bottom),
+                        cell.captionAlign);
 }
 
 void SetFixedValue(CControlItem* item, const CString& value)
@@ -76,7 +79,8 @@ void FitColumns(CControlItem& table)
     for (int i = 0; i < count; ++i) {
         CControlItem* column = table.GetChild(i);
         const int own = std::max(0, column->name_rc.Width());
-        const int share = i + 1 < count ? static_cast<int>(own * static_cast<long long>(width) / sum) : width - used;
+        const int share =
+            i + 1 < count ? static_cast<int>(own * static_cast<long long>(width) / sum) : width - used;
         column->name_rc.SetRect(used, 0, used + share, 0);
         column->value_rc.top = 0;
         column->value_rc.bottom = 0;
@@ -84,8 +88,8 @@ void FitColumns(CControlItem& table)
     }
 }
 
-void AddTable(CMyDialog& dialog, CControlItem& root, const HandoverPrintSheet& sheet, const CControlItem* grid, int W,
-              int H)
+void AddTable(CMyDialog& dialog, CControlItem& root, const HandoverPrintSheet& sheet,
+              const CControlItem* grid, int W, int H)
 {
     auto table = std::make_unique<CControlItem>();
     if (grid != nullptr)
@@ -120,18 +124,20 @@ void AddBottomBar(CControlItem& root, const HandoverPrintSheet& sheet, int W, in
     receiver.captionAlign = kAlignLeft;
     (void)AddCell(*bar, submitter, 100, a + 100, top, bottom);
     (void)AddCell(*bar, receiver, a + 100, 2 * a + 100, top, bottom);
-    SetFixedValue(AddPrintItem(*bar, "lister", "制表人:", "edit", "string", CRect(2 * a + 145, top, 2 * a + 325, bottom),
+    SetFixedValue(AddPrintItem(*bar, "lister", "制表人:", "edit", "string",
+                               CRect(2 * a + 145, top, 2 * a + 325, bottom),
                                CRect(2 * a + 325, top, 2 * a + 550, bottom), kAlignLeft),
                   theSession != nullptr ? theSession->employeeName : CString());
-    SetFixedValue(AddPrintItem(*bar, "print_date", "打印日期: ", "edit", "string", CRect(W - 505, top, W - 325, bottom),
-                               CRect(W - 325, top, W - 100, bottom), kAlignLeft),
+    SetFixedValue(AddPrintItem(*bar, "print_date", "打印日期: ", "edit", "string",
+                               CRect(W - 505, top, W - 325, bottom), CRect(W - 325, top, W - 100, bottom),
+                               kAlignLeft),
                   CString(GetTodayString().c_str()));
 }
 
 } // namespace
 
-CControlItem* BuildHandoverPrintLayout(CMyDialog& dialog, const HandoverPrintSheet& sheet, const CControlItem* grid,
-                                       int landscape)
+CControlItem* BuildHandoverPrintLayout(CMyDialog& dialog, const HandoverPrintSheet& sheet,
+                                       const CControlItem* grid, int landscape)
 {
     const int width = landscape ? 2970 : 2100;
     const int height = landscape ? 2100 : 2970;
@@ -146,8 +152,8 @@ CControlItem* BuildHandoverPrintLayout(CMyDialog& dialog, const HandoverPrintShe
     root->text_color = kPaletteGrey16Text;
     SetPrintFont(*root, 9, 400);
 
-    std::string heading = theSession != nullptr ? platform::Utf8ToGbkString(theSession->departmentTitle.str())
-                                                : std::string();
+    std::string heading =
+        theSession != nullptr ? platform::Utf8ToGbkString(theSession->departmentTitle.str()) : std::string();
     heading += sheet.titleSuffix;
     if (CControlItem* title = AddPrintItem(*root, "title", heading.c_str(), "text", "string",
                                            CRect(100, 50, width - 100, 190), CRect(), kAlignCenter))

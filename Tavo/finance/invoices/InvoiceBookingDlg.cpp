@@ -4,7 +4,9 @@
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
-CInvoiceBookingDlg::CInvoiceBookingDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd) {}
+CInvoiceBookingDlg::CInvoiceBookingDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+}
 
 void CInvoiceBookingDlg::UpdateButtons()
 {

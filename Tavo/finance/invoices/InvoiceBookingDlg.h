@@ -5,8 +5,8 @@
 // back, and a new one is never sent a second time from this dialog: the list shows whether it
 // was booked. A refusal by the service may be put right and saved again.
 
-#include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/finance/FinanceSaveGuard.h"
+#include "Tavo/framework/forms/RZBaseDlg.h"
 
 class CInvoiceBookingDlg : public CRZBaseDlg
 {

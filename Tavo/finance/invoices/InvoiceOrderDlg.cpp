@@ -150,7 +150,8 @@ void CInvoiceOrderDlg::BuildForm()
             value = column;
         rightShift = name == "dispatch_time" && value == column ? label : 0;
         CControlItem* item =
-            PlaceFormField(*this, *form, layout, laid, {x, top + row * kInvoiceOrderRowHeight, label, value, kInvoiceOrderRowHeight});
+            PlaceFormField(*this, *form, layout, laid,
+                           {x, top + row * kInvoiceOrderRowHeight, label, value, kInvoiceOrderRowHeight});
         if (item == nullptr)
             continue;
         if (right || field.span == kWholeRow)

@@ -22,8 +22,12 @@ struct ReceiptSummaryRow {
 };
 
 constexpr ReceiptSummaryRow kReceiptSummary[] = {
-    {"tgn", "inv_state"},           {"number", "batch_number"},     {"transport_type", "out_type"},
-    {"driver_name", "driver_phone"}, {"vehicle_number", "veh_color"}, {"veh_type", "veh_size"},
+    {"tgn", "inv_state"},
+    {"number", "batch_number"},
+    {"transport_type", "out_type"},
+    {"driver_name", "driver_phone"},
+    {"vehicle_number", "veh_color"},
+    {"veh_type", "veh_size"},
 };
 
 struct ReceiptPhotoKind {
@@ -60,7 +64,8 @@ CControlItem* NewReceiptContainer(const char* name)
 
 } // namespace
 
-CInvoiceOrderUploadReceiptDlg::CInvoiceOrderUploadReceiptDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CInvoiceOrderUploadReceiptDlg::CInvoiceOrderUploadReceiptDlg(CWnd* pParentWnd)
+    : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
     m_captionText = "开票单据上传";
     m_tableName = kTable;
@@ -130,8 +135,8 @@ void CInvoiceOrderUploadReceiptDlg::BuildForm()
                   height - m_captionHeight - 51, 90, 32);
 }
 
-void CInvoiceOrderUploadReceiptDlg::AddPhotoCountRow(CControlItem* form, const char* kind, const char* caption,
-                                                     int buttonId, int y)
+void CInvoiceOrderUploadReceiptDlg::AddPhotoCountRow(CControlItem* form, const char* kind,
+                                                     const char* caption, int buttonId, int y)
 {
     const int side = m_buttonMargin[0];
     const int captionWidth = FitLabelWidth(FitLabelWidth(90));
@@ -142,10 +147,12 @@ void CInvoiceOrderUploadReceiptDlg::AddPhotoCountRow(CControlItem* form, const c
         count->fmt |= kFmtReadOnly | kFmtFramed;
         count->namealign = kAlignRight;
         count->name_rc.SetRect(side, y, side + captionWidth, y + kReceiptRowHeight);
-        count->value_rc.SetRect(side + captionWidth, y, side + captionWidth + valueWidth, y + kReceiptRowHeight);
+        count->value_rc.SetRect(side + captionWidth, y, side + captionWidth + valueWidth,
+                                y + kReceiptRowHeight);
     }
     const int x = side + captionWidth + valueWidth + 4;
-    CControlItem* button = AddButtonItem("small_button", "上传照片", buttonId, x, y + (kReceiptRowHeight - 22) / 2, 70, 22);
+    CControlItem* button =
+        AddButtonItem("small_button", "上传照片", buttonId, x, y + (kReceiptRowHeight - 22) / 2, 70, 22);
     if (button != nullptr)
         button->name = kind;
 }
@@ -182,7 +189,8 @@ void CInvoiceOrderUploadReceiptDlg::OnQueryData(CAPPParamItem* reply)
 {
     const bool counts = reply != nullptr && GetParamValue(reply, "tag") == kTable;
     const CAPPParamItem* items = counts ? reply->FindChild("items") : nullptr;
-    const CAPPParamItem* row = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
+    const CAPPParamItem* row =
+        items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
     std::vector<std::pair<std::string, std::string>> fields;
     if (row != nullptr)
         for (const auto& field : row->children)

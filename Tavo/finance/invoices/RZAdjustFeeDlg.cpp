@@ -81,8 +81,8 @@ void CRZAdjustFeeDlg::BuildForm()
     for (const FormField& field : kAdjustFields) {
         FormField laid = field;
         laid.caption = nullptr;
-        CControlItem* item =
-            PlaceFormField(*this, *form, layout, laid, {side, y, 90, width - 2 * side - 110, kAdjustRowHeight - 6});
+        CControlItem* item = PlaceFormField(*this, *form, layout, laid,
+                                            {side, y, 90, width - 2 * side - 110, kAdjustRowHeight - 6});
         if (item == nullptr)
             continue;
         if (item->displayname.IsEmpty())

@@ -11,11 +11,11 @@ namespace
 constexpr const char* kInvoiceLineLayout = "ui_table_rz_shipping_order_statement_item";
 
 constexpr const char* kLineColumns[] = {
-    "accept_date", "number",       "make_invoice", "goods_name",   "consignor_name", "settlement_type",
-    "ssi_type",    "total_fee",    "adjust_fee",   "adjust_remark", "v_amount",      "r_amount",
-    "prepay",      "collect",      "receipt_pay",  "monthly",      "owed",           "card",
-    "oil_card",    "rebate",       "collection_fee", "increase_fee", "decrease_fee", "refund",
-    "package_name", "piece",       "weight",       "volume",       "freight",        "remark",
+    "accept_date",  "number",    "make_invoice",   "goods_name",    "consignor_name", "settlement_type",
+    "ssi_type",     "total_fee", "adjust_fee",     "adjust_remark", "v_amount",       "r_amount",
+    "prepay",       "collect",   "receipt_pay",    "monthly",       "owed",           "card",
+    "oil_card",     "rebate",    "collection_fee", "increase_fee",  "decrease_fee",   "refund",
+    "package_name", "piece",     "weight",         "volume",        "freight",        "remark",
 };
 
 } // namespace

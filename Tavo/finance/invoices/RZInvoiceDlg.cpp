@@ -145,12 +145,14 @@ void CRZInvoiceDlg::BuildForm()
                              .height = kInvoiceRowHeight - 6,
                              .colon = false,
                              .captionAlign = kAlignRight}
-                : FieldPlace{x, y, kInvoiceCaption, field.span == kInvoiceWholeRow ? full : half, kInvoiceRowHeight - 6};
+                : FieldPlace{x, y, kInvoiceCaption, field.span == kInvoiceWholeRow ? full : half,
+                             kInvoiceRowHeight - 6};
         CControlItem* item = PlaceFormField(*this, *form, layout, field, place);
         if (item == nullptr)
             continue;
         if (box) {
-            item->name_rc.SetRect(side + kInvoiceCaption, y, side + kInvoiceCaption + full, y + kInvoiceRowHeight - 6);
+            item->name_rc.SetRect(side + kInvoiceCaption, y, side + kInvoiceCaption + full,
+                                  y + kInvoiceRowHeight - 6);
             item->value_rc = item->name_rc;
         }
         const std::string_view name = field.name;

@@ -62,7 +62,8 @@ class VoucherFormBuilder
 {
   public:
     VoucherFormBuilder(CMyDialog& dialog, CControlItem& form, bool print)
-        : m_dialog(dialog), m_form(form), m_print(print), m_table(theTableContainer.FindUITable("ui_table_rz_journal"))
+        : m_dialog(dialog), m_form(form), m_print(print),
+          m_table(theTableContainer.FindUITable("ui_table_rz_journal"))
     {
     }
 
@@ -98,7 +99,8 @@ class VoucherFormBuilder
     }
     CControlItem* Column(const char* name, const char* kind, int column, int row, UINT fmt)
     {
-        return Field(name, kind, kVoucherColumn[column], row, kVoucherCaption, kVoucherValue[column], false, fmt);
+        return Field(name, kind, kVoucherColumn[column], row, kVoucherCaption, kVoucherValue[column], false,
+                     fmt);
     }
 
   private:
@@ -136,7 +138,8 @@ void AddVoucherHeading(VoucherFormBuilder& b, CControlItem& form)
 void AddVoucherParties(VoucherFormBuilder& b, CControlItem& form, bool print)
 {
     if (!print) {
-        if (CControlItem* sets = b.Field("account_set_name", "combo", kVoucherLeft, 1, 194, 420, true, 0x600)) {
+        if (CControlItem* sets =
+                b.Field("account_set_name", "combo", kVoucherLeft, 1, 194, 420, true, 0x600)) {
             sets->table_code_item_name = "account_set_id";
             sets->table_descr_item_name = "name";
             sets->value_color = kPaletteRequiredCaption;
@@ -191,9 +194,8 @@ CControlItem* AddVoucherBody(VoucherFormBuilder& b, bool print)
         amount->value_color = kPaletteRequiredCaption;
     (void)b.Column("payment_type", "combo", 1, 5, 0x1202);
     (void)b.Column("payment_date", "date", 2, 5, 0x1200);
-    if (CControlItem* abstract =
-            b.Field("abstract", "edit", kVoucherLeft, 6, kVoucherCaption, kVoucherRight - kVoucherLeft - kVoucherCaption,
-                    false, 0x1080, 2)) {
+    if (CControlItem* abstract = b.Field("abstract", "edit", kVoucherLeft, 6, kVoucherCaption,
+                                         kVoucherRight - kVoucherLeft - kVoucherCaption, false, 0x1080, 2)) {
         abstract->alt_bk_color = kPaletteWhiteItemAltBack;
         abstract->length = 255;
         abstract->valuealign = kAlignMultiLine | kAlignLeft;

@@ -3,8 +3,8 @@
 // account set it is booked into, the accounting item and direction, counterpart, dates, amount
 // and payment, bill data and abstract; a voucher drawing on an advance payment picks it here.
 
-#include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/finance/FinanceSaveGuard.h"
+#include "Tavo/framework/forms/RZBaseDlg.h"
 
 class CFinanceJournalDlg : public CRZBaseDlg
 {

@@ -68,7 +68,11 @@ constexpr ToolButtonDef kJournalTools[] = {
      .enable = ToolEnable::WhenActingRule,
      .rule = JournalVerified},
     {kCmdAccountSets, "帐套管理", "rz_finance_account_set_mg", 8},
-    {.id = kCmdUploadPictures, .caption = "上传照片", .right = "journal_pic", .gap = 8, .enable = ToolEnable::WithRow},
+    {.id = kCmdUploadPictures,
+     .caption = "上传照片",
+     .right = "journal_pic",
+     .gap = 8,
+     .enable = ToolEnable::WithRow},
     {.id = kCmdPrintList, .caption = "打印", .gap = 20, .style = "print_button"},
 };
 
@@ -85,22 +89,26 @@ constexpr auto kMonthlyJournalTools = [] {
 }();
 
 const ApiPathDef kJournalPaths[] = {
-    {kPathMainQuery, "/api/queryRZJournal"}, {kPathInvalidate, "/api/invalidRZJournal"},
-    {kPathDelete, "/api/deleteRZJournal"},   {kPathVerify, "/api/verifyRZJournal"},
+    {kPathMainQuery, "/api/queryRZJournal"},   {kPathInvalidate, "/api/invalidRZJournal"},
+    {kPathDelete, "/api/deleteRZJournal"},     {kPathVerify, "/api/verifyRZJournal"},
     {kPathUnverify, "/api/unverifyRZJournal"},
 };
 
 const char* const kJournalEvents[] = {"event_department_changed", "rz_journal"};
 
 constexpr const char* kJournalColumns[] = {
-    "keep_date", "department_name", "target", "s_number", "update_count", "receipt_count", "accounting_dir",
-    "bookin_type", "number", "account_set_name", "abstract", "accounting_item_name", "amount", "payment_type",
-    "rest", "advanced", "oil_card", "accounting_voucher", "journal_state", "bill_number", "bill_type",
-    "number_of_bill", "remark", "is_verified", "verifier", "verified_date", "op_name",
+    "keep_date",    "department_name",    "target",         "s_number",
+    "update_count", "receipt_count",      "accounting_dir", "bookin_type",
+    "number",       "account_set_name",   "abstract",       "accounting_item_name",
+    "amount",       "payment_type",       "rest",           "advanced",
+    "oil_card",     "accounting_voucher", "journal_state",  "bill_number",
+    "bill_type",    "number_of_bill",     "remark",         "is_verified",
+    "verifier",     "verified_date",      "op_name",
 };
 
 // The columns the monthly page leaves out.
-constexpr const char* kJournalDailyColumns[] = {"target", "s_number", "receipt_count", "rest", "advanced", "oil_card"};
+constexpr const char* kJournalDailyColumns[] = {"target", "s_number", "receipt_count",
+                                                "rest",   "advanced", "oil_card"};
 
 constexpr bool InMonthlyList(const char* column)
 {
@@ -118,8 +126,13 @@ constexpr auto kMonthlyJournalColumns = [] {
 // never cut.
 constexpr QueryFieldDef JournalCombo(const char* name, const char* caption)
 {
-    return {.name = name, .caption = caption, .kind = "combo", .captionLess = 20, .readOnly = true,
-            .onFace = true, .captionFitsText = true};
+    return {.name = name,
+            .caption = caption,
+            .kind = "combo",
+            .captionLess = 20,
+            .readOnly = true,
+            .onFace = true,
+            .captionFitsText = true};
 }
 
 constexpr QueryFieldDef WithLookup(QueryFieldDef field, const char* table, const char* key)
@@ -140,16 +153,22 @@ constexpr QueryFieldDef StartsRow(QueryFieldDef field)
 // 会计科目 is typed in or picked from the list of names and codes; the monthly page picks it only.
 constexpr QueryFieldDef AccountingItem(bool pickOnly)
 {
-    QueryFieldDef field = WithLookup(JournalCombo("accounting_item_code", "会计科目:"), "ACCOUNTING_ITEM", "code");
+    QueryFieldDef field =
+        WithLookup(JournalCombo("accounting_item_code", "会计科目:"), "ACCOUNTING_ITEM", "code");
     field.readOnly = pickOnly;
     field.columnList = "name|code";
     return field;
 }
 
 // 审核 shows 全部 for "2", chosen by code.
-constexpr QueryFieldDef kVerifiedFilter{.name = "is_verified", .caption = "审核:", .kind = "combo",
-                                        .captionLess = 20, .fill = &CMyDialog::FillVerifiedFilterCombo,
-                                        .readOnly = true, .ownField = true, .length = 4,
+constexpr QueryFieldDef kVerifiedFilter{.name = "is_verified",
+                                        .caption = "审核:",
+                                        .kind = "combo",
+                                        .captionLess = 20,
+                                        .fill = &CMyDialog::FillVerifiedFilterCombo,
+                                        .readOnly = true,
+                                        .ownField = true,
+                                        .length = 4,
                                         .captionFitsText = true};
 
 constexpr QueryFieldDef kJournalFields[] = {
@@ -294,7 +313,8 @@ void CRZFinanceJournalMgSubDlg::OnQueryData(CAPPParamItem* reply)
     if (balance == nullptr)
         return;
     const CAPPParamItem* items = reply->FindChild("items");
-    const CAPPParamItem* row = items != nullptr && !items->children.empty() ? items->children.front().get() : reply;
+    const CAPPParamItem* row =
+        items != nullptr && !items->children.empty() ? items->children.front().get() : reply;
     for (const auto& [name, caption] : kBalanceFields) {
         if (CControlItem* field = balance->FindItemSz(name))
             field->SetValue(CString(row->GetChildValue(name).c_str()));
@@ -346,7 +366,8 @@ void CRZFinanceJournalMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable
 void CRZFinanceJournalMgSubDlg::OnItemChanged(int code, int id)
 {
     CControlItem* item = FindItemById(id);
-    if (item != nullptr && item->name == "department_id" && item == FindItemIn(m_queryContainerName, "department_id")) {
+    if (item != nullptr && item->name == "department_id" &&
+        item == FindItemIn(m_queryContainerName, "department_id")) {
         m_record.SetValue("department_id", item->GetValue());
         QueryPageAccountSets();
         if (m_monthly)
@@ -435,7 +456,8 @@ void CRZFinanceJournalMgSubDlg::OpenAccountSets()
 
 void CRZFinanceJournalMgSubDlg::InvalidateOpenVouchers()
 {
-    (void)AskAndPostActingRows(*this, m_apiPaths[kPathInvalidate], kList, "您确认要【作废】所选的%d条记录吗？",
+    (void)AskAndPostActingRows(*this, m_apiPaths[kPathInvalidate], kList,
+                               "您确认要【作废】所选的%d条记录吗？",
                                [](const CRZTable& row, bool) { return JournalCanInvalidate(row); });
 }
 

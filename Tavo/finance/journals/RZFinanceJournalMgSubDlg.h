@@ -13,7 +13,10 @@ class CRZFinanceJournalMgSubDlg : public CRZMainClientSubDlg
     static constexpr const char* kLayout = "ui_table_rz_journal";
     static constexpr const char* kBalance = "BALANCE_INFO";
 
-    explicit CRZFinanceJournalMgSubDlg(CWnd* pParentWnd = nullptr) : CRZFinanceJournalMgSubDlg(pParentWnd, false) {}
+    explicit CRZFinanceJournalMgSubDlg(CWnd* pParentWnd = nullptr)
+        : CRZFinanceJournalMgSubDlg(pParentWnd, false)
+    {
+    }
 
     BOOL OnInitDialog() override;
     void BuildListColumns(CControlItem* list) override;

@@ -21,9 +21,18 @@ namespace
 
 // The fixed columns and their widths in 31sts of the list's width.
 constexpr std::pair<const char*, int> kJournalPrintColumns[] = {
-    {"keep_date", 3},   {"target", 2},    {"s_number", 3},             {"accounting_dir", 1},
-    {"number", 2},      {"abstract", 6},  {"accounting_item_name", 2}, {"amount", 2},
-    {"payment_type", 2}, {"bill_number", 2}, {"bill_type", 2},         {"remark", 2},
+    {"keep_date", 3},
+    {"target", 2},
+    {"s_number", 3},
+    {"accounting_dir", 1},
+    {"number", 2},
+    {"abstract", 6},
+    {"accounting_item_name", 2},
+    {"amount", 2},
+    {"payment_type", 2},
+    {"bill_number", 2},
+    {"bill_type", 2},
+    {"remark", 2},
 };
 constexpr int kJournalPrintUnits = 31;
 
@@ -51,9 +60,9 @@ void FitJournalPrintColumns(CControlItem& list)
     int used = 0;
     for (int i = 0; i < count; ++i) {
         CControlItem* column = list.GetChild(i);
-        const int share = i + 1 < count
-                              ? static_cast<int>(column->name_rc.Width() * static_cast<long long>(width) / sum)
-                              : width - used;
+        const int share =
+            i + 1 < count ? static_cast<int>(column->name_rc.Width() * static_cast<long long>(width) / sum)
+                          : width - used;
         column->name_rc.SetRect(used, 0, used + share, 0);
         used += share;
     }
@@ -61,13 +70,14 @@ void FitJournalPrintColumns(CControlItem& list)
 
 void AddJournalPrintFooter(CControlItem& root, int W, int H)
 {
-    CControlItem* bar = AddStatementPrintItem(root, "bottom_bar", "", "container", "", CRect(100, H - 70, W - 100, H),
-                                              CRect(100, H - 70, W - 100, H), 0, kAlignLeft);
+    CControlItem* bar =
+        AddStatementPrintItem(root, "bottom_bar", "", "container", "", CRect(100, H - 70, W - 100, H),
+                              CRect(100, H - 70, W - 100, H), 0, kAlignLeft);
     if (bar == nullptr)
         return;
-    if (CControlItem* lister = AddStatementPrintItem(*bar, "lister", "制表人:", "edit", "string",
-                                                     CRect(100, H - 70, 280, H), CRect(280, H - 70, 505, H), 0,
-                                                     kAlignLeft)) {
+    if (CControlItem* lister =
+            AddStatementPrintItem(*bar, "lister", "制表人:", "edit", "string", CRect(100, H - 70, 280, H),
+                                  CRect(280, H - 70, 505, H), 0, kAlignLeft)) {
         lister->value = theSession != nullptr ? theSession->employeeName : CString();
         lister->raw_value = lister->value;
     }

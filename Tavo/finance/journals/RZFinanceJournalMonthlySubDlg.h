@@ -8,7 +8,8 @@
 class CRZFinanceJournalMonthlySubDlg : public CRZFinanceJournalMgSubDlg
 {
   public:
-    explicit CRZFinanceJournalMonthlySubDlg(CWnd* pParentWnd = nullptr) : CRZFinanceJournalMgSubDlg(pParentWnd, true)
+    explicit CRZFinanceJournalMonthlySubDlg(CWnd* pParentWnd = nullptr)
+        : CRZFinanceJournalMgSubDlg(pParentWnd, true)
     {
     }
 };

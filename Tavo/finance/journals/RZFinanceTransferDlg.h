@@ -2,8 +2,8 @@
 // CRZFinanceTransferDlg: "内部转账", money moved from one account set (转出账套, booked "out")
 // to another (转入账套, booked "in") in one request; the service books both sides.
 
-#include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/finance/FinanceSaveGuard.h"
+#include "Tavo/framework/forms/RZBaseDlg.h"
 
 #include <memory>
 

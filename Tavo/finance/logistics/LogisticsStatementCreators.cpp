@@ -10,6 +10,7 @@ void RegisterLogisticsStatementListPage();
 
 void RegisterLogisticsStatementCreators()
 {
-    RegisterDialogClassWithOpenArgs<CRZFinanceWMSTransportFeeStatementDlg>("CRZFinanceWMSTransportFeeStatementDlg");
+    RegisterDialogClassWithOpenArgs<CRZFinanceWMSTransportFeeStatementDlg>(
+        "CRZFinanceWMSTransportFeeStatementDlg");
     RegisterLogisticsStatementListPage();
 }

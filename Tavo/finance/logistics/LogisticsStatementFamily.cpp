@@ -4,9 +4,9 @@ namespace
 {
 
 constexpr const char* kLogisticsColumns[] = {
-    "making_time", "number",   "order_type",  "customer_name", "carrier_name", "driver_name",
-    "vehicle_number", "piece", "weight",      "volume",        "r_total_fee",  "v_amount",
-    "c_amount",    "r_amount", "r_freight",   "r_unloading_fee", "r_forklift_fee", "remark",
+    "making_time",    "number",   "order_type", "customer_name",   "carrier_name",   "driver_name",
+    "vehicle_number", "piece",    "weight",     "volume",          "r_total_fee",    "v_amount",
+    "c_amount",       "r_amount", "r_freight",  "r_unloading_fee", "r_forklift_fee", "remark",
 };
 
 const StatementEditorType kLogisticsType = {
@@ -70,7 +70,8 @@ const WarehouseStatementVariant kLogisticsVariant = {
 
 // The page keeps the transfer statement list's grid key, and with it the user's stored layout.
 constexpr StatementListVariant kLogisticsPages[] = {
-    {kCmdOpenLogisticsFeeStatements, "wms_transport_statement", "ui_table_transfer_order_statement_mg_table", "对账单列表:", nullptr},
+    {kCmdOpenLogisticsFeeStatements, "wms_transport_statement", "ui_table_transfer_order_statement_mg_table",
+     "对账单列表:", nullptr},
 };
 
 const StatementListType kLogisticsList = {

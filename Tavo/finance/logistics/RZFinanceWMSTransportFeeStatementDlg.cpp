@@ -2,9 +2,9 @@
 
 #include "Tavo/finance/logistics/RZFinanceWMSTransportFeeStatementDlg.h"
 
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/finance/logistics/LogisticsStatementFamily.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/text/StrUtil.h"

@@ -20,5 +20,6 @@ CRZFinanceWMSTransportFeeStatementMgSubDlg::CRZFinanceWMSTransportFeeStatementMg
 
 void RegisterLogisticsStatementListPage()
 {
-    RegisterDialogClass<CRZFinanceWMSTransportFeeStatementMgSubDlg>("CRZFinanceWMSTransportFeeStatementMgSubDlg");
+    RegisterDialogClass<CRZFinanceWMSTransportFeeStatementMgSubDlg>(
+        "CRZFinanceWMSTransportFeeStatementMgSubDlg");
 }

@@ -8,8 +8,8 @@
 #include "Tavo/finance/partners/RZFinanceTOrderExpenseStatementMgSubDlg.h"
 #include "Tavo/finance/partners/RZFinanceTOrderStatementDlg.h"
 #include "Tavo/finance/partners/RZFinanceTOrderStatementMgSubDlg.h"
-#include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/schema/registry/ControlItem.h"
 
 #include <memory>
 
@@ -37,7 +37,8 @@ void RegisterPartnerStatementCreators()
     RegisterDialogClass<CRZFinanceSupplierStatementMgSubDlg>("CRZFinanceSupplierStatementMgSubDlg");
     RegisterDialogClass<CRZFinanceTMSDispatchStatementMgSubDlg>("CRZFinanceTMSDispatchStatementMgSubDlg");
     // The approvals open it for an approval's bill id, with nothing else.
-    RegisterDialogClassWithOpenArgs<CRZFinanceTOrderExpenseStatementDlg>("CRZFinanceTOrderExpenseStatementDlg");
+    RegisterDialogClassWithOpenArgs<CRZFinanceTOrderExpenseStatementDlg>(
+        "CRZFinanceTOrderExpenseStatementDlg");
     RegisterDialogClassWithOpenArgs<CRZFinanceTOrderStatementDlg>("CRZFinanceTOrderStatementDlg");
     RegisterDialogClass<CRZFinanceTOrderStatementMgSubDlg>("CRZFinanceTOrderStatementMgSubDlg");
     RegisterDesignFormBuilder("t_order_statement", &BuildTOrderStatementPrintLayout);

@@ -6,34 +6,40 @@ namespace
 {
 
 constexpr const char* kSupplierColumns[] = {
-    "po_time",        "number",        "customer_name", "supplier",       "origin_station", "dest_station",
-    "goods_name",     "package_name",  "piece",         "weight",         "volume",         "r_freight",
-    "r_agent_fee",    "r_customs_fee", "r_manage_fee",  "r_ferry_fee",    "r_port_fee",     "r_labor_fee",
-    "r_storage_fee",  "r_lift_fee",    "r_point_fee",   "r_terminal_fee", "r_lighterage",   "r_check_fee",
-    "r_sign_fee",     "r_forklift_fee", "r_delay_fee",  "r_fuel_fee",     "r_bridge_fee",   "r_driver_subsidy",
-    "r_hotel_fee",    "r_fixed_fee",   "r_subsidy",     "r_total_fee",    "op",             "op_name",
+    "po_time",        "number",         "customer_name", "supplier",      "origin_station",
+    "dest_station",   "goods_name",     "package_name",  "piece",         "weight",
+    "volume",         "r_freight",      "r_agent_fee",   "r_customs_fee", "r_manage_fee",
+    "r_ferry_fee",    "r_port_fee",     "r_labor_fee",   "r_storage_fee", "r_lift_fee",
+    "r_point_fee",    "r_terminal_fee", "r_lighterage",  "r_check_fee",   "r_sign_fee",
+    "r_forklift_fee", "r_delay_fee",    "r_fuel_fee",    "r_bridge_fee",  "r_driver_subsidy",
+    "r_hotel_fee",    "r_fixed_fee",    "r_subsidy",     "r_total_fee",   "op",
+    "op_name",
 };
 
 constexpr const char* kDispatchColumns[] = {
-    "dispatch_time", "number",       "carrier_name",     "carrier_phone", "total_piece", "total_weight",
-    "total_volume",  "settlement_type", "total_fee",     "freight",       "point_fee",   "forklift_fee",
+    "dispatch_time", "number",           "carrier_name", "carrier_phone", "total_piece", "total_weight",
+    "total_volume",  "settlement_type",  "total_fee",    "freight",       "point_fee",   "forklift_fee",
     "loading_fee",   "warehouse_in_fee", "other_fee",    "v_amount",      "c_amount",    "r_amount",
-    "prepay",        "collect",      "receipt_pay",      "monthly",       "oil_card",    "remark",
+    "prepay",        "collect",          "receipt_pay",  "monthly",       "oil_card",    "remark",
 };
 
 constexpr const char* kTSupplierColumns[] = {
-    "order_time",     "order_number",  "customer_name",  "supplier",       "origin_address", "dest_address",
-    "goods_name",     "package_name",  "piece",          "weight",         "volume",         "r_total_fee",
-    "v_r_total_fee",  "r_freight",     "r_agent_fee",    "r_customs_fee",  "r_manage_fee",   "r_ferry_fee",
-    "r_port_fee",     "r_labor_fee",   "r_storage_fee",  "r_lift_fee",     "r_point_fee",    "r_terminal_fee",
-    "r_lighterage",   "r_check_fee",   "r_sign_fee",     "r_forklift_fee", "r_delay_fee",    "r_fuel_fee",
-    "r_bridge_fee",   "r_driver_subsidy", "r_hotel_fee", "r_fixed_fee",    "r_subsidy",      "op",
+    "order_time",     "order_number", "customer_name", "supplier",
+    "origin_address", "dest_address", "goods_name",    "package_name",
+    "piece",          "weight",       "volume",        "r_total_fee",
+    "v_r_total_fee",  "r_freight",    "r_agent_fee",   "r_customs_fee",
+    "r_manage_fee",   "r_ferry_fee",  "r_port_fee",    "r_labor_fee",
+    "r_storage_fee",  "r_lift_fee",   "r_point_fee",   "r_terminal_fee",
+    "r_lighterage",   "r_check_fee",  "r_sign_fee",    "r_forklift_fee",
+    "r_delay_fee",    "r_fuel_fee",   "r_bridge_fee",  "r_driver_subsidy",
+    "r_hotel_fee",    "r_fixed_fee",  "r_subsidy",     "op",
     "op_name",
 };
 
 constexpr const char* kTOrderColumns[] = {
-    "order_time", "order_number", "customer_name", "order_type", "goods_name",    "piece",      "weight", "volume",
-    "settlement_type", "freight", "total_fee",     "collect",    "adjust_fee",    "adjust_remark", "remark",
+    "order_time", "order_number", "customer_name", "order_type",      "goods_name",
+    "piece",      "weight",       "volume",        "settlement_type", "freight",
+    "total_fee",  "collect",      "adjust_fee",    "adjust_remark",   "remark",
 };
 
 const StatementEditorType kTOrderType = {
@@ -360,12 +366,12 @@ constexpr StatementListType kTOrderListRow = {
 
 constexpr StatementListType kSupplierList = ClosedInDialog(OfSuppliers(kSupplierListRow));
 constexpr StatementListType kDispatchList = ClosedInDialog(kDispatchListRow);
-constexpr StatementListType kTSupplierList =
-    WithApprovals(ClosedInDialog(OfSuppliers(kTSupplierListRow)), "/api/submitTSupplierStatement",
-                  "/api/unsubmitTSupplierStatement", "/api/approveTSupplierStatement", "/api/unapproveTSupplierStatement");
-constexpr StatementListType kTOrderList =
-    WithApprovals(OfCustomers(kTOrderListRow), "/api/submitRZTOrderStatement", "/api/unsubmitRZTOrderStatement",
-                  "/api/approveRZTOrderStatement", "/api/unapproveRZTOrderStatement");
+constexpr StatementListType kTSupplierList = WithApprovals(
+    ClosedInDialog(OfSuppliers(kTSupplierListRow)), "/api/submitTSupplierStatement",
+    "/api/unsubmitTSupplierStatement", "/api/approveTSupplierStatement", "/api/unapproveTSupplierStatement");
+constexpr StatementListType kTOrderList = WithApprovals(
+    OfCustomers(kTOrderListRow), "/api/submitRZTOrderStatement", "/api/unsubmitRZTOrderStatement",
+    "/api/approveRZTOrderStatement", "/api/unapproveRZTOrderStatement");
 
 } // namespace
 

@@ -3,8 +3,8 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/finance/partners/PartnerStatementTypes.h"
 #include "Tavo/finance/statements/StatementPrintHeading.h"
-#include "Tavo/finance/transport/StatementExactSum.h"
 #include "Tavo/finance/statements/WriteOffChecks.h"
+#include "Tavo/finance/transport/StatementExactSum.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -33,7 +33,8 @@ void CRZFinanceSupplierStatementDlg::QueryParties()
     CAPPParamItem params;
     // A period that is incomplete or backwards adds nothing; the lookup goes without it.
     (void)AddStatementDateParams(&params);
-    params.AddChild("department_id", theSession != nullptr ? theSession->GetDepartmentIds().str() : std::string());
+    params.AddChild("department_id",
+                    theSession != nullptr ? theSession->GetDepartmentIds().str() : std::string());
     SendQuery(PartyPath(), "supplier_name", &params, 0, 200, kFlagQuiet);
 }
 
@@ -80,11 +81,10 @@ CString CRZFinanceSupplierStatementDlg::PrintTitleHead() const
 
 void CRZFinanceSupplierStatementDlg::AddPrintHeading(CControlItem& root, int /*W*/) const
 {
-    (void)AddStatementHeadingRow(
-        root, {{"statement_start_date", "账单周期:", "string", 192, 0, kAlignLeft},
-               {"statement_date", "至", "string", 192, 0, kAlignCenter},
-               {"payable", "应付:", "money", 120, 0x200, kAlignLeft},
-               {"supplier_name", "供应商名称:", "string", 0, 0, kAlignCenter},
-               {"supplier_phone", "供应商电话:", "string", 240, 0x200, kAlignLeft},
-               {"number", "单号:", "string", 240, 0x200, kAlignLeft}});
+    (void)AddStatementHeadingRow(root, {{"statement_start_date", "账单周期:", "string", 192, 0, kAlignLeft},
+                                        {"statement_date", "至", "string", 192, 0, kAlignCenter},
+                                        {"payable", "应付:", "money", 120, 0x200, kAlignLeft},
+                                        {"supplier_name", "供应商名称:", "string", 0, 0, kAlignCenter},
+                                        {"supplier_phone", "供应商电话:", "string", 240, 0x200, kAlignLeft},
+                                        {"number", "单号:", "string", 240, 0x200, kAlignLeft}});
 }

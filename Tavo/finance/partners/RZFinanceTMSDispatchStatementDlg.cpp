@@ -3,8 +3,8 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/finance/partners/PartnerStatementTypes.h"
 #include "Tavo/finance/statements/StatementPrintHeading.h"
-#include "Tavo/finance/transport/StatementExactSum.h"
 #include "Tavo/finance/statements/WriteOffChecks.h"
+#include "Tavo/finance/transport/StatementExactSum.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -63,8 +63,8 @@ void CRZFinanceTMSDispatchStatementDlg::ComputeTotals()
     const auto sums = SumValidLines([](const CRZTable& line, LineSums& into) {
         for (const char* fee : {"increase_fee", "monthly", "collect", "receipt_pay", "owed"})
             into.payable.AddField(line, fee);
-        for (const char* done : {"v_increase_fee", "v_prepay", "v_receipt_pay", "v_collect", "v_monthly", "v_owed",
-                                 "v_card", "v_oil_card"})
+        for (const char* done : {"v_increase_fee", "v_prepay", "v_receipt_pay", "v_collect", "v_monthly",
+                                 "v_owed", "v_card", "v_oil_card"})
             into.writtenOff.AddField(line, done);
         for (const char* fee : {"increase_fee", "collection_fee", "collect_freight"})
             into.receivable.AddField(line, fee);
@@ -92,7 +92,8 @@ void CRZFinanceTMSDispatchStatementDlg::RecalculateDispatchFreight()
     const CString id = m_record.GetValue("id");
     if (!IsPositiveIntString(id.str()))
         return;
-    if (AskYesNo("您确认要重新计算该对账单内的派车单的【运费】吗？重新计算后，之前的运费将会被【修改】！") != 1)
+    if (AskYesNo("您确认要重新计算该对账单内的派车单的【运费】吗？重新计算后，之前的运费将会被【修改】！") !=
+        1)
         return;
     CAPPParamItem params;
     params.AddArray("items")->AddObject("item")->AddChild("id", id.str());

@@ -51,7 +51,8 @@ void CRZFinanceTOrderStatementDlg::QueryItems()
     MarkLinesLoading();
     CString department;
     if (theSession != nullptr)
-        department = !theSession->workingDepartmentId.IsEmpty() ? theSession->workingDepartmentId : theSession->departmentId;
+        department = !theSession->workingDepartmentId.IsEmpty() ? theSession->workingDepartmentId
+                                                                : theSession->departmentId;
     CAPPParamItem params;
     params.AddChild("rz_query_type", m_type.itemQueryType);
     params.AddChild("department_id", department.str());
@@ -66,8 +67,8 @@ void CRZFinanceTOrderStatementDlg::ComputeTotals()
         return;
     const int decimals = GetFeeDecimals();
     const size_t count = lines->Records().size();
-    if (m_editedLine != nullptr && m_sumsKept && m_sumsGeneration == LinesGeneration() && m_sumsCount == count &&
-        m_sumsDecimals == decimals) {
+    if (m_editedLine != nullptr && m_sumsKept && m_sumsGeneration == LinesGeneration() &&
+        m_sumsCount == count && m_sumsDecimals == decimals) {
         // One adjustment typed: its old amount out, its new one in.
         if (m_editedLine->GetValue("is_invalid") != "1") {
             const INT64 now = ParseFixedPoint(m_editedLine->GetValue("adjust_fee").str(), decimals);
@@ -84,7 +85,8 @@ void CRZFinanceTOrderStatementDlg::ComputeTotals()
         return;
     }
     if (m_removal.pending && m_sumsKept && m_sumsGeneration == m_removal.generation &&
-        LinesGeneration() == m_removal.generation + 1 && m_sumsCount == count + 1 && m_sumsDecimals == decimals) {
+        LinesGeneration() == m_removal.generation + 1 && m_sumsCount == count + 1 &&
+        m_sumsDecimals == decimals) {
         // One line taken off: its amounts out, the other lines not counted again.
         m_removal.pending = false;
         if (__builtin_sub_overflow(m_receivable, m_removal.receivable, &m_receivable) ||
@@ -243,12 +245,14 @@ void CRZFinanceTOrderStatementDlg::OnListRowChanged(WPARAM listId, LPARAM lParam
     if (line != nullptr && adjustment && !IsPositiveIntString(line->GetValue("id").str())) {
         // A line not saved yet has nothing to adjust on the service: its cells stay as they were.
         const CString kept = line->GetValue(column.str().c_str());
-        grid->SetItemTextByName(GridParamRowId(lParam), column.str().c_str(),
-                                column == "adjust_remark" ? CString(platform::Utf8ToGbkString(kept.str()).c_str()) : kept);
+        grid->SetItemTextByName(
+            GridParamRowId(lParam), column.str().c_str(),
+            column == "adjust_remark" ? CString(platform::Utf8ToGbkString(kept.str()).c_str()) : kept);
         return;
     }
     m_editedLine = column == "adjust_fee" ? line : nullptr;
-    m_editedOldAdjust = line != nullptr ? ParseFixedPoint(line->GetValue("adjust_fee").str(), GetFeeDecimals()) : 0;
+    m_editedOldAdjust =
+        line != nullptr ? ParseFixedPoint(line->GetValue("adjust_fee").str(), GetFeeDecimals()) : 0;
     CRZFinancePartnerStatementDlg::OnListRowChanged(listId, lParam);
     m_editedLine = nullptr;
 }

@@ -46,10 +46,11 @@ const ReportPageSetup kDrayageOrderPayableReport = DrayageReportSetup(
     {"RZ_DRAYAGE_ORDER", "tms_finance_drayage_order_payable", "ui_table_drayage_order_payable",
      "/api/statementRZDrayageOrder", "drayage_order_payable", "短驳运费统计表", "短驳运费统计表", false},
     false);
-const ReportPageSetup kDrayageOrderUnpayReport = DrayageReportSetup(
-    {"RZ_DRAYAGE_ORDER_UNPAY_STATEMENT", "ui_table_drayage_order_unpay_statement", "ui_table_drayage_order_unpay",
-     "/api/statementRZDrayageOrderUnpay", "drayage_order_unpay", "客户欠付运费统计表", "客户未付运费统计表", true},
-    false);
+const ReportPageSetup kDrayageOrderUnpayReport =
+    DrayageReportSetup({"RZ_DRAYAGE_ORDER_UNPAY_STATEMENT", "ui_table_drayage_order_unpay_statement",
+                        "ui_table_drayage_order_unpay", "/api/statementRZDrayageOrderUnpay",
+                        "drayage_order_unpay", "客户欠付运费统计表", "客户未付运费统计表", true},
+                       false);
 const ReportPageSetup kDrayageGoodsPayableReport = DrayageReportSetup(
     {"RZ_DRAYAGE_ORDER_RELATE_GOODS", "tms_finance_drayage_payable", "ui_table_drayage_payable",
      "/api/statementRZDrayage", "drayage_payable", "短驳应支运费统计表", "短驳未付费用统计表", false},

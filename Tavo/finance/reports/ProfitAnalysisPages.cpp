@@ -1,7 +1,7 @@
 #include "Tavo/finance/reports/ProfitAnalysisPages.h"
 
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -35,9 +35,9 @@ constexpr ReportBarField kCustomerMonthlyProfitBar[] = {
 };
 
 ReportPageSetup ProfitAnalysisSetup(const char* table, const char* list, const char* layout, const char* path,
-                                  const char* printType, const char* sheetTitle, const char* dateCaption,
-                                  int captionWidth, int dateWidth, std::span<const ReportBarField> fields,
-                                  ReportNameLookup lookup)
+                                    const char* printType, const char* sheetTitle, const char* dateCaption,
+                                    int captionWidth, int dateWidth, std::span<const ReportBarField> fields,
+                                    ReportNameLookup lookup)
 {
     ReportPageSetup setup{};
     setup.tableName = table;
@@ -62,42 +62,92 @@ ReportPageSetup ProfitAnalysisSetup(const char* table, const char* list, const c
 
 const ReportPageSetup kWaybillProfitReport =
     ProfitAnalysisSetup("RZ_SHIPPING_ORDER", "ui_table_s_order_profit", kProfitWaybillLayout,
-                       "/api/analysisRZSOrderProfit", "shipping_order_profit_report", "运单收支利润分析表", "受理日期:",
-                       70, 100, kWaybillProfitBar, ReportNameLookup::Consignor);
+                        "/api/analysisRZSOrderProfit", "shipping_order_profit_report", "运单收支利润分析表",
+                        "受理日期:", 70, 100, kWaybillProfitBar, ReportNameLookup::Consignor);
 const ReportPageSetup kOrderProfitReport =
     ProfitAnalysisSetup("RZ_ORDER", "ui_table_order_profit", "rz_order_profit", "/api/analysisRZOrderProfit",
-                       "finance_order_profit", "运单收支利润分析表", "下单时间:", 70, 100, kOrderProfitBar,
-                       ReportNameLookup::Customer);
+                        "finance_order_profit", "运单收支利润分析表", "下单时间:", 70, 100, kOrderProfitBar,
+                        ReportNameLookup::Customer);
 const ReportPageSetup kCustomerProfitReport =
     ProfitAnalysisSetup("RZ_SHIPPING_ORDER", "ui_table_customer_profit", kProfitWaybillLayout,
-                       "/api/analysisCustomerProfit", "customer_profit_report", "利润分析表", "受理日期:", 80, 120,
-                       kCustomerProfitBar, ReportNameLookup::Consignor);
+                        "/api/analysisCustomerProfit", "customer_profit_report", "利润分析表",
+                        "受理日期:", 80, 120, kCustomerProfitBar, ReportNameLookup::Consignor);
 const ReportPageSetup kCustomerMonthlyProfitReport =
     ProfitAnalysisSetup("RZ_SHIPPING_ORDER", "ui_table_customer_profit", kProfitWaybillLayout,
-                       "/api/analysisCustomerProfit", "customer_profit_report", "利润分析表", "受理日期:", 80, 120,
-                       kCustomerMonthlyProfitBar, ReportNameLookup::Consignor);
+                        "/api/analysisCustomerProfit", "customer_profit_report", "利润分析表",
+                        "受理日期:", 80, 120, kCustomerMonthlyProfitBar, ReportNameLookup::Consignor);
 
-constexpr const char* kWaybillProfitColumns[] = {
-    "accept_date",     "customer_number", "number",       "consignor_name", "goods_name",
-    "actual_pickup_fee", "actual_delivery_fee", "actual_distribution_fee", "cost", "actual_transit_fee",
-    "actual_loading_fee", "increase_fee", "decrease_fee", "damage_fee", "rebate",
-    "tax_amount",      "total_fee",       "bad_debt",     "profit",         "profit_rate"};
-constexpr const char* kCustomerProfitColumns[] = {
-    "consignor_name", "total_bills", "piece", "weight", "volume", "actual_pickup_fee", "actual_delivery_fee",
-    "actual_distribution_fee", "cost", "actual_transit_fee", "actual_loading_fee", "increase_fee", "decrease_fee",
-    "damage_fee", "rebate", "tax_amount", "total_fee", "bad_debt", "profit", "profit_rate"};
-constexpr const char* kCustomerMonthlyProfitColumns[] = {
-    "consignor_name", "year", "month", "total_bills", "piece", "weight", "volume", "actual_pickup_fee",
-    "actual_delivery_fee", "actual_distribution_fee", "cost", "actual_transit_fee", "actual_loading_fee",
-    "increase_fee", "decrease_fee", "damage_fee", "rebate", "tax_amount", "total_fee", "bad_debt", "profit",
-    "profit_rate"};
-constexpr const char* kOrderProfitColumns[] = {"po_time", "number", "customer_name", "order_type", "s_business_type",
-                                               "in", "out", "profit", "profit_rate"};
+constexpr const char* kWaybillProfitColumns[] = {"accept_date",
+                                                 "customer_number",
+                                                 "number",
+                                                 "consignor_name",
+                                                 "goods_name",
+                                                 "actual_pickup_fee",
+                                                 "actual_delivery_fee",
+                                                 "actual_distribution_fee",
+                                                 "cost",
+                                                 "actual_transit_fee",
+                                                 "actual_loading_fee",
+                                                 "increase_fee",
+                                                 "decrease_fee",
+                                                 "damage_fee",
+                                                 "rebate",
+                                                 "tax_amount",
+                                                 "total_fee",
+                                                 "bad_debt",
+                                                 "profit",
+                                                 "profit_rate"};
+constexpr const char* kCustomerProfitColumns[] = {"consignor_name",
+                                                  "total_bills",
+                                                  "piece",
+                                                  "weight",
+                                                  "volume",
+                                                  "actual_pickup_fee",
+                                                  "actual_delivery_fee",
+                                                  "actual_distribution_fee",
+                                                  "cost",
+                                                  "actual_transit_fee",
+                                                  "actual_loading_fee",
+                                                  "increase_fee",
+                                                  "decrease_fee",
+                                                  "damage_fee",
+                                                  "rebate",
+                                                  "tax_amount",
+                                                  "total_fee",
+                                                  "bad_debt",
+                                                  "profit",
+                                                  "profit_rate"};
+constexpr const char* kCustomerMonthlyProfitColumns[] = {"consignor_name",
+                                                         "year",
+                                                         "month",
+                                                         "total_bills",
+                                                         "piece",
+                                                         "weight",
+                                                         "volume",
+                                                         "actual_pickup_fee",
+                                                         "actual_delivery_fee",
+                                                         "actual_distribution_fee",
+                                                         "cost",
+                                                         "actual_transit_fee",
+                                                         "actual_loading_fee",
+                                                         "increase_fee",
+                                                         "decrease_fee",
+                                                         "damage_fee",
+                                                         "rebate",
+                                                         "tax_amount",
+                                                         "total_fee",
+                                                         "bad_debt",
+                                                         "profit",
+                                                         "profit_rate"};
+constexpr const char* kOrderProfitColumns[] = {"po_time",    "number",          "customer_name",
+                                               "order_type", "s_business_type", "in",
+                                               "out",        "profit",          "profit_rate"};
 
 // The page's columns from its UI table, in its order; a name the table lacks is skipped.
 void AddProfitColumns(CMyDialog& page, CControlItem* list, std::span<const char* const> names)
 {
-    const UITableDef* layout = list != nullptr ? theTableContainer.FindUITable(list->ui_table.GetString()) : nullptr;
+    const UITableDef* layout =
+        list != nullptr ? theTableContainer.FindUITable(list->ui_table.GetString()) : nullptr;
     if (layout == nullptr)
         return;
     for (const char* name : names) {
@@ -141,7 +191,8 @@ void OpenCustomerProfit(CMyDialog& page, const CRZTable& row, bool monthly)
 
 } // namespace
 
-CRZTMSFinanceAnalysisShippingOrderProfitSubDlg::CRZTMSFinanceAnalysisShippingOrderProfitSubDlg(CWnd* pParentWnd)
+CRZTMSFinanceAnalysisShippingOrderProfitSubDlg::CRZTMSFinanceAnalysisShippingOrderProfitSubDlg(
+    CWnd* pParentWnd)
     : CRZReportPage(pParentWnd, kWaybillProfitReport)
 {
 }
@@ -174,7 +225,8 @@ void CRZTMSFinanceAnalysisOrderProfitSubDlg::BuildListColumns(CControlItem* list
         list->GetChild(0)->name_rc.bottom = list->GetChild(0)->name_rc.top + 50;
 }
 
-CControlItem* CRZTMSFinanceAnalysisOrderProfitSubDlg::BuildPrintLayout(const CString& printType, int landscape)
+CControlItem* CRZTMSFinanceAnalysisOrderProfitSubDlg::BuildPrintLayout(const CString& printType,
+                                                                       int landscape)
 {
     CControlItem* root = CRZReportPage::BuildPrintLayout(printType, landscape);
     if (CControlItem* grid = root != nullptr ? root->FindItemSz(m_mainListName.GetString()) : nullptr;

@@ -56,7 +56,8 @@ const ReportPageSetup kProfitCashReport =
 
 } // namespace
 
-CRZTMSFinanceStatementProfitSubDlg::CRZTMSFinanceStatementProfitSubDlg(CWnd* pParentWnd, const ReportPageSetup& setup)
+CRZTMSFinanceStatementProfitSubDlg::CRZTMSFinanceStatementProfitSubDlg(CWnd* pParentWnd,
+                                                                       const ReportPageSetup& setup)
     : CRZReportPage(pParentWnd, setup)
 {
 }
@@ -99,9 +100,12 @@ void CRZTMSFinanceStatementProfitSubDlg::OnSheetAnswered()
     UpdateSubTitle(m_kit.AnsweredDepartment());
 }
 
-void CRZTMSFinanceStatementProfitSubDlg::FormatRow(CMyListCtrl* /*grid*/, int /*rowId*/, CRZTable* /*record*/) {}
+void CRZTMSFinanceStatementProfitSubDlg::FormatRow(CMyListCtrl* /*grid*/, int /*rowId*/, CRZTable* /*record*/)
+{
+}
 
-CControlItem* CRZTMSFinanceStatementProfitSubDlg::BuildPrintLayout(const CString& /*printType*/, int landscape)
+CControlItem* CRZTMSFinanceStatementProfitSubDlg::BuildPrintLayout(const CString& /*printType*/,
+                                                                   int landscape)
 {
     // The print shows the sheet's own heads, as the last answered query left them.
     const CControlItem* sub = FindItemIn(m_tableName.GetString(), "sub_title");

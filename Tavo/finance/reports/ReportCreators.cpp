@@ -20,10 +20,13 @@ void RegisterReportCreators()
     // Reached by class name only: no command opens the warehouse report tree.
     RegisterDialogClassWithOpenArgs<CRZWMSReportFormPage>("CRZWMSReportFormPage");
     RegisterDialogClass<CRZFinanceAnalysisSubDlg>("CRZFinanceAnalysisSubDlg");
-    RegisterDialogClassWithOpenArgs<CRZTMSFinanceShippingOrderProfitDlg>("CRZTMSFinanceShippingOrderProfitDlg");
-    RegisterDialogClass<CRZTMSFinanceAnalysisShippingOrderProfitSubDlg>("CRZTMSFinanceAnalysisShippingOrderProfitSubDlg");
+    RegisterDialogClassWithOpenArgs<CRZTMSFinanceShippingOrderProfitDlg>(
+        "CRZTMSFinanceShippingOrderProfitDlg");
+    RegisterDialogClass<CRZTMSFinanceAnalysisShippingOrderProfitSubDlg>(
+        "CRZTMSFinanceAnalysisShippingOrderProfitSubDlg");
     RegisterDialogClass<CRZTMSFinanceAnalysisOrderProfitSubDlg>("CRZTMSFinanceAnalysisOrderProfitSubDlg");
-    RegisterDialogClass<CRZTMSFinanceAnalysisCustomerProfitSubDlg>("CRZTMSFinanceAnalysisCustomerProfitSubDlg");
+    RegisterDialogClass<CRZTMSFinanceAnalysisCustomerProfitSubDlg>(
+        "CRZTMSFinanceAnalysisCustomerProfitSubDlg");
     RegisterDialogClass<CRZTMSFinanceAnalysisCustomerMonthlyProfitSubDlg>(
         "CRZTMSFinanceAnalysisCustomerMonthlyProfitSubDlg");
     RegisterDialogClass<CRZTMSFinanceTransferOrderDaySubDlg>("CRZTMSFinanceTransferOrderDaySubDlg");
@@ -31,15 +34,19 @@ void RegisterReportCreators()
     RegisterDialogClass<CRZTMSFinanceTransferOrderUnpaySubDlg>("CRZTMSFinanceTransferOrderUnpaySubDlg");
     RegisterDialogClass<CRZTMSFinanceTransportOrderPayableSubDlg>("CRZTMSFinanceTransportOrderPayableSubDlg");
     RegisterDialogClass<CRZTMSFinanceTransportOrderUnpaySubDlg>("CRZTMSFinanceTransportOrderUnpaySubDlg");
-    RegisterDialogClass<CRZTMSFinanceStatementShippingOrderDaySubDlg>("CRZTMSFinanceStatementShippingOrderDaySubDlg");
-    RegisterDialogClass<CRZTMSFinanceStatementShippingOrderFeeSubDlg>("CRZTMSFinanceStatementShippingOrderFeeSubDlg");
+    RegisterDialogClass<CRZTMSFinanceStatementShippingOrderDaySubDlg>(
+        "CRZTMSFinanceStatementShippingOrderDaySubDlg");
+    RegisterDialogClass<CRZTMSFinanceStatementShippingOrderFeeSubDlg>(
+        "CRZTMSFinanceStatementShippingOrderFeeSubDlg");
     RegisterDialogClass<CRZTMSFinanceStatementShippingOrderSummarySubDlg>(
         "CRZTMSFinanceStatementShippingOrderSummarySubDlg");
-    RegisterDialogClass<CRZTMSFinanceStatementShippingOrderUnpaySubDlg>("CRZTMSFinanceStatementShippingOrderUnpaySubDlg");
+    RegisterDialogClass<CRZTMSFinanceStatementShippingOrderUnpaySubDlg>(
+        "CRZTMSFinanceStatementShippingOrderUnpaySubDlg");
     RegisterDialogClass<CRZTMSFinanceDrayageOrderPayableSubDlg>("CRZTMSFinanceDrayageOrderPayableSubDlg");
     RegisterDialogClass<CRZTMSFinanceDrayageOrderUnpaySubDlg>("CRZTMSFinanceDrayageOrderUnpaySubDlg");
     RegisterDialogClass<CRZTMSFinanceDrayageV1PayableSubDlg>("CRZTMSFinanceDrayageV1PayableSubDlg");
     RegisterDialogClass<CRZTMSFinanceDrayageV1UnpaySubDlg>("CRZTMSFinanceDrayageV1UnpaySubDlg");
-    RegisterDialogClass<CRZTMSFinanceStatementProfitAccountingSubDlg>("CRZTMSFinanceStatementProfitAccountingSubDlg");
+    RegisterDialogClass<CRZTMSFinanceStatementProfitAccountingSubDlg>(
+        "CRZTMSFinanceStatementProfitAccountingSubDlg");
     RegisterDialogClass<CRZTMSFinanceStatementProfitCashSubDlg>("CRZTMSFinanceStatementProfitCashSubDlg");
 }

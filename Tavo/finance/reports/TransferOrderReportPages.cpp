@@ -29,17 +29,17 @@ const ReportPageSetup kTransferDayReport =
                          "/api/statementRZTransferOrderDay", "transfer_order_payable", "承运商应支运费统计表",
                          "承运商应支运费统计表", false});
 const ReportPageSetup kTransferPayableReport =
-    TransferReportSetup({"RZ_TRANSFER_ORDER", "tms_finance_transfer_order_payable", "ui_table_transfer_order_payable",
-                         "/api/statementRZTransferOrder", "transfer_order_payable", "承运商应支运费统计表",
-                         "承运商应支运费统计表", false});
+    TransferReportSetup({"RZ_TRANSFER_ORDER", "tms_finance_transfer_order_payable",
+                         "ui_table_transfer_order_payable", "/api/statementRZTransferOrder",
+                         "transfer_order_payable", "承运商应支运费统计表", "承运商应支运费统计表", false});
 const ReportPageSetup kTransferUnpayReport =
     TransferReportSetup({"RZ_TRANSFER_ORDER_UNPAY_STATEMENT", "ui_table_transfer_order_unpay_statement",
-                         "ui_table_transfer_order_unpay", "/api/statementRZTransferOrderUnpay", "transfer_order_unpay",
-                         "客户欠付运费统计表", "客户未付运费统计表", true});
+                         "ui_table_transfer_order_unpay", "/api/statementRZTransferOrderUnpay",
+                         "transfer_order_unpay", "客户欠付运费统计表", "客户未付运费统计表", true});
 
 // The transfer-order list a row opens, for the row's carrier.
-void OpenTransferOrderDrillDown(CMyDialog& page, const ReportPageKit& kit, const CRZTable& row, bool byRowDate,
-                                bool unpaidOnly)
+void OpenTransferOrderDrillDown(CMyDialog& page, const ReportPageKit& kit, const CRZTable& row,
+                                bool byRowDate, bool unpaidOnly)
 {
     kit.OpenPartyDrillDown(page, row, "carrier_name", "CRZTMSTransferOrderListDlg", byRowDate, unpaidOnly);
 }

@@ -23,16 +23,16 @@ ReportPageSetup TransportReportSetup(const ReportSheet& sheet)
     return setup;
 }
 
-const ReportPageSetup kTransportPayableReport =
-    TransportReportSetup({"RZ_TRANSPORT_ORDER", "tms_finance_transport_order_payable", "ui_table_transport_order_payable",
-                          "/api/statementRZTransportOrder", "transport_order_payable", "大车运费统计表", "大车运费统计表",
-                          false});
+const ReportPageSetup kTransportPayableReport = TransportReportSetup(
+    {"RZ_TRANSPORT_ORDER", "tms_finance_transport_order_payable", "ui_table_transport_order_payable",
+     "/api/statementRZTransportOrder", "transport_order_payable", "大车运费统计表", "大车运费统计表", false});
 const ReportPageSetup kTransportUnpayReport =
     TransportReportSetup({"RZ_TRANSPORT_ORDER_UNPAY_STATEMENT", "ui_table_transport_order_unpay_statement",
                           "ui_table_transport_order_unpay", "/api/statementRZTransportOrderUnpay",
                           "transport_order_unpay", "大车欠付运费统计表", "大车欠付运费统计表", true});
 
-void OpenTransportOrderDrillDown(CMyDialog& page, const ReportPageKit& kit, const CRZTable& row, bool unpaidOnly)
+void OpenTransportOrderDrillDown(CMyDialog& page, const ReportPageKit& kit, const CRZTable& row,
+                                 bool unpaidOnly)
 {
     DialogOpenArgs args = kit.DrillDownArgs(page);
     if (const CString driver = row.GetValue("driver_name"); !driver.IsEmpty())

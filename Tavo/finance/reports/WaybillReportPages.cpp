@@ -33,23 +33,24 @@ ReportPageSetup WaybillReportSetup(const ReportSheet& sheet, bool settlementFirs
 }
 
 const ReportPageSetup kWaybillDayReport =
-    WaybillReportSetup({"RZ_SHIPPING_ORDER", "tms_shipping_order_day", "ui_s_order_day", "/api/statementRZSOrderDay", "",
-                        "客户日统计表", "客户日统计表", false},
+    WaybillReportSetup({"RZ_SHIPPING_ORDER", "tms_shipping_order_day", "ui_s_order_day",
+                        "/api/statementRZSOrderDay", "", "客户日统计表", "客户日统计表", false},
                        true);
-const ReportPageSetup kWaybillFeeReport = WaybillReportSetup(
-    {"RZ_SHIPPING_ORDER_FEE_STATEMENT", "ui_table_s_order_fee_statement", "ui_table_rz_shipping_order_fee_statement",
-     "/api/statementRZSOrderFee", "shipping_order_fee_statement", "客户运费应收统计表", "客户运费应收统计表", true},
-    true);
-const ReportPageSetup kWaybillSummaryReport = WaybillReportSetup(
-    {"RZ_SHIPPING_ORDER_SUMMARY_STATEMENT", "ui_table_s_order_summary_statement",
-     "ui_table_rz_shipping_order_summary_statement", "/api/statementRZSOrderSummary",
-     "shipping_order_summary_statement", "运单汇总表", "运单汇总表", true},
-    false);
-const ReportPageSetup kWaybillUnpayReport = WaybillReportSetup(
-    {"RZ_SHIPPING_ORDER_UNPAY_STATEMENT", "ui_table_s_order_unpay_statement",
-     "ui_table_rz_shipping_order_unpay_statement", "/api/statementRZSOrderUnpay", "shipping_order_unpay_statement",
-     "客户欠付运费统计表", "客户未付运费统计表", true},
-    false);
+const ReportPageSetup kWaybillFeeReport =
+    WaybillReportSetup({"RZ_SHIPPING_ORDER_FEE_STATEMENT", "ui_table_s_order_fee_statement",
+                        "ui_table_rz_shipping_order_fee_statement", "/api/statementRZSOrderFee",
+                        "shipping_order_fee_statement", "客户运费应收统计表", "客户运费应收统计表", true},
+                       true);
+const ReportPageSetup kWaybillSummaryReport =
+    WaybillReportSetup({"RZ_SHIPPING_ORDER_SUMMARY_STATEMENT", "ui_table_s_order_summary_statement",
+                        "ui_table_rz_shipping_order_summary_statement", "/api/statementRZSOrderSummary",
+                        "shipping_order_summary_statement", "运单汇总表", "运单汇总表", true},
+                       false);
+const ReportPageSetup kWaybillUnpayReport =
+    WaybillReportSetup({"RZ_SHIPPING_ORDER_UNPAY_STATEMENT", "ui_table_s_order_unpay_statement",
+                        "ui_table_rz_shipping_order_unpay_statement", "/api/statementRZSOrderUnpay",
+                        "shipping_order_unpay_statement", "客户欠付运费统计表", "客户未付运费统计表", true},
+                       false);
 
 void OpenWaybillDrillDown(CMyDialog& page, const ReportPageKit& kit, const CRZTable& row, bool byRowDate,
                           bool unpaidOnly)
@@ -85,7 +86,8 @@ CRZTMSFinanceStatementShippingOrderSummarySubDlg::CRZTMSFinanceStatementShipping
 {
 }
 
-CRZTMSFinanceStatementShippingOrderUnpaySubDlg::CRZTMSFinanceStatementShippingOrderUnpaySubDlg(CWnd* pParentWnd)
+CRZTMSFinanceStatementShippingOrderUnpaySubDlg::CRZTMSFinanceStatementShippingOrderUnpaySubDlg(
+    CWnd* pParentWnd)
     : CRZReportPage(pParentWnd, kWaybillUnpayReport)
 {
 }

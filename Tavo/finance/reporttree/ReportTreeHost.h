@@ -5,8 +5,8 @@
 // list-page template, and destroyed and deleted before the next one is made.
 
 #include "platform/base/CString.h"
-#include "platform/gdi/GdiImageList.h"
 #include "platform/controls/TreeCtrl.h"
+#include "platform/gdi/GdiImageList.h"
 
 #include <functional>
 #include <memory>

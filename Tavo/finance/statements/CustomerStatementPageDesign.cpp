@@ -29,8 +29,8 @@ struct StatementRowButton {
 
 // The buttons of the design the user holds a right to, made once.
 std::vector<StatementRowButton> StatementButtonsOfUser(CRZFinanceOrderStatementSubDlg& page,
-                                                       const std::vector<CustomerStatementButton>& buttons, int w,
-                                                       int h, int top)
+                                                       const std::vector<CustomerStatementButton>& buttons,
+                                                       int w, int h, int top)
 {
     std::vector<StatementRowButton> row;
     int gapBefore = 0;
@@ -101,8 +101,8 @@ int StatementExcelLeft(CMyDialog& page, const CControlItem& list, int right)
 // They keep their common width where the row has room left of the Excel buttons; on a narrow
 // page they close up and narrow towards their captions, first to end clear of the Excel buttons,
 // else to end clear of the layout buttons with the Excel buttons they would run into hidden.
-void PlaceStatementButtons(CRZFinanceOrderStatementSubDlg& page, const CControlItem& list, int left, int width,
-                           const std::vector<CustomerStatementButton>& buttons)
+void PlaceStatementButtons(CRZFinanceOrderStatementSubDlg& page, const CControlItem& list, int left,
+                           int width, const std::vector<CustomerStatementButton>& buttons)
 {
     int measured = 60;
     int h = 24;
@@ -111,7 +111,8 @@ void PlaceStatementButtons(CRZFinanceOrderStatementSubDlg& page, const CControlI
     const int top = kStatementCaptionY + (kStatementListY - kStatementCaptionY - h) / 2;
     const std::vector<StatementRowButton> row = StatementButtonsOfUser(page, buttons, w, h, top);
     int toolsLeft = list.value_rc.right;
-    if (const CControlItem* tools = page.FindToolItem("adjust_ui", list.name); tools != nullptr && tools->visible != 0)
+    if (const CControlItem* tools = page.FindToolItem("adjust_ui", list.name);
+        tools != nullptr && tools->visible != 0)
         toolsLeft = tools->name_rc.left;
     // Each Excel button is shown again first: a wider pass gives back what a narrower one hid.
     for (CControlItem* item : page.GetItems()) {
@@ -160,7 +161,8 @@ namespace
 
 // Creates (once) and places the query bar, the main list, the layout and Excel buttons and the
 // button bar.
-void LayoutCustomerStatementPage(CRZFinanceOrderStatementSubDlg& page, const CustomerStatementPageDesign& design)
+void LayoutCustomerStatementPage(CRZFinanceOrderStatementSubDlg& page,
+                                 const CustomerStatementPageDesign& design)
 {
     std::vector<QueryFieldDef> fields;
     for (const char* name : design.textFields)
@@ -201,7 +203,8 @@ void LayoutCustomerStatementPage(CRZFinanceOrderStatementSubDlg& page, const Cus
     PlaceStatementButtons(page, *list, list->value_rc.left + 10, w, design.buttons);
 }
 
-void TakeCustomerStatementDesign(CRZFinanceOrderStatementSubDlg& page, const CustomerStatementPageDesign& design)
+void TakeCustomerStatementDesign(CRZFinanceOrderStatementSubDlg& page,
+                                 const CustomerStatementPageDesign& design)
 {
     page.m_tableName = design.table;
     page.m_mainListName = design.mainList;
@@ -216,7 +219,8 @@ void TakeCustomerStatementDesign(CRZFinanceOrderStatementSubDlg& page, const Cus
     }
 }
 
-void HearCustomerStatementEvents(CRZFinanceOrderStatementSubDlg& page, const CustomerStatementPageDesign& design)
+void HearCustomerStatementEvents(CRZFinanceOrderStatementSubDlg& page,
+                                 const CustomerStatementPageDesign& design)
 {
     (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", page.GetDialogId());
     (void)DialogEnvironment().SubscribeDataEvent(design.tableEvent, page.GetDialogId());

@@ -17,14 +17,14 @@ struct CustomerStatementButton {
 };
 
 struct CustomerStatementPageDesign {
-    const char* queryUiTable;     // the query bar's and the list's layout code
+    const char* queryUiTable; // the query bar's and the list's layout code
     const char* listCaption;
-    unsigned listFmt;             // bits added to the main list
-    bool numberField;             // "单号:" in the query bar
-    const char* customerDisplay;  // the customer combo's display column
+    unsigned listFmt;            // bits added to the main list
+    bool numberField;            // "单号:" in the query bar
+    const char* customerDisplay; // the customer combo's display column
     unsigned customerFmt;
     unsigned customerFmt2;
-    bool departmentCombo;         // "网点:" for users of more than one department
+    bool departmentCombo; // "网点:" for users of more than one department
     std::vector<CustomerStatementButton> buttons;
     std::vector<const char*> textFields = {}; // edits of the layout after the date range
     // The page's statements: their table and list, the server paths by slot (ApiSlots.h) and
@@ -57,5 +57,5 @@ class CCustomerStatementPage : public CRZFinanceOrderStatementSubDlg
 // statement list from `left` on, `width` wide where the row has room left of the Excel buttons,
 // else closed up and narrowed towards their captions; one that finds no room is hidden rather
 // than laid over another. The layout and Excel buttons are placed first.
-void PlaceStatementButtons(CRZFinanceOrderStatementSubDlg& page, const CControlItem& list, int left, int width,
-                           const std::vector<CustomerStatementButton>& buttons);
+void PlaceStatementButtons(CRZFinanceOrderStatementSubDlg& page, const CControlItem& list, int left,
+                           int width, const std::vector<CustomerStatementButton>& buttons);

@@ -27,14 +27,14 @@ struct BatchStatementMode {
 };
 
 const BatchStatementMode kBatchModes[] = {
-    {"RZ_SHIPPING_ORDER_STATEMENT", "批量创建客户对账单", "customer_list", "sel_customer_list", "ui_table_rz_customer",
-     "/api/queryStatementConsignor", "ui_table_rz_shipping_order_statement"},
-    {"RZ_TRANSFER_ORDER_STATEMENT", "批量创建承运商对账单", "carrier_list", "sel_carrier_list", "ui_table_rz_carrier",
-     "/api/queryRZTransferOrderCarrier", "ui_table_rz_transfer_order_statement"},
-    {"RZ_T_ORDER_STATEMENT", "批量创建客户对账单", "customer_list", "sel_customer_list", "ui_table_rz_customer",
-     "/api/queryTOrderCustomer", "ui_table_rz_t_order_statement"},
-    {"RZ_T_SUPPLIER_STATEMENT", "批量创建供应商对账单", "supplier_list", "sel_supplier_list", "ui_table_rz_supplier",
-     "/api/queryTOrderSupplier", "ui_table_rz_t_supplier_statement"},
+    {"RZ_SHIPPING_ORDER_STATEMENT", "批量创建客户对账单", "customer_list", "sel_customer_list",
+     "ui_table_rz_customer", "/api/queryStatementConsignor", "ui_table_rz_shipping_order_statement"},
+    {"RZ_TRANSFER_ORDER_STATEMENT", "批量创建承运商对账单", "carrier_list", "sel_carrier_list",
+     "ui_table_rz_carrier", "/api/queryRZTransferOrderCarrier", "ui_table_rz_transfer_order_statement"},
+    {"RZ_T_ORDER_STATEMENT", "批量创建客户对账单", "customer_list", "sel_customer_list",
+     "ui_table_rz_customer", "/api/queryTOrderCustomer", "ui_table_rz_t_order_statement"},
+    {"RZ_T_SUPPLIER_STATEMENT", "批量创建供应商对账单", "supplier_list", "sel_supplier_list",
+     "ui_table_rz_supplier", "/api/queryTOrderSupplier", "ui_table_rz_t_supplier_statement"},
     {"RZ_CUSTOMER_BILL", "批量创建客户账单", "customer_list", "sel_customer_list", "ui_table_rz_customer",
      "/api/queryRZCustomer", "ui_customer_bill"},
 };
@@ -62,8 +62,7 @@ bool MonthOfDate(const std::string& date, std::string& first, std::string& last)
     return true;
 }
 
-CRZFinanceBatchStatementDlg::CRZFinanceBatchStatementDlg(CWnd* pParentWnd)
-    : CSelectOrderDlg(209, pParentWnd)
+CRZFinanceBatchStatementDlg::CRZFinanceBatchStatementDlg(CWnd* pParentWnd) : CSelectOrderDlg(209, pParentWnd)
 {
     m_captionText.Empty();
     m_editNew = 1;
@@ -110,10 +109,12 @@ void CRZFinanceBatchStatementDlg::BuildLayout()
 int CRZFinanceBatchStatementDlg::AddPeriodFields(CControlItem& form, const UITableDef* periodUi, int left,
                                                  int top)
 {
-    const auto dateItem = [&](const char* name, const char* caption, int labelWidth, int x, const std::string& value) {
+    const auto dateItem = [&](const char* name, const char* caption, int labelWidth, int x,
+                              const std::string& value) {
         auto* item = new CControlItem;
         item->name = name;
-        const int next = ApplyColumnDef(item, periodUi, "date", x, top, labelWidth, kBatchValue, kBatchRow, true);
+        const int next =
+            ApplyColumnDef(item, periodUi, "date", x, top, labelWidth, kBatchValue, kBatchRow, true);
         item->displayname = caption;
         item->value = value.c_str();
         item->default_value = value.c_str();
@@ -287,7 +288,8 @@ int CRZFinanceBatchStatementDlg::CollectQueryParams(CAPPParamItem* params)
 void CRZFinanceBatchStatementDlg::OnItemModified(int code, int id)
 {
     const CControlItem* item = FindItemById(id);
-    if (item != nullptr && m_ready && (item->name == "statement_start_date" || item->name == "statement_date"))
+    if (item != nullptr && m_ready &&
+        (item->name == "statement_start_date" || item->name == "statement_date"))
         OnQuery(0, 0);
     CSelectOrderDlg::OnItemModified(code, id);
 }

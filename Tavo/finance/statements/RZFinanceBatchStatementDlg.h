@@ -27,7 +27,10 @@ class CRZFinanceBatchStatementDlg : public CSelectOrderDlg
 
     [[nodiscard]] bool IsCustomerBill() const { return m_tableName == "RZ_CUSTOMER_BILL"; }
     // The period's field names of the mode.
-    [[nodiscard]] const char* StartField() const { return IsCustomerBill() ? "begin_date" : "statement_start_date"; }
+    [[nodiscard]] const char* StartField() const
+    {
+        return IsCustomerBill() ? "begin_date" : "statement_start_date";
+    }
     [[nodiscard]] const char* EndField() const { return IsCustomerBill() ? "end_date" : "statement_date"; }
 
     CString m_listUiTable;

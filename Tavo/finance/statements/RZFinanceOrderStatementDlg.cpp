@@ -1,10 +1,10 @@
 #include "Tavo/finance/statements/RZFinanceOrderStatementDlg.h"
 
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/finance/statements/StatementTotals.h"
 #include "Tavo/finance/statements/WriteOffChecks.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -127,7 +127,8 @@ void CRZFinanceOrderStatementDlg::ComputeTotals()
             fee = 0;
         if (!ParseFixedPointChecked(line->GetValue("v_total_fee").str().c_str(), decimals, done))
             done = 0;
-        fits = fits && FixedCheckedAdd(receivable, fee, receivable) && FixedCheckedAdd(writtenOff, done, writtenOff);
+        fits = fits && FixedCheckedAdd(receivable, fee, receivable) &&
+               FixedCheckedAdd(writtenOff, done, writtenOff);
     }
     fits = fits && !__builtin_sub_overflow(receivable, writtenOff, &pending);
     if (!fits) {

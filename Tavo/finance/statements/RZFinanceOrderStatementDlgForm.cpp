@@ -6,11 +6,11 @@
 #include "Tavo/finance/statements/StatementFormFields.h"
 
 #include "Tavo/controls/grid/ItemColors.h"
+#include "Tavo/finance/statements/RZFinanceBatchStatementDlg.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
-#include "Tavo/finance/statements/RZFinanceBatchStatementDlg.h"
 #include "src/dates/DateTime.h"
 
 #include <algorithm>

@@ -23,8 +23,8 @@ CControlItem* CRZFinanceOrderStatementDlg::BuildPrintLayout(const CString& /*pri
         heading->name_font_size = 18;
         heading->name_font_weight = 600;
     }
-    (void)AddStatementPrintItem(*root, "statement_start_date", "账单周期:", "edit", "string", CRect(80, 190, 230, 260),
-                                CRect(230, 190, 422, 260), 0, kAlignLeft);
+    (void)AddStatementPrintItem(*root, "statement_start_date", "账单周期:", "edit", "string",
+                                CRect(80, 190, 230, 260), CRect(230, 190, 422, 260), 0, kAlignLeft);
     (void)AddStatementPrintItem(*root, "statement_date", "至", "edit", "string", CRect(422, 190, 459, 260),
                                 CRect(459, 190, 651, 260), 0, kAlignCenter);
     const bool taxed = StatementPrintAmount(GetItemValue(m_tableName, "tax_value")) > 0;
@@ -32,9 +32,9 @@ CControlItem* CRZFinanceOrderStatementDlg::BuildPrintLayout(const CString& /*pri
                                 CRect(651, 190, 761, 260), CRect(761, 190, 881, 260), 0, kAlignLeft);
     int x = 881;
     if (taxed) {
-        if (CControlItem* rate = AddStatementPrintItem(*root, "tax_rate", "税率:", "edit", "string",
-                                                       CRect(881, 190, 1031, 260), CRect(1031, 190, 1181, 260), 0,
-                                                       kAlignLeft))
+        if (CControlItem* rate =
+                AddStatementPrintItem(*root, "tax_rate", "税率:", "edit", "string",
+                                      CRect(881, 190, 1031, 260), CRect(1031, 190, 1181, 260), 0, kAlignLeft))
             rate->value = StatementTaxRateText(GetItemValue(m_tableName, "tax_rate"));
         x = 1181;
     }

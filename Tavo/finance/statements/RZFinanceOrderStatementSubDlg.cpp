@@ -10,10 +10,10 @@
 #include "Tavo/finance/statements/RZFinanceVerificationStatementDlg.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/RZManageSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
@@ -34,9 +34,12 @@ struct StatementClosePaths {
 const StatementClosePaths kClosePaths[] = {
     {"RZ_SHIPPING_ORDER_STATEMENT", "/api/closeRZSOrderStatement", "/api/uncloseRZSOrderStatement"},
     {"RZ_T_ORDER_STATEMENT", "/api/closeRZTOrderStatement", "/api/uncloseRZTOrderStatement"},
-    {"RZ_TRANSPORT_ORDER_STATEMENT", "/api/closeRZTransportOrderStatement", "/api/uncloseRZTransportOrderStatement"},
-    {"RZ_TRANSFER_ORDER_STATEMENT", "/api/closeRZTransferOrderStatement", "/api/uncloseRZTransferOrderStatement"},
-    {"RZ_DRAYAGE_ORDER_STATEMENT", "/api/closeRZDrayageOrderStatement", "/api/uncloseRZDrayageOrderStatement"},
+    {"RZ_TRANSPORT_ORDER_STATEMENT", "/api/closeRZTransportOrderStatement",
+     "/api/uncloseRZTransportOrderStatement"},
+    {"RZ_TRANSFER_ORDER_STATEMENT", "/api/closeRZTransferOrderStatement",
+     "/api/uncloseRZTransferOrderStatement"},
+    {"RZ_DRAYAGE_ORDER_STATEMENT", "/api/closeRZDrayageOrderStatement",
+     "/api/uncloseRZDrayageOrderStatement"},
     {"RZ_DRAYAGE_STATEMENT", "/api/v1/closeRZDrayageStatement", "/api/v1/uncloseRZDrayageStatement"},
     {"RZ_SUPPLIER_STATEMENT", "/api/closeSupplierStatement", nullptr},
     {"RZ_T_SUPPLIER_STATEMENT", "/api/closeTSupplierStatement", "/api/uncloseTSupplierStatement"},
@@ -135,7 +138,10 @@ struct StateCounts {
 
 } // namespace
 
-CRZFinanceOrderStatementSubDlg::CRZFinanceOrderStatementSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd) {}
+CRZFinanceOrderStatementSubDlg::CRZFinanceOrderStatementSubDlg(CWnd* pParentWnd)
+    : CRZMainClientSubDlg(pParentWnd)
+{
+}
 
 CRZFinanceOrderStatementSubDlg::CRZFinanceOrderStatementSubDlg(CWnd* pParentWnd, const ListPageDef& def)
     : CRZMainClientSubDlg(pParentWnd, def)
@@ -187,7 +193,8 @@ int CRZFinanceOrderStatementSubDlg::OnCommandId(int code, int id)
     case kCmdMenuCloseTaxes:
     case kCmdMenuUncloseTaxes:
         // A posted command reaches here without a menu: the right is checked again.
-        if (!m_closeRights[id == kCmdMenuCloseTaxes ? 0 : 1].IsEmpty() && HasPermission(m_closeRights[id == kCmdMenuCloseTaxes ? 0 : 1]))
+        if (!m_closeRights[id == kCmdMenuCloseTaxes ? 0 : 1].IsEmpty() &&
+            HasPermission(m_closeRights[id == kCmdMenuCloseTaxes ? 0 : 1]))
             CloseCurrentRowFee("taxes", id == kCmdMenuCloseTaxes);
         return 1;
     case kCmdInvalidate:
@@ -234,7 +241,8 @@ void CRZFinanceOrderStatementSubDlg::CloseOrReopen(int command)
     conditions.AddChild("statement_state", "done");
     conditions.AddChild("is_closed", close ? "0" : "1");
     PostRowsMatching(path, &conditions, nullptr,
-                     close ? "您确认要对选中的%d票对账单做【结清】吗?" : "您确认要对选中的%d票对账单做【取消结清】吗?");
+                     close ? "您确认要对选中的%d票对账单做【结清】吗?"
+                           : "您确认要对选中的%d票对账单做【取消结清】吗?");
 }
 
 void CRZFinanceOrderStatementSubDlg::InvalidateWaiting()
@@ -268,7 +276,8 @@ void CRZFinanceOrderStatementSubDlg::CloseCurrentRowFee(const char* fee, bool cl
 {
     CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
     const CRZTable* row = list != nullptr ? GetCurrentRecord(list) : nullptr;
-    const UITableDef* layout = list != nullptr ? theTableContainer.FindUITable(list->ui_table.str()) : nullptr;
+    const UITableDef* layout =
+        list != nullptr ? theTableContainer.FindUITable(list->ui_table.str()) : nullptr;
     const CControlItem* column = layout != nullptr ? layout->FindColumn(fee) : nullptr;
     if (row == nullptr || column == nullptr)
         return;
@@ -277,8 +286,8 @@ void CRZFinanceOrderStatementSubDlg::CloseCurrentRowFee(const char* fee, bool cl
     item->AddChild("fee_type", fee);
     item->AddChild("table_name", m_tableName.str());
     item->AddChild("id", row->GetValue("id").str());
-    const CString question =
-        CString("您确认要对【") + column->displayname + "】进行" + (close ? "【结清】" : "【取消结清】") + "吗？";
+    const CString question = CString("您确认要对【") + column->displayname + "】进行" +
+                             (close ? "【结清】" : "【取消结清】") + "吗？";
     if (AskYesNo(question) == 1)
         PostSave(close ? "/api/closeFee" : "/api/uncloseFee", m_mainListName, &params, 0);
 }

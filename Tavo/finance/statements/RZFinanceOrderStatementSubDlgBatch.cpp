@@ -3,12 +3,12 @@
 
 #include "Tavo/finance/statements/RZFinanceOrderStatementSubDlg.h"
 
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/statements/RZFinanceBatchStatementDlg.h"
 #include "Tavo/finance/statements/StatementExportNames.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/services/FolderPicker.h"
 #include "Tavo/framework/lists/SelectExpTempDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"

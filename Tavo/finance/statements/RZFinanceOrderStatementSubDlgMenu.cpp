@@ -26,19 +26,28 @@ void RegisterStatementMenu()
         MenuResourceItem popup;
         popup.flags = MF_POPUP;
         popup.text = "对账单";
-        popup.items = {StatementMenuEntry(kCmdMenuView, "查看"),       StatementMenuEntry(kCmdMenuApprovals, "查看审批"),
+        popup.items = {StatementMenuEntry(kCmdMenuView, "查看"),
+                       StatementMenuEntry(kCmdMenuApprovals, "查看审批"),
                        separator,
-                       StatementMenuEntry(kCmdMenuVerify, "审核"),       StatementMenuEntry(kCmdMenuUnverify, "取消审核"),
-                       StatementMenuEntry(kCmdMenuDone, "已对"),       StatementMenuEntry(kCmdMenuUndone, "取消已对"),
+                       StatementMenuEntry(kCmdMenuVerify, "审核"),
+                       StatementMenuEntry(kCmdMenuUnverify, "取消审核"),
+                       StatementMenuEntry(kCmdMenuDone, "已对"),
+                       StatementMenuEntry(kCmdMenuUndone, "取消已对"),
                        separator,
-                       StatementMenuEntry(kCmdMenuStatementFees, "费用核销"),   StatementMenuEntry(kCmdMenuStatementTaxes, "税费核销"),
-                       StatementMenuEntry(kCmdMenuStatementFreight, "运费核销"),   StatementMenuEntry(kCmdMenuStatementWarehouseInFee, "进仓费核销"),
-                       StatementMenuEntry(kCmdMenuStatementLoadingFee, "装车费核销"), StatementMenuEntry(kCmdMenuStatementUnloadingFee, "卸货费核销"),
-                       StatementMenuEntry(kCmdMenuStatementForkliftFee, "叉车费核销"), StatementMenuEntry(kCmdMenuStatementParkFee, "停车费核销"),
-                       StatementMenuEntry(kCmdMenuStatementCustomsFee, "报关费核销"), StatementMenuEntry(kCmdMenuStatementOtherFee, "其他费用核销"),
+                       StatementMenuEntry(kCmdMenuStatementFees, "费用核销"),
+                       StatementMenuEntry(kCmdMenuStatementTaxes, "税费核销"),
+                       StatementMenuEntry(kCmdMenuStatementFreight, "运费核销"),
+                       StatementMenuEntry(kCmdMenuStatementWarehouseInFee, "进仓费核销"),
+                       StatementMenuEntry(kCmdMenuStatementLoadingFee, "装车费核销"),
+                       StatementMenuEntry(kCmdMenuStatementUnloadingFee, "卸货费核销"),
+                       StatementMenuEntry(kCmdMenuStatementForkliftFee, "叉车费核销"),
+                       StatementMenuEntry(kCmdMenuStatementParkFee, "停车费核销"),
+                       StatementMenuEntry(kCmdMenuStatementCustomsFee, "报关费核销"),
+                       StatementMenuEntry(kCmdMenuStatementOtherFee, "其他费用核销"),
                        StatementMenuEntry(kCmdMenuStatementRebate, "回扣核销"),
                        separator,
-                       StatementMenuEntry(kCmdMenuWriteOffCollectionFee, "代收货款核销"), StatementMenuEntry(kCmdMenuStatementCollectFreight, "代收运费核销")};
+                       StatementMenuEntry(kCmdMenuWriteOffCollectionFee, "代收货款核销"),
+                       StatementMenuEntry(kCmdMenuStatementCollectFreight, "代收运费核销")};
         RegisterMenuResource(CRZFinanceOrderStatementSubDlg::kStatementMenu, {std::move(popup)});
     });
 }
@@ -50,13 +59,21 @@ struct StateGreys {
 };
 
 const StateGreys kStateGreys[] = {
-    {"verified", {kCmdMenuVerify, kCmdMenuUndone, kCmdMenuStatementFees, kCmdMenuStatementTaxes, kCmdMenuWriteOffCollectionFee, kCmdMenuStatementCollectFreight}},
+    {"verified",
+     {kCmdMenuVerify, kCmdMenuUndone, kCmdMenuStatementFees, kCmdMenuStatementTaxes,
+      kCmdMenuWriteOffCollectionFee, kCmdMenuStatementCollectFreight}},
     {"w_approve", {kCmdMenuVerify, kCmdMenuUnverify}},
     {"approved", {kCmdMenuVerify, kCmdMenuUnverify}},
     {"reject", {kCmdMenuVerify}},
     {"done", {kCmdMenuVerify, kCmdMenuUnverify, kCmdMenuDone}},
 };
-const std::vector<UINT> kOtherStateGreys = {kCmdMenuUnverify, kCmdMenuDone, kCmdMenuUndone, kCmdMenuStatementFees, kCmdMenuStatementTaxes, kCmdMenuWriteOffCollectionFee, kCmdMenuStatementCollectFreight};
+const std::vector<UINT> kOtherStateGreys = {kCmdMenuUnverify,
+                                            kCmdMenuDone,
+                                            kCmdMenuUndone,
+                                            kCmdMenuStatementFees,
+                                            kCmdMenuStatementTaxes,
+                                            kCmdMenuWriteOffCollectionFee,
+                                            kCmdMenuStatementCollectFreight};
 
 // The fee items of a drayage statement and the fee column each closes.
 struct DrayageFeeItem {
@@ -65,9 +82,10 @@ struct DrayageFeeItem {
 };
 
 const DrayageFeeItem kDrayageFees[] = {
-    {kCmdMenuStatementFreight, "d_freight"},     {kCmdMenuStatementWarehouseInFee, "d_warehouse_in_fee"}, {kCmdMenuStatementOtherFee, "d_other_fee"},
-    {kCmdMenuStatementForkliftFee, "d_forklift_fee"}, {kCmdMenuStatementLoadingFee, "d_loading_fee"},      {kCmdMenuStatementUnloadingFee, "d_unloading_fee"},
-    {kCmdMenuStatementParkFee, "d_park_fee"},    {kCmdMenuStatementCustomsFee, "d_customs_fee"},
+    {kCmdMenuStatementFreight, "d_freight"},        {kCmdMenuStatementWarehouseInFee, "d_warehouse_in_fee"},
+    {kCmdMenuStatementOtherFee, "d_other_fee"},     {kCmdMenuStatementForkliftFee, "d_forklift_fee"},
+    {kCmdMenuStatementLoadingFee, "d_loading_fee"}, {kCmdMenuStatementUnloadingFee, "d_unloading_fee"},
+    {kCmdMenuStatementParkFee, "d_park_fee"},       {kCmdMenuStatementCustomsFee, "d_customs_fee"},
 };
 
 void Grey(CMenu* popup, UINT id)
@@ -124,7 +142,8 @@ bool CRZFinanceOrderStatementSubDlg::BuildStatementMenu(CMenu& menu)
         if (!HasPermission(supplier ? "t_supplier_statement_undone" : "t_order_statement_undone"))
             Grey(popup, kCmdMenuUndone);
     } else if (m_tableName == "RZ_DISTRIBUTION_STATEMENT") {
-        Remove(popup, {kCmdMenuStatementFees, kCmdMenuStatementTaxes, kCmdMenuWriteOffCollectionFee, kCmdMenuStatementCollectFreight});
+        Remove(popup, {kCmdMenuStatementFees, kCmdMenuStatementTaxes, kCmdMenuWriteOffCollectionFee,
+                       kCmdMenuStatementCollectFreight});
         RemoveSeparatorAfterUndone(popup);
     }
 
@@ -143,11 +162,14 @@ bool CRZFinanceOrderStatementSubDlg::BuildStatementMenu(CMenu& menu)
     }
 
     if (m_tableName == "RZ_DRAYAGE_STATEMENT") {
-        Remove(popup, {kCmdMenuStatementFees, kCmdMenuStatementTaxes, kCmdMenuWriteOffCollectionFee, kCmdMenuStatementCollectFreight});
+        Remove(popup, {kCmdMenuStatementFees, kCmdMenuStatementTaxes, kCmdMenuWriteOffCollectionFee,
+                       kCmdMenuStatementCollectFreight});
         for (const DrayageFeeItem& item : kDrayageFees)
             SetupCloseMenu(m_tableName, popup, item.id, 0, 0, row, item.fee, closed);
     } else {
-        Remove(popup, {kCmdMenuStatementFreight, kCmdMenuStatementLoadingFee, kCmdMenuStatementUnloadingFee, kCmdMenuStatementForkliftFee, kCmdMenuStatementWarehouseInFee, kCmdMenuStatementParkFee, kCmdMenuStatementCustomsFee, kCmdMenuStatementOtherFee});
+        Remove(popup, {kCmdMenuStatementFreight, kCmdMenuStatementLoadingFee, kCmdMenuStatementUnloadingFee,
+                       kCmdMenuStatementForkliftFee, kCmdMenuStatementWarehouseInFee,
+                       kCmdMenuStatementParkFee, kCmdMenuStatementCustomsFee, kCmdMenuStatementOtherFee});
     }
     return true;
 }

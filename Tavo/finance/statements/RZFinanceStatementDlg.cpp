@@ -220,7 +220,8 @@ void CRZFinanceStatementDlg::FilterItemsByClosed(CControlItem* radioItem)
 
 CString CRZFinanceStatementDlg::BuildFormulaText() const
 {
-    CString text = m_tableName == "RZ_TRANSFER_ORDER_STATEMENT" ? "应付金额=回付+月结+欠付+到付" : "应收金额=回付+月结+欠付";
+    CString text = m_tableName == "RZ_TRANSFER_ORDER_STATEMENT" ? "应付金额=回付+月结+欠付+到付"
+                                                                : "应收金额=回付+月结+欠付";
     for (const FormulaPart& part : kFormulaParts) {
         if (GetItemValue(m_tableName, part.toggle) == "1")
             text += part.text;

@@ -9,8 +9,8 @@
 #include "Tavo/finance/statements/StatementExportRequest.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
@@ -69,7 +69,8 @@ std::string StatementDueDate(const std::string& date, long long days)
     long long year = 0;
     unsigned month = 0;
     unsigned day = 0;
-    CivilFromDays(DaysFromCivil(y, static_cast<unsigned>(m), static_cast<unsigned>(d)) + days, year, month, day);
+    CivilFromDays(DaysFromCivil(y, static_cast<unsigned>(m), static_cast<unsigned>(d)) + days, year, month,
+                  day);
     char text[32];
     std::snprintf(text, sizeof text, "%04lld-%02u-%02u", year, month, day);
     return text;
@@ -225,8 +226,8 @@ void CRZFinanceStatementDlg::DeleteRecord(int /*code*/, int /*id*/)
     // The number comes from the service: it is an argument, never the format.
     CString question = number.IsEmpty()
                            ? CString("    您真的要删除该条记录吗?")
-                           : "    您真的要删除单号为【" + CString(platform::Utf8ToGbkString(number.str()).c_str()) +
-                                 "】的记录吗? ";
+                           : "    您真的要删除单号为【" +
+                                 CString(platform::Utf8ToGbkString(number.str()).c_str()) + "】的记录吗? ";
     question += " 删除后将不能恢复!";
     if (AskYesNo(question) != 1)
         return;

@@ -4,10 +4,10 @@
 
 #include "Tavo/finance/statements/RZFinanceStatementDlg.h"
 
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
-#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/controls/WindowMessages.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/pickers/SelectOrderDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -89,7 +89,8 @@ void CRZFinanceStatementDlg::AddPickedDocuments(int pickerMode, const char* docu
     DialogOpenArgs args = FittedOpenArgs(*this, 1200, 800);
     args.mode = pickerMode;
     args.SetField("customer_name", GetItemValue(m_tableName, "customer_name"));
-    if (FindItemIn(m_tableName, "statement_start_date") != nullptr && FindItemIn(m_tableName, "statement_date") != nullptr) {
+    if (FindItemIn(m_tableName, "statement_start_date") != nullptr &&
+        FindItemIn(m_tableName, "statement_date") != nullptr) {
         args.SetField("statement_start_date", GetItemValue(m_tableName, "statement_start_date"));
         args.SetField("statement_date", GetItemValue(m_tableName, "statement_date"));
     }
@@ -177,8 +178,9 @@ void CRZFinanceStatementDlg::SaveStatement(int id, const char* documentField)
              m_tableName, &params, 0);
 }
 
-void CRZFinanceStatementDlg::RefreshOnEvent(const CString& eventName, CAPPParamItem* row, const char* statementEvent,
-                                            const char* documentEvent, const char* documentField)
+void CRZFinanceStatementDlg::RefreshOnEvent(const CString& eventName, CAPPParamItem* row,
+                                            const char* statementEvent, const char* documentEvent,
+                                            const char* documentField)
 {
     if (row == nullptr || (FindItem(m_tableName) == nullptr && FindItem(m_itemTable) == nullptr))
         return;

@@ -29,7 +29,8 @@ void CRZFinanceStatementDlg::ExportFromServer(const char* /*kind*/)
         grid = FindItem(m_itemTable);
     if (grid == nullptr)
         return;
-    CFileDialog chooser(FALSE, "xls", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kStatementExportFilter, this);
+    CFileDialog chooser(FALSE, "xls", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kStatementExportFilter,
+                        this);
     if (chooser.DoModal() != IDOK)
         return;
     // A file already at the path stays until a whole new one replaces it: the download writes

@@ -79,8 +79,9 @@ void CRZFinanceStatementInfoSubDlg::FilterItemsByClosed(CControlItem* radioItem)
 CString CRZFinanceStatementInfoSubDlg::BuildFormulaText() const
 {
     CString text = "应收金额=回付+月结+欠付";
-    for (const auto& [toggle, part] : {std::pair{"add_increase_fee", "＋增款"}, std::pair{"sub_decrease_fee", "－减款"},
-                                       std::pair{"sub_rebate", "－回扣"}}) {
+    for (const auto& [toggle, part] :
+         {std::pair{"add_increase_fee", "＋增款"}, std::pair{"sub_decrease_fee", "－减款"},
+          std::pair{"sub_rebate", "－回扣"}}) {
         if (GetItemValue(m_tableName, toggle) == "1")
             text += part;
     }
@@ -159,7 +160,8 @@ void CRZFinanceStatementInfoSubDlg::OnListRowChanged(WPARAM listId, LPARAM lPara
     const int rowId = GridParamRowId(lParam);
     const int column = GridParamColumn(lParam);
     const CRZTable* record = grid->GetItemData(rowId);
-    if (record == nullptr || grid->GetColumnName(column) != "c_amount" || grid->FindColumnByName("r_amount") == nullptr)
+    if (record == nullptr || grid->GetColumnName(column) != "c_amount" ||
+        grid->FindColumnByName("r_amount") == nullptr)
         return;
     // Measured against the stored amount, so every later edit starts from it again.
     const int decimals = CWriteOffChecks::FeeDecimals();

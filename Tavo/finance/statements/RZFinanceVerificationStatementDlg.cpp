@@ -91,16 +91,18 @@ void CRZFinanceVerificationStatementDlg::OnItemModified(int code, int id)
 
 BOOL CRZFinanceVerificationStatementDlg::IsAmountWithinOutstanding()
 {
-    const CControlItem* writeOff = m_writeOffItem.IsEmpty() ? nullptr : FindItemIn(m_tableName, m_writeOffItem);
+    const CControlItem* writeOff =
+        m_writeOffItem.IsEmpty() ? nullptr : FindItemIn(m_tableName, m_writeOffItem);
     const CControlItem* amount = m_amountItem.IsEmpty() ? nullptr : FindItemIn(m_tableName, m_amountItem);
     const CControlItem* writtenOff =
         m_writtenOffItem.IsEmpty() ? nullptr : FindItemIn(m_tableName, m_writtenOffItem);
     if (writeOff == nullptr || amount == nullptr || writtenOff == nullptr)
         return TRUE;
     const int decimals = CWriteOffChecks::FeeDecimals();
-    return CWriteOffChecks::IsAmountWithinOutstanding(ParseFixedPoint(writeOff->GetValue().str(), decimals),
-                                                      ParseFixedPoint(amount->GetValue().str(), decimals),
-                                                      ParseFixedPoint(writtenOff->GetValue().str(), decimals));
+    return CWriteOffChecks::IsAmountWithinOutstanding(
+        ParseFixedPoint(writeOff->GetValue().str(), decimals),
+        ParseFixedPoint(amount->GetValue().str(), decimals),
+        ParseFixedPoint(writtenOff->GetValue().str(), decimals));
 }
 
 void CRZFinanceVerificationStatementDlg::OnQueryFinished(int code, const char* tag)
@@ -128,7 +130,8 @@ void CRZFinanceVerificationStatementDlg::OnQueryFinished(int code, const char* t
     if (firstLoad && m_editNew && m_record.GetValue("closed_date").IsEmpty())
         SetItemValue(m_tableName, "closed_date", FormatDateOffset(0).c_str());
     if (firstLoad && m_editNew && m_tableName == "RZ_DRAYAGE_STATEMENT")
-        SetItemValue(m_tableName, "nv_payable", m_record.GetValue("n_" + GetItemValue(m_tableName, "fee_type")));
+        SetItemValue(m_tableName, "nv_payable",
+                     m_record.GetValue("n_" + GetItemValue(m_tableName, "fee_type")));
     // Closing and reopening act on the whole statement, never on a target.
     if (statementReply && (m_mode == kCmdClose || m_mode == kCmdUnclose))
         EnableItem(m_tableName, "target", FALSE);
@@ -160,12 +163,14 @@ void CRZFinanceVerificationStatementDlg::SaveForm(int code, int id)
         SaveByDocument();
     } else {
         // The amount goes as we write it, or not at all.
-        if (CControlItem* writeOff = m_writeOffItem.IsEmpty() ? nullptr : FindItemIn(m_tableName, m_writeOffItem)) {
+        if (CControlItem* writeOff =
+                m_writeOffItem.IsEmpty() ? nullptr : FindItemIn(m_tableName, m_writeOffItem)) {
             INT64 value = 0;
             CString written;
             const CString typed = writeOff->GetValue();
             if (!typed.IsEmpty()) {
-                if (!CWriteOffChecks::NormaliseAmount(typed, CWriteOffChecks::FeeDecimals(), value, written)) {
+                if (!CWriteOffChecks::NormaliseAmount(typed, CWriteOffChecks::FeeDecimals(), value,
+                                                      written)) {
                     CString caption = writeOff->displayname;
                     caption.Remove(':');
                     ShowWarning("【" + caption + "】的内容不正确，请输入正确内容后再保存!");
@@ -210,8 +215,8 @@ void CRZFinanceVerificationStatementDlg::SaveByDocument()
         INT64 amount = 0;
         CString written;
         // A cell that does not read as an amount is no write-off at all.
-        if (!CWriteOffChecks::NormaliseAmount(m_documentGrid->GetItemTextByName(rowId, "c_amount"), decimals, amount,
-                                              written) ||
+        if (!CWriteOffChecks::NormaliseAmount(m_documentGrid->GetItemTextByName(rowId, "c_amount"), decimals,
+                                              amount, written) ||
             amount <= 0)
             continue;
         CAPPParamItem* item = items->AddObject("item");

@@ -32,7 +32,8 @@ CControlItem* AddField(CControlItem* form, const char* name, const char* caption
     if (item == nullptr)
         return nullptr;
     item->name_rc.SetRect(slot.x, slot.y, slot.x + slot.captionWidth, slot.y + kStatementFormRowHeight - 4);
-    item->value_rc.SetRect(slot.x + slot.captionWidth, slot.y, slot.valueRight, slot.y + kStatementFormRowHeight - 4);
+    item->value_rc.SetRect(slot.x + slot.captionWidth, slot.y, slot.valueRight,
+                           slot.y + kStatementFormRowHeight - 4);
     item->fmt |= fmt;
     return item;
 }
@@ -155,11 +156,12 @@ int CRZFinanceVerificationStatementDlg::AddStatementParties(const StatementWrite
     const bool reopening = m_mode == kCmdUnclose;
     const int right = kLeft + half;
     const int end = kLeft + 2 * half;
-    CControlItem* target = AddField(form, "target", "记账对象:", "string", "edit", 0, {kLeft, y, caption, right}, 0);
+    CControlItem* target =
+        AddField(form, "target", "记账对象:", "string", "edit", 0, {kLeft, y, caption, right}, 0);
     target->value_color = kPaletteMarkedCaption;
     if (!closing && !reopening) {
-        CControlItem* advances = AddField(form, "rest_amount", "预付款:", "string", "combo", 0,
-                                          {right, y, caption, end}, 0x40200);
+        CControlItem* advances =
+            AddField(form, "rest_amount", "预付款:", "string", "combo", 0, {right, y, caption, end}, 0x40200);
         advances->table_descr_item_name = "rest";
         advances->table_code_item_name = "id";
         advances->value_color = kPaletteEmphasisCaption;
@@ -188,10 +190,11 @@ int CRZFinanceVerificationStatementDlg::AddStatementParties(const StatementWrite
     return y;
 }
 
-void CRZFinanceVerificationStatementDlg::BuildFeeRows(const StatementWriteOffTable& row, CControlItem* form, int x,
-                                                      int half, int caption, int rowHeight)
+void CRZFinanceVerificationStatementDlg::BuildFeeRows(const StatementWriteOffTable& row, CControlItem* form,
+                                                      int x, int half, int caption, int rowHeight)
 {
-    const StatementAmountRow amounts = StatementAmountRowOf(row, m_mode, StatementFeeOfMode(m_mode, m_tableName));
+    const StatementAmountRow amounts =
+        StatementAmountRowOf(row, m_mode, StatementFeeOfMode(m_mode, m_tableName));
     const bool distribution = row.group == StatementGroup::Distribution;
     const int right = x + half;
     const int end = x + 2 * half;
@@ -212,8 +215,8 @@ void CRZFinanceVerificationStatementDlg::BuildFeeRows(const StatementWriteOffTab
     m_writeOffItem = amounts.writeOffName;
 
     y = 180;
-    CControlItem* writeOff = AddField(form, amounts.writeOffName, amounts.writeOffCaption, "money", "edit", 12,
-                                      {x, y, caption, right}, m_byDocument ? 0x1200 : kEditable);
+    CControlItem* writeOff = AddField(form, amounts.writeOffName, amounts.writeOffCaption, "money", "edit",
+                                      12, {x, y, caption, right}, m_byDocument ? 0x1200 : kEditable);
     writeOff->default_value = m_initialAmount;
     writeOff->value = m_initialAmount;
     CControlItem* payment =
@@ -222,14 +225,16 @@ void CRZFinanceVerificationStatementDlg::BuildFeeRows(const StatementWriteOffTab
     payment->value_color = kPaletteRequiredCaption;
 
     y += rowHeight;
-    AddField(form, "accounting_voucher", "会计凭证:", "string", "edit", 64, {x, y, caption, right}, kEditable);
+    AddField(form, "accounting_voucher", "会计凭证:", "string", "edit", 64, {x, y, caption, right},
+             kEditable);
     CControlItem* receiver =
         AddField(form, "receiver_name", "经手人:", "string", "edit", 16, {right, y, caption, end}, kEditable);
     receiver->default_value = CWriteOffChecks::UserDisplayName();
     receiver->value = receiver->default_value;
 
     y += rowHeight;
-    CControlItem* date = AddField(form, "op_time", "核销日期:", "datetime", "date", 0, {x, y, caption, right}, 0);
+    CControlItem* date =
+        AddField(form, "op_time", "核销日期:", "datetime", "date", 0, {x, y, caption, right}, 0);
     date->default_value = FormatDateTimeOffset(0).c_str();
     date->value = date->default_value;
     if (CWriteOffChecks::IsJournalOn()) {

@@ -17,7 +17,10 @@ bool IsForbiddenNameByte(unsigned char c)
 size_t Utf8SequenceAt(const std::string& text, size_t pos)
 {
     const auto lead = static_cast<unsigned char>(text[pos]);
-    const size_t width = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead < 0xE0 ? 2 : 0;
+    const size_t width = lead >= 0xF0 && lead <= 0xF4  ? 4
+                         : lead >= 0xE0                ? 3
+                         : lead >= 0xC2 && lead < 0xE0 ? 2
+                                                       : 0;
     if (width == 0 || lead > 0xF4 || pos + width > text.size())
         return 0;
     for (size_t i = 1; i < width; ++i) {

@@ -14,7 +14,9 @@ constexpr UINT kExportProgressMessageId = 1015;
 
 } // namespace
 
-CStatementExportProgressDlg::CStatementExportProgressDlg(CWnd* parent) : CRZProgressDlg(parent) {}
+CStatementExportProgressDlg::CStatementExportProgressDlg(CWnd* parent) : CRZProgressDlg(parent)
+{
+}
 
 void CStatementExportProgressDlg::OnQueryReply(CAPPParamItem* reply)
 {

@@ -6,7 +6,6 @@
 #include "platform/base/CodePage.h"
 #include "src/params/ParamItem.h"
 
-
 namespace
 {
 

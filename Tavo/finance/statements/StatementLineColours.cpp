@@ -103,8 +103,8 @@ const FeeCellColours kFeeCells[] = {
 };
 
 // The columns the info page leaves in the row's colours.
-constexpr std::string_view kDialogOnlyColumns[] = {"collect_freight",   "collection_fee",  "r_forklift_fee",
-                                                   "r_unloading_fee",   "r_total_fee",     "c_collect_freight",
+constexpr std::string_view kDialogOnlyColumns[] = {"collect_freight", "collection_fee", "r_forklift_fee",
+                                                   "r_unloading_fee", "r_total_fee",    "c_collect_freight",
                                                    "c_collection_fee"};
 
 // Each column of a line's colours by its name.
@@ -174,8 +174,9 @@ struct LineColourLayout {
             const FeeCellColours* cell = info != nullptr ? FindFeeCell(info->Name().str(), all) : nullptr;
             if (cell == nullptr)
                 continue;
-            columns.push_back({column, cell, cell->closedFlag != nullptr ? CParamName(cell->closedFlag) : CParamName(),
-                               0, CParamName(info->Name().str()), 0});
+            columns.push_back({column, cell,
+                               cell->closedFlag != nullptr ? CParamName(cell->closedFlag) : CParamName(), 0,
+                               CParamName(info->Name().str()), 0});
         }
     }
 };

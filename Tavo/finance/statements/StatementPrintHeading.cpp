@@ -57,7 +57,8 @@ int StatementCaptionWidth(const CControlItem& page, const char* caption)
     return measure.Width(caption, true) + kCaptionAir;
 }
 
-std::vector<CControlItem*> AddStatementHeadingRow(CControlItem& page, const std::vector<StatementHeadingCell>& cells)
+std::vector<CControlItem*> AddStatementHeadingRow(CControlItem& page,
+                                                  const std::vector<StatementHeadingCell>& cells)
 {
     CPrintTextMeasure measure(print_draw::ResolveFont(&page, nullptr, false, 9),
                               print_draw::ResolveFont(&page, nullptr, true, 9));

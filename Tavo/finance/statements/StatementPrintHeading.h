@@ -5,8 +5,8 @@
 
 #include "Tavo/finance/statements/StatementPrintLayout.h"
 
-#include <vector>
 #include "Tavo/schema/registry/ItemFlags.h"
+#include <vector>
 
 class CControlItem;
 
@@ -24,7 +24,8 @@ struct StatementHeadingCell {
 // caption font, each value as wide as asked. When the page is too narrow for them, the values
 // give up room in proportion and the captions keep theirs. The elements added, one per cell
 // (null where the page refused the name).
-std::vector<CControlItem*> AddStatementHeadingRow(CControlItem& page, const std::vector<StatementHeadingCell>& cells);
+std::vector<CControlItem*> AddStatementHeadingRow(CControlItem& page,
+                                                  const std::vector<StatementHeadingCell>& cells);
 
 // The width a caption of page prints at in its caption font, with the room that keeps it off
 // what follows it.

@@ -31,9 +31,9 @@ CControlItem* NewStatementPrintRoot(const CString& name, int width, int height)
     return root;
 }
 
-CControlItem* AddStatementPrintItem(CControlItem& parent, const char* name, const char* caption, const char* kind,
-                                    const char* valueKind, const CRect& captionRect, const CRect& valueRect,
-                                    UINT fmt, UINT align)
+CControlItem* AddStatementPrintItem(CControlItem& parent, const char* name, const char* caption,
+                                    const char* kind, const char* valueKind, const CRect& captionRect,
+                                    const CRect& valueRect, UINT fmt, UINT align)
 {
     auto* item = new CControlItem;
     item->name = name;
@@ -64,26 +64,26 @@ CString StatementPrintTitle(const CString& customerUtf8)
 
 void AddStatementPrintBottomBar(CControlItem& root, int W, int H)
 {
-    CControlItem* bar = AddStatementPrintItem(root, "bottom_bar", "", "container", "", CRect(100, H - 100, 0, 280),
-                                              CRect(100, H - 100, W - 100, H + 180), 0, kAlignLeft);
+    CControlItem* bar =
+        AddStatementPrintItem(root, "bottom_bar", "", "container", "", CRect(100, H - 100, 0, 280),
+                              CRect(100, H - 100, W - 100, H + 180), 0, kAlignLeft);
     if (bar == nullptr)
         return;
     // The signature's caption is as wide as it prints, never into the hand-over's box beside it.
     const int signWidth = std::clamp(StatementCaptionWidth(root, "客户签章:"), 150, 337);
     (void)AddStatementPrintItem(*bar, "customer_sign", "客户签章:", "text", "string",
-                                CRect(100, H - 100, 100 + signWidth, H - 30), CRect(), 0x280,
-                                kAlignLeft);
-    (void)AddStatementPrintItem(*bar, "brokerage", "经手人:", "text", "string", CRect(437, H - 100, 587, H - 30),
-                                CRect(), 0x280, kAlignLeft);
+                                CRect(100, H - 100, 100 + signWidth, H - 30), CRect(), 0x280, kAlignLeft);
+    (void)AddStatementPrintItem(*bar, "brokerage", "经手人:", "text", "string",
+                                CRect(437, H - 100, 587, H - 30), CRect(), 0x280, kAlignLeft);
     if (CControlItem* op = AddStatementPrintItem(*bar, "op_name", "制表人:", "edit", "string",
-                                                 CRect(774, H - 100, 924, H - 30), CRect(924, H - 100, 1074, H - 30),
-                                                 0x280, kAlignLeft)) {
+                                                 CRect(774, H - 100, 924, H - 30),
+                                                 CRect(924, H - 100, 1074, H - 30), 0x280, kAlignLeft)) {
         op->value = theSession != nullptr ? theSession->employeeName : CString();
         op->raw_value = op->value;
     }
-    if (CControlItem* date = AddStatementPrintItem(*bar, "print_date", "打印日期: ", "edit", "string",
-                                                   CRect(W - 437, H - 100, W - 287, H - 30),
-                                                   CRect(W - 287, H - 100, W - 100, H - 30), 0x280, kAlignLeft)) {
+    if (CControlItem* date = AddStatementPrintItem(
+            *bar, "print_date", "打印日期: ", "edit", "string", CRect(W - 437, H - 100, W - 287, H - 30),
+            CRect(W - 287, H - 100, W - 100, H - 30), 0x280, kAlignLeft)) {
         date->value = GetTodayString().c_str();
         date->raw_value = date->value;
     }

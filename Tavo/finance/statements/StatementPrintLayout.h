@@ -3,20 +3,19 @@
 // placed in template units, the title text and the bottom bar of signatures, the operator, the
 // print date and the bank details.
 
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "platform/base/CString.h"
 #include "platform/base/WinTypes.h"
-#include "Tavo/schema/registry/ItemFlags.h"
 
 class CControlItem;
 class CRect;
 
-
 // A new root note of the page (value kind "table"), 微软雅黑 9, centred.
 [[nodiscard]] CControlItem* NewStatementPrintRoot(const CString& name, int width, int height);
 // One element under parent; null when the parent refuses the name.
-CControlItem* AddStatementPrintItem(CControlItem& parent, const char* name, const char* caption, const char* kind,
-                                    const char* valueKind, const CRect& captionRect, const CRect& valueRect,
-                                    UINT fmt, UINT align);
+CControlItem* AddStatementPrintItem(CControlItem& parent, const char* name, const char* caption,
+                                    const char* kind, const char* valueKind, const CRect& captionRect,
+                                    const CRect& valueRect, UINT fmt, UINT align);
 // The title: the branch's title (or the customer's, when given) with "客户【对账单】" (GBK).
 [[nodiscard]] CString StatementPrintTitle(const CString& customerUtf8);
 // The bottom bar with its five elements, along the page's bottom edge.

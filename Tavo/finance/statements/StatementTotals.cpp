@@ -133,8 +133,8 @@ void ClearWaybillFees(CAPPParamItem* row)
 {
     if (row == nullptr)
         return;
-    for (const char* field : {"prepay", "collect", "monthly", "receipt_pay", "rebate", "card", "oil_card", "owed",
-                              "total_fee", "c_amount", "adjust_fee"}) {
+    for (const char* field : {"prepay", "collect", "monthly", "receipt_pay", "rebate", "card", "oil_card",
+                              "owed", "total_fee", "c_amount", "adjust_fee"}) {
         if (CAPPParamItem* child = row->FindChild(field))
             child->value.clear();
     }

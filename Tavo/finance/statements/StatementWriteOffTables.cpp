@@ -17,23 +17,26 @@ const StatementWriteOffTable kTables[] = {
     {"RZ_SHIPPING_ORDER_STATEMENT", "【客户对账】", "shipping_order_id", "/api/queryRZSOrderStatement",
      "/api/verificationRZSOrderStatement", "/api/insertRZSOrderVerification", "/api/closeRZSOrderStatement",
      "/api/uncloseRZSOrderStatement", G::Receivable},
-    {"RZ_CUSTOMER_BILL", "【客户账单】", "charge_id", "/api/queryCustomerBill", "/api/verificationCustomerBill",
-     "/api/verificationCustomerBill", "/api/closeCustomerBill", "/api/uncloseCustomerBill", G::Receivable},
+    {"RZ_CUSTOMER_BILL", "【客户账单】", "charge_id", "/api/queryCustomerBill",
+     "/api/verificationCustomerBill", "/api/verificationCustomerBill", "/api/closeCustomerBill",
+     "/api/uncloseCustomerBill", G::Receivable},
     {"RZ_T_ORDER_STATEMENT", "【客户对账】", "order_id", "/api/queryRZTOrderStatement",
      "/api/verificationRZTOrderStatement", "/api/verificationRZTOrder", "/api/closeRZTOrderStatement",
      "/api/uncloseRZTOrderStatement", G::Receivable},
     {"RZ_TRANSFER_ORDER_STATEMENT", "【中转对账】", "transfer_order_id", "/api/queryRZTransferOrderStatement",
      "/api/verificationRZTransferOrderStatement", "/api/insertRZTransferOrderVerification",
      "/api/closeRZTransferOrderStatement", "/api/uncloseRZTransferOrderStatement", G::Payable},
-    {"RZ_TRANSPORT_ORDER_STATEMENT", "【大车对账】", "transport_order_id", "/api/queryRZTransportOrderStatement",
-     "/api/verificationRZTransportOrderStatement", "/api/insertRZTransportOrderVerification",
-     "/api/closeRZTransportOrderStatement", "/api/uncloseRZTransportOrderStatement", G::Payable},
+    {"RZ_TRANSPORT_ORDER_STATEMENT", "【大车对账】", "transport_order_id",
+     "/api/queryRZTransportOrderStatement", "/api/verificationRZTransportOrderStatement",
+     "/api/insertRZTransportOrderVerification", "/api/closeRZTransportOrderStatement",
+     "/api/uncloseRZTransportOrderStatement", G::Payable},
     {"RZ_DRAYAGE_ORDER_STATEMENT", "【短驳对账】", "drayage_order_id", "/api/queryRZDrayageOrderStatement",
      "/api/verificationRZDrayageOrderStatement", "/api/insertRZDrayageOrderVerification",
      "/api/closeRZDrayageOrderStatement", "/api/uncloseRZDrayageOrderStatement", G::Payable},
-    {"RZ_DRAYAGE_STATEMENT", "【短驳对账】", "drayage_order_relate_goods_id", "/api/v1/queryRZDrayageStatement",
-     "/api/v1/verificationRZDrayageStatement", "/api/v1/insertRZDrayageVerification",
-     "/api/v1/closeRZDrayageStatement", "/api/v1/uncloseRZDrayageStatement", G::Payable},
+    {"RZ_DRAYAGE_STATEMENT", "【短驳对账】", "drayage_order_relate_goods_id",
+     "/api/v1/queryRZDrayageStatement", "/api/v1/verificationRZDrayageStatement",
+     "/api/v1/insertRZDrayageVerification", "/api/v1/closeRZDrayageStatement",
+     "/api/v1/uncloseRZDrayageStatement", G::Payable},
     {"RZ_DISTRIBUTION_STATEMENT", "【分流对账】", "shipping_order_id", "/api/queryRZDistributionStatement",
      "/api/verificationRZDistributionStatement", "/api/insertRZDistributionVerification",
      "/api/closeRZDistributionStatement", "/api/uncloseRZDistributionStatement", G::Distribution},
@@ -113,7 +116,8 @@ StatementAmountRow PayableRow(const StatementWriteOffTable& row, int mode, const
         return {field, field, "应收金额:", "v_" + field, "已核金额:", "nv_" + field, "核销金额:"};
     // Drayage statements keep each fee as "d_" + field; the open part is always "nv_payable".
     if (std::string(row.table) == "RZ_DRAYAGE_STATEMENT")
-        return {"d_" + field, "d_" + field, "应付金额:", "v_" + field, "已核金额:", "nv_payable", "核销金额:"};
+        return {"d_" + field, "d_" + field, "应付金额:", "v_" + field,
+                "已核金额:",  "nv_payable", "核销金额:"};
     return {"", "payable", "应付金额:", "v_payable", "已核金额:", "nv_payable", "核销金额:"};
 }
 

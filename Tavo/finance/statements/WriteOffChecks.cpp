@@ -131,7 +131,8 @@ bool CWriteOffChecks::QueryFormAdvances(CMyDialog& dialog)
 {
     const CString& form = dialog.m_tableName;
     return QueryAdvances(dialog, dialog.GetItemValue(form, "target"),
-                         ChosenCode(dialog.FindItemIn(form, "payment_type")), dialog.m_record.GetValue("department_id"));
+                         ChosenCode(dialog.FindItemIn(form, "payment_type")),
+                         dialog.m_record.GetValue("department_id"));
 }
 
 void CWriteOffChecks::KeepChosenAdvance(CMyDialog& dialog, const CControlItem& advances)

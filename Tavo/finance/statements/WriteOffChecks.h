@@ -55,6 +55,7 @@ class CWriteOffChecks
 
     // An amount text that parses at the precision, rewritten by us with all its decimals; false
     // (text left alone) for anything that is not a plain decimal number.
-    [[nodiscard]] static bool NormaliseAmount(const CString& text, int decimals, INT64& value, CString& written);
+    [[nodiscard]] static bool NormaliseAmount(const CString& text, int decimals, INT64& value,
+                                              CString& written);
     // value / 10^decimals with exactly that many decimals ("100.00").
 };

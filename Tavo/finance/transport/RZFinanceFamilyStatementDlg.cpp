@@ -2,8 +2,8 @@
 // added documents and the document behind a line.
 
 #include "Tavo/finance/transport/RZFinanceFamilyStatementDlg.h"
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
@@ -114,7 +114,8 @@ void CRZFinanceFamilyStatementDlg::QueryParties()
     CAPPParamItem params;
     // A period that is incomplete or backwards adds nothing; the lookup goes without it.
     (void)AddStatementDateParams(&params);
-    params.AddChild("department_id", theSession != nullptr ? theSession->GetDepartmentIds().str() : std::string());
+    params.AddChild("department_id",
+                    theSession != nullptr ? theSession->GetDepartmentIds().str() : std::string());
     AddPartyFilters(params);
     SendQuery(PartyPath(), "carrier_name", &params, 0, 500, kFlagQuiet);
 }
@@ -138,7 +139,8 @@ void CRZFinanceFamilyStatementDlg::OnAdd(int /*code*/, int /*id*/)
     DialogOpenArgs args = FittedOpenArgs(*this, 1200, 800);
     args.mode = m_type.pickerKind;
     args.SetField("customer_name", GetItemValue(m_tableName, "carrier_name"));
-    if (FindItemIn(m_tableName, "statement_start_date") != nullptr && FindItemIn(m_tableName, "statement_date") != nullptr) {
+    if (FindItemIn(m_tableName, "statement_start_date") != nullptr &&
+        FindItemIn(m_tableName, "statement_date") != nullptr) {
         args.SetField("statement_start_date", GetItemValue(m_tableName, "statement_start_date"));
         args.SetField("statement_date", GetItemValue(m_tableName, "statement_date"));
     }

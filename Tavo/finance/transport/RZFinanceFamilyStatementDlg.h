@@ -122,7 +122,8 @@ class CRZFinanceFamilyStatementDlg : public CRZFinanceStatementDlg
     };
     // The sums at the fee decimals of every line of the record list that is not invalidated,
     // also those the settlement filter hides, each added by addLine; none without the list.
-    [[nodiscard]] std::optional<LineSums> SumValidLines(const std::function<void(const CRZTable&, LineSums&)>& addLine);
+    [[nodiscard]] std::optional<LineSums>
+    SumValidLines(const std::function<void(const CRZTable&, LineSums&)>& addLine);
     // Shows the sums in the header and what is left to write off of the payable beside it;
     // false, with the header's amounts kept, when one of them does not fit.
     bool ShowLineSums(const LineSums& sums);

@@ -38,7 +38,8 @@ FormCursor CRZFinanceFamilyStatementDlg::BeginForm()
     return c;
 }
 
-void CRZFinanceFamilyStatementDlg::AddNumberAndPeriod(FormCursor& c, const char* numberCaption, int endCaptionWidth)
+void CRZFinanceFamilyStatementDlg::AddNumberAndPeriod(FormCursor& c, const char* numberCaption,
+                                                      int endCaptionWidth)
 {
     const int year = GetCurrentYear();
     const int month = GetCurrentMonth();

@@ -18,7 +18,6 @@
 namespace
 {
 
-
 void AddTransportPrintBottomBar(CControlItem& root, const StatementEditorType& type, int W, int H)
 {
     CControlItem* bar = AddStatementPrintItem(root, "bottom_bar", "", "container", "", CRect(),
@@ -29,28 +28,28 @@ void AddTransportPrintBottomBar(CControlItem& root, const StatementEditorType& t
     // never into the hand-over's box beside it.
     const int signWidth = std::clamp(StatementCaptionWidth(root, type.printSignCaption), 150, 337);
     (void)AddStatementPrintItem(*bar, type.printSignName, type.printSignCaption, "text", "string",
-                                CRect(100, H - 100, 100 + signWidth, H - 30), CRect(), (kFmtReadOnly | kFmtTransparent),
+                                CRect(100, H - 100, 100 + signWidth, H - 30), CRect(),
+                                (kFmtReadOnly | kFmtTransparent), kAlignLeft);
+    (void)AddStatementPrintItem(*bar, "brokerage", "经手人:", "text", "string",
+                                CRect(437, H - 100, 587, H - 30), CRect(), (kFmtReadOnly | kFmtTransparent),
                                 kAlignLeft);
-    (void)AddStatementPrintItem(*bar, "brokerage", "经手人:", "text", "string", CRect(437, H - 100, 587, H - 30),
-                                CRect(), (kFmtReadOnly | kFmtTransparent), kAlignLeft);
-    if (CControlItem* op = AddStatementPrintItem(*bar, "op_name", "制表人:", "edit", "string",
-                                                 CRect(774, H - 100, 924, H - 30), CRect(924, H - 100, 1074, H - 30),
-                                                 (kFmtReadOnly | kFmtTransparent), kAlignLeft)) {
+    if (CControlItem* op = AddStatementPrintItem(
+            *bar, "op_name", "制表人:", "edit", "string", CRect(774, H - 100, 924, H - 30),
+            CRect(924, H - 100, 1074, H - 30), (kFmtReadOnly | kFmtTransparent), kAlignLeft)) {
         op->value = theSession != nullptr ? theSession->employeeName : CString();
         op->default_value = op->value;
     }
-    if (CControlItem* date = AddStatementPrintItem(*bar, "print_date", "打印日期: ", "edit", "string",
-                                                   CRect(W - 437, H - 100, W - 287, H - 30),
-                                                   CRect(W - 287, H - 100, W - 100, H - 30), (kFmtReadOnly | kFmtTransparent),
-                                                   kAlignLeft)) {
+    if (CControlItem* date = AddStatementPrintItem(
+            *bar, "print_date", "打印日期: ", "edit", "string", CRect(W - 437, H - 100, W - 287, H - 30),
+            CRect(W - 287, H - 100, W - 100, H - 30), (kFmtReadOnly | kFmtTransparent), kAlignLeft)) {
         date->value = GetTodayString().c_str();
         date->default_value = date->value;
     }
     if (!type.printBankLine)
         return;
     if (CControlItem* bank = AddStatementPrintItem(*bar, "bank_account_info", "", "edit", "string", CRect(),
-                                                   CRect(100, H - 30, 1150, H + 40), (kFmtReadOnly | kFmtTransparent),
-                                                   kAlignLeft))
+                                                   CRect(100, H - 30, 1150, H + 40),
+                                                   (kFmtReadOnly | kFmtTransparent), kAlignLeft))
         bank->length = 64;
 }
 
@@ -60,7 +59,8 @@ CString CRZFinanceFamilyStatementDlg::PrintTitleHead() const
 {
     if (theSession == nullptr)
         return {};
-    const CString& title = theSession->departmentTitle.IsEmpty() ? theSession->departmentName : theSession->departmentTitle;
+    const CString& title =
+        theSession->departmentTitle.IsEmpty() ? theSession->departmentName : theSession->departmentTitle;
     return CString(platform::Utf8ToGbkString(title.str()).c_str());
 }
 

@@ -1,8 +1,8 @@
 #include "Tavo/finance/transport/RZFinanceFamilyStatementMgSubDlg.h"
 
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/finance/statements/CustomerStatementPageDesign.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -22,20 +22,27 @@ constexpr int kFamilyListY = kFamilyCaptionY + 28;
 
 // The list's server paths by their slots in the dialog's path table; a list without one keeps
 // the slot empty.
-constexpr std::pair<int, const char* StatementListType::*> kFamilyPaths[] = {
-    {kPathMainQuery, &StatementListType::queryPath},   {kPathInsert, &StatementListType::insertPath},
-    {kPathInvalidate, &StatementListType::invalidPath}, {kPathDelete, &StatementListType::deletePath},
-    {kPathVerify, &StatementListType::verifyPath},     {kPathUnverify, &StatementListType::unverifyPath},
-    {kPathDone, &StatementListType::donePath},         {kPathUndone, &StatementListType::undonePath},
+constexpr std::pair<int, const char * StatementListType::*> kFamilyPaths[] = {
+    {kPathMainQuery, &StatementListType::queryPath},
+    {kPathInsert, &StatementListType::insertPath},
+    {kPathInvalidate, &StatementListType::invalidPath},
+    {kPathDelete, &StatementListType::deletePath},
+    {kPathVerify, &StatementListType::verifyPath},
+    {kPathUnverify, &StatementListType::unverifyPath},
+    {kPathDone, &StatementListType::donePath},
+    {kPathUndone, &StatementListType::undonePath},
     {kPathCarrierLookup, &StatementListType::counterpartPath},
     {kPathSupplierLookup, &StatementListType::supplierPath},
-    {kPathSubmit, &StatementListType::submitPath},     {kPathUnsubmit, &StatementListType::unsubmitPath},
-    {kPathApprove, &StatementListType::approvePath},   {kPathRetract, &StatementListType::unapprovePath},
+    {kPathSubmit, &StatementListType::submitPath},
+    {kPathUnsubmit, &StatementListType::unsubmitPath},
+    {kPathApprove, &StatementListType::approvePath},
+    {kPathRetract, &StatementListType::unapprovePath},
 };
 
 } // namespace
 
-CRZFinanceFamilyStatementMgSubDlg::CRZFinanceFamilyStatementMgSubDlg(CWnd* pParentWnd, const StatementListType& type)
+CRZFinanceFamilyStatementMgSubDlg::CRZFinanceFamilyStatementMgSubDlg(CWnd* pParentWnd,
+                                                                     const StatementListType& type)
     : CRZFinanceOrderStatementSubDlg(pParentWnd), m_type(type)
 {
     m_tableName = type.serverTable;

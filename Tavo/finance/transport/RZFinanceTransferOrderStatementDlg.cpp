@@ -3,8 +3,8 @@
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/statements/StatementPrintHeading.h"
-#include "Tavo/finance/transport/StatementExactSum.h"
 #include "Tavo/finance/statements/WriteOffChecks.h"
+#include "Tavo/finance/transport/StatementExactSum.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -49,7 +49,8 @@ void CRZFinanceTransferOrderStatementDlg::PreparePickedLine(CRZTable& line) cons
 }
 
 CRZFinanceTransferOrderStatementDlg::LineSums
-CRZFinanceTransferOrderStatementDlg::SharesOf(const CRZTable& line, int decimals, bool subDamage, bool addTax) const
+CRZFinanceTransferOrderStatementDlg::SharesOf(const CRZTable& line, int decimals, bool subDamage,
+                                              bool addTax) const
 {
     LineSums shares(decimals);
     if (line.GetValue("is_invalid") == "1")
@@ -60,8 +61,8 @@ CRZFinanceTransferOrderStatementDlg::SharesOf(const CRZTable& line, int decimals
         shares.payable.Subtract(line.GetValue("damaged_fee"));
     if (addTax)
         shares.payable.AddField(line, "tax_amount");
-    for (const char* done : {"v_increase_fee", "v_prepay", "v_receipt_pay", "v_collect", "v_monthly", "v_owed", "v_card",
-                             "v_oil_card"})
+    for (const char* done : {"v_increase_fee", "v_prepay", "v_receipt_pay", "v_collect", "v_monthly",
+                             "v_owed", "v_card", "v_oil_card"})
         shares.writtenOff.AddField(line, done);
     if (addTax)
         shares.writtenOff.AddField(line, "v_tax_amount");
@@ -88,8 +89,8 @@ void CRZFinanceTransferOrderStatementDlg::ComputeTotals()
     const int options = decimals * 4 + (subDamage ? 2 : 0) + (addTax ? 1 : 0);
     const size_t count = lines->Records().size();
     const auto changed = m_changedLine != nullptr ? m_shares.find(m_changedLine) : m_shares.end();
-    if (m_sums && changed != m_shares.end() && m_sharesGeneration == LinesGeneration() && m_sharesCount == count &&
-        m_sharesOptions == options) {
+    if (m_sums && changed != m_shares.end() && m_sharesGeneration == LinesGeneration() &&
+        m_sharesCount == count && m_sharesOptions == options) {
         // One line edited: its old share out, its new one in.
         LineSums now = SharesOf(*m_changedLine, decimals, subDamage, addTax);
         m_sums->Add(changed->second, true);
@@ -203,18 +204,19 @@ CString CRZFinanceTransferOrderStatementDlg::PrintTitleHead() const
     if (custom != nullptr && custom->GetValue() == "1" && carrier != nullptr) {
         // The name the combo shows; its stored value (UTF-8) before the entries have come.
         const CString shown = carrier->GetText();
-        return !shown.IsEmpty() ? shown : CString(platform::Utf8ToGbkString(carrier->GetValue().str()).c_str());
+        return !shown.IsEmpty() ? shown
+                                : CString(platform::Utf8ToGbkString(carrier->GetValue().str()).c_str());
     }
     return CRZFinanceFamilyStatementDlg::PrintTitleHead();
 }
 
 void CRZFinanceTransferOrderStatementDlg::AddPrintHeading(CControlItem& root, int /*W*/) const
 {
-    (void)AddStatementHeadingRow(
-        root, {{"statement_start_date", "账单周期:", "string", 192, 0x280, kAlignLeft},
-               {"statement_date", "至", "string", 192, 0x280, kAlignLeft},
-               {"payable", "应付:", "money", 120, 0x280, kAlignLeft},
-               {"carrier_name", "供应商名称:", "string", 0, 0x280, kAlignLeft},
-               {"carrier_phone", "供应商电话:", "string", 240, 0x280, kAlignLeft},
-               {"number", "对账单号:", "string", 240, 0x280, kAlignLeft}});
+    (void)AddStatementHeadingRow(root,
+                                 {{"statement_start_date", "账单周期:", "string", 192, 0x280, kAlignLeft},
+                                  {"statement_date", "至", "string", 192, 0x280, kAlignLeft},
+                                  {"payable", "应付:", "money", 120, 0x280, kAlignLeft},
+                                  {"carrier_name", "供应商名称:", "string", 0, 0x280, kAlignLeft},
+                                  {"carrier_phone", "供应商电话:", "string", 240, 0x280, kAlignLeft},
+                                  {"number", "对账单号:", "string", 240, 0x280, kAlignLeft}});
 }

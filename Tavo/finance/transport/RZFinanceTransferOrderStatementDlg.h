@@ -10,8 +10,8 @@
 
 #include <memory>
 #include <set>
-#include <unordered_map>
 #include <string>
+#include <unordered_map>
 
 inline constexpr const char* kTransferFeeAdjustPath = "/api/adjustRZTransferOrderFee";
 

@@ -20,7 +20,8 @@ void CRZFinanceTransferOrderStatementDlg::BuildForm()
 {
     FormCursor c = BeginForm();
     if (c.form->FindItemSz("out_type") == nullptr)
-        (void)c.form->AddItem("out_type", "", m_record.GetValue("out_type").str().c_str(), "string", nullptr, 0);
+        (void)c.form->AddItem("out_type", "", m_record.GetValue("out_type").str().c_str(), "string", nullptr,
+                              0);
     AddPartyRow(c, c.captionWidth / 4 + 2, "电话:");
     if (CControlItem* number = c.form->FindItemSz("number"))
         number->displayname = "对账单号:";
@@ -48,7 +49,8 @@ void CRZFinanceTransferOrderStatementDlg::BuildForm()
     c.NextRow();
     c.Field("deposit", nullptr, "edit", c.captionWidth, c.valueWidth, kFmtReadOnly);
     c.Field("real_payable", nullptr, "edit", c.captionWidth, c.valueWidth, kFmtReadOnly);
-    for (const auto& [name, caption] : {std::pair{"sub_damage", "减货损赔款"}, std::pair{"add_tax", "加税额"}}) {
+    for (const auto& [name, caption] :
+         {std::pair{"sub_damage", "减货损赔款"}, std::pair{"add_tax", "加税额"}}) {
         CControlItem* toggle = c.form->FindItemSz(name);
         if (toggle == nullptr)
             toggle = c.form->AddItem(name, caption, "0", "bool", "checkbox", 0);

@@ -1,8 +1,8 @@
 #include "Tavo/finance/transport/RZFinanceTransportOrderStatementDlg.h"
 
 #include "Tavo/finance/statements/StatementPrintHeading.h"
-#include "Tavo/finance/transport/StatementExactSum.h"
 #include "Tavo/finance/statements/WriteOffChecks.h"
+#include "Tavo/finance/transport/StatementExactSum.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
@@ -18,7 +18,7 @@ CRZFinanceTransportOrderStatementDlg::~CRZFinanceTransportOrderStatementDlg() = 
 const char* CRZFinanceTransportOrderStatementDlg::PartyPath() const
 {
     return GetItemText("use_vehicle_company") == "1" ? "/api/queryRZTransportOrderCarrier"
-                                                      : "/api/queryRZTransportOrderDriver";
+                                                     : "/api/queryRZTransportOrderDriver";
 }
 
 void CRZFinanceTransportOrderStatementDlg::ComputeTotals()
@@ -38,8 +38,8 @@ void ClearFeeValues(CAPPParamItem* row)
 {
     if (row == nullptr)
         return;
-    for (const char* fee : {"prepay", "collect", "monthly", "receipt_pay", "rebate", "card", "oil_card", "owed",
-                            "total_fee", "c_amount"}) {
+    for (const char* fee : {"prepay", "collect", "monthly", "receipt_pay", "rebate", "card", "oil_card",
+                            "owed", "total_fee", "c_amount"}) {
         if (CAPPParamItem* field = row->FindChild(fee))
             field->value.clear();
     }
@@ -59,11 +59,10 @@ void CRZFinanceTransportOrderStatementDlg::FormatRecord(CAPPParamItem* row)
 
 void CRZFinanceTransportOrderStatementDlg::AddPrintHeading(CControlItem& root, int /*W*/) const
 {
-    (void)AddStatementHeadingRow(root,
-                                 {{"start_date", "账单周期:", "string", 192, 0x280, kAlignLeft},
-                                  {"stop_date", "至", "string", 192, 0x280, kAlignLeft},
-                                  {"amount", "应付:", "money", 120, 0x280, kAlignRight},
-                                  {"carrier_name", "司机名称:", "string", 0, 0, kAlignCenter},
-                                  {"carrier_phone", "司机电话:", "string", 240, 0x200, kAlignRight},
-                                  {"number", "单号:", "string", 240, 0x200, kAlignRight}});
+    (void)AddStatementHeadingRow(root, {{"start_date", "账单周期:", "string", 192, 0x280, kAlignLeft},
+                                        {"stop_date", "至", "string", 192, 0x280, kAlignLeft},
+                                        {"amount", "应付:", "money", 120, 0x280, kAlignRight},
+                                        {"carrier_name", "司机名称:", "string", 0, 0, kAlignCenter},
+                                        {"carrier_phone", "司机电话:", "string", 240, 0x200, kAlignRight},
+                                        {"number", "单号:", "string", 240, 0x200, kAlignRight}});
 }

@@ -39,7 +39,8 @@ void CRZFinanceTransportOrderStatementDlg::BuildForm()
         c.Field(bank, nullptr, "edit", c.captionWidth, c.valueWidth + 40);
     if (FindItem("notice") == nullptr) {
         const int right = std::max(c.x + 10, m_requestedWidth / 2);
-        CControlItem* notice = AddTextItem(c.x + 10, c.y, right - c.x - 10, kFormRow, "notice", "合计金额= 回付 + 月结");
+        CControlItem* notice =
+            AddTextItem(c.x + 10, c.y, right - c.x - 10, kFormRow, "notice", "合计金额= 回付 + 月结");
         notice->value_color = kPaletteRequiredCaption;
         notice->name_font_size = 12;
     }

@@ -71,7 +71,8 @@ bool PositiveLineBack(const CRZTable& line, CString& back)
     // Written with both decimals, as the line's other amounts are.
     std::string text = FixedToString(sum.Value(), kLineBackDecimals);
     const size_t dot = text.find('.');
-    text += dot == std::string::npos ? std::string(".00") : std::string(kLineBackDecimals - (text.size() - dot - 1), '0');
+    text += dot == std::string::npos ? std::string(".00")
+                                     : std::string(kLineBackDecimals - (text.size() - dot - 1), '0');
     back = text.c_str();
     return true;
 }

@@ -8,8 +8,11 @@
 
 void RegisterTransportStatementCreators()
 {
-    RegisterDialogClassWithOpenArgs<CRZFinanceTransportOrderStatementDlg>("CRZFinanceTransportOrderStatementDlg");
-    RegisterDialogClassWithOpenArgs<CRZFinanceTransferOrderStatementDlg>("CRZFinanceTransferOrderStatementDlg");
-    RegisterDialogClass<CRZFinanceTransportOrderStatementMgSubDlg>("CRZFinanceTransportOrderStatementMgSubDlg");
+    RegisterDialogClassWithOpenArgs<CRZFinanceTransportOrderStatementDlg>(
+        "CRZFinanceTransportOrderStatementDlg");
+    RegisterDialogClassWithOpenArgs<CRZFinanceTransferOrderStatementDlg>(
+        "CRZFinanceTransferOrderStatementDlg");
+    RegisterDialogClass<CRZFinanceTransportOrderStatementMgSubDlg>(
+        "CRZFinanceTransportOrderStatementMgSubDlg");
     RegisterDialogClass<CRZFinanceTransferOrderStatementMgSubDlg>("CRZFinanceTransferOrderStatementMgSubDlg");
 }

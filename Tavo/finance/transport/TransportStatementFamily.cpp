@@ -5,19 +5,39 @@ namespace
 {
 
 constexpr const char* kTruckColumns[] = {
-    "dispatch_time", "number",      "driver_name", "driver_phone",  "vehicle_number", "dispatch_station_name",
-    "dest_station_name", "settlement_type", "total_fee", "v_amount", "c_amount",     "r_amount",
-    "prepay",        "collect",     "receipt_pay", "monthly",       "card",           "oil_card",
-    "collect_card",  "damaged_fee", "collection_fee", "increase_fee", "decrease_fee", "freight",
+    "dispatch_time",
+    "number",
+    "driver_name",
+    "driver_phone",
+    "vehicle_number",
+    "dispatch_station_name",
+    "dest_station_name",
+    "settlement_type",
+    "total_fee",
+    "v_amount",
+    "c_amount",
+    "r_amount",
+    "prepay",
+    "collect",
+    "receipt_pay",
+    "monthly",
+    "card",
+    "oil_card",
+    "collect_card",
+    "damaged_fee",
+    "collection_fee",
+    "increase_fee",
+    "decrease_fee",
+    "freight",
     "remark",
 };
 
 constexpr const char* kTransferColumns[] = {
-    "dispatch_time", "number",   "carrier_name",     "goods_name",         "package_name", "r_piece",
-    "r_weight",      "r_volume", "settlement_type",  "total_fee",          "real_payable", "v_amount",
-    "c_amount",      "r_amount", "prepay",           "collect",            "receipt_pay",  "monthly",
-    "owed",          "card",     "oil_card",         "c_collection_fee",   "v_c_collection_fee",
-    "c_collect",     "v_c_collect", "increase_fee",  "decrease_fee",       "remark",
+    "dispatch_time", "number",       "carrier_name",    "goods_name",       "package_name",       "r_piece",
+    "r_weight",      "r_volume",     "settlement_type", "total_fee",        "real_payable",       "v_amount",
+    "c_amount",      "r_amount",     "prepay",          "collect",          "receipt_pay",        "monthly",
+    "owed",          "card",         "oil_card",        "c_collection_fee", "v_c_collection_fee", "c_collect",
+    "v_c_collect",   "increase_fee", "decrease_fee",    "remark",
 };
 
 const StatementEditorType kTruckType = {
@@ -108,13 +128,17 @@ constexpr StatementListButton kTransferButtons[] = {
 };
 
 constexpr StatementListVariant kTruckPages[] = {
-    {252, "rz_transport_order_statement_mg", "ui_table_transport_order_statement_mg_table", "对账单列表:", nullptr},
+    {252, "rz_transport_order_statement_mg", "ui_table_transport_order_statement_mg_table",
+     "对账单列表:", nullptr},
 };
 
 constexpr StatementListVariant kTransferPages[] = {
-    {192, "rz_transfer_order_out_statement_mg", "rz_transfer_order_out_statement_table", "外包记录:", "outsource"},
-    {193, "rz_transfer_order_self_statement_mg", "rz_transfer_order_self_statement_table", "自营记录:", "self"},
-    {253, "rz_transfer_order_statement_mg", "ui_table_transfer_order_statement_mg_table", "对账单列表:", nullptr},
+    {192, "rz_transfer_order_out_statement_mg", "rz_transfer_order_out_statement_table",
+     "外包记录:", "outsource"},
+    {193, "rz_transfer_order_self_statement_mg", "rz_transfer_order_self_statement_table",
+     "自营记录:", "self"},
+    {253, "rz_transfer_order_statement_mg", "ui_table_transfer_order_statement_mg_table",
+     "对账单列表:", nullptr},
 };
 
 const StatementListType kTruckList = {

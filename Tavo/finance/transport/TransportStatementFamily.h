@@ -61,7 +61,10 @@ struct StatementEditorType {
     // shows (a drayage run's pickup or delivery note), as a list hands it; null: none.
     const char* documentKind = nullptr;
 
-    [[nodiscard]] const char* DocumentKeyName() const { return documentKey != nullptr ? documentKey : sourceKey; }
+    [[nodiscard]] const char* DocumentKeyName() const
+    {
+        return documentKey != nullptr ? documentKey : sourceKey;
+    }
 };
 
 struct StatementListButton {

@@ -4,9 +4,9 @@
 
 #include "Tavo/core/Session.h"
 #include "Tavo/finance/statements/StatementPrintHeading.h"
+#include "Tavo/finance/statements/WriteOffChecks.h"
 #include "Tavo/finance/transport/StatementExactSum.h"
 #include "Tavo/finance/warehouse/WarehouseStatementFamily.h"
-#include "Tavo/finance/statements/WriteOffChecks.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -93,7 +93,8 @@ CString CRZFinanceWMSStatementDlg::PrintTitleHead() const
     // Ticked, the counterpart heads the title (empty when the statement names none).
     if (FindItem("title_use_custom") != nullptr && GetItemText("title_use_custom") == "1" &&
         FindItemIn(m_tableName, m_variant.partyField) != nullptr)
-        return CString(platform::Utf8ToGbkString(GetItemValue(m_tableName, m_variant.partyField).str()).c_str());
+        return CString(
+            platform::Utf8ToGbkString(GetItemValue(m_tableName, m_variant.partyField).str()).c_str());
     return CRZFinanceFamilyStatementDlg::PrintTitleHead();
 }
 

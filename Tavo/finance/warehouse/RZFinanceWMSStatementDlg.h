@@ -13,7 +13,8 @@ struct WarehouseStatementVariant;
 class CRZFinanceWMSStatementDlg : public CRZFinanceFamilyStatementDlg
 {
   public:
-    CRZFinanceWMSStatementDlg(CWnd* parent, const StatementEditorType& type, const WarehouseStatementVariant& variant);
+    CRZFinanceWMSStatementDlg(CWnd* parent, const StatementEditorType& type,
+                              const WarehouseStatementVariant& variant);
     ~CRZFinanceWMSStatementDlg() override;
 
     void QueryParties() override;

@@ -50,8 +50,8 @@ void CRZFinanceWMSStatementDlg::BuildForm()
 
     const int left = m_buttonMargin[0];
     if (m_variant.noticeLine && FindItem("notice") == nullptr) {
-        CControlItem* notice =
-            AddTextItem(left, amountsRow + 32, std::max(120, m_requestedWidth / 2 - left), kFormRow, "notice", "");
+        CControlItem* notice = AddTextItem(left, amountsRow + 32, std::max(120, m_requestedWidth / 2 - left),
+                                           kFormRow, "notice", "");
         notice->value_color = kPaletteRequiredCaption;
         notice->name_font_size = 12;
     }

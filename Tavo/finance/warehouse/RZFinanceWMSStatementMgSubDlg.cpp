@@ -3,7 +3,8 @@
 #include "Tavo/finance/warehouse/WarehouseStatementFamily.h"
 #include "src/params/ParamItem.h"
 
-CRZFinanceWMSStatementMgSubDlg::CRZFinanceWMSStatementMgSubDlg(CWnd* pParentWnd, const StatementListType& type,
+CRZFinanceWMSStatementMgSubDlg::CRZFinanceWMSStatementMgSubDlg(CWnd* pParentWnd,
+                                                               const StatementListType& type,
                                                                const char* counterpartPath)
     : CRZFinanceFamilyStatementMgSubDlg(pParentWnd, type), m_counterpartPath(counterpartPath)
 {
@@ -17,13 +18,15 @@ void CRZFinanceWMSStatementMgSubDlg::FillPartyCombo()
 }
 
 CRZFinanceWMSPurchaseStatementMgSubDlg::CRZFinanceWMSPurchaseStatementMgSubDlg(CWnd* pParentWnd)
-    : CRZFinanceWMSStatementMgSubDlg(pParentWnd, WarehousePurchaseStatementList(),
-                                     WarehouseStatementVariantOf(WarehousePurchaseStatementType()).counterpartPath)
+    : CRZFinanceWMSStatementMgSubDlg(
+          pParentWnd, WarehousePurchaseStatementList(),
+          WarehouseStatementVariantOf(WarehousePurchaseStatementType()).counterpartPath)
 {
 }
 
 CRZFinanceWMSSalesStatementMgSubDlg::CRZFinanceWMSSalesStatementMgSubDlg(CWnd* pParentWnd)
-    : CRZFinanceWMSStatementMgSubDlg(pParentWnd, WarehouseSalesStatementList(),
-                                     WarehouseStatementVariantOf(WarehouseSalesStatementType()).counterpartPath)
+    : CRZFinanceWMSStatementMgSubDlg(
+          pParentWnd, WarehouseSalesStatementList(),
+          WarehouseStatementVariantOf(WarehouseSalesStatementType()).counterpartPath)
 {
 }

@@ -9,7 +9,8 @@
 class CRZFinanceWMSStatementMgSubDlg : public CRZFinanceFamilyStatementMgSubDlg
 {
   public:
-    CRZFinanceWMSStatementMgSubDlg(CWnd* pParentWnd, const StatementListType& type, const char* counterpartPath);
+    CRZFinanceWMSStatementMgSubDlg(CWnd* pParentWnd, const StatementListType& type,
+                                   const char* counterpartPath);
 
   protected:
     void FillPartyCombo() override;

@@ -36,8 +36,8 @@ std::string PaddedFixed(INT64 amount, int decimals)
 
 bool IsSheetAction(const std::string& api)
 {
-    return api == "/api/submitRZHandOver" || api == "/api/unsubmitRZHandOver" || api == "/api/closeRZHandOver" ||
-           api == "/api/invalidRZHandOver";
+    return api == "/api/submitRZHandOver" || api == "/api/unsubmitRZHandOver" ||
+           api == "/api/closeRZHandOver" || api == "/api/invalidRZHandOver";
 }
 
 } // namespace
@@ -90,7 +90,8 @@ void CHandOverDlg::OnQuery(int /*code*/, int /*id*/)
 {
     CAPPParamItem params;
     params.AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
-    for (const auto& [field, param] : {std::pair{"start_date", "rz_start_date"}, std::pair{"stop_date", "rz_stop_date"}})
+    for (const auto& [field, param] :
+         {std::pair{"start_date", "rz_start_date"}, std::pair{"stop_date", "rz_stop_date"}})
         if (const CString value = GetItemValue(kTable, field); !value.IsEmpty())
             params.AddChild(param, value.str());
     const CControlItem* box = FindItem("only_prepay");

@@ -131,7 +131,8 @@ int CHandOverDlg::PlaceSheetFields(CControlItem& form, int side, int top)
         const int y = top + kRowTops[row];
         auto* item = new CControlItem;
         item->name = field.name;
-        (void)ApplyColumnDef(item, registry, field.kind, x[row], y, caption, value, kHandOverFieldHeight - 4, false);
+        (void)ApplyColumnDef(item, registry, field.kind, x[row], y, caption, value, kHandOverFieldHeight - 4,
+                             false);
         item->displayname = field.caption;
         item->db_type = field.dbType;
         item->namealign = kAlignRight;

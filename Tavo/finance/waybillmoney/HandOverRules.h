@@ -11,7 +11,7 @@ class CRZTable;
 
 // What the sheet's buttons depend on.
 struct HandOverSheetFacts {
-    CString state;       // "hand_over_state"
+    CString state;        // "hand_over_state"
     bool invalid = false; // "is_invalid" is "1"
     bool isNew = false;
     bool editing = false;

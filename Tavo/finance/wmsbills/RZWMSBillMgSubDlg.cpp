@@ -44,18 +44,22 @@ const ToolButtonDef kBillTools[] = {
 };
 
 const ApiPathDef kBillPaths[] = {
-    {kPathMainQuery, "/api/queryWMSBill"}, {kPathInsert, "/api/insertWMSBill"},
+    {kPathMainQuery, "/api/queryWMSBill"},    {kPathInsert, "/api/insertWMSBill"},
     {kPathInvalidate, "/api/invalidWMSBill"}, {kPathDelete, "/api/deleteWMSBill"},
-    {kPathVerify, "/api/verifyWMSBill"}, {kPathUnverify, "/api/unverifyWMSBill"},
-    {kPathDone, "/api/doneWMSBill"}, {kPathUndone, "/api/undoneWMSBill"},
-    {kPathSubmit, "/api/submitWMSBill"}, {kPathUnsubmit, "/api/unsubmitWMSBill"},
+    {kPathVerify, "/api/verifyWMSBill"},      {kPathUnverify, "/api/unverifyWMSBill"},
+    {kPathDone, "/api/doneWMSBill"},          {kPathUndone, "/api/undoneWMSBill"},
+    {kPathSubmit, "/api/submitWMSBill"},      {kPathUnsubmit, "/api/unsubmitWMSBill"},
 };
 
 const char* const kBillEvents[] = {"wms_bill"};
 
 // A customer's own account sees only its own bills.
 constexpr QueryFieldDef kBillFields[] = {
-    {.name = "customer_name", .kind = "combo", .lookupShown = "name", .captionMore = true, .notForCustomers = true},
+    {.name = "customer_name",
+     .kind = "combo",
+     .lookupShown = "name",
+     .captionMore = true,
+     .notForCustomers = true},
     {.name = "bill_type", .kind = "combo"},
 };
 
@@ -87,7 +91,8 @@ const ListPageDef kBillPage{
 
 } // namespace
 
-CRZWMSBillMgSubDlg::CRZWMSBillMgSubDlg(CWnd* pParentWnd) : CRZFinanceOrderStatementSubDlg(pParentWnd, kBillPage)
+CRZWMSBillMgSubDlg::CRZWMSBillMgSubDlg(CWnd* pParentWnd)
+    : CRZFinanceOrderStatementSubDlg(pParentWnd, kBillPage)
 {
     m_closeRights[0] = "wms_bill_close";
     m_closeRights[1] = "wms_bill_unclose";

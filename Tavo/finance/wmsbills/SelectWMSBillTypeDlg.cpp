@@ -84,8 +84,9 @@ void CSelectWMSBillTypeDlg::BuildUI()
         const char* name;
         const char* kind;
         bool readOnly;
-    } fields[] = {{"warehouse_name", "combo", false}, {"customer_name", "edit", true}, {"begin_date", "date", false},
-                  {"end_date", "date", false},        {"bill_type", "combo", false},   {"c_type", "combo", false},
+    } fields[] = {{"warehouse_name", "combo", false}, {"customer_name", "edit", true},
+                  {"begin_date", "date", false},      {"end_date", "date", false},
+                  {"bill_type", "combo", false},      {"c_type", "combo", false},
                   {"remark", "edit", false}};
     int y = top;
     for (const auto& field : fields) {
@@ -162,7 +163,8 @@ void CSelectWMSBillTypeDlg::OnQueryReply(CAPPParamItem* reply)
     // The rate is the user's choice: offered now, it is asked for before the bill is made.
     CControlItem* rates = FindItemIn(kBillTable, "c_type");
     const CRZTableContainer* offered = rates != nullptr ? FindTableContainer(rates->name) : nullptr;
-    if (offered != nullptr && !offered->Records().empty() && item_windows::GetSelectedRecord(*rates) == nullptr) {
+    if (offered != nullptr && !offered->Records().empty() &&
+        item_windows::GetSelectedRecord(*rates) == nullptr) {
         ShowTipAtItem(rates, "请选择计费方式后再点确定");
         return;
     }

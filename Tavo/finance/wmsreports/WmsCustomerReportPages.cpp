@@ -10,8 +10,8 @@ constexpr ReportBarField kWmsReportBar[] = {
 };
 
 // Both pages are tinted, take their bar's captions from the waybill table and print one title.
-ReportPageSetup WmsCustomerReportSetup(const char* table, const char* list, const char* layout, const char* path,
-                                     const char* sheetTitle, ReportNameLookup lookup)
+ReportPageSetup WmsCustomerReportSetup(const char* table, const char* list, const char* layout,
+                                       const char* path, const char* sheetTitle, ReportNameLookup lookup)
 {
     ReportPageSetup setup{};
     setup.tableName = table;
@@ -33,13 +33,13 @@ ReportPageSetup WmsCustomerReportSetup(const char* table, const char* list, cons
     return setup;
 }
 
-const ReportPageSetup kWmsCustomerBillReport =
-    WmsCustomerReportSetup("WMS_CUSTOMER_BILL_STATEMENT", "ui_wms_customer_bill_statement", "ui_customer_bill",
-                          "/api/queryCustomerBill", "客户费用汇总表", ReportNameLookup::Consignor);
-const ReportPageSetup kWmsCustomerSummaryPage = WmsCustomerReportSetup(
-    "RZ_SHIPPING_ORDER_UNPAY_STATEMENT", "ui_table_s_order_unpay_statement",
-    "ui_table_rz_shipping_order_unpay_statement", "/api/statementRZSOrderUnpay", "客户欠付运费统计表",
-    ReportNameLookup::None);
+const ReportPageSetup kWmsCustomerBillReport = WmsCustomerReportSetup(
+    "WMS_CUSTOMER_BILL_STATEMENT", "ui_wms_customer_bill_statement", "ui_customer_bill",
+    "/api/queryCustomerBill", "客户费用汇总表", ReportNameLookup::Consignor);
+const ReportPageSetup kWmsCustomerSummaryPage =
+    WmsCustomerReportSetup("RZ_SHIPPING_ORDER_UNPAY_STATEMENT", "ui_table_s_order_unpay_statement",
+                           "ui_table_rz_shipping_order_unpay_statement", "/api/statementRZSOrderUnpay",
+                           "客户欠付运费统计表", ReportNameLookup::None);
 
 } // namespace
 

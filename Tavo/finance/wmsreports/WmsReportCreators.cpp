@@ -12,5 +12,6 @@ namespace
 void RegisterWmsReportCreators()
 {
     RegisterDialogClass<CRZFinanceWMSCustomerBillStatementSubDlg>("CRZFinanceWMSCustomerBillStatementSubDlg");
-    RegisterDialogClass<CRZFinanceWMSCustomerSummaryStatementSubDlg>("CRZFinanceWMSCustomerSummaryStatementSubDlg");
+    RegisterDialogClass<CRZFinanceWMSCustomerSummaryStatementSubDlg>(
+        "CRZFinanceWMSCustomerSummaryStatementSubDlg");
 }

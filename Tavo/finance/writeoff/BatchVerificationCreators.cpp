@@ -7,8 +7,8 @@
 #include "Tavo/finance/writeoff/RZFinanceVerificationDlg.h"
 #include "Tavo/finance/writeoff/RZFinanceVerificationDrayageOrderDlg.h"
 #include "Tavo/finance/writeoff/RZFinanceVerificationTransportOrderDlg.h"
-#include "Tavo/finance/writeoff/RZTMSSelectOrderForAddDlg.h"
 #include "Tavo/finance/writeoff/RZTMSFinanceShippingOrderBatchVerificationDlg.h"
+#include "Tavo/finance/writeoff/RZTMSSelectOrderForAddDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 
 #include <memory>
@@ -17,8 +17,7 @@ namespace
 {
 
 // The opener hands the fee-kind code as the mode, and a custom fee as its field and caption.
-template <class Dialog>
-void RegisterBatchDialog(const char* className)
+template <class Dialog> void RegisterBatchDialog(const char* className)
 {
     RegisterDialogCreator(className, [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
         auto dialog = std::make_unique<Dialog>(args.owner);
@@ -48,8 +47,7 @@ std::unique_ptr<CMyDialog> CreateWriteOffInfoForm(const DialogOpenArgs& args)
 // The write-off of one document's fee: the list page names the document's table, id,
 // department and the fee kind; only the department stays in the record. The transport-order
 // and drayage-order forms take the same arguments.
-template <class Dialog>
-std::unique_ptr<CMyDialog> CreateDocumentWriteOff(const DialogOpenArgs& args)
+template <class Dialog> std::unique_ptr<CMyDialog> CreateDocumentWriteOff(const DialogOpenArgs& args)
 {
     auto dialog = std::make_unique<Dialog>(args.owner);
     if (args.width > 0 && args.height > 0)
@@ -99,15 +97,19 @@ void RegisterBatchVerificationCreators()
         "CRZTMSFinanceTransportOrderBatchVerificationDlg");
     RegisterBatchDialog<CRZTMSFinanceTransferOrderBatchVerificationDlg>(
         "CRZTMSFinanceTransferOrderBatchVerificationDlg");
-    RegisterBatchDialog<CRZTMSFinanceDrayageOrderBatchVerificationDlg>("CRZTMSFinanceDrayageOrderBatchVerificationDlg");
-    RegisterBatchDialog<CRZTMSFinanceDistributionBatchVerificationDlg>("CRZTMSFinanceDistributionBatchVerificationDlg");
-    RegisterBatchDialog<CRZTMSFinanceDispatchBatchVerificationDlg>("CRZTMSFinanceDispatchBatchVerificationDlg");
+    RegisterBatchDialog<CRZTMSFinanceDrayageOrderBatchVerificationDlg>(
+        "CRZTMSFinanceDrayageOrderBatchVerificationDlg");
+    RegisterBatchDialog<CRZTMSFinanceDistributionBatchVerificationDlg>(
+        "CRZTMSFinanceDistributionBatchVerificationDlg");
+    RegisterBatchDialog<CRZTMSFinanceDispatchBatchVerificationDlg>(
+        "CRZTMSFinanceDispatchBatchVerificationDlg");
     RegisterBatchDialog<CRZFinanceWMSOrderPBatchVeificationDlg>("CRZFinanceWMSOrderPBatchVeificationDlg");
     RegisterBatchDialog<CRZTMSFinanceTOrderBatchVerificationDlg>("CRZTMSFinanceTOrderBatchVerificationDlg");
     RegisterBatchDialog<CRZTMSFinanceTOrderExpenseBatchVerificationDlg>(
         "CRZTMSFinanceTOrderExpenseBatchVerificationDlg");
     RegisterBatchDialog<CRZTMSFinanceTransportExpenseBatchVerificationDlg>(
         "CRZTMSFinanceTransportExpenseBatchVerificationDlg");
-    RegisterBatchDialog<CRZFinanceDispatchExpenseBatchVerificationDlg>("CRZFinanceDispatchExpenseBatchVerificationDlg");
+    RegisterBatchDialog<CRZFinanceDispatchExpenseBatchVerificationDlg>(
+        "CRZFinanceDispatchExpenseBatchVerificationDlg");
     RegisterBatchDialog<CRZFinanceDrayageV1BatchVerificationDlg>("CRZFinanceDrayageV1BatchVerificationDlg");
 }

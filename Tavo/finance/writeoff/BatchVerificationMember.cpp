@@ -70,108 +70,252 @@ std::vector<std::string> Prefixed(const char* prefix, std::initializer_list<cons
     return all;
 }
 
-const std::vector<std::string> kGoodsTail = {"total_fee", "package_name", "piece", "weight", "volume",
-                                             "receipt_require", "remark"};
-const std::vector<std::string> kOrderTail = {"goods_name",        "package_name",      "piece",
-                                             "weight",            "volume",            "vehicle_type",
-                                             "consignee_name",    "consignee_contact", "consignee_phone",
-                                             "consignee_address", "consignor_contact", "consignor_phone",
-                                             "consignor_address", "remark"};
+const std::vector<std::string> kGoodsTail = {"total_fee", "package_name",    "piece", "weight",
+                                             "volume",    "receipt_require", "remark"};
+const std::vector<std::string> kOrderTail = {"goods_name",
+                                             "package_name",
+                                             "piece",
+                                             "weight",
+                                             "volume",
+                                             "vehicle_type",
+                                             "consignee_name",
+                                             "consignee_contact",
+                                             "consignee_phone",
+                                             "consignee_address",
+                                             "consignor_contact",
+                                             "consignor_phone",
+                                             "consignor_address",
+                                             "remark"};
 
 const std::initializer_list<const char*> kTransportFees = {
-    "prepay",  "owed",      "receipt_pay",  "collect",        "monthly",        "oil_card",
+    "prepay",    "owed",         "receipt_pay",    "collect",        "monthly",      "oil_card",
     "other_fee", "collect_card", "collection_fee", "premium_amount", "delivery_fee", "landing_fee"};
-const std::initializer_list<const char*> kDispatchFees = {"prepay", "receipt_pay", "collect",
-                                                          "monthly", "rebate",      "info_fee",
-                                                          "r_freight", "r_lift_fee", "r_advanced_fee"};
+const std::initializer_list<const char*> kDispatchFees = {"prepay",    "receipt_pay", "collect",
+                                                          "monthly",   "rebate",      "info_fee",
+                                                          "r_freight", "r_lift_fee",  "r_advanced_fee"};
 
 const BatchMember kTransportOrders{
-    "大车核销", "RZ_TRANSPORT_ORDER", "ui_table_rz_transport_order", "/api/queryRZTransportOrderUnpayFee",
-    "/api/insertRZTransportOrderVerification", "fee|finance", "/api/queryRZTransportOrderDriver", 30,
+    "大车核销",
+    "RZ_TRANSPORT_ORDER",
+    "ui_table_rz_transport_order",
+    "/api/queryRZTransportOrderUnpayFee",
+    "/api/insertRZTransportOrderVerification",
+    "fee|finance",
+    "/api/queryRZTransportOrderDriver",
+    30,
     "发车日期从:",
     Join({{"dispatching_time", "number", "vehicle_number", "driver_name", "settlement_type"},
-          Prefixed("", kTransportFees), Prefixed("n_", kTransportFees), Prefixed("v_", kTransportFees),
+          Prefixed("", kTransportFees),
+          Prefixed("n_", kTransportFees),
+          Prefixed("v_", kTransportFees),
           {kCurrentFee, "oil_card_number", "total_fee", "piece", "weight", "volume", "remark"}}),
-    {{"driver_name", "司机:", 16}, {"vehicle_number", "车牌:", 16}}, Hidden::Standard, Department::Empty, false,
-    Lookup::Driver, false};
+    {{"driver_name", "司机:", 16}, {"vehicle_number", "车牌:", 16}},
+    Hidden::Standard,
+    Department::Empty,
+    false,
+    Lookup::Driver,
+    false};
 
 const BatchMember kTransferOrders{
-    "中转核销", "RZ_TRANSFER_ORDER", "ui_table_rz_transfer_order", "/api/queryRZTransferOrderUnpayFee",
-    "/api/insertRZTransferOrderVerification", "fee|finance", "/api/queryRZTransferOrderCarrier", 28,
+    "中转核销",
+    "RZ_TRANSFER_ORDER",
+    "ui_table_rz_transfer_order",
+    "/api/queryRZTransferOrderUnpayFee",
+    "/api/insertRZTransferOrderVerification",
+    "fee|finance",
+    "/api/queryRZTransferOrderCarrier",
+    28,
     "中转日期从:",
-    Join({{"accept_date", "s_number", "consignor_name", "carrier_name", "goods_name", "settlement_type", "prepay",
-           "owed", "receipt_pay", "collect", "monthly", "card", "rebate", "c_collect", "v_c_collect",
-           "c_collection_fee", "v_c_collection_fee", "fee_1", "fee_2", "fee_3", "fee_4"},
-          Prefixed("n_", {"prepay", "owed", "receipt_pay", "collect", "monthly", "card", "rebate", "collection_fee",
-                          "collect_freight", "fee_1", "fee_2", "fee_3", "fee_4"}),
+    Join({{"accept_date",
+           "s_number",
+           "consignor_name",
+           "carrier_name",
+           "goods_name",
+           "settlement_type",
+           "prepay",
+           "owed",
+           "receipt_pay",
+           "collect",
+           "monthly",
+           "card",
+           "rebate",
+           "c_collect",
+           "v_c_collect",
+           "c_collection_fee",
+           "v_c_collection_fee",
+           "fee_1",
+           "fee_2",
+           "fee_3",
+           "fee_4"},
+          Prefixed("n_", {"prepay", "owed", "receipt_pay", "collect", "monthly", "card", "rebate",
+                          "collection_fee", "collect_freight", "fee_1", "fee_2", "fee_3", "fee_4"}),
           {"is_rebate_paid"},
-          Prefixed("v_", {"prepay", "owed", "receipt_pay", "collect", "monthly", "card", "rebate", "collection_fee",
-                          "collect_freight", "fee_1", "fee_2", "fee_3", "fee_4"}),
-          {kCurrentFee}, kGoodsTail}),
-    {{"carrier_name", "承运商:", 64}}, Hidden::Standard, Department::Empty, false, Lookup::Carrier, false};
+          Prefixed("v_", {"prepay", "owed", "receipt_pay", "collect", "monthly", "card", "rebate",
+                          "collection_fee", "collect_freight", "fee_1", "fee_2", "fee_3", "fee_4"}),
+          {kCurrentFee},
+          kGoodsTail}),
+    {{"carrier_name", "承运商:", 64}},
+    Hidden::Standard,
+    Department::Empty,
+    false,
+    Lookup::Carrier,
+    false};
 
-const BatchMember kDrayageOrders{
-    "短驳核销", "RZ_DRAYAGE_ORDER", "ui_table_rz_drayage_order", "/api/queryRZDrayageOrderUnpayFee",
-    "/api/insertRZDrayageOrderVerification", "fee|finance", "/api/queryRZDrayageOrderDriver", 30, "发车日期从:",
-    {"accept_date", "number", "consignor_name", "goods_name", "settlement_type", kCurrentFee, "total_total",
-     "package_name", "r_piece", "r_weight", "r_volume", "receipt_require", "remark"},
-    {{"driver_name", "司机:", 16}, {"vehicle_number", "车牌:", 16}}, Hidden::Standard, Department::FromRecord, false,
-    Lookup::Driver, true};
+const BatchMember kDrayageOrders{"短驳核销",
+                                 "RZ_DRAYAGE_ORDER",
+                                 "ui_table_rz_drayage_order",
+                                 "/api/queryRZDrayageOrderUnpayFee",
+                                 "/api/insertRZDrayageOrderVerification",
+                                 "fee|finance",
+                                 "/api/queryRZDrayageOrderDriver",
+                                 30,
+                                 "发车日期从:",
+                                 {"accept_date", "number", "consignor_name", "goods_name", "settlement_type",
+                                  kCurrentFee, "total_total", "package_name", "r_piece", "r_weight",
+                                  "r_volume", "receipt_require", "remark"},
+                                 {{"driver_name", "司机:", 16}, {"vehicle_number", "车牌:", 16}},
+                                 Hidden::Standard,
+                                 Department::FromRecord,
+                                 false,
+                                 Lookup::Driver,
+                                 true};
 
 const BatchMember kDistributionFees{
-    "分流支核销", "RZ_DISTRIBUTION_FEE", "ui_table_rz_distribution_fee", "/api/queryRZDistributionFeeUnpay",
-    "/api/insertRZDistributionVerification", "fee|finance", nullptr, 0, "受理日期从:",
-    Join({{"accept_date", "number", "consignor_name", "goods_name", "t_number", "settlement_type", "prepay", "owed",
-           "receipt_pay", "collect", "monthly", "card", "rebate", "c_collection_fee", "c_collect", "c_total_fee",
-           "c_damaged_fee", "o_collection_fee", "o_collect", "o_total_fee", "o_damaged_fee"},
-          Prefixed("n_", {"prepay", "owed", "receipt_pay", "collect", "monthly", "card", "rebate", "c_collection_fee",
-                          "c_collect", "o_collection_fee", "o_collect", "o_total_fee", "c_total_fee",
-                          "o_damaged_fee", "c_damaged_fee"}),
+    "分流支核销",
+    "RZ_DISTRIBUTION_FEE",
+    "ui_table_rz_distribution_fee",
+    "/api/queryRZDistributionFeeUnpay",
+    "/api/insertRZDistributionVerification",
+    "fee|finance",
+    nullptr,
+    0,
+    "受理日期从:",
+    Join({{"accept_date",   "number",           "consignor_name", "goods_name",
+           "t_number",      "settlement_type",  "prepay",         "owed",
+           "receipt_pay",   "collect",          "monthly",        "card",
+           "rebate",        "c_collection_fee", "c_collect",      "c_total_fee",
+           "c_damaged_fee", "o_collection_fee", "o_collect",      "o_total_fee",
+           "o_damaged_fee"},
+          Prefixed("n_", {"prepay", "owed", "receipt_pay", "collect", "monthly", "card", "rebate",
+                          "c_collection_fee", "c_collect", "o_collection_fee", "o_collect", "o_total_fee",
+                          "c_total_fee", "o_damaged_fee", "c_damaged_fee"}),
           {"is_rebate_paid"},
-          Prefixed("v_", {"prepay", "owed", "receipt_pay", "collect", "monthly", "card", "rebate", "c_collection_fee",
-                          "c_collect", "o_total_fee", "c_total_fee", "o_damaged_fee", "c_damaged_fee"}),
-          {kCurrentFee}, kGoodsTail}),
-    {}, Hidden::Standard, Department::None, true, Lookup::Stations, false};
+          Prefixed("v_", {"prepay", "owed", "receipt_pay", "collect", "monthly", "card", "rebate",
+                          "c_collection_fee", "c_collect", "o_total_fee", "c_total_fee", "o_damaged_fee",
+                          "c_damaged_fee"}),
+          {kCurrentFee},
+          kGoodsTail}),
+    {},
+    Hidden::Standard,
+    Department::None,
+    true,
+    Lookup::Stations,
+    false};
 
 const BatchMember kDispatchOrders{
-    "派车单核销", "DISPATCH", "ui_table_fleet_dispatch", "/api/queryDispatchUnpayFee", "/api/insertDispatchVerification",
-    "fee|finance", nullptr, 30, "派车日期从:",
+    "派车单核销",
+    "DISPATCH",
+    "ui_table_fleet_dispatch",
+    "/api/queryDispatchUnpayFee",
+    "/api/insertDispatchVerification",
+    "fee|finance",
+    nullptr,
+    30,
+    "派车日期从:",
     Join({{"dispatch_time", "number", "consignor_name", "driver_name", "goods_name", "settlement_type"},
-          Prefixed("", kDispatchFees), Prefixed("n_", kDispatchFees), {"is_rebate_paid", "is_info_fee_paid"},
-          Prefixed("v_", kDispatchFees), kGoodsTail}),
-    {}, Hidden::Standard, Department::None, true, Lookup::DispatchParty, false};
+          Prefixed("", kDispatchFees),
+          Prefixed("n_", kDispatchFees),
+          {"is_rebate_paid", "is_info_fee_paid"},
+          Prefixed("v_", kDispatchFees),
+          kGoodsTail}),
+    {},
+    Hidden::Standard,
+    Department::None,
+    true,
+    Lookup::DispatchParty,
+    false};
 
 const BatchMember kWmsOrders{
-    "仓储物流费核销", "WMS_ORDER", "ui_table_wms_order", "/api/queryWMSOrderUnpay", "/api/v1/wms/order/verification", "",
-    nullptr, 0, "派车日期从:",
-    {"making_time", "number", "order_type", "customer_name", "carrier_name", "driver_name", "vehicle_number",
-     "piece", "weight", "volume", "prepay", "n_prepay", "v_prepay", "monthly", "n_monthly", "v_monthly",
-     "r_total_fee", "n_r_total_fee", "v_r_total_fee", "v_amount", "c_amount", "r_amount", "remark"},
-    {}, Hidden::ClosedOnly, Department::None, false, Lookup::None, false};
+    "仓储物流费核销",
+    "WMS_ORDER",
+    "ui_table_wms_order",
+    "/api/queryWMSOrderUnpay",
+    "/api/v1/wms/order/verification",
+    "",
+    nullptr,
+    0,
+    "派车日期从:",
+    {"making_time",    "number",   "order_type", "customer_name", "carrier_name", "driver_name",
+     "vehicle_number", "piece",    "weight",     "volume",        "prepay",       "n_prepay",
+     "v_prepay",       "monthly",  "n_monthly",  "v_monthly",     "r_total_fee",  "n_r_total_fee",
+     "v_r_total_fee",  "v_amount", "c_amount",   "r_amount",      "remark"},
+    {},
+    Hidden::ClosedOnly,
+    Department::None,
+    false,
+    Lookup::None,
+    false};
 
 const BatchMember kTOrders{
-    "订单核销", "RZ_T_ORDER", "ui_table_rz_t_order", "/api/queryRZTOrderUnpay", "/api/verificationRZTOrder",
-    "fee|finance", nullptr, 0, "下单日期从:",
+    "订单核销",
+    "RZ_T_ORDER",
+    "ui_table_rz_t_order",
+    "/api/queryRZTOrderUnpay",
+    "/api/verificationRZTOrder",
+    "fee|finance",
+    nullptr,
+    0,
+    "下单日期从:",
     Join({{"order_time", "order_number", "b_t", "tos", "customer_name", "total_fee"}, kOrderTail}),
-    {{"customer_name", "客户名称:", 64}}, Hidden::Standard, Department::None, false, Lookup::None, false};
+    {{"customer_name", "客户名称:", 64}},
+    Hidden::Standard,
+    Department::None,
+    false,
+    Lookup::None,
+    false};
 
 const BatchMember kTOrderExpenses{
-    "订单支出核销", "RZ_T_ORDER_EXPENSE", "ui_table_rz_t_order_expense", "/api/queryRZTOrderExpenseUnpay",
-    "/api/verificationRZTOrderExpense", "order", nullptr, 0, "发生时间从:",
+    "订单支出核销",
+    "RZ_T_ORDER_EXPENSE",
+    "ui_table_rz_t_order_expense",
+    "/api/queryRZTOrderExpenseUnpay",
+    "/api/verificationRZTOrderExpense",
+    "order",
+    nullptr,
+    0,
+    "发生时间从:",
     Join({{"incurred_date", "order_number", "b_t", "tos", "supplier", "r_total_fee"}, kOrderTail}),
-    {{"supplier", "供应商:", 64}}, Hidden::Reconciled, Department::None, false, Lookup::None, false};
+    {{"supplier", "供应商:", 64}},
+    Hidden::Reconciled,
+    Department::None,
+    false,
+    Lookup::None,
+    false};
 
-const BatchMember kTransportExpenses{
-    "出车报销费用核销", "RZ_TRANSPORT_EXPENSE", "ui_table_rz_transport_expense", "/api/queryRZTransportExpenseUnpay",
-    "/api/verificationTransportExpense", "order", nullptr, 0, "发生时间从:",
-    {"op_date", "t_number", "claimant", "fee_name", "amount", "is_verified", "is_closed", "price", "quantity",
-     "unit", "fee_type", "v_amount", "accounting_voucher", "remark", "op_name"},
-    {{"claimant", "报销人:", 64}}, Hidden::Standard, Department::None, false, Lookup::None, false};
+const BatchMember kTransportExpenses{"出车报销费用核销",
+                                     "RZ_TRANSPORT_EXPENSE",
+                                     "ui_table_rz_transport_expense",
+                                     "/api/queryRZTransportExpenseUnpay",
+                                     "/api/verificationTransportExpense",
+                                     "order",
+                                     nullptr,
+                                     0,
+                                     "发生时间从:",
+                                     {"op_date", "t_number", "claimant", "fee_name", "amount", "is_verified",
+                                      "is_closed", "price", "quantity", "unit", "fee_type", "v_amount",
+                                      "accounting_voucher", "remark", "op_name"},
+                                     {{"claimant", "报销人:", 64}},
+                                     Hidden::Standard,
+                                     Department::None,
+                                     false,
+                                     Lookup::None,
+                                     false};
 
 // The codes whose dispatch write-off is by consignor; the others go by driver.
 bool DispatchByConsignor(int code)
 {
-    return (code >= 1774 && code <= 1777) || code == kCmdBatchWriteOffOilCard || code == kCmdBatchWriteOffCard || code == kCmdBatchWriteOffOwed;
+    return (code >= 1774 && code <= 1777) || code == kCmdBatchWriteOffOilCard ||
+           code == kCmdBatchWriteOffCard || code == kCmdBatchWriteOffOwed;
 }
 
 // The name fragment that the drayage columns of a code must hold.
@@ -180,11 +324,21 @@ const char* DrayageFragment(int code)
     static constexpr struct {
         int code;
         const char* fragment;
-    } kFragments[] = {{kCmdBatchWriteOffPrepay, "prepay"},           {kCmdBatchWriteOffMonthly, "monthly"},      {kCmdBatchWriteOffCollect, "collect"},
-                      {kCmdBatchWriteOffReceiptPay, "receipt_pay"},      {kCmdBatchWriteOffWarehouseIn, "warehouse_in_fee"}, {kCmdBatchWriteOffDecrease, "decrease_fee"},
-                      {kCmdBatchWriteOffIncrease, "increase_fee"},     {kCmdBatchWriteOffCollection, "collection_fee"}, {kCmdBatchWriteOffOther, "other_fee"},
-                      {kCmdBatchWriteOffCollectFreight, "collect_freight"},  {kCmdBatchWriteOffForklift, "forklift_fee"}, {kCmdBatchWriteOffTax, "tax_amount"},
-                      {kCmdBatchWriteOffOilCard, "oil_card"},         {kCmdBatchWriteOffLoading, "loading_fee"},  {kCmdBatchWriteOffUnloading, "d_unloading_fee"},
+    } kFragments[] = {{kCmdBatchWriteOffPrepay, "prepay"},
+                      {kCmdBatchWriteOffMonthly, "monthly"},
+                      {kCmdBatchWriteOffCollect, "collect"},
+                      {kCmdBatchWriteOffReceiptPay, "receipt_pay"},
+                      {kCmdBatchWriteOffWarehouseIn, "warehouse_in_fee"},
+                      {kCmdBatchWriteOffDecrease, "decrease_fee"},
+                      {kCmdBatchWriteOffIncrease, "increase_fee"},
+                      {kCmdBatchWriteOffCollection, "collection_fee"},
+                      {kCmdBatchWriteOffOther, "other_fee"},
+                      {kCmdBatchWriteOffCollectFreight, "collect_freight"},
+                      {kCmdBatchWriteOffForklift, "forklift_fee"},
+                      {kCmdBatchWriteOffTax, "tax_amount"},
+                      {kCmdBatchWriteOffOilCard, "oil_card"},
+                      {kCmdBatchWriteOffLoading, "loading_fee"},
+                      {kCmdBatchWriteOffUnloading, "d_unloading_fee"},
                       {kCmdBatchWriteOffOwed, "owed"}};
     for (const auto& entry : kFragments) {
         if (entry.code == code)
@@ -219,8 +373,9 @@ BOOL CBatchVerificationMember::OnInitDialog()
         QueryCarrierNameCondition();
         break;
     case Lookup::Stations:
-        QueryDepartmentsByType(FindItemIn(m_queryContainerName, "dest_station_name") ? "dest_station_name"
-                                                                                      : "dispatch_station_name");
+        QueryDepartmentsByType(FindItemIn(m_queryContainerName, "dest_station_name")
+                                   ? "dest_station_name"
+                                   : "dispatch_station_name");
         break;
     case Lookup::DispatchParty:
         if (DispatchByConsignor(m_feeCode))
@@ -294,11 +449,13 @@ void CBatchVerificationMember::BuildFilterBar(int labelWidth, int fieldWidth, in
         combos.insert(combos.begin(), m_dcMode ? FilterCombo{"dispatch_station_name", "发货网点:", 64}
                                                : FilterCombo{"dest_station_name", "目的网点:", 64});
     else if (m_member.lookup == Lookup::DispatchParty)
-        combos.insert(combos.begin(), DispatchByConsignor(m_feeCode) ? FilterCombo{"consignor_name", "发货单位:", 64}
-                                                                     : FilterCombo{"driver_name", "司机:", 64});
+        combos.insert(combos.begin(), DispatchByConsignor(m_feeCode)
+                                          ? FilterCombo{"consignor_name", "发货单位:", 64}
+                                          : FilterCombo{"driver_name", "司机:", 64});
     else if (m_tableName == "WMS_ORDER")
-        combos.insert(combos.begin(), m_feeField == "r_total_fee" ? FilterCombo{"carrier_name", "承运商:", 64}
-                                                                   : FilterCombo{"customer_name", "客户名称:", 64});
+        combos.insert(combos.begin(), m_feeField == "r_total_fee"
+                                          ? FilterCombo{"carrier_name", "承运商:", 64}
+                                          : FilterCombo{"customer_name", "客户名称:", 64});
     // The first combo names whom the documents concern; the others follow the hidden values.
     for (size_t i = 0; i < combos.size() && i < 1; ++i)
         addCombo(combos[i].name, combos[i].caption, combos[i].length);
@@ -323,24 +480,28 @@ void CBatchVerificationMember::BuildFilterBar(int labelWidth, int fieldWidth, in
     if (m_tableName == "RZ_DISTRIBUTION_FEE" && m_feeCode == kCmdBatchWriteOffCollect)
         addCombo("shipping_order_type", "运单类型:", 16);
     if (m_member.department != Department::None) {
-        if (CControlItem* department = AddDepartmentCombo(x, y, labelWidth, fieldWidth, height, FALSE, FALSE)) {
+        if (CControlItem* department =
+                AddDepartmentCombo(x, y, labelWidth, fieldWidth, height, FALSE, FALSE)) {
             if (m_member.department == Department::FromRecord)
                 department->value = m_record.GetValue("department_id").str();
             x += labelWidth + fieldWidth;
         }
     }
-    if (const CString outType = m_record.GetValue("out_type"); !outType.IsEmpty() && m_tableName == "RZ_TRANSFER_ORDER")
+    if (const CString outType = m_record.GetValue("out_type");
+        !outType.IsEmpty() && m_tableName == "RZ_TRANSFER_ORDER")
         (void)bar->AddItem("out_type", "", outType, "string", "", 0);
     AddQueryButtons(x + 8, y, height);
     StyleFormItems(bar);
 }
 
-CRZTMSFinanceTransportOrderBatchVerificationDlg::CRZTMSFinanceTransportOrderBatchVerificationDlg(CWnd* pParentWnd)
+CRZTMSFinanceTransportOrderBatchVerificationDlg::CRZTMSFinanceTransportOrderBatchVerificationDlg(
+    CWnd* pParentWnd)
     : CBatchVerificationMember(pParentWnd, kTransportOrders)
 {
 }
 
-CRZTMSFinanceTransferOrderBatchVerificationDlg::CRZTMSFinanceTransferOrderBatchVerificationDlg(CWnd* pParentWnd)
+CRZTMSFinanceTransferOrderBatchVerificationDlg::CRZTMSFinanceTransferOrderBatchVerificationDlg(
+    CWnd* pParentWnd)
     : CBatchVerificationMember(pParentWnd, kTransferOrders)
 {
 }
@@ -370,7 +531,8 @@ CRZTMSFinanceTOrderBatchVerificationDlg::CRZTMSFinanceTOrderBatchVerificationDlg
 {
 }
 
-CRZTMSFinanceTOrderExpenseBatchVerificationDlg::CRZTMSFinanceTOrderExpenseBatchVerificationDlg(CWnd* pParentWnd)
+CRZTMSFinanceTOrderExpenseBatchVerificationDlg::CRZTMSFinanceTOrderExpenseBatchVerificationDlg(
+    CWnd* pParentWnd)
     : CBatchVerificationMember(pParentWnd, kTOrderExpenses)
 {
 }

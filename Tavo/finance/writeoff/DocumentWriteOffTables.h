@@ -33,7 +33,8 @@ struct DocumentCounterpart {
     CString field;
     CString caption;
 };
-[[nodiscard]] DocumentCounterpart DocumentCounterpartOf(const CString& table, const CString& feeKind, bool dcMode);
+[[nodiscard]] DocumentCounterpart DocumentCounterpartOf(const CString& table, const CString& feeKind,
+                                                        bool dcMode);
 
 // The event a successful save publishes for the document ("rz_dest_transport_order" for the
 // transport orders of a distribution centre); empty for none.

@@ -41,10 +41,10 @@ const FormPreset kFormPresets[] = {
      "consignor_name", nullptr},
     {"RZ_TRANSPORT_ORDER", "transport_order", "ui_table_rz_transport_order", "rz_transport_order_close",
      "driver_name", nullptr},
-    {"RZ_TRANSFER_ORDER", "transfer_order", "ui_table_rz_transfer_order", "rz_transfer_order_close", "carrier_name",
-     nullptr},
-    {"RZ_DRAYAGE_ORDER", "drayage_order", "ui_table_rz_drayage_order", "rz_drayage_order_close", "driver_name",
-     nullptr},
+    {"RZ_TRANSFER_ORDER", "transfer_order", "ui_table_rz_transfer_order", "rz_transfer_order_close",
+     "carrier_name", nullptr},
+    {"RZ_DRAYAGE_ORDER", "drayage_order", "ui_table_rz_drayage_order", "rz_drayage_order_close",
+     "driver_name", nullptr},
     {"RZ_DRAYAGE_ORDER_RELATE_GOODS", "drayage_order", "ui_table_rz_drayage_order", "v1_drayage_close",
      "driver_name", nullptr},
     {"RZ_DISTRIBUTION_FEE", "distribution", "ui_table_rz_distribution_fee", "rz_distribution_close",
@@ -195,7 +195,8 @@ void CRZFinanceBatchVefificationDlg::BuildLayout()
     const CString source = SourceListName();
     const CString target = TargetListName();
     if (!FindItem(source)) {
-        CControlItem* list = MakePickerList(source, "", m_listUITable, m_tableName, kSourceListFlags, m_itemFrameColor);
+        CControlItem* list =
+            MakePickerList(source, "", m_listUITable, m_tableName, kSourceListFlags, m_itemFrameColor);
         list->value_rc.SetRect(margin, 108, margin + listWidth, bottom);
         m_mainListName = source;
         AddItem(list);
@@ -203,7 +204,8 @@ void CRZFinanceBatchVefificationDlg::BuildLayout()
         GetOrAddTableContainer(*list);
     }
     if (!FindItem(target)) {
-        CControlItem* list = MakePickerList(source, "", m_listUITable, m_tableName, kSourceListFlags, m_itemFrameColor);
+        CControlItem* list =
+            MakePickerList(source, "", m_listUITable, m_tableName, kSourceListFlags, m_itemFrameColor);
         list->value_rc.SetRect(width / 2 + 5, 108, width / 2 + 5 + listWidth, bottom);
         AddItem(list);
         // Made under the source list's name, so that both lists take the same column layout.
@@ -222,9 +224,9 @@ void CRZFinanceBatchVefificationDlg::AddQueryType(CAPPParamItem* params)
     if (m_tableName == "RZ_DRAYAGE_ORDER") {
         const CControlItem* source = FindItem(SourceListName());
         bool partyColumns = false;
-        for (const char* column : {"consignor_name", "consignor_contact", "consignor_phone", "consignor_address",
-                                   "consignee_name", "consignee_contact", "consignee_phone", "consignee_address",
-                                   "goods_name", "s_number"})
+        for (const char* column :
+             {"consignor_name", "consignor_contact", "consignor_phone", "consignor_address", "consignee_name",
+              "consignee_contact", "consignee_phone", "consignee_address", "goods_name", "s_number"})
             partyColumns = partyColumns || (source && source->FindItemSz(column));
         if (partyColumns)
             words += words.empty() ? "s_number" : "|s_number";
@@ -311,8 +313,8 @@ void CRZFinanceBatchVefificationDlg::WriteOff()
     if (OpenDialogModal("CRZFinanceVerificationBaseInfoDlg", args, &form) != IDOK)
         return;
     const CString accountSet = form.GetValue("account_set_id");
-    const CString refusal =
-        CWriteOffChecks::CheckAccountAndPayment(CWriteOffChecks::IsJournalOn(), accountSet, form.GetValue("payment_type"));
+    const CString refusal = CWriteOffChecks::CheckAccountAndPayment(
+        CWriteOffChecks::IsJournalOn(), accountSet, form.GetValue("payment_type"));
     if (!refusal.IsEmpty()) {
         ShowWarning(refusal);
         return;

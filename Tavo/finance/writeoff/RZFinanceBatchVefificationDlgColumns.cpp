@@ -60,12 +60,12 @@ COLORREF StateBackground(const CString& state)
     static constexpr struct {
         const char* state;
         COLORREF color;
-    } kStates[] = {{"working", kPalettePaleGreenCell},     {"waiting", kPalettePinkCell},
-                   {"waiting_in", kPalettePinkCell},  {"waiting_pickup", kPaletteLightSkyBlueCell},
-                   {"confirmed", kPaletteLightSkyBlueCell},   {"pickup", kPaletteDarkSalmonCell},
+    } kStates[] = {{"working", kPalettePaleGreenCell},      {"waiting", kPalettePinkCell},
+                   {"waiting_in", kPalettePinkCell},        {"waiting_pickup", kPaletteLightSkyBlueCell},
+                   {"confirmed", kPaletteLightSkyBlueCell}, {"pickup", kPaletteDarkSalmonCell},
                    {"draft", kPaletteDarkSalmonCell},       {"loaded", kPaletteDarkSalmonCell},
                    {"served", kPalettePowderBlueCell},      {"done", kPalettePowderBlueCell},
-                   {"arrived", kPaletteLightGoldenrodCell},     {"delivery", kPaletteLightGoldenrodCell},
+                   {"arrived", kPaletteLightGoldenrodCell}, {"delivery", kPaletteLightGoldenrodCell},
                    {"in", kPaletteLightGoldenrodCell}};
     for (const auto& entry : kStates) {
         if (state == entry.state)
@@ -127,8 +127,9 @@ void CRZFinanceBatchVefificationDlg::PaintRowState(CMyListCtrl* grid, int rowId,
     // The outstanding amounts stand out in the same pink whatever the fee kind.
     for (int column = 1; column < grid->GetColumnCount(); ++column) {
         const std::string name = grid->GetColumnName(column).str();
-        const COLORREF color = (!m_stateField.IsEmpty() && name == m_stateField.str()) ? kPaletteStateCell
-                                                                                       : ColumnBackground(name);
+        const COLORREF color = (!m_stateField.IsEmpty() && name == m_stateField.str())
+                                   ? kPaletteStateCell
+                                   : ColumnBackground(name);
         if (color == 0)
             continue;
         grid->SetItemTextColor(rowId, column, kPaletteText);

@@ -41,8 +41,8 @@ void CRZFinanceDispatchExpenseBatchVerificationDlg::BuildListColumns(CControlIte
     PruneFeeKindColumns(list);
 }
 
-void CRZFinanceDispatchExpenseBatchVerificationDlg::BuildFilterBar(int labelWidth, int fieldWidth, int x, int y,
-                                                                   int height)
+void CRZFinanceDispatchExpenseBatchVerificationDlg::BuildFilterBar(int labelWidth, int fieldWidth, int x,
+                                                                   int y, int height)
 {
     auto* bar = new CControlItem;
     bar->type = "container";

@@ -44,12 +44,23 @@ const char* CRZFinanceDrayageV1BatchVerificationDlg::KeptFeeName(int code)
     static constexpr struct {
         int code;
         const char* kept;
-    } kKept[] = {{kCmdBatchWriteOffPrepay, "prepay"},          {kCmdBatchWriteOffMonthly, "monthly"},      {kCmdBatchWriteOffCollect, "collect"},
-                 {kCmdBatchWriteOffReceiptPay, "receipt_pay"},     {kCmdBatchWriteOffWarehouseIn, "d_warehouse_in_fee"}, {kCmdBatchWriteOffDecrease, "decrease_fee"},
-                 {kCmdBatchWriteOffIncrease, "increase_fee"},    {kCmdBatchWriteOffCollection, "collection_fee"}, {kCmdBatchWriteOffOther, "other_fee"},
-                 {kCmdBatchWriteOffCollectFreight, "collect_freight"}, {kCmdBatchWriteOffForklift, "forklift_fee"}, {kCmdBatchWriteOffFreight, "d_freight"},
-                 {kCmdBatchWriteOffPark, "d_park_fee"},      {kCmdBatchWriteOffOilCard, "oil_card"},     {kCmdBatchWriteOffLoading, "d_loading_fee"},
-                 {kCmdBatchWriteOffUnloading, "d_unloading_fee"}, {kCmdBatchWriteOffOwed, "owed"}};
+    } kKept[] = {{kCmdBatchWriteOffPrepay, "prepay"},
+                 {kCmdBatchWriteOffMonthly, "monthly"},
+                 {kCmdBatchWriteOffCollect, "collect"},
+                 {kCmdBatchWriteOffReceiptPay, "receipt_pay"},
+                 {kCmdBatchWriteOffWarehouseIn, "d_warehouse_in_fee"},
+                 {kCmdBatchWriteOffDecrease, "decrease_fee"},
+                 {kCmdBatchWriteOffIncrease, "increase_fee"},
+                 {kCmdBatchWriteOffCollection, "collection_fee"},
+                 {kCmdBatchWriteOffOther, "other_fee"},
+                 {kCmdBatchWriteOffCollectFreight, "collect_freight"},
+                 {kCmdBatchWriteOffForklift, "forklift_fee"},
+                 {kCmdBatchWriteOffFreight, "d_freight"},
+                 {kCmdBatchWriteOffPark, "d_park_fee"},
+                 {kCmdBatchWriteOffOilCard, "oil_card"},
+                 {kCmdBatchWriteOffLoading, "d_loading_fee"},
+                 {kCmdBatchWriteOffUnloading, "d_unloading_fee"},
+                 {kCmdBatchWriteOffOwed, "owed"}};
     for (const auto& entry : kKept) {
         if (entry.code == code)
             return entry.kept;
@@ -69,7 +80,8 @@ void CRZFinanceDrayageV1BatchVerificationDlg::BuildListColumns(CControlItem* lis
                 add(std::string(prefix) + fee);
         }
         AddCustomFeeColumns(list, layout);
-        for (const char* name : {"package_name", "r_piece", "r_weight", "r_volume", "receipt_descr", "remark"})
+        for (const char* name :
+             {"package_name", "r_piece", "r_weight", "r_volume", "receipt_descr", "remark"})
             add(name);
     }
     PruneFeeKindColumns(list);
@@ -126,7 +138,8 @@ void CRZFinanceDrayageV1BatchVerificationDlg::BuildFilterBar(int labelWidth, int
         vehicle->value_rc.SetRect(x + labelWidth, y, x + labelWidth + fieldWidth, y + height);
     }
     x += labelWidth + fieldWidth;
-    if (CControlItem* department = AddDepartmentCombo(x, y, labelWidth / 2, fieldWidth, height, FALSE, FALSE)) {
+    if (CControlItem* department =
+            AddDepartmentCombo(x, y, labelWidth / 2, fieldWidth, height, FALSE, FALSE)) {
         department->value = m_record.GetValue("department_id").str();
         x += labelWidth / 2 + fieldWidth;
     }

@@ -1,13 +1,13 @@
 #include "Tavo/finance/writeoff/RZFinanceShippingOrderStatementDlg.h"
 
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/statements/StatementTotals.h"
 #include "Tavo/finance/statements/WriteOffChecks.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
@@ -17,7 +17,8 @@
 #include <memory>
 #include <string>
 
-CRZFinanceShippingOrderStatementDlg::CRZFinanceShippingOrderStatementDlg(CWnd* parent) : CRZFinanceStatementDlg(parent)
+CRZFinanceShippingOrderStatementDlg::CRZFinanceShippingOrderStatementDlg(CWnd* parent)
+    : CRZFinanceStatementDlg(parent)
 {
     m_printType = "shipping_order_statement";
     m_captionText = "客户对账单";
@@ -126,9 +127,9 @@ void CRZFinanceShippingOrderStatementDlg::ComputeTotals()
         return;
     }
     m_totalsRefused = false;
-    for (const auto& [field, amount] : {std::pair{"receivable", amounts.receivable},
-                                        std::pair{"v_receivable", amounts.writtenOff},
-                                        std::pair{"c_v_receivable", amounts.pending}}) {
+    for (const auto& [field, amount] :
+         {std::pair{"receivable", amounts.receivable}, std::pair{"v_receivable", amounts.writtenOff},
+          std::pair{"c_v_receivable", amounts.pending}}) {
         if (FindItemIn(m_tableName, field) != nullptr)
             SetItemValue(m_tableName, field, FormatFixed(amount));
     }

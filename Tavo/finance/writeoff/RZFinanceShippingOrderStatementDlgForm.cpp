@@ -27,10 +27,11 @@ constexpr const char* kWaybillFormLayout = "ui_table_rz_shipping_order_statement
 constexpr int kWaybillFormRow = 32;
 
 const char* const kWaybillLineColumns[] = {
-    "accept_date", "number", "make_invoice", "goods_name", "consignor_name", "settlement_type", "ssi_type",
-    "total_fee", "adjust_fee", "adjust_remark", "v_amount", "r_amount", "prepay", "collect", "receipt_pay",
-    "monthly", "owed", "card", "oil_card", "rebate", "collection_fee", "increase_fee", "decrease_fee", "refund",
-    "package_name", "piece", "weight", "volume", "freight", "remark"};
+    "accept_date",  "number",    "make_invoice",   "goods_name",    "consignor_name", "settlement_type",
+    "ssi_type",     "total_fee", "adjust_fee",     "adjust_remark", "v_amount",       "r_amount",
+    "prepay",       "collect",   "receipt_pay",    "monthly",       "owed",           "card",
+    "oil_card",     "rebate",    "collection_fee", "increase_fee",  "decrease_fee",   "refund",
+    "package_name", "piece",     "weight",         "volume",        "freight",        "remark"};
 
 // Row 6's small buttons: the optional ones close up on those before them.
 struct RowButton {
@@ -199,8 +200,8 @@ void CRZFinanceShippingOrderStatementDlg::AddSettlementRow(int rowTop)
         radio->value = "s_all";
         const int offsets[] = {70, 140, 200};
         int n = 0;
-        for (const auto& [name, caption] : {std::pair{"s_all", "全部"}, std::pair{"s_closed", "结清"},
-                                            std::pair{"s_not", "未结"}}) {
+        for (const auto& [name, caption] :
+             {std::pair{"s_all", "全部"}, std::pair{"s_closed", "结清"}, std::pair{"s_not", "未结"}}) {
             CControlItem* choice = radio->AddItem(name, caption, name, nullptr, "button", 0);
             if (choice != nullptr) {
                 choice->value_rc.SetRect(left + offsets[n], rowTop + 4, left + offsets[n] + 60, rowTop + 24);
@@ -272,8 +273,9 @@ void CRZFinanceShippingOrderStatementDlg::FillBankFromDepartment()
     for (const auto& department : departments->children) {
         if (department->GetChildValue("id") != departmentId.str())
             continue;
-        for (const auto& [field, source] : {std::pair{"bk_name", "bank"}, std::pair{"bk_number", "bank_account"},
-                                            std::pair{"bk_account", "account_title"}}) {
+        for (const auto& [field, source] :
+             {std::pair{"bk_name", "bank"}, std::pair{"bk_number", "bank_account"},
+              std::pair{"bk_account", "account_title"}}) {
             if (department->FindChild(source) != nullptr)
                 SetItemValue(m_tableName, field, department->GetChildValue(source).c_str());
         }

@@ -11,7 +11,8 @@
 #include <memory>
 #include <vector>
 
-CControlItem* CRZFinanceShippingOrderStatementDlg::BuildPrintLayout(const CString& /*printType*/, int landscape)
+CControlItem* CRZFinanceShippingOrderStatementDlg::BuildPrintLayout(const CString& /*printType*/,
+                                                                    int landscape)
 {
     const int width = landscape ? 2970 : 2100;
     const int height = landscape ? 2100 : 2970;
@@ -36,8 +37,7 @@ CControlItem* CRZFinanceShippingOrderStatementDlg::BuildPrintLayout(const CStrin
     std::vector<StatementHeadingCell> cells = {
         {"statement_start_date", "账单周期:", "string", 192, 0x280, kAlignLeft},
         {"statement_date", "至", "string", 192, 0x280, kAlignLeft},
-        {taxed ? "tax_value" : "receivable", "应收:", "money", 120, 0x280, kAlignRight,
-         kAlignRight}};
+        {taxed ? "tax_value" : "receivable", "应收:", "money", 120, 0x280, kAlignRight, kAlignRight}};
     if (taxed)
         cells.push_back({"tax_rate", "税率:", "string", 150, 0x202, kAlignRight, kAlignRight});
     if (StatementPrintAmount(GetItemValue(m_tableName, "collect_fee")) > 0)

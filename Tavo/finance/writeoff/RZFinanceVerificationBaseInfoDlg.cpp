@@ -78,7 +78,8 @@ void CRZFinanceVerificationBaseInfoDlg::BuildLayout()
     AddItem(form);
 
     int y = m_buttonMargin[1];
-    CControlItem* date = AddInfoField(form, "op_time", "核销日期:", "date", "date", 0, kInfoLeft, y, firstEnd);
+    CControlItem* date =
+        AddInfoField(form, "op_time", "核销日期:", "date", "date", 0, kInfoLeft, y, firstEnd);
     SetStartValue(date, FormatDateTimeOffset(0).c_str());
     if (CWriteOffChecks::IsJournalOn()) {
         CControlItem* accountSet =
@@ -95,7 +96,8 @@ void CRZFinanceVerificationBaseInfoDlg::BuildLayout()
     payment->value_color = kPaletteRequiredCaption;
     (void)AddInfoField(form, "accounting_voucher", "会计凭证:", "string", "edit", 64, second, y, secondEnd);
     y += kInfoRow;
-    CControlItem* target = AddInfoField(form, "target", "记账对象:", "string", "edit", 16, kInfoLeft, y, firstEnd);
+    CControlItem* target =
+        AddInfoField(form, "target", "记账对象:", "string", "edit", 16, kInfoLeft, y, firstEnd);
     target->value_color = kPaletteMarkedCaption;
     SetStartValue(target, m_record.GetValue("target"));
     CControlItem* receiver =

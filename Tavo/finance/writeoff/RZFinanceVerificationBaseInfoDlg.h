@@ -27,10 +27,9 @@ class CRZFinanceVerificationBaseInfoDlg : public CRZBaseDlg
     [[nodiscard]] const CString& AccountSetSetting() const { return m_accountSetSetting; }
 
     // The names of the results, in the order they are read.
-    static constexpr const char* kResultNames[] = {"target",        "payment_type",      "op_time",
-                                                   "account_set_id", "receiver_name",    "remark",
-                                                   "closed_remark", "is_closed",         "fee_closed_remark",
-                                                   "is_fee_closed", "accounting_voucher"};
+    static constexpr const char* kResultNames[] = {
+        "target",        "payment_type", "op_time",           "account_set_id", "receiver_name",     "remark",
+        "closed_remark", "is_closed",    "fee_closed_remark", "is_fee_closed",  "accounting_voucher"};
 
   private:
     // The fee kind's column caption and "结清"; a plain "结清" when the column is not known.

@@ -60,7 +60,8 @@ BOOL CRZFinanceVerificationDlg::OnInitDialog()
     QueryDocument();
     if (FindItemIn(m_tableName, "account_set_id") != nullptr)
         (void)CWriteOffChecks::QueryAccountSets(*this);
-    if (CControlItem* amount = FindItemIn(m_tableName, "amount"); amount != nullptr && amount->window != nullptr)
+    if (CControlItem* amount = FindItemIn(m_tableName, "amount");
+        amount != nullptr && amount->window != nullptr)
         amount->window->SetFocus();
     UpdateButtons();
     return TRUE;
@@ -169,7 +170,8 @@ void CRZFinanceVerificationDlg::ProposeOutstanding()
     const CString writtenText = DocumentValue("v_" + m_feeKind);
     // A document amount that does not read proposes nothing rather than a wrong figure.
     if ((!feeText.IsEmpty() && !ParseFixedPointChecked(feeText.str().c_str(), decimals, fee)) ||
-        (!writtenText.IsEmpty() && !ParseFixedPointChecked(writtenText.str().c_str(), decimals, writtenOff))) {
+        (!writtenText.IsEmpty() &&
+         !ParseFixedPointChecked(writtenText.str().c_str(), decimals, writtenOff))) {
         ShowWarning(kAmountOverflowMessage);
         return;
     }
@@ -228,7 +230,8 @@ void CRZFinanceVerificationDlg::SaveForm(int code, int id)
         // The amount goes as we write it, or not at all.
         INT64 value = 0;
         CString written;
-        if (!CWriteOffChecks::NormaliseAmount(amount->GetValue(), CWriteOffChecks::FeeDecimals(), value, written)) {
+        if (!CWriteOffChecks::NormaliseAmount(amount->GetValue(), CWriteOffChecks::FeeDecimals(), value,
+                                              written)) {
             ShowWarning("【核销金额】的内容不正确，请输入正确内容后再保存!");
             return;
         }

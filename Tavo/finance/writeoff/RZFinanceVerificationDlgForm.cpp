@@ -5,8 +5,8 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
-#include "Tavo/finance/writeoff/DocumentWriteOffTables.h"
 #include "Tavo/finance/statements/WriteOffChecks.h"
+#include "Tavo/finance/writeoff/DocumentWriteOffTables.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -59,7 +59,8 @@ void CRZFinanceVerificationDlg::BuildForm()
     const bool closeRight = HasPermission(row->closeRight);
     const UITableDef* layout = theTableContainer.FindUITable(row->uiTable);
     const CControlItem* feeColumn = layout != nullptr ? layout->FindColumn(m_feeKind.str().c_str()) : nullptr;
-    m_feeCaption = feeColumn != nullptr && !feeColumn->displayname.IsEmpty() ? feeColumn->displayname : "费用";
+    m_feeCaption =
+        feeColumn != nullptr && !feeColumn->displayname.IsEmpty() ? feeColumn->displayname : "费用";
     m_feeCaption.Remove(':');
 
     const CString title = row->title;
@@ -81,8 +82,8 @@ void CRZFinanceVerificationDlg::BuildForm()
         notice = title + "【取消】结清";
     else
         notice = "【" + m_feeCaption + "】核销";
-    CControlItem* titleItem = AddTextItem(m_buttonMargin[0], y, grid.End() - m_buttonMargin[0], kDocRow,
-                                          "title_notice", notice);
+    CControlItem* titleItem =
+        AddTextItem(m_buttonMargin[0], y, grid.End() - m_buttonMargin[0], kDocRow, "title_notice", notice);
     titleItem->text_color = kPaletteRequiredCaption;
     titleItem->name_font_size = 12;
     y += kDocRow;
@@ -167,10 +168,11 @@ int CRZFinanceVerificationDlg::AddDocumentBlock(const DocumentWriteOffTable& row
     y += kDocRow;
 
     if (IsClosing()) {
-        AddDocField(document, "closed_remark", "结清备注:", "string", "edit", 255, grid.x, y, grid.caption, grid.End());
+        AddDocField(document, "closed_remark", "结清备注:", "string", "edit", 255, grid.x, y, grid.caption,
+                    grid.End());
         y += kDocRow;
-        CControlItem* date = AddDocField(document, "closed_date", "结清日期:", "datetime", "date", 0, grid.x, y,
-                                         grid.caption, grid.RightX());
+        CControlItem* date = AddDocField(document, "closed_date", "结清日期:", "datetime", "date", 0, grid.x,
+                                         y, grid.caption, grid.RightX());
         SetDocStart(date, FormatDateTimeOffset(0).c_str());
         y += kDocRow;
     } else if (!IsReopening()) {
@@ -201,25 +203,26 @@ void CRZFinanceVerificationDlg::AddWriteOffBlock(int x, int y, int caption, int 
     AddDocHidden(block, "site_id", "id", "");
     AddDocHidden(block, "fee_name", "string", platform::GbkToUtf8String(m_feeCaption.str()).c_str());
     AddDocField(block, "amount", "核销金额:", "money", "edit", 12, grid.x, y, caption, grid.RightX());
-    CControlItem* payment = AddDocField(block, "payment_type", "支付方式:", "string", "combo", 0, grid.RightX(), y,
-                                        caption, grid.End());
+    CControlItem* payment = AddDocField(block, "payment_type", "支付方式:", "string", "combo", 0,
+                                        grid.RightX(), y, caption, grid.End());
     SetConstantLookup(payment, "payment_type", kFmtCoded);
     payment->value_color = kPaletteRequiredCaption;
     SetDocStart(payment, fee == "oil_card" ? "oil_card" : "");
     y += kDocRow;
 
-    AddDocField(block, "accounting_voucher", "会计凭证:", "string", "edit", 64, grid.x, y, caption, grid.RightX());
-    CControlItem* receiver = AddDocField(block, "receiver_name", "经手人:", "string", "edit", 16, grid.RightX(), y,
-                                         caption, grid.End());
+    AddDocField(block, "accounting_voucher", "会计凭证:", "string", "edit", 64, grid.x, y, caption,
+                grid.RightX());
+    CControlItem* receiver = AddDocField(block, "receiver_name", "经手人:", "string", "edit", 16,
+                                         grid.RightX(), y, caption, grid.End());
     SetDocStart(receiver, CWriteOffChecks::UserDisplayName());
     AddDocHidden(block, "debit_id", "id", "");
     y += kDocRow;
 
-    CControlItem* target = AddDocField(block, "target", "记账对象:", "string", "edit", 0, grid.x, y, caption,
-                                       grid.RightX());
+    CControlItem* target =
+        AddDocField(block, "target", "记账对象:", "string", "edit", 0, grid.x, y, caption, grid.RightX());
     target->value_color = kPaletteMarkedCaption;
-    CControlItem* advances = AddDocField(block, "rest_amount", "预付款:", "string", "combo", 0, grid.RightX(), y,
-                                         caption, grid.End());
+    CControlItem* advances = AddDocField(block, "rest_amount", "预付款:", "string", "combo", 0, grid.RightX(),
+                                         y, caption, grid.End());
     advances->table_descr_item_name = "rest";
     advances->table_code_item_name = "id";
     advances->value_color = kPaletteEmphasisCaption;
@@ -228,12 +231,12 @@ void CRZFinanceVerificationDlg::AddWriteOffBlock(int x, int y, int caption, int 
     GetOrAddTableContainer(*advances);
     y += kDocRow;
 
-    CControlItem* date = AddDocField(block, "op_time", "核销日期:", "datetime", "date", 0, grid.x, y, caption,
-                                     grid.RightX());
+    CControlItem* date =
+        AddDocField(block, "op_time", "核销日期:", "datetime", "date", 0, grid.x, y, caption, grid.RightX());
     SetDocStart(date, FormatDateTimeOffset(0).c_str());
     if (CWriteOffChecks::IsJournalOn()) {
-        CControlItem* accountSet = AddDocField(block, "account_set_id", "选择帐套:", "id", "combo", 0, grid.RightX(),
-                                               y, caption, grid.End());
+        CControlItem* accountSet = AddDocField(block, "account_set_id", "选择帐套:", "id", "combo", 0,
+                                               grid.RightX(), y, caption, grid.End());
         CWriteOffChecks::UseAccountSetLookup(*accountSet);
         m_accountSetKey = CWriteOffChecks::AccountSetKey(m_documentTable);
         SetDocStart(accountSet, CWriteOffChecks::RememberedAccountSet(m_accountSetKey));
@@ -245,12 +248,12 @@ void CRZFinanceVerificationDlg::AddWriteOffBlock(int x, int y, int caption, int 
     y += kDocRow;
 
     if (closeRight) {
-        CControlItem* box = block->AddItem(("is_" + fee + "_closed").c_str(), m_feeCaption + "结清", nullptr, "bool",
-                                           "checkbox", 0);
+        CControlItem* box = block->AddItem(("is_" + fee + "_closed").c_str(), m_feeCaption + "结清", nullptr,
+                                           "bool", "checkbox", 0);
         box->name_rc.SetRect(grid.x, y, grid.RightX(), y + kDocRow - 4);
         box->value_rc = box->name_rc;
         SetDocStart(box, theSession != nullptr && theSession->verificationDefaultClosed ? "1" : "0");
-        AddDocField(block, (fee + "_closed_remark").c_str(), "结清备注:", "string", "edit", 255, grid.RightX(), y,
-                    caption, grid.End());
+        AddDocField(block, (fee + "_closed_remark").c_str(), "结清备注:", "string", "edit", 255,
+                    grid.RightX(), y, caption, grid.End());
     }
 }

@@ -7,12 +7,14 @@
 namespace
 {
 
-constexpr const char* kFees[] = {"prepay",  "owed",      "receipt_pay",    "collect",    "monthly",     "card",
-                                 "rebate",  "insurance", "collection_fee", "tax_amount", "damaged_fee", "other_cost"};
+constexpr const char* kFees[] = {"prepay",         "owed",       "receipt_pay", "collect",
+                                 "monthly",        "card",       "rebate",      "insurance",
+                                 "collection_fee", "tax_amount", "damaged_fee", "other_cost"};
 
 } // namespace
 
-CRZTMSFinanceShippingOrderBatchVerificationDlg::CRZTMSFinanceShippingOrderBatchVerificationDlg(CWnd* pParentWnd)
+CRZTMSFinanceShippingOrderBatchVerificationDlg::CRZTMSFinanceShippingOrderBatchVerificationDlg(
+    CWnd* pParentWnd)
     : CRZFinanceBatchVefificationDlg(pParentWnd)
 {
     m_captionText = "托运单核销";
@@ -48,13 +50,14 @@ void CRZTMSFinanceShippingOrderBatchVerificationDlg::BuildListColumns(CControlIt
     add("d_unloading_fee");
     add("d_warehouse_in_fee");
     AddCurrentFeeColumns(list, layout);
-    for (const char* name : {"total_fee", "package_name", "piece", "weight", "volume", "receipt_require", "remark"})
+    for (const char* name :
+         {"total_fee", "package_name", "piece", "weight", "volume", "receipt_require", "remark"})
         add(name);
     PruneFeeKindColumns(list);
 }
 
-void CRZTMSFinanceShippingOrderBatchVerificationDlg::BuildFilterBar(int labelWidth, int fieldWidth, int x, int y,
-                                                                    int height)
+void CRZTMSFinanceShippingOrderBatchVerificationDlg::BuildFilterBar(int labelWidth, int fieldWidth, int x,
+                                                                    int y, int height)
 {
     auto* bar = new CControlItem;
     bar->type = "container";

@@ -23,7 +23,11 @@ bool IsValidRecord(const CRZTable* current)
 // 作废 for holders of the right.
 constexpr ToolButtonDef InvalidateTool(const char* right)
 {
-    return {.id = kCmdInvalidate, .caption = "作废", .right = right, .enable = ToolEnable::ByRule, .rule = IsValidRecord};
+    return {.id = kCmdInvalidate,
+            .caption = "作废",
+            .right = right,
+            .enable = ToolEnable::ByRule,
+            .rule = IsValidRecord};
 }
 
 const ToolButtonDef kRecordListTools[] = {InvalidateTool("rz_verification_invalid")};
@@ -38,11 +42,23 @@ const char* const kRecordListEvents[] = {"event_department_changed", "rz_verific
 const char* const kRecordEvents[] = {"event_department_changed", "rz_verification"};
 
 // The grid has one header row: the written-off amount shows as its two directions.
-constexpr const char* kRecordListColumns[] = {"account_set_name", "s_number",       "bill_number",  "bill_type",
-                                              "bill_time",        "bill_customer",  "op_time",      "fee_name",
-                                              "in",               "out",            "accounting_dir",
-                                              "payment_type",     "accounting_voucher", "receiver_name",
-                                              "remark",           "op_name",        "c_bill_number"};
+constexpr const char* kRecordListColumns[] = {"account_set_name",
+                                              "s_number",
+                                              "bill_number",
+                                              "bill_type",
+                                              "bill_time",
+                                              "bill_customer",
+                                              "op_time",
+                                              "fee_name",
+                                              "in",
+                                              "out",
+                                              "accounting_dir",
+                                              "payment_type",
+                                              "accounting_voucher",
+                                              "receiver_name",
+                                              "remark",
+                                              "op_name",
+                                              "c_bill_number"};
 
 // The newer records name no waybill of their own.
 constexpr bool NamesOwnWaybill(const char* column)
@@ -66,8 +82,13 @@ constexpr const char* const kRecordStates[] = {"0", "有效", "1", "作废", nul
 constexpr QueryFieldDef kTypeAndStateFilters[] = {
     {.name = "bill_type", .caption = "单据类型:", .kind = "combo", .flags = kPickedFilter},
     {.name = "fee_type", .caption = "费用类型:", .kind = "combo", .flags = kPickedFilter},
-    {.name = "is_invalid", .caption = "状态:", .kind = "combo", .options = kRecordStates, .halfCaption = true,
-     .optionsWhenNone = true, .flags = kPickedState},
+    {.name = "is_invalid",
+     .caption = "状态:",
+     .kind = "combo",
+     .options = kRecordStates,
+     .halfCaption = true,
+     .optionsWhenNone = true,
+     .flags = kPickedState},
 };
 
 constexpr auto RecordFilters(const char* textFilter, bool halfCaption)
@@ -111,8 +132,8 @@ constexpr ListPageDef RecordDef(const char* table, const char* uiTable, std::spa
 const ListPageDef kRecordListDef =
     RecordDef("RZ_VERIFICATION_LIST", "ui_table_rz_verification_list", kRecordListPaths, kRecordListEvents,
               kRecordListTools, kRecordListFilters, kRecordListColumns);
-const ListPageDef kRecordDef = RecordDef("RZ_VERIFICATION", "ui_table_rz_verification", kRecordPaths, kRecordEvents,
-                                         kRecordTools, kRecordFilters, kRecordColumns);
+const ListPageDef kRecordDef = RecordDef("RZ_VERIFICATION", "ui_table_rz_verification", kRecordPaths,
+                                         kRecordEvents, kRecordTools, kRecordFilters, kRecordColumns);
 
 } // namespace
 

@@ -11,8 +11,8 @@ namespace
 
 // The grid columns that come from the drayage run's waybills.
 constexpr const char* kDrayageWaybillColumns[] = {
-    "consignor_name",  "consignor_contact", "consignor_phone",  "consignor_address", "consignee_name",
-    "consignee_contact", "consignee_phone", "consignee_address", "goods_name",       "s_number"};
+    "consignor_name",    "consignor_contact", "consignor_phone",   "consignor_address", "consignee_name",
+    "consignee_contact", "consignee_phone",   "consignee_address", "goods_name",        "s_number"};
 
 } // namespace
 

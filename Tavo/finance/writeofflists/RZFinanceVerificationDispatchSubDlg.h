@@ -8,5 +8,4 @@ class CRZFinanceVerificationDispatchSubDlg : public CRZWriteOffListPage
 {
   public:
     explicit CRZFinanceVerificationDispatchSubDlg(CWnd* pParentWnd = nullptr);
-
 };

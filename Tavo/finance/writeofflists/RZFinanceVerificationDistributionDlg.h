@@ -8,5 +8,8 @@
 class CRZFinanceVerificationDistributionDlg final : public CRZBaseDlg
 {
   public:
-    explicit CRZFinanceVerificationDistributionDlg(CWnd* pParentWnd = nullptr) : CRZBaseDlg(kEmptyTemplate, pParentWnd) {}
+    explicit CRZFinanceVerificationDistributionDlg(CWnd* pParentWnd = nullptr)
+        : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+    {
+    }
 };

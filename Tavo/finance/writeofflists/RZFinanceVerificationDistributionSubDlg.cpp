@@ -10,8 +10,8 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "platform/windows/Menu.h"
-#include "src/text/Encoding.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 #include "src/text/StrUtil.h"
 
 #include <cstring>
@@ -33,23 +33,28 @@ const DistributionColumnStep kDistributionColumnSteps[] = {
     {kIncome | kPayment | kCollection, {"accept_date", "number", "statement_number"}},
     {kCollection, {"d_driver_name", "d_vehicle_number", "carrier_name"}},
     {kIncome | kPayment, {"dispatch_station_name", "dest_station_name"}},
-    {kIncome | kPayment | kCollection, {"consignor_name", "goods_name", "piece", "package_name", "weight", "volume"}},
+    {kIncome | kPayment | kCollection,
+     {"consignor_name", "goods_name", "piece", "package_name", "weight", "volume"}},
     {kCollection, {"collect"}},
     {kIncome | kPayment, {"is_reconciled", "r_total_fee"}},
     {kIncome, {"c_total_fee", "v_c_total_fee", "is_c_closed", "c_closed_remark"}},
     {kPayment, {"o_total_fee", "v_o_total_fee", "is_o_closed", "o_closed_remark"}},
     {kIncome, {"o_collect", "v_o_collect", "is_o_collect_closed", "o_collect_closed_remark"}},
-    {kIncome | kPayment | kCollection, {"c_collect", "v_c_collect", "is_c_collect_closed", "c_collect_closed_remark"}},
-    {kIncome,
-     {"o_collection_fee", "v_o_collection_fee", "is_o_collection_fee_closed", "o_collection_fee_closed_remark"}},
     {kIncome | kPayment | kCollection,
-     {"c_collection_fee", "v_c_collection_fee", "is_c_collection_fee_closed", "c_collection_fee_closed_remark"}},
+     {"c_collect", "v_c_collect", "is_c_collect_closed", "c_collect_closed_remark"}},
+    {kIncome,
+     {"o_collection_fee", "v_o_collection_fee", "is_o_collection_fee_closed",
+      "o_collection_fee_closed_remark"}},
+    {kIncome | kPayment | kCollection,
+     {"c_collection_fee", "v_c_collection_fee", "is_c_collection_fee_closed",
+      "c_collection_fee_closed_remark"}},
     {kIncome, {"o_damaged_fee", "v_o_damaged_fee", "is_o_damaged_fee_closed", "o_damaged_fee_closed_remark"}},
-    {kPayment, {"c_damaged_fee", "v_c_damaged_fee", "is_c_damaged_fee_closed", "c_damaged_fee_closed_remark"}},
+    {kPayment,
+     {"c_damaged_fee", "v_c_damaged_fee", "is_c_damaged_fee_closed", "c_damaged_fee_closed_remark"}},
     {kIncome | kPayment,
-     {"r_increase_fee", "v_r_increase_fee", "r_decrease_fee", "v_r_decrease_fee", "r_delivery_fee", "r_transit_fee",
-      "r_freight", "r_forklift_fee", "r_loading_fee", "r_warehouse_in_fee", "r_other_fee", "is_verified", "verifier",
-      "verified_date", "is_s_verified", "s_verifier", "s_verified_date"}},
+     {"r_increase_fee", "v_r_increase_fee", "r_decrease_fee", "v_r_decrease_fee", "r_delivery_fee",
+      "r_transit_fee", "r_freight", "r_forklift_fee", "r_loading_fee", "r_warehouse_in_fee", "r_other_fee",
+      "is_verified", "verifier", "verified_date", "is_s_verified", "s_verifier", "s_verified_date"}},
     {kIncome | kPayment | kCollection,
      {"consignee_contact", "consignee_phone", "consignee_address", "consignor_contact", "consignor_phone",
       "consignor_address", "remark"}},
@@ -139,8 +144,8 @@ std::vector<const CRZTable*> CRZFinanceVerificationDistributionSubDlg::Deletable
     if (grid == nullptr)
         return rows;
     auto take = [&rows](const CRZTable* record) {
-        if (record != nullptr && record->GetValue("is_verified") != "1" && record->GetValue("is_closed") != "1" &&
-            IsPositiveIntString(record->GetValue("id").str()))
+        if (record != nullptr && record->GetValue("is_verified") != "1" &&
+            record->GetValue("is_closed") != "1" && IsPositiveIntString(record->GetValue("id").str()))
             rows.push_back(record);
     };
     if (grid->GetCheckedCount() == 0) {

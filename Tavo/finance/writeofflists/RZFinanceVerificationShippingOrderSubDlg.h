@@ -9,7 +9,6 @@ class CRZFinanceVerificationShippingOrderSubDlg : public CRZWriteOffListPage
   public:
     explicit CRZFinanceVerificationShippingOrderSubDlg(CWnd* pParentWnd = nullptr);
 
-
   protected:
     // A user whose rights hold "so_no_exp" in use gets no export button.
     bool WantsExportButton() const override;

@@ -7,14 +7,29 @@
 namespace
 {
 
-constexpr const char* kExpenseHead[] = {"incurred_date", "order_number", "update_count", "tos",
+constexpr const char* kExpenseHead[] = {"incurred_date", "order_number", "update_count",   "tos",
                                         "customer_name", "supplier",     "statement_state"};
-constexpr const char* kExpenseTail[] = {
-    "goods_name",      "package_name",    "piece",           "weight",           "volume",
-    "model",           "spec",            "delivery_type",   "total_fee",        "receipt_type",
-    "vehicle_number",  "driver_name",     "driver_phone",    "consignee_name",   "consignee_contact",
-    "consignee_phone", "consignee_address", "consignor_contact", "consignor_phone", "consignor_address",
-    "remark"};
+constexpr const char* kExpenseTail[] = {"goods_name",
+                                        "package_name",
+                                        "piece",
+                                        "weight",
+                                        "volume",
+                                        "model",
+                                        "spec",
+                                        "delivery_type",
+                                        "total_fee",
+                                        "receipt_type",
+                                        "vehicle_number",
+                                        "driver_name",
+                                        "driver_phone",
+                                        "consignee_name",
+                                        "consignee_contact",
+                                        "consignee_phone",
+                                        "consignee_address",
+                                        "consignor_contact",
+                                        "consignor_phone",
+                                        "consignor_address",
+                                        "remark"};
 
 } // namespace
 

@@ -7,18 +7,37 @@
 namespace
 {
 
-constexpr const char* kTOrderHead[] = {"order_time",    "order_number", "order_type", "b_t",
-                                       "tos",           "is_submit",    "is_reconciled", "project_name",
-                                       "project_type",  "customer_name"};
-constexpr const char* kTOrderRegions[] = {"consignor_province", "consignor_city",   "consignor_county",
-                                          "consignee_province", "consignee_city",   "consignee_county"};
+constexpr const char* kTOrderHead[] = {"order_time",   "order_number", "order_type",    "b_t",
+                                       "tos",          "is_submit",    "is_reconciled", "project_name",
+                                       "project_type", "customer_name"};
+constexpr const char* kTOrderRegions[] = {"consignor_province", "consignor_city", "consignor_county",
+                                          "consignee_province", "consignee_city", "consignee_county"};
 constexpr const char* kTOrderStations[] = {"origin_station", "dest_station"};
-constexpr const char* kTOrderTail[] = {
-    "consignor_name", "settlement_type", "statement_state", "is_closed",        "closed_remark",
-    "total_fee",      "v_total_fee",     "v_amount",        "r_amount",         "p_total_fee",
-    "v_p_total_fee",  "supplier",        "goods_name",      "package_name",     "piece",
-    "weight",         "volume",          "consignee_name",  "consignee_contact", "consignee_phone",
-    "consignee_address", "consignor_contact", "consignor_phone", "consignor_address", "remark"};
+constexpr const char* kTOrderTail[] = {"consignor_name",
+                                       "settlement_type",
+                                       "statement_state",
+                                       "is_closed",
+                                       "closed_remark",
+                                       "total_fee",
+                                       "v_total_fee",
+                                       "v_amount",
+                                       "r_amount",
+                                       "p_total_fee",
+                                       "v_p_total_fee",
+                                       "supplier",
+                                       "goods_name",
+                                       "package_name",
+                                       "piece",
+                                       "weight",
+                                       "volume",
+                                       "consignee_name",
+                                       "consignee_contact",
+                                       "consignee_phone",
+                                       "consignee_address",
+                                       "consignor_contact",
+                                       "consignor_phone",
+                                       "consignor_address",
+                                       "remark"};
 
 constexpr auto kTOrderRegionColumns = JoinColumns(kTOrderHead, kTOrderRegions, kTOrderTail);
 constexpr auto kTOrderStationColumns = JoinColumns(kTOrderHead, kTOrderStations, kTOrderTail);

@@ -2,8 +2,8 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/ActingRows.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/lists/RZManageSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
@@ -11,9 +11,9 @@ namespace
 {
 
 // The cells a transfer's fees are typed into, with the carrier's number and the remark.
-constexpr const char* kTransferEditable[] = {"freight",      "delivery_fee", "loading_fee",
-                                             "unloading_fee", "warehousing_in_fee", "forklift_fee",
-                                             "advanced_fee", "remark",        "carrier_number"};
+constexpr const char* kTransferEditable[] = {
+    "freight",      "delivery_fee", "loading_fee", "unloading_fee", "warehousing_in_fee",
+    "forklift_fee", "advanced_fee", "remark",      "carrier_number"};
 
 } // namespace
 
@@ -22,7 +22,8 @@ CRZFinanceVerificationTransferOrderSubDlg::CRZFinanceVerificationTransferOrderSu
 {
 }
 
-std::unique_ptr<CMyDialog> CRZFinanceVerificationTransferOrderSubDlg::MakeForOpener(const DialogOpenArgs& args)
+std::unique_ptr<CMyDialog>
+CRZFinanceVerificationTransferOrderSubDlg::MakeForOpener(const DialogOpenArgs& args)
 {
     auto page = std::make_unique<CRZFinanceVerificationTransferOrderSubDlg>(args.owner);
     if (const CString list = args.GetField("ui_table"); !list.IsEmpty())
@@ -62,7 +63,8 @@ void CRZFinanceVerificationTransferOrderSubDlg::OnLayout()
     // The outsourced and own-branch tabs list only their kind, in every query.
     const UINT tab = HostTab();
     CControlItem* bar = FindItem(m_queryContainerName);
-    if (bar != nullptr && (tab == kOutsourcedTab || tab == kOwnBranchTab) && bar->FindItemSz("out_type") == nullptr)
+    if (bar != nullptr && (tab == kOutsourcedTab || tab == kOwnBranchTab) &&
+        bar->FindItemSz("out_type") == nullptr)
         (void)bar->AddItem("out_type", "", tab == kOutsourcedTab ? "outsource" : "self", "string", "", 16);
 }
 
@@ -90,7 +92,8 @@ void CRZFinanceVerificationTransferOrderSubDlg::OnListRowChanged(WPARAM listId, 
                 record->SetValue("is_dirty", "1");
         } else if (const ColumnInfo* edited = grid->GetColumn(column); record && edited && edited->m_item) {
             // A fee too large for the total is taken back, so the save never sends it.
-            grid->SetItemTextByName(rowId, edited->m_item->name.str().c_str(), record->GetValue(edited->m_item->name));
+            grid->SetItemTextByName(rowId, edited->m_item->name.str().c_str(),
+                                    record->GetValue(edited->m_item->name));
         }
     }
     CRZWriteOffListPage::OnListRowChanged(listId, lParam);
@@ -106,7 +109,8 @@ void CRZFinanceVerificationTransferOrderSubDlg::PrintCurrentRecord(int /*code*/,
     PrintPreview(m_printType, CString());
 }
 
-CControlItem* CRZFinanceVerificationTransferOrderSubDlg::BuildPrintLayout(const CString& printType, int /*landscape*/)
+CControlItem* CRZFinanceVerificationTransferOrderSubDlg::BuildPrintLayout(const CString& printType,
+                                                                          int /*landscape*/)
 {
     std::unique_ptr<CControlItem> root(BuildDesignForm(printType.str().c_str()));
     if (!root)

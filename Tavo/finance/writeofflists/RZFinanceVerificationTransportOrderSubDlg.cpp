@@ -39,8 +39,9 @@ int CRZFinanceVerificationTransportOrderSubDlg::OnCommandId(int code, int id)
 
 bool CRZFinanceVerificationTransportOrderSubDlg::IsBatchMenuItem(int id)
 {
-    return std::ranges::any_of(TransportBatchItems(),
-                               [id](const TransportBatchItem& item) { return item.id == static_cast<UINT>(id); });
+    return std::ranges::any_of(TransportBatchItems(), [id](const TransportBatchItem& item) {
+        return item.id == static_cast<UINT>(id);
+    });
 }
 
 void CRZFinanceVerificationTransportOrderSubDlg::OpenBatchForFee(const char* fee)

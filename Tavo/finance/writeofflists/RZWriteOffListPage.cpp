@@ -19,7 +19,7 @@ const char* WriteOffText(const char* text)
 }
 
 // The row's server paths by their slots in the dialog's path table.
-constexpr std::pair<int, const char* WriteOffPageDef::*> kRowPaths[] = {
+constexpr std::pair<int, const char * WriteOffPageDef::*> kRowPaths[] = {
     {kWoQueryPath, &WriteOffPageDef::queryPath},       {kWoVerifyPath, &WriteOffPageDef::verifyPath},
     {kWoUnverifyPath, &WriteOffPageDef::unverifyPath}, {kWoClosePath, &WriteOffPageDef::closePath},
     {kWoUnclosePath, &WriteOffPageDef::unclosePath},   {kWoDeletePath, &WriteOffPageDef::deletePath},
@@ -30,8 +30,8 @@ constexpr std::pair<int, const char* WriteOffPageDef::*> kRowPaths[] = {
 } // namespace
 
 CRZWriteOffListPage::CRZWriteOffListPage(CWnd* pParentWnd, const WriteOffPageDef& def)
-    : CRZFinanceVerificationSubDlg(pParentWnd), m_def(def), m_form(WriteOffListForm(def)),
-      m_events{"event_department_changed", def.tableEvent}
+    : CRZFinanceVerificationSubDlg(pParentWnd), m_def(def),
+      m_form(WriteOffListForm(def)), m_events{"event_department_changed", def.tableEvent}
 {
     UseDefForm(m_form);
     // The page hears the department's change, and the documents' table where the row names it.
@@ -115,7 +115,8 @@ bool CRZWriteOffListPage::IsBatchMenuItem(int id)
 
 bool CRZWriteOffListPage::ShowsToolOf(int id) const
 {
-    return std::ranges::any_of(ToolRow(), [id](const ToolButtonDef& tool) { return tool.id == id && ToolShown(tool); });
+    return std::ranges::any_of(ToolRow(),
+                               [id](const ToolButtonDef& tool) { return tool.id == id && ToolShown(tool); });
 }
 
 bool CRZWriteOffListPage::MakeRowMenu(CMenu& menu)

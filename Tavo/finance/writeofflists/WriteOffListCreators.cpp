@@ -18,15 +18,19 @@
 
 void RegisterWriteOffListCreators()
 {
-    RegisterDialogClass<CRZFinanceVerificationTransportOrderSubDlg>("CRZFinanceVerificationTransportOrderSubDlg");
-    RegisterDialogClass<CRZFinanceVerificationShippingOrderSubDlg>("CRZFinanceVerificationShippingOrderSubDlg");
+    RegisterDialogClass<CRZFinanceVerificationTransportOrderSubDlg>(
+        "CRZFinanceVerificationTransportOrderSubDlg");
+    RegisterDialogClass<CRZFinanceVerificationShippingOrderSubDlg>(
+        "CRZFinanceVerificationShippingOrderSubDlg");
     // 中转核销, 外包核销 and 自营核销: one page, told apart by its host's page id and list name.
     RegisterDialogCreator("CRZFinanceVerificationTransferOrderSubDlg",
                           &CRZFinanceVerificationTransferOrderSubDlg::MakeForOpener);
     RegisterDialogClass<CRZFinanceVerificationDispatchSubDlg>("CRZFinanceVerificationDispatchSubDlg");
     RegisterDialogClass<CRZFinanceVerificationTOrderMgSubDlg>("CRZFinanceVerificationTOrderMgSubDlg");
-    RegisterDialogClass<CRZFinanceVerificationTOrderExpenseMgSubDlg>("CRZFinanceVerificationTOrderExpenseMgSubDlg");
-    RegisterDialogClass<CRZFinanceTMSDispatchVerificationMgSubDlg>("CRZFinanceTMSDispatchVerificationMgSubDlg");
+    RegisterDialogClass<CRZFinanceVerificationTOrderExpenseMgSubDlg>(
+        "CRZFinanceVerificationTOrderExpenseMgSubDlg");
+    RegisterDialogClass<CRZFinanceTMSDispatchVerificationMgSubDlg>(
+        "CRZFinanceTMSDispatchVerificationMgSubDlg");
     RegisterDialogClass<CRZFinanceVerificationWMSOrderPMgSubDlg>("CRZFinanceVerificationWMSOrderPMgSubDlg");
     RegisterDialogClass<CRZFinanceDrayageV1VerificationMgSubDlg>("CRZFinanceDrayageV1VerificationMgSubDlg");
     RegisterDialogClass<CRZFinanceVerificationDrayageOrderSubDlg>("CRZFinanceVerificationDrayageOrderSubDlg");
@@ -37,5 +41,6 @@ void RegisterWriteOffListCreators()
     RegisterDialogClass<CRZFinanceVerificationCollectFeeSubDlg>("CRZFinanceVerificationCollectFeeSubDlg");
     RegisterDialogClass<CRZFinanceTMSOrderVerificationMgSubDlg>("CRZFinanceTMSOrderVerificationMgSubDlg");
     // The distribution fees' bare detail dialog.
-    RegisterDialogClassWithOpenArgs<CRZFinanceVerificationDistributionDlg>("CRZFinanceVerificationDistributionDlg");
+    RegisterDialogClassWithOpenArgs<CRZFinanceVerificationDistributionDlg>(
+        "CRZFinanceVerificationDistributionDlg");
 }

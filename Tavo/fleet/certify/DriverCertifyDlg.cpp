@@ -46,10 +46,11 @@ struct PictureKind {
 };
 
 const PictureKind kPictureKinds[] = {
-    {"drv_id_front", "身份证正面", 1, 1}, {"drv_id_back", "身份证反面", 1, 2},   {"drv_license", "驾驶证", 1, 3},
-    {"drv_license_sub", "驾驶证副页", 2, 1}, {"drv_qca", "从业资格证", 2, 2},     {"drv_face", "人脸图像", 2, 3},
-    {"veh_license", "行驶证正本", 3, 1},  {"veh_license_sub", "行驶证副本", 3, 2}, {"veh_transport", "道路运输证", 3, 3},
-    {"drv_veh", "人车合照", 4, 1},
+    {"drv_id_front", "身份证正面", 1, 1},  {"drv_id_back", "身份证反面", 1, 2},
+    {"drv_license", "驾驶证", 1, 3},       {"drv_license_sub", "驾驶证副页", 2, 1},
+    {"drv_qca", "从业资格证", 2, 2},       {"drv_face", "人脸图像", 2, 3},
+    {"veh_license", "行驶证正本", 3, 1},   {"veh_license_sub", "行驶证副本", 3, 2},
+    {"veh_transport", "道路运输证", 3, 3}, {"drv_veh", "人车合照", 4, 1},
 };
 
 const PictureKind* PictureKindOf(const CString& name)
@@ -60,7 +61,8 @@ const PictureKind* PictureKindOf(const CString& name)
     return nullptr;
 }
 
-constexpr DWORD kCertifyPickFlags = OFN_ALLOWMULTISELECT | OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
+constexpr DWORD kCertifyPickFlags =
+    OFN_ALLOWMULTISELECT | OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
 constexpr DWORD kCertifyNamesSize = 4000;
 
 } // namespace
@@ -92,7 +94,11 @@ void CDriverCertifyDlg::BuildForm()
     const UITableDef* table = theTableContainer.FindUITable("ui_table_driver_certify");
     auto* form = NewFormItem(kTable, "table");
     (void)form->AddHiddenId("id", m_record.GetValue("id"));
-    const FormGrid grid{.left = 20, .top = 10, .captionWidth = 90, .valueWidth = width - 160, .rowHeight = 36,
+    const FormGrid grid{.left = 20,
+                        .top = 10,
+                        .captionWidth = 90,
+                        .valueWidth = width - 160,
+                        .rowHeight = 36,
                         .fieldHeight = 32};
     for (int row = 0; row < static_cast<int>(std::size(kCertifyFields)); ++row) {
         const FormField& field = kCertifyFields[row];
@@ -139,7 +145,8 @@ void CDriverCertifyDlg::AddPictureItem(const char* kind, const char* caption, in
             delete count;
     }
     const int index = static_cast<int>(PictureKindOf(kind) - kPictureKinds);
-    if (CControlItem* button = AddButtonItem("small_button", caption, kCertifyFirstPictureId + index, x + 44, y, 80, 22))
+    if (CControlItem* button =
+            AddButtonItem("small_button", caption, kCertifyFirstPictureId + index, x + 44, y, 80, 22))
         button->name = kind;
 }
 

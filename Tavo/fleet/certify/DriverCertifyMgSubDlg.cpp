@@ -84,8 +84,10 @@ void CDriverCertifyMgSubDlg::OnNew(int /*code*/, int /*id*/)
 void CDriverCertifyMgSubDlg::OpenRow(WPARAM cell, LPARAM listId)
 {
     CMyListCtrl* grid = ListGridOf(FindItemById(static_cast<int>(listId)));
-    const ColumnInfo* column = grid != nullptr ? grid->GetColumn(GridParamColumn(static_cast<LPARAM>(cell))) : nullptr;
-    const CRZTable* row = grid != nullptr ? grid->GetItemData(GridParamRowId(static_cast<LPARAM>(cell))) : nullptr;
+    const ColumnInfo* column =
+        grid != nullptr ? grid->GetColumn(GridParamColumn(static_cast<LPARAM>(cell))) : nullptr;
+    const CRZTable* row =
+        grid != nullptr ? grid->GetItemData(GridParamRowId(static_cast<LPARAM>(cell))) : nullptr;
     if (row == nullptr)
         return;
     if (column != nullptr && column->m_item != nullptr && column->m_item->name == "pic_count" &&

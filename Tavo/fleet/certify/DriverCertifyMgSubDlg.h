@@ -3,8 +3,8 @@
 // opened in the editor, deleted, certified one at a time (司机认证), and their pictures shown on
 // the service's picture page from the 照片 cell.
 
-#include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
 class CDriverCertifyMgSubDlg : public CRZMainClientSubDlg
 {

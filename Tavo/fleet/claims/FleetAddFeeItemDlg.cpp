@@ -46,8 +46,8 @@ void CFleetAddFeeItemDlg::UseExpenseType(const CString& expenseType)
 BOOL CFleetAddFeeItemDlg::OnInitDialog()
 {
     UseRequestedSizeForLayout();
-    CControlItem* list = MakePickerList(kList, "费用类型列表:", "ui_table_rz_fee_item", kTable, kFeeItemListFlags,
-                                        m_itemFrameColor);
+    CControlItem* list = MakePickerList(kList, "费用类型列表:", "ui_table_rz_fee_item", kTable,
+                                        kFeeItemListFlags, m_itemFrameColor);
     list->fmt2 |= kFmt2UniqueIds | kFmt2ScanCheck;
     list->name_rc.SetRect(20, 20, 120, 40);
     list->value_rc.SetRect(20, 40, m_requestedWidth - 20, m_requestedHeight - 50 - m_captionHeight);

@@ -6,7 +6,8 @@ bool FleetFeeAmount(const FleetFactor& a, const FleetFactor& b, int feeDecimals,
 {
     INT64 x = 0;
     INT64 y = 0;
-    if (!ParseFixedPointChecked(a.text.c_str(), a.decimals, x) || !ParseFixedPointChecked(b.text.c_str(), b.decimals, y))
+    if (!ParseFixedPointChecked(a.text.c_str(), a.decimals, x) ||
+        !ParseFixedPointChecked(b.text.c_str(), b.decimals, y))
         return false;
     const int drop = a.decimals + b.decimals - feeDecimals;
     INT64 product = 0;

@@ -10,8 +10,8 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
-#include "Tavo/framework/pickers/PickedRecords.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/pickers/PickedRecords.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
@@ -256,9 +256,9 @@ void CFleetInputExpenseDlg::DeleteExpenseLine()
 void CFleetInputExpenseDlg::AddDispatchOrders()
 {
     CFleetSelectDispatchDlg picker(this);
-    picker.SetExistingRows(FindItemIn(m_tableName, kDispatchList) != nullptr ? FindTableContainer(kDispatchList)
-                                                                            : nullptr,
-                           "id", 0);
+    picker.SetExistingRows(
+        FindItemIn(m_tableName, kDispatchList) != nullptr ? FindTableContainer(kDispatchList) : nullptr, "id",
+        0);
     picker.m_captionStyle = (m_captionStyle + 1) % 5;
     const CSize size = FitSizeToScreen(1200, 700);
     picker.SetDialogSize(size.cx, size.cy);
@@ -303,7 +303,8 @@ void CFleetInputExpenseDlg::RemoveDispatchOrder()
 void CFleetInputExpenseDlg::ShowClaimTotal()
 {
     CMyListCtrl* grid = ListGrid(kExpenseList);
-    if (grid == nullptr || grid->FindColumnByName("amount") == nullptr || FindItemIn(kTable, "amount") == nullptr)
+    if (grid == nullptr || grid->FindColumnByName("amount") == nullptr ||
+        FindItemIn(kTable, "amount") == nullptr)
         return;
     INT64 total = 0;
     if (!ParseFixedPointChecked(grid->GetColumnTotal("amount").c_str(), GetFeeDecimals(), total)) {
@@ -323,11 +324,13 @@ void CFleetInputExpenseDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
         grid->FindColumnByName("amount") != nullptr) {
         const int rowId = GridParamRowId(lParam);
         const ColumnInfo* column = grid->GetColumn(GridParamColumn(lParam));
-        const std::string_view name = column != nullptr ? std::string_view(column->Name().str()) : std::string_view();
+        const std::string_view name =
+            column != nullptr ? std::string_view(column->Name().str()) : std::string_view();
         if (name == "price" || name == "quantity") {
             const FleetFactor price{grid->GetItemTextByName(rowId, "price").str(),
                                     DialogEnvironment().GetPriceDecimals()};
-            const FleetFactor quantity{grid->GetItemTextByName(rowId, "quantity").str(), kClaimQuantityDecimals};
+            const FleetFactor quantity{grid->GetItemTextByName(rowId, "quantity").str(),
+                                       kClaimQuantityDecimals};
             INT64 amount = 0;
             if (FleetFeeAmount(price, quantity, GetFeeDecimals(), amount))
                 (void)grid->SetItemTextByName(rowId, "amount", FormatFixed(amount));
@@ -346,7 +349,8 @@ void CFleetInputExpenseDlg::UpdateButtons()
     const CMyListCtrl* dispatches = ListGrid(kDispatchList);
     EnableItemById(kCmdDelete,
                    expenses != nullptr && !closed && expenses->GetSelectedItem() != 0 ? TRUE : FALSE);
-    EnableItemById(kCmdRemoveDispatchOrder, dispatches != nullptr && !closed && dispatches->GetSelectedItem() != 0 ? TRUE : FALSE);
+    EnableItemById(kCmdRemoveDispatchOrder,
+                   dispatches != nullptr && !closed && dispatches->GetSelectedItem() != 0 ? TRUE : FALSE);
     const CControlItem* form = FindItem(kTable);
     EnableItemById(kCmdSave, form != nullptr && !closed && form->modified_count > 0 ? TRUE : FALSE);
     EnableItemById(kCmdModify, m_editModify ? FALSE : TRUE);

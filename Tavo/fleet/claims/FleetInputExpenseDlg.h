@@ -61,5 +61,5 @@ class CFleetInputExpenseDlg : public CRZBaseDlg
     void ShowClaimTotal();
     // The expense lines that qualify, numbered from 1; null when none does.
     [[nodiscard]] std::unique_ptr<CAPPParamItem> CollectExpenseLines(const CString& claimant,
-                                                                   const CString& opDate) const;
+                                                                     const CString& opDate) const;
 };

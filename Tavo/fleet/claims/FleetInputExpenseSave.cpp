@@ -23,13 +23,13 @@ namespace
 std::string ClaimCell(CMyListCtrl& grid, int rowId, const char* column)
 {
     return grid.FindColumnByName(column) != nullptr ? std::string(grid.GetItemTextByName(rowId, column).str())
-                                                      : std::string();
+                                                    : std::string();
 }
 
 } // namespace
 
 std::unique_ptr<CAPPParamItem> CFleetInputExpenseDlg::CollectExpenseLines(const CString& claimant,
-                                                                        const CString& opDate) const
+                                                                          const CString& opDate) const
 {
     CMyListCtrl* grid = ListGridOf(FindItemIn(m_tableName, kExpenseList));
     if (grid == nullptr)
@@ -57,7 +57,8 @@ std::unique_ptr<CAPPParamItem> CFleetInputExpenseDlg::CollectExpenseLines(const 
         line->AddChild("unit", platform::GbkToUtf8String(ClaimCell(*grid, rowId, "unit")));
         line->AddChild("quantity", ClaimCell(*grid, rowId, "quantity"));
         line->AddChild("fee_name", platform::GbkToUtf8String(ClaimCell(*grid, rowId, "fee_name")));
-        line->AddChild("accounting_voucher", platform::GbkToUtf8String(ClaimCell(*grid, rowId, "accounting_voucher")));
+        line->AddChild("accounting_voucher",
+                       platform::GbkToUtf8String(ClaimCell(*grid, rowId, "accounting_voucher")));
         line->AddChild("remark", platform::GbkToUtf8String(ClaimCell(*grid, rowId, "remark")));
         line->AddChild("claimant", claimant.str());
         line->AddChild("op_date", opDate.str());

@@ -33,7 +33,8 @@ BOOL CRZLocationDeviceDlg::OnInitDialog()
     if (IsPositiveIntString(id.str())) {
         CAPPParamItem params;
         params.AddChild("id", id.str());
-        params.AddChild("department_id", theSession != nullptr ? theSession->departmentId.str() : std::string());
+        params.AddChild("department_id",
+                        theSession != nullptr ? theSession->departmentId.str() : std::string());
         (void)SendQuery(m_apiPaths[kPathMainQuery], kTable, &params, 0, 1, 1);
     }
     UpdateButtons();

@@ -109,7 +109,8 @@ void CRZLocationDeviceMgSubDlg::DeleteRecord(int /*code*/, int /*id*/)
     if (GetMainListCheckedCount() > 0)
         return;
     const CRZTable* row = GetCurrentRecord(list);
-    if (row == nullptr || row->GetValue("device_state") != "disabled" || !IsPositiveIntString(row->GetValue("id").str()))
+    if (row == nullptr || row->GetValue("device_state") != "disabled" ||
+        !IsPositiveIntString(row->GetValue("id").str()))
         return;
     // Copied before the question: a reply may refill the list while it is open.
     const CString deviceId = row->GetValue("device_id");

@@ -79,8 +79,8 @@ void CFleetConsigmentListDlg::BuildUI()
         AddItem(bar);
     }
     int x = kHistoryMargin;
-    x += AddDateRange(bar, "受理日期从", captionWidth, dateWidth, x, kHistoryBarTop, kHistoryBarHeight,
-                      false);
+    x +=
+        AddDateRange(bar, "受理日期从", captionWidth, dateWidth, x, kHistoryBarTop, kHistoryBarHeight, false);
     const struct {
         const char* name;
         const char* caption;
@@ -106,7 +106,8 @@ void CFleetConsigmentListDlg::BuildUI()
 
     CControlItem* list = FindItem(kList);
     if (list == nullptr) {
-        list = MakePickerList(kList, "派车单列表:", "ui_table_fleet_dispatch", m_tableName, 0, m_itemFrameColor);
+        list =
+            MakePickerList(kList, "派车单列表:", "ui_table_fleet_dispatch", m_tableName, 0, m_itemFrameColor);
         AddPickerList(*this, list);
     }
     const int captionTop = kHistoryBarTop + kHistoryBarBand;

@@ -51,8 +51,8 @@ void CEquipmentUsedListDlg::BuildListColumns(CControlItem* list)
     const UITableDef* table = theTableContainer.FindUITable(kUiTable);
     if (table == nullptr)
         return;
-    for (const char* name : {"number", "d_number", "driver_name", "vehicle_number", "eq_name", "eq_type", "eq_model",
-                             "qty", "remark"})
+    for (const char* name : {"number", "d_number", "driver_name", "vehicle_number", "eq_name", "eq_type",
+                             "eq_model", "qty", "remark"})
         if (table->FindColumn(name) != nullptr)
             (void)AddTableItem(list, table, name);
 }

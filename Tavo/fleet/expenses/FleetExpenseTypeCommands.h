@@ -8,8 +8,11 @@
 class CRZMainClientSubDlg;
 
 // Their buttons, the last two of each list that has them.
-inline constexpr ToolButtonDef kFleetExpenseTypesTool{
-    .id = kCmdExpenseTypes, .caption = "类型管理", .right = "expense_type_mg", .sizedBy = "类型管理", .padded = true};
+inline constexpr ToolButtonDef kFleetExpenseTypesTool{.id = kCmdExpenseTypes,
+                                                      .caption = "类型管理",
+                                                      .right = "expense_type_mg",
+                                                      .sizedBy = "类型管理",
+                                                      .padded = true};
 inline constexpr ToolButtonDef kFleetFeeItemsTool{
     .id = kCmdFeeItems, .caption = "费用管理", .right = "fee_item_mg", .sizedBy = "费用管理", .padded = true};
 

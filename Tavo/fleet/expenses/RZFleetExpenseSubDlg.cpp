@@ -79,7 +79,8 @@ const ListPageDef kExpensePage = FleetExpenseListForm({
 
 } // namespace
 
-CRZFleetExpenseSubDlg::CRZFleetExpenseSubDlg(CWnd* pParentWnd) : CRZFinanceVerificationSubDlg(pParentWnd, kExpensePage)
+CRZFleetExpenseSubDlg::CRZFleetExpenseSubDlg(CWnd* pParentWnd)
+    : CRZFinanceVerificationSubDlg(pParentWnd, kExpensePage)
 {
 }
 

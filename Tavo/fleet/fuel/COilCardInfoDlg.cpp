@@ -90,9 +90,10 @@ void COilCardInfoDlg::BuildForm()
     const auto place = [&](const char* name, const char* kind, int column, int y, unsigned flags) {
         auto* item = new CControlItem;
         item->name = name;
-        const int width = std::string_view(name) == "remark" ? 2 * valueWidth + kInfoCaptionWidth : valueWidth;
-        (void)ApplyColumnDef(item, table, kind, column == 0 ? left : x1, y, kInfoCaptionWidth, width, kInfoRowHeight,
-                             true);
+        const int width =
+            std::string_view(name) == "remark" ? 2 * valueWidth + kInfoCaptionWidth : valueWidth;
+        (void)ApplyColumnDef(item, table, kind, column == 0 ? left : x1, y, kInfoCaptionWidth, width,
+                             kInfoRowHeight, true);
         item->fmt |= flags;
         if (!form->AddChild(item)) {
             delete item;

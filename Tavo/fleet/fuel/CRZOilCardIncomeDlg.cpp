@@ -4,8 +4,8 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/dates/DateTime.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "src/dates/DateTime.h"
 
 namespace
 {
@@ -45,7 +45,8 @@ void CRZOilCardIncomeDlg::BuildForm()
     form->db_type = "table";
     AddItem(form);
     const int valueRight = m_requestedWidth - 50;
-    const auto place = [&](const char* name, const char* caption, const char* dbType, const char* kind, int row) {
+    const auto place = [&](const char* name, const char* caption, const char* dbType, const char* kind,
+                           int row) {
         auto* item = new CControlItem;
         item->name = name;
         item->displayname = caption;
@@ -87,7 +88,8 @@ BOOL CRZOilCardIncomeDlg::ValidateForm()
     CString setId;
     if (const CControlItem* sets = FindItemIn(kIncomeForm, "account_set_name"))
         if (const CRZTable* chosen = item_windows::GetSelectedRecord(*sets))
-            setId = chosen->GetValue("id").IsEmpty() ? chosen->GetValue("account_set_id") : chosen->GetValue("id");
+            setId = chosen->GetValue("id").IsEmpty() ? chosen->GetValue("account_set_id")
+                                                     : chosen->GetValue("id");
     m_record.SetValue("account_set_id", setId);
     return TRUE;
 }

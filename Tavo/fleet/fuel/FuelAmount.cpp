@@ -8,7 +8,8 @@ bool FuelAmountFixed(const std::string& quantity, const std::string& price, int 
 {
     INT64 litres = 0;
     INT64 unitPrice = 0;
-    if (!ParseFixedPointChecked(quantity.c_str(), 2, litres) || !ParseFixedPointChecked(price.c_str(), 2, unitPrice))
+    if (!ParseFixedPointChecked(quantity.c_str(), 2, litres) ||
+        !ParseFixedPointChecked(price.c_str(), 2, unitPrice))
         return false;
     // The product carries four decimals; the fee keeps at most three, so at least one goes.
     const int decimals = std::clamp(feeDecimals, 0, 3);

@@ -5,7 +5,8 @@
 namespace
 {
 
-const char* const kHandOutFields[] = {"op_date", "remark", "user", "user_phone", "left_deposit", "vehicle_number"};
+const char* const kHandOutFields[] = {"op_date",    "remark",       "user",
+                                      "user_phone", "left_deposit", "vehicle_number"};
 const char* const kDateFields[] = {"op_date", "remark"};
 const char* const kTakeBackFields[] = {"op_date", "remark", "user", "balance"};
 const char* const kAmountFields[] = {"recharge_amount", "op_date", "vehicle_number", "remark"};

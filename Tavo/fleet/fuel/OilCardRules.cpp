@@ -27,9 +27,12 @@ const OilCardCellColor kCardCells[] = {
 };
 
 const OilCardCellColor kOperationCells[] = {
-    {"state", kPaletteStateCell},          {"is_lost", kPaletteLightSkyBlueCell},
-    {"recharge_amount", kPalettePaleGoldenrodCell}, {"balance", kPalettePinkCell},
-    {"oil_card_op_type", kPaletteLemonChiffonCell}, {"cost", kPaletteDarkSalmonCell},
+    {"state", kPaletteStateCell},
+    {"is_lost", kPaletteLightSkyBlueCell},
+    {"recharge_amount", kPalettePaleGoldenrodCell},
+    {"balance", kPalettePinkCell},
+    {"oil_card_op_type", kPaletteLemonChiffonCell},
+    {"cost", kPaletteDarkSalmonCell},
 };
 
 } // namespace

@@ -31,9 +31,17 @@ constexpr int kFuelCardRows = 50;
 constexpr int kFuelQuietLookup = 1;
 
 const FormField kFuelFields[] = {
-    {"fuel_time", "datetime"}, {"card_number", "combo"}, {"vehicle_number", "combo"}, {"driver_name"},
-    {"quantity"},              {"price"},                {"amount"},                  {"mileage"},
-    {"gas_station"},           {"address"},              {"remark"},
+    {"fuel_time", "datetime"},
+    {"card_number", "combo"},
+    {"vehicle_number", "combo"},
+    {"driver_name"},
+    {"quantity"},
+    {"price"},
+    {"amount"},
+    {"mileage"},
+    {"gas_station"},
+    {"address"},
+    {"remark"},
 };
 
 } // namespace

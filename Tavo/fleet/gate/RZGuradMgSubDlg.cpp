@@ -76,7 +76,9 @@ const ListPageDef kGatePage{
         {"stock", kPaletteLightPinkCell}, {"quantity", kPaletteLightPinkCell},                               \
         {"r_delivery_fee", kPaletteLightPinkCell}, {"s_total_fee", kPaletteLightPinkCell},                   \
         {"d_delivery_fee", kPaletteLightPinkCell},                                                           \
-        {"v_c_collect", kPaletteLightPinkCell}
+    {                                                                                                        \
+        "v_c_collect", kPaletteLightPinkCell                                                                 \
+    }
 const OilCardCellColor kGateCells[] = {GATE_FEE_CELLS, {"veh_status", kPaletteLightPinkCell}};
 const OilCardCellColor kGatePendingCells[] = {GATE_FEE_CELLS};
 #undef GATE_FEE_CELLS
@@ -89,8 +91,8 @@ struct GateColumn {
 };
 
 const GateColumn kGateColumns[] = {
-    {"note_number", nullptr, 0},    {"vehicle_number", nullptr, 100}, {"driver_name", nullptr, 0},
-    {"driver_mobile", nullptr, 80}, {"is_escort", nullptr, -40},      {"veh_status", "状态", 0},
+    {"note_number", nullptr, 0},        {"vehicle_number", nullptr, 100}, {"driver_name", nullptr, 0},
+    {"driver_mobile", nullptr, 80},     {"is_escort", nullptr, -40},      {"veh_status", "状态", 0},
     {"p_op_time", "计划出库时间", 100},
 };
 

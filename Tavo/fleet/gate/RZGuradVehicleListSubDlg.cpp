@@ -46,7 +46,8 @@ BOOL CRZGuradVehicleListSubDlg::OnInitDialog()
 void CRZGuradVehicleListSubDlg::BuildQueryBar()
 {
     const int y = kGateMargin;
-    BuildCardQueryBar(*this, kGateBarFields, std::size(kGateBarFields), kGateMargin, y, kGateBarHeight, kList);
+    BuildCardQueryBar(*this, kGateBarFields, std::size(kGateBarFields), kGateMargin, y, kGateBarHeight,
+                      kList);
     m_cardsTop = y + kGateBarHeight + 5;
 }
 
@@ -55,7 +56,8 @@ int CRZGuradVehicleListSubDlg::ValidateQuery()
     return FindItem(m_queryContainerName) != nullptr ? 1 : 0;
 }
 
-void CRZGuradVehicleListSubDlg::FillItemFromReply(CAPPParamItem* rows, CControlItem* item, int flags, int offset)
+void CRZGuradVehicleListSubDlg::FillItemFromReply(CAPPParamItem* rows, CControlItem* item, int flags,
+                                                  int offset)
 {
     if (item == nullptr || item->name != kList || rows == nullptr) {
         CMyDialog::FillItemFromReply(rows, item, flags, offset);

@@ -90,7 +90,10 @@ void CRZFleetLoadingPointDlg::BuildLayout()
     (void)form->AddHiddenId("id", CString());
     if (m_unloading)
         (void)form->AddHiddenId("loading_point_id", m_record.GetValue("loading_point_id"));
-    const FormGrid grid{.left = margin, .top = t, .captionWidth = kPointCaption, .valueWidth = valueWidth,
+    const FormGrid grid{.left = margin,
+                        .top = t,
+                        .captionWidth = kPointCaption,
+                        .valueWidth = valueWidth,
                         .rowHeight = kPointRow};
     for (const PointRow& row : kPointRows) {
         for (size_t place = 0; place < row.fields.size(); ++place) {

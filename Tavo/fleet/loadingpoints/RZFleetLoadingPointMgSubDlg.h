@@ -3,8 +3,8 @@
 // with one of its unloading points: loading points entered and opened, unloading points added to
 // the current row's loading point and deleted.
 
-#include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
 class CRZFleetLoadingPointMgSubDlg : public CRZMainClientSubDlg
 {

@@ -13,4 +13,5 @@
 
 // The editors' fee: the product scaled to feeDecimals (0 to 3, half away from zero). False,
 // amount untouched, when a factor or the product does not fit.
-[[nodiscard]] bool MaintenanceFeeProduct(const std::string& a, const std::string& b, int feeDecimals, INT64& amount);
+[[nodiscard]] bool MaintenanceFeeProduct(const std::string& a, const std::string& b, int feeDecimals,
+                                         INT64& amount);

@@ -1,7 +1,7 @@
 #include "Tavo/fleet/maintenance/MaintenanceActingRows.h"
 
-#include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/ActingRows.h"
+#include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/RZTable.h"
 
 void CountMaintenanceRow(const CRZTable& record, MaintenanceRowCounts& counts)

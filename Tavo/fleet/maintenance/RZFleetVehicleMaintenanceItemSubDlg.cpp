@@ -50,4 +50,3 @@ CRZFleetVehicleMaintenanceItemSubDlg::CRZFleetVehicleMaintenanceItemSubDlg(CWnd*
     : CRZFleetMainClientSubDlg(pParentWnd, kOrderLinesPage)
 {
 }
-

@@ -66,7 +66,8 @@ BOOL CRZFleetVehicleMaintenanceOrderDlg::OnInitDialog()
 CMyListCtrl* CRZFleetVehicleMaintenanceOrderDlg::ListGrid(const char* listName) const
 {
     const CControlItem* list = FindItemIn(m_tableName, listName);
-    if (list == nullptr || list->type != "list" || list->window == nullptr || list->window->GetSafeHwnd() == nullptr)
+    if (list == nullptr || list->type != "list" || list->window == nullptr ||
+        list->window->GetSafeHwnd() == nullptr)
         return nullptr;
     return static_cast<CMyListCtrl*>(list->window);
 }
@@ -182,8 +183,8 @@ void CRZFleetVehicleMaintenanceOrderDlg::RecalcListRow(CMyListCtrl* grid, int ro
     };
     const auto product = [&](const char* a, const char* b, const char* target) {
         std::string text;
-        if (!MaintenanceCellProduct(grid->GetItemTextByName(rowId, a).str(), grid->GetItemTextByName(rowId, b).str(),
-                                    text)) {
+        if (!MaintenanceCellProduct(grid->GetItemTextByName(rowId, a).str(),
+                                    grid->GetItemTextByName(rowId, b).str(), text)) {
             ShowWarningDlg(kAmountOverflowMessage, this);
             return;
         }
@@ -236,7 +237,8 @@ void CRZFleetVehicleMaintenanceOrderDlg::UpdateButtons()
         EnableItemById(kCmdAdd, editing ? TRUE : FALSE);
         const CMyListCtrl* items = ListGrid(kItemList);
         const CMyListCtrl* parts = ListGrid(kPartsList);
-        EnableItemById(kCmdDeleteItem, editing && items != nullptr && items->GetSelectedItem() != 0 ? TRUE : FALSE);
+        EnableItemById(kCmdDeleteItem,
+                       editing && items != nullptr && items->GetSelectedItem() != 0 ? TRUE : FALSE);
         EnableItemById(kCmdDelete,
                        editing && parts != nullptr && parts->GetSelectedItem() != 0 ? TRUE : FALSE);
         return;
@@ -253,8 +255,9 @@ void CRZFleetVehicleMaintenanceOrderDlg::SetupEditableColumns(CControlItem* list
     if (!items && list->name != kPartsList)
         return;
     static constexpr const char* kItemCells[] = {"man_hour", "man_hour_rate", "man_fee"};
-    static constexpr const char* kPartsCells[] = {"quantity",      "sale_price",    "classify_name", "parts_supplier",
-                                                  "parts_contact", "parts_phone",   "parts_fee"};
+    static constexpr const char* kPartsCells[] = {"quantity",       "sale_price",    "classify_name",
+                                                  "parts_supplier", "parts_contact", "parts_phone",
+                                                  "parts_fee"};
     for (CControlItem* column : list->GetChildren()) {
         bool editable = false;
         if (items) {

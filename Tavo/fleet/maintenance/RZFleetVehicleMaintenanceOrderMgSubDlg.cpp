@@ -64,7 +64,6 @@ CRZFleetVehicleMaintenanceOrderMgSubDlg::CRZFleetVehicleMaintenanceOrderMgSubDlg
 {
 }
 
-
 void CRZFleetVehicleMaintenanceOrderMgSubDlg::AddQueryType(CAPPParamItem* params)
 {
     if (params == nullptr || FindItem(m_mainListName) == nullptr)

@@ -38,8 +38,9 @@ void AddMaintenanceHidden(CControlItem& form, const char* name, const char* kind
         delete hidden;
 }
 
-CControlItem* AddMaintenanceField(CMyDialog& dialog, CControlItem& form, const UITableDef* table, const char* name,
-                                  const char* kind, int x, int y, int valueWidth, int height)
+CControlItem* AddMaintenanceField(CMyDialog& dialog, CControlItem& form, const UITableDef* table,
+                                  const char* name, const char* kind, int x, int y, int valueWidth,
+                                  int height)
 {
     auto* item = new CControlItem;
     item->name = name;

@@ -12,5 +12,6 @@ CControlItem* AddMaintenanceForm(CMyDialog& dialog, const char* tableName);
 // A field without a control; "department_id" takes the session's current department.
 void AddMaintenanceHidden(CControlItem& form, const char* name, const char* kind);
 // One field of the UI table at (x, y), caption 80 px; null when the form refused it.
-CControlItem* AddMaintenanceField(CMyDialog& dialog, CControlItem& form, const UITableDef* table, const char* name,
-                                  const char* kind, int x, int y, int valueWidth, int height);
+CControlItem* AddMaintenanceField(CMyDialog& dialog, CControlItem& form, const UITableDef* table,
+                                  const char* name, const char* kind, int x, int y, int valueWidth,
+                                  int height);

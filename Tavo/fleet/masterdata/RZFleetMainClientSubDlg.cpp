@@ -5,8 +5,9 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/text/StrUtil.h"
 
-
-CRZFleetMainClientSubDlg::CRZFleetMainClientSubDlg(CWnd* pParentWnd) : CRZMainSubDlg(pParentWnd) {}
+CRZFleetMainClientSubDlg::CRZFleetMainClientSubDlg(CWnd* pParentWnd) : CRZMainSubDlg(pParentWnd)
+{
+}
 
 CRZFleetMainClientSubDlg::CRZFleetMainClientSubDlg(CWnd* pParentWnd, const ListPageDef& def)
     : CRZMainSubDlg(pParentWnd, def)
@@ -53,7 +54,8 @@ bool CRZFleetMainClientSubDlg::OpenByTable(int mode, bool withTyres)
     return false;
 }
 
-void CRZFleetMainClientSubDlg::OpenDetailDlg(const char* className, int width, int height, bool fitted, int mode)
+void CRZFleetMainClientSubDlg::OpenDetailDlg(const char* className, int width, int height, bool fitted,
+                                             int mode)
 {
     DialogOpenArgs args;
     args.owner = this;

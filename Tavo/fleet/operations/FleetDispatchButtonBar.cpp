@@ -4,8 +4,8 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/fleet/operations/RZFleetDispatchDlg.h"
 
-#include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
@@ -108,8 +108,8 @@ void CRZFleetDispatchDlg::BuildButtonBar()
         SetConstantLookup(unit, combo.filter, kFmtCoded | kFmtTransparent | kFmtReadOnly | kFmtUnscaled);
         unit->namealign = combo.nameAlign;
         unit->type = "combo";
-        unit->default_value = std::string_view(combo.name) == "unit_of_weight" ? session.unitOfWeight
-                                                                               : session.unitOfVolume;
+        unit->default_value =
+            std::string_view(combo.name) == "unit_of_weight" ? session.unitOfWeight : session.unitOfVolume;
         if (unit->value.IsEmpty())
             unit->value = unit->default_value;
         unit->text_color = kPaletteBlueText;

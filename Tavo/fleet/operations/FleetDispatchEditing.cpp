@@ -172,8 +172,8 @@ void CRZFleetDispatchDlg::CalcDriverFreight()
     };
     const CSession& session = SessionOrDefaults();
     std::string text;
-    if (!DriverFreightText(valueOf("r_price"), valueOf("r_weight"), session.priceDecimal, session.weightDecimal,
-                           text)) {
+    if (!DriverFreightText(valueOf("r_price"), valueOf("r_weight"), session.priceDecimal,
+                           session.weightDecimal, text)) {
         ShowWarning(kAmountOverflowMessage);
         return;
     }

@@ -70,8 +70,8 @@ CString CRZFleetDispatchDlg::DefaultTitle()
     return FleetFormHeading(u8"派车单");
 }
 
-void CRZFleetDispatchDlg::AddHeaderRow(CControlItem* root, const UITableDef* table, const FleetDispatchGrid& grid,
-                                       int y, int w0)
+void CRZFleetDispatchDlg::AddHeaderRow(CControlItem* root, const UITableDef* table,
+                                       const FleetDispatchGrid& grid, int y, int w0)
 {
     const int h = grid.itemHeight;
     const int cw = grid.column;
@@ -94,8 +94,8 @@ void CRZFleetDispatchDlg::AddHeaderRow(CControlItem* root, const UITableDef* tab
         batch->value.Empty();
         batch->default_value.Empty();
     }
-    (void)place("dispatch_time", withTime ? "datetime" : "date", grid.width - 3 * cw - grid.left - w0 - (cw + 20), cw,
-                withTime ? 2 * cw : 2 * cw - 20);
+    (void)place("dispatch_time", withTime ? "datetime" : "date",
+                grid.width - 3 * cw - grid.left - w0 - (cw + 20), cw, withTime ? 2 * cw : 2 * cw - 20);
     FitHeaderRow(root, w0);
     (void)place("number", "edit", grid.width - grid.left - w0 - (cw + 20), w0, cw + 20);
     if (CControlItem* number = root->FindItemSz("number"))
@@ -159,8 +159,8 @@ void CRZFleetDispatchDlg::FitHeaderRow(CControlItem* root, int captionWidth)
         std::max(batch->value_rc.left, std::min(batch->value_rc.left + kBatchBoxWidth, time->name_rc.left));
 }
 
-void CRZFleetDispatchDlg::AddGoodsList(CControlItem* root, const UITableDef* table, const FleetDispatchGrid& grid,
-                                       int y, bool layoutB)
+void CRZFleetDispatchDlg::AddGoodsList(CControlItem* root, const UITableDef* table,
+                                       const FleetDispatchGrid& grid, int y, bool layoutB)
 {
     auto* list = new CControlItem;
     list->name = kGoodsList;
@@ -178,24 +178,39 @@ void CRZFleetDispatchDlg::AddGoodsList(CControlItem* root, const UITableDef* tab
     const int u = layoutB ? 12 * grid.column / 17 - 1 : 12 * grid.column / 19 - 1;
     const int package = u + u / 9;
     const GoodsColumnShape columnsA[] = {
-        {"goods_name", "goods", 2 * u, 0, 0, false},       {"package_name", "goods", package, 0, 64, false},
-        {"piece", "edit", u, 0x10, 0, false},              {"weight", "edit", u, 0x10, 0, false},
-        {"actual_weight", "edit", u, 0x10, 0, false},      {"price_type", "combo", u, 0x20a, 0, true},
-        {"price", "edit", u, 0, 0, false},                 {"freight", "edit", u, 0x10, 0, false},
-        {"tax_rate", "combo", u, 0x20a, 0, true},          {"lift_price", "edit", u, 0, 0, false},
-        {"lift_fee", "edit", u, 0x10, 12, false},          {"delivery_fee", "edit", u, 0x10, 12, false},
-        {"delay_unloading_fee", "edit", u, 0x10, 12, false}, {"advanced_fee", "edit", u, 0x10, 0, false},
-        {"no_tax_fee", "edit", u + 16, 0x200, 0, false},   {"overtime_pay", "edit", u, 0x10, 0, false},
+        {"goods_name", "goods", 2 * u, 0, 0, false},
+        {"package_name", "goods", package, 0, 64, false},
+        {"piece", "edit", u, 0x10, 0, false},
+        {"weight", "edit", u, 0x10, 0, false},
+        {"actual_weight", "edit", u, 0x10, 0, false},
+        {"price_type", "combo", u, 0x20a, 0, true},
+        {"price", "edit", u, 0, 0, false},
+        {"freight", "edit", u, 0x10, 0, false},
+        {"tax_rate", "combo", u, 0x20a, 0, true},
+        {"lift_price", "edit", u, 0, 0, false},
+        {"lift_fee", "edit", u, 0x10, 12, false},
+        {"delivery_fee", "edit", u, 0x10, 12, false},
+        {"delay_unloading_fee", "edit", u, 0x10, 12, false},
+        {"advanced_fee", "edit", u, 0x10, 0, false},
+        {"no_tax_fee", "edit", u + 16, 0x200, 0, false},
+        {"overtime_pay", "edit", u, 0x10, 0, false},
         {"goods_remark", "edit", 2 * u, 0x10, 0, false},
     };
     const GoodsColumnShape columnsB[] = {
-        {"goods_name", "goods", 2 * u, 0, 0, false},       {"package_name", "goods", package, 0, 64, false},
-        {"piece", "edit", u, 0x10, 0, false},              {"weight", "edit", u, 0x10, 0, false},
-        {"volume", "edit", u, 0x10, 0, false},             {"price_type", "combo", u, 0x20a, 0, false},
-        {"price", "edit", u, 0, 0, false},                 {"freight", "edit", u, 0x10, 0, false},
-        {"tax_rate", "combo", u, 0, 0, true},              {"pickup_fee", "edit", u, 0x10, 0, false},
-        {"delivery_fee", "edit", u, 0x10, 0, false},       {"delay_unloading_fee", "edit", u, 0x10, 0, false},
-        {"cargo_deposit", "edit", u, 0x10, 0, false},      {"no_tax_fee", "edit", u + 16, 0x200, 0, false},
+        {"goods_name", "goods", 2 * u, 0, 0, false},
+        {"package_name", "goods", package, 0, 64, false},
+        {"piece", "edit", u, 0x10, 0, false},
+        {"weight", "edit", u, 0x10, 0, false},
+        {"volume", "edit", u, 0x10, 0, false},
+        {"price_type", "combo", u, 0x20a, 0, false},
+        {"price", "edit", u, 0, 0, false},
+        {"freight", "edit", u, 0x10, 0, false},
+        {"tax_rate", "combo", u, 0, 0, true},
+        {"pickup_fee", "edit", u, 0x10, 0, false},
+        {"delivery_fee", "edit", u, 0x10, 0, false},
+        {"delay_unloading_fee", "edit", u, 0x10, 0, false},
+        {"cargo_deposit", "edit", u, 0x10, 0, false},
+        {"no_tax_fee", "edit", u + 16, 0x200, 0, false},
         {"goods_remark", "edit", 2 * u - 8, 0x10, 0, false},
     };
     const bool remembered = !SessionOrDefaults().notMemoryGoodsNamePackage;
@@ -203,12 +218,12 @@ void CRZFleetDispatchDlg::AddGoodsList(CControlItem* root, const UITableDef* tab
         auto* column = new CControlItem;
         column->name = shape.name;
         const bool goods = std::string_view(shape.kind) == "goods";
-        (void)ApplyColumnDef(column, table, goods ? "edit" : shape.kind, 0, 0, shape.width, 0, grid.itemHeight,
-                             false);
+        (void)ApplyColumnDef(column, table, goods ? "edit" : shape.kind, 0, 0, shape.width, 0,
+                             grid.itemHeight, false);
         column->db_type = GoodsValueKind(shape.name);
         if (goods && remembered)
             MakeRememberedCombo(column, std::string_view(shape.name) == "goods_name" ? "RZ_GOODS_NAME"
-                                                                                    : "RZ_PACKAGE_NAME");
+                                                                                     : "RZ_PACKAGE_NAME");
         column->fmt |= shape.fmt | kFmtColumnNoSorting;
         if (shape.length > 0)
             column->length = shape.length;
@@ -343,8 +358,9 @@ void CRZFleetDispatchDlg::TakeTitle(CControlItem* root)
             AddItem(title);
         }
     }
-    title->value = title->displayname.IsEmpty() ? DefaultTitle()
-                                                : CString(platform::GbkToUtf8String(title->displayname.str()).c_str());
+    title->value = title->displayname.IsEmpty()
+                       ? DefaultTitle()
+                       : CString(platform::GbkToUtf8String(title->displayname.str()).c_str());
 }
 
 void CRZFleetDispatchDlg::AdjustForm(CControlItem* root)
@@ -359,7 +375,8 @@ void CRZFleetDispatchDlg::AdjustForm(CControlItem* root)
     }
     if (CControlItem* volume = root->FindItemSz("unit_of_volume"))
         volume->namealign |= kAlignComboOptions;
-    if (CControlItem* vehicle = root->FindItemSz("vehicle_number"); vehicle != nullptr && vehicle->type == "combo")
+    if (CControlItem* vehicle = root->FindItemSz("vehicle_number");
+        vehicle != nullptr && vehicle->type == "combo")
         GetOrAddTableContainer(*vehicle);
     (void)FieldOrAdded(*root, "cargo_deposit", "money");
     if (CControlItem* remark = root->FindItemSz("remark")) {
@@ -411,7 +428,8 @@ void CRZFleetDispatchDlg::SetUpPartyLookups(CControlItem* root)
     }
     if (CControlItem* contact = root->FindItemSz("consignor_contact"))
         contact->table_descr_item_name = "consignor_contact";
-    for (const char* name : {"consignor_phone", "consignee_phone", "consignor_address", "consignee_address"}) {
+    for (const char* name :
+         {"consignor_phone", "consignee_phone", "consignor_address", "consignee_address"}) {
         if (CControlItem* field = root->FindItemSz(name)) {
             field->fmt |= kFmtComboUp;
             field->type = "combo";

@@ -44,15 +44,42 @@ const ToolButtonDef kDispatchTools[] = {
      .alsoRight = "dispatch_note_query"},
 };
 
-constexpr const char* kListColumns[] = {
-    "dispatch_time",  "number",          "update_count",     "note_count",        "department_name",
-    "origin_station", "dest_station",    "consignor_name",   "goods_name",        "package_name",
-    "piece",          "weight",          "volume",           "settlement_type",   "total_fee",
-    "prepay",         "receipt_pay",     "monthly",          "collect",           "info_fee",
-    "rebate",         "subtotal",        "gross_profit",     "profit_rate",       "profit_perc",
-    "cargo_deposit",  "collection",      "receipt_require",  "consignee_name",    "consignee_contact",
-    "consignee_phone", "consignee_address", "consignor_contact", "consignor_phone", "consignor_address",
-    "remark"};
+constexpr const char* kListColumns[] = {"dispatch_time",
+                                        "number",
+                                        "update_count",
+                                        "note_count",
+                                        "department_name",
+                                        "origin_station",
+                                        "dest_station",
+                                        "consignor_name",
+                                        "goods_name",
+                                        "package_name",
+                                        "piece",
+                                        "weight",
+                                        "volume",
+                                        "settlement_type",
+                                        "total_fee",
+                                        "prepay",
+                                        "receipt_pay",
+                                        "monthly",
+                                        "collect",
+                                        "info_fee",
+                                        "rebate",
+                                        "subtotal",
+                                        "gross_profit",
+                                        "profit_rate",
+                                        "profit_perc",
+                                        "cargo_deposit",
+                                        "collection",
+                                        "receipt_require",
+                                        "consignee_name",
+                                        "consignee_contact",
+                                        "consignee_phone",
+                                        "consignee_address",
+                                        "consignor_contact",
+                                        "consignor_phone",
+                                        "consignor_address",
+                                        "remark"};
 
 bool IsProfitColumn(std::string_view name)
 {
@@ -98,7 +125,8 @@ void AddFleetDispatchColumns(CMyDialog& page, CControlItem* list, bool withProfi
     }
 }
 
-void AddFleetDispatchQueryType(CMyDialog& page, CAPPParamItem* params, const char* const* words, std::size_t count)
+void AddFleetDispatchQueryType(CMyDialog& page, CAPPParamItem* params, const char* const* words,
+                               std::size_t count)
 {
     if (params == nullptr || page.FindItem(page.m_mainListName) == nullptr)
         return;

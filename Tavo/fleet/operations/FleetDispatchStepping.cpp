@@ -2,8 +2,8 @@
 // it was opened from, the consignment histories, and one save at a time.
 
 #include "Tavo/fleet/operations/RZFleetDispatchDlg.h"
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogFactory.h"

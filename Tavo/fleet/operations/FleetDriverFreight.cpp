@@ -29,8 +29,8 @@ std::string AllDecimals(__int128 value, int decimals)
 
 } // namespace
 
-bool DriverFreightText(const std::string& price, const std::string& weight, int priceDecimals, int weightDecimals,
-                       std::string& freight)
+bool DriverFreightText(const std::string& price, const std::string& weight, int priceDecimals,
+                       int weightDecimals, std::string& freight)
 {
     INT64 p = 0;
     INT64 w = 0;

@@ -11,8 +11,8 @@ bool IsPlainWebHost(const std::string& host)
     if (start == 0 || host.size() <= start)
         return false;
     return std::none_of(host.begin(), host.end(), [](char c) {
-        return static_cast<unsigned char>(c) <= ' ' || c == '"' || c == '?' || c == '#' || c == '@' || c == '<' ||
-               c == '>' || c == '%';
+        return static_cast<unsigned char>(c) <= ' ' || c == '"' || c == '?' || c == '#' || c == '@' ||
+               c == '<' || c == '>' || c == '%';
     });
 }
 
@@ -42,9 +42,8 @@ CString ReceiptCountText(const CString& count)
     const std::string text = count.str();
     int n = 0;
     // Whole numbers only, and no count that would not fit.
-    if (!text.empty() && text.size() <= 9 && std::all_of(text.begin(), text.end(), [](char c) {
-            return c >= '0' && c <= '9';
-        }))
+    if (!text.empty() && text.size() <= 9 &&
+        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
         n = std::stoi(text);
     CString shown;
     shown.Format("电子回单%d份", n >= 1 ? n : 0);

@@ -54,8 +54,8 @@ BOOL CRZFleetDispatchDlg::OnInitDialog()
     if (!m_editNew)
         AddRecordNavButtons();
     m_backgroundColor = kPaletteFleetDispatchFormBack;
-    for (const char* name : {"total_fee", "receipt_limit", "dispatch_limit", "payment_limit", "number",
-                             "global_number"}) {
+    for (const char* name :
+         {"total_fee", "receipt_limit", "dispatch_limit", "payment_limit", "number", "global_number"}) {
         if (CControlItem* amount = form->FindItemSz(name))
             amount->text_color = kPaletteAmountText;
     }

@@ -42,7 +42,9 @@ void CRZFleetDispatchGoodsMgSubDlg::AddQueryType(CAPPParamItem* params)
     AddFleetDispatchQueryType(*this, params, kGoodsQueryWords, std::size(kGoodsQueryWords));
 }
 
-void CRZFleetDispatchGoodsMgSubDlg::OnListActivate(int /*code*/, int /*id*/) {}
+void CRZFleetDispatchGoodsMgSubDlg::OnListActivate(int /*code*/, int /*id*/)
+{
+}
 
 int CRZFleetDispatchGoodsMgSubDlg::OnCommandId(int code, int id)
 {

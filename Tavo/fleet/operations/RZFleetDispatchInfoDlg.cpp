@@ -1,8 +1,8 @@
 #include "Tavo/fleet/operations/RZFleetDispatchInfoDlg.h"
 
 #include "Tavo/controls/Palette.h"
-#include "Tavo/fleet/operations/FleetReceiptUrl.h"
 #include "Tavo/fleet/operations/FleetDispatchRecordPage.h"
+#include "Tavo/fleet/operations/FleetReceiptUrl.h"
 #include "Tavo/fleet/operations/RZFleetDispatchInfoSubDlg.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -65,7 +65,8 @@ BOOL CRZFleetDispatchInfoDlg::OnInitDialog()
             int tabWidth;
             const char* title;
         };
-        for (const Page& page : {Page{basic, 80, "基本信息"}, Page{fee, 70, "费用信息"}, Page{receipt, 70, "回单信息"}}) {
+        for (const Page& page :
+             {Page{basic, 80, "基本信息"}, Page{fee, 70, "费用信息"}, Page{receipt, 70, "回单信息"}}) {
             if (page.dialog->Create(CRZSheet::kTemplate, &m_sheet) &&
                 m_sheet.AddPage(page.tabWidth, page.title, page.dialog, 0, 0, 0, -1) != nullptr)
                 continue;
@@ -115,7 +116,7 @@ void CRZFleetDispatchInfoDlg::OnQueryFinished(int code, const char* tag)
     CString count = ReceiptCountText(m_record.GetValue("receipt_count"));
     GbkToUtf8(count);
     m_record.SetValue("receipt_count", count);
-    m_receiptPage->m_pictureUrl = BuildDispatchReceiptUrl(DialogEnvironment().GetHostUrl("web"),
-                                                         GetConfigValue("default_web_host"), m_record.GetValue("id"));
+    m_receiptPage->m_pictureUrl = BuildDispatchReceiptUrl(
+        DialogEnvironment().GetHostUrl("web"), GetConfigValue("default_web_host"), m_record.GetValue("id"));
     m_receiptPage->ApplyRecord(m_record);
 }

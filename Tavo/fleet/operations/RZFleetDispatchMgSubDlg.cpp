@@ -1,6 +1,6 @@
 #include "Tavo/fleet/operations/RZFleetDispatchMgSubDlg.h"
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 
 #include "Tavo/fleet/operations/FleetDispatchListLayout.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -36,8 +36,8 @@ const char* const kDispatchEvents[] = {"event_department_changed", "dispatch"};
 const ListPageDef& DispatchPage()
 {
     static const ListPageDef page = [] {
-        ListPageDef def = FleetDispatchListDef("DISPATCH", CRZFleetDispatchMgSubDlg::kList, "/fleet/dispatch_mg",
-                                               kDispatchPaths, kDispatchEvents);
+        ListPageDef def = FleetDispatchListDef("DISPATCH", CRZFleetDispatchMgSubDlg::kList,
+                                               "/fleet/dispatch_mg", kDispatchPaths, kDispatchEvents);
         // The bar has no driver field, so the drivers' names are not asked for; the option stays
         // for a layout that adds one.
         def.lookups.consignors = def.lookups.vehicles = def.lookups.drivers = true;
@@ -159,7 +159,7 @@ bool CRZFleetDispatchMgSubDlg::BuildContextMenu(CMenu& menu)
     CMenu* popup = menu.GetSubMenu(0);
     const CRZTable* row = CurrentRow();
     const bool current = row != nullptr;
-    const CString state = !current ? CString()
+    const CString state = !current                             ? CString()
                           : row->GetValue("is_invalid") == "1" ? CString("invalid")
                                                                : row->GetValue("dispatch_state");
     const bool verified = current && row->GetValue("is_verified") == "1";

@@ -2,8 +2,8 @@
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/fleet/masterdata/FleetMasterListForm.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/ActingRows.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
@@ -30,13 +30,34 @@ const ToolButtonDef kReceiptTools[] = {
 };
 
 const char* const kReceiptColumns[] = {
-    "dispatch_time",       "number",             "department_name",    "goods_name",
-    "consignor_name",      "consignor_contact",  "receipt_state",      "delivery_type",
-    "receipt_count",       "receipt_descr",      "number_of_signed",   "receipt_signer",
-    "receipt_signed_date", "receipt_signed_remark", "dest_station",    "number_of_recved",
-    "number_of_returned",  "package_name",       "piece",              "weight",
-    "volume",              "consignee_name",     "consignee_contact",  "consignee_phone",
-    "consignee_address",   "consignor_phone",    "consignor_address",  "remark",
+    "dispatch_time",
+    "number",
+    "department_name",
+    "goods_name",
+    "consignor_name",
+    "consignor_contact",
+    "receipt_state",
+    "delivery_type",
+    "receipt_count",
+    "receipt_descr",
+    "number_of_signed",
+    "receipt_signer",
+    "receipt_signed_date",
+    "receipt_signed_remark",
+    "dest_station",
+    "number_of_recved",
+    "number_of_returned",
+    "package_name",
+    "piece",
+    "weight",
+    "volume",
+    "consignee_name",
+    "consignee_contact",
+    "consignee_phone",
+    "consignee_address",
+    "consignor_phone",
+    "consignor_address",
+    "remark",
 };
 
 const ApiPathDef kReceiptPaths[] = {
@@ -70,7 +91,8 @@ const ListPageDef kReceiptPage = FleetMasterListForm({
 
 } // namespace
 
-CRZFleetReceiptMgSubDlg::CRZFleetReceiptMgSubDlg(CWnd* pParentWnd) : CRZReceiptMgSubDlg(pParentWnd, kReceiptPage)
+CRZFleetReceiptMgSubDlg::CRZFleetReceiptMgSubDlg(CWnd* pParentWnd)
+    : CRZReceiptMgSubDlg(pParentWnd, kReceiptPage)
 {
     m_attachmentType = "disp_receipt";
 }

@@ -171,7 +171,8 @@ void CFleetTyreDlg::BuildForm()
         const std::string_view name = row.name;
         auto* item = new CControlItem;
         item->name = row.name;
-        (void)ApplyColumnDef(item, table, row.kind, kTyreLeft, y, kTyreCaption, valueWidth, kTyreRow - 4, true);
+        (void)ApplyColumnDef(item, table, row.kind, kTyreLeft, y, kTyreCaption, valueWidth, kTyreRow - 4,
+                             true);
         y += kTyreRow;
         UseFleetFormFaces(*item);
         if (!row.editable)

@@ -99,16 +99,21 @@ void CFleetTyreInfoDlg::BuildForm()
     };
     std::vector<Row> rows;
     if (m_stockInMode) {
-        rows = {{"number", "edit", true},   {"supplier", "combo", false}, {"name", "edit", true},
-                {"spec", "edit", true},     {"tread", "edit", true},      {"price", "edit", false},
-                {"quantity", "edit", false}, {"amount", "edit", false},   {"v_amount", "edit", false},
-                {"need_invoice", "combo", false}, {"op_date", "date", false}, {"remark", "edit", false},
+        rows = {{"number", "edit", true},         {"supplier", "combo", false}, {"name", "edit", true},
+                {"spec", "edit", true},           {"tread", "edit", true},      {"price", "edit", false},
+                {"quantity", "edit", false},      {"amount", "edit", false},    {"v_amount", "edit", false},
+                {"need_invoice", "combo", false}, {"op_date", "date", false},   {"remark", "edit", false},
                 {"op_name", "edit", true}};
     } else {
         const bool fresh = m_editNew != 0;
-        rows = {{"number", "edit", false}, {"supplier", "combo", false}, {"name", "edit", false},
-                {"spec", "edit", false},   {"tread", "edit", false},     {"price", "edit", false},
-                {"is_off_shelf", fresh ? "combo" : "edit", !fresh},      {"op_name", "edit", true}};
+        rows = {{"number", "edit", false},
+                {"supplier", "combo", false},
+                {"name", "edit", false},
+                {"spec", "edit", false},
+                {"tread", "edit", false},
+                {"price", "edit", false},
+                {"is_off_shelf", fresh ? "combo" : "edit", !fresh},
+                {"op_name", "edit", true}};
     }
     int y = 10;
     for (const Row& row : rows) {

@@ -1,7 +1,7 @@
 #include "Tavo/fleet/tyres/TyreCommandStates.h"
 
-#include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/ActingRows.h"
+#include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/RZTable.h"
 
 void CountTyreStockRow(const CRZTable& record, TyreStockCounts& counts)
@@ -50,10 +50,10 @@ bool TyreStockCommandOn(int id, const TyreStockCounts& c)
     case kCmdShelve: // 上架
         return c.offShelf > 0;
     case kCmdTakeOffShelf: // 下架
-    case kCmdSellOff: // 外销
+    case kCmdSellOff:      // 外销
         return c.offShelf < c.selected;
     case kCmdTakeIntoStock: // 入库
-    case kCmdLoad: // 装车
+    case kCmdLoad:          // 装车
         return c.selected > 0;
     case kCmdInvalidateEntry: // 作废
         return c.offShelf > 0;

@@ -2,13 +2,14 @@
 
 #include "Tavo/fleet/vehicles/RZVehicleBaseInfoSubDlg.h"
 #include "Tavo/fleet/vehicles/RZVehicleDriverSubDlg.h"
-#include "Tavo/fleet/vehicles/RZVehicleLocationSubDlg.h"
 #include "Tavo/fleet/vehicles/RZVehicleInsuranceSubDlg.h"
+#include "Tavo/fleet/vehicles/RZVehicleLocationSubDlg.h"
 #include "Tavo/fleet/vehicles/RZVehicleQualificationSubDlg.h"
 #include "Tavo/fleet/vehicles/VehicleForm.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 
-CRZVehicleInfoDlg::CRZVehicleInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd), m_sheet(nullptr)
+CRZVehicleInfoDlg::CRZVehicleInfoDlg(CWnd* pParentWnd)
+    : CRZBaseDlg(kEmptyTemplate, pParentWnd), m_sheet(nullptr)
 {
     m_captionText = "车辆信息";
     m_tableName = kVehicleTable;
@@ -46,7 +47,8 @@ bool CRZVehicleInfoDlg::AddSheetPage(CRZSubSheetPage* page, const char* title, i
     page->m_editNew = m_editNew;
     page->SetRecordId(m_record.GetValue("id"));
     const int width = (m_requestedWidth > 0 ? m_requestedWidth : 600) - 2 * kSheetMargin;
-    const int height = (m_requestedHeight > 0 ? m_requestedHeight : 640) - m_captionHeight - 2 * kSheetMargin - kTabStrip;
+    const int height =
+        (m_requestedHeight > 0 ? m_requestedHeight : 640) - m_captionHeight - 2 * kSheetMargin - kTabStrip;
     page->SetDialogSize(width, height);
     if (!page->Create(kChildPageTemplateId, &m_sheet)) {
         delete page;

@@ -13,14 +13,15 @@ const char* const kInsuranceHidden[] = {"id", "vehicle_id", "department_id"};
 const char* const kInsurancePictures[] = {"basic_risks_pic", "liability_pic"};
 
 const VehiclePartRow kInsurancePart = {
-    CRZVehicleInsuranceSubDlg::kQueryPath,
-    nullptr, nullptr,
-    0, 56, true,
+    CRZVehicleInsuranceSubDlg::kQueryPath, nullptr, nullptr, 0, 56, true,
 };
 
 } // namespace
 
-CRZVehicleInsuranceSubDlg::CRZVehicleInsuranceSubDlg(CWnd* pParentWnd) : CVehiclePartPage(pParentWnd, kInsurancePart) {}
+CRZVehicleInsuranceSubDlg::CRZVehicleInsuranceSubDlg(CWnd* pParentWnd)
+    : CVehiclePartPage(pParentWnd, kInsurancePart)
+{
+}
 
 void CRZVehicleInsuranceSubDlg::PlaceForm()
 {
@@ -31,7 +32,6 @@ void CRZVehicleInsuranceSubDlg::PlaceForm()
     const int cell = width * 3 / 4;
     CControlItem* form = VehicleFormContainer(*this, kInsuranceHidden, std::size(kInsuranceHidden));
     for (std::size_t n = 0; n < std::size(kInsurancePictures); ++n)
-        PlaceVehiclePicture(*this, *form, kInsurancePictures[n], margin, margin + static_cast<int>(n) * cell, width,
-                            cell - 32);
+        PlaceVehiclePicture(*this, *form, kInsurancePictures[n], margin, margin + static_cast<int>(n) * cell,
+                            width, cell - 32);
 }
-

@@ -1,5 +1,6 @@
 #pragma once
-// CRZVehicleInsuranceSubDlg: the editor's page "保险信息": the pictures of its insurance policies, one under the other, sized by the page's smaller side.
+// CRZVehicleInsuranceSubDlg: the editor's page "保险信息": the pictures of its insurance policies, one under
+// the other, sized by the page's smaller side.
 
 #include "Tavo/fleet/vehicles/VehiclePartPage.h"
 

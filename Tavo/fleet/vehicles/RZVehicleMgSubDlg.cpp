@@ -137,7 +137,8 @@ void CRZVehicleMgSubDlg::StopPositioning()
     CAPPParamItem* items = params.AddArray("items");
     for (const CRZTable* row : rows) {
         const CString vehicleId = row->GetValue("id");
-        if (IsPositiveIntString(vehicleId.str()) && IsPositiveIntString(row->GetValue("service_account_id").str()))
+        if (IsPositiveIntString(vehicleId.str()) &&
+            IsPositiveIntString(row->GetValue("service_account_id").str()))
             items->AddObject("item")->AddChild("id", vehicleId.str());
     }
     if (!items->children.empty())

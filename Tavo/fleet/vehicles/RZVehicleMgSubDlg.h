@@ -3,8 +3,8 @@
 // ("车辆管理"): the editor for new and current vehicles, positioning set up and stopped, location
 // devices bound and unbound, and the due dates marked ahead by the business options.
 
-#include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
 class CRZVehicleMgSubDlg : public CRZMainClientSubDlg
 {

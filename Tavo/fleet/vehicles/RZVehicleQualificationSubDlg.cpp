@@ -13,14 +13,15 @@ const char* const kQualificationPictures[] = {"vehicle_license_pic", "taxi_licen
                                               "driving_license_pic"};
 
 const VehiclePartRow kQualificationPart = {
-    CRZVehicleQualificationSubDlg::kQueryPath,
-    nullptr, nullptr,
-    0, 56, false,
+    CRZVehicleQualificationSubDlg::kQueryPath, nullptr, nullptr, 0, 56, false,
 };
 
 } // namespace
 
-CRZVehicleQualificationSubDlg::CRZVehicleQualificationSubDlg(CWnd* pParentWnd) : CVehiclePartPage(pParentWnd, kQualificationPart) {}
+CRZVehicleQualificationSubDlg::CRZVehicleQualificationSubDlg(CWnd* pParentWnd)
+    : CVehiclePartPage(pParentWnd, kQualificationPart)
+{
+}
 
 void CRZVehicleQualificationSubDlg::PlaceForm()
 {
@@ -34,4 +35,3 @@ void CRZVehicleQualificationSubDlg::PlaceForm()
         PlaceVehiclePicture(*this, *form, kQualificationPictures[n], x, y, width, pictureHeight);
     }
 }
-

@@ -1,5 +1,6 @@
 #pragma once
-// CRZVehicleQualificationSubDlg: the editor's page "车辆资质": the pictures of the vehicle's and driver's papers, two rows of two.
+// CRZVehicleQualificationSubDlg: the editor's page "车辆资质": the pictures of the vehicle's and driver's
+// papers, two rows of two.
 
 #include "Tavo/fleet/vehicles/VehiclePartPage.h"
 

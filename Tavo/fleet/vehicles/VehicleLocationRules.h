@@ -14,8 +14,8 @@ struct LocationSwitchButtons {
 
 // The refresh: positioning on shows 关闭; off, 打开 is offered for an LBS device that is a mobile
 // number, any GPS device, and G7 with or without one.
-[[nodiscard]] LocationSwitchButtons LocationButtonsOnRefresh(const CString& isLocation, const CString& deviceId,
-                                                             const CString& serviceType);
+[[nodiscard]] LocationSwitchButtons
+LocationButtonsOnRefresh(const CString& isLocation, const CString& deviceId, const CString& serviceType);
 // After the page's own reply: only an LBS vehicle with a device shows either button.
-[[nodiscard]] LocationSwitchButtons LocationButtonsAfterReply(const CString& isLocation, const CString& deviceId,
-                                                              const CString& serviceType);
+[[nodiscard]] LocationSwitchButtons
+LocationButtonsAfterReply(const CString& isLocation, const CString& deviceId, const CString& serviceType);

@@ -67,12 +67,13 @@ std::vector<CControlItem*> RowButtons(CMyDialog& page, const CaptionRowLines& li
 {
     std::vector<CControlItem*> row;
     for (CControlItem* item : page.GetItems()) {
-        if (!IsOneOf(item->type, {"button", "push_button"}) || !ShownOnThePage(*item) || IsLayoutToolOfList(*item) ||
+        if (!IsOneOf(item->type, {"button", "push_button"}) || !ShownOnThePage(*item) ||
+            IsLayoutToolOfList(*item) ||
             (IsExcelToolOfList(*item) && (!withExcel || list == nullptr || item->table_name != list->name)))
             continue;
         const CRect& at = item->name_rc;
-        const bool onSecond = OnOneLevel(at, lines.second) && !OnOneLevel(at, lines.line) && list != nullptr &&
-                              at.bottom <= list->value_rc.top;
+        const bool onSecond = OnOneLevel(at, lines.second) && !OnOneLevel(at, lines.line) &&
+                              list != nullptr && at.bottom <= list->value_rc.top;
         if (!OnOneLevel(at, lines.line) && !onSecond)
             continue;
         row.push_back(item);
@@ -134,7 +135,8 @@ void FlowCaptionRow(CMyDialog& page, const CRect& line, int stop, bool withExcel
     const int firstRight = row.front()->name_rc.right;
     for (const CControlItem* item : page.GetItems())
         if (item->type == "list" && item->visible != 0 && item->name_rc.Width() > 0 &&
-            OnOneLevel(item->name_rc, line) && item->name_rc.left <= start && item->name_rc.right < firstRight) {
+            OnOneLevel(item->name_rc, line) && item->name_rc.left <= start &&
+            item->name_rc.right < firstRight) {
             over = over || item->name_rc.right > row.front()->name_rc.left;
             start = std::max(start, static_cast<int>(item->name_rc.right) + kRowGap);
         }
@@ -164,7 +166,8 @@ void KeepCaptionRowOffTheLayoutTools(CMyDialog& page)
     // shown counts, and a page that keeps a button's width keeps it from a row at fault only.
     // A page shows first at a small size before its host sizes it.
     constexpr int kLeastPageWidth = 640;
-    if (page.GetSafeHwnd() == nullptr || (page.GetStyle() & WS_VISIBLE) == 0 || PageWidthAtLeastRequested(page) < kLeastPageWidth)
+    if (page.GetSafeHwnd() == nullptr || (page.GetStyle() & WS_VISIBLE) == 0 ||
+        PageWidthAtLeastRequested(page) < kLeastPageWidth)
         return;
     std::vector<CRect> lines;
     for (const CControlItem* item : page.GetItems()) {
@@ -190,8 +193,8 @@ void KeepCaptionRowOffTheLayoutTools(CMyDialog& page)
     // A list without tools at its row's right end (the page hid them for want of room, or they
     // stand first on the row): its row, Excel buttons and all, ends at the list's right end.
     for (const CControlItem* list : page.GetItems()) {
-        if (list->type != "list" || list->visible == 0 || list->name_rc.Width() <= 0 || list->name_rc.Height() <= 0 ||
-            list->value_rc.Width() <= 0)
+        if (list->type != "list" || list->visible == 0 || list->name_rc.Width() <= 0 ||
+            list->name_rc.Height() <= 0 || list->value_rc.Width() <= 0)
             continue;
         if (std::any_of(lines.begin(), lines.end(),
                         [&](const CRect& line) { return OnOneLevel(line, list->name_rc); }))
@@ -207,8 +210,8 @@ void KeepListCaptionsClearOfTheirRow(CMyDialog& page)
     if (page.GetSafeHwnd() == nullptr)
         return;
     for (CControlItem* list : page.GetItems()) {
-        if (list->type != "list" || list->visible == 0 || list->displayname.IsEmpty() || list->name_rc.Width() <= 0 ||
-            list->name_rc.Height() <= 0)
+        if (list->type != "list" || list->visible == 0 || list->displayname.IsEmpty() ||
+            list->name_rc.Width() <= 0 || list->name_rc.Height() <= 0)
             continue;
         CSize text;
         page.MeasureText(list->displayname, text);
@@ -228,7 +231,8 @@ void KeepListCaptionsClearOfTheirRow(CMyDialog& page)
             if (item == list || item->type == "list" || item->type == "id" || !ShownOnThePage(*item))
                 continue;
             const CRect& at = item->name_rc;
-            if (at.top >= list->name_rc.bottom || list->name_rc.top >= at.bottom || at.left <= list->name_rc.left)
+            if (at.top >= list->name_rc.bottom || list->name_rc.top >= at.bottom ||
+                at.left <= list->name_rc.left)
                 continue;
             if (IsLayoutToolOfList(*item) || IsExcelToolOfList(*item)) {
                 limit = std::min(limit, static_cast<int>(at.left) - kRowGap);
@@ -257,10 +261,11 @@ void KeepExcelButtonsClearOfTheRow(CMyDialog& page, CControlItem& list, int rowE
         if (!IsExcelToolOfList(*item) || item->table_name != list.name || item->name_rc.Width() <= 0)
             continue;
         excel.push_back(item);
-        group = excel.size() == 1 ? item->name_rc : CRect(std::min(group.left, item->name_rc.left),
-                                                          std::min(group.top, item->name_rc.top),
-                                                          std::max(group.right, item->name_rc.right),
-                                                          std::max(group.bottom, item->name_rc.bottom));
+        group = excel.size() == 1
+                    ? item->name_rc
+                    : CRect(std::min(group.left, item->name_rc.left), std::min(group.top, item->name_rc.top),
+                            std::max(group.right, item->name_rc.right),
+                            std::max(group.bottom, item->name_rc.bottom));
     }
     if (excel.empty())
         return;

@@ -20,8 +20,8 @@ std::string FormatFields(const char* format, int seconds)
 {
     const std::tm t = LocalTimeAfter(seconds);
     char text[40];
-    std::snprintf(text, sizeof text, format, t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour,
-                  t.tm_min, t.tm_sec);
+    std::snprintf(text, sizeof text, format, t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min,
+                  t.tm_sec);
     return text;
 }
 

@@ -30,7 +30,10 @@ class CDialogEnvironment
     // The session's warehouses ("item" nodes with "id" and "name", UTF-8); null for none.
     [[nodiscard]] virtual CAPPParamItem* GetWarehouseList() const { return nullptr; }
     // The fee items the company charges on orders of that name ("WMS_SORTING", ...); null without.
-    [[nodiscard]] virtual const CAPPParamItem* GetOrderFeeItems(const CString& /*orderName*/) const { return nullptr; }
+    [[nodiscard]] virtual const CAPPParamItem* GetOrderFeeItems(const CString& /*orderName*/) const
+    {
+        return nullptr;
+    }
     [[nodiscard]] virtual CString GetCurrentWarehouseId() const { return CString(); }
     // The user's privilege mask (bit 31: may see every department at once).
     [[nodiscard]] virtual UINT GetPrivilegeMask() const { return 0; }
@@ -90,18 +93,21 @@ class CDialogEnvironment
     // The option "wms_order_ui" ("w2" when not set).
     [[nodiscard]] virtual CString GetWmsOrderUi() const { return "w2"; }
     // The order receivable-fee settings loaded at login for an order table; null when it has none.
-    [[nodiscard]] virtual const CAPPParamItem* FindOrderRFees(const CString& /*orderName*/) const { return nullptr; }
+    [[nodiscard]] virtual const CAPPParamItem* FindOrderRFees(const CString& /*orderName*/) const
+    {
+        return nullptr;
+    }
     // The option "wms_in_out_type": which ways of making a WMS order the lists offer.
     [[nodiscard]] virtual CString GetWmsInOutType() const { return {}; }
     // The option "wms_in_out_date_has_time": a new order's making time is sent as entered.
     [[nodiscard]] virtual bool IsWmsInOutDateHasTime() const { return false; }
     // What the warehouse order editors read of the session.
     struct WmsEditorOptions {
-        CString businessType = "wms_3p";    // "wms_business_type"
-        CString feeChargeType = "simple";   // "in_out_fee_charge_type"
-        CString dispatchType = "vehicle";   // "dispatch_type"
-        CString employeeName;               // the login's employee name (UTF-8)
-        CString formTitle;                  // the department's title, else the company name (GBK)
+        CString businessType = "wms_3p";      // "wms_business_type"
+        CString feeChargeType = "simple";     // "in_out_fee_charge_type"
+        CString dispatchType = "vehicle";     // "dispatch_type"
+        CString employeeName;                 // the login's employee name (UTF-8)
+        CString formTitle;                    // the department's title, else the company name (GBK)
         CString weightUnitType = "weight_en"; // "weight_unit": the constants naming weight units
         CString volumeUnitType = "volume_en"; // "volume_unit": the constants naming volume units
         bool outStockLimit = false;           // "wms_out_stock_limit": only goods in stock go out

@@ -7,7 +7,8 @@
 #include <map>
 #include <string>
 
-namespace {
+namespace
+{
 
 // Filled at start-up on the UI thread and read there only.
 std::map<std::string, DialogCreator>& DialogCreators()

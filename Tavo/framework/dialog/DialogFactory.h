@@ -19,8 +19,7 @@ class CRZTable;
 class CWnd;
 
 // What an opener hands the dialog it opens; the creator applies it to the new dialog.
-struct DialogOpenArgs
-{
+struct DialogOpenArgs {
     CWnd* owner = nullptr;
     // Record fields in the order handed (code page 936).
     std::vector<std::pair<CString, CString>> fields;
@@ -93,13 +92,14 @@ enum class IdOfNewRecord { Read, Ignored };
 template <class Dialog>
 void RegisterRecordEditorClass(const char* className, IdOfNewRecord idOfNewRecord = IdOfNewRecord::Read)
 {
-    RegisterDialogCreator(className, [idOfNewRecord](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto dialog = std::make_unique<Dialog>(args.owner);
-        ApplyDialogOpenArgs(*dialog, args);
-        if (args.HasField("id") && !(args.newRecord && idOfNewRecord == IdOfNewRecord::Ignored))
-            dialog->SetRecordId(args.GetField("id"));
-        return dialog;
-    });
+    RegisterDialogCreator(
+        className, [idOfNewRecord](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+            auto dialog = std::make_unique<Dialog>(args.owner);
+            ApplyDialogOpenArgs(*dialog, args);
+            if (args.HasField("id") && !(args.newRecord && idOfNewRecord == IdOfNewRecord::Ignored))
+                dialog->SetRecordId(args.GetField("id"));
+            return dialog;
+        });
 }
 
 // The form designer's 使用默认: a dialog's built-in form of a designed-form type ("t_order_ui"),

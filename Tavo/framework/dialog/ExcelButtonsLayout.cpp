@@ -104,7 +104,8 @@ void MoveGroup(ExcelButtonGroup& group, int dx, int dy)
 void KeepExcelButtonsOffTheQueryRow(CMyDialog& page)
 {
     std::vector<CRect> row;
-    CControlItem* bar = page.m_queryContainerName.IsEmpty() ? nullptr : page.FindItem(page.m_queryContainerName);
+    CControlItem* bar =
+        page.m_queryContainerName.IsEmpty() ? nullptr : page.FindItem(page.m_queryContainerName);
     if (bar != nullptr)
         for (const CControlItem* field : bar->GetChildren())
             AddBoxes(*field, row);
@@ -122,8 +123,8 @@ void KeepExcelButtonsOffTheQueryRow(CMyDialog& page)
         const CControlItem* list = group.list.IsEmpty() ? nullptr : page.FindItem(group.list);
         const CControlItem* firstTool = nullptr;
         for (const CControlItem* item : page.GetItems()) {
-            if (std::find(group.items.begin(), group.items.end(), item) != group.items.end() ||
-                item == bar || item->type == "list")
+            if (std::find(group.items.begin(), group.items.end(), item) != group.items.end() || item == bar ||
+                item->type == "list")
                 continue;
             AddBoxes(*item, taken);
             if (IsLayoutTool(*item) && item->visible != 0 && item->table_name == group.list &&
@@ -154,9 +155,11 @@ void KeepExcelButtonsOffTheQueryRow(CMyDialog& page)
         }
         // In the caption row, left of the layout tools or at the list's right end.
         if (list != nullptr && list->value_rc.Width() > 0) {
-            const int end = firstTool != nullptr ? firstTool->name_rc.left - 4 : static_cast<int>(list->value_rc.right);
-            const int line = firstTool != nullptr ? firstTool->name_rc.top + (firstTool->name_rc.Height() - height) / 2
-                                                  : list->value_rc.top - height - 2;
+            const int end =
+                firstTool != nullptr ? firstTool->name_rc.left - 4 : static_cast<int>(list->value_rc.right);
+            const int line = firstTool != nullptr
+                                 ? firstTool->name_rc.top + (firstTool->name_rc.Height() - height) / 2
+                                 : list->value_rc.top - height - 2;
             const CRect spot(end - width, line, end, line + height);
             if (Free(spot, taken, right))
                 MoveGroup(group, spot.left - group.box.left, spot.top - group.box.top);

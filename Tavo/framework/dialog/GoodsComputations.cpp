@@ -5,8 +5,8 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/numbers/FixedPoint.h"
-#include "src/system/Log.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Log.h"
 
 #include <string>
 #include <vector>
@@ -87,8 +87,10 @@ bool SummarizeWaybillGoods(CAPPParamItem* record)
                 seenPrices.push_back(price);
         }
         if (!FixedCheckedAdd(pieces, LeadingWholeNumber(line->GetChildValue("piece")), pieces) ||
-            !FixedCheckedAdd(weight, ParseFixedPoint(line->GetChildValue("weight"), kSummaryDecimals), weight) ||
-            !FixedCheckedAdd(volume, ParseFixedPoint(line->GetChildValue("volume"), kSummaryDecimals), volume)) {
+            !FixedCheckedAdd(weight, ParseFixedPoint(line->GetChildValue("weight"), kSummaryDecimals),
+                             weight) ||
+            !FixedCheckedAdd(volume, ParseFixedPoint(line->GetChildValue("volume"), kSummaryDecimals),
+                             volume)) {
             theLog.Write(kLogError, "%s,%d\n goods summary left out: a sum passes 64 bits", "Tavo", __LINE__);
             return false;
         }
@@ -125,10 +127,25 @@ void UpdatePackageQuantityColumn(CMyListCtrl* grid, int rowId)
 
 bool IsFeeField(const CControlItem* item)
 {
-    static const char* const kFeeFields[] = {
-        "total_fee", "freight",     "price",       "rebate",       "delivery_fee", "pickup_fee",   "warehousing_in_fee",
-        "forklift_fee", "door_fee", "prepay",      "collect",      "receipt_pay",  "owed",         "monthly",
-        "card",         "package_fee", "packing_fee", "unloading_fee", "loading_fee"};
+    static const char* const kFeeFields[] = {"total_fee",
+                                             "freight",
+                                             "price",
+                                             "rebate",
+                                             "delivery_fee",
+                                             "pickup_fee",
+                                             "warehousing_in_fee",
+                                             "forklift_fee",
+                                             "door_fee",
+                                             "prepay",
+                                             "collect",
+                                             "receipt_pay",
+                                             "owed",
+                                             "monthly",
+                                             "card",
+                                             "package_fee",
+                                             "packing_fee",
+                                             "unloading_fee",
+                                             "loading_fee"};
     if (item == nullptr)
         return false;
     for (const char* name : kFeeFields) {

@@ -30,9 +30,8 @@ void ForEachRecordColumn(const CMyListCtrl& grid, const CRZTable& record, SetVal
 
 inline void ShowRecordInRow(CMyListCtrl& grid, int rowId, const CRZTable& record)
 {
-    ForEachRecordColumn(grid, record, [&](int column, const CString& value) {
-        grid.SetItemValue(rowId, column, value);
-    });
+    ForEachRecordColumn(grid, record,
+                        [&](int column, const CString& value) { grid.SetItemValue(rowId, column, value); });
 }
 
 // The columns of a grid that show record fields, read once for a fill of many rows. Each

@@ -1,17 +1,17 @@
 #include "Tavo/framework/dialog/MyDialog.h"
-#include "Tavo/framework/dialog/QueryWaitSign.h"
 #include "Tavo/controls/WindowMessages.h"
+#include "Tavo/framework/dialog/QueryWaitSign.h"
 
-#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/AcceptsKey.h"
+#include "Tavo/controls/MyButton.h"
+#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogMap.h"
-#include "Tavo/framework/dialog/SharedLookups.h"
-#include "Tavo/controls/MyButton.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/ProcessRandom.h"
-#include "Tavo/schema/registry/RZTableContainer.h"
+#include "Tavo/framework/dialog/SharedLookups.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
 #include "platform/gdi/GdiBitmap.h"
 #include "platform/gdi/GdiDC.h"
 #include "platform/gdi/PaintDC.h"
@@ -74,7 +74,8 @@ void CMyDialog::RecreateBrushes()
     const struct {
         CBrush* brush;
         COLORREF color;
-    } brushes[] = {{&m_focusBrush, m_hoverFaceColor}, {&m_radioBrush, m_disabledFaceColor},
+    } brushes[] = {{&m_focusBrush, m_hoverFaceColor},
+                   {&m_radioBrush, m_disabledFaceColor},
                    {&m_radioFocusBrush, m_selectColor}};
     for (const auto& entry : brushes) {
         entry.brush->DeleteObject();
@@ -155,7 +156,9 @@ void CMyDialog::SetLookupPeriod(UINT period)
 
 void CMyDialog::StopIdleLookupTimer(UINT_PTR timer)
 {
-    bool* set = timer == kLookupTimer ? &m_lookupTimerSet : timer == kLookupTimer2 ? &m_lookupTimer2Set : nullptr;
+    bool* set = timer == kLookupTimer    ? &m_lookupTimerSet
+                : timer == kLookupTimer2 ? &m_lookupTimer2Set
+                                         : nullptr;
     if (set == nullptr || !*set || LookupDue())
         return;
     *set = false;

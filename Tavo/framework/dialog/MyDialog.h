@@ -10,11 +10,11 @@
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/ReplyStatus.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "platform/windows/Dialog.h"
 #include "platform/gdi/GdiBrush.h"
 #include "platform/gdi/GdiFont.h"
-#include "src/system/Lock.h"
+#include "platform/windows/Dialog.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Lock.h"
 
 #include <deque>
 #include <list>
@@ -287,7 +287,10 @@ class CMyDialog : public CDialog, public CItemOwner
     void SetTableName(const CString& name) { m_tableName = name; }
     // The dialog's own print layout for the print type when it has no stored template, turned
     // for landscape when asked; a tree the caller owns, or null.
-    virtual CControlItem* BuildPrintLayout(const CString& /*printType*/, int /*landscape*/) { return nullptr; }
+    virtual CControlItem* BuildPrintLayout(const CString& /*printType*/, int /*landscape*/)
+    {
+        return nullptr;
+    }
     virtual void ReservedHook109(void* /*unused*/) {}
     virtual void ReservedHook110(void* /*unused*/) {}
     virtual void ScrollContentTo(int /*position*/) {}
@@ -300,8 +303,8 @@ class CMyDialog : public CDialog, public CItemOwner
     virtual void PrintViewPage(int /*paging*/, int /*copies*/) {}
     // The editor's print hook for the print dialogs: the record printed with the template of that
     // type (or previewed); non-zero when it printed. Nothing in the base.
-    virtual int PrintWithTemplateId(const CString& /*printType*/, const CString& /*templateId*/, int /*copies*/,
-                                    int /*startPosition*/, int /*preview*/)
+    virtual int PrintWithTemplateId(const CString& /*printType*/, const CString& /*templateId*/,
+                                    int /*copies*/, int /*startPosition*/, int /*preview*/)
     {
         return 0;
     }
@@ -891,8 +894,8 @@ class CMyDialog : public CDialog, public CItemOwner
     void UpdateComboModified(CControlItem* combo);
     // The query bar's "department_id" combo, made once and placed; null when the session has
     // one department, there is no query bar, or all departments are asked for without the right.
-    CControlItem* AddDepartmentCombo(int x, int y, int captionWidth, int valueWidth, int height, BOOL required,
-                                     BOOL allDepartments);
+    CControlItem* AddDepartmentCombo(int x, int y, int captionWidth, int valueWidth, int height,
+                                     BOOL required, BOOL allDepartments);
     // The name lookups of the query bar, restricted to its period and department.
     void QueryConsignorNameCondition();
     void QueryCustomerNameCondition();
@@ -1026,8 +1029,8 @@ class CMyDialog : public CDialog, public CItemOwner
     virtual void DrawItems(const std::vector<CControlItem*>& items, CDC* dc, int mode);
     void PaintItem(CDC* dc, CControlItem* item);
     // An "info_bar": caption and value on their background, the value as the bar shows it.
-    void PaintInfoBar(CDC* dc, CControlItem* item, const CRect& caption, const CRect& value, HFONT captionFont,
-                      COLORREF captionColor);
+    void PaintInfoBar(CDC* dc, CControlItem* item, const CRect& caption, const CRect& value,
+                      HFONT captionFont, COLORREF captionColor);
     void PaintContainer(CDC* dc, CControlItem* item);
     void PaintTitleBar(CDC* dc, CControlItem* item);
     void RenderNote(CDC* dc, CControlItem* note);
@@ -1069,10 +1072,11 @@ class CMyDialog : public CDialog, public CItemOwner
     // Each lookup is a quiet first page for the item its tag names; empty optional arguments
     // stay out, ids go only when they are positive.
     void QueryCarrierContractItemParams(const char* tag, const CString& itemName, const CString& projectName,
-                                        const CString& projectType, const CString& carrierName, const CString& bt,
-                                        const CString& originAddress, const CString& destAddress,
-                                        const CString& chargeType, const CString& priceType,
-                                        const CString& priceMode, const CString& vehicleType);
+                                        const CString& projectType, const CString& carrierName,
+                                        const CString& bt, const CString& originAddress,
+                                        const CString& destAddress, const CString& chargeType,
+                                        const CString& priceType, const CString& priceMode,
+                                        const CString& vehicleType);
     void QueryCustomerContractItemParams(const char* tag, const CString& itemName, const CString& projectName,
                                          const CString& projectType, const CString& customerName,
                                          const CString& bt, const CString& originAddress,
@@ -1087,7 +1091,8 @@ class CMyDialog : public CDialog, public CItemOwner
                               const CString& originStation, const CString& destStation,
                               const CString& originAddress, const CString& destAddress);
     void QueryProjectTMSRate(const char* tag, const CString& projectId, const CString& originStation,
-                             const CString& destStation, const CString& originAddress, const CString& destAddress);
+                             const CString& destStation, const CString& originAddress,
+                             const CString& destAddress);
     // The employee lookups send nothing offline.
     void QueryDrivers(const CString& position, const char* tag);
     void QueryEmployeesByPosition(const CString& position, const char* tag, bool withAccount);
@@ -1140,7 +1145,8 @@ class CMyDialog : public CDialog, public CItemOwner
                   CControlItem* dataItems, CControlItem* extraItems, const CString& printerName);
     // Prints the record with the stored template of that id, else with the dialog's own form, as
     // copies copies; the form printer's result, 0 when there is nothing to print with.
-    int PrintBill(const CString& printType, const CString& templateId, int copies, const CString& printerName);
+    int PrintBill(const CString& printType, const CString& templateId, int copies,
+                  const CString& printerName);
     // Chooses the template of the print type (the picker when "multi_temp" offers several) and
     // shows the record in the print preview; returns when the preview closes. A document laid
     // out across the page asks for 横打 when no stored template decides.
@@ -1163,7 +1169,8 @@ class CMyDialog : public CDialog, public CItemOwner
     // layout is complete, or a negative code the next page gets back as its first row.
     virtual int PrintTemplatePage(CDC* dc, const CString& printType, int sequence, int originX, int originY,
                                   CControlItem* layout, int firstRow, int overlay, int output,
-                                  CControlItem* dataRoot, CControlItem* listItem, int scaleOn, int pageNumber);
+                                  CControlItem* dataRoot, CControlItem* listItem, int scaleOn,
+                                  int pageNumber);
     // The elements of a table element, with the table's data; -1 for an overlay print without data.
     int PrintTableElement(CDC* dc, const CString& printType, int originX, int originY, double sx, double sy,
                           CControlItem* layout, CControlItem* table, CControlItem* dataRoot, int firstRow,
@@ -1172,8 +1179,8 @@ class CMyDialog : public CDialog, public CItemOwner
     // that fit from firstRow on, and on the last page the totals row, the bottom bar and the fee
     // line; the rows printed when more remain, else 0 (never negative).
     int PrintList(CDC* dc, int originX, int originY, double sx, double sy, CControlItem* layout,
-                  CControlItem* list, CControlItem* dataRoot, CControlItem* listItem, int firstRow, int overlay,
-                  int waybill, int output);
+                  CControlItem* list, CControlItem* dataRoot, CControlItem* listItem, int firstRow,
+                  int overlay, int waybill, int output);
     // A list element whose rows are as tall as their content: the rows that fit, n when the page
     // is full, -1 when only the closing part (totals, page mark, bottom bar) is left for a page
     // called with firstRow -1, 0 when the list is done.
@@ -1186,7 +1193,8 @@ class CMyDialog : public CDialog, public CItemOwner
                      int tableLeft, double top, double sx, double sy, CControlItem* list, CRZTable* record,
                      const CString& face, int size, int weight, int overlay, int output);
     // The grid a printed list takes its rows from; null when none is shown.
-    CMyListCtrl* FindPrintGrid(const CControlItem* list, CControlItem* dataRoot, CControlItem* listItem) const;
+    CMyListCtrl* FindPrintGrid(const CControlItem* list, CControlItem* dataRoot,
+                               CControlItem* listItem) const;
     // "第 n 页" where the layout's "page_type" puts it; nothing without one.
     int PrintPageNumber(CDC* dc, int pageNumber, int originX, int originY, double sx, double sy,
                         CControlItem* layout, CControlItem* dataRoot, int output);
@@ -1225,7 +1233,8 @@ class CMyDialog : public CDialog, public CItemOwner
     void SendSessionCatalogueLookup(const char* api, const char* tag);
     void QueryPartyTMSRate(const char* api, const char* tag, const char* idField, const CString& ownerId,
                            const char* nameField, const CString& ownerName, const CString& originStation,
-                           const CString& destStation, const CString& originAddress, const CString& destAddress);
+                           const CString& destStation, const CString& originAddress,
+                           const CString& destAddress);
 
   public:
     // ---- end of forms ----
@@ -1462,7 +1471,8 @@ class CMyDialog : public CDialog, public CItemOwner
     void SetButtonRect(CControlItem* item, int x, int y, int w, int h);
     void SendLookup(const char* api, const char* tag, CAPPParamItem& params, int rows, int flags);
     // The warehouse id (when positive) and name of a location or zone lookup; false with neither.
-    static bool AddWarehouseKeys(CAPPParamItem& params, const CString& warehouseId, const CString& warehouseName);
+    static bool AddWarehouseKeys(CAPPParamItem& params, const CString& warehouseId,
+                                 const CString& warehouseName);
     // The type-ahead customer lookup of a combo: its typed name to "/api/queryRZCustomer".
     void SendCustomerLookup(CControlItem* combo);
     // Stops the look-up timer that just ticked when no look-up waits any more.
@@ -1567,8 +1577,8 @@ void HideBusyPopup();
 void HideToolTip();
 
 // A new button item of the style (the id as given, also 0), not added anywhere.
-[[nodiscard]] CControlItem* MakeButtonItem(const char* style, const char* caption, int id, int x, int y, int w,
-                                           int h);
+[[nodiscard]] CControlItem* MakeButtonItem(const char* style, const char* caption, int id, int x, int y,
+                                           int w, int h);
 // The live value of the container's child of that name, else its stored value, in code page
 // 936; empty without a container or child.
 [[nodiscard]] CString GetChildValueText(const char* itemName, const CControlItem* container);

@@ -37,12 +37,16 @@ struct RecordAction {
 };
 
 constexpr RecordAction kFreeze{RowCondition::Hold, 14, "您确认要【冻结】所选的%d条记录吗？", nullptr};
-constexpr RecordAction kUnfreeze{RowCondition::Release, 15, "您确认要【取消冻结】所选的%d条记录吗？", nullptr};
+constexpr RecordAction kUnfreeze{RowCondition::Release, 15, "您确认要【取消冻结】所选的%d条记录吗？",
+                                 nullptr};
 constexpr RecordAction kEnable{RowCondition::Enable, 7, "您确认要【启用】所选的%d条记录吗？", nullptr};
-constexpr RecordAction kDeactivate{RowCondition::Deactivate, 8, "您确认要【停用】所选的%d条记录吗？", nullptr};
+constexpr RecordAction kDeactivate{RowCondition::Deactivate, 8, "您确认要【停用】所选的%d条记录吗？",
+                                   nullptr};
 constexpr RecordAction kVerify{RowCondition::Verify, 10, "您确认要【审核】所选的%d条记录吗？", nullptr};
-constexpr RecordAction kUnverify{RowCondition::Unverify, 11, "您确认要【取消审核】所选的%d条记录吗？", nullptr};
-constexpr RecordAction kEnableUsed{RowCondition::EnableUsed, 25, "您确认要【启用】所选的%d条记录吗？", nullptr};
+constexpr RecordAction kUnverify{RowCondition::Unverify, 11, "您确认要【取消审核】所选的%d条记录吗？",
+                                 nullptr};
+constexpr RecordAction kEnableUsed{RowCondition::EnableUsed, 25, "您确认要【启用】所选的%d条记录吗？",
+                                   nullptr};
 constexpr RecordAction kDisable{RowCondition::Disable, 26, "您确认要【禁用】所选的%d条记录吗？", nullptr};
 constexpr RecordAction kRestore{RowCondition::Restore, 6, "您确认要【恢复】所选的%d条记录吗？", "0"};
 constexpr RecordAction kInvalidate{RowCondition::Invalidate, 5, "您确认要【作废】所选的%d条记录吗？", "1"};
@@ -128,8 +132,9 @@ void RunRecordAction(CMyDialog& dialog, const RecordAction& action)
         return;
     CAPPParamItem request;
     CAPPParamItem* items = request.AddChild("items", "");
-    if (!ForEachActingRow(dialog, dialog.FindItem(dialog.m_mainListName),
-                          [&](const CRZTable& record, bool) { AddRowItem(dialog, action.rule, record, items); }))
+    if (!ForEachActingRow(dialog, dialog.FindItem(dialog.m_mainListName), [&](const CRZTable& record, bool) {
+            AddRowItem(dialog, action.rule, record, items);
+        }))
         return;
     if (items->children.empty())
         return;

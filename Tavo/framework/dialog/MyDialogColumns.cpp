@@ -5,17 +5,17 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/GridRows.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
-#include "Tavo/schema/registry/RZTableContainer.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "src/text/Encoding.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/system/Log.h"
+#include "src/text/Encoding.h"
 
 #include <cstdlib>
 #include <set>
@@ -133,7 +133,6 @@ CString SessionValue(CString (CDialogEnvironment::*read)() const)
     return (DialogEnvironment().*read)();
 }
 
-
 int CMyDialog::InitItemWindow(CControlItem* item)
 {
     if (!item || item->type != "list")
@@ -250,7 +249,8 @@ void CMyDialog::BuildColumnsFromLayout(CControlItem* list, CAPPParamItem* layout
         const std::string code = GetParamValue(node.get(), "code");
         if (!GetParamValue(node.get(), "parent_code").empty() || code == "seq" || code == "sequence")
             continue;
-        if (columns >= kMaxLayoutColumns || (!IsKnownLayoutCode(table, CString(code)) && groups.count(code) == 0)) {
+        if (columns >= kMaxLayoutColumns ||
+            (!IsKnownLayoutCode(table, CString(code)) && groups.count(code) == 0)) {
             ++dropped;
             continue;
         }
@@ -285,7 +285,7 @@ void CMyDialog::BuildColumnsFromLayout(CControlItem* list, CAPPParamItem* layout
 }
 
 CControlItem* CMyDialog::AddLayoutColumn(const CAPPParamItem* node, const UITableDef* uiTable,
-                                              CControlItem* parent)
+                                         CControlItem* parent)
 {
     auto* column = new CControlItem;
     column->name = GetParamValue(node, "code");
@@ -347,8 +347,7 @@ void CMyDialog::AlignListColumns(CControlItem* list)
 {
     if (!list)
         return;
-    const bool feeRight = DialogEnvironment().HasSession() &&
-                          DialogEnvironment().IsFeeRightAligned();
+    const bool feeRight = DialogEnvironment().HasSession() && DialogEnvironment().IsFeeRightAligned();
     for (CControlItem* column : list->GetChildren()) {
         column->valuealign = AlignedValue(*column, feeRight);
         for (CControlItem* child : column->GetChildren())
@@ -392,8 +391,8 @@ bool CMyDialog::StoreUITableUserLocally(const CAPPParamItem* userLayout)
     return !columns || theLogisticsDB.ReplaceUITableUserItems(CString(id), columns);
 }
 
-void CMyDialog::SetRowFieldValue(const char* name, const CString& value, CRZTable* record,
-                                      CMyListCtrl* grid, int rowId, int notify)
+void CMyDialog::SetRowFieldValue(const char* name, const CString& value, CRZTable* record, CMyListCtrl* grid,
+                                 int rowId, int notify)
 {
     const ColumnInfo* column = grid ? grid->FindColumnByName(name) : nullptr;
     if (!column) {

@@ -2,14 +2,14 @@
 // export and invoice commands, the query bar's clearing, column changes of grids, the clock
 // warning, the publication of the current record and the forgetting of a remembered value.
 
-#include "Tavo/controls/WindowMessages.h"
-#include "Tavo/framework/dialog/Commands.h"
-#include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/controls/ToolTipWnd.h"
 #include "Tavo/controls/MyCheckBox.h"
+#include "Tavo/controls/ToolTipWnd.h"
+#include "Tavo/controls/WindowMessages.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
 #include <cstring>
@@ -277,8 +277,8 @@ void CMyDialog::ShowClockWarning()
         return;
     CRect window;
     GetWindowRect(&window);
-    theToolTip.ShowTip(CPoint(window.right - 160, window.bottom - 80), "您的系统时间设置可能有误，请重新设置！",
-                       TRUE);
+    theToolTip.ShowTip(CPoint(window.right - 160, window.bottom - 80),
+                       "您的系统时间设置可能有误，请重新设置！", TRUE);
 }
 
 void CMyDialog::ToggleSelectedRowCheck()

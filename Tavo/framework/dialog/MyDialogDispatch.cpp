@@ -1,9 +1,9 @@
 // Commands, the general notification WM_MY_NOTIFY and the function keys of a dialog.
 
+#include "Tavo/controls/AlertDlg.h"
 #include "Tavo/controls/MyCheckBox.h"
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/framework/dialog/MyDialog.h"
-#include "Tavo/controls/AlertDlg.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/items/ItemEntries.h"
 #include "Tavo/schema/registry/ControlItem.h"

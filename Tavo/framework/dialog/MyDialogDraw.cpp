@@ -5,14 +5,14 @@
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/print/PrintDrawing.h"
-#include "Tavo/schema/registry/FlagLabel.h"
-#include "src/text/Encoding.h"
-#include "src/numbers/FixedPoint.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/FlagLabel.h"
 #include "platform/gdi/GdiDC.h"
 #include "platform/gdi/GdiFont.h"
 #include "platform/gdi/GdiImageList.h"
 #include "platform/gdi/GdiPen.h"
+#include "src/numbers/FixedPoint.h"
+#include "src/text/Encoding.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -20,7 +20,6 @@
 
 namespace
 {
-
 
 bool IsContainerKind(const CControlItem* item)
 {
@@ -180,7 +179,8 @@ HFONT CaptionFontThatFits(CDC* dc, const CControlItem* item, HFONT font, int wid
     if (extent.cx <= width || ::GetObject(ToGdiObj(font), sizeof description, &description) == 0)
         return font;
     const int height = description.lfHeight < 0 ? -description.lfHeight : description.lfHeight;
-    const int smaller = std::max(kSmallestHeight, static_cast<int>(static_cast<long long>(height) * width / extent.cx));
+    const int smaller =
+        std::max(kSmallestHeight, static_cast<int>(static_cast<long long>(height) * width / extent.cx));
     description.lfHeight = description.lfHeight < 0 ? -smaller : smaller;
     description.lfWidth = 0;
     if (!fitted.CreateFontIndirect(&description))

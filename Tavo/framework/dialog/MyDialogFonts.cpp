@@ -176,8 +176,7 @@ void UseLargeFormFont(CMyDialog& dialog)
     std::snprintf(description.lfFaceName, sizeof(description.lfFaceName), "%s", "微软雅黑");
     {
         MeasureDC desktop(nullptr);
-        description.lfHeight =
-            desktop.Get() ? -MulDiv(11, desktop.Get()->GetDeviceCaps(LOGPIXELSY), 72) : 20;
+        description.lfHeight = desktop.Get() ? -MulDiv(11, desktop.Get()->GetDeviceCaps(LOGPIXELSY), 72) : 20;
     }
     dialog.m_measureFont.DeleteObject();
     dialog.m_measureFont.CreateFontIndirect(&description);

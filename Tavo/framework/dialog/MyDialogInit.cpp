@@ -3,8 +3,8 @@
 
 #include "Tavo/controls/ToolTipWnd.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/params/ParamItem.h"
 

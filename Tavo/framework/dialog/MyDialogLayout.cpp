@@ -1,12 +1,12 @@
 // Placement of the item windows: the optional scaling of the design to the client area and the
 // per-kind rules that centre single-line controls and keep buttons at their design size.
 
-#include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/CaptionRowLayout.h"
-#include "Tavo/framework/dialog/ExcelButtonsLayout.h"
-#include "Tavo/controls/grid/ItemColors.h"
-#include "Tavo/controls/MyCheckBox.h"
 #include "Tavo/controls/MyButton.h"
+#include "Tavo/controls/MyCheckBox.h"
+#include "Tavo/controls/grid/ItemColors.h"
+#include "Tavo/framework/dialog/CaptionRowLayout.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/ExcelButtonsLayout.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"

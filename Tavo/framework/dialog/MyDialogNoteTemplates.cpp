@@ -58,7 +58,8 @@ void ApplyGoodsRowHeight(CControlItem& root)
 void ApplyPageSettings(CControlItem& root)
 {
     ApplyGoodsRowHeight(root);
-    if (CControlItem* pseudo = root.FindItemSz("orientation"); pseudo != nullptr && pseudo->value == "landscape") {
+    if (CControlItem* pseudo = root.FindItemSz("orientation");
+        pseudo != nullptr && pseudo->value == "landscape") {
         root.fmt |= kLayoutLandscape;
         DropPseudoItem(root, pseudo);
     }
@@ -187,7 +188,8 @@ int CMyDialog::RenderNoteToJpeg(const CString& templateXml, const CString& path)
     // and the main list's rows, not only its captions; "plist" keeps its lists plain tables.
     CControlItem* form = m_tableName.IsEmpty() ? nullptr : FindItem(m_tableName);
     CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
-    (void)PrintTemplatePage(&memory, "plist", 0, -page.left, -page.top, note.get(), 0, 0, 1, form, list, 1, 1);
+    (void)PrintTemplatePage(&memory, "plist", 0, -page.left, -page.top, note.get(), 0, 0, 1, form, list, 1,
+                            1);
     memory.SelectObject(oldBitmap);
 
     std::vector<BYTE> rgb;

@@ -1,8 +1,8 @@
 // The pinyin search forms of the names a dialog sends: the spelling and the initials.
 
 #include "Tavo/framework/dialog/MyDialog.h"
-#include "src/text/PinyinSpelling.h"
 #include "src/text/Encoding.h"
+#include "src/text/PinyinSpelling.h"
 
 #include <cctype>
 #include <string>

@@ -2,10 +2,10 @@
 
 #include "Tavo/controls/AlertDlg.h"
 #include "Tavo/controls/Palette.h"
-#include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/controls/ToolTipWnd.h"
 #include "Tavo/controls/WarningDlg.h"
+#include "Tavo/controls/WindowMessages.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"

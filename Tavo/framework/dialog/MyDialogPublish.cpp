@@ -14,7 +14,7 @@ namespace
 
 // Paths that are not among the dialog's own but change records as an update does.
 constexpr const char* kUpdatingPaths[] = {
-    "/api/putAway",      "/api/cancelPutAway", "/api/outWarehouse",   "/api/inWarehouse",
+    "/api/putAway",       "/api/cancelPutAway",  "/api/outWarehouse", "/api/inWarehouse",
     "/api/enableAccount", "/api/disableAccount", "/api/bindCustomer", "/api/setUserType",
 };
 
@@ -24,8 +24,7 @@ struct PathCode {
     int code;
 };
 constexpr PathCode kPathCodes[] = {
-    {2, 1},  {4, 2},  {23, 2}, {24, 2}, {21, 2}, {22, 2}, {10, 5},
-    {11, 6}, {12, 2}, {13, 2}, {5, 3},  {9, 4},
+    {2, 1}, {4, 2}, {23, 2}, {24, 2}, {21, 2}, {22, 2}, {10, 5}, {11, 6}, {12, 2}, {13, 2}, {5, 3}, {9, 4},
 };
 
 } // namespace

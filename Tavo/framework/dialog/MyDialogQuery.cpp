@@ -199,7 +199,7 @@ void CMyDialog::SetListQueryParams(CAPPParamItem* params)
 // ---- the main list query ----
 
 void CMyDialog::QueryList(int exportMode, int resetList, int flags, const char* queryKind,
-                             const char* exportTemplateId)
+                          const char* exportTemplateId)
 {
     if (m_apiPaths[kPathMainQuery].IsEmpty() || !ValidateQuery())
         return;
@@ -400,8 +400,7 @@ void CMyDialog::OnQueryReply(CAPPParamItem* reply)
     const int end = offset + rows;
     if (tableTag)
         m_tableRows = rows;
-    if (!m_pagingMode && mainList && seq == m_querySeq && rows >= m_pageSize &&
-        end < m_autoLoadLimit)
+    if (!m_pagingMode && mainList && seq == m_querySeq && rows >= m_pageSize && end < m_autoLoadLimit)
         RequeryPage(seq, tag.c_str(), end, m_pageSize);
     if (rows < m_pageSize) {
         OnQueryReplyDone(reply);

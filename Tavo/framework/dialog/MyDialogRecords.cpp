@@ -5,8 +5,8 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/GridRows.h"
 #include "Tavo/framework/dialog/MyDialog.h"
-#include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
 
 #include <algorithm>
 #include <cstdlib>

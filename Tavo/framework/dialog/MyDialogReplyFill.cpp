@@ -71,7 +71,8 @@ void CMyDialog::FillItemFromLookup(CAPPParamItem* rows, CControlItem* item, int 
         return;
     if (item->type == "combo") {
         FillComboFromRows(item, rows, flags);
-        if (item->name == "consignee_name" && FilledComboOf(item) && item->GetValue().IsEmpty() && IsConsigneeBlank())
+        if (item->name == "consignee_name" && FilledComboOf(item) && item->GetValue().IsEmpty() &&
+            IsConsigneeBlank())
             FilledComboOf(item)->SelectString("", TRUE);
     } else if (item->db_type == "table") {
         while (!rows->children.empty()) {

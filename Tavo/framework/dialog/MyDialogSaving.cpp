@@ -52,7 +52,6 @@ void NumberLines(CAPPParamItem* lines, bool allOne)
 
 } // namespace
 
-
 int CMyDialog::CheckRequiredFields()
 {
     CControlItem* form = FindItem(m_tableName);
@@ -174,8 +173,7 @@ void CMyDialog::OnSaveReply(CAPPParamItem* reply)
     if (!ReplySucceeded(reply)) {
         const CString message = GbkFromUtf8(GetParamValue(reply, "msg"));
         // Even a gateway time-out keeps the dialog and what was typed: the save may be tried again.
-        ShowWarning(message.IsEmpty() ? "保存失败!" + GetErrorText(code)
-                                               : "【" + message + "】");
+        ShowWarning(message.IsEmpty() ? "保存失败!" + GetErrorText(code) : "【" + message + "】");
     } else {
         OnSaveItemsReply(reply);
         if ((flags & kFlagQuiet) == 0 && m_hWnd)
@@ -278,8 +276,7 @@ void CMyDialog::CancelForm(int /*code*/, int /*id*/)
         form->ResetValues();
         const std::unique_ptr<CAPPParamItem> shown(m_record.ToItem(true));
         form->SetValuesFromParams(shown.get());
-        CControlItem* list =
-            m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
+        CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
         if (list && list->type == "list") {
             if (auto* grid = dynamic_cast<CMyListCtrl*>(list->window))
                 grid->DeleteAllItems();

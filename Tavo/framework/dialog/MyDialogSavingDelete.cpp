@@ -135,7 +135,7 @@ void CMyDialog::OnDeleteReply(CAPPParamItem* reply)
     } else {
         const CString message(platform::Utf8ToGbkString(GetParamValue(reply, "msg")).c_str());
         ShowWarning(message.IsEmpty() ? "删除失败！" + GetErrorText(std::atoi(code.c_str()))
-                                               : "【" + message + "】");
+                                      : "【" + message + "】");
     }
     OnDeleteFinished(std::atoi(code.c_str()), GetParamValue(reply, "tag").c_str());
     UpdateButtons();

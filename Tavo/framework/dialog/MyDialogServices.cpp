@@ -3,22 +3,22 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
-#include "Tavo/schema/registry/RZTableContainer.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/print/StampImages.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/system/Clipboard.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
 #include "platform/base/CodePage.h"
 #include "platform/gdi/GdiBitmap.h"
 #include "platform/gdi/GdiDC.h"
 #include "platform/gdi/GdiImageList.h"
 #include "platform/gdi/GdiText.h"
-#include "platform/windows/Menu.h"
 #include "platform/gdi/PaintDC.h"
-#include "platform/windows/Resource.h"
+#include "platform/system/Clipboard.h"
 #include "platform/system/Sound.h"
+#include "platform/windows/Menu.h"
+#include "platform/windows/Resource.h"
 
 #include <cstring>
 

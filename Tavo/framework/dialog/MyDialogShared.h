@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "platform/base/CString.h"
 #include "platform/base/Geometry.h"
-#include "Tavo/framework/dialog/Commands.h"
 #include "platform/base/WinTypes.h"
-#include "Tavo/schema/registry/ItemFlags.h"
 
 class CControlItem;
 class CDialogEnvironment;
@@ -74,7 +74,8 @@ struct ListFontSizes {
 // "string", "name" shown, "id" kept) and placed caption then value from (x, y); null without
 // a bar.
 CControlItem* PlaceQueryCombo(CControlItem* bar, const char* name, const char* caption, UINT flags,
-                              const CString& value, int x, int y, int captionWidth, int valueWidth, int height);
+                              const CString& value, int x, int y, int captionWidth, int valueWidth,
+                              int height);
 // Registers the plain popup template (595 x 298, 微软雅黑 10) of a form dialog under the id,
 // once.
 void RegisterFormTemplate(UINT id);

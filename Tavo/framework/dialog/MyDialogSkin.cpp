@@ -44,14 +44,42 @@ struct CaptionStyle {
 };
 
 constexpr CaptionStyle kCaptionStyles[] = {
-    {1, kPaletteSiennaCaptionBand, kPaletteWhiteCaptionText, kPaletteGrey204Frame, kPaletteItemFrame,
-     {260, 261, 261, 260}, {262, 263, 263, 262}, {266, 259, 259, 266}, {264, 265, 265, 264}},
-    {2, kPaletteSteelBlueCaptionBand, kPaletteGrey250CaptionText, kPaletteDodgerBlueFrame, kPaletteItemFrame,
-     {253, 254, 254, 253}, {251, 252, 252, 251}, {258, 257, 257, 258}, {255, 256, 256, 255}},
-    {3, kPaletteSteelBlueCaptionBand, kPaletteWhiteCaptionText, kPaletteDodgerBlueFrame, kPaletteItemFrame,
-     {253, 254, 254, 253}, {251, 252, 252, 251}, {258, 257, 257, 258}, {255, 256, 256, 255}},
-    {4, kPaletteMidnightBlueCaptionBand, kUnchanged, kPaletteTealFrame, kPaletteItemFrame,
-     {281, 282, 282, 281}, {283, 284, 284, 283}, {287, 280, 280, 287}, {285, 286, 286, 285}},
+    {1,
+     kPaletteSiennaCaptionBand,
+     kPaletteWhiteCaptionText,
+     kPaletteGrey204Frame,
+     kPaletteItemFrame,
+     {260, 261, 261, 260},
+     {262, 263, 263, 262},
+     {266, 259, 259, 266},
+     {264, 265, 265, 264}},
+    {2,
+     kPaletteSteelBlueCaptionBand,
+     kPaletteGrey250CaptionText,
+     kPaletteDodgerBlueFrame,
+     kPaletteItemFrame,
+     {253, 254, 254, 253},
+     {251, 252, 252, 251},
+     {258, 257, 257, 258},
+     {255, 256, 256, 255}},
+    {3,
+     kPaletteSteelBlueCaptionBand,
+     kPaletteWhiteCaptionText,
+     kPaletteDodgerBlueFrame,
+     kPaletteItemFrame,
+     {253, 254, 254, 253},
+     {251, 252, 252, 251},
+     {258, 257, 257, 258},
+     {255, 256, 256, 255}},
+    {4,
+     kPaletteMidnightBlueCaptionBand,
+     kUnchanged,
+     kPaletteTealFrame,
+     kPaletteItemFrame,
+     {281, 282, 282, 281},
+     {283, 284, 284, 283},
+     {287, 280, 280, 287},
+     {285, 286, 286, 285}},
 };
 
 const CaptionStyle* FindCaptionStyle(int style)
@@ -210,8 +238,8 @@ void CMyDialog::RedrawCaption()
         CClientDC dc(this);
         DrawCaption(&dc);
     }
-    for (CMyButton* button : {m_closeButton.get(), m_maximizeButton.get(), m_minimizeButton.get(),
-                              m_restoreButton.get()}) {
+    for (CMyButton* button :
+         {m_closeButton.get(), m_maximizeButton.get(), m_minimizeButton.get(), m_restoreButton.get()}) {
         if (button && button->GetSafeHwnd())
             button->Invalidate(TRUE);
     }

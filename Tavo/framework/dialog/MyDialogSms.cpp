@@ -3,9 +3,9 @@
 // service compose and address the messages.
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/SmsVocabulary.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -22,8 +22,8 @@ struct SmsOrderTable {
     const char* orderType;
 };
 constexpr SmsOrderTable kSmsOrderTables[] = {{"RZ_TRANSPORT_ORDER", "transport_order"},
-                                              {"RZ_TRANSFER_ORDER", "transfer_order"},
-                                              {"RZ_DRAYAGE_ORDER", "drayage_order"}};
+                                             {"RZ_TRANSFER_ORDER", "transfer_order"},
+                                             {"RZ_DRAYAGE_ORDER", "drayage_order"}};
 
 void AddSmsReceiver(CAPPParamItem& receivers, const CString& id)
 {

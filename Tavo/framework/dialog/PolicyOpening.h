@@ -1,6 +1,6 @@
 #pragma once
-// What 购买保险 (command 1417) of a document form opens, and the page 了解保险 (1418) opens: the document's policy, or a new policy
-// for the document with its vehicle, freight, number and goods.
+// What 购买保险 (command 1417) of a document form opens, and the page 了解保险 (1418) opens: the document's
+// policy, or a new policy for the document with its vehicle, freight, number and goods.
 
 #include "platform/base/CString.h"
 

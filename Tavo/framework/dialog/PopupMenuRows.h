@@ -11,7 +11,7 @@ class CMyDialog;
 class CWnd;
 
 struct PopupMenuRow {
-    UINT command = 0; // 0: a separator
+    UINT command = 0;      // 0: a separator
     const char* text = ""; // GBK
 };
 

@@ -55,9 +55,11 @@ std::vector<SharedLookupAsker> TakeSharedLookupAskers(UINT dialogId, const std::
 void ForgetSharedLookups(UINT dialogId)
 {
     std::lock_guard<std::mutex> hold(g_lookupsLock);
-    std::erase_if(g_lookups, [dialogId](const LookupOnItsWay& lookup) { return lookup.dialogId == dialogId; });
+    std::erase_if(g_lookups,
+                  [dialogId](const LookupOnItsWay& lookup) { return lookup.dialogId == dialogId; });
     for (LookupOnItsWay& lookup : g_lookups)
-        std::erase_if(lookup.joined, [dialogId](const SharedLookupAsker& asker) { return asker.dialogId == dialogId; });
+        std::erase_if(lookup.joined,
+                      [dialogId](const SharedLookupAsker& asker) { return asker.dialogId == dialogId; });
 }
 
 int SendSharedLookup(CMyDialog& dialog, const char* api, const char* tag, CAPPParamItem* params, int rows,
@@ -80,7 +82,8 @@ int SendSharedLookup(CMyDialog& dialog, const char* api, const char* tag, CAPPPa
 
 void ShareLookupAnswer(const CMyDialog& dialog, const CAPPParamItem& reply)
 {
-    const std::vector<SharedLookupAsker> askers = TakeSharedLookupAskers(dialog.GetDialogId(), GetParamValue(&reply, "tag"));
+    const std::vector<SharedLookupAsker> askers =
+        TakeSharedLookupAskers(dialog.GetDialogId(), GetParamValue(&reply, "tag"));
     for (const SharedLookupAsker& asker : askers) {
         auto answer = std::make_unique<CAPPParamItem>();
         answer->CopyFrom(&reply);

@@ -17,7 +17,8 @@ struct SmsChoice {
 };
 
 // The message types for customers, in the order offered.
-inline constexpr SmsChoice kFixedSmsTypes[] = {{"festival", "节日祝贺"}, {"move", "乔迁通知"}, {"marketing", "营销短信"}};
+inline constexpr SmsChoice kFixedSmsTypes[] = {
+    {"festival", "节日祝贺"}, {"move", "乔迁通知"}, {"marketing", "营销短信"}};
 // Who receives an order message, in the order offered.
 inline constexpr SmsChoice kSmsReceivers[] = {
     {"consignor", "发货人"}, {"consignee", "收货人"}, {"both", "收货人/发货人"}};

@@ -23,7 +23,8 @@ bool ReadUserSettingDword(const char* section, const char* name, DWORD& value, D
 {
     value = fallback;
     HKEY key = nullptr;
-    if (RegOpenKeyEx(HKEY_CURRENT_USER, UserSettingsKeyPath(section).GetString(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+    if (RegOpenKeyEx(HKEY_CURRENT_USER, UserSettingsKeyPath(section).GetString(), 0, KEY_READ, &key) !=
+        ERROR_SUCCESS)
         return false;
     DWORD type = 0;
     DWORD read = 0;
@@ -40,10 +41,12 @@ bool WriteUserSettingDword(const char* section, const char* name, DWORD value)
 {
     HKEY key = nullptr;
     DWORD disposition = 0;
-    if (RegCreateKeyEx(HKEY_CURRENT_USER, UserSettingsKeyPath(section).GetString(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                       KEY_READ | KEY_CREATE_SUB_KEY | KEY_SET_VALUE, nullptr, &key, &disposition) != ERROR_SUCCESS)
+    if (RegCreateKeyEx(HKEY_CURRENT_USER, UserSettingsKeyPath(section).GetString(), 0, nullptr,
+                       REG_OPTION_NON_VOLATILE, KEY_READ | KEY_CREATE_SUB_KEY | KEY_SET_VALUE, nullptr, &key,
+                       &disposition) != ERROR_SUCCESS)
         return false;
-    const LSTATUS status = RegSetValueEx(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
+    const LSTATUS status =
+        RegSetValueEx(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
     RegCloseKey(key);
     return status == ERROR_SUCCESS;
 }

@@ -28,13 +28,14 @@ bool SameAmount(const std::string& left, const std::string& right)
 
 WaybillSent WaybillSent::Of(const CAPPParamItem& row)
 {
-    return {row.GetChildValue("number"), row.GetChildValue("accept_date"), row.GetChildValue("consignor_name"),
-            row.GetChildValue("total_fee")};
+    return {row.GetChildValue("number"), row.GetChildValue("accept_date"),
+            row.GetChildValue("consignor_name"), row.GetChildValue("total_fee")};
 }
 
 bool WaybillSent::IsHeldAs(const CAPPParamItem& held) const
 {
     return held.GetChildValue("number") == number &&
            FullDateTime(held.GetChildValue("accept_date")) == FullDateTime(acceptDate) &&
-           held.GetChildValue("consignor_name") == consignor && SameAmount(held.GetChildValue("total_fee"), fee);
+           held.GetChildValue("consignor_name") == consignor &&
+           SameAmount(held.GetChildValue("total_fee"), fee);
 }

@@ -8,8 +8,7 @@
 class CAPPParamItem;
 
 // What a waybill sent is known by: its number, accept_date, consignor_name and total_fee.
-struct WaybillSent
-{
+struct WaybillSent {
     std::string number;
     std::string acceptDate;
     std::string consignor;

@@ -33,7 +33,8 @@ std::vector<UINT> CRZEventItem::GetSubscriberIds() const
     return ids;
 }
 
-void CRZEventItem::Notify(const std::vector<UINT>& receiverIds, UINT senderId, int code, CAPPParamItem* params)
+void CRZEventItem::Notify(const std::vector<UINT>& receiverIds, UINT senderId, int code,
+                          CAPPParamItem* params)
 {
     // Callers may pass no tree; receivers always get one.
     CAPPParamItem empty;

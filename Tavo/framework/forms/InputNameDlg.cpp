@@ -113,7 +113,8 @@ std::string CInputNameDlg::FitToByteLimit(const std::string& text, int limit)
         return text;
     size_t end = 0;
     while (end < text.size()) {
-        const size_t width = IsGbkLeadByte(static_cast<unsigned char>(text[end])) && end + 1 < text.size() ? 2 : 1;
+        const size_t width =
+            IsGbkLeadByte(static_cast<unsigned char>(text[end])) && end + 1 < text.size() ? 2 : 1;
         if (end + width > static_cast<size_t>(limit))
             break;
         end += width;

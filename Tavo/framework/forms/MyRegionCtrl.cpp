@@ -1,9 +1,8 @@
 #include "Tavo/framework/forms/MyRegionCtrl.h"
 #include "Tavo/controls/WindowMessages.h"
 
-#include "platform/windows/DialogTemplate.h"
 #include "platform/gdi/PaintDC.h"
-
+#include "platform/windows/DialogTemplate.h"
 
 namespace
 {

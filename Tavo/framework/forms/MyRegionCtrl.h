@@ -3,10 +3,10 @@
 // drop-down whenever it gets the focus, and closes it when the focus leaves the box, its edit
 // and the drop-down.
 
-#include "Tavo/controls/Palette.h"
-#include "Tavo/framework/forms/MyRegionDropWnd.h"
-#include "Tavo/framework/dialog/RegionSource.h"
 #include "Tavo/controls/EditEx.h"
+#include "Tavo/controls/Palette.h"
+#include "Tavo/framework/dialog/RegionSource.h"
+#include "Tavo/framework/forms/MyRegionDropWnd.h"
 
 class CMyRegionCtrl : public CWnd
 {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Tavo/controls/MyPushButton.h"
-#include "Tavo/framework/forms/RZSubSheetPage.h"
 #include "Tavo/framework/dialog/RegionSource.h"
+#include "Tavo/framework/forms/RZSubSheetPage.h"
 
 class CMyRegionDropWnd;
 

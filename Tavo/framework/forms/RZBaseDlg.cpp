@@ -196,10 +196,10 @@ void CRZBaseDlg::UpdateButtons()
     EnableItemById(kCmdOpenPictureLink, TRUE);
     const CRZTable* current = m_mainListName.IsEmpty() ? nullptr : GetCurrentRecord(FindItem(m_mainListName));
     const CString state = m_stateField.IsEmpty() ? CString() : m_record.GetValue(m_stateField);
-    const bool locked = (!m_ignoreVerified && m_record.GetValue("is_verified") == "1") ||
-                        (!m_ignoreClosed && m_record.GetValue("is_closed") == "1" &&
-                         m_tableName != "RZ_TRANSFER_ORDER") ||
-                        m_record.GetValue("is_invalid") == "1" || state == "invalid";
+    const bool locked =
+        (!m_ignoreVerified && m_record.GetValue("is_verified") == "1") ||
+        (!m_ignoreClosed && m_record.GetValue("is_closed") == "1" && m_tableName != "RZ_TRANSFER_ORDER") ||
+        m_record.GetValue("is_invalid") == "1" || state == "invalid";
     if (locked) {
         for (const int id : kLockedButtons)
             EnableItemById(id, FALSE);

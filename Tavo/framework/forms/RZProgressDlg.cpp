@@ -1,7 +1,7 @@
 #include "Tavo/framework/forms/RZProgressDlg.h"
 
-#include "Tavo/framework/services/ServiceFileUrl.h"
 #include "Tavo/controls/WindowMessages.h"
+#include "Tavo/framework/services/ServiceFileUrl.h"
 
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/dialog/ReplyStatus.h"

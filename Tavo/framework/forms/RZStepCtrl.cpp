@@ -65,8 +65,9 @@ void CRZStepCtrl::OnPaint()
     dc.FillSolidRect(&client, m_backColor);
     const int pixels = -MulDiv(10, dc.GetDeviceCaps(LOGPIXELSY), 72);
     CFont numberFont;
-    (void)numberFont.CreateFont(pixels, 0, 0, 0, FW_SEMIBOLD, FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
-                                CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "微软雅黑");
+    (void)numberFont.CreateFont(pixels, 0, 0, 0, FW_SEMIBOLD, FALSE, FALSE, FALSE, GB2312_CHARSET,
+                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
+                                "微软雅黑");
     CFont titleFont;
     (void)titleFont.CreateFont(pixels, 0, 0, 0, 550, FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
                                CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "微软雅黑");

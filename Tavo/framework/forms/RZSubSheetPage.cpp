@@ -7,9 +7,9 @@
 CRZSubSheetPage::CRZSubSheetPage(CWnd* pParentWnd) : CRZSheetPage(pParentWnd)
 {
     m_backgroundColor = kPaletteCanvas;
-    m_buttonMargin[0] = 10; // side
-    m_buttonMargin[1] = 20; // top
-    m_buttonMargin[2] = 10; // bottom
+    m_buttonMargin[0] = 10;     // side
+    m_buttonMargin[1] = 20;     // top
+    m_buttonMargin[2] = 10;     // bottom
     m_backgroundBitmap.reset(); // a plain background, no picture
 }
 

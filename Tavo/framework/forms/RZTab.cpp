@@ -383,8 +383,8 @@ void CRZTab::FollowCurrentTab()
             m_scrollOffset = m_current->m_x - start;
         // On by whole tabs until the current one ends left of the arrows.
         const int right = m_current->m_x + m_current->m_width;
-        for (CRZTabItem* tab = FirstScrolling(); tab != nullptr && tab != m_current && right - m_scrollOffset > room;
-             tab = tab->m_next)
+        for (CRZTabItem* tab = FirstScrolling();
+             tab != nullptr && tab != m_current && right - m_scrollOffset > room; tab = tab->m_next)
             m_scrollOffset = std::max(m_scrollOffset, tab->m_next->m_x - start);
     }
     // Back by whole tabs while the row still ends left of the arrows.
@@ -468,7 +468,8 @@ void CRZTab::RecalcLayout()
     const CRect area = PageArea(client);
     for (CRZTabItem* tab = m_tabs; tab != nullptr; tab = tab->m_next) {
         if (tab->m_page != nullptr && tab->m_page->m_hWnd != nullptr)
-            tab->m_page->MoveWindow(area.left, area.top, std::max(0, area.Width()), std::max(0, area.Height()));
+            tab->m_page->MoveWindow(area.left, area.top, std::max(0, area.Width()),
+                                    std::max(0, area.Height()));
     }
     CMyDialog::RecalcLayout();
 }

@@ -4,8 +4,8 @@
 // (from a face's close icon) closes a tab.
 
 #include "Tavo/controls/Palette.h"
-#include "Tavo/framework/forms/RZTabItem.h"
 #include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/forms/RZTabItem.h"
 
 class CRZTab : public CMyDialog
 {

@@ -43,8 +43,8 @@ BOOL CScrollViewDlg::OnInitDialog()
         (void)m_horzBar.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 16, kScrollViewBarSize),
                                this, kScrollViewHorzBarId);
         if (HasContentWindow()) {
-            m_content->SetWindowPos(nullptr, 0, 0, m_content->GetInitialWidth(), m_content->GetInitialHeight(),
-                                    SWP_NOMOVE | SWP_NOZORDER);
+            m_content->SetWindowPos(nullptr, 0, 0, m_content->GetInitialWidth(),
+                                    m_content->GetInitialHeight(), SWP_NOMOVE | SWP_NOZORDER);
             m_content->ShowWindow(SW_SHOW);
             m_content->SetFocus();
         }

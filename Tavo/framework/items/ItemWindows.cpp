@@ -1,18 +1,18 @@
 // The window half of the control items: making the windows of an item tree, their fonts, and
 // the operations on the made windows as a whole.
 #include "Tavo/framework/items/ItemWindows.h"
-#include "Tavo/framework/items/ItemWindowsParts.h"
 #include "Tavo/framework/items/ItemEntries.h"
+#include "Tavo/framework/items/ItemWindowsParts.h"
 
 #include "Tavo/controls/EditButton.h"
 #include "Tavo/controls/MyCheckBox.h"
-#include "Tavo/controls/combo/MyComboBox.h"
-#include "Tavo/controls/combo/MyDateTimeCtrl.h"
 #include "Tavo/controls/MyEdit.h"
-#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/controls/MyPicWnd.h"
 #include "Tavo/controls/MyPushButton.h"
 #include "Tavo/controls/MyStatic.h"
+#include "Tavo/controls/combo/MyComboBox.h"
+#include "Tavo/controls/combo/MyDateTimeCtrl.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/forms/MyRegionCtrl.h"
@@ -20,8 +20,8 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
 
-#include "platform/controls/Button.h"
 #include "platform/base/CodePage.h"
+#include "platform/controls/Button.h"
 #include "platform/gdi/GdiDC.h"
 #include "platform/gdi/GdiFont.h"
 #include "platform/gdi/GdiObject.h"
@@ -76,8 +76,8 @@ bool IsComboKind(const CString& kind)
 }
 
 // The kinds opened and closed by enabling their window.
-constexpr std::string_view kEnabledByWindow[] = {"date",        "datemin",     "datetime", "time", "button",
-                                                 "push_button", "edit_button", "checkbox"};
+constexpr std::string_view kEnabledByWindow[] = {"date",   "datemin",     "datetime",    "time",
+                                                 "button", "push_button", "edit_button", "checkbox"};
 
 // The live combo or date field of an item, or null.
 CMyComboBox* ComboOf(const CControlItem& item)
@@ -271,7 +271,6 @@ const CControlItem* CItemWindowsContext::FindCheckedChoice(const CControlItem& r
     return nullptr;
 }
 
-
 CString CItemWindowsContext::ReadValue(const CControlItem& item)
 {
     if (!HasLiveWindow(item) || item.type.IsEmpty())
@@ -308,9 +307,11 @@ CString CItemWindowsContext::ReadComboValue(const CControlItem& item)
     if ((item.fmt & kFmtCoded) != 0)
         result = ReadComboCode(item);
     // The first entry of a strict list may stand for "no choice", or for all departments.
-    if ((item.fmt & (kFmtComboEmptyEntry | kFmtComboSelectFirst)) == 0 || (item.fmt & kFmtReadOnly) == 0 || box->GetCurSel() != 0)
+    if ((item.fmt & (kFmtComboEmptyEntry | kFmtComboSelectFirst)) == 0 || (item.fmt & kFmtReadOnly) == 0 ||
+        box->GetCurSel() != 0)
         return result;
-    if (item.name != "department_id" || (item.fmt & (kFmtCoded | kFmtComboSelectFirst)) != (kFmtCoded | kFmtComboSelectFirst))
+    if (item.name != "department_id" ||
+        (item.fmt & (kFmtCoded | kFmtComboSelectFirst)) != (kFmtCoded | kFmtComboSelectFirst))
         return CString();
     CString all;
     for (int index = 1; index < box->GetCount(); ++index) {
@@ -344,7 +345,6 @@ CString CItemWindowsContext::ReadShownText(const CControlItem& item)
 
 namespace
 {
-
 
 } // namespace
 
@@ -703,8 +703,7 @@ void item_windows::CreatePushButton(CControlItem& item, CWnd* parentWnd)
 
 CString item_windows::GetComboCode(const CControlItem& item)
 {
-    return item.type == "combo" ? ControlItemContext().ReadComboCode(item)
-               : CString();
+    return item.type == "combo" ? ControlItemContext().ReadComboCode(item) : CString();
 }
 
 void item_windows::ClearCombo(CControlItem& item)

@@ -11,13 +11,13 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemText.h"
 
-#include "platform/system/Files.h"
 #include "platform/gdi/GdiBitmap.h"
 #include "platform/gdi/GdiDC.h"
 #include "platform/gdi/GdiDefs.h"
 #include "platform/gdi/GdiFont.h"
 #include "platform/gdi/Jpeg.h"
 #include "platform/gdi/PaintDC.h"
+#include "platform/system/Files.h"
 
 #include <cstdio>
 #include <vector>

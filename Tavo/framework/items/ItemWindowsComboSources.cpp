@@ -19,8 +19,9 @@ namespace
 
 CMyComboBox* item_windows::LiveComboOf(CControlItem* item)
 {
-    return item != nullptr && item->type == "combo" && HasLiveWindow(*item) ? static_cast<CMyComboBox*>(item->window)
-                                                                             : nullptr;
+    return item != nullptr && item->type == "combo" && HasLiveWindow(*item)
+               ? static_cast<CMyComboBox*>(item->window)
+               : nullptr;
 }
 
 void item_windows::LoadComboRows(const CAPPParamItem* rows, CMyComboBox& box, const char* fieldName,

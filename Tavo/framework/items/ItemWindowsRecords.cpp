@@ -13,8 +13,8 @@
 #include "Tavo/schema/registry/RZTable.h"
 
 #include "platform/base/CodePage.h"
-#include "src/system/Lock.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Lock.h"
 
 #include <memory>
 #include <string_view>
@@ -135,7 +135,7 @@ void item_windows::FillComboFromLookup(CControlItem& item)
             const int index = box.AddItem(text, code.c_str(), nullptr, FALSE);
             // The last match wins, as the list is read in order.
             if ((item.fmt & kFmtCoded) == 0 ? text == rememberedText
-                                      : !rememberedCode.IsEmpty() && rememberedCode == code.c_str())
+                                            : !rememberedCode.IsEmpty() && rememberedCode == code.c_str())
                 selection = index;
         }
     } else if (item.table_name == "RZ_REGION") {

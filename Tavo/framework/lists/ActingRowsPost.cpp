@@ -11,11 +11,12 @@ bool AskAndPostActingRows(CMyDialog& page, const char* path, const char* tag, co
 {
     CAPPParamItem request;
     CAPPParamItem* items = request.AddArray("items");
-    (void)ForEachActingRow(page, page.FindItem(page.m_mainListName), [&](const CRZTable& record, bool current) {
-        const CString id = record.GetValue("id");
-        if (takes(record, current) && IsPositiveIntString(id.str()))
-            items->AddObject("item")->AddChild("id", id.str());
-    });
+    (void)ForEachActingRow(page, page.FindItem(page.m_mainListName),
+                           [&](const CRZTable& record, bool current) {
+                               const CString id = record.GetValue("id");
+                               if (takes(record, current) && IsPositiveIntString(id.str()))
+                                   items->AddObject("item")->AddChild("id", id.str());
+                           });
     if (items->children.empty())
         return false;
     CString text;

@@ -125,7 +125,8 @@ int ToolRowEnd(CMyDialog& page, int x, std::span<const ToolButtonDef> tools, int
 {
     for (const ToolButtonDef& tool : tools) {
         if (!ToolRightMissing(tool))
-            x += tool.gap + ToolAdvance(tool, static_cast<int>(ToolButtonSize(page, tool, true, 0).cx), spacing);
+            x += tool.gap +
+                 ToolAdvance(tool, static_cast<int>(ToolButtonSize(page, tool, true, 0).cx), spacing);
         x += tool.roomAfter;
     }
     return x;
@@ -170,7 +171,9 @@ int PlaceToolButtons(CMyDialog& page, int x, int y, std::span<const ToolButtonDe
     const auto sizeOf = [&page, minHeight](const ToolButtonDef& tool, bool pad) {
         return ToolButtonSize(page, tool, pad, minHeight);
     };
-    const auto advance = [spacing](const ToolButtonDef& tool, int w) { return ToolAdvance(tool, w, spacing); };
+    const auto advance = [spacing](const ToolButtonDef& tool, int w) {
+        return ToolAdvance(tool, w, spacing);
+    };
     bool pad = true;
     if (fitRight > 0) {
         int right = x;
@@ -262,8 +265,10 @@ void SetToolStates(CMyDialog& page, std::initializer_list<ToolState> states)
 
 std::span<const char* const> ColumnsInPlaceOf(const char* const& column)
 {
-    static constexpr const char* kConsignorPlaces[] = {"consignor_province", "consignor_city", "consignor_county"};
-    static constexpr const char* kConsigneePlaces[] = {"consignee_province", "consignee_city", "consignee_county"};
+    static constexpr const char* kConsignorPlaces[] = {"consignor_province", "consignor_city",
+                                                       "consignor_county"};
+    static constexpr const char* kConsigneePlaces[] = {"consignee_province", "consignee_city",
+                                                       "consignee_county"};
     const std::string_view name = column;
     if (name == "origin_station")
         return kConsignorPlaces;

@@ -191,7 +191,8 @@ struct QueryFieldDef {
     // destination station combo), at the field's widths, its caption never narrower than its
     // text, rather than the layout's column; a session that gets none goes on where the box
     // would have started.
-    CControlItem* (*box)(CMyDialog& page, int x, int y, int captionWidth, int valueWidth, int height) = nullptr;
+    CControlItem* (*box)(CMyDialog& page, int x, int y, int captionWidth, int valueWidth,
+                         int height) = nullptr;
     // The entries this sets once the bar's windows are made, the field keeping its own type and
     // flags (a fill makes it a coded string combo).
     void (*entriesOnce)(CControlItem* combo) = nullptr;
@@ -539,7 +540,8 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def);
 // time kinds, a field's options): least, wide enough to show each choice whole in the font it draws
 // them in (CMyDialog::QueryComboWidth), and where entryRoom is not 0 at least its longest choice in
 // the bar's caption font and entryRoom more.
-[[nodiscard]] int QueryChoicesWidth(CMyDialog& page, const char* const* choices, int least, int entryRoom = 0);
+[[nodiscard]] int QueryChoicesWidth(CMyDialog& page, const char* const* choices, int least,
+                                    int entryRoom = 0);
 // The list's Excel buttons (and its layout tools too, when asked), as one group, moved right so
 // that the first starts at left; those already right of it stay.
 void MoveExcelButtonsPast(CMyDialog& page, const CControlItem& list, int left, bool layoutToolsToo = false);

@@ -136,8 +136,8 @@ void MeasureQueryBar(CRZMainClientSubDlg& page, const ListPageDef& def, ListLayo
                                            : page.FitDateWidth(100);
     plan.branchValueWidth = plan.valueWidth;
     if (def.timeKinds != nullptr)
-        plan.timeKindWidth =
-            QueryChoicesWidth(page, def.timeKinds, plan.captionWidth + bar.timeKindMore, bar.timeKindEntryRoom);
+        plan.timeKindWidth = QueryChoicesWidth(page, def.timeKinds, plan.captionWidth + bar.timeKindMore,
+                                               bar.timeKindEntryRoom);
 }
 
 // The caption row's and the tool row's measures, or the caption band's.
@@ -684,7 +684,8 @@ int QueryChoicesWidth(CMyDialog& page, const char* const* choices, int least, in
     for (const char* const* choice = choices; choice[0] != nullptr && choice[1] != nullptr; choice += 2) {
         width = std::max(width, page.QueryComboWidth(choice[1]));
         if (entryRoom > 0)
-            width = std::max(width, static_cast<int>(page.MeasureQueryBarText(choice[1], true).cx) + entryRoom);
+            width =
+                std::max(width, static_cast<int>(page.MeasureQueryBarText(choice[1], true).cx) + entryRoom);
     }
     return width;
 }
@@ -695,7 +696,8 @@ void MoveExcelButtonsPast(CMyDialog& page, const CControlItem& list, int left, b
     int first = 0;
     for (CControlItem* item : page.GetItems()) {
         const bool isLayoutTool = item->name == "adjust_ui" || item->name == "lock_adjust_ui";
-        if (!(IsExcelButtonOf(*item, list) || (layoutToolsToo && isLayoutTool && item->table_name == list.name)))
+        if (!(IsExcelButtonOf(*item, list) ||
+              (layoutToolsToo && isLayoutTool && item->table_name == list.name)))
             continue;
         first = excel.empty() ? static_cast<int>(item->name_rc.left)
                               : std::min(first, static_cast<int>(item->name_rc.left));
@@ -718,7 +720,8 @@ void KeepExcelButtonsClearOfTools(CMyDialog& page, CControlItem& list, std::span
         if (!IsExcelButtonOf(*item, list) || item->visible == 0 || item->name_rc.Width() <= 0)
             continue;
         group = any ? CRect(std::min(group.left, item->name_rc.left), std::min(group.top, item->name_rc.top),
-                            std::max(group.right, item->name_rc.right), std::max(group.bottom, item->name_rc.bottom))
+                            std::max(group.right, item->name_rc.right),
+                            std::max(group.bottom, item->name_rc.bottom))
                     : item->name_rc;
         any = true;
     }
@@ -728,7 +731,8 @@ void KeepExcelButtonsClearOfTools(CMyDialog& page, CControlItem& list, std::span
     // and the Excel buttons once the page shows at its width (KeepCaptionRowOffTheLayoutTools).
     for (const char* name : {"adjust_ui", "lock_adjust_ui"})
         if (const CControlItem* tool = page.FindToolItem(name, list.name);
-            tool != nullptr && tool->visible != 0 && level(tool->name_rc, group) && tool->name_rc.left >= group.right)
+            tool != nullptr && tool->visible != 0 && level(tool->name_rc, group) &&
+            tool->name_rc.left >= group.right)
             return;
     int rowEnd = 0;
     for (const ToolButtonDef& tool : tools) {

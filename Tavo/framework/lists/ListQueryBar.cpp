@@ -20,8 +20,8 @@ CControlItem* ListQueryBar(CMyDialog& page)
     return bar;
 }
 
-int ApplyQueryColumn(CMyDialog& page, CControlItem& field, bool again, const UITableDef* table, const char* kind,
-                     int x, int y, int captionWidth, int valueWidth, int height)
+int ApplyQueryColumn(CMyDialog& page, CControlItem& field, bool again, const UITableDef* table,
+                     const char* kind, int x, int y, int captionWidth, int valueWidth, int height)
 {
     const unsigned styledFrame = field.fmt & kFmtFramed;
     const auto styledAlign = field.namealign;

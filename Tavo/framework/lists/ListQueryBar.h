@@ -11,5 +11,5 @@ CControlItem* ListQueryBar(CMyDialog& page);
 // Takes the layout's column into a field of the query bar and places it at (x, y), as
 // CMyDialog::ApplyColumnDef does; a field taken again (a later layout pass) keeps the frame and
 // the caption alignment the bar's style gave it, which the column would reset. The next free x.
-int ApplyQueryColumn(CMyDialog& page, CControlItem& field, bool again, const UITableDef* table, const char* kind,
-                     int x, int y, int captionWidth, int valueWidth, int height);
+int ApplyQueryColumn(CMyDialog& page, CControlItem& field, bool again, const UITableDef* table,
+                     const char* kind, int x, int y, int captionWidth, int valueWidth, int height);

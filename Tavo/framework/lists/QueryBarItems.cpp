@@ -51,8 +51,9 @@ void PlaceQueryFields(CMyDialog& page, CControlItem& bar, std::span<const QueryF
         const bool hadWindow = existing != nullptr && existing->window != nullptr;
         int captionWidth = QueryFieldCaptionWidth(field, captionUnit);
         if (field.captionFitsText && field.caption != nullptr)
-            captionWidth = std::max(captionWidth, static_cast<int>(page.MeasureQueryBarText(field.caption, true).cx) +
-                                                      field.captionTextRoom);
+            captionWidth =
+                std::max(captionWidth, static_cast<int>(page.MeasureQueryBarText(field.caption, true).cx) +
+                                           field.captionTextRoom);
         int valueWidth = QueryFieldValueWidth(field, valueUnit, captionUnit);
         if (compact) {
             captionWidth = static_cast<int>(page.MeasureQueryBarText(field.caption, true).cx) + 4;

@@ -21,7 +21,8 @@
 // The page background picture (130 x 130).
 static constexpr UINT kListPageBackground = 463;
 
-CRZMainClientSubDlg::CRZMainClientSubDlg(CWnd* pParentWnd) : CMyDialog(kTemplate, pParentWnd), m_pageBar(nullptr)
+CRZMainClientSubDlg::CRZMainClientSubDlg(CWnd* pParentWnd)
+    : CMyDialog(kTemplate, pParentWnd), m_pageBar(nullptr)
 {
     RegisterFormTemplate(kEditorTemplate);
     m_pagingMode = 1;
@@ -85,7 +86,8 @@ BOOL CRZMainClientSubDlg::OnInitDialog()
         }
     }
     CControlItem* department = FindItemIn(m_queryContainerName, "department_id");
-    if (department && department->window && department->window->GetSafeHwnd() && department->type == "combo") {
+    if (department && department->window && department->window->GetSafeHwnd() &&
+        department->type == "combo") {
         FillDepartmentCombo(department);
         department->ShowValue(DialogEnvironment().GetCurrentDepartmentId());
     }
@@ -192,7 +194,8 @@ void CRZMainClientSubDlg::PlaceQueryItem(CControlItem* item, int x, int y)
     if (GetSafeHwnd())
         GetClientRect(&area);
     item->name_rc.SetRect(0, 0, 0, 0);
-    item->value_rc.SetRect(x, y, area.Width() - m_buttonMargin[0] - 4, area.Height() - barHeight - m_buttonMargin[2]);
+    item->value_rc.SetRect(x, y, area.Width() - m_buttonMargin[0] - 4,
+                           area.Height() - barHeight - m_buttonMargin[2]);
 }
 
 CControlItem* CRZMainClientSubDlg::PlaceListItem(const CString& name, const CString& uiTable,
@@ -299,7 +302,8 @@ void CRZMainClientSubDlg::RetireEditor(EditorKind kind, CMyDialog* editor)
     editor->DeleteWhenIdle();
 }
 
-void CRZMainClientSubDlg::ShowModelessEditor(EditorKind kind, std::unique_ptr<CMyDialog> editor, bool closeOldest)
+void CRZMainClientSubDlg::ShowModelessEditor(EditorKind kind, std::unique_ptr<CMyDialog> editor,
+                                             bool closeOldest)
 {
     CMyDialog* shown = editor.release();
     m_editors[kind].push_back(shown);

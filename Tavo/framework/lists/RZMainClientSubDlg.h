@@ -88,7 +88,8 @@ class CRZMainClientSubDlg : public CMyDialog
     // a query item is; its columns take the page's alignment, or with layoutAlignment their
     // layout's.
     CControlItem* PlaceListItem(const CString& name, const CString& uiTable, const CString& tableName,
-                                const CString& caption, UINT flags, int x, int y, bool layoutAlignment = false);
+                                const CString& caption, UINT flags, int x, int y,
+                                bool layoutAlignment = false);
 
     // ---- cell colours by fee state ----
     void ColorFeeCell(const char* feeName, BOOL closed, int column, CRZTable* record, COLORREF background,

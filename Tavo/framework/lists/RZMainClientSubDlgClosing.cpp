@@ -6,15 +6,15 @@
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/framework/items/MenuText.h"
-#include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "platform/windows/Menu.h"
-#include "src/text/Encoding.h"
 #include "src/numbers/FixedPoint.h"
+#include "src/text/Encoding.h"
 #include "src/text/StrUtil.h"
 
 #include <string>
@@ -117,8 +117,9 @@ void CRZMainClientSubDlg::CloseFeeColumn(const char* fee, bool close)
             return;
         std::string feeType = fee;
         if (feeType == "r_total_fee")
-            feeType = CompareDigitStrings(record.GetValue("department_id").str(), department) == 0 ? "o_total_fee"
-                                                                                                   : "c_total_fee";
+            feeType = CompareDigitStrings(record.GetValue("department_id").str(), department) == 0
+                          ? "o_total_fee"
+                          : "c_total_fee";
         CAPPParamItem* item = items->AddChild("item", "");
         item->AddChild("fee_type", feeType);
         if (waybill) {
@@ -145,7 +146,8 @@ void CRZMainClientSubDlg::PostDocumentClosing(bool close)
     const int pathIndex = close ? 21 : 22;
     if (!HasActionTarget(pathIndex))
         return;
-    if (AskYesNo(close ? "您确认要对所选中的记录做结清操作吗？" : "您确认要对所选中的记录做取消结清操作吗？") != 1)
+    if (AskYesNo(close ? "您确认要对所选中的记录做结清操作吗？"
+                       : "您确认要对所选中的记录做取消结清操作吗？") != 1)
         return;
     CAPPParamItem params;
     CAPPParamItem* items = params.AddChild("items", "");
@@ -232,8 +234,8 @@ void CRZMainClientSubDlg::SetupCloseMenu(const CString& table, CMenu* menu, UINT
         remove(verifyId);
         remove(closeId);
         const char* right = CloseRightOf(table);
-        const bool monthly =
-            ParseFixedPoint(record->GetValue("monthly").str(), DialogEnvironment().GetFeeDecimals(false)) != 0;
+        const bool monthly = ParseFixedPoint(record->GetValue("monthly").str(),
+                                             DialogEnvironment().GetFeeDecimals(false)) != 0;
         if (monthly && !(right && HasPermission(right)))
             grey(uncloseId);
     } else {

@@ -25,11 +25,16 @@ struct ColumnColor {
 };
 
 constexpr ColumnColor kDistributionFees[] = {
-    {"o_collect", kPaletteMistyRoseCell},        {"c_collect", kPaletteMistyRoseCell},
-    {"o_collection_fee", kPaletteHoneydewCell}, {"c_collection_fee", kPaletteHoneydewCell},
-    {"r_increase_fee", kPaletteGainsboroCell},   {"r_decrease_fee", kPaletteHoneydewCell},
-    {"o_damaged_fee", kPaletteLavenderBlushCell},    {"c_damaged_fee", kPaletteLavenderBlushCell},
-    {"c_total_fee", kPalettePinkCell},      {"o_total_fee", kPalettePinkCell},
+    {"o_collect", kPaletteMistyRoseCell},
+    {"c_collect", kPaletteMistyRoseCell},
+    {"o_collection_fee", kPaletteHoneydewCell},
+    {"c_collection_fee", kPaletteHoneydewCell},
+    {"r_increase_fee", kPaletteGainsboroCell},
+    {"r_decrease_fee", kPaletteHoneydewCell},
+    {"o_damaged_fee", kPaletteLavenderBlushCell},
+    {"c_damaged_fee", kPaletteLavenderBlushCell},
+    {"c_total_fee", kPalettePinkCell},
+    {"o_total_fee", kPalettePinkCell},
 };
 
 constexpr ColumnColor kWmsOrderFees[] = {
@@ -103,8 +108,7 @@ constexpr ColumnColor kFixedColumns[] = {
     {"order_type", kPalettePinkCell},
 };
 
-template <size_t N>
-const ColumnColor* FindColumnColor(const ColumnColor (&table)[N], const std::string& name)
+template <size_t N> const ColumnColor* FindColumnColor(const ColumnColor (&table)[N], const std::string& name)
 {
     for (const ColumnColor& entry : table) {
         if (name == entry.column)
@@ -184,7 +188,8 @@ CRZMainClientSubDlg::ColumnPaintPlan& CRZMainClientSubDlg::PaintPlanFor(CMyListC
         } else
             fee = FindColumnColor(kOtherFees, name);
         if (fee || plain)
-            plan.feeCells.push_back({index, fee, plain, fee ? std::string("is_") + fee->column + "_closed" : "", 0});
+            plan.feeCells.push_back(
+                {index, fee, plain, fee ? std::string("is_") + fee->column + "_closed" : "", 0});
         if (const ColumnColor* fixed = FindColumnColor(kFixedColumns, name)) {
             if (!(tOrder && name == "total_fee"))
                 plan.fixedCells.push_back({index, nullptr, fixed, std::string(), 0});
@@ -195,7 +200,8 @@ CRZMainClientSubDlg::ColumnPaintPlan& CRZMainClientSubDlg::PaintPlanFor(CMyListC
 
 void CRZMainClientSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)
 {
-    if (m_def != nullptr && grid != nullptr && record != nullptr && PaintRowByDef(*m_def, *grid, rowId, *record))
+    if (m_def != nullptr && grid != nullptr && record != nullptr &&
+        PaintRowByDef(*m_def, *grid, rowId, *record))
         return;
     CMyDialog::FormatRow(grid, rowId, record);
     (void)ColorRowByState(grid, rowId, record);
@@ -232,8 +238,9 @@ int CRZMainClientSubDlg::ColorRowByState(CMyListCtrl* grid, int rowId, CRZTable*
             closed = std::atoi(days ? days->GetString() : "") < 1;
         }
         // As ColorFeeCell does, with the fee's closed flag named once per set of columns.
-        ColorFeeCellByFlag(cell.fee->column, closed || IsFieldOne(*record, cell.closedFlag, cell.closedFlagPlace), cell.column, record,
-                           cell.fee->background, grid, rowId);
+        ColorFeeCellByFlag(cell.fee->column,
+                           closed || IsFieldOne(*record, cell.closedFlag, cell.closedFlagPlace), cell.column,
+                           record, cell.fee->background, grid, rowId);
     }
     if (noBackgrounds)
         return 0;
@@ -253,7 +260,8 @@ void CRZMainClientSubDlg::ColorFeeCell(const char* feeName, BOOL closed, int col
         return;
     }
     const std::string closedFlag = std::string("is_") + feeName + "_closed";
-    ColorFeeCellByFlag(feeName, closed || IsFieldOne(*record, closedFlag), column, record, background, grid, rowId);
+    ColorFeeCellByFlag(feeName, closed || IsFieldOne(*record, closedFlag), column, record, background, grid,
+                       rowId);
 }
 
 void CRZMainClientSubDlg::ColorFeeCellByFlag(const char* feeName, BOOL closed, int column, CRZTable* record,

@@ -1,14 +1,14 @@
 // The shared commands of the list pages and the buttons enabled by the states of the ticked
 // rows (or of the current row).
 
-#include "Tavo/framework/lists/RZMainClientSubDlg.h"
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 
 int CRZMainClientSubDlg::OnCommandId(int code, int id)

@@ -29,8 +29,8 @@ bool IsAcceptedState(const CString& value, std::initializer_list<const char*> ac
 
 // One row's "item": its id (positive ids only), the remark when there is one, the extra
 // fields, then the session's department when asked for. False when the id is not positive.
-bool AddRowItem(CAPPParamItem* items, const CRZTable& record, const char* remarkName, const std::string& remark,
-                const CAPPParamItem* extra, bool withDepartment)
+bool AddRowItem(CAPPParamItem* items, const CRZTable& record, const char* remarkName,
+                const std::string& remark, const CAPPParamItem* extra, bool withDepartment)
 {
     const CString id = record.GetValue("id");
     if (!IsPositiveIntString(id.str()))
@@ -70,7 +70,8 @@ bool MeetsCondition(const CRZTable& record, const CAPPParamItem& condition)
 
 // ---- the shared batch action ----
 
-void CRZMainClientSubDlg::RunBatchAction(const char* requiredState, const char* apiPath, const char* actionName)
+void CRZMainClientSubDlg::RunBatchAction(const char* requiredState, const char* apiPath,
+                                         const char* actionName)
 {
     CAPPParamItem params;
     CAPPParamItem* items = params.AddChild("items", "");
@@ -226,8 +227,7 @@ bool CRZMainClientSubDlg::VerifiesByState() const
 {
     static constexpr const char* kStatementTables[] = {
         "RZ_SHIPPING_ORDER_STATEMENT", "RZ_TRANSPORT_ORDER_STATEMENT", "RZ_TRANSFER_ORDER_STATEMENT",
-        "RZ_DRAYAGE_ORDER_STATEMENT",  "RZ_DRAYAGE_STATEMENT",         "WMS_BILL",
-        "RZ_CUSTOMER_BILL",
+        "RZ_DRAYAGE_ORDER_STATEMENT", "RZ_DRAYAGE_STATEMENT", "WMS_BILL", "RZ_CUSTOMER_BILL",
         // Fleet dispatch orders are verified while waiting, like the statements.
         "DISPATCH",
         // So are transport exceptions.
@@ -236,7 +236,8 @@ bool CRZMainClientSubDlg::VerifiesByState() const
         if (m_tableName == table)
             return true;
     }
-    return m_tableName == "RZ_DISTRIBUTION_FEE" && m_mainListName != "ui_table_rz_distribution_verification_mg";
+    return m_tableName == "RZ_DISTRIBUTION_FEE" &&
+           m_mainListName != "ui_table_rz_distribution_verification_mg";
 }
 
 void CRZMainClientSubDlg::PostVerification(int pathIndex, bool verify)

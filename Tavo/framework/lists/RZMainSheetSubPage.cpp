@@ -34,8 +34,8 @@ void CRZMainSheetSubPage::RecalcLayout()
     const int side = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
     const int bottom = m_buttonMargin[2];
-    MoveWindowOnMonitor(m_hosted.get(), side, top, client.Width() - 2 * side,
-                        client.Height() - bottom - top, TRUE);
+    MoveWindowOnMonitor(m_hosted.get(), side, top, client.Width() - 2 * side, client.Height() - bottom - top,
+                        TRUE);
 }
 
 void CRZMainSheetSubPage::OnDestroy()

@@ -10,9 +10,13 @@ constexpr const char* kExpenseTable = "DISPATCH_EXPENSE";
 
 } // namespace
 
-CRZMainSubDlg::CRZMainSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd) {}
+CRZMainSubDlg::CRZMainSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+{
+}
 
-CRZMainSubDlg::CRZMainSubDlg(CWnd* pParentWnd, const ListPageDef& def) : CRZMainClientSubDlg(pParentWnd, def) {}
+CRZMainSubDlg::CRZMainSubDlg(CWnd* pParentWnd, const ListPageDef& def) : CRZMainClientSubDlg(pParentWnd, def)
+{
+}
 
 void CRZMainSubDlg::OnNew(int /*code*/, int /*id*/)
 {

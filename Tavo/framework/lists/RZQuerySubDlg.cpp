@@ -6,8 +6,8 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "src/text/Encoding.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -29,8 +29,8 @@ struct QueryRowItem {
     const char* name;
     const char* control;
     const char* valueKind;
-    bool caption;   // the field's label before it
-    int widthKind;  // 0 value width, 1 caption width, 2 caption width less the gap, 3 value width less the gap
+    bool caption;  // the field's label before it
+    int widthKind; // 0 value width, 1 caption width, 2 caption width less the gap, 3 value width less the gap
     UINT fmt;
     int gapBefore;
     bool overlapsPrevious; // drawn in the place of the item before it
@@ -43,16 +43,28 @@ struct QueryRowShape {
 };
 
 const QueryRowShape kQueryRowShapes[] = {
-    {"S", "op_str", {{"item_value1", "edit", "string", true, 0, 0x1000, 0, false}, {"op_type", "combo", "string", false, 1, 0x1200, 0, false}}},
-    {"N", "op_no", {{"item_value1", "edit", "float", true, 0, 0x1000, 0, false}, {"op_type", "combo", "string", false, 2, 0x1200, kQueryGap, false}}},
-    {"C", "op_sta", {{"item_value1", "combo", "string", true, 0, 0x1200, 0, false}, {"op_type", "combo", "string", false, 2, 0x1200, kQueryGap, false}}},
+    {"S",
+     "op_str",
+     {{"item_value1", "edit", "string", true, 0, 0x1000, 0, false},
+      {"op_type", "combo", "string", false, 1, 0x1200, 0, false}}},
+    {"N",
+     "op_no",
+     {{"item_value1", "edit", "float", true, 0, 0x1000, 0, false},
+      {"op_type", "combo", "string", false, 2, 0x1200, kQueryGap, false}}},
+    {"C",
+     "op_sta",
+     {{"item_value1", "combo", "string", true, 0, 0x1200, 0, false},
+      {"op_type", "combo", "string", false, 2, 0x1200, kQueryGap, false}}},
     {"T",
      "op_dt",
      {{"item_value1", "datetime", "datetime", true, 0, 0x1000, 0, false},
       {"item_value", "edit", "int", true, 0, 0x1000, 0, true},
       {"op_type", "combo", "string", false, 2, 0x1200, kQueryGap, false},
       {"item_value2", "datetime", "datetime", false, 3, 0x1000, kQueryGap, false}}},
-    {"B", "op_bool", {{"item_value1", "edit", "bool", true, 0, 0x200, 0, false}, {"op_type", "combo", "string", false, 1, 0x1200, 0, false}}},
+    {"B",
+     "op_bool",
+     {{"item_value1", "edit", "bool", true, 0, 0x200, 0, false},
+      {"op_type", "combo", "string", false, 1, 0x1200, 0, false}}},
 };
 
 const QueryRowShape* QueryRowShapeOf(const std::string& itemType)
@@ -108,8 +120,8 @@ void CRZQuerySubDlg::BuildForm()
         delete name;
         name = nullptr;
     }
-    (void)ApplyColumnDef(name, theTableContainer.FindUITable("ui_query_temp"), "edit", kQueryLeft, kQueryTop, 80,
-                         2 * ((w - 8) / 2) - 160, h, true);
+    (void)ApplyColumnDef(name, theTableContainer.FindUITable("ui_query_temp"), "edit", kQueryLeft, kQueryTop,
+                         80, 2 * ((w - 8) / 2) - 160, h, true);
     AddItem(form);
     AddButtonItem("small_button", "添加", kCmdAdd, w - kQueryLeft - kQueryButtonWidth, kQueryTop + 2 * h,
                   kQueryButtonWidth, kQueryButtonHeight);
@@ -180,7 +192,8 @@ void CRZQuerySubDlg::AddConditionRows(const CAPPParamItem* fields)
         m_host->SendMessage(WM_SCROLLVIEW_LAYOUT, 0, 0);
 }
 
-int CRZQuerySubDlg::AddConditionRow(const CAPPParamItem* field, int y, int captionWidth, int valueWidth, int height)
+int CRZQuerySubDlg::AddConditionRow(const CAPPParamItem* field, int y, int captionWidth, int valueWidth,
+                                    int height)
 {
     CControlItem* rows = FindItem(kRows);
     if (rows == nullptr)
@@ -219,8 +232,8 @@ int CRZQuerySubDlg::AddConditionRow(const CAPPParamItem* field, int y, int capti
                           : part.widthKind == 2 ? captionWidth - kQueryGap
                                                 : valueWidth - kQueryGap;
         const int at = part.overlapsPrevious ? previousX : x + part.gapBefore;
-        const int next = ApplyColumnDef(item, table, part.control, at, y, part.caption ? captionWidth : 0, width,
-                                        height, false);
+        const int next = ApplyColumnDef(item, table, part.control, at, y, part.caption ? captionWidth : 0,
+                                        width, height, false);
         item->db_type = part.valueKind;
         item->displayname = part.caption ? label : CString();
         item->fmt |= part.fmt;

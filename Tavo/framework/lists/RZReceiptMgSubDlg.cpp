@@ -96,16 +96,16 @@ struct ReceiptColumnColor {
 };
 
 constexpr ReceiptColumnColor kReceiptColumnColors[] = {
-    {"receipt_signer_idnumber", kPaletteSignedCell}, {"receipt_signer", kPaletteSignedCell},
-    {"number_of_signed", kPaletteSignedCell},        {"is_agent", kPaletteSignedCell},
-    {"receipt_sign_remark", kPaletteSignedCell},     {"receipt_sign_date", kPaletteSignedCell},
-    {"receipt_recved_op_name", kPaletteReceivedCell},  {"number_of_recved", kPaletteReceivedCell},
-    {"receipt_recved_remark", kPaletteReceivedCell},   {"receipt_recved_date", kPaletteReceivedCell},
+    {"receipt_signer_idnumber", kPaletteSignedCell},  {"receipt_signer", kPaletteSignedCell},
+    {"number_of_signed", kPaletteSignedCell},         {"is_agent", kPaletteSignedCell},
+    {"receipt_sign_remark", kPaletteSignedCell},      {"receipt_sign_date", kPaletteSignedCell},
+    {"receipt_recved_op_name", kPaletteReceivedCell}, {"number_of_recved", kPaletteReceivedCell},
+    {"receipt_recved_remark", kPaletteReceivedCell},  {"receipt_recved_date", kPaletteReceivedCell},
     {"receipt_return_op_name", kPaletteReturnedCell}, {"number_of_returned", kPaletteReturnedCell},
-    {"receipt_return_remark", kPaletteReturnedCell}, {"receipt_return_date", kPaletteReturnedCell},
-    {"receipt_sent_op_name", kPaletteSentCell},      {"number_of_sent", kPaletteSentCell},
-    {"receipt_sent_remark", kPaletteSentCell},       {"receipt_sent_date", kPaletteSentCell},
-    {"receipt_state", kPaletteLemonChiffonStateCell},     {"receipt_count", kPaletteHoneydewCell},
+    {"receipt_return_remark", kPaletteReturnedCell},  {"receipt_return_date", kPaletteReturnedCell},
+    {"receipt_sent_op_name", kPaletteSentCell},       {"number_of_sent", kPaletteSentCell},
+    {"receipt_sent_remark", kPaletteSentCell},        {"receipt_sent_date", kPaletteSentCell},
+    {"receipt_state", kPaletteLemonChiffonStateCell}, {"receipt_count", kPaletteHoneydewCell},
 };
 
 struct ReceiptStateColor {
@@ -118,8 +118,8 @@ constexpr ReceiptStateColor kReceiptStateColors[] = {{"sent", kPaletteWheatCell}
                                                      {"recved", kPaletteLightPink3Cell},
                                                      {"signed", kPaletteLightBlueCell}};
 
-constexpr const char* kReadOnlyNumberColumns[] = {"number",       "d_number",       "t_number",
-                                                  "tf_number",    "po_number",      "order_number",
+constexpr const char* kReadOnlyNumberColumns[] = {"number",         "d_number",      "t_number",
+                                                  "tf_number",      "po_number",     "order_number",
                                                   "carrier_number", "global_number", "customer_number"};
 
 // The leading decimal digits of a text as a number; none count as 0.
@@ -500,8 +500,9 @@ bool CRZReceiptMgSubDlg::RowMenuRefuses(int id)
 {
     // The entries the row menu grants by the user's rights and the current row; a key or a post
     // reaches them as the menu does, and the menu's answer stands.
-    constexpr int kGradedEntries[] = {kCmdMenuCustomerPickUp, kCmdMenuCancelCustomerPickUp, kCmdMenuPickUpInfo,
-                                      kCmdMenuRowHandInReceipt, kCmdMenuRowCancelHandInReceipt};
+    constexpr int kGradedEntries[] = {kCmdMenuCustomerPickUp, kCmdMenuCancelCustomerPickUp,
+                                      kCmdMenuPickUpInfo, kCmdMenuRowHandInReceipt,
+                                      kCmdMenuRowCancelHandInReceipt};
     if (std::find(std::begin(kGradedEntries), std::end(kGradedEntries), id) == std::end(kGradedEntries))
         return false;
     CMenu menu;
@@ -554,7 +555,8 @@ int CRZReceiptMgSubDlg::OnCommandId(int code, int id)
     case kCmdQuery:
         if (CMyListCtrl* grid = GetMainListControl())
             grid->UncheckColumn(0);
-        if (const CControlItem* box = FindItem("show_select_only"); box != nullptr && box->window != nullptr) {
+        if (const CControlItem* box = FindItem("show_select_only");
+            box != nullptr && box->window != nullptr) {
             if (auto* check = dynamic_cast<CMyCheckBox*>(box->window))
                 check->SetCheck(FALSE, FALSE);
         }

@@ -15,7 +15,15 @@ class CRZReceiptMgSubDlg : public CRZTMSMainClientSubDlg
 {
   public:
     // Receipt actions, as the batch dialog and the path table number them.
-    enum ReceiptAction { kSign = 1, kReceive = 2, kReturn = 3, kSend = 4, kSignSend = 5, kSignReceive = 6, kHandIn = 7 };
+    enum ReceiptAction {
+        kSign = 1,
+        kReceive = 2,
+        kReturn = 3,
+        kSend = 4,
+        kSignSend = 5,
+        kSignReceive = 6,
+        kHandIn = 7
+    };
     // The row menu of the receipt pages and the picture-upload drop-down.
     static constexpr UINT kRowMenu = 313;
     static constexpr UINT kUploadMenu = 484;

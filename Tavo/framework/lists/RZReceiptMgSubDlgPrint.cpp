@@ -16,7 +16,8 @@ void CRZReceiptMgSubDlg::PrintReceiptList()
     if (grid != nullptr && grid->GetCheckedCount() >= 1 && !narrowed) {
         if (box != nullptr) {
             box->value = "1";
-            if (auto* check = dynamic_cast<CMyCheckBox*>(box->window); check != nullptr && check->GetSafeHwnd())
+            if (auto* check = dynamic_cast<CMyCheckBox*>(box->window);
+                check != nullptr && check->GetSafeHwnd())
                 check->SetCheck(TRUE, FALSE);
         }
         grid->ShowCheckedOnly(1);

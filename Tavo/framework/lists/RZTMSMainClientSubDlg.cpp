@@ -7,9 +7,9 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/ActingRows.h"
-#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
 #include "src/text/StrUtil.h"
@@ -169,7 +169,8 @@ void CRZTMSMainClientSubDlg::UpdateButtons()
 CRZTMSMainClientSubDlg::TickedRowCounts CRZTMSMainClientSubDlg::CountTickedRows(CControlItem* list)
 {
     TickedRowCounts counts;
-    (void)ForEachActingRow(*this, list, [&](const CRZTable& record, bool) { CountTickedRow(record, counts); });
+    (void)ForEachActingRow(*this, list,
+                           [&](const CRZTable& record, bool) { CountTickedRow(record, counts); });
     return counts;
 }
 

@@ -1,8 +1,8 @@
 // The command dispatch of the transport list pages and the small operations that live in it:
 // fee entry, direct delivery, cancel of a self-pickup, the tracking page and the read-only views.
 
-#include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/ActingRows.h"

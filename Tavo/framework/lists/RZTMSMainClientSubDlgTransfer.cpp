@@ -1,8 +1,8 @@
 // Waybills handed in a batch to a transfer order: the batch transfer dialog preset for the
 // command the user chose and from the current row.
 
-#include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 

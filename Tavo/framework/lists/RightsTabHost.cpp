@@ -42,7 +42,8 @@ bool TabAllowed(const RightsTabDef& tab, bool& heldOrRight)
 {
     const bool byRight = tab.right == nullptr || HasPermission(tab.right);
     heldOrRight = tab.orRight != nullptr && HasPermission(tab.orRight);
-    return (byRight || heldOrRight) && (tab.choiceRight == nullptr || HasPermission(tab.choiceRight) == tab.choiceHeld);
+    return (byRight || heldOrRight) &&
+           (tab.choiceRight == nullptr || HasPermission(tab.choiceRight) == tab.choiceHeld);
 }
 
 } // namespace
@@ -75,7 +76,8 @@ CMyDialog* CRightsTabHost::AddSubPage(const RightsTabDef& tab, const DialogOpenA
 {
     if (tab.make == nullptr && !HasDialogCreator(tab.className))
         return nullptr;
-    std::unique_ptr<CMyDialog> page = tab.make != nullptr ? tab.make() : CreateDialogByName(tab.className, args);
+    std::unique_ptr<CMyDialog> page =
+        tab.make != nullptr ? tab.make() : CreateDialogByName(tab.className, args);
     if (!page)
         return nullptr;
     CMyDialog* shown = page.get();

@@ -55,7 +55,8 @@ class CRightsTabHost : public CRZManageSubDlg
     std::unique_ptr<CRZSheet> m_strip;
 
   public:
-    CRightsTabHost(CWnd* pParentWnd, std::span<const RightsTabDef> tabs, TabStripLook look = TabStripLook::Sub);
+    CRightsTabHost(CWnd* pParentWnd, std::span<const RightsTabDef> tabs,
+                   TabStripLook look = TabStripLook::Sub);
     ~CRightsTabHost() override;
 
     BOOL OnInitDialog() override;

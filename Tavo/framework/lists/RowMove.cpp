@@ -14,7 +14,8 @@ bool MoveSelectedRow(CMyDialog& dialog, const char* from, const char* to)
     CMyListCtrl* targetGrid = ListGridOf(target);
     CRZTableContainer* sourceRecords = dialog.FindTableContainer(from);
     CRZTableContainer* targetRecords = dialog.FindTableContainer(to);
-    if (sourceGrid == nullptr || targetGrid == nullptr || sourceRecords == nullptr || targetRecords == nullptr)
+    if (sourceGrid == nullptr || targetGrid == nullptr || sourceRecords == nullptr ||
+        targetRecords == nullptr)
         return false;
     const int rowId = sourceGrid->GetSelectedItem();
     CRZTable* record = rowId != 0 ? sourceGrid->GetItemData(rowId) : nullptr;

@@ -22,7 +22,8 @@ BOOL CScrolledFormPage::OnInitDialog()
         if (m_formDef.shownAtMargins) {
             CRect client;
             GetClientRect(&client);
-            MoveWindowOnMonitor(&m_view, m_sideMargin, m_topMargin, std::max(0, client.Width() - 2 * m_sideMargin),
+            MoveWindowOnMonitor(&m_view, m_sideMargin, m_topMargin,
+                                std::max(0, client.Width() - 2 * m_sideMargin),
                                 std::max(0, client.Height() - m_topMargin - m_bottomMargin), TRUE);
         }
         m_view.ShowWindow(SW_SHOW);

@@ -4,8 +4,9 @@
 
 bool IsDeliveryFeePart(const char* columnName)
 {
-    static const char* const kParts[] = {"r_freight",       "r_warehouse_in_fee", "r_forklift_fee", "r_loading_fee",
-                                         "r_unloading_fee", "r_upstairs_fee",     "r_other_fee"};
+    static const char* const kParts[] = {"r_freight",     "r_warehouse_in_fee", "r_forklift_fee",
+                                         "r_loading_fee", "r_unloading_fee",    "r_upstairs_fee",
+                                         "r_other_fee"};
     if (columnName == nullptr)
         return false;
     for (const char* part : kParts)

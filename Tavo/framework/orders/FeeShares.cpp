@@ -9,8 +9,7 @@ FeeShareResult ShareFeeOverLines(INT64 total, int decimals, const std::vector<Fe
     result.shares.assign(lines.size(), std::nullopt);
     bool byBill = false;
     std::vector<size_t> taking;
-    for (size_t i = 0; i < lines.size(); ++i)
-    {
+    for (size_t i = 0; i < lines.size(); ++i) {
         const FeeShareLine& line = lines[i];
         if (line.kind == FeeShareKind::Bill)
             byBill = true;
@@ -24,15 +23,13 @@ FeeShareResult ShareFeeOverLines(INT64 total, int decimals, const std::vector<Fe
     for (int d = 0; d < std::clamp(decimals, 0, 18); ++d)
         unit *= 10;
     __int128 divisor = static_cast<__int128>(taking.size());
-    if (!byBill)
-    {
+    if (!byBill) {
         // Measures are summed wide: a sum beyond 64 bits means absurd quantities, refused
         // rather than shared on a wrapped divisor.
         __int128 sum = 0;
         for (const size_t i : taking)
             sum += lines[i].measure;
-        if (sum > std::numeric_limits<INT64>::max())
-        {
+        if (sum > std::numeric_limits<INT64>::max()) {
             result.outcome = FeeShareOutcome::Overflow;
             return result;
         }
@@ -43,8 +40,7 @@ FeeShareResult ShareFeeOverLines(INT64 total, int decimals, const std::vector<Fe
 
     // Exact quotients on integers: a double would give 0.57 x 100 as 56.99... and lose a unit.
     __int128 given = 0;
-    for (size_t k = 0; k + 1 < taking.size(); ++k)
-    {
+    for (size_t k = 0; k + 1 < taking.size(); ++k) {
         const __int128 weight = byBill ? 1 : lines[taking[k]].measure;
         const __int128 units = static_cast<__int128>(total) * weight / (divisor * unit);
         const __int128 share = units * unit; // at most total, so it fits in 64 bits

@@ -7,8 +7,8 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "platform/base/CString.h"
 #include "src/numbers/FixedPoint.h"
-#include "src/params/ParamItem.h"
 #include "src/numbers/Units.h"
+#include "src/params/ParamItem.h"
 
 #include <cstdlib>
 #include <string>

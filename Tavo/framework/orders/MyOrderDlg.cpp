@@ -6,8 +6,8 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "platform/gdi/PaintDC.h"
 
@@ -29,7 +29,9 @@ ON_WM_PAINT()
 ON_WM_TIMER()
 END_MESSAGE_MAP()
 
-CMyOrderDlg::CMyOrderDlg(UINT nIDTemplate, CWnd* pParentWnd) : CMyDialog(nIDTemplate, pParentWnd) {}
+CMyOrderDlg::CMyOrderDlg(UINT nIDTemplate, CWnd* pParentWnd) : CMyDialog(nIDTemplate, pParentWnd)
+{
+}
 
 CMyOrderDlg::~CMyOrderDlg() = default;
 

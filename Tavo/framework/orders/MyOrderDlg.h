@@ -101,7 +101,8 @@ class CMyOrderDlg : public CMyDialog
     // ---- payment split while the user types ----
     // Keeps the payment parts of the record form adding up to the total after one changed; the
     // part the user is typing in is never overwritten (except a single type's own part).
-    virtual void OnPaymentChanged(const CString& settlementType, CControlItem* changed, const CString& totalText);
+    virtual void OnPaymentChanged(const CString& settlementType, CControlItem* changed,
+                                  const CString& totalText);
     // The same for the r_ fields of the table container (no focus test).
     virtual void OnRPaymentChanged(CControlItem* group, const CString& settlementType, CControlItem* changed,
                                    const CString& totalText);
@@ -138,8 +139,8 @@ class CMyOrderDlg : public CMyDialog
     void UpdateAllRowsNoTaxFee();
     // Warehouse service fees: quantity times rate, or priced by the customer's (or the goods')
     // rate record through the fee engine, whose unit price then replaces the rate.
-    void CalcServiceFee(const char* quantityField, const char* feeField, const char* rateField, const char* feeKind,
-                        const char* chargeMethod, CString* feeText, BOOL write);
+    void CalcServiceFee(const char* quantityField, const char* feeField, const char* rateField,
+                        const char* feeKind, const char* chargeMethod, CString* feeText, BOOL write);
     // The first rate record of the goods (by number), else of the customer, for the fee.
     [[nodiscard]] const CAPPParamItem* FindServiceRate(const CString& number, const CString& feeKind,
                                                        const CString& feeName, const CString& chargeMethod,

@@ -137,7 +137,8 @@ void CMyOrderDlg::OnVehicleSelected(CControlItem* combo)
 
 void CMyOrderDlg::OnVehicleTypeSelected(CControlItem* combo)
 {
-    auto* box = combo != nullptr && combo->type == "combo" ? dynamic_cast<CMyComboBox*>(combo->window) : nullptr;
+    auto* box =
+        combo != nullptr && combo->type == "combo" ? dynamic_cast<CMyComboBox*>(combo->window) : nullptr;
     if (box == nullptr || m_tableName.IsEmpty())
         return;
     const bool selected = box->GetCurSel() >= 0;

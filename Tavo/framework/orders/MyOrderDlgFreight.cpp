@@ -50,7 +50,8 @@ double LeadingDoubleOf(const CString& text)
 CString FormFloatText(double value, int decimals)
 {
     char buffer[64] = {};
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer - 1, value, std::chars_format::fixed, decimals);
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer - 1, value, std::chars_format::fixed, decimals);
     if (written.ec != std::errc())
         return CString();
     *written.ptr = '\0';
@@ -170,7 +171,10 @@ class CGoodsRowFreight
             if (ParseFixedPoint(Text("item_volume").GetString(), 8) <= 0)
                 Write("density", "", 0);
             else
-                Write("density", FormFloatText(LeadingDoubleOf(Text("item_weight")) / LeadingDoubleOf(Text("item_volume")), dn), 0);
+                Write("density",
+                      FormFloatText(
+                          LeadingDoubleOf(Text("item_weight")) / LeadingDoubleOf(Text("item_volume")), dn),
+                      0);
         }
     }
 
@@ -179,12 +183,14 @@ class CGoodsRowFreight
     {
         INT64 product = 0;
         if (edited == "volume_k" || edited == "volume") {
-            product = Product(Read("volume_k", kFreightCoefficientDecimals), kFreightCoefficientDecimals, Read("volume", v), v, v);
+            product = Product(Read("volume_k", kFreightCoefficientDecimals), kFreightCoefficientDecimals,
+                              Read("volume", v), v, v);
             if (m_fits)
                 Write("volume_x_k", FixedToString(product, v).c_str(), 0);
         } else if (m_columns.Has("ck") && (edited == "ck" || edited == "weight")) {
             // The weight is read at its own precision.
-            product = Product(Read("ck", kFreightCoefficientDecimals), kFreightCoefficientDecimals, Read("weight", w), w, w);
+            product = Product(Read("ck", kFreightCoefficientDecimals), kFreightCoefficientDecimals,
+                              Read("weight", w), w, w);
             if (m_fits)
                 Write("volume_x_k", FixedToString(product, w).c_str(), 0);
         }
@@ -196,7 +202,8 @@ class CGoodsRowFreight
     {
         const bool weightPair = m_columns.Has("weight_price") && m_columns.Has("weight");
         const bool volumePair = m_columns.Has("volume_price") && m_columns.Has("volume");
-        if (!(weightPair || volumePair) || !IsOneOf(edited, {"weight_price", "weight", "volume_price", "volume"}))
+        if (!(weightPair || volumePair) ||
+            !IsOneOf(edited, {"weight_price", "weight", "volume_price", "volume"}))
             return false;
         const INT64 weightFee = weightPair ? Product(Read("weight", w), w, Read("weight_price", p), p, F) : 0;
         const INT64 volumeFee = volumePair ? Product(Read("volume", v), v, Read("volume_price", p), p, F) : 0;
@@ -225,7 +232,8 @@ class CGoodsRowFreight
             edited == type || (edited == "volume_x_k" && type == "volume_k");
         if (affects && priceColumn)
             FreightByType(type, current);
-        if (m_columns.Has("lift_price") && (edited == "lift_price" || edited == "price_type" || edited == type))
+        if (m_columns.Has("lift_price") &&
+            (edited == "lift_price" || edited == "price_type" || edited == type))
             LiftFee(type);
     }
 
@@ -251,7 +259,8 @@ class CGoodsRowFreight
         } else if (type == "volume") {
             byQuantity("volume", "volume", v);
         } else if (type == "volume_k") {
-            const INT64 freight = Product(price, p, Read("volume_x_k", kFreightCoefficientDecimals), kFreightCoefficientDecimals, F);
+            const INT64 freight = Product(price, p, Read("volume_x_k", kFreightCoefficientDecimals),
+                                          kFreightCoefficientDecimals, F);
             if (m_fits)
                 Write("freight", m_dialog.FormatFixed(freight), 1);
         } else if (IsWholeVehiclePriceType(type)) {
@@ -319,7 +328,9 @@ const CAPPParamItem* UsableQuotationHolder(const CMyOrderDlg& dialog)
 void CopyQuotationToRow(CMyOrderDlg& dialog, CMyListCtrl& grid, int rowId, const GoodsRowColumns& columns,
                         CAPPParamItem& result)
 {
-    const auto cell = [&](const char* name, const CString& text) { (void)grid.SetItemTextByName(rowId, name, text, 0); };
+    const auto cell = [&](const char* name, const CString& text) {
+        (void)grid.SetItemTextByName(rowId, name, text, 0);
+    };
     const std::string freight = TakeResultChild(result, "freight");
     const CString price = CutAndTrimNumber(TakeResultChild(result, "price"));
     if (columns.Has("price"))
@@ -346,12 +357,14 @@ void CopyQuotationToRow(CMyOrderDlg& dialog, CMyListCtrl& grid, int rowId, const
             cell(name, "");
     }
     for (const auto& child : result.children)
-        cell(child->name.c_str(), QuotationFeePositive(child->value) ? CutAndTrimNumber(child->value) : CString());
+        cell(child->name.c_str(),
+             QuotationFeePositive(child->value) ? CutAndTrimNumber(child->value) : CString());
 }
 
 // The form after a goods change: the list totals, the form's own freight where the list has
 // none, the tax hook and the delivery default of a new record.
-void FinishGoodsChange(CMyOrderDlg& dialog, CMyListCtrl& grid, const GoodsRowColumns& columns, bool formFreight)
+void FinishGoodsChange(CMyOrderDlg& dialog, CMyListCtrl& grid, const GoodsRowColumns& columns,
+                       bool formFreight)
 {
     dialog.UpdateTotalsFromList();
     if (formFreight)
@@ -377,7 +390,8 @@ void CMyOrderDlg::CalcGoodsFreight(CMyListCtrl* grid, int rowId, int column)
     const GoodsRowColumns columns(*grid, column);
     CGoodsRowFreight row(*this, *grid, rowId, columns);
     const bool freightColumn = columns.Has("freight");
-    const ColumnInfo* edited = columns.edited != nullptr && columns.edited->m_item != nullptr ? columns.edited : nullptr;
+    const ColumnInfo* edited =
+        columns.edited != nullptr && columns.edited->m_item != nullptr ? columns.edited : nullptr;
     bool quietEnd = edited == nullptr; // step 10 instead of 9
     if (edited != nullptr) {
         const CString name = edited->Name();
@@ -386,17 +400,18 @@ void CMyOrderDlg::CalcGoodsFreight(CMyListCtrl* grid, int rowId, int column)
             SetItemValue(m_tableName, "price", "");
 
         const CAPPParamItem* quotation =
-            GoodsQuotationAllowed() && IsOneOf(name, {"piece", "weight", "net_weight", "actual_weight", "volume", "goods_nature"})
+            GoodsQuotationAllowed() && IsOneOf(name, {"piece", "weight", "net_weight", "actual_weight",
+                                                      "volume", "goods_nature"})
                 ? UsableQuotationHolder(*this)
                 : nullptr;
         if (quotation != nullptr) {
             CString nature = row.Text("goods_nature");
             GbkToUtf8(nature);
             CAPPParamItem result;
-            const INT64 code = CalcLineFreight(GetItemValue(m_tableName, "consignee_name"), nature, row.Text("piece"),
-                                               row.Text("weight"), GetItemValue(m_tableName, "unit_of_weight"),
-                                               row.Text("volume"), GetItemValue(m_tableName, "unit_of_volume"),
-                                               quotation, &result);
+            const INT64 code = CalcLineFreight(
+                GetItemValue(m_tableName, "consignee_name"), nature, row.Text("piece"), row.Text("weight"),
+                GetItemValue(m_tableName, "unit_of_weight"), row.Text("volume"),
+                GetItemValue(m_tableName, "unit_of_volume"), quotation, &result);
             if (code != 0)
                 ShowWarningDlg(kAmountOverflowMessage, this);
             else

@@ -1,11 +1,11 @@
 // Goods grid edits of entry forms: while the form is editing, a changed goods cell recomputes
 // its row and keeps the header's price, the row's taxes and the goods lookup in step.
 
+#include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/controls/WindowMessages.h"
-#include "Tavo/framework/orders/GoodsGridColumns.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/orders/GoodsGridColumns.h"
 #include "Tavo/framework/orders/MyOrderDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/text/Encoding.h"

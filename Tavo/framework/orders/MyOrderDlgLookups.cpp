@@ -3,11 +3,11 @@
 // same edit hook keeps the contact marks and the payment split and taxes in step.
 
 #include "Tavo/controls/combo/MyComboBox.h"
-#include "Tavo/framework/dialog/ApiEntryPoints.h"
 #include "Tavo/framework/dialog/APPRequestIdentity.h"
+#include "Tavo/framework/dialog/ApiEntryPoints.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/orders/MyOrderDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/LogisticsDB.h"
@@ -72,9 +72,9 @@ void CMyOrderDlg::OnItemModified(int code, int id)
             CMyDialog::OnItemModified(code, id);
         return;
     }
-    if (item->type == "combo" && IsOneOf(name, {"carrier_name", "vehicle_number", "driver_name",
-                                                        "vehicle_company", "supplier", "serial", "project_name",
-                                                        "project_type"})) {
+    if (item->type == "combo" &&
+        IsOneOf(name, {"carrier_name", "vehicle_number", "driver_name", "vehicle_company", "supplier",
+                       "serial", "project_name", "project_type"})) {
         m_lookupDue = 1;
         m_pendingLookupItem = name;
         ArmLookupTimer();
@@ -215,9 +215,10 @@ void CMyOrderDlg::OnTimer(UINT_PTR nIDEvent)
 
 bool CMyOrderDlg::TypeAheadDue() const
 {
-    return m_lookupDue != 0 && IsOneOf(m_pendingLookupItem, {"oil_card_number", "vehicle_number", "driver_name",
-                                                             "carrier_name", "vehicle_company", "supplier", "serial",
-                                                             "project_name", "project_type"});
+    return m_lookupDue != 0 &&
+           IsOneOf(m_pendingLookupItem,
+                   {"oil_card_number", "vehicle_number", "driver_name", "carrier_name", "vehicle_company",
+                    "supplier", "serial", "project_name", "project_type"});
 }
 
 bool CMyOrderDlg::LookupDue() const
@@ -310,11 +311,12 @@ void CMyOrderDlg::SendHistoryLookup()
     const auto finish = [&](const char* type, const char* tag, int rows) {
         params.SetChildValue("department_id", m_record.GetValue("department_id").str());
         params.AddChild("type", type);
-        (void)ApiQuery(RequestIdentity(kRequestHistory, 0, kHistoryPath, tag, kLookupTypeAheadFlags), &params, 0,
-                       rows);
+        (void)ApiQuery(RequestIdentity(kRequestHistory, 0, kHistoryPath, tag, kLookupTypeAheadFlags), &params,
+                       0, rows);
     };
     // The party whose history is asked: its id when the chosen entry has a real one, else its name.
-    const char* partyName = m_tableName == "RZ_T_ORDER" || m_tableName == "RZ_ORDER" ? "customer_name" : "consignor_name";
+    const char* partyName =
+        m_tableName == "RZ_T_ORDER" || m_tableName == "RZ_ORDER" ? "customer_name" : "consignor_name";
     const CString partyText = form(partyName);
     const CString partyCode = ChosenCode(formItem(partyName));
     const bool partyId = IsPositiveIntString(partyCode.str());
@@ -371,7 +373,8 @@ void CMyOrderDlg::SendHistoryLookup()
         finish(pending, pending, 50);
     } else if (pending == "dest_station_address") {
         const CControlItem* station = formItem("dest_station_name");
-        if (formItem("consignee_address") == nullptr || station == nullptr || station->type != "combo" || !online)
+        if (formItem("consignee_address") == nullptr || station == nullptr || station->type != "combo" ||
+            !online)
             return;
         AddLookupValueIfSet(params, "dest_station_name", station->GetValue());
         AddLookupValueIfSet(params, "consignee_address", form("consignee_address"));
@@ -381,15 +384,16 @@ void CMyOrderDlg::SendHistoryLookup()
         if (item == nullptr)
             return;
         const CString value = item->GetValue();
-        FillAddressBookCombo(pending, m_orderType, pending, value.IsEmpty() ? "" : pending.str().c_str(), value,
-                             kLookupTypeAheadFlags);
+        FillAddressBookCombo(pending, m_orderType, pending, value.IsEmpty() ? "" : pending.str().c_str(),
+                             value, kLookupTypeAheadFlags);
     }
 }
 
 void CMyOrderDlg::SendConsigneeNameLookup(const CString& partyCode, bool partyId, const CString& partyText)
 {
     CControlItem* combo = FindItemIn(m_tableName, "consignee_name");
-    auto* box = combo != nullptr && combo->type == "combo" ? dynamic_cast<CMyComboBox*>(combo->window) : nullptr;
+    auto* box =
+        combo != nullptr && combo->type == "combo" ? dynamic_cast<CMyComboBox*>(combo->window) : nullptr;
     if (box == nullptr)
         return;
     CAPPParamItem params;
@@ -408,8 +412,9 @@ void CMyOrderDlg::SendConsigneeNameLookup(const CString& partyCode, bool partyId
             AddLookupValueIfSet(params, "customer_id", m_record.GetValue("customer_id"));
         params.SetChildValue("department_id", m_record.GetValue("department_id").str());
         params.AddChild("type", "consignee_name");
-        (void)ApiQuery(RequestIdentity(kRequestHistory, 0, kHistoryPath, "consignee_name", kLookupTypeAheadFlags),
-                       &params, 0, 50);
+        (void)ApiQuery(
+            RequestIdentity(kRequestHistory, 0, kHistoryPath, "consignee_name", kLookupTypeAheadFlags),
+            &params, 0, 50);
         return;
     }
     if (partyId)
@@ -436,14 +441,15 @@ void CMyOrderDlg::UpdateCardRemark()
     const std::string appended = m_cardRemarkText.str();
     if (!appended.empty()) {
         const std::string withBlanks = "    " + appended;
-        if (kept.size() >= withBlanks.size() && kept.compare(kept.size() - withBlanks.size(), withBlanks.size(),
-                                                             withBlanks) == 0)
+        if (kept.size() >= withBlanks.size() &&
+            kept.compare(kept.size() - withBlanks.size(), withBlanks.size(), withBlanks) == 0)
             kept.erase(kept.size() - withBlanks.size());
         else if (kept == appended)
             kept.clear();
     }
     // Values are UTF-8: trailing blanks are single bytes that no character continues.
-    while (!kept.empty() && (kept.back() == ' ' || kept.back() == '\t' || kept.back() == '\r' || kept.back() == '\n'))
+    while (!kept.empty() &&
+           (kept.back() == ' ' || kept.back() == '\t' || kept.back() == '\r' || kept.back() == '\n'))
         kept.pop_back();
     const CControlItem* card = FindItemIn(m_tableName, "card");
     if (card == nullptr || ParseFee(card->GetValue()) <= 0) {

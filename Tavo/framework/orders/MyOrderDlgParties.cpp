@@ -2,8 +2,8 @@
 // carries. The eight contact marks keep what the user typed: a field whose mark is 1 is never
 // filled automatically.
 
-#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/WindowMessages.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/orders/MyOrderDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"

@@ -2,8 +2,8 @@
 // total changed, the other part of the settlement type takes what is left.
 
 #include "Tavo/controls/WarningDlg.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/orders/MyOrderDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "platform/windows/Wnd.h"
@@ -43,7 +43,8 @@ const CardPairType kCardPairTypes[] = {
     {"prepay_card", "prepay"}, {"collect_card", "collect"}, {"card_receipt_pay", "receipt_pay"}};
 
 constexpr const char* kSingleTypes[] = {"prepay", "collect", "receipt_pay", "monthly", "owed"};
-constexpr const char* kOrderMultiParts[] = {"collect_card", "prepay", "receipt_pay", "owed", "collect", "monthly"};
+constexpr const char* kOrderMultiParts[] = {"collect_card", "prepay",  "receipt_pay",
+                                            "owed",         "collect", "monthly"};
 
 // The payment fields of one set, by their plain names: the record form's, or a group's r_ ones.
 class PartFields
@@ -85,7 +86,8 @@ class PartFields
     {
         const CString text = m_dialog.FormatFixed(amount);
         item->SetValue(text);
-        item->SetModified(m_dialog.ParseFee(m_dialog.m_record.GetValue(item->name)) != m_dialog.ParseFee(text));
+        item->SetModified(m_dialog.ParseFee(m_dialog.m_record.GetValue(item->name)) !=
+                          m_dialog.ParseFee(text));
     }
     [[nodiscard]] bool IsPlain() const { return m_group == nullptr; }
     [[nodiscard]] CControlItem* Group() const { return m_group; }
@@ -109,8 +111,8 @@ bool IsCardField(const PartFields& fields, const CControlItem* changed)
 }
 
 // The split after `changed`; false, with nothing written, when an amount does not fit.
-bool SplitAfterChange(CMyOrderDlg& dialog, const PartFields& fields, const CString& code, CControlItem* changed,
-                      INT64 total)
+bool SplitAfterChange(CMyOrderDlg& dialog, const PartFields& fields, const CString& code,
+                      CControlItem* changed, INT64 total)
 {
     const INT64 oil = fields.Amount("oil_card");
     INT64 cards = 0;
@@ -190,7 +192,8 @@ bool SplitAfterChange(CMyOrderDlg& dialog, const PartFields& fields, const CStri
             return false;
         if (last != nullptr)
             last->SetValue(dialog.FormatFixed(absorbed));
-        for (const char* name : {"receipt_pay", "prepay", "collect", "monthly", "goods_payment", "owed", "card"}) {
+        for (const char* name :
+             {"receipt_pay", "prepay", "collect", "monthly", "goods_payment", "owed", "card"}) {
             if (fields.IsPlain())
                 dialog.EnableRecordItem(name, TRUE);
             else
@@ -202,7 +205,8 @@ bool SplitAfterChange(CMyOrderDlg& dialog, const PartFields& fields, const CStri
 
 } // namespace
 
-void CMyOrderDlg::OnPaymentChanged(const CString& settlementType, CControlItem* changed, const CString& totalText)
+void CMyOrderDlg::OnPaymentChanged(const CString& settlementType, CControlItem* changed,
+                                   const CString& totalText)
 {
     if (changed == nullptr)
         return;
@@ -223,7 +227,8 @@ void CMyOrderDlg::OnRPaymentChanged(CControlItem* group, const CString& settleme
 {
     if (group == nullptr || changed == nullptr)
         return;
-    if (changed->name == "r_total_fee" || (changed->name == "r_freight" && m_tableName == "RZ_TRANSPORT_ORDER")) {
+    if (changed->name == "r_total_fee" ||
+        (changed->name == "r_freight" && m_tableName == "RZ_TRANSPORT_ORDER")) {
         ApplyRSettlementType(group, settlementType, totalText);
         return;
     }

@@ -3,8 +3,8 @@
 // condition fails the pick ends there. The base's own handling follows every row but one.
 
 #include "Tavo/controls/combo/MyComboBox.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/orders/MyOrderDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
@@ -194,8 +194,8 @@ bool VehicleChosen(CMyOrderDlg& form, CControlItem* item)
 
 bool ProjectChosen(CMyOrderDlg& form, CControlItem* item)
 {
-    for (const char* name : {"project_type", "b_t", "charge_type", "price_type", "price_mode", "origin_station",
-                             "dest_station"})
+    for (const char* name :
+         {"project_type", "b_t", "charge_type", "price_type", "price_mode", "origin_station", "dest_station"})
         form.ClearComboItem(name);
     CMyComboBox* box = ReactionComboOf(item);
     if (box == nullptr || box->GetCurSel() < 0) {
@@ -234,7 +234,8 @@ bool SupercargoChosen(CMyOrderDlg& form, CControlItem* item)
 {
     const CRZTable* record = ChosenRecord(item);
     const CString mobile = record->GetValue("mobile");
-    form.FindItemIn(form.m_tableName, "suppercargo_phone")->ShowValue(mobile.IsEmpty() ? record->GetValue("phone") : mobile);
+    form.FindItemIn(form.m_tableName, "suppercargo_phone")
+        ->ShowValue(mobile.IsEmpty() ? record->GetValue("phone") : mobile);
     return true;
 }
 
@@ -300,11 +301,13 @@ bool ProjectTypeChosen(CMyOrderDlg& form, CControlItem* item)
     if (table == "RZ_3PL_ORDER" && Editing(form) && form.FindItemIn(table, "supplier") != nullptr) {
         CAPPParamItem params;
         AddFormValues(form, params, {"project_name", "project_type"});
-        SendContractLookup(form, "/api/queryCarrierContractSupplier", "supplier", params, kContractLookupRows);
+        SendContractLookup(form, "/api/queryCarrierContractSupplier", "supplier", params,
+                           kContractLookupRows);
     }
     if (table == "RZ_TRANSPORT") {
         form.QueryCarrierContractItemParams("supplier", "supplier", form.GetItemValue(table, "project_name"),
-                                            form.GetItemValue(table, "project_type"), "", "", "", "", "", "", "", "");
+                                            form.GetItemValue(table, "project_type"), "", "", "", "", "", "",
+                                            "", "");
     } else if (table == "RZ_CUSTOMER_CONTRACT" || table == "RZ_CARRIER_CONTRACT") {
         if (const CRZTable* record = ChosenRecord(item)) {
             form.SetItemValue(table, "project_code", record->GetValue("project_code"));
@@ -322,8 +325,8 @@ bool HasWindowAndRecord(CMyOrderDlg& /*form*/, CControlItem* item)
 bool SerialChosen(CMyOrderDlg& form, CControlItem* item)
 {
     const CRZTable* record = ChosenRecord(item);
-    for (const char* name : {"box_type", "model", "specification", "factory", "pieces", "cases", "origin_address",
-                             "dest_address", "price_type"})
+    for (const char* name : {"box_type", "model", "specification", "factory", "pieces", "cases",
+                             "origin_address", "dest_address", "price_type"})
         form.SetItemValue(form.m_tableName, name, record->GetValue(name));
     form.FillPackageQuantities(record);
     return true;
@@ -428,7 +431,8 @@ void CMyOrderDlg::OnItemChanged(int code, int id)
     if (item == nullptr)
         return;
     const ReactionRow* row = FindReaction(*item);
-    if (row != nullptr && (row->condition == nullptr || row->condition(*this, item)) && !row->reaction(*this, item))
+    if (row != nullptr && (row->condition == nullptr || row->condition(*this, item)) &&
+        !row->reaction(*this, item))
         return;
     CMyDialog::OnItemChanged(code, id);
 }

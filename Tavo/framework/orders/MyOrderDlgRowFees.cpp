@@ -22,7 +22,7 @@ constexpr INT64 kRowQuantityOne = 1000000;
 
 // Whole counts times their rates, added, at the dialog's fee precision.
 void WriteRowCountFee(CMyOrderDlg& dialog, CMyListCtrl* grid, int rowId, const char* feeCell,
-                   std::initializer_list<std::pair<const char*, const char*>> parts)
+                      std::initializer_list<std::pair<const char*, const char*>> parts)
 {
     if (grid == nullptr)
         return;
@@ -31,7 +31,8 @@ void WriteRowCountFee(CMyOrderDlg& dialog, CMyListCtrl* grid, int rowId, const c
     for (const auto& [countCell, rateCell] : parts) {
         INT64 rate = 0;
         INT64 product = 0;
-        if (!ParseFixedPointChecked(grid->GetItemTextByName(rowId, rateCell).GetString(), priceDecimals, rate) ||
+        if (!ParseFixedPointChecked(grid->GetItemTextByName(rowId, rateCell).GetString(), priceDecimals,
+                                    rate) ||
             !FixedCheckedMul(LeadingWholeNumber(grid->GetItemTextByName(rowId, countCell)), rate, product) ||
             !FixedCheckedAdd(sum, product, sum)) {
             ShowWarningDlg(kAmountOverflowMessage, &dialog);
@@ -48,8 +49,8 @@ void WriteRowCountFee(CMyOrderDlg& dialog, CMyListCtrl* grid, int rowId, const c
 
 // Volume and weight handling quantities times their rates, each product brought to the fee
 // precision from its own decimals, then added.
-void WriteRowMeasureFee(CMyOrderDlg& dialog, CMyListCtrl* grid, int rowId, const char* feeCell, const char* volumeCell,
-                     const char* weightCell)
+void WriteRowMeasureFee(CMyOrderDlg& dialog, CMyListCtrl* grid, int rowId, const char* feeCell,
+                        const char* volumeCell, const char* weightCell)
 {
     if (grid == nullptr)
         return;
@@ -67,8 +68,8 @@ void WriteRowMeasureFee(CMyOrderDlg& dialog, CMyListCtrl* grid, int rowId, const
         const std::string rateCell = std::string(part.quantity) + "_rate";
         if (!ParseFixedPointChecked(grid->GetItemTextByName(rowId, part.quantity).GetString(), part.decimals,
                                     quantity) ||
-            !ParseFixedPointChecked(grid->GetItemTextByName(rowId, rateCell.c_str()).GetString(), priceDecimals,
-                                    rate) ||
+            !ParseFixedPointChecked(grid->GetItemTextByName(rowId, rateCell.c_str()).GetString(),
+                                    priceDecimals, rate) ||
             !ProductAt(quantity, part.decimals, rate, priceDecimals, dialog.GetFeeDecimals(), fee) ||
             !FixedCheckedAdd(sum, fee, sum)) {
             ShowWarningDlg(kAmountOverflowMessage, &dialog);
@@ -142,7 +143,8 @@ void CMyOrderDlg::CalcRowSortingFee(CMyListCtrl* grid, int rowId)
 
 void CMyOrderDlg::CalcRowPalletizingFee(CMyListCtrl* grid, int rowId)
 {
-    WriteRowCountFee(*this, grid, rowId, "palletizing_fee", {{"pallet_b", "pallet_b_rate"}, {"pallet_s", "pallet_s_rate"}});
+    WriteRowCountFee(*this, grid, rowId, "palletizing_fee",
+                     {{"pallet_b", "pallet_b_rate"}, {"pallet_s", "pallet_s_rate"}});
 }
 
 void CMyOrderDlg::CalcRowUnstuffingFee(CMyListCtrl* grid, int rowId)
@@ -169,19 +171,28 @@ void CMyOrderDlg::CalcGoodsServiceFees(CRZTable* record, CMyListCtrl* grid, int 
     if (metering != "piece" && metering != "weight" && metering != "volume")
         return;
     bool fits = true;
-    INT64 grossWeight = ReadRowValue(grid->GetItemTextByName(rowId, "item_c_weight"), kOrderQuantityDecimals, fits);
+    INT64 grossWeight =
+        ReadRowValue(grid->GetItemTextByName(rowId, "item_c_weight"), kOrderQuantityDecimals, fits);
     if (grossWeight == 0)
         grossWeight = ReadRowValue(record->GetValue("item_c_weight"), kOrderQuantityDecimals, fits);
-    INT64 grossVolume = ReadRowValue(grid->GetItemTextByName(rowId, "item_c_volume"), kOrderQuantityDecimals, fits);
+    INT64 grossVolume =
+        ReadRowValue(grid->GetItemTextByName(rowId, "item_c_volume"), kOrderQuantityDecimals, fits);
     if (grossVolume == 0)
         grossVolume = ReadRowValue(record->GetValue("item_c_volume"), kOrderQuantityDecimals, fits);
-    const INT64 unitWeight = grossWeight > 0 ? grossWeight : ReadRowValue(record->GetValue("item_weight"), kOrderQuantityDecimals, fits);
-    const INT64 unitVolume = grossVolume > 0 ? grossVolume : ReadRowValue(record->GetValue("item_volume"), kOrderQuantityDecimals, fits);
+    const INT64 unitWeight =
+        grossWeight > 0 ? grossWeight
+                        : ReadRowValue(record->GetValue("item_weight"), kOrderQuantityDecimals, fits);
+    const INT64 unitVolume =
+        grossVolume > 0 ? grossVolume
+                        : ReadRowValue(record->GetValue("item_volume"), kOrderQuantityDecimals, fits);
     const INT64 piecesPerPackage = ReadRowValue(record->GetValue("package_piece"), 0, fits);
-    const INT64 weightPerPackage = ReadRowValue(record->GetValue("package_weight"), kOrderQuantityDecimals, fits);
-    const INT64 volumePerPackage = ReadRowValue(record->GetValue("package_volume"), kOrderQuantityDecimals, fits);
+    const INT64 weightPerPackage =
+        ReadRowValue(record->GetValue("package_weight"), kOrderQuantityDecimals, fits);
+    const INT64 volumePerPackage =
+        ReadRowValue(record->GetValue("package_volume"), kOrderQuantityDecimals, fits);
     const INT64 packages = ReadRowValue(grid->GetItemTextByName(rowId, "package_quantity"), 0, fits);
-    const INT64 loose = ReadRowValue(grid->GetItemTextByName(rowId, "bulk_quantity"), kOrderQuantityDecimals, fits);
+    const INT64 loose =
+        ReadRowValue(grid->GetItemTextByName(rowId, "bulk_quantity"), kOrderQuantityDecimals, fits);
     const INT64 unloadingRate = ReadRowValue(record->GetValue("w_unloading_rate"), 4, fits);
     const INT64 forkliftRate = ReadRowValue(record->GetValue("w_forklift_rate"), 4, fits);
 
@@ -189,13 +200,14 @@ void CMyOrderDlg::CalcGoodsServiceFees(CRZTable* record, CMyListCtrl* grid, int 
     INT64 weight = 0;
     INT64 volume = 0;
     if (metering == "piece") {
-        pieces = RowAdd(RowMulWhole(RowMulWhole(packages, piecesPerPackage, fits), kRowQuantityOne, fits), loose, fits);
-        weight = weightPerPackage > 0
-                     ? RowAdd(RowMul6(loose, unitWeight, fits), RowMulWhole(packages, weightPerPackage, fits), fits)
-                     : RowMul6(pieces, unitWeight, fits);
-        volume = volumePerPackage > 0
-                     ? RowAdd(RowMul6(loose, unitVolume, fits), RowMulWhole(packages, volumePerPackage, fits), fits)
-                     : RowMul6(pieces, unitVolume, fits);
+        pieces = RowAdd(RowMulWhole(RowMulWhole(packages, piecesPerPackage, fits), kRowQuantityOne, fits),
+                        loose, fits);
+        weight = weightPerPackage > 0 ? RowAdd(RowMul6(loose, unitWeight, fits),
+                                               RowMulWhole(packages, weightPerPackage, fits), fits)
+                                      : RowMul6(pieces, unitWeight, fits);
+        volume = volumePerPackage > 0 ? RowAdd(RowMul6(loose, unitVolume, fits),
+                                               RowMulWhole(packages, volumePerPackage, fits), fits)
+                                      : RowMul6(pieces, unitVolume, fits);
     } else if (metering == "weight") {
         weight = RowAdd(RowMulWhole(packages, weightPerPackage, fits), loose, fits);
         pieces = RowDiv6(weight, unitWeight, fits);

@@ -26,9 +26,10 @@ constexpr int kEngineFreightDecimals = 8;
 constexpr INT64 kServiceQuantityOne = 1000000;
 
 bool RateMatches(const CAPPParamItem& rate, const CString& feeKind, const CString& feeName,
-             const CString& chargeMethod, const CString& boxType)
+                 const CString& chargeMethod, const CString& boxType)
 {
-    const bool kind = GetParamValue(&rate, "f_type") == feeKind.str() || GetParamValue(&rate, "fee_name") == feeName.str();
+    const bool kind =
+        GetParamValue(&rate, "f_type") == feeKind.str() || GetParamValue(&rate, "fee_name") == feeName.str();
     return kind && GetParamValue(&rate, "box_type") == boxType.str() &&
            (chargeMethod.IsEmpty() || GetParamValue(&rate, "c_type") == chargeMethod.str());
 }
@@ -65,7 +66,8 @@ const CAPPParamItem* CMyOrderDlg::FindServiceRate(const CString& number, const C
     }
     if (const CAPPParamItem* customer = FindHolderRows("customer_rate")) {
         for (const auto& rate : customer->children) {
-            if (GetParamValue(rate.get(), "number").empty() && RateMatches(*rate, feeKind, feeName, chargeMethod, boxType))
+            if (GetParamValue(rate.get(), "number").empty() &&
+                RateMatches(*rate, feeKind, feeName, chargeMethod, boxType))
                 return rate.get();
         }
     }
@@ -76,18 +78,21 @@ namespace
 {
 
 // The part's fee, and the rate a rate record priced it at; false past 64 bits.
-bool WorkOutPart(CMyOrderDlg& dialog, const char* feeField, const ServicePartSource& source, ServiceFeePart& part)
+bool WorkOutPart(CMyOrderDlg& dialog, const char* feeField, const ServicePartSource& source,
+                 ServiceFeePart& part)
 {
     const CString& form = dialog.m_tableName;
     const int priceDecimals = SessionPriceDecimals();
     const int feeDecimals = dialog.GetFeeDecimals();
     INT64 quantity = 0;
     INT64 rate = 0;
-    if (!ParseFixedPointChecked(dialog.GetItemValue(form, source.quantity).GetString(), kOrderQuantityDecimals, quantity) ||
+    if (!ParseFixedPointChecked(dialog.GetItemValue(form, source.quantity).GetString(),
+                                kOrderQuantityDecimals, quantity) ||
         !ParseFixedPointChecked(dialog.GetItemValue(form, source.rate).GetString(), priceDecimals, rate))
         return false;
     part.rateField = source.rate;
-    const CAPPParamItem* record = dialog.FindServiceRate("", source.feeKind, feeField, source.chargeMethod, "");
+    const CAPPParamItem* record =
+        dialog.FindServiceRate("", source.feeKind, feeField, source.chargeMethod, "");
     if (record == nullptr) {
         INT64 fee = 0;
         return FixedCheckedMulDiv(quantity, rate, kServiceQuantityOne, fee) &&
@@ -96,7 +101,8 @@ bool WorkOutPart(CMyOrderDlg& dialog, const char* feeField, const ServicePartSou
     const std::string quantityField = source.quantity;
     if (quantityField == "total_weight") {
         if (GetParamValue(record, "by_gross") == "1" &&
-            !ParseFixedPointChecked(dialog.GetItemValue(form, "total_gross").GetString(), kOrderQuantityDecimals, quantity))
+            !ParseFixedPointChecked(dialog.GetItemValue(form, "total_gross").GetString(),
+                                    kOrderQuantityDecimals, quantity))
             return false;
         if (!WeightToTonChecked(dialog.GetItemValue(form, "unit_of_weight").str(), quantity, quantity))
             return false;
@@ -118,8 +124,8 @@ bool WorkOutPart(CMyOrderDlg& dialog, const char* feeField, const ServicePartSou
 }
 
 // Every part first, then the writes: the rates the records priced, and the fee field.
-void WriteFee(CMyOrderDlg& dialog, const char* feeField, std::initializer_list<ServicePartSource> sources, CString* feeText,
-              BOOL write)
+void WriteFee(CMyOrderDlg& dialog, const char* feeField, std::initializer_list<ServicePartSource> sources,
+              CString* feeText, BOOL write)
 {
     std::vector<ServiceFeePart> parts(sources.size());
     INT64 sum = 0;
@@ -150,14 +156,17 @@ void WriteDirectFee(CMyOrderDlg& dialog, const char* feeField, const char* weigh
         return;
     const int priceDecimals = SessionPriceDecimals();
     INT64 sum = 0;
-    for (const auto& [quantityField, rateField] : {std::pair{"total_weight", weightRate}, {"total_volume", volumeRate}}) {
+    for (const auto& [quantityField, rateField] :
+         {std::pair{"total_weight", weightRate}, {"total_volume", volumeRate}}) {
         INT64 quantity = 0;
         INT64 rate = 0;
         INT64 fee = 0;
-        if (!ParseFixedPointChecked(dialog.GetItemValue(form, quantityField).GetString(), kOrderQuantityDecimals, quantity) ||
+        if (!ParseFixedPointChecked(dialog.GetItemValue(form, quantityField).GetString(),
+                                    kOrderQuantityDecimals, quantity) ||
             !ParseFixedPointChecked(dialog.GetItemValue(form, rateField).GetString(), priceDecimals, rate) ||
             !FixedCheckedMulDiv(quantity, rate, kServiceQuantityOne, fee) ||
-            !RescaleFixed(fee, priceDecimals, dialog.GetFeeDecimals(), fee) || !FixedCheckedAdd(sum, fee, sum)) {
+            !RescaleFixed(fee, priceDecimals, dialog.GetFeeDecimals(), fee) ||
+            !FixedCheckedAdd(sum, fee, sum)) {
             ShowWarningDlg(kAmountOverflowMessage, &dialog);
             return;
         }
@@ -173,8 +182,14 @@ void CMyOrderDlg::CalcServiceFee(const char* quantityField, const char* feeField
     WriteFee(*this, feeField, {{quantityField, rateField, feeKind, chargeMethod}}, feeText, write);
 }
 
-void CMyOrderDlg::CalcCodingFee() { CalcServiceFee("coding_count", "coding_fee", "coding_rate", "17", "3", nullptr, TRUE); }
-void CMyOrderDlg::CalcDaubFee() { CalcServiceFee("daub_count", "daub_fee", "daub_rate", "19", "3", nullptr, TRUE); }
+void CMyOrderDlg::CalcCodingFee()
+{
+    CalcServiceFee("coding_count", "coding_fee", "coding_rate", "17", "3", nullptr, TRUE);
+}
+void CMyOrderDlg::CalcDaubFee()
+{
+    CalcServiceFee("daub_count", "daub_fee", "daub_rate", "19", "3", nullptr, TRUE);
+}
 void CMyOrderDlg::CalcLabelingFee()
 {
     CalcServiceFee("label_count", "labeling_fee", "label_rate", "14", "3", nullptr, TRUE);
@@ -191,12 +206,18 @@ void CMyOrderDlg::CalcReinforceFee()
 {
     CalcServiceFee("reinforce_count", "reinforce_fee", "reinforce_rate", "16", "3", nullptr, TRUE);
 }
-void CMyOrderDlg::CalcScanFee() { CalcServiceFee("scan_count", "scan_fee", "scan_rate", "9", "3", nullptr, TRUE); }
+void CMyOrderDlg::CalcScanFee()
+{
+    CalcServiceFee("scan_count", "scan_fee", "scan_rate", "9", "3", nullptr, TRUE);
+}
 void CMyOrderDlg::CalcSortingFee()
 {
     CalcServiceFee("sorting_count", "sorting_fee", "sorting_rate", "26", "3", nullptr, TRUE);
 }
-void CMyOrderDlg::CalcTearFee() { CalcServiceFee("tear_count", "tear_fee", "tear_rate", "18", "3", nullptr, TRUE); }
+void CMyOrderDlg::CalcTearFee()
+{
+    CalcServiceFee("tear_count", "tear_fee", "tear_rate", "18", "3", nullptr, TRUE);
+}
 void CMyOrderDlg::CalcWindingFee()
 {
     CalcServiceFee("winding_count", "winding_fee", "winding_rate", "10", "3", nullptr, TRUE);
@@ -225,8 +246,8 @@ void CMyOrderDlg::CalcForkliftFee()
     // Only the exact order type "in" is a stock-in order.
     const char* kind = m_record.GetValue("order_type") == "in" ? "4" : "5";
     WriteFee(*this, "forklift_fee",
-             {{"v_forklift", "v_forklift_rate", kind, "2"}, {"w_forklift", "w_forklift_rate", kind, "1"}}, nullptr,
-             TRUE);
+             {{"v_forklift", "v_forklift_rate", kind, "2"}, {"w_forklift", "w_forklift_rate", kind, "1"}},
+             nullptr, TRUE);
 }
 
 void CMyOrderDlg::CalcUnloadingFee()
@@ -241,27 +262,38 @@ void CMyOrderDlg::CalcUnstuffingFee()
 {
     const bool in = m_record.GetValue("order_type") == "in";
     WriteFee(*this, "unstuffing_fee",
-             {{"b_40", "b_40_rate", in ? "22" : "24", "3"}, {"b_20", "b_20_rate", in ? "23" : "25", "3"}}, nullptr,
-             TRUE);
+             {{"b_40", "b_40_rate", in ? "22" : "24", "3"}, {"b_20", "b_20_rate", in ? "23" : "25", "3"}},
+             nullptr, TRUE);
 }
 
 void CMyOrderDlg::CalcPalletizingFee()
 {
-    WriteFee(*this, "palletizing_fee", {{"pallet_b", "pallet_b_rate", "20", "3"}, {"pallet_s", "pallet_s_rate", "21", "3"}},
-             nullptr, TRUE);
+    WriteFee(*this, "palletizing_fee",
+             {{"pallet_b", "pallet_b_rate", "20", "3"}, {"pallet_s", "pallet_s_rate", "21", "3"}}, nullptr,
+             TRUE);
 }
 
-void CMyOrderDlg::CalcWmsFee1() { WriteDirectFee(*this, "wms_f1", "f1_w_rate", "f1_v_rate"); }
-void CMyOrderDlg::CalcWmsFee2() { WriteDirectFee(*this, "wms_f2", "f2_w_rate", "f2_v_rate"); }
-void CMyOrderDlg::CalcWeightVolumeFreight() { WriteDirectFee(*this, "freight", "freight_w_rate", "freight_v_rate"); }
+void CMyOrderDlg::CalcWmsFee1()
+{
+    WriteDirectFee(*this, "wms_f1", "f1_w_rate", "f1_v_rate");
+}
+void CMyOrderDlg::CalcWmsFee2()
+{
+    WriteDirectFee(*this, "wms_f2", "f2_w_rate", "f2_v_rate");
+}
+void CMyOrderDlg::CalcWeightVolumeFreight()
+{
+    WriteDirectFee(*this, "freight", "freight_w_rate", "freight_v_rate");
+}
 
-INT64 CMyOrderDlg::CalcLineFreight(const CString& consigneeName, const CString& goodsNature, const CString& piece,
-                                   const CString& weight, const CString& unitOfWeight, const CString& volume,
-                                   const CString& unitOfVolume, const CAPPParamItem* quotation, CAPPParamItem* result)
+INT64 CMyOrderDlg::CalcLineFreight(const CString& consigneeName, const CString& goodsNature,
+                                   const CString& piece, const CString& weight, const CString& unitOfWeight,
+                                   const CString& volume, const CString& unitOfVolume,
+                                   const CAPPParamItem* quotation, CAPPParamItem* result)
 {
     const CDialogEnvironment::OrderFormOptions options = DialogEnvironment().GetOrderFormOptions();
     return CalcFreightByBusinessType(consigneeName.str(), "", goodsNature.str(), options.weightDecimals,
-                                     options.volumeDecimals, SessionPriceDecimals(), GetFeeDecimals(), piece.str(),
-                                     weight.str(), unitOfWeight.str(), volume.str(), unitOfVolume.str(), quotation,
-                                     result);
+                                     options.volumeDecimals, SessionPriceDecimals(), GetFeeDecimals(),
+                                     piece.str(), weight.str(), unitOfWeight.str(), volume.str(),
+                                     unitOfVolume.str(), quotation, result);
 }

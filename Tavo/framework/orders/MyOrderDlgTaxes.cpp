@@ -143,7 +143,8 @@ bool RowTaxBase(CMyOrderDlg& dialog, CMyListCtrl* grid, int rowId, const ColumnI
     const CControlItem* parts = dialog.FindItem(target->Name());
     if (parts != nullptr && parts->GetChildCount() > 0) {
         for (const CControlItem* part : parts->GetChildren()) {
-            if (!FixedCheckedAdd(base, dialog.ParseFee(grid->GetItemTextByName(rowId, part->name.GetString())), base))
+            if (!FixedCheckedAdd(
+                    base, dialog.ParseFee(grid->GetItemTextByName(rowId, part->name.GetString())), base))
                 return false;
         }
         return true;
@@ -153,8 +154,8 @@ bool RowTaxBase(CMyOrderDlg& dialog, CMyListCtrl* grid, int rowId, const ColumnI
 }
 
 // The row's cell of target: the base with the row's rate taken off (sign -1) or added (+1).
-void WriteRowTax(CMyOrderDlg& dialog, CMyListCtrl* grid, int rowId, ColumnInfo* rateColumn, ColumnInfo* target,
-                 int sign)
+void WriteRowTax(CMyOrderDlg& dialog, CMyListCtrl* grid, int rowId, ColumnInfo* rateColumn,
+                 ColumnInfo* target, int sign)
 {
     if (grid == nullptr || rateColumn == nullptr || target == nullptr)
         return;

@@ -16,7 +16,7 @@
 namespace
 {
 
-constexpr int kTotalsMeasureDecimals = 4;  // tonnes and cubic metres
+constexpr int kTotalsMeasureDecimals = 4; // tonnes and cubic metres
 
 struct GoodsRowTotals {
     INT64 pieces = 0;
@@ -47,13 +47,14 @@ bool AddGoodsRowTotals(const CRZTable& row, bool receivable, GoodsRowTotals& tot
     INT64 cubic = 0;
     if (!ParseFixedPointChecked(row.GetValue(weight).GetString(), kTotalsMeasureDecimals, rowWeight) ||
         !ParseFixedPointChecked(row.GetValue(volume).GetString(), kTotalsMeasureDecimals, rowVolume) ||
-        !WeightToTonChecked(GoodsRowUnit(row, "unit_of_weight", receivable ? nullptr : "weight_unit").str(), rowWeight,
-                            tons) ||
-        !VolumeToM3Checked(GoodsRowUnit(row, "unit_of_volume", receivable ? nullptr : "volume_unit").str(), rowVolume,
-                           cubic))
+        !WeightToTonChecked(GoodsRowUnit(row, "unit_of_weight", receivable ? nullptr : "weight_unit").str(),
+                            rowWeight, tons) ||
+        !VolumeToM3Checked(GoodsRowUnit(row, "unit_of_volume", receivable ? nullptr : "volume_unit").str(),
+                           rowVolume, cubic))
         return false;
     if (!FixedCheckedAdd(totals.pieces, LeadingWholeNumber(row.GetValue(piece)), totals.pieces) ||
-        !FixedCheckedAdd(totals.weight, tons, totals.weight) || !FixedCheckedAdd(totals.volume, cubic, totals.volume))
+        !FixedCheckedAdd(totals.weight, tons, totals.weight) ||
+        !FixedCheckedAdd(totals.volume, cubic, totals.volume))
         return false;
     if (!receivable) {
         INT64 quantity = 0;
@@ -121,8 +122,8 @@ void CMyOrderDlg::UpdateTotalsFromList()
             continue;
         }
         const bool summed = IsOneOf(column->ValueKind(), {"int", "float", "money"}) ||
-                            IsOneOf(name, {"pickup_fee", "delivery_fee", "freight", "loading_fee", "unloading_fee",
-                                           "warehouse_in_fee"});
+                            IsOneOf(name, {"pickup_fee", "delivery_fee", "freight", "loading_fee",
+                                           "unloading_fee", "warehouse_in_fee"});
         CControlItem* item = summed ? FindItemIn(m_tableName, name) : nullptr;
         if (item == nullptr)
             continue;

@@ -62,7 +62,8 @@ void CMyOrderDlg::FillPackageQuantities(const CRZTable* record)
     for (size_t i = 0; i < std::size(pairs); ++i) {
         INT64 perCase = 0;
         INT64 product = 0;
-        if (!ParseFixedPointChecked(record->GetValue(pairs[i].source).GetString(), kOrderQuantityDecimals, perCase) ||
+        if (!ParseFixedPointChecked(record->GetValue(pairs[i].source).GetString(), kOrderQuantityDecimals,
+                                    perCase) ||
             !FixedCheckedMul(perCase, cases, product)) {
             ShowWarningDlg(kAmountOverflowMessage, this);
             return;

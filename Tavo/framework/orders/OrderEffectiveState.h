@@ -5,4 +5,5 @@
 
 #include "platform/base/CString.h"
 
-[[nodiscard]] CString EffectiveOrderState(const CString& isInvalid, const CString& isVerified, const CString& code);
+[[nodiscard]] CString EffectiveOrderState(const CString& isInvalid, const CString& isVerified,
+                                          const CString& code);

@@ -13,15 +13,17 @@ void RegisterFrameworkPickerCreators()
 {
     RegisterDialogClassWithOpenArgs<CSelectWarehouseDlg>("CSelectWarehouseDlg");
     RegisterDialogClassWithOpenArgs<CSelectSMSEntryDlg>("CSelectSMSEntryDlg");
-    RegisterDialogClassWithOpenArgs<CSelectAccountSetAndVerificationInfoDlg>("CSelectAccountSetAndVerificationInfoDlg");
+    RegisterDialogClassWithOpenArgs<CSelectAccountSetAndVerificationInfoDlg>(
+        "CSelectAccountSetAndVerificationInfoDlg");
     RegisterDialogCreator("CRZQueryDlg", &CRZQueryDlg::MakeForOpener);
     // The field picker lists the definition the opener names and leaves the ticked fields in
     // the opener's tree.
-    RegisterDialogCreator("CSelectTableItemDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto picker = std::make_unique<CSelectTableItemDlg>(args.owner);
-        ApplyDialogOpenArgs(*picker, args);
-        picker->m_tableName = args.GetField("table_name");
-        picker->m_resultTree = args.resultTree;
-        return picker;
-    });
+    RegisterDialogCreator("CSelectTableItemDlg",
+                          [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                              auto picker = std::make_unique<CSelectTableItemDlg>(args.owner);
+                              ApplyDialogOpenArgs(*picker, args);
+                              picker->m_tableName = args.GetField("table_name");
+                              picker->m_resultTree = args.resultTree;
+                              return picker;
+                          });
 }

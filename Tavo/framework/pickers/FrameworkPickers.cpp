@@ -2,10 +2,10 @@
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/lists/SelectExpTempDlg.h"
-#include "Tavo/framework/pickers/SelectMonthDlg.h"
-#include "Tavo/framework/print/SelectPrintTempDlg.h"
-#include "Tavo/framework/pickers/SelectUsernameDlg.h"
 #include "Tavo/framework/pickers/FrameworkPickerCreators.h"
+#include "Tavo/framework/pickers/SelectMonthDlg.h"
+#include "Tavo/framework/pickers/SelectUsernameDlg.h"
+#include "Tavo/framework/print/SelectPrintTempDlg.h"
 
 #include <memory>
 

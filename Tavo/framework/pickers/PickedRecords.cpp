@@ -2,8 +2,8 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
-#include "Tavo/framework/pickers/SelectOrderDlg.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/pickers/SelectOrderDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 

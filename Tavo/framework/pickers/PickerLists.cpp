@@ -10,8 +10,8 @@
 #include "Tavo/schema/registry/UITableDef.h"
 #include "platform/gdi/GdiBitmap.h"
 
-CControlItem* MakePickerList(const char* name, const char* caption, const char* uiTable, const char* tableName,
-                             UINT fmt, COLORREF gridColor)
+CControlItem* MakePickerList(const char* name, const char* caption, const char* uiTable,
+                             const char* tableName, UINT fmt, COLORREF gridColor)
 {
     auto* list = new CControlItem;
     list->type = "list";

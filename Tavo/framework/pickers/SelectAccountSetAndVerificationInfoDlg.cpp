@@ -1,7 +1,7 @@
 #include "Tavo/framework/pickers/SelectAccountSetAndVerificationInfoDlg.h"
 
-#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
 namespace
@@ -92,9 +92,12 @@ BOOL CSelectAccountSetAndVerificationInfoDlg::ValidateForm()
     const struct {
         const char* name;
         CString* member;
-    } results[] = {{"account_set_id", &account_set_id}, {"closed_remark", &closed_remark},
-                   {"is_closed", &is_closed},           {"op_time", &op_time},
-                   {"remark", &remark},                 {"accounting_voucher", &accounting_voucher}};
+    } results[] = {{"account_set_id", &account_set_id},
+                   {"closed_remark", &closed_remark},
+                   {"is_closed", &is_closed},
+                   {"op_time", &op_time},
+                   {"remark", &remark},
+                   {"accounting_voucher", &accounting_voucher}};
     for (const auto& result : results) {
         *result.member = FindItem(result.name) != nullptr ? GetItemText(result.name) : CString();
         m_record.SetValue(result.name, *result.member);

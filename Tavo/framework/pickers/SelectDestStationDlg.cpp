@@ -8,7 +8,6 @@
 namespace
 {
 
-
 } // namespace
 
 CSelectDestStationDlg::CSelectDestStationDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)

@@ -2,13 +2,13 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
-#include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "src/text/Encoding.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 #include "src/text/StrUtil.h"
 
 #include <list>

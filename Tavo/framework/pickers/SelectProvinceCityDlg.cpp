@@ -82,7 +82,8 @@ BOOL CSelectProvinceCityDlg::ValidateForm()
     const struct {
         const char* name;
         const char* warning;
-    } levels[] = {{"province", "请选择正确的省!"}, {"city", "请选择正确的市!"}, {"county", "请选择正确的区!"}};
+    } levels[] = {
+        {"province", "请选择正确的省!"}, {"city", "请选择正确的市!"}, {"county", "请选择正确的区!"}};
     CString region;
     for (const auto& level : levels) {
         const CString value = GetItemValue(kTable, level.name);

@@ -9,8 +9,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <string>
 #include <numeric>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -87,8 +87,8 @@ struct ColumnNeeds {
     }
 };
 
-ColumnNeeds MeasureColumns(const CControlItem& lines, CMyListCtrl* grid, const print_draw::PrintFontStyle& value,
-                           const print_draw::PrintFontStyle& caption)
+ColumnNeeds MeasureColumns(const CControlItem& lines, CMyListCtrl* grid,
+                           const print_draw::PrintFontStyle& value, const print_draw::PrintFontStyle& caption)
 {
     CPrintTextMeasure measure(value, caption);
     // A list with a totals row prints each column's total a point larger than its cells.
@@ -109,7 +109,8 @@ ColumnNeeds MeasureColumns(const CControlItem& lines, CMyListCtrl* grid, const p
             widest = std::max(widest, totalsMeasure.Width(CString(shown->m_total.c_str()), false));
         const CString& name = column->displayname;
         const int split = SecondLineStart(name);
-        const int twoLines = std::max(measure.Width(name.Left(split), true), measure.Width(name.Mid(split), true));
+        const int twoLines =
+            std::max(measure.Width(name.Left(split), true), measure.Width(name.Mid(split), true));
         needs.cells.push_back(widest + kCellPadding);
         needs.whole.push_back(std::max(widest, measure.Width(name, true)) + kCellPadding);
         needs.wrapped.push_back(std::max(widest, twoLines) + kCellPadding);
@@ -142,7 +143,8 @@ void FitPrintColumnsToContent(CControlItem& lines, const CControlItem& page, CMy
     ApplyWidths(lines, needs.cells, needs.whole);
 }
 
-void FitPrintColumnsToContent(CControlItem& lines, const CControlItem& page, CMyListCtrl* grid, int smallestSize)
+void FitPrintColumnsToContent(CControlItem& lines, const CControlItem& page, CMyListCtrl* grid,
+                              int smallestSize)
 {
     const std::vector<CControlItem*>& columns = lines.GetChildren();
     if (columns.empty())

@@ -13,7 +13,8 @@ void FitPrintColumnsToContent(CControlItem& lines, const CControlItem& page, CMy
 // The same for a list that may print smaller: while its cells and captions do not fit its width,
 // its font gets a point smaller, down to smallestSize (the cells alone must fit there, else the
 // smallest size stands and the widest cells share what is left).
-void FitPrintColumnsToContent(CControlItem& lines, const CControlItem& page, CMyListCtrl* grid, int smallestSize);
+void FitPrintColumnsToContent(CControlItem& lines, const CControlItem& page, CMyListCtrl* grid,
+                              int smallestSize);
 
 // The columns of lines each as wide as its caption and its cells, the list's width left over
 // shared in proportion; a sheet of more columns than the paper holds prints the columns that fit

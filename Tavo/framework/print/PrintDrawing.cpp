@@ -120,7 +120,8 @@ bool MakePageMark(CControlItem& mark, const CString& place, int pageNumber, int 
     return true;
 }
 
-PrintFontStyle ResolveFont(const CControlItem* element, const CControlItem* layout, bool caption, int defaultSize)
+PrintFontStyle ResolveFont(const CControlItem* element, const CControlItem* layout, bool caption,
+                           int defaultSize)
 {
     PrintFontStyle style;
     style.face = caption ? element->name_font_name : element->value_font_name;

@@ -3,11 +3,11 @@
 // template units to device units, the paper text format of an alignment word, fonts made for
 // one call and the ruled lines of printed tables.
 
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "platform/base/CString.h"
-#include "platform/gdi/GdiFont.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/WinTypes.h"
-#include "Tavo/schema/registry/ItemFlags.h"
+#include "platform/gdi/GdiFont.h"
 
 class CDC;
 class CControlItem;
@@ -53,8 +53,8 @@ struct PrintFontStyle {
     int size = 0;
     int weight = 0;
 };
-[[nodiscard]] PrintFontStyle ResolveFont(const CControlItem* element, const CControlItem* layout, bool caption,
-                                   int defaultSize);
+[[nodiscard]] PrintFontStyle ResolveFont(const CControlItem* element, const CControlItem* layout,
+                                         bool caption, int defaultSize);
 void MakePrintFont(CFont& font, CDC* dc, const PrintFontStyle& style, bool italic);
 
 // Selects a font (or any GDI object) for a scope.

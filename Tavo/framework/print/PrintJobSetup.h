@@ -36,7 +36,8 @@ void SetUpPaper(DEVMODE* devMode, PrintGroup group, int width, int height, bool 
 // The file a batch output of a document number goes to: one plain file-name component (path
 // separators, drive colons and control characters become "_"), the extension added, in the
 // folder when one is given. Empty for a number that gives no usable name.
-[[nodiscard]] CString MakeBatchOutputName(const CString& number, const CString& folder, const char* extension);
+[[nodiscard]] CString MakeBatchOutputName(const CString& number, const CString& folder,
+                                          const char* extension);
 // The same for a printed PDF file.
 [[nodiscard]] CString MakePrintOutputName(const CString& number, const CString& folder);
 

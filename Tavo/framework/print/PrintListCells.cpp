@@ -10,9 +10,9 @@
 #include "Tavo/framework/print/ZeroFreightPrint.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/text/Encoding.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/system/Log.h"
+#include "src/text/Encoding.h"
 
 #include <cstdio>
 #include <cstdlib>

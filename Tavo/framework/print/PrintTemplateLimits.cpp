@@ -92,11 +92,13 @@ long long CountElements(const CControlItem& item)
 CString PictureBeyondLimit(const CControlItem& item)
 {
     CString reason;
-    if ((item.type == "jpg" || item.type == "png") && item.picture_data != nullptr && item.picture_length > 0) {
+    if ((item.type == "jpg" || item.type == "png") && item.picture_data != nullptr &&
+        item.picture_length > 0) {
         UINT width = 0;
         UINT height = 0;
         const uint64_t limit = platform::JpegPixelLimit();
-        if (platform::ReadPictureSize(item.picture_data, static_cast<size_t>(item.picture_length), width, height) &&
+        if (platform::ReadPictureSize(item.picture_data, static_cast<size_t>(item.picture_length), width,
+                                      height) &&
             static_cast<uint64_t>(width) * height > limit) {
             reason.Format("图片“%s”有%u×%u像素，多于%llu百万像素", item.name.GetString(), width, height,
                           static_cast<unsigned long long>(limit / 1000000));
@@ -133,8 +135,8 @@ CString PrintTemplateTitle(const CString& printType, const CString& templateId)
 {
     if (IsPositiveIntString(templateId.str()) && DialogEnvironment().HasSession()) {
         CAPPParamItem rows;
-        (void)theLogisticsDB.QueryPrintTemplates(DialogEnvironment().GetCompanyId(), CString(), printType, CString(),
-                                                 &rows, FALSE, FALSE);
+        (void)theLogisticsDB.QueryPrintTemplates(DialogEnvironment().GetCompanyId(), CString(), printType,
+                                                 CString(), &rows, FALSE, FALSE);
         for (const auto& row : rows.children)
             if (row->GetChildValue("id") == templateId.str())
                 return CString(platform::Utf8ToGbkString(row->GetChildValue("name")));

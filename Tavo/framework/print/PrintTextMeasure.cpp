@@ -18,8 +18,8 @@ CPrintTextMeasure::CPrintTextMeasure(const print_draw::PrintFontStyle& value,
     : m_screen(::GetDC(nullptr)), m_dc(m_screen != nullptr ? CDC::FromHandle(m_screen) : nullptr)
 {
     for (auto [font, style] : {std::pair{&m_value, &value}, std::pair{&m_caption, &caption}})
-        font->CreateFont(-MulDiv(style->size, kTenthsPerInch, 72), 0, 0, 0, style->weight, FALSE, FALSE, FALSE,
-                         GB2312_CHARSET, OUT_STROKE_PRECIS, CLIP_STROKE_PRECIS, DRAFT_QUALITY,
+        font->CreateFont(-MulDiv(style->size, kTenthsPerInch, 72), 0, 0, 0, style->weight, FALSE, FALSE,
+                         FALSE, GB2312_CHARSET, OUT_STROKE_PRECIS, CLIP_STROKE_PRECIS, DRAFT_QUALITY,
                          FF_SWISS | VARIABLE_PITCH, style->face);
 }
 

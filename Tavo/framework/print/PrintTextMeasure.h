@@ -5,8 +5,8 @@
 
 #include "Tavo/framework/print/PrintDrawing.h"
 #include "platform/base/CString.h"
-#include "platform/gdi/GdiFont.h"
 #include "platform/base/WinTypes.h"
+#include "platform/gdi/GdiFont.h"
 
 class CDC;
 

@@ -8,13 +8,13 @@
 #include "Tavo/framework/print/PrintDrawing.h"
 #include "Tavo/framework/print/PrintPictures.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/system/Files.h"
 #include "platform/gdi/GdiDC.h"
 #include "platform/gdi/GdiPlus.h"
 #include "platform/gdi/GdiPlusGraphics.h"
 #include "platform/gdi/GdiPlusImage.h"
-#include "src/text/Encoding.h"
+#include "platform/system/Files.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 #include "src/text/StrUtil.h"
 
 #include <cstdlib>

@@ -21,7 +21,8 @@ PrinterBindingKey MakePrinterBindingKey(const CString& printType, const CString&
 CString ReadBoundPrinter(const PrinterBindingKey& key)
 {
     CString printer;
-    (void)theLogisticsDB.GetLocalPrinter(key.companyId, key.departmentId, key.printType, key.templateId, printer);
+    (void)theLogisticsDB.GetLocalPrinter(key.companyId, key.departmentId, key.printType, key.templateId,
+                                         printer);
     return printer;
 }
 
@@ -31,7 +32,8 @@ bool WriteBoundPrinter(const PrinterBindingKey& key, const CString& printer)
                                           printer) == 0;
 }
 
-HDC CreatePreviewPageDC(const PrinterBindingKey& key, const CControlItem* layout, int onePagePerCopy, int count)
+HDC CreatePreviewPageDC(const PrinterBindingKey& key, const CControlItem* layout, int onePagePerCopy,
+                        int count)
 {
     CString device = ReadBoundPrinter(key);
     Utf8ToGbk(device);

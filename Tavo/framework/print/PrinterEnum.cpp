@@ -14,7 +14,8 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace
+{
 
 int64_t WallClockSeconds()
 {
@@ -23,8 +24,7 @@ int64_t WallClockSeconds()
 
 // What one enumeration and the UI thread share. The thread holds it too, so a thread that
 // outlives its wait still has its own state and needs nothing else that may be gone.
-struct PrinterEnumRun
-{
+struct PrinterEnumRun {
     std::mutex lock;
     std::condition_variable doneSignal;
     bool done = false;
@@ -38,7 +38,8 @@ int64_t g_printerEnumLastTime = 0;
 bool WaitPrinterEnum(PrinterEnumRun& run, int milliseconds)
 {
     std::unique_lock<std::mutex> hold(run.lock);
-    return run.doneSignal.wait_for(hold, std::chrono::milliseconds(milliseconds), [&run] { return run.done; });
+    return run.doneSignal.wait_for(hold, std::chrono::milliseconds(milliseconds),
+                                   [&run] { return run.done; });
 }
 
 DWORD EnumeratePrinters(PrinterEnumRun* run)

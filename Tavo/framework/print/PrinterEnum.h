@@ -4,7 +4,6 @@
 
 #include "platform/base/WinTypes.h"
 
-
 class CControlItem;
 
 // Starts the enumeration unless one started or stopped within the last 30 seconds; waits for

@@ -49,7 +49,8 @@ void CSelectPrintTempDlg::BuildUI()
     combo->fmt |= kFmtFramed | kFmtReadOnly | kFmtCoded;
     combo->namealign = kAlignRight;
     combo->name_rc.SetRect(kTemplateListMargin, 40, kTemplateListMargin + 80, 72);
-    combo->value_rc.SetRect(kTemplateListMargin + 80, 40, kTemplateListMargin + 80 + width - 2 * kTemplateListMargin - 100, 72);
+    combo->value_rc.SetRect(kTemplateListMargin + 80, 40,
+                            kTemplateListMargin + 80 + width - 2 * kTemplateListMargin - 100, 72);
 
     m_templates.Clear();
     const CDialogEnvironment& session = DialogEnvironment();

@@ -35,7 +35,8 @@ std::string_view ExportUrlOrigin(std::string_view address)
 std::vector<std::string> ServiceFileAddresses()
 {
     std::vector<std::string> addresses;
-    for (const CString& address : {DialogEnvironment().GetServerAddress(), DialogEnvironment().GetHostUrl("file")}) {
+    for (const CString& address :
+         {DialogEnvironment().GetServerAddress(), DialogEnvironment().GetHostUrl("file")}) {
         if (!address.IsEmpty())
             addresses.push_back(address.str());
     }

@@ -1,17 +1,17 @@
 #include "Tavo/framework/writeoff/RZFinanceVerificationSubDlg.h"
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/writeoff/WriteOffFeeKinds.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
 
@@ -64,7 +64,8 @@ const AFX_MSGMAP* CRZFinanceVerificationSubDlg::GetThisMessageMap()
     return &messageMap;
 }
 
-CRZFinanceVerificationSubDlg::CRZFinanceVerificationSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDlg(pParentWnd)
+CRZFinanceVerificationSubDlg::CRZFinanceVerificationSubDlg(CWnd* pParentWnd)
+    : CRZTMSMainClientSubDlg(pParentWnd)
 {
 }
 
@@ -96,7 +97,8 @@ void CRZFinanceVerificationSubDlg::AddQueryType(CAPPParamItem* params)
                 words += "|";
             words += word;
         };
-        if (list->FindItemSz("t_number") || list->FindItemSz("driver_name") || list->FindItemSz("vehicle_number"))
+        if (list->FindItemSz("t_number") || list->FindItemSz("driver_name") ||
+            list->FindItemSz("vehicle_number"))
             append("transport");
         if (list->FindItemSz("v_remark"))
             append("v_remark");
@@ -169,7 +171,8 @@ void CRZFinanceVerificationSubDlg::OnDataEvent(const CString& eventName, int cod
 {
     // Dispatch bills and fleet dispatch orders share the event name; each page hears its own.
     if (m_tableName == "RZ_TMS_DISPATCH" && params && eventName == event_name) {
-        if (const CAPPParamItem* table = params->FindChild("table_name"); table && table->value != "RZ_TMS_DISPATCH")
+        if (const CAPPParamItem* table = params->FindChild("table_name");
+            table && table->value != "RZ_TMS_DISPATCH")
             return;
     }
     CRZTMSMainClientSubDlg::OnDataEvent(eventName, code, params);
@@ -278,7 +281,8 @@ void CRZFinanceVerificationSubDlg::CloseSelectedDocuments(bool reopen, CMyListCt
     if (checked == 0 && !current)
         return;
     CString question;
-    question.Format("您确认要%s选中的%d单吗？", reopen ? "【取消结清】" : "【结清】", checked > 1 ? checked : 1);
+    question.Format("您确认要%s选中的%d单吗？", reopen ? "【取消结清】" : "【结清】",
+                    checked > 1 ? checked : 1);
     CString remark;
     if (reopen) {
         if (AskYesNo(question) != 1)
@@ -314,7 +318,8 @@ void CRZFinanceVerificationSubDlg::CloseSelectedDocuments(bool reopen, CMyListCt
     PostSave(path, m_mainListName, &params, 0);
 }
 
-void CRZFinanceVerificationSubDlg::OpenBatchVerification(int code, const CString& feeField, const CString& feeCaption)
+void CRZFinanceVerificationSubDlg::OpenBatchVerification(int code, const CString& feeField,
+                                                         const CString& feeCaption)
 {
     static constexpr struct {
         const char* table;
@@ -343,7 +348,8 @@ void CRZFinanceVerificationSubDlg::OpenBatchVerification(int code, const CString
     args.SetField("fee_type", feeField);
     args.SetField("fee_name", feeCaption);
     if (m_tableName == "RZ_SHIPPING_ORDER") {
-        if (const CString department = GetItemValue(m_queryContainerName, "department_id"); !department.IsEmpty())
+        if (const CString department = GetItemValue(m_queryContainerName, "department_id");
+            !department.IsEmpty())
             args.SetField("department_id", department);
     } else if (m_tableName == "RZ_TRANSFER_ORDER") {
         const auto* host = dynamic_cast<const CMyDialog*>(GetParent());

@@ -5,8 +5,8 @@
 // and gives every fee-kind menu command its action, opening the batch write-off dialog of the
 // page's table through the dialog seam.
 
-#include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 
 class CMenu;
 struct UITableDef;

@@ -1,19 +1,19 @@
 // The actions of the write-off menu commands: batch write-off, single write-off, closing and
 // reopening one fee, the deposit returns and the write-off records of a row.
 
-#include "Tavo/framework/writeoff/RZFinanceVerificationSubDlg.h"
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
+#include "Tavo/framework/writeoff/RZFinanceVerificationSubDlg.h"
 
-#include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/writeoff/WriteOffFeeKinds.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
-#include "src/text/Encoding.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 #include "src/text/StrUtil.h"
 
 const UITableDef* CRZFinanceVerificationSubDlg::TransferLayout() const

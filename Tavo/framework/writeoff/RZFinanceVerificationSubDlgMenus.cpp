@@ -213,7 +213,8 @@ constexpr unsigned Not(unsigned tables)
 }
 
 constexpr unsigned kAll = kWoAnyTable;
-constexpr unsigned kDispatchOrOthers = Not(kWoShippingTable | kWoTransportTable | kWoTransferTable | kWoDrayageTables);
+constexpr unsigned kDispatchOrOthers =
+    Not(kWoShippingTable | kWoTransportTable | kWoTransferTable | kWoDrayageTables);
 
 // The row menu's steps after its loading, in order. A Fee step runs the per-fee rule on its
 // kind's write-off, close and reopen items; a Remove step takes them out; a Whole step greys the

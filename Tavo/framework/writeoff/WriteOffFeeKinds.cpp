@@ -745,7 +745,9 @@ WriteOffCommand FindWriteOffCommand(UINT id, const CString& table, bool dcFlag)
         const ByTable& rule = (verify || !row.closeField.IsGiven()) ? row.field : row.closeField;
         command.field = FieldOf(rule, bit, dcFlag);
         if (!command.field.IsEmpty())
-            command.action = verify ? WriteOffAction::Verify : close ? WriteOffAction::Close : WriteOffAction::Reopen;
+            command.action = verify  ? WriteOffAction::Verify
+                             : close ? WriteOffAction::Close
+                                     : WriteOffAction::Reopen;
         return command;
     }
     return command;
@@ -795,14 +797,14 @@ FeeKindSelection SelectFeeKind(int code, const CString& table, bool dcFlag)
 const std::vector<CString>& WriteOffFeeList()
 {
     static const std::vector<CString> fees = {
-        "prepay",          "monthly",         "collection_fee",   "collect_freight", "collect",
-        "receipt_pay",     "card",            "collect_card",     "rebate",          "info_fee",
-        "oil_card",        "owed",            "premium_amount",   "r_freight",       "r_lift_fee",
-        "r_advanced_fee",  "r_total_fee",     "c_total_fee",      "o_total_fee",     "tax_amount",
-        "other_fee",       "deposit",         "delivery_fee",     "landing_fee",     "damaged_fee",
-        "other_cost",      "c_collect",       "c_collection_fee", "o_collect",       "o_collection_fee",
-        "d_freight",       "d_loading_fee",   "d_unloading_fee",  "d_forklift_fee",  "d_warehouse_in_fee",
-        "d_other_fee",     "d_park_fee",      "d_customs_fee",    "fee_1",           "fee_2",
-        "fee_3",           "fee_4"};
+        "prepay",         "monthly",       "collection_fee",   "collect_freight", "collect",
+        "receipt_pay",    "card",          "collect_card",     "rebate",          "info_fee",
+        "oil_card",       "owed",          "premium_amount",   "r_freight",       "r_lift_fee",
+        "r_advanced_fee", "r_total_fee",   "c_total_fee",      "o_total_fee",     "tax_amount",
+        "other_fee",      "deposit",       "delivery_fee",     "landing_fee",     "damaged_fee",
+        "other_cost",     "c_collect",     "c_collection_fee", "o_collect",       "o_collection_fee",
+        "d_freight",      "d_loading_fee", "d_unloading_fee",  "d_forklift_fee",  "d_warehouse_in_fee",
+        "d_other_fee",    "d_park_fee",    "d_customs_fee",    "fee_1",           "fee_2",
+        "fee_3",          "fee_4"};
     return fees;
 }

@@ -50,7 +50,6 @@ WriteOffItemIds WriteOffRowItems(const char* name, unsigned items)
             (items & kReopenItem) != 0 ? ids.reopen : 0};
 }
 
-
 WriteOffMenuBuilder& WriteOffMenuBuilder::Item(UINT id, const char* caption)
 {
     m_items.push_back({MF_STRING, id, caption, {}});

@@ -2,9 +2,9 @@
 
 #include "Tavo/core/Session.h"
 #include "platform/base/CodePage.h"
-#include "src/text/FieldHelpers.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
+#include "src/text/FieldHelpers.h"
 #include "src/text/StrUtil.h"
 
 #include <cstring>
@@ -104,8 +104,8 @@ void BuildSMSText(CSession& session, const CString& receiverKind, CString& text,
     if (customer.IsEmpty())
         customer = SmsField(waybill, (std::string(side) + "_contact").c_str());
 
-    const std::string& title = session.departmentTitle.IsEmpty() ? session.departmentName.str()
-                                                                  : session.departmentTitle.str();
+    const std::string& title =
+        session.departmentTitle.IsEmpty() ? session.departmentName.str() : session.departmentTitle.str();
     SmsReplace(text, "【部门】", SmsGbk(title));
     SmsReplace(text, "【公司名称】", SmsGbk(session.companyName.str()));
     // The code is plain ASCII as the login gave it.
@@ -128,13 +128,15 @@ void BuildSMSText(CSession& session, const CString& receiverKind, CString& text,
     SmsReplace(text, "【承运商单号】", SmsField(transport, "carrier_number"), {"【承运商单号】", "运单号为"});
     const CString goods = SmsField(waybill, "goods_name");
     SmsReplace(text, "【货物】", goods.IsEmpty() ? CString("货物") : goods);
-    SmsReplace(text, "【到站】", SmsField(waybill, "dest_station_name"), {"【到站】/", "/【到站】", "【到站】"});
+    SmsReplace(text, "【到站】", SmsField(waybill, "dest_station_name"),
+               {"【到站】/", "/【到站】", "【到站】"});
     // The service spells the dispatch station's field so.
     SmsReplace(text, "【发站】", SmsField(waybill, "dispach_station_name"), {"【发站】"});
     SmsReplace(text, "【送货地址】", SmsField(waybill, "consignee_address"),
                {"【送货地址】/", "/【送货地址】", "【送货地址】"});
     SmsReplace(text, "【签收人】", SmsWholeNumber(waybill, "receipt_signer"), SmsListed("【签收人】"));
-    SmsReplace(text, "【件数】", SmsWrapped("", SmsWholeNumber(waybill, "piece"), "件"), SmsListed("【件数】"));
+    SmsReplace(text, "【件数】", SmsWrapped("", SmsWholeNumber(waybill, "piece"), "件"),
+               SmsListed("【件数】"));
     SmsReplace(text, "【重量】",
                SmsWrapped("", SmsAmount(waybill, "weight", session.weightDecimal),
                           SmsGbk(session.unitOfWeight.str()).GetString()),
@@ -143,9 +145,11 @@ void BuildSMSText(CSession& session, const CString& receiverKind, CString& text,
                SmsWrapped("", SmsAmount(waybill, "volume", session.volumeDecimal),
                           SmsGbk(session.unitOfVolume.str()).GetString()),
                SmsListed("【体积】"));
-    SmsReplace(text, "【代收款】", SmsWrapped("代收款", SmsAmount(waybill, "collection_fee", session.feeDecimal2), "元"),
+    SmsReplace(text, "【代收款】",
+               SmsWrapped("代收款", SmsAmount(waybill, "collection_fee", session.feeDecimal2), "元"),
                SmsListed("【代收款】"));
-    SmsReplace(text, "【到付】", SmsWrapped("运费到付", SmsAmount(waybill, "collect", session.feeDecimal2), "元"),
+    SmsReplace(text, "【到付】",
+               SmsWrapped("运费到付", SmsAmount(waybill, "collect", session.feeDecimal2), "元"),
                SmsListed("【到付】"));
     const CString pickup = SmsRaw(waybill, "delivery_type") == "pickup"
                                ? SmsField(waybill, "dest_station_name") + "自提"
@@ -154,23 +158,28 @@ void BuildSMSText(CSession& session, const CString& receiverKind, CString& text,
     SmsReplace(text, "【费用合计】",
                SmsWrapped("总运费", SmsAmount(waybill, "total_fee", session.feeDecimal2), "元"),
                SmsListed("【费用合计】"));
-    SmsReplace(text, "【结算方式】",
-               SmsGbk(session.GetConstantDescr("settlement_type", CString(SmsRaw(waybill, "settlement_type").c_str()))
-                          .str()),
-               SmsListed("【结算方式】"));
-    SmsReplace(text, "【送货方式】",
-               SmsGbk(session.GetConstantDescr("delivery_type", CString(SmsRaw(waybill, "delivery_type").c_str()))
-                          .str()),
-               SmsListed("【送货方式】"));
+    SmsReplace(
+        text, "【结算方式】",
+        SmsGbk(
+            session.GetConstantDescr("settlement_type", CString(SmsRaw(waybill, "settlement_type").c_str()))
+                .str()),
+        SmsListed("【结算方式】"));
+    SmsReplace(
+        text, "【送货方式】",
+        SmsGbk(session.GetConstantDescr("delivery_type", CString(SmsRaw(waybill, "delivery_type").c_str()))
+                   .str()),
+        SmsListed("【送货方式】"));
     SmsReplace(text, "【备注】", SmsField(waybill, "remark"), SmsListed("【备注】"));
     SmsReplace(text, "【发车时间】", SmsField(transport, "working_time"), SmsListed("【发车时间】"));
     SmsReplace(text, "【受理时间】", SmsField(transport, "accept_date"), SmsListed("【受理时间】"));
-    SmsReplace(text, "【司机电话】", SmsField(transport, "driver_phone"),
-               SmsPhrased({"，司机电话为【司机电话】", "、司机电话为【司机电话】", "，配送司机电话【司机电话】"},
-                          "【司机电话】"));
-    SmsReplace(text, "【司机姓名】", SmsField(transport, "driver_name"),
-               SmsPhrased({"，司机姓名为【司机姓名】", "、司机姓名为【司机姓名】", "，配送司机姓名【司机姓名】"},
-                          "【司机姓名】"));
+    SmsReplace(
+        text, "【司机电话】", SmsField(transport, "driver_phone"),
+        SmsPhrased({"，司机电话为【司机电话】", "、司机电话为【司机电话】", "，配送司机电话【司机电话】"},
+                   "【司机电话】"));
+    SmsReplace(
+        text, "【司机姓名】", SmsField(transport, "driver_name"),
+        SmsPhrased({"，司机姓名为【司机姓名】", "、司机姓名为【司机姓名】", "，配送司机姓名【司机姓名】"},
+                   "【司机姓名】"));
     SmsReplace(text, "【车牌号码】", SmsField(transport, "licence_plate"),
                SmsPhrased({"，车牌号码为【车牌号码】", "，车牌号为【车牌号码】", "、车牌号码为【车牌号码】",
                            "、车牌号为【车牌号码】", "，配送车牌号码【车牌号码】"},

@@ -36,7 +36,8 @@ void DarkenPixel(uint8_t* at, PixelKind kind)
         std::memcpy(&pixel, at, 2);
         // Each channel through its top bits: widened to 8 bits, darkened, narrowed again.
         const auto red = static_cast<unsigned>(Darkened(static_cast<uint8_t>((pixel >> 11) << 3)) >> 3);
-        const auto green = static_cast<unsigned>(Darkened(static_cast<uint8_t>(((pixel >> 5) & 0x3F) << 2)) >> 2);
+        const auto green =
+            static_cast<unsigned>(Darkened(static_cast<uint8_t>(((pixel >> 5) & 0x3F) << 2)) >> 2);
         const auto blue = static_cast<unsigned>(Darkened(static_cast<uint8_t>((pixel & 0x1F) << 3)) >> 3);
         pixel = static_cast<uint16_t>((red << 11) | (green << 5) | blue);
         std::memcpy(at, &pixel, 2);
@@ -74,7 +75,10 @@ class CTextCanvas
     {
     }
     // A reference position as a pixel of this frame, taken to the nearest.
-    [[nodiscard]] int Px(double reference) const { return static_cast<int>(std::lround(reference * m_scale)); }
+    [[nodiscard]] int Px(double reference) const
+    {
+        return static_cast<int>(std::lround(reference * m_scale));
+    }
     [[nodiscard]] int Width() const { return m_width; }
     [[nodiscard]] int Height() const { return m_height; }
     [[nodiscard]] double Scale() const { return m_scale; }
@@ -83,7 +87,8 @@ class CTextCanvas
     {
         for (int y = std::max(top, 0); y < std::min(bottom, m_height); ++y)
             for (int x = std::max(left, 0); x < std::min(right, m_width); ++x)
-                paint(m_image + static_cast<ptrdiff_t>(y) * m_stride + static_cast<ptrdiff_t>(x) * BytesPerPixel(m_kind),
+                paint(m_image + static_cast<ptrdiff_t>(y) * m_stride +
+                          static_cast<ptrdiff_t>(x) * BytesPerPixel(m_kind),
                       m_kind);
     }
 
@@ -106,8 +111,8 @@ void DrawGlyph(CTextCanvas& canvas, int x, int y, int columns, int limit, RowBit
         for (int column = 0; column < columns && x + column < limit; ++column) {
             if ((bits & (1u << (columns - 1 - column))) == 0)
                 continue;
-            canvas.Fill(canvas.Px(x + column), canvas.Px(y + row), canvas.Px(x + column + 1), canvas.Px(y + row + 1),
-                        LightPixel);
+            canvas.Fill(canvas.Px(x + column), canvas.Px(y + row), canvas.Px(x + column + 1),
+                        canvas.Px(y + row + 1), LightPixel);
         }
     }
 }
@@ -180,7 +185,8 @@ bool CBitmapFont::CopyGlyph(uint8_t b1, uint8_t b2, uint8_t* glyph) const
 {
     if (b1 < 0xA1 || b2 < 0xA1)
         return false;
-    const size_t offset = ((static_cast<size_t>(b1) - 0xA1) * 94 + (static_cast<size_t>(b2) - 0xA1)) * kGlyphBytes;
+    const size_t offset =
+        ((static_cast<size_t>(b1) - 0xA1) * 94 + (static_cast<size_t>(b2) - 0xA1)) * kGlyphBytes;
     std::lock_guard<std::mutex> hold(m_lock);
     if (!m_loaded || offset + kGlyphBytes > m_bytes.size())
         return false;
@@ -234,15 +240,15 @@ void DrawBitmapTextGray(uint8_t* image, int stride, int width, int height, bool 
     DrawBitmapText(canvas, leftAligned, text, bottom);
 }
 
-void DrawBitmapTextRgb565(uint8_t* image, int stride, int width, int height, bool leftAligned, const char* text,
-                          bool bottom)
+void DrawBitmapTextRgb565(uint8_t* image, int stride, int width, int height, bool leftAligned,
+                          const char* text, bool bottom)
 {
     CTextCanvas canvas(image, stride, width, height, PixelKind::Rgb565, width > 285 ? 1.0 : width / 286.0);
     DrawBitmapText(canvas, leftAligned, text, bottom);
 }
 
-void DrawBitmapTextGrayCif(uint8_t* image, int stride, int width, int height, bool leftAligned, const char* text,
-                           bool bottom)
+void DrawBitmapTextGrayCif(uint8_t* image, int stride, int width, int height, bool leftAligned,
+                           const char* text, bool bottom)
 {
     const bool full = width >= 352 && width < 640;
     CTextCanvas canvas(image, stride, width, height, PixelKind::Luma, full ? 1.0 : width / 352.0);

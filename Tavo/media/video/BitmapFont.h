@@ -60,8 +60,8 @@ void FreeBitmapFont();
 void DrawBitmapTextGray(uint8_t* image, int stride, int width, int height, bool leftAligned, const char* text,
                         bool bottom);
 // 16-bit 5-6-5 pixels; full scale wider than 285 pixels, scaled from 286.
-void DrawBitmapTextRgb565(uint8_t* image, int stride, int width, int height, bool leftAligned, const char* text,
-                          bool bottom);
+void DrawBitmapTextRgb565(uint8_t* image, int stride, int width, int height, bool leftAligned,
+                          const char* text, bool bottom);
 // 8-bit luma; full scale from 352 to 639 pixels wide, scaled from 352 otherwise.
-void DrawBitmapTextGrayCif(uint8_t* image, int stride, int width, int height, bool leftAligned, const char* text,
-                           bool bottom);
+void DrawBitmapTextGrayCif(uint8_t* image, int stride, int width, int height, bool leftAligned,
+                           const char* text, bool bottom);

@@ -34,7 +34,8 @@ int ChooseCaptureFormat(const std::vector<VideoFormatInfo>& formats, int width, 
     const int count = static_cast<int>(formats.size());
     for (uint32_t colorSpace : thePreferredColorSpaces)
         for (int i = 0; i < count; ++i)
-            if (formats[static_cast<size_t>(i)].colorSpace == colorSpace && formats[static_cast<size_t>(i)].width == width &&
+            if (formats[static_cast<size_t>(i)].colorSpace == colorSpace &&
+                formats[static_cast<size_t>(i)].width == width &&
                 formats[static_cast<size_t>(i)].height == height)
                 return i;
     const int preferred = NearestNotLarger(formats, width, height, [&](auto&& visit) {

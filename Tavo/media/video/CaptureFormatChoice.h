@@ -17,7 +17,8 @@ struct VideoFormatInfo {
 };
 
 // The colour spaces in the order they are tried (7, 10 and 11 match no format).
-inline constexpr uint32_t thePreferredColorSpaces[] = {0x1001, 0x1002, 0x1009, 0x100a, 6, 7, 8, 10, 11, 9, 5, 4};
+inline constexpr uint32_t thePreferredColorSpaces[] = {0x1001, 0x1002, 0x1009, 0x100a, 6, 7,
+                                                       8,      10,     11,     9,      5, 4};
 
 // The index of the chosen format, or -1 when every format is larger than the size asked for.
 [[nodiscard]] int ChooseCaptureFormat(const std::vector<VideoFormatInfo>& formats, int width, int height);

@@ -20,8 +20,8 @@ bool UsableSize(int width, int height)
 
 // The packed 4:2:2 layouts: the first row of each pair gives luma and chroma, the second only
 // its luma. uAt and vAt are the chroma bytes' places within a 4-byte pixel pair.
-size_t ConvertPacked422(int width, int height, const uint8_t* source, size_t sourceLength, uint8_t* destination,
-                        size_t capacity, int uAt, int vAt)
+size_t ConvertPacked422(int width, int height, const uint8_t* source, size_t sourceLength,
+                        uint8_t* destination, size_t capacity, int uAt, int vAt)
 {
     if (!UsableSize(width, height) || source == nullptr || destination == nullptr)
         return 0;
@@ -70,8 +70,8 @@ inline uint8_t RgbChroma(int weighted)
 }
 
 template <int Bytes>
-size_t ConvertRgbToI420(int width, int height, const uint8_t* source, size_t sourceLength, uint8_t* destination,
-                        size_t capacity)
+size_t ConvertRgbToI420(int width, int height, const uint8_t* source, size_t sourceLength,
+                        uint8_t* destination, size_t capacity)
 {
     if (!UsableSize(width, height) || source == nullptr || destination == nullptr)
         return 0;
@@ -131,26 +131,26 @@ size_t CopyYv12Frame(int width, int height, const uint8_t* source, size_t source
     return total;
 }
 
-size_t ConvertRgb24ToI420(int width, int height, const uint8_t* source, size_t sourceLength, uint8_t* destination,
-                          size_t capacity)
+size_t ConvertRgb24ToI420(int width, int height, const uint8_t* source, size_t sourceLength,
+                          uint8_t* destination, size_t capacity)
 {
     return ConvertRgbToI420<3>(width, height, source, sourceLength, destination, capacity);
 }
 
-size_t ConvertRgb32ToI420(int width, int height, const uint8_t* source, size_t sourceLength, uint8_t* destination,
-                          size_t capacity)
+size_t ConvertRgb32ToI420(int width, int height, const uint8_t* source, size_t sourceLength,
+                          uint8_t* destination, size_t capacity)
 {
     return ConvertRgbToI420<4>(width, height, source, sourceLength, destination, capacity);
 }
 
-size_t ConvertYuy2ToI420(int width, int height, const uint8_t* source, size_t sourceLength, uint8_t* destination,
-                         size_t capacity)
+size_t ConvertYuy2ToI420(int width, int height, const uint8_t* source, size_t sourceLength,
+                         uint8_t* destination, size_t capacity)
 {
     return ConvertPacked422(width, height, source, sourceLength, destination, capacity, 1, 3);
 }
 
-size_t ConvertYvyuToI420(int width, int height, const uint8_t* source, size_t sourceLength, uint8_t* destination,
-                         size_t capacity)
+size_t ConvertYvyuToI420(int width, int height, const uint8_t* source, size_t sourceLength,
+                         uint8_t* destination, size_t capacity)
 {
     return ConvertPacked422(width, height, source, sourceLength, destination, capacity, 3, 1);
 }

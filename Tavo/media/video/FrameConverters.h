@@ -20,17 +20,17 @@ size_t CopyI420Frame(int width, int height, const uint8_t* source, size_t source
 size_t CopyYv12Frame(int width, int height, const uint8_t* source, size_t sourceLength, uint8_t* destination,
                      size_t capacity);
 // B, G, R pixels, rows of width × 3 bytes.
-size_t ConvertRgb24ToI420(int width, int height, const uint8_t* source, size_t sourceLength, uint8_t* destination,
-                          size_t capacity);
+size_t ConvertRgb24ToI420(int width, int height, const uint8_t* source, size_t sourceLength,
+                          uint8_t* destination, size_t capacity);
 // B, G, R and an ignored byte, rows of width × 4 bytes.
-size_t ConvertRgb32ToI420(int width, int height, const uint8_t* source, size_t sourceLength, uint8_t* destination,
-                          size_t capacity);
+size_t ConvertRgb32ToI420(int width, int height, const uint8_t* source, size_t sourceLength,
+                          uint8_t* destination, size_t capacity);
 // Y0 U Y1 V per pixel pair, rows of width × 2 bytes (an odd width ends with a lone Y U).
-size_t ConvertYuy2ToI420(int width, int height, const uint8_t* source, size_t sourceLength, uint8_t* destination,
-                         size_t capacity);
+size_t ConvertYuy2ToI420(int width, int height, const uint8_t* source, size_t sourceLength,
+                         uint8_t* destination, size_t capacity);
 // Y0 V Y1 U per pixel pair.
-size_t ConvertYvyuToI420(int width, int height, const uint8_t* source, size_t sourceLength, uint8_t* destination,
-                         size_t capacity);
+size_t ConvertYvyuToI420(int width, int height, const uint8_t* source, size_t sourceLength,
+                         uint8_t* destination, size_t capacity);
 
 // The converter for samples of a capture colour space, or null for a colour space that is
 // captured but never delivered.

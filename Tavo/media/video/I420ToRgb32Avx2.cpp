@@ -35,8 +35,8 @@ struct ChromaTerm {
 __attribute__((target("avx2"))) ChromaTerm SplitChromaTerm(__m256i term)
 {
     // Within each 128-bit half: the low 16 bits of lane k go to 16-bit lanes 2k and 2k + 1.
-    const __m256i twice = _mm256_setr_epi8(0, 1, 0, 1, 4, 5, 4, 5, 8, 9, 8, 9, 12, 13, 12, 13, 0, 1, 0, 1, 4, 5, 4, 5,
-                                           8, 9, 8, 9, 12, 13, 12, 13);
+    const __m256i twice = _mm256_setr_epi8(0, 1, 0, 1, 4, 5, 4, 5, 8, 9, 8, 9, 12, 13, 12, 13, 0, 1, 0, 1, 4,
+                                           5, 4, 5, 8, 9, 8, 9, 12, 13, 12, 13);
     return {_mm256_shuffle_epi8(_mm256_srai_epi32(term, 8), twice),
             _mm256_shuffle_epi8(_mm256_and_si256(term, _mm256_set1_epi32(255)), twice)};
 }
@@ -48,8 +48,9 @@ __attribute__((target("avx2"))) __m256i Channel(__m256i luma, __m256i luma42, co
 }
 
 // Sixteen pixels of one row: B, G, R from the chroma terms, the fourth byte kept from out.
-__attribute__((target("avx2"))) void StoreSixteen(const uint8_t* y, const ChromaTerm& blue, const ChromaTerm& green,
-                                                  const ChromaTerm& red, uint8_t* out)
+__attribute__((target("avx2"))) void StoreSixteen(const uint8_t* y, const ChromaTerm& blue,
+                                                  const ChromaTerm& green, const ChromaTerm& red,
+                                                  uint8_t* out)
 {
     const __m256i luma = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(y)));
     const __m256i luma42 = _mm256_mullo_epi16(luma, _mm256_set1_epi16(42));
@@ -65,12 +66,12 @@ __attribute__((target("avx2"))) void StoreSixteen(const uint8_t* y, const Chroma
     auto* second = reinterpret_cast<__m256i*>(out + 32);
     const __m256i keptFirst = _mm256_and_si256(_mm256_loadu_si256(first), fourth);
     const __m256i keptSecond = _mm256_and_si256(_mm256_loadu_si256(second), fourth);
-    _mm256_storeu_si256(first,
-                        _mm256_or_si256(keptFirst, _mm256_permute2x128_si256(pixels0to3and8to11, pixels4to7and12to15,
-                                                                             0x20)));
-    _mm256_storeu_si256(second,
-                        _mm256_or_si256(keptSecond, _mm256_permute2x128_si256(pixels0to3and8to11, pixels4to7and12to15,
-                                                                              0x31)));
+    _mm256_storeu_si256(
+        first,
+        _mm256_or_si256(keptFirst, _mm256_permute2x128_si256(pixels0to3and8to11, pixels4to7and12to15, 0x20)));
+    _mm256_storeu_si256(
+        second, _mm256_or_si256(keptSecond,
+                                _mm256_permute2x128_si256(pixels0to3and8to11, pixels4to7and12to15, 0x31)));
 }
 
 } // namespace
@@ -82,9 +83,9 @@ bool CanConvertWithAvx2()
 }
 
 __attribute__((target("avx2"))) int ConvertI420ToRgb32Avx2(const uint8_t* y, int yStride, const uint8_t* u,
-                                                           const uint8_t* v, int chromaStrideU, int chromaStrideV,
-                                                           int width, int height, uint8_t* destination, int pitch,
-                                                           bool flip)
+                                                           const uint8_t* v, int chromaStrideU,
+                                                           int chromaStrideV, int width, int height,
+                                                           uint8_t* destination, int pitch, bool flip)
 {
     const int columns = width / 16 * 16;
     const __m256i blueCoefficients = ChromaCoefficients(454, 0);
@@ -122,8 +123,8 @@ bool CanConvertWithAvx2()
     return false;
 }
 
-int ConvertI420ToRgb32Avx2(const uint8_t*, int, const uint8_t*, const uint8_t*, int, int, int, int, uint8_t*, int,
-                           bool)
+int ConvertI420ToRgb32Avx2(const uint8_t*, int, const uint8_t*, const uint8_t*, int, int, int, int, uint8_t*,
+                           int, bool)
 {
     return 0;
 }

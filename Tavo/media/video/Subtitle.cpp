@@ -54,10 +54,10 @@ void CSubtitle::Create(int frameWidth)
     if (m_dc == nullptr)
         return;
     const std::string leftFace = platform::Utf8ToGbkString("黑体");
-    m_leftFont = CreateFont(-(PointSizeFor(frameWidth) * kScreenDpi / 72), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE,
-                            GB2312_CHARSET, 0, 0, PROOF_QUALITY, 0, leftFace.c_str());
-    m_rightFont = CreateFont(-kRightFontHeight, 8 * kScreenDpi / 72, 0, 0, FW_HEAVY, FALSE, FALSE, FALSE, ANSI_CHARSET,
-                             OUT_RASTER_PRECIS, 0, PROOF_QUALITY, FIXED_PITCH, "Arial Black");
+    m_leftFont = CreateFont(-(PointSizeFor(frameWidth) * kScreenDpi / 72), 0, 0, 0, FW_BOLD, FALSE, FALSE,
+                            FALSE, GB2312_CHARSET, 0, 0, PROOF_QUALITY, 0, leftFace.c_str());
+    m_rightFont = CreateFont(-kRightFontHeight, 8 * kScreenDpi / 72, 0, 0, FW_HEAVY, FALSE, FALSE, FALSE,
+                             ANSI_CHARSET, OUT_RASTER_PRECIS, 0, PROOF_QUALITY, FIXED_PITCH, "Arial Black");
     m_previousFont = SelectObject(m_dc, ToGdiObj(m_leftFont));
     SetTextColor(m_dc, kPaletteWhiteText);
     SetBkColor(m_dc, kPaletteBlackBack);
@@ -93,16 +93,19 @@ void CSubtitle::Render()
         return static_cast<int>(extent.cx);
     };
     if (!m_right.empty())
-        m_rightDrawn = drawOne(m_right, m_rightFont, RECT{0, 0, m_builtWidth - kMargin, m_stripHeight}, DT_RIGHT);
+        m_rightDrawn =
+            drawOne(m_right, m_rightFont, RECT{0, 0, m_builtWidth - kMargin, m_stripHeight}, DT_RIGHT);
     if (!m_left.empty())
-        m_leftDrawn = drawOne(m_left, m_leftFont, RECT{kMargin, 0, m_builtWidth - kMargin, m_stripHeight}, DT_LEFT);
+        m_leftDrawn =
+            drawOne(m_left, m_leftFont, RECT{kMargin, 0, m_builtWidth - kMargin, m_stripHeight}, DT_LEFT);
     SelectObject(m_dc, ToGdiObj(m_leftFont));
     GetBitmapBits(m_bitmap, static_cast<LONG>(m_strip.size()), m_strip.data());
 }
 
 void CSubtitle::SetText(std::string& held, const char* text)
 {
-    const std::string wanted = text == nullptr ? std::string() : std::string(text, strnlen(text, kMaxTextBytes));
+    const std::string wanted =
+        text == nullptr ? std::string() : std::string(text, strnlen(text, kMaxTextBytes));
     if (wanted == held)
         return;
     held = wanted;
@@ -126,7 +129,8 @@ bool CSubtitle::InLeftBox(int column) const
 
 bool CSubtitle::InRightBox(int column) const
 {
-    return m_rightDrawn > 0 && column >= m_builtWidth - m_rightDrawn - kMargin && column < m_builtWidth - kMargin;
+    return m_rightDrawn > 0 && column >= m_builtWidth - m_rightDrawn - kMargin &&
+           column < m_builtWidth - kMargin;
 }
 
 void CSubtitle::Draw(uint8_t* plane, int stride, int mode, bool mirror, bool bottom)

@@ -34,8 +34,7 @@ inline uint8_t ClampChannel(int32_t x)
     return static_cast<uint8_t>(x >> 8);
 }
 
-template <int Bits>
-inline void StorePixel(uint8_t* at, uint8_t red, uint8_t green, uint8_t blue)
+template <int Bits> inline void StorePixel(uint8_t* at, uint8_t red, uint8_t green, uint8_t blue)
 {
     if constexpr (Bits == 16) {
         const auto word = static_cast<uint16_t>((red >> 3) << 11 | (green >> 2) << 5 | (blue >> 3));
@@ -120,8 +119,8 @@ void ConvertRows32(const uint8_t* y, int yStride, const uint8_t* u, const uint8_
                     const int32_t l = 298 * yRun[i];
                     uint32_t pixel;
                     std::memcpy(&pixel, out + static_cast<ptrdiff_t>(i) * 4, 4);
-                    pixel = (pixel & 0xFF000000U) | clamp(l + redOffset[i]) << 16 | clamp(l + greenOffset[i]) << 8 |
-                            clamp(l + blueOffset[i]);
+                    pixel = (pixel & 0xFF000000U) | clamp(l + redOffset[i]) << 16 |
+                            clamp(l + greenOffset[i]) << 8 | clamp(l + blueOffset[i]);
                     std::memcpy(out + static_cast<ptrdiff_t>(i) * 4, &pixel, 4);
                 }
             }
@@ -152,22 +151,23 @@ bool ConvertI420ToRgb(const FramePlanes& planes, const FrameStrides& strides, in
     const int vStride = strides.stride[i420 ? 2 : 1];
     switch (bitsPerPixel) {
     case 16:
-        ConvertRows<16>(planes.plane[0], strides.stride[0], u, v, uStride, vStride, width, height, destination, pitch,
-                        flip);
+        ConvertRows<16>(planes.plane[0], strides.stride[0], u, v, uStride, vStride, width, height,
+                        destination, pitch, flip);
         return true;
     case 24:
-        ConvertRows<24>(planes.plane[0], strides.stride[0], u, v, uStride, vStride, width, height, destination, pitch,
-                        flip);
+        ConvertRows<24>(planes.plane[0], strides.stride[0], u, v, uStride, vStride, width, height,
+                        destination, pitch, flip);
         return true;
     case 32: {
-        const int done = CanConvertWithAvx2() ? ConvertI420ToRgb32Avx2(planes.plane[0], strides.stride[0], u, v,
-                                                                         uStride, vStride, width, height, destination,
-                                                                         pitch, flip)
-                                              : 0;
+        const int done = CanConvertWithAvx2()
+                             ? ConvertI420ToRgb32Avx2(planes.plane[0], strides.stride[0], u, v, uStride,
+                                                      vStride, width, height, destination, pitch, flip)
+                             : 0;
         // done is a multiple of 16, so the rest starts on a chroma sample of its own.
         if (done < width)
-            ConvertRows32(planes.plane[0] + done, strides.stride[0], u + done / 2, v + done / 2, uStride, vStride,
-                          width - done, height, destination + static_cast<ptrdiff_t>(done) * 4, pitch, flip);
+            ConvertRows32(planes.plane[0] + done, strides.stride[0], u + done / 2, v + done / 2, uStride,
+                          vStride, width - done, height, destination + static_cast<ptrdiff_t>(done) * 4,
+                          pitch, flip);
         return true;
     }
     default:
@@ -214,14 +214,19 @@ bool CVideoDevice::SetFrameRate(int fps)
     return true;
 }
 
-void CVideoDevice::Refresh() {}
+void CVideoDevice::Refresh()
+{
+}
 
-bool CVideoDevice::OutputFrame(const FramePlanes& /*planes*/, const FrameStrides& /*strides*/, int /*timestamp*/)
+bool CVideoDevice::OutputFrame(const FramePlanes& /*planes*/, const FrameStrides& /*strides*/,
+                               int /*timestamp*/)
 {
     return false;
 }
 
-void CVideoDevice::SourceLost() {}
+void CVideoDevice::SourceLost()
+{
+}
 
 int CVideoDevice::LiveDevices()
 {

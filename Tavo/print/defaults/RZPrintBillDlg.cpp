@@ -68,7 +68,8 @@ void CRZPrintBillDlg::BuildLayout()
     };
     const Row rows[] = {
         {"temp_name", "模板名称:", "string", false, m_record.GetValue("temp_name")},
-        {"number", "起始单号:", "string", true, GetConfigValue(NumberSettingName(m_record.GetValue("temp_id")))},
+        {"number", "起始单号:", "string", true,
+         GetConfigValue(NumberSettingName(m_record.GetValue("temp_id")))},
         {"num", "打印份数:", "int", false, CString()},
         {"printed_num", "已打份数:", "int", false, CString()},
     };

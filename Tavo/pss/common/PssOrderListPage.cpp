@@ -152,7 +152,8 @@ void CRZPSSOrderListPage::PostStockMove(bool reverse)
         return;
     CAPPParamItem request;
     request.AddArray("items")->AddObject("item")->AddChild("id", row->GetValue("id").str());
-    (void)PostSave(reverse ? m_variant.move.reversePath : m_variant.move.path, m_variant.page.mainList, &request, 0);
+    (void)PostSave(reverse ? m_variant.move.reversePath : m_variant.move.path, m_variant.page.mainList,
+                   &request, 0);
 }
 
 void CRZPSSOrderListPage::UpdateButtons()

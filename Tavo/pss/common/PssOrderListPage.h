@@ -4,8 +4,8 @@
 // revoke), the stock move and its reversal, verification, invalidation and deletion. What the
 // two lists tell apart is their row, PssOrderListVariant.
 
-#include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/pss/common/PssOrderListButtons.h"
 #include "Tavo/pss/common/PssPageParts.h"
 
@@ -45,7 +45,6 @@ struct PssOrderListVariant {
 class CRZPSSOrderListPage : public CRZMainClientSubDlg
 {
   public:
-
     CRZPSSOrderListPage(CWnd* pParentWnd, const PssOrderListVariant& variant);
 
     void OnLayout() override;

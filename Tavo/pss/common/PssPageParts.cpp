@@ -40,8 +40,9 @@ void MakePssBarWindows(CMyDialog& page, CControlItem& bar)
     }
 }
 
-CControlItem* PlacePssStateCombo(CMyDialog& page, CControlItem& bar, const char* name, const char* constantType,
-                                 unsigned flags, int length, int& x, int y, int captionWidth, int valueWidth)
+CControlItem* PlacePssStateCombo(CMyDialog& page, CControlItem& bar, const char* name,
+                                 const char* constantType, unsigned flags, int length, int& x, int y,
+                                 int captionWidth, int valueWidth)
 {
     if (bar.FindItemSz(name) == nullptr) {
         CControlItem* state = bar.AddItem(name, "状态:", "", "string", "combo", length);

@@ -35,8 +35,9 @@ CControlItem* PlacePssBarItem(CMyDialog& page, CControlItem& bar, const char* na
 void MakePssBarWindows(CMyDialog& page, CControlItem& bar);
 // A list's state drop-down: the constants of the type, 全部 (no filter) first, made once with the
 // flags before its window; placed as PlacePssBarItem places it, captioned "状态:".
-CControlItem* PlacePssStateCombo(CMyDialog& page, CControlItem& bar, const char* name, const char* constantType,
-                                 unsigned flags, int length, int& x, int y, int captionWidth, int valueWidth);
+CControlItem* PlacePssStateCombo(CMyDialog& page, CControlItem& bar, const char* name,
+                                 const char* constantType, unsigned flags, int length, int& x, int y,
+                                 int captionWidth, int valueWidth);
 // A drop-down of code/text entries with the first chosen and no typing.
 void PlacePssFlagCombo(CMyDialog& page, CControlItem& bar, const char* name, const char* caption,
                        const char* const (*entries)[2], std::size_t count, int& x, int y, int captionWidth,

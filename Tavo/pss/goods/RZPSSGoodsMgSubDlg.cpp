@@ -4,14 +4,13 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/params/ParamItem.h"
-
 
 namespace
 {
@@ -108,8 +107,8 @@ const QueryFieldDef kPssGoodsBar[] = {
 };
 
 const ApiPathDef kPssGoodsPaths[] = {
-    {kPathMainQuery, "/api/queryPSSGoods"},   {kPathInsert, "/api/insertPSSGoods"},
-    {kPathImport, "/api/importPSSGoods"},     {kPathDelete, "/api/deletePSSGoods"},
+    {kPathMainQuery, "/api/queryPSSGoods"},        {kPathInsert, "/api/insertPSSGoods"},
+    {kPathImport, "/api/importPSSGoods"},          {kPathDelete, "/api/deletePSSGoods"},
     {kPathCustomerLookup, "/api/queryRZCustomer"},
 };
 
@@ -146,7 +145,9 @@ constexpr PssImportColumn kPssImportColumns[] = {
 
 } // namespace
 
-CRZPSSGoodsMgSubDlg::CRZPSSGoodsMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kPssGoodsPage) {}
+CRZPSSGoodsMgSubDlg::CRZPSSGoodsMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kPssGoodsPage)
+{
+}
 
 BOOL CRZPSSGoodsMgSubDlg::OnInitDialog()
 {

@@ -4,14 +4,13 @@
 // released, deleted when off the shelf, imported and exported; the page opens the goods editor,
 // the production bill of materials of the current goods and prints goods labels.
 
-#include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
 class CRZPSSGoodsMgSubDlg : public CRZMainClientSubDlg
 {
   public:
     static constexpr const char* kList = "pss_goods_mg_table";
-
 
     explicit CRZPSSGoodsMgSubDlg(CWnd* pParentWnd = nullptr);
 

@@ -34,7 +34,9 @@ constexpr BomManagerSetup kProductionBomManager = {
 
 } // namespace
 
-CRZMESMBOMMgDlg::CRZMESMBOMMgDlg(CWnd* pParentWnd) : CRZMESEBomMgDlg(kProductionBomManager, pParentWnd) {}
+CRZMESMBOMMgDlg::CRZMESMBOMMgDlg(CWnd* pParentWnd) : CRZMESEBomMgDlg(kProductionBomManager, pParentWnd)
+{
+}
 
 std::unique_ptr<CMyDialog> CRZMESMBOMMgDlg::MakeForOpener(const DialogOpenArgs& args)
 {

@@ -1,8 +1,8 @@
 #include "Tavo/pss/mes/RZMESProductionPlanMgSubDlg.h"
 
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/pss/common/PssPageParts.h"
 #include "Tavo/pss/mes/RZMESProductionPlanDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -14,8 +14,18 @@ namespace
 constexpr const char* kPlanListLayout = "ui_table_mes_production_plan";
 
 constexpr const char* kPlanListColumns[] = {
-    "warehouse_name", "pp_number",        "wms_sales_order_number", "number",       "name",    "production_date",
-    "quantity",       "process_state",    "old_batch_number",       "batch_number", "created_time", "op_name",
+    "warehouse_name",
+    "pp_number",
+    "wms_sales_order_number",
+    "number",
+    "name",
+    "production_date",
+    "quantity",
+    "process_state",
+    "old_batch_number",
+    "batch_number",
+    "created_time",
+    "op_name",
     "op",
 };
 

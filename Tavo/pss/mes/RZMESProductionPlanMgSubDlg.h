@@ -5,7 +5,6 @@
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
-
 class CRZMESProductionPlanMgSubDlg : public CRZMainClientSubDlg
 {
   public:

@@ -26,9 +26,9 @@ const ToolButtonDef kPurchaseButtons[] = {
 };
 
 const ApiPathDef kPurchasePaths[] = {
-    {kPathMainQuery, "/api/queryPSSPOrder"}, {kPathUpdate, "/api/updatePSSPOrder"},
+    {kPathMainQuery, "/api/queryPSSPOrder"},    {kPathUpdate, "/api/updatePSSPOrder"},
     {kPathInvalidate, "/api/invalidPSSPOrder"}, {kPathDelete, "/api/deletePSSPOrder"},
-    {kPathVerify, "/api/verifyPSSPOrder"},   {kPathUnverify, "/api/unverifyPSSPOrder"},
+    {kPathVerify, "/api/verifyPSSPOrder"},      {kPathUnverify, "/api/unverifyPSSPOrder"},
 };
 
 // An order its editor saved (new or changed) is re-read into the list at once: the editor
@@ -84,6 +84,7 @@ PssOrderListButtons PurchaseListButtonStates(const CString& s)
     return b;
 }
 
-CRZPSSPurchaseOrderMgSubDlg::CRZPSSPurchaseOrderMgSubDlg(CWnd* pParentWnd) : CRZPSSOrderListPage(pParentWnd, kPurchase)
+CRZPSSPurchaseOrderMgSubDlg::CRZPSSPurchaseOrderMgSubDlg(CWnd* pParentWnd)
+    : CRZPSSOrderListPage(pParentWnd, kPurchase)
 {
 }

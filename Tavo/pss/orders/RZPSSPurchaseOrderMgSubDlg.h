@@ -13,6 +13,5 @@ class CRZPSSPurchaseOrderMgSubDlg : public CRZPSSOrderListPage
   public:
     static constexpr const char* kList = "pss_p_order_mg_table";
 
-
     explicit CRZPSSPurchaseOrderMgSubDlg(CWnd* pParentWnd = nullptr);
 };

@@ -8,8 +8,8 @@ namespace
 using SalesList = CRZPSSSalesOrderMgSubDlg;
 
 constexpr const char* kSalesColumns[] = {
-    "making_time", "out_time", "order_number", "o_type", "warehouse_name",
-    "pss_state",   "total_fee", "remark",      "created_time",
+    "making_time", "out_time",  "order_number", "o_type",       "warehouse_name",
+    "pss_state",   "total_fee", "remark",       "created_time",
 };
 
 const ToolButtonDef kSalesButtons[] = {
@@ -28,9 +28,9 @@ const ToolButtonDef kSalesButtons[] = {
 };
 
 const ApiPathDef kSalesPaths[] = {
-    {kPathMainQuery, "/api/queryPSSSOrder"}, {kPathUpdate, "/api/updatePSSSOrder"},
+    {kPathMainQuery, "/api/queryPSSSOrder"},    {kPathUpdate, "/api/updatePSSSOrder"},
     {kPathInvalidate, "/api/invalidPSSSOrder"}, {kPathDelete, "/api/deletePSSSOrder"},
-    {kPathVerify, "/api/verifyPSSSOrder"},   {kPathUnverify, "/api/unverifyPSSSOrder"},
+    {kPathVerify, "/api/verifyPSSSOrder"},      {kPathUnverify, "/api/unverifyPSSSOrder"},
 };
 
 // An order its editor saved (new or changed) is re-read into the list at once: the editor

@@ -9,6 +9,5 @@ class CRZPSSSalesOrderMgSubDlg : public CRZPSSOrderListPage
   public:
     static constexpr const char* kList = "pss_s_order_mg_table";
 
-
     explicit CRZPSSSalesOrderMgSubDlg(CWnd* pParentWnd = nullptr);
 };

@@ -64,8 +64,8 @@ constexpr QueryFieldDef kPssLinesBatch = {
     .name = "batch", .caption = "批号:", .halfCaption = true, .length = 32, .dbType = "id"};
 constexpr QueryFieldDef kPssLinesLocation = {
     .name = "lc", .caption = "库位:", .halfCaption = true, .length = 32, .captionValue = true};
-const QueryFieldDef kPssInSecondRow[] = {kStockGoodsCode, kStockGoodsName, kPssLinesBatch,
-                                         kPssLinesLocation, kPssStockWarehouse};
+const QueryFieldDef kPssInSecondRow[] = {kStockGoodsCode, kStockGoodsName, kPssLinesBatch, kPssLinesLocation,
+                                         kPssStockWarehouse};
 const QueryFieldDef kPssOutSecondRow[] = {kStockGoodsCode, kStockGoodsName, kPssLinesBatch,
                                           kPssStockWarehouse, kPssLinesLocation};
 

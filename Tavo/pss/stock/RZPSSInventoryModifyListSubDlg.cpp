@@ -8,13 +8,37 @@ namespace
 {
 
 constexpr const char* kModifyColumns[] = {
-    "op_time",        "supplier_name", "warehouse_name", "number",          "name",          "lc",
-    "unit",           "new_stock",     "stock",          "differ",          "batch",         "new_batch",
-    "pallet_number",  "new_pallet_number", "origin",     "factory",         "production_date", "expiry_date",
-    "m_remark",       "i_weight",      "new_i_weight",   "r_l",             "new_r_l",       "r_w",
-    "new_r_w",        "r_h",           "new_r_h",        "op_name",         "op",            "created_time",
+    "op_time",
+    "supplier_name",
+    "warehouse_name",
+    "number",
+    "name",
+    "lc",
+    "unit",
+    "new_stock",
+    "stock",
+    "differ",
+    "batch",
+    "new_batch",
+    "pallet_number",
+    "new_pallet_number",
+    "origin",
+    "factory",
+    "production_date",
+    "expiry_date",
+    "m_remark",
+    "i_weight",
+    "new_i_weight",
+    "r_l",
+    "new_r_l",
+    "r_w",
+    "new_r_w",
+    "r_h",
+    "new_r_h",
+    "op_name",
+    "op",
+    "created_time",
 };
-
 
 // The suppliers start from the customer list.
 const QueryFieldDef kModifyBar[] = {kStockGoodsCode, FromPssCustomers(kPssStockSupplier), kPssStockWarehouse};

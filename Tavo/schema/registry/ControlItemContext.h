@@ -72,7 +72,8 @@ class CControlItemContext
     // none. Read it under the constants lock.
     virtual const CAPPParamItem* GetCustomerRows() { return nullptr; }
     // Lets the owner add the entries of region or vehicle-type rows to a combo.
-    virtual void FillComboFromRows(CMyDialog& /*owner*/, CControlItem& /*combo*/, const CAPPParamItem* /*rows*/)
+    virtual void FillComboFromRows(CMyDialog& /*owner*/, CControlItem& /*combo*/,
+                                   const CAPPParamItem* /*rows*/)
     {
     }
 

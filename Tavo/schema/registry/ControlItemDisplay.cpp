@@ -2,13 +2,13 @@
 // constants, yes/no labels and the item's own choices.
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
-#include "Tavo/schema/registry/CustomerNameMemo.h"
 #include "Tavo/schema/registry/ControlItemText.h"
+#include "Tavo/schema/registry/CustomerNameMemo.h"
 #include "Tavo/schema/registry/FlagLabel.h"
 
 #include "platform/base/CodePage.h"
-#include "src/system/Lock.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Lock.h"
 #include "src/text/StrUtil.h"
 
 #include <memory>
@@ -33,7 +33,8 @@ bool IsWord(const CString& text, std::string_view word)
 
 bool IsTrimmedNumberKind(const CString& dbType)
 {
-    return IsWord(dbType, "int") || IsWord(dbType, "float") || IsWord(dbType, "money") || IsWord(dbType, "price");
+    return IsWord(dbType, "int") || IsWord(dbType, "float") || IsWord(dbType, "money") ||
+           IsWord(dbType, "price");
 }
 
 bool IsPaidFlag(const CString& name)
@@ -95,7 +96,8 @@ CString CControlItem::GetDisplayText(const CString& storedValue, ValueShape shap
         if (table_name == "RZ_CUSTOMER") {
             CCustomerNameMemo* memo = CCustomerNameMemo::Current();
             if (!part.empty() && (memo == nullptr || !memo->Find(part, partText))) {
-                std::unique_ptr<CAPPParamItem> rows(ControlItemContext().QueryLocalCustomersById(CString(part)));
+                std::unique_ptr<CAPPParamItem> rows(
+                    ControlItemContext().QueryLocalCustomersById(CString(part)));
                 const CAPPParamItem* row = FindRow(rows.get(), "id", part);
                 if (row != nullptr)
                     partText = ItemTextToGbk(row->GetChildValue("name"));

@@ -83,7 +83,8 @@ int CControlItem::MaxBottom(const CControlItem* item, int start)
     if (item == nullptr)
         return bottom;
     for (const CControlItem* child : item->m_children) {
-        bottom = std::max({bottom, static_cast<int>(child->name_rc.bottom), static_cast<int>(child->value_rc.bottom)});
+        bottom = std::max(
+            {bottom, static_cast<int>(child->name_rc.bottom), static_cast<int>(child->value_rc.bottom)});
         bottom = MaxBottom(child, bottom);
     }
     return bottom;

@@ -139,8 +139,7 @@ void CControlItem::CollectParams(CAPPParamItem* target, BOOL live) const
         if (text.IsEmpty())
             return;
     } else if (type == "radio") {
-        const CControlItem* choice =
-            ControlItemContext().FindCheckedChoice(*this);
+        const CControlItem* choice = ControlItemContext().FindCheckedChoice(*this);
         if (choice != nullptr)
             target->AddChild(name.str(), choice->name.str(), db_type.str());
         return;
@@ -189,10 +188,12 @@ void CControlItem::AppendValueParam(CAPPParamItem* target) const
         // The other kinds are read through their own controls, which make their windows.
         int fields[6] = {};
         if (type == "edit")
-            text = (fmt & (kFmtReadOnly | kFmtCoded)) == (kFmtReadOnly | kFmtCoded) ? value : ControlItemContext().ReadWindowTextUtf8(*this);
+            text = (fmt & (kFmtReadOnly | kFmtCoded)) == (kFmtReadOnly | kFmtCoded)
+                       ? value
+                       : ControlItemContext().ReadWindowTextUtf8(*this);
         else if (type == "combo")
             text = (fmt & kFmtCoded) != 0 ? ControlItemContext().ReadComboCode(*this)
-                                    : ControlItemContext().ReadWindowTextUtf8(*this);
+                                          : ControlItemContext().ReadWindowTextUtf8(*this);
         else if (IsDateKind(type) && ControlItemContext().ReadDateFields(*this, fields))
             text = FormatDateFields(type, fields);
         else if (type == "checkbox")
@@ -242,8 +243,7 @@ void CControlItem::CollectModifiedParams(CAPPParamItem* parentNode) const
     CString text;
     if (takesPart) {
         if (type == "radio") {
-            const CControlItem* choice =
-                ControlItemContext().FindCheckedChoice(*this);
+            const CControlItem* choice = ControlItemContext().FindCheckedChoice(*this);
             if (choice != nullptr)
                 parentNode->AddChild(nodeName.str(), choice->name.str(), db_type.str());
             return;

@@ -2,8 +2,8 @@
 
 #include "Tavo/schema/registry/SessionInfo.h"
 #include "Tavo/schema/registry/UITableCache.h"
-#include "src/text/Encoding.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 #include "src/text/StrUtil.h"
 
 void CTableContainer::LoadCustomCaptions(CControlItem* table)

@@ -2,8 +2,8 @@
 
 #include "Tavo/schema/registry/SessionInfo.h"
 #include "Tavo/schema/registry/TableData.h"
-#include "src/text/Encoding.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 
 #include <array>
 #include <string_view>

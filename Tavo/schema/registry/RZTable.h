@@ -21,18 +21,14 @@ class CAPPParamItem;
 // Storage of records, their fields and their list links: while a CParamArena is open on the
 // thread (as while a reply fills a list), the records of the reply share its blocks instead of
 // taking several heap blocks each, and lie side by side for the walks that follow.
-template <typename T>
-class CRecordAllocator
+template <typename T> class CRecordAllocator
 {
   public:
     using value_type = T;
     static_assert(alignof(T) <= alignof(void*), "the arena aligns its pieces for pointers");
 
     CRecordAllocator() = default;
-    template <typename U>
-    CRecordAllocator(const CRecordAllocator<U>& /*other*/) noexcept
-    {
-    }
+    template <typename U> CRecordAllocator(const CRecordAllocator<U>& /*other*/) noexcept {}
 
     [[nodiscard]] T* allocate(std::size_t count)
     {
@@ -79,7 +75,7 @@ class CRZTable
         void Learn(const CAPPParamItem& node);
 
         std::vector<std::pair<CParamName, bool>> m_children; // name and leaf, in the node's order
-        std::vector<size_t> m_taken;                          // the children kept, in field order
+        std::vector<size_t> m_taken;                         // the children kept, in field order
     };
     // As LoadFromItem, with the order of the rows loaded before through the same order.
     void LoadFromItem(const CAPPParamItem* node, LoadOrder& order);

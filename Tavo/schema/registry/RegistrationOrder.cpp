@@ -1,13 +1,13 @@
 #include "Tavo/schema/registry/TableContainer.h"
 
 #include "Tavo/schema/defs/base/BaseSchema.h"
-#include "Tavo/schema/defs/master/MasterSchema.h"
 #include "Tavo/schema/defs/base/MiscSchema.h"
+#include "Tavo/schema/defs/master/MasterSchema.h"
 #include "Tavo/schema/defs/orders/OrderTransportSchema.h"
-#include "Tavo/schema/registry/TableData.h"
 #include "Tavo/schema/defs/waybill/WaybillSchema.h"
 #include "Tavo/schema/defs/wms/WmsOrderSchema.h"
 #include "Tavo/schema/defs/wms/WmsStockSchema.h"
+#include "Tavo/schema/registry/TableData.h"
 
 // The fixed order in which LoadDefinitions registers the dictionary, one entry per step. An
 // entry names what its step registers ("+" joins what one operation registers). A schema family

@@ -93,19 +93,10 @@ class CTableContainer
     // Runs recipe steps on a registered UI table; each step looks its table up afresh.
     void RunUISteps(UITableDef* uiTable, std::span<const UIStep> steps);
     // A registration step made of data only: a table, or a UI table, of a schema family.
-    template <const TableSpec& kSpec>
-    void DefineTable()
-    {
-        RegisterTable(kSpec);
-    }
-    template <const UITableRecipe& kRecipe>
-    void DefineUITable()
-    {
-        BuildUITable(kRecipe);
-    }
+    template <const TableSpec& kSpec> void DefineTable() { RegisterTable(kSpec); }
+    template <const UITableRecipe& kRecipe> void DefineUITable() { BuildUITable(kRecipe); }
     // A table registered under the lock, from its append to its last column.
-    template <const TableSpec& kSpec>
-    void DefineLockedTable()
+    template <const TableSpec& kSpec> void DefineLockedTable()
     {
         CLockGuard guard(m_lock);
         RegisterTable(kSpec);

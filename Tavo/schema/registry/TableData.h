@@ -65,7 +65,7 @@ struct ColumnSpec {
     UINT fmt2 = 0;
     const char* kind = nullptr; // control kind, e.g. "percent"
     const ColumnColors* colors = nullptr;
-    bool secret = false; // a credential of an outside system (see IsSecretColumn)
+    bool secret = false;         // a credential of an outside system (see IsSecretColumn)
     const char* alias = nullptr; // a right or query-source key that list columns carry along
     int height = 0;              // of the caption band; 0 leaves it flat
 };
@@ -118,7 +118,7 @@ struct TableSpec {
     const char* dbType = "table";
     const char* type = "";
     std::span<const ColumnSpec> columns = {};
-    UINT fmt2 = 0; // bits besides the name index, e.g. 0x80000000 (offered in the layout manager)
+    UINT fmt2 = 0;         // bits besides the name index, e.g. 0x80000000 (offered in the layout manager)
     bool nameIndex = true; // off: a column name may stand twice
 };
 

@@ -7,7 +7,6 @@
 namespace
 {
 
-
 bool IsOwned(const CControlItem* column)
 {
     return (column->fmt2 & kFmt2OwnedByLayout) != 0;

@@ -1,7 +1,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 
-#include "src/text/Encoding.h"
 #include "src/system/Log.h"
+#include "src/text/Encoding.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -62,7 +62,9 @@ std::string ColumnStatement(const std::string& uiName, const CControlItem* colum
     const CString& filter = column->table_type_item_value;
     const std::string alias =
         constant && !filter.IsEmpty() && filter != column->name ? filter.str() : std::string();
-    const char* required = (column->fmt2 & kFmt2InputKey) != 0 ? "k" : (column->fmt2 & kFmt2InputRequired) != 0 ? "r" : "n";
+    const char* required = (column->fmt2 & kFmt2InputKey) != 0        ? "k"
+                           : (column->fmt2 & kFmt2InputRequired) != 0 ? "r"
+                                                                      : "n";
     // The preset list marks: in use, its width, a preset width keeps the column unsorted, and
     // the show style ("n" for a column that sets neither mark).
     const bool used = column->preset_column == 1;
@@ -75,9 +77,10 @@ std::string ColumnStatement(const std::string& uiName, const CControlItem* colum
            Quoted(Utf8Caption(column->displayname)) + "," + Quoted(column->db_type.str()) + "," +
            std::to_string(column->name_rc.right - column->name_rc.left) + "," +
            std::to_string(column->preset_width) + "," + std::to_string(position) + "," + (used ? "1" : "0") +
-           "," + (constant ? "1" : "0") + "," + Quoted(alias) + "," + Quoted(showStyle) + "," + (sortable ? "1" : "0") + "," +
-           Quoted(column->alias.str()) + "," + (column->type.IsEmpty() ? "0" : "1") + "," +
-           Quoted(InputType(column->type)) + "," + Quoted(required) + ");" + kLineEnd;
+           "," + (constant ? "1" : "0") + "," + Quoted(alias) + "," + Quoted(showStyle) + "," +
+           (sortable ? "1" : "0") + "," + Quoted(column->alias.str()) + "," +
+           (column->type.IsEmpty() ? "0" : "1") + "," + Quoted(InputType(column->type)) + "," +
+           Quoted(required) + ");" + kLineEnd;
 }
 
 // The file being written; it is removed unless Commit renames it into place.

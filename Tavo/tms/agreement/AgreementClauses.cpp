@@ -45,7 +45,8 @@ std::string ClauseAmount(const std::string& value)
     return trimmed.empty() ? kEightBlanks : trimmed;
 }
 
-std::string ClauseValue(const ClauseMarker& marker, const AgreementField& order, const AgreementField& remembered)
+std::string ClauseValue(const ClauseMarker& marker, const AgreementField& order,
+                        const AgreementField& remembered)
 {
     if (marker.form == ClauseForm::Address) {
         std::string value = order ? order(marker.field) : std::string();

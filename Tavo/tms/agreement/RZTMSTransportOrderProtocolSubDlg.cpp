@@ -27,9 +27,9 @@ namespace
 
 // The fields a user may correct on the agreement.
 constexpr const char* kCorrectableFields[] = {
-    "consignor_name", "consignor_contact", "consignor_phone", "consignor_address", "consignee_name",
-    "consignee_contact", "consignee_phone", "consignee_address", "carrier_name",  "carrier_contact",
-    "carrier_phone",  "carrier_address",   "signed_date"};
+    "consignor_name",    "consignor_contact", "consignor_phone",   "consignor_address", "consignee_name",
+    "consignee_contact", "consignee_phone",   "consignee_address", "carrier_name",      "carrier_contact",
+    "carrier_phone",     "carrier_address",   "signed_date"};
 
 } // namespace
 
@@ -65,7 +65,8 @@ BOOL CRZTMSTransportOrderProtocolSubDlg::OnInitDialog()
 CString CRZTMSTransportOrderProtocolSubDlg::RawClauses() const
 {
     const CDialogEnvironment& environment = DialogEnvironment();
-    return GetConfigParamContent(environment.GetCompanyId(), environment.GetCurrentDepartmentId(), "ltll_provision");
+    return GetConfigParamContent(environment.GetCompanyId(), environment.GetCurrentDepartmentId(),
+                                 "ltll_provision");
 }
 
 void CRZTMSTransportOrderProtocolSubDlg::SetParentRecord(const CRZTable& record)
@@ -88,8 +89,8 @@ void CRZTMSTransportOrderProtocolSubDlg::LoadParentRecord()
             item_windows::SetValuesFromRecord(*form, m_transportOrder);
         }
         --m_changeLock;
-        if (CControlItem* total = form->FindItemSz("total_fee"); total != nullptr && total->parent == form &&
-                                                                 !total->GetChildren().empty())
+        if (CControlItem* total = form->FindItemSz("total_fee");
+            total != nullptr && total->parent == form && !total->GetChildren().empty())
             CalcTax(total, m_tableName.GetString());
         const CSession& session = SessionOrDefaults();
         const CString department =
@@ -245,7 +246,8 @@ void CRZTMSTransportOrderProtocolSubDlg::OnFunctionKey(int /*code*/, int virtual
 void CRZTMSTransportOrderProtocolSubDlg::SetTitle()
 {
     const CSession& session = SessionOrDefaults();
-    const CString department = session.departmentTitle.IsEmpty() ? session.departmentName : session.departmentTitle;
+    const CString department =
+        session.departmentTitle.IsEmpty() ? session.departmentName : session.departmentTitle;
     SetItemValue(m_tableName.GetString(), "title",
                  department + CString(platform::GbkToUtf8String("货物运输协议").c_str()));
 }

@@ -3,9 +3,9 @@
 
 #include "Tavo/tms/alarms/OrderAlarmListDlg.h"
 
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/items/ItemWindows.h"
-#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/params/ParamItem.h"

@@ -67,8 +67,9 @@ BatchShareResult ShareBatchFees(const CString& mode, const std::array<INT64, 3>&
                 // row carries the whole total, so that the rows still add up to it.
                 share = totals[fee];
             }
-            const bool takesRest = shared.outcome == FeeShareOutcome::Shared ? static_cast<int>(i) == shared.lastIndex
-                                                                             : i == *last;
+            const bool takesRest = shared.outcome == FeeShareOutcome::Shared
+                                       ? static_cast<int>(i) == shared.lastIndex
+                                       : i == *last;
             char whole[32];
             std::snprintf(whole, sizeof whole, "%lld", static_cast<long long>(share / kBatchUnit));
             result.shares[i][fee] = takesRest ? BatchAmountText(share) : CString(whole);

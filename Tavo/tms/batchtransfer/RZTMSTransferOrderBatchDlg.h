@@ -106,7 +106,7 @@ class CRZTMSTransferOrderBatchDlg : public CRZTMSTransferBaseDlg
     void AddPickedWaybill(std::unique_ptr<CRZTable> waybill);
     void QueryCarrierStockChunk(int offset);
     [[nodiscard]] CAPPParamItem* BuildRowItem(CAPPParamItem* form, CRZTable& record, int rowId, int position,
-                                             bool addressFromWaybill);
+                                              bool addressFromWaybill);
 
     // "shipping_order_id" of every waybill the grid took: a second add of one is refused in
     // constant time, however large the batch.

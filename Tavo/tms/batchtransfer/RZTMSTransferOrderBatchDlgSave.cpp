@@ -36,16 +36,16 @@ CSession& BatchSaveSession()
 constexpr const char* kBatchSettlementCells[] = {"prepay", "collect", "receipt_pay", "monthly", "card"};
 constexpr const char* kBatchRowTotalParts[] = {"delivery_fee", "pickup_fee", "freight", "loading_fee",
                                                "advanced_fee"};
-constexpr const char* kBatchTextCells[] = {"price",         "freight",        "pickup_fee",         "delivery_fee",
-                                           "total_fee",     "advanced_fee",   "loading_fee",        "unloading_fee",
-                                           "forklift_fee",  "warehousing_in_fee", "enter_door_fee"};
-constexpr const char* kBatchTaxCells[] = {"tax_amount", "deposit", "collection_fee", "collect_freight", "prepay",
-                                          "collect",    "receipt_pay", "monthly",    "card"};
+constexpr const char* kBatchTextCells[] = {
+    "price",       "freight",       "pickup_fee",   "delivery_fee",       "total_fee",     "advanced_fee",
+    "loading_fee", "unloading_fee", "forklift_fee", "warehousing_in_fee", "enter_door_fee"};
+constexpr const char* kBatchTaxCells[] = {"tax_amount",      "deposit", "collection_fee",
+                                          "collect_freight", "prepay",  "collect",
+                                          "receipt_pay",     "monthly", "card"};
 
 // The grid positions of named columns, looked up once for a pass over every row; -1 for a column
 // the grid does not show, which is then neither written nor read.
-template <size_t N>
-std::array<int, N> BatchColumns(CMyListCtrl& grid, const char* const (&names)[N])
+template <size_t N> std::array<int, N> BatchColumns(CMyListCtrl& grid, const char* const (&names)[N])
 {
     std::array<int, N> at{};
     for (size_t i = 0; i < N; ++i) {
@@ -103,15 +103,16 @@ INT64 BatchMoney(const CString& text)
 bool BatchIsDate(const CString& text)
 {
     int year = 0, month = 0, day = 0;
-    return std::sscanf(text.GetString(), "%d-%d-%d", &year, &month, &day) == 3 && year >= 1900 && month >= 1 &&
-           month <= 12 && day >= 1 && day <= 31;
+    return std::sscanf(text.GetString(), "%d-%d-%d", &year, &month, &day) == 3 && year >= 1900 &&
+           month >= 1 && month <= 12 && day >= 1 && day <= 31;
 }
 
 } // namespace
 
 void CRZTMSTransferOrderBatchDlg::ShareFees()
 {
-    const std::array<INT64, 3> totals = {BatchMoney(FieldValue("freight")), BatchMoney(FieldValue("delivery_fee")),
+    const std::array<INT64, 3> totals = {BatchMoney(FieldValue("freight")),
+                                         BatchMoney(FieldValue("delivery_fee")),
                                          BatchMoney(FieldValue("pickup_fee"))};
     const CString mode = FieldValue("shared_type");
     const bool manual = mode == "manual";
@@ -208,8 +209,9 @@ CAPPParamItem* CRZTMSTransferOrderBatchDlg::BuildRowItem(CAPPParamItem* form, CR
     item->SetChildValue("department_id", BatchSaveSession().departmentId.str());
     item->SetChildValue("shipping_order_id", record.GetValue("shipping_order_id").str());
     for (const char* quantity : {"r_piece", "r_weight", "r_volume"}) {
-        const CString cell = grid->FindColumnByName(quantity) != nullptr ? GetCellText(quantity, &record, rowId, grid)
-                                                                         : record.GetValue(quantity);
+        const CString cell = grid->FindColumnByName(quantity) != nullptr
+                                 ? GetCellText(quantity, &record, rowId, grid)
+                                 : record.GetValue(quantity);
         item->SetChildValue(quantity, cell.str());
     }
     for (const char* name : {"goods_name", "package_name", "pickup_date"})

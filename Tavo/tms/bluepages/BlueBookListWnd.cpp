@@ -128,7 +128,8 @@ CFont* CBlueBookListWnd::CardFont(int size, int weight)
     std::unique_ptr<CFont>& font = m_cardFonts[{size, weight}];
     if (!font) {
         font = std::make_unique<CFont>();
-        font->CreateFont(-MulDiv(size, 96, 72), 0, 0, 0, weight, 0, 0, 0, GB2312_CHARSET, 0, 0, 0, 0, kCardFace);
+        font->CreateFont(-MulDiv(size, 96, 72), 0, 0, 0, weight, 0, 0, 0, GB2312_CHARSET, 0, 0, 0, 0,
+                         kCardFace);
     }
     return font.get();
 }

@@ -53,7 +53,8 @@ BOOL CBluePageListSubDlg::OnInitDialog()
 void CBluePageListSubDlg::BuildQueryBar()
 {
     const int y = kBlueMargin;
-    BuildCardQueryBar(*this, kBlueBarFields, std::size(kBlueBarFields), kBlueMargin, y, kBlueBarHeight, kMainList);
+    BuildCardQueryBar(*this, kBlueBarFields, std::size(kBlueBarFields), kBlueMargin, y, kBlueBarHeight,
+                      kMainList);
     CSize line;
     MeasureTextExact("发站:", line);
     m_cardsTop = y + std::max(45, static_cast<int>(line.cy) + 4);

@@ -75,8 +75,9 @@ void CChangeLogRows::Restart()
 const CControlItem* CChangeLogRows::FindColumn(const CString& name) const
 {
     for (const int source : m_sources) {
-        const CControlItem* column = source >= 0 ? m_tables[static_cast<size_t>(source)]->FindItem(name)
-                                                 : m_uiTables[static_cast<size_t>(-source - 1)]->FindColumn(name.str());
+        const CControlItem* column =
+            source >= 0 ? m_tables[static_cast<size_t>(source)]->FindItem(name)
+                        : m_uiTables[static_cast<size_t>(-source - 1)]->FindColumn(name.str());
         if (column != nullptr)
             return column;
     }

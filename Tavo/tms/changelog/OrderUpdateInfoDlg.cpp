@@ -14,7 +14,7 @@ constexpr int kUpdateTop = 20;
 constexpr int kUpdateBottom = 10;
 
 constexpr std::pair<const char*, const char*> kUpdateTitles[] = {
-    {"RZ_SHIPPING_ORDER", "运单修改记录"},   {"RZ_TRANSFER_ORDER", "中转单修改记录"},
+    {"RZ_SHIPPING_ORDER", "运单修改记录"},    {"RZ_TRANSFER_ORDER", "中转单修改记录"},
     {"RZ_TRANSPORT_ORDER", "运输单修改记录"}, {"RZ_DRAYAGE_ORDER", "短驳单修改记录"},
     {"RZ_JOURNAL", "日记账修改记录"},         {"WMS_ORDER", "进出库单修改记录"},
     {"WMS_RATE", "仓储费率修改记录"},

@@ -162,6 +162,7 @@ void COrderUpdateListSubDlg::OnQueryData(CAPPParamItem* reply)
     // in-goods layout names the fields of a stock-in order. The first page starts the rows
     // afresh anyway; the later ones keep the time of the group they go on with.
     if (reply != nullptr && m_documentTable == "WMS_ORDER" && GetReplyOffset(reply) == 0)
-        m_rows = std::make_unique<CChangeLogRows>(m_documentTable, reply->GetChildValue("order_type") == "in");
+        m_rows =
+            std::make_unique<CChangeLogRows>(m_documentTable, reply->GetChildValue("order_type") == "in");
     CMyDialog::OnQueryData(reply);
 }

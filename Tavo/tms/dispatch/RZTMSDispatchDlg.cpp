@@ -177,7 +177,8 @@ int CRZTMSDispatchDlg::OnCommandId(int code, int id)
         if (!HasStoredPrintTemplate())
             page.reset(BuildPrintLayout(m_printType, 0));
         if (page != nullptr)
-            (void)PrintForm(m_printType, CString(), page.get(), 1, 0, 0, 0, 0, 0, nullptr, nullptr, CString());
+            (void)PrintForm(m_printType, CString(), page.get(), 1, 0, 0, 0, 0, 0, nullptr, nullptr,
+                            CString());
         else
             (void)PrintWithTemplate(m_printType, 1, CString());
         return 1;
@@ -199,8 +200,8 @@ void CRZTMSDispatchDlg::OnItemModified(int code, int id)
     if (!Editable())
         return;
     const CControlItem* item = FindItemById(id);
-    if (item != nullptr && item->name == "r_freight" && item->parent != nullptr && item->parent->name == m_tableName &&
-        SharedFeeBeingTyped() != "r_freight")
+    if (item != nullptr && item->name == "r_freight" && item->parent != nullptr &&
+        item->parent->name == m_tableName && SharedFeeBeingTyped() != "r_freight")
         ShareFee("r_freight");
     CRZBaseDlg::OnItemModified(code, id);
     // A fee typed on the form is one of its total's addends.
@@ -314,7 +315,8 @@ void CRZTMSDispatchDlg::AddTitle(CControlItem* form, int width, int rowHeight, c
 void CRZTMSDispatchDlg::AddHiddenFields(CControlItem* form) const
 {
     for (const char* hidden : {"id", "op", "op_name", "t_t", "t_s"}) {
-        CControlItem* item = form->AddItem(hidden, "", "", hidden == std::string("id") ? "id" : "string", "", 32);
+        CControlItem* item =
+            form->AddItem(hidden, "", "", hidden == std::string("id") ? "id" : "string", "", 32);
         item->default_value = m_record.GetValue(hidden);
         item->value = item->default_value;
     }

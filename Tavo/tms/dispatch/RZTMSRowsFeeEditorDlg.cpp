@@ -16,14 +16,14 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
-#include "Tavo/framework/orders/FeeShares.h"
 #include "Tavo/framework/items/ItemWindows.h"
-#include "Tavo/tms/dispatch/TransportFeeShare.h"
+#include "Tavo/framework/orders/FeeShares.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
+#include "Tavo/tms/dispatch/TransportFeeShare.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
@@ -39,8 +39,8 @@ constexpr UINT kLookupRestartPeriod = 200;
 
 } // namespace
 
-CRZTMSRowsFeeEditorDlg::CRZTMSRowsFeeEditorDlg(CWnd* pParentWnd, const char* headerTable, const char* rowsList,
-                                               const RowsEditorShape& shape)
+CRZTMSRowsFeeEditorDlg::CRZTMSRowsFeeEditorDlg(CWnd* pParentWnd, const char* headerTable,
+                                               const char* rowsList, const RowsEditorShape& shape)
     : CRZBaseDlg(kEmptyTemplate, pParentWnd), m_headerTable(headerTable), m_rowsList(rowsList), m_shape(shape)
 {
     m_tableName = headerTable;
@@ -189,7 +189,8 @@ void CRZTMSRowsFeeEditorDlg::ApplyFeeShareTypes()
         CControlItem* field = FormField(row->GetChildValue("fee_type").c_str());
         if (field == nullptr)
             continue;
-        item_windows::Enable(*field, IsAutomaticShareType(row->GetChildValue("share_type").c_str()) ? TRUE : FALSE);
+        item_windows::Enable(*field,
+                             IsAutomaticShareType(row->GetChildValue("share_type").c_str()) ? TRUE : FALSE);
     }
 }
 
@@ -232,7 +233,8 @@ bool CRZTMSRowsFeeEditorDlg::AddRow(std::unique_ptr<CRZTable> row)
 {
     CControlItem* list = RowsList();
     CMyListCtrl* grid = RowsGrid();
-    if (row == nullptr || list == nullptr || grid == nullptr || !IsPositiveIntString(row->GetValue(m_shape.rowKey).str()))
+    if (row == nullptr || list == nullptr || grid == nullptr ||
+        !IsPositiveIntString(row->GetValue(m_shape.rowKey).str()))
         return false;
     for (const char* fee : m_shape.zeroedFees)
         row->SetValue(fee, "0");
@@ -312,7 +314,8 @@ int CRZTMSRowsFeeEditorDlg::ShareFeeIntoCells(const char* fee, const char* cell)
     std::string typed = field->GetValue().str();
     typed.erase(std::remove(typed.begin(), typed.end(), ','), typed.end());
     const INT64 amount = ParseFixedPoint(typed, p);
-    const FeeShareResult shared = ShareFeeOverLines(amount, p, MeasureFeeShareLines(shareType, records, false));
+    const FeeShareResult shared =
+        ShareFeeOverLines(amount, p, MeasureFeeShareLines(shareType, records, false));
     if (shared.outcome == FeeShareOutcome::Overflow)
         ShowWarning(kAmountOverflowMessage);
     INT64 unit = 1;
@@ -485,7 +488,8 @@ void CRZTMSRowsFeeEditorDlg::AddBottomButtons(int width, int height)
     }
 }
 
-void CRZTMSRowsFeeEditorDlg::RunRowAction(int id, const char* path, const char* states, const char* stateField)
+void CRZTMSRowsFeeEditorDlg::RunRowAction(int id, const char* path, const char* states,
+                                          const char* stateField)
 {
     CString remark;
     if (id == kCmdReject && !AskRejectRemark(this, remark))

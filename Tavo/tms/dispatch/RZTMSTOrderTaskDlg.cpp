@@ -62,7 +62,8 @@ void CRZTMSTOrderTaskDlg::ApplyFeeShareTypes()
         if (FormField(fee.c_str()) == nullptr)
             continue;
         // A shared fee is typed on the form; a manual one is the total of the lines.
-        EnableItem(kTable, fee.c_str(), IsAutomaticShareType(row->GetChildValue("share_type").c_str()) ? TRUE : FALSE);
+        EnableItem(kTable, fee.c_str(),
+                   IsAutomaticShareType(row->GetChildValue("share_type").c_str()) ? TRUE : FALSE);
     }
 }
 

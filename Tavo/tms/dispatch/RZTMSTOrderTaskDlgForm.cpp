@@ -133,20 +133,26 @@ int CRZTMSTOrderTaskDlg::AddTaskFieldRows(CControlItem& form, const DispatchFiel
     const bool printMode = placer.printMode;
     const bool driverFirst = DialogEnvironment().GetOrderFormOptions().dispatchType == "driver";
     const ::FormField crew[2] = {
-        {.name = "driver_name", .kind = "combo", .fmt = driverFirst ? kFmtColumnList | kFmtFramed : kFmtFramed},
-        {.name = "vehicle_number", .kind = "combo", .fmt = driverFirst ? kFmtUpperCase | kFmtFramed : kFmtUpperCase | kFmtColumnList | kFmtFramed}};
-    const ::FormField rows[2][5] = {{{.name = "supplier", .kind = "combo", .fmt = kFmtFramed | kFmtTransparent},
-                                     {.name = "b_t",
-                                      .kind = chosenBusiness ? "combo" : "edit",
-                                      .fmt = chosenBusiness ? kFmtFramed | kFmtTransparent | kFmtComboSelectFirst : kFmtFramed | kFmtReadOnly | kFmtTransparent},
-                                     driverFirst ? crew[0] : crew[1],
-                                     driverFirst ? crew[1] : crew[0],
-                                     {.name = "driver_phone", .fmt = kFmtFramed}},
-                                    {{.name = "r_freight", .fmt = kFmtFramed},
-                                     {.name = "r_other_fee", .fmt = kFmtFramed},
-                                     {.name = "r_total_fee", .fmt = kFmtFramed | kFmtReadOnly},
-                                     {.name = "remark", .fmt = kFmtFramed},
-                                     {.name = nullptr, .kind = nullptr}}};
+        {.name = "driver_name",
+         .kind = "combo",
+         .fmt = driverFirst ? kFmtColumnList | kFmtFramed : kFmtFramed},
+        {.name = "vehicle_number",
+         .kind = "combo",
+         .fmt = driverFirst ? kFmtUpperCase | kFmtFramed : kFmtUpperCase | kFmtColumnList | kFmtFramed}};
+    const ::FormField rows[2][5] = {
+        {{.name = "supplier", .kind = "combo", .fmt = kFmtFramed | kFmtTransparent},
+         {.name = "b_t",
+          .kind = chosenBusiness ? "combo" : "edit",
+          .fmt = chosenBusiness ? kFmtFramed | kFmtTransparent | kFmtComboSelectFirst
+                                : kFmtFramed | kFmtReadOnly | kFmtTransparent},
+         driverFirst ? crew[0] : crew[1],
+         driverFirst ? crew[1] : crew[0],
+         {.name = "driver_phone", .fmt = kFmtFramed}},
+        {{.name = "r_freight", .fmt = kFmtFramed},
+         {.name = "r_other_fee", .fmt = kFmtFramed},
+         {.name = "r_total_fee", .fmt = kFmtFramed | kFmtReadOnly},
+         {.name = "remark", .fmt = kFmtFramed},
+         {.name = nullptr, .kind = nullptr}}};
     for (const auto& row : rows) {
         y += placer.rowHeight;
         int x = margin;

@@ -2,8 +2,8 @@
 // button states, the supplier's vehicles and the per-line actions.
 
 #include "Tavo/tms/dispatch/RZTMSTransportDlg.h"
-#include "Tavo/tms/RowRemovalPrompts.h"
 #include "Tavo/controls/Palette.h"
+#include "Tavo/tms/RowRemovalPrompts.h"
 #include "Tavo/tms/dispatch/TransportFeeShare.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -43,7 +43,8 @@ const struct {
 
 } // namespace
 
-CRZTMSTransportDlg::CRZTMSTransportDlg(CWnd* pParentWnd) : CRZTMSDispatchDlg(pParentWnd, kTable, "运输节点信息")
+CRZTMSTransportDlg::CRZTMSTransportDlg(CWnd* pParentWnd)
+    : CRZTMSDispatchDlg(pParentWnd, kTable, "运输节点信息")
 {
     m_mainListName = "transport_relate_order";
     m_apiPaths[kPathMainQuery] = "/api/v1/transport/query";

@@ -149,8 +149,8 @@ CControlItem* CRZTMSTransportDlg::LayoutForm(bool printMode)
     }
     if (CControlItem* total = form->FindItemSz("r_total_fee")) {
         total->fmt |= kFmtReadOnly;
-        for (const char* addend :
-             {"r_freight", "r_pickup_fee", "r_delivery_fee", "r_warehouse_in_fee", "r_advanced_fee", "r_other_fee"})
+        for (const char* addend : {"r_freight", "r_pickup_fee", "r_delivery_fee", "r_warehouse_in_fee",
+                                   "r_advanced_fee", "r_other_fee"})
             (void)total->AddItem(addend, "", "", "money", "", 16);
     }
     FinishFields(form);

@@ -18,7 +18,8 @@ std::vector<CString> CRZTMSTransportDlg::ExpenseFeeColumns() const
     if (expense == nullptr || lines == nullptr)
         return names;
     for (const CControlItem* column : expense->GetChildren()) {
-        if (column->db_type == "money" && column->name != "v_r_total_fee" && lines->FindItemSz(column->name.str().c_str()))
+        if (column->db_type == "money" && column->name != "v_r_total_fee" &&
+            lines->FindItemSz(column->name.str().c_str()))
             names.push_back(column->name);
     }
     return names;
@@ -31,7 +32,8 @@ void CRZTMSTransportDlg::SetupEditableColumns(CControlItem* list)
     for (CControlItem* column : list->GetChildren()) {
         if (column->name == "r_price_type")
             column->type = "combo";
-        else if (column->name == "r_price" || column->name == "r_other_fee_remark" || column->name == "r_remark")
+        else if (column->name == "r_price" || column->name == "r_other_fee_remark" ||
+                 column->name == "r_remark")
             column->type = "edit";
     }
     for (const CString& fee : ExpenseFeeColumns()) {
@@ -52,7 +54,8 @@ void CRZTMSTransportDlg::RecomputeLineTotal(int rowId)
         if (fee == "r_total_fee")
             continue;
         INT64 sum = 0;
-        if (!FixedCheckedAdd(total, ParseFixedPoint(grid->GetItemTextByName(rowId, fee.str().c_str()).str(), 2), sum))
+        if (!FixedCheckedAdd(
+                total, ParseFixedPoint(grid->GetItemTextByName(rowId, fee.str().c_str()).str(), 2), sum))
             return;
         total = sum;
     }

@@ -45,8 +45,8 @@ INT64 ShareVolumeToM3(const CString& unit, INT64 volume)
 
 } // namespace
 
-std::vector<FeeShareLine> MeasureFeeShareLines(const CString& shareType, const std::vector<const CRZTable*>& lines,
-                                               bool dispatched)
+std::vector<FeeShareLine> MeasureFeeShareLines(const CString& shareType,
+                                               const std::vector<const CRZTable*>& lines, bool dispatched)
 {
     const char* weight = dispatched ? "r_weight" : "weight";
     const char* volume = dispatched ? "r_volume" : "volume";
@@ -59,11 +59,13 @@ std::vector<FeeShareLine> MeasureFeeShareLines(const CString& shareType, const s
         if (line != nullptr) {
             share.kind = shareType == "bill" ? FeeShareKind::Bill : FeeShareKind::Measure;
             if (shareType == "weight")
-                share.measure = ShareWeightToTon(line->GetValue("unit_of_weight"),
-                                            ParseFixedPoint(line->GetValue(weight).str(), kMeasureDecimals));
+                share.measure =
+                    ShareWeightToTon(line->GetValue("unit_of_weight"),
+                                     ParseFixedPoint(line->GetValue(weight).str(), kMeasureDecimals));
             else if (shareType == "volume")
-                share.measure = ShareVolumeToM3(line->GetValue("unit_of_volume"),
-                                           ParseFixedPoint(line->GetValue(volume).str(), kMeasureDecimals));
+                share.measure =
+                    ShareVolumeToM3(line->GetValue("unit_of_volume"),
+                                    ParseFixedPoint(line->GetValue(volume).str(), kMeasureDecimals));
             else if (shareType == "piece")
                 share.measure = WholePart(line->GetValue(piece));
             else if (shareType != "bill")

@@ -14,9 +14,8 @@ class CRZTable;
 // "bill", "weight", "volume", "piece", "fee" (the T order's "total_fee") or a line field name.
 // The dispatched quantities ("r_weight", "r_volume", "r_piece") are measured when dispatched is
 // set, the T order's own otherwise. A null line takes no part.
-[[nodiscard]] std::vector<FeeShareLine> MeasureFeeShareLines(const CString& shareType,
-                                                             const std::vector<const CRZTable*>& lines,
-                                                             bool dispatched);
+[[nodiscard]] std::vector<FeeShareLine>
+MeasureFeeShareLines(const CString& shareType, const std::vector<const CRZTable*>& lines, bool dispatched);
 // A share type that spreads the fee by itself: neither empty nor "manual".
 [[nodiscard]] inline bool IsAutomaticShareType(const CString& shareType)
 {

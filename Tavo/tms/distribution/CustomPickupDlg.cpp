@@ -275,8 +275,8 @@ void CCustomPickupDlg::AddPickupPayment(const PickupForm& layout)
     note->valuealign |= kAlignLeft;
     const CString account = DialogEnvironment().GetLoginName();
     const CString name = waybill_session::OperatorName();
-    for (const auto& [field, value] : {std::pair<const char*, CString>{"collection_fee_op", account},
-                                       {"collection_fee_op_name", name}}) {
+    for (const auto& [field, value] :
+         {std::pair<const char*, CString>{"collection_fee_op", account}, {"collection_fee_op_name", name}}) {
         CControlItem* hidden = layout.form->AddItem(field, "", "", "string", "id", 32);
         hidden->value = value;
         hidden->default_value = value;

@@ -9,7 +9,6 @@
 #include "Tavo/tms/distribution/DistributionPageParts.h"
 #include "Tavo/tms/waybills/ListToolbarRow.h"
 
-
 namespace
 {
 
@@ -21,7 +20,8 @@ constexpr int kDistributionCaptionWidth = 120;
 
 } // namespace
 
-CRZTMSDistributionListPage::CRZTMSDistributionListPage(CWnd* pParentWnd, const DistributionListVariant& variant)
+CRZTMSDistributionListPage::CRZTMSDistributionListPage(CWnd* pParentWnd,
+                                                       const DistributionListVariant& variant)
     : CRZTMSMainClientSubDlg(pParentWnd, variant.def), m_variant(variant)
 {
     m_queryType = variant.queryType;
@@ -35,14 +35,15 @@ void CRZTMSDistributionListPage::OnLayout()
     const int h = kDistributionRowHeight;
     const int y = kDistributionPageY;
     if (def.combos.branch) {
-        if (CControlItem* department = AddDepartmentCombo(x, y, widths.caption - 20, widths.value, h, FALSE, FALSE))
+        if (CControlItem* department =
+                AddDepartmentCombo(x, y, widths.caption - 20, widths.value, h, FALSE, FALSE))
             x = department->value_rc.right;
     }
     AddQueryButtons(x + 8, y, h);
 
     CControlItem* list =
-        PlaceListItem(def.mainList, def.uiTable, m_tableName, def.caption, kFmtOwnColumns | kFmtListCheckBoxes,
-                      kDistributionPageX, kDistributionListY);
+        PlaceListItem(def.mainList, def.uiTable, m_tableName, def.caption,
+                      kFmtOwnColumns | kFmtListCheckBoxes, kDistributionPageX, kDistributionListY);
     list->name_rc.SetRect(kDistributionPageX, kDistributionListY - kListCaptionHeight,
                           kDistributionPageX + kDistributionCaptionWidth, kDistributionListY);
     AddLayoutButtons(list, true);

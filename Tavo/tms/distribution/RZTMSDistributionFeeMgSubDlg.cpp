@@ -20,34 +20,84 @@
 namespace
 {
 
-constexpr const char* kFeeColumns[] = {
-    "accept_date",      "number",           "is_direct",          "origin_station",    "dest_station",
-    "dest_station_name", "shipping_order_state", "receipt_state",  "consignee_name",    "consignee_contact",
-    "consignee_phone",  "goods_name",       "package_name",       "piece",             "weight",
-    "volume",           "collect",          "v_c_collect",        "collection_fee",    "v_c_collection_fee",
-    "r_transit_fee",    "r_freight",        "r_forklift_fee",     "r_loading_fee",     "r_warehouse_in_fee",
-    "r_other_fee",      "r_delivery_fee",   "r_total_fee",        "r_remark",          "d_remark",
-    "d_total_fee",      "d_delivery_fee",   "ts_total_fee",       "d_freight",         "d_forklift_fee",
-    "d_loading_fee",    "d_warehouse_in_fee", "d_other_fee",      "d_damaged_fee",     "vehicle_number",
-    "driver_name",      "driver_phone",     "carrier_name",       "carrier_phone",     "arrived_time",
-    "remark"};
+constexpr const char* kFeeColumns[] = {"accept_date",
+                                       "number",
+                                       "is_direct",
+                                       "origin_station",
+                                       "dest_station",
+                                       "dest_station_name",
+                                       "shipping_order_state",
+                                       "receipt_state",
+                                       "consignee_name",
+                                       "consignee_contact",
+                                       "consignee_phone",
+                                       "goods_name",
+                                       "package_name",
+                                       "piece",
+                                       "weight",
+                                       "volume",
+                                       "collect",
+                                       "v_c_collect",
+                                       "collection_fee",
+                                       "v_c_collection_fee",
+                                       "r_transit_fee",
+                                       "r_freight",
+                                       "r_forklift_fee",
+                                       "r_loading_fee",
+                                       "r_warehouse_in_fee",
+                                       "r_other_fee",
+                                       "r_delivery_fee",
+                                       "r_total_fee",
+                                       "r_remark",
+                                       "d_remark",
+                                       "d_total_fee",
+                                       "d_delivery_fee",
+                                       "ts_total_fee",
+                                       "d_freight",
+                                       "d_forklift_fee",
+                                       "d_loading_fee",
+                                       "d_warehouse_in_fee",
+                                       "d_other_fee",
+                                       "d_damaged_fee",
+                                       "vehicle_number",
+                                       "driver_name",
+                                       "driver_phone",
+                                       "carrier_name",
+                                       "carrier_phone",
+                                       "arrived_time",
+                                       "remark"};
 
-constexpr const char* kFeeEditedColumns[] = {"r_freight",   "r_forklift_fee", "r_loading_fee", "r_warehouse_in_fee",
-                                             "r_other_fee", "r_transit_fee",  "r_damaged_fee", "r_remark"};
+constexpr const char* kFeeEditedColumns[] = {"r_freight",          "r_forklift_fee", "r_loading_fee",
+                                             "r_warehouse_in_fee", "r_other_fee",    "r_transit_fee",
+                                             "r_damaged_fee",      "r_remark"};
 
 constexpr ApiPathDef kFeePaths[] = {{kPathMainQuery, "/api/queryRZDistributionFee"},
-                                     {kPathVerify, "/api/verifyRZDistribution"},
-                                     {kPathUnverify, "/api/unverifyRZDistribution"}};
+                                    {kPathVerify, "/api/verifyRZDistribution"},
+                                    {kPathUnverify, "/api/unverifyRZDistribution"}};
 constexpr const char* kFeeEvents[] = {"event_department_changed"};
 
 constexpr ToolButtonDef kFeeTools[] = {
     {.id = kCmdView, .caption = "查看", .padded = true},
     {.id = kCmdVerify, .caption = "审核", .right = "rz_distribution_verify", .padded = true},
-    {.id = kCmdUnverify, .caption = "取消审核", .right = "rz_distribution_unverify", .padded = true, .roomAfter = 8},
+    {.id = kCmdUnverify,
+     .caption = "取消审核",
+     .right = "rz_distribution_unverify",
+     .padded = true,
+     .roomAfter = 8},
     {.id = kCmdEnterFees, .caption = "费用录入", .right = "rz_distribution_fee_update", .padded = true},
-    {.id = kCmdSaveFees, .caption = "费用保存", .right = "rz_distribution_fee_update", .padded = true, .roomAfter = 8},
-    {.id = kCmdSetDirectDelivery, .caption = "大车直送", .right = "rz_distribution_direct_set", .padded = true},
-    {.id = kCmdCancelDirectDelivery, .caption = "取消直送", .right = "rz_distribution_direct_set", .padded = true},
+    {.id = kCmdSaveFees,
+     .caption = "费用保存",
+     .right = "rz_distribution_fee_update",
+     .padded = true,
+     .roomAfter = 8},
+    {.id = kCmdSetDirectDelivery,
+     .caption = "大车直送",
+     .right = "rz_distribution_direct_set",
+     .padded = true},
+    {.id = kCmdCancelDirectDelivery,
+     .caption = "取消直送",
+     .right = "rz_distribution_direct_set",
+     .padded = true},
 };
 
 // Cells open for typing only in fee-entry mode.
@@ -71,8 +121,8 @@ const DistributionListVariant kFeeList{.def = {.table = "RZ_DISTRIBUTION_FEE",
                                        .editedColumns = kFeeEditedColumns};
 
 // The parts of the delivery charge.
-constexpr const char* kDeliveryParts[] = {"r_freight", "r_loading_fee", "r_warehouse_in_fee", "r_forklift_fee",
-                                          "r_other_fee"};
+constexpr const char* kDeliveryParts[] = {"r_freight", "r_loading_fee", "r_warehouse_in_fee",
+                                          "r_forklift_fee", "r_other_fee"};
 
 bool IsDistributionFeeColumn(const CString& name, std::initializer_list<const char*> names)
 {
@@ -121,7 +171,8 @@ void CRZTMSDistributionFeeMgSubDlg::RecalcFeeRow(int rowId, const CString& colum
     };
     INT64 delivery = 0;
     bool fits = true;
-    if (IsDistributionFeeColumn(column, {"r_freight", "r_loading_fee", "r_warehouse_in_fee", "r_forklift_fee", "r_other_fee"})) {
+    if (IsDistributionFeeColumn(
+            column, {"r_freight", "r_loading_fee", "r_warehouse_in_fee", "r_forklift_fee", "r_other_fee"})) {
         for (const char* part : kDeliveryParts)
             fits = fits && FixedCheckedAdd(delivery, fee(part), delivery);
         if (fits)
@@ -168,7 +219,9 @@ bool CRZTMSDistributionFeeMgSubDlg::BuildRowMenu(CMenu& menu)
     const bool verified = row != nullptr && row->GetValue("is_verified") == "1";
     const bool direct = row != nullptr && row->GetValue("is_direct") == "1";
     const bool directRight = HasPermission("rz_distribution_direct_set");
-    const auto set = [popup](UINT id, bool on) { EnableMenuItem(popup, id, MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED)); };
+    const auto set = [popup](UINT id, bool on) {
+        EnableMenuItem(popup, id, MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED));
+    };
     set(kCmdMenuVerify, row != nullptr && !verified);
     set(kCmdMenuUnverify, row != nullptr && verified);
     set(kCmdMenuSetDirectDelivery, directRight && row != nullptr && !direct);

@@ -6,8 +6,8 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -30,25 +30,78 @@ constexpr int kStockPageY = 8;
 constexpr int kStockRowHeight = 32;
 constexpr int kStockListY = kStockPageY + 45 + kListCaptionHeight;
 
-constexpr const char* kDeliveryStockColumns[] = {
-    "accept_date",     "number",           "origin_station", "dest_station",     "dispatch_station_name",
-    "shipping_order_state", "t_number",     "vehicle_number", "driver_name",      "consignee_name",
-    "consignee_contact", "consignee_phone", "consignee_address", "goods_name",     "package_name",
-    "piece",           "weight",           "volume",         "delivery_type",    "total_fee",
-    "prepay",          "receipt_pay",      "monthly",        "card",             "owed",
-    "collect",         "collection_fee",   "delivery_fee",   "pickup_fee",       "remark",
-    "consignor_name",  "consignor_contact", "consignor_phone"};
+constexpr const char* kDeliveryStockColumns[] = {"accept_date",
+                                                 "number",
+                                                 "origin_station",
+                                                 "dest_station",
+                                                 "dispatch_station_name",
+                                                 "shipping_order_state",
+                                                 "t_number",
+                                                 "vehicle_number",
+                                                 "driver_name",
+                                                 "consignee_name",
+                                                 "consignee_contact",
+                                                 "consignee_phone",
+                                                 "consignee_address",
+                                                 "goods_name",
+                                                 "package_name",
+                                                 "piece",
+                                                 "weight",
+                                                 "volume",
+                                                 "delivery_type",
+                                                 "total_fee",
+                                                 "prepay",
+                                                 "receipt_pay",
+                                                 "monthly",
+                                                 "card",
+                                                 "owed",
+                                                 "collect",
+                                                 "collection_fee",
+                                                 "delivery_fee",
+                                                 "pickup_fee",
+                                                 "remark",
+                                                 "consignor_name",
+                                                 "consignor_contact",
+                                                 "consignor_phone"};
 
 // The station pair gives way to provinces, cities and counties when the option asks for them.
-constexpr const char* kHistoryColumns[] = {
-    "accept_date",   "number",          "note_count",    "origin_station",   "dest_station",
-    "t_number",      "vehicle_number",  "driver_name",   "carrier_name",     "dispatch_station_name",
-    "shipping_order_state", "receipt_state", "consignee_name", "consignee_contact", "consignee_phone",
-    "goods_name",    "package_name",    "piece",         "weight",           "volume",
-    "delivery_type", "dest_delivery_type", "freight",    "forklift_fee",     "loading_fee",
-    "warehouse_in_fee", "enter_door_fee", "upstairs_fee", "package_fee",     "road_fee",
-    "other_fee",     "total_fee",       "collect",       "r_collect_freight", "collection_fee",
-    "r_collection_fee", "remark"};
+constexpr const char* kHistoryColumns[] = {"accept_date",
+                                           "number",
+                                           "note_count",
+                                           "origin_station",
+                                           "dest_station",
+                                           "t_number",
+                                           "vehicle_number",
+                                           "driver_name",
+                                           "carrier_name",
+                                           "dispatch_station_name",
+                                           "shipping_order_state",
+                                           "receipt_state",
+                                           "consignee_name",
+                                           "consignee_contact",
+                                           "consignee_phone",
+                                           "goods_name",
+                                           "package_name",
+                                           "piece",
+                                           "weight",
+                                           "volume",
+                                           "delivery_type",
+                                           "dest_delivery_type",
+                                           "freight",
+                                           "forklift_fee",
+                                           "loading_fee",
+                                           "warehouse_in_fee",
+                                           "enter_door_fee",
+                                           "upstairs_fee",
+                                           "package_fee",
+                                           "road_fee",
+                                           "other_fee",
+                                           "total_fee",
+                                           "collect",
+                                           "r_collect_freight",
+                                           "collection_fee",
+                                           "r_collection_fee",
+                                           "remark"};
 
 // The stock buttons; 取消自提 and 自提信息 in history mode only. A button shows with its right, and
 // its command, from a key or a post too, runs only then.
@@ -57,27 +110,28 @@ constexpr ToolButtonDef StockTool(int id, const char* caption, const char* right
     return {.id = id, .caption = caption, .right = right, .padded = true, .extraWidth = extraWidth};
 }
 
-constexpr ToolButtonDef kHistoryTools[] = {StockTool(kCmdNew, "开单", "rz_dist_s_order_new"),
-                                           StockTool(kCmdInvalidate, "作废", "rz_dist_s_order_new", 12),
-                                           StockTool(kCmdDelete, "删除", "rz_dist_s_order_new"),
-                                           StockTool(kCmdDeliver, "送货", "dc_drayage_order_query"),
-                                           StockTool(kCmdTransfer, "中转", "dc_transfer_order_query"),
-                                           StockTool(kCmdBatchTransfer, "批中转", "dc_transfer_order_query"),
-                                           StockTool(kCmdCustomerPickUp, "客户自提", "dc_customer_take"),
-                                           StockTool(kCmdCancelCustomerPickUp, "取消自提", "dc_customer_untake"),
-                                           StockTool(kCmdPickUpInfo, "自提信息", nullptr),
-                                           StockTool(kCmdSetWaybillState, "设置状态", "rz_s_order_state_set"),
-                                           StockTool(kCmdSetWarehouse, "设置仓库", "rz_s_order_warehouse_set")};
+constexpr ToolButtonDef kHistoryTools[] = {
+    StockTool(kCmdNew, "开单", "rz_dist_s_order_new"),
+    StockTool(kCmdInvalidate, "作废", "rz_dist_s_order_new", 12),
+    StockTool(kCmdDelete, "删除", "rz_dist_s_order_new"),
+    StockTool(kCmdDeliver, "送货", "dc_drayage_order_query"),
+    StockTool(kCmdTransfer, "中转", "dc_transfer_order_query"),
+    StockTool(kCmdBatchTransfer, "批中转", "dc_transfer_order_query"),
+    StockTool(kCmdCustomerPickUp, "客户自提", "dc_customer_take"),
+    StockTool(kCmdCancelCustomerPickUp, "取消自提", "dc_customer_untake"),
+    StockTool(kCmdPickUpInfo, "自提信息", nullptr),
+    StockTool(kCmdSetWaybillState, "设置状态", "rz_s_order_state_set"),
+    StockTool(kCmdSetWarehouse, "设置仓库", "rz_s_order_warehouse_set")};
 constexpr ToolButtonDef kDeliveryTools[] = {kHistoryTools[0], kHistoryTools[1], kHistoryTools[2],
                                             kHistoryTools[3], kHistoryTools[4], kHistoryTools[5],
                                             kHistoryTools[6], kHistoryTools[9], kHistoryTools[10]};
 constexpr ToolButtonDef kSelfPickTools[] = {kHistoryTools[6], kHistoryTools[8]};
 
 // The stock that waits for the door delivery, and the one that waits for the customer.
-constexpr FixedQueryDef kDeliveryConditions[] = {
-    {"delivery_type", "delivery|home_delivery"}, {"shipping_order_state", "waiting"}};
-constexpr FixedQueryDef kSelfPickConditions[] = {
-    {"delivery_type", "pickup"}, {"shipping_order_state", "waiting"}};
+constexpr FixedQueryDef kDeliveryConditions[] = {{"delivery_type", "delivery|home_delivery"},
+                                                 {"shipping_order_state", "waiting"}};
+constexpr FixedQueryDef kSelfPickConditions[] = {{"delivery_type", "pickup"},
+                                                 {"shipping_order_state", "waiting"}};
 
 // The waybill list's stock form as one of the family's pages, made on first use, once the waybill
 // list's own def is there. The history and delivery grids ask for their own columns of the
@@ -109,22 +163,27 @@ constexpr const char* kCentreLayout = "ui_table_rz_shipping_order_dc";
 
 const ListPageDef& HistoryPage(const ListPageDef& stock)
 {
-    static const ListPageDef def = StockPageOf(
-        stock, {"ui_table_distribution_history_table", kCentreLayout, "受理日期从", kHistoryTools, kHistoryColumns, true});
+    static const ListPageDef def = StockPageOf(stock, {"ui_table_distribution_history_table", kCentreLayout,
+                                                       "受理日期从", kHistoryTools, kHistoryColumns, true});
     return def;
 }
 
 const ListPageDef& DeliveryPage(const ListPageDef& stock)
 {
-    static const ListPageDef def = StockPageOf(stock, {"ui_table_distribution_center_delivery_list", kCentreLayout,
-                                                       "受理日期从:", kDeliveryTools, kDeliveryStockColumns, false});
+    static const ListPageDef def =
+        StockPageOf(stock, {"ui_table_distribution_center_delivery_list", kCentreLayout,
+                            "受理日期从:", kDeliveryTools, kDeliveryStockColumns, false});
     return def;
 }
 
 const ListPageDef& SelfPickPage(const ListPageDef& stock)
 {
     static const ListPageDef def = StockPageOf(stock, {"ui_table_distribution_history_table",
-                                                       "ui_table_rz_shipping_order", "受理日期从", kSelfPickTools, {}, false});
+                                                       "ui_table_rz_shipping_order",
+                                                       "受理日期从",
+                                                       kSelfPickTools,
+                                                       {},
+                                                       false});
     return def;
 }
 
@@ -193,10 +252,11 @@ CControlItem* CRZTMSDistributionHistorySubDlg::PlaceStockPage()
     AddQueryButtons(x + 8, y, h);
 
     const bool ownColumns = !Def()->columns.empty();
-    CControlItem* list = PlaceTmsPageGrid(*this,
-                                          {m_mainListName.str().c_str(), m_tableName.str().c_str(), Def()->uiTable,
-                                           "", ownColumns ? kFmtOwnColumns | kFmtListCheckBoxes : 0u},
-                                          kStockPageX, kStockListY);
+    CControlItem* list =
+        PlaceTmsPageGrid(*this,
+                         {m_mainListName.str().c_str(), m_tableName.str().c_str(), Def()->uiTable, "",
+                          ownColumns ? kFmtOwnColumns | kFmtListCheckBoxes : 0u},
+                         kStockPageX, kStockListY);
     list->name_rc.SetRect(kStockPageX, kStockListY - kListCaptionHeight, kStockPageX + 10, kStockListY);
     return list;
 }
@@ -286,8 +346,8 @@ CString CRZTMSDistributionHistorySubDlg::ClassifyWeightVolume(const CString& wei
 void CRZTMSDistributionHistorySubDlg::FormatRecord(CAPPParamItem* row)
 {
     if (row != nullptr && m_tableName == "RZ_SHIPPING_ORDER") {
-        const CString kind = ClassifyWeightVolume(row->GetChildValue("weight").c_str(),
-                                                  row->GetChildValue("volume").c_str());
+        const CString kind =
+            ClassifyWeightVolume(row->GetChildValue("weight").c_str(), row->GetChildValue("volume").c_str());
         if (!kind.IsEmpty())
             row->SetChildValue("weight_or_volume", kind.str());
     }

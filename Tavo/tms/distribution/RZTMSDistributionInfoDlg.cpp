@@ -10,15 +10,16 @@ namespace
 {
 
 constexpr const char* kDistributionInfoFields[] = {
-    "number",         "r_total_fee",        "r_remark",      "r_delivery_fee",  "r_transit_fee",
-    "r_freight",      "r_warehouse_in_fee", "r_loading_fee", "r_unloading_fee", "r_forklift_fee",
-    "r_other_fee",    "r_other_fee_remark", "r_damaged_fee"};
+    "number",      "r_total_fee",        "r_remark",      "r_delivery_fee",  "r_transit_fee",
+    "r_freight",   "r_warehouse_in_fee", "r_loading_fee", "r_unloading_fee", "r_forklift_fee",
+    "r_other_fee", "r_other_fee_remark", "r_damaged_fee"};
 constexpr int kDistributionInfoRow = 32;
 constexpr int kDistributionInfoLabel = 120;
 
 } // namespace
 
-CRZTMSDistributionInfoDlg::CRZTMSDistributionInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CRZTMSDistributionInfoDlg::CRZTMSDistributionInfoDlg(CWnd* pParentWnd)
+    : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
     m_captionText = "分流费信息";
     m_tableName = kTable;
@@ -55,8 +56,8 @@ void CRZTMSDistributionInfoDlg::BuildFeeForm()
     for (const char* name : kDistributionInfoFields) {
         auto* item = new CControlItem;
         item->name = name;
-        (void)ApplyColumnDef(item, table, "edit", margin, y, kDistributionInfoLabel, valueWidth, kDistributionInfoRow,
-                             true);
+        (void)ApplyColumnDef(item, table, "edit", margin, y, kDistributionInfoLabel, valueWidth,
+                             kDistributionInfoRow, true);
         // Read-only whatever enabling the framework applies.
         item->fmt |= kFmtReadOnly;
         if (!form->AddChild(item))

@@ -6,19 +6,45 @@
 namespace
 {
 
-constexpr const char* kDistributionColumns[] = {
-    "accept_date",     "number",          "origin_station",  "dest_station",    "dest_station_name",
-    "shipping_order_state", "receipt_state", "consignee_name", "consignee_contact", "consignee_phone",
-    "goods_name",      "package_name",    "piece",           "weight",          "volume",
-    "vehicle_number",  "driver_name",     "driver_phone",    "carrier_name",    "carrier_phone",
-    "arrived_time",    "d_remark",        "d_total_fee",     "d_delivery_fee",  "ts_total_fee",
-    "d_freight",       "d_forklift_fee",  "d_loading_fee",   "d_warehouse_in_fee", "d_other_fee",
-    "d_damaged_fee",   "collect_freight", "collection_fee",  "remark"};
+constexpr const char* kDistributionColumns[] = {"accept_date",
+                                                "number",
+                                                "origin_station",
+                                                "dest_station",
+                                                "dest_station_name",
+                                                "shipping_order_state",
+                                                "receipt_state",
+                                                "consignee_name",
+                                                "consignee_contact",
+                                                "consignee_phone",
+                                                "goods_name",
+                                                "package_name",
+                                                "piece",
+                                                "weight",
+                                                "volume",
+                                                "vehicle_number",
+                                                "driver_name",
+                                                "driver_phone",
+                                                "carrier_name",
+                                                "carrier_phone",
+                                                "arrived_time",
+                                                "d_remark",
+                                                "d_total_fee",
+                                                "d_delivery_fee",
+                                                "ts_total_fee",
+                                                "d_freight",
+                                                "d_forklift_fee",
+                                                "d_loading_fee",
+                                                "d_warehouse_in_fee",
+                                                "d_other_fee",
+                                                "d_damaged_fee",
+                                                "collect_freight",
+                                                "collection_fee",
+                                                "remark"};
 
 constexpr const char* kDistributionEditedColumns[] = {
-    "r_total_fee",    "r_freight",     "r_forklift_fee",  "r_loading_fee",  "r_warehouse_in_fee",
-    "r_other_fee",    "r_delivery_fee", "r_transit_fee",  "r_damaged_fee",  "r_collect_freight",
-    "r_collection_fee", "r_remark"};
+    "r_total_fee",        "r_freight",         "r_forklift_fee",   "r_loading_fee",
+    "r_warehouse_in_fee", "r_other_fee",       "r_delivery_fee",   "r_transit_fee",
+    "r_damaged_fee",      "r_collect_freight", "r_collection_fee", "r_remark"};
 
 constexpr ApiPathDef kDistributionPaths[] = {{kPathMainQuery, "/api/queryRZDistributionList"}};
 constexpr const char* kDistributionEvents[] = {"event_department_changed"};

@@ -66,7 +66,8 @@ DrayageFreightCells ShareDrayageFreight(const CString& mode, INT64 freight, int 
         if (!shares.shares[i].has_value())
             continue;
         if (static_cast<int>(i) == shares.lastIndex)
-            result.cells[i] = PadFeeText(CString(FixedToString(*shares.shares[i], feeDecimals)), feeDecimals, fillZero);
+            result.cells[i] =
+                PadFeeText(CString(FixedToString(*shares.shares[i], feeDecimals)), feeDecimals, fillZero);
         else
             result.cells[i] = CString(std::to_string(*shares.shares[i] / unit));
     }

@@ -28,4 +28,5 @@ struct DrayageFreightCells {
 // freight: the run freight at feeDecimals; lines: the rows' line records (null for a row
 // without one); fillZero pads the last line's decimals.
 [[nodiscard]] DrayageFreightCells ShareDrayageFreight(const CString& mode, INT64 freight, int feeDecimals,
-                                                      bool fillZero, const std::vector<const CRZTable*>& lines);
+                                                      bool fillZero,
+                                                      const std::vector<const CRZTable*>& lines);

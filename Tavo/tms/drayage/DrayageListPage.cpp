@@ -3,8 +3,8 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/tms/drayage/DrayageReferenceRow.h"
 #include "Tavo/tms/drayage/DrayageQueryFields.h"
+#include "Tavo/tms/drayage/DrayageReferenceRow.h"
 #include "Tavo/tms/waybills/ListToolbarRow.h"
 
 #include <algorithm>

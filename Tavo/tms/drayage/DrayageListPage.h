@@ -43,7 +43,8 @@ struct DrayageListVariant {
 // (DriverQueryField.h).
 [[nodiscard]] constexpr QueryFieldDef DrayageNumberField(const char* caption, bool wideCaption)
 {
-    return {.name = "number", .caption = caption, .halfCaption = !wideCaption, .ownField = true, .length = 16};
+    return {
+        .name = "number", .caption = caption, .halfCaption = !wideCaption, .ownField = true, .length = 16};
 }
 inline constexpr QueryFieldDef kDrayageStateField{.name = "drayage_order_state",
                                                   .caption = "状态:",

@@ -1,7 +1,7 @@
 #include "Tavo/tms/drayage/DrayageReferenceRow.h"
 
-#include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/ActingRows.h"
+#include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/RZTable.h"
 
 DrayageReference TakeDrayageReference(const CMyDialog& page, CControlItem* list, const CString& stateField)

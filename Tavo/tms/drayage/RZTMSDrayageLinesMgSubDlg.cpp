@@ -1,8 +1,8 @@
 #include "Tavo/tms/drayage/RZTMSDrayageLinesMgSubDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/ActingRows.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/params/ParamItem.h"
@@ -55,8 +55,8 @@ void CRZTMSDrayageLinesMgSubDlg::OnSaveReply(CAPPParamItem* reply)
     if (!m_rowsAreLines)
         return CRZTMSMainClientSubDlg::OnSaveReply(reply);
     const std::string api = GetParamValue(reply, "api");
-    const bool runReply = std::find(std::begin(kRunReplyPaths), std::end(kRunReplyPaths), api) !=
-                          std::end(kRunReplyPaths);
+    const bool runReply =
+        std::find(std::begin(kRunReplyPaths), std::end(kRunReplyPaths), api) != std::end(kRunReplyPaths);
     if (runReply && ReplySucceeded(reply)) {
         // A run's row must not be merged into the lines, where its id would name another line.
         std::unique_ptr<CAPPParamItem> runs(reply->FindChild("items"));

@@ -337,7 +337,8 @@ void CRZTMSDrayageOrderDlg::AddBottomButtons()
         if (item != nullptr && button.id == kCmdOptions)
             continue;
         if (item == nullptr) {
-            item = AddButtonItem(button.style, button.caption, button.id, button.x, y + button.dy, button.w, button.h);
+            item = AddButtonItem(button.style, button.caption, button.id, button.x, y + button.dy, button.w,
+                                 button.h);
         } else {
             item->name_rc.SetRect(button.x, y + button.dy, button.x + button.w, y + button.dy + button.h);
             item->value_rc = item->name_rc;
@@ -362,19 +363,42 @@ void CRZTMSDrayageOrderDlg::BuildListColumns(CControlItem* list)
         const char* name;
         int units;
     };
-    static constexpr Column kPickupColumns[] = {
-        {"number", 2},   {"consignor_name", 3}, {"consignor_contact", 2}, {"goods_name", 2},
-        {"r_piece", 1},  {"package_name", 1},   {"r_weight", 1},          {"r_volume", 1},
-        {"d_freight", 1}, {"d_forklift_fee", 1}, {"d_loading_fee", 1},    {"d_other_fee", 1},
-        {"d_other_fee_remark", 2}, {"d_remark", 2}, {"c_collect", 1}};
-    static constexpr Column kDeliveryColumns[] = {
-        {"number", 2},           {"consignee_name", 2},     {"consignee_contact", 2},
-        {"goods_name", 2},       {"r_piece", 1},            {"package_name", 2},
-        {"r_weight", 1},         {"r_volume", 1},           {"d_freight", 1},
-        {"d_unloading_fee", 1},  {"d_warehouse_in_fee", 1}, {"d_warehouse_in_fee_rate", 1},
-        {"is_d_warehouse_in_fee", 1}, {"d_advanced_fee", 1}, {"d_advanced_fee_rate", 1},
-        {"is_d_advanced_fee", 1}, {"d_other_fee", 1},       {"d_other_fee_remark", 2},
-        {"remark", 2},           {"c_collect", 1},          {"c_collection_fee", 1}};
+    static constexpr Column kPickupColumns[] = {{"number", 2},
+                                                {"consignor_name", 3},
+                                                {"consignor_contact", 2},
+                                                {"goods_name", 2},
+                                                {"r_piece", 1},
+                                                {"package_name", 1},
+                                                {"r_weight", 1},
+                                                {"r_volume", 1},
+                                                {"d_freight", 1},
+                                                {"d_forklift_fee", 1},
+                                                {"d_loading_fee", 1},
+                                                {"d_other_fee", 1},
+                                                {"d_other_fee_remark", 2},
+                                                {"d_remark", 2},
+                                                {"c_collect", 1}};
+    static constexpr Column kDeliveryColumns[] = {{"number", 2},
+                                                  {"consignee_name", 2},
+                                                  {"consignee_contact", 2},
+                                                  {"goods_name", 2},
+                                                  {"r_piece", 1},
+                                                  {"package_name", 2},
+                                                  {"r_weight", 1},
+                                                  {"r_volume", 1},
+                                                  {"d_freight", 1},
+                                                  {"d_unloading_fee", 1},
+                                                  {"d_warehouse_in_fee", 1},
+                                                  {"d_warehouse_in_fee_rate", 1},
+                                                  {"is_d_warehouse_in_fee", 1},
+                                                  {"d_advanced_fee", 1},
+                                                  {"d_advanced_fee_rate", 1},
+                                                  {"is_d_advanced_fee", 1},
+                                                  {"d_other_fee", 1},
+                                                  {"d_other_fee_remark", 2},
+                                                  {"remark", 2},
+                                                  {"c_collect", 1},
+                                                  {"c_collection_fee", 1}};
     const bool pickup = list->name == kPickupList;
     if (!pickup && list->name != kDeliveryList)
         return;

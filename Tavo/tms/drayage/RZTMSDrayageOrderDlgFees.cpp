@@ -2,8 +2,8 @@
 // totals from the grid, the freight shared by the chosen mode, lines removed, the save request,
 // a saved run shown again, modify mode and the reactions to chosen values.
 
-#include "Tavo/tms/drayage/RZTMSDrayageOrderDlg.h"
 #include "Tavo/tms/RowRemovalPrompts.h"
+#include "Tavo/tms/drayage/RZTMSDrayageOrderDlg.h"
 
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -28,23 +28,23 @@ namespace
 {
 
 // The fees of a line that make its d_total_fee.
-constexpr const char* kDrayageLineTotalFees[] = {"d_freight",       "d_forklift_fee", "d_loading_fee",
-                                                 "d_warehouse_in_fee", "d_other_fee", "d_unloading_fee",
-                                                 "d_damaged_fee",   "d_park_fee",     "d_customs_fee",
-                                                 "d_advanced_fee"};
+constexpr const char* kDrayageLineTotalFees[] = {
+    "d_freight",       "d_forklift_fee", "d_loading_fee", "d_warehouse_in_fee", "d_other_fee",
+    "d_unloading_fee", "d_damaged_fee",  "d_park_fee",    "d_customs_fee",      "d_advanced_fee"};
 // The run fees that always follow their column totals.
-constexpr const char* kDrayageColumnTotalFees[] = {"d_forklift_fee", "d_loading_fee", "d_unloading_fee",
-                                                   "d_warehouse_in_fee", "d_other_fee", "d_park_fee",
-                                                   "d_customs_fee", "d_advanced_fee"};
+constexpr const char* kDrayageColumnTotalFees[] = {"d_forklift_fee",     "d_loading_fee", "d_unloading_fee",
+                                                   "d_warehouse_in_fee", "d_other_fee",   "d_park_fee",
+                                                   "d_customs_fee",      "d_advanced_fee"};
 // The run fee fields that the v1 model keeps read-only (only d_freight is typed there).
-constexpr const char* kDrayageOtherRunFees[] = {"d_forklift_fee", "d_advanced_fee", "d_park_fee",
-                                                "d_customs_fee",  "d_loading_fee",  "d_unloading_fee",
+constexpr const char* kDrayageOtherRunFees[] = {"d_forklift_fee",     "d_advanced_fee", "d_park_fee",
+                                                "d_customs_fee",      "d_loading_fee",  "d_unloading_fee",
                                                 "d_warehouse_in_fee", "d_other_fee"};
 // The cells a saved line carries after its units, in order.
-constexpr const char* kDrayageSavedCells[] = {"r_piece",     "r_weight",      "r_volume",  "d_forklift_fee",
-                                              "d_loading_fee", "d_warehouse_in_fee", "d_other_fee"};
-constexpr const char* kDrayageSavedTailCells[] = {"d_freight", "d_total_fee", "c_collect", "c_collection_fee",
-                                                  "d_remark", "d_other_fee_remark"};
+constexpr const char* kDrayageSavedCells[] = {"r_piece",        "r_weight",      "r_volume",
+                                              "d_forklift_fee", "d_loading_fee", "d_warehouse_in_fee",
+                                              "d_other_fee"};
+constexpr const char* kDrayageSavedTailCells[] = {"d_freight",        "d_total_fee", "c_collect",
+                                                  "c_collection_fee", "d_remark",    "d_other_fee_remark"};
 
 bool DrayageGridHasColumn(CMyListCtrl& grid, const char* name)
 {
@@ -59,9 +59,10 @@ void CRZTMSDrayageOrderDlg::SetupEditableColumns(CControlItem* list)
 {
     if (list == nullptr || (list->name != kPickupList && list->name != kDeliveryList))
         return;
-    for (const char* name : {"d_freight", "d_loading_fee", "d_unloading_fee", "d_warehouse_in_fee",
-                             "d_warehouse_in_fee_rate", "d_forklift_fee", "d_other_fee", "d_park_fee",
-                             "d_customs_fee", "d_advanced_fee", "d_advanced_fee_rate", "d_other_fee_remark"}) {
+    for (const char* name :
+         {"d_freight", "d_loading_fee", "d_unloading_fee", "d_warehouse_in_fee", "d_warehouse_in_fee_rate",
+          "d_forklift_fee", "d_other_fee", "d_park_fee", "d_customs_fee", "d_advanced_fee",
+          "d_advanced_fee_rate", "d_other_fee_remark"}) {
         if (CControlItem* column = list->FindItemSz(name))
             column->type = "edit";
     }
@@ -123,8 +124,9 @@ void CRZTMSDrayageOrderDlg::OnGoodsCellEdited(CMyListCtrl* grid, int rowId, int 
         return;
     INT64 total = 0;
     for (const char* fee : kDrayageLineTotalFees) {
-        const INT64 amount =
-            DrayageGridHasColumn(*grid, fee) ? ParseFixedPoint(grid->GetItemTextByName(rowId, fee).str(), 2) : 0;
+        const INT64 amount = DrayageGridHasColumn(*grid, fee)
+                                 ? ParseFixedPoint(grid->GetItemTextByName(rowId, fee).str(), 2)
+                                 : 0;
         INT64 sum = 0;
         if (!FixedCheckedAdd(total, amount, sum)) {
             ShowWarning(kAmountOverflowMessage);
@@ -181,8 +183,9 @@ void CRZTMSDrayageOrderDlg::RecalcFeeTotals()
         CControlItem* item = RunField(field);
         if (item == nullptr)
             continue;
-        const INT64 amount = DrayageGridHasColumn(*grid, field) ? ParseFee(grid->GetColumnTotal(field).c_str())
-                                                                : SumListColumn(grid, field);
+        const INT64 amount = DrayageGridHasColumn(*grid, field)
+                                 ? ParseFee(grid->GetColumnTotal(field).c_str())
+                                 : SumListColumn(grid, field);
         const CString text = FormatFixed(amount);
         if (item->GetValue() != text)
             item->SetValue(text);
@@ -235,8 +238,8 @@ void CRZTMSDrayageOrderDlg::ShareFreight()
         rowIds.push_back(grid->GetRowId(pos));
         lines.push_back(grid->GetItemData(rowIds.back()));
     }
-    const DrayageFreightCells cells =
-        ShareDrayageFreight(SharedType(), freight, GetFeeDecimals(), DialogEnvironment().IsFeeFillZero(), lines);
+    const DrayageFreightCells cells = ShareDrayageFreight(SharedType(), freight, GetFeeDecimals(),
+                                                          DialogEnvironment().IsFeeFillZero(), lines);
     if (!cells.shared)
         return;
     ++m_sharePasses;

@@ -467,8 +467,8 @@ class NoteBuilder
         } else {
             // At the row's end, as wide as the run's number needs.
             const int numberWidth = RunNumberWidth(100);
-            Place({.name = "number"}, std::max(x, m_page.width - m_page.left - 40 - numberWidth), y, 40, numberWidth,
-                  true)
+            Place({.name = "number"}, std::max(x, m_page.width - m_page.left - 40 - numberWidth), y, 40,
+                  numberWidth, true)
                 ->valuealign = kAlignRight;
         }
 
@@ -542,7 +542,8 @@ class NoteBuilder
         StationFields(x, y, 50, 100, true);
         Place({.name = "vehicle_source", .kind = "combo", .fmt = kFmtReadOnly}, x, y, 70, 70, true, &x);
         const int numberWidth = RunNumberWidth(100);
-        Place({.name = "number"}, std::max(x, m_page.width - m_page.left - 50 - numberWidth), y, 50, numberWidth, true)
+        Place({.name = "number"}, std::max(x, m_page.width - m_page.left - 50 - numberWidth), y, 50,
+              numberWidth, true)
             ->valuealign = kAlignRight;
 
         GridRow(1, CrewRow(false), false);

@@ -6,14 +6,14 @@ namespace
 {
 
 constexpr const char* kDrayageRunColumns[] = {
-    "dispatch_time",  "depart_time",     "number",       "department_name", "drayage_order_state",
-    "is_reconciled",  "is_verified",     "update_count", "damaged_count",   "pic_count",
-    "transport_type", "vehicle_number",  "driver_name",  "driver_phone",    "total_piece",
-    "total_weight",   "total_volume",    "total_orders", "settlement_type", "total_fee",
-    "prepay",         "receipt_pay",     "monthly",      "oil_card",        "collect",
-    "c_collect",      "c_collection_fee", "increase_fee", "decrease_fee",   "d_damaged_fee",
-    "d_freight",      "d_loading_fee",   "d_forklift_fee", "d_warehouse_in_fee", "d_other_fee",
-    "back",           "remark",          "batch_number"};
+    "dispatch_time",  "depart_time",      "number",         "department_name",    "drayage_order_state",
+    "is_reconciled",  "is_verified",      "update_count",   "damaged_count",      "pic_count",
+    "transport_type", "vehicle_number",   "driver_name",    "driver_phone",       "total_piece",
+    "total_weight",   "total_volume",     "total_orders",   "settlement_type",    "total_fee",
+    "prepay",         "receipt_pay",      "monthly",        "oil_card",           "collect",
+    "c_collect",      "c_collection_fee", "increase_fee",   "decrease_fee",       "d_damaged_fee",
+    "d_freight",      "d_loading_fee",    "d_forklift_fee", "d_warehouse_in_fee", "d_other_fee",
+    "back",           "remark",           "batch_number"};
 
 // Runs depart from a loaded step only where the company has one; the room before the departure
 // and arrival group stays either way. The buttons of a run's state follow the acting rows' states.
@@ -70,11 +70,13 @@ const ToolButtonDef kDrayageRunTools[] = {
      .value = "1"},
 };
 
-constexpr ApiPathDef kDrayageRunPaths[] = {
-    {kPathMainQuery, "/api/queryRZDrayageOrder"},      {kPathInvalidate, "/api/invalidRZDrayageOrder"},
-    {kPathDelete, "/api/deleteRZDrayageOrder"},        {kPathVerify, "/api/verifyRZDrayageOrder"},
-    {kPathUnverify, "/api/unverifyRZDrayageOrder"},    {kPathDriverLookup, "/api/queryRZDrayageOrderDriver"},
-    {kPathVehicleLookup, "/api/queryRZDrayageOrderVehicle"}};
+constexpr ApiPathDef kDrayageRunPaths[] = {{kPathMainQuery, "/api/queryRZDrayageOrder"},
+                                           {kPathInvalidate, "/api/invalidRZDrayageOrder"},
+                                           {kPathDelete, "/api/deleteRZDrayageOrder"},
+                                           {kPathVerify, "/api/verifyRZDrayageOrder"},
+                                           {kPathUnverify, "/api/unverifyRZDrayageOrder"},
+                                           {kPathDriverLookup, "/api/queryRZDrayageOrderDriver"},
+                                           {kPathVehicleLookup, "/api/queryRZDrayageOrderVehicle"}};
 
 constexpr const char* kDrayageRunEvents[] = {"rz_drayage_order", "event_department_changed"};
 

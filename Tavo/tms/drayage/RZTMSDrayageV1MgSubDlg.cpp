@@ -1,8 +1,8 @@
 #include "Tavo/tms/drayage/RZTMSDrayageV1MgSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
 
-#include "Tavo/framework/forms/InputDateDlg.h"
 #include "Tavo/framework/dialog/ActingRows.h"
+#include "Tavo/framework/forms/InputDateDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "platform/system/SysTime.h"
@@ -45,7 +45,10 @@ const ToolButtonDef kV1LineTools[] = {
      .enable = ToolEnable::WhenActingState,
      .value = "working|loaded",
      .roomAfter = 8},
-    {.id = kCmdDepart, .caption = "发车", .right = "rz_drayage_order_depart", .shownWhen = DrayageHasLoadedStep},
+    {.id = kCmdDepart,
+     .caption = "发车",
+     .right = "rz_drayage_order_depart",
+     .shownWhen = DrayageHasLoadedStep},
     {.id = kCmdUndepart,
      .caption = "取消发车",
      .right = "rz_drayage_order_undepart",
@@ -83,10 +86,12 @@ const ToolButtonDef kV1LineTools[] = {
      .handler = PageCommand(&CRZTMSDrayageV1MgSubDlg::SetUnloadTime)},
 };
 
-constexpr ApiPathDef kV1LinePaths[] = {
-    {kPathMainQuery, "/api/v1/queryRZDrayage"},       {kPathInvalidate, "/api/v1/deleteRZDrayage"},
-    {kPathVerify, "/api/v1/verifyRZDrayage"},         {kPathUnverify, "/api/v1/unverifyRZDrayage"},
-    {kPathDriverLookup, "/api/queryRZDrayageOrderDriver"}, {kPathVehicleLookup, "/api/queryRZDrayageOrderVehicle"}};
+constexpr ApiPathDef kV1LinePaths[] = {{kPathMainQuery, "/api/v1/queryRZDrayage"},
+                                       {kPathInvalidate, "/api/v1/deleteRZDrayage"},
+                                       {kPathVerify, "/api/v1/verifyRZDrayage"},
+                                       {kPathUnverify, "/api/v1/unverifyRZDrayage"},
+                                       {kPathDriverLookup, "/api/queryRZDrayageOrderDriver"},
+                                       {kPathVehicleLookup, "/api/queryRZDrayageOrderVehicle"}};
 
 constexpr const char* kV1LineEvents[] = {"rz_drayage_order", "event_department_changed"};
 
@@ -146,7 +151,10 @@ bool IsUnloadMomentText(const std::string& text)
 
 } // namespace
 
-CRZTMSDrayageV1MgSubDlg::CRZTMSDrayageV1MgSubDlg(CWnd* pParentWnd) : CRZTMSDrayageListPage(pParentWnd, kV1Lines) {}
+CRZTMSDrayageV1MgSubDlg::CRZTMSDrayageV1MgSubDlg(CWnd* pParentWnd)
+    : CRZTMSDrayageListPage(pParentWnd, kV1Lines)
+{
+}
 
 void CRZTMSDrayageV1MgSubDlg::InvalidateLines()
 {

@@ -14,14 +14,44 @@ namespace
 {
 
 constexpr const char* kDrayageGoodsColumns[] = {
-    "dispatch_time",      "number",           "do_number",        "department_name",      "is_reconciled",
-    "vehicle_number",     "driver_name",      "transport_type",   "drayage_order_state",  "consignee_name",
-    "consignee_contact",  "consignee_phone",  "goods_name",       "r_piece",              "package_name",
-    "r_weight",           "r_volume",         "d_total_fee",      "v_d_total_fee",        "collection_fee",
-    "collect_freight",    "d_freight_fee",    "v_d_freight_fee",  "d_forklift_fee",       "v_d_forklift_fee",
-    "d_loading_fee",      "v_d_loading_fee",  "d_warehouse_in_fee", "v_d_warehouse_in_fee", "d_other_fee",
-    "v_d_other_fee",      "d_damaged_fee",    "v_d_damaged_fee",  "d_park_fee",           "v_d_park_fee",
-    "d_customs_fee",      "v_d_customs_fee",  "remark",
+    "dispatch_time",
+    "number",
+    "do_number",
+    "department_name",
+    "is_reconciled",
+    "vehicle_number",
+    "driver_name",
+    "transport_type",
+    "drayage_order_state",
+    "consignee_name",
+    "consignee_contact",
+    "consignee_phone",
+    "goods_name",
+    "r_piece",
+    "package_name",
+    "r_weight",
+    "r_volume",
+    "d_total_fee",
+    "v_d_total_fee",
+    "collection_fee",
+    "collect_freight",
+    "d_freight_fee",
+    "v_d_freight_fee",
+    "d_forklift_fee",
+    "v_d_forklift_fee",
+    "d_loading_fee",
+    "v_d_loading_fee",
+    "d_warehouse_in_fee",
+    "v_d_warehouse_in_fee",
+    "d_other_fee",
+    "v_d_other_fee",
+    "d_damaged_fee",
+    "v_d_damaged_fee",
+    "d_park_fee",
+    "v_d_park_fee",
+    "d_customs_fee",
+    "v_d_customs_fee",
+    "remark",
 };
 
 constexpr int kDrayageGoodsListTop = 40;
@@ -72,7 +102,8 @@ void CRZTMSDrayageOrderGoodsListDlg::BuildList()
         list->displayname = "短驳清单:";
         // The list's own columns, not every column of its layout.
         list->fmt |= kFmtOwnColumns;
-        list->name_rc.SetRect(m_buttonMargin[0], m_buttonMargin[1], m_buttonMargin[0] + 100, m_buttonMargin[1] + 20);
+        list->name_rc.SetRect(m_buttonMargin[0], m_buttonMargin[1], m_buttonMargin[0] + 100,
+                              m_buttonMargin[1] + 20);
         AddItem(list);
         CreateItem(list);
         AlignListColumns(list);

@@ -13,12 +13,33 @@ namespace
 {
 
 constexpr const char* kDrayageListColumns[] = {
-    "number",          "dispatch_time",  "driver_name",       "vehicle_number", "dispatch_station_name",
-    "dest_station_name", "total_fee",    "settlement_type",   "prepay",         "v_prepay",
-    "receipt_pay",     "v_receipt_pay",  "collect",           "v_collect",      "monthly",
-    "v_monthly",       "card",           "v_card",            "piece",          "weight",
-    "volume",          "consignor_name", "consignor_contact", "freight",        "consignor_phone",
-    "consignee_name",  "remark",
+    "number",
+    "dispatch_time",
+    "driver_name",
+    "vehicle_number",
+    "dispatch_station_name",
+    "dest_station_name",
+    "total_fee",
+    "settlement_type",
+    "prepay",
+    "v_prepay",
+    "receipt_pay",
+    "v_receipt_pay",
+    "collect",
+    "v_collect",
+    "monthly",
+    "v_monthly",
+    "card",
+    "v_card",
+    "piece",
+    "weight",
+    "volume",
+    "consignor_name",
+    "consignor_contact",
+    "freight",
+    "consignor_phone",
+    "consignee_name",
+    "remark",
 };
 
 const CDrillDownListDlg::Setup kDrayageListSetup = {
@@ -39,7 +60,8 @@ const CDrillDownListDlg::Setup kDrayageListSetup = {
 
 } // namespace
 
-CRZTMSDrayageOrderListDlg::CRZTMSDrayageOrderListDlg(CWnd* pParentWnd) : CDrillDownListDlg(pParentWnd, kDrayageListSetup)
+CRZTMSDrayageOrderListDlg::CRZTMSDrayageOrderListDlg(CWnd* pParentWnd)
+    : CDrillDownListDlg(pParentWnd, kDrayageListSetup)
 {
 }
 

@@ -23,9 +23,10 @@ constexpr const char* kV1OrderTypes[] = {"RZ_T_ORDER", "RZ_T_ORDER_EXPENSE", "RZ
                                          "RZ_T_SUPPLIER_STATEMENT", "WMS_BILL"};
 
 constexpr const char* kVerificationColumns[] = {
-    "department_name", "account_set_name", "bill_number", "bill_type",    "bill_time",          "bill_customer",
-    "op_time",         "fee_name",         "amount",      "accounting_dir", "payment_type",     "accounting_voucher",
-    "receiver_name",   "remark",           "op_name",     "c_bill_number",
+    "department_name", "account_set_name", "bill_number",  "bill_type",
+    "bill_time",       "bill_customer",    "op_time",      "fee_name",
+    "amount",          "accounting_dir",   "payment_type", "accounting_voucher",
+    "receiver_name",   "remark",           "op_name",      "c_bill_number",
 };
 
 constexpr int kVerificationLeft = 10;
@@ -48,7 +49,8 @@ constexpr VerificationCellColour kVerificationCells[] = {
 
 } // namespace
 
-CRZTMSVerificationListDlg::CRZTMSVerificationListDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CRZTMSVerificationListDlg::CRZTMSVerificationListDlg(CWnd* pParentWnd)
+    : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
     m_captionText = "核销明细";
     m_mainListName = "ui_table_rz_verification_list";
@@ -95,7 +97,8 @@ void CRZTMSVerificationListDlg::BuildList()
         list->ui_table = m_uiTable;
         list->table_name = m_tableName;
         list->displayname = "核销记录列表:";
-        list->fmt |= kFmtNumeric | kFmtListCheckBoxes | kFmtOwnColumns | kFmtFramed | kFmtColumnList | kFmtListFilterRow;
+        list->fmt |= kFmtNumeric | kFmtListCheckBoxes | kFmtOwnColumns | kFmtFramed | kFmtColumnList |
+                     kFmtListFilterRow;
         list->namealign = kAlignLeft;
         list->name_rc.SetRect(kVerificationLeft, kVerificationGridTop - 24, kVerificationLeft + 120,
                               kVerificationGridTop);
@@ -152,7 +155,8 @@ void CRZTMSVerificationListDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable
     }
     grid->SetRowTextColor(rowId, kRowPlainColors.text);
     grid->SetRowBkColor(rowId, kRowPlainColors.background);
-    const RowStateColors& pair = record->GetValue("accounting_dir") == "in" ? kRowWaitingColors : kRowWorkingColors;
+    const RowStateColors& pair =
+        record->GetValue("accounting_dir") == "in" ? kRowWaitingColors : kRowWorkingColors;
     grid->SetRowTextColor(rowId, pair.text);
     grid->SetRowBkColor(rowId, pair.background);
     for (int index = 0; index < grid->GetColumnCount(); ++index) {

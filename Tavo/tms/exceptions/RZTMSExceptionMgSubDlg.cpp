@@ -1,12 +1,12 @@
 #include "Tavo/tms/exceptions/RZTMSExceptionMgSubDlg.h"
 
+#include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/TmsCaptionRowForm.h"
 #include "Tavo/tms/exceptions/RZTMSExceptionDlg.h"
-#include "Tavo/framework/dialog/Commands.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
 
 namespace
 {
@@ -14,7 +14,12 @@ namespace
 const QueryFieldDef kExceptionBar[] = {
     {.name = "number", .caption = "单号:", .ownField = true, .length = 32},
     {.name = "carrier_name", .caption = "承运商:", .wide = true, .ownField = true, .length = 32},
-    {.name = "is_invalid", .caption = "状态:", .kind = "combo", .ownField = true, .length = 32, .dbType = "bool"},
+    {.name = "is_invalid",
+     .caption = "状态:",
+     .kind = "combo",
+     .ownField = true,
+     .length = 32,
+     .dbType = "bool"},
     {.name = "s_number", .caption = "运单单号:", .ownField = true, .length = 32},
 };
 
@@ -56,7 +61,8 @@ constexpr ListPageDef kExceptionPage = TmsCaptionRowForm({
 
 } // namespace
 
-CRZTMSExceptionMgSubDlg::CRZTMSExceptionMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kExceptionPage)
+CRZTMSExceptionMgSubDlg::CRZTMSExceptionMgSubDlg(CWnd* pParentWnd)
+    : CRZMainClientSubDlg(pParentWnd, kExceptionPage)
 {
     m_attachmentType = "exception";
 }

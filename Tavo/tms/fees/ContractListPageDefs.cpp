@@ -60,7 +60,8 @@ bool ContractToolNeverShown()
 }
 
 // Every field's caption right-aligned, on the palette's face.
-constexpr QueryFieldDef kContractBarField{.name = nullptr, .kind = "combo", .rightCaption = true, .onFace = true};
+constexpr QueryFieldDef kContractBarField{
+    .name = nullptr, .kind = "combo", .rightCaption = true, .onFace = true};
 
 constexpr QueryFieldDef ContractProjectField(const char* name, bool own)
 {

@@ -8,5 +8,8 @@
 class CRZCarrierContractItemMgSubDlg : public CRZTMSContractListDlg
 {
   public:
-    explicit CRZCarrierContractItemMgSubDlg(CWnd* parent) : CRZTMSContractListDlg(parent, CarrierContractKind(), true) {}
+    explicit CRZCarrierContractItemMgSubDlg(CWnd* parent)
+        : CRZTMSContractListDlg(parent, CarrierContractKind(), true)
+    {
+    }
 };

@@ -8,5 +8,8 @@
 class CRZCarrierContractMgSubDlg : public CRZTMSContractListDlg
 {
   public:
-    explicit CRZCarrierContractMgSubDlg(CWnd* parent) : CRZTMSContractListDlg(parent, CarrierContractKind(), false) {}
+    explicit CRZCarrierContractMgSubDlg(CWnd* parent)
+        : CRZTMSContractListDlg(parent, CarrierContractKind(), false)
+    {
+    }
 };

@@ -96,7 +96,8 @@ void CRZContractMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* reco
     COLORREF text = kPaletteText;
     COLORREF background = 0;
     for (const ContractRowColor& line : kContractRowColors) {
-        const bool match = line.state == nullptr ? record->GetValue("is_verified") == "1" : state == line.state;
+        const bool match =
+            line.state == nullptr ? record->GetValue("is_verified") == "1" : state == line.state;
         if (match) {
             text = line.text;
             background = line.background;
@@ -127,9 +128,10 @@ void CRZContractMgSubDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
         // Each product is scaled back before the next, so the arithmetic stays in 64 bits; a
         // volume beyond them leaves the cell as it is.
         if (FixedCheckedMulScaleDown(ParseFixedPoint(cell("length"), kDimensionDecimals),
-                                     ParseFixedPoint(cell("width"), kDimensionDecimals), kDimensionDecimals, area) &&
-            FixedCheckedMulScaleDown(area, ParseFixedPoint(cell("height"), kDimensionDecimals), kDimensionDecimals,
-                                     volume) &&
+                                     ParseFixedPoint(cell("width"), kDimensionDecimals), kDimensionDecimals,
+                                     area) &&
+            FixedCheckedMulScaleDown(area, ParseFixedPoint(cell("height"), kDimensionDecimals),
+                                     kDimensionDecimals, volume) &&
             volume > 0) {
             grid->SetItemTextByName(rowId, "item_volume", VolumeText(volume));
             itemVolume = volume;

@@ -8,5 +8,8 @@
 class CRZCustomerContractItemMgSubDlg : public CRZTMSContractListDlg
 {
   public:
-    explicit CRZCustomerContractItemMgSubDlg(CWnd* parent) : CRZTMSContractListDlg(parent, CustomerContractKind(), true) {}
+    explicit CRZCustomerContractItemMgSubDlg(CWnd* parent)
+        : CRZTMSContractListDlg(parent, CustomerContractKind(), true)
+    {
+    }
 };

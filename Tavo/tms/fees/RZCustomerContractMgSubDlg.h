@@ -7,5 +7,8 @@
 class CRZCustomerContractMgSubDlg : public CRZTMSContractListDlg
 {
   public:
-    explicit CRZCustomerContractMgSubDlg(CWnd* parent) : CRZTMSContractListDlg(parent, CustomerContractKind(), false) {}
+    explicit CRZCustomerContractMgSubDlg(CWnd* parent)
+        : CRZTMSContractListDlg(parent, CustomerContractKind(), false)
+    {
+    }
 };

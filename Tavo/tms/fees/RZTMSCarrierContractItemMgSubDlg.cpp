@@ -14,8 +14,8 @@
 namespace
 {
 
-constexpr const char* kQuantityColumns[] = {"length",        "width",          "height",
-                                            "item_weight",   "item_volume",    "package_piece",
+constexpr const char* kQuantityColumns[] = {"length",         "width",         "height",
+                                            "item_weight",    "item_volume",   "package_piece",
                                             "package_weight", "package_volume"};
 
 } // namespace
@@ -30,8 +30,9 @@ void CRZTMSCarrierContractItemMgSubDlg::SetupEditableColumns(CControlItem* list)
     if (list == nullptr || list->name != m_mainListName)
         return;
     for (CControlItem* column : list->GetChildren()) {
-        if (std::find_if(std::begin(kQuantityColumns), std::end(kQuantityColumns),
-                         [&](const char* name) { return column->name == name; }) != std::end(kQuantityColumns))
+        if (std::find_if(std::begin(kQuantityColumns), std::end(kQuantityColumns), [&](const char* name) {
+                return column->name == name;
+            }) != std::end(kQuantityColumns))
             column->type = "edit";
     }
 }

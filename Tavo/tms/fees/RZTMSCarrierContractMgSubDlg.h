@@ -7,5 +7,8 @@
 class CRZTMSCarrierContractMgSubDlg : public CRZTMSContractListDlg
 {
   public:
-    explicit CRZTMSCarrierContractMgSubDlg(CWnd* parent) : CRZTMSContractListDlg(parent, TmsCarrierContractKind(), false) {}
+    explicit CRZTMSCarrierContractMgSubDlg(CWnd* parent)
+        : CRZTMSContractListDlg(parent, TmsCarrierContractKind(), false)
+    {
+    }
 };

@@ -7,5 +7,8 @@
 class CRZTMSCustomerContractItemMgSubDlg : public CRZTMSContractListDlg
 {
   public:
-    explicit CRZTMSCustomerContractItemMgSubDlg(CWnd* parent) : CRZTMSContractListDlg(parent, TmsCustomerContractKind(), true) {}
+    explicit CRZTMSCustomerContractItemMgSubDlg(CWnd* parent)
+        : CRZTMSContractListDlg(parent, TmsCustomerContractKind(), true)
+    {
+    }
 };

@@ -7,5 +7,8 @@
 class CRZTMSCustomerContractMgSubDlg : public CRZTMSContractListDlg
 {
   public:
-    explicit CRZTMSCustomerContractMgSubDlg(CWnd* parent) : CRZTMSContractListDlg(parent, TmsCustomerContractKind(), false) {}
+    explicit CRZTMSCustomerContractMgSubDlg(CWnd* parent)
+        : CRZTMSContractListDlg(parent, TmsCustomerContractKind(), false)
+    {
+    }
 };

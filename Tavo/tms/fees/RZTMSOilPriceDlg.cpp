@@ -59,12 +59,13 @@ void CRZTMSOilPriceDlg::BuildLayout()
     const struct {
         const char* name;
         const char* kind;
-    } fields[] = {{"project_name", "combo"}, {"project_type", "combo"}, {"adjust_date", "date"}, {"price", "edit"}};
+    } fields[] = {
+        {"project_name", "combo"}, {"project_type", "combo"}, {"adjust_date", "date"}, {"price", "edit"}};
     for (const auto& field : fields) {
         auto* item = new CControlItem;
         item->name = field.name;
-        (void)ApplyColumnDef(item, table, field.kind, x, y, kOilPriceCaption, kOilPriceField, kOilPriceRow - 8,
-                             true);
+        (void)ApplyColumnDef(item, table, field.kind, x, y, kOilPriceCaption, kOilPriceField,
+                             kOilPriceRow - 8, true);
         if (!form->AddChild(item)) {
             delete item;
             continue;

@@ -143,7 +143,8 @@ void CRZTMSRateMgDlg::BuildLayout()
         AlignListColumns(list);
     }
     for (const RateBindingButton& button : kRateBindingButtons) {
-        CControlItem* item = AddButtonItem("small_button", button.caption, button.id, m + button.x, t + 6, 70, 22);
+        CControlItem* item =
+            AddButtonItem("small_button", button.caption, button.id, m + button.x, t + 6, 70, 22);
         if (item != nullptr && item->window == nullptr && GetSafeHwnd())
             CreateItem(item);
     }

@@ -4,28 +4,28 @@
 // master-data customer contracts are a third kind of the same shape with their own paths.
 
 struct TmsContractKind {
-    const char* table;          // the header table
-    const char* itemTable;      // its item table
-    const char* title;          // the header dialog's title
-    const char* queryPath;      // header paths
+    const char* table;     // the header table
+    const char* itemTable; // its item table
+    const char* title;     // the header dialog's title
+    const char* queryPath; // header paths
     const char* insertPath;
     const char* updatePath;
     const char* deletePath;
     const char* invalidPath;
-    const char* itemQueryPath;  // item paths
+    const char* itemQueryPath; // item paths
     const char* itemInsertPath;
     const char* itemUpdatePath;
-    const char* itemList;       // the header dialog's item grid
+    const char* itemList; // the header dialog's item grid
     const char* importKind;
-    const char* uiTable;        // header columns
-    const char* itemUITable;    // item columns
+    const char* uiTable;     // header columns
+    const char* itemUITable; // item columns
     const char* printType;
-    const char* rightPrefix;    // "tms_customer_contract" + "_new" ...
-    const char* partyField;     // customer_name or supplier
-    const char* pageList;       // the list page's grid
+    const char* rightPrefix; // "tms_customer_contract" + "_new" ...
+    const char* partyField;  // customer_name or supplier
+    const char* pageList;    // the list page's grid
     const char* pageCaption;
     const char* pagePath;
-    const char* itemPageList;   // the item list page's grid
+    const char* itemPageList; // the item list page's grid
     const char* itemPageCaption;
     const char* itemPagePath;
     const char* actionNoun;     // "CustomerContract" in "/api/v1/submitCustomerContract"

@@ -3,24 +3,50 @@
 namespace
 {
 
-constexpr StowageLists kStowageWaybillLists = {"ADD_GOODS_WAREHOUSE_SHIPPING_ORDER_LIST", "ADD_GOODS_SHIPPING_ORDER_LIST",
-                                        "RZ_SHIPPING_ORDER", "ui_table_rz_shipping_order"};
-constexpr StowageLists kStowageTOrderLists = {"ADD_GOODS_WAREHOUSE_3PL_ORDER_LIST", "ADD_GOODS_3PL_ORDER_LIST", "RZ_T_ORDER",
-                                       "ui_table_rz_t_order"};
-constexpr StowageLists kStowageCashLists = {"ADD_CASH_WAREHOUSE_LIST", "ADD_CASH_LIST", "RZ_CASH", "ui_cash_s_order"};
+constexpr StowageLists kStowageWaybillLists = {"ADD_GOODS_WAREHOUSE_SHIPPING_ORDER_LIST",
+                                               "ADD_GOODS_SHIPPING_ORDER_LIST", "RZ_SHIPPING_ORDER",
+                                               "ui_table_rz_shipping_order"};
+constexpr StowageLists kStowageTOrderLists = {
+    "ADD_GOODS_WAREHOUSE_3PL_ORDER_LIST", "ADD_GOODS_3PL_ORDER_LIST", "RZ_T_ORDER", "ui_table_rz_t_order"};
+constexpr StowageLists kStowageCashLists = {"ADD_CASH_WAREHOUSE_LIST", "ADD_CASH_LIST", "RZ_CASH",
+                                            "ui_cash_s_order"};
 
 constexpr const char* kStowageTOrderHead[] = {"order_time", "order_number"};
 constexpr const char* kStowageTOrderT1[] = {"project_name", "project_type", "supplier", "carrier_name"};
 constexpr const char* kStowageTOrderTail[] = {"origin_address", "dest_address", "goods_name", "piece",
-                                              "package_name", "weight",         "volume",     "remark"};
-constexpr const char* kStowageWaybillColumns[] = {
-    "accept_date",       "number",          "origin_station",    "dest_station",      "days_in_wms",
-    "goods_name",        "piece",           "package_name",      "weight",            "volume",
-    "weight_or_volume",  "split_type",      "total_fee",         "receipt_require",   "consignor_name",
-    "consignee_name",    "consignee_contact", "consignee_phone", "consignee_address", "consignor_contact",
-    "consignor_phone",   "consignor_address", "remark",          "settlement_type",   "prepay",
-    "owed",              "receipt_pay",     "monthly",           "card",              "collect",
-    "collection_fee",    "rebate"};
+                                              "package_name",   "weight",       "volume",     "remark"};
+constexpr const char* kStowageWaybillColumns[] = {"accept_date",
+                                                  "number",
+                                                  "origin_station",
+                                                  "dest_station",
+                                                  "days_in_wms",
+                                                  "goods_name",
+                                                  "piece",
+                                                  "package_name",
+                                                  "weight",
+                                                  "volume",
+                                                  "weight_or_volume",
+                                                  "split_type",
+                                                  "total_fee",
+                                                  "receipt_require",
+                                                  "consignor_name",
+                                                  "consignee_name",
+                                                  "consignee_contact",
+                                                  "consignee_phone",
+                                                  "consignee_address",
+                                                  "consignor_contact",
+                                                  "consignor_phone",
+                                                  "consignor_address",
+                                                  "remark",
+                                                  "settlement_type",
+                                                  "prepay",
+                                                  "owed",
+                                                  "receipt_pay",
+                                                  "monthly",
+                                                  "card",
+                                                  "collect",
+                                                  "collection_fee",
+                                                  "rebate"};
 
 bool IsStowageTOrderLeg(int mode)
 {

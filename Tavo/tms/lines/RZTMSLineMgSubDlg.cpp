@@ -1,7 +1,7 @@
 #include "Tavo/tms/lines/RZTMSLineMgSubDlg.h"
 
-#include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/TmsCaptionRowForm.h"
 
 namespace
@@ -14,7 +14,11 @@ const QueryFieldDef kLineBar[] = {
 
 const ToolButtonDef kLineTools[] = {
     {.id = kCmdNew, .caption = "新建", .right = "line_new", .padded = true},
-    {.id = kCmdDelete, .caption = "删除", .right = "line_delete", .enable = ToolEnable::WithRow, .padded = true},
+    {.id = kCmdDelete,
+     .caption = "删除",
+     .right = "line_delete",
+     .enable = ToolEnable::WithRow,
+     .padded = true},
 };
 
 const ApiPathDef kLinePaths[] = {{kPathMainQuery, "/api/queryLine"}, {kPathDelete, "/api/deleteLine"}};

@@ -68,7 +68,8 @@ void CArrivedConfirmDlg::BuildForm()
     const auto add = [&](const char* name, const char* caption, const char* kind, int length, bool readOnly) {
         CControlItem* item = form->AddItem(name, caption, "", "string", kind, length);
         item->name_rc.SetRect(margin, y, margin + kArrivalCaptionWidth, y + kArrivalRowHeight);
-        item->value_rc.SetRect(margin + kArrivalCaptionWidth, y + 4, margin + kArrivalCaptionWidth + valueWidth, y + kArrivalRowHeight - 4);
+        item->value_rc.SetRect(margin + kArrivalCaptionWidth, y + 4,
+                               margin + kArrivalCaptionWidth + valueWidth, y + kArrivalRowHeight - 4);
         if (readOnly)
             item->fmt |= kFmtReadOnly;
         y += kArrivalRowHeight;
@@ -143,8 +144,9 @@ BOOL CArrivedConfirmDlg::OnInitDialog()
         const CString station = m_record.GetValue("dest_station_id");
         CAPPParamItem params;
         params.AddChild("id", m_transportOrderId.str());
-        params.AddChild("department_id",
-                        IsPositiveIntString(station.str()) ? station.str() : m_record.GetValue("department_id").str());
+        params.AddChild("department_id", IsPositiveIntString(station.str())
+                                             ? station.str()
+                                             : m_record.GetValue("department_id").str());
         params.AddChild("transport_order_state", m_cancel ? "arrived" : "working");
         (void)SendQuery("/api/queryRZUnloadingPoint", kPointsList, &params, 0, GetPageSize(), kFlagQuiet);
     }
@@ -155,7 +157,8 @@ BOOL CArrivedConfirmDlg::OnInitDialog()
 void CArrivedConfirmDlg::OnQueryFinished(int code, const char* tag)
 {
     CMyListCtrl* grid = ListGridOf(FindItem(kPointsList));
-    if (code != 0 || tag == nullptr || std::string(tag) != kPointsList || grid == nullptr || grid->GetItemCount() == 0)
+    if (code != 0 || tag == nullptr || std::string(tag) != kPointsList || grid == nullptr ||
+        grid->GetItemCount() == 0)
         return;
     grid->SetCheck(grid->GetRowId(0), 0, 1, 1);
 }

@@ -1,9 +1,9 @@
 #include "Tavo/tms/loading/DispatchVehicle.h"
 
 #include "src/numbers/FixedPoint.h"
+#include "src/numbers/Units.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
-#include "src/numbers/Units.h"
 
 #include <algorithm>
 #include <cmath>

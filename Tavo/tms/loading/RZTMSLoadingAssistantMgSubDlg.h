@@ -7,5 +7,7 @@
 class CRZTMSLoadingAssistantMgSubDlg : public CRZTMSMainClientSubDlg
 {
   public:
-    explicit CRZTMSLoadingAssistantMgSubDlg(CWnd* pParentWnd = nullptr) : CRZTMSMainClientSubDlg(pParentWnd) {}
+    explicit CRZTMSLoadingAssistantMgSubDlg(CWnd* pParentWnd = nullptr) : CRZTMSMainClientSubDlg(pParentWnd)
+    {
+    }
 };

@@ -59,7 +59,8 @@ void CRZTMSSmartDispatchBaseInfoSubDlg::SendInitialLookups()
         QueryDrivers(CString(), "driver_name");
     // The plate is asked for only where it is a drop list: a list of vehicles answered into the
     // plate's box put its first plate over the truck's own, or not, as the answers came.
-    if (const CControlItem* plate = FindItemIn(m_tableName, "vehicle_number"); plate != nullptr && plate->type == "combo") {
+    if (const CControlItem* plate = FindItemIn(m_tableName, "vehicle_number");
+        plate != nullptr && plate->type == "combo") {
         QueryVehicles("vehicle_number", "distribution", CString(), CString());
         QueryVehicles("vehicle_number", CString(), "0", CString());
     }
@@ -100,7 +101,8 @@ void CRZTMSSmartDispatchBaseInfoSubDlg::OnItemModified(int code, int id)
     if (m_editNew == 0 && m_editModify == 0)
         return;
     CControlItem* item = FindItemById(id);
-    if (item == nullptr || item->parent == nullptr || item->parent->name != m_tableName || (item->fmt & kFmtReadOnly) != 0)
+    if (item == nullptr || item->parent == nullptr || item->parent->name != m_tableName ||
+        (item->fmt & kFmtReadOnly) != 0)
         return;
     const CString& name = item->name;
     CControlItem* form = Form();
@@ -110,7 +112,8 @@ void CRZTMSSmartDispatchBaseInfoSubDlg::OnItemModified(int code, int id)
         const INT64 pay = ParseFee(form->GetItemValue("advance_pay"));
         const INT64 oil = ParseFee(form->GetItemValue("advance_oil"));
         m_record.SetValue("advance_fee", FixedToString(pay + oil, decimals).c_str());
-    } else if (name != "max_volume" && name != "max_weight" && name != "freight" && item->db_type == "money") {
+    } else if (name != "max_volume" && name != "max_weight" && name != "freight" &&
+               item->db_type == "money") {
         if (form->FindItemSz("freight") != nullptr)
             CalcTax(form->FindItemSz("freight"), m_tableName);
     }
@@ -163,8 +166,8 @@ void CRZTMSSmartDispatchBaseInfoSubDlg::OnSaveItemsReply(CAPPParamItem* reply)
     const CString shownId = m_vehicle != nullptr ? m_vehicle->GetId() : CString();
     const bool sameDocument = m_vehicle != nullptr &&
                               (CompareDigitStrings(m_saved.GetValue("id").str(), shownId.str()) == 0 ||
-                               (!m_vehicle->IsSaved() &&
-                                m_saved.GetValue("vehicle_number") == m_vehicle->m_record.GetValue("vehicle_number")));
+                               (!m_vehicle->IsSaved() && m_saved.GetValue("vehicle_number") ==
+                                                             m_vehicle->m_record.GetValue("vehicle_number")));
     m_savedIsShown = sameDocument;
     if (sameDocument) {
         CMyOrderDlg::OnSaveItemsReply(reply);

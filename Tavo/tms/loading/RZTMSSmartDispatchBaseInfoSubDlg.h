@@ -4,8 +4,8 @@
 // with its drop lists, the oil-card choice and the save that hands the saved document back to
 // the workbench's vehicle.
 
-#include "Tavo/framework/orders/MyOrderDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/orders/MyOrderDlg.h"
 
 class CDispatchVehicle;
 class CRZTMSSmartDispatchSubDlg;
@@ -13,7 +13,6 @@ class CRZTMSSmartDispatchSubDlg;
 class CRZTMSSmartDispatchBaseInfoSubDlg : public CMyOrderDlg
 {
   public:
-
     explicit CRZTMSSmartDispatchBaseInfoSubDlg(CWnd* pParentWnd = nullptr);
 
     BOOL OnInitDialog() override;

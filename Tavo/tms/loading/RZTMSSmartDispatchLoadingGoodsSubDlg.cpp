@@ -1,6 +1,6 @@
 #include "Tavo/tms/loading/RZTMSSmartDispatchLoadingGoodsSubDlg.h"
-#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/ButtonStyle.h"
 #include "Tavo/controls/MyPushButton.h"
@@ -14,8 +14,8 @@
 #include "Tavo/tms/loading/DispatchVehicle.h"
 #include "Tavo/tms/loading/RZTMSSmartDispatchSubDlg.h"
 #include "Tavo/tms/loading/RZTMSSmartDispatchVehicleSubDlg.h"
-#include "src/text/Encoding.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 #include "src/text/StrUtil.h"
 
 #include "platform/gdi/PaintDC.h"
@@ -37,11 +37,11 @@ constexpr int kTabPadding = 16;
 constexpr int kTabMaxWidth = 180;
 constexpr int kTabGap = 2;
 
-constexpr const char* kGoodsColumns[] = {"number",          "dest_station",      "goods_name",      "package_name",
-                                         "r_piece",         "r_weight",          "r_volume",        "split_type",
-                                         "receipt_require", "consignor_name",    "consignee_name",  "consignee_contact",
-                                         "consignee_phone", "consignee_address", "consignor_contact", "consignor_phone",
-                                         "consignor_address", "remark",          "accept_date"};
+constexpr const char* kGoodsColumns[] = {
+    "number",          "dest_station",      "goods_name",      "package_name",      "r_piece",
+    "r_weight",        "r_volume",          "split_type",      "receipt_require",   "consignor_name",
+    "consignee_name",  "consignee_contact", "consignee_phone", "consignee_address", "consignor_contact",
+    "consignor_phone", "consignor_address", "remark",          "accept_date"};
 
 CString ToGbkText(const CString& utf8)
 {
@@ -123,7 +123,8 @@ BOOL CRZTMSSmartDispatchLoadingGoodsSubDlg::OnInitDialog()
     CRZSubSheetPage::OnInitDialog();
     if (IsTransportOrderMode()) {
         m_record.SetValue("transport_type", "ltll");
-        FillAddressBookCombo("dispatch_station_name", "transport", "dispatch_station_name", nullptr, CString(), 1);
+        FillAddressBookCombo("dispatch_station_name", "transport", "dispatch_station_name", nullptr,
+                             CString(), 1);
         QueryDepartmentsByType("dest_station_name");
     }
     RecalcLayout();
@@ -475,7 +476,8 @@ void CRZTMSSmartDispatchLoadingGoodsSubDlg::UnloadCheckedGoods()
     std::vector<const CRZTable*> ticked;
     for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
         const int rowId = grid->GetRowId(pos);
-        if (const CRZTable* goods = grid->GetItemData(rowId); goods != nullptr && grid->GetCheck(rowId, 0) != 0)
+        if (const CRZTable* goods = grid->GetItemData(rowId);
+            goods != nullptr && grid->GetCheck(rowId, 0) != 0)
             ticked.push_back(goods);
     }
     (void)m_vehiclePane->RemoveGoodsList(ticked);

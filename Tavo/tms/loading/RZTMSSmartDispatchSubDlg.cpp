@@ -8,8 +8,8 @@
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/TmsListPageSetup.h"
-#include "Tavo/tms/loading/LoadingArt.h"
 #include "Tavo/tms/WaitingWaybillRows.h"
+#include "Tavo/tms/loading/LoadingArt.h"
 #include "platform/gdi/GdiBitmap.h"
 
 #include <algorithm>
@@ -57,10 +57,9 @@ struct IconButton {
     UINT picture;
 };
 
-constexpr IconButton kIconButtons[] = {{1913, kArtReloadVehicles}, {1475, kArtPickVehicles},
-                                       {1903, kArtDeleteVehicle},  {1992, kArtShowInfo},
-                                       {1993, kArtHideInfo},       {1915, kArtShowList},
-                                       {1916, kArtHideList}};
+constexpr IconButton kIconButtons[] = {
+    {1913, kArtReloadVehicles}, {1475, kArtPickVehicles}, {1903, kArtDeleteVehicle}, {1992, kArtShowInfo},
+    {1993, kArtHideInfo},       {1915, kArtShowList},     {1916, kArtHideList}};
 
 // The workbench lays itself out (its panes, its buttons, the waiting waybills' list); the transport
 // rules enable its buttons before its own.
@@ -184,8 +183,9 @@ void CRZTMSSmartDispatchSubDlg::OnLayout()
 
     const int listX = column + kButtonColumn;
     // The page names the columns itself; check boxes in the first column, a filter row.
-    CControlItem* list = PlaceListItem(kList, Def()->uiTable, Def()->table, Def()->caption,
-                                       kFmtOwnColumns | kFmtListCheckBoxes, listX, kPaneTop + kListCaptionHeight);
+    CControlItem* list =
+        PlaceListItem(kList, Def()->uiTable, Def()->table, Def()->caption,
+                      kFmtOwnColumns | kFmtListCheckBoxes, listX, kPaneTop + kListCaptionHeight);
     list->name_rc.SetRect(listX + 90, kPaneTop, listX + 220, kPaneTop + kListCaptionHeight);
     AddLayoutButtons(list, m_listShown);
     place(kCmdQuery, listX, 16, 80, 24);

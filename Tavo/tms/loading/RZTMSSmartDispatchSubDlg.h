@@ -7,9 +7,9 @@
 // waits again.
 
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
+#include "Tavo/tms/WaitingWaybillRows.h"
 #include "Tavo/tms/loading/RZTMSSmartDispatchLoadingInfoSubDlg.h"
 #include "Tavo/tms/loading/RZTMSSmartDispatchVehicleSubDlg.h"
-#include "Tavo/tms/WaitingWaybillRows.h"
 
 #include <memory>
 

@@ -11,9 +11,9 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/loading/RZTMSSmartDispatchLoadingInfoSubDlg.h"
 #include "Tavo/tms/loading/RZTMSSmartDispatchSubDlg.h"
-#include "src/text/Encoding.h"
 #include "src/dates/DateTime.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 #include "src/text/StrUtil.h"
 
 #include <algorithm>
@@ -33,9 +33,9 @@ struct VehicleMode {
 };
 
 constexpr VehicleMode kVehicleModes[] = {
-    {"RZ_TMS_DISPATCH", "/api/v1/tms/dispatch/query", "/api/v1/tms/dispatch/insert", "/api/v1/tms/dispatch/invalid",
-     "RZ_TMS_DISPATCH_RELATE_GOODS", "dispatch_id", "/api/v1/tms/dispatch/cargo/insert",
-     "/api/v1/tms/dispatch/cargo/delete"},
+    {"RZ_TMS_DISPATCH", "/api/v1/tms/dispatch/query", "/api/v1/tms/dispatch/insert",
+     "/api/v1/tms/dispatch/invalid", "RZ_TMS_DISPATCH_RELATE_GOODS", "dispatch_id",
+     "/api/v1/tms/dispatch/cargo/insert", "/api/v1/tms/dispatch/cargo/delete"},
     {"RZ_TRANSPORT_ROUND", "/api/v1/transportround/query", "/api/v1/transportround/insert",
      "/api/v1/transportround/invalid", "RZ_TRANSPORT_FEE", "t_id", "/api/v1/transportroundfee/insert",
      "/api/v1/transportroundfee/delete"},

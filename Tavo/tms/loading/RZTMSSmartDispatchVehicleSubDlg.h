@@ -70,7 +70,10 @@ class CRZTMSSmartDispatchVehicleSubDlg : public CMyDialog
     [[nodiscard]] CDispatchVehicle* GetCurrentVehicle() const { return m_current; }
     // Loads may go only to a current vehicle whose document the server has given an id.
     [[nodiscard]] bool CanLoad() const { return m_current != nullptr && m_current->IsSaved(); }
-    [[nodiscard]] const std::vector<std::unique_ptr<CDispatchVehicle>>& Vehicles() const { return m_vehicles; }
+    [[nodiscard]] const std::vector<std::unique_ptr<CDispatchVehicle>>& Vehicles() const
+    {
+        return m_vehicles;
+    }
     [[nodiscard]] size_t PendingLoads() const { return m_pending.size(); }
     [[nodiscard]] CProgressCtrl& WeightBar() { return m_weightBar; }
     [[nodiscard]] CProgressCtrl& VolumeBar() { return m_volumeBar; }

@@ -24,7 +24,7 @@
 namespace
 {
 
-constexpr const char* kHiddenFreightFields[] = {"freight", "prepay",      "receipt_pay", "collect",
+constexpr const char* kHiddenFreightFields[] = {"freight", "prepay",       "receipt_pay", "collect",
                                                 "monthly", "collect_card", "oil_card"};
 // A shown fee is cut to this many characters before its zeros are trimmed.
 constexpr size_t kFeeTextLimit = 30;
@@ -99,8 +99,8 @@ void CRZTMSTransportOrderLoadingListSubDlg::LoadParentRecord()
         form->ResetValues();
     }
     --m_changeLock;
-    if (CControlItem* total = form->FindItemSz("total_fee"); total != nullptr && total->parent == form &&
-                                                             !total->GetChildren().empty())
+    if (CControlItem* total = form->FindItemSz("total_fee");
+        total != nullptr && total->parent == form && !total->GetChildren().empty())
         CalcTax(total, m_tableName.str().c_str());
     Invalidate(TRUE);
 }
@@ -136,12 +136,14 @@ void CRZTMSTransportOrderLoadingListSubDlg::FillGoodsList()
     }
     CControlItem* form = FindItem(m_tableName);
     if (form != nullptr && m_goods != nullptr && !m_goods->Records().empty()) {
-        if (CControlItem* dest = form->FindItemSz("dest_station_name"); dest != nullptr && dest->parent == form)
+        if (CControlItem* dest = form->FindItemSz("dest_station_name");
+            dest != nullptr && dest->parent == form)
             dest->SetValue(m_goods->Records().front()->GetValue("dest_station_name"));
     }
 }
 
-void CRZTMSTransportOrderLoadingListSubDlg::ShowRowFees(CMyListCtrl* grid, int rowId, bool shown, bool withCollect)
+void CRZTMSTransportOrderLoadingListSubDlg::ShowRowFees(CMyListCtrl* grid, int rowId, bool shown,
+                                                        bool withCollect)
 {
     const CRZTable* record = grid->GetItemData(rowId);
     for (int index = 0; index < grid->GetColumnCount(); ++index) {
@@ -248,6 +250,8 @@ void CRZTMSTransportOrderLoadingListSubDlg::AddExportParams(CAPPParamItem* reque
 void CRZTMSTransportOrderLoadingListSubDlg::SetTitle()
 {
     const CSession& session = SessionOrDefaults();
-    const CString department = session.departmentTitle.IsEmpty() ? session.departmentName : session.departmentTitle;
-    SetItemValue(m_tableName.GetString(), "title", department + CString(platform::GbkToUtf8String("货物清单").c_str()));
+    const CString department =
+        session.departmentTitle.IsEmpty() ? session.departmentName : session.departmentTitle;
+    SetItemValue(m_tableName.GetString(), "title",
+                 department + CString(platform::GbkToUtf8String("货物清单").c_str()));
 }

@@ -78,7 +78,8 @@ void CRZOrderIFDlg::BuildLayout()
         state->db_type = "string";
         state->fmt |= kFmtCoded;
         if (state->GetChildCount() == 0)
-            for (const auto& [code, word] : {std::pair<const char*, const char*>{"0", "启用"}, {"1", "停用"}, {"2", "作废"}})
+            for (const auto& [code, word] :
+                 {std::pair<const char*, const char*>{"0", "启用"}, {"1", "停用"}, {"2", "作废"}})
                 (void)state->AddItem(code, word, code, nullptr, nullptr, 0);
     }
     if (CControlItem* customer = form->FindItemSz("customer_name"); customer != nullptr && newForm) {

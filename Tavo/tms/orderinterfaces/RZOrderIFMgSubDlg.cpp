@@ -48,8 +48,8 @@ const ToolButtonDef kOrderIFTools[] = {
 };
 
 const ApiPathDef kOrderIFPaths[] = {
-    {kPathMainQuery, "/api/queryOrderIF"},   {kPathUpdate, "/api/updateOrderIF"},
-    {kPathDelete, "/api/deleteOrderIF"},     {kPathEnableUsed, "/api/enableOrderIF"},
+    {kPathMainQuery, "/api/queryOrderIF"}, {kPathUpdate, "/api/updateOrderIF"},
+    {kPathDelete, "/api/deleteOrderIF"},   {kPathEnableUsed, "/api/enableOrderIF"},
     {kPathDisable, "/api/disableOrderIF"},
 };
 
@@ -78,7 +78,9 @@ constexpr ListPageDef kOrderIFPage{
 
 } // namespace
 
-CRZOrderIFMgSubDlg::CRZOrderIFMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kOrderIFPage) {}
+CRZOrderIFMgSubDlg::CRZOrderIFMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kOrderIFPage)
+{
+}
 
 int CRZOrderIFMgSubDlg::OnCommandId(int code, int id)
 {

@@ -3,8 +3,8 @@
 // opened in the interface dialog, deleted, enabled, disabled, and their appkeys reset by the
 // service.
 
-#include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
 class CRZOrderIFMgSubDlg : public CRZMainClientSubDlg
 {

@@ -37,8 +37,8 @@ std::string OrderAmountText(INT64 amount, int decimals)
     decimals = std::clamp(decimals, 0, 6);
     const bool negative = amount < 0;
     // The magnitude as unsigned, so that the smallest amount has one too.
-    unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(amount)
-                                            : static_cast<unsigned long long>(amount);
+    unsigned long long magnitude =
+        negative ? 0ULL - static_cast<unsigned long long>(amount) : static_cast<unsigned long long>(amount);
     unsigned long long scale = 1;
     for (int i = 0; i < decimals; ++i)
         scale *= 10;

@@ -19,7 +19,8 @@ struct OrderPrecisions {
 // precision, each step rounding half away from zero. No value for any other price type, nor
 // when an amount does not fit in 64 bits.
 [[nodiscard]] std::optional<INT64> OrderFreight(const std::string& priceType, const std::string& price,
-                                                const std::string& quantity, const OrderPrecisions& precisions);
+                                                const std::string& quantity,
+                                                const OrderPrecisions& precisions);
 
 // The amount with exactly that many decimals ("0.00" for zero at 2).
 [[nodiscard]] std::string OrderAmountText(INT64 amount, int decimals);

@@ -27,8 +27,9 @@ constexpr const char* kRecordCombos[] = {"customer_name",     "origin_warehouse"
                                          "consignor_contact", "consignee_contact", "goods_name",
                                          "project_name"};
 // Items that start with the record's value when they are made.
-constexpr const char* kRecordInitials[] = {"order_type",   "po_time",    "contract_number", "customer_number",
-                                           "business_type", "storehouse", "origin_station",  "project_name"};
+constexpr const char* kRecordInitials[] = {"order_type",      "po_time",       "contract_number",
+                                           "customer_number", "business_type", "storehouse",
+                                           "origin_station",  "project_name"};
 
 CString DefaultCurrency(const char* name)
 {
@@ -43,8 +44,8 @@ COrderForm::COrderForm(CMyDialog& dialog, const CRZTable& record, bool view, int
 {
 }
 
-CControlItem* COrderForm::Place(const char* name, const char* kind, int x, int y, int captionWidth, int valueWidth,
-                                int height, bool shown)
+CControlItem* COrderForm::Place(const char* name, const char* kind, int x, int y, int captionWidth,
+                                int valueWidth, int height, bool shown)
 {
     CControlItem* form = m_dialog.FindItem(kTable);
     if (form == nullptr)
@@ -88,7 +89,8 @@ CControlItem* COrderForm::Place(const char* name, const char* kind, int x, int y
     return item;
 }
 
-CControlItem* COrderForm::PlaceTitle(const char* name, const char* caption, int x, int y, int width, int height)
+CControlItem* COrderForm::PlaceTitle(const char* name, const char* caption, int x, int y, int width,
+                                     int height)
 {
     CControlItem* form = m_dialog.FindItem(kTable);
     if (form == nullptr)
@@ -404,7 +406,8 @@ int COrderForm::PlaceFees(const Measures& layout, int y)
             const std::string field = name;
             const bool combo = field == "currency" || field == "price_type" || field == "tax_rate";
             const bool made = layout.form->FindItemSz(name) == nullptr;
-            CControlItem* item = Place(name, combo ? "combo" : "edit", x, y, kOrderCaption, 80, kOrderRow, true);
+            CControlItem* item =
+                Place(name, combo ? "combo" : "edit", x, y, kOrderCaption, 80, kOrderRow, true);
             // The view's total is a plain field: it sums nothing.
             if (made && item != nullptr && field == "total_fee" && !m_view)
                 BuildOrderFeeColumns(item);
@@ -432,7 +435,8 @@ void COrderForm::RefreshUnitTexts(CMyDialog& dialog)
     const struct {
         const char* name;
         const char* type;
-    } units[] = {{"unit_of_weight", "weight"}, {"unit_of_net_weight", "weight"}, {"unit_of_volume", "volume"}};
+    } units[] = {
+        {"unit_of_weight", "weight"}, {"unit_of_net_weight", "weight"}, {"unit_of_volume", "volume"}};
     for (const auto& unit : units) {
         CControlItem* text = dialog.FindItemIn(kTable, unit.name);
         if (text == nullptr || theSession == nullptr)

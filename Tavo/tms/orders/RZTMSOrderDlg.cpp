@@ -22,8 +22,8 @@ namespace
 {
 
 // Flags and marks the service keeps for an order it has seen: a copy starts without them.
-constexpr const char* kCopyClearedFlags[] = {"is_verified", "is_closed",   "is_invalid", "is_done",
-                                             "statement_number", "verifier", "verified_date"};
+constexpr const char* kCopyClearedFlags[] = {"is_verified",      "is_closed", "is_invalid",   "is_done",
+                                             "statement_number", "verifier",  "verified_date"};
 
 CString SessionWeightUnit()
 {

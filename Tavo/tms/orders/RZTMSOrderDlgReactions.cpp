@@ -73,13 +73,16 @@ void CRZTMSOrderDlg::OnItemModified(int code, int id)
         CalcFreight();
     } else if (name == "vat" || name == "keg") {
         if (CControlItem* piece = FindItemIn(kTable, "piece")) {
-            piece->SetValue(OrderDrumPieces(GetItemValue(kTable, "vat").str(), GetItemValue(kTable, "keg").str()).c_str());
+            piece->SetValue(
+                OrderDrumPieces(GetItemValue(kTable, "vat").str(), GetItemValue(kTable, "keg").str())
+                    .c_str());
             CalcFreight();
         }
     } else if (item->db_type == "money" && item->type == "edit") {
         const CControlItem* total = FindItemIn(kTable, "total_fee");
         bool summand = false;
-        for (const CControlItem* part : total != nullptr ? total->GetChildren() : std::vector<CControlItem*>{})
+        for (const CControlItem* part :
+             total != nullptr ? total->GetChildren() : std::vector<CControlItem*>{})
             summand = summand || part->name == item->name;
         if (summand)
             CalcTax("total_fee");

@@ -20,7 +20,8 @@ const OrderLinesShape kExpenseDetails{.caption = "订单支持明细",
 
 } // namespace
 
-CRZTMSOrderExpenseDlg::CRZTMSOrderExpenseDlg(CWnd* pParentWnd) : CRZTMSOrderLinesDlg(pParentWnd, kExpenseDetails)
+CRZTMSOrderExpenseDlg::CRZTMSOrderExpenseDlg(CWnd* pParentWnd)
+    : CRZTMSOrderLinesDlg(pParentWnd, kExpenseDetails)
 {
 }
 

@@ -17,14 +17,31 @@
 namespace
 {
 
-constexpr const char* kExpenseLeadColumns[] = {"incurred_date", "number",        "update_count", "order_type",
-                                               "order_state",   "customer_name", "supplier",     "is_reconciled"};
-constexpr const char* kExpenseTailColumns[] = {
-    "business_type",     "goods_name",      "package_name",     "piece",          "weight",
-    "volume",            "model",           "specification",    "delivery_type",  "total_fee",
-    "receipt_type",      "vehicle_number",  "driver_name",      "driver_phone",   "consignee_name",
-    "consignee_contact", "consignee_phone", "consignee_address", "consignor_contact", "consignor_phone",
-    "consignor_address", "remark"};
+constexpr const char* kExpenseLeadColumns[] = {"incurred_date", "number",       "update_count",
+                                               "order_type",    "order_state",  "customer_name",
+                                               "supplier",      "is_reconciled"};
+constexpr const char* kExpenseTailColumns[] = {"business_type",
+                                               "goods_name",
+                                               "package_name",
+                                               "piece",
+                                               "weight",
+                                               "volume",
+                                               "model",
+                                               "specification",
+                                               "delivery_type",
+                                               "total_fee",
+                                               "receipt_type",
+                                               "vehicle_number",
+                                               "driver_name",
+                                               "driver_phone",
+                                               "consignee_name",
+                                               "consignee_contact",
+                                               "consignee_phone",
+                                               "consignee_address",
+                                               "consignor_contact",
+                                               "consignor_phone",
+                                               "consignor_address",
+                                               "remark"};
 
 struct ExpenseRowColour {
     COLORREF text;

@@ -6,22 +6,62 @@
 namespace
 {
 
-constexpr const char* kIncomeColumns[] = {
-    "po_time",          "number",          "order_type",       "order_state",     "customer_name",
-    "business_type",    "goods_name",      "package_name",     "piece",           "weight",
-    "volume",           "model",           "specification",    "delivery_type",   "consignee_name",
-    "consignee_contact", "consignee_phone", "consignee_address", "consignor_contact", "consignor_phone",
-    "consignor_address", "freight",        "pickup_fee",       "delivery_fee",    "loading_fee",
-    "package_fee",      "upstairs_fee",    "warehouse_in_fee", "agent_fee",       "customs_fee",
-    "manage_fee",       "ferry_fee",       "port_fee",         "labor_fee",       "storage_fee",
-    "lift_fee",         "point_fee",       "terminal_fee",     "lighterage",      "check_fee",
-    "sign_fee",         "forklift_fee",    "delay_fee",        "fuel_fee",        "bridge_fee",
-    "driver_subsidy",   "hotel_fee",       "fixed_fee",        "subsidy",         "total_fee",
-    "remark"};
+constexpr const char* kIncomeColumns[] = {"po_time",
+                                          "number",
+                                          "order_type",
+                                          "order_state",
+                                          "customer_name",
+                                          "business_type",
+                                          "goods_name",
+                                          "package_name",
+                                          "piece",
+                                          "weight",
+                                          "volume",
+                                          "model",
+                                          "specification",
+                                          "delivery_type",
+                                          "consignee_name",
+                                          "consignee_contact",
+                                          "consignee_phone",
+                                          "consignee_address",
+                                          "consignor_contact",
+                                          "consignor_phone",
+                                          "consignor_address",
+                                          "freight",
+                                          "pickup_fee",
+                                          "delivery_fee",
+                                          "loading_fee",
+                                          "package_fee",
+                                          "upstairs_fee",
+                                          "warehouse_in_fee",
+                                          "agent_fee",
+                                          "customs_fee",
+                                          "manage_fee",
+                                          "ferry_fee",
+                                          "port_fee",
+                                          "labor_fee",
+                                          "storage_fee",
+                                          "lift_fee",
+                                          "point_fee",
+                                          "terminal_fee",
+                                          "lighterage",
+                                          "check_fee",
+                                          "sign_fee",
+                                          "forklift_fee",
+                                          "delay_fee",
+                                          "fuel_fee",
+                                          "bridge_fee",
+                                          "driver_subsidy",
+                                          "hotel_fee",
+                                          "fixed_fee",
+                                          "subsidy",
+                                          "total_fee",
+                                          "remark"};
 
 const QueryFieldDef kIncomeBar[] = {kOrderNumberField, kOrderCustomerField};
 
-const ApiPathDef kIncomePaths[] = {{kPathMainQuery, "/api/queryRZOrder"}, {kPathImport, "/api/importRZOrderFee"}};
+const ApiPathDef kIncomePaths[] = {{kPathMainQuery, "/api/queryRZOrder"},
+                                   {kPathImport, "/api/importRZOrderFee"}};
 
 constexpr const char* kIncomeEvents[] = {"rz_order"};
 

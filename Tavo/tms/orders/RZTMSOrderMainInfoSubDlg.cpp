@@ -63,8 +63,8 @@ void CRZTMSOrderMainInfoSubDlg::OnLayout()
         if (statement == nullptr) {
             statement = new CControlItem;
             statement->name = "statement_number";
-            (void)ApplyColumnDef(statement, theTableContainer.FindUITable(COrderForm::kUITable), "edit", 50, y + 232,
-                                 80, c - 80, 28, true);
+            (void)ApplyColumnDef(statement, theTableContainer.FindUITable(COrderForm::kUITable), "edit", 50,
+                                 y + 232, 80, c - 80, 28, true);
             statement->namealign = kAlignRight;
             statement->fmt |= kFmtFramed;
             if (form->AddChild(statement)) {

@@ -18,15 +18,44 @@
 namespace
 {
 
-constexpr const char* kOrderColumns[] = {
-    "po_time",           "number",          "s_order_number",  "order_type",        "business_type",
-    "pickup_date",       "service_date",    "update_count",    "batch_count",       "order_state",
-    "warehouse_state",   "transport_state", "pickup_type",     "origin_warehouse",  "origin_station",
-    "dest_station",      "customer_name",   "goods_name",      "package_name",      "piece",
-    "weight",            "volume",          "model",           "specification",     "delivery_type",
-    "total_fee",         "receipt_type",    "vehicle_number",  "driver_name",       "driver_phone",
-    "consignee_name",    "consignee_contact", "consignee_phone", "consignee_address", "consignor_contact",
-    "consignor_phone",   "consignor_address", "remark"};
+constexpr const char* kOrderColumns[] = {"po_time",
+                                         "number",
+                                         "s_order_number",
+                                         "order_type",
+                                         "business_type",
+                                         "pickup_date",
+                                         "service_date",
+                                         "update_count",
+                                         "batch_count",
+                                         "order_state",
+                                         "warehouse_state",
+                                         "transport_state",
+                                         "pickup_type",
+                                         "origin_warehouse",
+                                         "origin_station",
+                                         "dest_station",
+                                         "customer_name",
+                                         "goods_name",
+                                         "package_name",
+                                         "piece",
+                                         "weight",
+                                         "volume",
+                                         "model",
+                                         "specification",
+                                         "delivery_type",
+                                         "total_fee",
+                                         "receipt_type",
+                                         "vehicle_number",
+                                         "driver_name",
+                                         "driver_phone",
+                                         "consignee_name",
+                                         "consignee_contact",
+                                         "consignee_phone",
+                                         "consignee_address",
+                                         "consignor_contact",
+                                         "consignor_phone",
+                                         "consignor_address",
+                                         "remark"};
 
 constexpr const char* kOrderTimeKinds[] = {"po_time", "下单时间从:", "pickup_date", "提货时间从:", nullptr};
 
@@ -46,7 +75,10 @@ const QueryFieldDef kOrderBar[] = {
      .captionLess = 30,
      .length = 16,
      .flags = kFmtFramed | kFmtCoded | kFmtComboSelectFirst},
-    {.name = "order_type", .kind = "combo", .length = 16, .flags = kFmtFramed | kFmtCoded | kFmtComboSelectFirst},
+    {.name = "order_type",
+     .kind = "combo",
+     .length = 16,
+     .flags = kFmtFramed | kFmtCoded | kFmtComboSelectFirst},
 };
 
 // The fee editors are the company's own, and open only online.
@@ -71,9 +103,9 @@ const ToolButtonDef kOrderTools[] = {
 };
 
 const ApiPathDef kOrderPaths[] = {
-    {kPathMainQuery, "/api/queryRZOrder"},   {kPathImport, "/api/insertRZOrder"},
+    {kPathMainQuery, "/api/queryRZOrder"},    {kPathImport, "/api/insertRZOrder"},
     {kPathInvalidate, "/api/invalidRZOrder"}, {kPathRestore, "/api/uninvalidRZOrder"},
-    {kPathDelete, "/api/deleteRZOrder"},     {kPathVerify, "/api/verifyRZOrder"},
+    {kPathDelete, "/api/deleteRZOrder"},      {kPathVerify, "/api/verifyRZOrder"},
     {kPathUnverify, "/api/unverifyRZOrder"},
 };
 

@@ -1,8 +1,8 @@
 // 订单管理's acting rows and their census, the enabling of its buttons, the owner-drawn row menu
 // "ORDER", the state actions, 审核, 作废 of rejected orders, 转运单 and the editors it opens.
 
-#include "Tavo/tms/orders/RZTMSOrderMgSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/tms/orders/RZTMSOrderMgSubDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -136,7 +136,7 @@ void CRZTMSOrderMgSubDlg::CreateWarehouseOrder(bool stockIn)
     // What a shipment takes from the order: where it goes and to whom; the origin also under the
     // name the stock-out form reads.
     static constexpr const char* kShipmentFields[] = {
-        "origin_station",    "departure_station", "dest_station",   "consignee_name", "consignee_address",
+        "origin_station",    "departure_station", "dest_station",    "consignee_name", "consignee_address",
         "consignee_contact", "consignee_phone",   "s_business_type", "ship_name"};
     CRZTable order;
     order.CopyFrom(*CurrentOrder());
@@ -265,7 +265,8 @@ void CRZTMSOrderMgSubDlg::InvalidateRejected()
     if (items->children.empty())
         return;
     char question[96];
-    std::snprintf(question, sizeof question, "您确认要【作废】所选的%d条记录吗？", static_cast<int>(items->children.size()));
+    std::snprintf(question, sizeof question, "您确认要【作废】所选的%d条记录吗？",
+                  static_cast<int>(items->children.size()));
     if (AskYesNo(question) == 1)
         (void)PostSave(m_apiPaths[kPathInvalidate], kMainList, &request, 0);
 }

@@ -2,9 +2,9 @@
 
 #include "Tavo/tms/ordertasks/RZTMSTOrderTaskMgSubDlg.h"
 
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -21,12 +21,36 @@ END_MESSAGE_MAP()
 namespace
 {
 
-constexpr const char* kOrderTaskHead[] = {
-    "order_time",  "order_number", "b_t",          "making_time",  "disp_time",    "arrived_time",
-    "t_number",    "t_s",          "t_t",          "origin_address", "dest_address", "supplier",
-    "carrier_number", "vehicle_number", "vehicle_type", "driver_name", "driver_phone", "goods_name",
-    "package_name", "r_piece",     "r_weight",     "r_volume",     "r_freight",    "r_other_fee",
-    "r_total_fee", "tos",          "is_submit",    "project_name", "project_type", "customer_name"};
+constexpr const char* kOrderTaskHead[] = {"order_time",
+                                          "order_number",
+                                          "b_t",
+                                          "making_time",
+                                          "disp_time",
+                                          "arrived_time",
+                                          "t_number",
+                                          "t_s",
+                                          "t_t",
+                                          "origin_address",
+                                          "dest_address",
+                                          "supplier",
+                                          "carrier_number",
+                                          "vehicle_number",
+                                          "vehicle_type",
+                                          "driver_name",
+                                          "driver_phone",
+                                          "goods_name",
+                                          "package_name",
+                                          "r_piece",
+                                          "r_weight",
+                                          "r_volume",
+                                          "r_freight",
+                                          "r_other_fee",
+                                          "r_total_fee",
+                                          "tos",
+                                          "is_submit",
+                                          "project_name",
+                                          "project_type",
+                                          "customer_name"};
 
 constexpr auto kOrderTaskColumns = JoinColumns(kOrderTaskHead, kDispatchLineTail);
 
@@ -91,8 +115,8 @@ constexpr ToolButtonDef kOrderTaskTools[] = {
 };
 
 constexpr ApiPathDef kOrderTaskPaths[] = {
-    {kPathMainQuery, "/api/v1/OrderTask/query"}, {kPathInvalidate, "/api/v1/OrderTask/invalid"},
-    {kPathDelete, "/api/v1/OrderTask/delete"},   {kPathVerify, "/api/v1/OrderTask/verify"},
+    {kPathMainQuery, "/api/v1/OrderTask/query"},   {kPathInvalidate, "/api/v1/OrderTask/invalid"},
+    {kPathDelete, "/api/v1/OrderTask/delete"},     {kPathVerify, "/api/v1/OrderTask/verify"},
     {kPathUnverify, "/api/v1/OrderTask/unverify"},
 };
 
@@ -134,7 +158,8 @@ constexpr OrderTaskLineMove kOrderTaskMoves[] = {
 
 } // namespace
 
-CRZTMSTOrderTaskMgSubDlg::CRZTMSTOrderTaskMgSubDlg(CWnd* pParentWnd) : CDispatchLinesPage(pParentWnd, kOrderTaskLines)
+CRZTMSTOrderTaskMgSubDlg::CRZTMSTOrderTaskMgSubDlg(CWnd* pParentWnd)
+    : CDispatchLinesPage(pParentWnd, kOrderTaskLines)
 {
     m_arrivalPath = "/api/v1/OrderTask/arrived";
     m_cancelArrivalPath = "/api/v1/OrderTask/unarrived";

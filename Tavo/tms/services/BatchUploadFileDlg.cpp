@@ -2,19 +2,19 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/store/EntryPoints.h"
-#include "platform/system/FolderFiles.h"
 #include "platform/system/Files.h"
-#include "src/text/Encoding.h"
-#include "src/json/Json.h"
+#include "platform/system/FolderFiles.h"
 #include "src/crypto/MD5Builder.h"
 #include "src/crypto/RequestNonce.h"
 #include "src/http/ResultCodes.h"
+#include "src/json/Json.h"
+#include "src/text/Encoding.h"
 #include "src/text/StrUtil.h"
 
 #include <algorithm>
@@ -364,8 +364,10 @@ std::string CBatchUploadFileDlg::SignedUploadUrl(const std::string& document, co
     if (document.empty())
         return m_uploadUrl.str();
     const std::string site = theSession != nullptr ? theSession->departmentId.str() : std::string();
-    const std::string user = theSession != nullptr ? GbkToUtf8String(theSession->userName.str()) : std::string();
-    const std::string passwordDigest = BatchMd5Hex(theSession != nullptr ? theSession->password.str() : std::string());
+    const std::string user =
+        theSession != nullptr ? GbkToUtf8String(theSession->userName.str()) : std::string();
+    const std::string passwordDigest =
+        BatchMd5Hex(theSession != nullptr ? theSession->password.str() : std::string());
     const std::string type = m_attachmentType.str();
     // The raw values are signed; the address carries them encoded.
     const std::string result = BatchMd5Hex(document + site + type + user + key + passwordDigest);
@@ -453,7 +455,8 @@ void CBatchUploadFileDlg::OnReply(int /*code*/, const char* data, size_t length)
     std::lock_guard<std::mutex> hold(m_replyLock);
     m_reply.Clear();
     m_replied = true;
-    if (data == nullptr || length == 0 || ParseJsonText(&m_reply, data, static_cast<int>(length)) == nullptr) {
+    if (data == nullptr || length == 0 ||
+        ParseJsonText(&m_reply, data, static_cast<int>(length)) == nullptr) {
         // A reply that says nothing readable still ends its row with why.
         m_reply.Clear();
         m_reply.AddChild("code", "-1");
@@ -472,8 +475,8 @@ void CBatchUploadFileDlg::OnFinish(int code, const std::string& text)
             // The agent's own text when it has one, else what the code says, so that a row
             // never ends in a bare failure.
             const std::string why = !text.empty() ? text
-                                    : code != 0   ? std::string(BatchFailureText(code, m_uploadUrl.str()).str())
-                                                  : std::string("上传失败：服务器没有回复");
+                                    : code != 0 ? std::string(BatchFailureText(code, m_uploadUrl.str()).str())
+                                                : std::string("上传失败：服务器没有回复");
             m_reply.AddChild("msg", GbkToUtf8String(why));
         }
     }

@@ -31,7 +31,8 @@ std::string CargoUrlHost(const std::string& url)
 // The receipt-picture page the service's own web host always serves; empty without a host.
 std::string BuiltInReceiptBase(const CString& fallbackHost)
 {
-    return fallbackHost.IsEmpty() ? std::string() : std::string(fallbackHost.str()) + "/zevadmin/queryPicture.html?";
+    return fallbackHost.IsEmpty() ? std::string()
+                                  : std::string(fallbackHost.str()) + "/zevadmin/queryPicture.html?";
 }
 
 CString ReceiptUrlOn(const std::string& base, const CString& id, const char* type)

@@ -7,7 +7,8 @@
 // The receipt pictures of the waybill: the "web" host followed by "queryPicture.html?" (with a
 // slash when the host lacks one), else the fallback host's "/zevadmin/queryPicture.html?"; empty
 // without either host or without a positive id.
-[[nodiscard]] CString BuildCargoReceiptUrl(const CString& webHost, const CString& fallbackHost, const CString& id);
+[[nodiscard]] CString BuildCargoReceiptUrl(const CString& webHost, const CString& fallbackHost,
+                                           const CString& id);
 // The address the window starts with for a waybill it is opened on: the fallback host's
 // "/zevadmin/queryPicture.html?" with the plain receipt type; empty without the host or a
 // positive id.

@@ -1,6 +1,6 @@
 #include "Tavo/tms/services/RZTMSArrivedTransportOrderMgSubDlg.h"
-#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -17,16 +17,28 @@
 namespace
 {
 
-constexpr const char* kArrivedColumns[] = {
-    "dispatch_time",      "number",          "department_name",   "days_out",          "is_verified",
-    "need_insurance",     "damaged_count",   "transport_order_state", "transport_type", "dispatch_station_name",
-    "dest_station_name",  "vehicle_number",  "driver_name",       "driver_phone",      "freight",
-    "prepay",             "collect",         "v_collect",         "is_collect_closed", "is_collect_closed_remark",
-    "receipt_pay",        "oil_card",        "oil_card_number",   "total_piece",       "total_weight",
-    "total_volume",       "total_orders",    "out_type",          "consignee_name",    "consignee_contact",
-    "consignee_address",  "consignee_phone", "consignor_address", "consignor_phone",   "consignor_name",
-    "insured_amount",     "loading_fee",     "forklift_fee",      "settlement_type",   "loading_header_name",
-    "requirement",        "remark",          "batch_number"};
+constexpr const char* kArrivedColumns[] = {"dispatch_time",     "number",
+                                           "department_name",   "days_out",
+                                           "is_verified",       "need_insurance",
+                                           "damaged_count",     "transport_order_state",
+                                           "transport_type",    "dispatch_station_name",
+                                           "dest_station_name", "vehicle_number",
+                                           "driver_name",       "driver_phone",
+                                           "freight",           "prepay",
+                                           "collect",           "v_collect",
+                                           "is_collect_closed", "is_collect_closed_remark",
+                                           "receipt_pay",       "oil_card",
+                                           "oil_card_number",   "total_piece",
+                                           "total_weight",      "total_volume",
+                                           "total_orders",      "out_type",
+                                           "consignee_name",    "consignee_contact",
+                                           "consignee_address", "consignee_phone",
+                                           "consignor_address", "consignor_phone",
+                                           "consignor_name",    "insured_amount",
+                                           "loading_fee",       "forklift_fee",
+                                           "settlement_type",   "loading_header_name",
+                                           "requirement",       "remark",
+                                           "batch_number"};
 
 constexpr ApiPathDef kArrivedPaths[] = {{kPathMainQuery, "/api/queryInboundRZTransportOrder"}};
 constexpr const char* kArrivedEvents[] = {"rz_dest_transport_order", "event_department_changed"};
@@ -47,7 +59,11 @@ bool CollectClosed(const CRZTable* row)
 // the tracking button stays grey on this page. The step after 运输跟踪 is 8 px larger; 取消到付结清
 // is 40 px wider than the others.
 constexpr ToolButtonDef kArrivedTools[] = {
-    {.id = kCmdTrack, .caption = "运输跟踪", .right = "track_new", .enable = ToolEnable::Never, .spacingAfter = 14},
+    {.id = kCmdTrack,
+     .caption = "运输跟踪",
+     .right = "track_new",
+     .enable = ToolEnable::Never,
+     .spacingAfter = 14},
     {.id = kCmdConfirmArrival,
      .caption = "到货确认",
      .right = "rz_inbound_transport_ordr_arrived",
@@ -126,9 +142,11 @@ void CRZTMSArrivedTransportOrderMgSubDlg::AddToolButtons(CControlItem* list)
 {
     // After 只显选中, which stands after the list's caption; ending short of the Excel button.
     const CControlItem* check = FindItem("show_select_only");
-    const int x = check != nullptr ? static_cast<int>(check->name_rc.right) : static_cast<int>(list->name_rc.right);
+    const int x =
+        check != nullptr ? static_cast<int>(check->name_rc.right) : static_cast<int>(list->name_rc.right);
     const std::vector<ListToolbarButton> buttons = ShownToolbarButtons(Def()->tools);
-    (void)PlaceFittedListToolbar(*this, *list, x, ListToolbarRight(*this, *list), buttons.data(), buttons.size());
+    (void)PlaceFittedListToolbar(*this, *list, x, ListToolbarRight(*this, *list), buttons.data(),
+                                 buttons.size());
 }
 
 void CRZTMSArrivedTransportOrderMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)
@@ -137,7 +155,8 @@ void CRZTMSArrivedTransportOrderMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId
     (void)ColorRowByState(grid, rowId, record);
 }
 
-void CRZTMSArrivedTransportOrderMgSubDlg::AfterRequest(const char* /*table*/, const char* api, CAPPParamItem* items)
+void CRZTMSArrivedTransportOrderMgSubDlg::AfterRequest(const char* /*table*/, const char* api,
+                                                       CAPPParamItem* items)
 {
     const CString path = api != nullptr ? api : "";
     if (path.IsEmpty())

@@ -25,34 +25,86 @@ bool Admits(const CRZTable* row, const char* state, const char* process = nullpt
 }
 
 const ToolButtonDef kDamagedTools[] = {
-    {.id = kCmdInvalidateEntry, .caption = "作废", .right = "rz_damaged_invalid", .enable = ToolEnable::ByRule,
-     .rule = [](const CRZTable* row) { return Admits(row, "waiting"); }, .padded = true},
+    {.id = kCmdInvalidateEntry,
+     .caption = "作废",
+     .right = "rz_damaged_invalid",
+     .enable = ToolEnable::ByRule,
+     .rule = [](const CRZTable* row) { return Admits(row, "waiting"); },
+     .padded = true},
     // 20 px more before 审核 and 4 more before 修复, whether or not the buttons around are there.
-    {.id = kCmdDelete, .caption = "删除", .right = "rz_damaged_delete", .enable = ToolEnable::ByRule,
-     .rule = [](const CRZTable* row) { return Admits(row, "invalid"); }, .padded = true, .roomAfter = 20},
-    {.id = kCmdVerify, .caption = "审核", .right = "rz_damaged_verify", .enable = ToolEnable::ByRule,
-     .rule = [](const CRZTable* row) { return Admits(row, "waiting"); }, .padded = true},
-    {.id = kCmdUnverify, .caption = "取消审核", .right = "rz_damaged_unverify", .enable = ToolEnable::ByRule,
-     .rule = [](const CRZTable* row) { return Admits(row, "verified"); }, .padded = true, .roomAfter = 4},
-    {.id = kCmdRepair, .caption = "修复", .right = "rz_damaged_repair", .enable = ToolEnable::ByRule,
-     .rule = [](const CRZTable* row) { return Admits(row, "verified", "repair"); }, .padded = true},
-    {.id = kCmdCancelRepair, .caption = "取消修复", .right = "rz_damaged_unrepair", .enable = ToolEnable::ByRule,
-     .rule = [](const CRZTable* row) { return Admits(row, "done", "repair"); }, .padded = true},
-    {.id = kCmdReturnToFactory, .caption = "返厂", .right = "rz_damaged_back", .enable = ToolEnable::ByRule,
-     .rule = [](const CRZTable* row) { return Admits(row, "verified", "back"); }, .padded = true},
-    {.id = kCmdCancelReturn, .caption = "取消返厂", .right = "rz_damaged_unback", .enable = ToolEnable::ByRule,
-     .rule = [](const CRZTable* row) { return Admits(row, "done", "back"); }, .padded = true},
-    {.id = kCmdClaim, .caption = "理赔", .right = "rz_damaged_claim", .enable = ToolEnable::ByRule,
-     .rule = [](const CRZTable* row) { return Admits(row, "verified", "claim"); }, .padded = true},
-    {.id = kCmdCancelClaim, .caption = "取消理赔", .right = "rz_damaged_unclaim", .enable = ToolEnable::ByRule,
-     .rule = [](const CRZTable* row) { return Admits(row, "done", "claim"); }, .padded = true},
+    {.id = kCmdDelete,
+     .caption = "删除",
+     .right = "rz_damaged_delete",
+     .enable = ToolEnable::ByRule,
+     .rule = [](const CRZTable* row) { return Admits(row, "invalid"); },
+     .padded = true,
+     .roomAfter = 20},
+    {.id = kCmdVerify,
+     .caption = "审核",
+     .right = "rz_damaged_verify",
+     .enable = ToolEnable::ByRule,
+     .rule = [](const CRZTable* row) { return Admits(row, "waiting"); },
+     .padded = true},
+    {.id = kCmdUnverify,
+     .caption = "取消审核",
+     .right = "rz_damaged_unverify",
+     .enable = ToolEnable::ByRule,
+     .rule = [](const CRZTable* row) { return Admits(row, "verified"); },
+     .padded = true,
+     .roomAfter = 4},
+    {.id = kCmdRepair,
+     .caption = "修复",
+     .right = "rz_damaged_repair",
+     .enable = ToolEnable::ByRule,
+     .rule = [](const CRZTable* row) { return Admits(row, "verified", "repair"); },
+     .padded = true},
+    {.id = kCmdCancelRepair,
+     .caption = "取消修复",
+     .right = "rz_damaged_unrepair",
+     .enable = ToolEnable::ByRule,
+     .rule = [](const CRZTable* row) { return Admits(row, "done", "repair"); },
+     .padded = true},
+    {.id = kCmdReturnToFactory,
+     .caption = "返厂",
+     .right = "rz_damaged_back",
+     .enable = ToolEnable::ByRule,
+     .rule = [](const CRZTable* row) { return Admits(row, "verified", "back"); },
+     .padded = true},
+    {.id = kCmdCancelReturn,
+     .caption = "取消返厂",
+     .right = "rz_damaged_unback",
+     .enable = ToolEnable::ByRule,
+     .rule = [](const CRZTable* row) { return Admits(row, "done", "back"); },
+     .padded = true},
+    {.id = kCmdClaim,
+     .caption = "理赔",
+     .right = "rz_damaged_claim",
+     .enable = ToolEnable::ByRule,
+     .rule = [](const CRZTable* row) { return Admits(row, "verified", "claim"); },
+     .padded = true},
+    {.id = kCmdCancelClaim,
+     .caption = "取消理赔",
+     .right = "rz_damaged_unclaim",
+     .enable = ToolEnable::ByRule,
+     .rule = [](const CRZTable* row) { return Admits(row, "done", "claim"); },
+     .padded = true},
 };
 
 // The carrier's name is the page's own field, wider than the others.
 const QueryFieldDef kDamagedBar[] = {
-    {.name = "carrier_name", .caption = "供应商:", .wide = true, .captionLess = 20, .ownField = true, .length = 64},
-    {.name = "damaged_state", .caption = "状态:", .kind = "combo", .captionLess = 30,
-     .constantType = "damaged_state", .ownField = true, .length = 32},
+    {.name = "carrier_name",
+     .caption = "供应商:",
+     .wide = true,
+     .captionLess = 20,
+     .ownField = true,
+     .length = 64},
+    {.name = "damaged_state",
+     .caption = "状态:",
+     .kind = "combo",
+     .captionLess = 30,
+     .constantType = "damaged_state",
+     .ownField = true,
+     .length = 32},
     {.name = "carrier_number", .caption = "供应商单号:", .captionLess = -30, .ownField = true, .length = 16},
 };
 
@@ -67,10 +119,10 @@ constexpr const char* kDamagedEvents[] = {"rz_damaged", "event_department_change
 // A third-party user's records show their order time where others show the acceptance date and
 // the waybill number.
 constexpr const char* kDamagedTail[] = {
-    "order_number",     "order_type",       "origin_station",  "dest_station",     "goods_name",
-    "package_name",     "damaged_type",     "damaged_piece",   "damaged_weight",   "damaged_volume",
-    "damaged_state",    "damaged_process",  "damaged_in_fee",  "damaged_out_fee",  "carrier_name",
-    "carrier_phone",    "consignor_name",   "consignee_name",  "consignee_contact", "consignee_phone",
+    "order_number",      "order_type",        "origin_station",  "dest_station",      "goods_name",
+    "package_name",      "damaged_type",      "damaged_piece",   "damaged_weight",    "damaged_volume",
+    "damaged_state",     "damaged_process",   "damaged_in_fee",  "damaged_out_fee",   "carrier_name",
+    "carrier_phone",     "consignor_name",    "consignee_name",  "consignee_contact", "consignee_phone",
     "consignee_address", "consignor_contact", "consignor_phone", "consignor_address", "remark"};
 
 constexpr const char* kOwnLead[] = {"accept_date", "number"};
@@ -154,7 +206,8 @@ void RegisterDamagedMenu()
 } // namespace
 
 CRZTMSDamagedMgSubDlg::CRZTMSDamagedMgSubDlg(CWnd* pParentWnd)
-    : CRZTMSMainClientSubDlg(pParentWnd, HasPermission("rz_damaged_3p_mg") ? kThirdPartyDamagedPage : kDamagedPage)
+    : CRZTMSMainClientSubDlg(pParentWnd,
+                             HasPermission("rz_damaged_3p_mg") ? kThirdPartyDamagedPage : kDamagedPage)
 {
     m_attachmentType = "damage";
 }
@@ -175,7 +228,7 @@ CString CRZTMSDamagedMgSubDlg::ShownState(const CRZTable& record)
 }
 
 void CRZTMSDamagedMgSubDlg::PostDamagedRows(const char* path, const char* state, const char* process,
-                                           const char* action)
+                                            const char* action)
 {
     // An invalidated record keeps the state it had but takes no step: only the rows the step
     // admits go, and where none of the ticked (or the current) rows does, the user is told.

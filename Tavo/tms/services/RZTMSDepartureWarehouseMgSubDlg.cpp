@@ -9,10 +9,10 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/tms/waybills/BranchBusiness.h"
-#include "Tavo/tms/waybills/ListToolbarRow.h"
 #include "Tavo/tms/OrderEventWaybills.h"
 #include "Tavo/tms/WaitingWaybillRows.h"
+#include "Tavo/tms/waybills/BranchBusiness.h"
+#include "Tavo/tms/waybills/ListToolbarRow.h"
 #include "Tavo/tms/waybills/WaybillSession.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
@@ -56,20 +56,38 @@ bool DepartureDeliversDrayage()
 // The tool buttons follow the branch's business and the user's rights; a command may have a row
 // per caption.
 const ToolButtonDef kDepartureTools[] = {
-    {.id = kCmdDirectTransport, .caption = "派车", .right = "rz_transport_order_new", .shownWhen = BranchDispatchesDirectly},
+    {.id = kCmdDirectTransport,
+     .caption = "派车",
+     .right = "rz_transport_order_new",
+     .shownWhen = BranchDispatchesDirectly},
     {.id = kCmdLessThanTruckload,
      .caption = "零担",
      .right = "rz_transport_order_new",
      .shownWhen = DepartsLessThanTruckload},
-    {.id = kCmdDirectTransport, .caption = "直送", .right = "rz_transport_order_new", .shownWhen = DepartsLessThanTruckload},
+    {.id = kCmdDirectTransport,
+     .caption = "直送",
+     .right = "rz_transport_order_new",
+     .shownWhen = DepartsLessThanTruckload},
     {.id = kCmdOutsource, .caption = "外包", .right = "rz_transfer_order_out"},
     {.id = kCmdBatchOutsource, .caption = "批量外包", .right = "rz_transfer_order_out"},
     {.id = kCmdSelfOperate, .caption = "自营", .right = "rz_transfer_order_self"},
     {.id = kCmdBatchSelfOperate, .caption = "批量自营", .right = "rz_transfer_order_self"},
-    {.id = kCmdTransfer, .caption = "中转", .right = "rz_transfer_order_new", .shownWhen = DepartsByPlainTransfer},
-    {.id = kCmdBatchTransfer, .caption = "批中转", .right = "rz_transfer_order_new", .shownWhen = DepartsByPlainTransfer},
-    {.id = kCmdDeliver, .caption = "派车", .right = "rz_depart_delivery", .shownWhen = DepartureDispatchesDrayage},
-    {.id = kCmdDeliver, .caption = "送货", .right = "rz_depart_delivery", .shownWhen = DepartureDeliversDrayage},
+    {.id = kCmdTransfer,
+     .caption = "中转",
+     .right = "rz_transfer_order_new",
+     .shownWhen = DepartsByPlainTransfer},
+    {.id = kCmdBatchTransfer,
+     .caption = "批中转",
+     .right = "rz_transfer_order_new",
+     .shownWhen = DepartsByPlainTransfer},
+    {.id = kCmdDeliver,
+     .caption = "派车",
+     .right = "rz_depart_delivery",
+     .shownWhen = DepartureDispatchesDrayage},
+    {.id = kCmdDeliver,
+     .caption = "送货",
+     .right = "rz_depart_delivery",
+     .shownWhen = DepartureDeliversDrayage},
     {.id = kCmdRollOver, .caption = "转库", .right = "rz_s_order_roll_over"},
     {.id = kCmdCustomerPickUp, .caption = "客户自提", .right = "rz_customer_take"},
 };
@@ -117,8 +135,8 @@ void CRZTMSDepartureWarehouseMgSubDlg::AddToolbarButtons(CControlItem* list)
 {
     const std::vector<ListToolbarButton> buttons = ShownToolbarButtons(Def()->tools);
     // The row starts 10 px after the list's caption, which it would otherwise cover.
-    (void)PlaceFittedListToolbar(*this, *list, list->name_rc.right + 10, ListToolbarRight(*this, *list), buttons.data(),
-                                 buttons.size());
+    (void)PlaceFittedListToolbar(*this, *list, list->name_rc.right + 10, ListToolbarRight(*this, *list),
+                                 buttons.data(), buttons.size());
 }
 
 void CRZTMSDepartureWarehouseMgSubDlg::AddQueryType(CAPPParamItem* params)

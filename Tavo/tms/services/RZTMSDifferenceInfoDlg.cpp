@@ -3,8 +3,8 @@
 
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/params/ParamItem.h"
@@ -40,7 +40,8 @@ constexpr DifferenceRow kDifferenceRows[] = {
 };
 
 // Fields that start with today's date until a loaded record replaces it.
-constexpr const char* kDifferenceDatedFields[] = {"accept_date", "entry_date", "returned_date", "second_entry_date"};
+constexpr const char* kDifferenceDatedFields[] = {"accept_date", "entry_date", "returned_date",
+                                                  "second_entry_date"};
 
 } // namespace
 
@@ -103,7 +104,8 @@ void CRZTMSDifferenceInfoDlg::BuildForm()
     const auto field = [&](const char* name, const char* kind, int x, int y, int valueWidth) {
         auto* item = new CControlItem;
         item->name = name;
-        (void)ApplyColumnDef(item, table, kind, x, y, kDifferenceCaption, valueWidth, kDifferenceRow - 4, true);
+        (void)ApplyColumnDef(item, table, kind, x, y, kDifferenceCaption, valueWidth, kDifferenceRow - 4,
+                             true);
         if (!form->AddChild(item))
             delete item;
     };

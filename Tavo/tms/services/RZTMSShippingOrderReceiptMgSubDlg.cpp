@@ -47,23 +47,26 @@ const ToolButtonDef kCentreButtons[] = {
 };
 
 // The grid's columns: the lead, then the mode's own, then the tail.
-constexpr const char* kReceiptLeadColumns[] = {"accept_date",    "number",       "goods_name",
-                                               "consignor_name", "consignor_contact", "receipt_state",
-                                               "dest_delivery_type", "receipt_count", "receipt_descr",
-                                               "number_of_signed"};
-constexpr const char* kCentreColumns[] = {"number_of_sent", "collect", "v_collect", "collection_fee", "v_collection"};
+constexpr const char* kReceiptLeadColumns[] = {
+    "accept_date",       "number",          "goods_name",         "consignor_name",
+    "consignor_contact", "receipt_state",   "dest_delivery_type", "receipt_count",
+    "receipt_descr",     "number_of_signed"};
+constexpr const char* kCentreColumns[] = {"number_of_sent", "collect", "v_collect", "collection_fee",
+                                          "v_collection"};
 constexpr const char* kBranchColumns[] = {"dest_station", "number_of_recved", "number_of_returned"};
-constexpr const char* kReceiptTailColumns[] = {"package_name",     "piece",           "weight",
-                                               "volume",           "consignee_name",  "consignee_contact",
-                                               "consignee_phone",  "consignee_address", "consignor_phone",
-                                               "consignor_address", "remark"};
+constexpr const char* kReceiptTailColumns[] = {"package_name",    "piece",
+                                               "weight",          "volume",
+                                               "consignee_name",  "consignee_contact",
+                                               "consignee_phone", "consignee_address",
+                                               "consignor_phone", "consignor_address",
+                                               "remark"};
 constexpr auto kBranchReceiptColumns = JoinColumns(kReceiptLeadColumns, kBranchColumns, kReceiptTailColumns);
 constexpr auto kCentreReceiptColumns = JoinColumns(kReceiptLeadColumns, kCentreColumns, kReceiptTailColumns);
 
 // The date columns the branch's date range can filter on, with the drop-down's captions.
-constexpr const char* kTimeKinds[] = {"accept_date",           "受理日期从:", "receipt_signed_date",  "签收日期从:",
-                                      "receipt_recved_date",   "收回日期从:", "receipt_returned_date", "返厂日期从:",
-                                      nullptr};
+constexpr const char* kTimeKinds[] = {
+    "accept_date", "受理日期从:",           "receipt_signed_date", "签收日期从:", "receipt_recved_date",
+    "收回日期从:", "receipt_returned_date", "返厂日期从:",         nullptr};
 
 constexpr ApiPathDef kReceiptPaths[] = {{kPathMainQuery, "/api/queryRZSOrderReceipt"},
                                         {kPathInvalidate, "/api/invalidRZSOrder"},
@@ -156,7 +159,8 @@ void CRZTMSShippingOrderReceiptMgSubDlg::OnLayout()
         PlaceQueryItem(list, list->value_rc.left, listTop);
         list->name_rc = caption;
         AddLayoutButtons(list, true);
-        AddExcelButtons(list, 1, listTop, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0, GetSafeHwnd() != nullptr);
+        AddExcelButtons(list, 1, listTop, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
+                        GetSafeHwnd() != nullptr);
     }
     AddToolbar(list, captionTop, twoLines);
     CRZReceiptMgSubDlg::OnLayout();

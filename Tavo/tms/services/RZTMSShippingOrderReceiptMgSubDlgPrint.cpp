@@ -8,9 +8,9 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/print/PrintColumnFit.h"
-#include "Tavo/tms/ListPrintItems.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/ListPrintItems.h"
 #include "platform/base/CodePage.h"
 
 #include <memory>
@@ -26,9 +26,10 @@ constexpr int kSmallestReceiptPrintSize = 6; // points: still read on paper
 
 // The fixed columns and their widths in 31sts of the table.
 constexpr std::pair<const char*, int> kReceiptPrintColumns[] = {
-    {"accept_date", 3},  {"number", 2},       {"consignor_name", 4}, {"consignor_contact", 2}, {"goods_name", 2},
-    {"package_name", 2}, {"piece", 1},        {"weight", 1},         {"volume", 1},            {"delivery_type", 2},
-    {"receipt_descr", 3}, {"consignee_name", 4}, {"remark", 4}};
+    {"accept_date", 3}, {"number", 2},        {"consignor_name", 4}, {"consignor_contact", 2},
+    {"goods_name", 2},  {"package_name", 2},  {"piece", 1},          {"weight", 1},
+    {"volume", 1},      {"delivery_type", 2}, {"receipt_descr", 3},  {"consignee_name", 4},
+    {"remark", 4}};
 constexpr int kReceiptPrintUnits = 31;
 
 // The width the grid's columns take on screen, in tenths of a millimetre at 96 pixels an inch.
@@ -45,7 +46,8 @@ int ShownReceiptWidth(const CMyListCtrl& grid)
 
 } // namespace
 
-CControlItem* CRZTMSShippingOrderReceiptMgSubDlg::BuildPrintLayout(const CString& /*printType*/, int landscape)
+CControlItem* CRZTMSShippingOrderReceiptMgSubDlg::BuildPrintLayout(const CString& /*printType*/,
+                                                                   int landscape)
 {
     const CControlItem* shown = GetSafeHwnd() != nullptr ? FindItem(m_mainListName) : nullptr;
     auto* grid = shown != nullptr ? dynamic_cast<CMyListCtrl*>(shown->window) : nullptr;

@@ -29,13 +29,18 @@ struct SignedStep {
 };
 
 constexpr SignedStep kSignedSteps[] = {
-    {1, "回单签收", "receipt_signed_date", "签收日期:", "number_of_signed", "签收份数:", "receipt_signed_remark", true},
-    {2, "回单收回", "receipt_recved_date", "收回日期:", "number_of_recved", "收回份数:", "receipt_recved_remark", false},
-    {3, "回单返厂", "receipt_returned_date", "返厂日期:", "number_of_returned", nullptr, "receipt_returned_remark",
+    {1, "回单签收", "receipt_signed_date", "签收日期:", "number_of_signed",
+     "签收份数:", "receipt_signed_remark", true},
+    {2, "回单收回", "receipt_recved_date", "收回日期:", "number_of_recved",
+     "收回份数:", "receipt_recved_remark", false},
+    {3, "回单返厂", "receipt_returned_date", "返厂日期:", "number_of_returned", nullptr,
+     "receipt_returned_remark", false},
+    {4, "回单发出", "receipt_sent_date", "发出日期:", "number_of_sent", "发出份数:", "receipt_sent_remark",
      false},
-    {4, "回单发出", "receipt_sent_date", "发出日期:", "number_of_sent", "发出份数:", "receipt_sent_remark", false},
-    {5, "回单签发", "receipt_signed_date", "签发日期:", "number_of_signed", "签发份数:", "receipt_signed_remark", true},
-    {7, "回单交回", "receipt_handed_date", "交回日期:", "number_of_handed", "交回份数:", "receipt_handed_remark", false},
+    {5, "回单签发", "receipt_signed_date", "签发日期:", "number_of_signed",
+     "签发份数:", "receipt_signed_remark", true},
+    {7, "回单交回", "receipt_handed_date", "交回日期:", "number_of_handed",
+     "交回份数:", "receipt_handed_remark", false},
 };
 
 const SignedStep* StepOf(int step)
@@ -47,10 +52,11 @@ const SignedStep* StepOf(int step)
 }
 
 constexpr const char* kPaymentAmounts[] = {"n_receipt_pay", "n_collection_fee", "n_collect_freight"};
-constexpr const char* kRecordResults[] = {"receipt_signer",   "receipt_signer_idnumber", "op_date",
-                                          "receipt_remark",   "receipt_number",          "n_receipt_pay",
-                                          "n_collection_fee", "n_collect_freight",       "is_receipt_pay_closed",
-                                          "is_collection_fee_closed", "is_collect_freight_closed"};
+constexpr const char* kRecordResults[] = {
+    "receipt_signer",           "receipt_signer_idnumber",  "op_date",
+    "receipt_remark",           "receipt_number",           "n_receipt_pay",
+    "n_collection_fee",         "n_collect_freight",        "is_receipt_pay_closed",
+    "is_collection_fee_closed", "is_collect_freight_closed"};
 
 } // namespace
 
@@ -107,7 +113,8 @@ void CReceiptSignedDlg::BuildForm()
         descr->fmt |= kFmtReadOnly;
     y += kSignedRowHeight;
     if (step != nullptr) {
-        if (CControlItem* date = field(step->dateColumn, "op_date", "datetime", step->dateCaption, left, y, v)) {
+        if (CControlItem* date =
+                field(step->dateColumn, "op_date", "datetime", step->dateCaption, left, y, v)) {
             date->db_type = "string";
             date->value = date->default_value = FormatDateTimeOffset(0).c_str();
         }
@@ -115,7 +122,8 @@ void CReceiptSignedDlg::BuildForm()
         y += kSignedRowHeight;
         if (step->signer) {
             (void)field("receipt_signer", "receipt_signer", "edit", "签收人:", left, y, v);
-            (void)field("receipt_signer_idnumber", "receipt_signer_idnumber", "edit", "身份证号:", right, y, v);
+            (void)field("receipt_signer_idnumber", "receipt_signer_idnumber", "edit", "身份证号:", right, y,
+                        v);
             y += kSignedRowHeight;
         }
         (void)field(step->remarkColumn, "receipt_remark", "edit", "备注:", left, y, 2 * v + k);
@@ -136,7 +144,8 @@ BOOL CReceiptSignedDlg::OnInitDialog()
     SetWindowText(m_captionText);
     for (const char* amount : kPaymentAmounts)
         m_record.SetValue(amount, "");
-    for (const char* closed : {"is_receipt_pay_closed", "is_collection_fee_closed", "is_collect_freight_closed"})
+    for (const char* closed :
+         {"is_receipt_pay_closed", "is_collection_fee_closed", "is_collect_freight_closed"})
         m_record.SetValue(closed, "0");
     if (CControlItem* form = FindItem(kReceiptForm))
         item_windows::SetValuesFromRecord(*form, &m_record);
@@ -147,7 +156,8 @@ BOOL CReceiptSignedDlg::OnInitDialog()
         m_apiPaths[kPathMainQuery] = "/api/queryRZTransferOrder";
         ReloadRecord("fee|finance");
     }
-    if (const CControlItem* count = FindItemIn(kReceiptForm, "number_of_op"); count != nullptr && count->window != nullptr)
+    if (const CControlItem* count = FindItemIn(kReceiptForm, "number_of_op");
+        count != nullptr && count->window != nullptr)
         count->window->SetFocus();
     return FALSE;
 }

@@ -1,12 +1,12 @@
 #include "Tavo/tms/services/WaybillNoteCreators.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/tms/waybills/ConsigmentListDlg.h"
-#include "Tavo/tms/waybills/ConsignorRemarkDlg.h"
-#include "Tavo/tms/waybills/RZOrderListByNumberDlg.h"
 #include "Tavo/tms/services/RZOrderNoteDlg.h"
 #include "Tavo/tms/services/RZOrderNoteListDlg.h"
 #include "Tavo/tms/services/RZOrderNoteMgDlg.h"
+#include "Tavo/tms/waybills/ConsigmentListDlg.h"
+#include "Tavo/tms/waybills/ConsignorRemarkDlg.h"
+#include "Tavo/tms/waybills/RZOrderListByNumberDlg.h"
 #include "Tavo/tms/waybills/RZOrderNumberInfoDlg.h"
 #include "src/text/Encoding.h"
 

@@ -4,8 +4,8 @@
 // by the insurer's premium trial before it can be bought; a stored one is shown read-only and
 // its policy file can be downloaded.
 
-#include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/forms/RZBaseDlg.h"
 
 #include <memory>
 

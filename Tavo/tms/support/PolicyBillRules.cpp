@@ -11,10 +11,10 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/support/PolicyPremium.h"
 #include "platform/base/CodePage.h"
-#include "src/text/Encoding.h"
 #include "src/numbers/FixedPoint.h"
-#include "src/system/Log.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Log.h"
+#include "src/text/Encoding.h"
 #include "src/text/Utf8Literal.h"
 
 #include <string>
@@ -126,7 +126,8 @@ void CPolicyBillDlg::OnAccountChosen()
         SetLiabilityMode(TRUE);
         row->SetValue("premium_amount", row->GetValue("price"));
         if (CControlItem* freight = Field("freight"))
-            item_windows::Enable(*freight, ParseFixedPoint(row->GetValue("rate").str(), 6) != 0 ? TRUE : FALSE);
+            item_windows::Enable(*freight,
+                                 ParseFixedPoint(row->GetValue("rate").str(), 6) != 0 ? TRUE : FALSE);
         CalcLiabilityPremium();
     } else {
         SetLiabilityMode(FALSE);
@@ -248,8 +249,8 @@ void CPolicyBillDlg::OnRoutePicked(CControlItem* combo)
 void CPolicyBillDlg::CalcGoodsPremium()
 {
     std::string premium;
-    if (!CalcGoodsPremiumText(GetItemValue(kTable, "insured_amount").str(), GetItemValue(kTable, "rate").str(),
-                              premium))
+    if (!CalcGoodsPremiumText(GetItemValue(kTable, "insured_amount").str(),
+                              GetItemValue(kTable, "rate").str(), premium))
         return;
     if (CControlItem* item = Field("premium_amount"))
         item->SetValue(premium.c_str());

@@ -54,10 +54,10 @@ constexpr DamagedListUndo kDamagedListUndos[] = {
 };
 
 constexpr const char* kDamagedColumns[] = {
-    "order_number",   "order_type",        "origin_station",    "dest_station",      "goods_name",
-    "package_name",   "damaged_type",      "damaged_piece",     "damaged_weight",    "damaged_volume",
-    "damaged_state",  "damaged_process",   "damaged_fee",       "carrier_name",      "carrier_phone",
-    "consignor_name", "consignee_name",    "consignee_contact", "consignee_phone",   "consignee_address",
+    "order_number",      "order_type",      "origin_station",    "dest_station",    "goods_name",
+    "package_name",      "damaged_type",    "damaged_piece",     "damaged_weight",  "damaged_volume",
+    "damaged_state",     "damaged_process", "damaged_fee",       "carrier_name",    "carrier_phone",
+    "consignor_name",    "consignee_name",  "consignee_contact", "consignee_phone", "consignee_address",
     "consignor_contact", "consignor_phone", "consignor_address", "remark"};
 
 } // namespace
@@ -66,7 +66,8 @@ bool DamagedActionEnabled(int command, const CRZTable* row)
 {
     if (row == nullptr)
         return false;
-    const CString state = row->GetValue("is_invalid") == "1" ? CString("invalid") : row->GetValue("damaged_state");
+    const CString state =
+        row->GetValue("is_invalid") == "1" ? CString("invalid") : row->GetValue("damaged_state");
     const CString process = row->GetValue("damaged_process");
     for (const DamagedAction& action : kDamagedActions)
         if (action.id == command)

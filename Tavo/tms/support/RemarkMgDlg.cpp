@@ -1,5 +1,6 @@
 #include "Tavo/tms/support/RemarkMgDlg.h"
 
+#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
@@ -7,7 +8,6 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/SqlText.h"
-#include "Tavo/controls/grid/MyListCtrl.h"
 #include "platform/base/CodePage.h"
 #include "src/params/ParamItem.h"
 
@@ -144,8 +144,13 @@ void CRemarkMgDlg::OnSaveFinished(int code, const char* tag, const char* api)
         return;
     const CString companyId = DialogEnvironment().GetCompanyId();
     for (const LocalRemark& remark : posted) {
-        CSqlText insert("insert into RZ_REMARK_HISTORY (remark_type,company_id,department_id,remark) values (");
-        insert.BindText(remark.remarkType).Add(",").BindText(companyId).Add(",").BindText(remark.departmentId);
+        CSqlText insert(
+            "insert into RZ_REMARK_HISTORY (remark_type,company_id,department_id,remark) values (");
+        insert.BindText(remark.remarkType)
+            .Add(",")
+            .BindText(companyId)
+            .Add(",")
+            .BindText(remark.departmentId);
         insert.Add(",").BindText(remark.remark).Add(")");
         // The copy only feeds the remark combos; the list shown stays the service's.
         (void)theLogisticsDB.Execute(insert);
@@ -163,8 +168,8 @@ int CRemarkMgDlg::PostDelete(const char* api, const char* tag, CAPPParamItem* pa
             continue;
         for (const auto& item : items->children)
             if (item->GetChildValue("id") == record->GetValue("id").str())
-                m_deleted.push_back(
-                    {record->GetValue("department_id"), record->GetValue("remark_type"), record->GetValue("remark")});
+                m_deleted.push_back({record->GetValue("department_id"), record->GetValue("remark_type"),
+                                     record->GetValue("remark")});
     }
     return CRZBaseDlg::PostDelete(api, tag, params);
 }
@@ -181,7 +186,10 @@ void CRemarkMgDlg::OnDeleteFinished(int code, const char* tag)
         // Every equal copy goes: the combos would offer it again otherwise.
         CSqlText remove("delete from RZ_REMARK_HISTORY where company_id=");
         remove.BindText(companyId).Add(" and department_id=").BindText(remark.departmentId);
-        remove.Add(" and remark_type=").BindText(remark.remarkType).Add(" and remark=").BindText(remark.remark);
+        remove.Add(" and remark_type=")
+            .BindText(remark.remarkType)
+            .Add(" and remark=")
+            .BindText(remark.remark);
         (void)theLogisticsDB.Execute(remove);
     }
 }

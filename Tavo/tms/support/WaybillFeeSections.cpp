@@ -23,18 +23,29 @@ struct WaybillFeeKind {
 };
 
 const WaybillFeeKind kWaybillFeeKinds[] = {
-    {"prepay", "现付", true},         {"owed", "欠付", true},          {"collect", "到付", true},
-    {"receipt_pay", "回付", true},    {"monthly", "月结", true},       {"card", "打卡", true},
-    {"rebate", "回扣", true},         {"info_fee", "信息费", true},    {"damaged_fee", "货损赔款", true},
-    {"transit_fee", "中转费", true},  {"d_total_fee", "短驳费", true}, {"r_total_fee", "分流费", true},
-    {"collection_fee", "代收货款", true}, {"increase_fee", "增款", true}, {"decrease_fee", "减款", true},
+    {"prepay", "现付", true},
+    {"owed", "欠付", true},
+    {"collect", "到付", true},
+    {"receipt_pay", "回付", true},
+    {"monthly", "月结", true},
+    {"card", "打卡", true},
+    {"rebate", "回扣", true},
+    {"info_fee", "信息费", true},
+    {"damaged_fee", "货损赔款", true},
+    {"transit_fee", "中转费", true},
+    {"d_total_fee", "短驳费", true},
+    {"r_total_fee", "分流费", true},
+    {"collection_fee", "代收货款", true},
+    {"increase_fee", "增款", true},
+    {"decrease_fee", "减款", true},
     {"oil_card", nullptr, true},
 };
 
 // The kinds whose payment types the write-off rows name, in the order they are shown.
-constexpr const char* kWaybillPaidKinds[] = {"prepay",         "rebate",       "card",         "monthly",
-                                             "receipt_pay",    "collect",      "owed",         "actual_delivery_fee",
-                                             "collection_fee", "increase_fee", "decrease_fee", "damaged_fee"};
+constexpr const char* kWaybillPaidKinds[] = {
+    "prepay",         "rebate",       "card",         "monthly",
+    "receipt_pay",    "collect",      "owed",         "actual_delivery_fee",
+    "collection_fee", "increase_fee", "decrease_fee", "damaged_fee"};
 
 CControlItem* AddWaybillBar(CMyDialog& page, const char* caption, int left, int top, int right, COLORREF text)
 {
@@ -76,7 +87,7 @@ int AddWaybillFeeSections(CMyDialog& page, CControlItem& form, int width, int le
     statement->value_font_weight = 600;
     int x = left;
     for (const auto& [name, caption, kind] : {std::tuple{"number", "对账单号:", "string"},
-                                               std::tuple{"statement_start_date", "账单周期:", "date"}}) {
+                                              std::tuple{"statement_start_date", "账单周期:", "date"}}) {
         CControlItem* field = statement->AddItem(name, caption, "", kind, "edit", 0);
         if (field == nullptr)
             continue;

@@ -10,7 +10,8 @@ class CMyDialog;
 class CRZTable;
 
 // The write-off and statement sections from y = top; the page height they end at.
-int AddWaybillFeeSections(CMyDialog& page, CControlItem& form, int width, int left, int top, COLORREF barText);
+int AddWaybillFeeSections(CMyDialog& page, CControlItem& form, int width, int left, int top,
+                          COLORREF barText);
 // The fee kinds' amounts copied to the "s_" fields the rows show.
 void CopyWaybillFeeAmounts(CRZTable& record);
 // Each kind's payment types from the write-off rows, each description once, joined by ",".

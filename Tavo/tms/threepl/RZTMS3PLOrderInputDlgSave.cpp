@@ -39,7 +39,8 @@ void CRZTMS3PLOrderInputDlg::SaveForm(int /*code*/, int /*id*/)
         (void)PostSave(m_apiPaths[kPathInsert], kTable, &request, 0);
         return;
     }
-    CRZTableContainer* serialRows = FindItem(kSerialRows) != nullptr ? FindTableContainer(kSerialRows) : nullptr;
+    CRZTableContainer* serialRows =
+        FindItem(kSerialRows) != nullptr ? FindTableContainer(kSerialRows) : nullptr;
     if (serialRows == nullptr || serialRows->Records().empty()) {
         ShowWarning("缺少零件号，请添加零件号后再保存!");
         // Nothing went out: the save stays at hand once a part number is added.

@@ -60,7 +60,11 @@ const ToolButtonDef kThreePlOrderTools[] = {
     ActingStateTool(kCmdDelete, "删除", "3pl_order_delete", "invalid", 8),
     {.id = kCmdLessThanTruckload, .caption = "自运", .right = "transport_new", .padded = true},
     {.id = kCmdTransfer, .caption = "外包", .right = "transport_new", .padded = true},
-    {.id = kCmdDone, .caption = "完成", .right = "3pl_order_done", .enable = ToolEnable::Always, .padded = true},
+    {.id = kCmdDone,
+     .caption = "完成",
+     .right = "3pl_order_done",
+     .enable = ToolEnable::Always,
+     .padded = true},
     ActingStateTool(kCmdUndone, "取消完成", "3pl_order_undone", "do"),
     ActingStateTool(kCmdTakeIntoStock, "入库", "3pl_order_storage", "wt"),
     ActingStateTool(kCmdCancelTakeIntoStock, "取消入库", "3pl_order_unstorage", "storage", 16),
@@ -79,11 +83,12 @@ const ApiPathDef kThreePlOrderPaths[] = {
 const char* const kThreePlOrderEvents[] = {"rz_3pl_order", "event_department_changed"};
 
 const char* const kThreePlOrderColumns[] = {
-    "bill_date",    "delivery_date", "project_name",   "is_verified", "update_count",   "is_submit",    "supplier",
-    "supplier_code", "order_number", "serial",         "od_state",    "origin_address", "dest_address", "vehicle_batch",
-    "box_type",     "cases",         "pieces",         "weight",      "volume",         "r_weight",     "r_volume",
-    "carrier_name", "price_type",    "pickup_value",   "pickup_fee",  "delivery_value", "delivery_fee", "price",
-    "freight",      "r_price",       "r_freight",      "error_msg"};
+    "bill_date",    "delivery_date",  "project_name", "is_verified",  "update_count", "is_submit",
+    "supplier",     "supplier_code",  "order_number", "serial",       "od_state",     "origin_address",
+    "dest_address", "vehicle_batch",  "box_type",     "cases",        "pieces",       "weight",
+    "volume",       "r_weight",       "r_volume",     "carrier_name", "price_type",   "pickup_value",
+    "pickup_fee",   "delivery_value", "delivery_fee", "price",        "freight",      "r_price",
+    "r_freight",    "error_msg"};
 
 constexpr ListPageDef kThreePlOrderPage = TmsCaptionRowForm({
     .table = "RZ_3PL_ORDER",
@@ -106,7 +111,8 @@ constexpr ListPageDef kThreePlOrderPage = TmsCaptionRowForm({
 
 } // namespace
 
-CRZTMS3PLOrderMgSubDlg::CRZTMS3PLOrderMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kThreePlOrderPage)
+CRZTMS3PLOrderMgSubDlg::CRZTMS3PLOrderMgSubDlg(CWnd* pParentWnd)
+    : CRZMainClientSubDlg(pParentWnd, kThreePlOrderPage)
 {
     m_keyColumn = "order_number";
 }
@@ -144,7 +150,8 @@ void CRZTMS3PLOrderMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* r
 void CRZTMS3PLOrderMgSubDlg::OnListActivate(int /*code*/, int listId)
 {
     const CControlItem* list = FindItemById(listId);
-    const CRZTable* current = list != nullptr && list->name == kList ? GetCurrentRecord(FindItem(kList)) : nullptr;
+    const CRZTable* current =
+        list != nullptr && list->name == kList ? GetCurrentRecord(FindItem(kList)) : nullptr;
     if (current != nullptr)
         OpenOrderInput(current->GetValue("id"));
 }

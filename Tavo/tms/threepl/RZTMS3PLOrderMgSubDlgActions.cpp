@@ -3,9 +3,9 @@
 
 #include "Tavo/tms/threepl/RZTMS3PLOrderMgSubDlg.h"
 
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/forms/RZProgressDlg.h"
-#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/threepl/ThreePLRowColors.h"

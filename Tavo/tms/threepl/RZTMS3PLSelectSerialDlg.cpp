@@ -80,7 +80,8 @@ void CRZTMS3PLSelectSerialDlg::BuildForm()
     shown->default_value = "0";
     shown->name_rc.SetRect(m, top + 8, m + 100, top + 30);
     AddItem(shown);
-    CControlItem* list = MakePickerList(kList, "", "ui_table_rz_carrier_contract_item", kTable, kSerialListFormat, 0);
+    CControlItem* list =
+        MakePickerList(kList, "", "ui_table_rz_carrier_contract_item", kTable, kSerialListFormat, 0);
     list->name_rc.SetRect(m, top + 30, width - m, top + 30);
     list->value_rc.SetRect(m, top + 30, width - m, height - m_buttonMargin[3]);
     AddPickerList(*this, list);
@@ -107,7 +108,8 @@ void CRZTMS3PLSelectSerialDlg::BuildListColumns(CControlItem* list)
     for (const auto& column : columns) {
         CControlItem* item = list->FindItemSz(column.name);
         if (item == nullptr)
-            item = list->AddColumn(column.name, column.caption, column.kind, column.width, column.edited ? 12 : 0);
+            item = list->AddColumn(column.name, column.caption, column.kind, column.width,
+                                   column.edited ? 12 : 0);
         if (item == nullptr)
             continue;
         item->name_rc = CRect(0, 0, column.width, 0);

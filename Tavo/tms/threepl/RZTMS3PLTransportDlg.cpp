@@ -41,7 +41,8 @@ CString RunDepartmentTitle()
 
 } // namespace
 
-CRZTMS3PLTransportDlg::CRZTMS3PLTransportDlg(CWnd* pParentWnd) : CRZTMSRowsFeeEditorDlg(pParentWnd, kTable, kOrders, kRowsShape)
+CRZTMS3PLTransportDlg::CRZTMS3PLTransportDlg(CWnd* pParentWnd)
+    : CRZTMSRowsFeeEditorDlg(pParentWnd, kTable, kOrders, kRowsShape)
 {
 }
 
@@ -80,7 +81,8 @@ void CRZTMS3PLTransportDlg::OnItemModified(int code, int id)
     if (!Editable())
         return;
     const CControlItem* item = FindItemById(id);
-    if (item != nullptr && item->name == kSharedFee && item->parent != nullptr && item->parent->name == kTable)
+    if (item != nullptr && item->name == kSharedFee && item->parent != nullptr &&
+        item->parent->name == kTable)
         ShareFee(kSharedFee);
     CRZBaseDlg::OnItemModified(code, id);
 }
@@ -123,4 +125,3 @@ void CRZTMS3PLTransportDlg::UpdateCaption()
                         : CString("运输节点信息【") + platform::Utf8ToGbkString(number.str()).c_str() + "】";
     CRZBaseDlg::UpdateCaption();
 }
-

@@ -1,8 +1,8 @@
 // The 3PL transport editor's form: the title band, the run's fields in five rows, the order
 // grid, the per-order buttons under it, the notice and the bottom buttons.
 
-#include "Tavo/tms/threepl/RZTMS3PLTransportDlg.h"
 #include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/tms/threepl/RZTMS3PLTransportDlg.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
@@ -24,18 +24,29 @@ constexpr int kRunRowHeight = 30;
 constexpr int kRunLeft = 60;
 
 // Captions for the run's fields that the transport layout does not describe.
-const std::pair<const char*, const char*> kRunOwnCaptions[] = {
-    {"statement_number", "对账单号"}, {"making_time", "制单时间"},  {"batch_number", "批次号"},
-    {"origin", "起运地"},            {"dest", "目的地"},           {"number", "单号"},
-    {"project_name", "项目名称"},    {"project_type", "项目类型"}, {"supplier", "供应商"},
-    {"carrier_name", "承运商"},      {"out_type", "运输方式"},     {"od_type", "业务形式"},
-    {"driver_name", "司机"},         {"vehicle_number", "车牌"},   {"vehicle_type", "车型"},
-    {"driver_phone", "司机电话"},    {"r_freight", "运费"},        {"r_other_fee", "其它费用"},
-    {"remark", "备注"}};
+const std::pair<const char*, const char*> kRunOwnCaptions[] = {{"statement_number", "对账单号"},
+                                                               {"making_time", "制单时间"},
+                                                               {"batch_number", "批次号"},
+                                                               {"origin", "起运地"},
+                                                               {"dest", "目的地"},
+                                                               {"number", "单号"},
+                                                               {"project_name", "项目名称"},
+                                                               {"project_type", "项目类型"},
+                                                               {"supplier", "供应商"},
+                                                               {"carrier_name", "承运商"},
+                                                               {"out_type", "运输方式"},
+                                                               {"od_type", "业务形式"},
+                                                               {"driver_name", "司机"},
+                                                               {"vehicle_number", "车牌"},
+                                                               {"vehicle_type", "车型"},
+                                                               {"driver_phone", "司机电话"},
+                                                               {"r_freight", "运费"},
+                                                               {"r_other_fee", "其它费用"},
+                                                               {"remark", "备注"}};
 
 // The fields whose captions end with a colon.
-constexpr const char* kRunColonFields[] = {"statement_number", "making_time", "batch_number",
-                                           "origin",           "dest",        "number",
+constexpr const char* kRunColonFields[] = {"statement_number", "making_time",  "batch_number",
+                                           "origin",           "dest",         "number",
                                            "project_name",     "project_type", "supplier"};
 
 } // namespace
@@ -203,7 +214,8 @@ void CRZTMS3PLTransportDlg::BuildForm()
         button->name_rc.SetRect(x, 14, x + buttonWidth, 14 + buttonHeight);
         button->value_rc = button->name_rc;
     }
-    for (const char* name : {"project_name", "project_type", "driver_name", "vehicle_number", "vehicle_type"}) {
+    for (const char* name :
+         {"project_name", "project_type", "driver_name", "vehicle_number", "vehicle_type"}) {
         if (CControlItem* field = FormField(name))
             (void)GetOrAddTableContainer(*field);
     }

@@ -32,11 +32,13 @@ namespace
 
 // The default columns of the order grid.
 constexpr RowsEditorShape::Column kRunOrderColumns[] = {
-    {"serial", 2},      {"project_name", 2},       {"project_type", 2}, {"supplier", 2},     {"origin_address", 1},
-    {"dest_address", 1}, {"goods_name", 2},        {"r_piece", 1},      {"package_name", 2}, {"r_weight", 1},
-    {"r_volume", 1},    {"r_freight", 1},          {"r_other_fee", 1},  {"r_other_fee_remark", 1}, {"r_remark", 2}};
+    {"serial", 2},         {"project_name", 2},       {"project_type", 2}, {"supplier", 2},
+    {"origin_address", 1}, {"dest_address", 1},       {"goods_name", 2},   {"r_piece", 1},
+    {"package_name", 2},   {"r_weight", 1},           {"r_volume", 1},     {"r_freight", 1},
+    {"r_other_fee", 1},    {"r_other_fee_remark", 1}, {"r_remark", 2}};
 
-constexpr const char* kRunEditedCells[] = {"r_price", "r_freight", "r_other_fee", "r_other_fee_remark", "r_remark"};
+constexpr const char* kRunEditedCells[] = {"r_price", "r_freight", "r_other_fee", "r_other_fee_remark",
+                                           "r_remark"};
 constexpr const char* kRunZeroedFees[] = {"r_freight"};
 
 // The order cells a save sends, in order; "r_price" keeps what drives the freight of a reopened
@@ -63,12 +65,13 @@ const RowsEditorShape::RowAction kRunOrderActions[] = {
     {kCmdUnreject, "rejected", "/api/v1/transport/order/unreject"}};
 
 // The buttons under the order grid; the arrival pair leave no gap when hidden.
-const RowsEditorShape::RowButton kRunOrderButtons[] = {{kCmdConfirmArrival, "到货确认", "tms_dispatch_arrived", false},
-                                                       {kCmdCancelArrival, "取消到货", "tms_dispatch_unarrived", false},
-                                                       {kCmdRunEmpty, "放空", "tms_dispatch_cancel", true},
-                                                       {kCmdCancelRunEmpty, "取消放空", "tms_dispatch_uncancel", true},
-                                                       {kCmdReject, "拒收", "tms_dispatch_reject", true},
-                                                       {kCmdUnreject, "取消拒收", "tms_dispatch_unreject", true}};
+const RowsEditorShape::RowButton kRunOrderButtons[] = {
+    {kCmdConfirmArrival, "到货确认", "tms_dispatch_arrived", false},
+    {kCmdCancelArrival, "取消到货", "tms_dispatch_unarrived", false},
+    {kCmdRunEmpty, "放空", "tms_dispatch_cancel", true},
+    {kCmdCancelRunEmpty, "取消放空", "tms_dispatch_uncancel", true},
+    {kCmdReject, "拒收", "tms_dispatch_reject", true},
+    {kCmdUnreject, "取消拒收", "tms_dispatch_unreject", true}};
 
 } // namespace
 

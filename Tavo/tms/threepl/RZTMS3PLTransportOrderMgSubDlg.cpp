@@ -114,8 +114,8 @@ const ApiPathDef kTransportPaths[] = {
 const char* const kTransportEvents[] = {"rz_transport", "event_department_changed"};
 
 const char* const kTransportColumns[] = {
-    "disp_time",      "number",         "t_s",         "is_verified", "update_count", "damaged_count",
-    "transport_type", "vehicle_number", "driver_name", "driver_phone", "t_piece",     "t_weight",
+    "disp_time",      "number",         "t_s",         "is_verified",  "update_count", "damaged_count",
+    "transport_type", "vehicle_number", "driver_name", "driver_phone", "t_piece",      "t_weight",
     "t_volume",       "t_orders",       "remark",      "batch_number"};
 
 constexpr ListPageDef kTransportPage = TmsCaptionRowForm({

@@ -1,3 +1,5 @@
 #include "Tavo/tms/threepl/RZTMSSettlementItemDlg.h"
 
-CRZTMSSettlementItemDlg::CRZTMSSettlementItemDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd) {}
+CRZTMSSettlementItemDlg::CRZTMSSettlementItemDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+}

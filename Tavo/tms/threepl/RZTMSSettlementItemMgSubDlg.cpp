@@ -47,8 +47,8 @@ const ToolButtonDef kSettlementTools[] = {
 };
 
 constexpr ApiPathDef kSettlementPaths[] = {
-    {kPathMainQuery, "/api/query3PLOrder"}, {kPathExport, "/api/export3PLOrder"},
-    {kPathImport, "/api/insert3PLOrder"},   {kPathVerify, "/api/verify3PLOrder"},
+    {kPathMainQuery, "/api/query3PLOrder"},   {kPathExport, "/api/export3PLOrder"},
+    {kPathImport, "/api/insert3PLOrder"},     {kPathVerify, "/api/verify3PLOrder"},
     {kPathUnverify, "/api/unverify3PLOrder"}, {kPathClose, "/api/close3PLOrder"},
     {kPathUnclose, "/api/unclose3PLOrder"}};
 

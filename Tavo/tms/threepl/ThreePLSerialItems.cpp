@@ -11,8 +11,10 @@
 namespace
 {
 
-constexpr const char* kRowFields[] = {"serial", "factory", "pieces", "cases", "origin_address", "dest_address"};
-constexpr const char* kFormOnlyFields[] = {"package_piece", "package_weight", "package_volume", "volume", "weight"};
+constexpr const char* kRowFields[] = {"serial", "factory",        "pieces",
+                                      "cases",  "origin_address", "dest_address"};
+constexpr const char* kFormOnlyFields[] = {"package_piece", "package_weight", "package_volume", "volume",
+                                           "weight"};
 
 INT64 SerialFeeUnit(int decimals)
 {
@@ -24,7 +26,8 @@ INT64 SerialFeeUnit(int decimals)
 
 } // namespace
 
-bool BuildSerialOrderItems(CAPPParamItem& items, const std::vector<const CRZTable*>& rows, const SerialItemsPlan& plan)
+bool BuildSerialOrderItems(CAPPParamItem& items, const std::vector<const CRZTable*>& rows,
+                           const SerialItemsPlan& plan)
 {
     if (rows.empty() || items.children.empty())
         return true;
@@ -35,8 +38,8 @@ bool BuildSerialOrderItems(CAPPParamItem& items, const std::vector<const CRZTabl
     if (!ParseFixedPointChecked(first.GetChildValue("r_freight").c_str(), p, freight) ||
         !ParseFixedPointChecked(first.GetChildValue("r_other_fee").c_str(), p, otherFee))
         return false;
-    const FeeShareResult shared =
-        ShareFeeOverLines(freight, p, std::vector<FeeShareLine>(rows.size(), FeeShareLine{FeeShareKind::Bill, 0}));
+    const FeeShareResult shared = ShareFeeOverLines(
+        freight, p, std::vector<FeeShareLine>(rows.size(), FeeShareLine{FeeShareKind::Bill, 0}));
     if (shared.outcome == FeeShareOutcome::Overflow)
         return false;
 
@@ -48,8 +51,9 @@ bool BuildSerialOrderItems(CAPPParamItem& items, const std::vector<const CRZTabl
         INT64 share = 0;
         if (shared.outcome == FeeShareOutcome::Shared) {
             share = shared.shares[i].value_or(0);
-            freightTexts[i] = static_cast<int>(i) == shared.lastIndex ? plan.formatFee(share)
-                                                                      : CString(std::to_string(share / unit).c_str());
+            freightTexts[i] = static_cast<int>(i) == shared.lastIndex
+                                  ? plan.formatFee(share)
+                                  : CString(std::to_string(share / unit).c_str());
         } else {
             // A freight of 0 (or less) stays on the first row.
             share = i == 0 ? freight : 0;

@@ -14,8 +14,8 @@ class CAPPParamItem;
 class CRZTable;
 
 struct SerialItemsPlan {
-    CString odType;        // the business form: "ocean" keeps the form's box type
-    CString vehicleBatch;  // one departure batch for every row; empty: none
+    CString odType;       // the business form: "ocean" keeps the form's box type
+    CString vehicleBatch; // one departure batch for every row; empty: none
     int feeDecimals = 2;
     std::function<CString(INT64)> formatFee; // the last share and the expenses
 };

@@ -4,9 +4,9 @@
 
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/torders/TOrderCargoColumns.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
-#include "Tavo/tms/torders/TOrderCargoColumns.h"
 
 namespace
 {
@@ -28,7 +28,8 @@ const OrderLinesShape kCargoHistory{.caption = "订单发货历史",
 
 } // namespace
 
-CRZTMSTOrderCargoListDlg::CRZTMSTOrderCargoListDlg(CWnd* pParentWnd) : CRZTMSOrderLinesDlg(pParentWnd, kCargoHistory)
+CRZTMSTOrderCargoListDlg::CRZTMSTOrderCargoListDlg(CWnd* pParentWnd)
+    : CRZTMSOrderLinesDlg(pParentWnd, kCargoHistory)
 {
 }
 

@@ -12,19 +12,40 @@ END_MESSAGE_MAP()
 namespace
 {
 
-constexpr const char* kCargoTailColumns[] = {
-    "consignor_name",    "goods_code",      "goods_name",      "package_name",      "piece",
-    "weight",            "volume",          "area",            "price_type",        "price",
-    "amount",            "receipt_require", "consignee_name",  "consignee_contact", "consignee_phone",
-    "consignee_address", "consignor_contact", "consignor_phone", "consignor_address", "remark"};
+constexpr const char* kCargoTailColumns[] = {"consignor_name",
+                                             "goods_code",
+                                             "goods_name",
+                                             "package_name",
+                                             "piece",
+                                             "weight",
+                                             "volume",
+                                             "area",
+                                             "price_type",
+                                             "price",
+                                             "amount",
+                                             "receipt_require",
+                                             "consignee_name",
+                                             "consignee_contact",
+                                             "consignee_phone",
+                                             "consignee_address",
+                                             "consignor_contact",
+                                             "consignor_phone",
+                                             "consignor_address",
+                                             "remark"};
 constexpr auto kCargoColumns = JoinColumns(kTOrderCargoLead, kCargoTailColumns);
 
 // Framed boxes, as on the order page's bar.
 const QueryFieldDef kCargoBar[] = {
     {.name = "order_number", .framed = true},
-    {.name = "customer_name", .wide = true, .kind = "combo", .captionLess = 20, .framed = true,
+    {.name = "customer_name",
+     .wide = true,
+     .kind = "combo",
+     .captionLess = 20,
+     .framed = true,
      .flags = kFmtComboEmptyEntry},
-    {.name = "tos", .kind = "combo", .captionLess = 30,
+    {.name = "tos",
+     .kind = "combo",
+     .captionLess = 30,
      .flags = kFmtFramed | kFmtReadOnly | kFmtCoded | kFmtComboSelectFirst},
     {.name = "consignee_name", .wide = true, .framed = true},
 };

@@ -16,9 +16,9 @@ namespace
 {
 
 // The fields the service keeps for itself: a new order starts without them.
-constexpr const char* kTOrderServerFields[] = {"order_number", "global_number",   "order_state", "customer_number",
-                                         "contract_number", "is_reconciled", "is_closed",   "is_verified",
-                                         "id",            "remark"};
+constexpr const char* kTOrderServerFields[] = {
+    "order_number", "global_number", "order_state", "customer_number", "contract_number", "is_reconciled",
+    "is_closed",    "is_verified",   "id",          "remark"};
 
 } // namespace
 
@@ -65,7 +65,9 @@ int CRZTMSTOrderDlg::CheckRequiredFields()
     if (!CRZBaseDlg::CheckRequiredFields())
         return FALSE;
     // Each check runs only when the form has its field; the first that fails is reported.
-    const auto empty = [this](const char* name) { return Field(name) != nullptr && FieldText(name).IsEmpty(); };
+    const auto empty = [this](const char* name) {
+        return Field(name) != nullptr && FieldText(name).IsEmpty();
+    };
     const auto refuse = [this](const char* message) {
         ShowWarning(message);
         return FALSE;
@@ -82,7 +84,8 @@ int CRZTMSTOrderDlg::CheckRequiredFields()
         return refuse("    车型不能为空，请选择车型后再保存!");
     if (empty("settlement_type"))
         return refuse("    【结算方式】不能为空，请输入结算方式后再保存!");
-    if (Field("rebate") != nullptr && ParseFixedPoint(FieldText("rebate").str(), 6) != 0 && empty("is_rebate_paid"))
+    if (Field("rebate") != nullptr && ParseFixedPoint(FieldText("rebate").str(), 6) != 0 &&
+        empty("is_rebate_paid"))
         return refuse("    【回扣已付】不能为空，请选择回扣是否已付后再保存!");
     if (empty("unit_of_weight"))
         return refuse("    【重量单位】为选择，请选择重量单位后在保存!");

@@ -26,7 +26,8 @@ bool TOrderLookupKnown(const CControlItem& item)
         definition = theTableContainer.FindTable(table);
     if (definition == nullptr)
         return false;
-    for (const CString* column : {&item.table_code_item_name, &item.table_descr_item_name, &item.table_type_item_name})
+    for (const CString* column :
+         {&item.table_code_item_name, &item.table_descr_item_name, &item.table_type_item_name})
         if (!column->IsEmpty() && definition->FindItemSz(column->str().c_str()) == nullptr)
             return false;
     return true;
@@ -66,7 +67,8 @@ void CRZTMSTOrderDlg::AdaptDesignedForm(CControlItem* root)
         // Ids are the dialog's: a designed one could stand for one of its commands.
         item->id = m_nextControlId++;
         item->owner = this;
-        if (item != root && !item->table_name.IsEmpty() && item->name != kGoodsList && !TOrderLookupKnown(*item))
+        if (item != root && !item->table_name.IsEmpty() && item->name != kGoodsList &&
+            !TOrderLookupKnown(*item))
             DropTOrderLookup(*item);
         for (CControlItem* child : item->GetChildren())
             stack.push_back(child);

@@ -11,8 +11,8 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/GoodsComputations.h"
-#include "Tavo/framework/orders/GoodsLineArithmetic.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/orders/GoodsLineArithmetic.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
@@ -35,10 +35,10 @@ namespace
 
 // What the service keeps for an order of its own: a copy starts without any of it.
 constexpr const char* kTOrderBookkeeping[] = {
-    "p_state",      "m_state",  "d_state",       "w_state",        "p_count",    "m_count",
-    "d_count",      "verifier", "verified_date", "op",             "created_time", "update_count",
-    "is_submit",    "make_invoice", "invoice_number", "is_rate_done", "error_msg", "note_count",
-    "td_count",     "uc",       "damage_count",  "reject_count",   "is_invalid", "transport_id"};
+    "p_state",   "m_state",      "d_state",        "w_state",      "p_count",      "m_count",
+    "d_count",   "verifier",     "verified_date",  "op",           "created_time", "update_count",
+    "is_submit", "make_invoice", "invoice_number", "is_rate_done", "error_msg",    "note_count",
+    "td_count",  "uc",           "damage_count",   "reject_count", "is_invalid",   "transport_id"};
 
 // Goods cells whose text must be a number; a wrong one shows the stored value again.
 constexpr const char* kTOrderMeasureCells[] = {"piece", "weight", "area", "length", "volume"};
@@ -104,8 +104,8 @@ void CRZTMSTOrderDlg::UpdateButtons()
     enable(kCmdSave, !saving && (m_editNew || (modified && m_editModify)));
     enable(kCmdSaveAndPrint, !saving && (m_editNew || (modified && m_editModify)));
     enable(kCmdInvalidateForm, state == "waiting" || state == "waiting_pickup");
-    enable(kCmdModify,
-           !m_editNew && !m_editModify && !ModifyWaitsForRecord() && state != "verified" && state != "invalid");
+    enable(kCmdModify, !m_editNew && !m_editModify && !ModifyWaitsForRecord() && state != "verified" &&
+                           state != "invalid");
     enable(kCmdCancel, modified && m_editModify);
     const bool editing = m_editNew || m_editModify;
     enable(kCmdAddGoods, editing);
@@ -143,7 +143,8 @@ void CRZTMSTOrderDlg::OnSaveItems(CAPPParamItem* request)
     // Saved lines deleted from the grid go with the order, marked, so the service drops them.
     CAPPParamItem* sent = order->FindChild(kGoodsList);
     for (const CRZTable* line : lines->Records()) {
-        if (line == nullptr || line->GetValue("is_deleted") != "1" || !IsPositiveIntString(line->GetValue("id").str()))
+        if (line == nullptr || line->GetValue("is_deleted") != "1" ||
+            !IsPositiveIntString(line->GetValue("id").str()))
             continue;
         if (sent == nullptr)
             sent = order->AddArray(kGoodsList);
@@ -245,7 +246,8 @@ void CRZTMSTOrderDlg::OnCopyNew(int /*code*/, int /*id*/)
         m_record.SetValue(name, "");
     for (const char* name : {"need_pickup", "piece", "weight", "volume", "urgent", "is_self_insurance"})
         m_record.SetValue(name, "0");
-    for (const char* name : {"is_rebate_paid", "number_of_receipt", "recede_number", "envelope_number", "receipt_type"})
+    for (const char* name :
+         {"is_rebate_paid", "number_of_receipt", "recede_number", "envelope_number", "receipt_type"})
         m_record.SetValue(name, "");
     if (const CControlItem* table = theTableContainer.FindTable(kTable)) {
         for (const CControlItem* column : table->GetChildren())
@@ -282,7 +284,8 @@ void CRZTMSTOrderDlg::ShowRowInForm(CControlItem* form, CAPPParamItem* row)
     // The order's reply carries its goods lines; the grid shows them in place of what it held.
     CAPPParamItem* lines = row != nullptr ? row->FindChild(kGoodsList) : nullptr;
     CControlItem* list = FindItemIn(kTable, kGoodsList);
-    if (form == nullptr || form->name != kTable || lines == nullptr || list == nullptr || list->type != "list")
+    if (form == nullptr || form->name != kTable || lines == nullptr || list == nullptr ||
+        list->type != "list")
         return;
     ++m_changeLock;
     ClearGoodsList();
@@ -362,7 +365,8 @@ void CRZTMSTOrderDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
 {
     CControlItem* list = FindItemIn(kTable, kGoodsList);
     CMyListCtrl* grid = GoodsGrid();
-    if (list == nullptr || grid == nullptr || static_cast<int>(listId) != list->id || !(m_editNew || m_editModify)) {
+    if (list == nullptr || grid == nullptr || static_cast<int>(listId) != list->id ||
+        !(m_editNew || m_editModify)) {
         CRZBaseDlg::OnListRowChanged(listId, lParam);
         return;
     }
@@ -420,7 +424,8 @@ void CRZTMSTOrderDlg::AddGoodsFromStock()
     // field keeps the order's customer in its record.
     for (const char* name : {"customer_id", "customer_name", "warehouse_id"}) {
         const CControlItem* field = Field(name);
-        const CString value = field != nullptr && !field->GetValue().IsEmpty() ? field->GetValue() : m_record.GetValue(name);
+        const CString value =
+            field != nullptr && !field->GetValue().IsEmpty() ? field->GetValue() : m_record.GetValue(name);
         if (!value.IsEmpty())
             args.SetField(name, value);
     }

@@ -46,14 +46,16 @@ void CRZTMSTOrderDlg::AddContactBlock(CFormWriter& form, int lw, int rowHeight, 
                 item->value_color = kPaletteRequiredCaption;
             if (text.rfind("consignee", 0) == 0) {
                 consignees.push_back(item);
-            } else if ((item = form.Append(item)) != nullptr && (text == "consignor_name" || text == "consignor_contact")) {
+            } else if ((item = form.Append(item)) != nullptr &&
+                       (text == "consignor_name" || text == "consignor_contact")) {
                 form.AddList(item);
             }
         }
     }
     for (CControlItem* item : consignees) {
         const CString name = item->name;
-        if ((item = form.Append(item)) != nullptr && (name == "consignee_name" || name == "consignee_contact"))
+        if ((item = form.Append(item)) != nullptr &&
+            (name == "consignee_name" || name == "consignee_contact"))
             form.AddList(item);
     }
 }
@@ -140,7 +142,8 @@ CControlItem* CRZTMSTOrderDlg::BuildOrderHead(CFormWriter& form, bool stations)
     return title;
 }
 
-CControlItem* CRZTMSTOrderDlg::BuildGoodsSection(CFormWriter& form, CControlItem* root, int height, bool excel)
+CControlItem* CRZTMSTOrderDlg::BuildGoodsSection(CFormWriter& form, CControlItem* root, int height,
+                                                 bool excel)
 {
     const int width = FormWidth();
     const int margin = m_sideMargin;

@@ -204,8 +204,8 @@ void CRZTMSTOrderDlg::BuildCarrierSection(CControlItem* root, int top)
         costs.y = y;
         costs.x = 10;
     };
-    const char* parts[] = {"r_freight", "r_pickup_fee", "r_delivery_fee", "r_warehouse_in_fee", "r_advanced_fee",
-                           "r_other_fee"};
+    const char* parts[] = {"r_freight",          "r_pickup_fee",   "r_delivery_fee",
+                           "r_warehouse_in_fee", "r_advanced_fee", "r_other_fee"};
     row(top + 2 * kT4Row);
     for (const char* name : parts)
         costs.Field(name, "edit", 68, w7, kUnderlined);

@@ -2,10 +2,10 @@
 // and the pricing read, the lookups of the coded fields, the defaults of the account, the goods
 // grid's unit captions, the title and the bottom bar.
 
-#include "Tavo/tms/torders/RZTMSTOrderDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/ItemFlags.h"
-#include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/tms/torders/RZTMSTOrderDlg.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
@@ -60,7 +60,8 @@ void CaptionWithUnit(CControlItem* column, const char* plain, const char* type, 
 {
     const CString descr = theSession != nullptr ? theSession->GetConstantDescr(type, unit) : CString();
     const CString text = platform::Utf8ToGbkString(descr.str()).c_str();
-    column->displayname = (column->displayname.IsEmpty() ? CString(plain) : column->displayname) + "(" + text + ")";
+    column->displayname =
+        (column->displayname.IsEmpty() ? CString(plain) : column->displayname) + "(" + text + ")";
 }
 
 } // namespace
@@ -97,8 +98,8 @@ void CRZTMSTOrderDlg::NormaliseGoodsColumns(CControlItem* list, size_t firstColu
             column->fmt |= kFmtNumeric;
             column->db_type = "int";
             column->length = 12;
-        } else if (name == "freight" || name == "cost_of_goods" || name == "insurance" || name == "pickup_fee" ||
-                   name == "delivery_fee" || name == "unloading_fee") {
+        } else if (name == "freight" || name == "cost_of_goods" || name == "insurance" ||
+                   name == "pickup_fee" || name == "delivery_fee" || name == "unloading_fee") {
             column->fmt |= kFmtNumeric;
         } else if (name == "price_type" && column->type == "combo") {
             SingleChoice(column, 0x208);
@@ -156,10 +157,11 @@ void CRZTMSTOrderDlg::NormaliseKeys(CControlItem* root)
         department->value = m_record.GetValue("department_id");
     (void)FieldOrAdded(*root, "id", "id");
     AddDepartmentItem(root);
-    for (const auto& [name, type] : {std::pair{"custom_classify", "string"}, std::pair{"origin_order_id", "id"},
-                                     std::pair{"origin_order_type", "string"}, std::pair{"price_type", "string"},
-                                     std::pair{"price", "float"}, std::pair{"split_type", "string"},
-                                     std::pair{"receipt_descr", "string"}, std::pair{"op", "string"}})
+    for (const auto& [name, type] :
+         {std::pair{"custom_classify", "string"}, std::pair{"origin_order_id", "id"},
+          std::pair{"origin_order_type", "string"}, std::pair{"price_type", "string"},
+          std::pair{"price", "float"}, std::pair{"split_type", "string"},
+          std::pair{"receipt_descr", "string"}, std::pair{"op", "string"}})
         (void)FieldOrAdded(*root, name, type);
     if (CControlItem* classify = field("custom_classify"))
         classify->default_value = "temp";
@@ -168,8 +170,8 @@ void CRZTMSTOrderDlg::NormaliseKeys(CControlItem* root)
             item->db_type = "string";
     if (CControlItem* op = field("op"))
         op->default_value = DialogEnvironment().GetLoginName();
-    if (CControlItem* paid = field("is_rebate_paid"); paid != nullptr && paid->type == "combo" &&
-                                                      paid->GetChildCount() == 0) {
+    if (CControlItem* paid = field("is_rebate_paid");
+        paid != nullptr && paid->type == "combo" && paid->GetChildCount() == 0) {
         paid->AddItem("0", "", nullptr, nullptr, nullptr, 0);
         paid->AddItem("1", "已付", nullptr, nullptr, nullptr, 0);
         paid->AddItem("2", "未付", nullptr, nullptr, nullptr, 0);
@@ -206,7 +208,8 @@ void CRZTMSTOrderDlg::NormaliseTerms(CControlItem* root, bool stored)
         SetTOrderConstant(taxRate, "tax_rate");
     if (CControlItem* make = field("make_invoice"); make != nullptr && make->default_value.IsEmpty())
         make->default_value = "1";
-    if (CControlItem* settlement = field("settlement_type"); settlement != nullptr && settlement->type == "combo") {
+    if (CControlItem* settlement = field("settlement_type");
+        settlement != nullptr && settlement->type == "combo") {
         SetTOrderConstant(settlement, "settlement_type");
         settlement->fmt |= kFmtCoded | kFmtReadOnly;
     }
@@ -224,7 +227,8 @@ void CRZTMSTOrderDlg::NormaliseTerms(CControlItem* root, bool stored)
         SetTOrderConstant(delivery, "delivery_type");
         const CString state = m_record.GetValue("tos");
         // At the destination, an order out for delivery or arrived keeps how it is delivered.
-        if (stored && m_record.GetValue("site_type") == "dest" && (state == "delivery" || state == "arrived")) {
+        if (stored && m_record.GetValue("site_type") == "dest" &&
+            (state == "delivery" || state == "arrived")) {
             delivery->type = "edit";
             delivery->fmt |= kFmtReadOnly;
         } else if (delivery->type == "combo") {
@@ -320,7 +324,8 @@ void CRZTMSTOrderDlg::NormaliseParties(CControlItem* root, bool customer)
         salesman->fmt |= kFmtReadOnly;
         salesman->table_code_item_name = "id";
         salesman->table_descr_item_name = "name";
-        salesman->default_value = theLogisticsDB.GetUserConfig(TOrderSessionText(&CSession::userName), "salesman");
+        salesman->default_value =
+            theLogisticsDB.GetUserConfig(TOrderSessionText(&CSession::userName), "salesman");
     }
     if (CControlItem* consignor = field("consignor_name")) {
         // A customer enters its own orders: its name is given, not chosen.

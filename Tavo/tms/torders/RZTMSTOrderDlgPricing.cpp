@@ -29,10 +29,10 @@ constexpr int kTOrderSumDecimals = 6;
 // The fee columns that are no chargeable kind of their own: totals, payments and their
 // written-off twins.
 constexpr std::string_view kTOrderNotFeeKinds[] = {
-    "total_fee",  "v_total_fee", "r_total_fee",    "v_r_total_fee",    "prepay",   "v_prepay",
-    "monthly",    "v_monthly",   "collect",        "v_collect",        "receipt_pay", "oil_card",
-    "collection_fee", "v_collection_fee", "rebate", "real_total_fee", "bad_debt", "tax_amount",
-    "tax_value",  "v_rebate"};
+    "total_fee",      "v_total_fee", "r_total_fee",    "v_r_total_fee",    "prepay",
+    "v_prepay",       "monthly",     "v_monthly",      "collect",          "v_collect",
+    "receipt_pay",    "oil_card",    "collection_fee", "v_collection_fee", "rebate",
+    "real_total_fee", "bad_debt",    "tax_amount",     "tax_value",        "v_rebate"};
 
 // The leading decimal digits of a count; a text past 64 bits does not fit.
 bool ReadTOrderPieceCount(const CString& text, INT64& count)
@@ -114,15 +114,16 @@ void CRZTMSTOrderDlg::SumGoodsLines()
         INT64 piece = 0;
         INT64 lineWeight = 0;
         INT64 lineVolume = 0;
-        bool fits = ParseFixedPointChecked(line->GetValue("piece").str().c_str(), kTOrderSumDecimals, piece) &&
-                    ParseFixedPointChecked(line->GetValue("weight").str().c_str(), kTOrderSumDecimals, lineWeight) &&
-                    ParseFixedPointChecked(line->GetValue("volume").str().c_str(), kTOrderSumDecimals, lineVolume);
+        bool fits =
+            ParseFixedPointChecked(line->GetValue("piece").str().c_str(), kTOrderSumDecimals, piece) &&
+            ParseFixedPointChecked(line->GetValue("weight").str().c_str(), kTOrderSumDecimals, lineWeight) &&
+            ParseFixedPointChecked(line->GetValue("volume").str().c_str(), kTOrderSumDecimals, lineVolume);
         if (fits && converted) {
             lineWeight = ConvertWeightUnit(line->GetValue("weight_unit").str(), weightUnit, lineWeight);
             lineVolume = ConvertVolumeUnit(line->GetValue("volume_unit").str(), volumeUnit, lineVolume);
         }
-        fits = fits && FixedCheckedAdd(pieces, piece, pieces) && FixedCheckedAdd(weight, lineWeight, weight) &&
-               FixedCheckedAdd(volume, lineVolume, volume);
+        fits = fits && FixedCheckedAdd(pieces, piece, pieces) &&
+               FixedCheckedAdd(weight, lineWeight, weight) && FixedCheckedAdd(volume, lineVolume, volume);
         if (!fits) {
             ShowWarning(kGoodsQuantityOutOfRange);
             return;
@@ -178,7 +179,8 @@ bool CRZTMSTOrderDlg::CalcLineAmount(CMyListCtrl& grid, int rowId)
     INT64 amount = 0;
     bool fits = ParseFixedPointChecked(grid.GetItemTextByName(rowId, "price").str().c_str(), 2, price);
     if (type.IsEmpty() || type == "quantity") {
-        fits = fits && ParseFixedPointChecked(grid.GetItemTextByName(rowId, "quantity").str().c_str(), 4, measure) &&
+        fits = fits &&
+               ParseFixedPointChecked(grid.GetItemTextByName(rowId, "quantity").str().c_str(), 4, measure) &&
                FixedCheckedMul(measure, price, amount);
     } else if (type == "weight" || type == "volume" || type == "area" || type == "length") {
         fits = fits && ParseFixedPointChecked(line->GetValue(type).str().c_str(), 4, measure) &&
@@ -204,10 +206,12 @@ bool CRZTMSTOrderDlg::SumGoodsAmounts()
     for (int pos = 0; grid != nullptr && pos < grid->GetItemCount(); ++pos) {
         const int rowId = grid->GetRowId(pos);
         const CRZTable* line = grid->GetItemData(rowId);
-        const CString text = grid->FindColumnByName("amount") != nullptr ? grid->GetItemTextByName(rowId, "amount")
-                                                       : (line != nullptr ? line->GetValue("amount") : CString());
+        const CString text = grid->FindColumnByName("amount") != nullptr
+                                 ? grid->GetItemTextByName(rowId, "amount")
+                                 : (line != nullptr ? line->GetValue("amount") : CString());
         INT64 amount = 0;
-        if (!ParseFixedPointChecked(text.str().c_str(), 2, amount) || !FixedCheckedAdd(total, amount, total)) {
+        if (!ParseFixedPointChecked(text.str().c_str(), 2, amount) ||
+            !FixedCheckedAdd(total, amount, total)) {
             ShowWarning(kTOrderFreightOutOfRange);
             return false;
         }
@@ -222,9 +226,9 @@ bool CRZTMSTOrderDlg::SumGoodsAmounts()
 
 bool CRZTMSTOrderDlg::CalcNetFreight(const CRZTable& record, CString& net) const
 {
-    static constexpr const char* kChargesBesideFreight[] = {"pickup_fee",   "delivery_fee", "unloading_fee",
-                                                            "packing_fee",  "insurance",    "advanced_fee",
-                                                            "warehouse_in_fee"};
+    static constexpr const char* kChargesBesideFreight[] = {
+        "pickup_fee", "delivery_fee", "unloading_fee",   "packing_fee",
+        "insurance",  "advanced_fee", "warehouse_in_fee"};
     const int decimals = GetFeeDecimals();
     INT64 left = 0;
     if (!ParseFixedPointChecked(record.GetValue("total_fee").str().c_str(), decimals, left))

@@ -56,8 +56,9 @@ CString CRZTMSTOrderDlg::OptionText(const char* name) const
 CString CRZTMSTOrderDlg::TemplateIdOf(const char* printType) const
 {
     CAPPParamItem templates;
-    if (!theLogisticsDB.QueryPrintTemplates(DialogEnvironment().GetCompanyId(), m_record.GetValue("department_id"),
-                                            printType, CString(), &templates, FALSE, TRUE))
+    if (!theLogisticsDB.QueryPrintTemplates(DialogEnvironment().GetCompanyId(),
+                                            m_record.GetValue("department_id"), printType, CString(),
+                                            &templates, FALSE, TRUE))
         return {};
     const CAPPParamItem* first = templates.children.empty() ? nullptr : templates.children.front().get();
     return first != nullptr ? CString(first->GetChildValue("id").c_str()) : CString();
@@ -125,8 +126,8 @@ void CRZTMSTOrderDlg::PrintAfterSave()
         (void)PrintByTemplate("s_order_label", TemplateIdOf("s_order_label"), copies, start, 0);
 }
 
-int CRZTMSTOrderDlg::PrintByTemplate(const CString& printType, const CString& templateId, int copies, int startPos,
-                                     int preview)
+int CRZTMSTOrderDlg::PrintByTemplate(const CString& printType, const CString& templateId, int copies,
+                                     int startPos, int preview)
 {
     if (preview != 0) {
         PrintPreview(printType, templateId);
@@ -136,8 +137,8 @@ int CRZTMSTOrderDlg::PrintByTemplate(const CString& printType, const CString& te
     if (form == nullptr)
         return 0;
     // The tree is this call's on every path.
-    const std::unique_ptr<CControlItem> layout(IsPositiveIntString(templateId.str()) ? LoadNoteTemplate(templateId)
-                                                                                     : nullptr);
+    const std::unique_ptr<CControlItem> layout(
+        IsPositiveIntString(templateId.str()) ? LoadNoteTemplate(templateId) : nullptr);
     if (layout && layout->GetChildCount() > 0) {
         if (CControlItem* goods = layout->FindItemSz(kGoodsList)) {
             goods->value_rc.top = 0;
@@ -145,8 +146,9 @@ int CRZTMSTOrderDlg::PrintByTemplate(const CString& printType, const CString& te
         }
         const CControlItem* printTemp = layout->FindItemSz("print_temp");
         const int overForm = printTemp != nullptr && printTemp->value == "true" ? 1 : 0;
-        return PrintForm(printType, templateId, layout.get(), copies, (layout->fmt & kLayoutPaging) != 0 ? 1 : 0,
-                         overForm, startPos, 0, 0, form, nullptr, CString());
+        return PrintForm(printType, templateId, layout.get(), copies,
+                         (layout->fmt & kLayoutPaging) != 0 ? 1 : 0, overForm, startPos, 0, 0, form, nullptr,
+                         CString());
     }
     if (printType == "t_order") {
         // Without a template the order prints as the editor shows it, at its size on screen.

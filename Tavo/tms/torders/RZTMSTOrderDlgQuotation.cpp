@@ -17,8 +17,8 @@ namespace
 constexpr int kTOrderQuotationRows = 10;
 
 // The goods cells that the order-form base prices from the quotation.
-constexpr const char* kTOrderQuotedCells[] = {"piece", "weight", "net_weight", "actual_weight", "volume",
-                                              "goods_nature"};
+constexpr const char* kTOrderQuotedCells[] = {"piece",         "weight", "net_weight",
+                                              "actual_weight", "volume", "goods_nature"};
 
 } // namespace
 

@@ -58,8 +58,9 @@ void CRZTMSTOrderDlg::OnItemModified(int code, int id)
     if (item == nullptr || item->window == nullptr)
         return;
     const CString name = item->name;
-    if (NameIsOneOf(name, {"print_save_order", "print_save_envelope", "print_save_label", "print_save_label_num",
-                           "print_save_label_pos", "label_columns", "print_huikou"})) {
+    if (NameIsOneOf(name,
+                    {"print_save_order", "print_save_envelope", "print_save_label", "print_save_label_num",
+                     "print_save_label_pos", "label_columns", "print_huikou"})) {
         HandleItemChange(item);
         return;
     }
@@ -73,8 +74,8 @@ void CRZTMSTOrderDlg::OnItemModified(int code, int id)
         OnNeedPickupTicked(*item);
         return;
     }
-    if (NameIsOneOf(name, {"price", "weight", "total_weight", "total_volume", "total_piece", "piece", "volume",
-                           "vehicle"})) {
+    if (NameIsOneOf(name, {"price", "weight", "total_weight", "total_volume", "total_piece", "piece",
+                           "volume", "vehicle"})) {
         CalcFreight();
     } else if (NameIsOneOf(name, {"tax_rate", "total_fee", "r_total_fee"})) {
         CalcTax(Field("total_fee"), kTable);
@@ -186,9 +187,9 @@ void CRZTMSTOrderDlg::ReactToChosenValue(CControlItem& item)
         for (const char* combo : {"price_type", "price_mode", "origin_station", "dest_station"})
             ClearChoice(combo);
         const LookupKeys keys = {{"project_name", value("project_name")},
-                                                                   {"project_type", value("project_type")},
-                                                                   {"customer_name", value("customer_name")},
-                                                                   {"b_t", value("b_t")}};
+                                 {"project_type", value("project_type")},
+                                 {"customer_name", value("customer_name")},
+                                 {"b_t", value("b_t")}};
         if (value("charge_type") == "l") {
             if (Field("origin_station") != nullptr)
                 QueryContractItemParams("origin_station", "line", keys);
@@ -236,7 +237,8 @@ void CRZTMSTOrderDlg::OnProjectTypeChosen(CControlItem& item)
     // The project's own copy: the fields set below may refill the combo that holds it.
     CRZTable chosen;
     chosen.CopyFrom(*project);
-    for (const char* field : {"customer_name", "origin_station", "dest_station", "origin_address", "dest_address"})
+    for (const char* field :
+         {"customer_name", "origin_station", "dest_station", "origin_address", "dest_address"})
         SetFieldValue(field, chosen.GetValue(field));
     CopyCustomerToConsignor();
     SetFieldValue("tax_rate", chosen.GetValue("tax_rate"));
@@ -304,7 +306,8 @@ void CRZTMSTOrderDlg::DropEmptyGoodsLines()
     for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
         const int rowId = grid->GetRowId(pos);
         const CRZTable* line = grid->GetItemData(rowId);
-        if (line != nullptr && !IsPositiveIntString(line->GetValue("id").str()) && !LineHoldsData(*list, *grid, rowId))
+        if (line != nullptr && !IsPositiveIntString(line->GetValue("id").str()) &&
+            !LineHoldsData(*list, *grid, rowId))
             empty.push_back(rowId);
     }
     for (const int rowId : empty) {
@@ -337,8 +340,9 @@ void CRZTMSTOrderDlg::CopyCustomerToConsignor()
         return;
     ClearConsigneeCombos();
     CControlItem* consignor = Field("consignor_name");
-    auto* box = consignor != nullptr && consignor->type == "combo" ? dynamic_cast<CMyComboBox*>(consignor->window)
-                                                                   : nullptr;
+    auto* box = consignor != nullptr && consignor->type == "combo"
+                    ? dynamic_cast<CMyComboBox*>(consignor->window)
+                    : nullptr;
     CString shown;
     if (customer->window != nullptr)
         customer->window->GetWindowText(shown);
@@ -351,8 +355,7 @@ void CRZTMSTOrderDlg::CopyCustomerToConsignor()
     --m_changeLock;
 }
 
-void CRZTMSTOrderDlg::QueryContractItemParams(const char* tag, const char* itemName,
-                                              const LookupKeys& keys)
+void CRZTMSTOrderDlg::QueryContractItemParams(const char* tag, const char* itemName, const LookupKeys& keys)
 {
     CAPPParamItem params;
     params.AddChild("item_name", itemName);
@@ -364,8 +367,8 @@ void CRZTMSTOrderDlg::QueryContractItemParams(const char* tag, const char* itemN
     (void)SendQuery("/api/v1/queryCustomerContractItemParams", tag, &params, 0, kTOrderLookupRows, 0);
 }
 
-void CRZTMSTOrderDlg::QueryCustomerRates(const char* tag, const CString& customerId, const CString& customerName,
-                                         const LookupKeys& route)
+void CRZTMSTOrderDlg::QueryCustomerRates(const char* tag, const CString& customerId,
+                                         const CString& customerName, const LookupKeys& route)
 {
     CAPPParamItem params;
     if (IsPositiveIntString(customerId.str())) {
@@ -384,8 +387,7 @@ void CRZTMSTOrderDlg::QueryCustomerRates(const char* tag, const CString& custome
     (void)SendQuery("/api/queryCustomerTMSRate", tag, &params, 0, kTOrderLookupRows, 0);
 }
 
-void CRZTMSTOrderDlg::QueryProjectRates(const char* tag, const CString& projectId,
-                                        const LookupKeys& route)
+void CRZTMSTOrderDlg::QueryProjectRates(const char* tag, const CString& projectId, const LookupKeys& route)
 {
     CAPPParamItem params;
     params.AddChild("project_id", projectId.str());

@@ -12,7 +12,6 @@ class CRZTMSTOrderIncomeMgSubDlg : public CRZTMSMainClientSubDlg
 
     explicit CRZTMSTOrderIncomeMgSubDlg(CWnd* pParentWnd = nullptr);
 
-
   protected:
     DECLARE_MESSAGE_MAP()
 };

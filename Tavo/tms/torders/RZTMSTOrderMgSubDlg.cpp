@@ -30,23 +30,70 @@ namespace
 constexpr const char* kTOrderListLayout = "ui_table_rz_t_order";
 constexpr const char* kTOrderQueryWords = "income|cargo";
 
-constexpr const char* kTOrderColumns[] = {
-    "order_time",         "order_number",     "wio_number",        "b_t",
-    "order_type",         "tos",              "p_state",           "p_count",
-    "m_state",            "m_count",          "d_state",           "d_count",
-    "s_state",            "update_count",     "note_count",        "uc",
-    "urgent",             "td_count",         "is_submit",         "is_reconciled",
-    "project_name",       "project_type",     "customer_name",     "consignor_province",
-    "consignor_city",     "consignor_county", "consignee_province", "consignee_city",
-    "consignee_county",   "origin_station",   "dest_station",      "consignor_name",
-    "goods_name",         "package_name",     "piece",             "weight",
-    "volume",             "vehicle_type",     "total_fee",         "real_total_fee",
-    "settlement_type",    "prepay",           "owed",              "receipt_pay",
-    "monthly",            "card",             "collect",           "collection_fee",
-    "rebate",             "r_total_fee",      "r_delivery_fee",    "r_transit_fee",
-    "r_loading_fee",      "r_warehouse_in_fee", "receipt_require", "consignee_name",
-    "consignee_contact",  "consignee_phone",  "consignee_address", "consignor_contact",
-    "consignor_phone",    "consignor_address", "remark",           "error_msg"};
+constexpr const char* kTOrderColumns[] = {"order_time",
+                                          "order_number",
+                                          "wio_number",
+                                          "b_t",
+                                          "order_type",
+                                          "tos",
+                                          "p_state",
+                                          "p_count",
+                                          "m_state",
+                                          "m_count",
+                                          "d_state",
+                                          "d_count",
+                                          "s_state",
+                                          "update_count",
+                                          "note_count",
+                                          "uc",
+                                          "urgent",
+                                          "td_count",
+                                          "is_submit",
+                                          "is_reconciled",
+                                          "project_name",
+                                          "project_type",
+                                          "customer_name",
+                                          "consignor_province",
+                                          "consignor_city",
+                                          "consignor_county",
+                                          "consignee_province",
+                                          "consignee_city",
+                                          "consignee_county",
+                                          "origin_station",
+                                          "dest_station",
+                                          "consignor_name",
+                                          "goods_name",
+                                          "package_name",
+                                          "piece",
+                                          "weight",
+                                          "volume",
+                                          "vehicle_type",
+                                          "total_fee",
+                                          "real_total_fee",
+                                          "settlement_type",
+                                          "prepay",
+                                          "owed",
+                                          "receipt_pay",
+                                          "monthly",
+                                          "card",
+                                          "collect",
+                                          "collection_fee",
+                                          "rebate",
+                                          "r_total_fee",
+                                          "r_delivery_fee",
+                                          "r_transit_fee",
+                                          "r_loading_fee",
+                                          "r_warehouse_in_fee",
+                                          "receipt_require",
+                                          "consignee_name",
+                                          "consignee_contact",
+                                          "consignee_phone",
+                                          "consignee_address",
+                                          "consignor_contact",
+                                          "consignor_phone",
+                                          "consignor_address",
+                                          "remark",
+                                          "error_msg"};
 
 const QueryFieldDef kTOrderBar[] = {
     {.name = "order_number", .flags = kFmtFramed},
@@ -186,9 +233,9 @@ void CRZTMSTOrderMgSubDlg::AddQueryType(CAPPParamItem* params)
             return false;
         };
         const CString business = TOrderCompanyBusinessType();
-        const bool dispatch = (business == "IWD" || business == "3PL") &&
-                              (shows("d_number") || shows("vehicle_number") || shows("driver_name") ||
-                               shows("dispatch_time"));
+        const bool dispatch =
+            (business == "IWD" || business == "3PL") &&
+            (shows("d_number") || shows("vehicle_number") || shows("driver_name") || shows("dispatch_time"));
         const std::pair<const char*, bool> parts[] = {{"fee", showsColumnOf("RZ_T_ORDER_FEE")},
                                                       {"expense", showsColumnOf("RZ_T_ORDER_EXPENSE")},
                                                       {"receipt", showsColumnOf("RZ_T_ORDER_RECEIPT")},
@@ -252,7 +299,9 @@ void CRZTMSTOrderMgSubDlg::ApplyRowToList(CControlItem* list, CAPPParamItem* row
     CRZTMSMainClientSubDlg::ApplyRowToList(list, row);
 }
 
-void CRZTMSTOrderMgSubDlg::OnQueryFinished(int /*code*/, const char* /*tag*/) {}
+void CRZTMSTOrderMgSubDlg::OnQueryFinished(int /*code*/, const char* /*tag*/)
+{
+}
 
 void CRZTMSTOrderMgSubDlg::OnNew(int /*code*/, int /*id*/)
 {

@@ -4,8 +4,8 @@
 // the row menu, follows the data events of T orders and transports, polls for new orders when
 // the company asks for it, and opens the T-order editor.
 
-#include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 #include "platform/windows/Hooks.h"
 
 #include <initializer_list>
@@ -53,7 +53,8 @@ class CRZTMSTOrderMgSubDlg : public CRZTMSMainClientSubDlg
     int OnActionCommand(int id);
     // The acting rows in one of the states, with the current department, after the question
     // ("接收") when one is named.
-    void PostOrdersInStates(const char* path, std::initializer_list<const char*> states, const char* question);
+    void PostOrdersInStates(const char* path, std::initializer_list<const char*> states,
+                            const char* question);
     void DoneSelected(CString& text) override;
     void UndoneSelected() override;
     void SubmitOrders();

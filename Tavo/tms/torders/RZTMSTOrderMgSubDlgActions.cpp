@@ -1,21 +1,21 @@
 // The T-order page's actions on orders: accept, reject, submit, done and undone, mark and unmark,
 // the weights typed into the list, the transport legs and the dispatch dialogs.
 
-#include "Tavo/tms/torders/RZTMSTOrderMgSubDlg.h"
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
+#include "Tavo/tms/torders/RZTMSTOrderMgSubDlg.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "platform/base/CodePage.h"
-#include "src/params/ParamItem.h"
-#include "platform/windows/Hooks.h"
 #include "platform/system/Sync.h"
+#include "platform/windows/Hooks.h"
+#include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
 #include <cstdlib>
@@ -146,7 +146,8 @@ void CRZTMSTOrderMgSubDlg::PostOrdersInStates(const char* path, std::initializer
     if (question != nullptr) {
         // The items are copies: what a reply changes while the question is open does not reach them.
         CString text;
-        text.Format("您确认要对所选择的%d条记录进行【%s】操作吗?", static_cast<int>(items->children.size()), question);
+        text.Format("您确认要对所选择的%d条记录进行【%s】操作吗?", static_cast<int>(items->children.size()),
+                    question);
         if (AskYesNo(text) != 1)
             return;
     }
@@ -205,7 +206,8 @@ void CRZTMSTOrderMgSubDlg::MarkCurrent(bool mark)
     // Replies run while the question is open: only the id is kept across it.
     const CString id = row->GetValue("id");
     CString question = mark ? "    标记托运单," : "    取消标记,";
-    question += "单号为【" + CString(platform::Utf8ToGbkString(row->GetValue("order_number").str()).c_str()) + "】,";
+    question +=
+        "单号为【" + CString(platform::Utf8ToGbkString(row->GetValue("order_number").str()).c_str()) + "】,";
     question += mark ? "选择【是】标记托运单，【否】退出!" : "选择【是】取消标记，【否】退出!";
     if (AskYesNo(question) != 1)
         return;
@@ -220,7 +222,8 @@ bool CRZTMSTOrderMgSubDlg::HasOrderRow(const CString& id) const
 {
     CMyListCtrl* grid = GridOfList(FindItem(m_mainListName));
     for (int pos = 0; grid != nullptr && pos < grid->GetItemCount(); ++pos)
-        if (const CRZTable* record = grid->GetItemData(grid->GetRowId(pos)); record && record->GetValue("id") == id)
+        if (const CRZTable* record = grid->GetItemData(grid->GetRowId(pos));
+            record && record->GetValue("id") == id)
             return true;
     return false;
 }

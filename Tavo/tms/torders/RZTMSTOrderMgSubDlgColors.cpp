@@ -71,7 +71,8 @@ void CRZTMSTOrderMgSubDlg::OnColumnsBuilt()
     m_columnColoursBuilt = false;
 }
 
-const std::vector<CRZTMSTOrderMgSubDlg::ColumnColour>& CRZTMSTOrderMgSubDlg::ColumnColours(const CMyListCtrl& grid)
+const std::vector<CRZTMSTOrderMgSubDlg::ColumnColour>&
+CRZTMSTOrderMgSubDlg::ColumnColours(const CMyListCtrl& grid)
 {
     // Worked out once per set of columns, not per row.
     if (m_columnColoursBuilt && m_columnColoursFor == grid.GetColumnCount())

@@ -1,10 +1,10 @@
 // The T-order page's button states, the row menu and the page's commands: what is greyed or
 // enabled by the orders' states, leg states and flags and the user's rights.
 
-#include "Tavo/tms/torders/RZTMSTOrderMgSubDlg.h"
-#include "Tavo/tms/torders/RZTMSTOrderDlg.h"
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
+#include "Tavo/tms/torders/RZTMSTOrderDlg.h"
+#include "Tavo/tms/torders/RZTMSTOrderMgSubDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -13,8 +13,8 @@
 #include "Tavo/framework/dialog/PopupMenuRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/text/StrUtil.h"
 #include "platform/windows/Menu.h"
+#include "src/text/StrUtil.h"
 
 #include <string>
 #include <vector>

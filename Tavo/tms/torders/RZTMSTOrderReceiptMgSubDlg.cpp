@@ -16,14 +16,33 @@ END_MESSAGE_MAP()
 namespace
 {
 
-constexpr const char* kTReceiptColumns[] = {
-    "order_time",         "number",              "goods_name",           "consignor_name",
-    "consignor_contact",  "receipt_state",       "delivery_type",        "receipt_count",
-    "receipt_descr",      "number_of_signed",    "receipt_signer",       "receipt_signed_date",
-    "receipt_signed_remark", "dest_station",     "number_of_recved",     "number_of_returned",
-    "package_name",       "piece",               "weight",               "volume",
-    "consignee_name",     "consignee_contact",   "consignee_phone",      "consignee_address",
-    "consignor_phone",    "consignor_address",   "remark"};
+constexpr const char* kTReceiptColumns[] = {"order_time",
+                                            "number",
+                                            "goods_name",
+                                            "consignor_name",
+                                            "consignor_contact",
+                                            "receipt_state",
+                                            "delivery_type",
+                                            "receipt_count",
+                                            "receipt_descr",
+                                            "number_of_signed",
+                                            "receipt_signer",
+                                            "receipt_signed_date",
+                                            "receipt_signed_remark",
+                                            "dest_station",
+                                            "number_of_recved",
+                                            "number_of_returned",
+                                            "package_name",
+                                            "piece",
+                                            "weight",
+                                            "volume",
+                                            "consignee_name",
+                                            "consignee_contact",
+                                            "consignee_phone",
+                                            "consignee_address",
+                                            "consignor_phone",
+                                            "consignor_address",
+                                            "remark"};
 
 // The steps are the receipt base's, verification the list base's; 回单来源 is always there.
 const ToolButtonDef kTReceiptTools[] = {
@@ -90,4 +109,3 @@ CRZTMSTOrderReceiptMgSubDlg::CRZTMSTOrderReceiptMgSubDlg(CWnd* pParentWnd)
 {
     m_attachmentType = "t_receipt";
 }
-

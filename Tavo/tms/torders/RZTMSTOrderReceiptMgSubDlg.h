@@ -13,7 +13,6 @@ class CRZTMSTOrderReceiptMgSubDlg : public CRZReceiptMgSubDlg
 
     explicit CRZTMSTOrderReceiptMgSubDlg(CWnd* pParentWnd = nullptr);
 
-
   protected:
     DECLARE_MESSAGE_MAP()
 };

@@ -25,10 +25,11 @@ constexpr int kSummaryHeaderHeight = 50;
 
 // The columns before the fee groups; the station pair gives way to provinces, cities and counties
 // where the company's T orders carry them.
-constexpr const char* kSummaryLeadColumns[] = {"order_time",     "order_number", "b_t",          "tos",
-                                               "project_name",   "project_type", "customer_name", "origin_station",
-                                               "dest_station",   "consignor_name", "goods_name",  "package_name",
-                                               "piece",          "weight",       "volume",        "vehicle_type"};
+constexpr const char* kSummaryLeadColumns[] = {
+    "order_time",   "order_number",   "b_t",           "tos",
+    "project_name", "project_type",   "customer_name", "origin_station",
+    "dest_station", "consignor_name", "goods_name",    "package_name",
+    "piece",        "weight",         "volume",        "vehicle_type"};
 // Fees of the order that are what it pays out, shown under expense rather than income.
 constexpr const char* kSummaryPaidOutFees[] = {"rebate", "info_fee", "tax_amount"};
 constexpr const char* kSummaryTailColumns[] = {"profit", "profit_rate", "remark"};

@@ -72,10 +72,10 @@ class CFormWriter
     const UITableDef* m_columns;
 };
 
-
 // The form root, found in the dialog or made with its hidden children; the order type is
 // hidden only where the layout does not show it.
 CControlItem* FindOrMakeRoot(CMyDialog& dialog, const char* tableName, int width, int formHeight,
-                             const CString& departmentId, const CString& orderType, bool hiddenOrderType = true);
+                             const CString& departmentId, const CString& orderType,
+                             bool hiddenOrderType = true);
 
 } // namespace torder_form

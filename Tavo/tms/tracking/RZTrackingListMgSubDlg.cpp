@@ -18,9 +18,9 @@ constexpr QueryFieldDef kTrackingListFields[] = {
     TrackingField({.name = "driver_name", .kind = "combo", .captionLess = 20}),
 };
 
-constexpr const char* kTrackingListColumns[] = {"op_time",      "number",  "t_number",          "vehicle_number",
-                                                "driver_name",  "carrier_name", "consignee_contact", "op_type",
-                                                "site_name",    "descr",   "op",                "op_name"};
+constexpr const char* kTrackingListColumns[] = {
+    "op_time",           "number",  "t_number",  "vehicle_number", "driver_name", "carrier_name",
+    "consignee_contact", "op_type", "site_name", "descr",          "op",          "op_name"};
 
 constexpr ApiPathDef kTrackingListPaths[] = {{kPathMainQuery, "/api/queryTrack"}};
 // The list holds the waybills' events only, whatever the bar says.
@@ -42,6 +42,7 @@ constexpr ListPageDef kTrackingListPage = TrackingListForm(
 
 } // namespace
 
-CRZTrackingListMgSubDlg::CRZTrackingListMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kTrackingListPage)
+CRZTrackingListMgSubDlg::CRZTrackingListMgSubDlg(CWnd* pParentWnd)
+    : CRZMainClientSubDlg(pParentWnd, kTrackingListPage)
 {
 }

@@ -1,15 +1,15 @@
 #include "Tavo/tms/tracking/RZTrackingRecordMgSubDlg.h"
 
-#include "Tavo/framework/dialog/ApiSlots.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/ApiSlots.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/tracking/TrackPageUrl.h"
 #include "Tavo/tms/tracking/TrackingListPageLayout.h"
-#include "platform/windows/MessageMap.h"
 #include "platform/system/Shell.h"
+#include "platform/windows/MessageMap.h"
 
 BEGIN_MESSAGE_MAP(CRZTrackingRecordMgSubDlg, CRZMainClientSubDlg)
 END_MESSAGE_MAP()
@@ -24,14 +24,15 @@ constexpr QueryFieldDef kTrackingRecordFields[] = {
 
 constexpr ApiPathDef kTrackingRecordPaths[] = {{kPathMainQuery, "/api/queryTrackingRd"}};
 
-constexpr ListPageDef kTrackingRecordPage = TrackingListForm({.table = "RZ_TRACKING_RD",
-                                                              .mainList = CRZTrackingRecordMgSubDlg::kMainList,
-                                                              .uiTable = CRZTrackingRecordMgSubDlg::kLayout,
-                                                              .caption = "轨迹获取记录:",
-                                                              .stateField = "status",
-                                                              .paths = kTrackingRecordPaths,
-                                                              .queryFields = kTrackingRecordFields,
-                                                              .dateCaption = "开始时间:"});
+constexpr ListPageDef kTrackingRecordPage =
+    TrackingListForm({.table = "RZ_TRACKING_RD",
+                      .mainList = CRZTrackingRecordMgSubDlg::kMainList,
+                      .uiTable = CRZTrackingRecordMgSubDlg::kLayout,
+                      .caption = "轨迹获取记录:",
+                      .stateField = "status",
+                      .paths = kTrackingRecordPaths,
+                      .queryFields = kTrackingRecordFields,
+                      .dateCaption = "开始时间:"});
 
 } // namespace
 
@@ -66,7 +67,8 @@ void CRZTrackingRecordMgSubDlg::OnListActivate(int /*code*/, int /*id*/)
     const CRZTable* record = GetCurrentRecord(FindItem(m_mainListName));
     if (record == nullptr)
         return;
-    const CString url = BuildTrackPageUrl(DialogEnvironment().GetHostUrl("web"), record->GetValue("transport_order_id"));
+    const CString url =
+        BuildTrackPageUrl(DialogEnvironment().GetHostUrl("web"), record->GetValue("transport_order_id"));
     if (!url.IsEmpty())
         (void)ShellExecute(m_hWnd, "open", url, nullptr, nullptr, SW_SHOWNORMAL);
 }

@@ -2,13 +2,13 @@
 // of a stored order, the caption and buttons, the commands, and the life of a save.
 
 #include "Tavo/tms/transfer/RZTMSTransferOrderDlg.h"
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 
+#include "Tavo/controls/ItemWindow.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/controls/ItemWindow.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -53,9 +53,16 @@ constexpr std::pair<const char*, const char*> kWaybillFields[] = {
 };
 
 // What a closed order may still change.
-constexpr const char* kClosedOrderFields[] = {
-    "remark",          "p1",          "p2", "expect_arrived_time", "carrier_phone", "query_phone",
-    "dest_station_phone", "dest_station_mobile", "dest_station_address", "enter_door_fee"};
+constexpr const char* kClosedOrderFields[] = {"remark",
+                                              "p1",
+                                              "p2",
+                                              "expect_arrived_time",
+                                              "carrier_phone",
+                                              "query_phone",
+                                              "dest_station_phone",
+                                              "dest_station_mobile",
+                                              "dest_station_address",
+                                              "enter_door_fee"};
 
 } // namespace
 
@@ -241,7 +248,8 @@ void CRZTMSTransferOrderDlg::OnQueryFinished(int code, const char* tag)
         InvalidateStamps();
     if (replyTag == kWaybillTable && m_editNew) {
         SetItemValue(kTable, "delivery_type", GetItemValue(kWaybillTable, "delivery_type"));
-        if (const CControlItem* box = FindItem("remark_from_sorder"); box != nullptr && box->GetValue() == "1")
+        if (const CControlItem* box = FindItem("remark_from_sorder");
+            box != nullptr && box->GetValue() == "1")
             SetItemValue(kTable, "remark", GetItemValue(kWaybillTable, "remark"));
     }
 }

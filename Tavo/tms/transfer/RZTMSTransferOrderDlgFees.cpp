@@ -28,8 +28,8 @@ CSession& FeeSession()
     return theSession != nullptr ? *theSession : empty;
 }
 
-constexpr const char* kPaymentParts[] = {"prepay", "collect", "receipt_pay", "monthly",
-                                         "goods_payment", "owed", "oil_card", "card"};
+constexpr const char* kPaymentParts[] = {"prepay",        "collect", "receipt_pay", "monthly",
+                                         "goods_payment", "owed",    "oil_card",    "card"};
 
 bool IsOneOfFeeNames(const CString& name, std::initializer_list<const char*> names)
 {
@@ -56,12 +56,18 @@ void CRZTMSTransferOrderDlg::CalcFreight()
             return;
         fits = FixedCheckedMul(p, std::atoll(pieces->GetValue().str().c_str()), amount);
     } else {
-        const char* name = pt == "weight" ? "r_weight" : pt == "volume" ? "r_volume" : pt == "mileage" ? "r_mileage" : nullptr;
-        const int decimals = pt == "weight" ? session.weightDecimal : pt == "volume" ? session.volumeDecimal : 2;
+        const char* name = pt == "weight"    ? "r_weight"
+                           : pt == "volume"  ? "r_volume"
+                           : pt == "mileage" ? "r_mileage"
+                                             : nullptr;
+        const int decimals = pt == "weight"   ? session.weightDecimal
+                             : pt == "volume" ? session.volumeDecimal
+                                              : 2;
         const CControlItem* item = name != nullptr ? quantity(name) : nullptr;
         if (item == nullptr)
             return;
-        fits = FixedCheckedMulScaleDown(p, ParseFixedPoint(item->GetValue().str(), decimals), decimals, amount);
+        fits =
+            FixedCheckedMulScaleDown(p, ParseFixedPoint(item->GetValue().str(), decimals), decimals, amount);
     }
     CControlItem* freight = Field("freight");
     if (freight == nullptr)

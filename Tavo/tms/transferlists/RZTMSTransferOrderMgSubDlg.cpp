@@ -34,19 +34,63 @@ namespace
 constexpr const char* kTransferLayout = "ui_table_rz_transfer_order";
 constexpr int kCarrierMarkImage = 33;
 
-constexpr const char* kTransferColumns[] = {
-    "accept_date",        "dispatch_time",       "number",           "s_number",          "department_name",
-    "carrier_name",       "is_verified",         "update_count",     "damaged_count",     "transfer_order_state",
-    "dest_station_name",  "goods_name",          "package_name",     "r_piece",           "r_weight",
-    "r_volume",           "settlement_type",     "total_fee",        "s_total_fee",       "gross_profit",
-    "profit_rate",        "prepay",              "collect",          "receipt_pay",       "monthly",
-    "oil_card",           "card",                "back",             "receipt_state",     "receipt_type",
-    "receipt_descr",      "freight",             "delivery_fee",     "loading_fee",       "warehousing_in_fee",
-    "forklift_fee",       "advanced_fee",        "c_collection_fee", "v_c_collection_fee", "c_collect",
-    "v_c_collect",        "consignor_name",      "consignor_contact", "consignor_phone",  "carrier_number",
-    "carrier_contact",    "carrier_phone",       "dest_station_phone", "dest_station_address",
-    "dest_station_mobile", "query_phone",        "consignee_name",   "consignee_contact", "consignee_address",
-    "consignee_phone",    "consignor_address",   "remark"};
+constexpr const char* kTransferColumns[] = {"accept_date",
+                                            "dispatch_time",
+                                            "number",
+                                            "s_number",
+                                            "department_name",
+                                            "carrier_name",
+                                            "is_verified",
+                                            "update_count",
+                                            "damaged_count",
+                                            "transfer_order_state",
+                                            "dest_station_name",
+                                            "goods_name",
+                                            "package_name",
+                                            "r_piece",
+                                            "r_weight",
+                                            "r_volume",
+                                            "settlement_type",
+                                            "total_fee",
+                                            "s_total_fee",
+                                            "gross_profit",
+                                            "profit_rate",
+                                            "prepay",
+                                            "collect",
+                                            "receipt_pay",
+                                            "monthly",
+                                            "oil_card",
+                                            "card",
+                                            "back",
+                                            "receipt_state",
+                                            "receipt_type",
+                                            "receipt_descr",
+                                            "freight",
+                                            "delivery_fee",
+                                            "loading_fee",
+                                            "warehousing_in_fee",
+                                            "forklift_fee",
+                                            "advanced_fee",
+                                            "c_collection_fee",
+                                            "v_c_collection_fee",
+                                            "c_collect",
+                                            "v_c_collect",
+                                            "consignor_name",
+                                            "consignor_contact",
+                                            "consignor_phone",
+                                            "carrier_number",
+                                            "carrier_contact",
+                                            "carrier_phone",
+                                            "dest_station_phone",
+                                            "dest_station_address",
+                                            "dest_station_mobile",
+                                            "query_phone",
+                                            "consignee_name",
+                                            "consignee_contact",
+                                            "consignee_address",
+                                            "consignee_phone",
+                                            "consignor_address",
+                                            "remark"};
 
 bool WaitingStepShown()
 {
@@ -87,7 +131,8 @@ constexpr ToolButtonDef kTransferTools[] = {
 };
 
 // The time kinds of the date range, with their captions.
-constexpr const char* kTransferTimeKinds[] = {"accept_date", "受理时间从:", "dispatch_time", "中转时间从:", nullptr};
+constexpr const char* kTransferTimeKinds[] = {"accept_date", "受理时间从:", "dispatch_time",
+                                              "中转时间从:", nullptr};
 
 const QueryFieldDef kTransferBar[] = {
     {.name = "carrier_number"},
@@ -96,18 +141,16 @@ const QueryFieldDef kTransferBar[] = {
     {.name = "receipt_state", .kind = "combo"},
 };
 
-constexpr const char* kEditedFeeColumns[] = {"freight",        "delivery_fee",       "pickup_fee",   "loading_fee",
-                                             "unloading_fee",  "warehousing_in_fee", "forklift_fee", "advanced_fee",
-                                             "dispatch_time",  "r_piece",            "r_volume",     "r_weight",
-                                             "price",          "vehicle_number"};
+constexpr const char* kEditedFeeColumns[] = {
+    "freight",      "delivery_fee",  "pickup_fee",    "loading_fee", "unloading_fee", "warehousing_in_fee",
+    "forklift_fee", "advanced_fee",  "dispatch_time", "r_piece",     "r_volume",      "r_weight",
+    "price",        "vehicle_number"};
 
-constexpr ApiPathDef kTransferPaths[] = {{kPathMainQuery, "/api/queryRZTransferOrder"},
-                                         {kPathImport, "/api/insertRZTransferOrder"},
-                                         {kPathUpdate, "/api/updateRZTransferOrder"},
-                                         {kPathInvalidate, "/api/invalidRZTransferOrder"},
-                                         {kPathDelete, "/api/deleteRZTransferOrder"},
-                                         {kPathVerify, "/api/verifyRZTransferOrder"},
-                                         {kPathUnverify, "/api/unverifyRZTransferOrder"}};
+constexpr ApiPathDef kTransferPaths[] = {
+    {kPathMainQuery, "/api/queryRZTransferOrder"},  {kPathImport, "/api/insertRZTransferOrder"},
+    {kPathUpdate, "/api/updateRZTransferOrder"},    {kPathInvalidate, "/api/invalidRZTransferOrder"},
+    {kPathDelete, "/api/deleteRZTransferOrder"},    {kPathVerify, "/api/verifyRZTransferOrder"},
+    {kPathUnverify, "/api/unverifyRZTransferOrder"}};
 constexpr const char* kTransferEvents[] = {"rz_transfer_order", "event_department_changed"};
 
 // On a page too narrow for the whole row of tools beside the Excel and layout buttons (330 px,
@@ -202,7 +245,8 @@ void CRZTMSTransferOrderMgSubDlg::AddQueryType(CAPPParamItem* params)
         return;
     CString words = m_queryType;
     const CControlItem* list = FindItem(m_mainListName);
-    if (list != nullptr && (list->FindItemSz("track_descr") != nullptr || list->FindItemSz("track_time") != nullptr))
+    if (list != nullptr &&
+        (list->FindItemSz("track_descr") != nullptr || list->FindItemSz("track_time") != nullptr))
         words += "|track";
     params->SetChildValue("rz_query_type", words.str());
 }
@@ -219,7 +263,8 @@ void CRZTMSTransferOrderMgSubDlg::UpdateButtons()
         counts = TickedCounts().transfer;
     else if (const CRZTable* current = GetCurrentRecord(list))
         counts = Classify(*current).transfer;
-    const auto& [waitingAccept, accepted, working, arrived, rejected, waiting, verified, invalid, considered] = counts;
+    const auto& [waitingAccept, accepted, working, arrived, rejected, waiting, verified, invalid,
+                 considered] = counts;
     SetToolStates(*this, {{kCmdInvalidate, working + waitingAccept + waiting + rejected > 0},
                           {kCmdDelete, invalid > 0},
                           {kCmdTrack, working > 0},
@@ -274,8 +319,8 @@ int CRZTMSTransferOrderMgSubDlg::CountChecked(CRZTable* record, BOOL checked)
     const int counted = CRZReceiptMgSubDlg::CountChecked(record, checked);
     // The tick being told moved the grid's tick version once; counts out of step otherwise are
     // taken again when read, so the row is not read for them now.
-    if (const CMyListCtrl* grid = GetMainListControl(); grid != nullptr && record != nullptr &&
-                                                          m_tally.InStep(*grid, 1)) {
+    if (const CMyListCtrl* grid = GetMainListControl();
+        grid != nullptr && record != nullptr && m_tally.InStep(*grid, 1)) {
         if (checked)
             m_tally.Note(*grid, record, Classify(*record), 1);
         else
@@ -405,8 +450,8 @@ void CRZTMSTransferOrderMgSubDlg::AdjustLayout(ListLayoutPlan& plan)
     const QueryBarForm& bar = Def()->bar;
     plan.barLeft += 4;
     plan.rowHeight = m_queryItemHeight - 8;
-    plan.timeKindWidth =
-        QueryChoicesWidth(*this, Def()->timeKinds, plan.captionWidth + bar.timeKindMore, bar.timeKindEntryRoom);
+    plan.timeKindWidth = QueryChoicesWidth(*this, Def()->timeKinds, plan.captionWidth + bar.timeKindMore,
+                                           bar.timeKindEntryRoom);
     plan.timeKindChosen = "dispatch_time";
     plan.secondLineFrom = kCmdCalculateFees;
     plan.secondLineRoom = 520;

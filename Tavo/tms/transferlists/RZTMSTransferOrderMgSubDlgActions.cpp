@@ -3,20 +3,20 @@
 // handler, freight recalculation over the query, batch tracks, clearing interface errors and
 // the write-off and waybill openers.
 
-#include "Tavo/tms/transferlists/RZTMSTransferOrderMgSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/tms/transferlists/RZTMSTransferOrderMgSubDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/ActingRows.h"
+#include "Tavo/framework/dialog/CommandRights.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/dialog/Permissions.h"
-#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/OwnerDrawnMenu.h"
+#include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/PopupMenuRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/framework/dialog/CommandRights.h"
 #include "Tavo/tms/DocumentRowMenu.h"
 #include "Tavo/tms/InterfaceErrors.h"
 #include "Tavo/tms/services/TrackInfoDlg.h"
@@ -254,7 +254,9 @@ void CRZTMSTransferOrderMgSubDlg::RecalcFreight()
     if (CollectQueryParams(&params) == 0)
         return;
     const int pageId = HostPageId();
-    const char* what = pageId == kOutsourcedPage ? "外包记录" : pageId == kOwnBranchPage ? "自营记录" : "中转单";
+    const char* what = pageId == kOutsourcedPage  ? "外包记录"
+                       : pageId == kOwnBranchPage ? "自营记录"
+                                                  : "中转单";
     const std::string question = std::string("您确认要对满足条件的") + what + "进行费用重新计算吗？";
     if (AskYesNo(question.c_str()) != 1)
         return;
@@ -286,7 +288,8 @@ void CRZTMSTransferOrderMgSubDlg::BatchTrack()
     for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
         const int rowId = grid->GetRowId(pos);
         const CRZTable* record = grid->GetItemData(rowId);
-        if (record == nullptr || !IsRowTicked(*grid, rowId) || !IsPositiveIntString(record->GetValue("id").str()))
+        if (record == nullptr || !IsRowTicked(*grid, rowId) ||
+            !IsPositiveIntString(record->GetValue("id").str()))
             continue;
         CAPPParamItem* item = items->AddObject("item");
         item->AddChild("department_id", session.GetCurrentDepartmentId().str());
@@ -318,5 +321,6 @@ void CRZTMSTransferOrderMgSubDlg::OnViewWaybill()
     const CRZTable* record = GridOfList(FindItem(m_mainListName)) != nullptr ? CurrentRow() : nullptr;
     if (record == nullptr || !IsPositiveIntString(record->GetValue("shipping_order_id").str()))
         return;
-    OpenShippingOrderDlg(3, record->GetValue("shipping_order_id"), record->GetValue("department_id"), CString());
+    OpenShippingOrderDlg(3, record->GetValue("shipping_order_id"), record->GetValue("department_id"),
+                         CString());
 }

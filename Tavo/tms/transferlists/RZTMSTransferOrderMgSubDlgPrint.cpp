@@ -7,9 +7,9 @@
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
-#include "Tavo/tms/ListPrintItems.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/ListPrintItems.h"
 #include "platform/base/CodePage.h"
 
 #include <memory>
@@ -22,10 +22,11 @@ constexpr int kTransferPrintRowHeight = 70;
 
 // The designer's default columns in units of a 26th of the print area.
 constexpr std::pair<const char*, int> kTransferPrintColumns[] = {
-    {"accept_date", 3},  {"s_number", 2},     {"carrier_name", 2},    {"consignor_name", 2}, {"goods_name", 2},
-    {"package_name", 2}, {"r_piece", 1},      {"r_weight", 1},        {"r_volume", 1},       {"settlement_type", 2},
-    {"prepay", 1},       {"receipt_pay", 1},  {"monthly", 1},         {"collect", 1},        {"c_collect", 1},
-    {"c_collection_fee", 1}, {"remark", 2}};
+    {"accept_date", 3}, {"s_number", 2},        {"carrier_name", 2}, {"consignor_name", 2},
+    {"goods_name", 2},  {"package_name", 2},    {"r_piece", 1},      {"r_weight", 1},
+    {"r_volume", 1},    {"settlement_type", 2}, {"prepay", 1},       {"receipt_pay", 1},
+    {"monthly", 1},     {"collect", 1},         {"c_collect", 1},    {"c_collection_fee", 1},
+    {"remark", 2}};
 
 } // namespace
 
@@ -38,8 +39,8 @@ CControlItem* CRZTMSTransferOrderMgSubDlg::BuildPrintLayout(const CString& /*pri
 
     std::string department;
     if (theSession != nullptr) {
-        const CString& title = theSession->departmentTitle.IsEmpty() ? theSession->departmentName
-                                                                     : theSession->departmentTitle;
+        const CString& title =
+            theSession->departmentTitle.IsEmpty() ? theSession->departmentName : theSession->departmentTitle;
         department = platform::Utf8ToGbkString(title.str());
     }
     if (CControlItem* title =

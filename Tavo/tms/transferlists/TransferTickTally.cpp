@@ -6,7 +6,8 @@
 bool CTransferTickTally::InStep(const CMyListCtrl& grid, int ownTicks) const
 {
     const long long ticks = grid.Model().TickVersion() - m_tickVersion;
-    return m_tickVersion >= 0 && ticks >= 0 && ticks <= ownTicks && m_shapeVersion == grid.Model().ShapeVersion();
+    return m_tickVersion >= 0 && ticks >= 0 && ticks <= ownTicks &&
+           m_shapeVersion == grid.Model().ShapeVersion();
 }
 
 void CTransferTickTally::Follow(const CMyListCtrl& grid)

@@ -31,11 +31,29 @@ END_MESSAGE_MAP()
 namespace
 {
 
-constexpr const char* kLoadedGoodsHead[] = {
-    "accept_date",    "number",        "dispatch_time",  "t_number",     "transport_order_state", "transport_type",
-    "dispatch_station_name", "dest_station_name", "carrier_name", "carrier_number", "vehicle_number", "vehicle_type",
-    "driver_name",    "driver_phone",  "goods_name",     "package_name", "r_piece",   "r_weight",
-    "r_volume",       "collect",       "v_collect",      "collection_fee", "v_collection_fee"};
+constexpr const char* kLoadedGoodsHead[] = {"accept_date",
+                                            "number",
+                                            "dispatch_time",
+                                            "t_number",
+                                            "transport_order_state",
+                                            "transport_type",
+                                            "dispatch_station_name",
+                                            "dest_station_name",
+                                            "carrier_name",
+                                            "carrier_number",
+                                            "vehicle_number",
+                                            "vehicle_type",
+                                            "driver_name",
+                                            "driver_phone",
+                                            "goods_name",
+                                            "package_name",
+                                            "r_piece",
+                                            "r_weight",
+                                            "r_volume",
+                                            "collect",
+                                            "v_collect",
+                                            "collection_fee",
+                                            "v_collection_fee"};
 
 constexpr auto kLoadedGoodsColumns = JoinColumns(kLoadedGoodsHead, kDispatchLineTail);
 
@@ -46,10 +64,7 @@ constexpr QueryFieldDef kLoadedGoodsBar[] = {
     {.name = "t_number"},
     {.name = "driver_name", .kind = "combo", .captionLess = 20, .flags = kFmtComboEmptyEntry},
     // Wide enough for its five-character caption.
-    {.name = "vehicle_number",
-     .kind = "combo",
-     .lookupKey = "id",
-     .lookupShown = "vehicle_number"},
+    {.name = "vehicle_number", .kind = "combo", .lookupKey = "id", .lookupShown = "vehicle_number"},
     {.name = "transport_type", .kind = "combo", .flags = kPickedByCode},
     {.name = "transport_order_state", .kind = "combo", .captionLess = 30, .flags = kPickedByCode},
 };

@@ -22,18 +22,58 @@ namespace
 constexpr const char* kTransportOrderTable = "RZ_TRANSPORT_ORDER";
 constexpr const char* kTransportOrderLayout = "ui_table_rz_transport_order";
 
-constexpr const char* kTransportOrderColumns[] = {
-    "dispatch_time",     "number",           "department_name",     "days_out",          "is_verified",
-    "update_count",      "need_insurance",   "damaged_count",       "transport_order_state", "transport_type",
-    "dispatch_station_name", "dest_station_name", "vehicle_number", "driver_name",       "driver_phone",
-    "freight",           "s_total_fee",      "d_total_fee",         "r_total_fee",       "transit_fee",
-    "loading_fee",       "unloading_fee",    "delivery_fee",        "forklift_fee",      "landing_fee",
-    "detention_fee",     "premium_amount",   "profit",              "profit_rate",       "prepay",
-    "collect",           "receipt_pay",      "oil_card",            "oil_card_number",   "total_piece",
-    "total_weight",      "total_volume",     "total_orders",        "out_type",          "consignee_name",
-    "consignee_contact", "consignee_address", "consignee_phone",    "consignor_address", "consignor_phone",
-    "consignor_name",    "insured_amount",   "settlement_type",     "loading_header_name", "requirement",
-    "remark",            "batch_number"};
+constexpr const char* kTransportOrderColumns[] = {"dispatch_time",
+                                                  "number",
+                                                  "department_name",
+                                                  "days_out",
+                                                  "is_verified",
+                                                  "update_count",
+                                                  "need_insurance",
+                                                  "damaged_count",
+                                                  "transport_order_state",
+                                                  "transport_type",
+                                                  "dispatch_station_name",
+                                                  "dest_station_name",
+                                                  "vehicle_number",
+                                                  "driver_name",
+                                                  "driver_phone",
+                                                  "freight",
+                                                  "s_total_fee",
+                                                  "d_total_fee",
+                                                  "r_total_fee",
+                                                  "transit_fee",
+                                                  "loading_fee",
+                                                  "unloading_fee",
+                                                  "delivery_fee",
+                                                  "forklift_fee",
+                                                  "landing_fee",
+                                                  "detention_fee",
+                                                  "premium_amount",
+                                                  "profit",
+                                                  "profit_rate",
+                                                  "prepay",
+                                                  "collect",
+                                                  "receipt_pay",
+                                                  "oil_card",
+                                                  "oil_card_number",
+                                                  "total_piece",
+                                                  "total_weight",
+                                                  "total_volume",
+                                                  "total_orders",
+                                                  "out_type",
+                                                  "consignee_name",
+                                                  "consignee_contact",
+                                                  "consignee_address",
+                                                  "consignee_phone",
+                                                  "consignor_address",
+                                                  "consignor_phone",
+                                                  "consignor_name",
+                                                  "insured_amount",
+                                                  "settlement_type",
+                                                  "loading_header_name",
+                                                  "requirement",
+                                                  "remark",
+                                                  "batch_number"};
 
 bool DepartStepShown()
 {
@@ -89,11 +129,14 @@ const ToolButtonDef kTransportOrderTools[] = {
      .value = "1"},
 };
 
-constexpr ApiPathDef kTransportOrderPaths[] = {
-    {kPathMainQuery, "/api/queryRZTransportOrder"},       {kPathImport, "/api/importRZTransportOrder"},
-    {kPathInvalidate, "/api/invalidRZTransportOrder"},    {kPathDelete, "/api/deleteRZTransportOrder"},
-    {kPathVerify, "/api/verifyRZTransportOrder"},         {kPathUnverify, "/api/unverifyRZTransportOrder"},
-    {kPathDriverLookup, "/api/queryRZTransportOrderDriver"}, {kPathVehicleLookup, "/api/queryRZTransportOrderVehicle"}};
+constexpr ApiPathDef kTransportOrderPaths[] = {{kPathMainQuery, "/api/queryRZTransportOrder"},
+                                               {kPathImport, "/api/importRZTransportOrder"},
+                                               {kPathInvalidate, "/api/invalidRZTransportOrder"},
+                                               {kPathDelete, "/api/deleteRZTransportOrder"},
+                                               {kPathVerify, "/api/verifyRZTransportOrder"},
+                                               {kPathUnverify, "/api/unverifyRZTransportOrder"},
+                                               {kPathDriverLookup, "/api/queryRZTransportOrderDriver"},
+                                               {kPathVehicleLookup, "/api/queryRZTransportOrderVehicle"}};
 
 constexpr const char* kTransportOrderEvents[] = {"rz_transport_order", "event_department_changed"};
 

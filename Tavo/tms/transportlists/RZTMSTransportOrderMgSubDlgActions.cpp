@@ -3,8 +3,8 @@
 // order in the editor the branch uses, the tracking pages, clearing interface errors and the
 // agent-invoicing openers.
 
-#include "Tavo/tms/transportlists/RZTMSTransportOrderMgSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/tms/transportlists/RZTMSTransportOrderMgSubDlg.h"
 
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/CommandRights.h"
@@ -195,7 +195,8 @@ void CRZTMSTransportOrderMgSubDlg::SettleInvoices()
     CAPPParamItem request;
     CAPPParamItem* items = request.AddArray("items");
     (void)ForEachActingRow(*this, FindItem(m_mainListName), [&](const CRZTable& record, bool) {
-        if (record.GetValue("inv_state") == "3" && std::atoll(record.GetValue("inv_receipt").str().c_str()) >= 1)
+        if (record.GetValue("inv_state") == "3" &&
+            std::atoll(record.GetValue("inv_receipt").str().c_str()) >= 1)
             items->AddObject("item")->AddChild("id", record.GetValue("id").str());
     });
     if (!items->children.empty())

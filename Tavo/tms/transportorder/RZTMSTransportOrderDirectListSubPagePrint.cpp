@@ -27,28 +27,32 @@ constexpr TruckPrintCell kTruckPrintRoute[] = {
 };
 
 constexpr TruckPrintCell kTruckPrintTruck[] = {
-    {"vehicle_number", "string", "车号"}, {"driver_name", "string", "司机"},  {"driver_phone", "string", "电话"},
-    {"freight", "float", "运费"},        {"prepay", "float", "已付"},        {"receipt_pay", "float", "回付"},
-    {"collect", "float", "到付"},        {"oil_card", "float", "油卡"},
+    {"vehicle_number", "string", "车号"}, {"driver_name", "string", "司机"},
+    {"driver_phone", "string", "电话"},   {"freight", "float", "运费"},
+    {"prepay", "float", "已付"},          {"receipt_pay", "float", "回付"},
+    {"collect", "float", "到付"},         {"oil_card", "float", "油卡"},
 };
 
 // A row of cells sharing the width between the margins: each caption a third of its cell.
 template <size_t N>
-void AddPrintRow(CControlItem* root, const TruckPrintCell (&cells)[N], int left, int right, int top, int bottom)
+void AddPrintRow(CControlItem* root, const TruckPrintCell (&cells)[N], int left, int right, int top,
+                 int bottom)
 {
     const int cell = (right - left) / static_cast<int>(N);
     for (size_t i = 0; i < N; ++i) {
         const int x = left + static_cast<int>(i) * cell;
         const int end = i + 1 == N ? right : x + cell;
         (void)transport_print::AddPrintField(root, cells[i].name, "edit", cells[i].dbType, cells[i].caption,
-                                             CRect(x, top, x + cell / 3, bottom), CRect(x + cell / 3, top, end, bottom),
-                                             0x200, transport_print::kRightName);
+                                             CRect(x, top, x + cell / 3, bottom),
+                                             CRect(x + cell / 3, top, end, bottom), 0x200,
+                                             transport_print::kRightName);
     }
 }
 
 } // namespace
 
-CControlItem* CRZTMSTransportOrderDirectListSubPage::BuildPrintLayout(const CString& /*printType*/, int landscape)
+CControlItem* CRZTMSTransportOrderDirectListSubPage::BuildPrintLayout(const CString& /*printType*/,
+                                                                      int landscape)
 {
     const int width = landscape ? 2970 : 2100;
     const int height = landscape ? 2100 : 2970;

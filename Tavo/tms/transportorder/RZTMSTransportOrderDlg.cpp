@@ -5,11 +5,11 @@
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/tms/transportorder/RZTMSTransportOrderProtocolSubPage.h"
-#include "Tavo/tms/transportorder/RZTMSTransportOrderLoadingListSubPage.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDirectListSubPage.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDistributionSubPage.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderInfoSubPage.h"
+#include "Tavo/tms/transportorder/RZTMSTransportOrderLoadingListSubPage.h"
+#include "Tavo/tms/transportorder/RZTMSTransportOrderProtocolSubPage.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
@@ -74,8 +74,10 @@ void CRZTMSTransportOrderDlg::OnQueryFinished(int code, const char* tag)
     if (m_pagesBuilt || tag == nullptr || std::string(tag) != kTypeProbe)
         return;
     if (code == 0)
-        if (const CAPPParamItem* rows = FindHolderRows(kTypeProbe); rows != nullptr && !rows->children.empty())
-            m_record.SetValue("transport_type", rows->children.front()->GetChildValue("transport_type").c_str());
+        if (const CAPPParamItem* rows = FindHolderRows(kTypeProbe);
+            rows != nullptr && !rows->children.empty())
+            m_record.SetValue("transport_type",
+                              rows->children.front()->GetChildValue("transport_type").c_str());
     // A failed read still opens the order: without its type it gets no 大车直送 tab.
     BuildPages();
     RecalcLayout();
@@ -112,7 +114,8 @@ void CRZTMSTransportOrderDlg::BuildPages()
     if ((HasPermission("rz_distribution_mg") || HasPermission("rz_transport_order_distribution")) &&
         addShared(m_distributionPage, "分流费", 1, new CRZTMSTransportOrderDistributionSubPage(&m_sheet)))
         next = 2;
-    if (m_dcMode == 0 && m_record.GetValue("transport_type") == "ltll" && addShared(m_directPage, "大车直送", next, new CRZTMSTransportOrderDirectListSubPage(&m_sheet)))
+    if (m_dcMode == 0 && m_record.GetValue("transport_type") == "ltll" &&
+        addShared(m_directPage, "大车直送", next, new CRZTMSTransportOrderDirectListSubPage(&m_sheet)))
         ++next;
     if (addShared(m_loadingListPage, "装车清单", next, new CRZTMSTransportOrderLoadingListSubPage(&m_sheet)))
         ++next;
@@ -126,7 +129,8 @@ bool CRZTMSTransportOrderDlg::AddPage(CRZTMSTransportOrderSubPage* page, const c
 {
     page->m_editNew = m_editNew;
     page->SetOwnerDialog(this);
-    page->SetDialogSize(RequestedWidth() - 2 * kLeftMargin, RequestedHeight() - kTopMargin - kCaptionBand - kTabStrip);
+    page->SetDialogSize(RequestedWidth() - 2 * kLeftMargin,
+                        RequestedHeight() - kTopMargin - kCaptionBand - kTabStrip);
     if (!page->Create(kChildPageTemplateId, &m_sheet)) {
         delete page;
         return false;
@@ -140,8 +144,8 @@ int CRZTMSTransportOrderDlg::PageCount() const
 {
     int count = 0;
     for (const CRZTMSTransportOrderSubPage* page :
-         {static_cast<CRZTMSTransportOrderSubPage*>(m_infoPage), m_distributionPage, m_directPage, m_loadingListPage,
-          m_protocolPage})
+         {static_cast<CRZTMSTransportOrderSubPage*>(m_infoPage), m_distributionPage, m_directPage,
+          m_loadingListPage, m_protocolPage})
         count += page != nullptr ? 1 : 0;
     return count;
 }
@@ -149,8 +153,8 @@ int CRZTMSTransportOrderDlg::PageCount() const
 void CRZTMSTransportOrderDlg::ReloadOtherPages(CRZTMSTransportOrderSubPage* except)
 {
     for (CRZTMSTransportOrderSubPage* page :
-         {static_cast<CRZTMSTransportOrderSubPage*>(m_infoPage), m_distributionPage, m_directPage, m_loadingListPage,
-          m_protocolPage})
+         {static_cast<CRZTMSTransportOrderSubPage*>(m_infoPage), m_distributionPage, m_directPage,
+          m_loadingListPage, m_protocolPage})
         if (page != nullptr && page != except)
             page->ReloadPage();
 }
@@ -158,8 +162,8 @@ void CRZTMSTransportOrderDlg::ReloadOtherPages(CRZTMSTransportOrderSubPage* exce
 void CRZTMSTransportOrderDlg::ShowRecordOnOtherPages(CRZTMSTransportOrderSubPage* except)
 {
     for (CRZTMSTransportOrderSubPage* page :
-         {static_cast<CRZTMSTransportOrderSubPage*>(m_infoPage), m_distributionPage, m_directPage, m_loadingListPage,
-          m_protocolPage})
+         {static_cast<CRZTMSTransportOrderSubPage*>(m_infoPage), m_distributionPage, m_directPage,
+          m_loadingListPage, m_protocolPage})
         if (page != nullptr && page != except)
             page->LoadParentRecord();
 }

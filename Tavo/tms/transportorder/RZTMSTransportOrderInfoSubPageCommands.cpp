@@ -163,7 +163,8 @@ void CRZTMSTransportOrderInfoSubPage::PostLoadedGoodsChange(int command)
             continue;
         CAPPParamItem* item = items->AddObject("item");
         item->AddChild("id", record->GetValue("id").str());
-        if (const CString department = record->GetValue("department_id"); IsPositiveIntString(department.str()))
+        if (const CString department = record->GetValue("department_id");
+            IsPositiveIntString(department.str()))
             item->AddChild("department_id", department.str());
         item->AddChild(change->testField, change->setValue);
         if (command == kCmdMenuConfirmArrival)

@@ -60,7 +60,7 @@ bool CRZTMSTransportOrderInfoSubPage::InsertLoadedWaybill(CRZTable* record, bool
         }
         appendRow();
         {
-                        records->AddTable(record);
+            records->AddTable(record);
         }
         list->SetModified(TRUE);
         return true;
@@ -71,15 +71,15 @@ bool CRZTMSTransportOrderInfoSubPage::InsertLoadedWaybill(CRZTable* record, bool
     const CString orderDestination = destination != nullptr ? destination->GetValue() : CString();
     RouteNode* stop = m_route.FindStop(stopName);
     if (stop == nullptr)
-        stop = m_route.AddStop(stopName == orderDestination ? RouteNode::kDestStation : RouteNode::kUnloadingPoint,
-                               stopName);
+        stop = m_route.AddStop(
+            stopName == orderDestination ? RouteNode::kDestStation : RouteNode::kUnloadingPoint, stopName);
     RouteNode* city = stop != nullptr ? stop->AddCity(cityName) : nullptr;
     if (city != nullptr)
         city->AddWaybill(record);
     if (show && city != nullptr && city->Checked() != 0 && stop->Checked() != 0)
         appendRow();
     {
-                records->AddTable(record);
+        records->AddTable(record);
     }
     list->SetModified(TRUE);
     return true;
@@ -94,7 +94,7 @@ void CRZTMSTransportOrderInfoSubPage::RefillGridFromTree()
     grid->BeginUpdate();
     grid->DeleteAllItems();
     {
-                for (const auto& stop : m_route.Children()) {
+        for (const auto& stop : m_route.Children()) {
             if (stop->Checked() == 0)
                 continue;
             for (const auto& city : stop->Children()) {
@@ -161,7 +161,8 @@ void CRZTMSTransportOrderInfoSubPage::OnTreeRightClick(NMHDR* /*pNMHDR*/, LRESUL
         return;
     // An order of a department that is not the user's offers no menu.
     const CControlItem* department = FindItemIn(kTreeTable, "department_id");
-    const CString departmentId = department != nullptr ? department->GetValue() : m_record.GetValue("department_id");
+    const CString departmentId =
+        department != nullptr ? department->GetValue() : m_record.GetValue("department_id");
     if (!departmentId.IsEmpty() && departmentId != DialogEnvironment().GetCurrentDepartmentId() &&
         !IsSessionDepartment(departmentId))
         return;
@@ -175,12 +176,14 @@ void CRZTMSTransportOrderInfoSubPage::OnTreeRightClick(NMHDR* /*pNMHDR*/, LRESUL
     const RouteNode* node = m_route.NodeOfItem(tree->GetSelectedItem());
     std::vector<UINT> greyed;
     if (node == nullptr)
-        greyed = {kCmdMenuDeleteUnloadingPoint, kCmdMenuMoveCity, kCmdMenuMoveCheckedCities, kCmdMenuDeleteCity};
+        greyed = {kCmdMenuDeleteUnloadingPoint, kCmdMenuMoveCity, kCmdMenuMoveCheckedCities,
+                  kCmdMenuDeleteCity};
     else if (node->Kind() == RouteNode::kDestStation)
         greyed = {kCmdMenuDeleteUnloadingPoint, kCmdMenuMoveCity, kCmdMenuDeleteCity};
     else if (node->Kind() == RouteNode::kUnloadingPoint)
-        greyed = node->CountWaybills() > 0 ? std::vector<UINT>{kCmdMenuDeleteUnloadingPoint, kCmdMenuMoveCity, kCmdMenuDeleteCity}
-                                           : std::vector<UINT>{kCmdMenuMoveCity, kCmdMenuDeleteCity};
+        greyed = node->CountWaybills() > 0
+                     ? std::vector<UINT>{kCmdMenuDeleteUnloadingPoint, kCmdMenuMoveCity, kCmdMenuDeleteCity}
+                     : std::vector<UINT>{kCmdMenuMoveCity, kCmdMenuDeleteCity};
     else if (node->Kind() == RouteNode::kCity) {
         greyed = {kCmdMenuDeleteUnloadingPoint, kCmdMenuMoveCheckedCities};
         if (m_route.CountChildren() <= 1)
@@ -188,7 +191,8 @@ void CRZTMSTransportOrderInfoSubPage::OnTreeRightClick(NMHDR* /*pNMHDR*/, LRESUL
         if (node->CountWaybills() > 0)
             greyed.push_back(kCmdMenuDeleteCity);
     } else
-        greyed = {kCmdMenuDeleteUnloadingPoint, kCmdMenuMoveCity, kCmdMenuDeleteCity, kCmdMenuMoveCheckedCities};
+        greyed = {kCmdMenuDeleteUnloadingPoint, kCmdMenuMoveCity, kCmdMenuDeleteCity,
+                  kCmdMenuMoveCheckedCities};
     for (UINT id : greyed)
         popup->EnableMenuItem(id, MF_BYCOMMAND | MF_GRAYED);
     CPoint at;

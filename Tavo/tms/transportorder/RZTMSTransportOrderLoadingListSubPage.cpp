@@ -24,8 +24,8 @@ namespace
 constexpr int kBarItemHeight = 28;
 
 // A bar check box: ticked from its stored setting when asked.
-CControlItem* LoadingBarBox(CMyDialog& page, const char* name, const char* caption, int left, int right, int y,
-                            bool fromSetting)
+CControlItem* LoadingBarBox(CMyDialog& page, const char* name, const char* caption, int left, int right,
+                            int y, bool fromSetting)
 {
     CControlItem* box = page.AddCheckBox(name, caption, left, y, right - left, kBarItemHeight);
     box->db_type = "bool";

@@ -5,9 +5,8 @@
 // fee line under the table, and the server export's kinds. The boxes keep their state in the
 // local settings from one run to the next; the fee selection does not.
 
-#include "Tavo/tms/transportorder/RZTMSTransportOrderScrollSubPage.h"
 #include "Tavo/framework/dialog/Commands.h"
-
+#include "Tavo/tms/transportorder/RZTMSTransportOrderScrollSubPage.h"
 
 class CRZTMSTransportOrderLoadingListSubDlg;
 

@@ -33,10 +33,12 @@ void CRZTMSTransportOrderScrollSubPage::RecalcLayout()
         return;
     CRect client;
     GetClientRect(&client);
-    m_scrollView->MoveWindow(kLeft, kTop, client.Width() - 2 * kLeft, client.Height() - kBottomBand - kTop, TRUE);
+    m_scrollView->MoveWindow(kLeft, kTop, client.Width() - 2 * kLeft, client.Height() - kBottomBand - kTop,
+                             TRUE);
 }
 
-void CRZTMSTransportOrderScrollSubPage::AddPrinterBox(CControlItem& settings, const CRect& caption, const CRect& box)
+void CRZTMSTransportOrderScrollSubPage::AddPrinterBox(CControlItem& settings, const CRect& caption,
+                                                      const CRect& box)
 {
     auto* printer = new CControlItem;
     printer->name = "printer_name";

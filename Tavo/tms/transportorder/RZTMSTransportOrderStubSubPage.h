@@ -7,5 +7,8 @@
 class CRZTMSTransportOrderStubSubPage : public CRZTMSTransportOrderSubPage
 {
   public:
-    explicit CRZTMSTransportOrderStubSubPage(CWnd* pParentWnd = nullptr) : CRZTMSTransportOrderSubPage(pParentWnd) {}
+    explicit CRZTMSTransportOrderStubSubPage(CWnd* pParentWnd = nullptr)
+        : CRZTMSTransportOrderSubPage(pParentWnd)
+    {
+    }
 };

@@ -200,13 +200,15 @@ void RouteNode::DeleteItems()
 
 std::unique_ptr<RouteNode> RouteNode::DetachChild(RouteNode* child)
 {
-    const auto found = std::find_if(m_children.begin(), m_children.end(),
-                                    [child](const std::unique_ptr<RouteNode>& held) { return held.get() == child; });
+    const auto found =
+        std::find_if(m_children.begin(), m_children.end(),
+                     [child](const std::unique_ptr<RouteNode>& held) { return held.get() == child; });
     if (found == m_children.end())
         return nullptr;
     std::unique_ptr<RouteNode> detached = std::move(*found);
     m_children.erase(found);
-    if (const auto named = m_byName.find(detached->m_name.str()); named != m_byName.end() && named->second == child)
+    if (const auto named = m_byName.find(detached->m_name.str());
+        named != m_byName.end() && named->second == child)
         m_byName.erase(named);
     detached->IndexWaybills(false);
     detached->DeleteItems();
@@ -258,8 +260,9 @@ void RouteNode::SetChildrenChecked(int state)
 void RouteNode::PropagateCheckUp(int state)
 {
     for (RouteNode* up = m_parent; up != nullptr; up = up->m_parent) {
-        if (state == 0 && std::any_of(up->m_children.begin(), up->m_children.end(),
-                                      [](const std::unique_ptr<RouteNode>& child) { return child->m_checked != 0; }))
+        if (state == 0 &&
+            std::any_of(up->m_children.begin(), up->m_children.end(),
+                        [](const std::unique_ptr<RouteNode>& child) { return child->m_checked != 0; }))
             continue;
         if (up->m_kind == kRoot)
             up->m_checked = state;

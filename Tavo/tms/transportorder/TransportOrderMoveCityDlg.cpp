@@ -35,7 +35,8 @@ CString Shown(const CString& utf8)
 
 } // namespace
 
-CTransportOrderMoveCityDlg::CTransportOrderMoveCityDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CTransportOrderMoveCityDlg::CTransportOrderMoveCityDlg(CWnd* pParentWnd)
+    : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
     m_captionText = "转移站点";
     m_tableName.Empty();
@@ -56,8 +57,9 @@ BOOL CTransportOrderMoveCityDlg::OnInitDialog()
     const int y = 10;
     const int a = (w - 2 * x) / 2 - 70;
     if (m_checkedCities != 0) {
-        CControlItem* from = MoveField("from_point", "edit", "把勾选的城市从", CRect(x, y + 20, x + a, y + 60),
-                                       CRect(x + a, y + 20, x + 2 * a, y + 60));
+        CControlItem* from =
+            MoveField("from_point", "edit", "把勾选的城市从", CRect(x, y + 20, x + a, y + 60),
+                      CRect(x + a, y + 20, x + 2 * a, y + 60));
         from->value = m_fromStop;
         AddItem(from);
     } else {

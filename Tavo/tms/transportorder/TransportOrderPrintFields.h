@@ -6,8 +6,8 @@
 #include "platform/base/Geometry.h"
 #include "platform/base/WinTypes.h"
 
-#include <memory>
 #include "Tavo/schema/registry/ItemFlags.h"
+#include <memory>
 
 class CControlItem;
 

@@ -32,6 +32,9 @@ struct LoadedWaybillSums {
     INT64 collectionFees = 0;
 
     // The order's profit over its freight and costs.
-    [[nodiscard]] INT64 ProfitAfter(INT64 freightAndCosts) const { return income - rebates - freightAndCosts; }
+    [[nodiscard]] INT64 ProfitAfter(INT64 freightAndCosts) const
+    {
+        return income - rebates - freightAndCosts;
+    }
 };
 [[nodiscard]] LoadedWaybillSums SumLoadedWaybills(const CRZTableContainer& records, int decimals);

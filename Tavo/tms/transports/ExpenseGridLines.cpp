@@ -4,14 +4,14 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
-#include "Tavo/framework/items/FormItem.h"
-#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -42,7 +42,8 @@ void AddCaption(CControlItem& form, const char* listName, const char* caption, i
 void AddColumns(CMyDialog& dialog, CControlItem& list)
 {
     const UITableDef* layout = theTableContainer.FindUITable(list.ui_table.str());
-    for (const char* column : {"fee_name", "price", "quantity", "unit", "amount", "accounting_voucher", "remark"}) {
+    for (const char* column :
+         {"fee_name", "price", "quantity", "unit", "amount", "accounting_voucher", "remark"}) {
         if (layout != nullptr && layout->FindColumn(column) != nullptr)
             (void)dialog.AddTableItem(&list, layout, column);
     }
@@ -61,7 +62,7 @@ void SetEditors(CControlItem& list)
 std::string CellText(CMyListCtrl& grid, int rowId, const char* column)
 {
     return grid.FindColumnByName(column) != nullptr ? std::string(grid.GetItemTextByName(rowId, column).str())
-                                                      : std::string();
+                                                    : std::string();
 }
 
 void RecalcLine(CMyDialog& dialog, CMyListCtrl& grid, int rowId, std::string_view column)
@@ -140,8 +141,8 @@ void AddChosenFeeTypes(CMyDialog& dialog, CControlItem& list, CMyListCtrl& grid)
     }
 }
 
-Removal RemoveSelectedFeeType(CMyDialog& dialog, CControlItem& list, CMyListCtrl& grid, const char* deletePath,
-                              const char* tag)
+Removal RemoveSelectedFeeType(CMyDialog& dialog, CControlItem& list, CMyListCtrl& grid,
+                              const char* deletePath, const char* tag)
 {
     const int rowId = grid.GetSelectedItem();
     CRZTable* record = rowId != 0 ? grid.GetItemData(rowId) : nullptr;
@@ -184,7 +185,8 @@ bool FillLine(CAPPParamItem& line, CMyListCtrl& grid, int rowId, bool withId)
     line.AddChild("unit", platform::GbkToUtf8String(CellText(grid, rowId, "unit")));
     line.AddChild("quantity", CellText(grid, rowId, "quantity"));
     line.AddChild("fee_name", platform::GbkToUtf8String(CellText(grid, rowId, "fee_name")));
-    line.AddChild("accounting_voucher", platform::GbkToUtf8String(CellText(grid, rowId, "accounting_voucher")));
+    line.AddChild("accounting_voucher",
+                  platform::GbkToUtf8String(CellText(grid, rowId, "accounting_voucher")));
     line.AddChild("remark", platform::GbkToUtf8String(CellText(grid, rowId, "remark")));
     return true;
 }
@@ -200,7 +202,8 @@ CControlItem* MakeForm(const char* table, const CString& id)
     (void)AddHiddenField(*form, "id", id, HiddenOnReset::Cleared);
     (void)AddHiddenField(*form, "department_id", session.departmentId, HiddenOnReset::Cleared);
     (void)AddHiddenField(*form, "is_closed", CString(), HiddenOnReset::Cleared, "bool");
-    (void)AddHiddenField(*form, "op_name", platform::GbkToUtf8String(session.employeeName.GetString()).c_str(),
+    (void)AddHiddenField(*form, "op_name",
+                         platform::GbkToUtf8String(session.employeeName.GetString()).c_str(),
                          HiddenOnReset::Cleared, "string");
     return form;
 }

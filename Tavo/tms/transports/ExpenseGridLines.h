@@ -52,8 +52,8 @@ void RecalcLine(CMyDialog& dialog, CMyListCtrl& grid, int rowId, std::string_vie
 void AddChosenFeeTypes(CMyDialog& dialog, CControlItem& list, CMyListCtrl& grid);
 // Removes the selected row: a type never stored goes without a word; a stored fee item is
 // deleted for the whole department, so the question says so before the delete is posted.
-Removal RemoveSelectedFeeType(CMyDialog& dialog, CControlItem& list, CMyListCtrl& grid, const char* deletePath,
-                              const char* tag);
+Removal RemoveSelectedFeeType(CMyDialog& dialog, CControlItem& list, CMyListCtrl& grid,
+                              const char* deletePath, const char* tag);
 // The line of the row as a save sends it (fee_type, the record's id when asked and stored,
 // amount, price, unit, quantity, fee_name, accounting_voucher, remark; texts in UTF-8); false,
 // with nothing added, when the row has no fee type or a zero amount.

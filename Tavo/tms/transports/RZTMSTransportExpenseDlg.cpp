@@ -134,7 +134,8 @@ void CRZTMSTransportExpenseDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
         grid->FindColumnByName("amount") != nullptr) {
         const ColumnInfo* column = grid->GetColumn(GridParamColumn(lParam));
         expense_grid::RecalcLine(*this, *grid, GridParamRowId(lParam),
-                                 column != nullptr ? std::string_view(column->Name().str()) : std::string_view());
+                                 column != nullptr ? std::string_view(column->Name().str())
+                                                   : std::string_view());
         ShowSheetTotal();
     }
     CRZBaseDlg::OnListRowChanged(listId, lParam);
@@ -184,7 +185,8 @@ std::unique_ptr<CAPPParamItem> CRZTMSTransportExpenseDlg::CollectSheet() const
             item->AppendChild(lines.release());
     }
     if (const CControlItem* list = FindItemIn(kTable, kDispatchList)) {
-        const CRZTableContainer* container = const_cast<CRZTMSTransportExpenseDlg*>(this)->GetOrAddTableContainer(*list);
+        const CRZTableContainer* container =
+            const_cast<CRZTMSTransportExpenseDlg*>(this)->GetOrAddTableContainer(*list);
         if (container != nullptr && !container->Records().empty()) {
             CAPPParamItem* dispatches = item->AddArray(kDispatchList);
             int seq = 0;
@@ -246,7 +248,8 @@ void CRZTMSTransportExpenseDlg::UpdateButtons()
     EnableItemById(kCmdDelete, !closed && editing && expenses != nullptr && expenses->GetSelectedItem() != 0
                                    ? TRUE
                                    : FALSE);
-    EnableItemById(kCmdRemoveDispatchOrder, !closed && dispatches != nullptr && dispatches->GetSelectedItem() != 0 ? TRUE : FALSE);
+    EnableItemById(kCmdRemoveDispatchOrder,
+                   !closed && dispatches != nullptr && dispatches->GetSelectedItem() != 0 ? TRUE : FALSE);
     EnableItemById(kCmdSave,
                    !closed && editing && form != nullptr && form->modified_count > 0 ? TRUE : FALSE);
     EnableItemById(kCmdModify, m_editModify ? FALSE : TRUE);

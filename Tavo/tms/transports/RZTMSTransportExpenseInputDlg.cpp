@@ -127,17 +127,19 @@ void CRZTMSTransportExpenseInputDlg::OnListRowChanged(WPARAM listId, LPARAM lPar
         return;
     const CControlItem* list = FindItemById(static_cast<int>(listId));
     CMyListCtrl* grid = FeeGrid();
-    if (list != nullptr && list->name == kList && grid != nullptr && grid->FindColumnByName("amount") != nullptr) {
+    if (list != nullptr && list->name == kList && grid != nullptr &&
+        grid->FindColumnByName("amount") != nullptr) {
         const ColumnInfo* column = grid->GetColumn(GridParamColumn(lParam));
         expense_grid::RecalcLine(*this, *grid, GridParamRowId(lParam),
-                                 column != nullptr ? std::string_view(column->Name().str()) : std::string_view());
+                                 column != nullptr ? std::string_view(column->Name().str())
+                                                   : std::string_view());
         ShowClaimTotal();
     }
     CRZBaseDlg::OnListRowChanged(listId, lParam);
 }
 
 std::unique_ptr<CAPPParamItem> CRZTMSTransportExpenseInputDlg::CollectClaimLines(const CString& claimant,
-                                                                               const CString& opDate) const
+                                                                                 const CString& opDate) const
 {
     CMyListCtrl* grid = FeeGrid();
     if (grid == nullptr)
@@ -180,7 +182,8 @@ void CRZTMSTransportExpenseInputDlg::SaveForm(int /*code*/, int id)
     if (values == nullptr)
         values = &header;
     std::unique_ptr<CAPPParamItem> lines =
-        CollectClaimLines(CString(values->GetChildValue("claimant").c_str()), CString(values->GetChildValue("op_date").c_str()));
+        CollectClaimLines(CString(values->GetChildValue("claimant").c_str()),
+                          CString(values->GetChildValue("op_date").c_str()));
     if (lines == nullptr)
         return;
     EnableItemById(id, FALSE);

@@ -39,7 +39,7 @@ class CRZTMSTransportExpenseInputDlg : public CRZBaseDlg
 
     // The qualifying lines in display order, numbered from 1; null when none qualifies.
     [[nodiscard]] std::unique_ptr<CAPPParamItem> CollectClaimLines(const CString& claimant,
-                                                                 const CString& opDate) const;
+                                                                   const CString& opDate) const;
     // The transport the claims belong to, as handed at opening.
     [[nodiscard]] const CString& TransportId() const { return m_transportId; }
 

@@ -76,18 +76,18 @@ constexpr ApiPathDef kTransportLinePaths[] = {{kPathMainQuery, "/api/v1/transpor
 constexpr const char* kTransportLineEvents[] = {"event_department_changed"};
 
 constexpr ListPageDef kTransportLinePage = DispatchLinesForm({.table = CRZTMSTransportListMgSubDlg::kTable,
-                                                     .mainList = CRZTMSTransportListMgSubDlg::kList,
-                                                     .uiTable = CRZTMSTransportListMgSubDlg::kLayout,
-                                                     .caption = "运输明细:",
-                                                     .stateField = "t_s",
-                                                     .profileSection = "/tms/transport_list_mg",
-                                                     .paths = kTransportLinePaths,
-                                                     .events = kTransportLineEvents,
-                                                     .tools = kTransportLineTools,
-                                                     .queryFields = kTransportLineBar,
-                                                     .columns = kLineColumns,
-                                                     .ticks = false,
-                                                     .ownColumns = true});
+                                                              .mainList = CRZTMSTransportListMgSubDlg::kList,
+                                                              .uiTable = CRZTMSTransportListMgSubDlg::kLayout,
+                                                              .caption = "运输明细:",
+                                                              .stateField = "t_s",
+                                                              .profileSection = "/tms/transport_list_mg",
+                                                              .paths = kTransportLinePaths,
+                                                              .events = kTransportLineEvents,
+                                                              .tools = kTransportLineTools,
+                                                              .queryFields = kTransportLineBar,
+                                                              .columns = kLineColumns,
+                                                              .ticks = false,
+                                                              .ownColumns = true});
 
 // Every committed cell makes the total again, the supplier's number too.
 constexpr DispatchLinesVariant kLineVariant{.page = &kTransportLinePage,
@@ -97,4 +97,7 @@ constexpr DispatchLinesVariant kLineVariant{.page = &kTransportLinePage,
 
 } // namespace
 
-CRZTMSTransportListMgSubDlg::CRZTMSTransportListMgSubDlg(CWnd* pParentWnd) : CDispatchLinesPage(pParentWnd, kLineVariant) {}
+CRZTMSTransportListMgSubDlg::CRZTMSTransportListMgSubDlg(CWnd* pParentWnd)
+    : CDispatchLinesPage(pParentWnd, kLineVariant)
+{
+}

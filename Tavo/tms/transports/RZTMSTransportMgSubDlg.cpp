@@ -17,10 +17,11 @@ namespace
 {
 
 constexpr const char* kTransportDefaultColumns[] = {
-    "making_time",    "t_number",     "t_s",          "disp_time",    "arrived_time", "t_t",
-    "b_t",            "supplier",     "vehicle_number", "vehicle_type", "driver_name", "driver_phone",
-    "total_piece",    "total_weight", "total_volume", "r_freight",    "r_other_fee",  "r_total_fee",
-    "project_name",   "project_type", "customer_name", "remark",      "batch_number"};
+    "making_time",   "t_number",     "t_s",         "disp_time",      "arrived_time",
+    "t_t",           "b_t",          "supplier",    "vehicle_number", "vehicle_type",
+    "driver_name",   "driver_phone", "total_piece", "total_weight",   "total_volume",
+    "r_freight",     "r_other_fee",  "r_total_fee", "project_name",   "project_type",
+    "customer_name", "remark",       "batch_number"};
 
 // 发车 and 审核 stand a little apart from the buttons before them, whether or not those show. The
 // transport rules enable the buttons, then each its own over the acting rows' states.
@@ -73,10 +74,10 @@ constexpr ToolButtonDef kTransportListTools[] = {
      .value = "1"}};
 
 constexpr ApiPathDef kTransportListPaths[] = {{kPathMainQuery, "/api/v1/transport/query"},
-                                          {kPathInvalidate, "/api/v1/transport/invalid"},
-                                          {kPathDelete, "/api/v1/transport/delete"},
-                                          {kPathVerify, "/api/v1/transport/verify"},
-                                          {kPathUnverify, "/api/v1/transport/unverify"}};
+                                              {kPathInvalidate, "/api/v1/transport/invalid"},
+                                              {kPathDelete, "/api/v1/transport/delete"},
+                                              {kPathVerify, "/api/v1/transport/verify"},
+                                              {kPathUnverify, "/api/v1/transport/unverify"}};
 constexpr const char* kTransportListEvents[] = {"rz_transport", "event_department_changed"};
 
 // The query row by dispatch time, project, supplier, state and kind, fitted to the page; the

@@ -2,8 +2,8 @@
 // way it comes, the new and view openers of the transport editor, the expense entry of a row and
 // the list of the claims it has, and the state moves that have no control of their own.
 
-#include "Tavo/tms/transports/RZTMSTransportMgSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/tms/transports/RZTMSTransportMgSubDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/ActingRows.h"
@@ -23,17 +23,18 @@
 namespace
 {
 
-const CommandRightRule kTransportListCommandRights[] = {{{kCmdNew, kCmdMenuNewTransport}, {"transport_new"}},
-                                                    {{kCmdInvalidate, kCmdMenuInvalidate}, {"transport_invalid"}},
-                                                    {{kCmdDelete}, {"transport_delete"}},
-                                                    {{kCmdDepart, kCmdMenuDepart}, {"transport_depart"}},
-                                                    {{kCmdUndepart, kCmdMenuUndepart}, {"transport_undepart"}},
-                                                    {{kCmdTrack, kCmdMenuTransportTrackRecords}, {"track_new"}},
-                                                    {{kCmdConfirmArrival, kCmdMenuConfirmArrival}, {"transport_arrived"}},
-                                                    {{kCmdCancelArrival, kCmdMenuCancelArrival}, {"transport_unarrived"}},
-                                                    {{kCmdVerify, kCmdMenuVerify}, {"transport_verify"}},
-                                                    {{kCmdUnverify, kCmdMenuUnverify}, {"transport_unverify"}},
-                                                    {{kCmdMenuExpenseRecords}, {"transport_expense_mg"}}};
+const CommandRightRule kTransportListCommandRights[] = {
+    {{kCmdNew, kCmdMenuNewTransport}, {"transport_new"}},
+    {{kCmdInvalidate, kCmdMenuInvalidate}, {"transport_invalid"}},
+    {{kCmdDelete}, {"transport_delete"}},
+    {{kCmdDepart, kCmdMenuDepart}, {"transport_depart"}},
+    {{kCmdUndepart, kCmdMenuUndepart}, {"transport_undepart"}},
+    {{kCmdTrack, kCmdMenuTransportTrackRecords}, {"track_new"}},
+    {{kCmdConfirmArrival, kCmdMenuConfirmArrival}, {"transport_arrived"}},
+    {{kCmdCancelArrival, kCmdMenuCancelArrival}, {"transport_unarrived"}},
+    {{kCmdVerify, kCmdMenuVerify}, {"transport_verify"}},
+    {{kCmdUnverify, kCmdMenuUnverify}, {"transport_unverify"}},
+    {{kCmdMenuExpenseRecords}, {"transport_expense_mg"}}};
 
 // The menu entries that repeat a tool button, with the button's right.
 constexpr struct {

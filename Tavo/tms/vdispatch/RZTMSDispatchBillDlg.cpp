@@ -32,7 +32,8 @@ CString DispatchNowText()
 
 } // namespace
 
-CRZTMSDispatchBillDlg::CRZTMSDispatchBillDlg(CWnd* pParentWnd) : CRZTMSRowsFeeEditorDlg(pParentWnd, kTable, kLines, kRowsShape)
+CRZTMSDispatchBillDlg::CRZTMSDispatchBillDlg(CWnd* pParentWnd)
+    : CRZTMSRowsFeeEditorDlg(pParentWnd, kTable, kLines, kRowsShape)
 {
 }
 

@@ -21,9 +21,10 @@ class CRZTMSDispatchBillDlg : public CRZTMSRowsFeeEditorDlg
     static constexpr const char* kLines = "RZ_TMS_DISPATCH_RELATE_GOODS";
     // The parts of "total_fee", in the order the total and the sharing walk them.
     static constexpr std::array<const char*, 20> kTotalFeeParts = {
-        "freight",   "forklift_fee", "loading_fee", "warehouse_in_fee", "other_fee",   "point_fee",  "fuel_fee",
-        "subsidy",   "hotel_fee",    "bridge_fee",  "fixed_fee",        "port_fee",    "manage_fee", "labor_fee",
-        "ferry_fee", "change_fee",   "meal_fee",    "maintain_fee",     "park_fee",    "road_fee"};
+        "freight",    "forklift_fee", "loading_fee",  "warehouse_in_fee", "other_fee",
+        "point_fee",  "fuel_fee",     "subsidy",      "hotel_fee",        "bridge_fee",
+        "fixed_fee",  "port_fee",     "manage_fee",   "labor_fee",        "ferry_fee",
+        "change_fee", "meal_fee",     "maintain_fee", "park_fee",         "road_fee"};
 
     static const RowsEditorShape kRowsShape;
 

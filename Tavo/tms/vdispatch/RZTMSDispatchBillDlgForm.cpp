@@ -2,9 +2,9 @@
 // d2 layout in rows of six, the cargo grid, the per-line buttons under it, the notice and the
 // bottom buttons.
 
-#include "Tavo/tms/vdispatch/RZTMSDispatchBillDlg.h"
-#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/tms/vdispatch/RZTMSDispatchBillDlg.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
@@ -28,13 +28,13 @@ namespace
 
 constexpr int kBillColumns = 6;
 
-constexpr const char* kStandardCosts[] = {"freight",   "point_fee",        "forklift_fee", "fuel_fee",   "subsidy",
-                                          "hotel_fee", "bridge_fee",       "fixed_fee",    "warehouse_in_fee",
-                                          "manage_fee", "labor_fee",       "ferry_fee",    "change_fee", "meal_fee",
-                                          "other_fee"};
-constexpr const char* kD2Costs[] = {"freight",    "road_fee",     "forklift_fee", "fuel_fee",         "subsidy",
-                                    "hotel_fee",  "park_fee",     "maintain_fee", "warehouse_in_fee", "manage_fee",
-                                    "labor_fee",  "meal_fee",     "other_fee",    "other_fee_remark"};
+constexpr const char* kStandardCosts[] = {"freight",          "point_fee",  "forklift_fee", "fuel_fee",
+                                          "subsidy",          "hotel_fee",  "bridge_fee",   "fixed_fee",
+                                          "warehouse_in_fee", "manage_fee", "labor_fee",    "ferry_fee",
+                                          "change_fee",       "meal_fee",   "other_fee"};
+constexpr const char* kD2Costs[] = {"freight",   "road_fee", "forklift_fee", "fuel_fee",         "subsidy",
+                                    "hotel_fee", "park_fee", "maintain_fee", "warehouse_in_fee", "manage_fee",
+                                    "labor_fee", "meal_fee", "other_fee",    "other_fee_remark"};
 
 // The fields before the costs: the dates, the stations on screen, the number, the carrier and
 // the crew, the driver or the vehicle first by the dispatch type.
@@ -231,8 +231,8 @@ void CRZTMSDispatchBillDlg::SharePrintColumns(CControlItem& lines)
 {
     // Tenths of a share; a column not named takes ten.
     static constexpr std::pair<const char*, int> kShares[] = {
-        {"number", 24},         {"consignee_name", 30}, {"transport_type", 14}, {"consignee_contact", 16},
-        {"goods_name", 16},     {"r_piece", 8},         {"package_name", 12},   {"r_volume", 9},
+        {"number", 24},     {"consignee_name", 30}, {"transport_type", 14}, {"consignee_contact", 16},
+        {"goods_name", 16}, {"r_piece", 8},         {"package_name", 12},   {"r_volume", 9},
         {"r_remark", 15}};
     const auto shareOf = [](const CControlItem* column) {
         for (const auto& [name, share] : kShares)

@@ -32,24 +32,25 @@ namespace
 
 // The default columns of the cargo grid.
 constexpr RowsEditorShape::Column kBillCargoColumns[] = {
-    {"number", 2},         {"consignee_name", 2}, {"dest_station", 1},   {"transport_type", 1},
-    {"consignee_contact", 2}, {"goods_name", 2},  {"r_piece", 1},        {"package_name", 2},
-    {"r_weight", 1},       {"r_volume", 1},       {"r_freight", 1},      {"r_point_fee", 1},
-    {"r_forklift_fee", 1}, {"r_loading_fee", 1},  {"r_warehouse_in_fee", 1}, {"r_other_fee", 1},
-    {"r_remark", 2}};
+    {"number", 2},         {"consignee_name", 2},    {"dest_station", 1},
+    {"transport_type", 1}, {"consignee_contact", 2}, {"goods_name", 2},
+    {"r_piece", 1},        {"package_name", 2},      {"r_weight", 1},
+    {"r_volume", 1},       {"r_freight", 1},         {"r_point_fee", 1},
+    {"r_forklift_fee", 1}, {"r_loading_fee", 1},     {"r_warehouse_in_fee", 1},
+    {"r_other_fee", 1},    {"r_remark", 2}};
 
 constexpr const char* kBillEditedCells[] = {
-    "r_price",       "r_freight",  "r_point_fee", "r_loading_fee", "r_warehouse_in_fee", "r_forklift_fee",
-    "r_other_fee",   "r_fuel_fee", "r_subsidy",   "r_bridge_fee",  "r_fixed_fee",        "r_hotel_fee",
-    "r_port_fee",    "r_manage_fee", "r_labor_fee", "r_ferry_fee", "r_change_fee",       "r_remark"};
+    "r_price",     "r_freight",    "r_point_fee", "r_loading_fee", "r_warehouse_in_fee", "r_forklift_fee",
+    "r_other_fee", "r_fuel_fee",   "r_subsidy",   "r_bridge_fee",  "r_fixed_fee",        "r_hotel_fee",
+    "r_port_fee",  "r_manage_fee", "r_labor_fee", "r_ferry_fee",   "r_change_fee",       "r_remark"};
 
 // The line cells a save sends, in order; "r_price" and "r_price_type" keep what drives the
 // freight of a reopened bill.
 constexpr const char* kSavedLineCells[] = {
-    "r_piece",     "r_weight",  "r_volume",    "r_forklift_fee", "r_loading_fee", "r_warehouse_in_fee",
-    "r_other_fee", "r_point_fee", "r_fuel_fee", "r_subsidy",     "r_hotel_fee",   "r_bridge_fee",
-    "r_fixed_fee", "r_port_fee", "r_manage_fee", "r_labor_fee",  "r_ferry_fee",   "r_change_fee",
-    "r_freight",   "r_total_fee", "r_remark",   "r_price"};
+    "r_piece",     "r_weight",    "r_volume",     "r_forklift_fee", "r_loading_fee", "r_warehouse_in_fee",
+    "r_other_fee", "r_point_fee", "r_fuel_fee",   "r_subsidy",      "r_hotel_fee",   "r_bridge_fee",
+    "r_fixed_fee", "r_port_fee",  "r_manage_fee", "r_labor_fee",    "r_ferry_fee",   "r_change_fee",
+    "r_freight",   "r_total_fee", "r_remark",     "r_price"};
 
 constexpr const char* kBillZeroedFees[] = {"freight",          "forklift_fee", "loading_fee",
                                            "warehouse_in_fee", "other_fee",    "damaged_fee"};
@@ -70,10 +71,8 @@ namespace
 {
 
 const RowsEditorShape::Path kBillPaths[] = {
-    {kPathMainQuery, "/api/v1/tms/dispatch/query"},
-    {kPathInsert, "/api/v1/tms/dispatch/insert"},
-    {kPathUpdate, "/api/v1/tms/dispatch/update"},
-    {kPathInvalidate, "/api/v1/tms/dispatch/invalid"},
+    {kPathMainQuery, "/api/v1/tms/dispatch/query"},     {kPathInsert, "/api/v1/tms/dispatch/insert"},
+    {kPathUpdate, "/api/v1/tms/dispatch/update"},       {kPathInvalidate, "/api/v1/tms/dispatch/invalid"},
     {kPathDelete, "/api/v1/tms/dispatch/cargo/delete"},
 };
 
@@ -85,14 +84,16 @@ const RowsEditorShape::RowAction kCargoLineActions[] = {
     {kCmdUnreject, "rejected", "/api/v1/tms/dispatch/cargo/unreject"}};
 
 // The buttons under the cargo grid, each keeping its place when hidden.
-const RowsEditorShape::RowButton kCargoLineButtons[] = {{kCmdConfirmArrival, "到货确认", "tms_dispatch_arrived", true},
-                                                        {kCmdCancelArrival, "取消到货", "tms_dispatch_unarrived", true},
-                                                        {kCmdReject, "拒收", "tms_dispatch_reject", true},
-                                                        {kCmdUnreject, "取消拒收", "tms_dispatch_unreject", true}};
+const RowsEditorShape::RowButton kCargoLineButtons[] = {
+    {kCmdConfirmArrival, "到货确认", "tms_dispatch_arrived", true},
+    {kCmdCancelArrival, "取消到货", "tms_dispatch_unarrived", true},
+    {kCmdReject, "拒收", "tms_dispatch_reject", true},
+    {kCmdUnreject, "取消拒收", "tms_dispatch_unreject", true}};
 
 // The bill's insurance is learnt about and bought from its form.
 const RowsEditorShape::BottomButton kBillInsuranceButtons[] = {
-    {kCmdInsuranceHelp, "insurance_help_button", "了解保险"}, {kCmdBuyInsurance, "buy_insurance_button", "购买保险"}};
+    {kCmdInsuranceHelp, "insurance_help_button", "了解保险"},
+    {kCmdBuyInsurance, "buy_insurance_button", "购买保险"}};
 
 } // namespace
 
@@ -212,7 +213,9 @@ void CRZTMSDispatchBillDlg::RecalcTotal()
     bool fits = true;
     for (const char* part : kTotalFeeParts) {
         const CControlItem* field = FormField(part);
-        fits = fits && FixedCheckedAdd(sum, ParseFee(field != nullptr ? field->GetValue() : m_record.GetValue(part)), sum);
+        fits = fits &&
+               FixedCheckedAdd(sum, ParseFee(field != nullptr ? field->GetValue() : m_record.GetValue(part)),
+                               sum);
     }
     if (fits)
         total->SetValue(FormatFixed(sum));

@@ -2,14 +2,14 @@
 // actions.
 
 #include "Tavo/tms/vdispatch/RZTMSDispatchMgSubDlg.h"
-#include "Tavo/tms/RowRemovalPrompts.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/tms/RowRemovalPrompts.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
-#include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/framework/dialog/PopupMenuRows.h"
+#include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/DriverQueryField.h"
@@ -133,15 +133,44 @@ const ApiPathDef kDispatchPaths[] = {
 
 const char* const kDispatchEvents[] = {"rz_tms_dispatch", "event_department_changed"};
 
-const char* const kDispatchPageColumns[] = {
-    "loading_time",     "dispatch_time",  "number",         "dispatch_station_name", "dest_station_name",
-    "transport_state",  "is_reconciled",  "is_verified",    "update_count",          "damaged_count",
-    "transport_type",   "vehicle_number", "driver_name",    "driver_phone",          "total_piece",
-    "total_weight",     "total_volume",   "total_orders",   "settlement_type",       "total_fee",
-    "prepay",           "receipt_pay",    "monthly",        "oil_card",              "collect",
-    "collect_freight",  "collection_fee", "increase_fee",   "decrease_fee",          "d_damaged_fee",
-    "d_freight",        "d_loading_fee",  "d_forklift_fee", "d_warehouse_in_fee",    "d_other_fee",
-    "back",             "remark",         "batch_number"};
+const char* const kDispatchPageColumns[] = {"loading_time",
+                                            "dispatch_time",
+                                            "number",
+                                            "dispatch_station_name",
+                                            "dest_station_name",
+                                            "transport_state",
+                                            "is_reconciled",
+                                            "is_verified",
+                                            "update_count",
+                                            "damaged_count",
+                                            "transport_type",
+                                            "vehicle_number",
+                                            "driver_name",
+                                            "driver_phone",
+                                            "total_piece",
+                                            "total_weight",
+                                            "total_volume",
+                                            "total_orders",
+                                            "settlement_type",
+                                            "total_fee",
+                                            "prepay",
+                                            "receipt_pay",
+                                            "monthly",
+                                            "oil_card",
+                                            "collect",
+                                            "collect_freight",
+                                            "collection_fee",
+                                            "increase_fee",
+                                            "decrease_fee",
+                                            "d_damaged_fee",
+                                            "d_freight",
+                                            "d_loading_fee",
+                                            "d_forklift_fee",
+                                            "d_warehouse_in_fee",
+                                            "d_other_fee",
+                                            "back",
+                                            "remark",
+                                            "batch_number"};
 
 constexpr ListPageDef kDispatchPage = TmsCaptionRowForm({
     .table = "RZ_TMS_DISPATCH",
@@ -165,7 +194,8 @@ constexpr ListPageDef kDispatchPage = TmsCaptionRowForm({
 
 } // namespace
 
-CRZTMSDispatchMgSubDlg::CRZTMSDispatchMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDlg(pParentWnd, kDispatchPage)
+CRZTMSDispatchMgSubDlg::CRZTMSDispatchMgSubDlg(CWnd* pParentWnd)
+    : CRZTMSMainClientSubDlg(pParentWnd, kDispatchPage)
 {
     m_arrivalPath = "/api/v1/tms/dispatch/arrived";
     m_cancelArrivalPath = "/api/v1/tms/dispatch/unarrived";
@@ -204,16 +234,11 @@ bool CRZTMSDispatchMgSubDlg::BuildRowMenu(CMenu& menu)
     const struct {
         UINT id;
         const char* state;
-    } entries[] = {{kCmdMenuDepart, "loaded"},
-                   {kCmdMenuUndepart, "working"},
-                   {kCmdMenuConfirmArrival, "working"},
-                   {kCmdMenuCancelArrival, "arrived"},
-                   {kCmdMenuRunEmpty, "working"},
-                   {kCmdMenuCancelRunEmpty, "cancelled"},
-                   {kCmdMenuReject, "working"},
-                   {kCmdMenuUnreject, "rejected"},
-                   {kCmdMenuReturnToFactory, "working"},
-                   {kCmdMenuCancelReturn, "back"}};
+    } entries[] = {{kCmdMenuDepart, "loaded"},           {kCmdMenuUndepart, "working"},
+                   {kCmdMenuConfirmArrival, "working"},  {kCmdMenuCancelArrival, "arrived"},
+                   {kCmdMenuRunEmpty, "working"},        {kCmdMenuCancelRunEmpty, "cancelled"},
+                   {kCmdMenuReject, "working"},          {kCmdMenuUnreject, "rejected"},
+                   {kCmdMenuReturnToFactory, "working"}, {kCmdMenuCancelReturn, "back"}};
     EnableMenuItem(popup, kCmdMenuView, MF_BYCOMMAND | (row != nullptr ? MF_ENABLED : MF_GRAYED));
     for (const auto& entry : entries) {
         const bool on = row != nullptr && state == entry.state && DispatchMayRun(static_cast<int>(entry.id));

@@ -10,7 +10,6 @@ class CRZTMSBookinCollectDlg : public CRZBaseDlg
   public:
     explicit CRZTMSBookinCollectDlg(CWnd* pParentWnd);
 
-
     BOOL OnInitDialog() override;
     int OnCommandId(int code, int id) override;
     // The facts, the two received amounts with their remarks, and 保存/退出.

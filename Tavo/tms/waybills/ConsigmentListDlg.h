@@ -4,8 +4,8 @@
 // are asked first and the list after them, whether they came or not. Rows not yet settled can
 // be painted green; the choice is kept on the machine.
 
-#include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/forms/RZBaseDlg.h"
 
 class CConsigmentListDlg : public CRZBaseDlg
 {

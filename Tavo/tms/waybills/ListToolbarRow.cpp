@@ -18,10 +18,12 @@ int PlaceListToolbar(CMyDialog& page, const CControlItem& list, int x, const Lis
 int ListToolbarRight(const CMyDialog& page, const CControlItem& list)
 {
     int right = list.value_rc.right;
-    if (const CControlItem* layout = page.FindToolItem("adjust_ui", list.name); layout != nullptr && layout->visible)
+    if (const CControlItem* layout = page.FindToolItem("adjust_ui", list.name);
+        layout != nullptr && layout->visible)
         right = std::min(right, static_cast<int>(layout->name_rc.left) - 6);
     for (const CControlItem* item : page.GetItems()) {
-        const bool excel = item->alias == "export_excel" || item->alias == "import_excel" || item->alias == "import_temp";
+        const bool excel =
+            item->alias == "export_excel" || item->alias == "import_excel" || item->alias == "import_temp";
         // Only those standing in the caption row itself take room from it.
         const bool inRow = item->name_rc.top >= list.value_rc.top - kListCaptionHeight;
         if (excel && inRow && item->table_name == list.name && item->visible && item->name_rc.Width() > 0)
@@ -31,7 +33,7 @@ int ListToolbarRight(const CMyDialog& page, const CControlItem& list)
 }
 
 int PlaceFittedListToolbar(CMyDialog& page, const CControlItem& list, int x, int right,
-                            const ListToolbarButton* buttons, std::size_t count)
+                           const ListToolbarButton* buttons, std::size_t count)
 {
     constexpr int kGap = 6;
     int w = 60;

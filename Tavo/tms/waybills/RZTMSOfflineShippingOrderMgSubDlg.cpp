@@ -31,8 +31,15 @@ constexpr const char* kOfflineList = "shipping_order_mg_table";
 // Framed boxes on the bar's face.
 const QueryFieldDef kOfflineBar[] = {
     {.name = "number", .framed = true, .onFace = true},
-    {.name = "consignor_name", .wide = true, .kind = "combo", .framed = true, .flags = kFmtComboEmptyEntry, .onFace = true},
-    {.name = "shipping_order_state", .kind = "combo", .flags = kFmtFramed | kFmtReadOnly | kFmtCoded | kFmtComboSelectFirst,
+    {.name = "consignor_name",
+     .wide = true,
+     .kind = "combo",
+     .framed = true,
+     .flags = kFmtComboEmptyEntry,
+     .onFace = true},
+    {.name = "shipping_order_state",
+     .kind = "combo",
+     .flags = kFmtFramed | kFmtReadOnly | kFmtCoded | kFmtComboSelectFirst,
      .onFace = true},
     {.name = "dest_station", .kind = "combo", .framed = true, .flags = kFmtComboEmptyEntry, .onFace = true},
 };
@@ -46,8 +53,8 @@ const ToolButtonDef kOfflineTools[] = {
 };
 
 const ApiPathDef kOfflinePaths[] = {
-    {kPathMainQuery, "/api/queryRZSOrder"},    {kPathInvalidate, "/api/invalidRZSOrder"},
-    {kPathDelete, "/api/deleteRZSOrder"},      {kPathVerify, "/api/verifyRZSOrder"},
+    {kPathMainQuery, "/api/queryRZSOrder"},   {kPathInvalidate, "/api/invalidRZSOrder"},
+    {kPathDelete, "/api/deleteRZSOrder"},     {kPathVerify, "/api/verifyRZSOrder"},
     {kPathUnverify, "/api/unverifyRZSOrder"},
 };
 

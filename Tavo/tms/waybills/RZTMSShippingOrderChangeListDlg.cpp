@@ -3,10 +3,10 @@
 namespace
 {
 
-constexpr const char* kChangeColumns[] = {"accept_date",    "number",     "origin_station", "dest_station",
-                                          "consignor_name", "goods_name", "piece",          "weight",
-                                          "volume",         "is_contract", "fee_name",      "charge_qty",
-                                          "charge_rate",    "amount",     "remark"};
+constexpr const char* kChangeColumns[] = {"accept_date",    "number",      "origin_station", "dest_station",
+                                          "consignor_name", "goods_name",  "piece",          "weight",
+                                          "volume",         "is_contract", "fee_name",       "charge_qty",
+                                          "charge_rate",    "amount",      "remark"};
 
 constexpr WaybillRecordListKind kChangeListKind{.title = "运单增减款记录",
                                                 .table = "RZ_SHIPPING_ORDER_CHANGE",

@@ -152,7 +152,8 @@ void CRZTMSShippingOrderDlg::ApplyNewDefaults()
     const auto presetRegions = [&] {
         if (fixedOrigin)
             return;
-        for (const char* field : {"consignor_province", "consignor_city", "consignor_county", "consignee_province"})
+        for (const char* field :
+             {"consignor_province", "consignor_city", "consignor_county", "consignee_province"})
             m_record.SetValue(field, GetConfigValue(field));
     };
     if (session.sOrderWithProvinceCityCounty) {
@@ -222,7 +223,8 @@ void CRZTMSShippingOrderDlg::FillNewWaybillCombos()
     if (IsCustomerAccount()) {
         const CString customer = WaybillSession().customerName;
         FillAddressBookCombo("consignee_name", m_orderType, "consignee_name", "consignor_name", customer, 3);
-        FillAddressBookCombo("consignor_contact", m_orderType, "consignor_contact", "consignor_name", customer, 3);
+        FillAddressBookCombo("consignor_contact", m_orderType, "consignor_contact", "consignor_name",
+                             customer, 3);
     } else {
         FillAddressBookCombo("consignor_name", m_orderType, "consignor_name", "", CString(), 3);
     }
@@ -273,8 +275,8 @@ BOOL CRZTMSShippingOrderDlg::OnInitDialog()
         copyNew->text_color = kPaletteWhiteText;
     }
     if (CControlItem* origin = Field("origin_station"); origin != nullptr && origin->type == "combo")
-        origin->AddItem(session.departmentId.GetString(), session.departmentName.GetString(), nullptr, nullptr,
-                        nullptr, 0);
+        origin->AddItem(session.departmentId.GetString(), session.departmentName.GetString(), nullptr,
+                        nullptr, nullptr, 0);
     StyleGoodsGrid();
     if (m_editNew)
         AddGoodsRow(GoodsList());
@@ -351,8 +353,8 @@ void CRZTMSShippingOrderDlg::OnQueryFinished(int code, const char* tag)
             if (field->name == "po_number" || field->name == "serial" || field->name == "created_time")
                 continue;
             if (grid->FindColumnByName(field->name.c_str()) != nullptr)
-                SetRowFieldValue(field->name.c_str(), CString(field->value.c_str()), grid->GetItemData(rowId), grid,
-                                 rowId, 0);
+                SetRowFieldValue(field->name.c_str(), CString(field->value.c_str()), grid->GetItemData(rowId),
+                                 grid, rowId, 0);
         }
         return;
     }
@@ -408,8 +410,8 @@ void CRZTMSShippingOrderDlg::UpdateButtons()
     EnableItemById(kCmdSave, (m_editNew || (changes && m_editModify)) ? TRUE : FALSE);
     EnableItemById(kCmdSaveAndPrint, (m_editNew || (changes && m_editModify)) ? TRUE : FALSE);
     EnableItemById(kCmdInvalidateForm, (state == "waiting" || state == "waiting_pickup") ? TRUE : FALSE);
-    EnableItemById(kCmdModify, (!m_editNew && !m_editModify && !ModifyWaitsForRecord() && state != "verified" &&
-                                state != "invalid")
+    EnableItemById(kCmdModify, (!m_editNew && !m_editModify && !ModifyWaitsForRecord() &&
+                                state != "verified" && state != "invalid")
                                    ? TRUE
                                    : FALSE);
     EnableItemById(kCmdCancel, (changes && m_editModify) ? TRUE : FALSE);
@@ -437,8 +439,8 @@ void CRZTMSShippingOrderDlg::RecalcGoodsRow(CMyListCtrl* grid, int rowId, int co
 
 void CRZTMSShippingOrderDlg::ShowRowInForm(CControlItem* form, CAPPParamItem* row)
 {
-    CAPPParamItem* goods = form != nullptr && row != nullptr && form->name == kTable ? row->FindChild(kGoodsList)
-                                                                                     : nullptr;
+    CAPPParamItem* goods =
+        form != nullptr && row != nullptr && form->name == kTable ? row->FindChild(kGoodsList) : nullptr;
     if (goods == nullptr) {
         CRZBaseDlg::ShowRowInForm(form, row);
         return;

@@ -3,9 +3,9 @@
 // The same object enters new waybills, shows saved ones with their stamps, modifies, copies,
 // saves and prints them; other pages construct it without a window only to borrow its form.
 
-#include "Tavo/framework/print/BatchPrintJob.h"
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/framework/print/BatchPrintJob.h"
 
 #include <memory>
 
@@ -44,12 +44,12 @@ class CRZTMSShippingOrderDlg : public CRZBaseDlg, public CBatchPrintDocument
     // buttons at its right end; and the form's weight and volume units.
     struct ToolbarMeasures {
         int dialogWidth;
-        int bandTop;      // the band's top, 80 above the dialog's bottom
-        int textWidth;    // "新建" as the buttons draw it
+        int bandTop;   // the band's top, 80 above the dialog's bottom
+        int textWidth; // "新建" as the buttons draw it
         int buttonWidth;
         int buttonHeight;
         int buttonTop;
-        int buttonStep;   // from one button's left to the next's
+        int buttonStep; // from one button's left to the next's
     };
     void CreateToolbar();
     void PlaceCommandButtons(const ToolbarMeasures& band);
@@ -75,11 +75,11 @@ class CRZTMSShippingOrderDlg : public CRZBaseDlg, public CBatchPrintDocument
     int PrintByTemplate(const CString& printType, const CString& templateId, int copies, int position,
                         BOOL preview);
     // The print dialog's hook: PrintByTemplate.
-    int PrintWithTemplateId(const CString& printType, const CString& templateId, int copies, int startPosition,
-                            int preview) override;
+    int PrintWithTemplateId(const CString& printType, const CString& templateId, int copies,
+                            int startPosition, int preview) override;
     // Hands one layout filled from the form to the print engine; nonzero when printed.
-    virtual int PrintLayout(const CString& printType, const CString& templateId, CControlItem* layout, int copies,
-                            int onePagePerCopy, int overlay, int position);
+    virtual int PrintLayout(const CString& printType, const CString& templateId, CControlItem* layout,
+                            int copies, int onePagePerCopy, int overlay, int position);
 
     // ---- record commands ----
     void OnNew(int code, int id) override;

@@ -7,8 +7,8 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -137,7 +137,8 @@ void CRZTMSShippingOrderDlg::OnCopyNew(int /*code*/, int /*id*/)
     m_record.SetValue("accept_date", DateTimeAfterDays(delta, session.acceptDateHasTime));
     m_record.SetValue("is_self_insurance", "0");
     if (session.sOrderCopyNewClearConsignee) {
-        for (const char* field : {"consignee_name", "consignee_contact", "consignee_phone", "consignee_address"})
+        for (const char* field :
+             {"consignee_name", "consignee_contact", "consignee_phone", "consignee_address"})
             m_record.SetValue(field, CString());
     }
     SetDocumentTitle();
@@ -172,7 +173,8 @@ void CRZTMSShippingOrderDlg::OnCopyNew(int /*code*/, int /*id*/)
     LoadDestinations();
     if (GetSafeHwnd())
         Invalidate(TRUE);
-    if (CControlItem* origin = Field("origin_station"); origin && origin->window && origin->window->GetSafeHwnd())
+    if (CControlItem* origin = Field("origin_station");
+        origin && origin->window && origin->window->GetSafeHwnd())
         origin->window->SetFocus();
     UpdateCaption();
     UpdateButtons();
@@ -220,7 +222,8 @@ void CRZTMSShippingOrderDlg::OnModify(int /*code*/, int /*id*/)
                 EnableItem(kTable, "card", TRUE);
         }
     } else {
-        for (const char* name : {"consignee_name", "consignee_contact", "consignee_phone", "consignee_address"})
+        for (const char* name :
+             {"consignee_name", "consignee_contact", "consignee_phone", "consignee_address"})
             enableLive(name);
     }
     ResetItemStates();

@@ -70,7 +70,9 @@ int CRZTMSShippingOrderDlg::CheckRequiredFields()
         ShowWarning(message);
         return 0;
     };
-    const auto empty = [this](const char* name) { return Field(name) != nullptr && FieldText(name).IsEmpty(); };
+    const auto empty = [this](const char* name) {
+        return Field(name) != nullptr && FieldText(name).IsEmpty();
+    };
     const bool regions = WaybillSession().sOrderWithProvinceCityCounty;
     const RequiredTest* first = regions ? std::begin(kRegionTests) : std::begin(kStationTests);
     const RequiredTest* last = regions ? std::end(kRegionTests) : std::end(kStationTests);
@@ -94,7 +96,8 @@ int CRZTMSShippingOrderDlg::CheckRequiredFields()
         return fail(AcceptDateWarning(*accept).GetString());
     // Collected freight and settlement "collect" contradict each other whichever was entered
     // last; the choice already refuses it, the save refuses it too.
-    if (FieldText("settlement_type") == "collect" && ParseFixedPoint(FieldText("collect_freight").str(), 2) > 0)
+    if (FieldText("settlement_type") == "collect" &&
+        ParseFixedPoint(FieldText("collect_freight").str(), 2) > 0)
         return fail("该票货有【代收运费】，结算方式不允许选择【到付】！");
     if (m_editNew) {
         (void)SetConfigValue("accept_date_delta",
@@ -229,7 +232,8 @@ void CRZTMSShippingOrderDlg::OnSaveFinished(int code, const char* tag, const cha
     SetupAddressBookCombos();
     RememberNameHistories();
     if (WaybillSession().sOrderWithProvinceCityCounty) {
-        for (const char* region : {"consignor_province", "consignor_city", "consignor_county", "consignee_province"})
+        for (const char* region :
+             {"consignor_province", "consignor_city", "consignor_county", "consignee_province"})
             (void)SetConfigValue(region, ToUtf8(FieldText(region)));
     }
     if (GetSafeHwnd())
@@ -252,8 +256,9 @@ CString CRZTMSShippingOrderDlg::DefaultTemplateId(const char* printType, bool us
             return id;
     }
     CAPPParamItem templates;
-    if (!theLogisticsDB.QueryPrintTemplates(DialogEnvironment().GetCompanyId(), m_record.GetValue("department_id"),
-                                            printType, CString(), &templates, FALSE, TRUE))
+    if (!theLogisticsDB.QueryPrintTemplates(DialogEnvironment().GetCompanyId(),
+                                            m_record.GetValue("department_id"), printType, CString(),
+                                            &templates, FALSE, TRUE))
         return {};
     const CAPPParamItem* first = templates.children.empty() ? nullptr : templates.children.front().get();
     return first != nullptr ? CString(first->GetChildValue("id").c_str()) : CString();
@@ -272,7 +277,8 @@ void CRZTMSShippingOrderDlg::PrintAfterSave()
         const int position = std::atoi(FieldTextTop("print_save_label_pos").GetString());
         (void)SetConfigValue("label_columns", FieldTextTop("label_columns"));
         if (copies >= 1)
-            PrintByTemplate("s_order_label", DefaultTemplateId("s_order_label", true), copies, position, FALSE);
+            PrintByTemplate("s_order_label", DefaultTemplateId("s_order_label", true), copies, position,
+                            FALSE);
     }
 }
 
@@ -302,15 +308,16 @@ int CRZTMSShippingOrderDlg::PrintByTemplate(const CString& printType, const CStr
     return 0;
 }
 
-int CRZTMSShippingOrderDlg::PrintLayout(const CString& printType, const CString& templateId, CControlItem* layout,
-                                        int copies, int onePagePerCopy, int overlay, int position)
+int CRZTMSShippingOrderDlg::PrintLayout(const CString& printType, const CString& templateId,
+                                        CControlItem* layout, int copies, int onePagePerCopy, int overlay,
+                                        int position)
 {
     return PrintForm(printType, templateId, layout, copies, onePagePerCopy, overlay, position, 0, 0,
                      FindItem(kTable), nullptr, CString());
 }
 
-int CRZTMSShippingOrderDlg::PrintWithTemplateId(const CString& printType, const CString& templateId, int copies,
-                                                int startPosition, int preview)
+int CRZTMSShippingOrderDlg::PrintWithTemplateId(const CString& printType, const CString& templateId,
+                                                int copies, int startPosition, int preview)
 {
     return PrintByTemplate(printType, templateId, copies, startPosition, preview != 0 ? TRUE : FALSE);
 }

@@ -174,8 +174,8 @@ void CRZTMSShippingOrderDlg::PlaceUnitFields(const ToolbarMeasures& band)
         unit->value_rc.SetRect(left + 40, 0, left + 100, 28);
     }
     if (form->FindItemSz("one_order_one_goods") != nullptr)
-        AddButtonItem("load_all", "装载全部", kCmdLoadAllGoods, 20, (48 - band.buttonHeight) / 2 + 10, band.buttonWidth,
-                      24);
+        AddButtonItem("load_all", "装载全部", kCmdLoadAllGoods, 20, (48 - band.buttonHeight) / 2 + 10,
+                      band.buttonWidth, 24);
 }
 
 // Above the buttons: what 保存&&打印 prints and how many labels from where, the template, the

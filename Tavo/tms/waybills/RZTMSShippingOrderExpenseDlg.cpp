@@ -50,7 +50,8 @@ CControlItem* MakeExpenseBlock(CMyDialog& dialog, const char* name)
 
 } // namespace
 
-CRZTMSShippingOrderExpenseDlg::CRZTMSShippingOrderExpenseDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CRZTMSShippingOrderExpenseDlg::CRZTMSShippingOrderExpenseDlg(CWnd* pParentWnd)
+    : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
     m_captionText = "运单其他费用信息";
     m_tableName = kExpenseTable;
@@ -95,15 +96,16 @@ void CRZTMSShippingOrderExpenseDlg::BuildForm()
     }
     for (int n = 0; n < 3; ++n) {
         const int x = kWaybillExpenseMargin + n * (60 + w3 + 12);
-        if (CControlItem* item = place(summary, waybillLayout, kWaybillMeasureFields[n], "edit", x, 115, 60, w3))
+        if (CControlItem* item =
+                place(summary, waybillLayout, kWaybillMeasureFields[n], "edit", x, 115, 60, w3))
             item->fmt |= kFmtReadOnly;
     }
     StyleFormItems(summary);
 
     CControlItem* expense = fresh ? MakeExpenseBlock(*this, kExpenseTable) : summary;
     (void)expense->AddItem("shipping_order_id", "", "", "id", "id", 0);
-    (void)expense->AddItem("department_id", "", DialogEnvironment().GetCurrentDepartmentId().str().c_str(), "id",
-                           "id", 0);
+    (void)expense->AddItem("department_id", "", DialogEnvironment().GetCurrentDepartmentId().str().c_str(),
+                           "id", "id", 0);
     for (int row = 0; row < static_cast<int>(std::size(kWaybillExpenseRows)); ++row) {
         for (int column = 0; column < 2; ++column) {
             const FormField& field = kWaybillExpenseRows[row][column];

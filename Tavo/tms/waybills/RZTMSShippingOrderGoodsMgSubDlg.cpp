@@ -1,6 +1,6 @@
 #include "Tavo/tms/waybills/RZTMSShippingOrderGoodsMgSubDlg.h"
-#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/ListPageDef.h"
@@ -12,17 +12,25 @@ namespace
 
 // Framed boxes with their captions right-aligned.
 const QueryFieldDef kGoodsBar[] = {
-    {.name = "customer_name", .wide = true, .kind = "combo", .framed = true, .rightCaption = true,
+    {.name = "customer_name",
+     .wide = true,
+     .kind = "combo",
+     .framed = true,
+     .rightCaption = true,
      .flags = kFmtComboEmptyEntry},
     {.name = "serial", .kind = "combo", .framed = true, .rightCaption = true},
-    {.name = "is_disabled", .kind = "combo", .captionLess = 30, .framed = true, .rightCaption = true,
+    {.name = "is_disabled",
+     .kind = "combo",
+     .captionLess = 30,
+     .framed = true,
+     .rightCaption = true,
      .flags = kFmtCoded | kFmtComboSelectFirst},
 };
 
 const ApiPathDef kGoodsPaths[] = {
-    {kPathMainQuery, "/api/queryCargo"},     {kPathInsert, "/api/insertCargo"},
-    {kPathInvalidate, "/api/invalidCargo"},  {kPathDelete, "/api/deleteCargo"},
-    {kPathVerify, "/api/verifyCargo"},       {kPathUnverify, "/api/unverifyCargo"},
+    {kPathMainQuery, "/api/queryCargo"},    {kPathInsert, "/api/insertCargo"},
+    {kPathInvalidate, "/api/invalidCargo"}, {kPathDelete, "/api/deleteCargo"},
+    {kPathVerify, "/api/verifyCargo"},      {kPathUnverify, "/api/unverifyCargo"},
 };
 
 constexpr const char* kGoodsEvents[] = {"rz_shipping_order_goods", "event_department_changed"};

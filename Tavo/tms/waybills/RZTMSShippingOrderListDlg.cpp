@@ -8,22 +8,46 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/dates/DateTime.h"
 #include "src/dates/DayCount.h"
+#include "src/params/ParamItem.h"
 #include "src/system/Lock.h"
 #include "src/text/StrUtil.h"
-#include "src/params/ParamItem.h"
 
 #include <cstdlib>
 
 namespace
 {
 
-constexpr const char* kWaybillQueryColumns[] = {
-    "number",         "accept_date",   "origin_station", "dest_station",  "goods_name",      "package_name",
-    "total_fee",      "settlement_type", "prepay",       "v_prepay",      "receipt_pay",     "v_receipt_pay",
-    "collect",        "v_collect",     "monthly",        "v_monthly",     "card",            "v_card",
-    "deposit",        "v_deposit",     "rebate",         "v_rebate",      "piece",           "weight",
-    "volume",         "consignor_name", "consignor_contact", "freight",   "consignor_phone", "consignee_name",
-    "remark"};
+constexpr const char* kWaybillQueryColumns[] = {"number",
+                                                "accept_date",
+                                                "origin_station",
+                                                "dest_station",
+                                                "goods_name",
+                                                "package_name",
+                                                "total_fee",
+                                                "settlement_type",
+                                                "prepay",
+                                                "v_prepay",
+                                                "receipt_pay",
+                                                "v_receipt_pay",
+                                                "collect",
+                                                "v_collect",
+                                                "monthly",
+                                                "v_monthly",
+                                                "card",
+                                                "v_card",
+                                                "deposit",
+                                                "v_deposit",
+                                                "rebate",
+                                                "v_rebate",
+                                                "piece",
+                                                "weight",
+                                                "volume",
+                                                "consignor_name",
+                                                "consignor_contact",
+                                                "freight",
+                                                "consignor_phone",
+                                                "consignee_name",
+                                                "remark"};
 
 constexpr int kWaybillQueryDayReach = 3600;
 constexpr int kWaybillEditorWidth = 1000;
@@ -31,7 +55,8 @@ constexpr int kWaybillEditorHeight = 740;
 
 } // namespace
 
-CRZTMSShippingOrderListDlg::CRZTMSShippingOrderListDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CRZTMSShippingOrderListDlg::CRZTMSShippingOrderListDlg(CWnd* pParentWnd)
+    : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
     m_captionText = "托运单查询结果";
     m_tableName = "RZ_SHIPPING_ORDER";
@@ -78,7 +103,8 @@ void CRZTMSShippingOrderListDlg::CreateOrderList()
 
 void CRZTMSShippingOrderListDlg::BuildListColumns(CControlItem* list)
 {
-    const UITableDef* table = list != nullptr ? theTableContainer.FindUITable("ui_table_rz_shipping_order") : nullptr;
+    const UITableDef* table =
+        list != nullptr ? theTableContainer.FindUITable("ui_table_rz_shipping_order") : nullptr;
     if (table == nullptr)
         return;
     for (const char* name : kWaybillQueryColumns)

@@ -9,7 +9,6 @@
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/tms/waybills/BranchBusiness.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/events/RZEventManager.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -19,6 +18,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/tms/TmsListPageSetup.h"
+#include "Tavo/tms/waybills/BranchBusiness.h"
 #include "Tavo/tms/waybills/ListToolbarRow.h"
 #include "Tavo/tms/waybills/WaybillSession.h"
 #include "platform/base/CodePage.h"
@@ -155,9 +155,9 @@ const ApiPathDef kWaybillPaths[] = {
     {kPathUnverify, "/api/unverifyRZSOrder"},
 };
 
-constexpr const char* kWaybillEvents[] = {"rz_shipping_order", "event_department_changed",
-                                          "rz_transport_order", "rz_transfer_order", "rz_drayage_order",
-                                          kNewWaybillsEvent};
+constexpr const char* kWaybillEvents[] = {"rz_shipping_order",  "event_department_changed",
+                                          "rz_transport_order", "rz_transfer_order",
+                                          "rz_drayage_order",   kNewWaybillsEvent};
 
 // The rows of the toolbar by what shows them besides the rights: the account, the session and
 // the branch's business options.
@@ -411,7 +411,8 @@ void CRZTMSShippingOrderMgSubDlg::PlaceToolbar(CControlItem* list, int x, int to
     // room is hidden rather than drawn where no click reaches it.
     int right = list->value_rc.right > 0 ? list->value_rc.right : GetContentWidth();
     // The layout buttons keep their place at the row's right end; the toolbar stops short of them.
-    if (const CControlItem* layout = FindToolItem("adjust_ui", list->name); layout != nullptr && layout->visible)
+    if (const CControlItem* layout = FindToolItem("adjust_ui", list->name);
+        layout != nullptr && layout->visible)
         right = std::min(right, static_cast<int>(layout->name_rc.left) - gap);
     gap = FitButtonRow(*this, x, right, gap, buttons);
     for (const RowButton& b : buttons) {

@@ -2,9 +2,9 @@
 // assignment, consignor name, state and warehouse changes, interface errors, the make-up
 // waybill and the dialogs the page opens for one waybill.
 
-#include "Tavo/tms/waybills/RZTMSShippingOrderMgSubDlg.h"
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
+#include "Tavo/tms/waybills/RZTMSShippingOrderMgSubDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/ActingRows.h"

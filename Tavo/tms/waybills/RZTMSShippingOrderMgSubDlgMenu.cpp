@@ -2,8 +2,8 @@
 // is removed, greyed or enabled by the current row's state, the user's rights, the account and
 // the distribution-centre flag.
 
-#include "Tavo/tms/waybills/RZTMSShippingOrderMgSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/tms/waybills/RZTMSShippingOrderMgSubDlg.h"
 #include "Tavo/tms/waybills/WaybillRowMenu.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"

@@ -1,13 +1,13 @@
 // The waybill management page's batch printing: waybills, envelopes, labels and receipts of
 // the ticked rows, and the e-waybill outputs, handed to the page's batch print window.
 
-#include "Tavo/tms/waybills/RZTMSShippingOrderMgSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/tms/waybills/RZTMSShippingOrderMgSubDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/print/BatchPrintJob.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/print/BatchPrintJob.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/base/CodePage.h"
 #include "src/params/ParamItem.h"

@@ -36,13 +36,11 @@ constexpr const char* kWaybillSummaryColumns[] = {
     // the result
     "profit", "profit_rate", "remark"};
 
-constexpr ApiPathDef kWaybillSummaryPaths[] = {{kPathMainQuery, "/api/querySOrderSummary"},
-                                               {kPathInsert, "/api/insertRZSOrder"},
-                                               {kPathInvalidate, "/api/invalidRZSOrder"},
-                                               {kPathRestore, "/api/uninvalidRZSOrder"},
-                                               {kPathDelete, "/api/deleteRZSOrder"},
-                                               {kPathVerify, "/api/verifyRZSOrder"},
-                                               {kPathUnverify, "/api/unverifyRZSOrder"}};
+constexpr ApiPathDef kWaybillSummaryPaths[] = {
+    {kPathMainQuery, "/api/querySOrderSummary"}, {kPathInsert, "/api/insertRZSOrder"},
+    {kPathInvalidate, "/api/invalidRZSOrder"},   {kPathRestore, "/api/uninvalidRZSOrder"},
+    {kPathDelete, "/api/deleteRZSOrder"},        {kPathVerify, "/api/verifyRZSOrder"},
+    {kPathUnverify, "/api/unverifyRZSOrder"}};
 constexpr const char* kWaybillSummaryEvents[] = {"rz_shipping_order", "event_department_changed"};
 
 // The consignors and the stations are the page's own lookups.
@@ -123,4 +121,3 @@ bool CRZTMSShippingOrderSummarySubDlg::OffersSecondTransfer()
     return HasPermission("rz_transfer_order_new") && !HasPermission("rz_transfer_order_out") &&
            !HasPermission("rz_transfer_order_self");
 }
-

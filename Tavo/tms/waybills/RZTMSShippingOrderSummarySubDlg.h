@@ -3,8 +3,8 @@
 // the line-haul truck, the transfer, the short haul and the distribution run, and the profit
 // the service works out; the page only asks, shows and filters.
 
-#include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 
 class CRZTMSShippingOrderSummarySubDlg : public CRZTMSMainClientSubDlg
 {
@@ -13,7 +13,6 @@ class CRZTMSShippingOrderSummarySubDlg : public CRZTMSMainClientSubDlg
     static constexpr const char* kLayout = "rz_shipping_order_summary";
 
     explicit CRZTMSShippingOrderSummarySubDlg(CWnd* pParentWnd = nullptr);
-
 
     // 二次中转 is offered to a user who may make transfers but neither outsourced nor own ones.
     [[nodiscard]] static bool OffersSecondTransfer();

@@ -1,7 +1,7 @@
 #include "Tavo/tms/waybills/RZTMSShippingOrderSyncDlg.h"
 
-#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/controls/WindowMessages.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/RZAPIClient.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/core/startup/StartupSync.h"
@@ -13,10 +13,10 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/windows/MessageMap.h"
-#include "src/text/Encoding.h"
-#include "src/system/Log.h"
-#include "src/params/ParamItem.h"
 #include "src/http/ResultCodes.h"
+#include "src/params/ParamItem.h"
+#include "src/system/Log.h"
+#include "src/text/Encoding.h"
 #include "src/text/StrUtil.h"
 
 #include <memory>

@@ -5,9 +5,9 @@
 // service's answer, and a marked waybill is looked up by its number before it could go again.
 // A refused waybill keeps its row and the service's message until the user sends it again.
 
-#include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/WaybillOnService.h"
+#include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/tms/waybills/WaybillUploadLedger.h"
 
 struct DialogOpenArgs;

@@ -32,8 +32,8 @@ BOOL CSelectConstantDlg::OnInitDialog()
     if (const CAPPParamItem* group = WaybillSession().FindConstantGroup(type.GetString())) {
         for (const auto& constant : group->children)
             combo->AddItem(constant->GetChildValue("code").c_str(),
-                           ToGbk(CString(constant->GetChildValue("descr").c_str())).GetString(), nullptr, nullptr,
-                           nullptr, 0);
+                           ToGbk(CString(constant->GetChildValue("descr").c_str())).GetString(), nullptr,
+                           nullptr, nullptr, 0);
     }
     AddItem(combo);
     AddOkCancelButtons(true);

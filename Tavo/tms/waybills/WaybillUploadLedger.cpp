@@ -65,8 +65,9 @@ bool CWaybillUploadLedger::MarkSent(const std::vector<std::string>& ids)
     for (const std::string& id : ids) {
         if (!IsPositiveIntString(id))
             return false;
-        CSqlText mark("insert or replace into RZ_SHIPPING_ORDER_UPLOAD(waybill_id,outcome_unknown,marked_time)"
-                      " values(");
+        CSqlText mark(
+            "insert or replace into RZ_SHIPPING_ORDER_UPLOAD(waybill_id,outcome_unknown,marked_time)"
+            " values(");
         mark.BindNumber(id).Add(",1,").BindNumber(now).Add(")");
         if (!m_db.Execute(mark))
             return false;
@@ -81,7 +82,8 @@ std::vector<std::string> CWaybillUploadLedger::ReadIds(const CSqlText& query)
     return ids;
 }
 
-std::vector<std::string> CWaybillUploadLedger::Marked(const std::string& companyId, const std::string& departmentId)
+std::vector<std::string> CWaybillUploadLedger::Marked(const std::string& companyId,
+                                                      const std::string& departmentId)
 {
     if (!IsPositiveIntString(companyId) || !IsPositiveIntString(departmentId))
         return {};
@@ -139,8 +141,9 @@ bool CWaybillUploadLedger::Refuse(const std::string& id, const std::string& mess
         return false;
     CSqlText refuse("update RZ_SHIPPING_ORDER set is_new=2 where id=");
     refuse.BindNumber(id);
-    CSqlText keep("insert or replace into RZ_SHIPPING_ORDER_UPLOAD(waybill_id,outcome_unknown,error_msg,marked_time)"
-                  " values(");
+    CSqlText keep(
+        "insert or replace into RZ_SHIPPING_ORDER_UPLOAD(waybill_id,outcome_unknown,error_msg,marked_time)"
+        " values(");
     keep.BindNumber(id).Add(",0,").BindText(message).Add(",");
     keep.BindNumber(std::to_string(static_cast<long long>(GetWallClockTime()))).Add(")");
     return WriteAsOne(m_db, {&refuse, &keep}, "refusal", id);
@@ -189,7 +192,8 @@ bool CWaybillUploadLedger::IsRefused(const std::string& id)
 std::vector<std::pair<std::string, std::string>> CWaybillUploadLedger::RefusalMessages()
 {
     std::vector<std::pair<std::string, std::string>> messages;
-    (void)m_db.ReadRows(CSqlText("select waybill_id,error_msg from RZ_SHIPPING_ORDER_UPLOAD where outcome_unknown=0"),
-                        [&](CSqlStatement& row) { messages.emplace_back(row.Text(0).str(), row.Text(1).str()); });
+    (void)m_db.ReadRows(
+        CSqlText("select waybill_id,error_msg from RZ_SHIPPING_ORDER_UPLOAD where outcome_unknown=0"),
+        [&](CSqlStatement& row) { messages.emplace_back(row.Text(0).str(), row.Text(1).str()); });
     return messages;
 }

@@ -8,6 +8,7 @@
 void RegisterChooserCreators()
 {
     RegisterDialogCreator("CWarehouseSelectSalesOrderDlg", &CWarehouseSelectSalesOrderDlg::MakeForOpener);
-    RegisterDialogCreator("CWarehouseSelectTransportModeDlg", &CWarehouseSelectTransportModeDlg::MakeForOpener);
+    RegisterDialogCreator("CWarehouseSelectTransportModeDlg",
+                          &CWarehouseSelectTransportModeDlg::MakeForOpener);
     RegisterDialogCreator("CWarehouseSelectWarehouseDlg", &CWarehouseSelectWarehouseDlg::MakeForOpener);
 }

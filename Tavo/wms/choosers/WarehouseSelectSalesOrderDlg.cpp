@@ -17,7 +17,8 @@ constexpr int kSalesCaptionBand = 30;
 
 } // namespace
 
-CWarehouseSelectSalesOrderDlg::CWarehouseSelectSalesOrderDlg(CWnd* pParentWnd) : CSelectOrderDlg(kEmptyTemplate, pParentWnd)
+CWarehouseSelectSalesOrderDlg::CWarehouseSelectSalesOrderDlg(CWnd* pParentWnd)
+    : CSelectOrderDlg(kEmptyTemplate, pParentWnd)
 {
     m_captionText = "选择销售订单拣货";
     m_tableName = "WMS_SALES_ORDER";

@@ -14,7 +14,8 @@ constexpr UINT kWarehouseListFlags = kFmtListFilterRow | kFmtOwnColumns;
 
 } // namespace
 
-CWarehouseSelectWarehouseDlg::CWarehouseSelectWarehouseDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CWarehouseSelectWarehouseDlg::CWarehouseSelectWarehouseDlg(CWnd* pParentWnd)
+    : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
     m_captionText = "仓库选择";
     m_apiPaths[kPathMainQuery] = "/api/queryWarehouse";

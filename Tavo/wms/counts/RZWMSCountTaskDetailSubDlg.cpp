@@ -29,14 +29,21 @@ bool IsAdjusted(const CRZTable* record)
 
 // Each enabled while an acting detail is one its command takes.
 const ToolButtonDef kCountDetailTools[] = {
-    {.id = kCmdAdjustStock, .caption = "库存调整", .right = "wms_stock_adjust", .enable = ToolEnable::WhenActingRule,
+    {.id = kCmdAdjustStock,
+     .caption = "库存调整",
+     .right = "wms_stock_adjust",
+     .enable = ToolEnable::WhenActingRule,
      .rule = AwaitsAdjustment},
-    {.id = kCmdCancelAdjustment, .caption = "取消调整", .right = "wms_stock_unadjust",
-     .enable = ToolEnable::WhenActingRule, .rule = IsAdjusted},
+    {.id = kCmdCancelAdjustment,
+     .caption = "取消调整",
+     .right = "wms_stock_unadjust",
+     .enable = ToolEnable::WhenActingRule,
+     .rule = IsAdjusted},
 };
 
 const QueryFieldDef kCountDetailFields[] = {
-    {.name = "task_number"}, kTaskCustomer,
+    {.name = "task_number"},
+    kTaskCustomer,
     {.name = "count_status", .kind = "combo", .halfCaption = true, .constantType = "count_status"}};
 
 const ApiPathDef kCountDetailPaths[] = {{kPathMainQuery, "/api/queryWMSCountTaskDetail"}};

@@ -33,7 +33,8 @@ constexpr CWmsTaskListSubDlg::TaskCommand kCountTaskCommands[] = {
 };
 
 const QueryFieldDef kCountTaskFields[] = {
-    {.name = "task_number"}, kTaskCustomer,
+    {.name = "task_number"},
+    kTaskCustomer,
     {.name = "task_status", .kind = "combo", .halfCaption = true, .constantType = "count_task_status"}};
 
 constexpr TaskStateColour kCountTaskColours[] = {
@@ -68,7 +69,8 @@ const CWmsTaskListSubDlg::TaskPageDef kCountTaskPage{
 
 } // namespace
 
-CRZWMSCountTaskMgSubDlg::CRZWMSCountTaskMgSubDlg(CWnd* pParentWnd) : CWmsTaskListSubDlg(pParentWnd, kCountTaskPage)
+CRZWMSCountTaskMgSubDlg::CRZWMSCountTaskMgSubDlg(CWnd* pParentWnd)
+    : CWmsTaskListSubDlg(pParentWnd, kCountTaskPage)
 {
 }
 
@@ -111,6 +113,7 @@ void CRZWMSCountTaskMgSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTab
     if (record == nullptr)
         return;
     const CString state = record->GetValue("task_status");
-    PaintTaskRow(grid, rowId, TaskStateBackground(state.str().c_str(), kCountTaskColours, std::size(kCountTaskColours)),
+    PaintTaskRow(grid, rowId,
+                 TaskStateBackground(state.str().c_str(), kCountTaskColours, std::size(kCountTaskColours)),
                  "task_status");
 }

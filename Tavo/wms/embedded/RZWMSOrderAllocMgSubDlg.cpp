@@ -2,9 +2,9 @@
 // and by the current order's effective state, and the commands the page handles itself.
 
 #include "Tavo/wms/embedded/RZWMSOrderAllocMgSubDlg.h"
-#include "Tavo/wms/orders/WmsStockOrderListPage.h"
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/wms/orders/WmsStockOrderListPage.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -20,9 +20,9 @@
 namespace
 {
 
-constexpr const char* kAllocColumns[] = {"making_time", "op_time", "number", "warehouse_name", "order_type",
-                                         "wms_order_state", "customer_name", "delivery_type", "quantity", "piece",
-                                         "weight", "volume", "remark", "created_time"};
+constexpr const char* kAllocColumns[] = {
+    "making_time",   "op_time",  "number", "warehouse_name", "order_type", "wms_order_state", "customer_name",
+    "delivery_type", "quantity", "piece",  "weight",         "volume",     "remark",          "created_time"};
 
 // The current order's state as its buttons read it: invalid, verified or its own.
 CString AllocStateOf(const CRZTable& record)
@@ -134,7 +134,8 @@ const QueryFieldDef kAllocFields[] = {
 
 } // namespace
 
-CRZWMSOrderAllocMgSubDlg::CRZWMSOrderAllocMgSubDlg(CWnd* pParentWnd) : CRZWMSOrderMgSubDlg(pParentWnd, kAllocPage)
+CRZWMSOrderAllocMgSubDlg::CRZWMSOrderAllocMgSubDlg(CWnd* pParentWnd)
+    : CRZWMSOrderMgSubDlg(pParentWnd, kAllocPage)
 {
 }
 
@@ -166,8 +167,9 @@ void CRZWMSOrderAllocMgSubDlg::OnLayout()
     bar->FindItemSz("number")->bk_color = kPaletteWhiteBack;
     AddQueryButtons(x + 8, y0, rowHeight);
 
-    CControlItem* list = PlaceListItem(kList, "ui_table_wms_order", m_tableName, "入库单列表:",
-                                       kFmtNumeric | kFmtOwnColumns | kFmtFramed | kFmtListFilterRow, x0, y0 + 45 + 28);
+    CControlItem* list = PlaceListItem(
+        kList, "ui_table_wms_order", m_tableName,
+        "入库单列表:", kFmtNumeric | kFmtOwnColumns | kFmtFramed | kFmtListFilterRow, x0, y0 + 45 + 28);
     AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
     AddExcelButtons(list, 1, list->value_rc.top, 0, kCmdExportWorkbook, kCmdExportWorkbook,
                     kCmdImportWorkbook, GetSafeHwnd() != nullptr);

@@ -14,8 +14,8 @@
 #include "Tavo/wms/locationmap/WarehouseLocationViewSubDlg.h"
 #include "platform/gdi/GdiDC.h"
 #include "platform/gdi/PaintDC.h"
-#include "src/text/Encoding.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 #include "src/text/StrUtil.h"
 
 #include <cstdio>
@@ -48,7 +48,8 @@ ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 CRZWMSOrderSubDlg::CRZWMSOrderSubDlg(CWnd* pParentWnd)
-    : CMyOrderDlg(kTemplate, pParentWnd), locationMap(std::make_unique<CWarehouseLocationViewSubDlg>(nullptr)),
+    : CMyOrderDlg(kTemplate, pParentWnd),
+      locationMap(std::make_unique<CWarehouseLocationViewSubDlg>(nullptr)),
       rateIndex(std::make_unique<WmsRateIndex>())
 {
     RegisterChildPageTemplate();
@@ -240,7 +241,8 @@ void CRZWMSOrderSubDlg::ResetLocationCombo(CControlItem* grid)
         combo->ResetContent();
 }
 
-void CRZWMSOrderSubDlg::SetGoodsQuantityDescr(CMyListCtrl* grid, int rowId, const CRZTable* goods, INT64 quantity)
+void CRZWMSOrderSubDlg::SetGoodsQuantityDescr(CMyListCtrl* grid, int rowId, const CRZTable* goods,
+                                              INT64 quantity)
 {
     if (!grid)
         return;

@@ -188,8 +188,8 @@ class CRZWMSOrderSubDlg : public CMyOrderDlg
     [[nodiscard]] bool IsInOrder() const;
     [[nodiscard]] bool IsEditable() const { return m_editNew != 0 || m_editModify != 0; }
     // The rate index over the two holders, rebuilt when a holder's rows changed.
-    [[nodiscard]] const CAPPParamItem* FindRate(const CString& number, const char* feeType, const char* feeName,
-                                                const CString& boxType);
+    [[nodiscard]] const CAPPParamItem* FindRate(const CString& number, const char* feeType,
+                                                const char* feeName, const CString& boxType);
     // Every change of a holder's rows goes through here (the query replies of its tag).
     void InvalidateRateIndex();
 
@@ -203,7 +203,8 @@ class CRZWMSOrderSubDlg : public CMyOrderDlg
     void PostOrderAction(bool done);
     void ChangeStockInDate();
     void CloseHost();
-    void OnLocationPicked(CMyListCtrl* grid, int rowId, CRZTable* record, ColumnInfo* column, CControlItem* list);
+    void OnLocationPicked(CMyListCtrl* grid, int rowId, CRZTable* record, ColumnInfo* column,
+                          CControlItem* list);
     void RewriteTakenOverLines(const std::string& tag, CAPPParamItem* items);
     // Removes a grid row with its record from the grid's container.
     void RemoveGoodsRow(CMyListCtrl* grid, int rowId);

@@ -41,8 +41,8 @@ void CRZWMSOrderSubDlg::UpdateButtons()
         off({kCmdAdd, kCmdDelete, kCmdInvalidateForm, kCmdStockOut, kCmdStockIn, kCmdDone, kCmdCopyLine,
              kCmdSetLocation});
         set(kCmdUndone, true);
-        const bool wmsTable = m_tableName == "WMS_IN_ORDER" || m_tableName == "WMS_OUT_ORDER" ||
-                              m_tableName == "WMS_ORDER";
+        const bool wmsTable =
+            m_tableName == "WMS_IN_ORDER" || m_tableName == "WMS_OUT_ORDER" || m_tableName == "WMS_ORDER";
         set(kCmdModify, wmsTable && !edit);
         set(kCmdSave, (changes >= 1 && edit) || isNew);
     } else if (state == "in") {

@@ -95,18 +95,20 @@ void CRZWMSOrderSubDlg::SetupEditableColumns(CControlItem* grid)
             EditAs(*column, "edit", "money");
         } else if (name == "goods_source") {
             EditAs(*column, "edit", "string");
-        } else if (ColumnIn(name, {"v_unloading_rate", "w_unloading_rate", "v_forklift_rate", "w_forklift_rate",
-                                   "b_40_rate", "b_20_rate", "pallet_b_rate", "pallet_s_rate", "v_sorting_rate",
-                                   "w_sorting_rate", "packing_rate", "labeling_rate"})) {
+        } else if (ColumnIn(name,
+                            {"v_unloading_rate", "w_unloading_rate", "v_forklift_rate", "w_forklift_rate",
+                             "b_40_rate", "b_20_rate", "pallet_b_rate", "pallet_s_rate", "v_sorting_rate",
+                             "w_sorting_rate", "packing_rate", "labeling_rate"})) {
             EditAs(*column, "edit", "float");
         } else if (ColumnIn(name, {"v_unloading", "w_unloading", "v_forklift", "w_forklift", "v_sorting",
                                    "w_sorting"})) {
             EditAs(*column, "edit", nullptr);
         } else if (ColumnIn(name, {"b_40", "b_20", "pallet_b", "pallet_s", "label_count", "packing_count"})) {
             EditAs(*column, "edit", "int");
-        } else if (ColumnIn(name, {"unloading_fee", "forklift_fee", "unstuffing_fee", "advanced_fee", "in_fee",
-                                   "out_fee", "packing_fee", "process_fee", "labeling_fee", "sorting_fee",
-                                   "palletizing_fee", "express_fee", "other_fee", "manage_fee", "prepay"})) {
+        } else if (ColumnIn(name,
+                            {"unloading_fee", "forklift_fee", "unstuffing_fee", "advanced_fee", "in_fee",
+                             "out_fee", "packing_fee", "process_fee", "labeling_fee", "sorting_fee",
+                             "palletizing_fee", "express_fee", "other_fee", "manage_fee", "prepay"})) {
             EditAs(*column, "edit", "money");
         } else if (name == "i_weight" && inOrder) {
             EditAs(*column, "edit", nullptr);
@@ -135,15 +137,16 @@ void CRZWMSOrderSubDlg::PrepareGoodsColumnsForEdit(CControlItem* grid)
             EditAs(*column, "edit", "string");
         } else if (name == "remark") {
             EditAs(*column, "edit", "string", 255);
-        } else if (ColumnIn(name, {"v_unloading_rate", "w_unloading_rate", "v_forklift_rate", "w_forklift_rate",
-                                   "b_40_rate", "b_20_rate", "pallet_b_rate", "pallet_s_rate", "v_unloading",
-                                   "w_unloading", "v_forklift", "w_forklift"})) {
+        } else if (ColumnIn(name,
+                            {"v_unloading_rate", "w_unloading_rate", "v_forklift_rate", "w_forklift_rate",
+                             "b_40_rate", "b_20_rate", "pallet_b_rate", "pallet_s_rate", "v_unloading",
+                             "w_unloading", "v_forklift", "w_forklift"})) {
             EditAs(*column, "edit", "float");
         } else if (ColumnIn(name, {"b_40", "b_20", "pallet_b", "pallet_s", "label_count", "packing_count"})) {
             EditAs(*column, "edit", "int");
-        } else if (ColumnIn(name, {"unloading_fee", "forklift_fee", "unstuffing_fee", "advanced_fee", "in_fee",
-                                   "out_fee", "packing_fee", "process_fee", "labeling_fee", "sorting_fee",
-                                   "palletizing_fee", "express_fee", "other_fee", "prepay"})) {
+        } else if (ColumnIn(name, {"unloading_fee", "forklift_fee", "unstuffing_fee", "advanced_fee",
+                                   "in_fee", "out_fee", "packing_fee", "process_fee", "labeling_fee",
+                                   "sorting_fee", "palletizing_fee", "express_fee", "other_fee", "prepay"})) {
             EditAs(*column, "edit", "money");
         }
     }

@@ -1,8 +1,8 @@
 // The embedded warehouse order form: its command dispatcher, completing and un-completing the
 // order, deleting a goods line, changing the stock-in date, printing and closing the host.
 
-#include "Tavo/wms/embedded/RZWMSOrderSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/wms/embedded/RZWMSOrderSubDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -130,7 +130,8 @@ void CRZWMSOrderSubDlg::DeleteCurrentGoodsLine()
             (void)grid->DeleteItem(grid->GetSelectedItem());
         if (CRZTableContainer* container = FindTableContainer(list->name))
             container->RemoveTable(record);
-        if ((m_tableName == "WMS_SALES_ORDER" || m_tableName == "WMS_PURCHASE_ORDER") && CountUnsavedGoodsRows() == 0)
+        if ((m_tableName == "WMS_SALES_ORDER" || m_tableName == "WMS_PURCHASE_ORDER") &&
+            CountUnsavedGoodsRows() == 0)
             (void)AppendGoodsRow(list, nullptr);
         UpdateFeeTotals();
         return;

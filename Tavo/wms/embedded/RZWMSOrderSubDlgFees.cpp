@@ -5,8 +5,8 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/wms/embedded/RZWMSOrderSubDlg.h"
 
-#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/controls/WarningDlg.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -28,18 +28,42 @@ struct FeeItemSpec {
 };
 
 const FeeItemSpec kFeeItemSpecs[] = {
-    {"r_freight", false, 0},      {"r_unloading_fee", false, 0}, {"r_other_fee", false, 0},
-    {"r_total_fee", false, 0},    {"packing_count", true, 0},    {"packing_fee", false, 0},
-    {"w_unloading", false, 0},    {"w_unloading_rate", false, 0}, {"v_unloading", false, 0},
-    {"v_unloading_rate", false, 0}, {"unloading_fee", false, 0}, {"w_forklift", false, 0},
-    {"w_forklift_rate", false, 0}, {"v_forklift", false, 0},      {"v_forklift_rate", false, 0},
-    {"forklift_fee", false, 0},   {"label_count", false, 0},     {"labeling_fee", false, 0},
-    {"sorting_fee", false, 0},    {"in_fee", true, 0},           {"b_40", true, 12},
-    {"b_40_rate", true, 12},      {"b_20", true, 12},            {"b_20_rate", true, 12},
-    {"unstuffing_fee", false, 0}, {"manage_fee", true, 0},       {"other_fee", true, 0},
-    {"pallet_b", true, 12},       {"pallet_b_rate", true, 12},   {"pallet_s", true, 12},
-    {"pallet_s_rate", true, 12},  {"palletizing_fee", true, 0},  {"total_fee", true, 0},
-    {"settlement_type", true, 0}, {"prepay", true, 0},           {"monthly", true, 0},
+    {"r_freight", false, 0},
+    {"r_unloading_fee", false, 0},
+    {"r_other_fee", false, 0},
+    {"r_total_fee", false, 0},
+    {"packing_count", true, 0},
+    {"packing_fee", false, 0},
+    {"w_unloading", false, 0},
+    {"w_unloading_rate", false, 0},
+    {"v_unloading", false, 0},
+    {"v_unloading_rate", false, 0},
+    {"unloading_fee", false, 0},
+    {"w_forklift", false, 0},
+    {"w_forklift_rate", false, 0},
+    {"v_forklift", false, 0},
+    {"v_forklift_rate", false, 0},
+    {"forklift_fee", false, 0},
+    {"label_count", false, 0},
+    {"labeling_fee", false, 0},
+    {"sorting_fee", false, 0},
+    {"in_fee", true, 0},
+    {"b_40", true, 12},
+    {"b_40_rate", true, 12},
+    {"b_20", true, 12},
+    {"b_20_rate", true, 12},
+    {"unstuffing_fee", false, 0},
+    {"manage_fee", true, 0},
+    {"other_fee", true, 0},
+    {"pallet_b", true, 12},
+    {"pallet_b_rate", true, 12},
+    {"pallet_s", true, 12},
+    {"pallet_s_rate", true, 12},
+    {"palletizing_fee", true, 0},
+    {"total_fee", true, 0},
+    {"settlement_type", true, 0},
+    {"prepay", true, 0},
+    {"monthly", true, 0},
 };
 
 bool NameIn(const CString& name, std::initializer_list<const char*> names)
@@ -162,8 +186,7 @@ void CRZWMSOrderSubDlg::UpdateFeeTotals()
         const CString& kind = column->m_item->db_type;
         if (kind == "int" || kind == "float" || kind == "money") {
             const std::string total = grid->GetColumnTotal(name.str().c_str());
-            const bool changed =
-                ParseFixedPoint(total, 6) != ParseFixedPoint(target->GetValue().str(), 6);
+            const bool changed = ParseFixedPoint(total, 6) != ParseFixedPoint(target->GetValue().str(), 6);
             target->SetValue(total.c_str());
             if (changed)
                 target->SetModified(TRUE);

@@ -112,8 +112,8 @@ void CRZWMSOrderSubDlg::FillLocationCombo(CAPPParamItem* items)
     while (CAPPParamItem* node = items ? items->PopFirstChild() : nullptr) {
         std::unique_ptr<CAPPParamItem> owned(node);
         if (node->name == "item")
-            (void)combo->AddItem(FromUtf8(node->GetChildValue("code")), node->GetChildValue("warehouse_id").c_str(),
-                                 "", FALSE);
+            (void)combo->AddItem(FromUtf8(node->GetChildValue("code")),
+                                 node->GetChildValue("warehouse_id").c_str(), "", FALSE);
     }
     combo->ShowDropDown();
 }
@@ -186,7 +186,8 @@ void CRZWMSOrderSubDlg::CheckOutQuantitiesAgainstStock()
         const CRZTable* record = grid->GetItemData(rowId);
         if (!record || !IsPositiveIntString(record->GetValue("wms_goods_stock_id").str()))
             continue;
-        const INT64 quantity = ParseFixedPoint(grid->GetItemTextByName(rowId, "quantity").str(), kStockDecimals);
+        const INT64 quantity =
+            ParseFixedPoint(grid->GetItemTextByName(rowId, "quantity").str(), kStockDecimals);
         const INT64 stock = ParseFixedPoint(record->GetValue("stock").str(), kStockDecimals);
         if (quantity > stock)
             ++over;

@@ -10,8 +10,8 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/text/Encoding.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 #include "src/text/StrUtil.h"
 
 #include <string>
@@ -71,9 +71,11 @@ void CRZWMSOrderSubDlg::RunCarrierLookup()
         if (!text.IsEmpty() && text != lastCarrierLookupText) {
             lastCarrierLookupText = text;
             CAPPParamItem params;
-            params.AddChild(carrierLookupItemName == "driver_name" ? "driver_name" : "company_name", text.str());
+            params.AddChild(carrierLookupItemName == "driver_name" ? "driver_name" : "company_name",
+                            text.str());
             params.AddChild("department_id", m_record.GetValue("department_id").str());
-            (void)SendQuery("/api/queryVehicleDriver", carrierLookupItemName, &params, 0, kLookupRows, kLookupFlags);
+            (void)SendQuery("/api/queryVehicleDriver", carrierLookupItemName, &params, 0, kLookupRows,
+                            kLookupFlags);
         }
     }
     carrierLookupPending = 0;
@@ -87,8 +89,8 @@ void CRZWMSOrderSubDlg::RunConsigneeLookup()
             if (consigneeLookupKey.IsEmpty())
                 FillAddressBookCombo(m_tableName, "out", "consignee_other", nullptr, CString(), 3);
             else
-                FillAddressBookCombo(m_tableName, "out", "consignee_other", consigneeFilterField.str().c_str(),
-                                     consigneeLookupKey, 3);
+                FillAddressBookCombo(m_tableName, "out", "consignee_other",
+                                     consigneeFilterField.str().c_str(), consigneeLookupKey, 3);
         } else if (CControlItem* item =
                        FindItemIn(m_tableName.str().c_str(), consigneeLookupItemName.str().c_str())) {
             const CString value = item->GetValue();
@@ -108,7 +110,8 @@ bool CRZWMSOrderSubDlg::RunGoodsNumberLookup()
 {
     CMyListCtrl* grid = GoodsGrid();
     int row = 0;
-    if (const PendingRow taken = TakePendingRow(goodsNumberLookupPending, grid, row); taken != PendingRow::Row)
+    if (const PendingRow taken = TakePendingRow(goodsNumberLookupPending, grid, row);
+        taken != PendingRow::Row)
         return taken == PendingRow::None;
     const CString customerId = parentRecord ? parentRecord->GetValue("customer_id") : CString();
     CString number = grid->GetItemTextByName(row, "number");
@@ -168,7 +171,8 @@ void CRZWMSOrderSubDlg::OnItemChanged(int code, int id)
             FillConsigneeFromEntry();
         if (CMyComboBox* combo = item_windows::LiveComboOf(item)) {
             const int index = combo->GetCurSel();
-            if (const auto* entry = index >= 0 ? static_cast<const CRZTable*>(combo->GetItemData(index)) : nullptr) {
+            if (const auto* entry =
+                    index >= 0 ? static_cast<const CRZTable*>(combo->GetItemData(index)) : nullptr) {
                 consigneeLookupKey = entry->GetValue("id");
                 consigneeFilterField = "consignee_id";
                 consigneeLookupItemName = "consignee_info";
@@ -192,7 +196,8 @@ void CRZWMSOrderSubDlg::FillConsigneeFromEntry()
         return;
     const int index = combo->GetCurSel();
     CRZTableContainer* container = FindTableContainer(item->name);
-    const auto* entry = container && index >= 0 ? static_cast<const CRZTable*>(combo->GetItemData(index)) : nullptr;
+    const auto* entry =
+        container && index >= 0 ? static_cast<const CRZTable*>(combo->GetItemData(index)) : nullptr;
     static const char* const kFields[] = {"consignee_contact", "consignee_phone", "consignee_address"};
     if (entry) {
         for (const char* field : kFields) {

@@ -48,7 +48,8 @@ void CRZWMSOrderSubDlg::RecalcOrderFees()
             fits = CalcRowFees(grid, rowId);
             for (size_t i = 0; i < 4 && fits; ++i) {
                 INT64 value = 0;
-                fits = ParseFixedPointChecked(record->GetValue(kOrderFeeFields[i]).GetString(), feeDecimals, value) &&
+                fits = ParseFixedPointChecked(record->GetValue(kOrderFeeFields[i]).GetString(), feeDecimals,
+                                              value) &&
                        FixedCheckedAdd(*sums[i], value, *sums[i]);
             }
         }
@@ -57,7 +58,8 @@ void CRZWMSOrderSubDlg::RecalcOrderFees()
         const bool inOrder = IsInOrder();
         const CAPPParamItem* unloadingRate = FindRate("", inOrder ? "2" : "3", "unloading_fee", boxType);
         const CAPPParamItem* forkliftRate = FindRate("", inOrder ? "4" : "5", "forklift_fee", boxType);
-        const CAPPParamItem* inOutRate = FindRate("", inOrder ? "11" : "12", inOrder ? "in_fee" : "out_fee", boxType);
+        const CAPPParamItem* inOutRate =
+            FindRate("", inOrder ? "11" : "12", inOrder ? "in_fee" : "out_fee", boxType);
         INT64 weight = 0;
         INT64 volume = 0;
         INT64 wUnloading = 0;

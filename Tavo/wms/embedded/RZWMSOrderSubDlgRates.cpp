@@ -2,8 +2,8 @@
 // its rate list and the goods' rate lists, the requests that fetch them, the reactions to their
 // replies, the rate of one fee, and goods added from the in-order goods picker.
 
-#include "Tavo/wms/embedded/RZWMSOrderSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/wms/embedded/RZWMSOrderSubDlg.h"
 
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -88,8 +88,8 @@ void CRZWMSOrderSubDlg::QueryGoodsRatesOfRows()
         QueryGoodsRate(number);
 }
 
-const CAPPParamItem* CRZWMSOrderSubDlg::FindRate(const CString& number, const char* feeType, const char* feeName,
-                                                 const CString& boxType)
+const CAPPParamItem* CRZWMSOrderSubDlg::FindRate(const CString& number, const char* feeType,
+                                                 const char* feeName, const CString& boxType)
 {
     return rateIndex->Find(FindHolderRows("goods_rate"), FindHolderRows("customer_rate"), number, feeType,
                            feeName ? feeName : "", CString(), boxType);
@@ -126,7 +126,8 @@ void CRZWMSOrderSubDlg::OnQueryFinished(int code, const char* tag)
                      GetItemValue(kCustomerGroupName, inOrder ? "forklift_u_rate" : "forklift_rate"));
     } else if (name == "customer_rate") {
         CControlItem* boxType = FindItemIn(form, "box_type");
-        CMyComboBox* combo = boxType && boxType->type == "combo" ? item_windows::LiveComboOf(boxType) : nullptr;
+        CMyComboBox* combo =
+            boxType && boxType->type == "combo" ? item_windows::LiveComboOf(boxType) : nullptr;
         if (!IsEditable() || !FindItem("customer_rate") || !combo)
             return;
         combo->ResetContent();
@@ -182,10 +183,12 @@ void CRZWMSOrderSubDlg::AddGoodsFromPicker()
         if (container && container->FindTable("number", number))
             continue;
         if (goodsMode) {
-            owned->SetValue("w_unloading_rate",
-                            ownerDialog->GetItemValue(kCustomerGroupName, inOrder ? "unloading_rate" : "loading_rate"));
-            owned->SetValue("w_forklift_rate",
-                            ownerDialog->GetItemValue(kCustomerGroupName, inOrder ? "forklift_u_rate" : "forklift_rate"));
+            owned->SetValue(
+                "w_unloading_rate",
+                ownerDialog->GetItemValue(kCustomerGroupName, inOrder ? "unloading_rate" : "loading_rate"));
+            owned->SetValue(
+                "w_forklift_rate",
+                ownerDialog->GetItemValue(kCustomerGroupName, inOrder ? "forklift_u_rate" : "forklift_rate"));
         }
         CRZTable* line = owned.get();
         const int rowId = AddRecordToList(line, list, -1);

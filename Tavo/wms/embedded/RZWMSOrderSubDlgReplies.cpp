@@ -86,7 +86,8 @@ void CRZWMSOrderSubDlg::OnListCellChanged(WPARAM listId, LPARAM lParam)
             } else if (name == "warehouse_name") {
                 if (CMyComboBox* combo = item_windows::LiveComboOf(column->m_item)) {
                     const int index = combo->GetCurSel();
-                    record->SetValue("warehouse_id", index >= 0 ? CString(combo->GetItemCode(index)) : CString("0"));
+                    record->SetValue("warehouse_id",
+                                     index >= 0 ? CString(combo->GetItemCode(index)) : CString("0"));
                 }
                 ResetLocationCombo(item);
             }

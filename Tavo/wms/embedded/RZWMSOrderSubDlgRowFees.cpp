@@ -91,7 +91,8 @@ bool CRZWMSOrderSubDlg::CalcRowFees(CMyListCtrl* grid, int rowId)
         fee = FormatFixed(amount);
     };
     // A row quantity by basis: "1" tonnes from the cell (else the record), "2" cubic metres.
-    const auto converted = [&](const char* field, const char* unitField, int decimals, bool weight, INT64& out) {
+    const auto converted = [&](const char* field, const char* unitField, int decimals, bool weight,
+                               INT64& out) {
         INT64 value = 0;
         if (!ParseFixedPointChecked(cell(field).GetString(), decimals, value))
             return false;
@@ -112,8 +113,8 @@ bool CRZWMSOrderSubDlg::CalcRowFees(CMyListCtrl* grid, int rowId)
         if (basis == "1" || basis == "2") {
             const bool weight = basis == "1";
             const int decimals = weight ? precisions.weight : precisions.volume;
-            if (converted(weight ? "weight" : "volume", weight ? "weight_unit" : "volume_unit", decimals, weight,
-                          quantity))
+            if (converted(weight ? "weight" : "volume", weight ? "weight_unit" : "volume_unit", decimals,
+                          weight, quantity))
                 priced(inOut, quantity, decimals, fee);
             else
                 overflow = true;
@@ -135,7 +136,8 @@ bool CRZWMSOrderSubDlg::CalcRowFees(CMyListCtrl* grid, int rowId)
             if (basis == "1" || basis == "2") {
                 const int decimals = basis == "1" ? precisions.weight : precisions.volume;
                 INT64 quantity = 0;
-                if (ParseFixedPointChecked(cell(basis == "1" ? byWeight : byVolume).GetString(), decimals, quantity))
+                if (ParseFixedPointChecked(cell(basis == "1" ? byWeight : byVolume).GetString(), decimals,
+                                           quantity))
                     priced(rate, quantity, decimals, fee);
                 else
                     overflow = true;
@@ -158,7 +160,8 @@ bool CRZWMSOrderSubDlg::CalcRowFees(CMyListCtrl* grid, int rowId)
                    (weight ? WmsLineWeightToTon(record->GetValue("weight_unit").str(), value, quantity)
                            : WmsLineVolumeToM3(record->GetValue("volume_unit").str(), value, quantity));
         } else if (basis == "3") {
-            read = ParseFixedPointChecked(record->GetValue("piece").GetString(), kLineQuantityDecimals, quantity);
+            read = ParseFixedPointChecked(record->GetValue("piece").GetString(), kLineQuantityDecimals,
+                                          quantity);
         }
         if (!read)
             overflow = true;
@@ -173,8 +176,10 @@ bool CRZWMSOrderSubDlg::CalcRowFees(CMyListCtrl* grid, int rowId)
         if (engine == 0 && (unloadingKind || forkliftKind)) {
             const CString quantityText = FixedToString(quantity, kLineQuantityDecimals).c_str();
             const CString priceText = GetParamValue(&work, "price").c_str();
-            static const char* const kW[] = {"w_unloading", "w_unloading_rate", "w_forklift", "w_forklift_rate"};
-            static const char* const kV[] = {"v_unloading", "v_unloading_rate", "v_forklift", "v_forklift_rate"};
+            static const char* const kW[] = {"w_unloading", "w_unloading_rate", "w_forklift",
+                                             "w_forklift_rate"};
+            static const char* const kV[] = {"v_unloading", "v_unloading_rate", "v_forklift",
+                                             "v_forklift_rate"};
             const int at = unloadingKind ? 0 : 2;
             if (basis == "1") {
                 writes.emplace_back(kW[at], quantityText);
@@ -219,8 +224,9 @@ void CRZWMSOrderSubDlg::OnGoodsCellChanged(int rowId, int column, CControlItem* 
         PaintRowState(grid, rowId, record);
         CheckOutQuantitiesAgainstStock();
         RecalcOrderFees();
-        SetGoodsQuantityDescr(grid, rowId, record,
-                              ParseFixedPoint(grid->GetItemTextByName(rowId, "quantity").str(), kLineQuantityDecimals));
+        SetGoodsQuantityDescr(
+            grid, rowId, record,
+            ParseFixedPoint(grid->GetItemTextByName(rowId, "quantity").str(), kLineQuantityDecimals));
     } else if (name == "package_quantity" || name == "bulk_quantity") {
         CalcGoodsServiceFees(record, grid, rowId, 0, "quantity");
         RecalcGoodsTotals();

@@ -43,7 +43,8 @@ CRZTable* CRZWMSOrderSubDlg::AppendGoodsRow(CControlItem* gridItem, const CRZTab
     for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
         const int rowId = grid->GetRowId(pos);
         const CRZTable* record = grid->GetItemData(rowId);
-        if (!record || ParseFixedPoint(grid->GetItemTextByName(rowId, "quantity").str(), kRowQuantityDecimals) != 0)
+        if (!record ||
+            ParseFixedPoint(grid->GetItemTextByName(rowId, "quantity").str(), kRowQuantityDecimals) != 0)
             continue;
         zeroRows.push_back(rowId);
         if (AtoiClamp(record->GetValue("id").GetString()) > 0)
@@ -106,14 +107,15 @@ void CRZWMSOrderSubDlg::RecalcGoodsTotals()
         for (const CRZTable* record : container->Records()) {
             INT64 value = 0;
             INT64 converted = 0;
-            fits = ParseFixedPointChecked(record->GetValue("piece").GetString(), kRowQuantityDecimals, value) &&
-                   FixedCheckedAdd(pieces, value, pieces) &&
-                   ParseFixedPointChecked(record->GetValue("weight").GetString(), kRowQuantityDecimals, value) &&
-                   WmsLineWeightToTon(record->GetValue("weight_unit").str(), value, converted) &&
-                   FixedCheckedAdd(weight, converted, weight) &&
-                   ParseFixedPointChecked(record->GetValue("volume").GetString(), kRowQuantityDecimals, value) &&
-                   WmsLineVolumeToM3(record->GetValue("volume_unit").str(), value, converted) &&
-                   FixedCheckedAdd(volume, converted, volume);
+            fits =
+                ParseFixedPointChecked(record->GetValue("piece").GetString(), kRowQuantityDecimals, value) &&
+                FixedCheckedAdd(pieces, value, pieces) &&
+                ParseFixedPointChecked(record->GetValue("weight").GetString(), kRowQuantityDecimals, value) &&
+                WmsLineWeightToTon(record->GetValue("weight_unit").str(), value, converted) &&
+                FixedCheckedAdd(weight, converted, weight) &&
+                ParseFixedPointChecked(record->GetValue("volume").GetString(), kRowQuantityDecimals, value) &&
+                WmsLineVolumeToM3(record->GetValue("volume_unit").str(), value, converted) &&
+                FixedCheckedAdd(volume, converted, volume);
             if (!fits)
                 break;
         }
@@ -151,7 +153,8 @@ CRZTable* CRZWMSOrderSubDlg::FindGoodsRecordById(const std::string& id)
     return container ? container->FindTable("id", id.c_str()) : nullptr;
 }
 
-std::string CRZWMSOrderSubDlg::CopyBatchFromSameNumber(CMyListCtrl* grid, int targetRowId, const std::string& number)
+std::string CRZWMSOrderSubDlg::CopyBatchFromSameNumber(CMyListCtrl* grid, int targetRowId,
+                                                       const std::string& number)
 {
     if (!grid)
         return {};

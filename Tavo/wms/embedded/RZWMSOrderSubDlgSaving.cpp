@@ -82,7 +82,8 @@ bool CRZWMSOrderSubDlg::SelectDuplicateGoodsRow()
     GoodsKeyCounts counts;
     for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
         const int rowId = grid->GetRowId(pos);
-        keys.emplace_back(grid->GetItemTextByName(rowId, "number").str(), grid->GetItemTextByName(rowId, "batch").str());
+        keys.emplace_back(grid->GetItemTextByName(rowId, "number").str(),
+                          grid->GetItemTextByName(rowId, "batch").str());
         counts.Add(keys.back().first, keys.back().second);
     }
     for (size_t pos = 0; pos < keys.size(); ++pos) {
@@ -114,10 +115,12 @@ void CRZWMSOrderSubDlg::SaveForm(int /*code*/, int /*id*/)
         return;
     if (m_tableName == "WMS_PURCHASE_ORDER" || m_tableName == "WMS_SALES_ORDER") {
         if (SelectDuplicateGoodsRow()) {
-            (void)ShowWarning("商品列表内有多个相同编码和批号的商品已经存在，订单内只能同时有一种编码和批号的商品！");
+            (void)ShowWarning(
+                "商品列表内有多个相同编码和批号的商品已经存在，订单内只能同时有一种编码和批号的商品！");
             return;
         }
-        if (HasZeroQuantityRow() && AskYesNo("您有部分商品的数量为0，数量为0的商品将不会被保存，是否继续?") != 1)
+        if (HasZeroQuantityRow() &&
+            AskYesNo("您有部分商品的数量为0，数量为0的商品将不会被保存，是否继续?") != 1)
             return;
     }
     CControlItem* form = FormTable();

@@ -1,6 +1,5 @@
 #include "Tavo/wms/embedded/WmsLineUnits.h"
 
-
 #include <limits>
 
 namespace

@@ -7,7 +7,8 @@ namespace
 
 constexpr char kKeySeparator = '\x1f';
 
-std::string RateKey(const std::string& number, char kind, const std::string& value, const std::string& boxType)
+std::string RateKey(const std::string& number, char kind, const std::string& value,
+                    const std::string& boxType)
 {
     std::string key;
     key.reserve(number.size() + value.size() + boxType.size() + 4);
@@ -40,8 +41,10 @@ void WmsRateIndex::Build(Side& side, const CAPPParamItem* rows, bool customerWid
         // Customer-wide rates are those without a goods number.
         if (!customerWide || number.empty()) {
             const std::string box = GetParamValue(rate.get(), "box_type");
-            side.byKey[RateKey(number, 't', GetParamValue(rate.get(), "f_type"), box)].emplace_back(position, rate.get());
-            side.byKey[RateKey(number, 'n', GetParamValue(rate.get(), "fee_name"), box)].emplace_back(position, rate.get());
+            side.byKey[RateKey(number, 't', GetParamValue(rate.get(), "f_type"), box)].emplace_back(
+                position, rate.get());
+            side.byKey[RateKey(number, 'n', GetParamValue(rate.get(), "fee_name"), box)].emplace_back(
+                position, rate.get());
         }
         ++position;
     }

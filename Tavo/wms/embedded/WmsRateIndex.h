@@ -18,8 +18,9 @@ class WmsRateIndex
   public:
     // The first match: same number (goods holder only), f_type or fee_name equal, the same box
     // type, and the same c_type unless the one asked is empty; null when none.
-    [[nodiscard]] const CAPPParamItem* Find(const CAPPParamItem* goodsRates, const CAPPParamItem* customerRates,
-                                            const CString& number, const CString& feeType, const CString& feeName,
+    [[nodiscard]] const CAPPParamItem* Find(const CAPPParamItem* goodsRates,
+                                            const CAPPParamItem* customerRates, const CString& number,
+                                            const CString& feeType, const CString& feeName,
                                             const CString& chargeMethod, const CString& boxType);
     // The holders' rows changed: the next Find builds the index again. The index holds pointers
     // into the rows, so every change of them must come here first.
@@ -35,9 +36,9 @@ class WmsRateIndex
         size_t count = 0;
     };
     void Build(Side& side, const CAPPParamItem* rows, bool customerWide);
-    [[nodiscard]] const CAPPParamItem* FindIn(const Side& side, const std::string& number, const CString& feeType,
-                                              const CString& feeName, const CString& chargeMethod,
-                                              const std::string& boxType);
+    [[nodiscard]] const CAPPParamItem* FindIn(const Side& side, const std::string& number,
+                                              const CString& feeType, const CString& feeName,
+                                              const CString& chargeMethod, const std::string& boxType);
     [[nodiscard]] static bool Stale(const Side& side, const CAPPParamItem* rows);
     Side goods;
     Side customer;

@@ -5,10 +5,10 @@
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/lists/ListPageDef.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/ActingRows.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -56,7 +56,11 @@ template <const char* Class> bool OfClass(const CRZTable* row)
 // the class.
 template <const char* Class> constexpr ToolButtonDef ByClass(int id, const char* caption, const char* right)
 {
-    return {.id = id, .caption = caption, .right = right, .enable = ToolEnable::WhenActingRule, .rule = OfClass<Class>};
+    return {.id = id,
+            .caption = caption,
+            .right = right,
+            .enable = ToolEnable::WhenActingRule,
+            .rule = OfClass<Class>};
 }
 
 const ToolButtonDef kEOrderTools[] = {
@@ -79,9 +83,9 @@ const ToolButtonDef kEOrderTools[] = {
 };
 
 const ApiPathDef kEOrderPaths[] = {
-    {kPathMainQuery, "/api/queryWMSEOrder"},   {kPathExport, "/api/insertWMSEOrder"},
+    {kPathMainQuery, "/api/queryWMSEOrder"},    {kPathExport, "/api/insertWMSEOrder"},
     {kPathInvalidate, "/api/invalidWMSEOrder"}, {kPathDelete, "/api/deleteWMSEOrder"},
-    {kPathVerify, "/api/verifyWMSEOrder"},     {kPathUnverify, "/api/unverifyWMSEOrder"},
+    {kPathVerify, "/api/verifyWMSEOrder"},      {kPathUnverify, "/api/unverifyWMSEOrder"},
 };
 
 const char* const kEOrderEvents[] = {"event_department_changed", "wms_e_order"};
@@ -107,22 +111,22 @@ struct EOrderStep {
 };
 
 constexpr EOrderStep kEOrderSteps[] = {
-    {kCmdReviewOrder, "wr", "/api/reviewWMSEOrder"},       {kCmdUnreviewOrder, "rv", "/api/unreviewWMSEOrder"},
-    {kCmdPick, "rv", "/api/pickingWMSEOrder"},      {kCmdCancelPicking, "pc", "/api/unpickingWMSEOrder"},
-    {kCmdVerify, "pc", "/api/verifyWMSEOrder"}, {kCmdUnverify, "vf", "/api/unverifyWMSEOrder"},
-    {kCmdPack, "vf", "/api/packingWMSEOrder"},      {kCmdUnpack, "pk", "/api/unpackingWMSEOrder"},
-    {kCmdTakeOutOfStock, "pk", "/api/outWMSEOrder"},          {kCmdCancelTakeOutOfStock, "wo", "/api/unoutWMSEOrder"},
-    {kCmdDone, "wo", "/api/doneWMSEOrder"},     {kCmdUndone, "sv", "/api/undoneWMSEOrder"},
+    {kCmdReviewOrder, "wr", "/api/reviewWMSEOrder"}, {kCmdUnreviewOrder, "rv", "/api/unreviewWMSEOrder"},
+    {kCmdPick, "rv", "/api/pickingWMSEOrder"},       {kCmdCancelPicking, "pc", "/api/unpickingWMSEOrder"},
+    {kCmdVerify, "pc", "/api/verifyWMSEOrder"},      {kCmdUnverify, "vf", "/api/unverifyWMSEOrder"},
+    {kCmdPack, "vf", "/api/packingWMSEOrder"},       {kCmdUnpack, "pk", "/api/unpackingWMSEOrder"},
+    {kCmdTakeOutOfStock, "pk", "/api/outWMSEOrder"}, {kCmdCancelTakeOutOfStock, "wo", "/api/unoutWMSEOrder"},
+    {kCmdDone, "wo", "/api/doneWMSEOrder"},          {kCmdUndone, "sv", "/api/undoneWMSEOrder"},
 };
-
-
 
 const QueryFieldDef kEOrderQueryFields[] = {
     {.name = "order_number"}, {.name = "pf_number"}, {.name = "wos", .kind = "combo"}, {.name = "seller"}};
 
 } // namespace
 
-CRZWMSEOrderMgSubDlg::CRZWMSEOrderMgSubDlg(CWnd* pParentWnd) : CRZWMSOrderMgSubDlg(pParentWnd, kEOrderPage) {}
+CRZWMSEOrderMgSubDlg::CRZWMSEOrderMgSubDlg(CWnd* pParentWnd) : CRZWMSOrderMgSubDlg(pParentWnd, kEOrderPage)
+{
+}
 
 CRZWMSEOrderMgSubDlg::~CRZWMSEOrderMgSubDlg() = default;
 
@@ -132,7 +136,8 @@ void CRZWMSEOrderMgSubDlg::OnLayout()
     const UITableDef* table = theTableContainer.FindUITable("ui_table_wms_e_order");
     CControlItem* bar = ListQueryBar(*this);
     // Any state until one is chosen: the state's first entry is empty.
-    const int x = PlaceStockColumnFields(*this, *bar, table, kEOrderQueryFields, kEOrderPageLeft, widths, "wos");
+    const int x =
+        PlaceStockColumnFields(*this, *bar, table, kEOrderQueryFields, kEOrderPageLeft, widths, "wos");
     AddQueryButtons(x + 8, kStockBarTop, kStockBarHeight - 10);
 
     CControlItem* list = PlaceQueryList(*this, kList, "订单列表:", "ui_table_wms_e_order", kFmtListCheckBoxes,

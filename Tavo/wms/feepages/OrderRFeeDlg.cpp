@@ -18,7 +18,8 @@ namespace
 constexpr int kLinkCaption = 90;
 constexpr int kLinkRow = 38;
 constexpr UINT kLinkReadOnly = kFmtReadOnly | kFmtFramed;
-constexpr const char* kLinkWmsOrders[] = {"WMS_ORDER_IN", "WMS_ORDER_OUT", "WMS_TRANSFER", "WMS_SORTING", "WMS_UNPACK"};
+constexpr const char* kLinkWmsOrders[] = {"WMS_ORDER_IN", "WMS_ORDER_OUT", "WMS_TRANSFER", "WMS_SORTING",
+                                          "WMS_UNPACK"};
 
 bool IsWmsLinkOrder(const CString& orderName)
 {

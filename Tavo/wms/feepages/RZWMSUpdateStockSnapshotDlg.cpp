@@ -15,12 +15,14 @@ constexpr time_t kSnapshotLookBack = 2678400; // 31 days
 
 const char kSnapshotNotice[] =
     "该功能用来刷新商品结算库存。\n"
-    "当您修改了当日之前的进出库单里的商品进出库数量时（正常是不运行修改过去的进出库数量的），系统结算库存会出现异常，"
+    "当您修改了当日之前的进出库单里的商品进出库数量时（正常是不运行修改过去的进出库数量的），系统结算库存会出"
+    "现异常，"
     "从而会导致该日的结算库存不正确。因此要刷新从修改那天起，到今日的每日结算库存。";
 
 } // namespace
 
-CRZWMSUpdateStockSnapshotDlg::CRZWMSUpdateStockSnapshotDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CRZWMSUpdateStockSnapshotDlg::CRZWMSUpdateStockSnapshotDlg(CWnd* pParentWnd)
+    : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
     m_captionText = "刷新结算库存";
     m_tableName = "WMS_DAY_STOCK";
@@ -44,7 +46,8 @@ std::unique_ptr<CMyDialog> CRZWMSUpdateStockSnapshotDlg::MakeForOpener(const Dia
 std::string CRZWMSUpdateStockSnapshotDlg::DefaultStartDate(time_t now)
 {
     const time_t before = now - kSnapshotLookBack;
-    struct tm local {};
+    struct tm local {
+    };
     if (localtime_r(&before, &local) == nullptr)
         return {};
     char text[32];

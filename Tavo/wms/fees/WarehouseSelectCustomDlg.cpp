@@ -17,7 +17,8 @@ constexpr UINT kListFormat = kFmtListFilterRow | kFmtOwnColumns;
 
 } // namespace
 
-CWarehouseSelectCustomDlg::CWarehouseSelectCustomDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CWarehouseSelectCustomDlg::CWarehouseSelectCustomDlg(CWnd* pParentWnd)
+    : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
     m_captionText = "客户选择";
     m_tableName = "RZ_CUSTOMER";

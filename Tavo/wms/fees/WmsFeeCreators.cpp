@@ -54,25 +54,27 @@ void RegisterWmsFeeCreators()
     });
     // 修改库存 of the stock-count pages: a new record of the row's count, in edit mode; option bit 1
     // is the purchase-sales-stock variant.
-    RegisterDialogCreator("CWarehouseModifyStockDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto count = std::make_unique<CWarehouseModifyStockDlg>(args.owner);
-        ApplyDialogOpenArgs(*count, args);
-        count->m_editNew = 0;
-        count->m_editModify = 1;
-        count->m_pss = (args.options & 1U) != 0 ? 1 : 0;
-        return count;
-    });
+    RegisterDialogCreator("CWarehouseModifyStockDlg",
+                          [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                              auto count = std::make_unique<CWarehouseModifyStockDlg>(args.owner);
+                              ApplyDialogOpenArgs(*count, args);
+                              count->m_editNew = 0;
+                              count->m_editModify = 1;
+                              count->m_pss = (args.options & 1U) != 0 ? 1 : 0;
+                              return count;
+                          });
     RegisterDialogClass<CRZWMSStorageFeeAreaSubDlg>("CRZWMSStorageFeeAreaSubDlg");
     RegisterDialogClass<CRZWMSStorageFeeLocationMgSubDlg>("CRZWMSStorageFeeLocationMgSubDlg");
     RegisterDialogClass<CRZWMSStorageFeeMgSubDlg>("CRZWMSStorageFeeMgSubDlg");
     RegisterDialogClass<CRZWMSStorageFeeDayMgSubDlg>("CRZWMSStorageFeeDayMgSubDlg");
     RegisterDialogClass<CRZWMSStorageFeeDayReportMgSubDlg>("CRZWMSStorageFeeDayReportMgSubDlg");
-    RegisterDialogCreator("CWarehouseSelectItemDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto picker = std::make_unique<CWarehouseSelectItemDlg>(args.owner);
-        ApplyDialogOpenArgs(*picker, args);
-        picker->SetDialogSize(args.width > 0 ? args.width : 800, args.height > 0 ? args.height : 600);
-        return picker;
-    });
+    RegisterDialogCreator(
+        "CWarehouseSelectItemDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+            auto picker = std::make_unique<CWarehouseSelectItemDlg>(args.owner);
+            ApplyDialogOpenArgs(*picker, args);
+            picker->SetDialogSize(args.width > 0 ? args.width : 800, args.height > 0 ? args.height : 600);
+            return picker;
+        });
     // Mode 1 chooses several customers.
     RegisterDialogCreator("CWarehouseSelectCustomDlg", [](const DialogOpenArgs& args) {
         auto picker = std::make_unique<CWarehouseSelectCustomDlg>(args.owner);

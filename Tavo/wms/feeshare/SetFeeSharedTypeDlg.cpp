@@ -26,8 +26,9 @@ struct ShareTypeOption {
     const char* text;
 };
 
-constexpr ShareTypeOption kShareTypeOptions[] = {{"manual", "手工输入"}, {"fee", "运单运费"}, {"bill", "按票"},
-                                                 {"piece", "件数"},      {"weight", "重量"},    {"volume", "体积"}};
+constexpr ShareTypeOption kShareTypeOptions[] = {{"manual", "手工输入"}, {"fee", "运单运费"},
+                                                 {"bill", "按票"},       {"piece", "件数"},
+                                                 {"weight", "重量"},     {"volume", "体积"}};
 
 } // namespace
 

@@ -24,7 +24,11 @@ bool MayGo(const CRZTable* front)
 // The keys reach the commands too (F5 is 新建): the base checks a command's right where it runs.
 const ToolButtonDef kFrontButtons[] = {
     {.id = kCmdNew, .caption = "新建", .right = "wms_front_new", .enable = ToolEnable::Always},
-    {.id = kCmdDelete, .caption = "删除", .right = "wms_front_delete", .enable = ToolEnable::ByRule, .rule = MayGo},
+    {.id = kCmdDelete,
+     .caption = "删除",
+     .right = "wms_front_delete",
+     .enable = ToolEnable::ByRule,
+     .rule = MayGo},
 };
 
 const ApiPathDef kFrontPaths[] = {
@@ -73,7 +77,8 @@ void CRZWMSFrontMgSubDlg::OnLayout()
 int CRZWMSFrontMgSubDlg::OnCommandId(int code, int id)
 {
     // However the command arrives.
-    if (id == kCmdDelete && !MayGo(GetMainListControl() != nullptr ? GetCurrentRecord(FindItem(kList)) : nullptr))
+    if (id == kCmdDelete &&
+        !MayGo(GetMainListControl() != nullptr ? GetCurrentRecord(FindItem(kList)) : nullptr))
         return 1;
     return CRZMainClientSubDlg::OnCommandId(code, id);
 }
@@ -105,4 +110,3 @@ void CRZWMSFrontMgSubDlg::OpenEditor(int mode)
     // The page does not query again: the editor's save publishes "wms_front", which it hears.
     (void)OpenDialogModal("CRZWMSFrontDlg", args);
 }
-

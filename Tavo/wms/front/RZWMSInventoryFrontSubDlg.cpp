@@ -19,8 +19,9 @@ namespace
 constexpr int kFrontStockDecimals = 6;
 
 constexpr const char* kFrontStockColumns[] = {
-    "front_number", "front_name", "number",  "name",   "spec",  "model",   "stock",    "unit",       "in_days",
-    "batch",        "descr",      "expiry_date", "factory", "origin", "brand", "in_time", "stock_meter", "remark",
+    "front_number", "front_name", "number",  "name",    "spec",        "model",
+    "stock",        "unit",       "in_days", "batch",   "descr",       "expiry_date",
+    "factory",      "origin",     "brand",   "in_time", "stock_meter", "remark",
 };
 
 const ApiPathDef kFrontStockPaths[] = {
@@ -76,5 +77,6 @@ void CRZWMSInventoryFrontSubDlg::FormatRecord(CAPPParamItem* row)
         return;
     CRZTable record;
     record.LoadFromItem(row);
-    row->SetChildValue("descr", FormatGoodsQuantity(ParseFixedPoint(stock, kFrontStockDecimals), &record).str());
+    row->SetChildValue("descr",
+                       FormatGoodsQuantity(ParseFixedPoint(stock, kFrontStockDecimals), &record).str());
 }

@@ -35,8 +35,8 @@ CControlItem* PlaceGoodsBarItem(CMyDialog& page, CControlItem& bar, const char* 
     return item;
 }
 
-CControlItem* PlaceGoodsList(CRZMainClientSubDlg& page, const char* name, const char* caption, const char* uiTable,
-                             const char* alias, int x, int y, bool ticks)
+CControlItem* PlaceGoodsList(CRZMainClientSubDlg& page, const char* name, const char* caption,
+                             const char* uiTable, const char* alias, int x, int y, bool ticks)
 {
     // Page default columns, and a tick box in every row where the page acts on several.
     return PlaceQueryList(page, name, caption, uiTable, ticks ? 0x100u | 0x20u : 0x100u, x, y, alias);

@@ -26,8 +26,8 @@ CControlItem* PlaceGoodsBarItem(CMyDialog& page, CControlItem& bar, const char* 
                                 const char* kind, int length, int& x, int labelWidth, int valueWidth);
 // The main list from (x, y) to the page's edges, with tick boxes unless told otherwise; its
 // caption on the row above.
-CControlItem* PlaceGoodsList(CRZMainClientSubDlg& page, const char* name, const char* caption, const char* uiTable,
-                             const char* alias, int x, int y, bool ticks = true);
+CControlItem* PlaceGoodsList(CRZMainClientSubDlg& page, const char* name, const char* caption,
+                             const char* uiTable, const char* alias, int x, int y, bool ticks = true);
 
 // The buttons the user's rights allow, left to right from x, 8 px apart and centred in the caption
 // row at top; the x after them.

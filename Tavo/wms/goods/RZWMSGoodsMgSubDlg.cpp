@@ -1,6 +1,6 @@
 #include "Tavo/wms/goods/RZWMSGoodsMgSubDlg.h"
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
@@ -10,11 +10,11 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
-#include "Tavo/framework/lists/ListPageDef.h"
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
@@ -33,10 +33,8 @@ struct StateAction {
 
 constexpr StateAction kStateActions[] = {
     {kCmdShelve, "is_off", "1", "您确认要【上架】选择的商品吗？", "/api/upperWMSGoods", "wms_goods_upper"},
-    {kCmdTakeOffShelf, "is_off", "0", "您确认要【下架】选择的商品吗？", "/api/offWMSGoods",
-     "wms_goods_off"},
-    {kCmdFreeze, "is_hold", "0", "您确认要【冻结】选择的商品吗？", "/api/holdWMSGoods",
-     "wms_goods_hold"},
+    {kCmdTakeOffShelf, "is_off", "0", "您确认要【下架】选择的商品吗？", "/api/offWMSGoods", "wms_goods_off"},
+    {kCmdFreeze, "is_hold", "0", "您确认要【冻结】选择的商品吗？", "/api/holdWMSGoods", "wms_goods_hold"},
     {kCmdRelease, "is_hold", "1", "您确认要【解冻】选择的商品吗？", "/api/releaseWMSGoods",
      "wms_goods_release"},
     {kCmdDelete, "is_off", "1", "您确认要【删除】选择的商品吗？", "/api/deleteWMSGoods", "wms_goods_delete"},
@@ -77,7 +75,10 @@ const ToolButtonDef kToolButtons[] = {
      .value = "1"},
     {.id = kCmdClassify, .caption = "分类管理", .right = "item_classify_mg"},
     {.id = kCmdBom, .caption = "物料清单", .right = "mes_mbom_mg"},
-    {.id = kCmdUploadPictures, .caption = "上传照片", .right = "wms_goods_pic", .enable = ToolEnable::WithRow},
+    {.id = kCmdUploadPictures,
+     .caption = "上传照片",
+     .right = "wms_goods_pic",
+     .enable = ToolEnable::WithRow},
     {.id = kCmdPrintGoodsLabels, .caption = "打印标签", .gap = 16, .padded = true},
     {.id = kCmdShareFees, .caption = "设置费率", .right = "wms_rate_mg", .enable = ToolEnable::WithRow},
 };
@@ -117,8 +118,8 @@ const QueryFieldDef kGoodsBar[] = {
 };
 
 const ApiPathDef kGoodsPaths[] = {
-    {kPathMainQuery, "/api/queryWMSGoods"},    {kPathInsert, "/api/insertWMSGoods"},
-    {kPathDelete, "/api/deleteWMSGoods"},      {kPathImport, "/api/importWMSGoods"},
+    {kPathMainQuery, "/api/queryWMSGoods"},        {kPathInsert, "/api/insertWMSGoods"},
+    {kPathDelete, "/api/deleteWMSGoods"},          {kPathImport, "/api/importWMSGoods"},
     {kPathCustomerLookup, "/api/queryRZCustomer"},
 };
 
@@ -151,8 +152,9 @@ struct ImportColumn {
     const char* caption;
 };
 constexpr ImportColumn kImportColumns[] = {
-    {"number", "商品编码"},      {"name", "商品名称"},      {"en_name", "英文名称"}, {"customer_name", "所属客户"},
-    {"origin", "产地"},          {"factory", "生产厂商"},    {"customer_code", "客户编码"}, {"bar_code", "条码"},
+    {"number", "商品编码"},        {"name", "商品名称"}, {"en_name", "英文名称"},
+    {"customer_name", "所属客户"}, {"origin", "产地"},   {"factory", "生产厂商"},
+    {"customer_code", "客户编码"}, {"bar_code", "条码"},
 };
 
 bool IsPositiveIdText(const CString& id)

@@ -4,14 +4,13 @@
 // off shelf, imported and exported; the page opens the goods editor, the categories, the bill
 // of materials and the rates of a goods item, uploads its photos and prints goods labels.
 
-#include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
 class CRZWMSGoodsMgSubDlg : public CRZMainClientSubDlg
 {
   public:
     static constexpr const char* kList = "wms_goods_mg_table";
-
 
     explicit CRZWMSGoodsMgSubDlg(CWnd* pParentWnd = nullptr);
 

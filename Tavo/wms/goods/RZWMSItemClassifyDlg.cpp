@@ -52,8 +52,8 @@ void CRZWMSItemClassifyDlg::BuildForm()
     for (const char* name : {"code", "name"}) {
         auto* field = new CControlItem;
         field->name = name;
-        (void)ApplyColumnDef(field, layout, "edit", kSide, y, kClassifyCaption, width - 2 * kSide - 130, kClassifyRowHeight,
-                             true);
+        (void)ApplyColumnDef(field, layout, "edit", kSide, y, kClassifyCaption, width - 2 * kSide - 130,
+                             kClassifyRowHeight, true);
         if (const CControlItem* column = layout != nullptr ? layout->FindColumn(name) : nullptr)
             field->length = column->length;
         if (!form->AddChild(field))

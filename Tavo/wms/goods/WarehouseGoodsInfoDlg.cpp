@@ -1,8 +1,8 @@
 #include "Tavo/wms/goods/WarehouseGoodsInfoDlg.h"
 
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/RecordIds.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -50,7 +50,8 @@ std::unique_ptr<CMyDialog> CWarehouseGoodsInfoDlg::MakeForOpener(const DialogOpe
         editor->m_editModify = 1;
     if (args.HasField("id"))
         editor->SetRecordId(args.GetField("id").str().c_str());
-    const CSize size = editor->FitSizeToScreen(args.width > 0 ? args.width : 760, args.height > 0 ? args.height : 740);
+    const CSize size =
+        editor->FitSizeToScreen(args.width > 0 ? args.width : 760, args.height > 0 ? args.height : 740);
     editor->SetDialogSize(size.cx, size.cy);
     return editor;
 }
@@ -169,8 +170,8 @@ void CWarehouseGoodsInfoDlg::OnItemModified(int code, int id)
 void CWarehouseGoodsInfoDlg::OnPackagePiecesTyped()
 {
     const goods_values::ItemVolumeStep step = goods_values::ItemVolumeFromPackage(
-        TextOf(FormValue("package_volume")), TextOf(FormValue("package_piece")), TextOf(FormValue("item_volume")),
-        m_itemVolumeDerived != 0);
+        TextOf(FormValue("package_volume")), TextOf(FormValue("package_piece")),
+        TextOf(FormValue("item_volume")), m_itemVolumeDerived != 0);
     if (step.kind == goods_values::ItemVolumeStep::Write) {
         m_itemVolumeDerived = 1;
         SetFormValue("item_volume", step.volume.c_str());
@@ -227,8 +228,9 @@ void CWarehouseGoodsInfoDlg::ApplyStockMeter()
         return;
     // The normal caption colour, as a field that is never required shows it.
     const CControlItem* plain = form->FindItemSz("bar_code");
-    const COLORREF normal =
-        plain != nullptr && plain->text_color.IsSet() ? static_cast<COLORREF>(plain->text_color) : m_textColor;
+    const COLORREF normal = plain != nullptr && plain->text_color.IsSet()
+                                ? static_cast<COLORREF>(plain->text_color)
+                                : m_textColor;
     const char* const unitFields[] = {"piece_unit", "weight_unit", "volume_unit"};
     for (const char* field : unitFields) {
         if (CControlItem* unit = form->FindItemSz(field))
@@ -246,8 +248,9 @@ void CWarehouseGoodsInfoDlg::ApplyStockMeter()
         if (CControlItem* unit = form->FindItemSz(required)) {
             SetGoodsCaptionColour(*unit, kPaletteRequiredCaption);
             // A piece unit is typed; the weight and volume units show their constant's text.
-            SetFormValue("unit", meter == "piece" ? FormValue(required)
-                                                  : CString(platform::GbkToUtf8String(unit->GetText().str()).c_str()));
+            SetFormValue("unit", meter == "piece"
+                                     ? FormValue(required)
+                                     : CString(platform::GbkToUtf8String(unit->GetText().str()).c_str()));
         }
     }
     if (GetSafeHwnd() != nullptr)

@@ -5,8 +5,8 @@
 // types it derives the package weight, both volumes and the package dimension text. It also
 // supplies the default layout of the goods label.
 
-#include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/forms/RZBaseDlg.h"
 
 #include <memory>
 
@@ -16,7 +16,6 @@ struct DialogOpenArgs;
 class CWarehouseGoodsInfoDlg : public CRZBaseDlg
 {
   public:
-
     explicit CWarehouseGoodsInfoDlg(CWnd* pParentWnd = nullptr);
     // The seam's creator: the mode flags, the record id and the preset customer.
     static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);

@@ -104,8 +104,8 @@ void CRZWMSInventoryLocationViewSubDlg::PlaceChildren()
     if (m_cards->GetSafeHwnd() != nullptr)
         m_cards->MoveWindow(kSideMargin, top, kListWidth, height, TRUE);
     if (m_mapHost->GetSafeHwnd() != nullptr)
-        m_mapHost->MoveWindow(kSideMargin + kListWidth, top, std::max(0, client.Width() - 2 * kSideMargin - kListWidth),
-                              height, TRUE);
+        m_mapHost->MoveWindow(kSideMargin + kListWidth, top,
+                              std::max(0, client.Width() - 2 * kSideMargin - kListWidth), height, TRUE);
 }
 
 void CRZWMSInventoryLocationViewSubDlg::OnQuery(int /*code*/, int /*id*/)
@@ -140,7 +140,8 @@ void CRZWMSInventoryLocationViewSubDlg::OnLocationClicked(WPARAM /*wParam*/, LPA
     params.AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
     if (DialogEnvironment().GetUserType() == "custom")
         params.AddChild("customer_name", DialogEnvironment().GetCustomerName().str());
-    (void)SendQuery("/api/queryWMSLocationStock", kCardsTag, &params, 0, CWarehouseLocationViewSubDlg::kChunkRows, 1);
+    (void)SendQuery("/api/queryWMSLocationStock", kCardsTag, &params, 0,
+                    CWarehouseLocationViewSubDlg::kChunkRows, 1);
 }
 
 void CRZWMSInventoryLocationViewSubDlg::OnQueryData(CAPPParamItem* reply)

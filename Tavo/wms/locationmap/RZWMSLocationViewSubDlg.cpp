@@ -2,7 +2,9 @@
 
 #include "Tavo/wms/locationmap/WarehouseLocationViewSubDlg.h"
 
-CRZWMSLocationViewSubDlg::CRZWMSLocationViewSubDlg(CWnd* pParentWnd) : CScrollViewDlg(pParentWnd) {}
+CRZWMSLocationViewSubDlg::CRZWMSLocationViewSubDlg(CWnd* pParentWnd) : CScrollViewDlg(pParentWnd)
+{
+}
 
 BOOL CRZWMSLocationViewSubDlg::OnInitDialog()
 {

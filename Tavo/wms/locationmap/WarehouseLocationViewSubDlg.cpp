@@ -162,8 +162,8 @@ void CWarehouseLocationViewSubDlg::LayoutCells(CWarehouse& warehouse)
         const long long top = (floors - z) * (kCellHeight + kFloorGap) + band * (y - 1) + kMargin;
         const long long right = left + kCellWidth;
         const long long bottom = top + kCellHeight;
-        if (right + kMargin > kMaxContentSide || bottom + kMargin > kMaxContentSide || left < -kMaxContentSide ||
-            top < -kMaxContentSide)
+        if (right + kMargin > kMaxContentSide || bottom + kMargin > kMaxContentSide ||
+            left < -kMaxContentSide || top < -kMaxContentSide)
             continue;
         cell->rect = RECT{static_cast<LONG>(left), static_cast<LONG>(top), static_cast<LONG>(right),
                           static_cast<LONG>(bottom)};
@@ -222,8 +222,8 @@ void CWarehouseLocationViewSubDlg::CopyCellToWindow(const CWarehouseLocation& ce
         return;
     const RECT& r = cell.rect;
     CClientDC dc(this);
-    dc.BitBlt(r.left - 1, r.top - 1, r.right - r.left + 2, r.bottom - r.top + 2, &m_memDC, r.left - 1, r.top - 1,
-              SRCCOPY);
+    dc.BitBlt(r.left - 1, r.top - 1, r.right - r.left + 2, r.bottom - r.top + 2, &m_memDC, r.left - 1,
+              r.top - 1, SRCCOPY);
 }
 
 void CWarehouseLocationViewSubDlg::ReleaseBuffer()
@@ -294,7 +294,8 @@ void CWarehouseLocationViewSubDlg::Redraw()
 
 CString CWarehouseLocationViewSubDlg::UpperText(const CWarehouseLocation& cell)
 {
-    CString text = cell.code.IsEmpty() ? CString("平面仓") : CString(platform::Utf8ToGbkString(cell.code.str()).c_str());
+    CString text =
+        cell.code.IsEmpty() ? CString("平面仓") : CString(platform::Utf8ToGbkString(cell.code.str()).c_str());
     if (!cell.stock.IsEmpty()) {
         char buffer[17] = {};
         std::strncpy(buffer, cell.stock.GetString(), 16);
@@ -404,7 +405,8 @@ void CWarehouseLocationViewSubDlg::OnQueryData(CAPPParamItem* reply)
         ReadStock(*items, offset, seq, tag.c_str());
 }
 
-void CWarehouseLocationViewSubDlg::ReadLocationList(CAPPParamItem& items, int offset, int seq, const char* tag)
+void CWarehouseLocationViewSubDlg::ReadLocationList(CAPPParamItem& items, int offset, int seq,
+                                                    const char* tag)
 {
     CWarehouse* target = nullptr;
     int received = 0;

@@ -14,12 +14,12 @@ struct RuleRow {
 };
 
 const RuleRow kRules[] = {
-    {"row_floor_col", u8"排+层+列"},          {"region_row_floor_col", u8"区域+排+层+列"},
-    {"row_col_floor", u8"排+列+层"},          {"region_row_col_floor", u8"区域+排+列+层"},
-    {"col_floor_row", u8"列+层+排"},          {"region_col_floor_row", u8"区域+列+层+排"},
-    {"col_row_floor", u8"列+排+层"},          {"region_col_row_floor", u8"区域+列+排+层"},
-    {"row_floor", u8"排+层"},                 {"region_row_floor", u8"区域+排+层"},
-    {"row_col", u8"排+列"},                   {"region_row_col", u8"区域+排+列"},
+    {"row_floor_col", u8"排+层+列"}, {"region_row_floor_col", u8"区域+排+层+列"},
+    {"row_col_floor", u8"排+列+层"}, {"region_row_col_floor", u8"区域+排+列+层"},
+    {"col_floor_row", u8"列+层+排"}, {"region_col_floor_row", u8"区域+列+层+排"},
+    {"col_row_floor", u8"列+排+层"}, {"region_col_row_floor", u8"区域+列+排+层"},
+    {"row_floor", u8"排+层"},        {"region_row_floor", u8"区域+排+层"},
+    {"row_col", u8"排+列"},          {"region_row_col", u8"区域+排+列"},
 };
 
 const RuleRow* FindRule(const std::string& rule)

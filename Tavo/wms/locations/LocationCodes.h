@@ -10,7 +10,7 @@
 struct LocationPartCoding {
     std::string type;  // "digit" digits; anything else letters
     std::string start; // the start code
-    int width = 1;     // digits: the width with leading zeros; letters: the position advanced (joined formats)
+    int width = 1; // digits: the width with leading zeros; letters: the position advanced (joined formats)
 };
 
 struct LocationBlock {
@@ -33,10 +33,10 @@ struct GeneratedLocation {
 };
 
 enum class LocationBlockResult {
-    Built,        // the locations are ready to be sent
-    Nothing,      // nothing to send, no message (no rule, no zone, no rows)
-    TooMany,      // the block holds more locations than one request may create
-    CodeOutside,  // a letter code would leave printable ASCII or its start code: nothing is sent
+    Built,       // the locations are ready to be sent
+    Nothing,     // nothing to send, no message (no rule, no zone, no rows)
+    TooMany,     // the block holds more locations than one request may create
+    CodeOutside, // a letter code would leave printable ASCII or its start code: nothing is sent
 };
 
 struct LocationBlockOutcome {

@@ -8,6 +8,7 @@
 void RegisterLocationCreators()
 {
     RegisterDialogClass<CRZWMSLocationMgSubDlg>("CRZWMSLocationMgSubDlg");
-    RegisterDialogCreator("CWarehouseBatchCreateLocationDlg", &CWarehouseBatchCreateLocationDlg::MakeForOpener);
+    RegisterDialogCreator("CWarehouseBatchCreateLocationDlg",
+                          &CWarehouseBatchCreateLocationDlg::MakeForOpener);
     RegisterDialogCreator("CWarehouseLocationInfoDlg", &CWarehouseLocationInfoDlg::MakeForOpener);
 }

@@ -1,18 +1,18 @@
 #include "Tavo/wms/locations/RZWMSLocationMgSubDlg.h"
 
 #include "Tavo/controls/Palette.h"
-#include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/WarningDlg.h"
+#include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "Tavo/framework/lists/ListPageDef.h"
 #include "platform/base/CodePage.h"
 #include "src/params/ParamItem.h"
 
@@ -78,9 +78,19 @@ constexpr StateColours kStateColours[] = {
 };
 
 // The stored fields of a location that its editor saves.
-constexpr const char* kEditorFields[] = {"id",     "warehouse_id", "department_id", "code", "locator_type",
-                                         "use_type", "zone",       "lane",          "pk_path", "y",
-                                         "x",      "z",            "c_num"};
+constexpr const char* kEditorFields[] = {"id",
+                                         "warehouse_id",
+                                         "department_id",
+                                         "code",
+                                         "locator_type",
+                                         "use_type",
+                                         "zone",
+                                         "lane",
+                                         "pk_path",
+                                         "y",
+                                         "x",
+                                         "z",
+                                         "c_num"};
 
 // 全部 sends no flag.
 constexpr const char* kEmptyEntries[] = {"", "全部", "0", "储", "1", "空", nullptr};
@@ -108,7 +118,12 @@ const QueryFieldDef kLocationBar[] = {
      .ownField = true,
      .length = 16},
     {.name = "code", .caption = "库位编码:", .wide = true, .ownField = true, .length = 16},
-    {.name = "is_empty", .caption = "状态:", .wide = true, .kind = "combo", .options = kEmptyEntries, .ownField = true},
+    {.name = "is_empty",
+     .caption = "状态:",
+     .wide = true,
+     .kind = "combo",
+     .options = kEmptyEntries,
+     .ownField = true},
 };
 
 const ApiPathDef kLocationPaths[] = {
@@ -144,7 +159,8 @@ const ListPageDef kLocationPage{
 
 } // namespace
 
-CRZWMSLocationMgSubDlg::CRZWMSLocationMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kLocationPage)
+CRZWMSLocationMgSubDlg::CRZWMSLocationMgSubDlg(CWnd* pParentWnd)
+    : CRZMainClientSubDlg(pParentWnd, kLocationPage)
 {
     m_printType = kLabelType;
     m_printItemName = kLabelData;
@@ -314,7 +330,8 @@ void CRZWMSLocationMgSubDlg::SetLaneSelected()
     for (size_t n = 0; n < rows.size(); ++n) {
         CAPPParamItem* item = requests[n].AddArray("items")->AddObject("item");
         for (const char* field : kEditorFields) {
-            const std::string value = field == std::string_view("lane") ? lane : rows[n]->GetValue(field).str();
+            const std::string value =
+                field == std::string_view("lane") ? lane : rows[n]->GetValue(field).str();
             // A value the list did not bring is left to the service as stored.
             if (!value.empty() || field == std::string_view("lane"))
                 item->AddChild(field, value);

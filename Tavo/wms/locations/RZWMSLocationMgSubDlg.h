@@ -3,8 +3,8 @@
 // code and emptiness, coloured by their state, held and released, given a zone, created in a
 // block through the batch creation, given an aisle, imported, exported, deleted and printed as labels.
 
-#include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
 #include <vector>
 
@@ -15,7 +15,6 @@ class CRZWMSLocationMgSubDlg : public CRZMainClientSubDlg
     // The print-data item that carries one location's code to a label.
     static constexpr const char* kLabelData = "WMS_LOCATION_PRINTER";
     static constexpr const char* kLabelType = "wms_location_label";
-
 
     explicit CRZWMSLocationMgSubDlg(CWnd* pParentWnd = nullptr);
 

@@ -55,7 +55,8 @@ std::unique_ptr<CMyDialog> CWarehouseBatchCreateLocationDlg::MakeForOpener(const
 {
     auto dialog = std::make_unique<CWarehouseBatchCreateLocationDlg>(nullptr);
     dialog->m_warehouseId = args.GetField("warehouse_id");
-    const CSize size = dialog->FitSizeToScreen(args.width > 0 ? args.width : 680, args.height > 0 ? args.height : 420);
+    const CSize size =
+        dialog->FitSizeToScreen(args.width > 0 ? args.width : 680, args.height > 0 ? args.height : 420);
     dialog->SetDialogSize(size.cx, size.cy);
     return dialog;
 }
@@ -99,8 +100,8 @@ void CWarehouseBatchCreateLocationDlg::OnLayout()
         form->db_type = "table";
         AddItem(form);
     }
-    const auto place = [&](const char* name, const char* caption, const char* kind, const char* dbType, int length,
-                           int x, int y, int width) {
+    const auto place = [&](const char* name, const char* caption, const char* kind, const char* dbType,
+                           int length, int x, int y, int width) {
         CControlItem* item = form->FindItemSz(name);
         if (item == nullptr) {
             item = form->AddItem(name, caption, "", dbType, kind, length);
@@ -108,13 +109,15 @@ void CWarehouseBatchCreateLocationDlg::OnLayout()
                 return static_cast<CControlItem*>(nullptr);
         }
         item->name_rc.SetRect(x, y, x + kBatchLocationCaption, y + kBatchLocationRowHeight - 10);
-        item->value_rc.SetRect(x + kBatchLocationCaption, y, x + kBatchLocationCaption + width, y + kBatchLocationRowHeight - 10);
+        item->value_rc.SetRect(x + kBatchLocationCaption, y, x + kBatchLocationCaption + width,
+                               y + kBatchLocationRowHeight - 10);
         if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
             item->window->MoveWindow(item->value_rc.left, y, width, kBatchLocationRowHeight - 10, TRUE);
         return item;
     };
     int y = m_buttonMargin[1];
-    if (CControlItem* region = place("region", "区域:", "combo", "string", 8, kBatchLocationLeft, y, valueWidth)) {
+    if (CControlItem* region =
+            place("region", "区域:", "combo", "string", 8, kBatchLocationLeft, y, valueWidth)) {
         region->table_code_item_name = "region";
         region->table_descr_item_name = "region";
         (void)GetOrAddTableContainer(*region);
@@ -142,8 +145,9 @@ void CWarehouseBatchCreateLocationDlg::OnLayout()
             }
         }
     }
-    if (CControlItem* format = place("code_format", "库位格式:", "combo", "string", 32,
-                                     kBatchLocationLeft + kBatchLocationCaption + 2 * valueWidth, y, 2 * valueWidth))
+    if (CControlItem* format =
+            place("code_format", "库位格式:", "combo", "string", 32,
+                  kBatchLocationLeft + kBatchLocationCaption + 2 * valueWidth, y, 2 * valueWidth))
         format->fmt |= kFmtCoded | kFmtComboEmptyEntry;
     if (made) {
         StyleFormItems(form);
@@ -221,7 +225,8 @@ void CWarehouseBatchCreateLocationDlg::GenerateLocations()
         return;
     }
     if (outcome.result == LocationBlockResult::CodeOutside) {
-        (void)ShowWarning("按起始编码生成的库位编码超出了字母的范围，请检查编码方式、编码位数和起始编码后再保存。");
+        (void)ShowWarning(
+            "按起始编码生成的库位编码超出了字母的范围，请检查编码方式、编码位数和起始编码后再保存。");
         return;
     }
     if (outcome.result != LocationBlockResult::Built)
@@ -239,8 +244,9 @@ void CWarehouseBatchCreateLocationDlg::GenerateLocations()
     (void)PostSave(m_apiPaths[kPathInsert], kTable, &request, 0);
     if (outcome.cut) {
         CString text;
-        text.Format("一次最多创建%lld个库位：本次创建了前%d排共%d个库位，其余各排没有创建。", kLocationsPerRequest,
-                    outcome.locations.back().y, static_cast<int>(outcome.locations.size()));
+        text.Format("一次最多创建%lld个库位：本次创建了前%d排共%d个库位，其余各排没有创建。",
+                    kLocationsPerRequest, outcome.locations.back().y,
+                    static_cast<int>(outcome.locations.size()));
         (void)ShowWarning(text);
     }
 }

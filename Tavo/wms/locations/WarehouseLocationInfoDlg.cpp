@@ -48,7 +48,8 @@ CString SessionWarehouseName(const CString& id)
 
 } // namespace
 
-CWarehouseLocationInfoDlg::CWarehouseLocationInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CWarehouseLocationInfoDlg::CWarehouseLocationInfoDlg(CWnd* pParentWnd)
+    : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
     m_tableName = "WMS_LOCATION";
     m_profileSection = "zone_info";
@@ -66,7 +67,8 @@ std::unique_ptr<CMyDialog> CWarehouseLocationInfoDlg::MakeForOpener(const Dialog
     ApplyDialogOpenArgs(*editor, args);
     if (args.mode == 2)
         editor->m_editModify = 1;
-    const CSize size = editor->FitSizeToScreen(args.width > 0 ? args.width : 320, args.height > 0 ? args.height : 480);
+    const CSize size =
+        editor->FitSizeToScreen(args.width > 0 ? args.width : 320, args.height > 0 ? args.height : 480);
     editor->SetDialogSize(size.cx, size.cy);
     return editor;
 }
@@ -119,8 +121,9 @@ BOOL CWarehouseLocationInfoDlg::OnInitDialog()
     m_captionText = m_editNew ? "新建库位" : "库位信息";
     UpdateCaption();
     const CString id = m_record.GetValue("id");
-    const CString department = m_record.GetValue("department_id").IsEmpty() ? DialogEnvironment().GetCurrentDepartmentId()
-                                                                            : m_record.GetValue("department_id");
+    const CString department = m_record.GetValue("department_id").IsEmpty()
+                                   ? DialogEnvironment().GetCurrentDepartmentId()
+                                   : m_record.GetValue("department_id");
     if (IsSavedRecordId(id.str())) {
         CAPPParamItem params;
         params.AddChild("id", id.str());

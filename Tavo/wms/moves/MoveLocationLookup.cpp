@@ -5,8 +5,8 @@
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/text/Encoding.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 
 #include <cstdlib>
 
@@ -59,7 +59,8 @@ void CMoveLocationLookup::Send(CMyDialog& dialog, const char* path, CAPPParamIte
     params.AddChild("department_id", dialog.m_record.GetValue("department_id").str());
     dialog.m_pageSize = kLookupPageSize;
     const std::string tag = m_tag;
-    (void)dialog.PostRequest(NextSequence(tag), path, tag.c_str(), kQuietWithoutBusy, &params, 0, kLookupRows);
+    (void)dialog.PostRequest(NextSequence(tag), path, tag.c_str(), kQuietWithoutBusy, &params, 0,
+                             kLookupRows);
 }
 
 void FillMoveLocationCombo(CMyListCtrl& grid, int rowId, const char* column, CAPPParamItem* items)

@@ -2,8 +2,8 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/MyDialog.h"
-#include "src/text/Encoding.h"
 #include "src/numbers/FixedPoint.h"
+#include "src/text/Encoding.h"
 
 MoveLinesWalk WalkMoveLines(CMyListCtrl& grid, bool withWarehouse)
 {
@@ -42,7 +42,8 @@ INT64 MoveLinesTotal(CMyListCtrl& grid)
     INT64 total = 0;
     for (int pos = 0; pos < grid.GetItemCount(); ++pos) {
         INT64 sum = 0;
-        const INT64 quantity = ParseFixedPoint(grid.GetItemTextByName(grid.GetRowId(pos), "quantity").str(), 6);
+        const INT64 quantity =
+            ParseFixedPoint(grid.GetItemTextByName(grid.GetRowId(pos), "quantity").str(), 6);
         total = FixedCheckedAdd(total, quantity, sum) ? sum : INT64_MAX;
     }
     return total;

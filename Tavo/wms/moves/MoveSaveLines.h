@@ -19,7 +19,7 @@ struct MoveLineToSend {
 
 struct MoveLinesWalk {
     std::vector<MoveLineToSend> send;
-    std::vector<int> removed;  // lines with neither location nor quantity
+    std::vector<int> removed;      // lines with neither location nor quantity
     const char* refused = nullptr; // the warning of the first refused line; nothing is sent then
 };
 

@@ -22,9 +22,9 @@
 #include "Tavo/wms/moves/MoveLinePainter.h"
 #include "Tavo/wms/moves/MoveSaveLines.h"
 #include "Tavo/wms/orders/WmsSeamPickers.h"
-#include "src/text/Encoding.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 
 #include <string>
 #include <vector>
@@ -39,11 +39,20 @@ constexpr UINT kBatchShownOnly = kFmtReadOnly | kFmtFramed;
 const char kBatchOverStockNotice[] = "移库总数量已经超出库位库存数量!";
 
 // The columns of the grid, in order, as the UI table has them.
-const char* const kBatchColumns[] = {"number",        "number_1",      "name",
-                                     "in_name",       "batch",         "warehouse_location_code",
-                                     "s_stock",       "package_stock", "bulk_stock",
-                                     "to_warehouse_location_code", "package_quantity", "bulk_quantity",
-                                     "quantity",      "remark"};
+const char* const kBatchColumns[] = {"number",
+                                     "number_1",
+                                     "name",
+                                     "in_name",
+                                     "batch",
+                                     "warehouse_location_code",
+                                     "s_stock",
+                                     "package_stock",
+                                     "bulk_stock",
+                                     "to_warehouse_location_code",
+                                     "package_quantity",
+                                     "bulk_quantity",
+                                     "quantity",
+                                     "remark"};
 
 INT64 BatchSix(const CString& text)
 {
@@ -178,7 +187,8 @@ void CRZWMSBatchMovingDlg::BuildForm()
 
 void CRZWMSBatchMovingDlg::BuildListColumns(CControlItem* list)
 {
-    const UITableDef* layout = list != nullptr ? theTableContainer.FindUITable(list->ui_table.str()) : nullptr;
+    const UITableDef* layout =
+        list != nullptr ? theTableContainer.FindUITable(list->ui_table.str()) : nullptr;
     if (layout == nullptr)
         return;
     std::vector<CControlItem*> added;
@@ -312,7 +322,8 @@ void CRZWMSBatchMovingDlg::CopyCurrentRow()
             continue;
         copy->SetValue(item->name, item->ParseDisplayText(MoveTextUtf8(grid->GetItemText(rowId, column))));
     }
-    for (const char* name : {"id", "quantity", "bulk_quantity", "package_quantity", "to_warehouse_location_code"})
+    for (const char* name :
+         {"id", "quantity", "bulk_quantity", "package_quantity", "to_warehouse_location_code"})
         copy->SetValue(name, "");
     if (AddRecordToList(copy, list, -1) == 0)
         delete copy;
@@ -438,7 +449,8 @@ void CRZWMSBatchMovingDlg::SaveForm(int /*code*/, int /*id*/)
         item->AddChild("department_id", departmentId.str());
         item->AddChild("warehouse_id", m_record.GetValue("warehouse_id").str());
         item->AddChild("warehouse_name", m_record.GetValue("warehouse_name").str());
-        item->AddChild("wms_goods_stock_id", record != nullptr ? record->GetValue("wms_goods_stock_id").str() : "");
+        item->AddChild("wms_goods_stock_id",
+                       record != nullptr ? record->GetValue("wms_goods_stock_id").str() : "");
         item->AddChild("number", record != nullptr ? record->GetValue("number").str() : "");
         item->AddChild("quantity", MoveQuantityText(line.quantity).str());
         item->AddChild("to_warehouse_location_code", MoveTextUtf8(line.texts.location).str());

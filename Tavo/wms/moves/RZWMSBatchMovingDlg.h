@@ -3,8 +3,8 @@
 // Lines come from the stock picker, may be copied to split one row over several locations, get
 // one location for all, and go out in one move request; one dialog sends one move.
 
-#include "Tavo/wms/moves/StockMoveDlgBase.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/wms/moves/StockMoveDlgBase.h"
 
 #include <memory>
 

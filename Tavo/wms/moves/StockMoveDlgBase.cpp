@@ -63,7 +63,8 @@ void CStockMoveDlgBase::OnQueryData(CAPPParamItem* reply)
     // The combo first: the holder takes the rows out of the reply.
     CMyListCtrl* grid = MoveGrid();
     CAPPParamItem* items = reply != nullptr ? reply->FindChild("items") : nullptr;
-    if (tag == kLocationHolder && grid != nullptr && rowId > 0 && items != nullptr && !items->children.empty())
+    if (tag == kLocationHolder && grid != nullptr && rowId > 0 && items != nullptr &&
+        !items->children.empty())
         FillMoveLocationCombo(*grid, rowId, "to_warehouse_location_code", items);
     CRZBaseDlg::OnQueryData(reply);
 }

@@ -23,6 +23,7 @@ void PaintMovingTaskRow(CMyListCtrl* grid, int rowId, const CRZTable* record)
     if (record == nullptr)
         return;
     const CString state = record->GetValue("moving_status");
-    PaintTaskRow(grid, rowId, TaskStateBackground(state.str().c_str(), kMovingColours, std::size(kMovingColours)),
+    PaintTaskRow(grid, rowId,
+                 TaskStateBackground(state.str().c_str(), kMovingColours, std::size(kMovingColours)),
                  "moving_status");
 }

@@ -39,15 +39,22 @@ bool SomethingPutAway(const CRZTable* record)
 
 // 删除 enabled by lines with nothing put away, 取消上架 by lines with a quantity other than 0.
 const ToolButtonDef kMovingDetailTools[] = {
-    {.id = kCmdCancelPutAway, .caption = "取消上架", .right = "wms_moving_unputaway",
-     .enable = ToolEnable::WhenActingRule, .rule = SomethingPutAway},
-    {.id = kCmdDelete, .caption = "删除", .right = "wms_moving_detail_delete", .enable = ToolEnable::WhenActingRule,
+    {.id = kCmdCancelPutAway,
+     .caption = "取消上架",
+     .right = "wms_moving_unputaway",
+     .enable = ToolEnable::WhenActingRule,
+     .rule = SomethingPutAway},
+    {.id = kCmdDelete,
+     .caption = "删除",
+     .right = "wms_moving_detail_delete",
+     .enable = ToolEnable::WhenActingRule,
      .rule = NothingPutAway},
 };
 
 constexpr const char* kMovingDetailColumns[] = {
-    "moving_number", "warehouse_name", "op_time", "number", "name", "in_name", "number_1",
-    "warehouse_location_code", "picked_qty", "to_location", "putaway_qty", "executor", "executor_name"};
+    "moving_number", "warehouse_name",          "op_time",    "number",      "name",        "in_name",
+    "number_1",      "warehouse_location_code", "picked_qty", "to_location", "putaway_qty", "executor",
+    "executor_name"};
 
 const ApiPathDef kMovingDetailPaths[] = {
     {kPathMainQuery, "/api/queryWMSMovingTaskDetail"},
@@ -95,7 +102,8 @@ void CRZWMSMovingTaskDetailSubDlg::UnputawayDetails()
 {
     if (!MayRun(kCmdCancelPutAway))
         return;
-    RunCollectFirst("/api/unputawayWMSMovingTaskDetail", "您确认要对所选中的%d条移库上架明细做取消上架操作吗？", false,
+    RunCollectFirst("/api/unputawayWMSMovingTaskDetail",
+                    "您确认要对所选中的%d条移库上架明细做取消上架操作吗？", false,
                     [](const CRZTable& record) { return PutawayQuantity(record) > 0; });
 }
 
@@ -103,8 +111,8 @@ void CRZWMSMovingTaskDetailSubDlg::DeleteDetails()
 {
     if (!MayRun(kCmdDelete))
         return;
-    RunCollectFirst("/api/deleteWMSMovingTaskDetail", "您确认要对所选中的%d条移库上架明细做删除操作吗？", false,
-                    [](const CRZTable& record) { return NothingPutAway(&record); });
+    RunCollectFirst("/api/deleteWMSMovingTaskDetail", "您确认要对所选中的%d条移库上架明细做删除操作吗？",
+                    false, [](const CRZTable& record) { return NothingPutAway(&record); });
 }
 
 void CRZWMSMovingTaskDetailSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record)

@@ -51,7 +51,8 @@ const CWmsTaskListSubDlg::TaskPageDef kMovingTaskPage{
 
 } // namespace
 
-CRZWMSMovingTaskSubDlg::CRZWMSMovingTaskSubDlg(CWnd* pParentWnd) : CWmsTaskListSubDlg(pParentWnd, kMovingTaskPage)
+CRZWMSMovingTaskSubDlg::CRZWMSMovingTaskSubDlg(CWnd* pParentWnd)
+    : CWmsTaskListSubDlg(pParentWnd, kMovingTaskPage)
 {
 }
 

@@ -12,9 +12,9 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "src/text/Encoding.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 #include "src/text/StrUtil.h"
 
 #include <memory>
@@ -38,8 +38,8 @@ CString SixText(INT64 value)
     return FixedToString(value, kTakeDownDecimals).c_str();
 }
 
-CControlItem* AddDisplayEdit(CControlItem& parent, const char* name, const char* caption, const char* valueKind,
-                             const CRect& captionRect, const CRect& valueRect)
+CControlItem* AddDisplayEdit(CControlItem& parent, const char* name, const char* caption,
+                             const char* valueKind, const CRect& captionRect, const CRect& valueRect)
 {
     CControlItem* item = parent.AddItem(name, caption, "", valueKind, "edit", 0);
     item->fmt |= kDisplayEdit;
@@ -51,7 +51,8 @@ CControlItem* AddDisplayEdit(CControlItem& parent, const char* name, const char*
 
 } // namespace
 
-CRZWMSAddGoodsForTakeDownDlg::CRZWMSAddGoodsForTakeDownDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CRZWMSAddGoodsForTakeDownDlg::CRZWMSAddGoodsForTakeDownDlg(CWnd* pParentWnd)
+    : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
     m_captionText = "选择下架商品和数量";
     m_tableName = "WMS_GOODS_STOCK";

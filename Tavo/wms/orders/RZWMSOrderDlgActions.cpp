@@ -3,8 +3,8 @@
 // closing. Each goes through the save path under the form's tag, so the reply is applied to the
 // order and the order is read again.
 
-#include "Tavo/wms/orders/RZWMSOrderDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/wms/orders/RZWMSOrderDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/forms/InputDateDlg.h"
@@ -67,7 +67,8 @@ CString CRZWMSOrderDlg::UnsavedInputQuestion()
     return unsaved ? CString("该单据已修改但还没有保存，您确认要放弃修改并退出吗？") : CString();
 }
 
-void CRZWMSOrderDlg::PostOrderAction(const char* path, std::initializer_list<std::pair<const char*, CString>> fields)
+void CRZWMSOrderDlg::PostOrderAction(const char* path,
+                                     std::initializer_list<std::pair<const char*, CString>> fields)
 {
     CAPPParamItem request;
     CAPPParamItem* item = request.AddChild("items", "")->AddChild("item", "");
@@ -126,8 +127,9 @@ void CRZWMSOrderDlg::StockIn()
     const CString id = m_record.GetValue("id");
     if (when.empty() || !IsPositiveIntString(id.str()))
         return;
-    PostOrderAction("/api/v1/wms/in/in",
-                    {{"id", id}, {"in_time", when.c_str()}, {"department_id", m_record.GetValue("department_id")}});
+    PostOrderAction(
+        "/api/v1/wms/in/in",
+        {{"id", id}, {"in_time", when.c_str()}, {"department_id", m_record.GetValue("department_id")}});
 }
 
 void CRZWMSOrderDlg::StockOut()
@@ -152,9 +154,10 @@ void CRZWMSOrderDlg::ModifyInTime()
     const CString id = m_record.GetValue("id");
     if (when.empty() || !IsPositiveIntString(id.str()))
         return;
-    PostOrderAction("/api/v1/wms/in/time/modify", {{"department_id", DialogEnvironment().GetCurrentDepartmentId()},
-                                                   {"id", id},
-                                                   {"op_time", when.c_str()}});
+    PostOrderAction("/api/v1/wms/in/time/modify",
+                    {{"department_id", DialogEnvironment().GetCurrentDepartmentId()},
+                     {"id", id},
+                     {"op_time", when.c_str()}});
 }
 
 void CRZWMSOrderDlg::TakeOffGoods()

@@ -9,8 +9,8 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/UITableDef.h"
-#include "src/system/Log.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Log.h"
 
 #include <set>
 #include <string>
@@ -48,14 +48,17 @@ std::vector<std::pair<std::string, bool>> W4ExtraFields(const CAPPParamItem& fee
     if (name == "out_fee")
         return {{"out_weight_rate", w}, {"out_volume_rate", v}, {"pallet_rate", pallet}};
     if (name == "palletizing_fee")
-        return {{"pallet_b", quantity}, {"pallet_b_rate", price}, {"pallet_s", quantity}, {"pallet_s_rate", price}};
+        return {{"pallet_b", quantity},
+                {"pallet_b_rate", price},
+                {"pallet_s", quantity},
+                {"pallet_s_rate", price}};
     if (name == "unstuffing_fee")
         return {{"b_40", quantity}, {"b_40_rate", price}, {"b_20", quantity}, {"b_20_rate", price}};
     const std::string suffix = "_fee";
     if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
         return {};
     const std::string stem = name == "labeling_fee" ? "label" : name.substr(0, name.size() - suffix.size());
-    return {{stem + "_count", quantity}, {"w_" + stem, quantity},       {stem + "_rate", price},
+    return {{stem + "_count", quantity},    {"w_" + stem, quantity}, {stem + "_rate", price},
             {"w_" + stem + "_rate", price}, {"v_" + stem, quantity}, {"v_" + stem + "_rate", price}};
 }
 
@@ -70,8 +73,9 @@ const CAPPParamItem* CRZWMSOrderDlg::ChargedFeeItems(const char* orderName)
     return items && !items->children.empty() ? items : nullptr;
 }
 
-int CRZWMSOrderDlg::BuildFeeSectionW4(CControlItem* form, const UITableDef* uiTable, const CAPPParamItem& feeItems,
-                                      int y, int captionWidth, int valueWidth, bool measureOnly)
+int CRZWMSOrderDlg::BuildFeeSectionW4(CControlItem* form, const UITableDef* uiTable,
+                                      const CAPPParamItem& feeItems, int y, int captionWidth, int valueWidth,
+                                      bool measureOnly)
 {
     const bool verified = m_record.GetValue("wms_order_state") == "verified";
     const int top = y;

@@ -14,9 +14,9 @@
 #include "Tavo/wms/orders/WmsFeeParts.h"
 #include "platform/base/CodePage.h"
 #include "src/numbers/FixedPoint.h"
-#include "src/system/Log.h"
-#include "src/params/ParamItem.h"
 #include "src/numbers/Units.h"
+#include "src/params/ParamItem.h"
+#include "src/system/Log.h"
 #include "velmore/FeeArith.h"
 
 #include <string>
@@ -112,12 +112,14 @@ struct CRZWMSOrderDlg::FeeWrites {
     }
 };
 
-const CAPPParamItem* FindRateByBoxType(const CAPPParamItem* rates, const char* feeType, const CString& boxType)
+const CAPPParamItem* FindRateByBoxType(const CAPPParamItem* rates, const char* feeType,
+                                       const CString& boxType)
 {
     if (!rates)
         return nullptr;
     for (const auto& rate : rates->children) {
-        if (GetParamValue(rate.get(), "f_type") == feeType && GetParamValue(rate.get(), "box_type") == boxType.str())
+        if (GetParamValue(rate.get(), "f_type") == feeType &&
+            GetParamValue(rate.get(), "box_type") == boxType.str())
             return rate.get();
     }
     return nullptr;
@@ -125,8 +127,10 @@ const CAPPParamItem* FindRateByBoxType(const CAPPParamItem* rates, const char* f
 
 CMyListCtrl* CRZWMSOrderDlg::FeeGoodsGrid() const
 {
-    const CRZWMSOrderListSubDlg* page = GetPage(m_record.GetValue("is_batch") == "1" ? kTOrderPage : kGoodsListPage);
-    const CControlItem* list = page && !page->m_mainListName.IsEmpty() ? page->FindItem(page->m_mainListName) : nullptr;
+    const CRZWMSOrderListSubDlg* page =
+        GetPage(m_record.GetValue("is_batch") == "1" ? kTOrderPage : kGoodsListPage);
+    const CControlItem* list =
+        page && !page->m_mainListName.IsEmpty() ? page->FindItem(page->m_mainListName) : nullptr;
     auto* grid = list ? dynamic_cast<CMyListCtrl*>(list->window) : nullptr;
     return grid && grid->GetSafeHwnd() ? grid : nullptr;
 }
@@ -297,8 +301,9 @@ bool CRZWMSOrderDlg::PlanLineFees(CMyListCtrl* grid, int rowId, FeeWrites& write
             CAPPParamItem result;
             if (code == "1" || code == "2") {
                 INT64 amount = 0;
-                if (!ReadQuantity(grid->GetItemTextByName(rowId, code == "1" ? step.weightCell : step.volumeCell),
-                                  amount) ||
+                if (!ReadQuantity(
+                        grid->GetItemTextByName(rowId, code == "1" ? step.weightCell : step.volumeCell),
+                        amount) ||
                     RunEngine(step.rate, amount, result) == Engine::Overflow)
                     return false;
             }
@@ -389,8 +394,9 @@ void CRZWMSOrderDlg::ApplyFeeWrites(const FeeWrites& writes)
             // the cell shows.
             const int column = writes.grid->SetItemTextByName(cell.rowId, cell.field.c_str(), cell.text);
             const CString shown = column < 0 ? cell.text : writes.grid->GetItemText(cell.rowId, column);
-            record->SetValue(cell.field.c_str(),
-                             shown == cell.text ? cell.text : CString(platform::GbkToUtf8String(shown.str())));
+            record->SetValue(cell.field.c_str(), shown == cell.text
+                                                     ? cell.text
+                                                     : CString(platform::GbkToUtf8String(shown.str())));
         }
     }
     // Their order fees give way to the sums below; the rate fields they fill stay.

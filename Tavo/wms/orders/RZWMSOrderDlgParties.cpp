@@ -91,9 +91,10 @@ void CRZWMSOrderDlg::ShowRowInForm(CControlItem* form, CAPPParamItem* row)
             const char* field;
             const char* number;
             int unitKind; // 0 weight, 1 volume, 2 the piece unit's own text
-        } pairs[] = {{"total_weight_and_unit", "total_weight", 0},   {"total_p_weight_and_unit", "total_p_weight", 0},
-                     {"total_volume_and_unit", "total_volume", 1},   {"total_p_volume_and_unit", "total_p_volume", 1},
-                     {"total_piece_and_unit", "total_piece", 2},     {"total_p_piece_and_unit", "total_p_piece", 2}};
+        } pairs[] = {
+            {"total_weight_and_unit", "total_weight", 0}, {"total_p_weight_and_unit", "total_p_weight", 0},
+            {"total_volume_and_unit", "total_volume", 1}, {"total_p_volume_and_unit", "total_p_volume", 1},
+            {"total_piece_and_unit", "total_piece", 2},   {"total_p_piece_and_unit", "total_p_piece", 2}};
         for (const auto& pair : pairs) {
             // A spare byte: a bare ".5" gains its leading "0".
             std::string buffer = row->GetChildValue(pair.number).substr(0, 24);
@@ -107,9 +108,10 @@ void CRZWMSOrderDlg::ShowRowInForm(CControlItem* form, CAPPParamItem* row)
             } else {
                 const bool weight = pair.unitKind == 0;
                 const CString code(row->GetChildValue(weight ? "unit_of_weight" : "unit_of_volume"));
-                number += session.GetConstantDescr(weight ? options.weightUnitType.str().c_str()
-                                                          : options.volumeUnitType.str().c_str(),
-                                                   code)
+                number += session
+                              .GetConstantDescr(weight ? options.weightUnitType.str().c_str()
+                                                       : options.volumeUnitType.str().c_str(),
+                                                code)
                               .str();
             }
             row->SetChildValue(pair.field, number);

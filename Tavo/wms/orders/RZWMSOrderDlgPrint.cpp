@@ -1,8 +1,8 @@
 // The warehouse order editor's prints: a saved order goes to the print preview of one of its
 // goods pages under the print type of the command; the built-in notes come from the editors.
 
-#include "Tavo/wms/orders/RZWMSOrderDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/wms/orders/RZWMSOrderDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/wms/orders/RZWMSOrderListSubDlg.h"

@@ -33,7 +33,8 @@ constexpr const char* kRatePath = "/api/queryWMSRate";
 constexpr const char* kCustomerRateTag = "customer_rate";
 constexpr const char* kGoodsRateTag = "goods_rate";
 constexpr const char* kCustomerGroup = "RZ_CUSTOMER";
-constexpr const char* kCustomerRates[] = {"loading_rate", "unloading_rate", "forklift_rate", "forklift_u_rate"};
+constexpr const char* kCustomerRates[] = {"loading_rate", "unloading_rate", "forklift_rate",
+                                          "forklift_u_rate"};
 
 bool IsRateTag(const std::string& tag)
 {
@@ -134,7 +135,8 @@ void CRZWMSOrderDlg::QueryGoodsRate(const CString& number)
 void CRZWMSOrderDlg::QueryCustomerRecord()
 {
     const CString customer = m_record.GetValue("customer_name");
-    if (customerRecordAsked || !FindItem(kCustomerGroup) || customer.IsEmpty() || DialogEnvironment().IsOffline())
+    if (customerRecordAsked || !FindItem(kCustomerGroup) || customer.IsEmpty() ||
+        DialogEnvironment().IsOffline())
         return;
     customerRecordAsked = 1;
     CAPPParamItem params;
@@ -307,14 +309,16 @@ void CRZWMSOrderDlg::OnRateQueryFinished(const std::string& tag)
             return;
         const char* form = m_tableName.str().c_str();
         const bool in = orderKind == 3;
-        SetItemValue(form, "w_unloading_rate", GetItemValue(kCustomerGroup, in ? "unloading_rate" : "loading_rate"));
+        SetItemValue(form, "w_unloading_rate",
+                     GetItemValue(kCustomerGroup, in ? "unloading_rate" : "loading_rate"));
         if (in)
             SetItemValue(form, "forklift_u_rate", GetItemValue(kCustomerGroup, "forklift_u_rate"));
         else
             SetItemValue(form, "forklift_rate", GetItemValue(kCustomerGroup, "forklift_rate"));
     } else if (tag == kCustomerRateTag) {
         CControlItem* boxType = FormItem("box_type");
-        auto* combo = boxType && boxType->type == "combo" ? dynamic_cast<CMyComboBox*>(boxType->window) : nullptr;
+        auto* combo =
+            boxType && boxType->type == "combo" ? dynamic_cast<CMyComboBox*>(boxType->window) : nullptr;
         if ((isNew || editing) && combo && combo->GetSafeHwnd()) {
             combo->ResetContent();
             combo->AddItem("", "", nullptr, FALSE);
@@ -331,8 +335,9 @@ void CRZWMSOrderDlg::OnRateQueryFinished(const std::string& tag)
         ApplyCustomerRateLines();
     } else if (tag == kGoodsRateTag) {
         const bool newWithGoods = GetPage(kGoodsListPage) && isNew;
-        const bool unpricedBatch = editing && m_record.GetValue("is_batch") == "1" &&
-                                   ParseFixedPoint(GetItemValue(m_tableName.str().c_str(), "total_fee").str(), 2) == 0;
+        const bool unpricedBatch =
+            editing && m_record.GetValue("is_batch") == "1" &&
+            ParseFixedPoint(GetItemValue(m_tableName.str().c_str(), "total_fee").str(), 2) == 0;
         if (newWithGoods || unpricedBatch)
             PostFeeRecalc();
     }

@@ -122,7 +122,8 @@ int CRZWMSOrderDlg::SumFeeParts(CControlItem* item, const char* totalName)
 
 void CRZWMSOrderDlg::SumWindowlessFee(CControlItem* item)
 {
-    if (!item || item->window || item->db_type != "money" || item->name == "r_total_fee" || item->name == "total_fee")
+    if (!item || item->window || item->db_type != "money" || item->name == "r_total_fee" ||
+        item->name == "total_fee")
         return;
     if (FormItem("r_total_fee") && SumFeeParts(item, "r_total_fee"))
         return;
@@ -232,12 +233,10 @@ void CRZWMSOrderDlg::SaveForm(int /*code*/, int /*id*/)
         for (const auto& node : warehouses->children) {
             if (node->GetChildValue("id") != department)
                 continue;
-            for (const auto& [field, source] : {std::pair{"consignor_province", "province"},
-                                                std::pair{"consignor_city", "city"},
-                                                std::pair{"consignor_county", "county"},
-                                                std::pair{"consignor_address", "address"},
-                                                std::pair{"consignor_contact", "contact"},
-                                                std::pair{"consignor_phone", "mobile"}})
+            for (const auto& [field, source] :
+                 {std::pair{"consignor_province", "province"}, std::pair{"consignor_city", "city"},
+                  std::pair{"consignor_county", "county"}, std::pair{"consignor_address", "address"},
+                  std::pair{"consignor_contact", "contact"}, std::pair{"consignor_phone", "mobile"}})
                 item->SetChildValue(field, node->GetChildValue(source));
             break;
         }
@@ -324,8 +323,8 @@ void CRZWMSOrderDlg::OnQueryFinished(int code, const char* tag)
         OnRateQueryFinished(name);
     } else if (name == "keeper_name") {
         // One storekeeper only: he is the choice.
-        if (CControlItem* keeper = FormItem("keeper_name"); keeper && keeper->type == "combo" &&
-                                                           keeper->GetChildCount() == 1)
+        if (CControlItem* keeper = FormItem("keeper_name");
+            keeper && keeper->type == "combo" && keeper->GetChildCount() == 1)
             keeper->SetValue(keeper->GetChild(0)->name);
     }
 }

@@ -12,8 +12,8 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/wms/orders/RZWMSOrderListSubDlg.h"
 #include "src/numbers/FixedPoint.h"
-#include "src/system/Log.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Log.h"
 
 #include <memory>
 #include <unordered_set>

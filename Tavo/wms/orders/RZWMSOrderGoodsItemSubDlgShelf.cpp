@@ -4,20 +4,20 @@
 
 #include "Tavo/wms/orders/RZWMSOrderGoodsItemSubDlg.h"
 
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/wms/orders/RZWMSOrderDlg.h"
-#include "Tavo/wms/stock/SelectLocationDlg.h"
 #include "Tavo/wms/orders/WmsGridNames.h"
 #include "Tavo/wms/orders/WmsSeamPickers.h"
 #include "Tavo/wms/putaway/RZWMSPutawayDlg.h"
-#include "src/text/Encoding.h"
+#include "Tavo/wms/stock/SelectLocationDlg.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 #include "src/text/StrUtil.h"
 
 #include <memory>
@@ -57,7 +57,8 @@ CString CRZWMSOrderGoodsItemSubDlg::SavedOrderId() const
     return IsPositiveIntString(id.str()) ? id : CString();
 }
 
-CAPPParamItem* CRZWMSOrderGoodsItemSubDlg::AddShelfItem(CAPPParamItem& items, const CString& goodsItemId) const
+CAPPParamItem* CRZWMSOrderGoodsItemSubDlg::AddShelfItem(CAPPParamItem& items,
+                                                        const CString& goodsItemId) const
 {
     CAPPParamItem* item = items.AddObject("item");
     item->AddChild("wms_order_id", SavedOrderId().str());

@@ -15,7 +15,6 @@
 namespace
 {
 
-
 // The editor of a column; length 0 keeps the column's own.
 void SetEditor(CControlItem& column, const char* kind, bool readOnly = false, int length = 0)
 {
@@ -33,28 +32,55 @@ void NoEditor(CControlItem& column)
     column.type.Empty();
 }
 
-const std::initializer_list<const char*> kIdentityColumns = {"in_name", "trace_code", "sn", "number_1", "number_2",
-                                                            "number_3", "gattr_1", "gattr_2", "gattr_3"};
+const std::initializer_list<const char*> kIdentityColumns = {
+    "in_name", "trace_code", "sn", "number_1", "number_2", "number_3", "gattr_1", "gattr_2", "gattr_3"};
 const std::initializer_list<const char*> kItemMeasures = {"goods_source", "item_weight", "item_gross",
-                                                         "item_tare",    "item_volume", "item_area",
-                                                         "item_length",  "item_piece"};
-const std::initializer_list<const char*> kRatesAndCounts = {
-    "price",          "pallet_quantity", "v_unloading_rate", "w_unloading_rate", "v_forklift_rate",
-    "w_forklift_rate", "b_40_rate",      "b_20_rate",        "pallet_b_rate",    "pallet_s_rate",
-    "v_sorting_rate", "w_sorting_rate",  "packing_rate",     "labeling_rate",    "reinforce_rate",
-    "coding_rate",    "tear_rate",       "daub_rate",        "winding_rate",     "v_unloading",
-    "w_unloading",    "v_forklift",      "w_forklift",       "v_sorting",        "w_sorting",
-    "reinforce_count", "coding_count",   "tear_count",       "daub_count",       "winding_count",
-    "b_40",           "b_20",            "pallet_b",         "pallet_s",         "label_count",
-    "packing_count"};
+                                                          "item_tare",    "item_volume", "item_area",
+                                                          "item_length",  "item_piece"};
+const std::initializer_list<const char*> kRatesAndCounts = {"price",
+                                                            "pallet_quantity",
+                                                            "v_unloading_rate",
+                                                            "w_unloading_rate",
+                                                            "v_forklift_rate",
+                                                            "w_forklift_rate",
+                                                            "b_40_rate",
+                                                            "b_20_rate",
+                                                            "pallet_b_rate",
+                                                            "pallet_s_rate",
+                                                            "v_sorting_rate",
+                                                            "w_sorting_rate",
+                                                            "packing_rate",
+                                                            "labeling_rate",
+                                                            "reinforce_rate",
+                                                            "coding_rate",
+                                                            "tear_rate",
+                                                            "daub_rate",
+                                                            "winding_rate",
+                                                            "v_unloading",
+                                                            "w_unloading",
+                                                            "v_forklift",
+                                                            "w_forklift",
+                                                            "v_sorting",
+                                                            "w_sorting",
+                                                            "reinforce_count",
+                                                            "coding_count",
+                                                            "tear_count",
+                                                            "daub_count",
+                                                            "winding_count",
+                                                            "b_40",
+                                                            "b_20",
+                                                            "pallet_b",
+                                                            "pallet_s",
+                                                            "label_count",
+                                                            "packing_count"};
 const std::initializer_list<const char*> kFees = {
-    "unloading_fee", "forklift_fee", "unstuffing_fee", "advanced_fee", "in_fee",     "out_fee",     "packing_fee",
-    "process_fee",   "labeling_fee", "sorting_fee",    "palletizing_fee", "express_fee", "other_fee", "manage_fee",
-    "prepay",        "reinforce_fee", "tear_fee",      "daub_fee",     "winding_fee"};
-const std::initializer_list<const char*> kDimensions = {"i_weight", "item_c_weight", "i_volume", "item_c_volume",
-                                                       "r_l",      "r_w",           "r_h",      "l",
-                                                       "w",        "h",             "p_l",      "p_w",
-                                                       "p_h",      "param1",        "param2",   "param3"};
+    "unloading_fee",   "forklift_fee", "unstuffing_fee", "advanced_fee", "in_fee",
+    "out_fee",         "packing_fee",  "process_fee",    "labeling_fee", "sorting_fee",
+    "palletizing_fee", "express_fee",  "other_fee",      "manage_fee",   "prepay",
+    "reinforce_fee",   "tear_fee",     "daub_fee",       "winding_fee"};
+const std::initializer_list<const char*> kDimensions = {
+    "i_weight", "item_c_weight", "i_volume", "item_c_volume", "r_l",    "r_w",    "r_h",   "l", "w",
+    "h",        "p_l",           "p_w",      "p_h",           "param1", "param2", "param3"};
 
 // Bill type "D": the corrections of the warehouse's own orders.
 void ApplyDirectBillRule(CControlItem& column, const CString& orderType)
@@ -121,8 +147,8 @@ void ApplyOtherBillRule(CControlItem& column, const CString& orderType)
     const CString& name = column.name;
     if (name == "quality") {
         SetEditor(column, "edit", orderType != "in");
-    } else if (IsNameOneOf(name, {"warehouse_location_code", "sn", "trace_code", "in_name", "number_1", "number_2",
-                              "number_3", "gattr_1", "gattr_2", "gattr_3", "quantity"})) {
+    } else if (IsNameOneOf(name, {"warehouse_location_code", "sn", "trace_code", "in_name", "number_1",
+                                  "number_2", "number_3", "gattr_1", "gattr_2", "gattr_3", "quantity"})) {
         SetEditor(column, "edit", true);
     } else {
         NoEditor(column);
@@ -155,7 +181,8 @@ void CRZWMSOrderGoodsListSubDlg::SetupColumns(CControlItem* list)
         const CString& name = column->name;
         if (IsNameOneOf(name, {"package_quantity", "batch", "bulk_quantity", "quantity"})) {
             SetEditor(*column, "edit");
-        } else if (IsNameOneOf(name, {"pallet_number", "warehouse_location_code", "number", "warehouse_name"})) {
+        } else if (IsNameOneOf(name,
+                               {"pallet_number", "warehouse_location_code", "number", "warehouse_name"})) {
             NoEditor(*column);
             item_windows::DestroyControls(*column);
         } else if (name == "is_bonded") {
@@ -173,17 +200,19 @@ void CRZWMSOrderGoodsListSubDlg::SetupColumns(CControlItem* list)
             column->type = "edit";
             column->db_type = "string";
             column->length = 255;
-        } else if (IsNameOneOf(name, {"v_unloading_rate", "w_unloading_rate", "v_forklift_rate", "w_forklift_rate",
-                                  "b_40_rate", "b_20_rate", "pallet_b_rate", "pallet_s_rate"})) {
+        } else if (IsNameOneOf(name,
+                               {"v_unloading_rate", "w_unloading_rate", "v_forklift_rate", "w_forklift_rate",
+                                "b_40_rate", "b_20_rate", "pallet_b_rate", "pallet_s_rate"})) {
             column->type = "edit";
             column->db_type = "float";
-        } else if (IsNameOneOf(name, {"v_unloading", "w_unloading", "v_forklift", "w_forklift", "b_40", "b_20",
-                                  "pallet_b", "pallet_s", "label_count", "packing_count"})) {
+        } else if (IsNameOneOf(name, {"v_unloading", "w_unloading", "v_forklift", "w_forklift", "b_40",
+                                      "b_20", "pallet_b", "pallet_s", "label_count", "packing_count"})) {
             column->type = "edit";
             column->db_type = "int";
-        } else if (IsNameOneOf(name, {"unloading_fee", "forklift_fee", "unstuffing_fee", "advanced_fee", "in_fee",
-                                  "out_fee", "packing_fee", "process_fee", "labeling_fee", "sorting_fee",
-                                  "palletizing_fee", "express_fee", "other_fee", "prepay"})) {
+        } else if (IsNameOneOf(name,
+                               {"unloading_fee", "forklift_fee", "unstuffing_fee", "advanced_fee", "in_fee",
+                                "out_fee", "packing_fee", "process_fee", "labeling_fee", "sorting_fee",
+                                "palletizing_fee", "express_fee", "other_fee", "prepay"})) {
             column->type = "edit";
             column->db_type = "money";
         }

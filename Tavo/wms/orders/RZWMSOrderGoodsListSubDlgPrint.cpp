@@ -39,7 +39,8 @@ MergeKey KeyOf(const CRZTable& record, std::initializer_list<const char*> fields
 
 void AddMergedField(CRZTable& merged, const CRZTable& row, const char* field)
 {
-    const INT64 sum = ParseFixedPoint(merged.GetValue(field).str(), kMergeScale) + ParseFixedPoint(row.GetValue(field).str(), kMergeScale);
+    const INT64 sum = ParseFixedPoint(merged.GetValue(field).str(), kMergeScale) +
+                      ParseFixedPoint(row.GetValue(field).str(), kMergeScale);
     merged.SetValue(field, FixedToString(sum, kMergeScale).c_str());
 }
 
@@ -81,7 +82,8 @@ void JoinText(CRZTable& merged, const CRZTable& row, const char* field, JoinedTe
 class PrintedListSwap
 {
   public:
-    PrintedListSwap(CString& mainListName, CString& realName, bool swap) : m_name(mainListName), m_real(realName)
+    PrintedListSwap(CString& mainListName, CString& realName, bool swap)
+        : m_name(mainListName), m_real(realName)
     {
         if (!swap)
             return;
@@ -127,8 +129,9 @@ bool CRZWMSOrderGoodsListSubDlg::MergeRowsForPrintInto(const CString& printType)
         const CRZTable* row = grid->GetItemData(grid->GetRowId(pos));
         if (!row)
             continue;
-        const MergeKey key = delivery ? KeyOf(*row, {"number", "batch", "production_date"})
-                                      : KeyOf(*row, {"number", "in_name", "number_1", "warehouse_location_code"});
+        const MergeKey key = delivery
+                                 ? KeyOf(*row, {"number", "batch", "production_date"})
+                                 : KeyOf(*row, {"number", "in_name", "number_1", "warehouse_location_code"});
         auto found = groups.find(key);
         if (found == groups.end()) {
             auto copy = std::make_unique<CRZTable>();
@@ -153,7 +156,9 @@ bool CRZWMSOrderGoodsListSubDlg::MergeRowsForPrintInto(const CString& printType)
         fits = CalcLinePackageQuantities(&target, "quantity") && fits;
     }
     for (CRZTable* record : merged->Records())
-        record->SetValue("descr", FormatGoodsQuantity(ParseFixedPoint(record->GetValue("quantity").str(), kMergeScale), record));
+        record->SetValue(
+            "descr",
+            FormatGoodsQuantity(ParseFixedPoint(record->GetValue("quantity").str(), kMergeScale), record));
     FillListFromTable(deliveryList, merged, false);
     if (!fits)
         ReportOutOfRange();

@@ -36,10 +36,10 @@ class CRZWMSOrderInDlg : public CRZWMSOrderDlg
     void PlaceTimeButton(int y, int captionWidth = 80);
     void BuildButtonRow();
     // The receivable-fee panels from (margin, y), by the company's fee-charging mode.
-    void BuildFeePanelSimple(CControlItem* form, const UITableDef* uiTable, int y, int rowHeight, int captionWidth,
-                             int valueWidth);
-    void BuildFeePanelGoods(CControlItem* form, const UITableDef* uiTable, int y, int rowHeight, int captionWidth,
-                            int valueWidth);
-    void BuildFeePanelOrder(CControlItem* form, const UITableDef* uiTable, int y, int rowHeight, int captionWidth,
-                            int valueWidth);
+    void BuildFeePanelSimple(CControlItem* form, const UITableDef* uiTable, int y, int rowHeight,
+                             int captionWidth, int valueWidth);
+    void BuildFeePanelGoods(CControlItem* form, const UITableDef* uiTable, int y, int rowHeight,
+                            int captionWidth, int valueWidth);
+    void BuildFeePanelOrder(CControlItem* form, const UITableDef* uiTable, int y, int rowHeight,
+                            int captionWidth, int valueWidth);
 };

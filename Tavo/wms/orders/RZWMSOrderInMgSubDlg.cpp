@@ -4,14 +4,13 @@
 #include "Tavo/wms/orders/RZWMSOrderInMgSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
 
-
 namespace
 {
 
 constexpr const char* kInColumns[] = {
-    "making_time", "op_time",        "note_number",   "warehouse_name", "order_type",   "wms_type",
-    "wms_order_state", "is_putaway", "customer_name", "delivery_type",  "p_quantity",   "quantity",
-    "total_piece", "total_weight",   "total_volume",  "remark",         "created_time"};
+    "making_time",     "op_time",      "note_number",   "warehouse_name", "order_type",  "wms_type",
+    "wms_order_state", "is_putaway",   "customer_name", "delivery_type",  "p_quantity",  "quantity",
+    "total_piece",     "total_weight", "total_volume",  "remark",         "created_time"};
 
 // The action row; 中止 and 计算入库费 stand 8 px further on, whether the button before shows or not.
 const ToolButtonDef kInButtons[] = {
@@ -24,9 +23,16 @@ const ToolButtonDef kInButtons[] = {
     {.id = kCmdStockIn, .caption = "入库", .right = "wms_order_in"},
     {.id = kCmdCancelStockIn, .caption = "取消入库", .right = "wms_order_unin"},
     {.id = kCmdVerify, .caption = "审核", .right = "wms_order_in_verify"},
-    {.id = kCmdUnverify, .caption = "取消审核", .right = "wms_order_in_unverify", .padded = true, .roomAfter = 8},
+    {.id = kCmdUnverify,
+     .caption = "取消审核",
+     .right = "wms_order_in_unverify",
+     .padded = true,
+     .roomAfter = 8},
     {.id = kCmdCalculateFees, .caption = "计算入库费", .right = "wms_order_in_charge_calc", .padded = true},
-    {.id = kCmdCalculateStorageFees, .caption = "计算存储费", .right = "wms_order_in_storage_calc", .padded = true},
+    {.id = kCmdCalculateStorageFees,
+     .caption = "计算存储费",
+     .right = "wms_order_in_storage_calc",
+     .padded = true},
     {.id = kCmdRecalculatePwv, .caption = "重算PWV", .right = "wms_order_in_pwv_calc", .padded = true},
     {.id = kCmdCompleteStockIn, .caption = "补全入库单", .padded = true, .shownWhen = IsCompanyAccount},
     {.id = kCmdInternalTransfer, .caption = "To ASN", .padded = true, .shownWhen = IsCompanyAccount},
@@ -49,12 +55,9 @@ constexpr WmsWarehousePost kInWarehousePosts[] = {
 constexpr int kInSwallowed[] = {kCmdChangeStockInTime, kCmdAdd};
 
 const ApiPathDef kInPaths[] = {
-    {kPathMainQuery, "/api/v1/wms/in/query"},
-    {kPathUpdate, "/api/v1/wms/in/update"},
-    {kPathInvalidate, "/api/v1/wms/in/invalid"},
-    {kPathDelete, "/api/v1/wms/in/delete"},
-    {kPathVerify, "/api/v1/wms/in/verify"},
-    {kPathUnverify, "/api/v1/wms/in/unverify"},
+    {kPathMainQuery, "/api/v1/wms/in/query"},    {kPathUpdate, "/api/v1/wms/in/update"},
+    {kPathInvalidate, "/api/v1/wms/in/invalid"}, {kPathDelete, "/api/v1/wms/in/delete"},
+    {kPathVerify, "/api/v1/wms/in/verify"},      {kPathUnverify, "/api/v1/wms/in/unverify"},
     {kPathImport, "/api/v1/wms/in/import"},
 };
 
@@ -100,4 +103,7 @@ const WmsStockOrderListVariant kStockIn = {
 
 } // namespace
 
-CRZWMSOrderInMgSubDlg::CRZWMSOrderInMgSubDlg(CWnd* pParentWnd) : CRZWMSStockOrderListPage(pParentWnd, kStockIn) {}
+CRZWMSOrderInMgSubDlg::CRZWMSOrderInMgSubDlg(CWnd* pParentWnd)
+    : CRZWMSStockOrderListPage(pParentWnd, kStockIn)
+{
+}

@@ -5,8 +5,8 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/ActingRows.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -15,9 +15,9 @@
 #include "Tavo/wms/orders/RZWMSOrderInDlg.h"
 #include "Tavo/wms/orders/RZWMSOrderOutDlg.h"
 #include "src/numbers/BigInteger.h"
-#include "src/text/Encoding.h"
 #include "src/numbers/ExactUnits.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 #include "src/text/StrUtil.h"
 
 #include <cstdlib>
@@ -399,7 +399,8 @@ void CRZWMSOrderListSubDlg::UpdateOrderTotals()
     const CBigInteger grossTotal = FromTonnes(unitOfWeight, gross.Total());
     const CBigInteger volumeTotal = FromCubicMetres(unitOfVolume, volume.Total());
     const char* table = m_tableName.str().c_str();
-    parentDialog->SetItemValue(table, "total_piece", piece.Total().ToDecimalText(kOrderTotalDecimals).c_str());
+    parentDialog->SetItemValue(table, "total_piece",
+                               piece.Total().ToDecimalText(kOrderTotalDecimals).c_str());
     parentDialog->SetItemValue(table, "total_weight", weightTotal.ToDecimalText(kOrderTotalDecimals).c_str());
     parentDialog->SetItemValue(table, "total_gross", grossTotal.ToDecimalText(kOrderTotalDecimals).c_str());
     parentDialog->SetItemValue(table, "total_volume", volumeTotal.ToDecimalText(kOrderTotalDecimals).c_str());

@@ -197,7 +197,8 @@ class CRZWMSOrderListSubDlg : public CMyOrderDlg
     void SendLocationSearch();
     void SendInOrderSearch();
     // The column step, the tail step and the money step of OnQuantityEdited.
-    void RecalcByColumn(CMyListCtrl* grid, int rowId, CRZTable* record, const CString& name, CControlItem* list);
+    void RecalcByColumn(CMyListCtrl* grid, int rowId, CRZTable* record, const CString& name,
+                        CControlItem* list);
     void RecalcTail(CMyListCtrl* grid, int rowId, CRZTable* record, const CString& name);
     void RecalcVolumeFromDimensions(CMyListCtrl* grid, int rowId, CRZTable* record, const char* const dims[3],
                                     const char* target, bool lineVolume);
@@ -205,7 +206,8 @@ class CRZWMSOrderListSubDlg : public CMyOrderDlg
     void RecalcQuantityFromPieces(CMyListCtrl* grid, int rowId, CRZTable* record);
     void RecalcTareOrGross(CMyListCtrl* grid, int rowId, const CString& name);
     // The stock-out location combo's choice, the warehouse choice and the two stock-in combos.
-    void OnLocationChosen(CMyListCtrl* grid, int rowId, CRZTable* record, ColumnInfo* column, CControlItem* list);
+    void OnLocationChosen(CMyListCtrl* grid, int rowId, CRZTable* record, ColumnInfo* column,
+                          CControlItem* list);
     void OnInOrderChosen(CMyListCtrl* grid, int rowId, ColumnInfo* column, const char* mirror);
 
     CWmsEditChain editChain;

@@ -1,14 +1,14 @@
 // The grid page base: which row and charge buttons are enabled, and the column totals copied
 // into the editor's form.
 
-#include "Tavo/wms/orders/RZWMSOrderListSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/wms/orders/RZWMSOrderListSubDlg.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/ActingRows.h"
-#include "Tavo/framework/orders/GoodsGridColumns.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/orders/GoodsGridColumns.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/wms/orders/RZWMSOrderDlg.h"
@@ -30,7 +30,8 @@ bool HasChargeRight(const CRZTable* order)
         return false;
     const CString type = order->GetValue("order_type");
     if (type == "in")
-        return IsPositiveIntString(order->GetValue("id").str()) && HasPermission("wms_order_in_charge_insert");
+        return IsPositiveIntString(order->GetValue("id").str()) &&
+               HasPermission("wms_order_in_charge_insert");
     if (type == "out")
         return HasPermission("wms_order_out_charge_insert");
     if (type == "sort")
@@ -134,7 +135,8 @@ void CRZWMSOrderListSubDlg::UpdateListTotals()
             const std::string total = grid->GetColumnTotal(name.c_str());
             // Only a change of the amount marks the field; a text that differs in trailing
             // zeros is rewritten quietly.
-            if (ParseFixedPoint(item->GetValue().str(), kListTotalDecimals) != ParseFixedPoint(total, kListTotalDecimals))
+            if (ParseFixedPoint(item->GetValue().str(), kListTotalDecimals) !=
+                ParseFixedPoint(total, kListTotalDecimals))
                 item->SetModified(TRUE);
             item->SetValue(total.c_str());
         } else if (name == "price_type" && grid->GetItemCount() > 0) {

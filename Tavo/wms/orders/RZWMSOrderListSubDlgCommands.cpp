@@ -2,26 +2,26 @@
 // locations for empty cells, copy, stock picked into a stock-out order, the blank line of a
 // purchase or sales order, printing).
 
-#include "Tavo/wms/orders/RZWMSOrderListSubDlg.h"
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
+#include "Tavo/wms/orders/RZWMSOrderListSubDlg.h"
 
-#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/controls/WindowMessages.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/orders/GoodsLineArithmetic.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/orders/GoodsLineArithmetic.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/wms/orders/RZWMSOrderDlg.h"
 #include "Tavo/wms/orders/WmsGridNames.h"
 #include "Tavo/wms/orders/WmsSeamPickers.h"
-#include "src/text/Encoding.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 #include "src/text/StrUtil.h"
 
 #include <algorithm>
@@ -32,7 +32,6 @@
 
 namespace
 {
-
 
 bool IsSaved(const CRZTable& record)
 {
@@ -121,7 +120,8 @@ void CRZWMSOrderListSubDlg::DeleteCurrentRow()
     if (rowId == 0 || grid->GetItemData(rowId) != record)
         return;
     RemoveRow(grid, rowId, record);
-    if ((m_tableName == "WMS_SALES_ORDER" || m_tableName == "WMS_PURCHASE_ORDER") && CountUnsavedRows(grid) == 0)
+    if ((m_tableName == "WMS_SALES_ORDER" || m_tableName == "WMS_PURCHASE_ORDER") &&
+        CountUnsavedRows(grid) == 0)
         (void)AddBlankRow(list, nullptr);
     list->SetModified(TRUE);
     UpdateButtons();

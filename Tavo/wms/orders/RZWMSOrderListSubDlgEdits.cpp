@@ -25,10 +25,10 @@
 namespace
 {
 
-
 bool IsGoodsItemList(const CString& listName)
 {
-    return IsNameOneOf(listName, {"WMS_ORDER_GOODS_ITEM", "WMS_ORDER_IN_GOODS_ITEM", "WMS_ORDER_OUT_GOODS_ITEM"});
+    return IsNameOneOf(listName,
+                       {"WMS_ORDER_GOODS_ITEM", "WMS_ORDER_IN_GOODS_ITEM", "WMS_ORDER_OUT_GOODS_ITEM"});
 }
 
 bool IsStockInGoodsItemList(const CString& listName)
@@ -129,8 +129,8 @@ void CRZWMSOrderListSubDlg::ReportOutOfRange()
     ShowWarning(kGoodsQuantityOutOfRange);
 }
 
-void CRZWMSOrderListSubDlg::RecalcByColumn(CMyListCtrl* grid, int rowId, CRZTable* record, const CString& name,
-                                            CControlItem* /*list*/)
+void CRZWMSOrderListSubDlg::RecalcByColumn(CMyListCtrl* grid, int rowId, CRZTable* record,
+                                           const CString& name, CControlItem* /*list*/)
 {
     const bool goodsItems = IsGoodsItemList(m_mainListName);
     if (name == "quantity") {
@@ -142,7 +142,8 @@ void CRZWMSOrderListSubDlg::RecalcByColumn(CMyListCtrl* grid, int rowId, CRZTabl
         }
         RefreshLine(grid, rowId, record);
         SetRowDescr(grid, rowId, CellValue(*grid, rowId, "quantity", kWmsQuantityDecimals), record);
-    } else if (IsNameOneOf(name, {"item_c_weight", "item_weight", "item_gross", "item_volume", "item_c_volume"})) {
+    } else if (IsNameOneOf(name,
+                           {"item_c_weight", "item_weight", "item_gross", "item_volume", "item_c_volume"})) {
         // The line computes from the typed per-item value; the record keeps its own.
         const CString kept = record->GetValue(name);
         record->SetValue(name, grid->GetItemTextByName(rowId, name));
@@ -195,7 +196,8 @@ void CRZWMSOrderListSubDlg::RecalcByColumn(CMyListCtrl* grid, int rowId, CRZTabl
         UpdateListTotals();
     } else if (name == "pallet_quantity") {
         if (parentDialog)
-            parentDialog->SetItemValue(m_tableName, "pallet_quantity", grid->GetColumnTotal("pallet_quantity").c_str());
+            parentDialog->SetItemValue(m_tableName, "pallet_quantity",
+                                       grid->GetColumnTotal("pallet_quantity").c_str());
     } else if (name == "production_date") {
         RecalcExpiryDate(grid, rowId, record);
     } else if (IsNameOneOf(name, {"r_w", "r_h", "r_l"})) {

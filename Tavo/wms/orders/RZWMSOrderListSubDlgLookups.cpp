@@ -88,7 +88,8 @@ void CRZWMSOrderListSubDlg::OnListCellChanged(WPARAM listId, LPARAM lParam)
         } else if (name == "warehouse_name") {
             if (CMyComboBox* combo = item_windows::LiveComboOf(column->m_item)) {
                 const int index = combo->GetCurSel();
-                record->SetValue("warehouse_id", index >= 0 ? CString(combo->GetItemCode(index)) : CString("0"));
+                record->SetValue("warehouse_id",
+                                 index >= 0 ? CString(combo->GetItemCode(index)) : CString("0"));
             }
             ClearLocationCombo(item);
         } else if (name == "in_name") {
@@ -100,8 +101,8 @@ void CRZWMSOrderListSubDlg::OnListCellChanged(WPARAM listId, LPARAM lParam)
     CMyOrderDlg::OnListCellChanged(listId, lParam);
 }
 
-void CRZWMSOrderListSubDlg::OnLocationChosen(CMyListCtrl* grid, int rowId, CRZTable* record, ColumnInfo* column,
-                                              CControlItem* list)
+void CRZWMSOrderListSubDlg::OnLocationChosen(CMyListCtrl* grid, int rowId, CRZTable* record,
+                                             ColumnInfo* column, CControlItem* list)
 {
     if (m_tableName != "WMS_ORDER" || parentRecord->GetValue("order_type") != "out")
         return;
@@ -132,7 +133,8 @@ void CRZWMSOrderListSubDlg::OnLocationChosen(CMyListCtrl* grid, int rowId, CRZTa
     UpdatePackageQuantityColumn(grid, rowId);
 }
 
-void CRZWMSOrderListSubDlg::OnInOrderChosen(CMyListCtrl* grid, int rowId, ColumnInfo* column, const char* mirror)
+void CRZWMSOrderListSubDlg::OnInOrderChosen(CMyListCtrl* grid, int rowId, ColumnInfo* column,
+                                            const char* mirror)
 {
     CMyComboBox* combo = item_windows::LiveComboOf(column->m_item);
     const int index = combo ? combo->GetCurSel() : -1;

@@ -34,7 +34,8 @@ struct GridCellColors {
 
 // The colours of the cells by column; the state field's colours come first, from the page.
 const GridCellColors kGridCellColors[] = {
-    {{"r_package_quantity", "r_bulk_quantity", "r_quantity", "stock", "c_quantity"}, kPaletteGrey40CellText,
+    {{"r_package_quantity", "r_bulk_quantity", "r_quantity", "stock", "c_quantity"},
+     kPaletteGrey40CellText,
      kPaletteGrey192Cell},
     {{"type", "warehouse_location_code", "increase_fee"}, kPaletteText, kPaletteLightSkyBlueCell},
     {{"actual_delivery_fee", "quantity"}, kPaletteText, kPaletteLightPinkCell},
@@ -45,7 +46,8 @@ const GridCellColors kGridCellColors[] = {
     {{"pallet_number"}, kPaletteText, kPaletteTanCell},
     {{"unloading_fee", "forklift_fee", "unstuffing_fee", "advanced_fee", "in_fee", "out_fee", "packing_fee",
       "process_fee", "labeling_fee", "sorting_fee", "palletizing_fee", "express_fee", "other_fee", "prepay"},
-     kPaletteText, kPaletteDarkSeaGreenCell},
+     kPaletteText,
+     kPaletteDarkSeaGreenCell},
 };
 
 const GridCellColors* GridColorsOf(const CString& name)
@@ -80,7 +82,8 @@ void ConvertRowUnits(CAPPParamItem& row, const std::string& weightUnit, const st
         const std::string from = row.GetChildValue("weight_unit");
         for (const char* field : kRowWeights) {
             const INT64 value = ParseFixedPoint(row.GetChildValue(field), kWmsQuantityDecimals);
-            row.SetChildValue(field, FixedToString(ConvertWeightUnit(from, weightUnit, value), kWmsQuantityDecimals));
+            row.SetChildValue(
+                field, FixedToString(ConvertWeightUnit(from, weightUnit, value), kWmsQuantityDecimals));
         }
         row.SetChildValue("weight_unit", weightUnit);
     }
@@ -88,7 +91,8 @@ void ConvertRowUnits(CAPPParamItem& row, const std::string& weightUnit, const st
         const std::string from = row.GetChildValue("volume_unit");
         for (const char* field : kRowVolumes) {
             const INT64 value = ParseFixedPoint(row.GetChildValue(field), kWmsQuantityDecimals);
-            row.SetChildValue(field, FixedToString(ConvertVolumeUnit(from, volumeUnit, value), kWmsQuantityDecimals));
+            row.SetChildValue(
+                field, FixedToString(ConvertVolumeUnit(from, volumeUnit, value), kWmsQuantityDecimals));
         }
         row.SetChildValue("volume_unit", volumeUnit);
     }
@@ -120,8 +124,8 @@ void CRZWMSOrderListSubDlg::FormatRecord(CAPPParamItem* row)
     if (const std::string quantity = row->GetChildValue("quantity"); !quantity.empty()) {
         CRZTable record;
         record.LoadFromItem(row);
-        row->SetChildValue("descr",
-                           FormatGoodsQuantity(ParseFixedPoint(quantity, kWmsQuantityDecimals), &record).str());
+        row->SetChildValue(
+            "descr", FormatGoodsQuantity(ParseFixedPoint(quantity, kWmsQuantityDecimals), &record).str());
     }
     if (row->GetChildValue("i_number").empty() && !row->GetChildValue("trace_code").empty())
         row->SetChildValue("i_number", row->GetChildValue("trace_code"));
@@ -146,11 +150,14 @@ void CRZWMSOrderListSubDlg::FormatRecord(CAPPParamItem* row)
             const bool weight = !orderWeight.empty() && !rowWeight.empty() && orderWeight != rowWeight;
             const bool volume = !orderVolume.empty() && !rowVolume.empty() && orderVolume != rowVolume;
             if (weight || volume)
-                ConvertRowUnits(*row, weight ? orderWeight : std::string(), volume ? orderVolume : std::string());
+                ConvertRowUnits(*row, weight ? orderWeight : std::string(),
+                                volume ? orderVolume : std::string());
         }
     }
-    const std::string weightText = UnitText(weightUnitType.str().c_str(), row->GetChildValue("weight_unit").c_str()).str();
-    const std::string volumeText = UnitText(volumeUnitType.str().c_str(), row->GetChildValue("volume_unit").c_str()).str();
+    const std::string weightText =
+        UnitText(weightUnitType.str().c_str(), row->GetChildValue("weight_unit").c_str()).str();
+    const std::string volumeText =
+        UnitText(volumeUnitType.str().c_str(), row->GetChildValue("volume_unit").c_str()).str();
     const std::string pieceUnit = row->GetChildValue("piece_unit");
     row->SetChildValue("weight_and_unit", NumberText(row->GetChildValue("weight")) + weightText);
     row->SetChildValue("p_weight_and_unit", NumberText(row->GetChildValue("p_weight")) + weightText);

@@ -2,8 +2,8 @@
 // number columns, the command table and the e-commerce order editors.
 
 #include "Tavo/wms/orders/RZWMSOrderMgSubDlg.h"
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -77,8 +77,8 @@ void CRZWMSOrderMgSubDlg::SetupEditableColumns(CControlItem* list)
     if (!list)
         return;
     for (CControlItem* column : list->GetChildren()) {
-        for (const char* name : {"number", "order_number", "note_number", "lading_number", "customer_name",
-                                 "contract_number"}) {
+        for (const char* name :
+             {"number", "order_number", "note_number", "lading_number", "customer_name", "contract_number"}) {
             if (column->name == name) {
                 column->type = "edit";
                 column->fmt |= kFmtReadOnly;

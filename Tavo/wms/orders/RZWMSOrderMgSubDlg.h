@@ -60,7 +60,10 @@ class CRZWMSOrderMgSubDlg : public CRZMainClientSubDlg
     bool BuildContextMenu(CMenu& menu) const;
     // Mode 1 a new e-commerce order, any other mode the order of the current row.
     void OpenEOrderEditor(int mode);
-    [[nodiscard]] const std::list<std::unique_ptr<CMyDialog>>& GetOrderEditors() const { return orderEditors; }
+    [[nodiscard]] const std::list<std::unique_ptr<CMyDialog>>& GetOrderEditors() const
+    {
+        return orderEditors;
+    }
 
     // Commands 33177 to 33180: one note of the kind for every ticked order, handed to the
     // page's batch-print dialog; other ids only make sure the dialog exists.
@@ -130,8 +133,7 @@ class CRZWMSOrderMgSubDlg : public CRZMainClientSubDlg
   private:
     // Posts the acting rows that pass the test, after the question (a "%d" in it takes the
     // count); nothing is asked or sent when no row passes or the path is empty.
-    template <class RowTest>
-    void PostOrders(RowTest test, const char* question, const CString& path);
+    template <class RowTest> void PostOrders(RowTest test, const char* question, const CString& path);
     // The shown editor of an e-commerce order, sized and raised.
     void ShowOrderEditor(CMyDialog& editor);
 

@@ -80,7 +80,8 @@ void CRZWMSOrderMgSubDlg::UnbreakOrders()
 {
     const bool in = orderKind == "in";
     PostOrders([this](const CRZTable& r) { return IsStateIn(r, m_stateField, {"break"}); },
-               in ? "您是否确认要对所选入库单做【取消中止】操作？" : "您是否确认要对所选出库单做【取消中止】操作？",
+               in ? "您是否确认要对所选入库单做【取消中止】操作？"
+                  : "您是否确认要对所选出库单做【取消中止】操作？",
                in ? "/api/v1/wms/in/unbreak" : "/api/v1/wms/out/unbreak");
 }
 
@@ -117,8 +118,8 @@ void CRZWMSOrderMgSubDlg::CalcChargeFees()
     };
     for (const auto& charge : kCharges) {
         if (orderKind == charge.kind) {
-            PostOrders([this](const CRZTable& r) { return IsStateIn(r, m_stateField, {"done"}); }, charge.question,
-                       charge.path);
+            PostOrders([this](const CRZTable& r) { return IsStateIn(r, m_stateField, {"done"}); },
+                       charge.question, charge.path);
             return;
         }
     }
@@ -158,5 +159,6 @@ void CRZWMSOrderMgSubDlg::RestoreCurrentOrder()
         return;
     CAPPParamItem params;
     params.AddChild("items", "")->AddChild("item", "")->AddChild("id", record->GetValue("id").str());
-    PostSave(orderKind == "in" ? "/api/v1/wms/in/uninvalid" : "/api/v1/wms/out/uninvalid", m_mainListName, &params, 0);
+    PostSave(orderKind == "in" ? "/api/v1/wms/in/uninvalid" : "/api/v1/wms/out/uninvalid", m_mainListName,
+             &params, 0);
 }

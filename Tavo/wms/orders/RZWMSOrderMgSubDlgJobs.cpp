@@ -2,8 +2,8 @@
 // current one) after a question joined from the stored pieces, the warehouse-wide requests and
 // the long storage-fee job followed in the progress dialog.
 
-#include "Tavo/wms/orders/RZWMSOrderMgSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/wms/orders/RZWMSOrderMgSubDlg.h"
 
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -22,7 +22,8 @@ namespace
 } // namespace
 
 void CRZWMSOrderMgSubDlg::PostChosenOrders(const OrderTest& onChecked, const OrderTest& onCurrent,
-                                           const char* oneClosing, const char* severalClosing, const char* path)
+                                           const char* oneClosing, const char* severalClosing,
+                                           const char* path)
 {
     if (m_mainListName.IsEmpty())
         return;
@@ -40,9 +41,9 @@ void CRZWMSOrderMgSubDlg::PostChosenOrders(const OrderTest& onChecked, const Ord
     if (items->children.empty())
         return;
     // The number is the service's UTF-8 text; it is joined, never used as a format.
-    const std::string question = current ? "您确认要对单号为" + platform::Utf8ToGbkString(number) + oneClosing
-                                          : "您确认要对选择的" + std::to_string(items->children.size()) +
-                                                severalClosing;
+    const std::string question =
+        current ? "您确认要对单号为" + platform::Utf8ToGbkString(number) + oneClosing
+                : "您确认要对选择的" + std::to_string(items->children.size()) + severalClosing;
     if (AskYesNo(question.c_str()) == 1)
         PostSave(path, m_mainListName, &params, 0);
 }

@@ -1,8 +1,8 @@
 // What the stock-in and stock-out order lists build alike: the query bar and main list, the
 // action-button row in the list's caption row and the Excel buttons right of it.
 
-#include "Tavo/wms/orders/RZWMSOrderMgSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/wms/orders/RZWMSOrderMgSubDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/ActingRows.h"
@@ -14,8 +14,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -93,7 +93,8 @@ CControlItem* CRZWMSOrderMgSubDlg::PlaceOrderList(const char* uiTable, const cha
 {
     // The page's def chooses the default columns; the batch actions work on the ticked orders, so
     // the sequence cells carry the check boxes.
-    return PlaceListItem(m_mainListName, uiTable, m_tableName, caption, kFmtOwnColumns | kFmtListCheckBoxes, left, y);
+    return PlaceListItem(m_mainListName, uiTable, m_tableName, caption, kFmtOwnColumns | kFmtListCheckBoxes,
+                         left, y);
 }
 
 CControlItem* CRZWMSOrderMgSubDlg::LayoutOrderQueryBar()
@@ -196,7 +197,8 @@ void MoveButton(CControlItem& item, int x, int top)
 {
     item.name_rc.OffsetRect(x - item.name_rc.left, top - item.name_rc.top);
     if (item.window != nullptr && item.window->GetSafeHwnd() != nullptr)
-        item.window->MoveWindow(item.name_rc.left, item.name_rc.top, item.name_rc.Width(), item.name_rc.Height(), TRUE);
+        item.window->MoveWindow(item.name_rc.left, item.name_rc.top, item.name_rc.Width(),
+                                item.name_rc.Height(), TRUE);
 }
 
 // Their own row: the Excel buttons then the tools, ending at the list's right edge, a row above
@@ -234,7 +236,8 @@ struct ToolRoom {
 
 // As many of the tools as find room in the first room that holds them, the first ones first;
 // the others hidden. True when every tool found room.
-bool PlaceToolsInRoom(const std::vector<CControlItem*>& tools, const std::vector<ToolRoom>& rooms, int toolGap)
+bool PlaceToolsInRoom(const std::vector<CControlItem*>& tools, const std::vector<ToolRoom>& rooms,
+                      int toolGap)
 {
     for (size_t count = tools.size(); count > 0; --count) {
         int width = toolGap * static_cast<int>(count - 1);
@@ -323,7 +326,8 @@ bool CRZWMSOrderMgSubDlg::ShowExcelButtonsPastActionRow(CControlItem* list)
     const int toolGap = tools.size() > 1 ? tools[1]->name_rc.left - tools[0]->name_rc.right : 4;
     std::vector<ToolRoom> rooms;
     if (onQueryRow)
-        rooms.push_back({movedLeft - toolGap, lastQueryButton->name_rc.right + 16, lastQueryButton->name_rc.top});
+        rooms.push_back(
+            {movedLeft - toolGap, lastQueryButton->name_rc.right + 16, lastQueryButton->name_rc.top});
     rooms.push_back({tools.back()->name_rc.right, m_actionRowEnd, tools.back()->name_rc.top});
     return PlaceToolsInRoom(tools, rooms, toolGap) && allShown;
 }

@@ -2,14 +2,14 @@
 // the template from the local store (or the user's choice), one print record per order, handed
 // to the page's batch-print dialog.
 
-#include "Tavo/wms/orders/RZWMSOrderMgSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/wms/orders/RZWMSOrderMgSubDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/ActingRows.h"
-#include "Tavo/framework/print/BatchPrintJob.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/print/BatchPrintJob.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/base/CodePage.h"
@@ -101,8 +101,8 @@ void CRZWMSOrderMgSubDlg::PrintOrderNotes(int commandId)
         CString department = m_record.GetValue("department_id");
         if (!IsPositiveIntString(department.str()))
             department = session.GetLoginDepartmentId();
-        (void)theLogisticsDB.QueryPrintTemplates(session.GetCompanyId(), department, kind->printType, CString(),
-                                                 &templates, FALSE, TRUE);
+        (void)theLogisticsDB.QueryPrintTemplates(session.GetCompanyId(), department, kind->printType,
+                                                 CString(), &templates, FALSE, TRUE);
         templateId = FirstTemplateId(templates);
     }
 

@@ -1,15 +1,15 @@
 // The buttons of the warehouse document lists by the states of the ticked orders (or the
 // current one), and the row and cell colours by order state.
 
-#include "Tavo/wms/orders/RZWMSOrderMgSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/wms/orders/RZWMSOrderMgSubDlg.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridColumnSet.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/ActingRows.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 
@@ -97,7 +97,8 @@ RowColors RowColorsOf(const CRZTable& record, const CString& state)
         return {kPaletteGrey128RowText, kPaletteGrey250RowBack};
     if (record.GetValue("is_verified") == "1")
         return {kPaletteText, kPaletteLavenderRowBack};
-    if (record.GetValue("is_closed") == "1" || record.GetValue("is_done") == "1" || record.GetValue("is_hold") == "1")
+    if (record.GetValue("is_closed") == "1" || record.GetValue("is_done") == "1" ||
+        record.GetValue("is_hold") == "1")
         return {kPaletteText, kPalettePowderBlueRowBack};
     if (state == "waiting" || state == "waiting_in")
         return {kPaletteText, kPalettePinkRowBack};

@@ -40,17 +40,16 @@ class CRZWMSOrderOutDlg : public CRZWMSOrderDlg
     // The stations and numbers on the first title bar, from x.
     void AddStationsRow(const UITableDef* columns, CControlItem* form, int x, int y, int captionWidth,
                         int valueWidth, int h);
-    void BuildFeePanelSimple(CControlItem* form, const UITableDef* uiTable, int y, int rowHeight, int captionWidth,
-                             int valueWidth);
-    void BuildFeePanelGoods(CControlItem* form, const UITableDef* uiTable, int y, int rowHeight, int captionWidth,
-                            int valueWidth);
-    void BuildFeePanelOrder(CControlItem* form, const UITableDef* uiTable, int y, int rowHeight, int captionWidth,
-                            int valueWidth);
+    void BuildFeePanelSimple(CControlItem* form, const UITableDef* uiTable, int y, int rowHeight,
+                             int captionWidth, int valueWidth);
+    void BuildFeePanelGoods(CControlItem* form, const UITableDef* uiTable, int y, int rowHeight,
+                            int captionWidth, int valueWidth);
+    void BuildFeePanelOrder(CControlItem* form, const UITableDef* uiTable, int y, int rowHeight,
+                            int captionWidth, int valueWidth);
 
     int margin = 10;
     int formTop = 28;
     int rowHeight = 26;
     int buttonRowHeight = 50;
     int captionBand = 30;
-
 };

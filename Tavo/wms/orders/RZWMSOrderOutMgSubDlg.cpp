@@ -21,10 +21,10 @@ namespace
 // The menu resource whose first pop-up is the batch menu of button 1693.
 constexpr UINT kBatchMenu = 499;
 
-constexpr const char* kOutColumns[] = {
-    "making_time", "op_time",        "note_number",   "warehouse_name", "order_type", "wms_type",
-    "wms_order_state", "prt_cnt",    "customer_name", "delivery_type",  "quantity",   "total_piece",
-    "total_weight", "total_volume",  "remark",        "created_time"};
+constexpr const char* kOutColumns[] = {"making_time",   "op_time",       "note_number",     "warehouse_name",
+                                       "order_type",    "wms_type",      "wms_order_state", "prt_cnt",
+                                       "customer_name", "delivery_type", "quantity",        "total_piece",
+                                       "total_weight",  "total_volume",  "remark",          "created_time"};
 
 // The action row; 中止 and 转运单 stand 8 px further on, whether the button before shows or not.
 const ToolButtonDef kOutButtons[] = {
@@ -37,7 +37,11 @@ const ToolButtonDef kOutButtons[] = {
     {.id = kCmdStockOut, .caption = "出库", .right = "wms_order_out"},
     {.id = kCmdCancelStockOut, .caption = "取消出库", .right = "wms_order_unout"},
     {.id = kCmdVerify, .caption = "审核", .right = "wms_order_out_verify"},
-    {.id = kCmdUnverify, .caption = "取消审核", .right = "wms_order_out_unverify", .padded = true, .roomAfter = 8},
+    {.id = kCmdUnverify,
+     .caption = "取消审核",
+     .right = "wms_order_out_unverify",
+     .padded = true,
+     .roomAfter = 8},
     {.id = kCmdTransferWaybill, .caption = "转运单", .right = "wms_order_out_sordeer", .padded = true},
     {.id = kCmdApprove, .caption = "批准放行", .right = "guard_wms_out_pass_approve", .padded = true},
     {.id = kCmdBatchActions, .caption = "批量操作"},
@@ -80,12 +84,9 @@ constexpr WmsChosenOrderPost kOutPosts[] = {
 constexpr int kOutSwallowed[] = {kCmdStockOutIgnored};
 
 const ApiPathDef kOutPaths[] = {
-    {kPathMainQuery, "/api/v1/wms/out/query"},
-    {kPathInvalidate, "/api/v1/wms/out/invalid"},
-    {kPathDelete, "/api/v1/wms/out/delete"},
-    {kPathVerify, "/api/v1/wms/out/verify"},
-    {kPathUnverify, "/api/v1/wms/out/unverify"},
-    {kPathImport, "/api/v1/wms/out/import"},
+    {kPathMainQuery, "/api/v1/wms/out/query"},   {kPathInvalidate, "/api/v1/wms/out/invalid"},
+    {kPathDelete, "/api/v1/wms/out/delete"},     {kPathVerify, "/api/v1/wms/out/verify"},
+    {kPathUnverify, "/api/v1/wms/out/unverify"}, {kPathImport, "/api/v1/wms/out/import"},
 };
 
 // Saves and state actions on warehouse orders anywhere in the program refresh the list.
@@ -131,7 +132,8 @@ const WmsStockOrderListVariant kStockOut = {
 
 } // namespace
 
-CRZWMSOrderOutMgSubDlg::CRZWMSOrderOutMgSubDlg(CWnd* pParentWnd) : CRZWMSStockOrderListPage(pParentWnd, kStockOut)
+CRZWMSOrderOutMgSubDlg::CRZWMSOrderOutMgSubDlg(CWnd* pParentWnd)
+    : CRZWMSStockOrderListPage(pParentWnd, kStockOut)
 {
 }
 

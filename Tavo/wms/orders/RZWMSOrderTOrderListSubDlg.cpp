@@ -107,8 +107,8 @@ void CRZWMSOrderTOrderListSubDlg::BuildListColumns(CControlItem* list)
     };
     add({"order_time", "order_number", "customer_name"});
     if (DialogEnvironment().GetWmsGridOptions().tOrderPlaces)
-        add({"consignor_province", "consignor_city", "consignor_county", "consignee_province", "consignee_city",
-             "consignee_county"});
+        add({"consignor_province", "consignor_city", "consignor_county", "consignee_province",
+             "consignee_city", "consignee_county"});
     else
         add({"origin_station", "dest_station"});
     add({"goods_name", "package_name", "piece", "weight", "volume", "consignee_name", "consignee_contact",

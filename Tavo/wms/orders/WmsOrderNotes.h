@@ -14,6 +14,7 @@ struct WmsNoteContext {
     CString maker;                   // the user's name, the maker's default
 };
 
-[[nodiscard]] CControlItem* BuildWmsInOrderNote(const WmsNoteContext& context, const CString& printType, int landscape);
+[[nodiscard]] CControlItem* BuildWmsInOrderNote(const WmsNoteContext& context, const CString& printType,
+                                                int landscape);
 [[nodiscard]] CControlItem* BuildWmsOutOrderNote(const WmsNoteContext& context, int landscape);
 [[nodiscard]] CControlItem* BuildWmsDeliveryNote(const WmsNoteContext& context, int landscape);

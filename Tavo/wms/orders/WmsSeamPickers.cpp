@@ -5,9 +5,9 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/wms/orders/RZWMSAddGoodsForTakeDownDlg.h"
+#include "Tavo/wms/putaway/RZWMSPutawayDlg.h"
 #include "Tavo/wms/stock/WarehouseSelectGoodsDlg.h"
 #include "Tavo/wms/stockviews/WarehouseAddGoodsForOutDlg.h"
-#include "Tavo/wms/putaway/RZWMSPutawayDlg.h"
 
 namespace
 {
@@ -58,7 +58,8 @@ void TakeChosenRecords(CMyDialog& picker, std::vector<std::unique_ptr<CRZTable>>
 } // namespace
 
 INT_PTR RunSeamPicker(const char* className, const DialogOpenArgs& args,
-                      std::vector<std::unique_ptr<CRZTable>>& chosen, const std::function<void(CMyDialog&)>& prepare)
+                      std::vector<std::unique_ptr<CRZTable>>& chosen,
+                      const std::function<void(CMyDialog&)>& prepare)
 {
     chosen.clear();
     if (!HasDialogCreator(className))

@@ -78,7 +78,8 @@ BOOL CRZWMSPalletOpDlg::OnInitDialog()
     AddItem(form);
     if (CControlItem* id = form->AddItem("warehouse_id", "", m_warehouseId, "id", nullptr, 0))
         id->value = m_warehouseId;
-    if (CControlItem* name = form->AddItem("warehouse_name", "仓库名称:", m_warehouseName, "string", "edit", 32)) {
+    if (CControlItem* name =
+            form->AddItem("warehouse_name", "仓库名称:", m_warehouseName, "string", "edit", 32)) {
         name->value = m_warehouseName;
         name->fmt |= kPalletReadOnly;
         name->name_rc.SetRect(x, y, x + kPalletCaption, y + kPalletBox);
@@ -90,7 +91,8 @@ BOOL CRZWMSPalletOpDlg::OnInitDialog()
         y += kPalletRow;
         if (CControlItem* quantity = form->AddItem("quantity", operation->caption, "", "int", "edit", 9)) {
             quantity->name_rc.SetRect(x, y, x + kPalletCaption, y + kPalletBox);
-            quantity->value_rc.SetRect(x + kPalletCaption, y, x + kPalletCaption + kPalletValue, y + kPalletBox);
+            quantity->value_rc.SetRect(x + kPalletCaption, y, x + kPalletCaption + kPalletValue,
+                                       y + kPalletBox);
         }
         m_apiPaths[kPathInsert] = operation->path;
         m_apiPaths[kPathUpdate] = operation->path;
@@ -99,7 +101,8 @@ BOOL CRZWMSPalletOpDlg::OnInitDialog()
     AdoptChildren(form);
     AddSaveExitButtons(true);
     CRZBaseDlg::OnInitDialog();
-    if (CControlItem* quantity = FindItemIn(m_tableName, "quantity"); quantity != nullptr && quantity->window != nullptr) {
+    if (CControlItem* quantity = FindItemIn(m_tableName, "quantity");
+        quantity != nullptr && quantity->window != nullptr) {
         quantity->window->SetFocus();
         return FALSE;
     }

@@ -9,7 +9,8 @@ namespace
 
 bool InvalidatableRow(const CRZTable* row)
 {
-    return row != nullptr && CRZWMSPalletOpMgSubDlg::MayInvalidate(row->GetValue("op_type"), row->GetValue("is_invalid"));
+    return row != nullptr &&
+           CRZWMSPalletOpMgSubDlg::MayInvalidate(row->GetValue("op_type"), row->GetValue("is_invalid"));
 }
 
 const ToolButtonDef kPalletTools[] = {
@@ -31,7 +32,12 @@ const ToolButtonDef kPalletTools[] = {
 
 const QueryFieldDef kPalletBar[] = {
     // Chosen by the warehouse's id, shown by its name.
-    {.name = "warehouse_name", .wide = true, .kind = "combo", .lookupKey = "id", .lookupShown = "name", .readOnly = true},
+    {.name = "warehouse_name",
+     .wide = true,
+     .kind = "combo",
+     .lookupKey = "id",
+     .lookupShown = "name",
+     .readOnly = true},
     {.name = "op_type", .kind = "combo", .readOnly = true},
     // The number has no column of its own: a plain box without caption.
     {.name = "number", .ownField = true, .length = 32, .bareGap = 8},
@@ -69,7 +75,10 @@ const ListPageDef kPalletPage{
 
 } // namespace
 
-CRZWMSPalletOpMgSubDlg::CRZWMSPalletOpMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kPalletPage) {}
+CRZWMSPalletOpMgSubDlg::CRZWMSPalletOpMgSubDlg(CWnd* pParentWnd)
+    : CRZMainClientSubDlg(pParentWnd, kPalletPage)
+{
+}
 
 void CRZWMSPalletOpMgSubDlg::InvalidateIfAllowed()
 {
@@ -83,4 +92,6 @@ bool CRZWMSPalletOpMgSubDlg::MayInvalidate(const CString& opType, const CString&
     return invalid != "1" && (opType == "3" || opType == "4" || opType == "5");
 }
 
-void CRZWMSPalletOpMgSubDlg::OnListActivate(int /*code*/, int /*id*/) {}
+void CRZWMSPalletOpMgSubDlg::OnListActivate(int /*code*/, int /*id*/)
+{
+}

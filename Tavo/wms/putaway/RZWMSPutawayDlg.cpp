@@ -7,15 +7,15 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/GridRows.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/orders/GoodsLineArithmetic.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "src/text/Encoding.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 #include "src/text/StrUtil.h"
 
 #include <string>
@@ -38,8 +38,8 @@ constexpr int kPutawayQuiet = 3;
 // Read-only and framed.
 constexpr UINT kPutawayShownOnly = kFmtReadOnly | kFmtFramed;
 // What the opener hands over; the goods record fills in the rest of the record around it.
-const char* const kPutawayOpenerFields[] = {"warehouse_id", "warehouse_name", "quantity", "number", "batch",
-                                            "quality"};
+const char* const kPutawayOpenerFields[] = {"warehouse_id", "warehouse_name", "quantity",
+                                            "number",       "batch",          "quality"};
 
 bool IsOpenerField(const std::string& name)
 {
@@ -186,7 +186,8 @@ void CRZWMSPutawayDlg::BuildListColumns(CControlItem* list)
         names.push_back("package_quantity");
         names.push_back("bulk_quantity");
     }
-    for (const char* name : {"quantity", "warehouse_location_code", "quality", "production_date", "expiry_date"})
+    for (const char* name :
+         {"quantity", "warehouse_location_code", "quality", "production_date", "expiry_date"})
         names.push_back(name);
     for (const char* name : names)
         (void)AddTableItem(list, layout, name);
@@ -206,8 +207,10 @@ void CRZWMSPutawayDlg::SetupEditableColumns(CControlItem* list)
         {"combo", "string", {"warehouse_location_code"}},
         {"edit", "string", {"quality", "batch", "param1", "param2", "param3"}},
         {"date", "date", {"production_date", "expiry_date"}},
-        {"edit", nullptr, {"remark", "grade", "goods_source", "r_l", "r_w", "r_h", "l", "w", "h", "p_l", "p_w", "p_h",
-                           "i_weight", "item_c_weight", "i_volume", "item_c_volume"}},
+        {"edit",
+         nullptr,
+         {"remark", "grade", "goods_source", "r_l", "r_w", "r_h", "l", "w", "h", "p_l", "p_w", "p_h",
+          "i_weight", "item_c_weight", "i_volume", "item_c_volume"}},
         {"combo", nullptr, {"package"}},
     };
     for (CControlItem* column : list->GetChildren()) {
@@ -237,7 +240,8 @@ BOOL CRZWMSPutawayDlg::OnInitDialog()
     CMyListCtrl* grid = GoodsGrid();
     CString number;
     if (list != nullptr && grid != nullptr) {
-        if (CControlItem* warehouses = list->FindItemSz("warehouse_name"); warehouses && warehouses->type == "combo")
+        if (CControlItem* warehouses = list->FindItemSz("warehouse_name");
+            warehouses && warehouses->type == "combo")
             FillWarehouseCombo(warehouses);
         // First in, first shown; the rows are the grid's from now on.
         while (!m_initialRows.Records().empty()) {
@@ -365,7 +369,8 @@ bool CRZWMSPutawayDlg::PutTotal(INT64& total) const
     if (grid == nullptr)
         return true;
     for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
-        const INT64 quantity = ParseFixedPoint(grid->GetItemTextByName(grid->GetRowId(pos), "quantity").str(), 6);
+        const INT64 quantity =
+            ParseFixedPoint(grid->GetItemTextByName(grid->GetRowId(pos), "quantity").str(), 6);
         if (!FixedCheckedAdd(total, quantity, total))
             return false;
     }
@@ -376,7 +381,8 @@ void CRZWMSPutawayDlg::UpdateTotals()
 {
     INT64 put = 0;
     INT64 rest = 0;
-    if (!PutTotal(put) || !FixedCheckedAdd(ParseFixedPoint(m_record.GetValue("quantity").str(), 6), -put, rest)) {
+    if (!PutTotal(put) ||
+        !FixedCheckedAdd(ParseFixedPoint(m_record.GetValue("quantity").str(), 6), -put, rest)) {
         // The fields keep their last sound values.
         (void)ShowWarning(kGoodsQuantityOutOfRange);
         return;
@@ -439,8 +445,8 @@ void CRZWMSPutawayDlg::SendLocationSearch()
     // Numbered, so that only the newest reply fills the cell, and only on the row it is for.
     m_lookup.MarkDue(code, kSearchTag, rowId);
     m_lookup.ClearDue();
-    (void)PostRequest(m_lookup.NextSequence(kSearchTag), kPutawaySearchPath, kSearchTag, kPutawayQuiet, &params, 0,
-                      kPutawaySearchRows);
+    (void)PostRequest(m_lookup.NextSequence(kSearchTag), kPutawaySearchPath, kSearchTag, kPutawayQuiet,
+                      &params, 0, kPutawaySearchRows);
 }
 
 void CRZWMSPutawayDlg::FillLocationCombo(CAPPParamItem* reply)

@@ -5,8 +5,8 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/text/Encoding.h"
 #include "src/numbers/FixedPoint.h"
+#include "src/text/Encoding.h"
 
 namespace
 {
@@ -79,12 +79,14 @@ void CRZWMSPutawayDlg::CollectResults()
             if (!value.IsEmpty())
                 result->SetValue(name, value);
         };
-        for (const char* name :
-             {"number", "batch", "warehouse_location_code", "trace_code", "warehouse_name", "quality", "remark"})
+        for (const char* name : {"number", "batch", "warehouse_location_code", "trace_code", "warehouse_name",
+                                 "quality", "remark"})
             keep(name, PutawayUtf8(cell(name)));
-        for (const char* name : {"package_quantity", "bulk_quantity", "quantity", "production_date", "expiry_date"})
+        for (const char* name :
+             {"package_quantity", "bulk_quantity", "quantity", "production_date", "expiry_date"})
             keep(name, cell(name));
-        CString sn = grid->FindColumnByName("sn") != nullptr ? grid->GetItemValueByName(rowId, "sn") : CString();
+        CString sn =
+            grid->FindColumnByName("sn") != nullptr ? grid->GetItemValueByName(rowId, "sn") : CString();
         if (grid->FindColumnByName("sn") == nullptr) {
             if (const CRZTable* record = grid->GetItemData(rowId))
                 sn = record->GetValue("sn");

@@ -32,7 +32,8 @@ void RegisterWarehouseReportCreators()
     RegisterWarehouseReport<CWarehouseReportWarehouseFeeByLocationSubDlg>(
         "CWarehouseReportWarehouseFeeByLocationSubDlg");
     RegisterWarehouseReport<CWarehouseReportExpenseSubDlg>("CWarehouseReportExpenseSubDlg");
-    RegisterWarehouseReport<CWarehouseReportWarehouseFeeByPackingSubDlg>("CWarehouseReportWarehouseFeeByPackingSubDlg");
+    RegisterWarehouseReport<CWarehouseReportWarehouseFeeByPackingSubDlg>(
+        "CWarehouseReportWarehouseFeeByPackingSubDlg");
     RegisterWarehouseReport<CWarehouseReportWarehouseFeeSubDlg>("CWarehouseReportWarehouseFeeSubDlg");
     // The mode (1 stock-in, 2 stock-out) and the title are the host's: the chosen report's name.
     RegisterDialogCreator("CWarehouseReportMonthlySummarySubDlg", [](const DialogOpenArgs& args) {

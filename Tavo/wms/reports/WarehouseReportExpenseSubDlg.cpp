@@ -8,14 +8,15 @@ namespace
 {
 
 constexpr WarehouseReportGrid kReportExpenseGrid{"WAREHOUSE_EXPENSE_FEE_LIST", "WAREHOUSE_ORDER_EXPENSE_FEE",
-                                           "ui_table_warehouse_order_expense_fee"};
+                                                 "ui_table_warehouse_order_expense_fee"};
 
 } // namespace
 
-CWarehouseReportExpenseSubDlg::CWarehouseReportExpenseSubDlg(CWnd* pParentWnd) : CMyDialog(kChildPageTemplateId, pParentWnd)
+CWarehouseReportExpenseSubDlg::CWarehouseReportExpenseSubDlg(CWnd* pParentWnd)
+    : CMyDialog(kChildPageTemplateId, pParentWnd)
 {
-    WarehouseReportKit::Configure(*this, kPaletteReportSheetBack, 10, 10, 10,
-                                  "WAREHOUSE_ORDER_EXPENSE_FEE", "/api/queryWMSLogisticsExpense");
+    WarehouseReportKit::Configure(*this, kPaletteReportSheetBack, 10, 10, 10, "WAREHOUSE_ORDER_EXPENSE_FEE",
+                                  "/api/queryWMSLogisticsExpense");
     m_mainListName = kReportExpenseGrid.listName;
     m_captionText = "物流费用支出统计表";
 }
@@ -32,7 +33,8 @@ BOOL CWarehouseReportExpenseSubDlg::OnInitDialog()
 void CWarehouseReportExpenseSubDlg::OnLayout()
 {
     const int top = m_buttonMargin[1];
-    (void)WarehouseReportKit::LayoutScreen(*this, m_captionText, kReportExpenseGrid, {top, top + 40, m_buttonMargin[2]});
+    (void)WarehouseReportKit::LayoutScreen(*this, m_captionText, kReportExpenseGrid,
+                                           {top, top + 40, m_buttonMargin[2]});
 }
 
 int CWarehouseReportExpenseSubDlg::OnCommandId(int code, int id)

@@ -177,7 +177,8 @@ void WarehouseReportKit::StyleGrid(CMyDialog& page)
                 continue;
             item->ShowValue(CString(item->value));
             // A box whose entries are not loaded yet selects none: the number is its text.
-            if (auto* box = dynamic_cast<CMyComboBox*>(item->window); box != nullptr && box->GetText().IsEmpty())
+            if (auto* box = dynamic_cast<CMyComboBox*>(item->window);
+                box != nullptr && box->GetText().IsEmpty())
                 box->SetWindowText(item->value);
         }
     }
@@ -215,7 +216,8 @@ void WarehouseReportKit::PrintWithTemplate(CMyDialog& page)
     (void)page.PrintWithTemplate(kPrintType, 1, CString());
 }
 
-CControlItem* WarehouseReportKit::LayoutScreen(CMyDialog& page, const CString& title, const WarehouseReportGrid& names,
+CControlItem* WarehouseReportKit::LayoutScreen(CMyDialog& page, const CString& title,
+                                               const WarehouseReportGrid& names,
                                                const WarehouseReportScreen& at)
 {
     CRect client(0, 0, page.m_requestedWidth, page.m_requestedHeight);
@@ -344,7 +346,8 @@ CControlItem* WarehouseReportKit::NewGrid(CMyDialog& page, const WarehouseReport
     grid->displayname = ":";
     grid->fmt |= names.fmt;
     grid->namealign = kAlignLeft;
-    grid->grid_color = names.frameColor >= 0 ? static_cast<COLORREF>(names.frameColor) : page.m_itemFrameColor;
+    grid->grid_color =
+        names.frameColor >= 0 ? static_cast<COLORREF>(names.frameColor) : page.m_itemFrameColor;
     ItemHeaderColor(*grid) = kPaletteReportHeaderFace;
     return grid;
 }
@@ -367,7 +370,8 @@ void WarehouseReportKit::FitColumnsToWidth(CMyDialog& /*page*/, CControlItem& sh
         for (int i = 0; i < count; ++i) {
             CControlItem* column = grid->GetChild(i);
             const int own = std::max(0, column->name_rc.Width());
-            const int share = i + 1 < count ? static_cast<int>(own * static_cast<long long>(width) / sum) : width - used;
+            const int share =
+                i + 1 < count ? static_cast<int>(own * static_cast<long long>(width) / sum) : width - used;
             column->name_rc.left = used;
             column->name_rc.right = used + share;
             used += share;
@@ -382,7 +386,8 @@ void WarehouseReportKit::FitLayoutColumns(CMyDialog& page, CControlItem& sheet)
         if (grid->type != "list")
             continue;
         CAPPParamItem saved;
-        if (theLogisticsDB.GetUITableUser(environment.GetCompanyId(), grid->name, environment.GetLoginName(), &saved) &&
+        if (theLogisticsDB.GetUITableUser(environment.GetCompanyId(), grid->name, environment.GetLoginName(),
+                                          &saved) &&
             !saved.children.empty()) {
             FitColumnsToWidth(page, sheet);
             continue;

@@ -119,7 +119,8 @@ class WarehouseReportKit
     // A printed grid's caption band at least one print row high (on the first column).
     static void RaisePrintHeader(CControlItem& grid, int rowHeight);
     // The columns appended to the grid; the first one's caption band is rowHeight high.
-    static void AddColumns(CControlItem& grid, const WarehouseReportColumn* columns, int count, int rowHeight);
+    static void AddColumns(CControlItem& grid, const WarehouseReportColumn* columns, int count,
+                           int rowHeight);
     // Every child of the sheet but "title" and text items gets a left-aligned caption.
     static void AlignCaptionsLeft(CControlItem& sheet);
 

@@ -35,7 +35,8 @@ void CWarehouseReportLogisticsFeeSubDlg::OnLayout()
                                            {top, top + 40, m_buttonMargin[2]});
 }
 
-CControlItem* CWarehouseReportLogisticsFeeSubDlg::BuildPrintLayout(const CString& /*printType*/, int landscape)
+CControlItem* CWarehouseReportLogisticsFeeSubDlg::BuildPrintLayout(const CString& /*printType*/,
+                                                                   int landscape)
 {
     const int width = WarehouseReportKit::PrintWidth(landscape);
     const int height = WarehouseReportKit::PrintHeight(landscape);

@@ -1,8 +1,8 @@
 #include "Tavo/wms/reports/WarehouseReportMonthlySummarySubDlg.h"
 
 #include "Tavo/controls/Palette.h"
-#include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/wms/reports/WarehouseReportKit.h"
 
 #include <string>
@@ -15,7 +15,8 @@ constexpr int kMonthlyDays = 31;
 constexpr int kMonthlyGoodsColumns = 5;
 
 // The goods columns, then the unit and one column per day; widths in units of one day column.
-std::vector<WarehouseReportColumn> MonthlyColumns(int dayWidth, int goodsWidth, int customerWidth, int unitWidth)
+std::vector<WarehouseReportColumn> MonthlyColumns(int dayWidth, int goodsWidth, int customerWidth,
+                                                  int unitWidth)
 {
     static const std::vector<std::string> kDayNames = [] {
         std::vector<std::string> names;
@@ -24,9 +25,12 @@ std::vector<WarehouseReportColumn> MonthlyColumns(int dayWidth, int goodsWidth, 
         return names;
     }();
     std::vector<WarehouseReportColumn> columns = {
-        {"customer_name", "客户名称", "", customerWidth}, {"number", "商品编码", "", goodsWidth},
-        {"name", "物品名称", "", goodsWidth},             {"spec", "规格", "", goodsWidth},
-        {"model", "型号", "", goodsWidth},                {"unit", "单位", "", unitWidth},
+        {"customer_name", "客户名称", "", customerWidth},
+        {"number", "商品编码", "", goodsWidth},
+        {"name", "物品名称", "", goodsWidth},
+        {"spec", "规格", "", goodsWidth},
+        {"model", "型号", "", goodsWidth},
+        {"unit", "单位", "", unitWidth},
     };
     for (const std::string& day : kDayNames)
         columns.push_back({day.c_str(), day.c_str(), "float", dayWidth});
@@ -69,12 +73,14 @@ BOOL CWarehouseReportMonthlySummarySubDlg::OnInitDialog()
 
 void CWarehouseReportMonthlySummarySubDlg::OnLayout()
 {
-    (void)WarehouseReportKit::LayoutScreen(*this, m_reportTitle, kMonthlyGrid, {0, 40, m_buttonMargin[2] + 10});
+    (void)WarehouseReportKit::LayoutScreen(*this, m_reportTitle, kMonthlyGrid,
+                                           {0, 40, m_buttonMargin[2] + 10});
     if (CControlItem* sheet = FindItem(m_tableName))
         WarehouseReportKit::AlignCaptionsLeft(*sheet);
 }
 
-CControlItem* CWarehouseReportMonthlySummarySubDlg::BuildPrintLayout(const CString& /*printType*/, int landscape)
+CControlItem* CWarehouseReportMonthlySummarySubDlg::BuildPrintLayout(const CString& /*printType*/,
+                                                                     int landscape)
 {
     const int width = WarehouseReportKit::PrintWidth(landscape);
     const int height = WarehouseReportKit::PrintHeight(landscape);

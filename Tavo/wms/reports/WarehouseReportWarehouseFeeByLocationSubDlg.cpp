@@ -1,9 +1,9 @@
 #include "Tavo/wms/reports/WarehouseReportWarehouseFeeByLocationSubDlg.h"
 
 #include "Tavo/controls/Palette.h"
+#include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/wms/reports/LocationFeeRow.h"
-#include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/wms/reports/WarehouseReportKit.h"
 
 #include <iterator>
@@ -12,10 +12,10 @@ namespace
 {
 
 constexpr WarehouseReportColumn kLocationFeeColumns[] = {
-    {"customer_name", "客户名称", "string", 200},  {"rent_locations", "租用库位", "int", 90},
-    {"locations", "占用库位", "int", 90},           {"price", "库位单价", "float", 90},
-    {"rent_fee", "租用库位费", "float", 110},       {"out_locations", "超出库位", "int", 90},
-    {"out_fee", "超出库位费", "float", 110},        {"sum_fee", "费用合计", "float", 110},
+    {"customer_name", "客户名称", "string", 200}, {"rent_locations", "租用库位", "int", 90},
+    {"locations", "占用库位", "int", 90},         {"price", "库位单价", "float", 90},
+    {"rent_fee", "租用库位费", "float", 110},     {"out_locations", "超出库位", "int", 90},
+    {"out_fee", "超出库位费", "float", 110},      {"sum_fee", "费用合计", "float", 110},
 };
 
 constexpr WarehouseReportGrid kLocationFeeGrid{"FINANCE_WAREHOUSE_LOGISTICS_FEE_BY_LOCATION_LIST",
@@ -26,7 +26,8 @@ constexpr WarehouseReportGrid kLocationFeeGrid{"FINANCE_WAREHOUSE_LOGISTICS_FEE_
 
 void AddLocationFeeColumns(CControlItem& grid)
 {
-    WarehouseReportKit::AddColumns(grid, kLocationFeeColumns, static_cast<int>(std::size(kLocationFeeColumns)), 28);
+    WarehouseReportKit::AddColumns(grid, kLocationFeeColumns,
+                                   static_cast<int>(std::size(kLocationFeeColumns)), 28);
 }
 
 CWarehouseReportWarehouseFeeByLocationSubDlg::CWarehouseReportWarehouseFeeByLocationSubDlg(CWnd* pParentWnd)
@@ -48,8 +49,8 @@ BOOL CWarehouseReportWarehouseFeeByLocationSubDlg::OnInitDialog()
 
 void CWarehouseReportWarehouseFeeByLocationSubDlg::OnLayout()
 {
-    CControlItem* grid =
-        WarehouseReportKit::LayoutScreen(*this, m_reportTitle, kLocationFeeGrid, {40, 40, m_buttonMargin[2] + 10});
+    CControlItem* grid = WarehouseReportKit::LayoutScreen(*this, m_reportTitle, kLocationFeeGrid,
+                                                          {40, 40, m_buttonMargin[2] + 10});
     // A band across the top of the sheet with the department's title.
     if (CControlItem* sheet = FindItem(m_tableName); sheet != nullptr && grid != nullptr) {
         CRect client;
@@ -62,7 +63,7 @@ void CWarehouseReportWarehouseFeeByLocationSubDlg::OnLayout()
 }
 
 CControlItem* CWarehouseReportWarehouseFeeByLocationSubDlg::BuildPrintLayout(const CString& /*printType*/,
-                                                                            int landscape)
+                                                                             int landscape)
 {
     const int width = WarehouseReportKit::PrintWidth(landscape);
     const int height = WarehouseReportKit::PrintHeight(landscape);

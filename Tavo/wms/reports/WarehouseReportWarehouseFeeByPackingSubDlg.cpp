@@ -2,10 +2,10 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/wms/reports/LocationFeeRow.h"
-#include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/wms/reports/WarehouseReportKit.h"
 #include "Tavo/wms/reports/WarehouseReportWarehouseFeeByLocationSubDlg.h"
 
@@ -122,7 +122,7 @@ CControlItem* CWarehouseReportWarehouseFeeByPackingSubDlg::BuildSheet(bool print
 }
 
 CControlItem* CWarehouseReportWarehouseFeeByPackingSubDlg::BuildPrintLayout(const CString& /*printType*/,
-                                                                           int landscape)
+                                                                            int landscape)
 {
     return BuildSheet(true, landscape);
 }

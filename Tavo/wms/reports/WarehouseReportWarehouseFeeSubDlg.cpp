@@ -1,7 +1,7 @@
 #include "Tavo/wms/reports/WarehouseReportWarehouseFeeSubDlg.h"
 
-#include "Tavo/wms/reports/StorageFeeRow.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/wms/reports/StorageFeeRow.h"
 #include "Tavo/wms/reports/WarehouseReportKit.h"
 
 namespace
@@ -19,7 +19,8 @@ constexpr WarehouseReportGrid kStorageFeeGrid{"FINANCE_WAREHOUSE_STORAGE_FEE_LIS
 CWarehouseReportWarehouseFeeSubDlg::CWarehouseReportWarehouseFeeSubDlg(CWnd* pParentWnd)
     : CMyDialog(kChildPageTemplateId, pParentWnd), m_reportTitle("仓储费统计表")
 {
-    WarehouseReportKit::Configure(*this, m_backgroundColor, 0, 0, 0, "WAREHOUSE_FEE", "/api/queryWMSStorageFee");
+    WarehouseReportKit::Configure(*this, m_backgroundColor, 0, 0, 0, "WAREHOUSE_FEE",
+                                  "/api/queryWMSStorageFee");
 }
 
 BOOL CWarehouseReportWarehouseFeeSubDlg::OnInitDialog()
@@ -34,10 +35,12 @@ BOOL CWarehouseReportWarehouseFeeSubDlg::OnInitDialog()
 
 void CWarehouseReportWarehouseFeeSubDlg::OnLayout()
 {
-    (void)WarehouseReportKit::LayoutScreen(*this, m_reportTitle, kStorageFeeGrid, {0, 40, m_buttonMargin[2] + 10});
+    (void)WarehouseReportKit::LayoutScreen(*this, m_reportTitle, kStorageFeeGrid,
+                                           {0, 40, m_buttonMargin[2] + 10});
 }
 
-CControlItem* CWarehouseReportWarehouseFeeSubDlg::BuildPrintLayout(const CString& /*printType*/, int landscape)
+CControlItem* CWarehouseReportWarehouseFeeSubDlg::BuildPrintLayout(const CString& /*printType*/,
+                                                                   int landscape)
 {
     const int width = WarehouseReportKit::PrintWidth(landscape);
     const int height = WarehouseReportKit::PrintHeight(landscape);

@@ -16,7 +16,8 @@
 
 #include <string>
 
-CRZWMSSortingDlg::CRZWMSSortingDlg(UINT nIDTemplate, CWnd* pParentWnd) : CRZWMSOrderDlg(nIDTemplate, pParentWnd)
+CRZWMSSortingDlg::CRZWMSSortingDlg(UINT nIDTemplate, CWnd* pParentWnd)
+    : CRZWMSOrderDlg(nIDTemplate, pParentWnd)
 {
     m_captionText = "分拣信息";
     m_tableName = "WMS_ORDER";
@@ -228,9 +229,9 @@ int CRZWMSSortingDlg::OnCommandId(int code, int id)
 
 void CRZWMSSortingDlg::PrintSorting(int commandId)
 {
-    const PageSlot slot = commandId == kCmdPrintStockOutNote        ? kGoodsListPage
-                          : commandId == kCmdPrint ? kGoodsItemPage
-                                                   : kSortingInPage;
+    const PageSlot slot = commandId == kCmdPrintStockOutNote ? kGoodsListPage
+                          : commandId == kCmdPrint           ? kGoodsItemPage
+                                                             : kSortingInPage;
     CRZWMSOrderListSubDlg* page = GetPage(slot);
     const bool unsaved = m_editNew || !IsPositiveIntString(m_record.GetValue("id").str()) ||
                          ModifiedItemCount(*this) > 0 || (page && ModifiedItemCount(*page) > 0);
@@ -240,9 +241,9 @@ void CRZWMSSortingDlg::PrintSorting(int commandId)
     }
     if (!page)
         return;
-    page->PrintOrder(commandId == kCmdPrintStockOutNote        ? "wms_sorting_out"
-                     : commandId == kCmdPrint ? "wms_sorting"
-                                              : "wms_sorting_in",
+    page->PrintOrder(commandId == kCmdPrintStockOutNote ? "wms_sorting_out"
+                     : commandId == kCmdPrint           ? "wms_sorting"
+                                                        : "wms_sorting_in",
                      "");
 }
 

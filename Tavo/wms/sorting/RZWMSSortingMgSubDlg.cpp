@@ -26,10 +26,24 @@
 namespace
 {
 
-constexpr const char* kSortingColumns[] = {
-    "op_time", "batch_number", "warehouse_name", "customer_name", "to_customer_name", "warehouse_location_code",
-    "number",  "model",        "spec",           "batch",         "quantity",         "piece",
-    "weight",  "volume",       "sorting_fee",    "total_fee",     "remark",           "created_time"};
+constexpr const char* kSortingColumns[] = {"op_time",
+                                           "batch_number",
+                                           "warehouse_name",
+                                           "customer_name",
+                                           "to_customer_name",
+                                           "warehouse_location_code",
+                                           "number",
+                                           "model",
+                                           "spec",
+                                           "batch",
+                                           "quantity",
+                                           "piece",
+                                           "weight",
+                                           "volume",
+                                           "sorting_fee",
+                                           "total_fee",
+                                           "remark",
+                                           "created_time"};
 
 CString SortingStateOf(const CRZTable& record)
 {
@@ -52,30 +66,47 @@ bool IsVerifiedSorting(const CRZTable* row)
 
 bool MayVerifySorting(const CRZTable* row)
 {
-    return row != nullptr && !SortingStateOf(*row).IsEmpty() && !IsInvalidSorting(row) && !IsVerifiedSorting(row);
+    return row != nullptr && !SortingStateOf(*row).IsEmpty() && !IsInvalidSorting(row) &&
+           !IsVerifiedSorting(row);
 }
 
 // A command runs only for a holder of its button's right, however it is reached; the state
 // buttons follow the current order (完成 and 取消完成 the page's own rule).
 const ToolButtonDef kSortingButtons[] = {
     {.id = kCmdNew, .caption = "新建", .right = "wms_sorting_new", .enable = ToolEnable::Always},
-    {.id = kCmdInvalidateEntry, .caption = "作废", .right = "wms_sorting_invalid", .enable = ToolEnable::Always},
-    {.id = kCmdDelete, .caption = "删除", .right = "wms_sorting_delete", .enable = ToolEnable::ByRule,
+    {.id = kCmdInvalidateEntry,
+     .caption = "作废",
+     .right = "wms_sorting_invalid",
+     .enable = ToolEnable::Always},
+    {.id = kCmdDelete,
+     .caption = "删除",
+     .right = "wms_sorting_delete",
+     .enable = ToolEnable::ByRule,
      .rule = IsInvalidSorting},
     {.id = kCmdDone, .caption = "完成", .right = "wms_sorting_done"},
     {.id = kCmdUndone, .caption = "取消完成", .right = "wms_sorting_undone"},
-    {.id = kCmdVerify, .caption = "审核", .right = "wms_sorting_verify", .enable = ToolEnable::ByRule,
+    {.id = kCmdVerify,
+     .caption = "审核",
+     .right = "wms_sorting_verify",
+     .enable = ToolEnable::ByRule,
      .rule = MayVerifySorting},
-    {.id = kCmdUnverify, .caption = "取消审核", .right = "wms_sorting_unverify", .enable = ToolEnable::ByRule,
-     .rule = IsVerifiedSorting, .padded = true},
-    {.id = kCmdCalculateFees, .caption = "计算费用", .right = "wms_sorting_charge_calc", .enable = ToolEnable::Always,
+    {.id = kCmdUnverify,
+     .caption = "取消审核",
+     .right = "wms_sorting_unverify",
+     .enable = ToolEnable::ByRule,
+     .rule = IsVerifiedSorting,
+     .padded = true},
+    {.id = kCmdCalculateFees,
+     .caption = "计算费用",
+     .right = "wms_sorting_charge_calc",
+     .enable = ToolEnable::Always,
      .padded = true},
     {.id = kCmdConvert, .caption = "转换", .enable = ToolEnable::Always, .padded = true},
 };
 
 const ApiPathDef kSortingPaths[] = {
-    {kPathMainQuery, "/api/queryWMSSorting"}, {kPathInvalidate, "/api/invalidWMSSorting"},
-    {kPathDelete, "/api/deleteWMSSorting"},   {kPathVerify, "/api/verifyWMSSorting"},
+    {kPathMainQuery, "/api/queryWMSSorting"},   {kPathInvalidate, "/api/invalidWMSSorting"},
+    {kPathDelete, "/api/deleteWMSSorting"},     {kPathVerify, "/api/verifyWMSSorting"},
     {kPathUnverify, "/api/unverifyWMSSorting"}, {kPathDone, "/api/doneWMSSorting"},
     {kPathUndone, "/api/undoneWMSSorting"},
 };
@@ -148,7 +179,8 @@ CControlItem* CRZWMSSortingMgSubDlg::LayoutQueryBar()
             warehouse->fmt |= kFmtCoded;
             if (const CAPPParamItem* warehouses = session.GetWarehouseList()) {
                 for (const auto& node : warehouses->children)
-                    (void)warehouse->AddItem(node->GetChildValue("id").c_str(), node->GetChildValue("name").c_str(),
+                    (void)warehouse->AddItem(node->GetChildValue("id").c_str(),
+                                             node->GetChildValue("name").c_str(),
                                              node->GetChildValue("id").c_str(), nullptr, nullptr, 0);
             }
         }
@@ -266,7 +298,8 @@ void CRZWMSSortingMgSubDlg::UndoneSortingOrders()
         });
         if (items->children.empty())
             return;
-        question = "您确认要对选择的" + std::to_string(items->children.size()) + "分拣单做【取消完成】操作吗？";
+        question =
+            "您确认要对选择的" + std::to_string(items->children.size()) + "分拣单做【取消完成】操作吗？";
     } else {
         const CRZTable* record = GetCurrentRecord(list);
         if (!record || SortingStateOf(*record) != "done")

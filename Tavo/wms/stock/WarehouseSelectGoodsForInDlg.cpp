@@ -17,7 +17,8 @@ constexpr const char* kGoodsChosenList = "WAREHOUSE_SELECT_GOODS_DEST_LIST";
 
 } // namespace
 
-CWarehouseSelectGoodsForInDlg::CWarehouseSelectGoodsForInDlg(CWnd* pParentWnd) : CWarehouseSelectGoodsDlg(pParentWnd)
+CWarehouseSelectGoodsForInDlg::CWarehouseSelectGoodsForInDlg(CWnd* pParentWnd)
+    : CWarehouseSelectGoodsDlg(pParentWnd)
 {
     m_captionText = "客户商品挑选";
     m_tableName = "WMS_GOODS";
@@ -81,7 +82,8 @@ void CWarehouseSelectGoodsForInDlg::AddQueryType(CAPPParamItem* params)
 {
     if (!params)
         return;
-    const bool stock = DialogEnvironment().GetWmsEditorOptions().outStockLimit && m_record.GetValue("order_type") == "out";
+    const bool stock =
+        DialogEnvironment().GetWmsEditorOptions().outStockLimit && m_record.GetValue("order_type") == "out";
     params->SetChildValue("rz_query_type", stock ? "stock" : "select");
 }
 
@@ -91,6 +93,7 @@ void CWarehouseSelectGoodsForInDlg::QueryGoods()
     AddPartyFilters(params);
     if (params.GetChildValue("department_id").empty())
         params.SetChildValue("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
-    params.SetChildValue("rz_query_type", DialogEnvironment().GetWmsEditorOptions().outStockLimit ? "stock" : "select");
+    params.SetChildValue("rz_query_type",
+                         DialogEnvironment().GetWmsEditorOptions().outStockLimit ? "stock" : "select");
     (void)SendQuery(m_apiPaths[kPathMainQuery], m_mainListName, &params, 0, m_pageSize, kFlagQuiet);
 }

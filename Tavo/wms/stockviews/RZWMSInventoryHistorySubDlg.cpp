@@ -23,15 +23,17 @@ constexpr int kHistoryRowHeight = 30;
 constexpr int kHistoryBarHeight = 45;
 
 constexpr const char* kHistoryColumns[] = {
-    "day", "warehouse_name", "customer_name", "number", "name", "model", "spec", "number_1", "gattr_1",
-    "init_stock", "quantity_in", "quantity_out", "quantity", "unit", "init_piece", "in_piece", "out_piece",
-    "piece", "item_weight", "init_weight", "in_weight", "out_weight", "weight", "weight_unit", "init_weight_t",
-    "in_weight_t", "out_weight_t", "weight_t", "item_volume", "init_volume", "in_volume", "out_volume",
-    "volume", "volume_unit"};
+    "day",           "warehouse_name", "customer_name", "number",     "name",        "model",
+    "spec",          "number_1",       "gattr_1",       "init_stock", "quantity_in", "quantity_out",
+    "quantity",      "unit",           "init_piece",    "in_piece",   "out_piece",   "piece",
+    "item_weight",   "init_weight",    "in_weight",     "out_weight", "weight",      "weight_unit",
+    "init_weight_t", "in_weight_t",    "out_weight_t",  "weight_t",   "item_volume", "init_volume",
+    "in_volume",     "out_volume",     "volume",        "volume_unit"};
 
-constexpr const char* kHistoryCopyableColumns[] = {"name", "in_name", "batch", "number", "number_1",
-                                                   "order_number", "note_number", "lading_number",
-                                                   "warehouse_location_code", "remark", "contract_number"};
+constexpr const char* kHistoryCopyableColumns[] = {"name",        "in_name",        "batch",
+                                                   "number",      "number_1",       "order_number",
+                                                   "note_number", "lading_number",  "warehouse_location_code",
+                                                   "remark",      "contract_number"};
 
 // "按批号列" always starts unticked.
 constexpr StockOptionBox kHistoryOptions[] = {{"list_batch", "按批号列", 80, false, "batch"},

@@ -16,6 +16,7 @@ const StockLineListType kInLines{
 
 } // namespace
 
-CRZWMSInventoryInListSubDlg::CRZWMSInventoryInListSubDlg(CWnd* pParentWnd) : CStockLineListPage(pParentWnd, kInLines)
+CRZWMSInventoryInListSubDlg::CRZWMSInventoryInListSubDlg(CWnd* pParentWnd)
+    : CStockLineListPage(pParentWnd, kInLines)
 {
 }

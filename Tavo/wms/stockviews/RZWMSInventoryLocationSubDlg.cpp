@@ -9,9 +9,9 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/wms/stockviews/StockViewLayout.h"
-#include "src/text/Encoding.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -21,19 +21,72 @@
 namespace
 {
 
-constexpr const char* kLocationColumns[] = {
-    "customer_name", "note_number", "number", "name", "op_time", "in_days", "is_hold", "is_expired", "spec",
-    "model", "is_init", "package_stock", "bulk_stock", "stock", "r_stock", "valid_stock", "unit",
-    "warehouse_location_code", "pallet_number", "classify_name", "batch", "descr", "quality",
-    "production_date", "expiry_date", "factory", "origin", "brand", "in_time", "package_unit",
-    "package_dimension", "package_piece", "package_weight", "package_volume", "item_weight", "item_gross",
-    "item_volume", "piece", "piece_unit", "weight", "gross", "weight_unit", "volume", "volume_unit",
-    "stock_meter", "remark"};
+constexpr const char* kLocationColumns[] = {"customer_name",
+                                            "note_number",
+                                            "number",
+                                            "name",
+                                            "op_time",
+                                            "in_days",
+                                            "is_hold",
+                                            "is_expired",
+                                            "spec",
+                                            "model",
+                                            "is_init",
+                                            "package_stock",
+                                            "bulk_stock",
+                                            "stock",
+                                            "r_stock",
+                                            "valid_stock",
+                                            "unit",
+                                            "warehouse_location_code",
+                                            "pallet_number",
+                                            "classify_name",
+                                            "batch",
+                                            "descr",
+                                            "quality",
+                                            "production_date",
+                                            "expiry_date",
+                                            "factory",
+                                            "origin",
+                                            "brand",
+                                            "in_time",
+                                            "package_unit",
+                                            "package_dimension",
+                                            "package_piece",
+                                            "package_weight",
+                                            "package_volume",
+                                            "item_weight",
+                                            "item_gross",
+                                            "item_volume",
+                                            "piece",
+                                            "piece_unit",
+                                            "weight",
+                                            "gross",
+                                            "weight_unit",
+                                            "volume",
+                                            "volume_unit",
+                                            "stock_meter",
+                                            "remark"};
 
-constexpr const char* kLocationCopyable[] = {
-    "name", "in_name", "customer_name", "customer_code", "customer_short", "stock", "weight", "volume",
-    "gross", "number", "number_1", "number_2", "number_3", "contract_number", "batch", "remark",
-    "label_color", "gattr_1", "warehouse_location_code"};
+constexpr const char* kLocationCopyable[] = {"name",
+                                             "in_name",
+                                             "customer_name",
+                                             "customer_code",
+                                             "customer_short",
+                                             "stock",
+                                             "weight",
+                                             "volume",
+                                             "gross",
+                                             "number",
+                                             "number_1",
+                                             "number_2",
+                                             "number_3",
+                                             "contract_number",
+                                             "batch",
+                                             "remark",
+                                             "label_color",
+                                             "gattr_1",
+                                             "warehouse_location_code"};
 
 constexpr const char* const kAlarmEntries[] = {"a", "全部", "l", "到下限", "h", "到上限", nullptr};
 constexpr const char* const kExpiresEntries[] = {"a", "全部", "1", "已预警", "0", "未预警", nullptr};

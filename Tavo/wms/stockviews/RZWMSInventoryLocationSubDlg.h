@@ -5,8 +5,8 @@
 // move, unpack, remark, expiry, quality and its records, warranty files, deletion of initial
 // stock.
 
-#include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 
 #include <vector>
 
@@ -14,7 +14,6 @@ class CRZWMSInventoryLocationSubDlg : public CRZTMSMainClientSubDlg
 {
   public:
     static constexpr const char* kList = "wms_goods_location_stock_table";
-
 
     explicit CRZWMSInventoryLocationSubDlg(CWnd* pParentWnd = nullptr);
 

@@ -9,11 +9,36 @@
 namespace
 {
 
-constexpr const char* kModifyColumns[] = {
-    "op_time", "customer_name", "warehouse_name", "number", "name", "warehouse_location_code", "unit",
-    "new_stock", "stock", "differ", "batch", "new_batch", "pallet_number", "new_pallet_number", "origin",
-    "factory", "production_date", "expiry_date", "m_remark", "i_weight", "new_i_weight", "r_l", "new_r_l",
-    "r_w", "new_r_w", "r_h", "new_r_h", "op_name", "op", "created_time"};
+constexpr const char* kModifyColumns[] = {"op_time",
+                                          "customer_name",
+                                          "warehouse_name",
+                                          "number",
+                                          "name",
+                                          "warehouse_location_code",
+                                          "unit",
+                                          "new_stock",
+                                          "stock",
+                                          "differ",
+                                          "batch",
+                                          "new_batch",
+                                          "pallet_number",
+                                          "new_pallet_number",
+                                          "origin",
+                                          "factory",
+                                          "production_date",
+                                          "expiry_date",
+                                          "m_remark",
+                                          "i_weight",
+                                          "new_i_weight",
+                                          "r_l",
+                                          "new_r_l",
+                                          "r_w",
+                                          "new_r_w",
+                                          "r_h",
+                                          "new_r_h",
+                                          "op_name",
+                                          "op",
+                                          "created_time"};
 
 const ApiPathDef kModifyPaths[] = {{kPathMainQuery, "/api/queryWMSStockModifyList"},
                                    {kPathInvalidate, "/api/invalidWMSStockModifyList"}};
@@ -22,7 +47,10 @@ const QueryFieldDef kModifyBar[] = {kStockGoodsCode, kStockCustomerNamed};
 
 // For the staff alone; 转换为进出库 as wide as its caption needs.
 const ToolButtonDef kModifyTools[] = {
-    {.id = kCmdInvalidate, .caption = "作废", .right = "wms_modify_stock_list_invalid", .shownWhen = StaffLogin},
+    {.id = kCmdInvalidate,
+     .caption = "作废",
+     .right = "wms_modify_stock_list_invalid",
+     .shownWhen = StaffLogin},
     {.id = kCmdInternalTransfer,
      .caption = "转换为进出库",
      .handler = PageCommand(&CRZWMSInventoryModifyListSubDlg::ConvertToOrders),

@@ -3,11 +3,28 @@
 namespace
 {
 
-constexpr const char* kMoveColumns[] = {
-    "op_time", "task_number", "customer_name", "warehouse_name", "number", "name", "spec", "model",
-    "batch", "quantity", "unit", "warehouse_location_code", "to_warehouse_location_code", "quality",
-    "pallet_number", "descr", "package_quantity", "bulk_quantity", "production_date", "expiry_date",
-    "remark", "created_time"};
+constexpr const char* kMoveColumns[] = {"op_time",
+                                        "task_number",
+                                        "customer_name",
+                                        "warehouse_name",
+                                        "number",
+                                        "name",
+                                        "spec",
+                                        "model",
+                                        "batch",
+                                        "quantity",
+                                        "unit",
+                                        "warehouse_location_code",
+                                        "to_warehouse_location_code",
+                                        "quality",
+                                        "pallet_number",
+                                        "descr",
+                                        "package_quantity",
+                                        "bulk_quantity",
+                                        "production_date",
+                                        "expiry_date",
+                                        "remark",
+                                        "created_time"};
 
 // One row of the bar, no finished-orders condition.
 const StockLineListType kMoveLines{

@@ -10,5 +10,4 @@ class CRZWMSInventoryMovementListSubDlg : public CStockLineListPage
     static constexpr const char* kList = "WMS_MOVING_LIST";
 
     explicit CRZWMSInventoryMovementListSubDlg(CWnd* pParentWnd = nullptr);
-
 };

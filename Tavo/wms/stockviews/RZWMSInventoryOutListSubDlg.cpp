@@ -3,12 +3,39 @@
 namespace
 {
 
-constexpr const char* kInventoryOutColumns[] = {
-    "making_time", "i_number", "out_time", "note_number", "number", "customer_name", "warehouse_location_code",
-    "name", "spec", "rest_stock", "r_quantity", "c_quantity", "package_quantity", "bulk_quantity", "quantity",
-    "unit", "batch", "pallet_number", "descr", "item_weight", "item_gross", "item_volume", "piece",
-    "piece_unit", "weight", "gross", "weight_unit", "volume", "volume_unit", "production_date", "expiry_date",
-    "remark", "created_time"};
+constexpr const char* kInventoryOutColumns[] = {"making_time",
+                                                "i_number",
+                                                "out_time",
+                                                "note_number",
+                                                "number",
+                                                "customer_name",
+                                                "warehouse_location_code",
+                                                "name",
+                                                "spec",
+                                                "rest_stock",
+                                                "r_quantity",
+                                                "c_quantity",
+                                                "package_quantity",
+                                                "bulk_quantity",
+                                                "quantity",
+                                                "unit",
+                                                "batch",
+                                                "pallet_number",
+                                                "descr",
+                                                "item_weight",
+                                                "item_gross",
+                                                "item_volume",
+                                                "piece",
+                                                "piece_unit",
+                                                "weight",
+                                                "gross",
+                                                "weight_unit",
+                                                "volume",
+                                                "volume_unit",
+                                                "production_date",
+                                                "expiry_date",
+                                                "remark",
+                                                "created_time"};
 
 const StockLineListType kOutLines{
     .list = CRZWMSInventoryOutListSubDlg::kList,

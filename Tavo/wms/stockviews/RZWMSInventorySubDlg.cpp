@@ -13,21 +13,36 @@ namespace
 
 // An edit column that stays read-only: its text can be selected and copied, never changed.
 
-constexpr const char* kInventoryCopyableColumns[] = {
-    "name",        "in_name",     "model",       "spec",          "batch",        "new_batch",
-    "number",      "number_1",    "order_number", "note_number",  "lading_number", "trace_code",
-    "warehouse_location_code", "remark", "quantity", "contract_number"};
+constexpr const char* kInventoryCopyableColumns[] = {"name",
+                                                     "in_name",
+                                                     "model",
+                                                     "spec",
+                                                     "batch",
+                                                     "new_batch",
+                                                     "number",
+                                                     "number_1",
+                                                     "order_number",
+                                                     "note_number",
+                                                     "lading_number",
+                                                     "trace_code",
+                                                     "warehouse_location_code",
+                                                     "remark",
+                                                     "quantity",
+                                                     "contract_number"};
 
 } // namespace
 
-CRZWMSInventorySubDlg::CRZWMSInventorySubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd) {}
+CRZWMSInventorySubDlg::CRZWMSInventorySubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+{
+}
 
 CRZWMSInventorySubDlg::CRZWMSInventorySubDlg(CWnd* pParentWnd, const ListPageDef& def)
     : CRZMainClientSubDlg(pParentWnd, def)
 {
 }
 
-CRZWMSInventorySubDlg::CRZWMSInventorySubDlg(CWnd* pParentWnd, const ListPageDef& def, const StockViewForm& form)
+CRZWMSInventorySubDlg::CRZWMSInventorySubDlg(CWnd* pParentWnd, const ListPageDef& def,
+                                             const StockViewForm& form)
     : CRZMainClientSubDlg(pParentWnd, def), m_form(&form)
 {
     m_buttonMargin[0] = 4;

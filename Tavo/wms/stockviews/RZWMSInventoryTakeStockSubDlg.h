@@ -2,8 +2,8 @@
 // CRZWMSInventoryTakeStockSubDlg: the stock page's "动态盘点" tab. Stock rows that changed in a
 // period, listed for counting; "修改库存" records the counted quantities of the current row.
 
-#include "Tavo/wms/stockviews/RZWMSInventorySubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/wms/stockviews/RZWMSInventorySubDlg.h"
 
 class CRZWMSInventoryTakeStockSubDlg : public CRZWMSInventorySubDlg
 {

@@ -17,12 +17,41 @@
 namespace
 {
 
-constexpr const char* kTotalColumns[] = {
-    "customer_name", "number", "name", "is_hold", "spec", "model", "package_stock", "bulk_stock", "stock",
-    "unit", "in_days", "warehouse_location_code", "classify_name", "batch", "descr", "factory", "origin",
-    "brand", "production_date", "expiry_date", "package_unit", "package_dimension", "package_piece",
-    "package_weight", "package_volume", "item_weight", "item_volume", "piece", "piece_unit", "weight",
-    "weight_unit", "volume", "volume_unit", "stock_meter", "remark"};
+constexpr const char* kTotalColumns[] = {"customer_name",
+                                         "number",
+                                         "name",
+                                         "is_hold",
+                                         "spec",
+                                         "model",
+                                         "package_stock",
+                                         "bulk_stock",
+                                         "stock",
+                                         "unit",
+                                         "in_days",
+                                         "warehouse_location_code",
+                                         "classify_name",
+                                         "batch",
+                                         "descr",
+                                         "factory",
+                                         "origin",
+                                         "brand",
+                                         "production_date",
+                                         "expiry_date",
+                                         "package_unit",
+                                         "package_dimension",
+                                         "package_piece",
+                                         "package_weight",
+                                         "package_volume",
+                                         "item_weight",
+                                         "item_volume",
+                                         "piece",
+                                         "piece_unit",
+                                         "weight",
+                                         "weight_unit",
+                                         "volume",
+                                         "volume_unit",
+                                         "stock_meter",
+                                         "remark"};
 
 // The list options, ticked at first as the user left them, and the split each asks of the service.
 constexpr StockOptionBox kTotalOptions[] = {{"list_batch", "按批号列", 80, true, "batch"},

@@ -7,12 +7,34 @@
 namespace
 {
 
-constexpr const char* kUnpackColumns[] = {
-    "op_time", "customer_name", "warehouse_name", "number", "name", "warehouse_location_code", "quantity",
-    "item_weight", "item_gross", "item_tare", "item_volume", "item_r_weight", "item_r_gross", "item_r_tare",
-    "item_r_volume", "item_un_weight", "item_un_gross", "item_un_tare", "item_un_volume",
-    "un_warehouse_location_code", "batch", "origin", "factory", "production_date", "expiry_date", "op_name",
-    "op", "created_time"};
+constexpr const char* kUnpackColumns[] = {"op_time",
+                                          "customer_name",
+                                          "warehouse_name",
+                                          "number",
+                                          "name",
+                                          "warehouse_location_code",
+                                          "quantity",
+                                          "item_weight",
+                                          "item_gross",
+                                          "item_tare",
+                                          "item_volume",
+                                          "item_r_weight",
+                                          "item_r_gross",
+                                          "item_r_tare",
+                                          "item_r_volume",
+                                          "item_un_weight",
+                                          "item_un_gross",
+                                          "item_un_tare",
+                                          "item_un_volume",
+                                          "un_warehouse_location_code",
+                                          "batch",
+                                          "origin",
+                                          "factory",
+                                          "production_date",
+                                          "expiry_date",
+                                          "op_name",
+                                          "op",
+                                          "created_time"};
 
 constexpr const char* const kInvalidStates[][2] = {{"0", "全部"}, {"1", "作废"}};
 constexpr StockCodeChoiceDef kInvalidChoice{"is_invalid", "状态:", kInvalidStates, 2};
@@ -37,12 +59,11 @@ const ListPageDef kUnpackPage{
 };
 
 // Page default columns and a tick box in every row.
-const StockViewForm kUnpackForm{.listCaption = "拆包记录:",
-                                .listFlags = kFmtOwnColumns | kFmtListCheckBoxes,
-                                .bar = {.dateCaption = "拆包日期从:",
-                                        .valueByDateText = true,
-                                        .choice = &kInvalidChoice},
-                                .excelKind = 0};
+const StockViewForm kUnpackForm{
+    .listCaption = "拆包记录:",
+    .listFlags = kFmtOwnColumns | kFmtListCheckBoxes,
+    .bar = {.dateCaption = "拆包日期从:", .valueByDateText = true, .choice = &kInvalidChoice},
+    .excelKind = 0};
 
 } // namespace
 

@@ -13,11 +13,11 @@ namespace
 constexpr const char* kGoodsItemUITable = "ui_table_wms_order_goods_list";
 
 constexpr const char* kGoodsItemColumns[] = {
-    "op_time",      "note_number", "order_type",  "customer_name",   "number",      "number_1",
-    "name",         "in_name",     "spec",        "p_quantity",      "quantity",    "unit",
-    "label_color",  "batch",       "descr",       "item_weight",     "item_gross",  "item_volume",
-    "piece",        "piece_unit",  "weight",      "gross",           "weight_unit", "volume",
-    "volume_unit",  "production_date", "expiry_date", "remark",      "created_time"};
+    "op_time",     "note_number",     "order_type",  "customer_name", "number",      "number_1",
+    "name",        "in_name",         "spec",        "p_quantity",    "quantity",    "unit",
+    "label_color", "batch",           "descr",       "item_weight",   "item_gross",  "item_volume",
+    "piece",       "piece_unit",      "weight",      "gross",         "weight_unit", "volume",
+    "volume_unit", "production_date", "expiry_date", "remark",        "created_time"};
 
 const ApiPathDef kGoodsItemPaths[] = {{kPathMainQuery, "/api/v1/wms/goods/item/query"}};
 
@@ -50,7 +50,8 @@ void CRZWMSOrderGoodsItemMgSubDlg::OnLayout()
     CSize dateCaption;
     MeasureTextExact("进/出库日期从:", dateCaption);
     const int dateLabel = std::max(widths.label, static_cast<int>(dateCaption.cx) + 24);
-    PlaceStockDates(*this, *bar, "进/出库日期从:", x, {kStockBarTop, kStockBarHeight}, dateLabel, widths.value);
+    PlaceStockDates(*this, *bar, "进/出库日期从:", x, {kStockBarTop, kStockBarHeight}, dateLabel,
+                    widths.value);
     PlaceStockCustomerCombo(*this, *bar, x, {widths.label, widths.value / 2 + widths.value});
     PlaceStockWarehouseCombo(*this, *bar, x, widths.label, widths.value, false);
     if (bar->FindItemSz("order_type") == nullptr) {

@@ -8,8 +8,9 @@
 namespace
 {
 
-constexpr const char* kQualityColumns[] = {"created_time", "customer_name", "number", "name", "model",
-                                           "batch", "warehouse_location_code", "quality", "op_name"};
+constexpr const char* kQualityColumns[] = {
+    "created_time", "customer_name",           "number",  "name",   "model",
+    "batch",        "warehouse_location_code", "quality", "op_name"};
 constexpr int kQualityMargin = 10;
 
 } // namespace

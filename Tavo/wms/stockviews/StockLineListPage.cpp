@@ -33,7 +33,8 @@ void CStockLineListPage::BuildListColumns(CControlItem* list)
 {
     if (m_type.columns.empty())
         return;
-    const UITableDef* layout = list != nullptr ? theTableContainer.FindUITable(list->ui_table.str()) : nullptr;
+    const UITableDef* layout =
+        list != nullptr ? theTableContainer.FindUITable(list->ui_table.str()) : nullptr;
     if (layout == nullptr)
         return;
     for (const char* column : m_type.columns)
@@ -43,9 +44,9 @@ void CStockLineListPage::BuildListColumns(CControlItem* list)
 void CStockLineListPage::OnLayout()
 {
     const bool orderGoods = m_bOrderGoodsQuery && m_type.orderGoods.table != nullptr;
-    const char* uiTable =
-        orderGoods ? m_type.orderGoods.uiTable : KnownUITable(m_type.lines.uiTable, m_type.orderGoods.uiTable);
-    (void)LayOutStockLineList(*this, {m_type.list, m_type.caption, uiTable, m_type.dateCaption, m_type.orderList,
-                                      m_type.orderType, m_type.warehouseBeforeLocation});
+    const char* uiTable = orderGoods ? m_type.orderGoods.uiTable
+                                     : KnownUITable(m_type.lines.uiTable, m_type.orderGoods.uiTable);
+    (void)LayOutStockLineList(*this, {m_type.list, m_type.caption, uiTable, m_type.dateCaption,
+                                      m_type.orderList, m_type.orderType, m_type.warehouseBeforeLocation});
     CRZWMSInventorySubDlg::OnLayout();
 }

@@ -6,7 +6,8 @@ class CControlItem;
 class CMyDialog;
 
 // The order direction's entries: all, stock-in, stock-out.
-inline constexpr const char* const kStockOrderDirections[][2] = {{"", "全部"}, {"in", "入库"}, {"out", "出库"}};
+inline constexpr const char* const kStockOrderDirections[][2] = {
+    {"", "全部"}, {"in", "入库"}, {"out", "出库"}};
 
 // Only the lines of finished orders, whatever the bar holds: wms_order_state "done", with no
 // window, always sent and kept by 清除; added once.

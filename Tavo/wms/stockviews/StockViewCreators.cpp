@@ -1,6 +1,7 @@
 #include "Tavo/wms/stockviews/StockViewCreators.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/wms/locationmap/LocationMapCreators.h"
 #include "Tavo/wms/stockviews/RZWMSInventoryHistorySubDlg.h"
 #include "Tavo/wms/stockviews/RZWMSInventoryInListSubDlg.h"
 #include "Tavo/wms/stockviews/RZWMSInventoryInOutListSubDlg.h"
@@ -17,7 +18,6 @@
 #include "Tavo/wms/stockviews/RZWMSQualityListDlg.h"
 #include "Tavo/wms/stockviews/WarehouseAddGoodsForOutDlg.h"
 #include "Tavo/wms/stockviews/WarehouseAddGoodsForSaleDlg.h"
-#include "Tavo/wms/locationmap/LocationMapCreators.h"
 
 #include <memory>
 
@@ -46,7 +46,8 @@ std::unique_ptr<CMyDialog> MakeOutStockPicker(const DialogOpenArgs& args)
     if (args.HasField("contract_number"))
         picker->m_record.SetValue("contract_number", args.GetField("contract_number"));
     picker->resultTree = args.resultTree;
-    const CSize size = picker->FitSizeToScreen(args.width > 0 ? args.width : 1200, args.height > 0 ? args.height : 700);
+    const CSize size =
+        picker->FitSizeToScreen(args.width > 0 ? args.width : 1200, args.height > 0 ? args.height : 700);
     picker->SetDialogSize(size.cx, size.cy);
     return picker;
 }
@@ -59,7 +60,8 @@ std::unique_ptr<CMyDialog> MakeSalesPicker(const DialogOpenArgs& args)
             picker->SetFieldValue(name, args.GetField(name));
     }
     picker->resultTree = args.resultTree;
-    const CSize size = picker->FitSizeToScreen(args.width > 0 ? args.width : 1200, args.height > 0 ? args.height : 700);
+    const CSize size =
+        picker->FitSizeToScreen(args.width > 0 ? args.width : 1200, args.height > 0 ? args.height : 700);
     picker->SetDialogSize(size.cx, size.cy);
     return picker;
 }

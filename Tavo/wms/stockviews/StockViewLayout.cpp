@@ -111,8 +111,8 @@ bool StaffLogin()
     return DialogEnvironment().GetUserType() != "custom";
 }
 
-int PlaceStockActionButtons(CMyDialog& page, const CControlItem& list, int x, std::span<const ToolButtonDef> buttons,
-                            bool halfWider)
+int PlaceStockActionButtons(CMyDialog& page, const CControlItem& list, int x,
+                            std::span<const ToolButtonDef> buttons, bool halfWider)
 {
     int h = 22;
     {
@@ -216,7 +216,8 @@ void PlaceQueryRowAt(CMyDialog& page, std::span<const QueryFieldDef> fields, con
     CControlItem* bar = ListQueryBar(page);
     int x = kStockLeft;
     if (form.dateCaption != nullptr)
-        PlaceStockDates(page, *bar, form.dateCaption, x, row, form.dateLabel > 0 ? form.dateLabel : widths.label,
+        PlaceStockDates(page, *bar, form.dateCaption, x, row,
+                        form.dateLabel > 0 ? form.dateLabel : widths.label,
                         form.dateValue > 0 ? form.dateValue : widths.value);
     if (compact && !fields.empty()) {
         PlaceQueryFields(page, *bar, fields.first(1), x, widths.label, widths.value, row.y, row.h);
@@ -275,8 +276,8 @@ CControlItem* LayOutStockView(CRZMainClientSubDlg& page, const StockViewForm& fo
     const ListPageDef& def = *page.Def();
     PlaceStockQueryRow(page, def.queryFields, form.bar);
 
-    CControlItem* list =
-        PlaceQueryList(page, def.mainList, form.listCaption, def.uiTable, form.listFlags, kStockLeft, form.listTop);
+    CControlItem* list = PlaceQueryList(page, def.mainList, form.listCaption, def.uiTable, form.listFlags,
+                                        kStockLeft, form.listTop);
     // The layout buttons first: the action row stops short of them.
     page.AddLayoutButtons(list, true);
     const int captionTop = form.listTop - kStockCaptionRow;

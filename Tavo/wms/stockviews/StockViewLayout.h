@@ -84,8 +84,8 @@ void PlaceStockWarehouseCombo(CMyDialog& page, CControlItem& bar, int& x, int la
 // after the last. A button is sized as the list pages size theirs (its sizedBy caption, at least
 // minWidth, extraWidth more, half as wide again when halfWider); gap is room before it when
 // shown, roomAfter room after its place whether or not it is shown.
-int PlaceStockActionButtons(CMyDialog& page, const CControlItem& list, int x, std::span<const ToolButtonDef> buttons,
-                            bool halfWider = false);
+int PlaceStockActionButtons(CMyDialog& page, const CControlItem& list, int x,
+                            std::span<const ToolButtonDef> buttons, bool halfWider = false);
 
 // The list's top under the usual bar row and the caption row.
 inline constexpr int kStockListTop = kStockBarTop + kStockBarHeight + 8 + kStockCaptionRow;

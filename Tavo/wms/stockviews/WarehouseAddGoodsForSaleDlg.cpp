@@ -32,7 +32,8 @@ INT64 ParseSale(const CString& text)
 
 } // namespace
 
-CWarehouseAddGoodsForSaleDlg::CWarehouseAddGoodsForSaleDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CWarehouseAddGoodsForSaleDlg::CWarehouseAddGoodsForSaleDlg(CWnd* pParentWnd)
+    : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
     m_captionText = "挑选货品";
     m_tableName = "WMS_GOODS";
@@ -82,7 +83,8 @@ void CWarehouseAddGoodsForSaleDlg::BuildLayout()
     list->ui_table = "ui_table_wms_goods_stock_with_goods";
     list->displayname = "待选货物列表：";
     // Page default columns, a filter row and a tick box per row in the sequence column.
-    list->fmt = kFmtListFilterRow | kFmtListFilterAtOnce | kFmtFramed | kFmtOwnColumns | kFmtListCheckBoxes | kFmtListTotals;
+    list->fmt = kFmtListFilterRow | kFmtListFilterAtOnce | kFmtFramed | kFmtOwnColumns | kFmtListCheckBoxes |
+                kFmtListTotals;
     list->name_rc.SetRect(x0, y0 + 46, x0 + 200, y0 + 66);
     list->value_rc.SetRect(x0, y0 + 66, width - x0, height - 50 - 30);
     AddItem(list);

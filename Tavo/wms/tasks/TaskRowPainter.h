@@ -16,6 +16,7 @@ struct TaskStateColour {
 };
 
 // The background of that state in the table; 0 (the grid's own) for any other code.
-[[nodiscard]] COLORREF TaskStateBackground(const char* state, const TaskStateColour* table, std::size_t count);
+[[nodiscard]] COLORREF TaskStateBackground(const char* state, const TaskStateColour* table,
+                                           std::size_t count);
 // Paints the row and its named cells; stateField is the column tinted as the state.
 void PaintTaskRow(CMyListCtrl* grid, int rowId, COLORREF background, const char* stateField);

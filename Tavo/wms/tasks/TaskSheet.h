@@ -11,7 +11,11 @@
 // details are adjustable no more).
 constexpr RightsTabDef TaskSheetTab(const char* caption, const char* className)
 {
-    return {.right = nullptr, .orRight = nullptr, .caption = caption, .width = 80, .className = className,
+    return {.right = nullptr,
+            .orRight = nullptr,
+            .caption = caption,
+            .width = 80,
+            .className = className,
             .reloadWhenShownAgain = true};
 }
 

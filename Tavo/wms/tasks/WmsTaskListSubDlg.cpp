@@ -1,11 +1,11 @@
 #include "Tavo/wms/tasks/WmsTaskListSubDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
-#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/wms/stockviews/StockRecordBar.h"
@@ -51,10 +51,10 @@ void CWmsTaskListSubDlg::OnLayout()
     // The date caption is the longest of the row; it is not cut at the page's edge.
     CSize dateCaption;
     MeasureText(page.dateCaption, dateCaption);
-    PlaceStockDates(*this, *bar, page.dateCaption, x, row, std::max(widths.label, static_cast<int>(dateCaption.cx) + 12),
-                    widths.value);
-    x = PlaceStockColumnFields(*this, *bar, theTableContainer.FindUITable(page.uiTable), page.queryFields, x, widths,
-                               nullptr, row.y, row.h);
+    PlaceStockDates(*this, *bar, page.dateCaption, x, row,
+                    std::max(widths.label, static_cast<int>(dateCaption.cx) + 12), widths.value);
+    x = PlaceStockColumnFields(*this, *bar, theTableContainer.FindUITable(page.uiTable), page.queryFields, x,
+                               widths, nullptr, row.y, row.h);
     AddQueryButtons(x + 8, row.y, row.h);
 
     CControlItem* list = PlaceQueryList(*this, page.mainList, page.caption, page.uiTable,
@@ -62,7 +62,8 @@ void CWmsTaskListSubDlg::OnLayout()
     const int captionTop = kTaskListTop - kStockCaptionRow;
     CSize caption;
     MeasureText(page.caption, caption);
-    list->name_rc.right = std::max(list->name_rc.right, list->name_rc.left + static_cast<int>(caption.cx) + 28);
+    list->name_rc.right =
+        std::max(list->name_rc.right, list->name_rc.left + static_cast<int>(caption.cx) + 28);
     // After the grid's caption, which would otherwise stand under the box.
     // The layout buttons first: the action row stops short of them.
     AddLayoutButtons(list, true);

@@ -1,8 +1,8 @@
 #pragma once
 // CWmsTaskListSubDlg: the base of the stock-count and moving-task lists. One query row (date
-// range and the def's fields: number, customer, state), a read-only grid with tick boxes, the action buttons by
-// right on its caption row, and the two forms of batch command the pages keep: the task lists
-// ask first and then collect, the detail lists collect first and ask with the count.
+// range and the def's fields: number, customer, state), a read-only grid with tick boxes, the action buttons
+// by right on its caption row, and the two forms of batch command the pages keep: the task lists ask first
+// and then collect, the detail lists collect first and ask with the count.
 
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
@@ -64,6 +64,7 @@ class CWmsTaskListSubDlg : public CRZMainClientSubDlg
     // (one %d: the number collected) and posts them through the save path.
     void RunCollectFirst(const char* path, const char* question, bool withDepartment,
                          const std::function<bool(const CRZTable&)>& eligible);
+
   private:
     [[nodiscard]] const TaskCommand* FindAskFirst(int id) const;
     // The page's delete path, whose posted ids leave the grid on success.

@@ -21,10 +21,24 @@
 namespace
 {
 
-constexpr const char* kTransferListColumns[] = {
-    "op_time", "batch_number", "warehouse_name", "customer_name", "to_customer_name", "warehouse_location_code",
-    "number",  "model",        "spec",           "batch",         "quantity",         "piece",
-    "weight",  "volume",       "transfer_fee",   "total_fee",     "remark",           "created_time"};
+constexpr const char* kTransferListColumns[] = {"op_time",
+                                                "batch_number",
+                                                "warehouse_name",
+                                                "customer_name",
+                                                "to_customer_name",
+                                                "warehouse_location_code",
+                                                "number",
+                                                "model",
+                                                "spec",
+                                                "batch",
+                                                "quantity",
+                                                "piece",
+                                                "weight",
+                                                "volume",
+                                                "transfer_fee",
+                                                "total_fee",
+                                                "remark",
+                                                "created_time"};
 
 const ToolButtonDef kTransferTools[] = {
     {.id = kCmdNew, .caption = "新建", .right = "wms_transfer_new", .enable = ToolEnable::Always},
@@ -33,7 +47,10 @@ const ToolButtonDef kTransferTools[] = {
     {.id = kCmdDelete, .caption = "删除", .right = "wms_transfer_delete", .roomAfter = 8},
     {.id = kCmdVerify, .caption = "审核", .right = "wms_transfer_verify"},
     {.id = kCmdUnverify, .caption = "取消审核", .right = "wms_transfer_unverify", .padded = true},
-    {.id = kCmdCalculateFees, .caption = "计算费用", .right = "wms_transfer_charge_calc", .enable = ToolEnable::Always,
+    {.id = kCmdCalculateFees,
+     .caption = "计算费用",
+     .right = "wms_transfer_charge_calc",
+     .enable = ToolEnable::Always,
      .padded = true},
 };
 
@@ -99,7 +116,10 @@ const ListPageDef kTransferPage{
 
 } // namespace
 
-CRZWMSTransferMgSubDlg::CRZWMSTransferMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kTransferPage) {}
+CRZWMSTransferMgSubDlg::CRZWMSTransferMgSubDlg(CWnd* pParentWnd)
+    : CRZMainClientSubDlg(pParentWnd, kTransferPage)
+{
+}
 
 CRZWMSTransferMgSubDlg::~CRZWMSTransferMgSubDlg() = default;
 
@@ -112,7 +132,8 @@ void CRZWMSTransferMgSubDlg::UpdateButtons()
         return;
     // 作废 acts on the current row alone: a ticked row never enables it for another.
     const CRZTable* current = GetCurrentRecord(list);
-    const bool qualifies = current && current->GetValue("is_invalid") != "1" && current->GetValue("is_verified") != "1";
+    const bool qualifies =
+        current && current->GetValue("is_invalid") != "1" && current->GetValue("is_verified") != "1";
     if (!qualifies)
         EnableItemById(kCmdInvalidateEntry, FALSE);
 }

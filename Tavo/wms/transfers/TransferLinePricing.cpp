@@ -28,7 +28,8 @@ TransferLinePrice PriceTransferLine(const CAPPParamItem& rate, const CAPPParamIt
         return price;
     }
     const std::string unit = line.GetChildValue(byWeight ? "weight_unit" : "volume_unit");
-    const bool converted = byWeight ? WeightToTonChecked(unit, measure, measure) : VolumeToM3Checked(unit, measure, measure);
+    const bool converted =
+        byWeight ? WeightToTonChecked(unit, measure, measure) : VolumeToM3Checked(unit, measure, measure);
     if (!converted) {
         price.outcome = TransferLinePrice::kOutOfRange;
         return price;

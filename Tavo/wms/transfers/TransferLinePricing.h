@@ -14,4 +14,4 @@ struct TransferLinePrice {
 // The line holds "weight", "weight_unit", "volume" and "volume_unit"; an amount that does not fit
 // 64 bits anywhere on the way is out of range, never wrapped.
 [[nodiscard]] TransferLinePrice PriceTransferLine(const CAPPParamItem& rate, const CAPPParamItem& line,
-                                                 int feeDecimals);
+                                                  int feeDecimals);

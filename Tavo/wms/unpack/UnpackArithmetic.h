@@ -11,10 +11,10 @@
 [[nodiscard]] int UnpackPortionCount(const std::string& text);
 
 struct UnpackInput {
-    std::string portions;     // quantity
-    std::string itemWeight;   // item_weight
-    std::string itemGross;    // item_gross
-    std::string itemVolume;   // item_volume
+    std::string portions;      // quantity
+    std::string itemWeight;    // item_weight
+    std::string itemGross;     // item_gross
+    std::string itemVolume;    // item_volume
     std::string portionWeight; // item_un_weight
     std::string portionVolume; // item_un_volume
 };

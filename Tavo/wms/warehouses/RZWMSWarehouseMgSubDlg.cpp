@@ -37,7 +37,12 @@ const QueryFieldDef kWarehouseBar[] = {
     {.name = "name", .caption = "名称:", .ownField = true, .length = 16},
     // The type's constants come with the warehouse layout's column; shown by description, sent
     // by code, chosen from the list only.
-    {.name = "warehouse_type", .caption = "类型:", .kind = "combo", .emptyEntry = true, .readOnly = true, .length = 16},
+    {.name = "warehouse_type",
+     .caption = "类型:",
+     .kind = "combo",
+     .emptyEntry = true,
+     .readOnly = true,
+     .length = 16},
 };
 
 struct PalletCommand {
@@ -46,9 +51,8 @@ struct PalletCommand {
     int operation;
 };
 constexpr PalletCommand kPalletCommands[] = {
-    {kCmdMenuPalletIn, "入库", 1},     {kCmdMenuPalletOut, "出库", 2},
-    {kCmdMenuPalletReturn, "归还", 3}, {kCmdMenuPalletSell, "出售", 4},
-    {kCmdMenuPalletScrap, "报废", 5},
+    {kCmdMenuPalletIn, "入库", 1},   {kCmdMenuPalletOut, "出库", 2},   {kCmdMenuPalletReturn, "归还", 3},
+    {kCmdMenuPalletSell, "出售", 4}, {kCmdMenuPalletScrap, "报废", 5},
 };
 
 void RegisterPalletMenu()
@@ -65,8 +69,8 @@ void RegisterPalletMenu()
 }
 
 const ApiPathDef kWarehousePaths[] = {
-    {kPathMainQuery, "/api/queryWarehouse"},   {kPathUpdate, "/api/updateWarehouse"},
-    {kPathDelete, "/api/deleteWarehouse"},     {kPathEnableUsed, "/api/enableWarehouse"},
+    {kPathMainQuery, "/api/queryWarehouse"}, {kPathUpdate, "/api/updateWarehouse"},
+    {kPathDelete, "/api/deleteWarehouse"},   {kPathEnableUsed, "/api/enableWarehouse"},
     {kPathDisable, "/api/disableWarehouse"},
 };
 
@@ -97,7 +101,10 @@ const ListPageDef kWarehousePage{
 
 } // namespace
 
-CRZWMSWarehouseMgSubDlg::CRZWMSWarehouseMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kWarehousePage) {}
+CRZWMSWarehouseMgSubDlg::CRZWMSWarehouseMgSubDlg(CWnd* pParentWnd)
+    : CRZMainClientSubDlg(pParentWnd, kWarehousePage)
+{
+}
 
 int CRZWMSWarehouseMgSubDlg::OnCommandId(int code, int id)
 {

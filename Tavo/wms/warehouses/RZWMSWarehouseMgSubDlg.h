@@ -3,8 +3,8 @@
 // and changed in the warehouse editor, switched off and on, deleted, given pallet movements and
 // their staff.
 
-#include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
 class CMenu;
 
@@ -13,7 +13,6 @@ class CRZWMSWarehouseMgSubDlg : public CRZMainClientSubDlg
   public:
     static constexpr const char* kList = "wms_warehouse_list";
     static constexpr UINT kPalletMenu = 331;
-
 
     explicit CRZWMSWarehouseMgSubDlg(CWnd* pParentWnd = nullptr);
 

@@ -54,11 +54,13 @@ void CRZWMSWarehouseUserMgDlg::BuildContent()
     const int m = m_buttonMargin[0];
     int x = m;
     if (HasPermission("warehouse_user_add")) {
-        (void)AddButtonItem("small_button", "添加", kCmdAdd, x, kUsersButtonTop, kUsersButtonWidth, kUsersButtonHeight);
+        (void)AddButtonItem("small_button", "添加", kCmdAdd, x, kUsersButtonTop, kUsersButtonWidth,
+                            kUsersButtonHeight);
         x += kUsersButtonWidth + 4;
     }
     if (HasPermission("warehouse_user_delete"))
-        (void)AddButtonItem("small_button", "删除", kCmdDelete, x, kUsersButtonTop, kUsersButtonWidth, kUsersButtonHeight);
+        (void)AddButtonItem("small_button", "删除", kCmdDelete, x, kUsersButtonTop, kUsersButtonWidth,
+                            kUsersButtonHeight);
     auto* list = new CControlItem;
     list->type = "list";
     list->db_type = "table";

@@ -111,8 +111,12 @@ void CWarehouseInfoDlg::BuildForm()
     AddItem(form);
     for (const char* name : {"id", "department_id"})
         (void)AddHiddenField(*form, name, CString(), HiddenOnReset::Cleared);
-    const FormGrid grid{.left = m_buttonMargin[0], .top = m_buttonMargin[1], .captionWidth = 100, .valueWidth = 180,
-                        .rowHeight = 32, .fieldHeight = 28};
+    const FormGrid grid{.left = m_buttonMargin[0],
+                        .top = m_buttonMargin[1],
+                        .captionWidth = 100,
+                        .valueWidth = 180,
+                        .rowHeight = 32,
+                        .fieldHeight = 28};
     (void)PlaceFormColumn(*this, *form, layout, grid, kWarehouseInfoFields, 0);
     if (CControlItem* department = form->FindItemSz("department_name"))
         OfferLoginDepartments(*department);
@@ -136,7 +140,8 @@ BOOL CWarehouseInfoDlg::OnInitDialog()
         if (CControlItem* form = FindItem(m_tableName))
             item_windows::Enable(*form, FALSE);
     }
-    if (CControlItem* department = FindItemIn(m_tableName, "department_name"); department != nullptr && m_editNew)
+    if (CControlItem* department = FindItemIn(m_tableName, "department_name");
+        department != nullptr && m_editNew)
         department->SetValue(DialogEnvironment().GetCurrentDepartmentId());
     UpdateButtons();
     return TRUE;
@@ -177,7 +182,8 @@ void CWarehouseInfoDlg::OnModify(int code, int id)
 void CWarehouseInfoDlg::OnSaveItems(CAPPParamItem* request)
 {
     CAPPParamItem* items = request != nullptr ? request->FindChild("items") : nullptr;
-    CAPPParamItem* record = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
+    CAPPParamItem* record =
+        items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
     const CControlItem* department = FindItemIn(m_tableName, "department_name");
     if (record == nullptr || department == nullptr)
         return;

@@ -1,10 +1,10 @@
 #include "Tavo/wms/waves/RZWMSWaveAssignTaskDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/pickers/PickerLists.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/ActingRows.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"

@@ -6,11 +6,11 @@
 
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/OwnerDrawnMenu.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
-#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/wms/stockviews/StockViewLayout.h"
@@ -38,22 +38,53 @@ constexpr int kWaveMgTabStrip = 22;
 // The toolbar by rights, each button enabled by the current wave's state; 删除 keeps its gap
 // after it whether it shows or not. The steps go only for waves in their button's state.
 const ToolButtonDef kWaveTools[] = {
-    {.id = kCmdInvalidateEntry, .caption = "作废", .right = "wms_wave_invalid", .enable = ToolEnable::WhenField,
-     .field = "wvs", .value = "w"},
-    {.id = kCmdDelete, .caption = "删除", .right = "wms_wave_delete", .enable = ToolEnable::WhenField,
-     .field = "is_invalid", .value = "1", .roomAfter = 8},
-    {.id = kCmdAssignWave, .caption = "分配任务", .right = "wms_wave_assign", .enable = ToolEnable::Always},
-    {.id = kCmdUnassignWave, .caption = "取消任务", .right = "wms_wave_unassign", .enable = ToolEnable::Always},
-    {.id = kCmdPrint, .caption = "打印拣货单", .right = "wms_wave_print", .enable = ToolEnable::Always,
-     .padded = true},
-    {.id = kCmdRunWave, .caption = "执行", .right = "wms_wave_do", .enable = ToolEnable::WhenField, .field = "wvs",
+    {.id = kCmdInvalidateEntry,
+     .caption = "作废",
+     .right = "wms_wave_invalid",
+     .enable = ToolEnable::WhenField,
+     .field = "wvs",
      .value = "w"},
-    {.id = kCmdUndoWave, .caption = "取消执行", .right = "wms_wave_undo", .enable = ToolEnable::WhenField,
-     .field = "wvs", .value = "e"},
-    {.id = kCmdDone, .caption = "完成", .right = "wms_wave_done", .enable = ToolEnable::WhenField, .field = "wvs",
+    {.id = kCmdDelete,
+     .caption = "删除",
+     .right = "wms_wave_delete",
+     .enable = ToolEnable::WhenField,
+     .field = "is_invalid",
+     .value = "1",
+     .roomAfter = 8},
+    {.id = kCmdAssignWave, .caption = "分配任务", .right = "wms_wave_assign", .enable = ToolEnable::Always},
+    {.id = kCmdUnassignWave,
+     .caption = "取消任务",
+     .right = "wms_wave_unassign",
+     .enable = ToolEnable::Always},
+    {.id = kCmdPrint,
+     .caption = "打印拣货单",
+     .right = "wms_wave_print",
+     .enable = ToolEnable::Always,
+     .padded = true},
+    {.id = kCmdRunWave,
+     .caption = "执行",
+     .right = "wms_wave_do",
+     .enable = ToolEnable::WhenField,
+     .field = "wvs",
+     .value = "w"},
+    {.id = kCmdUndoWave,
+     .caption = "取消执行",
+     .right = "wms_wave_undo",
+     .enable = ToolEnable::WhenField,
+     .field = "wvs",
      .value = "e"},
-    {.id = kCmdUndone, .caption = "取消完成", .right = "wms_wave_undone", .enable = ToolEnable::WhenField,
-     .field = "wvs", .value = "d"},
+    {.id = kCmdDone,
+     .caption = "完成",
+     .right = "wms_wave_done",
+     .enable = ToolEnable::WhenField,
+     .field = "wvs",
+     .value = "e"},
+    {.id = kCmdUndone,
+     .caption = "取消完成",
+     .right = "wms_wave_undone",
+     .enable = ToolEnable::WhenField,
+     .field = "wvs",
+     .value = "d"},
 };
 
 const ApiPathDef kWavePaths[] = {
@@ -68,9 +99,18 @@ const char* const kWaveEvents[] = {"event_department_changed"};
 // The wave's number and a choice of the wave states, each caption at least its usual width (40 and
 // 50 px) and never narrower than its text.
 const QueryFieldDef kWaveBar[] = {
-    {.name = "number", .caption = "波次号:", .captionLess = 10, .length = 32, .captionFitsText = true,
+    {.name = "number",
+     .caption = "波次号:",
+     .captionLess = 10,
+     .length = 32,
+     .captionFitsText = true,
      .captionTextRoom = 6},
-    {.name = "wvs", .caption = "状态:", .kind = "combo", .constantType = "wvs", .length = 4, .captionFitsText = true,
+    {.name = "wvs",
+     .caption = "状态:",
+     .kind = "combo",
+     .constantType = "wvs",
+     .length = 4,
+     .captionFitsText = true,
      .captionTextRoom = 6},
 };
 
@@ -124,10 +164,8 @@ void RegisterAssignMenu()
         MenuResourceItem popup;
         popup.flags = MF_POPUP;
         popup.text = "分配任务";
-        popup.items.push_back(
-            {MF_STRING, static_cast<UINT>(kCmdMenuAssignByZone), "按区域", {}});
-        popup.items.push_back(
-            {MF_STRING, static_cast<UINT>(kCmdMenuAssignByGoods), "按商品", {}});
+        popup.items.push_back({MF_STRING, static_cast<UINT>(kCmdMenuAssignByZone), "按区域", {}});
+        popup.items.push_back({MF_STRING, static_cast<UINT>(kCmdMenuAssignByGoods), "按商品", {}});
         RegisterMenuResource(CRZWMSWaveMgSubDlg::kAssignMenu, {std::move(popup)});
     });
 }

@@ -3,8 +3,8 @@
 // the goods and the e-commerce orders of the wave under the cursor in two tabs beside it. The
 // toolbar executes, completes, invalidates and deletes waves and opens the task assignment.
 
-#include "Tavo/framework/forms/RZSubSheet.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/forms/RZSubSheet.h"
 #include "Tavo/wms/orders/RZWMSOrderMgSubDlg.h"
 #include "Tavo/wms/waves/WaveRowPainter.h"
 

@@ -4,9 +4,9 @@
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/items/ItemWindows.h"
-#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -53,7 +53,9 @@ const ListPageDef kWaveBuilderPage{
 
 } // namespace
 
-CRZWMSWaveSubDlg::CRZWMSWaveSubDlg(CWnd* pParentWnd) : CRZWMSOrderMgSubDlg(pParentWnd, kWaveBuilderPage) {}
+CRZWMSWaveSubDlg::CRZWMSWaveSubDlg(CWnd* pParentWnd) : CRZWMSOrderMgSubDlg(pParentWnd, kWaveBuilderPage)
+{
+}
 
 CRZWMSWaveSubDlg::~CRZWMSWaveSubDlg() = default;
 

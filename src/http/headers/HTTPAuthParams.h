@@ -22,9 +22,9 @@ struct AuthParamRules {
 // Reads "[scheme] name=value, name="value" ..." from text; every pair goes to store. Returns the
 // position where the line end is expected, or -1 when a scheme, name or value runs to the end of
 // the text, a '=' is missing, a value is unquoted where quotes are required or a ',' trails.
-[[nodiscard]] int ParseAuthParams(const char* text, int length, const AuthParamRules& rules,
-                                  std::string* scheme,
-                                  const std::function<void(const std::string&, std::string&&, bool quoted)>& store);
+[[nodiscard]] int
+ParseAuthParams(const char* text, int length, const AuthParamRules& rules, std::string* scheme,
+                const std::function<void(const std::string&, std::string&&, bool quoted)>& store);
 
 // The parameters of a Digest challenge (WWW-Authenticate and Proxy-Authenticate).
 struct HTTPDigestChallenge {

@@ -39,10 +39,9 @@ int CHTTPAuthorization::Parse(const char* text, int length)
     AuthParamRules rules;
     rules.unquotedValues = true;
     rules.emptyNameEnds = true;
-    const int n = ParseAuthParams(text + pos, length - pos, rules, nullptr,
-                                  [this](const std::string& name, std::string&& value, bool quoted) {
-                                      AddParam(name, value, quoted);
-                                  });
+    const int n = ParseAuthParams(
+        text + pos, length - pos, rules, nullptr,
+        [this](const std::string& name, std::string&& value, bool quoted) { AddParam(name, value, quoted); });
     return n < 0 ? -1 : pos + n;
 }
 

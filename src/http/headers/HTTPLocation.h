@@ -1,7 +1,7 @@
 #pragma once
 
-#include "src/http/headers/HTTPHeader.h"
 #include "src/http/URI.h"
+#include "src/http/headers/HTTPHeader.h"
 
 #include <string>
 

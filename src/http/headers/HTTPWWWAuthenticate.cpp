@@ -15,9 +15,10 @@ int CHTTPWWWAuthenticate::Parse(const char* text, int length)
     AuthParamRules rules;
     rules.scheme = AuthParamRules::kStoreScheme;
     rules.unquotedValues = true;
-    return ParseAuthParams(
-        text, length, rules, &m_scheme,
-        [this](const std::string& name, std::string&& value, bool) { m_challenge.Store(name, std::move(value)); });
+    return ParseAuthParams(text, length, rules, &m_scheme,
+                           [this](const std::string& name, std::string&& value, bool) {
+                               m_challenge.Store(name, std::move(value));
+                           });
 }
 
 std::string CHTTPWWWAuthenticate::ToString() const

@@ -154,7 +154,8 @@ TEST_F(BoxesTest, ExitQuestionNamesTheProductAsTheTopBarDoes)
 {
     std::string texts;
     PushModalAction([&](HWND d) {
-        for (HWND child = ::GetWindow(d, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        for (HWND child = ::GetWindow(d, GW_CHILD); child != nullptr;
+             child = ::GetWindow(child, GW_HWNDNEXT)) {
             char text[256] = {};
             ::GetWindowText(child, text, sizeof(text));
             texts += text;

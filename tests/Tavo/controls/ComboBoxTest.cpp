@@ -2,11 +2,11 @@
 // keys walk without committing, Enter and clicks commit, Escape and clicks outside go back to
 // the committed entry, free text is kept (or refused in drop-list mode).
 
-#include "Tavo/controls/combo/MyComboBox.h"
-#include "platform/controls/Button.h"
 #include "Tavo/controls/WindowMessages.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/TextMatch.h"
 #include "Tavo/schema/registry/RZTable.h"
+#include "platform/controls/Button.h"
 #include "tests/Tavo/controls/ControlsWindowTest.h"
 
 #include <string>
@@ -175,7 +175,8 @@ TEST_F(ComboBoxTest, TypingThatMatchesNoEntryShowsNoListAndTheNextClickReachesIt
     Create();
     Fill({"fragile", "keep dry"});
     CButton save;
-    ASSERT_TRUE(save.Create("save", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(300, 300, 380, 330), &host, 2602));
+    ASSERT_TRUE(
+        save.Create("save", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(300, 300, 380, 330), &host, 2602));
     Focus();
     struct Step {
         const char* typed; // null: a backspace
@@ -514,7 +515,8 @@ TEST_F(ComboBoxTest, ALongNameSetWhileTheBoxIsNotInUseShowsFromItsFirstCharacter
              box.AddItem(text, "s1", nullptr, FALSE);
              box.EndUpdate();
          }},
-        {"chosen as free text", [](CMyComboBox& box, const char* text) { (void)box.SelectString(text, FALSE); }},
+        {"chosen as free text",
+         [](CMyComboBox& box, const char* text) { (void)box.SelectString(text, FALSE); }},
     };
     Create();
     CEditEx& edit = combo.GetEdit();
@@ -522,7 +524,8 @@ TEST_F(ComboBoxTest, ALongNameSetWhileTheBoxIsNotInUseShowsFromItsFirstCharacter
         ProcessEvents();
         CRect client;
         edit.GetClientRect(&client);
-        const auto at = static_cast<DWORD>(edit.SendMessage(EM_CHARFROMPOS, 0, MAKELPARAM(1, client.Height() / 2)));
+        const auto at =
+            static_cast<DWORD>(edit.SendMessage(EM_CHARFROMPOS, 0, MAKELPARAM(1, client.Height() / 2)));
         return static_cast<int>(LOWORD(at));
     };
     for (const Case& c : cases) {

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/testing/TestSeams.h"
 #include "Tavo/controls/WindowMessages.h"
+#include "platform/testing/TestSeams.h"
 #include "platform/windows/Wnd.h"
 
 class ControlsWindowTest : public ::testing::Test

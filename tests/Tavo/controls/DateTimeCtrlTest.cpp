@@ -1,11 +1,11 @@
 // The date field: typing digits field by field, parsing and range checks, the calendar's days
 // and its choice through real clicks, placement, and a rendered calendar.
 
+#include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/combo/ComboEntry.h"
 #include "Tavo/controls/combo/MyDateTimeCtrl.h"
-#include "Tavo/controls/WindowMessages.h"
-#include "tests/Tavo/controls/ControlsWindowTest.h"
 #include "platform/gdi/PaintDC.h"
+#include "tests/Tavo/controls/ControlsWindowTest.h"
 
 using namespace platform::test;
 
@@ -300,8 +300,8 @@ TEST_F(DateTimeCtrlTest, ShowsTwoDigitMonthsAndDaysNothingWhenEmptyAndNoTextUnde
         const int digits = dc.GetTextExtent(CString("2014")).cx;
         CMyDateTimeCtrl field;
         field.SetKind(c.kind);
-        ASSERT_TRUE(field.Create(CRect(10, 10, 10 + CMyDateTimeCtrl::FittingWidth(digits, c.kind) + c.width, 36),
-                                 &host, kDateId));
+        ASSERT_TRUE(field.Create(
+            CRect(10, 10, 10 + CMyDateTimeCtrl::FittingWidth(digits, c.kind) + c.width, 36), &host, kDateId));
         ASSERT_TRUE(field.SetText(c.text));
         bool whole = false;
         const std::string shown = ShownText(field, whole);

@@ -1,5 +1,5 @@
-#include "tests/Tavo/controls/ControlsWindowTest.h"
 #include "Tavo/controls/WindowMessages.h"
+#include "tests/Tavo/controls/ControlsWindowTest.h"
 
 #include "Tavo/controls/EditEx.h"
 

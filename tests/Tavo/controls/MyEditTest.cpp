@@ -20,7 +20,8 @@ class MyEditTest : public ControlsWindowTest
     {
         ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, CRect(10, 10, 210, 34),
                                 &host, kEditId));
-        ASSERT_TRUE(other.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(10, 50, 210, 74), &host, kEditId + 1));
+        ASSERT_TRUE(
+            other.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(10, 50, 210, 74), &host, kEditId + 1));
         edit.SetWindowText("ABC");
         other.SetFocus();
         ProcessEvents();

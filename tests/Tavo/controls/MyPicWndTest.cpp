@@ -5,8 +5,8 @@
 #include "ControlsWindowTest.h"
 
 #include "Tavo/controls/MyPicWnd.h"
-#include "platform/system/Files.h"
 #include "platform/gdi/Jpeg.h"
+#include "platform/system/Files.h"
 #include "platform/system/Shell.h"
 #include "tests/support/HttpTestServer.h"
 

@@ -57,8 +57,9 @@ class MyTreeCtrlTest : public ControlsWindowTest
             int image = 0;
             int selected = 0;
             tree.GetItemImage(item, image, selected);
-            out += std::string(tree.GetItemText(item).GetString()) + ":" + std::to_string(tree.GetItemData(item)) +
-                   (tree.GetCheck(item) ? ":x:" : ":-:") + std::to_string(image) + "/" + std::to_string(selected);
+            out += std::string(tree.GetItemText(item).GetString()) + ":" +
+                   std::to_string(tree.GetItemData(item)) + (tree.GetCheck(item) ? ":x:" : ":-:") +
+                   std::to_string(image) + "/" + std::to_string(selected);
             if (HTREEITEM child = tree.GetChildItem(item))
                 out += "[" + Shape(child) + "]";
             out += " ";

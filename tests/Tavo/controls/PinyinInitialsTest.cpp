@@ -48,7 +48,7 @@ TEST(PinyinInitials, CharactersWithSeveralReadingsTakeTheAlphabeticallyFirst)
         const char* spelling;
         const char* initials;
     } cases[] = {
-        {"银行", "YinHang", "yh"}, {"长沙", "ChangSha", "cs"}, {"单据", "ChanJu", "cj"},
+        {"银行", "YinHang", "yh"},   {"长沙", "ChangSha", "cs"}, {"单据", "ChanJu", "cj"},
         {"重庆", "ChongQing", "cq"}, {"广州", "AnZhou", "az"},
     };
     for (const Case& c : cases) {

@@ -2,9 +2,9 @@
 // tool tip's sizing and placement.
 
 #include "Tavo/controls/MyPushButton.h"
-#include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/MyStatic.h"
 #include "Tavo/controls/ToolTipWnd.h"
+#include "Tavo/controls/WindowMessages.h"
 #include "platform/gdi/GdiFont.h"
 #include "platform/gdi/PaintDC.h"
 #include "tests/Tavo/controls/ControlsWindowTest.h"

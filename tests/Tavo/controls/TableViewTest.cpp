@@ -39,7 +39,8 @@ class TableViewTest : public ::testing::Test
     }
     void MakeView(int height)
     {
-        ASSERT_TRUE(view.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, height), &owner, 100));
+        ASSERT_TRUE(
+            view.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, height), &owner, 100));
         view.MoveWindow(0, 0, 300, height, TRUE);
         platform::test::ProcessEvents();
     }

@@ -51,7 +51,8 @@ TEST_F(LoginFixture, AnAccountLogsInUnderThePasswordAndWithTheRightsTheAdministr
                          R"({"items":[{"username":"zhangwei","password":")" + Md5("Ha-2027") + R"("}]})")
                   .find(ok),
               std::string::npos);
-    ASSERT_NE(AdminSends(fake, "/api/setRole", R"({"items":[{"username":"zhangwei","user_role_id":"62"}]})").find(ok),
+    ASSERT_NE(AdminSends(fake, "/api/setRole", R"({"items":[{"username":"zhangwei","user_role_id":"62"}]})")
+                  .find(ok),
               std::string::npos);
     ASSERT_NE(AdminSends(fake, "/api/updateUserRole",
                          R"({"items":[{"id":"62","business_mg":"1","dispatch_mg":"1","charge_mg":"1"}]})")
@@ -61,7 +62,8 @@ TEST_F(LoginFixture, AnAccountLogsInUnderThePasswordAndWithTheRightsTheAdministr
 
     // The password the account had before is refused.
     Press("zhangwei", "Zw-2026");
-    ASSERT_TRUE(WaitFor([&] { return LoginCalls(fake) == 1 && Login().GetStatusText() != "正在登录，请稍后..."; }));
+    ASSERT_TRUE(
+        WaitFor([&] { return LoginCalls(fake) == 1 && Login().GetStatusText() != "正在登录，请稍后..."; }));
     EXPECT_EQ(ApiCodes(kApiLoggedIn), 0);
     EXPECT_FALSE(fake.CallsTo("/api/login").front().signatureOk);
 

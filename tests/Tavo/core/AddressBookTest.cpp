@@ -1,18 +1,18 @@
 // Forgetting remembered addresses: a real tavo.db address book, the fake service's history,
 // the question answered by script, online and offline, with values that carry quotes and GBK.
 
-#include "tests/Tavo/core/ProgramDone.h"
-#include "tests/Tavo/core/lists/ListPageHarness.h"
-#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "Tavo/controls/AlertDlg.h"
-#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/controls/WindowMessages.h"
-#include "src/text/Utf8Literal.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/store/SqlStatement.h"
 #include "Tavo/store/SqlText.h"
 #include "platform/base/CodePage.h"
+#include "src/text/Utf8Literal.h"
+#include "tests/Tavo/core/ProgramDone.h"
+#include "tests/Tavo/core/lists/ListPageHarness.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
 #include <gtest/gtest.h>
 
@@ -32,8 +32,9 @@ class CWaybillFormDlg : public CMyDialog
         form->db_type = "table";
         form->name = "RZ_SHIPPING_ORDER";
         int y = 0;
-        for (const char* name : {"origin_station", "consignor_name", "consignor_contact", "consignor_phone",
-                                 "consignor_address", "consignee_name", "consignee_phone", "origin_warehouse"}) {
+        for (const char* name :
+             {"origin_station", "consignor_name", "consignor_contact", "consignor_phone", "consignor_address",
+              "consignee_name", "consignee_phone", "origin_warehouse"}) {
             auto* combo = new CControlItem;
             combo->type = "combo";
             combo->name = name;
@@ -46,10 +47,13 @@ class CWaybillFormDlg : public CMyDialog
         AddItem(form);
         m_record.SetValue("department_id", "12");
     }
-    CMyComboBox* Box(const char* name) { return static_cast<CMyComboBox*>(FindItemIn(m_tableName, name)->window); }
+    CMyComboBox* Box(const char* name)
+    {
+        return static_cast<CMyComboBox*>(FindItemIn(m_tableName, name)->window);
+    }
     // An entry shown by its text (UTF-8), carrying an address-book row.
-    void AddEntry(const char* combo, const char8_t* text, std::initializer_list<std::pair<const char*, const char8_t*>> fields,
-                  bool select)
+    void AddEntry(const char* combo, const char8_t* text,
+                  std::initializer_list<std::pair<const char*, const char8_t*>> fields, bool select)
     {
         CRZTable* record = nullptr;
         if (fields.size() != 0) {
@@ -57,7 +61,8 @@ class CWaybillFormDlg : public CMyDialog
             for (const auto& [field, value] : fields)
                 record->SetValue(field, Utf8(value));
         }
-        const int index = Box(combo)->AddItemWithData(platform::Utf8ToGbkString(Utf8(text)).c_str(), record, FALSE);
+        const int index =
+            Box(combo)->AddItemWithData(platform::Utf8ToGbkString(Utf8(text)).c_str(), record, FALSE);
         if (select)
             Box(combo)->SetCurSel(index, FALSE);
     }
@@ -81,9 +86,12 @@ constexpr const char* kAddressSeed[] = {
     "insert into RZ_ORIGIN_STATION(id,company_id,department_id,name) values(1,1001,12,'上海')",
     "insert into RZ_ORIGIN_STATION(id,company_id,department_id,name) values(2,1001,12,'O''Hare \"T1\"')",
     "insert into RZ_ORIGIN_STATION(id,company_id,department_id,name) values(3,1001,15,'O''Hare \"T1\"')",
-    "insert into RZ_SHIPPING_ORDER_CONSIGNOR_NAME(id,company_id,department_id,consignor_name,consignor_contact,"
-    "consignor_phone,consignor_address) values(7,1001,12,'华东\"精密\"仪器','张伟','13916620381','张江路''88''号')",
-    "insert into RZ_SHIPPING_ORDER_CONSIGNOR_NAME(id,company_id,department_id,consignor_name,consignor_contact,"
+    "insert into "
+    "RZ_SHIPPING_ORDER_CONSIGNOR_NAME(id,company_id,department_id,consignor_name,consignor_contact,"
+    "consignor_phone,consignor_address) "
+    "values(7,1001,12,'华东\"精密\"仪器','张伟','13916620381','张江路''88''号')",
+    "insert into "
+    "RZ_SHIPPING_ORDER_CONSIGNOR_NAME(id,company_id,department_id,consignor_name,consignor_contact,"
     "consignor_phone,consignor_address) values(8,1001,12,'苏州电商','张伟','13916620381','张江路''88''号')",
     "insert into RZ_SHIPPING_ORDER_CONSIGNOR_CONTACT(id,consignor_id,consignor_contact,consignor_phone,"
     "consignor_address) values(70,7,'张伟','13916620381','张江路''88''号')",
@@ -91,10 +99,14 @@ constexpr const char* kAddressSeed[] = {
     "consignor_address) values(71,7,'李娜','13761842205','苏州')",
     "insert into RZ_SHIPPING_ORDER_CONSIGNOR_CONTACT(id,consignor_id,consignor_contact,consignor_phone,"
     "consignor_address) values(72,8,'张伟','13916620381','张江路''88''号')",
-    "insert into RZ_SHIPPING_ORDER_CONSIGNOR_PHONE(id,consignor_id,consignor_phone) values(80,7,'13916620381')",
-    "insert into RZ_SHIPPING_ORDER_CONSIGNOR_PHONE(id,consignor_id,consignor_phone) values(81,7,'13761842205')",
-    "insert into RZ_SHIPPING_ORDER_CONSIGNOR_PHONE(id,consignor_id,consignor_phone) values(82,8,'13916620381')",
-    "insert into RZ_SHIPPING_ORDER_CONSIGNOR_ADDRESS(id,consignor_id,consignor_address) values(90,7,'张江路''88''号')",
+    "insert into RZ_SHIPPING_ORDER_CONSIGNOR_PHONE(id,consignor_id,consignor_phone) "
+    "values(80,7,'13916620381')",
+    "insert into RZ_SHIPPING_ORDER_CONSIGNOR_PHONE(id,consignor_id,consignor_phone) "
+    "values(81,7,'13761842205')",
+    "insert into RZ_SHIPPING_ORDER_CONSIGNOR_PHONE(id,consignor_id,consignor_phone) "
+    "values(82,8,'13916620381')",
+    "insert into RZ_SHIPPING_ORDER_CONSIGNOR_ADDRESS(id,consignor_id,consignor_address) "
+    "values(90,7,'张江路''88''号')",
     "insert into RZ_SHIPPING_ORDER_CONSIGNOR_ADDRESS(id,consignor_id,consignor_address) values(91,7,'苏州')",
 };
 
@@ -117,16 +129,18 @@ class AddressBookTest : public ListPageTestBase
         dialog.EmptyCombos();
         dialog.AddEntry("origin_station", u8"上海", {}, false);
         dialog.AddEntry("origin_station", u8"O'Hare \"T1\"", {}, true);
-        dialog.AddEntry("consignor_name", u8"华东\"精密\"仪器",
-                        {{"id", u8"7"}, {"consignor_name", u8"华东\"精密\"仪器"}, {"consignor_contact", u8"张伟"}},
-                        true);
+        dialog.AddEntry(
+            "consignor_name", u8"华东\"精密\"仪器",
+            {{"id", u8"7"}, {"consignor_name", u8"华东\"精密\"仪器"}, {"consignor_contact", u8"张伟"}}, true);
         dialog.AddEntry("consignor_contact", u8"张伟",
-                        {{"consignor_contact", u8"张伟"}, {"consignor_phone", u8"13916620381"},
+                        {{"consignor_contact", u8"张伟"},
+                         {"consignor_phone", u8"13916620381"},
                          {"consignor_address", u8"张江路'88'号"}},
                         true);
         dialog.AddEntry("consignor_phone", u8"13916620381", {{"consignor_phone", u8"13916620381"}}, true);
         dialog.AddEntry("consignor_phone", u8"13761842205", {{"consignor_phone", u8"13761842205"}}, false);
-        dialog.AddEntry("consignor_address", u8"张江路'88'号", {{"consignor_address", u8"张江路'88'号"}}, true);
+        dialog.AddEntry("consignor_address", u8"张江路'88'号", {{"consignor_address", u8"张江路'88'号"}},
+                        true);
         dialog.AddEntry("consignee_phone", u8"021-55501234", {{"consignee_phone", u8"021-55501234"}}, true);
         dialog.AddEntry("origin_warehouse", u8"嘉定一号库", {}, true);
     }
@@ -192,8 +206,9 @@ TEST_F(AddressBookTest, StationIsForgottenInItsDepartmentOnlyAndOnTheService)
     Forget("origin_station");
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(questions[0], "您确认要删除【发站】为【O'Hare \"T1\"】的记忆吗?");
-    EXPECT_EQ(Deletes(), (std::vector<std::string>{
-                             "order_type=shipping|type=origin_station|origin_station=O'Hare \"T1\"|department_id=12"}));
+    EXPECT_EQ(Deletes(),
+              (std::vector<std::string>{
+                  "order_type=shipping|type=origin_station|origin_station=O'Hare \"T1\"|department_id=12"}));
     EXPECT_EQ(Count("select count(*) from RZ_ORIGIN_STATION where id=2"), 0);
     EXPECT_EQ(Count("select count(*) from RZ_ORIGIN_STATION where id in (1,3)"), 2);
     EXPECT_EQ(dialog.Box("origin_station")->GetCount(), 1);
@@ -223,9 +238,8 @@ TEST_F(AddressBookTest, OfflineForgetsLocallyAndSendsOnlyTheWarehouse)
     Forget("origin_warehouse");
     EXPECT_EQ(questions.size(), 3u);
     EXPECT_EQ(questions[2], Gbk(u8"您确认要删除【提货仓库】为【嘉定一号库】的记录吗?"));
-    EXPECT_EQ(Deletes(), (std::vector<std::string>{
-                             "order_type=order|type=origin_warehouse|name=" + std::string(Utf8(u8"嘉定一号库")) +
-                                 "|department_id=12"}));
+    EXPECT_EQ(Deletes(), (std::vector<std::string>{"order_type=order|type=origin_warehouse|name=" +
+                                                   std::string(Utf8(u8"嘉定一号库")) + "|department_id=12"}));
     EXPECT_EQ(Count("select count(*) from RZ_ORIGIN_STATION where id=2"), 0);
     EXPECT_EQ(Count("select count(*) from RZ_SHIPPING_ORDER_CONSIGNOR_ADDRESS where id=90"), 0);
 }
@@ -261,10 +275,12 @@ TEST_F(AddressBookTest, ConsignorFieldsForgetExactlyTheirRowsOfThatConsignor)
         // Consignor 8 holds the same texts and keeps them all.
         EXPECT_EQ(Count("select count(*) from RZ_SHIPPING_ORDER_CONSIGNOR_PHONE where consignor_id=8"), 1);
         EXPECT_EQ(Count("select count(*) from RZ_SHIPPING_ORDER_CONSIGNOR_CONTACT where consignor_id=8"), 1);
-        EXPECT_EQ(Count(platform::Utf8ToGbkString(Utf8(
-                      u8"select count(*) from RZ_SHIPPING_ORDER_CONSIGNOR_NAME where id=8 and consignor_phone="
-                      u8"'13916620381' and consignor_contact='张伟'")).c_str()),
-                  1);
+        EXPECT_EQ(
+            Count(platform::Utf8ToGbkString(Utf8(u8"select count(*) from RZ_SHIPPING_ORDER_CONSIGNOR_NAME "
+                                                 u8"where id=8 and consignor_phone="
+                                                 u8"'13916620381' and consignor_contact='张伟'"))
+                      .c_str()),
+            1);
     }
     // The phone was blanked where it was remembered with the name and contact of consignor 7.
     const std::vector<std::string> sent = Deletes();
@@ -281,8 +297,11 @@ TEST_F(AddressBookTest, PhoneForgottenIsBlankedInTheNameAndContactRows)
 {
     Answer(true);
     Forget("consignor_phone");
-    EXPECT_EQ(Count("select count(*) from RZ_SHIPPING_ORDER_CONSIGNOR_NAME where id=7 and consignor_phone=''"), 1);
-    EXPECT_EQ(Count("select count(*) from RZ_SHIPPING_ORDER_CONSIGNOR_CONTACT where id=70 and consignor_phone=''"), 1);
+    EXPECT_EQ(
+        Count("select count(*) from RZ_SHIPPING_ORDER_CONSIGNOR_NAME where id=7 and consignor_phone=''"), 1);
+    EXPECT_EQ(
+        Count("select count(*) from RZ_SHIPPING_ORDER_CONSIGNOR_CONTACT where id=70 and consignor_phone=''"),
+        1);
     EXPECT_EQ(Count("select count(*) from RZ_SHIPPING_ORDER_CONSIGNOR_CONTACT where id=71 and "
                     "consignor_phone='13761842205'"),
               1);
@@ -291,13 +310,15 @@ TEST_F(AddressBookTest, PhoneForgottenIsBlankedInTheNameAndContactRows)
 TEST_F(AddressBookTest, ConsignorKnownOnlyByNameIsSentByNameAndNothingIsDeletedHere)
 {
     dialog.EmptyCombo(dialog.Box("consignor_name"));
-    dialog.AddEntry("consignor_name", u8"新客户'A'", {{"id", u8"0"}, {"consignor_name", u8"新客户'A'"}}, true);
+    dialog.AddEntry("consignor_name", u8"新客户'A'", {{"id", u8"0"}, {"consignor_name", u8"新客户'A'"}},
+                    true);
     Answer(true);
     Forget("consignor_phone");
-    EXPECT_EQ(Deletes(), (std::vector<std::string>{
-                             "order_type=shipping|type=consignor_phone|consignor_name=" + std::string(Utf8(u8"新客户'A'")) +
-                                 "|consignor_phone=13916620381|consignor_name=" + std::string(Utf8(u8"新客户'A'")) +
-                                 "|department_id=12"}));
+    EXPECT_EQ(Deletes(),
+              (std::vector<std::string>{"order_type=shipping|type=consignor_phone|consignor_name=" +
+                                        std::string(Utf8(u8"新客户'A'")) +
+                                        "|consignor_phone=13916620381|consignor_name=" +
+                                        std::string(Utf8(u8"新客户'A'")) + "|department_id=12"}));
     EXPECT_EQ(Count("select count(*) from RZ_SHIPPING_ORDER_CONSIGNOR_PHONE"), 3);
 }
 
@@ -307,7 +328,8 @@ TEST_F(AddressBookTest, NothingToForgetAsksNothing)
     Forget("consignee_phone");
     dialog.Box("origin_station")->SetCurSel(-1, FALSE);
     dialog.Box("origin_station")->SetWindowText("  ");
-    dialog.OnForgetHistoryKey(NOTIFY_FORGET_HISTORY, dialog.FindItemIn("RZ_SHIPPING_ORDER", "origin_station")->id);
+    dialog.OnForgetHistoryKey(NOTIFY_FORGET_HISTORY,
+                              dialog.FindItemIn("RZ_SHIPPING_ORDER", "origin_station")->id);
     dialog.OnForgetHistoryKey(NOTIFY_FORGET_HISTORY, 0);
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(questions.empty());

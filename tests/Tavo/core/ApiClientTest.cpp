@@ -1,16 +1,16 @@
 // The API client against the fake service on loopback: the wire form of each request kind,
 // the signature, retries, the four workers and shutdown.
 
-#include "tests/Tavo/core/ApiClientHarness.h"
 #include "Tavo/controls/WindowMessages.h"
+#include "tests/Tavo/core/ApiClientHarness.h"
 
 #include "Tavo/core/CoreEnvironment.h"
 #include "Tavo/framework/dialog/ApiEntryPoints.h"
-#include "src/json/Json.h"
-#include "src/text/Utf8Literal.h"
 #include "src/http/HTTPClient.h"
 #include "src/http/HTTPUA.h"
 #include "src/http/ResultCodes.h"
+#include "src/json/Json.h"
+#include "src/text/Utf8Literal.h"
 
 #include <gtest/gtest.h>
 
@@ -475,8 +475,7 @@ TEST_F(ApiClientTest, ATreeThatCannotBeWrittenIsReportedAndNeverSent)
     CAPPParamItem params;
     params.AddArray("items")->AddChild("id", "1");
     client.Post({0x800001, 0, 1, "/api/insertRZSOrder", "upload", 0}, &params);
-    EXPECT_EQ(client.Query({0x800001, 0, 2, "/api/queryRegion", "list", 0}, &params, 0, 10),
-              kApiTreeRefused);
+    EXPECT_EQ(client.Query({0x800001, 0, 2, "/api/queryRegion", "list", 0}, &params, 0, 10), kApiTreeRefused);
     const auto replies = WaitForDialogReplies(0x800001, 2);
     ASSERT_EQ(replies.size(), 2u);
     for (const auto& reply : replies)
@@ -628,7 +627,8 @@ TEST_F(ApiClientTest, LargeRepliesReachTheirDialogRecordByRecord)
         json += "]}";
         fake.QueueJson(json);
         CAPPParamItem params;
-        client.Query({0x800001, 0, static_cast<UINT>(r + 1), "/api/queryShippingOrder", "list", 0}, &params, 0, 10);
+        client.Query({0x800001, 0, static_cast<UINT>(r + 1), "/api/queryShippingOrder", "list", 0}, &params,
+                     0, 10);
         const auto got = WaitForDialogReplies(0x800001, 1);
         ASSERT_EQ(got.size(), 1u);
         EXPECT_EQ(got[0]->GetChildValue("code"), "0");

@@ -32,8 +32,8 @@ class CStyledDlg : public CMyDialog
     }
     CMyButton* Button(UINT id) const
     {
-        for (CMyButton* button : {m_closeButton.get(), m_maximizeButton.get(), m_restoreButton.get(),
-                                  m_minimizeButton.get()})
+        for (CMyButton* button :
+             {m_closeButton.get(), m_maximizeButton.get(), m_restoreButton.get(), m_minimizeButton.get()})
             if (button != nullptr && button->GetDlgCtrlID() == static_cast<int>(id))
                 return button;
         return nullptr;

@@ -1,9 +1,9 @@
 // Column layouts of lists: the registry's UI table, the user's cached layout (saved from the
 // service's record and restored by the next list), alignment and the local layout copies.
 
-#include "tests/Tavo/core/lists/ListPageHarness.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
+#include "tests/Tavo/core/lists/ListPageHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,8 @@ std::vector<Column> ColumnsOf(const CControlItem* item)
 {
     std::vector<Column> columns;
     for (const CControlItem* column : item->GetChildren())
-        columns.push_back({column->name.str(), column->displayname.str(), column->name_rc.Width(), column->valuealign});
+        columns.push_back(
+            {column->name.str(), column->displayname.str(), column->name_rc.Width(), column->valuealign});
     return columns;
 }
 
@@ -70,10 +71,7 @@ class ColumnLayoutTest : public ListPageTestBase
         table->AddColumn("gross", "毛重", "float", 70);
         table->AddColumn("remark", "备注", "string", 120);
     }
-    void TearDown() override
-    {
-        ListPageTestBase::TearDown();
-    }
+    void TearDown() override { ListPageTestBase::TearDown(); }
     // A list page whose main list is created after initialisation, as list pages create it.
     CControlItem* CreateList(CMyDialog& dialog)
     {
@@ -97,16 +95,15 @@ class ColumnLayoutTest : public ListPageTestBase
     static std::string UserLayout(const std::string& nodes, const char* user = "DEMO")
     {
         return R"({"id":"501","company_id":"1001","ui_table_code":"ui_test_orders","code":"orders",)"
-               R"("username":")" + std::string(user) + R"(","name":"x","version":"3","UI_TABLE_USER_ITEM":[)" +
-               nodes + "]}";
+               R"("username":")" +
+               std::string(user) + R"(","name":"x","version":"3","UI_TABLE_USER_ITEM":[)" + nodes + "]}";
     }
-
 };
 
 const std::vector<Column> kRegistryColumns = {
-    {"seq", "序号", 40, 0x10000000},          {"number", "单号", 100, 0x40000000},
+    {"seq", "序号", 40, 0x10000000},         {"number", "单号", 100, 0x40000000},
     {"order_state", "状态", 80, 0x40100000}, {"fee", "运费", 90, 0x40000000},
-    {"gross", "毛重", 70, 0x20000000},        {"remark", "备注", 120, 0x10000000}};
+    {"gross", "毛重", 70, 0x20000000},       {"remark", "备注", 120, 0x10000000}};
 
 TEST_F(ColumnLayoutTest, RegistryColumnsWithoutAUserLayout)
 {
@@ -155,15 +152,15 @@ TEST_F(ColumnLayoutTest, MoneyFollowsTheRightAlignOption)
 TEST_F(ColumnLayoutTest, SavedUserLayoutIsRestoredByTheNextList)
 {
     CMyDialog saver(kTestTemplate, nullptr);
-    const auto record = Tree(UserLayout(
-        R"({"id":"1","parent_code":"","code":"seq","width":"50","seq":"0"},)"
-        R"({"id":"2","parent_code":"","code":"fee","width":"-1","seq":"1"},)"
-        R"({"id":"3","parent_code":"","code":"number","width":"0","seq":"2"},)"
-        R"({"id":"4","parent_code":"","code":"extra","width":"","seq":"3"},)"
-        R"({"id":"5","parent_code":"fee","code":"gross","width":"77","seq":"4"},)"
-        R"({"id":"6","parent_code":"nowhere","code":"remark","width":"90","seq":"5"},)"
-        R"({"id":"7","parent_code":"","code":"number","width":"130","seq":"6"},)"
-        R"({"id":"8","parent_code":"","code":"order_state","width":"abc","seq":"7"})"));
+    const auto record =
+        Tree(UserLayout(R"({"id":"1","parent_code":"","code":"seq","width":"50","seq":"0"},)"
+                        R"({"id":"2","parent_code":"","code":"fee","width":"-1","seq":"1"},)"
+                        R"({"id":"3","parent_code":"","code":"number","width":"0","seq":"2"},)"
+                        R"({"id":"4","parent_code":"","code":"extra","width":"","seq":"3"},)"
+                        R"({"id":"5","parent_code":"fee","code":"gross","width":"77","seq":"4"},)"
+                        R"({"id":"6","parent_code":"nowhere","code":"remark","width":"90","seq":"5"},)"
+                        R"({"id":"7","parent_code":"","code":"number","width":"130","seq":"6"},)"
+                        R"({"id":"8","parent_code":"","code":"order_state","width":"abc","seq":"7"})"));
     ASSERT_TRUE(saver.StoreUITableUserLocally(record.get()));
 
     CMyDialog dialog(kTestTemplate, nullptr);
@@ -287,8 +284,9 @@ TEST_F(ColumnLayoutTest, ColumnItemsAreFittedToTheListWidth)
     }
     EXPECT_EQ(widths, (std::vector<int>{48, 120, 96, 108, 84, 144}));
 
-    const auto nodes = Tree(R"([{"code":"fee","width":"100"},{"code":"gross","parent_code":"fee","width":"50"},)"
-                            R"({"code":"number","width":"100"}])");
+    const auto nodes =
+        Tree(R"([{"code":"fee","width":"100"},{"code":"gross","parent_code":"fee","width":"50"},)"
+             R"({"code":"number","width":"100"}])");
     dialog.BuildColumnsFromLayout(list, nodes.get());
     show({{"seq", 40}, {"fee", 100}, {"number", 60}}); // 200 in all, three times over
     dialog.FitColumnDefsToListWidth(list);
@@ -334,7 +332,8 @@ TEST_F(ColumnLayoutTest, LayoutWhoseColumnsCannotBeWrittenLeavesNothingBehind)
     // The store refuses the second column.
     ASSERT_TRUE(theLogisticsDB.Execute("create trigger refuse before insert on UI_TABLE_USER_ITEM"
                                        " when new.code='number' begin select raise(abort,'refused'); end"));
-    const auto record = Tree(UserLayout(R"({"id":"9","code":"fee","width":"80"},{"id":"10","code":"number","width":"80"})"));
+    const auto record =
+        Tree(UserLayout(R"({"id":"9","code":"fee","width":"80"},{"id":"10","code":"number","width":"80"})"));
     EXPECT_FALSE(saver.StoreUITableUserLocally(record.get()));
     CAPPParamItem rows;
     ASSERT_TRUE(theLogisticsDB.GetUITableUser("1001", "orders", "demo", &rows));
@@ -369,9 +368,12 @@ TEST_F(ColumnLayoutTest, SequenceColumnFollowsTheListFlags)
         const char* name;
         int width;
         UINT valueAlign;
-    } cases[] = {{0, "seq", 40, 0x10000000},          {0x20, "seq", 60, 0x10000000},
-                 {0x20000000, "seq", 56, 0x10000000}, {0x40000000, "sequence", 40, 0x40000000},
-                 {0x40000020, "sequence", 80, 0x40000000}, {0x10000000, nullptr, 0, 0}};
+    } cases[] = {{0, "seq", 40, 0x10000000},
+                 {0x20, "seq", 60, 0x10000000},
+                 {0x20000000, "seq", 56, 0x10000000},
+                 {0x40000000, "sequence", 40, 0x40000000},
+                 {0x40000020, "sequence", 80, 0x40000000},
+                 {0x10000000, nullptr, 0, 0}};
     CMyDialog dialog(kTestTemplate, nullptr);
     for (const auto& c : cases) {
         CControlItem list;

@@ -3,12 +3,12 @@
 // it; the printer binding; the sources of single combos; the change mark of a combo; and a
 // refill that leaves the fields filled from the picked entry alone.
 
-#include "tests/Tavo/core/ComboTestSupport.h"
-#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/WindowMessages.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "platform/base/CodePage.h"
+#include "tests/Tavo/core/ComboTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -22,13 +22,16 @@ namespace
 {
 
 constexpr const char* kAddressBookSeed[] = {
-    "insert into RZ_SHIPPING_ORDER_CONSIGNOR_NAME(id,company_id,department_id,consignor_name,consignor_contact,"
+    "insert into "
+    "RZ_SHIPPING_ORDER_CONSIGNOR_NAME(id,company_id,department_id,consignor_name,consignor_contact,"
     "consignor_phone,consignor_address,update_time) values(7,1001,12,'华东精密仪器','张伟','13916620381',"
     "'上海市浦东新区张江路88号',100)",
-    "insert into RZ_SHIPPING_ORDER_CONSIGNOR_NAME(id,company_id,department_id,consignor_name,consignor_contact,"
+    "insert into "
+    "RZ_SHIPPING_ORDER_CONSIGNOR_NAME(id,company_id,department_id,consignor_name,consignor_contact,"
     "consignor_phone,consignor_address,update_time) values(8,1001,12,'苏州星湖电商','李娜','13761842205',"
     "'苏州工业园区星湖街328号',200)",
-    "insert into RZ_SHIPPING_ORDER_CONSIGNOR_NAME(id,company_id,department_id,consignor_name,consignor_contact,"
+    "insert into "
+    "RZ_SHIPPING_ORDER_CONSIGNOR_NAME(id,company_id,department_id,consignor_name,consignor_contact,"
     "consignor_phone,consignor_address,update_time) values(9,1001,15,'金华五金城','赵凯','13516891234',"
     "'金华市婺城区八一南街520号',300)",
     "insert into RZ_SHIPPING_ORDER_CONSIGNOR_CONTACT(id,consignor_id,consignor_contact,consignor_phone,"
@@ -45,24 +48,32 @@ constexpr const char* kAddressBookSeed[] = {
     "consignee_address,update_time) values(61,5,'马云飞','15968127730','义乌市福田街道商城大道88号',200)",
     "insert into RZ_SHIPPING_ORDER_CONSIGNEE_CONTACT(id,consignee_id,consignee_contact,consignee_phone,"
     "consignee_address,update_time) values(62,6,'何志强','13858012276','宁波市北仑区明州路66号',300)",
-    "insert into RZ_SHIPPING_ORDER_CONSIGNOR_PHONE(id,consignor_id,consignor_phone) values(80,7,'13916620381')",
-    "insert into RZ_SHIPPING_ORDER_CONSIGNOR_PHONE(id,consignor_id,consignor_phone) values(81,7,'13588001122')",
+    "insert into RZ_SHIPPING_ORDER_CONSIGNOR_PHONE(id,consignor_id,consignor_phone) "
+    "values(80,7,'13916620381')",
+    "insert into RZ_SHIPPING_ORDER_CONSIGNOR_PHONE(id,consignor_id,consignor_phone) "
+    "values(81,7,'13588001122')",
     "insert into RZ_SHIPPING_ORDER_CONSIGNOR_ADDRESS(id,consignor_id,consignor_address) "
     "values(90,7,'上海市浦东新区张江路88号')",
     "insert into RZ_DEST_STATION(id,company_id,department_id,name,update_time) values(1,1001,12,'北京',1)",
-    "insert into RZ_DEST_STATION(id,company_id,department_id,name,update_time) values(2,1001,12,' 石家庄 ',2)",
+    "insert into RZ_DEST_STATION(id,company_id,department_id,name,update_time) values(2,1001,12,' 石家庄 "
+    "',2)",
     "insert into RZ_DEST_STATION(id,company_id,department_id,name,update_time) values(3,1001,15,'天津',3)",
     "insert into RZ_REMARK_HISTORY(id,company_id,department_id,remark_type,remark) "
     "values(1,1001,12,'spec_req','易碎品，轻拿轻放')",
-    "insert into RZ_REMARK_HISTORY(id,company_id,department_id,remark_type,remark) values(2,1001,12,'spec_req','')",
+    "insert into RZ_REMARK_HISTORY(id,company_id,department_id,remark_type,remark) "
+    "values(2,1001,12,'spec_req','')",
     "insert into RZ_REMARK_HISTORY(id,company_id,department_id,remark_type,remark) "
     "values(3,1001,12,'spec_req','送货前请电话联系收货人')",
-    "insert into RZ_REMARK_HISTORY(id,company_id,department_id,remark_type,remark) values(4,1001,12,'print','加急')",
+    "insert into RZ_REMARK_HISTORY(id,company_id,department_id,remark_type,remark) "
+    "values(4,1001,12,'print','加急')",
     "insert into RZ_REMARK_HISTORY(id,company_id,department_id,remark_type,remark) "
     "values(5,1001,15,'spec_req','金华网点的备注')",
-    "insert into RZ_REGION(id,pid,name,pinyin,citycode,level) values(330100,330000,'杭州市','hangzhou','0571',2)",
-    "insert into RZ_REGION(id,pid,name,pinyin,citycode,level) values(330700,330000,'金华市','jinhua','0579',2)",
-    "insert into RZ_REGION(id,pid,name,pinyin,citycode,level) values(320500,320000,'苏州市','suzhou','0512',2)",
+    "insert into RZ_REGION(id,pid,name,pinyin,citycode,level) "
+    "values(330100,330000,'杭州市','hangzhou','0571',2)",
+    "insert into RZ_REGION(id,pid,name,pinyin,citycode,level) "
+    "values(330700,330000,'金华市','jinhua','0579',2)",
+    "insert into RZ_REGION(id,pid,name,pinyin,citycode,level) "
+    "values(320500,320000,'苏州市','suzhou','0512',2)",
     "insert into RZ_REGION(id,pid,name,pinyin,citycode,level) values(330109,330100,'萧山区','xiaoshan','',3)",
     "insert into RZ_REGION(id,pid,name,pinyin,citycode,level) values(330800,330000,'衢州市','quzhou','',2)",
 };
@@ -194,16 +205,18 @@ TEST_F(ComboSourcesTest, OfflineEachAddressBookFieldFillsItsComboWithRecordsFrom
     };
     const Case cases[] = {
         // Names of the session's own department, newest first.
-        {"consignor_name", "", "", "consignor_name", U8({u8"苏州星湖电商", u8"华东精密仪器"}), "consignor_phone",
-         "13761842205"},
-        {"consignor_name", "consignor_contact", Utf8Text(u8"张伟"), "consignor_name", U8({u8"华东精密仪器"}), "id", "7"},
+        {"consignor_name", "", "", "consignor_name", U8({u8"苏州星湖电商", u8"华东精密仪器"}),
+         "consignor_phone", "13761842205"},
+        {"consignor_name", "consignor_contact", Utf8Text(u8"张伟"), "consignor_name", U8({u8"华东精密仪器"}),
+         "id", "7"},
         // Blank contacts give no entry; the others are trimmed.
-        {"consignor_contact", "consignor_id", "7", "consignor_contact", U8({u8"王芳", u8"张伟"}), "consignor_address",
-         Utf8Text(u8"上海市闵行区莘庄")},
-        {"consignor_info", "consignor_id", "8", "consignor_info", U8({u8"李娜"}), "consignor_phone", "13761842205"},
+        {"consignor_contact", "consignor_id", "7", "consignor_contact", U8({u8"王芳", u8"张伟"}),
+         "consignor_address", Utf8Text(u8"上海市闵行区莘庄")},
+        {"consignor_info", "consignor_id", "8", "consignor_info", U8({u8"李娜"}), "consignor_phone",
+         "13761842205"},
         {"consignor_other", "consignor_id", "8", "consignor_contact", U8({u8"李娜"}), "id", "73"},
-        {"consignee_other", "consignee_id", "5", "consignee_contact", U8({u8"马云飞", u8"陈晓东"}), "consignee_phone",
-         "15968127730"},
+        {"consignee_other", "consignee_id", "5", "consignee_contact", U8({u8"马云飞", u8"陈晓东"}),
+         "consignee_phone", "15968127730"},
         {"consignor_phone", "", "", "consignor_phone", {"13916620381", "13588001122"}, "consignor_id", "7"},
         {"consignor_address", "", "", "consignor_address", U8({u8"上海市浦东新区张江路88号"}), "id", "90"},
     };
@@ -301,9 +314,13 @@ TEST_F(ComboSourcesTest, OnlineTheCombosAskTheServicesHistoryInTheOrderItReadsTh
     };
     const std::string contact = Utf8Text(u8"李娜");
     const Case cases[] = {
-        {"destination stations", [](CWaybillComboDlg& d) { d.FillDestStationCombo(); }, "/api/queryHistory",
+        {"destination stations",
+         [](CWaybillComboDlg& d) { d.FillDestStationCombo(); },
+         "/api/queryHistory",
          {"order_type=shipping", "department_id=12", "type=dest_station", "offset=0", "rows=500"}},
-        {"origin stations", [](CWaybillComboDlg& d) { d.FillOriginStationCombo(); }, "/api/queryHistory",
+        {"origin stations",
+         [](CWaybillComboDlg& d) { d.FillOriginStationCombo(); },
+         "/api/queryHistory",
          {"order_type=shipping", "department_id=12", "type=origin_station", "offset=0", "rows=500"}},
         {"via stations of a record without a department",
          [](CWaybillComboDlg& d) {
@@ -311,7 +328,8 @@ TEST_F(ComboSourcesTest, OnlineTheCombosAskTheServicesHistoryInTheOrderItReadsTh
              d.FillViaStationCombo();
              d.m_record.SetValue("department_id", "12");
          },
-         "/api/queryHistory", {"order_type=shipping", "department_id=", "type=via_station", "offset=0", "rows=500"}},
+         "/api/queryHistory",
+         {"order_type=shipping", "department_id=", "type=via_station", "offset=0", "rows=500"}},
         {"consignor names by contact",
          [&](CWaybillComboDlg& d) {
              d.FillAddressBookCombo("consignor_name", "shipping", "consignor_name", "consignor_contact",
@@ -320,7 +338,9 @@ TEST_F(ComboSourcesTest, OnlineTheCombosAskTheServicesHistoryInTheOrderItReadsTh
          "/api/queryHistory",
          {"order_type=shipping", "consignor_contact=" + contact, "department_id=12", "type=consignor_name",
           "offset=0", "rows=500"}},
-        {"special requests", [](CWaybillComboDlg& d) { d.FillRemarkCombo(); }, "/api/queryRemarkHistory",
+        {"special requests",
+         [](CWaybillComboDlg& d) { d.FillRemarkCombo(); },
+         "/api/queryRemarkHistory",
          {"department_id=12", "remark_type=spec_req", "offset=0", "rows=100"}},
     };
     for (const Case& c : cases) {
@@ -333,7 +353,8 @@ TEST_F(ComboSourcesTest, OnlineTheCombosAskTheServicesHistoryInTheOrderItReadsTh
         EXPECT_EQ(session.lastFlags & 1, 1); // quiet
     }
     // The history reply comes back by its tag into the form's combo, as does the remark reply.
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return dialog.Entries("consignor_name").size() == 2; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return dialog.Entries("consignor_name").size() == 2; }, 10000));
     EXPECT_EQ(dialog.Entries("consignor_name"), U8({u8"杭州天禾电器有限公司", u8"宁波港城五金制品厂"}));
     ASSERT_TRUE(platform::test::PumpUntil([&] { return dialog.Entries("spec_request").size() == 3; }, 10000));
     EXPECT_EQ(dialog.Entries("spec_request"),
@@ -348,8 +369,9 @@ TEST_F(ComboSourcesTest, ThePrinterBindingPostsTheFilledSettingsOfThePrintType)
     settings->type = "container";
     printDialog.AddItem(settings);
     int y = 40;
-    for (const auto& [name, value, kind] : {std::tuple{"printer_name", "Microsoft Print to PDF", "string"},
-                                            std::tuple{"offset_x", "2", "int"}, std::tuple{"offset_y", "", "int"}}) {
+    for (const auto& [name, value, kind] :
+         {std::tuple{"printer_name", "Microsoft Print to PDF", "string"}, std::tuple{"offset_x", "2", "int"},
+          std::tuple{"offset_y", "", "int"}}) {
         CControlItem* field = settings->AddItem(name, name, value, kind, "edit", 64);
         field->value_rc = CRect(0, y, 200, y + 22);
         y += 26;
@@ -365,9 +387,9 @@ TEST_F(ComboSourcesTest, ThePrinterBindingPostsTheFilledSettingsOfThePrintType)
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.Calls().empty(); }, 10000));
     EXPECT_EQ(fake.Calls().back().path, "/api/updateSetupPrinter");
     EXPECT_EQ(RequestParams(fake.Calls().back()),
-              (std::vector<std::string>{"items/item/printer_name=Microsoft Print to PDF", "items/item/offset_x=2",
-                                        "items/item/print_temp_id=5512", "items/item/type=label",
-                                        "items/item/department_id=12"}));
+              (std::vector<std::string>{"items/item/printer_name=Microsoft Print to PDF",
+                                        "items/item/offset_x=2", "items/item/print_temp_id=5512",
+                                        "items/item/type=label", "items/item/department_id=12"}));
     platform::test::PumpUntil([&] { return printDialog.replies > 0; }, 2000);
     printDialog.DestroyWindow();
 }
@@ -468,7 +490,8 @@ TEST_F(ComboSourcesTest, SingleCombosTakeTheirEntriesFromTheirOwnSources)
     EXPECT_EQ(box->GetItemData(3), row);
 
     // Only tables the registry keeps locally are read; any other name reads nothing.
-    item_windows::FillComboFromLocalTable(*box, "RZ_SHIPPING_ORDER_CONSIGNOR_PHONE", "consignor_phone", nullptr);
+    item_windows::FillComboFromLocalTable(*box, "RZ_SHIPPING_ORDER_CONSIGNOR_PHONE", "consignor_phone",
+                                          nullptr);
     EXPECT_EQ(box->GetCount(), 2);
     item_windows::FillComboFromLocalTable(*box, "sqlite_master", "name", nullptr);
     EXPECT_EQ(box->GetCount(), 0);

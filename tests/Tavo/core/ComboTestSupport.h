@@ -2,13 +2,13 @@
 // What the combo tests read back: the texts a combo offers and the parameters a request carried,
 // both in UTF-8 as the tests write their expectations.
 
-#include "tests/Tavo/core/lists/ListPageHarness.h"
-#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/core/CoreItemServices.h"
 #include "platform/base/CodePage.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
+#include "tests/Tavo/core/lists/ListPageHarness.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "tests/support/FakeService.h"
 
 #include <string>

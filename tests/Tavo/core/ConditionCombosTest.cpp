@@ -2,14 +2,14 @@
 // period kind, dates and department, which lookups a change of the bar sends again, the names
 // the replies put into the combos, the statement period as query dates and the department combo.
 
+#include "Tavo/controls/WindowMessages.h"
+#include "Tavo/controls/combo/MyComboBox.h"
+#include "Tavo/controls/combo/MyDateTimeCtrl.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 #include "tests/Tavo/core/ComboTestSupport.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeServiceDrayage.h"
-#include "Tavo/controls/combo/MyComboBox.h"
-#include "Tavo/controls/combo/MyDateTimeCtrl.h"
-#include "Tavo/controls/WindowMessages.h"
-#include "src/json/Json.h"
-#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,8 @@ class TwoDepartmentSession : public ListEnvironment
   public:
     TwoDepartmentSession()
     {
-        for (const auto& [id, name] : {std::pair{"12", u8"杭州萧山网点"}, std::pair{"15", u8"金华义乌网点"}}) {
+        for (const auto& [id, name] :
+             {std::pair{"12", u8"杭州萧山网点"}, std::pair{"15", u8"金华义乌网点"}}) {
             CAPPParamItem* row = departments.AddObject("item");
             row->AddChild("id", id);
             row->AddChild("name", Utf8Text(name));
@@ -46,8 +47,8 @@ class CQueryBarDlg : public CMyDialog
 {
   public:
     struct Bar {
-        TimeTypeEntries timeTypes;                             // none: no "time_type" item
-        bool dates = true;                             // "rz_start_date" and "rz_stop_date"
+        TimeTypeEntries timeTypes;                              // none: no "time_type" item
+        bool dates = true;                                      // "rz_start_date" and "rz_stop_date"
         std::vector<std::pair<const char*, const char*>> names; // name combos: item name, kind
     };
 
@@ -85,7 +86,8 @@ class CQueryBarDlg : public CMyDialog
             }
         }
         if (bar.dates) {
-            for (const auto& [name, date] : {std::pair{"rz_start_date", "2026-12-01"}, std::pair{"rz_stop_date", "2026-12-17"}}) {
+            for (const auto& [name, date] :
+                 {std::pair{"rz_start_date", "2026-12-01"}, std::pair{"rz_stop_date", "2026-12-17"}}) {
                 auto* item = new CControlItem;
                 item->name = name;
                 item->type = "date";
@@ -116,7 +118,10 @@ class CQueryBarDlg : public CMyDialog
         ++replies;
         CMyDialog::OnQueryReply(reply);
     }
-    CMyComboBox* Box(const char* name) { return static_cast<CMyComboBox*>(FindItemIn("query_condition", name)->window); }
+    CMyComboBox* Box(const char* name)
+    {
+        return static_cast<CMyComboBox*>(FindItemIn("query_condition", name)->window);
+    }
     std::vector<std::string> Entries(const char* name) { return ComboEntryTexts(*Box(name)); }
 
     CControlItem* container = nullptr;
@@ -148,7 +153,8 @@ class ConditionCombosTest : public ComboTestBase<TwoDepartmentSession>
     void AwaitCalls(size_t n)
     {
         ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.Calls().size() >= n; }, 10000));
-        platform::test::PumpUntil([&] { return dialog->replies >= static_cast<int>(n - m_callsAtOpen); }, 10000);
+        platform::test::PumpUntil([&] { return dialog->replies >= static_cast<int>(n - m_callsAtOpen); },
+                                  10000);
         platform::test::ProcessEvents();
     }
     // Every request since the first one given: its path and its parameters as "name=value".
@@ -204,8 +210,8 @@ TEST_F(ConditionCombosTest, PickingEachTimeTypeAsksForTheConsignorsOfThatDateFie
             EXPECT_EQ(calls[0].second,
                       (std::vector<std::string>{std::string("time_type=") + page.timeTypes[i].first,
                                                 "rz_start_date=2026-12-01", "rz_stop_date=2026-12-17",
-                                                "department_id=12", "table_name=RZ_TRANSFER_ORDER", "offset=0",
-                                                "rows=500"}));
+                                                "department_id=12", "table_name=RZ_TRANSFER_ORDER",
+                                                "offset=0", "rows=500"}));
         }
     }
 }
@@ -222,9 +228,11 @@ TEST_F(ConditionCombosTest, NameLookupsCarryTheBarsPeriodDepartmentAndOwnParamet
         {"no time type, whole period, one department",
          {{}, true, {{"customer_name", "combo"}}},
          2,
-         {"rz_start_date=2026-12-01", "rz_stop_date=2026-12-17", "department_id=15", "is_virtual=0", "offset=0",
-          "rows=200"}},
-        {"all departments", {{}, true, {{"customer_name", "combo"}}}, 0,
+         {"rz_start_date=2026-12-01", "rz_stop_date=2026-12-17", "department_id=15", "is_virtual=0",
+          "offset=0", "rows=200"}},
+        {"all departments",
+         {{}, true, {{"customer_name", "combo"}}},
+         0,
          {"rz_start_date=2026-12-01", "rz_stop_date=2026-12-17", "department_id=12|15", "is_virtual=0",
           "offset=0", "rows=200"}},
         {"no dates and no department chosen: the session's",
@@ -262,17 +270,26 @@ TEST_F(ConditionCombosTest, ADepartmentChangeSendsOnePartyListAndEachDriverVehic
     };
     const Case cases[] = {
         {"consignor before customer, then the others",
-         {{"customer_name", "combo"}, {"consignor_name", "combo"}, {"driver_name", "combo"},
-          {"vehicle_number", "combo"}, {"claimant", "combo"}},
+         {{"customer_name", "combo"},
+          {"consignor_name", "combo"},
+          {"driver_name", "combo"},
+          {"vehicle_number", "combo"},
+          {"claimant", "combo"}},
          true,
          {"/api/queryConsignorName", "/api/queryDispatchVehicle", "/api/queryExpenseClaimant",
           "/api/queryRZDrayageOrderDriver"}},
-        {"customer before carrier", {{"carrier_name", "combo"}, {"customer_name", "combo"}}, true,
+        {"customer before carrier",
+         {{"carrier_name", "combo"}, {"customer_name", "combo"}},
+         true,
          {"/api/queryRZCustomer"}},
-        {"carrier before supplier", {{"supplier", "combo"}, {"carrier_name", "combo"}}, true,
+        {"carrier before supplier",
+         {{"supplier", "combo"}, {"carrier_name", "combo"}},
+         true,
          {"/api/queryRZTransferOrderCarrier"}},
         {"a carrier list switched off", {{"carrier_name", "combo"}}, false, {}},
-        {"a customer field that is no combo", {{"customer_name", "edit"}, {"vehicle_number", "combo"}}, true,
+        {"a customer field that is no combo",
+         {{"customer_name", "edit"}, {"vehicle_number", "combo"}},
+         true,
          {"/api/queryDispatchVehicle"}},
     };
     for (const Case& c : cases) {
@@ -293,14 +310,17 @@ TEST_F(ConditionCombosTest, RepliesFillTheCombosTheirTagsNameAndTheSupplierWinsO
 {
     CQueryBarDlg& bar = Open({{{"dispatch_time", "中转时间从:"}},
                               true,
-                              {{"consignor_name", "combo"}, {"supplier", "combo"}, {"supplier_name", "combo"},
+                              {{"consignor_name", "combo"},
+                               {"supplier", "combo"},
+                               {"supplier_name", "combo"},
                                {"driver_name", "combo"}}});
     bar.FindItemIn("query_condition", "consignor_name")->table_descr_item_name.Empty();
     bar.FindItemIn("query_condition", "driver_name")->table_descr_item_name.Empty();
     const size_t before = fake.Calls().size();
     bar.ReloadConditionCombos(bar.department);
     AwaitCalls(before + 2);
-    EXPECT_EQ(PathsFrom(before), (std::vector<std::string>{"/api/queryConsignorName", "/api/queryRZDrayageOrderDriver"}));
+    EXPECT_EQ(PathsFrom(before),
+              (std::vector<std::string>{"/api/queryConsignorName", "/api/queryRZDrayageOrderDriver"}));
     // The consignors the branch's stored waybills name, in the service's order: the most
     // waybills first (杭州恒达纺织 has three).
     CAPPParamItem consignors;
@@ -376,9 +396,13 @@ TEST_F(ConditionCombosTest, StatementPeriodBecomesQueryDatesOnlyWhenItRunsForwar
         {"2024-05-01", "2024-04-30", false, {"rz_start_date=2026-12-01"}},
         {"2024-05-01", "", true, {"rz_start_date=2026-12-01"}},
         {"2024-05-01", "five days", false, {"rz_start_date=2026-12-01"}},
-        {"2024-05-01", "2024-05-01", true,
+        {"2024-05-01",
+         "2024-05-01",
+         true,
          {"rz_start_date=2026-12-01", "rz_start_date=2024-05-01", "rz_stop_date=2024-05-01"}},
-        {"2024-04-01", "2024-04-30", true,
+        {"2024-04-01",
+         "2024-04-30",
+         true,
          {"rz_start_date=2026-12-01", "rz_start_date=2024-04-01", "rz_stop_date=2024-04-30"}},
     };
     CQueryBarDlg& bar = Open({{}, false, {}});
@@ -410,7 +434,8 @@ TEST_F(ConditionCombosTest, TheDepartmentComboIsMadeOnceAndOnlyWhereTheUserMayCh
     EXPECT_EQ(bar.department->fmt, 0x1203u);
     EXPECT_EQ(bar.department->value, "12");
     EXPECT_EQ(bar.Entries("department_id"),
-              (std::vector<std::string>{Utf8Text(u8"全部"), Utf8Text(u8"杭州萧山网点"), Utf8Text(u8"金华义乌网点")}));
+              (std::vector<std::string>{Utf8Text(u8"全部"), Utf8Text(u8"杭州萧山网点"),
+                                        Utf8Text(u8"金华义乌网点")}));
     // Placed again, not made again.
     EXPECT_EQ(bar.AddDepartmentCombo(10, 60, 50, 160, 24, FALSE, FALSE), bar.department);
     EXPECT_EQ(bar.department->value_rc, CRect(60, 60, 220, 84));

@@ -1,9 +1,9 @@
 // Switching the working department from the main window's selector, through the fake
 // service, and choosing the current warehouse locally.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "MainWindowFixture.h"
 #include "Tavo/controls/WindowMessages.h"
+#include "tests/Tavo/core/ProgramDone.h"
 
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/events/RZEventManager.h"

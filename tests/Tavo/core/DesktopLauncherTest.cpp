@@ -3,9 +3,9 @@
 #include "LoginFixture.h"
 
 #include "Tavo/core/DesktopLauncher.h"
-#include "src/text/Utf8Literal.h"
 #include "platform/base/CodePage.h"
 #include "platform/system/Files.h"
+#include "src/text/Utf8Literal.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -78,7 +78,8 @@ TEST(DesktopLauncherTest, FirstFreeNameUnlessALauncherOfTheProgramIsThere)
             std::ofstream(folder + "/" + name) << DesktopLauncherText("x", target);
         const std::set<std::string> before = FolderNames(folder);
         if (!DesktopLauncherExists(folder, program)) {
-            EXPECT_EQ(MakeDesktopLauncher(folder, base, program), c.made.empty() ? "" : folder + "/" + c.made);
+            EXPECT_EQ(MakeDesktopLauncher(folder, base, program),
+                      c.made.empty() ? "" : folder + "/" + c.made);
         }
         std::set<std::string> expected = before;
         if (!c.made.empty())
@@ -115,7 +116,8 @@ TEST_F(MainDialogLauncherTest, StartMakesTheLauncherOnceInTheDesktopFolder)
     ASSERT_EQ(made, std::set<std::string>{Utf8(u8"岚舟.desktop")});
     char module[MAX_PATH] = {};
     ASSERT_GT(GetModuleFileName(nullptr, module, MAX_PATH), 0u);
-    EXPECT_EQ(DesktopLauncherProgram(ReadLauncherFile(folder + "/" + *made.begin())), platform::NativePath(module));
+    EXPECT_EQ(DesktopLauncherProgram(ReadLauncherFile(folder + "/" + *made.begin())),
+              platform::NativePath(module));
 }
 
 } // namespace

@@ -2,13 +2,13 @@
 // Real dialogs over the real API client: the dialog harness of the framework's tests, with the
 // client's reply seam served by theDialogMap.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/core/AppReplyTargets.h"
 #include "Tavo/framework/dialog/DialogMap.h"
-#include "tests/Tavo/core/ApiClientHarness.h"
-#include "tests/Tavo/framework/dialog/DialogHarness.h"
 #include "src/json/Json.h"
+#include "tests/Tavo/core/ApiClientHarness.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
+#include "tests/Tavo/core/ProgramDone.h"
+#include "tests/Tavo/framework/dialog/DialogHarness.h"
 
 #include <initializer_list>
 #include <string>
@@ -80,8 +80,7 @@ class CComboFormDlg : public CMyDialog
 
 // A form dialog over the real client, which the fake service answers from its fixtures; the
 // session is the harness's environment unless a test gives its own.
-template <class Dialog>
-class DialogClientTest : public DialogTestBase
+template <class Dialog> class DialogClientTest : public DialogTestBase
 {
   protected:
     void SetUp() override
@@ -101,7 +100,10 @@ class DialogClientTest : public DialogTestBase
     }
     virtual TestEnvironment& Session() { return environment; }
     std::vector<std::string> LastParams() { return LastCallParams(fake); }
-    CMyComboBox& Box(const char* name) { return *static_cast<CMyComboBox*>(dialog.FindFormItem(name)->window); }
+    CMyComboBox& Box(const char* name)
+    {
+        return *static_cast<CMyComboBox*>(dialog.FindFormItem(name)->window);
+    }
 
     FakeService fake;
     DialogMapTargets targets;

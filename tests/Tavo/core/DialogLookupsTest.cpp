@@ -2,13 +2,13 @@
 // remembered, their rows merged into the list or record form named by the tag; small queries
 // are remembered and fill the item through the query path.
 
-#include "tests/Tavo/core/ProgramDone.h"
-#include "tests/Tavo/core/DialogClientHarness.h"
 #include "Tavo/framework/items/ItemWindows.h"
-#include "src/text/Utf8Literal.h"
-#include "src/json/Json.h"
-#include "tests/Tavo/core/FakeClientSettings.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
+#include "src/json/Json.h"
+#include "src/text/Utf8Literal.h"
+#include "tests/Tavo/core/DialogClientHarness.h"
+#include "tests/Tavo/core/FakeClientSettings.h"
+#include "tests/Tavo/core/ProgramDone.h"
 
 #include <gtest/gtest.h>
 
@@ -166,7 +166,8 @@ TEST_F(DialogLookupsTest, TheCustomerTypeAheadAsksUnderTheCombosNameWithWhatItHo
         fake.QueueJson(R"({"code":"0","items":[]})");
         dialog.QueryCustomerTypeAhead(dialog.combo);
         ++sent;
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.Calls().size() == static_cast<size_t>(sent); }, 10000));
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] { return fake.Calls().size() == static_cast<size_t>(sent); }, 10000));
         EXPECT_EQ(fake.Calls().back().path, "/api/queryRZCustomer");
         EXPECT_EQ(lookupEnvironment.lastTag, "if_types");
         EXPECT_EQ(lookupEnvironment.lastRows, 50);
@@ -218,7 +219,7 @@ struct LookupCase {
     const char* tag;
     const char* departmentId; // null: the parameter is not sent at all
     const char* sentDepartment;
-    int listRows;   // rows in the list afterwards
+    int listRows;            // rows in the list afterwards
     const char8_t* formName; // the form's "name" afterwards
 };
 

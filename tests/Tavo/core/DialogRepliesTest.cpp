@@ -1,9 +1,9 @@
 // Real dialogs registered in theDialogMap, sending tagged queries through the API client to
 // the fake service and receiving the replies on the UI thread.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/DialogClientHarness.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
+#include "tests/Tavo/core/ProgramDone.h"
 
 #include <gtest/gtest.h>
 

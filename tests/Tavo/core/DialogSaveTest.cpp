@@ -59,10 +59,9 @@ class CCustomerDlg : public CMyDialog
         form->type = "table";
         form->db_type = "table";
         int y = 10;
-        for (const auto& [field, caption, kind] : {std::tuple{"id", "编号", "string"},
-                                                   std::tuple{"name", "客户名称", "string"},
-                                                   std::tuple{"phone", "电话", "tel"},
-                                                   std::tuple{"credit", "信用额度", "money"}}) {
+        for (const auto& [field, caption, kind] :
+             {std::tuple{"id", "编号", "string"}, std::tuple{"name", "客户名称", "string"},
+              std::tuple{"phone", "电话", "tel"}, std::tuple{"credit", "信用额度", "money"}}) {
             CControlItem* item = form->AddItem(field, caption, nullptr, kind, "edit", 0);
             item->value_rc = CRect(100, y, 300, y + 24);
             y += 30;
@@ -76,7 +75,10 @@ class CCustomerDlg : public CMyDialog
     {
         finished.push_back(std::to_string(code) + ":" + tag);
     }
-    void Type(const char* field, const char* gbk) { FindItemIn(m_tableName, field)->window->SetWindowText(gbk); }
+    void Type(const char* field, const char* gbk)
+    {
+        FindItemIn(m_tableName, field)->window->SetWindowText(gbk);
+    }
     CString Shown(const char* field)
     {
         CString text;
@@ -115,7 +117,8 @@ class CCustomerListDlg : public CMyDialog
     }
     void OnRecordChanged(const CString& name, CAPPParamItem* row) override
     {
-        events.push_back(name.str() + ":" + row->GetChildValue("id") + ":" + row->GetChildValue("is_verified"));
+        events.push_back(name.str() + ":" + row->GetChildValue("id") + ":" +
+                         row->GetChildValue("is_verified"));
     }
     void RefreshEventRow(const CString& name, CAPPParamItem* row) override
     {
@@ -292,11 +295,13 @@ TEST_F(SaveTest, FailedSaveKeepsTheDialogAndWhatWasTyped)
         std::function<void(FakeService&)> fault;
         const char* warning;
     } cases[] = {
-        {[](FakeService& f) { f.QueueJson(U8s(u8R"({"code":"415","msg":"客户已被锁定"})")); }, "【客户已被锁定】"},
+        {[](FakeService& f) { f.QueueJson(U8s(u8R"({"code":"415","msg":"客户已被锁定"})")); },
+         "【客户已被锁定】"},
         {[](FakeService& f) { f.QueueJson(R"({"code":"483"})"); }, "保存失败!条件限制，不允许修改！"},
         {[](FakeService& f) { f.QueueJson(R"({"code":"504"})"); }, "保存失败!网关超时，请稍后再试"},
         // A web page in place of the service's JSON names the HTTP status it came with.
-        {[](FakeService& f) { f.QueueFault(FakeFault::Malformed); }, "【服务器应答不是服务的数据（HTTP 200）】"},
+        {[](FakeService& f) { f.QueueFault(FakeFault::Malformed); },
+         "【服务器应答不是服务的数据（HTTP 200）】"},
         {[](FakeService& f) { f.QueueFault(FakeFault::CutConnection); }, nullptr},
     };
     for (const Case& c : cases) {

@@ -21,8 +21,14 @@ namespace
 {
 
 // Paths are the program's (GBK), as the download agent hands them over.
-void Touch(const std::string& path) { std::ofstream(platform::NativePath(path.c_str())) << "x"; }
-bool Exists(const std::string& path) { return std::filesystem::exists(platform::NativePath(path.c_str())); }
+void Touch(const std::string& path)
+{
+    std::ofstream(platform::NativePath(path.c_str())) << "x";
+}
+bool Exists(const std::string& path)
+{
+    return std::filesystem::exists(platform::NativePath(path.c_str()));
+}
 
 } // namespace
 
@@ -47,12 +53,17 @@ TEST(DownloadLeftovers, KilledDownloadsLeaveNothingOfTheirsAndTheUsersFilesStay)
     ForgetDownloadPart(made[2]);
     // The user's own folder, named to the store as a download folder by an earlier version (or by
     // hand): its files are the user's, however their names read.
-    ASSERT_TRUE(SetConfigValue("download_part_folders", CString((backups.Path() + "\n" + exports.Path() + "\n").c_str())));
+    ASSERT_TRUE(SetConfigValue("download_part_folders",
+                               CString((backups.Path() + "\n" + exports.Path() + "\n").c_str())));
     const std::string stale[] = {program.File("temp/tavo.vzip." + other + "-1.part"),
                                  program.File("data/p.jpg." + other + "-2.part"), made[0], made[1]};
-    const std::string kept[] = {backups.File("backup.2024-05.part"), backups.File("film.1080-2.part"),
-                                exports.File("运单.xls"), exports.File("b.xls." + other + "-6.part"), made[2],
-                                program.File("temp/b.xls." + own + "-7.part"), attachments.File("notes.part")};
+    const std::string kept[] = {backups.File("backup.2024-05.part"),
+                                backups.File("film.1080-2.part"),
+                                exports.File("运单.xls"),
+                                exports.File("b.xls." + other + "-6.part"),
+                                made[2],
+                                program.File("temp/b.xls." + own + "-7.part"),
+                                attachments.File("notes.part")};
     for (const std::string& path : stale)
         Touch(path);
     for (const std::string& path : kept)

@@ -97,10 +97,10 @@ TEST(EventNames, TheFixedListRegistersEveryNameOnceAndExactly)
     CRZEventManager bus;
     bus.RegisterAllEvents();
     EXPECT_EQ(bus.GetEventCount(), 130u);
-    for (const char* name : {"wms_goods_classify", "rz_city", "wms_goods", "event_mday_changed",
-                             "event_department_changed", "rz_shipping_order", "tms_rate", "line",
-                             "pss_goods", "mes_e_bom", "mes_production_plan", "wms_transport_statement",
-                             "mes_m_bom", "pss_p_order", "pss_s_order", kNewWaybillsEvent})
+    for (const char* name :
+         {"wms_goods_classify", "rz_city", "wms_goods", "event_mday_changed", "event_department_changed",
+          "rz_shipping_order", "tms_rate", "line", "pss_goods", "mes_e_bom", "mes_production_plan",
+          "wms_transport_statement", "mes_m_bom", "pss_p_order", "pss_s_order", kNewWaybillsEvent})
         EXPECT_NE(bus.FindEvent(name), nullptr) << name;
     for (const char* name :
          {"RZ_SHIPPING_ORDER", "rz_shipping_order ", "rz_receipt", "rz_shipping_order_expense", ""})

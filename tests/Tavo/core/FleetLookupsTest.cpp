@@ -2,8 +2,8 @@
 // service: each one's path, its parameters in the order the service receives them, its rows and
 // flags, what it leaves unsent, and the rows reaching the item its tag names.
 
-#include "src/text/Utf8Literal.h"
 #include "src/json/Json.h"
+#include "src/text/Utf8Literal.h"
 #include "tests/Tavo/core/DialogClientHarness.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
 
@@ -21,7 +21,8 @@ class CFleetFormDlg : public CComboFormDlg
 {
   public:
     CFleetFormDlg()
-        : CComboFormDlg("RZ_VEHICLE", {"vehicle_number", "driver_name", "rate_id", "brand_name", "classify_name"})
+        : CComboFormDlg("RZ_VEHICLE",
+                        {"vehicle_number", "driver_name", "rate_id", "brand_name", "classify_name"})
     {
         m_apiPaths[kPathMainQuery] = "/api/queryVehicle";
         auto* phone = new CControlItem;
@@ -73,75 +74,144 @@ TEST_F(FleetLookupsTest, EachLookupSendsItsPathParametersInOrderRowsAndFlags)
              d.QueryCarrierContractItemParams("origin", "supplier", none, none, none, none, none, none, none,
                                               none, none, none);
          },
-         "/api/v1/queryCarrierContractItemParams", {"item_name=supplier", "strict=1", "department_id=18"}, 50},
+         "/api/v1/queryCarrierContractItemParams",
+         {"item_name=supplier", "strict=1", "department_id=18"},
+         50},
         {"customer contract",
          [&](CFleetFormDlg& d) {
              d.QueryCustomerContractItemParams("origin_address", "line", none, none, customer.c_str(), none,
                                                none, "da", none, none, none, none);
          },
          "/api/v1/queryCustomerContractItemParams",
-         {"item_name=line", "strict=1", "department_id=18", "customer_name=" + customer, "dest_address=da"}, 50},
+         {"item_name=line", "strict=1", "department_id=18", "customer_name=" + customer, "dest_address=da"},
+         50},
         {"customer rate by id",
-         [&](CFleetFormDlg& d) { d.QueryCustomerTMSRate("rate_id", "12", customer.c_str(), hz.c_str(), sh.c_str(), none, none); },
+         [&](CFleetFormDlg& d) {
+             d.QueryCustomerTMSRate("rate_id", "12", customer.c_str(), hz.c_str(), sh.c_str(), none, none);
+         },
          "/api/queryCustomerTMSRate",
-         {"customer_id=12", "origin_station=" + hz, "dest_station=" + sh, "is_disabled=0", "department_id=18"},
+         {"customer_id=12", "origin_station=" + hz, "dest_station=" + sh, "is_disabled=0",
+          "department_id=18"},
          50},
         {"customer rate by name when the id is 0",
-         [&](CFleetFormDlg& d) { d.QueryCustomerTMSRate("rate_id", "0", customer.c_str(), none, none, "oa", none); },
+         [&](CFleetFormDlg& d) {
+             d.QueryCustomerTMSRate("rate_id", "0", customer.c_str(), none, none, "oa", none);
+         },
          "/api/queryCustomerTMSRate",
-         {"customer_name=" + customer, "strict=1", "origin_address=oa", "is_disabled=0", "department_id=18"}, 50},
+         {"customer_name=" + customer, "strict=1", "origin_address=oa", "is_disabled=0", "department_id=18"},
+         50},
         {"customer rate by name when the id is no number",
-         [&](CFleetFormDlg& d) { d.QueryCustomerTMSRate("rate_id", "abc", customer.c_str(), none, none, none, none); },
+         [&](CFleetFormDlg& d) {
+             d.QueryCustomerTMSRate("rate_id", "abc", customer.c_str(), none, none, none, none);
+         },
          "/api/queryCustomerTMSRate",
-         {"customer_name=" + customer, "strict=1", "is_disabled=0", "department_id=18"}, 50},
+         {"customer_name=" + customer, "strict=1", "is_disabled=0", "department_id=18"},
+         50},
         {"supplier rate",
          [&](CFleetFormDlg& d) { d.QuerySupplierTMSRate("rate_id", "4101", none, none, none, none, "da"); },
-         "/api/querySupplierTMSRate", {"supplier_id=4101", "dest_address=da", "is_disabled=0", "department_id=18"},
+         "/api/querySupplierTMSRate",
+         {"supplier_id=4101", "dest_address=da", "is_disabled=0", "department_id=18"},
          50},
         {"project rate",
          [&](CFleetFormDlg& d) { d.QueryProjectTMSRate("rate_id", "880", hz.c_str(), none, none, none); },
          "/api/queryProjectTMSRate",
-         {"project_id=880", "is_disabled=0", "department_id=18", "origin_station=" + hz}, 50},
-        {"drivers", [](CFleetFormDlg& d) { d.QueryDrivers("", "driver_name"); }, "/api/queryEmployee",
-         {"job=driver", "department_id=18"}, 100},
-        {"drivers of a position", [](CFleetFormDlg& d) { d.QueryDrivers("captain", "driver_name"); },
-         "/api/queryEmployee", {"job=driver", "position=captain", "department_id=18"}, 100},
+         {"project_id=880", "is_disabled=0", "department_id=18", "origin_station=" + hz},
+         50},
+        {"drivers",
+         [](CFleetFormDlg& d) { d.QueryDrivers("", "driver_name"); },
+         "/api/queryEmployee",
+         {"job=driver", "department_id=18"},
+         100},
+        {"drivers of a position",
+         [](CFleetFormDlg& d) { d.QueryDrivers("captain", "driver_name"); },
+         "/api/queryEmployee",
+         {"job=driver", "position=captain", "department_id=18"},
+         100},
         {"employees with accounts",
-         [](CFleetFormDlg& d) { d.QueryEmployeesByPosition("salesman", "salesman", true); }, "/api/queryEmployee",
-         {"position=salesman", "rz_query_type=account", "department_id=18"}, 100},
-        {"employees", [](CFleetFormDlg& d) { d.QueryEmployeesByPosition("", "claimant", false); },
-         "/api/queryEmployee", {"department_id=18"}, 100},
-        {"fee items", [](CFleetFormDlg& d) { d.QueryFeeItems("fee_name", "3", "7"); }, "/api/queryFeeItem",
-         {"department_id=12", "expense_type=3", "expense_type_id=7"}, 50},
-        {"fee items with an empty type id", [](CFleetFormDlg& d) { d.QueryFeeItems("fee_name", "", ""); },
-         "/api/queryFeeItem", {"department_id=12"}, 50},
-        {"fee items with type id 0", [](CFleetFormDlg& d) { d.QueryFeeItems("fee_name", "", "0"); },
-         "/api/queryFeeItem", {"department_id=12"}, 50},
-        {"fee names by type", [](CFleetFormDlg& d) { d.QueryFeeNamesByType("fee_name", "1", "4"); },
-         "/api/queryFeeName", {"fee_type=1", "fee_group=4"}, 50},
-        {"fee names with group 0", [](CFleetFormDlg& d) { d.QueryFeeNamesByType("fee_name", "", "0"); },
-         "/api/queryFeeName", {}, 50},
-        {"fee types", [](CFleetFormDlg& d) { d.QueryFeeTypes("fee_name"); }, "/api/queryFeeType",
-         {"department_id=12"}, 50},
-        {"vehicles", [](CFleetFormDlg& d) { d.QueryVehicles("vehicle_number", "own", "1", ""); },
+         [](CFleetFormDlg& d) { d.QueryEmployeesByPosition("salesman", "salesman", true); },
+         "/api/queryEmployee",
+         {"position=salesman", "rz_query_type=account", "department_id=18"},
+         100},
+        {"employees",
+         [](CFleetFormDlg& d) { d.QueryEmployeesByPosition("", "claimant", false); },
+         "/api/queryEmployee",
+         {"department_id=18"},
+         100},
+        {"fee items",
+         [](CFleetFormDlg& d) { d.QueryFeeItems("fee_name", "3", "7"); },
+         "/api/queryFeeItem",
+         {"department_id=12", "expense_type=3", "expense_type_id=7"},
+         50},
+        {"fee items with an empty type id",
+         [](CFleetFormDlg& d) { d.QueryFeeItems("fee_name", "", ""); },
+         "/api/queryFeeItem",
+         {"department_id=12"},
+         50},
+        {"fee items with type id 0",
+         [](CFleetFormDlg& d) { d.QueryFeeItems("fee_name", "", "0"); },
+         "/api/queryFeeItem",
+         {"department_id=12"},
+         50},
+        {"fee names by type",
+         [](CFleetFormDlg& d) { d.QueryFeeNamesByType("fee_name", "1", "4"); },
+         "/api/queryFeeName",
+         {"fee_type=1", "fee_group=4"},
+         50},
+        {"fee names with group 0",
+         [](CFleetFormDlg& d) { d.QueryFeeNamesByType("fee_name", "", "0"); },
+         "/api/queryFeeName",
+         {},
+         50},
+        {"fee types",
+         [](CFleetFormDlg& d) { d.QueryFeeTypes("fee_name"); },
+         "/api/queryFeeType",
+         {"department_id=12"},
+         50},
+        {"vehicles",
+         [](CFleetFormDlg& d) { d.QueryVehicles("vehicle_number", "own", "1", ""); },
          "/api/queryVehicle",
-         {"vehicle_business_type=own", "is_trailer=1", "rz_query_type=driver", "department_id=18"}, 100},
-        {"vehicle drivers", [](CFleetFormDlg& d) { d.QueryVehicleDrivers("", "driver_name"); },
-         "/api/queryVehicleDriver", {"department_id=18"}, 100},
-        {"vehicle brands", [](CFleetFormDlg& d) { d.QueryVehicleBrands("brand_name"); },
-         "/api/v1/VehicleBrand/query", {"department_id=12"}, 50},
-        {"vehicle models", [](CFleetFormDlg& d) { d.QueryVehicleModels("vehicle_model", "310"); },
-         "/api/v1/VehicleModel/query", {"brand_id=310", "department_id=12"}, 50},
-        {"vehicle models without a brand", [](CFleetFormDlg& d) { d.QueryVehicleModels("vehicle_model", ""); },
-         "/api/v1/VehicleModel/query", {"department_id=12"}, 50},
-        {"maintenance classes", [](CFleetFormDlg& d) { d.QueryVehicleMaintenanceClassify("classify_name"); },
-         "/api/v1/VehicleMaintenanceClassify/query", {"department_id=12"}, 50},
-        {"maintenance items", [](CFleetFormDlg& d) { d.QueryVehicleMaintenanceItems("name"); },
-         "/api/v1/VehicleMaintenanceItem/query", {"department_id=12"}, 50},
-        {"parts", [](CFleetFormDlg& d) { d.QueryVehicleParts("name", "530", "tyre"); },
-         "/api/v1/VehicleParts/query", {"department_id=12", "classify_id=530", "classify_name=tyre"}, 50},
-        {"part classes", [](CFleetFormDlg& d) { d.QueryVehiclePartsClassify("classify_name"); },
-         "/api/v1/VehiclePartsClassify/query", {"department_id=12"}, 50},
+         {"vehicle_business_type=own", "is_trailer=1", "rz_query_type=driver", "department_id=18"},
+         100},
+        {"vehicle drivers",
+         [](CFleetFormDlg& d) { d.QueryVehicleDrivers("", "driver_name"); },
+         "/api/queryVehicleDriver",
+         {"department_id=18"},
+         100},
+        {"vehicle brands",
+         [](CFleetFormDlg& d) { d.QueryVehicleBrands("brand_name"); },
+         "/api/v1/VehicleBrand/query",
+         {"department_id=12"},
+         50},
+        {"vehicle models",
+         [](CFleetFormDlg& d) { d.QueryVehicleModels("vehicle_model", "310"); },
+         "/api/v1/VehicleModel/query",
+         {"brand_id=310", "department_id=12"},
+         50},
+        {"vehicle models without a brand",
+         [](CFleetFormDlg& d) { d.QueryVehicleModels("vehicle_model", ""); },
+         "/api/v1/VehicleModel/query",
+         {"department_id=12"},
+         50},
+        {"maintenance classes",
+         [](CFleetFormDlg& d) { d.QueryVehicleMaintenanceClassify("classify_name"); },
+         "/api/v1/VehicleMaintenanceClassify/query",
+         {"department_id=12"},
+         50},
+        {"maintenance items",
+         [](CFleetFormDlg& d) { d.QueryVehicleMaintenanceItems("name"); },
+         "/api/v1/VehicleMaintenanceItem/query",
+         {"department_id=12"},
+         50},
+        {"parts",
+         [](CFleetFormDlg& d) { d.QueryVehicleParts("name", "530", "tyre"); },
+         "/api/v1/VehicleParts/query",
+         {"department_id=12", "classify_id=530", "classify_name=tyre"},
+         50},
+        {"part classes",
+         [](CFleetFormDlg& d) { d.QueryVehiclePartsClassify("classify_name"); },
+         "/api/v1/VehiclePartsClassify/query",
+         {"department_id=12"},
+         50},
     };
     dialog.m_record.SetValue("department_id", "18");
     int replies = 0;
@@ -168,8 +238,8 @@ TEST_F(FleetLookupsTest, TheRecordsDepartmentGoesEvenWhenEmptyAndTheSessionsWher
     const CString none;
     dialog.QueryProjectTMSRate("rate_id", "880", none, none, none, none);
     WaitForReplies(1);
-    EXPECT_EQ(LastParams(), (std::vector<std::string>{"project_id=880", "is_disabled=0", "department_id=",
-                                                       "offset=0", "rows=50"}));
+    EXPECT_EQ(LastParams(), (std::vector<std::string>{"project_id=880", "is_disabled=0",
+                                                      "department_id=", "offset=0", "rows=50"}));
     environment.departmentId = "31";
     dialog.m_record.SetValue("department_id", "18");
     dialog.QueryVehicleParts("name", "0", "");
@@ -236,7 +306,7 @@ TEST_F(FleetLookupsTest, ReloadRecordAsksForTheOneRecordAndTheFormShowsIt)
     WaitForReplies(1);
     EXPECT_EQ(fake.Calls().back().path, "/api/queryVehicle");
     EXPECT_EQ(LastParams(), (std::vector<std::string>{"id=8112", "rz_query_type=detail", "department_id=12",
-                                                       "offset=0", "rows=1"}));
+                                                      "offset=0", "rows=1"}));
     EXPECT_EQ(environment.lastTag, "RZ_VEHICLE");
     EXPECT_EQ(environment.lastFlags, 1);
     // The service's row of that id, in the record form.

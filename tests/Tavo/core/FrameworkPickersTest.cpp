@@ -2,18 +2,18 @@
 // windows: the month picker's choices, answers and picture, and the export-template picker
 // against the fake service.
 
-#include "tests/Tavo/core/ProgramDone.h"
+#include "Tavo/framework/pickers/FrameworkPickers.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/core/CoreItemServices.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/pickers/FrameworkPickers.h"
 #include "Tavo/framework/lists/SelectExpTempDlg.h"
 #include "Tavo/framework/pickers/SelectMonthDlg.h"
-#include "src/text/Utf8Literal.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "platform/system/SysTime.h"
+#include "src/text/Utf8Literal.h"
 #include "tests/Tavo/core/DialogClientHarness.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
 #include <gtest/gtest.h>
@@ -123,7 +123,8 @@ TEST_F(FrameworkPickersTest, MonthPickerPictureShowsTheBandTheTwoCombosAndTheBut
         dlg.ScreenToClient(&box);
         EXPECT_GE(box.top, 30) << name; // below the caption band
         const COLORREF face = shot.Pixel(box.right - 30, box.top + 3);
-        EXPECT_GT(shot.CountDifferent(CRect(box.left + 2, box.top + 4, box.left + 60, box.bottom - 4), face), 10)
+        EXPECT_GT(shot.CountDifferent(CRect(box.left + 2, box.top + 4, box.left + 60, box.bottom - 4), face),
+                  10)
             << name;
         EXPECT_GT(shot.CountDifferent(CRect(box.left - 80, box.top, box.left - 2, box.bottom),
                                       shot.Pixel(box.left - 78, box.top + 1)),
@@ -136,7 +137,8 @@ TEST_F(FrameworkPickersTest, MonthPickerPictureShowsTheBandTheTwoCombosAndTheBut
         dlg.FindItemById(id)->window->GetWindowRect(&button);
         dlg.ScreenToClient(&button);
         EXPECT_GT(button.top, 300 - 50 - 5) << id;
-        EXPECT_GT(shot.CountDifferent(button, shot.Pixel(button.left + 3, button.top + button.Height() / 2)), 10)
+        EXPECT_GT(shot.CountDifferent(button, shot.Pixel(button.left + 3, button.top + button.Height() / 2)),
+                  10)
             << id;
     }
     dlg.DestroyWindow();

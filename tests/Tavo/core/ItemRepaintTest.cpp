@@ -3,8 +3,8 @@
 
 #include "Tavo/core/CoreItemServices.h"
 #include "Tavo/framework/dialog/MyDialog.h"
-#include "platform/windows/DialogTemplate.h"
 #include "platform/testing/TestSeams.h"
+#include "platform/windows/DialogTemplate.h"
 
 #include <gtest/gtest.h>
 

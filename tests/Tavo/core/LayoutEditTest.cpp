@@ -2,12 +2,12 @@
 // script, the chooser and the account picker as recording fakes, the bodies the service
 // receives, and the saved layout stored whole or rolled back.
 
-#include "tests/Tavo/core/ProgramDone.h"
-#include "tests/Tavo/core/lists/ListPageHarness.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "platform/base/CodePage.h"
+#include "tests/Tavo/core/ProgramDone.h"
+#include "tests/Tavo/core/lists/ListPageHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -74,14 +74,16 @@ std::unique_ptr<CAPPParamItem> LayoutTree(const std::string& json)
 class CAnsweringDlg : public CMyDialog
 {
   public:
-    CAnsweringDlg(CAPPParamItem* result, std::string answer, std::vector<std::string>& opened, std::string name)
+    CAnsweringDlg(CAPPParamItem* result, std::string answer, std::vector<std::string>& opened,
+                  std::string name)
         : CMyDialog(kTestTemplate, nullptr), m_result(result), m_answer(std::move(answer)), m_opened(opened),
           m_name(std::move(name))
     {
     }
     INT_PTR DoModal() override
     {
-        m_opened.push_back(m_name + " " + std::to_string(m_requestedWidth) + "x" + std::to_string(m_requestedHeight));
+        m_opened.push_back(m_name + " " + std::to_string(m_requestedWidth) + "x" +
+                           std::to_string(m_requestedHeight));
         if (m_answer.empty())
             return IDCANCEL;
         if (m_result)
@@ -123,10 +125,11 @@ class LayoutEditTest : public ListPageTestBase
         }
         ASSERT_TRUE(dialog.Open());
         dialog.BuildColumnsFromLayout(
-            dialog.list, LayoutTree(R"([{"code":"number","width":"100"},{"code":"fees"},{"code":"remark","width":"120"},)"
-                              R"({"code":"freight","width":"80","parent_code":"fees"},)"
-                              R"({"code":"insurance","width":"60","parent_code":"fees"}])")
-                             .get());
+            dialog.list,
+            LayoutTree(R"([{"code":"number","width":"100"},{"code":"fees"},{"code":"remark","width":"120"},)"
+                       R"({"code":"freight","width":"80","parent_code":"fees"},)"
+                       R"({"code":"insurance","width":"60","parent_code":"fees"}])")
+                .get());
     }
     void TearDown() override
     {
@@ -276,9 +279,10 @@ TEST_F(LayoutEditTest, SavedLayoutIsStoredAndTheLockButtonDisabled)
 TEST_F(LayoutEditTest, LayoutTheStoreRefusesIsRolledBackAndTheLockStaysOn)
 {
     // An older copy of the layout is in the store; the new one cannot be written whole.
-    ASSERT_TRUE(theLogisticsDB.Execute("insert into UI_TABLE_USER(id,company_id,ui_table_code,code,username,name,"
-                                       "version,is_deleted) values(600,1001,'ui_test_freight','freight_list',"
-                                       "'demo','old',1,0)"));
+    ASSERT_TRUE(
+        theLogisticsDB.Execute("insert into UI_TABLE_USER(id,company_id,ui_table_code,code,username,name,"
+                               "version,is_deleted) values(600,1001,'ui_test_freight','freight_list',"
+                               "'demo','old',1,0)"));
     ASSERT_TRUE(theLogisticsDB.Execute("create trigger refuse before insert on UI_TABLE_USER_ITEM"
                                        " when new.code='remark' begin select raise(abort,'refused'); end"));
     dialog.AddLayoutButtons(dialog.list, true);

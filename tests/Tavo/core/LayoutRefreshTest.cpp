@@ -2,9 +2,9 @@
 // copies are fetched and shown, equal ones are not, failures warn and go on where they should,
 // and a layout the store cannot write whole is rolled back.
 
+#include "Tavo/controls/WarningDlg.h"
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/ListPageHarness.h"
-#include "Tavo/controls/WarningDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,8 @@ void SetupRefreshColumns(CControlItem& list, double /*scale*/)
     if (!grid)
         return;
     for (CControlItem* column : list.GetChildren())
-        grid->GetColumn(grid->InsertColumn(grid->GetColumnCount(), column->displayname, 0, 0, 0))->m_item = column;
+        grid->GetColumn(grid->InsertColumn(grid->GetColumnCount(), column->displayname, 0, 0, 0))->m_item =
+            column;
 }
 
 class CRefreshDlg : public CMyDialog
@@ -84,11 +85,13 @@ class LayoutRefreshTest : public ListPageTestBase
     void StoreLocal(int tableVersion, int userVersion)
     {
         CMyDialog store(kTestTemplate, nullptr);
-        const std::string table = R"({"id":"501","company_id":"1001","name":"x","code":")" + std::string(kRefreshCode) +
-                                  R"(","version":")" + std::to_string(tableVersion) + R"("})";
+        const std::string table = R"({"id":"501","company_id":"1001","name":"x","code":")" +
+                                  std::string(kRefreshCode) + R"(","version":")" +
+                                  std::to_string(tableVersion) + R"("})";
         const std::string user =
             R"({"id":"801","company_id":"1001","username":"demo","name":"x","ui_table_code":")" +
-            std::string(kRefreshCode) + R"(","code":")" + kRefreshCode + R"(","version":")" + std::to_string(userVersion) +
+            std::string(kRefreshCode) + R"(","code":")" + kRefreshCode + R"(","version":")" +
+            std::to_string(userVersion) +
             R"(","UI_TABLE_USER_ITEM":[{"id":"1","code":"number","name":"n","width":"100","seq":"1"},)"
             R"({"id":"2","code":"remark","name":"r","width":"90","seq":"2"}]})";
         CAPPParamItem tree;
@@ -130,7 +133,6 @@ class LayoutRefreshTest : public ListPageTestBase
         EXPECT_TRUE(theLogisticsDB.GetUITableUser("1001", kRefreshCode, "demo", &rows));
         return rows.children.size() == 1 ? rows.children.front()->GetChildValue("version") : "<none>";
     }
-
 };
 
 const SentRequest kTableVersion{"/api/queryUITable", ""};
@@ -207,8 +209,9 @@ TEST_F(LayoutRefreshTest, LayoutTheStoreCannotWriteWholeIsRolledBackAndTheOldOne
 {
     StoreLocal(3, 1);
     // The store refuses one column of the fetched layout.
-    ASSERT_TRUE(theLogisticsDB.Execute("create trigger refuse before insert on UI_TABLE_USER_ITEM"
-                                       " when new.code='total_fee' begin select raise(abort,'refused'); end"));
+    ASSERT_TRUE(
+        theLogisticsDB.Execute("create trigger refuse before insert on UI_TABLE_USER_ITEM"
+                               " when new.code='total_fee' begin select raise(abort,'refused'); end"));
     CRefreshDlg dialog;
     ASSERT_TRUE(dialog.Open());
     RunChain(dialog, 3);

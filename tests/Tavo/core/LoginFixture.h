@@ -2,16 +2,16 @@
 // The main dialog in its login view over a real tavo.db in a fresh folder, its API client
 // pointed at the fake service through the application profile.
 
-#include "Tavo/core/TavoDlg.h"
 #include "Tavo/controls/WindowMessages.h"
+#include "Tavo/core/TavoDlg.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/SqlStatement.h"
 #include "Tavo/store/SqlText.h"
 #include "platform/system/Profile.h"
 #include "platform/testing/TestSeams.h"
-#include "tests/support/FakeService.h"
 #include "tests/Tavo/store/ProgramStoreScope.h"
+#include "tests/support/FakeService.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +88,10 @@ class LoginFixture : public ::testing::Test
         return count;
     }
 
-    bool WaitFor(const std::function<bool()>& done) { return platform::test::PumpUntil(done, waitMilliseconds); }
+    bool WaitFor(const std::function<bool()>& done)
+    {
+        return platform::test::PumpUntil(done, waitMilliseconds);
+    }
     // Long chains (hundreds of requests) under a loaded machine need more.
     int waitMilliseconds = 10000;
 

@@ -1,6 +1,6 @@
-#include "tests/Tavo/core/ProgramDone.h"
 #include "LoginFixture.h"
 #include "Tavo/controls/WindowMessages.h"
+#include "tests/Tavo/core/ProgramDone.h"
 
 #include "Tavo/core/ReplyRouting.h"
 #include "Tavo/core/startup/StartupSync.h"
@@ -84,7 +84,8 @@ TEST_P(OnlineLogin, EndsInSessionOrUsableFormWithMessage)
         }
         EXPECT_EQ(calls[0].path, "/api/login");
         // The password never travels; only the signature shows whether it was right.
-        EXPECT_EQ(calls[0].signatureOk, std::string(c.user) == "demo" && std::string(c.password) == "demo123");
+        EXPECT_EQ(calls[0].signatureOk,
+                  std::string(c.user) == "demo" && std::string(c.password) == "demo123");
         EXPECT_EQ(calls[0].json.find(c.password), std::string::npos);
         CAPPParamItem params;
         ASSERT_NE(ParseJsonText(&params, calls[0].json.c_str(), 0), nullptr);
@@ -272,8 +273,8 @@ TEST_F(LoginFixture, ALoginThatFailsNamesAPortTheProfileCouldNotGive)
     EXPECT_EQ(dialog->GetSession().serverPort, 80);
     Press("demo", "demo123");
     ASSERT_TRUE(WaitFor([&] { return Login().GetStatusText() != "正在登录，请稍后..."; }));
-    EXPECT_EQ(Login().GetStatusText(),
-              "登录返回错误，网络错误，请检查网络!（tavo.ini 中 [Server] port=abc 不是 1 到 65535 的整数，已改用 80）");
+    EXPECT_EQ(Login().GetStatusText(), "登录返回错误，网络错误，请检查网络!（tavo.ini 中 [Server] port=abc "
+                                       "不是 1 到 65535 的整数，已改用 80）");
     EXPECT_TRUE(FormEnabled());
 }
 
@@ -288,7 +289,8 @@ TEST_F(LoginFixture, ALoginThatFailsNamesAProfileTooLargeToRead)
     EXPECT_EQ(dialog->GetSession().serverPort, 80);
     Press("demo", "demo123");
     ASSERT_TRUE(WaitFor([&] { return Login().GetStatusText() != "正在登录，请稍后..."; }));
-    EXPECT_EQ(Login().GetStatusText(), "登录返回错误，网络错误，请检查网络!（tavo.ini 有 " + std::to_string(text.size()) +
+    EXPECT_EQ(Login().GetStatusText(), "登录返回错误，网络错误，请检查网络!（tavo.ini 有 " +
+                                           std::to_string(text.size()) +
                                            " 字节，大于设置文件可有的 1048576 字节，其中的设置均未读取）");
     EXPECT_TRUE(FormEnabled());
 }

@@ -5,8 +5,8 @@
 #include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/framework/forms/RZProgressDlg.h"
-#include "platform/windows/Menu.h"
 #include "platform/system/Shell.h"
+#include "platform/windows/Menu.h"
 #include "src/http/ResultCodes.h"
 
 #include <filesystem>
@@ -57,7 +57,8 @@ class MainDialogShell : public MainWindowFixture
         std::vector<int> values;
         for (const MSG& msg : recorder->Messages(WM_API_NOTIFY))
             if (msg.wParam == kApiExportDownloaded)
-                values.push_back(static_cast<int>((static_cast<unsigned long>(msg.lParam) >> shift) & 0xFFFF));
+                values.push_back(
+                    static_cast<int>((static_cast<unsigned long>(msg.lParam) >> shift) & 0xFFFF));
         return values;
     }
     // Temporary files of a download still lying beside the target.

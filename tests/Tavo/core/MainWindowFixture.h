@@ -2,8 +2,8 @@
 // The main dialog logged in against the fake service as the sample account and turned into
 // the main window, on a wall clock the test sets.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "LoginFixture.h"
+#include "tests/Tavo/core/ProgramDone.h"
 
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/core/ProgramResources.h"

@@ -1,8 +1,8 @@
 // The main window's two working timers on the hand-driven clock: the day change published on
 // the event bus and the new-waybill poll.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "MainWindowFixture.h"
+#include "tests/Tavo/core/ProgramDone.h"
 
 #include "Tavo/framework/events/RZEventManager.h"
 #include "platform/windows/DialogTemplate.h"

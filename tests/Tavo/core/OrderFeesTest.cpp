@@ -19,7 +19,8 @@ bool Editable(const CControlItem* item)
 }
 
 // Holder rows as the rate replies leave them.
-void HoldRates(CGoodsFormDlg& form, const char* holderName, std::initializer_list<std::vector<std::pair<const char*, const char*>>> rates)
+void HoldRates(CGoodsFormDlg& form, const char* holderName,
+               std::initializer_list<std::vector<std::pair<const char*, const char*>>> rates)
 {
     CControlItem holder;
     holder.name = holderName;
@@ -64,15 +65,23 @@ TEST_F(OrderFeesTest, EverySettlementCodeSplitsTheWaybillTotalAndMarksWhatDiffer
         {"collect_card", {{"collect", "*85"}, {"card", "*5"}, {"prepay", ""}}},
         {"card_receipt_pay", {{"receipt_pay", "*85"}, {"card", "*5"}, {"prepay", ""}}},
         {"multi_pay", {{"prepay", "*20"}, {"collect", "*30"}, {"monthly", "*35"}, {"card", "*5"}}},
-        {"deduction", {{"prepay", "*20"}, {"collect", "*30"}, {"monthly", "*40"}, {"card", "*0"}, {"back", "-100"}}},
+        {"deduction",
+         {{"prepay", "*20"}, {"collect", "*30"}, {"monthly", "*40"}, {"card", "*0"}, {"back", "-100"}}},
         {"oil_card", {{"monthly", "95"}, {"card", "5"}, {"prepay", ""}}},
         {"cash", {{"monthly", "90"}, {"card", ""}, {"prepay", ""}}},
     };
     std::vector<FieldSpec> fields = {{"settlement_type", "", "combo"}};
-    Open("RZ_SHIPPING_ORDER", {{"settlement_type", "", "combo"}, {"total_fee", "", nullptr}, {"oil_card", "", nullptr},
-                               {"card", "", nullptr}, {"prepay", "", nullptr}, {"collect", "", nullptr},
-                               {"receipt_pay", "", nullptr}, {"monthly", "", nullptr}, {"goods_payment", "", nullptr},
-                               {"owed", "", nullptr}, {"back", "", nullptr}});
+    Open("RZ_SHIPPING_ORDER", {{"settlement_type", "", "combo"},
+                               {"total_fee", "", nullptr},
+                               {"oil_card", "", nullptr},
+                               {"card", "", nullptr},
+                               {"prepay", "", nullptr},
+                               {"collect", "", nullptr},
+                               {"receipt_pay", "", nullptr},
+                               {"monthly", "", nullptr},
+                               {"goods_payment", "", nullptr},
+                               {"owed", "", nullptr},
+                               {"back", "", nullptr}});
     CMyComboBox& box = dlg.Box("settlement_type");
     for (const Case& c : cases)
         box.AddItem(c.code, c.code, "", FALSE);
@@ -81,15 +90,24 @@ TEST_F(OrderFeesTest, EverySettlementCodeSplitsTheWaybillTotalAndMarksWhatDiffer
     for (int index = 0; index < static_cast<int>(std::size(cases)); ++index) {
         const Case& c = cases[index];
         SCOPED_TRACE(c.code);
-        for (const auto& [name, value] : std::vector<std::pair<const char*, const char*>>{
-                 {"total_fee", "100"}, {"oil_card", "10"}, {"card", "5"}, {"prepay", "20"}, {"collect", "30"},
-                 {"receipt_pay", "0"}, {"monthly", "0"}, {"goods_payment", "0"}, {"owed", "0"}, {"back", ""}})
+        for (const auto& [name, value] :
+             std::vector<std::pair<const char*, const char*>>{{"total_fee", "100"},
+                                                              {"oil_card", "10"},
+                                                              {"card", "5"},
+                                                              {"prepay", "20"},
+                                                              {"collect", "30"},
+                                                              {"receipt_pay", "0"},
+                                                              {"monthly", "0"},
+                                                              {"goods_payment", "0"},
+                                                              {"owed", "0"},
+                                                              {"back", ""}})
             dlg.Item(name)->SetValue(value);
         box.SetCurSel(index, FALSE);
         dlg.CalcShippingOrderPayment(dlg.Item("settlement_type"));
         for (const auto& [name, expected] : c.expected) {
             const bool editable = expected[0] == '*';
-            EXPECT_EQ(std::string(dlg.Value(name).GetString()), std::string(expected + (editable ? 1 : 0))) << name;
+            EXPECT_EQ(std::string(dlg.Value(name).GetString()), std::string(expected + (editable ? 1 : 0)))
+                << name;
             if (std::string(name) != "back") {
                 EXPECT_EQ(Editable(dlg.Item(name)), editable) << name;
             }
@@ -104,8 +122,11 @@ TEST_F(OrderFeesTest, EverySettlementCodeSplitsTheWaybillTotalAndMarksWhatDiffer
 
 TEST_F(OrderFeesTest, OnlyAWaybillLosesItsCardAmountToASimpleSettlement)
 {
-    Open("RZ_T_ORDER", {{"settlement_type", "", "combo"}, {"total_fee", "100", nullptr}, {"oil_card", "10", nullptr},
-                        {"card", "5", nullptr}, {"prepay", "", nullptr}});
+    Open("RZ_T_ORDER", {{"settlement_type", "", "combo"},
+                        {"total_fee", "100", nullptr},
+                        {"oil_card", "10", nullptr},
+                        {"card", "5", nullptr},
+                        {"prepay", "", nullptr}});
     dlg.Box("settlement_type").AddItem("prepay", "prepay", "", FALSE);
     dlg.Box("settlement_type").SetCurSel(0, FALSE);
     dlg.CalcShippingOrderPayment(dlg.Item("settlement_type"));
@@ -116,9 +137,12 @@ TEST_F(OrderFeesTest, OnlyAWaybillLosesItsCardAmountToASimpleSettlement)
 TEST_F(OrderFeesTest, AReceiptSettlementOnANewWaybillDefaultsTheReceiptType)
 {
     session.constants["receipt_type/receipt"] = Utf8(u8"签收单");
-    Open("RZ_SHIPPING_ORDER", {{"settlement_type", "", "combo"}, {"total_fee", "100", nullptr},
-                               {"receipt_pay", "", nullptr}, {"receipt_type", "", "combo"},
-                               {"number_of_receipt", "", nullptr}, {"receipt_descr", "", nullptr},
+    Open("RZ_SHIPPING_ORDER", {{"settlement_type", "", "combo"},
+                               {"total_fee", "100", nullptr},
+                               {"receipt_pay", "", nullptr},
+                               {"receipt_type", "", "combo"},
+                               {"number_of_receipt", "", nullptr},
+                               {"receipt_descr", "", nullptr},
                                {"prepay_payment_type", "", "combo"}});
     dlg.Box("settlement_type").AddItem("receipt_pay", "receipt_pay", "", FALSE);
     dlg.Box("settlement_type").SetCurSel(0, FALSE);
@@ -144,8 +168,8 @@ TEST_F(OrderFeesTest, AReceiptSettlementOnANewWaybillDefaultsTheReceiptType)
 
 TEST_F(OrderFeesTest, PrepayCodesOpenThePrepayPaymentTypeAtItsFirstEntry)
 {
-    Open("RZ_SHIPPING_ORDER", {{"settlement_type", "", "combo"}, {"total_fee", "100", nullptr},
-                               {"prepay_type", "", nullptr}});
+    Open("RZ_SHIPPING_ORDER",
+         {{"settlement_type", "", "combo"}, {"total_fee", "100", nullptr}, {"prepay_type", "", nullptr}});
     for (const char* code : {"multi_pay", "prepay_monthly", "prepay"}) {
         dlg.UpdatePrepayCombos("monthly");
         EXPECT_EQ(dlg.Value("prepay_type"), "");
@@ -157,8 +181,10 @@ TEST_F(OrderFeesTest, PrepayCodesOpenThePrepayPaymentTypeAtItsFirstEntry)
 
 TEST_F(OrderFeesTest, ModifyingAWaybillReappliesItsSettlementType)
 {
-    Open("RZ_SHIPPING_ORDER", {{"settlement_type", "", "combo"}, {"total_fee", "100", nullptr},
-                               {"collect", "", nullptr}, {"prepay", "40", nullptr}});
+    Open("RZ_SHIPPING_ORDER", {{"settlement_type", "", "combo"},
+                               {"total_fee", "100", nullptr},
+                               {"collect", "", nullptr},
+                               {"prepay", "40", nullptr}});
     dlg.Box("settlement_type").AddItem("collect", "collect", "", FALSE);
     dlg.Box("settlement_type").SetCurSel(0, FALSE);
     dlg.m_editNew = 0;
@@ -199,14 +225,15 @@ TEST_F(OrderFeesTest, AServiceFeeWithoutARateRecordIsQuantityTimesRateAtTheFeePr
         const char* fee;
     };
     const Case cases[] = {
-        {3, 2, "3", "1.005", "3.02"},   // 3.015 rounds half away from zero
+        {3, 2, "3", "1.005", "3.02"}, // 3.015 rounds half away from zero
         {3, 2, "-3", "1.005", "-3.02"},
         {2, 2, "0.5", "0.01", ""},      // with equal precisions the product is cut
         {0, 2, "2.5", "3", "7"},        // 7.5 cut to 7, then scaled up
         {3, 3, "3", "1.0055", "3.018"}, // the rate itself rounds at its precision first
         {3, 2, "", "", ""},
     };
-    Open("WMS_ORDER", {{"coding_count", "", nullptr}, {"coding_rate", "", nullptr}, {"coding_fee", "", nullptr}});
+    Open("WMS_ORDER",
+         {{"coding_count", "", nullptr}, {"coding_rate", "", nullptr}, {"coding_fee", "", nullptr}});
     for (const Case& c : cases) {
         session.priceDecimals = c.priceDecimals;
         session.feeDecimals = c.feeDecimals;
@@ -223,7 +250,8 @@ TEST_F(OrderFeesTest, AWaybillFormShowsServiceFeesAtItsOwnPrecision)
     session.feeDecimals = 2;
     session.waybillDecimals = 3;
     session.fillZero = true;
-    Open("RZ_SHIPPING_ORDER", {{"scan_count", "3", nullptr}, {"scan_rate", "1.005", nullptr}, {"scan_fee", "", nullptr}});
+    Open("RZ_SHIPPING_ORDER",
+         {{"scan_count", "3", nullptr}, {"scan_rate", "1.005", nullptr}, {"scan_fee", "", nullptr}});
     dlg.CalcScanFee();
     EXPECT_EQ(dlg.Value("scan_fee"), "3.015"); // not 0.302: held and shown at the form's precision
 }
@@ -237,15 +265,26 @@ TEST_F(OrderFeesTest, CustomerRateRecordsPriceTheFeeAndTheirPriceReplacesTheRate
     };
     const Case cases[] = {
         {{{"f_type", "17"}, {"c_type", "3"}, {"q_type", "1"}, {"price", "2"}}, "20", "2"},
-        {{{"f_type", "99"}, {"fee_name", "coding_fee"}, {"c_type", "3"}, {"q_type", "1"}, {"price", "3"}}, "30", "3"},
-        {{{"f_type", "17"}, {"c_type", "3"}, {"box_type", "20GP"}, {"q_type", "1"}, {"price", "2"}}, "15", "1.5"},
+        {{{"f_type", "99"}, {"fee_name", "coding_fee"}, {"c_type", "3"}, {"q_type", "1"}, {"price", "3"}},
+         "30",
+         "3"},
+        {{{"f_type", "17"}, {"c_type", "3"}, {"box_type", "20GP"}, {"q_type", "1"}, {"price", "2"}},
+         "15",
+         "1.5"},
         {{{"f_type", "17"}, {"c_type", "3"}, {"number", "G1"}, {"q_type", "1"}, {"price", "2"}}, "15", "1.5"},
         {{{"f_type", "17"}, {"c_type", "5"}, {"q_type", "1"}, {"price", "2"}}, "15", "1.5"},
         // a start fee prices the first ten pieces at 12 and leaves no unit price
-        {{{"f_type", "17"}, {"c_type", "3"}, {"q_type", "1"}, {"price", "2"}, {"s_value1", "20"}, {"s_price1", "12"}},
-         "12", ""},
+        {{{"f_type", "17"},
+          {"c_type", "3"},
+          {"q_type", "1"},
+          {"price", "2"},
+          {"s_value1", "20"},
+          {"s_price1", "12"}},
+         "12",
+         ""},
     };
-    Open("WMS_ORDER", {{"coding_count", "", nullptr}, {"coding_rate", "", nullptr}, {"coding_fee", "", nullptr}});
+    Open("WMS_ORDER",
+         {{"coding_count", "", nullptr}, {"coding_rate", "", nullptr}, {"coding_fee", "", nullptr}});
     for (const Case& c : cases) {
         HoldRates(dlg, "customer_rate", {c.record});
         dlg.Item("coding_count")->SetValue("10");
@@ -258,8 +297,11 @@ TEST_F(OrderFeesTest, CustomerRateRecordsPriceTheFeeAndTheirPriceReplacesTheRate
 
 TEST_F(OrderFeesTest, OneRecordOfKindEighteenPricesTearingAndNucleicTests)
 {
-    Open("WMS_ORDER", {{"tear_count", "4", nullptr}, {"tear_rate", "", nullptr}, {"tear_fee", "", nullptr},
-                       {"nucleic_acid_count", "5", nullptr}, {"nucleic_acid_rate", "", nullptr},
+    Open("WMS_ORDER", {{"tear_count", "4", nullptr},
+                       {"tear_rate", "", nullptr},
+                       {"tear_fee", "", nullptr},
+                       {"nucleic_acid_count", "5", nullptr},
+                       {"nucleic_acid_rate", "", nullptr},
                        {"nucleic_acid_fee", "", nullptr}});
     HoldRates(dlg, "customer_rate", {{{"f_type", "18"}, {"c_type", "3"}, {"q_type", "1"}, {"price", "0.5"}}});
     dlg.CalcTearFee();
@@ -270,10 +312,15 @@ TEST_F(OrderFeesTest, OneRecordOfKindEighteenPricesTearingAndNucleicTests)
 
 TEST_F(OrderFeesTest, TheStockInFeeAddsItsPartsAndWeighsTheGrossInTonnesWhenTheRecordSaysSo)
 {
-    Open("WMS_ORDER", {{"total_weight", "1000", nullptr}, {"total_gross", "1500", nullptr},
-                       {"unit_of_weight", "kg", nullptr}, {"in_weight_rate", "9", nullptr},
-                       {"total_volume", "2", nullptr}, {"in_volume_rate", "3", nullptr},
-                       {"pallet_quantity", "4", nullptr}, {"pallet_rate", "0.5", nullptr}, {"in_fee", "", nullptr}});
+    Open("WMS_ORDER", {{"total_weight", "1000", nullptr},
+                       {"total_gross", "1500", nullptr},
+                       {"unit_of_weight", "kg", nullptr},
+                       {"in_weight_rate", "9", nullptr},
+                       {"total_volume", "2", nullptr},
+                       {"in_volume_rate", "3", nullptr},
+                       {"pallet_quantity", "4", nullptr},
+                       {"pallet_rate", "0.5", nullptr},
+                       {"in_fee", "", nullptr}});
     HoldRates(dlg, "customer_rate",
               {{{"f_type", "11"}, {"c_type", "1"}, {"by_gross", "1"}, {"q_type", "1"}, {"price", "10"}}});
     dlg.m_record.SetValue("order_type", "in");
@@ -286,8 +333,10 @@ TEST_F(OrderFeesTest, TheStockInFeeAddsItsPartsAndWeighsTheGrossInTonnesWhenTheR
 
 TEST_F(OrderFeesTest, PoundsReachTheEngineAsTonnes)
 {
-    Open("WMS_ORDER", {{"total_weight", "1000", nullptr}, {"unit_of_weight", "lb", nullptr},
-                       {"out_weight_rate", "", nullptr}, {"out_fee", "", nullptr}});
+    Open("WMS_ORDER", {{"total_weight", "1000", nullptr},
+                       {"unit_of_weight", "lb", nullptr},
+                       {"out_weight_rate", "", nullptr},
+                       {"out_fee", "", nullptr}});
     HoldRates(dlg, "customer_rate", {{{"f_type", "12"}, {"c_type", "1"}, {"q_type", "1"}, {"price", "100"}}});
     session.waybillDecimals = 3;
     dlg.CalcOutFee();
@@ -298,8 +347,9 @@ TEST_F(OrderFeesTest, OnlyTheOrderTypeInCountsAsStockIn)
 {
     for (const char* orderType : {"in", "out", "", "IN"}) {
         CGoodsFormDlg form;
-        form.Build("WMS_ORDER", {{"w_forklift", "2", nullptr}, {"w_forklift_rate", "1", nullptr},
-                                 {"forklift_fee", "", nullptr}});
+        form.Build(
+            "WMS_ORDER",
+            {{"w_forklift", "2", nullptr}, {"w_forklift_rate", "1", nullptr}, {"forklift_fee", "", nullptr}});
         ASSERT_TRUE(form.Create(CRZBaseDlg::kEmptyTemplate));
         HoldRates(form, "customer_rate",
                   {{{"f_type", "4"}, {"c_type", "1"}, {"q_type", "1"}, {"price", "7"}},
@@ -313,8 +363,11 @@ TEST_F(OrderFeesTest, OnlyTheOrderTypeInCountsAsStockIn)
 
 TEST_F(OrderFeesTest, DirectFeesNeedOneOfTheirRateFields)
 {
-    Open("WMS_ORDER", {{"total_weight", "2", nullptr}, {"total_volume", "3", nullptr}, {"wms_f1", "5", nullptr},
-                       {"f2_w_rate", "1.5", nullptr}, {"wms_f2", "", nullptr}});
+    Open("WMS_ORDER", {{"total_weight", "2", nullptr},
+                       {"total_volume", "3", nullptr},
+                       {"wms_f1", "5", nullptr},
+                       {"f2_w_rate", "1.5", nullptr},
+                       {"wms_f2", "", nullptr}});
     dlg.CalcWmsFee1();
     dlg.CalcWmsFee2();
     EXPECT_EQ(dlg.Value("wms_f1"), "5"); // neither rate field: untouched
@@ -323,8 +376,11 @@ TEST_F(OrderFeesTest, DirectFeesNeedOneOfTheirRateFields)
 
 TEST_F(OrderFeesTest, AServiceFeePastSixtyFourBitsWritesNothing)
 {
-    Open("WMS_ORDER", {{"in_weight_rate", "9999", nullptr}, {"total_weight", "999999999999", nullptr},
-                       {"pallet_quantity", "1", nullptr}, {"pallet_rate", "1", nullptr}, {"in_fee", "8", nullptr}});
+    Open("WMS_ORDER", {{"in_weight_rate", "9999", nullptr},
+                       {"total_weight", "999999999999", nullptr},
+                       {"pallet_quantity", "1", nullptr},
+                       {"pallet_rate", "1", nullptr},
+                       {"in_fee", "8", nullptr}});
     HoldRates(dlg, "customer_rate", {{{"f_type", "11"}, {"c_type", "5"}, {"q_type", "1"}, {"price", "3"}}});
     std::string warning;
     ExpectWarning(warning);
@@ -338,14 +394,28 @@ TEST_F(OrderFeesTest, AServiceFeePastSixtyFourBitsWritesNothing)
 
 TEST_F(OrderFeesTest, RowFeesCountWholeUnitsAndWeighMeasuresAtTheirOwnPrecision)
 {
-    Open("WMS_ORDER", {}, {{"label_count", "string"}, {"labeling_rate", "string"}, {"labeling_fee", "string"},
-                           {"v_forklift", "string"}, {"v_forklift_rate", "string"}, {"w_forklift", "string"},
-                           {"w_forklift_rate", "string"}, {"forklift_fee", "string"}, {"pallet_b", "string"},
-                           {"pallet_b_rate", "string"}, {"pallet_s", "string"}, {"pallet_s_rate", "string"},
-                           {"palletizing_fee", "string"}});
-    const int row = dlg.AddRow({{"label_count", "2.7"}, {"labeling_rate", "1.255"}, {"v_forklift", "1.2345"},
-                                {"v_forklift_rate", "2.5"}, {"pallet_b", "2"}, {"pallet_b_rate", "3"},
-                                {"pallet_s", "1.9"}, {"pallet_s_rate", "1"}});
+    Open("WMS_ORDER", {},
+         {{"label_count", "string"},
+          {"labeling_rate", "string"},
+          {"labeling_fee", "string"},
+          {"v_forklift", "string"},
+          {"v_forklift_rate", "string"},
+          {"w_forklift", "string"},
+          {"w_forklift_rate", "string"},
+          {"forklift_fee", "string"},
+          {"pallet_b", "string"},
+          {"pallet_b_rate", "string"},
+          {"pallet_s", "string"},
+          {"pallet_s_rate", "string"},
+          {"palletizing_fee", "string"}});
+    const int row = dlg.AddRow({{"label_count", "2.7"},
+                                {"labeling_rate", "1.255"},
+                                {"v_forklift", "1.2345"},
+                                {"v_forklift_rate", "2.5"},
+                                {"pallet_b", "2"},
+                                {"pallet_b_rate", "3"},
+                                {"pallet_s", "1.9"},
+                                {"pallet_s_rate", "1"}});
     dlg.CalcRowLabelingFee(&dlg.Grid(), row);
     dlg.CalcRowForkliftFee(&dlg.Grid(), row);
     dlg.CalcRowPalletizingFee(&dlg.Grid(), row);
@@ -364,24 +434,70 @@ TEST_F(OrderFeesTest, RowQuantitiesFollowTheMeteringOfTheGoods)
         const char *wUnloading, *wForklift;
     };
     const Case cases[] = {
-        {{{"stock_meter", "piece"}, {"package_piece", "12"}, {"item_weight", "0.5"}, {"item_volume", "0.002"}},
-         "3", "5", "41", "20.5", "0.082", "41", "20.5", "20.5"},
-        {{{"stock_meter", "piece"}, {"package_piece", "12"}, {"item_weight", "0.5"}, {"package_weight", "7"},
+        {{{"stock_meter", "piece"},
+          {"package_piece", "12"},
+          {"item_weight", "0.5"},
+          {"item_volume", "0.002"}},
+         "3",
+         "5",
+         "41",
+         "20.5",
+         "0.082",
+         "41",
+         "20.5",
+         "20.5"},
+        {{{"stock_meter", "piece"},
+          {"package_piece", "12"},
+          {"item_weight", "0.5"},
+          {"package_weight", "7"},
           {"w_unloading_rate", "1"}},
-         "3", "5", "41", "23.5", "0", "41", "23.5", ""},
-        {{{"stock_meter", "weight"}, {"package_weight", "10.5"}, {"item_weight", "0.25"}, {"item_volume", "0.1"},
+         "3",
+         "5",
+         "41",
+         "23.5",
+         "0",
+         "41",
+         "23.5",
+         ""},
+        {{{"stock_meter", "weight"},
+          {"package_weight", "10.5"},
+          {"item_weight", "0.25"},
+          {"item_volume", "0.1"},
           {"w_forklift_rate", "2"}},
-         "2", "1", "88", "22", "8.8", "22", "", "22"},
+         "2",
+         "1",
+         "88",
+         "22",
+         "8.8",
+         "22",
+         "",
+         "22"},
         {{{"stock_meter", "weight"}, {"package_weight", "10.5"}}, "2", "1", "0", "22", "0", "22", "22", "22"},
-        {{{"stock_meter", "volume"}, {"item_volume", "0.003"}}, "0", "0.01", "3.333333", "0", "0.01", "0.01", "0", "0"},
+        {{{"stock_meter", "volume"}, {"item_volume", "0.003"}},
+         "0",
+         "0.01",
+         "3.333333",
+         "0",
+         "0.01",
+         "0.01",
+         "0",
+         "0"},
         {{{"stock_meter", "piece"}, {"package_piece", "10"}}, "2.5", "0", "30", "0", "0", "30", "0", "0"},
     };
     for (const Case& c : cases) {
         CGoodsFormDlg form;
-        form.Build("WMS_ORDER", {}, {{"package_quantity", "string"}, {"bulk_quantity", "string"}, {"piece", "string"},
-                                     {"weight", "string"}, {"volume", "string"}, {"p_quantity", "string"},
-                                     {"w_unloading", "string"}, {"w_forklift", "string"}, {"w_sorting", "string"},
-                                     {"v_sorting", "string"}, {"item_c_weight", "string"}});
+        form.Build("WMS_ORDER", {},
+                   {{"package_quantity", "string"},
+                    {"bulk_quantity", "string"},
+                    {"piece", "string"},
+                    {"weight", "string"},
+                    {"volume", "string"},
+                    {"p_quantity", "string"},
+                    {"w_unloading", "string"},
+                    {"w_forklift", "string"},
+                    {"w_sorting", "string"},
+                    {"v_sorting", "string"},
+                    {"item_c_weight", "string"}});
         ASSERT_TRUE(form.Create(CRZBaseDlg::kEmptyTemplate));
         const int row = form.AddRow({{"package_quantity", c.packages}, {"bulk_quantity", c.loose}});
         CRZTable goods;
@@ -403,8 +519,13 @@ TEST_F(OrderFeesTest, RowQuantitiesFollowTheMeteringOfTheGoods)
 
 TEST_F(OrderFeesTest, AGrossUnitWeightOfTheRowReplacesTheGoodsUnitWeight)
 {
-    Open("WMS_ORDER", {}, {{"package_quantity", "string"}, {"bulk_quantity", "string"}, {"piece", "string"},
-                           {"weight", "string"}, {"quantity", "string"}, {"item_c_weight", "string"}});
+    Open("WMS_ORDER", {},
+         {{"package_quantity", "string"},
+          {"bulk_quantity", "string"},
+          {"piece", "string"},
+          {"weight", "string"},
+          {"quantity", "string"},
+          {"item_c_weight", "string"}});
     CRZTable goods;
     goods.SetValue("stock_meter", "piece");
     goods.SetValue("item_weight", "1");

@@ -2,13 +2,13 @@
 // waybill container, a receivable twin on another table, a goods list, party, driver, vehicle
 // and payment fields, driven against the fake service.
 
-#include "tests/Tavo/core/ProgramDone.h"
-#include "Tavo/core/ProgramResources.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/core/ProgramResources.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
 #include "src/text/Utf8Literal.h"
 #include "tests/Tavo/core/DialogClientHarness.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +43,8 @@ class CWaybillHarnessDlg : public CRZBaseDlg
                                  "driver_name", "vehicle_number", "carrier_name", "settlement_type"})
             Field(form, name, "combo", y), y += 28;
         y = 60;
-        for (const char* name : {"driver_phone", "total_fee", "prepay", "collect", "card", "oil_card", "remark"})
+        for (const char* name :
+             {"driver_phone", "total_fee", "prepay", "collect", "card", "oil_card", "remark"})
             Field(form, name, "edit", y, 320), y += 28;
         twin = Container("RZ_T_ORDER_EXPENSE", "table");
         y = 60;
@@ -112,7 +113,7 @@ class OrderFormHarnessTest : public DialogTestBase
         DialogTestBase::TearDown();
     }
 
-    ItemWindowsScope itemWindows; // put back last, after every window is gone
+    ItemWindowsScope itemWindows;     // put back last, after every window is gone
     CFakeItemWindowServices services; // numbers the fields as the program's services do
     CWaybillHarnessDlg dlg;
 };
@@ -223,8 +224,8 @@ class OrderFormLookupsTest : public DialogTestBase
     {
         AdvanceClock(1000);
         ProcessEvents();
-        EXPECT_TRUE(PumpUntil([&] { return fake.Calls().size() >= expectedCalls && dlg.PendingReplyCount() == 0; },
-                              10000));
+        EXPECT_TRUE(PumpUntil(
+            [&] { return fake.Calls().size() >= expectedCalls && dlg.PendingReplyCount() == 0; }, 10000));
         EXPECT_TRUE(WaitUntilDone());
     }
     std::vector<std::string> ParamsOf(const FakeCall& call)
@@ -238,7 +239,7 @@ class OrderFormLookupsTest : public DialogTestBase
     }
     size_t Calls() { return fake.Calls().size(); }
 
-    ItemWindowsScope itemWindows; // put back last, after every window is gone
+    ItemWindowsScope itemWindows;     // put back last, after every window is gone
     CFakeItemWindowServices services; // numbers the fields as the program's services do
     TestEnvironment session;
     FakeService fake;
@@ -256,7 +257,8 @@ TEST_F(OrderFormLookupsTest, TypingSendsOneTypeAheadPerTickAndTheReplyFillsTheCo
     Tick(before + 1);
     const auto calls = fake.CallsTo("/api/queryRZCarrier");
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(ParamsOf(calls[0]), (std::vector<std::string>{"name=abc", "department_id=18", "offset=0", "rows=50"}));
+    EXPECT_EQ(ParamsOf(calls[0]),
+              (std::vector<std::string>{"name=abc", "department_id=18", "offset=0", "rows=50"}));
     EXPECT_TRUE(PumpUntil([&] { return Box("carrier_name").GetCount() == 3; }, 10000));
     Tick(before + 1);
     Tick(before + 1);
@@ -281,7 +283,8 @@ TEST_F(OrderFormLookupsTest, TheLookupTimerRunsFromTheFirstKeyUntilTheLookupIsSe
     EXPECT_TRUE(WaitUntilDone());
     const auto calls = fake.CallsTo("/api/queryRZCarrier");
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(ParamsOf(calls[0]), (std::vector<std::string>{"name=ab", "department_id=18", "offset=0", "rows=50"}));
+    EXPECT_EQ(ParamsOf(calls[0]),
+              (std::vector<std::string>{"name=ab", "department_id=18", "offset=0", "rows=50"}));
     EXPECT_TRUE(TimersTickedSince(TimerMark()));
 }
 
@@ -335,7 +338,8 @@ TEST_F(OrderFormLookupsTest, TheSameTextInAnotherTypeAheadFieldIsNotSentAgain)
     Tick(before + 1);
     const auto calls = fake.CallsTo("/api/queryVehicle");
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(ParamsOf(calls[0]), (std::vector<std::string>{"number=abcd", "rz_query_type=driver", "department_id=18", "offset=0", "rows=50"}));
+    EXPECT_EQ(ParamsOf(calls[0]), (std::vector<std::string>{"number=abcd", "rz_query_type=driver",
+                                                            "department_id=18", "offset=0", "rows=50"}));
 }
 
 TEST_F(OrderFormLookupsTest, OwnDriversAreAskedAmongTheStaff)
@@ -365,7 +369,8 @@ TEST_F(OrderFormLookupsTest, OwnDriversAreAskedAmongTheStaff)
         if (!c.params.empty())
             EXPECT_EQ(ParamsOf(calls.back()), c.params);
         else
-            EXPECT_NE(calls.back().json.find("\"position\":\"driver\""), std::string::npos) << calls.back().json;
+            EXPECT_NE(calls.back().json.find("\"position\":\"driver\""), std::string::npos)
+                << calls.back().json;
     }
 }
 
@@ -440,7 +445,8 @@ TEST_F(OrderFormLookupsTest, TheDepartmentSwitchGoesOutOnlyForAnotherRealDepartm
 }
 
 // The harness's goods list as the page's main list, its rows records of the given fields.
-void AddRows(CWaybillHarnessDlg& dlg, const std::vector<std::vector<std::pair<const char*, const char*>>>& rows)
+void AddRows(CWaybillHarnessDlg& dlg,
+             const std::vector<std::vector<std::pair<const char*, const char*>>>& rows)
 {
     dlg.m_mainListName = dlg.goods->name;
     dlg.GetOrAddTableContainer(*dlg.goods);
@@ -457,11 +463,14 @@ void AddRows(CWaybillHarnessDlg& dlg, const std::vector<std::vector<std::pair<co
 class CSeamRecordingDlg : public CMyDialog
 {
   public:
-    explicit CSeamRecordingDlg(std::vector<std::string>& log) : CMyDialog(kTestTemplate, nullptr), m_log(log) {}
+    explicit CSeamRecordingDlg(std::vector<std::string>& log) : CMyDialog(kTestTemplate, nullptr), m_log(log)
+    {
+    }
     INT_PTR DoModal() override
     {
         m_log.push_back("id=" + m_record.GetValue("id").str() + " new=" + std::to_string(m_editNew) +
-                        " size=" + std::to_string(m_requestedWidth) + "x" + std::to_string(m_requestedHeight));
+                        " size=" + std::to_string(m_requestedWidth) + "x" +
+                        std::to_string(m_requestedHeight));
         return IDOK;
     }
 

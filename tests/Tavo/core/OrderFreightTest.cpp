@@ -3,9 +3,9 @@
 // form's freight, the window copy on the clipboard and the receipt upload through the seam.
 
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "platform/system/Clipboard.h"
 #include "platform/gdi/GdiBitmap.h"
 #include "platform/gdi/GdiDC.h"
+#include "platform/system/Clipboard.h"
 #include "src/json/Json.h"
 #include "src/text/Utf8Literal.h"
 #include "tests/Tavo/core/OrderGoodsFixture.h"
@@ -21,11 +21,11 @@ namespace
 using OrderFreightTest = OrderGoodsTest;
 
 const std::initializer_list<std::pair<const char*, const char*>> kGoodsColumns = {
-    {"goods_name", "string"}, {"piece", "int"},          {"length", "float"},      {"width", "float"},
-    {"height", "float"},      {"item_volume", "float"},  {"item_weight", "float"}, {"density", "float"},
-    {"weight", "float"},      {"actual_weight", "float"}, {"volume", "float"},     {"volume_k", "float"},
-    {"volume_x_k", "float"},  {"mileage", "float"},      {"price", "money"},       {"price_type", "string"},
-    {"freight", "money"},     {"lift_price", "money"},   {"lift_fee", "money"},    {"tax_rate", "string"},
+    {"goods_name", "string"}, {"piece", "int"},           {"length", "float"},      {"width", "float"},
+    {"height", "float"},      {"item_volume", "float"},   {"item_weight", "float"}, {"density", "float"},
+    {"weight", "float"},      {"actual_weight", "float"}, {"volume", "float"},      {"volume_k", "float"},
+    {"volume_x_k", "float"},  {"mileage", "float"},       {"price", "money"},       {"price_type", "string"},
+    {"freight", "money"},     {"lift_price", "money"},    {"lift_fee", "money"},    {"tax_rate", "string"},
     {"tax_fee", "money"}};
 
 int Column(CGoodsFormDlg& form, const char* name)
@@ -42,9 +42,11 @@ TEST_F(OrderFreightTest, UnitValuesFollowTheDimensionsAndKeepAUnitVolumeWithoutT
         Fields expected;
     };
     const Case cases[] = {
-        {{{"length", "1.2"}, {"width", "0.5"}, {"height", "0.5"}, {"piece", "4"}}, "length",
+        {{{"length", "1.2"}, {"width", "0.5"}, {"height", "0.5"}, {"piece", "4"}},
+         "length",
          {{"item_volume", "0.3"}, {"volume", "1.2"}}},
-        {{{"length", "1.2"}, {"width", "0.5"}, {"height", "0.5"}, {"piece", "0"}, {"volume", "9"}}, "length",
+        {{{"length", "1.2"}, {"width", "0.5"}, {"height", "0.5"}, {"piece", "0"}, {"volume", "9"}},
+         "length",
          {{"item_volume", "0.3"}, {"volume", "9"}}},
         // No dimensions: editing the pieces keeps the unit volume and works the volume out of it.
         {{{"item_volume", "0.25"}, {"piece", "4"}}, "piece", {{"item_volume", "0.25"}, {"volume", "1"}}},
@@ -73,11 +75,20 @@ TEST_F(OrderFreightTest, TheRowFreightFollowsItsPriceType)
         {{{"price_type", "weight"}, {"weight", "1.5"}, {"price", "2"}}, true, "3.00", "2"},
         {{{"price_type", "piece"}, {"piece", "3"}, {"price", "2.5"}}, false, "7.5", "2.5"},
         {{{"price_type", "volume"}, {"volume", "0.333"}, {"price", "3"}}, false, "1", "3"},
-        {{{"price_type", "net_weight"}, {"weight", "9"}, {"actual_weight", "2"}, {"price", "4"}}, false, "8", "4"},
+        {{{"price_type", "net_weight"}, {"weight", "9"}, {"actual_weight", "2"}, {"price", "4"}},
+         false,
+         "8",
+         "4"},
         {{{"price_type", "volume_k"}, {"volume_x_k", "2.5"}, {"price", "4"}}, false, "10", "4"},
         {{{"price_type", "10T"}, {"weight", "3"}, {"price", "800"}}, false, "800", "800"},
-        {{{"price_type", "mileage"}, {"weight", "2"}, {"mileage", "100"}, {"price", "0.5"}}, false, "100", "0.5"},
-        {{{"price_type", "pallet"}, {"price", "9"}, {"freight", "5"}}, false, "5", ""}, // unknown: price emptied
+        {{{"price_type", "mileage"}, {"weight", "2"}, {"mileage", "100"}, {"price", "0.5"}},
+         false,
+         "100",
+         "0.5"},
+        {{{"price_type", "pallet"}, {"price", "9"}, {"freight", "5"}},
+         false,
+         "5",
+         ""}, // unknown: price emptied
         {{{"price_type", "piece"}, {"piece", "-2"}, {"price", "9"}, {"freight", "5"}}, false, "5", "9"},
     };
     Open("RZ_FLEET_DISPATCH", {{"freight", "", nullptr}}, kGoodsColumns);
@@ -93,8 +104,10 @@ TEST_F(OrderFreightTest, TheRowFreightFollowsItsPriceType)
 TEST_F(OrderFreightTest, TheLiftFeeFollowsThePriceTypesQuantity)
 {
     Open("RZ_FLEET_DISPATCH", {}, kGoodsColumns);
-    const int weight = dlg.AddRow({{"price_type", "weight"}, {"weight", "1.5"}, {"lift_price", "10"}, {"price", "1"}});
-    const int zero = dlg.AddRow({{"price_type", "piece"}, {"piece", "0"}, {"lift_price", "10"}, {"lift_fee", "4"}});
+    const int weight =
+        dlg.AddRow({{"price_type", "weight"}, {"weight", "1.5"}, {"lift_price", "10"}, {"price", "1"}});
+    const int zero =
+        dlg.AddRow({{"price_type", "piece"}, {"piece", "0"}, {"lift_price", "10"}, {"lift_fee", "4"}});
     dlg.CalcGoodsFreight(&dlg.Grid(), weight, Column(dlg, "lift_price"));
     dlg.CalcGoodsFreight(&dlg.Grid(), zero, Column(dlg, "lift_price"));
     EXPECT_EQ(dlg.Cell(weight, "lift_fee"), "15");
@@ -103,11 +116,18 @@ TEST_F(OrderFreightTest, TheLiftFeeFollowsThePriceTypesQuantity)
 
 TEST_F(OrderFreightTest, TheCheaperMeasureLosesAndAnEqualRowFeeGoesToTheWeight)
 {
-    Open("RZ_FLEET_DISPATCH", {}, {{"weight", "float"}, {"volume", "float"}, {"weight_price", "money"},
-                                   {"volume_price", "money"}, {"price", "money"}, {"price_type", "string"},
-                                   {"freight", "money"}});
-    const int tie = dlg.AddRow({{"weight", "2"}, {"weight_price", "3"}, {"volume", "3"}, {"volume_price", "2"}});
-    const int volume = dlg.AddRow({{"weight", "1"}, {"weight_price", "3"}, {"volume", "3"}, {"volume_price", "2"}});
+    Open("RZ_FLEET_DISPATCH", {},
+         {{"weight", "float"},
+          {"volume", "float"},
+          {"weight_price", "money"},
+          {"volume_price", "money"},
+          {"price", "money"},
+          {"price_type", "string"},
+          {"freight", "money"}});
+    const int tie =
+        dlg.AddRow({{"weight", "2"}, {"weight_price", "3"}, {"volume", "3"}, {"volume_price", "2"}});
+    const int volume =
+        dlg.AddRow({{"weight", "1"}, {"weight_price", "3"}, {"volume", "3"}, {"volume_price", "2"}});
     dlg.CalcGoodsFreight(&dlg.Grid(), tie, Column(dlg, "weight"));
     dlg.CalcGoodsFreight(&dlg.Grid(), volume, Column(dlg, "volume"));
     EXPECT_EQ(dlg.Cell(tie, "freight"), "6");
@@ -144,8 +164,10 @@ TEST_F(OrderFreightTest, TheCustomersQuotationPricesTheRowOnlyOnlineWithTheMeter
         session.offline = offline;
         session.options.useMeter = true;
         CGoodsFormDlg form;
-        form.Build("RZ_SHIPPING_ORDER", {{"consignee_name", "", nullptr}, {"unit_of_weight", "kg", nullptr},
-                                         {"unit_of_volume", "m3", nullptr}},
+        form.Build("RZ_SHIPPING_ORDER",
+                   {{"consignee_name", "", nullptr},
+                    {"unit_of_weight", "kg", nullptr},
+                    {"unit_of_volume", "m3", nullptr}},
                    kGoodsColumns);
         ASSERT_TRUE(form.Create(CRZBaseDlg::kEmptyTemplate));
         form.m_editNew = 1;
@@ -156,7 +178,8 @@ TEST_F(OrderFreightTest, TheCustomersQuotationPricesTheRowOnlyOnlineWithTheMeter
         rate->AddChild("value_unit", "kg");
         rate->AddChild("price", "1.5");
         form.FillHolderFromReply(&holder, &rows, 0);
-        const int row = form.AddRow({{"weight", "10"}, {"price", "7"}, {"price_type", "piece"}, {"piece", "1"}});
+        const int row =
+            form.AddRow({{"weight", "10"}, {"price", "7"}, {"price_type", "piece"}, {"piece", "1"}});
         form.CalcGoodsFreight(&form.Grid(), row, Column(form, "weight"));
         EXPECT_EQ(std::string(form.Cell(row, "freight").GetString()), offline ? "7" : "15") << offline;
         EXPECT_EQ(std::string(form.Cell(row, "price").GetString()), offline ? "7" : "1.5") << offline;
@@ -168,8 +191,10 @@ TEST_F(OrderFreightTest, GoodsCellEditsRecomputeTheRowAndTheTotalsWhileEditing)
 {
     Open("RZ_SHIPPING_ORDER", {{"freight", "", nullptr}, {"weight", "", nullptr}}, kGoodsColumns);
     dlg.routeGoodsRows = true;
-    const int row = dlg.AddRow({{"price_type", "weight"}, {"weight", "1"}, {"price", "2"}, {"tax_rate", "10%"}});
-    const int other = dlg.AddRow({{"price_type", "weight"}, {"weight", "1"}, {"price", "3"}, {"freight", "3"}});
+    const int row =
+        dlg.AddRow({{"price_type", "weight"}, {"weight", "1"}, {"price", "2"}, {"tax_rate", "10%"}});
+    const int other =
+        dlg.AddRow({{"price_type", "weight"}, {"weight", "1"}, {"price", "3"}, {"freight", "3"}});
     dlg.Grid().SetItemText(row, Column(dlg, "weight"), "2.5", 1); // as the grid reports a typed cell
     platform::test::ProcessEvents();
     EXPECT_EQ(dlg.Cell(row, "freight"), "5");
@@ -230,15 +255,27 @@ TEST_F(OrderFreightTest, TheFormsOwnFreightByPriceTypeAndMeasure)
         const char* priceType;
     };
     const Case cases[] = {
-        {{{"weight", "2", nullptr}, {"weight_price", "3", nullptr}, {"volume", "3", nullptr},
-          {"volume_price", "2", nullptr}, {"price", "", nullptr}, {"price_type", "", nullptr}},
-         "6", "volume"}, // an equal form fee goes to the volume
-        {{{"price_type", "piece", nullptr}, {"piece", "4", nullptr}, {"price", "2.5", nullptr}}, "10", "piece"},
-        {{{"price_type", "piece", nullptr}, {"piece", "-4", nullptr}, {"price", "2.5", nullptr}}, "", "piece"},
+        {{{"weight", "2", nullptr},
+          {"weight_price", "3", nullptr},
+          {"volume", "3", nullptr},
+          {"volume_price", "2", nullptr},
+          {"price", "", nullptr},
+          {"price_type", "", nullptr}},
+         "6",
+         "volume"}, // an equal form fee goes to the volume
+        {{{"price_type", "piece", nullptr}, {"piece", "4", nullptr}, {"price", "2.5", nullptr}},
+         "10",
+         "piece"},
+        {{{"price_type", "piece", nullptr}, {"piece", "-4", nullptr}, {"price", "2.5", nullptr}},
+         "",
+         "piece"},
         {{{"price_type", "30T", nullptr}, {"price", "1200", nullptr}}, "1200", "30T"},
-        {{{"price_type", "mileage", nullptr}, {"weight", "2", nullptr}, {"mileage", "10", nullptr},
+        {{{"price_type", "mileage", nullptr},
+          {"weight", "2", nullptr},
+          {"mileage", "10", nullptr},
           {"price", "3", nullptr}},
-         "60", "mileage"},
+         "60",
+         "mileage"},
         {{{"price_type", "pallet", nullptr}, {"price", "3", nullptr}}, "", "pallet"},
     };
     for (const Case& c : cases) {
@@ -257,8 +294,13 @@ TEST_F(OrderFreightTest, TheFormsOwnFreightByPriceTypeAndMeasure)
 TEST_F(OrderFreightTest, FloatFiguresKeepTheirPointUnderACommaLocale)
 {
     Open("RZ_FLEET_DISPATCH", {}, kGoodsColumns);
-    const int row = dlg.AddRow({{"length", "1.2"}, {"width", "0.5"}, {"height", "0.5"}, {"piece", "4"},
-                                {"item_weight", "2.5"}, {"price_type", "weight"}, {"price", "1.5"}});
+    const int row = dlg.AddRow({{"length", "1.2"},
+                                {"width", "0.5"},
+                                {"height", "0.5"},
+                                {"piece", "4"},
+                                {"item_weight", "2.5"},
+                                {"price_type", "weight"},
+                                {"price", "1.5"}});
     {
         ScopedCommaLocale comma;
         if (!comma.Active())

@@ -2,9 +2,9 @@
 // An entry form on the order-entry base with the program's own item windows, and a session
 // whose fee, unit and region options each test sets.
 
+#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "tests/Tavo/framework/dialog/DialogHarness.h"
@@ -17,7 +17,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
 
 inline constexpr const char* kOverflow = "金额或数量过大，无法计算！";
 
@@ -33,7 +32,10 @@ class GoodsEnvironment : public TestEnvironment
         const auto found = constants.find(std::string(type) + "/" + code.str());
         return found == constants.end() ? CString() : CString(found->second.c_str());
     }
-    void SetCurrentUnit(bool weight, const CString& code) override { (weight ? weightUnit : volumeUnit) = code; }
+    void SetCurrentUnit(bool weight, const CString& code) override
+    {
+        (weight ? weightUnit : volumeUnit) = code;
+    }
     const CAPPParamItem* GetRegionTree() const override { return regionTree ? &regions : nullptr; }
 
     int feeDecimals = 2;
@@ -159,4 +161,3 @@ class OrderGoodsTest : public DialogTestBase
     GoodsEnvironment session;
     CGoodsFormDlg dlg;
 };
-

@@ -29,8 +29,11 @@ TEST_F(OrderGoodsTest, PackageQuantitiesAreTheCasesTimesThePerCaseFigures)
         {"2", "1.0000005", "2.000002"}, // the seventh decimal rounds half up first
         {"-2", "1.5", "-3"},
     };
-    Open("RZ_3PL_ORDER", {{"cases", "", nullptr}, {"package_piece", "", nullptr}, {"weight", "", nullptr},
-                          {"volume", "", nullptr}, {"r_weight", "", nullptr}});
+    Open("RZ_3PL_ORDER", {{"cases", "", nullptr},
+                          {"package_piece", "", nullptr},
+                          {"weight", "", nullptr},
+                          {"volume", "", nullptr},
+                          {"r_weight", "", nullptr}});
     for (const Case& c : cases) {
         dlg.Item("cases")->SetValue(c.cases);
         CRZTable package;
@@ -48,7 +51,8 @@ TEST_F(OrderGoodsTest, PackageQuantitiesAreTheCasesTimesThePerCaseFigures)
 
 TEST_F(OrderGoodsTest, PackageQuantitiesPastSixtyFourBitsWriteNothing)
 {
-    Open("RZ_3PL_ORDER", {{"cases", "99999999999", nullptr}, {"package_piece", "1", nullptr}, {"weight", "7", nullptr}});
+    Open("RZ_3PL_ORDER",
+         {{"cases", "99999999999", nullptr}, {"package_piece", "1", nullptr}, {"weight", "7", nullptr}});
     CRZTable package;
     package.SetValue("package_piece", "12");
     package.SetValue("package_weight", "999999999");
@@ -100,8 +104,11 @@ TEST_F(OrderGoodsTest, AChosenUnitBecomesTheSessionsAndTheLocalSettingAndTitlesT
         SCOPED_TRACE(std::string(c.table) + " " + c.unit);
         CGoodsFormDlg form;
         form.Build(c.table,
-                   {{"order_type", c.orderType, nullptr}, {"unit_of_weight", "", nullptr},
-                    {"unit_of_volume", "", nullptr}, {"weight_unit", "", "static"}, {"volume_unit", "", "static"}},
+                   {{"order_type", c.orderType, nullptr},
+                    {"unit_of_weight", "", nullptr},
+                    {"unit_of_volume", "", nullptr},
+                    {"weight_unit", "", "static"},
+                    {"volume_unit", "", "static"}},
                    {{"weight", "float"}, {"volume", "float"}});
         ASSERT_TRUE(form.Create(CRZBaseDlg::kEmptyTemplate));
         session.weightUnit = "t";
@@ -156,8 +163,11 @@ TEST_F(OrderGoodsTest, TaxAmountsAddTheRateToTheBaseRoundedHalfAwayFromZero)
         {"0", "100", false, "", ""},
         {"abc", "100", false, "", ""},
     };
-    Open("RZ_TRANSPORT_ORDER", {{"tax_rate", "", nullptr}, {"receivable", "", nullptr}, {"tax_value", "x", nullptr},
-                                {"taxes", "x", nullptr}, {"tax_amount", "x", nullptr}});
+    Open("RZ_TRANSPORT_ORDER", {{"tax_rate", "", nullptr},
+                                {"receivable", "", nullptr},
+                                {"tax_value", "x", nullptr},
+                                {"taxes", "x", nullptr},
+                                {"tax_amount", "x", nullptr}});
     for (const Case& c : cases) {
         session.fillZero = c.fillZero;
         dlg.Item("tax_rate")->SetValue(c.rate);
@@ -171,14 +181,15 @@ TEST_F(OrderGoodsTest, TaxAmountsAddTheRateToTheBaseRoundedHalfAwayFromZero)
 
 TEST_F(OrderGoodsTest, TaxAmountsTakePayableAndElseTheTotalAfterItsTaxHook)
 {
-    Open("RZ_TRANSPORT_ORDER", {{"tax_rate", "10", nullptr}, {"payable", "50", nullptr}, {"tax_value", "", nullptr}});
+    Open("RZ_TRANSPORT_ORDER",
+         {{"tax_rate", "10", nullptr}, {"payable", "50", nullptr}, {"tax_value", "", nullptr}});
     dlg.UpdateTaxAmounts();
     EXPECT_EQ(dlg.Value("tax_value"), "55");
     EXPECT_EQ(dlg.m_record.GetValue("taxes"), "5"); // no such field: the record keeps it
 
     CGoodsFormDlg totalOnly;
-    totalOnly.Build("RZ_TRANSPORT_ORDER", {{"tax_rate", "10", nullptr}, {"total_fee", "200", nullptr},
-                                           {"tax_value", "", nullptr}});
+    totalOnly.Build("RZ_TRANSPORT_ORDER",
+                    {{"tax_rate", "10", nullptr}, {"total_fee", "200", nullptr}, {"tax_value", "", nullptr}});
     ASSERT_TRUE(totalOnly.Create(CRZBaseDlg::kEmptyTemplate));
     totalOnly.UpdateTaxAmounts();
     EXPECT_EQ(totalOnly.Value("tax_value"), "220");
@@ -203,7 +214,9 @@ TEST_F(OrderGoodsTest, DriverFreightAfterAndIncludingTaxCutsTheRateToTenths)
         {"6", "123.456", 3, "116.049", "130.863"},
         {"", "80", 2, "80", "80"},
     };
-    Open("RZ_FLEET_DISPATCH", {{"dr_rate", "", nullptr}, {"r_freight", "", nullptr}, {"dr_no_tax", "", nullptr},
+    Open("RZ_FLEET_DISPATCH", {{"dr_rate", "", nullptr},
+                               {"r_freight", "", nullptr},
+                               {"dr_no_tax", "", nullptr},
                                {"dr_tax_fee", "", nullptr}});
     for (const Case& c : cases) {
         session.feeDecimals = c.decimals;
@@ -220,7 +233,10 @@ TEST_F(OrderGoodsTest, RowTaxesComeFromTheRateCellOverFreightAndDelivery)
 {
     session.fillZero = true;
     Open("RZ_SHIPPING_ORDER", {{"total_fee", "", nullptr}},
-         {{"freight", "money"}, {"delivery_fee", "money"}, {"tax_rate", "string"}, {"no_tax_fee", "money"},
+         {{"freight", "money"},
+          {"delivery_fee", "money"},
+          {"tax_rate", "string"},
+          {"no_tax_fee", "money"},
           {"tax_fee", "money"}});
     struct Case {
         const char* freight;
@@ -239,7 +255,8 @@ TEST_F(OrderGoodsTest, RowTaxesComeFromTheRateCellOverFreightAndDelivery)
     };
     for (const Case& c : cases) {
         session.fillZero = std::string(c.freight).empty() ? false : true;
-        const int row = dlg.AddRow({{"freight", c.freight}, {"delivery_fee", c.delivery}, {"tax_rate", c.rate}});
+        const int row =
+            dlg.AddRow({{"freight", c.freight}, {"delivery_fee", c.delivery}, {"tax_rate", c.rate}});
         dlg.UpdateRowNoTaxFee(&dlg.Grid(), row);
         dlg.UpdateRowTaxFee(&dlg.Grid(), row);
         EXPECT_EQ(dlg.Cell(row, "no_tax_fee"), c.noTax) << c.rate;
@@ -249,8 +266,8 @@ TEST_F(OrderGoodsTest, RowTaxesComeFromTheRateCellOverFreightAndDelivery)
 
 TEST_F(OrderGoodsTest, AFormItemNamedLikeTheTaxColumnChoosesTheBaseColumns)
 {
-    Open("RZ_FLEET_DISPATCH", {}, {{"freight", "money"}, {"lift_fee", "money"}, {"tax_rate", "string"},
-                                   {"tax_fee", "money"}});
+    Open("RZ_FLEET_DISPATCH", {},
+         {{"freight", "money"}, {"lift_fee", "money"}, {"tax_rate", "string"}, {"tax_fee", "money"}});
     auto* parts = new CControlItem;
     parts->name = "tax_fee";
     parts->AddItem("lift_fee", nullptr, "", "string", nullptr, 0);
@@ -284,14 +301,21 @@ TEST_F(OrderGoodsTest, GoodsTotalsConvertEachRowsUnitsToTonnesAndCubicMetres)
     const Case cases[] = {
         {{}, "0", "0", "0", "0", "0"},
         {{{"3.9", "1500", "kg", "", "2000", "dm3", "1"}, {"2", "2", "t", "", "1", "m3", "0.5"}},
-         "5", "3.5", "3", "1.5", "2"},
+         "5",
+         "3.5",
+         "3",
+         "1.5",
+         "2"},
         {{{"1", "250000", "g", "", "500000", "cm3", ""}}, "1", "0.25", "0.5", "0", "1"},
         {{{"1", "1000", "lb", "", "1", "", ""}}, "1", "0.4536", "1", "0", "1"},
         {{{"1", "1000", "", "kg", "1000", "", ""}}, "1", "1", "1000", "0", "1"}, // the older unit field
         {{{"1", "7", "stone", "", "1", "barrel", ""}}, "1", "7", "1", "0", "1"}, // unknown units stand
     };
-    Open("RZ_TRANSPORT_ORDER", {{"total_piece", "", nullptr}, {"total_weight", "", nullptr},
-                                {"total_volume", "", nullptr}, {"total_quantity", "", nullptr}},
+    Open("RZ_TRANSPORT_ORDER",
+         {{"total_piece", "", nullptr},
+          {"total_weight", "", nullptr},
+          {"total_volume", "", nullptr},
+          {"total_quantity", "", nullptr}},
          {{"piece", "int"}});
     for (const Case& c : cases) {
         dlg.FindTableContainer("goods")->Clear();
@@ -336,12 +360,21 @@ TEST_F(OrderGoodsTest, ReceivableTotalsSumTheRQuantitiesWithoutTheOlderUnitField
 
 TEST_F(OrderGoodsTest, ColumnSumsReachTheSameNamedFieldsButNeverThePrice)
 {
-    Open("RZ_SHIPPING_ORDER", {{"piece", "", nullptr}, {"freight", "9", nullptr}, {"price", "7", nullptr},
-                               {"price_type", "", nullptr}, {"goods_name", "", nullptr}},
-         {{"goods_name", "string"}, {"piece", "int"}, {"freight", "string"}, {"price", "money"},
+    Open("RZ_SHIPPING_ORDER",
+         {{"piece", "", nullptr},
+          {"freight", "9", nullptr},
+          {"price", "7", nullptr},
+          {"price_type", "", nullptr},
+          {"goods_name", "", nullptr}},
+         {{"goods_name", "string"},
+          {"piece", "int"},
+          {"freight", "string"},
+          {"price", "money"},
           {"price_type", "string"}});
-    dlg.AddRow({{"goods_name", "a"}, {"piece", "2"}, {"freight", "10.5"}, {"price", "3"}, {"price_type", "weight"}});
-    dlg.AddRow({{"goods_name", "b"}, {"piece", "3"}, {"freight", "1"}, {"price", "4"}, {"price_type", "piece"}});
+    dlg.AddRow(
+        {{"goods_name", "a"}, {"piece", "2"}, {"freight", "10.5"}, {"price", "3"}, {"price_type", "weight"}});
+    dlg.AddRow(
+        {{"goods_name", "b"}, {"piece", "3"}, {"freight", "1"}, {"price", "4"}, {"price_type", "piece"}});
     dlg.UpdateTotalsFromList();
     EXPECT_EQ(dlg.Value("piece"), "5");
     EXPECT_EQ(dlg.Value("freight"), "11.5");

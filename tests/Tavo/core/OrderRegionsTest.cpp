@@ -21,10 +21,11 @@ class OrderRegionsTest : public OrderGoodsTest
         const struct {
             const char *id, *pid, *name, *level;
         } regions[] = {
-            {"32", "0", Utf8(u8"江苏"), "1"},       {"33", "0", Utf8(u8"浙江"), "1"},      {"3201", "32", Utf8(u8"南京"), "2"},
-            {"3299", "32", Utf8(u8"新区"), "2"},    {"3298", "32", Utf8(u8"新区"), "2"},   {"3301", "33", Utf8(u8"杭州"), "2"},
-            {"3302", "33", Utf8(u8"宁波"), "2"},    {"330101", "3301", Utf8(u8"西湖"), "3"}, {"330102", "3301", Utf8(u8"上城"), "3"},
-            {"320101", "3201", Utf8(u8"玄武"), "3"},
+            {"32", "0", Utf8(u8"江苏"), "1"},        {"33", "0", Utf8(u8"浙江"), "1"},
+            {"3201", "32", Utf8(u8"南京"), "2"},     {"3299", "32", Utf8(u8"新区"), "2"},
+            {"3298", "32", Utf8(u8"新区"), "2"},     {"3301", "33", Utf8(u8"杭州"), "2"},
+            {"3302", "33", Utf8(u8"宁波"), "2"},     {"330101", "3301", Utf8(u8"西湖"), "3"},
+            {"330102", "3301", Utf8(u8"上城"), "3"}, {"320101", "3201", Utf8(u8"玄武"), "3"},
         };
         for (const auto& region : regions) {
             CAPPParamItem* node = session.regions.AddObject("item");
@@ -59,8 +60,10 @@ using RegionList = std::vector<std::string>;
 
 TEST_F(OrderRegionsTest, ALoadedWaybillSelectsItsProvinceCityAndCountyByName)
 {
-    Open("RZ_SHIPPING_ORDER", {{"consignor_province", "", "combo"}, {"consignor_city", "", "combo"},
-                               {"consignor_county", "", "combo"}, {"consignee_county", "", "combo"}});
+    Open("RZ_SHIPPING_ORDER", {{"consignor_province", "", "combo"},
+                               {"consignor_city", "", "combo"},
+                               {"consignor_county", "", "combo"},
+                               {"consignee_county", "", "combo"}});
     Show("consignor_province", "浙江");
     Show("consignor_city", "杭州");
     dlg.FillRegionCombos(TRUE);
@@ -74,7 +77,8 @@ TEST_F(OrderRegionsTest, ALoadedWaybillSelectsItsProvinceCityAndCountyByName)
 
 TEST_F(OrderRegionsTest, AnotherProvinceListsItsCitiesAndStopsWhereTheShownCityIsMissing)
 {
-    Open("RZ_SHIPPING_ORDER", {{"consignee_province", "", "combo"}, {"consignee_city", "", "combo"},
+    Open("RZ_SHIPPING_ORDER", {{"consignee_province", "", "combo"},
+                               {"consignee_city", "", "combo"},
                                {"consignee_county", "", "combo"}});
     Show("consignee_province", "浙江");
     Show("consignee_city", "杭州");
@@ -99,8 +103,10 @@ TEST_F(OrderRegionsTest, OfTwoRegionsWithTheShownNameTheFirstIsSelected)
 
 TEST_F(OrderRegionsTest, AnOriginStationCityFillsTheConsignorCounty)
 {
-    Open("RZ_T_ORDER", {{"origin_province", "", "combo"}, {"origin_station", "", "combo"},
-                        {"origin_county", "", "combo"}, {"county", "", "combo"}});
+    Open("RZ_T_ORDER", {{"origin_province", "", "combo"},
+                        {"origin_station", "", "combo"},
+                        {"origin_county", "", "combo"},
+                        {"county", "", "combo"}});
     Show("origin_province", "浙江");
     Show("origin_station", "杭州");
     dlg.FillRegionCombos(TRUE);
@@ -152,8 +158,8 @@ TEST_F(OrderRegionsTest, TheReceiptTextJoinsTheTypesDescriptionWithTheCopies)
         {"envelope", "3", Utf8(u8"信封")},
         {"unknown", "3", ""},
     };
-    Open("RZ_SHIPPING_ORDER", {{"receipt_type", "", nullptr}, {"number_of_receipt", "", nullptr},
-                               {"receipt_descr", "", nullptr}});
+    Open("RZ_SHIPPING_ORDER",
+         {{"receipt_type", "", nullptr}, {"number_of_receipt", "", nullptr}, {"receipt_descr", "", nullptr}});
     for (const Case& c : cases) {
         dlg.Item("receipt_type")->SetValue(c.type);
         dlg.Item("number_of_receipt")->SetValue(c.copies);
@@ -165,8 +171,9 @@ TEST_F(OrderRegionsTest, TheReceiptTextJoinsTheTypesDescriptionWithTheCopies)
 TEST_F(OrderRegionsTest, AReceiptKindWithoutCopiesLocksTheCountWhileEditing)
 {
     session.constants["receipt_type/envelope"] = Utf8(u8"信封");
-    Open("RZ_SHIPPING_ORDER", {{"receipt_type", "", "combo"}, {"number_of_receipt", "4", nullptr},
-                               {"receipt_descr", "", nullptr}});
+    Open(
+        "RZ_SHIPPING_ORDER",
+        {{"receipt_type", "", "combo"}, {"number_of_receipt", "4", nullptr}, {"receipt_descr", "", nullptr}});
     dlg.Box("receipt_type").AddItem("信封", "envelope", "", FALSE);
     dlg.Box("receipt_type").AddItem("签收单", "receipt", "", FALSE);
     dlg.Item("receipt_type")->fmt |= kFmtCoded; // a choice of codes
@@ -191,8 +198,8 @@ TEST_F(OrderRegionsTest, TheReceiptKindSetsTheCopiesOnANewOrModifiedWaybillAndOn
     session.constants["receipt_type/receipt"] = Utf8(u8"签收单");
     session.constants["receipt_type/envelope"] = Utf8(u8"信封");
     session.constants["receipt_type/n"] = Utf8(u8"不要回单");
-    Open("RZ_SHIPPING_ORDER", {{"receipt_type", "", "combo"}, {"number_of_receipt", "", nullptr},
-                               {"receipt_descr", "", nullptr}});
+    Open("RZ_SHIPPING_ORDER",
+         {{"receipt_type", "", "combo"}, {"number_of_receipt", "", nullptr}, {"receipt_descr", "", nullptr}});
     // Entry index -> code: the empty code, "envelope" and "n" carry no copies.
     const char* codes[] = {"", "envelope", "n", "receipt"};
     dlg.Box("receipt_type").AddItem("无", "", "", FALSE);

@@ -2,13 +2,13 @@
 // timer on the test clock: party and carrier names looked up (from the fake service online, from
 // the local address book offline), picked, and the related fields filled under the contact marks.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "platform/base/CodePage.h"
 #include "platform/testing/TestSeams.h"
 #include "tests/Tavo/core/ComboTestSupport.h"
+#include "tests/Tavo/core/ProgramDone.h"
 
 #include <gtest/gtest.h>
 

@@ -3,21 +3,21 @@
 // shows from the sample answers, the accounting tree also when its parents come in later
 // chunks.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/core/ProgramResources.h"
 #include "Tavo/framework/pickers/SelectAccountingItemDlg.h"
 #include "Tavo/framework/pickers/SelectEmployeeDlg.h"
 #include "Tavo/framework/pickers/SelectExpenseTypeDlg.h"
 #include "Tavo/framework/pickers/SelectTMSDispatchDlg.h"
 #include "Tavo/framework/pickers/SelectUsernameDlg.h"
-#include "src/text/Utf8Literal.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/json/Json.h"
+#include "src/text/Utf8Literal.h"
 #include "tests/Tavo/core/DialogClientHarness.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
-#include "tests/Tavo/framework/items/ItemWindowsScope.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/framework/forms/PickerViews.h"
-#include "Tavo/core/ProgramResources.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +110,10 @@ TEST_F(PickerRequestsTest, EachPickerAsksItsPathAndShowsTheSampleRows)
              dlg->SetDialogSize(800, 600);
              return dlg;
          },
-         "ui_table_select_employee_list", {"/api/queryEmployee department_id=12|18|23 offset=0 rows=40"}, 5, 1},
+         "ui_table_select_employee_list",
+         {"/api/queryEmployee department_id=12|18|23 offset=0 rows=40"},
+         5,
+         1},
         {"employees with an account",
          [](CWnd* parent) {
              auto dlg = std::make_unique<CSelectEmployeeDlg>(parent);
@@ -119,14 +122,19 @@ TEST_F(PickerRequestsTest, EachPickerAsksItsPathAndShowsTheSampleRows)
              return dlg;
          },
          "ui_table_select_employee_list",
-         {"/api/queryEmployee department_id=12|18|23 rz_query_type=account offset=0 rows=40"}, 5, 1},
+         {"/api/queryEmployee department_id=12|18|23 rz_query_type=account offset=0 rows=40"},
+         5,
+         1},
         {"expense types",
          [](CWnd* parent) {
              auto dlg = std::make_unique<CSelectExpenseTypeDlg>(parent);
              dlg->SetDialogSize(480, 400);
              return dlg;
          },
-         "select_expense_type", {"/api/queryExpenseType department_id=12 offset=0 rows=40"}, 5, 1},
+         "select_expense_type",
+         {"/api/queryExpenseType department_id=12 offset=0 rows=40"},
+         5,
+         1},
         {"accounting items of the opener's department",
          [](CWnd* parent) {
              auto dlg = std::make_unique<CSelectAccountingItemDlg>(parent);
@@ -135,7 +143,9 @@ TEST_F(PickerRequestsTest, EachPickerAsksItsPathAndShowsTheSampleRows)
              return dlg;
          },
          "ui_table_select_accounting_item_list",
-         {"/api/queryRZAccountingItem department_id=18 dir=in|out offset=0 rows=40"}, 8, 1},
+         {"/api/queryRZAccountingItem department_id=18 dir=in|out offset=0 rows=40"},
+         8,
+         1},
         {"accounts",
          [](CWnd* parent) {
              auto dlg = std::make_unique<CSelectUsernameDlg>(parent);
@@ -143,7 +153,10 @@ TEST_F(PickerRequestsTest, EachPickerAsksItsPathAndShowsTheSampleRows)
              return dlg;
          },
          // the list query of the framework, with its busy notice
-         "select_account_list", {"/api/queryAccount strict=1 department_id=12 offset=0 rows=40"}, 4, 0},
+         "select_account_list",
+         {"/api/queryAccount strict=1 department_id=12 offset=0 rows=40"},
+         4,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -170,17 +183,17 @@ TEST_F(PickerRequestsTest, AccountingTreeIsWholeWhenItsParentsComeInLaterChunks)
     ASSERT_TRUE(dlg.Create(CRZBaseDlg::kEmptyTemplate, &owner));
     CMyListCtrl* grid = Grid(dlg, "ui_table_select_accounting_item_list");
     ASSERT_NE(grid, nullptr);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.Calls().size() == 4 && grid->GetItemCount() == 8; },
-                                          10000));
-    EXPECT_EQ(Requests(),
-              (std::vector<std::string>{"/api/queryRZAccountingItem department_id=12 dir=in|out offset=0 rows=3",
-                                        "/api/queryRZAccountingItem department_id=12 dir=in|out offset=3 rows=3",
-                                        "/api/queryRZAccountingItem department_id=12 dir=in|out offset=6 rows=3",
-                                        "/api/queryRZAccountingItem department_id=12 dir=in|out offset=9 rows=3"}));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return fake.Calls().size() == 4 && grid->GetItemCount() == 8; }, 10000));
+    EXPECT_EQ(Requests(), (std::vector<std::string>{
+                              "/api/queryRZAccountingItem department_id=12 dir=in|out offset=0 rows=3",
+                              "/api/queryRZAccountingItem department_id=12 dir=in|out offset=3 rows=3",
+                              "/api/queryRZAccountingItem department_id=12 dir=in|out offset=6 rows=3",
+                              "/api/queryRZAccountingItem department_id=12 dir=in|out offset=9 rows=3"}));
     // 工行西湖支行 came first, its bank in the first chunk and the bank's group in the second;
     // the item of a group the chart does not hold stays out.
-    EXPECT_EQ(TreeRows(*grid), (std::vector<std::string>{"1001/0", "1002/0", "100201/1", "10020101/2", "6601/0", "660101/1",
-                                              "66010101/2", "2202/0"}));
+    EXPECT_EQ(TreeRows(*grid), (std::vector<std::string>{"1001/0", "1002/0", "100201/1", "10020101/2",
+                                                         "6601/0", "660101/1", "66010101/2", "2202/0"}));
     dlg.DestroyWindow();
 }
 
@@ -234,8 +247,10 @@ TEST_F(PickerRequestsTest, DispatchPictureShowsTheMoveButtonsBetweenTheListsAndT
     const struct {
         int id;
         int x;
-    } buttons[] = {{1912, 10 + 600 - 2 * 48 - 24}, {1946, 10 + 600 - 2 * 48 - 24 + 48 + 12},
-                   {1947, 600 + 12}, {1948, 600 + 48 + 24}};
+    } buttons[] = {{1912, 10 + 600 - 2 * 48 - 24},
+                   {1946, 10 + 600 - 2 * 48 - 24 + 48 + 12},
+                   {1947, 600 + 12},
+                   {1948, 600 + 48 + 24}};
     for (const auto& b : buttons) {
         const CControlItem* button = dlg.FindItemById(b.id);
         ASSERT_NE(button, nullptr) << b.id;

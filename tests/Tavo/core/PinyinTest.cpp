@@ -19,10 +19,10 @@ TEST(PinyinSpelling, SpellsNamesByCharacter)
         {"ABC物流", "ABCWuLiu"},
         {"上海2号仓", "ShangHai2HaoCang"},
         {"abc-物流", "abc-WuLiu"},
-        {"\x81\x41Z", "-AZ"},         // a lead byte before a byte below 0x80
-        {"\x80Z", "\x80Z"},            // not a lead byte: passes through
-        {"\xA1\xA1x", "x"},            // a full-width space has no reading
-        {"物\x81", "Wu\x81"},          // a lead byte cut off at the end
+        {"\x81\x41Z", "-AZ"}, // a lead byte before a byte below 0x80
+        {"\x80Z", "\x80Z"},   // not a lead byte: passes through
+        {"\xA1\xA1x", "x"},   // a full-width space has no reading
+        {"物\x81", "Wu\x81"}, // a lead byte cut off at the end
     };
     for (const auto& c : cases)
         EXPECT_EQ(GetPinyinSpelling(c.text), c.spelling) << c.text;

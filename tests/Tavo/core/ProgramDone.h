@@ -25,7 +25,10 @@ inline std::vector<const CRZAPIClient*>& WatchedClients()
 class WatchedClient
 {
   public:
-    explicit WatchedClient(const CRZAPIClient& client) : m_client(&client) { WatchedClients().push_back(m_client); }
+    explicit WatchedClient(const CRZAPIClient& client) : m_client(&client)
+    {
+        WatchedClients().push_back(m_client);
+    }
     ~WatchedClient()
     {
         auto& clients = WatchedClients();
@@ -64,7 +67,8 @@ class TimersWaitedFor
 }
 
 // False when the program is still busy after the time one step may take.
-[[nodiscard]] inline bool WaitUntilDone(const std::vector<const CRZAPIClient*>& clients, int timeoutMs = 20000)
+[[nodiscard]] inline bool WaitUntilDone(const std::vector<const CRZAPIClient*>& clients,
+                                        int timeoutMs = 20000)
 {
     // A client hands a reply over (posts it) before it stops counting the request: a count of
     // none, then a pass over the queue, leaves nothing behind unless the handlers sent more.
@@ -95,7 +99,9 @@ class TimersWaitedFor
 [[nodiscard]] inline bool WaitUntilDoneBut(size_t open, const CRZAPIClient& client, int timeoutMs = 20000)
 {
     const uint64_t mark = platform::test::TimerMark();
-    const auto idle = [open, &client, mark] { return SoonTimersTicked(mark) && client.QueuedCount() <= open; };
+    const auto idle = [open, &client, mark] {
+        return SoonTimersTicked(mark) && client.QueuedCount() <= open;
+    };
     return platform::test::PumpUntil(
         [&idle] {
             if (!idle())

@@ -8,10 +8,10 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "src/crypto/Base64.h"
-#include "src/text/ChineseNumerals.h"
+#include "src/pictures/PictureWorkers.h"
 #include "src/system/GlobalOrder.h"
 #include "src/system/Log.h"
-#include "src/pictures/PictureWorkers.h"
+#include "src/text/ChineseNumerals.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

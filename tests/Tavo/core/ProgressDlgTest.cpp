@@ -1,12 +1,12 @@
 // The job progress dialog against the fake service: polling a job to its end (with the file
 // handed to the download), and cancelling a running job.
 
-#include "tests/Tavo/core/ProgramDone.h"
-#include "Tavo/framework/forms/RZProgressDlg.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/WindowMessages.h"
+#include "Tavo/framework/forms/RZProgressDlg.h"
 #include "tests/Tavo/core/DialogClientHarness.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/support/FakeService.h"
 
 using namespace platform::test;
@@ -108,11 +108,13 @@ TEST_F(ProgressDlgTest, AFileOffTheServicesHostsIsNeverDownloaded)
     const char* const refused[] = {"http://elsewhere.example/bill.xls", "file:///etc/passwd",
                                    "https://files/bill.xls", "http://files.example/bill.xls"};
     for (const char* url : refused) {
-        fake.QueueJson(R"({"code":"0","long_tag":"T5","percent":"100","file_url":")" + std::string(url) + "\"}");
+        fake.QueueJson(R"({"code":"0","long_tag":"T5","percent":"100","file_url":")" + std::string(url) +
+                       "\"}");
         CRZProgressDlg dlg(&owner);
         Prepare(dlg);
         std::string warning;
-        PushModalAction([&](HWND) { ASSERT_TRUE(PumpUntil([&] { return dlg.GetProgress() == 100; }, 20000)); });
+        PushModalAction(
+            [&](HWND) { ASSERT_TRUE(PumpUntil([&] { return dlg.GetProgress() == 100; }, 20000)); });
         PushModalAction([&](HWND box) {
             warning = static_cast<CWarningDlg*>(CWnd::FromHandle(box))->m_text.str();
             static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);

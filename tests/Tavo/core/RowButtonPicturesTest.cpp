@@ -60,7 +60,8 @@ TEST_F(RowButtonPictures, RemoveAndSelectButtonsShowTheirPictureInEachState)
         for (int slot : {0, 1, 3}) { // every picture is a 50 x 24 bitmap of its own
             CBitmap picture;
             BITMAP info{};
-            ASSERT_TRUE(picture.LoadBitmap(static_cast<UINT>(item->image_ids[slot]))) << item->image_ids[slot];
+            ASSERT_TRUE(picture.LoadBitmap(static_cast<UINT>(item->image_ids[slot])))
+                << item->image_ids[slot];
             ASSERT_TRUE(picture.GetBitmap(&info));
             EXPECT_EQ(info.bmWidth, 50);
             EXPECT_EQ(info.bmHeight, 24);

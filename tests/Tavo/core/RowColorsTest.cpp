@@ -19,8 +19,7 @@ namespace
 {
 
 // The image of a cell, whichever way the grid keeps it.
-template <typename Cell>
-int ImageOf(const Cell& cell)
+template <typename Cell> int ImageOf(const Cell& cell)
 {
     if constexpr (requires { cell.Image(); })
         return cell.Image();
@@ -40,8 +39,8 @@ class CStateListDlg : public CMyDialog
         list->type = "list";
         list->name = "orders";
         list->value_rc = CRect(0, 0, 580, 300);
-        for (const char* column : {"number", "order_state", "is_hold", "total_fee", "update_count",
-                                   "add_cnt", "approval_count"}) {
+        for (const char* column :
+             {"number", "order_state", "is_hold", "total_fee", "update_count", "add_cnt", "approval_count"}) {
             auto* item = new CControlItem;
             item->name = column;
             item->displayname = column;
@@ -115,7 +114,7 @@ TEST_F(RowColorsTest, RowTakesTheColoursOfTheFirstMatchingState)
         {{{"order_state", "7"}}, kRowDoneColors},
         {{{"order_state", "in"}}, kRowArrivedColors},
         {{{"order_state", "Doing"}}, kRowPlainColors}, // exact text only
-        {{{"is_closed", "true"}}, kRowPlainColors},     // flags count only as "1"
+        {{{"is_closed", "true"}}, kRowPlainColors},    // flags count only as "1"
         {{}, kRowPlainColors},
     };
     for (const auto& c : cases) {
@@ -202,7 +201,8 @@ TEST_F(RowColorsTest, ReplyRowsGetTheirDisplayFields)
         std::map<std::string, std::string> in;
         std::map<std::string, std::string> out; // "" means absent
     } cases[] = {
-        {{{"receipt_type", "receipt"}, {"number_of_receipt", "2"}}, {{"receipt_descr", Utf8Text(u8"回单2份")}}},
+        {{{"receipt_type", "receipt"}, {"number_of_receipt", "2"}},
+         {{"receipt_descr", Utf8Text(u8"回单2份")}}},
         {{{"receipt_type", "receipt"}, {"number_of_receipt", "0"}}, {{"receipt_descr", Utf8Text(u8"回单")}}},
         {{{"receipt_type", "unknown"}}, {{"receipt_descr", ""}}},
         {{{"is_invalid", "1"}}, {{"order_state", "invalid"}}},
@@ -243,7 +243,9 @@ TEST_F(RowColorsTest, ReplyRowFormattingReadsTheFirstOfRepeatedFieldsAndTheState
         Children out; // every child of the row afterwards, in order
     } cases[] = {
         {"order_state", {{"sex", "1"}, {"sex", "2"}}, {{"sex", Utf8Text(u8"男")}, {"sex", "2"}}},
-        {"order_state", {{"is_invalid", "0"}, {"is_invalid", "1"}}, {{"is_invalid", "0"}, {"is_invalid", "1"}}},
+        {"order_state",
+         {{"is_invalid", "0"}, {"is_invalid", "1"}},
+         {{"is_invalid", "0"}, {"is_invalid", "1"}}},
         {"order_state",
          {{"weight", "100"}, {"volume", "500"}, {"weight", "0"}},
          {{"weight", "100"}, {"volume", "500"}, {"weight", "0"}, {"weight_or_volume", Utf8Text(u8"泡货")}}},

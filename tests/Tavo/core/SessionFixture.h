@@ -34,10 +34,7 @@ class SessionFixture : public ::testing::Test
         session->workingDepartmentId = "7";
     }
 
-    void TearDown() override
-    {
-        session.reset();
-    }
+    void TearDown() override { session.reset(); }
 
     // A tree read from JSON text.
     static std::unique_ptr<CAPPParamItem> Tree(const std::string& json)

@@ -1,10 +1,10 @@
 // What start-up puts in place for the main dialog's run: the answers form items get from the
 // session and the store, and the region picker's regions from the local store.
 
-#include "Tavo/framework/forms/MyRegionCtrl.h"
 #include "Tavo/core/CoreEnvironment.h"
 #include "Tavo/core/CoreItemServices.h"
 #include "Tavo/core/startup/LocalRegionSource.h"
+#include "Tavo/framework/forms/MyRegionCtrl.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/SqlText.h"
@@ -160,14 +160,10 @@ TEST_F(ItemServicesDialogTest, FeesArePaddedToTheFormsPrecisionWithFillZeroElseT
         const char* padded;
     };
     const Case cases[] = {
-        {false, "", "5", "5"},
-        {false, "", "12.50", "12.5"},
-        {false, "", "0.00", ""},
-        {false, "", "007", "7"},
-        {true, "", "5", "5.00"},
-        {true, "", "5.1", "5.10"},
-        {true, "", "12.345", "12.34"},
-        {true, "RZ_SHIPPING_ORDER", "5", "5.000"},
+        {false, "", "5", "5"},         {false, "", "12.50", "12.5"},
+        {false, "", "0.00", ""},       {false, "", "007", "7"},
+        {true, "", "5", "5.00"},       {true, "", "5.1", "5.10"},
+        {true, "", "12.345", "12.34"}, {true, "RZ_SHIPPING_ORDER", "5", "5.000"},
         {true, "", "", ".00"},
     };
     for (const Case& c : cases) {

@@ -30,7 +30,8 @@ TEST_F(StepPicturesTest, EachStepShowsItsStatePictureUnderItsNumber)
     if (const char* folder = std::getenv("TAVO_CONTROL_SHOTS")) {
         EXPECT_TRUE(shot.SavePng((std::string(folder) + "/step_pictures.png").c_str()));
     }
-    const COLORREF colors[] = {steps.m_stateColors[CRZStepCtrl::kDone], steps.m_stateColors[CRZStepCtrl::kCurrent],
+    const COLORREF colors[] = {steps.m_stateColors[CRZStepCtrl::kDone],
+                               steps.m_stateColors[CRZStepCtrl::kCurrent],
                                steps.m_stateColors[CRZStepCtrl::kPending]};
     for (int step = 0; step < 3; ++step) {
         const int y = steps.m_top + step * steps.m_rowHeight;

@@ -1,10 +1,10 @@
 #include "Tavo/core/TavoApp.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/CoreItemServices.h"
-#include "Tavo/core/startup/LocalRegionSource.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/core/ProgramResources.h"
 #include "Tavo/core/TavoDlg.h"
+#include "Tavo/core/startup/LocalRegionSource.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -13,12 +13,12 @@
 #include "Tavo/store/SqlText.h"
 #include "platform/system/Files.h"
 #include "platform/system/Profile.h"
-#include "platform/windows/Resource.h"
 #include "platform/testing/TestSeams.h"
+#include "platform/windows/Resource.h"
 #include "src/json/Json.h"
-#include "src/system/Log.h"
 #include "src/params/ParamItem.h"
 #include "src/pictures/PictureWorkers.h"
+#include "src/system/Log.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/TempDir.h"
 
@@ -155,7 +155,8 @@ TEST_F(TavoAppTest, MainDialogRunsWithTheServicesInPlaceAndExitTakesThemDown)
     } seen;
     platform::test::PushModalAction([&](HWND window) {
         seen.itemServices = dynamic_cast<CCoreItemServices*>(&ControlItemContext()) != nullptr;
-        seen.regionSource = dynamic_cast<CLocalRegionSource*>(&DialogEnvironment().GetRegionSource()) != nullptr;
+        seen.regionSource =
+            dynamic_cast<CLocalRegionSource*>(&DialogEnvironment().GetRegionSource()) != nullptr;
         seen.layoutCache = theTableContainer.m_pLayoutCache == &theLogisticsDB;
         char title[64] = {};
         if (LoadString(nullptr, kProgramTitleId, title, sizeof(title)) > 0)

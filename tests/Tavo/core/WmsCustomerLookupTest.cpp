@@ -37,12 +37,13 @@ class WmsCustomerLookupTest : public ::testing::Test
 
 TEST_F(WmsCustomerLookupTest, AFileWithWarehouseCustomersNamesTheIdAndFindsTheName)
 {
-    ASSERT_TRUE(theLogisticsDB.Execute(
-        "create table WMS_CUSTOMER (id integer, name text, type text, contact text, phone text, address text, "
-        "op text, py text, company_id integer, department_id integer)"));
-    const std::string insert = std::string("insert into WMS_CUSTOMER values (3101, '") + Utf8(u8"杭州天禾电器") +
-                               "', 'wms', '', '', '', '', 'hzth', 1001, 7), (3102, 'other', 'wms', '', '', '', '', "
-                               "'', 1001, 8)";
+    ASSERT_TRUE(theLogisticsDB.Execute("create table WMS_CUSTOMER (id integer, name text, type text, contact "
+                                       "text, phone text, address text, "
+                                       "op text, py text, company_id integer, department_id integer)"));
+    const std::string insert =
+        std::string("insert into WMS_CUSTOMER values (3101, '") + Utf8(u8"杭州天禾电器") +
+        "', 'wms', '', '', '', '', 'hzth', 1001, 7), (3102, 'other', 'wms', '', '', '', '', "
+        "'', 1001, 8)";
     ASSERT_TRUE(theLogisticsDB.Execute(insert.c_str()));
     ASSERT_TRUE(theLogisticsDB.Open(store.File("tavo.db").c_str()));
     EXPECT_EQ(column.GetDisplayText("3101"), CString("杭州天禾电器"));

@@ -62,7 +62,8 @@ class ExportWritersTest : public ::testing::Test
     {
         platform::test::EnsureApplication();
         InstallControlsContext(&money);
-        ASSERT_TRUE(parent.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 800, 400), nullptr, 0));
+        ASSERT_TRUE(
+            parent.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 800, 400), nullptr, 0));
         ASSERT_TRUE(grid.Create(WS_VISIBLE, CRect(0, 0, 780, 380), &parent, 1001));
         grid.SetCheckFirstColumn(1);
     }
@@ -167,8 +168,10 @@ TEST_F(ExportWritersTest, CsvHoldsHeadingsEveryRowAndTheTotalsQuotedInUtf8Behind
     const std::string bytes = Slurp(platform::NativePath(path.c_str()));
     // Spreadsheet programs take a file that opens with the byte-order mark as UTF-8 by default.
     const std::string expectedStart =
-        kByteOrderMark + platform::GbkToUtf8String("\"序号\",\"收货单位\",\"备注\",\"运费\",\"件数\",\"重量\"\r\n"
-                                                   "\"1\",\"上海华东物流有限公司\",\"请送\"\"二号\"\"仓, 勿压\",\"10.00\",\"3\",\"1.5\"\r\n");
+        kByteOrderMark +
+        platform::GbkToUtf8String(
+            "\"序号\",\"收货单位\",\"备注\",\"运费\",\"件数\",\"重量\"\r\n"
+            "\"1\",\"上海华东物流有限公司\",\"请送\"\"二号\"\"仓, 勿压\",\"10.00\",\"3\",\"1.5\"\r\n");
     EXPECT_EQ(bytes.substr(0, expectedStart.size()), expectedStart);
     size_t lines = 0;
     for (size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2))
@@ -181,7 +184,8 @@ TEST_F(ExportWritersTest, CsvHoldsHeadingsEveryRowAndTheTotalsQuotedInUtf8Behind
         GTEST_SKIP() << "no Python to read the CSV back";
     std::vector<std::vector<std::string>> rows;
     std::string error;
-    ASSERT_TRUE(ReadCsvWithPeer(python, platform::NativePath(path.c_str()), "utf-8-sig", rows, error)) << error;
+    ASSERT_TRUE(ReadCsvWithPeer(python, platform::NativePath(path.c_str()), "utf-8-sig", rows, error))
+        << error;
     ASSERT_EQ(rows.size(), 7U);
     EXPECT_EQ(rows[1][2], PeerText("请送\"二号\"仓, 勿压"));
     EXPECT_EQ(rows[3][1], PeerText("广州\"南方\"贸易"));
@@ -220,9 +224,12 @@ TEST_F(ExportWritersTest, CsvOfAThreeByFourGridHasFiveLinesOfFourFields)
     const std::string path = dir.File("small.csv");
     ASSERT_TRUE(ExportListToCsv(&grid, path.c_str(), "sheet1"));
     const std::string bytes = Slurp(path);
-    EXPECT_EQ(bytes, kByteOrderMark + platform::GbkToUtf8String(
-                                          "\"序号\",\"甲\",\"乙\",\"丙\"\r\n\"1\",\"1\",\"2\",\"3\"\r\n\"2\",\"4\",\"5\",\"6\"\r\n"
-                                          "\"3\",\"7\",\"8\",\"9\"\r\n\"\",\"\",\"\",\"\"\r\n"));
+    EXPECT_EQ(
+        bytes,
+        kByteOrderMark +
+            platform::GbkToUtf8String(
+                "\"序号\",\"甲\",\"乙\",\"丙\"\r\n\"1\",\"1\",\"2\",\"3\"\r\n\"2\",\"4\",\"5\",\"6\"\r\n"
+                "\"3\",\"7\",\"8\",\"9\"\r\n\"\",\"\",\"\",\"\"\r\n"));
 }
 
 TEST_F(ExportWritersTest, CsvCellsThatASpreadsheetWouldEvaluateOpenAsText)
@@ -299,17 +306,32 @@ TEST_F(ExportWritersTest, XlsHoldsOnlyTheCheckedRowsWithMoneySymbolAndTotals)
     ASSERT_EQ(sheets.size(), 1U);
     EXPECT_EQ(sheets[0].name, "sheet1");
     const std::map<std::pair<int, int>, PeerCell> expected = {
-        {{0, 0}, Text("序号")}, {{0, 1}, Text("收货单位")}, {{0, 2}, Text("备注")},
-        {{0, 3}, Text("运费")}, {{0, 4}, Text("件数")},     {{0, 5}, Text("重量")},
+        {{0, 0}, Text("序号")},
+        {{0, 1}, Text("收货单位")},
+        {{0, 2}, Text("备注")},
+        {{0, 3}, Text("运费")},
+        {{0, 4}, Text("件数")},
+        {{0, 5}, Text("重量")},
         // The checked rows keep their row numbers and close up without gaps.
-        {{1, 0}, Text("2")}, {{1, 1}, Text("北京顺达")}, {{1, 2}, Text("")},
+        {{1, 0}, Text("2")},
+        {{1, 1}, Text("北京顺达")},
+        {{1, 2}, Text("")},
         {{1, 3}, Text("")}, // an empty money cell stays empty
-        {{1, 4}, Text("2")}, {{1, 5}, Text("2.25")},
-        {{2, 0}, Text("5")}, {{2, 1}, Text("杭州西湖")}, {{2, 2}, Text("line1")},
-        {{2, 3}, Text("￥0.50")}, {{2, 4}, Text("4")}, {{2, 5}, Text("3")},
+        {{1, 4}, Text("2")},
+        {{1, 5}, Text("2.25")},
+        {{2, 0}, Text("5")},
+        {{2, 1}, Text("杭州西湖")},
+        {{2, 2}, Text("line1")},
+        {{2, 3}, Text("￥0.50")},
+        {{2, 4}, Text("4")},
+        {{2, 5}, Text("3")},
         // The totals of all shown rows, as texts.
-        {{3, 0}, Text("")}, {{3, 1}, Text("")}, {{3, 2}, Text("")},
-        {{3, 3}, Text("￥216")}, {{3, 4}, Text("20")}, {{3, 5}, Text("7.875")},
+        {{3, 0}, Text("")},
+        {{3, 1}, Text("")},
+        {{3, 2}, Text("")},
+        {{3, 3}, Text("￥216")},
+        {{3, 4}, Text("20")},
+        {{3, 5}, Text("7.875")},
     };
     EXPECT_EQ(sheets[0].cells, expected);
 }
@@ -333,7 +355,7 @@ TEST_F(ExportWritersTest, XlsWithNothingCheckedHoldsEveryRowAndLongTextsWhole)
     EXPECT_EQ(cells.at({2, 1}), Text(longText));
     EXPECT_EQ(cells.at({3, 1}), Text("丙"));
     EXPECT_EQ(cells.at({2, 2}), Text("2")); // no money symbol set
-    EXPECT_EQ(cells.count({4, 0}), 0U);    // no totals bar, no totals row
+    EXPECT_EQ(cells.count({4, 0}), 0U);     // no totals bar, no totals row
 }
 
 TEST_F(ExportWritersTest, XlsSaysWhichCellsWereCutToTheFormatsLimit)
@@ -438,17 +460,41 @@ TEST_F(ExportWritersTest, FormSheetPlacesFieldsListTotalsAndFooterAndTypesNumber
     const std::vector<PeerSheet> sheets = ReadXls(path);
     ASSERT_EQ(sheets.size(), 1U);
     const std::map<std::pair<int, int>, PeerCell> expected = {
-        {{0, 5}, Text("出库单")}, {{0, 6}, Text("")},
-        {{2, 0}, Text("单号")}, {{2, 1}, Text("CK2026-001")}, {{2, 2}, Text("客户")}, {{2, 3}, Text("上海华东")},
-        {{3, 0}, Text("日期")}, {{3, 1}, Text("2026-12-17")},
-        {{4, 0}, Text("序号")}, {{4, 1}, Text("货物名称")}, {{4, 2}, Text("重量")}, {{4, 3}, Text("件数")},
-        {{5, 0}, Text("1")}, {{5, 1}, Text("电视机")}, {{5, 2}, Number("12.5")}, {{5, 3}, Number("7.0")},
+        {{0, 5}, Text("出库单")},
+        {{0, 6}, Text("")},
+        {{2, 0}, Text("单号")},
+        {{2, 1}, Text("CK2026-001")},
+        {{2, 2}, Text("客户")},
+        {{2, 3}, Text("上海华东")},
+        {{3, 0}, Text("日期")},
+        {{3, 1}, Text("2026-12-17")},
+        {{4, 0}, Text("序号")},
+        {{4, 1}, Text("货物名称")},
+        {{4, 2}, Text("重量")},
+        {{4, 3}, Text("件数")},
+        {{5, 0}, Text("1")},
+        {{5, 1}, Text("电视机")},
+        {{5, 2}, Number("12.5")},
+        {{5, 3}, Number("7.0")},
         // Past 16 characters a number goes in as its whole text rather than an empty cell.
-        {{6, 0}, Text("2")}, {{6, 1}, Text("冰箱\"大\"")}, {{6, 2}, Text(seventeen)}, {{6, 3}, Number("3.0")},
-        {{7, 0}, Text("")}, {{7, 1}, Text("")}, {{7, 2}, Number("99.5")}, {{7, 3}, Number("10.0")},
-        {{8, 0}, Text("制单")}, {{8, 1}, Text("制单")}, {{8, 2}, Text("审核")}, {{8, 3}, Text("审核")},
-        {{8, 4}, Text("仓管")}, {{8, 5}, Text("仓管")}, {{8, 6}, Text("司机")}, {{8, 7}, Text("司机")},
-        {{9, 0}, Text("备注")}, {{9, 1}, Text("备注")},
+        {{6, 0}, Text("2")},
+        {{6, 1}, Text("冰箱\"大\"")},
+        {{6, 2}, Text(seventeen)},
+        {{6, 3}, Number("3.0")},
+        {{7, 0}, Text("")},
+        {{7, 1}, Text("")},
+        {{7, 2}, Number("99.5")},
+        {{7, 3}, Number("10.0")},
+        {{8, 0}, Text("制单")},
+        {{8, 1}, Text("制单")},
+        {{8, 2}, Text("审核")},
+        {{8, 3}, Text("审核")},
+        {{8, 4}, Text("仓管")},
+        {{8, 5}, Text("仓管")},
+        {{8, 6}, Text("司机")},
+        {{8, 7}, Text("司机")},
+        {{9, 0}, Text("备注")},
+        {{9, 1}, Text("备注")},
     };
     EXPECT_EQ(sheets[0].cells, expected);
 }
@@ -510,7 +556,7 @@ TEST_F(ExportWritersTest, TheHeadingSheetHoldsEachTemplateItemsHeadingInRowZero)
         ASSERT_EQ(sheets.size(), 1U);
         EXPECT_EQ(sheets[0].name, "Sheet1");
         std::map<std::pair<int, int>, PeerCell> expected = {{{0, 0}, {"text", Utf8(u8"收货人")}},
-                                                             {{0, 1}, {"text", Utf8(u8"运费(元)")}}};
+                                                            {{0, 1}, {"text", Utf8(u8"运费(元)")}}};
         // An empty heading is an empty cell, which the reader may or may not list.
         std::map<std::pair<int, int>, PeerCell> cells = sheets[0].cells;
         if (auto third = cells.find({0, 2}); third != cells.end() && third->second.second.empty())

@@ -261,7 +261,8 @@ TEST_F(ListExportTest, ServerDetailExportPollsTheJobAndEndsInADownloadedWorkbook
     ASSERT_TRUE(PathFileExists(path.c_str()));
     const std::string python = FindXlrdPython();
     if (python.empty())
-        GTEST_SKIP() << "python3-xlrd is not installed (scripts/setup installs it); the download is not read back";
+        GTEST_SKIP()
+            << "python3-xlrd is not installed (scripts/setup installs it); the download is not read back";
     std::vector<PeerSheet> sheets;
     std::string error;
     ASSERT_TRUE(ReadXlsWithPeer(python, platform::NativePath(path.c_str()), sheets, error)) << error;

@@ -15,9 +15,9 @@
 #include "Tavo/excel/OdbcExport.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "platform/system/Files.h"
-#include "platform/workbook/Odbc.h"
 #include "platform/testing/TestSeams.h"
 #include "platform/windows/WinUser.h"
+#include "platform/workbook/Odbc.h"
 #include "tests/support/SpreadsheetPeer.h"
 #include "tests/support/TempDir.h"
 
@@ -48,7 +48,8 @@ class OdbcExportTest : public ::testing::Test
         platform::test::EnsureApplication();
         platform::test::ClearModalScript();
         platform::test::ClearMessageBoxLog();
-        ASSERT_TRUE(parent.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 800, 400), nullptr, 0));
+        ASSERT_TRUE(
+            parent.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 800, 400), nullptr, 0));
         ASSERT_TRUE(grid.Create(WS_VISIBLE, CRect(0, 0, 780, 380), &parent, 1001));
         grid.SetCheckFirstColumn(1);
     }
@@ -126,7 +127,8 @@ TEST(OdbcDriverSearch, TheFirstNameHoldingExcelInThatCaseIsTaken)
         const char* found;
     };
     const Case cases[] = {
-        {{"SQL Server", "Microsoft Access Driver (*.mdb)", "Excel Files (*.xls)", "Other Excel"}, "Excel Files (*.xls)"},
+        {{"SQL Server", "Microsoft Access Driver (*.mdb)", "Excel Files (*.xls)", "Other Excel"},
+         "Excel Files (*.xls)"},
         {{"SQL Server", "excel driver", "EXCEL"}, ""}, // only the exact case counts
         {{}, ""},
         {{"My Excel"}, "My Excel"},
@@ -154,7 +156,8 @@ TEST_F(OdbcExportTest, ARealisticGridArrivesCellByCellWithItsTotals)
 
     const std::string python = FindXlrdPython();
     if (python.empty())
-        GTEST_SKIP() << "python3-xlrd is not installed (scripts/setup installs it); no independent .xls reader";
+        GTEST_SKIP()
+            << "python3-xlrd is not installed (scripts/setup installs it); no independent .xls reader";
     std::vector<PeerSheet> sheets;
     std::string error;
     ASSERT_TRUE(ReadXlsWithPeer(python, platform::NativePath(path.c_str()), sheets, error)) << error;
@@ -201,7 +204,8 @@ TEST_F(OdbcExportTest, WithoutATotalsBarOnlyTheRowsFollowTheCaptions)
     ASSERT_TRUE(written);
     const std::string python = FindXlrdPython();
     if (python.empty())
-        GTEST_SKIP() << "python3-xlrd is not installed (scripts/setup installs it); no independent .xls reader";
+        GTEST_SKIP()
+            << "python3-xlrd is not installed (scripts/setup installs it); no independent .xls reader";
     std::vector<PeerSheet> sheets;
     std::string error;
     ASSERT_TRUE(ReadXlsWithPeer(python, path, sheets, error)) << error;

@@ -16,9 +16,9 @@
 #include "Tavo/schema/registry/UITableDef.h"
 #include "platform/base/CodePage.h"
 #include "platform/system/Files.h"
-#include "platform/workbook/Odbc.h"
 #include "platform/testing/TestSeams.h"
 #include "platform/windows/WinUser.h"
+#include "platform/workbook/Odbc.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 #include "tests/support/SpreadsheetPeer.h"
@@ -97,12 +97,14 @@ TEST_F(OdbcTreeExportTest, TheTitleNamesTheColumnsAndEachItemIsARow)
     std::string name;
     const Cells cells = ReadBack(path, name);
     if (cells.empty())
-        GTEST_SKIP() << "python3-xlrd is not installed (scripts/setup installs it); no independent .xls reader";
+        GTEST_SKIP()
+            << "python3-xlrd is not installed (scripts/setup installs it); no independent .xls reader";
     EXPECT_EQ(name, "sheet1");
-    const Cells expected = {{{0, 0}, TreeOdbcText("单号")},  {{0, 1}, TreeOdbcText("收货人[全称]")}, {{0, 2}, TreeOdbcText("备注")},
-                            {{1, 0}, TreeOdbcText("HZ001")}, {{1, 1}, TreeOdbcText("上海'华东'")},
-                            {{1, 2}, TreeOdbcText("'); DROP TABLE [sheet1]; --")},
-                            {{2, 0}, TreeOdbcText("HZ002")}, {{2, 1}, TreeOdbcText("沒慮")}};
+    const Cells expected = {
+        {{0, 0}, TreeOdbcText("单号")},       {{0, 1}, TreeOdbcText("收货人[全称]")},
+        {{0, 2}, TreeOdbcText("备注")},       {{1, 0}, TreeOdbcText("HZ001")},
+        {{1, 1}, TreeOdbcText("上海'华东'")}, {{1, 2}, TreeOdbcText("'); DROP TABLE [sheet1]; --")},
+        {{2, 0}, TreeOdbcText("HZ002")},      {{2, 1}, TreeOdbcText("沒慮")}};
     EXPECT_EQ(cells, expected);
 }
 
@@ -145,15 +147,19 @@ TEST_F(OdbcTreeExportTest, TemplateHeadingsBecomeColumnNamesWithoutBlanksCommasO
     std::string name;
     const Cells cells = ReadBack(path, name);
     if (cells.empty())
-        GTEST_SKIP() << "python3-xlrd is not installed (scripts/setup installs it); no independent .xls reader";
+        GTEST_SKIP()
+            << "python3-xlrd is not installed (scripts/setup installs it); no independent .xls reader";
     EXPECT_EQ(name, "sheet1");
-    const Cells expected = {{{0, 0}, TreeOdbcText("收货_单位")}, {{0, 1}, TreeOdbcText("件数_重量_体积")}, {{0, 2}, TreeOdbcText("备注]")}};
+    const Cells expected = {{{0, 0}, TreeOdbcText("收货_单位")},
+                            {{0, 1}, TreeOdbcText("件数_重量_体积")},
+                            {{0, 2}, TreeOdbcText("备注]")}};
     EXPECT_EQ(cells, expected);
 }
 
 TEST_F(OdbcTreeExportTest, TheTitleNodeTakesTheCaptionsOfTheUiTablesColumns)
 {
-    UITableDef* table = theTableContainer.RegisterUITable("ui_table_export_probe", "RZ_PROBE", "探针", "", "");
+    UITableDef* table =
+        theTableContainer.RegisterUITable("ui_table_export_probe", "RZ_PROBE", "探针", "", "");
     ASSERT_NE(table, nullptr);
     (void)table->AddColumn("number", "托运单号", "string", 80);
     (void)table->AddColumn("piece", "件数", "int", 40);
@@ -165,7 +171,9 @@ TEST_F(OdbcTreeExportTest, TheTitleNodeTakesTheCaptionsOfTheUiTablesColumns)
     EXPECT_EQ(title.name, "title");
     ASSERT_EQ(title.children.size(), 3u);
     const std::vector<std::pair<std::string, std::string>> fields = {
-        {"number", platform::GbkToUtf8String("托运单号")}, {"unknown", ""}, {"piece", platform::GbkToUtf8String("件数")}};
+        {"number", platform::GbkToUtf8String("托运单号")},
+        {"unknown", ""},
+        {"piece", platform::GbkToUtf8String("件数")}};
     for (size_t i = 0; i < fields.size(); ++i) {
         EXPECT_EQ(title.children[i]->name, fields[i].first);
         EXPECT_EQ(title.children[i]->value, fields[i].second);
@@ -197,8 +205,11 @@ TEST_F(OdbcTreeExportTest, ARowGoesIntoAnOpenTableAsItsValuesInOrder)
     std::string name;
     const Cells cells = ReadBack(path, name);
     if (cells.empty())
-        GTEST_SKIP() << "python3-xlrd is not installed (scripts/setup installs it); no independent .xls reader";
-    const Cells expected = {{{0, 0}, TreeOdbcText("单号")}, {{0, 1}, TreeOdbcText("备注")}, {{1, 0}, TreeOdbcText("HZ'01")},
+        GTEST_SKIP()
+            << "python3-xlrd is not installed (scripts/setup installs it); no independent .xls reader";
+    const Cells expected = {{{0, 0}, TreeOdbcText("单号")},
+                            {{0, 1}, TreeOdbcText("备注")},
+                            {{1, 0}, TreeOdbcText("HZ'01")},
                             {{1, 1}, TreeOdbcText("a]]b")}};
     EXPECT_EQ(cells, expected);
 }

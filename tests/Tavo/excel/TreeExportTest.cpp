@@ -19,8 +19,8 @@
 #include "platform/system/Files.h"
 #include "platform/testing/TestSeams.h"
 #include "src/json/Json.h"
-#include "src/system/Log.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Log.h"
 #include "tests/support/SpreadsheetPeer.h"
 #include "tests/support/TempDir.h"
 
@@ -84,13 +84,16 @@ TEST_F(TreeExportTest, EachPartOfTheTreeIsASheetWithItsNameRowNumbersAndTrimmedN
     ASSERT_TRUE(ExportTreeToXls(tree.get(), &columns, path.c_str()));
     const std::vector<PeerSheet> sheets = ReadBack(path);
     if (sheets.empty())
-        GTEST_SKIP() << "python3-xlrd is not installed (scripts/setup installs it); no independent .xls reader";
+        GTEST_SKIP()
+            << "python3-xlrd is not installed (scripts/setup installs it); no independent .xls reader";
     ASSERT_EQ(sheets.size(), 3u);
     EXPECT_EQ(sheets[0].name, PeerText("华东"));
     EXPECT_EQ(sheets[1].name, "Sheet2");
     // A name another sheet holds already stays the sheet's own.
     EXPECT_EQ(sheets[2].name, "Sheet3");
-    const Cells captions = {{{0, 0}, SheetText("序号")}, {{0, 1}, SheetText("货物名称")}, {{0, 2}, SheetText("重量")},
+    const Cells captions = {{{0, 0}, SheetText("序号")},
+                            {{0, 1}, SheetText("货物名称")},
+                            {{0, 2}, SheetText("重量")},
                             {{0, 3}, SheetText("件数")}};
     Cells first = captions;
     first.insert({{{1, 0}, SheetText("1")},
@@ -135,12 +138,14 @@ TEST_F(TreeExportTest, AHeaderNodeGivesTheHeadingsAndEachRowItsValuesInOrder)
     ASSERT_TRUE(ExportRowsToXls(&header, rows->FindChild("rows"), path.c_str(), "sheet1"));
     const std::vector<PeerSheet> sheets = ReadBack(path);
     if (sheets.empty())
-        GTEST_SKIP() << "python3-xlrd is not installed (scripts/setup installs it); no independent .xls reader";
+        GTEST_SKIP()
+            << "python3-xlrd is not installed (scripts/setup installs it); no independent .xls reader";
     ASSERT_EQ(sheets.size(), 1u);
     EXPECT_EQ(sheets[0].name, "sheet1");
-    const Cells expected = {{{0, 0}, SheetText("单号")},       {{0, 1}, SheetText("收货人")}, {{0, 2}, SheetText("金额")},
-                            {{1, 0}, SheetText("A1")},         {{1, 1}, SheetText("张三")},   {{1, 2}, SheetText("10.50")},
-                            {{2, 0}, SheetText("A2")},         {{2, 1}, SheetText("李\"四\"")}, {{2, 2}, SheetText("-3")}};
+    const Cells expected = {
+        {{0, 0}, SheetText("单号")}, {{0, 1}, SheetText("收货人")},   {{0, 2}, SheetText("金额")},
+        {{1, 0}, SheetText("A1")},   {{1, 1}, SheetText("张三")},     {{1, 2}, SheetText("10.50")},
+        {{2, 0}, SheetText("A2")},   {{2, 1}, SheetText("李\"四\"")}, {{2, 2}, SheetText("-3")}};
     EXPECT_EQ(sheets[0].cells, expected);
 }
 
@@ -153,7 +158,8 @@ TEST_F(TreeExportTest, AFormGivesAnEntrySheetOfItsCaptionsAndThreeEmptyRows)
     ASSERT_TRUE(ExportFormItemsSheet(&form, path.c_str(), "录入"));
     const std::vector<PeerSheet> sheets = ReadBack(path);
     if (sheets.empty())
-        GTEST_SKIP() << "python3-xlrd is not installed (scripts/setup installs it); no independent .xls reader";
+        GTEST_SKIP()
+            << "python3-xlrd is not installed (scripts/setup installs it); no independent .xls reader";
     ASSERT_EQ(sheets.size(), 1u);
     EXPECT_EQ(sheets[0].name, PeerText("录入"));
     Cells expected = {{{0, 0}, SheetText("收货人")}, {{0, 1}, SheetText("件数")}};

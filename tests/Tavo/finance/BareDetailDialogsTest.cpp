@@ -32,7 +32,9 @@ TEST_F(BareDetailDialogsTest, EachOpensByNameAsAnEmptyDetailDialogThatAsksNothin
         bool (*ofClass)(const CMyDialog*);
     } cases[] = {
         {"CRZFinanceVerificationDistributionDlg",
-         [](const CMyDialog* d) { return dynamic_cast<const CRZFinanceVerificationDistributionDlg*>(d) != nullptr; }},
+         [](const CMyDialog* d) {
+             return dynamic_cast<const CRZFinanceVerificationDistributionDlg*>(d) != nullptr;
+         }},
         {"CRZChargeAdjustDlg",
          [](const CMyDialog* d) { return dynamic_cast<const CRZChargeAdjustDlg*>(d) != nullptr; }},
         {"CRZCustomerBillAdjustListDlg",

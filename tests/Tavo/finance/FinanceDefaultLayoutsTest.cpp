@@ -21,9 +21,14 @@
 namespace
 {
 
-constexpr const char* kFinanceDefaultKinds[] = {
-    "shipping_order_statement", "transport_order_statement", "transfer_order_statement", "drayage_order_statement",
-    "v1_drayage_statement",     "distribution_statement",    "journal",                  "journal_list"};
+constexpr const char* kFinanceDefaultKinds[] = {"shipping_order_statement",
+                                                "transport_order_statement",
+                                                "transfer_order_statement",
+                                                "drayage_order_statement",
+                                                "v1_drayage_statement",
+                                                "distribution_statement",
+                                                "journal",
+                                                "journal_list"};
 
 class FinanceDefaultLayoutsTest : public StatementWriteOffTest
 {
@@ -77,15 +82,16 @@ TEST_F(FinanceDefaultLayoutsTest, EachKindBuildsItsDocumentsOwnLayoutAsATreeOfIt
          "RZ_TRANSPORT_ORDER_STATEMENT_ITEM", 2800, 2100},
         {"transfer_order_statement", "RZ_TRANSFER_ORDER_STATEMENT", "顺远物流杭州总部供应商【对账单】",
          "RZ_TRANSFER_ORDER_STATEMENT_ITEM", 2970, 2100},
-        {"drayage_order_statement", "RZ_DRAYAGE_ORDER_STATEMENT", nullptr, "RZ_DRAYAGE_ORDER_STATEMENT_ITEM", 2800,
-         2100},
-        {"v1_drayage_statement", "RZ_DRAYAGE_STATEMENT", "顺远物流杭州总部短驳【对账单】", "RZ_DRAYAGE_STATEMENT_ITEM",
-         2970, 2100},
+        {"drayage_order_statement", "RZ_DRAYAGE_ORDER_STATEMENT", nullptr, "RZ_DRAYAGE_ORDER_STATEMENT_ITEM",
+         2800, 2100},
+        {"v1_drayage_statement", "RZ_DRAYAGE_STATEMENT", "顺远物流杭州总部短驳【对账单】",
+         "RZ_DRAYAGE_STATEMENT_ITEM", 2970, 2100},
         {"distribution_statement", "RZ_DISTRIBUTION_STATEMENT", "顺远物流杭州总部分流【对账单】",
          "RZ_DISTRIBUTION_STATEMENT_ITEM", 2800, 2100},
         // The voucher is printed on its own form, 210 by 130 millimetres.
         {"journal", "RZ_JOURNAL", "日记账凭证", "", 2100, 1300},
-        {"journal_list", "RZ_JOURNAL", "顺远物流杭州总部日记账信息表", "ui_table_journal_mg_table", 2100, 2970},
+        {"journal_list", "RZ_JOURNAL", "顺远物流杭州总部日记账信息表", "ui_table_journal_mg_table", 2100,
+         2970},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -199,9 +205,9 @@ TEST_F(FinanceDefaultLayoutsTest, TheJournalListPrintsItsFixedColumnsAcrossTheWh
             if (column->name == "keep_date")
                 keepDateWidth = column->name_rc.Width();
         }
-        EXPECT_EQ(names, (std::vector<std::string>{"keep_date", "target", "s_number", "accounting_dir", "number",
-                                                   "abstract", "accounting_item_name", "amount", "payment_type",
-                                                   "bill_number", "bill_type", "remark"}));
+        EXPECT_EQ(names, (std::vector<std::string>{"keep_date", "target", "s_number", "accounting_dir",
+                                                   "number", "abstract", "accounting_item_name", "amount",
+                                                   "payment_type", "bill_number", "bill_type", "remark"}));
         // The columns fill the list's width, each in its share: 6 units against 3.
         EXPECT_EQ(right, c.W - 200);
         EXPECT_NEAR(abstractWidth, 2 * keepDateWidth, 2);

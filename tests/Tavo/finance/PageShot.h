@@ -17,8 +17,9 @@ inline void ShootPage(HWND page, const std::string& name)
     ASSERT_GT(shot.width, 0) << name;
     ASSERT_FALSE(shot.argb.empty()) << name;
     const uint32_t first = shot.argb.front();
-    EXPECT_TRUE(std::any_of(shot.argb.begin(), shot.argb.end(), [first](uint32_t pixel) { return pixel != first; }))
-        << name;
+    EXPECT_TRUE(std::any_of(shot.argb.begin(), shot.argb.end(), [first](uint32_t pixel) {
+        return pixel != first;
+    })) << name;
     if (const char* folder = std::getenv("TAVO_WALK_PNG"))
         (void)shot.SavePng((std::string(folder) + "/" + name + ".png").c_str());
 }

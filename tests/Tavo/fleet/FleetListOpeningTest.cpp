@@ -103,7 +103,9 @@ TEST_P(FleetListLookupsTest, AsksForTheBarsChoicesAtOpening)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, FleetListLookupsTest, ::testing::ValuesIn(kPages),
-                         [](const ::testing::TestParamInfo<OpeningLookupCase>& info) { return info.param.page; });
+                         [](const ::testing::TestParamInfo<OpeningLookupCase>& info) {
+                             return info.param.page;
+                         });
 
 // The expense and simple-dispatch lists show every column their layout captions, in its order.
 TEST_F(FleetListPageTest, ListsShowEveryCaptionedColumnOfTheirLayout)
@@ -129,7 +131,8 @@ TEST_F(FleetListPageTest, ListsShowEveryCaptionedColumnOfTheirLayout)
         std::vector<std::string> shown;
         const CMyListCtrl* grid = page->GetMainListControl();
         for (int i = 0; i < grid->GetColumnCount(); ++i)
-            if (const ColumnInfo* column = grid->GetColumn(i); !column->Name().IsEmpty() && column->Name() != "seq")
+            if (const ColumnInfo* column = grid->GetColumn(i);
+                !column->Name().IsEmpty() && column->Name() != "seq")
                 shown.push_back(column->Name().str());
         EXPECT_EQ(shown, captioned) << row.layout;
         page->DestroyWindow();

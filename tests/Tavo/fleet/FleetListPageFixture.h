@@ -41,7 +41,8 @@ class FleetListPageTest : public TmsListPageTest
         auto page = std::make_unique<Page>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == rows; }, 10000));
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] { return page->GetMainListControl()->GetItemCount() == rows; }, 10000));
         EXPECT_TRUE(WaitUntilDone());
         return page;
     }

@@ -3,10 +3,10 @@
 // the later upload with the page's attachment type, the picture source, no camera and a
 // camera lost while running; and over a scripted kernel camera.
 
+#include "Tavo/media/RZHighSpeedScannerDlg.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
-#include "Tavo/media/RZHighSpeedScannerDlg.h"
 #include "Tavo/media/VideoDevices.h"
 #include "Tavo/media/video/FrameConverters.h"
 #include "Tavo/media/video/VideoDevice.h"
@@ -59,7 +59,8 @@ double DistanceFromPattern(const std::string& path, int& width, int& height)
     strides.stride[0] = width;
     strides.stride[1] = strides.stride[2] = width / 2;
     std::vector<uint8_t> expected(static_cast<size_t>(width) * height * 3);
-    (void)ConvertI420ToRgb(planes, strides, width, height, VIDEO_CSP_I420, expected.data(), width * 3, false, 24);
+    (void)ConvertI420ToRgb(planes, strides, width, height, VIDEO_CSP_I420, expected.data(), width * 3, false,
+                           24);
     constexpr int kCaptionBand = 48;
     double total = 0;
     size_t counted = 0;
@@ -193,7 +194,8 @@ TEST_F(RZHighSpeedScannerDlgTest, PatternCameraShowsItsSizesAndFramesAndPhotosDe
     };
     EXPECT_TRUE(WaitFor([&] { return colourful() > 30; }));
     const char* folder = std::getenv("TAVO_SHOT_DIR");
-    const std::string png = (folder != nullptr ? std::string(folder) + "/" : photos.Path()) + "camera_dialog.png";
+    const std::string png =
+        (folder != nullptr ? std::string(folder) + "/" : photos.Path()) + "camera_dialog.png";
     EXPECT_TRUE(shot.SavePng(png.c_str())) << png;
 }
 
@@ -216,14 +218,16 @@ TEST_F(RZHighSpeedScannerDlgTest, WaybillNumbersBecomeOneSafeNameInTheFolder)
     };
     for (const auto& c : cases)
         EXPECT_EQ(CRZHighSpeedScannerDlg::PhotoFileName(c.number), c.name) << c.number;
-    EXPECT_EQ(CRZHighSpeedScannerDlg::PhotoFileName(CString(std::string(300, '7').c_str())).GetLength(), 96 + 2);
+    EXPECT_EQ(CRZHighSpeedScannerDlg::PhotoFileName(CString(std::string(300, '7').c_str())).GetLength(),
+              96 + 2);
 
     Open({{"number", "../../x"}});
     ASSERT_TRUE(WaitFor([&] { return dialog->m_captureDevice.FramesCaptured() > 0; }));
     ASSERT_TRUE(dialog->TakePhoto());
     EXPECT_TRUE(std::filesystem::exists(photos.File("______x-1.jpg")));
     size_t written = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(photos.Path()).parent_path()))
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(photos.Path()).parent_path()))
         written += entry.path().filename() == "x-1.jpg";
     EXPECT_EQ(written, 0U);
 }
@@ -337,7 +341,8 @@ TEST_F(RZHighSpeedScannerDlgTest, ACameraLostWhileRunningGoesDarkAndTakesNoPhoto
     Open({{"number", "10"}});
     ASSERT_TRUE(WaitFor([&] { return dialog->m_outputDevice.HasPicture(); }));
     platform::test::LoseVideoPattern();
-    ASSERT_TRUE(WaitFor([&] { return dialog->m_captureDevice.IsLost() && !dialog->m_outputDevice.HasPicture(); }));
+    ASSERT_TRUE(
+        WaitFor([&] { return dialog->m_captureDevice.IsLost() && !dialog->m_outputDevice.HasPicture(); }));
     EXPECT_FALSE(dialog->TakePhoto());
     EXPECT_FALSE(std::filesystem::exists(photos.File("10-1.jpg")));
     // Close, then destroy: the camera is stopped twice.
@@ -357,7 +362,8 @@ TEST_F(RZHighSpeedScannerDlgTest, PictureSourceIsPhotographedAsItIs)
     }
     std::vector<BYTE> jpeg;
     ASSERT_TRUE(platform::EncodeJpeg(rgb.data(), 200, 100, 600, 95, jpeg));
-    std::ofstream(picture, std::ios::binary).write(reinterpret_cast<const char*>(jpeg.data()), static_cast<std::streamsize>(jpeg.size()));
+    std::ofstream(picture, std::ios::binary)
+        .write(reinterpret_cast<const char*>(jpeg.data()), static_cast<std::streamsize>(jpeg.size()));
     (void)platform::WriteAppProfileString(kVideoPictureSection, kVideoPictureEntry, picture.c_str());
 
     Open({{"number", "11"}});
@@ -367,7 +373,8 @@ TEST_F(RZHighSpeedScannerDlgTest, PictureSourceIsPhotographedAsItIs)
     const std::string bytes = ScannerReadFile(photos.File("11-1.jpg"));
     std::vector<BYTE> decoded;
     int width = 0, height = 0;
-    ASSERT_TRUE(platform::DecodeJpeg(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size(), decoded, width, height));
+    ASSERT_TRUE(platform::DecodeJpeg(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size(), decoded,
+                                     width, height));
     EXPECT_EQ(width, 200);
     // The picture's own colour, through the camera's I420 frame and the JPEG.
     EXPECT_NEAR(decoded[(50 * 200 + 100) * 3], 30, 6);
@@ -378,8 +385,8 @@ TEST_F(RZHighSpeedScannerDlgTest, PictureSourceIsPhotographedAsItIs)
 TEST_F(RZHighSpeedScannerDlgTest, AKernelCameraShowsItsFramesAndItsPhotosAreThem)
 {
     platform::test::EnableVideoPattern(false);
-    scriptedCamera = std::make_unique<ScriptedVideoDevice>("USB 2.0 Camera",
-                                                           std::vector<platform::VideoFrameSize>{{640, 480}, {320, 240}});
+    scriptedCamera = std::make_unique<ScriptedVideoDevice>(
+        "USB 2.0 Camera", std::vector<platform::VideoFrameSize>{{640, 480}, {320, 240}});
     scriptedCamera->Install();
     Open({{"number", "12"}});
     EXPECT_EQ(SizeEntries(), (std::vector<std::string>{"640x480", "320x240"}));
@@ -393,7 +400,8 @@ TEST_F(RZHighSpeedScannerDlgTest, AKernelCameraShowsItsFramesAndItsPhotosAreThem
     const std::string bytes = ScannerReadFile(photos.File("12-1.jpg"));
     std::vector<BYTE> rgb;
     int width = 0, height = 0;
-    ASSERT_TRUE(platform::DecodeJpeg(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size(), rgb, width, height));
+    ASSERT_TRUE(
+        platform::DecodeJpeg(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size(), rgb, width, height));
     EXPECT_EQ(width, 640);
     EXPECT_EQ(height, 480);
     const size_t middle = (static_cast<size_t>(height / 2) * width + width / 2) * 3;
@@ -404,7 +412,8 @@ TEST_F(RZHighSpeedScannerDlgTest, AKernelCameraShowsItsFramesAndItsPhotosAreThem
 
     // Pulled out: the preview goes dark and no photo is taken; the device is let go.
     scriptedCamera->Unplug();
-    ASSERT_TRUE(WaitFor([&] { return dialog->m_captureDevice.IsLost() && !dialog->m_outputDevice.HasPicture(); }));
+    ASSERT_TRUE(
+        WaitFor([&] { return dialog->m_captureDevice.IsLost() && !dialog->m_outputDevice.HasPicture(); }));
     EXPECT_FALSE(dialog->TakePhoto());
     dialog->StopCamera();
     EXPECT_EQ(scriptedCamera->OpenDescriptors(), 0);

@@ -1,13 +1,13 @@
 // The SMS dialog in its three modes: the items and buttons each shows, the content's
 // editability by type and mode, the template lookups it makes, and the choice it hands back.
 
+#include "Tavo/media/sms/SendSMSDlg.h"
 #include "Tavo/core/ProgramResources.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/APPRequestIdentity.h"
 #include "Tavo/framework/dialog/ApiEntryPoints.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/media/MediaCreators.h"
-#include "Tavo/media/sms/SendSMSDlg.h"
 #include "platform/testing/TestSeams.h"
 #include "platform/windows/WinUser.h"
 #include "src/params/ParamItem.h"
@@ -36,7 +36,8 @@ class SmsDialogEnvironment : public CDialogEnvironment, public CApiGateway
     }
     int Post(const APPRequestIdentity& request, CAPPParamItem* params) override
     {
-        posts.push_back(request.apiPath + " " + request.tag + " " + (params != nullptr ? params->ToJson() : ""));
+        posts.push_back(request.apiPath + " " + request.tag + " " +
+                        (params != nullptr ? params->ToJson() : ""));
         return 0;
     }
     CAPPParamItem rights;
@@ -64,7 +65,10 @@ class SendSMSDlgTest : public ::testing::Test
         platform::test::ProcessEvents();
         InstallDialogEnvironment(nullptr);
     }
-    void GrantTemplateRight() { environment.rights.AddObject("item")->AddChild("name", CSendSMSDlg::kTemplateRight); }
+    void GrantTemplateRight()
+    {
+        environment.rights.AddObject("item")->AddChild("name", CSendSMSDlg::kTemplateRight);
+    }
     // The dialog as the factory makes it for the mode, shown modeless.
     std::unique_ptr<CSendSMSDlg> Open(int mode, const char* table = "RZ_TRANSPORT_ORDER")
     {
@@ -87,7 +91,8 @@ class SendSMSDlgTest : public ::testing::Test
     static bool ContentReadOnly(CSendSMSDlg& dialog)
     {
         const CControlItem* content = dialog.FindItem("sms_content");
-        return content != nullptr && content->window != nullptr && (content->window->GetStyle() & ES_READONLY) != 0;
+        return content != nullptr && content->window != nullptr &&
+               (content->window->GetStyle() & ES_READONLY) != 0;
     }
     static bool ContentPermanentlyReadOnly(CSendSMSDlg& dialog)
     {
@@ -122,7 +127,13 @@ TEST_F(SendSMSDlgTest, EachModeShowsItsItemsAndButtons)
         {"order", CSendSMSDlg::kOrderMode, false, true, true, {1911, 1905}, {1901, 1938, 1912}},
         {"customer", CSendSMSDlg::kCustomerMode, false, false, false, {1901, 1911, 1905}, {1938, 1912}},
         {"template", CSendSMSDlg::kTemplateMode, true, true, false, {1938, 1901, 1912}, {1911, 1905}},
-        {"template without the right", CSendSMSDlg::kTemplateMode, false, true, false, {1912}, {1938, 1901, 1911, 1905}},
+        {"template without the right",
+         CSendSMSDlg::kTemplateMode,
+         false,
+         true,
+         false,
+         {1912},
+         {1938, 1901, 1911, 1905}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -198,10 +209,12 @@ TEST_F(SendSMSDlgTest, ChoosingTypeAndReceiverLooksTheTemplateUp)
     Choose(*dialog, "sms_type", "arrival");
     Choose(*dialog, "sms_receiver", "consignee");
     ASSERT_EQ(environment.queries.size(), 2U);
-    EXPECT_EQ(environment.queries[0].rfind(R"(/api/queryRZSMSTemp {"sms_type":"arrival","sms_receiver":"consignor",)", 0),
+    EXPECT_EQ(environment.queries[0].rfind(
+                  R"(/api/queryRZSMSTemp {"sms_type":"arrival","sms_receiver":"consignor",)", 0),
               0U)
         << environment.queries[0];
-    EXPECT_EQ(environment.queries[1].rfind(R"(/api/queryRZSMSTemp {"sms_type":"arrival","sms_receiver":"consignee",)", 0),
+    EXPECT_EQ(environment.queries[1].rfind(
+                  R"(/api/queryRZSMSTemp {"sms_type":"arrival","sms_receiver":"consignee",)", 0),
               0U)
         << environment.queries[1];
     // 添加词条 has nothing to do.

@@ -1,8 +1,8 @@
 // The receipt-source dialog: the stored source shown, the device list, the device combo
 // following the source, the choice stored on OK only, a disabled device choice replaced at once.
 
-#include "Tavo/framework/dialog/UserSettings.h"
 #include "Tavo/media/SetReceiptSourceDlg.h"
+#include "Tavo/framework/dialog/UserSettings.h"
 #include "Tavo/media/VideoDevices.h"
 #include "tests/Tavo/media/ScannerFixture.h"
 

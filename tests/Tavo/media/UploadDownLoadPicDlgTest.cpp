@@ -7,9 +7,9 @@
 #include "Tavo/core/ProgramResources.h"
 #include "Tavo/core/Session.h"
 #include "platform/base/CodePage.h"
+#include "platform/controls/ProgressCtrl.h"
 #include "platform/system/Files.h"
 #include "platform/system/Profile.h"
-#include "platform/controls/ProgressCtrl.h"
 #include "platform/system/SysTime.h"
 #include "platform/testing/TestSeams.h"
 #include "src/crypto/MD5Builder.h"
@@ -25,9 +25,9 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <future>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -188,7 +188,8 @@ TEST_F(UploadDownLoadPicDlgTest, FilesGoUpOneAfterAnotherEachSignedWithAKeyOfIts
 
     const auto requests = server.Requests();
     ASSERT_EQ(requests.size(), 2u);
-    const std::regex signed_(R"(/api/uploadfile\?orderid=123&type=warranty&username=li&key=([0-9a-f]{32})&result=([0-9a-f]{32}))");
+    const std::regex signed_(
+        R"(/api/uploadfile\?orderid=123&type=warranty&username=li&key=([0-9a-f]{32})&result=([0-9a-f]{32}))");
     std::string keys[2];
     const std::string bodies[] = {ReadFile(photo), ReadFile(scan)};
     const char* types[] = {"image/jpg", "image/pdf"};
@@ -268,8 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
     Replies, UploadFailureTest,
     ::testing::Values(FailureCase{"refused", R"({"code":"1","msg":"文件太大"})", "文件太大"},
                       FailureCase{"malformed", "<html>busy</html>", "文件服务器返回的数据无法识别!"},
-                      FailureCase{"timeout", nullptr, "请求超时"},
-                      FailureCase{"cut", "cut", "文件上传失败!"},
+                      FailureCase{"timeout", nullptr, "请求超时"}, FailureCase{"cut", "cut", "文件上传失败!"},
                       FailureCase{"unreadable", R"({"code":"0"})", "文件无法读取，上传已取消!"}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
@@ -505,9 +505,9 @@ TEST_F(UploadDownLoadPicDlgTest, EveryEntryARunLeavesInTheLogSaysWhatHappened)
         for (const std::string& text : texts)
             EXPECT_FALSE(text.empty()) << "an entry without text in\n" << ReadFile(logPath);
         if (c.logged != nullptr) {
-            EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
-                                    [&](const std::string& text) { return text.find(c.logged) != std::string::npos; }))
-                << ReadFile(logPath);
+            EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const std::string& text) {
+                return text.find(c.logged) != std::string::npos;
+            })) << ReadFile(logPath);
         }
     }
 }

@@ -1,8 +1,8 @@
 // The device table and the device choice of its own profile file; a capture device that writes
 // no snapshot before its first frame, nor after it was closed.
 
-#include "Tavo/media/VideoCaptureDevice.h"
 #include "Tavo/media/VideoDevices.h"
+#include "Tavo/media/VideoCaptureDevice.h"
 #include "platform/gdi/Jpeg.h"
 #include "tests/Tavo/media/ScannerFixture.h"
 
@@ -18,7 +18,8 @@ class VideoDevicesTest : public ScannerFixture
     std::string StoredChoice()
     {
         char value[256] = {};
-        GetPrivateProfileString("tavo-SelectedDevice", "VideoDevice", "<none>", value, sizeof value, kVideoProfileFile);
+        GetPrivateProfileString("tavo-SelectedDevice", "VideoDevice", "<none>", value, sizeof value,
+                                kVideoProfileFile);
         return value;
     }
 };
@@ -30,9 +31,11 @@ TEST_F(VideoDevicesTest, TheChoiceIsFoundByNameInTheTable)
     {
         std::vector<BYTE> rgb(4 * 2 * 3, 200), jpeg;
         ASSERT_TRUE(platform::EncodeJpeg(rgb.data(), 4, 2, 12, 90, jpeg));
-        std::ofstream(photos.File("p.jpg"), std::ios::binary).write(reinterpret_cast<const char*>(jpeg.data()), static_cast<std::streamsize>(jpeg.size()));
+        std::ofstream(photos.File("p.jpg"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(jpeg.data()), static_cast<std::streamsize>(jpeg.size()));
     }
-    (void)platform::WriteAppProfileString(kVideoPictureSection, kVideoPictureEntry, photos.File("p.jpg").c_str());
+    (void)platform::WriteAppProfileString(kVideoPictureSection, kVideoPictureEntry,
+                                          photos.File("p.jpg").c_str());
     EnumVideoCaptureDevices();
     ASSERT_EQ(g_videoCaptureDevices.size(), 2U) << "the picture, then the pattern";
     EXPECT_EQ(g_videoCaptureDevices[0].displayName, CString(photos.File("p.jpg").c_str()));

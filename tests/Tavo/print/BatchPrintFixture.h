@@ -4,22 +4,22 @@
 // a waybill editor standing in for the waybill folder's that loads its waybill from the service
 // by id as that one does. Timers run on the test's clock.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/DialogClientHarness.h"
+#include "tests/Tavo/core/ProgramDone.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/print/BatchPrintJob.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/framework/print/BatchPrintJob.h"
 #include "Tavo/print/PrintCreators.h"
 #include "Tavo/print/RZBatchPrintDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/base/CodePage.h"
-#include "platform/system/Files.h"
 #include "platform/print/Printer.h"
 #include "platform/print/Spooler.h"
+#include "platform/system/Files.h"
 #include "platform/testing/TestSeams.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "tests/Tavo/store/ProgramStoreScope.h"
@@ -133,11 +133,12 @@ class BatchPrintTest : public DialogTestBase
         StartClientOnFake(client, fake, targets);
         env.client = &client;
         RegisterPrintCreators();
-        RegisterDialogCreator("CRZTMSShippingOrderDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-            auto editor = std::make_unique<CSampleWaybillEditor>(args.owner);
-            ApplyDialogOpenArgs(*editor, args);
-            return editor;
-        });
+        RegisterDialogCreator("CRZTMSShippingOrderDlg",
+                              [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                                  auto editor = std::make_unique<CSampleWaybillEditor>(args.owner);
+                                  ApplyDialogOpenArgs(*editor, args);
+                                  return editor;
+                              });
         CSampleWaybillEditor::opened = 0;
         CSampleWaybillEditor::alive = 0;
         CSampleWaybillEditor::mostAlive = 0;
@@ -173,9 +174,9 @@ class BatchPrintTest : public DialogTestBase
             const std::string r = std::to_string(left + 900), b = std::to_string(top + 80);
             return std::string("<item><type>edit</type><name>") + name + "</name><displayname>" + caption +
                    "</displayname><name_rc><left>" + l + "</left><top>" + t + "</top><right>" +
-                   std::to_string(left + 250) + "</right><bottom>" + b + "</bottom></name_rc><value_rc><left>" +
-                   std::to_string(left + 250) + "</left><top>" + t + "</top><right>" + r + "</right><bottom>" +
-                   b + "</bottom></value_rc></item>";
+                   std::to_string(left + 250) + "</right><bottom>" + b +
+                   "</bottom></name_rc><value_rc><left>" + std::to_string(left + 250) + "</left><top>" + t +
+                   "</top><right>" + r + "</right><bottom>" + b + "</bottom></value_rc></item>";
         };
         CAPPParamItem item;
         item.AddChild("id", std::to_string(id));
@@ -185,14 +186,15 @@ class BatchPrintTest : public DialogTestBase
         item.AddChild("name", platform::GbkToUtf8String("标准运单"));
         item.AddChild("version", "1");
         item.AddChild("is_used", "1");
-        item.AddChild("content", "<item><type>table</type><name>s_order</name><value_rc><left>0</left><top>0</top>"
-                                 "<right>2100</right><bottom>1400</bottom></value_rc>" +
-                                     element("number", "运单号", 100, 100) +
-                                     element("consignor_name", "发货人", 100, 250) +
-                                     element("consignee_name", "收货人", 100, 400) +
-                                     element("origin_station", "起运站", 1100, 100) +
-                                     element("dest_station", "到达站", 1100, 250) +
-                                     element("total_fee", "合计运费", 1100, 400) + "</item>");
+        item.AddChild("content",
+                      "<item><type>table</type><name>s_order</name><value_rc><left>0</left><top>0</top>"
+                      "<right>2100</right><bottom>1400</bottom></value_rc>" +
+                          element("number", "运单号", 100, 100) +
+                          element("consignor_name", "发货人", 100, 250) +
+                          element("consignee_name", "收货人", 100, 400) +
+                          element("origin_station", "起运站", 1100, 100) +
+                          element("dest_station", "到达站", 1100, 250) +
+                          element("total_fee", "合计运费", 1100, 400) + "</item>");
         ASSERT_TRUE(theLogisticsDB.SavePrintTemplate(&item));
     }
 
@@ -211,8 +213,8 @@ class BatchPrintTest : public DialogTestBase
     }
 
     // Documents of the sample waybills from the id on, as the waybill page hands them over.
-    static std::vector<std::unique_ptr<CRZTable>> Waybills(long firstId, int count, const char* printType = "s_order_temp",
-                                                         int templateId = kTemplateId)
+    static std::vector<std::unique_ptr<CRZTable>>
+    Waybills(long firstId, int count, const char* printType = "s_order_temp", int templateId = kTemplateId)
     {
         std::vector<std::unique_ptr<CRZTable>> documents;
         for (int i = 0; i < count; ++i) {

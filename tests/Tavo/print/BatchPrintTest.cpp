@@ -6,8 +6,8 @@
 #include "tests/Tavo/print/BatchPrintFixture.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
-#include "tests/support/StandInAnswer.h"
 #include "platform/gdi/Jpeg.h"
+#include "tests/support/StandInAnswer.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -93,8 +93,9 @@ TEST_F(BatchPrintTest, AWaybillEnteredOrChangedPrintsItsOwnFields)
     ASSERT_TRUE(stored != nullptr && !stored->children.empty()) << entered->ToJson();
     const std::string enteredId = stored->children.front()->GetChildValue("id");
     const std::string enteredNumber = stored->children.front()->GetChildValue("number");
-    const auto changed = ParsedAnswer(StandInAnswer(
-        fake, "/api/updateRZSOrder", u8(u8R"({"items":[{"id":"60002","consignee_name":"温州鹿城五马街百货"}]})")));
+    const auto changed = ParsedAnswer(
+        StandInAnswer(fake, "/api/updateRZSOrder",
+                      u8(u8R"({"items":[{"id":"60002","consignee_name":"温州鹿城五马街百货"}]})")));
     ASSERT_EQ(changed->GetChildValue("code"), "0") << changed->ToJson();
 
     platform::test::RecordPrintJobs(true, 96);
@@ -117,8 +118,8 @@ TEST_F(BatchPrintTest, AWaybillEnteredOrChangedPrintsItsOwnFields)
         return texts;
     };
     const std::vector<std::string> first = printed(jobs[0]);
-    for (const std::string& field : {enteredNumber, u8(u8"湖州织里童装城三号馆"), u8(u8"成都荷花池批发市场五区"),
-                                     u8(u8"湖州"), u8(u8"成都")})
+    for (const std::string& field : {enteredNumber, u8(u8"湖州织里童装城三号馆"),
+                                     u8(u8"成都荷花池批发市场五区"), u8(u8"湖州"), u8(u8"成都")})
         EXPECT_NE(std::find(first.begin(), first.end(), field), first.end()) << field;
     const std::vector<std::string> second = printed(jobs[1]);
     EXPECT_NE(std::find(second.begin(), second.end(), u8(u8"温州鹿城五马街百货")), second.end());
@@ -221,7 +222,8 @@ TEST_F(BatchPrintTest, ClosingTheWindowMidRunDropsTheAttemptAndTheQueue)
 {
     CRZBatchPrintDlg& window = Open();
     window.TakePrintJob(CBatchPrintJobTarget::kPdfFiles, Waybills(810031, 5));
-    for (int i = 0; i < 30 && !(BatchFileExists(out + "/HZ2612810032.pdf") && window.GetEditor() != nullptr); ++i)
+    for (int i = 0; i < 30 && !(BatchFileExists(out + "/HZ2612810032.pdf") && window.GetEditor() != nullptr);
+         ++i)
         Tick();
     ASSERT_NE(window.GetEditor(), nullptr);
     const int openedBefore = CSampleWaybillEditor::opened;

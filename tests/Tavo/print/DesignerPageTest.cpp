@@ -3,8 +3,8 @@
 // conversion, .xml export and import (refusing what is no layout, holding imports to the
 // engine's limits), pictures, and the picture of the whole page.
 
-#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/WarningDlg.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/print/PrintTemplateLimits.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "src/crypto/Base64.h"

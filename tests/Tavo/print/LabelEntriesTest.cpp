@@ -3,8 +3,8 @@
 
 #include "tests/Tavo/framework/dialog/DialogHarness.h"
 
-#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/controls/WarningDlg.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/print/PrintCreators.h"
 #include "Tavo/print/PrintLabelDlg.h"
@@ -107,8 +107,9 @@ class LabelEntriesTest : public DialogTestBase
     {
         auto element = [](const char* name, int top) {
             return std::string("<item><type>edit</type><name>") + name +
-                   "</name><value_rc><left>50</left><top>" + std::to_string(top) + "</top><right>550</right><bottom>" +
-                   std::to_string(top + 100) + "</bottom></value_rc></item>";
+                   "</name><value_rc><left>50</left><top>" + std::to_string(top) +
+                   "</top><right>550</right><bottom>" + std::to_string(top + 100) +
+                   "</bottom></value_rc></item>";
         };
         CAPPParamItem item;
         item.AddChild("id", std::to_string(id));
@@ -118,9 +119,10 @@ class LabelEntriesTest : public DialogTestBase
         item.AddChild("name", platform::GbkToUtf8String("商品标签"));
         item.AddChild("version", "1");
         item.AddChild("is_used", "1");
-        item.AddChild("content", "<item><type>table</type><name>label</name><value_rc><left>0</left><top>0</top>"
-                                 "<right>600</right><bottom>400</bottom></value_rc>" +
-                                     element("goods_name", 50) + element("goods_code", 200) + "</item>");
+        item.AddChild("content",
+                      "<item><type>table</type><name>label</name><value_rc><left>0</left><top>0</top>"
+                      "<right>600</right><bottom>400</bottom></value_rc>" +
+                          element("goods_name", 50) + element("goods_code", 200) + "</item>");
         ASSERT_TRUE(theLogisticsDB.SavePrintTemplate(&item));
     }
 
@@ -177,7 +179,8 @@ TEST_F(LabelEntriesTest, EachTickedRowPrintsItsOwnJobOfCopiesFromTheStartPositio
     for (const int ticked : {rows[0], rows[2], rows[3]})
         page.Grid()->SetCheck(ticked, 0, 1);
 
-    EXPECT_EQ(page.PrintListRowsWithTemplate("wms_goods_label", std::to_string(kLabelTemplate).c_str(), 2, 3), 1);
+    EXPECT_EQ(page.PrintListRowsWithTemplate("wms_goods_label", std::to_string(kLabelTemplate).c_str(), 2, 3),
+              1);
     const auto jobs = JobTexts();
     ASSERT_EQ(jobs.size(), 3u);
     const char* printed[] = {names[0], names[2], names[3]};
@@ -199,12 +202,14 @@ TEST_F(LabelEntriesTest, WithoutTickedRowsOnlyTheCurrentRowPrintsAndWithoutOneNo
     SaveLabelTemplate(kLabelTemplate, "wms_goods_label");
     page.AddGoods("纯棉毛巾", "SP001");
     page.AddGoods("陶瓷餐盘", "SP003");
-    EXPECT_EQ(page.PrintListRowsWithTemplate("wms_goods_label", std::to_string(kLabelTemplate).c_str(), 1, 1), 0);
+    EXPECT_EQ(page.PrintListRowsWithTemplate("wms_goods_label", std::to_string(kLabelTemplate).c_str(), 1, 1),
+              0);
     EXPECT_TRUE(JobTexts().empty());
     EXPECT_TRUE(platform::test::MessageBoxLog().empty());
 
     page.Grid()->SetCurSel(1);
-    EXPECT_EQ(page.PrintListRowsWithTemplate("wms_goods_label", std::to_string(kLabelTemplate).c_str(), 1, 1), 1);
+    EXPECT_EQ(page.PrintListRowsWithTemplate("wms_goods_label", std::to_string(kLabelTemplate).c_str(), 1, 1),
+              1);
     const auto jobs = JobTexts();
     ASSERT_EQ(jobs.size(), 1u);
     bool found = false;

@@ -109,7 +109,8 @@ TEST_F(PrintLabelDlgTest, WithoutTemplatesOkLeavesNoTemplateAndLettersGiveNoCopi
 
 TEST_F(PrintLabelDlgTest, TheColumnsSettingCountsOnlyFromOneToSix)
 {
-    for (const auto& [stored, shown] : {std::pair{"4", 4}, std::pair{"9", 1}, std::pair{"", 1}, std::pair{"0", 1}}) {
+    for (const auto& [stored, shown] :
+         {std::pair{"4", 4}, std::pair{"9", 1}, std::pair{"", 1}, std::pair{"0", 1}}) {
         ASSERT_TRUE(SetConfigValue("label_columns", stored));
         Open();
         EXPECT_EQ(dialog->m_labelColumns, shown) << stored;

@@ -2,8 +2,8 @@
 // editor's hook with their questions and marks, the label settings, the zero-freight flag, the
 // continuous print, and the print count the service is told only for a print that happened.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/DialogClientHarness.h"
+#include "tests/Tavo/core/ProgramDone.h"
 
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/controls/WarningDlg.h"
@@ -42,10 +42,11 @@ class CEditorDlg : public CMyDialog
 {
   public:
     CEditorDlg() : CMyDialog(kTestTemplate, nullptr) {}
-    int PrintWithTemplateId(const CString& printType, const CString& templateId, int copies, int startPosition,
-                            int preview) override
+    int PrintWithTemplateId(const CString& printType, const CString& templateId, int copies,
+                            int startPosition, int preview) override
     {
-        calls.push_back({printType.str(), templateId.str(), copies, startPosition, preview, theZeroFreightPrint});
+        calls.push_back(
+            {printType.str(), templateId.str(), copies, startPosition, preview, theZeroFreightPrint});
         return result;
     }
     std::vector<HookCall> calls;
@@ -220,7 +221,8 @@ TEST_F(PrintShippingOrderDlgTest, ASecondWaybillPrintAsksAndTheServiceCountsOnly
     EXPECT_EQ(editor.calls.size(), 1u);
 
     // Confirmed, and the printer fails this time: the mark drops and nothing is counted.
-    platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
+    platform::test::PushModalAction(
+        [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
     editor.result = 0;
     Press(print);
     EXPECT_EQ(editor.calls.size(), 2u);

@@ -100,7 +100,8 @@ TEST_F(PrintViewDlgTest, AChangedOffsetIsStoredAndTheFormPrinterUsesIt)
     EXPECT_EQ(bound, kImagePrinterName);
 
     // The form printer then prints on that printer, 15 mm right and 5 mm up.
-    const platform::test::Snapshot first = platform::test::LoadPng(temp.File("out/rz_print_bill-1.png").c_str());
+    const platform::test::Snapshot first =
+        platform::test::LoadPng(temp.File("out/rz_print_bill-1.png").c_str());
     ASSERT_EQ(first.width, 2100);
     int leftmost = first.width;
     for (int y = 0; y < first.height; ++y)

@@ -2,9 +2,9 @@
 // gets, as many pages as the print, stepped through forward and back; a WMS document's print
 // reported only when it printed.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "PreviewFixture.h"
 #include "tests/Tavo/core/DialogClientHarness.h"
+#include "tests/Tavo/core/ProgramDone.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -161,7 +161,9 @@ TEST_P(PrintCountTest, IsReportedOnlyForAPrintedWmsDocumentWithAnId)
     }
     EXPECT_TRUE(WaitUntilDone());
     const std::map<std::string, int> expected =
-        c.reported ? std::map<std::string, int>{{std::string("/api/setWMSOrderPrintCount|") + c.id + "|" + c.printType, 1}}
+        c.reported ? std::map<std::string, int>{{std::string("/api/setWMSOrderPrintCount|") + c.id + "|" +
+                                                     c.printType,
+                                                 1}}
                    : std::map<std::string, int>{};
     EXPECT_EQ(fake.PrintCounts(), expected);
     client.Stop();
@@ -175,7 +177,8 @@ TEST_F(PrintViewSubDlgTest, AStoredWmsTemplateBindsItsFieldsToTheOrderRecord)
 {
     auto element = [](const char* name) {
         return std::string("<item><type>edit</type><name>") + name +
-               "</name><value_rc><left>100</left><top>100</top><right>600</right><bottom>180</bottom></value_rc>"
+               "</name><value_rc><left>100</left><top>100</top><right>600</right><bottom>180</bottom></"
+               "value_rc>"
                "</item>";
     };
     CAPPParamItem item;

@@ -2,10 +2,9 @@
 // the printer setting's pre-selection and the offsets of a picked printer, saving into the three
 // local stores as one unit and to the service, refused offsets, a failing store write rolled
 // back, the template list of "multi_temp", and the form printer using what was saved.
-#include "tests/Tavo/core/ProgramDone.h"
+#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/core/AppReplyTargets.h"
 #include "Tavo/core/RZAPIClient.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
@@ -18,6 +17,7 @@
 #include "platform/print/Printer.h"
 #include "platform/print/Spooler.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/framework/lists/ScrolledFormPlace.h"
 #include "tests/Tavo/print/DesignerFixture.h"
 #include "tests/support/FakeService.h"
@@ -42,8 +42,8 @@ class COffsetsDlg : public CMyDialog
 {
   public:
     COffsetsDlg() : CMyDialog(kChildPageTemplateId, nullptr) {}
-    int PrintTemplatePage(CDC*, const CString&, int, int x, int y, CControlItem*, int, int, int, CControlItem*,
-                          CControlItem*, int, int) override
+    int PrintTemplatePage(CDC*, const CString&, int, int x, int y, CControlItem*, int, int, int,
+                          CControlItem*, CControlItem*, int, int) override
     {
         offsets.emplace_back(x, y);
         return 0;
@@ -125,7 +125,10 @@ class PrinterSetupTest : public DesignerFixture
             types.emplace_back(group->name.str());
         return types;
     }
-    std::string Shown(const char* type, const char* field) { return Group(type)->FindItemSz(field)->GetValue().str(); }
+    std::string Shown(const char* type, const char* field)
+    {
+        return Group(type)->FindItemSz(field)->GetValue().str();
+    }
     void Type(const char* type, const char* field, const char* text)
     {
         Group(type)->FindItemSz(field)->window->SetWindowText(text);
@@ -375,7 +378,8 @@ TEST_F(PrinterSetupTest, TheTemplateListBindsEachTemplate)
     Grant({"setup_printer", "bill_design"});
     session->multiTemp = true;
     ASSERT_EQ(theLogisticsDB.SetLocalPrinter("1001", "7", "s_order_label", "602", "Label 80"), 0);
-    ASSERT_EQ(theLogisticsDB.SaveSetupPrinter("1001", "7", "s_order_label", "602", "Label 80", "1", "0.2"), 0);
+    ASSERT_EQ(theLogisticsDB.SaveSetupPrinter("1001", "7", "s_order_label", "602", "Label 80", "1", "0.2"),
+              0);
     StartClient();
     CRZSetupPrinterSubDlg& form = Open();
     ASSERT_TRUE(form.IsTemplateList());
@@ -437,7 +441,8 @@ TEST_F(PrinterSetupTest, TheTemplateListBindsEachTemplate)
 
     // 修改名称 on the current row.
     grid.SetCurSel(grid.GetItemCount() - 1);
-    const CString currentId = form.GetCurrentRecord(form.FindItem(CRZSetupPrinterSubDlg::kTemplateList))->GetValue("id");
+    const CString currentId =
+        form.GetCurrentRecord(form.FindItem(CRZSetupPrinterSubDlg::kTemplateList))->GetValue("id");
     PushModalAction([](HWND hwnd) {
         auto* prompt = static_cast<CInputNameDlg*>(CWnd::FromHandlePermanent(hwnd));
         prompt->FindItem("input_value")->window->SetWindowText("新名称");
@@ -446,7 +451,8 @@ TEST_F(PrinterSetupTest, TheTemplateListBindsEachTemplate)
     Command(1938);
     ASSERT_TRUE(PumpUntil([&] { return !fake.CallsTo("/api/updateBillTempName").empty(); }, 30000));
     // The service records the call before it renames, so the new name may come a moment later.
-    EXPECT_TRUE(PumpUntil([&] { return fake.TemplateField(currentId.str(), "name") == Utf8Of(u8"新名称"); }, 30000))
+    EXPECT_TRUE(
+        PumpUntil([&] { return fake.TemplateField(currentId.str(), "name") == Utf8Of(u8"新名称"); }, 30000))
         << fake.TemplateField(currentId.str(), "name");
 }
 

@@ -2,8 +2,8 @@
 // switches that act at once, and the commands it passes on (fonts, borders, order, shifts).
 
 #include "Tavo/controls/MyCheckBox.h"
-#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/WarningDlg.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/forms/InputNumberDlg.h"
 #include "Tavo/print/SetFontDlg.h"
 #include "Tavo/print/SetTableFormatDlg.h"

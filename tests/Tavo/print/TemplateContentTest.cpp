@@ -19,8 +19,9 @@ namespace
 {
 
 // GBK at run time: narrow literals are compiled to the program's code page.
-constexpr const char* kContent = "<item><type>table</type><displayname>托运单 \"甲\" '乙' &amp; 丙</displayname>"
-                                 "<name>RZ_SHIPPING_ORDER</name></item>";
+constexpr const char* kContent =
+    "<item><type>table</type><displayname>托运单 \"甲\" '乙' &amp; 丙</displayname>"
+    "<name>RZ_SHIPPING_ORDER</name></item>";
 
 TEST(TemplateContentTest, GbkContentComesBackByteForByteFromTheStore)
 {

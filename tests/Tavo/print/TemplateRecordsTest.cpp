@@ -1,16 +1,16 @@
 // The designer page's template records against the fake service: the kind's list with the
 // "(应用)" mark, loading the selected template, 新建, 复制新建, 保存, 应用, 停用, 删除 and
 // 应用到其他部门, what a refused change leaves, and the same page offline over the local store.
-#include "tests/Tavo/core/ProgramDone.h"
-#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/controls/WarningDlg.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/core/AppReplyTargets.h"
 #include "Tavo/core/RZAPIClient.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/print/SelectDepartmentDlg.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/print/DesignerFixture.h"
 #include "tests/support/FakeService.h"
 
@@ -89,7 +89,10 @@ class TemplateRecordsTest : public DesignerFixture
             texts.emplace_back(Combo().GetItemText(i));
         return texts;
     }
-    std::string SelectedText() { return Combo().GetCurSel() >= 0 ? Combo().GetItemText(Combo().GetCurSel()) : ""; }
+    std::string SelectedText()
+    {
+        return Combo().GetCurSel() >= 0 ? Combo().GetItemText(Combo().GetCurSel()) : "";
+    }
     bool Enabled(int id)
     {
         const CControlItem* button = designer->FindItemById(id);
@@ -144,7 +147,8 @@ class TemplateRecordsTest : public DesignerFixture
         CAPPParamItem params;
         (void)ParseJsonText(&params, call.json.c_str(), static_cast<int>(call.json.size()));
         const CAPPParamItem* items = params.FindChild("items");
-        const CAPPParamItem* item = items != nullptr && !items->children.empty() ? items->children[0].get() : nullptr;
+        const CAPPParamItem* item =
+            items != nullptr && !items->children.empty() ? items->children[0].get() : nullptr;
         return item != nullptr ? item->GetChildValue(field) : params.GetChildValue(field);
     }
 
@@ -212,7 +216,8 @@ TEST_F(TemplateRecordsTest, ApplyMovesTheInUseMarkAndDisableTakesItAway)
     EXPECT_EQ(fake.TemplateField("605", "is_used"), "0");
     EXPECT_EQ(fake.TemplateField("606", "is_used"), "1");
     EXPECT_EQ(LocalRow("605").first, "0");
-    EXPECT_EQ(theLogisticsDB.GetConfigParam("xml", "s_order_temp", CString()), CString(Utf8Text(u8"窄幅托运单").c_str()));
+    EXPECT_EQ(theLogisticsDB.GetConfigParam("xml", "s_order_temp", CString()),
+              CString(Utf8Text(u8"窄幅托运单").c_str()));
     EXPECT_FALSE(Enabled(kApply));
     EXPECT_TRUE(Enabled(kDisable));
 
@@ -295,7 +300,8 @@ TEST_F(TemplateRecordsTest, NewTemplateIsSavedToTheServiceAndReadBackTheSame)
     EXPECT_EQ(fake.TemplateField(ids[2], "content"), sent);
     // The answer's id reaches the entry; the page reads the saved template back from the service.
     ASSERT_TRUE(PumpUntil([&] { return page.m_currentTemplateId == ids[2].c_str(); }, 10000));
-    ASSERT_TRUE(PumpUntil([&] { return Sent(fake.CallsTo("/api/queryBillTemp").back(), "id") == ids[2]; }, 10000));
+    ASSERT_TRUE(
+        PumpUntil([&] { return Sent(fake.CallsTo("/api/queryBillTemp").back(), "id") == ids[2]; }, 10000));
     ASSERT_TRUE(PumpUntil(
         [&] { return Find(page.GetRoot(), "number", "edit")->displayname == "运单号 \"冷链\" 'A'"; }, 10000));
     EXPECT_EQ(page.GetRoot()->WriteXml(), edited);
@@ -315,7 +321,8 @@ TEST_F(TemplateRecordsTest, SavingTheTemplateInUseRewritesTheLayoutInUse)
     EXPECT_EQ(Sent(fake.CallsTo("/api/saveBillTemp").back(), "id"), "605");
     EXPECT_EQ(fake.TemplateField("605", "version"), "4");
     EXPECT_EQ(fake.TemplateField("605", "content"), page.ExportText().str());
-    EXPECT_EQ(theLogisticsDB.GetConfigParam("xml", "s_order_temp", CString()), CString(Utf8Text(u8"标准托运单").c_str()));
+    EXPECT_EQ(theLogisticsDB.GetConfigParam("xml", "s_order_temp", CString()),
+              CString(Utf8Text(u8"标准托运单").c_str()));
     const CString copy = theLogisticsDB.GetParamContent("1001", "7", "s_order_temp", CString(),
                                                         CString(Utf8Text(u8"标准托运单").c_str()));
     EXPECT_EQ(copy, page.ExportText());

@@ -28,7 +28,8 @@ struct ServedTemplates {
         item->AddChild("version", bumped.count(id) != 0 ? "2" : "1");
         item->AddChild("is_used", "0");
         if (withContent)
-            item->AddChild("content", "<item><type>table</type><name>T" + std::to_string(id) + "</name></item>");
+            item->AddChild("content",
+                           "<item><type>table</type><name>T" + std::to_string(id) + "</name></item>");
         return item;
     }
 
@@ -95,8 +96,10 @@ TEST_F(TemplateSyncTest, ReadsEveryPageOfTheVersionListAndKeepsEveryTemplate)
     {
         FakeService first;
         SyncWith(served, first);
-        EXPECT_EQ(Offsets(first, "/api/queryBillTempVersion", nullptr), (std::vector<std::string>{"0", "200"}));
-        EXPECT_EQ(Rows(first, "/api/queryBillTempVersion", nullptr), (std::vector<std::string>{"200", "200"}));
+        EXPECT_EQ(Offsets(first, "/api/queryBillTempVersion", nullptr),
+                  (std::vector<std::string>{"0", "200"}));
+        EXPECT_EQ(Rows(first, "/api/queryBillTempVersion", nullptr),
+                  (std::vector<std::string>{"200", "200"}));
         EXPECT_EQ(CallsTo(first, "/api/queryBillTemp"), kTemplates);
         CloseDialog();
     }

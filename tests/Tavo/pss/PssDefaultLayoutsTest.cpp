@@ -2,8 +2,8 @@
 // nothing else owns or points into, so the designer may keep and delete it after the passing
 // editor is gone.
 
-#include "tests/Tavo/pss/PssPageSample.h"
 #include "tests/Tavo/framework/dialog/DesignTreeChecks.h"
+#include "tests/Tavo/pss/PssPageSample.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"

@@ -41,36 +41,47 @@ void MakeAddressBooks(CLogisticsDB& db)
         "create table CUSTOM (id integer, name text, py text, type text, company_id integer, department_id "
         "integer, contact text, phone text, address text, site_name text, op text)",
         "create table CUSTOM_ADDRESS (id integer, custom_id integer, name text, py text)",
-        "create table CUSTOM_CONTACT (custom_id integer, name text, phone text, address text, mobile text, py text)",
+        "create table CUSTOM_CONTACT (custom_id integer, name text, phone text, address text, mobile text, "
+        "py text)",
         "create table CUSTOM_PHONE (id integer, custom_id integer, name text, py text)",
         "create table CUSTOM_SITE (custom_id integer, name text, address text, phone text, mobile text)",
         "create table CUSTOM_CUSTOM (custom_id integer, name text)",
-        "create table CONSIGNEE (id integer, custom_id integer, name text, phone text, address text, op text, py text)",
+        "create table CONSIGNEE (id integer, custom_id integer, name text, phone text, address text, op "
+        "text, py text)",
         "create table CONSIGNEE_ADDRESS (consignee_id integer, custom_id integer, name text, py text)",
         "create table CONSIGNEE_CONTACT (consignee_id integer, name text, phone text, address text)",
         "create table CONSIGNEE_PHONE (consignee_id integer, name text)",
-        "create table WMS_CUSTOMER (id integer, name text, type text, contact text, phone text, address text, op "
+        "create table WMS_CUSTOMER (id integer, name text, type text, contact text, phone text, address "
+        "text, op "
         "text, py text, company_id integer, department_id integer)",
-        "insert into CUSTOM values (1, '华东物流', 'hdwl', 'consignor', 7, 3, '王五', '021-555', '上海', 'S1', 'op1')",
+        "insert into CUSTOM values (1, '华东物流', 'hdwl', 'consignor', 7, 3, '王五', '021-555', '上海', "
+        "'S1', 'op1')",
         "insert into CUSTOM values (2, 'Acme', 'acme', 'consignee', 7, 3, '', '139', '', '', '')",
         "insert into CUSTOM values (3, 'ACME', 'acme', 'consignor', 7, 3, null, null, null, null, null)",
         "insert into CUSTOM values (4, 'acme', 'acme', 'consignor', 8, 3, null, null, null, null, null)",
         "insert into CUSTOM_ADDRESS values (10, 1, '上海浦东100%_路', 'shpd'), (11, 1, null, 'xpy'), "
         "(12, 1, '北京', 'bj'), (13, 2, 'Acme Road', 'ar')",
-        "insert into CUSTOM_CONTACT values (1, '李四', '0571', '杭州', '138', 'ls'), (1, '张三', null, null, null, "
+        "insert into CUSTOM_CONTACT values (1, '李四', '0571', '杭州', '138', 'ls'), (1, '张三', null, null, "
+        "null, "
         "null), (4, '外人', '1', '2', '3', 'wr')",
-        "insert into CUSTOM_PHONE values (20, 1, '021-1', 'p1'), (21, 1, '021-2', 'p2'), (22, 2, 'null', 'p3')",
-        "insert into CUSTOM_SITE values (1, 'null', 'a', null, 'm'), (1, '', 'b', 'p', null), (1, '站点甲', 'c', "
+        "insert into CUSTOM_PHONE values (20, 1, '021-1', 'p1'), (21, 1, '021-2', 'p2'), (22, 2, 'null', "
+        "'p3')",
+        "insert into CUSTOM_SITE values (1, 'null', 'a', null, 'm'), (1, '', 'b', 'p', null), (1, '站点甲', "
+        "'c', "
         "'d', 'e'), (4, '他处', 'x', 'y', 'z')",
         "insert into CUSTOM_CUSTOM values (1, 'Acme'), (1, 'ACME')",
-        "insert into CONSIGNEE values (30, 1, null, '', 'addr', 'op', 'py'), (31, 1, '收货人', '1', '', '', '')",
+        "insert into CONSIGNEE values (30, 1, null, '', 'addr', 'op', 'py'), (31, 1, '收货人', '1', '', '', "
+        "'')",
         "insert into CONSIGNEE_ADDRESS values (30, 1, '仓库路', 'ckl'), (30, 1, null, 'np')",
         "insert into CONSIGNEE_CONTACT values (30, '赵六', '1', 'x'), (30, null, '2', 'y')",
         "insert into CONSIGNEE_PHONE values (30, '0571-9')",
-        "insert into WMS_CUSTOMER values (5, 'Beta 仓', 'wms', 'c', '', 'a', 'o', 'b', 7, 3), (6, 'alpha', 'wms', "
-        "null, null, null, null, null, 7, 3), (7, 'gamma', '', 'c', 'p', 'a', 'o', 'g', 7, 3), (8, null, 'wms', "
+        "insert into WMS_CUSTOMER values (5, 'Beta 仓', 'wms', 'c', '', 'a', 'o', 'b', 7, 3), (6, 'alpha', "
+        "'wms', "
+        "null, null, null, null, null, 7, 3), (7, 'gamma', '', 'c', 'p', 'a', 'o', 'g', 7, 3), (8, null, "
+        "'wms', "
         "null, null, null, null, null, 7, 3), (9, 'alpha2', 'wms', null, null, null, null, null, 8, 3)",
-        "insert into CONFIG_PARAMS (company_id, department_id, code, value) values (7, 3, 'custom', 'a'), (7, 3, "
+        "insert into CONFIG_PARAMS (company_id, department_id, code, value) values (7, 3, 'custom', 'a'), "
+        "(7, 3, "
         "'consignee', 'b'), (7, 3, 'other', 'c'), (8, 3, 'custom', 'd')",
     };
     for (const char* sql : statements)
@@ -88,9 +99,11 @@ TEST_F(AddressBooksStoreTest, OnTheProgramsOwnFileEveryOperationGivesItsEmptyRes
     const CString id = "1";
     const CString none;
     const Case cases[] = {
-        {"HasConsigneeContact", [&](CAPPParamItem*) { return int(db.HasConsigneeContact(id, none, none, none)); }, 0},
+        {"HasConsigneeContact",
+         [&](CAPPParamItem*) { return int(db.HasConsigneeContact(id, none, none, none)); }, 0},
         {"HasCustomAddressRow", [&](CAPPParamItem*) { return int(db.HasCustomAddressRow(id, "a")); }, 0},
-        {"HasCustomContact", [&](CAPPParamItem*) { return int(db.HasCustomContact(id, "a", none, none)); }, 0},
+        {"HasCustomContact", [&](CAPPParamItem*) { return int(db.HasCustomContact(id, "a", none, none)); },
+         0},
         {"HasCustomPhoneRow", [&](CAPPParamItem*) { return int(db.HasCustomPhoneRow(id, "a")); }, 0},
         {"HasCustomSite", [&](CAPPParamItem*) { return int(db.HasCustomSite(id, "a")); }, 0},
         {"HasConsigneeAddress", [&](CAPPParamItem*) { return int(db.HasConsigneeAddress(id, "a", "p")); }, 0},
@@ -105,14 +118,30 @@ TEST_F(AddressBooksStoreTest, OnTheProgramsOwnFileEveryOperationGivesItsEmptyRes
         {"QueryCustomSites", [&](CAPPParamItem* r) { return db.QueryCustomSites(id, r); }, -1},
         {"QueryCustomSiteByName", [&](CAPPParamItem* r) { return db.QueryCustomSiteByName(id, "a", r); }, -1},
         {"QueryAllCustomSites", [&](CAPPParamItem* r) { return db.QueryAllCustomSites("7", "3", r); }, -1},
-        {"QueryCustomContacts", [&](CAPPParamItem* r) { return db.QueryCustomContacts("7", "3", none, r); }, -1},
-        {"QueryCustomContactsByName", [&](CAPPParamItem* r) { return db.QueryCustomContactsByName("a", r); }, -1},
+        {"QueryCustomContacts", [&](CAPPParamItem* r) { return db.QueryCustomContacts("7", "3", none, r); },
+         -1},
+        {"QueryCustomContactsByName", [&](CAPPParamItem* r) { return db.QueryCustomContactsByName("a", r); },
+         -1},
         {"QueryCustomContact", [&](CAPPParamItem* r) { return db.QueryCustomContact(id, "a", r); }, -1},
-        {"QueryCustomBookRows", [&](CAPPParamItem* r) { return db.QueryCustomBookRows("7", "3", "CUSTOM_SITE", r); }, 0},
-        {"QueryConsigneesOfCustom", [&](CAPPParamItem* r) { db.QueryConsigneesOfCustom(id, r); return 0; }, 0},
-        {"QueryLinkedConsignees", [&](CAPPParamItem* r) { db.QueryLinkedConsignees(id, r); return 0; }, 0},
-        {"FindConsignorsByName", [&](CAPPParamItem* r) { return db.FindConsignorsByName("7", "3", "a", r); }, -1},
-        {"SearchCustoms", [&](CAPPParamItem* r) { return db.SearchCustoms(r, "7", "3", none, "CUSTOM_PHONE", "1", none); }, -1},
+        {"QueryCustomBookRows",
+         [&](CAPPParamItem* r) { return db.QueryCustomBookRows("7", "3", "CUSTOM_SITE", r); }, 0},
+        {"QueryConsigneesOfCustom",
+         [&](CAPPParamItem* r) {
+             db.QueryConsigneesOfCustom(id, r);
+             return 0;
+         },
+         0},
+        {"QueryLinkedConsignees",
+         [&](CAPPParamItem* r) {
+             db.QueryLinkedConsignees(id, r);
+             return 0;
+         },
+         0},
+        {"FindConsignorsByName", [&](CAPPParamItem* r) { return db.FindConsignorsByName("7", "3", "a", r); },
+         -1},
+        {"SearchCustoms",
+         [&](CAPPParamItem* r) { return db.SearchCustoms(r, "7", "3", none, "CUSTOM_PHONE", "1", none); },
+         -1},
     };
     for (const Case& c : cases) {
         const size_t before = CountOf(LogText(), "no such table");
@@ -161,10 +190,10 @@ TEST_F(AddressBooksStoreTest, WarehouseCustomersByNamePartAndPositiveIdOnly)
         {"", "5a", {beta, alpha}},
         {"", "5", {beta}},
         {"alp", "", {alpha}},
-        {"beta", "", {beta}},  // the column is lowered, the name is not
+        {"beta", "", {beta}}, // the column is lowered, the name is not
         {"Beta", "", {}},
-        {"gamma", "", {}},     // a matching row without a type is dropped
-        {"%", "", {}},         // wildcards are literal
+        {"gamma", "", {}}, // a matching row without a type is dropped
+        {"%", "", {}},     // wildcards are literal
         {"_lpha", "", {}},
         {"' or '1'='1", "", {}},
     };
@@ -225,46 +254,96 @@ TEST_F(AddressBooksStoreTest, ReadersReturnTheirColumnsTyped)
         Rows rows;
     };
     const Case cases[] = {
-        {"consignee addresses", [&](CAPPParamItem* r) { return db.QueryConsigneeAddresses("30", r); }, 0,
+        {"consignee addresses",
+         [&](CAPPParamItem* r) { return db.QueryConsigneeAddresses("30", r); },
+         0,
          {"name=仓库路:string py=ckl:string consignee_id=30:id "}},
-        {"consignee phones", [&](CAPPParamItem* r) { return db.QueryConsigneePhones("30", r); }, 0,
+        {"consignee phones",
+         [&](CAPPParamItem* r) { return db.QueryConsigneePhones("30", r); },
+         0,
          {"name=0571-9:string consignee_id=30:id "}},
-        {"custom addresses", [&](CAPPParamItem* r) { return db.QueryCustomAddresses("1", r); }, 0,
-         {"name=北京:string py=bj:string custom_id=1:id ", "name=上海浦东100%_路:string py=shpd:string custom_id=1:id "}},
-        {"custom phones, stored null read empty", [&](CAPPParamItem* r) { return db.QueryCustomPhones("2", r); }, 0,
+        {"custom addresses",
+         [&](CAPPParamItem* r) { return db.QueryCustomAddresses("1", r); },
+         0,
+         {"name=北京:string py=bj:string custom_id=1:id ",
+          "name=上海浦东100%_路:string py=shpd:string custom_id=1:id "}},
+        {"custom phones, stored null read empty",
+         [&](CAPPParamItem* r) { return db.QueryCustomPhones("2", r); },
+         0,
          {"name=:string custom_id=2:id "}},
-        {"sites skip the empty name, keep a stored null", [&](CAPPParamItem* r) { return db.QueryCustomSites("1", r); }, 0,
+        {"sites skip the empty name, keep a stored null",
+         [&](CAPPParamItem* r) { return db.QueryCustomSites("1", r); },
+         0,
          {"name=null:string phone=:string address=a:string mobile=m:string ",
           "name=站点甲:string phone=d:string address=c:string mobile=e:string "}},
-        {"site by name", [&](CAPPParamItem* r) { return db.QueryCustomSiteByName("1", "站点甲", r); }, 0,
+        {"site by name",
+         [&](CAPPParamItem* r) { return db.QueryCustomSiteByName("1", "站点甲", r); },
+         0,
          {"name=站点甲:string custom_id=1:id address=c:string phone=d:string mobile=e:string "}},
-        {"all sites of the scope", [&](CAPPParamItem* r) { return db.QueryAllCustomSites("7", "3", r); }, 0,
+        {"all sites of the scope",
+         [&](CAPPParamItem* r) { return db.QueryAllCustomSites("7", "3", r); },
+         0,
          {"name=:string custom_id=1:id address=b:string phone=p:string ",
           "name=:string custom_id=1:id address=a:string mobile=m:string ",
           "name=站点甲:string custom_id=1:id address=c:string phone=d:string mobile=e:string "}},
-        {"contacts of one customer", [&](CAPPParamItem* r) { return db.QueryCustomContacts("7", "3", "1", r); }, 0,
-         {"name=李四:string phone=0571:string address=杭州:string mobile=138:string py=ls:string custom_id=1:id ",
+        {"contacts of one customer",
+         [&](CAPPParamItem* r) { return db.QueryCustomContacts("7", "3", "1", r); },
+         0,
+         {"name=李四:string phone=0571:string address=杭州:string mobile=138:string py=ls:string "
+          "custom_id=1:id ",
           "name=张三:string custom_id=1:id "}}, // GBK byte order
-        {"contacts of the scope", [&](CAPPParamItem* r) { return db.QueryCustomContacts("7", "3", "", r); }, 0,
-         {"name=李四:string phone=0571:string address=杭州:string mobile=138:string py=ls:string custom_id=1:id ",
+        {"contacts of the scope",
+         [&](CAPPParamItem* r) { return db.QueryCustomContacts("7", "3", "", r); },
+         0,
+         {"name=李四:string phone=0571:string address=杭州:string mobile=138:string py=ls:string "
+          "custom_id=1:id ",
           "name=张三:string custom_id=1:id "}}, // GBK byte order
-        {"contacts by customer name", [&](CAPPParamItem* r) { return db.QueryCustomContactsByName("华东物流", r); }, 0,
-         {"name=李四:string phone=0571:string address=杭州:string mobile=138:string py=ls:string custom_id=1:id ",
+        {"contacts by customer name",
+         [&](CAPPParamItem* r) { return db.QueryCustomContactsByName("华东物流", r); },
+         0,
+         {"name=李四:string phone=0571:string address=杭州:string mobile=138:string py=ls:string "
+          "custom_id=1:id ",
           "name=张三:string custom_id=1:id "}}, // GBK byte order
-        {"one contact", [&](CAPPParamItem* r) { return db.QueryCustomContact("1", "张三", r); }, 0,
+        {"one contact",
+         [&](CAPPParamItem* r) { return db.QueryCustomContact("1", "张三", r); },
+         0,
          {"name=张三:string custom_id=1:id "}},
-        {"book rows of the phone book", [&](CAPPParamItem* r) { return db.QueryCustomBookRows("7", "3", "CUSTOM_PHONE", r); }, 3,
-         {"name=021-1:string custom_id=1:id ", "name=021-2:string custom_id=1:id ", "name=:string custom_id=2:id "}},
-        {"book rows of another table", [&](CAPPParamItem* r) { return db.QueryCustomBookRows("7", "3", "CUSTOM", r); }, 0, {}},
-        {"book rows, lower-case name", [&](CAPPParamItem* r) { return db.QueryCustomBookRows("7", "3", "custom_site", r); }, 0, {}},
-        {"consignees of a customer", [&](CAPPParamItem* r) { db.QueryConsigneesOfCustom("1", r); return 0; }, 0,
+        {"book rows of the phone book",
+         [&](CAPPParamItem* r) { return db.QueryCustomBookRows("7", "3", "CUSTOM_PHONE", r); },
+         3,
+         {"name=021-1:string custom_id=1:id ", "name=021-2:string custom_id=1:id ",
+          "name=:string custom_id=2:id "}},
+        {"book rows of another table",
+         [&](CAPPParamItem* r) { return db.QueryCustomBookRows("7", "3", "CUSTOM", r); },
+         0,
+         {}},
+        {"book rows, lower-case name",
+         [&](CAPPParamItem* r) { return db.QueryCustomBookRows("7", "3", "custom_site", r); },
+         0,
+         {}},
+        {"consignees of a customer",
+         [&](CAPPParamItem* r) {
+             db.QueryConsigneesOfCustom("1", r);
+             return 0;
+         },
+         0,
          {"id=30:id name=:string address=addr:string op=op:string py=py:string ",
           "id=31:id name=收货人:string phone=1:string "}},
-        {"linked consignees", [&](CAPPParamItem* r) { db.QueryLinkedConsignees("1", r); return 0; }, 0,
+        {"linked consignees",
+         [&](CAPPParamItem* r) {
+             db.QueryLinkedConsignees("1", r);
+             return 0;
+         },
+         0,
          {"id=2:id name=Acme:string phone=139:string py=acme:string "}},
-        {"consignors by name, any case", [&](CAPPParamItem* r) { return db.FindConsignorsByName("7", "3", "acme", r); }, 0,
+        {"consignors by name, any case",
+         [&](CAPPParamItem* r) { return db.FindConsignorsByName("7", "3", "acme", r); },
+         0,
          {"id=3:id name=ACME:string py=acme:string "}},
-        {"consignors, hostile name", [&](CAPPParamItem* r) { return db.FindConsignorsByName("7", "3", "x' or 'a'='a", r); }, 0, {}},
+        {"consignors, hostile name",
+         [&](CAPPParamItem* r) { return db.FindConsignorsByName("7", "3", "x' or 'a'='a", r); },
+         0,
+         {}},
     };
     for (const Case& c : cases) {
         CAPPParamItem result;
@@ -285,21 +364,34 @@ TEST_F(AddressBooksStoreTest, SearchJoinsTheSubBookAndMatchesLiterally)
         int code;
         std::vector<std::string> rows;
     };
-    const std::string phone1 = "id=1:id name=华东物流:string contact=王五:string phone=021-1:string address=上海:string "
-                               "site_name=S1:string op=op1:string ";
-    const std::string phone2 = "id=1:id name=华东物流:string contact=王五:string phone=021-2:string address=上海:string "
-                               "site_name=S1:string op=op1:string ";
+    const std::string phone1 =
+        "id=1:id name=华东物流:string contact=王五:string phone=021-1:string address=上海:string "
+        "site_name=S1:string op=op1:string ";
+    const std::string phone2 =
+        "id=1:id name=华东物流:string contact=王五:string phone=021-2:string address=上海:string "
+        "site_name=S1:string op=op1:string ";
     const Case cases[] = {
         // The customer's own phone matches, once per entry of its phone book.
         {"own phone", "", "CUSTOM_PHONE", "555", "", 0, {phone1, phone2}},
         {"entry", "consignor", "CUSTOM_PHONE", "021-2", "", 0, {phone2}},
         {"py prefix", "", "CUSTOM_PHONE", "zz", "p2", 0, {phone2}},
         {"other type", "consignee", "CUSTOM_PHONE", "021", "", 0, {}},
-        {"address with literal wildcard", "", "CUSTOM_ADDRESS", "100%_", "", 0,
-         {"id=1:id name=华东物流:string contact=王五:string phone=021-555:string address=上海浦东100%_路:string "
+        {"address with literal wildcard",
+         "",
+         "CUSTOM_ADDRESS",
+         "100%_",
+         "",
+         0,
+         {"id=1:id name=华东物流:string contact=王五:string phone=021-555:string "
+          "address=上海浦东100%_路:string "
           "site_name=S1:string op=op1:string "}},
         {"wildcard means nothing", "", "CUSTOM_ADDRESS", "浦%路", "", 0, {}},
-        {"keyword lowered for the entry", "", "CUSTOM_ADDRESS", "ACME ROAD", "", 0,
+        {"keyword lowered for the entry",
+         "",
+         "CUSTOM_ADDRESS",
+         "ACME ROAD",
+         "",
+         0,
          {"id=2:id name=Acme:string phone=139:string address=Acme Road:string "}},
         {"refused sub-book", "", "CUSTOM_SITE", "a", "", -1, {}},
     };
@@ -317,10 +409,12 @@ TEST_F(AddressBooksStoreTest, ClearEmptiesBothBooksAndTheirParamsOfTheOwnScopeAs
 {
     MakeAddressBooks(db);
     db.ClearAddressBooks();
-    for (const char* table : {"CUSTOM", "CUSTOM_ADDRESS", "CUSTOM_CONTACT", "CUSTOM_PHONE", "CUSTOM_SITE",
-                              "CUSTOM_CUSTOM", "CONSIGNEE", "CONSIGNEE_ADDRESS", "CONSIGNEE_CONTACT", "CONSIGNEE_PHONE"})
+    for (const char* table :
+         {"CUSTOM", "CUSTOM_ADDRESS", "CUSTOM_CONTACT", "CUSTOM_PHONE", "CUSTOM_SITE", "CUSTOM_CUSTOM",
+          "CONSIGNEE", "CONSIGNEE_ADDRESS", "CONSIGNEE_CONTACT", "CONSIGNEE_PHONE"})
         EXPECT_EQ(RawValue(std::string("select count(*) from ") + table), "0") << table;
-    EXPECT_EQ(RawValue("select group_concat(value) from (select value from CONFIG_PARAMS order by value)"), "c,d");
+    EXPECT_EQ(RawValue("select group_concat(value) from (select value from CONFIG_PARAMS order by value)"),
+              "c,d");
     EXPECT_EQ(RawValue("select count(*) from WMS_CUSTOMER"), "5");
 }
 
@@ -335,10 +429,11 @@ TEST_F(AddressBooksStoreTest, ClearOnTheProgramsOwnFileStillRemovesTheOwnScopesP
 TEST_F(AddressBooksStoreTest, DeleteCustomRemovesTheCustomerWithItsSubBooksOrNothing)
 {
     MakeAddressBooks(db);
-    const std::string counts = "select (select count(*) from CUSTOM where id=1) || '/' || (select count(*) from "
-                               "CUSTOM_CONTACT where custom_id=1) || '/' || (select count(*) from CUSTOM_PHONE where "
-                               "custom_id=1) || '/' || (select count(*) from CUSTOM_ADDRESS where custom_id=1) || '/' "
-                               "|| (select count(*) from CUSTOM_CUSTOM where custom_id=1)";
+    const std::string counts =
+        "select (select count(*) from CUSTOM where id=1) || '/' || (select count(*) from "
+        "CUSTOM_CONTACT where custom_id=1) || '/' || (select count(*) from CUSTOM_PHONE where "
+        "custom_id=1) || '/' || (select count(*) from CUSTOM_ADDRESS where custom_id=1) || '/' "
+        "|| (select count(*) from CUSTOM_CUSTOM where custom_id=1)";
     // The last delete fails: nothing of the customer may be gone.
     ASSERT_TRUE(db.Execute("alter table CUSTOM_SITE rename to CUSTOM_SITE_AWAY"));
     db.DeleteCustom("1");

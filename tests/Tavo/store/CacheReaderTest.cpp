@@ -37,8 +37,9 @@ const char* const kCityRows =
 
 TEST_F(CacheReaderTest, CityGroupsByKindAndCode)
 {
-    ASSERT_TRUE(db.Execute("create table CITY(id integer,province_code text,province_name text,city_code text,"
-                           "city_name text,county_code text,county_name text,city_county_name text)"));
+    ASSERT_TRUE(
+        db.Execute("create table CITY(id integer,province_code text,province_name text,city_code text,"
+                   "city_name text,county_code text,county_name text,city_county_name text)"));
     ASSERT_TRUE(db.Execute(kCityRows));
     struct Case {
         const char* kind;
@@ -74,8 +75,9 @@ TEST_F(CacheReaderTest, CityGroupsByKindAndCode)
 
 TEST_F(CacheReaderTest, CitySearchTakesTheTextLiterally)
 {
-    ASSERT_TRUE(db.Execute("create table CITY(id integer,province_code text,province_name text,city_code text,"
-                           "city_name text,county_code text,county_name text,city_county_name text)"));
+    ASSERT_TRUE(
+        db.Execute("create table CITY(id integer,province_code text,province_name text,city_code text,"
+                   "city_name text,county_code text,county_name text,city_county_name text)"));
     ASSERT_TRUE(db.Execute(kCityRows));
     struct Case {
         const char* kind;
@@ -107,8 +109,9 @@ TEST_F(CacheReaderTest, CitySearchTakesTheTextLiterally)
 // byte that reads as an ASCII letter.
 TEST_F(CacheReaderTest, CitySearchComparesWholeGbkCharacters)
 {
-    ASSERT_TRUE(db.Execute("create table CITY(id integer,province_code text,province_name text,city_code text,"
-                           "city_name text,county_code text,county_name text,city_county_name text)"));
+    ASSERT_TRUE(
+        db.Execute("create table CITY(id integer,province_code text,province_name text,city_code text,"
+                   "city_name text,county_code text,county_name text,city_county_name text)"));
     ASSERT_TRUE(db.Execute("insert into CITY(id,county_name) values(1,'成县'),(2,'沙区'),(3,'\x81\x41'),"
                            "(4,'上城区'),(5,NULL)"));
     struct Case {
@@ -118,10 +121,8 @@ TEST_F(CacheReaderTest, CitySearchComparesWholeGbkCharacters)
     const Case cases[] = {
         {"上", {"上城区"}}, // "成县" holds its bytes from the middle of a character
         {"城", {"上城区"}}, // and "沙区" those of "城"
-        {"县", {"成县"}},
-        {"\x81\x61", {}},
-        {"\x81\x41", {"\x81\x41"}},
-        {"", {"成县", "沙区", "\x81\x41", "上城区"}},
+        {"县", {"成县"}},           {"\x81\x61", {}},
+        {"\x81\x41", {"\x81\x41"}}, {"", {"成县", "沙区", "\x81\x41", "上城区"}},
     };
     for (const Case& c : cases) {
         CAPPParamItem result;
@@ -132,8 +133,9 @@ TEST_F(CacheReaderTest, CitySearchComparesWholeGbkCharacters)
 
 TEST_F(CacheReaderTest, DeparturesDestinationsAndAddressesOfTheStoresScope)
 {
-    ASSERT_TRUE(db.Execute("create table DEPARTURE(id integer,company_id integer,department_id integer,name text,"
-                           "py text,seq integer)"));
+    ASSERT_TRUE(
+        db.Execute("create table DEPARTURE(id integer,company_id integer,department_id integer,name text,"
+                   "py text,seq integer)"));
     ASSERT_TRUE(db.Execute("insert into DEPARTURE values(1,7,3,'上海','sh',2),(2,7,3,'南''京',NULL,NULL),"
                            "(3,7,4,'杭州','hz',1),(4,8,3,'苏州','sz',1)"));
     CAPPParamItem departures;
@@ -174,8 +176,9 @@ TEST_F(CacheReaderTest, DeparturesDestinationsAndAddressesOfTheStoresScope)
 
 TEST_F(CacheReaderTest, ItemClassesAccountSetsPointCitiesAndVehicles)
 {
-    ASSERT_TRUE(db.Execute("create table WAREHOUSE_ITEM_CLASS(id integer,parent_id integer,department_id integer,"
-                           "name text,code text)"));
+    ASSERT_TRUE(
+        db.Execute("create table WAREHOUSE_ITEM_CLASS(id integer,parent_id integer,department_id integer,"
+                   "name text,code text)"));
     ASSERT_TRUE(db.Execute("insert into WAREHOUSE_ITEM_CLASS values(1,0,3,'食品',NULL),(2,1,3,'饮料','d'),"
                            "(3,0,4,'其他','o')"));
     CAPPParamItem classes;
@@ -186,13 +189,15 @@ TEST_F(CacheReaderTest, ItemClassesAccountSetsPointCitiesAndVehicles)
 
     ASSERT_TRUE(db.Execute("create table ACCOUNT_SET(id integer,department_id integer,name text,balance real,"
                            "remark text,account_set_state text)"));
-    ASSERT_TRUE(db.Execute("insert into ACCOUNT_SET values(1,3,'现金',10.5,NULL,'1'),(NULL,3,'无号',0,'','1'),"
-                           "(2,3,'银行',20,'r','0'),(3,4,'他部',1,'','1')"));
+    ASSERT_TRUE(
+        db.Execute("insert into ACCOUNT_SET values(1,3,'现金',10.5,NULL,'1'),(NULL,3,'无号',0,'','1'),"
+                   "(2,3,'银行',20,'r','0'),(3,4,'他部',1,'','1')"));
     struct SetCase {
         const char* state;
         std::vector<std::string> names;
     };
-    for (const SetCase& c : {SetCase{"", {"现金", "银行"}}, SetCase{"1", {"现金"}}, SetCase{"1' or '1'='1", {}}}) {
+    for (const SetCase& c :
+         {SetCase{"", {"现金", "银行"}}, SetCase{"1", {"现金"}}, SetCase{"1' or '1'='1", {}}}) {
         CAPPParamItem sets;
         db.LoadAccountSets(c.state, &sets);
         EXPECT_EQ(Values(sets, "name"), c.names) << c.state;
@@ -203,10 +208,12 @@ TEST_F(CacheReaderTest, ItemClassesAccountSetsPointCitiesAndVehicles)
     EXPECT_EQ(sets.children[0]->FindChild("balance")->type, "float");
     EXPECT_EQ(Values(sets, "remark"), (std::vector<std::string>{"-", "r"}));
 
-    ASSERT_TRUE(db.Execute("create table POINT_RELATE_CITY(id integer,company_id integer,department_id integer,"
-                           "city_name text)"));
-    ASSERT_TRUE(db.Execute("insert into POINT_RELATE_CITY values(1,7,3,'上海'),(2,7,5,'北京'),(NULL,7,3,'无'),"
-                           "(4,8,3,'外司'),(5,7,3,'%')"));
+    ASSERT_TRUE(
+        db.Execute("create table POINT_RELATE_CITY(id integer,company_id integer,department_id integer,"
+                   "city_name text)"));
+    ASSERT_TRUE(
+        db.Execute("insert into POINT_RELATE_CITY values(1,7,3,'上海'),(2,7,5,'北京'),(NULL,7,3,'无'),"
+                   "(4,8,3,'外司'),(5,7,3,'%')"));
     struct PointCase {
         const char* department;
         const char* city;
@@ -225,13 +232,15 @@ TEST_F(CacheReaderTest, ItemClassesAccountSetsPointCitiesAndVehicles)
         EXPECT_EQ(Values(cities, "city_name"), c.cities) << c.department << "/" << c.city;
     }
 
-    ASSERT_TRUE(db.Execute("create table VEHICLE_INFO(id text,company_id integer,department_id integer,number text,"
-                           "vehicle_type text,driver_name text,driver_idnumber text,driver_phone text,"
-                           "driver_address text,company text,loading text,volume text,license_number text,"
-                           "auto_number text,registration_number text,vehicle_service_type text)"));
-    ASSERT_TRUE(db.Execute("insert into VEHICLE_INFO(id,company_id,department_id,number,driver_name) values"
-                           "('1',7,3,'沪A1','张三'),('',7,3,'空号',NULL),(NULL,7,3,'无号',NULL),('2',7,3,'沪B2',NULL),"
-                           "('3',7,4,'苏C3',NULL)"));
+    ASSERT_TRUE(
+        db.Execute("create table VEHICLE_INFO(id text,company_id integer,department_id integer,number text,"
+                   "vehicle_type text,driver_name text,driver_idnumber text,driver_phone text,"
+                   "driver_address text,company text,loading text,volume text,license_number text,"
+                   "auto_number text,registration_number text,vehicle_service_type text)"));
+    ASSERT_TRUE(db.Execute(
+        "insert into VEHICLE_INFO(id,company_id,department_id,number,driver_name) values"
+        "('1',7,3,'沪A1','张三'),('',7,3,'空号',NULL),(NULL,7,3,'无号',NULL),('2',7,3,'沪B2',NULL),"
+        "('3',7,4,'苏C3',NULL)"));
     CAPPParamItem vehicles;
     db.LoadVehicles("7", "3", &vehicles);
     EXPECT_EQ(Values(vehicles, "number"), (std::vector<std::string>{"沪A1", "沪B2"}));
@@ -244,12 +253,15 @@ TEST_F(CacheReaderTest, ItemClassesAccountSetsPointCitiesAndVehicles)
 
 TEST_F(CacheReaderTest, ContactNamesDeletesByIdAndTheParamsSetting)
 {
-    ASSERT_TRUE(db.Execute("create table AUTO_CONSIGNOR_CONTACT_ADDRESS(id integer,consignor_contact_id integer,"
-                           "name text)"));
-    ASSERT_TRUE(db.Execute("create table AUTO_CONSIGNOR_CONTACT_PHONE(id integer,consignor_contact_id integer,"
-                           "name text)"));
-    ASSERT_TRUE(db.Execute("insert into AUTO_CONSIGNOR_CONTACT_ADDRESS values(1,5,'乙路'),(2,5,'甲路'),(3,5,NULL),"
-                           "(4,6,'丙路')"));
+    ASSERT_TRUE(
+        db.Execute("create table AUTO_CONSIGNOR_CONTACT_ADDRESS(id integer,consignor_contact_id integer,"
+                   "name text)"));
+    ASSERT_TRUE(
+        db.Execute("create table AUTO_CONSIGNOR_CONTACT_PHONE(id integer,consignor_contact_id integer,"
+                   "name text)"));
+    ASSERT_TRUE(
+        db.Execute("insert into AUTO_CONSIGNOR_CONTACT_ADDRESS values(1,5,'乙路'),(2,5,'甲路'),(3,5,NULL),"
+                   "(4,6,'丙路')"));
     ASSERT_TRUE(db.Execute("insert into AUTO_CONSIGNOR_CONTACT_PHONE values(1,5,'139'),(2,6,'138')"));
     CAPPParamItem addresses;
     db.QueryAutoContactAddresses("5", &addresses);
@@ -310,8 +322,8 @@ TEST_F(CacheReaderTest, ResetEmptyCacheVersionsDeletesTheVersionRowsOfEmptyCache
     std::vector<std::string> kept;
     for (const auto& row : rows)
         kept.push_back(row[0] + "/" + row[1] + "/" + row[2]);
-    EXPECT_EQ(kept, (std::vector<std::string>{"0/0/city", "7/3/constant", "8/3/department", "7/4/dest_address",
-                                              "7/3/employee", "0/0/province"}));
+    EXPECT_EQ(kept, (std::vector<std::string>{"0/0/city", "7/3/constant", "8/3/department",
+                                              "7/4/dest_address", "7/3/employee", "0/0/province"}));
 }
 
 namespace
@@ -345,21 +357,59 @@ TEST_F(CacheReaderLogTest, OnTheProgramsOwnFileEveryReaderLogsAndLeavesTheResult
         int returns;
     };
     const Reader readers[] = {
-        {"CITY", [](CLogisticsDB& s, CAPPParamItem* r) { s.LoadCityGroups("city", "31", r); return 0; }, 0},
-        {"CITY", [](CLogisticsDB& s, CAPPParamItem* r) { s.SearchCities("county", "区", r); return 0; }, 0},
+        {"CITY",
+         [](CLogisticsDB& s, CAPPParamItem* r) {
+             s.LoadCityGroups("city", "31", r);
+             return 0;
+         },
+         0},
+        {"CITY",
+         [](CLogisticsDB& s, CAPPParamItem* r) {
+             s.SearchCities("county", "区", r);
+             return 0;
+         },
+         0},
         {"DEPARTURE", [](CLogisticsDB& s, CAPPParamItem* r) { return s.LoadDepartures(r); }, -1},
         {"DEST_ADDRESS", [](CLogisticsDB& s, CAPPParamItem* r) { return s.LoadDestAddresses("3", r); }, -1},
         {"DESTINATION", [](CLogisticsDB& s, CAPPParamItem* r) { return s.LoadDestinations(r); }, -1},
         {"WAREHOUSE_ITEM_CLASS", [](CLogisticsDB& s, CAPPParamItem* r) { return s.LoadItemClasses(r); }, -1},
-        {"ACCOUNT_SET", [](CLogisticsDB& s, CAPPParamItem* r) { s.LoadAccountSets("1", r); return 0; }, 0},
-        {"POINT_RELATE_CITY", [](CLogisticsDB& s, CAPPParamItem* r) { return s.LoadPointCities("3", "", r); }, -1},
-        {"VEHICLE_INFO", [](CLogisticsDB& s, CAPPParamItem* r) { s.LoadVehicles("7", "3", r); return 0; }, 0},
+        {"ACCOUNT_SET",
+         [](CLogisticsDB& s, CAPPParamItem* r) {
+             s.LoadAccountSets("1", r);
+             return 0;
+         },
+         0},
+        {"POINT_RELATE_CITY", [](CLogisticsDB& s, CAPPParamItem* r) { return s.LoadPointCities("3", "", r); },
+         -1},
+        {"VEHICLE_INFO",
+         [](CLogisticsDB& s, CAPPParamItem* r) {
+             s.LoadVehicles("7", "3", r);
+             return 0;
+         },
+         0},
         {"AUTO_CONSIGNOR_CONTACT_ADDRESS",
-         [](CLogisticsDB& s, CAPPParamItem* r) { s.QueryAutoContactAddresses("5", r); return 0; }, 0},
+         [](CLogisticsDB& s, CAPPParamItem* r) {
+             s.QueryAutoContactAddresses("5", r);
+             return 0;
+         },
+         0},
         {"AUTO_CONSIGNOR_CONTACT_PHONE",
-         [](CLogisticsDB& s, CAPPParamItem* r) { s.QueryAutoContactPhones("5", r); return 0; }, 0},
-        {"GOODS_TYPE", [](CLogisticsDB& s, CAPPParamItem*) { s.DeleteGoodsType("1"); return 0; }, 0},
-        {"WAREHOUSE_PIECE_UNIT", [](CLogisticsDB& s, CAPPParamItem*) { s.DeleteWarehousePieceUnit("1"); return 0; },
+         [](CLogisticsDB& s, CAPPParamItem* r) {
+             s.QueryAutoContactPhones("5", r);
+             return 0;
+         },
+         0},
+        {"GOODS_TYPE",
+         [](CLogisticsDB& s, CAPPParamItem*) {
+             s.DeleteGoodsType("1");
+             return 0;
+         },
+         0},
+        {"WAREHOUSE_PIECE_UNIT",
+         [](CLogisticsDB& s, CAPPParamItem*) {
+             s.DeleteWarehousePieceUnit("1");
+             return 0;
+         },
          0},
     };
     for (const Reader& reader : readers) {
@@ -371,7 +421,8 @@ TEST_F(CacheReaderLogTest, OnTheProgramsOwnFileEveryReaderLogsAndLeavesTheResult
         EXPECT_EQ(result.children[0]->value, "kept") << reader.table;
         const std::string logged = LogText().substr(before);
         EXPECT_NE(logged.find(std::string("no such table: ") + reader.table), std::string::npos)
-            << reader.table << "\n" << logged;
+            << reader.table << "\n"
+            << logged;
     }
     // The settings table is the program's own; a missing setting reads as empty and logs nothing.
     const size_t before = LogText().size();

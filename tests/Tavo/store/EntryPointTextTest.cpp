@@ -52,8 +52,8 @@ TEST(EntryPointText, VersionTextsSplitAndNamesFollowTheTable)
     struct Case {
         DWORD major, minor;
         const char* name;
-    } cases[] = {{10, 0, "WINDOWS_10"}, {6, 3, "WINDOWS_8.1"}, {6, 1, "WINDOWS_7"}, {5, 1, "WINDOWS_XP"},
-                 {10, 1, ""},           {6, 4, ""}};
+    } cases[] = {{10, 0, "WINDOWS_10"}, {6, 3, "WINDOWS_8.1"}, {6, 1, "WINDOWS_7"},
+                 {5, 1, "WINDOWS_XP"},  {10, 1, ""},           {6, 4, ""}};
     for (const Case& c : cases)
         EXPECT_EQ(GetWindowsVersionName(c.major, c.minor), CString(c.name)) << c.major << "." << c.minor;
 

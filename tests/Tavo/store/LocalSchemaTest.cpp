@@ -89,12 +89,13 @@ std::string WaybillIndexes(const StoreFixture& file)
     return indexes;
 }
 
-constexpr const char kWaybillIndexes[] = "RZ_SHIPPING_ORDER_FEE_by_waybill on RZ_SHIPPING_ORDER_FEE\n"
-                                         "RZ_SHIPPING_ORDER_GOODS_LIST_by_waybill on RZ_SHIPPING_ORDER_GOODS_LIST\n"
-                                         "RZ_SHIPPING_ORDER_RECEIPT_by_waybill on RZ_SHIPPING_ORDER_RECEIPT\n"
-                                         "RZ_SHIPPING_ORDER_TALLY_by_keys on RZ_SHIPPING_ORDER_TALLY\n"
-                                         "RZ_SHIPPING_ORDER_by_accept_date on RZ_SHIPPING_ORDER\n"
-                                         "RZ_SHIPPING_ORDER_by_scope on RZ_SHIPPING_ORDER\n";
+constexpr const char kWaybillIndexes[] =
+    "RZ_SHIPPING_ORDER_FEE_by_waybill on RZ_SHIPPING_ORDER_FEE\n"
+    "RZ_SHIPPING_ORDER_GOODS_LIST_by_waybill on RZ_SHIPPING_ORDER_GOODS_LIST\n"
+    "RZ_SHIPPING_ORDER_RECEIPT_by_waybill on RZ_SHIPPING_ORDER_RECEIPT\n"
+    "RZ_SHIPPING_ORDER_TALLY_by_keys on RZ_SHIPPING_ORDER_TALLY\n"
+    "RZ_SHIPPING_ORDER_by_accept_date on RZ_SHIPPING_ORDER\n"
+    "RZ_SHIPPING_ORDER_by_scope on RZ_SHIPPING_ORDER\n";
 
 TEST_F(LocalSchemaTest, TheWaybillTablesAreIndexedForPagingAndJoins)
 {

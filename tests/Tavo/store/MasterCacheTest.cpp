@@ -91,19 +91,18 @@ const char* const kEmployeeTable = "create table EMPLOYEE(id integer,department_
 TEST_F(MasterCacheTest, DepartmentsFilterByCompanyPermanenceAndType)
 {
     ASSERT_TRUE(db.Execute(kDepartmentTable));
-    ASSERT_TRUE(db.Execute("insert into DEPARTMENT(id,company_id,name,parent_id,department_type,is_temp,fax) values"
-                           "(1,7,'总部',0,'branch',0,'021'),(2,7,'临时点',1,'site',1,NULL),"
-                           "(3,7,'卸货点',1,'site',0,NULL),(4,8,'他司',0,'branch',0,NULL)"));
+    ASSERT_TRUE(
+        db.Execute("insert into DEPARTMENT(id,company_id,name,parent_id,department_type,is_temp,fax) values"
+                   "(1,7,'总部',0,'branch',0,'021'),(2,7,'临时点',1,'site',1,NULL),"
+                   "(3,7,'卸货点',1,'site',0,NULL),(4,8,'他司',0,'branch',0,NULL)"));
     struct Case {
         const char* type;
         BOOL permanentOnly;
         std::vector<std::string> names;
     };
     const Case cases[] = {
-        {"", FALSE, {"总部", "临时点", "卸货点"}},
-        {"", TRUE, {"总部", "卸货点"}},
-        {"site", FALSE, {"临时点", "卸货点"}},
-        {"site", TRUE, {"卸货点"}},
+        {"", FALSE, {"总部", "临时点", "卸货点"}}, {"", TRUE, {"总部", "卸货点"}},
+        {"site", FALSE, {"临时点", "卸货点"}},     {"site", TRUE, {"卸货点"}},
         {"branch' or '1'='1", FALSE, {}},
     };
     for (const Case& c : cases) {

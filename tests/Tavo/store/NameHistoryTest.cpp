@@ -119,7 +119,8 @@ TEST_F(NameHistoryTest, NameSearchesFoldAsciiCaseAndTreatWildcardsLiterally)
 {
     // "成县" holds the bytes of "上" across its two characters; "\x81\x41" and "\x81\x61" differ
     // only in a trail byte that reads as an ASCII letter.
-    for (const char* name : {"ABC Freight", "abx_trans", "100% Cargo", "\x95\x5C\xB1\x5C", "成县", "\x81\x41"}) {
+    for (const char* name :
+         {"ABC Freight", "abx_trans", "100% Cargo", "\x95\x5C\xB1\x5C", "成县", "\x81\x41"}) {
         auto record = Parties(name, "", "x");
         ASSERT_EQ(db.SaveConsignor(record.get()), 0) << name;
     }
@@ -128,9 +129,15 @@ TEST_F(NameHistoryTest, NameSearchesFoldAsciiCaseAndTreatWildcardsLiterally)
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"abc", {"ABC Freight"}}, {"ABC", {"ABC Freight"}}, {"x_", {"abx_trans"}},
-        {"%", {"100% Cargo"}},    {"_", {"abx_trans"}},     {"\x95\x5C", {"\x95\x5C\xB1\x5C"}},
-        {"上", {}},               {"县", {"成县"}},         {"\x81\x61", {}},
+        {"abc", {"ABC Freight"}},
+        {"ABC", {"ABC Freight"}},
+        {"x_", {"abx_trans"}},
+        {"%", {"100% Cargo"}},
+        {"_", {"abx_trans"}},
+        {"\x95\x5C", {"\x95\x5C\xB1\x5C"}},
+        {"上", {}},
+        {"县", {"成县"}},
+        {"\x81\x61", {}},
         {"\x81\x41", {"\x81\x41"}},
     };
     for (const Case& c : cases) {

@@ -313,7 +313,7 @@ TEST_F(OfflineWaybillTest, PagingCountsAListOnceAndLatePagesCostWhatTheFirstDoes
         expected.push_back(row[0]);
     struct Narrowing {
         const char* key; // beyond the kept counts' keys, or none
-        int counts;      // the table's counts after the first page, after the file changed, under another filter
+        int counts; // the table's counts after the first page, after the file changed, under another filter
         int countsLater;
         int countsOther;
     };
@@ -324,7 +324,9 @@ TEST_F(OfflineWaybillTest, PagingCountsAListOnceAndLatePagesCostWhatTheFirstDoes
         ListWork work;
         sqlite3_trace_v2(
             db.GetHandle(), SQLITE_TRACE_STMT | SQLITE_TRACE_PROFILE,
-            [](unsigned kind, void* context, void* stmt, void*) { return RecordListWork(kind, context, stmt); },
+            [](unsigned kind, void* context, void* stmt, void*) {
+                return RecordListWork(kind, context, stmt);
+            },
             &work);
         const auto list = [&](int offset, int rows, const char* department = nullptr) {
             CAPPParamItem request;
@@ -343,11 +345,13 @@ TEST_F(OfflineWaybillTest, PagingCountsAListOnceAndLatePagesCostWhatTheFirstDoes
             const auto reply = list(offset, rows);
             const size_t from = std::min(expected.size(), static_cast<size_t>(offset));
             const size_t to = std::min(expected.size(), from + static_cast<size_t>(rows));
-            EXPECT_EQ(Numbers(*reply), std::vector<std::string>(expected.begin() + static_cast<std::ptrdiff_t>(from),
-                                                                 expected.begin() + static_cast<std::ptrdiff_t>(to)));
+            EXPECT_EQ(Numbers(*reply),
+                      std::vector<std::string>(expected.begin() + static_cast<std::ptrdiff_t>(from),
+                                               expected.begin() + static_cast<std::ptrdiff_t>(to)));
             const CAPPParamItem* sum = reply->FindChild("sum");
             EXPECT_EQ(sum != nullptr ? sum->GetChildValue("total_rows") : "", total);
-            if (const CAPPParamItem* items = reply->FindChild("items"); items != nullptr && !items->children.empty()) {
+            if (const CAPPParamItem* items = reply->FindChild("items");
+                items != nullptr && !items->children.empty()) {
                 EXPECT_EQ(items->children.back()->GetChildValue("seq"), std::to_string(to));
             }
             return work.pageSteps;
@@ -401,12 +405,16 @@ TEST_F(OfflineWaybillTest, TheListTotalFollowsEveryWriteWithoutCountingTheTable)
         {"loaded", {{"shipping_order_state", "loaded"}}, "is_deleted=0 and shipping_order_state='loaded'"},
         {"void", {{"shipping_order_state", "invalid"}}, "is_deleted=0 and is_invalid=1"},
         {"void by flag", {{"is_invalid", "1"}}, "is_deleted=0 and is_invalid=1"},
-        {"department 4", {{"company_id", "7"}, {"department_id", "4"}},
+        {"department 4",
+         {{"company_id", "7"}, {"department_id", "4"}},
          "is_deleted=0 and is_invalid=0 and company_id=7 and department_id=4"},
         {"other company", {{"company_id", "8"}}, "is_deleted=0 and is_invalid=0 and company_id=8"},
-        {"two days", {{"rz_start_date", "2024-05-11"}, {"rz_stop_date", "2024-05-12"}},
-         "is_deleted=0 and is_invalid=0 and accept_date>='2024-05-11' and accept_date<='2024-05-12 23:59:59'"},
-        {"from a day on, waiting", {{"rz_start_date", "2024-05-13"}, {"shipping_order_state", "waiting"}},
+        {"two days",
+         {{"rz_start_date", "2024-05-11"}, {"rz_stop_date", "2024-05-12"}},
+         "is_deleted=0 and is_invalid=0 and accept_date>='2024-05-11' and accept_date<='2024-05-12 "
+         "23:59:59'"},
+        {"from a day on, waiting",
+         {{"rz_start_date", "2024-05-13"}, {"shipping_order_state", "waiting"}},
          "is_deleted=0 and shipping_order_state='waiting' and accept_date>='2024-05-13'"},
     };
     ListWork work;
@@ -414,7 +422,9 @@ TEST_F(OfflineWaybillTest, TheListTotalFollowsEveryWriteWithoutCountingTheTable)
         SCOPED_TRACE(step);
         sqlite3_trace_v2(
             db.GetHandle(), SQLITE_TRACE_STMT,
-            [](unsigned kind, void* context, void* stmt, void*) { return RecordListWork(kind, context, stmt); },
+            [](unsigned kind, void* context, void* stmt, void*) {
+                return RecordListWork(kind, context, stmt);
+            },
             &work);
         for (const Filter& filter : filters) {
             CAPPParamItem request;
@@ -446,9 +456,10 @@ TEST_F(OfflineWaybillTest, TheListTotalFollowsEveryWriteWithoutCountingTheTable)
     ASSERT_EQ(db.SaveLocalShippingOrder(late.get()), 0);
     check("saved after deletions");
     // A file of an earlier version: no kept counts, and rows written since.
-    for (const char* statement : {"drop trigger RZ_SHIPPING_ORDER_tally_insert", "drop trigger RZ_SHIPPING_ORDER_tally_delete",
-                                  "drop trigger RZ_SHIPPING_ORDER_tally_update", "drop table RZ_SHIPPING_ORDER_TALLY",
-                                  "update RZ_SHIPPING_ORDER set shipping_order_state='loaded' where id%4=0"})
+    for (const char* statement :
+         {"drop trigger RZ_SHIPPING_ORDER_tally_insert", "drop trigger RZ_SHIPPING_ORDER_tally_delete",
+          "drop trigger RZ_SHIPPING_ORDER_tally_update", "drop table RZ_SHIPPING_ORDER_TALLY",
+          "update RZ_SHIPPING_ORDER set shipping_order_state='loaded' where id%4=0"})
         ASSERT_TRUE(db.Execute(statement)) << statement;
     db.Close();
     ASSERT_TRUE(db.Open(path.c_str()));
@@ -466,8 +477,7 @@ TEST_F(OfflineWaybillTest, OutsideWordsInTheRequestAreRefusedBeforeAnyStatement)
     // Numbers beyond any row count are a refused query, not the end of the program.
     List({{"offset", "1234567890123456789012345"}}, 500);
     List({{"rows", "99999999999999999999"}}, 500);
-    EXPECT_EQ(Numbers(*List({{"offset", "9223372036854775807"}, {"rows", "1"}})),
-              std::vector<std::string>{});
+    EXPECT_EQ(Numbers(*List({{"offset", "9223372036854775807"}, {"rows", "1"}})), std::vector<std::string>{});
     const auto byColumn = List({{"time_type", "created_time"}, {"rz_stop_date", "2999-01-01"}});
     EXPECT_EQ(Numbers(*byColumn), std::vector<std::string>{});
 }

@@ -178,12 +178,13 @@ TEST_F(RecordSaveTest, RowsWithChangingFieldsEachWriteTheirOwnColumns)
             fee.AddChild(field.first, field.second);
         ASSERT_EQ(db.InsertLocalRow("RZ_SHIPPING_ORDER_FEE", &fee), 0);
     }
-    EXPECT_EQ(Raw("select shipping_order_id,freight,ifnull(collect,'-') from RZ_SHIPPING_ORDER_FEE order by id"),
-              (std::vector<std::vector<std::string>>{{"1", "10.0", "11.0"},
-                                                     {"2", "20.0", "21.0"},
-                                                     {"3", "30.0", "-"},
-                                                     {"4", "40.0", "41.0"},
-                                                     {"5", "50.0", "51.0"}}));
+    EXPECT_EQ(
+        Raw("select shipping_order_id,freight,ifnull(collect,'-') from RZ_SHIPPING_ORDER_FEE order by id"),
+        (std::vector<std::vector<std::string>>{{"1", "10.0", "11.0"},
+                                               {"2", "20.0", "21.0"},
+                                               {"3", "30.0", "-"},
+                                               {"4", "40.0", "41.0"},
+                                               {"5", "50.0", "51.0"}}));
 }
 
 TEST_F(RecordSaveTest, RowsOfOneShapeFollowTheDefinitionAsItChangesBetweenThem)
@@ -212,10 +213,11 @@ TEST_F(RecordSaveTest, RowsOfOneShapeFollowTheDefinitionAsItChangesBetweenThem)
     theTableContainer.Clear();
     theTableContainer.LoadDefinitions();
     insert("4");
-    EXPECT_EQ(Raw("select shipping_order_id,ifnull(freight,'-'),ifnull(collect,'-') from RZ_SHIPPING_ORDER_FEE "
-                  "order by id"),
-              (std::vector<std::vector<std::string>>{
-                  {"1", "10.0", "11.0"}, {"2", "10.0", "-"}, {"3", "-", "-"}, {"4", "10.0", "11.0"}}));
+    EXPECT_EQ(
+        Raw("select shipping_order_id,ifnull(freight,'-'),ifnull(collect,'-') from RZ_SHIPPING_ORDER_FEE "
+            "order by id"),
+        (std::vector<std::vector<std::string>>{
+            {"1", "10.0", "11.0"}, {"2", "10.0", "-"}, {"3", "-", "-"}, {"4", "10.0", "11.0"}}));
 }
 
 TEST_F(RecordSaveTest, RowsOfOneShapeWriteTheColumnsKeptLocalAtTheirTime)
@@ -243,10 +245,11 @@ TEST_F(RecordSaveTest, RowsOfOneShapeWriteTheColumnsKeptLocalAtTheirTime)
     insert("3");
     collect->fmt &= ~0x8000;
     insert("4");
-    EXPECT_EQ(Raw("select shipping_order_id,ifnull(freight,'-'),ifnull(collect,'-') from RZ_SHIPPING_ORDER_FEE "
-                  "order by id"),
-              (std::vector<std::vector<std::string>>{
-                  {"1", "-", "11.0"}, {"2", "-", "11.0"}, {"3", "10.0", "-"}, {"4", "10.0", "11.0"}}));
+    EXPECT_EQ(
+        Raw("select shipping_order_id,ifnull(freight,'-'),ifnull(collect,'-') from RZ_SHIPPING_ORDER_FEE "
+            "order by id"),
+        (std::vector<std::vector<std::string>>{
+            {"1", "-", "11.0"}, {"2", "-", "11.0"}, {"3", "10.0", "-"}, {"4", "10.0", "11.0"}}));
 }
 
 TEST_F(RecordSaveTest, UpdatesOfChangingShapeEachSetTheirOwnColumnsOfTheirOwnRow)

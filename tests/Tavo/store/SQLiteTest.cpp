@@ -8,8 +8,8 @@
 #include "Tavo/store/SqlStatement.h"
 #include "Tavo/store/SqlText.h"
 #include "Tavo/store/StoreTransaction.h"
-#include "tests/Tavo/store/BusyWaitWatch.h"
 #include "platform/system/SysTime.h"
+#include "tests/Tavo/store/BusyWaitWatch.h"
 #include "tests/support/TempDir.h"
 
 namespace
@@ -212,16 +212,16 @@ TEST(GbkContains, MatchesWholeCharactersOnly)
     };
     const Case cases[] = {
         {"上海市", "海", false, true},
-        {"成县", "上", false, false},            // b3c9 cfd8 holds c9cf across the characters
+        {"成县", "上", false, false},               // b3c9 cfd8 holds c9cf across the characters
         {"\x95\x5C\xB1\x5C", "\x5C", false, false}, // a trail byte is no backslash
         {"a\\b", "\\", false, true},
-        {"\x81\x41", "\x81\x61", true, false},  // trail bytes are not folded
+        {"\x81\x41", "\x81\x61", true, false}, // trail bytes are not folded
         {"ABC", "abc", true, true},
         {"ABC", "abc", false, false},
-        {"50%_off", "%_", false, true},             // no wildcards
+        {"50%_off", "%_", false, true}, // no wildcards
         {"50%_off", "5_", false, false},
         {std::string("a\0b", 3), std::string("\0b", 2), false, true},
-        {"x\x81", "\x81", false, true},           // a lead byte at the end stands alone
+        {"x\x81", "\x81", false, true}, // a lead byte at the end stands alone
         {"上海", "", false, true},
         {"", "上", false, false},
     };
@@ -235,7 +235,8 @@ TEST_F(SQLiteTest, EveryConnectionOffersTheGbkContainsFunction)
                         "insert into t values(1,'成县'),(2,'上海'),(3,NULL),(4,'ABC')"));
     const auto ids = [&](const char* where) {
         std::string found;
-        sqlite3_stmt* stmt = db.AcquireStatement(std::string("select id from t where ") + where + " order by id");
+        sqlite3_stmt* stmt =
+            db.AcquireStatement(std::string("select id from t where ") + where + " order by id");
         while (stmt != nullptr && sqlite3_step(stmt) == SQLITE_ROW)
             found += std::to_string(sqlite3_column_int(stmt, 0));
         db.ReleaseStatement(stmt);

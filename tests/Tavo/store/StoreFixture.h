@@ -12,8 +12,8 @@
 
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "src/system/Log.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Log.h"
 #include "tests/support/TempDir.h"
 
 class StoreFixture : public ::testing::Test

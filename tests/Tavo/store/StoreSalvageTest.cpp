@@ -57,7 +57,8 @@ int RootOf(const std::string& path, const char* table)
     EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
     sqlite3_stmt* stmt = nullptr;
     int root = 0;
-    if (sqlite3_prepare_v2(db, "select rootpage from sqlite_master where name=?", -1, &stmt, nullptr) == SQLITE_OK) {
+    if (sqlite3_prepare_v2(db, "select rootpage from sqlite_master where name=?", -1, &stmt, nullptr) ==
+        SQLITE_OK) {
         sqlite3_bind_text(stmt, 1, table, -1, SQLITE_STATIC);
         if (sqlite3_step(stmt) == SQLITE_ROW)
             root = sqlite3_column_int(stmt, 0);

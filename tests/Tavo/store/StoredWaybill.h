@@ -26,7 +26,8 @@ inline void AddColumns(CSqlStatement& row, CAPPParamItem& record, const char* sk
 {
     for (int column = 0; column < row.ColumnCount(); ++column) {
         const std::string name = row.ColumnName(column);
-        if ((skip != nullptr && name == skip) || IsStoreBookkeeping(name) || record.FindChild(name) != nullptr)
+        if ((skip != nullptr && name == skip) || IsStoreBookkeeping(name) ||
+            record.FindChild(name) != nullptr)
             continue;
         record.AddChild(name, row.IsNull(column) ? std::string() : row.Text(column).str());
     }
@@ -54,7 +55,8 @@ inline bool ReadStoredWaybill(CLogisticsDB& db, const std::string& number, CAPPP
         CSqlText part("select * from " + std::string(table) + " where shipping_order_id=");
         part.BindNumber(id);
         // The part's own id is the store's; the waybill's id stands first.
-        (void)db.ReadRows(part, [&](CSqlStatement& row) { stored_waybill::AddColumns(row, waybill, "shipping_order_id"); });
+        (void)db.ReadRows(
+            part, [&](CSqlStatement& row) { stored_waybill::AddColumns(row, waybill, "shipping_order_id"); });
     }
     CSqlText goods("select * from RZ_SHIPPING_ORDER_GOODS_LIST where shipping_order_id=");
     goods.BindNumber(id).Add(" order by id");

@@ -2,8 +2,8 @@
 // upright, as a whole tree that no passing editor owns or points into, so the designer may keep
 // it after the editor is gone and delete it.
 
-#include "tests/Tavo/wms/orders/WmsOrderEditorSample.h"
 #include "tests/Tavo/framework/dialog/DesignTreeChecks.h"
+#include "tests/Tavo/wms/orders/WmsOrderEditorSample.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"

@@ -203,7 +203,7 @@ TEST_F(HomePageTest, TilesShowTheStatusFiguresBesideTheirLabels)
         int line;
         const char* value;
     };
-    const Line expected[] = {{0, 0, "38"}, {1, 0, "126"}, {2, 0, "17"}, {2, 1, ""},  {3, 0, "23"},
+    const Line expected[] = {{0, 0, "38"}, {1, 0, "126"}, {2, 0, "17"},  {2, 1, ""},   {3, 0, "23"},
                              {3, 1, "61"}, {3, 2, "9"},   {4, 0, "154"}, {4, 1, "12"}, {4, 2, ""}};
     for (const Line& e : expected) {
         SCOPED_TRACE(std::string(tiles[e.tile].name.str()) + " line " + std::to_string(e.line));
@@ -227,7 +227,9 @@ TEST_F(HomePageTest, TilesShowTheStatusFiguresBesideTheirLabels)
         for (int y = r.top; y < r.bottom; ++y)
             for (int x = r.left; x < r.right; ++x) {
                 const COLORREF c = shot.Pixel(x, y);
-                count += GetRValue(c) < 200 && GetRValue(c) == GetGValue(c) && GetGValue(c) == GetBValue(c) ? 1 : 0;
+                count += GetRValue(c) < 200 && GetRValue(c) == GetGValue(c) && GetGValue(c) == GetBValue(c)
+                             ? 1
+                             : 0;
             }
         return count;
     };
@@ -274,7 +276,8 @@ TEST_F(HomePageTest, TilesStandInARowWithTheirLines)
         SCOPED_TRACE(names[i]);
         EXPECT_EQ(tiles[i].name, CString(names[i]));
         EXPECT_EQ(tiles[i].lineCount, lines[i]);
-        EXPECT_EQ(tiles[i].rect, CRect(20 + static_cast<int>(i) * 230, 40, 239 + static_cast<int>(i) * 230, 149));
+        EXPECT_EQ(tiles[i].rect,
+                  CRect(20 + static_cast<int>(i) * 230, 40, 239 + static_cast<int>(i) * 230, 149));
     }
     EXPECT_EQ(tiles[4].lines[2].label, CString("中转 未核"));
     // Three lines in a 109 pixel tile: rows of 29 from 10, right of the 60 pixel picture.

@@ -4,14 +4,14 @@
 
 #include "Tavo/controls/MyButton.h"
 #include "Tavo/controls/WindowMessages.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/workspace/DrayageTitles.h"
 #include "Tavo/workspace/RZMenuPage.h"
 #include "Tavo/workspace/RZMenuSubDlg.h"
 #include "Tavo/workspace/RZWMSMenuPage.h"
-#include "Tavo/workspace/WorkspaceCreators.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/workspace/TileCatalogue.h"
+#include "Tavo/workspace/WorkspaceCreators.h"
 #include "tests/Tavo/workspace/WorkspaceFixture.h"
 
 #include <algorithm>
@@ -111,8 +111,8 @@ class MenuTest : public WorkspaceFixture
     {
         Grant({"business_mg", "rz_t_order_mg", "rz_order_mg", "rz_t_order_income_mg", "rz_t_order_expense_mg",
                "rz_order_income_mg", "rz_order_expense_mg", "rz_s_order_mg", "rz_depart_warehouse_mg",
-               "document_mg", "rz_customer_mg", "rz_carrier_mg", "supplier_mg", "wms_goods_mg", "pss_goods_mg",
-               "project_mg", "tms_rate_mg", "vehicle_mg"});
+               "document_mg", "rz_customer_mg", "rz_carrier_mg", "supplier_mg", "wms_goods_mg",
+               "pss_goods_mg", "project_mg", "tms_rate_mg", "vehicle_mg"});
     }
 
     std::unique_ptr<CRZMenuSubDlg> panel;
@@ -130,14 +130,23 @@ TEST_F(MenuTest, RightsOfflineModeAndChoicesDecideTheTiles)
     } cases[] = {
         {"nothing held", {}, false, {}, {}},
         // Choice A: the first branch is taken, its tile for the missing key stays away.
-        {"self transfers", {"business_mg", "rz_transfer_order_mg", "rz_transfer_order_self"}, false,
-         {"运营中心"}, {191}},
+        {"self transfers",
+         {"business_mg", "rz_transfer_order_mg", "rz_transfer_order_self"},
+         false,
+         {"运营中心"},
+         {191}},
         {"plain transfers", {"business_mg", "rz_transfer_order_mg"}, false, {"运营中心"}, {205}},
-        {"outsourced over plain", {"business_mg", "rz_transfer_order_mg", "rz_transfer_order_out"}, false,
-         {"运营中心"}, {190}},
+        {"outsourced over plain",
+         {"business_mg", "rz_transfer_order_mg", "rz_transfer_order_out"},
+         false,
+         {"运营中心"},
+         {190}},
         // The fleet's expenses: 报销管理 and 报销记录 each for its own key, side by side for both
         // (the management fees live on 报销记录's sheet, for holders of 报销管理's key).
-        {"fleet expenses", {"fleet_mg", "fleet_operating_cost_mg", "fleet_expense_mg"}, false, {"车队管理"},
+        {"fleet expenses",
+         {"fleet_mg", "fleet_operating_cost_mg", "fleet_expense_mg"},
+         false,
+         {"车队管理"},
          {308, 365}},
         {"fleet write-offs alone", {"fleet_mg", "fleet_expense_mg"}, false, {"车队管理"}, {308}},
         {"fleet operating costs alone", {"fleet_mg", "fleet_operating_cost_mg"}, false, {"车队管理"}, {365}},
@@ -148,8 +157,13 @@ TEST_F(MenuTest, RightsOfflineModeAndChoicesDecideTheTiles)
         {"three stock keys, one tile",
          {"wms_mg", "wms_inventory_query", "wms_working", "wms_working_list", "wms_fee_day_query",
           "wms_storage_fee_day_query", "rz_finance_mg"},
-         false, {"仓储管理", "财务管理"}, {104, 124}},
-        {"groups with one fixed tile", {"vehicle_location", "blue_page"}, false, {"车辆定位", "物流蓝页"},
+         false,
+         {"仓储管理", "财务管理"},
+         {104, 124}},
+        {"groups with one fixed tile",
+         {"vehicle_location", "blue_page"},
+         false,
+         {"车辆定位", "物流蓝页"},
          {236, 275}},
         {"tiles need their group", {"rz_s_order_mg", "charge_mg"}, false, {}, {}},
     };
@@ -197,9 +211,9 @@ TEST_F(MenuTest, TilesFillRowsByTheWidth)
 {
     Grant({"business_mg", "rz_t_order_mg", "rz_order_mg", "rz_t_order_income_mg", "rz_t_order_expense_mg"});
     OpenPanel(1010);
-    for (const auto& [id, x, y] : {std::tuple{277, 40, 105}, std::tuple{299, 290, 105},
-                                   std::tuple{201, 540, 105}, std::tuple{279, 40, 205},
-                                   std::tuple{278, 290, 205}})
+    for (const auto& [id, x, y] :
+         {std::tuple{277, 40, 105}, std::tuple{299, 290, 105}, std::tuple{201, 540, 105},
+          std::tuple{279, 40, 205}, std::tuple{278, 290, 205}})
         EXPECT_EQ(TileRect(*panel, id), CRect(x, y, x + 200, y + 80)) << id;
     panel->MoveWindow(0, 0, 1011, 600);
     EXPECT_EQ(TileRect(*panel, 279), CRect(790, 105, 990, 185));
@@ -219,14 +233,20 @@ TEST_F(MenuTest, HeadingsStandByTheirGapsAndTheContentHeightFollows)
         std::vector<std::pair<const char*, int>> headings; // item name, top
         int height;
     } cases[] = {
-        {"first group alone", {"pss_mg", "pss_p_order_mg", "pss_inventory_mg", "pss_s_order_mg"},
-         {{"pss_mg_title", 35}}, 105 + 180},
+        {"first group alone",
+         {"pss_mg", "pss_p_order_mg", "pss_inventory_mg", "pss_s_order_mg"},
+         {{"pss_mg_title", 35}},
+         105 + 180},
         {"second group first", {"business_mg", "rz_s_order_mg"}, {{"tms_mg_title", 35}}, 105 + 180},
         {"later group first", {"rent_mg", "rent_renew_mg"}, {{"rent_mg_title", 65}}, 135 + 180},
-        {"second after first", {"pss_mg", "pss_p_order_mg", "business_mg", "rz_s_order_mg"},
-         {{"pss_mg_title", 35}, {"tms_mg_title", 205}}, 275 + 180},
-        {"later after first", {"pss_mg", "pss_p_order_mg", "rent_mg", "rent_renew_mg"},
-         {{"pss_mg_title", 35}, {"rent_mg_title", 235}}, 305 + 180},
+        {"second after first",
+         {"pss_mg", "pss_p_order_mg", "business_mg", "rz_s_order_mg"},
+         {{"pss_mg_title", 35}, {"tms_mg_title", 205}},
+         275 + 180},
+        {"later after first",
+         {"pss_mg", "pss_p_order_mg", "rent_mg", "rent_renew_mg"},
+         {{"pss_mg_title", 35}, {"rent_mg_title", 235}},
+         305 + 180},
         // A heading without tiles: the next rows count from its first row.
         {"heading only", {"wms_mg"}, {{"wms_mg_title", 65}}, 135 + 180},
     };
@@ -347,9 +367,9 @@ TEST_F(MenuTest, TheWarehouseMenuPageStretchesAShortMenuAndKeepsATallOnesHeightO
         {"one heading", {"business_mg", "rz_s_order_mg"}, false},
         {"many groups",
          {"business_mg", "rz_t_order_mg", "rz_order_mg", "rz_t_order_income_mg", "rz_t_order_expense_mg",
-          "rz_order_income_mg", "rz_order_expense_mg", "rz_s_order_mg", "rz_depart_warehouse_mg", "document_mg",
-          "rz_customer_mg", "rz_carrier_mg", "supplier_mg", "wms_goods_mg", "pss_goods_mg", "project_mg",
-          "tms_rate_mg", "vehicle_mg"},
+          "rz_order_income_mg", "rz_order_expense_mg", "rz_s_order_mg", "rz_depart_warehouse_mg",
+          "document_mg", "rz_customer_mg", "rz_carrier_mg", "supplier_mg", "wms_goods_mg", "pss_goods_mg",
+          "project_mg", "tms_rate_mg", "vehicle_mg"},
          true},
     };
     for (const Case& c : cases) {

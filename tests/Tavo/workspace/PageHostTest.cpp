@@ -2,13 +2,13 @@
 // near the edges handed to the parent, and the delete of the selected record against the fake
 // service.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/lists/RZManageSubDlg.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "tests/Tavo/core/DialogClientHarness.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "tests/Tavo/workspace/WorkspaceFixture.h"
 
@@ -67,9 +67,9 @@ TEST_F(PageHostTest, MouseNearTheEdgesGoesToTheParentInItsCoordinates)
         CPoint point;
         bool forwarded;
     } cases[] = {
-        {WM_LBUTTONDOWN, {4, 50}, true},    {WM_LBUTTONDOWN, {5, 4}, false},
-        {WM_LBUTTONDOWN, {5, 3}, true},     {WM_MOUSEMOVE, {300, 597}, true},
-        {WM_MOUSEMOVE, {300, 596}, false},  {WM_MOUSEMOVE, {796, 300}, true},
+        {WM_LBUTTONDOWN, {4, 50}, true},   {WM_LBUTTONDOWN, {5, 4}, false},
+        {WM_LBUTTONDOWN, {5, 3}, true},    {WM_MOUSEMOVE, {300, 597}, true},
+        {WM_MOUSEMOVE, {300, 596}, false}, {WM_MOUSEMOVE, {796, 300}, true},
         {WM_MOUSEMOVE, {795, 300}, false},
     };
     for (const Case& c : cases) {
@@ -134,7 +134,8 @@ class PageHostDeleteTest : public DialogTestBase
         client.SetReplyTargets(&targets);
         client.Start();
         environment.client = &client;
-        ASSERT_TRUE(frame.CreateEx(0, nullptr, "frame", WS_POPUP | WS_VISIBLE, CRect(0, 0, 800, 600), nullptr, 0));
+        ASSERT_TRUE(
+            frame.CreateEx(0, nullptr, "frame", WS_POPUP | WS_VISIBLE, CRect(0, 0, 800, 600), nullptr, 0));
         ASSERT_TRUE(page.Create(kChildPageTemplateId, &frame));
         page.GetOrAddTableContainer(*page.list);
         page.AddCustomer("57", "A123");

@@ -79,9 +79,14 @@ TEST_F(ScrollViewTest, WheelIgnoresTheFirstStepBackAfterALongRun)
     struct Step {
         int delta;
         int position; // of the vertical bar after the step
-    } steps[] = {{-120, 60}, {-120, 120}, {-120, 180}, {120, 180}, {120, 120},
-                       // after a run of one step the turn scrolls at once
-                       {-120, 180}, {-120, 240}};
+    } steps[] = {{-120, 60},
+                 {-120, 120},
+                 {-120, 180},
+                 {120, 180},
+                 {120, 120},
+                 // after a run of one step the turn scrolls at once
+                 {-120, 180},
+                 {-120, 240}};
     for (const Step& step : steps) {
         viewport.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, step.delta), 0);
         ProcessEvents();

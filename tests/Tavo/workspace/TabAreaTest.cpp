@@ -83,15 +83,29 @@ using CRecordingHostedPage = CRecordingPage<CMyDialog>;
 constexpr UINT kPickerTemplate = 7302;
 
 const char* const kHostedClasses[] = {
-    "CRZTMSShippingOrderMgSubDlg", "CRZTMSTransferOrderMgSubDlg", "CRZWMSWarehouseMgSubDlg",
-    "CRZWMSStorageFeeMgSubDlg",    "CRZWMSStorageFeeDayMgSubDlg", "CRZTMSDrayageOrderMgSubDlg",
-    "CRZTMSDrayageV1MgSubDlg",     "CRZFleetExpenseSubDlg",       "CRZTMSSmartDispatchSubDlg",
-    "CRZFinanceVerificationDistributionSubDlg", "CRZCustomerMgSubDlg", "CRZRentWarehouseMgSubDlg",
-    "CRZWMSOrderAllocMgSubDlg", "CRZDistributionQuotationMgSubDlg", "CRZMemoryMgSubDlg", "CRZFinanceStatementSubDlg",
+    "CRZTMSShippingOrderMgSubDlg",
+    "CRZTMSTransferOrderMgSubDlg",
+    "CRZWMSWarehouseMgSubDlg",
+    "CRZWMSStorageFeeMgSubDlg",
+    "CRZWMSStorageFeeDayMgSubDlg",
+    "CRZTMSDrayageOrderMgSubDlg",
+    "CRZTMSDrayageV1MgSubDlg",
+    "CRZFleetExpenseSubDlg",
+    "CRZTMSSmartDispatchSubDlg",
+    "CRZFinanceVerificationDistributionSubDlg",
+    "CRZCustomerMgSubDlg",
+    "CRZRentWarehouseMgSubDlg",
+    "CRZWMSOrderAllocMgSubDlg",
+    "CRZDistributionQuotationMgSubDlg",
+    "CRZMemoryMgSubDlg",
+    "CRZFinanceStatementSubDlg",
     "CRZTMSOfflineShippingOrderMgSubDlg",
 };
 const char* const kSelfClasses[] = {
-    "CRZWMSInventoryMgPage", "CRZFleetExpenseMgPage", "CRZSetupPrinterPage", "CRZSetupBusinessRulesPage",
+    "CRZWMSInventoryMgPage",
+    "CRZFleetExpenseMgPage",
+    "CRZSetupPrinterPage",
+    "CRZSetupBusinessRulesPage",
 };
 
 class TabAreaTest : public WorkspaceFixture
@@ -160,7 +174,12 @@ class TabAreaTest : public WorkspaceFixture
         int seq = 1;
         for (int id : ids) {
             CSqlText insert("insert into USER_TAB(username,tab_id,seq) values(");
-            insert.BindText(user).Add(",").BindText(std::to_string(id)).Add(",").BindNumber(std::to_string(seq++)).Add(")");
+            insert.BindText(user)
+                .Add(",")
+                .BindText(std::to_string(id))
+                .Add(",")
+                .BindNumber(std::to_string(seq++))
+                .Add(")");
             ASSERT_TRUE(theLogisticsDB.Execute(insert));
         }
         if (current != nullptr) {
@@ -183,8 +202,8 @@ class TabAreaTest : public WorkspaceFixture
 
 TEST_F(TabAreaTest, PagesOpenUnderTheirIdsHostedOrAsTheirOwnHost)
 {
-    Grant({"rz_s_order_mg", "fleet_operating_cost_mg", "fleet_expense_mg", "wms_warehouse_mg", "wms_order_allc_mg",
-           "memory_mg", "distribution_quotation_mg"});
+    Grant({"rz_s_order_mg", "fleet_operating_cost_mg", "fleet_expense_mg", "wms_warehouse_mg",
+           "wms_order_allc_mg", "memory_mg", "distribution_quotation_mg"});
     Start();
     struct Case {
         int id;
@@ -192,12 +211,8 @@ TEST_F(TabAreaTest, PagesOpenUnderTheirIdsHostedOrAsTheirOwnHost)
         bool hosted;
         bool remembered;
     } cases[] = {
-        {200, "运单管理", true, true},
-        {365, "报销记录", false, true},
-        {308, "报销管理", true, true},
-        {110, "仓库管理", true, true},
-        {153, "调拨管理", true, true},
-        {231, "记忆维护", true, true},
+        {200, "运单管理", true, true}, {365, "报销记录", false, true}, {308, "报销管理", true, true},
+        {110, "仓库管理", true, true}, {153, "调拨管理", true, true},  {231, "记忆维护", true, true},
         {273, "分流报价", true, true},
     };
     for (const Case& c : cases) {
@@ -362,7 +377,8 @@ TEST_F(TabAreaTest, TilesWhosePageNeedsAnotherKeyOrOpensNothing)
     for (const MenuGroup& group : MenuGroups()) {
         for (const MenuTile& tile : group.tiles) {
             const PageEntry* entry = FindPageEntry(tile.id);
-            if (entry == nullptr || entry->action == PageAction::SelectOnly || entry->action == PageAction::RightOnly)
+            if (entry == nullptr || entry->action == PageAction::SelectOnly ||
+                entry->action == PageAction::RightOnly)
                 dead.insert(tile.id);
             else if (std::string(tile.keys) != entry->keys)
                 otherKey[tile.id] = {tile.keys, entry->keys};
@@ -449,8 +465,10 @@ TEST_F(TabAreaTest, BillDesignRunsItsPickersFirstAndOpensOneDesignerPerCommand)
     RegisterDialogTemplate(t);
     int types = 0;
     int companies = 0;
-    RegisterDialogCreator("CRZSelectBillDesignTypeDlg", Picker({{"code", "wms_express_order"}, {"name", "快递面单"}}, types));
-    RegisterDialogCreator("CSelectExpressCompanyDlg", Picker({{"code", "SF"}, {"name", "顺丰速运"}}, companies));
+    RegisterDialogCreator("CRZSelectBillDesignTypeDlg",
+                          Picker({{"code", "wms_express_order"}, {"name", "快递面单"}}, types));
+    RegisterDialogCreator("CSelectExpressCompanyDlg",
+                          Picker({{"code", "SF"}, {"name", "顺丰速运"}}, companies));
     std::vector<std::string> designers;
     RegisterDialogCreator("CFormDesignSubDlg", [&](const DialogOpenArgs& args) {
         designers.push_back(args.GetField("bill_type").str() + "/" + args.GetField("express_name").str());
@@ -570,11 +588,10 @@ TEST_F(TabAreaTest, TabsOfOneTitleCarryTheirGroupOrANumber)
         int id;
         const char* title;
     } cases[] = {
-        {200, "运单管理"},             // no other tab of its title
-        {110, "仓库管理"},             // the first of its title keeps it
-        {162, "仓库管理(仓库出租)"},   // another group
-        {246, "智能调度"},
-        {300, "智能调度(2)"},          // the same group: numbered
+        {200, "运单管理"},                                 // no other tab of its title
+        {110, "仓库管理"},                                 // the first of its title keeps it
+        {162, "仓库管理(仓库出租)"},                       // another group
+        {246, "智能调度"},           {300, "智能调度(2)"}, // the same group: numbered
         {301, "智能调度(3)"},
     };
     for (const Case& c : cases) {

@@ -2,7 +2,6 @@
 // and the sound by "close_alarm" and "alarm_interval", the alarm list and the cargo tracking
 // dialog through the dialog seam; the screen cover that only the login's password ends.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/core/RZAPIClient.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
@@ -10,10 +9,11 @@
 #include "Tavo/workspace/GetPasswordDlg.h"
 #include "Tavo/workspace/ScreenCoverDlg.h"
 #include "Tavo/workspace/ToolsBarSubDlg.h"
-#include "platform/windows/DialogTemplate.h"
 #include "platform/system/Sound.h"
+#include "platform/windows/DialogTemplate.h"
 #include "tests/Tavo/core/DialogClientHarness.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/workspace/WorkspaceFixture.h"
 #include "tests/support/TempDir.h"
 

@@ -6,8 +6,8 @@
 #include "Tavo/core/CoreEnvironment.h"
 #include "Tavo/core/ProgramResources.h"
 #include "Tavo/core/Session.h"
-#include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/testing/TestSeams.h"
@@ -17,10 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/Tavo/store/ProgramStoreScope.h"
 #include <initializer_list>
 #include <memory>
 #include <string>
-#include "tests/Tavo/store/ProgramStoreScope.h"
 
 class WorkspaceFixture : public ::testing::Test
 {

@@ -2,8 +2,8 @@
 // tiles and the home page with its chart, rendered headless and checked by what their pixels
 // show. With TAVO_SHOT_DIR set the pictures are kept there as PNG files.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/core/RZAPIClient.h"
+#include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/workspace/PageCatalogue.h"
 #include "Tavo/workspace/RZHomePage.h"
@@ -11,9 +11,9 @@
 #include "Tavo/workspace/RZMainTabSubDlg.h"
 #include "Tavo/workspace/RZMenuPage.h"
 #include "Tavo/workspace/RZMenuSubDlg.h"
-#include "Tavo/schema/registry/ControlItem.h"
 #include "tests/Tavo/core/DialogClientHarness.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/workspace/WorkspaceFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -41,9 +41,10 @@ class WorkspacePicturesTest : public WorkspaceFixture
         fake.ServeFixtures();
         session->departmentId = "7";
         session->loggedInMark = true;
-        Grant({"welcome", "business_mg", "rz_order_mg", "rz_t_order_mg", "rz_transport_order_mg", "rz_drayage_mg",
-               "rz_s_order_receipt_mg", "fleet_mg", "dispatch_mg", "tyre_mg", "rz_finance_mg", "charge_mg",
-               "v2_expense_mg", "maintain", "setup_printer", "bill_design", "account_mg"});
+        Grant({"welcome", "business_mg", "rz_order_mg", "rz_t_order_mg", "rz_transport_order_mg",
+               "rz_drayage_mg", "rz_s_order_receipt_mg", "fleet_mg", "dispatch_mg", "tyre_mg",
+               "rz_finance_mg", "charge_mg", "v2_expense_mg", "maintain", "setup_printer", "bill_design",
+               "account_mg"});
         host.MoveWindow(0, 0, 1366, 728);
     }
     void TearDown() override
@@ -81,13 +82,14 @@ TEST_F(WorkspacePicturesTest, StripToolBarMenuAndHomePageAsDrawn)
     ProcessEvents();
     auto* home = dynamic_cast<CRZHomePage*>(area->FindTab(kHomeTabId)->m_page);
     ASSERT_NE(home, nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return !home->GetStatistics()->GetChart().GetSeries(0)->points.empty(); }, 10000));
+    ASSERT_TRUE(
+        PumpUntil([&] { return !home->GetStatistics()->GetChart().GetSeries(0)->points.empty(); }, 10000));
     ProcessEvents();
 
     // The home page: the strip over it, the chart's series drawn on the picture.
     const Snapshot homeShot = RenderWindow(area->GetSafeHwnd());
     Keep(homeShot, "home.png");
-    EXPECT_EQ(homeShot.Pixel(300, 5), RGB(59, 106, 153)); // the strip past the tabs
+    EXPECT_EQ(homeShot.Pixel(300, 5), RGB(59, 106, 153));       // the strip past the tabs
     EXPECT_EQ(homeShot.Pixel(1366 - 30, 300), RGB(64, 64, 64)); // the tool-bar column
     CRZHomePageSubDlg& statistics = *home->GetStatistics();
     CRect chart = statistics.GetChart().m_rect;
@@ -151,7 +153,8 @@ TEST_F(WorkspacePicturesTest, AMenuShorterThanItsPageShowsThePagesGreyDownToTheF
     ProcessEvents();
     auto* home = dynamic_cast<CRZHomePage*>(area->FindTab(kHomeTabId)->m_page);
     ASSERT_NE(home, nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return !home->GetStatistics()->GetChart().GetSeries(0)->points.empty(); }, 10000));
+    ASSERT_TRUE(
+        PumpUntil([&] { return !home->GetStatistics()->GetChart().GetSeries(0)->points.empty(); }, 10000));
     area->SendMessage(WM_MY_NOTIFY, NOTIFY_COMMAND, kMenuTabId);
     ProcessEvents();
     auto* menu = dynamic_cast<CRZMenuPage*>(area->FindTab(kMenuTabId)->m_page);
@@ -193,7 +196,8 @@ TEST_F(WorkspacePicturesTest, TheTileIconUnderTheQuestionBoxNumberIsTheTilesOwnP
         for (int x = 0; x < tile.width; ++x) {
             const COLORREF c = tile.Pixel(x, y);
             // The glyph's blue, give or take the scaling's blend with the white face.
-            const bool glyph = GetBValue(c) > 200 && GetRValue(c) < 100 && GetGValue(c) > 120 && GetGValue(c) < 180;
+            const bool glyph =
+                GetBValue(c) > 200 && GetRValue(c) < 100 && GetGValue(c) > 120 && GetGValue(c) < 180;
             blue += glyph ? 1 : 0;
             faceGrey += c == RGB(80, 84, 90) ? 1 : 0;
         }

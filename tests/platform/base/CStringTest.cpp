@@ -5,7 +5,8 @@
 
 #include "platform/base/CString.h"
 
-namespace {
+namespace
+{
 
 // "乗" is 0x81 0x5C in GBK: its trail byte is a backslash. "乤" is 0x81 0x61 ('a'), "丄" 0x81 0x41 ('A').
 const char kBackslashTrail[] = "乗";
@@ -43,8 +44,8 @@ TEST(CString, FindHonoursStartAndBounds)
         const char* sub;
         int start;
         int expected;
-    } cases[] = {{"bc", 0, 1}, {"bc", 2, 4}, {"bc", 5, -1}, {"x", 0, -1}, {"", 3, 3}, {"bc", 7, -1},
-                 {"bc", -1, -1}};
+    } cases[] = {{"bc", 0, 1}, {"bc", 2, 4},  {"bc", 5, -1}, {"x", 0, -1},
+                 {"", 3, 3},   {"bc", 7, -1}, {"bc", -1, -1}};
     for (const Case& c : cases)
         EXPECT_EQ(s.Find(c.sub, c.start), c.expected) << c.sub << " from " << c.start;
     EXPECT_EQ(s.Find('c', 3), 5);
@@ -60,7 +61,10 @@ TEST(CString, CaseChangesLeaveTrailBytesAlone)
     upper.MakeLower();
     EXPECT_EQ(upper, CString("ab") + kUpperTrail);
     EXPECT_EQ(CString(kLowerTrail).CompareNoCase("乤"), 0);
-    EXPECT_NE(CString(kLowerTrail).CompareNoCase("\x81" "A"), 0);
+    EXPECT_NE(CString(kLowerTrail)
+                  .CompareNoCase("\x81"
+                                 "A"),
+              0);
     EXPECT_EQ(CString("Hello").CompareNoCase("hELLO"), 0);
     EXPECT_LT(CString("abc").CompareNoCase("ABD"), 0);
 }

@@ -24,7 +24,9 @@ TEST(CodePage, InvalidInputBecomesReplacementAndTheRestSurvives)
 {
     // A lone lead byte in the middle, a bad UTF-8 byte, and a sequence cut at the end.
     EXPECT_EQ(platform::GbkToUtf8String("a\x81 b"), std::string("a\xef\xbf\xbd b"));
-    EXPECT_EQ(platform::Utf8ToGbkString("x\xff" "y"), std::string("x?y"));
+    EXPECT_EQ(platform::Utf8ToGbkString("x\xff"
+                                        "y"),
+              std::string("x?y"));
     EXPECT_EQ(platform::Utf8ToGbkString("z\xe4\xb8"), std::string("z??"));
     EXPECT_EQ(platform::GbkToUtf16String("\xd6"), std::u16string(u"\xfffd"));
     // A character GBK cannot hold.
@@ -66,7 +68,7 @@ TEST(CodePage, OneCharacterOutsideAsciiIsConvertedWhereverItSits)
     };
     const Piece pieces[] = {
         {"\xd6\xd0", "\xe4\xb8\xad"}, // 中
-        {"?", "\xff"},                 // a byte no UTF-8 character starts with
+        {"?", "\xff"},                // a byte no UTF-8 character starts with
     };
     for (const Piece& piece : pieces)
         for (size_t length = 0; length <= 19; ++length)
@@ -166,26 +168,28 @@ TEST(CodePage, EveryGbkCharacterConvertsAsTheSystemConverterDoes)
 // Characters the table path must leave to the converter's replacement rule, among Chinese text.
 TEST(CodePage, ABadUnitAmongChineseTextIsReplacedAndTheRestKept)
 {
-    const std::string zhong = "\xe4\xb8\xad";  // 中 in UTF-8
+    const std::string zhong = "\xe4\xb8\xad"; // 中 in UTF-8
     const std::string zhongGbk = "\xd6\xd0";
     struct Case {
         std::string utf8;
         std::string gbk;
     };
     const Case toGbk[] = {
-        {zhong + "\xe4\xb8", zhongGbk + "??"},                     // cut at the end
-        {zhong + "\xc0\xaf" + zhong, zhongGbk + "??" + zhongGbk},   // overlong
-        {zhong + "\xed\xa0\x80" + zhong, zhongGbk + "?" + zhongGbk},   // a surrogate
+        {zhong + "\xe4\xb8", zhongGbk + "??"},                           // cut at the end
+        {zhong + "\xc0\xaf" + zhong, zhongGbk + "??" + zhongGbk},        // overlong
+        {zhong + "\xed\xa0\x80" + zhong, zhongGbk + "?" + zhongGbk},     // a surrogate
         {zhong + "\xf0\x9f\x98\x80" + zhong, zhongGbk + "?" + zhongGbk}, // beyond GBK's plane
-        {zhong + "\xe2\x82\xac", zhongGbk + "\x80"},                // the euro sign: one byte
+        {zhong + "\xe2\x82\xac", zhongGbk + "\x80"},                     // the euro sign: one byte
     };
     for (const Case& c : toGbk)
         EXPECT_EQ(platform::Utf8ToGbkString(c.utf8), c.gbk) << c.utf8.size();
     const std::string replacement = "\xef\xbf\xbd";
     EXPECT_EQ(platform::GbkToUtf8String(zhongGbk + "\xff" + zhongGbk), zhong + replacement + zhong);
     EXPECT_EQ(platform::GbkToUtf8String(zhongGbk + "\xd6"), zhong + replacement);
-    EXPECT_EQ(platform::GbkToUtf16String(zhongGbk + "\xd6\x30"), std::u16string(u"中\xfffd" u"0"));
-    EXPECT_EQ(platform::Utf16ToGbkString(std::u16string(u"中") + char16_t(0xD800) + u"中"), zhongGbk + "?" + zhongGbk);
+    EXPECT_EQ(platform::GbkToUtf16String(zhongGbk + "\xd6\x30"), std::u16string(u"中\xfffd"
+                                                                                u"0"));
+    EXPECT_EQ(platform::Utf16ToGbkString(std::u16string(u"中") + char16_t(0xD800) + u"中"),
+              zhongGbk + "?" + zhongGbk);
 }
 
 namespace
@@ -220,9 +224,11 @@ TEST(CodePage, AReversibleGbkTextIsOfferedOnlyWhereItComesBackUnchanged)
             continue;
         const std::string utf8 = Utf8Of(u) + "a";
         const std::optional<std::string> there = SystemConverted("CP936", "UTF-8", utf8);
-        const std::optional<std::string> back = there ? SystemConverted("UTF-8", "CP936", *there) : std::nullopt;
+        const std::optional<std::string> back =
+            there ? SystemConverted("UTF-8", "CP936", *there) : std::nullopt;
         const bool reversible = back.has_value() && *back == utf8;
-        ASSERT_EQ(platform::Utf8ToGbkReversible(utf8, gbk), reversible) << std::hex << static_cast<unsigned>(u);
+        ASSERT_EQ(platform::Utf8ToGbkReversible(utf8, gbk), reversible)
+            << std::hex << static_cast<unsigned>(u);
         if (reversible) {
             ++offered;
             ASSERT_EQ(gbk, *there) << std::hex << static_cast<unsigned>(u);
@@ -238,12 +244,14 @@ TEST(CodePage, AReversibleGbkTextIsOfferedOnlyWhereItComesBackUnchanged)
     } cases[] = {
         {"", true, ""},
         {"12.50 abc", true, "12.50 abc"},
-        {"No." + zhong + "7", true, "No.\xd6\xd0" "7"},
-        {zhong + "\xe4\xb8", false, ""},                   // cut at the end
-        {zhong + "\xc0\xaf", false, ""},                   // overlong
-        {zhong + "\xed\xa0\x80", false, ""},               // a surrogate
-        {zhong + "\xf0\x9f\x98\x80" + zhong, false, ""},   // beyond GBK's plane
-        {zhong + "\xed\x95\x9c", false, ""},               // a Korean syllable GBK does not hold
+        {"No." + zhong + "7", true,
+         "No.\xd6\xd0"
+         "7"},
+        {zhong + "\xe4\xb8", false, ""},                 // cut at the end
+        {zhong + "\xc0\xaf", false, ""},                 // overlong
+        {zhong + "\xed\xa0\x80", false, ""},             // a surrogate
+        {zhong + "\xf0\x9f\x98\x80" + zhong, false, ""}, // beyond GBK's plane
+        {zhong + "\xed\x95\x9c", false, ""},             // a Korean syllable GBK does not hold
     };
     for (const Case& c : cases) {
         EXPECT_EQ(platform::Utf8ToGbkReversible(c.utf8, gbk), c.offered) << c.utf8;
@@ -259,7 +267,8 @@ TEST(CodePage, AReversibleGbkTextIsOfferedOnlyWhereItComesBackUnchanged)
 TEST(CodePage, ChineseTextsOfEveryLengthComeOutWholeAndNoLonger)
 {
     const auto utf8Of = [](const char8_t* text) { return std::string(reinterpret_cast<const char*>(text)); };
-    const std::string pieces[] = {utf8Of(u8"上海市浦东新区"), "a", utf8Of(u8"北京仓 12"), utf8Of(u8"电子配件")};
+    const std::string pieces[] = {utf8Of(u8"上海市浦东新区"), "a", utf8Of(u8"北京仓 12"),
+                                  utf8Of(u8"电子配件")};
     std::string reused(600, 'x');
     std::string utf8;
     for (size_t step = 0; utf8.size() < 320; ++step) {

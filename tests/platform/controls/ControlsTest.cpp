@@ -7,15 +7,17 @@
 
 using platform::test::MessageRecorder;
 
-namespace {
+namespace
+{
 
-class ControlsTest : public WindowTest {
-protected:
+class ControlsTest : public WindowTest
+{
+  protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        ASSERT_TRUE(m_host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE,
-                                    CRect(0, 0, 300, 200), nullptr, 0));
+        ASSERT_TRUE(
+            m_host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0));
     }
     void TearDown() override
     {
@@ -72,8 +74,7 @@ TEST_F(ControlsTest, DropDownListKeepsItemsDataAndSelection)
 TEST_F(ControlsTest, SortedComboInsertsInOrder)
 {
     CComboBox combo;
-    ASSERT_TRUE(combo.Create(WS_VISIBLE | CBS_DROPDOWNLIST | CBS_SORT, CRect(0, 0, 100, 100),
-                             &m_host, 1));
+    ASSERT_TRUE(combo.Create(WS_VISIBLE | CBS_DROPDOWNLIST | CBS_SORT, CRect(0, 0, 100, 100), &m_host, 1));
     for (const char* s : {"delta", "Alpha", "charlie", "bravo"})
         combo.AddString(s);
     std::vector<std::string> items;
@@ -88,8 +89,7 @@ TEST_F(ControlsTest, SortedComboInsertsInOrder)
 TEST_F(ControlsTest, EditableComboTakesTypedChineseAndNotifiesTheParent)
 {
     CComboBox combo;
-    ASSERT_TRUE(combo.Create(WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWN, CRect(0, 0, 150, 100),
-                             &m_host, 1068));
+    ASSERT_TRUE(combo.Create(WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWN, CRect(0, 0, 150, 100), &m_host, 1068));
     combo.AddString("admin");
     combo.SetFocus();
     MessageRecorder hostLog(m_host.m_hWnd);
@@ -163,9 +163,9 @@ TEST_F(ControlsTest, AComboEditSelectionIsSetAndReadInBytesOfItsText)
         const char* result;
     };
     const Case cases[] = {
-        {2, 4, MAKELONG(2, 4), "X", "张Xab"},   // the second character, two bytes
-        {0, -1, MAKELONG(0, 6), "X", "X"},      // to the end
-        {4, 2, MAKELONG(2, 4), "X", "张Xab"},   // ends given the other way round
+        {2, 4, MAKELONG(2, 4), "X", "张Xab"},    // the second character, two bytes
+        {0, -1, MAKELONG(0, 6), "X", "X"},       // to the end
+        {4, 2, MAKELONG(2, 4), "X", "张Xab"},    // ends given the other way round
         {-1, 0, MAKELONG(6, 6), "X", "张三abX"}, // no selection: the caret stays where it ended
         {5, 5, MAKELONG(5, 5), "X", "张三aXb"},  // a caret between bytes of one line
     };
@@ -216,7 +216,8 @@ TEST_F(ControlsTest, ProgressClampsAndStepsWrap)
 TEST_F(ControlsTest, VerticalProgressFillsFromTheBottomInItsColours)
 {
     CProgressCtrl progress;
-    ASSERT_TRUE(progress.Create(WS_CHILD | WS_VISIBLE | PBS_SMOOTH | PBS_VERTICAL, CRect(0, 0, 30, 100), &m_host, 4));
+    ASSERT_TRUE(
+        progress.Create(WS_CHILD | WS_VISIBLE | PBS_SMOOTH | PBS_VERTICAL, CRect(0, 0, 30, 100), &m_host, 4));
     progress.SetRange(0, 100);
     EXPECT_EQ(progress.SetBarColor(RGB(0, 200, 0)), CLR_DEFAULT);
     EXPECT_EQ(progress.SetBkColor(RGB(80, 80, 80)), CLR_DEFAULT);
@@ -241,7 +242,8 @@ TEST_F(ControlsTest, ALongLineSetAndSelectedShowsItsBeginning)
     std::vector<platform::test::Snapshot> shots;
     for (const char* text : texts) {
         CEdit edit;
-        ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, CRect(10, 10, 70, 34), &m_host, 1001));
+        ASSERT_TRUE(
+            edit.Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, CRect(10, 10, 70, 34), &m_host, 1001));
         edit.SetWindowText(text);
         edit.SetSel(0, -1);
         shots.push_back(platform::test::RenderWindow(edit.m_hWnd));
@@ -302,8 +304,8 @@ TEST_F(ControlsTest, AComboWithALongTextShowsItsBeginningAndKeepsClearOfItsArrow
     std::vector<platform::test::Snapshot> shots;
     for (const char* text : texts) {
         CComboBox combo;
-        ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWN | CBS_AUTOHSCROLL, CRect(10, 10, 110, 200),
-                                 &m_host, 1070));
+        ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWN | CBS_AUTOHSCROLL,
+                                 CRect(10, 10, 110, 200), &m_host, 1070));
         combo.AddString(text);
         combo.SetCurSel(0);
         shots.push_back(platform::test::RenderWindow(combo.m_hWnd));

@@ -71,8 +71,7 @@ TEST_F(FontEnumTest, NamedFamilyAndEarlyStop)
     ASSERT_GE(names.size(), 2u);
 
     Seen one;
-    EXPECT_EQ(Enumerate(names[1].c_str(), DEFAULT_CHARSET, &one),
-              std::vector<std::string>{names[1]});
+    EXPECT_EQ(Enumerate(names[1].c_str(), DEFAULT_CHARSET, &one), std::vector<std::string>{names[1]});
     Seen none;
     EXPECT_TRUE(Enumerate("No Such Family", DEFAULT_CHARSET, &none).empty());
 

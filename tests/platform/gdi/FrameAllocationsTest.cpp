@@ -98,8 +98,7 @@ constexpr int kFrameWidth = 1280;
 constexpr int kFrameHeight = 960;
 
 // The heap allocations the calls make on this thread.
-template <typename Calls>
-long AllocationsOf(Calls calls)
+template <typename Calls> long AllocationsOf(Calls calls)
 {
     t_allocations = 0;
     t_counting = true;
@@ -205,7 +204,8 @@ TEST(FrameAllocationsTest, APresentOfEachFrameOnAWindowTakesNoMemoryAfterTheFirs
         GTEST_SKIP() << "the sanitizers' allocators are not counted";
     platform::test::EnsureApplication();
     CWnd window;
-    ASSERT_TRUE(window.CreateEx(0, nullptr, "preview", WS_POPUP | WS_VISIBLE, CRect(0, 0, 640, 480), nullptr, 0));
+    ASSERT_TRUE(
+        window.CreateEx(0, nullptr, "preview", WS_POPUP | WS_VISIBLE, CRect(0, 0, 640, 480), nullptr, 0));
     platform::test::ProcessEvents();
     Frame frame;
     ExpectEachFrameShownTakesNoMoreThanTheRepaintRequest(window, frame, [&] {
@@ -225,7 +225,8 @@ TEST(FrameAllocationsTest, APresentThroughAClientDCTakesNoMemoryAfterTheFirstBey
         GTEST_SKIP() << "the sanitizers' allocators are not counted";
     platform::test::EnsureApplication();
     CWnd window;
-    ASSERT_TRUE(window.CreateEx(0, nullptr, "preview", WS_POPUP | WS_VISIBLE, CRect(0, 0, 640, 480), nullptr, 0));
+    ASSERT_TRUE(
+        window.CreateEx(0, nullptr, "preview", WS_POPUP | WS_VISIBLE, CRect(0, 0, 640, 480), nullptr, 0));
     platform::test::ProcessEvents();
     Frame frame;
     ExpectEachFrameShownTakesNoMoreThanTheRepaintRequest(window, frame, [&] {

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "platform/system/ClipboardMemory.h"
 #include "platform/gdi/GdiPlus.h"
+#include "platform/system/ClipboardMemory.h"
 #include "tests/platform/gdi/GdiSurface.h"
 #include "tests/support/TempDir.h"
 

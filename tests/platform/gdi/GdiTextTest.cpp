@@ -285,8 +285,8 @@ TEST(GdiText, FontsMadeTogetherEachMeasureAndDrawTheirOwnFace)
                 }
                 const QRect ink = s.Ink();
                 EXPECT_TRUE(QRect(10, 20, extent.cx, extent.cy).contains(ink))
-                    << i << (byDrawText ? " DrawText" : " TextOut") << ": " << ink.x() << "," << ink.y() << " "
-                    << ink.width() << "x" << ink.height();
+                    << i << (byDrawText ? " DrawText" : " TextOut") << ": " << ink.x() << "," << ink.y()
+                    << " " << ink.width() << "x" << ink.height();
                 EXPECT_GT(ink.height(), tm.tmAscent / 2) << i;
                 if (pass == 0 && !byDrawText) {
                     extents[i] = extent;
@@ -343,22 +343,28 @@ TEST(GdiText, ACallAfterAnotherOfTheSameTextDrawsAsWhenItComesFirst)
     };
     const char* address = "上海市浦东新区张江高科技园区碧波路";
     const std::vector<Case> cases = {
-        {"measured on one line, then wrapped in a column", address,
+        {"measured on one line, then wrapped in a column",
+         address,
          {CRect(0, 0, 0, 0), DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX},
          {CRect(10, 10, 70, 110), DT_WORDBREAK | DT_NOPREFIX}},
-        {"measured on one line, then shortened in its cell", address,
+        {"measured on one line, then shortened in its cell",
+         address,
          {CRect(0, 0, 0, 0), DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX},
          {CRect(10, 10, 90, 40), DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS | DT_NOCLIP}},
-        {"measured, then drawn at the right of a wide cell", "北京市朝阳区",
+        {"measured, then drawn at the right of a wide cell",
+         "北京市朝阳区",
          {CRect(0, 0, 0, 0), DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX},
          {CRect(10, 10, 230, 40), DT_SINGLELINE | DT_RIGHT | DT_VCENTER | DT_NOPREFIX}},
-        {"drawn in a wide cell, then cut in a narrow one", address,
+        {"drawn in a wide cell, then cut in a narrow one",
+         address,
          {CRect(0, 0, 230, 30), DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX},
          {CRect(10, 10, 60, 40), DT_SINGLELINE | DT_LEFT | DT_VCENTER | DT_NOPREFIX}},
-        {"wrapped in a wide column, then in a narrow one", address,
+        {"wrapped in a wide column, then in a narrow one",
+         address,
          {CRect(0, 0, 200, 0), DT_CALCRECT | DT_WORDBREAK},
          {CRect(0, 0, 60, 0), DT_CALCRECT | DT_WORDBREAK}},
-        {"measured keeping the prefix, then drawn taking it", "&Save",
+        {"measured keeping the prefix, then drawn taking it",
+         "&Save",
          {CRect(0, 0, 0, 0), DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX},
          {CRect(10, 10, 100, 40), DT_SINGLELINE | DT_VCENTER}},
     };

@@ -107,7 +107,8 @@ TEST(HalftoneStretchClip, OnlyTheClippedPartOfTheTargetChanges)
     platform::EndSurfacePainting(&surface);
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x)
-            EXPECT_EQ(surface.pixel(x, y), x >= 2 && y < 6 ? qRgb(255, 255, 255) : qRgb(0, 0, 0)) << x << "," << y;
+            EXPECT_EQ(surface.pixel(x, y), x >= 2 && y < 6 ? qRgb(255, 255, 255) : qRgb(0, 0, 0))
+                << x << "," << y;
     platform::DeleteSurfaceDC(dc);
 }
 

@@ -9,9 +9,9 @@
 #include "platform/gdi/GdiDC.h"
 #include "platform/gdi/GdiFont.h"
 #include "platform/gdi/GdiText.h"
+#include "platform/gdi/SurfaceDC.h"
 #include "platform/print/Printer.h"
 #include "platform/print/Spooler.h"
-#include "platform/gdi/SurfaceDC.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -61,7 +61,7 @@ TEST_F(PrinterTest, PaperCodesAndUserSizesGiveThePageSize)
         {DMPAPER_A4, DMORIENT_LANDSCAPE, 0, 0, 2970, 2100},
         {DMPAPER_A5, DMORIENT_PORTRAIT, 0, 0, 1480, 2100},
         {DMPAPER_A3, DMORIENT_PORTRAIT, 0, 0, 2970, 4200},
-        {DMPAPER_B4, DMORIENT_PORTRAIT, 0, 0, 2570, 3640}, // JIS B4
+        {DMPAPER_B4, DMORIENT_PORTRAIT, 0, 0, 2570, 3640},  // JIS B4
         {DMPAPER_B5, DMORIENT_LANDSCAPE, 0, 0, 2570, 1820}, // JIS B5
         {DMPAPER_LETTER, DMORIENT_PORTRAIT, 0, 0, 2159, 2794},
         {DMPAPER_USER, DMORIENT_PORTRAIT, 1000, 600, 1000, 600},
@@ -292,7 +292,8 @@ TEST_F(PrinterTest, PdfPagesCarryTheirTextsAndAnUnwritableFileFailsThePage)
     DeleteDC(hdc);
     EXPECT_EQ(PageCountOf(output), 2);
     EXPECT_EQ(ImageCountOf(output), 0);
-    const std::string raster = "pdftoppm -r 300 -f 2 -l 2 -png '" + output + "' '" + (dir / "texts").string() + "'";
+    const std::string raster =
+        "pdftoppm -r 300 -f 2 -l 2 -png '" + output + "' '" + (dir / "texts").string() + "'";
     ASSERT_EQ(std::system(raster.c_str()), 0);
     QImage second(QString::fromStdString((dir / "texts-2.png").string()));
     ASSERT_FALSE(second.isNull());
@@ -340,8 +341,8 @@ TEST_F(PrinterTest, PdfTextsReadBackWithTheirDigitsInEveryFace)
     const std::string line = "运单号:HZ2612170001 货位 A-01-02 件数 120";
     int y = 100;
     for (const char* face : {"微软雅黑", "宋体", "黑体", "Arial"}) {
-        HFONT font = CreateFont(-40, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET, 0, 0, 0, 0,
-                                face);
+        HFONT font =
+            CreateFont(-40, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET, 0, 0, 0, 0, face);
         ASSERT_NE(font, nullptr) << face;
         HFONT old = SelectObject(hdc, font);
         TextOut(hdc, 100, y, line.c_str(), static_cast<int>(line.size()));
@@ -356,7 +357,8 @@ TEST_F(PrinterTest, PdfTextsReadBackWithTheirDigitsInEveryFace)
     DeleteDC(hdc);
     const std::string text = PdfTextOf(output);
     size_t whole = 0;
-    for (size_t at = text.find("HZ2612170001"); at != std::string::npos; at = text.find("HZ2612170001", at + 1))
+    for (size_t at = text.find("HZ2612170001"); at != std::string::npos;
+         at = text.find("HZ2612170001", at + 1))
         ++whole;
     EXPECT_EQ(whole, 8u) << text;
     size_t places = 0;

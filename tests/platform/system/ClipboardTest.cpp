@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "platform/system/Clipboard.h"
 #include "platform/gdi/GdiDC.h"
 #include "platform/gdi/SurfaceDC.h"
+#include "platform/system/Clipboard.h"
 
 TEST(Clipboard, TextRoundTripsInCodePage936)
 {

@@ -61,10 +61,14 @@ TEST_F(ProcessStartTest, OnlyOpeningAnExistingExecutableStartsAnything)
         BOOL started;
         intptr_t code;
     } cases[] = {
-        {"runas", dir.File("tool"), FALSE, SE_ERR_NOASSOC}, {"RunAs", dir.File("tool"), FALSE, SE_ERR_NOASSOC},
-        {"edit", dir.File("tool"), FALSE, SE_ERR_NOASSOC},   {"open", dir.File("missing"), FALSE, SE_ERR_FNF},
-        {"open", dir.Path(), FALSE, SE_ERR_FNF},              {"open", dir.File("notes.txt"), FALSE, SE_ERR_ACCESSDENIED},
-        {"open", dir.File("tool"), TRUE, 42},                 {nullptr, dir.File("tool"), TRUE, 42},
+        {"runas", dir.File("tool"), FALSE, SE_ERR_NOASSOC},
+        {"RunAs", dir.File("tool"), FALSE, SE_ERR_NOASSOC},
+        {"edit", dir.File("tool"), FALSE, SE_ERR_NOASSOC},
+        {"open", dir.File("missing"), FALSE, SE_ERR_FNF},
+        {"open", dir.Path(), FALSE, SE_ERR_FNF},
+        {"open", dir.File("notes.txt"), FALSE, SE_ERR_ACCESSDENIED},
+        {"open", dir.File("tool"), TRUE, 42},
+        {nullptr, dir.File("tool"), TRUE, 42},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.verb ? c.verb : "(none)") + " " + c.file);
@@ -90,15 +94,17 @@ TEST_F(ProcessStartTest, ParametersBecomeSeparateArgumentsWithoutAShell)
     info.lpParameters = "upgrade  \"two words\" $(touch x);rm";
     ASSERT_TRUE(ShellExecuteEx(&info));
     ASSERT_EQ(g_processStarts.size(), 1u);
-    EXPECT_EQ(g_processStarts[0], (std::vector<std::string>{file, "upgrade", "two words", "$(touch", "x);rm"}));
+    EXPECT_EQ(g_processStarts[0],
+              (std::vector<std::string>{file, "upgrade", "two words", "$(touch", "x);rm"}));
 }
 
 TEST_F(ProcessStartTest, StartedProgramRunsOnItsOwnAndGetsItsArguments)
 {
     // A script that writes its arguments, one a line, beside itself.
     const std::string script = dir.File("start me");
-    std::ofstream(script, std::ios::binary) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/args.tmp\"\n"
-                                               "mv \"$(dirname \"$0\")/args.tmp\" \"$(dirname \"$0\")/args.txt\"\n";
+    std::ofstream(script, std::ios::binary)
+        << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/args.tmp\"\n"
+           "mv \"$(dirname \"$0\")/args.tmp\" \"$(dirname \"$0\")/args.txt\"\n";
     ASSERT_EQ(chmod(script.c_str(), 0755), 0);
     SHELLEXECUTEINFO info;
     info.lpVerb = "open";

@@ -6,7 +6,8 @@
 #include "platform/system/Sync.h"
 #include "tests/support/ThreadWaits.h"
 
-namespace {
+namespace
+{
 
 struct Shared {
     CRITICAL_SECTION section;

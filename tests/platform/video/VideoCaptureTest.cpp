@@ -3,9 +3,9 @@
 // pattern's counter survives JPEG; YUYV frames convert to the expected colours; the camera path
 // runs against a scripted video device.
 
+#include "platform/video/VideoCapture.h"
 #include "platform/gdi/Jpeg.h"
 #include "platform/system/SysTime.h"
-#include "platform/video/VideoCapture.h"
 #include "tests/support/ScriptedVideoDevice.h"
 #include "tests/support/TempDir.h"
 
@@ -43,10 +43,12 @@ void WriteColourJpeg(const std::string& path, int width, int height, uint8_t r, 
     }
     std::vector<BYTE> jpeg;
     ASSERT_TRUE(platform::EncodeJpeg(rgb.data(), width, height, width * 3, 95, jpeg));
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(jpeg.data()), static_cast<std::streamsize>(jpeg.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(jpeg.data()), static_cast<std::streamsize>(jpeg.size()));
 }
 
-platform::VideoSourceInfo FindKind(const std::vector<platform::VideoSourceInfo>& sources, platform::VideoSourceKind kind)
+platform::VideoSourceInfo FindKind(const std::vector<platform::VideoSourceInfo>& sources,
+                                   platform::VideoSourceKind kind)
 {
     for (const auto& source : sources) {
         if (source.kind == kind)
@@ -77,7 +79,8 @@ TEST_F(VideoCaptureTest, PatternIsListedOnlyWhenSwitchedOn)
     EXPECT_EQ(pattern.sizes[1].height, 960);
 
     platform::test::EnableVideoPattern(false);
-    EXPECT_TRUE(FindKind(platform::EnumerateVideoSources(""), platform::VideoSourceKind::Pattern).path.empty());
+    EXPECT_TRUE(
+        FindKind(platform::EnumerateVideoSources(""), platform::VideoSourceKind::Pattern).path.empty());
 }
 
 TEST_F(VideoCaptureTest, PatternSessionDeliversFramesOnItsOwnThread)
@@ -156,7 +159,8 @@ TEST_F(VideoCaptureTest, OnlyListedSourcesOpen)
     session.Stop();
 
     platform::test::EnableVideoPattern(false);
-    EXPECT_FALSE(session.Open(platform::VideoSourceInfo{"x", "pattern:0", platform::VideoSourceKind::Pattern, {}}, 640, 480));
+    EXPECT_FALSE(session.Open(
+        platform::VideoSourceInfo{"x", "pattern:0", platform::VideoSourceKind::Pattern, {}}, 640, 480));
 }
 
 TEST_F(VideoCaptureTest, PictureFolderIsShownInNameOrder)
@@ -170,7 +174,8 @@ TEST_F(VideoCaptureTest, PictureFolderIsShownInNameOrder)
     WriteColourJpeg(onDisk + "/a.jpg", 80, 60, 250, 0, 0);
     std::ofstream(onDisk + "/0.txt") << "not a picture";
 
-    const auto picture = FindKind(platform::EnumerateVideoSources(folder), platform::VideoSourceKind::Picture);
+    const auto picture =
+        FindKind(platform::EnumerateVideoSources(folder), platform::VideoSourceKind::Picture);
     ASSERT_EQ(picture.path, folder);
     ASSERT_EQ(picture.sizes.size(), 1U);
     EXPECT_EQ(picture.sizes[0].width, 80);
@@ -189,7 +194,9 @@ TEST_F(VideoCaptureTest, PictureFolderIsShownInNameOrder)
     session.Stop();
 
     for (const std::string& empty : {dir.File("none"), dir.File("") + "0.txt"})
-        EXPECT_TRUE(FindKind(platform::EnumerateVideoSources(empty), platform::VideoSourceKind::Picture).path.empty()) << empty;
+        EXPECT_TRUE(
+            FindKind(platform::EnumerateVideoSources(empty), platform::VideoSourceKind::Picture).path.empty())
+            << empty;
 }
 
 TEST_F(VideoCaptureTest, PatternCounterSurvivesJpeg)
@@ -213,7 +220,8 @@ TEST_F(VideoCaptureTest, PatternCounterSurvivesJpeg)
         std::vector<BYTE> decoded;
         int width = 0, height = 0;
         ASSERT_TRUE(platform::DecodeJpeg(jpeg.data(), jpeg.size(), decoded, width, height));
-        EXPECT_EQ(platform::ReadVideoPatternNumber(decoded.data(), width, height), c.expected) << c.width << " " << c.number;
+        EXPECT_EQ(platform::ReadVideoPatternNumber(decoded.data(), width, height), c.expected)
+            << c.width << " " << c.number;
     }
     std::vector<uint8_t> tiny(40 * 4 * 3);
     EXPECT_EQ(platform::ReadVideoPatternNumber(tiny.data(), 40, 4), -1);
@@ -225,8 +233,11 @@ TEST(VideoConvertTest, YuyvRowsBecomeBgrx)
     const struct {
         uint8_t y, u, v;
         uint8_t b, g, r;
-    } cases[] = {{235, 128, 128, 255, 255, 255}, {16, 128, 128, 0, 0, 0}, {81, 90, 240, 0, 0, 255},
-                 {145, 54, 34, 0, 255, 0},       {41, 240, 110, 255, 0, 0}};
+    } cases[] = {{235, 128, 128, 255, 255, 255},
+                 {16, 128, 128, 0, 0, 0},
+                 {81, 90, 240, 0, 0, 255},
+                 {145, 54, 34, 0, 255, 0},
+                 {41, 240, 110, 255, 0, 0}};
     for (const auto& c : cases) {
         const uint8_t yuyv[24] = {c.y, c.u, c.y, c.v, c.y, c.u, c.y, c.v, 9, 9, 9, 9,
                                   c.y, c.u, c.y, c.v, c.y, c.u, c.y, c.v, 9, 9, 9, 9};

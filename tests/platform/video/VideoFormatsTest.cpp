@@ -91,7 +91,8 @@ TEST(VideoFormatsTest, AStepwiseRangeGivesTheStandardSizesInsideItAndItsLargest)
     std::vector<std::pair<int, int>> sizes;
     for (const auto& format : listed.formats)
         sizes.emplace_back(format.width, format.height);
-    EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{640, 480}, {800, 600}, {1024, 768}, {1280, 960}, {1300, 1000}}));
+    EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{
+                         {640, 480}, {800, 600}, {1024, 768}, {1280, 960}, {1300, 1000}}));
 }
 
 TEST(VideoFormatsTest, TheFormatListStopsAtItsCapacity)
@@ -100,8 +101,8 @@ TEST(VideoFormatsTest, TheFormatListStopsAtItsCapacity)
     for (int i = 1; i <= 12; ++i)
         sizes.push_back({i * 16, i * 12});
     ScriptedVideoDevice camera("Many Modes", sizes);
-    camera.m_formats = {{V4L2_PIX_FMT_YUYV, 0},   {V4L2_PIX_FMT_YVYU, 0},   {V4L2_PIX_FMT_YUV420, 0},
-                        {V4L2_PIX_FMT_YVU420, 0}, {V4L2_PIX_FMT_BGR24, 0},  {V4L2_PIX_FMT_BGR32, 0},
+    camera.m_formats = {{V4L2_PIX_FMT_YUYV, 0},   {V4L2_PIX_FMT_YVYU, 0},  {V4L2_PIX_FMT_YUV420, 0},
+                        {V4L2_PIX_FMT_YVU420, 0}, {V4L2_PIX_FMT_BGR24, 0}, {V4L2_PIX_FMT_BGR32, 0},
                         {V4L2_PIX_FMT_XBGR32, 0}, {V4L2_PIX_FMT_ABGR32, 0}};
     camera.Install();
     const platform::VideoSourceInfo listed = ListedCamera();
@@ -130,7 +131,8 @@ TEST(VideoFormatsTest, SamplesComeInTheirFormatWithTheDriversRowPaddingTakenOut)
         platform::VideoCaptureSession session;
         ASSERT_TRUE(session.Open(ListedCamera(), c.width, c.height, nullptr, c.fourcc));
         ASSERT_TRUE(session.Start(nullptr, nullptr));
-        const std::vector<uint8_t> sample = CountingSample(platform::VideoSampleBytes(c.fourcc, c.width, c.height));
+        const std::vector<uint8_t> sample =
+            CountingSample(platform::VideoSampleBytes(c.fourcc, c.width, c.height));
         ASSERT_TRUE(camera.DeliverSample(sample));
         ASSERT_TRUE(WaitForFrames(session, 1));
         platform::VideoFrame frame;

@@ -5,20 +5,21 @@
 #include <string>
 #include <thread>
 
-#include "platform/controls/Button.h"
 #include "platform/base/CodePage.h"
-#include "platform/windows/DataExchange.h"
-#include "platform/windows/Dialog.h"
+#include "platform/controls/Button.h"
 #include "platform/controls/Edit.h"
 #include "platform/gdi/GdiDC.h"
 #include "platform/gdi/GdiText.h"
 #include "platform/gdi/PaintDC.h"
+#include "platform/windows/DataExchange.h"
+#include "platform/windows/Dialog.h"
 #include "platform/windows/MessageBoxApi.h"
 #include "tests/platform/windows/WindowTestSupport.h"
 
 using platform::test::MessageRecorder;
 
-namespace {
+namespace
+{
 
 constexpr UINT kFirstEdit = 1001;
 constexpr UINT kSecondEdit = 1002;
@@ -37,10 +38,8 @@ DialogTemplate FormTemplate()
     t.pointSize = 10;
     t.items = {
         {"STATIC", "名称", 0xFFFF, WS_VISIBLE | SS_LEFT, 0, 5, 5, 40, 10},
-        {"EDIT", "", kFirstEdit, WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 0, 50, 5,
-         100, 12},
-        {"EDIT", "", kSecondEdit, WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 0, 50, 20,
-         100, 12},
+        {"EDIT", "", kFirstEdit, WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 0, 50, 5, 100, 12},
+        {"EDIT", "", kSecondEdit, WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 0, 50, 20, 100, 12},
         {"BUTTON", "确定", kOwnerButton, WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, 0, 50, 40, 50, 14},
     };
     return t;
@@ -48,8 +47,9 @@ DialogTemplate FormTemplate()
 
 // The form dialog of the tests: records OnOK/OnCancel and can refuse digits typed into its
 // edits the way the program's key filter does.
-class CFormDlg : public CDialog {
-public:
+class CFormDlg : public CDialog
+{
+  public:
     explicit CFormDlg(CWnd* parent = nullptr) : CDialog(9001, parent) {}
     int okCount = 0;
     int cancelCount = 0;
@@ -61,18 +61,18 @@ public:
 
     BOOL PreTranslateMessage(MSG* pMsg) override
     {
-        if (refuseDigits && pMsg->message == WM_CHAR && pMsg->wParam >= '0' &&
-            pMsg->wParam <= '9')
+        if (refuseDigits && pMsg->message == WM_CHAR && pMsg->wParam >= '0' && pMsg->wParam <= '9')
             return TRUE;
         return CDialog::PreTranslateMessage(pMsg);
     }
 
-protected:
+  protected:
     void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, kFirstEdit, m_first); }
 };
 
-class DialogTest : public WindowTest {
-protected:
+class DialogTest : public WindowTest
+{
+  protected:
     void SetUp() override
     {
         WindowTest::SetUp();
@@ -202,8 +202,8 @@ TEST_F(DialogTest, EditNotifiesItsParentOfChangesAndFocus)
 TEST_F(DialogTest, DoModalDisablesTheOwnerAndReturnsTheEndDialogCode)
 {
     CWnd owner;
-    ASSERT_TRUE(owner.CreateEx(0, nullptr, "owner", WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 200),
-                               nullptr, 0));
+    ASSERT_TRUE(
+        owner.CreateEx(0, nullptr, "owner", WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0));
     CFormDlg dlg(&owner);
     bool ownerDisabledInside = false;
     platform::test::PushModalAction([&](HWND box) {
@@ -239,7 +239,8 @@ TEST_F(DialogTest, TheFocusReturnsToTheControlThatHadItWhenAModalDialogEnds)
     // A control gone or hidden meanwhile takes no focus.
     ::ShowWindow(second, SW_HIDE);
     CFormDlg again(&form);
-    platform::test::PushModalAction([&](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
+    platform::test::PushModalAction(
+        [&](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
     EXPECT_EQ(again.DoModal(), IDOK);
     EXPECT_NE(::GetFocus(), second);
     form.DestroyWindow();
@@ -299,7 +300,8 @@ TEST_F(DialogTest, AnUnscriptedBoxRunsTheWatchWithTheBoxsWords)
 // "&" between its fields.
 TEST_F(DialogTest, MessageBoxShowsItsCaptionInATitleBarAndItsTextAsWritten)
 {
-    const std::string address = "http://h.example/queryPicture.html?shipping_order_id=60001&type=rz_receipt&offset=0";
+    const std::string address =
+        "http://h.example/queryPicture.html?shipping_order_id=60001&type=rz_receipt&offset=0";
     bool titled = false;
     std::string title;
     std::string shown;
@@ -321,8 +323,8 @@ TEST_F(DialogTest, MessageBoxShowsItsCaptionInATitleBarAndItsTextAsWritten)
 // its lines, with its button below them: nothing of the text is cut off.
 TEST_F(DialogTest, MessageBoxShowsTheWholeOfALongAddressAndKeepsItsButtonBelowIt)
 {
-    const std::string address =
-        "http://127.0.0.1:41234/zevadmin/queryPicture.html?shipping_order_id=60001&type=rz_receipt&offset=0&rows=80";
+    const std::string address = "http://127.0.0.1:41234/zevadmin/"
+                                "queryPicture.html?shipping_order_id=60001&type=rz_receipt&offset=0&rows=80";
     const struct {
         std::string text;
         int lines;
@@ -336,12 +338,14 @@ TEST_F(DialogTest, MessageBoxShowsTheWholeOfALongAddressAndKeepsItsButtonBelowIt
         int lineHeight = 0;
         platform::test::PushModalAction([&](HWND box) {
             ::GetClientRect(box, &client);
-            for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+            for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+                 child = GetWindow(child, GW_HWNDNEXT)) {
                 RECT r{};
                 ::GetWindowRect(child, &r);
                 POINT corner{r.left, r.top};
                 ::ScreenToClient(box, &corner);
-                const RECT inBox{corner.x, corner.y, corner.x + r.right - r.left, corner.y + r.bottom - r.top};
+                const RECT inBox{corner.x, corner.y, corner.x + r.right - r.left,
+                                 corner.y + r.bottom - r.top};
                 if (!platform::test::LabelShownText(child).empty()) {
                     label = inBox;
                     HDC dc = ::GetDC(child);
@@ -354,7 +358,8 @@ TEST_F(DialogTest, MessageBoxShowsTheWholeOfALongAddressAndKeepsItsButtonBelowIt
                     while (start <= c.text.size()) {
                         const size_t end = std::min(c.text.find('\n', start), c.text.size());
                         SIZE extent{};
-                        (void)::GetTextExtentPoint32(dc, c.text.c_str() + start, static_cast<int>(end - start), &extent);
+                        (void)::GetTextExtentPoint32(dc, c.text.c_str() + start,
+                                                     static_cast<int>(end - start), &extent);
                         widest = std::max(widest, static_cast<int>(extent.cx));
                         start = end + 1;
                     }
@@ -553,8 +558,8 @@ TEST_F(DialogTest, MessageBoxIsCentredOnItsOwnerInsideTheWorkArea)
         int x, y, width, height; // the owner, in the work area
         bool fits;               // centred on it the box stays inside
     } cases[] = {
-        {0, 0, 320, 480, false},                                   // narrower than the box, at the left
-        {work.right - 200, work.bottom - 100, 200, 100, false},    // in the bottom right corner
+        {0, 0, 320, 480, false},                                // narrower than the box, at the left
+        {work.right - 200, work.bottom - 100, 200, 100, false}, // in the bottom right corner
         {work.right / 2 - 350, work.bottom / 2 - 250, 700, 500, true},
     };
     for (const Case& c : cases) {

@@ -3,8 +3,11 @@
 #include "platform/windows/FileDialog.h"
 #include "tests/platform/windows/WindowTestSupport.h"
 
-namespace {
-class FileDialogTest : public WindowTest {};
+namespace
+{
+class FileDialogTest : public WindowTest
+{
+};
 } // namespace
 
 TEST_F(FileDialogTest, SaveDialogAddsTheDefaultExtensionAndSplitsThePath)
@@ -73,7 +76,8 @@ TEST_F(FileDialogTest, PickersSpeakChinese)
         {"Files of type:", "文件类型:"},
         {"&Save", "保存(&S)"},
         {"Cancel", "取消"},
-        {"%1\nFile not found.\nPlease verify the correct file name was given.", "%1\n找不到文件。\n请检查文件名是否正确。"},
+        {"%1\nFile not found.\nPlease verify the correct file name was given.",
+         "%1\n找不到文件。\n请检查文件名是否正确。"},
         // A text the table does not hold stays as Qt wrote it.
         {"Zebra crossing", "Zebra crossing"},
     };

@@ -61,7 +61,7 @@ class CPassingListWnd : public CWnd
 };
 
 BEGIN_MESSAGE_MAP(CPassingListWnd, CWnd)
-    ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
 // A window whose reply asks a question before it is done.
@@ -77,7 +77,7 @@ class CAskingWnd : public CWnd
 };
 
 BEGIN_MESSAGE_MAP(CAskingWnd, CWnd)
-    ON_MESSAGE(kAskingReply, OnAskingReply)
+ON_MESSAGE(kAskingReply, OnAskingReply)
 END_MESSAGE_MAP()
 
 // A page whose reply lays it out again: its map moves down and right.
@@ -96,7 +96,7 @@ class CRelayingOutWnd : public CWnd
 };
 
 BEGIN_MESSAGE_MAP(CRelayingOutWnd, CWnd)
-    ON_MESSAGE(kLayoutReply, OnLayoutReply)
+ON_MESSAGE(kLayoutReply, OnLayoutReply)
 END_MESSAGE_MAP()
 
 class InputOrderTest : public WindowTest
@@ -117,7 +117,8 @@ TEST_F(InputOrderTest, AClickHeldBehindAReplyThatMovesItsWindowReachesTheSpotCli
 {
     CRelayingOutWnd page;
     ASSERT_TRUE(page.CreateEx(0, nullptr, "page", WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
-    ASSERT_TRUE(page.map.CreateEx(0, nullptr, "map", WS_CHILD | WS_VISIBLE, CRect(10, 10, 210, 160), &page, 9));
+    ASSERT_TRUE(
+        page.map.CreateEx(0, nullptr, "map", WS_CHILD | WS_VISIBLE, CRect(10, 10, 210, 160), &page, 9));
     MessageRecorder log(page.map.m_hWnd);
     std::thread([&page] { ::PostMessage(page.m_hWnd, kLayoutReply, 0, 0); }).join();
     platform::test::Click(page.map.m_hWnd, POINT{30, 40});
@@ -161,11 +162,12 @@ TEST_F(InputOrderTest, APressADropDownPassesOnIsFollowedByItsRelease)
     CWnd form;
     ASSERT_TRUE(form.CreateEx(0, nullptr, "form", WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
     CWnd button;
-    ASSERT_TRUE(button.CreateEx(0, nullptr, "save", WS_CHILD | WS_VISIBLE, CRect(300, 250, 380, 280), &form, 7));
+    ASSERT_TRUE(
+        button.CreateEx(0, nullptr, "save", WS_CHILD | WS_VISIBLE, CRect(300, 250, 380, 280), &form, 7));
     CPassingListWnd list;
     list.passTo = button.m_hWnd;
-    ASSERT_TRUE(list.CreateEx(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, nullptr, "list", WS_POPUP, CRect(10, 40, 110, 44),
-                              &form, 0));
+    ASSERT_TRUE(list.CreateEx(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, nullptr, "list", WS_POPUP,
+                              CRect(10, 40, 110, 44), &form, 0));
     list.ShowWindow(SW_SHOWNOACTIVATE);
     list.SetCapture();
     MessageRecorder log(button.m_hWnd);
@@ -180,7 +182,8 @@ TEST_F(InputOrderTest, KeysTypedBehindAReplyThatAsksAreHandledOnceItIsAnswered)
     CAskingWnd form;
     ASSERT_TRUE(form.CreateEx(0, nullptr, "form", WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
     CWnd edit;
-    ASSERT_TRUE(edit.CreateEx(0, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(10, 10, 200, 34), &form, 5));
+    ASSERT_TRUE(
+        edit.CreateEx(0, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(10, 10, 200, 34), &form, 5));
     edit.SetFocus();
     std::string textWhileAsked = "(not asked)";
     bool boxTookAKey = false;
@@ -209,7 +212,8 @@ TEST_F(InputOrderTest, KeysQueuedForTheFormWhenAReplyAsksReachItsBoxAfterTheAnsw
     CAskingWnd form;
     ASSERT_TRUE(form.CreateEx(0, nullptr, "form", WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
     CWnd edit;
-    ASSERT_TRUE(edit.CreateEx(0, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(10, 10, 200, 34), &form, 5));
+    ASSERT_TRUE(
+        edit.CreateEx(0, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(10, 10, 200, 34), &form, 5));
     edit.SetFocus();
     std::string textWhileAsked = "(not asked)";
     platform::test::PushModalAction([&](HWND box) {
@@ -236,7 +240,8 @@ TEST_F(InputOrderTest, AClickQueuedForTheFormWhenAReplyAsksReachesItsButtonAfter
     CAskingWnd form;
     ASSERT_TRUE(form.CreateEx(0, nullptr, "form", WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
     CButton save;
-    ASSERT_TRUE(save.Create("save", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(300, 250, 380, 280), &form, 7));
+    ASSERT_TRUE(
+        save.Create("save", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(300, 250, 380, 280), &form, 7));
     MessageRecorder log(form.m_hWnd);
     const auto clicks = [&log] {
         int n = 0;

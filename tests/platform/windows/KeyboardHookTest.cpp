@@ -1,8 +1,8 @@
 // Keyboard hooks on the real key path: the newest procedure sees a key first, one that keeps it
 // stops it before every older procedure and every window, and a removed one is skipped.
 
-#include "platform/windows/Hooks.h"
 #include "platform/system/Sync.h"
+#include "platform/windows/Hooks.h"
 #include "platform/windows/Wnd.h"
 #include "tests/platform/windows/WindowTestSupport.h"
 
@@ -66,10 +66,10 @@ TEST_F(KeyboardHookTest, KeysPassTheChainNewestFirstUntilAProcedureKeepsThem)
         const char* reached;
     };
     const Step steps[] = {
-        {0, false, "bKaK", "K"},   // both pass it on: the window gets it
-        {'a', false, "bKaK", ""},  // the older one keeps it
-        {'b', false, "bK", ""},    // the newer one keeps it: the older never sees it
-        {'b', true, "aK", "K"},    // the newer one removed: the older alone sees it
+        {0, false, "bKaK", "K"},  // both pass it on: the window gets it
+        {'a', false, "bKaK", ""}, // the older one keeps it
+        {'b', false, "bK", ""},   // the newer one keeps it: the older never sees it
+        {'b', true, "aK", "K"},   // the newer one removed: the older alone sees it
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.seen);

@@ -4,31 +4,37 @@
 #include "platform/windows/Wnd.h"
 #include "tests/platform/windows/WindowTestSupport.h"
 
-namespace {
+namespace
+{
 
 constexpr UINT kCopy = 33001;
 constexpr UINT kExport = 33002;
 constexpr UINT kMore = 33003;
 
-class CMenuOwner : public CWnd {
-public:
+class CMenuOwner : public CWnd
+{
+  public:
     std::vector<UINT> commands;
 
-protected:
+  protected:
     void OnMenuCommand(UINT id) { commands.push_back(id); }
     DECLARE_MESSAGE_MAP()
 };
 
 BEGIN_MESSAGE_MAP(CMenuOwner, CWnd)
-    ON_COMMAND_RANGE(kCopy, kMore, OnMenuCommand)
+ON_COMMAND_RANGE(kCopy, kMore, OnMenuCommand)
 END_MESSAGE_MAP()
 
-class MenuTest : public WindowTest {
-protected:
+class MenuTest : public WindowTest
+{
+  protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        RegisterMenuResource(1303, {{MF_POPUP, 0, "列表", {
+        RegisterMenuResource(1303, {{MF_POPUP,
+                                     0,
+                                     "列表",
+                                     {
                                          {MF_STRING, kCopy, "复制\tCtrl+C", {}},
                                          {MF_SEPARATOR, 0, "", {}},
                                          {MF_STRING | MF_GRAYED, kExport, "导出", {}},
@@ -47,7 +53,7 @@ TEST_F(MenuTest, ResourceMenuLoadsAndEdits)
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->GetMenuItemCount(), 4u);
     EXPECT_EQ(popup->GetMenuItemID(0), kCopy);
-    EXPECT_EQ(popup->GetMenuItemID(1), 0u);                     // separator
+    EXPECT_EQ(popup->GetMenuItemID(1), 0u);                    // separator
     EXPECT_EQ(popup->GetMenuItemID(3), static_cast<UINT>(-1)); // a popup
     EXPECT_EQ(popup->GetMenuState(kExport, MF_BYCOMMAND) & MF_GRAYED, MF_GRAYED);
     EXPECT_EQ(popup->EnableMenuItem(kExport, MF_ENABLED), MF_GRAYED);
@@ -73,8 +79,8 @@ TEST_F(MenuTest, ResourceMenuLoadsAndEdits)
 TEST_F(MenuTest, TrackedChoiceIsPostedToTheOwnerOrReturned)
 {
     CMenuOwner owner;
-    ASSERT_TRUE(owner.CreateEx(0, nullptr, "owner", WS_POPUP | WS_VISIBLE, CRect(0, 0, 100, 100),
-                               nullptr, 0));
+    ASSERT_TRUE(
+        owner.CreateEx(0, nullptr, "owner", WS_POPUP | WS_VISIBLE, CRect(0, 0, 100, 100), nullptr, 0));
     CMenu menu;
     ASSERT_TRUE(menu.LoadMenu(1303));
     platform::test::PushMenuAnswer(kCopy);
@@ -84,8 +90,7 @@ TEST_F(MenuTest, TrackedChoiceIsPostedToTheOwnerOrReturned)
     EXPECT_EQ(owner.commands, (std::vector<UINT>{kCopy}));
 
     platform::test::PushMenuAnswer(kMore);
-    EXPECT_EQ(menu.GetSubMenu(0)->TrackPopupMenu(TPM_RETURNCMD, 10, 10, &owner),
-              static_cast<BOOL>(kMore));
+    EXPECT_EQ(menu.GetSubMenu(0)->TrackPopupMenu(TPM_RETURNCMD, 10, 10, &owner), static_cast<BOOL>(kMore));
     platform::test::PushMenuAnswer(0); // dismissed
     EXPECT_TRUE(menu.GetSubMenu(0)->TrackPopupMenu(0, 10, 10, &owner));
     platform::test::ProcessEvents();

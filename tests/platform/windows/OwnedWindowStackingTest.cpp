@@ -15,8 +15,10 @@ class OwnedWindowStackingTest : public WindowTest
     // The program's main window and an editor it owns, the editor active.
     static void OpenEditorOfMain(CWnd& main, CWnd& editor)
     {
-        ASSERT_TRUE(main.CreateEx(0, nullptr, "main", WS_POPUP | WS_VISIBLE, CRect(0, 0, 800, 600), nullptr, 0));
-        ASSERT_TRUE(editor.CreateEx(0, nullptr, "editor", WS_POPUP | WS_VISIBLE, CRect(60, 40, 700, 560), &main, 0));
+        ASSERT_TRUE(
+            main.CreateEx(0, nullptr, "main", WS_POPUP | WS_VISIBLE, CRect(0, 0, 800, 600), nullptr, 0));
+        ASSERT_TRUE(
+            editor.CreateEx(0, nullptr, "editor", WS_POPUP | WS_VISIBLE, CRect(60, 40, 700, 560), &main, 0));
         ASSERT_TRUE(platform::test::PumpUntil([&] { return GetActiveWindow() == editor.m_hWnd; }, 5000));
     }
 };
@@ -69,11 +71,13 @@ TEST_F(OwnedWindowStackingTest, AQuestionFromAnOwnedWindowStandsInFrontOfItAndIs
         RECT r{};
         GetWindowRect(box, &r);
         const POINT centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-        (void)platform::test::PumpUntil([&] {
-            seen.shown = platform::test::ShownTopLevelAt(centre);
-            seen.active = platform::test::WindowSystemActiveWindow();
-            return seen.shown == box && seen.active == box;
-        }, 5000);
+        (void)platform::test::PumpUntil(
+            [&] {
+                seen.shown = platform::test::ShownTopLevelAt(centre);
+                seen.active = platform::test::WindowSystemActiveWindow();
+                return seen.shown == box && seen.active == box;
+            },
+            5000);
         seen.standsFor = platform::test::TransientOwnerOf(box);
         seen.editorEnabled = IsWindowEnabled(editor.m_hWnd);
         if (auto* dialog = dynamic_cast<CDialog*>(CWnd::FromHandle(box)))
@@ -126,7 +130,8 @@ TEST_F(OwnedWindowStackingTest, AQuestionTakesTheClicksAControlOfItsOwnerHeld)
     CWnd editor;
     ASSERT_NO_FATAL_FAILURE(OpenEditorOfMain(main, editor));
     CWnd button;
-    ASSERT_TRUE(button.CreateEx(0, nullptr, "save", WS_CHILD | WS_VISIBLE, CRect(20, 20, 100, 50), &editor, 7));
+    ASSERT_TRUE(
+        button.CreateEx(0, nullptr, "save", WS_CHILD | WS_VISIBLE, CRect(20, 20, 100, 50), &editor, 7));
     button.SetCapture();
     HWND heldWhileAsked = button.m_hWnd;
     platform::test::PushModalAction([&](HWND box) {
@@ -142,7 +147,8 @@ TEST_F(OwnedWindowStackingTest, AQuestionTakesTheClicksAControlOfItsOwnerHeld)
             if (auto* dialog = dynamic_cast<CDialog*>(CWnd::FromHandle(box)))
                 dialog->EndDialog(IDCANCEL);
     });
-    EXPECT_EQ(::MessageBox(editor.m_hWnd, "leave?", "editor", MB_YESNO), IDNO) << "the click on 否 did not reach the box";
+    EXPECT_EQ(::MessageBox(editor.m_hWnd, "leave?", "editor", MB_YESNO), IDNO)
+        << "the click on 否 did not reach the box";
     EXPECT_EQ(heldWhileAsked, nullptr);
 }
 

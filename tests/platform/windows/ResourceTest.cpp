@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/system/Files.h"
 #include "platform/gdi/GdiBitmap.h"
 #include "platform/gdi/GdiDC.h"
+#include "platform/gdi/SurfaceDC.h"
+#include "platform/system/Files.h"
+#include "platform/system/Sound.h"
+#include "platform/system/Sync.h"
 #include "platform/windows/Icon.h"
 #include "platform/windows/Resource.h"
-#include "platform/system/Sound.h"
-#include "platform/gdi/SurfaceDC.h"
-#include "platform/system/Sync.h"
 #include "platform/windows/WinApp.h"
 
 namespace
@@ -144,11 +144,9 @@ TEST_F(ResourceTest, LoadStringTruncatesOnCharacterBoundaries)
         int size;
         std::string expected;
     } cases[] = {
-        {64, full},
-        {static_cast<int>(full.size()) + 1, full},
+        {64, full},  {static_cast<int>(full.size()) + 1, full},
         {4, "关"}, // 3 bytes of room: the second character would be split
-        {5, "关于"},
-        {1, ""},
+        {5, "关于"}, {1, ""},
     };
     for (const Case& c : cases) {
         char buffer[64];

@@ -7,15 +7,17 @@
 
 using platform::test::MessageRecorder;
 
-namespace {
+namespace
+{
 
 constexpr UINT kAboutCommand = 0x0010;
 
-class CCaptionFrame : public CWnd {
-public:
+class CCaptionFrame : public CWnd
+{
+  public:
     std::vector<UINT> commands;
 
-protected:
+  protected:
     LRESULT OnNcHitTest(CPoint point)
     {
         CRect band;
@@ -34,8 +36,8 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CCaptionFrame, CWnd)
-    ON_WM_NCHITTEST()
-    ON_WM_SYSCOMMAND()
+ON_WM_NCHITTEST()
+ON_WM_SYSCOMMAND()
 END_MESSAGE_MAP()
 
 std::vector<UINT> Ids(HMENU menu)
@@ -46,25 +48,24 @@ std::vector<UINT> Ids(HMENU menu)
     return ids;
 }
 
-class SystemMenuTest : public WindowTest {};
+class SystemMenuTest : public WindowTest
+{
+};
 
 } // namespace
 
 TEST_F(SystemMenuTest, StandardItemsFollowTheStylesAndAdditionsStayUntilReverted)
 {
     CWnd plain;
-    ASSERT_TRUE(plain.CreateEx(0, nullptr, "w", WS_POPUP | WS_SYSMENU, CRect(0, 0, 100, 100),
-                               nullptr, 0));
+    ASSERT_TRUE(plain.CreateEx(0, nullptr, "w", WS_POPUP | WS_SYSMENU, CRect(0, 0, 100, 100), nullptr, 0));
     EXPECT_EQ(Ids(GetSystemMenu(plain.m_hWnd, FALSE)), (std::vector<UINT>{SC_MOVE, 0, SC_CLOSE}));
 
     CWnd boxed;
-    ASSERT_TRUE(boxed.CreateEx(0, nullptr, "w",
-                               WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
+    ASSERT_TRUE(boxed.CreateEx(0, nullptr, "w", WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
                                CRect(0, 0, 100, 100), nullptr, 0));
     CMenu* menu = boxed.GetSystemMenu(FALSE);
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(Ids(*menu),
-              (std::vector<UINT>{SC_RESTORE, SC_MOVE, SC_MINIMIZE, SC_MAXIMIZE, 0, SC_CLOSE}));
+    EXPECT_EQ(Ids(*menu), (std::vector<UINT>{SC_RESTORE, SC_MOVE, SC_MINIMIZE, SC_MAXIMIZE, 0, SC_CLOSE}));
     ASSERT_TRUE(menu->AppendMenu(MF_SEPARATOR));
     ASSERT_TRUE(menu->AppendMenu(MF_STRING, kAboutCommand, "关于 Tavo(&A)..."));
     // The same menu comes back, with the additions.
@@ -83,8 +84,8 @@ TEST_F(SystemMenuTest, StandardItemsFollowTheStylesAndAdditionsStayUntilReverted
 TEST_F(SystemMenuTest, CaptionRightClickSendsTheChosenItemAsSysCommand)
 {
     CCaptionFrame frame;
-    ASSERT_TRUE(frame.CreateEx(0, nullptr, "w", WS_POPUP | WS_VISIBLE | WS_SYSMENU,
-                               CRect(0, 0, 100, 100), nullptr, 0));
+    ASSERT_TRUE(frame.CreateEx(0, nullptr, "w", WS_POPUP | WS_VISIBLE | WS_SYSMENU, CRect(0, 0, 100, 100),
+                               nullptr, 0));
     frame.GetSystemMenu(FALSE)->AppendMenu(MF_STRING, kAboutCommand, "关于 Tavo(&A)...");
     MessageRecorder log(frame.m_hWnd);
 

@@ -6,8 +6,9 @@
 
 #include "platform/testing/TestSeams.h"
 
-class WindowTest : public ::testing::Test {
-protected:
+class WindowTest : public ::testing::Test
+{
+  protected:
     void SetUp() override
     {
         platform::test::EnsureApplication();

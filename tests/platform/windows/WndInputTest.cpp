@@ -8,14 +8,16 @@
 
 using platform::test::MessageRecorder;
 
-namespace {
+namespace
+{
 
 // A window whose caption band (top 20 pixels) moves it and whose child can be see-through.
-class CCaptionWnd : public CWnd {
-public:
+class CCaptionWnd : public CWnd
+{
+  public:
     int transparentChildId = 0;
 
-protected:
+  protected:
     LRESULT OnNcHitTest(CPoint point)
     {
         CRect band;
@@ -28,26 +30,29 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CCaptionWnd, CWnd)
-    ON_WM_NCHITTEST()
+ON_WM_NCHITTEST()
 END_MESSAGE_MAP()
 
-class CSeeThroughWnd : public CWnd {
-protected:
+class CSeeThroughWnd : public CWnd
+{
+  protected:
     LRESULT OnNcHitTest(CPoint) { return HTTRANSPARENT; }
     DECLARE_MESSAGE_MAP()
 };
 
 BEGIN_MESSAGE_MAP(CSeeThroughWnd, CWnd)
-    ON_WM_NCHITTEST()
+ON_WM_NCHITTEST()
 END_MESSAGE_MAP()
 
 bool CreatePopup(CWnd& wnd, int x, LPCTSTR className = nullptr)
 {
-    return wnd.CreateEx(0, className, "w", WS_POPUP | WS_VISIBLE, CRect(x, 0, x + 100, 100),
-                        nullptr, 0) != FALSE;
+    return wnd.CreateEx(0, className, "w", WS_POPUP | WS_VISIBLE, CRect(x, 0, x + 100, 100), nullptr, 0) !=
+           FALSE;
 }
 
-class WndInputTest : public WindowTest {};
+class WndInputTest : public WindowTest
+{
+};
 
 } // namespace
 
@@ -189,8 +194,8 @@ TEST_F(WndInputTest, HiddenAndDisabledChildrenLeaveTheClickToTheirParent)
         CWnd parent;
         ASSERT_TRUE(parent.CreateEx(0, nullptr, "w", WS_POPUP, CRect(0, 0, 200, 100), nullptr, 0));
         CWnd child;
-        ASSERT_TRUE(child.Create(nullptr, "", WS_CHILD | (c.shown ? WS_VISIBLE : 0),
-                                 CRect(10, 10, 110, 40), &parent, 7));
+        ASSERT_TRUE(child.Create(nullptr, "", WS_CHILD | (c.shown ? WS_VISIBLE : 0), CRect(10, 10, 110, 40),
+                                 &parent, 7));
         child.EnableWindow(c.enabled ? TRUE : FALSE);
         parent.ShowWindow(SW_SHOW);
         platform::test::ProcessEvents();
@@ -208,7 +213,6 @@ TEST_F(WndInputTest, HiddenAndDisabledChildrenLeaveTheClickToTheirParent)
         parent.DestroyWindow();
     }
 }
-
 
 // Over a disabled window nothing takes the click, not even its enabled child.
 TEST_F(WndInputTest, AChildOfADisabledWindowTakesNoClick)

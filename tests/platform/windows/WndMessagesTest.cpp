@@ -7,26 +7,28 @@
 #include <thread>
 #include <vector>
 
-#include "platform/windows/Dialog.h"
 #include "platform/system/SysTime.h"
+#include "platform/windows/Dialog.h"
 #include "platform/windows/WindowSystem.h"
 #include "platform/windows/Wnd.h"
 #include "tests/platform/windows/WindowTestSupport.h"
 
 using platform::test::MessageRecorder;
 
-namespace {
+namespace
+{
 
 constexpr UINT WM_APP_PING = WM_USER + 5;
 constexpr UINT WM_APP_BASE_ONLY = WM_USER + 6;
 constexpr UINT WM_APP_COUNT = WM_USER + 111;
 
 // A base window with its own entries; the derived class's map chains to it.
-class CBaseWnd : public CWnd {
-public:
+class CBaseWnd : public CWnd
+{
+  public:
     std::vector<std::string> log;
 
-protected:
+  protected:
     LRESULT OnPing(WPARAM, LPARAM)
     {
         log.push_back("base ping");
@@ -41,12 +43,13 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CBaseWnd, CWnd)
-    ON_MESSAGE(WM_APP_PING, OnPing)
-    ON_MESSAGE(WM_APP_BASE_ONLY, OnBaseOnly)
+ON_MESSAGE(WM_APP_PING, OnPing)
+ON_MESSAGE(WM_APP_BASE_ONLY, OnBaseOnly)
 END_MESSAGE_MAP()
 
-class CDerivedWnd : public CBaseWnd {
-public:
+class CDerivedWnd : public CBaseWnd
+{
+  public:
     std::vector<UINT> commands;
     std::vector<UINT> editChanges;
     std::vector<WPARAM> received;
@@ -57,7 +60,7 @@ public:
     std::string name;
     std::function<void(WPARAM)> onCount;
 
-protected:
+  protected:
     LRESULT OnPing(WPARAM, LPARAM)
     {
         log.push_back("derived ping");
@@ -91,21 +94,22 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CDerivedWnd, CBaseWnd)
-    ON_MESSAGE(WM_APP_PING, OnPing)
-    ON_MESSAGE(WM_APP_COUNT, OnCount)
-    ON_COMMAND_RANGE(2500, 3000, OnCommandRange)
-    ON_CONTROL_RANGE(EN_CHANGE, 2500, 3000, OnEditChange)
-    ON_WM_DESTROY()
-    ON_WM_NCDESTROY()
+ON_MESSAGE(WM_APP_PING, OnPing)
+ON_MESSAGE(WM_APP_COUNT, OnCount)
+ON_COMMAND_RANGE(2500, 3000, OnCommandRange)
+ON_CONTROL_RANGE(EN_CHANGE, 2500, 3000, OnEditChange)
+ON_WM_DESTROY()
+ON_WM_NCDESTROY()
 END_MESSAGE_MAP()
 
 // A control that handles its own EN_CHANGE; with `passOn` the parent sees it as well.
-class CReflectingCtrl : public CWnd {
-public:
+class CReflectingCtrl : public CWnd
+{
+  public:
     int reflected = 0;
     bool passOn = false;
 
-protected:
+  protected:
     BOOL OnReflectedChange()
     {
         ++reflected;
@@ -115,7 +119,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CReflectingCtrl, CWnd)
-    ON_CONTROL_REFLECT_EX(EN_CHANGE, OnReflectedChange)
+ON_CONTROL_REFLECT_EX(EN_CHANGE, OnReflectedChange)
 END_MESSAGE_MAP()
 
 bool CreatePopup(CWnd& wnd, LPCTSTR title = "popup", DWORD style = WS_POPUP | WS_VISIBLE)
@@ -123,7 +127,9 @@ bool CreatePopup(CWnd& wnd, LPCTSTR title = "popup", DWORD style = WS_POPUP | WS
     return wnd.CreateEx(0, nullptr, title, style, CRect(10, 10, 210, 110), nullptr, 0) != FALSE;
 }
 
-class WndMessagesTest : public WindowTest {};
+class WndMessagesTest : public WindowTest
+{
+};
 
 } // namespace
 
@@ -192,8 +198,8 @@ TEST_F(WndMessagesTest, DestructionRunsParentFirstThenChildrenAndNcDestroyLast)
     HWND parentHwnd = parent.m_hWnd;
     HWND childHwnd = child.m_hWnd;
     EXPECT_TRUE(parent.DestroyWindow());
-    EXPECT_EQ(order, (std::vector<std::string>{"destroy parent", "destroy child",
-                                               "ncdestroy child", "ncdestroy parent"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"destroy parent", "destroy child", "ncdestroy child",
+                                               "ncdestroy parent"}));
     EXPECT_TRUE(parent.postNcDestroyed);
     EXPECT_TRUE(child.postNcDestroyed);
     EXPECT_EQ(parent.m_hWnd, nullptr);

@@ -2,12 +2,12 @@
 
 #include "platform/base/CodePage.h"
 #include "platform/controls/Button.h"
-#include "platform/windows/Dialog.h"
 #include "platform/gdi/GdiBrush.h"
 #include "platform/gdi/GdiFont.h"
 #include "platform/gdi/PaintDC.h"
 #include "platform/print/Printer.h"
 #include "platform/print/Spooler.h"
+#include "platform/windows/Dialog.h"
 #include "tests/platform/gdi/GdiSurface.h"
 #include "tests/platform/windows/WindowTestSupport.h"
 #include "tests/support/TempDir.h"
@@ -22,7 +22,8 @@
 
 using platform::test::MessageRecorder;
 
-namespace {
+namespace
+{
 
 constexpr COLORREF kPaintRed = RGB(255, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
@@ -30,11 +31,12 @@ constexpr COLORREF kButtonFace = RGB(0, 51, 153);
 constexpr COLORREF kBand = RGB(59, 106, 153);
 
 // Paints a red square at the top left in WM_PAINT and nothing else.
-class CSquareWnd : public CWnd {
-public:
+class CSquareWnd : public CWnd
+{
+  public:
     std::vector<UINT> order;
 
-protected:
+  protected:
     void OnPaint()
     {
         CPaintDC dc(this); // erases first, inside BeginPaint
@@ -50,13 +52,14 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CSquareWnd, CWnd)
-    ON_WM_PAINT()
-    ON_WM_ERASEBKGND()
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
 
 // An owner-drawn button that remembers the states it was drawn in.
-class CFlatButton : public CButton {
-public:
+class CFlatButton : public CButton
+{
+  public:
     std::vector<UINT> states;
     void DrawItem(LPDRAWITEMSTRUCT dis) override
     {
@@ -71,34 +74,36 @@ public:
     }
 };
 
-class CButtonHost : public CWnd {
-public:
+class CButtonHost : public CWnd
+{
+  public:
     int clicks = 0;
 
-protected:
+  protected:
     void OnSave() { ++clicks; }
     DECLARE_MESSAGE_MAP()
 };
 
 BEGIN_MESSAGE_MAP(CButtonHost, CWnd)
-    ON_BN_CLICKED(100, OnSave)
+ON_BN_CLICKED(100, OnSave)
 END_MESSAGE_MAP()
 
 bool CreatePaintPopup(CWnd& wnd, int width = 120, int height = 80)
 {
-    return wnd.CreateEx(0, nullptr, "paint", WS_POPUP | WS_VISIBLE, CRect(0, 0, width, height),
-                        nullptr, 0) != FALSE;
+    return wnd.CreateEx(0, nullptr, "paint", WS_POPUP | WS_VISIBLE, CRect(0, 0, width, height), nullptr, 0) !=
+           FALSE;
 }
 
 // The demo dialog: a caption band with a Chinese title, a label, an edit and an owner-drawn
 // button, as the program's dialogs look.
-class CDemoDlg : public CDialog {
-public:
+class CDemoDlg : public CDialog
+{
+  public:
     CDemoDlg() : CDialog(9100) {}
     CFlatButton m_save;
     CFont m_titleFont;
 
-protected:
+  protected:
     BOOL OnInitDialog() override
     {
         CDialog::OnInitDialog();
@@ -124,16 +129,17 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CDemoDlg, CDialog)
-    ON_WM_PAINT()
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 // Colours its edits the way the program's dialogs colour a focused edit.
-class CColouringHost : public CWnd {
-public:
+class CColouringHost : public CWnd
+{
+  public:
     CBrush m_brush;
     int asked = 0;
 
-protected:
+  protected:
     HBRUSH OnCtlColor(CDC* pDC, CWnd*, UINT nCtlColor)
     {
         ++asked;
@@ -147,10 +153,12 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CColouringHost, CWnd)
-    ON_WM_CTLCOLOR()
+ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
-class WndPaintTest : public WindowTest {};
+class WndPaintTest : public WindowTest
+{
+};
 
 } // namespace
 
@@ -202,8 +210,8 @@ TEST_F(WndPaintTest, OwnerDrawnButtonShowsPressedWhileHeldAndClicksOnReleaseInsi
     CButtonHost host;
     ASSERT_TRUE(CreatePaintPopup(host, 200, 100));
     CFlatButton button;
-    ASSERT_TRUE(button.Create("保存", WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, CRect(10, 10, 90, 40),
-                              &host, 100));
+    ASSERT_TRUE(
+        button.Create("保存", WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, CRect(10, 10, 90, 40), &host, 100));
     button.UpdateWindow();
     ASSERT_FALSE(button.states.empty());
     EXPECT_EQ(button.states.back() & ODS_SELECTED, 0u);
@@ -287,16 +295,17 @@ TEST_F(WndPaintTest, EditTakesItsColoursFromTheParent)
     RECT area{12, 12, 188, 38};
     int total = (area.right - area.left) * (area.bottom - area.top);
     int face = total - shot.CountDifferent(area, kButtonFace);
-    EXPECT_GT(face, total / 2); // the brush's colour behind the text
+    EXPECT_GT(face, total / 2);                            // the brush's colour behind the text
     EXPECT_GT(shot.CountDifferent(area, kButtonFace), 20); // and the text on it
     host.DestroyWindow();
 }
 
-namespace {
+namespace
+{
 
 // Where a text's line and its ink lie, from the line's top.
 struct TextCell {
-    int line;    // the font's line height
+    int line; // the font's line height
     int baseline;
     int inkTop;  // the first row of ink (antialiasing's too)
     int inkFoot; // below the last row of ink
@@ -314,9 +323,12 @@ struct CutCase {
 
 const CutCase kCutCases[] = {
     {"HZ2612170001", 0, [](const TextCell& c) { return c.line; }, DT_CENTER | DT_SINGLELINE, false}, // fits
-    {"LHZ2612170002", 80, [](const TextCell& c) { return c.line; }, DT_CENTER | DT_SINGLELINE, true}, // both ends cut
-    {"LHZ2612170003", 80, [](const TextCell& c) { return c.line; }, DT_SINGLELINE | DT_END_ELLIPSIS, true}, // shortened
-    {"LHZ2612170004", 80, [](const TextCell& c) { return c.line; }, DT_SINGLELINE | DT_NOCLIP, false}, // spills over
+    {"LHZ2612170002", 80, [](const TextCell& c) { return c.line; }, DT_CENTER | DT_SINGLELINE,
+     true}, // both ends cut
+    {"LHZ2612170003", 80, [](const TextCell& c) { return c.line; }, DT_SINGLELINE | DT_END_ELLIPSIS,
+     true}, // shortened
+    {"LHZ2612170004", 80, [](const TextCell& c) { return c.line; }, DT_SINGLELINE | DT_NOCLIP,
+     false}, // spills over
     // The foot a pixel under the baseline, through the ideographs' foot strokes, and a pixel
     // above the line's, through the blank under the glyphs.
     {"杭州总部", 0, [](const TextCell& c) { return c.baseline + 1; }, DT_SINGLELINE, true},
@@ -327,10 +339,13 @@ const CutCase kCutCases[] = {
     // Put at the foot, the top 2 px into the ink.
     {"绍兴网点", 0, [](const TextCell& c) { return c.line - c.inkTop - 2; }, DT_SINGLELINE | DT_BOTTOM, true},
     // Centred in a box lower than its ink, and in one of room to spare.
-    {"温州网点", 0, [](const TextCell& c) { return c.inkFoot - c.inkTop - 4; }, DT_SINGLELINE | DT_VCENTER, true},
+    {"温州网点", 0, [](const TextCell& c) { return c.inkFoot - c.inkTop - 4; }, DT_SINGLELINE | DT_VCENTER,
+     true},
     {"金华网点", 0, [](const TextCell& c) { return 2 * c.line; }, DT_SINGLELINE | DT_VCENTER, false},
-    {"宁波网点", 0, [](const TextCell& c) { return c.inkFoot - 4; }, DT_SINGLELINE | DT_NOCLIP, false}, // spills below
-    {"嘉定网点", 0, [](const TextCell& c) { return c.inkFoot - 4; }, DT_SINGLELINE | DT_CALCRECT, std::nullopt},
+    {"宁波网点", 0, [](const TextCell& c) { return c.inkFoot - 4; }, DT_SINGLELINE | DT_NOCLIP,
+     false}, // spills below
+    {"嘉定网点", 0, [](const TextCell& c) { return c.inkFoot - 4; }, DT_SINGLELINE | DT_CALCRECT,
+     std::nullopt},
     // Wrapped to two lines: the second wholly below the foot, and both inside.
     {"上海市 浦东新区", 140, [](const TextCell& c) { return c.line; }, DT_WORDBREAK, true},
     {"义乌市 国际商贸城", 140, [](const TextCell& c) { return 2 * c.line; }, DT_WORDBREAK, false},
@@ -362,7 +377,8 @@ void DrawCutCases(CDC& dc, CFont& font)
         const CutCase& c = kCutCases[i];
         const int left = static_cast<int>(i % 2) * kCutColumn;
         const int top = tm.tmHeight + static_cast<int>(i / 2) * 3 * tm.tmHeight;
-        CRect box(left, top, left + (c.width > 0 ? c.width : kCutColumn - 20), top + c.height(MeasureCell(font, c.text)));
+        CRect box(left, top, left + (c.width > 0 ? c.width : kCutColumn - 20),
+                  top + c.height(MeasureCell(font, c.text)));
         dc.DrawText(c.text, &box, c.format);
     }
     dc.SelectObject(old);
@@ -385,8 +401,9 @@ std::map<std::string, bool> ExpectedCuts()
 TEST_F(WndPaintTest, DrawnAndPrintedTextsTellWhichTextsLostPartOfThemselves)
 {
     CFont font;
-    ASSERT_TRUE(font.CreateFont(-26, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_STROKE_PRECIS,
-                                CLIP_STROKE_PRECIS, DRAFT_QUALITY, FF_SWISS | VARIABLE_PITCH, "微软雅黑"));
+    ASSERT_TRUE(font.CreateFont(-26, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
+                                OUT_STROKE_PRECIS, CLIP_STROKE_PRECIS, DRAFT_QUALITY,
+                                FF_SWISS | VARIABLE_PITCH, "微软雅黑"));
     // The blank cases have blank rows to cut through.
     const TextCell cell = MeasureCell(font, "湖州总部");
     const TextCell tails = MeasureCell(font, "货运险(平安)");
@@ -396,7 +413,8 @@ TEST_F(WndPaintTest, DrawnAndPrintedTextsTellWhichTextsLostPartOfThemselves)
     ASSERT_GE(tails.inkFoot, cell.inkFoot + 2);
 
     CWnd wnd;
-    ASSERT_TRUE(CreatePaintPopup(wnd, 2 * kCutColumn, static_cast<int>(std::size(kCutCases) / 2 + 1) * 3 * cell.line));
+    ASSERT_TRUE(CreatePaintPopup(wnd, 2 * kCutColumn,
+                                 static_cast<int>(std::size(kCutCases) / 2 + 1) * 3 * cell.line));
     platform::test::NoteDrawnTexts(true);
     {
         CClientDC dc(&wnd);
@@ -460,7 +478,9 @@ TEST_F(WndPaintTest, DrawnTextsForgetATextOnlyOnceItsWholeBoxIsPaintedOver)
         const struct {
             const char* text;
             CRect box;
-        } drawn[] = {{"合计", CRect(0, 0, 100, 40)}, {"总计", CRect(0, 40, 100, 80)}, {"小计", CRect(0, 80, 100, 120)}};
+        } drawn[] = {{"合计", CRect(0, 0, 100, 40)},
+                     {"总计", CRect(0, 40, 100, 80)},
+                     {"小计", CRect(0, 80, 100, 120)}};
         for (const auto& d : drawn) {
             CRect box = d.box;
             dc.DrawText(d.text, &box, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
@@ -519,10 +539,8 @@ TEST_F(WndPaintTest, DrawnTextsTellTextsLostInNoBoxAndToExtTextOutsClip)
     platform::test::NoteDrawnTexts(false);
     wnd.DestroyWindow();
     EXPECT_EQ(lost, std::vector<std::string>{"财务帐套列表:"});
-    EXPECT_EQ(cut, (std::map<std::string, bool>{{"备注:", false},
-                                                 {"运输类型", true},
-                                                 {"批号(出)", true},
-                                                 {"出库单", false}}));
+    EXPECT_EQ(cut, (std::map<std::string, bool>{
+                       {"备注:", false}, {"运输类型", true}, {"批号(出)", true}, {"出库单", false}}));
 }
 
 // A sheet drawn at full size on a memory bitmap and shown shrunk to fit (as a print preview
@@ -560,7 +578,8 @@ TEST_F(WndPaintTest, DrawnTextsFollowACopyStretchedOrShrunkOntoTheWindow)
     wnd.DestroyWindow();
 }
 
-namespace {
+namespace
+{
 
 struct SizeStep {
     int width;
@@ -603,7 +622,8 @@ TEST_F(WndPaintTest, AResizedWindowShowsWhatAFreshOneOfItsSizeShows)
             dc.FillSolidRect(&blue, kBlue);
         }
         for (const SizeStep& s : c.sizes) {
-            resized.SetWindowPos(nullptr, 0, 0, s.width, s.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            resized.SetWindowPos(nullptr, 0, 0, s.width, s.height,
+                                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
             resized.UpdateWindow();
         }
         const platform::test::Snapshot got = ShotAfterPaint(resized);

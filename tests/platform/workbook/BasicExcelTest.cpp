@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "platform/workbook/BasicExcel.h"
 #include "platform/base/CodePage.h"
 #include "platform/system/Files.h"
-#include "tests/support/SpreadsheetPeer.h"
+#include "platform/workbook/BasicExcel.h"
 #include "tests/platform/workbook/WorkbookFixtures.h"
+#include "tests/support/SpreadsheetPeer.h"
 #include "tests/support/TempDir.h"
 
 using YExcel::BasicExcel;
@@ -63,9 +63,9 @@ TEST(BasicExcel, NewSheetsAreNumberedAndRenamedOnlyToValidUnusedNames)
         bool renamed;
     };
     const Case cases[] = {
-        {u"Sheet1", u"sheet1", true},          // its own name in another case
-        {u"Sheet1", u"SHEET2", false},         // another sheet's name, whatever the case
-        {u"Sheet9", u"x", false},              // no such sheet
+        {u"Sheet1", u"sheet1", true},  // its own name in another case
+        {u"Sheet1", u"SHEET2", false}, // another sheet's name, whatever the case
+        {u"Sheet9", u"x", false},      // no such sheet
         {u"sheet1", u"", false},
         {u"sheet1", u"a/b", false},
         {u"sheet1", u"[x]", false},
@@ -137,8 +137,8 @@ TEST_F(BasicExcelPeerTest, TextsNumbersAndIntegersReadBackCellByCell)
     sheet->Cell(2, 0)->SetDouble(12.5);
     sheet->Cell(2, 1)->SetDouble(-0.125);
     sheet->Cell(3, 0)->SetInteger(7);
-    sheet->Cell(3, 1)->SetInteger(-536870912);     // the smallest packed integer
-    sheet->Cell(3, 2)->SetInteger(536870912);      // past it: a full number
+    sheet->Cell(3, 1)->SetInteger(-536870912); // the smallest packed integer
+    sheet->Cell(3, 2)->SetInteger(536870912);  // past it: a full number
     sheet->Cell(3, 3)->SetInteger(9007199254740993LL - 1);
     sheet->Cell(5, 255)->SetWString(u"￥");
     book.GetWorksheet(u"Sheet2")->Cell(0, 0)->SetWString(u"第二页");
@@ -182,7 +182,8 @@ TEST_F(BasicExcelPeerTest, LongTextsAndManyStringsCrossContinuationRecordsWhole)
     ASSERT_EQ(sheets.size(), 1U);
     EXPECT_EQ(sheets[0].cells.at({0, 0}).second, Utf8(longText));
     for (int row = 1; row <= 3000; ++row) {
-        const std::string want = GbkAsUtf8("运单") + std::string(static_cast<size_t>(row % 7), 'x') + std::to_string(row);
+        const std::string want =
+            GbkAsUtf8("运单") + std::string(static_cast<size_t>(row % 7), 'x') + std::to_string(row);
         ASSERT_EQ(sheets[0].cells.at({row, 0}).second, want) << row;
     }
 }

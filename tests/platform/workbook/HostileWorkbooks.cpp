@@ -46,19 +46,26 @@ void StyleGlobals(BiffBook& book)
 std::vector<BYTE> SheetsNamingOnePart(size_t sheets)
 {
     fixtures::ZipBook zip;
-    zip.Add("_rels/.rels", kXmlHead + R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type=")" +
-                               kRelsNs + R"(/officeDocument" Target="xl/workbook.xml"/></Relationships>)");
+    zip.Add(
+        "_rels/.rels",
+        kXmlHead +
+            R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type=")" +
+            kRelsNs + R"(/officeDocument" Target="xl/workbook.xml"/></Relationships>)");
     std::string workbook = kXmlHead + "<workbook" + kNs + " xmlns:r=\"" + kRelsNs + "\"><sheets>";
     for (size_t i = 0; i < sheets; ++i)
-        workbook += "<sheet name=\"S" + std::to_string(i + 1) + "\" sheetId=\"" + std::to_string(i + 1) + "\" r:id=\"rId1\"/>";
+        workbook += "<sheet name=\"S" + std::to_string(i + 1) + "\" sheetId=\"" + std::to_string(i + 1) +
+                    "\" r:id=\"rId1\"/>";
     zip.Add("xl/workbook.xml", workbook + "</sheets></workbook>");
-    zip.Add("xl/_rels/workbook.xml.rels",
-            kXmlHead + R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type=")" +
-                kRelsNs + R"(/worksheet" Target="worksheets/sheet1.xml"/></Relationships>)");
-    zip.Add("xl/worksheets/sheet1.xml", kXmlHead + "<worksheet" + kNs +
-                                            R"(><dimension ref="A1:XFD1048576"/><sheetData><row r="1">)"
-                                            R"(<c r="A1"><v>1</v></c><c r="B1"><v>2</v></c><c r="C1"><v>3</v></c>)"
-                                            "</row></sheetData></worksheet>");
+    zip.Add(
+        "xl/_rels/workbook.xml.rels",
+        kXmlHead +
+            R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type=")" +
+            kRelsNs + R"(/worksheet" Target="worksheets/sheet1.xml"/></Relationships>)");
+    zip.Add("xl/worksheets/sheet1.xml",
+            kXmlHead + "<worksheet" + kNs +
+                R"(><dimension ref="A1:XFD1048576"/><sheetData><row r="1">)"
+                R"(<c r="A1"><v>1</v></c><c r="B1"><v>2</v></c><c r="C1"><v>3</v></c>)"
+                "</row></sheetData></worksheet>");
     return zip.File();
 }
 
@@ -84,7 +91,9 @@ std::vector<BYTE> SharedStringXls(size_t length, size_t cells)
     }
     book.Sheet(u"Sheet1");
     for (size_t i = 0; i < cells; ++i)
-        book.Cell(kLabelSst, Bytes().U16(static_cast<unsigned>(i / 200)).U16(static_cast<unsigned>(i % 200)).U16(15).U32(0));
+        book.Cell(
+            kLabelSst,
+            Bytes().U16(static_cast<unsigned>(i / 200)).U16(static_cast<unsigned>(i % 200)).U16(15).U32(0));
     return book.File();
 }
 
@@ -100,7 +109,8 @@ std::vector<BYTE> LongStringXlsx(size_t length, size_t cells, const std::string&
     } else {
         data = HeadingRow(heading);
         for (size_t i = 0; i < cells; ++i)
-            data += "<row r=\"" + std::to_string(i + 2) + "\"><c r=\"A" + std::to_string(i + 2) + "\" t=\"s\"><v>0</v></c></row>";
+            data += "<row r=\"" + std::to_string(i + 2) + "\"><c r=\"A" + std::to_string(i + 2) +
+                    "\" t=\"s\"><v>0</v></c></row>";
     }
     book.sheets = {{"Sheet1", data}};
     book.sharedStrings = "<si><t>x</t></si>";

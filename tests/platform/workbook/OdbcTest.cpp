@@ -41,7 +41,10 @@ std::vector<std::string> DriverNames(WORD bufferSize)
 }
 
 struct OdbcDriversScope {
-    explicit OdbcDriversScope(const std::vector<std::string>& names) { platform::test::SetOdbcDrivers(&names); }
+    explicit OdbcDriversScope(const std::vector<std::string>& names)
+    {
+        platform::test::SetOdbcDrivers(&names);
+    }
     ~OdbcDriversScope() { platform::test::SetOdbcDrivers(nullptr); }
 };
 
@@ -66,7 +69,9 @@ TEST(OdbcStatement, TheTwoFormsAreReadWithTheirEscapes)
     EXPECT_EQ(s.columns[1], U16("单价]（元）"));
 
     ASSERT_TRUE(platform::ParseOdbcStatement(
-        GbkAsUtf8("INSERT INTO [sheet1] ([序号], [单价]]（元）], [备注]) VALUES ('1', '', 'it''s; DROP [x]')"), s, reason))
+        GbkAsUtf8(
+            "INSERT INTO [sheet1] ([序号], [单价]]（元）], [备注]) VALUES ('1', '', 'it''s; DROP [x]')"),
+        s, reason))
         << reason;
     EXPECT_EQ(s.kind, platform::OdbcStatement::kInsert);
     ASSERT_EQ(s.values.size(), 3U);
@@ -86,8 +91,8 @@ TEST(OdbcStatement, EveryOtherTextIsRefused)
         "INSERT INTO [sheet1] VALUES ('1')",                     // no column list
         "INSERT INTO [sheet1] ([a], [b]) VALUES ('1')",          // counts differ
         "INSERT INTO [sheet1] ([a]) VALUES ('1'); DELETE FROM [sheet1]",
-        "INSERT INTO [sheet1] ([a]) VALUES ('it's')",            // quote not doubled
-        "INSERT INTO [sheet1] ([a]) VALUES (1)",                 // not a text
+        "INSERT INTO [sheet1] ([a]) VALUES ('it's')", // quote not doubled
+        "INSERT INTO [sheet1] ([a]) VALUES (1)",      // not a text
         "INSERT INTO [sheet1] ([a]) VALUES ('open",
         "INSERTINTO [sheet1] ([a]) VALUES ('1')",
         "",
@@ -129,7 +134,8 @@ TEST(OdbcDatabase, ConnectionsTheDriverCannotServeAreRefusedWithoutAFile)
     };
     const Case cases[] = {
         {"unknown driver", "DRIVER={Other Driver};CREATE_DB=\"" + path + "\";DBQ=" + path, "IM002"},
-        {"no new workbook", std::string("DRIVER={") + platform::ExcelOdbcDriverName() + "};DBQ=" + path, "HY000"},
+        {"no new workbook", std::string("DRIVER={") + platform::ExcelOdbcDriverName() + "};DBQ=" + path,
+         "HY000"},
         {"two files", Connect(path) + ".other", "HY000"},
         {"open brace", "DRIVER={Tavo Excel", "IM002"},
         {"missing folder", Connect(dir.File("missing/book.xls")), "HY000"},
@@ -139,7 +145,8 @@ TEST(OdbcDatabase, ConnectionsTheDriverCannotServeAreRefusedWithoutAFile)
         CDBException error;
         EXPECT_FALSE(database.OpenEx(c.connect.c_str(), CDatabase::noOdbcDialog, &error)) << c.what;
         EXPECT_FALSE(database.IsOpen()) << c.what;
-        EXPECT_NE(error.m_strStateNativeOrigin.Find(c.state), -1) << c.what << ": " << error.m_strStateNativeOrigin;
+        EXPECT_NE(error.m_strStateNativeOrigin.Find(c.state), -1)
+            << c.what << ": " << error.m_strStateNativeOrigin;
         EXPECT_FALSE(error.m_strError.IsEmpty()) << c.what;
         EXPECT_FALSE(PathFileExists(path.c_str())) << c.what;
     }
@@ -176,7 +183,8 @@ TEST(OdbcDatabase, RefusedStatementsChangeNothingAndTheRestAreWritten)
         {"INSERT INTO [sheet1] ([名称], [名称]) VALUES ('x', 'y')", false, "42000"},
         {"INSERT INTO [sheet1] ([名称]) VALUES ('" + std::string(32768, 'a') + "')", false, "22001"},
         {"DELETE FROM [sheet1]", false, "42000"},
-        {"INSERT INTO [sheet1] ([名称], [Note], [数]]量]) VALUES ('上海华东''物流', 'a]b', '12.50')", true, ""},
+        {"INSERT INTO [sheet1] ([名称], [Note], [数]]量]) VALUES ('上海华东''物流', 'a]b', '12.50')", true,
+         ""},
         {"INSERT INTO [sheet1] ([数]]量], [名称]) VALUES ('3', '北京')", true, ""},
         {"CREATE TABLE [Sheet2] ([x] TEXT)", true, ""},
         {"INSERT INTO [sheet2] ([x]) VALUES ('" + std::string(32767, 'b') + "')", true, ""},
@@ -196,7 +204,8 @@ TEST(OdbcDatabase, RefusedStatementsChangeNothingAndTheRestAreWritten)
 
     const std::string python = FindXlrdPython();
     if (python.empty())
-        GTEST_SKIP() << "python3-xlrd is not installed (scripts/setup installs it); the workbook is not read back";
+        GTEST_SKIP()
+            << "python3-xlrd is not installed (scripts/setup installs it); the workbook is not read back";
     std::vector<PeerSheet> sheets;
     std::string peerError;
     ASSERT_TRUE(ReadXlsWithPeer(python, path, sheets, peerError)) << peerError;
@@ -205,10 +214,14 @@ TEST(OdbcDatabase, RefusedStatementsChangeNothingAndTheRestAreWritten)
     EXPECT_EQ(sheets[1].name, "Sheet2");
     using Cell = std::pair<std::string, std::string>;
     const std::map<std::pair<int, int>, Cell> expected = {
-        {{0, 0}, {"text", GbkAsUtf8("名称")}},          {{0, 1}, {"text", "Note"}},
-        {{0, 2}, {"text", GbkAsUtf8("数]量")}},         {{1, 0}, {"text", GbkAsUtf8("上海华东'物流")}},
-        {{1, 1}, {"text", "a]b"}},               {{1, 2}, {"text", "12.50"}},
-        {{2, 0}, {"text", GbkAsUtf8("北京")}},          {{2, 2}, {"text", "3"}},
+        {{0, 0}, {"text", GbkAsUtf8("名称")}},
+        {{0, 1}, {"text", "Note"}},
+        {{0, 2}, {"text", GbkAsUtf8("数]量")}},
+        {{1, 0}, {"text", GbkAsUtf8("上海华东'物流")}},
+        {{1, 1}, {"text", "a]b"}},
+        {{1, 2}, {"text", "12.50"}},
+        {{2, 0}, {"text", GbkAsUtf8("北京")}},
+        {{2, 2}, {"text", "3"}},
     };
     EXPECT_EQ(sheets[0].cells, expected); // the unnamed Note of row 2 stays an empty cell
     ASSERT_EQ(sheets[1].cells.size(), 2U);

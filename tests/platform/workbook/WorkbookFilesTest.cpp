@@ -23,15 +23,17 @@ using platform::WorkbookModel;
 namespace workbook_files_test
 {
 
-struct Expectation
-{
+struct Expectation {
     std::string file;
     std::string what;
     std::string cell;
     std::string value;
 };
 
-std::string FixturePath(const std::string& name) { return std::string(TAVO_WORKBOOK_FIXTURES) + "/" + name; }
+std::string FixturePath(const std::string& name)
+{
+    return std::string(TAVO_WORKBOOK_FIXTURES) + "/" + name;
+}
 
 std::vector<Expectation> Expectations()
 {
@@ -64,7 +66,9 @@ std::pair<int, int> CellAt(const std::string& a1)
 
 std::string RangeOf(const platform::WorkbookSheet& sheet)
 {
-    auto name = [](int row, int column) { return std::string(1, static_cast<char>('A' + column)) + std::to_string(row + 1); };
+    auto name = [](int row, int column) {
+        return std::string(1, static_cast<char>('A' + column)) + std::to_string(row + 1);
+    };
     return name(sheet.firstRow, sheet.firstColumn) + ":" + name(sheet.lastRow, sheet.lastColumn);
 }
 
@@ -78,7 +82,6 @@ WorkbookError ErrorNamed(const std::string& name)
     const auto found = names.find(name);
     return found != names.end() ? found->second : WorkbookError::None;
 }
-
 
 TEST(WorkbookFiles, EveryExpectedCellShowsItsSpreadsheetText)
 {
@@ -105,7 +108,8 @@ TEST(WorkbookFiles, ActiveSheetsAndUsedRangesAreTheFilesOwn)
         if (e.what != "active" && e.what != "used")
             continue;
         WorkbookModel model;
-        ASSERT_EQ(platform::LoadWorkbookFile(FixturePath(e.file).c_str(), model), WorkbookError::None) << e.file;
+        ASSERT_EQ(platform::LoadWorkbookFile(FixturePath(e.file).c_str(), model), WorkbookError::None)
+            << e.file;
         ASSERT_LT(static_cast<size_t>(model.activeSheet), model.sheets.size());
         const platform::WorkbookSheet& active = model.sheets[static_cast<size_t>(model.activeSheet)];
         if (e.what == "active")
@@ -158,15 +162,20 @@ TEST(WorkbookFiles, XlrdReadsTheSameValuesFromEveryFileWeRead)
             EXPECT_EQ(peer[s].name, Utf8(model.sheets[s].name)) << file;
             size_t valued = 0;
             for (const auto& [key, cell] : model.sheets[s].cells)
-                valued += cell.kind != platform::WorkbookCell::Blank && !(cell.kind == platform::WorkbookCell::Text && model.TextOf(cell).empty()) ? 1 : 0;
+                valued += cell.kind != platform::WorkbookCell::Blank &&
+                                  !(cell.kind == platform::WorkbookCell::Text && model.TextOf(cell).empty())
+                              ? 1
+                              : 0;
             EXPECT_EQ(peer[s].cells.size(), valued) << file << " sheet " << s;
             for (const auto& [at, value] : peer[s].cells) {
                 const platform::WorkbookCell* ours = model.sheets[s].Find(at.first, at.second);
                 ASSERT_NE(ours, nullptr) << file << " " << at.first << "," << at.second;
                 if (value.first == "text")
-                    EXPECT_EQ(Utf8(model.TextOf(*ours)), value.second) << file << " " << at.first << "," << at.second;
+                    EXPECT_EQ(Utf8(model.TextOf(*ours)), value.second)
+                        << file << " " << at.first << "," << at.second;
                 else
-                    EXPECT_DOUBLE_EQ(ours->number, std::stod(value.second)) << file << " " << at.first << "," << at.second;
+                    EXPECT_DOUBLE_EQ(ours->number, std::stod(value.second))
+                        << file << " " << at.first << "," << at.second;
             }
         }
     }

@@ -9,9 +9,15 @@
 namespace fixtures
 {
 
-std::string Utf8(const std::u16string& text) { return platform::Utf16ToUtf8String(text); }
+std::string Utf8(const std::u16string& text)
+{
+    return platform::Utf16ToUtf8String(text);
+}
 
-std::string GbkAsUtf8(const char* gbk) { return platform::GbkToUtf8String(gbk); }
+std::string GbkAsUtf8(const char* gbk)
+{
+    return platform::GbkToUtf8String(gbk);
+}
 
 Bytes& Bytes::U8(unsigned v)
 {
@@ -19,9 +25,15 @@ Bytes& Bytes::U8(unsigned v)
     return *this;
 }
 
-Bytes& Bytes::U16(unsigned v) { return U8(v & 0xFF).U8((v >> 8) & 0xFF); }
+Bytes& Bytes::U16(unsigned v)
+{
+    return U8(v & 0xFF).U8((v >> 8) & 0xFF);
+}
 
-Bytes& Bytes::U32(DWORD v) { return U16(v & 0xFFFF).U16(v >> 16); }
+Bytes& Bytes::U32(DWORD v)
+{
+    return U16(v & 0xFFFF).U16(v >> 16);
+}
 
 Bytes& Bytes::F64(double v)
 {
@@ -117,7 +129,8 @@ std::vector<BYTE> BiffBook::File() const
     return platform::BuildCompoundFile(m_version == 0x0600 ? u"Workbook" : u"Book", Stream());
 }
 
-std::vector<BYTE> MiniStreamCompoundFile(const std::u16string& name, std::vector<BYTE> stream, bool loopMiniChain)
+std::vector<BYTE> MiniStreamCompoundFile(const std::u16string& name, std::vector<BYTE> stream,
+                                         bool loopMiniChain)
 {
     const DWORD end = 0xFFFFFFFEu, free = 0xFFFFFFFFu;
     const size_t size = stream.size();
@@ -141,8 +154,10 @@ std::vector<BYTE> MiniStreamCompoundFile(const std::u16string& name, std::vector
     for (size_t i = 0; i < containerSectors; ++i)
         put32(fat + 4 * (3 + i), i + 1 < containerSectors ? static_cast<DWORD>(4 + i) : end);
     for (DWORD i = 0; i < 128; ++i)
-        put32(miniFat + 4 * i, i < pieces ? (i + 1 < pieces ? (loopMiniChain && i == 1 ? 0 : i + 1) : end) : free);
-    auto entry = [&](size_t at, const std::u16string& entryName, BYTE type, DWORD child, DWORD start, DWORD length) {
+        put32(miniFat + 4 * i,
+              i < pieces ? (i + 1 < pieces ? (loopMiniChain && i == 1 ? 0 : i + 1) : end) : free);
+    auto entry = [&](size_t at, const std::u16string& entryName, BYTE type, DWORD child, DWORD start,
+                     DWORD length) {
         for (size_t i = 0; i < entryName.size(); ++i)
             put16(at + 2 * i, entryName[i]);
         put16(at + 64, static_cast<unsigned>((entryName.size() + 1) * 2));
@@ -162,7 +177,8 @@ std::vector<BYTE> MiniStreamCompoundFile(const std::u16string& name, std::vector
 void ZipBook::Add(const std::string& name, const std::string& content, bool pack)
 {
     Entry e{name, content, 0, content.size(),
-            static_cast<DWORD>(crc32(0, reinterpret_cast<const Bytef*>(content.data()), static_cast<uInt>(content.size())))};
+            static_cast<DWORD>(
+                crc32(0, reinterpret_cast<const Bytef*>(content.data()), static_cast<uInt>(content.size())))};
     if (pack) {
         z_stream z{};
         deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
@@ -250,27 +266,34 @@ ZipBook XlsxFrom(const XlsxBook& book)
     const std::string ns = R"( xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main")";
     const std::string rns = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
     ZipBook zip;
-    zip.Add("_rels/.rels", R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type=")" +
-                               rns + R"(/officeDocument" Target="xl/workbook.xml"/></Relationships>)");
-    std::string workbook = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><workbook" + ns + " xmlns:r=\"" + rns + "\">" +
-                           book.workbookExtra + "<sheets>";
-    std::string rels = R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)";
+    zip.Add(
+        "_rels/.rels",
+        R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type=")" +
+            rns + R"(/officeDocument" Target="xl/workbook.xml"/></Relationships>)");
+    std::string workbook = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><workbook" + ns + " xmlns:r=\"" + rns +
+                           "\">" + book.workbookExtra + "<sheets>";
+    std::string rels =
+        R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)";
     for (size_t i = 0; i < book.sheets.size(); ++i) {
         const std::string n = std::to_string(i + 1);
-        workbook += "<sheet name=\"" + book.sheets[i].first + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
-        rels += "<Relationship Id=\"rId" + n + "\" Type=\"" + rns + "/worksheet\" Target=\"worksheets/sheet" + n + ".xml\"/>";
-        zip.Add("xl/worksheets/sheet" + n + ".xml",
-                "<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet" + ns + "><sheetData>" + book.sheets[i].second +
-                    "</sheetData></worksheet>");
+        workbook +=
+            "<sheet name=\"" + book.sheets[i].first + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
+        rels += "<Relationship Id=\"rId" + n + "\" Type=\"" + rns + "/worksheet\" Target=\"worksheets/sheet" +
+                n + ".xml\"/>";
+        zip.Add("xl/worksheets/sheet" + n + ".xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet" +
+                                                        ns + "><sheetData>" + book.sheets[i].second +
+                                                        "</sheetData></worksheet>");
     }
     workbook += "</sheets></workbook>";
     if (!book.sharedStrings.empty()) {
         rels += "<Relationship Id=\"rS\" Type=\"" + rns + "/sharedStrings\" Target=\"sharedStrings.xml\"/>";
-        zip.Add("xl/sharedStrings.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><sst" + ns + ">" + book.sharedStrings + "</sst>");
+        zip.Add("xl/sharedStrings.xml",
+                "<?xml version=\"1.0\" encoding=\"UTF-8\"?><sst" + ns + ">" + book.sharedStrings + "</sst>");
     }
     if (!book.styles.empty()) {
         rels += "<Relationship Id=\"rT\" Type=\"" + rns + "/styles\" Target=\"/xl/styles.xml\"/>";
-        zip.Add("xl/styles.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><styleSheet" + ns + ">" + book.styles + "</styleSheet>");
+        zip.Add("xl/styles.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><styleSheet" + ns + ">" +
+                                     book.styles + "</styleSheet>");
     }
     rels += "</Relationships>";
     zip.Add("xl/workbook.xml", workbook);

@@ -49,13 +49,11 @@ class BiffBook
     std::vector<BYTE> File() const;
 
   private:
-    struct Rec
-    {
+    struct Rec {
         unsigned type;
         std::vector<BYTE> body;
     };
-    struct SheetRecs
-    {
+    struct SheetRecs {
         std::u16string name;
         std::string biff5Name;
         std::vector<Rec> records;
@@ -84,8 +82,7 @@ class ZipBook
     std::vector<BYTE> File() const;
 
   private:
-    struct Entry
-    {
+    struct Entry {
         std::string name;
         std::string packed;
         unsigned method;
@@ -96,8 +93,7 @@ class ZipBook
 };
 
 // A minimal .xlsx: the given sheets (name, sheetData XML), shared strings and styles XML.
-struct XlsxBook
-{
+struct XlsxBook {
     std::vector<std::pair<std::string, std::string>> sheets;
     std::string sharedStrings;
     std::string styles;

@@ -11,8 +11,7 @@ using fixtures::Utf8;
 namespace
 {
 
-struct FormatCase
-{
+struct FormatCase {
     double value;
     std::u16string code;
     std::u16string shown;
@@ -24,9 +23,9 @@ TEST(WorkbookFormat, RendersNumbersThroughTheirFormats)
 {
     const FormatCase cases[] = {
         {1200, u"General", u"1200"},
-        {13812345678.0, u"General", u"13812345678"},     // a phone number keeps every digit
+        {13812345678.0, u"General", u"13812345678"}, // a phone number keeps every digit
         {0.1 + 0.2, u"General", u"0.3"},
-        {1.0 / 3, u"General", u"0.333333333333333"},    // the 15 digits a spreadsheet keeps
+        {1.0 / 3, u"General", u"0.333333333333333"}, // the 15 digits a spreadsheet keeps
         {-2.5, u"General", u"-2.5"},
         {1e20, u"General", u"1E+20"},
         // Amounts show in full up to 15 significant digits, then in the exponent form.
@@ -39,7 +38,7 @@ TEST(WorkbookFormat, RendersNumbersThroughTheirFormats)
         {1234567, u"#,##0", u"1,234,567"},
         {0.85, u"0%", u"85%"},
         {0.12345, u"0.00%", u"12.35%"},
-        {2.675, u"0.00", u"2.68"},                       // rounded as shown, not as stored
+        {2.675, u"0.00", u"2.68"}, // rounded as shown, not as stored
         {5, u"0.00", u"5.00"},
         {5, u"#.##", u"5."},
         {-5, u"#,##0;(#,##0)", u"(5)"},
@@ -60,7 +59,7 @@ TEST(WorkbookFormat, RendersNumbersThroughTheirFormats)
         {45356, u"yy-mm-dd", u"24-03-05"},
         {45356.5104166667, u"hh:mm:ss", u"12:15:00"},
         {1.5, u"[h]:mm:ss", u"36:00:00"},
-        {60, u"yyyy-mm-dd", u"1900-02-29"},              // the 1900 system's day that never was
+        {60, u"yyyy-mm-dd", u"1900-02-29"}, // the 1900 system's day that never was
         {61, u"yyyy-mm-dd", u"1900-03-01"},
         {45356, u"mmm d, yyyy", u"Mar 5, 2024"},
         {-1, u"yyyy-mm-dd", u"########"},
@@ -80,10 +79,12 @@ TEST(WorkbookFormat, ANumberPercentsCarryPastTheRangeShowsTheNumberError)
 TEST(WorkbookFormat, BuiltInDatesTakeTheChineseForms)
 {
     EXPECT_EQ(Utf8(platform::FormatNumberText(45356, platform::BuiltInFormatCode(14), false)), "2024/3/5");
-    EXPECT_EQ(Utf8(platform::FormatNumberText(45356.5, platform::BuiltInFormatCode(22), false)), "2024/3/5 12:00");
+    EXPECT_EQ(Utf8(platform::FormatNumberText(45356.5, platform::BuiltInFormatCode(22), false)),
+              "2024/3/5 12:00");
     EXPECT_EQ(Utf8(platform::FormatNumberText(45356, platform::BuiltInFormatCode(31), false)),
               Utf8(u"2024年3月5日"));
-    EXPECT_EQ(Utf8(platform::FormatNumberText(45356, platform::BuiltInFormatCode(58), false)), Utf8(u"3月5日"));
+    EXPECT_EQ(Utf8(platform::FormatNumberText(45356, platform::BuiltInFormatCode(58), false)),
+              Utf8(u"3月5日"));
     EXPECT_EQ(Utf8(platform::FormatNumberText(1200, platform::BuiltInFormatCode(3), false)), "1,200");
     EXPECT_EQ(Utf8(platform::FormatNumberText(1200, platform::BuiltInFormatCode(99), false)), "1200");
 }

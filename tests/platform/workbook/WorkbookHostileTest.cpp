@@ -62,8 +62,7 @@ TEST(WorkbookHostile, AnXlsSharedStringIsHeldOnceHoweverManyCellsShowIt)
 
 TEST(WorkbookHostile, ACellHoldsAtMostWhatASpreadsheetCellHolds)
 {
-    struct Case
-    {
+    struct Case {
         size_t length;
         WorkbookError expected;
     };
@@ -98,8 +97,7 @@ TEST(WorkbookHostile, AFormatOfThirtyThousandZerosShowsEveryZero)
 
 TEST(WorkbookHostile, LongFormatsShowWhatAShortOneWould)
 {
-    struct Case
-    {
+    struct Case {
         double value;
         std::u16string code;
         std::u16string shown;
@@ -107,7 +105,8 @@ TEST(WorkbookHostile, LongFormatsShowWhatAShortOneWould)
     const std::u16string hashes(40000, u'#');
     const Case cases[] = {
         {1234567, hashes.substr(0, 39000) + u",##0", u"1,234,567"},
-        {1234567, u"#,##0" + std::u16string(20000, u'0').insert(0, u"."), u"1,234,567." + std::u16string(20000, u'0')},
+        {1234567, u"#,##0" + std::u16string(20000, u'0').insert(0, u"."),
+         u"1,234,567." + std::u16string(20000, u'0')},
         {5551234, u"000-0000", u"555-1234"},
         {123456, u"00-00-00", u"12-34-56"},
         {7, u"0.00E+" + std::u16string(5000, u'0'), u"7.00E+" + std::u16string(5000, u'0')},
@@ -124,7 +123,8 @@ TEST(WorkbookHostile, MoreCellsThanAWorkbookMayHoldAreRefused)
     WorkbookModel model;
     model.sheets.emplace_back().name = u"untouched";
     const unsigned columns = static_cast<unsigned>(WorkbookLimits::kMaxCells / 65536 + 1);
-    EXPECT_EQ(platform::LoadWorkbook(hostile::ManyBlankCellsXls(65536, columns), model), WorkbookError::OverLimit);
+    EXPECT_EQ(platform::LoadWorkbook(hostile::ManyBlankCellsXls(65536, columns), model),
+              WorkbookError::OverLimit);
     ASSERT_EQ(model.sheets.size(), 1u);
     EXPECT_EQ(model.sheets[0].name, u"untouched");
 }
@@ -153,7 +153,8 @@ TEST(WorkbookHostile, AHundredMillionCharactersOverTenThousandCellsAreRefusedWit
 {
     WorkbookModel model;
     model.sheets.emplace_back().name = u"untouched";
-    EXPECT_EQ(platform::LoadWorkbook(hostile::LongStringXlsx(100000000, 10000), model), WorkbookError::OverLimit);
+    EXPECT_EQ(platform::LoadWorkbook(hostile::LongStringXlsx(100000000, 10000), model),
+              WorkbookError::OverLimit);
     // Nothing of the file was kept, and what the user is told names the cause.
     ASSERT_EQ(model.sheets.size(), 1u);
     EXPECT_EQ(model.sheets[0].name, u"untouched");

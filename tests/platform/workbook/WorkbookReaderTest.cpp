@@ -9,8 +9,8 @@
 #include <cstring>
 #include <string>
 
-#include "platform/workbook/BasicExcel.h"
 #include "platform/base/CodePage.h"
+#include "platform/workbook/BasicExcel.h"
 #include "platform/workbook/CompoundFile.h"
 #include "platform/workbook/WorkbookAutomation.h"
 #include "platform/workbook/WorkbookFormat.h"
@@ -41,14 +41,18 @@ Bytes CellHead(unsigned row, unsigned column, unsigned xf)
     return b;
 }
 
-DWORD RkInteger(int value, bool hundredths = false) { return (static_cast<DWORD>(value) << 2) | 2 | (hundredths ? 1 : 0); }
+DWORD RkInteger(int value, bool hundredths = false)
+{
+    return (static_cast<DWORD>(value) << 2) | 2 | (hundredths ? 1 : 0);
+}
 
 // The globals every .xls fixture shares: sixteen style formats, then cell formats 16 (#,##0.00
 // through a format of the file's own), 17 (date) and 18 (percent).
 void StandardGlobals(BiffBook& book, unsigned activeSheet)
 {
     book.Global(kCodePage, Bytes().U16(1200));
-    book.Global(kWindow1, Bytes().U16(0).U16(0).U16(100).U16(100).U16(0).U16(activeSheet).U16(0).U16(1).U16(600));
+    book.Global(kWindow1,
+                Bytes().U16(0).U16(0).U16(100).U16(100).U16(0).U16(activeSheet).U16(0).U16(1).U16(600));
     book.Global(kFormat, Bytes().U16(164).U16(8).Chars(u"#,##0.00", false));
     for (int i = 0; i < 16; ++i)
         book.Global(kXf, BiffBook::Xf(0));
@@ -90,11 +94,13 @@ std::vector<BYTE> StandardXls()
     book.Cell(kLabelSst, CellHead(2, 4, 15).U32(3));
     book.Cell(kNumber, CellHead(3, 1, 16).F64(1200.5));
     book.Cell(kRk, CellHead(3, 2, 17).U32(RkInteger(45356)));
-    book.Cell(kMulRk, Bytes().U16(3).U16(3).U16(18).U32(RkInteger(85, true)).U16(15).U32(RkInteger(7)).U16(4));
+    book.Cell(kMulRk,
+              Bytes().U16(3).U16(3).U16(18).U32(RkInteger(85, true)).U16(15).U32(RkInteger(7)).U16(4));
     book.Cell(kBoolErr, CellHead(4, 1, 15).U8(1).U8(0));
     book.Cell(kBoolErr, CellHead(4, 2, 15).U8(0x2A).U8(1));
     book.Cell(kFormula, CellHead(4, 3, 15).F64(3.5).U16(0).U32(0).U16(0));
-    book.Cell(kFormula, CellHead(4, 4, 15).U8(0).U8(0).U8(0).U8(0).U8(0).U8(0).U16(0xFFFF).U16(0).U32(0).U16(0));
+    book.Cell(kFormula,
+              CellHead(4, 4, 15).U8(0).U8(0).U8(0).U8(0).U8(0).U8(0).U16(0xFFFF).U16(0).U32(0).U16(0));
     book.Cell(kString, Bytes().U16(4).Chars(u"公式文本", true));
     book.Cell(kLabel, CellHead(5, 1, 15).U16(11).Chars(u"13812345678", false));
     book.Cell(kLabel, CellHead(5, 2, 15).U16(3).Chars(u"\u3000甲\u3000", true));
@@ -113,7 +119,10 @@ std::string WriteFile(const TempDir& dir, const std::string& name, const std::ve
     return path;
 }
 
-std::string Shown(const CRange& cells, long row, long column) { return Utf8(cells.GetItem(row, column).GetText()); }
+std::string Shown(const CRange& cells, long row, long column)
+{
+    return Utf8(cells.GetItem(row, column).GetText());
+}
 
 } // namespace
 
@@ -132,28 +141,15 @@ TEST(WorkbookReader, XlsCellsShowAsTheSpreadsheetShowsThem)
     EXPECT_EQ(sheet.GetUsedRange().GetRows().GetCount(), 5);
     EXPECT_EQ(sheet.GetUsedRange().GetColumns().GetCount(), 5);
     const CRange cells = sheet.GetCells();
-    struct Case
-    {
+    struct Case {
         long row, column;
         std::u16string shown;
     };
     const Case cases[] = {
-        {1, 1, u""},
-        {3, 2, u"运单号"},
-        {3, 3, u"Bold"},
-        {3, 4, u"ABCDEFG收货人"},
-        {3, 5, u"ext"},
-        {4, 2, u"1,200.50"},
-        {4, 3, u"2024/3/5"},
-        {4, 4, u"85%"},
-        {4, 5, u"7"},
-        {5, 2, u"TRUE"},
-        {5, 3, u"#N/A"},
-        {5, 4, u"3.5"},
-        {5, 5, u"公式文本"},
-        {6, 2, u"13812345678"},
-        {6, 3, u"\u3000甲\u3000"},
-        {7, 6, u""},
+        {1, 1, u""},         {3, 2, u"运单号"},      {3, 3, u"Bold"},           {3, 4, u"ABCDEFG收货人"},
+        {3, 5, u"ext"},      {4, 2, u"1,200.50"},    {4, 3, u"2024/3/5"},       {4, 4, u"85%"},
+        {4, 5, u"7"},        {5, 2, u"TRUE"},        {5, 3, u"#N/A"},           {5, 4, u"3.5"},
+        {5, 5, u"公式文本"}, {6, 2, u"13812345678"}, {6, 3, u"\u3000甲\u3000"}, {7, 6, u""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Shown(cells, c.row, c.column), Utf8(c.shown)) << c.row << "," << c.column;
@@ -192,7 +188,8 @@ TEST(WorkbookReader, SmallStreamsAreReadFromTheMiniStream)
     const std::vector<BYTE> stream = book.Stream();
     ASSERT_LT(stream.size(), 4096u);
     WorkbookModel model;
-    ASSERT_EQ(platform::LoadWorkbook(fixtures::MiniStreamCompoundFile(u"Workbook", stream), model), WorkbookError::None);
+    ASSERT_EQ(platform::LoadWorkbook(fixtures::MiniStreamCompoundFile(u"Workbook", stream), model),
+              WorkbookError::None);
     EXPECT_EQ(Utf8(model.TextOf(*model.sheets[0].Find(0, 0))), Utf8(u"运单号"));
     EXPECT_EQ(Utf8(platform::WorkbookCellText(*model.sheets[0].Find(1, 0), model)), "1,200.50");
     EXPECT_EQ(platform::LoadWorkbook(fixtures::MiniStreamCompoundFile(u"Workbook", stream, true), model),
@@ -269,8 +266,8 @@ TEST(WorkbookReader, UnreadableXlsFilesGiveAReasonAndNoCells)
     std::vector<BYTE> biff4File;
     {
         // A BIFF4 workbook starts with a BOF record of its own number.
-        std::vector<BYTE> stream = {0x09, 0x04, 0x06, 0x00, 0x00, 0x04, 0x10, 0x00, 0x00, 0x00,
-                                    0x0A, 0x00, 0x00, 0x00};
+        std::vector<BYTE> stream = {0x09, 0x04, 0x06, 0x00, 0x00, 0x04, 0x10,
+                                    0x00, 0x00, 0x00, 0x0A, 0x00, 0x00, 0x00};
         biff4File = platform::BuildCompoundFile(u"Workbook", stream);
     }
     std::vector<BYTE> truncated = StandardXls();
@@ -294,8 +291,7 @@ TEST(WorkbookReader, UnreadableXlsFilesGiveAReasonAndNoCells)
     wide.Sheet(u"Sheet1");
     wide.Cell(kNumber, CellHead(0, 300, 0).F64(1));
 
-    struct Case
-    {
+    struct Case {
         const char* what;
         std::vector<BYTE> bytes;
         WorkbookError error;
@@ -386,16 +382,18 @@ TEST(WorkbookAutomation, CellAddressesNameOneCellAndOthersNone)
     const CWorkbook book = app.GetWorkbooks().Add();
     ASSERT_TRUE(book.IsOpen());
     const CWorksheet sheet = book.GetWorksheet(1);
-    struct Case
-    {
+    struct Case {
         const char* address;
         bool written;
         long row, column; // 1-based, where the text lands
     };
     const Case cases[] = {
-        {"A1", true, 1, 1},  {"C2", true, 2, 3},   {"AB12", true, 12, 28}, {"XFD1048576", true, 1048576, 16384},
-        {"a1", false, 0, 0}, {"A0", false, 0, 0},  {"1A", false, 0, 0},    {"A", false, 0, 0},
-        {"", false, 0, 0},   {"A1 ", false, 0, 0}, {"XFE1", false, 0, 0},  {"A1048577", false, 0, 0},
+        {"A1", true, 1, 1},     {"C2", true, 2, 3},
+        {"AB12", true, 12, 28}, {"XFD1048576", true, 1048576, 16384},
+        {"a1", false, 0, 0},    {"A0", false, 0, 0},
+        {"1A", false, 0, 0},    {"A", false, 0, 0},
+        {"", false, 0, 0},      {"A1 ", false, 0, 0},
+        {"XFE1", false, 0, 0},  {"A1048577", false, 0, 0},
     };
     for (const Case& c : cases) {
         const std::u16string text = u"at " + std::u16string(c.address, c.address + std::strlen(c.address));

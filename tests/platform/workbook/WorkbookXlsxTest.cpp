@@ -24,19 +24,24 @@ namespace
 {
 
 // Narrow literals of the tests are code page 936; XML parts are UTF-8.
-std::string X(const std::u16string& text) { return platform::Utf16ToUtf8String(text); }
+std::string X(const std::u16string& text)
+{
+    return platform::Utf16ToUtf8String(text);
+}
 
 fixtures::XlsxBook StandardBook()
 {
     fixtures::XlsxBook book;
     book.workbookExtra = R"(<workbookPr date1904="1"/><bookViews><workbookView activeTab="1"/></bookViews>)";
-    book.sharedStrings = X(u"<si><t>运单号</t></si>"
-                           u"<si><r><t>收货</t></r><r><rPr><b/></rPr><t>人</t></r><rPh><t>ショウ</t></rPh></si>"
-                           u"<si><t xml:space=\"preserve\"> 第一行_x000D_\n第二行 </t></si>"
-                           u"<si><t>\U00020BB7</t></si>");
-    book.styles = R"(<numFmts count="1"><numFmt numFmtId="164" formatCode="#,##0.00"/></numFmts>)"
-                  R"(<cellStyleXfs count="1"><xf numFmtId="10"/></cellStyleXfs>)"
-                  R"(<cellXfs count="4"><xf numFmtId="0"/><xf numFmtId="164"/><xf numFmtId="14"/><xf numFmtId="9"/></cellXfs>)";
+    book.sharedStrings =
+        X(u"<si><t>运单号</t></si>"
+          u"<si><r><t>收货</t></r><r><rPr><b/></rPr><t>人</t></r><rPh><t>ショウ</t></rPh></si>"
+          u"<si><t xml:space=\"preserve\"> 第一行_x000D_\n第二行 </t></si>"
+          u"<si><t>\U00020BB7</t></si>");
+    book.styles =
+        R"(<numFmts count="1"><numFmt numFmtId="164" formatCode="#,##0.00"/></numFmts>)"
+        R"(<cellStyleXfs count="1"><xf numFmtId="10"/></cellStyleXfs>)"
+        R"(<cellXfs count="4"><xf numFmtId="0"/><xf numFmtId="164"/><xf numFmtId="14"/><xf numFmtId="9"/></cellXfs>)";
     book.sheets.push_back({"Cover", R"(<row r="1"><c r="A1" t="inlineStr"><is><t>cover</t></is></c></row>)"});
     book.sheets.push_back(
         {X(u"数据"),
@@ -52,7 +57,8 @@ fixtures::XlsxBook StandardBook()
 
 std::string Shown(const WorkbookModel& model, int row, int column)
 {
-    const platform::WorkbookCell* cell = model.sheets[static_cast<size_t>(model.activeSheet)].Find(row, column);
+    const platform::WorkbookCell* cell =
+        model.sheets[static_cast<size_t>(model.activeSheet)].Find(row, column);
     return cell ? Utf8(platform::WorkbookCellText(*cell, model)) : std::string();
 }
 
@@ -77,23 +83,22 @@ TEST(WorkbookXlsx, CellsShowAsTheSpreadsheetShowsThem)
     EXPECT_EQ(sheet.firstColumn, 1);
     EXPECT_EQ(sheet.UsedRows(), 5);
     EXPECT_EQ(sheet.UsedColumns(), 5);
-    struct Case
-    {
+    struct Case {
         int row, column;
         std::u16string shown;
     };
     const Case cases[] = {
         {2, 1, u"运单号"},
-        {2, 2, u"收货人"},                          // runs joined, phonetic guide left out
+        {2, 2, u"收货人"}, // runs joined, phonetic guide left out
         {2, 3, u" 第一行\r\n第二行 "},
-        {2, 4, u"\U00020BB7"},                      // beyond GBK, kept as read
+        {2, 4, u"\U00020BB7"}, // beyond GBK, kept as read
         {3, 1, u"1,200.50"},
         {3, 2, u"2024/3/5"},
         {3, 3, u"85%"},
         {3, 4, u"13812345678"},
         {4, 1, u"TRUE"},
         {4, 2, u"#DIV/0!"},
-        {4, 3, u"3.5"},                             // the cached result, never evaluated
+        {4, 3, u"3.5"}, // the cached result, never evaluated
         {4, 4, u"formula text"},
         {6, 5, u""},
     };
@@ -115,18 +120,19 @@ TEST(WorkbookXlsx, CellsWithoutReferencesFollowTheirRow)
 
 TEST(WorkbookXlsx, NumberValuesReadTheirWholeTextOrDamageTheFile)
 {
-    struct Case
-    {
+    struct Case {
         const char* value;
         bool read;
         double number;
     };
     const Case cases[] = {
-        {"42", true, 42},           {"-1.5", true, -1.5},       {"1.25E3", true, 1250},
-        {"6.02e-2", true, 0.0602},  {"+7", true, 7},            {" 8.5 ", true, 8.5},
-        {".5", true, 0.5},          {"12345678901234567890", true, 12345678901234567890.0},
-        {"1,5", false, 0},          {"12abc", false, 0},        {"--3", false, 0},
-        {"+-3", false, 0},          {"0x10", false, 0},         {"1e5000", false, 0},
+        {"42", true, 42},       {"-1.5", true, -1.5},
+        {"1.25E3", true, 1250}, {"6.02e-2", true, 0.0602},
+        {"+7", true, 7},        {" 8.5 ", true, 8.5},
+        {".5", true, 0.5},      {"12345678901234567890", true, 12345678901234567890.0},
+        {"1,5", false, 0},      {"12abc", false, 0},
+        {"--3", false, 0},      {"+-3", false, 0},
+        {"0x10", false, 0},     {"1e5000", false, 0},
     };
     for (const Case& c : cases) {
         fixtures::XlsxBook book;
@@ -155,7 +161,7 @@ TEST(WorkbookXlsx, SharedTextsAreKeptOnceAndShownByEveryCellThatNamesThem)
     EXPECT_EQ(platform::LoadWorkbook(fixtures::XlsxFrom(book).File(), model), WorkbookError::Damaged)
         << "an index past the table";
     book.sheets[0].second = R"(<row r="1"><c r="A1" t="s"><v>1</v></c><c r="B1" t="s"><v>0</v></c>)"
-                          R"(<c r="C1" t="s"><v>1</v></c></row>)";
+                            R"(<c r="C1" t="s"><v>1</v></c></row>)";
     ASSERT_EQ(platform::LoadWorkbook(fixtures::XlsxFrom(book).File(), model), WorkbookError::None);
     EXPECT_EQ(model.sharedStrings.size(), 2u);
     EXPECT_EQ(Shown(model, 0, 0), Utf8(u"上海"));
@@ -170,9 +176,10 @@ TEST(WorkbookXlsx, HostileAndBrokenArchivesGiveAReason)
     doctype.sheets.push_back({"S", ""});
     doctype.sharedStrings = "<si><t>x</t></si>";
     fixtures::ZipBook withDoctype = fixtures::XlsxFrom(doctype);
-    withDoctype.Add("xl/sharedStrings.xml",
-                    R"(<?xml version="1.0"?><!DOCTYPE sst [<!ENTITY a "aaaaaaaaaa"><!ENTITY b "&a;&a;&a;&a;">]>)"
-                    R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><si><t>&b;</t></si></sst>)");
+    withDoctype.Add(
+        "xl/sharedStrings.xml",
+        R"(<?xml version="1.0"?><!DOCTYPE sst [<!ENTITY a "aaaaaaaaaa"><!ENTITY b "&a;&a;&a;&a;">]>)"
+        R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><si><t>&b;</t></si></sst>)");
 
     fixtures::XlsxBook external;
     external.sheets.push_back({"S", R"(<row r="1"><c r="A1" t="inlineStr"><is><t>&ext;</t></is></c></row>)"});
@@ -198,8 +205,7 @@ TEST(WorkbookXlsx, HostileAndBrokenArchivesGiveAReason)
     fixtures::ZipBook noWorkbook;
     noWorkbook.Add("readme.txt", "hello");
 
-    struct Case
-    {
+    struct Case {
         const char* what;
         std::vector<BYTE> bytes;
         WorkbookError error;
@@ -260,7 +266,8 @@ TEST(WorkbookXlsx, TheSpanASheetClaimsOnlyMakesRoomUpToABound)
         layout.sheets.push_back({"S", ""});
         fixtures::ZipBook book = fixtures::XlsxFrom(layout);
         book.Add("xl/worksheets/sheet1.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet" + ns +
-                                                 "><dimension ref=\"" + dimension + "\"/>" + cells + "</worksheet>");
+                                                 "><dimension ref=\"" + dimension + "\"/>" + cells +
+                                                 "</worksheet>");
         WorkbookModel model;
         ASSERT_EQ(platform::LoadWorkbook(book.File(), model), WorkbookError::None);
         EXPECT_EQ(Shown(model, 1, 1), "7");
@@ -272,8 +279,7 @@ TEST(WorkbookXlsx, TheSpanASheetClaimsOnlyMakesRoomUpToABound)
 TEST(WorkbookXlsx, AFormulaWithoutItsResultShowsNothingAndTheWorkbookReads)
 {
     // Writers that leave the result to be computed on opening write an empty value, or none.
-    struct Case
-    {
+    struct Case {
         const char* cell;
         const char* shown;
     };
@@ -290,7 +296,8 @@ TEST(WorkbookXlsx, AFormulaWithoutItsResultShowsNothingAndTheWorkbookReads)
         SCOPED_TRACE(c.cell);
         fixtures::XlsxBook book;
         book.sharedStrings = "<si><t>a</t></si>";
-        book.sheets.push_back({"Sheet1", std::string(R"(<row r="2">)") + c.cell + R"(<c r="B2"><v>3</v></c></row>)"});
+        book.sheets.push_back(
+            {"Sheet1", std::string(R"(<row r="2">)") + c.cell + R"(<c r="B2"><v>3</v></c></row>)"});
         WorkbookModel model;
         ASSERT_EQ(platform::LoadWorkbook(fixtures::XlsxFrom(book).File(), model), WorkbookError::None);
         EXPECT_EQ(Shown(model, 1, 0), c.shown);
@@ -305,18 +312,19 @@ TEST(WorkbookXlsx, ASheetOfManyPiecesReadsEveryCellWholeDeflatedOrStored)
     std::string rows;
     for (int r = 1; r <= kRows; ++r) {
         const std::string n = std::to_string(r);
-        rows += "<row r=\"" + n + "\"><c r=\"A" + n + "\" t=\"inlineStr\"><is><t>" + X(u"货物") + n + X(u"号") +
-                "</t></is></c><c r=\"B" + n + "\"><v>" + n + ".25</v></c></row>";
+        rows += "<row r=\"" + n + "\"><c r=\"A" + n + "\" t=\"inlineStr\"><is><t>" + X(u"货物") + n +
+                X(u"号") + "</t></is></c><c r=\"B" + n + "\"><v>" + n + ".25</v></c></row>";
     }
     for (const bool pack : {true, false}) {
         SCOPED_TRACE(pack ? "deflated" : "stored");
         fixtures::XlsxBook layout;
         layout.sheets.push_back({"S", ""});
         fixtures::ZipBook book = fixtures::XlsxFrom(layout);
-        book.Add("xl/worksheets/sheet1.xml",
-                 R"(<?xml version="1.0" encoding="UTF-8"?><worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)" +
-                     rows + "</sheetData></worksheet>",
-                 pack);
+        book.Add(
+            "xl/worksheets/sheet1.xml",
+            R"(<?xml version="1.0" encoding="UTF-8"?><worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)" +
+                rows + "</sheetData></worksheet>",
+            pack);
         WorkbookModel model;
         ASSERT_EQ(platform::LoadWorkbook(book.File(), model), WorkbookError::None);
         ASSERT_EQ(model.sheets[0].cells.size(), 2u * kRows);

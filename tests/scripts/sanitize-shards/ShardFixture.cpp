@@ -5,7 +5,8 @@
 
 #include <cstdlib>
 
-namespace {
+namespace
+{
 
 void EndTheProcess()
 {
@@ -18,16 +19,32 @@ void EndTheProcess()
     std::abort();
 }
 
-TEST(Steady, Passes) {}
-TEST(Steady, Fails) { ADD_FAILURE() << "the failing test"; }
-TEST(Steady, PassesAfterTheFailure) {}
+TEST(Steady, Passes)
+{
+}
+TEST(Steady, Fails)
+{
+    ADD_FAILURE() << "the failing test";
+}
+TEST(Steady, PassesAfterTheFailure)
+{
+}
 
-TEST(Stopped, PassesFirst) {}
-TEST(Stopped, EndsItsProcess) { EndTheProcess(); }
-TEST(Stopped, BegunInTheSecondRound) {}
+TEST(Stopped, PassesFirst)
+{
+}
+TEST(Stopped, EndsItsProcess)
+{
+    EndTheProcess();
+}
+TEST(Stopped, BegunInTheSecondRound)
+{
+}
 
 // Its third case ends the shard of the second round too: the fourth is left unrun.
-class StoppedLater : public testing::TestWithParam<int> {};
+class StoppedLater : public testing::TestWithParam<int>
+{
+};
 TEST_P(StoppedLater, RunsOnceOrEnds)
 {
     if (GetParam() == 3)

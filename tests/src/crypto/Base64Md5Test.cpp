@@ -100,8 +100,7 @@ TEST(Md5, KnownDigests)
     MD5Context context;
     MD5Init(&context);
     for (size_t pos = 0, step = 1; pos < text.size(); pos += step, step = step * 2 + 1)
-        MD5Update(&context, Bytes(text) + pos,
-                  static_cast<unsigned int>(std::min(step, text.size() - pos)));
+        MD5Update(&context, Bytes(text) + pos, static_cast<unsigned int>(std::min(step, text.size() - pos)));
     unsigned char digest[16];
     MD5Final(digest, &context);
     char hex[32];
@@ -125,8 +124,8 @@ TEST(Md5, HmacOfThePublishedCases)
     };
     for (const Case& c : cases) {
         unsigned char digest[16];
-        HmacMd5(Bytes(c.data), static_cast<int>(c.data.size()), Bytes(c.key),
-                static_cast<int>(c.key.size()), digest);
+        HmacMd5(Bytes(c.data), static_cast<int>(c.data.size()), Bytes(c.key), static_cast<int>(c.key.size()),
+                digest);
         char hex[32];
         Md5DigestToHex(digest, hex);
         EXPECT_EQ(std::string(hex, 32), c.hex) << c.data;

@@ -2,10 +2,10 @@
 #include "platform/system/SysTime.h"
 #include "src/http/headers/HTTPContentType.h"
 #include "src/http/headers/HTTPHeader.h"
-#include "tests/support/HttpTestServer.h"
 #include "src/json/Json.h"
 #include "src/params/ParamArenaBlocks.h"
 #include "src/params/ParamItem.h"
+#include "tests/support/HttpTestServer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "src/http/HTTPDigest.h"
 #include "src/http/HTTPAuthState.h"
+#include "src/http/HTTPMsg.h"
 #include "src/http/headers/HTTPAuthenticationInfo.h"
 #include "src/http/headers/HTTPAuthorization.h"
-#include "src/http/HTTPMsg.h"
 #include "src/http/headers/HTTPWWWAuthenticate.h"
 #include "tests/support/ChallengeServer.h"
 

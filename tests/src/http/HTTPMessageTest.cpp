@@ -1,5 +1,6 @@
 #include "src/http/HTTPMessage.h"
 #include "src/http/Content.h"
+#include "src/http/HTTPStartLine.h"
 #include "src/http/headers/HTTPAccept.h"
 #include "src/http/headers/HTTPAcceptLanguage.h"
 #include "src/http/headers/HTTPAllow.h"
@@ -10,7 +11,6 @@
 #include "src/http/headers/HTTPHeader.h"
 #include "src/http/headers/HTTPHost.h"
 #include "src/http/headers/HTTPSetCookie.h"
-#include "src/http/HTTPStartLine.h"
 #include "src/http/headers/HTTPTransferEncoding.h"
 #include "tests/support/TempDir.h"
 

@@ -1,9 +1,9 @@
 #include "src/http/HTTPMsg.h"
+#include "platform/system/PageRuns.h"
 #include "src/http/Content.h"
 #include "src/http/headers/HTTPAccept.h"
 #include "src/http/headers/HTTPContentType.h"
 #include "src/http/headers/HTTPHost.h"
-#include "platform/system/PageRuns.h"
 
 #include <gtest/gtest.h>
 

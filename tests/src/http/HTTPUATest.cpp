@@ -1,9 +1,9 @@
 #include "src/http/HTTPUA.h"
-#include "src/http/DownloadPartFiles.h"
 #include "platform/base/CodePage.h"
 #include "platform/system/Files.h"
 #include "platform/system/Sync.h"
 #include "platform/system/SysTime.h"
+#include "src/http/DownloadPartFiles.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/TempDir.h"
 
@@ -337,8 +337,14 @@ namespace
 {
 std::vector<std::string> thePartsMade;
 std::vector<std::string> thePartsEnded;
-void KeepPartMade(const std::string& part) { thePartsMade.push_back(part); }
-void KeepPartEnded(const std::string& part) { thePartsEnded.push_back(part); }
+void KeepPartMade(const std::string& part)
+{
+    thePartsMade.push_back(part);
+}
+void KeepPartEnded(const std::string& part)
+{
+    thePartsEnded.push_back(part);
+}
 } // namespace
 
 TEST_F(HTTPUATest, EveryDownloadTellsThePathOfItsPartAsItIsMadeAndAsItEnds)

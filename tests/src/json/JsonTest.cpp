@@ -1,6 +1,6 @@
 #include "src/json/Json.h"
-#include "src/json/JsonPages.h"
 #include "platform/system/PageRuns.h"
+#include "src/json/JsonPages.h"
 #include "src/params/ParamItem.h"
 #include "tests/support/TempDir.h"
 
@@ -8,11 +8,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -48,8 +48,7 @@ TEST(JsonWriter, WritesTheRequestShape)
 {
     CAPPParamItem root;
     BuildExampleRequest(root);
-    EXPECT_EQ(root.ToJson(),
-              R"({"page":1,"name":"a\/b","flag":true,"items":[{"id":7,"descr":"x"}]})");
+    EXPECT_EQ(root.ToJson(), R"({"page":1,"name":"a\/b","flag":true,"items":[{"id":7,"descr":"x"}]})");
 }
 
 TEST(JsonWriter, EmptyTreesAndLists)
@@ -190,8 +189,7 @@ TEST(JsonWriter, PlainForm)
 {
     CAPPParamItem root;
     BuildExampleRequest(root);
-    EXPECT_EQ(root.ToJsonPlain(),
-              R"({"page":1,"name":"a\/b","flag":true,"items":[{"id":7,"descr":"x"}]})");
+    EXPECT_EQ(root.ToJsonPlain(), R"({"page":1,"name":"a\/b","flag":true,"items":[{"id":7,"descr":"x"}]})");
     CAPPParamItem object;
     object.type = "object";
     EXPECT_EQ(object.ToJsonPlain(), "{}");
@@ -321,11 +319,7 @@ TEST(JsonReader, StringEndsAndEscapesAreFoundAtEveryOffset)
         const char* decoded; // as read
     };
     const Piece pieces[] = {
-        {"", ""},
-        {R"(\")", "\""},
-        {R"(\\)", "\\"},
-        {R"(\n)", "\n"},
-        {"\xA2\xDC\xDD\xAC", "\xA2\xDC\xDD\xAC"},
+        {"", ""}, {R"(\")", "\""}, {R"(\\)", "\\"}, {R"(\n)", "\n"}, {"\xA2\xDC\xDD\xAC", "\xA2\xDC\xDD\xAC"},
     };
     for (int lead = 0; lead <= 17; ++lead) {
         for (const Piece& piece : pieces) {
@@ -386,7 +380,8 @@ TEST(JsonReader, MemberNamesAreReadAsWrittenWhereRecordsRepeatOrChangeThem)
     for (size_t i = 0; i < records.size(); ++i) {
         text += i > 0 ? ",{" : "{";
         for (size_t j = 0; j < records[i].size(); ++j)
-            text += '"' + records[i][j].text + R"(":"v)" + std::to_string(i) + '_' + std::to_string(j) + "\",";
+            text +=
+                '"' + records[i][j].text + R"(":"v)" + std::to_string(i) + '_' + std::to_string(j) + "\",";
         text += R"("in":{"id":"1","nam":"2"}})";
     }
     text += "]}";
@@ -433,7 +428,8 @@ TEST(JsonReader, AReplyCutAtAnyByteIsRejected)
         buffer[cut] = '\0';
         CAPPParamItem tree;
         tree.AddChild("kept", "1", "");
-        EXPECT_EQ(ParseJsonText(&tree, buffer.c_str(), static_cast<int>(cut)), nullptr) << whole.substr(0, cut);
+        EXPECT_EQ(ParseJsonText(&tree, buffer.c_str(), static_cast<int>(cut)), nullptr)
+            << whole.substr(0, cut);
         ASSERT_EQ(tree.children.size(), 1u) << cut;
         EXPECT_EQ(tree.GetChildValue("kept"), "1");
     }
@@ -453,10 +449,8 @@ TEST(JsonReader, BareTokensEndAtEveryOffset)
             std::string text;
             bool inArray;
         } cases[] = {
-            {R"({"a":)" + token + R"(,"b":"x"})", false},
-            {R"({"b":"x","a":)" + token + "}", false},
-            {R"({"b":"x","a":[)" + token + "]}", true},
-            {R"({"a":)" + token + "  \t,\"b\":\"x\"}", false},
+            {R"({"a":)" + token + R"(,"b":"x"})", false},   {R"({"b":"x","a":)" + token + "}", false},
+            {R"({"b":"x","a":[)" + token + "]}", true},     {R"({"a":)" + token + "  \t,\"b\":\"x\"}", false},
             {R"({"b":"x","a":[)" + token + "\n,2]}", true},
         };
         for (const auto& c : cases) {
@@ -554,8 +548,7 @@ TEST(JsonReader, ReturnsThePositionAfterTheValue)
 TEST(JsonReader, DepthIsLimited)
 {
     const auto nested = [](int depth) {
-        return std::string(static_cast<size_t>(depth), '[') +
-               std::string(static_cast<size_t>(depth), ']');
+        return std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']');
     };
     CAPPParamItem ok;
     EXPECT_NE(ParseJsonText(&ok, nested(kMaxJsonDepth).c_str(), 0), nullptr);
@@ -610,8 +603,8 @@ namespace
 TEST(JsonDocumentReader, TypesWhatItReads)
 {
     CAPPParamItem tree;
-    const char* end = ReadJsonDocument(
-        &tree, R"( {"s":"x","n":1.5,"b":false,"t":abc,"":1,"o":{},"a":[1,"y"]} rest)");
+    const char* end =
+        ReadJsonDocument(&tree, R"( {"s":"x","n":1.5,"b":false,"t":abc,"":1,"o":{},"a":[1,"y"]} rest)");
     ASSERT_NE(end, nullptr);
     EXPECT_STREQ(end, " rest");
     EXPECT_EQ(tree.type, "object");
@@ -636,10 +629,8 @@ TEST(JsonDocumentReader, TypesWhatItReads)
 
 TEST(JsonDocumentReader, RejectsTruncatedAndDeepTexts)
 {
-    const std::string deep =
-        std::string(kMaxJsonDepth + 1, '[') + std::string(kMaxJsonDepth + 1, ']');
-    const std::string texts[] = {"",         "x",        R"({"a":1)", R"({"a" 1})",
-                                 R"([1,"x)", R"({a:1})", "[1,}",      deep};
+    const std::string deep = std::string(kMaxJsonDepth + 1, '[') + std::string(kMaxJsonDepth + 1, ']');
+    const std::string texts[] = {"", "x", R"({"a":1)", R"({"a" 1})", R"([1,"x)", R"({a:1})", "[1,}", deep};
     for (const std::string& text : texts) {
         CAPPParamItem tree;
         EXPECT_EQ(ReadJsonDocument(&tree, text.c_str()), nullptr) << text;
@@ -667,8 +658,8 @@ std::string LeafValue(const CAPPParamItem& node)
                                     const std::string& path = "")
 {
     if (a.children.size() != b.children.size())
-        return ::testing::AssertionFailure() << path << ": " << a.children.size() << " children, "
-                                             << b.children.size() << " read back";
+        return ::testing::AssertionFailure()
+               << path << ": " << a.children.size() << " children, " << b.children.size() << " read back";
     if (a.children.empty() && LeafValue(a) != LeafValue(b))
         return ::testing::AssertionFailure()
                << path << ": \"" << LeafValue(a) << "\" read back as \"" << LeafValue(b) << "\"";
@@ -703,11 +694,10 @@ TEST(JsonWriter, WritesTextThatReadsBackToTheSameTree)
         return *trees.back();
     };
     // Replies read from the server, written back.
-    for (const char* text :
-         {R"({"a":1,"item":2,"items":"x"})", R"({"item":{"k":"v"},"n":"1"})",
-          R"({"list":[{"id":"1"},{"id":"2","sub":{"k":"v"}}],"e":[],"o":{}})",
-          R"([["a","b"],[],{"item":"x"},"s"])", R"({"items":[{"item":"1","items":[]}]})",
-          R"({"q":"\"'\/\\\n\t","u":"\u4e2d"})"}) {
+    for (const char* text : {R"({"a":1,"item":2,"items":"x"})", R"({"item":{"k":"v"},"n":"1"})",
+                             R"({"list":[{"id":"1"},{"id":"2","sub":{"k":"v"}}],"e":[],"o":{}})",
+                             R"([["a","b"],[],{"item":"x"},"s"])", R"({"items":[{"item":"1","items":[]}]})",
+                             R"({"q":"\"'\/\\\n\t","u":"\u4e2d"})"}) {
         ASSERT_NE(ParseJsonText(&add(), text, 0), nullptr) << text;
     }
     BuildExampleRequest(add());

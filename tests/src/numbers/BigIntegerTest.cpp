@@ -167,7 +167,16 @@ using decimal_reference::Wide;
 std::vector<Wide> LimbBoundaryValues()
 {
     const Wide e9 = decimal_reference::Pow10(9);
-    const Wide bases[] = {0, 1, 7, e9 - 1, e9, e9 + 1, e9 * e9 - 1, e9 * e9, e9 * e9 + e9 - 1, e9 * e9 * e9 - 1,
+    const Wide bases[] = {0,
+                          1,
+                          7,
+                          e9 - 1,
+                          e9,
+                          e9 + 1,
+                          e9 * e9 - 1,
+                          e9 * e9,
+                          e9 * e9 + e9 - 1,
+                          e9 * e9 * e9 - 1,
                           e9 * e9 * e9 + 1};
     std::vector<Wide> values;
     for (Wide base : bases) {
@@ -226,7 +235,7 @@ TEST(BigInteger, SubtractsMagnitudesKeepingTheReceiversSign)
     };
     const Wide e9 = decimal_reference::Pow10(9);
     const Case cases[] = {
-        {-1, e9, 1, "-999999999"},             // one borrow, the leading limb goes
+        {-1, e9, 1, "-999999999"},              // one borrow, the leading limb goes
         {5, -e9 * e9, 1, "999999999999999999"}, // borrows through a whole limb
         {1, 12, -12, "0"},
         {-1, e9 * e9 + 5, e9, "-999999999000000005"},
@@ -249,15 +258,16 @@ TEST(BigInteger, WritesScaledDecimalTexts)
         const char* text;
     };
     const Case cases[] = {
-        {125, 2, "1.25"}, {300, 2, "3.0"},  {5, 6, "0.000005"},          {12, 0, "12.0"},
+        {125, 2, "1.25"},  {300, 2, "3.0"}, {5, 6, "0.000005"},        {12, 0, "12.0"},
         {-250, 2, "-2.5"}, {100, 2, "1.0"}, {1, 12, "0.000000000001"}, {105, 2, "1.05"},
-        {0, 9, "0.0"},    {-5, 0, "-5.0"},  {1000000000, 9, "1.0"},      {-1000000001, 9, "-1.000000001"},
+        {0, 9, "0.0"},     {-5, 0, "-5.0"}, {1000000000, 9, "1.0"},    {-1000000001, 9, "-1.000000001"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Big(c.value).ToDecimalText(c.d), c.text) << WideText(c.value) << " @" << c.d;
     for (Wide v : LimbBoundaryValues()) {
         for (int d : {0, 1, 3, 6, 9, 12, 18, 27}) {
-            EXPECT_EQ(Big(v).ToDecimalText(d), decimal_reference::ExactText({v, d})) << WideText(v) << " @" << d;
+            EXPECT_EQ(Big(v).ToDecimalText(d), decimal_reference::ExactText({v, d}))
+                << WideText(v) << " @" << d;
         }
     }
     // A quotient that truncated to zero keeps no sign.

@@ -194,15 +194,21 @@ TEST(FixedPoint, ProductsAndQuotientsGoThroughOneHundredTwentyEightBits)
     };
     // Products far beyond 64 bits whose quotient fits, and quotients that do not fit.
     const Case cases[] = {
-        {9000000000000, 1000000, 2500000},   {-9000000000000, 1000000, 3000001}, {7, 3, 2},
-        {INT64_MAX, INT64_MAX, INT64_MAX},   {INT64_MIN, 1, -1},                 {INT64_MAX, 2, 1},
-        {123456789012345, 987654321, 1000}, {-1, -1, 3},
+        {9000000000000, 1000000, 2500000},
+        {-9000000000000, 1000000, 3000001},
+        {7, 3, 2},
+        {INT64_MAX, INT64_MAX, INT64_MAX},
+        {INT64_MIN, 1, -1},
+        {INT64_MAX, 2, 1},
+        {123456789012345, 987654321, 1000},
+        {-1, -1, 3},
     };
     for (const Case& c : cases) {
         const Wide exact = static_cast<Wide>(c.a) * c.b / c.divisor;
         const bool fits = exact >= INT64_MIN && exact <= INT64_MAX;
         INT64 result = 42;
-        ASSERT_EQ(FixedCheckedMulDiv(c.a, c.b, c.divisor, result), fits) << c.a << " * " << c.b << " / " << c.divisor;
+        ASSERT_EQ(FixedCheckedMulDiv(c.a, c.b, c.divisor, result), fits)
+            << c.a << " * " << c.b << " / " << c.divisor;
         EXPECT_EQ(result, fits ? static_cast<INT64>(exact) : 42);
     }
     INT64 untouched = 42;
@@ -214,8 +220,15 @@ TEST(FixedPoint, ProductsAndQuotientsGoThroughOneHundredTwentyEightBits)
         int n;
     };
     const ScaleCase scaled[] = {
-        {1500000, 2500000, 6}, {-1500000, 2500000, 6}, {5, 1, 1},   {-5, 1, 1},  {4, 1, 1},
-        {INT64_MAX, 1000000, 6}, {INT64_MAX, 1000000, 5}, {3, 3, 0}, {INT64_MAX, INT64_MAX, 38},
+        {1500000, 2500000, 6},
+        {-1500000, 2500000, 6},
+        {5, 1, 1},
+        {-5, 1, 1},
+        {4, 1, 1},
+        {INT64_MAX, 1000000, 6},
+        {INT64_MAX, 1000000, 5},
+        {3, 3, 0},
+        {INT64_MAX, INT64_MAX, 38},
         {INT64_MIN, INT64_MIN, 37},
     };
     for (const ScaleCase& c : scaled) {
@@ -223,7 +236,8 @@ TEST(FixedPoint, ProductsAndQuotientsGoThroughOneHundredTwentyEightBits)
             decimal_reference::Rescale({static_cast<Wide>(c.a) * c.b, c.n}, 0, true);
         const bool fits = exact.units >= INT64_MIN && exact.units <= INT64_MAX;
         INT64 result = 42;
-        ASSERT_EQ(FixedCheckedMulScaleDown(c.a, c.b, c.n, result), fits) << c.a << " * " << c.b << " >> " << c.n;
+        ASSERT_EQ(FixedCheckedMulScaleDown(c.a, c.b, c.n, result), fits)
+            << c.a << " * " << c.b << " >> " << c.n;
         EXPECT_EQ(result, fits ? static_cast<INT64>(exact.units) : 42);
     }
     // 2^126 against the largest and the first too large power of ten.
@@ -241,8 +255,13 @@ TEST(FixedPoint, PlacesTextKeepsEveryPlaceAndTheSignDownToTheSmallestValue)
         int decimals;
         const char* text;
     };
-    const Case cases[] = {{1250, 2, "12.50"}, {-5, 2, "-0.05"}, {0, 2, "0.00"},      {7, 0, "7"},
-                          {-7, 0, "-7"},      {5, 3, "0.005"},  {LLONG_MAX, 2, "92233720368547758.07"},
+    const Case cases[] = {{1250, 2, "12.50"},
+                          {-5, 2, "-0.05"},
+                          {0, 2, "0.00"},
+                          {7, 0, "7"},
+                          {-7, 0, "-7"},
+                          {5, 3, "0.005"},
+                          {LLONG_MAX, 2, "92233720368547758.07"},
                           {LLONG_MIN, 2, "-92233720368547758.08"}};
     for (const Case& c : cases)
         EXPECT_EQ(FixedPlacesText(c.value, c.decimals), c.text) << c.value;

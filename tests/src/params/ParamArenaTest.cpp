@@ -1,5 +1,5 @@
-#include "src/json/Json.h"
 #include "src/params/ParamArena.h"
+#include "src/json/Json.h"
 #include "src/params/ParamArenaBlocks.h"
 #include "src/params/ParamItem.h"
 
@@ -20,8 +20,9 @@ std::string Reply(int count)
     for (int i = 0; i < count; ++i) {
         if (i > 0)
             text += ',';
-        text += R"({"id":")" + std::to_string(i) + R"(","note":"a note long enough to leave the short-text buffer )" +
-                std::to_string(i) + R"("})";
+        text += R"({"id":")" + std::to_string(i) +
+                R"(","note":"a note long enough to leave the short-text buffer )" + std::to_string(i) +
+                R"("})";
     }
     return text + "]}";
 }
@@ -149,7 +150,8 @@ std::string LongNotes(int count)
 {
     std::string text = R"({"items":[)";
     for (int i = 0; i < count; ++i)
-        text += (i > 0 ? R"(,{"id":")" : R"({"id":")") + std::to_string(i) + R"(","note":")" + LongNoteOf(i) + R"("})";
+        text += (i > 0 ? R"(,{"id":")" : R"({"id":")") + std::to_string(i) + R"(","note":")" + LongNoteOf(i) +
+                R"("})";
     return text + "]}";
 }
 

@@ -1,5 +1,5 @@
-#include "src/params/ParamItem.h"
 #include "src/params/ParamItemList.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 
@@ -45,12 +45,10 @@ TEST(ParamItemList, InsertingAndErasingKeepTheOtherNodesInOrder)
     };
     // Four letters fill the list, so an insert into them has to grow it.
     const Case cases[] = {
-        {"abcd", true, 0, 0, "Xabcd"},   {"abcd", true, 2, 0, "abXcd"},
-        {"abcd", true, 4, 0, "abcdX"},   {"", true, 0, 0, "X"},
-        {"abcde", false, 0, 1, "bcde"},  {"abcde", false, 2, 1, "abde"},
-        {"abcde", false, 4, 1, "abcd"},  {"abcde", false, 1, 2, "ade"},
-        {"abcdef", false, 1, 4, "af"},   {"abcde", false, 0, 5, ""},
-        {"abcde", false, 3, 0, "abcde"},
+        {"abcd", true, 0, 0, "Xabcd"},  {"abcd", true, 2, 0, "abXcd"},   {"abcd", true, 4, 0, "abcdX"},
+        {"", true, 0, 0, "X"},          {"abcde", false, 0, 1, "bcde"},  {"abcde", false, 2, 1, "abde"},
+        {"abcde", false, 4, 1, "abcd"}, {"abcde", false, 1, 2, "ade"},   {"abcdef", false, 1, 4, "af"},
+        {"abcde", false, 0, 5, ""},     {"abcde", false, 3, 0, "abcde"},
     };
     for (const Case& c : cases) {
         CParamItemList list = Letters(c.start);
@@ -93,14 +91,13 @@ TEST(ParamItemList, ThousandsOfNodesKeepTheirOrderThroughGrowthSortAndRemoval)
         list.emplace_back(new CAPPParamItem);
         list.back()->value = std::to_string(i);
     }
-    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
-        return a->value.size() > b->value.size();
-    });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const auto& a, const auto& b) { return a->value.size() > b->value.size(); });
     EXPECT_EQ(list.front()->value, "1000");
     EXPECT_EQ(list.back()->value, "9");
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [](const auto& item) { return item->value.size() != 1; }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [](const auto& item) { return item->value.size() != 1; }),
+        list.end());
     ASSERT_EQ(list.size(), 10u);
     for (std::size_t i = 0; i < list.size(); ++i)
         EXPECT_EQ(list[i]->value, std::to_string(i));
@@ -163,7 +160,8 @@ TEST(ParamItemList, EmptyListsWithAndWithoutStorage)
         {"clear", [](CParamItemList& list) { list.clear(); }},
         {"erase", [](CParamItemList& list) { list.erase(list.begin(), list.end()); }},
         {"resize", [](CParamItemList& list) { list.resize(0); }},
-        {"pop_back", [](CParamItemList& list) {
+        {"pop_back",
+         [](CParamItemList& list) {
              while (!list.empty())
                  list.pop_back();
          }},

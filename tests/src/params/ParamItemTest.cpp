@@ -70,7 +70,7 @@ TEST(ParamItem, LookupsActOnTheFirstOfEqualNames)
 // share both, or a prefix, must still be told apart, and the first of equal names wins.
 TEST(ParamItem, LookupsTellApartNamesOfOneLengthAndFirstByte)
 {
-    const std::string names[] = {"consignor_name", "consignee_name", "c", "cc", "ab",
+    const std::string names[] = {"consignor_name",        "consignee_name", "c", "cc", "ab",
                                  std::string("ab\0x", 4), "consignee_name"};
     CAPPParamItem row;
     for (const std::string& name : names)
@@ -80,9 +80,16 @@ TEST(ParamItem, LookupsTellApartNamesOfOneLengthAndFirstByte)
         int index; // -1: not found
     };
     const Case cases[] = {
-        {"consignee_name", 1}, {"consignor_name", 0}, {"consignee_nama", -1}, {"c", 2},
-        {"cc", 3},            {"ccc", -1},           {"b", -1},              {"ab", 4},
-        {std::string("ab\0x", 4), 5}, {std::string("ab\0y", 4), -1},
+        {"consignee_name", 1},
+        {"consignor_name", 0},
+        {"consignee_nama", -1},
+        {"c", 2},
+        {"cc", 3},
+        {"ccc", -1},
+        {"b", -1},
+        {"ab", 4},
+        {std::string("ab\0x", 4), 5},
+        {std::string("ab\0y", 4), -1},
     };
     for (const Case& c : cases) {
         const CAPPParamItem* found = row.FindChild(c.name);

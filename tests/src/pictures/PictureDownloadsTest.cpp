@@ -64,9 +64,9 @@ TEST(PictureDownloads, OnlyAWholePictureOfAcceptableSizeCounts)
         int expected;
     } cases[] = {
         {"photo.jpg", jpeg, 1},
-        {"photo.dat", jpeg, 1},                                  // the content counts, not the name
-        {"truncated.jpg", jpeg.substr(0, jpeg.size() / 3), 0},   // cut off in the middle
-        {"page.jpg", html, 0},                                   // an error page saved as a picture
+        {"photo.dat", jpeg, 1},                                // the content counts, not the name
+        {"truncated.jpg", jpeg.substr(0, jpeg.size() / 3), 0}, // cut off in the middle
+        {"page.jpg", html, 0},                                 // an error page saved as a picture
         {"empty.jpg", std::string(), 0},
         {"header-only.png", std::string("\x89PNG\r\n\x1A\n", 8), 0},
     };

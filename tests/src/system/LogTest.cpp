@@ -1,5 +1,5 @@
-#include "src/http/HTTPClient.h"
 #include "src/system/Log.h"
+#include "src/http/HTTPClient.h"
 
 #include <gtest/gtest.h>
 
@@ -297,7 +297,7 @@ TEST(LogConsole, EchoIsInTheConsolesEncodingAndTheFileInTheProgramsOwn)
         const char* locale;
         bool gbConsole;
     } cases[] = {
-        {"zh_CN.UTF-8", false}, {"en_US.utf8@euro", false}, {"C", false},       {"", false},
+        {"zh_CN.UTF-8", false}, {"en_US.utf8@euro", false}, {"C", false},           {"", false},
         {"zh_CN.GBK", true},    {"zh_CN.gb18030", true},    {"zh_CN.GB2312", true},
     };
     for (const Case& c : cases)

@@ -82,7 +82,8 @@ TEST_F(NumericSettingsTest, ATamperedSettingFallsBackToItsDefaultAndTheLogNamesI
         {settings::kRequestDeadlineSeconds, "Server", "0", 120, "[Server] request_deadline_seconds=0 is not"},
         {settings::kRequestDeadlineSeconds, "Server", "3601", 120, "request_deadline_seconds=3601 is not"},
         {settings::kScannerDirectUpload, "tavo", "2", 1, "[tavo] direct_upload=2 is not"},
-        {settings::kWindowLeft, "Tavo", "99999999999999999999", 10, "[Tavo] w_left=99999999999999999999 is not"},
+        {settings::kWindowLeft, "Tavo", "99999999999999999999", 10,
+         "[Tavo] w_left=99999999999999999999 is not"},
         {settings::kWindowBottom, "Tavo", "-40000", 710, "[Tavo] w_bottom=-40000 is not"},
         {settings::kWindowRight, "Tavo", "1930", 1930, ""},
     };
@@ -146,7 +147,8 @@ TEST_F(NumericSettingsTest, AProfileBeyondItsSizeIsNeitherReadNorWritten)
     text.append(static_cast<size_t>(platform::MaxProfileBytes()), 'x');
     text += "\n";
     WriteProfile(text);
-    EXPECT_EQ(platform::OversizedProfileBytes(platform::kAppProfileName), static_cast<long long>(text.size()));
+    EXPECT_EQ(platform::OversizedProfileBytes(platform::kAppProfileName),
+              static_cast<long long>(text.size()));
     EXPECT_EQ(ReadNumericSetting(settings::kServerPort), 80);
     EXPECT_FALSE(platform::WriteAppProfileString("Server", "port", "7070"));
     EXPECT_EQ(std::filesystem::file_size(dir.File("tavo.ini")), text.size());
@@ -183,8 +185,9 @@ TEST_F(NumericSettingsTest, EverySettingReadsItsLowestAndHighestValueAsWrittenAn
     const NumericSetting* const* all = AllNumericSettings(count);
     ASSERT_EQ(static_cast<size_t>(count), std::size(ranges)) << "every setting has its range here";
     for (int i = 0; i < count; ++i)
-        EXPECT_TRUE(std::any_of(std::begin(ranges), std::end(ranges), [&](const Range& r) { return &r.setting == all[i]; }))
-            << all[i]->key;
+        EXPECT_TRUE(std::any_of(std::begin(ranges), std::end(ranges), [&](const Range& r) {
+            return &r.setting == all[i];
+        })) << all[i]->key;
     for (const Range& r : ranges) {
         const struct {
             long long stored;
@@ -204,8 +207,9 @@ TEST_F(NumericSettingsTest, EverySettingReadsItsLowestAndHighestValueAsWrittenAn
                 EXPECT_TRUE(problem.IsEmpty()) << problem.GetString();
             } else {
                 EXPECT_EQ(read, r.setting.defaultValue);
-                EXPECT_NE(logged.find(std::string(r.setting.key) + "=" + stored + " is not a whole number from " +
-                                      std::to_string(r.low) + " to " + std::to_string(r.high)),
+                EXPECT_NE(logged.find(std::string(r.setting.key) + "=" + stored +
+                                      " is not a whole number from " + std::to_string(r.low) + " to " +
+                                      std::to_string(r.high)),
                           std::string::npos)
                     << logged;
                 EXPECT_NE(problem.Find(CString("=") + stored.c_str() + " "), -1) << problem.GetString();

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
-#include <netdb.h>
 #include <cstring>
 #include <ctime>
+#include <netdb.h>
 #include <sys/time.h>
 
 #include "platform/system/SysTime.h"

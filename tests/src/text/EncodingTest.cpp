@@ -73,11 +73,8 @@ TEST(Encoding, UrlEncodeAndDecode)
         EXPECT_EQ(UrlEncode(c.in), c.out) << c.in;
     EXPECT_EQ(UrlEncode("abc", 0), "");
 
-    const Case decode[] = {{"a%41%zzb", "aA"},
-                           {"1+1", "1+1"},
-                           {"ab%4", "ab"},
-                           {"%d6%D0", Bytes({0xD6, 0xD0})},
-                           {"", ""}};
+    const Case decode[] = {
+        {"a%41%zzb", "aA"}, {"1+1", "1+1"}, {"ab%4", "ab"}, {"%d6%D0", Bytes({0xD6, 0xD0})}, {"", ""}};
     for (const Case& c : decode)
         EXPECT_EQ(UrlDecode(c.in), c.out) << c.in;
     const std::string long_text(10000, '=');

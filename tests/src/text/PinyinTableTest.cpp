@@ -1,5 +1,5 @@
-#include "src/text/PinyinSpelling.h"
 #include "src/text/PinyinTable.h"
+#include "src/text/PinyinSpelling.h"
 
 #include <gtest/gtest.h>
 

@@ -124,8 +124,7 @@ TEST(StrUtil, TrimmingAndCase)
         const char* in;
         const char* out;
     };
-    const Case trims[] = {
-        {"  a b  ", "a b"}, {"a   ", "a"}, {"   ", ""}, {"", ""}, {"\v\fx\r\n", "x"}};
+    const Case trims[] = {{"  a b  ", "a b"}, {"a   ", "a"}, {"   ", ""}, {"", ""}, {"\v\fx\r\n", "x"}};
     for (const Case& c : trims) {
         std::string s = c.in;
         TrimString(s);

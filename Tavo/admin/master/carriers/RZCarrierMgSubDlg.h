@@ -4,8 +4,8 @@
 // interface settings.
 
 #include "Tavo/admin/master/PartnerListRows.h"
-#include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
 class CRZCarrierMgSubDlg : public CRZMainClientSubDlg
 {

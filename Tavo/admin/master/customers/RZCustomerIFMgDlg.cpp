@@ -41,8 +41,8 @@ void CRZCustomerIFMgDlg::BuildLayout()
         return;
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 800;
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
-    CControlItem* list =
-        MakePickerList(kList, "客户接口列表:", "ui_table_rz_customer_if", m_tableName.GetString(), kIfListFormat, 0);
+    CControlItem* list = MakePickerList(kList, "客户接口列表:", "ui_table_rz_customer_if",
+                                        m_tableName.GetString(), kIfListFormat, 0);
     list->name_rc.SetRect(20, 30, 120, 50);
     list->value_rc.SetRect(20, 50, width - 20, height - m_buttonMargin[3]);
     AddPickerList(*this, list);
@@ -69,7 +69,9 @@ int CRZCustomerIFMgDlg::OnCommandId(int code, int id)
     return CRZBaseDlg::OnCommandId(code, id);
 }
 
-void CRZCustomerIFMgDlg::UpdateButtons() {}
+void CRZCustomerIFMgDlg::UpdateButtons()
+{
+}
 
 void CRZCustomerIFMgDlg::OnAdd(int /*code*/, int /*id*/)
 {

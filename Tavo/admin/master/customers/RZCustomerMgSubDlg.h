@@ -4,8 +4,8 @@
 // transport tariffs, a consignee book from Excel, storage fees worked out again, clean-up
 // requests and their records, data migration, interface settings and the order interface.
 
-#include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
 #include <functional>
 #include <string>

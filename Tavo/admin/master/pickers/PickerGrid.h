@@ -14,7 +14,8 @@ void SetUpPicker(CMyDialog& picker, const char* caption, const char* table, cons
                  const char* queryPath);
 // The grid (a check column with ticks), its caption, layout buttons, 确定 and 取消; made once,
 // placed on every call.
-void LayoutPickerGrid(CMyDialog& picker, const char* listName, const char* caption, const char* uiTable, bool ticks);
+void LayoutPickerGrid(CMyDialog& picker, const char* listName, const char* caption, const char* uiTable,
+                      bool ticks);
 // Each visible ticked row that carries a record, in grid order.
 void ForEachTickedRecord(const CMyListCtrl& grid, const std::function<void(const CRZTable& record)>& visit);
 // One "item" with the record's fields; nothing without a tree.

@@ -36,7 +36,8 @@ void CRZSelectSupplierDlg::OnLayout()
 {
     // The bottom buttons go into the band of the size asked for.
     UseRequestedSizeForLayout();
-    LayoutPickerGrid(*this, kList, m_serviceProvider != 0 ? "服务商列表:" : "供应商列表:", "ui_table_rz_supplier",
+    LayoutPickerGrid(*this, kList,
+                     m_serviceProvider != 0 ? "服务商列表:" : "供应商列表:", "ui_table_rz_supplier",
                      m_serviceProvider != 0);
 }
 

@@ -1,6 +1,6 @@
 #include "Tavo/admin/master/projects/RZProjectMgSubDlg.h"
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 
 #include "Tavo/admin/master/projects/RZProjectSupplierMgDlg.h"
 #include "Tavo/admin/master/projects/RZProjectUserMgDlg.h"

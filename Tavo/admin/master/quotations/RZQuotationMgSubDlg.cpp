@@ -15,7 +15,8 @@ const QueryFieldDef kQuotationBar[] = {
 
 // By the current row alone, in place of the list base's rules.
 constexpr auto kQuotationTools = QuotationTools(
-    {"quotation_new", "quotation_invalid", "quotation_delete", "quotation_enable", "quotation_disable"}, true);
+    {"quotation_new", "quotation_invalid", "quotation_delete", "quotation_enable", "quotation_disable"},
+    true);
 
 const ApiPathDef kQuotationPaths[] = {
     {kPathMainQuery, "/api/queryQuotation"},    {kPathImport, "/api/insertQuotation"},

@@ -2,8 +2,8 @@
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/admin/master/routes/RZLineRegionDlg.h"
-#include "Tavo/framework/dialog/RecordIds.h"
 #include "Tavo/framework/dialog/ActingRows.h"
+#include "Tavo/framework/dialog/RecordIds.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/params/ParamItem.h"
@@ -44,7 +44,8 @@ std::span<const ToolButtonDef> RegionToolButtons()
 void UpdateLineButtons(CMyDialog& page, bool hasStateField)
 {
     CControlItem* list = page.m_mainListName.IsEmpty() ? nullptr : page.FindItem(page.m_mainListName);
-    page.EnableItemById(kCmdDeliveryAreas, list != nullptr && page.GetCurrentRecord(list) != nullptr ? TRUE : FALSE);
+    page.EnableItemById(kCmdDeliveryAreas,
+                        list != nullptr && page.GetCurrentRecord(list) != nullptr ? TRUE : FALSE);
     int stopped = 0;
     int active = 0;
     (void)ForEachActingRow(page, list, [&](const CRZTable& record, bool) {

@@ -1,6 +1,6 @@
 #include "Tavo/admin/master/routes/RZLineRegionMgSubDlg.h"
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 
 #include "Tavo/admin/master/routes/LineToolbar.h"
 #include "Tavo/framework/dialog/DialogFactory.h"

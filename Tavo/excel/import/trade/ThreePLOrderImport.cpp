@@ -11,7 +11,8 @@ std::string ThreePLFoldingRatio(const std::string& text)
         ++end;
     const std::string run = text.substr(0, end);
     std::string whole = run.substr(0, run.find('.'));
-    whole.erase(0, whole.find_first_not_of('0') == std::string::npos ? whole.size() : whole.find_first_not_of('0'));
+    whole.erase(0, whole.find_first_not_of('0') == std::string::npos ? whole.size()
+                                                                     : whole.find_first_not_of('0'));
     if (whole.empty() || whole == "1")
         return run;
     // The whole part over 100: the point moves two places left, the decimals after it are dropped.

@@ -9,8 +9,8 @@ namespace
 
 constexpr const char* kMissingTail = "不能为空，请把为空的填写后再导入！";
 
-bool ImportTradeLines(ImportSheetReader& reader, LPCSTR path, const CString& tableName, const CString* originCaption,
-                      CAPPParamItem& tree, CString& error)
+bool ImportTradeLines(ImportSheetReader& reader, LPCSTR path, const CString& tableName,
+                      const CString* originCaption, CAPPParamItem& tree, CString& error)
 {
     ImportReadOptions options;
     // Cells go in as written: no cell check, no constant words turned into codes.
@@ -28,8 +28,8 @@ bool ImportTradeLines(ImportSheetReader& reader, LPCSTR path, const CString& tab
             return ImportRowVerdict::Abort;
         }
         if (originCaption != nullptr && row.GetChildValue("origin_number").empty()) {
-            error = CString("【") + (originCaption->IsEmpty() ? CString("客户订单号") : *originCaption) + "】" +
-                    kMissingTail;
+            error = CString("【") + (originCaption->IsEmpty() ? CString("客户订单号") : *originCaption) +
+                    "】" + kMissingTail;
             return ImportRowVerdict::Abort;
         }
         return ImportRowVerdict::Keep;
@@ -44,8 +44,8 @@ bool ImportWmsPurchaseOrders(ImportSheetReader& reader, LPCSTR path, const CStri
     return ImportTradeLines(reader, path, tableName, &originCaption, tree, error);
 }
 
-bool ImportWmsSalesOrders(ImportSheetReader& reader, LPCSTR path, const CString& tableName, CAPPParamItem& tree,
-                          CString& error)
+bool ImportWmsSalesOrders(ImportSheetReader& reader, LPCSTR path, const CString& tableName,
+                          CAPPParamItem& tree, CString& error)
 {
     return ImportTradeLines(reader, path, tableName, nullptr, tree, error);
 }

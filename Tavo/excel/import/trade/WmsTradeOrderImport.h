@@ -14,5 +14,5 @@ bool ImportWmsPurchaseOrders(ImportSheetReader& reader, LPCSTR path, const CStri
                              const CString& originCaption, CAPPParamItem& tree, CString& error);
 
 // The same for sales lines, which need no customer order number.
-bool ImportWmsSalesOrders(ImportSheetReader& reader, LPCSTR path, const CString& tableName, CAPPParamItem& tree,
-                          CString& error);
+bool ImportWmsSalesOrders(ImportSheetReader& reader, LPCSTR path, const CString& tableName,
+                          CAPPParamItem& tree, CString& error);

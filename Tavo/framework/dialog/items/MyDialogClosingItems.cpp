@@ -53,7 +53,8 @@ CAPPParamItem* CMyDialog::AddCloseItem(CAPPParamItem* items, const CRZTable& rec
         item->AddChild("closed_remark", GbkToUtf8String(remark.str()));
     if (m_tableName == "RZ_DISTRIBUTION_FEE")
         item->AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
-    else if (const CString department = record.GetValue("department_id"); IsPositiveIntString(department.str()))
+    else if (const CString department = record.GetValue("department_id");
+             IsPositiveIntString(department.str()))
         item->AddChild("department_id", department.str());
     return item;
 }

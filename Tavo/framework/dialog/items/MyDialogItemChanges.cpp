@@ -249,7 +249,8 @@ void CMyDialog::UpdateButtons()
             const CString state = m_record.GetValue(m_stateField);
             const bool stateAllows =
                 state == "arrived" || (state == "working" && m_record.GetValue("transport_type") != "pickup");
-            EnableItemById(kCmdRegisterDamage, row != 0 && grid->GetItemData(row) && stateAllows ? TRUE : FALSE);
+            EnableItemById(kCmdRegisterDamage,
+                           row != 0 && grid->GetItemData(row) && stateAllows ? TRUE : FALSE);
         }
     }
     EnableItemById(kCmdNew, m_editNew ? FALSE : TRUE);

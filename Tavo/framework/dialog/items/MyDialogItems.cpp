@@ -483,8 +483,7 @@ void CMyDialog::ApplyUITableLookups(CControlItem* form)
 
 int CMyDialog::AddProjectCombo(CControlItem* container, int x, int y, int h)
 {
-    if (!container || !DialogEnvironment().HasSession() ||
-        !DialogEnvironment().IsProjectEnabled())
+    if (!container || !DialogEnvironment().HasSession() || !DialogEnvironment().IsProjectEnabled())
         return x;
     CControlItem* combo = container->FindItemSz("project_name");
     if (!combo) {

@@ -3,10 +3,10 @@
 // handing the layout to other accounts.
 
 #include "Tavo/controls/grid/GridRecords.h"
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/ApiEntryPoints.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -227,8 +227,7 @@ void CMyDialog::SaveUITableUser(CControlItem* list, bool withWidths)
         }
         ++position;
     }
-    (void)ApiPost(RequestIdentity(kRequestLayoutSave, 0, "/api/updateUITableUser", list->name, 0),
-                  &request);
+    (void)ApiPost(RequestIdentity(kRequestLayoutSave, 0, "/api/updateUITableUser", list->name, 0), &request);
 }
 
 void CMyDialog::OnLayoutSavedReply(CAPPParamItem* reply)

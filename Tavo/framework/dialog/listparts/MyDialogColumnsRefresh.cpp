@@ -62,8 +62,8 @@ void CMyDialog::RequestUITableVersion(const CString& uiTableName)
         return;
     CAPPParamItem params;
     params.AddChild("ui_table_code", uiTableName.str());
-    (void)ApiQuery(RequestIdentity(kRequestUITableVersion, 0, kUITablePath, uiTableName, kFlagQuiet),
-                   &params, 0, 1);
+    (void)ApiQuery(RequestIdentity(kRequestUITableVersion, 0, kUITablePath, uiTableName, kFlagQuiet), &params,
+                   0, 1);
 }
 
 void CMyDialog::RequestAllUITables(const CString& uiTableName)
@@ -73,8 +73,8 @@ void CMyDialog::RequestAllUITables(const CString& uiTableName)
     CAPPParamItem params;
     params.AddChild("code", uiTableName.str());
     params.AddChild("rz_query_type", "all");
-    (void)ApiQuery(RequestIdentity(kRequestUITables, 0, kUITablePath, uiTableName, kFlagQuiet),
-                   &params, 0, 500);
+    (void)ApiQuery(RequestIdentity(kRequestUITables, 0, kUITablePath, uiTableName, kFlagQuiet), &params, 0,
+                   500);
 }
 
 void CMyDialog::QueryUserLayout(const CString& uiTableName, const CString& listName, bool all)
@@ -173,7 +173,7 @@ void CMyDialog::OnUserUITablesReply(CAPPParamItem* reply)
 }
 
 bool CMyDialog::StoreLayoutsLocally(const CAPPParamItem* items,
-                                         bool (CMyDialog::*store)(const CAPPParamItem*))
+                                    bool (CMyDialog::*store)(const CAPPParamItem*))
 {
     CStoreTransaction unit(theLogisticsDB);
     if (!unit.IsOpen()) {

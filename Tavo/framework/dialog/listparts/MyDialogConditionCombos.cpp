@@ -56,7 +56,8 @@ void CMyDialog::QueryConsignorNameCondition()
     if (FindConditionCombo("consignor_name") == nullptr)
         return;
     const char* table = m_tableName.IsEmpty() ? nullptr : "table_name";
-    SendConditionLookup("/api/queryConsignorName", "consignor_name", kConsignorRows, table, m_tableName, false);
+    SendConditionLookup("/api/queryConsignorName", "consignor_name", kConsignorRows, table, m_tableName,
+                        false);
 }
 
 void CMyDialog::QueryCustomerNameCondition()

@@ -88,7 +88,8 @@ bool IsNumberKind(const CString& kind)
 bool IsPositiveWhole(const std::string& text)
 {
     long long value = 0;
-    return ParseInteger(text, value) && value > 0 && text.find_first_not_of("0123456789") == std::string::npos;
+    return ParseInteger(text, value) && value > 0 &&
+           text.find_first_not_of("0123456789") == std::string::npos;
 }
 
 // The document id that a picture page of the row's column belongs to.

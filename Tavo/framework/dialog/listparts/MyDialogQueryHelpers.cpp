@@ -68,8 +68,9 @@ CControlItem* CMyDialog::AddDestStationCombo(int x, int y, int captionWidth, int
     const CAPPParamItem* departments = DialogEnvironment().GetDepartmentList();
     if (!departments || departments->children.size() <= 1 || m_queryContainerName.IsEmpty())
         return nullptr;
-    return PlaceQueryCombo(FindItem(m_queryContainerName), "dest_station_id", "目的网点:", kDestStationComboFlags,
-                           CString(), x, y, captionWidth, FitSessionListComboWidth(valueWidth, departments), height);
+    return PlaceQueryCombo(FindItem(m_queryContainerName), "dest_station_id",
+                           "目的网点:", kDestStationComboFlags, CString(), x, y, captionWidth,
+                           FitSessionListComboWidth(valueWidth, departments), height);
 }
 
 int CMyDialog::PadTextWidth(int width)
@@ -116,7 +117,8 @@ int CMyDialog::FitSessionListComboWidth(int width, const CAPPParamItem* list)
     width = std::max(width, QueryComboWidth("全部"));
     if (list != nullptr)
         for (const auto& entry : list->children)
-            width = std::max(width, QueryComboWidth(platform::Utf8ToGbkString(entry->GetChildValue("name")).c_str()));
+            width = std::max(
+                width, QueryComboWidth(platform::Utf8ToGbkString(entry->GetChildValue("name")).c_str()));
     return width;
 }
 

@@ -28,7 +28,8 @@ bool Shown(const CControlItem& button)
 int CMyDialog::QueryRecordsWidth(const CString& name)
 {
     const auto found = m_queryLongestEntries.find(name.str());
-    return found == m_queryLongestEntries.end() || found->second.IsEmpty() ? 0 : QueryComboWidth(found->second);
+    return found == m_queryLongestEntries.end() || found->second.IsEmpty() ? 0
+                                                                           : QueryComboWidth(found->second);
 }
 
 int CMyDialog::GrowRecordBoxes(int buttonsX, int buttonsTop, int barHeight, int buttonsWidth, int right)
@@ -73,7 +74,8 @@ int CMyDialog::GrowRecordBoxes(int buttonsX, int buttonsTop, int barHeight, int 
                 (excel == nullptr || group.box.left < excel->box.left))
                 excel = &group;
         const auto moves = [excel](const CControlItem* item) {
-            return excel != nullptr && std::find(excel->items.begin(), excel->items.end(), item) != excel->items.end();
+            return excel != nullptr &&
+                   std::find(excel->items.begin(), excel->items.end(), item) != excel->items.end();
         };
         int lineRight = right;
         for (const CControlItem* button : m_items)
@@ -83,8 +85,9 @@ int CMyDialog::GrowRecordBoxes(int buttonsX, int buttonsTop, int barHeight, int 
                 lineRight = std::min(lineRight, static_cast<int>(button->name_rc.left) - kGapBeforeButtons);
         // Excel buttons that cannot move leave the line the room before them.
         if (excel != nullptr)
-            lineRight = std::min(lineRight, std::max(static_cast<int>(excel->box.left), lineRight - excel->box.Width()) -
-                                                kGapBeforeButtons);
+            lineRight = std::min(lineRight,
+                                 std::max(static_cast<int>(excel->box.left), lineRight - excel->box.Width()) -
+                                     kGapBeforeButtons);
         int room = lineRight - lineEnd;
         int grownOnLine = 0;
         for (size_t i = 0; i < line.size() && room > 0; ++i) {

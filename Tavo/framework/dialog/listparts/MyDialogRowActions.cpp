@@ -2,12 +2,12 @@
 // cash receipt dialogs of the current row.
 
 #include "Tavo/framework/dialog/ActingRows.h"
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/schema/registry/ControlItem.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
-#include "Tavo/schema/registry/ControlItem.h"
 
 #include <string>
 #include <vector>

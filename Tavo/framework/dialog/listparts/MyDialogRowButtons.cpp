@@ -79,8 +79,7 @@ int CMyDialog::AddDamageButtons(int x, int y, int w, int h)
 {
     if (HasPermission("rz_damaged_insert")) {
         if (FindItemById(kCmdRegisterDamage) == nullptr)
-            AddButtonItem("small_button", "货损登记", kCmdRegisterDamage, x, y, w, h)->name =
-                "damaged_new";
+            AddButtonItem("small_button", "货损登记", kCmdRegisterDamage, x, y, w, h)->name = "damaged_new";
         x += w + kDamageButtonGap;
     }
     if (!HasPermission("rz_damaged_query"))

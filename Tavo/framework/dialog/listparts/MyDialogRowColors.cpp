@@ -92,7 +92,8 @@ RowStateColors RowColorsOf(std::string_view state, const CRZTable& record, size_
 {
     size_t* flagPlaces = places + 1;
     for (size_t i = 0; i < std::size(kRowRules); ++i) {
-        if (i == kUrgentRuleAt && std::atoi(RowFieldText(record, "urgent", places[0])) >= 1 && state != "arrived")
+        if (i == kUrgentRuleAt && std::atoi(RowFieldText(record, "urgent", places[0])) >= 1 &&
+            state != "arrived")
             return kRowUrgentColors;
         if (Matches(kRowRules[i], state, record, flagPlaces))
             return kRowRules[i].colors;
@@ -146,9 +147,15 @@ struct CounterMark {
 };
 
 constexpr CounterMark kCounterMarks[] = {
-    {"uc", 25, false},           {"urgent", 28, false},         {"update_count", 23, false},
-    {"note_count", 34, false},   {"damaged_count", 32, false},  {"need_insurance", 26, false},
-    {"approval_count", 35, true}, {"err_count", 25, false},     {"add_cnt", 12, false},
+    {"uc", 25, false},
+    {"urgent", 28, false},
+    {"update_count", 23, false},
+    {"note_count", 34, false},
+    {"damaged_count", 32, false},
+    {"need_insurance", 26, false},
+    {"approval_count", 35, true},
+    {"err_count", 25, false},
+    {"add_cnt", 12, false},
 };
 
 const CounterMark* FindCounterMark(std::string_view column)
@@ -175,7 +182,7 @@ struct RowFormatFields {
 
     explicit RowFormatFields(const CAPPParamItem& row)
     {
-        static constexpr std::pair<std::string_view, CAPPParamItem* RowFormatFields::*> kNamed[] = {
+        static constexpr std::pair<std::string_view, CAPPParamItem * RowFormatFields::*> kNamed[] = {
             {"receipt_type", &RowFormatFields::receiptType},
             {"number_of_receipt", &RowFormatFields::receiptCopies},
             {"is_invalid", &RowFormatFields::invalid},
@@ -312,7 +319,8 @@ void CMyDialog::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record)
     if (DialogEnvironment().HasSession() && DialogEnvironment().IsRowColoringOff())
         return;
     RowStatePlan& plan = RowStatePlanFor(grid);
-    const std::string_view state = m_stateField.IsEmpty() ? "" : RowFieldText(*record, m_stateField.str(), plan.statePlace);
+    const std::string_view state =
+        m_stateField.IsEmpty() ? "" : RowFieldText(*record, m_stateField.str(), plan.statePlace);
     const RowStateColors colors = RowColorsOf(state, *record, plan.rulePlaces.data());
     grid->SetRowTextColor(rowId, colors.text);
     grid->SetRowBkColor(rowId, colors.background);

@@ -3,8 +3,8 @@
 // dialog's own configuration.
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -135,8 +135,9 @@ void CMyDialog::ManageExportTemplates(int /*code*/, int /*id*/)
     CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
     if (!list)
         return;
-    const CString uiTable = list->name == "ui_customer_bill_mg" ? CString("ui_customer_bill_item_wms_order_goods")
-                                                                : list->ui_table;
+    const CString uiTable = list->name == "ui_customer_bill_mg"
+                                ? CString("ui_customer_bill_item_wms_order_goods")
+                                : list->ui_table;
     DialogOpenArgs args = TemplateManagerArgs(*this, 1, 0, CString(), uiTable);
     args.SetField("code", list->name);
     (void)OpenDialogModal("CImportSelectTempDlg", args);
@@ -144,7 +145,8 @@ void CMyDialog::ManageExportTemplates(int /*code*/, int /*id*/)
 
 void CMyDialog::ManageImportTemplates(int /*code*/, int /*id*/)
 {
-    (void)OpenDialogModal("CImportSelectTempDlg", TemplateManagerArgs(*this, 0, 0, m_importKind, m_importUITable));
+    (void)OpenDialogModal("CImportSelectTempDlg",
+                          TemplateManagerArgs(*this, 0, 0, m_importKind, m_importUITable));
 }
 
 void CMyDialog::RunImport(int command, bool contractItems, const CString& contractId)

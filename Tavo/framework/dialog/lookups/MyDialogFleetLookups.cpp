@@ -102,12 +102,12 @@ void CMyDialog::SendSessionCatalogueLookup(const char* api, const char* tag)
     SendFleetLookup(api, tag, params, kCatalogueRows);
 }
 
-void CMyDialog::QueryCarrierContractItemParams(const char* tag, const CString& itemName, const CString& projectName,
-                                               const CString& projectType, const CString& carrierName,
-                                               const CString& bt, const CString& originAddress,
-                                               const CString& destAddress, const CString& chargeType,
-                                               const CString& priceType, const CString& priceMode,
-                                               const CString& vehicleType)
+void CMyDialog::QueryCarrierContractItemParams(const char* tag, const CString& itemName,
+                                               const CString& projectName, const CString& projectType,
+                                               const CString& carrierName, const CString& bt,
+                                               const CString& originAddress, const CString& destAddress,
+                                               const CString& chargeType, const CString& priceType,
+                                               const CString& priceMode, const CString& vehicleType)
 {
     CAPPParamItem params;
     BuildContractItemParams(params,
@@ -132,10 +132,10 @@ void CMyDialog::QueryCustomerContractItemParams(const char* tag, const CString& 
     SendFleetLookup("/api/v1/queryCustomerContractItemParams", tag, params, kCatalogueRows);
 }
 
-void CMyDialog::QueryPartyTMSRate(const char* api, const char* tag, const char* idField, const CString& ownerId,
-                                  const char* nameField, const CString& ownerName, const CString& originStation,
-                                  const CString& destStation, const CString& originAddress,
-                                  const CString& destAddress)
+void CMyDialog::QueryPartyTMSRate(const char* api, const char* tag, const char* idField,
+                                  const CString& ownerId, const char* nameField, const CString& ownerName,
+                                  const CString& originStation, const CString& destStation,
+                                  const CString& originAddress, const CString& destAddress)
 {
     CAPPParamItem params;
     if (!AddRateOwner(params, idField, ownerId, nameField, ownerName))
@@ -150,16 +150,16 @@ void CMyDialog::QueryCustomerTMSRate(const char* tag, const CString& customerId,
                                      const CString& originStation, const CString& destStation,
                                      const CString& originAddress, const CString& destAddress)
 {
-    QueryPartyTMSRate("/api/queryCustomerTMSRate", tag, "customer_id", customerId, "customer_name", customerName,
-                      originStation, destStation, originAddress, destAddress);
+    QueryPartyTMSRate("/api/queryCustomerTMSRate", tag, "customer_id", customerId, "customer_name",
+                      customerName, originStation, destStation, originAddress, destAddress);
 }
 
 void CMyDialog::QuerySupplierTMSRate(const char* tag, const CString& supplierId, const CString& supplierName,
                                      const CString& originStation, const CString& destStation,
                                      const CString& originAddress, const CString& destAddress)
 {
-    QueryPartyTMSRate("/api/querySupplierTMSRate", tag, "supplier_id", supplierId, "supplier_name", supplierName,
-                      originStation, destStation, originAddress, destAddress);
+    QueryPartyTMSRate("/api/querySupplierTMSRate", tag, "supplier_id", supplierId, "supplier_name",
+                      supplierName, originStation, destStation, originAddress, destAddress);
 }
 
 void CMyDialog::QueryProjectTMSRate(const char* tag, const CString& projectId, const CString& originStation,

@@ -169,13 +169,15 @@ void CMyDialog::QueryOrderFeeItems(const char* tag)
         return;
     CAPPParamItem params;
     params.AddChild("department_id", RecordOrSessionDepartment().str());
-    AddWhenSet(params, "order_name", FindFormItem("order_name") ? FindFormItem("order_name")->GetValue() : CString());
+    AddWhenSet(params, "order_name",
+               FindFormItem("order_name") ? FindFormItem("order_name")->GetValue() : CString());
     SendLookup("/api/queryOrderFeeItem", tag, params, 50, kQuiet);
 }
 
 void CMyDialog::QueryOrderNames(const char* tag)
 {
-    const CControlItem* item = !m_tableName.IsEmpty() && FindItem(m_tableName) ? FindFormItem(tag) : FindItem(tag);
+    const CControlItem* item =
+        !m_tableName.IsEmpty() && FindItem(m_tableName) ? FindFormItem(tag) : FindItem(tag);
     if (!LookupItemHasWindow(item))
         return;
     CAPPParamItem params;
@@ -254,8 +256,8 @@ void CMyDialog::QueryVehicleTypes(const char* itemName, BOOL ownTypes)
     CAPPParamItem params;
     if (ownTypes)
         params.SetChildValue("department_id", m_record.GetValue("department_id").str());
-    SendLookup(ownTypes ? "/api/queryMyVehicleType" : "/api/queryVehicleType", unnamed ? "vehicle_type" : itemName,
-               params, 100, kQuiet);
+    SendLookup(ownTypes ? "/api/queryMyVehicleType" : "/api/queryVehicleType",
+               unnamed ? "vehicle_type" : itemName, params, 100, kQuiet);
 }
 
 void CMyDialog::QueryItemClassify(const char* tag)
@@ -281,8 +283,8 @@ void CMyDialog::QueryWarehouses(const char* tag)
     SendLookup("/api/queryWarehouse", tag, params, 50, kQuiet);
 }
 
-void CMyDialog::SearchWMSLocations(const CString& warehouseId, const CString& warehouseName, const CString& code,
-                                   const char* tag)
+void CMyDialog::SearchWMSLocations(const CString& warehouseId, const CString& warehouseName,
+                                   const CString& code, const char* tag)
 {
     CAPPParamItem params;
     AddWhenSet(params, "code", code);
@@ -303,7 +305,8 @@ void CMyDialog::QueryWMSZones(const CString& warehouseId, const CString& warehou
     SendLookup("/api/queryWMSZone", tag, params, 50, kQuietOpenDrop);
 }
 
-bool CMyDialog::AddWarehouseKeys(CAPPParamItem& params, const CString& warehouseId, const CString& warehouseName)
+bool CMyDialog::AddWarehouseKeys(CAPPParamItem& params, const CString& warehouseId,
+                                 const CString& warehouseName)
 {
     bool added = false;
     if (IsPositiveIntString(warehouseId.str())) {

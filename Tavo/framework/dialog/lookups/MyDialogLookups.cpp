@@ -12,7 +12,8 @@
 
 #include <cstdlib>
 
-namespace {
+namespace
+{
 
 // The session's user name as the service expects it (UTF-8).
 std::string SessionUserNameUtf8()

@@ -38,14 +38,15 @@ struct FieldCaption {
     const char* caption;
 };
 constexpr FieldCaption kPartyCaptions[] = {
-    {"consignor_name", "发货单位"},    {"consignor_contact", "发货联系人"}, {"consignor_phone", "发货电话"},
-    {"consignor_address", "发货地址"}, {"consignee_name", "收货单位"},   {"consignee_contact", "收货联系人"},
-    {"consignee_phone", "收货电话"},   {"consignee_address", "收货地址"},
+    {"consignor_name", "发货单位"},  {"consignor_contact", "发货联系人"},
+    {"consignor_phone", "发货电话"}, {"consignor_address", "发货地址"},
+    {"consignee_name", "收货单位"},  {"consignee_contact", "收货联系人"},
+    {"consignee_phone", "收货电话"}, {"consignee_address", "收货地址"},
 };
 
 constexpr const char* kAddressBookCombos[] = {
-    "origin_station",  "dest_station",    "consignor_name",    "consignor_contact", "consignor_phone",
-    "consignor_address", "consignee_name", "consignee_contact", "consignee_phone",  "consignee_address",
+    "origin_station",    "dest_station",   "consignor_name",    "consignor_contact", "consignor_phone",
+    "consignor_address", "consignee_name", "consignee_contact", "consignee_phone",   "consignee_address",
 };
 
 bool IsAddressBookCombo(const CString& name)
@@ -120,8 +121,8 @@ bool DeleteRows(const std::string& table, const std::string& key, const std::str
 }
 
 // update table set column='' where <key>=id and column=value; both bound.
-bool BlankValue(const std::string& table, const std::string& key, const std::string& id, const std::string& column,
-                const std::string& value)
+bool BlankValue(const std::string& table, const std::string& key, const std::string& id,
+                const std::string& column, const std::string& value)
 {
     CSqlText sql("update " + table + " set " + column + "='' where " + key + "=");
     sql.BindNumber(id).Add(" and " + column + "=").BindText(value);
@@ -244,8 +245,8 @@ void CMyDialog::ForgetPartyValue(CControlItem* combo, const CString& value)
     AlignPartyCombos(combo, party, field, value);
 }
 
-void CMyDialog::ForgetPartyValueLocally(const std::string& party, const std::string& field, const std::string& id,
-                                        const std::string& value)
+void CMyDialog::ForgetPartyValueLocally(const std::string& party, const std::string& field,
+                                        const std::string& id, const std::string& value)
 {
     const std::string names = PartyTable(party, "NAME");
     const std::string contacts = PartyTable(party, "CONTACT");

@@ -255,10 +255,10 @@ CControlItem* CMyDialog::AddDepartmentCombo(int x, int y, int captionWidth, int 
         return nullptr;
     if (allDepartments && (DialogEnvironment().GetPrivilegeMask() & kAllDepartmentsRight) == 0)
         return nullptr;
-    return PlaceQueryCombo(
-        bar, "department_id", "网点:", kDepartmentComboFlags | (required ? kAllDepartmentsEntryFlag : 0U),
-        DialogEnvironment().GetCurrentDepartmentId(), x, y, captionWidth,
-        FitSessionListComboWidth(valueWidth, departments), height);
+    return PlaceQueryCombo(bar, "department_id",
+                           "网点:", kDepartmentComboFlags | (required ? kAllDepartmentsEntryFlag : 0U),
+                           DialogEnvironment().GetCurrentDepartmentId(), x, y, captionWidth,
+                           FitSessionListComboWidth(valueWidth, departments), height);
 }
 
 void CMyDialog::NoteRefillNotice(CMyComboBox& box)

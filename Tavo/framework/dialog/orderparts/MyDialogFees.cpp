@@ -23,9 +23,9 @@ constexpr int kCentDecimals = 2;
 constexpr int kGoodsUnitDecimals = 4;
 constexpr INT64 kFullTaxRate = 10000; // a tax rate r in hundredths of a percent: 100 % is 10000
 
-const char* const kTransferFeeColumns[] = {"pickup_fee",         "delivery_fee", "freight",       "loading_fee",
-                                   "unloading_fee",      "warehousing_in_fee", "forklift_fee", "advanced_fee",
-                                   "enter_door_fee"};
+const char* const kTransferFeeColumns[] = {"pickup_fee",   "delivery_fee",  "freight",
+                                           "loading_fee",  "unloading_fee", "warehousing_in_fee",
+                                           "forklift_fee", "advanced_fee",  "enter_door_fee"};
 const char* const kSettlementColumns[] = {"prepay", "collect", "receipt_pay", "monthly", "card", "owed"};
 
 CControlsContext::InputPrecisions FeePrecisions()
@@ -111,7 +111,8 @@ bool CMyDialog::RecalcTransferRow(int rowId, int column, CMyListCtrl* grid)
     // Everything is worked out first, so that an overflow leaves the row untouched.
     std::optional<INT64> freight; // 8 decimals
     if (IsOneOf(name, {"price", "price_type", "r_weight", "r_volume", "r_piece"})) {
-        const INT64 price = ParseFixedPoint(TransferCellText(grid, rowId, record, "price").str(), kCentDecimals);
+        const INT64 price =
+            ParseFixedPoint(TransferCellText(grid, rowId, record, "price").str(), kCentDecimals);
         const CString priceType = GetCellText("price_type", record, rowId, grid);
         const char* quantityColumn = priceType == "weight"   ? "r_weight"
                                      : priceType == "volume" ? "r_volume"
@@ -119,8 +120,8 @@ bool CMyDialog::RecalcTransferRow(int rowId, int column, CMyListCtrl* grid)
                                                              : nullptr;
         if (quantityColumn) {
             INT64 product = 0;
-            const INT64 quantity =
-                ParseFixedPoint(TransferCellText(grid, rowId, record, quantityColumn).str(), kGoodsQuantityDecimals);
+            const INT64 quantity = ParseFixedPoint(
+                TransferCellText(grid, rowId, record, quantityColumn).str(), kGoodsQuantityDecimals);
             if (!FixedCheckedMul(price, quantity, product)) {
                 ShowWarningDlg(kAmountOverflowMessage, this);
                 return false;
@@ -130,7 +131,8 @@ bool CMyDialog::RecalcTransferRow(int rowId, int column, CMyListCtrl* grid)
     }
     std::optional<CString> taxAmount;
     if (name == "tax_rate") {
-        const INT64 rate = ParseFixedPoint(TransferCellText(grid, rowId, record, "tax_rate").str(), kCentDecimals);
+        const INT64 rate =
+            ParseFixedPoint(TransferCellText(grid, rowId, record, "tax_rate").str(), kCentDecimals);
         if (rate <= 0) {
             taxAmount = CString("0");
         } else {
@@ -151,9 +153,10 @@ bool CMyDialog::RecalcTransferRow(int rowId, int column, CMyListCtrl* grid)
                                   "pickup_fee", "warehousing_in_fee", "forklift_fee", "enter_door_fee"})) {
         INT64 sum = 0;
         for (const char* fee : kTransferFeeColumns) {
-            const INT64 amount = freight && std::string_view(fee) == "freight"
-                                     ? FixedScaleDown(*freight, kTransferFreightDecimals - feeDecimals)
-                                     : ParseFixedPoint(TransferCellText(grid, rowId, record, fee).str(), feeDecimals);
+            const INT64 amount =
+                freight && std::string_view(fee) == "freight"
+                    ? FixedScaleDown(*freight, kTransferFreightDecimals - feeDecimals)
+                    : ParseFixedPoint(TransferCellText(grid, rowId, record, fee).str(), feeDecimals);
             if (!FixedCheckedAdd(sum, amount, sum)) {
                 ShowWarningDlg(kAmountOverflowMessage, this);
                 return false;
@@ -189,7 +192,8 @@ void CMyDialog::ConvertGoodsUnits(CRZTable* row)
         return;
     const INT64 weight = ParseFixedPoint(row->GetValue("weight").str(), kGoodsUnitDecimals);
     if (weight > 0) {
-        const CControlItem* unitItem = m_tableName.IsEmpty() ? nullptr : FindItemIn(m_tableName, "unit_of_weight");
+        const CControlItem* unitItem =
+            m_tableName.IsEmpty() ? nullptr : FindItemIn(m_tableName, "unit_of_weight");
         const CString unit = unitItem ? unitItem->GetValue() : CString();
         const std::string from = row->GetValue("weight_unit").str();
         std::optional<INT64> converted;
@@ -206,7 +210,8 @@ void CMyDialog::ConvertGoodsUnits(CRZTable* row)
     }
     const INT64 volume = ParseFixedPoint(row->GetValue("volume").str(), kGoodsUnitDecimals);
     if (volume > 0) {
-        const CControlItem* unitItem = m_tableName.IsEmpty() ? nullptr : FindItemIn(m_tableName, "unit_of_volume");
+        const CControlItem* unitItem =
+            m_tableName.IsEmpty() ? nullptr : FindItemIn(m_tableName, "unit_of_volume");
         const CString unit = unitItem ? unitItem->GetValue() : CString();
         const std::string from = row->GetValue("volume_unit").str();
         std::optional<INT64> converted;

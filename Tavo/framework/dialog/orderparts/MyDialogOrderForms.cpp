@@ -105,7 +105,8 @@ void CMyDialog::RepaintItem(CControlItem* item)
         caption.OffsetRect(m_centerOffset);
         if ((item->fmt & kFmtUnscaled) == 0)
             caption.OffsetRect(m_scrollOffset);
-        const COLORREF fill = item->name_bk_color != 0 ? static_cast<COLORREF>(item->name_bk_color) : m_backgroundColor;
+        const COLORREF fill =
+            item->name_bk_color != 0 ? static_cast<COLORREF>(item->name_bk_color) : m_backgroundColor;
         CBrush brush(fill);
         dc.FillRect(&caption, &brush);
         PaintItem(&dc, item);

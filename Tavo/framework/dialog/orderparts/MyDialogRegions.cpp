@@ -24,13 +24,13 @@ struct RegionSideNames {
 };
 
 const RegionSideNames kConsignorSide = {{"consignor_province", "origin_province"},
-                                  {"consignor_city", "origin_city", "origin_station"},
-                                  {"consignor_county", "origin_county"},
-                                  {"consignor_city", "origin_city"}};
+                                        {"consignor_city", "origin_city", "origin_station"},
+                                        {"consignor_county", "origin_county"},
+                                        {"consignor_city", "origin_city"}};
 const RegionSideNames kConsigneeSide = {{"consignee_province", "dest_province", "province"},
-                                  {"consignee_city", "dest_city", "city", "dest_station"},
-                                  {"consignee_county", "dest_county", "county"},
-                                  {"consignee_city", "dest_city", "city"}};
+                                        {"consignee_city", "dest_city", "city", "dest_station"},
+                                        {"consignee_county", "dest_county", "county"},
+                                        {"consignee_city", "dest_city", "city"}};
 
 const RegionSideNames& RegionSide(BOOL consignorSide)
 {
@@ -71,7 +71,8 @@ bool SelectedRegionCode(const CControlItem* item, CString& code)
 bool RefillRegions(CControlItem* item, const char* level, const CString& parentId)
 {
     CMyComboBox* box = LiveRegionCombo(item);
-    const CAPPParamItem* tree = DialogEnvironment().HasSession() ? DialogEnvironment().GetRegionTree() : nullptr;
+    const CAPPParamItem* tree =
+        DialogEnvironment().HasSession() ? DialogEnvironment().GetRegionTree() : nullptr;
     if (box == nullptr || tree == nullptr)
         return false;
     box->ResetContent();
@@ -122,7 +123,8 @@ void CMyDialog::FillProvinceComboNamed(const char* provinceItem, const char* cit
 {
     CControlItem* province = provinceItem != nullptr ? FindItem(provinceItem) : nullptr;
     CString code;
-    if (RefillRegions(province, "1", "") && SelectedRegionCode(province, code) && cityItem != nullptr && *cityItem != '\0')
+    if (RefillRegions(province, "1", "") && SelectedRegionCode(province, code) && cityItem != nullptr &&
+        *cityItem != '\0')
         FillCityComboNamed(provinceItem, cityItem, "", code);
 }
 
@@ -130,16 +132,18 @@ void CMyDialog::FillCityComboNamed(const char* provinceItem, const char* cityIte
                                    const CString& provinceId)
 {
     CString parent = provinceId;
-    if (parent.IsEmpty() && !SelectedRegionCode(provinceItem != nullptr ? FindItem(provinceItem) : nullptr, parent))
+    if (parent.IsEmpty() &&
+        !SelectedRegionCode(provinceItem != nullptr ? FindItem(provinceItem) : nullptr, parent))
         return;
     CControlItem* city = cityItem != nullptr ? FindItem(cityItem) : nullptr;
     CString code;
-    if (RefillRegions(city, "2", parent) && SelectedRegionCode(city, code) && countyItem != nullptr && *countyItem != '\0')
+    if (RefillRegions(city, "2", parent) && SelectedRegionCode(city, code) && countyItem != nullptr &&
+        *countyItem != '\0')
         FillCountyComboNamed(provinceItem, cityItem, countyItem, code);
 }
 
-void CMyDialog::FillCountyComboNamed(const char* /*provinceItem*/, const char* cityItem, const char* countyItem,
-                                     const CString& cityId)
+void CMyDialog::FillCountyComboNamed(const char* /*provinceItem*/, const char* cityItem,
+                                     const char* countyItem, const CString& cityId)
 {
     CString parent = cityId;
     if (parent.IsEmpty() && !SelectedRegionCode(cityItem != nullptr ? FindItem(cityItem) : nullptr, parent))

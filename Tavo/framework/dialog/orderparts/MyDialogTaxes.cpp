@@ -89,9 +89,10 @@ void CMyDialog::CalcTax(CControlItem* totalItem, const char* containerName)
     }
     if (!rebateCounted) {
         const bool addRebate = GetItemText("add_rebate") == "1";
-        const bool applies = DialogEnvironment().GetOrderFormOptions().collectNotAddRebate
-                                 ? addRebate
-                                 : (GetItemValue(containerName, "settlement_type").Find("collect") >= 0 || addRebate);
+        const bool applies =
+            DialogEnvironment().GetOrderFormOptions().collectNotAddRebate
+                ? addRebate
+                : (GetItemValue(containerName, "settlement_type").Find("collect") >= 0 || addRebate);
         if (applies)
             fits = fits && FixedCheckedAdd(sum, ParseFee(GetItemValue(containerName, "rebate")), sum);
     }
@@ -101,7 +102,8 @@ void CMyDialog::CalcTax(CControlItem* totalItem, const char* containerName)
     INT64 withTax = 0;
     if (fits && rate > 0) {
         fits = FixedCheckedMul(ParseFixedPoint(totalText.str(), kRateDecimals), rate, tax) &&
-               FixedCheckedAdd(ParseFee(totalText), ParseFee(CString(FixedToString(tax, kTaxDecimals))), withTax);
+               FixedCheckedAdd(ParseFee(totalText), ParseFee(CString(FixedToString(tax, kTaxDecimals))),
+                               withTax);
     }
     if (!fits) {
         ShowWarningDlg(kAmountOverflowMessage, this);
@@ -149,7 +151,8 @@ void CMyDialog::CalcRTax(CControlItem* totalItem)
         // Integer cents, rounded half away from zero on both sides of zero.
         fits = FixedCheckedMul(cents, rate + 100, grossTimes100) &&
                FixedCheckedAdd(FixedScaleDown(grossTimes100, 2), -cents, tax) &&
-               FixedCheckedAdd(ParseFee(totalText), ParseFee(CString(FixedToString(tax, kRateDecimals))), withTax);
+               FixedCheckedAdd(ParseFee(totalText), ParseFee(CString(FixedToString(tax, kRateDecimals))),
+                               withTax);
     }
     if (!fits) {
         ShowWarningDlg(kAmountOverflowMessage, this);

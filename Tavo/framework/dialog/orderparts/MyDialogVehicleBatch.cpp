@@ -17,7 +17,7 @@ CString CMyDialog::NewVehicleBatch()
     std::uniform_int_distribution<int> suffix(0, 32767);
     const int drawn = suffix(ProcessRandom()) % 10000000;
     char text[40];
-    std::snprintf(text, sizeof text, "%04d%02d%02d%02d%02d%02d%06d", now.wYear, now.wMonth, now.wDay, now.wHour,
-                  now.wMinute, now.wSecond, drawn);
+    std::snprintf(text, sizeof text, "%04d%02d%02d%02d%02d%02d%06d", now.wYear, now.wMonth, now.wDay,
+                  now.wHour, now.wMinute, now.wSecond, drawn);
     return CString(text);
 }

@@ -24,7 +24,8 @@ inline constexpr int kOrderQuantityDecimals = 6;
 [[nodiscard]] bool RateInTenths(const CString& text, INT64& tenths);
 // value (aDecimals) * factor (bDecimals) at target decimals: cut down half away from zero, or
 // scaled up. False (result untouched) when it does not fit in 64 bits.
-[[nodiscard]] bool ProductAt(INT64 value, int aDecimals, INT64 factor, int bDecimals, int target, INT64& result);
+[[nodiscard]] bool ProductAt(INT64 value, int aDecimals, INT64 factor, int bDecimals, int target,
+                             INT64& result);
 // A value brought from one number of decimals to another in the same way.
 [[nodiscard]] bool RescaleFixed(INT64 value, int from, int to, INT64& result);
 // ((1000 + tenths) * base / 10, cut) / 100 half away from zero: base with tenths / 10 per cent

@@ -171,7 +171,8 @@ class DefaultPrinterScope
 
 } // namespace
 
-int CountPrintListRows(const CMyDialog& dialog, const CControlItem* item, CControlItem* data, CControlItem* extra)
+int CountPrintListRows(const CMyDialog& dialog, const CControlItem* item, CControlItem* data,
+                       CControlItem* extra)
 {
     if (item == nullptr)
         return 0;

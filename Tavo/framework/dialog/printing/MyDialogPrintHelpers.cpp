@@ -19,7 +19,7 @@ namespace
 {
 
 struct PaperSize {
-    int width;  // tenths of a millimetre
+    int width; // tenths of a millimetre
     int height;
     int code;
 };
@@ -68,8 +68,8 @@ void GetMonitorSize(HWND window, int& width, int& height)
 
 void CMyDialog::HideCaptionButtons()
 {
-    for (CMyButton* button : {m_closeButton.get(), m_maximizeButton.get(), m_restoreButton.get(),
-                              m_minimizeButton.get()}) {
+    for (CMyButton* button :
+         {m_closeButton.get(), m_maximizeButton.get(), m_restoreButton.get(), m_minimizeButton.get()}) {
         if (button && button->GetSafeHwnd())
             button->ShowWindow(SW_HIDE);
     }
@@ -117,7 +117,8 @@ void CMyDialog::SumItemsInto(CControlItem* target)
         if (item == nullptr)
             continue;
         INT64 value = 0;
-        if (!ParseFixedPointChecked(item->GetValue().str().c_str(), kDecimals, value) || !FixedCheckedAdd(sum, value, sum))
+        if (!ParseFixedPointChecked(item->GetValue().str().c_str(), kDecimals, value) ||
+            !FixedCheckedAdd(sum, value, sum))
             return; // a sum that would wrap is no sum at all
     }
     const INT64 whole = sum / 100;

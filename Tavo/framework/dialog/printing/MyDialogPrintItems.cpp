@@ -48,14 +48,15 @@ CString DataText(const CControlItem* dataRoot, const char* name)
 
 } // namespace
 
-void CMyDialog::PrintQRCodeItem(CControlItem* element, CControlItem* dataRoot, int originX, int originY, double sx,
-                                double sy, CDC* dc)
+void CMyDialog::PrintQRCodeItem(CControlItem* element, CControlItem* dataRoot, int originX, int originY,
+                                double sx, double sy, CDC* dc)
 {
     if (element == nullptr || dc == nullptr)
         return;
     const CRect& r = element->value_rc;
     const CRect box(static_cast<int>(r.left * sx / 10) + originX, static_cast<int>(r.top * sy / 10) + originY,
-                    static_cast<int>(r.right * sx / 10) + originX, static_cast<int>(r.bottom * sy / 10) + originY);
+                    static_cast<int>(r.right * sx / 10) + originX,
+                    static_cast<int>(r.bottom * sy / 10) + originY);
     std::string text;
     const CString& name = element->name;
     // Values reach the tracking address percent-encoded, so a number cannot change the query.
@@ -97,8 +98,8 @@ void CMyDialog::PrintQRCodeItem(CControlItem* element, CControlItem* dataRoot, i
     }
     if (text.empty())
         return;
-    DrawQRCode(box.left, box.top, std::min(box.Width(), box.Height()), text.data(), static_cast<int>(text.size()),
-               dc, 0);
+    DrawQRCode(box.left, box.top, std::min(box.Width(), box.Height()), text.data(),
+               static_cast<int>(text.size()), dc, 0);
 }
 
 void CMyDialog::DrawItemImage(CDC* dc, const CRect& rect, CControlItem* element, int scale)

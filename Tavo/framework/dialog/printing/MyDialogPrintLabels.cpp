@@ -3,8 +3,8 @@
 // main list printed one job per row with a stored template.
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -109,7 +109,8 @@ void CMyDialog::PrintWmsLabels(int commandId)
     const int startPosition = LabelFieldNumber(chosen.GetValue("pos"));
     const CString templateId = chosen.GetValue("temp_id");
     // The print engine reads the label columns from the setting while it prints.
-    (void)SetConfigValue("label_columns", std::to_string(LabelFieldNumber(chosen.GetValue("columns"))).c_str());
+    (void)SetConfigValue("label_columns",
+                         std::to_string(LabelFieldNumber(chosen.GetValue("columns"))).c_str());
     if (copies > 0 && kind != nullptr)
         (void)PrintListRowsWithTemplate(kind->printType, templateId, copies, startPosition);
 }
@@ -120,8 +121,10 @@ int CMyDialog::PrintListRowsWithTemplate(const CString& printType, const CString
     CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
     if (list == nullptr)
         return 0;
-    const UITableDef* layout = list->ui_table.IsEmpty() ? nullptr : theTableContainer.FindUITable(list->ui_table.str());
-    std::unique_ptr<CControlItem> note(IsPositiveIntString(templateId.str()) ? LoadNoteTemplate(templateId) : nullptr);
+    const UITableDef* layout =
+        list->ui_table.IsEmpty() ? nullptr : theTableContainer.FindUITable(list->ui_table.str());
+    std::unique_ptr<CControlItem> note(IsPositiveIntString(templateId.str()) ? LoadNoteTemplate(templateId)
+                                                                             : nullptr);
     if (!note || note->GetChildCount() == 0) {
         ShowWarning(kNoLabelTemplate);
         return 0;

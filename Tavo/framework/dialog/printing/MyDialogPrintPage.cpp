@@ -31,7 +31,6 @@ namespace
 
 using namespace print_draw;
 
-
 bool IsPrintedNumberKind(const CString& kind)
 {
     return IsOneOf(kind, {"int", "float", "money", "price", "weight", "volume", "bool"});
@@ -78,7 +77,8 @@ class PrintFont
     {
         const int defaultSize = caption ? 10 : (element->type == "selector" ? 16 : 12);
         const UINT align = caption ? element->namealign : element->valuealign;
-        MakePrintFont(m_font, dc, ResolveFont(element, layout, caption, defaultSize), (align & kAlignItalic) != 0);
+        MakePrintFont(m_font, dc, ResolveFont(element, layout, caption, defaultSize),
+                      (align & kAlignItalic) != 0);
     }
     CFont* Get() { return &m_font; }
 

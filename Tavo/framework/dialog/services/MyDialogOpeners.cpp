@@ -3,10 +3,10 @@
 // framework includes none of their headers.
 
 #include "Tavo/controls/grid/GridRecords.h"
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/services/FolderPicker.h"
@@ -19,11 +19,12 @@
 
 #include <vector>
 
-namespace {
+namespace
+{
 
 // The values of the damage entry, in the order its setters take them.
-constexpr const char* kDamageFields[] = {"order_id",      "order_number",  "dispatch_time",
-                                         "carrier_name",  "carrier_phone", "shipping_order_id"};
+constexpr const char* kDamageFields[] = {"order_id",     "order_number",  "dispatch_time",
+                                         "carrier_name", "carrier_phone", "shipping_order_id"};
 
 void SetDamageValues(DialogOpenArgs& args, const CRZTable& record, const char* const (&names)[6])
 {
@@ -96,8 +97,9 @@ void CMyDialog::RegisterDamage(int /*code*/, int /*id*/)
     args.height = 500;
     if (m_tableName == "RZ_TRANSFER_ORDER") {
         args.SetField("order_type", "transfer_order");
-        SetDamageValues(args, m_record,
-                        {"id", "number", "dispatch_time", "carrier_name", "carrier_phone", "shipping_order_id"});
+        SetDamageValues(
+            args, m_record,
+            {"id", "number", "dispatch_time", "carrier_name", "carrier_phone", "shipping_order_id"});
     } else {
         if (!IsRowDamageTable(m_tableName))
             return;
@@ -111,8 +113,7 @@ void CMyDialog::RegisterDamage(int /*code*/, int /*id*/)
             args.SetField("order_number", row->GetValue("number"));
             args.SetField("dispatch_time", row->GetValue("accept_date"));
             args.SetField("carrier_name", DialogEnvironment().GetDepartmentShortName());
-            args.SetField("carrier_phone",
-                          DialogEnvironment().GetDepartmentMobile());
+            args.SetField("carrier_phone", DialogEnvironment().GetDepartmentMobile());
             args.SetField("shipping_order_id", row->GetValue("id"));
         } else {
             SetDamageValues(args, m_record,
@@ -120,9 +121,9 @@ void CMyDialog::RegisterDamage(int /*code*/, int /*id*/)
             args.SetField("shipping_order_id", row->GetValue("shipping_order_id"));
             if (m_tableName == "RZ_TRANSPORT_RELATE_ORDER") {
                 args.SetField("order_type", "transport");
-                SetDamageValues(args, *row,
-                                {"order_expense_id", "t_number", "disp_time", "supplier", "driver_phone",
-                                 "order_id"});
+                SetDamageValues(
+                    args, *row,
+                    {"order_expense_id", "t_number", "disp_time", "supplier", "driver_phone", "order_id"});
             } else if (const char* type = DamageOrderType(m_tableName, m_record)) {
                 args.SetField("order_type", type);
             }
@@ -135,8 +136,8 @@ void CMyDialog::OpenRateEditor(int mode)
 {
     CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
     CMyListCtrl* grid = ListGridOf(list);
-    const CRZTable* row = grid && grid->GetSelectedItem() != 0 ? grid->GetItemData(grid->GetSelectedItem())
-                                                               : nullptr;
+    const CRZTable* row =
+        grid && grid->GetSelectedItem() != 0 ? grid->GetItemData(grid->GetSelectedItem()) : nullptr;
     const bool newer = DialogEnvironment().GetWmsOrderUi() == "w3";
     DialogOpenArgs args;
     args.owner = this;
@@ -146,10 +147,8 @@ void CMyDialog::OpenRateEditor(int mode)
         args.newRecord = true;
         for (const char* name : {"t", "relate_id", "customer_id", "customer_name"})
             args.SetField(name, m_record.GetValue(name));
-        args.SetField("warehouse_id",
-                      DialogEnvironment().GetCurrentWarehouseId());
-        args.SetField("warehouse_name",
-                      DialogEnvironment().GetCurrentWarehouseName());
+        args.SetField("warehouse_id", DialogEnvironment().GetCurrentWarehouseId());
+        args.SetField("warehouse_name", DialogEnvironment().GetCurrentWarehouseName());
     } else {
         if (!row)
             return;
@@ -320,8 +319,8 @@ void CMyDialog::OpenDamageList()
     } else {
         CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
         CMyListCtrl* grid = ListGridOf(list);
-        const CRZTable* row = grid && grid->GetSelectedItem() != 0 ? grid->GetItemData(grid->GetSelectedItem())
-                                                                   : nullptr;
+        const CRZTable* row =
+            grid && grid->GetSelectedItem() != 0 ? grid->GetItemData(grid->GetSelectedItem()) : nullptr;
         if (!row)
             return;
         const bool expense = m_tableName == "RZ_TRANSPORT_RELATE_ORDER";
@@ -337,9 +336,10 @@ void CMyDialog::OpenDamageList()
     } else {
         CRZTable typed;
         typed.SetValue("transport_type", transportType);
-        const char* orderType = m_tableName == "RZ_TRANSFER_ORDER"           ? "transfer_order"
-                                : m_tableName == "RZ_TRANSPORT_RELATE_ORDER" ? "transport"
-                                                                             : DamageOrderType(m_tableName, typed);
+        const char* orderType = m_tableName == "RZ_TRANSFER_ORDER" ? "transfer_order"
+                                : m_tableName == "RZ_TRANSPORT_RELATE_ORDER"
+                                    ? "transport"
+                                    : DamageOrderType(m_tableName, typed);
         if (!orderType)
             return;
         args.SetField("order_id", id);

@@ -17,7 +17,7 @@ namespace
 {
 
 // The fields a leg's group keeps of its first event.
-constexpr const char* kGroupFields[] = {"order_type", "transport_type", "vehicle_number",
+constexpr const char* kGroupFields[] = {"order_type",  "transport_type", "vehicle_number",
                                         "driver_name", "driver_phone",   "number"};
 
 // The label of a leg by its order and transport type; empty for the other kinds.
@@ -70,7 +70,8 @@ void CMyDialog::GroupTrackItems(CAPPParamItem* list)
     std::vector<std::unique_ptr<CAPPParamItem>> holder;
     while (!list->children.empty()) {
         std::unique_ptr<CAPPParamItem> row(list->PopFirstChild());
-        const std::string key = GetParamValue(row.get(), "order_id") + "_" + GetParamValue(row.get(), "order_type");
+        const std::string key =
+            GetParamValue(row.get(), "order_id") + "_" + GetParamValue(row.get(), "order_type");
         CAPPParamItem*& group = groups[key];
         if (group == nullptr) {
             auto created = std::make_unique<CAPPParamItem>();

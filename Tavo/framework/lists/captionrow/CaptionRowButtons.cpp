@@ -16,8 +16,8 @@ CSize CaptionRowButtonSize(CMyDialog& page, bool padded)
     return CSize(w, h);
 }
 
-int PlaceCaptionRowButtons(CMyDialog& page, int x, int top, CSize size, int gap, const CaptionRowButton* buttons,
-                           std::size_t count)
+int PlaceCaptionRowButtons(CMyDialog& page, int x, int top, CSize size, int gap,
+                           const CaptionRowButton* buttons, std::size_t count)
 {
     for (std::size_t n = 0; n < count; ++n) {
         const CaptionRowButton& button = buttons[n];

@@ -23,8 +23,8 @@ struct CaptionRowButton {
 
 // Places (or moves) the buttons the user may use from x at top, `gap` apart; returns the x after
 // the last one and its gap. Buttons already made keep their captions.
-int PlaceCaptionRowButtons(CMyDialog& page, int x, int top, CSize size, int gap, const CaptionRowButton* buttons,
-                           std::size_t count);
+int PlaceCaptionRowButtons(CMyDialog& page, int x, int top, CSize size, int gap,
+                           const CaptionRowButton* buttons, std::size_t count);
 
 // True when the command is a button's of the row that the user's rights hide: a command reaches
 // a page from its button, a key or a post, so the right is checked again.

@@ -64,14 +64,16 @@ bool QueryRowWraps()
 
 int QueryBoxesCut(CMyDialog& page, int top)
 {
-    CControlItem* bar = page.m_queryContainerName.IsEmpty() ? nullptr : page.FindItem(page.m_queryContainerName);
+    CControlItem* bar =
+        page.m_queryContainerName.IsEmpty() ? nullptr : page.FindItem(page.m_queryContainerName);
     if (bar == nullptr)
         return 0;
     int cut = 0;
     for (CControlItem* item : bar->GetChildren()) {
         if (item->value_rc.top != top || item->value_rc.Width() <= 0)
             continue;
-        if (CMyComboBox* box = item_windows::LiveComboOf(item); box != nullptr && !box->ShowsTextWholeAt(item->value_rc.Width()))
+        if (CMyComboBox* box = item_windows::LiveComboOf(item);
+            box != nullptr && !box->ShowsTextWholeAt(item->value_rc.Width()))
             ++cut;
     }
     return cut;
@@ -80,7 +82,8 @@ int QueryBoxesCut(CMyDialog& page, int top)
 FittedQueryRow WrapQueryRow(CMyDialog& page, int top, int height, int right, int tail)
 {
     FittedQueryRow row;
-    CControlItem* bar = page.m_queryContainerName.IsEmpty() ? nullptr : page.FindItem(page.m_queryContainerName);
+    CControlItem* bar =
+        page.m_queryContainerName.IsEmpty() ? nullptr : page.FindItem(page.m_queryContainerName);
     if (bar == nullptr)
         return row;
     std::vector<CControlItem*> items;
@@ -89,8 +92,9 @@ FittedQueryRow WrapQueryRow(CMyDialog& page, int top, int height, int right, int
             items.push_back(item);
     if (items.empty())
         return row;
-    std::stable_sort(items.begin(), items.end(),
-                     [](const CControlItem* a, const CControlItem* b) { return a->name_rc.left < b->name_rc.left; });
+    std::stable_sort(items.begin(), items.end(), [](const CControlItem* a, const CControlItem* b) {
+        return a->name_rc.left < b->name_rc.left;
+    });
     // The fields, each as the range of its items.
     std::vector<std::pair<size_t, size_t>> fields;
     for (size_t i = 0; i < items.size(); ++i) {

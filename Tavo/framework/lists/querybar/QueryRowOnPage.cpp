@@ -33,15 +33,16 @@ void MoveDown(CControlItem& item, int dy)
 // The tools a page stands at the query row's right end: the Excel buttons, a report's 打印.
 bool IsExcelTool(const CControlItem& item)
 {
-    return IsOneOf(item.alias, {"export_excel", "import_excel", "import_temp"}) || item.name == "export_list_only" ||
-           item.id == kCmdPrintList;
+    return IsOneOf(item.alias, {"export_excel", "import_excel", "import_temp"}) ||
+           item.name == "export_list_only" || item.id == kCmdPrintList;
 }
 
 } // namespace
 
 void KeepQueryRowOnThePage(CMyDialog& page)
 {
-    CControlItem* bar = page.m_queryContainerName.IsEmpty() ? nullptr : page.FindItem(page.m_queryContainerName);
+    CControlItem* bar =
+        page.m_queryContainerName.IsEmpty() ? nullptr : page.FindItem(page.m_queryContainerName);
     CControlItem* query = page.FindItemById(kCmdQuery);
     CControlItem* clear = page.FindItemById(kCmdClearQuery);
     if (bar == nullptr || query == nullptr || clear == nullptr || query->visible == 0)
@@ -76,8 +77,8 @@ void KeepQueryRowOnThePage(CMyDialog& page)
     if (right < kLeastPageRight)
         return;
     for (const CControlItem* item : page.GetItems())
-        if (IsExcelTool(*item) && item->visible != 0 && item->name_rc.Width() > 0 && item->name_rc.left > start &&
-            OnOneLevel(item->name_rc, CRect(start, top, end, bottom)))
+        if (IsExcelTool(*item) && item->visible != 0 && item->name_rc.Width() > 0 &&
+            item->name_rc.left > start && OnOneLevel(item->name_rc, CRect(start, top, end, bottom)))
             right = std::min(right, static_cast<int>(item->name_rc.left) - kButtonsGap);
     if (end <= right)
         return;
@@ -92,7 +93,8 @@ void KeepQueryRowOnThePage(CMyDialog& page)
 
 void KeepListsUnderTheQueryRow(CMyDialog& page)
 {
-    CControlItem* bar = page.m_queryContainerName.IsEmpty() ? nullptr : page.FindItem(page.m_queryContainerName);
+    CControlItem* bar =
+        page.m_queryContainerName.IsEmpty() ? nullptr : page.FindItem(page.m_queryContainerName);
     CControlItem* query = page.FindItemById(kCmdQuery);
     CControlItem* clear = page.FindItemById(kCmdClearQuery);
     if (bar == nullptr || query == nullptr || clear == nullptr || query->visible == 0)
@@ -130,14 +132,16 @@ void KeepListsUnderTheQueryRow(CMyDialog& page)
             return Laid(item) && item.value_rc.top == listTop;
         // A button laid a pixel or two into the first line's height still stands below it.
         constexpr int kSlack = 2;
-        return item.name_rc.Height() > 0 && item.name_rc.top + kSlack >= firstBottom && item.name_rc.top < listTop;
+        return item.name_rc.Height() > 0 && item.name_rc.top + kSlack >= firstBottom &&
+               item.name_rc.top < listTop;
     };
     int captionTop = listTop;
     for (const CControlItem* item : page.GetItems())
         if (between(*item)) {
             // A list without a caption box of its own starts at its grid.
             const bool captionBox = item->type != "list" || item->name_rc.Height() > 0;
-            captionTop = std::min(captionTop, static_cast<int>(captionBox ? item->name_rc.top : item->value_rc.top));
+            captionTop =
+                std::min(captionTop, static_cast<int>(captionBox ? item->name_rc.top : item->value_rc.top));
         }
     const int dy = rowBottom + kCaptionRowGap - captionTop;
     if (dy <= 0)
@@ -164,8 +168,9 @@ void WidenRecordBoxesIntoTheRow(CMyDialog& page)
     const int bottom = std::max(query->name_rc.bottom, clear->name_rc.bottom);
     // The row's fitting and the widening end the row at one edge, so that laying the page out
     // again puts every box and button where it was.
-    const int grown = page.GrowRecordBoxes(query->name_rc.left, top, bottom - top,
-                                           clear->name_rc.right - query->name_rc.left, QueryRowRight(page, 0));
+    const int grown =
+        page.GrowRecordBoxes(query->name_rc.left, top, bottom - top,
+                             clear->name_rc.right - query->name_rc.left, QueryRowRight(page, 0));
     for (CControlItem* button : {query, clear})
         button->name_rc.OffsetRect(grown, 0);
 }

@@ -115,8 +115,8 @@ constexpr auto kExpenseListSteps = JoinSteps(kColumnsOf<"WMS_ORDER", "note_numbe
 } // namespace
 
 // Shown in the layout manager to holders of the charge module key.
-const TableSpec kChargeListTable = {"CHARGE_LIST", "charge_mg", "应收费用表", "table", "", kChargeListColumns,
-                                    0x80000000};
+const TableSpec kChargeListTable = {"CHARGE_LIST",      "charge_mg", "应收费用表", "table", "",
+                                    kChargeListColumns, 0x80000000};
 const TableSpec kExpenseListTable = {"EXPENSE_LIST", "f", "应付费用表", "table", "", kExpenseListColumns};
 const UITableRecipe kChargeListUITable = {"ui_charge_list", "", "应收费用表", "", "", kChargeListSteps};
 const UITableRecipe kExpenseListUITable = {"ui_expense_list", "", "应付费用表", "", "", kExpenseListSteps};

@@ -1,9 +1,9 @@
 #include "Tavo/schema/registry/TableContainer.h"
 
 #include "Tavo/schema/registry/SessionInfo.h"
-#include "src/text/Encoding.h"
-#include "src/system/Log.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Log.h"
+#include "src/text/Encoding.h"
 
 #include <algorithm>
 #include <string>
@@ -45,7 +45,8 @@ void CTableContainer::AddFeeNameColumns(UITableDef* uiTable, std::span<const cha
         return;
     for (const auto& feeName : feeNames->children) {
         const std::string type = GetParamValue(feeName.get(), "fee_type");
-        if (std::none_of(feeTypes.begin(), feeTypes.end(), [&](const char* wanted) { return type == wanted; }))
+        if (std::none_of(feeTypes.begin(), feeTypes.end(),
+                         [&](const char* wanted) { return type == wanted; }))
             continue;
         const CString code(GetParamValue(feeName.get(), "fee_code"));
         if (!IsFeeColumnName(code) || (reservedCode != nullptr && code == reservedCode)) {

@@ -102,12 +102,15 @@ const UIStep kExpenseItemSteps[] = {
 
 const TableSpec kJournalTable = {"RZ_JOURNAL", "j", "日记账", "table", "", kJournalColumns};
 const TableSpec kExpenseTypeTable = {"RZ_EXPENSE_TYPE", "fi", "报销类型表", "table", "", kExpenseTypeColumns};
-const TableSpec kExpenseTable = {"RZ_EXPENSE", "expense_mg", "报销申请表", "table", "ui_table", kExpenseColumns};
-const TableSpec kExpenseItemTable = {"RZ_EXPENSE_ITEM", "", "报销费用明细表", "table", "ui_table",
-                                     kExpenseItemColumns};
+const TableSpec kExpenseTable = {"RZ_EXPENSE", "expense_mg", "报销申请表",
+                                 "table",      "ui_table",   kExpenseColumns};
+const TableSpec kExpenseItemTable = {"RZ_EXPENSE_ITEM", "",         "报销费用明细表",
+                                     "table",           "ui_table", kExpenseItemColumns};
 const UITableRecipe kJournalUITable = {"ui_table_rz_journal",   "RZ_JOURNAL",  "财务日记账", "ui_table",
                                        "rz_finance_journal_mg", kAllOfItsTable};
-const UITableRecipe kExpenseTypeUITable = {"ui_table_rz_expense_type", "", "报销类型", "", "", kExpenseTypeSteps};
-const UITableRecipe kExpenseUITable = {"ui_table_rz_expense", "RZ_EXPENSE", "报销申请表", "", "", kExpenseSteps};
-const UITableRecipe kExpenseItemUITable = {"ui_table_rz_expense_item", "RZ_EXPENSE_ITEM", "报销费用明细表", "", "",
-                                           kExpenseItemSteps};
+const UITableRecipe kExpenseTypeUITable = {"ui_table_rz_expense_type", "", "报销类型", "", "",
+                                           kExpenseTypeSteps};
+const UITableRecipe kExpenseUITable = {"ui_table_rz_expense", "RZ_EXPENSE", "报销申请表", "", "",
+                                       kExpenseSteps};
+const UITableRecipe kExpenseItemUITable = {
+    "ui_table_rz_expense_item", "RZ_EXPENSE_ITEM", "报销费用明细表", "", "", kExpenseItemSteps};

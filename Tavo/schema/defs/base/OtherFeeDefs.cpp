@@ -33,4 +33,4 @@ const UIStep kOtherFeeSteps[] = {
 } // namespace
 
 const UITableRecipe kOtherFeeUITable = {"ui_table_rz_other_fee", "RZ_OTHER_FEE", "增减款", "ui_table",
-                                        "rz_other_fee_mg", kOtherFeeSteps};
+                                        "rz_other_fee_mg",       kOtherFeeSteps};

@@ -171,26 +171,29 @@ constexpr auto kSettlementItemSteps = JoinSteps({
 } // namespace
 
 const TableSpec kQueryTempTable = {"RZ_QUERY_TEMP", "", "查询模板", "table", "", kQueryTempColumns};
-const TableSpec kQueryTempItemTable = {"RZ_QUERY_TEMP_ITEM", "", "查询条件", "table", "", kQueryTempItemColumns};
+const TableSpec kQueryTempItemTable = {"RZ_QUERY_TEMP_ITEM", "", "查询条件", "table", "",
+                                       kQueryTempItemColumns};
 const TableSpec kImportTempTable = {"IMPORT_TEMP", "pt", "导入模版信息", "table", "", kImportTempColumns};
-const TableSpec kImportTempItemTable = {"IMPORT_TEMP_ITEM", "ii", "模版信息", "table", "", kImportTempItemColumns};
-const TableSpec kSettlementItemTable = {"RZ_SETTLEMENT_ITEM", "s", "结算明细", "table", "", kSettlementItemColumns};
+const TableSpec kImportTempItemTable = {"IMPORT_TEMP_ITEM",    "ii", "模版信息", "table", "",
+                                        kImportTempItemColumns};
+const TableSpec kSettlementItemTable = {"RZ_SETTLEMENT_ITEM",  "s", "结算明细", "table", "",
+                                        kSettlementItemColumns};
 const TableSpec kBlackboardTable = {"BLACKBOARD", "b", "", "table", "", kBlackboardColumns};
 const TableSpec kCallRecordTable = {"CALL_RECORD", "cr", "", "table", "", kCallRecordColumns};
 const TableSpec kCityTable = {"CITY", "c", "城市", "table", "", kCityColumns};
 const TableSpec kCustomCustomTable = {"CUSTOM_CUSTOM", "", "", "table", "", kCustomCustomColumns};
 const TableSpec kCustomSiteTable = {"CUSTOM_SITE", "", "", "table", "", kCustomSiteColumns};
-const TableSpec kCustomQuotationTable = {"CUSTOM_QUOTATION", "cq", "客户报价表", "table", "",
+const TableSpec kCustomQuotationTable = {"CUSTOM_QUOTATION",     "cq", "客户报价表", "table", "",
                                          kCustomQuotationColumns};
 const TableSpec kDestAddressTable = {"DEST_ADDRESS", "ds", "卸货地点", "table", "", kDestAddressColumns};
-const TableSpec kDestExpenseYearReportTable = {"DEST_FIANCE_EXPENSE_YEAR_REPORT", "j", "支出费用表", "table", "",
-                                               kDestExpenseYearReportColumns};
-const TableSpec kDestInOutSummaryReportTable = {"DEST_IN_OUT_SUMMARY_REPORT", "j", "收入支出汇总表", "table", "",
-                                                kDestInOutSummaryReportColumns};
+const TableSpec kDestExpenseYearReportTable = {
+    "DEST_FIANCE_EXPENSE_YEAR_REPORT", "j", "支出费用表", "table", "", kDestExpenseYearReportColumns};
+const TableSpec kDestInOutSummaryReportTable = {
+    "DEST_IN_OUT_SUMMARY_REPORT", "j", "收入支出汇总表", "table", "", kDestInOutSummaryReportColumns};
 const UITableRecipe kQueryTempUITable = {"ui_query_temp", "RZ_QUERY_TEMP", "查询模板", "ui_table", "",
                                          kQueryTempSteps};
-const UITableRecipe kQueryTempItemUITable = {"ui_query_temp_item", "RZ_QUERY_TEMP_ITEM", "查询条件", "ui_table", "",
-                                             kQueryTempItemSteps};
+const UITableRecipe kQueryTempItemUITable = {
+    "ui_query_temp_item", "RZ_QUERY_TEMP_ITEM", "查询条件", "ui_table", "", kQueryTempItemSteps};
 // Captioned "采购订单" as the service's layouts have it.
 const UITableRecipe kImportTempUITable = {"ui_table_import_temp", "", "采购订单", "", "", kImportTempSteps};
 const UITableRecipe kSettlementItemUITable = {"ui_table_settlement_item", "", "结算明细", "", "",

@@ -125,23 +125,37 @@ const UIStep kShippingOrderUnpayStatementSteps[] = {AllOf("RZ_SHIPPING_ORDER_UNP
 
 const TableSpec kShippingOrderStatementTable = {"RZ_SHIPPING_ORDER_STATEMENT", "b", "客户对账单", "table", "",
                                                 kShippingOrderStatementColumns};
-const TableSpec kShippingOrderStatementItemTable = {"RZ_SHIPPING_ORDER_STATEMENT_ITEM", "r", "客户对账单运单关联表",
-                                                    "table", "", kShippingOrderStatementItemColumns};
-const TableSpec kShippingOrderSummaryStatementTable = {"RZ_SHIPPING_ORDER_SUMMARY_STATEMENT", "s", "运单汇总表",
-                                                       "table", "", kShippingOrderSummaryStatementColumns};
-const TableSpec kShippingOrderUnpayStatementTable = {"RZ_SHIPPING_ORDER_UNPAY_STATEMENT", "s",
-                                                     "客户未付运费统计表", "table", "",
-                                                     kShippingOrderUnpayStatementColumns};
+const TableSpec kShippingOrderStatementItemTable = {
+    "RZ_SHIPPING_ORDER_STATEMENT_ITEM", "r", "客户对账单运单关联表", "table", "",
+    kShippingOrderStatementItemColumns};
+const TableSpec kShippingOrderSummaryStatementTable = {
+    "RZ_SHIPPING_ORDER_SUMMARY_STATEMENT", "s", "运单汇总表", "table", "",
+    kShippingOrderSummaryStatementColumns};
+const TableSpec kShippingOrderUnpayStatementTable = {
+    "RZ_SHIPPING_ORDER_UNPAY_STATEMENT", "s", "客户未付运费统计表", "table", "",
+    kShippingOrderUnpayStatementColumns};
 const UITableRecipe kShippingOrderStatementUITable = {"ui_table_rz_shipping_order_statement",
-                                                      "RZ_SHIPPING_ORDER_STATEMENT", "客户对账", "ui_table",
-                                                      "rz_s_order_statement_mg", kShippingOrderStatementSteps};
-const UITableRecipe kShippingOrderStatementItemUITable = {"ui_table_rz_shipping_order_statement_item", "",
-                                                          "客户对账运单列表", "", "",
+                                                      "RZ_SHIPPING_ORDER_STATEMENT",
+                                                      "客户对账",
+                                                      "ui_table",
+                                                      "rz_s_order_statement_mg",
+                                                      kShippingOrderStatementSteps};
+const UITableRecipe kShippingOrderStatementItemUITable = {"ui_table_rz_shipping_order_statement_item",
+                                                          "",
+                                                          "客户对账运单列表",
+                                                          "",
+                                                          "",
                                                           kShippingOrderStatementItemSteps};
 // Both reports name the waybill as their table.
 const UITableRecipe kShippingOrderSummaryStatementUITable = {"ui_table_rz_shipping_order_summary_statement",
-                                                             "RZ_SHIPPING_ORDER", "运单汇总表", "", "",
+                                                             "RZ_SHIPPING_ORDER",
+                                                             "运单汇总表",
+                                                             "",
+                                                             "",
                                                              kShippingOrderSummaryStatementSteps};
 const UITableRecipe kShippingOrderUnpayStatementUITable = {"ui_table_rz_shipping_order_unpay_statement",
-                                                           "RZ_SHIPPING_ORDER", "客户未付运费统计表", "", "",
+                                                           "RZ_SHIPPING_ORDER",
+                                                           "客户未付运费统计表",
+                                                           "",
+                                                           "",
                                                            kShippingOrderUnpayStatementSteps};

@@ -113,18 +113,21 @@ const UIStep kFuelListSteps[] = {AllOf("FUEL_LIST")};
 
 } // namespace
 
-const TableSpec kDispatchExpenseTable = {"DISPATCH_EXPENSE", "de", "报销费用", "table", "", kDispatchExpenseColumns};
+const TableSpec kDispatchExpenseTable = {"DISPATCH_EXPENSE",     "de", "报销费用", "table", "",
+                                         kDispatchExpenseColumns};
 const TableSpec kAccidentTable = {"ACCIDENT", "ac", "事故信息表", "table", "", kAccidentColumns};
 const TableSpec kEquipmentTable = {"EQUIPMENT", "l", "设备管理", "table", "", kEquipmentColumns};
 const TableSpec kFleetTable = {"FLEET", "l", "车队管理", "table", "", kFleetColumns};
-const TableSpec kFleetOperationTable = {"FLEET_OPERATION", "fo", "运营费用", "table", "", kFleetOperationColumns};
+const TableSpec kFleetOperationTable = {"FLEET_OPERATION", "fo", "运营费用",
+                                        "table",           "",   kFleetOperationColumns};
 const TableSpec kFuelListTable = {"FUEL_LIST", "fl", "加油记录", "table", "", kFuelListColumns};
-const UITableRecipe kDispatchExpenseUITable = {"ui_table_dispatch_expense", "DISPATCH_EXPENSE", "报销费用",
-                                               "ui_table", "fleet_expense_mg", kDispatchExpenseSteps};
-const UITableRecipe kAccidentUITable = {"ui_table_accident", "", "事故信息表", "ui_table", "fleet_accident_mg",
-                                        kAccidentSteps};
+const UITableRecipe kDispatchExpenseUITable = {
+    "ui_table_dispatch_expense", "DISPATCH_EXPENSE",   "报销费用", "ui_table",
+    "fleet_expense_mg",          kDispatchExpenseSteps};
+const UITableRecipe kAccidentUITable = {
+    "ui_table_accident", "", "事故信息表", "ui_table", "fleet_accident_mg", kAccidentSteps};
 const UITableRecipe kFleetOperationUITable = {
     "ui_table_fleet_operation", "FLEET_OPERATION", "运营费用", "ui_table",
     "fleet_operating_cost_mg",  kAllOfItsTable};
-const UITableRecipe kFuelListUITable = {"ui_table_fuel_list", "FUEL_LIST", "加油记录", "ui_table", "fuel_list_mg",
-                                        kFuelListSteps};
+const UITableRecipe kFuelListUITable = {"ui_table_fuel_list", "FUEL_LIST",    "加油记录",
+                                        "ui_table",           "fuel_list_mg", kFuelListSteps};

@@ -166,13 +166,14 @@ const UIStep kAccountSteps[] = {AllOf("ACCOUNT")};
 } // namespace
 
 const TableSpec kDepartmentTable = {"DEPARTMENT", "department_mg", "", "table", "", kDepartmentColumns};
-const TableSpec kEmployeeTable = {"EMPLOYEE", "employee_mg", "员工信息表", "table", "ui_table", kEmployeeColumns};
+const TableSpec kEmployeeTable = {"EMPLOYEE", "employee_mg", "员工信息表",
+                                  "table",    "ui_table",    kEmployeeColumns};
 const TableSpec kAccountTable = {"ACCOUNT", "a", "", "table", "", kAccountColumns};
 const TableSpec kCompanyTable = {"COMPANY", "c", "", "table", "", kCompanyColumns};
 const TableSpec kBillTable = {"BILL", "b", "账单表", "table", "", kBillColumns};
 const UITableRecipe kDepartmentUITable = {"ui_table_department", "DEPARTMENT",  "部门信息", "ui_table",
                                           "department_mg",       kAllOfItsTable};
-const UITableRecipe kEmployeeUITable = {"ui_table_employee", "EMPLOYEE", "员工信息", "ui_table", "",
-                                        kEmployeeSteps};
-const UITableRecipe kAccountUITable = {"ui_table_account", "ACCOUNT", "账号信息", "ui_table", "account_mg",
-                                       kAccountSteps};
+const UITableRecipe kEmployeeUITable = {"ui_table_employee", "EMPLOYEE", "员工信息",
+                                        "ui_table",          "",         kEmployeeSteps};
+const UITableRecipe kAccountUITable = {"ui_table_account", "ACCOUNT",    "账号信息",
+                                       "ui_table",         "account_mg", kAccountSteps};

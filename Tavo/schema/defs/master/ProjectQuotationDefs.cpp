@@ -113,10 +113,8 @@ struct BandFamily {
 };
 
 const BandFamily kBandFamilies[] = {
-    {"t_range", "xxx吨以下", "xx-xx吨", "xx吨以上"},
-    {"kg_range", "xxx公斤以下", "xx-xx公斤", "xx公斤以上"},
-    {"m3_range", "xxx方以下", "xx-xx方", "xx方以上"},
-    {"cm3_range", "xxx升以下", "xx-xx升", "xx升以上"},
+    {"t_range", "xxx吨以下", "xx-xx吨", "xx吨以上"},  {"kg_range", "xxx公斤以下", "xx-xx公斤", "xx公斤以上"},
+    {"m3_range", "xxx方以下", "xx-xx方", "xx方以上"}, {"cm3_range", "xxx升以下", "xx-xx升", "xx升以上"},
     {"p_range", "xxx件以下", "xx-xx件", "xx件以上"},
 };
 constexpr int kBandsPerFamily = 20;
@@ -126,12 +124,12 @@ constexpr int kBandsPerFamily = 20;
 const TableSpec kProjectTable = {"RZ_PROJECT", "o", "项目信息表", "table", "", kProjectColumns};
 const TableSpec kProjectRelateUserTable = {"RZ_PROJECT_RELATE_USER", "o", "项目人员信息表", "table", "",
                                            kProjectRelateUserColumns};
-const TableSpec kProjectRelateSupplierTable = {"RZ_PROJECT_RELATE_SUPPLIER", "o", "项目服务商信息表", "table", "",
-                                               kProjectRelateSupplierColumns};
+const TableSpec kProjectRelateSupplierTable = {
+    "RZ_PROJECT_RELATE_SUPPLIER", "o", "项目服务商信息表", "table", "", kProjectRelateSupplierColumns};
 const TableSpec kOilPriceTable = {"RZ_OIL_PRICE", "o", "油价信息表", "table", "", kOilPriceColumns};
 const TableSpec kOilLinkTable = {"RZ_OIL_LINK", "c", "油价联动信息表", "table", "", kOilLinkColumns};
 const TableSpec kQuotationTable = {"RZ_QUOTATION", "q", "客户报价表", "table", "", kQuotationColumns};
-const TableSpec kQuotationRangeTable = {"RZ_QUOTATION_RANGE", "qr", "客户报价区间表", "table", "",
+const TableSpec kQuotationRangeTable = {"RZ_QUOTATION_RANGE",  "qr", "客户报价区间表", "table", "",
                                         kQuotationRangeColumns};
 const UITableRecipe kOilPriceUITable = {"ui_table_oil_price", "", "油价信息表", "", "", kOilPriceSteps};
 
@@ -141,7 +139,9 @@ void CTableContainer::DefineQuotationTemp()
     for (const BandFamily& family : kBandFamilies) {
         for (int band = 1; band <= kBandsPerFamily; ++band) {
             const std::string name = family.prefix + std::to_string(band);
-            const char* caption = band == 1 ? family.first : band == kBandsPerFamily ? family.last : family.middle;
+            const char* caption = band == 1                 ? family.first
+                                  : band == kBandsPerFamily ? family.last
+                                                            : family.middle;
             uiTable->AddColumn(name.c_str(), caption, "float", 80);
         }
     }

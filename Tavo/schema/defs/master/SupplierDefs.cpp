@@ -68,14 +68,15 @@ const UIStep kSupplierStatementItemSteps[] = {
 } // namespace
 
 const TableSpec kSupplierTable = {"RZ_SUPPLIER", "cr", "供应商", "table", "", kSupplierColumns};
-const TableSpec kSupplierStatementTable = {"RZ_SUPPLIER_STATEMENT", "b", "供应商对账单", "table", "",
+const TableSpec kSupplierStatementTable = {"RZ_SUPPLIER_STATEMENT",  "b", "供应商对账单", "table", "",
                                            kSupplierStatementColumns};
 const TableSpec kDestStationNameTable = {"RZ_DEST_STATION_NAME", "", "站点名称", "table", "ui_table",
                                          kDestStationNameColumns};
 // Suppliers are guarded by the carriers' module key.
-const UITableRecipe kSupplierUITable = {"ui_table_rz_supplier", "", "供应商信息表", "ui_table", "rz_carrier_mg",
-                                        kSupplierSteps};
-const UITableRecipe kSupplierStatementUITable = {"ui_table_supplier_statement", "", "供应商对账", "ui_table",
-                                                 "rz_supplier_statement_mg", kSupplierStatementSteps};
-const UITableRecipe kSupplierStatementItemUITable = {"ui_table_supplier_statement_item", "", "供应商对账运单列表",
-                                                     "", "", kSupplierStatementItemSteps};
+const UITableRecipe kSupplierUITable = {
+    "ui_table_rz_supplier", "", "供应商信息表", "ui_table", "rz_carrier_mg", kSupplierSteps};
+const UITableRecipe kSupplierStatementUITable = {
+    "ui_table_supplier_statement", "", "供应商对账", "ui_table", "rz_supplier_statement_mg",
+    kSupplierStatementSteps};
+const UITableRecipe kSupplierStatementItemUITable = {
+    "ui_table_supplier_statement_item", "", "供应商对账运单列表", "", "", kSupplierStatementItemSteps};

@@ -121,14 +121,15 @@ const UIStep kOrderProfitSteps[] = {
 // clang-format on
 
 // Shown in the layout manager to holders of the order module key.
-const TableSpec kOrderTable = {"RZ_ORDER", "rz_order_mg", "订单", "table", "table", kOrderColumns, 0x80000000};
+const TableSpec kOrderTable = {"RZ_ORDER", "rz_order_mg", "订单",    "table",
+                               "table",    kOrderColumns, 0x80000000};
 
 } // namespace
 
-const UITableRecipe kOrderUITable = {"ui_table_rz_order", "RZ_ORDER", "订单信息表", "ui_table", "rz_order_mg",
-                                     kOrderUISteps};
-const UITableRecipe kOrderProfitUITable = {"rz_order_profit", "", "订单毛利分析", "ui_table",
-                                           "tms_sorder_profit_analiysis", kOrderProfitSteps};
+const UITableRecipe kOrderUITable = {"ui_table_rz_order", "RZ_ORDER",    "订单信息表",
+                                     "ui_table",          "rz_order_mg", kOrderUISteps};
+const UITableRecipe kOrderProfitUITable = {
+    "rz_order_profit", "", "订单毛利分析", "ui_table", "tms_sorder_profit_analiysis", kOrderProfitSteps};
 
 void CTableContainer::DefineOrder()
 {

@@ -89,21 +89,22 @@ const UIStep kOrderStatementSteps[] = {AllOf("RZ_ORDER_STATEMENT")};
 } // namespace
 
 const TableSpec kOrderFeeTable = {"RZ_ORDER_FEE", "", "订单费用信息表", "table", "table", kOrderFeeColumns};
-const TableSpec kOrderExpenseTable = {"RZ_ORDER_EXPENSE", "", "订单支出费用信息表", "table", "table",
+const TableSpec kOrderExpenseTable = {"RZ_ORDER_EXPENSE",  "", "订单支出费用信息表", "table", "table",
                                       kOrderExpenseColumns};
-const TableSpec kOrderStatementTable = {"RZ_ORDER_STATEMENT", "b", "客户对账单", "table", "",
+const TableSpec kOrderStatementTable = {"RZ_ORDER_STATEMENT",  "b", "客户对账单", "table", "",
                                         kOrderStatementColumns};
-const UITableRecipe kOrderExpenseUITable = {"ui_table_rz_order_expense", "RZ_ORDER_EXPENSE", "订单支出信息表",
-                                            "ui_table", "rz_order_expense_mg", kOrderExpenseSteps};
+const UITableRecipe kOrderExpenseUITable = {
+    "ui_table_rz_order_expense", "RZ_ORDER_EXPENSE", "订单支出信息表", "ui_table",
+    "rz_order_expense_mg",       kOrderExpenseSteps};
 const UITableRecipe kOrderExpenseSingleUITable = {
     "ui_table_rz_order_expense_s", "RZ_ORDER_EXPENSE", "订单支出信息表", "ui_table", "", kAllOfItsTable};
-const UITableRecipe kOrderStatementItemUITable = {"ui_table_rz_order_statement_item", "", "客户对账运单列表", "",
-                                                  "", kOrderStatementItemSteps};
+const UITableRecipe kOrderStatementItemUITable = {
+    "ui_table_rz_order_statement_item", "", "客户对账运单列表", "", "", kOrderStatementItemSteps};
 
 void CTableContainer::DefineOrderStatementUI()
 {
     const UITableRecipe recipe = {"ui_table_rz_order_statement", "RZ_ORDER_STATEMENT", "客户对账", "ui_table",
-                                  "rz_s_order_statement_mg", kOrderStatementSteps};
+                                  "rz_s_order_statement_mg",     kOrderStatementSteps};
     // The order's charges are chosen by kind, captioned or not.
     AddMoneyColumns(BuildUITable(recipe), "RZ_ORDER_FEE");
 }

@@ -37,11 +37,12 @@ const UIStep kDispatchNoteSteps[] = {AllOf("DISPATCH_NOTE")};
 
 } // namespace
 
-const TableSpec kDispatchNoteTable = {"DISPATCH_NOTE", "", "派车单看板信息", "table", "", kDispatchNoteColumns};
-const TableSpec kDriverCertifyTable = {"DRIVER_CERTIFY", "driver_certify_mg", "司机认证信息", "table", "",
+const TableSpec kDispatchNoteTable = {"DISPATCH_NOTE", "", "派车单看板信息",
+                                      "table",         "", kDispatchNoteColumns};
+const TableSpec kDriverCertifyTable = {"DRIVER_CERTIFY",     "driver_certify_mg", "司机认证信息", "table", "",
                                        kDriverCertifyColumns};
-const UITableRecipe kDispatchNoteUITable = {"ui_table_dispatch_note", "", "派车单看板信息", "ui_table",
-                                            "dispatch_note", kDispatchNoteSteps};
+const UITableRecipe kDispatchNoteUITable = {
+    "ui_table_dispatch_note", "", "派车单看板信息", "ui_table", "dispatch_note", kDispatchNoteSteps};
 const UITableRecipe kDriverCertifyUITable = {
     "ui_table_driver_certify", "DRIVER_CERTIFY", "司机认证信息", "ui_table",
     "driver_certify_mg",       kAllOfItsTable};

@@ -5,9 +5,9 @@
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/SessionInfo.h"
 #include "Tavo/schema/registry/TableData.h"
-#include "src/text/Encoding.h"
-#include "src/system/Log.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Log.h"
+#include "src/text/Encoding.h"
 
 #include <string>
 #include <string_view>
@@ -207,7 +207,8 @@ bool IsUsableFeeCode(std::string_view code)
     if (code.empty() || code.size() > 64)
         return false;
     for (const char c : code) {
-        const bool word = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+        const bool word =
+            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
         if (!word)
             return false;
     }
@@ -217,14 +218,14 @@ bool IsUsableFeeCode(std::string_view code)
 } // namespace
 
 // Shown in the layout manager to holders of the dispatch module key.
-const TableSpec kDispatchTable = {"DISPATCH", "dispatch_mg", "派车信息表", "table", "table", kDispatchColumns,
-                                  0x80000000};
+const TableSpec kDispatchTable = {"DISPATCH", "dispatch_mg",    "派车信息表", "table",
+                                  "table",    kDispatchColumns, 0x80000000};
 
 void CTableContainer::DefineFleetDispatchUI()
 {
     // Registering under the name frees a layout left from an earlier run.
-    UITableDef* uiTable = RegisterUITable("ui_table_fleet_dispatch", "DISPATCH", "派车信息", "ui_table",
-                                          "fleet_dispatch_mg");
+    UITableDef* uiTable =
+        RegisterUITable("ui_table_fleet_dispatch", "DISPATCH", "派车信息", "ui_table", "fleet_dispatch_mg");
     RunUISteps(uiTable, kDispatchColumnsStep);
     // Read at every load: without a session, or before the fee items arrived, there are none.
     const CAPPParamItem* feeItems = m_pSession != nullptr ? m_pSession->GetFeeItems() : nullptr;

@@ -87,6 +87,6 @@ const TableSpec kHandOverTable = {"RZ_HAND_OVER", "h", "结账表", "table", "",
 const TableSpec kHandoverSheetTable = {"RZ_HANDOVER", "c", "收款交接单", "table", "", kHandoverSheetColumns};
 const UITableRecipe kInvoiceUITable = {"ui_invoice", "RZ_INVOICE", "发票信息",
                                        "ui_table",   "",           kAllOfItsTable};
-const UITableRecipe kHandOverOrderUITable = {"ui_table_hand_over_relate_shipping_order", "", "交账运单信息表",
-                                             "ui_table", "", kHandOverOrderSteps};
+const UITableRecipe kHandOverOrderUITable = {
+    "ui_table_hand_over_relate_shipping_order", "", "交账运单信息表", "ui_table", "", kHandOverOrderSteps};
 const UITableRecipe kHandoverSheetUITable = {"ui_handover", "", "收款交接单", "", "", kHandoverSheetSteps};

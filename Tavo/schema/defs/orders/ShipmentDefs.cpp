@@ -44,7 +44,8 @@ const UIStep kShipmentSteps[] = {
 
 // The strip runs before the shipment's columns come in, so it never removes one of them.
 const UIStep kShipmentGoodsListSteps[] = {
-    AllOf("RZ_SHIPPING_ORDER"), Strip(), AllOf("RZ_SHIPMENT"), AllOf("RZ_SHIPMENT_R_GOODS"), AllOf("RZ_SHIPMENT_FEE"),
+    AllOf("RZ_SHIPPING_ORDER"), Strip(), AllOf("RZ_SHIPMENT"), AllOf("RZ_SHIPMENT_R_GOODS"),
+    AllOf("RZ_SHIPMENT_FEE"),
 };
 
 const UIStep kShipmentRGoodsSteps[] = {
@@ -57,13 +58,13 @@ const UIStep kShipmentRGoodsSteps[] = {
 } // namespace
 
 // Shown in the layout manager to holders of the shipment module key.
-const TableSpec kShipmentTable = {"RZ_SHIPMENT", "shipment_mg", "运输记录", "table", "", kShipmentColumns,
-                                  0x80000000};
+const TableSpec kShipmentTable = {"RZ_SHIPMENT",    "shipment_mg", "运输记录", "table", "",
+                                  kShipmentColumns, 0x80000000};
 const UITableRecipe kShipmentUITable = {"ui_table_rz_shipment", "RZ_SHIPMENT", "运输记录", "ui_table",
-                                        "rz_shipment_mg", kShipmentSteps};
-const UITableRecipe kShipmentGoodsListUITable = {"ui_table_rz_shipment_goods_list", "", "运输货物信息", "", "",
-                                                 kShipmentGoodsListSteps};
-const UITableRecipe kShipmentRGoodsUITable = {"ui_table_shipment_r_goods", "RZ_SHIPMENT_R_GOODS", "运输单货物列表",
-                                              "", "", kShipmentRGoodsSteps};
+                                        "rz_shipment_mg",       kShipmentSteps};
+const UITableRecipe kShipmentGoodsListUITable = {
+    "ui_table_rz_shipment_goods_list", "", "运输货物信息", "", "", kShipmentGoodsListSteps};
+const UITableRecipe kShipmentRGoodsUITable = {
+    "ui_table_shipment_r_goods", "RZ_SHIPMENT_R_GOODS", "运输单货物列表", "", "", kShipmentRGoodsSteps};
 const UITableRecipe kShippingOrderBaseUITable = {
     "ui_table_rz_shipping_order_base", "RZ_SHIPPING_ORDER", "托运单", "", "", kAllOfItsTable};

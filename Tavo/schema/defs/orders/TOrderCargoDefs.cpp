@@ -89,14 +89,15 @@ constexpr auto kTSupplierStatementColumns = JoinColumns({
 });
 // clang-format on
 
-const TableSpec kTOrderCargoListTable = {"RZ_T_ORDER_CARGO_LIST", "rz_t_order_mg", "订单货物信息表", "table",
-                                         "table", kTOrderCargoListColumns, 0x80000000};
+const TableSpec kTOrderCargoListTable = {
+    "RZ_T_ORDER_CARGO_LIST", "rz_t_order_mg", "订单货物信息表", "table", "table",
+    kTOrderCargoListColumns, 0x80000000};
 
 const UIStep kTSupplierStatementSteps[] = {AllOf("RZ_T_SUPPLIER_STATEMENT")};
 
-const UITableRecipe kTSupplierStatementUITable = {"ui_table_rz_t_supplier_statement", "RZ_T_SUPPLIER_STATEMENT",
-                                                  "供应商对账", "ui_table", "rz_t_order_statement_mg",
-                                                  kTSupplierStatementSteps};
+const UITableRecipe kTSupplierStatementUITable = {
+    "ui_table_rz_t_supplier_statement", "RZ_T_SUPPLIER_STATEMENT", "供应商对账", "ui_table",
+    "rz_t_order_statement_mg",          kTSupplierStatementSteps};
 
 const UIStep kTOrderCargoListSteps[] = {
     AllOf("RZ_T_ORDER_CARGO_LIST"),
@@ -119,10 +120,14 @@ const UIStep kTSupplierStatementItemSteps[] = {
 
 const TableSpec kTSupplierStatementTable = {"RZ_T_SUPPLIER_STATEMENT", "b", "供应商对账单", "table", "",
                                             kTSupplierStatementColumns};
-const UITableRecipe kTOrderCargoListUITable = {"ui_table_rz_t_order_cargo_list", "RZ_T_ORDER_CARGO_LIST",
-                                               "订单货物信息表", "ui_table", "", kTOrderCargoListSteps};
-const UITableRecipe kTSupplierStatementItemUITable = {"ui_table_rz_t_supplier_statement_item", "",
-                                                      "供应商对账运单列表", "", "", kTSupplierStatementItemSteps};
+const UITableRecipe kTOrderCargoListUITable = {"ui_table_rz_t_order_cargo_list",
+                                               "RZ_T_ORDER_CARGO_LIST",
+                                               "订单货物信息表",
+                                               "ui_table",
+                                               "",
+                                               kTOrderCargoListSteps};
+const UITableRecipe kTSupplierStatementItemUITable = {
+    "ui_table_rz_t_supplier_statement_item", "", "供应商对账运单列表", "", "", kTSupplierStatementItemSteps};
 
 void CTableContainer::DefineTOrderCargoList()
 {

@@ -1,10 +1,10 @@
 #include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
+#include "Tavo/schema/defs/waybill/WaybillSchema.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/SessionInfo.h"
 #include "Tavo/schema/registry/TableData.h"
-#include "Tavo/schema/defs/waybill/WaybillSchema.h"
 
 // The TMS vehicle dispatch bill, the fee columns of its goods lines, the carrier statement of
 // dispatches and their column sets.
@@ -152,7 +152,10 @@ constexpr const auto& kTmsDispatchRelateGoodsOrderSteps = kColumnsOf<"RZ_ORDER",
 // clang-format on
 
 const UITableRecipe kTmsDispatchRelateGoodsUITable = {"ui_table_rz_tms_dispatch_relate_goods",
-                                                      "RZ_TMS_DISPATCH_RELATE_GOODS", "派车单货物信息", "", "",
+                                                      "RZ_TMS_DISPATCH_RELATE_GOODS",
+                                                      "派车单货物信息",
+                                                      "",
+                                                      "",
                                                       kTmsDispatchRelateGoodsSteps};
 
 const UIStep kTmsDispatchStatementItemSteps[] = {AllOf("RZ_TMS_DISPATCH")};
@@ -169,19 +172,22 @@ bool AddsOrderColumns(const CSessionInfo* session)
 } // namespace
 
 // Offered in the layout manager to holders of the dispatch module key.
-const TableSpec kTmsDispatchTable = {"RZ_TMS_DISPATCH", "tms_dispatch_mg", "派车单", "table", "",
+const TableSpec kTmsDispatchTable = {"RZ_TMS_DISPATCH",   "tms_dispatch_mg", "派车单", "table", "",
                                      kTmsDispatchColumns, 0x80000000};
-const TableSpec kTmsDispatchRelateGoodsTable = {"RZ_TMS_DISPATCH_RELATE_GOODS", "", "派车单货物列表", "table", "",
-                                                kTmsDispatchRelateGoodsColumns};
+const TableSpec kTmsDispatchRelateGoodsTable = {
+    "RZ_TMS_DISPATCH_RELATE_GOODS", "", "派车单货物列表", "table", "", kTmsDispatchRelateGoodsColumns};
 const TableSpec kTmsDispatchStatementTable = {"RZ_TMS_DISPATCH_STATEMENT", "b", "承运商对账单", "table", "",
                                               kTmsDispatchStatementColumns};
 const UITableRecipe kTmsDispatchUITable = {
     "ui_table_rz_tms_dispatch", "RZ_TMS_DISPATCH", "派车记录", "ui_table", "tms_dispatch_mg", kAllOfItsTable};
-const UITableRecipe kTmsDispatchStatementItemUITable = {"ui_table_rz_tms_dispatch_statement_item", "",
-                                                        "承运商对账派车单列表", "", "",
+const UITableRecipe kTmsDispatchStatementItemUITable = {"ui_table_rz_tms_dispatch_statement_item",
+                                                        "",
+                                                        "承运商对账派车单列表",
+                                                        "",
+                                                        "",
                                                         kTmsDispatchStatementItemSteps};
-const UITableRecipe kTmsDispatchStatementUITable = {"ui_table_rz_tms_dispatch_statement", "", "承运商对账单", "",
-                                                    "", kTmsDispatchStatementSteps};
+const UITableRecipe kTmsDispatchStatementUITable = {
+    "ui_table_rz_tms_dispatch_statement", "", "承运商对账单", "", "", kTmsDispatchStatementSteps};
 
 void CTableContainer::DefineTmsDispatchRelateGoodsUI()
 {

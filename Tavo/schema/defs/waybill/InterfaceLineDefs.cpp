@@ -119,21 +119,25 @@ const UIStep kPackageNameSteps[] = {AllOf("RZ_PACKAGE_NAME")};
 
 const TableSpec kOrderIfTable = {"RZ_ORDER_IF", "l", "订单接口", "table", "", kOrderIfColumns};
 const TableSpec kExceptionTable = {"RZ_EXCEPTION", "", "异常信息", "table", "table", kExceptionColumns};
-const TableSpec kFeeShareTypeTable = {"RZ_FEE_SHARE_TYPE", "sc", "费用分摊表", "table", "", kFeeShareTypeColumns};
+const TableSpec kFeeShareTypeTable = {"RZ_FEE_SHARE_TYPE", "sc", "费用分摊表", "table", "",
+                                      kFeeShareTypeColumns};
 const TableSpec kRzLineTable = {"RZ_LINE", "l", "线路管理", "table", "", kRzLineColumns};
-const TableSpec kLocationDeviceTable = {"RZ_LOCATION_DEVICE", "", "定位设备", "table", "", kLocationDeviceColumns};
+const TableSpec kLocationDeviceTable = {"RZ_LOCATION_DEVICE",  "", "定位设备", "table", "",
+                                        kLocationDeviceColumns};
 // Two list layouts kept as table items: found by FindTable, absent from the layout map.
-const TableSpec kLoadingPointTable = {"ui_table_rz_loading_point", "loading_point_mg", "装货点管理", "ui_table", "",
-                                      kLoadingPointColumns};
+const TableSpec kLoadingPointTable = {
+    "ui_table_rz_loading_point", "loading_point_mg", "装货点管理", "ui_table", "", kLoadingPointColumns};
 const TableSpec kLeaveTable = {"ui_table_rz_leave", "leave_mg", "请假管理", "ui_table", "", kLeaveColumns};
 // The service's name lists; the local histories of the same names are other tables.
-const TableSpec kGoodsNameTable = {"RZ_GOODS_NAME", "", "货物名称信息", "table", "ui_table", kGoodsNameColumns};
-const TableSpec kPackageNameTable = {"RZ_PACKAGE_NAME", "", "包装名称信息", "table", "ui_table",
-                                     kPackageNameColumns};
+const TableSpec kGoodsNameTable = {"RZ_GOODS_NAME", "",         "货物名称信息",
+                                   "table",         "ui_table", kGoodsNameColumns};
+const TableSpec kPackageNameTable = {"RZ_PACKAGE_NAME", "",         "包装名称信息",
+                                     "table",           "ui_table", kPackageNameColumns};
 const UITableRecipe kOrderIfUITable = {"ui_order_if", "", "订单接口", "", "", kOrderIfSteps};
 const UITableRecipe kExceptionUITable = {"ui_rz_exception", "", "异常信息表", "ui_table", "rz_damaged_mg",
                                          kExceptionSteps};
-const UITableRecipe kFeeShareTypeUITable = {"ui_table_fee_share_type", "", "费用分摊表", "", "", kFeeShareTypeSteps};
+const UITableRecipe kFeeShareTypeUITable = {"ui_table_fee_share_type", "", "费用分摊表", "", "",
+                                            kFeeShareTypeSteps};
 const UITableRecipe kGoodsNameUITable = {"ui_table_rz_goods_name", "RZ_GOODS_NAME", "货物名称", "", "",
                                          kGoodsNameSteps};
 const UITableRecipe kPackageNameUITable = {"ui_table_rz_package_name", "RZ_PACKAGE_NAME", "包装名称", "", "",

@@ -1,9 +1,9 @@
 #include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
+#include "Tavo/schema/defs/waybill/WaybillSchema.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
-#include "Tavo/schema/defs/waybill/WaybillSchema.h"
 
 // The waybill as the service keeps it: every field with its caption, kind, width, length, flags
 // and lookup. Entry forms, list pages, column rights and the waybill layouts all read it.
@@ -228,7 +228,7 @@ const ColumnSpec kShippingOrderTailColumns[] = {
 };
 // clang-format on
 
-const TableSpec kShippingOrderTable = {"RZ_SHIPPING_ORDER", "rz_s_order_mg", "托运单", "table", "table",
+const TableSpec kShippingOrderTable = {"RZ_SHIPPING_ORDER",  "rz_s_order_mg", "托运单", "table", "table",
                                        kShippingOrderColumns};
 
 } // namespace

@@ -102,8 +102,8 @@ const UIStep kShippingOrderGoodsSteps[] = {AllOf("RZ_SHIPPING_ORDER_GOODS")};
 
 } // namespace
 
-const TableSpec kShippingOrderGoodsListTable = {"RZ_SHIPPING_ORDER_GOODS_LIST", "", "托运单货物列表", "", "list",
-                                                kShippingOrderGoodsListColumns};
+const TableSpec kShippingOrderGoodsListTable = {
+    "RZ_SHIPPING_ORDER_GOODS_LIST", "", "托运单货物列表", "", "list", kShippingOrderGoodsListColumns};
 const TableSpec kShippingOrderGoodsTable = {"RZ_SHIPPING_ORDER_GOODS", "g", "货物信息表", "table", "",
                                             kShippingOrderGoodsColumns};
 const UITableRecipe kShippingOrderGoodsListUITable = {"ui_table_rz_shipping_order_goods_list",
@@ -113,7 +113,11 @@ const UITableRecipe kShippingOrderGoodsListUITable = {"ui_table_rz_shipping_orde
                                                       "rz_s_order_goods_mg",
                                                       kAllOfItsTable};
 const UITableRecipe kShippingOrderGoodsListWithOrderUITable = {
-    "ui_table_rz_shipping_order_goods_list_with_order", "RZ_SHIPPING_ORDER_GOODS_LIST", "托运单货物列表",
-    "ui_table", "", kShippingOrderGoodsListWithOrderSteps};
-const UITableRecipe kShippingOrderGoodsUITable = {"ui_table_rz_shipping_order_goods", "", "货物信息表", "", "",
-                                                  kShippingOrderGoodsSteps};
+    "ui_table_rz_shipping_order_goods_list_with_order",
+    "RZ_SHIPPING_ORDER_GOODS_LIST",
+    "托运单货物列表",
+    "ui_table",
+    "",
+    kShippingOrderGoodsListWithOrderSteps};
+const UITableRecipe kShippingOrderGoodsUITable = {
+    "ui_table_rz_shipping_order_goods", "", "货物信息表", "", "", kShippingOrderGoodsSteps};

@@ -60,5 +60,8 @@ const UIStep kShippingOrderReceiptSteps[] = {
 const TableSpec kShippingOrderReceiptTable = {"RZ_SHIPPING_ORDER_RECEIPT", "sr", "回单信息", "table", "",
                                               kShippingOrderReceiptColumns};
 const UITableRecipe kShippingOrderReceiptUITable = {"ui_table_rz_shipping_order_receipt",
-                                                    "RZ_SHIPPING_ORDER_RECEIPT", "运单+回单", "", "",
+                                                    "RZ_SHIPPING_ORDER_RECEIPT",
+                                                    "运单+回单",
+                                                    "",
+                                                    "",
                                                     kShippingOrderReceiptSteps};

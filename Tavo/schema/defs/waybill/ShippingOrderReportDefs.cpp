@@ -172,22 +172,38 @@ const TableSpec kShippingOrderNoteTable = {"RZ_SHIPPING_ORDER_NOTE", "", "运单
                                            kShippingOrderNoteColumns};
 const TableSpec kShippingOrderProfitTable = {"RZ_SHIPPING_ORDER_PROFIT", "s", "单票利润分析表", "table", "",
                                              kShippingOrderProfitColumns};
-const TableSpec kShippingOrderFeeStatementTable = {"RZ_SHIPPING_ORDER_FEE_STATEMENT", "s", "托运单应收汇总表",
-                                                   "table", "", kShippingOrderFeeStatementColumns};
-const UITableRecipe kShippingOrderChangeUITable = {"ui_rz_s_order_change", "", "运单增减款表", "", "",
+const TableSpec kShippingOrderFeeStatementTable = {
+    "RZ_SHIPPING_ORDER_FEE_STATEMENT", "s", "托运单应收汇总表", "table", "",
+    kShippingOrderFeeStatementColumns};
+const UITableRecipe kShippingOrderChangeUITable = {"ui_rz_s_order_change",   "", "运单增减款表", "", "",
                                                    kShippingOrderChangeSteps};
-const UITableRecipe kShippingOrderNoteUITable = {"ui_table_rz_shipping_order_note", "", "运单看板信息", "ui_table",
-                                                 "s_order_note", kShippingOrderNoteSteps};
+const UITableRecipe kShippingOrderNoteUITable = {"ui_table_rz_shipping_order_note",
+                                                 "",
+                                                 "运单看板信息",
+                                                 "ui_table",
+                                                 "s_order_note",
+                                                 kShippingOrderNoteSteps};
 // The privilege key is the service's, spelt as it is.
-const UITableRecipe kShippingOrderProfitUITable = {"ui_table_rz_shipping_order_profit", "", "运单毛利分析",
-                                                   "ui_table", "tms_sorder_profit_analiysis",
+const UITableRecipe kShippingOrderProfitUITable = {"ui_table_rz_shipping_order_profit",
+                                                   "",
+                                                   "运单毛利分析",
+                                                   "ui_table",
+                                                   "tms_sorder_profit_analiysis",
                                                    kShippingOrderProfitSteps};
-const UITableRecipe kShippingOrderFeeStatementUITable = {"ui_table_rz_shipping_order_fee_statement", "",
-                                                         "客户运费应收统计表", "ui_table",
-                                                         "tms_sorder_fee_statement", kShippingOrderFeeStatementSteps};
-const UITableRecipe kShippingOrderDayUITable = {"ui_s_order_day", "RZ_SHIPPING_ORDER", "客户日统计表", "ui_table",
+const UITableRecipe kShippingOrderFeeStatementUITable = {"ui_table_rz_shipping_order_fee_statement",
+                                                         "",
+                                                         "客户运费应收统计表",
+                                                         "ui_table",
+                                                         "tms_sorder_fee_statement",
+                                                         kShippingOrderFeeStatementSteps};
+const UITableRecipe kShippingOrderDayUITable = {"ui_s_order_day",       "RZ_SHIPPING_ORDER",
+                                                "客户日统计表",         "ui_table",
                                                 "rz_shippin_order_day", kShippingOrderDaySteps};
-const UITableRecipe kShippingOrderDcUITable = {"ui_table_rz_shipping_order_dc", "RZ_SHIPPING_ORDER", "托运单", "",
-                                               "", kShippingOrderDcSteps};
-const UITableRecipe kShippingOrderImportUITable = {"ui_table_rz_shipping_order_import", "RZ_SHIPPING_ORDER",
-                                                   "托运单", "ui_table", "rz_s_order_mg", kShippingOrderImportSteps};
+const UITableRecipe kShippingOrderDcUITable = {
+    "ui_table_rz_shipping_order_dc", "RZ_SHIPPING_ORDER", "托运单", "", "", kShippingOrderDcSteps};
+const UITableRecipe kShippingOrderImportUITable = {"ui_table_rz_shipping_order_import",
+                                                   "RZ_SHIPPING_ORDER",
+                                                   "托运单",
+                                                   "ui_table",
+                                                   "rz_s_order_mg",
+                                                   kShippingOrderImportSteps};

@@ -113,7 +113,9 @@ constexpr auto kShippingOrderSummarySteps = JoinSteps({
 
 } // namespace
 
-const UITableRecipe kShippingOrderUITable = {"ui_table_rz_shipping_order", "RZ_SHIPPING_ORDER", "托运单",
-                                             "ui_table", "rz_s_order_mg", kShippingOrderSteps};
-const UITableRecipe kShippingOrderSummaryUITable = {"rz_shipping_order_summary", "RZ_SHIPPING_ORDER", "托运单",
-                                                    "ui_table", "rz_s_order_mg", kShippingOrderSummarySteps};
+const UITableRecipe kShippingOrderUITable = {
+    "ui_table_rz_shipping_order", "RZ_SHIPPING_ORDER", "托运单", "ui_table", "rz_s_order_mg",
+    kShippingOrderSteps};
+const UITableRecipe kShippingOrderSummaryUITable = {
+    "rz_shipping_order_summary", "RZ_SHIPPING_ORDER", "托运单", "ui_table", "rz_s_order_mg",
+    kShippingOrderSummarySteps};

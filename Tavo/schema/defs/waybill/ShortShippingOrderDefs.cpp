@@ -160,8 +160,7 @@ const ShortColumn kShortShippingOrderFinanceColumns[] = {
 void BuildShortTable(CControlItem* table, std::span<const ShortColumn> columns)
 {
     for (const ShortColumn& def : columns) {
-        CControlItem* column =
-            table->AddColumn(def.name, def.caption, def.dbType, def.width, def.length);
+        CControlItem* column = table->AddColumn(def.name, def.caption, def.dbType, def.width, def.length);
         if (column != nullptr && def.ctType != nullptr)
             SetCTLookup(column, def.ctType, 0x2);
     }

@@ -181,13 +181,15 @@ const ColumnSpec kInvoiceRelateOrderColumns[] = {
 
 } // namespace
 
-const TableSpec kContainerInfoTable = {"CONTAINER_INFO", "ct", "集装箱信息", "table", "", kContainerInfoColumns};
-const TableSpec kGoodsTransactionTable = {"GOODS_TRANSACTION", "gt", "", "table", "", kGoodsTransactionColumns};
-const TableSpec kGoodsTransactionOfferTable = {"GOODS_TRANSACTION_OFFER", "gto", "", "table", "",
+const TableSpec kContainerInfoTable = {"CONTAINER_INFO", "ct", "集装箱信息",
+                                       "table",          "",   kContainerInfoColumns};
+const TableSpec kGoodsTransactionTable = {"GOODS_TRANSACTION",     "gt", "", "table", "",
+                                          kGoodsTransactionColumns};
+const TableSpec kGoodsTransactionOfferTable = {"GOODS_TRANSACTION_OFFER",    "gto", "", "table", "",
                                                kGoodsTransactionOfferColumns};
 const TableSpec kItemClassTable = {"WAREHOUSE_ITEM_CLASS", "g", "货物类型", "table", "", kItemClassColumns};
-const TableSpec kInsuranceProductTable = {"INSURANCE_PRODUCT", "i", "保险产品信息表", "table", "",
+const TableSpec kInsuranceProductTable = {"INSURANCE_PRODUCT",     "i", "保险产品信息表", "table", "",
                                           kInsuranceProductColumns};
 const TableSpec kInvoiceRecordTable = {"INVOICE", "i", "发票信息", "table", "", kInvoiceRecordColumns};
-const TableSpec kInvoiceRelateOrderTable = {"INVOICE_RELATE_ORDER", "irs", "", "table", "",
+const TableSpec kInvoiceRelateOrderTable = {"INVOICE_RELATE_ORDER",    "irs", "", "table", "",
                                             kInvoiceRelateOrderColumns};

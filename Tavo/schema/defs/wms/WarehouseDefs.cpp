@@ -1,7 +1,7 @@
+#include "Tavo/schema/defs/wms/WmsOrderSchema.h"
 #include "Tavo/schema/registry/ColumnMarks.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
-#include "Tavo/schema/defs/wms/WmsOrderSchema.h"
 
 // Warehouses, the location types of a warehouse, and the staff assigned to warehouses.
 

@@ -1,9 +1,9 @@
 #include "Tavo/schema/registry/TableContainer.h"
 
+#include "Tavo/schema/defs/wms/WmsOrderSchema.h"
 #include "Tavo/schema/registry/ColumnMarks.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
-#include "Tavo/schema/defs/wms/WmsOrderSchema.h"
 
 #include <string>
 
@@ -131,38 +131,51 @@ const ColumnSpec kWarehouseOrderExpenseFeeColumns[] = {
 };
 // clang-format on
 
-const UIStep kWarehouseStorageFeeSteps[] = {AllOf("WAREHOUSE_STORAGE_FEE"), Remove("rent_area"), Remove("days")};
+const UIStep kWarehouseStorageFeeSteps[] = {AllOf("WAREHOUSE_STORAGE_FEE"), Remove("rent_area"),
+                                            Remove("days")};
 const UIStep kWarehouseAreaFeeSteps[] = {
-    AllOf("WAREHOUSE_STORAGE_FEE"), Remove("number"),      Remove("name"),        Remove("en_name"),
-    Remove("spec"),                 Remove("model"),       Remove("monthly"),     Remove("total_stock"),
-    Remove("piece_stock"),          Remove("volume_stock"), Remove("weight_stock"),
+    AllOf("WAREHOUSE_STORAGE_FEE"),
+    Remove("number"),
+    Remove("name"),
+    Remove("en_name"),
+    Remove("spec"),
+    Remove("model"),
+    Remove("monthly"),
+    Remove("total_stock"),
+    Remove("piece_stock"),
+    Remove("volume_stock"),
+    Remove("weight_stock"),
 };
 const UIStep kWarehouseLocationFeeSteps[] = {AllOf("WMS_LOCATION_SNAPSHOT")};
 const UIStep kWarehouseFeeSteps[] = {AllOf("WAREHOUSE_FEE")};
 const UIStep kWarehouseInOutFeeSteps[] = {AllOf("WAREHOUSE_IN_OUT_FEE")};
 
-const TableSpec kWarehouseFeeTable = {"WAREHOUSE_FEE", "o", "客户仓储费表", "table", "", kWarehouseFeeHeadColumns};
+const TableSpec kWarehouseFeeTable = {"WAREHOUSE_FEE", "o", "客户仓储费表",
+                                      "table",         "",  kWarehouseFeeHeadColumns};
 
 } // namespace
 
-const TableSpec kWarehouseStorageFeeTable = {"WAREHOUSE_STORAGE_FEE", "o", "客户仓储费表", "table", "",
+const TableSpec kWarehouseStorageFeeTable = {"WAREHOUSE_STORAGE_FEE",    "o", "客户仓储费表", "table", "",
                                              kWarehouseStorageFeeColumns};
-const UITableRecipe kWarehouseStorageFeeUITable = {"ui_table_warehouse_storage_fee", "", "仓储动态计费",
-                                                   "ui_table", "wms_storage_fee_mg", kWarehouseStorageFeeSteps};
-const UITableRecipe kWarehouseAreaFeeUITable = {"ui_table_warehouse_area_fee", "", "仓储固定计费",
-                                                "ui_table", "wms_storage_fee_mg", kWarehouseAreaFeeSteps};
-const TableSpec kWmsLocationSnapshotTable = {"WMS_LOCATION_SNAPSHOT", "", "仓储库位快照", "table", "table",
+const UITableRecipe kWarehouseStorageFeeUITable = {
+    "ui_table_warehouse_storage_fee", "", "仓储动态计费", "ui_table", "wms_storage_fee_mg",
+    kWarehouseStorageFeeSteps};
+const UITableRecipe kWarehouseAreaFeeUITable = {
+    "ui_table_warehouse_area_fee", "", "仓储固定计费", "ui_table", "wms_storage_fee_mg",
+    kWarehouseAreaFeeSteps};
+const TableSpec kWmsLocationSnapshotTable = {"WMS_LOCATION_SNAPSHOT",    "", "仓储库位快照", "table", "table",
                                              kWmsLocationSnapshotColumns};
-const UITableRecipe kWarehouseLocationFeeUITable = {"ui_table_warehouse_location_fee", "", "仓储库位计费",
-                                                    "ui_table", "wms_storage_fee_mg", kWarehouseLocationFeeSteps};
-const UITableRecipe kWarehouseFeeUITable = {"ui_table_warehouse_fee", "", "仓储费", "ui_table",
-                                            "rz_warehouse_report_mg", kWarehouseFeeSteps};
-const TableSpec kWarehouseInOutFeeTable = {"WAREHOUSE_IN_OUT_FEE", "", "进出库费", "table", "table",
+const UITableRecipe kWarehouseLocationFeeUITable = {
+    "ui_table_warehouse_location_fee", "", "仓储库位计费", "ui_table", "wms_storage_fee_mg",
+    kWarehouseLocationFeeSteps};
+const UITableRecipe kWarehouseFeeUITable = {
+    "ui_table_warehouse_fee", "", "仓储费", "ui_table", "rz_warehouse_report_mg", kWarehouseFeeSteps};
+const TableSpec kWarehouseInOutFeeTable = {"WAREHOUSE_IN_OUT_FEE",   "", "进出库费", "table", "table",
                                            kWarehouseInOutFeeColumns};
-const UITableRecipe kWarehouseInOutFeeUITable = {"ui_table_warehouse_in_out_fee", "", "进出库费", "ui_table",
-                                                 "wms_order_fee_mg", kWarehouseInOutFeeSteps};
-const TableSpec kWarehouseOrderExpenseFeeTable = {"WAREHOUSE_ORDER_EXPENSE_FEE", "o", "仓储费用支出表", "table",
-                                                  "", kWarehouseOrderExpenseFeeColumns};
+const UITableRecipe kWarehouseInOutFeeUITable = {
+    "ui_table_warehouse_in_out_fee", "", "进出库费", "ui_table", "wms_order_fee_mg", kWarehouseInOutFeeSteps};
+const TableSpec kWarehouseOrderExpenseFeeTable = {
+    "WAREHOUSE_ORDER_EXPENSE_FEE", "o", "仓储费用支出表", "table", "", kWarehouseOrderExpenseFeeColumns};
 const UITableRecipe kWarehouseOrderExpenseFeeUITable = {"ui_table_warehouse_order_expense_fee",
                                                         "WAREHOUSE_ORDER_EXPENSE_FEE",
                                                         "仓储支出",

@@ -1,9 +1,9 @@
 #include "Tavo/schema/registry/TableContainer.h"
 
+#include "Tavo/schema/defs/wms/WmsOrderSchema.h"
 #include "Tavo/schema/registry/ColumnMarks.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
-#include "Tavo/schema/defs/wms/WmsOrderSchema.h"
 
 #include <cstring>
 
@@ -142,36 +142,39 @@ const UIStep kWmsUnpackListSteps[] = {AllOf("WMS_UNPACK_LIST"), AllOf("WMS_GOODS
 // The picking lines of a wave as its goods; the columns of the goods lines themselves make the
 // earlier layout of this name, which the later one replaces.
 const UIStep kWmsWaveGoodsLinesSteps[] = {AllOf("WMS_WAVE_GOODS")};
-const UIStep kWmsWaveGoodsSteps[] = {Own("wlc_number", "库位数", "int", 80), Own("quantity", "数量", "float", 80),
-                                     AllOf("WMS_GOODS")};
+const UIStep kWmsWaveGoodsSteps[] = {Own("wlc_number", "库位数", "int", 80),
+                                     Own("quantity", "数量", "float", 80), AllOf("WMS_GOODS")};
 // The zone's name leads its counts, so that the zone list says which zone a row counts.
-const UIStep kWmsWaveZoneSteps[] = {ColumnOf("WMS_WAVE_GOODS", "region"), Own("wlc_number", "库位数", "int", 80),
-                                    Own("sku_number", "SKU数", "int", 80), Own("quantity", "数量", "float", 80)};
+const UIStep kWmsWaveZoneSteps[] = {
+    ColumnOf("WMS_WAVE_GOODS", "region"), Own("wlc_number", "库位数", "int", 80),
+    Own("sku_number", "SKU数", "int", 80), Own("quantity", "数量", "float", 80)};
 const UIStep kWmsWaveTaskSteps[] = {AllOf("WMS_WAVE_TASK")};
 
 const TableSpec kWmsOutOpListTable = {"wms_out_op_list", "o", "出库商品列表"};
 
 } // namespace
 
-const TableSpec kWmsInOpListTable = {"wms_in_op_list", "io", "入库商品列表", "table", "", kWmsInOpListColumns};
+const TableSpec kWmsInOpListTable = {"wms_in_op_list", "io", "入库商品列表",
+                                     "table",          "",   kWmsInOpListColumns};
 const TableSpec kWmsUnpackListTable = {"WMS_UNPACK_LIST", "", "拆包记录", "table", "", kWmsUnpackListColumns};
-const UITableRecipe kWmsUnpackListUITable = {"ui_table_wms_unpack_list", "WMS_UNPACK_LIST", "拆包记录",
-                                             "ui_table", "wms_unpack_list", kWmsUnpackListSteps};
+const UITableRecipe kWmsUnpackListUITable = {
+    "ui_table_wms_unpack_list", "WMS_UNPACK_LIST",  "拆包记录", "ui_table",
+    "wms_unpack_list",          kWmsUnpackListSteps};
 const TableSpec kPalletTable = {"PALLET", "p", "托盘表", "table", "", kPalletColumns};
-const TableSpec kWarehouseDamagedInfoTable = {"WAREHOUSE_DAMAGED_INFO", "di", "商品破损信息表", "table", "",
-                                              kWarehouseDamagedInfoColumns};
+const TableSpec kWarehouseDamagedInfoTable = {
+    "WAREHOUSE_DAMAGED_INFO", "di", "商品破损信息表", "table", "", kWarehouseDamagedInfoColumns};
 
 const TableSpec kWmsWaveTable = {"WMS_WAVE", "", "波次信息表", "table", "ui_table", kWmsWaveColumns};
-const TableSpec kWmsWaveGoodsTable = {"WMS_WAVE_GOODS", "o", "波次拣货商品信息表", "table", "",
-                                      kWmsWaveGoodsColumns};
-const UITableRecipe kWmsWaveGoodsLinesUITable = {"ui_table_wms_wave_goods", "WMS_WAVE_GOODS", "波次拣货商品信息表",
-                                                 "", "", kWmsWaveGoodsLinesSteps};
+const TableSpec kWmsWaveGoodsTable = {"WMS_WAVE_GOODS", "o", "波次拣货商品信息表",
+                                      "table",          "",  kWmsWaveGoodsColumns};
+const UITableRecipe kWmsWaveGoodsLinesUITable = {
+    "ui_table_wms_wave_goods", "WMS_WAVE_GOODS", "波次拣货商品信息表", "", "", kWmsWaveGoodsLinesSteps};
 const UITableRecipe kWmsWaveGoodsUITable = {"ui_table_wms_wave_goods", "WMS_GOODS", "波次区域信息表", "", "",
                                             kWmsWaveGoodsSteps};
 const UITableRecipe kWmsWaveZoneUITable = {"ui_table_wms_wave_zone", "WMS_LOCATION", "波次区域信息表", "", "",
                                            kWmsWaveZoneSteps};
-const TableSpec kWmsWaveTaskTable = {"WMS_WAVE_TASK", "", "波次任务信息表", "table", "ui_table",
-                                     kWmsWaveTaskColumns};
+const TableSpec kWmsWaveTaskTable = {"WMS_WAVE_TASK", "",         "波次任务信息表",
+                                     "table",         "ui_table", kWmsWaveTaskColumns};
 const UITableRecipe kWmsWaveTaskUITable = {"ui_table_wms_wave_task", "WMS_WAVE", "波次任务信息表", "", "",
                                            kWmsWaveTaskSteps};
 

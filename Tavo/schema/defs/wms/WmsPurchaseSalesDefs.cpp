@@ -1,11 +1,11 @@
 #include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
+#include "Tavo/schema/defs/wms/WmsOrderSchema.h"
 #include "Tavo/schema/registry/ColumnMarks.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/SessionInfo.h"
 #include "Tavo/schema/registry/TableData.h"
-#include "Tavo/schema/defs/wms/WmsOrderSchema.h"
 
 // Pallet operations; the warehouse's purchase and sales orders with their goods lines; and the
 // purchase and sales statements over them.
@@ -134,63 +134,68 @@ const ColumnSpec kWmsSalesOrderGoodsListColumns[] = {
 const UIStep kWmsPalletOpSteps[] = {AllOf("WMS_PALLET_OP")};
 const UIStep kWmsPurchaseOrderSteps[] = {AllOf("WMS_PURCHASE_ORDER"), AllOf("WMS_PURCHASE_ORDER_GOODS_LIST")};
 const UIStep kWmsPurchaseOrderGoodsListSteps[] = {AllOf("WMS_PURCHASE_ORDER_GOODS_LIST"), AllOf("WMS_GOODS")};
-const UIStep kWmsPurchaseStatementSteps[] = {AllOf("WMS_PURCHASE_STATEMENT"), AllOf("WMS_PURCHASE_STATEMENT_ITEM")};
-const UIStep kWmsPurchaseStatementItemSteps[] = {AllOf("WMS_PURCHASE_ORDER"), AllOf("WMS_PURCHASE_STATEMENT_ITEM")};
+const UIStep kWmsPurchaseStatementSteps[] = {AllOf("WMS_PURCHASE_STATEMENT"),
+                                             AllOf("WMS_PURCHASE_STATEMENT_ITEM")};
+const UIStep kWmsPurchaseStatementItemSteps[] = {AllOf("WMS_PURCHASE_ORDER"),
+                                                 AllOf("WMS_PURCHASE_STATEMENT_ITEM")};
 const UIStep kWmsSalesStatementSteps[] = {AllOf("WMS_SALES_STATEMENT"), AllOf("WMS_SALES_STATEMENT_ITEM")};
 const UIStep kWmsSalesStatementItemSteps[] = {AllOf("WMS_SALES_ORDER"), AllOf("WMS_SALES_STATEMENT_ITEM")};
 const UIStep kWmsSalesOrderSteps[] = {AllOf("WMS_SALES_ORDER"), AllOf("WMS_SALES_ORDER_GOODS_LIST")};
 const UIStep kWmsSalesOrderGoodsListSteps[] = {AllOf("WMS_GOODS"), AllOf("WMS_SALES_ORDER_GOODS_LIST")};
 
-const TableSpec kWmsPurchaseOrderTable = {"WMS_PURCHASE_ORDER", "wms_purchase_order_mg", "采购订单",
-                                          "table", "ui_table", kWmsPurchaseOrderHeadColumns};
+const TableSpec kWmsPurchaseOrderTable = {"WMS_PURCHASE_ORDER", "wms_purchase_order_mg",
+                                          "采购订单",           "table",
+                                          "ui_table",           kWmsPurchaseOrderHeadColumns};
 const TableSpec kWmsSalesStatementTable = {"WMS_SALES_STATEMENT", "b", "客户对账单", "table", "",
                                            kWmsStatementColumns};
-const UITableRecipe kWmsPurchaseStatementUITable = {"ui_table_wms_purchase_statement", "WMS_PURCHASE_STATEMENT",
-                                                    "客户对账", "ui_table", "rz_s_order_statement_mg",
-                                                    kWmsPurchaseStatementSteps};
-const UITableRecipe kWmsSalesStatementUITable = {"ui_table_wms_sales_statement", "WMS_SALES_STATEMENT",
-                                                 "客户对账", "ui_table", "rz_s_order_statement_mg",
-                                                 kWmsSalesStatementSteps};
+const UITableRecipe kWmsPurchaseStatementUITable = {
+    "ui_table_wms_purchase_statement", "WMS_PURCHASE_STATEMENT",  "客户对账", "ui_table",
+    "rz_s_order_statement_mg",         kWmsPurchaseStatementSteps};
+const UITableRecipe kWmsSalesStatementUITable = {
+    "ui_table_wms_sales_statement", "WMS_SALES_STATEMENT",  "客户对账", "ui_table",
+    "rz_s_order_statement_mg",      kWmsSalesStatementSteps};
 
 } // namespace
 
 const TableSpec kWmsPalletOpTable = {"WMS_PALLET_OP", "", "托盘操作记录", "table", "", kWmsPalletOpColumns};
-const UITableRecipe kWmsPalletOpUITable = {"ui_table_wms_pallet_op", "", "托盘操作记录",
-                                           "ui_table", "wms_pallet_mg", kWmsPalletOpSteps};
+const UITableRecipe kWmsPalletOpUITable = {
+    "ui_table_wms_pallet_op", "", "托盘操作记录", "ui_table", "wms_pallet_mg", kWmsPalletOpSteps};
 
-const TableSpec kWmsPurchaseOrderGoodsListTable = {"WMS_PURCHASE_ORDER_GOODS_LIST", "wms_purchase_order_mg",
-                                                   "采购订单货物列表", "table", "ui_table",
-                                                   kWmsPurchaseOrderGoodsListColumns};
-const UITableRecipe kWmsPurchaseOrderUITable = {"ui_table_wms_purchase_order", "WMS_PURCHASE_ORDER", "采购订单",
-                                                "ui_table", "wms_purchase_order_mg", kWmsPurchaseOrderSteps};
-const UITableRecipe kWmsPurchaseOrderGoodsListUITable = {"ui_table_wms_purchase_order_goods_list",
-                                                         "WMS_PURCHASE_ORDER_GOODS_LIST", "采购单商品信息", "",
-                                                         "", kWmsPurchaseOrderGoodsListSteps};
+const TableSpec kWmsPurchaseOrderGoodsListTable = {
+    "WMS_PURCHASE_ORDER_GOODS_LIST",  "wms_purchase_order_mg", "采购订单货物列表", "table", "ui_table",
+    kWmsPurchaseOrderGoodsListColumns};
+const UITableRecipe kWmsPurchaseOrderUITable = {
+    "ui_table_wms_purchase_order", "WMS_PURCHASE_ORDER",  "采购订单", "ui_table",
+    "wms_purchase_order_mg",       kWmsPurchaseOrderSteps};
+const UITableRecipe kWmsPurchaseOrderGoodsListUITable = {
+    "ui_table_wms_purchase_order_goods_list", "WMS_PURCHASE_ORDER_GOODS_LIST", "采购单商品信息", "", "",
+    kWmsPurchaseOrderGoodsListSteps};
 // A second purchase order under the same name: it would take the columns of local definitions
 // named like the purchase layouts, and there are none. Lookups by name find the first.
 const TableSpec kWmsPurchaseOrderSecondTable = {"WMS_PURCHASE_ORDER", "", "采购订单"};
 
 const TableSpec kWmsPurchaseStatementTable = {"WMS_PURCHASE_STATEMENT", "b", "客户对账单", "table", "",
                                               kWmsStatementColumns};
-const TableSpec kWmsPurchaseStatementItemTable = {"WMS_PURCHASE_STATEMENT_ITEM", "r", "客户对账单运单关联表",
-                                                  "table", "", kWmsStatementItemColumns};
-const UITableRecipe kWmsPurchaseStatementItemUITable = {"ui_table_wms_purchase_statement_item", "",
-                                                        "客户对账明细", "", "", kWmsPurchaseStatementItemSteps};
-const TableSpec kWmsSalesStatementItemTable = {"WMS_SALES_STATEMENT_ITEM", "r", "客户对账单运单关联表",
-                                               "table", "", kWmsStatementItemColumns};
-const UITableRecipe kWmsSalesStatementItemUITable = {"ui_table_wms_sales_statement_item", "",
-                                                     "客户对账运单列表", "", "", kWmsSalesStatementItemSteps};
+const TableSpec kWmsPurchaseStatementItemTable = {
+    "WMS_PURCHASE_STATEMENT_ITEM", "r", "客户对账单运单关联表", "table", "", kWmsStatementItemColumns};
+const UITableRecipe kWmsPurchaseStatementItemUITable = {
+    "ui_table_wms_purchase_statement_item", "", "客户对账明细", "", "", kWmsPurchaseStatementItemSteps};
+const TableSpec kWmsSalesStatementItemTable = {
+    "WMS_SALES_STATEMENT_ITEM", "r", "客户对账单运单关联表", "table", "", kWmsStatementItemColumns};
+const UITableRecipe kWmsSalesStatementItemUITable = {
+    "ui_table_wms_sales_statement_item", "", "客户对账运单列表", "", "", kWmsSalesStatementItemSteps};
 
 const TableSpec kWmsSalesOrderTable = {"WMS_SALES_ORDER", "wms_sales_order_mg", "销售订单",
-                                       "table", "ui_table", kWmsSalesOrderColumns};
-const TableSpec kWmsSalesOrderGoodsListTable = {"WMS_SALES_ORDER_GOODS_LIST", "wms_sales_order_mg",
-                                                "销售订单商品列表", "table", "ui_table",
-                                                kWmsSalesOrderGoodsListColumns};
-const UITableRecipe kWmsSalesOrderUITable = {"ui_table_wms_sales_order", "WMS_SALES_ORDER", "销售订单",
-                                             "ui_table", "wms_sales_order_mg", kWmsSalesOrderSteps};
-const UITableRecipe kWmsSalesOrderGoodsListUITable = {"ui_table_wms_sales_order_goods_list",
-                                                      "WMS_SALES_ORDER_GOODS_LIST", "销售订单货物列表", "",
-                                                      "", kWmsSalesOrderGoodsListSteps};
+                                       "table",           "ui_table",           kWmsSalesOrderColumns};
+const TableSpec kWmsSalesOrderGoodsListTable = {
+    "WMS_SALES_ORDER_GOODS_LIST",  "wms_sales_order_mg", "销售订单商品列表", "table", "ui_table",
+    kWmsSalesOrderGoodsListColumns};
+const UITableRecipe kWmsSalesOrderUITable = {
+    "ui_table_wms_sales_order", "WMS_SALES_ORDER",  "销售订单", "ui_table",
+    "wms_sales_order_mg",       kWmsSalesOrderSteps};
+const UITableRecipe kWmsSalesOrderGoodsListUITable = {
+    "ui_table_wms_sales_order_goods_list", "WMS_SALES_ORDER_GOODS_LIST", "销售订单货物列表", "", "",
+    kWmsSalesOrderGoodsListSteps};
 
 // The purchase-sales-stock edition buys from suppliers; every other edition, and a load with
 // no session, receives goods for a customer.

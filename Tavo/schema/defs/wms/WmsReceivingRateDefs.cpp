@@ -203,10 +203,13 @@ constexpr auto kWmsTransportStatementColumns = JoinColumns(kStatementPeriodColum
 });
 // clang-format on
 
-const UIStep kWmsReceivingOrderSteps[] = {AllOf("WMS_RECEIVING_ORDER"), AllOf("WMS_RECEIVING_ORDER_GOODS_LIST")};
-const UIStep kWmsReceivingOrderGoodsListSteps[] = {AllOf("WMS_RECEIVING_ORDER_GOODS_LIST"), AllOf("WMS_GOODS")};
+const UIStep kWmsReceivingOrderSteps[] = {AllOf("WMS_RECEIVING_ORDER"),
+                                          AllOf("WMS_RECEIVING_ORDER_GOODS_LIST")};
+const UIStep kWmsReceivingOrderGoodsListSteps[] = {AllOf("WMS_RECEIVING_ORDER_GOODS_LIST"),
+                                                   AllOf("WMS_GOODS")};
 const UIStep kWmsRateSteps[] = {AllOf("WMS_RATE")};
-const UIStep kWmsQualityListSteps[] = {AllOf("WMS_QUALITY_LIST"), AllOf("WMS_GOODS_STOCK"), AllOf("WMS_GOODS")};
+const UIStep kWmsQualityListSteps[] = {AllOf("WMS_QUALITY_LIST"), AllOf("WMS_GOODS_STOCK"),
+                                       AllOf("WMS_GOODS")};
 const UIStep kWmsDayStockSteps[] = {AllOf("WMS_DAY_STOCK"), ColumnOf("WMS_ORDER_GOODS_LIST", "grade"),
                                     ColumnOf("WMS_GOODS", "bar_code")};
 constexpr auto kWmsTransferSteps = JoinSteps(
@@ -223,39 +226,43 @@ const UIStep kWmsTransportStatementItemSteps[] = {AllOf("WMS_ORDER")};
 
 } // namespace
 
-const TableSpec kWmsReceivingOrderTable = {"WMS_RECEIVING_ORDER", "wms_receiving_order_mg", "收货单",
-                                           "table", "ui_table", kWmsReceivingOrderColumns};
-const TableSpec kWmsReceivingOrderGoodsListTable = {"WMS_RECEIVING_ORDER_GOODS_LIST", "wms_receiving_order_mg",
-                                                    "收货单货物列表", "table", "ui_table",
-                                                    kWmsReceivingOrderGoodsListColumns};
-const UITableRecipe kWmsReceivingOrderUITable = {"ui_table_wms_receiving_order", "", "收货单",
-                                                 "ui_table", "wms_receiving_order_mg", kWmsReceivingOrderSteps};
-const UITableRecipe kWmsReceivingOrderGoodsListUITable = {"ui_table_wms_receiving_order_goods_list", "",
-                                                          "收货单货物列表", "", "",
-                                                          kWmsReceivingOrderGoodsListSteps};
+const TableSpec kWmsReceivingOrderTable = {
+    "WMS_RECEIVING_ORDER",    "wms_receiving_order_mg", "收货单", "table", "ui_table",
+    kWmsReceivingOrderColumns};
+const TableSpec kWmsReceivingOrderGoodsListTable = {
+    "WMS_RECEIVING_ORDER_GOODS_LIST",  "wms_receiving_order_mg", "收货单货物列表", "table", "ui_table",
+    kWmsReceivingOrderGoodsListColumns};
+const UITableRecipe kWmsReceivingOrderUITable = {
+    "ui_table_wms_receiving_order", "", "收货单", "ui_table", "wms_receiving_order_mg",
+    kWmsReceivingOrderSteps};
+const UITableRecipe kWmsReceivingOrderGoodsListUITable = {
+    "ui_table_wms_receiving_order_goods_list", "", "收货单货物列表", "", "",
+    kWmsReceivingOrderGoodsListSteps};
 
 const TableSpec kWmsRateTable = {"WMS_RATE", "c", "仓储费率表", "table", "", kWmsRateColumns};
 const UITableRecipe kWmsRateUITable = {"ui_table_wms_rate", "", "仓库费率表", "", "", kWmsRateSteps};
 
-const TableSpec kWmsQualityListTable = {"WMS_QUALITY_LIST", "wms_quality_list", "品质修改记录",
-                                        "table", "ui_table", kWmsQualityListColumns};
-const UITableRecipe kWmsQualityListUITable = {"ui_table_wms_quality_list", "WMS_QUALITY_LIST", "品质修改记录",
-                                              "", "", kWmsQualityListSteps};
+const TableSpec kWmsQualityListTable = {"WMS_QUALITY_LIST", "wms_quality_list",    "品质修改记录", "table",
+                                        "ui_table",         kWmsQualityListColumns};
+const UITableRecipe kWmsQualityListUITable = {
+    "ui_table_wms_quality_list", "WMS_QUALITY_LIST", "品质修改记录", "", "", kWmsQualityListSteps};
 
-const TableSpec kWmsDayStockTable = {"WMS_DAY_STOCK", "", "进出库日报表", "table", "table", kWmsDayStockColumns};
-const UITableRecipe kWmsDayStockUITable = {"ui_table_wms_day_stock", "", "进出库日报表", "", "", kWmsDayStockSteps};
+const TableSpec kWmsDayStockTable = {"WMS_DAY_STOCK", "",      "进出库日报表",
+                                     "table",         "table", kWmsDayStockColumns};
+const UITableRecipe kWmsDayStockUITable = {"ui_table_wms_day_stock", "", "进出库日报表", "", "",
+                                           kWmsDayStockSteps};
 const UITableRecipe kWmsSortingUITable = {"ui_wms_sorting", "WMS_SORTING", "分拣信息表", "", "",
                                           kAllOfItsTable};
 
 const TableSpec kWmsTransferTable = {"WMS_TRANSFER", "wms_transfer_mg", "过户信息表",
-                                     "table", "ui_table", kWmsTransferColumns};
+                                     "table",        "ui_table",        kWmsTransferColumns};
 const UITableRecipe kWmsTransferUITable = {"ui_table_wms_transfer", "WMS_TRANSFER", "过户信息表", "", "",
                                            kWmsTransferSteps};
 
-const TableSpec kWmsTransportStatementTable = {"WMS_TRANSPORT_STATEMENT", "b", "仓储物流费对账单", "table", "",
-                                               kWmsTransportStatementColumns};
-const UITableRecipe kWmsTransportStatementUITable = {"ui_table_wms_transport_statement", "", "仓储物流费对账单",
-                                                     "", "", kWmsTransportStatementSteps};
-const UITableRecipe kWmsTransportStatementItemUITable = {"ui_table_wms_transport_statement_item", "",
-                                                         "仓储物流费对账出库单列表", "", "",
-                                                         kWmsTransportStatementItemSteps};
+const TableSpec kWmsTransportStatementTable = {
+    "WMS_TRANSPORT_STATEMENT", "b", "仓储物流费对账单", "table", "", kWmsTransportStatementColumns};
+const UITableRecipe kWmsTransportStatementUITable = {
+    "ui_table_wms_transport_statement", "", "仓储物流费对账单", "", "", kWmsTransportStatementSteps};
+const UITableRecipe kWmsTransportStatementItemUITable = {
+    "ui_table_wms_transport_statement_item", "", "仓储物流费对账出库单列表", "", "",
+    kWmsTransportStatementItemSteps};

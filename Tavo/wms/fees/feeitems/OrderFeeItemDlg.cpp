@@ -53,9 +53,9 @@ void COrderFeeItemDlg::BuildForm()
         const char* name;
         const char* kind;
         const char* caption;
-    } fields[] = {{"fee_name", "edit", nullptr},        {"fee_descr", "edit", nullptr},
+    } fields[] = {{"fee_name", "edit", nullptr},           {"fee_descr", "edit", nullptr},
                   {"fee_quantity_descr", "edit", nullptr}, {"fee_price_descr", "edit", nullptr},
-                  {"has_w_price", "checkbox", nullptr}, {"has_v_price", "checkbox", nullptr},
+                  {"has_w_price", "checkbox", nullptr},    {"has_v_price", "checkbox", nullptr},
                   {"use_pallet", "checkbox", "按托计费"}};
     int y = m_buttonMargin[1] + 20;
     for (const auto& field : fields) {

@@ -11,8 +11,8 @@
 #include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "src/system/Log.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Log.h"
 
 #include <cstdlib>
 #include <string>
@@ -30,12 +30,12 @@ struct FeeItemColumn {
 };
 // The price flags take the list's width, as they always have (0: that width).
 constexpr FeeItemColumn kFeeItemColumns[] = {
-    {"is_deactive", "停用", true, 80},        {"fee_name", "费用ID", false, 120},
-    {"fee_descr", "费用描述", false, 120},    {"has_quantity", "包含数量", true, 80},
+    {"is_deactive", "停用", true, 80},           {"fee_name", "费用ID", false, 120},
+    {"fee_descr", "费用描述", false, 120},       {"has_quantity", "包含数量", true, 80},
     {"fee_quantity_name", "数量ID", false, 120}, {"fee_quantity_descr", "数量描述", false, 120},
-    {"has_price", "包含单价", true, 0},       {"has_w_price", "重量单价", true, 0},
-    {"has_v_price", "体积单价", true, 0},     {"use_pallet", "按托计费", true, 0},
-    {"fee_price_name", "单价ID", false, 120}, {"fee_price_descr", "单价描述", false, 120},
+    {"has_price", "包含单价", true, 0},          {"has_w_price", "重量单价", true, 0},
+    {"has_v_price", "体积单价", true, 0},        {"use_pallet", "按托计费", true, 0},
+    {"fee_price_name", "单价ID", false, 120},    {"fee_price_descr", "单价描述", false, 120},
 };
 
 // 保存 and 修改 change the items: they need the right.
@@ -49,7 +49,8 @@ const ToolButtonDef kFeeItemTools[] = {
      .sizedBy = "刷新"},
 };
 
-const ApiPathDef kFeeItemPaths[] = {{kPathMainQuery, "/api/queryOrderName"}, {kPathUpdate, "/api/updateOrderFeeItem"}};
+const ApiPathDef kFeeItemPaths[] = {{kPathMainQuery, "/api/queryOrderName"},
+                                    {kPathUpdate, "/api/updateOrderFeeItem"}};
 
 const ListPageDef kFeeItemPage{
     .table = "ORDER_FEE_ITEM",
@@ -88,8 +89,8 @@ void COrderFeeItemMgSubDlg::OnLayout()
                  {kItems, "费用项列表:", kFeeItemsUITable, "ORDER_FEE_ITEM", x + 220,
                   area.Width() - m_buttonMargin[0] - 4}};
     for (const auto& entry : lists) {
-        CControlItem* list =
-            PlaceListItem(entry.name, entry.uiTable, entry.table, entry.caption, kFmtOwnColumns, entry.left, y + 20);
+        CControlItem* list = PlaceListItem(entry.name, entry.uiTable, entry.table, entry.caption,
+                                           kFmtOwnColumns, entry.left, y + 20);
         list->name_rc.SetRect(entry.left, y, entry.left + 200, y + 20);
         list->value_rc.SetRect(entry.left, y + 20, entry.right, bottom);
     }

@@ -7,15 +7,15 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
-#include "src/text/Encoding.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 
 #include <string>
 
@@ -31,9 +31,10 @@ constexpr UINT kFormItemFlags = kFmtFramed;
 constexpr UINT kFeeListFlags = kFmtSequenceName | kFmtFramed | kFmtOwnColumns | kFmtNumeric;
 constexpr const char* kOverflow = "计费金额超出范围";
 
-constexpr const char* kFeeColumns[] = {"fee_name", "fee_code", "rate",     "qty",   "base_charge",
-                                       "surcharge", "amount",  "total_fee", "remark"};
-constexpr const char* kTypedColumns[] = {"rate", "qty", "base_charge", "surcharge", "amount", "cash", "remark"};
+constexpr const char* kFeeColumns[] = {"fee_name",  "fee_code", "rate",      "qty",   "base_charge",
+                                       "surcharge", "amount",   "total_fee", "remark"};
+constexpr const char* kTypedColumns[] = {"rate",   "qty",  "base_charge", "surcharge",
+                                         "amount", "cash", "remark"};
 
 // The amount with exactly that many decimals ("8.00").
 std::string WithDecimals(INT64 value, int decimals)
@@ -116,7 +117,8 @@ void CRZWMSOrderFeeInputDlg::BuildLayout()
     form->type = "container";
     form->db_type = "table";
     AddItem(form);
-    const auto addField = [&](const char* name, const char* kind, int x, int valueWidth, const CString& value) {
+    const auto addField = [&](const char* name, const char* kind, int x, int valueWidth,
+                              const CString& value) {
         auto* item = new CControlItem;
         item->name = name;
         (void)ApplyColumnDef(item, table, kind, x, 10, 80, valueWidth, 32, true);
@@ -200,7 +202,8 @@ void CRZWMSOrderFeeInputDlg::RecalcRow(int rowId, const CString& column)
         INT64 rate = 0;
         INT64 qty = 0;
         INT64 base = 0;
-        if (!ParseFixedPointChecked(grid->GetItemTextByName(rowId, "rate").str().c_str(), priceDecimals, rate) ||
+        if (!ParseFixedPointChecked(grid->GetItemTextByName(rowId, "rate").str().c_str(), priceDecimals,
+                                    rate) ||
             !ParseFixedPointChecked(grid->GetItemTextByName(rowId, "qty").str().c_str(), kQtyDecimals, qty) ||
             !FixedCheckedMulScaleDown(rate, qty, priceDecimals + kQtyDecimals - feeDecimals, base)) {
             (void)ShowWarning(kOverflow);
@@ -215,7 +218,8 @@ void CRZWMSOrderFeeInputDlg::RecalcRow(int rowId, const CString& column)
     INT64 base = 0;
     INT64 surcharge = 0;
     INT64 total = 0;
-    if (!ParseFixedPointChecked(grid->GetItemTextByName(rowId, "base_charge").str().c_str(), totalDecimals, base) ||
+    if (!ParseFixedPointChecked(grid->GetItemTextByName(rowId, "base_charge").str().c_str(), totalDecimals,
+                                base) ||
         !ParseFixedPointChecked(grid->GetItemTextByName(rowId, "surcharge").str().c_str(), totalDecimals,
                                 surcharge) ||
         !FixedCheckedAdd(base, surcharge, total)) {
@@ -267,7 +271,8 @@ void CRZWMSOrderFeeInputDlg::SaveForm(int /*code*/, int id)
         item->AddChild("amount", amount.str());
         for (const char* cell : {"rate", "qty", "base_charge", "surcharge", "cash"})
             item->AddChild(cell, grid->GetItemTextByName(rowId, cell).str());
-        const CString rowPaymentType = rowPayment ? grid->GetItemValueByName(rowId, "payment_type") : CString();
+        const CString rowPaymentType =
+            rowPayment ? grid->GetItemValueByName(rowId, "payment_type") : CString();
         item->AddChild("payment_type", (rowPaymentType.IsEmpty() ? paymentType : rowPaymentType).str());
         if (payable)
             item->AddChild("supplier_name", supplier.str());

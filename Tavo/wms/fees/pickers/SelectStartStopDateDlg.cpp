@@ -28,7 +28,8 @@ void CSelectStartStopDateDlg::BuildUI()
         const char* caption;
         int top;
         std::string value;
-    } fields[] = {{"begin_date", "起始日期:", 40, FirstDayOfYear()}, {"end_date", "终止日期:", 90, LastDayOfYear()}};
+    } fields[] = {{"begin_date", "起始日期:", 40, FirstDayOfYear()},
+                  {"end_date", "终止日期:", 90, LastDayOfYear()}};
     for (const auto& field : fields) {
         if (FindItem(field.name))
             continue;
@@ -52,8 +53,7 @@ BOOL CSelectStartStopDateDlg::ValidateForm()
     const CString from = begin ? begin->GetValue() : CString();
     const CString to = end ? end->GetValue() : CString();
     // Both must be dates, the first not after the second.
-    if (ParseDateText(from) == 0 || ParseDateText(to) == 0 ||
-        CompareDateTexts(from.str(), to.str()) > 0) {
+    if (ParseDateText(from) == 0 || ParseDateText(to) == 0 || CompareDateTexts(from.str(), to.str()) > 0) {
         (void)ShowWarning("输入日期有误，请重新输入！");
         return FALSE;
     }

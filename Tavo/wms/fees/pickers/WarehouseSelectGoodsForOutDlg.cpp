@@ -32,7 +32,8 @@ constexpr const char* kQuantityColumns[] = {"bulk_quantity", "package_quantity",
 
 } // namespace
 
-CWarehouseSelectGoodsForOutDlg::CWarehouseSelectGoodsForOutDlg(CWnd* pParentWnd) : CWarehouseSelectGoodsDlg(pParentWnd)
+CWarehouseSelectGoodsForOutDlg::CWarehouseSelectGoodsForOutDlg(CWnd* pParentWnd)
+    : CWarehouseSelectGoodsDlg(pParentWnd)
 {
     m_captionText = "客户商品挑选";
     m_tableName = "WMS_GOODS_STOCK";
@@ -201,7 +202,8 @@ void CWarehouseSelectGoodsForOutDlg::OnQueryData(CAPPParamItem* reply)
         std::unique_ptr<CAPPParamItem> row(items->PopFirstChild());
         if (row->name != "item")
             continue;
-        const CString key = CString(GetParamValue(row.get(), "number")) + "_" + GetParamValue(row.get(), "batch").c_str();
+        const CString key =
+            CString(GetParamValue(row.get(), "number")) + "_" + GetParamValue(row.get(), "batch").c_str();
         FormatRecord(row.get());
         if (IsExistingKey(key))
             continue;

@@ -57,7 +57,8 @@ void CWarehouseSelectItemDlg::BuildForm()
     name->name_rc.SetRect(m, top, m + 70, top + 36);
     name->value_rc.SetRect(m + 70, top, m + 340, top + 36);
     AddItem(name);
-    CControlItem* list = MakePickerList(kList, "货品列表：", "ui_table_wms_goods", "WMS_GOODS", kGoodsListFormat, 0);
+    CControlItem* list =
+        MakePickerList(kList, "货品列表：", "ui_table_wms_goods", "WMS_GOODS", kGoodsListFormat, 0);
     list->name_rc.SetRect(m, top + 36, m_requestedWidth - m, top + 56);
     list->value_rc.SetRect(m, top + 56, m_requestedWidth - m, m_requestedHeight - 132);
     AddPickerList(*this, list);

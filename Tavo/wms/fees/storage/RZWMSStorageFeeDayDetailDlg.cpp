@@ -20,11 +20,13 @@ namespace
 {
 
 constexpr const char* kDayDetailLayout = "ui_table_wms_day_stock";
-constexpr const char* const kDayDetailColumns[] = {
-    "date_mark",    "warehouse_name", "customer_name", "number",       "name",         "model",
-    "spec",         "stock",          "quantity_in",   "quantity_out", "moving_stock", "quantity_transfer",
-    "modify_stock", "total_stock",    "piece_stock",   "weight_stock", "volume_stock", "warehouse_charge_type",
-    "price",        "storage_fee",    "storage_fee_tax"};
+constexpr const char* const kDayDetailColumns[] = {"date_mark",    "warehouse_name", "customer_name",
+                                                   "number",       "name",           "model",
+                                                   "spec",         "stock",          "quantity_in",
+                                                   "quantity_out", "moving_stock",   "quantity_transfer",
+                                                   "modify_stock", "total_stock",    "piece_stock",
+                                                   "weight_stock", "volume_stock",   "warehouse_charge_type",
+                                                   "price",        "storage_fee",    "storage_fee_tax"};
 
 } // namespace
 
@@ -67,7 +69,8 @@ void CRZWMSStorageFeeDayDetailDlg::BuildLayout()
         list->name = kList;
         list->ui_table = kDayDetailLayout;
         list->displayname = "仓储费列表:";
-        list->fmt |= kFmtNumeric | kFmtOwnColumns | kFmtFramed | kFmtColumnList | kFmtListFilterRow | kFmtSequenceName;
+        list->fmt |=
+            kFmtNumeric | kFmtOwnColumns | kFmtFramed | kFmtColumnList | kFmtListFilterRow | kFmtSequenceName;
         AddItem(list);
     }
     const int left = 10;
@@ -104,7 +107,8 @@ void CRZWMSStorageFeeDayDetailDlg::PaintRowState(CMyListCtrl* grid, int rowId, C
         return;
     for (int index = 0; index < grid->GetColumnCount(); ++index) {
         const ColumnInfo* column = grid->GetColumn(index);
-        const COLORREF background = column != nullptr ? StorageFeeCellColour(column->Name().str().c_str()) : 0;
+        const COLORREF background =
+            column != nullptr ? StorageFeeCellColour(column->Name().str().c_str()) : 0;
         if (background == 0)
             continue;
         grid->SetItemTextColor(rowId, index, kPaletteText);

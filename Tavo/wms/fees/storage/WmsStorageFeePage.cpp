@@ -41,9 +41,10 @@ constexpr FeeCellColour kFeeCellColours[] = {
     {"n_amount|n_total_fee|n_freight", kPaletteDarkSalmonCell},
 };
 
-constexpr const char* kFeeEditableColumns[] = {"name",         "in_name",      "batch",         "number",
-                                               "number_1",     "order_number", "note_number",   "lading_number",
-                                               "warehouse_location_code",      "remark",        "contract_number"};
+constexpr const char* kFeeEditableColumns[] = {"name",        "in_name",        "batch",
+                                               "number",      "number_1",       "order_number",
+                                               "note_number", "lading_number",  "warehouse_location_code",
+                                               "remark",      "contract_number"};
 
 } // namespace
 
@@ -123,8 +124,8 @@ void CWmsStorageFeePage::OnLayout()
         listTop = boxTop + 30;
     }
     const ListPageDef& def = m_fee.list;
-    CControlItem* list =
-        PlaceListItem(m_mainListName, def.uiTable, m_tableName, def.caption, def.listFlags, m_buttonMargin[0] + 4, listTop);
+    CControlItem* list = PlaceListItem(m_mainListName, def.uiTable, m_tableName, def.caption, def.listFlags,
+                                       m_buttonMargin[0] + 4, listTop);
     AddLayoutButtons(list, true);
     AddExcelButtons(list, 1, listTop, 0, m_fee.exportId, m_fee.exportId, 0, GetSafeHwnd() != nullptr);
     CRZMainClientSubDlg::OnLayout();

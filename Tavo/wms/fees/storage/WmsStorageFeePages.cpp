@@ -16,28 +16,55 @@ namespace
 
 using Bar = StorageFeePageDef::Bar;
 
-constexpr const char* kAreaColumns[] = {"customer_name",  "rent_area",             "area_stock",
-                                        "location_stock", "warehouse_charge_type", "price",
-                                        "storage_fee",    "storage_fee_tax"};
-constexpr const char* kMonthlyColumns[] = {
-    "customer_name", "rent_area",   "number",       "name",         "model",        "monthly",
-    "spec",          "stock",       "quantity_in",  "quantity_out", "moving_stock", "quantity_transfer",
-    "modify_stock",  "total_stock", "piece",        "piece_unit",   "weight",       "weight_unit",
-    "volume",        "volume_unit", "piece_stock",  "weight_stock", "volume_stock", "area_stock",
-    "location_stock", "warehouse_charge_type", "price", "storage_fee", "storage_fee_tax"};
+constexpr const char* kAreaColumns[] = {
+    "customer_name",         "rent_area", "area_stock",  "location_stock",
+    "warehouse_charge_type", "price",     "storage_fee", "storage_fee_tax"};
+constexpr const char* kMonthlyColumns[] = {"customer_name",  "rent_area",
+                                           "number",         "name",
+                                           "model",          "monthly",
+                                           "spec",           "stock",
+                                           "quantity_in",    "quantity_out",
+                                           "moving_stock",   "quantity_transfer",
+                                           "modify_stock",   "total_stock",
+                                           "piece",          "piece_unit",
+                                           "weight",         "weight_unit",
+                                           "volume",         "volume_unit",
+                                           "piece_stock",    "weight_stock",
+                                           "volume_stock",   "area_stock",
+                                           "location_stock", "warehouse_charge_type",
+                                           "price",          "storage_fee",
+                                           "storage_fee_tax"};
 constexpr const char* kDailyColumns[] = {
     "date_mark",    "warehouse_name", "customer_name",     "stock",        "quantity_in",
     "quantity_out", "moving_stock",   "quantity_transfer", "modify_stock", "total_stock",
     "p_stock",      "piece_stock",    "weight_stock",      "volume_stock", "warehouse_charge_type",
     "price",        "start_fee",      "start_value",       "storage_fee",  "storage_fee_tax"};
 // "p_stock" stands before "total_stock" here.
-constexpr const char* kDetailColumns[] = {
-    "date_mark",    "warehouse_name", "customer_name", "number",       "name",
-    "model",        "spec",           "warehouse_location_code",       "stock",
-    "quantity_in",  "quantity_out",   "moving_stock",  "quantity_transfer", "modify_stock",
-    "p_stock",      "total_stock",    "piece_stock",   "weight_stock", "volume_stock",
-    "warehouse_charge_type", "price", "start_fee",     "start_value",  "storage_fee",
-    "storage_fee_tax"};
+constexpr const char* kDetailColumns[] = {"date_mark",
+                                          "warehouse_name",
+                                          "customer_name",
+                                          "number",
+                                          "name",
+                                          "model",
+                                          "spec",
+                                          "warehouse_location_code",
+                                          "stock",
+                                          "quantity_in",
+                                          "quantity_out",
+                                          "moving_stock",
+                                          "quantity_transfer",
+                                          "modify_stock",
+                                          "p_stock",
+                                          "total_stock",
+                                          "piece_stock",
+                                          "weight_stock",
+                                          "volume_stock",
+                                          "warehouse_charge_type",
+                                          "price",
+                                          "start_fee",
+                                          "start_value",
+                                          "storage_fee",
+                                          "storage_fee_tax"};
 
 // The customer is picked from the customers, a blank entry first; every field on the face.
 constexpr QueryFieldDef kFeeCustomer = [] {
@@ -165,16 +192,23 @@ const StorageFeePageDef kDetailPage{.list = DailyReport(kDetailPaths, kDetailCol
 
 } // namespace
 
-CRZWMSStorageFeeAreaSubDlg::CRZWMSStorageFeeAreaSubDlg(CWnd* parent) : CWmsStorageFeePage(parent, kAreaPage) {}
+CRZWMSStorageFeeAreaSubDlg::CRZWMSStorageFeeAreaSubDlg(CWnd* parent) : CWmsStorageFeePage(parent, kAreaPage)
+{
+}
 
 CRZWMSStorageFeeLocationMgSubDlg::CRZWMSStorageFeeLocationMgSubDlg(CWnd* parent)
     : CWmsStorageFeePage(parent, kLocationFeePage)
 {
 }
 
-CRZWMSStorageFeeMgSubDlg::CRZWMSStorageFeeMgSubDlg(CWnd* parent) : CWmsStorageFeePage(parent, kMonthlyPage) {}
+CRZWMSStorageFeeMgSubDlg::CRZWMSStorageFeeMgSubDlg(CWnd* parent) : CWmsStorageFeePage(parent, kMonthlyPage)
+{
+}
 
-CRZWMSStorageFeeDayMgSubDlg::CRZWMSStorageFeeDayMgSubDlg(CWnd* parent) : CWmsStorageFeePage(parent, kDailyPage) {}
+CRZWMSStorageFeeDayMgSubDlg::CRZWMSStorageFeeDayMgSubDlg(CWnd* parent)
+    : CWmsStorageFeePage(parent, kDailyPage)
+{
+}
 
 void CRZWMSStorageFeeDayMgSubDlg::OnListActivate(int /*code*/, int listId)
 {

@@ -34,7 +34,8 @@ class CleanupRecordsTest : public TmsListPageTest
         dialog->SetDialogSize(800, 700);
         EXPECT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, &host));
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return dialog->GetMainListControl() && dialog->GetMainListControl()->GetItemCount() == 2; }, 10000));
+            [&] { return dialog->GetMainListControl() && dialog->GetMainListControl()->GetItemCount() == 2; },
+            10000));
         return dialog;
     }
     static void CurrentRequest(CRZCleanupMgDlg& dialog, const char* number)
@@ -65,8 +66,10 @@ TEST_F(CleanupRecordsTest, EachStateAllowsOnlyItsOwnAction)
         const char* state;
         bool deletable;
         bool restorable;
-    } cases[] = {{"CL20261201001", "E", true, false}, {"CL20261128002", "D", false, true},
-                 {"CL20261128002", "R", false, false}, {"CL20261128002", "", false, false}};
+    } cases[] = {{"CL20261201001", "E", true, false},
+                 {"CL20261128002", "D", false, true},
+                 {"CL20261128002", "R", false, false},
+                 {"CL20261128002", "", false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.state);
         CurrentRequest(*dialog, c.number);
@@ -88,7 +91,10 @@ TEST_F(CleanupRecordsTest, EachStateAllowsOnlyItsOwnAction)
     ASSERT_TRUE(AwaitPost("/api/v1/cleanup/restore"));
     EXPECT_EQ(ItemsSentTo("/api/v1/cleanup/restore"), (SentItems{{"id=8802"}}));
     EXPECT_TRUE(platform::test::PumpUntil(
-        [&] { return dialog->GetCurrentRecord(dialog->FindItem(CRZCleanupMgDlg::kList))->GetValue("clean_status") == "R"; },
+        [&] {
+            return dialog->GetCurrentRecord(dialog->FindItem(CRZCleanupMgDlg::kList))
+                       ->GetValue("clean_status") == "R";
+        },
         5000));
     // 新建 and Enter open nothing.
     EXPECT_EQ(dialog->OnCommandId(0, 1900), 1);
@@ -104,7 +110,6 @@ TEST_F(CleanupRecordsTest, WithoutTheRestoreRightDeleteTakesTheFirstPlace)
     EXPECT_EQ(dialog->FindItemById(kCmdDelete)->name_rc.left, dialog->m_buttonMargin[0]);
     dialog->DestroyWindow();
 }
-
 
 TEST_F(CleanupRecordsTest, ACleanupCommandWithoutItsRightDoesNothingFromAKeyOrAPost)
 {
@@ -145,7 +150,8 @@ TEST_F(CleanupRecordsTest, TheCustomerPageOpensTheRecordsModally)
         auto* dialog = dynamic_cast<CRZCleanupMgDlg*>(CWnd::FromHandle(box));
         ASSERT_NE(dialog, nullptr);
         (void)platform::test::PumpUntil(
-            [&] { return dialog->GetMainListControl() && dialog->GetMainListControl()->GetItemCount() == 2; }, 20000);
+            [&] { return dialog->GetMainListControl() && dialog->GetMainListControl()->GetItemCount() == 2; },
+            20000);
         rows = dialog->GetMainListControl() ? dialog->GetMainListControl()->GetItemCount() : -2;
         dialog->EndDialog(IDCANCEL);
     });

@@ -53,7 +53,10 @@ class OpLogSubDlgTest : public TmsListPageTest
         page->MoveWindow(0, 0, 1180, 620);
         if (rows > 0) {
             EXPECT_TRUE(platform::test::PumpUntil(
-                [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() >= int(rows); },
+                [&] {
+                    return page->GetMainListControl() &&
+                           page->GetMainListControl()->GetItemCount() >= int(rows);
+                },
                 10000));
         }
         EXPECT_TRUE(WaitUntilDone());
@@ -91,17 +94,36 @@ TEST_F(OpLogSubDlgTest, RowsAreShownInDisplayWords)
         std::vector<std::string> shown;
     } cases[] = {
         // A waybill field: its caption in the waybill list's layout.
-        {"RZ_SHIPPING_ORDER", "consignor_name", hz, "B", {Caption("RZ_SHIPPING_ORDER"), OpLogTestU8(u8"发货单位"), hz, "B"}},
+        {"RZ_SHIPPING_ORDER",
+         "consignor_name",
+         hz,
+         "B",
+         {Caption("RZ_SHIPPING_ORDER"), OpLogTestU8(u8"发货单位"), hz, "B"}},
         // A goods line has no layout here: the goods table's own column.
-        {"RZ_SHIPPING_ORDER_GOODS_LIST", "goods_name", "a", "b",
+        {"RZ_SHIPPING_ORDER_GOODS_LIST",
+         "goods_name",
+         "a",
+         "b",
          {Caption("RZ_SHIPPING_ORDER_GOODS_LIST"), OpLogTestU8(u8"货物名称"), "a", "b"}},
         // The PIN is a credential: masked, old and new.
-        {"RZ_OIL_CARD", "password", "361905", "582047", {Caption("RZ_OIL_CARD"), OpLogTestU8(u8"密码"), "******", "******"}},
+        {"RZ_OIL_CARD",
+         "password",
+         "361905",
+         "582047",
+         {Caption("RZ_OIL_CARD"), OpLogTestU8(u8"密码"), "******", "******"}},
         // A field the layout does not have stays as sent; the table is still named.
-        {"RZ_SHIPPING_ORDER", "no_such_field", "1", "2", {Caption("RZ_SHIPPING_ORDER"), "no_such_field", "1", "2"}},
+        {"RZ_SHIPPING_ORDER",
+         "no_such_field",
+         "1",
+         "2",
+         {Caption("RZ_SHIPPING_ORDER"), "no_such_field", "1", "2"}},
         // A T order's freight is a column of its fee table: that caption, the amounts as it shows
         // them, not the field's name.
-        {"RZ_T_ORDER", "freight", "100.00", "122.40", {Caption("RZ_T_ORDER"), OpLogTestU8(u8"运费"), "100", "122.4"}},
+        {"RZ_T_ORDER",
+         "freight",
+         "100.00",
+         "122.40",
+         {Caption("RZ_T_ORDER"), OpLogTestU8(u8"运费"), "100", "122.4"}},
         // A table the registry does not know is one of the service's own: "其他", the field by
         // the caption the searched tables agree on, the stored values as sent.
         {"OLD_ARCHIVE", "remark", "x", "y", {OpLogTestU8(u8"其他"), OpLogTestU8(u8"备注"), "x", "y"}},

@@ -15,8 +15,8 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "platform/base/CodePage.h"
-#include "src/system/Log.h"
 #include "src/crypto/MD5.h"
+#include "src/system/Log.h"
 #include "tests/support/FakeServiceAdminAccounts.h"
 #include "tests/support/TempDir.h"
 
@@ -50,7 +50,8 @@ void CreateAccountDialogControls(CControlItem& item, CMyDialog& dialog, int mode
 std::string HexOfBytes(const std::string& bytes)
 {
     char hex[33] = {};
-    (void)Md5Hex(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned int>(bytes.size()), hex);
+    (void)Md5Hex(reinterpret_cast<const unsigned char*>(bytes.data()),
+                 static_cast<unsigned int>(bytes.size()), hex);
     return std::string(hex, 32);
 }
 
@@ -133,7 +134,8 @@ TEST_F(AccountDialogsTest, PasswordChecksStopBeforeAnythingIsSent)
     } cases[] = {
         {"five ASCII characters", "abcde", "abcde", AccountDlgUtf8(u8"密码太短！不能小于6个字符！")},
         {"six pass", "abcdef", "abcdef", ""},
-        {"three Chinese characters are six bytes", AccountDlgUtf8(u8"密码六"), AccountDlgUtf8(u8"密码六"), ""},
+        {"three Chinese characters are six bytes", AccountDlgUtf8(u8"密码六"), AccountDlgUtf8(u8"密码六"),
+         ""},
         {"two Chinese characters and a letter are five", AccountDlgUtf8(u8"密码a"), AccountDlgUtf8(u8"密码a"),
          AccountDlgUtf8(u8"密码太短！不能小于6个字符！")},
         {"blanks only trim to empty", "   ", "   ", AccountDlgUtf8(u8" 输入密码错误，密码不能为空")},
@@ -282,7 +284,8 @@ TEST_F(AccountDialogsTest, TheRoleIsChosenFromTheCompanysRolesAndSavedAsAnInsert
     role.m_editModify = 1;
     role.SetDialogSize(350, 260);
     ASSERT_TRUE(role.Create(CRZBaseDlg::kEmptyTemplate, &host));
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryUserRole").empty(); }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryUserRole").empty(); }, 10000));
     CControlItem* combo = role.FindItemIn("ACCOUNT", "user_role_id");
     ASSERT_NE(combo, nullptr);
     auto* box = dynamic_cast<CMyComboBox*>(combo->window);
@@ -303,7 +306,8 @@ TEST_F(AccountDialogsTest, TheRoleIsChosenFromTheCompanysRolesAndSavedAsAnInsert
     const SentItems sent = ItemsSentTo("/api/setRole");
     ASSERT_EQ(sent.size(), 1U);
     EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), "username=zhangwei"), sent[0].end());
-    EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), "user_role_id=63"), sent[0].end()) << ::testing::PrintToString(sent[0]);
+    EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), "user_role_id=63"), sent[0].end())
+        << ::testing::PrintToString(sent[0]);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !tms.published.empty(); }, 5000));
     EXPECT_EQ(tms.published.back().name, "account");
     EXPECT_EQ(tms.published.back().code, 1);
@@ -321,7 +325,8 @@ TEST_F(AccountDialogsTest, TheAppTypeLoadsTheAccountAndSavesItsChoice)
     if (CControlItem* combo = type.FindItemIn("ACCOUNT", "user_type"))
         if (auto* box = dynamic_cast<CMyComboBox*>(combo->window); box != nullptr && box->FindCode("tms") < 0)
             (void)box->AddItem("TMS", "tms", nullptr, FALSE);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return type.GetItemValue("ACCOUNT", "id") == "303"; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return type.GetItemValue("ACCOUNT", "id") == "303"; }, 10000));
     const FakeCall query = fake.CallsTo("/api/queryAccount").back();
     EXPECT_NE(query.json.find(R"("username":"wangqiang")"), std::string::npos) << query.json;
     EXPECT_NE(query.json.find(R"("department_id":"12")"), std::string::npos) << query.json;
@@ -339,7 +344,8 @@ TEST_F(AccountDialogsTest, TheAppTypeLoadsTheAccountAndSavesItsChoice)
     const SentItems sent = ItemsSentTo("/api/setUserType");
     ASSERT_EQ(sent.size(), 1U);
     EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), "id=303"), sent[0].end());
-    EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), "user_type=wms"), sent[0].end()) << ::testing::PrintToString(sent[0]);
+    EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), "user_type=wms"), sent[0].end())
+        << ::testing::PrintToString(sent[0]);
     // The update path is the insert path too: the framework publishes an insert.
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !tms.published.empty(); }, 5000));
     EXPECT_EQ(tms.published.back().name, "account");

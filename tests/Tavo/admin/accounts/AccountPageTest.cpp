@@ -29,10 +29,21 @@ namespace
 {
 
 constexpr const char* kAccountRights[] = {
-    "account_bind",          "account_unbind",         "account_bind_customer", "account_unbind_customer",
-    "account_bind_carrier",  "account_unbind_carrier", "scanner_bind",          "scanner_unbind",
-    "account_enable",        "account_disable",        "account_reset_password", "account_set_role",
-    "account_set_user_type", "account_set_department", "account_set_user_privilege",
+    "account_bind",
+    "account_unbind",
+    "account_bind_customer",
+    "account_unbind_customer",
+    "account_bind_carrier",
+    "account_unbind_carrier",
+    "scanner_bind",
+    "scanner_unbind",
+    "account_enable",
+    "account_disable",
+    "account_reset_password",
+    "account_set_role",
+    "account_set_user_type",
+    "account_set_department",
+    "account_set_user_privilege",
 };
 
 constexpr int kAccountButtonIds[] = {1931, 1932, 1582, 1583, 2004, 2005, 1379, 1380,
@@ -64,8 +75,8 @@ class AccountPageTest : public TmsListPageTest
         auto page = std::make_unique<CRZAccountMgSubDlg>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
-        EXPECT_TRUE(
-            platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == rows; }, 10000));
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] { return page->GetMainListControl()->GetItemCount() == rows; }, 10000));
         return page;
     }
     static int RowOfUser(CMyDialog& page, const char* userName)
@@ -73,7 +84,8 @@ class AccountPageTest : public TmsListPageTest
         CMyListCtrl* grid = page.GetMainListControl();
         for (int pos = 0; grid && pos < grid->GetItemCount(); ++pos) {
             const int rowId = grid->GetRowId(pos);
-            if (CRZTable* record = grid->GetItemData(rowId); record && record->GetValue("username") == userName)
+            if (CRZTable* record = grid->GetItemData(rowId);
+                record && record->GetValue("username") == userName)
                 return rowId;
         }
         return 0;
@@ -165,8 +177,8 @@ TEST_F(AccountPageTest, NoButtonCoversAnotherWhenTheRowReachesTheLayoutTools)
         platform::test::ProcessEvents();
         std::vector<const CControlItem*> buttons;
         for (const CControlItem* item : page->GetItems()) {
-            const bool account = std::find(std::begin(kAccountButtonIds), std::end(kAccountButtonIds), item->id) !=
-                                 std::end(kAccountButtonIds);
+            const bool account = std::find(std::begin(kAccountButtonIds), std::end(kAccountButtonIds),
+                                           item->id) != std::end(kAccountButtonIds);
             if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr && item->visible != 0 &&
                 (account || item->name == "adjust_ui" || item->name == "lock_adjust_ui" ||
                  item->id == kCmdExportWorkbook))
@@ -233,18 +245,66 @@ TEST_F(AccountPageTest, EachBindPostsThePickedRecordAndAnEmptyPickSendsNothing)
         const char* field;
         std::string shown;
     } cases[] = {
-        {"customer", "lina", 1582, "CWarehouseSelectCustomDlg", {{"id", "3103"}}, "/api/bindCustomer",
-         {{"username=lina", "customer_id=3103"}}, "", "customer_name", AccountPageUtf8(u8"宁波港城五金制品厂")},
-        {"no customer", "lina", 1582, "CWarehouseSelectCustomDlg", {}, "/api/bindCustomer", {},
-         AccountPageUtf8(u8"客户信息选择错误，请选择正确的客户！"), nullptr, ""},
-        {"carrier", "chenfang", 2004, "CRZSelectCarrierDlg", {{"id", "4101"}}, "/api/bindCarrier",
-         {{"username=chenfang", "carrier_id=4101"}}, "", "carrier_name", AccountPageUtf8(u8"浙江安吉物流有限公司")},
-        {"carrier id not a number", "chenfang", 2004, "CRZSelectCarrierDlg", {{"id", "41x"}}, "/api/bindCarrier", {},
-         AccountPageUtf8(u8"承运商信息选择错误，请选择正确的承运商！"), nullptr, ""},
-        {"scanner", "zhangwei", 1379, "CRZSelectScannerDlg", {{"scanner_name", "SC-0571-11"}}, "/api/bindScanner",
-         {{"username=zhangwei", "scanner_name=SC-0571-11"}}, "", "scanner_name", "SC-0571-11"},
-        {"no scanner", "lina", 1379, "CRZSelectScannerDlg", {{"scanner_name", ""}}, "/api/bindScanner", {},
-         AccountPageUtf8(u8"扫码枪信息选择错误，请选择正确的扫码枪！"), nullptr, ""},
+        {"customer",
+         "lina",
+         1582,
+         "CWarehouseSelectCustomDlg",
+         {{"id", "3103"}},
+         "/api/bindCustomer",
+         {{"username=lina", "customer_id=3103"}},
+         "",
+         "customer_name",
+         AccountPageUtf8(u8"宁波港城五金制品厂")},
+        {"no customer",
+         "lina",
+         1582,
+         "CWarehouseSelectCustomDlg",
+         {},
+         "/api/bindCustomer",
+         {},
+         AccountPageUtf8(u8"客户信息选择错误，请选择正确的客户！"),
+         nullptr,
+         ""},
+        {"carrier",
+         "chenfang",
+         2004,
+         "CRZSelectCarrierDlg",
+         {{"id", "4101"}},
+         "/api/bindCarrier",
+         {{"username=chenfang", "carrier_id=4101"}},
+         "",
+         "carrier_name",
+         AccountPageUtf8(u8"浙江安吉物流有限公司")},
+        {"carrier id not a number",
+         "chenfang",
+         2004,
+         "CRZSelectCarrierDlg",
+         {{"id", "41x"}},
+         "/api/bindCarrier",
+         {},
+         AccountPageUtf8(u8"承运商信息选择错误，请选择正确的承运商！"),
+         nullptr,
+         ""},
+        {"scanner",
+         "zhangwei",
+         1379,
+         "CRZSelectScannerDlg",
+         {{"scanner_name", "SC-0571-11"}},
+         "/api/bindScanner",
+         {{"username=zhangwei", "scanner_name=SC-0571-11"}},
+         "",
+         "scanner_name",
+         "SC-0571-11"},
+        {"no scanner",
+         "lina",
+         1379,
+         "CRZSelectScannerDlg",
+         {{"scanner_name", ""}},
+         "/api/bindScanner",
+         {},
+         AccountPageUtf8(u8"扫码枪信息选择错误，请选择正确的扫码枪！"),
+         nullptr,
+         ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -264,8 +324,8 @@ TEST_F(AccountPageTest, EachBindPostsThePickedRecordAndAnEmptyPickSendsNothing)
         }
         ASSERT_TRUE(AwaitPost(c.path, before + 1));
         EXPECT_EQ(ItemsSentTo(c.path), c.sent);
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return FieldOf(*page, c.user, c.field) == c.shown.c_str(); },
-                                              5000));
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] { return FieldOf(*page, c.user, c.field) == c.shown.c_str(); }, 5000));
     }
     // A picker closed without OK sends nothing either.
     Current(*page, "chenfang");
@@ -311,7 +371,8 @@ TEST_F(AccountPageTest, AnEmployeeIsBoundOnlyFromTheHighlightedRow)
     ASSERT_TRUE(AwaitPost("/api/bindEmployee"));
     EXPECT_EQ(ItemsSentTo("/api/bindEmployee"), (SentItems{{"username=zhangwei", "employee_id=5102"}}));
     EXPECT_TRUE(platform::test::PumpUntil(
-        [&] { return FieldOf(*page, "zhangwei", "employee_name") == AccountPageUtf8(u8"何静").c_str(); }, 5000));
+        [&] { return FieldOf(*page, "zhangwei", "employee_name") == AccountPageUtf8(u8"何静").c_str(); },
+        5000));
     EXPECT_FALSE(Enabled(*page, kCmdBindDevice));
     EXPECT_TRUE(Enabled(*page, kCmdUnbindDevice));
 }
@@ -343,7 +404,8 @@ TEST_F(AccountPageTest, UnbindsAskFirstAndEnablingAsksNothing)
         else
             Settle();
         EXPECT_EQ(fake.CallsTo(c.path).size(), before + (c.yes ? 1 : 0));
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return FieldOf(*page, c.user, c.field) == c.after; }, 5000));
+        EXPECT_TRUE(
+            platform::test::PumpUntil([&] { return FieldOf(*page, c.user, c.field) == c.after; }, 5000));
     }
     // A scanner that is not there is said so, and nothing is sent.
     warnings.clear();
@@ -360,13 +422,13 @@ TEST_F(AccountPageTest, UnbindsAskFirstAndEnablingAsksNothing)
     (void)page->OnCommandId(0, kCmdDisable);
     ASSERT_TRUE(AwaitPost("/api/disableAccount"));
     EXPECT_EQ(ItemsSentTo("/api/disableAccount"), (SentItems{{"username=zhangwei"}}));
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return FieldOf(*page, "zhangwei", "account_state") == "disabled"; },
-                                          5000));
+    EXPECT_TRUE(platform::test::PumpUntil(
+        [&] { return FieldOf(*page, "zhangwei", "account_state") == "disabled"; }, 5000));
     Current(*page, "lina");
     (void)page->OnCommandId(0, kCmdEnable);
     ASSERT_TRUE(AwaitPost("/api/enableAccount"));
-    EXPECT_TRUE(
-        platform::test::PumpUntil([&] { return FieldOf(*page, "lina", "account_state") == "enabled"; }, 5000));
+    EXPECT_TRUE(platform::test::PumpUntil(
+        [&] { return FieldOf(*page, "lina", "account_state") == "enabled"; }, 5000));
     EXPECT_TRUE(questions.empty());
 }
 
@@ -396,7 +458,8 @@ TEST_F(AccountPageTest, TheServiceRefusesWhatTheAccountMayNotDoAndTheRowStays)
         AnswerNextBox(true);
         (void)page->OnCommandId(0, c.command);
         ASSERT_TRUE(platform::test::PumpUntil([&] { return !warnings.empty(); }, 10000));
-        EXPECT_NE(warnings.front().find(AccountPageUtf8(u8"没有该操作的权限")), std::string::npos) << warnings.front();
+        EXPECT_NE(warnings.front().find(AccountPageUtf8(u8"没有该操作的权限")), std::string::npos)
+            << warnings.front();
         EXPECT_EQ(fake.CallsTo(c.path).size(), 1U);
         EXPECT_EQ(FieldOf(*page, c.user, c.field), c.before);
     }
@@ -424,8 +487,8 @@ TEST_F(AccountPageTest, ACommandWithoutItsRightIsNotPostedHoweverItComes)
 
 TEST_F(AccountPageTest, TheAccountDialogsOpenForTheCurrentAccount)
 {
-    RecordDialogs({"CChangePasswordDlg", "CChangeRoleDlg", "CChangeUserType", "CAdminAccountRelateDepartmentDlg",
-                   "CRZSetUserPrivilegeDlg"});
+    RecordDialogs({"CChangePasswordDlg", "CChangeRoleDlg", "CChangeUserType",
+                   "CAdminAccountRelateDepartmentDlg", "CRZSetUserPrivilegeDlg"});
     auto page = OpenAccounts();
     Current(*page, "wangqiang");
     const struct {
@@ -433,8 +496,10 @@ TEST_F(AccountPageTest, TheAccountDialogsOpenForTheCurrentAccount)
         const char* name;
         int width, height, mode;
     } cases[] = {
-        {1950, "CChangePasswordDlg", 350, 260, 1}, {1965, "CChangeRoleDlg", 350, 260, 0},
-        {1349, "CChangeUserType", 350, 260, 0},   {1497, "CAdminAccountRelateDepartmentDlg", 400, 500, 0},
+        {1950, "CChangePasswordDlg", 350, 260, 1},
+        {1965, "CChangeRoleDlg", 350, 260, 0},
+        {1349, "CChangeUserType", 350, 260, 0},
+        {1497, "CAdminAccountRelateDepartmentDlg", 400, 500, 0},
         {1332, "CRZSetUserPrivilegeDlg", 400, 450, 0},
     };
     for (const auto& c : cases) {

@@ -45,7 +45,9 @@ class UserAccountSetMgDlgTest : public TmsListPageTest
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return !fake.CallsTo("/api/queryRZUserAccountSet").empty(); }, 10000));
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return dialog->GetMainListControl() && dialog->GetMainListControl()->GetItemCount() == rows; },
+            [&] {
+                return dialog->GetMainListControl() && dialog->GetMainListControl()->GetItemCount() == rows;
+            },
             10000));
         EXPECT_TRUE(WaitUntilDone());
         return dialog;
@@ -71,7 +73,8 @@ TEST_F(UserAccountSetMgDlgTest, TheSetsGrantsAreListedAndARefreshStillNamesTheSe
     auto dialog = OpenGrants("801", 3);
     EXPECT_EQ(dialog->m_captionText, "账套权限管理");
     dialog->OnQuery(0, 0);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryRZUserAccountSet").size() == 2; }, 5000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return fake.CallsTo("/api/queryRZUserAccountSet").size() == 2; }, 5000));
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(EveryQueryNamesTheSet("801"));
     // 张伟, whom the set list gave the set, and the dialog's own two.
@@ -90,7 +93,8 @@ TEST_F(UserAccountSetMgDlgTest, AGrantIsWithdrawnAfterTheQuestion)
     EXPECT_FALSE(RemoveEnabled(*dialog));
     int zheng = -1;
     for (int pos = 0; pos < grid->GetItemCount(); ++pos)
-        if (const CRZTable* record = grid->GetItemData(grid->GetRowId(pos)); record && record->GetValue("username") == "zhengxm")
+        if (const CRZTable* record = grid->GetItemData(grid->GetRowId(pos));
+            record && record->GetValue("username") == "zhengxm")
             zheng = pos;
     ASSERT_GE(zheng, 0);
     grid->SetCurSel(zheng);

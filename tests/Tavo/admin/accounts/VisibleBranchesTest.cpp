@@ -22,7 +22,8 @@ namespace
 {
 
 // A page of a list of count rows made by row(n), as the service pages it.
-std::string BranchPage(const CAPPParamItem& params, int count, const std::function<void(CAPPParamItem&, int)>& row)
+std::string BranchPage(const CAPPParamItem& params, int count,
+                       const std::function<void(CAPPParamItem&, int)>& row)
 {
     const int offset = std::atoi(params.GetChildValue("offset").c_str());
     const int rows = std::atoi(params.GetChildValue("rows").c_str());

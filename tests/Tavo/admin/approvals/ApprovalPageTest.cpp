@@ -52,18 +52,21 @@ class ApprovalPageTest : public TmsListPageTest
         auto page = std::make_unique<CRZApproveMgSubDlg>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 4; }, 10000));
+        EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 4; },
+                                              10000));
         return page;
     }
     static int RowOfId(CMyDialog& page, const char* id)
     {
         CMyListCtrl* grid = page.GetMainListControl();
         for (int pos = 0; grid && pos < grid->GetItemCount(); ++pos)
-            if (CRZTable* record = grid->GetItemData(grid->GetRowId(pos)); record && record->GetValue("id") == id)
+            if (CRZTable* record = grid->GetItemData(grid->GetRowId(pos));
+                record && record->GetValue("id") == id)
                 return grid->GetRowId(pos);
         return 0;
     }
-    static void Select(CRZApproveMgSubDlg& page, const char* current, std::initializer_list<const char*> ticked)
+    static void Select(CRZApproveMgSubDlg& page, const char* current,
+                       std::initializer_list<const char*> ticked)
     {
         CMyListCtrl* grid = page.GetMainListControl();
         grid->UncheckAll();
@@ -91,11 +94,13 @@ TEST_F(ApprovalPageTest, DecisionsFollowTheUsersOwnStateInTheRequests)
         std::vector<const char*> ticked;
         bool decide, retract;
     } cases[] = {
-        {nullptr, {}, false, false},     {"9101", {}, true, false},        {"9103", {}, false, true},
-        {"9104", {}, false, false},      {"9101", {"9104"}, false, false}, {nullptr, {"9103", "9102"}, true, true},
+        {nullptr, {}, false, false},      {"9101", {}, true, false},
+        {"9103", {}, false, true},        {"9104", {}, false, false},
+        {"9101", {"9104"}, false, false}, {nullptr, {"9103", "9102"}, true, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.current ? c.current : "none") + " ticked " + std::to_string(c.ticked.size()));
+        SCOPED_TRACE(std::string(c.current ? c.current : "none") + " ticked " +
+                     std::to_string(c.ticked.size()));
         CMyListCtrl* grid = page->GetMainListControl();
         grid->UncheckAll();
         for (const char* id : c.ticked)
@@ -135,11 +140,12 @@ TEST_F(ApprovalPageTest, ApproveAndRejectTakeTheSameRowsAndRetractTheApprovedOne
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         // The service and the rows back to the sample states for each case.
-        for (const auto& [id, state] : {std::pair{"9101", "1"}, std::pair{"9102", "1"}, std::pair{"9103", "3"}})
-            (void)fake.RecordStore().Update(kApprovalRecords, id,
-                                            FakeRecordStore::Record{{"my_state", state}, {"approve_state", state}});
-        for (const auto& [id, state] : {std::pair{"9101", "1"}, std::pair{"9102", "1"}, std::pair{"9103", "3"},
-                                        std::pair{"9104", "rejected"}})
+        for (const auto& [id, state] :
+             {std::pair{"9101", "1"}, std::pair{"9102", "1"}, std::pair{"9103", "3"}})
+            (void)fake.RecordStore().Update(
+                kApprovalRecords, id, FakeRecordStore::Record{{"my_state", state}, {"approve_state", state}});
+        for (const auto& [id, state] : {std::pair{"9101", "1"}, std::pair{"9102", "1"},
+                                        std::pair{"9103", "3"}, std::pair{"9104", "rejected"}})
             page->GetMainListControl()->GetItemData(RowOfId(*page, id))->SetValue("my_state", state);
         const size_t before = fake.CallsTo(c.path).size();
         Select(*page, nullptr, {"9101", "9102", "9103", "9104"});
@@ -174,7 +180,8 @@ TEST_F(ApprovalPageTest, EnterOpensTheRequestsViewAndRowsShowTheUsersState)
     // Waiting for the user: 0xCCCCFF behind the row.
     CMyListCtrl* grid = page->GetMainListControl();
     const RowInfo* row = grid->FindRow(RowOfId(*page, "9101"));
-    const RowItem* name = row != nullptr ? grid->FindCellByName(const_cast<RowInfo*>(row), "op_name") : nullptr;
+    const RowItem* name =
+        row != nullptr ? grid->FindCellByName(const_cast<RowInfo*>(row), "op_name") : nullptr;
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->m_bkColor, static_cast<COLORREF>(0xCCCCFF));
 }
@@ -213,7 +220,9 @@ TEST_F(ApprovalViewTest, EveryValueShowsWholeInsideTheViewAtTheSizesItOpensAt)
             SCOPED_TRACE(name);
             const CControlItem* item = view->FindItemIn(CRZApprovalInfoDlg::kTable, name);
             ASSERT_TRUE(item != nullptr && item->window != nullptr);
-            const CString shown(platform::Utf8ToGbkString(view->GetItemValue(CRZApprovalInfoDlg::kTable, name).str()).c_str());
+            const CString shown(
+                platform::Utf8ToGbkString(view->GetItemValue(CRZApprovalInfoDlg::kTable, name).str())
+                    .c_str());
             EXPECT_FALSE(shown.IsEmpty());
             CClientDC dc(item->window);
             CFont* previous = dc.SelectObject(item->window->GetFont());
@@ -273,8 +282,9 @@ TEST_F(ApprovalViewTest, DecisionsWaitForTheRequestAndTheServiceRefusesAUserNotI
     AnswerPrompt("同意");
     (void)view->OnCommandId(0, kCmdApprove);
     ASSERT_TRUE(AwaitPost("/api/approveApprove"));
-    EXPECT_EQ(ItemsSentTo("/api/approveApprove"),
-              (SentItems{{"id=9101", "approve_remark=" + platform::GbkToUtf8String("同意"), "department_id=12"}}));
+    EXPECT_EQ(
+        ItemsSentTo("/api/approveApprove"),
+        (SentItems{{"id=9101", "approve_remark=" + platform::GbkToUtf8String("同意"), "department_id=12"}}));
     // The user decided already: the view still offers it, the service says no.
     std::string refusal;
     AnswerPrompt("");
@@ -285,7 +295,8 @@ TEST_F(ApprovalViewTest, DecisionsWaitForTheRequestAndTheServiceRefusesAUserNotI
     });
     (void)view->OnCommandId(0, kCmdReject);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !refusal.empty(); }, 20000));
-    EXPECT_NE(refusal.find(platform::GbkToUtf8String("您不是该申请的当前审批人")), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find(platform::GbkToUtf8String("您不是该申请的当前审批人")), std::string::npos)
+        << refusal;
     view->DestroyWindow();
 }
 
@@ -381,12 +392,14 @@ TEST_F(ApprovalPageTest, TheHistoryListsTheRequestsOfOneDocument)
     history.m_record.SetValue("bill_id", "61201");
     history.SetDialogSize(800, 600);
     ASSERT_TRUE(history.Create(CRZBaseDlg::kEmptyTemplate, &host));
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return history.GetMainListControl()->GetItemCount() == 1; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return history.GetMainListControl()->GetItemCount() == 1; }, 10000));
     const FakeCall query = fake.CallsTo("/api/queryApproveList").back();
     EXPECT_NE(query.json.find(R"("table_name":"RZ_T_ORDER_STATEMENT")"), std::string::npos) << query.json;
     EXPECT_NE(query.json.find(R"("bill_id":"61201")"), std::string::npos) << query.json;
-    EXPECT_EQ(history.GetMainListControl()->GetItemData(history.GetMainListControl()->GetRowId(0))->GetValue("id"),
-              "9101");
+    EXPECT_EQ(
+        history.GetMainListControl()->GetItemData(history.GetMainListControl()->GetRowId(0))->GetValue("id"),
+        "9101");
     history.DestroyWindow();
     // Without a document nothing is asked.
     const size_t queries = fake.CallsTo("/api/queryApproveList").size();

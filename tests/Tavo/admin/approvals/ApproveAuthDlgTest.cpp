@@ -44,10 +44,12 @@ class ApproveAuthDlgTest : public TmsListPageTest
         dialog->SetDialogSize(500, 500);
         dialog->SetFieldValue("approve_type", type);
         EXPECT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, &host));
+        EXPECT_TRUE(
+            platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryApproveAuth").empty(); }, 10000));
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return !fake.CallsTo("/api/queryApproveAuth").empty(); }, 10000));
-        EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return dialog->GetMainListControl() && dialog->GetMainListControl()->GetItemCount() == rows; },
+            [&] {
+                return dialog->GetMainListControl() && dialog->GetMainListControl()->GetItemCount() == rows;
+            },
             10000));
         EXPECT_TRUE(WaitUntilDone());
         return dialog;
@@ -66,7 +68,8 @@ class ApproveAuthDlgTest : public TmsListPageTest
         CMyListCtrl* grid = dialog.GetMainListControl();
         for (int pos = 0; grid != nullptr && pos < grid->GetItemCount(); ++pos) {
             const int rowId = grid->GetRowId(pos);
-            if (const CRZTable* record = grid->GetItemData(rowId); record && record->GetValue("username") == user)
+            if (const CRZTable* record = grid->GetItemData(rowId);
+                record && record->GetValue("username") == user)
                 return rowId;
         }
         return 0;
@@ -80,7 +83,8 @@ class ApproveAuthDlgTest : public TmsListPageTest
             EXPECT_EQ(picker->accounts_only, 1);
             CMyListCtrl* grid = nullptr;
             platform::test::PumpUntil(
-                [&] { return (grid = picker->GetMainListControl()) != nullptr && grid->GetItemCount() >= 5; }, 20000);
+                [&] { return (grid = picker->GetMainListControl()) != nullptr && grid->GetItemCount() >= 5; },
+                20000);
             for (int pos = 0; grid != nullptr && pos < grid->GetItemCount(); ++pos) {
                 const int rowId = grid->GetRowId(pos);
                 const CRZTable* record = grid->GetItemData(rowId);
@@ -123,8 +127,9 @@ TEST_F(ApproveAuthDlgTest, ListsTheApproversOfTheOpenersType)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         auto dialog = OpenApprovers(c.type, static_cast<int>(c.users.size()));
-        EXPECT_EQ(QueryFields(), (std::vector<std::string>{"department_id=7", "table_name=",
-                                                           std::string("approve_type=") + c.type, "strict=1"}));
+        EXPECT_EQ(QueryFields(),
+                  (std::vector<std::string>{
+                      "department_id=7", "table_name=", std::string("approve_type=") + c.type, "strict=1"}));
         EXPECT_EQ(ListedUsers(*dialog), c.users);
         EXPECT_EQ(dialog->m_captionText, "审批权限设置");
         dialog->DestroyWindow();
@@ -146,9 +151,11 @@ TEST_F(ApproveAuthDlgTest, TickedEmployeesWithAnAccountAreInsertedInOneRequest)
     EXPECT_EQ(ItemsSentTo("/api/insertApproveAuth"),
               (SentItems{{"username=zhengxm", "approve_type=expense", "department_id=7"},
                          {"username=linfang", "approve_type=expense", "department_id=7"}}));
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return dialog->GetMainListControl()->GetItemCount() == 4; }, 5000));
+    EXPECT_TRUE(
+        platform::test::PumpUntil([&] { return dialog->GetMainListControl()->GetItemCount() == 4; }, 5000));
     EXPECT_EQ(ListedUsers(*dialog), (std::set<std::string>{"demo", "zhaoht", "zhengxm", "linfang"}));
-    EXPECT_EQ(ApproverNames(fake.RecordStore(), "7", "expense"), (std::vector<std::string>{"demo", "zhaoht", "zhengxm", "linfang"}));
+    EXPECT_EQ(ApproverNames(fake.RecordStore(), "7", "expense"),
+              (std::vector<std::string>{"demo", "zhaoht", "zhengxm", "linfang"}));
     dialog->DestroyWindow();
 }
 
@@ -205,7 +212,8 @@ TEST_F(ApproveAuthDlgTest, QueryAndInsertNameTheBranchTheDialogWasOpenedIn)
     // The user switches branch while the dialog is being made.
     tms.departmentId = "12";
     ASSERT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, &host));
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return dialog->GetMainListControl()->GetItemCount() == 2; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return dialog->GetMainListControl()->GetItemCount() == 2; }, 10000));
     EXPECT_EQ(QueryFields().front(), "department_id=7");
     PickEmployees({"5104"}, "5104");
     dialog->OnCommandId(0, kCmdAdd);

@@ -116,9 +116,13 @@ TEST_F(DepartmentEditorTest, AStoredDepartmentIsReadAgainAndLockedUntilModify)
     // The type as the constants of the session offer it.
     if (auto* box = dynamic_cast<CMyComboBox*>(editor.FindItemIn("DEPARTMENT", "department_type")->window))
         (void)box->AddItem("site", "site", nullptr, FALSE);
-    EXPECT_EQ(editor.GetItemValue("DEPARTMENT", "name"), DepartmentEditorUtf8(u8"义乌国际商贸城网点").c_str());
+    EXPECT_EQ(editor.GetItemValue("DEPARTMENT", "name"),
+              DepartmentEditorUtf8(u8"义乌国际商贸城网点").c_str());
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return editor.GetItemValue("DEPARTMENT", "address") == DepartmentEditorUtf8(u8"义乌市福田街道商城大道88号").c_str(); },
+        [&] {
+            return editor.GetItemValue("DEPARTMENT", "address") ==
+                   DepartmentEditorUtf8(u8"义乌市福田街道商城大道88号").c_str();
+        },
         20000));
     const FakeCall query = fake.CallsTo("/api/queryDepartment").back();
     EXPECT_NE(query.json.find(R"("id":"18")"), std::string::npos) << query.json;

@@ -43,7 +43,8 @@ class DepartmentPageTest : public TmsListPageTest
     void SetUp() override
     {
         TmsListPageTest::SetUp();
-        for (const char* right : {"department_new", "department_delete", "department_privileges_update", "set_receiver"})
+        for (const char* right :
+             {"department_new", "department_delete", "department_privileges_update", "set_receiver"})
             tms.Grant(right);
     }
     std::unique_ptr<CRZDepartmentMgSubDlg> OpenDepartments()
@@ -51,7 +52,8 @@ class DepartmentPageTest : public TmsListPageTest
         auto page = std::make_unique<CRZDepartmentMgSubDlg>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 4; }, 10000));
+        EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 4; },
+                                              10000));
         return page;
     }
     static int RowOfId(CMyDialog& page, const char* id)
@@ -153,7 +155,8 @@ TEST_F(DepartmentPageTest, TheReceivingPointMovesAfterItsQuestion)
     ASSERT_TRUE(AwaitPost("/api/setReceiver"));
     EXPECT_EQ(ItemsSentTo("/api/setReceiver"), (SentItems{{"id=15", "is_receiver=1"}}));
     ASSERT_EQ(questions.size(), 2U);
-    EXPECT_EQ(platform::GbkToUtf8String(questions.back()), DepartmentUtf8(u8"您确认要把该网点设置为系统收货点吗?"));
+    EXPECT_EQ(platform::GbkToUtf8String(questions.back()),
+              DepartmentUtf8(u8"您确认要把该网点设置为系统收货点吗?"));
     EXPECT_TRUE(platform::test::PumpUntil([&] { return FieldOf(*page, "15", "is_receiver") == "1"; }, 5000));
     EXPECT_EQ(FieldOf(*page, "12", "is_receiver"), "0");
     Current(*page, "15");
@@ -161,7 +164,8 @@ TEST_F(DepartmentPageTest, TheReceivingPointMovesAfterItsQuestion)
     (void)page->OnCommandId(0, kCmdUndone);
     ASSERT_TRUE(AwaitPost("/api/setReceiver", 2));
     EXPECT_EQ(ItemsSentTo("/api/setReceiver"), (SentItems{{"id=15", "is_receiver=0"}}));
-    EXPECT_EQ(platform::GbkToUtf8String(questions.back()), DepartmentUtf8(u8"您确认要取消该网点为系统收货点吗?"));
+    EXPECT_EQ(platform::GbkToUtf8String(questions.back()),
+              DepartmentUtf8(u8"您确认要取消该网点为系统收货点吗?"));
 }
 
 TEST_F(DepartmentPageTest, TickedDepartmentsAreDeletedWhateverTheirState)

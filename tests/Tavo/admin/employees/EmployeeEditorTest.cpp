@@ -103,8 +103,8 @@ TEST_F(EmployeeEditorTest, ANewEmployeeStartsWithTheDefaults)
         const char* field;
         std::string value;
     } defaults[] = {
-        {"sex", "M"},          {"employee_type", "regular"},        {"nationality", EmployeeUtf8(u8"汉")},
-        {"married", "1"},      {"political_affiliation", "masses"}, {"state", "on"},
+        {"sex", "M"},     {"employee_type", "regular"},        {"nationality", EmployeeUtf8(u8"汉")},
+        {"married", "1"}, {"political_affiliation", "masses"}, {"state", "on"},
     };
     for (const auto& d : defaults)
         EXPECT_EQ(editor->GetItemValue("EMPLOYEE", d.field), d.value.c_str()) << d.field;
@@ -123,10 +123,12 @@ TEST_F(EmployeeEditorTest, TheOutsideCompanyIsOpenOnlyForExpatriateStaff)
     EXPECT_FALSE(Enabled(*editor, "expa_company"));
     Pick(*editor, "employee_type", "expatriate");
     EXPECT_TRUE(Enabled(*editor, "expa_company"));
-    editor->FindItemIn("EMPLOYEE", "expa_company")->SetValue(EmployeeUtf8(u8"义乌顺达劳务派遣有限公司").c_str());
+    editor->FindItemIn("EMPLOYEE", "expa_company")
+        ->SetValue(EmployeeUtf8(u8"义乌顺达劳务派遣有限公司").c_str());
     Pick(*editor, "employee_type", "regular");
     EXPECT_FALSE(Enabled(*editor, "expa_company"));
-    EXPECT_EQ(editor->GetItemValue("EMPLOYEE", "expa_company"), EmployeeUtf8(u8"义乌顺达劳务派遣有限公司").c_str());
+    EXPECT_EQ(editor->GetItemValue("EMPLOYEE", "expa_company"),
+              EmployeeUtf8(u8"义乌顺达劳务派遣有限公司").c_str());
     editor->DestroyWindow();
 }
 
@@ -221,7 +223,8 @@ TEST_F(EmployeePageTest, ButtonsByRightAndDeletesInAnyState)
     auto page = std::make_unique<CRZEmployeeMgSubDlg>(&host);
     ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
     page->MoveWindow(0, 0, 1180, 620);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 3; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 3; }, 10000));
     EXPECT_EQ(page->FindItemById(kCmdNew), nullptr);
     ASSERT_NE(page->FindItemById(kCmdDelete), nullptr);
     // F5 opens nothing without 新建.
@@ -275,7 +278,8 @@ TEST_F(EmployeePageTest, TheBranchListShowsOnlyForSeveralBranchesAndTheQueryButt
             EXPECT_EQ(branch->value_rc.Width(), name->value_rc.Width());
             EXPECT_EQ(query->name_rc.left, branch->value_rc.right + 8);
             // The list asks for the working branch's staff.
-            EXPECT_NE(sent.find(R"("condition":{"department_id":"12","strict":"1"})"), std::string::npos) << sent;
+            EXPECT_NE(sent.find(R"("condition":{"department_id":"12","strict":"1"})"), std::string::npos)
+                << sent;
         } else {
             EXPECT_EQ(branch, nullptr);
             EXPECT_EQ(query->name_rc.left, state->value_rc.right + 8);
@@ -308,9 +312,12 @@ TEST_F(EmployeePageTest, ImportHandsAnEmployeeTemplateAndTheWorkbookToTheImporte
     auto page = std::make_unique<CRZEmployeeMgSubDlg>(&host);
     ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
     page->MoveWindow(0, 0, 1180, 620);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 3; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 3; }, 10000));
     const std::string workbook = store.File("employees.xls");
-    { std::ofstream(workbook) << "xls"; }
+    {
+        std::ofstream(workbook) << "xls";
+    }
     // A cancelled template choice opens nothing more.
     platform::test::PushModalAnswer(IDCANCEL);
     (void)page->OnCommandId(0, 1933);

@@ -5,8 +5,8 @@
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
-#include "Tavo/admin/partners/RZGroupMgSubDlg.h"
 #include "Tavo/admin/employees/RZLeaveMgSubDlg.h"
+#include "Tavo/admin/partners/RZGroupMgSubDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/lists/RZManageSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -135,8 +135,9 @@ TEST_F(LeavePagesTest, TheListsCaptionShowsOverTheGridWithVoidingRightOfIt)
     ASSERT_NE(list, nullptr);
     const std::vector<platform::test::DrawnText> texts = platform::test::DrawnTexts(page->GetSafeHwnd());
     platform::test::NoteDrawnTexts(false);
-    const auto caption = std::find_if(texts.begin(), texts.end(),
-                                      [](const platform::test::DrawnText& text) { return text.text == "请假记录:"; });
+    const auto caption = std::find_if(texts.begin(), texts.end(), [](const platform::test::DrawnText& text) {
+        return text.text == "请假记录:";
+    });
     ASSERT_NE(caption, texts.end());
     EXPECT_FALSE(caption->cut);
     // On the caption row, just above the grid.

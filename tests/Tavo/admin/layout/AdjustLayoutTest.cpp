@@ -95,18 +95,23 @@ class AdjustLayoutTest : public TmsListPageTest
         const CControlItem* button = dialog.FindItem(name);
         return button != nullptr && button->window != nullptr && button->window->IsWindowEnabled();
     }
-    static int Press(CMyDialog& dialog, const char* name) { return dialog.OnCommandId(0, dialog.FindItem(name)->id); }
+    static int Press(CMyDialog& dialog, const char* name)
+    {
+        return dialog.OnCommandId(0, dialog.FindItem(name)->id);
+    }
 };
 
 TEST_F(AdjustLayoutTest, TheGridsColumnsAreSelectedAndTheRestOfferedFromTheRegistry)
 {
     auto editor = OpenEditor(AddTargetGrid());
     EXPECT_EQ(Codes(*editor, CAdjustUIDlg::kSelected),
-              (std::vector<std::string>{"username", "account_state", "employee", "employee_name", "employee_job_number"}));
+              (std::vector<std::string>{"username", "account_state", "employee", "employee_name",
+                                        "employee_job_number"}));
     const CMyListCtrl* selected = ListGridOfItem(*editor, CAdjustUIDlg::kSelected);
     EXPECT_EQ(selected->GetItemData(selected->GetRowId(3))->GetValue("parent_code"), "employee");
     // The service knows no layout of this grid: the registry offers the rest.
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !Codes(*editor, CAdjustUIDlg::kAvailable).empty(); }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !Codes(*editor, CAdjustUIDlg::kAvailable).empty(); }, 10000));
     const FakeCall query = fake.CallsTo("/api/queryUITableUser").back();
     EXPECT_NE(query.json.find(R"("rz_query_type":"all")"), std::string::npos) << query.json;
     EXPECT_NE(query.json.find(R"("code":"account_test_table")"), std::string::npos) << query.json;
@@ -120,20 +125,24 @@ TEST_F(AdjustLayoutTest, TheGridsColumnsAreSelectedAndTheRestOfferedFromTheRegis
 TEST_F(AdjustLayoutTest, TheServicesColumnsAreOfferedWithoutTheSelectedOnes)
 {
     fake.ServePath("/api/queryUITableUser", [](const CAPPParamItem&) {
-        return std::string(R"({"code":"0","items":[{"code":"account_test_table","UI_TABLE_ITEM":[)"
-                           R"({"code":"username","name":"u"},{"code":"carrier_name","name":"c","width":"220"},)"
-                           R"({"code":"customer_name","name":"k"}]}]})");
+        return std::string(
+            R"({"code":"0","items":[{"code":"account_test_table","UI_TABLE_ITEM":[)"
+            R"({"code":"username","name":"u"},{"code":"carrier_name","name":"c","width":"220"},)"
+            R"({"code":"customer_name","name":"k"}]}]})");
     });
     auto editor = OpenEditor(AddTargetGrid());
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return Codes(*editor, CAdjustUIDlg::kAvailable).size() == 2; }, 10000));
-    EXPECT_EQ(Codes(*editor, CAdjustUIDlg::kAvailable), (std::vector<std::string>{"carrier_name", "customer_name"}));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return Codes(*editor, CAdjustUIDlg::kAvailable).size() == 2; }, 10000));
+    EXPECT_EQ(Codes(*editor, CAdjustUIDlg::kAvailable),
+              (std::vector<std::string>{"carrier_name", "customer_name"}));
     editor->DestroyWindow();
 }
 
 TEST_F(AdjustLayoutTest, RowsMoveAcrossAndUpAndDownAndTheResultKeepsTheirOrder)
 {
     auto editor = OpenEditor(AddTargetGrid());
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !Codes(*editor, CAdjustUIDlg::kAvailable).empty(); }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !Codes(*editor, CAdjustUIDlg::kAvailable).empty(); }, 10000));
     // Nothing current: no button.
     MakeCurrent(*editor, CAdjustUIDlg::kSelected, "");
     MakeCurrent(*editor, CAdjustUIDlg::kAvailable, "");
@@ -151,8 +160,8 @@ TEST_F(AdjustLayoutTest, RowsMoveAcrossAndUpAndDownAndTheResultKeepsTheirOrder)
     EXPECT_TRUE(Enabled(*editor, "select"));
     (void)Press(*editor, "select");
     EXPECT_EQ(Codes(*editor, CAdjustUIDlg::kSelected),
-              (std::vector<std::string>{"username", "scanner_name", "account_state", "employee", "employee_name",
-                                        "employee_job_number"}));
+              (std::vector<std::string>{"username", "scanner_name", "account_state", "employee",
+                                        "employee_name", "employee_job_number"}));
     const std::vector<std::string> left = Codes(*editor, CAdjustUIDlg::kAvailable);
     EXPECT_EQ(std::count(left.begin(), left.end(), "scanner_name"), 0);
     // The group row moves alone.
@@ -160,8 +169,8 @@ TEST_F(AdjustLayoutTest, RowsMoveAcrossAndUpAndDownAndTheResultKeepsTheirOrder)
     (void)Press(*editor, "up");
     (void)Press(*editor, "up");
     EXPECT_EQ(Codes(*editor, CAdjustUIDlg::kSelected),
-              (std::vector<std::string>{"username", "employee", "scanner_name", "account_state", "employee_name",
-                                        "employee_job_number"}));
+              (std::vector<std::string>{"username", "employee", "scanner_name", "account_state",
+                                        "employee_name", "employee_job_number"}));
     // Out again, to the end of 备选列表 when it has no current row.
     MakeCurrent(*editor, CAdjustUIDlg::kAvailable, "");
     MakeCurrent(*editor, CAdjustUIDlg::kSelected, "account_state");
@@ -173,7 +182,7 @@ TEST_F(AdjustLayoutTest, RowsMoveAcrossAndUpAndDownAndTheResultKeepsTheirOrder)
     for (const auto& item : editor->m_result.children)
         result.push_back(item->GetChildValue("code"));
     EXPECT_EQ(result, (std::vector<std::string>{"username", "employee", "scanner_name", "employee_name",
-                                                 "employee_job_number"}));
+                                                "employee_job_number"}));
     EXPECT_EQ(editor->m_result.children[3]->GetChildValue("parent_code"), "employee");
     editor->DestroyWindow();
 }
@@ -181,14 +190,16 @@ TEST_F(AdjustLayoutTest, RowsMoveAcrossAndUpAndDownAndTheResultKeepsTheirOrder)
 TEST_F(AdjustLayoutTest, UseDefaultDiscardsTheMovesAndAnEmptyChoiceIsAnEmptyResult)
 {
     auto editor = OpenEditor(AddTargetGrid());
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !Codes(*editor, CAdjustUIDlg::kAvailable).empty(); }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !Codes(*editor, CAdjustUIDlg::kAvailable).empty(); }, 10000));
     (void)editor->OnCommandId(0, kCmdUseDefault);
     const std::vector<std::string> defaults = Codes(*editor, CAdjustUIDlg::kSelected);
     ASSERT_FALSE(defaults.empty());
     EXPECT_EQ(defaults.front(), "username");
     EXPECT_TRUE(Codes(*editor, CAdjustUIDlg::kAvailable).empty());
     while (!Codes(*editor, CAdjustUIDlg::kSelected).empty()) {
-        MakeCurrent(*editor, CAdjustUIDlg::kSelected, Codes(*editor, CAdjustUIDlg::kSelected).front().c_str());
+        MakeCurrent(*editor, CAdjustUIDlg::kSelected,
+                    Codes(*editor, CAdjustUIDlg::kSelected).front().c_str());
         (void)Press(*editor, "remove");
     }
     (void)editor->OnCommandId(0, 1911);
@@ -206,7 +217,8 @@ TEST_F(AdjustLayoutTest, ASubColumnChosenWithoutItsGroupIsHandedBackAtTheTopLeve
 {
     CControlItem* list = AddTargetGrid();
     auto editor = OpenEditor(list);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !Codes(*editor, CAdjustUIDlg::kAvailable).empty(); }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !Codes(*editor, CAdjustUIDlg::kAvailable).empty(); }, 10000));
     MakeCurrent(*editor, CAdjustUIDlg::kSelected, "employee");
     (void)Press(*editor, "remove");
     (void)editor->OnCommandId(0, 1911);
@@ -214,7 +226,7 @@ TEST_F(AdjustLayoutTest, ASubColumnChosenWithoutItsGroupIsHandedBackAtTheTopLeve
     for (const auto& item : editor->m_result.children)
         parents.push_back(item->GetChildValue("code") + "/" + item->GetChildValue("parent_code"));
     EXPECT_EQ(parents, (std::vector<std::string>{"username/", "account_state/", "employee_name/",
-                                                  "employee_job_number/"}));
+                                                 "employee_job_number/"}));
     editor->DestroyWindow();
     // The grid built from it keeps the column.
     host.BuildColumnsFromLayout(list, &editor->m_result);

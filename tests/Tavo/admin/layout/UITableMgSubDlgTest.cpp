@@ -61,7 +61,8 @@ class UITableMgSubDlgTest : public TmsListPageTest
         std::vector<std::string> texts;
         CTreeCtrl& tree = page.Tree();
         HTREEITEM root = tree.GetRootItem();
-        for (HTREEITEM entry = tree.GetChildItem(root); entry != nullptr; entry = tree.GetNextSiblingItem(entry))
+        for (HTREEITEM entry = tree.GetChildItem(root); entry != nullptr;
+             entry = tree.GetNextSiblingItem(entry))
             texts.push_back(tree.GetItemText(entry).str());
         return texts;
     }
@@ -194,7 +195,8 @@ TEST_F(UITableMgSubDlgTest, RestoringTheDefaultAsksDropsTheLayoutAndEmptiesTheLi
     page->OnCommandId(0, kCmdUseDefault);
     ASSERT_TRUE(AwaitPost("/api/deleteUITable"));
     EXPECT_EQ(ItemsSentTo("/api/deleteUITable"), (SentItems{{"code=RZ_TRANSPORT_ORDER", "department_id=7"}}));
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 0; }, 20000));
+    EXPECT_TRUE(
+        platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 0; }, 20000));
     EXPECT_FALSE(HasSavedLayout(fake.RecordStore(), "RZ_TRANSPORT_ORDER"));
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("【恢复默认】成功！需要退出系统，重新登录后才能回付！"), std::string::npos);

@@ -27,10 +27,11 @@ std::string MasterAnswer(FakeService& fake, const std::string& path, const std::
 {
     CAPPParamItem params;
     EXPECT_NE(ParseJsonText(&params, json.c_str(), static_cast<int>(json.size())), nullptr) << json;
-    for (std::string answer : {fake.MasterDataAnswer(path, params), fake.MasterContractAnswer(path, params),
-                               fake.MasterProjectAnswer(path, params), MasterRouteAnswer(fake, path, params),
-                               MasterQuotationAnswer(fake, path, params), MasterBasicDataAnswer(fake, path, params),
-                               RememberedInputsAnswer(fake.RecordStore(), path, params)})
+    for (std::string answer :
+         {fake.MasterDataAnswer(path, params), fake.MasterContractAnswer(path, params),
+          fake.MasterProjectAnswer(path, params), MasterRouteAnswer(fake, path, params),
+          MasterQuotationAnswer(fake, path, params), MasterBasicDataAnswer(fake, path, params),
+          RememberedInputsAnswer(fake.RecordStore(), path, params)})
         if (!answer.empty())
             return answer;
     // The customers' order interfaces are the order side's books: asked as the program asks.
@@ -62,10 +63,11 @@ std::vector<FakeRecordStore::Record> Everything(FakeService& fake)
 {
     std::vector<FakeRecordStore::Record> all;
     for (const StoreTable* table :
-         {&kCustomerRecords, &kCustomerInterfaceRecords, &kCleanupRecords, &kCarrierRecords, &kSupplierRecords,
-          &kCarrierInterfaceRecords, &kRouteRecords, &kDestRegionRecords, &kProjectRecords, &kProjectSupplierRecords,
-          &kProjectUserRecords, &kCarrierContractRecords, &kCarrierContractItemRecords, &kCarrierQuotationRecords,
-          &kCustomerQuotationRecords, &kSuperDataRecords, &kBilledInvoiceRecords, &kInvoicedWaybillRecords})
+         {&kCustomerRecords, &kCustomerInterfaceRecords, &kCleanupRecords, &kCarrierRecords,
+          &kSupplierRecords, &kCarrierInterfaceRecords, &kRouteRecords, &kDestRegionRecords, &kProjectRecords,
+          &kProjectSupplierRecords, &kProjectUserRecords, &kCarrierContractRecords,
+          &kCarrierContractItemRecords, &kCarrierQuotationRecords, &kCustomerQuotationRecords,
+          &kSuperDataRecords, &kBilledInvoiceRecords, &kInvoicedWaybillRecords})
         for (FakeRecordStore::Record& record : fake.RecordStore().Query(*table, {})) {
             record["table"] = table->name;
             all.push_back(std::move(record));
@@ -95,20 +97,23 @@ TEST(MasterDataStandInTest, ASavedCustomerIsTheOneTheListAndBothLookUpsFind)
     const std::string found =
         (MasterAnswer(fake, "/api/queryRZCustomer", R"({"rz_query_type":"search","name":"瓯江"})"));
     EXPECT_EQ(Names(found, "id"), ids);
-    const std::string consignors = (
-        MasterAnswer(fake, "/api/queryHistory", R"({"type":"consignor_name","consignor_name":"瓯江"})"));
+    const std::string consignors =
+        (MasterAnswer(fake, "/api/queryHistory", R"({"type":"consignor_name","consignor_name":"瓯江"})"));
     EXPECT_EQ(Names(consignors, "consignor_name"), std::vector<std::string>{"温州瓯江鞋业有限公司"});
     EXPECT_EQ(Names(consignors, "consignor_contact"), std::vector<std::string>{"林海"});
     EXPECT_EQ(Names(consignors, "consignor_phone"), std::vector<std::string>{"13905770001"});
 
     // Changed, then deleted: every list reads the record as it now is.
-    ASSERT_EQ(Said(MasterAnswer(fake, "/api/updateRZCustomer", R"({"items":[{"id":"3901","contact":"林海涛"}]})"), "code"),
-              "0");
+    ASSERT_EQ(
+        Said(MasterAnswer(fake, "/api/updateRZCustomer", R"({"items":[{"id":"3901","contact":"林海涛"}]})"),
+             "code"),
+        "0");
     EXPECT_EQ(Names((MasterAnswer(fake, "/api/queryRZCustomer", R"({"id":"3901"})")), "contact"),
               std::vector<std::string>{"林海涛"});
     ASSERT_EQ(Said(MasterAnswer(fake, "/api/deleteRZCustomer", R"({"items":[{"id":"3901"}]})"), "code"), "0");
     EXPECT_TRUE(Names((MasterAnswer(fake, "/api/queryRZCustomer", R"({"id":"3901"})")), "id").empty());
-    EXPECT_TRUE(Names((MasterAnswer(fake, "/api/queryHistory", R"({"type":"consignor_name","consignor_name":"瓯江"})")),
+    EXPECT_TRUE(Names((MasterAnswer(fake, "/api/queryHistory",
+                                    R"({"type":"consignor_name","consignor_name":"瓯江"})")),
                       "id")
                     .empty());
 }
@@ -127,9 +132,11 @@ TEST(MasterDataStandInTest, RefusedRequestsChangeNothing)
         {"branch of a customer", "/api/sdpRZCustomer", R"({"items":[{"id":"3999","s_dp_name":"x"}]})", "404"},
         {"order interface", "/api/insertOrderIF", R"({"items":[{"customer_id":"3999"}]})", "404"},
         {"carrier invalidated", "/api/invalidRZCarrier", R"({"items":[{"id":"4999"}]})", "404"},
-        {"carrier bound", "/api/bindRZCarrier", R"({"items":[{"id":"4101","bind_company_id":"99999"}]})", "400"},
+        {"carrier bound", "/api/bindRZCarrier", R"({"items":[{"id":"4101","bind_company_id":"99999"}]})",
+         "400"},
         {"region of a route", "/api/insertDestRegion", R"({"items":[{"line_id":"8999","type":"C"}]})", "404"},
-        {"project account", "/api/addProjectUser", R"({"items":[{"project_id":"7999","username":"lina"}]})", "404"},
+        {"project account", "/api/addProjectUser", R"({"items":[{"project_id":"7999","username":"lina"}]})",
+         "404"},
         {"contract item", "/api/insertCarrierContractItem", R"({"items":[{"contract_id":"6999"}]})", "404"},
         {"contract approved", "/api/approveCarrierContract", R"({"items":[{"id":"6999"}]})", "404"},
         {"quotation stopped", "/api/disableQuotation", R"({"items":[{"id":"9999"}]})", "404"},
@@ -140,21 +147,23 @@ TEST(MasterDataStandInTest, RefusedRequestsChangeNothing)
         {"customer without name", "/api/insertRZCustomer", R"({"items":[{"code":"KH009"}]})", "400"},
         {"route without name", "/api/insertRZLine", R"({"items":[{"number":"XL009"}]})", "400"},
         {"project without name", "/api/insertProject", R"({"items":[{"customer_name":"x"}]})", "400"},
-        {"item without contract", "/api/insertCarrierContractItem", R"({"items":[{"goods_name":"x"}]})", "400"},
+        {"item without contract", "/api/insertCarrierContractItem", R"({"items":[{"goods_name":"x"}]})",
+         "400"},
         {"clean-up without customer", "/api/v1/cleanup/insert", R"({"items":[{"clean_type":"I"}]})", "400"},
         {"order interface without customer", "/api/insertOrderIF", R"({"items":[{"remark":"x"}]})", "400"},
         {"nothing sent", "/api/invalidRZSupplier", R"({"items":[]})", "400"},
         // A step the record's state does not allow.
         {"draft approved", "/api/approveCarrierContract", R"({"items":[{"id":"6702"}]})", "409"},
-        {"valid and draft submitted", "/api/submitCarrierContract", R"({"items":[{"id":"6702"},{"id":"6701"}]})",
-         "409"},
+        {"valid and draft submitted", "/api/submitCarrierContract",
+         R"({"items":[{"id":"6702"},{"id":"6701"}]})", "409"},
         {"valid contract restored", "/api/uninvalidCarrierContract", R"({"items":[{"id":"6701"}]})", "409"},
         {"running route deleted", "/api/deleteRZLine", R"({"items":[{"id":"8101"}]})", "400"},
         {"standing contract deleted", "/api/deleteCarrierContract", R"({"items":[{"id":"6701"}]})", "400"},
         {"project in use deleted", "/api/deleteProject", R"({"items":[{"id":"7101"}]})", "400"},
         {"carrier in use deleted", "/api/deleteRZCarrier", R"({"items":[{"id":"4101"}]})", "400"},
         {"waybill billed twice", "/api/insertRZInvoiceItem",
-         R"({"items":[{"invoice_id":"9701","RZ_INVOICE_R_BILL":[{"bill_id":"61001"},{"bill_id":"61001"}]}]})", "400"},
+         R"({"items":[{"invoice_id":"9701","RZ_INVOICE_R_BILL":[{"bill_id":"61001"},{"bill_id":"61001"}]}]})",
+         "400"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);

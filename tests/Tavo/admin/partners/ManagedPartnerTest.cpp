@@ -111,7 +111,8 @@ TEST_F(ManagedPartnerTest, SeveralCarriersGoInOneRequestForTheAccount)
     EXPECT_EQ(ItemsSentTo("/api/insertUserRCarrier"),
               (SentItems{{"username=lina", "carrier_id=4101"}, {"username=lina", "carrier_id=4103"}}));
     EXPECT_TRUE(platform::test::PumpUntil([&] { return Rows(*dialog) == 3; }, 5000));
-    EXPECT_EQ(ManagedPartnerIds(fake.RecordStore(), "carrier", "lina"), (std::vector<std::string>{"4102", "4101", "4103"}));
+    EXPECT_EQ(ManagedPartnerIds(fake.RecordStore(), "carrier", "lina"),
+              (std::vector<std::string>{"4102", "4101", "4103"}));
     dialog->DestroyWindow();
 }
 
@@ -124,12 +125,25 @@ TEST_F(ManagedPartnerTest, PicksWithoutAPositiveIdAreRefused)
         const char* path;
         const char* warning;
     } cases[] = {
-        {"customer", "CWarehouseSelectCustomDlg", {"0"}, "/api/insertUserRCustomer",
+        {"customer",
+         "CWarehouseSelectCustomDlg",
+         {"0"},
+         "/api/insertUserRCustomer",
          "客户信息选择错误，请选择正确的客户！"},
-        {"customer", "CWarehouseSelectCustomDlg", {""}, "/api/insertUserRCustomer",
+        {"customer",
+         "CWarehouseSelectCustomDlg",
+         {""},
+         "/api/insertUserRCustomer",
          "客户信息选择错误，请选择正确的客户！"},
-        {"supplier", "CRZSelectSupplierDlg", {}, "/api/insertUserRSupplier", "供应商信息选择错误，请选择正确的供应商！"},
-        {"carrier", "CRZSelectCarrierDlg", {"", "-3"}, "/api/insertUserRCarrier",
+        {"supplier",
+         "CRZSelectSupplierDlg",
+         {},
+         "/api/insertUserRSupplier",
+         "供应商信息选择错误，请选择正确的供应商！"},
+        {"carrier",
+         "CRZSelectCarrierDlg",
+         {"", "-3"},
+         "/api/insertUserRCarrier",
          "承运商信息选择错误，请选择正确的承运商！"},
     };
     for (const auto& c : cases) {

@@ -9,8 +9,8 @@
 #include "tests/support/FakeServiceAdminAccounts.h"
 
 #include "Tavo/admin/privileges/RZSetUserPrivilegeDlg.h"
-#include "Tavo/framework/dialog/PrivilegeText.h"
 #include "Tavo/controls/MyCheckBox.h"
+#include "Tavo/framework/dialog/PrivilegeText.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
@@ -96,8 +96,9 @@ TEST_F(AccountPrivilegeTest, RowsFollowTheRightsAndBoxesTheirBits)
     EXPECT_NE(query.back().json.find(R"("username":"lina")"), std::string::npos) << query.back().json;
     EXPECT_EQ(Box(*dialog, "username"), "lina");
     // The kinds whose right is held have their rows, the others none.
-    for (const char* key : {"rz_order", "rz_order_w", "rz_shipping_order", "rz_shipping_order_w", "wms_in_order",
-                            "rz_shipping_order_sp", "rz_switch_department", "customer_limit", "is_transfer"})
+    for (const char* key :
+         {"rz_order", "rz_order_w", "rz_shipping_order", "rz_shipping_order_w", "wms_in_order",
+          "rz_shipping_order_sp", "rz_switch_department", "customer_limit", "is_transfer"})
         EXPECT_NE(dialog->FindItem(key), nullptr) << key;
     for (const char* key : {"rz_transfer_order", "rz_drayage_order_w", "wms_sales_order"})
         EXPECT_EQ(dialog->FindItem(key), nullptr) << key;
@@ -115,7 +116,8 @@ TEST_F(AccountPrivilegeTest, RowsFollowTheRightsAndBoxesTheirBits)
     dialog->SaveForm(0, 1901);
     ASSERT_TRUE(AwaitPost("/api/setUserPrivilege"));
     EXPECT_EQ(ItemsSentTo("/api/setUserPrivilege"),
-              (SentItems{{"username=lina", "privileges=" + PrivilegeTextFromMask(0x82u), "date_lt=0", "date_limit="}}));
+              (SentItems{{"username=lina", "privileges=" + PrivilegeTextFromMask(0x82u), "date_lt=0",
+                          "date_limit="}}));
     EXPECT_GT(std::stoull(StoredAccountField(fake.RecordStore(), "lina", "privileges")), 2147483647ull);
     dialog->DestroyWindow();
 }
@@ -130,7 +132,8 @@ TEST_F(AccountPrivilegeTest, BitsWithoutABoxOnTheFormGoBackAsRead)
     ClickBox(*dialog, "customer_limit");
     dialog->SaveForm(0, 1901);
     ASSERT_TRUE(AwaitPost("/api/setUserPrivilege"));
-    const UINT saved = PrivilegeMaskFromText(StoredAccountField(fake.RecordStore(), "wangqiang", "privileges"));
+    const UINT saved =
+        PrivilegeMaskFromText(StoredAccountField(fake.RecordStore(), "wangqiang", "privileges"));
     EXPECT_EQ(saved, 0x10u | 0x100000u | 0x400u | 0x40000000u);
     EXPECT_EQ(StoredAccountField(fake.RecordStore(), "wangqiang", "date_limit"), "2026-12-31");
     EXPECT_EQ(StoredAccountField(fake.RecordStore(), "wangqiang", "date_lt"), "1");
@@ -141,7 +144,8 @@ TEST_F(AccountPrivilegeTest, NothingIsSavedBeforeTheAccountIsRead)
 {
     fake.FailPath("/api/queryAccount", FakeFault::ServiceError);
     auto dialog = OpenAccount("lina", false);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryAccount").size() == 1; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryAccount").size() == 1; }, 10000));
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_FALSE(dialog->AccountLoaded());
     EXPECT_FALSE(SaveEnabled(*dialog));
@@ -161,8 +165,7 @@ TEST_F(AccountPrivilegeTest, ThePartnerButtonsOpenTheAccountsPartnersOfTheirKind
     platform::test::PushModalAnswer(IDCANCEL);
     platform::test::PushModalAnswer(IDCANCEL);
     auto dialog = OpenAccount("chenfang");
-    for (const int command : {kCmdCustomers, kCmdSuppliers,
-                              kCmdCarriers})
+    for (const int command : {kCmdCustomers, kCmdSuppliers, kCmdCarriers})
         EXPECT_EQ(dialog->OnCommandId(0, command), 1);
     ASSERT_EQ(opened.size(), 3u);
     const char* types[] = {"customer", "supplier", "carrier"};

@@ -113,9 +113,9 @@ TEST_F(DepartmentPrivilegeTest, EveryBoxTravelsAsItsBit)
 {
     auto dialog = OpenGrant("21");
     EXPECT_EQ(dialog->MaskFromForm(), 0u);
-    for (const char* key : {"shipping_order_consignor_info", "shipping_order_fee", "shipping_order_delivery_fee",
-                            "transport_order_fee", "transfer_order_fee", "drayage_order_fee",
-                            "not_view_distribution_fee", "not_sync_distribution_fee"})
+    for (const char* key : {"shipping_order_consignor_info", "shipping_order_fee",
+                            "shipping_order_delivery_fee", "transport_order_fee", "transfer_order_fee",
+                            "drayage_order_fee", "not_view_distribution_fee", "not_sync_distribution_fee"})
         ClickBox(*dialog, key);
     ClickBox(*dialog, "shipping_order_update");
     EXPECT_EQ(dialog->MaskFromForm(), 0x1003003fu);
@@ -129,8 +129,8 @@ TEST_F(DepartmentPrivilegeTest, NothingIsSavedBeforeTheGrantIsRead)
 {
     fake.FailPath("/api/queryDepartmentPrivileges", FakeFault::ServiceError);
     auto dialog = OpenGrant("15", false);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryDepartmentPrivileges").size() == 1; },
-                                          10000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return fake.CallsTo("/api/queryDepartmentPrivileges").size() == 1; }, 10000));
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_FALSE(dialog->GrantLoaded());
     EXPECT_FALSE(SaveEnabled(*dialog));

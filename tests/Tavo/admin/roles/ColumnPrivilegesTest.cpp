@@ -8,8 +8,8 @@
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/TableData.h"
-#include "src/text/Encoding.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 
 #include <gtest/gtest.h>
 
@@ -72,8 +72,8 @@ TEST_F(ColumnPrivilegesTest, OffersOnlyCaptionedPlainColumnsInTheirOrder)
     for (const CRZTable* column : columns->Records())
         shown.push_back(column->GetValue("column_name").str() + ":" + column->GetValue("title").str());
     EXPECT_EQ(shown, (std::vector<std::string>{"freight:" + GbkToUtf8String("运费"),
-                                              "collect:" + GbkToUtf8String("代收货款"),
-                                              "phone:" + GbkToUtf8String("电话")}));
+                                               "collect:" + GbkToUtf8String("代收货款"),
+                                               "phone:" + GbkToUtf8String("电话")}));
     EXPECT_EQ(privileges.GetColumnRecords(kSampleTable.name), columns);
     // An unknown table offers nothing and is not kept, so nothing of it is saved.
     EXPECT_EQ(privileges.GetColumnRecords("NO_SUCH_TABLE"), nullptr);
@@ -109,7 +109,7 @@ TEST_F(ColumnPrivilegesTest, BitsOfAKindNeverShownKeepTheirStoredValue)
     columns->FindTable("column_name", "freight")->SetValue("query", "1");
     columns->FindTable("column_name", "collect")->SetValue("query", "0");
     EXPECT_EQ(SavedMasks(), (std::vector<std::string>{std::string(kSampleTable.name) + "/62", "freight=5",
-                                                     "collect=16", "phone=0"}));
+                                                      "collect=16", "phone=0"}));
 }
 
 TEST_F(ColumnPrivilegesTest, BothKindsShownComposeOneMask)
@@ -134,17 +134,21 @@ TEST_F(ColumnPrivilegesTest, RowsNamingAnotherTableArePassedOver)
     CAPPParamItem other;
     Masks(other, {{"freight", "1"}}, "RZ_CUSTOMER");
     privileges.ApplyMasks(kSampleTable.name, "query", &other, true);
-    EXPECT_EQ(privileges.Find(kSampleTable.name)->FindTable("column_name", "freight")->GetValue("query"), "0");
+    EXPECT_EQ(privileges.Find(kSampleTable.name)->FindTable("column_name", "freight")->GetValue("query"),
+              "0");
     CAPPParamItem own;
     Masks(own, {{"freight", "1"}}, kSampleTable.name);
     privileges.ApplyMasks(kSampleTable.name, "query", &own, true);
-    EXPECT_EQ(privileges.Find(kSampleTable.name)->FindTable("column_name", "freight")->GetValue("query"), "1");
+    EXPECT_EQ(privileges.Find(kSampleTable.name)->FindTable("column_name", "freight")->GetValue("query"),
+              "1");
     // A later chunk only adds.
     CAPPParamItem more;
     Masks(more, {{"collect", "1"}});
     privileges.ApplyMasks(kSampleTable.name, "query", &more, false);
-    EXPECT_EQ(privileges.Find(kSampleTable.name)->FindTable("column_name", "freight")->GetValue("query"), "1");
-    EXPECT_EQ(privileges.Find(kSampleTable.name)->FindTable("column_name", "collect")->GetValue("query"), "1");
+    EXPECT_EQ(privileges.Find(kSampleTable.name)->FindTable("column_name", "freight")->GetValue("query"),
+              "1");
+    EXPECT_EQ(privileges.Find(kSampleTable.name)->FindTable("column_name", "collect")->GetValue("query"),
+              "1");
 }
 
 } // namespace

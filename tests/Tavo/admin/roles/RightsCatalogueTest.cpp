@@ -93,8 +93,8 @@ TEST_F(RightsCatalogueTest, TicksGoDownTheSubtreeAndUpToTheTop)
 
     // A module takes its whole tree along.
     Tick("waybills", true);
-    for (const char* name : {"s_order", "s_order_new", "s_order_view", "s_order_columns", "transport",
-                             "transport_new"})
+    for (const char* name :
+         {"s_order", "s_order_new", "s_order_view", "s_order_columns", "transport", "transport_new"})
         EXPECT_EQ(Used(name), "1") << name;
     EXPECT_EQ(Used("finance"), "0");
 }
@@ -125,8 +125,10 @@ TEST_F(RightsCatalogueTest, RepliesMarkOnlyKnownRightsAndCountOnlyExactOnes)
 TEST_F(RightsCatalogueTest, TheSaveSendsEveryRightInNameOrderAndTableEntriesAlwaysHeld)
 {
     CAPPParamItem list;
-    RightsList(list, {{"b_module", "menu", ""}, {"a_entry", "update", "c_action"},
-                                     {"c_action", "action", "b_module"}, {"d_never", "function", "b_module"}});
+    RightsList(list, {{"b_module", "menu", ""},
+                      {"a_entry", "update", "c_action"},
+                      {"c_action", "action", "b_module"},
+                      {"d_never", "function", "b_module"}});
     catalogue.Load(&list);
     catalogue.SetUsed("c_action", "1");
     catalogue.SetUsed("b_module", "0");
@@ -157,8 +159,8 @@ TEST_F(RightsCatalogueTest, ACircleInTheParentLinksEndsEveryWalk)
 {
     // a -> b -> c -> a, and a self-parented d.
     CAPPParamItem list;
-    RightsList(list, {{"a", "menu", "c"}, {"b", "function", "a"}, {"c", "action", "b"},
-                                     {"d", "action", "d"}});
+    RightsList(list,
+               {{"a", "menu", "c"}, {"b", "function", "a"}, {"c", "action", "b"}, {"d", "action", "d"}});
     catalogue.Load(&list);
     catalogue.MarkAllUnused();
     catalogue.SetSubtreeUsed("a", true);

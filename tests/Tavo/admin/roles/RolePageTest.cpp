@@ -50,7 +50,8 @@ class RolePageTest : public TmsListPageTest
         auto page = std::make_unique<CRZUserRoleMgSubDlg>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1400, 620);
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return Rows(*page, CRZUserRoleMgSubDlg::kRoleList) == 4; }, 10000));
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] { return Rows(*page, CRZUserRoleMgSubDlg::kRoleList) == 4; }, 10000));
         return page;
     }
     static CMyListCtrl* Grid(CRZUserRoleMgSubDlg& page, const char* list)
@@ -148,8 +149,9 @@ TEST_F(RolePageTest, ARoleSavesItsRightsInNameOrderAfterItsOwnFields)
     EXPECT_EQ(fields[1], "id=62");
     std::vector<std::string> rights(fields.begin() + 4, fields.end());
     EXPECT_TRUE(std::is_sorted(rights.begin(), rights.end())) << ::testing::PrintToString(rights);
-    for (const char* expected : {"charge_mg=1", "rz_finance_mg=1", "rz_s_order_mg=0", "rz_s_order_new=0",
-                                 "business_mg=1", "rz_s_order_query_columns=1", "rz_customer_update_columns=1"})
+    for (const char* expected :
+         {"charge_mg=1", "rz_finance_mg=1", "rz_s_order_mg=0", "rz_s_order_new=0", "business_mg=1",
+          "rz_s_order_query_columns=1", "rz_customer_update_columns=1"})
         EXPECT_NE(std::find(fields.begin(), fields.end(), expected), fields.end()) << expected;
     // No table was looked at: no masks go.
     EXPECT_TRUE(fake.CallsTo("/api/updateTablePrivilege").empty());
@@ -219,7 +221,8 @@ TEST_F(RolePageTest, WithoutTheRightsOfTheRoleNothingIsSaved)
     auto page = OpenRoles();
     fake.FailPath("/api/queryRoleRelateMenu", FakeFault::ServiceError);
     ASSERT_TRUE(Choose(*page, CRZUserRoleMgSubDlg::kRoleList, "id", "62"));
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryRoleRelateMenu").size() == 1; }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return fake.CallsTo("/api/queryRoleRelateMenu").size() == 1; }, 10000));
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_FALSE(page->RightsLoaded());
     EXPECT_FALSE(SaveEnabled(*page));
@@ -231,7 +234,8 @@ TEST_F(RolePageTest, WithoutTheRightsOfTheRoleNothingIsSaved)
     fake.ClearFailures();
     ASSERT_TRUE(Choose(*page, CRZUserRoleMgSubDlg::kRoleList, "id", "63"));
     ASSERT_TRUE(Choose(*page, CRZUserRoleMgSubDlg::kRoleList, "id", "62"));
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return page->RightsLoaded() && page->CurrentRoleId() == "62"; }, 10000));
+    EXPECT_TRUE(platform::test::PumpUntil(
+        [&] { return page->RightsLoaded() && page->CurrentRoleId() == "62"; }, 10000));
     page->DestroyWindow();
 }
 
@@ -240,7 +244,8 @@ TEST_F(RolePageTest, ColumnMasksAreReadPerEntryAndSavedWithTheBitsNeverShown)
     auto page = OpenRoles();
     ChooseRole(*page, "62");
     ASSERT_TRUE(Choose(*page, CRZUserRoleMgSubDlg::kModuleList, "name", "business_mg"));
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return Rows(*page, CRZUserRoleMgSubDlg::kActionList) == 4; }, 5000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return Rows(*page, CRZUserRoleMgSubDlg::kActionList) == 4; }, 5000));
     ASSERT_TRUE(Choose(*page, CRZUserRoleMgSubDlg::kActionList, "name", "rz_s_order_view"));
     ASSERT_EQ(Rows(*page, CRZUserRoleMgSubDlg::kTableList), 1);
     ASSERT_TRUE(Choose(*page, CRZUserRoleMgSubDlg::kTableList, "name", "rz_s_order_query_columns"));
@@ -260,7 +265,8 @@ TEST_F(RolePageTest, ColumnMasksAreReadPerEntryAndSavedWithTheBitsNeverShown)
     EXPECT_EQ(field("consignee_name", "query"), "1");
     EXPECT_EQ(field("dest_station", "query"), "0");
     EXPECT_EQ(field("dest_station", "update"), "");
-    EXPECT_EQ(Grid(*page, CRZUserRoleMgSubDlg::kPrivilegeList)->FindColumnByName("is_used")->m_caption, "不让看");
+    EXPECT_EQ(Grid(*page, CRZUserRoleMgSubDlg::kPrivilegeList)->FindColumnByName("is_used")->m_caption,
+              "不让看");
 
     // The consignor may be seen again; the destination may not be seen either. Nothing of 不让改
     // was shown.
@@ -284,7 +290,8 @@ TEST_F(RolePageTest, ANewRoleIsNamedAndARoleDeletedAfterItsQuestion)
     ASSERT_TRUE(AwaitPost("/api/insertUserRole"));
     EXPECT_EQ(ItemsSentTo("/api/insertUserRole"), (SentItems{{"name=" + GbkToUtf8String("质检员")}}));
     EXPECT_EQ(prompts, (std::vector<std::string>{"新建角色"}));
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return Rows(*page, CRZUserRoleMgSubDlg::kRoleList) == 5; }, 5000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return Rows(*page, CRZUserRoleMgSubDlg::kRoleList) == 5; }, 5000));
 
     // The new role: no account holds it yet.
     ASSERT_TRUE(Choose(*page, CRZUserRoleMgSubDlg::kRoleList, "id", "65"));
@@ -297,7 +304,8 @@ TEST_F(RolePageTest, ANewRoleIsNamedAndARoleDeletedAfterItsQuestion)
     ASSERT_TRUE(AwaitPost("/api/deleteUserRole"));
     EXPECT_EQ(ItemsSentTo("/api/deleteUserRole"), (SentItems{{"id=65"}}));
     EXPECT_EQ(questions.front(), "    您真的要删除该条记录吗? 删除后将不能恢复!");
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return Rows(*page, CRZUserRoleMgSubDlg::kRoleList) == 4; }, 5000));
+    EXPECT_TRUE(
+        platform::test::PumpUntil([&] { return Rows(*page, CRZUserRoleMgSubDlg::kRoleList) == 4; }, 5000));
     page->DestroyWindow();
 }
 
@@ -316,7 +324,8 @@ TEST_F(RolePageTest, ARoleSaveTheServiceRefusesChangesNothingThere)
     });
     (void)page->OnCommandId(0, 1901);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !warning.empty(); }, 20000));
-    EXPECT_NE(warning.find(reinterpret_cast<const char*>(u8"没有修改角色权限的权限")), std::string::npos) << warning;
+    EXPECT_NE(warning.find(reinterpret_cast<const char*>(u8"没有修改角色权限的权限")), std::string::npos)
+        << warning;
     EXPECT_TRUE(RoleHoldsRight(fake.RecordStore(), "63", "charge_mg"));
     // The ticks stay as the user left them.
     EXPECT_EQ(Used(*page, "charge_mg"), "0");

@@ -3,8 +3,8 @@
 // with the unit constants, a session of company 1001 working in branch 7, the program's store
 // for the local copy of the options and the alarm settings, and rights granted per test.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/DialogClientHarness.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "tests/Tavo/store/ProgramStoreScope.h"
 #include "tests/support/FakeServiceBusinessRules.h"
@@ -132,10 +132,7 @@ class BusinessRulesTest : public DialogTestBase
         page.reset();
         form = nullptr;
     }
-    static void Settle()
-    {
-        EXPECT_TRUE(WaitUntilDone());
-    }
+    static void Settle() { EXPECT_TRUE(WaitUntilDone()); }
 
     CControlItem* Rule(const char* table, const char* field) const
     {

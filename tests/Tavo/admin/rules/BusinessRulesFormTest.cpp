@@ -430,7 +430,8 @@ TEST_F(BusinessRulesTest, ASavedWeightUnitRenamesTheWeightConstantsAtOnce)
 {
     // The unit constants and their names in each unit language, as the start-up sync keeps them.
     CAPPParamItem* constants = session->GetConstants();
-    const auto addGroup = [constants](const char* type, std::initializer_list<std::pair<const char*, std::string>> rows) {
+    const auto addGroup = [constants](const char* type,
+                                      std::initializer_list<std::pair<const char*, std::string>> rows) {
         CAPPParamItem* group = constants->GetOrAddChild(type);
         for (const auto& [code, descr] : rows) {
             CAPPParamItem* row = group->AddChild("item", "");
@@ -451,7 +452,8 @@ TEST_F(BusinessRulesTest, ASavedWeightUnitRenamesTheWeightConstantsAtOnce)
     // Chosen but not yet saved: the constants keep the language the service holds.
     EXPECT_EQ(session->GetConstantDescr("weight", "kg").str(), "kg");
     const std::string sent = Save();
-    EXPECT_NE(sent.find(R"({"type":"config","name":"weight_unit","value":"weight_cn"})"), std::string::npos) << sent;
+    EXPECT_NE(sent.find(R"({"type":"config","name":"weight_unit","value":"weight_cn"})"), std::string::npos)
+        << sent;
     EXPECT_EQ(KeptBusinessOption(fake.RecordStore(), "7", "weight_unit"), "weight_cn");
     EXPECT_EQ(session->GetConstantDescr("weight", "kg").str(), Utf8(u8"公斤"));
     EXPECT_EQ(session->GetConstantDescr("weight", "t").str(), Utf8(u8"吨"));

@@ -4,8 +4,8 @@
 // whole, changing nothing.
 
 #include "tests/support/FakeService.h"
-#include "tests/support/StandInAnswer.h"
 #include "tests/support/FakeServiceBusinessRules.h"
+#include "tests/support/StandInAnswer.h"
 
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
@@ -71,8 +71,9 @@ TEST(BusinessRulesStandInTest, ACompanyRuleSavedFromOneBranchIsEveryBranchsAndAB
     EXPECT_EQ(RuleIn(yiwu, "RZ_SHIPPING_ORDER", "seq"), "600");
     EXPECT_EQ(OptionIn(yiwu, "billing_window"), "9");
     // A branch rule for a table the branch had none of is a new rule of that branch alone.
-    (void)StandInAnswer(fake, "/api/v1/updateRule",
-              R"({"items":[{"department_id":"15","ORDER_NUMBER":[{"dp_code":"NR","table_name":"RZ_HAND_OVER"}]}]})");
+    (void)StandInAnswer(
+        fake, "/api/v1/updateRule",
+        R"({"items":[{"department_id":"15","ORDER_NUMBER":[{"dp_code":"NR","table_name":"RZ_HAND_OVER"}]}]})");
     EXPECT_EQ(KeptNumberRuleField(fake.RecordStore(), "15", "RZ_HAND_OVER", "dp_code"), "NR");
     EXPECT_EQ(KeptNumberRuleField(fake.RecordStore(), "7", "RZ_HAND_OVER", "dp_code"), "JZ");
 }

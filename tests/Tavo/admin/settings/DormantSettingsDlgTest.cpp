@@ -31,8 +31,9 @@ TEST_F(DormantSettingsDlgTest, TheProgressWindowLetsTheMouseThroughAndStaysOpenO
     window.ClientToScreen(&client);
     const CPoint inside = client.CenterPoint();
     EXPECT_EQ(window.SendMessage(WM_NCHITTEST, 0, DormantScreenPoint(inside.x, inside.y)), HTTRANSPARENT);
-    EXPECT_NE(window.SendMessage(WM_NCHITTEST, 0, DormantScreenPoint(client.right + 300, client.bottom + 300)),
-              HTTRANSPARENT);
+    EXPECT_NE(
+        window.SendMessage(WM_NCHITTEST, 0, DormantScreenPoint(client.right + 300, client.bottom + 300)),
+        HTTRANSPARENT);
     window.SendMessage(WM_COMMAND, IDOK, 0);
     window.SendMessage(WM_COMMAND, IDCANCEL, 0);
     EXPECT_NE(window.GetSafeHwnd(), nullptr);

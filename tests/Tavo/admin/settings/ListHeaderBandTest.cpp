@@ -5,12 +5,12 @@
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
-#include "Tavo/admin/settings/RZMemoryMgSubDlg.h"
 #include "Tavo/admin/access/RZOpLogSubDlg.h"
+#include "Tavo/admin/settings/RZMemoryMgSubDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "tests/support/FakeServiceSettings.h"
 #include "tests/support/FakeServiceRememberedInputs.h"
+#include "tests/support/FakeServiceSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -56,7 +56,8 @@ class MemoryMgDlgTest : public TmsListPageTest
         dialog.OnItemChanged(0, kind->id);
         const size_t asked = fake.CallsTo("/api/queryMemory").size();
         dialog.OnQuery(0, 1978);
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryMemory").size() > asked; }, 10000));
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryMemory").size() > asked; },
+                                              10000));
         ASSERT_TRUE(platform::test::PumpUntil(
             [&] { return dialog.GetMainListControl()->GetItemCount() == rows; }, 10000));
         EXPECT_TRUE(WaitUntilDone());
@@ -65,7 +66,8 @@ class MemoryMgDlgTest : public TmsListPageTest
     {
         CMyListCtrl* grid = dialog.GetMainListControl();
         for (int pos = 0; grid != nullptr && pos < grid->GetItemCount(); ++pos)
-            if (const CRZTable* record = grid->GetItemData(grid->GetRowId(pos)); record && record->GetValue("id") == id)
+            if (const CRZTable* record = grid->GetItemData(grid->GetRowId(pos));
+                record && record->GetValue("id") == id)
                 return grid->GetRowId(pos);
         return 0;
     }
@@ -79,7 +81,8 @@ class MemoryMgDlgTest : public TmsListPageTest
     }
     static void AddLocal(const char* table, const char* id, const char* name)
     {
-        CSqlText sql(std::string("insert into ") + table + "(id,company_id,department_id,name,update_time) values(");
+        CSqlText sql(std::string("insert into ") + table +
+                     "(id,company_id,department_id,name,update_time) values(");
         sql.BindNumber(id).Add(",1001,7,").BindText(name).Add(",1)");
         ASSERT_TRUE(theLogisticsDB.Execute(sql));
     }
@@ -191,7 +194,8 @@ TEST_F(MemoryMgDlgTest, DeletingWaybillGoodsForgetsTheTickedLocalCopiesOnceTheSe
                          {"id=12002", "table_name=RZ_SHIPPING_ORDER", "type=goods_name"}}));
     EXPECT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == 38; }, 5000));
     EXPECT_EQ(LocalIds("RZ_GOODS_NAME"), (std::vector<std::string>{"12003"}));
-    const std::vector<std::string> kept = RememberedIds(fake.RecordStore(), "RZ_SHIPPING_ORDER", "goods_name");
+    const std::vector<std::string> kept =
+        RememberedIds(fake.RecordStore(), "RZ_SHIPPING_ORDER", "goods_name");
     EXPECT_EQ(std::find(kept.begin(), kept.end(), "12001"), kept.end());
     EXPECT_NE(std::find(kept.begin(), kept.end(), "12003"), kept.end());
     dialog->DestroyWindow();
@@ -236,8 +240,8 @@ TEST_F(MemoryMgDlgTest, OnlyTheWaybillsOwnHistoriesAreForgottenLocally)
         {"RZ_T_ORDER", "consignee_name", 1, "17101", u8"", nullptr},
         {"RZ_TRANSPORT_ORDER", "dest_station_name", 2, "18101", u8"成都分拨中心", nullptr},
     };
-    constexpr const char* kHistories[] = {"RZ_GOODS_NAME", "RZ_PACKAGE_NAME", "RZ_ORIGIN_STATION", "RZ_VIA_STATION",
-                                          "RZ_DEST_STATION"};
+    constexpr const char* kHistories[] = {"RZ_GOODS_NAME", "RZ_PACKAGE_NAME", "RZ_ORIGIN_STATION",
+                                          "RZ_VIA_STATION", "RZ_DEST_STATION"};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + " " + c.kind);
         const std::string name = reinterpret_cast<const char*>(c.name);
@@ -306,9 +310,9 @@ TEST_F(MemoryMgDlgTest, LocalForgettingIsAllOrNothingAndNeedsAPositiveId)
     // A row of the same id under another name is another row: both narrow the delete.
     AddLocal("RZ_VIA_STATION", "32", "衢州");
     using Forget = CRZMemoryMgDlg::LocalForget;
-    EXPECT_TRUE(CRZMemoryMgDlg::ForgetLocally({Forget{"RZ_ORIGIN_STATION", "", ""}, Forget{"RZ_ORIGIN_STATION", "0", ""},
-                                               Forget{"RZ_ORIGIN_STATION", "12a", "杭州"},
-                                               Forget{"RZ_VIA_STATION", "32", "金华"}}));
+    EXPECT_TRUE(CRZMemoryMgDlg::ForgetLocally(
+        {Forget{"RZ_ORIGIN_STATION", "", ""}, Forget{"RZ_ORIGIN_STATION", "0", ""},
+         Forget{"RZ_ORIGIN_STATION", "12a", "杭州"}, Forget{"RZ_VIA_STATION", "32", "金华"}}));
     EXPECT_EQ(LocalIds("RZ_ORIGIN_STATION"), (std::vector<std::string>{"21", "22"}));
     EXPECT_EQ(LocalIds("RZ_VIA_STATION"), (std::vector<std::string>{"31", "32"}));
 
@@ -318,8 +322,8 @@ TEST_F(MemoryMgDlgTest, LocalForgettingIsAllOrNothingAndNeedsAPositiveId)
     EXPECT_EQ(LocalIds("RZ_ORIGIN_STATION"), (std::vector<std::string>{"21", "22"}));
     EXPECT_FALSE(theLogisticsDB.InTransaction());
 
-    EXPECT_TRUE(CRZMemoryMgDlg::ForgetLocally({Forget{"RZ_ORIGIN_STATION", "21", "杭州"},
-                                               Forget{"RZ_VIA_STATION", "31", "金华"}}));
+    EXPECT_TRUE(CRZMemoryMgDlg::ForgetLocally(
+        {Forget{"RZ_ORIGIN_STATION", "21", "杭州"}, Forget{"RZ_VIA_STATION", "31", "金华"}}));
     EXPECT_EQ(LocalIds("RZ_ORIGIN_STATION"), (std::vector<std::string>{"22"}));
     EXPECT_EQ(LocalIds("RZ_VIA_STATION"), (std::vector<std::string>{"32"}));
 }

@@ -16,8 +16,8 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "src/system/Log.h"
 #include "src/crypto/MD5.h"
+#include "src/system/Log.h"
 #include "tests/support/FakeServiceAdminAccounts.h"
 #include "tests/support/FakeServiceSettings.h"
 #include "tests/support/TempDir.h"
@@ -146,7 +146,8 @@ TEST_F(MyInfoSubDlgTest, FontSizesOutsideTheThreeAreTheSmallOne)
     const struct {
         const char* text;
         int size;
-    } cases[] = {{"0", 0}, {"1", 1}, {"2", 2}, {"3", 0}, {"9", 0}, {"-1", 0}, {"12", 0}, {"", 0}, {"大", 0}, {" 2", 0}};
+    } cases[] = {{"0", 0},  {"1", 1},  {"2", 2}, {"3", 0},  {"9", 0},
+                 {"-1", 0}, {"12", 0}, {"", 0},  {"大", 0}, {" 2", 0}};
     for (const auto& c : cases)
         EXPECT_EQ(CMyInfoSubDlg::ClampFontSize(c.text), c.size) << c.text;
 }
@@ -155,10 +156,11 @@ TEST_F(MyInfoSubDlgTest, ThePasswordDialogOpensByNameForTheOwnAccount)
 {
     tms.Grant("change_password");
     std::vector<OpenedDialog> opened;
-    RegisterDialogCreator("CChangePasswordDlg", [&opened](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        opened.push_back({"CChangePasswordDlg", args, nullptr});
-        return nullptr;
-    });
+    RegisterDialogCreator("CChangePasswordDlg",
+                          [&opened](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                              opened.push_back({"CChangePasswordDlg", args, nullptr});
+                              return nullptr;
+                          });
     recorded.push_back("CChangePasswordDlg");
     auto page = OpenInfo();
     ASSERT_NE(page->FindItemById(kCmdChangePassword), nullptr);
@@ -297,9 +299,10 @@ TEST_F(MyInfoSubDlgTest, ThePasswordChangedFromThePageSendsItsDigestAndTheLogKee
     theLog.Close();
     LogThreshold = threshold;
     char digest[33] = {};
-    (void)Md5Hex(reinterpret_cast<const unsigned char*>(password.data()), static_cast<unsigned int>(password.size()),
-                 digest);
-    EXPECT_EQ(ItemsSentTo("/api/changePassword"), (SentItems{{"username=demo", std::string("password=") + digest}}));
+    (void)Md5Hex(reinterpret_cast<const unsigned char*>(password.data()),
+                 static_cast<unsigned int>(password.size()), digest);
+    EXPECT_EQ(ItemsSentTo("/api/changePassword"),
+              (SentItems{{"username=demo", std::string("password=") + digest}}));
     EXPECT_EQ(StoredAccountField(fake.RecordStore(), "demo", "password"), digest);
     std::ifstream in(folder.File("tavo.log"));
     std::stringstream text;

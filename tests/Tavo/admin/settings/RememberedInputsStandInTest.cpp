@@ -5,8 +5,8 @@
 
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeService.h"
-#include "tests/support/StandInAnswer.h"
 #include "tests/support/FakeServiceRememberedInputs.h"
+#include "tests/support/StandInAnswer.h"
 
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
@@ -54,7 +54,8 @@ std::vector<std::string> OnWireAll(std::initializer_list<const char8_t*> texts)
 
 std::string History(FakeService& fake, const char8_t* fields)
 {
-    return StandInAnswer(fake, "/api/queryHistory", R"({"order_type":"shipping","department_id":"7",)" + OnWire(fields) + "}");
+    return StandInAnswer(fake, "/api/queryHistory",
+                         R"({"order_type":"shipping","department_id":"7",)" + OnWire(fields) + "}");
 }
 
 // What the waybill editor sends when a new waybill is saved.
@@ -76,15 +77,16 @@ struct OfferedCase {
 const OfferedCase kOffered[] = {
     {"consignee typed", "/api/queryHistory", u8R"("type":"consignee_name","consignee_name":"汉正街")",
      "consignee_address", u8"武汉市硚口区汉正街120号"},
-    {"consignee phone typed", "/api/queryHistory", u8R"("type":"consignee_phone","consignee_phone":"1387123")",
-     "consignee_contact", u8"邓杰"},
+    {"consignee phone typed", "/api/queryHistory",
+     u8R"("type":"consignee_phone","consignee_phone":"1387123")", "consignee_contact", u8"邓杰"},
     {"consignor typed", "/api/queryHistory", u8R"("type":"consignor_name","consignor_name":"瓯江")",
      "consignor_contact", u8"林海"},
-    {"destination", "/api/queryHistory", u8R"("type":"dest_station","dest_station":"大冶")", "name", u8"大冶"},
-    {"goods kept", "/api/queryMemory", u8R"("table_name":"RZ_SHIPPING_ORDER","type":"goods_name","rows":"500")",
-     "name", u8"雨靴"},
-    {"package kept", "/api/queryMemory", u8R"("table_name":"RZ_SHIPPING_ORDER","type":"package_name")", "name",
-     u8"竹篓"},
+    {"destination", "/api/queryHistory", u8R"("type":"dest_station","dest_station":"大冶")", "name",
+     u8"大冶"},
+    {"goods kept", "/api/queryMemory",
+     u8R"("table_name":"RZ_SHIPPING_ORDER","type":"goods_name","rows":"500")", "name", u8"雨靴"},
+    {"package kept", "/api/queryMemory", u8R"("table_name":"RZ_SHIPPING_ORDER","type":"package_name")",
+     "name", u8"竹篓"},
 };
 
 const char* const kGoods = R"({"table_name":"RZ_SHIPPING_ORDER","type":"goods_name","rows":"500"})";
@@ -95,16 +97,21 @@ TEST(RememberedInputsStandInTest, AStoredWaybillIsOfferedByTheNextLookUpOfEachKi
 {
     FakeService fake;
     const auto ask = [&fake](const OfferedCase& c) {
-        return StandInAnswer(fake, c.path, R"({"department_id":"7","order_type":"shipping",)" + OnWire(c.asked) + "}");
+        return StandInAnswer(fake, c.path,
+                             R"({"department_id":"7","order_type":"shipping",)" + OnWire(c.asked) + "}");
     };
     for (const OfferedCase& c : kOffered)
-        EXPECT_FALSE(Has(Listed(ask(c), c.field), OnWire(c.offered))) << c.label << ": offered before a waybill named it";
-    ASSERT_EQ(ParsedAnswer(StandInAnswer(fake, "/api/insertRZSOrder", OnWire(kNewWaybill)))->GetChildValue("code"), "0");
+        EXPECT_FALSE(Has(Listed(ask(c), c.field), OnWire(c.offered)))
+            << c.label << ": offered before a waybill named it";
+    ASSERT_EQ(
+        ParsedAnswer(StandInAnswer(fake, "/api/insertRZSOrder", OnWire(kNewWaybill)))->GetChildValue("code"),
+        "0");
     for (const OfferedCase& c : kOffered)
         EXPECT_TRUE(Has(Listed(ask(c), c.field), OnWire(c.offered))) << c.label << ": " << ask(c);
     // Asked again, the waybill is remembered once.
-    EXPECT_EQ(Listed(History(fake, u8R"("type":"consignee_name","consignee_name":"汉正街")"), "consignee_name"),
-              OnWireAll({u8"武汉汉正街鞋城"}));
+    EXPECT_EQ(
+        Listed(History(fake, u8R"("type":"consignee_name","consignee_name":"汉正街")"), "consignee_name"),
+        OnWireAll({u8"武汉汉正街鞋城"}));
 }
 
 TEST(RememberedInputsStandInTest, ALookUpNarrowsByWhatWasTypedAndTheConsignorAndPages)
@@ -119,8 +126,8 @@ TEST(RememberedInputsStandInTest, ALookUpNarrowsByWhatWasTypedAndTheConsignorAnd
         {u8R"("type":"consignee_name","consignee_name":"南京")", "consignee_name",
          OnWireAll({u8"南京苏宁电器物流中心", u8"南京金盛五金城", u8"南京苏果超市配送中心"})},
         // The consignees remembered for another consignor are not offered; the city does not narrow.
-        {u8R"("type":"consignee_name","consignee_name":"南京","consignor_id":"7302","city":"宁波")", "consignee_name",
-         OnWireAll({u8"南京金盛五金城"})},
+        {u8R"("type":"consignee_name","consignee_name":"南京","consignor_id":"7302","city":"宁波")",
+         "consignee_name", OnWireAll({u8"南京金盛五金城"})},
         {u8R"("type":"via_station","via_station":"州中转")", "name",
          OnWireAll({u8"苏州中转场", u8"郑州中转场", u8"福州中转场", u8"兰州中转场", u8"温州中转场"})},
         {u8R"("type":"via_station","via_station":"州中转","offset":"1","rows":"2")", "name",
@@ -135,7 +142,8 @@ TEST(RememberedInputsStandInTest, ALookUpNarrowsByWhatWasTypedAndTheConsignorAnd
     };
     for (const NarrowCase& c : cases)
         EXPECT_EQ(Listed(History(fake, c.asked), c.field), c.rows) << OnWire(c.asked);
-    const std::unique_ptr<CAPPParamItem> page = ParsedAnswer(History(fake, u8R"("type":"via_station","via_station":"州中转","rows":"1")"));
+    const std::unique_ptr<CAPPParamItem> page =
+        ParsedAnswer(History(fake, u8R"("type":"via_station","via_station":"州中转","rows":"1")"));
     EXPECT_EQ(page->GetChildValue("total"), "5");
     EXPECT_EQ(page->GetChildValue("rows"), "1");
 }
@@ -144,9 +152,10 @@ TEST(RememberedInputsStandInTest, ForgottenValuesAreGoneUntilAWaybillNamesThemAg
 {
     FakeService fake;
     ASSERT_TRUE(Has(Listed(StandInAnswer(fake, "/api/queryMemory", kGoods), "name"), OnWire(u8"服装")));
-    const std::string forgotten = StandInAnswer(fake, "/api/deleteMemory",
-                                      R"({"items":[{"id":"12001","table_name":"RZ_SHIPPING_ORDER","type":"goods_name"},)"
-                                      R"({"id":"12002","table_name":"RZ_SHIPPING_ORDER","type":"package_name"}]})");
+    const std::string forgotten =
+        StandInAnswer(fake, "/api/deleteMemory",
+                      R"({"items":[{"id":"12001","table_name":"RZ_SHIPPING_ORDER","type":"goods_name"},)"
+                      R"({"id":"12002","table_name":"RZ_SHIPPING_ORDER","type":"package_name"}]})");
     // Only the id held under the kind named is forgotten.
     EXPECT_EQ(Listed(forgotten, "id"), std::vector<std::string>{"12001"});
     const std::vector<std::string> kept = Listed(StandInAnswer(fake, "/api/queryMemory", kGoods), "name");
@@ -163,7 +172,8 @@ TEST(RememberedInputsStandInTest, ForgottenValuesAreGoneUntilAWaybillNamesThemAg
 TEST(RememberedInputsStandInTest, RequestsWithoutWhatTheyNeedAreRefusedAndChangeNothing)
 {
     FakeService fake;
-    const std::vector<std::string> before = RememberedIds(fake.RecordStore(), "RZ_SHIPPING_ORDER", "goods_name");
+    const std::vector<std::string> before =
+        RememberedIds(fake.RecordStore(), "RZ_SHIPPING_ORDER", "goods_name");
     struct RefusedCase {
         const char* path;
         const char* json;

@@ -29,8 +29,8 @@ std::string OptionsU8(const char8_t* text)
     return reinterpret_cast<const char*>(text);
 }
 
-CControlItem* OptionsField(CControlItem& parent, const char* name, const char* caption, const char* constantType,
-                           const char* kind = "combo")
+CControlItem* OptionsField(CControlItem& parent, const char* name, const char* caption,
+                           const char* constantType, const char* kind = "combo")
 {
     auto* field = new CControlItem;
     field->name = name;
@@ -60,10 +60,11 @@ class SetOptionsDlgTest : public TmsListPageTest
         session = std::make_unique<CSession>();
         theSession = session.get();
         CAPPParamItem constants;
-        const char* json = R"({"pay_type":[{"code":"cash","descr":"xianfu"},{"code":"month","descr":"yuejie"},)"
-                           R"({"code":"arrive","descr":"daofu"}],"receipt_type":[{"code":"none","descr":"wu"},)"
-                           R"({"code":"paper","descr":"zhi"}],"single":[{"code":"only","descr":"one"}],)"
-                           R"("weight":[{"code":"t","descr":"ton"},{"code":"kg","descr":"kilo"}]})";
+        const char* json =
+            R"({"pay_type":[{"code":"cash","descr":"xianfu"},{"code":"month","descr":"yuejie"},)"
+            R"({"code":"arrive","descr":"daofu"}],"receipt_type":[{"code":"none","descr":"wu"},)"
+            R"({"code":"paper","descr":"zhi"}],"single":[{"code":"only","descr":"one"}],)"
+            R"("weight":[{"code":"t","descr":"ton"},{"code":"kg","descr":"kilo"}]})";
         ASSERT_TRUE(ParseJsonText(&constants, json, static_cast<int>(std::string(json).size())));
         session->StoreConstants(&constants, true);
         // The waybill form: its lookups, a vehicle type and a goods list with its own lookup.
@@ -156,8 +157,8 @@ TEST_F(SetOptionsDlgTest, TheFormsLookupsWithTwoConstantsOrMoreAreOffered)
         offered.push_back(std::string(type.first.str()) + "=" + type.second.str());
     // One constant, a unit type and a field without a lookup give nothing; a list gives its
     // columns, and a type used twice is offered twice.
-    EXPECT_EQ(offered, (std::vector<std::string>{"付款方式=pay_type", "车辆类型=vehicle_type", "回单=receipt_type",
-                                                 "付款=pay_type"}));
+    EXPECT_EQ(offered, (std::vector<std::string>{"付款方式=pay_type", "车辆类型=vehicle_type",
+                                                 "回单=receipt_type", "付款=pay_type"}));
     EXPECT_TRUE(CSetOptionsDlg::CollectOptionTypes(nullptr).empty());
 
     auto dialog = OpenOptions();
@@ -243,13 +244,15 @@ TEST_F(SetOptionsDlgTest, TheBranchsVehicleTypesAreReadNarrowedAndSavedInTheirOr
 {
     auto dialog = OpenOptions();
     Choose(*dialog, "vehicle_type");
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return Codes(*dialog, CSetOptionsDlg::kLeft).size() == 3; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return Codes(*dialog, CSetOptionsDlg::kLeft).size() == 3; }, 10000));
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(Codes(*dialog, CSetOptionsDlg::kRight),
               (std::vector<std::string>{OptionsU8(u8"4.2米厢式"), OptionsU8(u8"9.6米高栏")}));
     // A type the branch has is not offered again.
     EXPECT_EQ(Codes(*dialog, CSetOptionsDlg::kLeft),
-              (std::vector<std::string>{OptionsU8(u8"金杯面包"), OptionsU8(u8"6.8米厢式"), OptionsU8(u8"17.5米平板")}));
+              (std::vector<std::string>{OptionsU8(u8"金杯面包"), OptionsU8(u8"6.8米厢式"),
+                                        OptionsU8(u8"17.5米平板")}));
     const FakeCall own = fake.CallsTo("/api/queryMyVehicleType").back();
     EXPECT_NE(own.json.find(R"("department_id":"7")"), std::string::npos) << own.json;
 
@@ -257,13 +260,15 @@ TEST_F(SetOptionsDlgTest, TheBranchsVehicleTypesAreReadNarrowedAndSavedInTheirOr
     Select(*dialog, CSetOptionsDlg::kLeft, 0);
     dialog->OnCommandId(0, kCmdSelect);
     EXPECT_EQ(Codes(*dialog, CSetOptionsDlg::kRight),
-              (std::vector<std::string>{OptionsU8(u8"金杯面包"), OptionsU8(u8"4.2米厢式"), OptionsU8(u8"9.6米高栏")}));
+              (std::vector<std::string>{OptionsU8(u8"金杯面包"), OptionsU8(u8"4.2米厢式"),
+                                        OptionsU8(u8"9.6米高栏")}));
     Select(*dialog, CSetOptionsDlg::kRight, 2);
     dialog->OnCommandId(0, kCmdMoveUp);
     dialog->OnCommandId(0, 1901);
     ASSERT_TRUE(AwaitPost("/api/updateMyVehicleType"));
     EXPECT_EQ(OwnVehicleTypeCodes(fake.RecordStore(), "7"),
-              (std::vector<std::string>{OptionsU8(u8"金杯面包"), OptionsU8(u8"9.6米高栏"), OptionsU8(u8"4.2米厢式")}));
+              (std::vector<std::string>{OptionsU8(u8"金杯面包"), OptionsU8(u8"9.6米高栏"),
+                                        OptionsU8(u8"4.2米厢式")}));
     const FakeCall saved = fake.CallsTo("/api/updateMyVehicleType").back();
     EXPECT_NE(saved.json.find(R"("department_id":"7")"), std::string::npos) << saved.json;
     dialog->DestroyWindow();
@@ -276,7 +281,8 @@ TEST_F(SetOptionsDlgTest, AVehicleTypeReplyForAnEarlierChoiceIsDropped)
     auto dialog = OpenOptions();
     Choose(*dialog, "vehicle_type");
     Choose(*dialog, "receipt_type");
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryMyVehicleType").empty(); }, 5000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryMyVehicleType").empty(); }, 5000));
     ASSERT_TRUE(fake.HoldsAnswers());
     fake.ReleaseAnswers();
     EXPECT_TRUE(WaitUntilDone());

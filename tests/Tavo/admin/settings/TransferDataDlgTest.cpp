@@ -114,7 +114,8 @@ TEST_F(TransferDataDlgTest, ASecondSaveWaitsForTheFirstMigrationsAnswer)
     EXPECT_TRUE(dialog->MigrationInFlight());
     EXPECT_FALSE(SaveEnabled(*dialog));
     dialog->OnCommandId(0, kCmdSave);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/transferShippingOrder").size() == 1; }, 5000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return fake.CallsTo("/api/transferShippingOrder").size() == 1; }, 5000));
     // The first migration's answer never comes: done is that request still open and no other.
     EXPECT_TRUE(WaitUntilDoneBut(1, client));
     EXPECT_EQ(fake.CallsTo("/api/transferShippingOrder").size(), 1u);

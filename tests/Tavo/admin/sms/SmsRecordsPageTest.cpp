@@ -7,8 +7,8 @@
 
 #include "Tavo/admin/AdminSettingsCreators.h"
 #include "Tavo/admin/sms/RZSMSMgSubDlg.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"

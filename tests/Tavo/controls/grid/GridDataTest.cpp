@@ -487,7 +487,7 @@ TEST_F(GridDataTest, ChineseValuesReadBackExactlyWhileOnlyTheirTextsAreKept)
     AddSequence();
     const int name = AddColumn("name");
     const int address = AddColumn("address");
-    const std::string zhang = "\xe5\xbc\xa0";  // 张
+    const std::string zhang = "\xe5\xbc\xa0"; // 张
     const std::string zhangGbk = "\xd5\xc5";
     const std::string emoji = "\xf0\x9f\x98\x80"; // not in GBK: shown through its GB18030 code
     const auto valueOf = [&](int r) { return zhang + std::to_string(r); };
@@ -680,8 +680,8 @@ TEST_F(GridDataTest, RowsTakenOffOneByOneLeaveEveryPositionAndNumberAsCountedFro
     enum class Op { DeleteShown, DeleteSelected, DeleteHidden, Append, Filter };
     struct Change {
         Op op;
-        int pos = 0;                  // shown position; -1 for the last
-        const char* text = nullptr;   // appended name or filter text
+        int pos = 0;                // shown position; -1 for the last
+        const char* text = nullptr; // appended name or filter text
     };
     // Each round's changes come one after another before anything is read.
     struct Round {
@@ -724,7 +724,8 @@ TEST_F(GridDataTest, RowsTakenOffOneByOneLeaveEveryPositionAndNumberAsCountedFro
         std::vector<int> gone;
         for (const Change& change : round.changes) {
             const std::vector<int> shown = shownRows();
-            const auto at = static_cast<size_t>(change.pos < 0 ? static_cast<int>(shown.size()) + change.pos : change.pos);
+            const auto at = static_cast<size_t>(change.pos < 0 ? static_cast<int>(shown.size()) + change.pos
+                                                               : change.pos);
             int removed = 0;
             switch (change.op) {
             case Op::DeleteShown:
@@ -767,7 +768,9 @@ TEST_F(GridDataTest, RowsTakenOffOneByOneLeaveEveryPositionAndNumberAsCountedFro
             EXPECT_EQ(grid.GetRowId(pos), id) << pos;
             EXPECT_EQ(grid.GetItemText(id, 0).str(), std::to_string(pos + 1)) << pos;
             EXPECT_EQ(grid.GetItemText(id, name).str(),
-                      std::find_if(rows.begin(), rows.end(), [id](const auto& row) { return row.first == id; })->second);
+                      std::find_if(rows.begin(), rows.end(), [id](const auto& row) {
+                          return row.first == id;
+                      })->second);
         }
         for (const int id : gone)
             EXPECT_EQ(grid.FindRow(id), nullptr);

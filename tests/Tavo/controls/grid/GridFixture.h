@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/controls/WindowMessages.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
 #include "platform/controls/Edit.h"

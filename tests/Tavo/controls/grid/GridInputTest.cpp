@@ -383,7 +383,8 @@ TEST_F(GridInputTest, ATickClosesTheOpenEditorAndOpensNone)
     editor->SetWindowText("7");
     test::ProcessEvents();
     for (const int pos : {2, 3}) {
-        test::Click(grid.m_hWnd, Center(grid.Model().FindRow(ids[static_cast<size_t>(pos)])->m_cells[0].Rect()));
+        test::Click(grid.m_hWnd,
+                    Center(grid.Model().FindRow(ids[static_cast<size_t>(pos)])->m_cells[0].Rect()));
         test::ProcessEvents();
         EXPECT_EQ(grid.GetCheck(ids[static_cast<size_t>(pos)], 0), 1);
         EXPECT_EQ(grid.GetEditCell(), nullptr) << pos;
@@ -511,7 +512,8 @@ TEST_F(GridInputTest, ATickBoxTheWheelMovedTakesThePressWhereItShows)
         const int pos = grid.Model().VisibleIndex(grid.GetTopRow()) + 1;
         test::Click(grid.m_hWnd, CPoint(tickX, CellPoint(pos, name).y));
         test::ProcessEvents();
-        EXPECT_EQ(grid.GetCheck(ids[static_cast<size_t>(pos)], 0), 1) << "row " << pos << " after " << notches;
+        EXPECT_EQ(grid.GetCheck(ids[static_cast<size_t>(pos)], 0), 1)
+            << "row " << pos << " after " << notches;
         EXPECT_EQ(grid.GetCheckedCount(), ++ticked);
     }
 }

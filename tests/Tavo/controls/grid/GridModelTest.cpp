@@ -399,7 +399,8 @@ TEST(GridModelTest, TextSortOrdersByUnsignedBytesAndKeepsTies)
         grid.model.Sort(1, SortFamily::Text, descending);
         for (size_t i = 0; i < kCount; ++i) {
             EXPECT_EQ(TextOf(grid.model.ChainAt(static_cast<int>(i)), 1), expected[i].first) << i;
-            EXPECT_EQ(TextOf(grid.model.ChainAt(static_cast<int>(i)), 0), std::to_string(expected[i].second)) << i;
+            EXPECT_EQ(TextOf(grid.model.ChainAt(static_cast<int>(i)), 0), std::to_string(expected[i].second))
+                << i;
         }
     }
 }

@@ -113,8 +113,8 @@ TEST_F(GridPaintTest, TheWheelsScrollLeavesTheTextsAFullRepaintDraws)
     const auto shown = [this] {
         std::vector<std::string> lines;
         for (const test::DrawnText& t : test::DrawnTexts(grid.m_hWnd))
-            lines.push_back(t.text + " " + std::to_string(t.box.left) + "," + std::to_string(t.box.top) + "-" +
-                            std::to_string(t.box.right) + "," + std::to_string(t.box.bottom));
+            lines.push_back(t.text + " " + std::to_string(t.box.left) + "," + std::to_string(t.box.top) +
+                            "-" + std::to_string(t.box.right) + "," + std::to_string(t.box.bottom));
         std::sort(lines.begin(), lines.end());
         return lines;
     };
@@ -210,8 +210,9 @@ TEST_P(GridAddedRowsPaintTest, EndingABatchOfAddedRowsShowsWhatAFullRepaintShows
 // The bar appears; the screen is full before; the screen is full but for its last rows; the
 // screen is scrolled; the bar never shows.
 INSTANTIATE_TEST_SUITE_P(Batches, GridAddedRowsPaintTest,
-                         testing::Values(AddedRowsCase{0, 30, 0}, AddedRowsCase{30, 5, 0}, AddedRowsCase{5, 30, 0},
-                                         AddedRowsCase{30, 40, 3}, AddedRowsCase{2, 1, 0}));
+                         testing::Values(AddedRowsCase{0, 30, 0}, AddedRowsCase{30, 5, 0},
+                                         AddedRowsCase{5, 30, 0}, AddedRowsCase{30, 40, 3},
+                                         AddedRowsCase{2, 1, 0}));
 
 // Filtering paints the rows as a full repaint paints them, when the scroll bar goes and when it
 // comes back.
@@ -289,8 +290,9 @@ TEST_F(GridPaintTest, AColumnGrowsToItsWidestTextWhicheverPaintShowsIt)
         Create(0, 600, 150);
         CFont large;
         if (c.fontPixels > 0) {
-            large.CreateFont(-c.fontPixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "Arial");
+            large.CreateFont(-c.fontPixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
+                             "Arial");
             grid.SetCellFont(&large);
         }
         AddSequence();
@@ -322,9 +324,9 @@ TEST_F(GridPaintTest, AColumnGrowsToItsWidestTextWhicheverPaintShowsIt)
 // that brings a longer text into view (its header keeps its buffer, as the bar stays).
 struct WidenedCase {
     const char* name;
-    int rowsBefore;  // short texts, shown before
-    int rowsAdded;   // long texts
-    int tallerTo;    // 0: the rows are added; otherwise the grid grows to this height instead
+    int rowsBefore; // short texts, shown before
+    int rowsAdded;  // long texts
+    int tallerTo;   // 0: the rows are added; otherwise the grid grows to this height instead
 };
 
 void PrintTo(const WidenedCase& c, std::ostream* out)
@@ -391,7 +393,8 @@ TEST_P(GridWidenedPaintTest, TheFirstPaintAfterColumnsWidenShowsTheWidenedColumn
 }
 
 INSTANTIATE_TEST_SUITE_P(Widening, GridWidenedPaintTest,
-                         testing::Values(WidenedCase{"first fill", 0, 2, 0}, WidenedCase{"first fill with the bar", 0, 20, 0},
+                         testing::Values(WidenedCase{"first fill", 0, 2, 0},
+                                         WidenedCase{"first fill with the bar", 0, 20, 0},
                                          WidenedCase{"rows added below", 2, 2, 0},
                                          WidenedCase{"a taller grid", 20, 0, 300}),
                          [](const testing::TestParamInfo<WidenedCase>& info) {

@@ -73,9 +73,12 @@ TEST_F(GridRecordIndexTest, EveryRowIsFoundByItsRecordAfterEachChangeToTheRows)
         {"sorted back", [&] { grid.SortByColumn(grid.GetColumn(1)); }, {}},
         {"one row deleted", [&] { grid.DeleteItem(grid.FindItemByRecordId(103)); }, {103}},
         {"two rows deleted at once",
-         [&] { grid.DeleteItems({grid.FindItemByRecordId(105), grid.FindItemByRecordId(201)}); },
+         [&] {
+             grid.DeleteItems({grid.FindItemByRecordId(105), grid.FindItemByRecordId(201)});
+         },
          {103, 105, 201}},
-        {"a row's record taken away", [&] { grid.SetItemData(grid.FindItemByRecordId(106), nullptr); },
+        {"a row's record taken away",
+         [&] { grid.SetItemData(grid.FindItemByRecordId(106), nullptr); },
          {103, 105, 106, 201}},
         {"a row's record replaced",
          [&] {
@@ -91,7 +94,8 @@ TEST_F(GridRecordIndexTest, EveryRowIsFoundByItsRecordAfterEachChangeToTheRows)
              grid.DeleteAllItems();
          },
          {101, 103, 104, 105, 106, 201, 202, 301}},
-        {"rows filled again", [&] {
+        {"rows filled again",
+         [&] {
              AddRecordRow("401");
              AddRecordRow("402", 0);
          },

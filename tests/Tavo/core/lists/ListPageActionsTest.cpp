@@ -314,8 +314,18 @@ TEST_F(ListPageActionsTest, TheFeeMenuFollowsTheFeeState)
     };
     const Case cases[] = {
         {"closable", {{"collect", "10.00"}, {"is_collect_closed", "0"}}, false, 1, 1, -1},
-        {"closed, no monthly amount", {{"collect", "10.00"}, {"is_collect_closed", "1"}, {"monthly", "0"}}, false, -1, -1, 1},
-        {"closed with a monthly amount and no right", {{"collect", "10.00"}, {"is_collect_closed", "1"}, {"monthly", "5"}}, false, -1, -1, 0},
+        {"closed, no monthly amount",
+         {{"collect", "10.00"}, {"is_collect_closed", "1"}, {"monthly", "0"}},
+         false,
+         -1,
+         -1,
+         1},
+        {"closed with a monthly amount and no right",
+         {{"collect", "10.00"}, {"is_collect_closed", "1"}, {"monthly", "5"}},
+         false,
+         -1,
+         -1,
+         0},
         {"open with a zero amount", {{"collect", "0.001"}, {"is_collect_closed", "0"}}, false, 0, -1, -1},
         {"locked", {{"collect", "10.00"}, {"is_collect_closed", "0"}}, true, 0, -1, -1},
     };
@@ -326,7 +336,8 @@ TEST_F(ListPageActionsTest, TheFeeMenuFollowsTheFeeState)
             record.SetValue(field.c_str(), value.c_str());
         CMenu menu;
         build(menu);
-        page->SetupCloseMenu("RZ_SHIPPING_ORDER", &menu, kVerify, kClose, kUnclose, &record, "collect", c.locked);
+        page->SetupCloseMenu("RZ_SHIPPING_ORDER", &menu, kVerify, kClose, kUnclose, &record, "collect",
+                             c.locked);
         const int expected[] = {c.verify, c.close, c.unclose};
         const UINT ids[] = {kVerify, kClose, kUnclose};
         for (int i = 0; i < 3; ++i) {
@@ -384,7 +395,9 @@ TEST_F(ListPageActionsTest, ExportMenuAndImportCommandsOpenTheirDialogsWithThePa
     // Import with replacement of equal numbers, in the query bar's department.
     page->FindItemIn("query_condition", "department_id")->value = "15";
     const std::string workbook = store.File("statements.xls");
-    { std::ofstream(workbook) << "xls"; }
+    {
+        std::ofstream(workbook) << "xls";
+    }
     platform::test::PushModalAnswer(1); // a template chosen
     platform::test::PushFileAnswer({workbook});
     platform::test::PushModalAnswer(1); // the importer closes
@@ -414,7 +427,7 @@ TEST_F(ListPageActionsTest, ExportMenuAndImportCommandsOpenTheirDialogsWithThePa
     EXPECT_EQ(opened[3].second.GetField("import_api"), "/api/updateRZSOrderStatement");
     EXPECT_FALSE(opened[3].second.HasField("import_params"));
     EXPECT_EQ(departmentWhileImporting, "12"); // the contract import leaves the department alone
-    platform::test::PushModalAnswer(2); // the choice is cancelled
+    platform::test::PushModalAnswer(2);        // the choice is cancelled
     page->OnCommandId(0, 33200);
     EXPECT_EQ(opened.size(), 5u);
     EXPECT_EQ(page->imported, 2);

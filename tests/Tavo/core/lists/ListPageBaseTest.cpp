@@ -48,7 +48,8 @@ TEST_F(ListPageBaseTest, FirstQueryFillsThePageAndThePageBarStepsThroughIt)
               std::vector<LONG>({4, 40, 1180 - 4, 620 - 32}));
 
     bar.OnCommandId(30, kCmdNextPage);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return page->Grid()->GetItemCount() == stored - 40; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return page->Grid()->GetItemCount() == stored - 40; }, 10000));
     EXPECT_EQ(ItemText(bar, "cur_page"), "2");
     EXPECT_NE(page->RowOf("DZ2026120045"), 0);
     page->DestroyWindow();
@@ -269,7 +270,8 @@ TEST_F(ListPageBaseTest, RowsMatchingConditionsArePostedWithTheirExtraFields)
         SCOPED_TRACE(c.name);
         // Each case closes statements the service holds open.
         for (const char* id : {"61001", "61002", "61003", "61004"})
-            ASSERT_TRUE(fake.RecordStore().Update(kCustomerStatementRecords, id, FakeRecordStore::Record{{"is_closed", "0"}}));
+            ASSERT_TRUE(fake.RecordStore().Update(kCustomerStatementRecords, id,
+                                                  FakeRecordStore::Record{{"is_closed", "0"}}));
         Tick(*page, {numbers[0], numbers[1], numbers[2], numbers[3]});
         CAPPParamItem conditions;
         CAPPParamItem* condition = conditions.AddChild(c.field, c.value, c.type);
@@ -285,7 +287,8 @@ TEST_F(ListPageBaseTest, RowsMatchingConditionsArePostedWithTheirExtraFields)
         for (const char* id : c.expected)
             expected.push_back({std::string("id=") + id, "fleet_id=88"});
         EXPECT_EQ(ItemsSentTo("/api/closeRZSOrderStatement"), expected);
-        EXPECT_EQ(questions.back(), "您确认要对" + std::to_string(c.expected.size()) + "条订单进行【订单分配】操作吗？");
+        EXPECT_EQ(questions.back(),
+                  "您确认要对" + std::to_string(c.expected.size()) + "条订单进行【订单分配】操作吗？");
     }
     // With no question the rows go at once; with no qualifying row nothing happens.
     Tick(*page, {numbers[3]});
@@ -410,8 +413,10 @@ TEST_F(ListPageBaseTest, VerificationGoesByTheFlagOutsideStatementTables)
     auto page = OpenPage();
     page->m_tableName = "RZ_SHIPPING_ORDER";
     // The service holds the two to verify waiting and the first verified.
-    for (const auto& [id, state] : {std::pair{"61001", "verified"}, std::pair{"61002", "waiting"}, std::pair{"61003", "waiting"}})
-        ASSERT_TRUE(fake.RecordStore().Update(kCustomerStatementRecords, id, FakeRecordStore::Record{{"statement_state", state}}));
+    for (const auto& [id, state] :
+         {std::pair{"61001", "verified"}, std::pair{"61002", "waiting"}, std::pair{"61003", "waiting"}})
+        ASSERT_TRUE(fake.RecordStore().Update(kCustomerStatementRecords, id,
+                                              FakeRecordStore::Record{{"statement_state", state}}));
     page->RecordOf("DZ2026120001")->SetValue("is_verified", "1");
     page->RecordOf("DZ2026120002")->SetValue("is_verified", "0");
     page->RecordOf("DZ2026120003")->SetValue("is_verified", "");
@@ -542,7 +547,8 @@ TEST_F(ListPageBaseTest, ServiceAccountQueryFollowsThePagesTableAndTheLocationSe
         const std::string json = fake.CallsTo("/api/queryServiceAccount").back().json;
         (void)ParseJsonText(&params, json.c_str(), static_cast<int>(json.size()));
         const CAPPParamItem* department = params.FindChild("department_id");
-        EXPECT_EQ((department ? department->value : std::string()) + "|" + params.GetChildValue("service_type"),
+        EXPECT_EQ((department ? department->value : std::string()) + "|" +
+                      params.GetChildValue("service_type"),
                   c.sent);
         EXPECT_EQ(params.GetChildValue("offset"), "0");
         EXPECT_EQ(params.GetChildValue("rows"), "1");

@@ -2,14 +2,14 @@
 // A list page for the tests: a query bar, a main list and, when paged, a page bar, talking to
 // the fake service through the API client; the session's list options behind the environment.
 
-#include "tests/Tavo/core/ProgramDone.h"
-#include "tests/Tavo/core/DialogClientHarness.h"
 #include "Tavo/controls/combo/MyDateTimeCtrl.h"
 #include "Tavo/framework/dialog/RZPaginationSubDlg.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "tests/Tavo/core/FakeClientSettings.h"
 #include "src/json/Json.h"
+#include "tests/Tavo/core/DialogClientHarness.h"
+#include "tests/Tavo/core/FakeClientSettings.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/store/ProgramStoreScope.h"
 
 #include <string>

@@ -393,7 +393,8 @@ TEST_F(ListPageOpenersTest, WaybillEditorsAreReusedReplacedAndCapped)
     AnswerQuestion(false);
     page->OpenShippingOrderDlg(3, "57", "", "");
     EXPECT_EQ(opened.size(), 2u);
-    EXPECT_EQ(questions, (std::vector<std::string>{"该单据已修改但还没有保存，您确认要放弃修改并重新打开吗？"}));
+    EXPECT_EQ(questions,
+              (std::vector<std::string>{"该单据已修改但还没有保存，您确认要放弃修改并重新打开吗？"}));
     AnswerQuestion(true);
     page->OpenShippingOrderDlg(3, "57", "", "33");
     EXPECT_EQ(opened.size(), 3u);

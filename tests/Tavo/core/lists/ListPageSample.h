@@ -3,16 +3,16 @@
 // configures it, on the fake service's statements, with a session of two departments, and the
 // helpers that tick rows, answer questions and prompts and read what the service received.
 
-#include "tests/Tavo/core/ProgramDone.h"
-#include "tests/Tavo/core/lists/ListPageHarness.h"
-#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/controls/WarningDlg.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
-#include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/schema/registry/TableData.h"
+#include "Tavo/schema/registry/UITableDef.h"
 #include "platform/base/CodePage.h"
+#include "tests/Tavo/core/ProgramDone.h"
+#include "tests/Tavo/core/lists/ListPageHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
 
 inline constexpr const char* kListName = "ui_table_shipping_order_statement_mg_table";
 inline constexpr UINT kHostTemplate = 7002;
@@ -41,8 +40,9 @@ struct SampleButtonRow {
 // The form every sample list page holds: a query bar with the department combo, a button per
 // command, and a paged list of text columns (columnRect gives their width; empty leaves it to
 // the layout) listing tableName when one is given. Returns the list.
-inline CControlItem* AddSampleListForm(CMyDialog& page, const std::vector<int>& buttons, const SampleButtonRow& row,
-                                       const CString& listName, const std::vector<const char*>& columns,
+inline CControlItem* AddSampleListForm(CMyDialog& page, const std::vector<int>& buttons,
+                                       const SampleButtonRow& row, const CString& listName,
+                                       const std::vector<const char*>& columns,
                                        const CRect& columnRect = CRect(), const char* tableName = nullptr)
 {
     auto* bar = new CControlItem;
@@ -115,8 +115,8 @@ class CSampleStatementPage : public CRZMainClientSubDlg
 
         list = AddSampleListForm(*this, {std::begin(kRuledButtons), std::end(kRuledButtons)},
                                  {240, 8, 24, 44, false}, kListName,
-                                 {"number", "customer_name", "statement_state", "collect", "c_collect", "total_fee",
-                                  "department_name", "days_timeout", "p_total_fee"});
+                                 {"number", "customer_name", "statement_state", "collect", "c_collect",
+                                  "total_fee", "department_name", "days_timeout", "p_total_fee"});
     }
     void OnLayout() override
     {
@@ -318,7 +318,8 @@ class ListPageSampleTest : public ListPageTestBase
                 // with the warning's words and closes it, instead of misreading it.
                 const auto* warning = dynamic_cast<CWarningDlg*>(shown);
                 ADD_FAILURE() << "a question was expected; another box showed"
-                              << (warning != nullptr ? ": " + platform::GbkToUtf8String(warning->m_text.str()) : "");
+                              << (warning != nullptr ? ": " + platform::GbkToUtf8String(warning->m_text.str())
+                                                     : "");
                 if (auto* dialog = dynamic_cast<CDialog*>(shown))
                     dialog->EndDialog(IDCANCEL);
                 return;
@@ -368,4 +369,3 @@ class CRecordingEditor : public CMyDialog
   public:
     CRecordingEditor() : CMyDialog(CRZMainClientSubDlg::kEditorTemplate, nullptr) {}
 };
-

@@ -1,10 +1,10 @@
 // List pages against the fake service: the query bar's parameters, automatic continuation of an
 // unpaged list up to its limit, superseded replies, paging with the page bar, and failures.
 
+#include "Tavo/controls/WarningDlg.h"
+#include "Tavo/framework/dialog/DateOffsets.h"
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/ListPageHarness.h"
-#include "Tavo/framework/dialog/DateOffsets.h"
-#include "Tavo/controls/WarningDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -117,8 +117,10 @@ TEST_F(ListQueryTest, QueryBarConditionsBecomeParameters)
         const char* name;
         const char* dbType;
         const char* value;
-    } fields[] = {{"order_state", "string", "invalid"}, {"is_closed", "bool", "2"},
-                  {"number", "string", "A100"}, {"consignee", "string", ""}};
+    } fields[] = {{"order_state", "string", "invalid"},
+                  {"is_closed", "bool", "2"},
+                  {"number", "string", "A100"},
+                  {"consignee", "string", ""}};
     for (const auto& field : fields) {
         CControlItem* item = bar->AddItem(field.name, field.name, field.value, field.dbType, "edit", 20);
         item->value_rc = CRect(0, 0, 80, 24);

@@ -18,7 +18,8 @@ inline std::vector<std::string> HeldNumbers(FakeRecordStore& store, const StoreT
     std::vector<std::string> numbers;
     for (const FakeRecordStore::Record& record : store.Query(table, {})) {
         const auto number = record.find("number");
-        if (number != record.end() && std::find(leftOut.begin(), leftOut.end(), number->second) == leftOut.end())
+        if (number != record.end() &&
+            std::find(leftOut.begin(), leftOut.end(), number->second) == leftOut.end())
             numbers.push_back(number->second);
     }
     std::sort(numbers.begin(), numbers.end());

@@ -335,14 +335,17 @@ TEST_F(TmsListPageTest, CollectedFeesCloseAndReopenFromTheRowMenu)
     const auto flag = [&](const char* number, const char* fee, const char* value) {
         const std::string name = std::string("is_") + fee + "_closed";
         page->RecordOf(number)->SetValue(name.c_str(), value);
-        ASSERT_TRUE(fake.RecordStore().Update(kDistributionFeeListRecords, page->RecordOf(number)->GetValue("id").str(),
+        ASSERT_TRUE(fake.RecordStore().Update(kDistributionFeeListRecords,
+                                              page->RecordOf(number)->GetValue("id").str(),
                                               FakeRecordStore::Record{{name, value}}));
     };
-    const auto items = [](const char* fee, std::initializer_list<const char*> ids, const std::string& remark) {
+    const auto items = [](const char* fee, std::initializer_list<const char*> ids,
+                          const std::string& remark) {
         SentItems sent;
         for (const char* id : ids) {
-            std::vector<std::string> fields = {std::string("fee_type=") + fee, "table_name=RZ_DISTRIBUTION_FEE",
-                                               std::string("id=") + id, "department_id=12"};
+            std::vector<std::string> fields = {std::string("fee_type=") + fee,
+                                               "table_name=RZ_DISTRIBUTION_FEE", std::string("id=") + id,
+                                               "department_id=12"};
             if (!remark.empty())
                 fields.push_back("closed_remark=" + remark);
             sent.push_back(fields);

@@ -3,9 +3,9 @@
 // drayage-goods, waybill, transfer-order, T-order or distribution-fee page, on the fake service's
 // documents, with every transport button, and recording fakes of the dialogs the pages open.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
 
 #include <cstdlib>
@@ -97,8 +97,9 @@ class CSampleTmsPage : public CRZTMSMainClientSubDlg
         m_apiPaths[kPathMainQuery] = kind.queryPath;
         m_arrivalPath = kind.arrivalPath;
         m_cancelArrivalPath = kind.cancelArrivalPath;
-        list = AddSampleListForm(*this, {std::begin(kTmsButtons), std::end(kTmsButtons)}, {4, 40, 22, 42, true},
-                                 kind.list, kind.columns, CRect(0, 0, 150, 0), kind.table);
+        list =
+            AddSampleListForm(*this, {std::begin(kTmsButtons), std::end(kTmsButtons)}, {4, 40, 22, 42, true},
+                              kind.list, kind.columns, CRect(0, 0, 150, 0), kind.table);
     }
     void OnLayout() override
     {
@@ -188,10 +189,11 @@ class TmsListPageTest : public ListPageSampleTest
     std::unique_ptr<CSampleTmsPage> OpenTmsPage(const TmsPageKind& kind, int rows)
     {
         if (kind.sampleRows != nullptr)
-            fake.ServePath(kind.queryPath, [rows = std::string(kind.sampleRows)](const CAPPParamItem& params) {
-                return FakeService::PagedFixture(rows, std::atoi(params.GetChildValue("offset").c_str()),
-                                                 std::atoi(params.GetChildValue("rows").c_str()));
-            });
+            fake.ServePath(
+                kind.queryPath, [rows = std::string(kind.sampleRows)](const CAPPParamItem& params) {
+                    return FakeService::PagedFixture(rows, std::atoi(params.GetChildValue("offset").c_str()),
+                                                     std::atoi(params.GetChildValue("rows").c_str()));
+                });
         auto page = std::make_unique<CSampleTmsPage>(&host, kind);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);

@@ -2,12 +2,11 @@
 // ticked rows, departure and arrival per kind of document, fees typed into the grid, self-pickup,
 // the document editors and the tracking page, seen through recording fakes of their dialogs.
 
-#include "tests/support/FakeRecordStore.h"
-#include "tests/support/FakeServiceTOrderChain.h"
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeServiceTOrderChain.h"
 
 #include "Tavo/controls/WarningDlg.h"
 #include "platform/system/Shell.h"
@@ -135,9 +134,10 @@ TEST_F(TmsListPageTest, DepartureAndArrivalGoToThePathsOfEachKindOfDocument)
 {
     RecordDialogs({"CArrivedConfirmDlg"});
     // The page's sample rows stand for documents of every kind: the service takes their steps.
-    for (const char* path : {"/api/departRZDrayageOrder", "/api/undepartRZDrayageOrder", "/api/v1/tms/dispatch/depart",
-                             "/api/v1/tms/dispatch/undepart", "/api/v1/OrderTask/depart", "/api/v1/OrderTask/undepart",
-                             "/api/v1/transport/depart", "/api/v1/transport/undepart"})
+    for (const char* path :
+         {"/api/departRZDrayageOrder", "/api/undepartRZDrayageOrder", "/api/v1/tms/dispatch/depart",
+          "/api/v1/tms/dispatch/undepart", "/api/v1/OrderTask/depart", "/api/v1/OrderTask/undepart",
+          "/api/v1/transport/depart", "/api/v1/transport/undepart"})
         fake.ServePath(path, [](const CAPPParamItem&) { return std::string(R"({"code":"0","msg":"ok"})"); });
     auto page = OpenTmsPage(kTransportOrderPage, 8);
     struct Case {
@@ -463,8 +463,9 @@ TEST_F(TmsListPageTest, SelfPickupInABatchAndOneByOne)
 
     // Taking a pickup back asks first and names the session's department; the stand-in holds
     // the waybill fetched and signed for, as only such a fetch is taken back.
-    (void)fake.RecordStore().Update(kWaybillRecords, "60002",
-                                    FakeRecordStore::Record{{"shipping_order_state", "served"}, {"receipt_state", "signed"}});
+    (void)fake.RecordStore().Update(
+        kWaybillRecords, "60002",
+        FakeRecordStore::Record{{"shipping_order_state", "served"}, {"receipt_state", "signed"}});
     AnswerQuestion(true);
     page->OnCommandId(0, 1967);
     ASSERT_TRUE(AwaitPost("/api/untakeRZSOrder"));
@@ -530,7 +531,8 @@ TEST_F(TmsListPageTest, EditorsOpenBesideThePageAreBroughtForwardAndReplaced)
     AnswerQuestion(false);
     page->OnCommandId(0, 33080);
     EXPECT_EQ(opened.size(), count);
-    EXPECT_EQ(questions, (std::vector<std::string>{"该单据已修改但还没有保存，您确认要放弃修改并重新打开吗？"}));
+    EXPECT_EQ(questions,
+              (std::vector<std::string>{"该单据已修改但还没有保存，您确认要放弃修改并重新打开吗？"}));
     AnswerQuestion(true);
     page->OnCommandId(0, 33080);
     EXPECT_EQ(opened.size(), count + 1);
@@ -658,35 +660,106 @@ struct OpenerCase {
 TEST_F(TmsListPageTest, EachOpenerOpensItsEditorWithTheRowsHandOver)
 {
     const OpenerCase cases[] = {
-        {"dispatch info", [](CSampleTmsPage& p) { p.ViewDispatchInfo(); }, "LTL", true, "CRZFleetDispatchInfoDlg",
-         false, {{"id", "60002"}}, {}},
-        {"order info", [](CSampleTmsPage& p) { p.ViewOrderInfo(); }, "LTL", true, "CRZTMSOrderMainInfoDlg",
-         false, {{"id", "60002"}}, {}},
-        {"customer order", [](CSampleTmsPage& p) { p.EditCustomerOrder(3); }, "LTL", true, "CRZTMSOrderDlg",
-         false, {{"id", "60002"}}, {}},
-        {"new customer order", [](CSampleTmsPage& p) { p.EditCustomerOrder(1); }, "LTL", true, "CRZTMSOrderDlg",
-         true, {}, {"id"}},
-        {"order expense", [](CSampleTmsPage& p) { p.EditCustomerOrderExpense(3); }, "LTL", true,
-         "CRZTMSOrderExpensesDlg", false, {{"id", "60002"}}, {"order_id"}},
-        {"new order expense", [](CSampleTmsPage& p) { p.EditCustomerOrderExpense(1); }, "LTL", true,
-         "CRZTMSOrderExpensesDlg", true, {{"order_id", "60002"}}, {"id"}},
-        {"order task", [](CSampleTmsPage& p) { p.EditTOrderTask(3); }, "LTL", true, "CRZTMSTOrderTaskDlg",
-         false, {{"id", "60002"}}, {}},
-        {"drayage documents (33162)", [](CSampleTmsPage& p) { p.OnCommandId(0, 33162); }, "LTL", true,
-         "CRZTMSDrayageOrderListDlg", false, {{"transport_order_id", "60002"}}, {}},
-        {"through transport (1504)", [](CSampleTmsPage& p) { p.OnCommandId(0, 1504); }, "LTL", false,
-         "CRZTMSTransportOrderDlg", true, {{"transport_type", "throuth"}, {"shipping_order_id", "60002"}},
+        {"dispatch info",
+         [](CSampleTmsPage& p) { p.ViewDispatchInfo(); },
+         "LTL",
+         true,
+         "CRZFleetDispatchInfoDlg",
+         false,
+         {{"id", "60002"}},
          {}},
-        {"transport (1908)", [](CSampleTmsPage& p) { p.OnCommandId(0, 1908); }, "LTL", false,
-         "CRZTMSTransportOrderDlg", true, {{"transport_type", "ltll"}}, {"shipping_order_id"}},
-        {"direct department (1504)", [](CSampleTmsPage& p) { p.OnCommandId(0, 1504); }, "V_DIRECT", false,
-         "CRZTMSTransportOrderLTLDirectDlg", true, {{"shipping_order_id", "60002"}}, {"transport_type"}},
-        {"direct department (1908)", [](CSampleTmsPage& p) { p.OnCommandId(0, 1908); }, "V_DIRECT", false,
-         "CRZTMSTransportOrderLTLDirectDlg", true, {{"shipping_order_id", "60002"}}, {}},
+        {"order info",
+         [](CSampleTmsPage& p) { p.ViewOrderInfo(); },
+         "LTL",
+         true,
+         "CRZTMSOrderMainInfoDlg",
+         false,
+         {{"id", "60002"}},
+         {}},
+        {"customer order",
+         [](CSampleTmsPage& p) { p.EditCustomerOrder(3); },
+         "LTL",
+         true,
+         "CRZTMSOrderDlg",
+         false,
+         {{"id", "60002"}},
+         {}},
+        {"new customer order",
+         [](CSampleTmsPage& p) { p.EditCustomerOrder(1); },
+         "LTL",
+         true,
+         "CRZTMSOrderDlg",
+         true,
+         {},
+         {"id"}},
+        {"order expense",
+         [](CSampleTmsPage& p) { p.EditCustomerOrderExpense(3); },
+         "LTL",
+         true,
+         "CRZTMSOrderExpensesDlg",
+         false,
+         {{"id", "60002"}},
+         {"order_id"}},
+        {"new order expense",
+         [](CSampleTmsPage& p) { p.EditCustomerOrderExpense(1); },
+         "LTL",
+         true,
+         "CRZTMSOrderExpensesDlg",
+         true,
+         {{"order_id", "60002"}},
+         {"id"}},
+        {"order task",
+         [](CSampleTmsPage& p) { p.EditTOrderTask(3); },
+         "LTL",
+         true,
+         "CRZTMSTOrderTaskDlg",
+         false,
+         {{"id", "60002"}},
+         {}},
+        {"drayage documents (33162)",
+         [](CSampleTmsPage& p) { p.OnCommandId(0, 33162); },
+         "LTL",
+         true,
+         "CRZTMSDrayageOrderListDlg",
+         false,
+         {{"transport_order_id", "60002"}},
+         {}},
+        {"through transport (1504)",
+         [](CSampleTmsPage& p) { p.OnCommandId(0, 1504); },
+         "LTL",
+         false,
+         "CRZTMSTransportOrderDlg",
+         true,
+         {{"transport_type", "throuth"}, {"shipping_order_id", "60002"}},
+         {}},
+        {"transport (1908)",
+         [](CSampleTmsPage& p) { p.OnCommandId(0, 1908); },
+         "LTL",
+         false,
+         "CRZTMSTransportOrderDlg",
+         true,
+         {{"transport_type", "ltll"}},
+         {"shipping_order_id"}},
+        {"direct department (1504)",
+         [](CSampleTmsPage& p) { p.OnCommandId(0, 1504); },
+         "V_DIRECT",
+         false,
+         "CRZTMSTransportOrderLTLDirectDlg",
+         true,
+         {{"shipping_order_id", "60002"}},
+         {"transport_type"}},
+        {"direct department (1908)",
+         [](CSampleTmsPage& p) { p.OnCommandId(0, 1908); },
+         "V_DIRECT",
+         false,
+         "CRZTMSTransportOrderLTLDirectDlg",
+         true,
+         {{"shipping_order_id", "60002"}},
+         {}},
     };
-    RecordDialogs({"CRZFleetDispatchInfoDlg", "CRZTMSOrderMainInfoDlg", "CRZTMSOrderDlg", "CRZTMSOrderExpensesDlg",
-                   "CRZTMSTOrderTaskDlg", "CRZTMSDrayageOrderListDlg", "CRZTMSTransportOrderDlg",
-                   "CRZTMSTransportOrderLTLDirectDlg"});
+    RecordDialogs({"CRZFleetDispatchInfoDlg", "CRZTMSOrderMainInfoDlg", "CRZTMSOrderDlg",
+                   "CRZTMSOrderExpensesDlg", "CRZTMSTOrderTaskDlg", "CRZTMSDrayageOrderListDlg",
+                   "CRZTMSTransportOrderDlg", "CRZTMSTransportOrderLTLDirectDlg"});
     for (const OpenerCase& c : cases) {
         SCOPED_TRACE(c.name);
         // Each case on a page of its own, so that no editor of an earlier case is reused.
@@ -716,8 +789,8 @@ TEST_F(TmsListPageTest, EachOpenerOpensItsEditorWithTheRowsHandOver)
 
 TEST_F(TmsListPageTest, RecordOpenersOpenNothingWithoutASavedCurrentRow)
 {
-    RecordDialogs({"CRZFleetDispatchInfoDlg", "CRZTMSOrderMainInfoDlg", "CRZTMSOrderDlg", "CRZTMSOrderExpensesDlg",
-                   "CRZTMSTOrderTaskDlg", "CRZTMSDrayageOrderListDlg"});
+    RecordDialogs({"CRZFleetDispatchInfoDlg", "CRZTMSOrderMainInfoDlg", "CRZTMSOrderDlg",
+                   "CRZTMSOrderExpensesDlg", "CRZTMSTOrderTaskDlg", "CRZTMSDrayageOrderListDlg"});
     auto page = OpenTmsPage(kWaybillPage, kBranchWaybills);
     MakeCurrent(*page, nullptr);
     page->ViewDispatchInfo();

@@ -65,27 +65,44 @@ TEST_F(WriteOffMenuTest, BatchMenusPerTable)
         std::vector<UINT> ids;
     };
     const Case cases[] = {
-        {"RZ_SHIPPING_ORDER", 0, 0,
-         {32773, 32774, 32891, 32777, 32779, 32781, 32783, kSep, 33030, kSep, 32947, kSep, 32788, 32975, 33105, 33133, 32786,
-          33065}},
-        {"RZ_TRANSPORT_ORDER", 0, 0,
-         {32773, 32774, 32891, 32777, 32781, 32790, kSep, 33119, 32942, 32996, 32943, 33158, 33159, 33121, 32941, kSep,
-          32947, kSep, 33133, 32786, 32948}},
-        {"RZ_TRANSFER_ORDER", 0, 0,
-         {32773, 32774, 32891, 32777, 32779, 32781, 32783, kSep, 33230, 33231, 33232, 33233, kSep, 32786, 32948}},
-        {"RZ_DRAYAGE_ORDER", 0, 0, {32773, 32774, 32891, 32777, 32781, kSep, 32944, kSep, 32945, 32946, 32947, kSep, 32786, 32948}},
-        {"RZ_DRAYAGE_ORDER_RELATE_GOODS", 0, 0, {kSep, 33151, 32942, 32996, 32943, 32944, 33158, 33159, 32941, kSep, 32947, kSep}},
+        {"RZ_SHIPPING_ORDER",
+         0,
+         0,
+         {32773, 32774, 32891, 32777, 32779, 32781, 32783, kSep, 33030, kSep, 32947, kSep, 32788, 32975,
+          33105, 33133, 32786, 33065}},
+        {"RZ_TRANSPORT_ORDER", 0, 0, {32773, 32774, 32891, 32777, 32781, 32790, kSep,
+                                      33119, 32942, 32996, 32943, 33158, 33159, 33121,
+                                      32941, kSep,  32947, kSep,  33133, 32786, 32948}},
+        {"RZ_TRANSFER_ORDER",
+         0,
+         0,
+         {32773, 32774, 32891, 32777, 32779, 32781, 32783, kSep, 33230, 33231, 33232, 33233, kSep, 32786,
+          32948}},
+        {"RZ_DRAYAGE_ORDER",
+         0,
+         0,
+         {32773, 32774, 32891, 32777, 32781, kSep, 32944, kSep, 32945, 32946, 32947, kSep, 32786, 32948}},
+        {"RZ_DRAYAGE_ORDER_RELATE_GOODS",
+         0,
+         0,
+         {kSep, 33151, 32942, 32996, 32943, 32944, 33158, 33159, 32941, kSep, 32947, kSep}},
         {"RZ_DISTRIBUTION_FEE", 0, 0, {33002, kSep, 33005, 33008, kSep, 33166}},
         {"RZ_DISTRIBUTION_FEE", 1, 0, {33002, kSep, 33005, 33008, kSep, 33140, 33141, kSep, 33166}},
         {"RZ_DISTRIBUTION_FEE", 1, 1, {33005, 33008}},
-        {"DISPATCH", 0, 0, {32773, 32774, 32891, 32777, 32781, kSep, 33048, 33049, 33050, 32788, 32975, 33133, 32786}},
+        {"DISPATCH",
+         0,
+         0,
+         {32773, 32774, 32891, 32777, 32781, kSep, 33048, 33049, 33050, 32788, 32975, 33133, 32786}},
         {"WMS_ORDER", 0, 0, {32773, 32777, 33058}},
-        {"RZ_EXPENSE", 0, 0,
+        {"RZ_EXPENSE",
+         0,
+         0,
          {32773, 32774, 32891, 32777, 32779, 32781, 32783, kSep, 32788, 32975, 33133, 32786, 33065}},
     };
     auto page = OpenWriteOffPage("RZ_SHIPPING_ORDER");
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.table) + " dc " + std::to_string(c.dc) + " embedded " + std::to_string(c.embedded));
+        SCOPED_TRACE(std::string(c.table) + " dc " + std::to_string(c.dc) + " embedded " +
+                     std::to_string(c.embedded));
         page->m_tableName = c.table;
         page->m_dcMode = c.dc;
         page->dc_embedded = c.embedded;
@@ -123,17 +140,18 @@ TEST_F(WriteOffMenuTest, RowMenusFollowAmountsClosedFlagsAndRights)
         {"zero fee no close", "RZ_SHIPPING_ORDER", 0, nullptr, "HX2612170001", 32800, Absent, nullptr},
         // the page's layout names the fee: its caption, then 核销, 结清 or 取消结清
         {"closed fee reopens", "RZ_SHIPPING_ORDER", 0, nullptr, "HX2612170003", 32988, Grey, "到付取消结清"},
-        {"closed fee with right", "RZ_SHIPPING_ORDER", 0, "rz_shipping_order_close", "HX2612170003", 32988, Enabled,
-         nullptr},
+        {"closed fee with right", "RZ_SHIPPING_ORDER", 0, "rz_shipping_order_close", "HX2612170003", 32988,
+         Enabled, nullptr},
         {"closed fee no write-off", "RZ_SHIPPING_ORDER", 0, nullptr, "HX2612170003", 32816, Absent, nullptr},
         {"closed document", "RZ_SHIPPING_ORDER", 0, nullptr, "HX2612170004", 32814, Grey, nullptr},
         {"closed document no close", "RZ_SHIPPING_ORDER", 0, nullptr, "HX2612170004", 32796, Absent, nullptr},
         {"whole close without right", "RZ_SHIPPING_ORDER", 0, nullptr, "HX2612170004", 32829, Grey, nullptr},
-        {"whole reopen with right", "RZ_SHIPPING_ORDER", 0, "rz_shipping_order_close", "HX2612170004", 32829, Enabled,
+        {"whole reopen with right", "RZ_SHIPPING_ORDER", 0, "rz_shipping_order_close", "HX2612170004", 32829,
+         Enabled, nullptr},
+        {"whole close of a closed one", "RZ_SHIPPING_ORDER", 0, "rz_shipping_order_close", "HX2612170004",
+         32828, Grey, nullptr},
+        {"closed other fee reopens", "RZ_SHIPPING_ORDER", 0, nullptr, "HX2612170001", 33090, Enabled,
          nullptr},
-        {"whole close of a closed one", "RZ_SHIPPING_ORDER", 0, "rz_shipping_order_close", "HX2612170004", 32828, Grey,
-         nullptr},
-        {"closed other fee reopens", "RZ_SHIPPING_ORDER", 0, nullptr, "HX2612170001", 33090, Enabled, nullptr},
         {"closed other fee", "RZ_SHIPPING_ORDER", 0, nullptr, "HX2612170001", 32938, Absent, nullptr},
         {"open other fee", "RZ_SHIPPING_ORDER", 0, nullptr, "HX2612170002", 33090, Absent, nullptr},
         {"pickup never", "RZ_SHIPPING_ORDER", 0, nullptr, "HX2612170002", 32874, Absent, nullptr},
@@ -142,34 +160,42 @@ TEST_F(WriteOffMenuTest, RowMenusFollowAmountsClosedFlagsAndRights)
         {"deposit returned", "RZ_SHIPPING_ORDER", 0, nullptr, "HX2612170002", 33077, Enabled, nullptr},
         {"records", "RZ_SHIPPING_ORDER", 0, nullptr, "HX2612170002", 33160, Enabled, "查看核销记录"},
         // the collected amounts of the transfer list are "c_" columns
-        {"transfer collected freight", "RZ_TRANSFER_ORDER", 0, nullptr, "HX2612170002", 32792, Enabled, nullptr},
+        {"transfer collected freight", "RZ_TRANSFER_ORDER", 0, nullptr, "HX2612170002", 32792, Enabled,
+         nullptr},
         {"transfer collection closed", "RZ_TRANSFER_ORDER", 0, nullptr, "HX2612170003", 32981, Grey, nullptr},
         // the page's own layout names fee_1; the transfer layout names fee_2, "&" doubled in the text
-        {"custom fee by the page", "RZ_TRANSFER_ORDER", 0, nullptr, "HX2612170001", 33218, Enabled, "费用1核销"},
-        {"custom fee by the layout", "RZ_TRANSFER_ORDER", 0, nullptr, "HX2612170001", 33221, Grey, "仓储&&费核销"},
+        {"custom fee by the page", "RZ_TRANSFER_ORDER", 0, nullptr, "HX2612170001", 33218, Enabled,
+         "费用1核销"},
+        {"custom fee by the layout", "RZ_TRANSFER_ORDER", 0, nullptr, "HX2612170001", 33221, Grey,
+         "仓储&&费核销"},
         // drayage goods judge their damage by the goods' own column
-        {"goods damage", "RZ_DRAYAGE_ORDER_RELATE_GOODS", 0, nullptr, "HX2612170002", 33116, Enabled, nullptr},
-        {"goods collected freight", "RZ_DRAYAGE_ORDER_RELATE_GOODS", 0, nullptr, "HX2612170002", 32821, Enabled,
+        {"goods damage", "RZ_DRAYAGE_ORDER_RELATE_GOODS", 0, nullptr, "HX2612170002", 33116, Enabled,
          nullptr},
+        {"goods collected freight", "RZ_DRAYAGE_ORDER_RELATE_GOODS", 0, nullptr, "HX2612170002", 32821,
+         Enabled, nullptr},
         // distribution fees, by side
-        {"distribution collected", "RZ_DISTRIBUTION_FEE", 0, nullptr, "HX2612170002", 32901, Enabled, "代收运费核销"},
+        {"distribution collected", "RZ_DISTRIBUTION_FEE", 0, nullptr, "HX2612170002", 32901, Enabled,
+         "代收运费核销"},
         {"distribution damage", "RZ_DISTRIBUTION_FEE", 0, nullptr, "HX2612170002", 32911, Enabled, nullptr},
         {"centre damage", "RZ_DISTRIBUTION_FEE", 1, nullptr, "HX2612170002", 32912, Enabled, nullptr},
         {"paying side hidden", "RZ_DISTRIBUTION_FEE", 0, nullptr, "HX2612170002", 33134, Absent, nullptr},
-        {"increase without action", "RZ_DISTRIBUTION_FEE", 0, nullptr, "HX2612170002", 32905, Absent, nullptr},
+        {"increase without action", "RZ_DISTRIBUTION_FEE", 0, nullptr, "HX2612170002", 32905, Absent,
+         nullptr},
         {"advance without action", "RZ_DISTRIBUTION_FEE", 0, nullptr, "HX2612170002", 32909, Absent, nullptr},
         // dispatch orders
         {"dispatch rebate reopen", "DISPATCH", 0, nullptr, "HX2612170001", 32865, Enabled, "取消回扣结清"},
         {"dispatch rebate", "DISPATCH", 0, nullptr, "HX2612170001", 32819, Absent, nullptr},
         // order expenses settled in a statement
-        {"settled expense", "RZ_T_ORDER_EXPENSE", 0, "rz_t_order_expense_close", "HX2612170003", 33092, Grey, nullptr},
-        {"settled expense reopen", "RZ_T_ORDER_EXPENSE", 0, "rz_t_order_expense_close", "HX2612170003", 32829, Grey,
+        {"settled expense", "RZ_T_ORDER_EXPENSE", 0, "rz_t_order_expense_close", "HX2612170003", 33092, Grey,
          nullptr},
+        {"settled expense reopen", "RZ_T_ORDER_EXPENSE", 0, "rz_t_order_expense_close", "HX2612170003", 32829,
+         Grey, nullptr},
         {"open expense", "RZ_T_ORDER_EXPENSE", 0, nullptr, "HX2612170001", 33092, Enabled, nullptr},
         // arrived transport orders
         {"card on arrival", "RZ_TRANSPORT_ORDER", 0, nullptr, "HX2612170005", 32806, Enabled, "货到打卡结清"},
         {"warehouse fee closes", "RZ_TRANSPORT_ORDER", 0, nullptr, "HX2612170005", 32845, Grey, nullptr},
-        {"centre has no whole close", "RZ_TRANSPORT_ORDER", 1, nullptr, "HX2612170005", 32828, Absent, nullptr},
+        {"centre has no whole close", "RZ_TRANSPORT_ORDER", 1, nullptr, "HX2612170005", 32828, Absent,
+         nullptr},
     };
     auto page = OpenWriteOffPage("RZ_SHIPPING_ORDER");
     for (const Case& c : cases) {
@@ -203,9 +229,10 @@ TEST_F(WriteOffMenuTest, MenusNeverShowDoubledSeparatorsOrItemsWithoutAction)
 {
     auto page = OpenWriteOffPage("RZ_SHIPPING_ORDER");
     Current(*page, "HX2612170002");
-    for (const char* table : {"RZ_SHIPPING_ORDER", "RZ_TRANSPORT_ORDER", "RZ_TRANSFER_ORDER", "RZ_DRAYAGE_ORDER",
-                              "RZ_DRAYAGE_ORDER_RELATE_GOODS", "RZ_DISTRIBUTION_FEE", "DISPATCH", "WMS_ORDER",
-                              "RZ_T_ORDER", "RZ_TMS_DISPATCH", "RZ_EXPENSE", "DISPATCH_EXPENSE"}) {
+    for (const char* table :
+         {"RZ_SHIPPING_ORDER", "RZ_TRANSPORT_ORDER", "RZ_TRANSFER_ORDER", "RZ_DRAYAGE_ORDER",
+          "RZ_DRAYAGE_ORDER_RELATE_GOODS", "RZ_DISTRIBUTION_FEE", "DISPATCH", "WMS_ORDER", "RZ_T_ORDER",
+          "RZ_TMS_DISPATCH", "RZ_EXPENSE", "DISPATCH_EXPENSE"}) {
         SCOPED_TRACE(table);
         page->m_tableName = table;
         for (const auto& menu : {RowMenu(*page), BatchMenu(*page)}) {
@@ -256,9 +283,10 @@ TEST_F(WriteOffMenuTest, CommandsActOnTheCurrentOrTickedRows)
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(questions[0], "您确认要对【到付】进行【取消结清】吗？");
     // The first row's fee was closed a moment ago by the service's answer.
-    EXPECT_EQ(ItemsSentTo("/api/uncloseFee"),
-              (SentItems{{"fee_type=collect", "table_name=RZ_SHIPPING_ORDER", "id=70002", "department_id=12"},
-                         {"fee_type=collect", "table_name=RZ_SHIPPING_ORDER", "id=70003", "department_id=12"}}));
+    EXPECT_EQ(
+        ItemsSentTo("/api/uncloseFee"),
+        (SentItems{{"fee_type=collect", "table_name=RZ_SHIPPING_ORDER", "id=70002", "department_id=12"},
+                   {"fee_type=collect", "table_name=RZ_SHIPPING_ORDER", "id=70003", "department_id=12"}}));
     page->Grid()->UncheckAll();
 
     // Deposits: only from the state that allows it.
@@ -266,7 +294,8 @@ TEST_F(WriteOffMenuTest, CommandsActOnTheCurrentOrTickedRows)
     Choose(*page, 33077);
     Choose(*page, 33076);
     ASSERT_TRUE(AwaitPost("/api/closeRZTransportOrderDeposit"));
-    EXPECT_EQ(ItemsSentTo("/api/closeRZTransportOrderDeposit"), (SentItems{{"id=70001", "department_id=12"}}));
+    EXPECT_EQ(ItemsSentTo("/api/closeRZTransportOrderDeposit"),
+              (SentItems{{"id=70001", "department_id=12"}}));
     EXPECT_TRUE(fake.CallsTo("/api/uncloseRZTransportOrderDeposit").empty());
     Current(*page, "HX2612170002");
     Choose(*page, 33079);

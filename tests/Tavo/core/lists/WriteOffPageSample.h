@@ -3,8 +3,8 @@
 // on the fake service's sample write-off documents, with the write-off buttons, a layout that
 // names its fee columns, and a subclass message-map entry of its own.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/framework/writeoff/RZFinanceVerificationSubDlg.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "platform/windows/Menu.h"
@@ -25,10 +25,11 @@ inline void RegisterWriteOffLayout()
     static constexpr struct {
         const char* name;
         const char8_t* caption;
-    } kColumns[] = {{"prepay", u8"现付"},        {"collect", u8"到付"},        {"monthly", u8"月结"},
-                    {"other_fee", u8"其他费"},   {"c_collect", u8"代收运费"}, {"collection_fee", u8"代收货款"},
-                    {"fee_1", u8"费用1"},         {"r_total_fee", u8"分流费"}, {"c_damaged_fee", u8"货损"},
-                    {"o_damaged_fee", u8"货损"}, {"collect_card", u8"货到打卡"}};
+    } kColumns[] = {
+        {"prepay", u8"现付"},        {"collect", u8"到付"},         {"monthly", u8"月结"},
+        {"other_fee", u8"其他费"},   {"c_collect", u8"代收运费"},   {"collection_fee", u8"代收货款"},
+        {"fee_1", u8"费用1"},        {"r_total_fee", u8"分流费"},   {"c_damaged_fee", u8"货损"},
+        {"o_damaged_fee", u8"货损"}, {"collect_card", u8"货到打卡"}};
     for (const auto& column : kColumns) {
         CString caption = Utf8Text(column.caption);
         Utf8ToGbk(caption);
@@ -49,8 +50,8 @@ class CSampleWriteOffPage : public CRZFinanceVerificationSubDlg
         m_queryType = "fee|finance";
         list = AddSampleListForm(*this, {std::begin(kWriteOffButtons), std::end(kWriteOffButtons)},
                                  {4, 40, 22, 42, true}, kWriteOffList,
-                                 {"number", "consignor_name", "prepay", "collect", "monthly", "other_fee", "c_collect",
-                                  "accounting_voucher", "is_rebate_closed", "wms_order_state"},
+                                 {"number", "consignor_name", "prepay", "collect", "monthly", "other_fee",
+                                  "c_collect", "accounting_voucher", "is_rebate_closed", "wms_order_state"},
                                  CRect(0, 0, 96, 0), table);
         list->ui_table = kWriteOffList;
     }

@@ -64,7 +64,8 @@ class WriteOffListTest : public WriteOffPageTest
         CAPPParamItem params;
         const auto calls = fake.CallsTo("/api/queryRZFinanceVerification");
         if (!calls.empty())
-            (void)ParseJsonText(&params, calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
+            (void)ParseJsonText(&params, calls.back().json.c_str(),
+                                static_cast<int>(calls.back().json.size()));
         return params.GetChildValue(name);
     }
     size_t QueryCount() { return fake.CallsTo("/api/queryRZFinanceVerification").size(); }
@@ -112,7 +113,8 @@ TEST_F(WriteOffListTest, SubscribesToItsEventOnceAndOnlyWithAName)
     page->event_name = "rz_shipping_order";
     ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
     ASSERT_EQ(writeOffs.subscribed.size(), 1u);
-    EXPECT_EQ(writeOffs.subscribed[0], (std::pair<std::string, UINT>{"rz_shipping_order", page->GetDialogId()}));
+    EXPECT_EQ(writeOffs.subscribed[0],
+              (std::pair<std::string, UINT>{"rz_shipping_order", page->GetDialogId()}));
     page->DestroyWindow();
     auto silent = std::make_unique<CSampleWriteOffPage>(&host, "RZ_T_ORDER");
     ASSERT_TRUE(silent->Create(CRZMainClientSubDlg::kTemplate, &host));
@@ -217,9 +219,11 @@ TEST_F(WriteOffListTest, WholeDocumentsCloseAndReopenOverTheTickedRows)
     EXPECT_EQ(page->OnCommandId(30, 1502), 1);
     ASSERT_TRUE(AwaitPost("/api/closeRZShippingOrder"));
     ASSERT_EQ(prompts.size(), 1u);
-    EXPECT_EQ(ItemsSentTo("/api/closeRZShippingOrder"),
-              (SentItems{{"id=70001", "closed_remark=" + platform::GbkToUtf8String("月底结清"), "department_id=12"},
-                         {"id=70003", "closed_remark=" + platform::GbkToUtf8String("月底结清"), "department_id=12"}}));
+    EXPECT_EQ(
+        ItemsSentTo("/api/closeRZShippingOrder"),
+        (SentItems{
+            {"id=70001", "closed_remark=" + platform::GbkToUtf8String("月底结清"), "department_id=12"},
+            {"id=70003", "closed_remark=" + platform::GbkToUtf8String("月底结清"), "department_id=12"}}));
 
     // Reopening asks the question with the count and sends the closed rows only; the service's
     // answer closed the first row meanwhile.
@@ -279,7 +283,10 @@ TEST_F(WriteOffListTest, BatchDialogsOpenByTableWithTheirHandOverAndThePageQueri
          "CRZTMSFinanceShippingOrderBatchVerificationDlg",
          {{"fee_type", ""}, {"fee_name", ""}, {"department_id", "12"}},
          0},
-        {"RZ_TRANSFER_ORDER", "CRZTMSFinanceTransferOrderBatchVerificationDlg", {{"fee_type", ""}, {"fee_name", ""}}, 0},
+        {"RZ_TRANSFER_ORDER",
+         "CRZTMSFinanceTransferOrderBatchVerificationDlg",
+         {{"fee_type", ""}, {"fee_name", ""}},
+         0},
         {"RZ_DISTRIBUTION_FEE",
          "CRZTMSFinanceDistributionBatchVerificationDlg",
          {{"fee_type", ""}, {"fee_name", ""}},
@@ -326,7 +333,8 @@ TEST_F(WriteOffListTest, BatchDialogsOpenByTableWithTheirHandOverAndThePageQueri
 
 TEST_F(WriteOffListTest, TransferBatchesKnowTheirTabFromTheHost)
 {
-    for (const auto& [tab, outType] : {std::pair{195u, "outsource"}, std::pair{194u, "self"}, std::pair{0u, ""}}) {
+    for (const auto& [tab, outType] :
+         {std::pair{195u, "outsource"}, std::pair{194u, "self"}, std::pair{0u, ""}}) {
         SCOPED_TRACE(tab);
         CMyDialog tabHost{kHostTemplate, nullptr};
         if (tab != 0)

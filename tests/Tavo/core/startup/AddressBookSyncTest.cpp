@@ -45,7 +45,8 @@ class AddressBookSyncTest : public SyncFixture
     static std::vector<std::string> Column(const std::string& sql)
     {
         std::vector<std::string> values;
-        (void)theLogisticsDB.ReadRows(CSqlText(sql), [&](CSqlStatement& row) { values.push_back(row.Text(0).str()); });
+        (void)theLogisticsDB.ReadRows(CSqlText(sql),
+                                      [&](CSqlStatement& row) { values.push_back(row.Text(0).str()); });
         return values;
     }
 
@@ -160,7 +161,8 @@ TEST_F(AddressBookSyncTest, TheWatermarkReadAtTheStartGoesWithEveryPageOfTheList
     FakeService fake;
     Connect(fake);
     // The newest change in scope is 7288's; another department's newer row does not count.
-    Seed("insert into RZ_SHIPPING_ORDER_CONSIGNOR_NAME(id,company_id,department_id,consignor_name,consignor_phone,"
+    Seed("insert into "
+         "RZ_SHIPPING_ORDER_CONSIGNOR_NAME(id,company_id,department_id,consignor_name,consignor_phone,"
          "update_time) values(7288,1001,7,'gone','288',1765850000),(7302,1001,7,'old name','000',1765700000),"
          "(9999,1001,8,'elsewhere','999',1799999999)");
     Run(fake, &CTavoDlg::StartConsignorSync);
@@ -205,12 +207,11 @@ TEST_F(AddressBookSyncTest, APageOf500AsksForTheNextAndAShorterOneEndsThePass)
             return ConsignorNamesPage(page, offset);
         });
         Run(fake, &CTavoDlg::StartConsignorSync);
-        EXPECT_EQ(Offsets(fake, "/api/queryHistory", "consignor_name"),
-                  [&] {
-                      std::vector<std::string> expected = c.offsets;
-                      expected.emplace_back("0"); // the deleted names
-                      return expected;
-                  }());
+        EXPECT_EQ(Offsets(fake, "/api/queryHistory", "consignor_name"), [&] {
+            std::vector<std::string> expected = c.offsets;
+            expected.emplace_back("0"); // the deleted names
+            return expected;
+        }());
         EXPECT_EQ(Count("select count(*) from RZ_SHIPPING_ORDER_CONSIGNOR_NAME"), c.total);
         EXPECT_EQ(Passes(fake).back(), "consignor_contact-deleted@0");
         CloseDialog();
@@ -222,14 +223,21 @@ TEST_F(AddressBookSyncTest, IdsThatAreNotPositiveNumbersAreNeitherStoredNorDelet
 {
     FakeService fake;
     Connect(fake);
-    Seed("insert into RZ_SHIPPING_ORDER_CONSIGNOR_NAME(id,company_id,department_id,consignor_name,update_time) "
+    Seed("insert into "
+         "RZ_SHIPPING_ORDER_CONSIGNOR_NAME(id,company_id,department_id,consignor_name,update_time) "
          "values(5,1001,7,'five',10),(12,1001,7,'twelve',10)");
     fake.ServePath("/api/queryHistory", [](const CAPPParamItem& params) {
         if (AsksForNames(params))
-            return ConsignorNamesPage({{"", "blank"}, {"0", "zero"}, {"-3", "minus"}, {"12a", "letters"}, {"+5", "plus"},
-                              {" 7", "space"}, {"42", "good"}});
+            return ConsignorNamesPage({{"", "blank"},
+                                       {"0", "zero"},
+                                       {"-3", "minus"},
+                                       {"12a", "letters"},
+                                       {"+5", "plus"},
+                                       {" 7", "space"},
+                                       {"42", "good"}});
         if (AsksForDeletedNames(params))
-            return ConsignorNamesPage({{"", "a"}, {"0", "b"}, {"-5", "c"}, {"5a", "d"}, {"+5", "e"}, {" 5", "f"}, {"12", "g"}});
+            return ConsignorNamesPage(
+                {{"", "a"}, {"0", "b"}, {"-5", "c"}, {"5a", "d"}, {"+5", "e"}, {" 5", "f"}, {"12", "g"}});
         return EmptyAddressPage(params);
     });
     Run(fake, &CTavoDlg::StartConsignorSync);
@@ -241,15 +249,18 @@ TEST_F(AddressBookSyncTest, AFailedPageIsRolledBackWholeAndEndsTheSide)
 {
     FakeService fake;
     Connect(fake);
-    Seed("insert into RZ_SHIPPING_ORDER_CONSIGNOR_NAME(id,company_id,department_id,consignor_name,consignor_phone,"
+    Seed("insert into "
+         "RZ_SHIPPING_ORDER_CONSIGNOR_NAME(id,company_id,department_id,consignor_name,consignor_phone,"
          "update_time) values(7301,1001,7,'old','000',10)");
     // The second record takes the first one's name, which the local table keeps unique.
     fake.ServePath("/api/queryHistory", [](const CAPPParamItem& params) {
-        return AsksForNames(params) ? ConsignorNamesPage({{"7301", "same"}, {"7302", "same"}}) : EmptyAddressPage(params);
+        return AsksForNames(params) ? ConsignorNamesPage({{"7301", "same"}, {"7302", "same"}})
+                                    : EmptyAddressPage(params);
     });
     Run(fake, &CTavoDlg::StartConsignorSync);
-    EXPECT_EQ(Column("select id||':'||consignor_name||':'||consignor_phone from RZ_SHIPPING_ORDER_CONSIGNOR_NAME"),
-              (std::vector<std::string>{"7301:old:000"}));
+    EXPECT_EQ(
+        Column("select id||':'||consignor_name||':'||consignor_phone from RZ_SHIPPING_ORDER_CONSIGNOR_NAME"),
+        (std::vector<std::string>{"7301:old:000"}));
     EXPECT_EQ(Passes(fake), (std::vector<std::string>{"consignor_name@0"}));
 }
 
@@ -257,12 +268,14 @@ TEST_F(AddressBookSyncTest, AFailedDeletionPageKeepsEveryRowAndEndsTheSide)
 {
     FakeService fake;
     Connect(fake);
-    Seed("insert into RZ_SHIPPING_ORDER_CONSIGNOR_NAME(id,company_id,department_id,consignor_name,update_time) "
+    Seed("insert into "
+         "RZ_SHIPPING_ORDER_CONSIGNOR_NAME(id,company_id,department_id,consignor_name,update_time) "
          "values(5,1001,7,'five',10),(42,1001,7,'forty-two',10)");
     Seed("create trigger keep_42 before delete on RZ_SHIPPING_ORDER_CONSIGNOR_NAME when old.id=42 "
          "begin select raise(abort,'kept'); end");
     fake.ServePath("/api/queryHistory", [](const CAPPParamItem& params) {
-        return AsksForDeletedNames(params) ? ConsignorNamesPage({{"5", "five"}, {"42", "forty-two"}}) : EmptyAddressPage(params);
+        return AsksForDeletedNames(params) ? ConsignorNamesPage({{"5", "five"}, {"42", "forty-two"}})
+                                           : EmptyAddressPage(params);
     });
     Run(fake, &CTavoDlg::StartConsignorContactSync);
     EXPECT_EQ(Column("select id from RZ_SHIPPING_ORDER_CONSIGNOR_NAME order by id"),
@@ -289,8 +302,9 @@ TEST_F(AddressBookSyncTest, WithoutLocalDefinitionsNothingIsWrittenButEveryPassS
     theTableContainer.Clear();
     Run(fake, &CTavoDlg::StartConsignorSync);
     theTableContainer.LoadDefinitions();
-    EXPECT_EQ(Passes(fake), (std::vector<std::string>{"consignor_name@0", "consignor_contact@0",
-                                                      "consignor_name-deleted@0", "consignor_contact-deleted@0"}));
+    EXPECT_EQ(Passes(fake),
+              (std::vector<std::string>{"consignor_name@0", "consignor_contact@0", "consignor_name-deleted@0",
+                                        "consignor_contact-deleted@0"}));
     EXPECT_EQ(Count("select count(*) from RZ_SHIPPING_ORDER_CONSIGNOR_NAME"), 0);
     EXPECT_EQ(Count("select count(*) from RZ_SHIPPING_ORDER_CONSIGNOR_CONTACT"), 0);
 }

@@ -63,7 +63,8 @@ TEST_F(DormantRequestsTest, SuperDataStoresTheConstantGroupsThenAsksForLayoutsOr
         bool withRights;
         const char* nextPath;
     };
-    for (const RightsCase& c : {RightsCase{true, "/api/queryUITableVersion"}, RightsCase{false, "/api/queryUserPermission"}}) {
+    for (const RightsCase& c :
+         {RightsCase{true, "/api/queryUITableVersion"}, RightsCase{false, "/api/queryUserPermission"}}) {
         SCOPED_TRACE(c.nextPath);
         FakeService fake;
         Connect(fake);

@@ -50,8 +50,8 @@ TEST_F(LocalCacheTablesTest, AFreshFileReceivesEveryLocalTable)
     const auto tables = Column("select name from sqlite_master where type='table' and "
                                "name<>'sqlite_sequence'");
     EXPECT_EQ(tables.size(), 39u);
-    for (const char* table : {"TEMP_USER", "RZ_OPTIONS", "VEHICLE_TYPE", "RZ_SHIPPING_ORDER_GOODS_LIST", "RZ_REGION",
-                              "RZ_SHIPPING_ORDER_TALLY"})
+    for (const char* table : {"TEMP_USER", "RZ_OPTIONS", "VEHICLE_TYPE", "RZ_SHIPPING_ORDER_GOODS_LIST",
+                              "RZ_REGION", "RZ_SHIPPING_ORDER_TALLY"})
         EXPECT_NE(std::find(tables.begin(), tables.end(), table), tables.end()) << table;
 }
 

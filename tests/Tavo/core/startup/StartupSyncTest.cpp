@@ -1,9 +1,9 @@
 // The start-up synchronisation against the fake service's stand-in: every cache written after
 // an online login, paged lists, a second login that fetches nothing again, and each stopping
 // step failing in turn.
-#include "tests/Tavo/core/ProgramDone.h"
 #include "SyncFixture.h"
 #include "Tavo/controls/WindowMessages.h"
+#include "tests/Tavo/core/ProgramDone.h"
 
 #include "Tavo/core/ReplyRouting.h"
 #include "src/json/Json.h"
@@ -80,7 +80,8 @@ TEST_F(SyncFixture, OnlineLoginFillsEveryCacheAndPagesTheLists)
     EXPECT_EQ(Count("select count(*) from RZ_PRINT_TEMP"), Stored(fake, kPrintTemplateRecords));
     EXPECT_EQ(Count("select count(*) from RZ_SETUP_PRINTER"), FixtureItems("api_querySetupPrinter.json"));
     EXPECT_EQ(Count("select count(*) from RZ_REGION"), Stored(fake, kRegionRecords));
-    EXPECT_EQ(Count("select count(*) from RZ_PARAMS_SETTING where name='query_time_range' and value='62'"), 1);
+    EXPECT_EQ(Count("select count(*) from RZ_PARAMS_SETTING where name='query_time_range' and value='62'"),
+              1);
     for (const HistoryCase& history : kHistories)
         EXPECT_EQ(Count(std::string("select count(*) from ") + history.table), FixtureItems(history.fixture))
             << history.table;
@@ -105,7 +106,8 @@ TEST_F(SyncFixture, OnlineLoginFillsEveryCacheAndPagesTheLists)
 
     // Each list came in its pages: 230 origin stations in three pages of 100, the destinations
     // 200 first and then 100.
-    EXPECT_EQ(Offsets(fake, "/api/queryHistory", "origin_station"), (std::vector<std::string>{"0", "100", "200"}));
+    EXPECT_EQ(Offsets(fake, "/api/queryHistory", "origin_station"),
+              (std::vector<std::string>{"0", "100", "200"}));
     EXPECT_EQ(Offsets(fake, "/api/queryHistory", "dest_station"), (std::vector<std::string>{"0", "200"}));
     EXPECT_EQ(Offsets(fake, "/api/queryMemory", "goods_name"), (std::vector<std::string>{"0", "100"}));
     EXPECT_EQ(Rows(fake, "/api/queryHistory", "dest_station"), (std::vector<std::string>{"200", "100"}));
@@ -139,9 +141,11 @@ TEST_F(SyncFixture, SecondLoginWithUnchangedVersionsFetchesNothingAgain)
     LogInAndSync(second);
 
     // The version lists are asked again; none of the tables, layouts, templates or regions.
-    for (const char* path : {"/api/queryUITableVersion", "/api/queryUITableUserVersion", "/api/queryBillTempVersion"})
+    for (const char* path :
+         {"/api/queryUITableVersion", "/api/queryUITableUserVersion", "/api/queryBillTempVersion"})
         EXPECT_EQ(CallsTo(second, path), 1) << path;
-    for (const char* path : {"/api/queryUITable", "/api/queryUITableUser", "/api/queryBillTemp", "/api/queryRegion"})
+    for (const char* path :
+         {"/api/queryUITable", "/api/queryUITableUser", "/api/queryBillTemp", "/api/queryRegion"})
         EXPECT_EQ(CallsTo(second, path), 0) << path;
     // Everything is still there, once.
     EXPECT_EQ(Count("select count(*) from UI_TABLE"), StoredLayouts(second));
@@ -172,16 +176,18 @@ TEST_F(SyncFixture, ChangedVersionsFetchOnlyWhatChangedAndDropWhatTheServiceNoLo
     // Answered by path, not as the next request, so that the answer cannot go to another step
     // however fast the client moves on.
     second.ServePath("/api/queryUITableVersion", [](const CAPPParamItem&) {
-        return std::string(R"({"code":"0","items":[{"id":"501","code":"ui_table_rz_shipping_order","version":"3"},)"
-                           R"({"id":"502","code":"ui_table_rz_customer","version":"9"},)"
-                           R"({"id":"503","code":"ui_table_rz_consignee","version":"1"}]})");
+        return std::string(
+            R"({"code":"0","items":[{"id":"501","code":"ui_table_rz_shipping_order","version":"3"},)"
+            R"({"id":"502","code":"ui_table_rz_customer","version":"9"},)"
+            R"({"id":"503","code":"ui_table_rz_consignee","version":"1"}]})");
     });
     Press("demo", "demo123");
     ASSERT_TRUE(WaitFor([&] { return ApiCodes(kApiShowMainWindow) == 1; }));
     // The fetch and the drop come after the version list is compared with the store, which a
     // loaded machine may take longer over than the quiet rounds of the background wait.
     EXPECT_TRUE(WaitFor([&] {
-        return !Ids(second, "/api/queryUITable").empty() && Count("select count(*) from UI_TABLE where id=504") == 0;
+        return !Ids(second, "/api/queryUITable").empty() &&
+               Count("select count(*) from UI_TABLE where id=504") == 0;
     }));
     WaitForBackground(second);
 
@@ -217,7 +223,8 @@ const StopCase kStopCases[] = {
     {"UITableVersionCode", "/api/queryUITableVersion", FakeFault::ServiceError,
      "获取系统界面配置返回错误，错误号为服务器内部错误!", "/api/queryUITableUserVersion"},
     {"UITableVersionMalformed", "/api/queryUITableVersion", FakeFault::Malformed,
-     "获取系统界面配置返回错误，错误号为服务器应答不是服务的数据（HTTP 200）!", "/api/queryUITableUserVersion"},
+     "获取系统界面配置返回错误，错误号为服务器应答不是服务的数据（HTTP 200）!",
+     "/api/queryUITableUserVersion"},
     {"UserVersionNetwork", "/api/queryUITableUserVersion", FakeFault::CutConnection,
      "获取用户界面配置返回错误，错误号为网络错误，请检查网络!", "/api/queryBillTempVersion"},
     {"UserVersionCode", "/api/queryUITableUserVersion", FakeFault::ServiceError,
@@ -298,8 +305,10 @@ struct GoOnCase {
 // Steps after which the chain goes on: the failed list is simply not refreshed.
 const GoOnCase kGoOnCases[] = {
     {"UITableFetch", "/api/queryUITable", "获取系统列表配置返回错误，错误号为服务器内部错误!", "admin"},
-    {"UserLayoutFetch", "/api/queryUITableUser", "获取用户列表配置返回错误，错误号为服务器内部错误!", "admin"},
-    {"TemplateVersions", "/api/queryBillTempVersion", "获取打印模板版本信息返回错误，错误号为服务器内部错误!", "admin"},
+    {"UserLayoutFetch", "/api/queryUITableUser", "获取用户列表配置返回错误，错误号为服务器内部错误!",
+     "admin"},
+    {"TemplateVersions", "/api/queryBillTempVersion", "获取打印模板版本信息返回错误，错误号为服务器内部错误!",
+     "admin"},
     {"TemplateFetch", "/api/queryBillTemp", "获取打印模板返回错误，错误号为服务器内部错误!", "admin"},
     {"PrinterSetup", "/api/querySetupPrinter", "获取打印设置返回错误，错误号为服务器内部错误!", "admin"},
     {"FeeNames", "/api/queryFeeName", "获取费用类型返回错误，错误号为服务器内部错误!", "admin"},

@@ -2,8 +2,8 @@
 // The main dialog logged in against the fake service's stand-in, with helpers that read what
 // the start-up synchronisation asked for and what it left in tavo.db.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/LoginFixture.h"
+#include "tests/Tavo/core/ProgramDone.h"
 
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/core/startup/StartupSync.h"
@@ -64,7 +64,8 @@ class SyncFixture : public LoginFixture
     static int Count(const std::string& sql)
     {
         int count = -1;
-        (void)theLogisticsDB.ReadRows(CSqlText(sql), [&](CSqlStatement& row) { count = static_cast<int>(row.Int64(0)); });
+        (void)theLogisticsDB.ReadRows(CSqlText(sql),
+                                      [&](CSqlStatement& row) { count = static_cast<int>(row.Int64(0)); });
         return count;
     }
 

@@ -1,15 +1,15 @@
 // The offered update from the login reply to the start of the updater: accepted and declined,
 // every refused package with the check it failed, and transfers that fail.
 
-#include "tests/Tavo/core/LoginFixture.h"
 #include "UpdateKit.h"
+#include "tests/Tavo/core/LoginFixture.h"
 
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/core/update/UpdateInfoDlg.h"
-#include "src/text/Utf8Literal.h"
 #include "platform/system/Files.h"
 #include "platform/system/Process.h"
 #include "src/system/Log.h"
+#include "src/text/Utf8Literal.h"
 
 #include <dirent.h>
 
@@ -132,8 +132,8 @@ class SelfUpdateTest : public LoginFixture
 std::string LoginWithOffer(const Release& r, const std::string& url)
 {
     std::string json = FakeService::FixtureText("api_login.json");
-    const std::string offer = "\"app_upgrade\":{\"app_version\":\"" + r.version + "\",\"descr\":\"notes\",\"url\":\"" +
-                              url + "\",\"md5\":\"" + r.md5 + "\"},";
+    const std::string offer = "\"app_upgrade\":{\"app_version\":\"" + r.version +
+                              "\",\"descr\":\"notes\",\"url\":\"" + url + "\",\"md5\":\"" + r.md5 + "\"},";
     json.insert(json.find("\"data\":{") + 8, offer);
     return json;
 }
@@ -303,8 +303,7 @@ TEST_F(SelfUpdateTest, RefusedPackagesNameTheFailedCheckLeaveNothingAndGoOn)
              r.manifest = kit.Sign(UpdateKit::ManifestJson("tavo", "150", r.package, other));
          },
          "更新程序校验值不符，已取消本次更新！"},
-        {"offer MD5 off",
-         [](Release& r, const UpdateKit&) { r.md5 = UpdateKit::Md5("another program"); },
+        {"offer MD5 off", [](Release& r, const UpdateKit&) { r.md5 = UpdateKit::Md5("another program"); },
          "更新程序与服务器提供的MD5不符，已取消本次更新！"},
     };
     OpenDialog(fake.Port());
@@ -342,7 +341,8 @@ TEST_F(SelfUpdateTest, FailedTransfersGoOnWithoutAMessage)
     const std::vector<TransportCase> cases = {
         {"cannot start",
          [](SelfUpdateTest&) {
-             return "http://127.0.0.1:" + std::to_string(HttpTestServer::RefusingPort()) + "/update/tavo.vzip";
+             return "http://127.0.0.1:" + std::to_string(HttpTestServer::RefusingPort()) +
+                    "/update/tavo.vzip";
          },
          [](SelfUpdateTest&, const Release&) {}, 0},
         {"not a web address", [](SelfUpdateTest&) { return std::string("ftp://127.0.0.1/update/tavo.vzip"); },
@@ -377,7 +377,10 @@ TEST_F(SelfUpdateTest, FailedTransfersGoOnWithoutAMessage)
          },
          1},
         {"server never answers", package,
-         [](SelfUpdateTest& t, const Release&) { t.Serve("/update/tavo.vzip.manifest", HttpReply::Silent()); }, 1},
+         [](SelfUpdateTest& t, const Release&) {
+             t.Serve("/update/tavo.vzip.manifest", HttpReply::Silent());
+         },
+         1},
         {"package larger than its manifest says", package,
          [](SelfUpdateTest& t, const Release& r) {
              t.Serve("/update/tavo.vzip.manifest", HttpReply::Sized(200, r.manifest));

@@ -48,7 +48,8 @@ class UpdateKit
     }
 
     // The package of a program: declared length and magic as given.
-    static std::string Package(const std::string& program, uint32_t declared, const std::string& magic = "\xFA\xFE")
+    static std::string Package(const std::string& program, uint32_t declared,
+                               const std::string& magic = "\xFA\xFE")
     {
         std::string header = magic;
         header.resize(4, '\0');
@@ -73,27 +74,29 @@ class UpdateKit
     static std::string Md5(const std::string& bytes)
     {
         char hex[33] = {};
-        Md5Hex(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned>(bytes.size()), hex);
+        Md5Hex(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned>(bytes.size()),
+               hex);
         return hex;
     }
 
-    static std::string ManifestJson(const std::string& product, const std::string& version, const std::string& package,
-                                    const std::string& program)
+    static std::string ManifestJson(const std::string& product, const std::string& version,
+                                    const std::string& package, const std::string& program)
     {
         return "{\"product\":\"" + product + "\",\"version\":\"" + version +
-               "\",\"package_size\":" + std::to_string(package.size()) + ",\"package_sha256\":\"" + Sha256(package) +
-               "\",\"exe_size\":" + std::to_string(program.size()) + ",\"exe_sha256\":\"" + Sha256(program) +
-               "\"}\n";
+               "\",\"package_size\":" + std::to_string(package.size()) + ",\"package_sha256\":\"" +
+               Sha256(package) + "\",\"exe_size\":" + std::to_string(program.size()) + ",\"exe_sha256\":\"" +
+               Sha256(program) + "\"}\n";
     }
 
     // Line 1: the Base64 signature over every byte after it.
     std::string Sign(const std::string& body) const
     {
         unsigned char signature[crypto_sign_BYTES];
-        crypto_sign_detached(signature, nullptr, reinterpret_cast<const unsigned char*>(body.data()), body.size(),
-                             secretKey);
+        crypto_sign_detached(signature, nullptr, reinterpret_cast<const unsigned char*>(body.data()),
+                             body.size(), secretKey);
         char base64[sodium_base64_ENCODED_LEN(crypto_sign_BYTES, sodium_base64_VARIANT_ORIGINAL)];
-        sodium_bin2base64(base64, sizeof(base64), signature, sizeof(signature), sodium_base64_VARIANT_ORIGINAL);
+        sodium_bin2base64(base64, sizeof(base64), signature, sizeof(signature),
+                          sodium_base64_VARIANT_ORIGINAL);
         return std::string(base64) + "\n" + body;
     }
 

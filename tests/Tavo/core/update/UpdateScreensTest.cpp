@@ -37,7 +37,8 @@ class UpdateScreensTest : public LoginFixture
 
 TEST_F(UpdateScreensTest, NotesShowAsPlainTextThatScrolls)
 {
-    CString notes = "岚舟 v150 更新说明\n<b>不是粗体</b> <script>alert(1)</script> &amp; <a href=\"x\">链接</a>\n";
+    CString notes =
+        "岚舟 v150 更新说明\n<b>不是粗体</b> <script>alert(1)</script> &amp; <a href=\"x\">链接</a>\n";
     for (int line = 1; line <= 60; ++line) {
         CString row;
         row.Format("%d. 修复了运单打印、仓储盘点和费用结算中的若干问题，提升了同步速度。\n", line);
@@ -107,8 +108,8 @@ TEST_F(UpdateScreensTest, MinimizedMainWindowShowsItsIconCentred)
     KeepShot(shot, store, "update-minimized-icon.png");
     const int cx = GetSystemMetrics(SM_CXICON);
     const int cy = GetSystemMetrics(SM_CYICON);
-    const CRect iconRect((shot.width - cx + 1) / 2, (shot.height - cy + 1) / 2, (shot.width - cx + 1) / 2 + cx,
-                         (shot.height - cy + 1) / 2 + cy);
+    const CRect iconRect((shot.width - cx + 1) / 2, (shot.height - cy + 1) / 2,
+                         (shot.width - cx + 1) / 2 + cx, (shot.height - cy + 1) / 2 + cy);
     const COLORREF corner = shot.Pixel(1, shot.height - 2);
     // The icon is drawn in the middle, and nothing of the login view or main view around it.
     EXPECT_GT(shot.CountDifferent(iconRect, corner), cx * cy / 4);

@@ -2,8 +2,8 @@
 // made for the test. It checks itself, waits for the running copy to quit, replaces the program
 // and starts it; the process end and the starts are recorded instead of happening.
 
-#include "tests/Tavo/core/LoginFixture.h"
 #include "UpdateKit.h"
+#include "tests/Tavo/core/LoginFixture.h"
 
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/controls/WarningDlg.h"
@@ -80,8 +80,8 @@ class UpdaterHandOverTest : public LoginFixture
         WriteProgramFile(store.File("tavo.exe"), "old program", 0750);
         WriteProgramFile(store.File("temp/tavo.exe"), newProgram, 0700);
         const std::string package = UpdateKit::Package(newProgram);
-        WriteProgramFile(store.File("temp/tavo.manifest"), kit.Sign(UpdateKit::ManifestJson("tavo", "150", package, newProgram)),
-                  0600);
+        WriteProgramFile(store.File("temp/tavo.manifest"),
+                         kit.Sign(UpdateKit::ManifestJson("tavo", "150", package, newProgram)), 0600);
     }
 
     // Starts the new program from the folder (a temp folder, or not).
@@ -151,9 +151,11 @@ TEST_F(UpdaterHandOverTest, ProgramThatNoLongerMatchesItsManifestIsRefused)
         {"manifest of another key",
          [](UpdaterHandOverTest& t) {
              WriteProgramFile(t.store.File("temp/tavo.manifest"),
-                       UpdateKit().Sign(UpdateKit::ManifestJson("tavo", "150", "", t.newProgram)), 0600);
+                              UpdateKit().Sign(UpdateKit::ManifestJson("tavo", "150", "", t.newProgram)),
+                              0600);
          }},
-        {"manifest missing", [](UpdaterHandOverTest& t) { (void)unlink(t.store.File("temp/tavo.manifest").c_str()); }},
+        {"manifest missing",
+         [](UpdaterHandOverTest& t) { (void)unlink(t.store.File("temp/tavo.manifest").c_str()); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -256,7 +258,8 @@ TEST_F(UpdaterHandOverTest, ReadOnlyProgramFolderIsLeftToAnAdministratorAtOnce)
         CTavoDlg::s_createProgramFile = saveCreate;
         // One try: a folder that refuses it does not give way on the next.
         EXPECT_EQ(g_createAttempts, 1);
-        EXPECT_NE(shown.find(platform::Utf8ToGbkString(store.File("temp/tavo.exe"))), std::string::npos) << shown;
+        EXPECT_NE(shown.find(platform::Utf8ToGbkString(store.File("temp/tavo.exe"))), std::string::npos)
+            << shown;
         EXPECT_EQ(ReadProgramFile(store.File("tavo.exe")), "old program");
         ASSERT_EQ(RecordedProcess::StartsSoFar().size(), 1u);
         EXPECT_EQ(RecordedProcess::EndsSoFar(), std::vector<int>{0});

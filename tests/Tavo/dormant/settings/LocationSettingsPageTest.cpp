@@ -41,10 +41,12 @@ class LocationSettingsPageTest : public ListPageSampleTest
             theTableContainer.LoadDefinitions();
         for (const char* name : {"CWarehouseLocationInfoDlg", "CWarehouseBatchCreateLocationDlg"}) {
             const std::string dialog = name;
-            RegisterDialogCreator(name, [this, dialog](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-                openings.push_back({dialog, args.mode, args.GetField("warehouse_id").str(), args.GetField("id").str()});
-                return nullptr;
-            });
+            RegisterDialogCreator(
+                name, [this, dialog](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                    openings.push_back(
+                        {dialog, args.mode, args.GetField("warehouse_id").str(), args.GetField("id").str()});
+                    return nullptr;
+                });
         }
     }
     void TearDown() override
@@ -89,7 +91,9 @@ TEST_F(LocationSettingsPageTest, ToolButtonsFollowRightsAndOfferNoDelete)
         std::vector<int> shown;
     };
     const Case cases[] = {
-        {"all rights", {"wms_location_new", "wms_location_update", "wms_location_delete"}, {1900, 1545, 1938}},
+        {"all rights",
+         {"wms_location_new", "wms_location_update", "wms_location_delete"},
+         {1900, 1545, 1938}},
         {"no new right", {"wms_location_update", "wms_location_delete"}, {1938}},
     };
     for (const Case& c : cases) {
@@ -183,7 +187,8 @@ TEST_F(LocationSettingsPageTest, TheQueryListsTheChosenWarehousesLocations)
     ASSERT_TRUE(page);
     Selector(*page)->SetValue("301");
     EXPECT_EQ(page->OnCommandId(0, 1978), 1);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryWMSLocation").empty(); }, 5000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryWMSLocation").empty(); }, 5000));
     (void)platform::test::PumpUntil(
         [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() > 0; }, 5000);
     page->ShowWindow(SW_SHOW);

@@ -39,10 +39,11 @@ class WarehouseSettingsPageTest : public ListPageSampleTest
         RegisterDormantCreators();
         if (!theTableContainer.FindUITable("ui_table_warehouse"))
             theTableContainer.LoadDefinitions();
-        RegisterDialogCreator("CWarehouseInfoDlg", [this](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-            openings.push_back({args.newRecord, args.GetField("id").str(), args.width, args.height});
-            return nullptr;
-        });
+        RegisterDialogCreator(
+            "CWarehouseInfoDlg", [this](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                openings.push_back({args.newRecord, args.GetField("id").str(), args.width, args.height});
+                return nullptr;
+            });
     }
     void TearDown() override
     {
@@ -77,7 +78,9 @@ TEST_F(WarehouseSettingsPageTest, ToolButtonsFollowRightsInTheirOrder)
         std::vector<int> shown;
     };
     const Case cases[] = {
-        {"all rights", {"wms_warehouse_new", "wms_warehouse_update", "wms_warehouse_delete"}, {1900, 1938, 1903}},
+        {"all rights",
+         {"wms_warehouse_new", "wms_warehouse_update", "wms_warehouse_delete"},
+         {1900, 1938, 1903}},
         {"no update right", {"wms_warehouse_new", "wms_warehouse_delete"}, {1900, 1903}},
         {"none", {}, {}},
     };
@@ -99,7 +102,8 @@ TEST_F(WarehouseSettingsPageTest, ToolButtonsFollowRightsInTheirOrder)
                 }
                 previousRight = button->name_rc.right;
                 EXPECT_GE(button->name_rc.Width(), 60);
-                EXPECT_LE(button->name_rc.bottom, page->FindItem(CRZWMSParamsSettingWarehousePage::kList)->value_rc.top);
+                EXPECT_LE(button->name_rc.bottom,
+                          page->FindItem(CRZWMSParamsSettingWarehousePage::kList)->value_rc.top);
             }
         }
         EXPECT_EQ(shown, c.shown);
@@ -180,7 +184,8 @@ TEST_F(WarehouseSettingsPageTest, TheQueryListsTheServicesWarehouses)
     auto page = Open();
     ASSERT_TRUE(page);
     EXPECT_EQ(page->OnCommandId(0, 1978), 1);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryWarehouse").empty(); }, 5000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryWarehouse").empty(); }, 5000));
     EXPECT_TRUE(platform::test::PumpUntil(
         [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() > 0; }, 5000));
     const platform::test::Snapshot shot = platform::test::RenderWindow(page->GetSafeHwnd());

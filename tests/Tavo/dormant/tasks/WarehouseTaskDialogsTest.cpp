@@ -33,7 +33,8 @@ class WarehouseTaskDialogsTest : public ListPageSampleTest
         RegisterDormantCreators();
     }
     template <class Dialog>
-    std::unique_ptr<Dialog> Open(const char* className, std::initializer_list<std::pair<const char*, const char*>> fields,
+    std::unique_ptr<Dialog> Open(const char* className,
+                                 std::initializer_list<std::pair<const char*, const char*>> fields,
                                  int width = 500, int height = 400)
     {
         DialogOpenArgs args;
@@ -61,14 +62,18 @@ class WarehouseTaskDialogsTest : public ListPageSampleTest
     bool AwaitRows(CMyDialog& dialog, int rows)
     {
         return platform::test::PumpUntil(
-            [&] { return dialog.GetMainListControl() && dialog.GetMainListControl()->GetItemCount() == rows; }, 5000);
+            [&] {
+                return dialog.GetMainListControl() && dialog.GetMainListControl()->GetItemCount() == rows;
+            },
+            5000);
     }
 };
 
 TEST_F(WarehouseTaskDialogsTest, TheTickedDeviceAccountsGetOneTaskEachAndASuccessCloses)
 {
-    auto dialog = Open<CRZWMSAssignTaskDlg>("CRZWMSAssignTaskDlg",
-                                            {{"order_id", "71002"}, {"wms_task_type", "putaway"}, {"department_id", "12"}});
+    auto dialog = Open<CRZWMSAssignTaskDlg>(
+        "CRZWMSAssignTaskDlg",
+        {{"order_id", "71002"}, {"wms_task_type", "putaway"}, {"department_id", "12"}});
     ASSERT_TRUE(dialog);
     ASSERT_TRUE(AwaitRows(*dialog, 3));
     EXPECT_EQ(ItemsSentTo("/api/queryWMSTaskDevice").size(), 0U);
@@ -95,8 +100,9 @@ TEST_F(WarehouseTaskDialogsTest, TheTickedDeviceAccountsGetOneTaskEachAndASucces
 
 TEST_F(WarehouseTaskDialogsTest, AChineseAccountNameGoesInTheGridsGbkAndItsDeviceNameInUtf8)
 {
-    auto dialog = Open<CRZWMSAssignTaskDlg>("CRZWMSAssignTaskDlg",
-                                            {{"order_id", "71003"}, {"wms_task_type", "putaway"}, {"department_id", "12"}});
+    auto dialog = Open<CRZWMSAssignTaskDlg>(
+        "CRZWMSAssignTaskDlg",
+        {{"order_id", "71003"}, {"wms_task_type", "putaway"}, {"department_id", "12"}});
     ASSERT_TRUE(dialog);
     ASSERT_TRUE(AwaitRows(*dialog, 2));
     CMyListCtrl* grid = dialog->GetMainListControl();
@@ -114,7 +120,8 @@ TEST_F(WarehouseTaskDialogsTest, AChineseAccountNameGoesInTheGridsGbkAndItsDevic
     const std::string body = fake.CallsTo("/api/insertWMSTask").back().json;
     EXPECT_NE(body.find("\"username\":\"" + accountGbk + "\""), std::string::npos) << body;
     EXPECT_EQ(body.find(Utf8(u8"仓管张伟")), std::string::npos) << body;
-    EXPECT_NE(body.find(std::string("\"device_name\":\"") + Utf8(u8"一号手持机") + "\""), std::string::npos) << body;
+    EXPECT_NE(body.find(std::string("\"device_name\":\"") + Utf8(u8"一号手持机") + "\""), std::string::npos)
+        << body;
 }
 
 TEST_F(WarehouseTaskDialogsTest, WithoutAnOrderNothingIsAskedAndTheListRunsDownToTheButtons)
@@ -171,7 +178,8 @@ TEST_F(WarehouseTaskDialogsTest, AnAssignedTaskShowsInTheTaskListAndIsCancelledT
 {
     {
         auto assign = Open<CRZWMSAssignTaskDlg>(
-            "CRZWMSAssignTaskDlg", {{"order_id", "72001"}, {"wms_task_type", "picking"}, {"department_id", "12"}});
+            "CRZWMSAssignTaskDlg",
+            {{"order_id", "72001"}, {"wms_task_type", "picking"}, {"department_id", "12"}});
         ASSERT_TRUE(assign);
         ASSERT_TRUE(AwaitRows(*assign, 3));
         CMyListCtrl* devices = assign->GetMainListControl();
@@ -215,8 +223,8 @@ TEST_F(WarehouseTaskDialogsTest, TheTaskFormShowsItsFieldsInTwoColumns)
         int row;
         int column;
     };
-    const Case cases[] = {{"number", 1, 1}, {"wms_task_type", 1, 2}, {"wms_task_state", 2, 1},
-                          {"done_time", 4, 2}};
+    const Case cases[] = {
+        {"number", 1, 1}, {"wms_task_type", 1, 2}, {"wms_task_state", 2, 1}, {"done_time", 4, 2}};
     const int m = dialog->m_buttonMargin[0];
     const int t = dialog->m_buttonMargin[1];
     for (const Case& c : cases) {

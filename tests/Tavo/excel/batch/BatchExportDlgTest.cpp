@@ -145,31 +145,35 @@ TEST_F(BatchExportDlgTest, EachWayAJobOrItsDownloadGoesWrongShowsInTheRowAndLeav
     };
     const Case cases[] = {
         {"the export is refused",
-         [](FakeService& f) { f.FailPath(kBatchQueryPath, FakeFault::ServiceError); }, "internal error", false},
+         [](FakeService& f) { f.FailPath(kBatchQueryPath, FakeFault::ServiceError); }, "internal error",
+         false},
         {"the job ends without a file",
          [](FakeService& f) {
-             f.ServePath("/api/queryLongTime",
-                         [](const CAPPParamItem& p) { return PollAnswer(p, R"("percent":"100","errcode":"0")"); });
+             f.ServePath("/api/queryLongTime", [](const CAPPParamItem& p) {
+                 return PollAnswer(p, R"("percent":"100","errcode":"0")");
+             });
          },
          "服务器没有返回文件地址，文件未下载！", false},
         {"the file lies on a foreign host",
          [](FakeService& f) {
              f.ServePath("/api/queryLongTime", [](const CAPPParamItem& p) {
-                 return PollAnswer(p, R"("percent":"100","errcode":"0","file_url":"http://files.example.net/x.xls")");
+                 return PollAnswer(
+                     p, R"("percent":"100","errcode":"0","file_url":"http://files.example.net/x.xls")");
              });
          },
          "导出文件的下载地址不是服务器的地址，文件未下载！", false},
         {"the job fails with its message",
          [](FakeService& f) {
              f.ServePath("/api/queryLongTime", [](const CAPPParamItem& p) {
-                 return PollAnswer(p, R"("percent":"40","errcode":"3","msg":")" + platform::GbkToUtf8String("账单模板已停用") + "\"");
+                 return PollAnswer(p, R"("percent":"40","errcode":"3","msg":")" +
+                                          platform::GbkToUtf8String("账单模板已停用") + "\"");
              });
          },
          "账单模板已停用", false},
-        {"the download is cut half way", [](FakeService& f) { f.FailPath("/files/", FakeFault::CutConnection); },
-         "下载失败！", true},
-        {"the download announces more than any workbook", [](FakeService& f) { f.FailPath("/files/", FakeFault::Huge); },
-         "下载失败！", true},
+        {"the download is cut half way",
+         [](FakeService& f) { f.FailPath("/files/", FakeFault::CutConnection); }, "下载失败！", true},
+        {"the download announces more than any workbook",
+         [](FakeService& f) { f.FailPath("/files/", FakeFault::Huge); }, "下载失败！", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -202,7 +206,8 @@ TEST_F(BatchExportDlgTest, EachWayAJobOrItsDownloadGoesWrongShowsInTheRowAndLeav
 
 TEST_F(BatchExportDlgTest, AJobThatNeverEndsIsGivenUpAfterItsLastPoll)
 {
-    fake.ServePath("/api/queryLongTime", [](const CAPPParamItem& p) { return PollAnswer(p, R"("percent":"50","errcode":"0")"); });
+    fake.ServePath("/api/queryLongTime",
+                   [](const CAPPParamItem& p) { return PollAnswer(p, R"("percent":"50","errcode":"0")"); });
     Open({kTwoBills[0]});
     ASSERT_TRUE(RunUntil([&] { return AllFinished(1); }, CBatchExportDlg::kMaxPolls + 10)) << Info(0);
     EXPECT_EQ(Info(0), "导出超时，文件未下载！");
@@ -214,7 +219,8 @@ TEST_F(BatchExportDlgTest, BillsOfOneNameComeAsFilesOfTheirOwnInsideTheFolder)
 {
     const BatchBill bills[] = {{"61001", "../x", ""}, {"61002", "../x", ""}, {"61003", "a/b\x01", "DZ3"}};
     Open({std::begin(bills), std::end(bills)});
-    ASSERT_TRUE(RunUntil([&] { return AllFinished(3); }, 30)) << Info(0) << " / " << Info(1) << " / " << Info(2);
+    ASSERT_TRUE(RunUntil([&] { return AllFinished(3); }, 30))
+        << Info(0) << " / " << Info(1) << " / " << Info(2);
     for (int row = 0; row < 3; ++row)
         EXPECT_EQ(Info(row), "完成") << row;
     int parts = 0;
@@ -226,7 +232,8 @@ TEST_F(BatchExportDlgTest, BillsOfOneNameComeAsFilesOfTheirOwnInsideTheFolder)
         EXPECT_GT(std::filesystem::file_size(folder.File(name)), 512u) << name;
     }
     // Nothing was written beside the folder.
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(folder.Path()).parent_path().parent_path() / "x.xls"));
+    EXPECT_FALSE(
+        std::filesystem::exists(std::filesystem::path(folder.Path()).parent_path().parent_path() / "x.xls"));
 }
 
 TEST_F(BatchExportDlgTest, RowsShowEachStateInTheirResultColumnAndClosingMidDownloadLeavesNoFile)
@@ -234,14 +241,17 @@ TEST_F(BatchExportDlgTest, RowsShowEachStateInTheirResultColumnAndClosingMidDown
     // The first bill's file comes whole, the second bill is refused, the third's file stops half way.
     fake.FailPath(kBatchQueryPath, FakeFault::ServiceError, 1, 1);
     fake.FailPath("/files/", FakeFault::Silent, 1, 1);
-    const BatchBill bills[] = {kTwoBills[0], kTwoBills[1], {"61003", "绍兴永盛化纤厂", "DZ2026120003"},
+    const BatchBill bills[] = {kTwoBills[0],
+                               kTwoBills[1],
+                               {"61003", "绍兴永盛化纤厂", "DZ2026120003"},
                                {"61004", "嘉兴华通五金制品有限公司", "DZ2026120004"}};
     Open({std::begin(bills), std::end(bills)});
     int parts = 0;
     ASSERT_TRUE(RunUntil(
         [&] {
             (void)Files(&parts);
-            return dialog->State() == CBatchExportDlg::ExportState::Downloading && Info(2) == "正在下载..." && parts == 1;
+            return dialog->State() == CBatchExportDlg::ExportState::Downloading && Info(2) == "正在下载..." &&
+                   parts == 1;
         },
         20))
         << Info(0) << " / " << Info(1) << " / " << Info(2);
@@ -265,7 +275,9 @@ TEST_F(BatchExportDlgTest, RowsShowEachStateInTheirResultColumnAndClosingMidDown
             header = &t;
     std::string drawn;
     for (const DrawnText& t : texts)
-        drawn += "[" + platform::GbkToUtf8String(t.text) + " " + std::to_string(t.box.left) + "," + std::to_string(t.box.top) + "," + std::to_string(t.box.right) + "," + std::to_string(t.box.bottom) + "]";
+        drawn += "[" + platform::GbkToUtf8String(t.text) + " " + std::to_string(t.box.left) + "," +
+                 std::to_string(t.box.top) + "," + std::to_string(t.box.right) + "," +
+                 std::to_string(t.box.bottom) + "]";
     ASSERT_NE(header, nullptr) << drawn;
     int placed = 0;
     for (const char* info : {"完成", "internal error", "正在下载..."}) {

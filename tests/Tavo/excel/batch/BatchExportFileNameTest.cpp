@@ -11,12 +11,14 @@
 namespace batch_export_file_name_test
 {
 
-std::string U8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+std::string U8(const char8_t* text)
+{
+    return reinterpret_cast<const char*>(text);
+}
 
 TEST(BatchExportFileName, NamesStayInsideTheFolder)
 {
-    const struct
-    {
+    const struct {
         std::string name;
         std::string second;
         std::string file;
@@ -28,7 +30,10 @@ TEST(BatchExportFileName, NamesStayInsideTheFolder)
         {"a/b", "", "ab.xls"},
         {"..\\..\\win", "", "win.xls"},
         {"c:*?\"<>|d", "", "cd.xls"},
-        {std::string("a\x01\x1f\x7f" "b", 5), "", "ab.xls"},
+        {std::string("a\x01\x1f\x7f"
+                     "b",
+                     5),
+         "", "ab.xls"},
         {" . .hidden", "", "hidden.xls"},
         {"ok", "1/2", "ok(12).xls"},
         // A broken sequence is dropped, not passed on.

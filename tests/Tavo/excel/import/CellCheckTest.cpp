@@ -27,11 +27,10 @@ std::string DateFromToday(int days)
 
 TEST(CellCheck, ValuesPassTidiedOrFailWithTheirMessage)
 {
-    struct Case
-    {
+    struct Case {
         const char* kind;
         int maxLength;
-        std::string value;   // UTF-8
+        std::string value; // UTF-8
         bool passes;
         std::string stored;  // UTF-8, when it passes
         const char* message; // GBK, when it fails
@@ -44,7 +43,8 @@ TEST(CellCheck, ValuesPassTidiedOrFailWithTheirMessage)
         // Words the C library reads as numbers are not numbers in a sheet.
         {"money", 0, "inf", false, "", "【重量】字段的值有误!值为：inf,在第7行"},
         {"money", 0, "0x10", false, "", "【重量】字段的值有误!值为：0x10,在第7行"},
-        {"money", 0, "1,\"department_id\":\"9\"", false, "", "【重量】字段的值有误!值为：1,\"department_id\":\"9\",在第7行"},
+        {"money", 0, "1,\"department_id\":\"9\"", false, "",
+         "【重量】字段的值有误!值为：1,\"department_id\":\"9\",在第7行"},
         {"money", 0, "12kg", false, "", "【重量】字段的值有误!值为：12kg,在第7行"},
         {"int", 0, "12.0", true, "12", ""},
         {"int", 0, "007", true, "7", ""},
@@ -56,7 +56,8 @@ TEST(CellCheck, ValuesPassTidiedOrFailWithTheirMessage)
         {"int", 0, std::string(127, '9'), true, std::string(127, '9'), ""},
         {"date", 0, DateFromToday(-30), true, DateFromToday(-30), ""},
         {"date", 0, DateFromToday(-20 * 365), false, "", nullptr},
-        {"string", 10, platform::Utf16ToUtf8String(u"甲乙丙"), true, platform::Utf16ToUtf8String(u"甲乙丙"), ""},
+        {"string", 10, platform::Utf16ToUtf8String(u"甲乙丙"), true, platform::Utf16ToUtf8String(u"甲乙丙"),
+         ""},
         {"string", 10, platform::Utf16ToUtf8String(u"甲乙丙丁"), false, "",
          "【重量】字段的长度超长!值为：甲乙丙丁,长度不能超过10个字符,字符长度为12"},
         {"string", 0, std::string(500, 'x'), true, std::string(500, 'x'), ""},

@@ -20,15 +20,28 @@ using import_sheet_fixture::U8;
 
 TEST(FoldingRate, ReadsPlainNumbersAndPercentages)
 {
-    const struct
-    {
+    const struct {
         const char* text;
         const char* rate;
     } cases[] = {
-        {"30", "0.3"},     {"30%", "0.3"},   {"25", "0.25"},   {"100", "1"},     {"150", "1.5"},
-        {"85.7", "0.85"},  {"2.5", "0.02"},  {"0.6", "0.6"},   {"0.85", "0.85"}, {"1", "1"},
-        {"1.5", "1.5"},    {"x0.6", ""},     {"", ""},         {"1.5%", "0.015"}, {"85.7%", "0.857"},
-        {"1%", "0.01"},    {"007", "0.07"},  {"0.5%", "0.005"},
+        {"30", "0.3"},
+        {"30%", "0.3"},
+        {"25", "0.25"},
+        {"100", "1"},
+        {"150", "1.5"},
+        {"85.7", "0.85"},
+        {"2.5", "0.02"},
+        {"0.6", "0.6"},
+        {"0.85", "0.85"},
+        {"1", "1"},
+        {"1.5", "1.5"},
+        {"x0.6", ""},
+        {"", ""},
+        {"1.5%", "0.015"},
+        {"85.7%", "0.857"},
+        {"1%", "0.01"},
+        {"007", "0.07"},
+        {"0.5%", "0.005"},
         // Digits beyond any integer type are shifted as text.
         {"123456789012345678901234567890", "1234567890123456789012345678.9"},
     };
@@ -39,13 +52,18 @@ TEST(FoldingRate, ReadsPlainNumbersAndPercentages)
 // b_t and price_type as plain text columns, so that the rules see exactly what the sheet says.
 std::vector<SheetHeading> TmsHeadings(const char16_t* band1 = u">=0", const char16_t* band2 = u">=5")
 {
-    return {{u"业务类型", "b_t", "string"},   {u"计费方式", "price_type", "string"}, {u"车型", "vehicle_type", "string"},
-            {u"单价", "price", "float"},      {u"编号", "number", "string"},       {u"折叠率", "folding_ratio", "float"},
-            {u"单品重量", "item_weight", "string"}, {band1, "range1", "float"},   {band2, "range2", "float"}};
+    return {{u"业务类型", "b_t", "string"},
+            {u"计费方式", "price_type", "string"},
+            {u"车型", "vehicle_type", "string"},
+            {u"单价", "price", "float"},
+            {u"编号", "number", "string"},
+            {u"折叠率", "folding_ratio", "float"},
+            {u"单品重量", "item_weight", "string"},
+            {band1, "range1", "float"},
+            {band2, "range2", "float"}};
 }
 
-struct TmsRun
-{
+struct TmsRun {
     bool ok = false;
     std::string error;
     size_t rows = 0;
@@ -64,8 +82,7 @@ TmsRun ReadTms(ImportSheet& sheet, const std::vector<std::vector<std::u16string>
 
 TEST(TmsContractItemImport, EachRuleStopsTheImportWithItsMessageAndTheSheetRow)
 {
-    const struct
-    {
+    const struct {
         std::vector<std::u16string> row;
         const char16_t* message; // empty: the row is imported
     } cases[] = {
@@ -106,8 +123,7 @@ TEST(TmsContractItemImport, BandsTakeTheirBoundFromTheHeadingAndTheirPriceFromTh
 
 TEST(TmsContractItemImport, BadBandHeadingsStopAtTheFirstRowWithAPriceUnderThem)
 {
-    const struct
-    {
+    const struct {
         const char16_t* heading;
         const char16_t* message;
     } cases[] = {
@@ -178,9 +194,10 @@ TEST(ItemRowImport, GoodsLinesNeedTheirCodeAndKeepTheFirstRowOfEach)
 {
     ImportSheet sheet(ItemHeadings());
     ImportLeftOutRows leftOut;
-    const std::string path =
-        sheet.Write({{u"A01", u"纸箱"}, {u"A01", u"纸箱二"}, {u"a01", u"小箱"}, {u"B02", u"木箱", u"", u"abc"}});
-    ASSERT_TRUE(ImportItemRows(sheet.reader, "s_order_goods", path.c_str(), "goods", sheet.tree, sheet.error, leftOut));
+    const std::string path = sheet.Write(
+        {{u"A01", u"纸箱"}, {u"A01", u"纸箱二"}, {u"a01", u"小箱"}, {u"B02", u"木箱", u"", u"abc"}});
+    ASSERT_TRUE(ImportItemRows(sheet.reader, "s_order_goods", path.c_str(), "goods", sheet.tree, sheet.error,
+                               leftOut));
     ASSERT_EQ(sheet.tree.children.size(), 2u);
     EXPECT_EQ(sheet.Field(0, "goods_name"), U8(u"纸箱"));
     EXPECT_EQ(sheet.Field(1, "serial"), "a01");
@@ -189,8 +206,8 @@ TEST(ItemRowImport, GoodsLinesNeedTheirCodeAndKeepTheFirstRowOfEach)
 
     ImportSheet missing(ItemHeadings());
     const std::string gap = missing.Write({{u"A01", u"纸箱"}, {u"A02", u"木箱"}, {u"", u"无码"}});
-    EXPECT_FALSE(
-        ImportItemRows(missing.reader, "s_order_goods", gap.c_str(), "goods", missing.tree, missing.error, leftOut));
+    EXPECT_FALSE(ImportItemRows(missing.reader, "s_order_goods", gap.c_str(), "goods", missing.tree,
+                                missing.error, leftOut));
     EXPECT_EQ(missing.Error(), U8(u"第4行【货物编码】为空，请把为空的填写后再导入！"));
     EXPECT_TRUE(missing.tree.children.empty());
 }
@@ -201,7 +218,8 @@ TEST(ItemRowImport, SettlementAndContractItemsNeedNoCodeAndReadTheirFoldingRate)
         ImportSheet sheet(ItemHeadings());
         ImportLeftOutRows leftOut;
         const std::string path = sheet.Write({{u"", u"运费", u"25%"}, {u"", u"运费", u"1.2", u""}});
-        ASSERT_TRUE(ImportItemRows(sheet.reader, kind, path.c_str(), "items", sheet.tree, sheet.error, leftOut))
+        ASSERT_TRUE(
+            ImportItemRows(sheet.reader, kind, path.c_str(), "items", sheet.tree, sheet.error, leftOut))
             << sheet.Error();
         ASSERT_EQ(sheet.tree.children.size(), 2u) << kind;
         EXPECT_EQ(sheet.Field(0, "folding_ratio"), "0.25");

@@ -44,8 +44,7 @@ bool Read(ImportSheet& sheet, const std::string& path)
 
 TEST(HostileSheetImport, LongTextsAreCutToACellAndTooMuchTextIsRefused)
 {
-    struct Case
-    {
+    struct Case {
         const char* what;
         std::vector<BYTE> bytes;
         size_t rows; // rows read; 0: refused
@@ -73,7 +72,8 @@ TEST(HostileSheetImport, LongTextsAreCutToACellAndTooMuchTextIsRefused)
             EXPECT_GE(length, 30000u);
         }
         // Never more than the bound, and one cell past it at most.
-        EXPECT_LE(sheet.reader.HeldBytes(), ImportSheetReader::kMaxHeldBytes + platform::WorkbookLimits::kMaxCellText +
+        EXPECT_LE(sheet.reader.HeldBytes(), ImportSheetReader::kMaxHeldBytes +
+                                                platform::WorkbookLimits::kMaxCellText +
                                                 ImportSheetReader::kFieldBytes);
     }
 }
@@ -83,7 +83,8 @@ TEST(HostileSheetImport, NamesOutsideTheProgramsCodePageReachTheRowsUnchanged)
     const std::vector<std::u16string> names = {u"王䶮", u"𠮷野家", u"•项目", u"杭州织造厂"};
     for (Book book : {Book::Xls, Book::Xlsx}) {
         SCOPED_TRACE(book == Book::Xls ? "xls" : "xlsx");
-        ImportSheet sheet({{u"收货单位", "consignee_name", "string"}, {u"发货单位", "consignor_name", "string"}});
+        ImportSheet sheet(
+            {{u"收货单位", "consignee_name", "string"}, {u"发货单位", "consignor_name", "string"}});
         sheet.book = book;
         std::vector<std::vector<std::u16string>> rows;
         for (const std::u16string& name : names)
@@ -137,11 +138,22 @@ TEST(HostileSheetImport, ASheetOf100000RowsOf30ColumnsImportsWhole)
 {
     constexpr size_t kRows = 100000;
     constexpr size_t kColumns = 30;
-    const std::vector<std::u16string> pool = {
-        u"上海市浦东新区张江高科技园区碧波路690号3号楼", u"杭州市西湖区文三路478号华星时代广场A座12楼",
-        u"华东物流（上海）有限公司", u"浙江宏达五金制品有限公司", u"易碎品，轻拿轻放，请勿倒置，到货后电话联系",
-        u"13800138000", u"0571-88886666", u"钢材", u"纸箱", u"1250.50", u"张三", u"李四", u"月结",
-        u"送货上门", u"广州市白云区机场路1388号白云物流园B区", u"回单两份，签字盖章后寄回"};
+    const std::vector<std::u16string> pool = {u"上海市浦东新区张江高科技园区碧波路690号3号楼",
+                                              u"杭州市西湖区文三路478号华星时代广场A座12楼",
+                                              u"华东物流（上海）有限公司",
+                                              u"浙江宏达五金制品有限公司",
+                                              u"易碎品，轻拿轻放，请勿倒置，到货后电话联系",
+                                              u"13800138000",
+                                              u"0571-88886666",
+                                              u"钢材",
+                                              u"纸箱",
+                                              u"1250.50",
+                                              u"张三",
+                                              u"李四",
+                                              u"月结",
+                                              u"送货上门",
+                                              u"广州市白云区机场路1388号白云物流园B区",
+                                              u"回单两份，签字盖章后寄回"};
     std::vector<std::string> texts;
     std::vector<import_sheet_fixture::SheetHeading> headings;
     std::vector<std::u16string> headingTexts;

@@ -29,8 +29,8 @@
 #include <functional>
 #include <iterator>
 #include <map>
-#include <random>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -44,12 +44,16 @@ constexpr size_t kConsigneeRows = 120; // requests of 50, 50 and 20
 
 using store_replies::Wire;
 
-std::string ConsigneeName(size_t i) { return Wire("收货单位") + std::to_string(i + 1); }
+std::string ConsigneeName(size_t i)
+{
+    return Wire("收货单位") + std::to_string(i + 1);
+}
 
 void WriteWorkbook(const std::string& path, const std::vector<std::vector<std::string>>& cells)
 {
     const std::string bytes = inline_xlsx::XlsxOf(cells);
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 // The pages of a table or index of the file, its root first, as SQLite's page statistics list them.
@@ -59,8 +63,8 @@ std::vector<int> PagesOf(const std::string& path, const char* name)
     sqlite3* db = nullptr;
     if (sqlite3_open(path.c_str(), &db) == SQLITE_OK) {
         sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, "select pageno from dbstat where name=? order by path", -1, &stmt, nullptr) ==
-            SQLITE_OK) {
+        if (sqlite3_prepare_v2(db, "select pageno from dbstat where name=? order by path", -1, &stmt,
+                               nullptr) == SQLITE_OK) {
             sqlite3_bind_text(stmt, 1, name, -1, SQLITE_STATIC);
             while (sqlite3_step(stmt) == SQLITE_ROW)
                 pages.push_back(sqlite3_column_int(stmt, 0));
@@ -92,7 +96,8 @@ class ImportAgain : public ListPageTestBase
         fake.ServeFixtures();
         client.m_passwordDigest = "62cc2d8b4bf2d8728120d052163a77df";
         listEnvironment.serverAddress = ("http://127.0.0.1:" + std::to_string(fake.Port())).c_str();
-        std::vector<std::vector<std::string>> cells = {{Wire("发货单位"), Wire("收货单位"), Wire("收货电话")}};
+        std::vector<std::vector<std::string>> cells = {
+            {Wire("发货单位"), Wire("收货单位"), Wire("收货电话")}};
         for (size_t i = 0; i < kConsigneeRows; ++i)
             cells.push_back({Wire("杭州织造厂"), ConsigneeName(i), "139" + std::to_string(10000000 + i)});
         const std::string bytes = inline_xlsx::XlsxOf(cells);
@@ -174,8 +179,7 @@ class ImportAgain : public ListPageTestBase
 
 TEST_F(ImportAgain, EveryRecordReachesTheServiceOnceWhateverBecameOfTheFirstImport)
 {
-    struct Case
-    {
+    struct Case {
         const char* what;
         FakeFault fault;
         bool closedWaiting; // the dialog (or the program) goes while the answer is awaited
@@ -380,8 +384,7 @@ TEST_F(ImportAgain, NoRowLeavesBeforeItsMarkIsOnDiskAndTheWindowDoesNotWaitForIt
 // into the new store with the offline waybills, and the same workbook sends nothing again.
 TEST_F(ImportAgain, TheMarksComeAlongWhenTheStoreIsSetAside)
 {
-    struct Damage
-    {
+    struct Damage {
         const char* what;
         std::function<void(std::string& bytes, const std::string& path)> spoil;
     };
@@ -416,7 +419,8 @@ TEST_F(ImportAgain, TheMarksComeAlongWhenTheStoreIsSetAside)
         std::string bytes((std::istreambuf_iterator<char>(in)), {});
         in.close();
         damage.spoil(bytes, path);
-        std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         const StoreCheckResult check = CheckStoreFile(path.c_str());
         ASSERT_TRUE(check.setAside) << check.fault;
         ASSERT_TRUE(store.Open(path));
@@ -432,8 +436,7 @@ TEST_F(ImportAgain, TheMarksComeAlongWhenTheStoreIsSetAside)
 // after a clock nineteen months behind at the first import was set right, sends nothing again.
 TEST_F(ImportAgain, TheMarksOutliveTheClock)
 {
-    struct Clocks
-    {
+    struct Clocks {
         const char* what;
         long long first;  // the clock at the first import
         long long second; // and at the second
@@ -459,9 +462,11 @@ TEST_F(ImportAgain, TheMarksOutliveTheClock)
 TEST_F(ImportAgain, ACorrectedRowWithoutANumberGoesOnlyOnTheUsersWord)
 {
     const auto sheet = [](const std::string& thirdPhone) {
-        std::vector<std::vector<std::string>> cells = {{Wire("发货单位"), Wire("收货单位"), Wire("收货电话")}};
+        std::vector<std::vector<std::string>> cells = {
+            {Wire("发货单位"), Wire("收货单位"), Wire("收货电话")}};
         for (size_t i = 0; i < 5; ++i)
-            cells.push_back({Wire("杭州织造厂"), ConsigneeName(i), i == 2 ? thirdPhone : "1391000000" + std::to_string(i)});
+            cells.push_back({Wire("杭州织造厂"), ConsigneeName(i),
+                             i == 2 ? thirdPhone : "1391000000" + std::to_string(i)});
         return cells;
     };
     WriteWorkbook(workbook, sheet("13910000002"));
@@ -481,7 +486,8 @@ TEST_F(ImportAgain, ACorrectedRowWithoutANumberGoesOnlyOnTheUsersWord)
         EXPECT_EQ(dialog->m_importedRows.children.size(), 4u);
         ASSERT_EQ(dialog->m_changedRows.children.size(), 1u);
         EXPECT_EQ(dialog->m_changedRows.children[0]->GetChildValue("consignee_phone"), "13910000009");
-        EXPECT_NE(dialog->m_changedRows.children[0]->GetChildValue("msg").find(Wire("与此前从同一行导入的记录不同")),
+        EXPECT_NE(dialog->m_changedRows.children[0]->GetChildValue("msg").find(
+                      Wire("与此前从同一行导入的记录不同")),
                   std::string::npos);
         EXPECT_TRUE(dialog->m_importTree.children.empty());
         Start();

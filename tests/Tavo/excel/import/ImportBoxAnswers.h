@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-struct ImportBoxAnswers
-{
+struct ImportBoxAnswers {
     // The next `count` boxes are answered (any earlier script is dropped).
     void Answer(bool sendAgain, int count = 8)
     {

@@ -50,7 +50,10 @@ constexpr const char* kChildTest = "ImportKilled.ChildImportsTheWorkbookOnce";
 constexpr const char* kEndedSucceeded = "import ended: succeeded";
 constexpr const char* kEndedFailed = "import ended: failed";
 
-std::string AsSent(const char* gbk) { return platform::GbkToUtf8String(gbk); }
+std::string AsSent(const char* gbk)
+{
+    return platform::GbkToUtf8String(gbk);
+}
 
 std::string WaybillNumber(size_t i)
 {
@@ -60,7 +63,10 @@ std::string WaybillNumber(size_t i)
 }
 
 // Names outside code page 936 among them: they must reach the service as the cells hold them.
-std::string WaybillConsignee(size_t i) { return Utf8Text(i % 2 == 0 ? u8"𠮷野家" : u8"王䶮") + std::to_string(i + 1); }
+std::string WaybillConsignee(size_t i)
+{
+    return Utf8Text(i % 2 == 0 ? u8"𠮷野家" : u8"王䶮") + std::to_string(i + 1);
+}
 
 std::string ReadLog(const std::string& path)
 {
@@ -102,8 +108,9 @@ class ImportKilled : public ListPageTestBase
     std::string WriteWorkbook()
     {
         std::vector<std::vector<std::string>> cells = {
-            {AsSent("托运单号"), AsSent("受理日期"), AsSent("发货单位"), AsSent("收货单位"), AsSent("收货电话"), AsSent("到站"),
-             AsSent("货物名称"), AsSent("件数"), AsSent("合计运费"), AsSent("付款方式")}};
+            {AsSent("托运单号"), AsSent("受理日期"), AsSent("发货单位"), AsSent("收货单位"),
+             AsSent("收货电话"), AsSent("到站"), AsSent("货物名称"), AsSent("件数"), AsSent("合计运费"),
+             AsSent("付款方式")}};
         for (size_t i = 0; i < kWaybills; ++i)
             cells.push_back({WaybillNumber(i), "2026-12-18", AsSent("杭州织造厂"), WaybillConsignee(i),
                              "139" + std::to_string(10000000 + i), AsSent("上海"), AsSent("布料"), "3", "80",
@@ -117,9 +124,9 @@ class ImportKilled : public ListPageTestBase
     // Starts the program on the workbook and tavo.db; its log is `log`.
     pid_t StartProgram(const std::string& workbook, const std::string& db, const std::string& log)
     {
-        const pid_t pid = self_start::Start({kChildVariable,
-                                             std::to_string(fake.Port()) + "|" + db + "|" + workbook + "|" + log,
-                                             kChildTest, log + ".out", true});
+        const pid_t pid = self_start::Start(
+            {kChildVariable, std::to_string(fake.Port()) + "|" + db + "|" + workbook + "|" + log, kChildTest,
+             log + ".out", true});
         if (pid == 0)
             return 0;
         running.push_back(pid);
@@ -298,8 +305,7 @@ TEST_F(ImportKilled, FiveThousandWaybillsReachTheServiceOnceWhereverTheProgramWa
 {
     const std::string workbook = WriteWorkbook();
     const size_t batch = static_cast<size_t>(FindImportKind("temp_s_order").rowsPerRequest);
-    struct Round
-    {
+    struct Round {
         const char* what;
         size_t killedAt; // the request stored by the service whose answer the program never gets
     };
@@ -336,12 +342,11 @@ TEST_F(ImportKilled, FiveThousandWaybillsReachTheServiceOnceAfterASpoiledAnswer)
     const std::string workbook = WriteWorkbook();
     const size_t batch = static_cast<size_t>(FindImportKind("temp_s_order").rowsPerRequest);
     const size_t spoiled = 40; // the request whose answer goes wrong
-    struct Round
-    {
+    struct Round {
         const char* what;
         FakeFault fault;
-        bool stored;  // the service stored the rows before its answer went wrong
-        bool killed;  // the program is killed while it waits for the answer
+        bool stored; // the service stored the rows before its answer went wrong
+        bool killed; // the program is killed while it waits for the answer
     };
     const Round rounds[] = {
         {"a 5xx after the rows were stored", FakeFault::ServiceError, true, false},

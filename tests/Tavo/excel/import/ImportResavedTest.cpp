@@ -9,8 +9,8 @@
 #include "Tavo/excel/import/ImportOrderDlg.h"
 #include "platform/base/CodePage.h"
 #include "platform/testing/TestSeams.h"
-#include "tests/Tavo/excel/import/ImportBoxAnswers.h"
 #include "src/json/Json.h"
+#include "tests/Tavo/excel/import/ImportBoxAnswers.h"
 #include "tests/support/FakeImportRecords.h"
 #include "tests/support/InlineXlsx.h"
 #include "tests/support/StoreReplies.h"
@@ -30,7 +30,10 @@ namespace
 
 using store_replies::Wire;
 
-std::string Fixture(const char* name) { return std::string(TAVO_RESAVED_WORKBOOKS) + name; }
+std::string Fixture(const char* name)
+{
+    return std::string(TAVO_RESAVED_WORKBOOKS) + name;
+}
 
 // How many records the service made of each value of the field.
 std::map<std::string, int> CreatedBy(const std::vector<FakeService::ImportRecords::Fields>& created,
@@ -153,8 +156,8 @@ TEST_F(ImportResaved, AWaybillWorkbookSavedAgainSendsOnlyTheRowTheServiceRefused
     ASSERT_EQ(received.size(), 7u);
     EXPECT_EQ(received.back().at("consignee_phone"), "13900000005");
     const std::map<std::string, int> created = CreatedBy(fake.Imports().Created(), "number");
-    EXPECT_EQ(created, (std::map<std::string, int>{{"XL0001", 1}, {"XL0002", 1}, {"XL0003", 1}, {"XL0004", 1},
-                                                   {"XL0005", 1}}));
+    EXPECT_EQ(created, (std::map<std::string, int>{
+                           {"XL0001", 1}, {"XL0002", 1}, {"XL0003", 1}, {"XL0004", 1}, {"XL0005", 1}}));
 
     // And once more: nothing is left to send.
     OpenWaybills(Fixture("waybills-corrected.xlsx"));
@@ -175,7 +178,8 @@ TEST_F(ImportResaved, RowsWithoutANumberAreKnownByWhatTheyHoldTwinsAsTwo)
     StartAndEnd();
     EXPECT_EQ(fake.Imports().Received().size(), 4u);
     const std::map<std::string, int> created = CreatedBy(fake.Imports().Created(), "consignee_name");
-    EXPECT_EQ(created, (std::map<std::string, int>{{Wire("上海布行"), 1}, {Wire("南京纸业"), 1}, {Wire("苏州钢材"), 2}}));
+    EXPECT_EQ(created, (std::map<std::string, int>{
+                           {Wire("上海布行"), 1}, {Wire("南京纸业"), 1}, {Wire("苏州钢材"), 2}}));
 }
 
 namespace
@@ -207,13 +211,12 @@ class ImportLookup : public ImportResaved, public ::testing::WithParamInterface<
     // Three waybills of the sample template's columns.
     std::string WriteWaybills()
     {
-        std::vector<std::vector<std::string>> cells = {{Wire("托运单号"), Wire("受理日期"), Wire("发货单位"),
-                                                        Wire("收货单位"), Wire("收货电话"), Wire("到站"),
-                                                        Wire("货物名称"), Wire("件数"), Wire("合计运费"),
-                                                        Wire("付款方式")}};
+        std::vector<std::vector<std::string>> cells = {
+            {Wire("托运单号"), Wire("受理日期"), Wire("发货单位"), Wire("收货单位"), Wire("收货电话"),
+             Wire("到站"), Wire("货物名称"), Wire("件数"), Wire("合计运费"), Wire("付款方式")}};
         for (const char* number : {"XL0001", "XL0002", "XL0003"})
-            cells.push_back({number, "2026-12-18", Wire("杭州织造厂"), Wire("上海百货") + number, "13900001111",
-                             Wire("上海"), Wire("布料"), "3", "80", Wire("现付")});
+            cells.push_back({number, "2026-12-18", Wire("杭州织造厂"), Wire("上海百货") + number,
+                             "13900001111", Wire("上海"), Wire("布料"), "3", "80", Wire("现付")});
         const std::string bytes = inline_xlsx::XlsxOf(cells);
         const std::string path = store.File("waybills.xlsx");
         std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -49,8 +49,8 @@ TEST(ImportRowLedger, MarksOutliveTheProgramAndOnlyAnAnswerSettlesThem)
 {
     ProgramStoreScope store;
     ASSERT_TRUE(store.Open(false));
-    const std::vector<std::string> keys = ImportRowKeys(*Waybills({"XL0001", "XL0002", "XL0003", "XL0004"}),
-                                                        kWaybillImport, "number", false);
+    const std::vector<std::string> keys =
+        ImportRowKeys(*Waybills({"XL0001", "XL0002", "XL0003", "XL0004"}), kWaybillImport, "number", false);
     {
         CImportRowLedger ledger(theLogisticsDB);
         ASSERT_TRUE(ledger.Open());
@@ -69,7 +69,8 @@ TEST(ImportRowLedger, MarksOutliveTheProgramAndOnlyAnAnswerSettlesThem)
     EXPECT_EQ(outcomes.at(keys[2]), Outcome::NeverSent);
     EXPECT_EQ(outcomes.at(keys[3]), Outcome::NeverSent);
     // Another import of the same workbook (another kind, template or department) is another row.
-    const std::string other = ImportRowKeys(*Waybills({"XL0001"}), "rz_order|8131|/api/insertRZOrder|0|7", "number", false)[0];
+    const std::string other =
+        ImportRowKeys(*Waybills({"XL0001"}), "rz_order|8131|/api/insertRZOrder|0|7", "number", false)[0];
     EXPECT_EQ(ledger.Outcomes({other}).at(other), Outcome::NeverSent);
 }
 
@@ -137,8 +138,9 @@ TEST(ImportRowLedger, ABatchOfAnswersSettlesInOneCommitAllOrNone)
 
     const std::vector<std::string> more = {"more0", "more1", "more2"};
     ASSERT_TRUE(ledger.MarkSent(more));
-    ASSERT_TRUE(theLogisticsDB.Execute("create trigger refuse_last before update on IMPORT_ROW_UPLOAD "
-                                       "when new.row_key='more2' begin select raise(abort, 'disk full'); end"));
+    ASSERT_TRUE(
+        theLogisticsDB.Execute("create trigger refuse_last before update on IMPORT_ROW_UPLOAD "
+                               "when new.row_key='more2' begin select raise(abort, 'disk full'); end"));
     EXPECT_FALSE(ledger.Settle(more, {}));
     for (const auto& [key, outcome] : ledger.Outcomes(more))
         EXPECT_EQ(outcome, Outcome::Unknown) << key;
@@ -149,10 +151,10 @@ TEST(ImportRowLedger, ABatchOfAnswersSettlesInOneCommitAllOrNone)
 // changed value does, and two rows alike stay two.
 TEST(ImportRowLedger, ARowIsKnownByWhatItHoldsNotByWhereTheFileHasIt)
 {
-    const Row row = {{"consignee_name", "上海布行"}, {"piece", "12"}, {"total_fee", "1200.5"}, {"phone", "0571"}};
+    const Row row = {
+        {"consignee_name", "上海布行"}, {"piece", "12"}, {"total_fee", "1200.5"}, {"phone", "0571"}};
     const std::string plain = ImportRowKeys(*Rows({row}), "consignee_name|0|/p|0|7", nullptr, false)[0];
-    struct Case
-    {
+    struct Case {
         const char* what;
         Row row;
         bool same;
@@ -161,20 +163,25 @@ TEST(ImportRowLedger, ARowIsKnownByWhatItHoldsNotByWhereTheFileHasIt)
         {"the same", row, true},
         {"the fields in another order", {row[3], row[2], row[1], row[0]}, true},
         {"numbers written otherwise, cells padded",
-         {{"consignee_name", " 上海布行 "}, {"piece", "+12.00"}, {"total_fee", "1200.50"}, {"phone", "0571"}}, true},
+         {{"consignee_name", " 上海布行 "}, {"piece", "+12.00"}, {"total_fee", "1200.50"}, {"phone", "0571"}},
+         true},
         {"an empty cell more", {row[0], row[1], row[2], row[3], {"remark", ""}}, true},
         {"a place of its own among the rows read", {row[0], row[1], row[2], row[3], {"seq", "4"}}, true},
         {"a leading zero lost", {row[0], row[1], row[2], {"phone", "571"}}, false},
         {"one value changed", {row[0], {"piece", "13"}, row[2], row[3]}, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ImportRowKeys(*Rows({c.row}), "consignee_name|0|/p|0|7", nullptr, false)[0] == plain, c.same) << c.what;
+        EXPECT_EQ(ImportRowKeys(*Rows({c.row}), "consignee_name|0|/p|0|7", nullptr, false)[0] == plain,
+                  c.same)
+            << c.what;
 
     // Twins are two records; reordered rows keep their keys.
     const std::vector<std::string> twins = ImportRowKeys(*Rows({row, row}), "s", nullptr, false);
     EXPECT_NE(twins[0], twins[1]);
-    const std::vector<std::string> inOrder = ImportRowKeys(*Waybills({"XL0001", "XL0002"}), kWaybillImport, "number", false);
-    const std::vector<std::string> reordered = ImportRowKeys(*Waybills({"XL0002", "XL0001"}), kWaybillImport, "number", false);
+    const std::vector<std::string> inOrder =
+        ImportRowKeys(*Waybills({"XL0001", "XL0002"}), kWaybillImport, "number", false);
+    const std::vector<std::string> reordered =
+        ImportRowKeys(*Waybills({"XL0002", "XL0001"}), kWaybillImport, "number", false);
     EXPECT_EQ(inOrder[0], reordered[1]);
     EXPECT_EQ(inOrder[1], reordered[0]);
     // A numbered row keeps its key through a correction of its other values, unless the import
@@ -185,7 +192,8 @@ TEST(ImportRowLedger, ARowIsKnownByWhatItHoldsNotByWhereTheFileHasIt)
     EXPECT_NE(ImportRowKeys(*corrected, kWaybillImport, "number", true)[0],
               ImportRowKeys(*Waybills({"XL0001"}), kWaybillImport, "number", true)[0]);
     // A waybill without a number is known by its values.
-    const std::unique_ptr<CAPPParamItem> unnumbered = Rows({{{"number", ""}, {"consignee_name", "a"}}, {{"number", ""}, {"consignee_name", "b"}}});
+    const std::unique_ptr<CAPPParamItem> unnumbered =
+        Rows({{{"number", ""}, {"consignee_name", "a"}}, {{"number", ""}, {"consignee_name", "b"}}});
     const std::vector<std::string> byValues = ImportRowKeys(*unnumbered, kWaybillImport, "number", false);
     EXPECT_NE(byValues[0], byValues[1]);
 }
@@ -199,22 +207,21 @@ TEST(ImportRowLedger, OldMarksArePrunedAndMarksOfAnEarlierKeyAreCarriedOver)
     ASSERT_TRUE(store.Open(false));
     CImportRowLedger ledger(theLogisticsDB);
     ASSERT_TRUE(ledger.Open());
-    struct Mark
-    {
+    struct Mark {
         const char* key;
         int outcome;
         long long markedTime; // a clock far behind or ahead at the marking says nothing
     };
     // Marked in this order, oldest first.
     const Mark marks[] = {
-        {"taken-first", 2, 4000000000}, {"doubt-second", 1, 0}, {"taken-third", 2, 1800000000},
+        {"taken-first", 2, 4000000000},  {"doubt-second", 1, 0}, {"taken-third", 2, 1800000000},
         {"doubt-fourth", 1, 1000000000}, {"taken-fifth", 2, 1},
     };
     for (const Mark& mark : marks)
-        ASSERT_TRUE(theLogisticsDB.Execute(("insert into IMPORT_ROW_UPLOAD(row_key,outcome,marked_time) values('" +
-                                            std::string(mark.key) + "'," + std::to_string(mark.outcome) + "," +
-                                            std::to_string(mark.markedTime) + ")")
-                                               .c_str()));
+        ASSERT_TRUE(theLogisticsDB.Execute(
+            ("insert into IMPORT_ROW_UPLOAD(row_key,outcome,marked_time) values('" + std::string(mark.key) +
+             "'," + std::to_string(mark.outcome) + "," + std::to_string(mark.markedTime) + ")")
+                .c_str()));
     const auto kept = [&] {
         std::vector<std::string> keys;
         for (const Mark& mark : marks)
@@ -225,7 +232,8 @@ TEST(ImportRowLedger, OldMarksArePrunedAndMarksOfAnEarlierKeyAreCarriedOver)
     ASSERT_TRUE(ledger.Prune());
     EXPECT_EQ(kept().size(), 5u);
     ASSERT_TRUE(ledger.Prune(4, 1000));
-    EXPECT_EQ(kept(), (std::vector<std::string>{"doubt-second", "taken-third", "doubt-fourth", "taken-fifth"}));
+    EXPECT_EQ(kept(),
+              (std::vector<std::string>{"doubt-second", "taken-third", "doubt-fourth", "taken-fifth"}));
     // "taken-fifth" and "doubt-fourth" hold 23 bytes of keys; "taken-third" would make 34.
     ASSERT_TRUE(ledger.Prune(4, 30));
     EXPECT_EQ(kept(), (std::vector<std::string>{"doubt-fourth", "taken-fifth"}));

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "Tavo/excel/import/ImportSheetReader.h"
-#include "platform/workbook/BasicExcel.h"
 #include "platform/base/CodePage.h"
+#include "platform/workbook/BasicExcel.h"
 #include "src/params/ParamItem.h"
 #include "tests/support/InlineXlsx.h"
 #include "tests/support/TempDir.h"
@@ -22,10 +22,12 @@
 namespace import_sheet_fixture
 {
 
-inline std::string U8(const std::u16string& text) { return platform::Utf16ToUtf8String(text); }
-
-struct SheetHeading
+inline std::string U8(const std::u16string& text)
 {
+    return platform::Utf16ToUtf8String(text);
+}
+
+struct SheetHeading {
     const char16_t* caption;
     const char* field;
     const char* kind;
@@ -35,8 +37,7 @@ struct SheetHeading
 // The kind of workbook a sheet is written as.
 enum class Book { Xls, Xlsx };
 
-struct ImportSheet
-{
+struct ImportSheet {
     Book book = Book::Xls;
     TempDir dir;
     std::vector<ImportColumn> columns;

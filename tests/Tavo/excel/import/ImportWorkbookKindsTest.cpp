@@ -34,8 +34,7 @@ using import_sheet_fixture::U8;
 using Rows = std::vector<std::vector<std::u16string>>;
 using Constants = std::map<std::string, std::vector<std::pair<std::string, std::string>>>;
 
-struct KindCase
-{
+struct KindCase {
     const char* kind;
     std::vector<SheetHeading> headings;
     Constants constants;
@@ -48,8 +47,8 @@ struct KindCase
     std::vector<std::tuple<size_t, const char*, std::string>> fields;
 };
 
-const std::vector<ImportGoodsColumn> kRegionColumns = {{"type", "string"}, {"province", "string"},
-                                                       {"city", "string"}, {"county", "string"},
+const std::vector<ImportGoodsColumn> kRegionColumns = {{"type", "string"},           {"province", "string"},
+                                                       {"city", "string"},           {"county", "string"},
                                                        {"dest_warehouse", "string"}, {"address", "string"}};
 const std::vector<ImportGoodsColumn> kWaybillColumns = {
     {"number", "string"}, {"consignee_name", "string"}, {"piece", "int"}};
@@ -63,13 +62,19 @@ std::vector<KindCase> Kinds()
           {u"件数", "piece", "int"},
           {u"业务形态", "od_type", "string", "3pl_od_type"}},
          {{"3pl_od_type", {{"1", U8(u"整车")}, {"2", U8(u"零担")}}}},
-         {{u"SD001", u"85%", u"12", u"零担"}, {u""}, {u"SD002", u"0.85", u"3", u"1"}, {u"SD003", u"90", u"", u"整车"}},
+         {{u"SD001", u"85%", u"12", u"零担"},
+          {u""},
+          {u"SD002", u"0.85", u"3", u"1"},
+          {u"SD003", u"90", u"", u"整车"}},
          [](ImportSheet& s, const std::string& path) {
              return Import3PLOrders(s.reader, path.c_str(), "RZ_3PL_ORDER", s.tree);
          },
          true,
          3,
-         {{0, "folding_ratio", "0.85"}, {1, "folding_ratio", "0.85"}, {2, "folding_ratio", "0.9"}, {0, "od_type", "2"}}},
+         {{0, "folding_ratio", "0.85"},
+          {1, "folding_ratio", "0.85"},
+          {2, "folding_ratio", "0.9"},
+          {0, "od_type", "2"}}},
         {"wms_purchase_order",
          {{u"商品编码", "number", "string"},
           {u"客户订单号", "origin_number", "string"},
@@ -78,13 +83,16 @@ std::vector<KindCase> Kinds()
          {{"unit", {{"box", U8(u"箱")}}}},
          {{u"G100", u"PO-1", u"十", u"箱"}, {u"G200", u"PO-1", u"3"}},
          [](ImportSheet& s, const std::string& path) {
-             return ImportWmsPurchaseOrders(s.reader, path.c_str(), "WMS_PURCHASE_ORDER", CString(), s.tree, s.error);
+             return ImportWmsPurchaseOrders(s.reader, path.c_str(), "WMS_PURCHASE_ORDER", CString(), s.tree,
+                                            s.error);
          },
          true,
          2,
          {{0, "qty", U8(u"十")}, {0, "unit", U8(u"箱")}}},
         {"wms_sales_order",
-         {{u"商品编码", "number", "string"}, {u"客户订单号", "origin_number", "string"}, {u"数量", "qty", "float"}},
+         {{u"商品编码", "number", "string"},
+          {u"客户订单号", "origin_number", "string"},
+          {u"数量", "qty", "float"}},
          {},
          {{u"G100", u"", u"2"}, {u"G300", u"SO-9", u"1.5"}},
          [](ImportSheet& s, const std::string& path) {
@@ -111,7 +119,9 @@ std::vector<KindCase> Kinds()
          2,
          {{0, "number", "L01"}, {0, "name", U8(u"杭甬线")}, {1, "number", "L02"}}},
         {"vehicle, a plate missing",
-         {{u"车牌", "vehicle_number", "string"}, {u"车型", "vehicle_type", "string"}, {u"载重", "max_weight", "float"}},
+         {{u"车牌", "vehicle_number", "string"},
+          {u"车型", "vehicle_type", "string"},
+          {u"载重", "max_weight", "float"}},
          {},
          {{u"浙B00001", u"厢式货车", u"12"}, {u"", u"平板车", u"12"}, {u"浙B99999", u"厢式货车"}},
          [](ImportSheet& s, const std::string& path) {
@@ -149,7 +159,9 @@ std::vector<KindCase> Kinds()
           {u"单价", "price", "money"},
           {u"费用名称", "fee_name", "string"}},
          {{"q_type", {{"1", U8(u"按件")}, {"2", U8(u"按重量")}}}},
-         {{u"甲公司", u"按件", u"0.00", u"仓储费"}, {u"乙公司", u"按重量", u"2", u"装卸费"}, {u"丙公司", u"1", u"3.5", u"分拣费"}},
+         {{u"甲公司", u"按件", u"0.00", u"仓储费"},
+          {u"乙公司", u"按重量", u"2", u"装卸费"},
+          {u"丙公司", u"1", u"3.5", u"分拣费"}},
          [](ImportSheet& s, const std::string& path) {
              return ImportWmsRates(s.reader, path.c_str(), "WMS_RATE", s.tree, s.error);
          },
@@ -163,12 +175,13 @@ std::vector<KindCase> Kinds()
           {u"运输状态", "transport_order_state", "string", "transport_order_state"},
           {u"运单号", "s_number", "string"},
           {u"件数", "piece", "int"}},
-         {{"transport_order_state", {{"loading", U8(u"装车")}, {"on_way", U8(u"在途")}, {"arrived", U8(u"到达")}}}},
+         {{"transport_order_state",
+           {{"loading", U8(u"装车")}, {"on_way", U8(u"在途")}, {"arrived", U8(u"到达")}}}},
          {{u"T1", u"浙A12345", u"2026-12-01 08:00:00", u"在途", u"W1", u"3"},
           {u"T1", u"浙A12345", u"2026-12-01 08:00:00", u"在途", u"W2", u"4"}},
          [](ImportSheet& s, const std::string& path) {
-             return ImportTransportOrders(s.reader, path.c_str(), "RZ_TRANSPORT_ORDER", kWaybillColumns, s.tree,
-                                          s.error);
+             return ImportTransportOrders(s.reader, path.c_str(), "RZ_TRANSPORT_ORDER", kWaybillColumns,
+                                          s.tree, s.error);
          },
          true,
          1,
@@ -181,17 +194,24 @@ std::vector<KindCase> Kinds()
          {},
          {{u"顺达物流", u"W100", u"1,200.50", u"易碎"}, {u"顺达物流", u"W101", u"", u"先到"}},
          [](ImportSheet& s, const std::string& path) {
-             const ShipperDefaults shipper = {{"shipper_name", U8(u"杭州总部")}, {"shipper_phone", "0571-88880000"}};
-             return ImportTransferOrders(s.reader, path.c_str(), "RZ_TRANSFER_ORDER", shipper, s.tree, s.error);
+             const ShipperDefaults shipper = {{"shipper_name", U8(u"杭州总部")},
+                                              {"shipper_phone", "0571-88880000"}};
+             return ImportTransferOrders(s.reader, path.c_str(), "RZ_TRANSFER_ORDER", shipper, s.tree,
+                                         s.error);
          },
          true,
          2,
          {{0, "shipper_name", U8(u"杭州总部")}}},
         {"tms_contract_item",
-         {{u"业务类型", "b_t", "string"}, {u"计费方式", "price_type", "string"}, {u"车型", "vehicle_type", "string"},
-          {u"单价", "price", "float"},   {u"编号", "number", "string"},       {u"折叠率", "folding_ratio", "float"}},
+         {{u"业务类型", "b_t", "string"},
+          {u"计费方式", "price_type", "string"},
+          {u"车型", "vehicle_type", "string"},
+          {u"单价", "price", "float"},
+          {u"编号", "number", "string"},
+          {u"折叠率", "folding_ratio", "float"}},
          {},
-         {{u"l", u"weight", u"", u"12", u"C-001", u"30%"}, {u"v", u"vehicle", u"9.6米", u"1500", u"", u"85.7"}},
+         {{u"l", u"weight", u"", u"12", u"C-001", u"30%"},
+          {u"v", u"vehicle", u"9.6米", u"1500", u"", u"85.7"}},
          [](ImportSheet& s, const std::string& path) {
              ImportLeftOutRows leftOut;
              return ImportTmsContractItems(s.reader, path.c_str(), "items", s.tree, s.error, leftOut);
@@ -202,8 +222,7 @@ std::vector<KindCase> Kinds()
     };
 }
 
-struct Outcome
-{
+struct Outcome {
     bool accepted = false;
     std::string tree;
     std::string error;

@@ -19,20 +19,23 @@ using import_sheet_fixture::ImportSheet;
 using import_sheet_fixture::SheetHeading;
 using import_sheet_fixture::U8;
 
-const std::vector<ImportGoodsColumn> kRegionColumns = {{"type", "string"},   {"province", "string"},
-                                                       {"city", "string"},   {"county", "string"},
+const std::vector<ImportGoodsColumn> kRegionColumns = {{"type", "string"},           {"province", "string"},
+                                                       {"city", "string"},           {"county", "string"},
                                                        {"dest_warehouse", "string"}, {"address", "string"}};
 
 std::vector<SheetHeading> LineHeadings()
 {
-    return {{u"线路编码", "number", "string"},  {u"线路名称", "name", "string"},
-            {u"区域类型", "type", "string", "rg_type"}, {u"省", "province", "string"},
-            {u"市", "city", "string"},          {u"运费", "freight", "money"},
-            {u"收货联系人", "consignee_contact", "string"}, {u"备注", "remark", "string"}};
+    return {{u"线路编码", "number", "string"},
+            {u"线路名称", "name", "string"},
+            {u"区域类型", "type", "string", "rg_type"},
+            {u"省", "province", "string"},
+            {u"市", "city", "string"},
+            {u"运费", "freight", "money"},
+            {u"收货联系人", "consignee_contact", "string"},
+            {u"备注", "remark", "string"}};
 }
 
-struct LineSheet : ImportSheet
-{
+struct LineSheet : ImportSheet {
     explicit LineSheet(std::vector<SheetHeading> headings = LineHeadings()) : ImportSheet(std::move(headings))
     {
         constants["rg_type"] = {{"city", U8(u"城市")}, {"county", U8(u"区县")}};
@@ -83,14 +86,18 @@ TEST(LineImport, SpacesStayInOtherColumnsAndTheRightHandColumnWins)
 
 TEST(LineImport, UcSparesOnlyTheCellsReadAfterIt)
 {
-    const std::vector<SheetHeading> ucFirst = {{u"免检", "uc", "string"},         {u"线路编码", "number", "string"},
-                                               {u"线路名称", "name", "string"},   {u"区域类型", "type", "string", "rg_type"},
+    const std::vector<SheetHeading> ucFirst = {{u"免检", "uc", "string"},
+                                               {u"线路编码", "number", "string"},
+                                               {u"线路名称", "name", "string"},
+                                               {u"区域类型", "type", "string", "rg_type"},
                                                {u"运费", "freight", "money"}};
     LineSheet spared(ucFirst);
     EXPECT_TRUE(spared.Read({{u"1", u"L01", u"杭甬线", u"城市", u"不是金额"}})) << spared.Error();
 
-    const std::vector<SheetHeading> ucLast = {{u"线路编码", "number", "string"}, {u"线路名称", "name", "string"},
-                                              {u"区域类型", "type", "string", "rg_type"}, {u"运费", "freight", "money"},
+    const std::vector<SheetHeading> ucLast = {{u"线路编码", "number", "string"},
+                                              {u"线路名称", "name", "string"},
+                                              {u"区域类型", "type", "string", "rg_type"},
+                                              {u"运费", "freight", "money"},
                                               {u"免检", "uc", "string"}};
     LineSheet checked(ucLast);
     EXPECT_FALSE(checked.Read({{u"L01", u"杭甬线", u"城市", u"不是金额", u"1"}}));

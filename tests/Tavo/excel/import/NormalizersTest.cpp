@@ -21,8 +21,7 @@ std::string Fields(const CAPPParamItem& row)
     return out;
 }
 
-struct WordCase
-{
+struct WordCase {
     const char* text;
     std::string fields;
 };
@@ -41,57 +40,68 @@ void Check(const char* what, const std::function<void(const CString&, CAPPParamI
 
 TEST(Normalizers, WordsBecomeCodes)
 {
-    Check("settlement", NormalizeSettlementType, {
-        {"现付", "settlement_type=prepay();"},
-        {"货到付款", "settlement_type=collect();"},
-        {"回单付", "settlement_type=receipt_pay();"},
-        {"欠付", "settlement_type=failed_fee();"},
-        {"现付欠付", "settlement_type=prepay_failed();"},
-        {"多笔付", "settlement_type=multi_pay();"},
-        {"转账", ""},
-        {"现付 ", ""},
-    });
-    Check("delivery", NormalizeDeliveryType, {
-        {"送货上门", "delivery_type=home_delivery();"},
-        {"自", "delivery_type=pickup();"},
-        {"直送", "delivery_type=throuth();"},
-        {"快递", "delivery_type=delivery();"},
-    });
-    Check("closed", [](const CString& t, CAPPParamItem& r) { (void)NormalizeClosedFlag(t, r); }, {
-        {"结清", "is_closed=1();"},
-        {"关闭", "is_closed=1();"},
-        {"未结", "is_closed=0();"},
-    });
-    Check("receipt state", NormalizeReceiptState, {
-        {"已签收", "receipt_state=signed();"},
-        {"发回", "receipt_state=sent();"},
-        {"已发放", "receipt_state=returned();"},
-        {"丢失", "receipt_state=waiting();"},
-    });
-    Check("receipt type", NormalizeReceiptType, {
-        {"回单", "receipt_type=receipt();"},
-        {"签信封", "receipt_type=envelope();"},
-        {"回单打收条", "receipt_type=recede();number_of_receipt=1(int);"},
-        {"签回单 2 份", "receipt_type=receipt();number_of_receipt=2(int);"},
-        {"回单12份", "receipt_type=receipt();number_of_receipt=12(int);"},
-        {"回单3张", ""},
-        {"回单份", ""},
-        // "伿" ends in the lead byte of "回": a byte search would find a "回单" that is not there.
-        {"\x81\xBB\xD8\xB5\xA5" "3份", ""},
-    });
-    Check("weight", [](const CString& t, CAPPParamItem& r) { (void)NormalizeWeightUnit(t, r, "weight_unit"); }, {
-        {"KG", "weight_unit=kg();"},
-        {"ｋｇ", "weight_unit=kg();"},
-        {"Kg", ""},
-        {"Ｔ", "weight_unit=t();"},
-        {"磅", "weight_unit=lb();"},
-    });
-    Check("volume", [](const CString& t, CAPPParamItem& r) { (void)NormalizeVolumeUnit(t, r, "volume_unit"); }, {
-        {"ｍ3", "volume_unit=m3();"},
-        {"升", "volume_unit=dm3();"},
-        {"ｃｍ３", "volume_unit=cm3();"},
-        {"M3", ""},
-    });
+    Check("settlement", NormalizeSettlementType,
+          {
+              {"现付", "settlement_type=prepay();"},
+              {"货到付款", "settlement_type=collect();"},
+              {"回单付", "settlement_type=receipt_pay();"},
+              {"欠付", "settlement_type=failed_fee();"},
+              {"现付欠付", "settlement_type=prepay_failed();"},
+              {"多笔付", "settlement_type=multi_pay();"},
+              {"转账", ""},
+              {"现付 ", ""},
+          });
+    Check("delivery", NormalizeDeliveryType,
+          {
+              {"送货上门", "delivery_type=home_delivery();"},
+              {"自", "delivery_type=pickup();"},
+              {"直送", "delivery_type=throuth();"},
+              {"快递", "delivery_type=delivery();"},
+          });
+    Check("closed", [](const CString& t, CAPPParamItem& r) { (void)NormalizeClosedFlag(t, r); },
+          {
+              {"结清", "is_closed=1();"},
+              {"关闭", "is_closed=1();"},
+              {"未结", "is_closed=0();"},
+          });
+    Check("receipt state", NormalizeReceiptState,
+          {
+              {"已签收", "receipt_state=signed();"},
+              {"发回", "receipt_state=sent();"},
+              {"已发放", "receipt_state=returned();"},
+              {"丢失", "receipt_state=waiting();"},
+          });
+    Check("receipt type", NormalizeReceiptType,
+          {
+              {"回单", "receipt_type=receipt();"},
+              {"签信封", "receipt_type=envelope();"},
+              {"回单打收条", "receipt_type=recede();number_of_receipt=1(int);"},
+              {"签回单 2 份", "receipt_type=receipt();number_of_receipt=2(int);"},
+              {"回单12份", "receipt_type=receipt();number_of_receipt=12(int);"},
+              {"回单3张", ""},
+              {"回单份", ""},
+              // "伿" ends in the lead byte of "回": a byte search would find a "回单" that is not there.
+              {"\x81\xBB\xD8\xB5\xA5"
+               "3份",
+               ""},
+          });
+    Check("weight",
+          [](const CString& t, CAPPParamItem& r) { (void)NormalizeWeightUnit(t, r, "weight_unit"); },
+          {
+              {"KG", "weight_unit=kg();"},
+              {"ｋｇ", "weight_unit=kg();"},
+              {"Kg", ""},
+              {"Ｔ", "weight_unit=t();"},
+              {"磅", "weight_unit=lb();"},
+          });
+    Check("volume",
+          [](const CString& t, CAPPParamItem& r) { (void)NormalizeVolumeUnit(t, r, "volume_unit"); },
+          {
+              {"ｍ3", "volume_unit=m3();"},
+              {"升", "volume_unit=dm3();"},
+              {"ｃｍ３", "volume_unit=cm3();"},
+              {"M3", ""},
+          });
 }
 
 TEST(Normalizers, FieldsAlreadyWrittenStay)
@@ -116,8 +126,7 @@ TEST(Normalizers, FieldsAlreadyWrittenStay)
 
 TEST(Normalizers, ReceiptDescriptionsGiveKindAndCount)
 {
-    struct Case
-    {
+    struct Case {
         const char8_t* descr;
         std::string fields;
     };
@@ -133,7 +142,8 @@ TEST(Normalizers, ReceiptDescriptionsGiveKindAndCount)
         CAPPParamItem row;
         row.AddChild("receipt_descr", reinterpret_cast<const char*>(c.descr), "");
         ParseReceiptDescription(row);
-        EXPECT_EQ(Fields(row), "receipt_descr=" + std::string(reinterpret_cast<const char*>(c.descr)) + "();" + c.fields)
+        EXPECT_EQ(Fields(row),
+                  "receipt_descr=" + std::string(reinterpret_cast<const char*>(c.descr)) + "();" + c.fields)
             << reinterpret_cast<const char*>(c.descr);
     }
     CAPPParamItem typed;

@@ -12,15 +12,18 @@
 #include "Tavo/excel/import/ImportSheetReader.h"
 #include "Tavo/excel/import/OrderColumnRules.h"
 #include "Tavo/excel/import/OrderImport.h"
-#include "platform/workbook/BasicExcel.h"
 #include "platform/base/CodePage.h"
+#include "platform/workbook/BasicExcel.h"
 #include "src/params/ParamItem.h"
 #include "tests/support/TempDir.h"
 
 namespace
 {
 
-std::string OrderU8(const std::string& gbk) { return platform::GbkToUtf8String(gbk); }
+std::string OrderU8(const std::string& gbk)
+{
+    return platform::GbkToUtf8String(gbk);
+}
 
 // The fields of a node as "name=value;" in GBK, nested tables as "name[{...}]".
 std::string OrderFields(const CAPPParamItem& node)
@@ -52,13 +55,13 @@ ImportSessionData OrderSession()
 {
     ImportSessionData session;
     session.departmentName = "杭州分部";
-    session.cargoColumns = {{"goods_name", "string"}, {"goods_code", "string"}, {"piece", "int"}, {"weight", "float"}};
+    session.cargoColumns = {
+        {"goods_name", "string"}, {"goods_code", "string"}, {"piece", "int"}, {"weight", "float"}};
     session.eOrderGoodsColumns = {{"goods_name", "string"}, {"sku", "string"}, {"qty", "int"}};
     return session;
 }
 
-struct OrderSheet
-{
+struct OrderSheet {
     std::vector<ImportColumn> columns;
     std::atomic<bool> stop{false};
     std::atomic<int> progress{0};
@@ -85,8 +88,7 @@ std::string WriteOrderSheet(const TempDir& dir, const std::vector<std::vector<st
 
 TEST(OrderColumnRules, EachCellIsWrittenByTheRuleOfItsFieldTypeOrHeading)
 {
-    struct Case
-    {
+    struct Case {
         const char* name;
         const char* kind;
         const char* heading;
@@ -116,7 +118,8 @@ TEST(OrderColumnRules, EachCellIsWrittenByTheRuleOfItsFieldTypeOrHeading)
         {"consignee_address", "string", "收货地址", "上海市浦东新区某路1号 13912345678 收货人",
          "dest_station_name=上海;consignee_phone= 13912345678 ;consignee_contact=收货人;"
          "consignee_address=上海市浦东新区某路1号;"},
-        {"consignee_address", "string", "收货地址", "浦东新区某路88", "consignee_phone=88;consignee_address=浦东新区某路;"},
+        {"consignee_address", "string", "收货地址", "浦东新区某路88",
+         "consignee_phone=88;consignee_address=浦东新区某路;"},
         {"consignee_address", "string", "收货地址", "市中心仓库", "consignee_address=市中心仓库;"},
         {"total_fee", "money", "运费", "1,234.50", "total_fee=1234.50;"},
         {"piece", "int", "件数", "35", "piece=35;"},
@@ -127,9 +130,12 @@ TEST(OrderColumnRules, EachCellIsWrittenByTheRuleOfItsFieldTypeOrHeading)
         {"goods", "string", "重量/单位", "1.5公斤", "weight=1.5;unit_of_weight=公斤;"},
         {"remark", "string", "回单要求", "回单两份", "receipt_type=回单两份;receipt_type=receipt;"},
         {"remark", "string", "回单要求", "需签收条", "receipt_type=需签收条;receipt_type=receipt;"},
-        {"remark", "string", "回单要求", "收条", "receipt_type=收条;number_of_receipt=1;receipt_type=recede;"},
-        {"remark", "string", "回单要求", "回单三份", "receipt_type=回单三份;number_of_receipt=3;receipt_type=receipt;"},
-        {"remark", "string", "回单要求", "签2份", "receipt_type=签2份;number_of_receipt=2;receipt_type=receipt;"},
+        {"remark", "string", "回单要求", "收条",
+         "receipt_type=收条;number_of_receipt=1;receipt_type=recede;"},
+        {"remark", "string", "回单要求", "回单三份",
+         "receipt_type=回单三份;number_of_receipt=3;receipt_type=receipt;"},
+        {"remark", "string", "回单要求", "签2份",
+         "receipt_type=签2份;number_of_receipt=2;receipt_type=receipt;"},
         {"remark", "string", "备注", "易碎", "remark=易碎;"},
     };
     for (const Case& c : cases) {
@@ -137,8 +143,8 @@ TEST(OrderColumnRules, EachCellIsWrittenByTheRuleOfItsFieldTypeOrHeading)
         CString error;
         OrderCellContext context;
         context.error = &error;
-        EXPECT_TRUE(ApplyOrderCell(OrderColumn(c.name, c.heading, c.kind), c.heading, c.text, OrderU8(c.text), row, 1,
-                                   context))
+        EXPECT_TRUE(ApplyOrderCell(OrderColumn(c.name, c.heading, c.kind), c.heading, c.text, OrderU8(c.text),
+                                   row, 1, context))
             << c.text;
         EXPECT_EQ(OrderFields(row), c.fields) << c.name << " " << c.text;
         EXPECT_TRUE(error.IsEmpty()) << c.text;
@@ -147,8 +153,7 @@ TEST(OrderColumnRules, EachCellIsWrittenByTheRuleOfItsFieldTypeOrHeading)
 
 TEST(OrderColumnRules, BadDatesNumbersAndIntegersEndTheImportNamingColumnValueAndRow)
 {
-    struct Case
-    {
+    struct Case {
         const char* name;
         const char* kind;
         const char* heading;
@@ -171,8 +176,8 @@ TEST(OrderColumnRules, BadDatesNumbersAndIntegersEndTheImportNamingColumnValueAn
         OrderCellContext context;
         context.error = &error;
         // Sheet row 5 is the fourth data row.
-        EXPECT_FALSE(ApplyOrderCell(OrderColumn(c.name, c.heading, c.kind), c.heading, c.text, OrderU8(c.text), row, 4,
-                                    context))
+        EXPECT_FALSE(ApplyOrderCell(OrderColumn(c.name, c.heading, c.kind), c.heading, c.text,
+                                    OrderU8(c.text), row, 4, context))
             << c.text;
         EXPECT_EQ(error.str(), c.message);
         EXPECT_FALSE(row.FindChild(c.name)) << c.text;
@@ -197,24 +202,32 @@ TEST(OrderColumnRules, TheFirstColumnOfAFieldWinsAndVouchersJoin)
 TEST(OrderImport, RowsGetStationUnitAndSettlementDefaults)
 {
     const ImportSessionData session = OrderSession();
-    struct Case
-    {
+    struct Case {
         const char* what;
         std::vector<std::pair<const char*, const char*>> given;
         std::string optionWeight;
         const char* expected;
     };
     const Case cases[] = {
-        {"nothing given", {{"number", "A1"}, {"total_fee", "120"}}, "kg",
+        {"nothing given",
+         {{"number", "A1"}, {"total_fee", "120"}},
+         "kg",
          "number=A1;total_fee=120;origin_station=杭州分部;unit_of_weight=kg;unit_of_volume=m3;"
          "settlement_type=receipt_pay;receipt_pay=120;"},
         // An unknown payment word leaves the field empty, and no default replaces it.
-        {"empty settlement", {{"number", "A1"}, {"settlement_type", ""}, {"total_fee", "120"}}, "kg",
-         "number=A1;settlement_type=;total_fee=120;origin_station=杭州分部;unit_of_weight=kg;unit_of_volume=m3;"},
+        {"empty settlement",
+         {{"number", "A1"}, {"settlement_type", ""}, {"total_fee", "120"}},
+         "kg",
+         "number=A1;settlement_type=;total_fee=120;origin_station=杭州分部;unit_of_weight=kg;unit_of_volume="
+         "m3;"},
         // The business option wins; the dialog's unit is used only without one.
-        {"no option", {{"number", "A1"}}, "",
+        {"no option",
+         {{"number", "A1"}},
+         "",
          "number=A1;origin_station=杭州分部;unit_of_weight=t;unit_of_volume=m3;settlement_type=receipt_pay;"},
-        {"sheet station and unit", {{"origin_station", "宁波"}, {"unit_of_weight", "g"}}, "kg",
+        {"sheet station and unit",
+         {{"origin_station", "宁波"}, {"unit_of_weight", "g"}},
+         "kg",
          "origin_station=宁波;unit_of_weight=g;unit_of_volume=m3;settlement_type=receipt_pay;"},
     };
     for (const Case& c : cases) {
@@ -238,8 +251,7 @@ TEST(OrderImport, RowsGetStationUnitAndSettlementDefaults)
 TEST(OrderImport, TOrderRowsNeedNumberCustomerTypeAndForTradeAGoodsCode)
 {
     const ImportSessionData session = OrderSession();
-    struct Case
-    {
+    struct Case {
         std::vector<std::pair<const char*, const char*>> given;
         const char* message; // empty: accepted
     };
@@ -268,8 +280,7 @@ TEST(OrderImport, TheSixKindsFoldRowsByTheirKeyWithGoodsLines)
 {
     TempDir dir;
     const ImportSessionData session = OrderSession();
-    struct Case
-    {
+    struct Case {
         const char* kind;
         std::vector<ImportColumn> columns;
         std::vector<std::vector<std::u16string>> sheet;
@@ -293,20 +304,28 @@ TEST(OrderImport, TheSixKindsFoldRowsByTheirKeyWithGoodsLines)
          {"consignee_name=张三;number=;", "consignee_name=李四;number=;"},
          0},
         {"wms_e_order",
-         {OrderColumn("order_number", "订单号"), OrderColumn("sku", "SKU"), OrderColumn("qty", "数量", "int")},
-         {{u"订单号", u"SKU", u"数量"}, {u"A", u"s1", u"1"}, {u"A", u"s2", u"2"}, {u"B", u"s3", u"3"},
-          {u"A", u"s4", u"4"}, {u"", u"s5", u"5"}},
-         {"order_number=A;sku=s1;qty=1;WMS_E_ORDER_GOODS_LIST[{sku=s1;qty=1;order_id=;}{sku=s2;qty=2;order_id=;}{sku=s4;qty=4;order_id=;}];",
+         {OrderColumn("order_number", "订单号"), OrderColumn("sku", "SKU"),
+          OrderColumn("qty", "数量", "int")},
+         {{u"订单号", u"SKU", u"数量"},
+          {u"A", u"s1", u"1"},
+          {u"A", u"s2", u"2"},
+          {u"B", u"s3", u"3"},
+          {u"A", u"s4", u"4"},
+          {u"", u"s5", u"5"}},
+         {"order_number=A;sku=s1;qty=1;WMS_E_ORDER_GOODS_LIST[{sku=s1;qty=1;order_id=;}{sku=s2;qty=2;order_"
+          "id=;}{sku=s4;qty=4;order_id=;}];",
           "order_number=B;sku=s3;qty=3;WMS_E_ORDER_GOODS_LIST[{sku=s3;qty=3;order_id=;}];",
           "sku=s5;qty=5;order_number=;WMS_E_ORDER_GOODS_LIST[{sku=s5;qty=5;order_id=;}];"},
          0},
         {"t_order",
          {OrderColumn("customer_number", "客户单号"), OrderColumn("customer_name", "客户"),
-          OrderColumn("order_type", "类型"), OrderColumn("goods_name", "货物"), OrderColumn("piece", "件数", "int")},
+          OrderColumn("order_type", "类型"), OrderColumn("goods_name", "货物"),
+          OrderColumn("piece", "件数", "int")},
          {{u"客户单号", u"客户", u"类型", u"货物", u"件数"},
           {u"C1", u"甲", u"transport", u"布", u"2"},
           {u"C1", u"甲", u"transport", u"纸", u"3"}},
-         {"customer_number=C1;customer_name=甲;order_type=transport;goods_name=布;piece=2;RZ_T_ORDER_CARGO_LIST[{goods_name=布;piece=2;order_id=;}{goods_name=纸;piece=3;order_id=;}];"},
+         {"customer_number=C1;customer_name=甲;order_type=transport;goods_name=布;piece=2;RZ_T_ORDER_CARGO_"
+          "LIST[{goods_name=布;piece=2;order_id=;}{goods_name=纸;piece=3;order_id=;}];"},
          0},
     };
     for (const Case& c : cases) {
@@ -319,16 +338,17 @@ TEST(OrderImport, TheSixKindsFoldRowsByTheirKeyWithGoodsLines)
         run.kind = c.kind;
         run.session = &session;
         int repeated = -1;
-        ASSERT_TRUE(ImportOrders(sheet.reader, run, sheet.tree, sheet.error, repeated)) << c.kind << sheet.error.str();
+        ASSERT_TRUE(ImportOrders(sheet.reader, run, sheet.tree, sheet.error, repeated))
+            << c.kind << sheet.error.str();
         EXPECT_EQ(repeated, c.repeated) << c.kind;
         ASSERT_EQ(sheet.tree.children.size(), c.records.size()) << c.kind;
         for (size_t i = 0; i < c.records.size(); ++i) {
             // The sheet's own fields and the lines; the defaults are shown above.
             CAPPParamItem own;
             for (const auto& field : sheet.tree.children[i]->children) {
-                const bool fromSheet = std::any_of(c.columns.begin(), c.columns.end(), [&](const ImportColumn& column) {
-                    return column.name.str() == field->name;
-                });
+                const bool fromSheet =
+                    std::any_of(c.columns.begin(), c.columns.end(),
+                                [&](const ImportColumn& column) { return column.name.str() == field->name; });
                 if (fromSheet || field->name == OrderKeyField(c.kind) || !field->children.empty())
                     own.AddChild(field->name, field->value, "")->AppendCopiesOf(field.get());
             }
@@ -341,8 +361,7 @@ TEST(OrderImport, AFailedCellOrTOrderCheckLeavesNothingToSend)
 {
     TempDir dir;
     const ImportSessionData session = OrderSession();
-    struct Case
-    {
+    struct Case {
         const char* kind;
         std::vector<ImportColumn> columns;
         std::vector<std::vector<std::u16string>> sheet;
@@ -350,7 +369,8 @@ TEST(OrderImport, AFailedCellOrTOrderCheckLeavesNothingToSend)
     };
     const Case cases[] = {
         {"t_order",
-         {OrderColumn("customer_number", "客户单号"), OrderColumn("customer_name", "客户"), OrderColumn("order_type", "类型")},
+         {OrderColumn("customer_number", "客户单号"), OrderColumn("customer_name", "客户"),
+          OrderColumn("order_type", "类型")},
          {{u"客户单号", u"客户", u"类型"}, {u"C1", u"甲", u"transport"}, {u"C2", u"乙", u"purchase"}},
          "缺少商品编码！"},
         {"rz_order",

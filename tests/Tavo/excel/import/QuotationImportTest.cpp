@@ -12,18 +12,20 @@
 #include "Tavo/excel/import/ImportSheetReader.h"
 #include "Tavo/excel/import/QuotationBands.h"
 #include "Tavo/excel/import/QuotationImport.h"
-#include "platform/workbook/BasicExcel.h"
 #include "platform/base/CodePage.h"
+#include "platform/workbook/BasicExcel.h"
 #include "src/params/ParamItem.h"
 #include "tests/support/TempDir.h"
 
 namespace quotation_import_test
 {
 
-std::string U8(const std::u16string& text) { return platform::Utf16ToUtf8String(text); }
-
-struct Mapped
+std::string U8(const std::u16string& text)
 {
+    return platform::Utf16ToUtf8String(text);
+}
+
+struct Mapped {
     const char16_t* caption;
     const char* field;
     const char* kind;
@@ -31,14 +33,16 @@ struct Mapped
 
 // The template's own columns; band headings are not in it unless a case adds one.
 const std::vector<Mapped> kTemplate = {
-    {u"报价类型", "quotation_charge_type", "string"}, {u"单位", "value_unit", "string"},
-    {u"币种", "currency", "string"},                  {u"生效日期", "time_limit_begin", "string"},
-    {u"起步价", "start_price", "money"},              {u"线路", "line_name", "string"},
+    {u"报价类型", "quotation_charge_type", "string"},
+    {u"单位", "value_unit", "string"},
+    {u"币种", "currency", "string"},
+    {u"生效日期", "time_limit_begin", "string"},
+    {u"起步价", "start_price", "money"},
+    {u"线路", "line_name", "string"},
     {u"线路二", "line_name", "string"},
 };
 
-struct Import
-{
+struct Import {
     TempDir dir;
     std::vector<ImportColumn> columns;
     std::atomic<bool> stop{false};
@@ -63,7 +67,8 @@ struct Import
             for (const auto& [code, descr] : entries)
                 session.constants[type].emplace_back(U8(code), U8(descr));
         };
-        group("quotation_charge_type", {{u"weight", u"按重量"}, {u"volume", u"按体积"}, {u"piece", u"按件"}, {u"km", u"按公里"}});
+        group("quotation_charge_type",
+              {{u"weight", u"按重量"}, {u"volume", u"按体积"}, {u"piece", u"按件"}, {u"km", u"按公里"}});
         group("weight", {{u"kg", u"公斤"}});
         group("weight_cn", {{u"t", u"吨"}});
         group("volume", {{u"m3", u"立方米"}});
@@ -124,8 +129,9 @@ TEST(QuotationImport, TonneBandsBecomeRecordsAndPriceFieldsInSheetOrder)
     const CAPPParamItem& row = im.Row(0);
     EXPECT_EQ(Ranges(row), (Lines{"t_range1 5 0 lt 1200.5", "t_range2 5 10 to 110", "t_range3 10 20 to 100",
                                   "t_range20 20 0 gt 90"}));
-    EXPECT_EQ(Names(row), (Lines{"quotation_charge_type", "RZ_QUOTATION_RANGE", "range1", "t_range1", "value_unit",
-                                 "range2", "t_range2", "range3", "t_range3", "range20", "t_range20", "unit", "currency"}));
+    EXPECT_EQ(Names(row), (Lines{"quotation_charge_type", "RZ_QUOTATION_RANGE", "range1", "t_range1",
+                                 "value_unit", "range2", "t_range2", "range3", "t_range3", "range20",
+                                 "t_range20", "unit", "currency"}));
     EXPECT_EQ(row.GetChildValue("value_unit"), "t");
     EXPECT_EQ(row.GetChildValue("unit"), U8(u"吨")); // from the Chinese weight units
     EXPECT_EQ(row.GetChildValue("currency"), "CNY");
@@ -138,22 +144,32 @@ TEST(QuotationImport, TonneBandsBecomeRecordsAndPriceFieldsInSheetOrder)
 
 TEST(QuotationImport, OneCounterNumbersTheBandsOfEveryFamilyAndEmptyCellsDoNotCount)
 {
-    struct Case
-    {
+    struct Case {
         const char* what;
         std::vector<std::u16string> headings;
         std::vector<std::u16string> cells;
         Lines ranges;
     } cases[] = {
-        {"two families", {u"5吨以下", u"5-10吨", u"10吨以上", u"100公斤以下", u"100-200公斤"}, {u"1", u"2", u"3", u"4", u"5"},
-         {"t_range1 5 0 lt 1", "t_range2 5 10 to 2", "t_range20 10 0 gt 3", "kg_range1 100 0 lt 4", "kg_range4 100 200 to 5"}},
-        {"an empty cell", {u"5吨以下", u"5-10吨", u"10-20吨", u"20吨以上"}, {u"1", u"", u"3", u"4"},
+        {"two families",
+         {u"5吨以下", u"5-10吨", u"10吨以上", u"100公斤以下", u"100-200公斤"},
+         {u"1", u"2", u"3", u"4", u"5"},
+         {"t_range1 5 0 lt 1", "t_range2 5 10 to 2", "t_range20 10 0 gt 3", "kg_range1 100 0 lt 4",
+          "kg_range4 100 200 to 5"}},
+        {"an empty cell",
+         {u"5吨以下", u"5-10吨", u"10-20吨", u"20吨以上"},
+         {u"1", u"", u"3", u"4"},
          {"t_range1 5 0 lt 1", "t_range2 10 20 to 3", "t_range20 20 0 gt 4"}},
-        {"a first closed band is the open lower band", {u"0-5吨", u"5-10吨"}, {u"7", u"8"},
+        {"a first closed band is the open lower band",
+         {u"0-5吨", u"5-10吨"},
+         {u"7", u"8"},
          {"t_range1 0 0 lt 7", "t_range2 5 10 to 8"}},
-        {"letters upper-cased", {u"5-10kg", u"5-10m3", u"5-10 tons"}, {u"1", u"2", u"3"},
+        {"letters upper-cased",
+         {u"5-10kg", u"5-10m3", u"5-10 tons"},
+         {u"1", u"2", u"3"},
          {"kg_range1 5 0 lt 1", "t_range3 5 10 to 3"}},
-        {"other separators", {u"1吨以下", u"5 ~ 10 方", u"5－10方", u"5～10方"}, {u"1", u"2", u"3", u"4"},
+        {"other separators",
+         {u"1吨以下", u"5 ~ 10 方", u"5－10方", u"5～10方"},
+         {u"1", u"2", u"3", u"4"},
          {"t_range1 1 0 lt 1", "m3_range2 5 10 to 2", "m3_range3 5 10 to 3", "m3_range4 5 10 to 4"}},
         {"an open band without bound", {u"以下5吨", u"5-10吨"}, {u"1", u"2"}, {"t_range2 5 10 to 2"}},
         {"pieces", {u"10件以下", u"10-50件"}, {u"1", u"2"}, {"p_range1 10 0 lt 1", "p_range2 10 50 to 2"}},
@@ -184,7 +200,8 @@ TEST(QuotationImport, TwentyBandsAfterTheLowerOneNameNoMoreThanTheTopBand)
     std::vector<std::u16string> headings = {u"报价类型", u"单位", u"1吨以下"};
     std::vector<std::u16string> cells = {u"按重量", u"t", u"1"};
     for (int i = 1; i <= 20; ++i) {
-        headings.push_back(platform::Utf8ToUtf16String(std::to_string(i) + "-" + std::to_string(i + 1)) + u"吨");
+        headings.push_back(platform::Utf8ToUtf16String(std::to_string(i) + "-" + std::to_string(i + 1)) +
+                           u"吨");
         cells.push_back(platform::Utf8ToUtf16String(std::to_string(100 + i)));
     }
     Import im;
@@ -197,10 +214,11 @@ TEST(QuotationImport, TwentyBandsAfterTheLowerOneNameNoMoreThanTheTopBand)
 TEST(QuotationImport, ChargeTypesUnitsDatesAndCurrencies)
 {
     Import im;
-    ASSERT_TRUE(im.Run({{u"报价类型", u"单位", u"币种", u"生效日期", u"起步价", u"线路", u"线路二"},
-                        {u"按重量", u"KG", u"美元", u"2024-03-05 08:30:00", u"1,250.50", u"杭州-上海", u"别的线路"},
-                        {u"按件", u"t", u"日元", u"", u"", u"", u""},
-                        {u"按体积", u"M3", u"", u"", u"", u"", u""}}))
+    ASSERT_TRUE(
+        im.Run({{u"报价类型", u"单位", u"币种", u"生效日期", u"起步价", u"线路", u"线路二"},
+                {u"按重量", u"KG", u"美元", u"2024-03-05 08:30:00", u"1,250.50", u"杭州-上海", u"别的线路"},
+                {u"按件", u"t", u"日元", u"", u"", u"", u""},
+                {u"按体积", u"M3", u"", u"", u"", u"", u""}}))
         << im.Error();
     ASSERT_EQ(im.tree.children.size(), 3u);
     EXPECT_EQ(im.Row(0).GetChildValue("value_unit"), "kg");
@@ -216,22 +234,35 @@ TEST(QuotationImport, ChargeTypesUnitsDatesAndCurrencies)
 
 TEST(QuotationImport, BadChargeTypesUnitsAndBandsStopTheImportAndSendNothing)
 {
-    struct Case
-    {
+    struct Case {
         const char* what;
         std::vector<std::u16string> headings;
         std::vector<std::u16string> cells;
         const char16_t* message;
     } cases[] = {
-        {"unknown charge word", {u"报价类型", u"单位"}, {u"按天", u"kg"}, u"报价类型不对【单位】,没有计费类型"},
-        {"no unit", {u"报价类型", u"10件以下"}, {u"按件", u"5"}, u"【单位】不能为空，请填写正确后再导入，如2吨、3方，10件等！"},
-        {"unknown unit", {u"报价类型", u"单位"}, {u"按体积", u"KG"},
+        {"unknown charge word",
+         {u"报价类型", u"单位"},
+         {u"按天", u"kg"},
+         u"报价类型不对【单位】,没有计费类型"},
+        {"no unit",
+         {u"报价类型", u"10件以下"},
+         {u"按件", u"5"},
+         u"【单位】不能为空，请填写正确后再导入，如2吨、3方，10件等！"},
+        {"unknown unit",
+         {u"报价类型", u"单位"},
+         {u"按体积", u"KG"},
          u"【单位】不对，请填写正确后再导入，如2吨、3方，10件等！,导入为kg"},
-        {"charge type without unit rule", {u"报价类型", u"单位"}, {u"按公里", u"km"},
+        {"charge type without unit rule",
+         {u"报价类型", u"单位"},
+         {u"按公里", u"km"},
          u"报价类型不对【单位】,没有计费类型,导入为km"},
-        {"a closed band without separator", {u"报价类型", u"单位", u"5吨以下", u"5吨至10吨"}, {u"按重量", u"t", u"1", u"2"},
+        {"a closed band without separator",
+         {u"报价类型", u"单位", u"5吨以下", u"5吨至10吨"},
+         {u"按重量", u"t", u"1", u"2"},
          u"报价区间不对【5吨至10吨】"},
-        {"a closed band without lower bound", {u"报价类型", u"单位", u"5吨以下", u"约5-10kg"}, {u"按重量", u"t", u"1", u"2"},
+        {"a closed band without lower bound",
+         {u"报价类型", u"单位", u"5吨以下", u"约5-10kg"},
+         {u"按重量", u"t", u"1", u"2"},
          u"报价区间不对【约5-10KG】"},
     };
     for (const Case& c : cases) {

@@ -10,8 +10,8 @@
 
 #include "Tavo/excel/import/EmployeePartnerImport.h"
 #include "Tavo/excel/import/ImportSheetReader.h"
-#include "platform/workbook/BasicExcel.h"
 #include "platform/base/CodePage.h"
+#include "platform/workbook/BasicExcel.h"
 #include "src/params/ParamItem.h"
 #include "tests/support/TempDir.h"
 
@@ -44,7 +44,10 @@ ImportColumn Column(const char* name, const char* caption, const char* kind = "s
     return c;
 }
 
-std::string U8(const char* gbk) { return platform::GbkToUtf8String(gbk); }
+std::string U8(const char* gbk)
+{
+    return platform::GbkToUtf8String(gbk);
+}
 
 // The rows of the tree as "field=value;..." lines, values in the program's code page.
 std::vector<std::string> Rows(const CAPPParamItem& tree)
@@ -59,8 +62,7 @@ std::vector<std::string> Rows(const CAPPParamItem& tree)
     return out;
 }
 
-struct Reading
-{
+struct Reading {
     std::vector<ImportColumn> columns;
     std::atomic<bool> stop{false};
     std::atomic<int> progress{0};
@@ -76,29 +78,33 @@ TEST(SheetReading, HeadingsMapByTheirExactTextAndEmptyOnesEndTheHeader)
     TempDir dir;
     Reading r;
     r.columns = {Column("name", "姓名"), Column("mobile", "手机号码"), Column("remark", "备注")};
-    struct Case
-    {
+    struct Case {
         const char* what;
         Sheet sheet;
         std::vector<std::string> rows;
     };
     const Case cases[] = {
-        {"two empty headings between", {{u"姓名", u"", u"", u"手机号码"}, {u"张三", u"x", u"y", u"139"}},
+        {"two empty headings between",
+         {{u"姓名", u"", u"", u"手机号码"}, {u"张三", u"x", u"y", u"139"}},
          {"name=张三;mobile=139;"}},
         {"four empty headings end the header",
          {{u"姓名", u"", u"", u"", u"", u"手机号码"}, {u"张三", u"", u"", u"", u"", u"139"}},
          {"name=张三;"}},
-        {"line break inside a heading", {{u"手机\r\n号码", u"姓名"}, {u"139", u"张三"}}, {"mobile=139;name=张三;"}},
+        {"line break inside a heading",
+         {{u"手机\r\n号码", u"姓名"}, {u"139", u"张三"}},
+         {"mobile=139;name=张三;"}},
         {"case and inner spaces differ", {{u"姓 名", u"手机号码 "}, {u"张三", u"139"}}, {"mobile=139;"}},
         {"left column wins", {{u"姓名", u"姓名"}, {u"张三", u"李四"}}, {"name=张三;"}},
         {"spaces count as empty, a full-width space does not",
-         {{u"姓名", u"备注"}, {u"  张三 ", u"   "}, {u"李四", u"\u3000"}}, {"name=张三;", "name=李四;remark=\xA1\xA1;"}},
+         {{u"姓名", u"备注"}, {u"  张三 ", u"   "}, {u"李四", u"\u3000"}},
+         {"name=张三;", "name=李四;remark=\xA1\xA1;"}},
         {"header only", {{u"姓名"}}, {}},
     };
     for (const Case& c : cases) {
         const std::string path = WriteSheet(dir, c.sheet);
         r.stop = false;
-        EXPECT_TRUE(r.reader.Read(path.c_str(), "ui_employee", r.tree, ImportReadOptions{}, nullptr)) << c.what;
+        EXPECT_TRUE(r.reader.Read(path.c_str(), "ui_employee", r.tree, ImportReadOptions{}, nullptr))
+            << c.what;
         EXPECT_EQ(Rows(r.tree), c.rows) << c.what;
         EXPECT_EQ(r.tree.name, "ui_employee");
         EXPECT_EQ(r.tree.type, "table");
@@ -118,7 +124,8 @@ TEST(SheetReading, ConstantColumnsStoreTheCodeOfTheirDescription)
             return std::string("1");
         return std::string();
     });
-    const std::string path = WriteSheet(dir, {{u"姓名", u"状态", u"状态"}, {u"甲", u"在职", u"1"}, {u"乙", u"休假", u""}});
+    const std::string path =
+        WriteSheet(dir, {{u"姓名", u"状态", u"状态"}, {u"甲", u"在职", u"1"}, {u"乙", u"休假", u""}});
     ImportReadOptions plainOnly;
     plainOnly.duplicatesOnlyForPlainColumns = true;
     ASSERT_TRUE(r.reader.Read(path.c_str(), "t", r.tree, plainOnly, nullptr));
@@ -196,23 +203,29 @@ TEST(PartnerImport, NamesAreRequiredFirstRowsWinAndCellsAreChecked)
     Reading r;
     r.columns = {Column("name", "客户名称", "string", 12), Column("credit", "信用额度", "money"),
                  Column("remark", "备注", "string", 12)};
-    std::string path = WriteSheet(dir, {{u"客户名称", u"信用额度"}, {u"甲公司", u"1,250.50"}, {u"甲公司", u"9"}, {u"乙公司", u""}});
+    std::string path = WriteSheet(
+        dir, {{u"客户名称", u"信用额度"}, {u"甲公司", u"1,250.50"}, {u"甲公司", u"9"}, {u"乙公司", u""}});
     EXPECT_TRUE(ImportPartners(r.reader, "rz_customer", path.c_str(), "t", r.tree, r.error));
     EXPECT_EQ(Rows(r.tree), (std::vector<std::string>{"name=甲公司;credit=1250.50;", "name=乙公司;"}));
 
-    struct Case
-    {
+    struct Case {
         const char* kind;
         Sheet sheet;
         const char* message;
     };
     const Case cases[] = {
-        {"rz_carrier", {{u"客户名称"}, {u"甲"}, {u""}, {u"乙"}}, "【承运商名称】不能为空，请把为空的填写后再导入！"},
+        {"rz_carrier",
+         {{u"客户名称"}, {u"甲"}, {u""}, {u"乙"}},
+         "【承运商名称】不能为空，请把为空的填写后再导入！"},
         {"rz_supplier", {{u"客户名称"}, {u""}, {u"乙"}}, "【供应商名称】不能为空，请把为空的填写后再导入！"},
-        {"wms_customer", {{u"客户名称", u"信用额度"}, {u"", u"5"}}, "【客户名称】不能为空，请把为空的填写后再导入！"},
-        {"rz_customer", {{u"客户名称", u"信用额度"}, {u"甲", u"1"}, {u"乙", u"abc"}},
+        {"wms_customer",
+         {{u"客户名称", u"信用额度"}, {u"", u"5"}},
+         "【客户名称】不能为空，请把为空的填写后再导入！"},
+        {"rz_customer",
+         {{u"客户名称", u"信用额度"}, {u"甲", u"1"}, {u"乙", u"abc"}},
          "【信用额度】字段的值有误!值为：abc,在第3行"},
-        {"rz_customer", {{u"客户名称", u"备注"}, {u"甲", u"甲乙丙丁五"}},
+        {"rz_customer",
+         {{u"客户名称", u"备注"}, {u"甲", u"甲乙丙丁五"}},
          "【备注】字段的长度超长!值为：甲乙丙丁五,长度不能超过12个字符,字符长度为15"},
         // A failed check on the name leaves the row without one: the name message replaces it.
         {"rz_customer", {{u"客户名称"}, {u"甲乙丙丁五"}}, "【客户名称】不能为空，请把为空的填写后再导入！"},

@@ -47,8 +47,7 @@ std::vector<SheetHeading> TransportHeadings()
             {u"挂车", "is_trailer", "bool"}};
 }
 
-struct TransportSheet : ImportSheet
-{
+struct TransportSheet : ImportSheet {
     TransportSheet() : ImportSheet(TransportHeadings())
     {
         constants["transport_order_state"] = {
@@ -56,7 +55,8 @@ struct TransportSheet : ImportSheet
     }
     bool Read(const std::vector<std::vector<std::u16string>>& rows)
     {
-        return ImportTransportOrders(reader, Write(rows).c_str(), "RZ_TRANSPORT_ORDER", kWaybillColumns, tree, error);
+        return ImportTransportOrders(reader, Write(rows).c_str(), "RZ_TRANSPORT_ORDER", kWaybillColumns, tree,
+                                     error);
     }
 };
 
@@ -95,8 +95,7 @@ TEST(TransportOrderImport, RowsOfOneNumberBecomeOneOrderWithAWaybillLineEach)
 TEST(TransportOrderImport, EachCheckStopsTheImportWithItsMessage)
 {
     const std::u16string out = TtTime(-2);
-    const struct
-    {
+    const struct {
         std::vector<std::u16string> row;
         const char16_t* message;
     } cases[] = {
@@ -104,9 +103,11 @@ TEST(TransportOrderImport, EachCheckStopsTheImportWithItsMessage)
         {{u"T1", u"浙A1", u"", u"在途"}, u"【发车时间】不能为空，请把为空的填写后再导入！"},
         {{u"T1", u"浙A1", u"昨天", u"在途"}, u"【发车时间】格式有误，请修改正确后再导入！"},
         {{u"T1", u"浙A1", TtTime(-3700), u"在途"}, u"【发车时间】格式有误，请修改正确后再导入！"},
-        {{u"T1", u"浙A1", out, u""}, u"【运输状态】不能为空，请把为空的填写后再导入,状态有：装车，在途，到达！"},
+        {{u"T1", u"浙A1", out, u""},
+         u"【运输状态】不能为空，请把为空的填写后再导入,状态有：装车，在途，到达！"},
         // A word the constants do not know adds no state.
-        {{u"T1", u"浙A1", out, u"已到"}, u"【运输状态】不能为空，请把为空的填写后再导入,状态有：装车，在途，到达！"},
+        {{u"T1", u"浙A1", out, u"已到"},
+         u"【运输状态】不能为空，请把为空的填写后再导入,状态有：装车，在途，到达！"},
         {{u"T1", u"浙A1", out, u"到达"}, u"【到货时间】不能为空，请把为空的填写后再导入！"},
         {{u"T1", u"浙A1", out, u"到达", u"2026-13-40"}, u"【到货时间】格式有误，请修改正确后再导入！"},
     };
@@ -148,15 +149,19 @@ TEST(TransportOrderImport, ElevenEmptyRowsEndReadingWhereverTheyLieAndSaySo)
 
 std::vector<SheetHeading> TransferHeadings()
 {
-    return {{u"承运商", "carrier_name", "string"},   {u"客户单号", "customer_number", "string"},
-            {u"运单号", "s_number", "string"},       {u"付款方式", "settlement_type", "string"},
-            {u"重量单位", "unit_of_weight", "string"}, {u"送货方式", "delivery_type", "string"},
-            {u"中转费", "transfer_fee", "money"},    {u"发货人电话", "shipper_phone", "string"},
-            {u"备注", "remark", "string"},           {u"备注二", "remark", "string"}};
+    return {{u"承运商", "carrier_name", "string"},
+            {u"客户单号", "customer_number", "string"},
+            {u"运单号", "s_number", "string"},
+            {u"付款方式", "settlement_type", "string"},
+            {u"重量单位", "unit_of_weight", "string"},
+            {u"送货方式", "delivery_type", "string"},
+            {u"中转费", "transfer_fee", "money"},
+            {u"发货人电话", "shipper_phone", "string"},
+            {u"备注", "remark", "string"},
+            {u"备注二", "remark", "string"}};
 }
 
-struct TransferSheet : ImportSheet
-{
+struct TransferSheet : ImportSheet {
     ShipperDefaults shipper = {{"shipper_name", U8(u"杭州总部")},
                                {"shipper_contact", U8(u"王经理")},
                                {"shipper_phone", "0571-88880000"},
@@ -165,15 +170,17 @@ struct TransferSheet : ImportSheet
     bool Read(const std::vector<std::vector<std::u16string>>& rows,
               const std::vector<std::u16string>& captions = {})
     {
-        return ImportTransferOrders(reader, Write(rows, captions).c_str(), "RZ_TRANSFER_ORDER", shipper, tree, error);
+        return ImportTransferOrders(reader, Write(rows, captions).c_str(), "RZ_TRANSFER_ORDER", shipper, tree,
+                                    error);
     }
 };
 
 TEST(TransferOrderImport, WordsBecomeCodesAndTheShipperIsFilledIn)
 {
     TransferSheet sheet;
-    ASSERT_TRUE(sheet.Read({{u"顺达物流", u"", u"W100", u"月结", u"公斤", u"直送", u"1,200.50", u"", u"", u"易碎"},
-                            {u"顺达物流", u"KH-7", u"", u"", u"", u"", u"", u"13800001111", u"先到", u"后到"}}))
+    ASSERT_TRUE(
+        sheet.Read({{u"顺达物流", u"", u"W100", u"月结", u"公斤", u"直送", u"1,200.50", u"", u"", u"易碎"},
+                    {u"顺达物流", u"KH-7", u"", u"", u"", u"", u"", u"13800001111", u"先到", u"后到"}}))
         << sheet.Error();
     ASSERT_EQ(sheet.tree.children.size(), 2u);
     EXPECT_EQ(sheet.Field(0, "settlement_type"), "monthly");
@@ -194,8 +201,7 @@ TEST(TransferOrderImport, WordsBecomeCodesAndTheShipperIsFilledIn)
 
 TEST(TransferOrderImport, ACarrierAndACustomerOrWaybillNumberAreRequired)
 {
-    const struct
-    {
+    const struct {
         std::vector<std::u16string> row;
         const char16_t* message;
     } cases[] = {

@@ -17,12 +17,11 @@ namespace vehicle_import_test
 using import_sheet_fixture::ImportSheet;
 using import_sheet_fixture::SheetHeading;
 
-struct VehicleSheet : ImportSheet
-{
+struct VehicleSheet : ImportSheet {
     explicit VehicleSheet(std::vector<SheetHeading> headings = {{u"车牌", "vehicle_number", "string"},
-                                                                 {u"车型", "vehicle_type", "string"},
-                                                                 {u"载重", "max_weight", "float"},
-                                                                 {u"监管", "is_bonded", "bool"}})
+                                                                {u"车型", "vehicle_type", "string"},
+                                                                {u"载重", "max_weight", "float"},
+                                                                {u"监管", "is_bonded", "bool"}})
         : ImportSheet(std::move(headings))
     {
     }
@@ -38,7 +37,8 @@ TEST(VehicleImport, OnlyTheTwoBondedWordsMakeABondedVehicle)
         const char16_t* text;
         const char* flag; // null: no flag at all
     };
-    const Case cases[] = {{u"保税库", "1"}, {u"保税", "1"}, {u"是", "0"}, {u"非保税", "0"}, {u"保税仓", "0"}, {u"", nullptr}};
+    const Case cases[] = {{u"保税库", "1"}, {u"保税", "1"},   {u"是", "0"},
+                          {u"非保税", "0"}, {u"保税仓", "0"}, {u"", nullptr}};
     for (const Case& c : cases) {
         VehicleSheet sheet;
         ASSERT_TRUE(sheet.Read({{u"浙A12345", u"厢式货车", u"8.5", c.text}})) << sheet.Error();

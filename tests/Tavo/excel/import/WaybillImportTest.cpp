@@ -13,8 +13,8 @@
 #include "Tavo/excel/import/WaybillColumnRules.h"
 #include "Tavo/excel/import/WaybillGoodsLines.h"
 #include "Tavo/excel/import/WaybillImport.h"
-#include "platform/workbook/BasicExcel.h"
 #include "platform/base/CodePage.h"
+#include "platform/workbook/BasicExcel.h"
 #include "src/dates/DateTime.h"
 #include "src/params/ParamItem.h"
 #include "tests/support/TempDir.h"
@@ -22,7 +22,10 @@
 namespace
 {
 
-std::string ToU8(const std::string& gbk) { return platform::GbkToUtf8String(gbk); }
+std::string ToU8(const std::string& gbk)
+{
+    return platform::GbkToUtf8String(gbk);
+}
 
 // The fields of a node as "name=value;" in GBK, nested tables as "name[...]".
 std::string WaybillFields(const CAPPParamItem& node)
@@ -55,14 +58,18 @@ ImportSessionData SampleSession()
     ImportSessionData session;
     session.departmentName = "杭州分部";
     session.regions = {
-        {"33", "0", "浙江省", "浙江", "", "1"},         {"3301", "33", "杭州市", "杭州", "浙江", "2"},
-        {"330106", "3301", "西湖区", "西湖", "杭州", "3"}, {"32", "0", "江苏省", "江苏", "", "1"},
-        {"3201", "32", "南京市", "南京", "江苏", "2"},     {"320106", "3201", "鼓楼区", "鼓楼", "南京", "3"},
-        {"31", "0", "上海市", "上海", "", "1"},         {"310115", "31", "浦东新区", "浦东", "上海", "3"},
+        {"33", "0", "浙江省", "浙江", "", "1"},
+        {"3301", "33", "杭州市", "杭州", "浙江", "2"},
+        {"330106", "3301", "西湖区", "西湖", "杭州", "3"},
+        {"32", "0", "江苏省", "江苏", "", "1"},
+        {"3201", "32", "南京市", "南京", "江苏", "2"},
+        {"320106", "3201", "鼓楼区", "鼓楼", "南京", "3"},
+        {"31", "0", "上海市", "上海", "", "1"},
+        {"310115", "31", "浦东新区", "浦东", "上海", "3"},
     };
     session.vehicleTypes = {{ToU8("厢式货车"), "4.2m", "van42"}, {ToU8("平板车"), "9.6m", "flat96"}};
     session.goodsColumns = {{"goods_name", "string"}, {"package_name", "string"}, {"piece", "int"},
-                            {"weight", "float"}, {"volume", "float"}, {"freight", "money"}};
+                            {"weight", "float"},      {"volume", "float"},        {"freight", "money"}};
     return session;
 }
 
@@ -70,8 +77,7 @@ ImportSessionData SampleSession()
 
 TEST(WaybillColumnRules, EachCellIsWrittenByTheRuleOfItsFieldOrHeading)
 {
-    struct Case
-    {
+    struct Case {
         ImportColumn column;
         const char* heading;
         const char* text;
@@ -93,8 +99,10 @@ TEST(WaybillColumnRules, EachCellIsWrittenByTheRuleOfItsFieldOrHeading)
         {WaybillColumn("piece_weight_volume", "数量"), "数量", "2吨", "weight=2;unit_of_weight=吨;"},
         {WaybillColumn("piece_weight_volume", "数量"), "数量", "箱", ""},
         {WaybillColumn("piece_weight_volume", "数量"), "数量", "1.2.3箱", "piece=1.2;unit_of_piece=.3箱;"},
-        {WaybillColumn("goods_piece", "件数/单位"), "件数/单位", "10/箱", "piece=10;unit_of_piece=箱;package_name=箱;"},
-        {WaybillColumn("line", "线路"), "线路", "上海<—>北京", "dispatch_station_name=上海;dest_station_name=北京;"},
+        {WaybillColumn("goods_piece", "件数/单位"), "件数/单位", "10/箱",
+         "piece=10;unit_of_piece=箱;package_name=箱;"},
+        {WaybillColumn("line", "线路"), "线路", "上海<—>北京",
+         "dispatch_station_name=上海;dest_station_name=北京;"},
         // Without the separator the whole cell is the destination; nothing of it is cut.
         {WaybillColumn("line", "线路"), "线路", "北京", "dest_station_name=北京;"},
         {WaybillColumn("vehicle_type", "车型"), "车型", "平板车", "vehicle_type=flat96;"},
@@ -142,18 +150,20 @@ TEST(WaybillColumnRules, BadDatesAndCheckedCellsEndTheImportWithTheirMessage)
     WaybillCellContext context;
     context.error = &error;
     CAPPParamItem row;
-    EXPECT_FALSE(ApplyWaybillCell(WaybillColumn("accept_date", "受理日期", "date"), "受理日期", "明天", ToU8("明天"), row, 1,
-                                  context));
+    EXPECT_FALSE(ApplyWaybillCell(WaybillColumn("accept_date", "受理日期", "date"), "受理日期", "明天",
+                                  ToU8("明天"), row, 1, context));
     EXPECT_EQ(error, "受理日期日期格式不对");
 
     // With "1" in `uc` the sheet asks for the cell check.
     CAPPParamItem checked;
     checked.AddChild("uc", "1");
     error.Empty();
-    EXPECT_FALSE(ApplyWaybillCell(WaybillColumn("weight", "重量", "weight"), "重量", "abc", "abc", checked, 6, context));
+    EXPECT_FALSE(ApplyWaybillCell(WaybillColumn("weight", "重量", "weight"), "重量", "abc", "abc", checked, 6,
+                                  context));
     EXPECT_EQ(error, "【重量】字段的值有误!值为：abc,在第7行");
     CAPPParamItem unchecked;
-    EXPECT_TRUE(ApplyWaybillCell(WaybillColumn("weight", "重量", "weight"), "重量", "abc", "abc", unchecked, 6, context));
+    EXPECT_TRUE(ApplyWaybillCell(WaybillColumn("weight", "重量", "weight"), "重量", "abc", "abc", unchecked,
+                                 6, context));
 }
 
 TEST(WaybillImport, RowsAreCompletedWithDatesStationsRegionsAndSettlement)
@@ -161,8 +171,7 @@ TEST(WaybillImport, RowsAreCompletedWithDatesStationsRegionsAndSettlement)
     const ImportSessionData session = SampleSession();
     const CImportRegionIndex regions(session.regions);
     const std::string today = GetDateAfterDays(0);
-    struct Case
-    {
+    struct Case {
         std::vector<std::pair<const char*, const char*>> cells;
         std::vector<std::pair<const char*, const char*>> expected; // fields that must hold these values
     };
@@ -176,12 +185,16 @@ TEST(WaybillImport, RowsAreCompletedWithDatesStationsRegionsAndSettlement)
          {{"total_fee", "120"}, {"settlement_type", "receipt_pay"}}},
         {{{"prepay", "30"}, {"collect", "20"}, {"consignee_name", "甲"}},
          {{"total_fee", "50"}, {"settlement_type", "multi_pay"}}},
-        {{{"monthly", "80"}, {"consignee_name", "甲"}}, {{"total_fee", "80"}, {"settlement_type", "monthly"}}},
-        {{{"total_fee", "200"}, {"settlement_type", "collect"}, {"consignee_name", "甲"}}, {{"collect", "200"}}},
+        {{{"monthly", "80"}, {"consignee_name", "甲"}},
+         {{"total_fee", "80"}, {"settlement_type", "monthly"}}},
+        {{{"total_fee", "200"}, {"settlement_type", "collect"}, {"consignee_name", "甲"}},
+         {{"collect", "200"}}},
         {{{"consignee_name", "甲"}},
          {{"total_fee", "0"}, {"settlement_type", "receipt_pay"}, {"receipt_pay", "0"}}},
         {{{"consignee_address", "浙江省杭州市西湖区文三路"}},
-         {{"consignee_province", "浙江省"}, {"consignee_city", "杭州市"}, {"consignee_county", "西湖区"},
+         {{"consignee_province", "浙江省"},
+          {"consignee_city", "杭州市"},
+          {"consignee_county", "西湖区"},
           {"dest_station", "杭州市"}}},
         {{{"dest_station", "杭州"}, {"consignee_name", "甲"}},
          {{"consignee_province", "浙江省"}, {"consignee_city", "杭州市"}}},
@@ -202,7 +215,8 @@ TEST(WaybillImport, RowsAreCompletedWithDatesStationsRegionsAndSettlement)
         CString error;
         ASSERT_TRUE(CompleteWaybillRow(row, session, regions, error)) << WaybillFields(row) << error.str();
         for (const auto& [name, value] : c.expected)
-            EXPECT_EQ(platform::Utf8ToGbkString(row.GetChildValue(name)), value) << name << " in " << WaybillFields(row);
+            EXPECT_EQ(platform::Utf8ToGbkString(row.GetChildValue(name)), value)
+                << name << " in " << WaybillFields(row);
     }
     CAPPParamItem lost;
     CString error;
@@ -215,7 +229,8 @@ TEST(WaybillImport, RegionIndexLooksOnlyAtEntriesThatCanMatch)
     // A large list: the counties of a thousand cities elsewhere cost nothing.
     ImportSessionData session = SampleSession();
     for (int i = 0; i < 1000; ++i)
-        session.regions.push_back({"c" + std::to_string(i), "x" + std::to_string(i), "某县" + std::to_string(i), "", "某", "3"});
+        session.regions.push_back(
+            {"c" + std::to_string(i), "x" + std::to_string(i), "某县" + std::to_string(i), "", "某", "3"});
     const CImportRegionIndex regions(session.regions);
     CAPPParamItem row;
     row.AddChild("consignee_address", ToU8("江苏省南京市鼓楼区"), "");
@@ -261,15 +276,15 @@ TEST(WaybillGoodsLines, RowsOfOneNumberFoldIntoTheFirstAndSplitAtUpload)
     listed.AddChild("piece", "3, 4");
     listed.AddChild("total_fee", "70");
     SplitWaybillGoods(listed);
-    EXPECT_EQ(WaybillFields(listed), "goods_name=苹果，梨;piece=3, 4;total_fee=70;"
-                              "RZ_SHIPPING_ORDER_GOODS_LIST[{goods_name=苹果;piece=3;freight=70;}{goods_name=梨;piece=4;}];");
+    EXPECT_EQ(WaybillFields(listed),
+              "goods_name=苹果，梨;piece=3, 4;total_fee=70;"
+              "RZ_SHIPPING_ORDER_GOODS_LIST[{goods_name=苹果;piece=3;freight=70;}{goods_name=梨;piece=4;}];");
 }
 
 namespace
 {
 
-struct SheetRun
-{
+struct SheetRun {
     std::vector<ImportColumn> columns;
     std::atomic<bool> stop{false};
     std::atomic<int> progress{0};
@@ -300,18 +315,18 @@ TEST(WaybillImport, ASheetGivesOneWaybillPerNumberAndAbortsLeaveNothing)
     const ImportSessionData session = SampleSession();
     const CImportRegionIndex regions(session.regions);
     SheetRun run;
-    run.columns = {WaybillColumn("number", "托运单号"), WaybillColumn("goods_name", "货物名称"), WaybillColumn("consignee_name", "收货单位"),
-                   WaybillColumn("piece", "件数", "int")};
+    run.columns = {WaybillColumn("number", "托运单号"), WaybillColumn("goods_name", "货物名称"),
+                   WaybillColumn("consignee_name", "收货单位"), WaybillColumn("piece", "件数", "int")};
     WaybillImportRun waybills;
     waybills.tableName = "ui_table_rz_shipping_order_import";
     waybills.session = &session;
     waybills.regions = &regions;
 
     std::string path = WriteWaybillSheet(dir, {{u"托运单号", u"货物名称", u"收货单位", u"件数"},
-                                        {u"A100", u"布料", u"甲", u"2"},
-                                        {u"A100", u"纸箱", u"甲", u"3"},
-                                        {u"A100", u"布料", u"甲", u"1"},
-                                        {u"", u"钢材", u"乙", u"4"}});
+                                               {u"A100", u"布料", u"甲", u"2"},
+                                               {u"A100", u"纸箱", u"甲", u"3"},
+                                               {u"A100", u"布料", u"甲", u"1"},
+                                               {u"", u"钢材", u"乙", u"4"}});
     waybills.path = path.c_str();
     ASSERT_TRUE(ImportWaybills(run.reader, waybills, run.tree, run.error)) << run.error.str();
     ASSERT_EQ(run.tree.children.size(), 2u);
@@ -351,6 +366,7 @@ TEST(WaybillImport, ElevenEmptyRowsEndReadingAndSayWhereWhenRowsFollow)
         ASSERT_TRUE(ImportWaybills(run.reader, waybills, run.tree, run.error));
         EXPECT_EQ(run.tree.children.size(), empty == 10 ? 2u : 1u);
         EXPECT_EQ(run.reader.Notice(),
-                  empty == 10 ? CString() : CString("读取在Excel表格第13行结束（连续11行为空），其后的数据没有导入！"));
+                  empty == 10 ? CString()
+                              : CString("读取在Excel表格第13行结束（连续11行为空），其后的数据没有导入！"));
     }
 }

@@ -10,36 +10,43 @@
 
 #include "Tavo/excel/import/ImportSheetReader.h"
 #include "Tavo/excel/import/WmsGoodsImport.h"
-#include "platform/workbook/BasicExcel.h"
 #include "platform/base/CodePage.h"
+#include "platform/workbook/BasicExcel.h"
 #include "src/params/ParamItem.h"
 #include "tests/support/TempDir.h"
 
 namespace wms_goods_import_test
 {
 
-std::string U8(const std::u16string& text) { return platform::Utf16ToUtf8String(text); }
-
-struct Heading
+std::string U8(const std::u16string& text)
 {
+    return platform::Utf16ToUtf8String(text);
+}
+
+struct Heading {
     const char16_t* caption;
     const char* field;
     const char* kind;
 };
 
 const Heading kHeadings[] = {
-    {u"商品编号", "number", "string"},         {u"商品名称", "name", "string"},
-    {u"规格", "spec", "string"},               {u"每箱件数", "package_piece", "int"},
-    {u"包装单位", "package_unit", "string"},   {u"箱重", "package_weight", "float"},
-    {u"单件重量", "item_weight", "float"},     {u"计量方式", "stock_meter", "string"},
-    {u"重量单位", "weight_unit", "string"},    {u"体积单位", "volume_unit", "string"},
-    {u"货主", "customer_name", "string"},      {u"关键字", "key", "string"},
+    {u"商品编号", "number", "string"},
+    {u"商品名称", "name", "string"},
+    {u"规格", "spec", "string"},
+    {u"每箱件数", "package_piece", "int"},
+    {u"包装单位", "package_unit", "string"},
+    {u"箱重", "package_weight", "float"},
+    {u"单件重量", "item_weight", "float"},
+    {u"计量方式", "stock_meter", "string"},
+    {u"重量单位", "weight_unit", "string"},
+    {u"体积单位", "volume_unit", "string"},
+    {u"货主", "customer_name", "string"},
+    {u"关键字", "key", "string"},
 };
 
 using Row = std::vector<std::pair<const char16_t*, std::u16string>>;
 
-struct Import
-{
+struct Import {
     TempDir dir;
     std::vector<ImportColumn> columns;
     std::atomic<bool> stop{false};
@@ -77,22 +84,24 @@ struct Import
         return ImportWmsGoods(reader, path.c_str(), "ui_table_wms_goods", tree, error, repeated);
     }
 
-    std::string Field(size_t row, const char* field) const { return tree.children[row]->GetChildValue(field); }
+    std::string Field(size_t row, const char* field) const
+    {
+        return tree.children[row]->GetChildValue(field);
+    }
     bool Has(size_t row, const char* field) const { return tree.children[row]->FindChild(field) != nullptr; }
 };
 
-
 TEST(WmsGoodsImport, UnitWordsBecomeTheirCodesAndOtherWordsStoreNothing)
 {
-    struct Case
-    {
+    struct Case {
         const char16_t* weight;
         const char* weightCode; // null: no field
         const char16_t* volume;
         const char* volumeCode;
     } cases[] = {
-        {u"KG", "kg", u"m3", "m3"},  {u"kg", "kg", u"方", "m3"},    {u"公斤", "kg", u"立方米", "m3"},
-        {u"吨", "t", u"升", "dm3"},  {u"LB", "lb", u"毫升", "cm3"}, {u"Kg", nullptr, u"立方分米", nullptr},
+        {u"KG", "kg", u"m3", "m3"},         {u"kg", "kg", u"方", "m3"},
+        {u"公斤", "kg", u"立方米", "m3"},   {u"吨", "t", u"升", "dm3"},
+        {u"LB", "lb", u"毫升", "cm3"},      {u"Kg", nullptr, u"立方分米", nullptr},
         {u"千克", nullptr, u"公升", "dm3"},
     };
     std::vector<Row> rows;
@@ -127,7 +136,11 @@ TEST(WmsGoodsImport, SpecificationsGivePiecesAndPackagesGivePerPieceValues)
         {{u"商品编号", u"A5"}, {u"规格", u"24"}},
         {{u"商品编号", u"A6"}, {u"每箱件数", u"5"}, {u"计量方式", u"piece"}, {u"箱重", u"12"}},
         {{u"商品编号", u"A7"}, {u"每箱件数", u"5"}, {u"计量方式", u"box"}, {u"箱重", u"12"}},
-        {{u"商品编号", u"A8"}, {u"每箱件数", u"5"}, {u"计量方式", u"piece"}, {u"箱重", u"12"}, {u"单件重量", u"3"}},
+        {{u"商品编号", u"A8"},
+         {u"每箱件数", u"5"},
+         {u"计量方式", u"piece"},
+         {u"箱重", u"12"},
+         {u"单件重量", u"3"}},
         {{u"商品编号", u"A9"}, {u"每箱件数", u"3"}, {u"计量方式", u"piece"}, {u"箱重", u"2"}},
     }));
     ASSERT_EQ(im.tree.children.size(), 9u);
@@ -148,10 +161,10 @@ TEST(WmsGoodsImport, RepeatedGoodsAreLeftOutCountedAndTheOthersNumberedWithoutGa
     Import im;
     ASSERT_TRUE(im.Run({
         {{u"商品编号", u"G1"}, {u"商品名称", u"牛腱"}},
-        {{u"商品编号", u"G1"}, {u"商品名称", u"牛腱二"}},                  // same number
+        {{u"商品编号", u"G1"}, {u"商品名称", u"牛腱二"}}, // same number
         {{u"商品名称", u"羊排"}, {u"货主", u"甲"}},
-        {{u"商品名称", u"羊排"}, {u"货主", u"乙"}},                        // another owner
-        {{u"商品名称", u"牛肉-A"}},                                        // would meet 牛肉 of owner A
+        {{u"商品名称", u"羊排"}, {u"货主", u"乙"}}, // another owner
+        {{u"商品名称", u"牛肉-A"}},                 // would meet 牛肉 of owner A
         {{u"商品名称", u"牛肉"}, {u"货主", u"A"}},
         {{u"商品名称", u"鸡翅"}, {u"规格", u"1kg"}, {u"关键字", u"name|spec"}},
         {{u"商品名称", u"鸡翅"}, {u"规格", u"2kg"}, {u"关键字", u"name|spec"}},
@@ -178,7 +191,8 @@ TEST(WmsGoodsImport, NamesLoseLineBreaksAndDoubledSpacesAndPlaceholdersCountAsEm
 TEST(WmsGoodsImport, GoodsWithoutNumberOrNameStopTheImportNamingTheRow)
 {
     Import im;
-    EXPECT_FALSE(im.Run({{{u"商品编号", u"G1"}, {u"商品名称", u"牛腱"}}, {}, {{u"商品名称", u"#N/A"}, {u"规格", u"1kg"}}}));
+    EXPECT_FALSE(im.Run(
+        {{{u"商品编号", u"G1"}, {u"商品名称", u"牛腱"}}, {}, {{u"商品名称", u"#N/A"}, {u"规格", u"1kg"}}}));
     EXPECT_TRUE(im.tree.children.empty());
     EXPECT_EQ(platform::GbkToUtf8String(im.error.str()),
               U8(u"【商品编号】为的【商品名称】为空，请把为空的填写后再导入！第3行"));

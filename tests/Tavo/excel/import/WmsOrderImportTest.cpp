@@ -10,8 +10,8 @@
 
 #include "Tavo/excel/import/ImportSheetReader.h"
 #include "Tavo/excel/import/WmsOrderImport.h"
-#include "platform/workbook/BasicExcel.h"
 #include "platform/base/CodePage.h"
+#include "platform/workbook/BasicExcel.h"
 #include "src/params/ParamItem.h"
 #include "tests/support/TempDir.h"
 
@@ -20,34 +20,35 @@ namespace wms_order_import_test
 
 using Sheet = std::vector<std::vector<std::u16string>>;
 
-std::string U8(const char16_t* text) { return platform::Utf16ToUtf8String(text); }
+std::string U8(const char16_t* text)
+{
+    return platform::Utf16ToUtf8String(text);
+}
 
 // The sheet's headings and the fields they feed (the template).
-struct Heading
-{
+struct Heading {
     const char16_t* caption;
     const char* field;
     const char* kind;
 };
 
 const Heading kHeadings[] = {
-    {u"合同号", "contract_number", "string"},   {u"单据号", "note_number", "string"},
-    {u"客户", "customer_name", "string"},       {u"仓库", "warehouse_name", "string"},
-    {u"制单日期", "making_time", "string"},     {u"作业时间", "op_time", "string"},
-    {u"车牌号", "vehicle_number", "string"},    {u"状态", "wms_order_state", "string"},
-    {u"单据类型", "bill_type", "string"},       {u"商品编号", "number", "string"},
-    {u"商品名称", "name", "string"},            {u"客户品名", "in_name", "string"},
-    {u"数量", "quantity", "float"},             {u"计划数量", "p_quantity", "float"},
-    {u"计量方式", "stock_meter", "string"},     {u"重量", "weight", "float"},
-    {u"单件重量", "item_weight", "float"},      {u"库位", "warehouse_location_code", "string"},
-    {u"拆分", "need_split", "string"},          {u"备注", "remark", "string"},
+    {u"合同号", "contract_number", "string"}, {u"单据号", "note_number", "string"},
+    {u"客户", "customer_name", "string"},     {u"仓库", "warehouse_name", "string"},
+    {u"制单日期", "making_time", "string"},   {u"作业时间", "op_time", "string"},
+    {u"车牌号", "vehicle_number", "string"},  {u"状态", "wms_order_state", "string"},
+    {u"单据类型", "bill_type", "string"},     {u"商品编号", "number", "string"},
+    {u"商品名称", "name", "string"},          {u"客户品名", "in_name", "string"},
+    {u"数量", "quantity", "float"},           {u"计划数量", "p_quantity", "float"},
+    {u"计量方式", "stock_meter", "string"},   {u"重量", "weight", "float"},
+    {u"单件重量", "item_weight", "float"},    {u"库位", "warehouse_location_code", "string"},
+    {u"拆分", "need_split", "string"},        {u"备注", "remark", "string"},
 };
 
 // One sheet row by heading; headings not named stay empty.
 using Row = std::vector<std::pair<const char16_t*, std::u16string>>;
 
-struct Import
-{
+struct Import {
     TempDir dir;
     std::vector<ImportColumn> columns;
     std::atomic<bool> stop{false};
@@ -68,8 +69,10 @@ struct Import
             columns.push_back(c);
         }
         session.warehouseNames = {U8(u"一号库"), U8(u"二号库")};
-        session.wmsOrderInColumns = {{"contract_number", "string"}, {"customer_name", "string"},
-                                     {"warehouse_name", "string"}, {"making_time", "datetime"}};
+        session.wmsOrderInColumns = {{"contract_number", "string"},
+                                     {"customer_name", "string"},
+                                     {"warehouse_name", "string"},
+                                     {"making_time", "datetime"}};
         session.wmsOrderOutColumns = {{"customer_name", "string"}, {"vehicle_number", "string"}};
         session.optionWeightUnit = "kg";
     }
@@ -104,9 +107,14 @@ struct Import
 // A complete direct line of customer 甲 at 一号库.
 Row Line(std::u16string contract, std::u16string goods, std::u16string quantity = u"2")
 {
-    return {{u"合同号", std::move(contract)}, {u"客户", u"甲"},          {u"仓库", u"一号库"},
-            {u"制单日期", u"2026-03-01"},     {u"商品编号", std::move(goods)}, {u"商品名称", u"牛肉"},
-            {u"数量", std::move(quantity)},   {u"单据类型", u"D"}};
+    return {{u"合同号", std::move(contract)},
+            {u"客户", u"甲"},
+            {u"仓库", u"一号库"},
+            {u"制单日期", u"2026-03-01"},
+            {u"商品编号", std::move(goods)},
+            {u"商品名称", u"牛肉"},
+            {u"数量", std::move(quantity)},
+            {u"单据类型", u"D"}};
 }
 
 Row With(Row row, const char16_t* heading, std::u16string value)
@@ -126,18 +134,16 @@ size_t Lines(const CAPPParamItem& order, const char* list)
     return found != nullptr ? found->children.size() : 0;
 }
 
-
 TEST(WmsOrderImport, RowsShareAnOrderOnlyWhenEveryKeyPartIsEqual)
 {
     Import im;
     ASSERT_TRUE(im.Run({
-        Line(u"C1", u"G1"),
-        With(Line(u"C1", u"G2"), u"备注", u"轻放"),              // same order: remark and goods differ
-        With(Line(u"C1", u"G3"), u"车牌号", u"浙A12345"),        // another vehicle
-        With(Line(u"C1", u"G4"), u"制单日期", u"2026-03-02"),    // another date
+        Line(u"C1", u"G1"), With(Line(u"C1", u"G2"), u"备注", u"轻放"), // same order: remark and goods differ
+        With(Line(u"C1", u"G3"), u"车牌号", u"浙A12345"),               // another vehicle
+        With(Line(u"C1", u"G4"), u"制单日期", u"2026-03-02"),           // another date
         With(With(Line(u"AB", u"G5"), u"客户", u"C"), u"仓库", u"二号库"),
         With(With(Line(u"A", u"G6"), u"客户", u"BC"), u"仓库", u"二号库"), // the same letters run together
-        With(Line(u"", u"G7"), u"单据号", u"N9"),               // the note number is the reference
+        With(Line(u"", u"G7"), u"单据号", u"N9"),                          // the note number is the reference
     })) << im.Error();
     ASSERT_EQ(im.tree.children.size(), 6u);
     EXPECT_EQ(Lines(im.Order(0), "WMS_ORDER_GOODS_LIST"), 2u);
@@ -165,7 +171,8 @@ TEST(WmsOrderImport, DoneRowsOfOneDayShareAnOrderWhateverTheirHour)
 {
     Import im;
     auto done = [](const char16_t* time) {
-        return With(With(With(Line(u"C1", u"G1"), u"状态", u"done"), u"作业时间", time), u"制单日期", u"2026-03-01");
+        return With(With(With(Line(u"C1", u"G1"), u"状态", u"done"), u"作业时间", time), u"制单日期",
+                    u"2026-03-01");
     };
     ASSERT_TRUE(im.Run({done(u"2026-03-05 8:00"), done(u"2026-03-05 17:30"), done(u"2026-03-06 8:00"),
                         With(Line(u"C1", u"G1"), u"作业时间", u"2026-03-07 9:00")}))
@@ -179,14 +186,15 @@ TEST(WmsOrderImport, PlannedLinesAtLocationsGatherUnderOneGoodsItem)
     Import im;
     im.session.wmsInOutType = "1"; // rows without a bill type are planned
     auto planned = [](const char16_t* goods, const char16_t* location, const char16_t* quantity) {
-        Row row = {{u"合同号", u"P1"},       {u"客户", u"甲"},     {u"仓库", u"一号库"}, {u"制单日期", u"2026-03-01"},
-                   {u"商品编号", goods},      {u"商品名称", u"牛肉"}, {u"计划数量", quantity}};
+        Row row = {{u"合同号", u"P1"},           {u"客户", u"甲"},     {u"仓库", u"一号库"},
+                   {u"制单日期", u"2026-03-01"}, {u"商品编号", goods}, {u"商品名称", u"牛肉"},
+                   {u"计划数量", quantity}};
         if (location != nullptr)
             row.emplace_back(u"库位", location);
         return row;
     };
-    ASSERT_TRUE(im.Run({planned(u"G1", u"A-01", u"3"), planned(u"G1", u"B-02", u"5"), planned(u"G2", u"A-01", u"1"),
-                        planned(u"G3", nullptr, u"4")}))
+    ASSERT_TRUE(im.Run({planned(u"G1", u"A-01", u"3"), planned(u"G1", u"B-02", u"5"),
+                        planned(u"G2", u"A-01", u"1"), planned(u"G3", nullptr, u"4")}))
         << im.Error();
     ASSERT_EQ(im.tree.children.size(), 1u);
     const CAPPParamItem* items = im.Order(0).FindChild("WMS_ORDER_GOODS_ITEM");
@@ -205,8 +213,7 @@ TEST(WmsOrderImport, PlannedLinesAtLocationsGatherUnderOneGoodsItem)
 
 TEST(WmsOrderImport, GoodsNamesComeFromTheCustomersNameAndLongNamesAreShortened)
 {
-    struct Case
-    {
+    struct Case {
         const char16_t* inName;
         const char16_t* name;
         const char16_t* inNameAfter; // null: unchanged
@@ -220,9 +227,12 @@ TEST(WmsOrderImport, GoodsNamesComeFromTheCustomersNameAndLongNamesAreShortened)
         {u"", u"牛肉", nullptr},
         // 64 bytes exactly, with a "/": kept
         {u"一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十/abc", u"牛肉", nullptr},
-        {u"澳洲冷冻去骨牛腩肉块一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十", u"牛肉", u"冷冻去骨牛肉"},
-        {u"冷冻带骨牛排骨一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三", u"牛肉", u"冷冻带骨牛肉"},
-        {u"羊肉卷/一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五", u"羊肉", u"羊肉卷"},
+        {u"澳洲冷冻去骨牛腩肉块一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十", u"牛肉",
+         u"冷冻去骨牛肉"},
+        {u"冷冻带骨牛排骨一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三", u"牛肉",
+         u"冷冻带骨牛肉"},
+        {u"羊肉卷/一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五", u"羊肉",
+         u"羊肉卷"},
         // no keyword, "/" first: cut at 64 bytes, after a whole character
         {u"/一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五", u"牛肉",
          u"/一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一"},
@@ -233,7 +243,8 @@ TEST(WmsOrderImport, GoodsNamesComeFromTheCustomersNameAndLongNamesAreShortened)
             row.AddChild("in_name", U8(c.inName), "string");
         NormaliseGoodsName(row);
         EXPECT_EQ(row.GetChildValue("name"), U8(c.name)) << U8(c.inName);
-        EXPECT_EQ(row.GetChildValue("in_name"), U8(c.inNameAfter != nullptr ? c.inNameAfter : c.inName)) << U8(c.inName);
+        EXPECT_EQ(row.GetChildValue("in_name"), U8(c.inNameAfter != nullptr ? c.inNameAfter : c.inName))
+            << U8(c.inName);
         EXPECT_LE(platform::Utf8ToGbkString(row.GetChildValue("in_name")).size(), 64u);
     }
 }
@@ -241,8 +252,10 @@ TEST(WmsOrderImport, GoodsNamesComeFromTheCustomersNameAndLongNamesAreShortened)
 TEST(WmsOrderImport, RowsWithTheirQuantityWrongAreLeftOutWithTheLastMessage)
 {
     Import im;
-    ASSERT_TRUE(im.Run({Line(u"C1", u"G1"), With(With(Line(u"C1", u"G2", u"0"), u"状态", u"done"), u"作业时间", u"2026-03-01 8:00"),
-                        Line(u"C1", u"G3", u"0"), Line(u"C1", u"G4")}));
+    ASSERT_TRUE(
+        im.Run({Line(u"C1", u"G1"),
+                With(With(Line(u"C1", u"G2", u"0"), u"状态", u"done"), u"作业时间", u"2026-03-01 8:00"),
+                Line(u"C1", u"G3", u"0"), Line(u"C1", u"G4")}));
     EXPECT_EQ(im.result.droppedRows, 2);
     EXPECT_EQ(im.Error(), U8(u"货品入库数量有误，请修改正确后再导入！"));
     ASSERT_EQ(im.tree.children.size(), 1u);
@@ -270,21 +283,23 @@ TEST(WmsOrderImport, PieceCountedLinesGetTheirQuantityOrAreSplitWithTheirShareOf
 
 TEST(WmsOrderImport, SheetsThatCannotBeImportedStopWithTheirMessageAndNothingRead)
 {
-    struct Case
-    {
+    struct Case {
         const char* what;
         std::vector<Row> rows;
         const char16_t* message;
     } cases[] = {
-        {"no customer", {Line(u"C1", u"G1"), With(Line(u"C1", u"G2"), u"客户", u" ")},
+        {"no customer",
+         {Line(u"C1", u"G1"), With(Line(u"C1", u"G2"), u"客户", u" ")},
          u"【客户名称】不能为空，请把为空的填写后再导入！"},
         {"no warehouse", {With(Line(u"C1", u"G1"), u"仓库", u"")}, u"缺少仓库信息！"},
-        {"the last warehouse is unknown", {Line(u"C1", u"G1"), With(Line(u"C2", u"G1"), u"仓库", u"三号库")},
+        {"the last warehouse is unknown",
+         {Line(u"C1", u"G1"), With(Line(u"C2", u"G1"), u"仓库", u"三号库")},
          u"仓库不存在！"},
         {"a split that cannot be made",
          {Line(u"C1", u"G1"), With(With(Line(u"C1", u"G2"), u"拆分", u"1"), u"计量方式", u"box")},
          u"Excel表格第3行需要按件拆分，但没有按件计量的单件重量或体积，请修改正确后再导入！"},
-        {"a number beyond the arithmetic", {Line(u"C1", u"G1", u"99999999999999999")},
+        {"a number beyond the arithmetic",
+         {Line(u"C1", u"G1", u"99999999999999999")},
          u"Excel表格第2行的数值超出范围，请修改正确后再导入！"},
         {"a word for a number", {Line(u"C1", u"G1"), Line(u"C1", u"G1", u"两箱")}, nullptr},
     };
@@ -308,8 +323,8 @@ TEST(WmsOrderImport, TheEleventhShortRowEndsReadingAndSaysWhere)
         rows.push_back(shortRow);
         rows.push_back(Line(u"C1", u"G1"));
     }
-    rows.push_back(shortRow);              // the eleventh: sheet row 22
-    rows.push_back(Line(u"C2", u"G1"));    // never read
+    rows.push_back(shortRow);           // the eleventh: sheet row 22
+    rows.push_back(Line(u"C2", u"G1")); // never read
     ASSERT_TRUE(im.Run(rows)) << im.Error();
     ASSERT_EQ(im.tree.children.size(), 1u);
     EXPECT_EQ(Lines(im.Order(0), "WMS_ORDER_GOODS_LIST"), 10u);

@@ -18,8 +18,7 @@ using import_sheet_fixture::ImportSheet;
 using import_sheet_fixture::SheetHeading;
 using import_sheet_fixture::U8;
 
-struct FrontSheet : ImportSheet
-{
+struct FrontSheet : ImportSheet {
     FrontSheet() : ImportSheet({{u"编码", "front_number", "string"}, {u"名称", "name", "string"}}) {}
     bool Read(const std::vector<std::vector<std::u16string>>& rows)
     {
@@ -27,8 +26,7 @@ struct FrontSheet : ImportSheet
     }
 };
 
-struct RateSheet : ImportSheet
-{
+struct RateSheet : ImportSheet {
     RateSheet()
         : ImportSheet({{u"客户名称", "customer_name", "string"},
                        {u"计价方式", "q_type", "string", "q_type"},
@@ -46,7 +44,8 @@ struct RateSheet : ImportSheet
 TEST(WmsFrontImport, ARepeatedCodeIsLeftOutQuietly)
 {
     FrontSheet sheet;
-    ASSERT_TRUE(sheet.Read({{u"F01", u"萧山前置仓"}, {u"F02", u"滨江前置仓"}, {u"F01", u"重复的前置仓"}})) << sheet.Error();
+    ASSERT_TRUE(sheet.Read({{u"F01", u"萧山前置仓"}, {u"F02", u"滨江前置仓"}, {u"F01", u"重复的前置仓"}}))
+        << sheet.Error();
     ASSERT_EQ(sheet.tree.children.size(), 2u);
     EXPECT_EQ(sheet.Field(0, "name"), U8(u"萧山前置仓"));
     EXPECT_TRUE(sheet.Error().empty());
@@ -69,7 +68,7 @@ TEST(WmsRateImport, APriceTypeOneLineWithoutItsPriceIsLeftOut)
     };
     const Case cases[] = {
         {u"按件", u"0.00", false}, {u"按件", u"0.004", false}, {u"按件", u"", false},
-        {u"按件", u"0.005", true}, {u"按重量", u"", true},    {u"1", u"3.5", true},
+        {u"按件", u"0.005", true}, {u"按重量", u"", true},     {u"1", u"3.5", true},
     };
     for (const Case& c : cases) {
         RateSheet sheet;

@@ -10,35 +10,37 @@
 
 #include "Tavo/excel/import/ImportSheetReader.h"
 #include "Tavo/excel/import/WmsStockImport.h"
-#include "platform/workbook/BasicExcel.h"
 #include "platform/base/CodePage.h"
+#include "platform/workbook/BasicExcel.h"
 #include "src/params/ParamItem.h"
 #include "tests/support/TempDir.h"
 
 namespace wms_stock_import_test
 {
 
-std::string U8(const std::u16string& text) { return platform::Utf16ToUtf8String(text); }
-
-struct Heading
+std::string U8(const std::u16string& text)
 {
+    return platform::Utf16ToUtf8String(text);
+}
+
+struct Heading {
     const char16_t* caption;
     const char* field;
     const char* kind;
 };
 
 const std::vector<Heading> kStock = {
-    {u"商品编号", "number", "string"}, {u"商品名称", "name", "string"},   {u"客户品名", "in_name", "string"},
-    {u"库存", "stock", "float"},       {u"计量方式", "stock_meter", "string"}, {u"重量", "weight", "weight"},
-    {u"毛重", "gross", "weight"},      {u"单件毛重", "item_gross", "weight"},   {u"保税", "is_bonded", "string"},
-    {u"仓库编号", "warehouse_id", "string"},
+    {u"商品编号", "number", "string"},      {u"商品名称", "name", "string"},
+    {u"客户品名", "in_name", "string"},     {u"库存", "stock", "float"},
+    {u"计量方式", "stock_meter", "string"}, {u"重量", "weight", "weight"},
+    {u"毛重", "gross", "weight"},           {u"单件毛重", "item_gross", "weight"},
+    {u"保税", "is_bonded", "string"},       {u"仓库编号", "warehouse_id", "string"},
 };
 
 const std::vector<Heading> kLocations = {
     {u"库位编码", "code", "string"}, {u"库位编码二", "code", "string"}, {u"库区", "zone", "string"}};
 
-struct Import
-{
+struct Import {
     TempDir dir;
     std::vector<ImportColumn> columns;
     std::atomic<bool> stop{false};
@@ -76,7 +78,10 @@ struct Import
     }
 
     std::string Error() const { return platform::GbkToUtf8String(error.str()); }
-    std::string Field(size_t row, const char* field) const { return tree.children[row]->GetChildValue(field); }
+    std::string Field(size_t row, const char* field) const
+    {
+        return tree.children[row]->GetChildValue(field);
+    }
     bool Has(size_t row, const char* field) const { return tree.children[row]->FindChild(field) != nullptr; }
 };
 
@@ -116,7 +121,8 @@ TEST(WmsStockImport, StockRowsAreCleanedStampedAndGetTheirPerPieceValues)
 TEST(WmsStockImport, ANumberThatIsNoNumberStopsTheImportNamingItsHeading)
 {
     Import im(kStock);
-    const std::string path = im.Write({{u"G1", u"牛腱", u"", u"4"}, {u"G2", u"牛腱", u"", u"2", u"piece", u"12kg"}});
+    const std::string path =
+        im.Write({{u"G1", u"牛腱", u"", u"4"}, {u"G2", u"牛腱", u"", u"2", u"piece", u"12kg"}});
     EXPECT_FALSE(ImportWmsStock(im.reader, path.c_str(), "t", "21", im.tree, im.error));
     EXPECT_TRUE(im.tree.children.empty());
     EXPECT_EQ(im.Error(), U8(u"【重量】值为12kg字段值有误！"));
@@ -126,19 +132,21 @@ TEST(WmsLocationImport, LocationsNeedTheirCodeAndTheWarehouseOfTheImport)
 {
     {
         Import im(kLocations);
-        const std::string path = im.Write({{u"A-01-01", u"", u"冷冻区"}, {}, {u"A-01-02", u"X-9", u"冷冻区"}});
+        const std::string path =
+            im.Write({{u"A-01-01", u"", u"冷冻区"}, {}, {u"A-01-02", u"X-9", u"冷冻区"}});
         ASSERT_TRUE(ImportWmsLocations(im.reader, path.c_str(), "t", "21", im.tree, im.error)) << im.Error();
         ASSERT_EQ(im.tree.children.size(), 2u);
         EXPECT_EQ(im.Field(1, "code"), "A-01-02");
         EXPECT_EQ(im.Field(1, "warehouse_id"), "21");
     }
-    struct Case
-    {
+    struct Case {
         std::vector<std::vector<std::u16string>> rows;
         const char* warehouse;
         const char16_t* message;
     } cases[] = {
-        {{{u"A-01-01", u"", u"冷冻区"}, {u"", u"", u"冷冻区"}}, "21", u"【库位编码】不能为空，请把为空的填写后再导入！"},
+        {{{u"A-01-01", u"", u"冷冻区"}, {u"", u"", u"冷冻区"}},
+         "21",
+         u"【库位编码】不能为空，请把为空的填写后再导入！"},
         {{{u"A-01-01"}}, "", u"导入仓库还未选择，请选择后再导入！"},
         {{{u"", u"", u"冷冻区"}}, "", u"【库位编码】不能为空，请把为空的填写后再导入！"},
     };

@@ -14,7 +14,10 @@
 namespace
 {
 
-std::string Utf8Of(const char* gbk) { return platform::GbkToUtf8String(gbk); }
+std::string Utf8Of(const char* gbk)
+{
+    return platform::GbkToUtf8String(gbk);
+}
 
 using TemplateRows = std::vector<std::vector<std::pair<std::string, std::string>>>;
 
@@ -35,26 +38,37 @@ std::unique_ptr<CAPPParamItem> TemplateItemsNode(const char* table, const Templa
 
 TEST(TemplateXmlFile, FieldsAreWrittenInByteOrderWithTheFiveEntities)
 {
-    const auto items = TemplateItemsNode(
-        "IMPORT_TEMP_ITEM", {{{"out_name", Utf8Of("收货<单位>")}, {"name", "consignee_name"}, {"in_name", Utf8Of("收货单位")},
-                              {"type", "string"}, {"id", "810001"}},
-                             {{"name", "piece"}, {"out_name", "A&B \"q\" 'x'"}, {"in_name", Utf8Of("件数")}}});
+    const auto items =
+        TemplateItemsNode("IMPORT_TEMP_ITEM",
+                          {{{"out_name", Utf8Of("收货<单位>")},
+                            {"name", "consignee_name"},
+                            {"in_name", Utf8Of("收货单位")},
+                            {"type", "string"},
+                            {"id", "810001"}},
+                           {{"name", "piece"}, {"out_name", "A&B \"q\" 'x'"}, {"in_name", Utf8Of("件数")}}});
     const std::string expected = "<IMPORT_TEMP_ITEM type=\"list\">\n"
                                  "<item>\n"
                                  "<id>810001</id>\n"
-                                 "<in_name>" + Utf8Of("收货单位") + "</in_name>\n"
+                                 "<in_name>" +
+                                 Utf8Of("收货单位") +
+                                 "</in_name>\n"
                                  "<name>consignee_name</name>\n"
-                                 "<out_name>" + Utf8Of("收货&lt;单位&gt;") + "</out_name>\n"
+                                 "<out_name>" +
+                                 Utf8Of("收货&lt;单位&gt;") +
+                                 "</out_name>\n"
                                  "<type>string</type>\n"
                                  "</item>\n"
                                  "<item>\n"
-                                 "<in_name>" + Utf8Of("件数") + "</in_name>\n"
+                                 "<in_name>" +
+                                 Utf8Of("件数") +
+                                 "</in_name>\n"
                                  "<name>piece</name>\n"
                                  "<out_name>A&amp;B &quot;q&quot; &apos;x&apos;</out_name>\n"
                                  "</item>\n"
                                  "</IMPORT_TEMP_ITEM>\n";
     EXPECT_EQ(WriteTemplateXml(*items), expected);
-    EXPECT_EQ(WriteTemplateXml(*TemplateItemsNode("EXP_TEMP_ITEM", {})), "<EXP_TEMP_ITEM type=\"list\">\n</EXP_TEMP_ITEM>\n");
+    EXPECT_EQ(WriteTemplateXml(*TemplateItemsNode("EXP_TEMP_ITEM", {})),
+              "<EXP_TEMP_ITEM type=\"list\">\n</EXP_TEMP_ITEM>\n");
 }
 
 TEST(TemplateXmlFile, WrittenFilesReadBackWithOnlyTheFourFieldsAndInOrder)
@@ -64,8 +78,13 @@ TEST(TemplateXmlFile, WrittenFilesReadBackWithOnlyTheFourFieldsAndInOrder)
         const std::string heading = TemplateHeadingField(exportTemplate);
         const auto items = TemplateItemsNode(
             exportTemplate ? "EXP_TEMP_ITEM" : "IMPORT_TEMP_ITEM",
-            {{{key, "number"}, {"in_name", Utf8Of("托运单号")}, {heading, Utf8Of("单号 & 备注")}, {"type", "string"},
-              {"id", "5"}, {"department_id", "9"}, {"import_temp_id", "77"}},
+            {{{key, "number"},
+              {"in_name", Utf8Of("托运单号")},
+              {heading, Utf8Of("单号 & 备注")},
+              {"type", "string"},
+              {"id", "5"},
+              {"department_id", "9"},
+              {"import_temp_id", "77"}},
              {{key, "piece"}, {"in_name", Utf8Of("件数")}, {heading, Utf8Of("件数")}, {"type", "int"}}});
         std::vector<TemplateFileItem> read;
         CString error;
@@ -82,9 +101,11 @@ TEST(TemplateXmlFile, WrittenFilesReadBackWithOnlyTheFourFieldsAndInOrder)
 
 TEST(TemplateXmlFile, AByteOrderMarkAndADeclarationAreAccepted)
 {
-    const std::string body = "<IMPORT_TEMP_ITEM type=\"list\">\n<item>\n<name>piece</name>\n</item>\n</IMPORT_TEMP_ITEM>\n";
-    for (const std::string& text : {"\xEF\xBB\xBF" + body, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + body,
-                                    "\xEF\xBB\xBF<?xml version=\"1.0\"?>\r\n" + body}) {
+    const std::string body =
+        "<IMPORT_TEMP_ITEM type=\"list\">\n<item>\n<name>piece</name>\n</item>\n</IMPORT_TEMP_ITEM>\n";
+    for (const std::string& text :
+         {"\xEF\xBB\xBF" + body, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + body,
+          "\xEF\xBB\xBF<?xml version=\"1.0\"?>\r\n" + body}) {
         std::vector<TemplateFileItem> read;
         CString error;
         ASSERT_TRUE(ReadTemplateXml(text, false, read, error)) << error.str();
@@ -95,7 +116,8 @@ TEST(TemplateXmlFile, AByteOrderMarkAndADeclarationAreAccepted)
 
 TEST(TemplateXmlFile, BadOrHostileFilesAreRefusedWithTheirReasonAndLeaveTheItems)
 {
-    const std::string good = "<IMPORT_TEMP_ITEM type=\"list\">\n<item>\n<name>piece</name>\n</item>\n</IMPORT_TEMP_ITEM>\n";
+    const std::string good =
+        "<IMPORT_TEMP_ITEM type=\"list\">\n<item>\n<name>piece</name>\n</item>\n</IMPORT_TEMP_ITEM>\n";
     std::string many = "<IMPORT_TEMP_ITEM>";
     for (size_t i = 0; i <= kTemplateFileItemLimit; ++i)
         many += "<item><name>f</name></item>";
@@ -104,8 +126,7 @@ TEST(TemplateXmlFile, BadOrHostileFilesAreRefusedWithTheirReasonAndLeaveTheItems
     for (int i = 0; i < 65; ++i)
         longHeading += Utf8Of("长");
     longHeading += "</out_name></item></IMPORT_TEMP_ITEM>";
-    struct Case
-    {
+    struct Case {
         const char* what;
         std::string bytes;
         const char* reason;
@@ -115,7 +136,8 @@ TEST(TemplateXmlFile, BadOrHostileFilesAreRefusedWithTheirReasonAndLeaveTheItems
          "<!DOCTYPE lol [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>\n"
          "<IMPORT_TEMP_ITEM><item><name>&b;</name></item></IMPORT_TEMP_ITEM>",
          "文件含有DOCTYPE声明，不能导入！"},
-        {"external entity", "<!doctype x SYSTEM \"file:///etc/passwd\"><x/>", "文件含有DOCTYPE声明，不能导入！"},
+        {"external entity", "<!doctype x SYSTEM \"file:///etc/passwd\"><x/>",
+         "文件含有DOCTYPE声明，不能导入！"},
         {"cut short", good.substr(0, good.size() / 2), "文件不是正确的XML格式！"},
         {"not XML", "name,in_name,out_name\npiece,x,y\n", "文件不是正确的XML格式！"},
         {"text after the root", good + "<item><name>number</name></item>", "文件不是正确的XML格式！"},

@@ -3,7 +3,6 @@
 // the buttons by the current row, ticks that follow the subtree, deletion of ticked subtrees or
 // the current leaf, the editor opened only under an item with a direction, and the reset.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/accountingitems/AccountingItemTree.h"
@@ -14,6 +13,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "tests/support/FakeServiceAccountingItems.h"
@@ -49,7 +49,10 @@ TEST(AccountingItemTreeTest, ParentsComeFirstWhateverTheOrderAndNothingIsLeftOut
         std::vector<std::string> expected;
     } cases[] = {
         {"children listed before their parents, five levels deep",
-         {{"640116010101", "6401160101"}, {"6401160101", "64011601"}, {"64011601", "640116"}, {"640116", "6401"},
+         {{"640116010101", "6401160101"},
+          {"6401160101", "64011601"},
+          {"64011601", "640116"},
+          {"640116", "6401"},
           {"6401", ""}},
          {"6401@0", "640116@1", "64011601@2", "6401160101@3", "640116010101@4"}},
         {"siblings keep the listing's order under their parent",
@@ -161,7 +164,8 @@ class AccountingItemListTest : public ListPageSampleTest
         auto page = std::make_unique<Page>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return RowCount(*page) == rows; }, 10000)) << RowCount(*page);
+        EXPECT_TRUE(platform::test::PumpUntil([&] { return RowCount(*page) == rows; }, 10000))
+            << RowCount(*page);
         EXPECT_TRUE(WaitUntilDone());
         return page;
     }
@@ -176,8 +180,8 @@ class AccountingItemListTest : public ListPageSampleTest
     {
         CMyListCtrl* grid = page.GetMainListControl();
         for (int pos = 0; grid != nullptr && pos < grid->GetItemCount(); ++pos)
-            if (RowInfo* row = grid->GetRowAt(pos); row != nullptr && row->m_data != nullptr &&
-                                                    row->m_data->GetValue("code") == code)
+            if (RowInfo* row = grid->GetRowAt(pos);
+                row != nullptr && row->m_data != nullptr && row->m_data->GetValue("code") == code)
                 return row;
         return nullptr;
     }
@@ -186,8 +190,9 @@ class AccountingItemListTest : public ListPageSampleTest
         const RowInfo* row = RowOf(page, code);
         if (row == nullptr)
             return "(not shown)";
-        return row->m_parent != nullptr && row->m_parent->m_data != nullptr ? row->m_parent->m_data->GetValue("code").str()
-                                                                           : "";
+        return row->m_parent != nullptr && row->m_parent->m_data != nullptr
+                   ? row->m_parent->m_data->GetValue("code").str()
+                   : "";
     }
     static void MakeCurrent(Page& page, const char* code)
     {
@@ -206,7 +211,11 @@ class AccountingItemListTest : public ListPageSampleTest
                                                    const char* dir = "out")
     {
         static int id = 20000;
-        return {{"id", std::to_string(++id)}, {"code", code}, {"parent_code", parent}, {"name", code}, {"dir", dir}};
+        return {{"id", std::to_string(++id)},
+                {"code", code},
+                {"parent_code", parent},
+                {"name", code},
+                {"dir", dir}};
     }
 };
 
@@ -233,7 +242,8 @@ TEST_F(AccountingItemListTest, AListingOverChunksIsBuiltOnceWithLateParentsAndOr
 
     // 查询 lists the chart again and rebuilds the tree instead of adding to it.
     (void)page->OnCommandId(0, 1978);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryRZAccountingItem").size() == 4U; }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return fake.CallsTo("/api/queryRZAccountingItem").size() == 4U; }, 10000));
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(RowCount(*page), 45U);
     EXPECT_EQ(ParentOf(*page, "660110"), "6601");
@@ -248,11 +258,8 @@ TEST_F(AccountingItemListTest, TheButtonsFollowTheCurrentRow)
         bool child;
         bool topLevel;
     } cases[] = {
-        {nullptr, false, false, true},
-        {"1002", false, true, true},
-        {"100201", false, true, true},
-        {"10020101", true, true, true},
-        {"990101", true, true, true},
+        {nullptr, false, false, true},  {"1002", false, true, true},  {"100201", false, true, true},
+        {"10020101", true, true, true}, {"990101", true, true, true},
     };
     for (const auto& c : cases) {
         MakeCurrent(*page, c.current);
@@ -310,12 +317,13 @@ TEST_F(AccountingItemListTest, TickingAnItemTicksItsSubtreeAndDeletionTakesTheTi
 TEST_F(AccountingItemListTest, TheEditorOpensAtTheTopLevelOrUnderAnItemWithADirection)
 {
     std::vector<DialogOpenArgs> opened;
-    RegisterDialogCreator("CFinanceAddAccountingItemDlg", [&opened](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        opened.push_back(args);
-        return nullptr;
-    });
-    std::vector<std::map<std::string, std::string>> chart = {Item("6601", "", "out"), Item("1001", "", "in"),
-                                                             Item("8801", "", ""), Item("8802", "", "balance")};
+    RegisterDialogCreator("CFinanceAddAccountingItemDlg",
+                          [&opened](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                              opened.push_back(args);
+                              return nullptr;
+                          });
+    std::vector<std::map<std::string, std::string>> chart = {
+        Item("6601", "", "out"), Item("1001", "", "in"), Item("8801", "", ""), Item("8802", "", "balance")};
     SetAccountingItemChart(fake.RecordStore(), chart);
     auto page = OpenList(4);
     const struct {
@@ -325,14 +333,16 @@ TEST_F(AccountingItemListTest, TheEditorOpensAtTheTopLevelOrUnderAnItemWithADire
         const char* parentCode;
         const char* parentDir;
     } cases[] = {
-        {nullptr, 1669, true, "", ""},  {"6601", 1669, true, "", ""},     {"6601", 1772, true, "6601", "out"},
-        {"1001", 1772, true, "1001", "in"}, {"8801", 1772, false, "", ""}, {"8802", 1772, false, "", ""},
+        {nullptr, 1669, true, "", ""},       {"6601", 1669, true, "", ""},
+        {"6601", 1772, true, "6601", "out"}, {"1001", 1772, true, "1001", "in"},
+        {"8801", 1772, false, "", ""},       {"8802", 1772, false, "", ""},
     };
     for (const auto& c : cases) {
         opened.clear();
         MakeCurrent(*page, c.current);
         (void)page->OnCommandId(0, c.command);
-        const std::string label = std::string(c.current != nullptr ? c.current : "(none)") + "/" + std::to_string(c.command);
+        const std::string label =
+            std::string(c.current != nullptr ? c.current : "(none)") + "/" + std::to_string(c.command);
         ASSERT_EQ(opened.size(), c.opens ? 1U : 0U) << label;
         if (!c.opens)
             continue;
@@ -351,7 +361,8 @@ TEST_F(AccountingItemListTest, TheResetAsksFirstAndThenShowsTheDefaultChart)
     (void)page->OnCommandId(0, 1945);
     EXPECT_TRUE(WaitUntilDone());
     ASSERT_EQ(questions.size(), 1U);
-    EXPECT_EQ(questions[0], "    会计科目以及科目和项目的对应关系将恢复为系统默认值，之前定制部分将被删除！是否继续？");
+    EXPECT_EQ(questions[0],
+              "    会计科目以及科目和项目的对应关系将恢复为系统默认值，之前定制部分将被删除！是否继续？");
     EXPECT_TRUE(fake.CallsTo("/api/resetRZAccountingItem").empty());
 
     AnswerQuestion(true);
@@ -393,10 +404,11 @@ TEST_F(AccountingItemListTest, ANewItemListsTheWholeChartAgain)
 TEST_F(AccountingItemListTest, ACommandWhoseButtonIsHiddenDoesNothingFromAKeyOrAPost)
 {
     std::vector<DialogOpenArgs> opened;
-    RegisterDialogCreator("CFinanceAddAccountingItemDlg", [&opened](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        opened.push_back(args);
-        return nullptr;
-    });
+    RegisterDialogCreator("CFinanceAddAccountingItemDlg",
+                          [&opened](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                              opened.push_back(args);
+                              return nullptr;
+                          });
     const struct {
         int command;
         const char* right; // the one right the user lacks
@@ -438,7 +450,7 @@ TEST_F(AccountingItemListTest, TheToolbarStandsOverTheTreeWithTheCaptionAfterIts
 {
     const struct {
         const char* label;
-        bool mayAdd; // the adding buttons are shown
+        bool mayAdd;              // the adding buttons are shown
         std::vector<int> buttons; // left to right
     } cases[] = {
         {"all rights", true, {1669, 1772, 1903, 1945, 1978}},

@@ -2,7 +2,6 @@
 // top, the parent's code and 2 more below it), a child of 6401 opened with its parent's code,
 // limit, notice and direction, refused codes sending nothing, and an item saved once.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/finance/accountingitems/AccountingItemCode.h"
 #include "Tavo/finance/accountingitems/FinanceAddAccountingItemDlg.h"
@@ -10,6 +9,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "platform/base/CodePage.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
 #include "tests/support/FakeServiceAccountingItems.h"
 
@@ -29,9 +29,12 @@ TEST(AccountingItemCodeTest, CodesAreDigitsExtendingTheirParentByTwo)
         const char* code;
         bool valid;
     } cases[] = {
-        {"", "2300", true},      {"", "230", false},       {"", "23000", false},  {"", "23A0", false},
-        {"", "", false},         {"6401", "640199", true}, {"6401", "640116", true}, {"6401", "640", false},
-        {"6401", "6402AB", false}, {"6401", "6401AB", false}, {"6401", "640216", false}, {"6401", "6401999", false},
+        {"", "2300", true},        {"", "230", false},
+        {"", "23000", false},      {"", "23A0", false},
+        {"", "", false},           {"6401", "640199", true},
+        {"6401", "640116", true},  {"6401", "640", false},
+        {"6401", "6402AB", false}, {"6401", "6401AB", false},
+        {"6401", "640216", false}, {"6401", "6401999", false},
         {"6401", "6401 1", false}, {"640116", "64011601", true},
     };
     for (const auto& c : cases)
@@ -48,10 +51,7 @@ class AccountingItemTest : public ListPageSampleTest
             theTableContainer.LoadDefinitions();
         }
     }
-    void SetUp() override
-    {
-        ListPageSampleTest::SetUp();
-    }
+    void SetUp() override { ListPageSampleTest::SetUp(); }
     std::unique_ptr<CFinanceAddAccountingItemDlg> OpenEditor(const char* parentCode, const char* parentDir)
     {
         DialogOpenArgs args;
@@ -60,7 +60,8 @@ class AccountingItemTest : public ListPageSampleTest
         args.SetField("parent_code", parentCode);
         args.SetField("parent_dir", parentDir);
         std::unique_ptr<CMyDialog> made = CFinanceAddAccountingItemDlg::MakeForOpener(args);
-        auto editor = std::unique_ptr<CFinanceAddAccountingItemDlg>(static_cast<CFinanceAddAccountingItemDlg*>(made.release()));
+        auto editor = std::unique_ptr<CFinanceAddAccountingItemDlg>(
+            static_cast<CFinanceAddAccountingItemDlg*>(made.release()));
         editor->SetDialogSize(460, 320);
         EXPECT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, &host));
         return editor;

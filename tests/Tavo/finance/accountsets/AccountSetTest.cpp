@@ -3,7 +3,6 @@
 // assigned from the picker, the editor's new and stored modes, and a set saved at most once
 // whatever becomes of the reply.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/accountsets/AccountSetInfoDlg.h"
 #include "Tavo/finance/accountsets/AccountSetMgDlg.h"
@@ -13,6 +12,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "platform/system/SysTime.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
 #include "tests/support/FakeServiceAccountSets.h"
 
@@ -26,7 +26,7 @@ namespace
 {
 
 const char* const kAccountSetRights[] = {
-    "rz_finance_account_set_new",    "rz_finance_account_set_enable", "rz_finance_account_set_disable",
+    "rz_finance_account_set_new",    "rz_finance_account_set_enable",  "rz_finance_account_set_disable",
     "rz_finance_account_set_delete", "rz_finance_account_set_refresh", "rz_user_account_set_new",
     "rz_user_account_set_mg",
 };
@@ -41,10 +41,7 @@ class AccountSetTest : public ListPageSampleTest
             theTableContainer.LoadDefinitions();
         }
     }
-    void SetUp() override
-    {
-        ListPageSampleTest::SetUp();
-    }
+    void SetUp() override { ListPageSampleTest::SetUp(); }
     void TearDown() override
     {
         RegisterDialogCreator("CRZUserAccountSetMgDlg", {});
@@ -73,7 +70,8 @@ class AccountSetTest : public ListPageSampleTest
         CMyListCtrl* grid = dialog.GetMainListControl();
         int index = -1;
         for (int pos = 0; pos < grid->GetItemCount(); ++pos)
-            if (CRZTable* record = grid->GetItemData(grid->GetRowId(pos)); id && record && record->GetValue("id") == id)
+            if (CRZTable* record = grid->GetItemData(grid->GetRowId(pos));
+                id && record && record->GetValue("id") == id)
                 index = pos;
         grid->SetCurSel(index);
         platform::test::ProcessEvents();
@@ -95,7 +93,8 @@ class AccountSetTest : public ListPageSampleTest
         EXPECT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, &host));
         if (id != nullptr) {
             EXPECT_TRUE(platform::test::PumpUntil(
-                [&] { return !editor->GetItemValue(CAccountSetInfoDlg::kTable, "number").IsEmpty(); }, 10000));
+                [&] { return !editor->GetItemValue(CAccountSetInfoDlg::kTable, "number").IsEmpty(); },
+                10000));
         }
         return editor;
     }
@@ -103,8 +102,8 @@ class AccountSetTest : public ListPageSampleTest
     size_t PostsSoFar()
     {
         size_t count = 0;
-        for (const char* path : {"/api/enableRZAccountSet", "/api/disableRZAccountSet", "/api/refreshRZAccountSet",
-                                 "/api/deleteRZAccountSet"})
+        for (const char* path : {"/api/enableRZAccountSet", "/api/disableRZAccountSet",
+                                 "/api/refreshRZAccountSet", "/api/deleteRZAccountSet"})
             count += fake.CallsTo(path).size();
         return count;
     }
@@ -150,7 +149,9 @@ TEST_F(AccountSetTest, TheButtonStatesFollowTheCurrentSetsStoppedFlag)
     GrantAll();
     auto manager = OpenManager();
     // An empty flag counts as in use, like "0".
-    manager->GetMainListControl()->GetItemData(manager->GetMainListControl()->GetRowId(1))->SetValue("is_stoped", "");
+    manager->GetMainListControl()
+        ->GetItemData(manager->GetMainListControl()->GetRowId(1))
+        ->SetValue("is_stoped", "");
     const struct {
         const char* id;
         bool enable, disable, remove, rest;
@@ -178,8 +179,8 @@ TEST_F(AccountSetTest, CommandsPostTheRowsIdOnlyWhenTheSetAllowsThem)
     const struct {
         const char* id;
         int command;
-        bool asked;    // the question comes up
-        bool yes;      // and is answered so
+        bool asked;       // the question comes up
+        bool yes;         // and is answered so
         const char* path; // null: nothing is sent
         const char* stoppedAfter;
     } cases[] = {
@@ -240,8 +241,9 @@ TEST_F(AccountSetTest, AssigningUsersPostsOneItemPerChosenNameAndNothingWhenCanc
     });
     (void)manager->OnCommandId(0, 1446);
     ASSERT_TRUE(AwaitPost("/api/insertRZUserAccountSet"));
-    EXPECT_EQ(ItemsSentTo("/api/insertRZUserAccountSet"),
-              (SentItems{{"username=zhangwei", "account_set_id=802"}, {"username=lina", "account_set_id=802"}}));
+    EXPECT_EQ(
+        ItemsSentTo("/api/insertRZUserAccountSet"),
+        (SentItems{{"username=zhangwei", "account_set_id=802"}, {"username=lina", "account_set_id=802"}}));
     EXPECT_EQ(AccountSetUsers(fake.RecordStore(), "802"), (std::vector<std::string>{"zhangwei", "lina"}));
 
     for (const bool confirm : {false, true}) {
@@ -260,10 +262,11 @@ TEST_F(AccountSetTest, TheUserListOpensWithTheSetsIdAndName)
 {
     GrantAll();
     std::vector<DialogOpenArgs> opened;
-    RegisterDialogCreator("CRZUserAccountSetMgDlg", [&opened](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        opened.push_back(args);
-        return nullptr;
-    });
+    RegisterDialogCreator("CRZUserAccountSetMgDlg",
+                          [&opened](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                              opened.push_back(args);
+                              return nullptr;
+                          });
     auto manager = OpenManager();
     MakeCurrent(*manager, "801");
     (void)manager->OnCommandId(0, 1517);
@@ -320,7 +323,8 @@ TEST_F(AccountSetTest, ANewSetStartsTodayInUseAndMirrorsItsOpeningBalance)
     EXPECT_NE(editor->FindItemIn(CAccountSetInfoDlg::kTable, "balance")->fmt & 0x200U, 0U);
     // Number and name are required: an empty number stops the save.
     editor->FindItemIn(CAccountSetInfoDlg::kTable, "name")->SetValue(Utf8Text(u8"备用金账套").c_str());
-    platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
+    platform::test::PushModalAction(
+        [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
     (void)editor->OnCommandId(0, 1901);
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/insertRZAccountSet").empty());
@@ -365,7 +369,7 @@ TEST_F(AccountSetTest, ANewSetIsBookedOnceWhateverBecomesOfTheReply)
     const struct {
         const char* label;
         std::optional<FakeFault> fault; // none: the service answers
-        bool secondClick; // 保存 pressed again while the first is on its way
+        bool secondClick;               // 保存 pressed again while the first is on its way
     } cases[] = {
         {"double click", std::nullopt, true},
         {"reply lost after booking", FakeFault::CutConnection, false},
@@ -382,7 +386,8 @@ TEST_F(AccountSetTest, ANewSetIsBookedOnceWhateverBecomesOfTheReply)
         editor->FindItemIn(CAccountSetInfoDlg::kTable, "name")->SetValue(Utf8Text(u8"工行账户").c_str());
         // Warnings of a failed save are answered as they come.
         for (int i = 0; i < 3; ++i)
-            platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
+            platform::test::PushModalAction(
+                [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
         (void)editor->OnCommandId(0, 1901);
         if (c.secondClick) {
             EXPECT_TRUE(editor->IsSaveInFlight()) << c.label;

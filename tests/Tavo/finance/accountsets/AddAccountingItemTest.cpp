@@ -61,11 +61,11 @@ class AddAccountingItemTest : public ListPageSampleTest
         EXPECT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, &host));
         return *dialog;
     }
-    CControlItem* Item(const char* name)
+    CControlItem* Item(const char* name) { return dialog->FindItemIn(CAddAccountingItemDlg::kTable, name); }
+    std::string Value(const char* name)
     {
-        return dialog->FindItemIn(CAddAccountingItemDlg::kTable, name);
+        return dialog->GetItemValue(CAddAccountingItemDlg::kTable, name).str();
     }
-    std::string Value(const char* name) { return dialog->GetItemValue(CAddAccountingItemDlg::kTable, name).str(); }
     // Presses 保存 and returns the warnings it showed.
     std::vector<std::string> Save()
     {

@@ -33,8 +33,8 @@ class CustomerBillAdjustTest : public CustomerBillTest
                                            std::pair{"bt", "W"}, std::pair{"customer_id", "3101"}})
             adjust->m_record.SetValue(field, value);
         EXPECT_TRUE(adjust->Create(CRZBaseDlg::kEmptyTemplate, &host));
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return Grid(*adjust) && Grid(*adjust)->GetItemCount() == 2; },
-                                              10000));
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] { return Grid(*adjust) && Grid(*adjust)->GetItemCount() == 2; }, 10000));
         EXPECT_TRUE(WaitUntilDone());
         return adjust;
     }
@@ -154,8 +154,8 @@ TEST_F(CustomerBillAdjustTest, OneChargeAdjustedOnALongBillIsReadAgainAloneInBot
     platform::test::PushModalAction([&](HWND box) {
         auto* adjust = dynamic_cast<CRZCustomerBillAdjustDlg*>(CWnd::FromHandle(box));
         ASSERT_NE(adjust, nullptr);
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return Grid(*adjust) && Grid(*adjust)->GetItemCount() == 1000; },
-                                              30000));
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] { return Grid(*adjust) && Grid(*adjust)->GetItemCount() == 1000; }, 30000));
         EXPECT_TRUE(WaitUntilDone());
         opened = fake.CallsTo("/api/queryCustomerBillItem").size();
         int position = -1;
@@ -199,7 +199,8 @@ TEST_F(CustomerBillAdjustTest, OneChargeAdjustedOnALongBillIsReadAgainAloneInBot
     EXPECT_EQ(ParseFixedPoint(StoredCharge(fake.RecordStore(), "88106").at("charge_adjust"), 2), -2000);
     // Counted: the adjustment read the one line, and so did the bill; nothing read every line.
     EXPECT_EQ(inAdjustment, (std::vector<std::string>{"88106/1"}));
-    const std::vector<std::string> afterwards = FeeLineReads(fake.CallsTo("/api/queryCustomerBillItem"), opened);
+    const std::vector<std::string> afterwards =
+        FeeLineReads(fake.CallsTo("/api/queryCustomerBillItem"), opened);
     EXPECT_EQ(afterwards, (std::vector<std::string>{"88106/1", "88106/1"}));
     EXPECT_EQ(DetailRows(*editor), 1000);
     // The bill's amounts are read again with the adjusted charge in them.

@@ -43,7 +43,8 @@ TEST_F(CustomerBillTest, ASaveGoesToInsertUnlessTheHeaderHoldsAPositiveId)
     const struct {
         const char* id;
         const char* path;
-    } cases[] = {{"", "/api/insertCustomerBill"}, {"0", "/api/insertCustomerBill"}, {"12", "/api/updateCustomerBill"}};
+    } cases[] = {
+        {"", "/api/insertCustomerBill"}, {"0", "/api/insertCustomerBill"}, {"12", "/api/updateCustomerBill"}};
     for (const auto& c : cases) {
         const size_t before = fake.CallsTo(c.path).size();
         auto editor = OpenBill(nullptr);
@@ -51,7 +52,8 @@ TEST_F(CustomerBillTest, ASaveGoesToInsertUnlessTheHeaderHoldsAPositiveId)
         editor->SetItemValue(CRZCustomerBillDlg::kTable, "id", c.id);
         CatchWarning();
         editor->SaveForm(0, 1901);
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(c.path).size() == before + 1; }, 10000))
+        EXPECT_TRUE(
+            platform::test::PumpUntil([&] { return fake.CallsTo(c.path).size() == before + 1; }, 10000))
             << c.id << (warnings.empty() ? std::string() : platform::GbkToUtf8String(warnings.back()));
         EXPECT_EQ(SentItemField(fake.CallsTo(c.path).back(), "id"), c.id);
         platform::test::PumpUntil([&] { return !editor->IsSaveInFlight(); }, 10000);
@@ -132,7 +134,8 @@ TEST_F(CustomerBillTest, AFailedUpdateLeavesSaveOpenForAnotherTry)
     EXPECT_TRUE(Enabled(*editor, 1901));
     editor->SaveForm(0, 1901);
     ASSERT_TRUE(Settle("/api/updateCustomerBill", 2, *editor));
-    EXPECT_EQ(fake.Statements().Field("RZ_CUSTOMER_BILL", "76101", "remark"), platform::GbkToUtf8String("月结"));
+    EXPECT_EQ(fake.Statements().Field("RZ_CUSTOMER_BILL", "76101", "remark"),
+              platform::GbkToUtf8String("月结"));
     EXPECT_FALSE(Enabled(*editor, 1901));
 }
 
@@ -199,8 +202,8 @@ size_t CustomerBillRemovalTest::FeeLineReadsAfterRemoval(bool lost)
         CatchWarning();
     editor->DetailPage()->DeleteLines();
     EXPECT_TRUE(platform::test::PumpUntil([&] { return reads("SM") > summaryBefore; }, 10000));
-    platform::test::PumpUntil([&] { return grid->GetItemCount() == 1 && editor->m_record.GetValue("total_fee") == "420"; },
-                              10000);
+    platform::test::PumpUntil(
+        [&] { return grid->GetItemCount() == 1 && editor->m_record.GetValue("total_fee") == "420"; }, 10000);
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/deleteCustomerBillItem").size(), 1U);
     EXPECT_GT(fake.CallsTo("/api/queryCustomerBill").size(), billBefore);
@@ -291,8 +294,10 @@ TEST(CustomerBillPeriodTest, ANewBillsPeriodIsItsWholeMonth)
         int month;
         const char* first;
         const char* last;
-    } cases[] = {{2026, 2, "2026-02-01", "2026-02-28"}, {2028, 2, "2028-02-01", "2028-02-29"},
-                 {2026, 4, "2026-04-01", "2026-04-30"}, {2026, 12, "2026-12-01", "2026-12-31"},
+    } cases[] = {{2026, 2, "2026-02-01", "2026-02-28"},
+                 {2028, 2, "2028-02-01", "2028-02-29"},
+                 {2026, 4, "2026-04-01", "2026-04-30"},
+                 {2026, 12, "2026-12-01", "2026-12-31"},
                  {2100, 2, "2100-02-01", "2100-02-28"}};
     for (const auto& c : cases) {
         EXPECT_EQ(CustomerBillPeriodDay(c.year, c.month, false).str(), c.first);
@@ -305,7 +310,7 @@ TEST(CustomerBillCopiesTest, CopiesAreHeldToOneToNinetyNineAndTextIsRefused)
     const struct {
         const char* text;
         int copies;
-    } cases[] = {{"", 1},      {"1", 1},     {"0", 1},   {"2", 2},   {"99", 99}, {"100", 99},
+    } cases[] = {{"", 1},           {"1", 1},           {"0", 1},    {"2", 2},   {"99", 99}, {"100", 99},
                  {"999999999", 99}, {"9999999999", -1}, {"abc", -1}, {"-2", -1}, {"3x", -1}, {" 3", -1}};
     for (const auto& c : cases)
         EXPECT_EQ(CustomerBillCopies(c.text), c.copies) << c.text;

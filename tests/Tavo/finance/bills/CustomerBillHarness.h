@@ -2,13 +2,13 @@
 // The customer bill editor against the fake service's sample bills: a session holding the bill
 // rights, an editor opened for a stored bill or a new one, and what the service received.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/WarningDlg.h"
-#include "Tavo/finance/bills/RZCustomerBillDlg.h"
 #include "Tavo/finance/bills/RZCustomerBillDetailSubDlg.h"
+#include "Tavo/finance/bills/RZCustomerBillDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
 #include "tests/support/FakeServiceCharges.h"
 #include "tests/support/StoreStatements.h"
@@ -18,7 +18,7 @@
 #include <vector>
 
 inline const char* const kCustomerBillRights[] = {"customer_bill_new", "customer_bill_update",
-                                                   "customer_bill_invalid", "charge_adjust"};
+                                                  "customer_bill_invalid", "charge_adjust"};
 
 // The editor's form with windows for its combos and dates, as the program makes them.
 inline void CreateBillEditorControls(CControlItem& item, CMyDialog& dialog, int mode)
@@ -67,7 +67,9 @@ class CustomerBillTest : public ListPageSampleTest
         EXPECT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, &host));
         if (id != nullptr) {
             EXPECT_TRUE(platform::test::PumpUntil(
-                [&] { return !editor->m_record.GetValue("statement_state").IsEmpty() && DetailRows(*editor) > 0; },
+                [&] {
+                    return !editor->m_record.GetValue("statement_state").IsEmpty() && DetailRows(*editor) > 0;
+                },
                 10000));
         }
         EXPECT_TRUE(WaitUntilDone());

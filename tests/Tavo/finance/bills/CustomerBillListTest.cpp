@@ -38,14 +38,20 @@ TEST_F(CustomerBillListTest, InvalidationTakesOnlyWaitingBillsNotYetInvalidAndAs
         bool offered;
         const char* question; // null: nothing is asked
     } cases[] = {
-        {"a waiting bill ticked beside a verified and a done one", {"76101", "76102", "76103"}, nullptr, true,
+        {"a waiting bill ticked beside a verified and a done one",
+         {"76101", "76102", "76103"},
+         nullptr,
+         true,
          "您确认要【作废】所选的1条记录吗？"},
         {"the current waiting bill, nothing ticked", {}, "76101", true, "您确认要【作废】所选的1条记录吗？"},
         {"a verified and a done bill", {"76102", "76103"}, nullptr, false, nullptr},
         {"the current verified bill", {}, "76102", false, nullptr},
         {"a waiting bill already invalidated", {"76104"}, nullptr, false, nullptr},
         {"the current invalidated waiting bill", {}, "76104", false, nullptr},
-        {"valid and invalidated waiting bills", {"76101", "76104"}, nullptr, true,
+        {"valid and invalidated waiting bills",
+         {"76101", "76104"},
+         nullptr,
+         true,
          "您确认要【作废】所选的1条记录吗？"},
     };
     for (const auto& c : cases) {

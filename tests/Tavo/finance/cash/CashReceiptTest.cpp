@@ -2,19 +2,19 @@
 // saved once with its own empty id whatever id the waybill came with, the button rule of the
 // receipt lists over ticked and current rows, and the account manager's buttons by right.
 
-#include "tests/Tavo/core/ProgramDone.h"
-#include "Tavo/finance/cash/CashCreators.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/finance/cash/CashCreators.h"
 #include "Tavo/finance/cash/RZCashAccountMgDlg.h"
 #include "Tavo/finance/cash/RZCashDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/params/ParamItem.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/ListPageByName.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
-#include "tests/support/FakeServiceCashChain.h"
 #include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeServiceCashChain.h"
 
 #include <gtest/gtest.h>
 
@@ -37,10 +37,7 @@ class CashReceiptTest : public ListPageSampleTest
             theTableContainer.LoadDefinitions();
         }
     }
-    void SetUp() override
-    {
-        ListPageSampleTest::SetUp();
-    }
+    void SetUp() override { ListPageSampleTest::SetUp(); }
     // The waybill the editor is opened for, as the service answers it.
     void ServeWaybill(const char* settlement)
     {
@@ -78,7 +75,8 @@ class CashReceiptTest : public ListPageSampleTest
     {
         CMyListCtrl* grid = page.GetMainListControl();
         for (int pos = 0; pos < grid->GetItemCount(); ++pos)
-            if (CRZTable* record = grid->GetItemData(grid->GetRowId(pos)); record && record->GetValue("id") == id)
+            if (CRZTable* record = grid->GetItemData(grid->GetRowId(pos));
+                record && record->GetValue("id") == id)
                 return pos;
         return -1;
     }
@@ -186,7 +184,8 @@ TEST_F(CashReceiptTest, TheListButtonsFollowTheTickedReceiptsElseTheCurrentOne)
     // Every receipt of the book: the page asks for no period here.
     const int listed = static_cast<int>(fake.RecordStore().Query(kCashReceiptRecords, {}).size());
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == listed; }, 10000));
+        [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == listed; },
+        10000));
     CMyListCtrl* grid = page->GetMainListControl();
     // 9701 and 9702 wait to be handed over, 9703 is handed over, 9704 is invalidated.
     const struct {
@@ -208,7 +207,8 @@ TEST_F(CashReceiptTest, TheListButtonsFollowTheTickedReceiptsElseTheCurrentOne)
         grid->SetCurSel(c.current != nullptr ? PosOfReceipt(*page, c.current) : -1);
         platform::test::ProcessEvents();
         page->UpdateButtons();
-        const std::string label = std::to_string(c.ticked.size()) + " ticked, current " + (c.current ? c.current : "none");
+        const std::string label =
+            std::to_string(c.ticked.size()) + " ticked, current " + (c.current ? c.current : "none");
         EXPECT_EQ(Enabled(*page, 1450), c.invalidate) << label;
         EXPECT_EQ(Enabled(*page, 1903), c.remove) << label;
         EXPECT_TRUE(Enabled(*page, kCmdNew)) << label;

@@ -4,7 +4,6 @@
 // by state and user, the 4000-row cap, the close posted once whatever becomes of its reply, the
 // row colours and the print page.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/GridRecords.h"
@@ -17,14 +16,15 @@
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "platform/base/CodePage.h"
-#include "src/numbers/FixedPoint.h"
 #include "src/json/Json.h"
+#include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeServiceCashChain.h"
-#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
 #include <gtest/gtest.h>
 
@@ -126,7 +126,8 @@ class HandoverSheetTest : public ListPageSampleTest
         auto* box = dynamic_cast<CMyComboBox*>(recipient->window);
         ASSERT_NE(box, nullptr);
         const std::string shown = platform::Utf8ToGbkString(Utf8Text(name));
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return box->SelectString(shown.c_str(), TRUE) >= 0; }, 10000))
+        ASSERT_TRUE(
+            platform::test::PumpUntil([&] { return box->SelectString(shown.c_str(), TRUE) >= 0; }, 10000))
             << "no entry " << Utf8Text(name) << " among " << box->GetCount();
         sheet.OnItemChanged(CBN_SELCHANGE, recipient->id);
         EXPECT_EQ(Value(sheet, "recipient"), account);
@@ -141,8 +142,9 @@ class HandoverSheetTest : public ListPageSampleTest
         CMyListCtrl* grid = Grid(sheet);
         for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
             const CRZTable* record = grid->GetItemData(grid->GetRowId(pos));
-            if (record != nullptr && (record->GetValue("cash_id") == cash ||
-                                      (record->GetValue("cash_id").IsEmpty() && record->GetValue("id") == cash)))
+            if (record != nullptr &&
+                (record->GetValue("cash_id") == cash ||
+                 (record->GetValue("cash_id").IsEmpty() && record->GetValue("id") == cash)))
                 return grid->GetRowId(pos);
         }
         return 0;
@@ -200,9 +202,9 @@ class HandoverSheetTest : public ListPageSampleTest
         CAPPParamItem params;
         (void)ParseJsonText(&params, calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
         const CAPPParamItem* items = params.FindChild("items");
-        const CAPPParamItem* detail =
-            items != nullptr && !items->children.empty() ? items->children.front()->FindChild(CRZHandoverDlg::kList)
-                                                         : nullptr;
+        const CAPPParamItem* detail = items != nullptr && !items->children.empty()
+                                          ? items->children.front()->FindChild(CRZHandoverDlg::kList)
+                                          : nullptr;
         if (hasNode != nullptr)
             *hasNode = detail != nullptr;
         if (detail == nullptr)
@@ -282,14 +284,16 @@ TEST_F(HandoverSheetTest, ANewSheetListsTheUsersWaitingReceiptsAndSavesThemByRec
     platform::test::ClearModalScript();
     for (const std::string& warning : warnings)
         ADD_FAILURE() << platform::GbkToUtf8String(warning);
-    ASSERT_EQ(fake.CallsTo("/api/updateHandOver").size(), 1U) << fake.CallsTo("/api/insertHandOver").back().json;
+    ASSERT_EQ(fake.CallsTo("/api/updateHandOver").size(), 1U)
+        << fake.CallsTo("/api/insertHandOver").back().json;
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !sheet->IsPostInFlight(); }, 10000));
     const std::vector<Fields> updated = DetailSentTo("/api/updateHandOver");
     ASSERT_EQ(updated.size(), 3U);
     EXPECT_TRUE(IsPositiveIntString(updated[0].at("id")));
     EXPECT_EQ(updated[0].at("cash_id"), "9701");
     EXPECT_EQ(updated[2], (Fields{{"cash_id", "9709"}, {"iseq", "3"}}));
-    EXPECT_EQ(HandOverSheetReceipts(fake.RecordStore(), id), (std::vector<std::string>{"9701", "9702", "9709"}));
+    EXPECT_EQ(HandOverSheetReceipts(fake.RecordStore(), id),
+              (std::vector<std::string>{"9701", "9702", "9709"}));
     EXPECT_EQ(Cents(StoredSheet(id).at("amount")), 34160);
     sheet->DestroyWindow();
 }
@@ -352,7 +356,8 @@ TEST_F(HandoverSheetTest, MixedRemovalDropsFreshRowsAtOnceAndAsksTheServiceOnlyF
     // The detail rows' own ids, under the sheet's: never the receipts'.
     const std::vector<Fields> removed = DetailSentTo("/api/deleteHandOverDetail");
     EXPECT_EQ(removed, (std::vector<Fields>{{{"id", "88001"}}, {{"id", "88002"}}}));
-    EXPECT_NE(fake.CallsTo("/api/deleteHandOverDetail").back().json.find(R"("id":"7301")"), std::string::npos);
+    EXPECT_NE(fake.CallsTo("/api/deleteHandOverDetail").back().json.find(R"("id":"7301")"),
+              std::string::npos);
     EXPECT_EQ(grid->GetItemCount(), 0);
     EXPECT_TRUE(HandOverSheetReceipts(fake.RecordStore(), "7301").empty());
     // The amount follows what the sheet lists now.
@@ -396,12 +401,14 @@ TEST_F(HandoverSheetTest, TheServiceTakesNoRowOfAnotherSheet)
         const char8_t* refusal;
     } cases[] = {
         // 88003 is 7302's row.
-        {"/api/updateHandOver", R"({"items":[{"id":"7301","RZ_HANDOVER_DETAIL":[{"id":"88003","cash_id":"9707"}]}]})",
+        {"/api/updateHandOver",
+         R"({"items":[{"id":"7301","RZ_HANDOVER_DETAIL":[{"id":"88003","cash_id":"9707"}]}]})",
          u8"交接明细不属于本交接单！"},
         {"/api/deleteHandOverDetail", R"({"items":[{"id":"7301","RZ_HANDOVER_DETAIL":[{"id":"88003"}]}]})",
          u8"交接明细不属于本交接单！"},
         // A new sheet has no rows of its own yet.
-        {"/api/insertHandOver", R"({"items":[{"id":"","RZ_HANDOVER_DETAIL":[{"id":"88001","cash_id":"9705"}]}]})",
+        {"/api/insertHandOver",
+         R"({"items":[{"id":"","RZ_HANDOVER_DETAIL":[{"id":"88001","cash_id":"9705"}]}]})",
          u8"交接明细不属于本交接单！"},
         // 9707 is on 7302.
         {"/api/insertHandOver", R"({"items":[{"id":"","RZ_HANDOVER_DETAIL":[{"cash_id":"9707"}]}]})",
@@ -458,8 +465,8 @@ TEST_F(HandoverSheetTest, TheButtonsFollowTheSheetsStateAndWhetherTheUserSubmitt
 
 TEST_F(HandoverSheetTest, TheListPagesButtonsFollowTheCurrentSheetAndTheUser)
 {
-    for (const char* right : {"rz_handover_insert", "rz_handover_submit", "rz_handover_unsubmit", "rz_handover_close",
-                              "rz_handover_invalid", "rz_handover_delete"})
+    for (const char* right : {"rz_handover_insert", "rz_handover_submit", "rz_handover_unsubmit",
+                              "rz_handover_close", "rz_handover_invalid", "rz_handover_delete"})
         session.Grant(right);
     const struct {
         const char* user;
@@ -481,7 +488,8 @@ TEST_F(HandoverSheetTest, TheListPagesButtonsFollowTheCurrentSheetAndTheUser)
         ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
         ASSERT_TRUE(platform::test::PumpUntil(
-            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 5; }, 10000));
+            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 5; },
+            10000));
         CMyListCtrl* grid = page->GetMainListControl();
         int at = -1;
         for (int pos = 0; c.current != nullptr && pos < grid->GetItemCount(); ++pos)
@@ -557,9 +565,11 @@ TEST_F(HandoverSheetTest, AClosingIsBookedOnceWhateverBecomesOfTheReply)
     };
     for (const auto& c : cases) {
         // Each case closes 林芳's sheet anew: it waits again, its receipt on its way.
-        ASSERT_TRUE(fake.RecordStore().Update(kCashHandOverRecords, "7302",
-                                              FakeRecordStore::Record{{"handover_status", "waiting"}, {"closed_date", ""}}));
-        ASSERT_TRUE(fake.RecordStore().Update(kCashReceiptRecords, "9707", FakeRecordStore::Record{{"cash_status", "working"}}));
+        ASSERT_TRUE(fake.RecordStore().Update(
+            kCashHandOverRecords, "7302",
+            FakeRecordStore::Record{{"handover_status", "waiting"}, {"closed_date", ""}}));
+        ASSERT_TRUE(fake.RecordStore().Update(kCashReceiptRecords, "9707",
+                                              FakeRecordStore::Record{{"cash_status", "working"}}));
         fake.ClearFailures();
         if (c.fault)
             fake.FailPath("/api/closeHandOver", *c.fault, 1);
@@ -568,8 +578,12 @@ TEST_F(HandoverSheetTest, AClosingIsBookedOnceWhateverBecomesOfTheReply)
         // 林芳's sheet waits for demo.
         auto sheet = OpenSheet("7302", 1);
         ASSERT_TRUE(Enabled(*sheet, kCmdDone)) << c.label;
-        FillWriteOff({{"accounting_voucher", "记-1207"}, {"op_time", "2026-12-29 10:00:00"}, {"remark", "现金已收"},
-                      {"is_closed", "1"}, {"closed_remark", ""}, {"account_set_id", "801"}});
+        FillWriteOff({{"accounting_voucher", "记-1207"},
+                      {"op_time", "2026-12-29 10:00:00"},
+                      {"remark", "现金已收"},
+                      {"is_closed", "1"},
+                      {"closed_remark", ""},
+                      {"account_set_id", "801"}});
         CatchWarnings(2);
         (void)sheet->OnCommandId(0, kCmdDone);
         if (c.secondClick) {
@@ -602,10 +616,10 @@ TEST_F(HandoverSheetTest, AClosingIsBookedOnceWhateverBecomesOfTheReply)
     std::vector<std::string> fields;
     for (const auto& field : params.FindChild("items")->children.front()->children)
         fields.push_back(field->name + "=" + field->value);
-    EXPECT_EQ(fields, (std::vector<std::string>{"department_id=12", "id=7302", "accounting_voucher=记-1207",
-                                                "is_prepay_closed=1", "prepay_closed_remark=", "remark=现金已收",
-                                                "account_set_id=801", "prepay_closed_date=2026-12-29 10:00:00",
-                                                "op_time=2026-12-29 10:00:00"}));
+    EXPECT_EQ(fields, (std::vector<std::string>{
+                          "department_id=12", "id=7302", "accounting_voucher=记-1207", "is_prepay_closed=1",
+                          "prepay_closed_remark=", "remark=现金已收", "account_set_id=801",
+                          "prepay_closed_date=2026-12-29 10:00:00", "op_time=2026-12-29 10:00:00"}));
     EXPECT_EQ(writeOffArgs.width, 400);
     EXPECT_EQ(writeOffArgs.height, 400);
 }
@@ -643,7 +657,8 @@ TEST_F(HandoverSheetTest, RowsAreColouredByTheirStateAndTheMoneyColumnsUnlessCol
             EXPECT_EQ(plain->m_bkColor, r.back) << r.receipt;
             EXPECT_EQ(plain->m_textColor, r.text) << r.receipt;
             // The settlement column takes its own on every row, unless colours are off.
-            EXPECT_EQ(cell(r.receipt, "settlement_type")->m_bkColor, off ? r.back : RGB(135, 206, 250)) << r.receipt;
+            EXPECT_EQ(cell(r.receipt, "settlement_type")->m_bkColor, off ? r.back : RGB(135, 206, 250))
+                << r.receipt;
         }
         EXPECT_EQ(cell("9904", "amount")->m_bkColor, 0U);
         sheet->DestroyWindow();
@@ -707,7 +722,8 @@ TEST_F(HandoverSheetTest, ASheetCommandWithoutItsRightDoesNothingFromAKeyOrAPost
         ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
         ASSERT_TRUE(platform::test::PumpUntil(
-            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 5; }, 10000));
+            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 5; },
+            10000));
         EXPECT_EQ(page->FindItemById(c.command), nullptr);
         CMyListCtrl* grid = page->GetMainListControl();
         for (int pos = 0; pos < grid->GetItemCount(); ++pos)

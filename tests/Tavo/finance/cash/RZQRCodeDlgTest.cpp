@@ -23,8 +23,9 @@
 namespace
 {
 
-constexpr const char* kQRTianhe = "https://mp.weixin.qq.com/cgi-bin/showqrcode?ticket="
-                                  "gQHb8DwAAAAAAAAAAS5odHRwOi8vd2VpeGluLnFxLmNvbS9xLzAyTWZ0T3M1bGNmRzMxMDAwMDAwN3QAAgQ";
+constexpr const char* kQRTianhe =
+    "https://mp.weixin.qq.com/cgi-bin/showqrcode?ticket="
+    "gQHb8DwAAAAAAAAAAS5odHRwOi8vd2VpeGluLnFxLmNvbS9xLzAyTWZ0T3M1bGNmRzMxMDAwMDAwN3QAAgQ";
 
 std::string QRU8(const char8_t* text)
 {
@@ -157,7 +158,9 @@ TEST_F(QRCodeDlgTest, WithoutALinkTheSquareStaysEmpty)
              });
          }},
         {"a refused query",
-         [](FakeService& service) { service.FailPath(CRZQRCodeDlg::kQueryPath, FakeFault::ServiceError, 1); }},
+         [](FakeService& service) {
+             service.FailPath(CRZQRCodeDlg::kQueryPath, FakeFault::ServiceError, 1);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,13 +3,13 @@
 // charge rights, the page made inside the host, rows found by id, and the dialogs the page opens
 // through the factory recorded.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/charges/RZChargeMgSubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
 #include "tests/support/FakeServiceCharges.h"
 
@@ -17,8 +17,9 @@
 #include <string>
 #include <vector>
 
-inline const char* const kAllChargeRights[] = {"charge_insert", "charge_invalid", "charge_delete", "charge_adjust",
-                                               "charge_verify", "charge_unverify", "charge_recalc"};
+inline const char* const kAllChargeRights[] = {"charge_insert", "charge_invalid", "charge_delete",
+                                               "charge_adjust", "charge_verify",  "charge_unverify",
+                                               "charge_recalc"};
 
 // A dialog the page opened through the factory, as the page handed it over.
 struct ChargeOpened {
@@ -72,7 +73,8 @@ class ChargeTest : public ListPageSampleTest
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() >= 8; }, 10000));
+            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() >= 8; },
+            10000));
         EXPECT_TRUE(WaitUntilDone());
         return page;
     }
@@ -80,7 +82,8 @@ class ChargeTest : public ListPageSampleTest
     {
         CMyListCtrl* grid = page.GetMainListControl();
         for (int pos = 0; pos < grid->GetItemCount(); ++pos)
-            if (CRZTable* record = grid->GetItemData(grid->GetRowId(pos)); record && record->GetValue("id") == id)
+            if (CRZTable* record = grid->GetItemData(grid->GetRowId(pos));
+                record && record->GetValue("id") == id)
                 return grid->GetRowId(pos);
         return 0;
     }
@@ -118,7 +121,8 @@ class ChargeTest : public ListPageSampleTest
         CAPPParamItem params;
         const auto calls = fake.CallsTo(path);
         if (!calls.empty())
-            (void)ParseJsonText(&params, calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
+            (void)ParseJsonText(&params, calls.back().json.c_str(),
+                                static_cast<int>(calls.back().json.size()));
         return params.GetChildValue(field);
     }
     void RecordDialog(const char* name)

@@ -26,10 +26,12 @@ TEST_F(ChargePageTest, EveryQueryCarriesTheWaitingStateBesidesItsFilters)
     page->FindItemIn(page->m_queryContainerName.str().c_str(), "fee_code")->SetValue("storage_fee");
     const size_t before = fake.CallsTo("/api/queryCharge").size();
     (void)page->OnCommandId(0, 1978);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryCharge").size() > before; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryCharge").size() > before; }, 10000));
     EXPECT_EQ(LastSent("/api/queryCharge", "shipping_order_state"), "waiting");
     EXPECT_EQ(LastSent("/api/queryCharge", "fee_code"), "storage_fee");
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 3; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 3; }, 10000));
 }
 
 TEST_F(ChargePageTest, ButtonsFollowTheTickedRowsOrElseTheCurrentRow)
@@ -47,7 +49,15 @@ TEST_F(ChargePageTest, ButtonsFollowTheTickedRowsOrElseTheCurrentRow)
         {"an invalid row current", {}, "88105", true, false, true, true, true, true},
         {"open and verified ticked", {"88101", "88102"}, "88103", true, true, true, true, false, true},
         // The adjustment goes by the current row, whatever is ticked.
-        {"verified ticked, open current", {"88102", "88107"}, "88101", false, true, false, false, false, true},
+        {"verified ticked, open current",
+         {"88102", "88107"},
+         "88101",
+         false,
+         true,
+         false,
+         false,
+         false,
+         true},
         {"open ticked, verified current", {"88101", "88103"}, "88102", true, false, true, true, false, false},
     };
     for (const auto& c : cases) {
@@ -190,7 +200,8 @@ TEST_F(ChargePageTest, RowsArePaintedByTheirFlagsUnlessColoursAreOff)
         EXPECT_EQ(fee->m_textColor, c.text);
         EXPECT_EQ(fee->m_bkColor, c.back);
         // A marked column keeps its own background on a valid row.
-        if (const RowItem* adjust = grid->FindCellByName(row, "is_cleared"); adjust && std::string(c.id) != "88105") {
+        if (const RowItem* adjust = grid->FindCellByName(row, "is_cleared");
+            adjust && std::string(c.id) != "88105") {
             EXPECT_EQ(adjust->m_bkColor, RGB(135, 203, 250));
         }
     }

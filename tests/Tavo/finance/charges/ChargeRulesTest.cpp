@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -67,8 +67,8 @@ TEST(ChargeRulesTest, ARowTakesTheColoursOfItsFirstMatchingRule)
         COLORREF background;
     } cases[] = {
         {"plain", ChargeFlags({}), RGB(10, 10, 10), 0},
-        {"invalid beats verified", ChargeFlags({{"is_invalid", "1"}, {"is_verified", "1"}}), RGB(128, 128, 128),
-         RGB(250, 250, 250)},
+        {"invalid beats verified", ChargeFlags({{"is_invalid", "1"}, {"is_verified", "1"}}),
+         RGB(128, 128, 128), RGB(250, 250, 250)},
         {"verified beats closed", ChargeFlags({{"is_verified", "1"}, {"is_closed", "1"}}), RGB(10, 10, 10),
          RGB(220, 226, 241)},
         {"closed", ChargeFlags({{"is_closed", "1"}}), RGB(10, 10, 10), RGB(204, 204, 204)},
@@ -90,11 +90,21 @@ TEST(ChargeRulesTest, MarkedColumnsHaveTheirOwnBackgrounds)
         const char* column;
         COLORREF background;
     } cases[] = {
-        {"order_type", RGB(135, 206, 250)}, {"stock", RGB(251, 160, 195)},       {"charge_adjust", RGB(204, 255, 153)},
-        {"is_verified", RGB(220, 226, 241)}, {"profit", RGB(255, 204, 204)},     {"safety_stock", RGB(255, 255, 170)},
-        {"is_cleared", RGB(135, 203, 250)},  {"is_increase", RGB(228, 162, 162)}, {"s_rebate", RGB(155, 200, 150)},
-        {"total_fee", RGB(255, 153, 153)},   {"v_total_fee", RGB(152, 245, 152)}, {"n_freight", RGB(252, 157, 153)},
-        {"fee_name", 0},                     {"base_charge", 0},                  {"", 0},
+        {"order_type", RGB(135, 206, 250)},
+        {"stock", RGB(251, 160, 195)},
+        {"charge_adjust", RGB(204, 255, 153)},
+        {"is_verified", RGB(220, 226, 241)},
+        {"profit", RGB(255, 204, 204)},
+        {"safety_stock", RGB(255, 255, 170)},
+        {"is_cleared", RGB(135, 203, 250)},
+        {"is_increase", RGB(228, 162, 162)},
+        {"s_rebate", RGB(155, 200, 150)},
+        {"total_fee", RGB(255, 153, 153)},
+        {"v_total_fee", RGB(152, 245, 152)},
+        {"n_freight", RGB(252, 157, 153)},
+        {"fee_name", 0},
+        {"base_charge", 0},
+        {"", 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ChargeCellBackground(c.column), c.background) << c.column;

@@ -65,7 +65,8 @@ class FeeCalcDlgTest : public StatementListTest
         const int rowId = grid->GetRowId(row);
         (void)grid->SetItemTextByName(rowId, column, text);
         // Any edited cell of the row works the row out again.
-        dialog.OnListRowChanged(static_cast<WPARAM>(dialog.FindItem(CFeeCalcDlg::kList)->id), MAKELPARAM(rowId, 0));
+        dialog.OnListRowChanged(static_cast<WPARAM>(dialog.FindItem(CFeeCalcDlg::kList)->id),
+                                MAKELPARAM(rowId, 0));
     }
     static std::string Cell(CFeeCalcDlg& dialog, int row, const char* column)
     {
@@ -100,7 +101,8 @@ TEST_F(FeeCalcDlgTest, EachRowComputesItsOwnFreightAndTheSettersComputeNothing)
     EXPECT_EQ(Cell(*dialog, 0, "freight"), "7.5");
     EXPECT_EQ(Cell(*dialog, 1, "freight"), "12");
     if (const char* shots = std::getenv("TAVO_SHOT_DIR"))
-        (void)platform::test::RenderWindow(dialog->GetSafeHwnd()).SavePng((std::string(shots) + "/fee_calc.png").c_str());
+        (void)platform::test::RenderWindow(dialog->GetSafeHwnd())
+            .SavePng((std::string(shots) + "/fee_calc.png").c_str());
     dialog->DestroyWindow();
 }
 

@@ -4,7 +4,6 @@
 // line edited to zero goes as zero, one save at a time and an insert whose reply was lost is
 // never sent again, a locked claim offers no change, and deleting lines.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/claims/ClaimCreators.h"
@@ -16,6 +15,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "platform/base/CodePage.h"
 #include "src/params/ParamItem.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeServiceClaimChain.h"
@@ -47,7 +47,8 @@ void CreateClaimEditorControls(CControlItem& item, CMyDialog& dialog, int mode)
 }
 
 // A field of the claim (or line) the store holds; "(none)" when it holds none.
-std::string ClaimEditorStoredField(FakeService& fake, const StoreTable& table, const char* id, const char* field)
+std::string ClaimEditorStoredField(FakeService& fake, const StoreTable& table, const char* id,
+                                   const char* field)
 {
     const auto record = fake.RecordStore().Find(table, id);
     if (!record)
@@ -261,7 +262,8 @@ TEST_F(ClaimEditorTest, TheSaveSendsTheLinesWithAmountsNumberedAndTheirTotal)
     EXPECT_TRUE(lines->children[1]->GetChildValue("id").empty());
     // The stored claim agrees with what was sent, and its lines are read back.
     EXPECT_EQ(ClaimEditorStoredField(fake, kClaimRecords, "9601", "amount"), "1196");
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/queryExpenseItem").empty(); }, 10000));
+    EXPECT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/queryExpenseItem").empty(); }, 10000));
     EXPECT_EQ(Sent(fake.CallsTo("/api/v1/queryExpenseItem").back())->GetChildValue("expense_id"), "9601");
 }
 
@@ -379,7 +381,8 @@ TEST_F(ClaimEditorTest, ASavedLineIsDeletedByTheServiceAndAnUnsavedOneOnlyLeaves
     // An unsaved line: gone without a request.
     auto* fresh = new CRZTable;
     fresh->SetValue("fee_name", ClaimU8Text(u8"停车费").c_str());
-    ASSERT_NE(editor->AddRecordToList(fresh, editor->FindItemIn(CRZExpenseDlg::kTable, CRZExpenseDlg::kLineList), 2),
+    ASSERT_NE(editor->AddRecordToList(fresh,
+                                      editor->FindItemIn(CRZExpenseDlg::kTable, CRZExpenseDlg::kLineList), 2),
               0);
     Lines(*editor)->SetCurSel(2);
     platform::test::ProcessEvents();
@@ -392,11 +395,15 @@ TEST_F(ClaimEditorTest, ASavedLineIsDeletedByTheServiceAndAnUnsavedOneOnlyLeaves
     AnswerQuestion(true);
     const size_t reads = fake.CallsTo("/api/v1/queryExpense").size();
     (void)editor->OnCommandId(0, 1903);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/deleteExpense").empty(); }, 10000));
-    EXPECT_EQ(Sent(fake.CallsTo("/api/v1/deleteExpense").back())->FindChild("items")->children.front()->GetChildValue(
-                  "id"),
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/deleteExpense").empty(); }, 10000));
+    EXPECT_EQ(Sent(fake.CallsTo("/api/v1/deleteExpense").back())
+                  ->FindChild("items")
+                  ->children.front()
+                  ->GetChildValue("id"),
               "9702");
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/v1/queryExpense").size() > reads; }, 10000));
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/v1/queryExpense").size() > reads; },
+                                          10000));
     EXPECT_TRUE(platform::test::PumpUntil([&] { return LineCount(*editor) == 1; }, 10000));
     EXPECT_EQ(ClaimEditorStoredField(fake, kClaimRecords, "9501", "amount"), "1106");
 }
@@ -509,7 +516,9 @@ TEST_F(ClaimEditorTest, FeesChosenForTheClaimsTypeJoinTheLinesAtTheCurrentRow)
     // The two named fees, before the current line, without the fee item's key.
     ASSERT_EQ(LineCount(*editor), 5U);
     CMyListCtrl* grid = Lines(*editor);
-    const auto feeAt = [grid](int pos) { return std::string(grid->GetItemData(grid->GetRowId(pos))->GetValue("fee_name").str()); };
+    const auto feeAt = [grid](int pos) {
+        return std::string(grid->GetItemData(grid->GetRowId(pos))->GetValue("fee_name").str());
+    };
     EXPECT_EQ(feeAt(0), ClaimU8Text(u8"高铁票"));
     EXPECT_EQ(feeAt(1), ClaimU8Text(u8"停车费"));
     EXPECT_EQ(feeAt(2), ClaimU8Text(u8"洗车费"));

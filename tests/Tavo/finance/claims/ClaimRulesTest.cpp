@@ -35,10 +35,11 @@ TEST(ClaimRulesTest, OnlyTheClaimantsStatesAreEditableAndAClosedClaimNever)
         const char* state;
         const char* closed;
         bool editable;
-    } cases[] = {{"0", "0", true},  {"4", "0", true},  {"5", "0", true},  {"1", "0", false},
-                 {"3", "0", false}, {"0", "1", false}, {"", "0", false},  {"verified", "0", true}};
+    } cases[] = {{"0", "0", true},  {"4", "0", true},  {"5", "0", true}, {"1", "0", false},
+                 {"3", "0", false}, {"0", "1", false}, {"", "0", false}, {"verified", "0", true}};
     for (const auto& c : cases)
-        EXPECT_EQ(IsClaimEditable(*ClaimOf({c.state, c.closed})), c.editable) << c.state << " closed " << c.closed;
+        EXPECT_EQ(IsClaimEditable(*ClaimOf({c.state, c.closed})), c.editable)
+            << c.state << " closed " << c.closed;
 }
 
 TEST(ClaimRulesTest, TheListsButtonsFollowTheCountedClaims)
@@ -47,12 +48,9 @@ TEST(ClaimRulesTest, TheListsButtonsFollowTheCountedClaims)
         std::vector<ClaimFlags> rows;
         bool submit, invalidate, withdraw, remove;
     } cases[] = {
-        {{}, false, false, false, false},
-        {{{"0"}}, true, true, false, false},
-        {{{"1"}}, false, false, true, false},
-        {{{"1"}, {"0"}}, true, true, true, false},
-        {{{"3"}}, false, false, false, false},
-        {{{"3"}, {"0", "0", "1"}}, true, true, false, true},
+        {{}, false, false, false, false},           {{{"0"}}, true, true, false, false},
+        {{{"1"}}, false, false, true, false},       {{{"1"}, {"0"}}, true, true, true, false},
+        {{{"3"}}, false, false, false, false},      {{{"3"}, {"0", "0", "1"}}, true, true, false, true},
         {{{"5"}, {"4"}}, true, true, false, false},
     };
     for (size_t n = 0; n < std::size(cases); ++n) {

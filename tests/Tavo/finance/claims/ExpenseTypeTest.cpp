@@ -34,10 +34,7 @@ class ExpenseTypeTest : public ListPageSampleTest
             theTableContainer.LoadDefinitions();
         }
     }
-    void SetUp() override
-    {
-        ListPageSampleTest::SetUp();
-    }
+    void SetUp() override { ListPageSampleTest::SetUp(); }
     void TearDown() override
     {
         RegisterDialogCreator("CRZExpenseTypeDlg", {});
@@ -60,7 +57,8 @@ class ExpenseTypeTest : public ListPageSampleTest
     {
         CMyListCtrl* grid = dialog.GetMainListControl();
         for (int pos = 0; pos < grid->GetItemCount(); ++pos)
-            if (CRZTable* record = grid->GetItemData(grid->GetRowId(pos)); record && record->GetValue("id") == id)
+            if (CRZTable* record = grid->GetItemData(grid->GetRowId(pos));
+                record && record->GetValue("id") == id)
                 return grid->GetRowId(pos);
         return 0;
     }
@@ -127,10 +125,11 @@ TEST_F(ExpenseTypeTest, EnterOpensTheTypeByItsIdAndAddOpensANewOne)
 {
     session.Grant("expense_type_insert");
     std::vector<DialogOpenArgs> opened;
-    RegisterDialogCreator("CRZExpenseTypeDlg", [&opened](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        opened.push_back(args);
-        return nullptr;
-    });
+    RegisterDialogCreator("CRZExpenseTypeDlg",
+                          [&opened](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                              opened.push_back(args);
+                              return nullptr;
+                          });
     auto manager = OpenManager();
     CMyListCtrl* grid = manager->GetMainListControl();
     grid->SetCurSel(grid->GetRowIndex(RowOfType(*manager, "7302")));
@@ -162,11 +161,13 @@ TEST_F(ExpenseTypeTest, TheChosenAccountingItemFillsCodeNameAndDirectionAndTheCo
     });
     (void)editor->OnCommandId(0, 1507);
     EXPECT_EQ(editor->GetItemValue(CRZExpenseTypeDlg::kTable, "accounting_item_code"), "660101");
-    EXPECT_EQ(editor->GetItemValue(CRZExpenseTypeDlg::kTable, "accounting_item_name"), Utf8Text(u8"运输费").c_str());
+    EXPECT_EQ(editor->GetItemValue(CRZExpenseTypeDlg::kTable, "accounting_item_name"),
+              Utf8Text(u8"运输费").c_str());
     EXPECT_EQ(editor->GetItemValue(CRZExpenseTypeDlg::kTable, "dir"), "out");
 
     // A cancelled pick changes nothing.
-    platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL); });
+    platform::test::PushModalAction(
+        [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL); });
     (void)editor->OnCommandId(0, 1507);
     EXPECT_EQ(editor->GetItemValue(CRZExpenseTypeDlg::kTable, "accounting_item_code"), "660101");
 
@@ -187,7 +188,8 @@ TEST_F(ExpenseTypeTest, AStoredTypeIsReadAgainByItsIdAndShownReadOnly)
     editor->SetRecordId("7304");
     ASSERT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, &host));
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return !editor->GetItemValue(CRZExpenseTypeDlg::kTable, "accounting_item_code").IsEmpty(); }, 20000));
+        [&] { return !editor->GetItemValue(CRZExpenseTypeDlg::kTable, "accounting_item_code").IsEmpty(); },
+        20000));
     EXPECT_EQ(editor->GetItemValue(CRZExpenseTypeDlg::kTable, "accounting_item_code"), "660104");
     EXPECT_EQ(editor->GetItemValue(CRZExpenseTypeDlg::kTable, "name"), Utf8Text(u8"维修费").c_str());
     CAPPParamItem asked;

@@ -6,15 +6,15 @@
 
 #include "tests/Tavo/finance/transport/TransportStatementHarness.h"
 
+#include "Tavo/controls/combo/MyComboBox.h"
+#include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/finance/distribution/DistributionStatementFamily.h"
 #include "Tavo/finance/distribution/DistributionWriteOffMenu.h"
 #include "Tavo/finance/distribution/RZFinanceDistributionStatementDlg.h"
 #include "Tavo/finance/statements/RZFinanceVerificationStatementDlg.h"
-#include "Tavo/controls/combo/MyComboBox.h"
-#include "Tavo/controls/grid/GridRecords.h"
+#include "platform/windows/Menu.h"
 #include "tests/support/FakeServiceSettlementChain.h"
 #include "tests/support/StoreReplies.h"
-#include "platform/windows/Menu.h"
 
 #include <cstdlib>
 #include <string>
@@ -91,9 +91,10 @@ TEST(DistributionStatementFamilyTest, TheEditorAndListRowsHoldTheDistributionSta
     EXPECT_EQ(list.editorWidth, 1400);
     EXPECT_EQ(list.editorHeight, 780);
     // Every path of the editor and the list is the distribution statement's own.
-    for (const char* path : {type.queryPath, type.insertPath, type.updatePath, type.invalidPath, type.deleteItemPath,
-                             type.itemQueryPath, list.queryPath, list.invalidPath, list.deletePath, list.verifyPath,
-                             list.unverifyPath, list.donePath, list.undonePath})
+    for (const char* path :
+         {type.queryPath, type.insertPath, type.updatePath, type.invalidPath, type.deleteItemPath,
+          type.itemQueryPath, list.queryPath, list.invalidPath, list.deletePath, list.verifyPath,
+          list.unverifyPath, list.donePath, list.undonePath})
         EXPECT_NE(std::string(path).find("RZDistributionStatement"), std::string::npos) << path;
     EXPECT_EQ(list.buttons.size(), 10U);
 }
@@ -148,8 +149,10 @@ TEST(DistributionWriteOffMenuTest, TheListsSideComparesDepartmentsByValue)
         DistributionMenuSide side;
     };
     const Case cases[] = {
-        {"12", "12", DistributionMenuSide::Own},    {"007", "7", DistributionMenuSide::Own},
-        {"15", "12", DistributionMenuSide::Other},  {"4294967308", "12", DistributionMenuSide::Other},
+        {"12", "12", DistributionMenuSide::Own},
+        {"007", "7", DistributionMenuSide::Own},
+        {"15", "12", DistributionMenuSide::Other},
+        {"4294967308", "12", DistributionMenuSide::Other},
         {"4294967308", "4294967308", DistributionMenuSide::Own},
     };
     for (const Case& c : cases) {
@@ -220,14 +223,17 @@ TEST_F(DistributionStatementDlgTest, ChoosingAStationKeepsItsIdAndNoStationKeeps
     CControlItem* station = dlg.FindItemIn(dlg.m_tableName, "station_name");
     ASSERT_NE(station, nullptr);
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return dlg.FindTableContainer("station_name") != nullptr &&
-                     !dlg.FindTableContainer("station_name")->Records().empty(); },
+        [&] {
+            return dlg.FindTableContainer("station_name") != nullptr &&
+                   !dlg.FindTableContainer("station_name")->Records().empty();
+        },
         10000));
     struct Case {
         std::string name;
         const char* id;
     };
-    for (const Case& c : {Case{Utf8(u8"宁波北仑网点"), "15"}, Case{"", "0"}, Case{Utf8(u8"义乌国际商贸城网点"), "18"}}) {
+    for (const Case& c :
+         {Case{Utf8(u8"宁波北仑网点"), "15"}, Case{"", "0"}, Case{Utf8(u8"义乌国际商贸城网点"), "18"}}) {
         SCOPED_TRACE(c.id);
         auto* box = static_cast<CMyComboBox*>(station->window);
         int chosen = -1;
@@ -333,8 +339,8 @@ TEST_F(DistributionStatementDlgTest, ThePrintLayoutIsTheDistributionFrameWithIts
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->value_rc, CRect(0, 0, 2800, 2100));
     EXPECT_EQ(root->FindItemSz("title")->displayname, CString("顺远物流<杭州>&总部分流【对账单】"));
-    for (const char* name : {"statement_start_date", "statement_date", "receivable", "payable", "station_name",
-                             "station_phone", "number"})
+    for (const char* name : {"statement_start_date", "statement_date", "receivable", "payable",
+                             "station_name", "station_phone", "number"})
         EXPECT_NE(root->FindItemSz(name), nullptr) << name;
     EXPECT_EQ(root->FindItemSz("receivable")->displayname, CString("应收:"));
     EXPECT_EQ(root->FindItemSz("station_name")->value_rc.right, 2800 - 690);
@@ -360,7 +366,8 @@ TEST_F(DistributionStatementDlgTest, ThePrintLayoutIsTheDistributionFrameWithIts
     bitmap.CreateCompatibleBitmap(&dc, width, height);
     CBitmap* old = dc.SelectObject(&bitmap);
     dc.FillSolidRect(0, 0, width, height, RGB(255, 255, 255));
-    (void)dlg.PrintTemplatePage(&dc, "distribution_statement", 0, 0, 0, page.get(), 0, 0, 1, nullptr, nullptr, 1, 1);
+    (void)dlg.PrintTemplatePage(&dc, "distribution_statement", 0, 0, 0, page.get(), 0, 0, 1, nullptr, nullptr,
+                                1, 1);
     const platform::test::Snapshot shot = platform::test::RenderDC(dc.GetSafeHdc());
     if (const char* keep = std::getenv("TAVO_KEEP_STATEMENT_PRINT_PNG"))
         (void)shot.SavePng((std::string(keep) + "-distribution.png").c_str());
@@ -393,9 +400,8 @@ TEST_F(DistributionStatementDlgTest, FreightIsWorkedOutAgainAfterTheQuestionOnly
         busEnvironment.Grant(c.right);
         auto& dlg = OpenEditor("83001");
         const size_t before = fake.CallsTo("/api/v1/distribution/statement/freight/calc").size();
-        platform::test::PushModalAction([&](HWND box) {
-            static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(c.answer);
-        });
+        platform::test::PushModalAction(
+            [&](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(c.answer); });
         dlg.SendMessage(WM_COMMAND, 1389, 0);
         Settle();
         platform::test::ClearModalScript();

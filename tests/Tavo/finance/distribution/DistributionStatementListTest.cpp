@@ -9,8 +9,8 @@
 
 #include "Tavo/finance/distribution/RZFinanceDistributionStatementMgSubDlg.h"
 #include "Tavo/finance/drayage/RZFinanceDrayageV1StatementMgSubDlg.h"
-#include "Tavo/finance/warehouse/RZFinanceWMSStatementMgSubDlg.h"
 #include "Tavo/finance/statements/RZFinanceVerificationStatementDlg.h"
+#include "Tavo/finance/warehouse/RZFinanceWMSStatementMgSubDlg.h"
 
 namespace
 {
@@ -92,7 +92,8 @@ TEST_F(SettlementListTest, AWriteOffEntryOpensTheStatementWriteOffForTheCurrentR
     const auto press = [&](int command) {
         platform::test::PushModalAction([&](HWND box) {
             if (auto* dialog = dynamic_cast<CRZFinanceVerificationStatementDlg*>(CWnd::FromHandle(box)))
-                seen.push_back({dialog->m_tableName.str(), dialog->m_mode, dialog->m_record.GetValue("id").str()});
+                seen.push_back(
+                    {dialog->m_tableName.str(), dialog->m_mode, dialog->m_record.GetValue("id").str()});
             static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL);
         });
         page->SendMessage(WM_COMMAND, command, 0);

@@ -51,9 +51,10 @@ struct SummaryPageCase {
 
 const SummaryPageCase kSummaryPages[] = {
     {"bill summary", SummaryMaker<CRZFinanceStatementWMSCustomerBillSummarySubDlg>(),
-     "/api/queryWMSCustomerBillSummary", "RZ_WMS_CUSTOMER_BILL_SUMMARY", "ui_table_wms_customer_bill_summary"},
-    {"customer summary", SummaryMaker<CRZFinanceStatementWMSCustomerSummarySubDlg>(), "", "RZ_WMS_CUSTOMER_SUMMARY",
-     "ui_table_wms_customer_summary"},
+     "/api/queryWMSCustomerBillSummary", "RZ_WMS_CUSTOMER_BILL_SUMMARY",
+     "ui_table_wms_customer_bill_summary"},
+    {"customer summary", SummaryMaker<CRZFinanceStatementWMSCustomerSummarySubDlg>(), "",
+     "RZ_WMS_CUSTOMER_SUMMARY", "ui_table_wms_customer_summary"},
 };
 
 class WmsSummaryReportTest : public StatementListTest
@@ -76,7 +77,8 @@ class WmsSummaryReportTest : public StatementListTest
         auto page = c.make(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryConsignorName").empty(); }, 10000));
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] { return !fake.CallsTo("/api/queryConsignorName").empty(); }, 10000));
         if (*c.path != '\0') {
             EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo(c.path).empty(); }, 10000));
         }
@@ -85,7 +87,8 @@ class WmsSummaryReportTest : public StatementListTest
     }
     static void SetBar(CMyDialog& page, const char* start, const char* stop)
     {
-        for (const auto& [name, text] : {std::pair{"rz_start_date", start}, std::pair{"rz_stop_date", stop}}) {
+        for (const auto& [name, text] :
+             {std::pair{"rz_start_date", start}, std::pair{"rz_stop_date", stop}}) {
             CControlItem* item = page.FindItemIn("query_condition", name);
             ASSERT_NE(item, nullptr);
             auto* date = dynamic_cast<CMyDateTimeCtrl*>(item->window);
@@ -389,9 +392,9 @@ TEST_F(WmsSummaryReportPrintTest, PrintPreviewsTheSheetsOwnLayoutAndThePrintEngi
     for (const auto& text : jobs.back().pages.front().texts) {
         texts.insert(text.text);
     }
-    for (const char* expected : {"客户运费应收统计表", "杭州顺远物流杭州分公司", "统计日期:", "2026-11-01",
-                                 "杭州天禾电器有限公司", "绍兴柯桥锦纶纺织有限公司", "湖州南浔木业", "应收金额",
-                                 "12760"})
+    for (const char* expected :
+         {"客户运费应收统计表", "杭州顺远物流杭州分公司", "统计日期:", "2026-11-01", "杭州天禾电器有限公司",
+          "绍兴柯桥锦纶纺织有限公司", "湖州南浔木业", "应收金额", "12760"})
         EXPECT_EQ(texts.count(expected), 1U) << platform::GbkToUtf8String(expected);
 
     // The page image of the same layout: A4 across at half the print units' resolution.
@@ -408,9 +411,12 @@ TEST_F(WmsSummaryReportPrintTest, PrintPreviewsTheSheetsOwnLayoutAndThePrintEngi
     const platform::test::Snapshot paper = platform::test::LoadPng(png.c_str());
     EXPECT_EQ(paper.width, 2970 * 127 / 254);
     EXPECT_EQ(paper.height, 2100 * 127 / 254);
-    EXPECT_GT(paper.CountDifferent(CRect(50, 60, paper.width - 50, 112), RGB(255, 255, 255)), 100) << "the title";
-    EXPECT_GT(paper.CountDifferent(CRect(50, 148, paper.width - 50, 300), RGB(255, 255, 255)), 1000) << "the grid";
-    EXPECT_EQ(paper.CountDifferent(CRect(0, paper.height - 40, paper.width, paper.height), RGB(255, 255, 255)), 0)
+    EXPECT_GT(paper.CountDifferent(CRect(50, 60, paper.width - 50, 112), RGB(255, 255, 255)), 100)
+        << "the title";
+    EXPECT_GT(paper.CountDifferent(CRect(50, 148, paper.width - 50, 300), RGB(255, 255, 255)), 1000)
+        << "the grid";
+    EXPECT_EQ(
+        paper.CountDifferent(CRect(0, paper.height - 40, paper.width, paper.height), RGB(255, 255, 255)), 0)
         << "the bottom margin";
     if (const char* shots = std::getenv("TAVO_SHOT_DIR"))
         std::filesystem::copy_file(png, std::filesystem::path(shots) / "wms_customer_bill_summary_print.png",

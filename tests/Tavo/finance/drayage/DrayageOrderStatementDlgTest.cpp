@@ -40,9 +40,10 @@ TEST(DrayageOrderStatementFamilyTest, TheEditorAndListRowsHoldTheDrayageByOrderV
     EXPECT_TRUE(list.editorDepartment);
     EXPECT_EQ(list.variants.back().pageId, 254);
     EXPECT_STREQ(list.variants.back().right, "rz_drayage_order_statement_mg");
-    for (const char* path : {type.queryPath, type.insertPath, type.updatePath, type.invalidPath, type.deleteItemPath,
-                             type.itemQueryPath, list.queryPath, list.invalidPath, list.deletePath, list.verifyPath,
-                             list.unverifyPath, list.donePath, list.undonePath})
+    for (const char* path :
+         {type.queryPath, type.insertPath, type.updatePath, type.invalidPath, type.deleteItemPath,
+          type.itemQueryPath, list.queryPath, list.invalidPath, list.deletePath, list.verifyPath,
+          list.unverifyPath, list.donePath, list.undonePath})
         EXPECT_NE(std::string(path).find("RZDrayageOrderStatement"), std::string::npos) << path;
 }
 
@@ -75,8 +76,8 @@ TEST_F(DrayageOrderStatementTest, ASavedStatementShowsItsOrdersAndTheGoodsTheyCa
     const std::string number = Book().Field(kTable, "88001", "number");
     EXPECT_EQ(dlg.GetCaptionText(), CString("短驳对账单【") + number.c_str() + "】");
     EXPECT_EQ(QueryParams("/api/queryRZDrayageOrderStatementItem"),
-              (std::vector<std::string>{"rz_query_type=fee|d_order|finance", "drayage_order_statement_id=88001",
-                                        "department_id=12"}));
+              (std::vector<std::string>{"rz_query_type=fee|d_order|finance",
+                                        "drayage_order_statement_id=88001", "department_id=12"}));
     EXPECT_EQ(Lines(), 2U);
     EXPECT_EQ(QueryParams("/api/queryRZDrayageOrderStatementGoods"),
               (std::vector<std::string>{"rz_query_type=fee", "id=88001", "department_id=7"}));
@@ -141,7 +142,10 @@ TEST_F(DrayageOrderStatementTest, RemovingAnOrdersGoodsTakesExactlyItsRowsCompar
         WaitForGoods();
         shell->RemoveOrderGoods(c.order);
         EXPECT_EQ(GoodsOrders(), c.left);
-        EXPECT_EQ(Goods().FindTableContainer(CRZFinanceDrayageOrderStatementGoodsListSubPage::kGoodsList)->Records().size(),
+        EXPECT_EQ(Goods()
+                      .FindTableContainer(CRZFinanceDrayageOrderStatementGoodsListSubPage::kGoodsList)
+                      ->Records()
+                      .size(),
                   c.left.size());
         shell->DestroyWindow();
     }
@@ -178,7 +182,8 @@ TEST_F(DrayageOrderStatementTest, AnUnsavedLineGoesWithItsGoodsAndASavedOneOnlyA
     Settle();
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(question, "    您真的要删除单号为【TH261210102】的记录吗?  删除后将不能恢复!");
-    EXPECT_EQ(Sent("/api/deleteRZDrayageOrderStatementItem"), (std::vector<std::vector<std::string>>{{"id=" + lineId}}));
+    EXPECT_EQ(Sent("/api/deleteRZDrayageOrderStatementItem"),
+              (std::vector<std::vector<std::string>>{{"id=" + lineId}}));
     EXPECT_EQ(GoodsOrders(), (std::vector<std::string>{"66201", "66201"}));
     // The statement is read again with everything.
     ASSERT_GT(fake.CallsTo("/api/queryRZDrayageOrderStatement").size(), queries);
@@ -197,13 +202,36 @@ TEST_F(DrayageOrderStatementTest, TotalsCountEveryValidLineToTheCentIncreasesOnB
     };
     const Case cases[] = {
         {"half up per value", {{{"prepay", "10.005"}, {"collect", "5"}}}, 1501, 0, 0, 0},
-        {"an increase raises both", {{{"increase_fee", "20"}, {"v_increase_fee", "5"}}}, 2000, 500, 2000, 500},
-        {"an invalid line counts nowhere", {{{"prepay", "10"}, {"collection_fee", "9"}, {"is_invalid", "1"}}}, 0, 0, 0, 0},
+        {"an increase raises both",
+         {{{"increase_fee", "20"}, {"v_increase_fee", "5"}}},
+         2000,
+         500,
+         2000,
+         500},
+        {"an invalid line counts nowhere",
+         {{{"prepay", "10"}, {"collection_fee", "9"}, {"is_invalid", "1"}}},
+         0,
+         0,
+         0,
+         0},
         {"all eight payables and a negative",
-         {{{"prepay", "1"}, {"collect", "2"}, {"receipt_pay", "3"}, {"monthly", "4"}, {"owed", "5"}, {"card", "6"},
-           {"oil_card", "7"}, {"increase_fee", "8"}, {"v_monthly", "4"}},
-          {{"prepay", "-1.50"}, {"collection_fee", "100"}, {"collect_freight", "0.004"}, {"v_collection_fee", "50"}}},
-         3450, 400, 10800, 5000},
+         {{{"prepay", "1"},
+           {"collect", "2"},
+           {"receipt_pay", "3"},
+           {"monthly", "4"},
+           {"owed", "5"},
+           {"card", "6"},
+           {"oil_card", "7"},
+           {"increase_fee", "8"},
+           {"v_monthly", "4"}},
+          {{"prepay", "-1.50"},
+           {"collection_fee", "100"},
+           {"collect_freight", "0.004"},
+           {"v_collection_fee", "50"}}},
+         3450,
+         400,
+         10800,
+         5000},
         {"no lines", {}, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -266,7 +294,8 @@ TEST_F(DrayageOrderStatementTest, ANewStatementIsInsertedOnceWithOneSlimItemPerO
     EXPECT_EQ(json.find(R"("pay_limit_date")"), std::string::npos) << json;
     EXPECT_EQ(Book().Inserted(), 1);
     const std::string id = Book().Ids(kTable).back();
-    EXPECT_EQ(shell->GetCaptionText(), CString("短驳对账单【") + Book().Field(kTable, id, "number").c_str() + "】");
+    EXPECT_EQ(shell->GetCaptionText(),
+              CString("短驳对账单【") + Book().Field(kTable, id, "number").c_str() + "】");
     // Saved, the statement's goods come from the service.
     EXPECT_TRUE(Has(QueryParams("/api/queryRZDrayageOrderStatementGoods"), "id=" + id));
     EXPECT_EQ(GoodsOrders().size(), 1U + 2U);
@@ -415,8 +444,8 @@ TEST_F(DrayageOrderStatementTest, ThePrintLayoutIsBuiltWithoutAWindowAndTitledBy
     EXPECT_NE(list->FindItemSz("dispatch_time"), nullptr);
     EXPECT_NE(list->FindItemSz("d_increase_fee"), nullptr);
     EXPECT_EQ(list->GetChild(0)->name_rc.bottom, 26);
-    for (const char* name : {"statement_start_date", "statement_date", "amount", "carrier_name", "carrier_phone",
-                             "number"})
+    for (const char* name :
+         {"statement_start_date", "statement_date", "amount", "carrier_name", "carrier_phone", "number"})
         EXPECT_NE(root->FindItemSz(name), nullptr) << name;
     EXPECT_EQ(root->FindItemSz("amount")->displayname, CString("应付:"));
     EXPECT_NE(root->FindItemSz("bottom_bar")->FindItemSz("carrier_sign"), nullptr);
@@ -438,8 +467,8 @@ TEST_F(DrayageOrderStatementTest, ThePrintLayoutIsBuiltWithoutAWindowAndTitledBy
     bitmap.CreateCompatibleBitmap(&dc, width, height);
     CBitmap* old = dc.SelectObject(&bitmap);
     dc.FillSolidRect(0, 0, width, height, RGB(255, 255, 255));
-    (void)Info().PrintTemplatePage(&dc, "drayage_order_statement", 0, 0, 0, ticked.get(), 0, 0, 1, nullptr, nullptr, 1,
-                                   1);
+    (void)Info().PrintTemplatePage(&dc, "drayage_order_statement", 0, 0, 0, ticked.get(), 0, 0, 1, nullptr,
+                                   nullptr, 1, 1);
     const platform::test::Snapshot shot = platform::test::RenderDC(dc.GetSafeHdc());
     if (const char* keep = std::getenv("TAVO_KEEP_STATEMENT_PRINT_PNG"))
         (void)shot.SavePng((std::string(keep) + "-drayage-order.png").c_str());

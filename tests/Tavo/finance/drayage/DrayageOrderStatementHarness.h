@@ -9,8 +9,8 @@
 #include "Tavo/finance/drayage/RZFinanceDrayageOrderStatementGoodsListSubPage.h"
 #include "Tavo/finance/drayage/RZFinanceDrayageOrderStatementInfoSubDlg.h"
 #include "Tavo/finance/drayage/RZFinanceDrayageOrderStatementInfoSubPage.h"
-#include "tests/support/FakeServiceDrayageStatements.h"
 #include "src/numbers/FixedPoint.h"
+#include "tests/support/FakeServiceDrayageStatements.h"
 
 class DrayageOrderStatementTest : public StatementWriteOffTest
 {
@@ -57,7 +57,8 @@ class DrayageOrderStatementTest : public StatementWriteOffTest
         EXPECT_TRUE(shell->Create(CRZFinanceStatementDlg::kTemplate, nullptr));
         if (id != nullptr) {
             EXPECT_TRUE(platform::test::PumpUntil(
-                [&] { return Info().AreLinesComplete() && !Info().m_record.GetValue("number").IsEmpty(); }, 15000));
+                [&] { return Info().AreLinesComplete() && !Info().m_record.GetValue("number").IsEmpty(); },
+                15000));
         }
         Settle();
         return *shell;
@@ -66,10 +67,14 @@ class DrayageOrderStatementTest : public StatementWriteOffTest
     CRZFinanceDrayageOrderStatementGoodsListSubPage& Goods() { return *shell->GoodsPage(); }
     std::string Header(const char* name) { return Info().GetItemValue(Info().m_tableName, name).str(); }
     size_t Lines() { return Info().FindTableContainer(Info().m_itemTable)->Records().size(); }
-    CMyListCtrl* LineGrid() { return dynamic_cast<CMyListCtrl*>(Info().FindItem(Info().m_itemTable)->window); }
+    CMyListCtrl* LineGrid()
+    {
+        return dynamic_cast<CMyListCtrl*>(Info().FindItem(Info().m_itemTable)->window);
+    }
     CMyListCtrl* GoodsGrid()
     {
-        return dynamic_cast<CMyListCtrl*>(Goods().FindItem(CRZFinanceDrayageOrderStatementGoodsListSubPage::kGoodsList)->window);
+        return dynamic_cast<CMyListCtrl*>(
+            Goods().FindItem(CRZFinanceDrayageOrderStatementGoodsListSubPage::kGoodsList)->window);
     }
     // The drayage order ids of the goods rows shown, in order.
     std::vector<std::string> GoodsOrders()

@@ -9,9 +9,9 @@
 #include "Tavo/controls/MyCheckBox.h"
 #include "Tavo/finance/drayage/DrayageV1StatementFamily.h"
 #include "Tavo/finance/drayage/RZFinanceDrayageV1StatementDlg.h"
+#include "src/numbers/FixedPoint.h"
 #include "tests/support/FakeServiceSettlementChain.h"
 #include "tests/support/StoreReplies.h"
-#include "src/numbers/FixedPoint.h"
 
 #include <cstdlib>
 #include <string>
@@ -19,15 +19,14 @@
 namespace
 {
 
-
 class DrayageV1StatementDlgTest : public TransportStatementTest<CRZFinanceDrayageV1StatementDlg>
 {
   protected:
     void SetUp() override
     {
         TransportStatementTest::SetUp();
-        for (const char* right : {"v1_drayage_statement_new", "v1_drayage_statement_update",
-                                  "v1_drayage_statement_invalid"})
+        for (const char* right :
+             {"v1_drayage_statement_new", "v1_drayage_statement_update", "v1_drayage_statement_invalid"})
             busEnvironment.Grant(right);
     }
     void TearDown() override
@@ -60,13 +59,15 @@ TEST(DrayageV1StatementFamilyTest, TheEditorAndListRowsHoldTheV1DrayageValues)
     EXPECT_STREQ(list.counterpartPath, "/api/v1/queryRZDrayageStatementCarrier");
     EXPECT_TRUE(list.showSelectedCheck);
     EXPECT_EQ(list.variants.back().pageId, 303);
-    for (const char* path : {type.queryPath, type.insertPath, type.updatePath, type.invalidPath, type.deleteItemPath,
-                             type.itemQueryPath, list.queryPath, list.invalidPath, list.deletePath, list.verifyPath,
-                             list.unverifyPath, list.donePath, list.undonePath})
+    for (const char* path :
+         {type.queryPath, type.insertPath, type.updatePath, type.invalidPath, type.deleteItemPath,
+          type.itemQueryPath, list.queryPath, list.invalidPath, list.deletePath, list.verifyPath,
+          list.unverifyPath, list.donePath, list.undonePath})
         EXPECT_EQ(std::string(path).rfind("/api/v1/", 0), 0U) << path;
 }
 
-TEST_F(DrayageV1StatementDlgTest, ANewStatementAsksForTheDriversAndVehiclesOfItsMonthUnlessThePeriodIsBackwards)
+TEST_F(DrayageV1StatementDlgTest,
+       ANewStatementAsksForTheDriversAndVehiclesOfItsMonthUnlessThePeriodIsBackwards)
 {
     auto& dlg = OpenEditor(nullptr);
     EXPECT_EQ(dlg.GetCaptionText(), CString("新建短驳对账单"));
@@ -74,9 +75,10 @@ TEST_F(DrayageV1StatementDlgTest, ANewStatementAsksForTheDriversAndVehiclesOfIts
     for (const char* path : {"/api/queryRZDrayageOrderDriver", "/api/queryRZDrayageOrderVehicle"}) {
         SCOPED_TRACE(path);
         ASSERT_EQ(fake.CallsTo(path).size(), 1U);
-        EXPECT_EQ(QueryParams(path), (std::vector<std::string>{"rz_start_date=" + Header("statement_start_date"),
-                                                               "rz_stop_date=" + Header("statement_date"),
-                                                               "rz_query_type=statement|v1", "department_id=12"}));
+        EXPECT_EQ(QueryParams(path),
+                  (std::vector<std::string>{"rz_start_date=" + Header("statement_start_date"),
+                                            "rz_stop_date=" + Header("statement_date"),
+                                            "rz_query_type=statement|v1", "department_id=12"}));
         EXPECT_NE(fake.CallsTo(path).back().json.find(R"("rows":"200")"), std::string::npos);
     }
     dlg.SetItemValue(dlg.m_tableName, "statement_start_date", "2026-12-31");
@@ -103,18 +105,39 @@ TEST_F(DrayageV1StatementDlgTest, TotalsCountTheEightFeesOfEveryValidRowToTheCen
     const Case cases[] = {
         {"freight and parking",
          {{{{"d_freight", "100.5"}, {"d_park_fee", "20"}, {"v_d_freight", "50"}}}},
-         12050, 5000, 0, 0},
+         12050,
+         5000,
+         0,
+         0},
         {"an invalid row counts nowhere",
          {{{{"d_freight", "100.5"}, {"d_park_fee", "20"}, {"v_d_freight", "50"}, {"is_invalid", "1"}}}},
-         0, 0, 0, 0},
+         0,
+         0,
+         0,
+         0},
         {"what the driver owes",
-         {{{{"d_damaged_fee", "10"}, {"c_collection_fee", "200"}, {"c_collect", "30"}, {"v_c_collect", "30"}}}},
-         0, 0, 24000, 3000},
+         {{{{"d_damaged_fee", "10"},
+            {"c_collection_fee", "200"},
+            {"c_collect", "30"},
+            {"v_c_collect", "30"}}}},
+         0,
+         0,
+         24000,
+         3000},
         {"all eight fees, rounded half up each, and a negative",
-         {{{{"d_freight", "0.005"}, {"d_forklift_fee", "1"}, {"d_loading_fee", "2"}, {"d_unloading_fee", "3"},
-            {"d_warehouse_in_fee", "4"}, {"d_park_fee", "5"}, {"d_customs_fee", "6"}, {"d_other_fee", "7"}}},
+         {{{{"d_freight", "0.005"},
+            {"d_forklift_fee", "1"},
+            {"d_loading_fee", "2"},
+            {"d_unloading_fee", "3"},
+            {"d_warehouse_in_fee", "4"},
+            {"d_park_fee", "5"},
+            {"d_customs_fee", "6"},
+            {"d_other_fee", "7"}}},
           {{{"d_freight", "-8.004"}, {"d_increase_fee", "99"}}}},
-         2801 - 800, 0, 0, 0},
+         2801 - 800,
+         0,
+         0,
+         0},
         {"no rows", {}, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -142,8 +165,8 @@ TEST_F(DrayageV1StatementDlgTest, ASavedStatementLoadsItsGoodsUnderTheSessionsDe
     EXPECT_EQ(dlg.GetCaptionText(),
               CString("短驳对账单【") + Stored(kDrayageStatementRecords, "85001", "number").c_str() + "】");
     EXPECT_EQ(QueryParams("/api/v1/queryRZDrayageStatementItem"),
-              (std::vector<std::string>{"rz_query_type=fee|d_order|finance|s_order", "drayage_statement_id=85001",
-                                        "department_id=12"}));
+              (std::vector<std::string>{"rz_query_type=fee|d_order|finance|s_order",
+                                        "drayage_statement_id=85001", "department_id=12"}));
     EXPECT_EQ(Lines(), 2U);
     EXPECT_TRUE(fake.CallsTo("/api/queryRZDrayageOrderDriver").empty());
     EXPECT_EQ(Header("payable"), Stored(kDrayageStatementRecords, "85001", "payable"));
@@ -158,7 +181,8 @@ TEST_F(DrayageV1StatementDlgTest, GoodsPickedIntoASavedStatementAreSavedAtOnceWi
     EXPECT_TRUE(platform::test::PumpUntil([&] { return !dlg.IsSaveInFlight(); }, 15000));
     Settle();
     ASSERT_EQ(fake.CallsTo("/api/v1/updateRZDrayageStatement").size(), 1U);
-    const auto lines = fake.RecordStore().Query(kDrayageStatementLineRecords, {{"drayage_statement_id", {"85001"}}});
+    const auto lines =
+        fake.RecordStore().Query(kDrayageStatementLineRecords, {{"drayage_statement_id", {"85001"}}});
     ASSERT_EQ(lines.size(), 3U);
     EXPECT_EQ(lines[2].at("drayage_order_relate_goods_id"), "67103");
     EXPECT_EQ(lines[2].at("iseq"), "3");
@@ -172,8 +196,8 @@ TEST_F(DrayageV1StatementDlgTest, AnEventAboutARowsDrayageOrderReadsTheHeaderAga
         const char* queryType; // null: nothing is asked
     };
     const Case cases[] = {
-        {"rz_drayage_order", "066101", "all"},     // the rows' drayage order, by value
-        {"rz_drayage_order", "67101", nullptr},    // a goods row's own id names no order
+        {"rz_drayage_order", "066101", "all"},  // the rows' drayage order, by value
+        {"rz_drayage_order", "67101", nullptr}, // a goods row's own id names no order
         {"rz_drayage_statement", "85001", ""},
         {"rz_drayage_statement", "85002", nullptr},
     };
@@ -227,8 +251,8 @@ TEST_F(DrayageV1StatementDlgTest, ThePrintLayoutIsTitledByTheDepartmentOrTheVehi
     EXPECT_EQ(list->value_rc, CRect(100, 260, 2870, 2000));
     EXPECT_GT(list->GetChildCount(), 10);
     EXPECT_EQ(list->GetChild(0)->name_rc.bottom, 26);
-    for (const char* name : {"statement_start_date", "statement_date", "amount", "carrier_name", "carrier_phone",
-                             "number"})
+    for (const char* name :
+         {"statement_start_date", "statement_date", "amount", "carrier_name", "carrier_phone", "number"})
         EXPECT_NE(root->FindItemSz(name), nullptr) << name;
     EXPECT_NE(root->FindItemSz("bottom_bar")->FindItemSz("carrier_sign"), nullptr);
 
@@ -251,7 +275,8 @@ TEST_F(DrayageV1StatementDlgTest, ThePrintLayoutIsTitledByTheDepartmentOrTheVehi
     bitmap.CreateCompatibleBitmap(&dc, width, height);
     CBitmap* old = dc.SelectObject(&bitmap);
     dc.FillSolidRect(0, 0, width, height, RGB(255, 255, 255));
-    (void)dlg.PrintTemplatePage(&dc, "v1_drayage_statement", 0, 0, 0, unnamed.get(), 0, 0, 1, nullptr, nullptr, 1, 1);
+    (void)dlg.PrintTemplatePage(&dc, "v1_drayage_statement", 0, 0, 0, unnamed.get(), 0, 0, 1, nullptr,
+                                nullptr, 1, 1);
     const platform::test::Snapshot shot = platform::test::RenderDC(dc.GetSafeHdc());
     if (const char* keep = std::getenv("TAVO_KEEP_STATEMENT_PRINT_PNG"))
         (void)shot.SavePng((std::string(keep) + "-drayage-v1.png").c_str());

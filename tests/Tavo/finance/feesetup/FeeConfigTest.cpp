@@ -3,7 +3,6 @@
 // order saved with its place across pages, 保存 only while the fees shown are the chosen type's,
 // the buttons by right and the editor keeping a stored code nobody changed.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/feesetup/OrderFeeCodes.h"
 #include "Tavo/finance/feesetup/RZFeeConfigSubDlg.h"
@@ -12,6 +11,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/params/ParamItem.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
 #include "tests/Tavo/finance/feesetup/FeeSetupTestWindows.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
@@ -46,18 +46,15 @@ class FeeConfigTest : public ListPageSampleTest
         itemWindows.Install(&windows);
         ListPageSampleTest::SetUp();
     }
-    void TearDown() override
-    {
-        ListPageSampleTest::TearDown();
-    }
+    void TearDown() override { ListPageSampleTest::TearDown(); }
     std::unique_ptr<Page> OpenPage()
     {
         auto page = std::make_unique<Page>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
         // The first order type is chosen once the types have come, and its fees listed.
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return page->ChosenOrderNameId() == "1201" && Fees(*page)->GetItemCount() == 2; },
-                                              10000));
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] { return page->ChosenOrderNameId() == "1201" && Fees(*page)->GetItemCount() == 2; }, 10000));
         EXPECT_TRUE(WaitUntilDone());
         return page;
     }
@@ -112,10 +109,14 @@ TEST_F(FeeConfigTest, TheOrderIsSavedWithinTheChosenTypeAndItsPlaceAcrossPages)
     const auto queries = fake.CallsTo("/api/queryOrderRFee");
     ASSERT_GE(queries.size(), 2U);
     const auto asks = [&](auto&& holds) {
-        return std::any_of(queries.begin(), queries.end(), [&](const auto& query) { return holds(query.json); });
+        return std::any_of(queries.begin(), queries.end(),
+                           [&](const auto& query) { return holds(query.json); });
     };
-    EXPECT_TRUE(asks([](const std::string& json) { return json.find("order_name_id") == std::string::npos; }));
-    EXPECT_TRUE(asks([](const std::string& json) { return json.find("\"order_name_id\":\"1201\"") != std::string::npos; }));
+    EXPECT_TRUE(
+        asks([](const std::string& json) { return json.find("order_name_id") == std::string::npos; }));
+    EXPECT_TRUE(asks([](const std::string& json) {
+        return json.find("\"order_name_id\":\"1201\"") != std::string::npos;
+    }));
     EXPECT_FALSE(Enabled(*page, 1901));
 
     ChooseType(*page, 3, 3); // 入库订单, WMS_ORDER_IN
@@ -124,26 +125,38 @@ TEST_F(FeeConfigTest, TheOrderIsSavedWithinTheChosenTypeAndItsPlaceAcrossPages)
     // A 停用 box toggled marks the list, which enables 保存.
     const int rowId = fees->GetRowId(0);
     fees->SetCheck(rowId, 1, 1);
-    page->OnListCellClicked(static_cast<WPARAM>(page->FindItem(Page::kFees)->id), MakeGridCellParam(1, rowId));
+    page->OnListCellClicked(static_cast<WPARAM>(page->FindItem(Page::kFees)->id),
+                            MakeGridCellParam(1, rowId));
     EXPECT_TRUE(Enabled(*page, 1901));
 
     // The page bar asks for another page within the chosen type.
     page->QueryPageFromBar(40, 40);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryOrderRFee").back().json.find("\"offset\":\"40\"") != std::string::npos; }, 10000));
-    EXPECT_NE(fake.CallsTo("/api/queryOrderRFee").back().json.find("\"order_name_id\":\"1204\""), std::string::npos);
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] {
+            return fake.CallsTo("/api/queryOrderRFee").back().json.find("\"offset\":\"40\"") !=
+                   std::string::npos;
+        },
+        10000));
+    EXPECT_NE(fake.CallsTo("/api/queryOrderRFee").back().json.find("\"order_name_id\":\"1204\""),
+              std::string::npos);
 
     // Back on the first page: the saved places count from 1; on a page from 41 they would go on.
     ChooseType(*page, 3, 3);
     fees->SetCurSel(0);
     fees->SetCheck(fees->GetRowId(2), 1, 0);
-    page->OnListCellClicked(static_cast<WPARAM>(page->FindItem(Page::kFees)->id), MakeGridCellParam(1, fees->GetRowId(2)));
+    page->OnListCellClicked(static_cast<WPARAM>(page->FindItem(Page::kFees)->id),
+                            MakeGridCellParam(1, fees->GetRowId(2)));
     (void)page->OnCommandId(0, 1901);
     ASSERT_TRUE(AwaitPost("/api/updateOrderRFee"));
     const SentItems sent = ItemsSentTo("/api/updateOrderRFee");
     ASSERT_EQ(sent.size(), 3U);
     for (size_t n = 0; n < sent.size(); ++n) {
-        EXPECT_NE(std::find(sent[n].begin(), sent[n].end(), "iseq=" + std::to_string(n + 1)), sent[n].end()) << n;
-        EXPECT_NE(std::find(sent[n].begin(), sent[n].end(), "fee_code=" + std::string(n == 0 ? "wms_packing_fee" : n == 1 ? "wms_label_fee" : "wms_rent_fee")),
+        EXPECT_NE(std::find(sent[n].begin(), sent[n].end(), "iseq=" + std::to_string(n + 1)), sent[n].end())
+            << n;
+        EXPECT_NE(std::find(sent[n].begin(), sent[n].end(),
+                            "fee_code=" + std::string(n == 0   ? "wms_packing_fee"
+                                                      : n == 1 ? "wms_label_fee"
+                                                               : "wms_rent_fee")),
                   sent[n].end())
             << n;
     }
@@ -160,8 +173,9 @@ TEST_F(FeeConfigTest, TheOrderIsSavedWithinTheChosenTypeAndItsPlaceAcrossPages)
 TEST_F(FeeConfigTest, EveryTypesAnswerComingAfterTheChosenTypesLeavesTheChosenTypesFees)
 {
     session.Grant("fee_update");
-    fake.HoldNextAnswer("/api/queryOrderRFee",
-                        [](const std::string& body) { return body.find("order_name_id") == std::string::npos; });
+    fake.HoldNextAnswer("/api/queryOrderRFee", [](const std::string& body) {
+        return body.find("order_name_id") == std::string::npos;
+    });
     auto page = std::make_unique<Page>(&host);
     ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
     page->MoveWindow(0, 0, 1180, 620);
@@ -213,7 +227,8 @@ TEST_F(FeeConfigTest, SaveStaysOffWhileTheFeesShownAreNotAllOfTheChosenType)
     const int rowId = fees->GetRowId(0);
     fees->SetCheck(rowId, 1, 1);
     fees->SetCurSel(0);
-    page->OnListCellClicked(static_cast<WPARAM>(page->FindItem(Page::kFees)->id), MakeGridCellParam(1, rowId));
+    page->OnListCellClicked(static_cast<WPARAM>(page->FindItem(Page::kFees)->id),
+                            MakeGridCellParam(1, rowId));
     EXPECT_FALSE(Enabled(*page, 1901));
     (void)page->OnCommandId(0, 1901);
     EXPECT_TRUE(WaitUntilDone());
@@ -240,7 +255,8 @@ TEST_F(FeeConfigTest, TheEditorKeepsAStoredCodeNoEntryWasChosenFor)
     editor.SetRecordId("1332");
     editor.SetDialogSize(400, 500);
     ASSERT_TRUE(editor.Create(CRZBaseDlg::kEmptyTemplate, &host));
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return editor.m_record.GetValue("fee_ctl_code") == "is_sorting"; }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return editor.m_record.GetValue("fee_ctl_code") == "is_sorting"; }, 10000));
     EXPECT_TRUE(WaitUntilDone());
     (void)editor.OnCommandId(0, 1938);
     (void)editor.OnCommandId(0, 1901);

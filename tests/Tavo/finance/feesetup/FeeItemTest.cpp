@@ -1,7 +1,6 @@
 // The fee items of an expense type against the fake service: the list request, the buttons by
 // right and by rows, and a new item saved once under the manager's expense type and listed.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/feesetup/FeeSetupCreators.h"
 #include "Tavo/finance/feesetup/RZFeeItemDlg.h"
@@ -11,6 +10,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/params/ParamItem.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
 #include "tests/Tavo/finance/feesetup/FeeSetupTestWindows.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
@@ -43,10 +43,7 @@ class FeeItemTest : public ListPageSampleTest
         itemWindows.Install(&windows);
         ListPageSampleTest::SetUp();
     }
-    void TearDown() override
-    {
-        ListPageSampleTest::TearDown();
-    }
+    void TearDown() override { ListPageSampleTest::TearDown(); }
     std::unique_ptr<CRZFeeItemMgDlg> OpenManager(size_t rows)
     {
         DialogOpenArgs args;
@@ -61,7 +58,10 @@ class FeeItemTest : public ListPageSampleTest
         auto manager = std::unique_ptr<CRZFeeItemMgDlg>(static_cast<CRZFeeItemMgDlg*>(made.release()));
         EXPECT_TRUE(manager->Create(CRZBaseDlg::kEmptyTemplate, &host));
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return Grid(*manager) != nullptr && static_cast<size_t>(Grid(*manager)->GetItemCount()) == rows; },
+            [&] {
+                return Grid(*manager) != nullptr &&
+                       static_cast<size_t>(Grid(*manager)->GetItemCount()) == rows;
+            },
             10000));
         EXPECT_TRUE(WaitUntilDone());
         return manager;
@@ -140,7 +140,12 @@ TEST_F(FeeItemTest, ANewItemGoesOnceUnderTheManagersTypeAndIsListed)
     for (const char* field : {"expense_type_id=7302", "department_id=12", "fee_type=adblue", "price=4.5"})
         EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), field), sent[0].end()) << field;
     const auto rows = FeeItemRows(fake.RecordStore());
-    EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const auto& row) { return row.count("expense_type_id") != 0 && row.at("expense_type_id") == "7302"; }), 3);
+    EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
+                            [](const auto& row) {
+                                return row.count("expense_type_id") != 0 &&
+                                       row.at("expense_type_id") == "7302";
+                            }),
+              3);
     editor.DestroyWindow();
 }
 

@@ -2,7 +2,6 @@
 // as disabled), the hidden condition of every list query, deletion of disabled names only, the
 // tool buttons by right, and the editor that saves a new name once.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/feesetup/FeeNameRules.h"
@@ -13,6 +12,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/params/ParamItem.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
 #include "tests/Tavo/finance/feesetup/FeeSetupTestWindows.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
@@ -29,8 +29,8 @@ namespace
 
 TEST(FeeNameRulesTest, ANameIsDisabledUnlessItsStateIsExactlyZero)
 {
-    for (const auto& [state, disabled] : {std::pair{"0", false}, std::pair{"1", true}, std::pair{"", true},
-                                          std::pair{"00", true}}) {
+    for (const auto& [state, disabled] :
+         {std::pair{"0", false}, std::pair{"1", true}, std::pair{"", true}, std::pair{"00", true}}) {
         CRZTable row;
         row.SetValue("is_deactive", state);
         EXPECT_EQ(IsFeeNameDisabled(row), disabled) << "[" << state << "]";
@@ -56,13 +56,11 @@ class FeeNameTest : public ListPageSampleTest
         itemWindows.Install(&windows);
         ListPageSampleTest::SetUp();
     }
-    void TearDown() override
-    {
-        ListPageSampleTest::TearDown();
-    }
+    void TearDown() override { ListPageSampleTest::TearDown(); }
     void GrantAll()
     {
-        for (const char* right : {"fee_name_insert", "fee_name_active", "fee_name_deactive", "fee_name_delete"})
+        for (const char* right :
+             {"fee_name_insert", "fee_name_active", "fee_name_deactive", "fee_name_delete"})
             session.Grant(right);
     }
     std::unique_ptr<Page> OpenList()
@@ -71,7 +69,8 @@ class FeeNameTest : public ListPageSampleTest
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 8; }, 10000));
+            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 8; },
+            10000));
         EXPECT_TRUE(WaitUntilDone());
         return page;
     }
@@ -79,7 +78,8 @@ class FeeNameTest : public ListPageSampleTest
     {
         CMyListCtrl* grid = page.GetMainListControl();
         for (int pos = 0; pos < grid->GetItemCount(); ++pos)
-            if (CRZTable* record = grid->GetItemData(grid->GetRowId(pos)); record && record->GetValue("id") == id)
+            if (CRZTable* record = grid->GetItemData(grid->GetRowId(pos));
+                record && record->GetValue("id") == id)
                 return grid->GetRowId(pos);
         return 0;
     }
@@ -150,7 +150,8 @@ TEST_F(FeeNameTest, DeletionTakesOnlyTheDisabledNamesAmongTheTickedOnes)
     ASSERT_EQ(sent.size(), 2U);
     EXPECT_EQ(sent[0], (std::vector<std::string>{"id=1431"}));
     EXPECT_EQ(sent[1], (std::vector<std::string>{"id=1432"}));
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return RowOf(*page, "1431") == 0 && RowOf(*page, "1432") == 0; }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return RowOf(*page, "1431") == 0 && RowOf(*page, "1432") == 0; }, 10000));
     EXPECT_NE(RowOf(*page, "1401"), 0);
 
     // Only active names ticked: nothing is asked and nothing goes.
@@ -193,8 +194,9 @@ TEST_F(FeeNameTest, TheQueryRowTheListAndItsButtonsStandWhereThePageDrawsThem)
         const char* name;
         const char* caption;
         int width;
-    } fields[] = {
-        {"fee_type", "类型:", value}, {"fee_group", "费用分组:", value}, {"is_deactive", "停用:", value / 2 + 16}};
+    } fields[] = {{"fee_type", "类型:", value},
+                  {"fee_group", "费用分组:", value},
+                  {"is_deactive", "停用:", value / 2 + 16}};
     int x = 10;
     for (const auto& field : fields) {
         const CControlItem* item = page->FindItemIn(page->m_queryContainerName, field.name);
@@ -249,15 +251,17 @@ TEST_F(FeeNameTest, ANewFeeNameIsSavedOnceAndAStoredOneIsReadByItsId)
     for (const char* field : {"fee_code=dock_fee", "fee_type=2"})
         EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), field), sent[0].end()) << field;
     const auto rows = FeeNameRows(fake.RecordStore());
-    EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const auto& row) { return row.at("fee_code") == "dock_fee"; }), 1);
+    EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
+                            [](const auto& row) { return row.at("fee_code") == "dock_fee"; }),
+              1);
     editor.DestroyWindow();
 
     CRZFeeNameDlg stored(&host);
     stored.SetRecordId("1402");
     stored.SetDialogSize(400, 400);
     ASSERT_TRUE(stored.Create(CRZBaseDlg::kEmptyTemplate, &host));
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return stored.GetItemValue(CRZFeeNameDlg::kTable, "fee_code") == "toll_fee"; },
-                                          10000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return stored.GetItemValue(CRZFeeNameDlg::kTable, "fee_code") == "toll_fee"; }, 10000));
     EXPECT_NE(fake.CallsTo("/api/queryFeeName").back().json.find("\"id\":\"1402\""), std::string::npos);
     EXPECT_NE(stored.FindItemById(kCmdModify), nullptr);
     stored.DestroyWindow();

@@ -2,8 +2,8 @@
 // header cells a sixth of the printable width apart, the grid filling its box column by column
 // in proportion to the shown widths, and the bottom bar's four cells, in portrait and landscape.
 
-#include "Tavo/core/Session.h"
 #include "Tavo/finance/handover/HandoverPrintLayout.h"
+#include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "platform/base/CodePage.h"
@@ -122,10 +122,12 @@ TEST_F(HandoverPrintLayoutTest, TheCellsStandASixthOfThePrintableWidthApartAndTh
             CRect valueRect;
         } cells[] = {
             {"op_name", "提交人:", CRect(100, H - 100, 280, H - 30), CRect(280, H - 100, a + 100, H - 30)},
-            {"recipient", "接收人:", CRect(a + 100, H - 100, a + 280, H - 30), CRect(a + 280, H - 100, 2 * a + 100, H - 30)},
+            {"recipient", "接收人:", CRect(a + 100, H - 100, a + 280, H - 30),
+             CRect(a + 280, H - 100, 2 * a + 100, H - 30)},
             {"lister", "制表人:", CRect(2 * a + 145, H - 100, 2 * a + 325, H - 30),
              CRect(2 * a + 325, H - 100, 2 * a + 550, H - 30)},
-            {"print_date", "打印日期: ", CRect(W - 505, H - 100, W - 325, H - 30), CRect(W - 325, H - 100, W - 100, H - 30)},
+            {"print_date", "打印日期: ", CRect(W - 505, H - 100, W - 325, H - 30),
+             CRect(W - 325, H - 100, W - 100, H - 30)},
         };
         for (const auto& c : cells) {
             const CControlItem* cell = bar->FindItemSz(c.name);

@@ -59,8 +59,8 @@ class InvoiceReceiptDlgTest : public StatementListTest
         dialog->m_record.SetValue("id", id);
         dialog->m_record.SetValue("inv_state", "done");
         EXPECT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, &host));
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryRZTransportOrder").empty(); },
-                                              20000));
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] { return !fake.CallsTo("/api/queryRZTransportOrder").empty(); }, 20000));
         if (waitForCounts) {
             EXPECT_TRUE(platform::test::PumpUntil(
                 [&] { return !fake.CallsTo(CInvoiceOrderUploadReceiptDlg::kCountPath).empty(); }, 5000));
@@ -78,7 +78,8 @@ class InvoiceReceiptDlgTest : public StatementListTest
     }
     static CString Count(CMyDialog& dialog, const char* kind)
     {
-        return dialog.GetItemValue(CInvoiceOrderUploadReceiptDlg::kTable, (std::string(kind) + "_count").c_str());
+        return dialog.GetItemValue(CInvoiceOrderUploadReceiptDlg::kTable,
+                                   (std::string(kind) + "_count").c_str());
     }
     CAPPParamItem sent;
 };
@@ -109,8 +110,9 @@ TEST_F(InvoiceReceiptDlgTest, TheOrderIsShownFirstAndItsPhotoCountsFollow)
     EXPECT_EQ(Count(*dialog, "unloading"), "0");
     EXPECT_EQ(Count(*dialog, "unload_bill"), "0");
     EXPECT_EQ(dialog->GetCaptionText(), "开票单据上传");
-    for (const char* field : {"tgn", "inv_state", "number", "batch_number", "transport_type", "out_type",
-                              "driver_name", "driver_phone", "vehicle_number", "veh_color", "veh_type", "veh_size"})
+    for (const char* field :
+         {"tgn", "inv_state", "number", "batch_number", "transport_type", "out_type", "driver_name",
+          "driver_phone", "vehicle_number", "veh_color", "veh_type", "veh_size"})
         EXPECT_NE(dialog->FindItemIn(CInvoiceOrderUploadReceiptDlg::kOrderTable, field), nullptr) << field;
     EXPECT_EQ(dialog->FindItemIn(CInvoiceOrderUploadReceiptDlg::kOrderTable, "driver_name")->displayname,
               "司　　机:");

@@ -3,7 +3,6 @@
 // becomes of the reply, the lines of a saved invoice only, the lists' rules; the charge
 // adjustment with its id; the transport-order invoicing in its two modes with its cities.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -20,13 +19,14 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/dates/DateTime.h"
 #include "src/params/ParamItem.h"
+#include "tests/Tavo/core/ProgramDone.h"
+#include "tests/Tavo/core/lists/ListPageHarness.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeServiceCharges.h"
 #include "tests/support/FakeServiceInvoiceChain.h"
-#include "tests/Tavo/core/lists/ListPageHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,8 @@ class CInvoiceTestWindows : public CItemWindowsContext
   public:
     CInvoiceTestWindows()
     {
-        for (const auto& [code, descr] : {std::pair{"zp", u8"增值税专用发票"}, std::pair{"pp", u8"增值税普通发票"}}) {
+        for (const auto& [code, descr] :
+             {std::pair{"zp", u8"增值税专用发票"}, std::pair{"pp", u8"增值税普通发票"}}) {
             CAPPParamItem* row = types.AddObject("item");
             row->AddChild("code", code);
             row->AddChild("descr", reinterpret_cast<const char*>(descr));
@@ -136,7 +137,8 @@ class InvoiceTest : public ListPageSampleTest
     std::map<std::string, std::string> LastItem(const std::string& path)
     {
         std::map<std::string, std::string> fields;
-        for (const auto& field : ItemsSentTo(path).empty() ? std::vector<std::string>{} : ItemsSentTo(path).back()) {
+        for (const auto& field :
+             ItemsSentTo(path).empty() ? std::vector<std::string>{} : ItemsSentTo(path).back()) {
             const size_t eq = field.find('=');
             fields[field.substr(0, eq)] = field.substr(eq + 1);
         }
@@ -167,7 +169,8 @@ TEST_F(InvoiceTest, ANewInvoiceOffersTheCustomersTitlesAndAChosenOneBringsItsTax
         const char8_t* customer;
         std::vector<std::string> titles;
     } cases[] = {
-        {u8"杭州恒达纺织有限公司", {Utf8Text(u8"杭州恒达纺织有限公司"), Utf8Text(u8"杭州恒达纺织有限公司萧山分公司")}},
+        {u8"杭州恒达纺织有限公司",
+         {Utf8Text(u8"杭州恒达纺织有限公司"), Utf8Text(u8"杭州恒达纺织有限公司萧山分公司")}},
         // Only the second title kept: one entry.
         {u8"宁波海润电器有限公司", {Utf8Text(u8"宁波海润电器有限公司")}},
         // A customer the service does not know: no entry, the title is typed.
@@ -178,7 +181,8 @@ TEST_F(InvoiceTest, ANewInvoiceOffersTheCustomersTitlesAndAChosenOneBringsItsTax
         auto editor = NewInvoice(c.customer);
         const FakeCall asked = fake.CallsTo("/api/queryRZCustomer").back();
         EXPECT_NE(asked.json.find(R"("rz_query_type":"search")"), std::string::npos) << asked.json;
-        CMyComboBox* titles = item_windows::LiveComboOf(editor->FindItemIn(CRZInvoiceDlg::kTable, "inv_title"));
+        CMyComboBox* titles =
+            item_windows::LiveComboOf(editor->FindItemIn(CRZInvoiceDlg::kTable, "inv_title"));
         ASSERT_NE(titles, nullptr);
         ASSERT_EQ(titles->GetCount(), static_cast<int>(c.titles.size()));
         // Today's date, and the stored titles in their order.
@@ -222,8 +226,8 @@ TEST_F(InvoiceTest, ANewInvoiceSendsItsDocumentAndEveryFormValueAndIsListedWithI
     EXPECT_EQ(sent.at("addressee"), Utf8Text(u8"林晓燕"));
     EXPECT_EQ(sent.at("is_post"), "0");
     EXPECT_EQ(sent.count("customer_id"), 0U);
-    for (const char* field : {"id", "customer_name", "bill_no", "inv_type", "inv_title", "tax_code", "dep_bank",
-                              "bank_account", "addressee_phone", "addressee_addr", "remark"})
+    for (const char* field : {"id", "customer_name", "bill_no", "inv_type", "inv_title", "tax_code",
+                              "dep_bank", "bank_account", "addressee_phone", "addressee_addr", "remark"})
         EXPECT_EQ(sent.count(field), 1U) << field;
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !editor->IsSaveInFlight(); }, 10000));
     // Stored: read-only, its lines now reachable.
@@ -238,7 +242,8 @@ TEST_F(InvoiceTest, ANewInvoiceSendsItsDocumentAndEveryFormValueAndIsListedWithI
     records->m_record.SetValue("order_type", "SST");
     records = Open(std::move(records), 1200, 680);
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return records->GetMainListControl() && records->GetMainListControl()->GetItemCount() == 3; }, 10000));
+        [&] { return records->GetMainListControl() && records->GetMainListControl()->GetItemCount() == 3; },
+        10000));
     const FakeCall listed = fake.CallsTo("/api/queryRZInvoice").back();
     EXPECT_NE(listed.json.find(R"("order_type":"SST")"), std::string::npos) << listed.json;
     records->DestroyWindow();
@@ -286,8 +291,9 @@ TEST_F(InvoiceTest, AnInvoiceIsBookedOnceAtMostWhateverBecomesOfTheReply)
         // The book holds the invoice once (or, the reply lost on the way in, not at all).
         const auto invoices = fake.RecordStore().Query(kInvoiceRecords, {});
         // The service never gives a removed invoice's id again: the new one is any above the samples.
-        const auto mine = std::count_if(invoices.begin(), invoices.end(),
-                                        [](const auto& row) { return std::atoi(row.at("id").c_str()) >= 9801; });
+        const auto mine = std::count_if(invoices.begin(), invoices.end(), [](const auto& row) {
+            return std::atoi(row.at("id").c_str()) >= 9801;
+        });
         EXPECT_EQ(mine, 1);
         EXPECT_EQ(invoices.size(), 5U);
         editor->DestroyWindow();
@@ -305,7 +311,8 @@ TEST_F(InvoiceTest, AStoredInvoiceWhoseChangeWasLostIsReadAgainBeforeItIsSentAga
     const size_t reads = fake.CallsTo("/api/queryRZInvoice").size();
     (void)editor->OnCommandId(0, 1901);
     ASSERT_TRUE(AwaitPost("/api/updateRZInvoice"));
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryRZInvoice").size() > reads; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryRZInvoice").size() > reads; }, 10000));
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !editor->IsOutcomeUnknown(); }, 10000));
     // The re-read shows what the service kept: the change went in once.
     EXPECT_EQ(Value(*editor, "remark"), Utf8Text(u8"十二月上旬运费，已寄出"));
@@ -327,7 +334,8 @@ TEST_F(InvoiceTest, TheLinesOpenForASavedInvoiceOnlyAndLeaveItWhenDeleted)
     lines->m_record.SetValue("invoice_id", "9701");
     lines = Open(std::move(lines), 1200, 700);
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return lines->GetMainListControl() && lines->GetMainListControl()->GetItemCount() == 2; }, 10000));
+        [&] { return lines->GetMainListControl() && lines->GetMainListControl()->GetItemCount() == 2; },
+        10000));
     const FakeCall asked = fake.CallsTo("/api/queryRZInvoiceItem").back();
     for (const char* field : {R"("invoice_id":"9701")", R"("rz_query_type":"s_fee|s_finance")"})
         EXPECT_NE(asked.json.find(field), std::string::npos) << asked.json;
@@ -381,7 +389,8 @@ TEST_F(InvoiceTest, ThePageFiltersByStateInvalidatesTheCurrentInvoiceAndDeletesO
     std::vector<std::pair<std::string, std::string>> entries;
     for (const CControlItem* entry : state->GetChildren())
         entries.emplace_back(entry->displayname.str(), entry->value.str());
-    EXPECT_EQ(entries, (std::vector<std::pair<std::string, std::string>>{{"全部", ""}, {"有效", "0"}, {"作废", "1"}}));
+    EXPECT_EQ(entries,
+              (std::vector<std::pair<std::string, std::string>>{{"全部", ""}, {"有效", "0"}, {"作废", "1"}}));
     const auto rowOf = [&](const char* id) {
         for (int pos = 0; pos < grid->GetItemCount(); ++pos)
             if (grid->GetItemData(grid->GetRowId(pos))->GetValue("id") == id)
@@ -410,10 +419,11 @@ TEST_F(InvoiceTest, ThePageFiltersByStateInvalidatesTheCurrentInvoiceAndDeletesO
     EXPECT_EQ(questions[1], "您确认要作废该条记录吗？");
     // A row opens its invoice in the editor, by its id.
     std::vector<DialogOpenArgs> opened;
-    RegisterDialogCreator("CRZInvoiceDlg", [&opened](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        opened.push_back(args);
-        return nullptr;
-    });
+    RegisterDialogCreator("CRZInvoiceDlg",
+                          [&opened](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                              opened.push_back(args);
+                              return nullptr;
+                          });
     grid->SetCurSel(rowOf("9702"));
     platform::test::ProcessEvents();
     page->OnListActivate(29, page->FindItem(CRZInvoiceMgSubDlg::kList)->id);
@@ -483,7 +493,8 @@ TEST_F(InvoiceTest, AChargeIsAdjustedOnceWithItsLoadedValuesAndNotAtAllWithoutAn
     EXPECT_EQ(sent.at("id"), "88103");
     EXPECT_EQ(sent.at("charge_adjust"), "-33.60");
     EXPECT_EQ(sent.at("adjust_remark"), Utf8Text(u8"按合同价调整"));
-    for (const char* field : {"charge_no", "customer_name", "fee_name", "base_charge", "surcharge", "total_fee"})
+    for (const char* field :
+         {"charge_no", "customer_name", "fee_name", "base_charge", "surcharge", "total_fee"})
         EXPECT_EQ(sent.count(field), 1U) << field;
     EXPECT_EQ(StoredCharge(fake.RecordStore(), "88103").at("charge_adjust"), "-33.60");
     adjust->DestroyWindow();
@@ -583,7 +594,8 @@ TEST_F(InvoiceTest, ACityCountsOnlyWhenPickedAndTheApplicationCarriesItsRegionsA
     // Picked again from the list the typed text brought.
     CControlItem* from = dialog->FindItemIn(CInvoiceOrderDlg::kTable, "consignor_city");
     CMyComboBox* fromBox = item_windows::LiveComboOf(from);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fromBox->FindCode(Utf8Text(u8"杭州").c_str()) >= 0; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fromBox->FindCode(Utf8Text(u8"杭州").c_str()) >= 0; }, 10000));
     (void)fromBox->SetCurSel(fromBox->FindCode(Utf8Text(u8"杭州").c_str()), TRUE);
     dialog->OnItemChanged(0, from->id);
     EXPECT_EQ(Value(*dialog, "consignor_city_code"), "330100");

@@ -3,7 +3,6 @@
 // 网点 of one department at a time whose change asks both look-ups again; the journal list
 // itself keeps 全部.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/journals/RZFinanceJournalMonthlySubDlg.h"
@@ -11,6 +10,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/params/ParamItem.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
 #include "tests/Tavo/finance/PageShot.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
@@ -58,9 +58,9 @@ class JournalMonthlyTest : public ListPageSampleTest
         ListPageSampleTest::SetUp();
         InstallDialogEnvironment(&env);
         env.client = &client;
-        for (const char* right : {"rz_finance_journal_new", "rz_finance_journal_invalid", "rz_finance_journal_verify",
-                                  "rz_finance_journal_unverify", "rz_finance_account_set_mg", "rz_journal_transfer",
-                                  "journal_pic"})
+        for (const char* right : {"rz_finance_journal_new", "rz_finance_journal_invalid",
+                                  "rz_finance_journal_verify", "rz_finance_journal_unverify",
+                                  "rz_finance_account_set_mg", "rz_journal_transfer", "journal_pic"})
             env.Grant(right);
     }
     void TearDown() override
@@ -68,14 +68,14 @@ class JournalMonthlyTest : public ListPageSampleTest
         InstallDialogEnvironment(&session);
         ListPageSampleTest::TearDown();
     }
-    template <class Page>
-    std::unique_ptr<Page> OpenPage()
+    template <class Page> std::unique_ptr<Page> OpenPage()
     {
         auto page = std::make_unique<Page>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() >= 6; }, 10000));
+            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() >= 6; },
+            10000));
         EXPECT_TRUE(WaitUntilDone());
         return page;
     }
@@ -120,7 +120,8 @@ TEST_F(JournalMonthlyTest, TheToolbarColumnsAndStartLeaveOutTheDailyParts)
     for (const char* daily : {"target", "s_number", "receipt_count", "rest", "advanced", "oil_card"})
         EXPECT_EQ(std::count(names.begin(), names.end(), daily), 0) << daily;
     for (const char* kept : {"keep_date", "number", "in", "out", "op_name"})
-        EXPECT_EQ(std::count(names.begin(), names.end(), kept), 1) << kept << " in " << testing::PrintToString(names);
+        EXPECT_EQ(std::count(names.begin(), names.end(), kept), 1)
+            << kept << " in " << testing::PrintToString(names);
     // The accounting item is picked from its list, never typed.
     const CControlItem* item = page->FindItemIn(page->m_queryContainerName, "accounting_item_code");
     ASSERT_NE(item, nullptr);
@@ -178,17 +179,22 @@ TEST_F(JournalMonthlyTest, TheDepartmentIsOneAtATimeAndItsChangeAsksBothLookupsA
             page->DestroyWindow();
             continue;
         }
-        const size_t sets = fake.CallsTo("/api/queryRZAccountSet").size() + fake.CallsTo("/api/queryRZUserAccountSet").size();
+        const size_t sets =
+            fake.CallsTo("/api/queryRZAccountSet").size() + fake.CallsTo("/api/queryRZUserAccountSet").size();
         const size_t items = fake.CallsTo("/api/queryRZAccountingItem").size();
         const size_t lists = fake.CallsTo("/api/queryRZJournal").size();
         // Picked as a user picks it: the box tells the page.
         (void)box->SelectCode("15", TRUE);
         // The two lookups travel apart: either may reach the service first.
         const auto accountSets = [&] {
-            return fake.CallsTo("/api/queryRZAccountSet").size() + fake.CallsTo("/api/queryRZUserAccountSet").size();
+            return fake.CallsTo("/api/queryRZAccountSet").size() +
+                   fake.CallsTo("/api/queryRZUserAccountSet").size();
         };
         ASSERT_TRUE(platform::test::PumpUntil(
-            [&] { return fake.CallsTo("/api/queryRZAccountingItem").size() == items + 1 && accountSets() == sets + 1; },
+            [&] {
+                return fake.CallsTo("/api/queryRZAccountingItem").size() == items + 1 &&
+                       accountSets() == sets + 1;
+            },
             5000));
         EXPECT_EQ(page->m_record.GetValue("department_id"), "15");
         EXPECT_TRUE(fake.CallsTo("/api/queryRZJournalBalance").empty());

@@ -2,7 +2,6 @@
 // list, the voucher's remembered account set, its advance payment and the amount check, a
 // verified voucher locked, and a voucher saved at most once whatever becomes of the reply.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -11,8 +10,8 @@
 #include "Tavo/finance/journals/RZFinanceJournalMgSubDlg.h"
 #include "Tavo/finance/journals/RZFinanceTransferDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
-#include "Tavo/framework/pickers/SelectAccountingItemDlg.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/pickers/SelectAccountingItemDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -20,6 +19,7 @@
 #include "src/json/Json.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "tests/support/FakeServiceAccountSets.h"
@@ -111,8 +111,8 @@ class JournalTest : public ListPageSampleTest
     {
         itemWindows.Install(&windows);
         ListPageSampleTest::SetUp();
-        for (const char* right : {"rz_finance_journal_new", "rz_finance_journal_invalid", "rz_finance_journal_verify",
-                                  "rz_finance_journal_unverify", "journal_pic"})
+        for (const char* right : {"rz_finance_journal_new", "rz_finance_journal_invalid",
+                                  "rz_finance_journal_verify", "rz_finance_journal_unverify", "journal_pic"})
             session.Grant(right);
     }
     std::unique_ptr<CRZFinanceJournalMgSubDlg> OpenJournal()
@@ -121,7 +121,8 @@ class JournalTest : public ListPageSampleTest
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() >= 6; }, 10000));
+            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() >= 6; },
+            10000));
         EXPECT_TRUE(WaitUntilDone());
         return page;
     }
@@ -129,7 +130,8 @@ class JournalTest : public ListPageSampleTest
     {
         CMyListCtrl* grid = page.GetMainListControl();
         for (int pos = 0; pos < grid->GetItemCount(); ++pos)
-            if (CRZTable* record = grid->GetItemData(grid->GetRowId(pos)); record && record->GetValue("id") == id)
+            if (CRZTable* record = grid->GetItemData(grid->GetRowId(pos));
+                record && record->GetValue("id") == id)
                 return grid->GetRowId(pos);
         return 0;
     }
@@ -149,7 +151,8 @@ class JournalTest : public ListPageSampleTest
         EXPECT_TRUE(voucher->Create(CRZBaseDlg::kEmptyTemplate, &host));
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] {
-                CMyComboBox* sets = item_windows::LiveComboOf(voucher->FindItemIn(CFinanceJournalDlg::kTable, "account_set_name"));
+                CMyComboBox* sets = item_windows::LiveComboOf(
+                    voucher->FindItemIn(CFinanceJournalDlg::kTable, "account_set_name"));
                 return sets != nullptr && sets->GetCount() > 0 &&
                        (id == nullptr || !Value(*voucher, "number").empty());
             },
@@ -196,7 +199,8 @@ class JournalTest : public ListPageSampleTest
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] {
                 for (const char* name : {"account_set_name", "i_account_set_name"}) {
-                    CMyComboBox* sets = item_windows::LiveComboOf(transfer->FindItemIn(CFinanceJournalDlg::kTable, name));
+                    CMyComboBox* sets =
+                        item_windows::LiveComboOf(transfer->FindItemIn(CFinanceJournalDlg::kTable, name));
                     if (sets == nullptr || sets->GetCount() == 0)
                         return false;
                 }
@@ -369,7 +373,8 @@ TEST_F(JournalTest, TheBalancesAreTheServicesAndTheBandSplitsTheAmounts)
     auto page = OpenJournal();
     CControlItem* balance = page->m_pageBar.m_sidePanel.FindItem(CRZFinanceJournalMgSubDlg::kBalance);
     ASSERT_NE(balance, nullptr);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !balance->GetItemValue("last_balance").IsEmpty(); }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !balance->GetItemValue("last_balance").IsEmpty(); }, 10000));
     ASSERT_FALSE(fake.CallsTo("/api/queryRZJournalBalance").empty());
     // The ledger's own sums, not the client's: the invalidated toll is left out by the service.
     EXPECT_EQ(ParseFixedPoint(balance->GetItemValue("last_balance").str(), 2), 6893000);
@@ -411,7 +416,8 @@ TEST_F(JournalTest, AnAdvanceIsDrawnOnOnlyWhileThePaymentIsAnAdvance)
     EXPECT_TRUE(fake.CallsTo("/api/queryRZJournalAdvanced").empty());
     Pick(*voucher, "payment_type", "advanced");
     ASSERT_TRUE(AwaitPost("/api/queryRZJournalAdvanced"));
-    CMyComboBox* rest = item_windows::LiveComboOf(voucher->FindItemIn(CFinanceJournalDlg::kTable, "rest_amount"));
+    CMyComboBox* rest =
+        item_windows::LiveComboOf(voucher->FindItemIn(CFinanceJournalDlg::kTable, "rest_amount"));
     ASSERT_TRUE(platform::test::PumpUntil([&] { return rest->GetCount() == 2; }, 10000));
     (void)rest->SetCurSel(1, TRUE);
     voucher->OnItemChanged(0, voucher->FindItemIn(CFinanceJournalDlg::kTable, "rest_amount")->id);
@@ -421,7 +427,8 @@ TEST_F(JournalTest, AnAdvanceIsDrawnOnOnlyWhileThePaymentIsAnAdvance)
     const struct {
         const char* amount;
         bool warns;
-    } amounts[] = {{"1200.50", false}, {"1200.504", false}, {"1200.505", true}, {"5000", true}, {"12", false}};
+    } amounts[] = {
+        {"1200.50", false}, {"1200.504", false}, {"1200.505", true}, {"5000", true}, {"12", false}};
     for (const auto& a : amounts) {
         warnings.clear();
         CatchWarnings(1);
@@ -476,7 +483,8 @@ TEST_F(JournalTest, TheFuelCardItemShowsTheCardsAndOtherItemsHideThem)
 TEST_F(JournalTest, AVerifiedVoucherIsLockedButANewOneCanBeStarted)
 {
     auto voucher = OpenVoucher("70001");
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return voucher->m_record.GetValue("is_verified") == "1"; }, 20000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return voucher->m_record.GetValue("is_verified") == "1"; }, 20000));
     voucher->UpdateButtons();
     for (int id : {1901, 1938, 1905, 1507})
         EXPECT_FALSE(Enabled(*voucher, id)) << id;
@@ -539,7 +547,7 @@ TEST_F(JournalTest, EachSideOfATransferTakesOnlyItemsOfItsDirection)
         const char* dir;
         bool taken;
     } cases[] = {
-        {1507, "", "out", true}, {1507, "", "in", false}, {1507, "", "", false},
+        {1507, "", "out", true},  {1507, "", "in", false},    {1507, "", "", false},
         {1559, "i_", "in", true}, {1559, "i_", "out", false}, {1559, "i_", "IN", false},
     };
     for (const auto& c : cases) {
@@ -625,7 +633,8 @@ TEST_F(JournalTest, ARefusedTransferBooksNothingAndMayBeSentAgain)
     CatchWarnings(1);
     (void)transfer->OnCommandId(0, 1901);
     ASSERT_TRUE(AwaitPost("/api/transferRZJournal", 2));
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return JournalLedgerRows(fake.RecordStore()).size() == 9U; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return JournalLedgerRows(fake.RecordStore()).size() == 9U; }, 10000));
     platform::test::ClearModalScript();
 }
 
@@ -658,7 +667,8 @@ TEST_F(JournalTest, AChangedVoucherColoursItsOwnRowOnLongLists)
         page->m_pageSize = count;
         ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         ASSERT_TRUE(platform::test::PumpUntil(
-            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == count; }, 30000));
+            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == count; },
+            30000));
         const long long formatted = page->RowsFormatted();
         const std::string changed = std::to_string(900000 + count / 2);
         CAPPParamItem event;
@@ -666,7 +676,8 @@ TEST_F(JournalTest, AChangedVoucherColoursItsOwnRowOnLongLists)
         page->DeliverDataEvent("rz_journal", 2, &event);
         ASSERT_TRUE(platform::test::PumpUntil(
             [&] {
-                const CRZTable* record = page->GetMainListControl()->GetItemData(RowOfVoucher(*page, changed.c_str()));
+                const CRZTable* record =
+                    page->GetMainListControl()->GetItemData(RowOfVoucher(*page, changed.c_str()));
                 return record != nullptr && record->GetValue("is_verified") == "1";
             },
             10000));

@@ -11,9 +11,9 @@
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/finance/logistics/LogisticsStatementFamily.h"
 #include "Tavo/finance/logistics/RZFinanceWMSTransportFeeStatementDlg.h"
-#include "tests/support/FakeServiceDrayageStatements.h"
 #include "platform/base/CodePage.h"
 #include "src/numbers/FixedPoint.h"
+#include "tests/support/FakeServiceDrayageStatements.h"
 
 #include <cstdlib>
 #include <string>
@@ -75,7 +75,8 @@ TEST(LogisticsStatementFamilyTest, TheEditorAndListRowsHoldTheLogisticsFeeValues
     EXPECT_EQ(list.editorHeight, 700);
 }
 
-TEST_F(LogisticsStatementDlgTest, ANewStatementAsksForTheCarriersUnderItsOwnDepartmentEvenWithABackwardsPeriod)
+TEST_F(LogisticsStatementDlgTest,
+       ANewStatementAsksForTheCarriersUnderItsOwnDepartmentEvenWithABackwardsPeriod)
 {
     auto& dlg = OpenEditor(nullptr);
     EXPECT_EQ(dlg.GetCaptionText(), CString("新建物流对账单"));
@@ -103,8 +104,10 @@ TEST_F(LogisticsStatementDlgTest, ANewStatementsCarrierComboListsTheCarriersOfTh
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return box->GetCount() == 2; }, 10000));
     // The combo shows its texts in the program's code page.
-    EXPECT_EQ(box->GetItemText(0), platform::Utf8ToGbkString(reinterpret_cast<const char*>(u8"顺丰快运杭州分部")));
-    EXPECT_EQ(box->GetItemText(1), platform::Utf8ToGbkString(reinterpret_cast<const char*>(u8"德邦物流余杭网点")));
+    EXPECT_EQ(box->GetItemText(0),
+              platform::Utf8ToGbkString(reinterpret_cast<const char*>(u8"顺丰快运杭州分部")));
+    EXPECT_EQ(box->GetItemText(1),
+              platform::Utf8ToGbkString(reinterpret_cast<const char*>(u8"德邦物流余杭网点")));
 }
 
 TEST_F(LogisticsStatementDlgTest, ASavedStatementLoadsItsOrdersUnderTheSessionsDepartment)
@@ -114,7 +117,8 @@ TEST_F(LogisticsStatementDlgTest, ASavedStatementLoadsItsOrdersUnderTheSessionsD
     EXPECT_EQ(dlg.GetCaptionText(),
               CString("物流对账单【") + Orders().Field(kLogistics, "89001", "number").c_str() + "】");
     EXPECT_EQ(QueryParams("/api/queryWMSTransportStatementItem"),
-              (std::vector<std::string>{"rz_query_type=order", "department_id=9", "wms_transport_statement_id=89001"}));
+              (std::vector<std::string>{"rz_query_type=order", "department_id=9",
+                                        "wms_transport_statement_id=89001"}));
     EXPECT_EQ(Lines(), 2U);
     EXPECT_EQ(Header("payable"), Orders().Field(kLogistics, "89001", "payable"));
     EXPECT_TRUE(fake.CallsTo("/api/queryWMSOrderCarrierForTransportStatement").empty());
@@ -129,10 +133,14 @@ TEST_F(LogisticsStatementDlgTest, ThePayableCountsEveryValidLineToTheCent)
         long long paid;
     };
     const Case cases[] = {
-        {"each value rounded half up on its own", {{{"r_total_fee", "10.005"}}, {{"r_total_fee", "0.004"}}}, 1001, 0},
+        {"each value rounded half up on its own",
+         {{{"r_total_fee", "10.005"}}, {{"r_total_fee", "0.004"}}},
+         1001,
+         0},
         {"an invalid line counts nowhere",
          {{{"r_total_fee", "50"}, {"v_r_total_fee", "20"}, {"is_invalid", "1"}}, {{"r_total_fee", "7"}}},
-         700, 0},
+         700,
+         0},
         {"more written off than payable", {{{"r_total_fee", "10"}, {"v_r_total_fee", "12.5"}}}, 1000, 1250},
         {"an amount that does not parse", {{{"r_total_fee", "abc"}}, {{"r_total_fee", "3"}}}, 300, 0},
     };
@@ -190,7 +198,9 @@ TEST_F(LogisticsStatementDlgTest, EnterOpensTheStockInEditorOnlyForTheExactTypeI
         const char* type;
         const char* editor;
     };
-    const Case cases[] = {{"in", "CRZWMSOrderInDlg"}, {"out", "CRZWMSOrderOutDlg"}, {"", "CRZWMSOrderOutDlg"},
+    const Case cases[] = {{"in", "CRZWMSOrderInDlg"},
+                          {"out", "CRZWMSOrderOutDlg"},
+                          {"", "CRZWMSOrderOutDlg"},
                           {"IN", "CRZWMSOrderOutDlg"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -206,8 +216,8 @@ TEST_F(LogisticsStatementDlgTest, EnterOpensTheStockInEditorOnlyForTheExactTypeI
         Grid()->SetCurSel(0);
         dlg.OnListActivate(29, dlg.FindItem(dlg.m_itemTable)->id);
         ASSERT_EQ(opened.size(), 1U);
-        EXPECT_EQ(opened[0], std::string(c.editor) + ":" + Line(0)->GetValue("wms_order_id").str() + ":" + c.type +
-                                 "@780");
+        EXPECT_EQ(opened[0], std::string(c.editor) + ":" + Line(0)->GetValue("wms_order_id").str() + ":" +
+                                 c.type + "@780");
         editor->DestroyWindow();
     }
 }
@@ -239,7 +249,8 @@ TEST_F(LogisticsStatementDlgTest, ThePrintLayoutNamesItsHeadingValuesAndIsTitled
     dlg.SupplyPrintValues();
     EXPECT_EQ(dlg.m_record.GetValue("start_date"), CString("2026-12-01"));
     EXPECT_EQ(dlg.m_record.GetValue("stop_date"), CString("2026-12-31"));
-    EXPECT_EQ(dlg.m_record.GetValue("amount"), CString(Orders().Field(kLogistics, "89001", "payable").c_str()));
+    EXPECT_EQ(dlg.m_record.GetValue("amount"),
+              CString(Orders().Field(kLogistics, "89001", "payable").c_str()));
 
     static_cast<CMyCheckBox*>(dlg.FindItem("title_use_custom")->window)->SetCheck(TRUE, TRUE);
     platform::test::ProcessEvents();
@@ -257,7 +268,8 @@ TEST_F(LogisticsStatementDlgTest, ThePrintLayoutNamesItsHeadingValuesAndIsTitled
     bitmap.CreateCompatibleBitmap(&dc, width, height);
     CBitmap* old = dc.SelectObject(&bitmap);
     dc.FillSolidRect(0, 0, width, height, RGB(255, 255, 255));
-    (void)dlg.PrintTemplatePage(&dc, "wms_transport_statement", 0, 0, 0, ticked.get(), 0, 0, 1, nullptr, nullptr, 1, 1);
+    (void)dlg.PrintTemplatePage(&dc, "wms_transport_statement", 0, 0, 0, ticked.get(), 0, 0, 1, nullptr,
+                                nullptr, 1, 1);
     const platform::test::Snapshot shot = platform::test::RenderDC(dc.GetSafeHdc());
     if (const char* keep = std::getenv("TAVO_KEEP_STATEMENT_PRINT_PNG"))
         (void)shot.SavePng((std::string(keep) + "-logistics.png").c_str());

@@ -3,7 +3,6 @@
 // fees, invalidation and verification posted to their paths, and a row opening its empty
 // detail dialog; its tab page hosts the list.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/otherfees/RZOtherFeeDlg.h"
 #include "Tavo/finance/otherfees/RZOtherFeeMgSubDlg.h"
@@ -12,6 +11,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/params/ParamItem.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
 #include "tests/Tavo/finance/PageShot.h"
 
@@ -45,7 +45,8 @@ class OtherFeeTest : public ListPageSampleTest
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 6; }, 10000));
+            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 6; },
+            10000));
         EXPECT_TRUE(WaitUntilDone());
         return page;
     }
@@ -53,7 +54,8 @@ class OtherFeeTest : public ListPageSampleTest
     {
         CMyListCtrl* grid = page.GetMainListControl();
         for (int pos = 0; pos < grid->GetItemCount(); ++pos)
-            if (CRZTable* record = grid->GetItemData(grid->GetRowId(pos)); record && record->GetValue("id") == id)
+            if (CRZTable* record = grid->GetItemData(grid->GetRowId(pos));
+                record && record->GetValue("id") == id)
                 return grid->GetRowId(pos);
         return 0;
     }
@@ -85,7 +87,10 @@ TEST_F(OtherFeeTest, ButtonsFollowTheRightsWithoutDeleteOrWriteOff)
     const struct {
         const char* name;
         const char* caption;
-    } bar[] = {{"order_type", "单据类型:"}, {"number", "单号"}, {"fee_type", "增减类型:"}, {"fee_name", "费用名称:"}};
+    } bar[] = {{"order_type", "单据类型:"},
+               {"number", "单号"},
+               {"fee_type", "增减类型:"},
+               {"fee_name", "费用名称:"}};
     for (const auto& entry : bar) {
         SCOPED_TRACE(entry.name);
         const CControlItem* item = page->FindItemIn(page->m_queryContainerName, entry.name);
@@ -118,9 +123,9 @@ TEST_F(OtherFeeTest, LostFeesAreGreyAndOthersColourTheirMoneyCells)
         const char* column;
         COLORREF background;
     } cases[] = {
-        {"99203", "amount", RGB(192, 192, 192)},  {"99203", "is_lost", RGB(192, 192, 192)},
-        {"99204", "remark", RGB(250, 250, 250)},  {"99204", "amount", RGB(204, 255, 153)},
-        {"99201", "amount", RGB(204, 255, 153)},  {"99201", "balance", RGB(255, 204, 204)},
+        {"99203", "amount", RGB(192, 192, 192)},         {"99203", "is_lost", RGB(192, 192, 192)},
+        {"99204", "remark", RGB(250, 250, 250)},         {"99204", "amount", RGB(204, 255, 153)},
+        {"99201", "amount", RGB(204, 255, 153)},         {"99201", "balance", RGB(255, 204, 204)},
         {"99201", "other_fee_type", RGB(255, 255, 170)}, {"99201", "is_lost", RGB(135, 206, 250)},
     };
     for (const auto& c : cases) {
@@ -167,7 +172,8 @@ TEST_F(OtherFeeTest, InvalidateAndVerifyPostTheirRowsAndTheServiceKeepsThem)
         [&] {
             const CRZTable* fee = grid->GetItemData(RowOfFee(*page, "99206"));
             const CRZTable* invalid = grid->GetItemData(RowOfFee(*page, "99205"));
-            return fee && invalid && fee->GetValue("is_verified") == "1" && invalid->GetValue("is_invalid") == "1";
+            return fee && invalid && fee->GetValue("is_verified") == "1" &&
+                   invalid->GetValue("is_invalid") == "1";
         },
         5000));
 }
@@ -175,12 +181,13 @@ TEST_F(OtherFeeTest, InvalidateAndVerifyPostTheirRowsAndTheServiceKeepsThem)
 TEST_F(OtherFeeTest, ARowOpensItsEmptyDetailDialogAndThePageHostsTheList)
 {
     std::vector<DialogOpenArgs> opened;
-    RegisterDialogCreator("CRZOtherFeeDlg", [&opened](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        opened.push_back(args);
-        auto dialog = std::make_unique<CRZOtherFeeDlg>(args.owner);
-        ApplyDialogOpenArgs(*dialog, args);
-        return dialog;
-    });
+    RegisterDialogCreator("CRZOtherFeeDlg",
+                          [&opened](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                              opened.push_back(args);
+                              auto dialog = std::make_unique<CRZOtherFeeDlg>(args.owner);
+                              ApplyDialogOpenArgs(*dialog, args);
+                              return dialog;
+                          });
     auto page = OpenFees();
     MakeCurrent(*page, "99202");
     platform::test::PushModalAction([](HWND box) {

@@ -47,8 +47,9 @@ TEST_F(DispatchStatementDlgTest, ANewStatementAsksForTheCarriersOfItsBranchesAnd
     EXPECT_EQ(QueryParams("/api/v1/tms/dispatch/statement/carrier/query"),
               (std::vector<std::string>{"rz_start_date=" + Header("statement_start_date"),
                                         "rz_stop_date=" + Header("statement_date"), "department_id=12|9"}));
-    EXPECT_NE(fake.CallsTo("/api/v1/tms/dispatch/statement/carrier/query").back().json.find(R"("rows":"500")"),
-              std::string::npos);
+    EXPECT_NE(
+        fake.CallsTo("/api/v1/tms/dispatch/statement/carrier/query").back().json.find(R"("rows":"500")"),
+        std::string::npos);
     EXPECT_TRUE(fake.CallsTo("/api/v1/tms/dispatch/statement/item/query").empty());
 }
 
@@ -93,10 +94,21 @@ TEST_F(DispatchStatementDlgTest, TotalsSumThePaymentSplitOfEveryValidLine)
             line->SetValue(name, value);
         dlg.AddItemRow(dlg.FindItem(dlg.m_itemTable), line);
     };
-    add({{"increase_fee", "10.00"}, {"monthly", "100.00"}, {"collect", "20.00"}, {"receipt_pay", "30.00"},
-         {"owed", "5.005"}, {"prepay", "999.00"}, {"card", "77.00"}, {"collection_fee", "3.00"},
-         {"collect_freight", "40.00"}, {"v_prepay", "50.00"}, {"v_card", "7.00"}, {"v_oil_card", "1.00"},
-         {"v_monthly", "100.00"}, {"v_increase_fee", "10.00"}, {"v_collection_fee", "3.00"}});
+    add({{"increase_fee", "10.00"},
+         {"monthly", "100.00"},
+         {"collect", "20.00"},
+         {"receipt_pay", "30.00"},
+         {"owed", "5.005"},
+         {"prepay", "999.00"},
+         {"card", "77.00"},
+         {"collection_fee", "3.00"},
+         {"collect_freight", "40.00"},
+         {"v_prepay", "50.00"},
+         {"v_card", "7.00"},
+         {"v_oil_card", "1.00"},
+         {"v_monthly", "100.00"},
+         {"v_increase_fee", "10.00"},
+         {"v_collection_fee", "3.00"}});
     add({{"monthly", "888.88"}, {"v_monthly", "888.88"}, {"collect_freight", "9.99"}, {"is_invalid", "1"}});
     add({{"receipt_pay", "-15.00"}, {"is_closed", "1"}});
     dlg.ComputeTotals();
@@ -128,8 +140,11 @@ TEST_F(DispatchStatementDlgTest, APickedBillOwingMoreBackGetsItsBackElseKeepsIts
     std::vector<std::map<std::string, std::string>> bills;
     int n = 0;
     for (const Case& c : cases)
-        bills.push_back({{"id", std::to_string(67000 + ++n)}, {"collect_freight", c.collectFreight},
-                         {"collection_fee", c.collection}, {"receipt_pay", c.receipt}, {"back", c.own}});
+        bills.push_back({{"id", std::to_string(67000 + ++n)},
+                         {"collect_freight", c.collectFreight},
+                         {"collection_fee", c.collection},
+                         {"receipt_pay", c.receipt},
+                         {"back", c.own}});
     PickDocuments(bills);
     dlg.OnAdd(0, 1912);
     platform::test::ClearModalScript();

@@ -7,11 +7,11 @@
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/finance/statements/StatementListHarness.h"
 
+#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/finance/partners/RZFinanceSupplierStatementMgSubDlg.h"
 #include "Tavo/finance/partners/RZFinanceTMSDispatchStatementMgSubDlg.h"
 #include "Tavo/finance/partners/RZFinanceTOrderExpenseStatementMgSubDlg.h"
 #include "Tavo/finance/partners/RZFinanceTOrderStatementMgSubDlg.h"
-#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/finance/statements/RZFinanceVerificationStatementDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "tests/support/StoreStatements.h"
@@ -56,8 +56,8 @@ TEST_F(PartnerStatementListTest, EachListShowsItsStatementsUnderItsGridAndAsksFo
         EXPECT_EQ(page->m_mainListName, CString("ui_table_shipping_order_statement_mg_table"));
         EXPECT_NE(page->FindItemIn(page->m_queryContainerName, "supplier_name"), nullptr);
         EXPECT_EQ(page->FindItemIn(page->m_queryContainerName, "carrier_name"), nullptr);
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryStatementSupplier").empty(); },
-                                              20000));
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] { return !fake.CallsTo("/api/queryStatementSupplier").empty(); }, 20000));
         page->DestroyWindow();
     }
     auto page = OpenList<CRZFinanceTMSDispatchStatementMgSubDlg>(3);
@@ -78,9 +78,14 @@ TEST_F(PartnerStatementListTest, ButtonsComeWithTheirRightsAndOnlyTheSupplierLis
     };
     const Case cases[] = {
         {true, {}, {1944}, {1900, 1450, 1903, 1548, 1501, 1455, 1506}},
-        {true, {"rz_supplier_statement_delete", "rz_supplier_statement_close"}, {1903, 1455, 1944}, {1900, 1450}},
+        {true,
+         {"rz_supplier_statement_delete", "rz_supplier_statement_close"},
+         {1903, 1455, 1944},
+         {1900, 1450}},
         {false, {}, {1944}, {1900, 1450, 1548, 1501}},
-        {false, {"rz_transfer_order_statement_new", "rz_transfer_order_statement_verify"}, {1900, 1548, 1944},
+        {false,
+         {"rz_transfer_order_statement_new", "rz_transfer_order_statement_verify"},
+         {1900, 1548, 1944},
          {1903, 1450}},
         // The delete right of the transfer statement gives the carrier list no 删除.
         {false, {"rz_transfer_order_statement_delete"}, {1944}, {1903}},
@@ -113,10 +118,8 @@ TEST_F(PartnerStatementListTest, TheBatchActionsFollowTheTickedStatementsStates)
         std::vector<int> off;
     };
     const Case cases[] = {
-        {{"83001"}, {1548, 1450}, {1544, 1357, 1358, 1903}},
-        {{"83002"}, {1544, 1357}, {1548, 1358, 1903}},
-        {{"83003"}, {1358, 1455}, {1548, 1357, 1506}},
-        {{"83004"}, {1903}, {1358}},
+        {{"83001"}, {1548, 1450}, {1544, 1357, 1358, 1903}}, {{"83002"}, {1544, 1357}, {1548, 1358, 1903}},
+        {{"83003"}, {1358, 1455}, {1548, 1357, 1506}},       {{"83004"}, {1903}, {1358}},
         {{"83001", "83004"}, {1548, 1903}, {1358}},
     };
     for (const Case& c : cases) {
@@ -206,8 +209,8 @@ TEST_F(PartnerStatementListTest, TheTOrderSupplierListCreatesInBatchesAndSubmits
 
 TEST_F(PartnerStatementListTest, EveryButtonOfTheCaptionRowShowsAndNoneCoversAnother)
 {
-    for (const char* stem : {"rz_supplier_statement_", "rz_transfer_order_statement_", "t_supplier_statement_",
-                             "t_order_statement_"}) {
+    for (const char* stem : {"rz_supplier_statement_", "rz_transfer_order_statement_",
+                             "t_supplier_statement_", "t_order_statement_"}) {
         GrantAll(stem);
         for (const char* more : {"submit", "unsubmit"})
             tms.Grant((std::string(stem) + more).c_str());
@@ -216,20 +219,29 @@ TEST_F(PartnerStatementListTest, EveryButtonOfTheCaptionRowShowsAndNoneCoversAno
         tms.Grant(right);
     struct Case {
         const char* list;
-        int width; // 1516 and 1574: a 1600 px screen with and without the message bar
-        int fontSize; // the account's font setting; the sample account's is 1
+        int width;       // 1516 and 1574: a 1600 px screen with and without the message bar
+        int fontSize;    // the account's font setting; the sample account's is 1
         size_t commands; // the buttons the rights give, all of them shown
     };
     constexpr int kWidePageWidth = 1900; // a 1920 px screen: the page beside the left menu
     const Case cases[] = {
-        {"supplier", 1340, 1, 11},   {"supplier", 1516, 1, 11},   {"supplier", kWidePageWidth, 0, 11},
-        {"carrier", 1340, 1, 10},    {"carrier", 1516, 1, 10},    {"t_supplier", 1340, 0, 14},
-        {"t_supplier", 1340, 1, 14}, {"t_supplier", 1516, 1, 14}, {"t_supplier", 1574, 1, 14},
-        {"t_supplier", kWidePageWidth, 1, 14}, {"t_order", 1340, 1, 14}, {"t_order", 1516, 1, 14},
+        {"supplier", 1340, 1, 11},
+        {"supplier", 1516, 1, 11},
+        {"supplier", kWidePageWidth, 0, 11},
+        {"carrier", 1340, 1, 10},
+        {"carrier", 1516, 1, 10},
+        {"t_supplier", 1340, 0, 14},
+        {"t_supplier", 1340, 1, 14},
+        {"t_supplier", 1516, 1, 14},
+        {"t_supplier", 1574, 1, 14},
+        {"t_supplier", kWidePageWidth, 1, 14},
+        {"t_order", 1340, 1, 14},
+        {"t_order", 1516, 1, 14},
         {"t_order", 1574, 0, 14},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.list) + " at " + std::to_string(c.width) + ", font " + std::to_string(c.fontSize));
+        SCOPED_TRACE(std::string(c.list) + " at " + std::to_string(c.width) + ", font " +
+                     std::to_string(c.fontSize));
         tms.fontSize = c.fontSize;
         std::unique_ptr<CRZFinanceOrderStatementSubDlg> page;
         const std::string list = c.list;
@@ -286,20 +298,21 @@ TEST_F(PartnerStatementListTest, EveryButtonOfTheCaptionRowShowsAndNoneCoversAno
     tms.fontSize = 0;
 }
 
-TEST_F(PartnerStatementListTest, ClosingTakesTheCurrentStatementsWriteOffOnPartnerListsAndTheTickedOnTheCustomers)
+TEST_F(PartnerStatementListTest,
+       ClosingTakesTheCurrentStatementsWriteOffOnPartnerListsAndTheTickedOnTheCustomers)
 {
     struct Case {
         const char* list;
         const char* stem;
         const char* table;
-        const char* id;  // ticked and current, done
+        const char* id; // ticked and current, done
         int command;
-        const char* path; // the batch path the ticked rows would go to
+        const char* path;  // the batch path the ticked rows would go to
         const char* shown; // the write-off dialog's caption, or the question the batch asks
     };
     const Case cases[] = {
-        {"supplier", "rz_supplier_statement_", "RZ_SUPPLIER_STATEMENT", "83003", 1455, "/api/closeSupplierStatement",
-         "整单结清"},
+        {"supplier", "rz_supplier_statement_", "RZ_SUPPLIER_STATEMENT", "83003", 1455,
+         "/api/closeSupplierStatement", "整单结清"},
         {"t_supplier", "t_supplier_statement_", "RZ_T_SUPPLIER_STATEMENT", "85002", 1455,
          "/api/closeTSupplierStatement", "整单结清"},
         {"t_supplier", "t_supplier_statement_", "RZ_T_SUPPLIER_STATEMENT", "85002", 1506,
@@ -307,8 +320,8 @@ TEST_F(PartnerStatementListTest, ClosingTakesTheCurrentStatementsWriteOffOnPartn
         // The carrier statement has no close path: the dialog says so.
         {"carrier", "rz_transfer_order_statement_", "RZ_TMS_DISPATCH_STATEMENT", "84003", 1506,
          "/api/v1/tms/dispatch/statement/unclose", kStatementNotSupportedText},
-        {"t_order", "t_order_statement_", "RZ_T_ORDER_STATEMENT", "86003", 1455, "/api/closeRZTOrderStatement",
-         "您确认要对选中的1票对账单做【结清】吗?"},
+        {"t_order", "t_order_statement_", "RZ_T_ORDER_STATEMENT", "86003", 1455,
+         "/api/closeRZTOrderStatement", "您确认要对选中的1票对账单做【结清】吗?"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.list) + " " + std::to_string(c.command));
@@ -345,10 +358,12 @@ TEST_F(PartnerStatementListTest, ClosingTakesTheCurrentStatementsWriteOffOnPartn
             // The write-off dialog takes its caption once it has read its statement; a busy
             // machine can run this before that.
             CString caption;
-            platform::test::PumpUntil([&] {
-                dialog->GetWindowText(caption);
-                return !caption.IsEmpty();
-            }, 20000);
+            platform::test::PumpUntil(
+                [&] {
+                    dialog->GetWindowText(caption);
+                    return !caption.IsEmpty();
+                },
+                20000);
             shown = caption.str();
             if (auto* form = dynamic_cast<CMyDialog*>(dialog))
                 for (const CControlItem* item : form->GetItems())

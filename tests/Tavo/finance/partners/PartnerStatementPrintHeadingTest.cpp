@@ -37,10 +37,15 @@ TEST_F(PartnerStatementPrintHeadingTest, TheHeadingRowAndSignatureLieInTheMargin
         {"supplier", [] { return new CRZFinanceSupplierStatementDlg; }, "supplier_statement", supplierRow},
         {"T-order supplier", [] { return new CRZFinanceTOrderExpenseStatementDlg; }, "t_supplier_statement",
          supplierRow},
-        {"carrier", [] { return new CRZFinanceTMSDispatchStatementDlg; }, "tms_dispatch_statement",
+        {"carrier",
+         [] { return new CRZFinanceTMSDispatchStatementDlg; },
+         "tms_dispatch_statement",
          {"start_date", "stop_date", "amount", "carrier_name", "carrier_phone", "number"}},
-        {"T-order customer", [] { return new CRZFinanceTOrderStatementDlg; }, "t_order_statement",
-         {"statement_start_date", "statement_date", "receivable", "customer_name", "customer_phone", "number"}},
+        {"T-order customer",
+         [] { return new CRZFinanceTOrderStatementDlg; },
+         "t_order_statement",
+         {"statement_start_date", "statement_date", "receivable", "customer_name", "customer_phone",
+          "number"}},
     };
     for (const auto& c : cases) {
         for (const int landscape : {1, 0}) {

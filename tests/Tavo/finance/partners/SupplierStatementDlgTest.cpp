@@ -16,15 +16,14 @@ namespace
 
 constexpr const char* kSupplier = "RZ_SUPPLIER_STATEMENT";
 
-
 class SupplierStatementDlgTest : public TransportStatementTest<CRZFinanceSupplierStatementDlg>
 {
   protected:
     void SetUp() override
     {
         TransportStatementTest::SetUp();
-        for (const char* right : {"rz_supplier_statement_new", "rz_supplier_statement_update",
-                                  "rz_supplier_statement_invalid"})
+        for (const char* right :
+             {"rz_supplier_statement_new", "rz_supplier_statement_update", "rz_supplier_statement_invalid"})
             busEnvironment.Grant(right);
     }
     static long long Cents(const std::string& text) { return ParseFixedPoint(text, 2); }
@@ -50,7 +49,8 @@ TEST_F(SupplierStatementDlgTest, ANewStatementOpensWaitingForThisMonthAndAsksFor
     EXPECT_EQ(QueryParams("/api/queryRZSupplier"),
               (std::vector<std::string>{"rz_start_date=" + first, "rz_stop_date=" + Header("statement_date"),
                                         "department_id=12|9"}));
-    EXPECT_EQ(fake.CallsTo("/api/queryRZSupplier").back().json.find(R"("rows":"200")") != std::string::npos, true);
+    EXPECT_EQ(fake.CallsTo("/api/queryRZSupplier").back().json.find(R"("rows":"200")") != std::string::npos,
+              true);
     // A new statement loads no lines.
     EXPECT_TRUE(fake.CallsTo("/api/querySupplierStatementItem").empty());
 }
@@ -59,8 +59,9 @@ TEST_F(SupplierStatementDlgTest, ASavedStatementLoadsItsExpensesAndShowsTheStore
 {
     auto& dlg = OpenEditor("83001");
     EXPECT_EQ(dlg.GetCaptionText(), CString("供应商对账单【GY26121001】"));
-    EXPECT_EQ(QueryParams("/api/querySupplierStatementItem"),
-              (std::vector<std::string>{"rz_query_type=order", "department_id=12", "supplier_statement_id=83001"}));
+    EXPECT_EQ(
+        QueryParams("/api/querySupplierStatementItem"),
+        (std::vector<std::string>{"rz_query_type=order", "department_id=12", "supplier_statement_id=83001"}));
     ASSERT_EQ(Lines(), 2U);
     EXPECT_EQ(Line(0)->GetValue("order_expense_id"), CString("64101"));
     EXPECT_EQ(Header("payable"), Partners().Field(kSupplier, "83001", "payable"));
@@ -196,7 +197,8 @@ TEST_F(SupplierStatementDlgTest, AStatementWithoutLinesIsInsertedWithoutTheLineN
     auto& dlg = OpenEditor(nullptr);
     CAPPParamItem request;
     ASSERT_TRUE(dlg.BuildSaveRequest(request));
-    EXPECT_EQ(request.FindChild("items")->FindChild("item")->FindChild("RZ_SUPPLIER_STATEMENT_ITEM"), nullptr);
+    EXPECT_EQ(request.FindChild("items")->FindChild("item")->FindChild("RZ_SUPPLIER_STATEMENT_ITEM"),
+              nullptr);
     EXPECT_EQ(PressAndWait(1901), "");
     ASSERT_EQ(Partners().Inserted(), 1);
     EXPECT_TRUE(IsPositiveIntString(dlg.m_record.GetValue("id").str()));
@@ -212,7 +214,8 @@ TEST_F(SupplierStatementDlgTest, AnInsertWhoseReplyIsLostIsNeverSentAgain)
     dlg.SaveForm(0, 1901);
     dlg.OnAdd(0, 1912);
     // The service keeps the first save unanswered: done is that one still open and no other.
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/insertSupplierStatement").empty(); }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return !fake.CallsTo("/api/insertSupplierStatement").empty(); }, 10000));
     EXPECT_TRUE(WaitUntilDoneBut(1, client));
     EXPECT_EQ(fake.CallsTo("/api/insertSupplierStatement").size(), 1U);
 }
@@ -226,7 +229,8 @@ TEST_F(SupplierStatementDlgTest, ASecondSaveWhileTheFirstIsOnItsWaySendsNothing)
     dlg.SaveForm(0, 1901);
     dlg.OnAdd(0, 1912);
     // The service keeps the first save unanswered: done is that one still open and no other.
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/insertSupplierStatement").empty(); }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return !fake.CallsTo("/api/insertSupplierStatement").empty(); }, 10000));
     EXPECT_TRUE(WaitUntilDoneBut(1, client));
     EXPECT_EQ(fake.CallsTo("/api/insertSupplierStatement").size(), 1U);
     EXPECT_FALSE(dlg.FindItemById(kCmdSave)->window->IsWindowEnabled());
@@ -301,7 +305,8 @@ TEST_F(SupplierStatementDlgTest, ThePrintedTitleIsTheSuppliersWhenTheBoxIsTicked
         const char* ticked;
         std::string title;
     };
-    const Case cases[] = {{"0", "顺远物流杭州分公司供应商【对账单】"}, {"1", "浙江通途运输有限公司供应商【对账单】"}};
+    const Case cases[] = {{"0", "顺远物流杭州分公司供应商【对账单】"},
+                          {"1", "浙江通途运输有限公司供应商【对账单】"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ticked);
         dlg.FindItem("title_use_custom")->SetValue(c.ticked);
@@ -327,7 +332,10 @@ TEST_F(SupplierStatementDlgTest, AnInvalidatedStatementIsReadAgainAndTakesNoMore
     dlg.SendMessage(WM_COMMAND, 1937, 0);
     platform::test::ClearModalScript();
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return fake.CallsTo("/api/querySupplierStatement").size() > reads && dlg.m_record.GetValue("is_invalid") == "1"; },
+        [&] {
+            return fake.CallsTo("/api/querySupplierStatement").size() > reads &&
+                   dlg.m_record.GetValue("is_invalid") == "1";
+        },
         20000));
     Settle();
     EXPECT_EQ(Partners().Field(kSupplier, "83001", "is_invalid"), "1");
@@ -346,7 +354,8 @@ TEST_F(SupplierStatementDlgTest, ASavedLineIsDeletedOnTheServiceOnlyAfterAYes)
         dlg.DeleteRecord(0, 1903);
         platform::test::ClearModalScript();
         Settle();
-        EXPECT_EQ(fake.CallsTo("/api/deleteSupplierStatementItem").size(), deletes + (answer == IDOK ? 1 : 0));
+        EXPECT_EQ(fake.CallsTo("/api/deleteSupplierStatementItem").size(),
+                  deletes + (answer == IDOK ? 1 : 0));
         EXPECT_EQ(Partners().Lines(kSupplier, "83001").size(), answer == IDOK ? 1U : 2U);
         editor->DestroyWindow();
     }

@@ -23,8 +23,8 @@ class TOrderStatementDlgTest : public TransportStatementTest<CRZFinanceTOrderSta
     void SetUp() override
     {
         TransportStatementTest::SetUp();
-        for (const char* right : {"t_order_statement_new", "t_order_statement_update", "t_order_statement_invalid",
-                                  kTOrderFeeAdjustRight})
+        for (const char* right : {"t_order_statement_new", "t_order_statement_update",
+                                  "t_order_statement_invalid", kTOrderFeeAdjustRight})
             busEnvironment.Grant(right);
     }
     static long long Cents(const std::string& text) { return ParseFixedPoint(text, 2); }
@@ -57,7 +57,8 @@ TEST_F(TOrderStatementDlgTest, ANewStatementAsksForTheCustomersOfItsTOrders)
               (std::vector<std::string>{"rz_start_date=" + Header("statement_start_date"),
                                         "rz_stop_date=" + Header("statement_date"), "table_name=t_order",
                                         "department_id=12"}));
-    EXPECT_NE(fake.CallsTo("/api/queryStatementConsignor").back().json.find(R"("rows":"50")"), std::string::npos);
+    EXPECT_NE(fake.CallsTo("/api/queryStatementConsignor").back().json.find(R"("rows":"50")"),
+              std::string::npos);
     EXPECT_TRUE(fake.CallsTo("/api/queryRZTOrderStatementItem").empty());
 }
 
@@ -91,12 +92,14 @@ TEST_F(TOrderStatementDlgTest, APickedLineTakenOffLeavesTheTotalsOfTheLinesLeft)
         long long received;
     };
     // Each removal takes the line's own amounts out; an invalid line's were never in.
-    const Removal removals[] = {{"69003", 14013, 3000}, {"69001", 5013, 0}, {"69004", 5000, 0}, {"69002", 0, 0}};
+    const Removal removals[] = {
+        {"69003", 14013, 3000}, {"69001", 5013, 0}, {"69004", 5000, 0}, {"69002", 0, 0}};
     for (const Removal& r : removals) {
         SCOPED_TRACE(r.order);
         CMyListCtrl* grid = Grid();
         int pos = 0;
-        while (pos < grid->GetItemCount() && grid->GetItemData(grid->GetRowId(pos))->GetValue("order_id") != r.order)
+        while (pos < grid->GetItemCount() &&
+               grid->GetItemData(grid->GetRowId(pos))->GetValue("order_id") != r.order)
             ++pos;
         ASSERT_LT(pos, grid->GetItemCount());
         grid->SetCurSel(pos);
@@ -151,7 +154,8 @@ TEST_F(TOrderStatementDlgTest, SavingSendsEachLinesKindInItsOrder)
     auto& dlg = OpenEditor("86001");
     CAPPParamItem request;
     ASSERT_TRUE(dlg.BuildSaveRequest(request));
-    const CAPPParamItem* lines = request.FindChild("items")->FindChild("item")->FindChild("RZ_T_ORDER_STATEMENT_ITEM");
+    const CAPPParamItem* lines =
+        request.FindChild("items")->FindChild("item")->FindChild("RZ_T_ORDER_STATEMENT_ITEM");
     ASSERT_NE(lines, nullptr);
     std::vector<std::string> sent;
     for (const auto& line : lines->children) {
@@ -219,7 +223,8 @@ TEST_F(TOrderStatementDlgTest, ThePrintLayoutIsBuiltWithoutAWindowForTheDesigner
     // Without a tax the receivable is printed and the customer follows it.
     EXPECT_NE(root->FindItemSz("receivable"), nullptr);
     EXPECT_EQ(root->FindItemSz("tax_rate"), nullptr);
-    EXPECT_EQ(root->FindItemSz("customer_name")->name_rc.left, root->FindItemSz("receivable")->value_rc.right);
+    EXPECT_EQ(root->FindItemSz("customer_name")->name_rc.left,
+              root->FindItemSz("receivable")->value_rc.right);
     const CControlItem* list = root->FindItemSz("RZ_T_ORDER_STATEMENT_ITEM");
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->displayname, CString("对账单明细"));

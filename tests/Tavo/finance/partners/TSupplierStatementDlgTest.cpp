@@ -47,7 +47,8 @@ TEST_F(TSupplierStatementDlgTest, ANewStatementAsksForTheSuppliersOfItsOwnBranch
     EXPECT_EQ(PressAndWait(1901), "");
     const auto sent = Sent("/api/insertTSupplierStatement");
     ASSERT_EQ(sent.size(), 1U);
-    EXPECT_TRUE(Has(sent[0], "department_id=9") || Has(sent[0], "department_id=12")) << ::testing::PrintToString(sent[0]);
+    EXPECT_TRUE(Has(sent[0], "department_id=9") || Has(sent[0], "department_id=12"))
+        << ::testing::PrintToString(sent[0]);
     EXPECT_FALSE(Has(sent[0], "department_id=12|9|4"));
 }
 
@@ -65,7 +66,8 @@ TEST_F(TSupplierStatementDlgTest, ASavedStatementLoadsItsLinesUnderTheLoginBranc
     EXPECT_EQ(ParseFixedPoint(Header("back"), 2), 50000);
     EXPECT_EQ(dlg.FindItemIn(dlg.m_tableName, "tax_value"), nullptr);
     // Only the tax may be typed.
-    for (const char* name : {"r_total_fee", "payable", "v_payable", "collect_freight", "collection_fee", "back"})
+    for (const char* name :
+         {"r_total_fee", "payable", "v_payable", "collect_freight", "collection_fee", "back"})
         EXPECT_NE(dlg.FindItemIn(dlg.m_tableName, name)->fmt & 0x200U, 0U) << name;
     EXPECT_EQ(dlg.FindItemIn(dlg.m_tableName, "taxes")->fmt & 0x200U, 0U);
     EXPECT_EQ(dlg.FindItemById(kCmdWriteOff)->displayname, CString("应付核销"));
@@ -80,7 +82,7 @@ TEST_F(TSupplierStatementDlgTest, EventsAreMatchedByTheirName)
     };
     const Case cases[] = {
         {"rz_t_order_expense", "68102", "all"},
-        {"rz_t_order_expense", "85001", nullptr},      // an expense is not the statement
+        {"rz_t_order_expense", "85001", nullptr}, // an expense is not the statement
         {"rz_t_supplier_statement", "85001", ""},
         {"rz_t_supplier_statement", "68101", nullptr}, // a statement is not an expense
     };

@@ -2,11 +2,11 @@
 // without redundant zeros, cash follows the amount of a prepaid payable, and a zero product
 // leaves the required amount empty so that the save stops before anything is sent.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/finance/payables/RZExpenseItemDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
 
 #include <gtest/gtest.h>
@@ -92,8 +92,12 @@ TEST_F(PayableEditorTest, TheAmountFollowsQuantityAndRate)
         const char* qty;
         const char* rate;
         const char* amount;
-    } cases[] = {{"3", "2.5", "7.5"}, {"0.000001", "0.001", "0.000000001"}, {"1.5", "0.333", "0.4995"},
-                 {"0", "3", ""},      {"", "3", ""},              {"10", "2.5", "25"}};
+    } cases[] = {{"3", "2.5", "7.5"},
+                 {"0.000001", "0.001", "0.000000001"},
+                 {"1.5", "0.333", "0.4995"},
+                 {"0", "3", ""},
+                 {"", "3", ""},
+                 {"10", "2.5", "25"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.qty) + " x " + c.rate);
         Type(*editor, "qty", c.qty);

@@ -57,10 +57,7 @@ TEST(PayableRulesTest, OnlyAnUnverifiedManualValidPayableIsInvalidated)
     const struct {
         PayableFlags flags;
         bool taken;
-    } cases[] = {{{"0", "1"}, true},
-                 {{"1", "1"}, false},
-                 {{"0", "0"}, false},
-                 {{"0", "1", "1"}, false}};
+    } cases[] = {{{"0", "1"}, true}, {{"1", "1"}, false}, {{"0", "0"}, false}, {{"0", "1", "1"}, false}};
     for (const auto& c : cases)
         EXPECT_EQ(IsInvalidatablePayable(*PayableOf(c.flags)), c.taken)
             << c.flags.verified << c.flags.manual << c.flags.invalid;

@@ -51,7 +51,8 @@ class ReportPageTest : public StatementListTest
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo(path).empty(); }, 10000));
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() > 0; }, 10000));
+            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() > 0; },
+            10000));
         EXPECT_TRUE(WaitUntilDone());
         return page;
     }
@@ -61,7 +62,8 @@ class ReportPageTest : public StatementListTest
         CAPPParamItem params;
         const auto calls = fake.CallsTo(path);
         if (!calls.empty())
-            (void)ParseJsonText(&params, calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
+            (void)ParseJsonText(&params, calls.back().json.c_str(),
+                                static_cast<int>(calls.back().json.size()));
         return params.GetChildValue(field);
     }
     static CString SheetText(CMyDialog& page, const char* item)
@@ -93,47 +95,126 @@ struct ReportCase {
 TEST_F(ReportPageTest, EachReportQueriesItsPathWithItsBarAndShowsItsSheet)
 {
     const ReportCase cases[] = {
-        {"transfer day", ReportMaker<CRZTMSFinanceTransferOrderDaySubDlg>(), "/api/statementRZTransferOrderDay",
-         "tms_transfer_order_day", "transfer_order_payable", "承运商应支运费统计表", {"carrier_name", "settlement_type"},
+        {"transfer day",
+         ReportMaker<CRZTMSFinanceTransferOrderDaySubDlg>(),
+         "/api/statementRZTransferOrderDay",
+         "tms_transfer_order_day",
+         "transfer_order_payable",
+         "承运商应支运费统计表",
+         {"carrier_name", "settlement_type"},
          false},
-        {"transfer payable", ReportMaker<CRZTMSFinanceTransferOrderPayableSubDlg>(), "/api/statementRZTransferOrder",
-         "tms_finance_transfer_order_payable", "transfer_order_payable", "承运商应支运费统计表",
-         {"carrier_name", "settlement_type"}, false},
-        {"transfer unpaid", ReportMaker<CRZTMSFinanceTransferOrderUnpaySubDlg>(), "/api/statementRZTransferOrderUnpay",
-         "ui_table_transfer_order_unpay_statement", "transfer_order_unpay", "客户欠付运费统计表",
-         {"carrier_name", "settlement_type"}, true},
-        {"transport payable", ReportMaker<CRZTMSFinanceTransportOrderPayableSubDlg>(), "/api/statementRZTransportOrder",
-         "tms_finance_transport_order_payable", "transport_order_payable", "大车运费统计表",
-         {"carrier_name", "driver_name"}, false},
-        {"transport unpaid", ReportMaker<CRZTMSFinanceTransportOrderUnpaySubDlg>(), "/api/statementRZTransportOrderUnpay",
-         "ui_table_transport_order_unpay_statement", "transport_order_unpay", "大车欠付运费统计表",
-         {"carrier_name", "driver_name"}, true},
-        {"waybill day", ReportMaker<CRZTMSFinanceStatementShippingOrderDaySubDlg>(), "/api/statementRZSOrderDay",
-         "tms_shipping_order_day", "", "客户日统计表", {"consignor_name", "settlement_type"}, false},
-        {"waybill fee", ReportMaker<CRZTMSFinanceStatementShippingOrderFeeSubDlg>(), "/api/statementRZSOrderFee",
-         "ui_table_s_order_fee_statement", "shipping_order_fee_statement", "客户运费应收统计表",
-         {"consignor_name", "settlement_type"}, true},
-        {"waybill summary", ReportMaker<CRZTMSFinanceStatementShippingOrderSummarySubDlg>(), "/api/statementRZSOrderSummary",
-         "ui_table_s_order_summary_statement", "shipping_order_summary_statement", "运单汇总表",
-         {"consignor_name", "settlement_type"}, true},
-        {"waybill unpaid", ReportMaker<CRZTMSFinanceStatementShippingOrderUnpaySubDlg>(), "/api/statementRZSOrderUnpay",
-         "ui_table_s_order_unpay_statement", "shipping_order_unpay_statement", "客户欠付运费统计表",
-         {"consignor_name", "settlement_type"}, true},
-        {"drayage order payable", ReportMaker<CRZTMSFinanceDrayageOrderPayableSubDlg>(), "/api/statementRZDrayageOrder",
-         "tms_finance_drayage_order_payable", "drayage_order_payable", "短驳运费统计表",
-         {"carrier_name", "driver_name", "settlement_type"}, false},
-        {"drayage order unpaid", ReportMaker<CRZTMSFinanceDrayageOrderUnpaySubDlg>(), "/api/statementRZDrayageOrderUnpay",
-         "ui_table_drayage_order_unpay_statement", "drayage_order_unpay", "客户欠付运费统计表",
-         {"carrier_name", "driver_name", "settlement_type"}, true},
-        {"drayage goods payable", ReportMaker<CRZTMSFinanceDrayageV1PayableSubDlg>(), "/api/statementRZDrayage",
-         "tms_finance_drayage_payable", "drayage_payable", "短驳应支运费统计表", {"carrier_name", "driver_name"}, false},
-        {"drayage goods unpaid", ReportMaker<CRZTMSFinanceDrayageV1UnpaySubDlg>(), "/api/statementRZDrayageUnpay",
-         "ui_table_drayage_unpay_statement", "drayage_unpay", "短驳应支运费统计表", {"carrier_name", "driver_name"},
+        {"transfer payable",
+         ReportMaker<CRZTMSFinanceTransferOrderPayableSubDlg>(),
+         "/api/statementRZTransferOrder",
+         "tms_finance_transfer_order_payable",
+         "transfer_order_payable",
+         "承运商应支运费统计表",
+         {"carrier_name", "settlement_type"},
          false},
-        {"book profit", ReportMaker<CRZTMSFinanceStatementProfitAccountingSubDlg>(), "/api/statementRZAccountingProfit",
-         "tms_finance_statement_profit_accounting", "finance_report", "账面利润表", {"department_id"}, false},
-        {"cash profit", ReportMaker<CRZTMSFinanceStatementProfitCashSubDlg>(), "/api/statementRZCashProfit",
-         "tms_finance_statement_profit_cash", "finance_report", "现金利润表", {"department_id"}, false},
+        {"transfer unpaid",
+         ReportMaker<CRZTMSFinanceTransferOrderUnpaySubDlg>(),
+         "/api/statementRZTransferOrderUnpay",
+         "ui_table_transfer_order_unpay_statement",
+         "transfer_order_unpay",
+         "客户欠付运费统计表",
+         {"carrier_name", "settlement_type"},
+         true},
+        {"transport payable",
+         ReportMaker<CRZTMSFinanceTransportOrderPayableSubDlg>(),
+         "/api/statementRZTransportOrder",
+         "tms_finance_transport_order_payable",
+         "transport_order_payable",
+         "大车运费统计表",
+         {"carrier_name", "driver_name"},
+         false},
+        {"transport unpaid",
+         ReportMaker<CRZTMSFinanceTransportOrderUnpaySubDlg>(),
+         "/api/statementRZTransportOrderUnpay",
+         "ui_table_transport_order_unpay_statement",
+         "transport_order_unpay",
+         "大车欠付运费统计表",
+         {"carrier_name", "driver_name"},
+         true},
+        {"waybill day",
+         ReportMaker<CRZTMSFinanceStatementShippingOrderDaySubDlg>(),
+         "/api/statementRZSOrderDay",
+         "tms_shipping_order_day",
+         "",
+         "客户日统计表",
+         {"consignor_name", "settlement_type"},
+         false},
+        {"waybill fee",
+         ReportMaker<CRZTMSFinanceStatementShippingOrderFeeSubDlg>(),
+         "/api/statementRZSOrderFee",
+         "ui_table_s_order_fee_statement",
+         "shipping_order_fee_statement",
+         "客户运费应收统计表",
+         {"consignor_name", "settlement_type"},
+         true},
+        {"waybill summary",
+         ReportMaker<CRZTMSFinanceStatementShippingOrderSummarySubDlg>(),
+         "/api/statementRZSOrderSummary",
+         "ui_table_s_order_summary_statement",
+         "shipping_order_summary_statement",
+         "运单汇总表",
+         {"consignor_name", "settlement_type"},
+         true},
+        {"waybill unpaid",
+         ReportMaker<CRZTMSFinanceStatementShippingOrderUnpaySubDlg>(),
+         "/api/statementRZSOrderUnpay",
+         "ui_table_s_order_unpay_statement",
+         "shipping_order_unpay_statement",
+         "客户欠付运费统计表",
+         {"consignor_name", "settlement_type"},
+         true},
+        {"drayage order payable",
+         ReportMaker<CRZTMSFinanceDrayageOrderPayableSubDlg>(),
+         "/api/statementRZDrayageOrder",
+         "tms_finance_drayage_order_payable",
+         "drayage_order_payable",
+         "短驳运费统计表",
+         {"carrier_name", "driver_name", "settlement_type"},
+         false},
+        {"drayage order unpaid",
+         ReportMaker<CRZTMSFinanceDrayageOrderUnpaySubDlg>(),
+         "/api/statementRZDrayageOrderUnpay",
+         "ui_table_drayage_order_unpay_statement",
+         "drayage_order_unpay",
+         "客户欠付运费统计表",
+         {"carrier_name", "driver_name", "settlement_type"},
+         true},
+        {"drayage goods payable",
+         ReportMaker<CRZTMSFinanceDrayageV1PayableSubDlg>(),
+         "/api/statementRZDrayage",
+         "tms_finance_drayage_payable",
+         "drayage_payable",
+         "短驳应支运费统计表",
+         {"carrier_name", "driver_name"},
+         false},
+        {"drayage goods unpaid",
+         ReportMaker<CRZTMSFinanceDrayageV1UnpaySubDlg>(),
+         "/api/statementRZDrayageUnpay",
+         "ui_table_drayage_unpay_statement",
+         "drayage_unpay",
+         "短驳应支运费统计表",
+         {"carrier_name", "driver_name"},
+         false},
+        {"book profit",
+         ReportMaker<CRZTMSFinanceStatementProfitAccountingSubDlg>(),
+         "/api/statementRZAccountingProfit",
+         "tms_finance_statement_profit_accounting",
+         "finance_report",
+         "账面利润表",
+         {"department_id"},
+         false},
+        {"cash profit",
+         ReportMaker<CRZTMSFinanceStatementProfitCashSubDlg>(),
+         "/api/statementRZCashProfit",
+         "tms_finance_statement_profit_cash",
+         "finance_report",
+         "现金利润表",
+         {"department_id"},
+         false},
     };
     for (const ReportCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,7 +224,8 @@ TEST_F(ReportPageTest, EachReportQueriesItsPathWithItsBarAndShowsItsSheet)
         EXPECT_EQ(page->m_printType, c.printType);
         EXPECT_EQ(SheetText(*page, "title"), c.sheetTitle);
         if (page->m_tableName != "RZ_JOURNAL") {
-            EXPECT_EQ(SheetText(*page, "sub_title").str(), platform::Utf8ToGbkString(login->departmentTitle.str()));
+            EXPECT_EQ(SheetText(*page, "sub_title").str(),
+                      platform::Utf8ToGbkString(login->departmentTitle.str()));
         }
         EXPECT_EQ(page->m_backgroundColor, c.tinted ? RGB(245, 245, 240) : RGB(250, 250, 250));
         const CControlItem* bar = page->FindItem("query_condition");
@@ -162,9 +244,12 @@ TEST_F(ReportPageTest, TheSheetShowsAPeriodOnlyOnceAQueryForItIsAnswered)
 {
     const char* path = "/api/statementRZTransferOrder";
     auto page = OpenReport(ReportMaker<CRZTMSFinanceTransferOrderPayableSubDlg>(), path);
-    const auto sheetDate = [&](const char* name) { return page->GetItemValue("RZ_TRANSFER_ORDER", name).str(); };
+    const auto sheetDate = [&](const char* name) {
+        return page->GetItemValue("RZ_TRANSFER_ORDER", name).str();
+    };
     const auto setBar = [&](const char* start, const char* stop) {
-        for (const auto& [name, text] : {std::pair{"rz_start_date", start}, std::pair{"rz_stop_date", stop}}) {
+        for (const auto& [name, text] :
+             {std::pair{"rz_start_date", start}, std::pair{"rz_stop_date", stop}}) {
             auto* date = dynamic_cast<CMyDateTimeCtrl*>(page->FindItemIn("query_condition", name)->window);
             ASSERT_NE(date, nullptr);
             ASSERT_TRUE(date->SetText(text));
@@ -202,7 +287,8 @@ TEST_F(ReportPageTest, TheSheetShowsAPeriodOnlyOnceAQueryForItIsAnswered)
 
 TEST_F(ReportPageTest, ThePrintLayoutIsAnA4SheetWhoseColumnsKeepTheScreensProportions)
 {
-    auto page = OpenReport(ReportMaker<CRZTMSFinanceTransportOrderUnpaySubDlg>(), "/api/statementRZTransportOrderUnpay");
+    auto page = OpenReport(ReportMaker<CRZTMSFinanceTransportOrderUnpaySubDlg>(),
+                           "/api/statementRZTransportOrderUnpay");
     struct Case {
         int landscape;
         int width;
@@ -245,7 +331,8 @@ TEST_F(ReportPageTest, AProfitStatementQueriesOnceAndIsHeadedByTheDepartmentOfIt
     for (int i = 0; i < grid->GetColumnCount(); ++i)
         if (const CString name = grid->GetColumnName(i); !name.IsEmpty())
             columns.push_back(name.str());
-    EXPECT_EQ(columns, (std::vector<std::string>{"sequence", "accounting_item_name", "amount", "number_of_bill"}));
+    EXPECT_EQ(columns,
+              (std::vector<std::string>{"sequence", "accounting_item_name", "amount", "number_of_bill"}));
     EXPECT_EQ(grid->GetItemCount(), 7);
     CControlItem* department = page->FindItemIn("query_condition", "department_id");
     ASSERT_NE(department, nullptr);
@@ -329,7 +416,8 @@ TEST(ReportPageKit, FeeColumnsUnderAHeadFillThePrintedWidthAndTheHeadSpansThem)
 
     // 40 : 100 : 100 : 60 over 600.
     const std::vector<std::pair<int, int>> leaves = {{0, 80}, {80, 280}, {280, 480}, {480, 600}};
-    const CControlItem* shown[] = {grid.GetChild(0), income->GetChild(0), income->GetChild(1), grid.GetChild(2)};
+    const CControlItem* shown[] = {grid.GetChild(0), income->GetChild(0), income->GetChild(1),
+                                   grid.GetChild(2)};
     for (size_t i = 0; i < leaves.size(); ++i) {
         EXPECT_EQ(shown[i]->name_rc.left, leaves[i].first) << shown[i]->name.str();
         EXPECT_EQ(shown[i]->name_rc.right, leaves[i].second) << shown[i]->name.str();
@@ -358,22 +446,48 @@ struct ReportDrillCase {
 
 TEST_F(ReportPageTest, ARowOpensTheDocumentsBehindItWithItsPartyAndPeriod)
 {
-    RecordDialogs({"CRZTMSTransferOrderListDlg", "CRZTMSTransportOrderListDlg", "CRZTMSShippingOrderListDlg"});
+    RecordDialogs(
+        {"CRZTMSTransferOrderListDlg", "CRZTMSTransportOrderListDlg", "CRZTMSShippingOrderListDlg"});
     const ReportDrillCase cases[] = {
-        {"waybill day: the consignor on the row's day", ReportMaker<CRZTMSFinanceStatementShippingOrderDaySubDlg>(),
-         "/api/statementRZSOrderDay", "浙江新和成贸易有限公司", "CRZTMSShippingOrderListDlg", 0, true,
+        {"waybill day: the consignor on the row's day",
+         ReportMaker<CRZTMSFinanceStatementShippingOrderDaySubDlg>(),
+         "/api/statementRZSOrderDay",
+         "浙江新和成贸易有限公司",
+         "CRZTMSShippingOrderListDlg",
+         0,
+         true,
          {"consignor_name"}},
         {"waybill unpaid: the consignor over the bar's period",
-         ReportMaker<CRZTMSFinanceStatementShippingOrderUnpaySubDlg>(), "/api/statementRZSOrderUnpay",
-         "宁波舜宇光电科技", "CRZTMSShippingOrderListDlg", 1, false, {"consignor_name"}},
-        {"transfer day: the row's day", ReportMaker<CRZTMSFinanceTransferOrderDaySubDlg>(),
-         "/api/statementRZTransferOrderDay", "德邦物流萧山站", "CRZTMSTransferOrderListDlg", 0, true,
+         ReportMaker<CRZTMSFinanceStatementShippingOrderUnpaySubDlg>(),
+         "/api/statementRZSOrderUnpay",
+         "宁波舜宇光电科技",
+         "CRZTMSShippingOrderListDlg",
+         1,
+         false,
+         {"consignor_name"}},
+        {"transfer day: the row's day",
+         ReportMaker<CRZTMSFinanceTransferOrderDaySubDlg>(),
+         "/api/statementRZTransferOrderDay",
+         "德邦物流萧山站",
+         "CRZTMSTransferOrderListDlg",
+         0,
+         true,
          {"carrier_name"}},
-        {"transfer unpaid: the bar's period", ReportMaker<CRZTMSFinanceTransferOrderUnpaySubDlg>(),
-         "/api/statementRZTransferOrderUnpay", "德邦物流萧山站", "CRZTMSTransferOrderListDlg", 1, false,
+        {"transfer unpaid: the bar's period",
+         ReportMaker<CRZTMSFinanceTransferOrderUnpaySubDlg>(),
+         "/api/statementRZTransferOrderUnpay",
+         "德邦物流萧山站",
+         "CRZTMSTransferOrderListDlg",
+         1,
+         false,
          {"carrier_name"}},
-        {"transport payable: driver and carrier", ReportMaker<CRZTMSFinanceTransportOrderPayableSubDlg>(),
-         "/api/statementRZTransportOrder", "陈海峰", "CRZTMSTransportOrderListDlg", 0, false,
+        {"transport payable: driver and carrier",
+         ReportMaker<CRZTMSFinanceTransportOrderPayableSubDlg>(),
+         "/api/statementRZTransportOrder",
+         "陈海峰",
+         "CRZTMSTransportOrderListDlg",
+         0,
+         false,
          {"driver_name", "carrier_name"}},
     };
     for (const ReportDrillCase& c : cases) {
@@ -392,7 +506,8 @@ TEST_F(ReportPageTest, ARowOpensTheDocumentsBehindItWithItsPartyAndPeriod)
         ASSERT_NE(rowId, 0);
         // Without a current row nothing opens.
         grid->SetCurSel(-1);
-        const int gridId = page->FindItemIn(page->m_tableName.GetString(), page->m_mainListName.GetString())->id;
+        const int gridId =
+            page->FindItemIn(page->m_tableName.GetString(), page->m_mainListName.GetString())->id;
         page->OnListActivate(29, gridId);
         EXPECT_TRUE(opened.empty());
         grid->SetCurSel(grid->GetRowIndex(rowId));
@@ -452,10 +567,12 @@ class ReportTreeTest : public ReportPageTest
     {
         std::vector<std::string> nodes;
         CTreeCtrl& control = tree.Host().Tree();
-        for (HTREEITEM root = control.GetRootItem(); root != nullptr; root = control.GetNextSiblingItem(root)) {
+        for (HTREEITEM root = control.GetRootItem(); root != nullptr;
+             root = control.GetNextSiblingItem(root)) {
             const std::string group = control.GetItemText(root).str();
             nodes.push_back(group);
-            for (HTREEITEM leaf = control.GetChildItem(root); leaf != nullptr; leaf = control.GetNextSiblingItem(leaf))
+            for (HTREEITEM leaf = control.GetChildItem(root); leaf != nullptr;
+                 leaf = control.GetNextSiblingItem(leaf))
                 nodes.push_back(group + "/" + control.GetItemText(leaf).str());
         }
         return nodes;
@@ -474,14 +591,14 @@ TEST_F(ReportTreeTest, TheTreeOffersWhatTheRightsAllowAndOpensTheFirstReport)
     tms.rights.RemoveChildren("item");
     {
         SCOPED_TRACE("two groups");
-        auto tree = OpenTree({"tms_finance_statement", "transfer_order_statement", "transport_order_unpay_statement",
-                              "tms_cash_profit_statement"});
-        const std::vector<std::string> expected = {"运输管理", "运输管理/中转应付统计", "运输管理/大车未付统计", "利润表",
-                                                   "利润表/现金利润表"};
+        auto tree = OpenTree({"tms_finance_statement", "transfer_order_statement",
+                              "transport_order_unpay_statement", "tms_cash_profit_statement"});
+        const std::vector<std::string> expected = {"运输管理", "运输管理/中转应付统计",
+                                                   "运输管理/大车未付统计", "利润表", "利润表/现金利润表"};
         EXPECT_EQ(Nodes(*tree), expected);
         EXPECT_NE(dynamic_cast<CRZTMSFinanceTransferOrderPayableSubDlg*>(tree->Host().Page()), nullptr);
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/statementRZTransferOrder").empty(); },
-                                              5000));
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] { return !fake.CallsTo("/api/statementRZTransferOrder").empty(); }, 5000));
         // A group opens nothing and leaves the report shown; another leaf makes a fresh page.
         CTreeCtrl& control = tree->Host().Tree();
         CMyDialog* first = tree->Host().Page();
@@ -505,7 +622,9 @@ TEST_F(ReportTreeTest, TheDrayageLeavesOpenThePerGoodsPagesForHoldersOfTheirRigh
     };
     const Case cases[] = {
         {{"drayage_order_statement"}, "短驳应付统计", "CRZTMSFinanceDrayageOrderPayableSubDlg"},
-        {{"drayage_order_statement", "drayage_statement"}, "短驳应付统计", "CRZTMSFinanceDrayageV1PayableSubDlg"},
+        {{"drayage_order_statement", "drayage_statement"},
+         "短驳应付统计",
+         "CRZTMSFinanceDrayageV1PayableSubDlg"},
         {{"drayage_order_unpay_statement"}, "短驳未付统计", "CRZTMSFinanceDrayageOrderUnpaySubDlg"},
         {{"drayage_unpay_statement"}, "短驳未付统计", "CRZTMSFinanceDrayageV1UnpaySubDlg"},
         {{}, "中转日统计表", "CRZTMSFinanceTransferOrderDaySubDlg"},
@@ -562,9 +681,11 @@ TEST_F(ReportTreeTest, TheAnalysisTreeStartsOnTheLastRememberedEntryItsRightsAll
         EXPECT_TRUE(WaitUntilDone());
         std::vector<std::string> nodes;
         CTreeCtrl& control = tree->Host().Tree();
-        for (HTREEITEM root = control.GetRootItem(); root != nullptr; root = control.GetNextSiblingItem(root)) {
+        for (HTREEITEM root = control.GetRootItem(); root != nullptr;
+             root = control.GetNextSiblingItem(root)) {
             nodes.push_back(control.GetItemText(root).str());
-            for (HTREEITEM leaf = control.GetChildItem(root); leaf != nullptr; leaf = control.GetNextSiblingItem(leaf))
+            for (HTREEITEM leaf = control.GetChildItem(root); leaf != nullptr;
+                 leaf = control.GetNextSiblingItem(leaf))
                 nodes.push_back(nodes.front() + "/" + control.GetItemText(leaf).str());
         }
         EXPECT_EQ(nodes, c.nodes);
@@ -622,7 +743,8 @@ TEST_F(ReportPageTest, TheWaybillProfitsAskForAMonthOnlyWhenTheRowNamesBothHalve
 TEST_F(ReportPageTest, TheMonthlyCustomerProfitsAskTheCustomerPathForMonthsAndOpenAMonthsWaybills)
 {
     RecordDialogs({"CRZTMSFinanceShippingOrderProfitDlg"});
-    auto page = OpenReport(ReportMaker<CRZTMSFinanceAnalysisCustomerMonthlyProfitSubDlg>(), "/api/analysisCustomerProfit");
+    auto page = OpenReport(ReportMaker<CRZTMSFinanceAnalysisCustomerMonthlyProfitSubDlg>(),
+                           "/api/analysisCustomerProfit");
     EXPECT_EQ(LastSent("/api/analysisCustomerProfit", "rz_query_type"), "monthly");
     CMyListCtrl* grid = page->GetMainListControl();
     ASSERT_GT(grid->GetItemCount(), 0);
@@ -631,7 +753,8 @@ TEST_F(ReportPageTest, TheMonthlyCustomerProfitsAskTheCustomerPathForMonthsAndOp
     const CRZTable* row = grid->GetItemData(grid->GetRowId(0));
     platform::test::PushModalAction(
         [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL); });
-    page->OnListActivate(29, page->FindItemIn(page->m_tableName.GetString(), page->m_mainListName.GetString())->id);
+    page->OnListActivate(
+        29, page->FindItemIn(page->m_tableName.GetString(), page->m_mainListName.GetString())->id);
     platform::test::ClearModalScript();
     ASSERT_EQ(opened.size(), 1U);
     const DialogOpenArgs& args = opened.front().args;
@@ -646,7 +769,8 @@ TEST_F(ReportPageTest, TheMonthlyCustomerProfitsAskTheCustomerPathForMonthsAndOp
 // width with the order's own columns; each head spans its fee columns.
 TEST_F(ReportPageTest, TheOrderProfitsPrintEveryFeeColumnInsideTheSheetUnderItsHead)
 {
-    auto page = OpenReport(ReportMaker<CRZTMSFinanceAnalysisOrderProfitSubDlg>(), "/api/analysisRZOrderProfit");
+    auto page =
+        OpenReport(ReportMaker<CRZTMSFinanceAnalysisOrderProfitSubDlg>(), "/api/analysisRZOrderProfit");
     std::unique_ptr<CControlItem> root(page->BuildPrintLayout("", 0));
     ASSERT_NE(root, nullptr);
     const CControlItem* grid = root->FindItemSz("ui_table_order_profit");
@@ -680,10 +804,11 @@ TEST_F(ReportTreeTest, AReportLeftWhileItsQueryIsOnTheWayDropsTheLateAnswer)
         return std::string(R"({"code":"0","items":[{"carrier_name":"late"}],"offset":"0","rows":"1"})");
     });
     fake.HoldNextAnswer("/api/statementRZTransferOrder");
-    auto tree = MakeTree({"tms_finance_statement", "transfer_order_statement", "transfer_order_unpay_statement"});
+    auto tree =
+        MakeTree({"tms_finance_statement", "transfer_order_statement", "transfer_order_unpay_statement"});
     ASSERT_NE(dynamic_cast<CRZTMSFinanceTransferOrderPayableSubDlg*>(tree->Host().Page()), nullptr);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/statementRZTransferOrder").empty(); },
-                                          5000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return !fake.CallsTo("/api/statementRZTransferOrder").empty(); }, 5000));
     CTreeCtrl& control = tree->Host().Tree();
     control.SelectItem(control.GetNextSiblingItem(control.GetChildItem(control.GetRootItem())));
     platform::test::ProcessEvents();

@@ -2,8 +2,8 @@
 // report of a clicked node made by class name with the area's size, direction and title, one
 // report at a time, the layout on resize and the report gone with the page.
 
-#include "tests/Tavo/finance/statements/StatementListHarness.h"
 #include "tests/Tavo/finance/PageShot.h"
+#include "tests/Tavo/finance/statements/StatementListHarness.h"
 
 #include "Tavo/finance/reports/ReportCreators.h"
 #include "Tavo/finance/reporttree/RZWMSReportFormPage.h"
@@ -29,9 +29,9 @@ constexpr int kWmsTreePageHeight = 600;
 constexpr int kReportLeft = 178;
 constexpr int kReportTop = 8;
 
-const std::vector<const char*> kAllWmsReportRights = {"wms_monthly_in_report",          "wms_monthly_out_report",
-                                             "wms_monthly_logistics_fee_report", "wms_monthly_storage_fee_report",
-                                             "wms_customer_stock",             "wms_customer_location_stock"};
+const std::vector<const char*> kAllWmsReportRights = {
+    "wms_monthly_in_report",          "wms_monthly_out_report", "wms_monthly_logistics_fee_report",
+    "wms_monthly_storage_fee_report", "wms_customer_stock",     "wms_customer_location_stock"};
 
 class WmsReportFormPageTest : public StatementListTest
 {
@@ -83,7 +83,8 @@ class WmsReportFormPageTest : public StatementListTest
                 continue;
             RECT box{};
             ASSERT_TRUE(tree.GetItemRect(node, &box, TRUE));
-            platform::test::Click(tree.GetSafeHwnd(), POINT{(box.left + box.right) / 2, (box.top + box.bottom) / 2});
+            platform::test::Click(tree.GetSafeHwnd(),
+                                  POINT{(box.left + box.right) / 2, (box.top + box.bottom) / 2});
             platform::test::ProcessEvents();
             return;
         }
@@ -114,13 +115,22 @@ TEST_F(WmsReportFormPageTest, TheTreeOffersTheReportsTheRightsAllowTheCustomerOn
     };
     const NodeCase cases[] = {
         {"no rights", {}, "", {}},
-        {"only the customer rights, staff account", {"wms_customer_stock", "wms_customer_location_stock"}, "", {}},
-        {"every right, staff account", kAllWmsReportRights, "", {"月入库汇总表", "月出库汇总表", "物流费用表", "仓储费用表"}},
+        {"only the customer rights, staff account",
+         {"wms_customer_stock", "wms_customer_location_stock"},
+         "",
+         {}},
+        {"every right, staff account",
+         kAllWmsReportRights,
+         "",
+         {"月入库汇总表", "月出库汇总表", "物流费用表", "仓储费用表"}},
         {"every right, customer account",
          kAllWmsReportRights,
          "custom",
          {"月入库汇总表", "月出库汇总表", "物流费用表", "仓储费用表", "库存信息", "库位信息"}},
-        {"two rights", {"wms_monthly_storage_fee_report", "wms_monthly_out_report"}, "", {"月出库汇总表", "仓储费用表"}},
+        {"two rights",
+         {"wms_monthly_storage_fee_report", "wms_monthly_out_report"},
+         "",
+         {"月出库汇总表", "仓储费用表"}},
     };
     for (const NodeCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -176,9 +186,12 @@ TEST_F(WmsReportFormPageTest, EachNameOpensItsReportByClassAndOthersNone)
         bool pageBackground;
     };
     const ReportCase cases[] = {
-        {"物流费用表", kLogisticsFee, 0, true},      {"仓储费用表", kStorageFee, 0, true},
-        {"库位计费费用表", kLocationFee, 0, false}, {"包装计费费用表", kPackingFee, 0, false},
-        {"库位信息", nullptr, 0, false},            {"月入库汇总表 ", nullptr, 0, false},
+        {"物流费用表", kLogisticsFee, 0, true},
+        {"仓储费用表", kStorageFee, 0, true},
+        {"库位计费费用表", kLocationFee, 0, false},
+        {"包装计费费用表", kPackingFee, 0, false},
+        {"库位信息", nullptr, 0, false},
+        {"月入库汇总表 ", nullptr, 0, false},
     };
     Open(kAllWmsReportRights);
     page->m_backgroundColor = RGB(236, 242, 250);

@@ -46,23 +46,35 @@ TEST_F(StatementBatchTest, OneStatementPerNamedCounterpartInEachTable)
     GrantAll("rz_s_order_statement_");
     (void)SetConfigValue("bill_fmt", "");
     const BatchCase cases[] = {
-        {"RZ_SHIPPING_ORDER_STATEMENT", "/api/insertRZSOrderStatement", 0,
+        {"RZ_SHIPPING_ORDER_STATEMENT",
+         "/api/insertRZSOrderStatement",
+         0,
          {"is_batch=1", "customer_name=A", "statement_start_date=2026-11-01", "statement_date=2026-11-30",
           "department_id=12"}},
-        {"RZ_TRANSFER_ORDER_STATEMENT", "/api/insertRZTransferOrderStatement", 192,
+        {"RZ_TRANSFER_ORDER_STATEMENT",
+         "/api/insertRZTransferOrderStatement",
+         192,
          {"is_batch=1", "carrier_name=A", "out_type=outsource", "statement_start_date=2026-11-01",
           "statement_date=2026-11-30", "department_id=12"}},
-        {"RZ_TRANSFER_ORDER_STATEMENT", "/api/insertRZTransferOrderStatement", 7,
+        {"RZ_TRANSFER_ORDER_STATEMENT",
+         "/api/insertRZTransferOrderStatement",
+         7,
          {"is_batch=1", "carrier_name=A", "statement_start_date=2026-11-01", "statement_date=2026-11-30",
           "department_id=12"}},
-        {"RZ_T_ORDER_STATEMENT", "/api/insertRZTOrderStatement", 0,
+        {"RZ_T_ORDER_STATEMENT",
+         "/api/insertRZTOrderStatement",
+         0,
          {"is_batch=1", "customer_name=A", "statement_start_date=2026-11-01", "statement_date=2026-11-30",
           "department_id=12"}},
-        {"RZ_T_SUPPLIER_STATEMENT", "/api/insertTSupplierStatement", 0,
+        {"RZ_T_SUPPLIER_STATEMENT",
+         "/api/insertTSupplierStatement",
+         0,
          {"is_batch=1", "supplier_name=A", "statement_start_date=2026-11-01", "statement_date=2026-11-30",
           "department_id=12"}},
         // A bill is made in the format its dialog showed: "OL" without a stored setting.
-        {"RZ_CUSTOMER_BILL", "/api/insertCustomerBill", 0,
+        {"RZ_CUSTOMER_BILL",
+         "/api/insertCustomerBill",
+         0,
          {"is_batch=1", "bt=month", "bill_fmt=OL", "customer_name=A", "begin_date=2026-11-01",
           "end_date=2026-11-30", "is_leave=0", "department_id=12"}},
     };
@@ -171,8 +183,8 @@ TEST_F(StatementBatchTest, TickedStatementsExportThroughABillTemplateUnderSafeNa
         if (args.resultTree != nullptr) {
             if (const CAPPParamItem* items = args.resultTree->FindChild("items"))
                 for (const auto& item : items->children)
-                    bills.push_back(item->GetChildValue("id") + "|" + item->GetChildValue("customer_name") + "|" +
-                                    item->GetChildValue("order_number"));
+                    bills.push_back(item->GetChildValue("id") + "|" + item->GetChildValue("customer_name") +
+                                    "|" + item->GetChildValue("order_number"));
         }
         opened.push_back({"CBatchExportDlg", args, dialog.get()});
         return std::unique_ptr<CMyDialog>(std::move(dialog));
@@ -193,7 +205,9 @@ TEST_F(StatementBatchTest, TickedStatementsExportThroughABillTemplateUnderSafeNa
     EXPECT_EQ(warning, "请勾选需要导出的账单后再导出！");
 
     // Two ticked statements, one named by a hostile customer name; one carries an order number.
-    page->GetMainListControl()->GetItemData(RowOf(*page, "61002"))->SetValue("customer_name", Utf8Text(u8"../../x/客户").c_str());
+    page->GetMainListControl()
+        ->GetItemData(RowOf(*page, "61002"))
+        ->SetValue("customer_name", Utf8Text(u8"../../x/客户").c_str());
     page->GetMainListControl()->GetItemData(RowOf(*page, "61009"))->SetValue("order_number", "ON:9");
     Tick(*page, {"61002", "61009"});
     std::string code;
@@ -211,7 +225,8 @@ TEST_F(StatementBatchTest, TickedStatementsExportThroughABillTemplateUnderSafeNa
     EXPECT_EQ(opened[0].args.GetField("temp_id"), CString("6601"));
     EXPECT_EQ(opened[0].args.GetField("folder"), CString("/tmp/bills"));
     EXPECT_EQ(opened[0].args.GetField("query_path"), CString("/api/queryRZSOrderStatement"));
-    EXPECT_EQ(bills, (std::vector<std::string>{"61002|_.._x_" + Utf8Text(u8"客户") + "|DZ2026120002", "61009|" +
+    EXPECT_EQ(bills, (std::vector<std::string>{"61002|_.._x_" + Utf8Text(u8"客户") + "|DZ2026120002",
+                                               "61009|" +
                                                    page->GetMainListControl()
                                                        ->GetItemData(RowOf(*page, "61009"))
                                                        ->GetValue("customer_name")
@@ -269,7 +284,8 @@ TEST_F(StatementBatchTest, TheBatchDialogIsDrawnWithItsPeriodChoicesAndCounterpa
         EXPECT_GT(rows, 0) << table;
         ASSERT_GT(shot.width, 0) << table;
         // The period row and the counterparts carry ink.
-        EXPECT_GT(shot.CountDifferent(CRect(0, 30, shot.width, 90), shot.Pixel(2, shot.height / 2)), 200) << table;
+        EXPECT_GT(shot.CountDifferent(CRect(0, 30, shot.width, 90), shot.Pixel(2, shot.height / 2)), 200)
+            << table;
         EXPECT_GT(shot.CountDifferent(listRect, RGB(255, 255, 255)), 500) << table;
         page->DestroyWindow();
     }

@@ -5,8 +5,8 @@
 
 #include "tests/Tavo/finance/statements/StatementWriteOffFixture.h"
 
-#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/controls/QueryDlg.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/statements/RZFinanceStatementDlg.h"
 #include "Tavo/finance/statements/StatementTotals.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
@@ -38,8 +38,8 @@ class CSampleStatementDlg : public CRZFinanceStatementDlg
         form->db_type = "table";
         AddItem(form); // first, so that its fields get control ids
         int x = 10;
-        for (const char* field : {"id", "number", "customer_name", "statement_state", "receivable", "v_receivable",
-                                  "c_v_receivable"}) {
+        for (const char* field : {"id", "number", "customer_name", "statement_state", "receivable",
+                                  "v_receivable", "c_v_receivable"}) {
             CControlItem* item = form->AddItem(field, field, nullptr, "string", "edit", 0);
             item->value_rc.SetRect(x, 40, x + 110, 62);
             x += 115;
@@ -127,9 +127,8 @@ class StatementDlgBaseTest : public StatementWriteOffTest
         statement->SetRecordId(id.c_str());
         statement->m_record.SetValue("department_id", "12");
         EXPECT_TRUE(statement->Create(CRZFinanceStatementDlg::kTemplate, nullptr));
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return statement->AreLinesComplete() &&
-                                                           statement->Grid()->GetItemCount() > 0; },
-                                              15000));
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] { return statement->AreLinesComplete() && statement->Grid()->GetItemCount() > 0; }, 15000));
         Settle();
         return *statement;
     }
@@ -168,9 +167,8 @@ TEST_F(StatementDlgBaseTest, LinesStoppedAtTheCapAreShownButNeverSaved)
     statement->m_autoLoadLimit = 200;
     statement->SetRecordId(kStatementWithLines);
     ASSERT_TRUE(statement->Create(CRZFinanceStatementDlg::kTemplate, nullptr));
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return statement->AreLinesComplete() &&
-                                                       statement->Grid()->GetItemCount() == 200; },
-                                          15000));
+    EXPECT_TRUE(platform::test::PumpUntil(
+        [&] { return statement->AreLinesComplete() && statement->Grid()->GetItemCount() == 200; }, 15000));
     Settle();
     EXPECT_TRUE(statement->AreLinesCapped());
     statement->m_record.SetValue("statement_state", "waiting");
@@ -298,7 +296,8 @@ TEST_F(StatementDlgBaseTest, TogglesRewriteTheFormulaAndTheTotals)
         EXPECT_EQ(dlg.totalsRuns, before + 1);
     }
     dlg.m_tableName = "RZ_TRANSFER_ORDER_STATEMENT";
-    EXPECT_EQ(dlg.BuildFormulaText().Left(24).str(), std::string("应付金额=回付+月结+欠付+到付").substr(0, 24));
+    EXPECT_EQ(dlg.BuildFormulaText().Left(24).str(),
+              std::string("应付金额=回付+月结+欠付+到付").substr(0, 24));
     dlg.m_tableName = "RZ_SHIPPING_ORDER_STATEMENT";
 }
 
@@ -394,7 +393,8 @@ TEST_F(StatementDlgBaseTest, FreightIsRecalculatedOnlyWithTheRightAndAfterTheQue
     });
     const size_t lineQueries = fake.CallsTo("/api/queryRZSOrderStatementItem").size();
     dlg.OnCommandId(0, 1389);
-    EXPECT_EQ(question, "您确认要重新计算该对账单内的运单的【运费】吗？重新计算后，之前的运费将会被【修改】！");
+    EXPECT_EQ(question,
+              "您确认要重新计算该对账单内的运单的【运费】吗？重新计算后，之前的运费将会被【修改】！");
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] { return fake.CallsTo("/api/queryRZSOrderStatementItem").size() > lineQueries; }, 20000));
     EXPECT_EQ(fake.CallsTo("/api/v1/tms/sorder/statement/freight/calc").size(), 1U);
@@ -409,7 +409,7 @@ TEST(StatementDueDateTest, PaymentTermsCountCalendarDays)
     } cases[] = {
         {"2024-01-31", 30, "2024-03-01"}, // leap year
         {"2023-01-31", 30, "2023-03-02"},
-        {"2026-03-28", 1, "2026-03-29"},  // across a spring clock change
+        {"2026-03-28", 1, "2026-03-29"}, // across a spring clock change
         {"2026-12-31", 1, "2027-01-01"},
         {"2026-11-30", 36500, "2126-11-06"},
         {"2026-11-30", 36501, ""},

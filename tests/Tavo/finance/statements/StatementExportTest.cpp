@@ -8,8 +8,8 @@
 #include "Tavo/finance/statements/RZFinanceStatementDlg.h"
 #include "Tavo/finance/statements/StatementExportProgressDlg.h"
 #include "Tavo/finance/statements/StatementExportRequest.h"
-#include "Tavo/framework/services/ServiceFileUrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/services/ServiceFileUrl.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/http/HTTPUA.h"
 #include "src/http/ResultCodes.h"
@@ -68,8 +68,8 @@ std::vector<std::string> Downloads()
     return g_downloads;
 }
 
-CControlItem* AddColumn(CControlItem& parent, const char* name, const char* caption, const char* kind, int width,
-                        const char* control = "edit")
+CControlItem* AddColumn(CControlItem& parent, const char* name, const char* caption, const char* kind,
+                        int width, const char* control = "edit")
 {
     auto* column = new CControlItem;
     column->name = name;
@@ -85,7 +85,8 @@ CControlItem* AddColumn(CControlItem& parent, const char* name, const char* capt
 class CBillStatementDlg : public CRZFinanceStatementDlg
 {
   public:
-    CBillStatementDlg(const char* table, const char* queryPath, bool withGrid) : CRZFinanceStatementDlg(nullptr)
+    CBillStatementDlg(const char* table, const char* queryPath, bool withGrid)
+        : CRZFinanceStatementDlg(nullptr)
     {
         m_tableName = table;
         m_apiPaths[kPathMainQuery] = queryPath;
@@ -242,7 +243,9 @@ class StatementExportTest : public StatementWriteOffTest
             ASSERT_NE(progress, nullptr);
             const auto failed = [progress] { return !progress->FailureText().IsEmpty(); };
             const auto percent = [progress] { return std::atoi(progress->m_record.GetValue("percent")); };
-            const auto jobError = [progress] { return std::atoi(progress->m_record.GetValue("errcode")) > 0; };
+            const auto jobError = [progress] {
+                return std::atoi(progress->m_record.GetValue("errcode")) > 0;
+            };
             bool going = PumpUntil(
                 [&] { return failed() || !progress->m_record.GetValue("long_tag").IsEmpty(); }, 20000);
             for (int poll = 0; going && !failed() && !jobError() && percent() < 100 && poll < 4; ++poll) {
@@ -361,8 +364,8 @@ TEST_F(StatementExportRequestTest, EachBillSendsItsOwnKeysAndWmsBillsAskForGoods
         const char* option;
         std::vector<std::string> keys;
     };
-    const std::vector<std::string> customerKeys = {"department_id=12", "table_item", "id=70011", "bill_fmt=OL",
-                                                   "bt=customer", "rz_op_type=to_excel"};
+    const std::vector<std::string> customerKeys = {"department_id=12", "table_item",  "id=70011",
+                                                   "bill_fmt=OL",      "bt=customer", "rz_op_type=to_excel"};
     const auto wms = [](const char* billType, bool goods) {
         std::vector<std::string> keys = {"department_id=12", "table_item"};
         if (goods)
@@ -373,22 +376,37 @@ TEST_F(StatementExportRequestTest, EachBillSendsItsOwnKeysAndWmsBillsAskForGoods
         return keys;
     };
     const std::vector<Case> cases = {
-        {"RZ_CUSTOMER_BILL", {{"id", "70011"}, {"bill_fmt", "OL"}, {"bt", "customer"}}, "goods", customerKeys},
+        {"RZ_CUSTOMER_BILL",
+         {{"id", "70011"}, {"bill_fmt", "OL"}, {"bt", "customer"}},
+         "goods",
+         customerKeys},
         {"WMS_BILL", {{"bill_type", "2"}}, "goods", wms("2", true)},
         {"WMS_BILL", {{"bill_type", "2"}}, "simple", wms("2", false)},
         {"WMS_BILL", {{"bill_type", ""}}, "order", wms("", false)},
-        {"WMS_BILL", {{"bill_type", "1"}, {"c_type", "zone_day"}, {"q_type", "1"}, {"r_type", "1"}}, "goods",
+        {"WMS_BILL",
+         {{"bill_type", "1"}, {"c_type", "zone_day"}, {"q_type", "1"}, {"r_type", "1"}},
+         "goods",
          wms("1", false)},
-        {"WMS_BILL", {{"bill_type", "1"}, {"c_type", "r_day"}, {"q_type", "1"}, {"r_type", "1"}}, "goods",
+        {"WMS_BILL",
+         {{"bill_type", "1"}, {"c_type", "r_day"}, {"q_type", "1"}, {"r_type", "1"}},
+         "goods",
          wms("1", false)},
-        {"WMS_BILL", {{"bill_type", "1"}, {"c_type", "piece"}, {"q_type", "3"}, {"r_type", "1"}}, "goods",
+        {"WMS_BILL",
+         {{"bill_type", "1"}, {"c_type", "piece"}, {"q_type", "3"}, {"r_type", "1"}},
+         "goods",
          wms("1", false)},
-        {"WMS_BILL", {{"bill_type", "1"}, {"c_type", "piece"}, {"q_type", "2"}, {"r_type", "1"}}, "goods",
+        {"WMS_BILL",
+         {{"bill_type", "1"}, {"c_type", "piece"}, {"q_type", "2"}, {"r_type", "1"}},
+         "goods",
          wms("1", false)},
-        {"WMS_BILL", {{"bill_type", "1"}, {"c_type", "piece"}, {"q_type", "1"}, {"r_type", "2"}}, "goods",
+        {"WMS_BILL",
+         {{"bill_type", "1"}, {"c_type", "piece"}, {"q_type", "1"}, {"r_type", "2"}},
+         "goods",
          wms("1", false)},
         // A bill of type 1 goes by its own charging, whatever the option.
-        {"WMS_BILL", {{"bill_type", "1"}, {"c_type", "piece"}, {"q_type", "1"}, {"r_type", "1"}}, "simple",
+        {"WMS_BILL",
+         {{"bill_type", "1"}, {"c_type", "piece"}, {"q_type", "1"}, {"r_type", "1"}},
+         "simple",
          wms("1", true)},
         {"WMS_BILL", {{"bill_type", "1"}}, "simple", wms("1", true)},
     };
@@ -465,11 +483,12 @@ TEST_F(StatementExportTest, ACustomerBillIsWrittenByTheServiceAndReplacesTheChos
     ASSERT_EQ(jobs.size(), 1U);
     EXPECT_EQ(jobs[0].path, "/api/queryCustomerBill");
     const std::unique_ptr<CAPPParamItem> sent = Sent(jobs[0]);
-    EXPECT_EQ(Keys(*sent), (std::vector<std::string>{"department_id=12", "table_item",
-                                                     "id=" + Ledger().Ids("RZ_CUSTOMER_BILL").front(),
-                                                     "bill_fmt=OL", "bt=customer", "rz_op_type=to_excel",
-                                                     "offset=0", "rows=1"}));
-    EXPECT_EQ(ColumnNames(*sent), (std::vector<std::string>{"seq", "number", "consignee_name", "goods_name", "freight"}));
+    EXPECT_EQ(Keys(*sent),
+              (std::vector<std::string>{"department_id=12", "table_item",
+                                        "id=" + Ledger().Ids("RZ_CUSTOMER_BILL").front(), "bill_fmt=OL",
+                                        "bt=customer", "rz_op_type=to_excel", "offset=0", "rows=1"}));
+    EXPECT_EQ(ColumnNames(*sent),
+              (std::vector<std::string>{"seq", "number", "consignee_name", "goods_name", "freight"}));
     EXPECT_EQ(fake.CallsTo("/api/queryLongTime").size(), 2U);
     EXPECT_TRUE(shownFailure.empty()) << shownFailure;
 
@@ -499,9 +518,9 @@ TEST_F(StatementExportTest, AWmsBillGoesToItsExportPathWithBothDepartments)
     EXPECT_EQ(jobs[0].path, "/api/queryWMSBillItem");
     // The first sample bill is charged by zone and day: its lines are not goods lines.
     const std::string id = Ledger().Ids("WMS_BILL").front();
-    EXPECT_EQ(Keys(*Sent(jobs[0])), (std::vector<std::string>{"department_id=12", "table_item", "bill_type=1",
-                                                               "wms_bill_id=" + id, "department_id=15",
-                                                               "rz_op_type=to_excel", "offset=0", "rows=1"}));
+    EXPECT_EQ(Keys(*Sent(jobs[0])),
+              (std::vector<std::string>{"department_id=12", "table_item", "bill_type=1", "wms_bill_id=" + id,
+                                        "department_id=15", "rz_op_type=to_excel", "offset=0", "rows=1"}));
     const size_t first = jobs[0].json.find(R"("department_id":"12")");
     ASSERT_NE(first, std::string::npos);
     EXPECT_NE(jobs[0].json.find(R"("department_id":"15")", first), std::string::npos);

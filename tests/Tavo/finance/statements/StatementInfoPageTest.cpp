@@ -50,8 +50,8 @@ class CSampleInfoPage : public CRZFinanceStatementInfoSubDlg
         list->name = kInfoLines;
         list->value_rc = CRect(10, 120, 980, 540);
         for (const char* column : {"number", "consignor_name", "c_amount", "r_amount", "is_closed"})
-            (void)list->AddItem(column, column, nullptr, std::string(column) == "c_amount" ? "money" : "string",
-                                "edit", 0);
+            (void)list->AddItem(column, column, nullptr,
+                                std::string(column) == "c_amount" ? "money" : "string", "edit", 0);
         AddItem(list);
         x = 10;
         for (const int id : {1501, 1533, 1938, 1901, 1937, 1912, 1903, 1902}) {
@@ -101,7 +101,8 @@ class StatementInfoPageTest : public StatementWriteOffTest
         info->m_record.SetValue("department_id", "12");
         EXPECT_TRUE(info->Create(CRZFinanceStatementInfoSubDlg::kTemplate, &page));
         info->MoveWindow(0, 0, 1000, 600);
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return info->m_record.GetValue("number") != ""; }, 10000));
+        EXPECT_TRUE(
+            platform::test::PumpUntil([&] { return info->m_record.GetValue("number") != ""; }, 10000));
         Settle();
         return *info;
     }
@@ -121,7 +122,8 @@ TEST_F(StatementInfoPageTest, TheCounterpartWithMostLinesBecomesTheCustomer)
     page.AddLine("Y1", "A", "10.00");
     EXPECT_EQ(page.GetItemValue(page.m_tableName, "customer_name"), CString("A"));
     page.AddLine("Y2", "B", "20.00");
-    EXPECT_EQ(page.GetItemValue(page.m_tableName, "customer_name"), CString("A")); // a tie keeps the first name
+    EXPECT_EQ(page.GetItemValue(page.m_tableName, "customer_name"),
+              CString("A")); // a tie keeps the first name
     page.AddLine("Y3", "B", "30.00");
     EXPECT_EQ(page.GetItemValue(page.m_tableName, "customer_name"), CString("B"));
     EXPECT_EQ(page.GetItemValue(page.m_tableName, "customer_phone"), CString("0571-Y2"));

@@ -3,7 +3,6 @@
 // tick rows, make one current, read the buttons and the statement menu and record what the pages
 // open.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
@@ -11,6 +10,7 @@
 #include "Tavo/finance/writeoff/RZFinanceShippingOrderStatementMgSubDlg.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "platform/windows/Menu.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include <map>
@@ -40,14 +40,13 @@ class StatementListTest : public TmsListPageTest
     }
     void GrantAll(const char* prefix)
     {
-        for (const char* right : {"new", "invalid", "delete", "verify", "unverify", "done", "undone", "verification",
-                                  "close", "unclose"})
+        for (const char* right : {"new", "invalid", "delete", "verify", "unverify", "done", "undone",
+                                  "verification", "close", "unclose"})
             tms.Grant((std::string(prefix) + right).c_str());
         tms.Grant("rz_invoice_new");
         tms.Grant("rz_invoice_mg");
     }
-    template <class Page>
-    std::unique_ptr<Page> Open()
+    template <class Page> std::unique_ptr<Page> Open()
     {
         auto page = std::make_unique<Page>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));

@@ -59,12 +59,13 @@ TEST_F(StatementListLayoutTest, NoButtonOfTheQueryOrCaptionRowCoversAnother)
     // 1340 and 1574 are the pages of full-screen windows at 1366x768 and 1600x900; 1516 is the
     // page at 1600x900 beside the workspace's message bar.
     const Case cases[] = {
-        {false, 1340, 0}, {false, 1340, 1}, {false, 1516, 1}, {false, 1574, 0}, {false, 1574, 1}, {false, 1900, 1},
-        {true, 1340, 0},  {true, 1340, 1},  {true, 1516, 1},  {true, 1574, 0},  {true, 1574, 1},  {true, 1900, 1},
+        {false, 1340, 0}, {false, 1340, 1}, {false, 1516, 1}, {false, 1574, 0},
+        {false, 1574, 1}, {false, 1900, 1}, {true, 1340, 0},  {true, 1340, 1},
+        {true, 1516, 1},  {true, 1574, 0},  {true, 1574, 1},  {true, 1900, 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.waybills ? "waybill" : "order") + " statements at " + std::to_string(c.width) +
-                     ", font " + std::to_string(c.fontSize));
+        SCOPED_TRACE(std::string(c.waybills ? "waybill" : "order") + " statements at " +
+                     std::to_string(c.width) + ", font " + std::to_string(c.fontSize));
         tms.fontSize = c.fontSize;
         std::unique_ptr<CRZFinanceOrderStatementSubDlg> page = MakeStatementPage(c.waybills, &host);
         ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));

@@ -32,15 +32,21 @@ TEST_F(StatementListPagesTest, ButtonsFollowTheTickedStatementsElseTheCurrentOne
 {
     GrantAll("rz_s_order_statement_");
     auto page = Open<CRZFinanceShippingOrderStatementMgSubDlg>();
-    const int buttons[] = {1900, 1545, 1944, 1450, 1903, 1548, 1544, 1357, 1358, 1501, 1455, 1506, 1592, 1809};
+    const int buttons[] = {1900, 1545, 1944, 1450, 1903, 1548, 1544,
+                           1357, 1358, 1501, 1455, 1506, 1592, 1809};
     const ButtonCase cases[] = {
         {"nothing", {}, nullptr, {1900, 1545}},
         {"approved and open current", {}, "61005", {1900, 1545, 1944, 1501, 1455, 1592, 1809}},
         {"waiting current", {}, "61001", {1900, 1545, 1944, 1548, 1450, 1592, 1809}},
         // The ticked rows decide, whatever the current row; the last ticked one is the reference.
-        {"waiting and done ticked", {"61001", "61009"}, "61005",
+        {"waiting and done ticked",
+         {"61001", "61009"},
+         "61005",
          {1900, 1545, 1944, 1548, 1450, 1358, 1455, 1501, 1592, 1809}},
-        {"verified and done closed", {"61002", "61003"}, "61009", {1900, 1545, 1944, 1544, 1357, 1358, 1506, 1592, 1809}},
+        {"verified and done closed",
+         {"61002", "61003"},
+         "61009",
+         {1900, 1545, 1944, 1544, 1357, 1358, 1506, 1592, 1809}},
         // An invalid statement shows the state "invalid": only 删除 applies to it.
         {"invalid", {"61007"}, nullptr, {1900, 1545, 1944, 1903, 1592, 1809}},
         {"rejected", {"61004"}, nullptr, {1900, 1545, 1944, 1544, 1592, 1809}},
@@ -279,7 +285,8 @@ TEST_F(StatementListPagesTest, PagesRegisterAndShowTheButtonsTheirUserMayUse)
     for (const CControlItem* column : list->GetChildren())
         statementColumns += column->name != "seq" ? 1 : 0;
     EXPECT_EQ(statementColumns, 48);
-    EXPECT_EQ(list->FindItemSz("begin_end_date") != nullptr && list->FindItemSz("created_time") != nullptr, true);
+    EXPECT_EQ(list->FindItemSz("begin_end_date") != nullptr && list->FindItemSz("created_time") != nullptr,
+              true);
     page->DestroyWindow();
 
     // The order page: no batch creation and no invoices, whatever the rights.
@@ -370,12 +377,14 @@ TEST_F(StatementListPagesTest, TheWaybillStatementPageRendersItsBarButtonsAndRow
     // The query bar and the buttons draw something where they stand.
     const CControlItem* closed = page->FindItem(page->m_queryContainerName)->FindItemSz("is_closed");
     ASSERT_NE(closed, nullptr);
-    EXPECT_GT(shot.CountDifferent(closed->value_rc, shot.Pixel(closed->value_rc.left + 2, closed->value_rc.top + 2)) +
+    EXPECT_GT(shot.CountDifferent(closed->value_rc,
+                                  shot.Pixel(closed->value_rc.left + 2, closed->value_rc.top + 2)) +
                   shot.CountDifferent(closed->name_rc, RGB(255, 255, 255)),
               20);
     const CControlItem* view = page->FindItemById(kCmdView);
     ASSERT_NE(view, nullptr);
-    EXPECT_GT(shot.CountDifferent(view->name_rc, shot.Pixel(view->name_rc.left + 1, view->name_rc.top + 1)), 20);
+    EXPECT_GT(shot.CountDifferent(view->name_rc, shot.Pixel(view->name_rc.left + 1, view->name_rc.top + 1)),
+              20);
     // The first rows carry their state's background (a waiting row: 0xCCCCFF somewhere).
     const CControlItem* list = page->FindItem(CRZFinanceShippingOrderStatementMgSubDlg::kMainList);
     CRect rows = list->value_rc;

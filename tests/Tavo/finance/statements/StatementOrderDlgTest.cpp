@@ -6,8 +6,8 @@
 #include "tests/Tavo/finance/statements/StatementWriteOffFixture.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/finance/statements/RZFinanceBatchStatementDlg.h"
 #include "Tavo/finance/FinanceCreators.h"
+#include "Tavo/finance/statements/RZFinanceBatchStatementDlg.h"
 #include "Tavo/finance/statements/RZFinanceOrderStatementDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/pickers/SelectOrderDlg.h"
@@ -68,8 +68,8 @@ class StatementOrderDlgTest : public StatementWriteOffTest
         }
         EXPECT_TRUE(statement->Create(CRZFinanceStatementDlg::kTemplate, nullptr));
         if (id != nullptr) {
-            EXPECT_TRUE(platform::test::PumpUntil([&] { return statement->AreLinesComplete() && Lines() > 0; },
-                                                  15000));
+            EXPECT_TRUE(platform::test::PumpUntil(
+                [&] { return statement->AreLinesComplete() && Lines() > 0; }, 15000));
         }
         Settle();
         return *statement;
@@ -79,7 +79,10 @@ class StatementOrderDlgTest : public StatementWriteOffTest
         const CRZTableContainer* lines = statement->FindTableContainer(CRZFinanceOrderStatementDlg::kLines);
         return lines ? lines->Records().size() : 0;
     }
-    std::string Field(const char* name) { return statement->GetItemValue(statement->m_tableName, name).str(); }
+    std::string Field(const char* name)
+    {
+        return statement->GetItemValue(statement->m_tableName, name).str();
+    }
 
     std::unique_ptr<CRZFinanceOrderStatementDlg> statement;
 };
@@ -149,8 +152,8 @@ TEST_F(StatementOrderDlgTest, OrdersAddedToASavedStatementAreSavedAtOnceUnderThe
     dlg.OnAdd(0, 1912);
     EXPECT_EQ(given.mode, kCmdPickOrders);
     EXPECT_TRUE(existing);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/updateRZOrderStatement").empty(); },
-                                          20000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return !fake.CallsTo("/api/updateRZOrderStatement").empty(); }, 20000));
     CAPPParamItem params;
     const auto call = fake.CallsTo("/api/updateRZOrderStatement").back();
     (void)ParseJsonText(&params, call.json.c_str(), static_cast<int>(call.json.size()));

@@ -2,8 +2,8 @@
 // the cent and refused past 64 bits; the tax that follows the receivable; how adjustment lines
 // show; and the party tally with its top party.
 
-#include "Tavo/finance/statements/StatementPartyTally.h"
 #include "Tavo/finance/statements/StatementTotals.h"
+#include "Tavo/finance/statements/StatementPartyTally.h"
 
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/params/ParamItem.h"
@@ -32,11 +32,13 @@ struct Line {
 };
 
 // A waybill line of 回付 + 月结 + 欠付 = 100.00 (written off 30.00), rebate 8.00, damage 5.00.
-const LineFields kWaybill = {{"receipt_pay", "40.00"}, {"monthly", "50.00"},   {"owed", "10.00"},
-                         {"v_receipt_pay", "10"},  {"v_monthly", "20.00"}, {"rebate", "8.00"},
-                         {"damaged_fee", "5.00"},  {"settlement_type", "monthly"}};
-const LineFields kIncrease = {{"ssi_type", "increase"}, {"increase_fee", "20.00"}, {"v_increase_fee", "5.00"}};
-const LineFields kDecrease = {{"ssi_type", "decrease"}, {"decrease_fee", "30.00"}, {"v_decrease_fee", "10.00"}};
+const LineFields kWaybill = {{"receipt_pay", "40.00"}, {"monthly", "50.00"},          {"owed", "10.00"},
+                             {"v_receipt_pay", "10"},  {"v_monthly", "20.00"},        {"rebate", "8.00"},
+                             {"damaged_fee", "5.00"},  {"settlement_type", "monthly"}};
+const LineFields kIncrease = {
+    {"ssi_type", "increase"}, {"increase_fee", "20.00"}, {"v_increase_fee", "5.00"}};
+const LineFields kDecrease = {
+    {"ssi_type", "decrease"}, {"decrease_fee", "30.00"}, {"v_decrease_fee", "10.00"}};
 
 struct TotalsCase {
     const char* name;
@@ -50,15 +52,20 @@ TEST(StatementTotalsTest, TotalsFollowTheLinesAndTheToggles)
 {
     const TotalsCase cases[] = {
         {"waybill only", {kWaybill}, {}, 10000, 3000},
-        {"adjustment lines change nothing with the toggles off", {kWaybill, kIncrease, kDecrease}, {}, 10000, 3000},
+        {"adjustment lines change nothing with the toggles off",
+         {kWaybill, kIncrease, kDecrease},
+         {},
+         10000,
+         3000},
         {"increase taken in", {kWaybill, kIncrease}, {true, false, false, false}, 12000, 3500},
         {"decrease taken off", {kWaybill, kDecrease}, {false, true, false, false}, 7000, 2000},
         {"rebate taken off", {kWaybill}, {false, false, true, false}, 9200, 3000},
         {"damage taken off", {kWaybill}, {false, false, false, true}, 9500, 3000},
         {"all four", {kWaybill, kIncrease, kDecrease}, {true, true, true, true}, 7700, 2500},
         {"invalid lines count nowhere",
-         {kWaybill, {{"is_invalid", "1"}, {"receipt_pay", "999"}}, {{"is_invalid", "1"}, {"ssi_type", "increase"},
-                                                                     {"increase_fee", "50"}}},
+         {kWaybill,
+          {{"is_invalid", "1"}, {"receipt_pay", "999"}},
+          {{"is_invalid", "1"}, {"ssi_type", "increase"}, {"increase_fee", "50"}}},
          {true, false, false, false},
          10000,
          3000},
@@ -75,8 +82,11 @@ TEST(StatementTotalsTest, TotalsFollowTheLinesAndTheToggles)
          3000},
         {"negative lines", {{{"monthly", "-50.00"}, {"v_monthly", "-10.00"}}}, {}, -5000, -1000},
         {"unreadable text counts as nothing", {{{"monthly", "abc"}, {"owed", "12.5"}}}, {}, 1250, 0},
-        {"a waybill's own increase and decrease", {{{"increase_fee", "3"}, {"decrease_fee", "2"}}},
-         {true, true, false, false}, 100, 0},
+        {"a waybill's own increase and decrease",
+         {{{"increase_fee", "3"}, {"decrease_fee", "2"}}},
+         {true, true, false, false},
+         100,
+         0},
     };
     for (const TotalsCase& c : cases) {
         CStatementTotals totals(2);
@@ -119,7 +129,8 @@ TEST(StatementTotalsTest, SumsPastSixtyFourBitsLeaveTheTotalsAsTheyWere)
 
     CStatementTotals negative(2);
     ASSERT_TRUE(negative.AddLine(Line(LineFields{{"monthly", "-90000000000000000.00"}})));
-    ASSERT_TRUE(negative.AddLine(Line(LineFields{{"ssi_type", "decrease"}, {"decrease_fee", "90000000000000000.00"}})));
+    ASSERT_TRUE(negative.AddLine(
+        Line(LineFields{{"ssi_type", "decrease"}, {"decrease_fee", "90000000000000000.00"}})));
     EXPECT_FALSE(negative.Finish({false, true, false, false}, amounts));
 }
 
@@ -153,15 +164,15 @@ TEST(StatementTotalsTest, TaxFollowsTheReceivableAtTheRate)
 TEST(StatementTotalsTest, AdjustmentLinesShowOnlyTheirOwnAmount)
 {
     CAPPParamItem line;
-    for (const char* field : {"prepay", "collect", "monthly", "receipt_pay", "rebate", "card", "oil_card", "owed",
-                              "total_fee", "c_amount", "adjust_fee"})
+    for (const char* field : {"prepay", "collect", "monthly", "receipt_pay", "rebate", "card", "oil_card",
+                              "owed", "total_fee", "c_amount", "adjust_fee"})
         line.AddChild(field, "9.00");
     line.AddChild("ssi_type", "increase");
     line.AddChild("increase_fee", "20.00");
     line.AddChild("decrease_fee", "7.00");
     PrepareStatementLine(&line);
-    for (const char* field : {"prepay", "collect", "monthly", "receipt_pay", "rebate", "card", "oil_card", "owed",
-                              "total_fee", "c_amount", "adjust_fee"})
+    for (const char* field : {"prepay", "collect", "monthly", "receipt_pay", "rebate", "card", "oil_card",
+                              "owed", "total_fee", "c_amount", "adjust_fee"})
         EXPECT_EQ(line.GetChildValue(field), "") << field;
     EXPECT_EQ(line.GetChildValue("increase_fee"), "20.00");
     EXPECT_EQ(line.GetChildValue("decrease_fee"), "0");
@@ -202,12 +213,16 @@ TEST(StatementPartyTallyTest, TheTopPartyHasTheMostLinesAndTheFirstNameOnTies)
 TEST(StatementPartyTallyTest, LinesCountUnderTheirConsignorOrItsContact)
 {
     const CString table = "RZ_SHIPPING_ORDER_STATEMENT";
-    EXPECT_EQ(CStatementPartyTally::PartyOfLine(table, Line(LineFields{{"consignor_name", "恒达"}, {"consignor_contact", "王"}}))
+    EXPECT_EQ(CStatementPartyTally::PartyOfLine(
+                  table, Line(LineFields{{"consignor_name", "恒达"}, {"consignor_contact", "王"}}))
                   .str(),
               "恒达");
-    EXPECT_EQ(CStatementPartyTally::PartyOfLine(table, Line(LineFields{{"consignor_contact", "王"}})).str(), "王");
+    EXPECT_EQ(CStatementPartyTally::PartyOfLine(table, Line(LineFields{{"consignor_contact", "王"}})).str(),
+              "王");
     EXPECT_TRUE(CStatementPartyTally::PartyOfLine(table, Line(LineFields{})).IsEmpty());
-    EXPECT_TRUE(CStatementPartyTally::PartyOfLine("RZ_ORDER_STATEMENT", Line(LineFields{{"consignor_name", "x"}})).IsEmpty());
+    EXPECT_TRUE(
+        CStatementPartyTally::PartyOfLine("RZ_ORDER_STATEMENT", Line(LineFields{{"consignor_name", "x"}}))
+            .IsEmpty());
 }
 
 } // namespace

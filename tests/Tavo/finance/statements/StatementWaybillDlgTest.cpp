@@ -15,11 +15,11 @@
 #include "Tavo/framework/pickers/SelectOrderDlg.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "platform/gdi/GdiBitmap.h"
+#include "platform/gdi/GdiDC.h"
 #include "src/dates/DateTime.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
-#include "platform/gdi/GdiBitmap.h"
-#include "platform/gdi/GdiDC.h"
 
 #include <cstdlib>
 #include <map>
@@ -78,7 +78,8 @@ class StatementWaybillDlgTest : public StatementWriteOffTest
         if (statement && statement->GetSafeHwnd())
             statement->DestroyWindow();
         statement.reset();
-        for (const char* name : {"CRZTMSSelectOrderForAddDlg", "CRZTMSShippingOrderDlg", "CRZSelectInvoiceDlg"})
+        for (const char* name :
+             {"CRZTMSSelectOrderForAddDlg", "CRZTMSShippingOrderDlg", "CRZSelectInvoiceDlg"})
             RegisterDialogCreator(name, {});
         StatementWriteOffTest::TearDown();
     }
@@ -166,8 +167,9 @@ TEST_F(StatementWaybillDlgTest, ANewStatementStartsWaitingOverThisMonthWithItsBr
     EXPECT_EQ(Field("bk_name"), Utf8(u8"工商银行杭州分行"));
     EXPECT_EQ(Field("bk_number"), "6222021202001234567");
     // The customers of the period are asked for, the lines are not.
-    EXPECT_EQ(QueryParams("/api/queryStatementConsignor"),
-              (std::vector<std::string>{"rz_start_date=" + first, "rz_stop_date=" + last, "department_id=12"}));
+    EXPECT_EQ(
+        QueryParams("/api/queryStatementConsignor"),
+        (std::vector<std::string>{"rz_start_date=" + first, "rz_stop_date=" + last, "department_id=12"}));
     EXPECT_TRUE(fake.CallsTo("/api/queryRZSOrderStatementItem").empty());
     // The buttons the rights give, in one row without gaps.
     for (const int id : {1912, 1903, 1938, 1901, 1937, 1998, 1936, 1374, 1375, 1501, 1533})
@@ -250,8 +252,8 @@ TEST_F(StatementWaybillDlgTest, WaybillsAddedToANewStatementTotalIt)
     ASSERT_TRUE(dlg.BuildLinesSaveRequest(params, "shipping_order_id"));
     const CAPPParamItem* item = params.FindChild("items")->FindChild("item");
     ASSERT_NE(item, nullptr);
-    for (const char* field : {"customer_name", "statement_start_date", "receivable", "add_increase_fee", "tax_rate",
-                              "bk_name", "op_name"})
+    for (const char* field : {"customer_name", "statement_start_date", "receivable", "add_increase_fee",
+                              "tax_rate", "bk_name", "op_name"})
         EXPECT_NE(item->FindChild(field), nullptr) << field;
     EXPECT_EQ(item->FindChild("title_use_custom"), nullptr);
     const CAPPParamItem* sentLines = item->FindChild(kWaybillLines);
@@ -271,8 +273,9 @@ TEST_F(StatementWaybillDlgTest, ANewStatementWithItsWaybillsIsSavedAndShowsTheSe
     auto& dlg = OpenNew();
     dlg.SetItemValue(dlg.m_tableName, "customer_name", Utf8(u8"杭州恒达纺织有限公司").c_str());
     // The store's sample waybill of that customer, 120.00 paid on the spot, and one of 80.00 a month.
-    ASSERT_TRUE(fake.RecordStore().Update(kWaybillRecords, "61001",
-                                          FakeRecordStore::Record{{"monthly", "80.00"}, {"settlement_type", "monthly"}}));
+    ASSERT_TRUE(fake.RecordStore().Update(
+        kWaybillRecords, "61001",
+        FakeRecordStore::Record{{"monthly", "80.00"}, {"settlement_type", "monthly"}}));
     PickWaybills({{"61001", "0", "80.00", "", "0"}});
     dlg.OnAdd(0, 1912);
     EXPECT_EQ(Field("receivable"), "80");
@@ -280,8 +283,8 @@ TEST_F(StatementWaybillDlgTest, ANewStatementWithItsWaybillsIsSavedAndShowsTheSe
     ASSERT_NE(save, nullptr);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return save->window->IsWindowEnabled() != FALSE; }, 5000));
     (void)dlg.OnCommandId(0, 1901);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/insertRZSOrderStatement").empty(); },
-                                          10000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return !fake.CallsTo("/api/insertRZSOrderStatement").empty(); }, 10000));
     Settle();
     EXPECT_EQ(fake.CallsTo("/api/insertRZSOrderStatement").size(), 1U);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return Field("number") == "DZ2612190001"; }, 10000));
@@ -308,8 +311,8 @@ TEST_F(StatementWaybillDlgTest, WaybillsAddedToASavedStatementAreSavedAtOnce)
     dlg.OnAdd(0, 1912);
     // The statement's own waybills were handed over as already there.
     EXPECT_TRUE(existingSeen);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/updateRZSOrderStatement").empty(); },
-                                          20000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return !fake.CallsTo("/api/updateRZSOrderStatement").empty(); }, 20000));
     EXPECT_TRUE(platform::test::PumpUntil([&] { return !warning.empty(); }, 20000));
     CAPPParamItem params;
     const auto call = fake.CallsTo("/api/updateRZSOrderStatement").back();
@@ -380,12 +383,13 @@ TEST_F(StatementWaybillDlgTest, FeeAdjustmentsOfSavedLinesGoOutOnceAndLeaveAdjus
     dlg.m_adjusting = 1;
     EXPECT_EQ(dlg.OnAdjustFee(0, 1375), 1);
     EXPECT_EQ(dlg.m_adjusting, 0);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/adjustRZSOrderFee").empty(); }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/adjustRZSOrderFee").empty(); }, 10000));
     EXPECT_EQ(Sent("/api/adjustRZSOrderFee"),
-              (std::vector<std::vector<std::string>>{{"id=" + edited->GetValue("id").str(),
-                                                      "shipping_order_id=" +
-                                                          edited->GetValue("shipping_order_id").str(),
-                                                      "adjust_fee=-5.00", "adjust_remark=ok"}}));
+              (std::vector<std::vector<std::string>>{
+                  {"id=" + edited->GetValue("id").str(),
+                   "shipping_order_id=" + edited->GetValue("shipping_order_id").str(), "adjust_fee=-5.00",
+                   "adjust_remark=ok"}}));
 }
 
 TEST_F(StatementWaybillDlgTest, TheSettlementChoiceShowsAllTheSettledOrTheOpenLines)
@@ -464,7 +468,8 @@ TEST_F(StatementWaybillDlgTest, EnterOpensTheWaybillOfTheCurrentLine)
     platform::test::PushModalAnswer(IDCANCEL);
     dlg.OnListActivate(0, 0);
     ASSERT_EQ(opened.size(), 1U);
-    EXPECT_EQ(opened[0].GetField("id"), Grid()->GetItemData(Grid()->GetRowId(1))->GetValue("shipping_order_id"));
+    EXPECT_EQ(opened[0].GetField("id"),
+              Grid()->GetItemData(Grid()->GetRowId(1))->GetValue("shipping_order_id"));
 }
 
 TEST_F(StatementWaybillDlgTest, BuiltWithoutAParentItMakesNoWindowAndSendsNothing)
@@ -586,7 +591,8 @@ TEST_F(StatementWaybillDlgTest, ThePrintLayoutDrawsThroughThePrintEngine)
     bitmap.CreateCompatibleBitmap(&dc, width, height);
     CBitmap* old = dc.SelectObject(&bitmap);
     dc.FillSolidRect(0, 0, width, height, RGB(255, 255, 255));
-    (void)dlg.PrintTemplatePage(&dc, "shipping_order_statement", 0, 0, 0, root.get(), 0, 0, 1, nullptr, nullptr, 1, 1);
+    (void)dlg.PrintTemplatePage(&dc, "shipping_order_statement", 0, 0, 0, root.get(), 0, 0, 1, nullptr,
+                                nullptr, 1, 1);
     const platform::test::Snapshot shot = platform::test::RenderDC(dc.GetSafeHdc());
     if (const char* keep = std::getenv("TAVO_KEEP_STATEMENT_PRINT_PNG"))
         (void)shot.SavePng(keep);

@@ -188,7 +188,8 @@ TEST_F(StatementWriteOffTest, AdvancesAreAskedForTheTargetOnlyWithAdvancePayment
     Settle();
     EXPECT_TRUE(fake.CallsTo("/api/queryRZJournalAdvanced").empty());
     Pick("payment_type", "advanced");
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryRZJournalAdvanced").empty(); }, 5000));
+    EXPECT_TRUE(platform::test::PumpUntil(
+        [&] { return !fake.CallsTo("/api/queryRZJournalAdvanced").empty(); }, 5000));
     EXPECT_EQ(QueryParams("/api/queryRZJournalAdvanced"),
               (std::vector<std::string>{"target=" + Ledger().Field(kWaybillStatements, id, "customer_name"),
                                         "department_id=12"}));
@@ -206,20 +207,25 @@ TEST_F(StatementWriteOffTest, AccountSetsComeFromTheDepartmentOrTheUsersOwnList)
 {
     const std::string id = Ledger().Ids(kWaybillStatements).front();
     Open(kWaybillStatements, id, 1501);
-    EXPECT_EQ(QueryParams("/api/queryRZAccountSet"), (std::vector<std::string>{"department_id=12", "is_stoped=0"}));
+    EXPECT_EQ(QueryParams("/api/queryRZAccountSet"),
+              (std::vector<std::string>{"department_id=12", "is_stoped=0"}));
     auto* sets = static_cast<CMyComboBox*>(dialog->FindItemIn(kWaybillStatements, "account_set_id")->window);
     EXPECT_TRUE(platform::test::PumpUntil([&] { return sets->GetCount() >= 2; }, 5000));
     dialog->DestroyWindow();
 
     session->accountSetLimit = true;
     Open(kWaybillStatements, id, 1501);
-    EXPECT_EQ(QueryParams("/api/queryRZUserAccountSet"), (std::vector<std::string>{"is_stoped=0", "username=demo"}));
+    EXPECT_EQ(QueryParams("/api/queryRZUserAccountSet"),
+              (std::vector<std::string>{"is_stoped=0", "username=demo"}));
     dialog->DestroyWindow();
 
     session->vToJournal = false;
-    const size_t before = fake.CallsTo("/api/queryRZAccountSet").size() + fake.CallsTo("/api/queryRZUserAccountSet").size();
+    const size_t before =
+        fake.CallsTo("/api/queryRZAccountSet").size() + fake.CallsTo("/api/queryRZUserAccountSet").size();
     Open(kWaybillStatements, id, 1501);
-    EXPECT_EQ(fake.CallsTo("/api/queryRZAccountSet").size() + fake.CallsTo("/api/queryRZUserAccountSet").size(), before);
+    EXPECT_EQ(fake.CallsTo("/api/queryRZAccountSet").size() +
+                  fake.CallsTo("/api/queryRZUserAccountSet").size(),
+              before);
     Pick("payment_type", "cash");
     EXPECT_EQ(SaveAndWait(), "");
     EXPECT_TRUE(GetConfigValue("RZ_SHIPPING_ORDER_STATEMENT_account_set").IsEmpty());
@@ -235,7 +241,8 @@ TEST_F(StatementWriteOffTest, LateRepliesNeverPutBackAProposalTheUserChanged)
     Type("nv_payable", "100");
     Type("target", platform::Utf8ToGbkString(Ledger().Field(table, id, "carrier_name")).c_str());
     Pick("payment_type", "advanced");
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryRZJournalAdvanced").empty(); }, 5000));
+    EXPECT_TRUE(platform::test::PumpUntil(
+        [&] { return !fake.CallsTo("/api/queryRZJournalAdvanced").empty(); }, 5000));
     Settle();
     EXPECT_EQ(Value("nv_payable"), "100");
     Pick("account_set_id", "801");
@@ -401,7 +408,8 @@ TEST_F(StatementWriteOffTest, TheFormIsDrawnWithItsCaptionsAndValues)
 TEST_F(StatementWriteOffTest, OnlyAWriteOffLetsTheBookingTargetBeChanged)
 {
     const std::string id = Ledger().Ids(kWaybillStatements).front();
-    for (const auto& [mode, editable] : {std::pair{1501, true}, std::pair{1455, false}, std::pair{1506, false}}) {
+    for (const auto& [mode, editable] :
+         {std::pair{1501, true}, std::pair{1455, false}, std::pair{1506, false}}) {
         Open(kWaybillStatements, id, mode);
         const CControlItem* target = dialog->FindItemIn(kWaybillStatements, "target");
         ASSERT_NE(target, nullptr);

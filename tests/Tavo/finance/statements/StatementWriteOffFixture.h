@@ -3,8 +3,8 @@
 // windows with a payment-type constants group, a session with the journal options, the local
 // store for the remembered account set, and a page that records the data-change events.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/DialogClientHarness.h"
+#include "tests/Tavo/core/ProgramDone.h"
 
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/combo/MyComboBox.h"
@@ -137,7 +137,8 @@ class StatementWriteOffTest : public DialogTestBase
         EXPECT_TRUE(dialog->Create(CRZFinanceVerificationStatementDlg::kTemplate, nullptr));
         if (!dialog->m_refused) {
             EXPECT_TRUE(platform::test::PumpUntil(
-                [&] { return fake.CallCount() > before && dialog->m_record.GetValue("number") != ""; }, 10000));
+                [&] { return fake.CallCount() > before && dialog->m_record.GetValue("number") != ""; },
+                10000));
         }
         Settle();
         return *dialog;

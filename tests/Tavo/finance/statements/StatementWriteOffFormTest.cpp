@@ -43,44 +43,48 @@ struct TableRow {
 const TableRow kRows[] = {
     {"RZ_SHIPPING_ORDER_STATEMENT", "【客户对账】", "shipping_order_id", "/api/queryRZSOrderStatement",
      "/api/verificationRZSOrderStatement", "/api/insertRZSOrderVerification", "/api/closeRZSOrderStatement",
-     "/api/uncloseRZSOrderStatement", "customer_name", "客户名称:", "s_remark", 1501, "receivable", "应收金额:",
-     "v_receivable", "应收已核:", "nv_receivable"},
-    {"RZ_CUSTOMER_BILL", "【客户账单】", "charge_id", "/api/queryCustomerBill", "/api/verificationCustomerBill",
-     "/api/verificationCustomerBill", "/api/closeCustomerBill", "/api/uncloseCustomerBill", "customer_name",
-     "客户名称:", "s_remark", 1501, "receivable", "应收金额:", "v_receivable", "应收已核:", "nv_receivable"},
+     "/api/uncloseRZSOrderStatement", "customer_name", "客户名称:", "s_remark", 1501, "receivable",
+     "应收金额:", "v_receivable", "应收已核:", "nv_receivable"},
+    {"RZ_CUSTOMER_BILL", "【客户账单】", "charge_id", "/api/queryCustomerBill",
+     "/api/verificationCustomerBill", "/api/verificationCustomerBill", "/api/closeCustomerBill",
+     "/api/uncloseCustomerBill", "customer_name", "客户名称:", "s_remark", 1501, "receivable",
+     "应收金额:", "v_receivable", "应收已核:", "nv_receivable"},
     {"RZ_T_ORDER_STATEMENT", "【客户对账】", "order_id", "/api/queryRZTOrderStatement",
      "/api/verificationRZTOrderStatement", "/api/verificationRZTOrder", "/api/closeRZTOrderStatement",
-     "/api/uncloseRZTOrderStatement", "customer_name", "客户名称:", "s_remark", 1501, "receivable", "应收金额:",
-     "v_receivable", "应收已核:", "nv_receivable"},
+     "/api/uncloseRZTOrderStatement", "customer_name", "客户名称:", "s_remark", 1501, "receivable",
+     "应收金额:", "v_receivable", "应收已核:", "nv_receivable"},
     {"RZ_TRANSFER_ORDER_STATEMENT", "【中转对账】", "transfer_order_id", "/api/queryRZTransferOrderStatement",
      "/api/verificationRZTransferOrderStatement", "/api/insertRZTransferOrderVerification",
-     "/api/closeRZTransferOrderStatement", "/api/uncloseRZTransferOrderStatement", "carrier_name", "供应商:",
-     "s_remark", 1501, "payable", "应付金额:", "v_payable", "已核金额:", "nv_payable"},
-    {"RZ_TRANSPORT_ORDER_STATEMENT", "【大车对账】", "transport_order_id", "/api/queryRZTransportOrderStatement",
-     "/api/verificationRZTransportOrderStatement", "/api/insertRZTransportOrderVerification",
-     "/api/closeRZTransportOrderStatement", "/api/uncloseRZTransportOrderStatement", "carrier_name", "司机:",
-     "vehicle_number", 1501, "payable", "应付金额:", "v_payable", "已核金额:", "nv_payable"},
+     "/api/closeRZTransferOrderStatement", "/api/uncloseRZTransferOrderStatement", "carrier_name",
+     "供应商:", "s_remark", 1501, "payable", "应付金额:", "v_payable", "已核金额:", "nv_payable"},
+    {"RZ_TRANSPORT_ORDER_STATEMENT", "【大车对账】", "transport_order_id",
+     "/api/queryRZTransportOrderStatement", "/api/verificationRZTransportOrderStatement",
+     "/api/insertRZTransportOrderVerification", "/api/closeRZTransportOrderStatement",
+     "/api/uncloseRZTransportOrderStatement", "carrier_name", "司机:", "vehicle_number", 1501, "payable",
+     "应付金额:", "v_payable", "已核金额:", "nv_payable"},
     {"RZ_DRAYAGE_ORDER_STATEMENT", "【短驳对账】", "drayage_order_id", "/api/queryRZDrayageOrderStatement",
      "/api/verificationRZDrayageOrderStatement", "/api/insertRZDrayageOrderVerification",
-     "/api/closeRZDrayageOrderStatement", "/api/uncloseRZDrayageOrderStatement", "carrier_name", "司机:",
-     "vehicle_number", 1501, "payable", "应付金额:", "v_payable", "已核金额:", "nv_payable"},
-    {"RZ_DRAYAGE_STATEMENT", "【短驳对账】", "drayage_order_relate_goods_id", "/api/v1/queryRZDrayageStatement",
-     "/api/v1/verificationRZDrayageStatement", "/api/v1/insertRZDrayageVerification",
-     "/api/v1/closeRZDrayageStatement", "/api/v1/uncloseRZDrayageStatement", "carrier_name", "司机:",
-     "vehicle_number", 32822, "d_loading_fee", "应付金额:", "v_loading_fee", "已核金额:", "nv_payable"},
+     "/api/closeRZDrayageOrderStatement", "/api/uncloseRZDrayageOrderStatement", "carrier_name",
+     "司机:", "vehicle_number", 1501, "payable", "应付金额:", "v_payable", "已核金额:", "nv_payable"},
+    {"RZ_DRAYAGE_STATEMENT", "【短驳对账】", "drayage_order_relate_goods_id",
+     "/api/v1/queryRZDrayageStatement", "/api/v1/verificationRZDrayageStatement",
+     "/api/v1/insertRZDrayageVerification", "/api/v1/closeRZDrayageStatement",
+     "/api/v1/uncloseRZDrayageStatement", "carrier_name", "司机:", "vehicle_number", 32822, "d_loading_fee",
+     "应付金额:", "v_loading_fee", "已核金额:", "nv_payable"},
     {"RZ_DISTRIBUTION_STATEMENT", "【分流对账】", "shipping_order_id", "/api/queryRZDistributionStatement",
      "/api/verificationRZDistributionStatement", "/api/insertRZDistributionVerification",
      "/api/closeRZDistributionStatement", "/api/uncloseRZDistributionStatement", "station_name", "网点名称:",
      "s_remark", 32958, "c_total_fee", "分流费应收:", "v_c_total_fee", "已核金额:", "n_c_total_fee"},
     {"RZ_SUPPLIER_STATEMENT", "【供应商对账】", "order_expense_id", "/api/querySupplierStatement",
-     "/api/verificationSupplierStatement", "", "/api/closeSupplierStatement", "", "supplier_name", "供应商:",
-     "s_remark", 1501, "payable", "应付金额:", "v_payable", "已核金额:", "nv_payable"},
+     "/api/verificationSupplierStatement", "", "/api/closeSupplierStatement", "", "supplier_name",
+     "供应商:", "s_remark", 1501, "payable", "应付金额:", "v_payable", "已核金额:", "nv_payable"},
     {"RZ_T_SUPPLIER_STATEMENT", "【供应商对账】", "order_expense_id", "/api/queryTSupplierStatement",
-     "/api/verificationTSupplierStatement", "", "/api/closeTSupplierStatement", "/api/uncloseTSupplierStatement",
-     "supplier_name", "供应商:", "s_remark", 1501, "payable", "应付金额:", "v_payable", "已核金额:", "nv_payable"},
-    {"WMS_BILL", "【仓储账单】", "id", "/api/queryWMSBill", "/api/insertWMSBillVerification", "", "/api/closeWMSBill",
-     "/api/uncloseWMSBill", "customer_name", "客户名称:", "s_remark", 1501, "receivable", "应收金额:",
-     "v_receivable", "应收已核:", "nv_receivable"},
+     "/api/verificationTSupplierStatement", "", "/api/closeTSupplierStatement",
+     "/api/uncloseTSupplierStatement", "supplier_name", "供应商:", "s_remark", 1501, "payable",
+     "应付金额:", "v_payable", "已核金额:", "nv_payable"},
+    {"WMS_BILL", "【仓储账单】", "id", "/api/queryWMSBill", "/api/insertWMSBillVerification", "",
+     "/api/closeWMSBill", "/api/uncloseWMSBill", "customer_name", "客户名称:", "s_remark", 1501, "receivable",
+     "应收金额:", "v_receivable", "应收已核:", "nv_receivable"},
 };
 
 class StatementWriteOffFormTest : public DialogTestBase
@@ -101,8 +105,8 @@ class StatementWriteOffFormTest : public DialogTestBase
         DialogTestBase::TearDown();
     }
     // The form built for the table and mode, without windows.
-    std::unique_ptr<CRZFinanceVerificationStatementDlg> Build(const char* table, int mode, bool byDocument = false,
-                                                              const char* initialAmount = "")
+    std::unique_ptr<CRZFinanceVerificationStatementDlg>
+    Build(const char* table, int mode, bool byDocument = false, const char* initialAmount = "")
     {
         auto dialog = std::make_unique<CRZFinanceVerificationStatementDlg>();
         dialog->m_tableName = table;
@@ -157,8 +161,9 @@ TEST_F(StatementWriteOffFormTest, EveryTableAndModeGetsItsPathsTitlesAndItems)
         EXPECT_EQ(Caption(*fee, row.writtenOff), row.writtenOffCaption);
         EXPECT_NE(Caption(*fee, row.writeOffItem), "<none>");
         EXPECT_EQ(fee->m_writeOffItem.str(), row.writeOffItem);
-        for (const char* item : {"target", "rest_amount", "payment_type", "accounting_voucher", "receiver_name",
-                                 "op_time", "account_set_id", "remark", "id", "statement_state", "debit_id"})
+        for (const char* item :
+             {"target", "rest_amount", "payment_type", "accounting_voucher", "receiver_name", "op_time",
+              "account_set_id", "remark", "id", "statement_state", "debit_id"})
             EXPECT_NE(Caption(*fee, item), "<none>") << item;
         EXPECT_EQ(fee->m_accountSetKey.str(), std::string(row.table) + "_account_set");
         EXPECT_EQ(fee->FindItemIn(row.table, "closed_remark"), nullptr);
@@ -234,8 +239,9 @@ TEST_F(StatementWriteOffFormTest, RowsFollowTheRequestedWidth)
     struct Place {
         const char* item;
         int top;
-    } places[] = {{"number", 74},         {"customer_name", 106}, {"receivable", 138}, {"nv_receivable", 180},
-                  {"accounting_voucher", 212}, {"op_time", 244},   {"remark", 276}};
+    } places[] = {{"number", 74},         {"customer_name", 106},      {"receivable", 138},
+                  {"nv_receivable", 180}, {"accounting_voucher", 212}, {"op_time", 244},
+                  {"remark", 276}};
     for (const Place& place : places)
         EXPECT_EQ(dialog->FindItemIn(dialog->m_tableName, place.item)->name_rc.top, place.top) << place.item;
     // The remark is wide; the notice is seven captions wide.
@@ -257,32 +263,32 @@ TEST_F(StatementWriteOffFormTest, FeeModesNameTheirFieldsByTableGroup)
         const char* writeOff;
         const char* title;
     } cases[] = {
-        {"RZ_T_SUPPLIER_STATEMENT", 32842, "collection_fee", "collection_fee", "应收金额:", "v_collection_fee",
-         "已核金额:", "nv_collection_fee", "【供应商对账】代收货款核销"},
-        {"RZ_TRANSFER_ORDER_STATEMENT", 32842, "c_collection_fee", "c_collection_fee", "应收金额:",
-         "v_c_collection_fee", "已核金额:", "nv_c_collection_fee", "【中转对账】代收货款核销"},
-        {"RZ_SHIPPING_ORDER_STATEMENT", 32842, "collection_fee", "collection_fee", "应付金额:", "v_collection_fee",
-         "应付已核:", "nv_collection_fee", "【客户对账】代收货款核销"},
-        {"RZ_DRAYAGE_STATEMENT", 32822, "d_loading_fee", "d_loading_fee", "应付金额:", "v_loading_fee", "已核金额:",
-         "nv_payable", "【短驳对账】装车费核销"},
-        {"RZ_TRANSPORT_ORDER_STATEMENT", 32822, "", "payable", "应付金额:", "v_payable", "已核金额:", "nv_payable",
-         "【大车对账】装车费核销"},
-        {"RZ_T_SUPPLIER_STATEMENT", 32792, "collect_freight", "collect_freight", "应收金额:", "v_collect_freight",
-         "已核金额:", "nv_collect_freight", "【供应商对账】代收运费核销"},
+        {"RZ_T_SUPPLIER_STATEMENT", 32842, "collection_fee", "collection_fee",
+         "应收金额:", "v_collection_fee", "已核金额:", "nv_collection_fee", "【供应商对账】代收货款核销"},
+        {"RZ_TRANSFER_ORDER_STATEMENT", 32842, "c_collection_fee", "c_collection_fee",
+         "应收金额:", "v_c_collection_fee", "已核金额:", "nv_c_collection_fee", "【中转对账】代收货款核销"},
+        {"RZ_SHIPPING_ORDER_STATEMENT", 32842, "collection_fee", "collection_fee",
+         "应付金额:", "v_collection_fee", "应付已核:", "nv_collection_fee", "【客户对账】代收货款核销"},
+        {"RZ_DRAYAGE_STATEMENT", 32822, "d_loading_fee", "d_loading_fee", "应付金额:", "v_loading_fee",
+         "已核金额:", "nv_payable", "【短驳对账】装车费核销"},
+        {"RZ_TRANSPORT_ORDER_STATEMENT", 32822, "", "payable", "应付金额:", "v_payable",
+         "已核金额:", "nv_payable", "【大车对账】装车费核销"},
+        {"RZ_T_SUPPLIER_STATEMENT", 32792, "collect_freight", "collect_freight",
+         "应收金额:", "v_collect_freight", "已核金额:", "nv_collect_freight", "【供应商对账】代收运费核销"},
         {"RZ_TRANSPORT_ORDER_STATEMENT", 1632, "back", "back", "应返金额:", "v_back", "已核金额:", "nv_back",
          "【大车对账】返款核销"},
-        {"RZ_SHIPPING_ORDER_STATEMENT", 33039, "taxes", "taxes", "应付金额:", "v_taxes", "应付已核:", "nv_taxes",
-         "【客户对账】税费核销"},
-        {"RZ_TRANSFER_ORDER_STATEMENT", 1676, "taxes", "taxes", "应收金额:", "v_taxes", "已核金额:", "nv_taxes",
-         "【中转对账】税费核销"},
+        {"RZ_SHIPPING_ORDER_STATEMENT", 33039, "taxes", "taxes", "应付金额:", "v_taxes",
+         "应付已核:", "nv_taxes", "【客户对账】税费核销"},
+        {"RZ_TRANSFER_ORDER_STATEMENT", 1676, "taxes", "taxes", "应收金额:", "v_taxes",
+         "已核金额:", "nv_taxes", "【中转对账】税费核销"},
         {"WMS_BILL", 32819, "rebate", "rebate", "应付金额:", "v_rebate", "应付已核:", "nv_rebate",
          "【仓储账单】回扣核销"},
-        {"RZ_SHIPPING_ORDER_STATEMENT", 33148, "", "receivable", "应收金额:", "v_receivable", "应收已核:",
-         "nv_receivable", "【客户对账】运费核销"},
-        {"RZ_DISTRIBUTION_STATEMENT", 32966, "o_damaged_fee", "o_damaged_fee", "货损赔款应付:", "v_o_damaged_fee",
-         "已核金额:", "n_o_damaged_fee", "【分流对账】费用核销"},
-        {"RZ_DISTRIBUTION_STATEMENT", 32970, "c_collect", "c_collect", "到付运费应收:", "v_c_collect", "已核金额:",
-         "n_c_collect", "【分流对账】费用核销"},
+        {"RZ_SHIPPING_ORDER_STATEMENT", 33148, "", "receivable", "应收金额:", "v_receivable",
+         "应收已核:", "nv_receivable", "【客户对账】运费核销"},
+        {"RZ_DISTRIBUTION_STATEMENT", 32966, "o_damaged_fee", "o_damaged_fee",
+         "货损赔款应付:", "v_o_damaged_fee", "已核金额:", "n_o_damaged_fee", "【分流对账】费用核销"},
+        {"RZ_DISTRIBUTION_STATEMENT", 32970, "c_collect", "c_collect", "到付运费应收:", "v_c_collect",
+         "已核金额:", "n_c_collect", "【分流对账】费用核销"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.table) + " " + std::to_string(c.mode));
@@ -306,7 +312,9 @@ TEST_F(StatementWriteOffFormTest, DistributionFormsCarryTheirFeeAndDepartmentAft
     dialog->SetDialogSize(500, 450);
     dialog->BuildForm();
     const std::vector<std::string> names = FormNames(*dialog);
-    const auto at = [&](const char* name) { return std::find(names.begin(), names.end(), name) - names.begin(); };
+    const auto at = [&](const char* name) {
+        return std::find(names.begin(), names.end(), name) - names.begin();
+    };
     EXPECT_EQ(at("fee_type"), at("v_o_total_fee") + 1);
     EXPECT_EQ(at("department_id"), at("fee_type") + 1);
     EXPECT_EQ(dialog->FindItemIn("RZ_DISTRIBUTION_STATEMENT", "department_id")->value.str(), "15");
@@ -316,8 +324,9 @@ TEST_F(StatementWriteOffFormTest, DistributionFormsCarryTheirFeeAndDepartmentAft
     // A distribution command outside its table of fees would write off nameless items.
     EXPECT_TRUE(Build("RZ_DISTRIBUTION_STATEMENT", 1501)->m_refused);
     // Closing a distribution statement sends its department too.
-    EXPECT_NE(Build("RZ_DISTRIBUTION_STATEMENT", 1455)->FindItemIn("RZ_DISTRIBUTION_STATEMENT", "department_id"),
-              nullptr);
+    EXPECT_NE(
+        Build("RZ_DISTRIBUTION_STATEMENT", 1455)->FindItemIn("RZ_DISTRIBUTION_STATEMENT", "department_id"),
+        nullptr);
 }
 
 TEST_F(StatementWriteOffFormTest, CustomerBillsUseTheirNumberAndDateAndOneWriteOffPath)
@@ -342,7 +351,8 @@ TEST_F(StatementWriteOffFormTest, LineByLineFormShowsTheInitialAmountReadOnly)
     EXPECT_EQ(dialog->m_captionText.str(), "【客户对账】费用核销");
     EXPECT_EQ(Notice(*dialog), "【客户对账】费用按单费用核销");
     // Without the flag the amount is editable.
-    EXPECT_EQ(Build("RZ_SHIPPING_ORDER_STATEMENT", 1533)->FindItemIn("RZ_SHIPPING_ORDER_STATEMENT", "nv_receivable")
+    EXPECT_EQ(Build("RZ_SHIPPING_ORDER_STATEMENT", 1533)
+                      ->FindItemIn("RZ_SHIPPING_ORDER_STATEMENT", "nv_receivable")
                       ->fmt &
                   0x200U,
               0U);

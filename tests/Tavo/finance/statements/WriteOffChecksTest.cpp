@@ -21,13 +21,13 @@ TEST(WriteOffChecksTest, AmountWithinOutstandingComparesAgainstTheOpenPart)
         INT64 writtenOff;
         BOOL within;
     } cases[] = {
-        {0, 100, 100, TRUE},        // zero always passes
+        {0, 100, 100, TRUE}, // zero always passes
         {0, 0, 500, TRUE},
-        {50, 100, 50, TRUE},        // exactly the open part
+        {50, 100, 50, TRUE}, // exactly the open part
         {51, 100, 50, FALSE},
-        {-10, 100, 50, TRUE},       // negatives raise no tip, as specified
-        {1, 100, 200, FALSE},       // over-written statements have nothing open
-        {1, LLONG_MIN, 1, FALSE},   // a difference past 64 bits below: nothing is open
+        {-10, 100, 50, TRUE},             // negatives raise no tip, as specified
+        {1, 100, 200, FALSE},             // over-written statements have nothing open
+        {1, LLONG_MIN, 1, FALSE},         // a difference past 64 bits below: nothing is open
         {LLONG_MAX, LLONG_MAX, -5, TRUE}, // past 64 bits above: no limit
     };
     for (const Case& c : cases)

@@ -85,11 +85,18 @@ struct BackCase {
 TEST(StatementLineBack, IsTheCollectedFreightAndGoodsLessWhatThePartyPaysOnlyWhenAboveZero)
 {
     const BackCase cases[] = {
-        {"collected exceeds paid", {{"collect_freight", "420.00"}, {"collection_fee", "800"}, {"monthly", "300"}},
-         true, "920.00"},
+        {"collected exceeds paid",
+         {{"collect_freight", "420.00"}, {"collection_fee", "800"}, {"monthly", "300"}},
+         true,
+         "920.00"},
         {"every paid kind counts",
-         {{"collect_freight", "100"}, {"collect", "10"}, {"monthly", "20"}, {"owed", "30"}, {"receipt_pay", "5.5"}},
-         true, "34.50"},
+         {{"collect_freight", "100"},
+          {"collect", "10"},
+          {"monthly", "20"},
+          {"owed", "30"},
+          {"receipt_pay", "5.5"}},
+         true,
+         "34.50"},
         {"equal is not above zero", {{"collect_freight", "100"}, {"collect", "100"}}, false, nullptr},
         {"below zero", {{"collection_fee", "10"}, {"monthly", "10.01"}}, false, nullptr},
         {"two places whatever the precision", {{"collect_freight", "1.005"}}, true, "1.01"},

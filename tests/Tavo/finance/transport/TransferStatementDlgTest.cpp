@@ -5,9 +5,9 @@
 
 #include "tests/Tavo/finance/transport/TransportStatementHarness.h"
 
-#include "Tavo/finance/transport/RZFinanceTransferOrderStatementDlg.h"
 #include "Tavo/controls/MyCheckBox.h"
 #include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/finance/transport/RZFinanceTransferOrderStatementDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "src/numbers/FixedPoint.h"
@@ -68,13 +68,15 @@ TEST_F(TransferStatementDlgTest, ANewStatementAsksTheUnreconciledCarriersOfItsTy
         const char* outType;
         std::vector<std::string> extra;
     };
-    const Case cases[] = {{"outsource", {"out_type=outsource", "is_reconciled=0"}}, {nullptr, {"is_reconciled=0"}}};
+    const Case cases[] = {{"outsource", {"out_type=outsource", "is_reconciled=0"}},
+                          {nullptr, {"is_reconciled=0"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.outType != nullptr ? c.outType : "none");
         auto& dlg = OpenEditor(nullptr, c.outType);
         EXPECT_EQ(dlg.GetCaptionText(), CString("新建供应商对账单"));
         std::vector<std::string> expected = {"rz_start_date=" + Header("statement_start_date"),
-                                             "rz_stop_date=" + Header("statement_date"), "department_id=12|9"};
+                                             "rz_stop_date=" + Header("statement_date"),
+                                             "department_id=12|9"};
         expected.insert(expected.end(), c.extra.begin(), c.extra.end());
         EXPECT_EQ(QueryParams("/api/queryRZTransferOrderCarrier"), expected);
         // The statement's type goes with its save.
@@ -104,11 +106,24 @@ TEST_F(TransferStatementDlgTest, TotalsFollowTheDamageAndTaxOptionsAndCountDeliv
         SCOPED_TRACE(std::to_string(c.subDamage) + std::to_string(c.addTax));
         auto& dlg = OpenEditor(nullptr);
         const std::vector<std::vector<std::pair<const char*, const char*>>> lines = {
-            {{"increase_fee", "20.00"}, {"monthly", "300.00"}, {"owed", "25.50"}, {"damaged_fee", "60.00"},
-             {"tax_amount", "18.00"}, {"v_tax_amount", "12.00"}, {"v_prepay", "50.00"}, {"prepay", "50.00"},
-             {"is_delivery", "1"}, {"c_collection_fee", "800.00"}, {"c_collect", "420.00"}, {"v_c_collect", "100.00"},
-             {"v_increase_fee", "0"}, {"card", "30.00"}},
-            {{"collect", "320.00"}, {"tax_amount", "18.00"}, {"v_oil_card", "10.00"}, {"is_delivery", "0"},
+            {{"increase_fee", "20.00"},
+             {"monthly", "300.00"},
+             {"owed", "25.50"},
+             {"damaged_fee", "60.00"},
+             {"tax_amount", "18.00"},
+             {"v_tax_amount", "12.00"},
+             {"v_prepay", "50.00"},
+             {"prepay", "50.00"},
+             {"is_delivery", "1"},
+             {"c_collection_fee", "800.00"},
+             {"c_collect", "420.00"},
+             {"v_c_collect", "100.00"},
+             {"v_increase_fee", "0"},
+             {"card", "30.00"}},
+            {{"collect", "320.00"},
+             {"tax_amount", "18.00"},
+             {"v_oil_card", "10.00"},
+             {"is_delivery", "0"},
              {"c_collection_fee", "900.00"}},
             {{"monthly", "5000.00"}, {"is_invalid", "1"}, {"is_delivery", "1"}, {"c_collect", "700.00"}},
         };
@@ -159,7 +174,8 @@ TEST_F(TransferStatementDlgTest, DamagesTickedBeforeTheLinesArriveAreTakenOffThe
     editor->SetRecordId("82001");
     editor->m_record.SetValue("department_id", "12");
     ASSERT_TRUE(editor->Create(CRZFinanceStatementDlg::kTemplate, nullptr));
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !editor->m_record.GetValue("number").IsEmpty(); }, 15000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !editor->m_record.GetValue("number").IsEmpty(); }, 15000));
     ASSERT_FALSE(editor->AreLinesComplete());
     editor->SendMessage(WM_COMMAND, kCmdModify, 0);
     Toggle("sub_damage");
@@ -178,7 +194,10 @@ TEST_F(TransferStatementDlgTest, DamagesTickedBeforeTheLinesArriveAreTakenOffThe
 TEST_F(TransferStatementDlgTest, PickedTransferOrdersGetTheirBackAndThePickerTheStatementsType)
 {
     auto& dlg = OpenEditor(nullptr, "self");
-    PickDocuments({{{"id", "75107"}, {"collect_freight", "250.00"}, {"collection_fee", "100"}, {"monthly", "220"},
+    PickDocuments({{{"id", "75107"},
+                    {"collect_freight", "250.00"},
+                    {"collection_fee", "100"},
+                    {"monthly", "220"},
                     {"back", "9.99"}},
                    {{"id", "75108"}, {"collect_freight", "0"}, {"collect", "190"}, {"back", "9.99"}}});
     dlg.OnAdd(0, 1912);
@@ -191,7 +210,8 @@ TEST_F(TransferStatementDlgTest, PickedTransferOrdersGetTheirBackAndThePickerThe
     EXPECT_TRUE(fake.CallsTo("/api/insertRZTransferOrderStatement").empty());
 }
 
-TEST_F(TransferStatementDlgTest, SavingAdjustmentsSendsOnlyEditedSavedLinesOfTheWholeListAndClearsTheirMarksOnce)
+TEST_F(TransferStatementDlgTest,
+       SavingAdjustmentsSendsOnlyEditedSavedLinesOfTheWholeListAndClearsTheirMarksOnce)
 {
     auto& dlg = OpenEditor("82001");
     ASSERT_EQ(Lines(), 3U);
@@ -214,7 +234,8 @@ TEST_F(TransferStatementDlgTest, SavingAdjustmentsSendsOnlyEditedSavedLinesOfThe
     Settle();
     const std::string lineId = Book().Lines(kTransfer, "82001")[0].at("id");
     EXPECT_EQ(SentItems(kTransferFeeAdjustPath),
-              (std::vector<std::string>{"id=" + lineId + ";transfer_order_id=75101;adjust_fee=12.50;adjust_remark=x;"}));
+              (std::vector<std::string>{"id=" + lineId +
+                                        ";transfer_order_id=75101;adjust_fee=12.50;adjust_remark=x;"}));
     EXPECT_EQ(Book().Lines(kTransfer, "82001")[0].at("adjust_fee"), "12.50");
     // The sent line lost its mark, the unsaved one kept it; nothing is sent a second time.
     EXPECT_EQ(Line(0)->GetValue("is_dirty"), CString(""));
@@ -242,13 +263,15 @@ TEST_F(TransferStatementDlgTest, AnAdjustmentTypedInTheGridRecountsOnlyItsLineAn
     EXPECT_EQ(dlg.LinesVisited(), visited + 1);
     EXPECT_EQ(Line(0)->GetValue("adjust_fee"), CString("-12.50"));
     EXPECT_EQ(Line(1)->GetValue("is_dirty"), CString("1"));
-    const std::string kept[] = {Header("payable"), Header("v_payable"), Header("receivable"), Header("v_receivable")};
+    const std::string kept[] = {Header("payable"), Header("v_payable"), Header("receivable"),
+                                Header("v_receivable")};
     EXPECT_EQ(Cents(kept[0]), 107050);
     // A whole count gives the same.
     dlg.SetItemValue(dlg.m_tableName, "add_tax", "0");
     dlg.ComputeTotals();
     EXPECT_EQ(dlg.LinesVisited(), visited + 1 + 3);
-    const std::string whole[] = {Header("payable"), Header("v_payable"), Header("receivable"), Header("v_receivable")};
+    const std::string whole[] = {Header("payable"), Header("v_payable"), Header("receivable"),
+                                 Header("v_receivable")};
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(kept[i], whole[i]) << i;
 }
@@ -351,7 +374,8 @@ TEST_F(TransferStatementDlgTest, BothLayoutsBuiltWithoutAWindowDrawThroughThePri
     session->departmentTitle = Utf8(u8"顺远物流杭州分公司");
     CRZFinanceTransferOrderStatementDlg transfer;
     CRZFinanceTransportOrderStatementDlg truck;
-    const std::pair<CRZFinanceFamilyStatementDlg*, const char*> layouts[] = {{&transfer, "transfer"}, {&truck, "truck"}};
+    const std::pair<CRZFinanceFamilyStatementDlg*, const char*> layouts[] = {{&transfer, "transfer"},
+                                                                             {&truck, "truck"}};
     for (const auto& [dlg, name] : layouts) {
         SCOPED_TRACE(name);
         std::unique_ptr<CControlItem> root(dlg->BuildPrintLayout(dlg->m_printType, 1));
@@ -363,7 +387,8 @@ TEST_F(TransferStatementDlgTest, BothLayoutsBuiltWithoutAWindowDrawThroughThePri
         bitmap.CreateCompatibleBitmap(&dc, width, height);
         CBitmap* old = dc.SelectObject(&bitmap);
         dc.FillSolidRect(0, 0, width, height, RGB(255, 255, 255));
-        (void)dlg->PrintTemplatePage(&dc, dlg->m_printType, 0, 0, 0, root.get(), 0, 0, 1, nullptr, nullptr, 1, 1);
+        (void)dlg->PrintTemplatePage(&dc, dlg->m_printType, 0, 0, 0, root.get(), 0, 0, 1, nullptr, nullptr, 1,
+                                     1);
         const platform::test::Snapshot shot = platform::test::RenderDC(dc.GetSafeHdc());
         if (const char* keep = std::getenv("TAVO_KEEP_STATEMENT_PRINT_PNG"))
             (void)shot.SavePng((std::string(keep) + "-" + name + "-designer.png").c_str());
@@ -390,12 +415,14 @@ TEST_F(TransferStatementDlgTest, ASavedLineIsDeletedAndTheStatementInvalidatedAt
     };
     answerYes();
     dlg.SendMessage(WM_COMMAND, 1903, 0);
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return Book().Lines(kTransfer, "82001").size() == before - 1; }, 20000));
+    EXPECT_TRUE(platform::test::PumpUntil(
+        [&] { return Book().Lines(kTransfer, "82001").size() == before - 1; }, 20000));
     platform::test::ClearModalScript();
     Settle();
     answerYes();
     dlg.SendMessage(WM_COMMAND, 1937, 0);
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return Book().Field(kTransfer, "82001", "is_invalid") == "1"; }, 15000));
+    EXPECT_TRUE(platform::test::PumpUntil(
+        [&] { return Book().Field(kTransfer, "82001", "is_invalid") == "1"; }, 15000));
     platform::test::ClearModalScript();
 }
 

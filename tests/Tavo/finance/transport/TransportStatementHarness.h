@@ -12,9 +12,9 @@
 #include "Tavo/framework/pickers/SelectOrderDlg.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "tests/support/StoreStatements.h"
 #include "src/dates/DateTime.h"
 #include "src/text/StrUtil.h"
+#include "tests/support/StoreStatements.h"
 
 #include <cstddef>
 #include <functional>
@@ -50,7 +50,8 @@ template <class Editor> class TransportStatementTest : public StatementWriteOffT
         if (editor && editor->GetSafeHwnd())
             editor->DestroyWindow();
         editor.reset();
-        for (const char* name : {"CRZTMSSelectOrderForAddDlg", "CRZTMSTransportOrderDlg", "CRZTMSTransferOrderDlg"})
+        for (const char* name :
+             {"CRZTMSSelectOrderForAddDlg", "CRZTMSTransportOrderDlg", "CRZTMSTransferOrderDlg"})
             RegisterDialogCreator(name, {});
         StatementWriteOffTest::TearDown();
     }
@@ -86,7 +87,10 @@ template <class Editor> class TransportStatementTest : public StatementWriteOffT
         const auto& records = editor->FindTableContainer(editor->m_itemTable)->Records();
         return *std::next(records.begin(), static_cast<std::ptrdiff_t>(index));
     }
-    std::string Header(const char* name) const { return editor->GetItemValue(editor->m_tableName, name).str(); }
+    std::string Header(const char* name) const
+    {
+        return editor->GetItemValue(editor->m_tableName, name).str();
+    }
     CMyListCtrl* Grid() const
     {
         return dynamic_cast<CMyListCtrl*>(editor->FindItem(editor->m_itemTable)->window);

@@ -85,7 +85,11 @@ TEST_F(TransportStatementListTest, EachTransferPageShowsItsOwnStatementsUnderIts
     const Case cases[] = {
         {192, "rz_transfer_order_out_statement_table", "外包记录:", 3, {"out_type=outsource"}},
         {193, "rz_transfer_order_self_statement_table", "自营记录:", 2, {"out_type=self"}},
-        {253, "ui_table_transfer_order_statement_mg_table", "对账单列表:", Stored("RZ_TRANSFER_ORDER_STATEMENT"), {}},
+        {253,
+         "ui_table_transfer_order_statement_mg_table",
+         "对账单列表:",
+         Stored("RZ_TRANSFER_ORDER_STATEMENT"),
+         {}},
     };
     const char* const path = "/api/queryRZTransferOrderStatement";
     // The stand-in has taken the page's next query: the rows the list holds may be the last ones.
@@ -106,7 +110,8 @@ TEST_F(TransportStatementListTest, EachTransferPageShowsItsOwnStatementsUnderIts
         page->SendMessage(WM_COMMAND, 1978, 0);
         ASSERT_TRUE(queryTaken(before));
         ASSERT_TRUE(platform::test::PumpUntil(
-            [&] { return static_cast<size_t>(page->GetMainListControl()->GetItemCount()) == c.rows; }, 10000));
+            [&] { return static_cast<size_t>(page->GetMainListControl()->GetItemCount()) == c.rows; },
+            10000));
         EXPECT_EQ(QuerySent(path), c.condition);
         // No number field on these pages, a carrier combo filled from the carriers.
         EXPECT_EQ(page->FindItemIn(page->m_queryContainerName, "number"), nullptr);
@@ -126,7 +131,9 @@ TEST_F(TransportStatementListTest, ButtonsComeWithTheirRightsAndViewAlways)
     const Case cases[] = {
         {{}, {1944}, {1900, 1545, 1450, 1548, 1501, 1455}},
         {{"rz_transfer_order_statement_new"}, {1900, 1545, 1944}, {1450, 1548}},
-        {{"rz_transfer_order_statement_verify", "rz_transfer_order_statement_close"}, {1548, 1455, 1944}, {1900, 1545}},
+        {{"rz_transfer_order_statement_verify", "rz_transfer_order_statement_close"},
+         {1548, 1455, 1944},
+         {1900, 1545}},
     };
     for (const Case& c : cases) {
         tms.rights.children.clear();
@@ -142,7 +149,8 @@ TEST_F(TransportStatementListTest, ButtonsComeWithTheirRightsAndViewAlways)
         EndNextModal();
         page->OpenStatementEditor(1);
         platform::test::ClearModalScript();
-        const bool mayCreate = !c.rights.empty() && std::string(c.rights[0]) == "rz_transfer_order_statement_new";
+        const bool mayCreate =
+            !c.rights.empty() && std::string(c.rights[0]) == "rz_transfer_order_statement_new";
         EXPECT_EQ(opened.size(), mayCreate ? 1U : 0U);
         opened.clear();
         page->DestroyWindow();
@@ -177,7 +185,8 @@ TEST_F(TransportStatementListTest, TheBatchActionsFollowTheTickedStatementsState
     page->SendMessage(WM_COMMAND, 1548, 0);
     ASSERT_TRUE(AwaitPost("/api/verifyRZTransportOrderStatement"));
     EXPECT_EQ(SentIds("/api/verifyRZTransportOrderStatement"), (std::vector<std::string>{"81001"}));
-    EXPECT_EQ(fake.Statements().Field("RZ_TRANSPORT_ORDER_STATEMENT", "81001", "statement_state"), "verified");
+    EXPECT_EQ(fake.Statements().Field("RZ_TRANSPORT_ORDER_STATEMENT", "81001", "statement_state"),
+              "verified");
 }
 
 TEST_F(TransportStatementListTest, TheEditorOpensNewWithThePagesTypeOrForTheCurrentRowWithItsDepartment)
@@ -227,7 +236,7 @@ TEST_F(TransportStatementListTest, EachStateVerbOfTheTickedStatementReachesTheSe
         int command;
         const char* verb;
         const char* id;
-        const char* field;  // of the stored statement; null: the statement is gone
+        const char* field; // of the stored statement; null: the statement is gone
         const char* value;
     };
     const Case truck[] = {
@@ -245,7 +254,8 @@ TEST_F(TransportStatementListTest, EachStateVerbOfTheTickedStatementReachesTheSe
         {kCmdUnverify, "unverify", "82001", "statement_state", "waiting"},
         {kCmdInvalidate, "invalid", "82003", "is_invalid", "1"},
     };
-    const auto run = [this](CMyDialog& page, const char* table, const char* entity, const Case* cases, size_t count) {
+    const auto run = [this](CMyDialog& page, const char* table, const char* entity, const Case* cases,
+                            size_t count) {
         for (size_t i = 0; i < count; ++i) {
             const Case& c = cases[i];
             const std::string path = std::string("/api/") + c.verb + entity;

@@ -7,9 +7,9 @@
 #include "tests/Tavo/finance/statements/StatementHeadingChecks.h"
 #include "tests/Tavo/finance/transport/TransportStatementHarness.h"
 
+#include "Tavo/controls/MyCheckBox.h"
 #include "Tavo/finance/statements/StatementTotals.h"
 #include "Tavo/finance/transport/RZFinanceTransportOrderStatementDlg.h"
-#include "Tavo/controls/MyCheckBox.h"
 #include "Tavo/store/EntryPoints.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/xml/XMLDocument.h"
@@ -27,8 +27,8 @@ class TruckStatementDlgTest : public TransportStatementTest<CRZFinanceTransportO
     void SetUp() override
     {
         TransportStatementTest::SetUp();
-        for (const char* right : {"rz_s_order_statement_new", "rz_s_order_statement_update",
-                                  "rz_s_order_statement_invalid"})
+        for (const char* right :
+             {"rz_s_order_statement_new", "rz_s_order_statement_update", "rz_s_order_statement_invalid"})
             busEnvironment.Grant(right);
     }
     static long long Cents(const std::string& text) { return ParseFixedPoint(text, 2); }
@@ -83,7 +83,8 @@ TEST_F(TruckStatementDlgTest, ABackwardsPeriodAsksForThePartiesWithoutIt)
     dlg.SetItemValue(dlg.m_tableName, "statement_date", "2026-12-01");
     dlg.QueryParties();
     Settle();
-    EXPECT_EQ(QueryParams("/api/queryRZTransportOrderDriver"), (std::vector<std::string>{"department_id=12|9"}));
+    EXPECT_EQ(QueryParams("/api/queryRZTransportOrderDriver"),
+              (std::vector<std::string>{"department_id=12|9"}));
 }
 
 TEST_F(TruckStatementDlgTest, ASavedStatementLoadsItsLinesUnderItsBranchAndEmptiesAdjustmentLines)
@@ -143,8 +144,8 @@ TEST_F(TruckStatementDlgTest, TotalsCountEveryValidLineOfTheRecordListToTheCent)
         line->SetValue("monthly", fees.monthly);
         line->SetValue("owed", fees.owed);
         line->SetValue("v_receipt_pay", fees.done);
-        line->SetValue("prepay", "500.00");  // never payable
-        line->SetValue("collect", "70.00");  // never payable
+        line->SetValue("prepay", "500.00"); // never payable
+        line->SetValue("collect", "70.00"); // never payable
         line->SetValue("oil_card", "300.00");
         line->SetValue("is_invalid", fees.invalid);
         line->SetValue("is_closed", fees.closed);
@@ -193,7 +194,8 @@ TEST_F(TruckStatementDlgTest, DocumentsAddedToANewStatementAreTotalledAndToASave
         const size_t before = Lines();
         const size_t updates = fake.CallsTo("/api/updateRZTransportOrderStatement").size();
         existingProbe = {{"71101", false}, {"71108", false}};
-        PickDocuments({{{"id", "71108"}, {"number", "YS261210808"}, {"receipt_pay", "720.00"}, {"owed", "80.00"}}});
+        PickDocuments(
+            {{{"id", "71108"}, {"number", "YS261210808"}, {"receipt_pay", "720.00"}, {"owed", "80.00"}}});
         dlg.OnAdd(0, 1912);
         EXPECT_EQ(pickerArgs.mode, 1821);
         EXPECT_EQ(pickerArgs.GetField("customer_name"), dlg.GetItemValue(dlg.m_tableName, "carrier_name"));
@@ -205,7 +207,8 @@ TEST_F(TruckStatementDlgTest, DocumentsAddedToANewStatementAreTotalledAndToASave
         EXPECT_EQ(Line(before)->GetValue("id"), CString(""));
         if (c.saves) {
             ASSERT_TRUE(platform::test::PumpUntil(
-                [&] { return fake.CallsTo("/api/updateRZTransportOrderStatement").size() > updates; }, 10000));
+                [&] { return fake.CallsTo("/api/updateRZTransportOrderStatement").size() > updates; },
+                10000));
             const auto sent = Sent("/api/updateRZTransportOrderStatement");
             ASSERT_EQ(sent.size(), 1U);
             EXPECT_TRUE(Has(sent[0], "id=81001"));
@@ -240,9 +243,10 @@ TEST_F(TruckStatementDlgTest, SavingSendsEveryLineOfTheRecordListInItsOrderWhate
         sent.push_back(fields);
     }
     const auto stored = Book().Lines(kTruck, "81001");
-    EXPECT_EQ(sent, (std::vector<std::string>{"id=" + stored[0].at("id") + ";transport_order_id=71101;iseq=1;",
-                                              "id=" + stored[1].at("id") + ";transport_order_id=71102;iseq=2;",
-                                              "id=" + stored[2].at("id") + ";transport_order_id=;iseq=3;"}));
+    EXPECT_EQ(sent,
+              (std::vector<std::string>{"id=" + stored[0].at("id") + ";transport_order_id=71101;iseq=1;",
+                                        "id=" + stored[1].at("id") + ";transport_order_id=71102;iseq=2;",
+                                        "id=" + stored[2].at("id") + ";transport_order_id=;iseq=3;"}));
     EXPECT_EQ(header->GetChildValue("carrier_name"), Book().Field(kTruck, "81001", "carrier_name"));
 }
 
@@ -251,7 +255,8 @@ TEST_F(TruckStatementDlgTest, AStatementWithoutLinesIsSavedWithoutTheLineNode)
     auto& dlg = OpenEditor(nullptr);
     CAPPParamItem request;
     ASSERT_TRUE(dlg.BuildSaveRequest(request));
-    EXPECT_EQ(request.FindChild("items")->FindChild("item")->FindChild("RZ_TRANSPORT_ORDER_STATEMENT_ITEM"), nullptr);
+    EXPECT_EQ(request.FindChild("items")->FindChild("item")->FindChild("RZ_TRANSPORT_ORDER_STATEMENT_ITEM"),
+              nullptr);
     const std::string warning = PressAndWait(1901);
     EXPECT_EQ(warning, "");
     ASSERT_EQ(Book().Inserted(), 1);
@@ -269,7 +274,8 @@ TEST_F(TruckStatementDlgTest, ASecondSaveWhileTheFirstIsOnItsWaySendsNothing)
     dlg.SaveForm(0, 1901);
     dlg.OnAdd(0, 1912);
     // The service keeps the first save unanswered: done is that one still open and no other.
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/insertRZTransportOrderStatement").empty(); }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return !fake.CallsTo("/api/insertRZTransportOrderStatement").empty(); }, 10000));
     EXPECT_TRUE(WaitUntilDoneBut(1, client));
     EXPECT_EQ(fake.CallsTo("/api/insertRZTransportOrderStatement").size(), 1U);
     EXPECT_FALSE(dlg.FindItemById(kCmdSave)->window->IsWindowEnabled());
@@ -410,7 +416,8 @@ TEST_F(TruckStatementDlgTest, WithoutAWindowThePrintLayoutComesFromTheGridLayout
         const int W = landscape ? 2800 : 2100;
         EXPECT_EQ(root->value_rc, CRect(0, 0, W, landscape ? 2100 : 2800));
         EXPECT_EQ(root->FindItemSz("title")->displayname, CString("顺远物流<杭州>&分公司大车【对账单】"));
-        for (const char* name : {"start_date", "stop_date", "amount", "carrier_name", "carrier_phone", "number"})
+        for (const char* name :
+             {"start_date", "stop_date", "amount", "carrier_name", "carrier_phone", "number"})
             EXPECT_NE(root->FindItemSz(name), nullptr) << name;
         // The heading row ends at the right margin, every box clear of the next.
         EXPECT_EQ(root->FindItemSz("number")->value_rc.right, W - 100);
@@ -460,7 +467,8 @@ TEST_F(TruckStatementDlgTest, ThePrintShowsThePeriodAndPayableAndDrawsThroughThe
     bitmap.CreateCompatibleBitmap(&dc, width, height);
     CBitmap* old = dc.SelectObject(&bitmap);
     dc.FillSolidRect(0, 0, width, height, RGB(255, 255, 255));
-    (void)dlg.PrintTemplatePage(&dc, "transport_order_statement", 0, 0, 0, root.get(), 0, 0, 1, nullptr, nullptr, 1, 1);
+    (void)dlg.PrintTemplatePage(&dc, "transport_order_statement", 0, 0, 0, root.get(), 0, 0, 1, nullptr,
+                                nullptr, 1, 1);
     const platform::test::Snapshot shot = platform::test::RenderDC(dc.GetSafeHdc());
     if (const char* keep = std::getenv("TAVO_KEEP_STATEMENT_PRINT_PNG"))
         (void)shot.SavePng((std::string(keep) + "-truck.png").c_str());
@@ -487,12 +495,14 @@ TEST_F(TruckStatementDlgTest, ASavedLineIsDeletedAndTheStatementInvalidatedAtThe
     };
     answerYes();
     dlg.SendMessage(WM_COMMAND, 1903, 0);
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return Book().Lines(kTruck, "81001").size() == before - 1; }, 20000));
+    EXPECT_TRUE(
+        platform::test::PumpUntil([&] { return Book().Lines(kTruck, "81001").size() == before - 1; }, 20000));
     platform::test::ClearModalScript();
     Settle();
     answerYes();
     dlg.SendMessage(WM_COMMAND, 1937, 0);
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return Book().Field(kTruck, "81001", "is_invalid") == "1"; }, 15000));
+    EXPECT_TRUE(
+        platform::test::PumpUntil([&] { return Book().Field(kTruck, "81001", "is_invalid") == "1"; }, 15000));
     platform::test::ClearModalScript();
 }
 

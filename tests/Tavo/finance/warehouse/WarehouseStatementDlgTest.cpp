@@ -11,9 +11,9 @@
 #include "Tavo/controls/MyCheckBox.h"
 #include "Tavo/finance/warehouse/RZFinanceWMSStatementDlg.h"
 #include "Tavo/finance/warehouse/WarehouseStatementFamily.h"
+#include "src/numbers/FixedPoint.h"
 #include "tests/support/FakeServiceSettlementChain.h"
 #include "tests/support/StoreReplies.h"
-#include "src/numbers/FixedPoint.h"
 
 #include <cstdlib>
 #include <string>
@@ -28,8 +28,8 @@ template <class Editor> class WarehouseStatementTest : public TransportStatement
     void SetUp() override
     {
         TransportStatementTest<Editor>::SetUp();
-        for (const char* right : {"rz_supplier_statement_new", "rz_supplier_statement_update",
-                                  "rz_supplier_statement_invalid"})
+        for (const char* right :
+             {"rz_supplier_statement_new", "rz_supplier_statement_update", "rz_supplier_statement_invalid"})
             this->busEnvironment.Grant(right);
     }
     static long long Cents(const std::string& text) { return ParseFixedPoint(text, 2); }
@@ -72,8 +72,10 @@ TEST_F(PurchaseStatementDlgTest, ANewStatementAsksTheServiceForItsSuppliers)
     EXPECT_TRUE(Has(QueryParams("/api/queryStatementPurchase"), "department_id=12"));
     EXPECT_TRUE(fake.CallsTo("/api/queryPurchaseStatementItem").empty());
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return dlg.FindTableContainer("supplier_name") != nullptr &&
-                     !dlg.FindTableContainer("supplier_name")->Records().empty(); },
+        [&] {
+            return dlg.FindTableContainer("supplier_name") != nullptr &&
+                   !dlg.FindTableContainer("supplier_name")->Records().empty();
+        },
         10000));
 }
 
@@ -89,7 +91,7 @@ TEST_F(PurchaseStatementDlgTest, ThePayableCountsEveryValidLineToTheCentWhatever
     const Line lines[] = {
         {"1580.005", "100", "0", "1"}, // hidden by 未结 below, counted all the same
         {"980.50", "0", "0", "0"},
-        {"5000", "5000", "1", "0"},    // invalid: counts nowhere
+        {"5000", "5000", "1", "0"}, // invalid: counts nowhere
         {"-30.10", "0", "0", "0"},
     };
     for (const Line& l : lines) {
@@ -111,8 +113,9 @@ TEST_F(SalesStatementDlgTest, ASavedSalesStatementLoadsItsExpensesUnderTheSuppli
 {
     auto& dlg = OpenEditor("87001");
     EXPECT_EQ(dlg.GetCaptionText().Left(10), CString("客户对账单"));
-    EXPECT_EQ(QueryParams("/api/querySalesStatementItem"),
-              (std::vector<std::string>{"rz_query_type=order", "department_id=12", "supplier_statement_id=87001"}));
+    EXPECT_EQ(
+        QueryParams("/api/querySalesStatementItem"),
+        (std::vector<std::string>{"rz_query_type=order", "department_id=12", "supplier_statement_id=87001"}));
     EXPECT_EQ(Lines(), 1U);
     EXPECT_TRUE(fake.CallsTo("/api/queryStatementSales").empty());
 }
@@ -127,7 +130,8 @@ TEST_F(PurchaseStatementDlgTest, ExpensesPickedIntoASavedStatementAreSavedAtOnce
     EXPECT_TRUE(platform::test::PumpUntil([&] { return !dlg.IsSaveInFlight(); }, 15000));
     Settle();
     ASSERT_EQ(fake.CallsTo("/api/updatePurchaseStatement").size(), 1U);
-    const auto lines = fake.RecordStore().Query(kPurchaseStatementLineRecords, {{"supplier_statement_id", {"86001"}}});
+    const auto lines =
+        fake.RecordStore().Query(kPurchaseStatementLineRecords, {{"supplier_statement_id", {"86001"}}});
     ASSERT_EQ(lines.size(), 2U);
     EXPECT_EQ(lines[1].at("order_expense_id"), "68102");
     EXPECT_EQ(lines[1].at("iseq"), "2");
@@ -168,7 +172,8 @@ TEST_F(PurchaseStatementDlgTest, ThePrintIsTitledByTheDepartmentOrTheSupplierAnd
     bitmap.CreateCompatibleBitmap(&dc, width, height);
     CBitmap* old = dc.SelectObject(&bitmap);
     dc.FillSolidRect(0, 0, width, height, RGB(255, 255, 255));
-    (void)dlg.PrintTemplatePage(&dc, "purchase_statement", 0, 0, 0, ticked.get(), 0, 0, 1, nullptr, nullptr, 1, 1);
+    (void)dlg.PrintTemplatePage(&dc, "purchase_statement", 0, 0, 0, ticked.get(), 0, 0, 1, nullptr, nullptr,
+                                1, 1);
     const platform::test::Snapshot shot = platform::test::RenderDC(dc.GetSafeHdc());
     if (const char* keep = std::getenv("TAVO_KEEP_STATEMENT_PRINT_PNG"))
         (void)shot.SavePng((std::string(keep) + "-purchase.png").c_str());

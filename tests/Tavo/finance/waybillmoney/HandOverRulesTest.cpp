@@ -15,10 +15,10 @@ namespace
 std::string ShownButtons(const HandOverSheetButtons& on)
 {
     std::string text;
-    for (const auto& [flag, name] : {std::pair{on.close, "close"}, std::pair{on.modify, "modify"},
-                                     std::pair{on.submit, "submit"}, std::pair{on.unsubmit, "unsubmit"},
-                                     std::pair{on.invalidate, "invalidate"}, std::pair{on.remove, "remove"},
-                                     std::pair{on.save, "save"}})
+    for (const auto& [flag, name] :
+         {std::pair{on.close, "close"}, std::pair{on.modify, "modify"}, std::pair{on.submit, "submit"},
+          std::pair{on.unsubmit, "unsubmit"}, std::pair{on.invalidate, "invalidate"},
+          std::pair{on.remove, "remove"}, std::pair{on.save, "save"}})
         if (flag)
             text += std::string(text.empty() ? "" : " ") + name;
     return text;
@@ -35,7 +35,8 @@ TEST(HandOverRulesTest, TheSheetsButtonsFollowItsStateAndItsUsers)
     const Case cases[] = {
         // A new sheet: nothing to hand over before it was saved.
         {"new, untouched", "draft", false, true, false, true, false, true, false, false, false, "remove"},
-        {"new, receiver chosen", "draft", false, true, false, true, false, true, true, false, false, "remove save"},
+        {"new, receiver chosen", "draft", false, true, false, true, false, true, true, false, false,
+         "remove save"},
         {"draft of the clerk", "draft", false, false, false, true, false, true, false, false, false,
          "modify submit invalidate remove"},
         {"draft of another", "draft", false, false, false, false, true, false, false, false, false, "modify"},
@@ -43,7 +44,8 @@ TEST(HandOverRulesTest, TheSheetsButtonsFollowItsStateAndItsUsers)
          "submit invalidate save"},
         {"waiting, clerk", "waiting", false, false, false, true, false, true, false, false, false,
          "modify unsubmit invalidate remove"},
-        {"waiting, receiver", "waiting", false, false, false, false, true, false, false, false, false, "close modify"},
+        {"waiting, receiver", "waiting", false, false, false, false, true, false, false, false, false,
+         "close modify"},
         {"waiting, both", "waiting", false, false, false, true, true, false, false, false, false,
          "close modify unsubmit invalidate"},
         {"done", "done", false, false, false, true, true, true, false, false, false, ""},
@@ -51,7 +53,8 @@ TEST(HandOverRulesTest, TheSheetsButtonsFollowItsStateAndItsUsers)
         {"invalidated draft", "draft", true, false, false, true, true, true, false, false, false, ""},
         {"unknown state", "", false, false, false, true, true, true, false, false, false, "modify"},
         // While a post is out or its outcome unknown nothing more is sent.
-        {"waiting, busy", "waiting", false, false, false, true, true, true, true, true, false, "modify remove"},
+        {"waiting, busy", "waiting", false, false, false, true, true, true, true, true, false,
+         "modify remove"},
         // Part of a sheet cut at the cap is never saved.
         {"capped", "draft", false, true, false, true, false, true, true, false, true, "remove"},
     };

@@ -3,7 +3,6 @@
 // ids, the whole set, also when empty), the states by user, the row cap, 只选现付 on a saved sheet,
 // and the save and the close booked once whatever becomes of their replies.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -16,6 +15,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/params/ParamItem.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "tests/support/FakeRecordStore.h"
@@ -37,8 +37,8 @@ class CHandOverTestWindows : public CItemWindowsContext
   public:
     CHandOverTestWindows()
     {
-        for (const auto& [code, descr] :
-             {std::pair{"draft", u8"草稿"}, std::pair{"waiting", u8"待结账"}, std::pair{"done", u8"已结账"}}) {
+        for (const auto& [code, descr] : {std::pair{"draft", u8"草稿"}, std::pair{"waiting", u8"待结账"},
+                                          std::pair{"done", u8"已结账"}}) {
             CAPPParamItem* row = states.AddObject("item");
             row->AddChild("code", code);
             row->AddChild("descr", reinterpret_cast<const char*>(descr));
@@ -91,7 +91,8 @@ class HandOverTest : public ListPageSampleTest
         }
         EXPECT_TRUE(sheet->Create(CRZBaseDlg::kEmptyTemplate, &host));
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return Rows(*sheet) == rows && (id == nullptr || !Value(*sheet, "number").empty()); }, 60000))
+            [&] { return Rows(*sheet) == rows && (id == nullptr || !Value(*sheet, "number").empty()); },
+            60000))
             << Rows(*sheet);
         EXPECT_TRUE(WaitUntilDone());
         return sheet;
@@ -119,7 +120,8 @@ class HandOverTest : public ListPageSampleTest
     {
         CMyListCtrl* grid = dialog.GetMainListControl();
         for (int pos = 0; pos < grid->GetItemCount(); ++pos)
-            if (CRZTable* record = grid->GetItemData(grid->GetRowId(pos)); record && record->GetValue("number") == number)
+            if (CRZTable* record = grid->GetItemData(grid->GetRowId(pos));
+                record && record->GetValue("number") == number)
                 grid->SetCurSel(pos);
         platform::test::ProcessEvents();
         dialog.UpdateButtons();
@@ -152,8 +154,9 @@ class HandOverTest : public ListPageSampleTest
         CAPPParamItem params;
         (void)ParseJsonText(&params, calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
         const CAPPParamItem* items = params.FindChild("items");
-        const CAPPParamItem* node =
-            items != nullptr && !items->children.empty() ? items->children.front()->FindChild(CHandOverDlg::kGrid) : nullptr;
+        const CAPPParamItem* node = items != nullptr && !items->children.empty()
+                                        ? items->children.front()->FindChild(CHandOverDlg::kGrid)
+                                        : nullptr;
         if (node == nullptr) {
             sent.push_back({"no node"});
             return sent;
@@ -185,9 +188,10 @@ TEST_F(HandOverTest, ANewSheetGathersTheClerksWaybillsAndItsTotalsFollowEveryRem
     const auto asked = fake.CallsTo(CHandOverDlg::kWaybillPath);
     ASSERT_FALSE(asked.empty());
     const std::string today = Value(*sheet, "start_date");
-    for (const std::string& field : std::vector<std::string>{R"("department_id":"7")", R"("rz_start_date":")" + today + "\"",
-                                    R"("rz_stop_date":")" + today + "\"", R"("is_hand_over":"0")", R"("op":"demo")",
-                                    R"("rz_query_type":"fee|hand_over")"})
+    for (const std::string& field :
+         std::vector<std::string>{R"("department_id":"7")", R"("rz_start_date":")" + today + "\"",
+                                  R"("rz_stop_date":")" + today + "\"", R"("is_hand_over":"0")",
+                                  R"("op":"demo")", R"("rz_query_type":"fee|hand_over")"})
         EXPECT_NE(asked.back().json.find(field), std::string::npos) << field << "\n" << asked.back().json;
     EXPECT_EQ(asked.back().json.find("only_prepay"), std::string::npos);
     EXPECT_EQ(Value(*sheet, "hand_over_state"), "draft");
@@ -198,8 +202,10 @@ TEST_F(HandOverTest, ANewSheetGathersTheClerksWaybillsAndItsTotalsFollowEveryRem
         const char* number;
         const char* amount;
         const char* rebate;
-    } removals[] = {{"HZ2612170007", "345.00", "5.00"}, {"HZ2612170002", "345.00", "5.00"},
-                    {"HZ2612170001", "225.00", "0.00"}, {"HZ2612170004", "0.00", "0.00"}};
+    } removals[] = {{"HZ2612170007", "345.00", "5.00"},
+                    {"HZ2612170002", "345.00", "5.00"},
+                    {"HZ2612170001", "225.00", "0.00"},
+                    {"HZ2612170004", "0.00", "0.00"}};
     for (const auto& removal : removals) {
         MakeCurrent(*sheet, removal.number);
         ASSERT_TRUE(Enabled(*sheet, 1903)) << removal.number;
@@ -209,7 +215,8 @@ TEST_F(HandOverTest, ANewSheetGathersTheClerksWaybillsAndItsTotalsFollowEveryRem
     }
     EXPECT_EQ(Rows(*sheet), 2);
     // Nothing was asked of the service for a local removal.
-    EXPECT_EQ(fake.CallsTo("/api/updateRZHandOver").size() + fake.CallsTo("/api/insertRZHandOver").size(), 0U);
+    EXPECT_EQ(fake.CallsTo("/api/updateRZHandOver").size() + fake.CallsTo("/api/insertRZHandOver").size(),
+              0U);
     sheet->DestroyWindow();
 }
 
@@ -239,8 +246,10 @@ TEST_F(HandOverTest, ANewSheetIsInsertedWithFreshRowsOnceAndThenHoldsItsOwnRelat
     EXPECT_EQ(fake.CallsTo("/api/insertRZHandOver").size(), 1U);
     // Fresh rows name their waybill only, numbered in the sheet's order.
     const SentItems sent = RelationsSentTo("/api/insertRZHandOver");
-    const SentItems expected = {{"shipping_order_id=61001", "iseq=1"}, {"shipping_order_id=61003", "iseq=2"},
-                                {"shipping_order_id=61004", "iseq=3"}, {"shipping_order_id=61007", "iseq=4"},
+    const SentItems expected = {{"shipping_order_id=61001", "iseq=1"},
+                                {"shipping_order_id=61003", "iseq=2"},
+                                {"shipping_order_id=61004", "iseq=3"},
+                                {"shipping_order_id=61007", "iseq=4"},
                                 {"shipping_order_id=61010", "iseq=5"}};
     EXPECT_EQ(sent, expected);
     const SentItems header = ItemsSentTo("/api/insertRZHandOver");
@@ -255,7 +264,8 @@ TEST_F(HandOverTest, ANewSheetIsInsertedWithFreshRowsOnceAndThenHoldsItsOwnRelat
     EXPECT_TRUE(Enabled(*sheet, 1667));
     (void)sheet->OnCommandId(0, 1667);
     ASSERT_TRUE(AwaitPost("/api/submitRZHandOver"));
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return Value(*sheet, "hand_over_state") == "waiting"; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return Value(*sheet, "hand_over_state") == "waiting"; }, 10000));
     EXPECT_EQ(ItemsSentTo("/api/submitRZHandOver"), (SentItems{{"department_id=7", "id=7301"}}));
     EXPECT_FALSE(Enabled(*sheet, 1667));
     EXPECT_TRUE(Enabled(*sheet, 1650));
@@ -281,8 +291,8 @@ TEST_F(HandOverTest, ASavedSheetSendsOnlyItsOwnRelationIdsAndItsWholeSetEvenWhen
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !sheet->IsBusy() && Rows(*sheet) == 1; }, 10000));
     EXPECT_EQ(RelationsSentTo("/api/updateRZHandOver"),
               (SentItems{{"id=7202", "shipping_order_id=61011", "iseq=1"}}));
-    EXPECT_EQ(Lines("7101"), (std::vector<FakeRecordStore::Record>{{{"id", "7202"}, {"shipping_order_id", "61011"},
-                                                                  {"iseq", "1"}}}));
+    EXPECT_EQ(Lines("7101"), (std::vector<FakeRecordStore::Record>{
+                                 {{"id", "7202"}, {"shipping_order_id", "61011"}, {"iseq", "1"}}}));
     // The last row goes: the update still names the set, now empty, and the service keeps none.
     MakeCurrent(*sheet, "HZ2612170011");
     (void)sheet->OnCommandId(0, 1903);
@@ -354,7 +364,8 @@ TEST_F(HandOverTest, TheSheetsActionsFollowItsStateAsTheServiceReturnsIt)
         (void)sheet->OnCommandId(0, 1357);
         (void)sheet->OnCommandId(0, 1357);
         ASSERT_TRUE(AwaitPost("/api/closeRZHandOver"));
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return Value(*sheet, "hand_over_state") == "done"; }, 10000));
+        ASSERT_TRUE(
+            platform::test::PumpUntil([&] { return Value(*sheet, "hand_over_state") == "done"; }, 10000));
         EXPECT_EQ(fake.CallsTo("/api/closeRZHandOver").size(), 1U);
         EXPECT_EQ(ItemsSentTo("/api/closeRZHandOver"), (SentItems{{"department_id=7", "id=7102"}}));
         for (int id : {1357, 1938, 1667, 1650, 1937, 1903})
@@ -369,12 +380,14 @@ TEST_F(HandOverTest, TheSheetsActionsFollowItsStateAsTheServiceReturnsIt)
         EXPECT_TRUE(Enabled(*sheet, 1650));
         (void)sheet->OnCommandId(0, 1650);
         ASSERT_TRUE(AwaitPost("/api/unsubmitRZHandOver"));
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return Value(*sheet, "hand_over_state") == "draft"; }, 10000));
+        ASSERT_TRUE(
+            platform::test::PumpUntil([&] { return Value(*sheet, "hand_over_state") == "draft"; }, 10000));
         EXPECT_TRUE(Enabled(*sheet, 1667));
         AnswerQuestion(true);
         (void)sheet->OnCommandId(0, 1937);
         ASSERT_TRUE(AwaitPost("/api/invalidRZHandOver"));
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return sheet->m_record.GetValue("is_invalid") == "1"; }, 10000));
+        ASSERT_TRUE(
+            platform::test::PumpUntil([&] { return sheet->m_record.GetValue("is_invalid") == "1"; }, 10000));
         EXPECT_EQ(questions, (std::vector<std::string>{"您确认要作废该条记录吗？"}));
         for (int id : {1357, 1938, 1667, 1650, 1937, 1903})
             EXPECT_FALSE(Enabled(*sheet, id)) << id;
@@ -390,7 +403,8 @@ TEST_F(HandOverTest, OnlyPrepayQueriesANewSheetAgainAndOnASavedSheetOnlyStoresTh
     box->SetValue("1");
     fresh->OnItemModified(0, box->id);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return Rows(*fresh) == 3; }, 10000));
-    EXPECT_NE(fake.CallsTo(CHandOverDlg::kWaybillPath).back().json.find(R"("only_prepay":"1")"), std::string::npos);
+    EXPECT_NE(fake.CallsTo(CHandOverDlg::kWaybillPath).back().json.find(R"("only_prepay":"1")"),
+              std::string::npos);
     EXPECT_EQ(Value(*fresh, "amount"), "675.00");
     fresh->DestroyWindow();
 
@@ -556,9 +570,15 @@ TEST_F(HandOverTest, AClosingIsBookedOnceWhateverBecomesOfTheReply)
         const SentItems sent = ItemsSentTo("/api/closeRZHandOver");
         ASSERT_EQ(sent.size(), 1U) << c.label;
         ASSERT_EQ(sent[0].size(), 9U) << c.label;
-        const std::vector<std::string> names = {"department_id", "id", "accounting_voucher", "is_prepay_closed",
-                                                "prepay_closed_remark", "remark", "account_set_id",
-                                                "prepay_closed_date", "op_time"};
+        const std::vector<std::string> names = {"department_id",
+                                                "id",
+                                                "accounting_voucher",
+                                                "is_prepay_closed",
+                                                "prepay_closed_remark",
+                                                "remark",
+                                                "account_set_id",
+                                                "prepay_closed_date",
+                                                "op_time"};
         for (size_t i = 0; i < names.size(); ++i)
             EXPECT_EQ(sent[0][i].substr(0, sent[0][i].find('=')), names[i]) << c.label;
         EXPECT_EQ(sent[0][2], "accounting_voucher=JZ-2026-1229");

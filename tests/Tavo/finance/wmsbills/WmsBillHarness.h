@@ -68,7 +68,8 @@ class WmsBillTest : public ListPageSampleTest
         if (waitItems) {
             EXPECT_TRUE(platform::test::PumpUntil(
                 [&] {
-                    return fake.CallsTo(CRZWMSBillListDlg::kItemPath).size() > asked && bill->AreLinesComplete();
+                    return fake.CallsTo(CRZWMSBillListDlg::kItemPath).size() > asked &&
+                           bill->AreLinesComplete();
                 },
                 60000));
         }
@@ -80,7 +81,8 @@ class WmsBillTest : public ListPageSampleTest
         CAPPParamItem params;
         const auto calls = fake.CallsTo(path);
         if (!calls.empty())
-            (void)ParseJsonText(&params, calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
+            (void)ParseJsonText(&params, calls.back().json.c_str(),
+                                static_cast<int>(calls.back().json.size()));
         return params.GetChildValue(field);
     }
     // Answers the next warning box and keeps its text (GBK).

@@ -20,16 +20,17 @@
 namespace
 {
 
-const char* const kAllBillRights[] = {"wms_bill_new",      "wms_bill_invalid", "wms_bill_delete",
-                                      "wms_bill_verify",   "wms_bill_unverify", "wms_bill_done",
-                                      "wms_bill_undone",   "wms_bill_submit",  "wms_bill_unsubmit",
-                                      "wms_bill_verification_new", "wms_bill_close", "wms_bill_unclose"};
+const char* const kAllBillRights[] = {
+    "wms_bill_new",   "wms_bill_invalid", "wms_bill_delete", "wms_bill_verify",   "wms_bill_unverify",
+    "wms_bill_done",  "wms_bill_undone",  "wms_bill_submit", "wms_bill_unsubmit", "wms_bill_verification_new",
+    "wms_bill_close", "wms_bill_unclose"};
 
 // The customer picker as the page meets it through the seam: it chooses the customer a test set.
 class CChoosingCustomerPicker : public CMyDialog
 {
   public:
-    CChoosingCustomerPicker(CWnd* owner, const CRZTable& choice, bool cancel) : CMyDialog(209, owner), m_cancel(cancel)
+    CChoosingCustomerPicker(CWnd* owner, const CRZTable& choice, bool cancel)
+        : CMyDialog(209, owner), m_cancel(cancel)
     {
         m_choice.CopyFrom(choice);
     }
@@ -50,8 +51,8 @@ class WmsBillPageTest : public WmsBillTest
         WmsBillTest::SetUp();
         RegisterDialogCreator("CWarehouseSelectCustomDlg", [this](const DialogOpenArgs& args) {
             ++pickerRuns;
-            return std::unique_ptr<CMyDialog>(std::make_unique<CChoosingCustomerPicker>(args.owner, customer,
-                                                                                        cancelPicker));
+            return std::unique_ptr<CMyDialog>(
+                std::make_unique<CChoosingCustomerPicker>(args.owner, customer, cancelPicker));
         });
     }
     void TearDown() override
@@ -70,7 +71,8 @@ class WmsBillPageTest : public WmsBillTest
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() >= 6; }, 10000));
+            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() >= 6; },
+            10000));
         EXPECT_TRUE(WaitUntilDone());
         return page;
     }
@@ -78,7 +80,8 @@ class WmsBillPageTest : public WmsBillTest
     {
         CMyListCtrl* grid = page.GetMainListControl();
         for (int pos = 0; pos < grid->GetItemCount(); ++pos)
-            if (CRZTable* record = grid->GetItemData(grid->GetRowId(pos)); record && record->GetValue("id") == id)
+            if (CRZTable* record = grid->GetItemData(grid->GetRowId(pos));
+                record && record->GetValue("id") == id)
                 return grid->GetRowId(pos);
         return 0;
     }
@@ -236,9 +239,9 @@ TEST_F(WmsBillPageTest, ActionsSendOnlyTheBillsInTheStatesTheyAccept)
     };
     for (const auto& c : cases) {
         // Each case starts from the sample states.
-        for (const auto& [id, state] : {std::pair{"73101", "waiting"}, std::pair{"73102", "waiting"},
-                                        std::pair{"73103", "verified"}, std::pair{"73104", "done"},
-                                        std::pair{"73105", "w_approve"}}) {
+        for (const auto& [id, state] :
+             {std::pair{"73101", "waiting"}, std::pair{"73102", "waiting"}, std::pair{"73103", "verified"},
+              std::pair{"73104", "done"}, std::pair{"73105", "w_approve"}}) {
             PutBill(id, "statement_state", state);
             PutBill(id, "is_invalid", "0");
             PutBill(id, "is_closed", "0");

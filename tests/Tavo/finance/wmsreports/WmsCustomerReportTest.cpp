@@ -64,7 +64,8 @@ class WmsCustomerReportTest : public StatementListTest
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo(path).empty(); }, 10000));
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() > 0; }, 10000));
+            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() > 0; },
+            10000));
         EXPECT_TRUE(WaitUntilDone());
         return page;
     }
@@ -78,7 +79,8 @@ class WmsCustomerReportTest : public StatementListTest
     }
     static void SetBarPeriod(CMyDialog& page, const char* start, const char* stop)
     {
-        for (const auto& [name, text] : {std::pair{"rz_start_date", start}, std::pair{"rz_stop_date", stop}}) {
+        for (const auto& [name, text] :
+             {std::pair{"rz_start_date", start}, std::pair{"rz_stop_date", stop}}) {
             CControlItem* item = page.FindItemIn("query_condition", name);
             ASSERT_NE(item, nullptr);
             auto* date = dynamic_cast<CMyDateTimeCtrl*>(item->window);
@@ -155,13 +157,15 @@ TEST_F(WmsCustomerReportTest, EachPageQueriesItsPathWithItsBarAndShowsItsTintedS
 
 TEST_F(WmsCustomerReportTest, TheBillPageListsTheChosenConsignorsBills)
 {
-    auto page = OpenReport(WmsReportMaker<CRZFinanceWMSCustomerBillStatementSubDlg>(), "/api/queryCustomerBill");
+    auto page =
+        OpenReport(WmsReportMaker<CRZFinanceWMSCustomerBillStatementSubDlg>(), "/api/queryCustomerBill");
     SetBarPeriod(*page, "2026-11-01", "2026-12-31");
     CControlItem* consignor = page->FindItemIn("query_condition", "consignor_name");
     ASSERT_NE(consignor, nullptr);
     consignor->SetValue(WmsU8(u8"宁波港城五金制品厂").c_str());
     Query(*page, "/api/queryCustomerBill");
-    EXPECT_EQ(LastSent("/api/queryCustomerBill")->GetChildValue("consignor_name"), WmsU8(u8"宁波港城五金制品厂"));
+    EXPECT_EQ(LastSent("/api/queryCustomerBill")->GetChildValue("consignor_name"),
+              WmsU8(u8"宁波港城五金制品厂"));
     CMyListCtrl* grid = page->GetMainListControl();
     ASSERT_EQ(grid->GetItemCount(), 1);
     EXPECT_EQ(grid->GetItemData(grid->GetRowId(0))->GetValue("number"), "ZD202612002");
@@ -194,10 +198,12 @@ TEST_F(WmsCustomerReportTest, OneDepartmentLeavesNoComboAndTheSettlementFollowsT
     CAPPParamItem* only = tms.departments.AddObject("department");
     only->AddChild("id", "12");
     only->AddChild("name", WmsU8(u8"杭州分公司"));
-    auto page = OpenReport(WmsReportMaker<CRZFinanceWMSCustomerBillStatementSubDlg>(), "/api/queryCustomerBill");
+    auto page =
+        OpenReport(WmsReportMaker<CRZFinanceWMSCustomerBillStatementSubDlg>(), "/api/queryCustomerBill");
     const CControlItem* bar = page->FindItem("query_condition");
     EXPECT_EQ(page->FindItemIn("query_condition", "department_id"), nullptr);
-    EXPECT_EQ(bar->FindItemSz("settlement_type")->name_rc.left, bar->FindItemSz("consignor_name")->value_rc.right);
+    EXPECT_EQ(bar->FindItemSz("settlement_type")->name_rc.left,
+              bar->FindItemSz("consignor_name")->value_rc.right);
     page->DestroyWindow();
 }
 
@@ -212,7 +218,8 @@ TEST_F(WmsCustomerReportTest, BothPagesPrintTheUnpaidFreightTitleOnWholeRows)
         auto page = OpenReport(c.make, c.path);
         for (const Orientation& o : {Orientation{0, 2100, 2970}, Orientation{1, 2970, 2100}}) {
             SCOPED_TRACE(std::string(c.name) + (o.landscape != 0 ? " landscape" : " upright"));
-            std::unique_ptr<CControlItem> root(page->BuildPrintLayout("shipping_order_unpay_statement", o.landscape));
+            std::unique_ptr<CControlItem> root(
+                page->BuildPrintLayout("shipping_order_unpay_statement", o.landscape));
             ASSERT_NE(root, nullptr);
             EXPECT_EQ(root->name, c.tableName);
             EXPECT_EQ(root->value_rc, CRect(0, 0, o.width, o.height));
@@ -241,7 +248,8 @@ TEST_F(WmsCustomerReportTest, BothPagesPrintTheUnpaidFreightTitleOnWholeRows)
 TEST_F(WmsCustomerReportTest, EnterInTheBillGridOpensNothing)
 {
     RecordDialogs({"CRZCustomerBillDlg", "CRZTMSShippingOrderListDlg", "CRZFinanceOrderStatementDlg"});
-    auto page = OpenReport(WmsReportMaker<CRZFinanceWMSCustomerBillStatementSubDlg>(), "/api/queryCustomerBill");
+    auto page =
+        OpenReport(WmsReportMaker<CRZFinanceWMSCustomerBillStatementSubDlg>(), "/api/queryCustomerBill");
     CMyListCtrl* grid = page->GetMainListControl();
     grid->SetCurSel(0);
     const size_t calls = fake.Calls().size();
@@ -280,7 +288,8 @@ class WmsCustomerReportPrintTest : public WmsCustomerReportTest
     void PrintFromPreview(CMyDialog& page, const char* printer)
     {
         printed = 0;
-        ASSERT_TRUE(WriteBoundPrinter(MakePrinterBindingKey("shipping_order_unpay_statement", CString()), printer));
+        ASSERT_TRUE(
+            WriteBoundPrinter(MakePrinterBindingKey("shipping_order_unpay_statement", CString()), printer));
         platform::test::PushModalAction([&](HWND window) {
             std::unique_ptr<CControlItem> layout(page.BuildPrintLayout(CString(previewType.c_str()), 1));
             ASSERT_TRUE(layout);
@@ -370,13 +379,16 @@ TEST_F(WmsCustomerReportPrintTest, EachSheetPrintsOnPaperToPngAndToPdf)
             << "the title band";
         EXPECT_GT(paper.CountDifferent(CRect(50, 148, paper.width - 50, 300), RGB(255, 255, 255)), 1000)
             << "the grid";
-        EXPECT_EQ(paper.CountDifferent(CRect(0, paper.height - 40, paper.width, paper.height), RGB(255, 255, 255)), 0)
+        EXPECT_EQ(
+            paper.CountDifferent(CRect(0, paper.height - 40, paper.width, paper.height), RGB(255, 255, 255)),
+            0)
             << "the bottom margin";
         if (const char* shots = std::getenv("TAVO_SHOT_DIR"))
             std::filesystem::copy_file(png, std::filesystem::path(shots) / c.picture,
                                        std::filesystem::copy_options::overwrite_existing);
 
-        const std::string raster = "pdftoppm -r 50 -png '" + pdf.string() + "' '" + (out / "pdf").string() + "'";
+        const std::string raster =
+            "pdftoppm -r 50 -png '" + pdf.string() + "' '" + (out / "pdf").string() + "'";
         ASSERT_EQ(std::system(raster.c_str()), 0);
         EXPECT_TRUE(std::filesystem::exists(out / "pdf-1.png"));
         page->DestroyWindow();
@@ -410,7 +422,8 @@ TEST_F(WmsReportTreeTest, TheWarehouseGroupOpensTheBillPageAndTheSummaryPageFrom
     ASSERT_NE(leaf, nullptr);
     EXPECT_EQ(control.GetItemText(leaf), "客户费用汇总表");
     EXPECT_NE(dynamic_cast<CRZFinanceWMSCustomerBillStatementSubDlg*>(tree->Host().Page()), nullptr);
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryCustomerBill").empty(); }, 5000));
+    EXPECT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryCustomerBill").empty(); }, 5000));
 
     // Its twin, the customer summary, stands under it and opens from its node.
     const HTREEITEM twin = control.GetNextSiblingItem(leaf);
@@ -419,7 +432,8 @@ TEST_F(WmsReportTreeTest, TheWarehouseGroupOpensTheBillPageAndTheSummaryPageFrom
     control.SelectItem(twin);
     platform::test::ProcessEvents();
     EXPECT_NE(dynamic_cast<CRZFinanceWMSCustomerSummaryStatementSubDlg*>(tree->Host().Page()), nullptr);
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/statementRZSOrderUnpay").empty(); }, 5000));
+    EXPECT_TRUE(platform::test::PumpUntil(
+        [&] { return !fake.CallsTo("/api/statementRZSOrderUnpay").empty(); }, 5000));
     tree->DestroyWindow();
 }
 

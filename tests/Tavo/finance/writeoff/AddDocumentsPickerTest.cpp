@@ -2,10 +2,10 @@
 // query path and words; documents the statement holds never offered; a large answer read in
 // chunks; add-all and remove-all; and the chosen records handed over to the opener.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/finance/writeoff/BatchVerificationCreators.h"
 #include "Tavo/finance/writeoff/RZTMSSelectOrderForAddDlg.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/finance/writeoff/BatchWriteOffFixture.h"
 
 #include <algorithm>
@@ -17,7 +17,7 @@ class AddDocumentsPickerTest : public BatchWriteOffTest
 {
   protected:
     std::unique_ptr<CRZTMSSelectOrderForAddDlg> OpenPicker(int mode, CRZTableContainer* existing = nullptr,
-                                                         const char* key = "shipping_order_id")
+                                                           const char* key = "shipping_order_id")
     {
         auto picker = std::make_unique<CRZTMSSelectOrderForAddDlg>(&owner);
         picker->m_mode = mode;
@@ -30,7 +30,10 @@ class AddDocumentsPickerTest : public BatchWriteOffTest
         EXPECT_TRUE(picker->Create(CRZBaseDlg::kEmptyTemplate, &owner));
         return picker;
     }
-    CMyListCtrl* Source(CRZTMSSelectOrderForAddDlg& picker) { return Grid(picker, picker.m_sourceListName.str().c_str()); }
+    CMyListCtrl* Source(CRZTMSSelectOrderForAddDlg& picker)
+    {
+        return Grid(picker, picker.m_sourceListName.str().c_str());
+    }
     CMyListCtrl* Chosen(CRZTMSSelectOrderForAddDlg& picker)
     {
         return Grid(picker, picker.m_selectedListName.str().c_str());
@@ -82,41 +85,45 @@ TEST_F(AddDocumentsPickerTest, EveryModeGetsItsTitleNoticeListsAndQuery)
         const char* column; // a column the mode shows
     };
     const Case cases[] = {
-        {1823, "选择运单", "挑选托运单到下面列表进行【客户】对账", "FINANCE_BALANCE_SOURCE_SHIPPING_ORDER_LIST",
-         "FINANCE_BALANCE_DEST_SHIPPING_ORDER_LIST", "/api/queryRZSOrder", "finance|fee|receipt|statement|settlement",
-         "consignor_name", "accept_date"},
+        {1823, "选择运单", "挑选托运单到下面列表进行【客户】对账",
+         "FINANCE_BALANCE_SOURCE_SHIPPING_ORDER_LIST", "FINANCE_BALANCE_DEST_SHIPPING_ORDER_LIST",
+         "/api/queryRZSOrder", "finance|fee|receipt|statement|settlement", "consignor_name", "accept_date"},
         {1819, "选择订单", "挑选订单到下面列表进行【客户】对账", "FINANCE_BALANCE_SOURCE_ORDER_LIST",
-         "FINANCE_BALANCE_DEST_ORDER_LIST", "/api/queryRZOrder", "order|fee|statement", "consignor_name", "po_time"},
+         "FINANCE_BALANCE_DEST_ORDER_LIST", "/api/queryRZOrder", "order|fee|statement", "consignor_name",
+         "po_time"},
         {1818, "选择订单", "挑选订单到下面列表进行【客户】对账", "FINANCE_BALANCE_SOURCE_ORDER_LIST",
          "FINANCE_BALANCE_DEST_ORDER_LIST", "/api/queryRZTOrder", "order|fee|statement", "customer_name",
          "order_time"},
-        {1825, "选择运单", "挑选托运单到下面列表进行【分流点】对账", "FINANCE_BALANCE_STATION_SOURCE_SHIPPING_ORDER_LIST",
+        {1825, "选择运单", "挑选托运单到下面列表进行【分流点】对账",
+         "FINANCE_BALANCE_STATION_SOURCE_SHIPPING_ORDER_LIST",
          "FINANCE_BALANCE_STATION_DEST_SHIPPING_ORDER_LIST", "/api/queryRZDistribution", "statement", "",
          "accept_date"},
-        {1821, "选择运输单", "挑选运输单到下面列表进行【大车】对账", "FINANCE_BALANCE_SOURCE_LTLL_TRANSPORT_ORDER_LIST",
-         "FINANCE_BALANCE_DEST_TRANSPORT_ORDER_LIST", "/api/queryRZTransportOrder", "finance|fee|statement",
-         "driver_name", "dispatch_time"},
-        {1822, "选择中转单", "挑选中转单到下面列表进行【中转】对账", "FINANCE_BALANCE_SOURCE_TRANSFER_ORDER_LIST",
-         "FINANCE_BALANCE_DEST_TRANSIT_TRANSPORT_ORDER_LIST", "/api/queryRZTransferOrder", "finance|fee|statement",
-         "carrier_name", "dispatch_time"},
+        {1821, "选择运输单", "挑选运输单到下面列表进行【大车】对账",
+         "FINANCE_BALANCE_SOURCE_LTLL_TRANSPORT_ORDER_LIST", "FINANCE_BALANCE_DEST_TRANSPORT_ORDER_LIST",
+         "/api/queryRZTransportOrder", "finance|fee|statement", "driver_name", "dispatch_time"},
+        {1822, "选择中转单", "挑选中转单到下面列表进行【中转】对账",
+         "FINANCE_BALANCE_SOURCE_TRANSFER_ORDER_LIST", "FINANCE_BALANCE_DEST_TRANSIT_TRANSPORT_ORDER_LIST",
+         "/api/queryRZTransferOrder", "finance|fee|statement", "carrier_name", "dispatch_time"},
         {1824, "选择提货/送货单", "挑选短驳单到下面列表进行【短驳】对账",
-         "FINANCE_BALANCE_SOURCE_SHORT_TRANSPORT_ORDER_LIST", "FINANCE_BALANCE_DEST_SHORT_TRANSPORT_ORDER_LIST",
-         "/api/queryRZDrayageOrder", "finance|fee|statement", "driver_name", "dispatch_time"},
+         "FINANCE_BALANCE_SOURCE_SHORT_TRANSPORT_ORDER_LIST",
+         "FINANCE_BALANCE_DEST_SHORT_TRANSPORT_ORDER_LIST", "/api/queryRZDrayageOrder",
+         "finance|fee|statement", "driver_name", "dispatch_time"},
         {1837, "选择提货/送货单", "挑选短驳单到下面列表进行【短驳】对账",
-         "FINANCE_BALANCE_SOURCE_SHORT_TRANSPORT_ORDER_LIST", "FINANCE_BALANCE_DEST_SHORT_TRANSPORT_ORDER_LIST",
-         "/api/queryRZDrayageOrderRelateGoods", "finance|fee|statement", "driver_name", "dispatch_time"},
-        {1827, "选择订单支出", "挑选订单支出到下面列表进行【供应商】对账", "FINANCE_BALANCE_SOURCE_ORDER_EXPENSE_LIST",
-         "FINANCE_BALANCE_DEST_ORDER_EXPENSE_LIST", "/api/queryRZOrderExpense", "order", "business_type",
-         "po_time"},
-        {1817, "选择订单支出", "挑选订单支出到下面列表进行【供应商】对账", "FINANCE_BALANCE_T_ORDER_EXPENSE_LIST",
-         "FINANCE_BALANCE_DEST_T_ORDER_EXPENSE_LIST", "/api/queryRZTOrderExpense", "order", "supplier",
-         "order_time"},
-        {272, "选择派车单", "挑选派车单到下面列表进行【承运商】对账", "FINANCE_BALANCE_SOURCE_TMS_DISPATCH_LIST",
-         "FINANCE_BALANCE_DEST_TMS_DISPATCH_LIST", "/api/v1/tms/dispatch/query", "finance|fee|statement",
-         "carrier_name", "number"},
-        {286, "选择进出库单", "挑选进出库单到下面列表进行【承运商】对账", "FINANCE_BALANCE_SOURCE_WMS_TRANSPORT_LIST",
-         "FINANCE_BALANCE_DEST_WMS_TRANSPORT_LIST", "/api/v1/wms/order/query", "finance|fee|statement",
-         "carrier_name", "making_time"},
+         "FINANCE_BALANCE_SOURCE_SHORT_TRANSPORT_ORDER_LIST",
+         "FINANCE_BALANCE_DEST_SHORT_TRANSPORT_ORDER_LIST", "/api/queryRZDrayageOrderRelateGoods",
+         "finance|fee|statement", "driver_name", "dispatch_time"},
+        {1827, "选择订单支出", "挑选订单支出到下面列表进行【供应商】对账",
+         "FINANCE_BALANCE_SOURCE_ORDER_EXPENSE_LIST", "FINANCE_BALANCE_DEST_ORDER_EXPENSE_LIST",
+         "/api/queryRZOrderExpense", "order", "business_type", "po_time"},
+        {1817, "选择订单支出", "挑选订单支出到下面列表进行【供应商】对账",
+         "FINANCE_BALANCE_T_ORDER_EXPENSE_LIST", "FINANCE_BALANCE_DEST_T_ORDER_EXPENSE_LIST",
+         "/api/queryRZTOrderExpense", "order", "supplier", "order_time"},
+        {272, "选择派车单", "挑选派车单到下面列表进行【承运商】对账",
+         "FINANCE_BALANCE_SOURCE_TMS_DISPATCH_LIST", "FINANCE_BALANCE_DEST_TMS_DISPATCH_LIST",
+         "/api/v1/tms/dispatch/query", "finance|fee|statement", "carrier_name", "number"},
+        {286, "选择进出库单", "挑选进出库单到下面列表进行【承运商】对账",
+         "FINANCE_BALANCE_SOURCE_WMS_TRANSPORT_LIST", "FINANCE_BALANCE_DEST_WMS_TRANSPORT_LIST",
+         "/api/v1/wms/order/query", "finance|fee|statement", "carrier_name", "making_time"},
         {1840, "选择应收费用", "挑选应收费用到下面列表进行【客户】对账", "FINANCE_BALANCE_SOURCE_CHARGE_LIST",
          "FINANCE_BALANCE_DEST_CHARGE_LIST", "/api/queryCharge", "finance|fee|statement", "customer_name",
          "billing_date"},

@@ -3,7 +3,6 @@
 // departments, the program's item windows, and the write-off info form replaced by one that
 // closes with the values a test gives it.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/core/ProgramResources.h"
 #include "Tavo/finance/writeoff/RZTMSFinanceShippingOrderBatchVerificationDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -13,6 +12,7 @@
 #include "src/params/ParamItem.h"
 #include "tests/Tavo/core/DialogClientHarness.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
@@ -111,7 +111,7 @@ class BatchWriteOffTest : public DialogTestBase
         DialogTestBase::TearDown();
     }
     std::unique_ptr<CRZTMSFinanceShippingOrderBatchVerificationDlg> Open(int code, const char* field = "",
-                                                                        const char* caption = "")
+                                                                         const char* caption = "")
     {
         auto dlg = std::make_unique<CRZTMSFinanceShippingOrderBatchVerificationDlg>(&owner);
         dlg->m_feeCode = code;
@@ -142,7 +142,8 @@ class BatchWriteOffTest : public DialogTestBase
     void QueryAndPickAll(CRZTMSFinanceShippingOrderBatchVerificationDlg& dlg)
     {
         // The consignors' look-up of the dialog's start is answered before the list is arranged.
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryConsignorName").empty(); }, 10000));
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] { return !fake.CallsTo("/api/queryConsignorName").empty(); }, 10000));
         ArrangeListReply(fake, kWaybillRecords, kMonthWaybills);
         dlg.OnCommandId(0, 1978);
         CMyListCtrl* source = Grid(dlg, kBatchSource);
@@ -154,8 +155,9 @@ class BatchWriteOffTest : public DialogTestBase
     // The write-off form confirmed with these values.
     void ConfirmForm()
     {
-        formValues = {{"payment_type", "cash"}, {"op_time", "2026-12-17"}, {"receiver_name", ""},
-                      {"accounting_voucher", ""}, {"remark", ""}, {"target", ""}};
+        formValues = {{"payment_type", "cash"}, {"op_time", "2026-12-17"},
+                      {"receiver_name", ""},    {"accounting_voucher", ""},
+                      {"remark", ""},           {"target", ""}};
         platform::test::PushModalAnswer(IDOK);
     }
     std::vector<std::vector<std::string>> SentItems(size_t call, const std::string& path = kBatchWriteOffPath)

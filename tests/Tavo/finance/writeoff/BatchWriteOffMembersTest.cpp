@@ -2,10 +2,10 @@
 // fields, list names and columns by fee kind, their filter bars, queries and requests; and the
 // batch write-off's answers that say nothing booked (401) or say nothing at all (time-out).
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/finance/writeoff/BatchVerificationCreators.h"
 #include "Tavo/finance/writeoff/RZFinanceDispatchExpenseBatchVerificationDlg.h"
 #include "Tavo/finance/writeoff/RZFinanceDrayageV1BatchVerificationDlg.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/finance/writeoff/BatchWriteOffFixture.h"
 #include "tests/support/FakeServiceFleetClaimChain.h"
 
@@ -24,8 +24,7 @@ constexpr const char* kGoodsPath = "/api/v1/insertRZDrayageVerification";
 class BatchMembersTest : public BatchWriteOffTest
 {
   protected:
-    template <class Dialog>
-    std::unique_ptr<Dialog> OpenMember(int code)
+    template <class Dialog> std::unique_ptr<Dialog> OpenMember(int code)
     {
         auto dlg = std::make_unique<Dialog>(&owner);
         dlg->m_feeCode = code;
@@ -82,7 +81,8 @@ TEST_F(BatchMembersTest, ExpenseClaimsWriteOffTheClaimedAmountWithTheirSevenColu
     EXPECT_EQ(Columns(*dlg, kExpenseSource), columns);
     EXPECT_EQ(Columns(*dlg, kExpenseTarget), columns);
     // The claimants of the period are looked up when the dialog starts.
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryExpenseClaimant").empty(); }, 10000));
+    EXPECT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryExpenseClaimant").empty(); }, 10000));
     const CControlItem* claimant = dlg->FindItemIn(dlg->m_queryContainerName, "claimant");
     ASSERT_NE(claimant, nullptr);
     EXPECT_EQ(claimant->type, "combo");
@@ -102,7 +102,8 @@ TEST_F(BatchMembersTest, AClaimWithNothingOutstandingIsPickedButNeverSentAndEach
 {
     auto dlg = OpenMember<CRZFinanceDispatchExpenseBatchVerificationDlg>(1681);
     // The claimants' look-up of the dialog's start is answered before the list is arranged.
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryExpenseClaimant").empty(); }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryExpenseClaimant").empty(); }, 10000));
     ArrangeListReply(fake, kFleetClaimLineRecords, kClaimedLines);
     PickAll(*dlg, "/api/queryExpenseUnpay", 3);
     CAPPParamItem query;
@@ -111,7 +112,8 @@ TEST_F(BatchMembersTest, AClaimWithNothingOutstandingIsPickedButNeverSentAndEach
     EXPECT_NE(json.find("\"order\""), std::string::npos);
     ConfirmForm();
     dlg->OnCommandId(0, 1528);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return Grid(*dlg, kExpenseTarget)->GetItemCount() == 1; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return Grid(*dlg, kExpenseTarget)->GetItemCount() == 1; }, 10000));
     const auto sent = SentItems(0, kExpensePath);
     ASSERT_EQ(sent.size(), 2u);
     for (const auto& item : sent) {
@@ -124,7 +126,9 @@ TEST_F(BatchMembersTest, AClaimWithNothingOutstandingIsPickedButNeverSentAndEach
     EXPECT_EQ(formArgs[0].GetField("order_kind"), "dispatch_expense");
     EXPECT_EQ(formArgs[0].GetField("close_right"), "fleet_expense_close");
     // The service holds the two lines written off in full, and the third as it was.
-    const auto written = [&](const char* id) { return fake.RecordStore().Find(kFleetClaimLineRecords, id)->at("v_amount"); };
+    const auto written = [&](const char* id) {
+        return fake.RecordStore().Find(kFleetClaimLineRecords, id)->at("v_amount");
+    };
     EXPECT_EQ(written("83001"), "75.30");
     EXPECT_EQ(written("83002"), "420.00");
     EXPECT_EQ(written("83003"), "40.00");
@@ -142,16 +146,25 @@ TEST_F(BatchMembersTest, TheDrayageGoodsListsKeepTheMoneyColumnsThatNameTheFeeKi
         std::vector<const char*> gone;
     };
     const Case cases[] = {
-        {1898, "短驳核销 -- 卸货费核销", "d_unloading_fee",
+        {1898,
+         "短驳核销 -- 卸货费核销",
+         "d_unloading_fee",
          "FINANCE_VERIFICATION_SOURCE_LIST_RZ_DRAYAGE_ORDER_RELATE_GOODSD_UNLOADING_FEE",
          {"d_unloading_fee", "n_d_unloading_fee", "v_d_unloading_fee", "number", "remark"},
          {"d_freight", "n_d_freight", "v_d_loading_fee", "d_damaged_fee"}},
-        {1834, "短驳核销 -- 运费核销", "d_freight",
+        {1834,
+         "短驳核销 -- 运费核销",
+         "d_freight",
          "FINANCE_VERIFICATION_SOURCE_LIST_RZ_DRAYAGE_ORDER_RELATE_GOODSD_FREIGHT",
          {"d_freight", "n_d_freight", "v_d_freight"},
          {"d_unloading_fee", "n_d_loading_fee", "d_c_collection_fee"}},
         // Damages prune nothing: every line fee stays.
-        {1784, "", "d_damaged_fee", "", {"d_freight", "d_unloading_fee", "d_damaged_fee", "n_d_damaged_fee"}, {}},
+        {1784,
+         "",
+         "d_damaged_fee",
+         "",
+         {"d_freight", "d_unloading_fee", "d_damaged_fee", "n_d_damaged_fee"},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -183,14 +196,16 @@ TEST_F(BatchMembersTest, AContainsTestKeepsEveryColumnHoldingTheKeptName)
     CRZFinanceDrayageV1BatchVerificationDlg dlg(&owner);
     dlg.m_feeCode = 1793;
     CControlItem list;
-    for (const char* name : {"number", "d_freight", "d_other_fee", "n_d_other_fee", "v_d_other_fee", "total_fee",
-                             "n_d_freight", "v_d_freight"})
-        (void)list.AddItem(name, name, nullptr, std::string(name) == "number" ? "string" : "money", "edit", 0);
+    for (const char* name : {"number", "d_freight", "d_other_fee", "n_d_other_fee", "v_d_other_fee",
+                             "total_fee", "n_d_freight", "v_d_freight"})
+        (void)list.AddItem(name, name, nullptr, std::string(name) == "number" ? "string" : "money", "edit",
+                           0);
     dlg.PruneFeeKindColumns(&list);
     std::vector<std::string> left;
     for (const CControlItem* column : list.GetChildren())
         left.push_back(column->name.str());
-    EXPECT_EQ(left, (std::vector<std::string>{"number", "d_other_fee", "n_d_other_fee", "v_d_other_fee", "total_fee"}));
+    EXPECT_EQ(left, (std::vector<std::string>{"number", "d_other_fee", "n_d_other_fee", "v_d_other_fee",
+                                              "total_fee"}));
 }
 
 TEST_F(BatchMembersTest, TheDrayageBarHasDriverVehicleAndOneDepartmentAndTheLinesAreBookedOnce)
@@ -198,8 +213,8 @@ TEST_F(BatchMembersTest, TheDrayageBarHasDriverVehicleAndOneDepartmentAndTheLine
     auto dlg = OpenMember<CRZFinanceDrayageV1BatchVerificationDlg>(1834);
     for (const char* name : {"driver_name", "vehicle_number", "department_id"})
         EXPECT_NE(dlg->FindItemIn(dlg->m_queryContainerName, name), nullptr) << name;
-    EXPECT_TRUE(
-        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryRZDrayageOrderDriver").empty(); }, 10000));
+    EXPECT_TRUE(platform::test::PumpUntil(
+        [&] { return !fake.CallsTo("/api/queryRZDrayageOrderDriver").empty(); }, 10000));
     // The runs' lines whose drayage freight is open, each booked once: the five of the day's runs,
     // the ten of the drayage statements' runs, the six of the v1 drayage statements' runs and two
     // of the write-off samples (the third's is closed).
@@ -231,7 +246,8 @@ TEST_F(BatchMembersTest, BothDialogsOpenThroughTheFactory)
 {
     RegisterBatchVerificationCreators();
     RegisterFormAnswer();
-    for (const char* name : {"CRZFinanceDispatchExpenseBatchVerificationDlg", "CRZFinanceDrayageV1BatchVerificationDlg"}) {
+    for (const char* name :
+         {"CRZFinanceDispatchExpenseBatchVerificationDlg", "CRZFinanceDrayageV1BatchVerificationDlg"}) {
         DialogOpenArgs args;
         args.owner = &owner;
         args.mode = 1681;
@@ -251,16 +267,19 @@ TEST_F(BatchWriteOffTest, AnExpiredSessionBooksNothingAndTheDocumentsStayForTheN
     ConfirmForm();
     platform::test::PushModalAnswer(IDOK); // the failure's warning
     dlg->OnCommandId(0, 1528);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(kBatchWriteOffPath).size() == 1; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo(kBatchWriteOffPath).size() == 1; }, 10000));
     EXPECT_TRUE(WaitUntilDone());
     platform::test::ClearModalScript();
     EXPECT_EQ(Grid(*dlg, kBatchTarget)->GetItemCount(), 6);
     EXPECT_TRUE(fake.WriteOffBookings().empty());
     ConfirmForm();
     dlg->OnCommandId(0, 1528);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return Grid(*dlg, kBatchTarget)->GetItemCount() == 4; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return Grid(*dlg, kBatchTarget)->GetItemCount() == 4; }, 10000));
     EXPECT_EQ(fake.CallsTo(kBatchWriteOffPath).size(), 2u);
-    EXPECT_EQ(fake.WriteOffBookings(), (std::map<std::string, int>{{"80001|monthly", 1}, {"80006|monthly", 1}}));
+    EXPECT_EQ(fake.WriteOffBookings(),
+              (std::map<std::string, int>{{"80001|monthly", 1}, {"80006|monthly", 1}}));
     dlg->DestroyWindow();
 }
 
@@ -277,13 +296,15 @@ TEST_F(BatchWriteOffTest, ATimedOutWriteOffOffersTheSentDocumentsNoMore)
     dlg->OnCommandId(0, 1528);
     // The client gives up: its time runs out as the service holds the write-off.
     ASSERT_TRUE(TimeOutHeldRequests(fake.Server(), kBatchWriteOffPath));
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return Grid(*dlg, kBatchTarget)->GetItemCount() == 4; }, 20000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return Grid(*dlg, kBatchTarget)->GetItemCount() == 4; }, 20000));
     EXPECT_TRUE(platform::test::PumpUntil(
         [&] { return fake.CallsTo("/api/queryRZSOrderUnpayFee").size() > queries; }, 10000));
     EXPECT_TRUE(WaitUntilDone());
     platform::test::ClearModalScript();
     EXPECT_EQ(PickedOffered(*dlg), 0);
-    EXPECT_EQ(fake.WriteOffBookings(), (std::map<std::string, int>{{"80001|monthly", 1}, {"80006|monthly", 1}}));
+    EXPECT_EQ(fake.WriteOffBookings(),
+              (std::map<std::string, int>{{"80001|monthly", 1}, {"80006|monthly", 1}}));
     dlg->DestroyWindow();
 }
 
@@ -297,7 +318,8 @@ TEST_F(BatchWriteOffTest, AReplyTooLargeToReadCountsAsUnknownNotAsARefusal)
     ConfirmForm();
     platform::test::PushModalAnswer(IDOK);
     dlg->OnCommandId(0, 1528);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return Grid(*dlg, kBatchTarget)->GetItemCount() == 4; }, 20000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return Grid(*dlg, kBatchTarget)->GetItemCount() == 4; }, 20000));
     EXPECT_TRUE(WaitUntilDone());
     platform::test::ClearModalScript();
     EXPECT_EQ(fake.CallsTo(kBatchWriteOffPath).size(), 1u);

@@ -2,9 +2,9 @@
 // field, list names and notice; the query; the request the write-off sends; and each document
 // booked exactly once, whatever happens to the reply.
 
+#include "Tavo/finance/writeoff/BatchVerificationCreators.h"
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/finance/writeoff/BatchWriteOffFixture.h"
-#include "Tavo/finance/writeoff/BatchVerificationCreators.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -24,8 +24,10 @@ TEST_F(BatchWriteOffTest, TheFeeKindNamesTitleFieldListsAndNotice)
         const char* notice;
     };
     const Case cases[] = {
-        {1775, "", "", "托运单核销 -- 月结核销", "monthly", kBatchSource, "挑选托运单到右边列表进行【月结】核销"},
-        {1796, "", "", "托运单核销 -- 保费核销", "insurance", "FINANCE_VERIFICATION_SOURCE_LIST_RZ_SHIPPING_ORDERINSURANCE",
+        {1775, "", "", "托运单核销 -- 月结核销", "monthly", kBatchSource,
+         "挑选托运单到右边列表进行【月结】核销"},
+        {1796, "", "", "托运单核销 -- 保费核销", "insurance",
+         "FINANCE_VERIFICATION_SOURCE_LIST_RZ_SHIPPING_ORDERINSURANCE",
          "挑选托运单到右边列表进行【保费】核销"},
         {0, "fee_1", "\xE8\xB4\xB9\xE7\x94\xA8\x31", "--费用1核销", "fee_1",
          "FINANCE_VERIFICATION_SOURCE_LIST_RZ_SHIPPING_ORDERFEE_1", "挑选托运单到右边列表进行【费用1】核销"},
@@ -56,7 +58,8 @@ TEST_F(BatchWriteOffTest, OnlyOutstandingAmountsAboveZeroAreWrittenOffOnce)
     ConfirmForm();
     dlg->OnCommandId(0, 1528);
     platform::test::ClearModalScript();
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return Grid(*dlg, kBatchTarget)->GetItemCount() == 4; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return Grid(*dlg, kBatchTarget)->GetItemCount() == 4; }, 10000));
     ASSERT_EQ(fake.CallsTo(kBatchWriteOffPath).size(), 1u);
     const auto sent = SentItems(0);
     ASSERT_EQ(sent.size(), 2u);
@@ -90,7 +93,8 @@ TEST_P(BatchUnknownOutcomeTest, OffersTheSentDocumentsNoMore)
     ConfirmForm();
     platform::test::PushModalAnswer(IDOK); // the failure's warning
     dlg->OnCommandId(0, 1528);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return Grid(*dlg, kBatchTarget)->GetItemCount() == 4; }, 15000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return Grid(*dlg, kBatchTarget)->GetItemCount() == 4; }, 15000));
     EXPECT_TRUE(platform::test::PumpUntil(
         [&] { return fake.CallsTo("/api/queryRZSOrderUnpayFee").size() > queries; }, 10000));
     EXPECT_TRUE(WaitUntilDone());
@@ -103,12 +107,14 @@ TEST_P(BatchUnknownOutcomeTest, OffersTheSentDocumentsNoMore)
     EXPECT_TRUE(WaitUntilDone());
     platform::test::ClearModalScript();
     EXPECT_EQ(fake.CallsTo(kBatchWriteOffPath).size(), 1u);
-    EXPECT_EQ(fake.WriteOffBookings(), (std::map<std::string, int>{{"80001|monthly", 1}, {"80006|monthly", 1}}));
+    EXPECT_EQ(fake.WriteOffBookings(),
+              (std::map<std::string, int>{{"80001|monthly", 1}, {"80006|monthly", 1}}));
     dlg->DestroyWindow();
 }
 
 INSTANTIATE_TEST_SUITE_P(LostReplies, BatchUnknownOutcomeTest,
-                         ::testing::Values(FakeFault::CutConnection, FakeFault::Malformed, FakeFault::Truncated));
+                         ::testing::Values(FakeFault::CutConnection, FakeFault::Malformed,
+                                           FakeFault::Truncated));
 
 TEST_F(BatchWriteOffTest, ARefusalKeepsThePickedDocumentsForAnotherTry)
 {
@@ -118,7 +124,8 @@ TEST_F(BatchWriteOffTest, ARefusalKeepsThePickedDocumentsForAnotherTry)
     ConfirmForm();
     platform::test::PushModalAnswer(IDOK); // the failure's warning
     dlg->OnCommandId(0, 1528);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(kBatchWriteOffPath).size() == 1; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo(kBatchWriteOffPath).size() == 1; }, 10000));
     EXPECT_TRUE(WaitUntilDone());
     platform::test::ClearModalScript();
     EXPECT_EQ(Grid(*dlg, kBatchTarget)->GetItemCount(), 6);
@@ -186,26 +193,86 @@ TEST_F(BatchWriteOffTest, EveryTableQueriesItsPathWithItsFilterBar)
         std::vector<const char*> filters;
     };
     const Case cases[] = {
-        {"CRZTMSFinanceTransportOrderBatchVerificationDlg", 1890, 0, "大车核销 -- 油卡核销", "oil_card",
-         "/api/queryRZTransportOrderUnpayFee", "fee|finance", {"driver_name", "vehicle_number"}},
-        {"CRZTMSFinanceTransferOrderBatchVerificationDlg", 1790, 0, "中转核销 -- 代收货款核销", "c_collection_fee",
-         "/api/queryRZTransferOrderUnpayFee", "fee|finance", {"carrier_name"}},
-        {"CRZTMSFinanceDistributionBatchVerificationDlg", 1677, 1, "分流收核销 -- 分流费核销", "c_total_fee",
-         "/api/queryRZDistributionFeeUnpay", "dest|dest", {"dispatch_station_name"}},
-        {"CRZTMSFinanceDistributionBatchVerificationDlg", 1677, 0, "分流支核销 -- 分流费核销", "o_total_fee",
-         "/api/queryRZDistributionFeeUnpay", "origin", {"dest_station_name"}},
-        {"CRZTMSFinanceDispatchBatchVerificationDlg", 1828, 0, "派车单核销 -- 司机运费核销", "r_freight",
-         "/api/queryDispatchUnpayFee", "fee|finance", {"driver_name"}},
-        {"CRZTMSFinanceDispatchBatchVerificationDlg", 1774, 0, "派车单核销 -- 现付核销", "prepay",
-         "/api/queryDispatchUnpayFee", "fee|finance", {"consignor_name", "creator"}},
-        {"CRZFinanceWMSOrderPBatchVeificationDlg", 1775, 0, "仓储物流费核销 -- 月结核销", "monthly",
-         "/api/queryWMSOrderUnpay", "-", {"customer_name"}},
-        {"CRZTMSFinanceTOrderBatchVerificationDlg", 1680, 0, "订单核销 -- 订单收入核销", "total_fee",
-         "/api/queryRZTOrderUnpay", "fee|finance", {"customer_name"}},
-        {"CRZTMSFinanceTOrderExpenseBatchVerificationDlg", 1677, 0, "订单支出核销 -- 订单支出费核销", "r_total_fee",
-         "/api/queryRZTOrderExpenseUnpay", "order", {"supplier"}},
-        {"CRZTMSFinanceTransportExpenseBatchVerificationDlg", 1681, 0, "出车报销费用核销 -- 出车报销费用核销", "amount",
-         "/api/queryRZTransportExpenseUnpay", "order", {"claimant"}},
+        {"CRZTMSFinanceTransportOrderBatchVerificationDlg",
+         1890,
+         0,
+         "大车核销 -- 油卡核销",
+         "oil_card",
+         "/api/queryRZTransportOrderUnpayFee",
+         "fee|finance",
+         {"driver_name", "vehicle_number"}},
+        {"CRZTMSFinanceTransferOrderBatchVerificationDlg",
+         1790,
+         0,
+         "中转核销 -- 代收货款核销",
+         "c_collection_fee",
+         "/api/queryRZTransferOrderUnpayFee",
+         "fee|finance",
+         {"carrier_name"}},
+        {"CRZTMSFinanceDistributionBatchVerificationDlg",
+         1677,
+         1,
+         "分流收核销 -- 分流费核销",
+         "c_total_fee",
+         "/api/queryRZDistributionFeeUnpay",
+         "dest|dest",
+         {"dispatch_station_name"}},
+        {"CRZTMSFinanceDistributionBatchVerificationDlg",
+         1677,
+         0,
+         "分流支核销 -- 分流费核销",
+         "o_total_fee",
+         "/api/queryRZDistributionFeeUnpay",
+         "origin",
+         {"dest_station_name"}},
+        {"CRZTMSFinanceDispatchBatchVerificationDlg",
+         1828,
+         0,
+         "派车单核销 -- 司机运费核销",
+         "r_freight",
+         "/api/queryDispatchUnpayFee",
+         "fee|finance",
+         {"driver_name"}},
+        {"CRZTMSFinanceDispatchBatchVerificationDlg",
+         1774,
+         0,
+         "派车单核销 -- 现付核销",
+         "prepay",
+         "/api/queryDispatchUnpayFee",
+         "fee|finance",
+         {"consignor_name", "creator"}},
+        {"CRZFinanceWMSOrderPBatchVeificationDlg",
+         1775,
+         0,
+         "仓储物流费核销 -- 月结核销",
+         "monthly",
+         "/api/queryWMSOrderUnpay",
+         "-",
+         {"customer_name"}},
+        {"CRZTMSFinanceTOrderBatchVerificationDlg",
+         1680,
+         0,
+         "订单核销 -- 订单收入核销",
+         "total_fee",
+         "/api/queryRZTOrderUnpay",
+         "fee|finance",
+         {"customer_name"}},
+        {"CRZTMSFinanceTOrderExpenseBatchVerificationDlg",
+         1677,
+         0,
+         "订单支出核销 -- 订单支出费核销",
+         "r_total_fee",
+         "/api/queryRZTOrderExpenseUnpay",
+         "order",
+         {"supplier"}},
+        {"CRZTMSFinanceTransportExpenseBatchVerificationDlg",
+         1681,
+         0,
+         "出车报销费用核销 -- 出车报销费用核销",
+         "amount",
+         "/api/queryRZTransportExpenseUnpay",
+         "order",
+         {"claimant"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.dialog) + " " + std::to_string(c.code));

@@ -7,8 +7,8 @@
 #include "Tavo/finance/writeoff/RZFinanceVerificationDlg.h"
 #include "Tavo/finance/writeoff/RZFinanceVerificationDrayageOrderDlg.h"
 #include "Tavo/finance/writeoff/RZFinanceVerificationTransportOrderDlg.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/store/EntryPoints.h"
 #include "tests/Tavo/finance/statements/StatementWriteOffFixture.h"
@@ -25,8 +25,8 @@ class DocumentWriteOffTest : public StatementWriteOffTest
     void SetUp() override
     {
         StatementWriteOffTest::SetUp();
-        for (const char* event : {"rz_shipping_order", "rz_transport_order", "rz_dest_transport_order", "dispatch",
-                                  "rz_t_order", "rz_expense"})
+        for (const char* event : {"rz_shipping_order", "rz_transport_order", "rz_dest_transport_order",
+                                  "dispatch", "rz_t_order", "rz_expense"})
             (void)bus.Subscribe(event, page.GetDialogId());
     }
     void TearDown() override
@@ -38,7 +38,8 @@ class DocumentWriteOffTest : public StatementWriteOffTest
         StatementWriteOffTest::TearDown();
     }
     // The form built for the table and fee kind, without windows.
-    static std::unique_ptr<CRZFinanceVerificationDlg> Build(const char* table, const char* fee, bool dc = false)
+    static std::unique_ptr<CRZFinanceVerificationDlg> Build(const char* table, const char* fee,
+                                                            bool dc = false)
     {
         auto built = std::make_unique<CRZFinanceVerificationDlg>();
         built->m_documentTable = table;
@@ -66,7 +67,8 @@ class DocumentWriteOffTest : public StatementWriteOffTest
         doc->SetDialogSize(500, 450);
         EXPECT_TRUE(doc->Create(CRZFinanceVerificationDlg::kTemplate, nullptr));
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return !doc->GetItemValue(doc->m_documentTable, doc->m_counterpartField).IsEmpty(); }, 10000));
+            [&] { return !doc->GetItemValue(doc->m_documentTable, doc->m_counterpartField).IsEmpty(); },
+            10000));
         Settle();
         return *doc;
     }
@@ -126,48 +128,52 @@ TEST_F(DocumentWriteOffTest, EveryDocumentTableGetsItsPathsTitleAndCounterpart)
          "/api/closeRZSOrder", "fee|finance|settlement", "consignor_name", "collect"},
         {"RZ_SHIPPING_ORDER", "collect", true, "/api/queryCollection", "/api/verificationCollection",
          "/api/closeRZSOrder", "fee|finance", "consignor_name", "collect"},
-        {"RZ_SHIPPING_ORDER_RECEIPT", "monthly", false, "/api/queryRZSOrder", "/api/insertRZSOrderVerification",
-         "/api/closeRZSOrder", "fee|finance|settlement", "consignor_name", "monthly"},
+        {"RZ_SHIPPING_ORDER_RECEIPT", "monthly", false, "/api/queryRZSOrder",
+         "/api/insertRZSOrderVerification", "/api/closeRZSOrder", "fee|finance|settlement", "consignor_name",
+         "monthly"},
         {"RZ_TRANSPORT_ORDER", "oil_card", false, "/api/queryRZTransportOrder",
-         "/api/insertRZTransportOrderVerification", "/api/closeRZTransportOrder", "fee|finance", "driver_name",
-         "oil_card"},
-        {"RZ_TRANSPORT_ORDER", "collect", true, "/api/queryInboundRZTransportOrder", "/api/verificationRCollect",
-         "/api/closeRZTransportOrder", "fee|finance", "driver_name", "collect"},
-        {"RZ_TRANSFER_ORDER", "prepay", false, "/api/queryRZTransferOrder", "/api/insertRZTransferOrderVerification",
-         "/api/closeRZTransferOrder", "fee|finance", "carrier_name", "prepay"},
+         "/api/insertRZTransportOrderVerification", "/api/closeRZTransportOrder", "fee|finance",
+         "driver_name", "oil_card"},
+        {"RZ_TRANSPORT_ORDER", "collect", true, "/api/queryInboundRZTransportOrder",
+         "/api/verificationRCollect", "/api/closeRZTransportOrder", "fee|finance", "driver_name", "collect"},
+        {"RZ_TRANSFER_ORDER", "prepay", false, "/api/queryRZTransferOrder",
+         "/api/insertRZTransferOrderVerification", "/api/closeRZTransferOrder", "fee|finance", "carrier_name",
+         "prepay"},
         {"RZ_DRAYAGE_ORDER", "d_freight", false, "/api/queryRZDrayageOrder",
          "/api/insertRZDrayageOrderVerification", "/api/closeRZDrayageOrder", "fee|finance", "driver_name",
          "d_freight"},
         {"RZ_DRAYAGE_ORDER_RELATE_GOODS", "d_unloading_fee", false, "/api/v1/queryRZDrayage",
-         "/api/v1/insertRZDrayageVerification", "/api/v1/closeRZDrayage", "fee|finance|d_order", "driver_name",
-         "d_unloading_fee"},
+         "/api/v1/insertRZDrayageVerification", "/api/v1/closeRZDrayage", "fee|finance|d_order",
+         "driver_name", "d_unloading_fee"},
         {"RZ_DISTRIBUTION_FEE", "r_total_fee", false, "/api/queryRZDistributionFinance",
-         "/api/insertRZDistributionVerification", "/api/closeRZDistribution", "fee|finance|out", "dest_station_name",
-         "o_total_fee"},
+         "/api/insertRZDistributionVerification", "/api/closeRZDistribution", "fee|finance|out",
+         "dest_station_name", "o_total_fee"},
         {"RZ_DISTRIBUTION_FEE", "r_total_fee", true, "/api/queryRZDistributionFinance",
          "/api/insertRZDistributionVerification", "/api/closeRZDistribution", "fee|finance|in",
          "dispatch_station_name", "c_total_fee"},
         {"RZ_DISTRIBUTION_FEE", "r_damaged_fee", false, "/api/queryRZDistributionFinance",
-         "/api/insertRZDistributionVerification", "/api/closeRZDistribution", "fee|finance|out", "dest_station_name",
-         "c_damaged_fee"},
+         "/api/insertRZDistributionVerification", "/api/closeRZDistribution", "fee|finance|out",
+         "dest_station_name", "c_damaged_fee"},
         {"DISPATCH", "r_freight", false, "/api/queryDispatch", "/api/insertDispatchVerification",
          "/api/closeDispatch", "fee|finance", "driver_name", "r_freight"},
-        {"DISPATCH", "collect", false, "/api/queryDispatch", "/api/insertDispatchVerification", "/api/closeDispatch",
-         "fee|finance", "consignor_name", "collect"},
+        {"DISPATCH", "collect", false, "/api/queryDispatch", "/api/insertDispatchVerification",
+         "/api/closeDispatch", "fee|finance", "consignor_name", "collect"},
         {"WMS_ORDER", "r_total_fee", false, "/api/v1/wms/order/query", "/api/v1/wms/order/verification",
          "/api/v1/wms/order/close", "fee|finance", "carrier_name", "r_total_fee"},
         {"WMS_ORDER", "monthly", false, "/api/v1/wms/order/query", "/api/v1/wms/order/verification",
          "/api/v1/wms/order/close", "fee|finance", "customer_name", "monthly"},
-        {"RZ_T_ORDER", "total_fee", false, "/api/queryRZTOrder", "/api/verificationRZTOrder", "/api/closeRZTOrder",
-         "fee|finance", "customer_name", "total_fee"},
-        {"RZ_T_ORDER_EXPENSE", "r_total_fee", false, "/api/queryRZTOrderExpense", "/api/verificationRZTOrderExpense",
-         "/api/closeRZTOrderExpense", "fee|finance", "supplier", "r_total_fee"},
-        {"RZ_TRANSPORT_EXPENSE", "amount", false, "/api/queryTransportExpense", "/api/verificationTransportExpense",
-         "/api/closeTransportExpense", "fee|finance", "claimant", "amount"},
+        {"RZ_T_ORDER", "total_fee", false, "/api/queryRZTOrder", "/api/verificationRZTOrder",
+         "/api/closeRZTOrder", "fee|finance", "customer_name", "total_fee"},
+        {"RZ_T_ORDER_EXPENSE", "r_total_fee", false, "/api/queryRZTOrderExpense",
+         "/api/verificationRZTOrderExpense", "/api/closeRZTOrderExpense", "fee|finance", "supplier",
+         "r_total_fee"},
+        {"RZ_TRANSPORT_EXPENSE", "amount", false, "/api/queryTransportExpense",
+         "/api/verificationTransportExpense", "/api/closeTransportExpense", "fee|finance", "claimant",
+         "amount"},
         {"RZ_EXPENSE", "amount", false, "/api/v1/queryExpense", "/api/v1/verificationExpense",
          "/api/v1/closeExpense", "v", "person", "amount"},
-        {"DISPATCH_EXPENSE", "amount", false, "/api/queryExpense", "/api/verificationExpense", "/api/closeExpense",
-         "v", "claimant", "amount"},
+        {"DISPATCH_EXPENSE", "amount", false, "/api/queryExpense", "/api/verificationExpense",
+         "/api/closeExpense", "v", "claimant", "amount"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.table) + " " + row.fee + (row.dc ? " dc" : ""));
@@ -184,8 +190,9 @@ TEST_F(DocumentWriteOffTest, EveryDocumentTableGetsItsPathsTitleAndCounterpart)
         EXPECT_EQ(fee->m_captionText, "费用核销");
         EXPECT_NE(fee->FindItemIn(row.table, row.writtenFee), nullptr);
         EXPECT_NE(fee->FindItemIn(row.table, (std::string("v_") + row.writtenFee).c_str()), nullptr);
-        for (const char* item : {"amount", "payment_type", "accounting_voucher", "receiver_name", "target",
-                                 "rest_amount", "op_time", "account_set_id", "remark", "fee_name", "debit_id"})
+        for (const char* item :
+             {"amount", "payment_type", "accounting_voucher", "receiver_name", "target", "rest_amount",
+              "op_time", "account_set_id", "remark", "fee_name", "debit_id"})
             EXPECT_NE(fee->FindItemIn("RZ_VERIFICATION_LIST", item), nullptr) << item;
 
         // Closing and reopening go to the table's own paths with the document block as the form.
@@ -206,7 +213,8 @@ TEST_F(DocumentWriteOffTest, EveryDocumentTableGetsItsPathsTitleAndCounterpart)
 TEST_F(DocumentWriteOffTest, TitlesNameTheFeeOrTheDocumentAndUnknownTablesGetNoForm)
 {
     EXPECT_EQ(Build("RZ_T_ORDER", "closed")->FindItem("title_notice")->displayname, "【订单】【整单】结清");
-    EXPECT_EQ(Build("RZ_SHIPPING_ORDER", "unclosed")->FindItem("title_notice")->displayname, "【托运单】【取消】结清");
+    EXPECT_EQ(Build("RZ_SHIPPING_ORDER", "unclosed")->FindItem("title_notice")->displayname,
+              "【托运单】【取消】结清");
     EXPECT_EQ(Build("RZ_SHIPPING_ORDER", "monthly")->FindItem("title_notice")->displayname, "【月结】核销");
     auto unknown = Build("RZ_CUSTOMER_BILL", "collect");
     EXPECT_FALSE(unknown->m_known);
@@ -241,8 +249,9 @@ TEST_F(DocumentWriteOffTest, ADocumentTableWithoutAFormSaysSoClosesAndSendsNothi
 TEST_F(DocumentWriteOffTest, TheOutstandingAmountIsProposedAndTheWriteOffIsBookedOnceWithItsEvent)
 {
     OpenDoc("RZ_SHIPPING_ORDER", "95001", "collect");
-    EXPECT_EQ(QueryParams("/api/queryRZSOrder"),
-              (std::vector<std::string>{"id=95001", "rz_query_type=fee|finance|settlement", "department_id=12"}));
+    EXPECT_EQ(
+        QueryParams("/api/queryRZSOrder"),
+        (std::vector<std::string>{"id=95001", "rz_query_type=fee|finance|settlement", "department_id=12"}));
     EXPECT_EQ(Main("amount"), "600.00");
     EXPECT_EQ(Main("target"), Utf8(u8"杭州恒达纺织有限公司"));
     EXPECT_TRUE(doc->IsAmountWithinOutstanding());
@@ -279,7 +288,8 @@ TEST_F(DocumentWriteOffTest, AWriteOffIsListedOnTheRecordsPageAndVoidedThereTheF
     OpenDoc("RZ_SHIPPING_ORDER", "95001", "collect");
     EXPECT_EQ(Main("amount"), "350.00");
 
-    const auto records = ParsedAnswer(StandInAnswer(fake, "/api/queryRZVerification", R"({"offset":"0","rows":"40"})"));
+    const auto records =
+        ParsedAnswer(StandInAnswer(fake, "/api/queryRZVerification", R"({"offset":"0","rows":"40"})"));
     const CAPPParamItem* items = records->FindChild("items");
     ASSERT_NE(items, nullptr);
     const CAPPParamItem* record = items->FindChildWhere("bill_number", "HZ2612150001");
@@ -287,8 +297,9 @@ TEST_F(DocumentWriteOffTest, AWriteOffIsListedOnTheRecordsPageAndVoidedThereTheF
     EXPECT_EQ(record->GetChildValue("amount"), "250.00");
     EXPECT_EQ(record->GetChildValue("fee_type"), "collect");
     EXPECT_EQ(record->GetChildValue("payment_type"), "cash");
-    const auto voided = ParsedAnswer(StandInAnswer(
-        fake, "/api/invalidRZVerification", R"({"items":[{"id":")" + record->GetChildValue("id") + R"("}]})"));
+    const auto voided =
+        ParsedAnswer(StandInAnswer(fake, "/api/invalidRZVerification",
+                                   R"({"items":[{"id":")" + record->GetChildValue("id") + R"("}]})"));
     ASSERT_EQ(voided->GetChildValue("code"), "0");
 
     OpenDoc("RZ_SHIPPING_ORDER", "95001", "collect");
@@ -310,12 +321,16 @@ TEST_F(DocumentWriteOffTest, TheTransportAndDrayageFormsOpenByNameAndBookTheirDo
         const char* path;
         bool (*ofClass)(const CMyDialog*);
     } cases[] = {
-        {"CRZFinanceVerificationTransportOrderDlg", "RZ_TRANSPORT_ORDER", "95002", "prepay", u8"王建国", "500.00",
-         "/api/insertRZTransportOrderVerification",
-         [](const CMyDialog* d) { return dynamic_cast<const CRZFinanceVerificationTransportOrderDlg*>(d) != nullptr; }},
+        {"CRZFinanceVerificationTransportOrderDlg", "RZ_TRANSPORT_ORDER", "95002", "prepay", u8"王建国",
+         "500.00", "/api/insertRZTransportOrderVerification",
+         [](const CMyDialog* d) {
+             return dynamic_cast<const CRZFinanceVerificationTransportOrderDlg*>(d) != nullptr;
+         }},
         {"CRZFinanceVerificationDrayageOrderDlg", "RZ_DRAYAGE_ORDER", "95004", "d_freight", u8"刘海", "80.00",
          "/api/insertRZDrayageOrderVerification",
-         [](const CMyDialog* d) { return dynamic_cast<const CRZFinanceVerificationDrayageOrderDlg*>(d) != nullptr; }},
+         [](const CMyDialog* d) {
+             return dynamic_cast<const CRZFinanceVerificationDrayageOrderDlg*>(d) != nullptr;
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.className);
@@ -334,7 +349,8 @@ TEST_F(DocumentWriteOffTest, TheTransportAndDrayageFormsOpenByNameAndBookTheirDo
         doc.reset(static_cast<CRZFinanceVerificationDlg*>(made.release()));
         ASSERT_TRUE(doc->Create(CRZFinanceVerificationDlg::kTemplate, nullptr));
         ASSERT_TRUE(platform::test::PumpUntil(
-            [&] { return !doc->GetItemValue(doc->m_documentTable, doc->m_counterpartField).IsEmpty(); }, 10000));
+            [&] { return !doc->GetItemValue(doc->m_documentTable, doc->m_counterpartField).IsEmpty(); },
+            10000));
         Settle();
         EXPECT_EQ(Main("amount"), c.proposed);
         EXPECT_EQ(Main("target"), Utf8(c.counterpart));
@@ -343,8 +359,9 @@ TEST_F(DocumentWriteOffTest, TheTransportAndDrayageFormsOpenByNameAndBookTheirDo
         EXPECT_EQ(SaveDoc(), "");
         const auto sent = Sent(c.path);
         ASSERT_EQ(sent.size(), 1u);
-        for (const std::string& field : {std::string("amount=") + c.proposed, std::string("fee_type=") + c.fee,
-                                        std::string("bill_id=") + c.id, std::string("department_id=12")})
+        for (const std::string& field :
+             {std::string("amount=") + c.proposed, std::string("fee_type=") + c.fee,
+              std::string("bill_id=") + c.id, std::string("department_id=12")})
             EXPECT_TRUE(Has(sent[0], field)) << field;
         EXPECT_TRUE(doc->HasSaved());
     }
@@ -458,8 +475,8 @@ TEST_P(DocumentLostAnswerTest, ATypedAmountGivesWayToWhatTheReReadLeavesOpen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, DocumentLostAnswerTest,
-                         ::testing::Values(FakeFault::CutConnection, FakeFault::Malformed, FakeFault::Truncated,
-                                           FakeFault::Silent));
+                         ::testing::Values(FakeFault::CutConnection, FakeFault::Malformed,
+                                           FakeFault::Truncated, FakeFault::Silent));
 
 TEST_F(DocumentWriteOffTest, AnExpiredSessionKeepsTheFormForAnotherSave)
 {
@@ -518,8 +535,11 @@ TEST_F(DocumentWriteOffTest, AnExpenseClaimPublishesNoEventButStillCloses)
 {
     // The claimed expense line as the service holds it.
     CAPPParamItem line;
-    for (const auto& [field, value] : {std::pair{"id", "95013"}, {"o_number", "BX2612150013"}, {"amount", "75.30"},
-                                       {"v_amount", "0.00"}, {"department_id", "12"}})
+    for (const auto& [field, value] : {std::pair{"id", "95013"},
+                                       {"o_number", "BX2612150013"},
+                                       {"amount", "75.30"},
+                                       {"v_amount", "0.00"},
+                                       {"department_id", "12"}})
         line.AddChild(field, value);
     ASSERT_TRUE(fake.RecordStore().Adopt(kFleetClaimLineRecords, line));
     OpenDoc("DISPATCH_EXPENSE", "95013", "amount");
@@ -529,8 +549,9 @@ TEST_F(DocumentWriteOffTest, AnExpenseClaimPublishesNoEventButStillCloses)
     page.events.clear();
     EXPECT_EQ(SaveDoc(), "");
     EXPECT_TRUE(doc->HasSaved());
-    EXPECT_TRUE(std::none_of(page.events.begin(), page.events.end(),
-                             [](const std::string& event) { return event.rfind("dispatch_expense", 0) == 0; }));
+    EXPECT_TRUE(std::none_of(page.events.begin(), page.events.end(), [](const std::string& event) {
+        return event.rfind("dispatch_expense", 0) == 0;
+    }));
     EXPECT_EQ(fake.RecordStore().Find(kFleetClaimLineRecords, "95013")->at("v_amount"), "75.30");
 }
 

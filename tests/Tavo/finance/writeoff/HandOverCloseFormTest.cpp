@@ -74,7 +74,8 @@ TEST_F(HandOverCloseFormTest, TheAccountSetRowIsThereOnlyWhileWriteOffsPostToThe
             EXPECT_EQ(tops[i] - tops[i - 1], 32) << rows[i];
         // The lookup goes out either way, for sets still in use of the department.
         EXPECT_EQ(fake.CallsTo("/api/queryRZAccountSet").size(), before + 1);
-        EXPECT_EQ(QueryParams("/api/queryRZAccountSet"), (std::vector<std::string>{"department_id=12", "is_stoped=0"}));
+        EXPECT_EQ(QueryParams("/api/queryRZAccountSet"),
+                  (std::vector<std::string>{"department_id=12", "is_stoped=0"}));
     }
 }
 

@@ -61,7 +61,8 @@ TEST_F(WriteOffInfoFormTest, TheFormStartsWithTheUsersNameTheBarsTargetAndTheDef
     EXPECT_EQ(Live("is_closed"), "1");
     EXPECT_EQ(form->FindItem("is_fee_closed")->displayname, "月结结清");
     // The account set is asked for only sets still in use, of the login department.
-    EXPECT_EQ(QueryParams("/api/queryRZAccountSet"), (std::vector<std::string>{"department_id=12", "is_stoped=0"}));
+    EXPECT_EQ(QueryParams("/api/queryRZAccountSet"),
+              (std::vector<std::string>{"department_id=12", "is_stoped=0"}));
     for (const char* required : {"payment_type", "account_set_id"})
         EXPECT_EQ(form->FindItem(required)->value_color, RGB(255, 0, 0)) << required;
 }
@@ -114,12 +115,15 @@ TEST_F(WriteOffInfoFormTest, TheAccountSetIsRememberedPerOrderKind)
 TEST_F(WriteOffInfoFormTest, WithoutTheJournalThereIsNoAccountSetQueryOrMemory)
 {
     session->vToJournal = false;
-    const size_t before = fake.CallsTo("/api/queryRZAccountSet").size() + fake.CallsTo("/api/queryRZUserAccountSet").size();
+    const size_t before =
+        fake.CallsTo("/api/queryRZAccountSet").size() + fake.CallsTo("/api/queryRZUserAccountSet").size();
     OpenForm("shipping_order", "");
     EXPECT_EQ(form->FindItem("account_set_id"), nullptr);
     EXPECT_TRUE(form->AccountSetSetting().IsEmpty());
     ASSERT_TRUE(form->ValidateForm());
-    EXPECT_EQ(fake.CallsTo("/api/queryRZAccountSet").size() + fake.CallsTo("/api/queryRZUserAccountSet").size(), before);
+    EXPECT_EQ(fake.CallsTo("/api/queryRZAccountSet").size() +
+                  fake.CallsTo("/api/queryRZUserAccountSet").size(),
+              before);
     EXPECT_TRUE(GetConfigValue("shipping_order_account_set").IsEmpty());
 }
 

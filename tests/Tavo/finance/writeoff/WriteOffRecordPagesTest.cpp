@@ -2,11 +2,11 @@
 // 作废 by right and by the current row's state, the invalidation sent once and shown, and the
 // row colours by booking direction.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/finance/FinanceCreators.h"
 #include "Tavo/finance/writeoff/WriteOffRecordPage.h"
-#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/lists/ListPageDef.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
 
 namespace
@@ -15,8 +15,7 @@ namespace
 class WriteOffRecordPagesTest : public ListPageSampleTest
 {
   protected:
-    template <class Page>
-    std::unique_ptr<Page> OpenRecords(int rows = 8)
+    template <class Page> std::unique_ptr<Page> OpenRecords(int rows = 8)
     {
         auto page = std::make_unique<Page>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
@@ -62,14 +61,27 @@ TEST_F(WriteOffRecordPagesTest, EachPageQueriesItsTableWithItsOwnBarAndColumns)
 {
     auto list = OpenRecords<CRZFinanceVerificationListMgSubDlg>();
     EXPECT_FALSE(fake.CallsTo("/api/queryRZVerification").empty());
-    const std::vector<std::string> listColumns = {
-        "account_set_name", "s_number", "bill_number",  "bill_type",         "bill_time",     "bill_customer",
-        "op_time",          "fee_name", "in",           "out",               "accounting_dir", "payment_type",
-        "accounting_voucher", "receiver_name", "remark", "op_name", "c_bill_number"};
+    const std::vector<std::string> listColumns = {"account_set_name",
+                                                  "s_number",
+                                                  "bill_number",
+                                                  "bill_type",
+                                                  "bill_time",
+                                                  "bill_customer",
+                                                  "op_time",
+                                                  "fee_name",
+                                                  "in",
+                                                  "out",
+                                                  "accounting_dir",
+                                                  "payment_type",
+                                                  "accounting_voucher",
+                                                  "receiver_name",
+                                                  "remark",
+                                                  "op_name",
+                                                  "c_bill_number"};
     EXPECT_EQ(Columns(*list), listColumns);
     const CString bar = list->m_queryContainerName;
-    for (const char* name : {"rz_start_date", "rz_stop_date", "bill_customer", "bill_type", "fee_type", "is_invalid",
-                             "department_id"})
+    for (const char* name : {"rz_start_date", "rz_stop_date", "bill_customer", "bill_type", "fee_type",
+                             "is_invalid", "department_id"})
         EXPECT_NE(list->FindItemIn(bar, name), nullptr) << name;
     const CControlItem* state = list->FindItemIn(bar, "is_invalid");
     ASSERT_EQ(state->GetChildCount(), 2);
@@ -101,8 +113,10 @@ TEST_F(WriteOffRecordPagesTest, InvalidationNeedsThePagesRightAndAValidCurrentRe
         const char* right;
         bool shown;
     };
-    const Case cases[] = {{false, "rz_verification_invalid", true}, {false, "verification_invalid", false},
-                          {true, "verification_invalid", true},     {true, "rz_verification_invalid", false}};
+    const Case cases[] = {{false, "rz_verification_invalid", true},
+                          {false, "verification_invalid", false},
+                          {true, "verification_invalid", true},
+                          {true, "rz_verification_invalid", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.right) + (c.newer ? " newer" : " list"));
         session.rights.children.clear();
@@ -156,7 +170,8 @@ TEST_F(WriteOffRecordPagesTest, InvalidationWithoutThePagesRightIsRefusedFromAPo
         const char* invalidPath;
     } cases[] = {
         {false, "verification_invalid", "91002", "/api/queryRZVerification", "/api/invalidRZVerification"},
-        {true, "rz_verification_invalid", "92001", "/api/v1/verification/query", "/api/v1/verification/invalid"},
+        {true, "rz_verification_invalid", "92001", "/api/v1/verification/query",
+         "/api/v1/verification/invalid"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.invalidPath);
@@ -202,9 +217,12 @@ TEST_F(WriteOffRecordPagesTest, RowsAreColouredByBookingDirectionAndInvalidRowsA
         COLORREF background;
     };
     const Case cases[] = {
-        {"91001", "bill_number", RGB(255, 204, 204)}, {"91003", "bill_number", RGB(152, 245, 152)},
-        {"91003", "in", RGB(128, 252, 128)},          {"91003", "out", RGB(252, 128, 128)},
-        {"91003", "accounting_dir", RGB(155, 200, 150)}, {"91004", "in", RGB(250, 250, 250)},
+        {"91001", "bill_number", RGB(255, 204, 204)},
+        {"91003", "bill_number", RGB(152, 245, 152)},
+        {"91003", "in", RGB(128, 252, 128)},
+        {"91003", "out", RGB(252, 128, 128)},
+        {"91003", "accounting_dir", RGB(155, 200, 150)},
+        {"91004", "in", RGB(250, 250, 250)},
         {"91004", "bill_number", RGB(250, 250, 250)},
     };
     for (const Case& c : cases) {

@@ -3,11 +3,11 @@
 // 8 px before it, has no close or reopen entries (it has no path for them) and sends nothing to
 // an empty path; its fee menu closes a collected fee on the waybill.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationCollectFeeSubDlg.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
-#include "tests/Tavo/finance/writeofflists/WriteOffListFixture.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/finance/PageShot.h"
+#include "tests/Tavo/finance/writeofflists/WriteOffListFixture.h"
 
 namespace
 {

@@ -3,11 +3,11 @@
 // read-only view and Enter its editor, the fee menu only for a holder of the write-off right,
 // and 审核 and 结清 posting the chosen orders.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/finance/writeofflists/RZFinanceTMSOrderVerificationMgSubDlg.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
-#include "tests/Tavo/finance/writeofflists/WriteOffListFixture.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/finance/PageShot.h"
+#include "tests/Tavo/finance/writeofflists/WriteOffListFixture.h"
 
 #include <algorithm>
 
@@ -18,8 +18,8 @@ class CustomerOrderWriteOffListTest : public WriteOffListTest
 {
 };
 
-constexpr const char* kAllOrderRights[] = {"rz_order_verify", "rz_order_unverify", "rz_order_verification_new",
-                                           "rz_order_close", "rz_order_unclose"};
+constexpr const char* kAllOrderRights[] = {"rz_order_verify", "rz_order_unverify",
+                                           "rz_order_verification_new", "rz_order_close", "rz_order_unclose"};
 
 TEST_F(CustomerOrderWriteOffListTest, TheRowFollowsTheOrderRightsWithItsGaps)
 {
@@ -27,7 +27,8 @@ TEST_F(CustomerOrderWriteOffListTest, TheRowFollowsTheOrderRightsWithItsGaps)
         std::vector<const char*> rights;
         std::vector<int> shown;
     } cases[] = {
-        {{std::begin(kAllOrderRights), std::end(kAllOrderRights)}, {1944, 1548, 1544, 1528, 1501, 1502, 1503}},
+        {{std::begin(kAllOrderRights), std::end(kAllOrderRights)},
+         {1944, 1548, 1544, 1528, 1501, 1502, 1503}},
         // Without the write-off pair the 16 px after it goes too.
         {{"rz_order_verify", "rz_order_close"}, {1944, 1548, 1502}},
         {{}, {1944}},
@@ -64,7 +65,9 @@ TEST_F(CustomerOrderWriteOffListTest, QueriesWithItsWordsAndBuildsItsBar)
     const struct {
         const char* name;
         const char* caption;
-    } bar[] = {{"consignor_name", "发货单位:"}, {"settlement_type", "结算方式:"}, {"is_closed", "结清:"},
+    } bar[] = {{"consignor_name", "发货单位:"},
+               {"settlement_type", "结算方式:"},
+               {"is_closed", "结清:"},
                {"is_reconciled", "对账:"}};
     for (const auto& entry : bar) {
         SCOPED_TRACE(entry.name);
@@ -84,7 +87,9 @@ TEST_F(CustomerOrderWriteOffListTest, QueriesWithItsWordsAndBuildsItsBar)
     for (int index = 0; index < grid->GetColumnCount(); ++index)
         if (const ColumnInfo* column = grid->GetColumn(index))
             names.push_back(column->Name().str());
-    const auto at = [&names](const char* name) { return std::find(names.begin(), names.end(), name) - names.begin(); };
+    const auto at = [&names](const char* name) {
+        return std::find(names.begin(), names.end(), name) - names.begin();
+    };
     EXPECT_LT(at("po_time"), at("number"));
     EXPECT_LT(at("number"), at("goods_name"));
     EXPECT_LT(at("total_fee"), at("freight"));
@@ -135,8 +140,10 @@ TEST_F(CustomerOrderWriteOffListTest, TheFeeMenuOpensOnlyForAHolderOfTheWriteOff
         UINT id;
         bool present;
         bool grey;
-    } cases[] = {{"DD26121001", 32814, true, false}, {"DD26121001", 32817, true, true},
-                 {"DD26121004", 32817, false, false}, {"DD26121004", 32987, true, true}};
+    } cases[] = {{"DD26121001", 32814, true, false},
+                 {"DD26121001", 32817, true, true},
+                 {"DD26121004", 32817, false, false},
+                 {"DD26121004", 32987, true, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.number) + " " + std::to_string(c.id));
         MakeCurrent(*page, c.number);

@@ -1,8 +1,8 @@
 // 派车单核销: no 查看 in its row, its rights, its columns of the fleet dispatch layout, and the
 // 代收货款 items, which gate on and act on the one column a dispatch bill carries.
 
-#include "Tavo/finance/writeofflists/RZFinanceVerificationDispatchSubDlg.h"
 #include "Tavo/controls/combo/MyComboBox.h"
+#include "Tavo/finance/writeofflists/RZFinanceVerificationDispatchSubDlg.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "tests/Tavo/finance/writeofflists/WriteOffListFixture.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
@@ -56,7 +56,8 @@ TEST_F(DispatchWriteOffListTest, TheBranchComboStandsBetweenTheConsignorAndTheSt
     ASSERT_GE(box->SelectString("宁波分公司", TRUE), 0);
     const size_t asked = fake.CallsTo("/api/queryDispatch").size();
     page->QueryList(0, 1, 0, "", "");
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryDispatch").size() > asked; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryDispatch").size() > asked; }, 10000));
     EXPECT_EQ(LastBody("/api/queryDispatch")->GetChildValue("department_id"), "15");
 }
 

@@ -2,10 +2,10 @@
 // the centre's collections): words, bar, buttons and columns by variant; 删除 only of fees
 // neither verified nor closed, counted so; and the row menu without 增款 and 减款.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationDistributionSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/finance/writeofflists/WriteOffListFixture.h"
 
 #include <memory>
@@ -17,7 +17,7 @@ class DistributionWriteOffListTest : public WriteOffListTest
 {
   protected:
     std::unique_ptr<CRZFinanceVerificationDistributionSubDlg> OpenVariant(const char* direction, int mode,
-                                                                           int dcMode)
+                                                                          int dcMode)
     {
         DialogOpenArgs args;
         args.owner = &host;
@@ -62,12 +62,36 @@ TEST_F(DistributionWriteOffListTest, EachVariantAsksItsWordsAndShowsItsBarButton
         const char* shownColumn;
         const char* absentColumn;
     } cases[] = {
-        {"income", "1", 0, 0, "fee|finance|in", {1944, 1548, 1544, 1528, 1501, 1502, 1503}, true,
-         "ui_table_rz_distribution_verification_mg", "c_total_fee", "o_total_fee"},
-        {"payment", "0", 0, 0, "fee|finance|out", {1944, 1548, 1544, 1528, 1501, 1502, 1503, 1903}, true,
-         "ui_table_rz_distribution_verification_mg", "o_total_fee", "c_total_fee"},
-        {"collection", nullptr, 1, 1, "fee|finance|in|collect", {1944, 1528, 1501}, false,
-         CRZFinanceVerificationDistributionSubDlg::kCollectListName, "collect", "r_total_fee"},
+        {"income",
+         "1",
+         0,
+         0,
+         "fee|finance|in",
+         {1944, 1548, 1544, 1528, 1501, 1502, 1503},
+         true,
+         "ui_table_rz_distribution_verification_mg",
+         "c_total_fee",
+         "o_total_fee"},
+        {"payment",
+         "0",
+         0,
+         0,
+         "fee|finance|out",
+         {1944, 1548, 1544, 1528, 1501, 1502, 1503, 1903},
+         true,
+         "ui_table_rz_distribution_verification_mg",
+         "o_total_fee",
+         "c_total_fee"},
+        {"collection",
+         nullptr,
+         1,
+         1,
+         "fee|finance|in|collect",
+         {1944, 1528, 1501},
+         false,
+         CRZFinanceVerificationDistributionSubDlg::kCollectListName,
+         "collect",
+         "r_total_fee"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,7 +176,8 @@ TEST_F(DistributionWriteOffListTest, DeleteTakesOnlyFeesNeitherVerifiedNorClosed
     platform::test::PushModalAnswer(IDOK);
     page->SendMessage(WM_COMMAND, 1903, 0);
     platform::test::ClearModalScript();
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/deleteRZDistributionFee").empty(); }, 5000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return !fake.CallsTo("/api/deleteRZDistributionFee").empty(); }, 5000));
     EXPECT_EQ(SentIds("/api/deleteRZDistributionFee"), (std::vector<std::string>{"96951", "96954"}));
     EXPECT_FALSE(HoldsWriteOffDocument(fake.RecordStore(), "96951"));
     EXPECT_TRUE(HoldsWriteOffDocument(fake.RecordStore(), "96952"));

@@ -44,9 +44,16 @@ TEST_F(DrayageWriteOffListsTest, EachListCaptionsItsNumberAndShowsTheButtonsOfIt
         const char* rights[3];
         const char* shownDocument;
     } cases[] = {
-        {true, "/api/v1/queryRZDrayage", "运单单号:", "ui_table_drayage_order_relate_goods",
-         {"v1_drayage_verify", "v1_drayage_verification_new", "v1_drayage_unclose"}, "HZ2612100021"},
-        {false, "/api/queryRZDrayageOrder", "派车单号:", "ui_table_rz_drayage_order",
+        {true,
+         "/api/v1/queryRZDrayage",
+         "运单单号:",
+         "ui_table_drayage_order_relate_goods",
+         {"v1_drayage_verify", "v1_drayage_verification_new", "v1_drayage_unclose"},
+         "HZ2612100021"},
+        {false,
+         "/api/queryRZDrayageOrder",
+         "派车单号:",
+         "ui_table_rz_drayage_order",
          {"rz_drayage_order_verify", "rz_drayage_order_verification_new", "rz_drayage_order_unclose"},
          "DB2612100091"},
     };
@@ -77,9 +84,9 @@ TEST_F(DrayageWriteOffListsTest, EachListCaptionsItsNumberAndShowsTheButtonsOfIt
 
 TEST_F(DrayageWriteOffListsTest, TheWaybillWordIsAskedForExactlyWhileAWaybillColumnShows)
 {
-    const char* waybillColumns[] = {"consignor_name",  "consignor_contact", "consignor_phone",
-                                    "consignor_address", "consignee_name", "consignee_contact",
-                                    "consignee_phone", "consignee_address", "goods_name", "s_number"};
+    const char* waybillColumns[] = {
+        "consignor_name",    "consignor_contact", "consignor_phone",   "consignor_address", "consignee_name",
+        "consignee_contact", "consignee_phone",   "consignee_address", "goods_name",        "s_number"};
     for (const bool goods : {true, false}) {
         SCOPED_TRACE(goods);
         // The grid's columns still point at the items taken out of the list: those live until

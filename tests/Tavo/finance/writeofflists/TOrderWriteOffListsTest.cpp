@@ -2,9 +2,9 @@
 // expense page's money columns, audit only for orders the service marks "o", the batch
 // write-off opened at once with its kind, and the three-item row menu of settled lines.
 
+#include "Tavo/core/Session.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationTOrderExpenseMgSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationTOrderMgSubDlg.h"
-#include "Tavo/core/Session.h"
 #include "tests/Tavo/finance/writeofflists/WriteOffListFixture.h"
 
 #include <algorithm>
@@ -126,14 +126,16 @@ TEST_F(TOrderWriteOffListsTest, ExpenseLinesShowEveryMoneyColumnOfTheExpenseTabl
     std::map<std::string, int> seen;
     for (const CControlItem* column : list->GetChildren())
         EXPECT_EQ(++seen[column->name.str()], 1) << column->name.str();
-    EXPECT_EQ(list->GetChildren().front()->name == "seq" ? list->GetChildren()[1]->name : list->GetChildren()[0]->name,
+    EXPECT_EQ(list->GetChildren().front()->name == "seq" ? list->GetChildren()[1]->name
+                                                         : list->GetChildren()[0]->name,
               "incurred_date");
     EXPECT_EQ(LastBody("/api/queryRZTOrderExpense")->GetChildValue("rz_query_type"), "fee|finance|order");
 }
 
 TEST_F(TOrderWriteOffListsTest, BatchWriteOffOpensAtOnceWithEachTablesKind)
 {
-    RecordDialogs({"CRZTMSFinanceTOrderBatchVerificationDlg", "CRZTMSFinanceTOrderExpenseBatchVerificationDlg"});
+    RecordDialogs(
+        {"CRZTMSFinanceTOrderBatchVerificationDlg", "CRZTMSFinanceTOrderExpenseBatchVerificationDlg"});
     GrantAll({"t_order_verification", "t_order_expense_verification"});
     {
         auto page = Open<CRZFinanceVerificationTOrderMgSubDlg>(14);

@@ -118,8 +118,13 @@ TEST_F(TmsDispatchWriteOffListTest, FeeItemsFollowTheBillsFeesAndHandlingIsNotOf
         CMenu menu;
         ASSERT_TRUE(page->MakeDispatchVerifyMenu(menu));
         const auto items = WriteOffMenuItems(menu);
-        const UINT triple[3] = {c.writeOff, c.writeOff == 32814 ? 32796u : c.writeOff == 32822 ? 32894u : 32802u,
-                                c.writeOff == 32814 ? 32990u : c.writeOff == 32822 ? 32869u : 32987u};
+        const UINT triple[3] = {c.writeOff,
+                                c.writeOff == 32814   ? 32796u
+                                : c.writeOff == 32822 ? 32894u
+                                                      : 32802u,
+                                c.writeOff == 32814   ? 32990u
+                                : c.writeOff == 32822 ? 32869u
+                                                      : 32987u};
         for (int n = 0; n < 3; ++n)
             EXPECT_EQ(FindMenuItem(items, triple[n]) != nullptr, c.present[n]) << n;
         if (const WriteOffMenuItem* item = FindMenuItem(items, c.writeOff)) {
@@ -139,7 +144,8 @@ TEST_F(TmsDispatchWriteOffListTest, CheckedBillsAreAuditedAndClosedOnTheVersione
     auto page = Open<CRZFinanceTMSDispatchVerificationMgSubDlg>(kBranchBills);
     Tick(*page, {"TD2612100071", "TD2612110072"});
     page->SendMessage(WM_COMMAND, 1548, 0);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/tms/dispatch/verify").empty(); }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return !fake.CallsTo("/api/v1/tms/dispatch/verify").empty(); }, 10000));
     // The bill already audited is left out.
     EXPECT_EQ(SentIds("/api/v1/tms/dispatch/verify"), (std::vector<std::string>{"96701"}));
     // The request is logged as it arrives, before the stand-in has booked it.
@@ -155,7 +161,8 @@ TEST_F(TmsDispatchWriteOffListTest, CheckedBillsAreAuditedAndClosedOnTheVersione
     });
     page->SendMessage(WM_COMMAND, 1502, 0);
     platform::test::ClearModalScript();
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/tms/dispatch/close").empty(); }, 20000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/tms/dispatch/close").empty(); },
+                                          20000));
     EXPECT_EQ(SentIds("/api/v1/tms/dispatch/close"), (std::vector<std::string>{"96701"}));
     EXPECT_TRUE(platform::test::PumpUntil(
         [&] { return WriteOffDocumentField(fake.RecordStore(), "96701", "is_closed") == "1"; }, 10000));

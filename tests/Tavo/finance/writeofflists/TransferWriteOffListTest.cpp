@@ -2,16 +2,16 @@
 // the grid re-adding the row's total over all nine transfer fees, and the fee save: the rows
 // edited sent once, their marks cleared only when the service took them.
 
-#include "tests/Tavo/core/ProgramDone.h"
-#include "Tavo/finance/writeofflists/RZFinanceVerificationTransferOrderSubDlg.h"
 #include "Tavo/controls/ButtonStyle.h"
 #include "Tavo/controls/WarningDlg.h"
+#include "Tavo/controls/combo/MyComboBox.h"
+#include "Tavo/finance/writeofflists/RZFinanceVerificationTransferOrderSubDlg.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/RZManageSubDlg.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "src/numbers/FixedPoint.h"
-#include "Tavo/controls/combo/MyComboBox.h"
-#include "Tavo/framework/items/ItemWindows.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/finance/writeofflists/WriteOffListFixture.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
@@ -38,8 +38,8 @@ class TransferWriteOffListTest : public WriteOffListTest
 {
   protected:
     // The page inside a tab host of the page id, as the tab area makes it.
-    std::unique_ptr<CRZFinanceVerificationTransferOrderSubDlg> OpenInTab(UINT tab, const char* list, size_t rows,
-                                                                         bool withFees = false)
+    std::unique_ptr<CRZFinanceVerificationTransferOrderSubDlg> OpenInTab(UINT tab, const char* list,
+                                                                         size_t rows, bool withFees = false)
     {
         RegisterFormTemplate(CRZMainClientSubDlg::kTemplate);
         tabHost = std::make_unique<CRZManageSubDlg>(&host);
@@ -120,8 +120,9 @@ TEST_F(TransferWriteOffListTest, EachTabCaptionsItsListAndQueriesOnlyItsKind)
         const CControlItem* outType = page->FindItemIn(page->m_queryContainerName, "out_type");
         EXPECT_EQ(outType ? outType->value.str() : std::string(), c.outType);
         // Every query of the tab carries its kind.
-        EXPECT_EQ(fake.CallsTo("/api/queryRZTransferOrder").back().json.find(std::string("\"") + c.outType + "\"") !=
-                      std::string::npos,
+        EXPECT_EQ(fake.CallsTo("/api/queryRZTransferOrder")
+                          .back()
+                          .json.find(std::string("\"") + c.outType + "\"") != std::string::npos,
                   *c.outType != 0);
         // A layout run again keeps one condition.
         page->OnLayout();
@@ -174,7 +175,8 @@ TEST_F(TransferWriteOffListTest, ATypedFeeReaddsTheTotalOverAllNineTransferFees)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.freight);
         TypeCell(*page, rowId, "freight", c.freight);
-        EXPECT_EQ(ParseFixedPoint(grid->GetItemTextByName(rowId, "total_fee").str(), 2), ParseFixedPoint(c.total, 2));
+        EXPECT_EQ(ParseFixedPoint(grid->GetItemTextByName(rowId, "total_fee").str(), 2),
+                  ParseFixedPoint(c.total, 2));
         EXPECT_EQ(grid->GetItemData(rowId)->GetValue("is_dirty"), "1");
     }
     // Another row stays as it was.
@@ -195,7 +197,8 @@ TEST_F(TransferWriteOffListTest, TheFeeSaveSendsTheEditedRowsOnceAndClearsTheirM
     TypeCell(*page, first, "freight", "320");
     platform::test::PushModalAnswer(IDOK);
     page->SendMessage(WM_COMMAND, 1361, 0);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/updateRZTransferOrder").size() == 1; }, 5000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return fake.CallsTo("/api/updateRZTransferOrder").size() == 1; }, 5000));
     EXPECT_TRUE(WaitUntilDone());
     platform::test::ClearModalScript();
     EXPECT_EQ(grid->GetItemData(first)->GetValue("is_dirty"), "1");
@@ -208,13 +211,15 @@ TEST_F(TransferWriteOffListTest, TheFeeSaveSendsTheEditedRowsOnceAndClearsTheirM
     page->SendMessage(WM_COMMAND, 1360, 0);
     TypeCell(*page, second, "advanced_fee", "40");
     page->SendMessage(WM_COMMAND, 1361, 0);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/updateRZTransferOrder").size() == 2; }, 5000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return fake.CallsTo("/api/updateRZTransferOrder").size() == 2; }, 5000));
     EXPECT_EQ(SentIds("/api/updateRZTransferOrder"), (std::vector<std::string>{"75001", "75004"}));
     const auto body = LastBody("/api/updateRZTransferOrder");
     const CAPPParamItem* sent = body->FindChild("items")->children.front().get();
     EXPECT_EQ(ParseFixedPoint(sent->GetChildValue("total_fee"), 2), 37500);
     EXPECT_EQ(sent->GetChildValue("pickup_fee"), "15.00");
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemData(first)->GetValue("is_dirty") != "1"; }, 5000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return grid->GetItemData(first)->GetValue("is_dirty") != "1"; }, 5000));
     EXPECT_NE(grid->GetItemData(second)->GetValue("is_dirty"), "1");
     EXPECT_EQ(ParseFixedPoint(WriteOffDocumentField(fake.RecordStore(), "75001", "total_fee"), 2), 37500);
     EXPECT_EQ(ParseFixedPoint(WriteOffDocumentField(fake.RecordStore(), "75004", "total_fee"), 2), 45500);
@@ -269,8 +274,12 @@ TEST_F(TransferWriteOffListTest, TheRowTotalAddsEachFeeRoundedHalfUpAtTheFeePrec
         const char* advanced;
         const char* total;
     } cases[] = {
-        {0, "320.5", "", "376"},          {0, "-20.4", "0.5", "36"},      {1, "320.55", "0.04", "375.6"},
-        {2, "320.555", "0.004", "375.56"}, {2, "-500", "", "-445"},    {3, "10.005", "0.004", "65.009"},
+        {0, "320.5", "", "376"},
+        {0, "-20.4", "0.5", "36"},
+        {1, "320.55", "0.04", "375.6"},
+        {2, "320.555", "0.004", "375.56"},
+        {2, "-500", "", "-445"},
+        {3, "10.005", "0.004", "65.009"},
         {3, "", "", "55"},
     };
     for (const auto& c : cases) {
@@ -306,7 +315,8 @@ TEST_F(TransferWriteOffListTest, AFeeTooLargeForTheTotalIsTakenBackWithAMessageA
     EXPECT_EQ(grid->GetItemTextByName(rowId, "total_fee"), "50000000000000055");
 
     page->SendMessage(WM_COMMAND, 1361, 0);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/updateRZTransferOrder").size() == 1; }, 20000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return fake.CallsTo("/api/updateRZTransferOrder").size() == 1; }, 20000));
     const auto body = LastBody("/api/updateRZTransferOrder");
     const CAPPParamItem* sent = body->FindChild("items")->children.front().get();
     EXPECT_EQ(sent->GetChildValue("advanced_fee"), "0.00");
@@ -343,7 +353,8 @@ TEST_F(TransferWriteOffListTest, TheFeeSaveIsSentOnceWhateverBecomesOfItsReply)
         EXPECT_EQ(fake.CallsTo("/api/updateRZTransferOrder").size(), before + 1);
         // The service booked the fees the one time it was asked.
         if (fault != FakeFault::Silent) {
-            EXPECT_EQ(ParseFixedPoint(WriteOffDocumentField(fake.RecordStore(), "75001", "total_fee"), 2), 37500);
+            EXPECT_EQ(ParseFixedPoint(WriteOffDocumentField(fake.RecordStore(), "75001", "total_fee"), 2),
+                      37500);
         }
         page->DestroyWindow();
         tabHost->DestroyWindow();

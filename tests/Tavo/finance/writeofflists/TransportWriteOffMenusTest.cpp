@@ -2,8 +2,8 @@
 // wholly closed row, the closing right, the distribution-centre flag) and the batch menu, whose
 // items open the transport batch write-off for their fee with the column's caption in UTF-8.
 
-#include "Tavo/finance/writeofflists/RZFinanceVerificationTransportOrderSubDlg.h"
 #include "Tavo/finance/writeofflists/TransportWriteOffMenus.h"
+#include "Tavo/finance/writeofflists/RZFinanceVerificationTransportOrderSubDlg.h"
 #include "src/text/Encoding.h"
 #include "tests/Tavo/finance/writeofflists/WriteOffListFixture.h"
 
@@ -44,27 +44,48 @@ TEST_F(TransportWriteOffMenusTest, RowMenuFollowsTheRunsOverTheRowsFeesAndTheClo
          "YS2612100001",
          true,
          0,
-         {{32814, Shown::Enabled},  {32796, Shown::Enabled}, {32990, Shown::Absent},
+         {{32814, Shown::Enabled},
+          {32796, Shown::Enabled},
+          {32990, Shown::Absent},
           // No collect freight: write-off greyed, closing and reopening gone.
-          {32816, Shown::Grey},     {32800, Shown::Absent},  {32988, Shown::Absent},
-          {33142, Shown::Enabled},  {33143, Shown::Enabled},
+          {32816, Shown::Grey},
+          {32800, Shown::Absent},
+          {32988, Shown::Absent},
+          {33142, Shown::Enabled},
+          {33143, Shown::Enabled},
           // The goods-line loading fee has no amount; the later runs can only bring back the write-off.
-          {32822, Shown::Enabled},  {32894, Shown::Absent},  {32869, Shown::Absent},
-          {32823, Shown::Enabled},  {32895, Shown::Absent},
-          {32828, Shown::Enabled},  {32829, Shown::Grey},    {32936, Shown::Absent},
-          {32775, Shown::Enabled},  {33160, Shown::Enabled}}},
+          {32822, Shown::Enabled},
+          {32894, Shown::Absent},
+          {32869, Shown::Absent},
+          {32823, Shown::Enabled},
+          {32895, Shown::Absent},
+          {32828, Shown::Enabled},
+          {32829, Shown::Grey},
+          {32936, Shown::Absent},
+          {32775, Shown::Enabled},
+          {33160, Shown::Enabled}}},
         {"prepay closed, other fee open",
          "YS2612110002",
          true,
          0,
-         {{32814, Shown::Absent}, {32796, Shown::Absent}, {32990, Shown::Enabled},
-          {32815, Shown::Enabled}, {32938, Shown::Enabled}, {33090, Shown::Absent}, {32939, Shown::Absent}}},
+         {{32814, Shown::Absent},
+          {32796, Shown::Absent},
+          {32990, Shown::Enabled},
+          {32815, Shown::Enabled},
+          {32938, Shown::Enabled},
+          {33090, Shown::Absent},
+          {32939, Shown::Absent}}},
         {"wholly closed",
          "YS2612120003",
          true,
          0,
-         {{32817, Shown::Grey}, {32802, Shown::Absent}, {32987, Shown::Absent}, {32845, Shown::Grey},
-          {32896, Shown::Absent}, {32828, Shown::Grey}, {32829, Shown::Enabled}}},
+         {{32817, Shown::Grey},
+          {32802, Shown::Absent},
+          {32987, Shown::Absent},
+          {32845, Shown::Grey},
+          {32896, Shown::Absent},
+          {32828, Shown::Grey},
+          {32829, Shown::Enabled}}},
         {"without the closing right", "YS2612100001", false, 0, {{32828, Shown::Grey}, {32829, Shown::Grey}}},
         {"distribution centre", "YS2612100001", true, 1, {{32828, Shown::Absent}, {32829, Shown::Absent}}},
     };
@@ -102,7 +123,8 @@ TEST_F(TransportWriteOffMenusTest, RowMenuItemsReadTheLayoutsCaptionsAndNeedACur
     MakeCurrent(*page, "YS2612100001");
     const auto items = RowMenu(*page);
     const UITableDef* layout = theTableContainer.FindUITable("ui_table_rz_transport_order");
-    for (const auto& [id, fee, suffix] : {std::tuple{32814u, "prepay", "核销"}, std::tuple{33143u, "detention_fee", "结清"}}) {
+    for (const auto& [id, fee, suffix] :
+         {std::tuple{32814u, "prepay", "核销"}, std::tuple{33143u, "detention_fee", "结清"}}) {
         const WriteOffMenuItem* item = FindMenuItem(items, id);
         ASSERT_NE(item, nullptr);
         const CControlItem* column = layout->FindColumn(fee);

@@ -20,7 +20,8 @@ TEST_F(TransportWriteOffPageHostTest, TheHostKeepsTheListInsideItsMargins)
 {
     RegisterFinanceCreators();
     auto page = std::make_unique<CRZManageSubDlg>();
-    page->m_hostedPage = CreateDialogByName("CRZFinanceVerificationTransportOrderSubDlg", DialogOpenArgs{}).release();
+    page->m_hostedPage =
+        CreateDialogByName("CRZFinanceVerificationTransportOrderSubDlg", DialogOpenArgs{}).release();
     auto* list = dynamic_cast<CRZFinanceVerificationTransportOrderSubDlg*>(page->m_hostedPage);
     ASSERT_NE(list, nullptr);
     RegisterChildPageTemplate();

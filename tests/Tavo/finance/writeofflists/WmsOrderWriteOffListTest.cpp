@@ -30,7 +30,9 @@ TEST_F(WmsOrderWriteOffListTest, TheRowHasNoAuditAndClosesUpWithoutTheWriteOffPa
         std::vector<int> ids;
         int gapBeforeClose;
     } cases[] = {
-        {{"wms_order_verification", "wms_order_close", "wms_order_unclose"}, {1944, 1528, 1501, 1502, 1503}, 6 + 16},
+        {{"wms_order_verification", "wms_order_close", "wms_order_unclose"},
+         {1944, 1528, 1501, 1502, 1503},
+         6 + 16},
         {{"wms_order_close", "wms_order_unclose"}, {1944, 1502, 1503}, 6},
     };
     for (const auto& c : cases) {
@@ -80,8 +82,10 @@ TEST_F(WmsOrderWriteOffListTest, WholeOrderItemsFollowTheCloseRightsAndTheOrders
         bool closeGrey;
         bool reopenGrey;
     } cases[] = {
-        {"RK2612100081", true, true, false, true},  {"RK2612120083", true, true, true, false},
-        {"RK2612100081", false, true, true, true},  {"RK2612120083", true, false, true, true},
+        {"RK2612100081", true, true, false, true},
+        {"RK2612120083", true, true, true, false},
+        {"RK2612100081", false, true, true, true},
+        {"RK2612120083", true, false, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.number) + (c.mayClose ? " close" : "") + (c.mayReopen ? " reopen" : ""));

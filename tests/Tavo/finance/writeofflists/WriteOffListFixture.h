@@ -2,13 +2,13 @@
 // The write-off list pages against the fake service's ledger: a page opened in a host with the
 // rights granted, its rows found by number, its menus read back as shown.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/writeofflists/RZWriteOffListPage.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "platform/windows/Menu.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 #include "tests/support/FakeServiceWriteOffLists.h"
 
@@ -62,8 +62,7 @@ class WriteOffListTest : public TmsListPageTest
     // The transport orders the service holds from the start, the loading yard's morning truck
     // among them.
     static constexpr size_t kTransportOrders = 16;
-    template <class Page>
-    std::unique_ptr<Page> Open(size_t rows)
+    template <class Page> std::unique_ptr<Page> Open(size_t rows)
     {
         auto page = std::make_unique<Page>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
@@ -85,7 +84,8 @@ class WriteOffListTest : public TmsListPageTest
         CMyListCtrl* grid = page.GetMainListControl();
         for (int pos = 0; grid != nullptr && pos < grid->GetItemCount(); ++pos) {
             const int rowId = grid->GetRowId(pos);
-            if (const CRZTable* record = grid->GetItemData(rowId); record && record->GetValue("number") == number)
+            if (const CRZTable* record = grid->GetItemData(rowId);
+                record && record->GetValue("number") == number)
                 return rowId;
         }
         return 0;
@@ -111,7 +111,8 @@ class WriteOffListTest : public TmsListPageTest
         auto params = std::make_unique<CAPPParamItem>();
         const auto calls = fake.CallsTo(path);
         if (!calls.empty())
-            (void)ParseJsonText(params.get(), calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
+            (void)ParseJsonText(params.get(), calls.back().json.c_str(),
+                                static_cast<int>(calls.back().json.size()));
         return params;
     }
     // The ids of the items of the last request to the path, in order.

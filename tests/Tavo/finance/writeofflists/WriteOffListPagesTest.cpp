@@ -2,7 +2,7 @@
 // query, query bar, list and default columns, the tool row by rights with its gaps, a layout
 // run again, closing and reopening the chosen documents, and the page seam.
 
-#include "tests/Tavo/core/ProgramDone.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/finance/FinanceCreators.h"
 #include "Tavo/finance/writeofflists/RZFinanceDrayageV1VerificationMgSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationDrayageOrderSubDlg.h"
@@ -10,15 +10,15 @@
 #include "Tavo/finance/writeofflists/RZFinanceVerificationTransportOrderSubDlg.h"
 #include "Tavo/finance/writeofflists/TransportWriteOffMenus.h"
 #include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
-#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/items/ItemWindows.h"
-#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "Tavo/schema/registry/UITableDef.h"
-#include "tests/Tavo/finance/writeofflists/WriteOffListFixture.h"
-#include "tests/Tavo/core/lists/NumbersHeldAndListed.h"
-#include "tests/support/FakeServiceDrayage.h"
 #include "platform/base/CodePage.h"
+#include "tests/Tavo/core/ProgramDone.h"
+#include "tests/Tavo/core/lists/NumbersHeldAndListed.h"
+#include "tests/Tavo/finance/writeofflists/WriteOffListFixture.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
+#include "tests/support/FakeServiceDrayage.h"
 
 #include <algorithm>
 #include <cstring>
@@ -133,8 +133,8 @@ TEST(WriteOffListPageTable, EveryRowHoldsItsPagesConfiguration)
          "drayage_statement_state",
          nullptr,
          "fee|finance",
-         {"/api/v1/queryRZDrayage", "/api/v1/verifyRZDrayage", "/api/v1/unverifyRZDrayage", "/api/v1/closeRZDrayage",
-          "/api/v1/uncloseRZDrayage"},
+         {"/api/v1/queryRZDrayage", "/api/v1/verifyRZDrayage", "/api/v1/unverifyRZDrayage",
+          "/api/v1/closeRZDrayage", "/api/v1/uncloseRZDrayage"},
          "/api/queryRZDrayageOrderDriver",
          "/api/queryRZDrayageOrderVehicle"},
         {"CRZFinanceVerificationDrayageOrderSubDlg",
@@ -178,7 +178,9 @@ TEST(WriteOffListPageTable, EveryRowHoldsItsPagesConfiguration)
          nullptr,
          nullptr},
     };
-    auto same = [](const char* a, const char* b) { return std::string(a ? a : "") == std::string(b ? b : ""); };
+    auto same = [](const char* a, const char* b) {
+        return std::string(a ? a : "") == std::string(b ? b : "");
+    };
     ASSERT_EQ(WriteOffPageDefs().size(), std::size(expected));
     for (const Expected& e : expected) {
         SCOPED_TRACE(e.className);
@@ -189,15 +191,18 @@ TEST(WriteOffListPageTable, EveryRowHoldsItsPagesConfiguration)
         EXPECT_TRUE(same(def->stateField, e.state));
         EXPECT_TRUE(same(def->eventKey, e.event));
         EXPECT_TRUE(same(def->queryType, e.words));
-        const char* paths[] = {def->queryPath, def->verifyPath, def->unverifyPath, def->closePath, def->unclosePath};
+        const char* paths[] = {def->queryPath, def->verifyPath, def->unverifyPath, def->closePath,
+                               def->unclosePath};
         for (int n = 0; n < 5; ++n)
             EXPECT_TRUE(same(paths[n], e.paths[n])) << n;
         EXPECT_TRUE(same(def->driverLookup, e.driver));
         EXPECT_TRUE(same(def->vehicleLookup, e.vehicle));
         EXPECT_TRUE(same(def->keyColumn, e.key));
-        EXPECT_TRUE(same(def->printType, std::string(e.table) == "RZ_TRANSFER_ORDER" ? "transfer_order_list" : nullptr));
-        EXPECT_TRUE(same(def->carrierLookup,
-                         std::string(e.table) == "RZ_TRANSFER_ORDER" ? "/api/queryRZTransferOrderCarrier" : nullptr));
+        EXPECT_TRUE(same(def->printType,
+                         std::string(e.table) == "RZ_TRANSFER_ORDER" ? "transfer_order_list" : nullptr));
+        EXPECT_TRUE(same(def->carrierLookup, std::string(e.table) == "RZ_TRANSFER_ORDER"
+                                                 ? "/api/queryRZTransferOrderCarrier"
+                                                 : nullptr));
     }
     EXPECT_EQ(FindWriteOffPageDef("CRZUnknownSubDlg"), nullptr);
 }
@@ -222,7 +227,8 @@ TEST_F(WriteOffListPagesTest, EachPageQueriesItsPathWithItsWordsAndShowsItsDocum
         EXPECT_NE(RowOfNumber(*page, "YS2612100001"), 0);
         // The name lookups of the bar ask their own paths.
         for (const char* lookup : {"/api/queryRZTransportOrderDriver", "/api/queryRZTransportOrderVehicle"})
-            EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo(lookup).empty(); }, 20000)) << lookup;
+            EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo(lookup).empty(); }, 20000))
+                << lookup;
         page->DestroyWindow();
     }
     auto page = Open<CRZFinanceVerificationShippingOrderSubDlg>(kAcceptedWaybills);
@@ -230,7 +236,8 @@ TEST_F(WriteOffListPagesTest, EachPageQueriesItsPathWithItsWordsAndShowsItsDocum
     EXPECT_EQ(body->GetChildValue("rz_query_type"), "fee|finance|receipt|settlement");
     EXPECT_EQ(body->GetChildValue("site_type"), "origin");
     // The bar's name lookup goes out once the page is up, not necessarily before its rows.
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryConsignorName").empty(); }, 20000));
+    EXPECT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryConsignorName").empty(); }, 20000));
     EXPECT_NE(RowOfNumber(*page, "HZ2612100021"), 0);
 }
 
@@ -526,13 +533,14 @@ TEST_F(WriteOffListPagesTest, TheNextPageButtonAsksForTheWaybillsPastTheFirstPag
     const std::set<std::string> first = ShownNumbers(*page);
     const size_t asked = fake.CallsTo("/api/queryRZSOrder").size();
     page->m_pageBar.OnCommandId(0, kCmdNextPage);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryRZSOrder").size() > asked; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryRZSOrder").size() > asked; }, 10000));
     const auto body = LastBody("/api/queryRZSOrder");
     EXPECT_EQ(body->GetChildValue("offset"), "40");
     EXPECT_EQ(body->GetChildValue("rows"), "40");
     const int rest = kAllAcceptedWaybills - kAcceptedWaybills;
-    ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return page->GetMainListControl()->GetItemCount() == rest; }, 10000))
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == rest; }, 10000))
         << page->GetMainListControl()->GetItemCount();
     const std::set<std::string> second = ShownNumbers(*page);
     EXPECT_EQ(second.size(), static_cast<size_t>(rest));
@@ -555,7 +563,8 @@ TEST_F(WriteOffListPagesTest, AConsignorPickedInTheBarNarrowsTheWaybillsToItsOwn
         << "no entry " << name << " among " << box->GetCount();
     const size_t asked = fake.CallsTo("/api/queryRZSOrder").size();
     page->QueryList(0, 1, 0, "", "");
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryRZSOrder").size() > asked; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryRZSOrder").size() > asked; }, 10000));
     const auto body = LastBody("/api/queryRZSOrder");
     EXPECT_EQ(platform::Utf8ToGbkString(body->GetChildValue("consignor_name")), name);
     CMyListCtrl* grid = page->GetMainListControl();
@@ -702,7 +711,8 @@ TEST_F(WriteOffListPagesTest, ClosingAsksForARemarkAndSkipsClosedAndInvalidatedD
     });
     page->SendMessage(WM_COMMAND, 1502, 0);
     platform::test::ClearModalScript();
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/closeRZTransportOrder").empty(); }, 20000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/closeRZTransportOrder").empty(); },
+                                          20000));
     EXPECT_EQ(SentIds("/api/closeRZTransportOrder"), (std::vector<std::string>{"71101", "71106"}));
     const auto body = LastBody("/api/closeRZTransportOrder");
     const CAPPParamItem* first = body->FindChild("items")->children.front().get();
@@ -718,14 +728,16 @@ TEST_F(WriteOffListPagesTest, ClosingAsksForARemarkAndSkipsClosedAndInvalidatedD
     platform::test::PushModalAnswer(IDOK);
     page->SendMessage(WM_COMMAND, 1503, 0);
     platform::test::ClearModalScript();
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/uncloseRZTransportOrder").empty(); }, 5000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return !fake.CallsTo("/api/uncloseRZTransportOrder").empty(); }, 5000));
     EXPECT_EQ(SentIds("/api/uncloseRZTransportOrder"), (std::vector<std::string>{"71103"}));
     // When none qualifies the request still goes, empty.
     Tick(*page, {"YS2612140005"});
     platform::test::PushModalAnswer(IDOK);
     page->SendMessage(WM_COMMAND, 1503, 0);
     platform::test::ClearModalScript();
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/uncloseRZTransportOrder").size() == 2; }, 5000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return fake.CallsTo("/api/uncloseRZTransportOrder").size() == 2; }, 5000));
     EXPECT_TRUE(SentIds("/api/uncloseRZTransportOrder").empty());
 }
 
@@ -750,12 +762,13 @@ TEST_F(WriteOffListPagesTest, TheSeamOpensEachPageByItsClassName)
 TEST_F(WriteOffListPagesTest, ACommandWhoseButtonTheRightsHideDoesNothingFromAKeyOrAPost)
 {
     RegisterFinanceCreators();
-    RecordDialogs({"CRZFinanceVerificationDlg", "CRZTMSFinanceShippingOrderBatchVerificationDlg",
-                   "CRZTMSFinanceTransportOrderBatchVerificationDlg", "CRZTMSFinanceTransferOrderBatchVerificationDlg",
-                   "CRZTMSFinanceDrayageOrderBatchVerificationDlg", "CRZFinanceDrayageV1BatchVerificationDlg",
-                   "CRZTMSFinanceDistributionBatchVerificationDlg", "CRZTMSFinanceDispatchBatchVerificationDlg",
-                   "CRZFinanceWMSOrderPBatchVeificationDlg", "CRZTMSFinanceTOrderBatchVerificationDlg",
-                   "CRZTMSFinanceTOrderExpenseBatchVerificationDlg"});
+    RecordDialogs(
+        {"CRZFinanceVerificationDlg", "CRZTMSFinanceShippingOrderBatchVerificationDlg",
+         "CRZTMSFinanceTransportOrderBatchVerificationDlg", "CRZTMSFinanceTransferOrderBatchVerificationDlg",
+         "CRZTMSFinanceDrayageOrderBatchVerificationDlg", "CRZFinanceDrayageV1BatchVerificationDlg",
+         "CRZTMSFinanceDistributionBatchVerificationDlg", "CRZTMSFinanceDispatchBatchVerificationDlg",
+         "CRZFinanceWMSOrderPBatchVeificationDlg", "CRZTMSFinanceTOrderBatchVerificationDlg",
+         "CRZTMSFinanceTOrderExpenseBatchVerificationDlg"});
     // The family's pages and the claims' write-off page, which keeps its row beside its class.
     std::vector<const char*> classes{"CRZFinanceVerificationExpenseSubDlg"};
     for (const WriteOffPageDef& def : WriteOffPageDefs())
@@ -771,7 +784,10 @@ TEST_F(WriteOffListPagesTest, ACommandWhoseButtonTheRightsHideDoesNothingFromAKe
         ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1340, 620);
         ASSERT_TRUE(platform::test::PumpUntil(
-            [&] { return page->GetMainListControl() != nullptr && page->GetMainListControl()->GetItemCount() > 0; },
+            [&] {
+                return page->GetMainListControl() != nullptr &&
+                       page->GetMainListControl()->GetItemCount() > 0;
+            },
             10000));
         ASSERT_TRUE(WaitUntilDone());
         // Every row ticked and the first current: each command would have documents to act on.
@@ -789,13 +805,13 @@ TEST_F(WriteOffListPagesTest, ACommandWhoseButtonTheRightsHideDoesNothingFromAKe
             page->SendMessage(WM_COMMAND, static_cast<WPARAM>(tool.id), 0);
             EXPECT_TRUE(WaitUntilDone());
         }
-        for (const char* path : {def.verifyPath, def.unverifyPath, def.closePath, def.unclosePath, def.deletePath})
+        for (const char* path :
+             {def.verifyPath, def.unverifyPath, def.closePath, def.unclosePath, def.deletePath})
             EXPECT_TRUE(path == nullptr || fake.CallsTo(path).empty()) << path;
         EXPECT_EQ(OpenedNames(), std::vector<std::string>{});
         page->DestroyWindow();
     }
 }
-
 
 // The items of the batch menu open under 批量核销 alone, but their ids come by a post as well:
 // where the rights hide the button (or the page has none), each of them opens nothing and sends
@@ -803,12 +819,13 @@ TEST_F(WriteOffListPagesTest, ACommandWhoseButtonTheRightsHideDoesNothingFromAKe
 TEST_F(WriteOffListPagesTest, ABatchMenuItemUnderAHiddenBatchButtonDoesNothingFromAPost)
 {
     RegisterFinanceCreators();
-    RecordDialogs({"CRZFinanceVerificationDlg", "CRZTMSFinanceShippingOrderBatchVerificationDlg",
-                   "CRZTMSFinanceTransportOrderBatchVerificationDlg", "CRZTMSFinanceTransferOrderBatchVerificationDlg",
-                   "CRZTMSFinanceDrayageOrderBatchVerificationDlg", "CRZFinanceDrayageV1BatchVerificationDlg",
-                   "CRZTMSFinanceDistributionBatchVerificationDlg", "CRZTMSFinanceDispatchBatchVerificationDlg",
-                   "CRZFinanceWMSOrderPBatchVeificationDlg", "CRZTMSFinanceTOrderBatchVerificationDlg",
-                   "CRZTMSFinanceTOrderExpenseBatchVerificationDlg"});
+    RecordDialogs(
+        {"CRZFinanceVerificationDlg", "CRZTMSFinanceShippingOrderBatchVerificationDlg",
+         "CRZTMSFinanceTransportOrderBatchVerificationDlg", "CRZTMSFinanceTransferOrderBatchVerificationDlg",
+         "CRZTMSFinanceDrayageOrderBatchVerificationDlg", "CRZFinanceDrayageV1BatchVerificationDlg",
+         "CRZTMSFinanceDistributionBatchVerificationDlg", "CRZTMSFinanceDispatchBatchVerificationDlg",
+         "CRZFinanceWMSOrderPBatchVeificationDlg", "CRZTMSFinanceTOrderBatchVerificationDlg",
+         "CRZTMSFinanceTOrderExpenseBatchVerificationDlg"});
     std::vector<const char*> classes{"CRZFinanceVerificationExpenseSubDlg"};
     for (const WriteOffPageDef& def : WriteOffPageDefs())
         classes.push_back(def.className);
@@ -823,7 +840,10 @@ TEST_F(WriteOffListPagesTest, ABatchMenuItemUnderAHiddenBatchButtonDoesNothingFr
         ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1340, 620);
         ASSERT_TRUE(platform::test::PumpUntil(
-            [&] { return page->GetMainListControl() != nullptr && page->GetMainListControl()->GetItemCount() > 0; },
+            [&] {
+                return page->GetMainListControl() != nullptr &&
+                       page->GetMainListControl()->GetItemCount() > 0;
+            },
             10000));
         ASSERT_TRUE(WaitUntilDone());
         CMyListCtrl* grid = page->GetMainListControl();
@@ -854,7 +874,8 @@ TEST_F(WriteOffListPagesTest, ABatchMenuItemUnderAHiddenBatchButtonDoesNothingFr
             EXPECT_TRUE(WaitUntilDone());
             EXPECT_EQ(OpenedNames(), std::vector<std::string>{});
         }
-        for (const char* path : {def.verifyPath, def.unverifyPath, def.closePath, def.unclosePath, def.deletePath})
+        for (const char* path :
+             {def.verifyPath, def.unverifyPath, def.closePath, def.unclosePath, def.deletePath})
             EXPECT_TRUE(path == nullptr || fake.CallsTo(path).empty()) << path;
 
         page->DestroyWindow();
@@ -893,12 +914,13 @@ TEST_F(WriteOffListPagesTest, ARowMenuItemTheUserCannotChooseDoesNothingFromAPos
         {"CRZFinanceVerificationExpenseSubDlg", false, false, true},
     };
     RegisterFinanceCreators();
-    RecordDialogs({"CRZFinanceVerificationDlg", "CRZTMSVerificationListDlg",
-                   "CRZTMSFinanceShippingOrderBatchVerificationDlg", "CRZTMSFinanceTransportOrderBatchVerificationDlg",
-                   "CRZTMSFinanceTransferOrderBatchVerificationDlg", "CRZTMSFinanceDrayageOrderBatchVerificationDlg",
-                   "CRZFinanceDrayageV1BatchVerificationDlg", "CRZTMSFinanceDistributionBatchVerificationDlg",
-                   "CRZTMSFinanceDispatchBatchVerificationDlg", "CRZFinanceWMSOrderPBatchVeificationDlg",
-                   "CRZTMSFinanceTOrderBatchVerificationDlg", "CRZTMSFinanceTOrderExpenseBatchVerificationDlg"});
+    RecordDialogs(
+        {"CRZFinanceVerificationDlg", "CRZTMSVerificationListDlg",
+         "CRZTMSFinanceShippingOrderBatchVerificationDlg", "CRZTMSFinanceTransportOrderBatchVerificationDlg",
+         "CRZTMSFinanceTransferOrderBatchVerificationDlg", "CRZTMSFinanceDrayageOrderBatchVerificationDlg",
+         "CRZFinanceDrayageV1BatchVerificationDlg", "CRZTMSFinanceDistributionBatchVerificationDlg",
+         "CRZTMSFinanceDispatchBatchVerificationDlg", "CRZFinanceWMSOrderPBatchVeificationDlg",
+         "CRZTMSFinanceTOrderBatchVerificationDlg", "CRZTMSFinanceTOrderExpenseBatchVerificationDlg"});
     // Every right the write-off pages name, and the closing rights of their row menus.
     std::set<std::string> rights{"rz_drayage_order_close", "rz_transfer_order_close", "dispatch_close",
                                  "rz_drayage_order_verification_new", "expense_close"};
@@ -918,7 +940,10 @@ TEST_F(WriteOffListPagesTest, ARowMenuItemTheUserCannotChooseDoesNothingFromAPos
         ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1340, 620);
         ASSERT_TRUE(platform::test::PumpUntil(
-            [&] { return page->GetMainListControl() != nullptr && page->GetMainListControl()->GetItemCount() > 0; },
+            [&] {
+                return page->GetMainListControl() != nullptr &&
+                       page->GetMainListControl()->GetItemCount() > 0;
+            },
             10000));
         ASSERT_TRUE(WaitUntilDone());
         // An open document current, none ticked.

@@ -52,12 +52,12 @@ struct SampleRow {
     int digit = 0;
 };
 constexpr SampleRow kSampleRows[] = {{"digit 0", RowKind::Digits, 0},
-                               {"digit 1", RowKind::Digits, 1},
-                               {"digit 2", RowKind::Digits, 2},
-                               {"digit 3", RowKind::Digits, 3},
-                               {"digit 4", RowKind::Digits, 4},
-                               {"document closed", RowKind::DocumentClosed},
-                               {"statement settled", RowKind::StatementSettled}};
+                                     {"digit 1", RowKind::Digits, 1},
+                                     {"digit 2", RowKind::Digits, 2},
+                                     {"digit 3", RowKind::Digits, 3},
+                                     {"digit 4", RowKind::Digits, 4},
+                                     {"document closed", RowKind::DocumentClosed},
+                                     {"statement settled", RowKind::StatementSettled}};
 static_assert(std::size(kFeeColumns) < 243, "five base-3 digits tell the columns apart");
 
 void FillRow(CRZTable& record, const SampleRow& row)

@@ -113,7 +113,8 @@ class FleetClaimTest : public FleetDispatchTest
     {
         (void)grid->SetItemTextByName(rowId, column, text);
         const ColumnInfo* info = grid->FindColumnByName(column);
-        const CControlItem* list = claim->FindItemIn(CFleetInputExpenseDlg::kTable, CFleetInputExpenseDlg::kExpenseList);
+        const CControlItem* list =
+            claim->FindItemIn(CFleetInputExpenseDlg::kTable, CFleetInputExpenseDlg::kExpenseList);
         claim->OnListRowChanged(static_cast<WPARAM>(list->id), MakeGridCellParam(info->m_index, rowId));
     }
     std::unique_ptr<CAPPParamItem> LastPosted(const char* path)
@@ -121,7 +122,8 @@ class FleetClaimTest : public FleetDispatchTest
         auto params = std::make_unique<CAPPParamItem>();
         const std::vector<FakeCall> calls = fake.CallsTo(path);
         if (!calls.empty())
-            (void)ParseJsonText(params.get(), calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
+            (void)ParseJsonText(params.get(), calls.back().json.c_str(),
+                                static_cast<int>(calls.back().json.size()));
         return params;
     }
     bool Waits(const char* path, std::size_t count = 1)
@@ -162,7 +164,8 @@ TEST_F(FleetClaimTest, ANewClaimPostsItsHeaderAsItemWithTheQualifyingLinesNumber
 {
     OpenClaim(nullptr);
     CMyListCtrl* grid = ClaimGrid(CFleetInputExpenseDlg::kExpenseList);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return grid != nullptr && grid->GetItemCount() == 4; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return grid != nullptr && grid->GetItemCount() == 4; }, 10000));
     const int parking = RowNamed(grid, "fee_name", "停车费");
     const int handling = RowNamed(grid, "fee_name", "装卸费");
     const int fuel = RowNamed(grid, "fee_name", "柴油");
@@ -198,7 +201,8 @@ TEST_F(FleetClaimTest, ANewClaimPostsItsHeaderAsItemWithTheQualifyingLinesNumber
                        line->GetChildValue("iseq"));
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"fuel_fee=725#1", "parking_fee=20#2"}));
-    EXPECT_EQ(lines->children.back()->GetChildValue("fee_name"), std::string(reinterpret_cast<const char*>(u8"停车费")));
+    EXPECT_EQ(lines->children.back()->GetChildValue("fee_name"),
+              std::string(reinterpret_cast<const char*>(u8"停车费")));
     // Saved: the claim got its id and its lines come back from the service.
     ASSERT_TRUE(Waits("/api/queryExpense"));
     EXPECT_FALSE(LastPosted("/api/queryExpense")->GetChildValue("fleet_operation_id").empty());
@@ -208,7 +212,8 @@ TEST_F(FleetClaimTest, TheDispatchModePostsTheLinesAloneOrNothing)
 {
     OpenClaim(nullptr, true);
     CMyListCtrl* grid = ClaimGrid(CFleetInputExpenseDlg::kExpenseList);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return grid != nullptr && grid->GetItemCount() == 4; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return grid != nullptr && grid->GetItemCount() == 4; }, 10000));
     EXPECT_EQ(claim->FindItemIn(CFleetInputExpenseDlg::kTable, "claimant"), nullptr);
     EXPECT_EQ(ClaimGrid(CFleetInputExpenseDlg::kDispatchList), nullptr);
     // No line qualifies: a warning and no request.
@@ -232,7 +237,8 @@ TEST_F(FleetClaimTest, TheDispatchModePostsTheLinesAloneOrNothing)
     EXPECT_EQ(line->GetChildValue("amount"), "30");
     EXPECT_EQ(line->GetChildValue("iseq"), "1");
     // The reply is the order's lines, never the header's: the dialog closes and reloads nothing.
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !claim->GetSafeHwnd() || !claim->IsWindowVisible(); }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !claim->GetSafeHwnd() || !claim->IsWindowVisible(); }, 10000));
     EXPECT_TRUE(fake.CallsTo("/api/queryExpense").empty());
 }
 
@@ -256,7 +262,8 @@ TEST_F(FleetClaimTest, AStoredClaimLoadsItsLinesAndDispatchesAndRemovesThemAfter
     (void)AnswerFleetBox(1);
     (void)claim->OnCommandId(0, 1903);
     ASSERT_TRUE(Waits("/api/deleteExpense"));
-    EXPECT_EQ(LastPosted("/api/deleteExpense")->FindChild("items")->children.front()->GetChildValue("id"), id.str());
+    EXPECT_EQ(LastPosted("/api/deleteExpense")->FindChild("items")->children.front()->GetChildValue("id"),
+              id.str());
     EXPECT_TRUE(platform::test::PumpUntil([&] { return lines->GetItemCount() == 1; }, 10000));
 
     dispatches->SetCurSel(0);
@@ -380,7 +387,8 @@ TEST_F(ManagementFeeTest, ANewFeeFollowsPriceTimesQuantityAndIsPostedAsAManageme
     Field("fee_type")->SetValue("gps_fee");
     Field("fee_name")->SetValue("GPS");
     fee->SaveForm(0, 1901);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/insertExpense").empty(); }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/insertExpense").empty(); }, 10000));
     CAPPParamItem sent;
     const std::string posted = fake.CallsTo("/api/insertExpense").back().json;
     (void)ParseJsonText(&sent, posted.c_str(), static_cast<int>(posted.size()));
@@ -400,9 +408,9 @@ TEST_F(ManagementFeeTest, TheAmountShowsTheFeeDecimalsPaddedWithZerosOnlyWhenThe
         const char* quantity;
         const char* amount;
     } cases[] = {
-        {2, true, "2.5", "4", "10.00"},    {2, false, "2.5", "4", "10"},      {3, true, "2.5", "4", "10.000"},
-        {0, true, "2.5", "3", "8"},        {1, true, "0.25", "3", "0.8"},     {2, true, "0.125", "3", "0.38"},
-        {2, false, "0.125", "3", "0.38"},  {1, false, "1.25", "2", "2.5"},    {3, true, "1.2", "0.5", "0.600"},
+        {2, true, "2.5", "4", "10.00"},   {2, false, "2.5", "4", "10"},   {3, true, "2.5", "4", "10.000"},
+        {0, true, "2.5", "3", "8"},       {1, true, "0.25", "3", "0.8"},  {2, true, "0.125", "3", "0.38"},
+        {2, false, "0.125", "3", "0.38"}, {1, false, "1.25", "2", "2.5"}, {3, true, "1.2", "0.5", "0.600"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.price) + " x " + c.quantity + " at " + std::to_string(c.decimals) +
@@ -428,7 +436,8 @@ TEST_F(ManagementFeeTest, AStoredFeeOpensLockedAndKeepsItsKind)
     fee->SetRecordId("77004");
     fee->SetDialogSize(320, 400);
     ASSERT_TRUE(fee->Create(CRZBaseDlg::kEmptyTemplate, nullptr));
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return Field("fee_type")->GetValue() == "insurance_b"; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return Field("fee_type")->GetValue() == "insurance_b"; }, 10000));
     EXPECT_EQ(fee->m_captionText, "添加费用");
     EXPECT_EQ(Field("is_manage_fee")->GetValue(), "1");
     CAPPParamItem asked;

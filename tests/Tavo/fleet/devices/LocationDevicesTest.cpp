@@ -53,7 +53,8 @@ class LocationDevicesTest : public TmsListPageTest
         auto page = std::make_unique<CRZLocationDeviceMgSubDlg>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 3; }, 10000));
+        EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 3; },
+                                              10000));
         return page;
     }
     static int RowOfDevice(CMyDialog& page, const char* device)
@@ -61,7 +62,8 @@ class LocationDevicesTest : public TmsListPageTest
         CMyListCtrl* grid = page.GetMainListControl();
         for (int pos = 0; grid && pos < grid->GetItemCount(); ++pos) {
             const int rowId = grid->GetRowId(pos);
-            if (CRZTable* record = grid->GetItemData(rowId); record && record->GetValue("device_id") == device)
+            if (CRZTable* record = grid->GetItemData(rowId);
+                record && record->GetValue("device_id") == device)
                 return rowId;
         }
         return 0;
@@ -90,14 +92,13 @@ TEST_F(LocationDevicesTest, StateButtonsFollowTheCurrentRowWhateverIsTicked)
         bool remove, disable, enable;
     };
     const Case cases[] = {
-        {"GPS860311", nullptr, false, true, false},
-        {"GPS860298", nullptr, true, false, true},
-        {"GPS860298", "GPS860311", true, false, true},
-        {"GPS860311", "GPS860298", false, true, false},
+        {"GPS860311", nullptr, false, true, false},    {"GPS860298", nullptr, true, false, true},
+        {"GPS860298", "GPS860311", true, false, true}, {"GPS860311", "GPS860298", false, true, false},
         {nullptr, "GPS860298", false, false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.current ? c.current : "none") + " ticked " + (c.ticked ? c.ticked : "none"));
+        SCOPED_TRACE(std::string(c.current ? c.current : "none") + " ticked " +
+                     (c.ticked ? c.ticked : "none"));
         CMyListCtrl* grid = page->GetMainListControl();
         grid->UncheckAll();
         if (c.ticked != nullptr)
@@ -124,7 +125,8 @@ TEST_F(LocationDevicesTest, DeleteQuestionCarriesTheDeviceNumberAsTextOnly)
         {u8"北斗-07", "    您真的要删除设备号为【北斗-07】的设备吗?  删除后将不能恢复!"},
     };
     for (const Case& c : cases) {
-        const CString question = CRZLocationDeviceMgSubDlg::DeleteQuestion(reinterpret_cast<const char*>(c.device));
+        const CString question =
+            CRZLocationDeviceMgSubDlg::DeleteQuestion(reinterpret_cast<const char*>(c.device));
         EXPECT_EQ(question.str(), c.question);
     }
 }
@@ -170,7 +172,8 @@ TEST_F(LocationDevicesTest, AStoredDeviceKeepsItsNumberAfterModify)
     editor->SetDialogSize(400, 500);
     ASSERT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, &host));
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return editor->GetItemValue(CRZLocationDeviceDlg::kTable, "device_id") == "GPS860312"; }, 10000));
+        [&] { return editor->GetItemValue(CRZLocationDeviceDlg::kTable, "device_id") == "GPS860312"; },
+        10000));
     CAPPParamItem query;
     const std::vector<FakeCall> calls = fake.CallsTo("/api/queryLocationDevice");
     ASSERT_EQ(calls.size(), 1u);
@@ -187,9 +190,11 @@ TEST_F(LocationDevicesTest, AStoredDeviceKeepsItsNumberAfterModify)
     EXPECT_EQ(remark->fmt & 0x200, 0u);
 
     // Form values hold the record's UTF-8, as the service sent it.
-    editor->SetItemValue(CRZLocationDeviceDlg::kTable, "remark", reinterpret_cast<const char*>(u8"换装新天线"));
+    editor->SetItemValue(CRZLocationDeviceDlg::kTable, "remark",
+                         reinterpret_cast<const char*>(u8"换装新天线"));
     editor->SaveForm(0, 1901);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/updateLocationDevice").empty(); }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/updateLocationDevice").empty(); }, 10000));
     const FakeCall saved = fake.CallsTo("/api/updateLocationDevice").back();
     CAPPParamItem tree;
     ASSERT_TRUE(ParseJsonText(&tree, saved.json.c_str(), static_cast<int>(saved.json.size())));

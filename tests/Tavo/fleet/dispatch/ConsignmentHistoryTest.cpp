@@ -4,8 +4,8 @@
 
 #include "tests/Tavo/fleet/FleetListPageFixture.h"
 
-#include "Tavo/fleet/dispatch/FleetConsigmentListDlg.h"
 #include "Tavo/fleet/FleetDialogCreators.h"
+#include "Tavo/fleet/dispatch/FleetConsigmentListDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "src/json/Json.h"
 
@@ -47,7 +47,10 @@ TEST_F(ConsignmentHistoryTest, FiltersHandedOverAreQueriedAtOnce)
         int rows = 0;
         platform::test::PushModalAction([&](HWND) {
             (void)platform::test::PumpUntil(
-                [&] { return dialog->GetMainListControl() != nullptr && dialog->GetMainListControl()->GetItemCount() > 0; },
+                [&] {
+                    return dialog->GetMainListControl() != nullptr &&
+                           dialog->GetMainListControl()->GetItemCount() > 0;
+                },
                 20000);
             rows = dialog->GetMainListControl()->GetItemCount();
             // Enter on a row opens nothing and keeps the dialog.

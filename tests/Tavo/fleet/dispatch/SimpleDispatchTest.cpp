@@ -29,7 +29,8 @@ std::unique_ptr<CAPPParamItem> DispatchLastParams(FakeService& fake, const std::
     auto params = std::make_unique<CAPPParamItem>();
     const auto calls = fake.CallsTo(path);
     if (!calls.empty())
-        (void)ParseJsonText(params.get(), calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
+        (void)ParseJsonText(params.get(), calls.back().json.c_str(),
+                            static_cast<int>(calls.back().json.size()));
     return params;
 }
 
@@ -69,8 +70,8 @@ class SimpleDispatchTest : public TmsListPageTest
         auto page = std::make_unique<Page>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == rows; },
-                                              10000));
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] { return page->GetMainListControl()->GetItemCount() == rows; }, 10000));
         EXPECT_TRUE(WaitUntilDone());
         return page;
     }
@@ -182,7 +183,8 @@ TEST_F(SimpleDispatchTest, ASavedOrderLoadsByIdAndStaysReadOnly)
 {
     Grant({"rz_dispatch_new", "rz_dispatch_update", "rz_dispatch_invalid"});
     OpenForm("78001");
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return Field("number")->GetValue() == "PD2612180001"; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return Field("number")->GetValue() == "PD2612180001"; }, 10000));
     EXPECT_EQ(DispatchLastParams(fake, "/api/queryRZDispatch")->GetChildValue("id"), "78001");
     EXPECT_EQ(Field("driver_name")->GetValue().str(), reinterpret_cast<const char*>(u8"王建军"));
     form->UpdateButtons();
@@ -193,8 +195,12 @@ TEST_F(SimpleDispatchTest, ASavedOrderLoadsByIdAndStaysReadOnly)
     // 作废 after the question, to the simple dispatch path only.
     platform::test::PushModalAnswer(IDOK);
     form->OnCommandId(0, 1937);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/invalidRZDispatch").empty(); }, 10000));
-    EXPECT_EQ(DispatchLastParams(fake, "/api/invalidRZDispatch")->FindChild("items")->children.front()->GetChildValue("id"),
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/invalidRZDispatch").empty(); }, 10000));
+    EXPECT_EQ(DispatchLastParams(fake, "/api/invalidRZDispatch")
+                  ->FindChild("items")
+                  ->children.front()
+                  ->GetChildValue("id"),
               "78001");
     EXPECT_TRUE(fake.CallsTo("/api/invalidDispatch").empty());
 }
@@ -207,14 +213,16 @@ TEST_F(SimpleDispatchTest, ANewOrderIsInsertedThroughTheSimplePath)
     CControlItem* time = Field("dispatch_time");
     EXPECT_EQ(time->type, "datetime");
     EXPECT_EQ(time->GetValue().GetLength(), 19);
-    EXPECT_EQ(Field("number")->name_rc.left, Field("dispatch_time")->name_rc.left + 2 * (Field("vehicle_number")->value_rc.Width()) + 160);
+    EXPECT_EQ(Field("number")->name_rc.left,
+              Field("dispatch_time")->name_rc.left + 2 * (Field("vehicle_number")->value_rc.Width()) + 160);
     EXPECT_FALSE(Enabled(1937)); // nothing to invalidate yet
     // Values as the form holds them (the service's text): a register vehicle's plate.
     Field("vehicle_number")->SetValue(platform::GbkToUtf8String("浙A5C318").c_str());
     Field("customer_name")->SetValue(platform::GbkToUtf8String("杭州万家电器有限公司").c_str());
     Field("freight")->SetValue("1200");
     form->OnCommandId(0, 1901);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/insertRZDispatch").empty(); }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/insertRZDispatch").empty(); }, 10000));
     auto sent = DispatchLastParams(fake, "/api/insertRZDispatch");
     const CAPPParamItem* items = sent->FindChild("items");
     ASSERT_NE(items, nullptr);
@@ -242,7 +250,8 @@ TEST_F(SimpleDispatchTest, BatchDispatchSendsTheTickedVehiclesWithNumbers)
     page->UpdateButtons();
     const size_t queries = fake.CallsTo("/api/queryVehicle").size();
     page->OnCommandId(0, 1900);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/insertRZDispatch").empty(); }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/insertRZDispatch").empty(); }, 10000));
     auto sent = DispatchLastParams(fake, "/api/insertRZDispatch");
     const CAPPParamItem* items = sent->FindChild("items");
     ASSERT_NE(items, nullptr);
@@ -254,8 +263,10 @@ TEST_F(SimpleDispatchTest, BatchDispatchSendsTheTickedVehiclesWithNumbers)
     }
     EXPECT_EQ(seqs, (std::vector<std::string>{"2", "4"}));
     // The list is asked again: the dispatched vehicles no longer wait.
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryVehicle").size() > queries; }, 10000));
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == 3; }, 10000)) << grid->GetItemCount();
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryVehicle").size() > queries; }, 10000));
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == 3; }, 10000))
+        << grid->GetItemCount();
     page->DestroyWindow();
 }
 

@@ -7,10 +7,10 @@
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/fleet/FleetListPageFixture.h"
 
+#include "Tavo/fleet/FleetDialogCreators.h"
 #include "Tavo/fleet/equipment/EquipmentDlg.h"
 #include "Tavo/fleet/equipment/EquipmentMgSubDlg.h"
 #include "Tavo/fleet/equipment/EquipmentUsedListDlg.h"
-#include "Tavo/fleet/FleetDialogCreators.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "src/json/Json.h"
 #include "tests/support/FakeServiceEquipment.h"
@@ -31,7 +31,8 @@ std::unique_ptr<CAPPParamItem> EquipmentLastSent(FakeService& fake, const std::s
     auto params = std::make_unique<CAPPParamItem>();
     const auto calls = fake.CallsTo(path);
     if (!calls.empty())
-        (void)ParseJsonText(params.get(), calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
+        (void)ParseJsonText(params.get(), calls.back().json.c_str(),
+                            static_cast<int>(calls.back().json.size()));
     return params;
 }
 
@@ -68,13 +69,15 @@ TEST_F(EquipmentPagesTest, PageQueryCarriesTheWaitingStateAndDeleteFollowsTheRow
     // A type typed into the bar narrows the list, the waiting state still going out.
     page->FindItemIn(page->m_queryContainerName, "eq_type")->SetValue(Utf8Text(u8"温控").c_str());
     page->OnCommandId(0, 1978);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 1; }, 20000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 1; }, 20000));
     const auto narrowed = EquipmentLastSent(fake, "/api/queryEquipment");
     EXPECT_EQ(narrowed->GetChildValue("eq_type"), Utf8Text(u8"温控"));
     EXPECT_EQ(narrowed->GetChildValue("shipping_order_state"), "waiting");
     page->FindItemIn(page->m_queryContainerName, "eq_type")->SetValue("");
     page->OnCommandId(0, 1978);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 4; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 4; }, 10000));
     // Two departments in the session: the department choice stands in the bar.
     EXPECT_NE(page->FindItemIn(page->m_queryContainerName, "department_id"), nullptr);
     EXPECT_NE(page->FindItemById(kCmdNew), nullptr);
@@ -145,7 +148,8 @@ TEST_F(EquipmentPagesTest, StoredPieceIsUpdatedAndANewOneInsertedForTheDepartmen
             editor.OnCommandId(0, 1938);
             editor.FindItem("eq_model")->SetValue(Utf8Text(u8"开利 Supra 1150").c_str());
             editor.OnCommandId(0, 1901);
-            (void)platform::test::PumpUntil([&] { return !fake.CallsTo("/api/updateEquipment").empty(); }, 5000);
+            (void)platform::test::PumpUntil([&] { return !fake.CallsTo("/api/updateEquipment").empty(); },
+                                            5000);
             EXPECT_TRUE(WaitUntilDone());
         });
         EXPECT_EQ(editor.GetCaptionText(), CString("设备信息"));
@@ -163,7 +167,8 @@ TEST_F(EquipmentPagesTest, StoredPieceIsUpdatedAndANewOneInsertedForTheDepartmen
         editor.m_editNew = 1;
         RunEditor(editor, [&] {
             editor.OnCommandId(0, 1901);
-            (void)platform::test::PumpUntil([&] { return !fake.CallsTo("/api/insertEquipment").empty(); }, 5000);
+            (void)platform::test::PumpUntil([&] { return !fake.CallsTo("/api/insertEquipment").empty(); },
+                                            5000);
             EXPECT_TRUE(WaitUntilDone());
         });
         const auto sent = EquipmentLastSent(fake, "/api/insertEquipment");
@@ -193,7 +198,10 @@ TEST_F(EquipmentPagesTest, WaybillEquipmentIsAskedByTheWaybillInItsColumns)
     std::vector<std::string> columns;
     platform::test::PushModalAction([&](HWND) {
         (void)platform::test::PumpUntil(
-            [&] { return dialog->GetMainListControl() != nullptr && dialog->GetMainListControl()->GetItemCount() == 2; },
+            [&] {
+                return dialog->GetMainListControl() != nullptr &&
+                       dialog->GetMainListControl()->GetItemCount() == 2;
+            },
             20000);
         rows = dialog->GetMainListControl()->GetItemCount();
         for (const CControlItem* column : dialog->FindItem(CEquipmentUsedListDlg::kList)->GetChildren())
@@ -208,8 +216,8 @@ TEST_F(EquipmentPagesTest, WaybillEquipmentIsAskedByTheWaybillInItsColumns)
     ASSERT_FALSE(columns.empty());
     columns.erase(columns.begin()); // the sequence column
     // Without a remark column in the built-in layout, and never the driver's phone.
-    EXPECT_EQ(columns, (std::vector<std::string>{"number", "d_number", "driver_name", "vehicle_number", "eq_name",
-                                                 "eq_type", "eq_model", "qty"}));
+    EXPECT_EQ(columns, (std::vector<std::string>{"number", "d_number", "driver_name", "vehicle_number",
+                                                 "eq_name", "eq_type", "eq_model", "qty"}));
     dialog->DestroyWindow();
 }
 

@@ -3,8 +3,8 @@
 // naming a piece the store lacks or missing the field it needs is refused whole.
 
 #include "tests/support/FakeService.h"
-#include "tests/support/StandInAnswer.h"
 #include "tests/support/FakeServiceEquipment.h"
+#include "tests/support/StandInAnswer.h"
 
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
@@ -25,11 +25,13 @@ std::string U8(const char8_t* text)
 TEST(EquipmentStandInTest, AChangedPieceIsWhatTheWaybillsCarryingItListAndANewOneIsNumbered)
 {
     FakeService fake;
-    ASSERT_EQ(ParsedAnswer(StandInAnswer(fake, "/api/updateEquipment",
-                         R"({"items":[{"id":"4604","eq_model":")" + U8(u8"75mm×12m") + R"("}]})"))
-                  ->GetChildValue("code"),
-              "0");
-    const auto carried = ParsedAnswer(StandInAnswer(fake, "/api/queryRZSorderREquipment", R"({"shipping_order_id":"61002"})"));
+    ASSERT_EQ(
+        ParsedAnswer(StandInAnswer(fake, "/api/updateEquipment",
+                                   R"({"items":[{"id":"4604","eq_model":")" + U8(u8"75mm×12m") + R"("}]})"))
+            ->GetChildValue("code"),
+        "0");
+    const auto carried =
+        ParsedAnswer(StandInAnswer(fake, "/api/queryRZSorderREquipment", R"({"shipping_order_id":"61002"})"));
     const CAPPParamItem* items = carried->FindChild("items");
     ASSERT_NE(items, nullptr);
     ASSERT_EQ(items->children.size(), 2u);
@@ -40,15 +42,17 @@ TEST(EquipmentStandInTest, AChangedPieceIsWhatTheWaybillsCarryingItListAndANewOn
     EXPECT_EQ(straps.GetChildValue("qty"), "6");
     EXPECT_EQ(straps.GetChildValue("d_number"), "PC2612180002");
 
-    const auto inserted = ParsedAnswer(StandInAnswer(fake, "/api/insertEquipment",
-                                     R"({"items":[{"id":"4601","department_id":"9","eq_name":")" + U8(u8"随车吊") + R"("}]})"));
+    const auto inserted = ParsedAnswer(StandInAnswer(
+        fake, "/api/insertEquipment",
+        R"({"items":[{"id":"4601","department_id":"9","eq_name":")" + U8(u8"随车吊") + R"("}]})"));
     const CAPPParamItem* made = inserted->FindChild("items")->children.front().get();
     // A new piece whatever id the form carried, numbered on above the catalogue.
     EXPECT_EQ(made->GetChildValue("id"), "4701");
     EXPECT_EQ(EquipmentField(fake.RecordStore(), "4701", "department_id"), "9");
     EXPECT_EQ(EquipmentField(fake.RecordStore(), "4601", "eq_name"), U8(u8"液压尾板"));
     // Listed for its own branch only.
-    const auto yiwu = ParsedAnswer(StandInAnswer(fake, "/api/queryEquipment", R"({"department_id":"9","offset":0,"rows":40})"));
+    const auto yiwu = ParsedAnswer(
+        StandInAnswer(fake, "/api/queryEquipment", R"({"department_id":"9","offset":0,"rows":40})"));
     EXPECT_EQ(yiwu->GetChildValue("total"), "2");
 }
 

@@ -34,7 +34,8 @@ std::unique_ptr<CAPPParamItem> ExpenseLastParams(FakeService& fake, const std::s
     auto params = std::make_unique<CAPPParamItem>();
     const auto calls = fake.CallsTo(path);
     if (!calls.empty())
-        (void)ParseJsonText(params.get(), calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
+        (void)ParseJsonText(params.get(), calls.back().json.c_str(),
+                            static_cast<int>(calls.back().json.size()));
     return params;
 }
 
@@ -71,8 +72,8 @@ class FleetExpenseTest : public TmsListPageTest
         auto page = std::make_unique<Page>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == rows; },
-                                              10000));
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] { return page->GetMainListControl()->GetItemCount() == rows; }, 10000));
         EXPECT_TRUE(WaitUntilDone());
         return page;
     }
@@ -97,7 +98,8 @@ class FleetExpenseTest : public TmsListPageTest
         page.UpdateButtons();
     }
     // Runs a query of the page after setting a bar value, and returns what was sent.
-    std::unique_ptr<CAPPParamItem> QueryWith(CMyDialog& page, const char* path, const char* item, const char* value)
+    std::unique_ptr<CAPPParamItem> QueryWith(CMyDialog& page, const char* path, const char* item,
+                                             const char* value)
     {
         const size_t before = fake.CallsTo(path).size();
         if (CControlItem* field = page.FindItemIn(page.m_queryContainerName, item))
@@ -170,7 +172,8 @@ TEST_F(FleetExpenseTest, EachListSendsItsOwnQueryBody)
     const CControlItem* hidden = manage->FindItemIn(manage->m_queryContainerName, "is_manage_fee");
     ASSERT_NE(hidden, nullptr);
     EXPECT_EQ(hidden->window, nullptr);
-    EXPECT_EQ(QueryWith(*manage, "/api/queryExpense", "is_manage_fee", "0")->GetChildValue("is_manage_fee"), "1");
+    EXPECT_EQ(QueryWith(*manage, "/api/queryExpense", "is_manage_fee", "0")->GetChildValue("is_manage_fee"),
+              "1");
     EXPECT_FALSE(fake.CallsTo("/api/queryFeeItem").empty());
     manage->DestroyWindow();
 
@@ -210,10 +213,12 @@ TEST_F(FleetExpenseTest, ButtonsFollowTheRights)
         {0, {}, {}},
         {0, {"fleet_operation_insert", "fleet_operation_delete", "fee_item_mg"}, {1900, 1903, 1483}},
         {0, {"fleet_operation_invalid", "expense_type_mg"}, {1977, 1513}},
-        {1, {"fleet_expense_insert", "fleet_expense_invalid", "fleet_expense_delete", "expense_type_mg"},
+        {1,
+         {"fleet_expense_insert", "fleet_expense_invalid", "fleet_expense_delete", "expense_type_mg"},
          {1900, 1977, 1903}},
         {2, {"fleet_expense_verification"}, {1528, 1501}},
-        {2, {"fleet_expense_invalid", "fleet_expense_verify", "fleet_expense_close", "fee_item_mg"},
+        {2,
+         {"fleet_expense_invalid", "fleet_expense_verify", "fleet_expense_close", "fee_item_mg"},
          {1450, 1548, 1502, 1483}},
         {2, {"fleet_expense_unverify", "fleet_expense_unclose", "fleet_expense_insert"}, {1544, 1503}},
     };
@@ -229,7 +234,8 @@ TEST_F(FleetExpenseTest, ButtonsFollowTheRights)
         }
         // Left to right in the order of the table, none over another.
         for (size_t n = 1; n < shown.size(); ++n)
-            EXPECT_GT(page->FindItemById(shown[n])->name_rc.left, page->FindItemById(shown[n - 1])->name_rc.right);
+            EXPECT_GT(page->FindItemById(shown[n])->name_rc.left,
+                      page->FindItemById(shown[n - 1])->name_rc.right);
         page->DestroyWindow();
     }
 }
@@ -249,7 +255,8 @@ TEST_F(FleetExpenseTest, EditorsOpenForNewRecordsAndRowsWithPositiveIds)
     EXPECT_FALSE(opened[1].args.newRecord);
     // A row whose id is not a positive integer opens nothing.
     for (const char* id : {"", "0", "7a"}) {
-        operating->GetCurrentRecord(operating->FindItem(CRZFleetExpenseOperationFeeSubDlg::kList))->SetValue("id", id);
+        operating->GetCurrentRecord(operating->FindItem(CRZFleetExpenseOperationFeeSubDlg::kList))
+            ->SetValue("id", id);
         operating->OnListActivate(0, 0);
         EXPECT_EQ(opened.size(), 2u) << id;
     }
@@ -327,13 +334,15 @@ TEST_F(FleetExpenseTest, WriteOffCommandsPostTheTickedExpenses)
     tick({"77005"});
     platform::test::PushModalAnswer(IDOK);
     expenses->OnCommandId(0, 1450);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/invalidExpense").empty(); }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/invalidExpense").empty(); }, 10000));
     EXPECT_EQ(ItemsSentTo("/api/invalidExpense").size(), 1u);
 
     tick({"77001", "77004"});
     platform::test::PushModalAnswer(IDOK);
     expenses->OnCommandId(0, 1548);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/verifyExpense").empty(); }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/verifyExpense").empty(); }, 10000));
     // The verified claim is left out.
     EXPECT_EQ(ItemsSentTo("/api/verifyExpense").size(), 1u);
     expenses->DestroyWindow();
@@ -384,7 +393,8 @@ TEST_F(FleetExpenseTest, ACommandWithoutItsButtonsRightDoesNothingFromAPost)
                 platform::test::PushModalAnswer(c.path != nullptr ? IDOK : IDCANCEL);
             page->PostMessage(WM_COMMAND, static_cast<WPARAM>(c.command), 0);
             if (held && c.path != nullptr) {
-                EXPECT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(c.path).size() > sent; }, 10000));
+                EXPECT_TRUE(
+                    platform::test::PumpUntil([&] { return fake.CallsTo(c.path).size() > sent; }, 10000));
             }
             EXPECT_TRUE(WaitUntilDone());
             if (held) {

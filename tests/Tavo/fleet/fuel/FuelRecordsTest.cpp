@@ -34,15 +34,9 @@ TEST(FuelAmountTest, LitresTimesPriceRoundToTheFeeDecimals)
         INT64 amount;
     };
     const Case cases[] = {
-        {"100", "7.5", 2, 75000},
-        {"3.333", "1", 2, 333},
-        {"3.335", "1", 2, 334},
-        {"0.01", "0.5", 2, 1},
-        {"-0.01", "0.5", 2, -1},
-        {"0.01", "0.5", 3, 5},
-        {"100", "7.5", 0, 750},
-        {"", "7.5", 2, 0},
-        {"12abc", "2", 2, 2400},
+        {"100", "7.5", 2, 75000}, {"3.333", "1", 2, 333},  {"3.335", "1", 2, 334},
+        {"0.01", "0.5", 2, 1},    {"-0.01", "0.5", 2, -1}, {"0.01", "0.5", 3, 5},
+        {"100", "7.5", 0, 750},   {"", "7.5", 2, 0},       {"12abc", "2", 2, 2400},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.quantity) + " x " + c.price);
@@ -77,8 +71,8 @@ class FuelRecordsTest : public TmsListPageTest
         login = std::make_unique<CSession>();
         login->departmentId = "12";
         theSession = login.get();
-        for (const char* right : {"fuel_list_insert", "fuel_list_invalid", "fuel_list_delete", "fuel_list_verify",
-                                  "fuel_list_unverify"})
+        for (const char* right : {"fuel_list_insert", "fuel_list_invalid", "fuel_list_delete",
+                                  "fuel_list_verify", "fuel_list_unverify"})
             tms.Grant(right);
     }
     void TearDown() override
@@ -105,7 +99,8 @@ class FuelRecordsTest : public TmsListPageTest
         auto params = std::make_unique<CAPPParamItem>();
         const std::vector<FakeCall> calls = fake.CallsTo(path);
         if (!calls.empty())
-            (void)ParseJsonText(params.get(), calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
+            (void)ParseJsonText(params.get(), calls.back().json.c_str(),
+                                static_cast<int>(calls.back().json.size()));
         return params;
     }
     std::unique_ptr<CSession> login;
@@ -126,7 +121,8 @@ TEST_F(FuelRecordsTest, VerifyTakesTheTickedRowsThatAreNotVerified)
     }
     CString text;
     page->VerifySelected(text);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/verifyFuelList").empty(); }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/verifyFuelList").empty(); }, 10000));
     const auto posted = LastPostedTo("/api/verifyFuelList");
     std::vector<std::string> ids;
     for (const auto& item : posted->FindChild("items")->children)
@@ -203,7 +199,8 @@ TEST_F(FuelRecordsTest, TheAmountFollowsANewRecordOnlyAndIsSavedWithIt)
     enter(*editor, "price", "7.5");
     EXPECT_EQ(editor->GetItemValue(CRZOildCardFuelDlg::kTable, "amount"), "750");
     editor->SaveForm(0, 1901);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/insertFuelList").empty(); }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/insertFuelList").empty(); }, 10000));
     const auto posted = LastPostedTo("/api/insertFuelList");
     const CAPPParamItem* item = posted->FindChild("items")->FindChild("item");
     ASSERT_NE(item, nullptr);

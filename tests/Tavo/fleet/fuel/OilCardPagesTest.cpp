@@ -6,9 +6,9 @@
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
+#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
-#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/fleet/fuel/COilCardInfoDlg.h"
 #include "Tavo/fleet/fuel/COilCardOpDlg.h"
 #include "Tavo/fleet/fuel/RZOilCardMgPage.h"
@@ -21,8 +21,8 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "platform/base/CodePage.h"
 #include "src/dates/DateTime.h"
-#include "src/numbers/Decimal.h"
 #include "src/json/Json.h"
+#include "src/numbers/Decimal.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +62,8 @@ class OilCardPagesTest : public TmsListPageTest
         auto page = std::make_unique<CRZOilCardSubDlg>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 8; }, 10000));
+        EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 8; },
+                                              10000));
         return page;
     }
     static int RowOfCard(CMyDialog& page, const char* number)
@@ -97,7 +98,8 @@ TEST_F(OilCardPagesTest, DisablePostsTheCardsOnHoldOrTakenBackOnly)
     for (const char* number : {"1000113300012345678", "1000113300012345679", "9030012200098765432"})
         grid->SetCheck(RowOfCard(*page, number), 0, 1);
     (void)page->OnCommandId(0, 1670);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/disableOilCard").size() == 1; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/disableOilCard").size() == 1; }, 10000));
     CAPPParamItem posted;
     const std::string json = fake.CallsTo("/api/disableOilCard").back().json;
     (void)ParseJsonText(&posted, json.c_str(), static_cast<int>(json.size()));
@@ -119,19 +121,22 @@ TEST_F(OilCardPagesTest, RegisteringAgainClearsTheHolderAndDatesTheCardToday)
     editor->m_record.SetValue("user", "张三");
     editor->SetDialogSize(600, 500);
     ASSERT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, &host));
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryOilCard").size() == 1; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryOilCard").size() == 1; }, 10000));
     EXPECT_TRUE(WaitUntilDone());
     const auto field = [&](const char* name) { return editor->FindItemIn("RZ_OIL_CARD", name)->GetValue(); };
     EXPECT_EQ(field("bookin_op"), "demo");
     // The service's password is in the form, not the list's mask.
     EXPECT_EQ(field("password"), "860317");
     editor->SaveForm(0, 1901);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/updateOilCard").size() == 1; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/updateOilCard").size() == 1; }, 10000));
     EXPECT_TRUE(fake.CallsTo("/api/insertOilCard").empty());
     const std::string saved = fake.CallsTo("/api/updateOilCard").back().json;
     EXPECT_NE(saved.find(R"("id":"7104")"), std::string::npos) << saved;
     // The registering user goes as the service's text.
-    EXPECT_NE(saved.find(platform::GbkToUtf8String(R"("bookin_op_name":"王晓明")")), std::string::npos) << saved;
+    EXPECT_NE(saved.find(platform::GbkToUtf8String(R"("bookin_op_name":"王晓明")")), std::string::npos)
+        << saved;
     // The former holder goes with nothing the form sends.
     EXPECT_EQ(saved.find(platform::GbkToUtf8String("张三")), std::string::npos) << saved;
     editor->DestroyWindow();
@@ -179,8 +184,8 @@ TEST_F(OilCardPagesTest, EachEditorModeLaysOutItsFieldsAndStartsLockedOrOpen)
         const bool open = (item("origin")->state & 0x4U) != 0;
         EXPECT_EQ(open, !c.stored);
         if (c.stored) {
-            ASSERT_TRUE(platform::test::PumpUntil(
-                [&] { return item("balance")->GetValue() == "1860.50"; }, 10000));
+            ASSERT_TRUE(
+                platform::test::PumpUntil([&] { return item("balance")->GetValue() == "1860.50"; }, 10000));
             EXPECT_EQ(fake.CallsTo("/api/queryOilCard").size(), asked + 1);
             EXPECT_EQ(item("number")->GetValue(), "1000113300012345679");
             EXPECT_EQ(item("recharge")->GetValue(), "2000.00");
@@ -207,10 +212,12 @@ TEST_F(OilCardPagesTest, TheModifyModeSavesTheCardWithoutItsHolder)
     EXPECT_EQ(origin->state & 0x4U, 0U) << "locked until 修改";
     (void)editor->OnCommandId(0, 1938);
     EXPECT_NE(origin->state & 0x4U, 0U);
-    EXPECT_EQ(editor->FindItemIn("RZ_OIL_CARD", "balance")->fmt & 0x200U, 0x200U) << "the balance stays the service's";
+    EXPECT_EQ(editor->FindItemIn("RZ_OIL_CARD", "balance")->fmt & 0x200U, 0x200U)
+        << "the balance stays the service's";
     origin->SetValue(platform::GbkToUtf8String("石化营业厅").c_str());
     editor->SaveForm(0, 1901);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/updateOilCard").size() == 1; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/updateOilCard").size() == 1; }, 10000));
     EXPECT_TRUE(fake.CallsTo("/api/insertOilCard").empty());
     const std::string saved = fake.CallsTo("/api/updateOilCard").back().json;
     EXPECT_NE(saved.find(R"("id":"7102")"), std::string::npos) << saved;
@@ -262,15 +269,18 @@ TEST_F(OilCardPagesTest, FuelOnTheCardGoesToItsPathAndLowersTheBalance)
 
     warnings.clear();
     save(*dialog, "260.50");
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/fuelOilCard").size() == 1; }, 20000))
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/fuelOilCard").size() == 1; }, 20000))
         << (warnings.empty() ? std::string() : platform::GbkToUtf8String(warnings[0]));
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !::IsWindow(dialog->GetSafeHwnd()); }, 10000));
     platform::test::ClearModalScript();
     const std::string sent = fake.CallsTo("/api/fuelOilCard").back().json;
-    for (const std::string& field : {std::string(R"("id":"7102")"), std::string(R"("recharge_amount":"260.50")"),
-                                    R"("op_date":")" + GetDateAfterDays(0), std::string(R"("remark":)")})
+    for (const std::string& field :
+         {std::string(R"("id":"7102")"), std::string(R"("recharge_amount":"260.50")"),
+          R"("op_date":")" + GetDateAfterDays(0), std::string(R"("remark":)")})
         EXPECT_NE(sent.find(field), std::string::npos) << field << " in " << sent;
-    EXPECT_NE(sent.find(platform::GbkToUtf8String(R"("vehicle_number":"浙A3K821")")), std::string::npos) << sent;
+    EXPECT_NE(sent.find(platform::GbkToUtf8String(R"("vehicle_number":"浙A3K821")")), std::string::npos)
+        << sent;
 
     auto again = open();
     EXPECT_EQ(Decimal(again->GetItemValue("RZ_OIL_CARD", "balance").GetString()), Decimal("1600"));

@@ -96,7 +96,9 @@ TEST(OilCardRulesTest, CardRowsTakeThePaletteOfTheirState)
         {"taken back", {{"state", "take_back"}}, RGB(180, 91, 62), RGB(255, 255, 255)},
         {"disabled", {{"state", "disabled"}}, RGB(192, 192, 192), RGB(10, 10, 10)},
         {"invalid", {{"state", "hold"}, {"is_invalid", "1"}}, RGB(250, 250, 250), RGB(128, 128, 128)},
-        {"lost beats invalid", {{"state", "hold"}, {"is_lost", "1"}, {"is_invalid", "1"}}, RGB(192, 192, 192),
+        {"lost beats invalid",
+         {{"state", "hold"}, {"is_lost", "1"}, {"is_invalid", "1"}},
+         RGB(192, 192, 192),
          RGB(10, 10, 10)},
         {"unknown state", {{"state", "other"}}, 0, 0},
     };
@@ -115,7 +117,8 @@ TEST(OilCardRulesTest, CardRowsTakeThePaletteOfTheirState)
 
 TEST(OilCardRulesTest, OperationRowsTakeThePaletteOfTheirKind)
 {
-    const OilCardRowColors added = OilCardOpRowColorsFor(*CardRow({{"oil_card_op_type", "add"}, {"is_invalid", "1"}}));
+    const OilCardRowColors added =
+        OilCardOpRowColorsFor(*CardRow({{"oil_card_op_type", "add"}, {"is_invalid", "1"}}));
     EXPECT_EQ(added.background, RGB(192, 192, 192));
     EXPECT_EQ(added.cellCount, 0u);
     const OilCardRowColors recharge = OilCardOpRowColorsFor(*CardRow({{"oil_card_op_type", "recharge"}}));
@@ -124,8 +127,8 @@ TEST(OilCardRulesTest, OperationRowsTakeThePaletteOfTheirKind)
     const OilCardRowColors closed =
         OilCardOpRowColorsFor(*CardRow({{"oil_card_op_type", "recharge"}, {"is_closed", "1"}}));
     EXPECT_EQ(closed.background, RGB(204, 204, 204));
-    const OilCardRowColors invalid =
-        OilCardOpRowColorsFor(*CardRow({{"oil_card_op_type", "fuel"}, {"is_closed", "1"}, {"is_invalid", "1"}}));
+    const OilCardRowColors invalid = OilCardOpRowColorsFor(
+        *CardRow({{"oil_card_op_type", "fuel"}, {"is_closed", "1"}, {"is_invalid", "1"}}));
     EXPECT_EQ(invalid.background, RGB(250, 250, 250));
     EXPECT_EQ(invalid.text, RGB(128, 128, 128));
 }
@@ -133,8 +136,8 @@ TEST(OilCardRulesTest, OperationRowsTakeThePaletteOfTheirKind)
 TEST(OilCardRulesTest, OnlyPlainNumbersAreAmounts)
 {
     const std::map<std::string, bool> cases = {
-        {"300.50", true}, {"-50", true}, {"+7", true}, {"0", true}, {".5", true}, {"12abc", false},
-        {"1 000", false}, {"", false},   {"-", false},  {"1.2.3", false}, {"１２", false},
+        {"300.50", true}, {"-50", true}, {"+7", true}, {"0", true},      {".5", true},    {"12abc", false},
+        {"1 000", false}, {"", false},   {"-", false}, {"1.2.3", false}, {"１２", false},
     };
     for (const auto& [text, plain] : cases)
         EXPECT_EQ(IsPlainAmount(text.c_str()), plain) << text;

@@ -20,9 +20,9 @@ TEST(FleetMaintenanceFeesTest, CellProductIsRoundedToCentsWithoutZeros)
     };
     const Case cases[] = {
         {"1.5", "80", true, "120"},
-        {"0.333", "3", true, "0.99"},   // the hours read as 0.33
-        {"2", "12.345", true, "24.7"},  // the price reads as 12.35
-        {"2", "", true, ""},            // an empty rate: a zero product leaves the cell empty
+        {"0.333", "3", true, "0.99"},  // the hours read as 0.33
+        {"2", "12.345", true, "24.7"}, // the price reads as 12.35
+        {"2", "", true, ""},           // an empty rate: a zero product leaves the cell empty
         {"-1.5", "2", true, "-3"},
         {"99999999999999999999", "1", false, ""},
         {"9000000000", "9000000000", false, ""},
@@ -46,7 +46,7 @@ TEST(FleetMaintenanceFeesTest, FeeProductFollowsTheFeePrecision)
     };
     const Case cases[] = {
         {"2", "35.5", 2, true, 7100},
-        {"0.125", "100", 0, true, 13},  // 0.13 x 100
+        {"0.125", "100", 0, true, 13},   // 0.13 x 100
         {"0.33", "3.33", 3, true, 1099}, // 1.0989 down one digit, half away from zero
         {"0.005", "1", 2, true, 1},      // 0.01 x 1
         {"1", "1", 7, true, 1000},       // the precision is held to 3 decimals at most

@@ -21,7 +21,8 @@ class MaintenanceItemEditorTest : public FleetDispatchTest
     void TearDown() override
     {
         platform::test::ClearModalScript();
-        for (CRZBaseDlg* dialog : {static_cast<CRZBaseDlg*>(item.get()), static_cast<CRZBaseDlg*>(parts.get())})
+        for (CRZBaseDlg* dialog :
+             {static_cast<CRZBaseDlg*>(item.get()), static_cast<CRZBaseDlg*>(parts.get())})
             if (dialog != nullptr && dialog->GetSafeHwnd())
                 dialog->DestroyWindow();
         item.reset();

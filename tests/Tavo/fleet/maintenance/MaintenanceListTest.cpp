@@ -28,7 +28,8 @@ std::unique_ptr<CAPPParamItem> MaintLastParams(FakeService& fake, const std::str
     auto params = std::make_unique<CAPPParamItem>();
     const auto calls = fake.CallsTo(path);
     if (!calls.empty())
-        (void)ParseJsonText(params.get(), calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
+        (void)ParseJsonText(params.get(), calls.back().json.c_str(),
+                            static_cast<int>(calls.back().json.size()));
     return params;
 }
 
@@ -132,10 +133,12 @@ TEST_F(MaintenanceListTest, ShowSelectedOnlyStandsRightOfTheCaptionBeforeTheButt
 TEST_F(MaintenanceListTest, ListsAskWithTheirQueryWords)
 {
     auto orders = Open<CRZFleetVehicleMaintenanceOrderMgSubDlg>(4);
-    EXPECT_EQ(MaintLastParams(fake, "/api/v1/VehicleMaintenanceOrder/query")->GetChildValue("rz_query_type"), "fee");
+    EXPECT_EQ(MaintLastParams(fake, "/api/v1/VehicleMaintenanceOrder/query")->GetChildValue("rz_query_type"),
+              "fee");
     auto lines = Open<CRZFleetVehicleMaintenanceItemSubDlg>(3);
-    EXPECT_EQ(MaintLastParams(fake, "/api/v1/VehicleMaintenanceOrderItem/query")->GetChildValue("rz_query_type"),
-              "order");
+    EXPECT_EQ(
+        MaintLastParams(fake, "/api/v1/VehicleMaintenanceOrderItem/query")->GetChildValue("rz_query_type"),
+        "order");
     EXPECT_FALSE(fake.CallsTo("/api/v1/queryMaintenanceVehicle").empty());
 }
 

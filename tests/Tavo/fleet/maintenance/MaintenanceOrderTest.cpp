@@ -12,8 +12,8 @@
 #include "Tavo/store/EntryPoints.h"
 #include "tests/support/TempDir.h"
 
-#include "src/numbers/FixedPoint.h"
 #include "src/json/Json.h"
+#include "src/numbers/FixedPoint.h"
 
 #include <filesystem>
 #include <memory>
@@ -39,7 +39,8 @@ class MaintenanceOrderTest : public FleetDispatchTest
         order->SetRecordId(id);
         order->SetDialogSize(1000, 900);
         EXPECT_TRUE(order->Create(CRZBaseDlg::kEmptyTemplate, nullptr));
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return OrderField("number")->GetValue() == number; }, 10000));
+        EXPECT_TRUE(
+            platform::test::PumpUntil([&] { return OrderField("number")->GetValue() == number; }, 10000));
         platform::test::ProcessEvents();
         return *order;
     }
@@ -71,10 +72,10 @@ TEST_F(MaintenanceOrderTest, ButtonsFollowTheLockTheStateAndTheAccountType)
         bool invalidate;
     };
     const Case cases[] = {
-        {"81001", "WX2612180001", "branch", true, true},   // waiting, open
-        {"81003", "WX2612120003", "branch", false, false}, // waiting but verified: locked
-        {"81003", "WX2612120003", "company", true, true},  // a company account ignores the lock
-        {"81002", "WX2612160002", "branch", true, false},  // working: nothing to invalidate
+        {"81001", "WX2612180001", "branch", true, true},    // waiting, open
+        {"81003", "WX2612120003", "branch", false, false},  // waiting but verified: locked
+        {"81003", "WX2612120003", "company", true, true},   // a company account ignores the lock
+        {"81002", "WX2612160002", "branch", true, false},   // working: nothing to invalidate
         {"81004", "WX2612080004", "company", false, false}, // invalid: not modified again
     };
     for (const Case& c : cases) {
@@ -236,11 +237,12 @@ TEST_F(MaintenanceOrderTest, TheEditorRendersItsFormWithOneAddMaterialButtonInTh
 TEST_F(MaintenanceOrderTest, APrintedOrderKeepsEachLongValueInsideItsBox)
 {
     OpenOrder("81001", "WX2612180001");
-    for (const auto& [field, value] : {std::pair{"vehicle_model", u8"东风天龙KL重型半挂牵引车"},
-                                       std::pair{"customer_name", u8"杭州通达汽车维修服务有限公司滨江分公司"},
-                                       std::pair{"customer_phone", u8"0571-86881234"},
-                                       std::pair{"remark", u8"更换机油机滤，检查制动系统与轮胎磨损，"
-                                                           u8"右后轮胎花纹深度不足，建议下次保养时一并更换"}}) {
+    for (const auto& [field, value] :
+         {std::pair{"vehicle_model", u8"东风天龙KL重型半挂牵引车"},
+          std::pair{"customer_name", u8"杭州通达汽车维修服务有限公司滨江分公司"},
+          std::pair{"customer_phone", u8"0571-86881234"},
+          std::pair{"remark", u8"更换机油机滤，检查制动系统与轮胎磨损，"
+                              u8"右后轮胎花纹深度不足，建议下次保养时一并更换"}}) {
         CControlItem* item = OrderField(field);
         if (item == nullptr)
             continue;

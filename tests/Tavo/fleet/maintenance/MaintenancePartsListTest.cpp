@@ -81,7 +81,8 @@ TEST_F(MaintenancePartsListTest, EachPartsLineIsARowCarryingItsOrderInTheFixedCo
         EXPECT_EQ(record->GetValue("vehicle_number").str(), Utf8Text(u8"浙A3K821")) << number;
     }
     std::vector<std::string> columns;
-    for (const CControlItem* column : page->FindItem(CRZFleetVehicleMaintenancePartsSubDlg::kList)->GetChildren())
+    for (const CControlItem* column :
+         page->FindItem(CRZFleetVehicleMaintenancePartsSubDlg::kList)->GetChildren())
         columns.push_back(column->name.str());
     ASSERT_FALSE(columns.empty());
     columns.erase(columns.begin()); // the sequence column
@@ -94,8 +95,8 @@ TEST_F(MaintenancePartsListTest, EachPartsLineIsARowCarryingItsOrderInTheFixedCo
     for (const char* field : {"rz_start_date", "rz_stop_date"})
         EXPECT_NE(query->FindChild(field), nullptr) << field;
     // The plate choices: up to 200 plates of the date range and branch.
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/queryMaintenanceVehicle").empty(); },
-                                          5000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return !fake.CallsTo("/api/v1/queryMaintenanceVehicle").empty(); }, 5000));
     const auto plates = PartsParams(fake.CallsTo("/api/v1/queryMaintenanceVehicle").front());
     EXPECT_EQ(plates->GetChildValue("rows"), "200");
     EXPECT_NE(plates->FindChild("department_id"), nullptr);
@@ -110,7 +111,8 @@ TEST_F(MaintenancePartsListTest, OrderNumberAndPlateGoOutWithTheQuery)
     page->FindItemIn(page->m_queryContainerName, "vehicle_number")->SetValue(Utf8Text(u8"浙A3K821").c_str());
     const size_t before = fake.CallsTo(kPartsPath).size();
     page->OnCommandId(0, 1978);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(kPartsPath).size() == before + 1; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo(kPartsPath).size() == before + 1; }, 10000));
     const auto query = PartsParams(fake.CallsTo(kPartsPath).back());
     EXPECT_EQ(query->GetChildValue("m_number"), "WX2612200005");
     EXPECT_EQ(query->GetChildValue("vehicle_number"), Utf8Text(u8"浙A3K821"));
@@ -126,7 +128,8 @@ TEST_F(MaintenancePartsListTest, SavedOrderMergesItsLinesWithoutAQuery)
     CAPPParamItem event;
     event.AddArray("items")->AddObject("item")->AddChild("id", "81005");
     page->OnDataEvent("vehicle_maintenance_order", 2, &event);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 4; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 4; }, 10000));
     const auto calls = fake.CallsTo(kPartsPath);
     ASSERT_EQ(calls.size(), before + 1);
     const auto refresh = PartsParams(calls.back());
@@ -143,7 +146,8 @@ TEST_F(MaintenancePartsListTest, BranchSwitchAsksAgainAndTheListHasNoRecordComma
     auto page = Open<CRZFleetVehicleMaintenancePartsSubDlg>(3);
     const size_t before = fake.CallsTo(kPartsPath).size();
     page->OnDataEvent("event_department_changed", 2, nullptr);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(kPartsPath).size() == before + 1; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo(kPartsPath).size() == before + 1; }, 10000));
     for (int command : {1900, 1903, 1977, 1670, 1671})
         EXPECT_EQ(page->FindItemById(command), nullptr) << command;
     EXPECT_NE(page->FindItem("show_select_only"), nullptr);

@@ -15,11 +15,16 @@
 namespace
 {
 
-constexpr const char* kFleetDetailDialogs[] = {
-    "CRZFleetVehicleBrandDlg",       "CRZFleetVehicleModelDlg",          "CRZFleetVehicleFaultCodeDlg",
-    "CRZFleetVehicleMaintenanceOrderDlg", "CFleetTyreInfoDlg",           "CRZFleetVehiclePartsClassifyDlg",
-    "CRZFleetVehicleMaintenanceClassifyDlg", "CRZFleetVehicleMaintenanceItemDlg", "CRZFleetVehiclePartsDlg",
-    "CFleetTyreDlg"};
+constexpr const char* kFleetDetailDialogs[] = {"CRZFleetVehicleBrandDlg",
+                                               "CRZFleetVehicleModelDlg",
+                                               "CRZFleetVehicleFaultCodeDlg",
+                                               "CRZFleetVehicleMaintenanceOrderDlg",
+                                               "CFleetTyreInfoDlg",
+                                               "CRZFleetVehiclePartsClassifyDlg",
+                                               "CRZFleetVehicleMaintenanceClassifyDlg",
+                                               "CRZFleetVehicleMaintenanceItemDlg",
+                                               "CRZFleetVehiclePartsDlg",
+                                               "CFleetTyreDlg"};
 
 // A master-data page of that table with a list of ids, numbers and suppliers.
 class CSampleFleetList : public CRZFleetMainClientSubDlg

@@ -3,7 +3,6 @@
 
 #include "tests/Tavo/fleet/operations/FleetDispatchFixture.h"
 
-
 #include <map>
 #include <string>
 
@@ -36,18 +35,60 @@ TEST_F(FleetDispatchTest, ButtonsFollowStateDepartmentAndMode)
         std::map<int, bool> expected;
     };
     const Case cases[] = {
-        {"new, untouched", true, false, false, "12", "", 0,
-         {{1901, false}, {1905, false}, {1938, false}, {1937, false}, {1900, false}, {1557, false}, {1936, true}}},
+        {"new, untouched",
+         true,
+         false,
+         false,
+         "12",
+         "",
+         0,
+         {{1901, false},
+          {1905, false},
+          {1938, false},
+          {1937, false},
+          {1900, false},
+          {1557, false},
+          {1936, true}}},
         {"new, typed", true, false, false, "12", "", 1, {{1901, true}, {1905, true}}},
-        {"own, shown, to_departure", false, false, false, "12", "to_departure", 0,
+        {"own, shown, to_departure",
+         false,
+         false,
+         false,
+         "12",
+         "to_departure",
+         0,
          {{1901, false}, {1937, true}, {1938, true}, {1900, true}, {1557, true}, {1902, true}}},
         {"own, shown, invalid", false, false, false, "12", "invalid", 0, {{1938, false}, {1937, false}}},
-        {"own, editing, typed", false, true, false, "12", "waiting", 1,
+        {"own, editing, typed",
+         false,
+         true,
+         false,
+         "12",
+         "waiting",
+         1,
          {{1938, false}, {1901, true}, {1905, true}, {1937, false}}},
-        {"other department, shown", false, false, false, "15", "to_departure", 0,
+        {"other department, shown",
+         false,
+         false,
+         false,
+         "15",
+         "to_departure",
+         0,
          {{1938, true}, {1901, false}, {1905, false}, {1937, false}}},
-        {"closed", false, false, true, "12", "waiting", 1,
-         {{1900, true}, {1557, true}, {1902, true}, {1901, false}, {1938, false}, {1905, false}, {1937, false}}},
+        {"closed",
+         false,
+         false,
+         true,
+         "12",
+         "waiting",
+         1,
+         {{1900, true},
+          {1557, true},
+          {1902, true},
+          {1901, false},
+          {1938, false},
+          {1905, false},
+          {1937, false}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

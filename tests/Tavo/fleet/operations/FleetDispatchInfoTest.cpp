@@ -5,12 +5,12 @@
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/fleet/operations/FleetDispatchFixture.h"
 
-#include "Tavo/fleet/operations/FleetReceiptUrl.h"
 #include "Tavo/fleet/operations/FleetDispatchRecordPage.h"
+#include "Tavo/fleet/operations/FleetReceiptUrl.h"
 #include "Tavo/fleet/operations/RZFleetDispatchInfoDlg.h"
 #include "Tavo/fleet/operations/RZFleetDispatchInfoSubDlg.h"
-#include "src/text/Encoding.h"
 #include "src/json/Json.h"
+#include "src/text/Encoding.h"
 
 #include <memory>
 #include <string>
@@ -27,9 +27,12 @@ TEST(FleetReceiptUrlTest, AddressFollowsTheHostAndTakesOnlyPositiveIds)
         const char* url;
     };
     const Case cases[] = {
-        {"https://web.tavo56.com", "", "57", "https://web.tavo56.com/queryPicture.html?order_id=57&type=disp_receipt&offset=0&rows=80"},
-        {"https://web.tavo56.com/", "", "57", "https://web.tavo56.com/queryPicture.html?order_id=57&type=disp_receipt&offset=0&rows=80"},
-        {"", "http://tavo.example", "9", "http://tavo.example/zevadmin/queryPicture.html?order_id=9&type=disp_receipt&offset=0&rows=80"},
+        {"https://web.tavo56.com", "", "57",
+         "https://web.tavo56.com/queryPicture.html?order_id=57&type=disp_receipt&offset=0&rows=80"},
+        {"https://web.tavo56.com/", "", "57",
+         "https://web.tavo56.com/queryPicture.html?order_id=57&type=disp_receipt&offset=0&rows=80"},
+        {"", "http://tavo.example", "9",
+         "http://tavo.example/zevadmin/queryPicture.html?order_id=9&type=disp_receipt&offset=0&rows=80"},
         {"", "", "57", ""},
         {"https://web.tavo56.com", "", "0", ""},
         {"https://web.tavo56.com", "", "57&type=x", ""},
@@ -93,7 +96,10 @@ TEST_F(FleetDispatchInfoTest, ThreePagesShowTheOrderItsFeesAndItsReceipt)
     ASSERT_NE(view->m_receiptPage, nullptr);
     EXPECT_EQ(view->m_sheet.GetTabCount(), 3);
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return ValueIn(view->m_basicPage, "number") == "PC2612170015" && !view->m_receiptPage->m_pictureUrl.IsEmpty(); },
+        [&] {
+            return ValueIn(view->m_basicPage, "number") == "PC2612170015" &&
+                   !view->m_receiptPage->m_pictureUrl.IsEmpty();
+        },
         10000));
 
     // Two queries: the view's for fees and receipt, the first page's own for the order.
@@ -128,8 +134,10 @@ TEST_F(FleetDispatchInfoTest, ThreePagesShowTheOrderItsFeesAndItsReceipt)
     EXPECT_EQ(ValueIn(fee, "total_fee"), fee->PadFeeDecimals("1450.00"));
     EXPECT_EQ(ValueIn(fee, "s_monthly"), "1450.00");
     EXPECT_EQ(ValueIn(fee, "v_monthly"), "1450.00");
-    for (const char* kind : {"prepay", "collect", "receipt_pay", "monthly", "rebate", "increase_fee", "decrease_fee"})
-        EXPECT_NE(fee->FindItemIn("DISPATCH", (std::string("is_") + kind + "_closed").c_str()), nullptr) << kind;
+    for (const char* kind :
+         {"prepay", "collect", "receipt_pay", "monthly", "rebate", "increase_fee", "decrease_fee"})
+        EXPECT_NE(fee->FindItemIn("DISPATCH", (std::string("is_") + kind + "_closed").c_str()), nullptr)
+            << kind;
     EXPECT_NE(fee->FindItemIn("DISPATCH_STATEMENT", "number"), nullptr);
 
     // 回单信息: the count as shown, the pictures' address, the stamps of the sections passed.
@@ -148,7 +156,8 @@ TEST_F(FleetDispatchInfoTest, OrderWithoutReceiptShowsNoCountAndAFailedQueryLeav
 {
     env.webHost = "https://web.tavo56.com";
     OpenView("73001");
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !view->m_receiptPage->m_pictureUrl.IsEmpty(); }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !view->m_receiptPage->m_pictureUrl.IsEmpty(); }, 10000));
     CString none = "电子回单0份";
     GbkToUtf8(none);
     EXPECT_EQ(ValueIn(view->m_receiptPage, "receipt_count"), none);

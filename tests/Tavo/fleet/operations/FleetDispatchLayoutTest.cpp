@@ -55,12 +55,14 @@ TEST_F(FleetDispatchTest, LayoutsHoldTheirOwnFields)
     std::unique_ptr<CControlItem> b(builder.BuildLayoutByCode("rz_1", FALSE));
     const auto inA = NamesOf(*a);
     const auto inB = NamesOf(*b);
-    for (const char* shared : {"id", "title", "origin_station", "number", "consignor_name", "DISPATCH_GOODS_INFO",
-                               "settlement_type", "total_fee", "vehicle_number", "remark", "track_info", "freight"}) {
+    for (const char* shared :
+         {"id", "title", "origin_station", "number", "consignor_name", "DISPATCH_GOODS_INFO",
+          "settlement_type", "total_fee", "vehicle_number", "remark", "track_info", "freight"}) {
         EXPECT_TRUE(inA.count(shared)) << shared;
         EXPECT_TRUE(inB.count(shared)) << shared;
     }
-    for (const char* onlyA : {"chartered_or_r_price", "is_chartered", "r_price", "r_weight", "r_total_fee", "stuff_1"}) {
+    for (const char* onlyA :
+         {"chartered_or_r_price", "is_chartered", "r_price", "r_weight", "r_total_fee", "stuff_1"}) {
         EXPECT_TRUE(inA.count(onlyA)) << onlyA;
         EXPECT_FALSE(inB.count(onlyA)) << onlyA;
     }

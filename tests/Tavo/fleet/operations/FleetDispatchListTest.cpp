@@ -33,7 +33,8 @@ std::unique_ptr<CAPPParamItem> LastListParams(FakeService& fake, const std::stri
     auto params = std::make_unique<CAPPParamItem>();
     const auto calls = fake.CallsTo(path);
     if (!calls.empty())
-        (void)ParseJsonText(params.get(), calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
+        (void)ParseJsonText(params.get(), calls.back().json.c_str(),
+                            static_cast<int>(calls.back().json.size()));
     return params;
 }
 
@@ -90,7 +91,10 @@ class FleetDispatchListTest : public TmsListPageTest
         EXPECT_TRUE(WaitUntilDone());
         return page;
     }
-    static CMyListCtrl* Grid(CMyDialog& page) { return dynamic_cast<CRZMainClientSubDlg&>(page).GetMainListControl(); }
+    static CMyListCtrl* Grid(CMyDialog& page)
+    {
+        return dynamic_cast<CRZMainClientSubDlg&>(page).GetMainListControl();
+    }
     static int RowOf(CMyDialog& page, const char* number)
     {
         CMyListCtrl* grid = Grid(page);
@@ -142,8 +146,8 @@ TEST_F(FleetDispatchListTest, ListsOrdersWithTheBarTheColumnsAndTheQueryWords)
     EXPECT_EQ(sent->GetChildValue("rz_query_type"), "fee|receipt|finance|goods");
     CControlItem* bar = page->FindItem(page->m_queryContainerName);
     ASSERT_NE(bar, nullptr);
-    for (const char* name : {"rz_start_date", "rz_stop_date", "number", "consignor_name", "vehicle_number",
-                             "dispatch_state"})
+    for (const char* name :
+         {"rz_start_date", "rz_stop_date", "number", "consignor_name", "vehicle_number", "dispatch_state"})
         EXPECT_NE(bar->FindItemSz(name), nullptr) << name;
     EXPECT_EQ(bar->FindItemSz("consignor_name")->type, "combo");
     EXPECT_EQ(bar->FindItemSz("number")->type, "edit");
@@ -157,7 +161,9 @@ TEST_F(FleetDispatchListTest, ListsOrdersWithTheBarTheColumnsAndTheQueryWords)
     EXPECT_TRUE(fake.CallsTo("/api/queryDispatchDriver").empty());
 
     const std::vector<std::string> columns = ListColumnNames(page->FindItem(CRZFleetDispatchMgSubDlg::kList));
-    const auto at = [&](const char* name) { return std::find(columns.begin(), columns.end(), name) - columns.begin(); };
+    const auto at = [&](const char* name) {
+        return std::find(columns.begin(), columns.end(), name) - columns.begin();
+    };
     ASSERT_LT(at("number"), static_cast<long>(columns.size()));
     EXPECT_LT(at("dispatch_time"), at("number"));
     EXPECT_LT(at("consignor_name"), at("goods_name"));
@@ -169,9 +175,11 @@ TEST_F(FleetDispatchListTest, ListsOrdersWithTheBarTheColumnsAndTheQueryWords)
         }
 
     auto goods = Open<CRZFleetDispatchGoodsMgSubDlg>(kSampleGoodsLines);
-    EXPECT_EQ(LastListParams(fake, "/api/queryDispatchGoods")->GetChildValue("rz_query_type"), "fee|receipt|finance|order");
+    EXPECT_EQ(LastListParams(fake, "/api/queryDispatchGoods")->GetChildValue("rz_query_type"),
+              "fee|receipt|finance|order");
     for (const std::string& name : ListColumnNames(goods->FindItem(CRZFleetDispatchGoodsMgSubDlg::kList)))
-        EXPECT_TRUE(name != "subtotal" && name != "gross_profit" && name != "profit_rate" && name != "profit_perc")
+        EXPECT_TRUE(name != "subtotal" && name != "gross_profit" && name != "profit_rate" &&
+                    name != "profit_perc")
             << name;
     goods->DestroyWindow();
     page->DestroyWindow();
@@ -275,13 +283,15 @@ TEST_F(FleetDispatchListTest, CommandsPostTheRowsTheirRulesTake)
     EXPECT_TRUE(fake.CallsTo("/api/invalidDispatch").empty());
     platform::test::PushModalAnswer(IDOK);
     page->OnCommandId(0, 32778);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/invalidDispatch").size() == 1; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/invalidDispatch").size() == 1; }, 10000));
     EXPECT_EQ(PostedIds(*LastListParams(fake, "/api/invalidDispatch")), std::vector<std::string>{"73001"});
 
     // 审核: the ticked rows waiting, each with the login department.
     Tick(*page, {"PC2612150004", "PC2612180002", "PC2612160008"});
     page->OnCommandId(0, 32929);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/verifyDispatch").size() == 1; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/verifyDispatch").size() == 1; }, 10000));
     auto verify = LastListParams(fake, "/api/verifyDispatch");
     EXPECT_EQ(PostedIds(*verify), std::vector<std::string>{"73006"});
     EXPECT_FALSE(verify->FindChild("items")->children.front()->GetChildValue("department_id").empty());
@@ -291,7 +301,8 @@ TEST_F(FleetDispatchListTest, CommandsPostTheRowsTheirRulesTake)
     Tick(*page, {"PC2612160008", "PC2612150002"});
     platform::test::PushModalAnswer(IDOK);
     page->OnCommandId(0, 1903);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/deleteDispatch").size() == 1; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/deleteDispatch").size() == 1; }, 10000));
     EXPECT_EQ(PostedIds(*LastListParams(fake, "/api/deleteDispatch")), std::vector<std::string>{"73004"});
     page->DestroyWindow();
 }
@@ -299,7 +310,8 @@ TEST_F(FleetDispatchListTest, CommandsPostTheRowsTheirRulesTake)
 TEST_F(FleetDispatchListTest, OpenersHandTheirDialogsTheCurrentOrder)
 {
     tms.Grant("dispatch_insert");
-    RecordDialogs({"CRZFleetDispatchInfoDlg", "CFleetInputExpenseDlg", "CRemarkMgDlg", "CRZFleetDispatchDlg"});
+    RecordDialogs(
+        {"CRZFleetDispatchInfoDlg", "CFleetInputExpenseDlg", "CRemarkMgDlg", "CRZFleetDispatchDlg"});
     auto page = Open<CRZFleetDispatchMgSubDlg>();
 
     // Without a current row nothing opens.
@@ -313,7 +325,8 @@ TEST_F(FleetDispatchListTest, OpenersHandTheirDialogsTheCurrentOrder)
         platform::test::PushModalAnswer(IDOK); // each runs modally
         page->OnCommandId(0, command);
     }
-    ASSERT_EQ(OpenedNames(), (std::vector<std::string>{"CRZFleetDispatchInfoDlg", "CFleetInputExpenseDlg", "CRemarkMgDlg"}));
+    ASSERT_EQ(OpenedNames(),
+              (std::vector<std::string>{"CRZFleetDispatchInfoDlg", "CFleetInputExpenseDlg", "CRemarkMgDlg"}));
     EXPECT_EQ(opened[0].args.GetField("id"), "73003");
     EXPECT_LE(opened[0].args.width, 1024);
     EXPECT_EQ(opened[1].args.GetField("dispatch_id"), "73003");

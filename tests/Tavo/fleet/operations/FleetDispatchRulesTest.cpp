@@ -101,7 +101,8 @@ TEST_F(FleetDispatchRulesTest, NewOrderIsInsertedOnceThenUpdatedUnderTheIdTheRep
     ASSERT_EQ(editor->m_editModify, 1);
     Type("dest_station", Utf8Text(u8"蚌埠").c_str());
     editor->OnCommandId(0, 1901);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/updateDispatch").size() == 1; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/updateDispatch").size() == 1; }, 10000));
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !editor->m_saveInFlight; }, 10000));
     EXPECT_EQ(fake.CallsTo("/api/insertDispatch").size(), 1u);
     auto update = SentParams(fake.CallsTo("/api/updateDispatch")[0]);
@@ -137,7 +138,8 @@ TEST_F(FleetDispatchRulesTest, SteppingResendsTheListQueryOneRowFurther)
     ASSERT_NE(editor->FindItemById(1335), nullptr);
 
     editor->OnCommandId(0, 1335);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return Field("number")->GetValue() == "PC2612170015"; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return Field("number")->GetValue() == "PC2612170015"; }, 10000));
     auto step = SentParams(fake.CallsTo("/api/queryDispatch").back());
     EXPECT_EQ(step->GetChildValue("offset"), "2");
     EXPECT_EQ(step->GetChildValue("rows"), "1");
@@ -148,7 +150,8 @@ TEST_F(FleetDispatchRulesTest, SteppingResendsTheListQueryOneRowFurther)
 
     editor->OnCommandId(0, 1336);
     editor->OnCommandId(0, 1336);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return Field("number")->GetValue() == "PC2612180001"; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return Field("number")->GetValue() == "PC2612180001"; }, 10000));
     const size_t queries = fake.CallsTo("/api/queryDispatch").size();
     EXPECT_EQ(editor->m_browsePosition, 1);
     editor->OnCommandId(0, 1336); // nothing before the first order
@@ -181,7 +184,8 @@ TEST_F(FleetDispatchRulesTest, SteppingAsksBeforeItDropsUnsavedInput)
 
     platform::test::PushModalAnswer(IDOK); // drop it
     editor->OnCommandId(0, 1335);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return Field("number")->GetValue() == "PC2612180002"; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return Field("number")->GetValue() == "PC2612180002"; }, 10000));
     EXPECT_EQ(fake.CallsTo("/api/queryDispatch").size(), before + 1);
     EXPECT_EQ(editor->m_editModify, 0);
     EXPECT_TRUE(fake.CallsTo("/api/updateDispatch").empty());
@@ -189,7 +193,8 @@ TEST_F(FleetDispatchRulesTest, SteppingAsksBeforeItDropsUnsavedInput)
     // Without unsaved input nothing is asked: an unanswered question would block here.
     editor->OnCommandId(0, 1938);
     editor->OnCommandId(0, 1335);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return Field("number")->GetValue() == "PC2612170015"; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return Field("number")->GetValue() == "PC2612170015"; }, 10000));
 }
 
 TEST_F(FleetDispatchRulesTest, AnotherDepartmentsOrderMayBeOpenedForEditingButNotSaved)
@@ -222,7 +227,8 @@ TEST_F(FleetDispatchRulesTest, InvalidatePostsTheOrderIdAfterTheQuestion)
 
     platform::test::PushModalAnswer(IDOK);
     editor->OnCommandId(0, 1937);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/invalidDispatch").size() == 1; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/invalidDispatch").size() == 1; }, 10000));
     auto sent = SentParams(fake.CallsTo("/api/invalidDispatch")[0]);
     const CAPPParamItem* order = PostedOrder(*sent);
     ASSERT_NE(order, nullptr);
@@ -250,14 +256,16 @@ TEST_F(FleetDispatchRulesTest, CopyOfAClosedOrderCanBeSavedAsANewOne)
     EXPECT_GT(form->modified_count, 0);
     EXPECT_TRUE(RuleButtonOn(*editor, 1901));
     editor->OnCommandId(0, 1901);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/insertDispatch").size() == 1; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/insertDispatch").size() == 1; }, 10000));
     auto sent = SentParams(fake.CallsTo("/api/insertDispatch")[0]);
     const CAPPParamItem* order = PostedOrder(*sent);
     ASSERT_NE(order, nullptr);
     EXPECT_EQ(order->GetChildValue("id"), "");
     EXPECT_EQ(order->GetChildValue("number"), "");
     EXPECT_EQ(order->GetChildValue("consignor_name"), Utf8Text(u8"绍兴柯桥印染厂"));
-    for (const char* stored : {"is_closed", "is_verified", "rzs_is_reconciled", "receipt_state", "dispatch_state"})
+    for (const char* stored :
+         {"is_closed", "is_verified", "rzs_is_reconciled", "receipt_state", "dispatch_state"})
         EXPECT_EQ(order->FindChild(stored), nullptr) << stored;
 }
 

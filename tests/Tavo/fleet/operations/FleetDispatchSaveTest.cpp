@@ -16,7 +16,8 @@ TEST_F(FleetDispatchTest, SavedOrderIsLoadedByItsId)
     editor->SetRecordId("73002");
     editor->SetDialogSize(1100, 740);
     ASSERT_TRUE(editor->Create(CRZFleetDispatchDlg::kEmptyTemplate, nullptr));
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return Field("number")->GetValue() == "PC2612180002"; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return Field("number")->GetValue() == "PC2612180002"; }, 10000));
     EXPECT_EQ(Field("vehicle_number")->GetValue().str(), Utf8Text(u8"浙A7M305"));
     const auto queries = fake.CallsTo("/api/queryDispatch");
     ASSERT_FALSE(queries.empty());
@@ -37,15 +38,17 @@ TEST_F(FleetDispatchTest, CopyOfClosedVerifiedOrderLeavesItsStoredStateBehind)
     editor->SetRecordId("73003");
     editor->SetDialogSize(1100, 740);
     ASSERT_TRUE(editor->Create(CRZFleetDispatchDlg::kEmptyTemplate, nullptr));
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return Field("number")->GetValue() == "PC2612170015"; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return Field("number")->GetValue() == "PC2612170015"; }, 10000));
     ASSERT_EQ(editor->m_record.GetValue("is_closed"), "1");
     // The tracking times of the loaded order are shown.
     EXPECT_NE(Field("track_info")->GetValue().Find("16:20"), -1);
 
     editor->OnCommandId(0, 1557); // 复制新建
     EXPECT_EQ(editor->m_editNew, 1);
-    for (const char* stored : {"is_closed", "is_verified", "rzs_is_reconciled", "v_monthly", "is_monthly_closed",
-                               "receipt_state", "receipt_signer", "arrived_time", "done_time", "dispatch_state"})
+    for (const char* stored :
+         {"is_closed", "is_verified", "rzs_is_reconciled", "v_monthly", "is_monthly_closed", "receipt_state",
+          "receipt_signer", "arrived_time", "done_time", "dispatch_state"})
         EXPECT_EQ(editor->m_record.GetValue(stored), "") << stored;
     EXPECT_EQ(editor->m_verifiedStampOn, 0);
     EXPECT_EQ(editor->m_closedStampOn, 0);

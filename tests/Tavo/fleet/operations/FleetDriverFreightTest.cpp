@@ -22,8 +22,8 @@ TEST(FleetDriverFreightTest, ProductKeepsEveryDecimalAndRefusesOverflow)
     };
     const Case cases[] = {
         {"12.5", "3.2", 3, 4, true, "40.0000000"},
-        {"", "3.2", 3, 4, true, "0.0000000"},         // a missing price counts as 0
-        {"7.125", "2", 2, 0, true, "14.26"},          // the price rounds half up at its decimals
+        {"", "3.2", 3, 4, true, "0.0000000"}, // a missing price counts as 0
+        {"7.125", "2", 2, 0, true, "14.26"},  // the price rounds half up at its decimals
         {"-3", "1.5", 0, 1, true, "-4.5"},
         {"0.001", "0.0001", 3, 4, true, "0.0000001"},
         {"99999999999999999999", "1", 3, 4, false, ""}, // the price alone is beyond 64 bits

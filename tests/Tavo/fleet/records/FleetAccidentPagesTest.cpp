@@ -1,5 +1,5 @@
-// 事故管理, 司机结算 and the loading points against the fake service: the accident list's buttons by right and by the
-// ticked accidents' flags, 完成 and 取消完成 posting only the accidents their flags allow, Enter
+// 事故管理, 司机结算 and the loading points against the fake service: the accident list's buttons by right
+// and by the ticked accidents' flags, 完成 and 取消完成 posting only the accidents their flags allow, Enter
 // opening the editor only for a stored accident; the driver fee list with no command at all, its
 // 状态 filter starting on 全部 and sending 结清 as 1; loading and unloading points inserted and
 // updated with the trees their editor posts.
@@ -106,14 +106,40 @@ TEST_F(FleetAccidentPagesTest, LoadingAndUnloadingPointsAreInsertedAndUpdatedWit
         std::vector<std::pair<const char*, const char*>> sent; // fields the saved item carries
     };
     const Case cases[] = {
-        {"新建装货点", false, nullptr, "/api/insertFleetLoadingPoint", "余杭仁和仓储中心", "0571-86001122",
+        {"新建装货点",
+         false,
+         nullptr,
+         "/api/insertFleetLoadingPoint",
+         "余杭仁和仓储中心",
+         "0571-86001122",
          {{"id", ""}, {"name", "余杭仁和仓储中心"}, {"phone", "0571-86001122"}, {"remark", "周日休息"}}},
-        {"装货点信息", false, "85001", "/api/updateFleetLoadingPoint", nullptr, "0571-82716699",
-         {{"id", "85001"}, {"name", "萧山经济开发区三号仓"}, {"phone", "0571-82716699"}, {"remark", "周日休息"}}},
-        {"新建卸货点", true, nullptr, "/api/insertFleetUnloadingPoint", "南京江宁配送站", "025-52101234",
+        {"装货点信息",
+         false,
+         "85001",
+         "/api/updateFleetLoadingPoint",
+         nullptr,
+         "0571-82716699",
+         {{"id", "85001"},
+          {"name", "萧山经济开发区三号仓"},
+          {"phone", "0571-82716699"},
+          {"remark", "周日休息"}}},
+        {"新建卸货点",
+         true,
+         nullptr,
+         "/api/insertFleetUnloadingPoint",
+         "南京江宁配送站",
+         "025-52101234",
          {{"id", ""}, {"loading_point_id", "85003"}, {"name", "南京江宁配送站"}, {"phone", "025-52101234"}}},
-        {"卸货点信息", true, "86003", "/api/updateFleetUnloadingPoint", nullptr, "0551-63821199",
-         {{"id", "86003"}, {"loading_point_id", "85002"}, {"name", "合肥经开区仓"}, {"phone", "0551-63821199"}}},
+        {"卸货点信息",
+         true,
+         "86003",
+         "/api/updateFleetUnloadingPoint",
+         nullptr,
+         "0551-63821199",
+         {{"id", "86003"},
+          {"loading_point_id", "85002"},
+          {"name", "合肥经开区仓"},
+          {"phone", "0551-63821199"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -148,7 +174,8 @@ TEST_F(FleetAccidentPagesTest, LoadingAndUnloadingPointsAreInsertedAndUpdatedWit
         const auto field = [&](const char* name) { return editor->FindItemIn(editor->m_tableName, name); };
         if (c.storedId) {
             // The stored point is read again, shown, and opened for editing by 修改.
-            ASSERT_TRUE(platform::test::PumpUntil([&] { return !field("name")->GetValue().IsEmpty(); }, 10000));
+            ASSERT_TRUE(
+                platform::test::PumpUntil([&] { return !field("name")->GetValue().IsEmpty(); }, 10000));
             editor->OnCommandId(0, 1938);
         } else {
             // Without its name nothing is sent.
@@ -212,7 +239,8 @@ TEST_F(FleetAccidentPagesTest, ALoadingPointCommandWithoutItsButtonsRightDoesNot
                 platform::test::PushModalAnswer(IDCANCEL);
             page->PostMessage(WM_COMMAND, static_cast<WPARAM>(c.command), 0);
             if (held && c.path != nullptr) {
-                EXPECT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(c.path).size() > sent; }, 10000));
+                EXPECT_TRUE(
+                    platform::test::PumpUntil([&] { return fake.CallsTo(c.path).size() > sent; }, 10000));
             }
             EXPECT_TRUE(WaitUntilDone());
             if (c.path != nullptr && !held) {
@@ -272,7 +300,8 @@ TEST_F(FleetAccidentPagesTest, ButtonsFollowTheTickedAccidentsFlags)
         std::initializer_list<const char*> ticked;
         std::vector<int> enabled;
     };
-    // Only an invalid accident may be deleted. 83001 waiting, 83002 verified, 83003 verified and done, 83004 invalid.
+    // Only an invalid accident may be deleted. 83001 waiting, 83002 verified, 83003 verified and done, 83004
+    // invalid.
     const Case cases[] = {
         {{"83001"}, {1900, 1977, 1548, 1357}},
         {{"83002"}, {1900, 1544, 1357}},
@@ -303,7 +332,8 @@ TEST_F(FleetAccidentPagesTest, DoneAndUndoneTakeTheTickedAccidentsTheirFlagsAllo
     EXPECT_TRUE(WaitUntilDone());
     Tick(*page, {"83001", "83003", "83004"});
     (void)page->OnCommandId(0, 1358);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/undoneAccident").empty(); }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/undoneAccident").empty(); }, 10000));
     EXPECT_EQ(AccidentPostedIds(fake, "/api/undoneAccident"), std::vector<std::string>{"83003"});
 
     // Nothing the flags allow: nothing is sent.
@@ -366,7 +396,8 @@ TEST_F(FleetAccidentPagesTest, TheDriverFeeListOnlyReadsAndItsStateFilterStartsO
     ASSERT_NE(settled, nullptr);
     settled->SetValue("1");
     (void)page->OnCommandId(0, 1978);
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 2; }, 10000))
+    EXPECT_TRUE(
+        platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 2; }, 10000))
         << fake.CallsTo("/api/queryDriverFee").back().json;
     EXPECT_NE(fake.CallsTo("/api/queryDriverFee").back().json.find(R"("is_closed":"1")"), std::string::npos);
 }
@@ -420,15 +451,16 @@ TEST_F(FleetAccidentPagesTest, DeletingAnUnloadingPointPostsOnlyTheCurrentRowsOw
 {
     tms.Grant("unloading_point_delete");
     // The sample book stays whole for the other tests: the service only records the delete.
-    fake.ServePath("/api/deleteFleetUnloadingPoint", [](const CAPPParamItem&) { return std::string(R"({"code":"0"})"); });
+    fake.ServePath("/api/deleteFleetUnloadingPoint",
+                   [](const CAPPParamItem&) { return std::string(R"({"code":"0"})"); });
     auto page = Open<CRZFleetLoadingPointMgSubDlg>(4);
     ASSERT_TRUE(page);
     CMyListCtrl* grid = page->GetMainListControl();
     rowKey = "unloading_point_id";
     grid->SetCurSel(grid->GetRowIndex(RowOf(*page, "86002")));
     page->OnCommandId(0, 1589);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/deleteFleetUnloadingPoint").empty(); },
-                                          10000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return !fake.CallsTo("/api/deleteFleetUnloadingPoint").empty(); }, 10000));
     const std::string sent = fake.CallsTo("/api/deleteFleetUnloadingPoint").back().json;
     EXPECT_NE(sent.find(R"("id":"86002")"), std::string::npos) << sent;
     EXPECT_EQ(sent.find("85001"), std::string::npos) << sent;

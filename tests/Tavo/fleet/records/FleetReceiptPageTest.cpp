@@ -58,7 +58,8 @@ TEST_F(FleetReceiptPageTest, OnlyTheUploadRightShowsTheSelectedOnlyCheckAndUploa
     EXPECT_NE(page->FindItem("show_select_only"), nullptr);
     const auto queries = fake.CallsTo("/api/queryDispatchReceipt");
     ASSERT_FALSE(queries.empty());
-    EXPECT_NE(queries.back().json.find(R"("rz_query_type":"goods|receipt)"), std::string::npos) << queries.back().json;
+    EXPECT_NE(queries.back().json.find(R"("rz_query_type":"goods|receipt)"), std::string::npos)
+        << queries.back().json;
 }
 
 TEST(FleetReceiptVerification, ReceiptsAreChosenByTheirOwnFlags)
@@ -70,19 +71,19 @@ TEST(FleetReceiptVerification, ReceiptsAreChosenByTheirOwnFlags)
         bool forUnverify;
     };
     const Case cases[] = {
-        {"", "0", false, false},         // never signed: nothing to check yet
-        {"waiting", "0", false, false},
-        {"signed", "0", true, false},
-        {"returned", "0", true, false},
-        {"recved", "1", false, true},    // verified: only taken back
+        {"", "0", false, false}, // never signed: nothing to check yet
+        {"waiting", "0", false, false}, {"signed", "0", true, false},
+        {"returned", "0", true, false}, {"recved", "1", false, true}, // verified: only taken back
         {"", "1", false, true},
     };
     for (const Case& c : cases) {
         CRZTable row;
         row.SetValue("receipt_state", c.state);
         row.SetValue("is_verified", c.verified);
-        EXPECT_EQ(CRZFleetReceiptMgSubDlg::TakesForVerification(row, true), c.forVerify) << c.state << c.verified;
-        EXPECT_EQ(CRZFleetReceiptMgSubDlg::TakesForVerification(row, false), c.forUnverify) << c.state << c.verified;
+        EXPECT_EQ(CRZFleetReceiptMgSubDlg::TakesForVerification(row, true), c.forVerify)
+            << c.state << c.verified;
+        EXPECT_EQ(CRZFleetReceiptMgSubDlg::TakesForVerification(row, false), c.forUnverify)
+            << c.state << c.verified;
     }
 }
 
@@ -95,13 +96,15 @@ TEST_F(FleetReceiptPageTest, VerifyAndUnverifyPostOnlyTheTickedReceiptsTheirFlag
     // 73001 waiting, 73002 signed, 73003 taken back and verified, 73008 waiting.
     Tick(*page, {"73001", "73002", "73003", "73008"});
     (void)page->OnCommandId(0, 1548);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/verifyDispatchReceipt").empty(); }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/verifyDispatchReceipt").empty(); },
+                                          10000));
     EXPECT_EQ(ReceiptPostedIds(fake, "/api/verifyDispatchReceipt"), std::vector<std::string>{"73002"});
 
     EXPECT_TRUE(WaitUntilDone());
     Tick(*page, {"73001", "73003"});
     (void)page->OnCommandId(0, 1544);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/unverifyDispatchReceipt").empty(); }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return !fake.CallsTo("/api/unverifyDispatchReceipt").empty(); }, 10000));
     EXPECT_EQ(ReceiptPostedIds(fake, "/api/unverifyDispatchReceipt"), std::vector<std::string>{"73003"});
 
     // Nothing the flags allow: nothing is sent.
@@ -121,7 +124,8 @@ TEST_F(FleetReceiptPageTest, CancelStepsGoOnTheDispatchReceiptPaths)
     Tick(*page, {"73001", "73002"});
     AnswerQuestion(true);
     (void)page->OnCommandId(0, 1924);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/unsignedDispatchReceipt").empty(); }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return !fake.CallsTo("/api/unsignedDispatchReceipt").empty(); }, 10000));
     // Only the signed receipt: the waiting one has no signing to take back.
     EXPECT_EQ(ReceiptPostedIds(fake, "/api/unsignedDispatchReceipt"), std::vector<std::string>{"73002"});
     ASSERT_EQ(questions.size(), 1U);

@@ -3,20 +3,20 @@
 // table, and violations entered with the user's department.
 
 #include "tests/Tavo/core/ProgramDone.h"
-#include "tests/Tavo/fleet/operations/FleetDispatchFixture.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
+#include "tests/Tavo/fleet/operations/FleetDispatchFixture.h"
 #include "tests/Tavo/fleet/records/FleetBoxes.h"
 #include "tests/support/TempDir.h"
 
+#include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/fleet/certify/DriverCertifyFiles.h"
 #include "Tavo/fleet/certify/DriverCertifyMgSubDlg.h"
-#include "Tavo/controls/grid/GridRecords.h"
-#include "platform/system/Shell.h"
 #include "Tavo/fleet/gate/RZGuradMgSubDlg.h"
 #include "Tavo/fleet/masterdata/FleetMasterDlg.h"
 #include "Tavo/fleet/masterdata/FleetMasterFamilies.h"
 #include "Tavo/fleet/masterdata/FleetMasterMgSubDlg.h"
+#include "platform/system/Shell.h"
 
 #include "Tavo/fleet/tyres/FleetTyreDlg.h"
 #include "Tavo/fleet/tyres/FleetTyreInfoDlg.h"
@@ -78,7 +78,8 @@ class FleetRecordsTest : public FleetDispatchTest
     {
         const CControlItem* found = dialog.FindItemIn(table, item);
         // Enabled items carry the state bit; read-only ones the flag.
-        return found != nullptr && found->window != nullptr && (found->state & 0x4) != 0 && (found->fmt & 0x200) == 0;
+        return found != nullptr && found->window != nullptr && (found->state & 0x4) != 0 &&
+               (found->fmt & 0x200) == 0;
     }
     static bool ButtonOn(CMyDialog& dialog, int id)
     {
@@ -90,7 +91,8 @@ class FleetRecordsTest : public FleetDispatchTest
         auto params = std::make_unique<CAPPParamItem>();
         const std::vector<FakeCall> calls = fake.CallsTo(path);
         if (!calls.empty())
-            (void)ParseJsonText(params.get(), calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
+            (void)ParseJsonText(params.get(), calls.back().json.c_str(),
+                                static_cast<int>(calls.back().json.size()));
         return params;
     }
 
@@ -112,11 +114,37 @@ TEST_F(FleetRecordsTest, EachTyreOperationOpensWithItsPathTitleStateAndInputs)
         bool saveAtOnce;
     };
     const Case cases[] = {
-        {1478, true, "/api/v1/Tyre/put", "装车", "tyre_on", {"tyre_number", "vehicle_number", "amount", "remark"},
-         {"supplier", "number", "tyre_state"}, false},
-        {1478, false, "/api/v1/Tyre/put", "装车", "tyre_on", {"vehicle_number", "remark"}, {"tyre_number"}, false},
-        {1484, true, "/api/v1/Tyre/sale", "外销", "tyre_sale", {"tyre_number", "buyer", "amount"}, {"tyre_state"}, false},
-        {1947, false, "/api/v1/Tyre/remove", "拆下", "tyre_in", {"mileage", "remark"}, {"tread", "vehicle_number"},
+        {1478,
+         true,
+         "/api/v1/Tyre/put",
+         "装车",
+         "tyre_on",
+         {"tyre_number", "vehicle_number", "amount", "remark"},
+         {"supplier", "number", "tyre_state"},
+         false},
+        {1478,
+         false,
+         "/api/v1/Tyre/put",
+         "装车",
+         "tyre_on",
+         {"vehicle_number", "remark"},
+         {"tyre_number"},
+         false},
+        {1484,
+         true,
+         "/api/v1/Tyre/sale",
+         "外销",
+         "tyre_sale",
+         {"tyre_number", "buyer", "amount"},
+         {"tyre_state"},
+         false},
+        {1947,
+         false,
+         "/api/v1/Tyre/remove",
+         "拆下",
+         "tyre_in",
+         {"mileage", "remark"},
+         {"tread", "vehicle_number"},
          false},
         {1480, false, "/api/v1/Tyre/return", "更换", "tyre_change", {"remark"}, {"mileage", "tread"}, true},
         {1485, false, "/api/v1/Tyre/unreturn", "取消更换", "tyre_in", {"remark"}, {"mileage"}, true},
@@ -225,11 +253,13 @@ TEST_F(FleetRecordsTest, ANewViolationBelongsToTheUsersDepartment)
     violation->SetDialogSize(680, 500);
     ASSERT_TRUE(violation->Create(CRZBaseDlg::kEmptyTemplate, nullptr));
     EXPECT_FALSE(violation->FindItemIn(CFleetViolationDlg::kTable, "violation_time")->GetValue().IsEmpty());
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryEmployee").empty(); }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryEmployee").empty(); }, 10000));
     EXPECT_EQ(LastPosted("/api/queryEmployee")->GetChildValue("job"), "driver");
     violation->FindItemIn(CFleetViolationDlg::kTable, "notice_number")->SetValue("3301061234567899");
     violation->SaveForm(0, 1901);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/insertViolation").empty(); }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/insertViolation").empty(); }, 10000));
     const auto posted = LastPosted("/api/insertViolation");
     const CAPPParamItem* item = posted->FindChild("items")->children.front().get();
     EXPECT_EQ(item->GetChildValue("department_id"), "12");
@@ -244,7 +274,10 @@ TEST_F(FleetRecordsTest, AStoredViolationOpensLockedWithModifySaveAndExitAndModi
     violation->SetDialogSize(680, 500);
     ASSERT_TRUE(violation->Create(CRZBaseDlg::kEmptyTemplate, nullptr));
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return violation->FindItemIn(CFleetViolationDlg::kTable, "notice_number")->GetValue() == "3301061234567803"; },
+        [&] {
+            return violation->FindItemIn(CFleetViolationDlg::kTable, "notice_number")->GetValue() ==
+                   "3301061234567803";
+        },
         10000));
     EXPECT_FALSE(Open(*violation, CFleetViolationDlg::kTable, "notice_number"));
     for (const int id : {1938, 1901, 1936})
@@ -253,7 +286,8 @@ TEST_F(FleetRecordsTest, AStoredViolationOpensLockedWithModifySaveAndExitAndModi
     EXPECT_TRUE(fake.CallsTo("/api/queryEmployee").empty());
     (void)violation->OnCommandId(0, 1938);
     EXPECT_TRUE(Open(*violation, CFleetViolationDlg::kTable, "notice_number"));
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryEmployee").empty(); }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryEmployee").empty(); }, 10000));
     EXPECT_EQ(LastPosted("/api/queryEmployee")->GetChildValue("job"), "driver");
 }
 
@@ -320,7 +354,8 @@ TEST_F(GatePageTest, ReleasesOnlyWaitingVehiclesAfterTheQuestionAndRefreshesQuie
         const char* note;
         bool on;
     };
-    for (const Case& c : {Case{"CK2612270002", false}, Case{"CK2612270003", false}, Case{"CK2612270001", true}}) {
+    for (const Case& c :
+         {Case{"CK2612270002", false}, Case{"CK2612270003", false}, Case{"CK2612270001", true}}) {
         grid->SetCurSel(grid->GetRowIndex(RowOf(c.note)));
         page->UpdateButtons();
         EXPECT_EQ(PassOn(), c.on) << c.note;
@@ -332,7 +367,8 @@ TEST_F(GatePageTest, ReleasesOnlyWaitingVehiclesAfterTheQuestionAndRefreshesQuie
     EXPECT_EQ(*question, "您确认要放行【浙A3K821】吗？");
     (void)AnswerFleetBox(1);
     (void)page->OnCommandId(0, 1399);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/passWMSOrderOut").empty(); }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/passWMSOrderOut").empty(); }, 10000));
     CAPPParamItem sent;
     const std::string passed = fake.CallsTo("/api/passWMSOrderOut").back().json;
     (void)ParseJsonText(&sent, passed.c_str(), static_cast<int>(passed.size()));
@@ -529,12 +565,14 @@ TEST_F(PartsPageTest, TheModelEditorLooksBrandsUpOnlyWhileEditing)
     editor->SetRecordId("3201");
     editor->SetDialogSize(320, 400);
     ASSERT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, nullptr));
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/VehicleModel/query").empty(); }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/VehicleModel/query").empty(); },
+                                          10000));
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/v1/VehicleBrand/query").empty());
     EXPECT_NE(editor->FindItemIn("VEHICLE_MODEL", "brand_id"), nullptr);
     (void)editor->OnCommandId(0, 1938);
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/VehicleBrand/query").empty(); }, 10000));
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/VehicleBrand/query").empty(); },
+                                          10000));
     editor->DestroyWindow();
 }
 
@@ -626,7 +664,8 @@ TEST_F(CertifyPageTest, ThePictureCellOpensThePicturePageAndOtherCellsTheEditor)
     grid->SetCheck(RowOf("13857166032"), 0, 1);
     grid->SetCurSel(grid->GetRowIndex(RowOf("13967145520")));
     (void)page->OnCommandId(0, 1672);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/authDriverCertify").empty(); }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/authDriverCertify").empty(); }, 10000));
     CAPPParamItem sent;
     const std::string json = fake.CallsTo("/api/authDriverCertify").back().json;
     (void)ParseJsonText(&sent, json.c_str(), static_cast<int>(json.size()));

@@ -5,8 +5,8 @@
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/fleet/FleetListPageFixture.h"
 #include "tests/Tavo/fleet/records/FleetBoxes.h"
-#include "tests/support/FakeServiceFleet.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
+#include "tests/support/FakeServiceFleet.h"
 
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -54,17 +54,16 @@ TEST_F(FleetRefusalsTest, AGuardedListCommandWithoutTheServicesRightIsRefusedAnd
         const char* field; // the row's field the command would change
     };
     const Case cases[] = {
-        {"driver_certify_auth", "/api/authDriverCertify",
-         [this] { return Open<CDriverCertifyMgSubDlg>(3); }, "84002", 1672, false, "is_auth"},
+        {"driver_certify_auth", "/api/authDriverCertify", [this] { return Open<CDriverCertifyMgSubDlg>(3); },
+         "84002", 1672, false, "is_auth"},
         {"driver_certify_delete", "/api/deleteDriverCertify",
          [this] { return Open<CDriverCertifyMgSubDlg>(3); }, "84003", 1903, true, "drv_name"},
-        {"guard_wms_out_pass", "/api/passWMSOrderOut",
-         [this] { return Open<CRZGuradMgSubDlg>(4); }, "83004", 1399, true, "veh_status"},
-        {"fleet_accident_delete", "/api/deleteAccident",
-         [this] { return Open<CRZFleetAccidentMgSubDlg>(4); }, "83004", 1903, true, "accident_address"},
+        {"guard_wms_out_pass", "/api/passWMSOrderOut", [this] { return Open<CRZGuradMgSubDlg>(4); }, "83004",
+         1399, true, "veh_status"},
+        {"fleet_accident_delete", "/api/deleteAccident", [this] { return Open<CRZFleetAccidentMgSubDlg>(4); },
+         "83004", 1903, true, "accident_address"},
         {"fleet_violation_delete", "/api/deleteViolation",
-         [this] { return Open<CRZFleetViolationMgSubDlg>(4); }, "81004", 1903, true,
-         "notice_number"},
+         [this] { return Open<CRZFleetViolationMgSubDlg>(4); }, "81004", 1903, true, "notice_number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.right);
@@ -118,9 +117,11 @@ TEST_F(FleetRefusalsTest, ARefusedTyreOperationKeepsTheEditorOpenWithWhatWasType
     tyre->SetDialogSize(360, 500);
     ASSERT_TRUE(tyre->Create(CRZBaseDlg::kEmptyTemplate, nullptr));
     tyre->FindItemIn(CFleetTyreDlg::kTable, "tyre_number")->SetValue("TY26122709");
-    CMyComboBox* vehicles = item_windows::LiveComboOf(tyre->FindItemIn(CFleetTyreDlg::kTable, "vehicle_number"));
+    CMyComboBox* vehicles =
+        item_windows::LiveComboOf(tyre->FindItemIn(CFleetTyreDlg::kTable, "vehicle_number"));
     ASSERT_NE(vehicles, nullptr);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return vehicles->SelectString("浙A3K821", TRUE) >= 0; }, 10000))
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return vehicles->SelectString("浙A3K821", TRUE) >= 0; }, 10000))
         << "no vehicle 浙A3K821 among " << vehicles->GetCount();
     const auto warning = AnswerFleetBox(IDOK);
     tyre->SaveForm(0, 1901);

@@ -71,7 +71,8 @@ class GateVehicleCardsTest : public TmsListPageTest
         CAPPParamItem asked;
         const auto calls = fake.CallsTo("/api/queryWMSOrderOutPass");
         if (!calls.empty())
-            (void)ParseJsonText(&asked, calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
+            (void)ParseJsonText(&asked, calls.back().json.c_str(),
+                                static_cast<int>(calls.back().json.size()));
         return asked.GetChildValue(name);
     }
     std::vector<std::string> Drawn() const
@@ -95,7 +96,9 @@ TEST_F(GateVehicleCardsTest, TheBarAsksForTwentyOrdersAndEachComesAsABlueCard)
         const char* name;
         const char* caption;
         int left;
-    } bar[] = {{"note_number", "单号:", 10}, {"vehicle_number", "车牌:", 150}, {"driver_name", "司机:", 290},
+    } bar[] = {{"note_number", "单号:", 10},
+               {"vehicle_number", "车牌:", 150},
+               {"driver_name", "司机:", 290},
                {"driver_phone", "司机电话:", 430}};
     for (const auto& field : bar) {
         SCOPED_TRACE(field.name);
@@ -120,9 +123,10 @@ TEST_F(GateVehicleCardsTest, TheBarAsksForTwentyOrdersAndEachComesAsABlueCard)
     EXPECT_EQ(page->Cards().m_template.FindItemSz("pass")->id, 1382);
     page->Cards().Redraw();
     const std::vector<std::string> drawn = Drawn();
-    for (const std::string& text : {std::string("浙A3K821"), std::string("浙G5T630"), std::string("放行"),
-                                   std::string("状态:")})
-        EXPECT_NE(std::find(drawn.begin(), drawn.end(), text), drawn.end()) << platform::GbkToUtf8String(text);
+    for (const std::string& text :
+         {std::string("浙A3K821"), std::string("浙G5T630"), std::string("放行"), std::string("状态:")})
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), text), drawn.end())
+            << platform::GbkToUtf8String(text);
 }
 
 TEST_F(GateVehicleCardsTest, APlateInTheBarNarrowsTheCardsToItsOrder)

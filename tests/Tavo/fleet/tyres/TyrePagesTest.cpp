@@ -41,12 +41,22 @@ TEST(TyreCommandStatesTest, StockCommandsFollowTheShelfAndInvalidCounts)
         std::map<int, bool> on;
     };
     const Case cases[] = {
-        {"nothing acting", {}, {{1432, false}, {1433, false}, {1484, false}, {1518, false}, {1478, false},
-                                {1977, false}, {1903, false}}},
-        {"one off, one on the shelf", {{"1", "0"}, {"0", "0"}},
+        {"nothing acting",
+         {},
+         {{1432, false},
+          {1433, false},
+          {1484, false},
+          {1518, false},
+          {1478, false},
+          {1977, false},
+          {1903, false}}},
+        {"one off, one on the shelf",
+         {{"1", "0"}, {"0", "0"}},
          {{1432, true}, {1433, true}, {1484, true}, {1977, true}, {1518, true}, {1903, false}}},
         {"all on the shelf", {{"0", "0"}, {"0", "0"}}, {{1432, false}, {1433, true}, {1977, false}}},
-        {"off the shelf and invalidated", {{"1", "1"}}, {{1432, true}, {1433, false}, {1484, false}, {1903, true}}},
+        {"off the shelf and invalidated",
+         {{"1", "1"}},
+         {{1432, true}, {1433, false}, {1484, false}, {1903, true}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -125,17 +135,20 @@ TEST_F(TyrePagesTest, ShelfCommandsPostOnlyTheRowsInTheOtherShelfState)
     auto page = std::make_unique<CRZFleetTyreInventoryMgSubDlg>(&host);
     ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
     page->MoveWindow(0, 0, 1180, 620);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 3; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 3; }, 10000));
     CMyListCtrl* grid = page->GetMainListControl();
     // One tyre on the shelf, one off it; the invalidated one is never posted.
     for (const char* number : {"LT-29580", "LT-1200", "LT-1100"})
         grid->SetCheck(TyreRowOf(*page, number), 0, 1);
     page->UpdateButtons();
     (void)page->OnCommandId(0, 1432);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/v1/Tyre/on").size() == 1; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/v1/Tyre/on").size() == 1; }, 10000));
     EXPECT_TRUE(WaitUntilDone());
     (void)page->OnCommandId(0, 1433);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/v1/Tyre/off").size() == 1; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/v1/Tyre/off").size() == 1; }, 10000));
     const auto ids = [&](const char* path) {
         CAPPParamItem params;
         const std::string json = fake.CallsTo(path).back().json;

@@ -50,14 +50,10 @@ TEST(VehicleListRulesTest, PositioningCommandsFollowTheCurrentRow)
         bool set, stop, bind, unbind;
     };
     const Case cases[] = {
-        {"", "", "", true, false, false, false},
-        {"0", "GPS", "", true, false, false, false},
-        {"32", "GPS", "", false, true, true, false},
-        {"32", "GPS", "GPS860311", false, true, false, true},
-        {"31", "LBS", "", false, true, true, false},
-        {"31", "lbs", "", false, true, false, false},
-        {"33", "G7", "", false, true, false, false},
-        {"x1", "GPS", "", true, false, false, false},
+        {"", "", "", true, false, false, false},     {"0", "GPS", "", true, false, false, false},
+        {"32", "GPS", "", false, true, true, false}, {"32", "GPS", "GPS860311", false, true, false, true},
+        {"31", "LBS", "", false, true, true, false}, {"31", "lbs", "", false, true, false, false},
+        {"33", "G7", "", false, true, false, false}, {"x1", "GPS", "", true, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.account) + "/" + c.type + "/" + c.device);
@@ -103,8 +99,18 @@ TEST(VehicleLocationRulesTest, SwitchesAfterAnyInputAndAfterTheReplies)
     };
     // {open shown, open enabled, close shown, close enabled}
     const Case cases[] = {
-        {"LBS, a mobile number", "0", "13906813372", "LBS", {true, true, false, false}, {true, true, false, false}},
-        {"LBS, ten digits", "0", "1390681337", "LBS", {true, false, false, false}, {true, true, false, false}},
+        {"LBS, a mobile number",
+         "0",
+         "13906813372",
+         "LBS",
+         {true, true, false, false},
+         {true, true, false, false}},
+        {"LBS, ten digits",
+         "0",
+         "1390681337",
+         "LBS",
+         {true, false, false, false},
+         {true, true, false, false}},
         {"GPS without a device", "0", "", "GPS", {true, false, false, false}, {}},
         {"GPS with a device", "0", "GPS860311", "GPS", {true, true, false, false}, {}},
         {"G7 without a device", "0", "", "G7", {true, true, false, false}, {}},
@@ -151,7 +157,8 @@ class VehiclePagesTest : public TmsListPageTest
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
         // The register lists every vehicle of the branch, those waiting for dispatch too.
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 18; }, 10000));
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] { return page->GetMainListControl()->GetItemCount() == 18; }, 10000));
         return page;
     }
     static int RowOfPlate(CMyDialog& page, const char* plate)
@@ -170,7 +177,8 @@ class VehiclePagesTest : public TmsListPageTest
         auto params = std::make_unique<CAPPParamItem>();
         const std::vector<FakeCall> calls = fake.CallsTo(path);
         if (!calls.empty())
-            (void)ParseJsonText(params.get(), calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
+            (void)ParseJsonText(params.get(), calls.back().json.c_str(),
+                                static_cast<int>(calls.back().json.size()));
         return params;
     }
     std::unique_ptr<CSession> login;
@@ -190,7 +198,8 @@ TEST_F(VehiclePagesTest, StopPositioningPostsTheTickedPositionedRowsOnly)
     for (const char* plate : {"浙A3K821", "浙D2B617", "浙A7M305"})
         grid->SetCheck(RowOfPlate(*page, plate), 0, 1);
     page->StopPositioning();
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(CRZVehicleMgSubDlg::kStopPath).size() == 1; }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return fake.CallsTo(CRZVehicleMgSubDlg::kStopPath).size() == 1; }, 10000));
     const auto posted = LastPosted(CRZVehicleMgSubDlg::kStopPath);
     std::vector<std::string> ids;
     for (const auto& item : posted->FindChild("items")->children) {
@@ -209,7 +218,8 @@ TEST_F(VehiclePagesTest, UnbindPostsTheCurrentRowUnderAChildNamedId)
     grid->SetCurSel(grid->GetRowIndex(RowOfPlate(*page, "浙A3K821")));
     platform::test::ProcessEvents();
     page->UnbindDevice();
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(CRZVehicleMgSubDlg::kUnbindPath).size() == 1; }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return fake.CallsTo(CRZVehicleMgSubDlg::kUnbindPath).size() == 1; }, 10000));
     const auto posted = LastPosted(CRZVehicleMgSubDlg::kUnbindPath);
     const CAPPParamItem* items = posted->FindChild("items");
     ASSERT_NE(items, nullptr);
@@ -223,7 +233,8 @@ TEST_F(VehiclePagesTest, UnbindPostsTheCurrentRowUnderAChildNamedId)
     EXPECT_EQ(vehicle.children[1]->value, "12");
     // The service's row comes back without its device, and the list shows it so.
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return grid->GetItemData(RowOfPlate(*page, "浙A3K821"))->GetValue("device_id").IsEmpty(); }, 10000));
+        [&] { return grid->GetItemData(RowOfPlate(*page, "浙A3K821"))->GetValue("device_id").IsEmpty(); },
+        10000));
 }
 
 TEST_F(VehiclePagesTest, TheServiceRefusesACommandWithoutItsRightAndTheRowStays)
@@ -255,7 +266,8 @@ TEST_F(VehiclePagesTest, TheServiceRefusesACommandWithoutItsRightAndTheRowStays)
         ASSERT_TRUE(platform::test::PumpUntil([&] { return !warning.empty(); }, 20000));
         platform::test::ClearModalScript();
         EXPECT_EQ(fake.CallsTo(c.path).size(), before + 1);
-        EXPECT_NE(warning.find(reinterpret_cast<const char*>(kVehicleRightRefusal)), std::string::npos) << warning;
+        EXPECT_NE(warning.find(reinterpret_cast<const char*>(kVehicleRightRefusal)), std::string::npos)
+            << warning;
         const CRZTable* row = grid->GetItemData(RowOfPlate(*page, "浙A3K821"));
         EXPECT_EQ(row->GetValue("device_id"), "GPS860311");
         EXPECT_EQ(row->GetValue("service_account_id"), "32");
@@ -281,14 +293,16 @@ TEST_F(VehiclePagesTest, ANewVehicleHasFivePagesAndHandsItsIdOnAfterTheSave)
 
     editor->m_baseInfo->SetItemValue("RZ_VEHICLE", "vehicle_number", "浙A8X235");
     editor->m_baseInfo->SaveForm(0, 1901);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->m_driver->m_record.GetValue("vehicle_id") == "8201"; }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return editor->m_driver->m_record.GetValue("vehicle_id") == "8201"; }, 10000));
     EXPECT_EQ(editor->m_location->FindItemIn("RZ_VEHICLE", "vehicle_id")->GetValue(), "8201");
     EXPECT_EQ(editor->m_insurance->m_record.GetValue("vehicle_id"), "8201");
     EXPECT_TRUE(editor->m_driver->FindItemById(kCmdSave)->window->IsWindowEnabled());
 
     editor->m_driver->SetItemValue("RZ_VEHICLE", "driver_name", "赵海涛");
     editor->m_driver->SaveForm(0, 1901);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/updateVehicleDriver").size() == 1; }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return fake.CallsTo("/api/updateVehicleDriver").size() == 1; }, 10000));
     const auto driver = LastPosted("/api/updateVehicleDriver");
     const CAPPParamItem* item = driver->FindChild("items")->FindChild("item");
     ASSERT_NE(item, nullptr);
@@ -304,7 +318,8 @@ TEST_F(VehiclePagesTest, BindDeviceSavesOnlyAfterADeviceIsTyped)
     dialog->SetRecordId("8102");
     dialog->SetDialogSize(400, 320);
     ASSERT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, &host));
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryVehicle").size() == 1; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryVehicle").size() == 1; }, 10000));
     EXPECT_EQ(LastPosted("/api/queryVehicle")->GetChildValue("rz_query_type"), "location");
     EXPECT_TRUE(WaitUntilDone());
     CControlItem* plate = dialog->FindItemIn("RZ_VEHICLE", "vehicle_number");

@@ -78,7 +78,8 @@ inline std::vector<unsigned char> LoadGrayPng(const std::string& path, int* widt
 {
     std::ifstream file(path, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    IStream* stream = SHCreateMemStream(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
+    IStream* stream =
+        SHCreateMemStream(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
     Gdiplus::Bitmap picture(stream);
     stream->Release();
     HBITMAP handle = nullptr;

@@ -2,8 +2,8 @@
 // end: however many buttons the page lays there, none stands over another, over the tools, over
 // the list's caption or over the grid, and they keep their order; a row laid again stays as it is.
 
-#include "DialogHarness.h"
 #include "Tavo/framework/dialog/CaptionRowLayout.h"
+#include "DialogHarness.h"
 #include "platform/base/CodePage.h"
 
 #include <gtest/gtest.h>
@@ -46,9 +46,10 @@ TEST_F(CaptionRowLayoutTest, TheRowsButtonsStandClearOfTheToolsTheCaptionAndTheG
     constexpr int kRowTop = 40;
     constexpr int kRowHeight = 24;
     constexpr int kButtonWidth = 96; // one size for all, as a page lays them at a large font
-    const char* const captions[] = {"新建", "作废", "删除", "审核", "取消审核", "拣货", "取消拣货", "打印",
-                                    "复核", "取消复核", "打包", "取消打包", "出库", "取消出库", "完成", "取消完成",
-                                    "回单", "取消回单", "签收", "取消签收", "称重", "贴标", "装车", "发运"};
+    const char* const captions[] = {"新建",     "作废",     "删除", "审核",     "取消审核", "拣货",
+                                    "取消拣货", "打印",     "复核", "取消复核", "打包",     "取消打包",
+                                    "出库",     "取消出库", "完成", "取消完成", "回单",     "取消回单",
+                                    "签收",     "取消签收", "称重", "贴标",     "装车",     "发运"};
     const struct {
         size_t buttons;
         bool unchanged; // a row that fits keeps its places and widths
@@ -85,7 +86,8 @@ TEST_F(CaptionRowLayoutTest, TheRowsButtonsStandClearOfTheToolsTheCaptionAndTheG
         std::vector<CControlItem*> row;
         for (size_t i = 0; i < c.buttons; ++i) {
             const int left = 110 + static_cast<int>(i) * (kButtonWidth + 4);
-            row.push_back(Button(captions[i], CRect(left, kRowTop, left + kButtonWidth, kRowTop + kRowHeight)));
+            row.push_back(
+                Button(captions[i], CRect(left, kRowTop, left + kButtonWidth, kRowTop + kRowHeight)));
             row.back()->id = static_cast<int>(2000 + i);
             page.AddItem(row.back());
         }
@@ -110,7 +112,8 @@ TEST_F(CaptionRowLayoutTest, TheRowsButtonsStandClearOfTheToolsTheCaptionAndTheG
             EXPECT_LE(at.bottom, list->value_rc.top) << "over the grid";
             EXPECT_LE(at.right, list->value_rc.right) << "past the list's end";
             for (const CControlItem* tool : fixed)
-                EXPECT_FALSE(Meet(at, tool->name_rc)) << "over " << platform::GbkToUtf8String(tool->displayname.GetString());
+                EXPECT_FALSE(Meet(at, tool->name_rc))
+                    << "over " << platform::GbkToUtf8String(tool->displayname.GetString());
             if (at.top < kRowTop + kRowHeight) {
                 EXPECT_LE(at.right, stop);
             }
@@ -163,8 +166,9 @@ TEST_F(CaptionRowLayoutTest, ExcelButtonsFollowingTheRowComeOntoThePageWithIt)
         x += kButtonWidth + 4;
     }
     std::vector<CControlItem*> row;
-    for (const char* caption : {"新建", "作废", "删除", "订单操作", "入库", "出库", "提货", "提箱", "送货", "送箱",
-                                "派单", "完成", "取消完成", "提交", "取消提交", "对账", "取消对账", "打印"}) {
+    for (const char* caption :
+         {"新建", "作废", "删除", "订单操作", "入库", "出库", "提货", "提箱", "送货", "送箱", "派单", "完成",
+          "取消完成", "提交", "取消提交", "对账", "取消对账", "打印"}) {
         row.push_back(Button(caption, CRect(x, kRowTop, x + kButtonWidth, kRowTop + kRowHeight)));
         row.back()->id = static_cast<int>(2000 + row.size());
         page.AddItem(row.back());

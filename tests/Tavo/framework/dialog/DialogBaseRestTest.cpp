@@ -2,12 +2,12 @@
 // departments of the session, text formats, form and list helpers and the grid messages.
 
 #include "DialogHarness.h"
-#include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/ToolTipWnd.h"
+#include "Tavo/controls/WindowMessages.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
-#include "platform/windows/Menu.h"
 #include "platform/system/SysTime.h"
+#include "platform/windows/Menu.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 
@@ -140,11 +140,11 @@ TEST_F(DialogGridTest, EditedCellsCountAsChangedByValueKind)
         int changed;
         const char* shown;
     } cases[] = {
-        {2, "abc", 0, "12"},     // letters in an int cell: the stored value comes back
-        {2, "13", 1, "13"},      //
+        {2, "abc", 0, "12"},      // letters in an int cell: the stored value comes back
+        {2, "13", 1, "13"},       //
         {3, "12.50", 0, "12.50"}, // the same amount
-        {3, "x", 0, "12.5"},     //
-        {1, "N1", 0, "N1"},      // text compared as text
+        {3, "x", 0, "12.5"},      //
+        {1, "N1", 0, "N1"},       // text compared as text
         {1, "N9", 1, "N9"},
     };
     for (const auto& c : cases) {
@@ -152,14 +152,16 @@ TEST_F(DialogGridTest, EditedCellsCountAsChangedByValueKind)
         grid->SetItemText(rows[0], c.column, c.typed);
         dialog.SendMessage(WM_GRID_TEXT_CHANGED, static_cast<WPARAM>(dialog.list->id),
                            MakeGridCellParam(c.column, rows[0]));
-        RowItem* cell = grid->FindCellByName(grid->FindRow(rows[0]), dialog.list->GetChild(c.column - 1)->name);
+        RowItem* cell =
+            grid->FindCellByName(grid->FindRow(rows[0]), dialog.list->GetChild(c.column - 1)->name);
         ASSERT_NE(cell, nullptr);
         EXPECT_STREQ(grid->GetItemText(rows[0], c.column), c.shown);
     }
     // Outside an edit mode nothing is looked at.
     dialog.m_editModify = 0;
     grid->SetItemText(rows[0], 2, "zz");
-    dialog.SendMessage(WM_GRID_TEXT_CHANGED, static_cast<WPARAM>(dialog.list->id), MakeGridCellParam(2, rows[0]));
+    dialog.SendMessage(WM_GRID_TEXT_CHANGED, static_cast<WPARAM>(dialog.list->id),
+                       MakeGridCellParam(2, rows[0]));
     EXPECT_STREQ(grid->GetItemText(rows[0], 2), "zz");
 }
 
@@ -208,7 +210,7 @@ TEST_F(DialogGridTest, ATickOfTheHeaderRecomputesTheButtonsOnceForAllItsRows)
         platform::test::ProcessEvents();
         EXPECT_EQ(grid->GetCheckedCount(), state ? static_cast<int>(rows.size()) : 0);
         EXPECT_EQ(dialog.countCalls, static_cast<int>(rows.size())); // each row counted once
-        EXPECT_EQ(dialog.buttonUpdates, 1);                            // the buttons once for all
+        EXPECT_EQ(dialog.buttonUpdates, 1);                          // the buttons once for all
     }
 }
 
@@ -253,7 +255,8 @@ TEST_F(DialogBaseRestTest, TextFormatFollowsTheMultiLineFlag)
     EXPECT_EQ(CMyDialog::GetTextFormat(&single), static_cast<UINT>(DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX));
     CControlItem multi;
     multi.valuealign = 0x10000000 | 0x8000000;
-    EXPECT_EQ(CMyDialog::GetTextFormat(&multi), static_cast<UINT>(DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX));
+    EXPECT_EQ(CMyDialog::GetTextFormat(&multi),
+              static_cast<UINT>(DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX));
 }
 
 TEST_F(DialogBaseRestTest, PictureAddressesAndChangeLogTargetsByTable)
@@ -508,7 +511,10 @@ class CFormRowDlg : public CMyDialog
 {
   public:
     CFormRowDlg() : CMyDialog(kTestTemplate, nullptr) {}
-    void ShowRowInForm(CControlItem* /*form*/, CAPPParamItem* row) override { shown.push_back(row->GetChildValue("number")); }
+    void ShowRowInForm(CControlItem* /*form*/, CAPPParamItem* row) override
+    {
+        shown.push_back(row->GetChildValue("number"));
+    }
     void AfterRequest(const char* table, const char* api, CAPPParamItem* items) override
     {
         published.push_back(std::string(table) + " " + api + " " + items->ToJson());
@@ -532,7 +538,7 @@ TEST_F(DialogBaseRestTest, ReplyRowOfTheFormsRecordIsShownAndTheRestConsumed)
     }
     dialog.ApplyReplyToForm(&form, &items);
     EXPECT_EQ(dialog.shown, std::vector<std::string>{"B"}); // ids compare as numbers
-    EXPECT_EQ(items.children.size(), 1u);                    // the rows up to the match are used up
+    EXPECT_EQ(items.children.size(), 1u);                   // the rows up to the match are used up
 
     id->value = "abc";
     dialog.ApplyReplyToForm(&form, &items);

@@ -2,8 +2,8 @@
 // rows of the main list, and the paged search of notification code 73.
 
 #include "DialogHarness.h"
-#include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/QueryDlg.h"
+#include "Tavo/controls/WindowMessages.h"
 #include "platform/gdi/GdiBitmap.h"
 #include "platform/gdi/GdiDC.h"
 #include "platform/gdi/GdiImageList.h"
@@ -106,8 +106,10 @@ TEST_F(DialogDrawTest, AFieldOrListCaptionWiderThanItsBoxShowsWholeInIt)
         const char* caption;
         int width;
         bool drawn;
-    } cases[] = {{"edit", "承运商单号:", 200, true}, {"edit", "承运商单号:", 64, true},
-                 {"combo", "核销日期从：", 64, true},   {"list", "运输单列表:", 56, true},
+    } cases[] = {{"edit", "承运商单号:", 200, true},
+                 {"edit", "承运商单号:", 64, true},
+                 {"combo", "核销日期从：", 64, true},
+                 {"list", "运输单列表:", 56, true},
                  {"list", "前置仓列表:", 0, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.caption) + " " + std::to_string(c.width));

@@ -2,16 +2,16 @@
 // states and the mapping of request paths to published changes.
 
 #include "DialogHarness.h"
-#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/AcceptsKey.h"
-#include "Tavo/controls/WarningDlg.h"
-#include "tests/Tavo/framework/items/ItemWindowsScope.h"
-#include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/controls/AlertDlg.h"
+#include "Tavo/controls/WarningDlg.h"
+#include "Tavo/controls/combo/MyComboBox.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/windows/Menu.h"
 #include "src/json/Json.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "tests/Tavo/store/ProgramStoreScope.h"
 
 #include "platform/testing/TestSeams.h"
@@ -34,8 +34,8 @@ class SessionEnvironment : public TestEnvironment
     CString GetBusinessKind() const override { return businessKind; }
     bool PublishDataEvent(const CString& name, int code, UINT senderId, CAPPParamItem* params) override
     {
-        published.push_back(name.str() + ":" + std::to_string(code) + ":" + std::to_string(senderId == sender) +
-                            ":" + (params ? params->ToJson() : ""));
+        published.push_back(name.str() + ":" + std::to_string(code) + ":" +
+                            std::to_string(senderId == sender) + ":" + (params ? params->ToJson() : ""));
         if (params && params->FindChild("items") && !params->FindChild("items")->children.empty())
             params->FindChild("items")->children.front()->SetChildValue("is_verified", "1");
         return true;
@@ -56,7 +56,8 @@ class FormInputTest : public DialogTestBase
         DialogTestBase::SetUp();
         InstallDialogEnvironment(&session);
         ASSERT_TRUE(dialog.Create(kTestTemplate));
-        ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, CRect(10, 10, 200, 34), &dialog, 2700));
+        ASSERT_TRUE(
+            edit.Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, CRect(10, 10, 200, 34), &dialog, 2700));
     }
     void TearDown() override
     {
@@ -93,15 +94,15 @@ TEST_F(FormInputTest, TypedKeysFollowTheFieldKindAndItsDecimals)
         char key;
         bool accepted;
     } cases[] = {
-        {"price", "float", "12.345", 6, 6, '7', false},   // three decimals already
-        {"price", "float", "12.345", 5, 6, '7', true},    // the last digit is replaced
-        {"price", "float", "12.345", 1, 1, '7', true},    // before the point
-        {"freight", "money", "1.5", 3, 3, '.', false},    // a second point
-        {"freight", "money", "1.50", 4, 4, '1', false},   // the fee has two decimals
-        {"weight", "float", "1.123", 5, 5, '4', true},    // four for weights
+        {"price", "float", "12.345", 6, 6, '7', false}, // three decimals already
+        {"price", "float", "12.345", 5, 6, '7', true},  // the last digit is replaced
+        {"price", "float", "12.345", 1, 1, '7', true},  // before the point
+        {"freight", "money", "1.5", 3, 3, '.', false},  // a second point
+        {"freight", "money", "1.50", 4, 4, '1', false}, // the fee has two decimals
+        {"weight", "float", "1.123", 5, 5, '4', true},  // four for weights
         {"weight", "float", "1.1234", 6, 6, '5', false},
         {"item_weight", "float", "1.1234567", 9, 9, '8', true},
-        {"amount", "float", "-3", 2, 2, '-', true},       // a float takes "-" again
+        {"amount", "float", "-3", 2, 2, '-', true}, // a float takes "-" again
         {"piece", "int", "-3", 2, 2, '-', false},
         {"piece", "int", "3", 0, 0, '-', true},
         {"piece", "int", "3", 1, 1, 'a', false},
@@ -112,8 +113,8 @@ TEST_F(FormInputTest, TypedKeysFollowTheFieldKindAndItsDecimals)
         {"code", "abcd", "AB", 2, 2, '1', true},
         {"code", "abcd", "AB", 2, 2, '-', false},
         {"remark", "string", "", 0, 0, '?', true},
-        {"piece", "int", "12", 2, 2, '\b', true},         // backspace always passes
-        {"piece", "int", "12", 2, 2, 22, true},           // so does Ctrl+V
+        {"piece", "int", "12", 2, 2, '\b', true}, // backspace always passes
+        {"piece", "int", "12", 2, 2, 22, true},   // so does Ctrl+V
     };
     for (const Case& c : cases) {
         CControlItem& item = Field(c.name, c.kind, c.text, c.start, c.end);
@@ -191,8 +192,10 @@ TEST_F(FormInputTest, ButtonsFollowThePendingChangesAndThePage)
         int pending, editNew, editModify;
         bool save, cancel, modify, add;
     } cases[] = {
-        {0, 0, 0, false, false, true, true},  {0, 1, 0, true, false, false, false},
-        {0, 0, 1, false, false, false, true}, {2, 0, 1, true, true, false, true},
+        {0, 0, 0, false, false, true, true},
+        {0, 1, 0, true, false, false, false},
+        {0, 0, 1, false, false, false, true},
+        {2, 0, 1, true, true, false, true},
     };
     for (const Case& c : cases) {
         dialog.m_pendingChanges = c.pending;
@@ -208,7 +211,8 @@ TEST_F(FormInputTest, ButtonsFollowThePendingChangesAndThePage)
     struct Paging {
         int size, count, index;
         bool previous, next;
-    } pages[] = {{40, 3, 2, true, false}, {40, 3, 0, false, true}, {40, 1, 0, false, false}, {0, 3, 1, false, false}};
+    } pages[] = {
+        {40, 3, 2, true, false}, {40, 3, 0, false, true}, {40, 1, 0, false, false}, {0, 3, 1, false, false}};
     for (const Paging& p : pages) {
         dialog.m_pageSize = p.size;
         dialog.m_pageCount = p.count;
@@ -240,8 +244,10 @@ TEST_F(FormInputTest, EditIsModifiedOnlyAgainstTheLoadedValue)
         const char* shown;
         int modified;
     } cases[] = {
-        {"freight", "12.50", "12.50", 0}, {"freight", "12.6", "12.6", 1},
-        {"piece", "03", "03", 0},         {"piece", "4b5", "4", 1}, // cut at the refused letter
+        {"freight", "12.50", "12.50", 0},
+        {"freight", "12.6", "12.6", 1},
+        {"piece", "03", "03", 0},
+        {"piece", "4b5", "4", 1}, // cut at the refused letter
     };
     for (const Case& c : cases) {
         CControlItem* item = form.FindItemIn("RZ_ORDER", c.field);
@@ -267,18 +273,33 @@ TEST_F(FormInputTest, EditIsModifiedOnlyAgainstTheLoadedValue)
 TEST_F(FormInputTest, RequestPathsMapToTheirPublishedOperation)
 {
     dialog.m_tableName = "RZ_CUSTOMER";
-    const char* paths[][2] = {{"2", "/i"},  {"4", "/u"},  {"5", "/inv"}, {"6", "/restore"}, {"9", "/d"},
-                              {"10", "/v"}, {"11", "/uv"}, {"12", "/done"}, {"13", "/undone"},
-                              {"21", "/close"}, {"22", "/unclose"}, {"23", "/bind"}, {"24", "/unbind"}};
+    const char* paths[][2] = {{"2", "/i"},       {"4", "/u"},      {"5", "/inv"},      {"6", "/restore"},
+                              {"9", "/d"},       {"10", "/v"},     {"11", "/uv"},      {"12", "/done"},
+                              {"13", "/undone"}, {"21", "/close"}, {"22", "/unclose"}, {"23", "/bind"},
+                              {"24", "/unbind"}};
     for (const auto& p : paths)
         dialog.m_apiPaths[std::atoi(p[0])] = p[1];
     struct Case {
         const char* api;
         int code; // 0: nothing published
     } cases[] = {
-        {"/i", 1},  {"/u", 2},      {"/bind", 2},   {"/unbind", 2}, {"/close", 2},          {"/unclose", 2},
-        {"/v", 5},  {"/uv", 6},     {"/done", 2},   {"/undone", 2}, {"/inv", 3},            {"/d", 4},
-        {"/api/putAway", 2}, {"/api/setUserType", 2}, {"/restore", 0}, {"/other", 0},       {"", 0},
+        {"/i", 1},
+        {"/u", 2},
+        {"/bind", 2},
+        {"/unbind", 2},
+        {"/close", 2},
+        {"/unclose", 2},
+        {"/v", 5},
+        {"/uv", 6},
+        {"/done", 2},
+        {"/undone", 2},
+        {"/inv", 3},
+        {"/d", 4},
+        {"/api/putAway", 2},
+        {"/api/setUserType", 2},
+        {"/restore", 0},
+        {"/other", 0},
+        {"", 0},
     };
     session.sender = dialog.GetDialogId();
     for (const Case& c : cases) {

@@ -3,23 +3,23 @@
 // the requests (and hands them to the real API client where a test runs one), and a small window
 // maker for control items standing in for the form framework's.
 
-#include "Tavo/controls/grid/GridRecords.h"
-#include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/dialog/ApiEntryPoints.h"
-#include "Tavo/framework/items/ItemWindows.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogMap.h"
-#include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/MyButton.h"
 #include "Tavo/controls/MyCheckBox.h"
 #include "Tavo/controls/combo/MyComboBox.h"
+#include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/controls/grid/ItemColors.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/ApiEntryPoints.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogMap.h"
 #include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemText.h"
-#include "platform/windows/DialogTemplate.h"
 #include "platform/controls/Edit.h"
 #include "platform/controls/Static.h"
 #include "platform/testing/TestSeams.h"
+#include "platform/windows/DialogTemplate.h"
 
 #include <gtest/gtest.h>
 
@@ -73,8 +73,8 @@ class TestEnvironment : public CDialogEnvironment, public CApiGateway
     bool offline = false;
     CApiGateway* client = nullptr;
     void (*download)(const CString& url, const CString& path) = nullptr; // exports' downloads
-    CString serverAddress;                                                // the service's own address
-    CRegionSource* regions = nullptr;                                     // the region pickers' regions
+    CString serverAddress;                                               // the service's own address
+    CRegionSource* regions = nullptr;                                    // the region pickers' regions
     std::atomic<int> queries{0};
     std::atomic<int> posts{0};
     std::string lastApi, lastTag, lastParams;
@@ -176,7 +176,10 @@ class CTestItemWindows final : public CControlItemContext
     using PFN_MAKE_CONTROLS = void (*)(CControlItem& item, CMyDialog& dialog, int mode);
     using PFN_SETUP_COLUMNS = void (*)(CControlItem& list, double scale);
 
-    void CreateControls(CControlItem& item, CMyDialog& owner, int mode) override { makeControls(item, owner, mode); }
+    void CreateControls(CControlItem& item, CMyDialog& owner, int mode) override
+    {
+        makeControls(item, owner, mode);
+    }
     void SetupListColumns(CControlItem& list, double scale) override
     {
         if (setupColumns != nullptr)

@@ -150,7 +150,8 @@ TEST_F(DialogRecordsTest, AReplyOfKRowsVisitsKRowsWhetherTheListHoldsFourHundred
         // 100 rows spread over the list come back changed, one of them deleted, the draft saved.
         CAPPParamItem items;
         for (int n = 0; n < 100; ++n)
-            AddRow(items, std::to_string(500000 + n * rows / 100).c_str(), "adjusted", n == 50 ? "1" : nullptr);
+            AddRow(items, std::to_string(500000 + n * rows / 100).c_str(), "adjusted",
+                   n == 50 ? "1" : nullptr);
         AddRow(items, "900001", "saved draft", nullptr, "2");
         const long long before = grid->Model().RecordLookupVisits();
         dialog.ApplyRowsToList(dialog.list, &items);
@@ -226,12 +227,12 @@ TEST_F(DialogRecordsTest, BlankNewRowsAreRemovedAndStoredRowsStay)
         bool kept;
     };
     const Row rows[] = {
-        {"7", "", "", true},         // stored, all empty
-        {"", "", "", false},         // new, blank
-        {"", "", "open", true},      // new, only a combo holds a value
-        {"", "N2", "", true},        // new, an edit holds a value
-        {"0", "", "", false},        // an id that is no stored id
-        {"abc", "", "", false},      // a text in a cell that is neither edit nor combo
+        {"7", "", "", true},    // stored, all empty
+        {"", "", "", false},    // new, blank
+        {"", "", "open", true}, // new, only a combo holds a value
+        {"", "N2", "", true},   // new, an edit holds a value
+        {"0", "", "", false},   // an id that is no stored id
+        {"abc", "", "", false}, // a text in a cell that is neither edit nor combo
     };
     for (const Row& row : rows) {
         CRZTable* record = Record(row.id, row.number);

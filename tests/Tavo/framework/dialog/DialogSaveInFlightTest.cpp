@@ -3,10 +3,10 @@
 // An editor that keeps a save back itself leaves no save waiting. While the save is out the form
 // takes no typing, as the answer fills it again.
 
-#include "tests/Tavo/framework/dialog/HeldRequestsForm.h"
 #include "Tavo/framework/items/ItemWindows.h"
-#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "src/json/Json.h"
+#include "tests/Tavo/framework/dialog/HeldRequestsForm.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
 #include "platform/testing/TestSeams.h"
 
@@ -124,7 +124,7 @@ TEST_F(SaveInFlightTest, WhileTheSaveIsOutTheFormTakesNoTypingAndARefusalOpensWh
     ASSERT_FALSE(TakesTyping(form, "code"));
     struct Case {
         const char* name;
-        const char* reply;  // null: the editor keeps the save back
+        const char* reply; // null: the editor keeps the save back
         bool openAfter;
     };
     const Case cases[] = {

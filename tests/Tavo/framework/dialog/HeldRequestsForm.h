@@ -2,10 +2,10 @@
 // A customer form whose requests the service never answers by itself: the test answers each when
 // it chooses, as a slow service would.
 
-#include "tests/Tavo/framework/dialog/DialogHarness.h"
 #include "Tavo/framework/dialog/APPRequestIdentity.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "tests/Tavo/framework/dialog/DialogHarness.h"
 
 #include <vector>
 

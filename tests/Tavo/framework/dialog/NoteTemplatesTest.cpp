@@ -2,11 +2,11 @@
 // from the designer's pseudo-items, and a note drawn into a JPEG that is decoded again.
 
 #include "Tavo/framework/orders/MyOrderDlg.h"
-#include "src/text/Utf8Literal.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "platform/system/Files.h"
 #include "platform/gdi/Jpeg.h"
+#include "platform/system/Files.h"
+#include "src/text/Utf8Literal.h"
 #include "tests/Tavo/framework/dialog/DialogHarness.h"
 #include "tests/Tavo/store/ProgramStoreScope.h"
 #include "tests/harness/XmlRect.h"
@@ -45,9 +45,10 @@ std::string Value(const char* value)
 // A delivery note on a 100 x 50 mm page: a title, a thick rule and a goods list.
 std::string DeliveryNote(const std::string& settings, const std::string& goodsLists)
 {
-    const std::string title = Item("title", "text",
-                                   "<displayname>" + std::string(Utf8(u8"送货单 DELIVERY NOTE")) + "</displayname>" +
-                                       XmlRect("name_rc", 100, 20, 900, 120) + "<namealign>1140850688</namealign>");
+    const std::string title =
+        Item("title", "text",
+             "<displayname>" + std::string(Utf8(u8"送货单 DELIVERY NOTE")) + "</displayname>" +
+                 XmlRect("name_rc", 100, 20, 900, 120) + "<namealign>1140850688</namealign>");
     const std::string rule = Item("rule", "line", XmlRect("name_rc", 50, 300, 950, 340));
     return "<item><type>table</type>" + XmlRect("name_rc", 0, 0, 1000, 500) +
            XmlRect("value_rc", 0, 0, 0, 0) + title + rule + goodsLists + settings + "</item>";
@@ -101,8 +102,10 @@ class NoteTemplatesTest : public DialogTestBase
 TEST_F(NoteTemplatesTest, AStoredTemplateBecomesANoteTreeWithItsPageSettingsAsFlags)
 {
     const std::string settings = Item("orientation", "", Value("landscape")) +
-                                 Item("print_temp", "", Value("true")) + Item("title_fontsize", "", Value("18"));
-    Store("41", "s_order_ui", "12", "1", DeliveryNote(settings, GoodsList("TRANSPORT_GOODS_LIST", nullptr, "36")));
+                                 Item("print_temp", "", Value("true")) +
+                                 Item("title_fontsize", "", Value("18"));
+    Store("41", "s_order_ui", "12", "1",
+          DeliveryNote(settings, GoodsList("TRANSPORT_GOODS_LIST", nullptr, "36")));
     std::unique_ptr<CControlItem> note(dialog.LoadNoteTemplate("41"));
     ASSERT_NE(note, nullptr);
     EXPECT_STREQ(note->name, "TEMP_NOTE_NAME");
@@ -148,31 +151,66 @@ TEST_F(NoteTemplatesTest, PseudoItemsApplyOnlyWithTheirValues)
         {"portrait, no print mark, no font size",
          Item("orientation", "", Value("portrait")) + Item("print_temp", "", Value("false")) +
              Item("title_fontsize", "", Value("0")),
-         "", 0, {"orientation", "print_temp", "title_fontsize"}, {}, {-1, false}, {-1, false}},
-        {"a font size read by its leading digits", Item("title_fontsize", "", Value("12pt")), "", 0, {},
-         {"title_fontsize"}, {-1, false}, {-1, false}},
-        {"a list's own row height wins, the pseudo-item goes all the same", "",
-         GoodsList("TRANSPORT_GOODS_LIST", "28", "40"), 0, {}, {}, {28, true}, {-1, false}},
-        {"only the transport list takes the height", "",
-         GoodsList("TRANSPORT_GOODS_LIST", nullptr, "40") + GoodsList("RZ_SHIPPING_ORDER_GOODS_LIST", nullptr, "44"),
-         0, {}, {}, {40, true}, {0, false}},
-        {"the waybill list when there is no transport list", Item("orientation", "", Value("landscape")),
-         GoodsList("RZ_SHIPPING_ORDER_GOODS_LIST", nullptr, "44"), 0x800000, {}, {"orientation"}, {-1, false},
+         "",
+         0,
+         {"orientation", "print_temp", "title_fontsize"},
+         {},
+         {-1, false},
+         {-1, false}},
+        {"a font size read by its leading digits",
+         Item("title_fontsize", "", Value("12pt")),
+         "",
+         0,
+         {},
+         {"title_fontsize"},
+         {-1, false},
+         {-1, false}},
+        {"a list's own row height wins, the pseudo-item goes all the same",
+         "",
+         GoodsList("TRANSPORT_GOODS_LIST", "28", "40"),
+         0,
+         {},
+         {},
+         {28, true},
+         {-1, false}},
+        {"only the transport list takes the height",
+         "",
+         GoodsList("TRANSPORT_GOODS_LIST", nullptr, "40") +
+             GoodsList("RZ_SHIPPING_ORDER_GOODS_LIST", nullptr, "44"),
+         0,
+         {},
+         {},
+         {40, true},
+         {0, false}},
+        {"the waybill list when there is no transport list",
+         Item("orientation", "", Value("landscape")),
+         GoodsList("RZ_SHIPPING_ORDER_GOODS_LIST", nullptr, "44"),
+         0x800000,
+         {},
+         {"orientation"},
+         {-1, false},
          {44, true}},
-        {"a height that is no number", Item("print_temp", "", Value("true")),
-         GoodsList("TRANSPORT_GOODS_LIST", nullptr, "high"), 0x400000, {}, {"print_temp"}, {0, true}, {-1, false}},
+        {"a height that is no number",
+         Item("print_temp", "", Value("true")),
+         GoodsList("TRANSPORT_GOODS_LIST", nullptr, "high"),
+         0x400000,
+         {},
+         {"print_temp"},
+         {0, true},
+         {-1, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::unique_ptr<CControlItem> note(dialog.BuildNoteTemplate(DeliveryNote(c.settings, c.lists).c_str()));
+        std::unique_ptr<CControlItem> note(
+            dialog.BuildNoteTemplate(DeliveryNote(c.settings, c.lists).c_str()));
         ASSERT_NE(note, nullptr);
         EXPECT_EQ(note->fmt & 0xC00000u, c.flags);
         for (const char* kept : c.kept)
             EXPECT_NE(note->FindItemSz(kept), nullptr) << kept;
         for (const char* gone : c.gone)
             EXPECT_EQ(note->FindItemSz(gone), nullptr) << gone;
-        for (const auto& [listName, after] :
-             {std::pair{"TRANSPORT_GOODS_LIST", c.transport}, std::pair{"RZ_SHIPPING_ORDER_GOODS_LIST", c.waybill}}) {
+        for (const auto& [listName, after] : {std::pair{"TRANSPORT_GOODS_LIST", c.transport},
+                                              std::pair{"RZ_SHIPPING_ORDER_GOODS_LIST", c.waybill}}) {
             const CControlItem* list = note->FindItemSz(listName);
             if (after.rows < 0) {
                 EXPECT_EQ(list, nullptr) << listName;
@@ -265,8 +303,8 @@ TEST_F(NoteTemplatesTest, ANoteIsDrawnIntoAJpegOfItsPageSize)
     int width = 0;
     int height = 0;
     std::string error;
-    ASSERT_TRUE(platform::DecodeJpeg(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size(), rgb, width, height,
-                                     &error))
+    ASSERT_TRUE(platform::DecodeJpeg(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size(), rgb, width,
+                                     height, &error))
         << error;
     // 100 x 50 mm at the screen's 96 dots per inch.
     EXPECT_EQ(width, 1000 * 96 / 254);
@@ -291,16 +329,18 @@ TEST_F(NoteTemplatesTest, ANoteIsDrawnIntoAJpegOfItsPageSize)
 // A note of two fields, the amount framed, on a 100 x 50 mm page.
 std::string FieldNote()
 {
-    const std::string consignee = Item("consignee_name", "edit",
-                                       "<displayname>" + std::string(Utf8(u8"收货人")) + "</displayname>" +
-                                           XmlRect("name_rc", 50, 150, 250, 230) + XmlRect("value_rc", 250, 150, 900, 230) +
-                                           "<valuealign>1140850688</valuealign>");
-    const std::string amount = Item("total_fee", "edit",
-                                    "<displayname>" + std::string(Utf8(u8"合计")) + "</displayname><db_type>money</db_type>" +
-                                        "<fmt>4096</fmt>" + XmlRect("name_rc", 50, 260, 250, 340) +
-                                        XmlRect("value_rc", 250, 260, 900, 340) + "<valuealign>1140850688</valuealign>");
-    return "<item><type>table</type>" + XmlRect("name_rc", 0, 0, 1000, 500) + XmlRect("value_rc", 0, 0, 0, 0) +
-           consignee + amount + "</item>";
+    const std::string consignee =
+        Item("consignee_name", "edit",
+             "<displayname>" + std::string(Utf8(u8"收货人")) + "</displayname>" +
+                 XmlRect("name_rc", 50, 150, 250, 230) + XmlRect("value_rc", 250, 150, 900, 230) +
+                 "<valuealign>1140850688</valuealign>");
+    const std::string amount =
+        Item("total_fee", "edit",
+             "<displayname>" + std::string(Utf8(u8"合计")) + "</displayname><db_type>money</db_type>" +
+                 "<fmt>4096</fmt>" + XmlRect("name_rc", 50, 260, 250, 340) +
+                 XmlRect("value_rc", 250, 260, 900, 340) + "<valuealign>1140850688</valuealign>");
+    return "<item><type>table</type>" + XmlRect("name_rc", 0, 0, 1000, 500) +
+           XmlRect("value_rc", 0, 0, 0, 0) + consignee + amount + "</item>";
 }
 
 TEST_F(NoteTemplatesTest, ANoteShowsTheRecordFormsValuesInItsFields)
@@ -329,15 +369,16 @@ TEST_F(NoteTemplatesTest, ANoteShowsTheRecordFormsValuesInItsFields)
         const std::string path = store.File(c.file);
         ASSERT_EQ(c.dialog->RenderNoteToJpeg(FieldNote().c_str(), path.c_str()), 1);
         std::ifstream file(path, std::ios::binary);
-        const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const std::vector<char> bytes((std::istreambuf_iterator<char>(file)),
+                                      std::istreambuf_iterator<char>());
         std::vector<BYTE> rgb;
         platform::test::Snapshot page;
         ASSERT_TRUE(platform::DecodeJpeg(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size(), rgb,
                                          page.width, page.height));
         for (size_t i = 0; i + 2 < rgb.size(); i += 3)
             page.argb.push_back(0xFF000000u | (rgb[i] << 16) | (rgb[i + 1] << 8) | rgb[i + 2]);
-        EXPECT_TRUE(page.SavePng(((keep != nullptr ? std::string(keep) + "/" : store.File("")) + c.file +
-                                  ".png").c_str()));
+        EXPECT_TRUE(page.SavePng(
+            ((keep != nullptr ? std::string(keep) + "/" : store.File("")) + c.file + ".png").c_str()));
         const auto dark = [&](int left, int top, int right, int bottom) {
             int count = 0;
             for (int y = top * 96 / 254 + 4; y < bottom * 96 / 254 - 4; ++y)
@@ -367,7 +408,8 @@ TEST_F(NoteTemplatesTest, ANoteShowsTheRecordFormsValuesInItsFields)
 TEST_F(NoteTemplatesTest, ANoteWithoutItemsWritesNoFile)
 {
     const std::string path = store.File("empty.jpg");
-    const std::string empty = "<item><type>note</type><name>E</name>" + XmlRect("name_rc", 0, 0, 1000, 500) + "</item>";
+    const std::string empty =
+        "<item><type>note</type><name>E</name>" + XmlRect("name_rc", 0, 0, 1000, 500) + "</item>";
     EXPECT_EQ(dialog.RenderNoteToJpeg(empty.c_str(), path.c_str()), 0);
     EXPECT_EQ(dialog.RenderNoteToJpeg("<item><name>cut", path.c_str()), 0);
     EXPECT_FALSE(PathFileExists(path.c_str()));

@@ -56,13 +56,27 @@ TEST_F(PartyChecksTest, APartyIsBlankWhenNoneOfItsOtherFieldsHoldsText)
     };
     const Case cases[] = {
         {"all empty", {}, nullptr, 1, 1, 1},
-        {"spaces and tabs only", {{"consignee_phone", "  \t "}, {"consignor_address", " "}}, nullptr, 1, 1, 1},
+        {"spaces and tabs only",
+         {{"consignee_phone", "  \t "}, {"consignor_address", " "}},
+         nullptr,
+         1,
+         1,
+         1},
         {"a consignee contact", {{"consignee_contact", "李四"}}, nullptr, 0, 1, 0},
         {"a consignor phone", {{"consignor_phone", "0571-1"}}, nullptr, 1, 0, 0},
         {"only the changed consignee name", {{"consignee_name", "杭州天禾"}}, "consignee_name", 1, 1, 1},
-        {"the changed name and a typed address", {{"consignee_name", "x"}, {"consignee_address", "上海"}},
-         "consignee_name", 0, 1, 0},
-        {"the changed consignor name is not the consignee's", {{"consignor_name", "x"}}, "consignee_name", 1, 0, 0},
+        {"the changed name and a typed address",
+         {{"consignee_name", "x"}, {"consignee_address", "上海"}},
+         "consignee_name",
+         0,
+         1,
+         0},
+        {"the changed consignor name is not the consignee's",
+         {{"consignor_name", "x"}},
+         "consignee_name",
+         1,
+         0,
+         0},
         {"padded text counts", {{"consignor_name", "  宁波 "}}, nullptr, 1, 0, 0},
     };
     for (const Case& c : cases) {
@@ -81,8 +95,8 @@ TEST_F(PartyChecksTest, TheFieldTestsKnowTheFourFieldsOfEachParty)
         int consignee, consignor;
     };
     const Case cases[] = {
-        {"consignee_name", 1, 0},   {"consignee_address", 1, 0}, {"consignor_contact", 0, 1},
-        {"consignor_phone", 0, 1},  {"consignee_mobile", 0, 0},  {"Consignee_name", 0, 0},
+        {"consignee_name", 1, 0},  {"consignee_address", 1, 0}, {"consignor_contact", 0, 1},
+        {"consignor_phone", 0, 1}, {"consignee_mobile", 0, 0},  {"Consignee_name", 0, 0},
         {"consignor_name ", 0, 0},
     };
     for (const Case& c : cases) {

@@ -1,8 +1,8 @@
 // What 购买保险 opens for a document: its stored policy, or a new policy for the document with
 // its vehicle, freight, number and goods described in words; nothing for an unsaved document.
 
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/PolicyOpening.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/text/Utf8Literal.h"
 
@@ -43,12 +43,9 @@ TEST(PolicyOpeningTest, TheDocumentsPolicyOrANewOneForItOrNothing)
         bool newPolicy;
         const char* shownId; // the policy shown, for a stored one
     } cases[] = {
-        {"RZ_DISPATCH", "12", "", true, true, ""},
-        {"RZ_DISPATCH", "12", "0", true, true, ""},
-        {"RZ_DISPATCH", "12", "8801", true, false, "8801"},
-        {"RZ_DISPATCH", "12a", "", false, false, ""},
-        {"RZ_DISPATCH", "", "", false, false, ""},
-        {"POLICY_BILL", "8801", "", true, false, "8801"},
+        {"RZ_DISPATCH", "12", "", true, true, ""},          {"RZ_DISPATCH", "12", "0", true, true, ""},
+        {"RZ_DISPATCH", "12", "8801", true, false, "8801"}, {"RZ_DISPATCH", "12a", "", false, false, ""},
+        {"RZ_DISPATCH", "", "", false, false, ""},          {"POLICY_BILL", "8801", "", true, false, "8801"},
         {"POLICY_BILL", "", "8801", false, false, ""},
     };
     for (const auto& c : cases) {

@@ -13,15 +13,15 @@ TEST(PrivilegeText, ReadsTextsAsTheCLibraryReadsAnUnsignedDecimal)
         const char* text;
         uint32_t mask;
     } cases[] = {
-        {"16777216", 0x1u},           // the lowest bit travels as the highest byte
-        {"128", 0x80000000u},         // the highest bit as the lowest byte
+        {"16777216", 0x1u},   // the lowest bit travels as the highest byte
+        {"128", 0x80000000u}, // the highest bit as the lowest byte
         {"0", 0u},
-        {"", 0u},                     // no number
+        {"", 0u}, // no number
         {"abc", 0u},
-        {"12abc", 0x0C000000u},       // the numeric prefix
-        {"  +256", 0x00010000u},      // blanks and a plus sign
-        {"4294967295", 0xFFFFFFFFu},  // the largest 32-bit value
-        {"4294967296", 0xFFFFFFFFu},  // beyond 32 bits: clamped
+        {"12abc", 0x0C000000u},      // the numeric prefix
+        {"  +256", 0x00010000u},     // blanks and a plus sign
+        {"4294967295", 0xFFFFFFFFu}, // the largest 32-bit value
+        {"4294967296", 0xFFFFFFFFu}, // beyond 32 bits: clamped
         {"99999999999999999999999", 0xFFFFFFFFu},
         {"-1", 0xFFFFFFFFu},          // a minus counts modulo 2^32
         {"-16777216", 0x000000FFu},   // 0xFF000000 on the wire

@@ -335,7 +335,8 @@ TEST_F(ReplyFillTest, AListHeldOpenStaysOpenOverALateLookupAndShowsItsEntries)
         if (c.open)
             Box(card).ShowDropDown();
         // The answer to a look-up sent before the list was opened.
-        auto late = Rows(u8R"({"items":[{"card_number":"1000113300012345678"},{"card_number":"1000113300012345679"}]})");
+        auto late = Rows(
+            u8R"({"items":[{"card_number":"1000113300012345678"},{"card_number":"1000113300012345679"}]})");
         dlg.FillItemFromReply(late->FindChild("items"), card, 1, 0);
         EXPECT_EQ(Box(card).IsDropOpen() != FALSE, c.openAfter);
         EXPECT_EQ(Entries(card), (std::vector<std::string>{"1000113300012345678", "1000113300012345679"}));
@@ -373,7 +374,8 @@ TEST_F(ReplyFillTest, AListAskedOpenBeforeItsEntriesCameOpensWithThem)
             ASSERT_TRUE(PumpUntil([&] { return Box(station).IsOpenAwaited() == FALSE; }, 5000));
             Box(station).GetEdit().SetFocus();
         }
-        auto late = Rows(u8R"({"items":[{"dest_station_name":"安吉物流宁波站"},{"dest_station_name":"安吉物流温州站"}]})");
+        auto late = Rows(
+            u8R"({"items":[{"dest_station_name":"安吉物流宁波站"},{"dest_station_name":"安吉物流温州站"}]})");
         dlg.FillItemFromReply(late->FindChild("items"), station, 1, 0);
         EXPECT_EQ(Box(station).IsDropOpen() != FALSE, c.openAfter);
         EXPECT_EQ(Entries(station), (std::vector<std::string>{"安吉物流宁波站", "安吉物流温州站"}));
@@ -393,9 +395,18 @@ TEST_F(ReplyFillTest, ListsAppendOrReplaceChunksAndLeaveOutRepeatedIds)
     const Case cases[] = {
         {"unpaged appends", 0, 0, u8R"([{"id":"3","number":"YD003"}])", 40, {"YD001", "YD002", "YD003"}},
         {"paged replaces", 1, 0, u8R"([{"id":"3","number":"YD003"}])", 40, {"YD003"}},
-        {"repeated id skipped", 0, 0x40, u8R"([{"id":"2","number":"YD002b"},{"id":"0","number":"YD000"},
-             {"id":"","number":"YD-"}])", 40, {"YD001", "YD002", "YD000", "YD-"}},
-        {"repeated id kept without the flag", 0, 0, u8R"([{"id":"2","number":"YD002b"}])", 40,
+        {"repeated id skipped",
+         0,
+         0x40,
+         u8R"([{"id":"2","number":"YD002b"},{"id":"0","number":"YD000"},
+             {"id":"","number":"YD-"}])",
+         40,
+         {"YD001", "YD002", "YD000", "YD-"}},
+        {"repeated id kept without the flag",
+         0,
+         0,
+         u8R"([{"id":"2","number":"YD002b"}])",
+         40,
          {"YD001", "YD002", "YD002b"}},
     };
     for (const Case& c : cases) {
@@ -483,35 +494,52 @@ TEST_F(ReplyNumbersTest, RowsTheReplyDoesNotNumberShowTheirPlaceInTheQuery)
         std::vector<std::string> shown;
     };
     const Case cases[] = {
-        {"numbered by the reply", 1, R"([{"id":"1","seq":"7"},{"id":"2","seq":"8"}])", nullptr, 0, -1, {"7", "8"}},
+        {"numbered by the reply",
+         1,
+         R"([{"id":"1","seq":"7"},{"id":"2","seq":"8"}])",
+         nullptr,
+         0,
+         -1,
+         {"7", "8"}},
         {"not numbered", 1, R"([{"id":"1"},{"id":"2"},{"id":"3"}])", nullptr, 0, -1, {"1", "2", "3"}},
         {"second page", 1, R"([{"id":"1"},{"id":"2"}])", R"([{"id":"3"},{"id":"4"}])", 20, -1, {"21", "22"}},
-        {"rows added under the first", 0, R"([{"id":"1"},{"id":"2"}])", R"([{"id":"3"}])", 2, -1, {"1", "2", "3"}},
+        {"rows added under the first",
+         0,
+         R"([{"id":"1"},{"id":"2"}])",
+         R"([{"id":"3"}])",
+         2,
+         -1,
+         {"1", "2", "3"}},
         {"a row removed", 1, R"([{"id":"1"},{"id":"2"},{"id":"3"}])", nullptr, 0, 1, {"1", "3"}},
-        {"a numbered row removed", 1, R"([{"id":"1","seq":"1"},{"id":"2","seq":"2"},{"id":"3","seq":"3"}])",
-         nullptr, 0, 1, {"1", "3"}},
+        {"a numbered row removed",
+         1,
+         R"([{"id":"1","seq":"1"},{"id":"2","seq":"2"},{"id":"3","seq":"3"}])",
+         nullptr,
+         0,
+         1,
+         {"1", "3"}},
     };
     // Most list pages tick their rows in the 序号 column: the number shows beside the box.
     for (const unsigned fmt : {0u, kFmtListCheckBoxes})
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.name) + (fmt != 0 ? ", with check boxes" : ""));
-        CMyDialog page(kTestTemplate, nullptr);
-        page.m_pagingMode = c.paged;
-        CControlItem* list = NumberedList(page, fmt);
-        ASSERT_TRUE(page.Create(kTestTemplate));
-        auto first = Reply(c.first);
-        page.FillItemFromReply(first->FindChild("items"), list, 0, 0);
-        if (c.second != nullptr) {
-            auto second = Reply(c.second);
-            page.FillItemFromReply(second->FindChild("items"), list, 0, c.offset);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (fmt != 0 ? ", with check boxes" : ""));
+            CMyDialog page(kTestTemplate, nullptr);
+            page.m_pagingMode = c.paged;
+            CControlItem* list = NumberedList(page, fmt);
+            ASSERT_TRUE(page.Create(kTestTemplate));
+            auto first = Reply(c.first);
+            page.FillItemFromReply(first->FindChild("items"), list, 0, 0);
+            if (c.second != nullptr) {
+                auto second = Reply(c.second);
+                page.FillItemFromReply(second->FindChild("items"), list, 0, c.offset);
+            }
+            auto* grid = static_cast<CMyListCtrl*>(list->window);
+            if (c.removedAt >= 0)
+                grid->DeleteItem(grid->GetRowId(c.removedAt));
+            EXPECT_EQ(DrawnNumbers(*grid), c.shown);
+            grid->DeleteAllItems();
+            page.DestroyWindow();
         }
-        auto* grid = static_cast<CMyListCtrl*>(list->window);
-        if (c.removedAt >= 0)
-            grid->DeleteItem(grid->GetRowId(c.removedAt));
-        EXPECT_EQ(DrawnNumbers(*grid), c.shown);
-        grid->DeleteAllItems();
-        page.DestroyWindow();
-    }
 }
 
 // A later page's rows go below those on screen: the list shows what a full repaint shows, whether
@@ -585,7 +613,8 @@ TEST_F(ReplyNumbersTest, ARowKeepsItsPlaceInTheQueryOverASort)
         {"numbered by the reply",
          R"([{"id":"1","number":"YD003","seq":"21"},{"id":"2","number":"YD001","seq":"22"},
              {"id":"3","number":"YD002","seq":"23"}])"},
-        {"not numbered", R"([{"id":"1","number":"YD003"},{"id":"2","number":"YD001"},{"id":"3","number":"YD002"}])"},
+        {"not numbered",
+         R"([{"id":"1","number":"YD003"},{"id":"2","number":"YD001"},{"id":"3","number":"YD002"}])"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -597,7 +626,8 @@ TEST_F(ReplyNumbersTest, ARowKeepsItsPlaceInTheQueryOverASort)
         auto* grid = static_cast<CMyListCtrl*>(list->window);
         EXPECT_EQ(page.GetCurrentRowPlace(list), 0); // no current row
         std::vector<std::string> order;
-        for (int round = 0; round < 2 && order != std::vector<std::string>{"YD001", "YD002", "YD003"}; ++round) {
+        for (int round = 0; round < 2 && order != std::vector<std::string>{"YD001", "YD002", "YD003"};
+             ++round) {
             grid->SortByColumn(grid->FindColumnByName("number"));
             order.clear();
             for (int pos = 0; pos < grid->GetItemCount(); ++pos)
@@ -806,15 +836,16 @@ TEST_F(ReplyFillTest, TrackingTextIsWrittenLegByLegWithTheReceiptBlock)
          "op_type":"arrive","op_time":""},
         {"order_id":"73","order_type":"other","number":"QT1","op_type":"track","descr":"已入库"}]})");
     dlg.FillItemFromReply(rows->FindChild("items"), info, 0, 0);
-    const std::string expected = Utf8(u8"YS2026001【直送】车牌：浙A12345    司机：张伟    电话：13900001111\r\n"
-                                      u8"发车时间:2026-12-14 08:00:00\r\n杭州发车\r\n"
-                                      u8"到达时间\r\n"
-                                      u8"\r\n"
-                                      u8"TH9【提货】\r\n"
-                                      u8"\r\n"
-                                      u8"QT1已入库\r\n"
-                                      u8"\r\n"
-                                      u8"\r\n[签收信息]\r\n签收人：刘洋\r\n签收日期：2026-12-15");
+    const std::string expected =
+        Utf8(u8"YS2026001【直送】车牌：浙A12345    司机：张伟    电话：13900001111\r\n"
+             u8"发车时间:2026-12-14 08:00:00\r\n杭州发车\r\n"
+             u8"到达时间\r\n"
+             u8"\r\n"
+             u8"TH9【提货】\r\n"
+             u8"\r\n"
+             u8"QT1已入库\r\n"
+             u8"\r\n"
+             u8"\r\n[签收信息]\r\n签收人：刘洋\r\n签收日期：2026-12-15");
     EXPECT_EQ(info->value.str(), expected);
     EXPECT_FALSE(info->modified);
 }
@@ -830,9 +861,10 @@ TEST_F(ReplyFillTest, TransferLegsAreNamedByTheAccountKindAndNoTargetShowsNothin
         view.AddItem(info);
         auto rows = Rows(u8R"({"items":[{"order_id":"9","order_type":"transfer","number":"ZZ1"}]})");
         view.ShowTrackInfo(rows->FindChild("items"));
-        EXPECT_EQ(info->value.str(), std::string("ZZ1") +
-                                         (CString(userType) == "custom" ? Utf8(u8"【运输单】") : Utf8(u8"【中转】")) +
-                                         "\r\n\r\n");
+        EXPECT_EQ(info->value.str(),
+                  std::string("ZZ1") +
+                      (CString(userType) == "custom" ? Utf8(u8"【运输单】") : Utf8(u8"【中转】")) +
+                      "\r\n\r\n");
     }
     CMyDialog bare(kTestTemplate, nullptr);
     bare.m_record.SetValue("receipt_signer", Utf8(u8"刘洋"));

@@ -2,11 +2,11 @@
 // "sms_receiver", the dropping of a template reply overtaken by a later query, and the send
 // request of command 1929 for each kind of order table.
 
-#include "tests/Tavo/framework/dialog/DialogHarness.h"
 #include "Tavo/framework/dialog/APPRequestIdentity.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "src/params/ParamItem.h"
 #include "src/json/Json.h"
+#include "src/params/ParamItem.h"
+#include "tests/Tavo/framework/dialog/DialogHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,8 @@ class SmsRecordingEnvironment : public TestEnvironment
     }
     int Post(const APPRequestIdentity& request, CAPPParamItem* params) override
     {
-        postsSent.push_back({request.apiPath, request.tag, 0, request.flag, 0, params != nullptr ? params->ToJson() : ""});
+        postsSent.push_back(
+            {request.apiPath, request.tag, 0, request.flag, 0, params != nullptr ? params->ToJson() : ""});
         return 0;
     }
     std::vector<SmsSentRequest> queriesSent;
@@ -59,7 +60,8 @@ CControlItem* MakeSmsTestItem(const char* name, const char* kind, int top)
 class CSmsOrderDlg : public CMyDialog
 {
   public:
-    CSmsOrderDlg(const char* table, bool withReceiver, bool withType = true) : CMyDialog(kTestTemplate, nullptr)
+    CSmsOrderDlg(const char* table, bool withReceiver, bool withType = true)
+        : CMyDialog(kTestTemplate, nullptr)
     {
         SetDialogSize(600, 500);
         m_tableName = table;
@@ -170,7 +172,10 @@ TEST_F(SmsRequestsTest, TemplateLookupsFollowTheTypeAndTheReceiver)
         std::vector<std::string> sent;
     } cases[] = {
         {"marketing", false, "", {R"({"sms_type":"marketing","department_id":"77"})"}},
-        {"arrival", true, "consignor", {R"({"sms_type":"arrival","sms_receiver":"consignor","department_id":"77"})"}},
+        {"arrival",
+         true,
+         "consignor",
+         {R"({"sms_type":"arrival","sms_receiver":"consignor","department_id":"77"})"}},
         {"festival",
          true,
          "consignee",
@@ -224,9 +229,9 @@ TEST_F(SmsRequestsTest, ChangingTheReceiverQueriesAgainWithTheCurrentType)
 
 TEST_F(SmsRequestsTest, TheContentIsEditableOnlyForTheCustomerTypes)
 {
-    for (const auto& [type, editable] : {std::pair{"festival", true}, std::pair{"move", true},
-                                         std::pair{"marketing", true}, std::pair{"arrival", false},
-                                         std::pair{"", false}}) {
+    for (const auto& [type, editable] :
+         {std::pair{"festival", true}, std::pair{"move", true}, std::pair{"marketing", true},
+          std::pair{"arrival", false}, std::pair{"", false}}) {
         SCOPED_TRACE(type);
         CSmsOrderDlg dialog("RZ_TRANSPORT_ORDER", false);
         ASSERT_TRUE(dialog.Create(kTestTemplate));
@@ -240,7 +245,8 @@ TEST_F(SmsRequestsTest, TheContentIsEditableOnlyForTheCustomerTypes)
 }
 
 // A reply stamped as the service's answer to one of the recorded queries.
-std::unique_ptr<CAPPParamItem> SmsTemplateReply(const SmsSentRequest& query, const char* content, bool withRow = true)
+std::unique_ptr<CAPPParamItem> SmsTemplateReply(const SmsSentRequest& query, const char* content,
+                                                bool withRow = true)
 {
     auto reply = std::make_unique<CAPPParamItem>();
     reply->AddChild("code", "0");
@@ -310,8 +316,9 @@ TEST_F(SmsRequestsTest, TheSendRequestNamesTheOrderAndItsReceiversByTable)
         EXPECT_EQ(post.api, "/api/sendRZSMS");
         EXPECT_EQ(post.tag, "");
         // "items" holding one "item" goes out as an array of one record.
-        const std::string wanted = std::string(R"({"items":[{"sms_type":"arrival","sms_receiver":"consignee",)") +
-                                   R"("department_id":"31",)" + c.orderFields + R"("receiver":)" + c.receivers + "}]}";
+        const std::string wanted =
+            std::string(R"({"items":[{"sms_type":"arrival","sms_receiver":"consignee",)") +
+            R"("department_id":"31",)" + c.orderFields + R"("receiver":)" + c.receivers + "}]}";
         EXPECT_EQ(post.json, wanted);
         ASSERT_FALSE(script.tableNames.empty());
         EXPECT_EQ(script.tableNames.back(), c.table);

@@ -13,8 +13,7 @@ namespace
 
 TEST(ValueTextFormatTest, MultiLineBitWrapsAndNothingIsAMnemonic)
 {
-    struct Case
-    {
+    struct Case {
         UINT valuealign;
         UINT expected;
     };
@@ -47,14 +46,13 @@ TEST(AccountRowTest, FirstExactMatchOfCompanyAndUser)
     add("0", "", "3");
     add("5", "lisi", "4");
     add("5", "张三", "5");
-    struct Case
-    {
+    struct Case {
         const char* company;
         const char* user;
         const char* id; // null: none
     };
     const Case cases[] = {
-        {"5", "lisi", "1"}, {"5", "", "2"}, {"0", "", "3"},     {"5", "LISI", nullptr},
+        {"5", "lisi", "1"},     {"5", "", "2"},     {"0", "", "3"},         {"5", "LISI", nullptr},
         {"6", "lisi", nullptr}, {"5", "张三", "5"}, {"0", "lisi", nullptr},
     };
     for (const Case& c : cases) {

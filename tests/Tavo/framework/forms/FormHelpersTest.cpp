@@ -2,13 +2,13 @@
 // history replies, showing an item with its caption, and a long reply whose customer column
 // asks the local store once per customer.
 
+#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/controls/WarningDlg.h"
-#include "src/text/Utf8Literal.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "src/json/Json.h"
+#include "src/text/Utf8Literal.h"
 #include "tests/Tavo/framework/dialog/DialogHarness.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
@@ -38,10 +38,7 @@ class CountingServices : public CTestMadeWindows<CFakeItemWindowServices, &Creat
 class FormHelpersTest : public DialogTestBase
 {
   protected:
-    void SetUp() override
-    {
-        DialogTestBase::SetUp();
-    }
+    void SetUp() override { DialogTestBase::SetUp(); }
     void TearDown() override
     {
         if (dlg.GetSafeHwnd())
@@ -57,7 +54,8 @@ class FormHelpersTest : public DialogTestBase
         dlg.AddItem(container);
         return container;
     }
-    static CControlItem* Child(CControlItem* parent, const char* name, const char* kind, const char* value = "")
+    static CControlItem* Child(CControlItem* parent, const char* name, const char* kind,
+                               const char* value = "")
     {
         CControlItem* item = parent->AddItem(name, nullptr, value, "string", kind, 0);
         item->value_rc.SetRect(10, 10 + 26 * parent->GetChildCount(), 200, 34 + 26 * parent->GetChildCount());
@@ -204,8 +202,12 @@ TEST_F(FormHelpersTest, AHistoryReplyFillsTheItemItsTagNamesOrIsReportedWithItsC
     ASSERT_TRUE(dlg.Create(kTestTemplate));
 
     CAPPParamItem reply;
-    ASSERT_NE(ParseJsonText(&reply, std::string(Utf8(u8R"({"code":"0","tag":"dest_station","mflag":"1","items":[
-        {"name":"上海"},{"name":"南京"}]})")).c_str(), 0), nullptr);
+    ASSERT_NE(ParseJsonText(&reply,
+                            std::string(Utf8(u8R"({"code":"0","tag":"dest_station","mflag":"1","items":[
+        {"name":"上海"},{"name":"南京"}]})"))
+                                .c_str(),
+                            0),
+              nullptr);
     dlg.OnHistoryReply(&reply);
     auto* box = static_cast<CMyComboBox*>(station->window);
     ASSERT_EQ(box->GetCount(), 2);

@@ -1,7 +1,7 @@
 // The date and text prompts on real windows: their layout, what OK copies out, and cancel.
 
-#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/WindowMessages.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/combo/MyDateTimeCtrl.h"
 #include "Tavo/framework/forms/InputDateDlg.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
@@ -278,9 +278,9 @@ TEST_F(PromptDlgTest, ByteLimitKeepsWholeDoubleByteCharacters)
         const char* kept;
     };
     const Case cases[] = {
-        {"abcdef", 4, "abcd"},   {"中文备注", 4, "中文"}, {"中文备注", 5, "中文"},
-        {"a中文", 2, "a"},       {"a中文", 3, "a中"},    {"短", 16, "短"},
-        {"", 4, ""},             {"abc", 0, "abc"},
+        {"abcdef", 4, "abcd"}, {"中文备注", 4, "中文"}, {"中文备注", 5, "中文"},
+        {"a中文", 2, "a"},     {"a中文", 3, "a中"},     {"短", 16, "短"},
+        {"", 4, ""},           {"abc", 0, "abc"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CInputNameDlg::FitToByteLimit(c.text, c.limit), c.kept) << c.text << " " << c.limit;

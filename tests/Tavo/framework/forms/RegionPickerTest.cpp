@@ -3,9 +3,9 @@
 
 #include <map>
 
+#include "Tavo/controls/WindowMessages.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/forms/MyRegionCtrl.h"
-#include "Tavo/controls/WindowMessages.h"
 #include "tests/Tavo/controls/ControlsWindowTest.h"
 
 using namespace platform::test;

@@ -93,7 +93,8 @@ TEST_F(StepWidgetsTest, TheStripStandsItsStepsRightAlignedAndMovesTheCurrentOne)
 TEST_F(StepWidgetsTest, APageSendsItsCommandsUpAndPaintsItsBand)
 {
     CWnd wizard;
-    ASSERT_TRUE(wizard.CreateEx(0, nullptr, "wizard", WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
+    ASSERT_TRUE(
+        wizard.CreateEx(0, nullptr, "wizard", WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
     MessageRecorder wizardLog(wizard.m_hWnd);
     CRZStepPage page(&wizard);
     ASSERT_TRUE(page.Create(kStepStripTemplate, &wizard));
@@ -182,7 +183,8 @@ TEST_F(StepWidgetsTest, TheStripsPictureShowsItsStepsAtTheRightInTheColoursOfThe
         size_t i = 0;
         int right = 0;
         for (CRZTabItem* tab = strip.GetFirstTab(); tab != nullptr; tab = tab->m_next, ++i) {
-            const CRect face(band.left + tab->m_x, band.top, band.left + tab->m_x + tab->m_width, band.bottom);
+            const CRect face(band.left + tab->m_x, band.top, band.left + tab->m_x + tab->m_width,
+                             band.bottom);
             ASSERT_LT(i, colours.size());
             EXPECT_EQ(shot.Pixel(face.left + 3, face.top + 3), colours[i]) << i;
             EXPECT_EQ(shot.Pixel(face.right - 3, face.bottom - 3), colours[i]) << i;

@@ -1,8 +1,8 @@
 // The tab strip: ordering of added tabs, ids and widths, selection and page notices, closing
 // with return-to and neighbours, commands that are no tab, and a rendered strip.
 
-#include "Tavo/framework/forms/RZTab.h"
 #include "Tavo/controls/WindowMessages.h"
+#include "Tavo/framework/forms/RZTab.h"
 #include "platform/windows/DialogTemplate.h"
 #include "tests/Tavo/controls/ControlsWindowTest.h"
 

@@ -1,9 +1,9 @@
-#include "tests/Tavo/framework/dialog/FrameworkWindowTest.h"
 #include "Tavo/controls/WindowMessages.h"
+#include "tests/Tavo/framework/dialog/FrameworkWindowTest.h"
 
-#include "Tavo/controls/MyPicWnd.h"
 #include "Tavo/controls/EditButton.h"
 #include "Tavo/controls/MyButton.h"
+#include "Tavo/controls/MyPicWnd.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
@@ -12,13 +12,13 @@
 #include "tests/support/TempDir.h"
 
 #include "platform/controls/Edit.h"
-#include "platform/system/Files.h"
 #include "platform/gdi/GdiBitmap.h"
 #include "platform/gdi/GdiDC.h"
 #include "platform/gdi/GdiFont.h"
 #include "platform/gdi/GdiObject.h"
-#include "platform/gdi/PaintDC.h"
 #include "platform/gdi/Jpeg.h"
+#include "platform/gdi/PaintDC.h"
+#include "platform/system/Files.h"
 #include "src/crypto/MD5Builder.h"
 
 #include <cstdio>
@@ -129,7 +129,8 @@ TEST_F(ItemButtons, ACaptionWiderThanItsFaceShowsWholeInsideIt)
     const struct {
         const char* caption;
         int width;
-    } cases[] = {{"取消审核", 120}, {"绑定承运商", 120}, {"取消审核", 60}, {"绑定承运商", 64}, {"导入收货信息", 70}};
+    } cases[] = {
+        {"取消审核", 120}, {"绑定承运商", 120}, {"取消审核", 60}, {"绑定承运商", 64}, {"导入收货信息", 70}};
     NoteDrawnTexts(true);
     int id = 1950;
     for (const auto& c : cases) {
@@ -205,10 +206,10 @@ TEST_F(ItemButtons, BuilderPictureIsDrawnAtItsGeometryOnTheFace)
     MakePicture(picture, 16, RGB(230, 40, 40));
     struct Case {
         const char* name;
-        UINT style;      // the item's text alignment: how the face places its picture
-        int cx, cy;      // geometry words; 0: the picture's own size
-        CRect sure;      // the picture's fill covers this, button coordinates
-        CRect bounds;    // and shows nowhere outside this
+        UINT style;   // the item's text alignment: how the face places its picture
+        int cx, cy;   // geometry words; 0: the picture's own size
+        CRect sure;   // the picture's fill covers this, button coordinates
+        CRect bounds; // and shows nowhere outside this
     };
     const Case cases[] = {
         {"own size, centred", 0, 0, 0, CRect(53, 18, 67, 32), CRect(53, 18, 67, 32)},

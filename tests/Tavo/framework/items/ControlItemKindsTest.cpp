@@ -1,17 +1,17 @@
 #include "tests/Tavo/framework/dialog/FrameworkWindowTest.h"
 
+#include "Tavo/controls/MyPushButton.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/combo/MyDateTimeCtrl.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/controls/MyPushButton.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/forms/MyRegionCtrl.h"
-#include "platform/controls/Edit.h"
-#include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/schema/registry/RZTableContainer.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/FlagLabel.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
+#include "platform/controls/Edit.h"
 #include "src/params/ParamItem.h"
 
 #include "tests/Tavo/schema/registry/ControlItemFakeServices.h"
@@ -96,9 +96,8 @@ TEST_F(ItemKinds, EachKindGetsItsWindowWithIdStyleAndParent)
         DWORD style;
         bool ownId;
     };
-    const Case cases[] = {{combo, 0x50010000, true},  {date, 0x50030000, true}, {stamp, 0x50030000, true},
-                          {clock, 0x50030000, true},  {label, 0x50000080, false},
-                          {push, 0x50010000, true}};
+    const Case cases[] = {{combo, 0x50010000, true}, {date, 0x50030000, true},   {stamp, 0x50030000, true},
+                          {clock, 0x50030000, true}, {label, 0x50000080, false}, {push, 0x50010000, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item->name.str());
         ASSERT_NE(c.item->window, nullptr);
@@ -118,8 +117,8 @@ TEST_F(ItemKinds, EachKindGetsItsWindowWithIdStyleAndParent)
 
 TEST_F(ItemKinds, LabelsAreAlignedByTheirCaptionFlags)
 {
-    const std::pair<UINT, DWORD> cases[] = {{0x10000000, 0x50000080}, {0x20000000, 0x50000082},
-                                            {0x40000000, 0x50000081}};
+    const std::pair<UINT, DWORD> cases[] = {
+        {0x10000000, 0x50000080}, {0x20000000, 0x50000082}, {0x40000000, 0x50000081}};
     for (const auto& [align, style] : cases) {
         CControlItem item;
         item.type = "static";
@@ -182,16 +181,16 @@ TEST_F(ItemKinds, ValuesRoundTripThroughEachWindow)
     };
     const Case cases[] = {
         {combo, 0x2, "15", "15", "15"},
-        {combo, 0x2, "", "", nullptr},         // no code, no selection
+        {combo, 0x2, "", "", nullptr}, // no code, no selection
         {combo, 0x2, "12", "12", "12"},
-        {combo, 0x2, "99", "", nullptr},       // an unknown code drops the old one
+        {combo, 0x2, "99", "", nullptr}, // an unknown code drops the old one
         {combo, 0x0, "free text", "free text", "free text"},
         {combo, 0x1000000, "ab12", "AB12", "ab12"},
-        {combo, 0x203, "", "", nullptr},       // strict list back to no choice
+        {combo, 0x203, "", "", nullptr}, // strict list back to no choice
         {date, 0, "2026-12-17", "2026-12-17", "2026-12-17"},
         {date, 0, "2026-02-30", "2026-12-17", "2026-12-17"}, // no such day: unchanged
         {stamp, 0, "2026-12-17 08:05:09", "2026-12-17 08:05:09", "2026-12-17 08:05:09"},
-        {clock, 0, "08:05:09", "", ""},        // a time neither shows nor reads a value
+        {clock, 0, "08:05:09", "", ""}, // a time neither shows nor reads a value
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.item->name.str()) + " <- " + c.written);
@@ -316,9 +315,8 @@ TEST_F(ItemKinds, EditStylesFollowTheItemFlags)
         DWORD style;
     };
     const Case cases[] = {
-        {0, 0x10000000, 0x50010080},         {0x100, 0x10000000, 0x500100A0},
-        {0x200, 0x10000000, 0x50010880},     {0x2000, 0x10000000, 0x50011080},
-        {0, 0x20000000, 0x50010082},         {0, 0x40000000, 0x50010081},
+        {0, 0x10000000, 0x50010080},      {0x100, 0x10000000, 0x500100A0}, {0x200, 0x10000000, 0x50010880},
+        {0x2000, 0x10000000, 0x50011080}, {0, 0x20000000, 0x50010082},     {0, 0x40000000, 0x50010081},
         {0, 0x18000000, 0x50210044},
     };
     for (const Case& c : cases) {
@@ -529,9 +527,12 @@ TEST_F(ListRow, AFlagCellStillShowingItsLabelSendsItsStoredValue)
         const char* sent;
     };
     const Case cases[] = {
-        {"is_deleted", "1", nullptr, "1"},   {"is_stoped", "1", nullptr, "1"},
-        {"is_picked", "1", nullptr, "1"},    {"is_express", "2", nullptr, "2"},
-        {"is_unqualified", "1", nullptr, "1"}, {"is_deleted", "0", nullptr, "0"},
+        {"is_deleted", "1", nullptr, "1"},
+        {"is_stoped", "1", nullptr, "1"},
+        {"is_picked", "1", nullptr, "1"},
+        {"is_express", "2", nullptr, "2"},
+        {"is_unqualified", "1", nullptr, "1"},
+        {"is_deleted", "0", nullptr, "0"},
         {"is_info_paid", "1", "未付", "2"}, // typed over: parsed
         {"is_stoped", "", "", "0"},
     };

@@ -1,12 +1,12 @@
 #include "tests/Tavo/framework/dialog/FrameworkWindowTest.h"
 
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/GridRowAppender.h"
-#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/items/ItemWindows.h"
-#include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/TableData.h"
 
@@ -456,7 +456,8 @@ TEST_F(ItemList, ACodedColumnOfManyCodesShowsEachCodesOwnWord)
 {
     constexpr int kCodes = 40;
     for (int code = 1; code <= kCodes; ++code)
-        services.AddConstant("pay_type", std::to_string(code).c_str(), CString("word" + std::to_string(code)));
+        services.AddConstant("pay_type", std::to_string(code).c_str(),
+                             CString("word" + std::to_string(code)));
     list.owner = FakeOwner();
     list.type = "list";
     list.fmt = 0x10000000;

@@ -3,8 +3,8 @@
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/items/ItemWindows.h"
-#include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
 
 #include "tests/Tavo/schema/registry/ControlItemFakeServices.h"
 

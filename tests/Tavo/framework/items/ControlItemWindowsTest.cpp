@@ -1,5 +1,5 @@
-#include "tests/Tavo/framework/dialog/FrameworkWindowTest.h"
 #include "Tavo/controls/WindowMessages.h"
+#include "tests/Tavo/framework/dialog/FrameworkWindowTest.h"
 
 #include "Tavo/controls/MyCheckBox.h"
 #include "Tavo/framework/items/ItemWindows.h"

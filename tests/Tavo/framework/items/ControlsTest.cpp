@@ -1,11 +1,11 @@
 // The owner-drawn button and check box, the button styles and measuring, and the caret text.
 
-#include "tests/Tavo/framework/dialog/DialogHarness.h"
 #include "Tavo/controls/ButtonStyle.h"
 #include "Tavo/controls/CaptionContrast.h"
 #include "Tavo/controls/SuperscriptText.h"
 #include "platform/gdi/GdiDC.h"
 #include "platform/gdi/PaintDC.h"
+#include "tests/Tavo/framework/dialog/DialogHarness.h"
 
 #include <gtest/gtest.h>
 

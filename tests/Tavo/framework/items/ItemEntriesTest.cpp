@@ -3,19 +3,19 @@
 // dialog's own reply path; the page's own writes and a save that takes the entries set the fields
 // again.
 
-#include "tests/Tavo/framework/dialog/HeldRequestsForm.h"
-#include "Tavo/framework/dialog/MyDialog.h"
-#include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/framework/items/ItemEntries.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
-#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 #include "src/text/Utf8Literal.h"
+#include "tests/Tavo/framework/dialog/HeldRequestsForm.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
 #include "platform/testing/TestSeams.h"
 
@@ -45,8 +45,8 @@ class CCustomerGoodsDlg : public CCustomerFormDlg
         list->db_type = "table";
         list->value_rc.SetRect(10, 80, 390, 190);
         for (const char* column : {"goods_name", "piece", "weight"})
-            list->AddColumn(column, column, column == std::string("goods_name") ? "string" : "float", 100, 0)->type =
-                "edit";
+            list->AddColumn(column, column, column == std::string("goods_name") ? "string" : "float", 100, 0)
+                ->type = "edit";
         AddItem(list);
     }
     void OnQueryData(CAPPParamItem* reply) override
@@ -60,8 +60,8 @@ class CCustomerGoodsDlg : public CCustomerFormDlg
         }
         const int rowId = grid->GetRowId(0);
         for (const auto& field : items->children.front()->children)
-            SetRowFieldValue(field->name.c_str(), CString(field->value.c_str()), grid->GetItemData(rowId), grid,
-                             rowId, 0);
+            SetRowFieldValue(field->name.c_str(), CString(field->value.c_str()), grid->GetItemData(rowId),
+                             grid, rowId, 0);
     }
     void OnQueryFinished(int code, const char* tag) override
     {
@@ -338,7 +338,8 @@ class ItemEntriesGridTest : public HeldFormTest<CCustomerGoodsDlg>
     }
 };
 
-const char* const kGoods = Utf8(u8R"({"code":"0","items":[{"goods_name":"棉纱","piece":"20","weight":"500"}]})");
+const char* const kGoods =
+    Utf8(u8R"({"code":"0","items":[{"goods_name":"棉纱","piece":"20","weight":"500"}]})");
 
 // Fault: the goods' answer, come after the typing, wrote its 20 pieces over the 35 typed into the
 // line, and the save sent 20.
@@ -364,7 +365,8 @@ TEST_F(ItemEntriesGridTest, AnAnswerAfterTheTypingFillsOnlyTheCellsNobodyTouched
     form.FindItem("RZ_CUSTOMER_GOODS")->CollectParams(&params, TRUE);
     ASSERT_GE(form.PostSave("/api/insertRZCustomer", "RZ_CUSTOMER_GOODS", &params, kFlagQuiet), 0);
     for (const char* field : {R"("piece":35)", R"("weight":500)"})
-        EXPECT_NE(session.lastPostParams.find(field), std::string::npos) << field << "\n" << session.lastPostParams;
+        EXPECT_NE(session.lastPostParams.find(field), std::string::npos) << field << "\n"
+                                                                         << session.lastPostParams;
     CMyListCtrl& grid = *form.Grid();
     grid.SetItemTextByName(grid.GetRowId(0), "piece", "40");
     EXPECT_EQ(Cell("piece"), "40");

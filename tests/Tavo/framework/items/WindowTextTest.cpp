@@ -58,7 +58,8 @@ TEST_F(WindowText, TextBeyondTheLimitFromAnotherThreadLeavesTheTargetAlone)
 {
     // The read from another thread is what this is about: a layer that called it the window's
     // own would test the other path.
-    ASSERT_TRUE(WorkerSeesOtherThread()) << "the window layer reports the caller's thread as the window's thread";
+    ASSERT_TRUE(WorkerSeesOtherThread())
+        << "the window layer reports the caller's thread as the window's thread";
     edit.SetLimitText(20000);
     edit.SetWindowText(std::string(8192, 'x').c_str());
     CString text = "old";
@@ -98,7 +99,8 @@ TEST_F(WindowText, BufferFormCountsTheTerminatorAndRefusesWhatDoesNotFit)
 {
     // The read from another thread is what this is about: a layer that called it the window's
     // own would test the other path.
-    ASSERT_TRUE(WorkerSeesOtherThread()) << "the window layer reports the caller's thread as the window's thread";
+    ASSERT_TRUE(WorkerSeesOtherThread())
+        << "the window layer reports the caller's thread as the window's thread";
     edit.SetWindowText("abcdef");
     char buffer[8] = {};
     int count = -1;

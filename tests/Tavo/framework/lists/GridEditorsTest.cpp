@@ -1,14 +1,14 @@
 // The grid's in-place editors as the form model makes them: one real form control per
 // editable column, driven by synthetic mouse and keyboard input.
 
-#include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/controls/EditButton.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/combo/MyDateTimeCtrl.h"
+#include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/controls/EditButton.h"
 #include "Tavo/framework/items/ItemWindows.h"
-#include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
 
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "tests/Tavo/schema/registry/ControlItemFakeServices.h"

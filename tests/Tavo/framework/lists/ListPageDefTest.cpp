@@ -133,10 +133,17 @@ const ToolButtonDef kSampleTools[] = {
      .enable = ToolEnable::ByRule,
      .rule = NumberIsA1},
     {.id = kLeftToBase, .caption = "基础"},
-    {.id = kRunWithRight, .caption = "有权", .right = "sample_run", .handler = PageCommand(&CSampleDefPage::CountRuns)},
+    {.id = kRunWithRight,
+     .caption = "有权",
+     .right = "sample_run",
+     .handler = PageCommand(&CSampleDefPage::CountRuns)},
     {.id = kWhenMoving, .caption = "在途", .enable = ToolEnable::WhenActingState, .value = "working|loaded"},
     {.id = kWhenVoided, .caption = "已废", .enable = ToolEnable::WhenActingState, .value = "invalid"},
-    {.id = kUnlessEveryA1, .caption = "非A1", .enable = ToolEnable::WhenActingFieldNot, .field = "number", .value = "A1"},
+    {.id = kUnlessEveryA1,
+     .caption = "非A1",
+     .enable = ToolEnable::WhenActingFieldNot,
+     .field = "number",
+     .value = "A1"},
     {.id = kWithActingRow, .caption = "有选", .enable = ToolEnable::WithActingRow},
 };
 
@@ -300,8 +307,8 @@ const ListPageDef kChargeBandPage{
 
 // A query row whose fields come from a layout of their own, after a time-kind drop-down with a
 // long entry, and a field keeping less room after it on a narrow page.
-constexpr const char* kSampleTimeKinds[] = {"accept_date", "短:", "signed_date", "一个很长很长很长很长的签收日期从:",
-                                            nullptr};
+constexpr const char* kSampleTimeKinds[] = {"accept_date", "短:", "signed_date",
+                                            "一个很长很长很长很长的签收日期从:", nullptr};
 const QueryFieldDef kRoomFields[] = {
     {.name = "number", .roomAfter = 40, .narrowRoomAfter = 8},
     {.name = "remark"},
@@ -636,8 +643,9 @@ TEST_F(ListPageDefTest, WhereTheSessionAsksForPlacesTheStationColumnsGiveWayToPr
     if (theTableContainer.FindUITable(kPlacesPage.uiTable) == nullptr) {
         UITableDef* layout = theTableContainer.RegisterUITable(kPlacesPage.uiTable, "SAMPLE", "样例", "", "");
         ASSERT_NE(layout, nullptr);
-        for (const char* column : {"number", "origin_station", "dest_station", "consignor_province", "consignor_city",
-                                   "consignor_county", "consignee_province", "consignee_city", "remark"})
+        for (const char* column :
+             {"number", "origin_station", "dest_station", "consignor_province", "consignor_city",
+              "consignor_county", "consignee_province", "consignee_city", "remark"})
             (void)layout->AddColumn(column, column, "string", 80);
     }
     const struct {
@@ -952,7 +960,8 @@ TEST_F(ListPageDefTest, AQueryRowTakesItsOwnLayoutsCaptionsItsLongestTimeKindAnd
         ASSERT_NE(fields, nullptr);
         (void)fields->AddColumn("number", "查询单号", "string", 80);
         (void)fields->AddColumn("remark", "查询备注", "string", 80);
-        UITableDef* list = theTableContainer.RegisterUITable("ui_table_sample_room_list", "SAMPLE", "样例", "", "");
+        UITableDef* list =
+            theTableContainer.RegisterUITable("ui_table_sample_room_list", "SAMPLE", "样例", "", "");
         ASSERT_NE(list, nullptr);
         (void)list->AddColumn("number", "列表单号", "string", 80);
     }

@@ -63,10 +63,7 @@ class PageBarTest : public DialogTestBase
         const CControlItem* item = bar.FindItem(name);
         return item ? item->value.str() : "<none>";
     }
-    static void Type(CRZPaginationSubDlg& bar, const char* page)
-    {
-        bar.FindItem("cur_page")->SetValue(page);
-    }
+    static void Type(CRZPaginationSubDlg& bar, const char* page) { bar.FindItem("cur_page")->SetValue(page); }
     static bool Enabled(CRZPaginationSubDlg& bar, int id)
     {
         const CControlItem* item = bar.FindItemById(id);
@@ -116,10 +113,10 @@ TEST_F(PageBarTest, StepAndGoAskTheOwnerForPages)
         const char* shown;
     } cases[] = {
         {"2", kCmdNextPage, {{80, 40}}, "3"},
-        {"3", kCmdNextPage, {}, "3"}, // the last page
+        {"3", kCmdNextPage, {}, "3"},     // the last page
         {"1", kCmdPreviousPage, {}, "1"}, // the first page
         {"3", kCmdPreviousPage, {{40, 40}}, "2"},
-        {"7", kCmdGoToPage, {}, "7"},  // no such page
+        {"7", kCmdGoToPage, {}, "7"}, // no such page
         {"0", kCmdGoToPage, {}, "0"},
         {"x", kCmdGoToPage, {}, "x"},
         {"2", kCmdGoToPage, {{40, 40}}, "2"},

@@ -5,13 +5,13 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
-#include "Tavo/framework/pickers/FrameworkPickerCreators.h"
 #include "Tavo/framework/lists/RZQuerySubDlg.h"
+#include "Tavo/framework/pickers/FrameworkPickerCreators.h"
 #include "Tavo/framework/pickers/SelectTableItemDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "src/text/Encoding.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 #include "src/text/Utf8Literal.h"
 #include "tests/Tavo/framework/dialog/DialogHarness.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
@@ -38,7 +38,8 @@ class QueryFilterTest : public DialogTestBase
             theTableContainer.LoadDefinitions();
         RegisterChildPageTemplate();
         itemWindows.Install();
-        ASSERT_TRUE(owner.CreateEx(0, nullptr, "owner", WS_POPUP | WS_VISIBLE, CRect(0, 0, 900, 800), nullptr, 0));
+        ASSERT_TRUE(
+            owner.CreateEx(0, nullptr, "owner", WS_POPUP | WS_VISIBLE, CRect(0, 0, 900, 800), nullptr, 0));
     }
     void TearDown() override
     {
@@ -90,13 +91,15 @@ TEST_F(QueryFilterTest, EachColumnGetsTheConditionKindOfItsValueKindAndLookup)
         const char* kind;
     };
     const Case cases[] = {
-        {"int", "RZ_CONSTANT", "C"}, {"string", "RZ_CONSTANT", "C"}, {"string", "", "S"},
-        {"string", "RZ_CUSTOMER", "S"}, {"date", "", "T"},          {"datetime", "", "T"},
-        {"bool", "", "B"},            {"money", "", "N"},            {"float", "", "N"},
-        {"int", "", "N"},
+        {"int", "RZ_CONSTANT", "C"}, {"string", "RZ_CONSTANT", "C"},
+        {"string", "", "S"},         {"string", "RZ_CUSTOMER", "S"},
+        {"date", "", "T"},           {"datetime", "", "T"},
+        {"bool", "", "B"},           {"money", "", "N"},
+        {"float", "", "N"},          {"int", "", "N"},
     };
     for (const Case& c : cases)
-        EXPECT_STREQ(CSelectTableItemDlg::ConditionKind(c.valueKind, c.lookup), c.kind) << c.valueKind << c.lookup;
+        EXPECT_STREQ(CSelectTableItemDlg::ConditionKind(c.valueKind, c.lookup), c.kind)
+            << c.valueKind << c.lookup;
 }
 
 TEST_F(QueryFilterTest, PickerOffersTheCaptionedColumnsAndHandsBackTheTickedOnesInRowOrder)
@@ -133,8 +136,9 @@ TEST_F(QueryFilterTest, PickerOffersTheCaptionedColumnsAndHandsBackTheTickedOnes
         EXPECT_EQ(std::find(offered.begin(), offered.end(), absent), offered.end()) << absent;
     ASSERT_FALSE(offered.empty());
     EXPECT_EQ(offered.front(), "name");
-    EXPECT_EQ(Chosen(chosen), (std::vector<std::string>{"S/name/全称名称", "C/type/类型", "T/begin_date/起始日期",
-                                                        "N/max_accounts/最多帐号数", "B/is_collected/服务费已收"}));
+    EXPECT_EQ(Chosen(chosen),
+              (std::vector<std::string>{"S/name/全称名称", "C/type/类型", "T/begin_date/起始日期",
+                                        "N/max_accounts/最多帐号数", "B/is_collected/服务费已收"}));
 }
 
 TEST_F(QueryFilterTest, PickerWithNothingTickedOrAnUnknownTableGivesNothing)
@@ -172,7 +176,8 @@ class QueryFormTest : public QueryFilterTest
         form.DestroyWindow();
         QueryFilterTest::TearDown();
     }
-    static void AddField(CAPPParamItem& fields, const char* type, const char* code, const std::string& utf8Name)
+    static void AddField(CAPPParamItem& fields, const char* type, const char* code,
+                         const std::string& utf8Name)
     {
         CAPPParamItem* item = fields.AddObject("item");
         item->AddChild("item_type", type);
@@ -222,7 +227,9 @@ TEST_F(QueryFormTest, EachFieldKindGetsItsRowAndOperatorList)
     const Case cases[] = {
         {"fee_name", "op_str", {"item_value1:edit:string:费用名称::84-340", "op_type:combo:string::340-420"}},
         {"rate", "op_no", {"item_value1:edit:float:费率::84-340", "op_type:combo:string::344-420"}},
-        {"fee_type", "op_sta", {"item_value1:combo:string:费用类型::84-340", "op_type:combo:string::344-420"}},
+        {"fee_type",
+         "op_sta",
+         {"item_value1:combo:string:费用类型::84-340", "op_type:combo:string::344-420"}},
         {"billing_date",
          "op_dt",
          {"item_value1:datetime:datetime:结算日期::84-340", "item_value:edit:int:结算日期::84-340",

@@ -2,11 +2,11 @@
 // type with its rounding, the transfer-row recalculation with tax and the settlement split, the
 // overflow that changes nothing, the goods summary's length limits, units and quantity texts.
 
-#include "tests/Tavo/framework/dialog/DialogHarness.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/dialog/GoodsComputations.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/RZTable.h"
+#include "tests/Tavo/framework/dialog/DialogHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -44,9 +44,10 @@ class CFeeDlg : public CMyDialog
         list->type = "list";
         list->name = "transfer";
         list->value_rc = CRect(0, 0, 880, 300);
-        for (const char* column : {"price", "price_type", "r_weight", "r_volume", "r_piece", "freight", "pickup_fee",
-                                   "delivery_fee", "total_fee", "tax_rate", "tax_amount", "settlement_type",
-                                   "prepay", "collect", "receipt_pay", "monthly", "card", "owed", "package_quantity"})
+        for (const char* column :
+             {"price", "price_type", "r_weight", "r_volume", "r_piece", "freight", "pickup_fee",
+              "delivery_fee", "total_fee", "tax_rate", "tax_amount", "settlement_type", "prepay", "collect",
+              "receipt_pay", "monthly", "card", "owed", "package_quantity"})
             AddField(list, column, "");
         AddItem(list);
         // The form's settlement type; a combo gets no window here, so its value is what counts.
@@ -86,7 +87,8 @@ class FeeComputationsTest : public DialogTestBase
         DialogTestBase::TearDown();
     }
     // A row of the given cells (others empty) with a record holding the given fields.
-    int AddRow(const std::map<std::string, std::string>& cells, const std::map<std::string, std::string>& fields)
+    int AddRow(const std::map<std::string, std::string>& cells,
+               const std::map<std::string, std::string>& fields)
     {
         const int rowId = grid->InsertItem(-1, "");
         for (const auto& [name, text] : cells)
@@ -119,13 +121,13 @@ TEST_F(FeeComputationsTest, ReceivableFreightByPriceTypeRoundsToTheFeeDecimals)
         const char* freight; // what "r_freight" holds afterwards ("old": untouched)
     };
     const Case cases[] = {
-        {"weight", "1.5", "", "2.35", "", "3.53"},     // 3.525 rounds half away from zero
-        {"piece", "1.5", "3.7", "", "", "4.5"},        // 3.7 pieces count 3
-        {"piece", "2", "12abc", "", "", "24"},         // non-digits end the count
-        {"volume", "2.5", "", "", "1.2345", "3.09"},   // 3.08625
-        {"weight", "0.0015", "", "0.3333", "", "0"},   // half a thousandth of a cent and less
+        {"weight", "1.5", "", "2.35", "", "3.53"},   // 3.525 rounds half away from zero
+        {"piece", "1.5", "3.7", "", "", "4.5"},      // 3.7 pieces count 3
+        {"piece", "2", "12abc", "", "", "24"},       // non-digits end the count
+        {"volume", "2.5", "", "", "1.2345", "3.09"}, // 3.08625
+        {"weight", "0.0015", "", "0.3333", "", "0"}, // half a thousandth of a cent and less
         {"weight", "-1.5", "", "2.35", "", "-3.53"},
-        {"ton", "1.5", "1", "1", "1", "old"},          // another price type: nothing
+        {"ton", "1.5", "1", "1", "1", "old"}, // another price type: nothing
         {"", "1.5", "1", "1", "1", "old"},
     };
     for (const Case& c : cases) {
@@ -186,47 +188,105 @@ TEST_F(FeeComputationsTest, TransferRowRecalculatesFreightTotalTaxAndSplit)
         const char* edited;
         std::map<std::string, std::string> expected; // cells afterwards
     };
-    const std::map<std::string, std::string> payments = {{"prepay", "p"}, {"collect", "c"}, {"receipt_pay", "r"},
-                                                         {"monthly", "m"}, {"card", "k"},   {"owed", "o"}};
-    const auto with = [](std::map<std::string, std::string> base, const std::map<std::string, std::string>& more) {
+    const std::map<std::string, std::string> payments = {{"prepay", "p"},      {"collect", "c"},
+                                                         {"receipt_pay", "r"}, {"monthly", "m"},
+                                                         {"card", "k"},        {"owed", "o"}};
+    const auto with = [](std::map<std::string, std::string> base,
+                         const std::map<std::string, std::string>& more) {
         for (const auto& [k, v] : more)
             base[k] = v;
         return base;
     };
     const std::vector<Case> cases = {
-        {"freight by volume, total with a fee kept in the record", nullptr,
-         with(payments, {{"price", "3.20"}, {"price_type", "volume"}, {"r_volume", "2.5"}, {"pickup_fee", "1.50"}}),
-         {{"loading_fee", "0.25"}}, "price",
+        {"freight by volume, total with a fee kept in the record",
+         nullptr,
+         with(payments,
+              {{"price", "3.20"}, {"price_type", "volume"}, {"r_volume", "2.5"}, {"pickup_fee", "1.50"}}),
+         {{"loading_fee", "0.25"}},
+         "price",
          with(payments, {{"freight", "8"}, {"total_fee", "9.75"}})},
-        {"freight by weight keeps eight decimals", nullptr,
-         {{"price", "1.23"}, {"price_type", "weight"}, {"r_weight", "0.333333"}}, {}, "r_weight",
+        {"freight by weight keeps eight decimals",
+         nullptr,
+         {{"price", "1.23"}, {"price_type", "weight"}, {"r_weight", "0.333333"}},
+         {},
+         "r_weight",
          {{"freight", "0.40999959"}, {"total_fee", "0.41"}}},
-        {"freight by pieces", nullptr, {{"price", "5"}, {"price_type", "piece"}, {"r_piece", "3"}}, {}, "r_piece",
+        {"freight by pieces",
+         nullptr,
+         {{"price", "5"}, {"price_type", "piece"}, {"r_piece", "3"}},
+         {},
+         "r_piece",
          {{"freight", "15"}, {"total_fee", "15"}}},
-        {"another price type leaves freight and total", nullptr,
-         {{"price", "5"}, {"price_type", "ton"}, {"freight", "1"}, {"total_fee", "7"}}, {}, "price",
+        {"another price type leaves freight and total",
+         nullptr,
+         {{"price", "5"}, {"price_type", "ton"}, {"freight", "1"}, {"total_fee", "7"}},
+         {},
+         "price",
          {{"freight", "1"}, {"total_fee", "7"}}},
-        {"a fee edit sums the nine fees", nullptr,
-         {{"freight", "100"}, {"delivery_fee", "20.5"}, {"pickup_fee", "0.005"}}, {{"enter_door_fee", "3"}},
-         "delivery_fee", {{"total_fee", "123.51"}}},
-        {"13 % on 100.00", nullptr, {{"total_fee", "100.00"}, {"tax_rate", "13"}}, {}, "tax_rate",
+        {"a fee edit sums the nine fees",
+         nullptr,
+         {{"freight", "100"}, {"delivery_fee", "20.5"}, {"pickup_fee", "0.005"}},
+         {{"enter_door_fee", "3"}},
+         "delivery_fee",
+         {{"total_fee", "123.51"}}},
+        {"13 % on 100.00",
+         nullptr,
+         {{"total_fee", "100.00"}, {"tax_rate", "13"}},
+         {},
+         "tax_rate",
          {{"tax_amount", "13"}, {"total_fee", "100.00"}}},
-        {"6 % on 33.33", nullptr, {{"total_fee", "33.33"}, {"tax_rate", "6"}}, {}, "tax_rate", {{"tax_amount", "2"}}},
-        {"6 % on 0.25 rounds the half cent up", nullptr, {{"total_fee", "0.25"}, {"tax_rate", "6"}}, {}, "tax_rate",
+        {"6 % on 33.33",
+         nullptr,
+         {{"total_fee", "33.33"}, {"tax_rate", "6"}},
+         {},
+         "tax_rate",
+         {{"tax_amount", "2"}}},
+        {"6 % on 0.25 rounds the half cent up",
+         nullptr,
+         {{"total_fee", "0.25"}, {"tax_rate", "6"}},
+         {},
+         "tax_rate",
          {{"tax_amount", "0.02"}}},
-        {"an empty rate", nullptr, {{"total_fee", "100"}, {"tax_rate", ""}, {"tax_amount", "9"}}, {}, "tax_rate",
+        {"an empty rate",
+         nullptr,
+         {{"total_fee", "100"}, {"tax_rate", ""}, {"tax_amount", "9"}},
+         {},
+         "tax_rate",
          {{"tax_amount", "0"}}},
-        {"a zero rate", nullptr, {{"total_fee", "100"}, {"tax_rate", "0"}, {"tax_amount", "9"}}, {}, "tax_rate",
+        {"a zero rate",
+         nullptr,
+         {{"total_fee", "100"}, {"tax_rate", "0"}, {"tax_amount", "9"}},
+         {},
+         "tax_rate",
          {{"tax_amount", "0"}}},
-        {"the row's settlement type takes the total", nullptr,
-         with(payments, {{"total_fee", "88.80"}, {"settlement_type", "prepay"}}), {}, "total_fee",
-         {{"prepay", "88.80"}, {"collect", ""}, {"receipt_pay", ""}, {"monthly", ""}, {"card", ""}, {"owed", ""}}},
-        {"the form's settlement type wins over the row's", "monthly",
-         with(payments, {{"total_fee", "5"}, {"settlement_type", "prepay"}}), {}, "total_fee",
+        {"the row's settlement type takes the total",
+         nullptr,
+         with(payments, {{"total_fee", "88.80"}, {"settlement_type", "prepay"}}),
+         {},
+         "total_fee",
+         {{"prepay", "88.80"},
+          {"collect", ""},
+          {"receipt_pay", ""},
+          {"monthly", ""},
+          {"card", ""},
+          {"owed", ""}}},
+        {"the form's settlement type wins over the row's",
+         "monthly",
+         with(payments, {{"total_fee", "5"}, {"settlement_type", "prepay"}}),
+         {},
+         "total_fee",
          {{"prepay", ""}, {"monthly", "5"}}},
-        {"no settlement type splits nothing", "", with(payments, {{"total_fee", "5"}}), {}, "total_fee", payments},
-        {"a recomputed total does not split", nullptr,
-         with(payments, {{"freight", "2"}, {"settlement_type", "prepay"}}), {}, "freight",
+        {"no settlement type splits nothing",
+         "",
+         with(payments, {{"total_fee", "5"}}),
+         {},
+         "total_fee",
+         payments},
+        {"a recomputed total does not split",
+         nullptr,
+         with(payments, {{"freight", "2"}, {"settlement_type", "prepay"}}),
+         {},
+         "freight",
          with(payments, {{"total_fee", "2"}})},
     };
     for (const Case& c : cases) {
@@ -241,8 +301,11 @@ TEST_F(FeeComputationsTest, TransferRowRecalculatesFreightTotalTaxAndSplit)
 
 TEST_F(FeeComputationsTest, TransferRowPast64BitsWarnsAndLeavesTheRowAsItWas)
 {
-    const int rowId = AddRow({{"price", "99999999999999"}, {"price_type", "piece"}, {"r_piece", "99999999"},
-                              {"freight", "1"}, {"total_fee", "1"}},
+    const int rowId = AddRow({{"price", "99999999999999"},
+                              {"price_type", "piece"},
+                              {"r_piece", "99999999"},
+                              {"freight", "1"},
+                              {"total_fee", "1"}},
                              {});
     std::string warning;
     ExpectWarning(warning);
@@ -283,8 +346,13 @@ TEST(GoodsSummary, JoinsDistinctValuesWithinTheirLimitsAndSumsQuantities)
          {{"A", "箱", "weight", "1.5", "2", "1.5", "0.1"},
           {"B", "", "piece", "2.50", "3", "2.25", ""},
           {"A", "箱", "weight", "1.500", "", "", "0.2"}},
-         {{"goods_name", "A/B"}, {"package_name", "箱"}, {"price_type", "weight|piece"}, {"price", "1.5/2.50"},
-          {"piece", "5"}, {"weight", "3.75"}, {"volume", "0.3"}}},
+         {{"goods_name", "A/B"},
+          {"package_name", "箱"},
+          {"price_type", "weight|piece"},
+          {"price", "1.5/2.50"},
+          {"piece", "5"},
+          {"weight", "3.75"},
+          {"volume", "0.3"}}},
         {"a name that passes the limit is left out, a later short one still fits",
          {{name60.c_str(), "", "", "0", "1.9", "", ""},
           {name70.c_str(), "", "", "-3", "", "", ""},
@@ -364,8 +432,8 @@ TEST_F(FeeComputationsTest, GoodsUnitsFollowTheFormsUnits)
         {"kg", "1500", "g", "1.5", "m3", "2500", "dm3", "2.5"},
         {"t", "1500", "kg", "1.5", "cm3", "0.5", "dm3", "500"},
         {"g", "0.5", "kg", "500", "dm3", "0.25", "m3", "250"},
-        {"kg", "0", "g", "0", "m3", "0", "cm3", "0"},       // nothing to convert
-        {"", "1500", "g", "1500", "ft3", "3", "m3", "3"},   // no or another form unit: left alone
+        {"kg", "0", "g", "0", "m3", "0", "cm3", "0"},     // nothing to convert
+        {"", "1500", "g", "1500", "ft3", "3", "m3", "3"}, // no or another form unit: left alone
     };
     for (const Case& c : cases) {
         weightUnit->value = c.formWeight;
@@ -413,8 +481,9 @@ TEST_F(FeeComputationsTest, GoodsQuantityTextInPackagesAndUnits)
 TEST(GoodsFields, FeeFieldsThatPrintingMasks)
 {
     const std::pair<const char*, bool> cases[] = {
-        {"total_fee", true}, {"freight", true}, {"door_fee", true}, {"packing_fee", true}, {"loading_fee", true},
-        {"tax_amount", false}, {"other_fee", false}, {"enter_door_fee", false}, {"", false}};
+        {"total_fee", true},   {"freight", true},         {"door_fee", true},
+        {"packing_fee", true}, {"loading_fee", true},     {"tax_amount", false},
+        {"other_fee", false},  {"enter_door_fee", false}, {"", false}};
     for (const auto& [name, fee] : cases) {
         CControlItem item;
         item.name = name;
@@ -432,11 +501,13 @@ TEST_F(FeeComputationsTest, PackageQuantityCellOnlyForGoodsWithAPackageFactor)
         const char* factor;
         bool enabled;
     };
-    const Case cases[] = {{"piece", "package_piece", "12", true},   {"weight", "package_weight", "0.5", true},
-                          {"volume", "package_volume", "0", false}, {"piece", "package_weight", "12", false},
-                          {"box", "package_box", "12", false},      {"piece", "package_piece", "0.00001", false}};
+    const Case cases[] = {
+        {"piece", "package_piece", "12", true},   {"weight", "package_weight", "0.5", true},
+        {"volume", "package_volume", "0", false}, {"piece", "package_weight", "12", false},
+        {"box", "package_box", "12", false},      {"piece", "package_piece", "0.00001", false}};
     for (const Case& c : cases) {
-        const int rowId = AddRow({{"package_quantity", "3"}}, {{"stock_meter", c.meter}, {c.factorField, c.factor}});
+        const int rowId =
+            AddRow({{"package_quantity", "3"}}, {{"stock_meter", c.meter}, {c.factorField, c.factor}});
         item_windows::Enable(*column, !c.enabled);
         UpdatePackageQuantityColumn(grid, rowId);
         EXPECT_EQ((column->state & 0x4) != 0, c.enabled) << c.meter << ' ' << c.factor;

@@ -29,8 +29,7 @@ FeeShareLine N()
     return {FeeShareKind::None, 0};
 }
 
-struct FeeShareCase
-{
+struct FeeShareCase {
     const char* name;
     INT64 total; // at 2 decimals
     std::vector<FeeShareLine> lines;
@@ -43,7 +42,12 @@ const std::optional<INT64> kNo = std::nullopt;
 
 const FeeShareCase kFeeShareCases[] = {
     {"BillThreeWays", 10000, {B(), B(), B()}, FeeShareOutcome::Shared, {3300, 3300, 3400}, 2},
-    {"WeightInTonsTimesTenThousand", 100000, {M(15000), M(25000)}, FeeShareOutcome::Shared, {37500, 62500}, 1},
+    {"WeightInTonsTimesTenThousand",
+     100000,
+     {M(15000), M(25000)},
+     FeeShareOutcome::Shared,
+     {37500, 62500},
+     1},
     {"PiecesWithZeroLast", 1000, {M(3), M(0)}, FeeShareOutcome::Shared, {1000, 0}, 1},
     {"ZeroMeasureFirstTakesNothing", 1000, {M(0), M(3)}, FeeShareOutcome::Shared, {0, 1000}, 1},
     // 100 x 0.57 in doubles is 56.999..., truncated to 56; the exact share is 57.
@@ -61,10 +65,19 @@ const FeeShareCase kFeeShareCases[] = {
     {"ZeroSumOfMeasures", 10000, {M(0), M(0)}, FeeShareOutcome::Nothing, {kNo, kNo}, -1},
     {"NoLineTakesPart", 10000, {N(), N()}, FeeShareOutcome::Nothing, {kNo, kNo}, -1},
     {"NoLines", 10000, {}, FeeShareOutcome::Nothing, {}, -1},
-    {"MeasuresBeyondSixtyFourBits", 10000, {M(kMaxInt64), M(kMaxInt64)}, FeeShareOutcome::Overflow, {kNo, kNo}, -1},
+    {"MeasuresBeyondSixtyFourBits",
+     10000,
+     {M(kMaxInt64), M(kMaxInt64)},
+     FeeShareOutcome::Overflow,
+     {kNo, kNo},
+     -1},
     // A total near the limit times a large measure needs the wide intermediate.
-    {"HugeTotalTimesHugeMeasure", kMaxInt64 - 7, {M(kMaxInt64 / 2), M(kMaxInt64 / 2)}, FeeShareOutcome::Shared,
-     {(kMaxInt64 - 7) / 2 / 100 * 100, (kMaxInt64 - 7) - (kMaxInt64 - 7) / 2 / 100 * 100}, 1},
+    {"HugeTotalTimesHugeMeasure",
+     kMaxInt64 - 7,
+     {M(kMaxInt64 / 2), M(kMaxInt64 / 2)},
+     FeeShareOutcome::Shared,
+     {(kMaxInt64 - 7) / 2 / 100 * 100, (kMaxInt64 - 7) - (kMaxInt64 - 7) / 2 / 100 * 100},
+     1},
 };
 
 class FeeShareTableTest : public ::testing::TestWithParam<FeeShareCase>
@@ -78,8 +91,7 @@ TEST_P(FeeShareTableTest, SharesAddUpToTheTotal)
     EXPECT_EQ(result.outcome, c.outcome);
     EXPECT_EQ(result.shares, c.shares);
     EXPECT_EQ(result.lastIndex, c.lastIndex);
-    if (result.outcome == FeeShareOutcome::Shared)
-    {
+    if (result.outcome == FeeShareOutcome::Shared) {
         INT64 sum = 0;
         for (const auto& share : result.shares)
             if (share)
@@ -98,8 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FeeShareTableTest, ::testing::ValuesIn(kFeeShare
 TEST(FeeShareTest, PrecisionSetsTheWholeUnit)
 {
     // At 0 decimals a whole unit is 1; at 3 decimals it is 1000.
-    EXPECT_EQ(ShareFeeOverLines(10, 0, {B(), B(), B()}).shares,
-              (std::vector<std::optional<INT64>>{3, 3, 4}));
+    EXPECT_EQ(ShareFeeOverLines(10, 0, {B(), B(), B()}).shares, (std::vector<std::optional<INT64>>{3, 3, 4}));
     EXPECT_EQ(ShareFeeOverLines(10000, 3, {B(), B(), B()}).shares,
               (std::vector<std::optional<INT64>>{3000, 3000, 4000}));
 }

@@ -1,7 +1,7 @@
 // Fee and price texts as forms show them, by the session's fee options and the dialog's table.
 
-#include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/FeeText.h"
+#include "Tavo/framework/dialog/MyDialog.h"
 #include "tests/Tavo/framework/dialog/DialogHarness.h"
 
 namespace
@@ -71,7 +71,7 @@ TEST_F(FeeTextTest, PricesFollowThePricePrecision)
         const char* shown;
     };
     const Case cases[] = {
-        {true, 3, "2.5", "2.500"}, {true, 3, "0", ""},      {true, 3, "0.000", ""},
+        {true, 3, "2.5", "2.500"},  {true, 3, "0", ""},      {true, 3, "0.000", ""},
         {false, 0, "12.5", "12.5"}, {false, 0, "0.004", ""}, {true, 0, "12.5", "12.5"},
     };
     for (const Case& c : cases) {

@@ -197,11 +197,11 @@ TEST(GoodsPackageSplit, WeightAndVolumeLinesMatchTheReference)
     for (int i = 0; i < 500; ++i) {
         const bool byWeight = random() % 2 == 0;
         const LineFields in = {{"stock_meter", byWeight ? "weight" : "volume"},
-                           {"quantity", RandomDecimal(random, 8, 7)},
-                           {byWeight ? "package_weight" : "package_volume", RandomDecimal(random, 3, 6)},
-                           {"item_weight", RandomDecimal(random, 2, 6)},
-                           {"item_volume", RandomDecimal(random, 1, 6)},
-                           {"item_gross", RandomDecimal(random, 2, 6)}};
+                               {"quantity", RandomDecimal(random, 8, 7)},
+                               {byWeight ? "package_weight" : "package_volume", RandomDecimal(random, 3, 6)},
+                               {"item_weight", RandomDecimal(random, 2, 6)},
+                               {"item_volume", RandomDecimal(random, 1, 6)},
+                               {"item_gross", RandomDecimal(random, 2, 6)}};
         const ref::Decimal q = At6(in.at("quantity"));
         const ref::Decimal content = At6(in.at(byWeight ? "package_weight" : "package_volume"));
         const ref::Decimal perItem = At6(in.at(byWeight ? "item_weight" : "item_volume"));
@@ -214,10 +214,10 @@ TEST(GoodsPackageSplit, WeightAndVolumeLinesMatchTheReference)
                                                         : "0";
         };
         const LineFields expected = {{"package_quantity", Fixed({packages, 0})},
-                                 {"bulk_quantity", Fixed({q.units - packages * content.units, 6})},
-                                 {byWeight ? "volume" : "weight", derived(other)},
-                                 {"gross", derived(gross)},
-                                 {byWeight ? "weight" : "volume", Fixed(q)}};
+                                     {"bulk_quantity", Fixed({q.units - packages * content.units, 6})},
+                                     {byWeight ? "volume" : "weight", derived(other)},
+                                     {"gross", derived(gross)},
+                                     {byWeight ? "weight" : "volume", Fixed(q)}};
         CAPPParamItem line;
         Load(line, in);
         ASSERT_TRUE(CalcStockPackageQuantities(0, &line, "quantity", FALSE)) << in.at("quantity");
@@ -237,8 +237,9 @@ struct MoveCase {
 
 TEST(GoodsMoveLine, StatedLines)
 {
-    const LineFields piece = {{"stock_meter", "piece"}, {"package_piece", "12"},    {"item_weight", "0.5"},
-                          {"item_volume", "0.01"},  {"package_volume", "0.15"}, {"w_unloading_rate", "2"}};
+    const LineFields piece = {{"stock_meter", "piece"},   {"package_piece", "12"},
+                              {"item_weight", "0.5"},     {"item_volume", "0.01"},
+                              {"package_volume", "0.15"}, {"w_unloading_rate", "2"}};
     LineFields packed = piece;
     packed["package_weight"] = "6.2";
     LineFields bothRates = piece;
@@ -301,11 +302,11 @@ TEST(GoodsMoveLine, PieceLinesMatchTheReference)
     std::mt19937 random(114);
     for (int i = 0; i < 300; ++i) {
         const LineFields in = {{"stock_meter", "piece"},
-                           {"package_piece", std::to_string(random() % 50)},
-                           {"package_weight", random() % 2 ? RandomDecimal(random, 3, 6) : "0"},
-                           {"package_volume", RandomDecimal(random, 2, 6)},
-                           {"item_weight", RandomDecimal(random, 2, 6)},
-                           {"item_volume", RandomDecimal(random, 1, 6)}};
+                               {"package_piece", std::to_string(random() % 50)},
+                               {"package_weight", random() % 2 ? RandomDecimal(random, 3, 6) : "0"},
+                               {"package_volume", RandomDecimal(random, 2, 6)},
+                               {"item_weight", RandomDecimal(random, 2, 6)},
+                               {"item_volume", RandomDecimal(random, 1, 6)}};
         const std::string packages = std::to_string(random() % 100000);
         const std::string loose = RandomDecimal(random, 3, 6);
         const ref::Decimal n = ref::Read(packages, 0, true);
@@ -408,10 +409,10 @@ TEST(GoodsPickedLine, TotalsMatchTheReference)
     for (int i = 0; i < 600; ++i) {
         const std::string meter = meters[random() % 3];
         const LineFields in = {{"stock_meter", meter},
-                           {"quantity", RandomDecimal(random, 4, 7)},
-                           {"item_weight", random() % 6 ? RandomDecimal(random, 2, 6) : "0"},
-                           {"item_volume", random() % 6 ? RandomDecimal(random, 1, 6) : ""},
-                           {"item_gross", RandomDecimal(random, 2, 6)}};
+                               {"quantity", RandomDecimal(random, 4, 7)},
+                               {"item_weight", random() % 6 ? RandomDecimal(random, 2, 6) : "0"},
+                               {"item_volume", random() % 6 ? RandomDecimal(random, 1, 6) : ""},
+                               {"item_gross", RandomDecimal(random, 2, 6)}};
         const ref::Decimal q = At6(in.at("quantity"));
         const ref::Decimal w = At6(in.at("item_weight"));
         const ref::Decimal v = At6(in.at("item_volume"));
@@ -432,9 +433,9 @@ TEST(GoodsPickedLine, TotalsMatchTheReference)
             return other.units > 0 ? Fixed(ref::Mul({q.units / other.units, 0}, own)) : std::string("0");
         };
         const LineFields expected = {{"piece", piece},
-                                 {"gross", Fixed(ref::Mul(count, g))},
-                                 {"weight", measure("weight", w, v)},
-                                 {"volume", measure("volume", v, w)}};
+                                     {"gross", Fixed(ref::Mul(count, g))},
+                                     {"weight", measure("weight", w, v)},
+                                     {"volume", measure("volume", v, w)}};
         CRZTable line;
         Load(line, in);
         ASSERT_TRUE(RecalcPickedLineTotals(&line)) << in.at("quantity");
@@ -447,8 +448,9 @@ TEST(GoodsPickedLine, TotalsMatchTheReference)
 TEST(GoodsLineOverflow, NumbersThatDoNotFitFailAndChangeNothing)
 {
     const std::string thirty(30, '9');
-    const LineFields before = {{"piece", "p"},    {"weight", "w"},           {"volume", "v"},   {"gross", "g"},
-                           {"quantity", "q"}, {"package_quantity", "n"}, {"weight_kg", "k"}};
+    const LineFields before = {{"piece", "p"},    {"weight", "w"},   {"volume", "v"},
+                               {"gross", "g"},    {"quantity", "q"}, {"package_quantity", "n"},
+                               {"weight_kg", "k"}};
     struct Case {
         const char* what;
         LineFields in;

@@ -2,16 +2,16 @@
 // computations, the payment split while typing and by settlement type, goods splitting, the
 // scaffolding entry forms build with, and the small form utilities.
 
-#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/WarningDlg.h"
-#include "Tavo/framework/orders/MyOrderDlg.h"
-#include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/TextParts.h"
-#include "src/text/Utf8Literal.h"
+#include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/framework/orders/MyOrderDlg.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
+#include "src/json/Json.h"
+#include "src/text/Utf8Literal.h"
 #include "tests/Tavo/framework/dialog/DialogHarness.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
-#include "src/json/Json.h"
 
 #include <functional>
 
@@ -145,7 +145,8 @@ TEST_F(OrderFormTest, FeeAmountsFollowTheDialogsPrecisionAtEveryCall)
         options.feeDecimals = c.feeDecimals;
         options.waybillDecimals = c.waybillDecimals;
         options.fillZero = c.fillZero;
-        const CString text = c.decimals < 0 ? dlg.FormatFixed(c.amount) : dlg.FormatFeeFrom(c.amount, c.decimals);
+        const CString text =
+            c.decimals < 0 ? dlg.FormatFixed(c.amount) : dlg.FormatFeeFrom(c.amount, c.decimals);
         EXPECT_STREQ(text, c.text) << c.amount << " at " << c.decimals << " on " << c.table;
     }
 }
@@ -159,13 +160,13 @@ TEST_F(OrderFormTest, TaxIsAddedToTheTotalOnlyWhenTheTotalCarriesTheTaxAmount)
         const char* freight;
         const char* pickup;
         bool taxChild;
-        const char* total, *taxes, *taxValue;
+        const char *total, *taxes, *taxValue;
     };
     const Case cases[] = {
         {"6", "60.00", "40.00", true, "106", "6", "106"},
         {"6", "60.00", "40.00", false, "100", "6", "106"},
         {"6.5", "100", "0", false, "100", "6.5", "106.5"},
-        {"6", "-100", "0", true, "-106", "-6", "-106"},  // a credit taxes symmetrically
+        {"6", "-100", "0", true, "-106", "-6", "-106"},       // a credit taxes symmetrically
         {"13", "0.07", "0", false, "0.07", "0.0091", "0.08"}, // the tax keeps six decimals
         {"", "60", "40", true, "100", "0", "old"},
         {"0", "60", "40", true, "100", "0", "old"},
@@ -190,7 +191,8 @@ TEST_F(OrderFormTest, TaxIsAddedToTheTotalOnlyWhenTheTotalCarriesTheTaxAmount)
         EXPECT_STREQ(total->GetValue(), c.total) << c.rate << " " << c.freight;
         EXPECT_STREQ(form.GetItemValue(form.m_tableName, "taxes"), c.taxes) << c.rate << " " << c.freight;
         EXPECT_STREQ(form.GetItemValue(form.m_tableName, "tax_amount"), c.taxes);
-        EXPECT_STREQ(form.GetItemValue(form.m_tableName, "tax_value"), c.taxValue) << c.rate << " " << c.freight;
+        EXPECT_STREQ(form.GetItemValue(form.m_tableName, "tax_value"), c.taxValue)
+            << c.rate << " " << c.freight;
         // The tax part goes back as the total's last part.
         EXPECT_EQ(total->GetChild(total->GetChildCount() - 1)->name == "tax_amount", c.taxChild);
         form.DestroyWindow();
@@ -258,13 +260,13 @@ TEST_F(OrderFormTest, ReceivableTaxUsesAWholeRateAndRoundsCentsHalfAwayFromZero)
         const char* rate;
         const char* freight;
         bool taxChild;
-        const char* total, *taxValue, *taxes;
+        const char *total, *taxValue, *taxes;
     };
     const Case cases[] = {
         {"6.5", "100.00", false, "100", "106", "6"},
         {"6", "100.00", true, "106", "106", "6"},
         {"6", "-100.00", false, "-100", "-106", "-6"},
-        {"13", "0.05", false, "0.05", "0.06", "0.01"},    // 0.0565 rounds up
+        {"13", "0.05", false, "0.05", "0.06", "0.01"},     // 0.0565 rounds up
         {"13", "-0.05", false, "-0.05", "-0.06", "-0.01"}, // and down below zero
         {"0.9", "100", false, "100", "keep", "0"},
     };
@@ -328,17 +330,29 @@ TEST_F(OrderFormTest, OnePartTypedTheOtherPartOfTheSettlementTakesTheRest)
     const TypingCase cases[] = {
         {"pair, first typed", "prepay_collect", {{"card", "10"}}, "prepay", "30", {{"collect", "60"}}},
         {"pair, second typed", "prepay_collect", {{"card", "10"}}, "collect", "70", {{"prepay", "20"}}},
-        {"pair, cards exceed the rest", "prepay_collect", {{"prepay", "80"}}, "card", "30",
+        {"pair, cards exceed the rest",
+         "prepay_collect",
+         {{"prepay", "80"}},
+         "card",
+         "30",
          {{"prepay", "70"}, {"collect", ""}}},
         {"kept owed", "prepay_owed", {{"owed", "20"}}, "card", "10", {{"prepay", "70"}, {"owed", "20"}}},
         {"single part always the rest", "prepay", {{"oil_card", "15"}}, "prepay", "40", {{"prepay", "85"}}},
         {"single part after a card", "prepay", {{"oil_card", "15"}}, "oil_card", "5", {{"prepay", "95"}}},
         {"card pair", "prepay_card", {{"oil_card", "5"}}, "prepay", "60", {{"card", "35"}}},
         {"negative rest stays negative", "prepay_collect", {}, "prepay", "130", {{"collect", "-30"}}},
-        {"multi: monthly absorbs", "multi_pay", {{"prepay", "20"}, {"collect", "30"}, {"monthly", "10"}},
-         "receipt_pay", "15", {{"monthly", "35"}}},
-        {"multi: typed monthly, collect absorbs", "multi_pay", {{"prepay", "20"}, {"collect", "30"}}, "monthly",
-         "10", {{"collect", "70"}, {"monthly", "10"}}},
+        {"multi: monthly absorbs",
+         "multi_pay",
+         {{"prepay", "20"}, {"collect", "30"}, {"monthly", "10"}},
+         "receipt_pay",
+         "15",
+         {{"monthly", "35"}}},
+        {"multi: typed monthly, collect absorbs",
+         "multi_pay",
+         {{"prepay", "20"}, {"collect", "30"}},
+         "monthly",
+         "10",
+         {{"collect", "70"}, {"monthly", "10"}}},
         {"unknown type", "weekly", {{"collect", "3"}}, "prepay", "30", {{"collect", "3"}}},
     };
     for (const TypingCase& c : cases) {
@@ -377,7 +391,11 @@ TEST_F(OrderFormTest, ThePartBeingTypedInIsNeverOverwrittenExceptInTheReceivable
 
 TEST_F(OrderFormTest, ANewTotalIsSpreadBySettlementTypeAndASinglePartFollowsIt)
 {
-    Build({{"total_fee", "100"}, {"prepay", "7"}, {"collect", "1"}, {"monthly", "2"}, {"card", "10"},
+    Build({{"total_fee", "100"},
+           {"prepay", "7"},
+           {"collect", "1"},
+           {"monthly", "2"},
+           {"card", "10"},
            {"oil_card", "5"}});
     Type("total_fee", "200");
     dlg.OnPaymentChanged("collect", Item("total_fee"), "200");
@@ -392,7 +410,8 @@ TEST_F(OrderFormTest, TheReceivableSetSplitsInsideItsTableAndKnowsNoCollectOwed)
     CControlItem* group = dlg.Field("RZ_T_ORDER_EXPENSE", "", "table");
     group->db_type = "table";
     int y = 10;
-    for (const char* name : {"r_total_fee", "r_prepay", "r_collect", "r_owed", "r_card", "r_oil_card", "r_monthly"}) {
+    for (const char* name :
+         {"r_total_fee", "r_prepay", "r_collect", "r_owed", "r_card", "r_oil_card", "r_monthly"}) {
         CControlItem* item = group->AddItem(name, nullptr, "", "string", "edit", 0);
         item->value_rc.SetRect(10, y, 120, y + 22);
         y += 24;
@@ -425,15 +444,17 @@ TEST_F(OrderFormTest, EachSettlementTypeSpreadsTheTotalByItsRule)
         {"card", {{"oil_card", "10"}, {"card", "5"}, {"prepay", "9"}}, {{"card", "!90"}, {"prepay", "!"}}},
         {"prepay_receipt", {{"prepay", "130"}}, {{"prepay", "130"}, {"receipt_pay", "-30"}}},
         {"prepay_collect", {{"prepay", "20"}}, {{"prepay", "20"}, {"collect", "80"}, {"monthly", "!"}}},
-        {"multi_pay", {{"prepay", "20"}, {"collect", "30"}, {"monthly", "7"}}, {{"monthly", "50"}, {"owed", ""}}},
+        {"multi_pay",
+         {{"prepay", "20"}, {"collect", "30"}, {"monthly", "7"}},
+         {{"monthly", "50"}, {"owed", ""}}},
         {"oil_card", {{"oil_card", "10"}, {"card", "5"}}, {{"monthly", "!95"}, {"card", "!5"}}},
         {"weekly", {{"card", "5"}}, {{"monthly", "!95"}, {"card", "!5"}}},
         {"collect_card", {{"card", "5"}}, {{"collect", "95"}, {"card", "5"}, {"prepay", "!"}}},
     };
     for (const Case& c : cases) {
         COrderFormDlg form;
-        for (const char* part : {"prepay", "collect", "receipt_pay", "monthly", "owed", "goods_payment", "card",
-                                 "oil_card"}) {
+        for (const char* part :
+             {"prepay", "collect", "receipt_pay", "monthly", "owed", "goods_payment", "card", "oil_card"}) {
             const char* value = "";
             for (const auto& [name, given] : c.fields) {
                 if (std::string(name) == part)
@@ -466,7 +487,8 @@ TEST_F(OrderFormTest, PaymentFieldsAreMarkedModifiedOnlyWhenTheyDifferFromTheLoa
 
 TEST_F(OrderFormTest, PaymentHelpersFindLivePaidAndLockedParts)
 {
-    Build({{"prepay", "0.00"}, {"collect", "12"}, {"monthly", "3"}, {"number_of_receipt", "1"}, {"card", "1"}});
+    Build(
+        {{"prepay", "0.00"}, {"collect", "12"}, {"monthly", "3"}, {"number_of_receipt", "1"}, {"card", "1"}});
     EXPECT_EQ(dlg.FindFirstPaidItem(), Item("collect"));
     EXPECT_EQ(dlg.FindLiveItem(dlg.m_tableName, "monthly"), Item("monthly"));
     EXPECT_EQ(dlg.FindLiveItem("", "monthly"), nullptr);
@@ -492,15 +514,13 @@ TEST_F(OrderFormTest, SplitQuantitiesFollowTheEnteredOneInProportion)
 {
     struct Case {
         const char* kind;
-        const char* piece, *weight, *volume; // the split fields as typed
+        const char *piece, *weight, *volume; // the split fields as typed
         const char* sourcePiece;
-        const char* expectPiece, *expectWeight, *expectVolume;
+        const char *expectPiece, *expectWeight, *expectVolume;
     };
     const Case cases[] = {
-        {"piece", "3", "x", "x", "10", "3", "60", "0.45"},
-        {"piece", "0", "x", "x", "10", "0", "", ""},
-        {"weight", "x", "7", "x", "3", "1", "7", "0.525"},
-        {"weight", "x", "10", "x", "3", "2", "10", "0.75"},
+        {"piece", "3", "x", "x", "10", "3", "60", "0.45"}, {"piece", "0", "x", "x", "10", "0", "", ""},
+        {"weight", "x", "7", "x", "3", "1", "7", "0.525"}, {"weight", "x", "10", "x", "3", "2", "10", "0.75"},
         {"piece", "3", "x", "x", "0", "3", "x", "x"}, // nothing to split
         {"count", "3", "x", "x", "10", "3", "x", "x"},
     };
@@ -517,7 +537,8 @@ TEST_F(OrderFormTest, SplitQuantitiesFollowTheEnteredOneInProportion)
         source.SetValue("volume", "1.5");
         form.UpdateSplitQuantities(&source);
         EXPECT_STREQ(form.GetItemValue(form.m_tableName, "SPLIT_PIECE"), c.expectPiece) << c.kind << c.piece;
-        EXPECT_STREQ(form.GetItemValue(form.m_tableName, "SPLIT_WEIGHT"), c.expectWeight) << c.kind << c.weight;
+        EXPECT_STREQ(form.GetItemValue(form.m_tableName, "SPLIT_WEIGHT"), c.expectWeight)
+            << c.kind << c.weight;
         EXPECT_STREQ(form.GetItemValue(form.m_tableName, "SPLIT_VOLUME"), c.expectVolume) << c.kind;
         form.DestroyWindow();
     }
@@ -717,14 +738,15 @@ class CrewFillTest : public OrderFormTest
 {
   protected:
     // The form's crew and vehicle blocks; the named combos get windows of the program's combo.
-    static void BuildCrewForm(COrderFormDlg& form, std::initializer_list<std::pair<const char*, const char*>> values)
+    static void BuildCrewForm(COrderFormDlg& form,
+                              std::initializer_list<std::pair<const char*, const char*>> values)
     {
         for (const char* combo : {"driver_name", "vehicle_number", "co_pilot_name", "vehicle_type"})
             form.Field(combo, "", "combo");
-        for (const char* name : {"driver_idnumber", "driver_phone", "driver_mobile", "driver_address",
-                                 "driving_license", "dr_bank", "bk_name", "trailer_number", "co_pilot_phone",
-                                 "rear_number", "carrier_name", "carrier_phone", "max_weight", "max_volume",
-                                 "oil_company", "oil_card"}) {
+        for (const char* name :
+             {"driver_idnumber", "driver_phone", "driver_mobile", "driver_address", "driving_license",
+              "dr_bank", "bk_name", "trailer_number", "co_pilot_phone", "rear_number", "carrier_name",
+              "carrier_phone", "max_weight", "max_volume", "oil_company", "oil_card"}) {
             const char* value = "";
             for (const auto& [field, given] : values) {
                 if (std::string(field) == name)
@@ -751,7 +773,10 @@ class CrewFillTest : public OrderFormTest
         (void)static_cast<CMyComboBox*>(combo->window)->SetCurSel(-1, FALSE);
         return combo;
     }
-    static CString Shown(COrderFormDlg& form, const char* name) { return form.GetItemValue(form.m_tableName, name); }
+    static CString Shown(COrderFormDlg& form, const char* name)
+    {
+        return form.GetItemValue(form.m_tableName, name);
+    }
     static void Fill(CRZTable& record, std::initializer_list<std::pair<const char*, const char*>> fields)
     {
         for (const auto& [name, value] : fields)
@@ -779,7 +804,10 @@ TEST_F(CrewFillTest, ADriverPickFillsTheDriverBlockByItsFallBacksAndRules)
          false,
          {{"idnumber", "330102"}, {"driving_license", "B2"}},
          {{"trailer_number", "T-1"}, {"bk_name", "bank"}, {"driver_idnumber", "330102"}}},
-        {"a new record takes the driver's empties", true, false, {{"idnumber", "1"}},
+        {"a new record takes the driver's empties",
+         true,
+         false,
+         {{"idnumber", "1"}},
          {{"trailer_number", ""}, {"bk_name", ""}}},
         {"keep-filled keeps a typed phone, not the licence",
          false,
@@ -794,8 +822,10 @@ TEST_F(CrewFillTest, ADriverPickFillsTheDriverBlockByItsFallBacksAndRules)
     };
     for (const Case& c : cases) {
         COrderFormDlg form;
-        BuildCrewForm(form, {{"trailer_number", "T-1"}, {"bk_name", "bank"}, {"driver_phone", "0571-9"},
-                       {"driving_license", "C1"}});
+        BuildCrewForm(form, {{"trailer_number", "T-1"},
+                             {"bk_name", "bank"},
+                             {"driver_phone", "0571-9"},
+                             {"driving_license", "C1"}});
         form.m_editNew = c.newRecord ? 1 : 0;
         CRZTable record;
         for (const auto& [name, value] : c.record)
@@ -809,8 +839,13 @@ TEST_F(CrewFillTest, ADriverPickFillsTheDriverBlockByItsFallBacksAndRules)
 
 TEST_F(CrewFillTest, ClearingTheDriverEmptiesItsOwnFieldsOnly)
 {
-    BuildCrewForm(dlg, {{"driver_idnumber", "1"}, {"driver_phone", "2"}, {"driving_license", "B2"}, {"dr_bank", "ICBC"},
-                   {"bk_name", "bank"}, {"trailer_number", "T-1"}, {"vehicle_number", ""}});
+    BuildCrewForm(dlg, {{"driver_idnumber", "1"},
+                        {"driver_phone", "2"},
+                        {"driving_license", "B2"},
+                        {"dr_bank", "ICBC"},
+                        {"bk_name", "bank"},
+                        {"trailer_number", "T-1"},
+                        {"vehicle_number", ""}});
     dlg.OnDriverSelected(ClearPick(dlg, "driver_name"), FALSE);
     for (const char* emptied : {"driver_idnumber", "driver_phone", "driving_license", "dr_bank"})
         EXPECT_STREQ(Value(emptied), "") << emptied;
@@ -948,11 +983,17 @@ TEST_F(OrderFormTest, BatchPostsTakeEachTickedRowOnceAtItsFirstAllowedState)
     extras.AddChild("arrived_time", "2026-12-17 09:30:00");
     const Case cases[] = {
         {"a state twice and empty pieces",
-         [&] { dlg.PostRowsInStates(kPath, "working|arrived|working||", "transport_order_state", "reject_remark", "late"); },
+         [&] {
+             dlg.PostRowsInStates(kPath, "working|arrived|working||", "transport_order_state",
+                                  "reject_remark", "late");
+         },
          {{"id=11", "department_id=18", "reject_remark=late"}, {"id=12", "reject_remark=late"}}},
-        {"an empty state list", [&] { dlg.PostRowsInStates(kPath, "", "transport_order_state", "", ""); }, {}},
+        {"an empty state list",
+         [&] { dlg.PostRowsInStates(kPath, "", "transport_order_state", "", ""); },
+         {}},
         {"an empty extra value is left out",
-         [&] { dlg.PostRowsInStates(kPath, "done", "transport_order_state", "is_direct", ""); }, {{"id=15"}}},
+         [&] { dlg.PostRowsInStates(kPath, "done", "transport_order_state", "is_direct", ""); },
+         {{"id=15"}}},
         {"a named extra goes also when empty, then the extras",
          [&] { dlg.PostSelectedIds(kPath, "is_direct", "", "transport_order_state", "done", &extras); },
          {{"id=15", "is_direct=", "arrived_time=2026-12-17 09:30:00"}}},

@@ -2,10 +2,10 @@
 // partners' phone, contact, address and bank fields by mode and table, the driver and payee
 // fields, and the goods-holder lookup, on a small entry form with live windows.
 
-#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/WindowMessages.h"
-#include "Tavo/framework/orders/MyOrderDlg.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/framework/orders/MyOrderDlg.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "src/json/Json.h"
 #include "tests/Tavo/framework/dialog/DialogHarness.h"

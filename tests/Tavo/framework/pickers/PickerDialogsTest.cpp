@@ -3,8 +3,8 @@
 // tree with deep and late parents, and the dispatch-order picker's build, moves and closing.
 // Also the pictures of a picker and of the two-list picker.
 
-#include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/WindowMessages.h"
+#include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/pickers/FrameworkPickers.h"
 #include "Tavo/framework/pickers/SelectAccountingItemDlg.h"
@@ -12,13 +12,13 @@
 #include "Tavo/framework/pickers/SelectExpenseTypeDlg.h"
 #include "Tavo/framework/pickers/SelectTMSDispatchDlg.h"
 #include "Tavo/framework/pickers/SelectUsernameDlg.h"
-#include "src/text/Utf8Literal.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Utf8Literal.h"
 #include "tests/Tavo/framework/dialog/DialogHarness.h"
-#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "tests/Tavo/framework/forms/PickerViews.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceVehicleDispatch.h"
@@ -148,9 +148,11 @@ TEST_F(PickerDialogsTest, AccountingTreeHangsEveryItemUnderItsParentWhereverTheP
     };
     const Case cases[] = {
         {"child before parent before grandparent", {{"3>2", "2>1", "1>"}}, {"1/0", "2/1", "3/2"}},
-        {"six levels deepest first", {{"6>5", "5>4", "4>3", "3>2", "2>1", "1>"}},
+        {"six levels deepest first",
+         {{"6>5", "5>4", "4>3", "3>2", "2>1", "1>"}},
          {"1/0", "2/1", "3/2", "4/3", "5/4", "6/5"}},
-        {"children keep the order they were placed in", {{"12>1", "2>", "11>1", "1>"}},
+        {"children keep the order they were placed in",
+         {{"12>1", "2>", "11>1", "1>"}},
          {"2/0", "1/0", "12/1", "11/1"}},
         {"an unknown parent is never shown", {{"9>77", "1>", "2>1"}}, {"1/0", "2/1"}},
         {"items naming each other are never shown", {{"7>8", "8>7", "1>"}}, {"1/0"}},
@@ -199,7 +201,8 @@ TEST_F(PickerDialogsTest, AccountingPickerAsksOnceAndTrimsItsColumns)
     EXPECT_EQ(std::count(columns.begin(), columns.end(), "account_set_name"), 0);
     ASSERT_NE(grid.FindColumnByName("seq"), nullptr);
     EXPECT_EQ(grid.FindColumnByName("seq")->Width(), 100);
-    const CControlItem* registryName = theTableContainer.FindUITable("ui_table_rz_account_item")->FindColumn("name");
+    const CControlItem* registryName =
+        theTableContainer.FindUITable("ui_table_rz_account_item")->FindColumn("name");
     const int registryWidth = registryName->name_rc.Width() >= 1 ? registryName->name_rc.Width() : 0;
     if (registryWidth > 0) {
         ASSERT_NE(grid.FindColumnByName("name"), nullptr);
@@ -231,8 +234,8 @@ TEST_F(PickerDialogsTest, AccountingChoiceClosesAtOnceWithoutTellingTheParent)
              d.OnListActivate(29, d.FindItem("ui_table_select_accounting_item_list")->id);
          },
          "1001", Utf8(u8"库存现金"), "in"},
-        {"OK without a row", [](CSelectAccountingItemDlg& d, CMyListCtrl&) { d.OnCommandId(0, 1911); }, "", "",
-         ""},
+        {"OK without a row", [](CSelectAccountingItemDlg& d, CMyListCtrl&) { d.OnCommandId(0, 1911); }, "",
+         "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -244,8 +247,9 @@ TEST_F(PickerDialogsTest, AccountingChoiceClosesAtOnceWithoutTellingTheParent)
             auto reply = PickerReply(sample, list->name, 0);
             dlg.FillListFromReply(list, reply->FindChild("items"), 0);
             CMyListCtrl& grid = Grid(dlg, list->name);
-            ASSERT_EQ(TreeRows(grid), (std::vector<std::string>{"1001/0", "1002/0", "100201/1", "10020101/2",
-                                                            "6601/0", "660101/1", "66010101/2", "2202/0"}));
+            ASSERT_EQ(TreeRows(grid),
+                      (std::vector<std::string>{"1001/0", "1002/0", "100201/1", "10020101/2", "6601/0",
+                                                "660101/1", "66010101/2", "2202/0"}));
             dlg.UpdateButtons();
             EXPECT_FALSE(dlg.FindItemById(kCmdOk)->window->IsWindowEnabled());
             c.act(dlg, grid);
@@ -373,7 +377,8 @@ TEST_F(PickerDialogsTest, AccountPickerReturnsCheckedNamesElseTheCurrentOneAndNe
             ASSERT_NE(dlg, nullptr);
             EXPECT_EQ(environment.lastApi, "/api/queryAccount");
             dlg->OnQueryData(
-                PickerReply(FakeService::FixtureText("api_queryAccount.json"), "select_account_list", 0).get());
+                PickerReply(FakeService::FixtureText("api_queryAccount.json"), "select_account_list", 0)
+                    .get());
             CMyListCtrl& grid = Grid(*dlg, "select_account_list");
             EXPECT_EQ(Columns(grid), (std::vector<std::string>{"seq", "username"}));
             for (const int pos : c.checked)
@@ -496,7 +501,7 @@ TEST_F(DispatchPickerTest, OkHandsTheChosenOrdersOverAndEveryCloseSkipsTheParent
             CMyListCtrl& source = Grid(dlg, kSource);
             EXPECT_EQ(source.GetItemCount(), 4);
             dlg.OnCommandId(0, 1944); // view: nothing here
-            source.SetCurSel(2); // 6204
+            source.SetCurSel(2);      // 6204
             dlg.OnListActivate(29, dlg.FindItem(kSource)->id);
             source.SetCurSel(0); // 6201
             dlg.OnCommandId(0, 1912);

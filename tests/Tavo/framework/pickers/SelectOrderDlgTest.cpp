@@ -2,12 +2,12 @@
 // or all at once (records change owner, never copied), the opener's rows left out, and what OK
 // and Cancel leave to the opener. Also its picture.
 
-#include "Tavo/controls/grid/GridRecords.h"
-#include "Tavo/controls/WindowMessages.h"
 #include "Tavo/framework/pickers/SelectOrderDlg.h"
-#include "src/text/Utf8Literal.h"
+#include "Tavo/controls/WindowMessages.h"
+#include "Tavo/controls/grid/GridRecords.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Utf8Literal.h"
 #include "tests/Tavo/framework/dialog/DialogHarness.h"
 
 #include <memory>
@@ -65,7 +65,8 @@ class CTestOrderPicker : public CSelectOrderDlg
         list->type = "list";
         list->db_type = "table";
         list->value_rc.SetRect(10, top, 680, top + 190);
-        const char* columns[][2] = {{"number", "运单号"}, {"consignee_name", "收货人"}, {"dest_station", "到站"}};
+        const char* columns[][2] = {
+            {"number", "运单号"}, {"consignee_name", "收货人"}, {"dest_station", "到站"}};
         for (const auto& [field, title] : columns) {
             auto* column = new CControlItem;
             column->name = field;
@@ -133,7 +134,10 @@ class SelectOrderDlgTest : public DialogTestBase
             ids.push_back(record->GetValue("id").str());
         return ids;
     }
-    static bool Enabled(CMyDialog& dlg, int id) { return dlg.FindItemById(id)->window->IsWindowEnabled() != FALSE; }
+    static bool Enabled(CMyDialog& dlg, int id)
+    {
+        return dlg.FindItemById(id)->window->IsWindowEnabled() != FALSE;
+    }
 
     CWnd owner;
 };
@@ -337,7 +341,8 @@ TEST_F(SelectOrderDlgTest, PictureShowsBothListsWithTheirRowsAndTheCaptionBand)
     dlg.ScreenToClient(&sourceRect);
     dlg.ScreenToClient(&selectedRect);
     auto ink = [&](const CRect& list, int firstRow) {
-        const CRect band(list.left, list.top + 30 + 24 * firstRow, list.left + 480, list.top + 30 + 24 * (firstRow + 2));
+        const CRect band(list.left, list.top + 30 + 24 * firstRow, list.left + 480,
+                         list.top + 30 + 24 * (firstRow + 2));
         return shot.CountDifferent(band, shot.Pixel(list.left + 500, list.bottom - 5));
     };
     EXPECT_GT(ink(sourceRect, 0), 3 * ink(sourceRect, 4) + 200);

@@ -28,7 +28,10 @@ namespace
 class WarehouseEnvironment : public TestEnvironment
 {
   public:
-    CAPPParamItem* GetWarehouseList() const override { return warehouses.children.empty() ? nullptr : &warehouses; }
+    CAPPParamItem* GetWarehouseList() const override
+    {
+        return warehouses.children.empty() ? nullptr : &warehouses;
+    }
     CString GetCurrentWarehouseId() const override { return "302"; }
     CString GetCurrentWarehouseName() const override { return "义乌国际商贸仓"; }
     mutable CAPPParamItem warehouses;
@@ -42,14 +45,16 @@ class WarehousePickerTest : public DialogTestBase
         DialogTestBase::SetUp();
         ClearModalScript();
         itemWindows.Install();
-        for (const auto& [id, name] : {std::pair{"301", Utf8(u8"萧山一号仓")}, std::pair{"302", Utf8(u8"义乌国际商贸仓")},
-                                      std::pair{"303", Utf8(u8"宁波北仑仓")}}) {
+        for (const auto& [id, name] :
+             {std::pair{"301", Utf8(u8"萧山一号仓")}, std::pair{"302", Utf8(u8"义乌国际商贸仓")},
+              std::pair{"303", Utf8(u8"宁波北仑仓")}}) {
             CAPPParamItem* item = warehouses.warehouses.AddObject("item");
             item->AddChild("id", id);
             item->AddChild("name", name);
         }
         InstallDialogEnvironment(&warehouses);
-        ASSERT_TRUE(owner.CreateEx(0, nullptr, "owner", WS_POPUP | WS_VISIBLE, CRect(0, 0, 600, 400), nullptr, 0));
+        ASSERT_TRUE(
+            owner.CreateEx(0, nullptr, "owner", WS_POPUP | WS_VISIBLE, CRect(0, 0, 600, 400), nullptr, 0));
         RegisterFrameworkPickerCreators();
     }
     void TearDown() override
@@ -59,7 +64,10 @@ class WarehousePickerTest : public DialogTestBase
         itemWindows.Restore();
         DialogTestBase::TearDown();
     }
-    static CMyComboBox& Combo(CMyDialog& dlg) { return *static_cast<CMyComboBox*>(dlg.FindItem("name")->window); }
+    static CMyComboBox& Combo(CMyDialog& dlg)
+    {
+        return *static_cast<CMyComboBox*>(dlg.FindItem("name")->window);
+    }
     DialogOpenArgs Args()
     {
         DialogOpenArgs args;

@@ -125,8 +125,8 @@ TEST(JpegCodecTest, RoundTripsKeepSizeColoursAndTheRowPadding)
         const size_t stride = JpegRowBytes(width);
         std::vector<BYTE> out(stride * height, kCodecSentinel);
         width = height = 0;
-        EXPECT_EQ(DecodeJpegToRgb(jpeg.data(), static_cast<int>(jpeg.size()), out.data(), static_cast<int>(out.size()),
-                                  width, height),
+        EXPECT_EQ(DecodeJpegToRgb(jpeg.data(), static_cast<int>(jpeg.size()), out.data(),
+                                  static_cast<int>(out.size()), width, height),
                   w * h * 3);
         EXPECT_EQ(width, static_cast<uint32_t>(w));
         EXPECT_EQ(height, static_cast<uint32_t>(h));
@@ -169,8 +169,8 @@ TEST(JpegCodecTest, GreyStreamsGiveThreeEqualBytesAndCmykStreamsFail)
     ASSERT_FALSE(grey.empty());
     std::vector<BYTE> out(JpegRowBytes(8) * 8);
     uint32_t width = 0, height = 0;
-    ASSERT_EQ(DecodeJpegToRgb(grey.data(), static_cast<int>(grey.size()), out.data(), static_cast<int>(out.size()),
-                              width, height),
+    ASSERT_EQ(DecodeJpegToRgb(grey.data(), static_cast<int>(grey.size()), out.data(),
+                              static_cast<int>(out.size()), width, height),
               8 * 8 * 3);
     for (size_t px = 0; px < 64; ++px) {
         const BYTE* p = &out[px * 3];
@@ -181,8 +181,8 @@ TEST(JpegCodecTest, GreyStreamsGiveThreeEqualBytesAndCmykStreamsFail)
     const std::vector<BYTE> cmyk = CodecLibraryStream(8, 8, 4, JCS_CMYK);
     ASSERT_FALSE(cmyk.empty());
     width = height = 99;
-    EXPECT_EQ(DecodeJpegToRgb(cmyk.data(), static_cast<int>(cmyk.size()), out.data(), static_cast<int>(out.size()),
-                              width, height),
+    EXPECT_EQ(DecodeJpegToRgb(cmyk.data(), static_cast<int>(cmyk.size()), out.data(),
+                              static_cast<int>(out.size()), width, height),
               0);
     EXPECT_EQ(width, 99U);
     EXPECT_EQ(height, 99U);
@@ -208,8 +208,8 @@ TEST(JpegCodecTest, AStreamCutShortStillDecodesToTheFullSize)
     for (const size_t keep : {jpeg.size() - 2, scan + (jpeg.size() - scan) / 2, scan + 8}) {
         SCOPED_TRACE(keep);
         uint32_t width = 0, height = 0;
-        EXPECT_EQ(DecodeJpegToRgb(jpeg.data(), static_cast<int>(keep), out.data(), static_cast<int>(out.size()), width,
-                                  height),
+        EXPECT_EQ(DecodeJpegToRgb(jpeg.data(), static_cast<int>(keep), out.data(),
+                                  static_cast<int>(out.size()), width, height),
                   w * h * 3);
         EXPECT_EQ(width, static_cast<uint32_t>(w));
     }
@@ -233,7 +233,8 @@ TEST(JpegCodecTest, EmptyHostileAndTooSmallInputsReturnZeroAndLeaveTheSize)
     } cases[] = {
         {"empty source", jpeg.data(), 0, out.data(), static_cast<int>(out.size())},
         {"null source", nullptr, 100, out.data(), static_cast<int>(out.size())},
-        {"no picture", reinterpret_cast<const BYTE*>("not a jpeg at all"), 17, out.data(), static_cast<int>(out.size())},
+        {"no picture", reinterpret_cast<const BYTE*>("not a jpeg at all"), 17, out.data(),
+         static_cast<int>(out.size())},
         {"huge header, header only", huge.data(), static_cast<int>(huge.size()), nullptr, 0},
         {"huge header", huge.data(), static_cast<int>(huge.size()), out.data(), static_cast<int>(out.size())},
         // The last row needs only its pixels, not its padding: one byte less is too small.
@@ -274,8 +275,8 @@ TEST(JpegCodecTest, BrokenStreamsNeverCrashAndNeverWritePastTheBuffer)
         const size_t keep = round % 3 == 0 ? random() % broken.size() + 1 : broken.size();
         std::fill(out.begin() + static_cast<long>(rows), out.end(), kCodecSentinel);
         uint32_t width = 1, height = 1;
-        const int result =
-            DecodeJpegToRgb(broken.data(), static_cast<int>(keep), out.data(), static_cast<int>(rows), width, height);
+        const int result = DecodeJpegToRgb(broken.data(), static_cast<int>(keep), out.data(),
+                                           static_cast<int>(rows), width, height);
         if (result != 0) {
             ++decoded;
             EXPECT_EQ(result, static_cast<int>(width * height * 3));

@@ -1,14 +1,14 @@
 // Bar codes, QR symbols and amounts in capitals on printed forms: the encoders' width texts, the
 // capital cells, and what a scanner reads back from the drawn symbols.
 
-#include "tests/Tavo/framework/dialog/BarcodeScan.h"
-#include "tests/Tavo/framework/dialog/DialogHarness.h"
 #include "Tavo/framework/print/CapitalAmount.h"
 #include "Tavo/framework/print/Code128.h"
 #include "Tavo/framework/print/Code39.h"
 #include "platform/print/Printer.h"
 #include "platform/print/Spooler.h"
 #include "src/numbers/Decimal.h"
+#include "tests/Tavo/framework/dialog/BarcodeScan.h"
+#include "tests/Tavo/framework/dialog/DialogHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -76,16 +76,20 @@ TEST(Code128Test, EncodesEachSetWithItsWeightedCheckSymbol)
 {
     const Code128Case cases[] = {
         {'A', "A", {103, 33, 33, 106}},
-        {'A', "ABC-123", {103, 33, 34, 35, 13, 17, 18, 19, (103 + 33 + 68 + 105 + 52 + 85 + 108 + 133) % 103, 106}},
+        {'A',
+         "ABC-123",
+         {103, 33, 34, 35, 13, 17, 18, 19, (103 + 33 + 68 + 105 + 52 + 85 + 108 + 133) % 103, 106}},
         {'A', "\x01\x1F", {103, 65, 95, (103 + 65 + 190) % 103, 106}},
-        {'A', "\x80\xC1\xC2\xC3\xC4", {103, 64, 102, 97, 96, 101, (103 + 64 + 204 + 291 + 384 + 505) % 103, 106}},
+        {'A',
+         "\x80\xC1\xC2\xC3\xC4",
+         {103, 64, 102, 97, 96, 101, (103 + 64 + 204 + 291 + 384 + 505) % 103, 106}},
         {'B', "Ab~", {104, 33, 66, 94, (104 + 33 + 132 + 282) % 103, 106}},
         {'C', "123456", {105, 12, 34, 56, (105 + 12 + 68 + 168) % 103, 106}},
     };
     for (const Code128Case& c : cases) {
         CCode128 code;
         CString widths;
-        const int result = c.set == 'A' ? code.EncodeA(c.text, &widths)
+        const int result = c.set == 'A'   ? code.EncodeA(c.text, &widths)
                            : c.set == 'B' ? code.EncodeB(c.text, &widths)
                                           : code.EncodeC(c.text, &widths);
         ASSERT_EQ(result, 0) << c.text;
@@ -94,7 +98,8 @@ TEST(Code128Test, EncodesEachSetWithItsWeightedCheckSymbol)
     CCode128 code;
     CString single;
     ASSERT_EQ(code.EncodeA("A", &single), 0);
-    EXPECT_EQ(std::string(single.GetString()), "211412111323111323" "2331112");
+    EXPECT_EQ(std::string(single.GetString()), "211412111323111323"
+                                               "2331112");
     EXPECT_EQ(single.GetLength(), 25);
     EXPECT_EQ(Modules(single), 46);
 }
@@ -106,14 +111,14 @@ TEST(Code128Test, RefusesWhatASetCannotCarry)
         const char* text;
     };
     const Refused cases[] = {
-        {'A', ""},    {'A', "a"},      {'A', "AB{"},    {'A', "\x7F"},   {'A', "\xB0\xA1"},
-        {'A', "\xFF"}, {'A', "\x81"},  {'B', ""},       {'B', "\x1F"},   {'B', "\xC1"},
-        {'C', ""},    {'C', "123"},    {'C', "12a4"},   {'C', "1 "},
+        {'A', ""},     {'A', "a"},    {'A', "AB{"},  {'A', "\x7F"}, {'A', "\xB0\xA1"},
+        {'A', "\xFF"}, {'A', "\x81"}, {'B', ""},     {'B', "\x1F"}, {'B', "\xC1"},
+        {'C', ""},     {'C', "123"},  {'C', "12a4"}, {'C', "1 "},
     };
     for (const Refused& c : cases) {
         CCode128 code;
         CString widths;
-        const int result = c.set == 'A' ? code.EncodeA(c.text, &widths)
+        const int result = c.set == 'A'   ? code.EncodeA(c.text, &widths)
                            : c.set == 'B' ? code.EncodeB(c.text, &widths)
                                           : code.EncodeC(c.text, &widths);
         EXPECT_EQ(result, -1) << c.set << " " << c.text;
@@ -133,12 +138,19 @@ TEST(Code39Test, EncodesWithGapsBetweenStartAndStop)
     CCode39 code;
     CString one;
     ASSERT_EQ(code.Encode("1", &one), 0);
-    EXPECT_EQ(std::string(one.GetString()), "121121211" "2" "211211112" "2" "121121211");
+    EXPECT_EQ(std::string(one.GetString()), "121121211"
+                                            "2"
+                                            "211211112"
+                                            "2"
+                                            "121121211");
     EXPECT_EQ(one.GetLength(), 29);
     EXPECT_EQ(Modules(one), 40);
     CString star;
     ASSERT_EQ(code.Encode("A*B", &star), 0);
-    EXPECT_NE(std::string(star.GetString()).find("2121121211" "2"), std::string::npos);
+    EXPECT_NE(std::string(star.GetString())
+                  .find("2121121211"
+                        "2"),
+              std::string::npos);
     const char* refused[] = {"", "A_B", "A#B", "a", "\xB0\xA1"};
     for (const char* text : refused) {
         CString widths;
@@ -185,8 +197,7 @@ TEST_F(CapitalCellsTest, CountsUnitsLeadingZerosAndSlashes)
         {"100000", false, false, false, "[壹][零][零][零][零][零]"},
         {"9999999.99", true, false, false, "[玖][玖][玖][玖][玖][玖][玖][玖][玖]"},
         {"10000000", false, false, false, "[壹][零][零][零][零][零][零][零]"},
-        {"123456789", false, true, false,
-         "[壹亿][贰仟][叁佰][肆拾][伍万][陆仟][柒佰][捌拾][玖元]"},
+        {"123456789", false, true, false, "[壹亿][贰仟][叁佰][肆拾][伍万][陆仟][柒佰][捌拾][玖元]"},
         {"1234567890", false, false, false, "[壹][贰][叁][肆][伍][陆][柒][捌][玖][零]"},
         {"0.5", true, true, false, "[][][][][][伍角][零分]"},
         {"99999.995", true, false, false, "[壹][零][零][零][零][零][零][零]"},
@@ -269,8 +280,14 @@ TEST_F(DrawnCodesTest, UnencodableValuesDrawNothingNotEvenTheBackground)
         bool code128;
         const char* text;
     };
-    const Case cases[] = {{true, ""}, {true, "AB{C"}, {true, "运单A1"}, {true, "\xC1" "12"},
-                          {false, ""}, {false, "A_B"}, {false, "运单"}};
+    const Case cases[] = {{true, ""},
+                          {true, "AB{C"},
+                          {true, "运单A1"},
+                          {true, "\xC1"
+                                 "12"},
+                          {false, ""},
+                          {false, "A_B"},
+                          {false, "运单"}};
     for (const Case& c : cases) {
         Picture picture(200, 60);
         picture.dc.FillSolidRect(0, 0, 200, 60, RGB(200, 200, 200));
@@ -319,7 +336,7 @@ TEST_F(DrawnCodesTest, QrModulesAreWholeSquaresFromTheCorner)
     Picture picture(140, 140);
     picture.dc.FillSolidRect(0, 0, 140, 140, RGB(200, 200, 200));
     CMyDialog::DrawQRCode(10, 10, 105, "1", 1, &picture.dc);
-    EXPECT_EQ(picture.Ink(CRect(10, 10, 45, 15)), 35 * 5); // the finder's top edge, 7 modules
+    EXPECT_EQ(picture.Ink(CRect(10, 10, 45, 15)), 35 * 5);              // the finder's top edge, 7 modules
     EXPECT_EQ(picture.dc.GetPixel(15 + 2, 15 + 2), RGB(255, 255, 255)); // its light ring
     EXPECT_EQ(picture.dc.GetPixel(9, 9), RGB(200, 200, 200));
     EXPECT_EQ(picture.dc.GetPixel(115, 115), RGB(200, 200, 200)); // 21 x 5 ends at 115
@@ -369,12 +386,12 @@ TEST_F(DrawnCodesTest, CapitalCellsPrintDigitsLeftAndUnitsRightInEachCell)
     for (const auto& t : jobs[0].pages[0].texts)
         runs.emplace_back(t.text, CRect(t.rect));
     const std::vector<std::pair<std::string, CRect>> expected = {
-        {"万", CRect(110, 50, 120, 80)}, {"壹", CRect(100, 50, 110, 80)},
-        {"仟", CRect(130, 50, 140, 80)}, {"贰", CRect(120, 50, 130, 80)},
-        {"佰", CRect(150, 50, 160, 80)}, {"叁", CRect(140, 50, 150, 80)},
-        {"拾", CRect(170, 50, 180, 80)}, {"肆", CRect(160, 50, 170, 80)},
-        {"元", CRect(190, 50, 200, 80)}, {"伍", CRect(180, 50, 190, 80)},
-        {"/", CRect(100, 100, 110, 130)}, {"/", CRect(120, 100, 130, 130)},
+        {"万", CRect(110, 50, 120, 80)},   {"壹", CRect(100, 50, 110, 80)},
+        {"仟", CRect(130, 50, 140, 80)},   {"贰", CRect(120, 50, 130, 80)},
+        {"佰", CRect(150, 50, 160, 80)},   {"叁", CRect(140, 50, 150, 80)},
+        {"拾", CRect(170, 50, 180, 80)},   {"肆", CRect(160, 50, 170, 80)},
+        {"元", CRect(190, 50, 200, 80)},   {"伍", CRect(180, 50, 190, 80)},
+        {"/", CRect(100, 100, 110, 130)},  {"/", CRect(120, 100, 130, 130)},
         {"叁", CRect(140, 100, 150, 130)}, {"零", CRect(160, 100, 170, 130)},
         {"零", CRect(180, 100, 190, 130)},
     };

@@ -1,15 +1,15 @@
 // The form printer: job settings (offsets, paper, roll sizes, output names), the page loops of
 // each print-type group on the recording printer, and page routines that never finish.
 
-#include "tests/Tavo/framework/dialog/DialogHarness.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/print/PrintJobSetup.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/print/Printer.h"
-#include "src/params/ParamItem.h"
 #include "platform/print/Spooler.h"
+#include "src/params/ParamItem.h"
+#include "tests/Tavo/framework/dialog/DialogHarness.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -46,16 +46,11 @@ TEST(PrintJobSetupTest, OffsetsAreExactDecimalsWithinTwentyCentimetres)
 TEST(PrintJobSetupTest, PrintTypesFallIntoTheirGroups)
 {
     const std::pair<const char*, PrintGroup> cases[] = {
-        {"s_order_label", PrintGroup::Labels},
-        {"wms_goods_label", PrintGroup::Labels},
-        {"wms_customer_label", PrintGroup::Labels},
-        {"wms_tracing_code", PrintGroup::TracingCodes},
-        {"s_order_envelope", PrintGroup::Envelopes},
-        {"pickup_bill", PrintGroup::Continuous},
-        {"t_order_statement", PrintGroup::Continuous},
-        {"wms_pallet_label", PrintGroup::Other},
-        {"S_ORDER_LABEL", PrintGroup::Other},
-        {"s_order", PrintGroup::Other},
+        {"s_order_label", PrintGroup::Labels},         {"wms_goods_label", PrintGroup::Labels},
+        {"wms_customer_label", PrintGroup::Labels},    {"wms_tracing_code", PrintGroup::TracingCodes},
+        {"s_order_envelope", PrintGroup::Envelopes},   {"pickup_bill", PrintGroup::Continuous},
+        {"t_order_statement", PrintGroup::Continuous}, {"wms_pallet_label", PrintGroup::Other},
+        {"S_ORDER_LABEL", PrintGroup::Other},          {"s_order", PrintGroup::Other},
     };
     for (const auto& [type, group] : cases)
         EXPECT_EQ(GetPrintGroup(type), group) << type;
@@ -144,8 +139,9 @@ class CPagedDlg : public CMyDialog
         int overlay;
         CString layoutName;
     };
-    int PrintTemplatePage(CDC* dc, const CString&, int sequence, int x, int y, CControlItem* layout, int firstRow,
-                          int overlay, int, CControlItem* data, CControlItem*, int, int pageNumber) override
+    int PrintTemplatePage(CDC* dc, const CString&, int sequence, int x, int y, CControlItem* layout,
+                          int firstRow, int overlay, int, CControlItem* data, CControlItem*, int,
+                          int pageNumber) override
     {
         calls.push_back({sequence, x, y, firstRow, pageNumber, data != nullptr, overlay,
                          layout != nullptr ? layout->name : CString()});
@@ -404,9 +400,10 @@ void StoreTemplate(const char* id, const std::string& settings)
     row.AddChild("name", std::string("tpl") + id);
     row.AddChild("version", "1");
     row.AddChild("is_used", "1");
-    row.AddChild("content", "<item><type>table</type><value_rc><left>0</left><top>0</top><right>1000</right>"
-                            "<bottom>600</bottom></value_rc><item><name>title</name><type>text</type></item>" +
-                                settings + "</item>");
+    row.AddChild("content",
+                 "<item><type>table</type><value_rc><left>0</left><top>0</top><right>1000</right>"
+                 "<bottom>600</bottom></value_rc><item><name>title</name><type>text</type></item>" +
+                     settings + "</item>");
     ASSERT_TRUE(theLogisticsDB.SavePrintTemplate(&row));
 }
 

@@ -3,7 +3,6 @@
 // area, value kinds from the registry, sums of form items, the grey button colours and taking a
 // list's selected row away.
 
-#include "tests/Tavo/framework/dialog/DialogHarness.h"
 #include "Tavo/controls/MyButton.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
@@ -11,6 +10,7 @@
 #include "platform/windows/Menu.h"
 #include "platform/windows/Wnd.h"
 #include "src/params/ParamItem.h"
+#include "tests/Tavo/framework/dialog/DialogHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +25,10 @@ TEST(PaperSizeCodeTest, KnownSizesInTheirListedOrientationsOnly)
         int code;
     };
     const Case cases[] = {
-        {2100, 2970, 9},  {2970, 2100, 9},  {2159, 2794, 1},   {2794, 2159, 256}, {2970, 4200, 8},
-        {4200, 2970, 8},  {4318, 2794, 4},  {2794, 4318, 3},   {1397, 2159, 6},   {2159, 1397, 256},
-        {984, 2254, 19},  {1048, 2413, 20}, {2540, 3556, 16},  {2150, 2750, 15},  {2159, 3302, 14},
-        {1820, 2570, 13}, {3540, 2500, 12}, {1480, 2100, 11},  {2101, 2970, 256}, {0, 0, 256},
+        {2100, 2970, 9},  {2970, 2100, 9},  {2159, 2794, 1},  {2794, 2159, 256}, {2970, 4200, 8},
+        {4200, 2970, 8},  {4318, 2794, 4},  {2794, 4318, 3},  {1397, 2159, 6},   {2159, 1397, 256},
+        {984, 2254, 19},  {1048, 2413, 20}, {2540, 3556, 16}, {2150, 2750, 15},  {2159, 3302, 14},
+        {1820, 2570, 13}, {3540, 2500, 12}, {1480, 2100, 11}, {2101, 2970, 256}, {0, 0, 256},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PaperSizeCode(c.width, c.height), c.code) << c.width << "x" << c.height;
@@ -87,8 +87,8 @@ class CHelperDlg : public CMyDialog
         form->name = "RZ_FEES";
         form->type = "container";
         form->db_type = "table";
-        const char* fees[][2] = {{"freight", "120.5"}, {"delivery_fee", "30.126"}, {"pickup_fee", ""},
-                                 {"door_fee", "-0.6"}};
+        const char* fees[][2] = {
+            {"freight", "120.5"}, {"delivery_fee", "30.126"}, {"pickup_fee", ""}, {"door_fee", "-0.6"}};
         for (const auto& fee : fees) {
             auto* field = new CControlItem;
             field->name = fee[0];
@@ -213,9 +213,9 @@ TEST_F(PrintHelpersTest, GreyButtonColoursGoInTheOrderOfTheButtonsColours)
     dialog.SetButtonGreyScheme(1901);
     dialog.SetButtonGreyScheme(4242); // no such item: nothing happens
     EXPECT_EQ(face->m_backColor, RGB(213, 214, 214));
-    const COLORREF faces[] = {RGB(73, 126, 180), RGB(16, 82, 149), RGB(16, 82, 149), RGB(16, 82, 149),
-                              RGB(16, 82, 149),  RGB(16, 82, 149), RGB(179, 168, 150), RGB(179, 168, 150),
-                              RGB(179, 168, 150)};
+    const COLORREF faces[] = {RGB(73, 126, 180),  RGB(16, 82, 149),   RGB(16, 82, 149),
+                              RGB(16, 82, 149),   RGB(16, 82, 149),   RGB(16, 82, 149),
+                              RGB(179, 168, 150), RGB(179, 168, 150), RGB(179, 168, 150)};
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(face->m_faceColors[i], faces[i]) << i;
         EXPECT_EQ(face->m_textColors[i], RGB(255, 255, 255)) << i;

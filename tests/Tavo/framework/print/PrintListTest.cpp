@@ -400,7 +400,8 @@ TEST_F(PrintListTest, GridHandedToThePrinterPrintsWhole)
     std::unique_ptr<CControlItem> owned(goods);
     platform::test::RecordPrintJobs(true, 254);
     EXPECT_EQ(theLogisticsDB.SetLocalPrinter("1001", "12", "ltll_goods_list_temp", "0", "Rec"), 0);
-    EXPECT_EQ(dialog.PrintForm("ltll_goods_list_temp", "0", &layout, 1, 0, 0, 0, 0, 0, &record, goods, ""), 1);
+    EXPECT_EQ(dialog.PrintForm("ltll_goods_list_temp", "0", &layout, 1, 0, 0, 0, 0, 0, &record, goods, ""),
+              1);
     const auto jobs = platform::test::RecordedPrintJobs();
     platform::test::RecordPrintJobs(false);
     ASSERT_EQ(jobs.size(), 1u);

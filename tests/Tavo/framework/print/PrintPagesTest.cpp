@@ -2,15 +2,15 @@
 // a QR symbol and its page number, to the recording printer, to PNG pages and to a PDF file; the
 // codes read back by a scanner, the PDF rasterised and compared with the PNG print.
 
-#include "tests/Tavo/framework/dialog/BarcodeScan.h"
-#include "tests/Tavo/framework/dialog/DialogHarness.h"
-#include "src/text/Utf8Literal.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/print/Printer.h"
 #include "platform/print/Spooler.h"
 #include "src/numbers/Decimal.h"
+#include "src/text/Utf8Literal.h"
+#include "tests/Tavo/framework/dialog/BarcodeScan.h"
+#include "tests/Tavo/framework/dialog/DialogHarness.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -199,9 +199,11 @@ TEST_F(PrintPagesTest, CodesOnPngAndPdfPagesScanToTheirExactValuesAndTheBoxesAgr
         EXPECT_EQ(width, (1000 * dpi + 127) / 254);
         EXPECT_EQ(height, (800 * dpi + 127) / 254);
         std::vector<ScannedCode> codes = ScanGray(gray, width, height);
-        std::sort(codes.begin(), codes.end(), [](const ScannedCode& a, const ScannedCode& b) { return a.type < b.type; });
+        std::sort(codes.begin(), codes.end(),
+                  [](const ScannedCode& a, const ScannedCode& b) { return a.type < b.type; });
         if (const char* shots = std::getenv("TAVO_PRINT_SHOTS"))
-            std::filesystem::copy_file(png, std::string(shots) + "/print-waybill-" + std::to_string(dpi) + ".png",
+            std::filesystem::copy_file(png,
+                                       std::string(shots) + "/print-waybill-" + std::to_string(dpi) + ".png",
                                        std::filesystem::copy_options::overwrite_existing);
         ASSERT_EQ(codes.size(), 2u);
         EXPECT_EQ(codes[0].type, "CODE-128");
@@ -214,14 +216,16 @@ TEST_F(PrintPagesTest, CodesOnPngAndPdfPagesScanToTheirExactValuesAndTheBoxesAgr
         platform::test::RecordPrintJobs(false);
         const std::string pdf = temp.File("out/rz_print_bill.pdf");
         if (const char* shots = std::getenv("TAVO_PRINT_SHOTS"))
-            std::filesystem::copy_file(pdf, std::string(shots) + "/print-waybill-" + std::to_string(dpi) + ".pdf",
+            std::filesystem::copy_file(pdf,
+                                       std::string(shots) + "/print-waybill-" + std::to_string(dpi) + ".pdf",
                                        std::filesystem::copy_options::overwrite_existing);
-        const std::string raster = "pdftoppm -r " + std::to_string(dpi) + " -png '" + pdf + "' '" +
-                                   temp.File("out/pdf") + "'";
+        const std::string raster =
+            "pdftoppm -r " + std::to_string(dpi) + " -png '" + pdf + "' '" + temp.File("out/pdf") + "'";
         ASSERT_EQ(std::system(raster.c_str()), 0);
         int pdfWidth = 0;
         int pdfHeight = 0;
-        const std::vector<unsigned char> pdfGray = LoadGrayPng(temp.File("out/pdf-1.png"), &pdfWidth, &pdfHeight);
+        const std::vector<unsigned char> pdfGray =
+            LoadGrayPng(temp.File("out/pdf-1.png"), &pdfWidth, &pdfHeight);
         ASSERT_FALSE(pdfGray.empty());
         EXPECT_NEAR(pdfWidth, width, 1);
         EXPECT_NEAR(pdfHeight, height, 1);
@@ -233,8 +237,8 @@ TEST_F(PrintPagesTest, CodesOnPngAndPdfPagesScanToTheirExactValuesAndTheBoxesAgr
         const int w = std::min(width, pdfWidth);
         const int h = std::min(height, pdfHeight);
         for (const CRect& templateBox : {CRect(50, 460, 650, 620), CRect(700, 460, 950, 710)}) {
-            CRect region(templateBox.left * dpi / 254, templateBox.top * dpi / 254, templateBox.right * dpi / 254,
-                         templateBox.bottom * dpi / 254);
+            CRect region(templateBox.left * dpi / 254, templateBox.top * dpi / 254,
+                         templateBox.right * dpi / 254, templateBox.bottom * dpi / 254);
             region.right = std::min<LONG>(region.right, w);
             region.bottom = std::min<LONG>(region.bottom, h);
             const CRect a = InkBox(gray, width, region);

@@ -72,8 +72,8 @@ TEST(PrintPicturesBudget, ThePictureLetGoPastTheBudgetIsDecodedAgainWhenAskedFor
         photos.push_back(Photo(i));
     // Each drawn in a box of its own size: kept whole, sixteen megapixels a photograph.
     const auto ask = [&photos](int i) {
-        return print_pictures::Picture(reinterpret_cast<const BYTE*>(photos[i].data()), static_cast<int>(photos[i].size()),
-                                       Width(i), kSide);
+        return print_pictures::Picture(reinterpret_cast<const BYTE*>(photos[i].data()),
+                                       static_cast<int>(photos[i].size()), Width(i), kSide);
     };
     const uint64_t before = print_pictures::Decodes();
     for (int i = 0; i < kPhotos; ++i) {

@@ -2,9 +2,8 @@
 // pages are drawn, and pages beyond what can be drawn in a bounded time and memory (a picture
 // beyond the pictures' limit too) refused with their template named.
 
-#include "tests/Tavo/framework/dialog/DialogHarness.h"
-#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/print/PrintPictures.h"
+#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/print/PrintTemplateLimits.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
@@ -15,8 +14,9 @@
 #include "platform/testing/TestSeams.h"
 #include "src/crypto/Base64.h"
 #include "src/params/ParamItem.h"
-#include "tests/support/TempDir.h"
+#include "tests/Tavo/framework/dialog/DialogHarness.h"
 #include "tests/harness/XmlRect.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -158,7 +158,8 @@ TEST_F(PrintPicturesTest, FortyPicturesPrintedAndDrawnAgainAreEachDecodedOnce)
     std::vector<BYTE> rgb;
     int width = 0;
     int height = 0;
-    ASSERT_TRUE(platform::DecodeJpeg(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size(), rgb, width, height));
+    ASSERT_TRUE(
+        platform::DecodeJpeg(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size(), rgb, width, height));
     for (int i = 0; i < 40; ++i) {
         SCOPED_TRACE(i);
         const int x = (10 + (i % 8) * 120 + 55) * 96 / 254;
@@ -200,7 +201,8 @@ TEST_F(PrintPicturesTest, APageBeyondItsBoundsIsRefusedNamingItsTemplate)
         AnswerWarnings();
         EXPECT_EQ(dialog.PrintBill("s_order", c.id, 1, ""), 0);
         ASSERT_EQ(warnings.size(), 1u);
-        EXPECT_EQ(warnings[0], std::string("打印模板“运单模板") + c.id + "”超出可打印的范围（" + c.reason + "），未打印！");
+        EXPECT_EQ(warnings[0], std::string("打印模板“运单模板") + c.id + "”超出可打印的范围（" + c.reason +
+                                   "），未打印！");
         // The picture of such a page is not made either.
         EXPECT_EQ(dialog.RenderNoteToJpeg(c.content->c_str(), temp.File("refused.jpg").c_str()), 0);
     }

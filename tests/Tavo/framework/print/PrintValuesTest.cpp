@@ -4,22 +4,22 @@
 
 #include "Tavo/framework/print/PrintValues.h"
 #include "Tavo/controls/WarningDlg.h"
-#include "tests/Tavo/framework/dialog/BarcodeScan.h"
-#include "tests/Tavo/framework/dialog/DialogHarness.h"
 #include "Tavo/framework/print/PrintTemplateLimits.h"
 #include "Tavo/framework/print/ZeroFreightPrint.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "platform/system/Files.h"
 #include "platform/print/Printer.h"
 #include "platform/print/Spooler.h"
-#include "src/numbers/Decimal.h"
+#include "platform/system/Files.h"
 #include "src/json/Json.h"
+#include "src/numbers/Decimal.h"
 #include "src/params/ParamItem.h"
 #include "src/text/Utf8Literal.h"
-#include "tests/support/TempDir.h"
+#include "tests/Tavo/framework/dialog/BarcodeScan.h"
+#include "tests/Tavo/framework/dialog/DialogHarness.h"
 #include "tests/harness/XmlRect.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -283,7 +283,8 @@ TEST_F(PrintValuesTest, CaptionsThatDependOnTheValueShowOnlyForIt)
         element->namealign = c.bits;
         element->raw_value = c.alternative;
         BillData(record, c.name, c.value, c.kind);
-        EXPECT_EQ(TextsIn(Print(), caption), c.shown ? std::vector<std::string>{"Note"} : std::vector<std::string>{});
+        EXPECT_EQ(TextsIn(Print(), caption),
+                  c.shown ? std::vector<std::string>{"Note"} : std::vector<std::string>{});
     }
 }
 
@@ -380,14 +381,15 @@ TEST_F(PrintValuesTest, HostileTemplatesPrintWithinTheirLimits)
     struct Case {
         const char* what;
         std::string content;
-        bool refused = false; // the reader refuses it whole
+        bool refused = false;         // the reader refuses it whole
         const char* pageRefused = ""; // why its page is not printed (empty: it prints)
     };
     const Case cases[] = {
-        {"huge rectangles", "<item><name>hostile</name><type>table</type>" +
-                                XmlRect("value_rc", -2000000000, -2000000000, 2000000000, 2000000000) +
-                                "<item><name>title</name><type>text</type><displayname>x</displayname>" +
-                                XmlRect("name_rc", 0, 0, 2000000000, 2000000000) + "</item></item>",
+        {"huge rectangles",
+         "<item><name>hostile</name><type>table</type>" +
+             XmlRect("value_rc", -2000000000, -2000000000, 2000000000, 2000000000) +
+             "<item><name>title</name><type>text</type><displayname>x</displayname>" +
+             XmlRect("name_rc", 0, 0, 2000000000, 2000000000) + "</item></item>",
          false, "纸张4000×4000毫米，大于A0"},
         {"zero row heights",
          Page("<item><name>goods</name><type>list</type><row_height>0</row_height>" +
@@ -446,7 +448,8 @@ TEST_F(PrintValuesTest, HostileTemplatesPrintWithinTheirLimits)
         for (const auto& job : jobs)
             EXPECT_LE(job.pages.size(), 3u);
         if (*c.pageRefused != '\0') {
-            EXPECT_EQ(warned, "打印模板“hostile" + templateId + "”超出可打印的范围（" + c.pageRefused + "），未打印！");
+            EXPECT_EQ(warned, "打印模板“hostile" + templateId + "”超出可打印的范围（" + c.pageRefused +
+                                  "），未打印！");
             EXPECT_TRUE(jobs.empty());
         }
     }

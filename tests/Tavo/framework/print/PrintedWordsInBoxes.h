@@ -14,9 +14,9 @@
 #include <vector>
 
 struct WordPastItsBox {
-    std::string word;   // UTF-8
-    std::string text;   // the text the program drew, UTF-8
-    double overPoints;  // how far the word reaches past the box, in points
+    std::string word;  // UTF-8
+    std::string text;  // the text the program drew, UTF-8
+    double overPoints; // how far the word reaches past the box, in points
 };
 
 // The words of the PDF's first page that run past the box of the printed text they start in (the
@@ -40,13 +40,14 @@ inline std::vector<WordPastItsBox> WordsPastTheirBoxes(const platform::test::Pri
         double ownerArea = 0;
         for (const platform::test::PrintedText& text : job.pages.front().texts) {
             const RECT& r = text.rect;
-            if (startX < r.left * toPoints - 0.5 || startX > r.right * toPoints || middleY < r.top * toPoints - 1 ||
-                middleY > r.bottom * toPoints + 1)
+            if (startX < r.left * toPoints - 0.5 || startX > r.right * toPoints ||
+                middleY < r.top * toPoints - 1 || middleY > r.bottom * toPoints + 1)
                 continue;
             const bool hasWord =
                 UnifiedPdfText(platform::GbkToUtf8String(text.text)).find(read) != std::string::npos;
             const double area = static_cast<double>(r.right - r.left) * (r.bottom - r.top);
-            if (owner == nullptr || (hasWord && !ownerHasWord) || (hasWord == ownerHasWord && area < ownerArea)) {
+            if (owner == nullptr || (hasWord && !ownerHasWord) ||
+                (hasWord == ownerHasWord && area < ownerArea)) {
                 owner = &text;
                 ownerHasWord = hasWord;
                 ownerArea = area;
@@ -54,7 +55,8 @@ inline std::vector<WordPastItsBox> WordsPastTheirBoxes(const platform::test::Pri
         }
         if (owner == nullptr)
             continue;
-        const double over = std::max(word.xMax - owner->rect.right * toPoints, owner->rect.left * toPoints - word.xMin);
+        const double over =
+            std::max(word.xMax - owner->rect.right * toPoints, owner->rect.left * toPoints - word.xMin);
         if (over > 0.5)
             faults.push_back({read, platform::GbkToUtf8String(owner->text), over});
     }

@@ -92,7 +92,8 @@ class PrinterEnumTest : public ::testing::Test
     {
         if (open)
             spooler.Release();
-        platform::test::SetPrinterSource([this](std::vector<std::string>& names) { return spooler.Answer(names); });
+        platform::test::SetPrinterSource(
+            [this](std::vector<std::string>& names) { return spooler.Answer(names); });
     }
     static bool WaitFor(const std::function<bool()>& done)
     {
@@ -107,8 +108,7 @@ class PrinterEnumTest : public ::testing::Test
 TEST_F(PrinterEnumTest, StartsAtMostOnceInThirtySeconds)
 {
     UseSpooler(true);
-    struct Step
-    {
+    struct Step {
         int64_t advance;
         int calls; // spooler calls after the start
     };
@@ -157,7 +157,7 @@ TEST_F(PrinterEnumTest, StoppedEnumerationAddsNothing)
 {
     UseSpooler(false);
     StartPrinterEnum(); // still asking after its 3 s
-    StopPrinterEnum(); // returns although the spooler is still held
+    StopPrinterEnum();  // returns although the spooler is still held
     spooler.Release();
     ASSERT_TRUE(WaitFor([this] { return spooler.answered.load() == 2; }));
     // The enumeration's thread has ended, past where it would have added the names.

@@ -2,9 +2,9 @@
 // dialog, the address they go to, the waybill view, the damage buttons by right, the list-row
 // buttons and moving list rows; the dialogs opened are recording fakes behind the factory.
 
-#include "Tavo/framework/services/AttachmentFiles.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/services/AttachmentFiles.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "platform/windows/FileDialog.h"
 #include "src/params/ParamItem.h"

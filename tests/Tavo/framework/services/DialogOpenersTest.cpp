@@ -1,9 +1,9 @@
 // Dialogs opened by class name through the dialog factory, and the editors the base opens for
 // the record at hand, seen through recording fakes.
 
-#include "tests/Tavo/framework/dialog/DialogHarness.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "tests/Tavo/framework/dialog/DialogHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,7 @@
 namespace
 {
 
-struct OpenedDialog
-{
+struct OpenedDialog {
     std::string className;
     std::map<std::string, std::string> fields;
     int width = 0;
@@ -87,9 +86,9 @@ class CRowDlg : public CMyDialog
     CControlItem* list;
 };
 
-constexpr const char* kOpenedClasses[] = {"CRZDamagedInfoDlg", "CRZWMSRateDlg",         "CRZWMSRateOldDlg",
-                                          "CBatchUploadFileDlg", "COrderUpdateInfoDlg", "CEquipmentUsedListDlg",
-                                          "CRZInvoiceDlg",     "CRZDamagedListDlg"};
+constexpr const char* kOpenedClasses[] = {
+    "CRZDamagedInfoDlg",   "CRZWMSRateDlg",         "CRZWMSRateOldDlg", "CBatchUploadFileDlg",
+    "COrderUpdateInfoDlg", "CEquipmentUsedListDlg", "CRZInvoiceDlg",    "CRZDamagedListDlg"};
 
 class DialogOpenersTest : public DialogTestBase
 {
@@ -175,27 +174,37 @@ TEST_F(DialogOpenersTest, CreatorAppliesArgumentsAndResultComesBackInTheRecord)
     EXPECT_EQ(result.GetValue("id").str(), "6");
 }
 
-struct DamageCase
-{
+struct DamageCase {
     const char* table;
     std::map<std::string, std::string> record;
-    std::map<std::string, std::string> row; // empty: no current row
+    std::map<std::string, std::string> row;      // empty: no current row
     std::map<std::string, std::string> expected; // empty: nothing opens
 };
 
 TEST_F(DialogOpenersTest, DamageEntryTakesItsValuesByTable)
 {
-    const std::map<std::string, std::string> transport = {
-        {"id", "31"}, {"number", "T31"}, {"dispatch_time", "2026-05-01"}, {"driver_name", "王师傅"},
-        {"driver_phone", "139"}, {"transport_type", "pickup_2"}, {"carrier_name", "承运甲"},
-        {"carrier_phone", "021"}, {"shipping_order_id", "88"}};
-    const std::map<std::string, std::string> row = {
-        {"id", "501"}, {"number", "W501"}, {"accept_date", "2026-04-30"}, {"shipping_order_id", "777"},
-        {"order_expense_id", "9"}, {"t_number", "TN9"}, {"disp_time", "2026-05-02"}, {"supplier", "供应商\"乙\""},
-        {"driver_phone", "137"}, {"order_id", "66"}};
+    const std::map<std::string, std::string> transport = {{"id", "31"},
+                                                          {"number", "T31"},
+                                                          {"dispatch_time", "2026-05-01"},
+                                                          {"driver_name", "王师傅"},
+                                                          {"driver_phone", "139"},
+                                                          {"transport_type", "pickup_2"},
+                                                          {"carrier_name", "承运甲"},
+                                                          {"carrier_phone", "021"},
+                                                          {"shipping_order_id", "88"}};
+    const std::map<std::string, std::string> row = {{"id", "501"},
+                                                    {"number", "W501"},
+                                                    {"accept_date", "2026-04-30"},
+                                                    {"shipping_order_id", "777"},
+                                                    {"order_expense_id", "9"},
+                                                    {"t_number", "TN9"},
+                                                    {"disp_time", "2026-05-02"},
+                                                    {"supplier", "供应商\"乙\""},
+                                                    {"driver_phone", "137"},
+                                                    {"order_id", "66"}};
     const std::map<std::string, std::string> fromTransport = {
-        {"order_id", "31"}, {"order_number", "T31"}, {"dispatch_time", "2026-05-01"}, {"carrier_name", "王师傅"},
-        {"carrier_phone", "139"}, {"shipping_order_id", "777"}};
+        {"order_id", "31"},         {"order_number", "T31"},  {"dispatch_time", "2026-05-01"},
+        {"carrier_name", "王师傅"}, {"carrier_phone", "139"}, {"shipping_order_id", "777"}};
     auto with = [](std::map<std::string, std::string> values, const char* type) {
         if (type)
             values["order_type"] = type;
@@ -203,22 +212,41 @@ TEST_F(DialogOpenersTest, DamageEntryTakesItsValuesByTable)
     };
     const DamageCase cases[] = {
         // the transfer order's own record, even without a current row
-        {"RZ_TRANSFER_ORDER", transport, {},
-         {{"order_type", "transfer_order"}, {"order_id", "31"}, {"order_number", "T31"},
-          {"dispatch_time", "2026-05-01"}, {"carrier_name", "承运甲"}, {"carrier_phone", "021"},
+        {"RZ_TRANSFER_ORDER",
+         transport,
+         {},
+         {{"order_type", "transfer_order"},
+          {"order_id", "31"},
+          {"order_number", "T31"},
+          {"dispatch_time", "2026-05-01"},
+          {"carrier_name", "承运甲"},
+          {"carrier_phone", "021"},
           {"shipping_order_id", "88"}}},
-        {"RZ_SHIPPING_ORDER", {}, row,
-         {{"order_type", "shipping_order"}, {"order_id", "501"}, {"order_number", "W501"},
-          {"dispatch_time", "2026-04-30"}, {"carrier_name", "浦东站"}, {"carrier_phone", "13800000000"},
+        {"RZ_SHIPPING_ORDER",
+         {},
+         row,
+         {{"order_type", "shipping_order"},
+          {"order_id", "501"},
+          {"order_number", "W501"},
+          {"dispatch_time", "2026-04-30"},
+          {"carrier_name", "浦东站"},
+          {"carrier_phone", "13800000000"},
           {"shipping_order_id", "501"}}},
         {"RZ_SHIPPING_ORDER", {}, {}, {}},
         {"RZ_TRANSPORT_ORDER", transport, row, with(fromTransport, "transport_order")},
         {"RZ_TMS_DISPATCH", transport, row, with(fromTransport, "tms_dispatch")},
         {"RZ_DRAYAGE_ORDER", transport, row, with(fromTransport, "pickup_order")},
         {"RZ_T_ORDER_TASK", transport, row, with(fromTransport, nullptr)},
-        {"RZ_TRANSPORT_RELATE_ORDER", transport, row,
-         {{"order_type", "transport"}, {"order_id", "9"}, {"order_number", "TN9"}, {"dispatch_time", "2026-05-02"},
-          {"carrier_name", "供应商\"乙\""}, {"carrier_phone", "137"}, {"shipping_order_id", "66"}}},
+        {"RZ_TRANSPORT_RELATE_ORDER",
+         transport,
+         row,
+         {{"order_type", "transport"},
+          {"order_id", "9"},
+          {"order_number", "TN9"},
+          {"dispatch_time", "2026-05-02"},
+          {"carrier_name", "供应商\"乙\""},
+          {"carrier_phone", "137"},
+          {"shipping_order_id", "66"}}},
         {"RZ_CUSTOMER", transport, row, {}},
     };
     for (const DamageCase& c : cases) {
@@ -261,8 +289,7 @@ TEST_F(DialogOpenersTest, RateEditorByOptionAndMode)
     dialog.m_record.SetValue("relate_id", "4");
     dialog.m_record.SetValue("customer_id", "8");
     dialog.m_record.SetValue("customer_name", "客户'丙'");
-    struct Case
-    {
+    struct Case {
         const char* option;
         int mode;
         bool row;
@@ -293,7 +320,8 @@ TEST_F(DialogOpenersTest, RateEditorByOptionAndMode)
         EXPECT_EQ(opened[0].mode, c.mode);
         if (c.mode == 1) {
             const std::map<std::string, std::string> expected = {
-                {"t", "in"}, {"relate_id", "4"}, {"customer_id", "8"}, {"customer_name", "客户'丙'"},
+                {"t", "in"},           {"relate_id", "4"},
+                {"customer_id", "8"},  {"customer_name", "客户'丙'"},
                 {"warehouse_id", "7"}, {"warehouse_name", "一号仓"}};
             EXPECT_TRUE(opened[0].newRecord);
             EXPECT_EQ(opened[0].fields, expected);
@@ -306,8 +334,7 @@ TEST_F(DialogOpenersTest, RateEditorByOptionAndMode)
 
 TEST_F(DialogOpenersTest, PhotoUploadNeedsAPositiveIdAndAFolder)
 {
-    struct Case
-    {
+    struct Case {
         const char* id;
         const char* folder; // null: the picker is cancelled
         const char* fileHost;

@@ -1,8 +1,8 @@
 // The fee-kind table of the write-off pages: what each code selects for a batch dialog on every
 // order table, and what each menu command acts on.
 
-#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/writeoff/WriteOffFeeKinds.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 #include <gtest/gtest.h>
 
@@ -14,22 +14,23 @@ namespace
 {
 
 const char* const kWriteOffTables[] = {"RZ_SHIPPING_ORDER",
-                               "RZ_TRANSPORT_ORDER",
-                               "RZ_TRANSFER_ORDER",
-                               "RZ_DRAYAGE_ORDER",
-                               "RZ_DRAYAGE_ORDER_RELATE_GOODS",
-                               "RZ_DISTRIBUTION_FEE",
-                               "DISPATCH",
-                               "WMS_ORDER",
-                               "RZ_T_ORDER",
-                               "RZ_T_ORDER_EXPENSE",
-                               "RZ_TRANSPORT_EXPENSE",
-                               "DISPATCH_EXPENSE",
-                               "RZ_TMS_DISPATCH"};
+                                       "RZ_TRANSPORT_ORDER",
+                                       "RZ_TRANSFER_ORDER",
+                                       "RZ_DRAYAGE_ORDER",
+                                       "RZ_DRAYAGE_ORDER_RELATE_GOODS",
+                                       "RZ_DISTRIBUTION_FEE",
+                                       "DISPATCH",
+                                       "WMS_ORDER",
+                                       "RZ_T_ORDER",
+                                       "RZ_T_ORDER_EXPENSE",
+                                       "RZ_TRANSPORT_EXPENSE",
+                                       "DISPATCH_EXPENSE",
+                                       "RZ_TMS_DISPATCH"};
 
-const int kWriteOffCodes[] = {1677, 1678, 1679, 1680, 1681, 1682, 1683, 1684, 1685, 1686, 1774, 1775, 1776, 1777,
-                      1778, 1781, 1783, 1784, 1785, 1786, 1790, 1793, 1794, 1795, 1796, 1797, 1798, 1799,
-                      1800, 1828, 1829, 1830, 1833, 1834, 1835, 1836, 1890, 1894, 1896, 1898, 1994};
+const int kWriteOffCodes[] = {1677, 1678, 1679, 1680, 1681, 1682, 1683, 1684, 1685, 1686, 1774,
+                              1775, 1776, 1777, 1778, 1781, 1783, 1784, 1785, 1786, 1790, 1793,
+                              1794, 1795, 1796, 1797, 1798, 1799, 1800, 1828, 1829, 1830, 1833,
+                              1834, 1835, 1836, 1890, 1894, 1896, 1898, 1994};
 
 TEST(WriteOffFeeKinds, CodesSelectTitleFieldCaptionListCodeAndKeptColumn)
 {
@@ -46,40 +47,44 @@ TEST(WriteOffFeeKinds, CodesSelectTitleFieldCaptionListCodeAndKeptColumn)
         const char* queryType;
     };
     const Case cases[] = {
-        {1775, "RZ_SHIPPING_ORDER", false, " -- 月结核销", false, "monthly", "月结", "MONTHLY", "monthly", ""},
-        {1790, "RZ_TRANSFER_ORDER", false, " -- 代收货款核销", false, "c_collection_fee", "代收款", "C_COLLECTION_FEE",
-         "c_collection_fee", ""},
-        {1790, "RZ_SHIPPING_ORDER", false, " -- 代收货款核销", false, "collection_fee", "代收款", "COLLECTION_FEE",
-         "collection_fee", ""},
+        {1775, "RZ_SHIPPING_ORDER", false, " -- 月结核销", false, "monthly", "月结", "MONTHLY", "monthly",
+         ""},
+        {1790, "RZ_TRANSFER_ORDER", false, " -- 代收货款核销", false, "c_collection_fee", "代收款",
+         "C_COLLECTION_FEE", "c_collection_fee", ""},
+        {1790, "RZ_SHIPPING_ORDER", false, " -- 代收货款核销", false, "collection_fee", "代收款",
+         "COLLECTION_FEE", "collection_fee", ""},
         // The drayage tables' collected amounts are "c_" columns as their menus and pickers say.
         {1790, "RZ_DRAYAGE_ORDER", false, " -- 代收货款核销", false, "c_collection_fee", "代收款",
          "C_COLLECTION_FEE", "c_collection_fee", ""},
-        {1677, "RZ_DISTRIBUTION_FEE", true, "分流收核销 -- 分流费核销", true, "c_total_fee", "分流费", "R_TOTAL_FEE",
-         "r_total_fee", "dest"},
-        {1677, "RZ_DISTRIBUTION_FEE", false, "分流支核销 -- 分流费核销", true, "o_total_fee", "分流费", "R_TOTAL_FEE",
-         "r_total_fee", "origin"},
-        {1677, "RZ_T_ORDER_EXPENSE", false, " -- 订单支出费核销", false, "r_total_fee", "订单支出费用", "R_TOTAL_FEE",
-         "r_total_fee", ""},
+        {1677, "RZ_DISTRIBUTION_FEE", true, "分流收核销 -- 分流费核销", true, "c_total_fee", "分流费",
+         "R_TOTAL_FEE", "r_total_fee", "dest"},
+        {1677, "RZ_DISTRIBUTION_FEE", false, "分流支核销 -- 分流费核销", true, "o_total_fee", "分流费",
+         "R_TOTAL_FEE", "r_total_fee", "origin"},
+        {1677, "RZ_T_ORDER_EXPENSE", false, " -- 订单支出费核销", false, "r_total_fee", "订单支出费用",
+         "R_TOTAL_FEE", "r_total_fee", ""},
         {1994, "RZ_SHIPPING_ORDER", false, " -- 欠付核销", false, "owed", "欠付", "FAILED_FEE", "owed", ""},
         // Card on arrival has its own code and writes off its own column.
-        {1783, "RZ_TRANSPORT_ORDER", false, " -- 货到打卡核销", false, "collect_card", "货到打卡", "COLLECT_CARD",
-         "collect_card", ""},
+        {1783, "RZ_TRANSPORT_ORDER", false, " -- 货到打卡核销", false, "collect_card", "货到打卡",
+         "COLLECT_CARD", "collect_card", ""},
         {1797, "RZ_SHIPPING_ORDER", false, " -- 信息费核销", false, "info_fee", "", "", "info_fee", ""},
         {1784, "RZ_DRAYAGE_ORDER_RELATE_GOODS", false, " -- 货损赔款核销", false, "d_damaged_fee", "货损赔款",
          "DAMAGED_FEE", "d_damaged_fee", ""},
-        {1784, "RZ_DISTRIBUTION_FEE", true, " -- 货损赔款核销", false, "o_damaged_fee", "货损赔款", "DIST_DAMAGED_FEE",
-         "o_damaged_fee", ""},
-        {1784, "RZ_DISTRIBUTION_FEE", false, " -- 货损赔款核销", false, "c_damaged_fee", "货损赔款", "DIST_DAMAGED_FEE",
-         "c_damaged_fee", ""},
-        {1796, "RZ_SHIPPING_ORDER", false, " -- 保费核销", false, "insurance", "保费", "INSURANCE", "insurance", ""},
-        {1796, "DISPATCH", false, " -- 保费核销", false, "premium_amount", "保费", "PREMIUM_AMOUNT", "premium_amount",
-         ""},
+        {1784, "RZ_DISTRIBUTION_FEE", true, " -- 货损赔款核销", false, "o_damaged_fee", "货损赔款",
+         "DIST_DAMAGED_FEE", "o_damaged_fee", ""},
+        {1784, "RZ_DISTRIBUTION_FEE", false, " -- 货损赔款核销", false, "c_damaged_fee", "货损赔款",
+         "DIST_DAMAGED_FEE", "c_damaged_fee", ""},
+        {1796, "RZ_SHIPPING_ORDER", false, " -- 保费核销", false, "insurance", "保费", "INSURANCE",
+         "insurance", ""},
+        {1796, "DISPATCH", false, " -- 保费核销", false, "premium_amount", "保费", "PREMIUM_AMOUNT",
+         "premium_amount", ""},
         {1834, "RZ_DRAYAGE_ORDER", false, " -- 运费核销", false, "d_freight", "运费", "D_FREIGHT", "", ""},
         {1834, "DISPATCH", false, " -- 运费核销", false, "freight", "运费", "FREIGHT", "", ""},
         {1680, "RZ_T_ORDER", false, " -- 订单收入核销", false, "total_fee", "订单收入", "TOTAL_FEE", "", ""},
-        {1680, "RZ_T_ORDER_EXPENSE", false, " -- 订单收入核销", false, "r_total_fee", "订单支出", "R_TOTAL_FEE", "", ""},
+        {1680, "RZ_T_ORDER_EXPENSE", false, " -- 订单收入核销", false, "r_total_fee", "订单支出",
+         "R_TOTAL_FEE", "", ""},
         {1681, "DISPATCH_EXPENSE", false, " -- 报销费用核销", false, "amount", "费用报销", "", "", ""},
-        {1681, "RZ_TRANSPORT_EXPENSE", false, " -- 出车报销费用核销", false, "amount", "出车报销", "", "", ""},
+        {1681, "RZ_TRANSPORT_EXPENSE", false, " -- 出车报销费用核销", false, "amount", "出车报销", "", "",
+         ""},
         {1786, "RZ_DRAYAGE_ORDER", false, "", false, "increase_fee", "", "", "increase_fee", ""},
         {1786, "RZ_SHIPPING_ORDER", false, "", false, "", "", "", "", ""},
         {1798, "RZ_SHIPPING_ORDER", false, "", false, "", "", "", "", ""},
@@ -201,8 +206,8 @@ TEST(WriteOffFeeKinds, CommandsActOnTheirFieldByTable)
 
 TEST(WriteOffFeeKinds, CustomFeesTravelAsTheirField)
 {
-    for (const auto& [id, field] : {std::pair{33230u, "fee_1"}, std::pair{33231u, "fee_2"}, std::pair{33232u, "fee_3"},
-                                   std::pair{33233u, "fee_4"}}) {
+    for (const auto& [id, field] : {std::pair{33230u, "fee_1"}, std::pair{33231u, "fee_2"},
+                                    std::pair{33232u, "fee_3"}, std::pair{33233u, "fee_4"}}) {
         const WriteOffCommand command = FindWriteOffCommand(id, "RZ_TRANSFER_ORDER", false);
         EXPECT_EQ(command.action, WriteOffAction::Batch);
         EXPECT_TRUE(command.custom);

@@ -141,18 +141,21 @@ TEST_F(SmsPlaceholdersTest, EachPlaceholderTakesItsValueOrGoesWithItsSeparator)
         bool withTransport;
         const char* expected;
     } const cases[] = {
-        {"the company and the branch", "consignee", "【公司名称】【部门】(【公司代码】)，地址【公司地址】", kSmsWaybill, true,
-         "天禾物流天禾物流杭州分公司(TH0571)，地址杭州市萧山区通惠路88号"},
-        {"the consignor side", "consignor", "【客户】/【联系人】", kSmsWaybill, true, "杭州天禾电器有限公司/王晓明"},
-        {"the consignee side falls back to the contact", "consignee", "【客户】/【联系人】", kSmsWaybill, true,
-         "李娜/李娜"},
-        {"the branch entry's phone and mobile", "consignee", "电话：【部门电话】 手机：【部门手机】", kSmsWaybill, true,
-         "电话：0571-88886666 手机：13588886666"},
-        {"the numbers", "consignee", "单号【托运单号】/【单号】，客户单号【客户单号】，查货单号为【查货单号】，运单号为【承运商单号】",
-         kSmsWaybill, true, "单号HZ20261228001/HZ20261228001，客户单号KH-7788，查货单号为G900123，运单号为YD-5566"},
+        {"the company and the branch", "consignee", "【公司名称】【部门】(【公司代码】)，地址【公司地址】",
+         kSmsWaybill, true, "天禾物流天禾物流杭州分公司(TH0571)，地址杭州市萧山区通惠路88号"},
+        {"the consignor side", "consignor", "【客户】/【联系人】", kSmsWaybill, true,
+         "杭州天禾电器有限公司/王晓明"},
+        {"the consignee side falls back to the contact", "consignee", "【客户】/【联系人】", kSmsWaybill,
+         true, "李娜/李娜"},
+        {"the branch entry's phone and mobile", "consignee", "电话：【部门电话】 手机：【部门手机】",
+         kSmsWaybill, true, "电话：0571-88886666 手机：13588886666"},
+        {"the numbers", "consignee",
+         "单号【托运单号】/【单号】，客户单号【客户单号】，查货单号为【查货单号】，运单号为【承运商单号】",
+         kSmsWaybill, true,
+         "单号HZ20261228001/HZ20261228001，客户单号KH-7788，查货单号为G900123，运单号为YD-5566"},
         {"without a number both sentences go, the global number stays", "consignee",
-         "您的货物已发出，单号为【单号】，查货单号为【查货单号】。", SmsWith(kSmsWaybill, {{"number", u8""}}), true,
-         "您的货物已发出G900123。"},
+         "您的货物已发出，单号为【单号】，查货单号为【查货单号】。", SmsWith(kSmsWaybill, {{"number", u8""}}),
+         true, "您的货物已发出G900123。"},
         {"an empty destination takes its slash", "consignee", "【到站】/【发站】",
          SmsWith(kSmsWaybill, {{"dest_station_name", u8""}}), true, "杭州"},
         {"an empty dispatch station", "consignee", "【到站】/【发站】",
@@ -163,8 +166,8 @@ TEST_F(SmsPlaceholdersTest, EachPlaceholderTakesItsValueOrGoesWithItsSeparator)
          "电热水壶，12件，12.5t"},
         {"no pieces takes the comma", "consignee", "【货物】，【件数】、【重量】",
          SmsWith(kSmsWaybill, {{"piece", u8"0"}}), true, "电热水壶、12.5t"},
-        {"a volume in its unit", "consignee", "体积【体积】", SmsWith(kSmsWaybill, {{"volume", u8"3.2500"}}), true,
-         "体积3.25方"},
+        {"a volume in its unit", "consignee", "体积【体积】", SmsWith(kSmsWaybill, {{"volume", u8"3.2500"}}),
+         true, "体积3.25方"},
         {"the fees", "consignee", "请付【代收款】，【到付】，【费用合计】", kSmsWaybill, true,
          "请付代收款150元，总运费320.5元"},
         {"no collection", "consignee", "请付【代收款】、【费用合计】",
@@ -174,29 +177,32 @@ TEST_F(SmsPlaceholdersTest, EachPlaceholderTakesItsValueOrGoesWithItsSeparator)
         {"pickup at the destination", "consignee", "请到【自提】", kSmsWaybill, true, "请到宁波自提"},
         {"delivered, not picked up", "consignee", "已发出，【自提】。",
          SmsWith(kSmsWaybill, {{"delivery_type", u8"door"}}), true, "已发出。"},
-        {"a signer's name is not inserted", "consignee", "已签收，【签收人】。", kSmsWaybill, true, "已签收。"},
-        {"the driver and the vehicle", "consignee", "司机【司机姓名】，司机电话为【司机电话】，车牌号为【车牌号码】，配送站电话【到站电话】",
+        {"a signer's name is not inserted", "consignee", "已签收，【签收人】。", kSmsWaybill, true,
+         "已签收。"},
+        {"the driver and the vehicle", "consignee",
+         "司机【司机姓名】，司机电话为【司机电话】，车牌号为【车牌号码】，配送站电话【到站电话】",
          kSmsWaybill, true, "司机赵强，司机电话为13900001111，车牌号为浙A12345，配送站电话0574-86660000"},
         {"without a transport its phrases go", "consignee",
-         "货已装车，司机电话为【司机电话】，车牌号为【车牌号码】，配送站电话【到站电话】，【发车时间】。", kSmsWaybill, false,
-         "货已装车。"},
+         "货已装车，司机电话为【司机电话】，车牌号为【车牌号码】，配送站电话【到站电话】，【发车时间】。",
+         kSmsWaybill, false, "货已装车。"},
         {"the query phone falls back to the branch", "consignee", "查询请拨【查货电话】", kSmsWaybill, true,
          "查询请拨0571-82220000"},
-        {"the arrival from the transport", "consignee", "货已发出，预计于【到达日期】到达【到达地点】。", kSmsWaybill, true,
-         "货已发出，预计于2026-12-30到达宁波北仑。"},
-        {"no arrival date without a transport", "consignee", "货已发出，预计于【到达日期】到达。", kSmsWaybill, false,
-         "货已发出。"},
+        {"the arrival from the transport", "consignee", "货已发出，预计于【到达日期】到达【到达地点】。",
+         kSmsWaybill, true, "货已发出，预计于2026-12-30到达宁波北仑。"},
+        {"no arrival date without a transport", "consignee", "货已发出，预计于【到达日期】到达。",
+         kSmsWaybill, false, "货已发出。"},
         {"the description as given", "consignee", "【描述】", kSmsWaybill, true, "请凭身份证提货"},
         {"a remark holding a later placeholder is expanded", "consignee", "备注：【备注】",
          SmsWith(kSmsWaybill, {{"remark", u8"请联系【司机电话】"}}), true, "备注：请联系13900001111"},
-        {"an empty remark takes its comma", "consignee", "货物【货物】，【备注】", SmsWith(kSmsWaybill, {{"remark", u8""}}),
-         true, "货物电热水壶"},
+        {"an empty remark takes its comma", "consignee", "货物【货物】，【备注】",
+         SmsWith(kSmsWaybill, {{"remark", u8""}}), true, "货物电热水壶"},
     };
     const auto transport = SmsRecord(kSmsTransport);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const auto waybill = SmsRecord(c.waybill);
-        EXPECT_EQ(Build(c.receiver, c.text, waybill.get(), c.withTransport ? transport.get() : nullptr), c.expected);
+        EXPECT_EQ(Build(c.receiver, c.text, waybill.get(), c.withTransport ? transport.get() : nullptr),
+                  c.expected);
     }
 }
 
@@ -211,7 +217,8 @@ TEST_F(SmsPlaceholdersTest, TheCompanyCodeAndTheArgumentsGoInAsGivenWhileRecordT
     // Bytes of a text in UTF-8: only record and session texts are converted.
     session.companyCode = SmsU8(u8"杭01");
     const auto waybill = SmsRecord({{"goods_name", u8"杭州茶叶"}});
-    const std::string result = Build("consignee", "【公司代码】|【货物】|【到达地点】", waybill.get(), nullptr);
+    const std::string result =
+        Build("consignee", "【公司代码】|【货物】|【到达地点】", waybill.get(), nullptr);
     EXPECT_EQ(result, std::string(SmsU8(u8"杭01")) + "|杭州茶叶|宁波北仑");
 }
 
@@ -246,7 +253,8 @@ TEST(SmsRecipientsTest, ElevenDigitRunsBecomeEntriesAndSeparatorsDropShorterRuns
         {"ten digits, then a full comma", u8"1380000111，13900002222", {"13900002222"}},
         {"twelve digits", u8"138000011112", {}},
         {"hyphens between digit groups", u8"138-0000-1111", {"13800001111"}},
-        {"ASCII separators", u8"13800001111;13900002222,13700003333/13600004444\\13500005555",
+        {"ASCII separators",
+         u8"13800001111;13900002222,13700003333/13600004444\\13500005555",
          {"13800001111", "13900002222", "13700003333", "13600004444", "13500005555"}},
         {"a short run before a semicolon of two bytes", u8"12345；13800001111", {"13800001111"}},
         {"names between numbers", u8"王晓明13800001111李娜13900002222", {"13800001111", "13900002222"}},

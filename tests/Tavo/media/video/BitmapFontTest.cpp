@@ -40,8 +40,8 @@ std::string WriteTestFont(const TempDir& dir)
         bytes[kAhOffset + 2 * row + 1] = static_cast<uint8_t>(bits & 0xFF);
     }
     const std::string path = dir.File("hzk16");
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return path;
 }
 
@@ -83,7 +83,8 @@ TEST_F(BitmapFontTest, AtFullScaleTheBoxIsDarkenedAndTheGlyphsLitFromItsStart)
     LumaFrame frame(320, 40);
     // 啊 at columns 2-17, "A" at 18-25; the box spans 3 bytes x 8 + 1 columns from column 2.
     const std::string text = std::string(kAh) + "A";
-    DrawBitmapTextGray(frame.pixels.data(), frame.width, frame.width, frame.height, true, text.c_str(), false);
+    DrawBitmapTextGray(frame.pixels.data(), frame.width, frame.width, frame.height, true, text.c_str(),
+                       false);
     for (int y = 0; y < frame.height; ++y) {
         for (int x = 0; x < frame.width; ++x) {
             const bool inBox = x >= 2 && x <= 26 && y >= 2 && y < 18;
@@ -111,7 +112,8 @@ TEST_F(BitmapFontTest, ACharacterTheFontDoesNotHoldLeavesItsColumnsDark)
             FreeBitmapFont();
         LumaFrame frame(320, 30);
         const std::string text = std::string(c.text) + "A";
-        DrawBitmapTextGray(frame.pixels.data(), frame.width, frame.width, frame.height, true, text.c_str(), false);
+        DrawBitmapTextGray(frame.pixels.data(), frame.width, frame.width, frame.height, true, text.c_str(),
+                           false);
         // The character's 16 columns stay dark; the letter after it still stands at column 18.
         for (int y = 2; y < 18; ++y) {
             for (int x = 2; x < 18; ++x)
@@ -142,8 +144,8 @@ TEST_F(BitmapFontTest, TheBoxStandsByItsAlignmentAndEdgeAndKeepsItsLimits)
         SCOPED_TRACE(c.name);
         LumaFrame frame(320, 60);
         // A text of spaces would light nothing; these glyphs are told from the box by value.
-        DrawBitmapTextGray(frame.pixels.data(), frame.width, frame.width, frame.height, c.leftAligned, c.text.c_str(),
-                           c.bottom);
+        DrawBitmapTextGray(frame.pixels.data(), frame.width, frame.width, frame.height, c.leftAligned,
+                           c.text.c_str(), c.bottom);
         for (int y = 0; y < frame.height; ++y)
             for (int x = 0; x < frame.width; ++x) {
                 const bool inBox = x >= c.left && x < c.right && y >= c.top && y < c.bottom_;
@@ -162,7 +164,8 @@ TEST_F(BitmapFontTest, A565FrameIsDarkenedChannelByChannelAndLitWhite)
     // Red 31, green 40, blue 10.
     const uint16_t base = static_cast<uint16_t>(31 << 11 | 40 << 5 | 10);
     std::vector<uint16_t> frame(static_cast<size_t>(width * height), base);
-    DrawBitmapTextRgb565(reinterpret_cast<uint8_t*>(frame.data()), width * 2, width, height, true, kAh, false);
+    DrawBitmapTextRgb565(reinterpret_cast<uint8_t*>(frame.data()), width * 2, width, height, true, kAh,
+                         false);
     const auto channel = [](unsigned value, int bits) {
         const unsigned wide = value << (8 - bits);
         return (wide / 2 + 52) >> (8 - bits);

@@ -119,7 +119,8 @@ TEST_F(CaptureDeviceTest, FramesReachTheSinkAsI420AndAPhotoIsThePatternWithItsCa
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::vector<BYTE> photo;
     int width = 0, height = 0;
-    ASSERT_TRUE(platform::DecodeJpeg(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size(), photo, width, height));
+    ASSERT_TRUE(platform::DecodeJpeg(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size(), photo, width,
+                                     height));
     ASSERT_EQ(width, 640);
     ASSERT_EQ(height, 480);
     const int number = platform::ReadVideoPatternNumber(photo.data(), width, height);
@@ -140,7 +141,8 @@ TEST_F(CaptureDeviceTest, FramesReachTheSinkAsI420AndAPhotoIsThePatternWithItsCa
                 continue;
             ++checked;
             for (int c = 0; c < 3; ++c)
-                ASSERT_NEAR(photo[at + c], expected[at + c], 8) << "x " << x << " y " << y << " channel " << c;
+                ASSERT_NEAR(photo[at + c], expected[at + c], 8)
+                    << "x " << x << " y " << y << " channel " << c;
         }
     }
     EXPECT_GT(checked, 800);
@@ -223,7 +225,8 @@ TEST_F(CaptureDeviceTest, CameraFormatCodesTakeTheirColourSpaceAndConverter)
                  {V4L2_PIX_FMT_UYVY, 0, nullptr}};
     for (const auto& c : cases) {
         EXPECT_EQ(ColorSpaceOfCameraFormat(c.fourcc), c.colorSpace) << std::hex << c.fourcc;
-        EXPECT_EQ(ConverterForColorSpace(ColorSpaceOfCameraFormat(c.fourcc)), c.converter) << std::hex << c.fourcc;
+        EXPECT_EQ(ConverterForColorSpace(ColorSpaceOfCameraFormat(c.fourcc)), c.converter)
+            << std::hex << c.fourcc;
     }
 
     ScriptedVideoDevice camera("Doc Cam", {{640, 480}});
@@ -254,7 +257,8 @@ TEST_F(CaptureDeviceTest, APaddedI420CameraIsChosenOverYuyvAndItsFramesReachTheS
     device.m_captionOn = false;
     device.SetFrameSize(w, h);
     ASSERT_TRUE(device.Open(0));
-    EXPECT_EQ(device.SourceColorSpace(), VIDEO_CSP_I420) << "the first preferred colour space at the exact size";
+    EXPECT_EQ(device.SourceColorSpace(), VIDEO_CSP_I420)
+        << "the first preferred colour space at the exact size";
     device.SetFrameSink(&sink);
     ASSERT_TRUE(device.Start());
     // Eight bars of exact Y, U and V.

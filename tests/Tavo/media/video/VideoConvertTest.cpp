@@ -71,8 +71,8 @@ TEST(VideoConvertTest, ColourBarsComeOutAtTheirExactValues)
         SCOPED_TRACE(std::to_string(c.in.y) + "/" + std::to_string(c.in.u) + "/" + std::to_string(c.in.v));
         const std::vector<uint8_t> frame = VideoBlock(c.in);
         std::array<uint8_t, 2 * 2 * 3> bgr{};
-        ASSERT_TRUE(ConvertI420ToRgb(VideoPlanesOf(frame, 2, 2), VideoStridesOf(2), 2, 2, VIDEO_CSP_I420, bgr.data(), 6,
-                                     false, 24));
+        ASSERT_TRUE(ConvertI420ToRgb(VideoPlanesOf(frame, 2, 2), VideoStridesOf(2), 2, 2, VIDEO_CSP_I420,
+                                     bgr.data(), 6, false, 24));
         for (int px = 0; px < 4; ++px) {
             EXPECT_EQ(bgr[px * 3 + 0], c.out.b);
             EXPECT_EQ(bgr[px * 3 + 1], c.out.g);
@@ -80,15 +80,15 @@ TEST(VideoConvertTest, ColourBarsComeOutAtTheirExactValues)
         }
         std::array<uint8_t, 2 * 2 * 4> bgrx;
         bgrx.fill(0x5A);
-        ASSERT_TRUE(ConvertI420ToRgb(VideoPlanesOf(frame, 2, 2), VideoStridesOf(2), 2, 2, VIDEO_CSP_I420, bgrx.data(), 8,
-                                     false, 32));
+        ASSERT_TRUE(ConvertI420ToRgb(VideoPlanesOf(frame, 2, 2), VideoStridesOf(2), 2, 2, VIDEO_CSP_I420,
+                                     bgrx.data(), 8, false, 32));
         for (int px = 0; px < 4; ++px) {
             EXPECT_EQ(bgrx[px * 4 + 2], c.out.r);
             EXPECT_EQ(bgrx[px * 4 + 3], 0x5A) << "the fourth byte stays";
         }
         std::array<uint8_t, 2 * 2 * 2> word{};
-        ASSERT_TRUE(ConvertI420ToRgb(VideoPlanesOf(frame, 2, 2), VideoStridesOf(2), 2, 2, VIDEO_CSP_I420, word.data(), 4,
-                                     false, 16));
+        ASSERT_TRUE(ConvertI420ToRgb(VideoPlanesOf(frame, 2, 2), VideoStridesOf(2), 2, 2, VIDEO_CSP_I420,
+                                     word.data(), 4, false, 16));
         const int packed = (c.out.r >> 3) << 11 | (c.out.g >> 2) << 5 | (c.out.b >> 3);
         EXPECT_EQ(word[0] | word[1] << 8, packed);
     }
@@ -105,8 +105,8 @@ TEST(VideoConvertTest, FlipAndTheYv12PlaneOrder)
     std::fill(y, y + 4, 82), std::fill(y + 4, y + 8, 41);
     u[0] = 90, u[1] = 240, v[0] = 240, v[1] = 110;
     std::vector<uint8_t> out(static_cast<size_t>(w) * h * 3);
-    ASSERT_TRUE(ConvertI420ToRgb(VideoPlanesOf(frame, w, h), VideoStridesOf(w), w, h, VIDEO_CSP_I420, out.data(), w * 3,
-                                 true, 24));
+    ASSERT_TRUE(ConvertI420ToRgb(VideoPlanesOf(frame, w, h), VideoStridesOf(w), w, h, VIDEO_CSP_I420,
+                                 out.data(), w * 3, true, 24));
     EXPECT_EQ(out[2], 22) << "the first destination row holds the last source row";
     EXPECT_EQ(out[(h - 1) * w * 3 + 2], 252) << "the first source row lands in the last row";
 
@@ -114,10 +114,13 @@ TEST(VideoConvertTest, FlipAndTheYv12PlaneOrder)
     FramePlanes swapped = VideoPlanesOf(frame, w, h);
     std::swap(swapped.plane[1], swapped.plane[2]);
     std::vector<uint8_t> again(out.size());
-    ASSERT_TRUE(ConvertI420ToRgb(swapped, VideoStridesOf(w), w, h, VIDEO_CSP_YV12, again.data(), w * 3, true, 24));
+    ASSERT_TRUE(
+        ConvertI420ToRgb(swapped, VideoStridesOf(w), w, h, VIDEO_CSP_YV12, again.data(), w * 3, true, 24));
     EXPECT_EQ(again, out);
-    EXPECT_FALSE(ConvertI420ToRgb(swapped, VideoStridesOf(w), w, h, VIDEO_CSP_YUY2, again.data(), w * 3, true, 24));
-    EXPECT_FALSE(ConvertI420ToRgb(swapped, VideoStridesOf(w), w, h, VIDEO_CSP_I420, again.data(), w * 3, true, 8));
+    EXPECT_FALSE(
+        ConvertI420ToRgb(swapped, VideoStridesOf(w), w, h, VIDEO_CSP_YUY2, again.data(), w * 3, true, 24));
+    EXPECT_FALSE(
+        ConvertI420ToRgb(swapped, VideoStridesOf(w), w, h, VIDEO_CSP_I420, again.data(), w * 3, true, 8));
 }
 
 TEST(VideoConvertTest, OddSizesStayInsideTheirPlanesAndRows)
@@ -128,8 +131,8 @@ TEST(VideoConvertTest, OddSizesStayInsideTheirPlanesAndRows)
         std::vector<uint8_t> frame = VideoBlock({128, 128, 128}, w, h);
         const int pitch = w * 4;
         std::vector<uint8_t> out(static_cast<size_t>(pitch) * h + 16, 0xEE);
-        ASSERT_TRUE(ConvertI420ToRgb(VideoPlanesOf(frame, w, h), VideoStridesOf(w), w, h, VIDEO_CSP_I420, out.data(),
-                                     pitch, false, 32));
+        ASSERT_TRUE(ConvertI420ToRgb(VideoPlanesOf(frame, w, h), VideoStridesOf(w), w, h, VIDEO_CSP_I420,
+                                     out.data(), pitch, false, 32));
         for (int px = 0; px < w * h; ++px)
             EXPECT_EQ(out[static_cast<size_t>(px) * 4], 149);
         for (size_t i = static_cast<size_t>(pitch) * h; i < out.size(); ++i)
@@ -174,8 +177,8 @@ TEST(VideoConvertTest, RgbSourcesComeBackWithTheirOwnColours)
         const char* name;
         VideoRgb in;
     } cases[] = {
-        {"black", {0, 0, 0}},       {"white", {255, 255, 255}}, {"red", {255, 0, 0}},
-        {"green", {0, 255, 0}},     {"blue", {0, 0, 255}},      {"mid blue", {30, 140, 220}},
+        {"black", {0, 0, 0}},          {"white", {255, 255, 255}}, {"red", {255, 0, 0}},
+        {"green", {0, 255, 0}},        {"blue", {0, 0, 255}},      {"mid blue", {30, 140, 220}},
         {"mid grey", {128, 128, 128}}, {"yellow", {255, 255, 0}},
     };
     // Wide enough that the 32-bit form runs its vector loop, not only its tail.
@@ -191,8 +194,10 @@ TEST(VideoConvertTest, RgbSourcesComeBackWithTheirOwnColours)
         for (const auto& [converter, source] :
              {std::pair{&ConvertRgb24ToI420, &bgr}, std::pair{&ConvertRgb32ToI420, &bgrx}}) {
             std::vector<uint8_t> frame(I420FrameBytes(w, h));
-            ASSERT_EQ(converter(w, h, source->data(), source->size(), frame.data(), frame.size()), frame.size());
-            std::vector<uint8_t> shown(static_cast<size_t>(w) * h * 3), preview(static_cast<size_t>(w) * h * 4);
+            ASSERT_EQ(converter(w, h, source->data(), source->size(), frame.data(), frame.size()),
+                      frame.size());
+            std::vector<uint8_t> shown(static_cast<size_t>(w) * h * 3),
+                preview(static_cast<size_t>(w) * h * 4);
             ASSERT_TRUE(ConvertI420ToRgb(VideoPlanesOf(frame, w, h), VideoStridesOf(w), w, h, VIDEO_CSP_I420,
                                          shown.data(), w * 3, false, 24));
             ASSERT_TRUE(ConvertI420ToRgb(VideoPlanesOf(frame, w, h), VideoStridesOf(w), w, h, VIDEO_CSP_I420,
@@ -210,7 +215,8 @@ TEST(VideoConvertTest, RgbSourcesComeBackWithTheirOwnColours)
 
 // Compares the preview's 32-bit picture of a frame with the 24-bit one the tables give pixel by
 // pixel: the same B, G, R, and the fourth byte of each pixel as it was before.
-void ExpectPreviewMatchesTables(const FramePlanes& planes, const FrameStrides& strides, int w, int h, bool flip)
+void ExpectPreviewMatchesTables(const FramePlanes& planes, const FrameStrides& strides, int w, int h,
+                                bool flip)
 {
     std::vector<uint8_t> tables(static_cast<size_t>(w) * h * 3);
     ASSERT_TRUE(ConvertI420ToRgb(planes, strides, w, h, VIDEO_CSP_I420, tables.data(), w * 3, flip, 24));
@@ -271,8 +277,8 @@ TEST(VideoConvertTest, ThePreviewFormAgreesWithTheTablesAtAnySizeStrideAndFlip)
         int padding; // bytes past each luma row and half of it past each chroma row
         bool flip;
     } cases[] = {
-        {1, 1, 0, false},   {15, 3, 0, false}, {16, 2, 0, true},  {17, 5, 4, false},
-        {31, 4, 6, true},   {33, 7, 0, true},  {48, 1, 2, false}, {1280, 9, 16, true},
+        {1, 1, 0, false}, {15, 3, 0, false}, {16, 2, 0, true},  {17, 5, 4, false},
+        {31, 4, 6, true}, {33, 7, 0, true},  {48, 1, 2, false}, {1280, 9, 16, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + (c.flip ? " flipped" : ""));

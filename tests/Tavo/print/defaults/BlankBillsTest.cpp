@@ -73,7 +73,8 @@ class BlankBillsTest : public DesignerFixture
 
     static void Type(CRZPrintBillDlg& dialog, const char* container, const char* item, const char* text)
     {
-        CControlItem* field = container != nullptr ? dialog.FindItemIn(container, item) : dialog.FindItem(item);
+        CControlItem* field =
+            container != nullptr ? dialog.FindItemIn(container, item) : dialog.FindItem(item);
         ASSERT_NE(field, nullptr) << item;
         field->SetValue(text);
     }
@@ -127,7 +128,8 @@ TEST_F(BlankBillsTest, ARunPrintsOneCopyPerNumberAndRemembersTheNextOne)
     EXPECT_EQ(printed, "3");
 
     CString proposed;
-    Run("605", [&](CRZPrintBillDlg& dialog) { proposed = dialog.GetItemValue("RZ_SHIPPING_ORDER", "number"); });
+    Run("605",
+        [&](CRZPrintBillDlg& dialog) { proposed = dialog.GetItemValue("RZ_SHIPPING_ORDER", "number"); });
     EXPECT_EQ(proposed, "10");
 }
 
@@ -174,7 +176,8 @@ TEST_F(BlankBillsTest, EachTemplateKeepsItsOwnNumber)
     EXPECT_EQ(Remembered("605"), "102");
     EXPECT_EQ(Remembered("606"), "6");
     CString proposed;
-    Run("606", [&](CRZPrintBillDlg& dialog) { proposed = dialog.GetItemValue("RZ_SHIPPING_ORDER", "number"); });
+    Run("606",
+        [&](CRZPrintBillDlg& dialog) { proposed = dialog.GetItemValue("RZ_SHIPPING_ORDER", "number"); });
     EXPECT_EQ(proposed, "6");
 }
 

@@ -2,8 +2,8 @@
 // one substring row), and the page taking the built tree as its layout, in the canvas mode the
 // tree's own flag asks for, while a kind that builds nothing keeps the layout it had.
 
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/print/defaults/DefaultLayouts.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
 #include "tests/Tavo/print/DesignerFixture.h"
 
 #include <string>
@@ -59,12 +59,23 @@ TEST_F(DefaultLayoutsTest, TheMenuEntryIsOfferedForTheKnownKindsAndTheWmsKindsWi
         bool offered;
     };
     const Case cases[] = {
-        {"s_order_ui", true},          {"s_order_temp", true},         {"transit_bill", true},
-        {"dispatch_list", true},       {"maint_order", true},          {"pss_receiving_order", true},
-        {"wms_in_order", true},        {"wms_in_order_big", true},     {"x_wms_goods_label_2", true},
-        {"my_wms_receiving_order", true}, {"s_order_label", false},    {"s_order_envelope", false},
-        {"S_ORDER_UI", false},         {"s_order_ui ", false},         {"wmns_transfer", false},
-        {"sf_express", false},         {"", false},
+        {"s_order_ui", true},
+        {"s_order_temp", true},
+        {"transit_bill", true},
+        {"dispatch_list", true},
+        {"maint_order", true},
+        {"pss_receiving_order", true},
+        {"wms_in_order", true},
+        {"wms_in_order_big", true},
+        {"x_wms_goods_label_2", true},
+        {"my_wms_receiving_order", true},
+        {"s_order_label", false},
+        {"s_order_envelope", false},
+        {"S_ORDER_UI", false},
+        {"s_order_ui ", false},
+        {"wmns_transfer", false},
+        {"sf_express", false},
+        {"", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(OffersDefaultLayout(c.kind), c.offered) << "\"" << c.kind << "\"";

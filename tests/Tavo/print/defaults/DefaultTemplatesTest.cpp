@@ -27,9 +27,9 @@ struct SampleTemplate {
 // Two waybill layouts and an envelope in use at branch 7; one retired layout, one of another
 // branch and one of another kind that no combo may offer; no label template at all.
 constexpr SampleTemplate kSampleTemplates[] = {
-    {"21", "7", "s_order_temp", u8"标准托运单", "1"},  {"22", "7", "s_order_temp", u8"窄幅托运单", "1"},
-    {"23", "7", "s_order_temp", u8"旧托运单", "0"},    {"24", "9", "s_order_temp", u8"义乌托运单", "1"},
-    {"35", "7", "s_order_envelope", u8"信封", "1"},    {"41", "7", "s_order_receipt", u8"回单", "1"},
+    {"21", "7", "s_order_temp", u8"标准托运单", "1"}, {"22", "7", "s_order_temp", u8"窄幅托运单", "1"},
+    {"23", "7", "s_order_temp", u8"旧托运单", "0"},   {"24", "9", "s_order_temp", u8"义乌托运单", "1"},
+    {"35", "7", "s_order_envelope", u8"信封", "1"},   {"41", "7", "s_order_receipt", u8"回单", "1"},
 };
 
 class DefaultTemplatesTest : public DesignerFixture
@@ -180,7 +180,8 @@ TEST_F(DefaultTemplatesTest, AReopenedDialogStartsOnTheKeptTemplates)
 
 TEST_F(DefaultTemplatesTest, ALabelTemplatePickedIsKeptAndPresetWhenTheDialogOpensAgain)
 {
-    for (const auto& [id, name] : {std::pair<const char*, const char8_t*>{"51", u8"小标签"}, {"52", u8"大标签"}}) {
+    for (const auto& [id, name] :
+         {std::pair<const char*, const char8_t*>{"51", u8"小标签"}, {"52", u8"大标签"}}) {
         CAPPParamItem row;
         row.AddChild("id", id);
         row.AddChild("company_id", "1001");

@@ -2,13 +2,13 @@
 // conditions, the balance asked for by 余额查询 only, of the policy account only, and Enter
 // handing the current policy to its dialog.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/DialogClientHarness.h"
+#include "tests/Tavo/core/ProgramDone.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/ProgramResources.h"
-#include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/print/PrintCreators.h"
 #include "Tavo/print/defaults/RZPolicyBillMgSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -52,10 +52,11 @@ class PolicyBillsTest : public DialogTestBase
         StartClientOnFake(client, fake, targets);
         env.client = &client;
         RegisterPrintCreators();
-        RegisterDialogCreator("CPolicyBillDlg", [this](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-            opened.push_back(args);
-            return nullptr;
-        });
+        RegisterDialogCreator("CPolicyBillDlg",
+                              [this](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                                  opened.push_back(args);
+                                  return nullptr;
+                              });
     }
     void TearDown() override
     {
@@ -76,7 +77,10 @@ class PolicyBillsTest : public DialogTestBase
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1200, 700);
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return page->GetMainListControl() != nullptr && page->GetMainListControl()->GetItemCount() == 1; },
+            [&] {
+                return page->GetMainListControl() != nullptr &&
+                       page->GetMainListControl()->GetItemCount() == 1;
+            },
             10000));
         return *page;
     }
@@ -87,7 +91,8 @@ class PolicyBillsTest : public DialogTestBase
         auto params = std::make_unique<CAPPParamItem>();
         const auto calls = fake.CallsTo(path);
         if (!calls.empty())
-            (void)ParseJsonText(params.get(), calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
+            (void)ParseJsonText(params.get(), calls.back().json.c_str(),
+                                static_cast<int>(calls.back().json.size()));
         return params;
     }
 
@@ -143,8 +148,8 @@ TEST_F(PolicyBillsTest, ATypedPolicyNumberNarrowsTheQueryAndEnterOpensTheCurrent
     const int listedRow = shown.GetMainListControl()->GetRowId(0);
     shown.SetItemValue(shown.m_queryContainerName.GetString(), "policy_number", "PZJ2026121600017");
     (void)shown.OnCommandId(0, 1978);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryPolicyBill").size() > before; },
-                                          10000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return fake.CallsTo("/api/queryPolicyBill").size() > before; }, 10000));
     EXPECT_EQ(LastSent("/api/queryPolicyBill")->GetChildValue("policy_number"), "PZJ2026121600017");
     // The narrowed answer fills the list anew: its one row is a new one.
     ASSERT_TRUE(platform::test::PumpUntil(

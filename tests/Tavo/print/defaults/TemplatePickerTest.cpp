@@ -2,8 +2,8 @@
 // it opened on, a template chosen by its name, or by its place), OK hands back that template's
 // id, type and name, and remembers the name for the next picker of the type.
 
-#include "Tavo/framework/print/SelectPrintTempDlg.h"
 #include "Tavo/controls/combo/MyComboBox.h"
+#include "Tavo/framework/print/SelectPrintTempDlg.h"
 #include "Tavo/store/EntryPoints.h"
 #include "platform/base/CodePage.h"
 #include "tests/Tavo/print/DesignerFixture.h"

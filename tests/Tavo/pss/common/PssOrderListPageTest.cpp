@@ -68,11 +68,11 @@ TEST_F(PssOrderListPageTest, EachListAsksShowsOpensAndMovesStockThroughItsOwnRow
 {
     const ListCase cases[] = {
         {"CRZPSSPurchaseOrderMgSubDlg", kPssOrderRights, "/api/queryPSSPOrder", "/api/queryPSSSOrder",
-         "in_time", "out_time", kCmdStockIn, kCmdCancelStockIn, "入库", kCmdStockOut,
-         "/api/inPSSPOrder", "的入库单做【入库】操作吗？", "CRZPSSPurchaseOrderDlg", "purchase"},
+         "in_time", "out_time", kCmdStockIn, kCmdCancelStockIn, "入库", kCmdStockOut, "/api/inPSSPOrder",
+         "的入库单做【入库】操作吗？", "CRZPSSPurchaseOrderDlg", "purchase"},
         {"CRZPSSSalesOrderMgSubDlg", kPssSalesOrderRights, "/api/queryPSSSOrder", "/api/queryPSSPOrder",
-         "out_time", "in_time", kCmdStockOut, kCmdCancelStockOut, "出库", kCmdStockIn,
-         "/api/outPSSSOrder", "的出库单做【出库】操作吗？", "CRZPSSSalesOrderDlg", "sales"},
+         "out_time", "in_time", kCmdStockOut, kCmdCancelStockOut, "出库", kCmdStockIn, "/api/outPSSSOrder",
+         "的出库单做【出库】操作吗？", "CRZPSSSalesOrderDlg", "sales"},
     };
     std::vector<std::string> opened;
     CString openedKind;

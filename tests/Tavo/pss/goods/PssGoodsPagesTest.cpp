@@ -95,7 +95,11 @@ TEST_F(PssGoodsPagesTest, ButtonsFollowTheDecidingRows)
          "ZT-1003",
          {kCmdTakeOffShelf},
          {kCmdShelve, kCmdDelete, kCmdRelease}},
-        {"the current row alone, on the shelf", {}, "ZT-1001", {kCmdTakeOffShelf, kCmdFreeze}, {kCmdShelve, kCmdDelete}},
+        {"the current row alone, on the shelf",
+         {},
+         "ZT-1001",
+         {kCmdTakeOffShelf, kCmdFreeze},
+         {kCmdShelve, kCmdDelete}},
         {"the current row off the shelf and frozen",
          {},
          "JH-2002",
@@ -258,10 +262,8 @@ TEST_F(PssGoodsPagesTest, AnActionWithoutItsRightNeitherAsksNorSends)
         const char* path;
         std::vector<const char*> ticked;
     } cases[] = {
-        {kCmdShelve, "/api/upperPSSGoods", {"ZT-1003"}},
-        {kCmdTakeOffShelf, "/api/offPSSGoods", {"SL-3001"}},
-        {kCmdFreeze, "/api/holdPSSGoods", {"ZT-1001"}},
-        {kCmdRelease, "/api/releasePSSGoods", {"ZT-1002"}},
+        {kCmdShelve, "/api/upperPSSGoods", {"ZT-1003"}},  {kCmdTakeOffShelf, "/api/offPSSGoods", {"SL-3001"}},
+        {kCmdFreeze, "/api/holdPSSGoods", {"ZT-1001"}},   {kCmdRelease, "/api/releasePSSGoods", {"ZT-1002"}},
         {kCmdDelete, "/api/deletePSSGoods", {"ZT-1003"}},
     };
     for (const auto& c : cases) {
@@ -332,7 +334,10 @@ class PssGoodsEditorTest : public PssGoodsPagesTest
         auto editor = Make<CRZPSSGoodsDlg>("CRZPSSGoodsDlg", args, CRZBaseDlg::kEmptyTemplate);
         if (editor && id != nullptr) {
             EXPECT_TRUE(platform::test::PumpUntil(
-                [&] { return Value(*editor, "number") == StoredRecord(fake, kPssGoodsRecords, id)["number"]; }, 10000));
+                [&] {
+                    return Value(*editor, "number") == StoredRecord(fake, kPssGoodsRecords, id)["number"];
+                },
+                10000));
         }
         return editor;
     }
@@ -502,7 +507,8 @@ TEST_F(PssGoodsEditorTest, ASaveGoesToInsertOrUpdateByTheRecordId)
         const size_t before = fake.CallsTo("/api/updatePSSGoods").size();
         editor->OnCommandId(0, 1901);
         ASSERT_TRUE(AwaitPost("/api/updatePSSGoods", before + 1));
-        EXPECT_EQ(platform::Utf8ToGbkString(StoredRecord(fake, kPssGoodsRecords, "8104")["remark"]), "春节备货");
+        EXPECT_EQ(platform::Utf8ToGbkString(StoredRecord(fake, kPssGoodsRecords, "8104")["remark"]),
+                  "春节备货");
         editor->DestroyWindow();
     }
     auto editor = OpenEditor(1, nullptr);

@@ -5,9 +5,9 @@
 // without its component, and offering no saving without the update right.
 
 #include "tests/Tavo/core/ProgramDone.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "tests/Tavo/pss/PssPageSample.h"
 #include "tests/support/FakeServicePss.h"
-#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -49,7 +49,10 @@ class MesBomDialogsTest : public PssPageTest
         auto manager = Make<CRZMESEBomMgDlg>("CRZMESEBomMgDlg", args, CRZBaseDlg::kEmptyTemplate);
         if (manager) {
             EXPECT_TRUE(platform::test::PumpUntil(
-                [&] { return manager->GetMainListControl() && manager->GetMainListControl()->GetItemCount() == 2; },
+                [&] {
+                    return manager->GetMainListControl() &&
+                           manager->GetMainListControl()->GetItemCount() == 2;
+                },
                 10000));
         }
         return manager;
@@ -154,9 +157,15 @@ TEST_F(MesBomDialogsTest, TheGoodsSearchRunsOncePerTickForTheLastFieldTypedInto)
         const char* tag;
         const char* number;
     } const steps[] = {
-        {"three keys within one tick", {{"sub_part_no", "H"}, {"sub_part_no", "HD"}, {"sub_part_no", "HD-"}}, 1,
-         "sub_part_no", "HD-"},
-        {"the substitute typed last", {{"sub_part_no", "SP"}, {"replace_part_no", "SP-1"}}, 1, "replace_part_no",
+        {"three keys within one tick",
+         {{"sub_part_no", "H"}, {"sub_part_no", "HD"}, {"sub_part_no", "HD-"}},
+         1,
+         "sub_part_no",
+         "HD-"},
+        {"the substitute typed last",
+         {{"sub_part_no", "SP"}, {"replace_part_no", "SP-1"}},
+         1,
+         "replace_part_no",
          "SP-1"},
         {"the code deleted before the tick", {{"sub_part_no", "S"}, {"sub_part_no", ""}}, 0, "", ""},
         {"nothing typed", {}, 0, "", ""},
@@ -235,7 +244,8 @@ TEST_F(MesBomDialogsTest, SavingInsertsANewLineUpdatesAStoredOneAndNeedsTheCompo
         EXPECT_EQ(warnings[0], "【子物料码:】的内容不能为空，请输入正确内容后再保存!");
         EXPECT_TRUE(fake.CallsTo("/api/insertMESEBom").empty());
         editor->SetItemValue(CRZMESEBomInfoDlg::kTable, "sub_part_no", "SP-1003");
-        editor->SetItemValue(CRZMESEBomInfoDlg::kTable, "sub_part_name", platform::GbkToUtf8String("棉纱 32S").c_str());
+        editor->SetItemValue(CRZMESEBomInfoDlg::kTable, "sub_part_name",
+                             platform::GbkToUtf8String("棉纱 32S").c_str());
         editor->SetItemValue(CRZMESEBomInfoDlg::kTable, "quantity", "3");
         editor->OnCommandId(0, 1901);
         ASSERT_TRUE(AwaitPost("/api/insertMESEBom", 1));

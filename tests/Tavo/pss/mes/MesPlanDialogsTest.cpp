@@ -46,8 +46,8 @@ class MesPlanDialogsTest : public PssPageTest
     }
     static int Rows(CRZMESProductionPlanDlg& editor)
     {
-        const CMyListCtrl* grid = GridOfList(editor.FindItemIn(CRZMESProductionPlanDlg::kTable,
-                                                               CRZMESProductionPlanDlg::kMaterials));
+        const CMyListCtrl* grid = GridOfList(
+            editor.FindItemIn(CRZMESProductionPlanDlg::kTable, CRZMESProductionPlanDlg::kMaterials));
         return grid != nullptr ? grid->GetItemCount() : -1;
     }
 };
@@ -139,11 +139,14 @@ TEST_F(MesPlanDialogsTest, TheListFiltersByThePlansOwnFields)
     ASSERT_TRUE(host_page->Create(CRZMainClientSubDlg::kTemplate, &host));
     host_page->MoveWindow(0, 0, 1180, 620);
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return host_page->GetMainListControl() && host_page->GetMainListControl()->GetItemCount() == 3; },
+        [&] {
+            return host_page->GetMainListControl() && host_page->GetMainListControl()->GetItemCount() == 3;
+        },
         10000));
     // The plans' number and goods code typed into the bar narrow the list to two plans.
     const CString bar = host_page->m_queryContainerName;
-    for (const auto& [name, value] : {std::pair{"pp_number", "SC202612297"}, std::pair{"number", "TH-3001"}}) {
+    for (const auto& [name, value] :
+         {std::pair{"pp_number", "SC202612297"}, std::pair{"number", "TH-3001"}}) {
         CControlItem* item = host_page->FindItemIn(bar, name);
         ASSERT_NE(item, nullptr) << name;
         item->SetValue(value);
@@ -187,7 +190,8 @@ TEST_F(MesPlanDialogsTest, ThePlanListFollowsThePlansEvents)
     event(5, "9701");
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] { return fake.CallsTo("/api/queryMESProductionPlan").size() > asked; }, 5000));
-    EXPECT_NE(fake.CallsTo("/api/queryMESProductionPlan").back().json.find(R"("id":"9701")"), std::string::npos);
+    EXPECT_NE(fake.CallsTo("/api/queryMESProductionPlan").back().json.find(R"("id":"9701")"),
+              std::string::npos);
     // A deleted plan leaves the list without a request.
     EXPECT_TRUE(WaitUntilDone());
     const size_t before = fake.CallsTo("/api/queryMESProductionPlan").size();
@@ -201,7 +205,8 @@ class CAnsweringPlanPicker : public CMyDialog
 {
   public:
     CAnsweringPlanPicker(INT_PTR answer, std::vector<std::pair<const char*, const char*>> fields)
-        : CMyDialog(CRZMainClientSubDlg::kEditorTemplate, nullptr), m_answer(answer), m_fields(std::move(fields))
+        : CMyDialog(CRZMainClientSubDlg::kEditorTemplate, nullptr), m_answer(answer),
+          m_fields(std::move(fields))
     {
     }
     INT_PTR DoModal() override
@@ -222,10 +227,13 @@ TEST(MesPlanGoodsPicker, AQuantityToProduceIsANumberAboveZeroWithAtMostSixDecima
         const char* typed;
         const char* taken;
     } cases[] = {
-        {"4", "4"},           {" 2.5 ", "2.5"},   {"004.500", "4.5"},       {"0.000001", "0.000001"},
-        {"0", ""},            {"0.0", ""},        {"", ""},                 {"-3", ""},
-        {"abc", ""},          {"12abc", ""},      {"1e3", ""},              {"1.2.3", ""},
-        {"1.0000001", ""},    {"99999999999999", ""},
+        {"4", "4"},         {" 2.5 ", "2.5"},
+        {"004.500", "4.5"}, {"0.000001", "0.000001"},
+        {"0", ""},          {"0.0", ""},
+        {"", ""},           {"-3", ""},
+        {"abc", ""},        {"12abc", ""},
+        {"1e3", ""},        {"1.2.3", ""},
+        {"1.0000001", ""},  {"99999999999999", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CRZMESSelectPlanGoodsDlg::PlanQuantityText(c.typed), c.taken) << "[" << c.typed << "]";
@@ -235,7 +243,8 @@ TEST_F(MesPlanDialogsTest, ThePickerTakesTheCurrentGoodsAndTheQuantityOrSaysWhat
 {
     DialogOpenArgs args;
     args.owner = &host;
-    auto picker = Make<CRZMESSelectPlanGoodsDlg>("CRZMESSelectPlanGoodsDlg", args, CRZBaseDlg::kEmptyTemplate);
+    auto picker =
+        Make<CRZMESSelectPlanGoodsDlg>("CRZMESSelectPlanGoodsDlg", args, CRZBaseDlg::kEmptyTemplate);
     ASSERT_TRUE(picker);
     EXPECT_EQ(picker->m_captionText, "选择生产商品");
     CMyListCtrl* grid = GridOfList(picker->FindItem(CRZMESSelectPlanGoodsDlg::kList));
@@ -309,17 +318,19 @@ TEST_F(MesPlanDialogsTest, NewOnTheListOpensTheEditorInNewPlanModeForTheChosenGo
                 pss.Grant(right);
         }
         int pickers = 0;
-        RegisterDialogCreator("CRZMESSelectPlanGoodsDlg", [&](const DialogOpenArgs&) -> std::unique_ptr<CMyDialog> {
-            ++pickers;
-            return std::make_unique<CAnsweringPlanPicker>(
-                c.answer, std::vector<std::pair<const char*, const char*>>{
-                              {"number", "TH-3001"}, {"name", goodsName.c_str()}, {"quantity", "4"}});
-        });
+        RegisterDialogCreator(
+            "CRZMESSelectPlanGoodsDlg", [&](const DialogOpenArgs&) -> std::unique_ptr<CMyDialog> {
+                ++pickers;
+                return std::make_unique<CAnsweringPlanPicker>(
+                    c.answer, std::vector<std::pair<const char*, const char*>>{
+                                  {"number", "TH-3001"}, {"name", goodsName.c_str()}, {"quantity", "4"}});
+            });
         auto page = std::make_unique<CRZMESProductionPlanMgSubDlg>(&host);
         ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
         ASSERT_TRUE(platform::test::PumpUntil(
-            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 3; }, 10000));
+            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 3; },
+            10000));
         EXPECT_EQ(page->FindItemById(kCmdNew) != nullptr, c.right);
         struct Seen {
             bool shown = false;
@@ -333,10 +344,10 @@ TEST_F(MesPlanDialogsTest, NewOnTheListOpensTheEditorInNewPlanModeForTheChosenGo
             seen.shown = true;
             seen.editNew = editor->m_editNew;
             seen.caption = editor->m_captionText;
-            for (auto [field, value] : {std::pair{"number", &seen.number}, std::pair{"name", &seen.name},
-                                        std::pair{"quantity", &seen.quantity},
-                                        std::pair{"department_id", &seen.department},
-                                        std::pair{"warehouse_id", &seen.warehouse}})
+            for (auto [field, value] :
+                 {std::pair{"number", &seen.number}, std::pair{"name", &seen.name},
+                  std::pair{"quantity", &seen.quantity}, std::pair{"department_id", &seen.department},
+                  std::pair{"warehouse_id", &seen.warehouse}})
                 *value = editor->m_record.GetValue(field);
             editor->EndDialog(IDCANCEL);
         });
@@ -382,14 +393,16 @@ TEST(MesPlanNoteLayout, TheBuiltInNoteNamesTheFormsFieldsAndFillsThePageWidthWit
         EXPECT_EQ(m.tableHeight, c.tableHeight);
         EXPECT_EQ(m.barTop, c.barTop);
         EXPECT_EQ(m.tableUnit, c.tableUnit);
-        const std::unique_ptr<CControlItem> note(editor.BuildPrintLayout("mes_production_plan", c.landscape ? 1 : 0));
+        const std::unique_ptr<CControlItem> note(
+            editor.BuildPrintLayout("mes_production_plan", c.landscape ? 1 : 0));
         ASSERT_TRUE(note);
         EXPECT_EQ(note->name, CRZMESProductionPlanDlg::kTable);
         EXPECT_EQ(note->value_rc, CRect(0, 0, c.pageWidth, c.pageHeight));
         EXPECT_EQ((note->fmt & 0x800000) != 0, c.landscape);
         // Each field is the form's field of its name, captioned and placed in its column.
-        for (const char* name : {"pp_number", "wms_sales_order_number", "process_state", "number", "name", "quantity",
-                                 "production_date", "warehouse_name", "batch_number", "old_batch_number", "op_name"}) {
+        for (const char* name :
+             {"pp_number", "wms_sales_order_number", "process_state", "number", "name", "quantity",
+              "production_date", "warehouse_name", "batch_number", "old_batch_number", "op_name"}) {
             const CControlItem* field = note->FindItemSz(name);
             ASSERT_NE(field, nullptr) << name;
             EXPECT_EQ(field->displayname.Right(1), ":") << name;
@@ -406,7 +419,8 @@ TEST(MesPlanNoteLayout, TheBuiltInNoteNamesTheFormsFieldsAndFillsThePageWidthWit
         for (const CControlItem* column : lines->GetChildren())
             width += column->name_rc.Width();
         EXPECT_EQ(width, 20 * c.tableUnit);
-        for (const char* name : {"sub_part_no", "sub_part_name", "warehouse_location_code", "stock", "quantity"})
+        for (const char* name :
+             {"sub_part_no", "sub_part_name", "warehouse_location_code", "stock", "quantity"})
             EXPECT_NE(lines->FindItemSz(name), nullptr) << name;
         EXPECT_NE(note->FindItemSz("bottom_bar"), nullptr);
     }

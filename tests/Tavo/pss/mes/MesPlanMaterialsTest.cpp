@@ -10,8 +10,8 @@
 
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/ActingRows.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/pss/mes/RZMESProductionPlanDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"

@@ -6,8 +6,8 @@
 // and saving by insert or update.
 
 #include "tests/Tavo/core/ProgramDone.h"
-#include "tests/Tavo/pss/PssPageSample.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
+#include "tests/Tavo/pss/PssPageSample.h"
 #include "tests/support/FakeServicePssBom.h"
 
 #include "Tavo/controls/combo/MyComboBox.h"
@@ -201,7 +201,11 @@ TEST_F(PssBomDialogsTest, OnlyInvalidatedLinesAreDeletedWhetherTickedOrCurrent)
     } const cases[] = {
         {"a live line ticked", "ZT-1001", u8"不锈钢保温杯 500ml", {"9901"}, nullptr, {}},
         {"a live line current", "ZT-1001", u8"不锈钢保温杯 500ml", {}, "9902", {}},
-        {"a live and a withdrawn line ticked", "ZT-1001", u8"不锈钢保温杯 500ml", {"9901", "9903"}, "9902",
+        {"a live and a withdrawn line ticked",
+         "ZT-1001",
+         u8"不锈钢保温杯 500ml",
+         {"9901", "9903"},
+         "9902",
          {"9903"}},
         {"a withdrawn line current", "ZT-1002", u8"陶瓷马克杯 350ml", {}, "9912", {"9912"}},
     };
@@ -277,8 +281,8 @@ TEST_F(PssBomDialogsTest, TheEditorHasSevenFieldsAndSearchesOnlyTheComponent)
         if (child->name != "id")
             fields.push_back(child->name.str());
     }
-    EXPECT_EQ(fields, (std::vector<std::string>{"part_no", "part_name", "sub_part_no", "sub_part_name", "quantity",
-                                                "process_type", "is_replace"}));
+    EXPECT_EQ(fields, (std::vector<std::string>{"part_no", "part_name", "sub_part_no", "sub_part_name",
+                                                "quantity", "process_type", "is_replace"}));
     // The parent's captions, which the production layout does not name.
     EXPECT_EQ(editor->FindItemIn(CRZMESMBOMInfoDlg::kTable, "part_no")->displayname, "主物料码:");
     EXPECT_EQ(editor->FindItemIn(CRZMESMBOMInfoDlg::kTable, "part_name")->displayname, "主物料名称:");
@@ -293,7 +297,8 @@ TEST_F(PssBomDialogsTest, TheEditorHasSevenFieldsAndSearchesOnlyTheComponent)
         Type(*editor, "sub_part_no", typed);
     EXPECT_EQ(editor->pendingLookup, 1);
     Tick();
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/searchWMSGoods").size() == 1; }, 2000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/searchWMSGoods").size() == 1; }, 2000));
     EXPECT_NE(fake.CallsTo("/api/searchWMSGoods").back().json.find(R"("number":"ZT-")"), std::string::npos);
     EXPECT_EQ(editor->pendingLookup, 0);
 }

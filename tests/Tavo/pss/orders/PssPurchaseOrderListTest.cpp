@@ -32,7 +32,8 @@ class PssPurchaseOrderListTest : public PssPageTest
         if (!page)
             return nullptr;
         page->MoveWindow(0, 0, 1180, 620);
-        const int all = static_cast<int>(PssOrderChain(fake, kPssPurchaseSide).OrdersWhere("order_type", "purchase").size());
+        const int all = static_cast<int>(
+            PssOrderChain(fake, kPssPurchaseSide).OrdersWhere("order_type", "purchase").size());
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == all; },
             10000));
@@ -205,6 +206,7 @@ TEST_F(PssPurchaseOrderListTest, TheServiceRefusesAStockInWithoutTheRightAndTheO
     ASSERT_FALSE(warnings.empty());
     EXPECT_NE(warnings[0].find("您没有该操作的权限"), std::string::npos) << warnings[0];
     EXPECT_EQ(PssOrderChain(fake, kPssPurchaseSide).Order("6202")["pss_state"], "3");
-    EXPECT_EQ(page->GetMainListControl()->GetItemData(RowOfOrder(*page, "CG20261203002"))->GetValue("pss_state"),
-              "3");
+    EXPECT_EQ(
+        page->GetMainListControl()->GetItemData(RowOfOrder(*page, "CG20261203002"))->GetValue("pss_state"),
+        "3");
 }

@@ -38,7 +38,8 @@ class PssSalesOrderListTest : public PssPageTest
         if (!page)
             return nullptr;
         page->MoveWindow(0, 0, 1180, 620);
-        const int all = static_cast<int>(PssOrderChain(fake, kPssSalesSide).OrdersWhere("order_type", "sales").size());
+        const int all =
+            static_cast<int>(PssOrderChain(fake, kPssSalesSide).OrdersWhere("order_type", "sales").size());
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == all; },
             10000));

@@ -21,7 +21,8 @@ std::string SnDump(const CControlItem& item)
                        std::to_string(item.name_rc.left) + "," + std::to_string(item.name_rc.top) + "," +
                        std::to_string(item.name_rc.right) + "," + std::to_string(item.name_rc.bottom) + "|" +
                        std::to_string(item.value_rc.left) + "," + std::to_string(item.value_rc.top) + "," +
-                       std::to_string(item.value_rc.right) + "," + std::to_string(item.value_rc.bottom) + "\n";
+                       std::to_string(item.value_rc.right) + "," + std::to_string(item.value_rc.bottom) +
+                       "\n";
     for (const CControlItem* child : item.GetChildren()) {
         // The out time's default is the clock's.
         if (child->name != "out_time")
@@ -36,7 +37,8 @@ TEST(SalesNoteLayout, MeasuresInBothOrientations)
 {
     struct Case {
         bool landscape;
-        int rowHeight, valueWidth, headerTop, secondColumn, thirdColumn, tableTop, tableHeight, barTop, operatorTop, signatureTop, goodsUnit, dateUnit;
+        int rowHeight, valueWidth, headerTop, secondColumn, thirdColumn, tableTop, tableHeight, barTop,
+            operatorTop, signatureTop, goodsUnit, dateUnit;
     } const cases[] = {
         {false, 151, 333, 459, 793, 1306, 761, 1530, 2328, 2365, 2591, 172, 37},
         {true, 103, 623, 351, 1083, 1886, 557, 1080, 1662, 1687, 1841, 251, 69},
@@ -61,7 +63,8 @@ TEST(SalesNoteLayout, MeasuresInBothOrientations)
 
 TEST(SalesNoteLayout, TheNotePlacesItsFieldsTableAndSignaturesByTheMeasures)
 {
-    const std::unique_ptr<CControlItem> note(BuildSalesNoteLayout("PSS_S_ORDER", false, "杭州总部", "王晓明", "now"));
+    const std::unique_ptr<CControlItem> note(
+        BuildSalesNoteLayout("PSS_S_ORDER", false, "杭州总部", "王晓明", "now"));
     ASSERT_TRUE(note);
     EXPECT_EQ(note->name, "PSS_S_ORDER");
     EXPECT_EQ(note->table_name, "WMS_ORDER");

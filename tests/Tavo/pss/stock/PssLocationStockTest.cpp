@@ -111,14 +111,9 @@ TEST_F(PssLocationStockTest, TheButtonsFollowTheRightsAndACustomerAccountKeepsOn
     const Case cases[] = {
         {"company",
          true,
-         {kCmdFreeze, kCmdRelease, kCmdRemark, kCmdSetQuality,
-          kCmdUploadPictures, 1933},
+         {kCmdFreeze, kCmdRelease, kCmdRemark, kCmdSetQuality, kCmdUploadPictures, 1933},
          never},
-        {"custom",
-         true,
-         {kCmdUploadPictures},
-         {kCmdFreeze, kCmdRelease, kCmdRemark,
-          kCmdSetQuality}},
+        {"custom", true, {kCmdUploadPictures}, {kCmdFreeze, kCmdRelease, kCmdRemark, kCmdSetQuality}},
         {"company", false, {1402}, {kCmdFreeze, kCmdUploadPictures, 1933}},
     };
     for (const Case& c : cases) {

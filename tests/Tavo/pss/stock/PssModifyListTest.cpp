@@ -37,7 +37,8 @@ class PssModifyListTest : public PssPageTest
         auto params = std::make_unique<CAPPParamItem>();
         const auto calls = fake.CallsTo(kModifyPath);
         if (!calls.empty())
-            (void)ParseJsonText(params.get(), calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
+            (void)ParseJsonText(params.get(), calls.back().json.c_str(),
+                                static_cast<int>(calls.back().json.size()));
         return params;
     }
 };
@@ -51,12 +52,14 @@ TEST_F(PssModifyListTest, OpeningAsksForTheRecordsAndTheSuppliersWithoutAHiddenS
         EXPECT_NE(first->FindChild(field), nullptr) << field;
     for (const char* hidden : {"pss_state", "shipping_order_state", "rz_query_type"})
         EXPECT_EQ(first->FindChild(hidden), nullptr) << hidden;
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryRZSupplier").empty(); }, 5000));
+    EXPECT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryRZSupplier").empty(); }, 5000));
 
     // A goods code typed into the bar narrows the list.
     page->FindItemIn(page->m_queryContainerName, "number")->SetValue("FZ-");
     page->OnCommandId(0, 1978);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 2; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 2; }, 10000));
     EXPECT_EQ(LastQuery()->GetChildValue("number"), "FZ-");
     page->DestroyWindow();
 }
@@ -71,7 +74,9 @@ TEST_F(PssModifyListTest, DefaultColumnsSkipTheLocationTheLayoutLacks)
     EXPECT_EQ(std::find(columns.begin(), columns.end(), "lc"), columns.end());
     EXPECT_EQ(std::find(columns.begin(), columns.end(), "warehouse_location_code"), columns.end());
     // The fixed order: the time first, the goods before the stock figures.
-    const auto at = [&](const char* name) { return std::find(columns.begin(), columns.end(), name) - columns.begin(); };
+    const auto at = [&](const char* name) {
+        return std::find(columns.begin(), columns.end(), name) - columns.begin();
+    };
     EXPECT_LT(at("op_time"), at("number"));
     EXPECT_LT(at("number"), at("new_stock"));
     EXPECT_LT(at("new_stock"), at("stock"));

@@ -2,8 +2,8 @@
 // by batch as 按批号列 asks (a click on it stored on this machine), the released figure of a row, the alarm
 // colours on the number and stock cells, and no location or pallet column in any layout.
 
-#include "tests/Tavo/pss/PssPageSample.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
+#include "tests/Tavo/pss/PssPageSample.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/pss/stock/RZPSSInventorySubDlg.h"

@@ -2,8 +2,8 @@
 #include "Tavo/schema/registry/SessionInfo.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/TableData.h"
-#include "src/system/Log.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Log.h"
 #include "tests/Tavo/schema/defs/ColumnNames.h"
 #include "tests/support/TempDir.h"
 
@@ -109,12 +109,13 @@ TEST_F(FleetDispatchLayout, FeeItemsOfExpenseTypeThreeBecomeMoneyColumnsInListOr
     session.Add("3", "tyre_fee", U8Bytes(u8"轮胎费"));
     session.Add(" 3", "spaced_fee", "x");
     session.Add("03", "padded_fee", "x");
-    session.Add("3", "freight", U8Bytes(u8"运费二"));   // a dispatch column keeps its item
+    session.Add("3", "freight", U8Bytes(u8"运费二"));    // a dispatch column keeps its item
     session.Add("3", "toll_fee", U8Bytes(u8"路桥费二")); // the earlier fee keeps its caption
     const UITableDef* layout = Load(&session);
     ASSERT_NE(layout, nullptr);
-    EXPECT_EQ(NamesFrom(layout, 184), (std::vector<std::string>{"toll_fee", "tyre_fee", "subtotal", "gross_profit",
-                                                                "profit_rate", "profit_perc"}));
+    EXPECT_EQ(NamesFrom(layout, 184),
+              (std::vector<std::string>{"toll_fee", "tyre_fee", "subtotal", "gross_profit", "profit_rate",
+                                        "profit_perc"}));
     const CControlItem* toll = layout->columns[184];
     EXPECT_EQ(toll->displayname, "路桥费");
     EXPECT_EQ(toll->db_type, "money");
@@ -208,16 +209,11 @@ TEST_F(LoadedBaseSchema, NamesAreFoundExactlyAndInTheirOwnList)
         bool uiTable;
     };
     const Lookup lookups[] = {
-        {"rz_order_profit", false, true},
-        {"ui_table_rz_order_profit", false, false},
-        {"RZ_ORDER_PROFIT", false, false},
-        {"QUOTATION_TEMP", false, true},
-        {"quotation_temp", false, false},
-        {"RZ_HANDOVER", true, false},
-        {"rz_handover", false, false},
-        {"ui_table_fleet_dispatch", false, true},
-        {"DISPATCH", true, false},
-        {"Dispatch", false, false},
+        {"rz_order_profit", false, true},  {"ui_table_rz_order_profit", false, false},
+        {"RZ_ORDER_PROFIT", false, false}, {"QUOTATION_TEMP", false, true},
+        {"quotation_temp", false, false},  {"RZ_HANDOVER", true, false},
+        {"rz_handover", false, false},     {"ui_table_fleet_dispatch", false, true},
+        {"DISPATCH", true, false},         {"Dispatch", false, false},
     };
     for (const Lookup& lookup : lookups) {
         EXPECT_EQ(registry.FindTable(lookup.name) != nullptr, lookup.table) << lookup.name;

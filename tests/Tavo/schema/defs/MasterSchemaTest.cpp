@@ -2,8 +2,8 @@
 
 #include "Tavo/schema/registry/SessionInfo.h"
 #include "src/json/Json.h"
-#include "src/system/Log.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Log.h"
 #include "tests/support/TempDir.h"
 
 #include "tests/Tavo/schema/defs/FeeNameSession.h"
@@ -17,7 +17,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
 
 namespace
 {
@@ -65,7 +64,6 @@ TEST_F(MasterSchema, DrayageOrderIsFoundByItsExactName)
     for (const char* near : {"rz_drayage_order", "RZ_DRAYAGE_ORDER ", "RZ_Drayage_Order"})
         EXPECT_EQ(registry.FindTable(near), nullptr) << near;
 }
-
 
 std::vector<std::string> BillColumnsFrom(const UITableDef* uiTable, size_t first)
 {
@@ -160,9 +158,9 @@ TEST_F(CustomerBillFees, TheServicesFeeNamesOfTypesThreeAndTwoAddMoneyAndPriceCo
     ASSERT_NE(reply.FindChild("items"), nullptr);
     session.feeNames.AppendCopiesOf(reply.FindChild("items"));
     Load();
-    const std::vector<std::string> expected = {"repair_fee",    "repair_fee_price",      "wms_packing_fee",
-                                               "wms_packing_fee_price", "wms_label_fee", "wms_label_fee_price",
-                                               "subtotal"};
+    const std::vector<std::string> expected = {
+        "repair_fee",    "repair_fee_price",    "wms_packing_fee", "wms_packing_fee_price",
+        "wms_label_fee", "wms_label_fee_price", "subtotal"};
     EXPECT_EQ(FeeColumns(kOrder, order), expected);
     EXPECT_EQ(FeeColumns(kGoods, goods), expected);
 
@@ -184,8 +182,8 @@ TEST_F(CustomerBillFees, ARepeatedCodeOrAPresentNameSkipsOnlyThatColumn)
     session.AddFeeName("2", "store_fee", u8"另一仓储费");
     session.AddFeeName("3", "in_amt", u8"在库费");
     Load();
-    EXPECT_EQ(FeeColumns(kOrder, order),
-              (std::vector<std::string>{"store_fee", "store_fee_price", "in_amt", "in_amt_price", "subtotal"}));
+    EXPECT_EQ(FeeColumns(kOrder, order), (std::vector<std::string>{"store_fee", "store_fee_price", "in_amt",
+                                                                   "in_amt_price", "subtotal"}));
     EXPECT_EQ(FeeColumns(kGoods, goods),
               (std::vector<std::string>{"store_fee", "store_fee_price", "in_amt_price", "subtotal"}));
     const UITableDef* layout = registry.FindUITable(kGoods);
@@ -218,7 +216,8 @@ TEST_F(CustomerBillFees, CodesThatCannotNameAColumnOrNameTheSubtotalAreSkippedWi
     LogThreshold = saved;
 
     for (const auto& [name, fixed] : {std::pair{kOrder, order}, std::pair{kGoods, goods}}) {
-        EXPECT_EQ(FeeColumns(name, fixed), (std::vector<std::string>{"good_fee", "good_fee_price", "subtotal"}))
+        EXPECT_EQ(FeeColumns(name, fixed),
+                  (std::vector<std::string>{"good_fee", "good_fee_price", "subtotal"}))
             << name;
         const CControlItem* subtotal = registry.FindUITable(name)->columns.back();
         EXPECT_EQ(subtotal->displayname, "小计") << name;

@@ -310,9 +310,11 @@ TEST(MiscSchemaPolicyColumns, FollowALocalTransportOrderWhenThereIsOne)
 
 TEST(MiscSchemaPolicyColumns, CopiesWithoutAValueNameTheLocalColumnTheyCameFrom)
 {
-    const ColumnSpec local[] = {{"number", "运输单号", "string", 32, 80}, {"driver", "司机", "string", 16, 80}};
+    const ColumnSpec local[] = {{"number", "运输单号", "string", 32, 80},
+                                {"driver", "司机", "string", 16, 80}};
     CTableContainer registry;
-    CControlItem* source = registry.RegisterLocalTable({"TRANSPORT_ORDER", "t", "运输单", "table", "", local});
+    CControlItem* source =
+        registry.RegisterLocalTable({"TRANSPORT_ORDER", "t", "运输单", "table", "", local});
     source->FindItemSz("driver")->value = "d.name";
     registry.DefineTransportOrderPolicyBill();
     const CControlItem* policy = registry.FindTable("TRANSPORT_ORDER_POLICY_BILL");

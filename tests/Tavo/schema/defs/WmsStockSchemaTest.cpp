@@ -2,8 +2,8 @@
 #include "Tavo/schema/registry/SessionInfo.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/TableData.h"
-#include "src/system/Log.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Log.h"
 #include "tests/Tavo/schema/defs/ColumnNames.h"
 #include "tests/support/TempDir.h"
 
@@ -16,7 +16,6 @@
 
 namespace
 {
-
 
 const char* Utf8(const char8_t* text)
 {

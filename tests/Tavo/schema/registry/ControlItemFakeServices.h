@@ -4,8 +4,8 @@
 #include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/FeeText.h"
 
-#include "src/system/Lock.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Lock.h"
 
 #include <cstddef>
 #include <map>
@@ -21,8 +21,7 @@ inline CString U8(const char8_t* text)
 // The dialog, session and store as the item model sees them, with data a test fills in; over
 // the context of the layer under test (the framework's serves the windows too). Installed for
 // the fake's lifetime.
-template <class Context>
-class CFakeItemServicesOn : public Context
+template <class Context> class CFakeItemServicesOn : public Context
 {
   public:
     CFakeItemServicesOn() : m_previous(InstallControlItemContext(this)) {}

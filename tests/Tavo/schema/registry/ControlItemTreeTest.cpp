@@ -265,7 +265,10 @@ TEST(ControlItemTree, ShiftingMovesTheRectanglesAtOrBelowThePointAndInsideGroups
         {"above", {0, 80, 50, 95}, {50, 80, 200, 95}, {0, 80, 50, 95}, {50, 80, 200, 95}},
         {"value starting at the point", {0, 0, 0, 0}, {50, 100, 200, 130}, {0, 0, 0, 0}, {50, 120, 200, 150}},
         {"straddling the point", {0, 90, 50, 110}, {50, 90, 200, 110}, {0, 90, 50, 110}, {50, 90, 200, 110}},
-        {"caption only below, value above", {0, 100, 50, 120}, {50, 40, 200, 60}, {0, 120, 50, 140},
+        {"caption only below, value above",
+         {0, 100, 50, 120},
+         {50, 40, 200, 60},
+         {0, 120, 50, 140},
          {50, 40, 200, 60}},
     };
     CControlItem form;

@@ -122,9 +122,14 @@ TEST(RZTable, AFieldSentAsNullHoldsNothing)
 TEST(RZTable, ReplyRowsLoadInNameOrderAndEveryFieldIsFoundInPlace)
 {
     CAPPParamItem row;
-    for (const auto& [fieldName, fieldValue] :
-         std::vector<std::pair<const char*, const char*>>{{"z", "1"}, {"id", "7"}, {"a_b", "x"}, {"id", "8"},
-                                                          {"A", "y"}, {"ida", "9"}, {"id", ""}, {"id", "10"}})
+    for (const auto& [fieldName, fieldValue] : std::vector<std::pair<const char*, const char*>>{{"z", "1"},
+                                                                                                {"id", "7"},
+                                                                                                {"a_b", "x"},
+                                                                                                {"id", "8"},
+                                                                                                {"A", "y"},
+                                                                                                {"ida", "9"},
+                                                                                                {"id", ""},
+                                                                                                {"id", "10"}})
         row.AddChild(fieldName, fieldValue);
     row.AddArray("goods")->AddChild("name", "box");
     CRZTable record;
@@ -133,7 +138,7 @@ TEST(RZTable, ReplyRowsLoadInNameOrderAndEveryFieldIsFoundInPlace)
     const struct {
         const char* name;
         const char* value; // null: absent
-    } lookups[] = {{"id", "10"}, {"ida", "9"}, {"A", "y"}, {"z", "1"}, {"i", nullptr},
+    } lookups[] = {{"id", "10"},   {"ida", "9"},       {"A", "y"},      {"z", "1"},   {"i", nullptr},
                    {"a", nullptr}, {"goods", nullptr}, {"zz", nullptr}, {"", nullptr}};
     for (const auto& lookup : lookups) {
         const CString* found = record.FindValue(lookup.name);
@@ -165,8 +170,15 @@ TEST(RZTable, LookupsFromTheLastPlaceFindWhatASearchFinds)
     // Records of other layouts in turn, so that each remembered place is sometimes stale,
     // sometimes past the end, and sometimes right.
     const std::vector<std::vector<const char*>> layouts = {
-        {"a", "c", "e"}, {"a", "c", "e"}, {"b", "c", "d", "e"}, {}, {"c"}, {"a", "b", "c", "d", "e", "f", "g"},
-        {"a", "c", "e"}, {"cc", "x"}, {"a", "c", "e"},
+        {"a", "c", "e"},
+        {"a", "c", "e"},
+        {"b", "c", "d", "e"},
+        {},
+        {"c"},
+        {"a", "b", "c", "d", "e", "f", "g"},
+        {"a", "c", "e"},
+        {"cc", "x"},
+        {"a", "c", "e"},
     };
     const char* const names[] = {"a", "b", "c", "cc", "d", "e", "f", "g", "", "0", "z"};
     std::vector<size_t> places(std::size(names), 0);
@@ -272,7 +284,8 @@ TEST(RZTable, RecordsLoadedInSharedBlocksOutliveTheFillAndStayEditable)
         }
         ASSERT_EQ(copy.Fields().size(), static_cast<size_t>(3 * kFields)) << r;
         for (int f = 0; f < 3 * kFields; ++f)
-            EXPECT_EQ(copy.GetValue(CString("f" + std::to_string(f))).str(), longValue(r, f)) << r << " " << f;
+            EXPECT_EQ(copy.GetValue(CString("f" + std::to_string(f))).str(), longValue(r, f))
+                << r << " " << f;
     }
     ASSERT_EQ(container.Records().size(), static_cast<size_t>(kRows / 3));
     for (const CRZTable* record : container.Records())
@@ -520,7 +533,8 @@ TEST(RZTableContainer, RemovalsOneByOneKeepTheOrderAndTheOwnershipOfAWalkDownThe
         }
         std::vector<int> left;
         for (const CRZTable* entry : container.Records())
-            left.push_back(static_cast<int>(std::find(records.begin(), records.end(), entry) - records.begin()));
+            left.push_back(
+                static_cast<int>(std::find(records.begin(), records.end(), entry) - records.begin()));
         EXPECT_EQ(left, listed);
         for (int m = 0; m < 7; ++m)
             EXPECT_EQ(deletions[m], expected[m]) << "record " << m;

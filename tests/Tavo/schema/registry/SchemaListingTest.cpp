@@ -633,12 +633,9 @@ const Listed kWmsOrderSchema[] = {
 // clang-format on
 
 const Family kFamilies[] = {
-    {"waybill_schema.golden", kWaybillSchema},
-    {"misc_schema.golden", kMiscSchema},
-    {"wms_stock_schema.golden", kWmsStockSchema},
-    {"order_transport_schema.golden", kOrderTransportSchema},
-    {"base_schema.golden", kBaseSchema},
-    {"master_schema.golden", kMasterSchema},
+    {"waybill_schema.golden", kWaybillSchema},    {"misc_schema.golden", kMiscSchema},
+    {"wms_stock_schema.golden", kWmsStockSchema}, {"order_transport_schema.golden", kOrderTransportSchema},
+    {"base_schema.golden", kBaseSchema},          {"master_schema.golden", kMasterSchema},
     {"wms_order_schema.golden", kWmsOrderSchema},
 };
 

@@ -98,7 +98,8 @@ TEST(UiSqlExport, ShowStyleFollowsTheColumnsTwoMarksTheFirstWinning)
         TempDir dir;
         ASSERT_TRUE(registry.ExportUiSql(dir.File("ui.sql")));
         // ... alias, show_style, is_sort, menu_name ...
-        EXPECT_NE(ReadFile(dir.File("ui.sql")).find(",0,'','" + std::string(c.style) + "',1,'',"), std::string::npos);
+        EXPECT_NE(ReadFile(dir.File("ui.sql")).find(",0,'','" + std::string(c.style) + "',1,'',"),
+                  std::string::npos);
     }
 }
 

@@ -54,7 +54,8 @@ TEST(AgreementClausesTest, EachMarkerTakesItsValueInItsForm)
 
 TEST(AgreementClausesTest, AnInsertedValueThatReadsLikeAMarkerIsNotExpandedAgain)
 {
-    const AgreementField order = FieldsOf({{"consignee_address", U8(u8"仓库【运费】号")}, {"freight", "1800"}});
+    const AgreementField order =
+        FieldsOf({{"consignee_address", U8(u8"仓库【运费】号")}, {"freight", "1800"}});
     EXPECT_EQ(ComposeAgreementClauses(U8(u8"送至【送货地址】，运费【运费】"), order, FieldsOf({})),
               U8(u8"送至仓库【运费】号，运费1800"));
 }

@@ -16,9 +16,9 @@
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/tms/agreement/AgreementCreators.h"
 #include "Tavo/tms/agreement/RZTMSTransportOrderProtocolSubDlg.h"
-#include "Tavo/tms/transportorder/RZTMSTransportOrderProtocolSubPage.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDlg.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderInfoSubPage.h"
+#include "Tavo/tms/transportorder/RZTMSTransportOrderProtocolSubPage.h"
 #include "Tavo/tms/transportorder/TransportOrderCreators.h"
 #include "platform/gdi/PaintDC.h"
 #include "platform/print/Printer.h"
@@ -81,7 +81,8 @@ class AgreementTest : public TOrderPageTest
         ASSERT_TRUE(editor);
         editor->SetRecordId("71001");
         ASSERT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, &host));
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return Clauses().find("1800") != std::string::npos; }, 10000))
+        ASSERT_TRUE(
+            platform::test::PumpUntil([&] { return Clauses().find("1800") != std::string::npos; }, 10000))
             << Clauses();
     }
     AgreementPage& Page() { return *dynamic_cast<AgreementPage*>(editor->m_protocolPage); }
@@ -141,7 +142,8 @@ TEST_F(AgreementTest, TheBuiltInPageHasItsTitleClausesAndHiddenFieldsWithoutAWin
 TEST_F(AgreementTest, TheClausesAreFilledFromTheOrderAndFilledAfreshWhenTheOrderChanges)
 {
     Open();
-    EXPECT_NE(Clauses().find(Utf8Text(u8"运费1800元，其中现付600元、到付700元、回付200元")), std::string::npos)
+    EXPECT_NE(Clauses().find(Utf8Text(u8"运费1800元，其中现付600元、到付700元、回付200元")),
+              std::string::npos)
         << Clauses();
     EXPECT_NE(Clauses().find(Utf8Text(u8"本车共38件，重") + editor->m_record.GetValue("total_weight").str() +
                              Utf8Text(u8"吨")),
@@ -155,12 +157,13 @@ TEST_F(AgreementTest, TheClausesAreFilledFromTheOrderAndFilledAfreshWhenTheOrder
     EXPECT_NE(Clauses().find(Utf8Text(u8"运费2000元，其中现付0.5元")), std::string::npos) << Clauses();
     EXPECT_EQ(Clauses().find("1800"), std::string::npos) << Clauses();
     // The branch's own clause text stands before the order's.
-    ASSERT_TRUE(theLogisticsDB.SetConfigParam(DialogEnvironment().GetCompanyId(), "12", "xml", "ltll_provision", "",
-                                              Utf8Text(u8"运费【运费】元整").c_str(), "1", nullptr));
+    ASSERT_TRUE(theLogisticsDB.SetConfigParam(DialogEnvironment().GetCompanyId(), "12", "xml",
+                                              "ltll_provision", "", Utf8Text(u8"运费【运费】元整").c_str(),
+                                              "1", nullptr));
     Page().LoadParentRecord();
     EXPECT_EQ(Clauses(), Utf8Text(u8"运费2000元整"));
-    ASSERT_TRUE(theLogisticsDB.SetConfigParam(DialogEnvironment().GetCompanyId(), "12", "xml", "ltll_provision", "",
-                                              "", "2", nullptr));
+    ASSERT_TRUE(theLogisticsDB.SetConfigParam(DialogEnvironment().GetCompanyId(), "12", "xml",
+                                              "ltll_provision", "", "", "2", nullptr));
 }
 
 TEST_F(AgreementTest, ModifyUnlocksOnlyThePartiesAndSaveSendsThemAndRemembersTheAddresses)
@@ -179,7 +182,8 @@ TEST_F(AgreementTest, ModifyUnlocksOnlyThePartiesAndSaveSendsThemAndRemembersThe
     EXPECT_FALSE(Enabled(Page(), kCmdModify));
 
     Form().SetItemValue(Agreement::kTable, "consignee_name", Utf8Text(u8"宁波惠民家电城").c_str());
-    Form().SetItemValue(Agreement::kTable, "consignee_address", Utf8Text(u8"宁波市鄞州区天童南路88号").c_str());
+    Form().SetItemValue(Agreement::kTable, "consignee_address",
+                        Utf8Text(u8"宁波市鄞州区天童南路88号").c_str());
     const size_t before = fake.CallsTo("/api/updateRZTransportOrderProtocol").size();
     Command(kCmdSave);
     ASSERT_TRUE(platform::test::PumpUntil(
@@ -235,8 +239,8 @@ TEST_F(AgreementTest, TwoOnASheetReachesTheFormAndThePrinterSetupOnlyWhenItChang
     EXPECT_EQ(GetConfigValue("transprot_printer_two"), "true");
     const size_t before = fake.CallsTo("/api/updateSetupPrinter").size();
     Command(kCmdPrint);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/updateSetupPrinter").size() > before; },
-                                          5000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return fake.CallsTo("/api/updateSetupPrinter").size() > before; }, 5000));
     const std::string posted = fake.CallsTo("/api/updateSetupPrinter").back().json;
     EXPECT_NE(posted.find(R"("transprot_printer_two":true)"), std::string::npos) << posted;
     EXPECT_NE(posted.find(R"("type":"ltll_agreement")"), std::string::npos) << posted;
@@ -257,13 +261,14 @@ TEST_F(AgreementTest, ATemplateWithoutAGoodsListGetsAHiddenOneThatCountsTheGoods
     row.AddChild("name", "agreement");
     row.AddChild("version", "1");
     row.AddChild("is_used", "1");
-    row.AddChild("content",
-                 "<item><type>note</type><value_rc><left>0</left><top>0</top><right>2100</right><bottom>1480</bottom>"
-                 "</value_rc><item><name>number_of_order</name><type>edit</type><db_type>string</db_type><name_rc>"
-                 "<left>100</left><top>100</top><right>300</right><bottom>170</bottom></name_rc><value_rc><left>300"
-                 "</left><top>100</top><right>600</right><bottom>170</bottom></value_rc></item><item><name>provision"
-                 "</name><type>edit</type><db_type>string</db_type><value_rc><left>100</left><top>200</top><right>"
-                 "2000</right><bottom>800</bottom></value_rc></item></item>");
+    row.AddChild(
+        "content",
+        "<item><type>note</type><value_rc><left>0</left><top>0</top><right>2100</right><bottom>1480</bottom>"
+        "</value_rc><item><name>number_of_order</name><type>edit</type><db_type>string</db_type><name_rc>"
+        "<left>100</left><top>100</top><right>300</right><bottom>170</bottom></name_rc><value_rc><left>300"
+        "</left><top>100</top><right>600</right><bottom>170</bottom></value_rc></item><item><name>provision"
+        "</name><type>edit</type><db_type>string</db_type><value_rc><left>100</left><top>200</top><right>"
+        "2000</right><bottom>800</bottom></value_rc></item></item>");
     ASSERT_TRUE(theLogisticsDB.SavePrintTemplate(&row));
     DialogOpenArgs args;
     args.owner = &host;
@@ -274,7 +279,8 @@ TEST_F(AgreementTest, ATemplateWithoutAGoodsListGetsAHiddenOneThatCountsTheGoods
     editor.reset(dynamic_cast<CRZTMSTransportOrderDlg*>(made.release()));
     editor->SetRecordId("71001");
     ASSERT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, &host));
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return Clauses().find("1800") != std::string::npos; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return Clauses().find("1800") != std::string::npos; }, 10000));
     EXPECT_EQ(Form().TemplateId(), "8802");
     EXPECT_EQ(Form().m_mainListName, Agreement::kGoodsList);
     Page().ReloadPage();
@@ -291,19 +297,24 @@ TEST_F(AgreementTest, AHostileTemplateSizesNothingBeyondTheClampAndDeepNestingGi
         deep += "<item><name>n" + std::to_string(i) + "</name><type>table</type>";
     for (int i = 0; i < 300; ++i)
         deep += "</item>";
-    const std::string provision = "<item><name>provision</name><type>edit</type><db_type>string</db_type><value_rc>"
-                                  "<left>100</left><top>200</top><right>2000</right><bottom>800</bottom></value_rc>"
-                                  "</item>";
+    const std::string provision =
+        "<item><name>provision</name><type>edit</type><db_type>string</db_type><value_rc>"
+        "<left>100</left><top>200</top><right>2000</right><bottom>800</bottom></value_rc>"
+        "</item>";
     const struct {
         const char* what;
         std::string content;
         bool builtIn;
     } cases[] = {
-        {"a huge page", "<item><type>note</type><value_rc><left>0</left><top>0</top><right>9000000</right><bottom>"
-                        "9000000</bottom></value_rc>" + provision + "</item>",
+        {"a huge page",
+         "<item><type>note</type><value_rc><left>0</left><top>0</top><right>9000000</right><bottom>"
+         "9000000</bottom></value_rc>" +
+             provision + "</item>",
          false},
-        {"deep nesting", "<item><type>note</type><value_rc><left>0</left><top>0</top><right>2100</right><bottom>"
-                         "1480</bottom></value_rc>" + provision + deep + "</item>",
+        {"deep nesting",
+         "<item><type>note</type><value_rc><left>0</left><top>0</top><right>2100</right><bottom>"
+         "1480</bottom></value_rc>" +
+             provision + deep + "</item>",
          true},
     };
     CClientDC screen(nullptr);

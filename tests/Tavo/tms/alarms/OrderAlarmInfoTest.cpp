@@ -7,8 +7,8 @@
 
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/tms/alarms/OrderAlarmInfoDlg.h"
 #include "Tavo/tms/TmsOrderDialogCreators.h"
+#include "Tavo/tms/alarms/OrderAlarmInfoDlg.h"
 #include "platform/base/CodePage.h"
 #include "platform/testing/TestSeams.h"
 #include "tests/support/ScopedTimeZone.h"

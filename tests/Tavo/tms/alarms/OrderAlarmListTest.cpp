@@ -97,7 +97,8 @@ TEST_F(OrderAlarmListTest, CancelSendsTheQualifyingAlarmsOnce)
         SCOPED_TRACE(c.what);
         // Each case starts from the three alarms open, whatever an earlier case cancelled.
         for (const char* id : {"9051", "9052", "9053"})
-            (void)fake.RecordStore().Update(kOrderAlarmRecords, id, FakeRecordStore::Record{{"is_invalid", "0"}});
+            (void)fake.RecordStore().Update(kOrderAlarmRecords, id,
+                                            FakeRecordStore::Record{{"is_invalid", "0"}});
         const size_t before = fake.CallsTo("/api/cancelOrderErr").size();
         questions.clear();
         auto dialog = OpenAlarms();

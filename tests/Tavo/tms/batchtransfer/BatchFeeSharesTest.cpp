@@ -60,8 +60,8 @@ TEST(BatchFeeSharesTest, NothingIsSharedWithoutATotalAboveZeroOrWithoutRecords)
 {
     const std::vector<BatchShareRow> rows = {{true, "1"}, {true, "2"}};
     EXPECT_FALSE(ShareBatchFees("r_piece", {0, 0, 0}, rows).shared);
-    const BatchShareResult skipped = ShareBatchFees("bill", {ParseFixedPoint("10", 2), 0, 0},
-                                                    {{true, ""}, {false, ""}, {true, ""}});
+    const BatchShareResult skipped =
+        ShareBatchFees("bill", {ParseFixedPoint("10", 2), 0, 0}, {{true, ""}, {false, ""}, {true, ""}});
     ASSERT_TRUE(skipped.shared);
     EXPECT_EQ(skipped.shares[0][0], "5");
     EXPECT_EQ(skipped.shares[1][0], "");
@@ -70,9 +70,8 @@ TEST(BatchFeeSharesTest, NothingIsSharedWithoutATotalAboveZeroOrWithoutRecords)
 
 TEST(BatchFeeSharesTest, AbsurdBasesAreRefusedRatherThanSharedOnAWrappedSum)
 {
-    const BatchShareResult result =
-        ShareBatchFees("r_weight", {ParseFixedPoint("10", 2), 0, 0},
-                       {{true, "9000000000000"}, {true, "9000000000000"}});
+    const BatchShareResult result = ShareBatchFees("r_weight", {ParseFixedPoint("10", 2), 0, 0},
+                                                   {{true, "9000000000000"}, {true, "9000000000000"}});
     EXPECT_TRUE(result.overflow);
     EXPECT_EQ(result.shares[0][0], "");
 }

@@ -56,8 +56,8 @@ class BatchTransferDialogTest : public TOrderPageTest
             }
             return reply.ToJson();
         });
-        for (const char* box : {"use_c_carrier", "use_actual_value", "use_s_order_address", "use_s_order_origin",
-                                "use_s_order_dest", "remark_from_sorder"})
+        for (const char* box : {"use_c_carrier", "use_actual_value", "use_s_order_address",
+                                "use_s_order_origin", "use_s_order_dest", "remark_from_sorder"})
             (void)SetConfigValue(box, "0");
     }
     void TearDown() override
@@ -129,7 +129,8 @@ class BatchTransferDialogTest : public TOrderPageTest
     }
     static void Type(CRZTMSTransferOrderBatchDlg& dialog, const char* name, const char* value)
     {
-        dialog.SetItemValue(CRZTMSTransferOrderBatchDlg::kTable, name, platform::GbkToUtf8String(value).c_str());
+        dialog.SetItemValue(CRZTMSTransferOrderBatchDlg::kTable, name,
+                            platform::GbkToUtf8String(value).c_str());
     }
     static void Pick(CRZTMSTransferOrderBatchDlg& dialog, const char* name, const char* value)
     {
@@ -196,7 +197,8 @@ TEST_F(BatchTransferDialogTest, AWaybillAlreadyInTheGridIsNeverAddedTwice)
     ASSERT_EQ(dialog->Grid()->GetItemCount(), 4);
     std::set<std::string> ids;
     for (int pos = 0; pos < 4; ++pos)
-        EXPECT_TRUE(ids.insert(dialog->Grid()->GetRowRecord(pos)->GetValue("shipping_order_id").str()).second);
+        EXPECT_TRUE(
+            ids.insert(dialog->Grid()->GetRowRecord(pos)->GetValue("shipping_order_id").str()).second);
     const CRZTable* first = dialog->Grid()->GetRowRecord(0);
     EXPECT_EQ(first->GetValue("s_number"), "HZ2612150021");
     EXPECT_EQ(first->GetValue("r_piece"), "3");
@@ -245,8 +247,8 @@ TEST_F(BatchTransferDialogTest, TheSaveSendsOneOrderPerRowNumberedInGridOrder)
         bool destFromWaybill;
         const char* transportType;
     } cases[] = {{"first transfer", 0, false, "transfer"},
-                 {"second transfer, stations from the waybills", CRZTMSMainClientSubDlg::kSecondTransfer, true,
-                  "transfer_2"}};
+                 {"second transfer, stations from the waybills", CRZTMSMainClientSubDlg::kSecondTransfer,
+                  true, "transfer_2"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto dialog = Open("outsource", c.options);
@@ -372,10 +374,12 @@ TEST_F(BatchTransferDialogTest, AContractCarriersStockLoadsWholeUpToTheCapAndSay
         args.SetField("out_type", "outsource");
         args.SetField("c_carrier_name", platform::GbkToUtf8String("浙江安吉物流有限公司").c_str());
         std::unique_ptr<CMyDialog> made = CreateDialogByName("CRZTMSTransferOrderBatchDlg", args);
-        std::unique_ptr<CRZTMSTransferOrderBatchDlg> dialog(dynamic_cast<CRZTMSTransferOrderBatchDlg*>(made.release()));
+        std::unique_ptr<CRZTMSTransferOrderBatchDlg> dialog(
+            dynamic_cast<CRZTMSTransferOrderBatchDlg*>(made.release()));
         ASSERT_TRUE(dialog);
         ASSERT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, &host));
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return dialog->Grid()->GetItemCount() == c.shown; }, 60000))
+        ASSERT_TRUE(
+            platform::test::PumpUntil([&] { return dialog->Grid()->GetItemCount() == c.shown; }, 60000))
             << dialog->Grid()->GetItemCount();
         EXPECT_TRUE(WaitUntilDone());
         EXPECT_EQ(dialog->Grid()->GetItemCount(), c.shown);
@@ -415,7 +419,8 @@ TEST_F(BatchTransferDialogTest, SaveAndExitClosesOnSuccessWithoutTheSuccessBox)
     EXPECT_TRUE(boxes.empty());
     const std::string sent = fake.CallsTo(CRZTMSTransferOrderBatchDlg::kInsertPath).back().json;
     EXPECT_NE(sent.find(R"("out_type":"self")"), std::string::npos) << sent;
-    EXPECT_NE(sent.find(R"("vehicle_number":")" + platform::GbkToUtf8String("浙A12345") + "\""), std::string::npos)
+    EXPECT_NE(sent.find(R"("vehicle_number":")" + platform::GbkToUtf8String("浙A12345") + "\""),
+              std::string::npos)
         << sent;
     platform::test::ClearModalScript();
 }

@@ -30,7 +30,8 @@ class BluePagesTest : public WaybillSidePageTest
         page->List().GetClientRect(&first);
         initialListWidth = first.Width();
         page->MoveWindow(0, 0, width, height);
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return page->List().Cards().GetItemCount() == cards; }, 10000));
+        EXPECT_TRUE(
+            platform::test::PumpUntil([&] { return page->List().Cards().GetItemCount() == cards; }, 10000));
         EXPECT_TRUE(WaitUntilDone());
         return page;
     }
@@ -39,7 +40,8 @@ class BluePagesTest : public WaybillSidePageTest
         auto params = std::make_unique<CAPPParamItem>();
         const auto calls = fake.CallsTo("/api/queryBluePage");
         if (!calls.empty())
-            (void)ParseJsonText(params.get(), calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
+            (void)ParseJsonText(params.get(), calls.back().json.c_str(),
+                                static_cast<int>(calls.back().json.size()));
         return params;
     }
     int initialListWidth = 0;
@@ -83,8 +85,8 @@ TEST_F(BluePagesTest, AQueryReplacesTheCardsAndAReplyWithoutRowsEmptiesThem)
         list.SetItemValue(list.m_queryContainerName.GetString(), "dest", CString(Utf8Text(c.dest).c_str()));
         const size_t before = fake.CallsTo("/api/queryBluePage").size();
         list.OnCommandId(0, 1978);
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryBluePage").size() > before; },
-                                              5000));
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] { return fake.CallsTo("/api/queryBluePage").size() > before; }, 5000));
         EXPECT_TRUE(platform::test::PumpUntil([&] { return list.Cards().GetItemCount() == c.cards; }, 5000))
             << c.cards << " " << list.Cards().GetItemCount();
         EXPECT_EQ(LastBlueQuery()->GetChildValue("dest"), Utf8Text(c.dest));

@@ -68,7 +68,8 @@ class ChangeLogPageTest : public TOrderPageTest
                 return grid != nullptr && static_cast<size_t>(grid->GetItemCount()) == shownRows;
             },
             10000))
-            << "rows shown: " << (page->GetMainListControl() ? page->GetMainListControl()->GetItemCount() : -1);
+            << "rows shown: "
+            << (page->GetMainListControl() ? page->GetMainListControl()->GetItemCount() : -1);
         EXPECT_TRUE(WaitUntilDone());
         return page;
     }

@@ -5,8 +5,8 @@
 // without a stored template on the task's own print page.
 
 #include "tests/Tavo/core/ProgramDone.h"
-#include "tests/walkthrough/PdfReadBack.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
+#include "tests/walkthrough/PdfReadBack.h"
 
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -19,8 +19,8 @@
 #include "Tavo/tms/goodspicker/StowageAddGoodsSubDlg.h"
 #include "platform/print/Printer.h"
 #include "platform/print/Spooler.h"
-#include "src/numbers/FixedPoint.h"
 #include "src/json/Json.h"
+#include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
@@ -55,7 +55,8 @@ class OrderTaskEditorTest : public TOrderPageTest
         platform::test::ClearModalScript();
         TOrderPageTest::TearDown();
     }
-    std::unique_ptr<CRZTMSTOrderTaskDlg> OpenTask(int legMode, bool newRecord = true, const char* id = nullptr)
+    std::unique_ptr<CRZTMSTOrderTaskDlg> OpenTask(int legMode, bool newRecord = true,
+                                                  const char* id = nullptr)
     {
         DialogOpenArgs args;
         args.owner = &host;
@@ -73,7 +74,8 @@ class OrderTaskEditorTest : public TOrderPageTest
         (void)made.release();
         std::unique_ptr<CRZTMSTOrderTaskDlg> owned(editor);
         EXPECT_TRUE(owned->Create(CRZBaseDlg::kEmptyTemplate, &host));
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryFeeShareType").empty(); }, 10000));
+        EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryFeeShareType").empty(); },
+                                              10000));
         EXPECT_TRUE(WaitUntilDone());
         return owned;
     }
@@ -103,7 +105,8 @@ class OrderTaskEditorTest : public TOrderPageTest
     {
         Pick(editor, "b_t", "l");
         Pick(editor, "supplier", "顺达物流");
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return LinesOf(editor)->GetItemCount() == inStock; }, 10000));
+        ASSERT_TRUE(
+            platform::test::PumpUntil([&] { return LinesOf(editor)->GetItemCount() == inStock; }, 10000));
     }
     std::unique_ptr<CAPPParamItem> LastSent(const char* path)
     {
@@ -160,7 +163,7 @@ TEST_F(OrderTaskEditorTest, ASuppliersTOrdersInStockBecomeNewLinesAndTheFreightI
     FillFromStock(*editor);
     const auto sent = LastSent("/api/queryRZTOrder");
     const std::vector<std::pair<const char*, const char*>> expected = {
-        {"department_id", "12"}, {"b_t", "l"},    {"m_state", "stock"},         {"supplier", "顺达物流"},
+        {"department_id", "12"}, {"b_t", "l"},   {"m_state", "stock"},           {"supplier", "顺达物流"},
         {"strict", "1"},         {"tos", "w|d"}, {"rz_query_type", "change_id"}, {"rows", "40"}};
     for (const auto& [key, value] : expected)
         EXPECT_EQ(sent->GetChildValue(key), platform::GbkToUtf8String(value)) << key;
@@ -192,7 +195,8 @@ TEST_F(OrderTaskEditorTest, APickupTaskAsksForTheSuppliersBatchWithoutABusinessT
     editor->m_legMode = 1;
     ASSERT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, &host));
     Pick(*editor, "supplier", "顺达物流");
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryRZTOrder").empty(); }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryRZTOrder").empty(); }, 10000));
     const auto sent = LastSent("/api/queryRZTOrder");
     EXPECT_EQ(sent->GetChildValue("p_state"), "stock");
     EXPECT_EQ(sent->GetChildValue("pickup_batch"), platform::GbkToUtf8String("顺达物流"));
@@ -209,10 +213,12 @@ TEST_F(OrderTaskEditorTest, TheFreightIsSharedByBillAndSavedWithTheLinesThenRelo
     FillFromStock(*editor);
     editor->SetItemValue(CRZTMSTOrderTaskDlg::kTable, "r_freight", "100");
     editor->ShareFee("r_freight");
-    EXPECT_EQ(CellsOf(LinesOf(*editor), "r_freight"), (std::vector<std::string>{"20", "20", "20", "20", "20"}));
+    EXPECT_EQ(CellsOf(LinesOf(*editor), "r_freight"),
+              (std::vector<std::string>{"20", "20", "20", "20", "20"}));
 
     editor->OnCommandId(0, 1901);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/OrderTask/insert").empty(); }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/OrderTask/insert").empty(); }, 10000));
     const auto sent = LastSent("/api/v1/OrderTask/insert");
     const CAPPParamItem* item = sent->FindChild("items")->FindChild("item");
     ASSERT_NE(item, nullptr);
@@ -288,8 +294,8 @@ TEST_F(OrderTaskEditorTest, ASavedLineGoesOnlyAfterYesAndOnlyThenIsTheTaskSavedA
 {
     itemWindows.Install();
     const struct {
-        int answer; // 1 是, 2 否
-        int lines; // in stock: the second task finds only the order the first took off
+        int answer;       // 1 是, 2 否
+        int lines;        // in stock: the second task finds only the order the first took off
         size_t linesSent; // 0: no save at all
     } cases[] = {{1, 5, 4}, {2, 1, 0}};
     for (const auto& c : cases) {
@@ -301,7 +307,8 @@ TEST_F(OrderTaskEditorTest, ASavedLineGoesOnlyAfterYesAndOnlyThenIsTheTaskSavedA
         ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->m_editNew == 0; }, 10000));
         ASSERT_EQ(LinesOf(*editor)->GetItemCount(), c.lines);
         // The sample supplier is no choice of the combo, so it is named again for the next save.
-        editor->SetItemValue(CRZTMSTOrderTaskDlg::kTable, "supplier", platform::GbkToUtf8String("顺达物流").c_str());
+        editor->SetItemValue(CRZTMSTOrderTaskDlg::kTable, "supplier",
+                             platform::GbkToUtf8String("顺达物流").c_str());
         LinesOf(*editor)->SetCurSel(0);
         CRZTable* first = LinesOf(*editor)->GetRowRecord(0);
         CString question;
@@ -433,7 +440,8 @@ TEST_F(OrderTaskEditorTest, PrintingWithoutAStoredTemplateGivesTheNumberWholeEac
     // texts hold none of them.
     for (const char8_t* shown : {u8"FB2612190001", u8"制单", u8"送货"})
         EXPECT_NE(text.find(reinterpret_cast<const char*>(shown)), std::string::npos)
-            << reinterpret_cast<const char*>(shown) << "\n" << text;
+            << reinterpret_cast<const char*>(shown) << "\n"
+            << text;
     editor->DestroyWindow();
 }
 
@@ -472,8 +480,9 @@ TEST_F(OrderTaskEditorTest, TheSharedFreightPrintsOnTheFormAndOnEachLine)
         (void)pclose(pipe);
     }
     const auto rowWith = [&](const std::string& start) {
-        const auto row = std::find_if(rows.begin(), rows.end(),
-                                      [&](const std::string& text) { return text.find(start) != std::string::npos; });
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const std::string& text) {
+            return text.find(start) != std::string::npos;
+        });
         return row != rows.end() ? *row : std::string();
     };
     // The form's freight follows its caption; a line's share follows its volume.
@@ -484,7 +493,8 @@ TEST_F(OrderTaskEditorTest, TheSharedFreightPrintsOnTheFormAndOnEachLine)
         const std::string row = rowWith(numbers[i]);
         const size_t volume = row.find(volumes[i]);
         ASSERT_NE(volume, std::string::npos) << row;
-        EXPECT_NE(row.find(shares[i], volume + volumes[i].size()), std::string::npos) << numbers[i] << ": " << row;
+        EXPECT_NE(row.find(shares[i], volume + volumes[i].size()), std::string::npos)
+            << numbers[i] << ": " << row;
     }
     editor->DestroyWindow();
 }
@@ -503,7 +513,8 @@ std::string TotalText(const std::vector<std::string>& cells)
     INT64 sum = 0;
     for (const std::string& cell : cells)
         sum += ParseFixedPoint(cell, 2);
-    std::string text = std::to_string(sum / 100) + "." + std::to_string(sum % 100 / 10) + std::to_string(sum % 10);
+    std::string text =
+        std::to_string(sum / 100) + "." + std::to_string(sum % 100 / 10) + std::to_string(sum % 10);
     text.erase(text.find_last_not_of('0') + 1);
     if (text.back() == '.')
         text.pop_back();

@@ -12,13 +12,13 @@
 #include "Tavo/tms/dispatch/RZTMSTransportDlg.h"
 #include "Tavo/tms/goodspicker/GoodsPickerCreators.h"
 #include "Tavo/tms/goodspicker/StowageAddGoodsSubDlg.h"
-#include "src/numbers/FixedPoint.h"
 #include "src/json/Json.h"
+#include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
-#include "tests/support/FakeRecordStore.h"
-#include "tests/support/FakeServiceTOrderChain.h"
 #include "src/text/StrUtil.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeServiceTOrderChain.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +66,8 @@ class TransportEditorTest : public TOrderPageTest
         (void)made.release();
         std::unique_ptr<CRZTMSTransportDlg> owned(editor);
         EXPECT_TRUE(owned->Create(CRZBaseDlg::kEmptyTemplate, &host));
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryFeeShareType").empty(); }, 10000));
+        EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryFeeShareType").empty(); },
+                                              10000));
         EXPECT_TRUE(WaitUntilDone());
         return owned;
     }
@@ -86,17 +87,15 @@ class TransportEditorTest : public TOrderPageTest
             const CRZTable* line = grid->GetItemCount() == 1 ? grid->GetItemData(grid->GetRowId(0)) : nullptr;
             return line != nullptr ? line->GetValue("id") : CString();
         };
-        if (!platform::test::PumpUntil([&] { return editor->m_editNew == 0 && !lineId().IsEmpty(); }, 10000)) {
+        if (!platform::test::PumpUntil([&] { return editor->m_editNew == 0 && !lineId().IsEmpty(); },
+                                       10000)) {
             ADD_FAILURE() << "the transport was not saved with its line";
             editor->DestroyWindow();
             return nullptr;
         }
         return editor;
     }
-    static CMyListCtrl* Lines(CRZTMSTransportDlg& editor)
-    {
-        return ListGridOfLines(editor);
-    }
+    static CMyListCtrl* Lines(CRZTMSTransportDlg& editor) { return ListGridOfLines(editor); }
     static CMyListCtrl* ListGridOfLines(CRZTMSTransportDlg& editor)
     {
         CControlItem* list = editor.FindItemIn("", CRZTMSTransportDlg::kLines);
@@ -116,7 +115,10 @@ class TransportEditorTest : public TOrderPageTest
             auto* picker = dynamic_cast<CStowageAddGoodsSubDlg*>(CWnd::FromHandle(window));
             ASSERT_NE(picker, nullptr);
             EXPECT_TRUE(platform::test::PumpUntil(
-                [&] { return picker->StockGrid() && picker->StockGrid()->GetItemCount() == static_cast<int>(offered); },
+                [&] {
+                    return picker->StockGrid() &&
+                           picker->StockGrid()->GetItemCount() == static_cast<int>(offered);
+                },
                 20000));
             picker->OnCommandId(0, 1946);
             picker->OnCommandId(0, 1911);
@@ -211,7 +213,8 @@ TEST_F(TransportEditorTest, PickedTOrdersShareTheTypedFreightExactlyAndAreSavedI
     EXPECT_EQ(shares.front(), "12");
 
     editor->OnCommandId(0, 1901);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/transport/insert").empty(); }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/transport/insert").empty(); }, 10000));
     CAPPParamItem request;
     const std::string json = fake.CallsTo("/api/v1/transport/insert").back().json;
     ASSERT_TRUE(ParseJsonText(&request, json.c_str(), static_cast<int>(json.size())));
@@ -331,8 +334,8 @@ TEST_F(TransportLineActionsTest, EachActionPostsTheLinesInItsStatesAndTheButtons
     ASSERT_FALSE(lineId.IsEmpty());
     const struct {
         int command;
-        const char* path;     // null: nothing qualifies, nothing is sent
-        const char* state;    // the line's state after the reply
+        const char* path;  // null: nothing qualifies, nothing is sent
+        const char* state; // the line's state after the reply
         bool arrivedOn, unarrivedOn;
     } steps[] = {
         {1922, nullptr, "working", true, false},
@@ -351,11 +354,15 @@ TEST_F(TransportLineActionsTest, EachActionPostsTheLinesInItsStatesAndTheButtons
             EXPECT_TRUE(WaitUntilDone());
             EXPECT_EQ(fake.Calls().size(), calls);
         } else {
-            ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(step.path).size() == 1; }, 10000));
+            ASSERT_TRUE(
+                platform::test::PumpUntil([&] { return fake.CallsTo(step.path).size() == 1; }, 10000));
             const std::string sent = fake.CallsTo(step.path).back().json;
             EXPECT_NE(sent.find(R"("id":")" + lineId.str() + "\""), std::string::npos) << sent;
             ASSERT_TRUE(platform::test::PumpUntil(
-                [&] { return Lines(*editor)->GetItemCount() == 1 && Lines(*editor)->GetRowRecord(0)->GetValue("t_s") == step.state; },
+                [&] {
+                    return Lines(*editor)->GetItemCount() == 1 &&
+                           Lines(*editor)->GetRowRecord(0)->GetValue("t_s") == step.state;
+                },
                 10000));
         }
         Lines(*editor)->SetCurSel(0);
@@ -384,7 +391,8 @@ TEST_F(TransportLineActionsTest, ARejectCarriesItsRemarkAndAClosedPromptSendsNot
         EXPECT_EQ(fake.CallsTo("/api/v1/transport/order/reject").size(), confirmed ? 1u : 0u);
     }
     const std::string sent = fake.CallsTo("/api/v1/transport/order/reject").back().json;
-    EXPECT_NE(sent.find(R"("reject_remark":")" + platform::GbkToUtf8String("外箱破损") + "\""), std::string::npos)
+    EXPECT_NE(sent.find(R"("reject_remark":")" + platform::GbkToUtf8String("外箱破损") + "\""),
+              std::string::npos)
         << sent;
     editor->DestroyWindow();
 }
@@ -400,8 +408,10 @@ TEST_F(TransportEditorTest, EachLegTakesItsOwnStockThroughThePickerAndSavesItsLi
                            Leg{18, "p", "pbox_state"}, Leg{19, "d", "dbox_state"}}) {
         SCOPED_TRACE(leg.mode);
         // The runs of the earlier legs have arrived: the orders are free for the next one.
-        for (const FakeRecordStore::Record& line : fake.RecordStore().Query(kTransportLineRecords, {{"t_s", {"working"}}}))
-            (void)fake.RecordStore().Update(kTransportLineRecords, line.at("id"), FakeRecordStore::Record{{"t_s", "arrived"}});
+        for (const FakeRecordStore::Record& line :
+             fake.RecordStore().Query(kTransportLineRecords, {{"t_s", {"working"}}}))
+            (void)fake.RecordStore().Update(kTransportLineRecords, line.at("id"),
+                                            FakeRecordStore::Record{{"t_s", "arrived"}});
         DialogOpenArgs args;
         args.owner = &host;
         args.width = 1200;
@@ -413,7 +423,8 @@ TEST_F(TransportEditorTest, EachLegTakesItsOwnStockThroughThePickerAndSavesItsLi
         auto* editor = dynamic_cast<CRZTMSTransportDlg*>(made.get());
         ASSERT_NE(editor, nullptr);
         ASSERT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, &host));
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryFeeShareType").empty(); }, 10000));
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryFeeShareType").empty(); },
+                                              10000));
         editor->SetItemValue(CRZTMSTransportDlg::kTable, "supplier", "Acme");
         editor->UpdateButtons();
         // The real picker: whatever it offers is added whole, then OK.
@@ -445,13 +456,15 @@ TEST_F(TransportEditorTest, EachLegTakesItsOwnStockThroughThePickerAndSavesItsLi
         ASSERT_TRUE(platform::test::PumpUntil(
             [&] {
                 const auto calls = fake.CallsTo("/api/v1/transport/insert");
-                return !calls.empty() && calls.back().json.find(std::string(R"("t_t":")") + leg.tt) != std::string::npos;
+                return !calls.empty() &&
+                       calls.back().json.find(std::string(R"("t_t":")") + leg.tt) != std::string::npos;
             },
             10000));
         CAPPParamItem request;
         const std::string json = fake.CallsTo("/api/v1/transport/insert").back().json;
         ASSERT_TRUE(ParseJsonText(&request, json.c_str(), static_cast<int>(json.size())));
-        const CAPPParamItem* lines = request.FindChild("items")->FindChild("item")->FindChild(CRZTMSTransportDlg::kLines);
+        const CAPPParamItem* lines =
+            request.FindChild("items")->FindChild("item")->FindChild(CRZTMSTransportDlg::kLines);
         ASSERT_NE(lines, nullptr) << json;
         ASSERT_EQ(lines->children.size(), static_cast<size_t>(offered));
         for (size_t i = 0; i < lines->children.size(); ++i)

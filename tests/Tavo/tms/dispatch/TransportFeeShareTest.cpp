@@ -29,17 +29,21 @@ TEST(TransportFeeShareTest, LinesAreMeasuredByTheShareTypeAndGetExactShares)
     const Case cases[] = {
         {"bill", 10000, {{}, {}, {}}, {3300, 3300, 3400}},
         {"bill", 10000, {{}}, {10000}},
-        {"weight", 100000,
+        {"weight",
+         100000,
          {{{"r_weight", "1.5"}, {"unit_of_weight", "t"}}, {{"r_weight", "2500"}, {"unit_of_weight", "kg"}}},
          {37500, 62500}},
         // Pounds and grams meet kilograms in tons; an unknown unit counts as tons.
-        {"weight", 30000,
+        {"weight",
+         30000,
          {{{"r_weight", "2204.6226"}, {"unit_of_weight", "lb"}},
           {{"r_weight", "1000000"}, {"unit_of_weight", "g"}},
           {{"r_weight", "1"}, {"unit_of_weight", "box"}}},
          {10000, 10000, 10000}},
-        {"volume", 9000,
-         {{{"r_volume", "1000000"}, {"unit_of_volume", "cm3"}}, {{"r_volume", "2000"}, {"unit_of_volume", "dm3"}}},
+        {"volume",
+         9000,
+         {{{"r_volume", "1000000"}, {"unit_of_volume", "cm3"}},
+          {{"r_volume", "2000"}, {"unit_of_volume", "dm3"}}},
          {3000, 6000}},
         {"piece", 1000, {{{"r_piece", "3"}}, {{"r_piece", "0"}}}, {1000, 0}},
         {"piece", 1000, {{{"r_piece", "2.9"}}, {{"r_piece", "x"}}, {{"r_piece", "2"}}}, {500, 0, 500}},
@@ -61,7 +65,8 @@ TEST(TransportFeeShareTest, LinesAreMeasuredByTheShareTypeAndGetExactShares)
             lines.push_back(record.get());
             records.push_back(std::move(record));
         }
-        const FeeShareResult result = ShareFeeOverLines(c.fee, 2, MeasureFeeShareLines(c.shareType, lines, true));
+        const FeeShareResult result =
+            ShareFeeOverLines(c.fee, 2, MeasureFeeShareLines(c.shareType, lines, true));
         ASSERT_EQ(result.shares.size(), c.shares.size());
         INT64 sum = 0;
         for (size_t i = 0; i < c.shares.size(); ++i) {

@@ -57,8 +57,8 @@ class TransportShareWorkTest : public TOrderPageTest
         ApplyDialogOpenArgs(editor, args);
         editor.m_legMode = args.mode;
         ASSERT_TRUE(editor.Create(CRZBaseDlg::kEmptyTemplate, &host));
-        ASSERT_TRUE(
-            platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryFeeShareType").empty(); }, 10000));
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryFeeShareType").empty(); },
+                                              10000));
         EXPECT_TRUE(WaitUntilDone());
     }
     static CMyListCtrl* LinesOf(ManyLineTransportDlg& editor)
@@ -81,7 +81,9 @@ TEST_F(TransportShareWorkTest, AFeeTypedIntoALineMakesItsTotalAndTheFormsTotals)
     grid->SetItemTextByName(grid->GetRowId(0), "r_other_fee", "30", 1);
     grid->SetItemTextByName(grid->GetRowId(1), "r_other_fee", "12.5", 1);
     const auto cents = [](const CString& text) { return ParseFixedPoint(text.str().c_str(), 2); };
-    const auto lineTotal = [&](int pos) { return cents(grid->GetItemTextByName(grid->GetRowId(pos), "r_total_fee")); };
+    const auto lineTotal = [&](int pos) {
+        return cents(grid->GetItemTextByName(grid->GetRowId(pos), "r_total_fee"));
+    };
     CControlItem* other = editor.FindItemIn(CRZTMSTransportDlg::kTable, "r_other_fee");
     CControlItem* total = editor.FindItemIn(CRZTMSTransportDlg::kTable, "r_total_fee");
     ASSERT_NE(other, nullptr);

@@ -10,8 +10,8 @@
 #include "Tavo/tms/distribution/CustomPickupDlg.h"
 #include "platform/testing/TestSeams.h"
 #include "src/json/Json.h"
-#include "src/system/Log.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Log.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +47,8 @@ class CustomPickupDlgTest : public WaybillSidePageTest
         auto params = std::make_unique<CAPPParamItem>();
         const auto calls = fake.CallsTo(path);
         if (!calls.empty())
-            (void)ParseJsonText(params.get(), calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
+            (void)ParseJsonText(params.get(), calls.back().json.c_str(),
+                                static_cast<int>(calls.back().json.size()));
         return params;
     }
     static void Tick(CCustomPickupDlg& dialog)
@@ -103,8 +104,10 @@ TEST_F(CustomPickupDlgTest, ATakeQueriesTheWaybillAndTheReceiversAndDatesTheSign
     const std::unique_ptr<CAPPParamItem> receivers = LastSent("/api/queryReceiver");
     EXPECT_EQ(receivers->GetChildValue("department_id"), "12");
     EXPECT_EQ(receivers->GetChildValue("rows"), "50");
-    EXPECT_EQ(dialog->GetItemValue("DC_SHIPPING_ORDER", "receipt_signed_date"), CString(FormatDateOffset(0).c_str()));
-    EXPECT_EQ(dialog->GetItemValue("DC_SHIPPING_ORDER", "receipt_require"), CString(Utf8Text(u8"签回单").c_str()));
+    EXPECT_EQ(dialog->GetItemValue("DC_SHIPPING_ORDER", "receipt_signed_date"),
+              CString(FormatDateOffset(0).c_str()));
+    EXPECT_EQ(dialog->GetItemValue("DC_SHIPPING_ORDER", "receipt_require"),
+              CString(Utf8Text(u8"签回单").c_str()));
     // A view queries the waybill only.
     const size_t lookups = fake.CallsTo("/api/queryReceiver").size();
     auto view = OpenPickup(false, false);
@@ -116,7 +119,8 @@ TEST_F(CustomPickupDlgTest, ATakeQueriesTheWaybillAndTheReceiversAndDatesTheSign
 TEST_F(CustomPickupDlgTest, ReceiverEditsWithinATickCauseAtMostOneLookupAndOnlyForANewText)
 {
     auto dialog = OpenPickup(true, false);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryReceiver").size() == 1; }, 5000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryReceiver").size() == 1; }, 5000));
     CControlItem* signer = dialog->FindItemIn("DC_SHIPPING_ORDER", "receipt_signer");
     ASSERT_NE(signer, nullptr);
     // The program numbers its controls; this session hands out none, so the signer gets one.
@@ -211,7 +215,8 @@ TEST_F(CustomPickupDlgTest, TheStateOfAnOfflineWaybillTravelsOnlyWithACancel)
 TEST_F(CustomPickupDlgTest, OnlyAnOfflineWaybillShowsItsRecordsState)
 {
     auto dialog = OpenPickup(true, false);
-    CControlItem* state = dialog->FindItem("DC_SHIPPING_ORDER")->AddItem("state", "", "", "string", "edit", 0);
+    CControlItem* state =
+        dialog->FindItem("DC_SHIPPING_ORDER")->AddItem("state", "", "", "string", "edit", 0);
     ASSERT_NE(state, nullptr);
     const struct {
         const char* table;
@@ -277,7 +282,8 @@ TEST_F(CustomPickupDlgTest, ATakePostsTheCountSignedAndTheCollectedAmountAndLogs
           std::string("number_of_signed=2"), "receipt_signer_idnumber=" + idNumber,
           std::string("r_collection_fee=1280.00"), "collection_remark=" + Utf8Text(u8"现金收讫"),
           "receipt_require=" + Utf8Text(u8"签回单")})
-        EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), field), sent[0].end()) << field << " in " << Joined(sent[0]);
+        EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), field), sent[0].end())
+            << field << " in " << Joined(sent[0]);
 
     std::ifstream in(logPath);
     std::stringstream text;

@@ -45,8 +45,8 @@ class DistributionFeePagesTest : public TOrderPageTest
         auto page = std::make_unique<Page>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1500, 620);
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == rows; },
-                                              10000));
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] { return page->GetMainListControl()->GetItemCount() == rows; }, 10000));
         EXPECT_TRUE(WaitUntilDone());
         return page;
     }
@@ -73,8 +73,8 @@ class DistributionFeePagesTest : public TOrderPageTest
         const std::vector<FakeCall> calls = fake.CallsTo(path);
         EXPECT_FALSE(calls.empty()) << path;
         if (!calls.empty()) {
-            EXPECT_TRUE(
-                ParseJsonText(sent.get(), calls.back().json.c_str(), static_cast<int>(calls.back().json.size())));
+            EXPECT_TRUE(ParseJsonText(sent.get(), calls.back().json.c_str(),
+                                      static_cast<int>(calls.back().json.size())));
         }
         return sent;
     }
@@ -128,8 +128,8 @@ TEST_F(DistributionFeePagesTest, TheFeeSaveSendsTheMarkedRowsWithTextAsUtf8AndEn
     Type(*page, row, "r_remark", "客户自卸");
     Type(*page, row, "r_freight", "60");
     page->OnCommandId(0, 1361);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/updateRZDistributionFee").empty(); },
-                                          10000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return !fake.CallsTo("/api/updateRZDistributionFee").empty(); }, 10000));
     const auto sent = LastSent("/api/updateRZDistributionFee");
     const CAPPParamItem* items = sent->FindChild("items");
     ASSERT_EQ(items->children.size(), 1u);
@@ -150,8 +150,8 @@ TEST_F(DistributionFeePagesTest, LongHaulDeliveryTakesOnlyTheRowsNotYetDirect)
     grid->SetCheck(RowOf(*page, "PS2612170003"), 0, 1);
     page->UpdateButtons();
     page->OnCommandId(0, 1626);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/setRZDistributionDirect").empty(); },
-                                          10000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return !fake.CallsTo("/api/setRZDistributionDirect").empty(); }, 10000));
     const auto sent = LastSent("/api/setRZDistributionDirect");
     const CAPPParamItem* items = sent->FindChild("items");
     ASSERT_EQ(items->children.size(), 1u);
@@ -213,8 +213,8 @@ TEST_F(DistributionFeePagesTest, TheDistributionListOpensClosedForTypingAndSaves
     page->OnListRowChanged(static_cast<WPARAM>(list->id), MakeGridCellParam(1, row));
     EXPECT_EQ(page->GetMainListControl()->GetItemData(row)->GetValue("is_dirty"), "1");
     page->OnCommandId(0, 1361);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/updateRZDistributionFee").empty(); },
-                                          10000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return !fake.CallsTo("/api/updateRZDistributionFee").empty(); }, 10000));
     const auto sent = LastSent("/api/updateRZDistributionFee");
     ASSERT_EQ(sent->FindChild("items")->children.size(), 1u);
     EXPECT_EQ(sent->FindChild("items")->children[0]->GetChildValue("id"), "79003");
@@ -234,7 +234,9 @@ TEST_F(DistributionFeePagesTest, TheFeeOfAWaybillIsReadOnlyAndAskedForEachTime)
         ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, &host));
         ASSERT_TRUE(platform::test::PumpUntil(
-            [&] { return dialog->GetItemValue(CRZTMSDistributionInfoDlg::kTable, "number") == "HZ2612160022"; },
+            [&] {
+                return dialog->GetItemValue(CRZTMSDistributionInfoDlg::kTable, "number") == "HZ2612160022";
+            },
             10000));
         EXPECT_EQ(dialog->GetItemValue(CRZTMSDistributionInfoDlg::kTable, "r_total_fee"), "63");
         for (const char* field : {"number", "r_total_fee", "r_remark", "r_unloading_fee", "r_damaged_fee"}) {

@@ -246,10 +246,11 @@ TEST_F(DistributionStockButtonsTest, ACommandWithoutTheRightOfItsButtonRunsNothi
     grid->SetCheck(grid->GetRowId(0), 0, 1);
     page->UpdateButtons();
     int pickers = 0;
-    RegisterDialogCreator("CSelectConstantDlg", [&pickers](const DialogOpenArgs&) -> std::unique_ptr<CMyDialog> {
-        ++pickers;
-        return nullptr;
-    });
+    RegisterDialogCreator("CSelectConstantDlg",
+                          [&pickers](const DialogOpenArgs&) -> std::unique_ptr<CMyDialog> {
+                              ++pickers;
+                              return nullptr;
+                          });
     int shown = 0;
     for (int i = 0; i < 6; ++i)
         platform::test::PushModalAction([&shown](HWND box) {
@@ -301,14 +302,26 @@ TEST_F(DistributionStockButtonsTest, AStockPageRunsNoCommandWhoseButtonItDoesNot
         std::initializer_list<int> commands;
         bool runs;
     } cases[] = {
-        {"配送库 without the right of 取消自提", Stock::Delivery, "dc_customer_untake",
-         {kCmdCancelCustomerPickUp, kCmdPickUpInfo, kCmdMenuCancelCustomerPickUp, kCmdMenuPickUpInfo}, false},
-        {"配送库 with every right", Stock::Delivery, nullptr,
-         {kCmdCancelCustomerPickUp, kCmdPickUpInfo, kCmdMenuCancelCustomerPickUp, kCmdMenuPickUpInfo}, false},
-        {"自提库 with every right", Stock::SelfPick, nullptr,
-         {kCmdInvalidate, kCmdDelete, kCmdSetWaybillState, kCmdSetWarehouse, kCmdCancelCustomerPickUp}, false},
-        {"历史记录 without the right of 取消自提", Stock::History, "dc_customer_untake",
-         {kCmdCancelCustomerPickUp, kCmdMenuCancelCustomerPickUp}, false},
+        {"配送库 without the right of 取消自提",
+         Stock::Delivery,
+         "dc_customer_untake",
+         {kCmdCancelCustomerPickUp, kCmdPickUpInfo, kCmdMenuCancelCustomerPickUp, kCmdMenuPickUpInfo},
+         false},
+        {"配送库 with every right",
+         Stock::Delivery,
+         nullptr,
+         {kCmdCancelCustomerPickUp, kCmdPickUpInfo, kCmdMenuCancelCustomerPickUp, kCmdMenuPickUpInfo},
+         false},
+        {"自提库 with every right",
+         Stock::SelfPick,
+         nullptr,
+         {kCmdInvalidate, kCmdDelete, kCmdSetWaybillState, kCmdSetWarehouse, kCmdCancelCustomerPickUp},
+         false},
+        {"历史记录 without the right of 取消自提",
+         Stock::History,
+         "dc_customer_untake",
+         {kCmdCancelCustomerPickUp, kCmdMenuCancelCustomerPickUp},
+         false},
         // The same command on the page that shows its button asks first.
         {"历史记录 with every right", Stock::History, nullptr, {kCmdCancelCustomerPickUp}, true},
     };
@@ -362,10 +375,11 @@ TEST_F(DistributionStockButtonsTest, AWaybillsStateThatGreysAPickupButtonRefuses
     for (const char* right : kStockRights)
         env.Grant(right);
     int opened = 0;
-    RegisterDialogCreator("CRZTMSCustomerPickupDlg", [&opened](const DialogOpenArgs&) -> std::unique_ptr<CMyDialog> {
-        ++opened;
-        return nullptr;
-    });
+    RegisterDialogCreator("CRZTMSCustomerPickupDlg",
+                          [&opened](const DialogOpenArgs&) -> std::unique_ptr<CMyDialog> {
+                              ++opened;
+                              return nullptr;
+                          });
     auto page = Open<CRZTMSDistributionHistorySubDlg>();
     CMyListCtrl* grid = page->GetMainListControl();
     grid->SetCurSel(0);

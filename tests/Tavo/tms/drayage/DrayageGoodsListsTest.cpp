@@ -84,7 +84,8 @@ class DrayageGoodsListsTest : public TOrderPageTest
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1500, 640);
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() > 0; }, 10000));
+            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() > 0; },
+            10000));
         EXPECT_TRUE(WaitUntilDone());
         EXPECT_EQ(ListedNumbers(page->GetMainListControl()), listed);
         return page;
@@ -167,10 +168,7 @@ class DrayageGoodsListsTest : public TOrderPageTest
         (void)ParseJsonText(&params, calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
         return params.GetChildValue("rz_query_type");
     }
-    static void Settle()
-    {
-        EXPECT_TRUE(WaitUntilDone());
-    }
+    static void Settle() { EXPECT_TRUE(WaitUntilDone()); }
     void AnswerQuestion(bool yes)
     {
         platform::test::PushModalAction([this, yes](HWND box) {
@@ -196,10 +194,14 @@ TEST_F(DrayageGoodsListsTest, EachPageListsItsLinesFromItsPathWithItsWords)
         {"goods page", false, false, {}, "/api/queryRZDrayageOrderRelateGoods", "s_order|fee|d_order", true},
         // The centre lists the lines of its delivery runs, for itself alone: 80102's and 80104's,
         // and the five of the drayage statements' two delivery runs.
-        {"goods page in the centre", false, true,
+        {"goods page in the centre",
+         false,
+         true,
          {"HZ2612160025", "HZ2612170023", "HZ261268303", "HZ261268304", "HZ261268305", "HZ261268307",
           "HZ261268308"},
-         "/api/queryDCDrayageOrderRelateGoods", "s_order|fee|d_order", false},
+         "/api/queryDCDrayageOrderRelateGoods",
+         "s_order|fee|d_order",
+         false},
         // The registry's columns of the lines carry no waybill money column (see below).
         {"v1 page", true, false, {}, "/api/v1/queryRZDrayage", "fee|sum", true},
     };
@@ -290,8 +292,8 @@ TEST_F(DrayageGoodsListsTest, TheButtonRowsFollowRightsAndTheLoadedStep)
 }
 
 // Every button of the grid's caption row, on both pages that carry the loaded step.
-constexpr int kCaptionRowButtons[] = {1450, 1903, 1451, 1452, 1921, 1922, 1600, 1599,
-                                      1384, 1385, 1548, 1544, 1367, 1998};
+constexpr int kCaptionRowButtons[] = {1450, 1903, 1451, 1452, 1921, 1922, 1600,
+                                      1599, 1384, 1385, 1548, 1544, 1367, 1998};
 
 // The visible caption-row buttons and layout tools of a page, in the page's coordinates.
 std::vector<std::pair<std::string, CRect>> CaptionRowShown(CMyDialog& page, const CControlItem& list)
@@ -316,9 +318,9 @@ TEST_F(DrayageGoodsListsTest, TheCaptionRowLeavesTheLayoutToolsClearAtEveryWidth
 {
     Grant(kV1Rights, std::size(kV1Rights));
     Grant(kGoodsRights, std::size(kGoodsRights));
-    for (const char* right :
-         {"rz_drayage_order_invalid", "rz_drayage_order_delete", "rz_drayage_order_arrived",
-          "rz_drayage_order_unarrived", "rz_drayage_order_verify", "rz_drayage_order_unverify", "ui_table_user_mg"})
+    for (const char* right : {"rz_drayage_order_invalid", "rz_drayage_order_delete",
+                              "rz_drayage_order_arrived", "rz_drayage_order_unarrived",
+                              "rz_drayage_order_verify", "rz_drayage_order_unverify", "ui_table_user_mg"})
         env.Grant(right);
     login->drayageHasLoaded = true;
     const struct {

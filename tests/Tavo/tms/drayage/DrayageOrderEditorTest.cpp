@@ -10,8 +10,8 @@
 
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/tms/drayage/DrayageCreators.h"
 #include "Tavo/store/LogisticsDB.h"
+#include "Tavo/tms/drayage/DrayageCreators.h"
 #include "Tavo/tms/drayage/RZTMSDrayageOrderDlg.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
@@ -96,7 +96,8 @@ class DrayageOrderEditorTest : public TOrderPageTest
         const std::vector<FakeCall> calls = fake.CallsTo(path);
         EXPECT_FALSE(calls.empty()) << path;
         if (!calls.empty()) {
-            EXPECT_TRUE(ParseJsonText(sent.get(), calls.back().json.c_str(), static_cast<int>(calls.back().json.size())));
+            EXPECT_TRUE(ParseJsonText(sent.get(), calls.back().json.c_str(),
+                                      static_cast<int>(calls.back().json.size())));
         }
         return sent;
     }
@@ -113,13 +114,14 @@ TEST_F(DrayageOrderEditorTest, EachRunKindGetsItsFormGridPrintTypeCaptionAndStoc
         const char* wms;
     } cases[] = {
         {"pickup", CRZTMSDrayageOrderDlg::kPickupList, "pickup_bill", "新建提货单", "fee|pickup", "pickup"},
-        {"pickup_2", CRZTMSDrayageOrderDlg::kPickupList, "pickup_bill", "新建提货单", "pickup|fee", "pickup_2"},
-        {"delivery", CRZTMSDrayageOrderDlg::kDeliveryList, "delivery_bill", "新建送货单", "receipt|delivery|fee",
-         "delivery"},
+        {"pickup_2", CRZTMSDrayageOrderDlg::kPickupList, "pickup_bill", "新建提货单", "pickup|fee",
+         "pickup_2"},
+        {"delivery", CRZTMSDrayageOrderDlg::kDeliveryList, "delivery_bill", "新建送货单",
+         "receipt|delivery|fee", "delivery"},
         {"delivery_2", CRZTMSDrayageOrderDlg::kDeliveryList, "delivery_bill", "新建送货单",
          "receipt|delivery|fee", "delivery_2"},
-        {"transport", CRZTMSDrayageOrderDlg::kDeliveryList, "delivery_bill", "新建转库单", "receipt|delivery|fee",
-         "delivery"},
+        {"transport", CRZTMSDrayageOrderDlg::kDeliveryList, "delivery_bill", "新建转库单",
+         "receipt|delivery|fee", "delivery"},
         {"", CRZTMSDrayageOrderDlg::kDeliveryList, "delivery_bill", "新建送货单", nullptr, nullptr},
     };
     for (const auto& c : cases) {
@@ -142,7 +144,8 @@ TEST_F(DrayageOrderEditorTest, EachRunKindGetsItsFormGridPrintTypeCaptionAndStoc
                       std::string::npos)
                 << stock.back().json;
             EXPECT_NE(stock.back().json.find(std::string(R"("wms":")") + c.wms + "\""), std::string::npos);
-            ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->GoodsGrid()->GetItemCount() == 1; }, 10000));
+            ASSERT_TRUE(
+                platform::test::PumpUntil([&] { return editor->GoodsGrid()->GetItemCount() == 1; }, 10000));
             // The stock row is a line of the waybill, not a line of its own yet.
             const CRZTable* line = editor->GoodsGrid()->GetRowRecord(0);
             EXPECT_EQ(line->GetValue("shipping_order_id"), "61003");
@@ -182,11 +185,12 @@ TEST_F(DrayageOrderEditorTest, ANewRunIsInsertedWithItsLinesAndASavedOneUpdatedW
     }();
     // The service's own line shape: no id yet, "settlementtype" without an underscore, and the
     // fees that reach it only through the run's totals left out.
-    EXPECT_EQ(keys, (std::vector<std::string>{"shipping_order_id", "unit_of_weight", "unit_of_volume", "split_type",
-                                              "r_piece", "r_weight", "r_volume", "d_forklift_fee", "d_loading_fee",
-                                              "d_warehouse_in_fee", "d_other_fee", "damaged_fee", "d_freight",
-                                              "d_total_fee", "c_collect", "c_collection_fee", "d_remark",
-                                              "d_other_fee_remark", "settlementtype", "iseq"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{
+                        "shipping_order_id", "unit_of_weight",     "unit_of_volume", "split_type",
+                        "r_piece",           "r_weight",           "r_volume",       "d_forklift_fee",
+                        "d_loading_fee",     "d_warehouse_in_fee", "d_other_fee",    "damaged_fee",
+                        "d_freight",         "d_total_fee",        "c_collect",      "c_collection_fee",
+                        "d_remark",          "d_other_fee_remark", "settlementtype", "iseq"}));
     EXPECT_EQ(lines->children[2]->GetChildValue("iseq"), "3");
     EXPECT_EQ(lines->children[0]->GetChildValue("settlementtype"), run->GetChildValue("settlement_type"));
 
@@ -195,7 +199,8 @@ TEST_F(DrayageOrderEditorTest, ANewRunIsInsertedWithItsLinesAndASavedOneUpdatedW
     EXPECT_FALSE(editor->GoodsGrid()->GetRowRecord(0)->GetValue("id").IsEmpty());
     editor->OnCommandId(0, 1938);
     editor->OnCommandId(0, 1901);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/updateRZDrayageOrder").empty(); }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/updateRZDrayageOrder").empty(); }, 10000));
     sent = LastSent("/api/updateRZDrayageOrder");
     lines = sent->FindChild("items")->FindChild("item")->FindChild(CRZTMSDrayageOrderDlg::kLineTable);
     ASSERT_NE(lines, nullptr);
@@ -237,7 +242,8 @@ TEST_F(DrayageOrderEditorTest, AnUnsavedLineGoesWithoutAQuestionAndASavedOneOnly
         SCOPED_TRACE(answer);
         auto editor = OpenRun("pickup");
         ASSERT_TRUE(editor);
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->GoodsGrid()->GetItemCount() == 1; }, 10000));
+        ASSERT_TRUE(
+            platform::test::PumpUntil([&] { return editor->GoodsGrid()->GetItemCount() == 1; }, 10000));
         AddStockLines(*editor);
         CMyListCtrl* grid = editor->GoodsGrid();
         // An unsaved line: no question, nothing sent.
@@ -272,7 +278,9 @@ TEST_F(DrayageOrderEditorTest, AnUnsavedLineGoesWithoutAQuestionAndASavedOneOnly
             ASSERT_TRUE(platform::test::PumpUntil(
                 [&] { return fake.CallsTo("/api/updateRZDrayageOrder").size() > updates; }, 20000));
             const auto sent = LastSent("/api/updateRZDrayageOrder");
-            EXPECT_EQ(sent->FindChild("items")->FindChild("item")->FindChild(CRZTMSDrayageOrderDlg::kLineTable)
+            EXPECT_EQ(sent->FindChild("items")
+                          ->FindChild("item")
+                          ->FindChild(CRZTMSDrayageOrderDlg::kLineTable)
                           ->children.size(),
                       1u);
         }
@@ -282,8 +290,8 @@ TEST_F(DrayageOrderEditorTest, AnUnsavedLineGoesWithoutAQuestionAndASavedOneOnly
 
 TEST_F(DrayageOrderEditorTest, TheLineButtonsFollowTheRunKindAndTheCurrentLinesState)
 {
-    for (const char* right : {"rz_drayage_order_cancel", "rz_drayage_order_uncancel", "rz_drayage_order_reject",
-                              "rz_drayage_order_unreject"})
+    for (const char* right : {"rz_drayage_order_cancel", "rz_drayage_order_uncancel",
+                              "rz_drayage_order_reject", "rz_drayage_order_unreject"})
         env.Grant(right);
     const int ids[] = {1600, 1599, 1384, 1385};
     const struct {
@@ -304,7 +312,8 @@ TEST_F(DrayageOrderEditorTest, TheLineButtonsFollowTheRunKindAndTheCurrentLinesS
         SCOPED_TRACE(std::string(c.kind) + " " + c.lineState);
         auto editor = OpenRun(c.kind);
         ASSERT_TRUE(editor);
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->GoodsGrid()->GetItemCount() == 1; }, 10000));
+        ASSERT_TRUE(
+            platform::test::PumpUntil([&] { return editor->GoodsGrid()->GetItemCount() == 1; }, 10000));
         editor->GoodsGrid()->GetRowRecord(0)->SetValue("drayage_order_state", c.lineState);
         editor->GoodsGrid()->SetCurSel(0);
         editor->OnLayout();
@@ -416,21 +425,24 @@ TEST_F(DrayageOrderEditorTest, TheModelAndTheDrayageTypeChooseTheSavePathTheForm
         const size_t carriers = fake.CallsTo("/api/queryRZCarrier").size();
         auto editor = OpenRun(c.kind);
         ASSERT_TRUE(editor);
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->GoodsGrid()->GetItemCount() == 1; }, 10000));
+        ASSERT_TRUE(
+            platform::test::PumpUntil([&] { return editor->GoodsGrid()->GetItemCount() == 1; }, 10000));
         // The start lookups: drivers, vehicles and carriers, supercargos in the dispatch model.
         EXPECT_EQ(sentWith("/api/queryEmployee", R"("position":"driver")"), drivers + 1);
         EXPECT_EQ(fake.CallsTo("/api/queryVehicle").size(), vehicles + 1);
         if (!c.returnButton) {
             EXPECT_EQ(fake.CallsTo("/api/queryRZCarrier").size(), carriers + 1);
         }
-        EXPECT_EQ(sentWith("/api/queryEmployee", R"("position":"supercargo")"), supercargos + (c.supercargo ? 1 : 0));
+        EXPECT_EQ(sentWith("/api/queryEmployee", R"("position":"supercargo")"),
+                  supercargos + (c.supercargo ? 1 : 0));
         EXPECT_EQ(editor->FindItemById(1980) != nullptr, c.returnButton);
         // Saved on the model's path, and only there.
         const char* other = c.v1 ? "/api/insertRZDrayageOrder" : "/api/v1/insertRZDrayageOrder";
         const size_t before = fake.CallsTo(c.insertPath).size();
         const size_t otherBefore = fake.CallsTo(other).size();
         editor->OnCommandId(0, 1901);
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(c.insertPath).size() > before; }, 10000));
+        ASSERT_TRUE(
+            platform::test::PumpUntil([&] { return fake.CallsTo(c.insertPath).size() > before; }, 10000));
         EXPECT_EQ(fake.CallsTo(other).size(), otherBefore);
         const auto sent = LastSent(c.insertPath);
         const CAPPParamItem* run = sent->FindChild("items")->FindChild("item");
@@ -577,14 +589,15 @@ TEST_F(DrayageOrderEditorTest, AUserTemplateWithItemsIsTheRunsFormHeldOnTheScree
 {
     env.companyId = "1001";
     // A hostile delivery form: sides of two thousand million pixels, a font of 99,999 points.
-    StoreNoteTemplate("7741", "delivery_ui",
-                      "<item><name>d_freight</name><type>edit</type><displayname>DESIGNED FREIGHT</displayname>"
-                      "<name_rc><left>-2000000000</left><top>10</top><right>90</right><bottom>40</bottom></name_rc>"
-                      "<value_rc><left>90</left><top>10</top><right>2000000000</right><bottom>40</bottom>"
-                      "</value_rc><value_font_size>99999</value_font_size></item>"
-                      "<item><name>RZ_DRAYAGE_ORDER_DELIVERY_GOODS_LIST</name><type>list</type>"
-                      "<value_rc><left>10</left><top>60</top><right>1180</right><bottom>1999999999</bottom>"
-                      "</value_rc></item>");
+    StoreNoteTemplate(
+        "7741", "delivery_ui",
+        "<item><name>d_freight</name><type>edit</type><displayname>DESIGNED FREIGHT</displayname>"
+        "<name_rc><left>-2000000000</left><top>10</top><right>90</right><bottom>40</bottom></name_rc>"
+        "<value_rc><left>90</left><top>10</top><right>2000000000</right><bottom>40</bottom>"
+        "</value_rc><value_font_size>99999</value_font_size></item>"
+        "<item><name>RZ_DRAYAGE_ORDER_DELIVERY_GOODS_LIST</name><type>list</type>"
+        "<value_rc><left>10</left><top>60</top><right>1180</right><bottom>1999999999</bottom>"
+        "</value_rc></item>");
     auto editor = OpenRun("delivery");
     ASSERT_TRUE(editor);
     CControlItem* form = editor->FindItem(CRZTMSDrayageOrderDlg::kTable);
@@ -629,7 +642,8 @@ TEST_F(DrayageOrderEditorTest, ATypedOilCardIsLookedUpOnTheNextTickOnceForEachNe
     const struct {
         const char* typed;
         const char* asked; // the number looked up on the tick; null: no lookup; "": without a number
-    } steps[] = {{"YK0012", "YK0012"}, {"YK0012", nullptr}, {" YK0012 ", nullptr}, {"YK00", "YK00"}, {"", ""}};
+    } steps[] = {
+        {"YK0012", "YK0012"}, {"YK0012", nullptr}, {" YK0012 ", nullptr}, {"YK00", "YK00"}, {"", ""}};
     for (const auto& step : steps) {
         SCOPED_TRACE(std::string("typed '") + step.typed + "'");
         const size_t before = fake.CallsTo("/api/queryOilCard").size();

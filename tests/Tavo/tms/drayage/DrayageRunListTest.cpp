@@ -32,10 +32,10 @@ constexpr const char* kRunArrived = "TH2612170003";
 constexpr const char* kRunInvalid = "SH2612160004";
 
 constexpr const char* kRunListRights[] = {
-    "rz_drayage_order_invalid",  "rz_drayage_order_delete",    "rz_drayage_order_depart",
-    "rz_drayage_order_undepart", "rz_drayage_order_arrived",   "rz_drayage_order_unarrived",
-    "rz_drayage_order_cancel",   "rz_drayage_order_uncancel",  "rz_drayage_order_reject",
-    "rz_drayage_order_unreject", "rz_drayage_order_verify",    "rz_drayage_order_unverify"};
+    "rz_drayage_order_invalid",  "rz_drayage_order_delete",   "rz_drayage_order_depart",
+    "rz_drayage_order_undepart", "rz_drayage_order_arrived",  "rz_drayage_order_unarrived",
+    "rz_drayage_order_cancel",   "rz_drayage_order_uncancel", "rz_drayage_order_reject",
+    "rz_drayage_order_unreject", "rz_drayage_order_verify",   "rz_drayage_order_unverify"};
 constexpr const char* kRunQueryPaths[] = {"/api/queryRZDrayageOrder", "/api/v2/queryRZDrayageOrder",
                                           "/api/queryDCDrayageOrder"};
 constexpr int kRunListButtons[] = {1450, 1451, 1452, 1903, 1921, 1922, 1600, 1599, 1384, 1385, 1548, 1544};
@@ -64,11 +64,13 @@ class DrayageRunListTest : public TOrderPageTest
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1500, 640);
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() > 0; }, 10000));
+            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() > 0; },
+            10000));
         EXPECT_TRUE(WaitUntilDone());
         // Every run the service holds, by its number: the sample runs, the drayage statements' and
         // the write-off list's alike.
-        EXPECT_EQ(ListedNumbers(page->GetMainListControl()), HeldNumbers(fake.RecordStore(), kDrayageOrderRecords));
+        EXPECT_EQ(ListedNumbers(page->GetMainListControl()),
+                  HeldNumbers(fake.RecordStore(), kDrayageOrderRecords));
         return page;
     }
     static int RunRow(CRZTMSMainClientSubDlg& page, const char* number)
@@ -76,7 +78,8 @@ class DrayageRunListTest : public TOrderPageTest
         CMyListCtrl* grid = page.GetMainListControl();
         for (int pos = 0; grid && pos < grid->GetItemCount(); ++pos) {
             const int rowId = grid->GetRowId(pos);
-            if (const CRZTable* record = grid->GetItemData(rowId); record && record->GetValue("number") == number)
+            if (const CRZTable* record = grid->GetItemData(rowId);
+                record && record->GetValue("number") == number)
                 return rowId;
         }
         ADD_FAILURE() << "no run " << number;
@@ -152,7 +155,8 @@ TEST_F(DrayageRunListTest, TheQueryPathFollowsTheCentreFlagAndTheV2Right)
                 continue;
             }
             ASSERT_GT(calls.size(), before[path]);
-            EXPECT_NE(calls.back().json.find(R"("rz_query_type":"fee|sum")"), std::string::npos) << calls.back().json;
+            EXPECT_NE(calls.back().json.find(R"("rz_query_type":"fee|sum")"), std::string::npos)
+                << calls.back().json;
         }
         page->DestroyWindow();
     }
@@ -161,7 +165,8 @@ TEST_F(DrayageRunListTest, TheQueryPathFollowsTheCentreFlagAndTheV2Right)
 TEST_F(DrayageRunListTest, TheButtonsFollowTheCensusOfTheActingRuns)
 {
     auto page = OpenRuns();
-    // Order of the string: 作废 发车 取消发车 删除 到货确认 取消到货 放空 取消放空 拒收 取消拒收 审核 取消审核.
+    // Order of the string: 作废 发车 取消发车 删除 到货确认 取消到货 放空 取消放空 拒收 取消拒收 审核
+    // 取消审核.
     const struct {
         const char* name;
         std::vector<const char*> ticked;
@@ -190,8 +195,10 @@ TEST_F(DrayageRunListTest, TheButtonsFollowTheCensusOfTheActingRuns)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         for (const char* number : {kRunPickup, kRunDelivery, kRunArrived, kRunInvalid})
-            Run(*page, number)->SetValue("drayage_order_state", number == kRunArrived ? "arrived" : "working");
-        Run(*page, kRunPickup)->SetValue("is_verified", std::string(c.name) == "ticked all verified" ? "1" : "0");
+            Run(*page, number)
+                ->SetValue("drayage_order_state", number == kRunArrived ? "arrived" : "working");
+        Run(*page, kRunPickup)
+            ->SetValue("is_verified", std::string(c.name) == "ticked all verified" ? "1" : "0");
         for (const auto& [number, state] : c.states)
             Run(*page, number.c_str())->SetValue("drayage_order_state", state.c_str());
         Act(*page, c.ticked, c.current);
@@ -386,7 +393,9 @@ TEST_F(DrayageRunListTest, ARunEventTakesInOnlyTheChangedRunOnShortAndLongLists)
         event.AddArray("items")->AddObject("item")->AddChild("id", changed);
         page->DeliverDataEvent("rz_drayage_order", 2, &event);
         ASSERT_TRUE(platform::test::PumpUntil(
-            [&] { return Run(*page, ("TH" + changed).c_str())->GetValue("drayage_order_state") == "arrived"; },
+            [&] {
+                return Run(*page, ("TH" + changed).c_str())->GetValue("drayage_order_state") == "arrived";
+            },
             30000));
         EXPECT_EQ(page->RowsFormatted() - taken, 1);
         EXPECT_EQ(page->GetMainListControl()->GetItemCount(), count);

@@ -9,8 +9,8 @@
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/tms/drayage/DrayageCreators.h"
-#include "Tavo/tms/drayage/RZTMSDrayageOrderDlg.h"
 #include "Tavo/tms/drayage/NoteTitle.h"
+#include "Tavo/tms/drayage/RZTMSDrayageOrderDlg.h"
 #include "platform/base/CodePage.h"
 
 #include <gtest/gtest.h>

@@ -17,8 +17,8 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,7 +53,8 @@ class StatementDrillDownListsTest : public TOrderPageTest
             list->DestroyWindow();
         return json;
     }
-    static DialogOpenArgs LineArgs(std::initializer_list<std::pair<const char*, std::string>> fields, int mode = 0)
+    static DialogOpenArgs LineArgs(std::initializer_list<std::pair<const char*, std::string>> fields,
+                                   int mode = 0)
     {
         DialogOpenArgs args;
         args.width = 1200;
@@ -80,24 +81,29 @@ TEST_F(StatementDrillDownListsTest, TheTransferListSendsTheCarrierWithStrictOnly
     const std::string carrier = Utf8Text(u8"德邦物流萧山站");
     // The daily statement gives the line's day as both ends of the period.
     std::string json = QueryOf(&CRZTMSTransferOrderListDlg::MakeForOpener,
-                               LineArgs({{"department_id", "7"}, {"carrier_name", carrier}, {"rz_start_date", day},
+                               LineArgs({{"department_id", "7"},
+                                         {"carrier_name", carrier},
+                                         {"rz_start_date", day},
                                          {"rz_stop_date", day}}),
                                CRZTMSTransferOrderListDlg::kQueryPath);
     for (const std::string& part : {R"("rz_start_date":")" + day + "\"", R"("rz_stop_date":")" + day + "\"",
-                                   R"("carrier_name":")" + carrier + "\"", std::string(R"("strict":"1")"),
-                                   std::string(R"("rz_query_type":"fee|finance")")})
+                                    R"("carrier_name":")" + carrier + "\"", std::string(R"("strict":"1")"),
+                                    std::string(R"("rz_query_type":"fee|finance")")})
         EXPECT_TRUE(StatementSends(json, part)) << part << " in " << json;
     // No carrier: neither the carrier nor strict, every carrier's orders of the period.
     json = QueryOf(&CRZTMSTransferOrderListDlg::MakeForOpener,
-                   LineArgs({{"rz_start_date", day}, {"rz_stop_date", day}}), CRZTMSTransferOrderListDlg::kQueryPath);
+                   LineArgs({{"rz_start_date", day}, {"rz_stop_date", day}}),
+                   CRZTMSTransferOrderListDlg::kQueryPath);
     EXPECT_FALSE(StatementSends(json, "carrier_name")) << json;
     EXPECT_FALSE(StatementSends(json, "strict")) << json;
     // The department goes whatever it is.
     EXPECT_TRUE(StatementSends(json, R"("department_id")")) << json;
     // A stop date past 3600 days drops the period.
-    json = QueryOf(&CRZTMSTransferOrderListDlg::MakeForOpener,
-                   LineArgs({{"carrier_name", carrier}, {"rz_start_date", day}, {"rz_stop_date", GetDateAfterDays(3700)}}),
-                   CRZTMSTransferOrderListDlg::kQueryPath);
+    json = QueryOf(
+        &CRZTMSTransferOrderListDlg::MakeForOpener,
+        LineArgs(
+            {{"carrier_name", carrier}, {"rz_start_date", day}, {"rz_stop_date", GetDateAfterDays(3700)}}),
+        CRZTMSTransferOrderListDlg::kQueryPath);
     EXPECT_FALSE(StatementSends(json, "rz_start_date")) << json;
     // The unpaid statement's line: the unpaid path with the same conditions.
     json = QueryOf(&CRZTMSTransferOrderListDlg::MakeForOpener,
@@ -110,7 +116,8 @@ TEST_F(StatementDrillDownListsTest, TheTransferListShowsTheLinesOrdersWithTheirP
 {
     std::unique_ptr<CMyDialog> list;
     (void)QueryOf(&CRZTMSTransferOrderListDlg::MakeForOpener,
-                  LineArgs({{"carrier_name", Utf8Text(u8"顺丰快运杭州分部")}, {"rz_start_date", GetDateAfterDays(-14)},
+                  LineArgs({{"carrier_name", Utf8Text(u8"顺丰快运杭州分部")},
+                            {"rz_start_date", GetDateAfterDays(-14)},
                             {"rz_stop_date", GetDateAfterDays(0)}}),
                   CRZTMSTransferOrderListDlg::kQueryPath, &list);
     CMyListCtrl* grid = list->GetMainListControl();
@@ -149,16 +156,31 @@ TEST_F(StatementDrillDownListsTest, TheDrayageRunListSendsTheRowsConditionsAndAT
         size_t rows;
     };
     const RunCase cases[] = {
-        {"a driver's runs", {{"department_id", "7"}, {"driver_name", driver}, {"rz_start_date", start}, {"rz_stop_date", stop}},
-         {R"("driver_name":")" + driver + "\"", R"("strict":"1")", R"("department_id":"7")", R"("rz_start_date")"},
-         {"carrier_name", "drayage_order_id", "transport_order_id"}, 2},
-        {"a run id of 0", {{"driver_name", driver}, {"drayage_order_id", "0"}}, {}, {"drayage_order_id", "rz_start_date"}, 2},
+        {"a driver's runs",
+         {{"department_id", "7"}, {"driver_name", driver}, {"rz_start_date", start}, {"rz_stop_date", stop}},
+         {R"("driver_name":")" + driver + "\"", R"("strict":"1")", R"("department_id":"7")",
+          R"("rz_start_date")"},
+         {"carrier_name", "drayage_order_id", "transport_order_id"},
+         2},
+        {"a run id of 0",
+         {{"driver_name", driver}, {"drayage_order_id", "0"}},
+         {},
+         {"drayage_order_id", "rz_start_date"},
+         2},
         {"a run id with letters", {{"drayage_order_id", "80a"}}, {}, {"drayage_order_id"}, 3},
         {"one run", {{"drayage_order_id", "80102"}}, {R"("drayage_order_id":"80102")"}, {}, 1},
-        {"one date only", {{"driver_name", driver}, {"rz_start_date", start}}, {}, {"rz_start_date", "rz_stop_date"}, 2},
+        {"one date only",
+         {{"driver_name", driver}, {"rz_start_date", start}},
+         {},
+         {"rz_start_date", "rz_stop_date"},
+         2},
         // A transport-order page's 查看提送货信息: its order's runs only.
         {"a transport order", {{"transport_order_id", "71001"}}, {R"("transport_order_id":"71001")"}, {}, 3},
-        {"another transport order", {{"transport_order_id", "71002"}}, {R"("transport_order_id":"71002")"}, {}, 0},
+        {"another transport order",
+         {{"transport_order_id", "71002"}},
+         {R"("transport_order_id":"71002")"},
+         {},
+         0},
     };
     for (const RunCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -166,20 +188,22 @@ TEST_F(StatementDrillDownListsTest, TheDrayageRunListSendsTheRowsConditionsAndAT
         for (const auto& [name, value] : c.fields)
             args.SetField(name, value.c_str());
         std::unique_ptr<CMyDialog> list;
-        const std::string json =
-            QueryOf(&CRZTMSDrayageOrderListDlg::MakeForOpener, args, CRZTMSDrayageOrderListDlg::kQueryPath, &list);
+        const std::string json = QueryOf(&CRZTMSDrayageOrderListDlg::MakeForOpener, args,
+                                         CRZTMSDrayageOrderListDlg::kQueryPath, &list);
         for (const std::string& part : c.sent)
             EXPECT_TRUE(StatementSends(json, part)) << part << " in " << json;
         for (const std::string& part : c.unsent)
             EXPECT_FALSE(StatementSends(json, part)) << part << " in " << json;
         CMyListCtrl* grid = list->GetMainListControl();
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == static_cast<int>(c.rows); }, 3000))
+        EXPECT_TRUE(
+            platform::test::PumpUntil([&] { return grid->GetItemCount() == static_cast<int>(c.rows); }, 3000))
             << grid->GetItemCount();
         list->DestroyWindow();
     }
     // The unpaid statement's row: the unpaid path, the runs still owing.
-    const std::string json = QueryOf(&CRZTMSDrayageOrderListDlg::MakeForOpener,
-                                     LineArgs({{"driver_name", driver}}, 1), CRZTMSDrayageOrderListDlg::kUnpaidQueryPath);
+    const std::string json =
+        QueryOf(&CRZTMSDrayageOrderListDlg::MakeForOpener, LineArgs({{"driver_name", driver}}, 1),
+                CRZTMSDrayageOrderListDlg::kUnpaidQueryPath);
     EXPECT_TRUE(StatementSends(json, R"("strict":"1")")) << json;
 }
 
@@ -204,7 +228,8 @@ TEST_F(StatementDrillDownListsTest, TheGoodsLinesListAsksThePayableLinesAndNothi
             shown = warning->m_text;
         static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
     });
-    std::unique_ptr<CMyDialog> unpaid = CRZTMSDrayageOrderGoodsListDlg::MakeForOpener(LineArgs({{"driver_name", driver}}, 1));
+    std::unique_ptr<CMyDialog> unpaid =
+        CRZTMSDrayageOrderGoodsListDlg::MakeForOpener(LineArgs({{"driver_name", driver}}, 1));
     ASSERT_TRUE(unpaid->Create(CRZBaseDlg::kEmptyTemplate, &host));
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(shown, CRZTMSDrayageOrderGoodsListDlg::kNoUnpaidPath);

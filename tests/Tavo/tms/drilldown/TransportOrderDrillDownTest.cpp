@@ -106,16 +106,63 @@ TEST_F(TransportOrderDrillDownTest, TheQueryCarriesWhatTheRowAndPeriodHold)
         std::vector<std::string> unsent;
     };
     const QueryCase cases[] = {
-        {"driver and carrier", kDrillDownWang.c_str(), kDrillDownFleet.c_str(), weekAgo, today, "",
+        {"driver and carrier",
+         kDrillDownWang.c_str(),
+         kDrillDownFleet.c_str(),
+         weekAgo,
+         today,
+         "",
          {R"("driver_name":")" + kDrillDownWang + "\"", R"("carrier_name":")" + kDrillDownFleet + "\"",
           R"("rz_start_date":")" + weekAgo + "\"", R"("rz_stop_date":")" + today + "\""},
          {R"("transport_order_id")"}},
-        {"no carrier", kDrillDownWang.c_str(), "", weekAgo, today, "", {R"("driver_name")"}, {R"("carrier_name")"}},
-        {"no driver", "", kDrillDownFleet.c_str(), weekAgo, today, "", {R"("carrier_name")"}, {R"("driver_name")"}},
-        {"a start past 3600 days", kDrillDownWang.c_str(), "", longAgo, today, "", {}, {R"("rz_start_date")", R"("rz_stop_date")"}},
-        {"no stop", kDrillDownWang.c_str(), "", weekAgo, "", "", {}, {R"("rz_start_date")", R"("rz_stop_date")"}},
-        {"an order id", kDrillDownWang.c_str(), "", weekAgo, today, "71001", {R"("transport_order_id":"71001")"}, {}},
-        {"an order id that is no number", kDrillDownWang.c_str(), "", weekAgo, today, "71a", {}, {R"("transport_order_id")"}},
+        {"no carrier",
+         kDrillDownWang.c_str(),
+         "",
+         weekAgo,
+         today,
+         "",
+         {R"("driver_name")"},
+         {R"("carrier_name")"}},
+        {"no driver",
+         "",
+         kDrillDownFleet.c_str(),
+         weekAgo,
+         today,
+         "",
+         {R"("carrier_name")"},
+         {R"("driver_name")"}},
+        {"a start past 3600 days",
+         kDrillDownWang.c_str(),
+         "",
+         longAgo,
+         today,
+         "",
+         {},
+         {R"("rz_start_date")", R"("rz_stop_date")"}},
+        {"no stop",
+         kDrillDownWang.c_str(),
+         "",
+         weekAgo,
+         "",
+         "",
+         {},
+         {R"("rz_start_date")", R"("rz_stop_date")"}},
+        {"an order id",
+         kDrillDownWang.c_str(),
+         "",
+         weekAgo,
+         today,
+         "71001",
+         {R"("transport_order_id":"71001")"},
+         {}},
+        {"an order id that is no number",
+         kDrillDownWang.c_str(),
+         "",
+         weekAgo,
+         today,
+         "71a",
+         {},
+         {R"("transport_order_id")"}},
         {"order id zero", kDrillDownWang.c_str(), "", weekAgo, today, "0", {}, {R"("transport_order_id")"}},
     };
     for (const QueryCase& c : cases) {
@@ -128,8 +175,9 @@ TEST_F(TransportOrderDrillDownTest, TheQueryCarriesWhatTheRowAndPeriodHold)
         ASSERT_TRUE(platform::test::PumpUntil(
             [&] { return fake.CallsTo(CRZTMSTransportOrderListDlg::kQueryPath).size() > before; }, 5000));
         const std::string json = fake.CallsTo(CRZTMSTransportOrderListDlg::kQueryPath).back().json;
-        for (const std::string& part : {std::string(R"("strict":"1")"), std::string(R"("rz_query_type":"fee|finance")"),
-                                       std::string(R"("department_id":"7")"), std::string(R"("rows":"40")")})
+        for (const std::string& part :
+             {std::string(R"("strict":"1")"), std::string(R"("rz_query_type":"fee|finance")"),
+              std::string(R"("department_id":"7")"), std::string(R"("rows":"40")")})
             EXPECT_NE(json.find(part), std::string::npos) << part << " in " << json;
         for (const std::string& part : c.sent)
             EXPECT_NE(json.find(part), std::string::npos) << part << " in " << json;
@@ -141,7 +189,8 @@ TEST_F(TransportOrderDrillDownTest, TheQueryCarriesWhatTheRowAndPeriodHold)
 
 TEST_F(TransportOrderDrillDownTest, TheRowsShowEachPaymentKindWithItsWrittenOffPart)
 {
-    auto list = OpenList(RowArgs(kDrillDownWang.c_str(), kDrillDownFleet.c_str(), GetDateAfterDays(-14), GetDateAfterDays(0)));
+    auto list = OpenList(
+        RowArgs(kDrillDownWang.c_str(), kDrillDownFleet.c_str(), GetDateAfterDays(-14), GetDateAfterDays(0)));
     CMyListCtrl* grid = list->GetMainListControl();
     ASSERT_NE(grid, nullptr);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == 2; }, 5000));
@@ -149,9 +198,9 @@ TEST_F(TransportOrderDrillDownTest, TheRowsShowEachPaymentKindWithItsWrittenOffP
     for (int index = 0; index < grid->GetColumnCount(); ++index)
         if (const ColumnInfo* column = grid->GetColumn(index))
             columns.push_back(column->Name().str());
-    const std::vector<std::string> paired = {"prepay",  "v_prepay",  "receipt_pay",  "v_receipt_pay",  "collect",
-                                             "v_collect", "monthly", "v_monthly", "collect_card", "v_collect_card",
-                                             "oil_card", "v_oil_card"};
+    const std::vector<std::string> paired = {"prepay",       "v_prepay",       "receipt_pay", "v_receipt_pay",
+                                             "collect",      "v_collect",      "monthly",     "v_monthly",
+                                             "collect_card", "v_collect_card", "oil_card",    "v_oil_card"};
     // Each kind is followed by its written-off part.
     const auto at = std::find(columns.begin(), columns.end(), "prepay");
     ASSERT_NE(at, columns.end());
@@ -165,7 +214,8 @@ TEST_F(TransportOrderDrillDownTest, TheRowsShowEachPaymentKindWithItsWrittenOffP
 
 TEST_F(TransportOrderDrillDownTest, TheUnpaidModeAsksTheUnpaidFeePath)
 {
-    DialogOpenArgs args = RowArgs(kDrillDownWang.c_str(), kDrillDownFleet.c_str(), GetDateAfterDays(-14), GetDateAfterDays(0));
+    DialogOpenArgs args =
+        RowArgs(kDrillDownWang.c_str(), kDrillDownFleet.c_str(), GetDateAfterDays(-14), GetDateAfterDays(0));
     args.mode = CRZTMSTransportOrderListDlg::kUnpaidFeesOnly;
     const size_t before = fake.CallsTo(CRZTMSTransportOrderListDlg::kQueryPath).size();
     auto list = OpenList(args);
@@ -180,13 +230,15 @@ TEST_F(TransportOrderDrillDownTest, TheUnpaidModeAsksTheUnpaidFeePath)
 TEST_F(TransportOrderDrillDownTest, OneEditorIsKeptByItsIdReplacedAskedForAndOutlivesTheList)
 {
     std::vector<CString> openedIds;
-    RegisterDialogCreator("CRZTMSTransportOrderDlg", [&](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto probe = std::make_unique<CDrillDownProbe>();
-        ApplyDialogOpenArgs(*probe, args);
-        EXPECT_EQ(args.owner, nullptr);
-        return probe;
-    });
-    auto list = OpenList(RowArgs(kDrillDownWang.c_str(), kDrillDownFleet.c_str(), GetDateAfterDays(-14), GetDateAfterDays(0)));
+    RegisterDialogCreator("CRZTMSTransportOrderDlg",
+                          [&](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                              auto probe = std::make_unique<CDrillDownProbe>();
+                              ApplyDialogOpenArgs(*probe, args);
+                              EXPECT_EQ(args.owner, nullptr);
+                              return probe;
+                          });
+    auto list = OpenList(
+        RowArgs(kDrillDownWang.c_str(), kDrillDownFleet.c_str(), GetDateAfterDays(-14), GetDateAfterDays(0)));
     CMyListCtrl* grid = list->GetMainListControl();
     ASSERT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == 2; }, 5000));
     auto* drill = static_cast<CRZTMSTransportOrderListDlg*>(list.get());
@@ -244,11 +296,13 @@ TEST_F(TransportOrderDrillDownTest, OneEditorIsKeptByItsIdReplacedAskedForAndOut
 TEST_F(TransportOrderDrillDownTest, ARowWithoutAPositiveIdOpensNothing)
 {
     int made = 0;
-    RegisterDialogCreator("CRZTMSTransportOrderDlg", [&](const DialogOpenArgs&) -> std::unique_ptr<CMyDialog> {
-        ++made;
-        return std::make_unique<CDrillDownProbe>();
-    });
-    auto list = OpenList(RowArgs(kDrillDownWang.c_str(), kDrillDownFleet.c_str(), GetDateAfterDays(-14), GetDateAfterDays(0)));
+    RegisterDialogCreator("CRZTMSTransportOrderDlg",
+                          [&](const DialogOpenArgs&) -> std::unique_ptr<CMyDialog> {
+                              ++made;
+                              return std::make_unique<CDrillDownProbe>();
+                          });
+    auto list = OpenList(
+        RowArgs(kDrillDownWang.c_str(), kDrillDownFleet.c_str(), GetDateAfterDays(-14), GetDateAfterDays(0)));
     CMyListCtrl* grid = list->GetMainListControl();
     ASSERT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == 2; }, 5000));
     auto* drill = static_cast<CRZTMSTransportOrderListDlg*>(list.get());

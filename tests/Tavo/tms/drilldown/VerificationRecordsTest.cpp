@@ -9,8 +9,8 @@
 
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/tms/TmsOrderDialogCreators.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/tms/TmsOrderDialogCreators.h"
 #include "Tavo/tms/drilldown/RZTMSVerificationListDlg.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +45,11 @@ class VerificationRecordsTest : public TOrderPageTest
         EXPECT_TRUE(records->Create(CRZBaseDlg::kEmptyTemplate, &host));
         return records;
     }
-    size_t Asked() { return fake.CallsTo("/api/queryRZVerification").size() + fake.CallsTo("/api/v1/verification/query").size(); }
+    size_t Asked()
+    {
+        return fake.CallsTo("/api/queryRZVerification").size() +
+               fake.CallsTo("/api/v1/verification/query").size();
+    }
     CTestMadeWindows<CItemWindowsContext, &CreatePageControls> fieldWindows;
     ItemWindowsScope itemWindows;
 };
@@ -64,19 +68,51 @@ TEST_F(VerificationRecordsTest, TheDocumentsTablePicksPathAndGridAndTheQueryName
         std::vector<std::string> unsent;
     };
     const VariantCase cases[] = {
-        {"RZ_T_SUPPLIER_STATEMENT", "5301", "", "/api/v1/verification/query", "ui_table_rz_verification",
-         {R"("statement_order_id":"5301")", R"("order_type":"RZ_T_SUPPLIER_STATEMENT")"}, {R"("order_id")"}},
-        {"RZ_TRANSPORT_ORDER", "", "96101", "/api/queryRZVerification", "ui_table_rz_verification_list",
-         {R"("order_id":"96101")", R"("order_type":"RZ_TRANSPORT_ORDER")"}, {R"("statement_order_id")"}},
-        {"WMS_BILL", "", "4410", "/api/v1/verification/query", "ui_table_rz_verification", {R"("order_id":"4410")"}, {}},
+        {"RZ_T_SUPPLIER_STATEMENT",
+         "5301",
+         "",
+         "/api/v1/verification/query",
+         "ui_table_rz_verification",
+         {R"("statement_order_id":"5301")", R"("order_type":"RZ_T_SUPPLIER_STATEMENT")"},
+         {R"("order_id")"}},
+        {"RZ_TRANSPORT_ORDER",
+         "",
+         "96101",
+         "/api/queryRZVerification",
+         "ui_table_rz_verification_list",
+         {R"("order_id":"96101")", R"("order_type":"RZ_TRANSPORT_ORDER")"},
+         {R"("statement_order_id")"}},
+        {"WMS_BILL",
+         "",
+         "4410",
+         "/api/v1/verification/query",
+         "ui_table_rz_verification",
+         {R"("order_id":"4410")"},
+         {}},
         {"RZ_T_ORDER", "", "88101", "/api/v1/verification/query", "ui_table_rz_verification", {}, {}},
         // The five tables are told apart exactly: written small, the classic path.
-        {"rz_t_order", "", "88101", "/api/queryRZVerification", "ui_table_rz_verification_list",
-         {R"("order_type":"rz_t_order")"}, {}},
+        {"rz_t_order",
+         "",
+         "88101",
+         "/api/queryRZVerification",
+         "ui_table_rz_verification_list",
+         {R"("order_type":"rz_t_order")"},
+         {}},
         // Both keys: only the statement's goes.
-        {"RZ_T_ORDER_STATEMENT", "5302", "88101", "/api/v1/verification/query", "ui_table_rz_verification",
-         {R"("statement_order_id":"5302")"}, {R"("order_id")"}},
-        {"", "", "70002", "/api/queryRZVerification", "ui_table_rz_verification_list", {R"("order_type":"")"}, {}},
+        {"RZ_T_ORDER_STATEMENT",
+         "5302",
+         "88101",
+         "/api/v1/verification/query",
+         "ui_table_rz_verification",
+         {R"("statement_order_id":"5302")"},
+         {R"("order_id")"}},
+        {"",
+         "",
+         "70002",
+         "/api/queryRZVerification",
+         "ui_table_rz_verification_list",
+         {R"("order_type":"")"},
+         {}},
         {"RZ_TRANSPORT_ORDER", "", "", nullptr, "ui_table_rz_verification_list", {}, {}},
     };
     for (const VariantCase& c : cases) {
@@ -171,8 +207,8 @@ TEST_F(VerificationRecordsTest, IncomeIsRedExpenseGreenAndInvalidatedRowsGreyWha
 TEST_F(VerificationRecordsTest, WithRowColoursOffNothingIsColoured)
 {
     env.rowColoringOff = true;
-    const COLORREF painted[] = {RGB(255, 204, 204), RGB(152, 245, 152), RGB(250, 250, 250), RGB(155, 200, 150),
-                                RGB(128, 252, 128), RGB(252, 128, 128)};
+    const COLORREF painted[] = {RGB(255, 204, 204), RGB(152, 245, 152), RGB(250, 250, 250),
+                                RGB(155, 200, 150), RGB(128, 252, 128), RGB(252, 128, 128)};
     for (const RecordOfDocument& document : kColouredRecords) {
         SCOPED_TRACE(document.recordId);
         auto records = Open(document.orderType, "", document.orderId);

@@ -7,8 +7,8 @@
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/waybills/ProgramWindowsPageTest.h"
 
-#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/controls/WarningDlg.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/fees/RZCarrierContractDlg.h"
@@ -28,8 +28,8 @@
 namespace
 {
 
-constexpr const char* kCarrierContractRightSuffixes[] = {"_mg",     "_new",    "_update", "_invalid",
-                                                         "_delete", "_submit", "_approve", "_reject",
+constexpr const char* kCarrierContractRightSuffixes[] = {"_mg",     "_new",     "_update",  "_invalid",
+                                                         "_delete", "_submit",  "_approve", "_reject",
                                                          "_pend",   "_disable", "_enable"};
 // The sample contracts: nine in all, five of them valid (6701, 6706 and the project contracts
 // 6707 to 6709), whose items number 31: 6707 holds the project's 24 parts.
@@ -58,8 +58,7 @@ class CarrierContractPagesTest : public ProgramWindowsPageTest
             env.Grant((std::string("carrier_contract") + suffix).c_str());
         env.Grant("rz_carrier_query");
     }
-    template <class Page>
-    std::unique_ptr<Page> OpenList(int rows)
+    template <class Page> std::unique_ptr<Page> OpenList(int rows)
     {
         auto page = std::make_unique<Page>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
@@ -76,8 +75,8 @@ class CarrierContractPagesTest : public ProgramWindowsPageTest
         list->FindItemIn(list->m_queryContainerName, "contract_state")->SetValue("");
         list->GetMainListControl()->DeleteAllItems();
         list->OnQuery(0, 0);
-        ASSERT_TRUE(
-            platform::test::PumpUntil([&] { return list->GetMainListControl()->GetItemCount() == kContracts; }, 10000));
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] { return list->GetMainListControl()->GetItemCount() == kContracts; }, 10000));
         EXPECT_TRUE(WaitUntilDone());
     }
     static int RowOfId(CMyDialog& dialog, const char* id)
@@ -120,7 +119,10 @@ class CarrierContractPagesTest : public ProgramWindowsPageTest
         header->m_record.SetValue("id", id);
         ASSERT_TRUE(header->Create(CRZCarrierContractDlg::kEmptyTemplate, &host));
         ASSERT_TRUE(platform::test::PumpUntil(
-            [&] { return header->GetMainListControl() && header->GetMainListControl()->GetItemCount() == itemRows; },
+            [&] {
+                return header->GetMainListControl() &&
+                       header->GetMainListControl()->GetItemCount() == itemRows;
+            },
             10000));
         EXPECT_TRUE(WaitUntilDone());
     }
@@ -193,7 +195,12 @@ TEST_F(CarrierContractPagesTest, StateActionsPostOnlyRowsInTheirStateToTheCarrie
         {1382, {"6701", "6703"}, nullptr, "/api/approveCarrierContract", {"id=6703"}, "6703", "valid"},
         {1384, {}, "6701", "/api/rejectCarrierContract", {}, nullptr, nullptr},
         {1396, {}, "6706", "/api/pendCarrierContract", {"id=6706"}, "6706", "waiting"},
-        {1670, {"6701", "6704", "6706"}, nullptr, "/api/disableCarrierContract", {"id=6701", "id=6706"}, "6701",
+        {1670,
+         {"6701", "6704", "6706"},
+         nullptr,
+         "/api/disableCarrierContract",
+         {"id=6701", "id=6706"},
+         "6701",
          "disabled"},
         {1671, {"6701", "6704"}, nullptr, "/api/enableCarrierContract", {"id=6704"}, "6704", "valid"},
         {1671, {}, "6706", "/api/enableCarrierContract", {}, nullptr, nullptr},
@@ -305,8 +312,8 @@ TEST_F(CarrierContractPagesTest, HeaderButtonsFollowTheRightsAndNoneInvalidates)
         }
         for (const int id : {1998, 1936, 1620, 1403, 1933})
             EXPECT_NE(dialog.FindItemById(id), nullptr) << id << " with " << c.rights.size() << " rights";
-        for (const char* name : {"project_name", "project_type", "supplier", "start_date", "end_date", "carrier_name",
-                                 "remark", "id", "department_id"})
+        for (const char* name : {"project_name", "project_type", "supplier", "start_date", "end_date",
+                                 "carrier_name", "remark", "id", "department_id"})
             EXPECT_NE(dialog.FindItemIn(dialog.m_tableName, name), nullptr) << name;
         dialog.DestroyWindow();
     }
@@ -330,7 +337,8 @@ TEST_F(CarrierContractPagesTest, ListOpensTheRowsContractWithItsItemsAndItsItems
         auto* opened = dynamic_cast<CRZCarrierContractDlg*>(CWnd::FromHandle(box));
         ASSERT_NE(opened, nullptr);
         platform::test::PumpUntil(
-            [&] { return opened->GetMainListControl() && opened->GetMainListControl()->GetItemCount() == 2; }, 20000);
+            [&] { return opened->GetMainListControl() && opened->GetMainListControl()->GetItemCount() == 2; },
+            20000);
         caption = platform::GbkToUtf8String(opened->m_captionText.str());
         rows = opened->GetMainListControl()->GetItemCount();
         opened->GetWindowRect(&size);
@@ -373,7 +381,8 @@ TEST_F(CarrierContractPagesTest, HeaderDeletesItemRowsWhetherOrNotInvalidated)
     ASSERT_TRUE(AwaitPost("/api/deleteCarrierContractItem"));
     EXPECT_EQ(IdsSentTo("/api/deleteCarrierContractItem"), (std::vector<std::string>{"id=6901", "id=6902"}));
     EXPECT_TRUE(fake.CallsTo("/api/deleteCarrierContract").empty());
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return header->GetMainListControl()->GetItemCount() == 0; }, 5000));
+    EXPECT_TRUE(
+        platform::test::PumpUntil([&] { return header->GetMainListControl()->GetItemCount() == 0; }, 5000));
 }
 
 TEST_F(CarrierContractPagesTest, ItemDialogChecksItsTypeAndSavesIntoItsContract)
@@ -388,14 +397,18 @@ TEST_F(CarrierContractPagesTest, ItemDialogChecksItsTypeAndSavesIntoItsContract)
     const struct {
         const char* name;
         COLORREF colour;
-    } marks[] = {{"od_type", RGB(255, 0, 0)},  {"price_type", RGB(255, 0, 0)}, {"factory", RGB(254, 0, 0)},
-                 {"vehicle_type", RGB(254, 0, 0)}, {"serial", RGB(254, 0, 0)}};
+    } marks[] = {{"od_type", RGB(255, 0, 0)},
+                 {"price_type", RGB(255, 0, 0)},
+                 {"factory", RGB(254, 0, 0)},
+                 {"vehicle_type", RGB(254, 0, 0)},
+                 {"serial", RGB(254, 0, 0)}};
     for (const auto& mark : marks) {
         CControlItem* item = editor.FindItemIn(form, mark.name);
         ASSERT_NE(item, nullptr) << mark.name;
         EXPECT_EQ(item->value_color, mark.colour) << mark.name;
     }
-    for (const char* name : {"box_weight", "pickup_value", "pickup_fee", "delivery_value", "delivery_fee", "contract_id"})
+    for (const char* name :
+         {"box_weight", "pickup_value", "pickup_fee", "delivery_value", "delivery_fee", "contract_id"})
         EXPECT_NE(editor.FindItemIn(form, name), nullptr) << name;
     EXPECT_EQ(editor.FindItemIn(form, "contract_id")->value, CString("6701"));
     editor.FindItemIn(form, "od_type")->SetValue("ltll");
@@ -431,7 +444,9 @@ TEST_F(CarrierContractPagesTest, ListImportTakesTheCurrentContractOrNone)
         return std::unique_ptr<CMyDialog>(std::move(importer));
     });
     const std::string workbook = store.File("carrier_contract_items.xls");
-    { std::ofstream(workbook) << "xls"; }
+    {
+        std::ofstream(workbook) << "xls";
+    }
     const auto import = [&](CMyDialog& dialog) {
         const size_t before = importers.size();
         std::string warning = WarningOf([&] {

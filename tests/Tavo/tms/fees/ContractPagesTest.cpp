@@ -6,8 +6,8 @@
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/waybills/ProgramWindowsPageTest.h"
 
-#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/controls/WarningDlg.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/fees/RZContractItemDlg.h"
 #include "Tavo/tms/fees/RZTMSCarrierContractDlg.h"
@@ -31,7 +31,8 @@ class ContractPagesTest : public ProgramWindowsPageTest
   protected:
     void CloseDialogs() override
     {
-        for (auto* dialog : std::initializer_list<CMyDialog*>{customerList.get(), itemList.get(), header.get()}) {
+        for (auto* dialog :
+             std::initializer_list<CMyDialog*>{customerList.get(), itemList.get(), header.get()}) {
             if (dialog != nullptr && dialog->GetSafeHwnd())
                 dialog->DestroyWindow();
         }
@@ -39,8 +40,7 @@ class ContractPagesTest : public ProgramWindowsPageTest
         itemList.reset();
         header.reset();
     }
-    template <class Page>
-    std::unique_ptr<Page> OpenList(int rows)
+    template <class Page> std::unique_ptr<Page> OpenList(int rows)
     {
         auto page = std::make_unique<Page>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
@@ -94,8 +94,8 @@ class ContractPagesTest : public ProgramWindowsPageTest
     }
     void GrantAll(const char* prefix)
     {
-        for (const char* suffix : {"_mg", "_new", "_update", "_invalid", "_delete", "_submit", "_approve", "_reject",
-                                   "_pend", "_disable", "_enable"})
+        for (const char* suffix : {"_mg", "_new", "_update", "_invalid", "_delete", "_submit", "_approve",
+                                   "_reject", "_pend", "_disable", "_enable"})
             env.Grant((std::string(prefix) + suffix).c_str());
     }
 
@@ -127,7 +127,8 @@ TEST_F(ContractPagesTest, ListButtonsFollowTheStatesOfTheTargetRows)
             if (customerList->FindItemById(id) == nullptr)
                 continue;
             const bool expected = std::find(c.enabled.begin(), c.enabled.end(), id) != c.enabled.end();
-            EXPECT_EQ(Enabled(*customerList, id), expected) << id << " current " << (c.current ? c.current : "-");
+            EXPECT_EQ(Enabled(*customerList, id), expected)
+                << id << " current " << (c.current ? c.current : "-");
         }
     }
 }
@@ -155,8 +156,8 @@ TEST_F(ContractPagesTest, StateActionsPostOnlyRowsInTheirState)
         // Emptied first, so that the rows waited for are the new query's, not the last one's.
         customerList->GetMainListControl()->DeleteAllItems();
         customerList->OnQuery(0, 0);
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return customerList->GetMainListControl()->GetItemCount() == 5; },
-                                              10000));
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] { return customerList->GetMainListControl()->GetItemCount() == 5; }, 10000));
         EXPECT_TRUE(WaitUntilDone());
         Target(*customerList, c.ticked, c.current);
         const size_t before = fake.CallsTo(c.path).size();
@@ -226,10 +227,10 @@ TEST_F(ContractPagesTest, SaveQuantitiesSendsTheEditedRowsOnce)
     // Only the eight dimension and package columns take typing.
     for (CControlItem* column : list->GetChildren()) {
         const bool editable = column->type == "edit";
-        const bool quantity = column->name == "length" || column->name == "width" || column->name == "height" ||
-                              column->name == "item_weight" || column->name == "item_volume" ||
-                              column->name == "package_piece" || column->name == "package_weight" ||
-                              column->name == "package_volume";
+        const bool quantity = column->name == "length" || column->name == "width" ||
+                              column->name == "height" || column->name == "item_weight" ||
+                              column->name == "item_volume" || column->name == "package_piece" ||
+                              column->name == "package_weight" || column->name == "package_volume";
         EXPECT_EQ(editable, quantity) << column->name.str();
     }
     const int row = RowOfId(*itemList, "6302");
@@ -276,8 +277,8 @@ TEST_F(ContractPagesTest, AStateActionWithoutItsRightSendsNothingFromAKeyOrAPost
     for (const auto& c : cases) {
         SCOPED_TRACE(c.withheld);
         env.rights.Clear();
-        for (const char* suffix : {"_mg", "_new", "_invalid", "_delete", "_submit", "_approve", "_reject", "_pend",
-                                   "_disable", "_enable"})
+        for (const char* suffix : {"_mg", "_new", "_invalid", "_delete", "_submit", "_approve", "_reject",
+                                   "_pend", "_disable", "_enable"})
             if (std::string(suffix) != c.withheld)
                 env.Grant((std::string("tms_customer_contract") + suffix).c_str());
         customerList = OpenList<CRZTMSCustomerContractMgSubDlg>(5);
@@ -376,7 +377,8 @@ TEST_F(ContractPagesTest, StoredContractLoadsItsItemsAndOpensThemByKind)
     header->m_record.SetValue("id", "6203");
     ASSERT_TRUE(header->Create(CRZTMSContractDlg::kEmptyTemplate, &host));
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return header->GetMainListControl() && header->GetMainListControl()->GetItemCount() == 1; }, 20000));
+        [&] { return header->GetMainListControl() && header->GetMainListControl()->GetItemCount() == 1; },
+        20000));
     const auto items = fake.CallsTo("/api/v1/queryCarrierContractItem");
     ASSERT_EQ(items.size(), 1u);
     EXPECT_NE(items.front().json.find("\"contract_id\":\"6203\""), std::string::npos);
@@ -529,7 +531,8 @@ TEST_F(ContractPagesTest, ContractHeaderPicture)
     header->m_record.SetValue("id", "6101");
     ASSERT_TRUE(header->Create(CRZTMSContractDlg::kEmptyTemplate, &host));
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return header->GetMainListControl() && header->GetMainListControl()->GetItemCount() == 2; }, 20000));
+        [&] { return header->GetMainListControl() && header->GetMainListControl()->GetItemCount() == 2; },
+        20000));
     header->ShowWindow(SW_SHOW);
     platform::test::ProcessEvents();
     const platform::test::Snapshot shot = platform::test::RenderWindow(header->GetSafeHwnd());

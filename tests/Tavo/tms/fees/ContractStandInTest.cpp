@@ -36,15 +36,21 @@ TEST(ContractStandInTest, ANewContractIsADraftUntilSubmittedAndApproved)
 {
     FakeService fake;
     CAPPParamItem saved;
-    const std::string answer =
-        StandInAnswer(fake, "/api/v1/insertCustomerContract", R"({"items":[{"id":"6101","customer_name":"ACME"}]})");
+    const std::string answer = StandInAnswer(fake, "/api/v1/insertCustomerContract",
+                                             R"({"items":[{"id":"6101","customer_name":"ACME"}]})");
     ASSERT_NE(ParseJsonText(&saved, answer.c_str(), static_cast<int>(answer.size())), nullptr);
     const std::string id = saved.FindChild("items")->children.front()->GetChildValue("id");
     EXPECT_EQ(id, "6106");
     EXPECT_EQ(State(fake, id.c_str()), "draft");
-    EXPECT_EQ(Code(StandInAnswer(fake, "/api/v1/approveCustomerContract", R"({"items":[{"id":")" + id + R"("}]})")), "409");
-    EXPECT_EQ(Code(StandInAnswer(fake, "/api/v1/submitCustomerContract", R"({"items":[{"id":")" + id + R"("}]})")), "0");
-    EXPECT_EQ(Code(StandInAnswer(fake, "/api/v1/approveCustomerContract", R"({"items":[{"id":")" + id + R"("}]})")), "0");
+    EXPECT_EQ(
+        Code(StandInAnswer(fake, "/api/v1/approveCustomerContract", R"({"items":[{"id":")" + id + R"("}]})")),
+        "409");
+    EXPECT_EQ(
+        Code(StandInAnswer(fake, "/api/v1/submitCustomerContract", R"({"items":[{"id":")" + id + R"("}]})")),
+        "0");
+    EXPECT_EQ(
+        Code(StandInAnswer(fake, "/api/v1/approveCustomerContract", R"({"items":[{"id":")" + id + R"("}]})")),
+        "0");
     EXPECT_EQ(State(fake, id.c_str()), "valid");
     // The copied contract's own stays as it was.
     EXPECT_EQ(State(fake, "6101"), "valid");

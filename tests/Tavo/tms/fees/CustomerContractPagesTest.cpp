@@ -6,9 +6,9 @@
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/waybills/ProgramWindowsPageTest.h"
 
+#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/fees/RZCustomerContractDlg.h"
@@ -28,8 +28,8 @@
 namespace
 {
 
-constexpr const char* kCustomerContractRights[] = {"_mg",     "_new",    "_update", "_invalid",
-                                                   "_delete", "_submit", "_approve", "_reject",
+constexpr const char* kCustomerContractRights[] = {"_mg",     "_new",     "_update",  "_invalid",
+                                                   "_delete", "_submit",  "_approve", "_reject",
                                                    "_pend",   "_disable", "_enable"};
 
 class CustomerContractPagesTest : public ProgramWindowsPageTest
@@ -52,8 +52,7 @@ class CustomerContractPagesTest : public ProgramWindowsPageTest
         for (const char* suffix : kCustomerContractRights)
             env.Grant((std::string("customer_contract") + suffix).c_str());
     }
-    template <class Page>
-    std::unique_ptr<Page> OpenList(int rows)
+    template <class Page> std::unique_ptr<Page> OpenList(int rows)
     {
         auto page = std::make_unique<Page>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
@@ -70,8 +69,8 @@ class CustomerContractPagesTest : public ProgramWindowsPageTest
         list->FindItemIn(list->m_queryContainerName, "contract_state")->SetValue("");
         list->GetMainListControl()->DeleteAllItems();
         list->OnQuery(0, 0);
-        ASSERT_TRUE(
-            platform::test::PumpUntil([&] { return list->GetMainListControl()->GetItemCount() == 6; }, 10000));
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return list->GetMainListControl()->GetItemCount() == 6; },
+                                              10000));
         EXPECT_TRUE(WaitUntilDone());
     }
     static int RowOfId(CMyDialog& dialog, const char* id)
@@ -114,7 +113,10 @@ class CustomerContractPagesTest : public ProgramWindowsPageTest
         header->m_record.SetValue("id", id);
         ASSERT_TRUE(header->Create(CRZCustomerContractDlg::kEmptyTemplate, &host));
         ASSERT_TRUE(platform::test::PumpUntil(
-            [&] { return header->GetMainListControl() && header->GetMainListControl()->GetItemCount() == itemRows; },
+            [&] {
+                return header->GetMainListControl() &&
+                       header->GetMainListControl()->GetItemCount() == itemRows;
+            },
             10000));
         EXPECT_TRUE(WaitUntilDone());
     }
@@ -196,7 +198,11 @@ TEST_F(CustomerContractPagesTest, StateActionsPostOnlyRowsInTheirStateToTheMaste
         {1384, {}, "6504", "/api/rejectCustomerContract", {}},
         {1396, {}, "6506", "/api/pendCustomerContract", {"id=6506"}},
         // 6503 is in force since its approval; 6506 waits again.
-        {1670, {"6501", "6503", "6504", "6506"}, nullptr, "/api/disableCustomerContract", {"id=6501", "id=6503"}},
+        {1670,
+         {"6501", "6503", "6504", "6506"},
+         nullptr,
+         "/api/disableCustomerContract",
+         {"id=6501", "id=6503"}},
         {1671, {"6502", "6504"}, nullptr, "/api/enableCustomerContract", {"id=6504"}},
         {1671, {}, "6506", "/api/enableCustomerContract", {}},
     };
@@ -273,7 +279,8 @@ TEST_F(CustomerContractPagesTest, HeaderButtonsFollowTheRights)
         EXPECT_NE(dialog.FindItemById(kCmdPrintList), nullptr);
         EXPECT_NE(dialog.FindItemById(kCmdExit), nullptr);
         // The four first-row combos and both dates are required.
-        for (const char* name : {"project_name", "project_type", "customer_name", "supplier", "start_date", "end_date"})
+        for (const char* name :
+             {"project_name", "project_type", "customer_name", "supplier", "start_date", "end_date"})
             EXPECT_EQ(dialog.FindItemIn(dialog.m_tableName, name)->value_color, RGB(255, 0, 0)) << name;
         EXPECT_NE(dialog.FindItemIn(dialog.m_tableName, "remark")->value_color, RGB(255, 0, 0));
         dialog.DestroyWindow();
@@ -293,7 +300,8 @@ TEST_F(CustomerContractPagesTest, ListOpensTheRowsContractWithItsItems)
     platform::test::PushModalAction([&](HWND box) {
         auto* opened = static_cast<CRZContractDlg*>(CWnd::FromHandle(box));
         platform::test::PumpUntil(
-            [&] { return opened->GetMainListControl() && opened->GetMainListControl()->GetItemCount() == 3; }, 20000);
+            [&] { return opened->GetMainListControl() && opened->GetMainListControl()->GetItemCount() == 3; },
+            20000);
         table = opened->m_tableName.str();
         contract = opened->m_record.GetValue("id").str();
         rows = opened->GetMainListControl() ? opened->GetMainListControl()->GetItemCount() : -1;
@@ -424,8 +432,9 @@ TEST_F(CustomerContractPagesTest, ItemDialogChecksItsTypeAndSavesIntoItsContract
     const struct {
         const char* name;
         COLORREF colour;
-    } marks[] = {{"od_type", RGB(255, 0, 0)},  {"price_type", RGB(255, 0, 0)}, {"factory", RGB(254, 0, 0)},
-                 {"vehicle_type", RGB(254, 0, 0)}, {"serial", RGB(254, 0, 0)},  {"price", 0}};
+    } marks[] = {{"od_type", RGB(255, 0, 0)}, {"price_type", RGB(255, 0, 0)},
+                 {"factory", RGB(254, 0, 0)}, {"vehicle_type", RGB(254, 0, 0)},
+                 {"serial", RGB(254, 0, 0)},  {"price", 0}};
     for (const auto& mark : marks) {
         CControlItem* item = editor.FindItemIn(form, mark.name);
         ASSERT_NE(item, nullptr) << mark.name;
@@ -473,7 +482,9 @@ TEST_F(CustomerContractPagesTest, ImportedItemsCarryTheirContract)
         return std::unique_ptr<CMyDialog>(std::move(importer));
     });
     const std::string workbook = store.File("contract_items.xls");
-    { std::ofstream(workbook) << "xls"; }
+    {
+        std::ofstream(workbook) << "xls";
+    }
     // Runs 1933 in the dialog; the warning it gave (UTF-8) and whether an importer opened.
     const auto import = [&](CMyDialog& dialog) {
         const size_t before = importers.size();

@@ -5,8 +5,8 @@
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/waybills/ProgramWindowsPageTest.h"
 
-#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/controls/WarningDlg.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/tms/fees/RZTMSOilLinkMgDlg.h"
 #include "Tavo/tms/fees/RZTMSOilPriceDlg.h"
@@ -66,7 +66,8 @@ TEST_F(OilPricePagesTest, RangesOfTheContractAreQueriedAndLabelled)
     OpenRanges(false, 3);
     const auto calls = fake.CallsTo("/api/queryOilLink");
     ASSERT_EQ(calls.size(), 1u);
-    for (const char* field : {"\"contract_id\":\"6101\"", "\"type\":\"customer\"", "\"department_id\":\"12\""})
+    for (const char* field :
+         {"\"contract_id\":\"6101\"", "\"type\":\"customer\"", "\"department_id\":\"12\""})
         EXPECT_NE(calls.front().json.find(field), std::string::npos) << field;
     // The label between the operators, whatever the service sent.
     for (int pos = 0; pos < 3; ++pos)
@@ -77,7 +78,8 @@ TEST_F(OilPricePagesTest, RangesOfTheContractAreQueriedAndLabelled)
 
 TEST_F(OilPricePagesTest, ContractWithoutIdOrTypeIsNotQueried)
 {
-    for (const auto& [contract, type] : {std::pair{"", "customer"}, std::pair{"0", "customer"}, std::pair{"6101", ""}}) {
+    for (const auto& [contract, type] :
+         {std::pair{"", "customer"}, std::pair{"0", "customer"}, std::pair{"6101", ""}}) {
         CRZTMSOilLinkMgDlg dialog(&host);
         dialog.SetDialogSize(600, 500);
         dialog.m_record.SetValue("contract_id", contract);
@@ -129,12 +131,9 @@ TEST_F(OilPricePagesTest, RowWithoutOperatorOrCoefficientIsRefused)
         const char* k;
         const char8_t* warning; // null: the save goes out
     } cases[] = {
-        {"", "", "1", u8"要有油价区间值！"},
-        {"<", "", "0", u8"油价系数不能为0！"},
-        {"<", "", "", u8"油价系数不能为0！"},
-        {"<", "", "abc", u8"油价系数不能为0！"},
-        {"", "<=", "0.00000001", nullptr},
-        {"<", "", "1", nullptr},
+        {"", "", "1", u8"要有油价区间值！"},  {"<", "", "0", u8"油价系数不能为0！"},
+        {"<", "", "", u8"油价系数不能为0！"}, {"<", "", "abc", u8"油价系数不能为0！"},
+        {"", "<=", "0.00000001", nullptr},    {"<", "", "1", nullptr},
     };
     OpenRanges(false, 3);
     ranges->OnModify(0, 1938);
@@ -217,7 +216,8 @@ TEST_F(OilPricePagesTest, PageButtonsNeedACurrentRowExceptNew)
     ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
     page->MoveWindow(0, 0, 1180, 620);
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 3; }, 10000));
+        [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 3; },
+        10000));
     CMyListCtrl* grid = page->GetMainListControl();
     grid->SetCurSel(-1);
     platform::test::ProcessEvents();
@@ -254,7 +254,8 @@ TEST_F(OilPricePagesTest, PageCommandsNeedTheirRights)
     ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
     page->MoveWindow(0, 0, 1180, 620);
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 3; }, 10000));
+        [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 3; },
+        10000));
     page->GetMainListControl()->SetCurSel(0);
     platform::test::ProcessEvents();
     const auto windowsShown = [&] {

@@ -37,8 +37,8 @@ class TariffEditorTest : public ProgramWindowsPageTest
             editor->m_record.SetValue("id", id);
         EXPECT_TRUE(editor->Create(CRZTMSRateDlg::kEmptyTemplate, &host));
         if (id != nullptr) {
-            EXPECT_TRUE(platform::test::PumpUntil(
-                [&] { return !Field("rate_id")->GetValue().IsEmpty(); }, 10000));
+            EXPECT_TRUE(
+                platform::test::PumpUntil([&] { return !Field("rate_id")->GetValue().IsEmpty(); }, 10000));
         }
         EXPECT_TRUE(WaitUntilDone());
         return *editor;
@@ -51,7 +51,10 @@ class TariffEditorTest : public ProgramWindowsPageTest
         item->SetValue(value);
         editor->OnItemChanged(0, item->id);
     }
-    std::string Caption(const char* name) { return platform::GbkToUtf8String(Field(name)->displayname.str()); }
+    std::string Caption(const char* name)
+    {
+        return platform::GbkToUtf8String(Field(name)->displayname.str());
+    }
     // Open for input: an edit turns read-only and a combo inert when it is not.
     bool Enabled(const char* name) { return (Field(name)->state & 0x4) != 0; }
     std::string Shown(const char* name)
@@ -101,10 +104,10 @@ TEST_F(TariffEditorTest, CellsFollowTheDialogWidthInFourColumns)
         int left;
         int top;
     } cells[] = {
-        {"fee_type", 10, 46},   {"price_type", 250, 46}, {"q_type", 490, 46},  {"price", 730, 46},
-        {"vk", 730, 82},        {"dest_address", 730, 118}, {"s_value3", 490, 154}, {"s_price3", 490, 190},
-        {"range1", 10, 226},    {"price4", 730, 262},   {"range5", 10, 298},  {"price8", 730, 334},
-        {"ceil", 55, 370},      {"floor", 220, 370},
+        {"fee_type", 10, 46}, {"price_type", 250, 46},    {"q_type", 490, 46},    {"price", 730, 46},
+        {"vk", 730, 82},      {"dest_address", 730, 118}, {"s_value3", 490, 154}, {"s_price3", 490, 190},
+        {"range1", 10, 226},  {"price4", 730, 262},       {"range5", 10, 298},    {"price8", 730, 334},
+        {"ceil", 55, 370},    {"floor", 220, 370},
     };
     for (const auto& cell : cells) {
         EXPECT_EQ(Field(cell.name)->name_rc.left, cell.left) << cell.name;
@@ -126,13 +129,17 @@ TEST_F(TariffEditorTest, SaveRefusesAnEmptyRequiredFieldByItsCaption)
         const char* empty;
         const char8_t* caption;
     } cases[] = {
-        {"rate_id", u8"费率ID:"}, {"fee_type", u8"费用类型:"}, {"price_type", u8"计费方式:"}, {"q_type", u8"报价方式:"},
+        {"rate_id", u8"费率ID:"},
+        {"fee_type", u8"费用类型:"},
+        {"price_type", u8"计费方式:"},
+        {"q_type", u8"报价方式:"},
     };
     for (const auto& c : cases) {
         for (const auto& [name, value] : {std::pair{"rate_id", "T-1"}, std::pair{"fee_type", "1"},
                                           std::pair{"price_type", "weight"}, std::pair{"q_type", "1"}})
             Field(name)->SetValue(name == std::string(c.empty) ? "" : value);
-        EXPECT_EQ(CommandWarning(1901), std::string(Utf8(u8"【")) + Utf8(c.caption) + Utf8(u8"】的内容不能为空，请输入正确内容后再保存!"))
+        EXPECT_EQ(CommandWarning(1901), std::string(Utf8(u8"【")) + Utf8(c.caption) +
+                                            Utf8(u8"】的内容不能为空，请输入正确内容后再保存!"))
             << c.empty;
         EXPECT_EQ(Field(c.empty)->value_color, RGB(255, 0, 0));
     }
@@ -207,11 +214,8 @@ TEST_F(TariffEditorTest, QuoteTypeRenamesTheBandPrices)
         std::vector<const char*> picks;
         const char8_t* word; // null: the schema's captions stay
     } cases[] = {
-        {{"2"}, u8"区间价"},
-        {{"3"}, u8"区间费"},
-        {{"3", "1"}, u8"区间费"},
-        {{"2", "abc"}, u8"区间价"},
-        {{"1"}, nullptr},
+        {{"2"}, u8"区间价"},        {{"3"}, u8"区间费"}, {{"3", "1"}, u8"区间费"},
+        {{"2", "abc"}, u8"区间价"}, {{"1"}, nullptr},
     };
     for (const auto& c : cases) {
         for (int k = 1; k <= 8; ++k) {

@@ -33,7 +33,8 @@ class TariffListsTest : public WaybillPageTest
         return page;
     }
     // The binding dialog of an owner table, opened modeless for the test.
-    std::unique_ptr<CRZTMSRateMgDlg> OpenBindings(const char* table, const char* key, const char* owner, int rows)
+    std::unique_ptr<CRZTMSRateMgDlg> OpenBindings(const char* table, const char* key, const char* owner,
+                                                  int rows)
     {
         auto dialog = std::make_unique<CRZTMSRateMgDlg>(&host);
         dialog->m_tableName = table;
@@ -293,10 +294,12 @@ TEST_F(TariffListsTest, AddBindsEachChosenTariffToTheProject)
     ASSERT_FALSE(pickerQuery.empty());
     EXPECT_NE(pickerQuery.back().json.find("\"is_disabled\":\"0\""), std::string::npos);
     const SentItems sent = ItemsSentTo("/api/insertProjectTMSRate");
-    const SentItems expected = {{"project_id=880", "tms_rate_id=7402"}, {"project_id=880", "tms_rate_id=7405"}};
+    const SentItems expected = {{"project_id=880", "tms_rate_id=7402"},
+                                {"project_id=880", "tms_rate_id=7405"}};
     EXPECT_EQ(sent, expected);
     // The new bindings come back into the list.
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return dialog->GetMainListControl()->GetItemCount() == 5; }, 30000));
+    EXPECT_TRUE(
+        platform::test::PumpUntil([&] { return dialog->GetMainListControl()->GetItemCount() == 5; }, 30000));
 
     // A cancelled picker posts nothing.
     platform::test::PushModalAnswer(IDCANCEL);
@@ -395,7 +398,8 @@ TEST_F(TariffListsTest, TariffPagePicture)
     CRect rows = list->value_rc;
     rows.bottom = rows.top + 120;
     EXPECT_GT(shot.CountDifferent(rows, RGB(255, 255, 255)), 2000);
-    CRect buttons(list->value_rc.left, list->value_rc.top - 28, list->value_rc.left + 300, list->value_rc.top);
+    CRect buttons(list->value_rc.left, list->value_rc.top - 28, list->value_rc.left + 300,
+                  list->value_rc.top);
     EXPECT_GT(shot.CountDifferent(buttons, page->m_backgroundColor), 500);
     page->DestroyWindow();
 }

@@ -55,8 +55,8 @@ class GoodsPickerTest : public TOrderPageTest
                 static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
             });
     }
-    std::unique_ptr<CStowageAddGoodsSubDlg> Open(int mode, int rows,
-                                                 const std::function<void(CStowageAddGoodsSubDlg&)>& setup = {})
+    std::unique_ptr<CStowageAddGoodsSubDlg>
+    Open(int mode, int rows, const std::function<void(CStowageAddGoodsSubDlg&)>& setup = {})
     {
         auto picker = std::make_unique<CStowageAddGoodsSubDlg>(&host);
         picker->mode = mode;
@@ -131,16 +131,23 @@ TEST_F(GoodsPickerTest, EachRowKindQueriesItsPathAndListsItsColumns)
         const char* firstColumns[2];
     };
     const Case cases[] = {
-        {5, "/api/queryRZSOrderInventory", kSampleWaybills,
+        {5,
+         "/api/queryRZSOrderInventory",
+         kSampleWaybills,
          {R"("shipping_order_state":"waiting")", R"("wms":"depart")", R"("site_type":"origin")",
           R"("rz_query_type":"fee")"},
          {"accept_date", "number"}},
-        {15, "/api/queryRZTOrder", 14, {R"("stock":"m_state")", R"("tos":"w|d")"}, {"order_time", "order_number"}},
+        {15,
+         "/api/queryRZTOrder",
+         14,
+         {R"("stock":"m_state")", R"("tos":"w|d")"},
+         {"order_time", "order_number"}},
         {20, "/api/queryRZCash", 3, {R"("cash_status":"waiting")"}, {"accept_date", "number"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
-        auto picker = Open(c.mode, c.rows, [](CStowageAddGoodsSubDlg& p) { p.m_record.SetValue("t_t", "m"); });
+        auto picker =
+            Open(c.mode, c.rows, [](CStowageAddGoodsSubDlg& p) { p.m_record.SetValue("t_t", "m"); });
         const std::string sent = LastQuery(c.path);
         for (const std::string& part : c.sent)
             EXPECT_NE(sent.find(part), std::string::npos) << part << " in " << sent;
@@ -176,7 +183,8 @@ TEST_F(GoodsPickerTest, PickingTheOtherSiteQueriesTheDistributionCentreUnlessAll
         const size_t before = fake.CallsTo(path).size();
         picker->OnCommandId(0, 1978);
         EXPECT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(path).size() > before; }, 10000));
-        EXPECT_EQ(LastQuery(path).find("shipping_order_state") == std::string::npos, all == 1) << LastQuery(path);
+        EXPECT_EQ(LastQuery(path).find("shipping_order_state") == std::string::npos, all == 1)
+            << LastQuery(path);
         picker->DestroyWindow();
     }
 }
@@ -189,7 +197,8 @@ TEST_F(GoodsPickerTest, RowsTheOpenerCarriesAreNeverOffered)
         line->SetValue("shipping_order_id", key);
         carried.AddTable(line);
     }
-    auto picker = Open(5, kSampleWaybills - 2, [&](CStowageAddGoodsSubDlg& p) { p.SetLoadedTables(&carried); });
+    auto picker =
+        Open(5, kSampleWaybills - 2, [&](CStowageAddGoodsSubDlg& p) { p.SetLoadedTables(&carried); });
     // One short page: one request.
     EXPECT_EQ(fake.CallsTo("/api/queryRZSOrderInventory").size(), 1u);
     const auto ids = Column(picker->StockGrid(), "id");
@@ -298,7 +307,8 @@ TEST_F(GoodsPickerTest, APartialSplitLoadsThePartAndItsGiveBackRestoresTheRowAls
             ASSERT_TRUE(platform::test::PumpUntil(
                 [&] { return fake.CallsTo("/api/queryRZSOrderInventory").size() > before; }, 10000));
             // The part's row is loaded, so the new query leaves it out.
-            ASSERT_TRUE(platform::test::PumpUntil([&] { return stock->GetItemCount() == kSampleWaybills - 1; }, 10000));
+            ASSERT_TRUE(platform::test::PumpUntil(
+                [&] { return stock->GetItemCount() == kSampleWaybills - 1; }, 10000));
         }
         loaded->SetCurSel(0);
         picker->OnCommandId(0, 1947);
@@ -344,8 +354,9 @@ TEST_F(GoodsPickerTest, SplitChecksRefuseWhatCannotBeLoadedAndChangeNothing)
         Select(stock, "id", c.id);
         CControlItem* type = picker->FindFormItem("SPLIT_TYPE");
         type->SetValue(c.type);
-        for (const auto& [item, value] : {std::pair{"SPLIT_PIECE", c.piece}, std::pair{"SPLIT_WEIGHT", c.weight},
-                                          std::pair{"SPLIT_VOLUME", c.volume}})
+        for (const auto& [item, value] :
+             {std::pair{"SPLIT_PIECE", c.piece}, std::pair{"SPLIT_WEIGHT", c.weight},
+              std::pair{"SPLIT_VOLUME", c.volume}})
             picker->FindFormItem(item)->SetValue(value);
         const size_t warned = boxes.size();
         picker->OnCommandId(0, 1996);
@@ -411,7 +422,8 @@ TEST_F(GoodsPickerTest, TheSeamHandsTheLoadedRecordsOverAndKeepsNoneOfThem)
     auto* picker = dynamic_cast<CStowageAddGoodsSubDlg*>(dialog.get());
     ASSERT_NE(picker, nullptr);
     platform::test::PushModalAction([picker](HWND) {
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return picker->StockGrid()->GetItemCount() == 12; }, 20000));
+        EXPECT_TRUE(
+            platform::test::PumpUntil([&] { return picker->StockGrid()->GetItemCount() == 12; }, 20000));
         picker->OnCommandId(0, 1946);
         picker->OnCommandId(0, 1911);
     });
@@ -459,7 +471,8 @@ TEST_F(GoodsPickerTest, EachQueryBarShowsItsCaptionsWholeBesideTheirBoxesAndItsB
             picker->mode = c.mode;
             picker->showSupplier = c.showSupplier;
             picker->m_record.SetValue("t_t", "m");
-            picker->m_record.SetValue("customer_name", platform::GbkToUtf8String("杭州顺远供应链管理有限公司").c_str());
+            picker->m_record.SetValue("customer_name",
+                                      platform::GbkToUtf8String("杭州顺远供应链管理有限公司").c_str());
             picker->SetDialogSize(1200, 900);
             ASSERT_TRUE(picker->Create(CRZBaseDlg::kEmptyTemplate, &host));
             picker->ShowWindow(SW_SHOW);
@@ -471,7 +484,8 @@ TEST_F(GoodsPickerTest, EachQueryBarShowsItsCaptionsWholeBesideTheirBoxesAndItsB
             // The bar's boxes in the picker's client coordinates, from left to right.
             std::vector<CRect> boxes;
             for (const CControlItem* item : bar->GetChildren()) {
-                if (item->window == nullptr || item->window->GetSafeHwnd() == nullptr || !item->window->IsWindowVisible())
+                if (item->window == nullptr || item->window->GetSafeHwnd() == nullptr ||
+                    !item->window->IsWindowVisible())
                     continue;
                 CRect box;
                 item->window->GetWindowRect(&box);
@@ -479,7 +493,8 @@ TEST_F(GoodsPickerTest, EachQueryBarShowsItsCaptionsWholeBesideTheirBoxesAndItsB
                 boxes.push_back(box);
             }
             ASSERT_FALSE(boxes.empty());
-            std::sort(boxes.begin(), boxes.end(), [](const CRect& a, const CRect& b) { return a.left < b.left; });
+            std::sort(boxes.begin(), boxes.end(),
+                      [](const CRect& a, const CRect& b) { return a.left < b.left; });
             const int barTop = boxes.front().top - 10;
             const int barBottom = boxes.front().bottom + 10;
             std::vector<platform::test::DrawnText> shown;
@@ -488,14 +503,17 @@ TEST_F(GoodsPickerTest, EachQueryBarShowsItsCaptionsWholeBesideTheirBoxesAndItsB
                     shown.push_back(text);
             for (const std::string& caption : c.captions) {
                 SCOPED_TRACE(platform::GbkToUtf8String(caption));
-                const auto found = std::find_if(shown.begin(), shown.end(),
-                                                [&](const platform::test::DrawnText& t) { return t.text == caption; });
+                const auto found =
+                    std::find_if(shown.begin(), shown.end(),
+                                 [&](const platform::test::DrawnText& t) { return t.text == caption; });
                 ASSERT_NE(found, shown.end());
                 EXPECT_FALSE(found->cut);
                 // Captions are drawn against the right of their box.
                 const int textRight = found->box.right;
-                const int textLeft = textRight - (static_cast<int>(picker->MeasureQueryBarText(caption.c_str(), true).cx) - 4);
-                const auto own = std::find_if(boxes.begin(), boxes.end(), [&](const CRect& b) { return b.left >= textRight; });
+                const int textLeft =
+                    textRight - (static_cast<int>(picker->MeasureQueryBarText(caption.c_str(), true).cx) - 4);
+                const auto own = std::find_if(boxes.begin(), boxes.end(),
+                                              [&](const CRect& b) { return b.left >= textRight; });
                 ASSERT_NE(own, boxes.end());
                 EXPECT_LE(own->left - textRight, 12);
                 if (own != boxes.begin()) {

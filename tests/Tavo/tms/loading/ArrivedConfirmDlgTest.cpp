@@ -51,9 +51,14 @@ TEST_P(ArrivalModes, ShowsTheFieldsOfItsModeAndHandsBackTheDateAndTickedPoints)
     args.options = c.options;
     // An order of the arrival pages the yard holds no goods of: the service offers its two
     // sample points, in whatever state the mode asks for.
-    for (const auto& [name, value] : std::vector<std::pair<const char*, const char*>>{
-             {"id", "79001"}, {"number", "YS202612170001"}, {"t_number", "T1"}, {"driver_name", "王建国"},
-             {"dest_station_id", "x"}, {"department_id", "12"}, {"type", c.type}})
+    for (const auto& [name, value] :
+         std::vector<std::pair<const char*, const char*>>{{"id", "79001"},
+                                                          {"number", "YS202612170001"},
+                                                          {"t_number", "T1"},
+                                                          {"driver_name", "王建国"},
+                                                          {"dest_station_id", "x"},
+                                                          {"department_id", "12"},
+                                                          {"type", c.type}})
         args.SetField(name, value);
     CAPPParamItem chosen;
     args.resultTree = &chosen;
@@ -76,7 +81,11 @@ TEST_P(ArrivalModes, ShowsTheFieldsOfItsModeAndHandsBackTheDateAndTickedPoints)
                 missing.push_back(std::string("present:") + name);
         listed = dialog->FindItem(CArrivedConfirmDlg::kPointsList) != nullptr;
         if (listed)
-            platform::test::PumpUntil([&] { return ListGridOf(dialog->FindItem(CArrivedConfirmDlg::kPointsList))->GetItemCount() == 2; }, 20000);
+            platform::test::PumpUntil(
+                [&] {
+                    return ListGridOf(dialog->FindItem(CArrivedConfirmDlg::kPointsList))->GetItemCount() == 2;
+                },
+                20000);
         EXPECT_TRUE(WaitUntilDone());
         dialog->SendMessage(WM_COMMAND, MAKEWPARAM(1911, BN_CLICKED), 0);
     });
@@ -93,23 +102,59 @@ TEST_P(ArrivalModes, ShowsTheFieldsOfItsModeAndHandsBackTheDateAndTickedPoints)
     EXPECT_EQ(queries.size(), c.mode == 1 ? 1U : 0U);
     if (!queries.empty()) {
         EXPECT_NE(queries[0].json.find("\"department_id\":\"12\""), std::string::npos) << queries[0].json;
-        EXPECT_NE(queries[0].json.find((c.options & kCancel) ? "\"arrived\"" : "\"working\""), std::string::npos);
+        EXPECT_NE(queries[0].json.find((c.options & kCancel) ? "\"arrived\"" : "\"working\""),
+                  std::string::npos);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, ArrivalModes,
     ::testing::Values(
-        ArrivalCase{"TransportOrder", 1, 0, "ltll", "到货确认",
-                    {"number=合同编号:", "driver_name=司　　机:", "vehicle_number=车牌号码:", "arrived_date=到货日期:"},
+        ArrivalCase{"TransportOrder",
+                    1,
+                    0,
+                    "ltll",
+                    "到货确认",
+                    {"number=合同编号:", "driver_name=司　　机:", "vehicle_number=车牌号码:",
+                     "arrived_date=到货日期:"},
                     {},
                     true},
-        ArrivalCase{"ThroughTransportHasNoPoints", 1, 0, "throuth", "到货确认", {"number=合同编号:"}, {}, false},
-        ArrivalCase{"CancelHasNoDate", 1, kCancel, "ltll", "取消到货确认", {"number=合同编号:"}, {"arrived_date"}, true},
-        ArrivalCase{"TransferOrder", 2, 0, "", "到货确认", {"number=中转单号:", "carrier_number=供应商单号:"},
-                    {"driver_name"}, false},
-        ArrivalCase{"Departure", 4, kHide, "", "发车信息", {"arrived_date=发车时间:"}, {"number", "driver_name"}, false},
-        ArrivalCase{"DispatchBill", 10, 0, "", "到货确认", {"number=派车单号:", "carrier_name=承运商:"}, {}, false},
-        ArrivalCase{"TicketsOfADispatchOrder", 11, kHide, "", "到货确认", {"arrived_date=到货日期:"}, {"number"}, false},
-        ArrivalCase{"OrderTask", 12, 0, "", "到货确认", {"t_number=运输单号", "supplier=供应商:"}, {}, false}),
+        ArrivalCase{
+            "ThroughTransportHasNoPoints", 1, 0, "throuth", "到货确认", {"number=合同编号:"}, {}, false},
+        ArrivalCase{"CancelHasNoDate",
+                    1,
+                    kCancel,
+                    "ltll",
+                    "取消到货确认",
+                    {"number=合同编号:"},
+                    {"arrived_date"},
+                    true},
+        ArrivalCase{"TransferOrder",
+                    2,
+                    0,
+                    "",
+                    "到货确认",
+                    {"number=中转单号:", "carrier_number=供应商单号:"},
+                    {"driver_name"},
+                    false},
+        ArrivalCase{"Departure",
+                    4,
+                    kHide,
+                    "",
+                    "发车信息",
+                    {"arrived_date=发车时间:"},
+                    {"number", "driver_name"},
+                    false},
+        ArrivalCase{
+            "DispatchBill", 10, 0, "", "到货确认", {"number=派车单号:", "carrier_name=承运商:"}, {}, false},
+        ArrivalCase{"TicketsOfADispatchOrder",
+                    11,
+                    kHide,
+                    "",
+                    "到货确认",
+                    {"arrived_date=到货日期:"},
+                    {"number"},
+                    false},
+        ArrivalCase{
+            "OrderTask", 12, 0, "", "到货确认", {"t_number=运输单号", "supplier=供应商:"}, {}, false}),
     [](const ::testing::TestParamInfo<ArrivalCase>& info) { return std::string(info.param.name); });

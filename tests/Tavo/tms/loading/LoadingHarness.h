@@ -20,12 +20,12 @@ struct LoadingModeCase {
 };
 
 inline const LoadingModeCase kLoadingModes[] = {
-    {"TransportOrders", "RZ_TRANSPORT_ORDER", "/api/queryRZTransportOrder", "/api/insertRZTransportOrderRelateGoods",
-     "transport_order_id", "72001"},
+    {"TransportOrders", "RZ_TRANSPORT_ORDER", "/api/queryRZTransportOrder",
+     "/api/insertRZTransportOrderRelateGoods", "transport_order_id", "72001"},
     {"DispatchBills", "RZ_TMS_DISPATCH", "/api/v1/tms/dispatch/query", "/api/v1/tms/dispatch/cargo/insert",
      "dispatch_id", "73001"},
-    {"TransportRecords", "RZ_TRANSPORT_ROUND", "/api/v1/transportround/query", "/api/v1/transportroundfee/insert",
-     "t_id", "74001"},
+    {"TransportRecords", "RZ_TRANSPORT_ROUND", "/api/v1/transportround/query",
+     "/api/v1/transportroundfee/insert", "t_id", "74001"},
 };
 
 // The waiting waybills of the yard less the three already on its sample documents.

@@ -3,8 +3,8 @@
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/loading/LoadingHarness.h"
 
-#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/MyPushButton.h"
+#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/pickers/SelectDestStationDlg.h"
 #include "Tavo/framework/pickers/SelectOilCardDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -83,7 +83,8 @@ TEST_P(Arrangements, KeepOneOfListAndInfoShownWithTheirTogglesAndFillBars)
     EXPECT_EQ(Showing(page->GetMainListControl()->GetSafeHwnd()), c.list);
     EXPECT_EQ(Showing(page->InfoPane().GetSafeHwnd()), c.info);
     for (int id : {1992, 1993, 1915, 1916})
-        EXPECT_EQ(ShownById(*page, id), std::find(c.toggles.begin(), c.toggles.end(), id) != c.toggles.end()) << id;
+        EXPECT_EQ(ShownById(*page, id), std::find(c.toggles.begin(), c.toggles.end(), id) != c.toggles.end())
+            << id;
     if (!c.list) {
         // The info pane takes the page up to the button column at the right edge.
         CRect client;
@@ -106,14 +107,13 @@ TEST_P(Arrangements, KeepOneOfListAndInfoShownWithTheirTogglesAndFillBars)
     EXPECT_TRUE(Shot(*page, (std::string("loading_") + c.name + ".png").c_str()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, Arrangements,
-                         ::testing::Values(ArrangementCase{"Both", {}, true, true, {1993, 1916}},
-                                           ArrangementCase{"ListOnly", {1993}, true, false, {1992}},
-                                           ArrangementCase{"InfoOnly", {1916}, false, true, {1915}},
-                                           ArrangementCase{"BothAgain", {1993, 1992}, true, true, {1993, 1916}}),
-                         [](const ::testing::TestParamInfo<ArrangementCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Pages, Arrangements,
+    ::testing::Values(ArrangementCase{"Both", {}, true, true, {1993, 1916}},
+                      ArrangementCase{"ListOnly", {1993}, true, false, {1992}},
+                      ArrangementCase{"InfoOnly", {1916}, false, true, {1915}},
+                      ArrangementCase{"BothAgain", {1993, 1992}, true, true, {1993, 1916}}),
+    [](const ::testing::TestParamInfo<ArrangementCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LoadingTest, GoodsShowByUnloadingPointWithAtMostFourAddedByHand)
 {
@@ -153,7 +153,8 @@ TEST_F(LoadingTest, GoodsShowByUnloadingPointWithAtMostFourAddedByHand)
     const struct {
         const char* station;
         const char* warning;
-    } picks[] = {{"A", "该卸货点已经存在！"}, {"D", ""}, {"A", "该卸货点已经存在！"}, {"E", "卸货点最多4个！"}};
+    } picks[] = {
+        {"A", "该卸货点已经存在！"}, {"D", ""}, {"A", "该卸货点已经存在！"}, {"E", "卸货点最多4个！"}};
     for (const auto& pick : picks) {
         warning.clear();
         PickStation(pick.station, warning);
@@ -181,7 +182,8 @@ TEST_F(LoadingTest, TheDispatchHeaderSavesOnTheUpdatePathAndTheVehicleTakesItsCa
     ASSERT_NE(header, nullptr);
     CControlItem* form = header->FindItem("RZ_TMS_DISPATCH");
     ASSERT_NE(form, nullptr);
-    for (const char* field : {"dispatch_station_name", "dest_station_name", "vehicle_type", "total_fee", "settlement_type"})
+    for (const char* field :
+         {"dispatch_station_name", "dest_station_name", "vehicle_type", "total_fee", "settlement_type"})
         EXPECT_NE(form->FindItemSz(field), nullptr) << field;
     EXPECT_EQ(form->FindItemSz("oil_card_number"), nullptr);
     EXPECT_TRUE(Enabled(*header, 1901));
@@ -253,7 +255,8 @@ TEST_F(LoadingTest, OilCardsChosenInThePickerFillTheHeaderWithTheirExactBalanceS
     EXPECT_EQ(listed, 2);
     EXPECT_EQ(SentValue("/api/queryOilCard", "state", true), "take_back|hold");
     EXPECT_EQ(SentValue("/api/queryOilCard", "oil_card_type", true), "single");
-    EXPECT_EQ(header->GetItemValue("RZ_TRANSPORT_ORDER", "oil_card_number"), CString("1000113300012345678/9030012200098765432"));
+    EXPECT_EQ(header->GetItemValue("RZ_TRANSPORT_ORDER", "oil_card_number"),
+              CString("1000113300012345678/9030012200098765432"));
     // 500.00 and 312.00, added at two decimals.
     EXPECT_EQ(header->GetItemValue("RZ_TRANSPORT_ORDER", "advance_oil"), CString("812"));
 }

@@ -99,11 +99,14 @@ TEST_P(LoadingModes, LoadsTickedWaybillsOntoTheCurrentVehicleOnce)
     ASSERT_EQ(sent.size(), 2U);
     for (const auto& item : sent) {
         // One sequence number, one point and the vehicle's document in every item.
-        EXPECT_EQ(std::count_if(item.begin(), item.end(), [](const std::string& f) { return f.rfind("iseq=", 0) == 0; }), 1);
+        EXPECT_EQ(std::count_if(item.begin(), item.end(),
+                                [](const std::string& f) { return f.rfind("iseq=", 0) == 0; }),
+                  1);
         EXPECT_EQ(std::count_if(item.begin(), item.end(),
                                 [](const std::string& f) { return f.rfind("dest_station_name=", 0) == 0; }),
                   0);
-        EXPECT_NE(std::find(item.begin(), item.end(), std::string(mode.goodsKey) + "=" + mode.seededDocument), item.end());
+        EXPECT_NE(std::find(item.begin(), item.end(), std::string(mode.goodsKey) + "=" + mode.seededDocument),
+                  item.end());
     }
     EXPECT_FALSE(Waits(*page, "65001"));
     EXPECT_FALSE(Waits(*page, "65002"));
@@ -164,7 +167,8 @@ TEST_P(LoadFaults, AFailedLoadGivesItsWaybillsBackAndNothingDoubles)
     (void)LoadingWarningOf([&] {
         page->SendMessage(WM_COMMAND, MAKEWPARAM(1946, BN_CLICKED), 0);
         ASSERT_TRUE(AwaitPost("/api/insertRZTransportOrderRelateGoods"));
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return page->VehiclePane().PendingLoads() == 0; }, 30000));
+        ASSERT_TRUE(
+            platform::test::PumpUntil([&] { return page->VehiclePane().PendingLoads() == 0; }, 30000));
     });
     Drain();
     for (const char* id : {"65004", "65005"}) {
@@ -203,8 +207,9 @@ TEST_F(LoadingTest, AWaybillLoadedElsewhereMeanwhileIsRefusedAsOutOfOrderAndStay
     CAPPParamItem* item = elsewhere.AddArray("items")->AddObject("item");
     item->AddChild("transport_order_id", "72001");
     item->AddChild("shipping_order_id", "65004");
-    ASSERT_NE(fake.Loading().Answer("/api/insertRZTransportOrderRelateGoods", elsewhere).find(R"("code":"0")"),
-              std::string::npos);
+    ASSERT_NE(
+        fake.Loading().Answer("/api/insertRZTransportOrderRelateGoods", elsewhere).find(R"("code":"0")"),
+        std::string::npos);
     TickIds(*page, {"65004"});
     const std::string warning = LoadingWarningOf([&] {
         page->SendMessage(WM_COMMAND, MAKEWPARAM(1946, BN_CLICKED), 0);
@@ -296,11 +301,13 @@ TEST_F(LoadingTest, APickedVehicleIsInsertedWithItsDefaultsAndKeyedByItsDocument
     EXPECT_EQ(pane.Vehicles().size(), 2U);
     const SentItems sent = ItemsSentTo("/api/insertRZTransportOrder");
     ASSERT_EQ(sent.size(), 1U);
-    for (const std::string& field : {std::string("transport_type=ltll"), std::string("settlement_type=monthly"),
-                                    "vehicle_company=" + platform::GbkToUtf8String("顺畅"),
-                                    std::string("transport_order_state=loaded")})
+    for (const std::string& field :
+         {std::string("transport_type=ltll"), std::string("settlement_type=monthly"),
+          "vehicle_company=" + platform::GbkToUtf8String("顺畅"),
+          std::string("transport_order_state=loaded")})
         EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), field), sent[0].end()) << field;
-    EXPECT_TRUE(std::none_of(sent[0].begin(), sent[0].end(), [](const std::string& f) { return f.rfind("id=", 0) == 0; }));
+    EXPECT_TRUE(std::none_of(sent[0].begin(), sent[0].end(),
+                             [](const std::string& f) { return f.rfind("id=", 0) == 0; }));
     // A saved document keeps what the server holds: no defaults are stamped on it.
     EXPECT_EQ(pane.FindVehicleById("72001")->m_record.GetValue("loading_time"), "2026-12-19 07:30:00");
 }
@@ -313,7 +320,8 @@ TEST_F(LoadingTest, AReloadWhileTheDeleteQuestionIsOpenLeavesNothingToDelete)
     platform::test::PushModalAction([&](HWND box) {
         // The vehicles come again while the user reads the question; the old ones are gone.
         pane.QueryVehicles();
-        platform::test::PumpUntil([&] { return pane.GetCurrentVehicle() == nullptr && !pane.Vehicles().empty(); }, 30000);
+        platform::test::PumpUntil(
+            [&] { return pane.GetCurrentVehicle() == nullptr && !pane.Vehicles().empty(); }, 30000);
         static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
     });
     page->SendMessage(WM_COMMAND, MAKEWPARAM(1903, BN_CLICKED), 0);
@@ -347,7 +355,8 @@ TEST_F(LoadingTest, LookupMergesCostTheirOwnRowsAtFourThousandWaybills)
     ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
     page->MoveWindow(0, 0, 1200, 640);
     // 40-row chunks until the limit: 100 replies, every waybill waiting in the warehouse.
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() >= 4000; }, 120000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() >= 4000; },
+                                          120000));
     Drain();
     EXPECT_EQ(page->GetMainListControl()->GetItemCount(), 4000);
     EXPECT_EQ(fake.CallsTo("/api/queryRZSOrderInventory").size(), 100U);
@@ -388,10 +397,13 @@ TEST_F(LoadingTest, ASplitLoadsItsPartAndLeavesTheRestWaiting)
     SplitWith("weight", "SPLIT_WEIGHT", "210");
     page->SendMessage(WM_COMMAND, MAKEWPARAM(1996, BN_CLICKED), 0);
     platform::test::ClearModalScript();
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return ItemsSentTo("/api/v1/tms/dispatch/cargo/insert").size() == 1 &&
-                                                      FieldOf(ItemsSentTo("/api/v1/tms/dispatch/cargo/insert")[0],
-                                                              "shipping_order_id") == "65008"; },
-                                          30000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] {
+            return ItemsSentTo("/api/v1/tms/dispatch/cargo/insert").size() == 1 &&
+                   FieldOf(ItemsSentTo("/api/v1/tms/dispatch/cargo/insert")[0], "shipping_order_id") ==
+                       "65008";
+        },
+        30000));
     Drain();
     EXPECT_EQ(FieldOf(ItemsSentTo("/api/v1/tms/dispatch/cargo/insert")[0], "r_piece"), "18");
     EXPECT_FALSE(Waits(*page, "65008"));

@@ -20,9 +20,9 @@
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/tms/loadinglist/LoadingListCreators.h"
 #include "Tavo/tms/loadinglist/RZTMSTransportOrderLoadingListSubDlg.h"
-#include "Tavo/tms/transportorder/RZTMSTransportOrderLoadingListSubPage.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDlg.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderInfoSubPage.h"
+#include "Tavo/tms/transportorder/RZTMSTransportOrderLoadingListSubPage.h"
 #include "Tavo/tms/transportorder/TransportOrderCreators.h"
 #include "platform/gdi/PaintDC.h"
 #include "platform/print/Printer.h"
@@ -46,10 +46,21 @@ using LoadingPage = CRZTMSTransportOrderLoadingListSubPage;
 
 constexpr const char* kLoadingPrinter = "Loading Recorder";
 
-const char* const kBuiltInColumns[] = {"seq",          "number",          "goods_name",       "package_name",
-                                       "r_piece",      "r_weight",        "r_volume",         "collect",
-                                       "settlement_type", "delivery_type", "receipt_require", "consignee_address",
-                                       "consignee_name", "consignee_phone", "remark"};
+const char* const kBuiltInColumns[] = {"seq",
+                                       "number",
+                                       "goods_name",
+                                       "package_name",
+                                       "r_piece",
+                                       "r_weight",
+                                       "r_volume",
+                                       "collect",
+                                       "settlement_type",
+                                       "delivery_type",
+                                       "receipt_require",
+                                       "consignee_address",
+                                       "consignee_name",
+                                       "consignee_phone",
+                                       "remark"};
 
 // A template of the loading-list type: a header with the given extra items and a goods list of
 // that name with two columns, on a page of that size.
@@ -61,18 +72,22 @@ std::string LoadingTemplate(const std::string& listName, const std::string& extr
     return "<item><type>note</type><name_rc><left>0</left><top>0</top><right>" + w + "</right><bottom>" + h +
            "</bottom></name_rc><value_rc><left>0</left><top>0</top><right>" + w + "</right><bottom>" + h +
            "</bottom></value_rc>" + extra + "<item><name>" + listName +
-           "</name><type>list</type><db_type>table</db_type><value_rc><left>100</left><top>400</top><right>2800"
+           "</name><type>list</type><db_type>table</db_type><value_rc><left>100</left><top>400</"
+           "top><right>2800"
            "</right><bottom>2000</bottom></value_rc><item><name>number</name><displayname>NO</displayname>"
-           "<name_rc><left>0</left><top>0</top><right>900</right><bottom>70</bottom></name_rc></item><item><name>"
+           "<name_rc><left>0</left><top>0</top><right>900</right><bottom>70</bottom></name_rc></"
+           "item><item><name>"
            "prepay</name><displayname>PAID</displayname><name_rc><left>0</left><top>0</top><right>600</right>"
-           "<bottom>70</bottom></name_rc></item><item><name>collect</name><displayname>COD</displayname><name_rc><left>0"
+           "<bottom>70</bottom></name_rc></item><item><name>collect</name><displayname>COD</"
+           "displayname><name_rc><left>0"
            "</left><top>0</top><right>600</right><bottom>70</bottom></name_rc></item></item></item>";
 }
 
 std::string LoadingField(const char* name)
 {
     return std::string("<item><name>") + name +
-           "</name><type>edit</type><db_type>string</db_type><name_rc><left>100</left><top>100</top><right>300"
+           "</name><type>edit</type><db_type>string</db_type><name_rc><left>100</left><top>100</"
+           "top><right>300"
            "</right><bottom>170</bottom></name_rc><value_rc><left>300</left><top>100</top><right>700</right>"
            "<bottom>170</bottom></value_rc></item>";
 }
@@ -190,7 +205,8 @@ TEST_F(LoadingListTest, WithoutATemplateTheBuiltInPageListsTheFifteenColumnsAndT
     EXPECT_EQ(list->table_name, "RZ_SHIPPING_ORDER");
     EXPECT_EQ(list->FindItemSz("delivery_type")->table_name, "RZ_CONSTANT");
     EXPECT_EQ(list->FindItemSz("delivery_type")->table_type_item_value, "delivery_type");
-    for (const char* hidden : {"s_total_fee", "profit", "prepay_sum", "number_of_receipt_sum", "op", "op_name", "id"})
+    for (const char* hidden :
+         {"s_total_fee", "profit", "prepay_sum", "number_of_receipt_sum", "op", "op_name", "id"})
         EXPECT_NE(root->FindItemSz(hidden), nullptr) << hidden;
     // The page at the screen's resolution, both ways by real arithmetic.
     EXPECT_EQ(List().GetInitialWidth(), 2970 * Dpi(LOGPIXELSX) / 254);
@@ -222,9 +238,9 @@ TEST_F(LoadingListTest, TheDesignersDefaultIsTheBuiltInRootWithoutAnyWindow)
 
 TEST_F(LoadingListTest, ATemplatesGoodsListOfAnotherNameIsFilledAndItsOldNamesAreMended)
 {
-    StoreTemplate(LoadingTemplate("TRANSPORT_ORDER_RELATE_GOODS",
-                                  LoadingField("licence_plate") + LoadingField("number_of_order") +
-                                      LoadingField("dispach_station_name")));
+    StoreTemplate(LoadingTemplate("TRANSPORT_ORDER_RELATE_GOODS", LoadingField("licence_plate") +
+                                                                      LoadingField("number_of_order") +
+                                                                      LoadingField("dispach_station_name")));
     Open();
     (*std::next(Shared().Records().begin(), 1))->SetValue("is_truck_delivery", "1");
     EXPECT_EQ(List().TemplateId(), "8801");
@@ -282,7 +298,8 @@ TEST_F(LoadingListTest, ATemplateThatCannotServeGivesTheBuiltInPage)
         {"no goods list", LoadingTemplate("SOME_OTHER_LIST", "")},
         {"a pre-printed form", LoadingTemplate("TRANSPORT_ORDER_GOODS_LIST",
                                                "<item><name>print_temp</name><value>true</value></item>")},
-        {"no items", "<item><type>note</type><value_rc><right>2000</right><bottom>1000</bottom></value_rc></item>"},
+        {"no items",
+         "<item><type>note</type><value_rc><right>2000</right><bottom>1000</bottom></value_rc></item>"},
         {"no template text", "<item"},
         {"deep nesting", LoadingTemplate("TRANSPORT_ORDER_GOODS_LIST", deep)},
     };
@@ -311,7 +328,8 @@ TEST_F(LoadingListTest, AHugeTemplatePageSizesNothingBeyondTheClampAndAnEmptyOne
         StoreTemplate(LoadingTemplate("TRANSPORT_ORDER_GOODS_LIST", "", side, side));
         Open();
         EXPECT_EQ(List().GetInitialWidth(), 2970 * Dpi(LOGPIXELSX) / 254) << side;
-        EXPECT_EQ(List().FindItem(LoadingList::kTable)->FindItemSz(LoadingList::kGoodsList)->GetChildCount(), 15)
+        EXPECT_EQ(List().FindItem(LoadingList::kTable)->FindItemSz(LoadingList::kGoodsList)->GetChildCount(),
+                  15)
             << side;
         editor->DestroyWindow();
         editor.reset();
@@ -451,7 +469,8 @@ TEST_F(LoadingListTest, ACopyCountBelowOnePrintsOneCopyWithoutThePrinterBookkeep
         const std::vector<platform::test::PrintedJob> jobs = platform::test::RecordedPrintJobs();
         ASSERT_EQ(jobs.size(), before + 1) << typed;
         EXPECT_EQ(jobs.back().pages.size(), 1u) << typed;
-        EXPECT_EQ(ReadBoundPrinter(MakePrinterBindingKey("ltll_goods_list_temp", CString())), "Second Recorder")
+        EXPECT_EQ(ReadBoundPrinter(MakePrinterBindingKey("ltll_goods_list_temp", CString())),
+                  "Second Recorder")
             << typed;
     }
 }

@@ -16,8 +16,8 @@
 #include "Tavo/tms/goodspicker/StowageAddGoodsSubDlg.h"
 #include "Tavo/tms/ltldirect/LtlDirectCreators.h"
 #include "Tavo/tms/ltldirect/RZTMSTransportOrderLTLDirectDlg.h"
-#include "src/numbers/FixedPoint.h"
 #include "src/json/Json.h"
+#include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
 #include "tests/support/FakeServiceTransportChain.h"
 

@@ -71,7 +71,8 @@ TEST_F(OrderInterfacePageTest, EachToolButtonNeedsItsRightAndTheRowClosesUpOnlyO
         {{"order_if_reset"}, {1397}},
         {{"order_if_delete"}, {1903}},
         {{"order_if_enable", "order_if_disable"}, {1671, 1670}},
-        {{"order_if_reset", "order_if_delete", "order_if_enable", "order_if_disable"}, {1397, 1903, 1671, 1670}},
+        {{"order_if_reset", "order_if_delete", "order_if_enable", "order_if_disable"},
+         {1397, 1903, 1671, 1670}},
     };
     for (const RightsCase& c : cases) {
         env.rights.Clear();
@@ -139,11 +140,13 @@ TEST_F(OrderInterfacePageTest, ResetAsksWithTheCountOfTheTickedRowsAndPostsThemO
     // The service's new keys replace the rows' old ones; the current row keeps its own.
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] {
-            const CRZTable* row = page->GetMainListControl()->GetItemData(WaybillSideRowOf(*page, "id", "8102"));
+            const CRZTable* row =
+                page->GetMainListControl()->GetItemData(WaybillSideRowOf(*page, "id", "8102"));
             return row != nullptr && row->GetValue("appkey") != "a9d3f7c2e18b4a6d9c0e5b7f1a2d3c44";
         },
         5000));
-    const CRZTable* untouched = page->GetMainListControl()->GetItemData(WaybillSideRowOf(*page, "id", "8101"));
+    const CRZTable* untouched =
+        page->GetMainListControl()->GetItemData(WaybillSideRowOf(*page, "id", "8101"));
     EXPECT_EQ(untouched->GetValue("appkey"), CString("5f2c9e1b7a4d4c0e9b1a3d6f8e2c7b10"));
 
     // With nothing ticked the current row goes alone.
@@ -196,7 +199,8 @@ TEST_F(OrderInterfacePageTest, EnterAndModifyOpenTheCurrentRowsInterfaceAndNoRow
         InspectOrderIFDlg(*page, command, [&](CRZOrderIFDlg& dialog) {
             seen = true;
             EXPECT_EQ(dialog.GetItemValue("RZ_ORDER_IF", "appid"), CString("xhc2612c03"));
-            EXPECT_EQ(dialog.GetItemValue("RZ_ORDER_IF", "callback"), CString("http://api.xhc-trade.com/order/back"));
+            EXPECT_EQ(dialog.GetItemValue("RZ_ORDER_IF", "callback"),
+                      CString("http://api.xhc-trade.com/order/back"));
             // Opened for an existing record: locked until 修改.
             EXPECT_EQ(dialog.m_editModify, 0);
             EXPECT_EQ(dialog.m_editNew, 0);
@@ -234,9 +238,12 @@ TEST_F(OrderInterfacePageTest, TheDialogLaysOutFieldsAndReportBoxesFromItsWidth)
         bool readOnly;
     };
     const Placed cases[] = {
-        {"customer_name", 120, 10, field, true},       {"appid", 120, 42, field, false},
-        {"appkey", 120, 74, field, false},             {"is_disabled", 120, 106, field, true},
-        {"callback", 120, 138, field, false},          {"is_back_express", 40, 202, field - 40, false},
+        {"customer_name", 120, 10, field, true},
+        {"appid", 120, 42, field, false},
+        {"appkey", 120, 74, field, false},
+        {"is_disabled", 120, 106, field, true},
+        {"callback", 120, 138, field, false},
+        {"is_back_express", 40, 202, field - 40, false},
         {"is_back_track", 40 + field - 40, 202, field - 40, false},
         {"is_back_manual_track", 40, 234, field - 40, false},
         {"is_back_signed", 40 + field - 40, 234, field - 40, false},

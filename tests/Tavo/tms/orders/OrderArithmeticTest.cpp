@@ -31,7 +31,11 @@ const FreightCase kFreightCases[] = {
     {"a price that is no number counts as 0", "weight", "abc", "10", {3, 3, 3, 2}, 0},
     {"another price type changes nothing", "f_weight", "3.5", "12", {3, 3, 3, 2}, std::nullopt},
     {"no price type changes nothing", "", "3.5", "12", {3, 3, 3, 2}, std::nullopt},
-    {"a product past 64 bits changes nothing", "piece", "999999999999999", "2000000000", {3, 3, 3, 2},
+    {"a product past 64 bits changes nothing",
+     "piece",
+     "999999999999999",
+     "2000000000",
+     {3, 3, 3, 2},
      std::nullopt},
 };
 
@@ -53,8 +57,8 @@ TEST(OrderAmountText, ShowsExactlyTheFeeDecimals)
         INT64 amount;
         int decimals;
         const char* text;
-    } cases[] = {{0, 2, "0.00"}, {4321, 2, "43.21"}, {5, 2, "0.05"}, {-1250, 2, "-12.50"}, {7, 0, "7"},
-                 {INT64_MIN, 2, "-92233720368547758.08"}};
+    } cases[] = {{0, 2, "0.00"},       {4321, 2, "43.21"}, {5, 2, "0.05"},
+                 {-1250, 2, "-12.50"}, {7, 0, "7"},        {INT64_MIN, 2, "-92233720368547758.08"}};
     for (const auto& c : cases)
         EXPECT_EQ(OrderAmountText(c.amount, c.decimals), c.text) << c.amount;
 }
@@ -65,8 +69,12 @@ TEST(OrderDrumPieces, AddsTheDrumsAndSaturatesInsteadOfOverflowing)
         const char* vat;
         const char* keg;
         const char* pieces;
-    } cases[] = {{"2", "", "2"},        {"12abc", "3", "15"},         {"", "", "0"},
-                 {"-4", "10", "6"},     {"99999999999", "5", "2147483647"}, {"2147483647", "1", "2147483647"}};
+    } cases[] = {{"2", "", "2"},
+                 {"12abc", "3", "15"},
+                 {"", "", "0"},
+                 {"-4", "10", "6"},
+                 {"99999999999", "5", "2147483647"},
+                 {"2147483647", "1", "2147483647"}};
     for (const auto& c : cases)
         EXPECT_EQ(OrderDrumPieces(c.vat, c.keg), c.pieces) << c.vat << " + " << c.keg;
 }

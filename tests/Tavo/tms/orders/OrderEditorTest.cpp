@@ -2,8 +2,8 @@
 // relayout that keeps what was typed and makes nothing, captions by business type, the button bar
 // by rights, the locks of verified orders, and 复制新建 without the copied order's flags.
 
-#include "tests/Tavo/tms/orders/OrderPageHarness.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
+#include "tests/Tavo/tms/orders/OrderPageHarness.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
@@ -16,9 +16,9 @@
 
 #include <algorithm>
 #include <memory>
-#include <utility>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace
@@ -70,9 +70,14 @@ struct OrderTypeCase {
 };
 
 const OrderTypeCase kOrderTypeCases[] = {
-    {"purchase", {"lading_number", "GP40", "GP20", "storehouse"}, {"ship_name", "trade_type", "replenishment_remark"}, 92},
-    {"sales", {"ship_name", "trade_type", "business_classify", "tech_phone", "replenishment_remark"},
-     {"lading_number", "storehouse"}, 120},
+    {"purchase",
+     {"lading_number", "GP40", "GP20", "storehouse"},
+     {"ship_name", "trade_type", "replenishment_remark"},
+     92},
+    {"sales",
+     {"ship_name", "trade_type", "business_classify", "tech_phone", "replenishment_remark"},
+     {"lading_number", "storehouse"},
+     120},
     {"transport", {"ship_name", "ship_agent"}, {"GP40", "storehouse"}, 120},
     {"", {"customer_name"}, {"lading_number", "ship_name", "storehouse", "replenishment_remark"}, 92},
 };
@@ -114,8 +119,9 @@ TEST_F(CustomerOrderEditorTest, ARelayoutKeepsWhatWasTypedAndMakesNothing)
 
 TEST_F(CustomerOrderEditorTest, EachCargoQuantityShowsItsUnitRightBesideIt)
 {
-    for (const auto& [group, code, descr] : {std::tuple{"weight", "kg", u8"千克"}, std::tuple{"weight", "t", u8"吨"},
-                                             std::tuple{"volume", "m3", u8"立方米"}}) {
+    for (const auto& [group, code, descr] :
+         {std::tuple{"weight", "kg", u8"千克"}, std::tuple{"weight", "t", u8"吨"},
+          std::tuple{"volume", "m3", u8"立方米"}}) {
         CAPPParamItem* units = login->constantsTree->FindChild(group);
         if (units == nullptr)
             units = login->constantsTree->AddArray(group);
@@ -237,7 +243,9 @@ TEST_F(CustomerOrderEditorTest, AClosedOrderIsLockedForAccountsOtherThanTheCompa
         editor->UpdateButtons();
         const auto state = [&](int id) {
             CControlItem* button = editor->FindItemById(id);
-            return button != nullptr && button->window != nullptr && button->window->IsWindowEnabled() ? "on" : "off";
+            return button != nullptr && button->window != nullptr && button->window->IsWindowEnabled()
+                       ? "on"
+                       : "off";
         };
         EXPECT_EQ(state(1938), c.modify) << c.account;
         EXPECT_EQ(std::string(state(1900)), "on") << c.account;
@@ -279,18 +287,20 @@ TEST_F(CustomerOrderEditorTest, CopyNewStartsADraftWithoutTheFlagsOfTheOrderItCo
     const struct {
         const char* name;
         const char* value;
-    } loaded[] = {{"id", "66006"},          {"number", "DD26121006"}, {"customer_name", "C"},
-                  {"is_verified", "1"},     {"is_closed", "1"},       {"is_invalid", "0"},
-                  {"is_done", "1"},         {"statement_number", "ST1"}, {"verifier", "V"},
-                  {"verified_date", "2026-12-12"}, {"freight", "540"}, {"order_state", "done"}};
+    } loaded[] = {{"id", "66006"},        {"number", "DD26121006"},
+                  {"customer_name", "C"}, {"is_verified", "1"},
+                  {"is_closed", "1"},     {"is_invalid", "0"},
+                  {"is_done", "1"},       {"statement_number", "ST1"},
+                  {"verifier", "V"},      {"verified_date", "2026-12-12"},
+                  {"freight", "540"},     {"order_state", "done"}};
     for (const auto& field : loaded)
         editor->m_record.SetValue(field.name, field.value);
     editor->OnCopyNew(0, 1557);
     EXPECT_EQ(editor->m_record.GetValue("id"), "0");
     EXPECT_EQ(editor->m_record.GetValue("order_state"), "draft");
     EXPECT_EQ(editor->m_record.GetValue("customer_name"), "C");
-    for (const char* name : {"number", "is_verified", "is_closed", "is_invalid", "is_done", "statement_number",
-                             "verifier", "verified_date", "freight"})
+    for (const char* name : {"number", "is_verified", "is_closed", "is_invalid", "is_done",
+                             "statement_number", "verifier", "verified_date", "freight"})
         EXPECT_TRUE(editor->m_record.GetValue(name).IsEmpty()) << name;
     EXPECT_EQ(editor->m_editNew, 1);
     editor->DestroyWindow();

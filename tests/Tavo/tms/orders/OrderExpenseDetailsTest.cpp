@@ -67,8 +67,8 @@ TEST_F(CustomerOrderExpenseDetailsTest, LoadsTheOrdersExpensesInChunksUpToTheCap
         CMyListCtrl* grid = details->GetMainListControl();
         ASSERT_NE(grid, nullptr);
         const auto asked = [&] { return fake.CallsTo("/api/queryRZOrderExpense").size() - before; };
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return asked() >= c.requests && grid->GetItemCount() == c.shown; },
-                                              60000));
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] { return asked() >= c.requests && grid->GetItemCount() == c.shown; }, 60000));
         EXPECT_TRUE(WaitUntilDone());
         EXPECT_EQ(asked(), c.requests);
         EXPECT_EQ(grid->GetItemCount(), c.shown);

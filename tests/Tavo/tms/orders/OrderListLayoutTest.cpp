@@ -71,7 +71,7 @@ TEST_F(CustomerOrderLayoutTest, NoButtonOfTheQueryOrCaptionRowCoversAnother)
         {"CRZTMSOrderMgSubDlg", 1000, 0},         {"CRZTMSOrderMgSubDlg", 1340, 0},
         {"CRZTMSOrderMgSubDlg", 1574, 0},         {"CRZTMSOrderMgSubDlg", kWidePage, 0},
         {"CRZTMSOrderMgSubDlg", 1340, 1},         {"CRZTMSOrderMgSubDlg", 1516, 1},
-        {"CRZTMSOrderMgSubDlg", kWidePage, 1},      {"CRZTMSOrderMgSubDlg", 1340, 2},
+        {"CRZTMSOrderMgSubDlg", kWidePage, 1},    {"CRZTMSOrderMgSubDlg", 1340, 2},
         {"CRZTMSOrderMgSubDlg", 1574, 2},         {"CRZTMSOrderExpensesMgSubDlg", 1000, 0},
         {"CRZTMSOrderExpensesMgSubDlg", 1340, 1}, {"CRZTMSOrderExpensesMgSubDlg", 1516, 1},
         {"CRZTMSOrderExpensesMgSubDlg", 1340, 2}, {"CRZTMSOrderIncomeMgSubDlg", 1000, 0},
@@ -95,7 +95,8 @@ TEST_F(CustomerOrderLayoutTest, NoButtonOfTheQueryOrCaptionRowCoversAnother)
         std::vector<std::string> excel;
         for (const OrderShownButton& button : buttons) {
             // The Excel buttons show at any width, never past the grid's right edge, out of sight.
-            if (button.caption == "EXCEL导入" || button.caption == "导出EXCEL" || button.caption == "模版管理") {
+            if (button.caption == "EXCEL导入" || button.caption == "导出EXCEL" ||
+                button.caption == "模版管理") {
                 excel.push_back(button.caption);
                 EXPECT_LE(button.box.right, list->value_rc.right) << button.caption;
             }

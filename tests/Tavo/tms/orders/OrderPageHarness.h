@@ -3,11 +3,11 @@
 // whose rights and account type the tests set, with helpers that tick rows and read the buttons
 // and the row menu.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/orders/RZTMSOrderMgSubDlg.h"
 #include "platform/windows/Menu.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include <map>
@@ -53,11 +53,11 @@ class CustomerOrderPageTest : public TmsListPageTest
     }
     void GrantAll()
     {
-        for (const char* right : {"rz_order_new", "rz_order_invalid", "rz_order_delete", "rz_order_verify",
-                                  "rz_order_unverify", "rz_order_inwarehouse", "rz_order_outwarehouse",
-                                  "rz_order_fee_update", "rz_order_expense_new", "rz_order_accept",
-                                  "rz_order_unaccept", "rz_order_reject", "rz_order_done", "rz_order_undone",
-                                  "rz_order_translate"})
+        for (const char* right :
+             {"rz_order_new", "rz_order_invalid", "rz_order_delete", "rz_order_verify", "rz_order_unverify",
+              "rz_order_inwarehouse", "rz_order_outwarehouse", "rz_order_fee_update", "rz_order_expense_new",
+              "rz_order_accept", "rz_order_unaccept", "rz_order_reject", "rz_order_done", "rz_order_undone",
+              "rz_order_translate"})
             env.Grant(right);
     }
     // rows < 0: the page as laid out, without waiting for its rows.
@@ -68,7 +68,8 @@ class CustomerOrderPageTest : public TmsListPageTest
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
         if (rows >= 0) {
-            EXPECT_TRUE(platform::test::PumpUntil([&] { return Grid(*page)->GetItemCount() == rows; }, 30000));
+            EXPECT_TRUE(
+                platform::test::PumpUntil([&] { return Grid(*page)->GetItemCount() == rows; }, 30000));
         }
         EXPECT_TRUE(WaitUntilDone());
         return page;
@@ -133,7 +134,8 @@ class CustomerOrderPageTest : public TmsListPageTest
         if (calls.empty())
             return ids;
         const std::string& json = calls.back().json;
-        for (size_t at = json.find("\"id\":\""); at != std::string::npos; at = json.find("\"id\":\"", at + 1)) {
+        for (size_t at = json.find("\"id\":\""); at != std::string::npos;
+             at = json.find("\"id\":\"", at + 1)) {
             const size_t start = at + 6;
             ids.push_back(json.substr(start, json.find('"', start) - start));
         }

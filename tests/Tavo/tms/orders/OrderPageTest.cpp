@@ -110,7 +110,8 @@ TEST_F(CustomerOrderPageTest, StateActionsPostOnlyRowsInTheirStatesWithTheirBran
     page->OnCommandId(0, 32920);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/acceptRZOrder").empty(); }, 5000));
     EXPECT_EQ(SentIds("/api/acceptRZOrder"), std::vector<std::string>({"66001"}));
-    EXPECT_NE(fake.CallsTo("/api/acceptRZOrder").back().json.find(R"("department_id":"7")"), std::string::npos);
+    EXPECT_NE(fake.CallsTo("/api/acceptRZOrder").back().json.find(R"("department_id":"7")"),
+              std::string::npos);
     // Nothing in the state: nothing is sent, nothing asked.
     Tick(*page, {"DD26121005"});
     page->OnCommandId(0, 32921);
@@ -128,11 +129,12 @@ TEST_F(CustomerOrderPageTest, RowsWithoutAPositiveIdAreNeverSent)
 {
     GrantAll();
     fake.ServePath("/api/queryRZOrder", [](const CAPPParamItem&) {
-        return std::string(R"({"code":"0","items":[)"
-                           R"({"id":"0","number":"N0","order_state":"accepted","is_verified":"0"},)"
-                           R"({"id":"","number":"N1","order_state":"accepted","is_verified":"0"},)"
-                           R"({"id":"12x","number":"N2","order_state":"done","is_verified":"0"},)"
-                           R"({"id":"31","number":"N3","order_state":"accepted","is_verified":"0","department_id":"0"}]})");
+        return std::string(
+            R"({"code":"0","items":[)"
+            R"({"id":"0","number":"N0","order_state":"accepted","is_verified":"0"},)"
+            R"({"id":"","number":"N1","order_state":"accepted","is_verified":"0"},)"
+            R"({"id":"12x","number":"N2","order_state":"done","is_verified":"0"},)"
+            R"({"id":"31","number":"N3","order_state":"accepted","is_verified":"0","department_id":"0"}]})");
     });
     for (const char* path : {"/api/doneRZOrder", "/api/verifyRZOrder", "/api/translateRZOrder"})
         fake.ServePath(path, [](const CAPPParamItem&) { return std::string(R"({"code":"0","items":[]})"); });
@@ -164,7 +166,8 @@ TEST_F(CustomerOrderPageTest, BatchInvalidateSendsOnlyTheRejectedRowsAfterTheQue
     ASSERT_EQ(ButtonState(*page, 1450), "on");
     AnswerQuestion(true);
     page->OnCommandId(0, 1450);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/invalidRZOrder").empty(); }, 5000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/invalidRZOrder").empty(); }, 5000));
     EXPECT_EQ(questions, std::vector<std::string>({"您确认要【作废】所选的1条记录吗？"}));
     EXPECT_EQ(SentIds("/api/invalidRZOrder"), std::vector<std::string>({"66007"}));
     page->DestroyWindow();
@@ -178,7 +181,8 @@ TEST_F(CustomerOrderPageTest, UnverifyOfTheCurrentRowSendsItWithTheSessionsBranc
     // A verified order: the service unverifies no other.
     MakeCurrent(*page, "DD26121011");
     page->OnCommandId(0, 1544);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/unverifyRZOrder").empty(); }, 5000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/unverifyRZOrder").empty(); }, 5000));
     const std::string json = fake.CallsTo("/api/unverifyRZOrder").back().json;
     EXPECT_NE(json.find(R"("id":"66011")"), std::string::npos) << json;
     EXPECT_NE(json.find(R"("department_id":"12")"), std::string::npos) << json;

@@ -9,8 +9,8 @@
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/tms/ordertasks/RZTMSTOrderTaskMgSubDlg.h"
-#include "src/numbers/FixedPoint.h"
 #include "src/json/Json.h"
+#include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
@@ -24,8 +24,8 @@ namespace
 {
 
 constexpr const char* kOrderTaskListRights[] = {
-    "order_task_invalid", "order_task_delete",   "order_task_depart",     "order_task_undepart",
-    "track_new",          "order_task_arrived",  "order_task_unarrived",  "order_task_fee_update",
+    "order_task_invalid", "order_task_delete",  "order_task_depart",    "order_task_undepart",
+    "track_new",          "order_task_arrived", "order_task_unarrived", "order_task_fee_update",
     "order_task_verify",  "order_task_unverify"};
 
 constexpr int kOrderTaskButtons[] = {1977, 1903, 1451, 1452, 1910, 1921, 1922, 1360, 1361, 1548, 1544};
@@ -61,7 +61,8 @@ class OrderTaskListTest : public TOrderPageTest
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1500, 640);
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 8; }, 10000));
+            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 8; },
+            10000));
         EXPECT_TRUE(WaitUntilDone());
         return page;
     }
@@ -83,7 +84,7 @@ class OrderTaskListTest : public TOrderPageTest
             const CControlItem* button = page.FindItemById(id);
             states[id] = button == nullptr || button->window == nullptr ? "absent"
                          : button->window->IsWindowEnabled()            ? "on"
-                                                                         : "off";
+                                                                        : "off";
         }
         return states;
     }
@@ -114,7 +115,10 @@ TEST_F(OrderTaskListTest, ButtonsFollowTheStatesOfTheActingRows)
         {"nothing chosen", {}, nullptr, {1360}},
         {"one loaded, unverified", {}, "57001", {1977, 1451, 1910, 1548, 1360}},
         // Working and verified, arrived and verified, invalid.
-        {"three ticked", {"57003", "57004", "57006"}, nullptr, {1977, 1452, 1921, 1922, 1903, 1548, 1544, 1910, 1360}},
+        {"three ticked",
+         {"57003", "57004", "57006"},
+         nullptr,
+         {1977, 1452, 1921, 1922, 1903, 1548, 1544, 1910, 1360}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -202,7 +206,8 @@ TEST_F(OrderTaskListTest, FeeSaveSendsTheEditedRowsOnlyAndTheCarrierNumberKeepsT
     EXPECT_EQ(grid->GetItemTextByName(RowOfTask(*page, "57005"), "r_total_fee"), before);
     Edit(*page, "57002", "r_freight", "1300");
     page->OnCommandId(0, 1361);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/OrderTask/fee/update").empty(); }, 20000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return !fake.CallsTo("/api/v1/OrderTask/fee/update").empty(); }, 20000));
     CAPPParamItem sent;
     const std::string json = fake.CallsTo("/api/v1/OrderTask/fee/update").back().json;
     ASSERT_TRUE(ParseJsonText(&sent, json.c_str(), static_cast<int>(json.size())));

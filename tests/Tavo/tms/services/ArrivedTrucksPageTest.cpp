@@ -85,7 +85,8 @@ TEST_F(ArrivedTrucksPage, ButtonsFollowTheStatesAndTheCollectFreight)
     for (const ButtonCase& c : cases) {
         CurrentId(*page, c.current);
         TickIds(*page, c.ticked);
-        EXPECT_EQ(EnabledOf(*page, {1910, 1921, 1922, 1810, 1811, 1812}), c.enabled) << (c.current ? c.current : "none");
+        EXPECT_EQ(EnabledOf(*page, {1910, 1921, 1922, 1810, 1811, 1812}), c.enabled)
+            << (c.current ? c.current : "none");
     }
 }
 
@@ -94,7 +95,8 @@ TEST_F(ArrivedTrucksPage, ArrivalOfTheCurrentTruckGoesThroughTheArrivalDialog)
     auto page = OpenTrucks();
     RecordDialogs({"CArrivedConfirmDlg"});
     unloadingPoints = {"HZ"};
-    platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(1); });
+    platform::test::PushModalAction(
+        [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(1); });
     CurrentId(*page, "52004");
     page->SendMessage(WM_COMMAND, MAKEWPARAM(1921, BN_CLICKED), 0);
     ASSERT_TRUE(AwaitPost("/api/arrivedInboundRZTransportOrder"));
@@ -111,7 +113,11 @@ TEST_F(ArrivedTrucksPage, ArrivalOfTheCurrentTruckGoesThroughTheArrivalDialog)
     EXPECT_TRUE(has("arrived_time=" + std::string(confirmedTime.str())));
     // The service's answer moves the row to arrived.
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return page->GetMainListControl()->GetItemData(RowWith(*page, "id", "52004"))->GetValue("transport_order_state") == "arrived"; },
+        [&] {
+            return page->GetMainListControl()
+                       ->GetItemData(RowWith(*page, "id", "52004"))
+                       ->GetValue("transport_order_state") == "arrived";
+        },
         30000));
     // Neither the page's table nor the destination event is announced for an arrival.
     for (const auto& event : tms.published) {
@@ -124,7 +130,8 @@ TEST_F(ArrivedTrucksPage, TickedTrucksArriveAndCancelOnlyInTheirStates)
 {
     auto page = OpenTrucks();
     RecordDialogs({"CArrivedConfirmDlg"});
-    platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(1); });
+    platform::test::PushModalAction(
+        [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(1); });
     // Two on the road (one without an unloading station) and one arrived.
     TickIds(*page, {"52001", "52002", "52003"});
     page->SendMessage(WM_COMMAND, MAKEWPARAM(1921, BN_CLICKED), 0);
@@ -156,7 +163,9 @@ TEST_F(ArrivedTrucksPage, ACommandWithoutTheRightOfItsButtonRunsNothing)
     const struct {
         const char* current;
         int command;
-    } cases[] = {{"52004", kCmdConfirmArrival}, {"52003", kCmdCancelArrival}, {"52001", kCmdWriteOffCollect},
+    } cases[] = {{"52004", kCmdConfirmArrival},
+                 {"52003", kCmdCancelArrival},
+                 {"52001", kCmdWriteOffCollect},
                  {"52001", kCmdSettleCollect}};
     for (const auto& c : cases) {
         CurrentId(*page, c.current);
@@ -175,7 +184,8 @@ TEST_F(ArrivedTrucksPage, TheButtonsCloseUpWhereTheirRowDoesNotFitThePage)
 {
     auto page = OpenTrucks();
     const auto gapAfterArrival = [&] {
-        return page->FindItemById(kCmdCancelArrival)->name_rc.left - page->FindItemById(kCmdConfirmArrival)->name_rc.right;
+        return page->FindItemById(kCmdCancelArrival)->name_rc.left -
+               page->FindItemById(kCmdConfirmArrival)->name_rc.right;
     };
     const struct {
         int width;

@@ -3,14 +3,14 @@
 // its own outcome (done, the service's refusal, no number, unreadable, refused connection,
 // time-out, cut connection, error reply) while the run goes on to the next file.
 
+#include "Tavo/tms/services/BatchUploadFileDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/ProgramResources.h"
 #include "Tavo/core/Session.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/store/EntryPoints.h"
-#include "Tavo/tms/services/BatchUploadFileDlg.h"
 #include "platform/system/SysTime.h"
 #include "platform/testing/TestSeams.h"
 #include "src/crypto/MD5Builder.h"
@@ -90,7 +90,10 @@ class BatchUploadFileDlgTest : public ::testing::Test
     {
         std::ofstream(folder.File(name), std::ios::binary) << bytes;
     }
-    std::string UploadUrl() const { return "http://127.0.0.1:" + std::to_string(fake.Port()) + "/api/uploadfile"; }
+    std::string UploadUrl() const
+    {
+        return "http://127.0.0.1:" + std::to_string(fake.Port()) + "/api/uploadfile";
+    }
     void Open(const std::string& url, const char* orderId = nullptr, const char* type = "rz_receipt")
     {
         dialog = std::make_unique<CBatchUploadFileDlg>(nullptr);
@@ -173,7 +176,7 @@ TEST_F(BatchUploadFileDlgTest, NumbersAreCutAtTheLastSplitText)
         const char* file;
         const char* number;
     } cases[] = {{"_", "SO123_1.jpg", "SO123"}, {"_", "SO123.jpg", "SO123"}, {"_", "a_b_c.jpg", "a_b"},
-                 {"", "SO.123.jpg", "SO.123"},   {"_", " _1.jpg", ""},          {"-", "nosplit", "nosplit"},
+                 {"", "SO.123.jpg", "SO.123"},  {"_", " _1.jpg", ""},        {"-", "nosplit", "nosplit"},
                  {"_", " SO9 _2.pdf", "SO9"}};
     for (const auto& c : cases) {
         split->SetValue(c.split);
@@ -231,14 +234,15 @@ TEST_F(BatchUploadFileDlgTest, EachFileEndsItsRowAndTheRunGoesOn)
         EXPECT_EQ(call.query.at("type"), "rz_receipt");
         EXPECT_EQ(call.query.at("username"), "demo");
         // Signed over the raw values, as the host checks it.
-        EXPECT_EQ(call.result, BatchTestMd5(call.query.at("number") + "12rz_receiptdemo" + call.query.at("key") +
-                                            BatchTestMd5("demo123")));
+        EXPECT_EQ(call.result, BatchTestMd5(call.query.at("number") + "12rz_receiptdemo" +
+                                            call.query.at("key") + BatchTestMd5("demo123")));
     }
     std::sort(numbers.begin(), numbers.end());
     EXPECT_EQ(numbers, (std::vector<std::string>{"SO+2 &x=1", "SO1", "SO3"}));
     size_t encoded = 0;
     for (const HttpRecorded& request : requests)
-        encoded += request.head.find("2%20%26x%3D1&site_id=12&type=rz_receipt&username=demo&key=") != std::string::npos;
+        encoded += request.head.find("2%20%26x%3D1&site_id=12&type=rz_receipt&username=demo&key=") !=
+                   std::string::npos;
     EXPECT_EQ(encoded, 1U) << "the values that would change the address are encoded";
     EXPECT_EQ(dialog->FindItemById(kCmdUploadPictures)->window->IsWindowEnabled(), TRUE)
         << "a finished run can be repeated";
@@ -303,7 +307,8 @@ struct BatchFaultCase {
     const char* shown; // GBK; "%s" stands for the host and port of the upload address
 };
 
-class BatchUploadFaultTest : public BatchUploadFileDlgTest, public ::testing::WithParamInterface<BatchFaultCase>
+class BatchUploadFaultTest : public BatchUploadFileDlgTest,
+                             public ::testing::WithParamInterface<BatchFaultCase>
 {
 };
 
@@ -327,12 +332,13 @@ TEST_P(BatchUploadFaultTest, EndsTheRowAndTheNextFileGoesUp)
     EXPECT_EQ(Finish(), (std::vector<std::string>{shown, "完成"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, BatchUploadFaultTest,
-                         ::testing::Values(BatchFaultCase{"TimeOut", FakeFault::Silent, "请求超时"},
-                                           BatchFaultCase{"CutConnection", FakeFault::CutConnection, "上传失败：连接中断（%s）"},
-                                           BatchFaultCase{"ErrorReply", FakeFault::ServiceError, "internal error"},
-                                           BatchFaultCase{"NotJson", FakeFault::Malformed, "上传失败：服务器的回复无法识别"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BatchUploadFaultTest,
+    ::testing::Values(BatchFaultCase{"TimeOut", FakeFault::Silent, "请求超时"},
+                      BatchFaultCase{"CutConnection", FakeFault::CutConnection, "上传失败：连接中断（%s）"},
+                      BatchFaultCase{"ErrorReply", FakeFault::ServiceError, "internal error"},
+                      BatchFaultCase{"NotJson", FakeFault::Malformed, "上传失败：服务器的回复无法识别"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BatchUploadFileDlgTest, ARefusedConnectionEndsEveryRowAndTheRun)
 {
@@ -376,7 +382,8 @@ TEST(BatchUploadProgressTest, PercentOfTheTotal)
     const struct {
         long long done, total;
         const char* text;
-    } cases[] = {{0, 0, "0%"}, {50, 0, "0%"}, {1, 3, "33%"}, {3, 3, "100%"}, {9, 3, "100%"}, {5000000000LL, 10000000000LL, "50%"}};
+    } cases[] = {{0, 0, "0%"},   {50, 0, "0%"},  {1, 3, "33%"},
+                 {3, 3, "100%"}, {9, 3, "100%"}, {5000000000LL, 10000000000LL, "50%"}};
     for (const auto& c : cases)
         EXPECT_EQ(CBatchUploadFileDlg::ProgressText(c.done, c.total), c.text) << c.done << "/" << c.total;
 }

@@ -3,8 +3,8 @@
 // request naming a note the store lacks or missing what it needs is refused whole.
 
 #include "tests/support/FakeService.h"
-#include "tests/support/StandInAnswer.h"
 #include "tests/support/FakeServiceBoardNotes.h"
+#include "tests/support/StandInAnswer.h"
 
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
@@ -32,15 +32,17 @@ std::vector<std::string> Each(const std::string& answer, const char* field)
 TEST(BoardNotesStandInTest, ANoteIsListedWithItsWaybillAndARemarkIsOnePerBranch)
 {
     FakeService fake;
-    const std::string made =
-        StandInAnswer(fake, "/api/insertSOrderNote",
-            R"({"items":[{"shipping_order_id":"61002","department_id":"12","level":"1","remark":"fragile"}]})");
+    const std::string made = StandInAnswer(
+        fake, "/api/insertSOrderNote",
+        R"({"items":[{"shipping_order_id":"61002","department_id":"12","level":"1","remark":"fragile"}]})");
     EXPECT_EQ(Each(made, "id"), (std::vector<std::string>{"530004"}));
     EXPECT_EQ(Each(StandInAnswer(fake, "/api/querySOrderNote", R"({"shipping_order_id":"61002"})"), "id"),
               (std::vector<std::string>{"530003", "530004"}));
-    (void)StandInAnswer(fake, "/api/updateSOrderNote", R"({"items":[{"id":"530004","remark":"fragile, keep dry"}]})");
+    (void)StandInAnswer(fake, "/api/updateSOrderNote",
+                        R"({"items":[{"id":"530004","remark":"fragile, keep dry"}]})");
     (void)StandInAnswer(fake, "/api/deleteSOrderNote", R"({"items":[{"id":"530001"}]})");
-    EXPECT_EQ(Each(StandInAnswer(fake, "/api/querySOrderNote", R"({"shipping_order_id":"61002"})"), "remark").back(),
+    EXPECT_EQ(Each(StandInAnswer(fake, "/api/querySOrderNote", R"({"shipping_order_id":"61002"})"), "remark")
+                  .back(),
               "fragile, keep dry");
     EXPECT_EQ(Each(StandInAnswer(fake, "/api/querySOrderNote", R"({"shipping_order_id":"61001"})"), "id"),
               (std::vector<std::string>{"530002"}));
@@ -49,15 +51,17 @@ TEST(BoardNotesStandInTest, ANoteIsListedWithItsWaybillAndARemarkIsOnePerBranch)
               (std::vector<std::string>{"530004"}));
 
     (void)StandInAnswer(fake, "/api/updateConsignorRemark",
-              R"({"items":[{"consignor_name":"ACME","department_id":"12","remark":"cash only"}]})");
+                        R"({"items":[{"consignor_name":"ACME","department_id":"12","remark":"cash only"}]})");
     (void)StandInAnswer(fake, "/api/updateConsignorRemark",
-              R"({"items":[{"consignor_name":"ACME","department_id":"12","remark":"monthly"}]})");
-    EXPECT_EQ(Each(StandInAnswer(fake, "/api/queryConsignorRemark", R"({"consignor_name":"ACME","department_id":"12"})"),
+                        R"({"items":[{"consignor_name":"ACME","department_id":"12","remark":"monthly"}]})");
+    EXPECT_EQ(Each(StandInAnswer(fake, "/api/queryConsignorRemark",
+                                 R"({"consignor_name":"ACME","department_id":"12"})"),
                    "remark"),
               (std::vector<std::string>{"monthly"}));
-    EXPECT_TRUE(
-        Each(StandInAnswer(fake, "/api/queryConsignorRemark", R"({"consignor_name":"ACME","department_id":"13"})"), "remark")
-            .empty());
+    EXPECT_TRUE(Each(StandInAnswer(fake, "/api/queryConsignorRemark",
+                                   R"({"consignor_name":"ACME","department_id":"13"})"),
+                     "remark")
+                    .empty());
 }
 
 TEST(BoardNotesStandInTest, ARequestForANoteTheStoreLacksOrWithoutWhatItNeedsIsRefusedWhole)

@@ -6,9 +6,9 @@
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/tms/services/RZTMSCustomerPickupDlg.h"
-#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
 #include <map>
 #include <string>
@@ -25,7 +25,8 @@ class CustomerPickupDialog : public WaybillOpsTest
         for (const char* path : {"/api/queryRZSOrder", "/api/queryDCSOrder"}) {
             fake.ServePath(path, [this](const CAPPParamItem& params) {
                 return std::string(R"({"code":"0","items":[{"id":")") + params.GetChildValue("id") +
-                       R"(","department_id":")" + waybillDepartment + R"(","number":"HZ2612150021","shipping_order_state":"waiting",)"
+                       R"(","department_id":")" + waybillDepartment +
+                       R"(","number":"HZ2612150021","shipping_order_state":"waiting",)"
                        R"("consignee_name":"Suzhou Hualian","piece":"6","collect":"360","collection_fee":"2000",)"
                        R"("number_of_receipt":"2","receipt_signed_date":"2026-12-16","number_of_signed":"1"}],)"
                        R"("offset":"0","rows":"1","total":"1"})";
@@ -45,7 +46,8 @@ class CustomerPickupDialog : public WaybillOpsTest
         ApplyDialogOpenArgs(*dialog, args);
         dialog->m_dcMode = dcMode;
         EXPECT_TRUE(dialog->Create(CRZTMSCustomerPickupDlg::kEmptyTemplate, &host));
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return Field(*dialog, "number") == "HZ2612150021"; }, 30000));
+        EXPECT_TRUE(
+            platform::test::PumpUntil([&] { return Field(*dialog, "number") == "HZ2612150021"; }, 30000));
         Settle();
         return dialog;
     }
@@ -138,7 +140,8 @@ TEST_F(CustomerPickupDialog, TheTakeIsPostedForTheBranchThatHandsTheGoodsOver)
     for (const auto& [field, value] : expected) {
         const CAPPParamItem* sent = take.FindChild(field.c_str());
         EXPECT_TRUE(sent != nullptr && sent->value == value)
-            << field << ": " << (sent != nullptr ? sent->value.str() : std::string("<absent>")) << " in " << json;
+            << field << ": " << (sent != nullptr ? sent->value.str() : std::string("<absent>")) << " in "
+            << json;
     }
 }
 
@@ -148,7 +151,10 @@ TEST_F(CustomerPickupDialog, PickingAReceiverFillsTheIdNumberAndTypingKeepsIt)
     CControlItem* signer = dialog->FindItemIn(dialog->m_tableName, "receipt_signer");
     ASSERT_NE(signer, nullptr);
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return signer->window != nullptr && static_cast<CMyComboBox*>(signer->window)->GetCount() == 3; }, 30000));
+        [&] {
+            return signer->window != nullptr && static_cast<CMyComboBox*>(signer->window)->GetCount() == 3;
+        },
+        30000));
     CControlItem* idNumber = dialog->FindItemIn(dialog->m_tableName, "receipt_signer_idnumber");
     // The control id the window of the field carries in the program.
     if (signer->id == 0)
@@ -172,7 +178,8 @@ TEST_F(CustomerPickupDialog, ViewModeShowsTheSigningAndCanNeverPostATake)
     EXPECT_FALSE(fake.CallsTo("/api/queryDCSOrder").empty());
     EXPECT_EQ(Field(*dialog, "op_date"), "2026-12-16");
     EXPECT_EQ(Field(*dialog, "number_of_op"), "1");
-    for (const char* field : {"r_c_collect", "r_c_collection_fee", "number_of_op", "receipt_signer", "op_date"})
+    for (const char* field :
+         {"r_c_collect", "r_c_collection_fee", "number_of_op", "receipt_signer", "op_date"})
         EXPECT_TRUE(ReadOnly(*dialog, field)) << field;
     EXPECT_FALSE(Enabled(*dialog, 1901));
     // The receivers are loaded for a take only.

@@ -12,9 +12,9 @@ namespace
 
 constexpr int kDamagedRows = 8;
 constexpr int kDamagedButtonIds[] = {1977, 1903, 1548, 1544, 1439, 1440, 1441, 1442, 1443, 1444};
-constexpr const char* kDamagedRights[] = {"rz_damaged_invalid", "rz_damaged_delete",   "rz_damaged_verify",
-                                          "rz_damaged_unverify", "rz_damaged_repair",  "rz_damaged_unrepair",
-                                          "rz_damaged_back",    "rz_damaged_unback",   "rz_damaged_claim",
+constexpr const char* kDamagedRights[] = {"rz_damaged_invalid",  "rz_damaged_delete", "rz_damaged_verify",
+                                          "rz_damaged_unverify", "rz_damaged_repair", "rz_damaged_unrepair",
+                                          "rz_damaged_back",     "rz_damaged_unback", "rz_damaged_claim",
                                           "rz_damaged_unclaim"};
 
 class DamagedPage : public WaybillOpsTest
@@ -69,17 +69,16 @@ TEST_P(DamagedButtons, FollowTheCurrentRecordsStateAndProcessing)
     EXPECT_EQ(EnabledButtons(*page), GetParam().enabled);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    States, DamagedButtons,
-    ::testing::Values(DamagedStateCase{nullptr, {}},
-                      DamagedStateCase{"7301", {1977, 1548}},       // waiting
-                      DamagedStateCase{"7302", {1544, 1439}},       // verified, repair
-                      DamagedStateCase{"7303", {1544, 1441}},       // verified, back
-                      DamagedStateCase{"7304", {1544, 1443}},       // verified, claim
-                      DamagedStateCase{"7305", {1440}},             // done, repair
-                      DamagedStateCase{"7306", {1442}},             // done, back
-                      DamagedStateCase{"7307", {1444}},             // done, claim
-                      DamagedStateCase{"7308", {1903}}));           // waiting but invalidated
+INSTANTIATE_TEST_SUITE_P(States, DamagedButtons,
+                         ::testing::Values(DamagedStateCase{nullptr, {}},
+                                           DamagedStateCase{"7301", {1977, 1548}}, // waiting
+                                           DamagedStateCase{"7302", {1544, 1439}}, // verified, repair
+                                           DamagedStateCase{"7303", {1544, 1441}}, // verified, back
+                                           DamagedStateCase{"7304", {1544, 1443}}, // verified, claim
+                                           DamagedStateCase{"7305", {1440}},       // done, repair
+                                           DamagedStateCase{"7306", {1442}},       // done, back
+                                           DamagedStateCase{"7307", {1444}},       // done, claim
+                                           DamagedStateCase{"7308", {1903}}));     // waiting but invalidated
 
 TEST_F(DamagedPage, TheToolbarHoldsOnlyTheButtonsOfTheUsersRights)
 {
@@ -139,11 +138,10 @@ TEST_P(DamagedLayout, TheThirdPartyRightChangesColumnsRangeAndQueryType)
     EXPECT_EQ(page->m_queryType.str(), c.queryType);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rights, DamagedLayout,
-                         ::testing::Values(DamagedLayoutCase{false, {"accept_date", "number"}, "order_time",
-                                                             "受理日期从:", ""},
-                                           DamagedLayoutCase{true, {"order_time"}, "accept_date", "下单日期从:",
-                                                             "3PL"}));
+INSTANTIATE_TEST_SUITE_P(
+    Rights, DamagedLayout,
+    ::testing::Values(DamagedLayoutCase{false, {"accept_date", "number"}, "order_time", "受理日期从:", ""},
+                      DamagedLayoutCase{true, {"order_time"}, "accept_date", "下单日期从:", "3PL"}));
 
 TEST_F(DamagedPage, ABatchTakesOnlyTheRowsTheCommandAdmits)
 {
@@ -192,7 +190,11 @@ TEST_F(DamagedPage, WithNothingTickedTheCurrentRowAloneIsTestedAndADeclinedQuest
     EXPECT_EQ(SentIds("/api/invalidRZDamaged"), (std::vector<std::string>{"7301"}));
     // The service's answer moves the row: now only 删除 is offered.
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return page->GetMainListControl()->GetItemData(RowWith(*page, "id", "7301"))->GetValue("is_invalid") == "1"; },
+        [&] {
+            return page->GetMainListControl()
+                       ->GetItemData(RowWith(*page, "id", "7301"))
+                       ->GetValue("is_invalid") == "1";
+        },
         30000));
     page->UpdateButtons();
     EXPECT_EQ(EnabledButtons(*page), (std::vector<int>{1903}));
@@ -247,12 +249,19 @@ TEST_P(DamagedVerify, TakesOnlyTheTickedRowsTheStepAdmits)
 INSTANTIATE_TEST_SUITE_P(
     Menu, DamagedVerify,
     ::testing::Values(
-        DamagedVerifyCase{32929, {"7301", "7305", "7308"}, "/api/verifyRZDamaged", {"7301"},
+        DamagedVerifyCase{32929,
+                          {"7301", "7305", "7308"},
+                          "/api/verifyRZDamaged",
+                          {"7301"},
                           "您确认要对1条货损记录进行【审核】操作吗？"},
-        DamagedVerifyCase{32929, {"7305", "7308"}, "/api/verifyRZDamaged", {},
-                          "所选的货损记录都不能进行【审核】操作！"},
-        DamagedVerifyCase{1548, {"7308"}, "/api/verifyRZDamaged", {}, "所选的货损记录都不能进行【审核】操作！"},
-        DamagedVerifyCase{32930, {"7302", "7305", "7308"}, "/api/unverifyRZDamaged", {"7302"},
+        DamagedVerifyCase{
+            32929, {"7305", "7308"}, "/api/verifyRZDamaged", {}, "所选的货损记录都不能进行【审核】操作！"},
+        DamagedVerifyCase{
+            1548, {"7308"}, "/api/verifyRZDamaged", {}, "所选的货损记录都不能进行【审核】操作！"},
+        DamagedVerifyCase{32930,
+                          {"7302", "7305", "7308"},
+                          "/api/unverifyRZDamaged",
+                          {"7302"},
                           "您确认要对1条货损记录进行【取消审核】操作吗？"}));
 
 TEST_F(DamagedPage, ProcessingAndEntryDialogsOpenThroughTheSeamForTheCurrentRecord)
@@ -266,14 +275,17 @@ TEST_F(DamagedPage, ProcessingAndEntryDialogsOpenThroughTheSeamForTheCurrentReco
     page->OnListActivate(0, 0);
 
     RecordDialogs({"CRZDamagedProcessDlg", "CRZDamagedInfoDlg"});
-    platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL); });
-    platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL); });
-    platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL); });
+    platform::test::PushModalAction(
+        [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL); });
+    platform::test::PushModalAction(
+        [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL); });
+    platform::test::PushModalAction(
+        [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL); });
     page->SendMessage(WM_COMMAND, 33236, 0);
     page->SendMessage(WM_COMMAND, MAKEWPARAM(1441, BN_CLICKED), 0);
     page->OnListActivate(0, 0);
     ASSERT_EQ(OpenedNames(), (std::vector<std::string>{"CRZDamagedProcessDlg", "CRZDamagedProcessDlg",
-                                                        "CRZDamagedInfoDlg"}));
+                                                       "CRZDamagedInfoDlg"}));
     EXPECT_EQ(opened[0].args.mode, 3);
     EXPECT_EQ(opened[1].args.mode, 2);
     for (const OpenedDialog& dialog : opened)

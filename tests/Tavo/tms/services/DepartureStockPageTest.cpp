@@ -40,7 +40,8 @@ class DepartureStockPage : public WaybillOpsTest
             if (!params.GetChildValue(wanted.c_str()).empty()) {
                 for (size_t n = 0; n < ids.size(); ++n)
                     json += std::string(n ? "," : "") + R"({"id":")" + ids[n] + R"(","number":"HZ26121900)" +
-                            std::to_string(n) + R"(","shipping_order_state":")" + shown + R"(","dest_station":"SZ"})";
+                            std::to_string(n) + R"(","shipping_order_state":")" + shown +
+                            R"(","dest_station":"SZ"})";
             }
             return json + R"(],"offset":"0","rows":"3","total":"3"})";
         });
@@ -88,9 +89,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StockToolbarCase{"DirectVehicles", "V_DIRECT", {"rz_transport_order_new"}, {1504}, {1908}},
         StockToolbarCase{"LessThanTruckload", "LTL", {"rz_transport_order_new"}, {1908, 1504}, {}},
-        StockToolbarCase{"OutsourceOnly", "LTL", {"rz_transfer_order_out", "rz_transfer_order_new"}, {1813, 1814},
+        StockToolbarCase{"OutsourceOnly",
+                         "LTL",
+                         {"rz_transfer_order_out", "rz_transfer_order_new"},
+                         {1813, 1814},
                          {1815, 1816, 1909, 1529}},
-        StockToolbarCase{"PlainTransfer", "LTL", {"rz_transfer_order_new", "rz_customer_take"}, {1909, 1529, 1966},
+        StockToolbarCase{"PlainTransfer",
+                         "LTL",
+                         {"rz_transfer_order_new", "rz_customer_take"},
+                         {1909, 1529, 1966},
                          {1813, 1815}}),
     [](const ::testing::TestParamInfo<StockToolbarCase>& info) { return std::string(info.param.name); });
 
@@ -107,8 +114,8 @@ TEST_F(DepartureStockPage, ListQueriesAskForWaitingStockOfTheOriginWithFeesAndRe
 
 TEST_F(DepartureStockPage, ACommandWhoseRightTheUserLacksOpensNothingFromAKeyOrAPost)
 {
-    RecordDialogs({"CRZTMSTransferOrderDlg", "CRZTMSTransportOrderDlg", "CRZTMSTransportDlg", "CRZTMSDrayageOrderDlg",
-                   "CRZTMSShippingOrderDlg"});
+    RecordDialogs({"CRZTMSTransferOrderDlg", "CRZTMSTransportOrderDlg", "CRZTMSTransportDlg",
+                   "CRZTMSDrayageOrderDlg", "CRZTMSShippingOrderDlg"});
     auto page = OpenStock();
     CMyListCtrl* grid = page->GetMainListControl();
     grid->SetCurSel(0);
@@ -129,7 +136,8 @@ TEST_F(DepartureStockPage, ATransportOrderTakingListedWaybillsRemovesTheirRows)
     auto page = OpenStock();
     ServeOrderWaybills("transport_order_id", {"64002", "64004", "64007"}, "loaded");
     Announce(*page, "rz_transport_order", "52077");
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == kStockRows - 3; }, 30000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return page->GetMainListControl()->GetItemCount() == kStockRows - 3; }, 30000));
     const auto ids = ShownIds(*page);
     for (const char* gone : {"64002", "64004", "64007"})
         EXPECT_EQ(std::count(ids.begin(), ids.end(), gone), 0) << gone;
@@ -144,13 +152,15 @@ TEST_F(DepartureStockPage, ATransferOrderEventAppendsWaitingWaybillsAtTheEnd)
     auto page = OpenStock();
     ServeOrderWaybills("transfer_order_id", {"64101", "64102"}, "waiting");
     Announce(*page, "rz_transfer_order", "7001");
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == kStockRows + 2; }, 30000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return page->GetMainListControl()->GetItemCount() == kStockRows + 2; }, 30000));
     const auto ids = ShownIds(*page);
     EXPECT_EQ(ids[kStockRows], "64101");
     EXPECT_EQ(ids[kStockRows + 1], "64102");
     // The same waybills again are merged, not listed twice.
     Announce(*page, "rz_transfer_order", "7001");
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryRZSOrder").size() == 2; }, 30000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryRZSOrder").size() == 2; }, 30000));
     Settle();
     EXPECT_EQ(page->GetMainListControl()->GetItemCount(), kStockRows + 2);
 }
@@ -169,7 +179,8 @@ TEST_F(DepartureStockPage, AWaybillEventRereadsThatWaybill)
 {
     auto page = OpenStock();
     Announce(*page, "rz_shipping_order", "64003");
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryRZSOrderInventory").size() >= 2; }, 30000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return fake.CallsTo("/api/queryRZSOrderInventory").size() >= 2; }, 30000));
     EXPECT_EQ(SentValue("/api/queryRZSOrderInventory", "id", true), "64003");
 }
 
@@ -215,9 +226,9 @@ class CountingStockPage : public CRZTMSDepartureWarehouseMgSubDlg
 
 // What filling a page and merging its events cost.
 struct MergeWork {
-    size_t filled = 0;    // rows formatted by the fill
-    size_t merged = 0;    // rows formatted by the events
-    size_t changed = 0;   // event rows that stay on the page (changed in place or new)
+    size_t filled = 0;  // rows formatted by the fill
+    size_t merged = 0;  // rows formatted by the events
+    size_t changed = 0; // event rows that stay on the page (changed in place or new)
 };
 
 // Fills the page with `rows` waiting waybills, then merges rows / 4 re-read rows as the events

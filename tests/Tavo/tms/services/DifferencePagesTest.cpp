@@ -16,7 +16,8 @@ constexpr const char* kTable = CRZTMSDifferenceInfoDlg::kTable;
 class DifferencePages : public WaybillOpsTest
 {
   protected:
-    std::unique_ptr<CRZTMSDifferenceInfoDlg> OpenRecord(bool isNew, std::initializer_list<std::pair<const char*, const char*>> fields)
+    std::unique_ptr<CRZTMSDifferenceInfoDlg>
+    OpenRecord(bool isNew, std::initializer_list<std::pair<const char*, const char*>> fields)
     {
         auto dialog = std::make_unique<CRZTMSDifferenceInfoDlg>(&host);
         dialog->SetDialogSize(500, 600);
@@ -73,7 +74,8 @@ TEST_F(DifferencePages, TheListOpensNewAndStoredRecordsThroughTheSeam)
 
     RecordDialogs({"CRZTMSDifferenceInfoDlg"});
     for (int n = 0; n < 2; ++n)
-        platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL); });
+        platform::test::PushModalAction(
+            [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL); });
     page->SendMessage(WM_COMMAND, MAKEWPARAM(1900, BN_CLICKED), 0);
     CurrentId(*page, "8702");
     page->OnListActivate(0, 0);
@@ -99,7 +101,8 @@ TEST_F(DifferencePages, ANewRecordFromTheListStartsEmptyWithTodaysDates)
     const std::string today = FormatDateOffset(0);
     for (const char* dated : {"accept_date", "entry_date", "returned_date", "second_entry_date"})
         EXPECT_EQ(Field(*dialog, dated), today) << dated;
-    for (const char* empty : {"number", "po_number", "customer_name", "list_amount", "reject_reason", "remark"})
+    for (const char* empty :
+         {"number", "po_number", "customer_name", "list_amount", "reject_reason", "remark"})
         EXPECT_EQ(Field(*dialog, empty), "") << empty;
     EXPECT_EQ(Field(*dialog, "department_id"), "12");
     EXPECT_TRUE(FieldEnabled(*dialog, "list_amount"));
@@ -115,7 +118,8 @@ TEST_F(DifferencePages, ANewRecordFromAWaybillTakesItsOrderNumbersAndConsignor)
                R"("consignor_name":"Ningbo Hairun"}],"offset":"0","rows":"1","total":"1"})";
     });
     auto dialog = OpenRecord(true, {{"department_id", "12"}, {"shipping_order_id", "60004"}});
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return Field(*dialog, "customer_name") == "Ningbo Hairun"; }, 30000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return Field(*dialog, "customer_name") == "Ningbo Hairun"; }, 30000));
     EXPECT_EQ(Field(*dialog, "po_number"), "PO-88,PO-89");
     EXPECT_EQ(Field(*dialog, "number"), "HZ2612170004");
     const auto calls = fake.CallsTo("/api/queryRZSOrder");

@@ -123,7 +123,8 @@ TEST_P(QueryRowWrap, EveryCaptionAndBoxShowsWholeOnThePageOverNoOtherNorTheGrid)
         const ShownBox& a = boxes[i];
         EXPECT_GE(a.box.left, 0) << a.what;
         EXPECT_LE(a.box.right, c.width) << a.what << " leaves the page";
-        EXPECT_LE(a.box.bottom, list->value_rc.top - 28) << a.what << " runs into the grid or its caption row";
+        EXPECT_LE(a.box.bottom, list->value_rc.top - 28)
+            << a.what << " runs into the grid or its caption row";
         for (size_t j = i + 1; j < boxes.size(); ++j) {
             CRect both;
             EXPECT_FALSE(both.IntersectRect(&a.box, &boxes[j].box)) << a.what << " covers " << boxes[j].what;
@@ -137,7 +138,8 @@ TEST_P(QueryRowWrap, EveryCaptionAndBoxShowsWholeOnThePageOverNoOtherNorTheGrid)
     const CControlItem* department = page->FindItemIn(page->m_queryContainerName, "department_id");
     ASSERT_NE(department, nullptr);
     ASSERT_NE(department->window, nullptr);
-    const std::vector<platform::test::DrawnText> shown = platform::test::DrawnTexts(department->window->GetSafeHwnd());
+    const std::vector<platform::test::DrawnText> shown =
+        platform::test::DrawnTexts(department->window->GetSafeHwnd());
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.front().text, "杭州分公司") << platform::GbkToUtf8String(shown.front().text);
     EXPECT_FALSE(shown.front().cut) << platform::GbkToUtf8String(shown.front().text);

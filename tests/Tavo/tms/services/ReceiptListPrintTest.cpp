@@ -8,8 +8,8 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/print/PrinterBinding.h"
-#include "Tavo/tms/services/RZTMSShippingOrderReceiptMgSubDlg.h"
 #include "Tavo/store/EntryPoints.h"
+#include "Tavo/tms/services/RZTMSShippingOrderReceiptMgSubDlg.h"
 #include "platform/base/CodePage.h"
 #include "platform/print/Printer.h"
 #include "platform/print/Spooler.h"
@@ -88,15 +88,20 @@ class ReceiptListPrint : public TmsListPageTest
     void StoreTemplate(const char* id, const char* title)
     {
         const std::string content =
-            "<item><type>note</type><name_rc><left>0</left><top>0</top><right>2100</right><bottom>2970</bottom>"
-            "</name_rc><value_rc><left>0</left><top>0</top><right>2100</right><bottom>2970</bottom></value_rc>"
+            "<item><type>note</type><name_rc><left>0</left><top>0</top><right>2100</right><bottom>2970</"
+            "bottom>"
+            "</name_rc><value_rc><left>0</left><top>0</top><right>2100</right><bottom>2970</bottom></"
+            "value_rc>"
             "<item><name>title</name><type>text</type><displayname>" +
             std::string(title) +
-            "</displayname><name_rc><left>100</left><top>50</top><right>2000</right><bottom>190</bottom></name_rc>"
-            "</item><item><name>receipt_mg_table</name><type>list</type><value_rc><left>100</left><top>200</top>"
+            "</displayname><name_rc><left>100</left><top>50</top><right>2000</right><bottom>190</bottom></"
+            "name_rc>"
+            "</item><item><name>receipt_mg_table</name><type>list</type><value_rc><left>100</left><top>200</"
+            "top>"
             "<right>2000</right><bottom>2800</bottom></value_rc><item><name>number</name><displayname>NO"
             "</displayname><name_rc><left>0</left><top>0</top><right>900</right><bottom>70</bottom></name_rc>"
-            "</item><item><name>consignee_name</name><displayname>TO</displayname><name_rc><left>0</left><top>0"
+            "</item><item><name>consignee_name</name><displayname>TO</displayname><name_rc><left>0</"
+            "left><top>0"
             "</top><right>1000</right><bottom>70</bottom></name_rc></item></item></item>";
         CAPPParamItem row;
         row.AddChild("id", id);
@@ -247,10 +252,10 @@ TEST_F(ReceiptListPrint, APageWithoutAWindowLaysOutTheFixedColumnsAcrossThePage)
         int width;
         int height;
     } pages[] = {{0, 2100, 2970}, {1, 2970, 2100}};
-    const std::vector<std::string> fixed = {"accept_date",  "number",        "consignor_name", "consignor_contact",
-                                            "goods_name",   "package_name",  "piece",          "weight",
-                                            "volume",       "delivery_type", "receipt_descr",  "consignee_name",
-                                            "remark"};
+    const std::vector<std::string> fixed = {
+        "accept_date", "number", "consignor_name", "consignor_contact", "goods_name",    "package_name",
+        "piece",       "weight", "volume",         "delivery_type",     "receipt_descr", "consignee_name",
+        "remark"};
     const int units[] = {3, 2, 4, 2, 2, 2, 1, 1, 1, 2, 3, 4, 4};
     CRZTMSShippingOrderReceiptMgSubDlg designerPage;
     for (const auto& p : pages) {

@@ -33,7 +33,10 @@ class ReceiptList : public TmsListPageTest
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return page->GetMainListControl() != nullptr && page->GetMainListControl()->GetItemCount() == kReceiptRows; },
+            [&] {
+                return page->GetMainListControl() != nullptr &&
+                       page->GetMainListControl()->GetItemCount() == kReceiptRows;
+            },
             10000));
         EXPECT_TRUE(WaitUntilDone());
         return page;
@@ -96,7 +99,8 @@ class ReceiptList : public TmsListPageTest
             return std::unique_ptr<CMyDialog>(std::move(dialog));
         });
         recorded.emplace_back("CReceiptBatchRecvDlg");
-        platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
+        platform::test::PushModalAction(
+            [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
     }
 };
 
@@ -130,11 +134,18 @@ INSTANTIATE_TEST_SUITE_P(
     Modes, ReceiptToolbar,
     ::testing::Values(
         ToolbarCase{"BranchWithoutRights", false, {}, {1353, 1346}, {1923, 1924, 1925, 1464, 1458, 1386}},
-        ToolbarCase{"BranchSigner", false, {"rz_s_order_receipt_signed", "rz_s_order_receipt_recved"},
-                    {1923, 1925, 1353, 1346}, {1924, 1926, 1458}},
-        ToolbarCase{"CentreSignerOnly", true, {"dc_s_order_receipt_signed"}, {1923, 1353, 1346}, {1386, 1458, 1925}},
-        ToolbarCase{"CentreSignerAndSender", true, {"dc_s_order_receipt_signed", "dc_s_order_receipt_sent"},
-                    {1923, 1458, 1386}, {1387, 1925}}),
+        ToolbarCase{"BranchSigner",
+                    false,
+                    {"rz_s_order_receipt_signed", "rz_s_order_receipt_recved"},
+                    {1923, 1925, 1353, 1346},
+                    {1924, 1926, 1458}},
+        ToolbarCase{
+            "CentreSignerOnly", true, {"dc_s_order_receipt_signed"}, {1923, 1353, 1346}, {1386, 1458, 1925}},
+        ToolbarCase{"CentreSignerAndSender",
+                    true,
+                    {"dc_s_order_receipt_signed", "dc_s_order_receipt_sent"},
+                    {1923, 1458, 1386},
+                    {1387, 1925}}),
     [](const ::testing::TestParamInfo<ToolbarCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ReceiptList, EachModeShowsItsOwnColumnsAndAsksItsOwnPath)
@@ -147,12 +158,14 @@ TEST_F(ReceiptList, EachModeShowsItsOwnColumnsAndAsksItsOwnPath)
     const auto branchQuery = fake.CallsTo("/api/queryRZSOrderReceipt");
     ASSERT_FALSE(branchQuery.empty());
     CAPPParamItem params;
-    (void)ParseJsonText(&params, branchQuery.front().json.c_str(), static_cast<int>(branchQuery.front().json.size()));
+    (void)ParseJsonText(&params, branchQuery.front().json.c_str(),
+                        static_cast<int>(branchQuery.front().json.size()));
     EXPECT_EQ(params.GetChildValue("site_type"), "origin");
     EXPECT_EQ(params.GetChildValue("time_type"), "accept_date");
 
     const char* folder = std::getenv("TAVO_SHOT_DIR");
-    const std::string path = (folder != nullptr ? std::string(folder) + "/" : store.Folder()) + "receipt_list.png";
+    const std::string path =
+        (folder != nullptr ? std::string(folder) + "/" : store.Folder()) + "receipt_list.png";
     EXPECT_TRUE(platform::test::RenderWindow(branch->GetSafeHwnd()).SavePng(path.c_str())) << path;
     branch->DestroyWindow();
 
@@ -261,9 +274,10 @@ TEST_F(ReceiptList, ABatchSendsOnlyTheRowsTheActionAdmits)
     EXPECT_EQ(SentIds("/api/signedRZSOrderReceipt"), (std::vector<std::string>{"61001"}));
     const SentItems sent = ItemsSentTo("/api/signedRZSOrderReceipt");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0], (std::vector<std::string>{"department_id=12", "number_of_op=2", "op_date=2026-12-18 10:00:00",
-                                                 "receipt_signer=", "receipt_signer_idnumber=", "remark=batch",
-                                                 "receipt_number=R88", "id=61001"}));
+    EXPECT_EQ(sent[0],
+              (std::vector<std::string>{"department_id=12", "number_of_op=2", "op_date=2026-12-18 10:00:00",
+                                        "receipt_signer=", "receipt_signer_idnumber=", "remark=batch",
+                                        "receipt_number=R88", "id=61001"}));
     EXPECT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].args.mode, 1);
 
@@ -292,15 +306,17 @@ TEST_F(ReceiptList, ASignersIdentityNumberGoesOnlyWithTheSigningItWasTypedFor)
         dialog->m_record.SetValue("number_of_op", "1");
         return std::unique_ptr<CMyDialog>(std::move(dialog));
     });
-    platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
+    platform::test::PushModalAction(
+        [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
     TickRows(*page, {});
     Current(*page, "HZ2612170001");
     page->SendMessage(WM_COMMAND, MAKEWPARAM(1923, BN_CLICKED), 0);
     ASSERT_TRUE(AwaitPost("/api/signedRZSOrderReceipt"));
     const SentItems signedItems = ItemsSentTo("/api/signedRZSOrderReceipt");
     ASSERT_EQ(signedItems.size(), 1u);
-    EXPECT_NE(std::find(signedItems[0].begin(), signedItems[0].end(), "receipt_signer_idnumber=330106199001011234"),
-              signedItems[0].end());
+    EXPECT_NE(
+        std::find(signedItems[0].begin(), signedItems[0].end(), "receipt_signer_idnumber=330106199001011234"),
+        signedItems[0].end());
 
     // The next action, on ticked rows and its own dialog, sends no signer of the first.
     EXPECT_TRUE(WaitUntilDone());
@@ -338,7 +354,8 @@ TEST_F(ReceiptList, ABatchAndAnUndoOnOtherReceiptsCarryNoEarlierSigner)
         dialog->m_record.SetValue("number_of_op", "1");
         return std::unique_ptr<CMyDialog>(std::move(dialog));
     });
-    platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
+    platform::test::PushModalAction(
+        [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
     TickRows(*page, {});
     Current(*page, "HZ2612170001");
     page->SendMessage(WM_COMMAND, MAKEWPARAM(1923, BN_CLICKED), 0);
@@ -393,14 +410,16 @@ TEST_F(ReceiptList, ASignersIdentityNumberIsNeverWrittenToTheLog)
         dialog->m_record.SetValue("number_of_op", "1");
         return std::unique_ptr<CMyDialog>(std::move(dialog));
     });
-    platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
+    platform::test::PushModalAction(
+        [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
     TickRows(*page, {});
     Current(*page, "HZ2612170001");
     page->SendMessage(WM_COMMAND, MAKEWPARAM(1923, BN_CLICKED), 0);
     ASSERT_TRUE(AwaitPost("/api/signedRZSOrderReceipt"));
     const SentItems sent = ItemsSentTo("/api/signedRZSOrderReceipt");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), "receipt_signer_idnumber=330106199001011234"), sent[0].end());
+    EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), "receipt_signer_idnumber=330106199001011234"),
+              sent[0].end());
     // The echoed row reached the grid, so its reply was read and logged.
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] {
@@ -489,11 +508,11 @@ TEST_F(ReceiptList, EligibilityFollowsTheReceiptStates)
         bool admitted;
     };
     const EligibleCase cases[] = {
-        {"", 0, R::kSign, 0, true},          {"waiting", 0, R::kSign, 1, false},
-        {"signed", 0, R::kReceive, 0, true}, {"signed", 0, R::kReceive, 1, true},
+        {"", 0, R::kSign, 0, true},           {"waiting", 0, R::kSign, 1, false},
+        {"signed", 0, R::kReceive, 0, true},  {"signed", 0, R::kReceive, 1, true},
         {"signed", 1, R::kReceive, 0, false}, {"handin", 0, R::kHandIn, 1, false},
-        {"handin", 1, R::kHandIn, 1, true},  {"sent", 1, R::kSignSend, 1, true},
-        {"sent", 0, R::kSend, 1, false},     {"recved", 0, R::kReturn, 0, true},
+        {"handin", 1, R::kHandIn, 1, true},   {"sent", 1, R::kSignSend, 1, true},
+        {"sent", 0, R::kSend, 1, false},      {"recved", 0, R::kReturn, 0, true},
         {"returned", 0, R::kReturn, 1, true}, {"returned", 0, R::kSign, 0, false},
     };
     for (const EligibleCase& c : cases) {
@@ -554,7 +573,8 @@ TEST_F(ReceiptList, PictureCommandsOpenTheCameraTheSourceDialogAndTheFolderUploa
     page->OnItemChanged(0, page->FindItem(page->m_mainListName)->id);
     EXPECT_EQ(camera->m_record.GetValue("number"), "HZ2612170001");
 
-    platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
+    platform::test::PushModalAction(
+        [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
     EXPECT_EQ(page->OnCommandId(0, 1353), 1);
     EXPECT_EQ(OpenedNames().back(), "CSetReceiptSourceDlg");
 
@@ -562,9 +582,11 @@ TEST_F(ReceiptList, PictureCommandsOpenTheCameraTheSourceDialogAndTheFolderUploa
     ASSERT_TRUE(WriteUserSettingDword("Settings", "receipt_source", 1));
     platform::test::PushMenuAnswer(33164);
     platform::test::PushFileAnswer({store.File("")});
-    platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
+    platform::test::PushModalAction(
+        [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
     page->OnCommandId(0, 1346);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return OpenedNames().back() == "CBatchUploadFileDlg"; }, 20000))
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return OpenedNames().back() == "CBatchUploadFileDlg"; }, 20000))
         << OpenedNames().back();
     const DialogOpenArgs& upload = opened.back().args;
     EXPECT_EQ(upload.GetField("folder"), CString(store.File("").c_str()));

@@ -80,9 +80,9 @@ struct StepCase {
 TEST_F(ReceiptStepDialogTest, EachStepBuildsItsFormAndHandsBackWhatWasTyped)
 {
     const StepCase cases[] = {
-        {1, "回单签收", "签收日期:", "签收份数:", true},  {2, "回单收回", "收回日期:", "收回份数:", false},
-        {3, "回单返厂", "返厂日期:", nullptr, false},     {4, "回单发出", "发出日期:", "发出份数:", false},
-        {5, "回单签发", "签发日期:", "签发份数:", true},  {7, "回单交回", "交回日期:", "交回份数:", false},
+        {1, "回单签收", "签收日期:", "签收份数:", true}, {2, "回单收回", "收回日期:", "收回份数:", false},
+        {3, "回单返厂", "返厂日期:", nullptr, false},    {4, "回单发出", "发出日期:", "发出份数:", false},
+        {5, "回单签发", "签发日期:", "签发份数:", true}, {7, "回单交回", "交回日期:", "交回份数:", false},
     };
     for (const StepCase& c : cases) {
         SCOPED_TRACE(c.step);
@@ -90,10 +90,11 @@ TEST_F(ReceiptStepDialogTest, EachStepBuildsItsFormAndHandsBackWhatWasTyped)
         EXPECT_EQ(dlg.m_captionText, c.title);
 
         // The step's columns take the form's own names, whatever the step.
-        for (const char* column : {"receipt_signed_date", "receipt_recved_date", "receipt_returned_date",
-                                   "receipt_sent_date", "receipt_handed_date", "number_of_signed", "number_of_recved",
-                                   "number_of_returned", "number_of_sent", "number_of_handed",
-                                   "receipt_signed_remark", "receipt_recved_remark", "receipt_handed_remark"})
+        for (const char* column :
+             {"receipt_signed_date", "receipt_recved_date", "receipt_returned_date", "receipt_sent_date",
+              "receipt_handed_date", "number_of_signed", "number_of_recved", "number_of_returned",
+              "number_of_sent", "number_of_handed", "receipt_signed_remark", "receipt_recved_remark",
+              "receipt_handed_remark"})
             EXPECT_EQ(Field(column), nullptr) << column;
         const CControlItem* date = Field("op_date");
         const CControlItem* count = Field("number_of_op");
@@ -149,7 +150,8 @@ TEST_F(ReceiptStepDialogTest, EachStepBuildsItsFormAndHandsBackWhatWasTyped)
         // The record the list reads back carries the same, and nothing of a signer it never asked.
         EXPECT_EQ(dlg.m_record.GetValue("receipt_remark").str(), Utf8(u8"原件已收，O'Neil 签"));
         EXPECT_EQ(dlg.m_record.GetValue("receipt_signer").str(), c.signer ? Utf8(u8"张海燕") : "");
-        EXPECT_EQ(dlg.m_record.GetValue("receipt_signer_idnumber").str(), c.signer ? "330106199001011234" : "");
+        EXPECT_EQ(dlg.m_record.GetValue("receipt_signer_idnumber").str(),
+                  c.signer ? "330106199001011234" : "");
         EXPECT_EQ(dlg.m_record.GetValue("op_date"), shownDate);
         EXPECT_EQ(dlg.m_record.GetValue("receipt_number").str(), c.step == 1 ? "HD-0088" : "");
         EXPECT_EQ(dlg.m_record.GetValue("n_receipt_pay"), "");
@@ -185,10 +187,12 @@ TEST_F(ReceiptStepDialogTest, OnlyATransferOrdersTakeBackWithTheFeeRightReadsThe
         const auto calls = fake.CallsTo("/api/queryRZTransferOrder");
         ASSERT_EQ(calls.size() - before, c.reads ? 1u : 0u);
         if (c.reads) {
-            EXPECT_NE(calls.back().json.find(R"("rz_query_type":"fee|finance")"), std::string::npos) << calls.back().json;
+            EXPECT_NE(calls.back().json.find(R"("rz_query_type":"fee|finance")"), std::string::npos)
+                << calls.back().json;
             EXPECT_NE(calls.back().json.find(R"("75001")"), std::string::npos) << calls.back().json;
             // The answered order leaves the payment empty and the date at now.
-            ASSERT_TRUE(platform::test::PumpUntil([&] { return dlg.m_record.GetValue("number") == "ZZ2612170001"; }, 5000));
+            ASSERT_TRUE(platform::test::PumpUntil(
+                [&] { return dlg.m_record.GetValue("number") == "ZZ2612170001"; }, 5000));
             platform::test::ProcessEvents();
             EXPECT_EQ(dlg.m_record.GetValue("n_receipt_pay"), "");
             EXPECT_EQ(dlg.m_record.GetValue("op_date"), "2026-12-18 09:05:30");

@@ -84,7 +84,8 @@ TEST_P(TrackTimeModes, ANewRecordStartsWithTheStoredTimeType)
 INSTANTIATE_TEST_SUITE_P(Settings, TrackTimeModes,
                          ::testing::Values(TrackTimeModeCase{nullptr, "2026-12-18 09:05 ", "auto_minute"},
                                            TrackTimeModeCase{"", "2026-12-18 09:05 ", "auto_minute"},
-                                           TrackTimeModeCase{"auto_minute", "2026-12-18 09:05 ", "auto_minute"},
+                                           TrackTimeModeCase{"auto_minute", "2026-12-18 09:05 ",
+                                                             "auto_minute"},
                                            TrackTimeModeCase{"auto_date", "2026-12-18 ", "auto_date"},
                                            TrackTimeModeCase{"manual", "", "manual"},
                                            TrackTimeModeCase{"something_else", "", "something_else"}),
@@ -143,7 +144,8 @@ TEST_F(TrackingRecordsTest, AnExistingRecordShowsTheServersValuesReadOnly)
     EXPECT_FALSE(Enabled(*dialog, 1901));
     for (const char* field : {"op_type", "op_time", "descr"})
         EXPECT_EQ(dialog->FindItemIn("RZ_TRACKING_LIST", field)->state & 0x4, 0u) << field;
-    EXPECT_TRUE(platform::test::RenderWindow(dialog->GetSafeHwnd()).SavePng(ShotPath(store.Folder(), "track_info.png").c_str()));
+    EXPECT_TRUE(platform::test::RenderWindow(dialog->GetSafeHwnd())
+                    .SavePng(ShotPath(store.Folder(), "track_info.png").c_str()));
 }
 
 TEST_F(TrackingRecordsTest, ASavedRecordIsPostedForItsOrderAndAnnounced)
@@ -154,9 +156,10 @@ TEST_F(TrackingRecordsTest, ASavedRecordIsPostedForItsOrderAndAnnounced)
     ASSERT_TRUE(AwaitPost("/api/insertTrack"));
     const SentItems sent = ItemsSentTo("/api/insertTrack");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0], (std::vector<std::string>{"id=", "department_id=12", "order_id=75001", "order_type=transfer",
-                                                 "op_type=track", "op_time=2026-12-18 09:05:30",
-                                                 std::string("descr=") + std::string(Utf8(u8"已交承运商"))}));
+    EXPECT_EQ(sent[0],
+              (std::vector<std::string>{"id=", "department_id=12", "order_id=75001", "order_type=transfer",
+                                        "op_type=track", "op_time=2026-12-18 09:05:30",
+                                        std::string("descr=") + std::string(Utf8(u8"已交承运商"))}));
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !env.published.empty(); }, 30000));
     EXPECT_EQ(env.published.front().name, "rz_tracking_list");
     EXPECT_TRUE(platform::test::PumpUntil([&] { return !::IsWindow(dialog->GetSafeHwnd()); }, 30000));
@@ -164,10 +167,12 @@ TEST_F(TrackingRecordsTest, ASavedRecordIsPostedForItsOrderAndAnnounced)
 
 TEST_F(TrackingRecordsTest, ARefusedSaveKeepsTheDialogOpenAndEditable)
 {
-    fake.ServePath("/api/insertTrack", [](const CAPPParamItem&) { return std::string(R"({"code":"1","msg":"busy"})"); });
+    fake.ServePath("/api/insertTrack",
+                   [](const CAPPParamItem&) { return std::string(R"({"code":"1","msg":"busy"})"); });
     auto dialog = OpenNew();
     TypeDescr(*dialog, "arrived");
-    platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
+    platform::test::PushModalAction(
+        [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
     dialog->SendMessage(WM_COMMAND, MAKEWPARAM(1901, BN_CLICKED), 0);
     ASSERT_TRUE(AwaitPost("/api/insertTrack"));
     EXPECT_TRUE(WaitUntilDone());

@@ -61,7 +61,8 @@ TEST_F(TransportTrackingTest, ShowsTheTripItsRecordsAndTheWaybillsItCarries)
     ASSERT_TRUE(AwaitRows(*dialog, kTransportTrackWaybills, 3));
     EXPECT_EQ(dialog->FindItemIn("RZ_TRANSPORT_ORDER", "number")->GetValue(), CString("YS202612170001"));
     EXPECT_EQ(dialog->FindItemIn("RZ_TRANSPORT_ORDER", "driver_phone")->GetValue(), CString("13805710001"));
-    EXPECT_EQ(dialog->FindItemIn("RZ_TRANSPORT_ORDER", "dispatch_time")->GetValue(), CString("2026-12-17 08:10:00"));
+    EXPECT_EQ(dialog->FindItemIn("RZ_TRANSPORT_ORDER", "dispatch_time")->GetValue(),
+              CString("2026-12-17 08:10:00"));
 
     const auto header = SentParams("/api/queryRZTransportOrder");
     EXPECT_EQ(ChildNames(*header).front(), "id");
@@ -72,8 +73,8 @@ TEST_F(TransportTrackingTest, ShowsTheTripItsRecordsAndTheWaybillsItCarries)
     EXPECT_EQ(tracks->GetChildValue("department_id"), "12");
 
     CMyListCtrl* waybills = GridOf(*dialog, kTransportTrackWaybills);
-    for (const char* hidden : {"update_count", "uc", "urgent", "need_pickup", "shipping_order_state", "days_in_wms",
-                               "via_station"})
+    for (const char* hidden : {"update_count", "uc", "urgent", "need_pickup", "shipping_order_state",
+                               "days_in_wms", "via_station"})
         EXPECT_EQ(waybills->FindColumnByName(hidden), nullptr) << hidden;
     EXPECT_NE(waybills->FindColumnByName("goods_name"), nullptr);
     EXPECT_TRUE(platform::test::RenderWindow(dialog->GetSafeHwnd())
@@ -108,8 +109,10 @@ TEST_F(TransportTrackingTest, TheDeleteQuestionNamesTheNumberWhenTheRowHasOne)
     CRZTable numbered;
     numbered.SetValue("number", Utf8(u8"运单A1"));
     CRZTable plain;
-    EXPECT_EQ(CTrackTransportDlg::DeleteQuestion(numbered), CString("    您真的要删除单号为【运单A1】的记录吗?  删除后将不能恢复!"));
-    EXPECT_EQ(CTrackTransportDlg::DeleteQuestion(plain), CString("    您真的要删除该条记录吗? 删除后将不能恢复!"));
+    EXPECT_EQ(CTrackTransportDlg::DeleteQuestion(numbered),
+              CString("    您真的要删除单号为【运单A1】的记录吗?  删除后将不能恢复!"));
+    EXPECT_EQ(CTrackTransportDlg::DeleteQuestion(plain),
+              CString("    您真的要删除该条记录吗? 删除后将不能恢复!"));
 }
 
 TEST_F(TransportTrackingTest, DeletingAskedAndConfirmedTakesTheRowAway)
@@ -117,7 +120,10 @@ TEST_F(TransportTrackingTest, DeletingAskedAndConfirmedTakesTheRowAway)
     auto dialog = Open();
     ASSERT_TRUE(AwaitRows(*dialog, kTransportTrackTracks, 2));
     ASSERT_TRUE(Select(*dialog, kTransportTrackTracks, "op_type", "track"));
-    const std::string id = Cell(*dialog, kTransportTrackTracks, GridOf(*dialog, kTransportTrackTracks)->GetRowIndex(GridOf(*dialog, kTransportTrackTracks)->GetSelectedItem()), "id");
+    const std::string id = Cell(*dialog, kTransportTrackTracks,
+                                GridOf(*dialog, kTransportTrackTracks)
+                                    ->GetRowIndex(GridOf(*dialog, kTransportTrackTracks)->GetSelectedItem()),
+                                "id");
     AnswerQuestion(true);
     dialog->SendMessage(WM_COMMAND, MAKEWPARAM(1903, BN_CLICKED), 0);
     ASSERT_TRUE(AwaitPost("/api/deleteTrack"));
@@ -160,7 +166,8 @@ TEST_F(TransportTrackingTest, RecordsFollowTheTrackingEventsWithoutARefresh)
     ASSERT_TRUE(AwaitPost("/api/updateTrack"));
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !env.published.empty(); }, 30000));
     DeliverTrackEvents(*dialog);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return Shows(*dialog, kTransportTrackTracks, "descr", "unloading"); }, 30000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return Shows(*dialog, kTransportTrackTracks, "descr", "unloading"); }, 30000));
     EXPECT_EQ(GridOf(*dialog, kTransportTrackTracks)->GetItemCount(), 3);
 
     // A deleted record leaves at once; an event without an id asks nothing.
@@ -211,7 +218,8 @@ TEST_F(TransportTrackingTest, TheAbnormalitySmsGoesToTheTickedWaybills)
     CControlItem* abnormal = dialog->FindItem("abnormal_descr");
     abnormal->ShowValue("wet boxes");
     abnormal->SetValue("wet boxes");
-    platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
+    platform::test::PushModalAction(
+        [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
     dialog->SendMessage(WM_COMMAND, MAKEWPARAM(1929, BN_CLICKED), 0);
     ASSERT_TRUE(AwaitPost("/api/sendRZSMS"));
     const auto sent = SentParams("/api/sendRZSMS");

@@ -43,7 +43,8 @@ TEST(DamagedActionTest, EachActionFollowsTheStateAndTheChosenHandling)
         row.SetValue("damaged_process", c.process);
         for (const int command : all) {
             const bool expected = std::find(c.enabled.begin(), c.enabled.end(), command) != c.enabled.end();
-            EXPECT_EQ(DamagedActionEnabled(command, &row), expected) << c.state << "/" << c.process << " " << command;
+            EXPECT_EQ(DamagedActionEnabled(command, &row), expected)
+                << c.state << "/" << c.process << " " << command;
         }
     }
     for (const int command : all)
@@ -134,7 +135,8 @@ class DamagedProcessTest : public SupportDialogTest
     // Presses the action button's command, answering the question with 是.
     void Carry(int command)
     {
-        platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(1); });
+        platform::test::PushModalAction(
+            [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(1); });
         (void)dialog->OnCommandId(0, command);
         platform::test::ProcessEvents();
         platform::test::ClearModalScript();
@@ -155,7 +157,8 @@ TEST_F(DamagedProcessTest, ARepairWaitsForTheRecordSendsItsBranchAndIsNotOffered
     EXPECT_EQ(dialog->GetItemValue("RZ_DAMAGED", "order_number"), "T2612160021");
 
     Carry(1439);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/repairRZDamaged").empty(); }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/repairRZDamaged").empty(); }, 10000));
     const FakeCall repair = fake.CallsTo("/api/repairRZDamaged").front();
     EXPECT_NE(repair.json.find(R"("id":"7302")"), std::string::npos) << repair.json;
     EXPECT_NE(repair.json.find(R"("department_id":"12")"), std::string::npos) << repair.json;

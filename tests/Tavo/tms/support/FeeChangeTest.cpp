@@ -33,7 +33,8 @@ TEST(ChangeAmountTextTest, RateTimesQuantityWithoutRedundantZeros)
         {"abc", "2", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ChangeAmountText(c.rate, c.quantity).value_or("(overflow)"), c.amount) << c.rate << " x " << c.quantity;
+        EXPECT_EQ(ChangeAmountText(c.rate, c.quantity).value_or("(overflow)"), c.amount)
+            << c.rate << " x " << c.quantity;
     // Beyond 64 bits at 9 decimals there is no figure, not a wrapped one.
     for (const auto& [rate, quantity] : {std::pair{"9999999999", "9999999999"}, {"-4000000", "3000"}})
         EXPECT_FALSE(ChangeAmountText(rate, quantity).has_value()) << rate << " x " << quantity;
@@ -63,7 +64,8 @@ class FeeChangeDialogTest : public SupportDialogTest
         EXPECT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, &host));
         if (changeId != nullptr) {
             EXPECT_TRUE(platform::test::PumpUntil(
-                [&] { return !dialog->GetItemValue("RZ_SHIPPING_ORDER_CHANGE", "amount").IsEmpty(); }, 10000));
+                [&] { return !dialog->GetItemValue("RZ_SHIPPING_ORDER_CHANGE", "amount").IsEmpty(); },
+                10000));
         }
         platform::test::ProcessEvents();
         return *dialog;

@@ -57,17 +57,22 @@ class PolicyBillTest : public SupportDialogTest
         dialog = std::make_unique<CPolicyBillDlg>(&host);
         dialog->m_editNew = 1;
         dialog->m_orderType = "RZ_DISPATCH";
-        for (const auto& [name, value] : {std::pair{"order_id", "73006"}, std::pair{"vehicle_number", "A8K316"},
-                                          std::pair{"freight", "2800"}, std::pair{"mark_number", "PC2612150004"}})
+        for (const auto& [name, value] :
+             {std::pair{"order_id", "73006"}, std::pair{"vehicle_number", "A8K316"},
+              std::pair{"freight", "2800"}, std::pair{"mark_number", "PC2612150004"}})
             dialog->m_record.SetValue(name, value);
         dialog->SetDialogSize(800, 760);
         ASSERT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, &host));
         ASSERT_TRUE(platform::test::PumpUntil([&] { return Value("product_code") == "HY01"; }, 10000));
         ASSERT_TRUE(platform::test::PumpUntil([&] { return Combo("goods_type")->GetCount() == 3; }, 10000));
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return Combo("origin_province")->GetCount() == 3; }, 10000));
+        ASSERT_TRUE(
+            platform::test::PumpUntil([&] { return Combo("origin_province")->GetCount() == 3; }, 10000));
         platform::test::ProcessEvents();
     }
-    std::string Value(const char* name) const { return dialog->GetItemValue(CPolicyBillDlg::kTable, name).str(); }
+    std::string Value(const char* name) const
+    {
+        return dialog->GetItemValue(CPolicyBillDlg::kTable, name).str();
+    }
     CControlItem* Field(const char* name) const { return dialog->FindItemIn(CPolicyBillDlg::kTable, name); }
     CMyComboBox* Combo(const char* name) const
     {
@@ -86,8 +91,8 @@ class PolicyBillTest : public SupportDialogTest
         ASSERT_GE(Combo("package_type")->SelectCode("XZ", TRUE), 0);
         ASSERT_GE(Combo("loading_type")->SelectCode("1", TRUE), 0);
         Type("goods_descr", "120件");
-        for (const auto& [province, city, code] :
-             {std::tuple{"origin_province", "origin_city", "330000"}, std::tuple{"dest_province", "dest_city", "320000"}}) {
+        for (const auto& [province, city, code] : {std::tuple{"origin_province", "origin_city", "330000"},
+                                                   std::tuple{"dest_province", "dest_city", "320000"}}) {
             ASSERT_GE(Combo(province)->SelectCode(code, TRUE), 0) << province;
             platform::test::ProcessEvents();
             ASSERT_GE(Combo(city)->SetCurSel(0, TRUE), 0) << city;
@@ -229,7 +234,8 @@ TEST_F(PolicyBillTest, AStoredPolicyIsShownReadOnlyAndItsFileOpensOnlyAsAWebPage
     dialog->m_record.SetValue("department_id", "12");
     dialog->SetDialogSize(800, 760);
     ASSERT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, &host));
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return Value("policy_number") == "PZJ2026121600017"; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return Value("policy_number") == "PZJ2026121600017"; }, 10000));
     platform::test::ProcessEvents();
     EXPECT_EQ(SentParams("/api/queryPolicyBill")->GetChildValue("id"), "8801");
     EXPECT_TRUE(fake.CallsTo("/api/queryServiceAccount").empty());
@@ -251,7 +257,8 @@ TEST_F(PolicyBillTest, AStoredPolicyIsShownReadOnlyAndItsFileOpensOnlyAsAWebPage
     g_policyLaunched.clear();
     const size_t before = fake.CallsTo("/api/getInsurancePolicyFile").size();
     Command(1421);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/getInsurancePolicyFile").size() > before; }, 5000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return fake.CallsTo("/api/getInsurancePolicyFile").size() > before; }, 5000));
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(g_policyLaunched.empty());
 }

@@ -16,11 +16,8 @@ TEST(PolicyPremiumTest, GoodsPremiumIsAmountInTenThousandsTimesTheRate)
         const char* rate;
         const char* premium;
     } cases[] = {
-        {"50", "3", "150"},
-        {"12.5", "2.5", "31.25"},
-        {"0.0001", "0.001", "0.0000001"},
-        {"", "3", "0"},
-        {"abc", "3", "0"},
+        {"50", "3", "150"}, {"12.5", "2.5", "31.25"}, {"0.0001", "0.001", "0.0000001"},
+        {"", "3", "0"},     {"abc", "3", "0"},
     };
     for (const auto& c : cases) {
         std::string premium = "unchanged";

@@ -38,7 +38,8 @@ class QuotationInfoTest : public SupportDialogTest
         EXPECT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, &host));
         if (id != nullptr && answered) {
             EXPECT_TRUE(platform::test::PumpUntil(
-                [&] { return !dialog->GetItemValue(dialog->m_tableName, "customer_name").IsEmpty(); }, 10000));
+                [&] { return !dialog->GetItemValue(dialog->m_tableName, "customer_name").IsEmpty(); },
+                10000));
         }
         platform::test::ProcessEvents();
         return *dialog;
@@ -130,7 +131,8 @@ TEST_F(QuotationInfoTest, EachKindHasItsTitleCounterpartyRowsAndRangeLayout)
         EXPECT_EQ(dialog->GetCaptionText(), "新建报价");
         EXPECT_EQ(Ranges()->GetItemCount(), 1);
         if (c.lookupPath != nullptr)
-            EXPECT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(c.lookupPath).size() > before; }, 5000));
+            EXPECT_TRUE(
+                platform::test::PumpUntil([&] { return fake.CallsTo(c.lookupPath).size() > before; }, 5000));
         else
             EXPECT_EQ(Combo("customer_name")->GetCount(), 2); // the session's departments
         dialog->DestroyWindow();
@@ -157,7 +159,8 @@ TEST_F(QuotationInfoTest, AStoredQuotationIsShownReadOnlyAndUpdatedAfterModify)
     EXPECT_TRUE(Enabled(*dialog, 1901));
     const size_t updates = fake.CallsTo("/api/updateQuotation").size();
     EXPECT_EQ(WarningDuring([&] { dialog->OnCommandId(0, 1901); }), "");
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/updateQuotation").size() > updates; }, 5000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return fake.CallsTo("/api/updateQuotation").size() > updates; }, 5000));
     EXPECT_TRUE(fake.CallsTo("/api/insertQuotation").empty());
     const auto sent = SentParams("/api/updateQuotation");
     const CAPPParamItem* item = sent->FindChild("items")->FindChild("item");
@@ -194,7 +197,8 @@ TEST_F(QuotationInfoTest, ANewQuotationIsInsertedOnceAndASecondSaveUpdatesIt)
     ASSERT_TRUE(Enabled(*dialog, 1901));
 
     EXPECT_EQ(WarningDuring([&] { dialog->OnCommandId(0, 1901); }), "");
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/insertQuotation").empty(); }, 5000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/insertQuotation").empty(); }, 5000));
     const auto inserted = SentParams("/api/insertQuotation");
     const CAPPParamItem* item = inserted->FindChild("items")->FindChild("item");
     ASSERT_NE(item, nullptr);
@@ -206,7 +210,8 @@ TEST_F(QuotationInfoTest, ANewQuotationIsInsertedOnceAndASecondSaveUpdatesIt)
     EXPECT_EQ(range->GetChildValue("iseq"), "1");
 
     // The reply gave the form its id: the quotation is shown, and only 修改 lets it be saved.
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return dialog->GetItemValue("RZ_QUOTATION", "id") == "9701"; }, 5000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return dialog->GetItemValue("RZ_QUOTATION", "id") == "9701"; }, 5000));
     EXPECT_FALSE(Enabled(*dialog, 1901));
     EXPECT_TRUE(Enabled(*dialog, 1938));
     dialog->OnCommandId(0, 1901);
@@ -214,9 +219,11 @@ TEST_F(QuotationInfoTest, ANewQuotationIsInsertedOnceAndASecondSaveUpdatesIt)
     Field("starting_price")->window->SetWindowText("85");
     platform::test::ProcessEvents();
     dialog->OnCommandId(0, 1901);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/updateQuotation").empty(); }, 5000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/updateQuotation").empty(); }, 5000));
     EXPECT_EQ(fake.CallsTo("/api/insertQuotation").size(), 1u);
-    EXPECT_EQ(SentParams("/api/updateQuotation")->FindChild("items")->FindChild("item")->GetChildValue("id"), "9701");
+    EXPECT_EQ(SentParams("/api/updateQuotation")->FindChild("items")->FindChild("item")->GetChildValue("id"),
+              "9701");
 }
 
 TEST_F(QuotationInfoTest, ABoundTheOperationDoesNotReadIsEmptied)
@@ -227,7 +234,8 @@ TEST_F(QuotationInfoTest, ABoundTheOperationDoesNotReadIsEmptied)
         const char* operation;
         const char* begin;
         const char* end;
-    } cases[] = {{"to", "1", "5"}, {"gt", "1", ""}, {"lt", "1", ""}, {"starting", "", "5"}, {"other", "1", "5"}};
+    } cases[] = {
+        {"to", "1", "5"}, {"gt", "1", ""}, {"lt", "1", ""}, {"starting", "", "5"}, {"other", "1", "5"}};
     for (const auto& c : cases) {
         const int rowId = grid->GetRowId(0);
         grid->SetItemTextByName(rowId, "begin_range", "1");
@@ -244,8 +252,11 @@ TEST_F(QuotationInfoTest, TheChargeTypeChoosesTheUnitsOffered)
     const struct {
         const char* chargeType;
         const char* group;
-    } cases[] = {{"weight_piece", "weight"}, {"f_weight", "weight"}, {"volume", "volume"},
-                 {"piece", "piece"},         {"vehicle_type", "piece"}};
+    } cases[] = {{"weight_piece", "weight"},
+                 {"f_weight", "weight"},
+                 {"volume", "volume"},
+                 {"piece", "piece"},
+                 {"vehicle_type", "piece"}};
     CControlItem* charge = Field("quotation_charge_type");
     for (const auto& c : cases) {
         Pick("quotation_charge_type", c.chargeType, c.chargeType);
@@ -297,8 +308,10 @@ TEST_F(QuotationInfoTest, ASavedQuotationPricesTheNextWaybillOfItsCustomersRoad)
     grid->SetItemTextByName(rowId, "begin_range", "1");
     platform::test::ProcessEvents();
     EXPECT_EQ(WarningDuring([&] { dialog->OnCommandId(0, 1901); }), "");
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/insertQuotation").empty(); }, 5000));
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return dialog->GetItemValue("RZ_QUOTATION", "id") == "9701"; }, 5000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/insertQuotation").empty(); }, 5000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return dialog->GetItemValue("RZ_QUOTATION", "id") == "9701"; }, 5000));
 
     // The waybill's look-up reads the quotation as saved: one price row for its range.
     const auto found = WaybillPriceLookup(fake, customer);
@@ -315,7 +328,8 @@ TEST_F(QuotationInfoTest, ASavedQuotationPricesTheNextWaybillOfItsCustomersRoad)
     EXPECT_EQ(row.GetChildValue("price"), "150");
     // The fee engine of the order forms prices 2 t of goods on that road by it.
     CAPPParamItem result;
-    ASSERT_EQ(CalcFreightByBusinessType("", "", "", 3, 3, 2, 2, "1", "2000", "kg", "0", "m3", rows, &result), 0);
+    ASSERT_EQ(CalcFreightByBusinessType("", "", "", 3, 3, 2, 2, "1", "2000", "kg", "0", "m3", rows, &result),
+              0);
     EXPECT_EQ(result.GetChildValue("freight"), "300");
     // The row shows the price per kilogram of its goods.
     EXPECT_EQ(result.GetChildValue("price"), "0.15");

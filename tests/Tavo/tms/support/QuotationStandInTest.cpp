@@ -6,8 +6,8 @@
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
-#include "tests/support/StandInAnswer.h"
 #include "tests/support/FakeServiceQuotationSaves.h"
+#include "tests/support/StandInAnswer.h"
 
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
@@ -29,7 +29,8 @@ struct Opened {
 
 Opened Open(FakeService& fake, const char* id)
 {
-    const auto reply = ParsedAnswer(StandInAnswer(fake, "/api/queryQuotation", std::string(R"({"id":")") + id + R"(","department_id":"12"})"));
+    const auto reply = ParsedAnswer(StandInAnswer(
+        fake, "/api/queryQuotation", std::string(R"({"id":")") + id + R"(","department_id":"12"})"));
     Opened opened;
     const CAPPParamItem* items = reply->FindChild("items");
     if (items == nullptr || items->children.empty())
@@ -46,16 +47,19 @@ TEST(QuotationStandInTest, AQuotationSavedWithItsRangesIsTheOneTheEditorOpensAga
 {
     FakeService fake;
     // One range changed by its id, one added, the third deleted apart as the editor deletes it.
-    const auto updated = ParsedAnswer(StandInAnswer(fake, "/api/updateQuotation",
-                                    R"({"items":[{"id":"9601","starting_price":"90","RZ_QUOTATION_RANGE":[)"
-                                    R"({"id":"9202","begin_range":"1","range_op_type":"to","end_range":"5","price":"155","iseq":"2"},)"
-                                    R"({"begin_range":"10","range_op_type":"gt","end_range":"","price":"120","iseq":"4"}]}]})"));
+    const auto updated = ParsedAnswer(StandInAnswer(
+        fake, "/api/updateQuotation",
+        R"({"items":[{"id":"9601","starting_price":"90","RZ_QUOTATION_RANGE":[)"
+        R"({"id":"9202","begin_range":"1","range_op_type":"to","end_range":"5","price":"155","iseq":"2"},)"
+        R"({"begin_range":"10","range_op_type":"gt","end_range":"","price":"120","iseq":"4"}]}]})"));
     ASSERT_EQ(updated->GetChildValue("code"), "0");
-    const CAPPParamItem* added = updated->FindChild("items")->children.front()->FindChild("RZ_QUOTATION_RANGE");
+    const CAPPParamItem* added =
+        updated->FindChild("items")->children.front()->FindChild("RZ_QUOTATION_RANGE");
     ASSERT_NE(added, nullptr);
     ASSERT_EQ(added->children.size(), 4u);
     EXPECT_EQ(added->children[3]->GetChildValue("id"), "9301");
-    ASSERT_EQ(ParsedAnswer(StandInAnswer(fake, "/api/deleteQuotationRange", R"({"items":[{"id":"9203"}]})"))->GetChildValue("code"),
+    ASSERT_EQ(ParsedAnswer(StandInAnswer(fake, "/api/deleteQuotationRange", R"({"items":[{"id":"9203"}]})"))
+                  ->GetChildValue("code"),
               "0");
     const Opened opened = Open(fake, "9601");
     EXPECT_EQ(opened.startingPrice, "90");
@@ -79,9 +83,11 @@ TEST(QuotationStandInTest, ASaveTheQuotationsDoNotAllowIsRefusedWholeAndChangesN
         {"/api/updateQuotation", R"({"items":[{"id":"9603","starting_price":"1"}]})", "409"},
         // A range the quotation does not hold, with a change of the quotation itself.
         {"/api/updateQuotation",
-         R"({"items":[{"id":"9601","starting_price":"1","RZ_QUOTATION_RANGE":[{"id":"9999","price":"1"}]}]})", "404"},
+         R"({"items":[{"id":"9601","starting_price":"1","RZ_QUOTATION_RANGE":[{"id":"9999","price":"1"}]}]})",
+         "404"},
         {"/api/updateQuotation",
-         R"({"items":[{"id":"9602","starting_price":"1","RZ_QUOTATION_RANGE":[{"id":"9201","price":"1"}]}]})", "404"},
+         R"({"items":[{"id":"9602","starting_price":"1","RZ_QUOTATION_RANGE":[{"id":"9201","price":"1"}]}]})",
+         "404"},
         {"/api/deleteQuotationRange", R"({"items":[{"id":"9201"},{"id":"9999"}]})", "404"},
     };
     for (const Case& c : cases) {

@@ -116,7 +116,8 @@ TEST_F(RemarkMirrorTest, AnAcceptedRemarkIsKeptAndEveryEqualCopyGoesWithItsDelet
     CMyListCtrl* grid = GridOf(*dialog, "remark_list");
     ASSERT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == 4; }, 10000));
     ASSERT_TRUE(Select(*dialog, "remark_list", "remark", platform::GbkToUtf8String(kQuoted)));
-    platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(1); });
+    platform::test::PushModalAction(
+        [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(1); });
     (void)dialog->OnCommandId(0, 1903);
     platform::test::ClearModalScript();
     ASSERT_TRUE(platform::test::PumpUntil([&] { return Local().empty(); }, 20000));

@@ -28,8 +28,11 @@ TEST(ThreePLQuantities, PiecesFollowBoxesAndBoxesFollowPieces)
         const char* cases;
         const char* perBox;
         std::optional<std::string> pieces;
-    } fromCases[] = {{"5", "12", "60"},           {"3", "", "0"},         {"", "12", "0"},
-                     {"2箱", "8", "16"},          {"65536", "65536", std::nullopt},
+    } fromCases[] = {{"5", "12", "60"},
+                     {"3", "", "0"},
+                     {"", "12", "0"},
+                     {"2箱", "8", "16"},
+                     {"65536", "65536", std::nullopt},
                      {"99999999999", "1", std::nullopt}};
     for (const auto& c : fromCases) {
         const std::optional<CString> got = PiecesForCases(c.cases, c.perBox);
@@ -42,8 +45,11 @@ TEST(ThreePLQuantities, PiecesFollowBoxesAndBoxesFollowPieces)
         const char* pieces;
         const char* perBox;
         std::optional<std::string> cases;
-    } fromPieces[] = {{"25", "10", "3"}, {"30", "10", "3"}, {"31", "10", "4"},
-                      {"7", "0", std::nullopt}, {"7", "", std::nullopt}};
+    } fromPieces[] = {{"25", "10", "3"},
+                      {"30", "10", "3"},
+                      {"31", "10", "4"},
+                      {"7", "0", std::nullopt},
+                      {"7", "", std::nullopt}};
     for (const auto& c : fromPieces) {
         const std::optional<CString> got = CasesForPieces(c.pieces, c.perBox);
         ASSERT_EQ(got.has_value(), c.cases.has_value()) << c.pieces << " / " << c.perBox;
@@ -59,7 +65,7 @@ TEST(ThreePLQuantities, ARowIsChosenByEitherCount)
         const char* cases;
         const char* pieces;
         bool chosen;
-    } cases[] = {{"", "7", true},  {"2", "", true},   {"0", "0", false}, {"", "", false},
+    } cases[] = {{"", "7", true},    {"2", "", true},  {"0", "0", false},         {"", "", false},
                  {"abc", "", false}, {"0", "1", true}, {"99999999999", "0", true}};
     for (const auto& c : cases)
         EXPECT_EQ(IsChosenQuantity(c.cases, c.pieces), c.chosen) << c.cases << "/" << c.pieces;
@@ -123,7 +129,9 @@ TEST_F(ThreePLSerialItemsTest, ThreePartsShareTheFreightAndBookTheOtherFeeOnce)
         const char* remark;
         const char* total;
         const char* boxType;
-    } expected[] = {{"33", "20.5", "装卸", "53.5", "周转箱"}, {"33", "0", "", "33", "纸箱"}, {"34", "0", "", "34", "纸箱"}};
+    } expected[] = {{"33", "20.5", "装卸", "53.5", "周转箱"},
+                    {"33", "0", "", "33", "纸箱"},
+                    {"34", "0", "", "34", "纸箱"}};
     INT64 freightSum = 0;
     for (size_t i = 0; i < 3; ++i) {
         const CAPPParamItem& item = *items.children[i];
@@ -199,7 +207,9 @@ TEST(ThreePLRowColors, TheFirstMatchingRuleColoursAnOrderRow)
         COLORREF text;
         COLORREF background;
     } cases[] = {
-        {{{"od_state", "wt"}, {"is_invalid", "1"}, {"is_verified", "1"}}, RGB(128, 128, 128), RGB(250, 250, 250)},
+        {{{"od_state", "wt"}, {"is_invalid", "1"}, {"is_verified", "1"}},
+         RGB(128, 128, 128),
+         RGB(250, 250, 250)},
         {{{"od_state", "wt"}, {"is_verified", "1"}}, RGB(10, 10, 10), RGB(220, 226, 241)},
         {{{"od_state", "wt"}, {"is_done", "1"}}, RGB(10, 10, 10), RGB(198, 217, 241)},
         {{{"od_state", "wt"}, {"urgent", "2"}}, RGB(250, 250, 250), RGB(233, 71, 41)},

@@ -89,14 +89,18 @@ TEST_F(ThreePLDaySummaryTest, TheFirstRowHeadsTheDayColumnsAndNeverCountsAsALine
         ServeSummary(c.lines, "03");
         auto page = Open();
         ASSERT_TRUE(platform::test::PumpUntil(
-            [&] { return page->GetMainListControl()->GetItemCount() == c.shown && page->DayHeaders()[30] == "03-31"; },
+            [&] {
+                return page->GetMainListControl()->GetItemCount() == c.shown &&
+                       page->DayHeaders()[30] == "03-31";
+            },
             30000));
         EXPECT_TRUE(WaitUntilDone());
         EXPECT_EQ(page->GetMainListControl()->GetItemCount(), c.shown);
         EXPECT_EQ(Header(*page, "day0"), "03-01");
         EXPECT_EQ(Header(*page, "day30"), "03-31");
         const std::vector<std::string> projects = Projects(*page);
-        EXPECT_TRUE(std::none_of(projects.begin(), projects.end(), [](const std::string& p) { return p.empty(); }));
+        EXPECT_TRUE(
+            std::none_of(projects.begin(), projects.end(), [](const std::string& p) { return p.empty(); }));
         // 1.50 a day on each line: the header's dates add nothing.
         const std::string total = std::to_string(c.shown * 3 / 2) + (c.shown % 2 == 1 ? ".5" : "");
         if (c.shown > 0) {
@@ -110,7 +114,8 @@ TEST_F(ThreePLDaySummaryTest, ASortedGridLosesNoLineToTheNextHeaderRow)
 {
     ServeSummary(4, "03");
     auto page = Open();
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 4; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 4; }, 10000));
     CMyListCtrl* grid = page->GetMainListControl();
     // Sorted by the subtotal, the last line comes first.
     grid->SortByColumn(grid->FindColumnByName("subtotal"));

@@ -20,10 +20,10 @@
 namespace
 {
 
-constexpr const char* kThreePLListRights[] = {
-    "3pl_order_new",  "3pl_order_invalid",   "3pl_order_delete", "transport_new",    "3pl_order_done",
-    "3pl_order_undone", "3pl_order_storage", "3pl_order_unstorage", "3pl_order_submit", "3pl_order_verify",
-    "3pl_order_unverify"};
+constexpr const char* kThreePLListRights[] = {"3pl_order_new",     "3pl_order_invalid",   "3pl_order_delete",
+                                              "transport_new",     "3pl_order_done",      "3pl_order_undone",
+                                              "3pl_order_storage", "3pl_order_unstorage", "3pl_order_submit",
+                                              "3pl_order_verify",  "3pl_order_unverify"};
 
 class ThreePLOrderListTest : public TOrderPageTest
 {
@@ -47,8 +47,8 @@ class ThreePLOrderListTest : public TOrderPageTest
         auto page = std::make_unique<CRZTMS3PLOrderMgSubDlg>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1500, 620);
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 12; },
-                                              10000));
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] { return page->GetMainListControl()->GetItemCount() == 12; }, 10000));
         EXPECT_TRUE(WaitUntilDone());
         return page;
     }
@@ -57,13 +57,15 @@ class ThreePLOrderListTest : public TOrderPageTest
         CMyListCtrl* grid = page.GetMainListControl();
         for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
             const int rowId = grid->GetRowId(pos);
-            if (CRZTable* record = grid->GetItemData(rowId); record && record->GetValue("order_number") == number)
+            if (CRZTable* record = grid->GetItemData(rowId);
+                record && record->GetValue("order_number") == number)
                 return rowId;
         }
         return 0;
     }
     // Ticks the orders and makes one current (null: none), then asks the page for its buttons.
-    static void Consider(CRZTMS3PLOrderMgSubDlg& page, const std::vector<const char*>& ticked, const char* current)
+    static void Consider(CRZTMS3PLOrderMgSubDlg& page, const std::vector<const char*>& ticked,
+                         const char* current)
     {
         CMyListCtrl* grid = page.GetMainListControl();
         grid->UncheckAll();
@@ -129,7 +131,8 @@ TEST_F(ThreePLOrderListTest, StorageTakesOnlyTheRowsItsButtonCounted)
     page->GetMainListControl()->GetItemData(Row(*page, "SD26120182"))->SetValue("is_invalid", "1");
     Consider(*page, {"SD26120181", "SD26120182", "SD26120183"}, nullptr);
     page->StoreSelected();
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/storage3PLOrder").size() == 1; }, 5000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/storage3PLOrder").size() == 1; }, 5000));
     const std::string sent = fake.CallsTo("/api/storage3PLOrder").back().json;
     EXPECT_NE(sent.find(R"("id":"7301")"), std::string::npos) << sent;
     EXPECT_EQ(sent.find(R"("id":"7302")"), std::string::npos) << sent;
@@ -199,7 +202,8 @@ TEST_F(ThreePLOrderListTest, SubmitFollowsTheJobOnTheClockAndFreesItsButtonWhenI
     platform::test::PushModalAction([&](HWND dialog) {
         auto* progress = dynamic_cast<CRZProgressDlg*>(CWnd::FromHandle(dialog));
         ASSERT_NE(progress, nullptr);
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/submit3PLOrder").empty(); }, 20000));
+        ASSERT_TRUE(
+            platform::test::PumpUntil([&] { return !fake.CallsTo("/api/submit3PLOrder").empty(); }, 20000));
         EXPECT_TRUE(WaitUntilDone());
         seen.push_back(State(*page, kCmdSubmit));
         // Nothing is polled before the period is up.
@@ -254,8 +258,8 @@ TEST_F(ThreePLOrderListTest, TheExcelButtonsShowClearOfTheRowAtEveryWidthAndFont
             std::vector<std::pair<std::string, CRect>> row;
             int excel = 0;
             for (CControlItem* item : page->GetItems()) {
-                if (item->type != "button" || item->window == nullptr || item->window->GetSafeHwnd() == nullptr ||
-                    (item->window->GetStyle() & WS_VISIBLE) == 0)
+                if (item->type != "button" || item->window == nullptr ||
+                    item->window->GetSafeHwnd() == nullptr || (item->window->GetStyle() & WS_VISIBLE) == 0)
                     continue;
                 CRect box;
                 item->window->GetWindowRect(&box);

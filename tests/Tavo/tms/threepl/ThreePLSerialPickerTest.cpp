@@ -197,7 +197,8 @@ TEST_F(ThreePLSerialPickerTest, EarlierChoicesComeBackOnTheFirstRowOfTheirPartOv
         ASSERT_FALSE(rows.empty()) << n;
         EXPECT_EQ(Cell(*picker, rows.front(), "cases"), std::to_string(n % 9 + 1)) << n;
         EXPECT_EQ(Cell(*picker, rows.front(), "pieces"), std::to_string((n % 9 + 1) * 3)) << n;
-        EXPECT_EQ(Grid(*picker)->GetItemData(rows.front())->GetValue("cases"), std::to_string(n % 9 + 1).c_str());
+        EXPECT_EQ(Grid(*picker)->GetItemData(rows.front())->GetValue("cases"),
+                  std::to_string(n % 9 + 1).c_str());
         EXPECT_TRUE(Painted(*picker, rows.front())) << n;
     }
     const std::vector<int> repeated = RowsOf(*picker, SerialAt(0));
@@ -231,11 +232,11 @@ TEST_F(ThreePLSerialPickerTest, BoxesGivePiecesAndEitherCountChoosesTheRow)
         const char* pieces;
         bool chosen;
     } cases[] = {
-        {"P10020-A", "cases", "5", "5", "60", true},       // 12 a box
-        {"C10027-B", "pieces", "7", "", "7", true},        // pieces leave the boxes alone
-        {"H10034-A", "cases", "0", "0", "0", false},       // 20 a box
-        {"GB10041-B", "cases", "3箱", "3箱", "18", true},  // the leading digits count
-        {"P10048-A", "cases", "abc", "abc", "0", false},   // no digits: none
+        {"P10020-A", "cases", "5", "5", "60", true},      // 12 a box
+        {"C10027-B", "pieces", "7", "", "7", true},       // pieces leave the boxes alone
+        {"H10034-A", "cases", "0", "0", "0", false},      // 20 a box
+        {"GB10041-B", "cases", "3箱", "3箱", "18", true}, // the leading digits count
+        {"P10048-A", "cases", "abc", "abc", "0", false},  // no digits: none
         {"C10055-B", "pieces", "0", "", "0", false},
     };
     for (const auto& c : cases) {
@@ -281,7 +282,8 @@ TEST_F(ThreePLSerialPickerTest, ShowChosenShowsOnlyTheGreenRowsAndUntickingShows
     for (const auto& step : steps) {
         shown->SetValue(step.value);
         picker->OnItemModified(0, shown->id);
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return Grid(*picker)->GetItemCount() == step.rows; }, 5000))
+        ASSERT_TRUE(
+            platform::test::PumpUntil([&] { return Grid(*picker)->GetItemCount() == step.rows; }, 5000))
             << step.value << ": " << Grid(*picker)->GetItemCount();
     }
     std::vector<std::string> visible;

@@ -163,11 +163,13 @@ TEST_F(ThreePLSettlementListTest, ARejectionTakesTheTickedSubmittedOrdersOrTheFi
         const std::string sent = fake.CallsTo("/api/reject3PLOrder").back().json;
         for (const std::string& id : {firstId, secondId}) {
             const bool expected = std::find(c.sentIds.begin(), c.sentIds.end(), id) != c.sentIds.end();
-            EXPECT_EQ(sent.find(R"("id":")" + id + "\"") != std::string::npos, expected) << id << " in " << sent;
+            EXPECT_EQ(sent.find(R"("id":")" + id + "\"") != std::string::npos, expected)
+                << id << " in " << sent;
         }
         EXPECT_EQ(sent.find(R"("strict":"1")") != std::string::npos, c.filter) << sent;
         EXPECT_NE(sent.find(R"("department_id":"7")"), std::string::npos) << sent;
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return IsWindowEnabled(page->GetSafeHwnd()) != FALSE; }, 5000));
+        ASSERT_TRUE(
+            platform::test::PumpUntil([&] { return IsWindowEnabled(page->GetSafeHwnd()) != FALSE; }, 5000));
     }
     page->DestroyWindow();
 }
@@ -189,8 +191,8 @@ TEST_F(ThreePLSettlementListTest, ACommandWithoutItsRightSendsNothingFromAKeyOrA
     for (const auto& c : cases) {
         SCOPED_TRACE(c.right);
         env.rights.Clear();
-        for (const char* right : {"3pl_order_reject", "3pl_order_close", "3pl_order_unclose", "settlement_verify",
-                                  "settlement_unverify", "settlement_calc"})
+        for (const char* right : {"3pl_order_reject", "3pl_order_close", "3pl_order_unclose",
+                                  "settlement_verify", "settlement_unverify", "settlement_calc"})
             if (std::string(right) != c.right)
                 env.Grant(right);
         auto page = Open();

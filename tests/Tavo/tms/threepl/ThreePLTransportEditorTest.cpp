@@ -3,19 +3,19 @@
 // taken in with their quantities, the save trees of a run with and without rows, the caption,
 // and the row actions taking only the rows in their states.
 
+#include "tests/Tavo/core/ProgramDone.h"
+#include "tests/Tavo/tms/dispatch/RowsEditorBottomRow.h"
+#include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeServiceTOrderChain.h"
-#include "tests/Tavo/core/ProgramDone.h"
-#include "tests/Tavo/tms/torders/TOrderPageHarness.h"
-#include "tests/Tavo/tms/dispatch/RowsEditorBottomRow.h"
 
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/threepl/RZTMS3PLTransportDlg.h"
 #include "Tavo/tms/threepl/ThreePLCreators.h"
-#include "src/numbers/FixedPoint.h"
 #include "src/json/Json.h"
+#include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
@@ -130,8 +130,8 @@ class ThreePLTransportEditorTest : public TOrderPageTest
         const std::vector<FakeCall> calls = fake.CallsTo(path);
         EXPECT_FALSE(calls.empty()) << path;
         if (!calls.empty()) {
-            EXPECT_TRUE(
-                ParseJsonText(sent.get(), calls.back().json.c_str(), static_cast<int>(calls.back().json.size())));
+            EXPECT_TRUE(ParseJsonText(sent.get(), calls.back().json.c_str(),
+                                      static_cast<int>(calls.back().json.size())));
         }
         return sent;
     }
@@ -166,9 +166,8 @@ TEST_F(ThreePLTransportEditorTest, TheBottomRowHoldsTheRunsButtonsWithoutInsuran
 
 TEST_F(ThreePLTransportEditorTest, TheSharedFreightAddsUpToTheHeaderToTheCent)
 {
-    const std::vector<PickedOrder> three = {{"7301", "3", "1000", "kg", "1.5"},
-                                            {"7302", "1", "2", "t", "0.5"},
-                                            {"7303", "5", "0.5", "t", "2"}};
+    const std::vector<PickedOrder> three = {
+        {"7301", "3", "1000", "kg", "1.5"}, {"7302", "1", "2", "t", "0.5"}, {"7303", "5", "0.5", "t", "2"}};
     const struct {
         const char* shareType;
         const char* amount;
@@ -202,9 +201,9 @@ TEST_F(ThreePLTransportEditorTest, WithoutAShareTypeTheHeaderFollowsTheRowsAndMa
 {
     for (const char* shareType : {"", "manual", "bill"}) {
         SCOPED_TRACE(shareType);
-        ServeShareTypes(std::string(shareType).empty() ? std::vector<std::pair<std::string, std::string>>{}
-                                                       : std::vector<std::pair<std::string, std::string>>{
-                                                             {"r_freight", shareType}});
+        ServeShareTypes(std::string(shareType).empty()
+                            ? std::vector<std::pair<std::string, std::string>>{}
+                            : std::vector<std::pair<std::string, std::string>>{{"r_freight", shareType}});
         auto editor = Open();
         ASSERT_TRUE(editor);
         ASSERT_EQ(Add(*editor, {{"7301", "3", "1", "t", "1"}, {"7302", "1", "2", "t", "1"}}), 2);
@@ -228,8 +227,9 @@ TEST_F(ThreePLTransportEditorTest, PickedOrdersComeInWithTheirQuantitiesAndNoFre
     auto editor = Open();
     ASSERT_TRUE(editor);
     // An order without a valid id is dropped.
-    EXPECT_EQ(Add(*editor, {{"7301", "12", "37.0", "kg", "0.72"}, {"x1", "1", "1", "t", "1"}, {"7304", "2", "3", "t",
-                                                                                                 "1.1"}}),
+    EXPECT_EQ(Add(*editor, {{"7301", "12", "37.0", "kg", "0.72"},
+                            {"x1", "1", "1", "t", "1"},
+                            {"7304", "2", "3", "t", "1.1"}}),
               2);
     EXPECT_EQ(Cells(*editor, "r_freight"), (std::vector<std::string>{"0", "0"}));
     CMyListCtrl* grid = Grid(*editor);
@@ -319,7 +319,8 @@ TEST_F(ThreePLTransportEditorTest, RowActionsTakeTheRowsInTheirStatesOnly)
     auto editor = Open();
     ASSERT_TRUE(editor);
     FillRequired(*editor);
-    ASSERT_EQ(Add(*editor, {{"7301", "2", "1", "t", "1"}, {"7302", "4", "3", "t", "1"}, {"7303", "1", "1", "t", "1"}}),
+    ASSERT_EQ(Add(*editor,
+                  {{"7301", "2", "1", "t", "1"}, {"7302", "4", "3", "t", "1"}, {"7303", "1", "1", "t", "1"}}),
               3);
     // Rows never saved have no id: no action takes them.
     CMyListCtrl* grid = Grid(*editor);
@@ -329,7 +330,8 @@ TEST_F(ThreePLTransportEditorTest, RowActionsTakeTheRowsInTheirStatesOnly)
     EXPECT_TRUE(fake.CallsTo("/api/v1/transport/order/arrived").empty());
 
     editor->OnCommandId(0, kCmdSave);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->m_editNew == 0 && grid->GetItemCount() == 3; }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->m_editNew == 0 && grid->GetItemCount() == 3; },
+                                          10000));
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] { return !grid->GetItemData(grid->GetRowId(0))->GetValue("id").IsEmpty(); }, 10000));
     // One working, one arrived, one invalidated.
@@ -339,9 +341,12 @@ TEST_F(ThreePLTransportEditorTest, RowActionsTakeTheRowsInTheirStatesOnly)
     for (int pos = 0; pos < 3; ++pos)
         ids[pos] = grid->GetItemData(grid->GetRowId(pos))->GetValue("id").str();
     // The service holds the lines as the rows show them.
-    ASSERT_TRUE(fake.RecordStore().Update(kTransportLineRecords, ids[0], FakeRecordStore::Record{{"t_s", "working"}}));
-    ASSERT_TRUE(fake.RecordStore().Update(kTransportLineRecords, ids[1], FakeRecordStore::Record{{"t_s", "arrived"}}));
-    ASSERT_TRUE(fake.RecordStore().Update(kTransportLineRecords, ids[2], FakeRecordStore::Record{{"is_invalid", "1"}}));
+    ASSERT_TRUE(fake.RecordStore().Update(kTransportLineRecords, ids[0],
+                                          FakeRecordStore::Record{{"t_s", "working"}}));
+    ASSERT_TRUE(fake.RecordStore().Update(kTransportLineRecords, ids[1],
+                                          FakeRecordStore::Record{{"t_s", "arrived"}}));
+    ASSERT_TRUE(fake.RecordStore().Update(kTransportLineRecords, ids[2],
+                                          FakeRecordStore::Record{{"is_invalid", "1"}}));
     const struct {
         int current;
         int command;
@@ -377,8 +382,10 @@ TEST_F(ThreePLTransportEditorTest, RowActionsTakeTheRowsInTheirStatesOnly)
         grid->GetItemData(grid->GetRowId(0))->SetValue("t_s", "working");
         grid->GetItemData(grid->GetRowId(1))->SetValue("t_s", "arrived");
         // And so does the service.
-        ASSERT_TRUE(fake.RecordStore().Update(kTransportLineRecords, ids[0], FakeRecordStore::Record{{"t_s", "working"}}));
-        ASSERT_TRUE(fake.RecordStore().Update(kTransportLineRecords, ids[1], FakeRecordStore::Record{{"t_s", "arrived"}}));
+        ASSERT_TRUE(fake.RecordStore().Update(kTransportLineRecords, ids[0],
+                                              FakeRecordStore::Record{{"t_s", "working"}}));
+        ASSERT_TRUE(fake.RecordStore().Update(kTransportLineRecords, ids[1],
+                                              FakeRecordStore::Record{{"t_s", "arrived"}}));
     }
 
     // 拒收: a cancelled remark sends nothing; an empty one sends the row without a remark.

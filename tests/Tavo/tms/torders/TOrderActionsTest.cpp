@@ -65,7 +65,8 @@ class TOrderActionsTest : public TOrderPageTest
         if (calls.empty())
             return ids;
         const std::string& json = calls.back().json;
-        for (size_t at = json.find("\"id\":\""); at != std::string::npos; at = json.find("\"id\":\"", at + 1)) {
+        for (size_t at = json.find("\"id\":\""); at != std::string::npos;
+             at = json.find("\"id\":\"", at + 1)) {
             const size_t start = at + 6;
             ids.push_back(json.substr(start, json.find('"', start) - start));
         }
@@ -159,7 +160,8 @@ TEST_F(TOrderActionsTest, EachActionTakesTheRowsInItsStates)
         platform::test::ClearModalScript();
     }
     // Accept and done name the current department on every order.
-    EXPECT_NE(fake.CallsTo("/api/doneRZTOrder").back().json.find(R"("department_id":"7")"), std::string::npos);
+    EXPECT_NE(fake.CallsTo("/api/doneRZTOrder").back().json.find(R"("department_id":"7")"),
+              std::string::npos);
 }
 
 TEST_F(TOrderActionsTest, AToolCommandWithoutItsRightIsRefusedHoweverItComes)
@@ -251,7 +253,8 @@ TEST_F(TOrderActionsTest, DepartmentRejectNamesOnlyTheDepartment)
     ASSERT_EQ(calls.size(), 1u);
     // One item, and it names the department and nothing else.
     CAPPParamItem sent;
-    ASSERT_NE(ParseJsonText(&sent, calls.back().json.c_str(), static_cast<int>(calls.back().json.size())), nullptr);
+    ASSERT_NE(ParseJsonText(&sent, calls.back().json.c_str(), static_cast<int>(calls.back().json.size())),
+              nullptr);
     const CAPPParamItem* items = sent.FindChild("items");
     ASSERT_NE(items, nullptr) << calls.back().json;
     ASSERT_EQ(items->children.size(), 1u) << calls.back().json;
@@ -323,8 +326,8 @@ TEST_F(TOrderActionsTest, TypedWeightsArePlainDecimalsAndSavedOncePerEdit)
         const char* text;
         const char* shown;
     };
-    for (const Case& c : {Case{"12,5", "10.20"}, Case{"-3", "10.20"}, Case{"1e3", "10.20"}, Case{"1.2.3", "10.20"},
-                          Case{"abc", "10.20"}, Case{"12.75", "12.75"}})
+    for (const Case& c : {Case{"12,5", "10.20"}, Case{"-3", "10.20"}, Case{"1e3", "10.20"},
+                          Case{"1.2.3", "10.20"}, Case{"abc", "10.20"}, Case{"12.75", "12.75"}})
         EXPECT_EQ(type("TO2612100101", c.text), CString(c.shown)) << c.text;
     EXPECT_EQ(type("TO2612100102", "8"), CString("8"));
     page->OnCommandId(0, 1361);
@@ -360,7 +363,8 @@ TEST_F(TOrderActionsTest, LegButtonsOpenTheTransportEditorWithTheLegsKindAndMode
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         opened.clear();
-        platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
+        platform::test::PushModalAction(
+            [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
         page->OnCommandId(0, c.command);
         platform::test::ClearModalScript();
         ASSERT_EQ(opened.size(), 1u);
@@ -375,7 +379,8 @@ TEST_F(TOrderActionsTest, LegButtonsOpenTheTransportEditorWithTheLegsKindAndMode
     // The dispatch dialog of the hidden ids: 1909 with its mode flag.
     for (const int command : {1605, 1909}) {
         opened.clear();
-        platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
+        platform::test::PushModalAction(
+            [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
         page->OnCommandId(0, command);
         platform::test::ClearModalScript();
         ASSERT_EQ(opened.size(), 1u);
@@ -398,19 +403,45 @@ TEST_F(TOrderActionsTest, WarehouseOrdersAreMadeFromUsableOrdersOrThePickedCusto
         std::vector<const char*> absent;
     };
     const Case cases[] = {
-        {"purchase to receive", "TO2612110108", 1518, nullptr, false, {"CRZWMSOrderInDlg"},
-         {{"order_id", "88108"}, {"order_number", "TO2612110108"}, {"order_type", "in"}, {"wms_type", "it1"},
-          {"bill_type", "O"}, {"is_batch", "1"}, {"customer_id", "3010"}},
+        {"purchase to receive",
+         "TO2612110108",
+         1518,
+         nullptr,
+         false,
+         {"CRZWMSOrderInDlg"},
+         {{"order_id", "88108"},
+          {"order_number", "TO2612110108"},
+          {"order_type", "in"},
+          {"wms_type", "it1"},
+          {"bill_type", "O"},
+          {"is_batch", "1"},
+          {"customer_id", "3010"}},
          {"container_no"}},
-        {"sales to ship", "TO2612110109", 1541, nullptr, false, {"CRZWMSOrderOutDlg"},
+        {"sales to ship",
+         "TO2612110109",
+         1541,
+         nullptr,
+         false,
+         {"CRZWMSOrderOutDlg"},
          {{"order_id", "88109"}, {"order_type", "out"}, {"wms_type", "ot1"}, {"bill_type", "O"}},
          {}},
-        {"a transport order asks for the customer", "TO2612100101", 32932, "3301", false,
+        {"a transport order asks for the customer",
+         "TO2612100101",
+         32932,
+         "3301",
+         false,
          {"CWarehouseSelectCustomDlg", "CRZWMSOrderInDlg"},
          {{"customer_id", "3301"}, {"order_type", "in"}, {"is_batch", "1"}},
          {"order_id", "order_number", "remark"}},
         {"an empty pick says so", "TO2612100101", 1518, "", false, {"CWarehouseSelectCustomDlg"}, {}, {}},
-        {"a cancelled pick does nothing", "TO2612110109", 1518, "3301", true, {"CWarehouseSelectCustomDlg"}, {}, {}},
+        {"a cancelled pick does nothing",
+         "TO2612110109",
+         1518,
+         "3301",
+         true,
+         {"CWarehouseSelectCustomDlg"},
+         {},
+         {}},
     };
     auto page = OpenOrderPage();
     for (const Case& c : cases) {
@@ -432,7 +463,8 @@ TEST_F(TOrderActionsTest, WarehouseOrdersAreMadeFromUsableOrdersOrThePickedCusto
                 static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
             });
         else if (c.editors.size() > (c.picked ? 1u : 0u))
-            platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
+            platform::test::PushModalAction(
+                [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
         page->OnCommandId(0, c.command);
         platform::test::ClearModalScript();
         EXPECT_EQ(OpenedNames(), c.editors);

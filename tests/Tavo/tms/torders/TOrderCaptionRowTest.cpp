@@ -24,11 +24,13 @@ std::vector<CaptionButton> CaptionRow(CRZTMSTOrderMgSubDlg& page)
 {
     std::vector<CaptionButton> row;
     const CControlItem* list = page.FindItem(CRZTMSTOrderMgSubDlg::kMainList);
-    const int captionTop = list != nullptr ? static_cast<int>(list->name_rc.top) : CRZTMSTOrderMgSubDlg::kListCaptionTop;
+    const int captionTop =
+        list != nullptr ? static_cast<int>(list->name_rc.top) : CRZTMSTOrderMgSubDlg::kListCaptionTop;
     for (const CControlItem* item : page.GetItems()) {
         const bool button = item->type == "button" || item->type == "push_button";
         if (!button || item->window == nullptr ||
-            item->name_rc.top < captionTop - (CRZTMSTOrderMgSubDlg::kListCaptionTop - CRZTMSTOrderMgSubDlg::kQueryTop - 20) ||
+            item->name_rc.top <
+                captionTop - (CRZTMSTOrderMgSubDlg::kListCaptionTop - CRZTMSTOrderMgSubDlg::kQueryTop - 20) ||
             item->name_rc.top > captionTop + 20)
             continue;
         row.push_back({item->displayname.str(), item->name_rc});
@@ -49,10 +51,10 @@ int LeftOf(const std::vector<CaptionButton>& row, const char* caption)
 TEST_F(TOrderPageTest, CaptionRowKeepsItsOrderAndCoversNoButtonAtAnyWidth)
 {
     for (const char* right :
-         {"ui_table_user_mg", "rz_t_order_new", "rz_t_order_invalid", "rz_t_order_delete", "wms_order_in_insert",
-          "wms_order_out_insert", "transport_pickup", "transport_pick_box", "transport_delivery",
-          "transport_delivery_box", "transport_disp", "rz_t_order_done", "rz_t_order_undone",
-          "rz_t_order_weight_update", "rz_t_order_submit", "rz_t_order_reject"})
+         {"ui_table_user_mg", "rz_t_order_new", "rz_t_order_invalid", "rz_t_order_delete",
+          "wms_order_in_insert", "wms_order_out_insert", "transport_pickup", "transport_pick_box",
+          "transport_delivery", "transport_delivery_box", "transport_disp", "rz_t_order_done",
+          "rz_t_order_undone", "rz_t_order_weight_update", "rz_t_order_submit", "rz_t_order_reject"})
         env.Grant(right);
     auto page = OpenOrderPage();
     for (const int width : {720, 1290, 2400}) {
@@ -62,7 +64,8 @@ TEST_F(TOrderPageTest, CaptionRowKeepsItsOrderAndCoversNoButtonAtAnyWidth)
         const std::vector<CaptionButton> row = CaptionRow(*page);
         ASSERT_GE(row.size(), 20u);
         for (size_t i = 1; i < row.size(); ++i)
-            EXPECT_LE(row[i - 1].rect.right, row[i].rect.left) << row[i - 1].caption << " / " << row[i].caption;
+            EXPECT_LE(row[i - 1].rect.right, row[i].rect.left)
+                << row[i - 1].caption << " / " << row[i].caption;
         // The layout buttons first, then the tool buttons in their order, then the Excel ones.
         EXPECT_LT(LeftOf(row, "锁定界面"), LeftOf(row, "新建"));
         EXPECT_LT(LeftOf(row, "新建"), LeftOf(row, "作废"));
@@ -70,7 +73,8 @@ TEST_F(TOrderPageTest, CaptionRowKeepsItsOrderAndCoversNoButtonAtAnyWidth)
         EXPECT_LT(LeftOf(row, "驳回"), LeftOf(row, "EXCEL导入"));
         // The first tool buttons are inside the page whatever its width.
         for (const char* first : {"新建", "作废", "删除", "订单操作"}) {
-            const auto found = std::find_if(row.begin(), row.end(), [&](const auto& b) { return b.caption == first; });
+            const auto found =
+                std::find_if(row.begin(), row.end(), [&](const auto& b) { return b.caption == first; });
             ASSERT_NE(found, row.end()) << first;
             EXPECT_LE(found->rect.right, width) << first;
         }

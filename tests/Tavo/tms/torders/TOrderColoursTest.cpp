@@ -37,7 +37,9 @@ class TOrderColoursTest : public TOrderPageTest
         grid->SetCheck(rowId, 0, ticked ? 1 : 0);
         page.FormatRow(grid, rowId, record);
         RowInfo* row = grid->FindRow(rowId);
-        const auto cell = [&](const char* column) { return row->Cell(grid->FindColumnByName(column)->m_index); };
+        const auto cell = [&](const char* column) {
+            return row->Cell(grid->FindColumnByName(column)->m_index);
+        };
         return {cell("order_number")->m_textColor, cell("order_number")->m_bkColor, cell("tos")->m_bkColor,
                 cell("order_type")->m_bkColor};
     }
@@ -46,8 +48,8 @@ class TOrderColoursTest : public TOrderPageTest
 TEST_F(TOrderColoursTest, RowsFollowTheRulesInTheirOrder)
 {
     using Values = std::vector<std::pair<const char*, const char*>>;
-    const Values plain = {{"is_invalid", "0"}, {"is_verified", "0"}, {"is_closed", "0"}, {"urgent", "0"},
-                          {"is_marked", "0"}};
+    const Values plain = {
+        {"is_invalid", "0"}, {"is_verified", "0"}, {"is_closed", "0"}, {"urgent", "0"}, {"is_marked", "0"}};
     struct Case {
         const char* name;
         Values values;
@@ -62,19 +64,55 @@ TEST_F(TOrderColoursTest, RowsFollowTheRulesInTheirOrder)
         {"finished", {{"tos", "o"}}, false, RGB(10, 10, 10), RGB(254, 255, 204), RGB(251, 160, 195)},
         {"draft", {{"tos", "draft"}}, false, RGB(10, 10, 10), RGB(252, 157, 153), RGB(251, 160, 195)},
         {"a state without a rule", {{"tos", "arrived"}}, false, RGB(10, 10, 10), 0, RGB(251, 160, 195)},
-        {"urgent", {{"tos", "w"}, {"urgent", "2"}}, false, RGB(250, 250, 250), RGB(233, 71, 41), RGB(251, 160, 195)},
-        {"urgent but arrived", {{"tos", "arrived"}, {"urgent", "1"}}, false, RGB(10, 10, 10), 0, RGB(251, 160, 195)},
-        {"urgent and verified", {{"tos", "w"}, {"urgent", "1"}, {"is_verified", "1"}}, false, RGB(10, 10, 10),
-         RGB(220, 226, 241), RGB(251, 160, 195)},
+        {"urgent",
+         {{"tos", "w"}, {"urgent", "2"}},
+         false,
+         RGB(250, 250, 250),
+         RGB(233, 71, 41),
+         RGB(251, 160, 195)},
+        {"urgent but arrived",
+         {{"tos", "arrived"}, {"urgent", "1"}},
+         false,
+         RGB(10, 10, 10),
+         0,
+         RGB(251, 160, 195)},
+        {"urgent and verified",
+         {{"tos", "w"}, {"urgent", "1"}, {"is_verified", "1"}},
+         false,
+         RGB(10, 10, 10),
+         RGB(220, 226, 241),
+         RGB(251, 160, 195)},
         // The list base's closed colours replace the page's.
-        {"closed", {{"tos", "o"}, {"is_closed", "1"}}, false, RGB(80, 80, 80), RGB(204, 204, 204), RGB(251, 160, 195)},
-        {"invalid flag on a waiting order", {{"tos", "w"}, {"is_invalid", "1"}}, false, RGB(128, 128, 128),
-         RGB(250, 250, 250), RGB(251, 160, 195)},
-        {"invalid state", {{"tos", "invalid"}}, false, RGB(128, 128, 128), RGB(250, 250, 250), RGB(250, 250, 250)},
+        {"closed",
+         {{"tos", "o"}, {"is_closed", "1"}},
+         false,
+         RGB(80, 80, 80),
+         RGB(204, 204, 204),
+         RGB(251, 160, 195)},
+        {"invalid flag on a waiting order",
+         {{"tos", "w"}, {"is_invalid", "1"}},
+         false,
+         RGB(128, 128, 128),
+         RGB(250, 250, 250),
+         RGB(251, 160, 195)},
+        {"invalid state",
+         {{"tos", "invalid"}},
+         false,
+         RGB(128, 128, 128),
+         RGB(250, 250, 250),
+         RGB(250, 250, 250)},
         {"ticked", {{"tos", "w"}}, true, RGB(10, 10, 10), RGB(192, 255, 192), RGB(251, 160, 195)},
-        {"marked, ticked and invalid", {{"tos", "w"}, {"is_marked", "1"}, {"is_invalid", "1"}}, true,
-         RGB(55, 255, 255), RGB(200, 0, 0), RGB(251, 160, 195)},
-        {"marked 0 is not marked", {{"tos", "w"}, {"is_marked", "0"}}, false, RGB(10, 10, 10), RGB(255, 204, 204),
+        {"marked, ticked and invalid",
+         {{"tos", "w"}, {"is_marked", "1"}, {"is_invalid", "1"}},
+         true,
+         RGB(55, 255, 255),
+         RGB(200, 0, 0),
+         RGB(251, 160, 195)},
+        {"marked 0 is not marked",
+         {{"tos", "w"}, {"is_marked", "0"}},
+         false,
+         RGB(10, 10, 10),
+         RGB(255, 204, 204),
          RGB(251, 160, 195)},
     };
     auto page = OpenOrderPage();
@@ -93,7 +131,8 @@ TEST_F(TOrderColoursTest, WithoutColoursOnlyTheListBaseAndTheMarksColour)
 {
     env.rowColoringOff = true;
     auto page = OpenOrderPage();
-    const Shown waiting = Format(*page, "TO2612100101", {{"tos", "w"}, {"is_closed", "0"}, {"is_marked", "0"}});
+    const Shown waiting =
+        Format(*page, "TO2612100101", {{"tos", "w"}, {"is_closed", "0"}, {"is_marked", "0"}});
     EXPECT_NE(waiting.back, RGB(255, 204, 204));
     EXPECT_NE(waiting.stateBack, RGB(251, 160, 195));
     const Shown closed = Format(*page, "TO2612100101", {{"tos", "o"}, {"is_closed", "1"}});

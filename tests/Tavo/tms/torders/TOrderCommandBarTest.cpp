@@ -10,8 +10,8 @@
 
 #include <algorithm>
 #include <memory>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -62,8 +62,12 @@ TEST_F(TOrderCommandBarTest, ButtonsByRightsAndViewMode)
         bool options;
     };
     const Case cases[] = {
-        {"both rights", {"rz_t_order_new", "rz_t_order_update"}, 0, {1900, 1557, 1938, 1901, 1905, 1470, 1902, 1936},
-         1900, true},
+        {"both rights",
+         {"rz_t_order_new", "rz_t_order_update"},
+         0,
+         {1900, 1557, 1938, 1901, 1905, 1470, 1902, 1936},
+         1900,
+         true},
         {"update only", {"rz_t_order_update"}, 0, {1938, 1901, 1905, 1470, 1902, 1936}, 1938, true},
         {"new only", {"rz_t_order_new"}, 0, {1900, 1557, 1901, 1905, 1470, 1902, 1936}, 1900, true},
         {"neither right", {}, 0, {1902, 1936}, 1902, true},
@@ -135,7 +139,7 @@ TEST_F(TOrderCommandBarTest, PrintOptionsStartFromTheLocalSettings)
     };
     const Case cases[] = {
         {"true", "3", "1", "3"}, {"TRUE", "0", "0", "1"}, {"false", "7", "0", "1"},
-        {"", "列", "0", "1"},     {"true", "6", "1", "6"},
+        {"", "列", "0", "1"},    {"true", "6", "1", "6"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.order) + "/" + c.columns);

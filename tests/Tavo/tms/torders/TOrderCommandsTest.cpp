@@ -78,11 +78,12 @@ class TOrderCommandsTest : public TOrderPageTest
         row.AddChild("name", std::string("tpl") + id);
         row.AddChild("version", "1");
         row.AddChild("is_used", "1");
-        row.AddChild("content", "<item><type>note</type><name_rc><left>0</left><top>0</top><right>600</right>"
-                                "<bottom>300</bottom></name_rc><value_rc><left>0</left><top>0</top><right>600"
-                                "</right><bottom>300</bottom></value_rc><item><name>order_number</name><type>edit"
-                                "</type><value_rc><left>10</left><top>10</top><right>300</right><bottom>40</bottom>"
-                                "</value_rc></item></item>");
+        row.AddChild("content",
+                     "<item><type>note</type><name_rc><left>0</left><top>0</top><right>600</right>"
+                     "<bottom>300</bottom></name_rc><value_rc><left>0</left><top>0</top><right>600"
+                     "</right><bottom>300</bottom></value_rc><item><name>order_number</name><type>edit"
+                     "</type><value_rc><left>10</left><top>10</top><right>300</right><bottom>40</bottom>"
+                     "</value_rc></item></item>");
         ASSERT_TRUE(theLogisticsDB.SavePrintTemplate(&row));
     }
     static size_t Jobs() { return platform::test::RecordedPrintJobs().size(); }
@@ -104,14 +105,15 @@ class TOrderCommandsTest : public TOrderPageTest
     // The form of a new order filled so that its checks pass.
     static void FillNewOrder(CRZTMSTOrderDlg& dialog)
     {
-        for (const auto& [name, value] : {std::pair<const char*, const char*>{"customer_name", "杭州恒达纺织有限公司"},
-                                          {"consignee_name", "上海联华超市配送中心"},
-                                          {"consignee_phone", "13916200981"},
-                                          {"origin_station", "杭州"},
-                                          {"dest_station", "上海"},
-                                          {"settlement_type", "monthly"},
-                                          {"unit_of_weight", "kg"},
-                                          {"unit_of_volume", "m3"}})
+        for (const auto& [name, value] :
+             {std::pair<const char*, const char*>{"customer_name", "杭州恒达纺织有限公司"},
+              {"consignee_name", "上海联华超市配送中心"},
+              {"consignee_phone", "13916200981"},
+              {"origin_station", "杭州"},
+              {"dest_station", "上海"},
+              {"settlement_type", "monthly"},
+              {"unit_of_weight", "kg"},
+              {"unit_of_volume", "m3"}})
             dialog.SetFieldText(name, platform::GbkToUtf8String(value).c_str());
     }
 
@@ -127,10 +129,8 @@ TEST_F(TOrderCommandsTest, StepsAskForTheNeighbourWithACopyOfTheListsParameters)
         int offset; // -1: nothing is sent
     };
     const Case cases[] = {
-        {"next of the third", 3, 1335, 3},
-        {"previous of the third", 3, 1336, 1},
-        {"previous of the second", 2, 1336, 0},
-        {"previous of the first", 1, 1336, -1},
+        {"next of the third", 3, 1335, 3},      {"previous of the third", 3, 1336, 1},
+        {"previous of the second", 2, 1336, 0}, {"previous of the first", 1, 1336, -1},
         {"next of the first", 1, 1335, 1},
     };
     auto dialog = OpenTOrderDialog("t4", false);
@@ -150,8 +150,8 @@ TEST_F(TOrderCommandsTest, StepsAskForTheNeighbourWithACopyOfTheListsParameters)
             EXPECT_EQ(dialog->m_browsePosition, c.position);
             continue;
         }
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryRZTOrder").size() > before; },
-                                              5000));
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] { return fake.CallsTo("/api/queryRZTOrder").size() > before; }, 5000));
         const std::string json = fake.CallsTo("/api/queryRZTOrder").back().json;
         EXPECT_EQ(CountOf(json, "\"rz_query_type\""), 1u) << json;
         EXPECT_NE(json.find(R"("rz_query_type":"fee|track|goods")"), std::string::npos) << json;
@@ -162,7 +162,8 @@ TEST_F(TOrderCommandsTest, StepsAskForTheNeighbourWithACopyOfTheListsParameters)
         EXPECT_EQ(dialog->m_browseParams.GetChildValue("rz_query_type"), "income|cargo");
         EXPECT_EQ(dialog->m_browseParams.GetChildValue("offset"), "40");
         // The order of the reply is shown, read-only.
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return !dialog->FieldText("order_number").IsEmpty(); }, 5000));
+        ASSERT_TRUE(
+            platform::test::PumpUntil([&] { return !dialog->FieldText("order_number").IsEmpty(); }, 5000));
         EXPECT_FALSE(dialog->m_editModify);
     }
     dialog->DestroyWindow();
@@ -175,7 +176,8 @@ TEST_F(TOrderCommandsTest, ExpensesOpenForAStoredOrderOnly)
         SCOPED_TRACE(stored);
         opened.clear();
         auto dialog = OpenTOrderDialog("t1", !stored);
-        platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
+        platform::test::PushModalAction(
+            [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
         EXPECT_EQ(dialog->OnCommandId(0, 1376), 1);
         platform::test::ClearModalScript();
         if (!stored) {
@@ -202,7 +204,8 @@ TEST_F(TOrderCommandsTest, QuotationDisplayTurnsTheSettingAndTheCaption)
         const char* caption;
         const char* showQuotation;
     };
-    for (const Case& c : {Case{"true", "显示报价", "false"}, Case{"false", "隐藏报价", "true"}, Case{"", "隐藏报价", "true"}}) {
+    for (const Case& c : {Case{"true", "显示报价", "false"}, Case{"false", "隐藏报价", "true"},
+                          Case{"", "隐藏报价", "true"}}) {
         ASSERT_TRUE(SetConfigValue("quotation_button", c.stored));
         EXPECT_EQ(dialog.OnCommandId(0, 1422), 1);
         EXPECT_EQ(button->displayname, CString(c.caption)) << c.stored;
@@ -315,12 +318,14 @@ TEST_F(TOrderCommandsTest, SaveAndPrintOfANewOrderPrintsOnlyAfterASuccessfulSave
     fake.FailPath("/api/insertRZTOrder", FakeFault::ServiceError, 1);
     AnswerWarnings(1);
     EXPECT_EQ(dialog->OnCommandId(0, 1470), 1);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/insertRZTOrder").size() == 1; }, 5000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/insertRZTOrder").size() == 1; }, 5000));
     platform::test::PumpUntil([&] { return !warnings.empty(); }, 5000);
     EXPECT_EQ(Jobs(), 0u);
     // A plain 保存 then succeeds without printing.
     dialog->OnCommandId(0, 1901);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/insertRZTOrder").size() == 2; }, 5000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/insertRZTOrder").size() == 2; }, 5000));
     platform::test::PumpUntil([&] { return !dialog->m_editNew; }, 5000);
     EXPECT_EQ(Jobs(), 0u);
     // 复制新建, 保存&打印: the save's reply prints the order with its template.
@@ -340,7 +345,7 @@ TEST_F(TOrderCommandsTest, LabelOptionsOutOfRangePrintNoLabelsAndSaySo)
         const char* start;
         const char* columns;
         size_t jobs;
-        const char* warning; // null: none
+        const char* warning;      // null: none
         const char* storedCopies; // null: the setting stays
     };
     const Case cases[] = {
@@ -372,15 +377,16 @@ TEST_F(TOrderCommandsTest, LabelOptionsOutOfRangePrintNoLabelsAndSaySo)
         dialog->PrintAfterSave();
         EXPECT_EQ(Jobs(), c.jobs);
         EXPECT_EQ(warnings, c.warning ? std::vector<std::string>{c.warning} : std::vector<std::string>{});
-        EXPECT_EQ(GetConfigValue("print_save_label_num"), CString(c.storedCopies ? c.storedCopies : "untouched"));
+        EXPECT_EQ(GetConfigValue("print_save_label_num"),
+                  CString(c.storedCopies ? c.storedCopies : "untouched"));
     }
     dialog->DestroyWindow();
 }
 
 TEST_F(TOrderCommandsTest, TheColumnsSettingOutsideOneToSixShowsAsOne)
 {
-    for (const auto& [stored, shown] : {std::pair<const char*, const char*>{"9", "1"}, {"0", "1"}, {"4", "4"},
-                                        {"x", "1"}}) {
+    for (const auto& [stored, shown] :
+         {std::pair<const char*, const char*>{"9", "1"}, {"0", "1"}, {"4", "4"}, {"x", "1"}}) {
         ASSERT_TRUE(SetConfigValue("label_columns", stored));
         auto dialog = OpenTOrderDialog("t4", true);
         EXPECT_EQ(dialog->FindItem("label_columns")->GetValue(), CString(shown)) << stored;

@@ -81,22 +81,40 @@ TEST_F(TOrderDialogTest, FreightByPriceTypeUnitAndDecimals)
     };
     const Case cases[] = {
         {"piece", 4, {{"price_type", "piece"}, {"price", "2.5"}, {"piece", "3"}, {"freight", ""}}, "7.5"},
-        {"piece count reads its leading digits", 4,
-         {{"price_type", "piece"}, {"price", "2.5"}, {"piece", "3.9 箱"}, {"freight", ""}}, "7.5"},
-        {"total pieces without a piece field", 4,
-         {{"price_type", "piece"}, {"price", "10"}, {"total_piece", "12"}, {"freight", ""}}, "120"},
-        {"weight rounds half away from zero", 2,
-         {{"price_type", "weight"}, {"price", "0.35"}, {"weight", "1234.5"}, {"freight", ""}}, "432.08"},
-        {"weight decimals beyond six are read with six", 9,
-         {{"price_type", "weight"}, {"price", "1"}, {"weight", "2.1234567"}, {"freight", ""}}, "2.12"},
-        {"volume", 4, {{"price_type", "volume"}, {"price", "120"}, {"total_volume", "1.255"}, {"freight", ""}},
+        {"piece count reads its leading digits",
+         4,
+         {{"price_type", "piece"}, {"price", "2.5"}, {"piece", "3.9 箱"}, {"freight", ""}},
+         "7.5"},
+        {"total pieces without a piece field",
+         4,
+         {{"price_type", "piece"}, {"price", "10"}, {"total_piece", "12"}, {"freight", ""}},
+         "120"},
+        {"weight rounds half away from zero",
+         2,
+         {{"price_type", "weight"}, {"price", "0.35"}, {"weight", "1234.5"}, {"freight", ""}},
+         "432.08"},
+        {"weight decimals beyond six are read with six",
+         9,
+         {{"price_type", "weight"}, {"price", "1"}, {"weight", "2.1234567"}, {"freight", ""}},
+         "2.12"},
+        {"volume",
+         4,
+         {{"price_type", "volume"}, {"price", "120"}, {"total_volume", "1.255"}, {"freight", ""}},
          "150.6"},
         {"vehicle", 4, {{"price_type", "vehicle"}, {"price", "1800"}, {"freight", ""}}, "1800"},
         // A zero amount shows as the framework shows zero money: empty.
-        {"vehicle with a negative price", 4, {{"price_type", "vehicle"}, {"price", "-5"}, {"freight", "9"}}, ""},
-        {"mileage keeps the freight", 4, {{"price_type", "mileage"}, {"price", "3"}, {"freight", "88"}}, "88"},
-        {"no quantity field keeps the freight", 4,
-         {{"price_type", "weight"}, {"price", "3"}, {"freight", "66"}}, "66"},
+        {"vehicle with a negative price",
+         4,
+         {{"price_type", "vehicle"}, {"price", "-5"}, {"freight", "9"}},
+         ""},
+        {"mileage keeps the freight",
+         4,
+         {{"price_type", "mileage"}, {"price", "3"}, {"freight", "88"}},
+         "88"},
+        {"no quantity field keeps the freight",
+         4,
+         {{"price_type", "weight"}, {"price", "3"}, {"freight", "66"}},
+         "66"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -150,8 +168,11 @@ TEST_F(TOrderDialogTest, GoodsTotalsConvertUnitsOnlyForPurchaseAndSales)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.orderType) + " " + c.unitOfWeight);
-        auto dialog = DialogWith({{"order_type", c.orderType}, {"unit_of_weight", c.unitOfWeight},
-                                  {"unit_of_volume", "m3"}, {"total_piece", ""}, {"weight", ""}});
+        auto dialog = DialogWith({{"order_type", c.orderType},
+                                  {"unit_of_weight", c.unitOfWeight},
+                                  {"unit_of_volume", "m3"},
+                                  {"total_piece", ""},
+                                  {"weight", ""}});
         CControlItem list;
         list.name = CRZTMSTOrderDlg::kGoodsList;
         CRZTableContainer* lines = dialog->GetOrAddTableContainer(list);
@@ -202,7 +223,8 @@ TEST_F(TOrderDialogTest, FeeContainerHoldsTheChargeableFeeKindsInTableOrder)
         names.push_back(fee->name.str());
     ASSERT_GE(names.size(), 10u);
     EXPECT_EQ(names.front(), "freight");
-    for (const char* kind : {"depart_fee", "pickup_fee", "delivery_fee", "insurance", "other_fee", "adjust_fee"})
+    for (const char* kind :
+         {"depart_fee", "pickup_fee", "delivery_fee", "insurance", "other_fee", "adjust_fee"})
         EXPECT_NE(std::find(names.begin(), names.end(), kind), names.end()) << kind;
     for (const std::string& name : names) {
         EXPECT_NE(name.rfind("v_", 0), 0u) << name;
@@ -214,10 +236,11 @@ TEST_F(TOrderDialogTest, FeeContainerHoldsTheChargeableFeeKindsInTableOrder)
 
 TEST_F(TOrderDialogTest, SaveChecksInTheirOrderAndExactTexts)
 {
-    const TOrderFields complete = {{"project_name", ""},     {"dest_station", "宁波"},   {"origin_station", "杭州"},
-                             {"price_type", "weight"}, {"vehicle_type", ""},       {"settlement_type", "monthly"},
-                             {"rebate", "0.00"},       {"is_rebate_paid", ""},     {"unit_of_weight", "kg"},
-                             {"unit_of_volume", "m3"}};
+    const TOrderFields complete = {{"project_name", ""},       {"dest_station", "宁波"},
+                                   {"origin_station", "杭州"}, {"price_type", "weight"},
+                                   {"vehicle_type", ""},       {"settlement_type", "monthly"},
+                                   {"rebate", "0.00"},         {"is_rebate_paid", ""},
+                                   {"unit_of_weight", "kg"},   {"unit_of_volume", "m3"}};
     const auto with = [&](TOrderFields changes) {
         TOrderFields fields = complete;
         for (const auto& [name, value] : changes)
@@ -237,10 +260,13 @@ TEST_F(TOrderDialogTest, SaveChecksInTheirOrderAndExactTexts)
          "    【到站】不能为空，请输入到站后再保存!"},
         {"no origin", with({{"origin_station", ""}}), "    【发站】不能为空，请输入发站后再保存!"},
         {"a project needs no stations", with({{"project_name", "华东项目"}, {"dest_station", ""}}), ""},
-        {"mileage without vehicle", with({{"price_type", "mileage"}}), "    车型不能为空，请选择车型后再保存!"},
-        {"vehicle without vehicle", with({{"price_type", "vehicle"}}), "    车型不能为空，请选择车型后再保存!"},
+        {"mileage without vehicle", with({{"price_type", "mileage"}}),
+         "    车型不能为空，请选择车型后再保存!"},
+        {"vehicle without vehicle", with({{"price_type", "vehicle"}}),
+         "    车型不能为空，请选择车型后再保存!"},
         {"piece without vehicle", with({{"price_type", "piece"}}), ""},
-        {"no settlement", with({{"settlement_type", ""}}), "    【结算方式】不能为空，请输入结算方式后再保存!"},
+        {"no settlement", with({{"settlement_type", ""}}),
+         "    【结算方式】不能为空，请输入结算方式后再保存!"},
         {"unpaid rebate", with({{"rebate", "5"}}), "    【回扣已付】不能为空，请选择回扣是否已付后再保存!"},
         {"paid rebate", with({{"rebate", "5"}, {"is_rebate_paid", "1"}}), ""},
         {"no weight unit", with({{"unit_of_weight", ""}}), "    【重量单位】为选择，请选择重量单位后在保存!"},
@@ -261,17 +287,26 @@ TEST_F(TOrderDialogTest, SaveChecksInTheirOrderAndExactTexts)
 TEST_F(TOrderDialogTest, NewOrderKeepsTheOrderColumnsAndBlanksWhatTheServiceKeeps)
 {
     auto dialog = DialogWith({});
-    const TOrderFields record = {{"id", "88104"},          {"order_number", "TO2612100104"}, {"global_number", "GN1"},
-                           {"customer_number", "C9"}, {"contract_number", "HT1"},       {"remark", "易碎"},
-                           {"is_verified", "1"},      {"is_closed", "1"},               {"is_reconciled", "1"},
-                           {"customer_name", "宁波海润电器有限公司"}, {"consignee_name", "刘伟"},
-                           {"price_type", "weight"},  {"department_id", "7"},           {"order_id", "88104"},
-                           {"price", "0.35"}};
+    const TOrderFields record = {{"id", "88104"},
+                                 {"order_number", "TO2612100104"},
+                                 {"global_number", "GN1"},
+                                 {"customer_number", "C9"},
+                                 {"contract_number", "HT1"},
+                                 {"remark", "易碎"},
+                                 {"is_verified", "1"},
+                                 {"is_closed", "1"},
+                                 {"is_reconciled", "1"},
+                                 {"customer_name", "宁波海润电器有限公司"},
+                                 {"consignee_name", "刘伟"},
+                                 {"price_type", "weight"},
+                                 {"department_id", "7"},
+                                 {"order_id", "88104"},
+                                 {"price", "0.35"}};
     for (const auto& [name, value] : record)
         dialog->m_record.SetValue(name, value);
     dialog->ResetRecordForNew();
-    for (const char* blank : {"id", "order_number", "global_number", "customer_number", "contract_number", "remark",
-                              "is_verified", "is_closed", "is_reconciled", "order_id"})
+    for (const char* blank : {"id", "order_number", "global_number", "customer_number", "contract_number",
+                              "remark", "is_verified", "is_closed", "is_reconciled", "order_id"})
         EXPECT_EQ(dialog->m_record.GetValue(blank), "") << blank;
     EXPECT_EQ(dialog->m_record.GetValue("customer_name"), "宁波海润电器有限公司");
     EXPECT_EQ(dialog->m_record.GetValue("consignee_name"), "刘伟");
@@ -296,8 +331,8 @@ TEST_F(TOrderDialogTest, LayoutT1PlacesItsSectionsByTheDialogWidth)
         EXPECT_EQ(rect("consignee_name").left, 600);
         EXPECT_EQ(root->FindItemSz("customer_name")->value_color, kPaletteRequiredCaption);
         const int feeLefts[] = {10, 206, 402, 598, 794, 990};
-        const char* fees[] = {"pickup_fee", "delivery_fee", "unloading_fee", "packing_fee", "warehouse_in_fee",
-                              "advanced_fee"};
+        const char* fees[] = {"pickup_fee",  "delivery_fee",     "unloading_fee",
+                              "packing_fee", "warehouse_in_fee", "advanced_fee"};
         for (size_t i = 0; i < std::size(fees); ++i) {
             EXPECT_EQ(rect(fees[i]).left, feeLefts[i]) << fees[i];
             EXPECT_EQ(rect(fees[i]).Width(), 70) << fees[i];
@@ -316,7 +351,9 @@ TEST_F(TOrderDialogTest, LayoutT1PlacesItsSectionsByTheDialogWidth)
         std::vector<std::string> order;
         for (const CControlItem* child : root->GetChildren())
             order.push_back(child->name.str());
-        const auto at = [&](const char* name) { return std::find(order.begin(), order.end(), name) - order.begin(); };
+        const auto at = [&](const char* name) {
+            return std::find(order.begin(), order.end(), name) - order.begin();
+        };
         EXPECT_LT(at("consignor_address"), at("consignee_name"));
         // The total is made of the fee kinds.
         EXPECT_GT(root->FindItemSz("total_fee")->GetChildCount(), 10);
@@ -371,7 +408,9 @@ TEST_F(TOrderDialogTest, LayoutT3PlacesTheGoodsGridBetweenPartiesAndFees)
         std::vector<std::string> order;
         for (const CControlItem* child : root->GetChildren())
             order.push_back(child->name.str());
-        const auto at = [&](const char* name) { return std::find(order.begin(), order.end(), name) - order.begin(); };
+        const auto at = [&](const char* name) {
+            return std::find(order.begin(), order.end(), name) - order.begin();
+        };
         EXPECT_LT(at("consignor_address"), at("consignee_name"));
         if (rebate) {
             EXPECT_EQ(at("rebate"), at("tax_amount") + 1);

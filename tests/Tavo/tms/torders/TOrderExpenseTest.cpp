@@ -7,10 +7,10 @@
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/WarningDlg.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/tms/torders/RZTMSTOrderCastListDlg.h"
 #include "Tavo/tms/torders/RZTMSTOrderExpenseDlg.h"
-#include "Tavo/controls/grid/MyListCtrl.h"
 #include "platform/base/CodePage.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +50,8 @@ class TOrderExpenseTest : public TOrderPageTest
         }
         editor->SetDialogSize(800, 660);
         EXPECT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, &host));
-        const char* filled = expenseId != nullptr ? CRZTMSTOrderExpenseDlg::kTable : CRZTMSTOrderExpenseDlg::kOrderTable;
+        const char* filled =
+            expenseId != nullptr ? CRZTMSTOrderExpenseDlg::kTable : CRZTMSTOrderExpenseDlg::kOrderTable;
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return !editor->GetItemValue(filled, "order_number").IsEmpty(); }, 5000));
         return editor;
@@ -106,11 +107,11 @@ TEST_F(TOrderExpenseTest, FreightFollowsThePriceTypeFromTheOrdersQuantities)
         const char* freight;
     };
     const Case cases[] = {
-        {"weight", "2.5", "8.0000000000"},  // weight 3.2
-        {"piece", "2.5", "30.0000000000"},  // 12 pieces
-        {"volume", "2.5", "6.0750000000"},  // 2.43
-        {"vehicle", "2.5", "7"},            // not by quantity: kept
-        {"weight", "abc", "0.0000000000"},  // no number counts as 0
+        {"weight", "2.5", "8.0000000000"}, // weight 3.2
+        {"piece", "2.5", "30.0000000000"}, // 12 pieces
+        {"volume", "2.5", "6.0750000000"}, // 2.43
+        {"vehicle", "2.5", "7"},           // not by quantity: kept
+        {"weight", "abc", "0.0000000000"}, // no number counts as 0
     };
     auto editor = OpenEditor("88101");
     editor->SetItemValue(CRZTMSTOrderExpenseDlg::kOrderTable, "weight", "3.2");
@@ -123,7 +124,6 @@ TEST_F(TOrderExpenseTest, FreightFollowsThePriceTypeFromTheOrdersQuantities)
         editor->CalcFreightByPriceType();
         // The exact product is what the field keeps and sends.
         EXPECT_EQ(editor->FindItemIn(CRZTMSTOrderExpenseDlg::kTable, "r_freight")->value, CString(c.freight));
-
     }
     // Past 64 bits the freight stays and the editor says so.
     std::string warning;
@@ -205,7 +205,8 @@ TEST_F(TOrderExpenseTest, AStoredExpenseIsShownLockedAndPricesFromItsOwnSummary)
     Set(*editor, "r_price_type", "weight");
     Set(*editor, "r_price", "2");
     editor->CalcFreightByPriceType();
-    EXPECT_EQ(editor->FindItemIn(CRZTMSTOrderExpenseDlg::kTable, "r_freight")->value, CString("20.4000000000"));
+    EXPECT_EQ(editor->FindItemIn(CRZTMSTOrderExpenseDlg::kTable, "r_freight")->value,
+              CString("20.4000000000"));
     editor->DestroyWindow();
 }
 
@@ -241,7 +242,8 @@ TEST_F(TOrderExpenseTest, TheExpenseListStopsAtTheFrameworksCap)
     // An order whose expenses never end: every chunk comes back full.
     fake.ServePath("/api/queryRZTOrderExpense", [](const CAPPParamItem& params) {
         const int offset = std::atoi(params.GetChildValue("offset").c_str());
-        std::string json = R"({"code":"0","offset":")" + std::to_string(offset) + R"(","rows":"50","items":[)";
+        std::string json =
+            R"({"code":"0","offset":")" + std::to_string(offset) + R"(","rows":"50","items":[)";
         for (int i = 0; i < 50; ++i)
             json += std::string(i ? "," : "") + R"({"id":")" + std::to_string(500000 + offset + i) +
                     R"(","order_id":"88101","supplier":"S"})";
@@ -251,7 +253,8 @@ TEST_F(TOrderExpenseTest, TheExpenseListStopsAtTheFrameworksCap)
     list.m_record.SetValue("order_id", "88101");
     list.SetDialogSize(1020, 600);
     ASSERT_TRUE(list.Create(CRZBaseDlg::kEmptyTemplate, &host));
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return list.GetMainListControl()->GetItemCount() == 4000; }, 30000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return list.GetMainListControl()->GetItemCount() == 4000; }, 30000));
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/queryRZTOrderExpense").size(), 80u);
     list.DestroyWindow();

@@ -6,10 +6,10 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/items/ItemWindows.h"
-#include "src/numbers/FixedPoint.h"
-#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "Tavo/tms/torders/RZTMSTOrderIncomeDlg.h"
 #include "Tavo/tms/torders/RZTMSTOrderIncomeMgSubDlg.h"
+#include "src/numbers/FixedPoint.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,8 @@ class TOrderIncomeEditorTest : public TOrderPageTest
         editor->SetDialogSize(800, 600);
         EXPECT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, &host));
         if (std::string(id) == "88101") {
-            EXPECT_TRUE(platform::test::PumpUntil([&] { return !Value(*editor, "order_number").IsEmpty(); }, 5000));
+            EXPECT_TRUE(
+                platform::test::PumpUntil([&] { return !Value(*editor, "order_number").IsEmpty(); }, 5000));
         }
         return editor;
     }
@@ -86,7 +87,7 @@ TEST_F(TOrderIncomeEditorTest, TheListsCommandOpensTheOrdersFeesLockedByItsId)
     EXPECT_TRUE(locked);
     const FakeCall query = fake.CallsTo("/api/queryRZTOrder").back();
     for (const std::string& part : {R"("id":")" + id.str() + "\"", std::string(R"("rz_query_type":"fee")"),
-                                   std::string(R"("rows":"1")")})
+                                    std::string(R"("rows":"1")")})
         EXPECT_NE(query.json.find(part), std::string::npos) << query.json;
     page->DestroyWindow();
 }
@@ -122,12 +123,12 @@ TEST_F(TOrderIncomeEditorTest, TheTotalSumsTheOrdersFeesAndLeavesThePaymentShare
         {"forklift_fee", "3", "123.50"},
         {"damaged_fee", "-10", "113.50"},
         {"other_fee", "0.25", "113.75"},
-        {"loading_fee", "7", "113.75"},       // shown, but no fee the order keeps
-        {"prepay", "50", "113.75"},           // a share of the total, not a fee
+        {"loading_fee", "7", "113.75"}, // shown, but no fee the order keeps
+        {"prepay", "50", "113.75"},     // a share of the total, not a fee
         {"monthly", "63.75", "113.75"},
-        {"rebate", "9", "113.75"},            // paid out, not charged
-        {"collection_fee", "500", "113.75"},  // the goods' value collected, not a fee
-        {"freight", "abc", "13.75"},          // no number counts as nothing
+        {"rebate", "9", "113.75"},           // paid out, not charged
+        {"collection_fee", "500", "113.75"}, // the goods' value collected, not a fee
+        {"freight", "abc", "13.75"},         // no number counts as nothing
     };
     for (const FeeCase& c : cases) {
         Type(*editor, c.field, c.value);
@@ -138,7 +139,8 @@ TEST_F(TOrderIncomeEditorTest, TheTotalSumsTheOrdersFeesAndLeavesThePaymentShare
     std::vector<std::string> summands;
     for (const CControlItem* part : total->GetChildren())
         summands.push_back(part->name.str());
-    for (const char* absent : {"total_fee", "prepay", "monthly", "collect", "v_freight", "tax_amount", "rebate"})
+    for (const char* absent :
+         {"total_fee", "prepay", "monthly", "collect", "v_freight", "tax_amount", "rebate"})
         EXPECT_EQ(std::find(summands.begin(), summands.end(), absent), summands.end()) << absent;
     editor->DestroyWindow();
 }
@@ -149,7 +151,8 @@ TEST_F(TOrderIncomeEditorTest, SaveSendsTheFeesToTheFeeUpdateAndLocksTheFormAgai
     editor->OnCommandId(0, 1938);
     Type(*editor, "pickup_fee", "30");
     editor->OnCommandId(0, 1901);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/updateRZTOrderFee").empty(); }, 5000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/updateRZTOrderFee").empty(); }, 5000));
     const std::string sent = fake.CallsTo("/api/updateRZTOrderFee").back().json;
     for (const char* part : {R"("id":"88101")", R"("pickup_fee":"30")", R"("total_fee":"152.4)"})
         EXPECT_NE(sent.find(part), std::string::npos) << sent;

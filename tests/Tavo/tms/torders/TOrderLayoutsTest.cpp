@@ -44,10 +44,11 @@ TEST_F(TOrderLayoutsTest, T4CarrierEndsAboveThePrintOptionsAtEveryHeight)
 {
     struct Case {
         int height;
-        int grid; // the goods grid's height on a new order
+        int grid;  // the goods grid's height on a new order
         bool room; // the carrier fits above the print options with a grid of two lines or more
     };
-    const Case cases[] = {{600, 60, false}, {770, 86, true}, {800, 116, true}, {900, 130, true}, {1000, 130, true}};
+    const Case cases[] = {
+        {600, 60, false}, {770, 86, true}, {800, 116, true}, {900, 130, true}, {1000, 130, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.height);
         auto dialog = std::make_unique<CRZTMSTOrderDlg>(nullptr);
@@ -119,8 +120,12 @@ TEST_F(TOrderLayoutsTest, T4OnANewOrderRecordsTheCarrierInItsOwnContainers)
             continue;
         }
         EXPECT_EQ(rect("carrier_info_title").top, yL + 182);
-        const std::vector<std::string> carrier = {"supplier_number", "supplier",    "vehicle_number",
-                                                  "vehicle_type",    "driver_name", "driver_phone",
+        const std::vector<std::string> carrier = {"supplier_number",
+                                                  "supplier",
+                                                  "vehicle_number",
+                                                  "vehicle_type",
+                                                  "driver_name",
+                                                  "driver_phone",
                                                   CRZTMSTOrderDlg::kTransportOrderTable};
         EXPECT_EQ(Names(*transport), carrier);
         const CControlItem* vehicle = transport->FindItemSz("vehicle_number");
@@ -273,7 +278,7 @@ TEST_F(TOrderLayoutsTest, EachSettingGetsItsLayout)
         const char* absent; // and one it lacks
     };
     const Case cases[] = {
-        {"t4", "upstairs_fee", "other_fee"},   {"t5", "seal_no", CRZTMSTOrderDlg::kGoodsList},
+        {"t4", "upstairs_fee", "other_fee"},    {"t5", "seal_no", CRZTMSTOrderDlg::kGoodsList},
         {"t6", "total_amount", "dest_station"}, {"t2", "other_fee", "upstairs_fee"},
         {"", "other_fee", "upstairs_fee"},      {"custom", "other_fee", "upstairs_fee"},
     };

@@ -29,14 +29,14 @@ constexpr int kSampleExpenses = 13;
 class TOrderMoneyListsTest : public TOrderPageTest
 {
   protected:
-    template <class Page>
-    std::unique_ptr<Page> OpenListPage(int rows)
+    template <class Page> std::unique_ptr<Page> OpenListPage(int rows)
     {
         auto page = std::make_unique<Page>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == rows; }, 10000));
+            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == rows; },
+            10000));
         EXPECT_TRUE(WaitUntilDone());
         return page;
     }
@@ -69,7 +69,8 @@ TEST_F(TOrderMoneyListsTest, ExpenseListAsksForExpensesWithOrdersAndShowsTheDefa
     auto page = OpenListPage<CRZTMSTOrderExpenseMgSubDlg>(kSampleExpenses);
     const auto calls = fake.CallsTo("/api/queryRZTOrderExpense");
     ASSERT_FALSE(calls.empty());
-    EXPECT_NE(calls.front().json.find(R"("rz_query_type":"fee|order")"), std::string::npos) << calls.front().json;
+    EXPECT_NE(calls.front().json.find(R"("rz_query_type":"fee|order")"), std::string::npos)
+        << calls.front().json;
     const std::vector<std::string> names = ColumnNames(page->GetMainListControl());
     // The lead columns in their order, the money columns after them, r_back with the
     // collections, the order's parties last; names the layout lacks are not there.
@@ -141,7 +142,8 @@ TEST_F(TOrderMoneyListsTest, VerifyingATickedExpensePostsItsId)
     for (int n = 0; n < 3; ++n)
         platform::test::PushModalAnswer(IDYES);
     page->SendMessage(WM_COMMAND, 1548, 0);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/verifyRZTOrderExpense").empty(); }, 5000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/verifyRZTOrderExpense").empty(); }, 5000));
     const SentItems sent = ItemsSentTo("/api/verifyRZTOrderExpense");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), "id=77201"), sent[0].end());
@@ -206,8 +208,16 @@ TEST_F(TOrderMoneyListsTest, ExpenseRowsAreColouredByTheFirstRuleThatHolds)
         {"closed", {{"is_closed", "1"}}, RGB(10, 10, 10), RGB(198, 217, 241), pink},
         {"done", {{"is_done", "1"}}, RGB(10, 10, 10), RGB(198, 217, 241), pink},
         {"urgent", {{"urgent", "2"}, {"tos", "waiting"}}, RGB(250, 250, 250), RGB(233, 71, 41), pink},
-        {"urgent but arrived", {{"urgent", "1"}, {"tos", "arrived"}}, RGB(10, 10, 10), RGB(254, 255, 204), pink},
-        {"urgent not a number", {{"urgent", "x"}, {"tos", "waiting"}}, RGB(10, 10, 10), RGB(255, 204, 204), pink},
+        {"urgent but arrived",
+         {{"urgent", "1"}, {"tos", "arrived"}},
+         RGB(10, 10, 10),
+         RGB(254, 255, 204),
+         pink},
+        {"urgent not a number",
+         {{"urgent", "x"}, {"tos", "waiting"}},
+         RGB(10, 10, 10),
+         RGB(255, 204, 204),
+         pink},
         {"working", {{"tos", "working"}}, RGB(10, 10, 10), RGB(152, 245, 152), pink},
         {"doing", {{"tos", "doing"}}, RGB(10, 10, 10), RGB(152, 245, 152), pink},
         {"waiting", {{"tos", "waiting"}}, RGB(10, 10, 10), RGB(255, 204, 204), pink},
@@ -344,7 +354,8 @@ TEST_F(TOrderMoneyListsTest, GoodsLinePageAsksForLinesWithOrdersAndPlacesTheStat
         EXPECT_EQ(theTableContainer.FindTable("RZ_T_ORDER_CARGO"), nullptr);
         page->UpdateButtons();
         page->SendMessage(WM_COMMAND, 1978, 0);
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryRZTOrderCargo").size() >= before + 2; }, 5000));
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] { return fake.CallsTo("/api/queryRZTOrderCargo").size() >= before + 2; }, 5000));
         EXPECT_EQ(page->FindItemById(1933), nullptr);
     }
 }
@@ -394,7 +405,8 @@ TEST_F(TOrderMoneyListsTest, GoodsLineHistoryAsksOnceByAPositiveOrderIdOnly)
         const auto calls = fake.CallsTo("/api/queryRZTOrderCargo");
         ASSERT_EQ(calls.size(), before + (c.asks ? 1u : 0u));
         if (c.asks) {
-            EXPECT_NE(calls.back().json.find(R"("order_id":"88101")"), std::string::npos) << calls.back().json;
+            EXPECT_NE(calls.back().json.find(R"("order_id":"88101")"), std::string::npos)
+                << calls.back().json;
             EXPECT_NE(calls.back().json.find(R"("rows":"50")"), std::string::npos) << calls.back().json;
         }
         dialog.DestroyWindow();

@@ -72,9 +72,10 @@ class TOrderNormaliseTest : public TOrderPageTest
             parent.AddChild(item);
             return item;
         };
-        for (const char* name : {"customer_name", "consignor_name", "consignor_contact", "consignor_phone",
-                                 "consignee_name", "consignee_contact", "origin_station", "dest_station",
-                                 "salesman", "consignor_siger", "carrier_siger", "receipt_type", "order_numbers"})
+        for (const char* name :
+             {"customer_name", "consignor_name", "consignor_contact", "consignor_phone", "consignee_name",
+              "consignee_contact", "origin_station", "dest_station", "salesman", "consignor_siger",
+              "carrier_siger", "receipt_type", "order_numbers"})
             add(root, name, "edit");
         add(root, "delivery_type", "combo", "自提");
         add(root, "transport_type", "edit", "整车");
@@ -100,7 +101,8 @@ class TOrderNormaliseTest : public TOrderPageTest
         row.AddChild("content", root.WriteXml().str());
         ASSERT_TRUE(theLogisticsDB.SavePrintTemplate(&row));
     }
-    std::unique_ptr<CRZTMSTOrderDlg> Open(bool fresh, const std::vector<std::pair<const char*, const char*>>& record)
+    std::unique_ptr<CRZTMSTOrderDlg> Open(bool fresh,
+                                          const std::vector<std::pair<const char*, const char*>>& record)
     {
         login->tOrderUi = "custom";
         auto dialog = std::make_unique<CRZTMSTOrderDlg>(&host);
@@ -180,14 +182,26 @@ TEST_F(TOrderNormaliseTest, DeliveryTypeStaysAsDeliveredOnlyAtTheDestination)
     };
     const Case cases[] = {
         {"new order", true, {}, "combo", false},
-        {"stored at the destination, out for delivery", false,
-         {{"id", "88101"}, {"site_type", "dest"}, {"tos", "delivery"}}, "edit", true},
-        {"stored at the destination, arrived", false, {{"id", "88101"}, {"site_type", "dest"}, {"tos", "arrived"}},
-         "edit", true},
-        {"stored at the destination, loaded", false, {{"id", "88101"}, {"site_type", "dest"}, {"tos", "loaded"}},
-         "combo", false},
-        {"stored at the origin, out for delivery", false,
-         {{"id", "88101"}, {"site_type", "origin"}, {"tos", "delivery"}}, "combo", false},
+        {"stored at the destination, out for delivery",
+         false,
+         {{"id", "88101"}, {"site_type", "dest"}, {"tos", "delivery"}},
+         "edit",
+         true},
+        {"stored at the destination, arrived",
+         false,
+         {{"id", "88101"}, {"site_type", "dest"}, {"tos", "arrived"}},
+         "edit",
+         true},
+        {"stored at the destination, loaded",
+         false,
+         {{"id", "88101"}, {"site_type", "dest"}, {"tos", "loaded"}},
+         "combo",
+         false},
+        {"stored at the origin, out for delivery",
+         false,
+         {{"id", "88101"}, {"site_type", "origin"}, {"tos", "delivery"}},
+         "combo",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

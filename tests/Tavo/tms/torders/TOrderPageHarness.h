@@ -3,7 +3,6 @@
 // account type, offline state and options the tests set, with helpers that tick rows, read the
 // buttons and the row menu and record the dialogs the page opens.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/core/CoreItemServices.h"
 #include "Tavo/core/Session.h"
@@ -13,8 +12,9 @@
 #include "platform/windows/Menu.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
-#include "tests/support/FakeService.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
+#include "tests/support/FakeService.h"
 
 #include <map>
 #include <memory>
@@ -28,7 +28,10 @@ class TOrderEnvironment : public TmsEnvironment
     OrderFormOptions GetOrderFormOptions() const override { return orderForm; }
     bool IsProjectEnabled() const override { return projectDepartment; }
     WmsGridOptions GetWmsGridOptions() const override { return gridOptions; }
-    const CAPPParamItem* GetRegionTree() const override { return regions.children.empty() ? nullptr : &regions; }
+    const CAPPParamItem* GetRegionTree() const override
+    {
+        return regions.children.empty() ? nullptr : &regions;
+    }
     bool offline = false;
     // The session's region rows (id, pid, level, name); none unless a test adds them.
     CAPPParamItem regions;
@@ -90,7 +93,8 @@ class TOrderPageTest : public TmsListPageTest
         CMyListCtrl* grid = Grid(page);
         for (int pos = 0; grid && pos < grid->GetItemCount(); ++pos) {
             const int rowId = grid->GetRowId(pos);
-            if (CRZTable* record = grid->GetItemData(rowId); record && record->GetValue("order_number") == number)
+            if (CRZTable* record = grid->GetItemData(rowId);
+                record && record->GetValue("order_number") == number)
                 return rowId;
         }
         return 0;

@@ -24,7 +24,8 @@ std::unique_ptr<CAPPParamItem> LastTOrderParams(FakeService& fake, const std::st
     auto params = std::make_unique<CAPPParamItem>();
     const auto calls = fake.CallsTo(path);
     if (!calls.empty())
-        (void)ParseJsonText(params.get(), calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
+        (void)ParseJsonText(params.get(), calls.back().json.c_str(),
+                            static_cast<int>(calls.back().json.size()));
     return params;
 }
 
@@ -53,16 +54,20 @@ TEST_F(TOrderPageTest, ListsTheOrdersWithTheQueryBarAndTheColumnsInTheirOrder)
 
     CControlItem* bar = page->FindItem("query_condition");
     ASSERT_NE(bar, nullptr);
-    for (const char* name : {"rz_start_date", "rz_stop_date", "order_number", "customer_name", "tos", "dest_station"})
+    for (const char* name :
+         {"rz_start_date", "rz_stop_date", "order_number", "customer_name", "tos", "dest_station"})
         EXPECT_NE(bar->FindItemSz(name), nullptr) << name;
     EXPECT_EQ(bar->FindItemSz("customer_name")->type, "combo");
-    EXPECT_EQ(bar->FindItemSz("order_number")->value_rc.right, bar->FindItemSz("customer_name")->name_rc.left);
+    EXPECT_EQ(bar->FindItemSz("order_number")->value_rc.right,
+              bar->FindItemSz("customer_name")->name_rc.left);
     EXPECT_NE(page->FindItemById(kCmdQuery), nullptr);
     EXPECT_NE(page->FindItemById(1565), nullptr);
 
     CControlItem* list = page->FindItem(CRZTMSTOrderMgSubDlg::kMainList);
     const std::vector<std::string> columns = TOrderColumnNames(list);
-    const auto at = [&](const char* name) { return std::find(columns.begin(), columns.end(), name) - columns.begin(); };
+    const auto at = [&](const char* name) {
+        return std::find(columns.begin(), columns.end(), name) - columns.begin();
+    };
     ASSERT_LT(at("order_number"), static_cast<long>(columns.size()));
     EXPECT_LT(at("order_time"), at("order_number"));
     EXPECT_LT(at("tos"), at("p_state"));
@@ -140,10 +145,10 @@ TEST_F(TOrderPageTest, QueryWordsFollowTheColumnsTheGridShows)
 TEST_F(TOrderPageTest, ToolButtonsFollowRightsAccountAndOfflineState)
 {
     const std::vector<const char*> every = {
-        "rz_t_order_new",     "rz_t_order_invalid",   "rz_t_order_delete",      "wms_order_in_insert",
-        "wms_order_out_insert", "transport_pickup",   "transport_pick_box",     "transport_delivery",
-        "transport_delivery_box", "transport_disp",   "rz_t_order_done",        "rz_t_order_undone",
-        "rz_t_order_weight_update", "rz_t_order_submit", "rz_t_order_reject"};
+        "rz_t_order_new",           "rz_t_order_invalid", "rz_t_order_delete",  "wms_order_in_insert",
+        "wms_order_out_insert",     "transport_pickup",   "transport_pick_box", "transport_delivery",
+        "transport_delivery_box",   "transport_disp",     "rz_t_order_done",    "rz_t_order_undone",
+        "rz_t_order_weight_update", "rz_t_order_submit",  "rz_t_order_reject"};
     const std::vector<int> all = {1900, 1450, 1903, 1344, 1518, 1541, 1989, 1362, 1603,
                                   1363, 1487, 1357, 1358, 1360, 1361, 1395, 1384};
     const std::vector<int> own = {1900, 1450, 1903, 1344, 1518, 1541};
@@ -180,8 +185,8 @@ TEST_F(TOrderPageTest, ToolButtonsFollowRightsAccountAndOfflineState)
 
 TEST_F(TOrderPageTest, ButtonsSpacedByTheirGapsWithAWiderInvalidate)
 {
-    for (const char* right : {"rz_t_order_new", "rz_t_order_invalid", "wms_order_in_insert", "rz_t_order_done",
-                              "transport_disp"})
+    for (const char* right :
+         {"rz_t_order_new", "rz_t_order_invalid", "wms_order_in_insert", "rz_t_order_done", "transport_disp"})
         env.Grant(right);
     auto page = OpenOrderPage();
     const CRect fresh = page->FindItemById(kCmdNew)->name_rc;
@@ -202,8 +207,9 @@ TEST_F(TOrderPageTest, ButtonsSpacedByTheirGapsWithAWiderInvalidate)
 
 TEST_F(TOrderPageTest, ButtonStatesFollowTheCurrentOrTickedOrders)
 {
-    for (const char* right : {"rz_t_order_invalid", "rz_t_order_delete", "wms_order_in_insert",
-                              "wms_order_out_insert", "rz_t_order_reject", "transport_pickup", "transport_delivery"})
+    for (const char* right :
+         {"rz_t_order_invalid", "rz_t_order_delete", "wms_order_in_insert", "wms_order_out_insert",
+          "rz_t_order_reject", "transport_pickup", "transport_delivery"})
         env.Grant(right);
     auto page = OpenOrderPage();
     struct Case {
@@ -265,9 +271,10 @@ TEST_F(TOrderPageTest, ButtonStatesFollowTheCurrentOrTickedOrders)
 
 TEST_F(TOrderPageTest, RowMenuByScopeStatesAndRights)
 {
-    const std::vector<const char*> rights = {"rz_t_order_invalid", "rz_t_order_verify", "rz_t_order_unverify",
-                                             "rz_t_order_done", "rz_t_order_undone", "rz_t_order_mark",
-                                             "rz_t_order_unmark", "rz_t_order_accept", "rz_t_order_expense_new"};
+    const std::vector<const char*> rights = {
+        "rz_t_order_invalid", "rz_t_order_verify", "rz_t_order_unverify",
+        "rz_t_order_done",    "rz_t_order_undone", "rz_t_order_mark",
+        "rz_t_order_unmark",  "rz_t_order_accept", "rz_t_order_expense_new"};
     for (const char* right : rights)
         env.Grant(right);
     auto page = OpenOrderPage();
@@ -378,7 +385,8 @@ TEST_F(TOrderPageTest, TransportEventRereadsItsOrdersWithAScratchCopyOfTheKeptQu
     CAPPParamItem event;
     event.AddArray("items")->AddObject("item")->AddChild("id", "95001");
     page->DeliverDataEvent("rz_transport", 2, &event);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryRZTOrder").size() > before; }, 5000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryRZTOrder").size() > before; }, 5000));
     const auto sent = LastTOrderParams(fake, "/api/queryRZTOrder");
     EXPECT_EQ(sent->GetChildValue("transport_id"), "95001");
     EXPECT_EQ(sent->GetChildValue("rz_query_type"), "income|cargo");
@@ -457,7 +465,8 @@ TEST_F(TOrderPageTest, TrackingPageOpensTheOrderPageOfTheConfiguredHostOnly)
         MakeCurrent(*page, "TO2612100104");
         RecordOf(*page, "TO2612100104")->SetValue("global_number", c.number);
         page->OnCommandId(0, 33066);
-        EXPECT_EQ(g_tOrderLaunched, std::string(c.url).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.url});
+        EXPECT_EQ(g_tOrderLaunched,
+                  std::string(c.url).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.url});
         page->DestroyWindow();
     }
     platform::SetShellLauncher(nullptr);

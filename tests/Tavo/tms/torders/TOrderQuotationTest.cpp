@@ -102,9 +102,9 @@ class TOrderQuotationTest : public TOrderPageTest
             return item;
         };
         int y = 40;
-        for (const char* name : {"customer_name", "consignor_name", "origin_station", "dest_station",
-                                 "consignor_city", "consignee_city", "settlement_type", "order_type",
-                                 "unit_of_weight", "unit_of_volume"}) {
+        for (const char* name :
+             {"customer_name", "consignor_name", "origin_station", "dest_station", "consignor_city",
+              "consignee_city", "settlement_type", "order_type", "unit_of_weight", "unit_of_volume"}) {
             add(*root, name, "edit", CRect(30, y, 330, y + 28));
             y += 28;
         }
@@ -156,20 +156,30 @@ TEST_F(TOrderQuotationTest, ModifyAsksForTheQuotationOfTheCustomerAndBothEnds)
     };
     const Case cases[] = {
         {"consignor and stations",
-         {{"consignor_name", "杭州恒达纺织有限公司"}, {"customer_name", "别的客户"}, {"origin_station", "杭州"},
+         {{"consignor_name", "杭州恒达纺织有限公司"},
+          {"customer_name", "别的客户"},
+          {"origin_station", "杭州"},
           {"dest_station", "上海"}},
          R"("customer_name":"杭州恒达纺织有限公司","origin_station":"杭州","dest_station":"上海")"},
         {"customer and cities when the others are empty",
-         {{"consignor_name", ""}, {"customer_name", "宁波海润电器有限公司"}, {"origin_station", ""},
-          {"consignor_city", "杭州"}, {"dest_station", ""}, {"consignee_city", "苏州"}},
+         {{"consignor_name", ""},
+          {"customer_name", "宁波海润电器有限公司"},
+          {"origin_station", ""},
+          {"consignor_city", "杭州"},
+          {"dest_station", ""},
+          {"consignee_city", "苏州"}},
          R"("customer_name":"宁波海润电器有限公司","origin_station":"杭州","dest_station":"苏州")"},
         {"no customer", {{"consignor_name", ""}, {"customer_name", ""}, {"origin_station", "杭州"}}, nullptr},
         {"no origin",
-         {{"customer_name", "绍兴永盛化纤厂"}, {"origin_station", ""}, {"consignor_city", ""},
+         {{"customer_name", "绍兴永盛化纤厂"},
+          {"origin_station", ""},
+          {"consignor_city", ""},
           {"dest_station", "南京"}},
          nullptr},
         {"no destination",
-         {{"customer_name", "绍兴永盛化纤厂"}, {"origin_station", "杭州"}, {"dest_station", ""},
+         {{"customer_name", "绍兴永盛化纤厂"},
+          {"origin_station", "杭州"},
+          {"dest_station", ""},
           {"consignee_city", ""}},
          nullptr},
     };
@@ -203,7 +213,9 @@ TEST_F(TOrderQuotationTest, WithoutMeteringThereIsNoHolderAndNoQuotation)
     env.orderForm.useMeter = false;
     auto dialog = Open("t1", false);
     EXPECT_EQ(dialog->FindItem(CRZTMSTOrderDlg::kQuotationTag), nullptr);
-    SetFields(*dialog, {{"customer_name", "杭州恒达纺织有限公司"}, {"origin_station", "杭州"}, {"dest_station", "上海"}});
+    SetFields(
+        *dialog,
+        {{"customer_name", "杭州恒达纺织有限公司"}, {"origin_station", "杭州"}, {"dest_station", "上海"}});
     EXPECT_FALSE(dialog->QueryQuotation());
     dialog->OnModify(0, 1938);
     EXPECT_TRUE(WaitUntilDone());
@@ -218,8 +230,11 @@ TEST_F(TOrderQuotationTest, TheServicesQuotationPricesACommittedWeightAndNotANam
     auto dialog = Open("custom", true);
     CMyListCtrl* grid = dialog->GoodsGrid();
     ASSERT_NE(grid, nullptr);
-    SetFields(*dialog, {{"customer_name", "杭州恒达纺织有限公司"}, {"origin_station", "杭州"}, {"dest_station", "上海"},
-                        {"unit_of_weight", "kg"}, {"unit_of_volume", "m3"}});
+    SetFields(*dialog, {{"customer_name", "杭州恒达纺织有限公司"},
+                        {"origin_station", "杭州"},
+                        {"dest_station", "上海"},
+                        {"unit_of_weight", "kg"},
+                        {"unit_of_volume", "m3"}});
     dialog->m_editNew = 0;
     dialog->OnModify(0, 1938);
     // The stand-in holds two quotations of this customer on this road: by weight and by volume.
@@ -254,7 +269,8 @@ TEST_F(TOrderQuotationTest, LineAmountsFollowThePriceTypeAndAnOverflowKeepsTheLi
         {"by volume", {{"volume", "1.255"}, {"price_type", "volume"}, {"price", "120"}}, "150.6"},
         {"by area", {{"area", "12"}, {"price_type", "area"}, {"price", "3.5"}}, "42"},
         {"by length", {{"length", "7.5"}, {"price_type", "length"}, {"price", "2"}}, "15"},
-        {"any other price type: the price", {{"quantity", "4"}, {"price_type", "vehicle"}, {"price", "800"}},
+        {"any other price type: the price",
+         {{"quantity", "4"}, {"price_type", "vehicle"}, {"price", "800"}},
          "800"},
         {"no price", {{"quantity", "4"}, {"price", ""}}, ""},
     };
@@ -306,12 +322,20 @@ TEST_F(TOrderQuotationTest, NetFreightIsTheTotalLessTheChargesBesideTheFreight)
         const char* net; // null: refused
     } cases[] = {
         {"every charge taken off",
-         {{"total_fee", "1000"}, {"pickup_fee", "10"}, {"delivery_fee", "20"}, {"unloading_fee", "30"},
-          {"packing_fee", "40"}, {"insurance", "50.5"}, {"advanced_fee", "60"}, {"warehouse_in_fee", "70.25"}},
+         {{"total_fee", "1000"},
+          {"pickup_fee", "10"},
+          {"delivery_fee", "20"},
+          {"unloading_fee", "30"},
+          {"packing_fee", "40"},
+          {"insurance", "50.5"},
+          {"advanced_fee", "60"},
+          {"warehouse_in_fee", "70.25"}},
          "719.25"},
-        {"other fees stay in", {{"total_fee", "300"}, {"freight", "100"}, {"tax_amount", "9"}, {"other_fee", "5"}},
+        {"other fees stay in",
+         {{"total_fee", "300"}, {"freight", "100"}, {"tax_amount", "9"}, {"other_fee", "5"}},
          "300"},
-        {"charges above the total give 0", {{"total_fee", "100"}, {"pickup_fee", "80"}, {"delivery_fee", "30"}},
+        {"charges above the total give 0",
+         {{"total_fee", "100"}, {"pickup_fee", "80"}, {"delivery_fee", "30"}},
          "0"},
         {"an empty order", {}, "0"},
         {"at the fee precision", {{"total_fee", "10.005"}, {"insurance", "0.004"}}, "10.01"},
@@ -341,15 +365,15 @@ TEST_F(TOrderQuotationTest, TheDesignersDefaultFormSavedAsTheDepartmentsFormIsTh
     const CRect gridRect = designedGrid->value_rc;
     StoreDesignedForm(designed->WriteXml());
 
-    for (const auto& [width, fontSize] : {std::pair{1100, 0}, std::pair{1280, 0}, std::pair{1100, 2},
-                                          std::pair{1280, 2}}) {
+    for (const auto& [width, fontSize] :
+         {std::pair{1100, 0}, std::pair{1280, 0}, std::pair{1100, 2}, std::pair{1280, 2}}) {
         SCOPED_TRACE(std::to_string(width) + " font " + std::to_string(fontSize));
         env.fontSize = fontSize;
         auto dialog = Open("custom", true, width, 770);
         CControlItem* form = dialog->FindItem(CRZTMSTOrderDlg::kTable);
         ASSERT_NE(form, nullptr);
-        for (const char* name : {"origin_station", "dest_station", "customer_name", "consignee_address", "remark",
-                                 "salesman", "base_info_title", "fee_info_title"})
+        for (const char* name : {"origin_station", "dest_station", "customer_name", "consignee_address",
+                                 "remark", "salesman", "base_info_title", "fee_info_title"})
             EXPECT_NE(form->FindItemSz(name), nullptr) << name;
         // The normalisation runs on a designed form as on a built-in one.
         for (const char* name : {"custom_classify", "op", "total_fee", "bottom_bar"})
@@ -409,7 +433,8 @@ TEST_F(TOrderQuotationTest, ADesignedFormKeepsOnlyWhatTheRegistryKnowsAndNoIdOfI
         EXPECT_EQ(form->FindItemSz(dropped)->table_name, "") << dropped;
     EXPECT_EQ(form->FindItemSz("order_type")->table_name, "RZ_CONSTANT");
     // 25.110's own lookups replace the designed ones where it names them.
-    EXPECT_EQ(form->FindItemSz("origin_station")->table_descr_item_name.str().find("drop"), std::string::npos);
+    EXPECT_EQ(form->FindItemSz("origin_station")->table_descr_item_name.str().find("drop"),
+              std::string::npos);
     EXPECT_EQ(form->FindItemSz("id")->value, "");
     EXPECT_EQ(dialog->m_record.GetValue("id"), "");
     dialog->DestroyWindow();
@@ -449,20 +474,22 @@ class TOrderStockPickerTest : public TOrderQuotationTest
         TOrderQuotationTest::SetUp();
         g_tOrderPickers = 0;
         g_tOrderPickedRows.clear();
-        RegisterDialogCreator(CRZTMSTOrderDlg::kStockPicker, [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-            ++g_tOrderPickers;
-            g_tOrderPickerArgs = args;
-            for (const std::string& json : g_tOrderPickedRows) {
-                CAPPParamItem row;
-                if (args.resultTree != nullptr && ParseJsonText(&row, json.c_str(), static_cast<int>(json.size()))) {
-                    row.name = "item";
-                    args.resultTree->AppendCopy(&row);
-                }
-            }
-            auto picker = std::make_unique<CRecordingEditor>();
-            ApplyDialogOpenArgs(*picker, args);
-            return std::unique_ptr<CMyDialog>(std::move(picker));
-        });
+        RegisterDialogCreator(CRZTMSTOrderDlg::kStockPicker,
+                              [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                                  ++g_tOrderPickers;
+                                  g_tOrderPickerArgs = args;
+                                  for (const std::string& json : g_tOrderPickedRows) {
+                                      CAPPParamItem row;
+                                      if (args.resultTree != nullptr &&
+                                          ParseJsonText(&row, json.c_str(), static_cast<int>(json.size()))) {
+                                          row.name = "item";
+                                          args.resultTree->AppendCopy(&row);
+                                      }
+                                  }
+                                  auto picker = std::make_unique<CRecordingEditor>();
+                                  ApplyDialogOpenArgs(*picker, args);
+                                  return std::unique_ptr<CMyDialog>(std::move(picker));
+                              });
         login->tOrderAddGoods = true;
     }
     static std::string StockRow(const char* id, const char* number, const char* name, const char* quantity)
@@ -477,8 +504,10 @@ class TOrderStockPickerTest : public TOrderQuotationTest
     std::unique_ptr<CRZTMSTOrderDlg> SalesOrder()
     {
         auto dialog = Open("t3", true);
-        SetFields(*dialog, {{"order_type", "sales"}, {"customer_name", "杭州恒达纺织有限公司"},
-                            {"unit_of_weight", "kg"}, {"unit_of_volume", "m3"}});
+        SetFields(*dialog, {{"order_type", "sales"},
+                            {"customer_name", "杭州恒达纺织有限公司"},
+                            {"unit_of_weight", "kg"},
+                            {"unit_of_volume", "m3"}});
         return dialog;
     }
 };
@@ -497,7 +526,8 @@ TEST_F(TOrderStockPickerTest, PickedStockBecomesNewGoodsLinesAndALineWithoutANum
 
     EXPECT_EQ(g_tOrderPickers, 1);
     // The picker sends the customer as the record holds it, in UTF-8.
-    EXPECT_EQ(g_tOrderPickerArgs.GetField("customer_name"), CString(platform::GbkToUtf8String("杭州恒达纺织有限公司").c_str()));
+    EXPECT_EQ(g_tOrderPickerArgs.GetField("customer_name"),
+              CString(platform::GbkToUtf8String("杭州恒达纺织有限公司").c_str()));
     EXPECT_FALSE(g_tOrderPickerArgs.HasField("customer_id")); // layout t3 has no such item
     EXPECT_GT(g_tOrderPickerArgs.width, 0);
     ASSERT_EQ(grid->GetItemCount(), before + 2);

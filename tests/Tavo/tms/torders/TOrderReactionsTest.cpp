@@ -40,18 +40,21 @@ class TOrderReactionsTest : public TOrderPageTest
     {
         std::string items;
         int y = 40;
-        for (const char* name : {"project_name", "project_type", "customer_name", "b_t", "charge_type", "price_type",
-                                 "price_mode", "origin_address", "dest_address", "origin_station", "dest_station",
-                                 "supplier", "vehicle_type", "price", "weight", "freight"}) {
-            items += std::string("<item><name>") + name + "</name><type>edit</type><db_type>string</db_type>" +
-                     "<name_rc><left>30</left><top>" + std::to_string(y) + "</top><right>110</right><bottom>" +
-                     std::to_string(y + 26) + "</bottom></name_rc><value_rc><left>110</left><top>" +
-                     std::to_string(y) + "</top><right>400</right><bottom>" + std::to_string(y + 26) +
+        for (const char* name :
+             {"project_name", "project_type", "customer_name", "b_t", "charge_type", "price_type",
+              "price_mode", "origin_address", "dest_address", "origin_station", "dest_station", "supplier",
+              "vehicle_type", "price", "weight", "freight"}) {
+            items += std::string("<item><name>") + name +
+                     "</name><type>edit</type><db_type>string</db_type>" + "<name_rc><left>30</left><top>" +
+                     std::to_string(y) + "</top><right>110</right><bottom>" + std::to_string(y + 26) +
+                     "</bottom></name_rc><value_rc><left>110</left><top>" + std::to_string(y) +
+                     "</top><right>400</right><bottom>" + std::to_string(y + 26) +
                      "</bottom></value_rc></item>";
             y += 28;
         }
         items += "<item><name>need_pickup</name><type>checkbox</type><db_type>bool</db_type><name_rc><left>30"
-                 "</left><top>" + std::to_string(y) + "</top><right>200</right><bottom>" + std::to_string(y + 26) +
+                 "</left><top>" +
+                 std::to_string(y) + "</top><right>200</right><bottom>" + std::to_string(y + 26) +
                  "</bottom></name_rc></item>";
         CAPPParamItem row;
         row.AddChild("id", "7711");
@@ -61,10 +64,11 @@ class TOrderReactionsTest : public TOrderPageTest
         row.AddChild("name", "cascade");
         row.AddChild("version", "1");
         row.AddChild("is_used", "1");
-        row.AddChild("content", "<item><name>RZ_T_ORDER</name><type>note</type><name_rc><left>0</left><top>0</top>"
-                                "<right>1000</right><bottom>30</bottom></name_rc><value_rc><left>0</left><top>0"
-                                "</top><right>1000</right><bottom>640</bottom></value_rc>" +
-                                    items + "</item>");
+        row.AddChild("content",
+                     "<item><name>RZ_T_ORDER</name><type>note</type><name_rc><left>0</left><top>0</top>"
+                     "<right>1000</right><bottom>30</bottom></name_rc><value_rc><left>0</left><top>0"
+                     "</top><right>1000</right><bottom>640</bottom></value_rc>" +
+                         items + "</item>");
         ASSERT_TRUE(theLogisticsDB.SavePrintTemplate(&row));
     }
     static void SetFields(CRZTMSTOrderDlg& dialog, const ReactionValues& values)
@@ -114,7 +118,10 @@ TEST_F(TOrderReactionsTest, ChosenValuesAskForTheContractItemsAndRatesTheyNarrow
          {R"("item_name":"price_type")", R"("charge_type":"w")"},
          {}},
         {"lines of the business type under a project",
-         {{"project_name", "华东配送"}, {"project_type", "dc"}, {"b_t", "t"}, {"customer_name", "杭州恒达纺织有限公司"}},
+         {{"project_name", "华东配送"},
+          {"project_type", "dc"},
+          {"b_t", "t"},
+          {"customer_name", "杭州恒达纺织有限公司"}},
          "b_t",
          contract,
          {R"("item_name":"line")", R"("customer_name":"杭州恒达纺织有限公司")"},
@@ -126,7 +133,10 @@ TEST_F(TOrderReactionsTest, ChosenValuesAskForTheContractItemsAndRatesTheyNarrow
          {},
          {}},
         {"the supplier's vehicle types for a vehicle price",
-         {{"project_name", "华东配送"}, {"project_type", "dc"}, {"supplier", "顺丰干线"}, {"price_type", "vehicle"},
+         {{"project_name", "华东配送"},
+          {"project_type", "dc"},
+          {"supplier", "顺丰干线"},
+          {"price_type", "vehicle"},
           {"customer_name", "杭州恒达纺织有限公司"}},
          "price_type",
          contract,
@@ -181,7 +191,8 @@ TEST_F(TOrderReactionsTest, ChosenValuesAskForTheContractItemsAndRatesTheyNarrow
             EXPECT_EQ(fake.CallsTo(contract).size(), before);
             EXPECT_EQ(fake.CallsTo("/api/queryCustomerTMSRate").size(), ratesBefore);
         } else {
-            ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(c.path).size() > before; }, 5000));
+            ASSERT_TRUE(
+                platform::test::PumpUntil([&] { return fake.CallsTo(c.path).size() > before; }, 5000));
             const std::vector<std::string> sent = Sent(c.path, before);
             ASSERT_EQ(sent.size(), 1u);
             ExpectHas(sent[0], c.sent);
@@ -208,8 +219,11 @@ TEST_F(TOrderReactionsTest, ReactionsWaitForNewOrModifyMode)
 {
     StoreCascadeForm();
     auto dialog = OpenTOrderDialog("custom", false);
-    SetFields(*dialog, {{"customer_name", "宁波海润电器有限公司"}, {"price_type", "weight"}, {"price", "2"},
-                        {"weight", "3"}, {"freight", "9"}});
+    SetFields(*dialog, {{"customer_name", "宁波海润电器有限公司"},
+                        {"price_type", "weight"},
+                        {"price", "2"},
+                        {"weight", "3"},
+                        {"freight", "9"}});
     dialog->OnItemChanged(31, dialog->Field("customer_name")->id);
     dialog->OnItemModified(25, dialog->Field("price")->id);
     EXPECT_TRUE(WaitUntilDone());

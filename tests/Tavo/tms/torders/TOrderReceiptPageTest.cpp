@@ -25,8 +25,9 @@ namespace
 
 constexpr int kTReceiptRows = 14;
 constexpr const char* kEveryTReceiptRight[] = {
-    "t_receipt_signed",   "t_receipt_unsigned",   "t_receipt_recved", "t_receipt_unrecved", "t_receipt_returned",
-    "t_receipt_unreturned", "t_receipt_verify",   "t_receipt_unverify", "t_receipt_upload"};
+    "t_receipt_signed",   "t_receipt_unsigned", "t_receipt_recved",
+    "t_receipt_unrecved", "t_receipt_returned", "t_receipt_unreturned",
+    "t_receipt_verify",   "t_receipt_unverify", "t_receipt_upload"};
 
 class TOrderReceiptPageTest : public TOrderPageTest
 {
@@ -47,7 +48,10 @@ class TOrderReceiptPageTest : public TOrderPageTest
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == kTReceiptRows; },
+            [&] {
+                return page->GetMainListControl() &&
+                       page->GetMainListControl()->GetItemCount() == kTReceiptRows;
+            },
             10000));
         EXPECT_TRUE(WaitUntilDone());
         return page;
@@ -57,7 +61,8 @@ class TOrderReceiptPageTest : public TOrderPageTest
         CMyListCtrl* grid = page.GetMainListControl();
         for (int pos = 0; grid && pos < grid->GetItemCount(); ++pos) {
             const int rowId = grid->GetRowId(pos);
-            if (CRZTable* record = grid->GetItemData(rowId); record && record->GetValue("order_number") == number)
+            if (CRZTable* record = grid->GetItemData(rowId);
+                record && record->GetValue("order_number") == number)
                 return rowId;
         }
         ADD_FAILURE() << "no row " << number;
@@ -126,9 +131,11 @@ TEST_F(TOrderReceiptPageTest, AsksForTheReceiptsWithTheirPartsAndShowsTheReceipt
     auto page = OpenReceipts();
     const auto calls = fake.CallsTo("/api/queryTReceipt");
     ASSERT_FALSE(calls.empty());
-    EXPECT_NE(calls.front().json.find(R"("rz_query_type":"goods|receipt)"), std::string::npos) << calls.front().json;
+    EXPECT_NE(calls.front().json.find(R"("rz_query_type":"goods|receipt)"), std::string::npos)
+        << calls.front().json;
     CMyListCtrl* grid = page->GetMainListControl();
-    for (const char* column : {"order_time", "receipt_state", "number_of_signed", "receipt_signer", "consignee_name"})
+    for (const char* column :
+         {"order_time", "receipt_state", "number_of_signed", "receipt_signer", "consignee_name"})
         EXPECT_NE(grid->FindColumnByName(column), nullptr) << column;
     // The grid is read-only: receipts change only through their steps.
     EXPECT_EQ(page->FindItem(CRZTMSTOrderReceiptMgSubDlg::kMainList)->state & 0x4, 0u);
@@ -211,10 +218,10 @@ TEST_F(TOrderReceiptPageTest, StepsInSequenceSendOnlyWhatTheirOwnDialogAskedFor)
     SentItems sent = ItemsSentTo("/api/signedTReceipt");
     ASSERT_EQ(sent.size(), 1u);
     // A count left empty sends the order's own receipt count.
-    EXPECT_EQ(sent[0], (std::vector<std::string>{"department_id=7", "number_of_op=2", "op_date=2026-12-20 09:00:00",
-                                                 "receipt_signer=张海燕",
-                                                 "receipt_signer_idnumber=330106199001011234", "remark=客户签字",
-                                                 "receipt_number=HD-001", "id=88101"}));
+    EXPECT_EQ(sent[0],
+              (std::vector<std::string>{"department_id=7", "number_of_op=2", "op_date=2026-12-20 09:00:00",
+                                        "receipt_signer=张海燕", "receipt_signer_idnumber=330106199001011234",
+                                        "remark=客户签字", "receipt_number=HD-001", "id=88101"}));
     EXPECT_EQ(opened.back().args.width, 600);
 
     // 回单收回 on ticked waiting, signed and recved rows: the batch dialog's remark and date,
@@ -248,9 +255,9 @@ TEST_F(TOrderReceiptPageTest, StepsInSequenceSendOnlyWhatTheirOwnDialogAskedFor)
     EXPECT_TRUE(questions.empty());
     sent = ItemsSentTo("/api/unsignedTReceipt");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0], (std::vector<std::string>{"department_id=7", "number_of_op=2", "op_date=", "receipt_signer=",
-                                                 "receipt_signer_idnumber=", "remark=", "receipt_number=",
-                                                 "id=88101"}));
+    EXPECT_EQ(sent[0], (std::vector<std::string>{"department_id=7", "number_of_op=2",
+                                                 "op_date=", "receipt_signer=", "receipt_signer_idnumber=",
+                                                 "remark=", "receipt_number=", "id=88101"}));
 }
 
 TEST_F(TOrderReceiptPageTest, ADeclinedQuestionOrDialogSendsNothing)
@@ -266,7 +273,8 @@ TEST_F(TOrderReceiptPageTest, ADeclinedQuestionOrDialogSendsNothing)
         ApplyDialogOpenArgs(*dialog, args);
         return std::unique_ptr<CMyDialog>(std::move(dialog));
     });
-    platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL); });
+    platform::test::PushModalAction(
+        [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL); });
     Press(*page, 1925);
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/unsignedTReceipt").empty());

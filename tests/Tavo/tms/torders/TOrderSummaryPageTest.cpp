@@ -25,14 +25,18 @@ class TOrderSummaryPageTest : public TOrderPageTest
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == kSampleRows; },
+            [&] {
+                return page->GetMainListControl() &&
+                       page->GetMainListControl()->GetItemCount() == kSampleRows;
+            },
             10000));
         return page;
     }
     static std::vector<std::string> Names(const CControlItem* parent)
     {
         std::vector<std::string> names;
-        for (const CControlItem* child : parent != nullptr ? parent->GetChildren() : std::vector<CControlItem*>{})
+        for (const CControlItem* child :
+             parent != nullptr ? parent->GetChildren() : std::vector<CControlItem*>{})
             names.push_back(child->name.str());
         return names;
     }

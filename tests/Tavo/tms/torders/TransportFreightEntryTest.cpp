@@ -5,12 +5,12 @@
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
+#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/tms/TmsOrderDialogCreators.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/tms/torders/RZTMSTransportSimpleDlg.h"
-#include "src/numbers/FixedPoint.h"
 #include "src/json/Json.h"
+#include "src/numbers/FixedPoint.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +42,8 @@ class TransportFreightEntryTest : public TOrderPageTest
         args.SetField("t_t", leg);
         args.SetField("order_id", orderId);
         std::unique_ptr<CMyDialog> made = CreateDialogByName("CRZTMSTransportSimpleDlg", args);
-        std::unique_ptr<CRZTMSTransportSimpleDlg> entry(static_cast<CRZTMSTransportSimpleDlg*>(made.release()));
+        std::unique_ptr<CRZTMSTransportSimpleDlg> entry(
+            static_cast<CRZTMSTransportSimpleDlg*>(made.release()));
         EXPECT_TRUE(entry->Create(CRZBaseDlg::kEmptyTemplate, &host));
         if (*orderId != '\0') {
             EXPECT_TRUE(platform::test::PumpUntil([&] { return !Line(*entry, "r_piece").IsEmpty(); }, 5000));
@@ -69,7 +70,8 @@ class TransportFreightEntryTest : public TOrderPageTest
             (void)ParseJsonText(&sent, calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
     }
     // A designed form of the type for the login's company and department.
-    static void StoreDesignedForm(const std::string& items, const char* right = "1000", const char* bottom = "640")
+    static void StoreDesignedForm(const std::string& items, const char* right = "1000",
+                                  const char* bottom = "640")
     {
         CAPPParamItem row;
         row.AddChild("id", "7731");
@@ -79,10 +81,13 @@ class TransportFreightEntryTest : public TOrderPageTest
         row.AddChild("name", "leg");
         row.AddChild("version", "1");
         row.AddChild("is_used", "1");
-        row.AddChild("content", std::string("<item><name>IFRAME</name><type>table</type><name_rc><left>0</left><top>0"
-                                            "</top><right>") + right + "</right><bottom>30</bottom></name_rc>"
-                                            "<value_rc><left>0</left><top>0</top><right>" + right + "</right><bottom>" +
-                                    bottom + "</bottom></value_rc>" + items + "</item>");
+        row.AddChild("content",
+                     std::string("<item><name>IFRAME</name><type>table</type><name_rc><left>0</left><top>0"
+                                 "</top><right>") +
+                         right +
+                         "</right><bottom>30</bottom></name_rc>"
+                         "<value_rc><left>0</left><top>0</top><right>" +
+                         right + "</right><bottom>" + bottom + "</bottom></value_rc>" + items + "</item>");
         ASSERT_TRUE(theLogisticsDB.SavePrintTemplate(&row));
     }
     CTestMadeWindows<CItemWindowsContext, &CreatePageControls> fieldWindows;
@@ -104,7 +109,8 @@ TEST_F(TransportFreightEntryTest, TheOrdersGoodsAndQuantitiesAreCarriedIntoTheLe
     } carried[] = {{"r_piece", "33"}, {"r_weight", "31.95"}, {"r_volume", "7.61"}};
     for (const auto& c : carried) {
         EXPECT_EQ(Line(*entry, c.field), c.value) << c.field;
-        EXPECT_NE(entry->FindItemIn(CRZTMSTransportSimpleDlg::kLineGroup, c.field)->fmt & 0x200u, 0u) << c.field;
+        EXPECT_NE(entry->FindItemIn(CRZTMSTransportSimpleDlg::kLineGroup, c.field)->fmt & 0x200u, 0u)
+            << c.field;
     }
     EXPECT_EQ(Line(*entry, "goods_name"), Utf8Text(u8"五金配件").c_str());
     entry->DestroyWindow();
@@ -140,8 +146,8 @@ TEST_F(TransportFreightEntryTest, TheTotalCountsTheLegsFeesAndNeitherPriceNorPay
     };
     // Each step types one field; the total as it stands after it.
     const FeeStep steps[] = {
-        {"r_freight", "100", 10000},  {"r_pickup_fee", "20", 12000},  {"r_rebate", "30", 12000},
-        {"r_prepay", "30", 12000},    {"r_price", "8.5", 12000},      {"r_road_fee", "15.5", 13550},
+        {"r_freight", "100", 10000},    {"r_pickup_fee", "20", 12000}, {"r_rebate", "30", 12000},
+        {"r_prepay", "30", 12000},      {"r_price", "8.5", 12000},     {"r_road_fee", "15.5", 13550},
         {"r_other_fee", "0.05", 13555}, {"r_freight", "", 3555},
     };
     for (const FeeStep& step : steps) {
@@ -158,7 +164,8 @@ TEST_F(TransportFreightEntryTest, TheSavePostsOneTransportWithTheOrderAsItsOnlyL
     Type(*entry, "r_freight", "100");
     Type(*entry, "r_pickup_fee", "20");
     entry->OnCommandId(0, 1901);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/v1/transport/insert").size() == 1; }, 5000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return fake.CallsTo("/api/v1/transport/insert").size() == 1; }, 5000));
     // A second 保存 and F2, at once and after the answer, send nothing.
     entry->OnCommandId(0, 1901);
     EXPECT_TRUE(WaitUntilDone());
@@ -206,13 +213,14 @@ TEST_F(TransportFreightEntryTest, ADesignedFormWithoutItemsLeavesTheBuiltInOne)
 TEST_F(TransportFreightEntryTest, ADesignedFormsRectanglesAreHeldInsideTheScreen)
 {
     env.companyId = "1001";
-    StoreDesignedForm("<item><name>RZ_TRANSPORT</name><type>table</type><name_rc><left>-50</left><top>10</top><right>"
-                      "99999999</right><bottom>40</bottom></name_rc><value_rc><left>0</left><top>0</top><right>"
-                      "2000000000</right><bottom>1999999999</bottom></value_rc><item><name>supplier</name><type>edit"
-                      "</type><db_type>string</db_type><name_rc><left>20</left><top>20</top><right>90</right><bottom>"
-                      "48</bottom></name_rc><value_rc><left>90</left><top>20</top><right>80000000</right><bottom>48"
-                      "</bottom></value_rc></item></item>",
-                      "99999999", "99999999");
+    StoreDesignedForm(
+        "<item><name>RZ_TRANSPORT</name><type>table</type><name_rc><left>-50</left><top>10</top><right>"
+        "99999999</right><bottom>40</bottom></name_rc><value_rc><left>0</left><top>0</top><right>"
+        "2000000000</right><bottom>1999999999</bottom></value_rc><item><name>supplier</name><type>edit"
+        "</type><db_type>string</db_type><name_rc><left>20</left><top>20</top><right>90</right><bottom>"
+        "48</bottom></name_rc><value_rc><left>90</left><top>20</top><right>80000000</right><bottom>48"
+        "</bottom></value_rc></item></item>",
+        "99999999", "99999999");
     auto entry = OpenEntry("", "d");
     const CControlItem* root = entry->FindItem(CRZTMSTransportSimpleDlg::kRoot);
     ASSERT_NE(root, nullptr);

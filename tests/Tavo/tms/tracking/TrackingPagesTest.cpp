@@ -51,7 +51,8 @@ class TrackingPagesTest : public TOrderPageTest
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == rows; }, 10000));
+            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == rows; },
+            10000));
         EXPECT_TRUE(WaitUntilDone());
         return page;
     }
@@ -60,8 +61,8 @@ class TrackingPagesTest : public TOrderPageTest
     {
         page.SetItemValue(page.m_queryContainerName, field, value);
         page.OnCommandId(0, 1978);
-        EXPECT_TRUE(
-            platform::test::PumpUntil([&] { return page.GetMainListControl()->GetItemCount() == rows; }, 10000))
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] { return page.GetMainListControl()->GetItemCount() == rows; }, 10000))
             << field << "=" << value;
     }
     static bool Holds(const std::string& json, const std::string& part)
@@ -142,7 +143,8 @@ TEST_F(TrackingPagesTest, EnterOpensTheTrackPageOnlyForAPositiveWholeIdOnAWebHos
         page->OnListActivate(0, grid->GetRowId(0));
         platform::test::ProcessEvents();
         if (*c.opened == '\0') {
-            EXPECT_TRUE(g_trackingPagesOpened.empty()) << c.host << " " << c.id << " opened " << g_trackingPagesOpened.front();
+            EXPECT_TRUE(g_trackingPagesOpened.empty())
+                << c.host << " " << c.id << " opened " << g_trackingPagesOpened.front();
         } else {
             ASSERT_EQ(g_trackingPagesOpened.size(), 1u) << c.host << " " << c.id;
             EXPECT_EQ(g_trackingPagesOpened.front(), c.opened);

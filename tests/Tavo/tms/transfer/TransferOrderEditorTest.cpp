@@ -32,7 +32,8 @@ class TransferOrderEditorTest : public TOrderPageTest
     void SetUp() override
     {
         TOrderPageTest::SetUp();
-        for (const char* right : {"rz_transfer_order_new", "rz_transfer_order_update", "rz_transfer_order_invalid"})
+        for (const char* right :
+             {"rz_transfer_order_new", "rz_transfer_order_update", "rz_transfer_order_invalid"})
             env.Grant(right);
         login->departmentTitle = platform::GbkToUtf8String("杭州顺远").c_str();
         login->departmentName = platform::GbkToUtf8String("杭州总部").c_str();
@@ -53,7 +54,8 @@ class TransferOrderEditorTest : public TOrderPageTest
             });
     }
     std::vector<std::string> boxes;
-    std::unique_ptr<CRZTMSTransferOrderDlg> OpenNew(const char* outType, const char* transportType, int dcMode)
+    std::unique_ptr<CRZTMSTransferOrderDlg> OpenNew(const char* outType, const char* transportType,
+                                                    int dcMode)
     {
         auto editor = std::make_unique<CRZTMSTransferOrderDlg>(&host);
         editor->m_editNew = 1;
@@ -71,9 +73,10 @@ class TransferOrderEditorTest : public TOrderPageTest
     void FillRequired(CRZTMSTransferOrderDlg& editor)
     {
         EXPECT_TRUE(WaitUntilDone()) << "the form's look-ups stay out";
-        for (const auto& [name, value] : {std::pair{"carrier_name", "Acme"}, std::pair{"dispatch_station_name", "A"},
-                                          std::pair{"dest_station_name", "B"}, std::pair{"dest_station_type", "site"},
-                                          std::pair{"settlement_type", "monthly"}})
+        for (const auto& [name, value] :
+             {std::pair{"carrier_name", "Acme"}, std::pair{"dispatch_station_name", "A"},
+              std::pair{"dest_station_name", "B"}, std::pair{"dest_station_type", "site"},
+              std::pair{"settlement_type", "monthly"}})
             editor.SetItemValue(CRZTMSTransferOrderDlg::kTable, name, value);
     }
 };
@@ -102,7 +105,8 @@ TEST_F(TransferOrderEditorTest, NewOrderAsksForItsWaybillAndIsCaptionedByItsKind
         EXPECT_EQ(editor->GetCaptionText(), c.caption);
         // Once a waybill in stock is in, the title names the kind after the department.
         if (std::string(c.transportType) == "transfer") {
-            EXPECT_TRUE(platform::test::PumpUntil([&] { return !editor->FieldValue("r_piece").IsEmpty(); }, 10000));
+            EXPECT_TRUE(
+                platform::test::PumpUntil([&] { return !editor->FieldValue("r_piece").IsEmpty(); }, 10000));
             EXPECT_EQ(platform::Utf8ToGbkString(editor->FieldValue("title").str()),
                       std::string("杭州顺远【") + (c.caption + 4) + "】");
         }
@@ -124,11 +128,13 @@ TEST_F(TransferOrderEditorTest, SaveIsPostedOnceWhilePressedAgainAndUpdatesLeave
     editor->OnCommandId(0, 1901);
     editor->OnCommandId(0, 1901);
     editor->OnCommandId(0, 1466);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->m_editNew == 0; }, 10000)) << (boxes.empty() ? "" : boxes.front());
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->m_editNew == 0; }, 10000))
+        << (boxes.empty() ? "" : boxes.front());
     EXPECT_TRUE(WaitUntilDone());
     const auto inserts = fake.CallsTo("/api/insertRZTransferOrder");
     ASSERT_EQ(inserts.size(), 1u);
-    EXPECT_NE(inserts[0].json.find(R"("transfer_order_state":"draft")"), std::string::npos) << inserts[0].json;
+    EXPECT_NE(inserts[0].json.find(R"("transfer_order_state":"draft")"), std::string::npos)
+        << inserts[0].json;
     EXPECT_EQ(editor->GetCaptionText(), "外包单信息【ZZ2612190001】");
     EXPECT_TRUE(boxes.empty()) << boxes.front();
 
@@ -138,7 +144,8 @@ TEST_F(TransferOrderEditorTest, SaveIsPostedOnceWhilePressedAgainAndUpdatesLeave
     FillRequired(*editor);
     editor->SetItemValue(CRZTMSTransferOrderDlg::kTable, "remark", "R");
     editor->OnCommandId(0, 1901);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/updateRZTransferOrder").empty(); }, 10000))
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/updateRZTransferOrder").empty(); }, 10000))
         << (boxes.empty() ? "" : boxes.back());
     const std::string update = fake.CallsTo("/api/updateRZTransferOrder").back().json;
     EXPECT_NE(update.find(R"("id":"76001")"), std::string::npos) << update;
@@ -160,15 +167,17 @@ void CollectFormSizes(const CControlItem& item, std::vector<std::pair<std::strin
 
 std::string DesignedField(const char* name, const char* rect)
 {
-    return std::string("<item><name>") + name + "</name><type>edit</type><db_type>string</db_type>" + rect + "</item>";
+    return std::string("<item><name>") + name + "</name><type>edit</type><db_type>string</db_type>" + rect +
+           "</item>";
 }
 
 TEST_F(TransferOrderEditorTest, ADesignedFormIsHeldOnTheScreenAndSendsOnlyTheOrdersColumnsAndItsOwnItems)
 {
     UseProgramWindows();
     env.companyId = "1001";
-    const char* plain = "<name_rc><left>10</left><top>40</top><right>80</right><bottom>64</bottom></name_rc>"
-                        "<value_rc><left>80</left><top>40</top><right>240</right><bottom>64</bottom></value_rc>";
+    const char* plain =
+        "<name_rc><left>10</left><top>40</top><right>80</right><bottom>64</bottom></name_rc>"
+        "<value_rc><left>80</left><top>40</top><right>240</right><bottom>64</bottom></value_rc>";
     // A hostile form: sides of two thousand million pixels, a font of 99,999 points, and items
     // that would add keys of the designer's choosing to the order.
     const char* hostile = "<name_rc><left>-2000000000</left><top>70</top><right>80</right><bottom>94</bottom>"
@@ -181,14 +190,15 @@ TEST_F(TransferOrderEditorTest, ADesignedFormIsHeldOnTheScreenAndSendsOnlyTheOrd
     for (const char* name : {"company_id_override", "op_password"})
         fields += DesignedField(name, hostile);
     CAPPParamItem row;
-    for (const auto& [key, value] : {std::pair{"id", "7751"}, std::pair{"company_id", "1001"},
-                                     std::pair{"department_id", "7"}, std::pair{"type", "transfer_order_ui"},
-                                     std::pair{"name", "designed"}, std::pair{"version", "1"},
-                                     std::pair{"is_used", "1"}})
+    for (const auto& [key, value] :
+         {std::pair{"id", "7751"}, std::pair{"company_id", "1001"}, std::pair{"department_id", "7"},
+          std::pair{"type", "transfer_order_ui"}, std::pair{"name", "designed"}, std::pair{"version", "1"},
+          std::pair{"is_used", "1"}})
         row.AddChild(key, value);
     row.AddChild("content", "<item><name>IFRAME</name><type>table</type><value_rc><left>0</left><top>0</top>"
                             "<right>1000</right><bottom>700</bottom></value_rc><item><name>RZ_TRANSFER_ORDER"
-                            "</name><type>note</type><db_type>table</db_type>" + fields + "</item></item>");
+                            "</name><type>note</type><db_type>table</db_type>" +
+                                fields + "</item></item>");
     ASSERT_TRUE(theLogisticsDB.SavePrintTemplate(&row));
 
     AnswerBoxes(4);
@@ -211,7 +221,8 @@ TEST_F(TransferOrderEditorTest, ADesignedFormIsHeldOnTheScreenAndSendsOnlyTheOrd
     editor->SetItemValue(CRZTMSTransferOrderDlg::kTable, "op_password", "secret");
     editor->SetItemValue(CRZTMSTransferOrderDlg::kTable, "company_id_override", "9999");
     editor->OnCommandId(0, 1901);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/insertRZTransferOrder").empty(); }, 10000))
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/insertRZTransferOrder").empty(); }, 10000))
         << (boxes.empty() ? "" : boxes.front());
     const std::string insert = fake.CallsTo("/api/insertRZTransferOrder").back().json;
     // The designed fields and the editor's own items go, the designer's additions do not.
@@ -252,7 +263,8 @@ TEST_F(TransferOrderEditorTest, TheBuiltInLayoutPrintsTheOrderAndItsWaybillOnThe
     const std::filesystem::path out = std::filesystem::path(store.Folder()) / "transfer-print";
     std::filesystem::create_directories(out);
     ASSERT_TRUE(SetConfigValue("e_order_path", out.string().c_str()));
-    (void)WriteBoundPrinter(MakePrinterBindingKey(CRZTMSTransferOrderDlg::kPrintType, CString()), kPdfPrinterName);
+    (void)WriteBoundPrinter(MakePrinterBindingKey(CRZTMSTransferOrderDlg::kPrintType, CString()),
+                            kPdfPrinterName);
     std::unique_ptr<CControlItem> page(editor->BuildPrintLayout(CRZTMSTransferOrderDlg::kPrintType, 0));
     ASSERT_TRUE(page);
     ASSERT_EQ(editor->PrintForm(CRZTMSTransferOrderDlg::kPrintType, CString(), page.get(), 1, 1, 0, 0, 0, 0,

@@ -63,20 +63,31 @@ TEST_F(TransferOrderFeesTest, FreightFollowsThePriceTypeRoundedAtPriceThenAtFeeP
     };
     const Case cases[] = {
         // 2.5 x 1.2345 = 3.08625: 3.086 at the price's three decimals, then 3.09 at the fee's two.
-        {"weight rounds twice", {{"price_type", "weight"}, {"price", "2.5"}, {"r_weight", "1.2345"}, {"freight", ""}},
+        {"weight rounds twice",
+         {{"price_type", "weight"}, {"price", "2.5"}, {"r_weight", "1.2345"}, {"freight", ""}},
          "3.09"},
-        {"pieces count their leading digits", {{"price_type", "piece"}, {"price", "10"}, {"r_piece", "3.5"}, {"freight", ""}},
+        {"pieces count their leading digits",
+         {{"price_type", "piece"}, {"price", "10"}, {"r_piece", "3.5"}, {"freight", ""}},
          "30"},
-        {"pallets count pieces", {{"price_type", "pallet"}, {"price", "7"}, {"r_piece", "2"}, {"freight", ""}}, "14"},
+        {"pallets count pieces",
+         {{"price_type", "pallet"}, {"price", "7"}, {"r_piece", "2"}, {"freight", ""}},
+         "14"},
         {"a half of the last decimal rounds away from zero",
-         {{"price_type", "piece"}, {"price", "0.125"}, {"r_piece", "1"}, {"freight", ""}}, "0.13"},
+         {{"price_type", "piece"}, {"price", "0.125"}, {"r_piece", "1"}, {"freight", ""}},
+         "0.13"},
         {"volume", {{"price_type", "volume"}, {"price", "120"}, {"r_volume", "0.45"}, {"freight", ""}}, "54"},
-        {"mileage at two decimals", {{"price_type", "mileage"}, {"price", "3.2"}, {"r_mileage", "12.5"}, {"freight", ""}},
+        {"mileage at two decimals",
+         {{"price_type", "mileage"}, {"price", "3.2"}, {"r_mileage", "12.5"}, {"freight", ""}},
          "40"},
-        {"another price type keeps the freight", {{"price_type", "vehicle"}, {"price", "9"}, {"freight", "66"}}, "66"},
-        {"an empty price type keeps the freight", {{"price_type", ""}, {"price", "9"}, {"r_piece", "2"}, {"freight", "66"}},
+        {"another price type keeps the freight",
+         {{"price_type", "vehicle"}, {"price", "9"}, {"freight", "66"}},
          "66"},
-        {"no quantity field keeps the freight", {{"price_type", "weight"}, {"price", "9"}, {"freight", "66"}}, "66"},
+        {"an empty price type keeps the freight",
+         {{"price_type", ""}, {"price", "9"}, {"r_piece", "2"}, {"freight", "66"}},
+         "66"},
+        {"no quantity field keeps the freight",
+         {{"price_type", "weight"}, {"price", "9"}, {"freight", "66"}},
+         "66"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -90,8 +101,14 @@ TEST_F(TransferOrderFeesTest, FreightFollowsThePriceTypeRoundedAtPriceThenAtFeeP
 TEST_F(TransferOrderFeesTest, FreightBeyondSixtyFourBitsWritesNothingAndSaysSo)
 {
     const TransferFields overflowing[] = {
-        {{"price_type", "weight"}, {"price", "900000000000"}, {"r_weight", "900000000000"}, {"freight", "12"}},
-        {{"price_type", "piece"}, {"price", "9000000000000"}, {"r_piece", "99999999999999"}, {"freight", "12"}},
+        {{"price_type", "weight"},
+         {"price", "900000000000"},
+         {"r_weight", "900000000000"},
+         {"freight", "12"}},
+        {{"price_type", "piece"},
+         {"price", "9000000000000"},
+         {"r_piece", "99999999999999"},
+         {"freight", "12"}},
     };
     for (const TransferFields& fields : overflowing) {
         AnswerWarning();
@@ -111,16 +128,27 @@ TEST_F(TransferOrderFeesTest, RefundIsWhatTheCarrierCollectsBeyondWhatIsStillDue
     };
     const Case cases[] = {
         {"collected 600, due 300",
-         {{"is_delivery", "1"}, {"c_collection_fee", "500"}, {"c_collect", "100"}, {"total_fee", "400"},
-          {"prepay", "100"}, {"oil_card", "0"}, {"back", "9"}},
+         {{"is_delivery", "1"},
+          {"c_collection_fee", "500"},
+          {"c_collect", "100"},
+          {"total_fee", "400"},
+          {"prepay", "100"},
+          {"oil_card", "0"},
+          {"back", "9"}},
          "300"},
         {"collected less than due",
-         {{"is_delivery", "1"}, {"c_collection_fee", "100"}, {"c_collect", "0"}, {"total_fee", "400"},
-          {"prepay", "100"}, {"back", "9"}},
+         {{"is_delivery", "1"},
+          {"c_collection_fee", "100"},
+          {"c_collect", "0"},
+          {"total_fee", "400"},
+          {"prepay", "100"},
+          {"back", "9"}},
          ""},
         {"the carrier does not collect",
-         {{"is_delivery", "0"}, {"c_collection_fee", "500"}, {"total_fee", "100"}, {"back", "9"}}, ""},
-        {"without the box the carrier collects", {{"c_collection_fee", "500"}, {"total_fee", "100"}, {"back", "9"}},
+         {{"is_delivery", "0"}, {"c_collection_fee", "500"}, {"total_fee", "100"}, {"back", "9"}},
+         ""},
+        {"without the box the carrier collects",
+         {{"c_collection_fee", "500"}, {"total_fee", "100"}, {"back", "9"}},
          "400"},
     };
     for (const Case& c : cases) {

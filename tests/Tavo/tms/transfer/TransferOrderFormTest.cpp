@@ -32,7 +32,8 @@ class TransferFormEnvironment : public TOrderEnvironment
     {
         if (theSession == nullptr)
             return {};
-        return {theSession->priceDecimal, theSession->volumeDecimal, theSession->weightDecimal, theSession->feeDecimal2};
+        return {theSession->priceDecimal, theSession->volumeDecimal, theSession->weightDecimal,
+                theSession->feeDecimal2};
     }
 };
 
@@ -45,7 +46,8 @@ class TransferOrderFormTest : public TOrderPageTest
         InstallDialogEnvironment(&formEnv);
         formEnv.client = &client;
         formEnv.departmentId = "12";
-        for (const char* right : {"rz_transfer_order_new", "rz_transfer_order_update", "rz_transfer_order_invalid"})
+        for (const char* right :
+             {"rz_transfer_order_new", "rz_transfer_order_update", "rz_transfer_order_invalid"})
             formEnv.Grant(right);
     }
     void TearDown() override
@@ -62,7 +64,8 @@ class TransferOrderFormTest : public TOrderPageTest
         editor->m_record.SetValue("transport_type", "transfer");
         editor->m_record.SetValue("out_type", "outsource");
         EXPECT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, &host));
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return !editor->FieldValue("r_piece").IsEmpty(); }, 10000));
+        EXPECT_TRUE(
+            platform::test::PumpUntil([&] { return !editor->FieldValue("r_piece").IsEmpty(); }, 10000));
         return editor;
     }
     // A box that shows is answered and its text kept.
@@ -83,10 +86,7 @@ class TransferOrderFormTest : public TOrderPageTest
         editor.OnItemModified(0, item->id);
     }
     // Whether the field takes input: the item's own enabled mark, which its window follows.
-    static bool Enabled(const CControlItem* item)
-    {
-        return item != nullptr && (item->state & 0x4) != 0;
-    }
+    static bool Enabled(const CControlItem* item) { return item != nullptr && (item->state & 0x4) != 0; }
     TransferFormEnvironment formEnv;
     std::vector<std::string> warnings;
 };
@@ -182,7 +182,8 @@ TEST_F(TransferOrderFormTest, FreightFollowsThePriceTypeAtEachPrecision)
         Type(*editor, "price", c.priceText);
         const bool overflow = std::string(c.freight).empty();
         EXPECT_EQ(editor->FieldValue("freight"), overflow ? "66" : c.freight);
-        EXPECT_EQ(warnings, overflow ? std::vector<std::string>{"金额或数量过大，无法计算！"} : std::vector<std::string>{});
+        EXPECT_EQ(warnings, overflow ? std::vector<std::string>{"金额或数量过大，无法计算！"}
+                                     : std::vector<std::string>{});
         platform::test::ClearModalScript();
         editor->DestroyWindow();
     }
@@ -233,12 +234,35 @@ TEST_F(TransferOrderMoneyTest, TheTotalTakesItsFeesAndTaxAndTheSettlementTypesPa
         const char* taxAmount; // shown at the fee's precision; none without a rate
     };
     const Case cases[] = {
-        {"monthly, two decimals", 2, "monthly", "", {{"freight", "100.25"}, {"delivery_fee", "20.5"}}, "120.75", ""},
+        {"monthly, two decimals",
+         2,
+         "monthly",
+         "",
+         {{"freight", "100.25"}, {"delivery_fee", "20.5"}},
+         "120.75",
+         ""},
         {"prepaid, whole yuan", 0, "prepay", "", {{"freight", "100"}, {"forklift_fee", "35"}}, "135", ""},
-        {"collected with 13% tax", 2, "collect", "13", {{"freight", "200"}, {"loading_fee", "12.4"}}, "212.4",
+        {"collected with 13% tax",
+         2,
+         "collect",
+         "13",
+         {{"freight", "200"}, {"loading_fee", "12.4"}},
+         "212.4",
          "27.61"},
-        {"paid on receipt, one decimal", 1, "receipt_pay", "", {{"freight", "1.5"}, {"advanced_fee", "2.2"}}, "3.7", ""},
-        {"monthly, three decimals", 3, "monthly", "", {{"freight", "10.125"}, {"delivery_fee", "0.005"}}, "10.13", ""},
+        {"paid on receipt, one decimal",
+         1,
+         "receipt_pay",
+         "",
+         {{"freight", "1.5"}, {"advanced_fee", "2.2"}},
+         "3.7",
+         ""},
+        {"monthly, three decimals",
+         3,
+         "monthly",
+         "",
+         {{"freight", "10.125"}, {"delivery_fee", "0.005"}},
+         "10.13",
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -302,6 +326,3 @@ TEST_F(TransferOrderMoneyTest, FeesPastSixtyFourBitsLeaveTheTotalAndItsSplitAsTh
 }
 
 } // namespace
-
-
-

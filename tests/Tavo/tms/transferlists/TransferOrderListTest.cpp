@@ -21,13 +21,24 @@
 namespace
 {
 
-constexpr const char* kAllTransferRights[] = {
-    "rz_transfer_order_invalid",        "rz_transfer_order_delete",         "rz_transfer_order_verify",
-    "rz_transfer_order_unverify",       "rz_transfer_order_depart",         "rz_transfer_order_undepart",
-    "track_new",                        "rz_transfer_order_arrived",        "rz_transfer_order_unarrived",
-    "transfer_order_freight_calc",      "rz_transfer_order_fee_update",     "rz_transfer_order_receipt_signed",
-    "rz_transfer_order_receipt_unsigned", "rz_transfer_order_receipt_recved", "rz_transfer_order_receipt_unrecved",
-    "receipt_handed",                   "receipt_unhanded",                 "rz_transfer_order_verification_new"};
+constexpr const char* kAllTransferRights[] = {"rz_transfer_order_invalid",
+                                              "rz_transfer_order_delete",
+                                              "rz_transfer_order_verify",
+                                              "rz_transfer_order_unverify",
+                                              "rz_transfer_order_depart",
+                                              "rz_transfer_order_undepart",
+                                              "track_new",
+                                              "rz_transfer_order_arrived",
+                                              "rz_transfer_order_unarrived",
+                                              "transfer_order_freight_calc",
+                                              "rz_transfer_order_fee_update",
+                                              "rz_transfer_order_receipt_signed",
+                                              "rz_transfer_order_receipt_unsigned",
+                                              "rz_transfer_order_receipt_recved",
+                                              "rz_transfer_order_receipt_unrecved",
+                                              "receipt_handed",
+                                              "receipt_unhanded",
+                                              "rz_transfer_order_verification_new"};
 
 class TransferOrderListTest : public TOrderPageTest
 {
@@ -55,7 +66,8 @@ class TransferOrderListTest : public TOrderPageTest
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, width, 640);
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 6; }, 10000));
+            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 6; },
+            10000));
         EXPECT_TRUE(WaitUntilDone());
         return page;
     }
@@ -64,7 +76,8 @@ class TransferOrderListTest : public TOrderPageTest
         CMyListCtrl* grid = page.GetMainListControl();
         for (int pos = 0; grid && pos < grid->GetItemCount(); ++pos) {
             const int rowId = grid->GetRowId(pos);
-            if (const CRZTable* record = grid->GetItemData(rowId); record && record->GetValue("number") == number)
+            if (const CRZTable* record = grid->GetItemData(rowId);
+                record && record->GetValue("number") == number)
                 return rowId;
         }
         ADD_FAILURE() << "no row " << number;
@@ -171,16 +184,22 @@ TEST_F(TransferOrderListTest, ToolButtonsFollowRightsAndOptionsAndKeepTheirGaps)
         std::vector<int> absent;
     };
     const Case cases[] = {
-        {"all rights, no waiting step", false, {}, {1450, 1903, 1548, 1544, 1910, 1616, 1921, 1922, 1389, 1360, 1361, 1550, 1998},
+        {"all rights, no waiting step",
+         false,
+         {},
+         {1450, 1903, 1548, 1544, 1910, 1616, 1921, 1922, 1389, 1360, 1361, 1550, 1998},
          {1451, 1452}},
         {"the waiting step shows departure", true, {}, {1451, 1452}, {}},
-        {"no receipt rights: no 回单管理, 打印 stays", false,
-         {"rz_transfer_order_receipt_signed", "rz_transfer_order_receipt_unsigned", "rz_transfer_order_receipt_recved",
-          "rz_transfer_order_receipt_unrecved"},
+        {"no receipt rights: no 回单管理, 打印 stays",
+         false,
+         {"rz_transfer_order_receipt_signed", "rz_transfer_order_receipt_unsigned",
+          "rz_transfer_order_receipt_recved", "rz_transfer_order_receipt_unrecved"},
          {1998, 1389},
          {1550}},
-        {"one receipt right is enough", false,
-         {"rz_transfer_order_receipt_signed", "rz_transfer_order_receipt_unsigned", "rz_transfer_order_receipt_recved"},
+        {"one receipt right is enough",
+         false,
+         {"rz_transfer_order_receipt_signed", "rz_transfer_order_receipt_unsigned",
+          "rz_transfer_order_receipt_recved"},
          {1550},
          {}},
         {"no delete right", false, {"rz_transfer_order_delete"}, {1450}, {1903}},
@@ -467,9 +486,11 @@ TEST_F(TransferOrderListTest, TheReceiptDropDownCountsTheActingRowsButNoneWritte
         std::map<UINT, std::string> entries;
     };
     const Case cases[] = {
-        {"an empty state waits", {{"ZZ2612170001", {{"receipt_state", ""}}}},
+        {"an empty state waits",
+         {{"ZZ2612170001", {{"receipt_state", ""}}}},
          {{32914, "on"}, {32916, "grey"}, {32915, "grey"}, {32917, "grey"}}},
-        {"written off: nothing counts", {{"ZZ2612170001", {{"receipt_state", ""}, {"is_receipt_verified", "1"}}}},
+        {"written off: nothing counts",
+         {{"ZZ2612170001", {{"receipt_state", ""}, {"is_receipt_verified", "1"}}}},
          {{32914, "grey"}}},
         {"signed elsewhere than the destination is received back",
          {{"ZZ2612170001", {{"receipt_state", "signed"}, {"site_type", ""}, {"is_receipt_verified", "0"}}}},
@@ -529,9 +550,10 @@ TEST_F(TransferOrderListTest, AMenuCommandWithoutItsRightSendsNothing)
     // With the right the same reversal goes at once for the current row.
     env.Grant("rz_transfer_order_receipt_unrecved");
     page->OnCommandId(0, 32917);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/unrecvedRZTransferReceipt").empty(); },
-                                          20000));
-    EXPECT_NE(fake.CallsTo("/api/unrecvedRZTransferReceipt").back().json.find(R"("75006")"), std::string::npos);
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return !fake.CallsTo("/api/unrecvedRZTransferReceipt").empty(); }, 20000));
+    EXPECT_NE(fake.CallsTo("/api/unrecvedRZTransferReceipt").back().json.find(R"("75006")"),
+              std::string::npos);
     page->DestroyWindow();
 }
 
@@ -542,10 +564,11 @@ TEST_F(TransferOrderListTest, DepartureWithoutTheWaitingStepRunsFromNoKeyNorPost
 {
     GrantAll();
     int opened = 0;
-    RegisterDialogCreator("CArrivedConfirmDlg", [&opened](const DialogOpenArgs&) -> std::unique_ptr<CMyDialog> {
-        ++opened;
-        return nullptr;
-    });
+    RegisterDialogCreator("CArrivedConfirmDlg",
+                          [&opened](const DialogOpenArgs&) -> std::unique_ptr<CMyDialog> {
+                              ++opened;
+                              return nullptr;
+                          });
     for (const bool waitingStep : {false, true}) {
         SCOPED_TRACE(waitingStep ? "with the waiting step" : "without it");
         login->transferHasWaiting = waitingStep;
@@ -607,7 +630,8 @@ TEST_F(TransferOrderListTest, ClearingInterfaceErrorsCountsAndNamesOnlyTheRowsIn
 
     answer(1);
     page->OnCommandId(0, 33181);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/clearTSOrderIFError").empty(); }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/clearTSOrderIFError").empty(); }, 10000));
     const std::string sent = fake.CallsTo("/api/clearTSOrderIFError").back().json;
     EXPECT_NE(sent.find(R"("id":"75002")"), std::string::npos) << sent;
     EXPECT_NE(sent.find(R"("id":"75105")"), std::string::npos) << sent;
@@ -631,7 +655,10 @@ TEST_F(TransferOrderListTest, AnEventAndATickOfTheHeaderCostTheirOwnRowsOnLongLi
         event.AddArray("items")->AddObject("item")->AddChild("id", changed);
         page->DeliverDataEvent("rz_transfer_order", 2, &event);
         ASSERT_TRUE(platform::test::PumpUntil(
-            [&] { return OrderOf(*page, ("ZZ" + changed).c_str())->GetValue("transfer_order_state") == "arrived"; },
+            [&] {
+                return OrderOf(*page, ("ZZ" + changed).c_str())->GetValue("transfer_order_state") ==
+                       "arrived";
+            },
             10000));
         EXPECT_EQ(page->RowsMarked() - marked, 1);
         EXPECT_EQ(grid->GetItemCount(), count);
@@ -684,7 +711,10 @@ TEST_F(TransferOrderListTest, ATickOrAChangeAmongManyTickedRowsCostsThatRowAlone
         event.AddArray("items")->AddObject("item")->AddChild("id", changed);
         page->DeliverDataEvent("rz_transfer_order", 2, &event);
         ASSERT_TRUE(platform::test::PumpUntil(
-            [&] { return OrderOf(*page, ("ZZ" + changed).c_str())->GetValue("transfer_order_state") == "arrived"; },
+            [&] {
+                return OrderOf(*page, ("ZZ" + changed).c_str())->GetValue("transfer_order_state") ==
+                       "arrived";
+            },
             10000));
         platform::test::ProcessEvents();
         page->UpdateButtons();

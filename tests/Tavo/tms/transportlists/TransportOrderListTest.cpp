@@ -16,8 +16,8 @@
 #include "Tavo/tms/transportlists/RZTMSTransportOrderGoodsMgSubDlg.h"
 #include "Tavo/tms/transportlists/RZTMSTransportOrderMgSubDlg.h"
 #include "platform/base/CodePage.h"
-#include "platform/windows/Menu.h"
 #include "platform/system/Shell.h"
+#include "platform/windows/Menu.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +80,8 @@ class TransportOrderListTest : public TOrderPageTest
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1500, 640);
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == rows; }, 10000));
+            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == rows; },
+            10000));
         EXPECT_TRUE(WaitUntilDone());
         return page;
     }
@@ -108,7 +109,8 @@ class TransportOrderListTest : public TOrderPageTest
         platform::test::ProcessEvents();
         page.UpdateButtons();
     }
-    static void Tick(CRZTMSMainClientSubDlg& page, const std::vector<const char*>& texts, const char* field = "number")
+    static void Tick(CRZTMSMainClientSubDlg& page, const std::vector<const char*>& texts,
+                     const char* field = "number")
     {
         CMyListCtrl* grid = page.GetMainListControl();
         grid->UncheckAll();
@@ -177,11 +179,10 @@ TEST_F(TransportOrderListTest, RowsShowOverdueDaysOnlyBeforeArrivalAndInvalidate
         const char* state;
     };
     const Case cases[] = {
-        {"YS202612170001", "", "loaded"},     // -2 days: nothing shown
-        {"YS202612170002", "0", "loaded"},
-        {"YS202612170003", "3", "working"},
-        {"YS202612170005", "", "arrived"},    // arrived four days late: nothing shown
-        {"YS202612170007", "", "invalid"},    // sent as loaded, but invalidated
+        {"YS202612170001", "", "loaded"}, // -2 days: nothing shown
+        {"YS202612170002", "0", "loaded"}, {"YS202612170003", "3", "working"},
+        {"YS202612170005", "", "arrived"}, // arrived four days late: nothing shown
+        {"YS202612170007", "", "invalid"}, // sent as loaded, but invalidated
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
@@ -363,8 +364,8 @@ TEST_F(TransportOrderListTest, ClearingInterfaceErrorsAsksForTheRowsInErrorAndSe
     Tick(*page, {"YS202612170003", "YS202612170008"});
     Answer(1);
     page->OnCommandId(0, 33181);
-    ASSERT_TRUE(
-        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/clearTransportOrderIFError").empty(); }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return !fake.CallsTo("/api/clearTransportOrderIFError").empty(); }, 10000));
     EXPECT_EQ(questions.back(), "您确认要对选择的2票运输单做清除接口错误操作吗？");
     const std::string sent = fake.CallsTo("/api/clearTransportOrderIFError").back().json;
     EXPECT_NE(sent.find(R"({"id":"71003"})"), std::string::npos) << sent;
@@ -392,12 +393,13 @@ TEST_F(TransportOrderListTest, DeleteSendsOnlyTheInvalidatedOrdersOfTheSelection
     Tick(*page, {"YS202612170001", "YS202612170007"});
     Answer(1);
     page->OnCommandId(0, 1903);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/deleteRZTransportOrder").empty(); }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return !fake.CallsTo("/api/deleteRZTransportOrder").empty(); }, 10000));
     const std::string sent = fake.CallsTo("/api/deleteRZTransportOrder").back().json;
     EXPECT_NE(sent.find(R"("71007")"), std::string::npos) << sent;
     EXPECT_EQ(sent.find(R"("71001")"), std::string::npos) << sent;
-    EXPECT_TRUE(
-        platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == kHeldOrders - 1; }, 10000));
+    EXPECT_TRUE(platform::test::PumpUntil(
+        [&] { return page->GetMainListControl()->GetItemCount() == kHeldOrders - 1; }, 10000));
     page->DestroyWindow();
 }
 
@@ -443,8 +445,8 @@ TEST_F(TransportOrderListTest, EachStateCommandPostsTheOrderOnlyWithItsRight)
                 Answer(1);
             page->OnCommandId(0, c.id);
             if (granted) {
-                ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(c.path).size() == before + 1; },
-                                                      10000));
+                ASSERT_TRUE(platform::test::PumpUntil(
+                    [&] { return fake.CallsTo(c.path).size() == before + 1; }, 10000));
                 const std::string sent = fake.CallsTo(c.path).back().json;
                 EXPECT_NE(sent.find(std::string("\"") + c.sent + "\""), std::string::npos) << sent;
             } else {
@@ -488,10 +490,11 @@ TEST_F(TransportOrderListTest, TheInvoiceRecordOpensForViewingOnly)
 {
     GrantAll();
     std::vector<DialogOpenArgs> opened;
-    RegisterDialogCreator("CInvoiceOrderDlg", [&opened](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        opened.push_back(args);
-        return nullptr;
-    });
+    RegisterDialogCreator("CInvoiceOrderDlg",
+                          [&opened](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                              opened.push_back(args);
+                              return nullptr;
+                          });
     auto page = OpenList();
     Current(*page, "YS202612170004");
     const size_t calls = fake.Calls().size();
@@ -533,15 +536,18 @@ TEST_F(TransportOrderListTest, AnOrderEventFormatsOnlyTheChangedRowOnLongLists)
         page->m_pageSize = count;
         ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1500, 640);
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == count; },
-                                              120000));
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] { return page->GetMainListControl()->GetItemCount() == count; }, 120000));
         const long long formatted = page->RowsFormatted();
         const std::string changed = std::to_string(500000 + count / 2);
         CAPPParamItem event;
         event.AddArray("items")->AddObject("item")->AddChild("id", changed);
         page->DeliverDataEvent("rz_transport_order", 2, &event);
         ASSERT_TRUE(platform::test::PumpUntil(
-            [&] { return OrderOf(*page, ("YS" + changed).c_str())->GetValue("transport_order_state") == "working"; },
+            [&] {
+                return OrderOf(*page, ("YS" + changed).c_str())->GetValue("transport_order_state") ==
+                       "working";
+            },
             30000));
         EXPECT_EQ(page->RowsFormatted() - formatted, 1);
         EXPECT_EQ(page->GetMainListControl()->GetItemCount(), count);
@@ -559,14 +565,17 @@ TEST_F(TransportOrderListTest, LoadedWaybillsGoBackToTheWarehouseWithAQuestionOn
         const char* name;
         std::vector<const char*> ticked; // none: the current row
         const char* current;
-        const char* question;            // none asked
+        const char* question; // none asked
         std::vector<const char*> sent;
     };
     const Case cases[] = {
         {"the current row goes without a question", {}, "920012", nullptr, {"920012"}},
         {"one ticked row goes without a question", {"920013"}, nullptr, nullptr, {"920013"}},
-        {"two ticked rows, in any state, after the question", {"920011", "920041"}, nullptr,
-         "您确认要把您选中的2条运单从车上返仓吗?", {"920011", "920041"}},
+        {"two ticked rows, in any state, after the question",
+         {"920011", "920041"},
+         nullptr,
+         "您确认要把您选中的2条运单从车上返仓吗?",
+         {"920011", "920041"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -589,7 +598,8 @@ TEST_F(TransportOrderListTest, LoadedWaybillsGoBackToTheWarehouseWithAQuestionOn
         }
         platform::test::ClearModalScript();
         ASSERT_TRUE(platform::test::PumpUntil(
-            [&] { return fake.CallsTo("/api/deleteRZTransportOrderRelateGoods").size() == before + 1; }, 10000));
+            [&] { return fake.CallsTo("/api/deleteRZTransportOrderRelateGoods").size() == before + 1; },
+            10000));
         const std::string sent = fake.CallsTo("/api/deleteRZTransportOrderRelateGoods").back().json;
         for (const char* id : c.sent)
             EXPECT_NE(sent.find(std::string("\"") + id + "\""), std::string::npos) << sent;
@@ -649,7 +659,8 @@ TEST_F(TransportOrderListTest, ARejectSendsItsRemarkAsUtf8ForTheWorkingRowsOnly)
         prompt->EndDialog(IDOK);
     });
     page->OnCommandId(0, 1384);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/transport/reject").empty(); }, 20000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/transport/reject").empty(); }, 20000));
     const std::string sent = fake.CallsTo("/api/v1/transport/reject").back().json;
     EXPECT_NE(sent.find(std::string(R"("reject_remark":")") + reinterpret_cast<const char*>(u8"外包装破损")),
               std::string::npos)
@@ -669,21 +680,33 @@ TEST_F(TransportOrderListTest, TheWriteOffMenuFollowsEachAmountAndActsOnTheWaybi
     struct Case {
         const char* name;
         std::map<const char*, const char*> values; // set on the row 920011 before the menu
-        std::map<UINT, std::string> entries;        // "absent" for an entry not in the menu
+        std::map<UINT, std::string> entries;       // "absent" for an entry not in the menu
     };
     const Case cases[] = {
-        {"nothing owed", {},
-         {{32816, "grey"}, {32800, "absent"}, {32988, "absent"}, {32842, "grey"}, {32813, "absent"},
+        {"nothing owed",
+         {},
+         {{32816, "grey"},
+          {32800, "absent"},
+          {32988, "absent"},
+          {32842, "grey"},
+          {32813, "absent"},
           {32981, "absent"}}},
-        {"collect owed", {{"collect", "350"}},
+        {"collect owed",
+         {{"collect", "350"}},
          {{32816, "on"}, {32800, "on"}, {32988, "absent"}, {32842, "grey"}}},
-        {"collect closed", {{"collect", "350"}, {"is_collect_closed", "1"}},
+        {"collect closed",
+         {{"collect", "350"}, {"is_collect_closed", "1"}},
          {{32816, "absent"}, {32800, "absent"}, {32988, "on"}}},
         {"collected amount closed on a monthly waybill",
          {{"collection_fee", "80"}, {"is_collection_fee_closed", "1"}, {"monthly", "100"}},
          {{32842, "absent"}, {32813, "absent"}, {32981, "grey"}}},
-        {"the waybill closed", {{"collect", "350"}, {"collection_fee", "80"}, {"is_closed", "1"}},
-         {{32816, "grey"}, {32800, "absent"}, {32988, "absent"}, {32842, "grey"}, {32813, "absent"},
+        {"the waybill closed",
+         {{"collect", "350"}, {"collection_fee", "80"}, {"is_closed", "1"}},
+         {{32816, "grey"},
+          {32800, "absent"},
+          {32988, "absent"},
+          {32842, "grey"},
+          {32813, "absent"},
           {32981, "absent"}}},
     };
     for (const Case& c : cases) {
@@ -715,8 +738,9 @@ TEST_F(TransportOrderListTest, TheWriteOffMenuFollowsEachAmountAndActsOnTheWaybi
     row->SetValue("is_collect_closed", "0");
     row->SetValue("collect", "350");
     CAPPParamItem waybill;
-    for (const auto& [field, value] : {std::pair{"collect", "350"}, std::pair{"is_collect_closed", "0"},
-                                       std::pair{"collection_fee", "80"}, std::pair{"is_collection_fee_closed", "1"}})
+    for (const auto& [field, value] :
+         {std::pair{"collect", "350"}, std::pair{"is_collect_closed", "0"}, std::pair{"collection_fee", "80"},
+          std::pair{"is_collection_fee_closed", "1"}})
         waybill.AddChild(field, value);
     ASSERT_TRUE(fake.RecordStore().Update(kWaybillRecords, "61311", waybill));
     Current(*page, "920011", "id");
@@ -745,9 +769,10 @@ TEST_F(TransportOrderListTest, TheWriteOffMenuFollowsEachAmountAndActsOnTheWaybi
     page->OnCommandId(0, 32800);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/closeFee").empty(); }, 20000));
     const std::string sent = fake.CallsTo("/api/closeFee").back().json;
-    for (const std::string& part : {std::string(R"("fee_type":"collect")"), std::string(R"("id":"61311")"),
-                                   std::string(R"("table_name":"RZ_SHIPPING_ORDER")"),
-                                   std::string(R"("closed_remark":")") + reinterpret_cast<const char*>(u8"司机已交款")})
+    for (const std::string& part :
+         {std::string(R"("fee_type":"collect")"), std::string(R"("id":"61311")"),
+          std::string(R"("table_name":"RZ_SHIPPING_ORDER")"),
+          std::string(R"("closed_remark":")") + reinterpret_cast<const char*>(u8"司机已交款")})
         EXPECT_NE(sent.find(part), std::string::npos) << part << " not in " << sent;
     EXPECT_EQ(sent.find("920011"), std::string::npos) << sent;
     // The reply names the waybill: the row loaded with it shows the amount settled, and no row
@@ -801,7 +826,8 @@ TEST_F(TransportOrderListTest, EachTransportStateActionPostsOnlyTheWaybillsInIts
         Tick(*page, {"920011", "920012"}, "id");
         const size_t before = fake.CallsTo(c.path).size();
         page->OnCommandId(0, c.id);
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(c.path).size() == before + 1; }, 10000));
+        ASSERT_TRUE(
+            platform::test::PumpUntil([&] { return fake.CallsTo(c.path).size() == before + 1; }, 10000));
         const std::string sent = fake.CallsTo(c.path).back().json;
         EXPECT_NE(sent.find(R"("920011")"), std::string::npos) << sent;
         EXPECT_EQ(sent.find(R"("920012")"), std::string::npos) << sent;

@@ -19,10 +19,23 @@ TEST(DistributionFeeSpread, TypedFeesAreAmountsOfTheFixedPointGrammarOnly)
         const char* typed;
         std::optional<std::string> written;
     } cases[] = {
-        {"12.5", "12.5"},   {"012.50", "12.5"}, {"-3", "-3"},       {"0", ""},          {"", ""},
-        {"100", "100"},     {"0.02", "0.02"},   {"1e3", std::nullopt}, {"inf", std::nullopt},
-        {"0x1A", std::nullopt}, {" 12", std::nullopt}, {"12 ", std::nullopt}, {"1.", std::nullopt},
-        {".5", std::nullopt}, {"-", std::nullopt}, {"1.2.3", std::nullopt}, {"--1", std::nullopt},
+        {"12.5", "12.5"},
+        {"012.50", "12.5"},
+        {"-3", "-3"},
+        {"0", ""},
+        {"", ""},
+        {"100", "100"},
+        {"0.02", "0.02"},
+        {"1e3", std::nullopt},
+        {"inf", std::nullopt},
+        {"0x1A", std::nullopt},
+        {" 12", std::nullopt},
+        {"12 ", std::nullopt},
+        {"1.", std::nullopt},
+        {".5", std::nullopt},
+        {"-", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"--1", std::nullopt},
         {"99999999999999999999", std::nullopt},
     };
     for (const auto& c : cases)

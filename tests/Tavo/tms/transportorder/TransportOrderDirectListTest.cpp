@@ -7,6 +7,7 @@
 
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
@@ -14,9 +15,8 @@
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDlg.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderInfoSubPage.h"
 #include "Tavo/tms/transportorder/TransportOrderCreators.h"
-#include "src/params/ParamItem.h"
-#include "Tavo/framework/dialog/DateOffsets.h"
 #include "platform/base/CodePage.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 
@@ -218,11 +218,20 @@ TEST_F(TransportOrderDirectListTest, ThePrintLayoutListsTheTrucksGoodsUnderTheOr
         const struct {
             std::vector<std::pair<const char*, const char*>> cells;
             int top;
-        } rows[] = {{{{"number", "单　　号:"}, {"dispatch_station_name", "起运地:"}, {"dest_station_name", "目的地:"},
-                      {"dispatch_time", "发车时间:"}, {"expect_arrived_time", "到达时间:"}},
+        } rows[] = {{{{"number", "单　　号:"},
+                      {"dispatch_station_name", "起运地:"},
+                      {"dest_station_name", "目的地:"},
+                      {"dispatch_time", "发车时间:"},
+                      {"expect_arrived_time", "到达时间:"}},
                      190},
-                    {{{"vehicle_number", "车号"}, {"driver_name", "司机"}, {"driver_phone", "电话"}, {"freight", "运费"},
-                      {"prepay", "已付"}, {"receipt_pay", "回付"}, {"collect", "到付"}, {"oil_card", "油卡"}},
+                    {{{"vehicle_number", "车号"},
+                      {"driver_name", "司机"},
+                      {"driver_phone", "电话"},
+                      {"freight", "运费"},
+                      {"prepay", "已付"},
+                      {"receipt_pay", "回付"},
+                      {"collect", "到付"},
+                      {"oil_card", "油卡"}},
                      260}};
         for (const auto& row : rows) {
             int left = 100;
@@ -259,8 +268,10 @@ TEST_F(TransportOrderDirectListTest, ThePrintLayoutListsTheTrucksGoodsUnderTheOr
             CString value;
         } signatures[] = {
             // Texts carry their caption as their value (UTF-8, as values are).
-            {"custom_sign", "客户签章:", CRect(100, H - 100, 280, H - 30), platform::GbkToUtf8String("客户签章:").c_str()},
-            {"brokerage", "经手人:", CRect(505, H - 100, 685, H - 30), platform::GbkToUtf8String("经手人:").c_str()},
+            {"custom_sign", "客户签章:", CRect(100, H - 100, 280, H - 30),
+             platform::GbkToUtf8String("客户签章:").c_str()},
+            {"brokerage", "经手人:", CRect(505, H - 100, 685, H - 30),
+             platform::GbkToUtf8String("经手人:").c_str()},
             {"lister", "制表人:", CRect(910, H - 100, 1090, H - 30), "李四"},
             {"print_date", "打印日期: ", CRect(W - 505, H - 100, W - 325, H - 30), today},
         };

@@ -11,8 +11,8 @@
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDistributionSubPage.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDlg.h"
 #include "Tavo/tms/transportorder/TransportOrderCreators.h"
-#include "src/numbers/FixedPoint.h"
 #include "src/json/Json.h"
+#include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
@@ -185,7 +185,8 @@ TEST_F(TransportOrderDistributionTest, ASaveSkipsRowsWithoutAWaybillAndKeepsUnsh
     Page().SpreadOverShownRows(30000);
     platform::test::ProcessEvents();
     Page().SaveForm(0, 1901);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/updateRZDistribution").empty(); }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/updateRZDistribution").empty(); }, 10000));
     CAPPParamItem sent;
     const std::string json = fake.CallsTo("/api/updateRZDistribution").back().json;
     ASSERT_TRUE(ParseJsonText(&sent, json.c_str(), static_cast<int>(json.size())));
@@ -194,7 +195,8 @@ TEST_F(TransportOrderDistributionTest, ASaveSkipsRowsWithoutAWaybillAndKeepsUnsh
     ASSERT_EQ(items->children.size(), 2u);
     EXPECT_EQ(items->children[0]->GetChildValue("iseq"), "2");
     EXPECT_EQ(items->children[1]->GetChildValue("iseq"), "3");
-    EXPECT_EQ(items->children[0]->GetChildValue("r_other_fee_remark"), reinterpret_cast<const char*>(u8"搬运上楼"));
+    EXPECT_EQ(items->children[0]->GetChildValue("r_other_fee_remark"),
+              reinterpret_cast<const char*>(u8"搬运上楼"));
     EXPECT_EQ(items->children[0]->GetChildValue("r_freight"), "100");
     EXPECT_EQ(items->children[1]->GetChildValue("r_freight"), "100");
     EXPECT_EQ(items->children[1]->FindChild("dest_station_name")->value,
@@ -256,7 +258,8 @@ TEST_F(TransportOrderDistributionTest, ReloadsAskedWhileAQueryIsOutAreSentOnceAf
         Page().ReloadPage();
     EXPECT_TRUE(Page().IsQueryPending());
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return fake.CallsTo(FeePage::kQueryPath).size() >= before + 2 && !Page().IsQueryPending(); }, 10000));
+        [&] { return fake.CallsTo(FeePage::kQueryPath).size() >= before + 2 && !Page().IsQueryPending(); },
+        10000));
     EXPECT_EQ(fake.CallsTo(FeePage::kQueryPath).size(), before + 2) << before;
     EXPECT_EQ(Grid().GetItemCount(), 3);
 }

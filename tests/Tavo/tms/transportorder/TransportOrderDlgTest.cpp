@@ -8,38 +8,38 @@
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/WarningDlg.h"
-#include "Tavo/core/CoreItemServices.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/core/CoreItemServices.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/forms/RZTab.h"
 #include "Tavo/framework/forms/RZTabItem.h"
-#include "Tavo/tms/goodspicker/GoodsPickerCreators.h"
-#include "Tavo/tms/goodspicker/StowageAddGoodsSubDlg.h"
-#include "Tavo/tms/LoadedGoodsMenu.h"
-#include "Tavo/tms/loading/ArrivedConfirmDlg.h"
-#include "Tavo/tms/loading/LoadingCreators.h"
-#include "Tavo/controls/combo/MyComboBox.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/pickers/SelectOilCardDlg.h"
 #include "Tavo/framework/pickers/SelectProvinceCityDlg.h"
-#include "Tavo/framework/items/ItemWindows.h"
-#include "platform/windows/Menu.h"
-#include "platform/system/Shell.h"
+#include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
+#include "Tavo/tms/LoadedGoodsMenu.h"
+#include "Tavo/tms/goodspicker/GoodsPickerCreators.h"
+#include "Tavo/tms/goodspicker/StowageAddGoodsSubDlg.h"
+#include "Tavo/tms/loading/ArrivedConfirmDlg.h"
+#include "Tavo/tms/loading/LoadingCreators.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDirectListSubPage.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDlg.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderInfoSubPage.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderStubSubPage.h"
 #include "Tavo/tms/transportorder/TransportOrderCreators.h"
 #include "Tavo/tms/transportorder/TransportOrderMoveCityDlg.h"
-#include "Tavo/schema/registry/ItemFlags.h"
-#include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/schema/registry/RZTableContainer.h"
-#include "src/numbers/FixedPoint.h"
+#include "platform/system/Shell.h"
+#include "platform/windows/Menu.h"
 #include "src/json/Json.h"
+#include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
-#include "tests/support/FakeServiceTransportChain.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
+#include "tests/support/FakeServiceTransportChain.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +71,8 @@ class TransportOrderDlgTest : public TOrderPageTest
         platform::test::ClearModalScript();
         TOrderPageTest::TearDown();
     }
-    std::unique_ptr<CRZTMSTransportOrderDlg> Open(bool newOrder, const char* type, const char* id, int dcMode = 0)
+    std::unique_ptr<CRZTMSTransportOrderDlg> Open(bool newOrder, const char* type, const char* id,
+                                                  int dcMode = 0)
     {
         DialogOpenArgs args;
         args.owner = &host;
@@ -108,7 +109,10 @@ class TransportOrderDlgTest : public TOrderPageTest
             auto* picker = dynamic_cast<CStowageAddGoodsSubDlg*>(CWnd::FromHandle(window));
             ASSERT_NE(picker, nullptr);
             EXPECT_TRUE(platform::test::PumpUntil(
-                [&] { return picker->StockGrid() && picker->StockGrid()->GetItemCount() >= static_cast<int>(offered); },
+                [&] {
+                    return picker->StockGrid() &&
+                           picker->StockGrid()->GetItemCount() >= static_cast<int>(offered);
+                },
                 20000));
             picker->OnCommandId(0, 1946);
             picker->OnCommandId(0, 1911);
@@ -165,7 +169,8 @@ TEST_F(TransportOrderDlgTest, AnOrderOpenedByIdAloneIsReadForItsTypeBeforeItsPag
     EXPECT_EQ(Tabs(*editor), (std::vector<std::string>{"配载信息", "大车直送", "装车清单", "运输协议"}));
     EXPECT_EQ(editor->GetCaptionText(), "运输单信息");
     CRZTMSTransportOrderInfoSubPage& page = *editor->InfoPage();
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return Goods(page) && Goods(page)->GetItemCount() == 3; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return Goods(page) && Goods(page)->GetItemCount() == 3; }, 10000));
     // The loaded waybills stand under the order's destination by city.
     RouteNode* station = page.Route().FindStop(reinterpret_cast<const char*>(u8"宁波分公司"));
     ASSERT_NE(station, nullptr);
@@ -198,7 +203,8 @@ TEST_F(TransportOrderDlgTest, ANewThroughOrderForOneWaybillShowsItFromTheStockWi
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, &host));
     CRZTMSTransportOrderInfoSubPage& page = *editor->InfoPage();
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return Goods(page) && Goods(page)->GetItemCount() == 1; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return Goods(page) && Goods(page)->GetItemCount() == 1; }, 10000));
     ASSERT_EQ(fake.CallsTo("/api/queryRZSOrderInventory").size(), 1u);
     const auto asked = Parse(fake.CallsTo("/api/queryRZSOrderInventory").back().json);
     EXPECT_EQ(asked->GetChildValue("id"), "64002");
@@ -223,7 +229,8 @@ TEST_F(TransportOrderDlgTest, ANewThroughOrderForOneWaybillShowsItFromTheStockWi
     page.SaveForm(0, 1901);
     platform::test::ClearModalScript();
     ASSERT_EQ(refused, "");
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/insertRZTransportOrder").empty(); }, 20000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return !fake.CallsTo("/api/insertRZTransportOrder").empty(); }, 20000));
     const auto saved = Parse(fake.CallsTo("/api/insertRZTransportOrder").back().json);
     const CAPPParamItem* order = saved->FindChild("items")->FindChild("item");
     ASSERT_NE(order, nullptr);
@@ -241,7 +248,8 @@ TEST_F(TransportOrderDlgTest, ANewThroughOrderForOneWaybillShowsItFromTheStockWi
     auto stored = Open(false, "throuth", "71004");
     ASSERT_TRUE(stored);
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return Goods(*stored->InfoPage()) && Goods(*stored->InfoPage())->GetItemCount() == 1; }, 10000));
+        [&] { return Goods(*stored->InfoPage()) && Goods(*stored->InfoPage())->GetItemCount() == 1; },
+        10000));
     EXPECT_EQ(fake.CallsTo("/api/queryRZSOrderInventory").size(), before);
     stored->DestroyWindow();
 }
@@ -262,7 +270,8 @@ TEST_F(TransportOrderDlgTest, PickedWaybillsGoToTheSelectedStopOnceAndASaveCarri
     platform::test::ClearModalScript();
     EXPECT_TRUE(warned);
     EXPECT_TRUE(fake.CallsTo("/api/queryRZSOrderInventory").empty());
-    RouteNode* stop = page.Route().AddStop(RouteNode::kUnloadingPoint, reinterpret_cast<const char*>(u8"上海分公司"));
+    RouteNode* stop =
+        page.Route().AddStop(RouteNode::kUnloadingPoint, reinterpret_cast<const char*>(u8"上海分公司"));
     ASSERT_NE(stop, nullptr);
     ASSERT_EQ(page.SelectedStop(), stop);
     page.SetItemValue(CRZTMSTransportOrderInfoSubPage::kTable, "dest_station_name",
@@ -283,7 +292,8 @@ TEST_F(TransportOrderDlgTest, PickedWaybillsGoToTheSelectedStopOnceAndASaveCarri
     // The freight is what the ways of payment add up to.
     page.SetItemValue(CRZTMSTransportOrderInfoSubPage::kTable, "prepay", "700");
     page.OnItemModified(0, page.FindItemIn(CRZTMSTransportOrderInfoSubPage::kTable, "prepay")->id);
-    EXPECT_EQ(std::string(page.FindItemIn(CRZTMSTransportOrderInfoSubPage::kTable, "freight")->GetValue()), "700.00");
+    EXPECT_EQ(std::string(page.FindItemIn(CRZTMSTransportOrderInfoSubPage::kTable, "freight")->GetValue()),
+              "700.00");
     // Saving a new order posts it to the insert path with its waybills in tree order; the reply
     // rebuilds the tree, so the order is read first.
     std::vector<std::string> order;
@@ -304,8 +314,10 @@ TEST_F(TransportOrderDlgTest, PickedWaybillsGoToTheSelectedStopOnceAndASaveCarri
     platform::test::ClearModalScript();
     ASSERT_EQ(refused, "");
     page.SaveForm(0, 1901);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/insertRZTransportOrder").empty(); }, 20000));
-    EXPECT_EQ(fake.CallsTo("/api/insertRZTransportOrder").size(), 1u) << "no second save while one is pending";
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return !fake.CallsTo("/api/insertRZTransportOrder").empty(); }, 20000));
+    EXPECT_EQ(fake.CallsTo("/api/insertRZTransportOrder").size(), 1u)
+        << "no second save while one is pending";
     const auto first = Parse(fake.CallsTo("/api/insertRZTransportOrder").back().json);
     const CAPPParamItem* item = first->FindChild("items")->FindChild("item");
     ASSERT_NE(item, nullptr);
@@ -316,8 +328,8 @@ TEST_F(TransportOrderDlgTest, PickedWaybillsGoToTheSelectedStopOnceAndASaveCarri
     for (size_t i = 0; i < order.size(); ++i)
         EXPECT_EQ(loaded->children[i]->GetChildValue("shipping_order_id"), order[i]) << i;
     // The reply gives the order its id and the waybills their rows on the service.
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return page.m_editNew == 0 && !page.m_record.GetValue("id").IsEmpty(); },
-                                          10000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return page.m_editNew == 0 && !page.m_record.GetValue("id").IsEmpty(); }, 10000));
     ASSERT_TRUE(platform::test::PumpUntil([&] { return Goods(page)->GetItemCount() == 8; }, 10000));
     EXPECT_EQ(LoadedWaybillIds(fake.RecordStore(), page.m_record.GetValue("id").str()), order);
     EXPECT_EQ(editor->GetCaptionText(), "运输单信息") << "a saved order is no longer new";
@@ -332,15 +344,16 @@ TEST_F(TransportOrderDlgTest, PartsSplitInThePickerLoadWithTheirShareOfTheWaybil
     auto editor = Open(true, "ltll", nullptr);
     ASSERT_TRUE(editor);
     CRZTMSTransportOrderInfoSubPage& page = *editor->InfoPage();
-    RouteNode* stop = page.Route().AddStop(RouteNode::kUnloadingPoint, reinterpret_cast<const char*>(u8"上海分公司"));
+    RouteNode* stop =
+        page.Route().AddStop(RouteNode::kUnloadingPoint, reinterpret_cast<const char*>(u8"上海分公司"));
     ASSERT_NE(stop, nullptr);
     const struct {
         const char* waybill;
         const char* kind;
-        const char* edit;    // the picker's split box typed into
+        const char* edit; // the picker's split box typed into
         const char* typed;
-        const char* loaded;  // the order's own quantity field that takes it
-        const char* share;   // of the fee: 315 × 3/9, 360 × 66.2/165.5, 450 × 0.6/1.8
+        const char* loaded; // the order's own quantity field that takes it
+        const char* share;  // of the fee: 315 × 3/9, 360 × 66.2/165.5, 450 × 0.6/1.8
     } cases[] = {
         {"64004", "piece", "SPLIT_PIECE", "3", "r_piece", "105"},
         {"64005", "weight", "SPLIT_WEIGHT", "66.2", "r_weight", "144"},
@@ -461,8 +474,8 @@ TEST_F(TransportOrderDlgTest, ACostAndARemarkTypedIntoWaybillLinesReachTheirReco
     auto editor = Open(false, "ltll", "71001");
     ASSERT_TRUE(editor);
     CRZTMSTransportOrderInfoSubPage& page = *editor->InfoPage();
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return Goods(page) != nullptr && Goods(page)->GetItemCount() >= 2; },
-                                          10000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return Goods(page) != nullptr && Goods(page)->GetItemCount() >= 2; }, 10000));
     CMyListCtrl& grid = *Goods(page);
     // As the cell editor commits them: the grid tells the page which cell changed.
     const int first = grid.GetRowId(0);
@@ -477,7 +490,8 @@ TEST_F(TransportOrderDlgTest, ACostAndARemarkTypedIntoWaybillLinesReachTheirReco
     const std::string secondWaybill = grid.GetItemData(second)->GetValue("shipping_order_id").str();
     EXPECT_EQ(std::string(grid.GetItemData(first)->GetValue("r_cost")), "120");
     EXPECT_EQ(std::string(grid.GetItemData(second)->GetValue("r_cost")), "35.5");
-    EXPECT_EQ(std::string(grid.GetItemData(second)->GetValue("r_remark")), reinterpret_cast<const char*>(u8"轻放"));
+    EXPECT_EQ(std::string(grid.GetItemData(second)->GetValue("r_remark")),
+              reinterpret_cast<const char*>(u8"轻放"));
     EXPECT_EQ(ParseFixedPoint(grid.GetColumnTotal("r_cost"), 2), 15550 + 1000 * (grid.GetItemCount() - 2));
     // The sample order names no dispatching branch, which a save needs.
     page.SetItemValue(CRZTMSTransportOrderInfoSubPage::kTable, "dispatch_station_name",
@@ -492,10 +506,11 @@ TEST_F(TransportOrderDlgTest, ACostAndARemarkTypedIntoWaybillLinesReachTheirReco
     page.SaveForm(0, 1901);
     platform::test::ClearModalScript();
     ASSERT_EQ(refused, "");
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/updateRZTransportOrder").empty(); }, 20000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return !fake.CallsTo("/api/updateRZTransportOrder").empty(); }, 20000));
     const auto sent = Parse(fake.CallsTo("/api/updateRZTransportOrder").back().json);
-    const CAPPParamItem* loaded = sent->FindChild("items")->FindChild("item")->FindChild(
-        CRZTMSTransportOrderInfoSubPage::kGoodsList);
+    const CAPPParamItem* loaded =
+        sent->FindChild("items")->FindChild("item")->FindChild(CRZTMSTransportOrderInfoSubPage::kGoodsList);
     ASSERT_NE(loaded, nullptr);
     std::string firstCost;
     std::string secondCost;
@@ -606,7 +621,8 @@ TEST_F(TransportOrderDlgTest, TheRowMenuPostsArrivalItsUndoingAndTruckDeliveryFo
     auto editor = Open(false, "throuth", "71004");
     ASSERT_TRUE(editor);
     CRZTMSTransportOrderInfoSubPage& page = *editor->InfoPage();
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return Goods(page) && Goods(page)->GetItemCount() == 1; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return Goods(page) && Goods(page)->GetItemCount() == 1; }, 10000));
     CMyListCtrl& grid = *Goods(page);
     EXPECT_TRUE(GoodsMenuEntries(page).empty()) << "no menu without a current row";
     (void)grid.SetCurSel(0);
@@ -652,7 +668,8 @@ TEST_F(TransportOrderDlgTest, TheRowMenuPostsArrivalItsUndoingAndTruckDeliveryFo
     EXPECT_EQ(item.GetChildValue("arrived_time"), chosenDate);
     // The reply's row state reaches the record: now only its undoing is offered.
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return grid.GetItemData(grid.GetRowId(0))->GetValue("transport_order_state") == "arrived"; }, 10000));
+        [&] { return grid.GetItemData(grid.GetRowId(0))->GetValue("transport_order_state") == "arrived"; },
+        10000));
     (void)grid.SetCurSel(0);
     EXPECT_EQ(GoodsMenuEntries(page).at(kCmdMenuConfirmArrival), "grey");
     EXPECT_EQ(GoodsMenuEntries(page).at(kCmdMenuCancelArrival), "on");
@@ -663,7 +680,8 @@ TEST_F(TransportOrderDlgTest, TheRowMenuPostsArrivalItsUndoingAndTruckDeliveryFo
     EXPECT_NE(undone.find(R"("transport_order_state":"working")"), std::string::npos) << undone;
     EXPECT_EQ(undone.find("arrived_time"), std::string::npos) << undone;
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return grid.GetItemData(grid.GetRowId(0))->GetValue("transport_order_state") == "working"; }, 10000));
+        [&] { return grid.GetItemData(grid.GetRowId(0))->GetValue("transport_order_state") == "working"; },
+        10000));
 
     editor->DestroyWindow();
 
@@ -672,7 +690,8 @@ TEST_F(TransportOrderDlgTest, TheRowMenuPostsArrivalItsUndoingAndTruckDeliveryFo
     editor = Open(false, "ltll", "71001");
     ASSERT_TRUE(editor);
     CRZTMSTransportOrderInfoSubPage& ltl = *editor->InfoPage();
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return Goods(ltl) && Goods(ltl)->GetItemCount() == 3; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return Goods(ltl) && Goods(ltl)->GetItemCount() == 3; }, 10000));
     CMyListCtrl& rows = *Goods(ltl);
     (void)rows.SetCurSel(0);
     const std::string rowId = rows.GetItemData(rows.GetRowId(0))->GetValue("id").str();
@@ -680,7 +699,8 @@ TEST_F(TransportOrderDlgTest, TheRowMenuPostsArrivalItsUndoingAndTruckDeliveryFo
     EXPECT_EQ(GoodsMenuEntries(ltl).at(kCmdMenuConfirmArrival), "grey")
         << "a loaded waybill is not on its way yet";
     ltl.OnCommandId(0, kCmdMenuSetDirectDelivery);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/setTruckDelivery").empty(); }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/setTruckDelivery").empty(); }, 10000));
     const std::string delivery = fake.CallsTo("/api/setTruckDelivery").back().json;
     EXPECT_NE(delivery.find(R"("id":")" + rowId + "\""), std::string::npos) << delivery;
     EXPECT_NE(delivery.find(R"("is_truck_delivery":"1")"), std::string::npos) << delivery;
@@ -701,14 +721,16 @@ TEST_F(TransportOrderDlgTest, RowsNotStoredOrInvalidTakeNoPartInTruckDelivery)
     auto editor = Open(false, "ltll", "71001");
     ASSERT_TRUE(editor);
     CRZTMSTransportOrderInfoSubPage& page = *editor->InfoPage();
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return Goods(page) && Goods(page)->GetItemCount() == 3; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return Goods(page) && Goods(page)->GetItemCount() == 3; }, 10000));
     CMyListCtrl& grid = *Goods(page);
     CRZTable* record = grid.GetItemData(grid.GetRowId(0));
     const struct {
         const char* what;
         const char* field;
         const char* value;
-    } cases[] = {{"no id yet", "id", ""}, {"an id that is no number", "id", "9x"}, {"invalidated", "is_invalid", "1"}};
+    } cases[] = {
+        {"no id yet", "id", ""}, {"an id that is no number", "id", "9x"}, {"invalidated", "is_invalid", "1"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const CString kept = record->GetValue(c.field);
@@ -721,7 +743,8 @@ TEST_F(TransportOrderDlgTest, RowsNotStoredOrInvalidTakeNoPartInTruckDelivery)
     EXPECT_TRUE(fake.CallsTo("/api/setTruckDelivery").empty());
     (void)grid.SetCurSel(0);
     page.OnCommandId(0, kCmdMenuSetDirectDelivery);
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/setTruckDelivery").size() == 1; }, 10000));
+    EXPECT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/setTruckDelivery").size() == 1; }, 10000));
     editor->DestroyWindow();
 }
 
@@ -767,7 +790,8 @@ struct ProgramItemWindows {
 };
 
 // The region rows of the session, in UTF-8 as the service sends them.
-void AddRegion(CAPPParamItem& regions, const char* id, const char* pid, const char* level, const char8_t* name)
+void AddRegion(CAPPParamItem& regions, const char* id, const char* pid, const char* level,
+               const char8_t* name)
 {
     CAPPParamItem* row = regions.AddObject("item");
     row->AddChild("id", id);
@@ -838,7 +862,8 @@ TEST_F(TransportOrderDlgTest, TheRegionPickerRefusesAMissingLevelAndJoinsTheRegi
     EXPECT_TRUE(picker.ValidateForm());
     platform::test::ClearModalScript();
     // The record keeps the service's UTF-8, as the page's field then does.
-    EXPECT_EQ(picker.m_record.GetValue("region").str(), reinterpret_cast<const char*>(u8"浙江省-杭州市-西湖区"));
+    EXPECT_EQ(picker.m_record.GetValue("region").str(),
+              reinterpret_cast<const char*>(u8"浙江省-杭州市-西湖区"));
     picker.DestroyWindow();
 }
 
@@ -869,9 +894,12 @@ TEST_F(TransportOrderDlgTest, TypedVehiclesAndDriversAreLookedUpOnTheNextTickOnc
                 found.push_back(call);
         return found;
     };
-    ASSERT_TRUE(platform::test::PumpUntil([&] {
-        return fake.CallsTo("/api/queryVehicle").size() >= 1 && fake.CallsTo("/api/queryEmployee").size() >= 2;
-    }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] {
+            return fake.CallsTo("/api/queryVehicle").size() >= 1 &&
+                   fake.CallsTo("/api/queryEmployee").size() >= 2;
+        },
+        10000));
     const struct {
         const char* field;
         const char* typed;
@@ -940,9 +968,12 @@ TEST_F(TransportOrderDlgTest, AnOwnFleetsDriverIsLookedUpAmongTheEmployees)
     auto editor = Open(true, "ltll", nullptr);
     ASSERT_TRUE(editor);
     CRZTMSTransportOrderInfoSubPage& page = *editor->InfoPage();
-    ASSERT_TRUE(platform::test::PumpUntil([&] {
-        return fake.CallsTo("/api/queryVehicle").size() >= 1 && fake.CallsTo("/api/queryEmployee").size() >= 2;
-    }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] {
+            return fake.CallsTo("/api/queryVehicle").size() >= 1 &&
+                   fake.CallsTo("/api/queryEmployee").size() >= 2;
+        },
+        10000));
     const auto lookups = [&] {
         return fake.CallsTo("/api/queryEmployee").size() + fake.CallsTo("/api/queryVehicleDriver").size();
     };
@@ -966,7 +997,8 @@ TEST_F(TransportOrderDlgTest, AnOwnFleetsDriverIsLookedUpAmongTheEmployees)
         SCOPED_TRACE(std::string(c.outType) + "/" + c.vehicleSource + " " + c.typed);
         page.SetItemValue(CRZTMSTransportOrderInfoSubPage::kTable, "out_type", c.outType);
         page.SetItemValue(CRZTMSTransportOrderInfoSubPage::kTable, "vehicle_source", c.vehicleSource);
-        ASSERT_EQ(std::string(page.GetItemValue(CRZTMSTransportOrderInfoSubPage::kTable, "out_type")), c.outType);
+        ASSERT_EQ(std::string(page.GetItemValue(CRZTMSTransportOrderInfoSubPage::kTable, "out_type")),
+                  c.outType);
         ASSERT_EQ(std::string(page.GetItemValue(CRZTMSTransportOrderInfoSubPage::kTable, "vehicle_source")),
                   c.vehicleSource);
         const size_t staffBefore = fake.CallsTo("/api/queryEmployee").size();
@@ -974,7 +1006,8 @@ TEST_F(TransportOrderDlgTest, AnOwnFleetsDriverIsLookedUpAmongTheEmployees)
         driver->SetValue(c.typed);
         page.OnItemModified(25, driver->id);
         platform::test::AdvanceClock(100);
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return lookups() > staffBefore + driversBefore; }, 10000));
+        ASSERT_TRUE(
+            platform::test::PumpUntil([&] { return lookups() > staffBefore + driversBefore; }, 10000));
         EXPECT_EQ(fake.CallsTo("/api/queryEmployee").size(), staffBefore + (c.staff ? 1 : 0));
         EXPECT_EQ(fake.CallsTo("/api/queryVehicleDriver").size(), driversBefore + (c.staff ? 0 : 1));
         const auto sent = Parse(c.staff ? fake.CallsTo("/api/queryEmployee").back().json
@@ -983,24 +1016,30 @@ TEST_F(TransportOrderDlgTest, AnOwnFleetsDriverIsLookedUpAmongTheEmployees)
         if (c.staff) {
             EXPECT_EQ(sent->GetChildValue("position"), "driver");
             // The reply lists the staff in the driver's drop list.
-            ASSERT_TRUE(platform::test::PumpUntil([&] {
-                for (int i = 0; i < box->GetCount(); ++i)
-                    if (std::string(box->GetItemText(i)) == "孙立伟")
-                        return true;
-                return false;
-            }, 10000)) << "no employee in the driver's list";
+            ASSERT_TRUE(platform::test::PumpUntil(
+                [&] {
+                    for (int i = 0; i < box->GetCount(); ++i)
+                        if (std::string(box->GetItemText(i)) == "孙立伟")
+                            return true;
+                    return false;
+                },
+                10000))
+                << "no employee in the driver's list";
         } else {
             EXPECT_EQ(sent->GetChildValue("driver_name"), c.typed);
             EXPECT_EQ(sent->GetChildValue("vehicle_business_type"), "line");
             // The list holds vehicle drivers again, by their driver names.
-            EXPECT_TRUE(platform::test::PumpUntil([&] {
-                if (box->GetCount() == 0)
-                    return false;
-                for (int i = 0; i < box->GetCount(); ++i)
-                    if (std::string(box->GetItemText(i)) == "孙立伟")
+            EXPECT_TRUE(platform::test::PumpUntil(
+                [&] {
+                    if (box->GetCount() == 0)
                         return false;
-                return true;
-            }, 10000)) << "the driver's list still shows the staff";
+                    for (int i = 0; i < box->GetCount(); ++i)
+                        if (std::string(box->GetItemText(i)) == "孙立伟")
+                            return false;
+                    return true;
+                },
+                10000))
+                << "the driver's list still shows the staff";
         }
     }
     // Given out to the own fleet, the order lists the staff drivers at once; given out to
@@ -1012,10 +1051,12 @@ TEST_F(TransportOrderDlgTest, AnOwnFleetsDriverIsLookedUpAmongTheEmployees)
         const size_t before = fake.CallsTo("/api/queryEmployee").size();
         outType->SetValue(code);
         page.OnItemChanged(0, outType->id);
-        platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryEmployee").size() > before; }, staff ? 10000 : 300);
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryEmployee").size() > before; },
+                                  staff ? 10000 : 300);
         ASSERT_EQ(fake.CallsTo("/api/queryEmployee").size(), before + (staff ? 1 : 0));
         if (staff) {
-            EXPECT_EQ(Parse(fake.CallsTo("/api/queryEmployee").back().json)->GetChildValue("position"), "driver");
+            EXPECT_EQ(Parse(fake.CallsTo("/api/queryEmployee").back().json)->GetChildValue("position"),
+                      "driver");
         }
         EXPECT_EQ(std::string(driver->table_descr_item_name), staff ? "name" : "driver_name");
     }
@@ -1026,7 +1067,8 @@ TEST_F(TransportOrderDlgTest, AnOwnFleetsDriverIsLookedUpAmongTheEmployees)
 std::vector<CProgressCtrl*> Gauges(CRZTMSTransportOrderInfoSubPage& page)
 {
     std::vector<CProgressCtrl*> gauges;
-    for (HWND child = GetWindow(page.GetSafeHwnd(), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+    for (HWND child = GetWindow(page.GetSafeHwnd(), GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT))
         if (auto* gauge = dynamic_cast<CProgressCtrl*>(CWnd::FromHandlePermanent(child)))
             gauges.push_back(gauge);
     std::sort(gauges.begin(), gauges.end(), [](CProgressCtrl* a, CProgressCtrl* b) {
@@ -1047,7 +1089,8 @@ TEST_F(TransportOrderDlgTest, TheGaugesShowTheLoadAsAPercentOfTheCapacityTruncat
     auto editor = Open(true, "ltll", nullptr);
     ASSERT_TRUE(editor);
     CRZTMSTransportOrderInfoSubPage& page = *editor->InfoPage();
-    ASSERT_NE(page.Route().AddStop(RouteNode::kUnloadingPoint, reinterpret_cast<const char*>(u8"上海分公司")), nullptr);
+    ASSERT_NE(page.Route().AddStop(RouteNode::kUnloadingPoint, reinterpret_cast<const char*>(u8"上海分公司")),
+              nullptr);
     PickAll(8);
     page.OnCommandId(0, 1912);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return Goods(page)->GetItemCount() == 8; }, 10000));
@@ -1091,7 +1134,8 @@ TEST_F(TransportOrderDlgTest, AWaybillEventReloadsAStoredOrderAndRefreshesTheRec
     auto stored = Open(false, "ltll", "71001");
     ASSERT_TRUE(stored);
     CRZTMSTransportOrderInfoSubPage& storedPage = *stored->InfoPage();
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return Goods(storedPage) && Goods(storedPage)->GetItemCount() == 3; }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return Goods(storedPage) && Goods(storedPage)->GetItemCount() == 3; }, 10000));
     size_t queries = fake.CallsTo("/api/queryRZTransportOrder").size();
     storedPage.OnRecordChanged("rz_shipping_order", event("99999", "x").get());
     storedPage.OnRecordChanged("rz_shipping_order", event("abc", "x").get());
@@ -1100,14 +1144,16 @@ TEST_F(TransportOrderDlgTest, AWaybillEventReloadsAStoredOrderAndRefreshesTheRec
     storedPage.OnRecordChanged("rz_shipping_order", event("61312", "x").get());
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] { return fake.CallsTo("/api/queryRZTransportOrder").size() == queries + 1; }, 10000));
-    EXPECT_NE(fake.CallsTo("/api/queryRZTransportOrder").back().json.find(R"("id":"71001")"), std::string::npos);
+    EXPECT_NE(fake.CallsTo("/api/queryRZTransportOrder").back().json.find(R"("id":"71001")"),
+              std::string::npos);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return Goods(storedPage)->GetItemCount() == 3; }, 10000));
     stored->DestroyWindow();
 
     auto fresh = Open(true, "ltll", nullptr);
     ASSERT_TRUE(fresh);
     CRZTMSTransportOrderInfoSubPage& page = *fresh->InfoPage();
-    ASSERT_NE(page.Route().AddStop(RouteNode::kUnloadingPoint, reinterpret_cast<const char*>(u8"上海分公司")), nullptr);
+    ASSERT_NE(page.Route().AddStop(RouteNode::kUnloadingPoint, reinterpret_cast<const char*>(u8"上海分公司")),
+              nullptr);
     PickAll(8);
     page.OnCommandId(0, 1912);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return Goods(page)->GetItemCount() == 8; }, 10000));
@@ -1123,7 +1169,9 @@ TEST_F(TransportOrderDlgTest, AWaybillEventReloadsAStoredOrderAndRefreshesTheRec
     EXPECT_EQ(Goods(page)->GetItemCount(), 8);
     int shown = 0;
     for (int pos = 0; pos < Goods(page)->GetItemCount(); ++pos)
-        shown += Goods(page)->GetItemTextByName(Goods(page)->GetRowId(pos), "remark") == "Handle with care" ? 1 : 0;
+        shown += Goods(page)->GetItemTextByName(Goods(page)->GetRowId(pos), "remark") == "Handle with care"
+                     ? 1
+                     : 0;
     EXPECT_EQ(shown, 1);
     fresh->DestroyWindow();
 }
@@ -1144,7 +1192,8 @@ TEST_F(TransportOrderDlgTest, AQuietReloadWhileTheUserSwitchesTabsLeavesEveryPag
     auto editor = Open(false, "ltll", "71001");
     ASSERT_TRUE(editor);
     CRZTMSTransportOrderInfoSubPage& page = *editor->InfoPage();
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return Goods(page) && Goods(page)->GetItemCount() == 3; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return Goods(page) && Goods(page)->GetItemCount() == 3; }, 10000));
     auto* direct = dynamic_cast<CRZTMSTransportOrderDirectListSubPage*>(editor->m_directPage);
     ASSERT_NE(direct, nullptr);
     CMyListCtrl* truck = ListGridOf(direct->FindItem(CRZTMSTransportOrderDirectListSubPage::kTruckList));
@@ -1155,19 +1204,24 @@ TEST_F(TransportOrderDlgTest, AQuietReloadWhileTheUserSwitchesTabsLeavesEveryPag
     EXPECT_EQ(Goods(page)->GetItemCount(), 0);
     EXPECT_EQ(truck->GetItemCount(), 0);
     EXPECT_TRUE(page.SharedGoods()->Records().empty());
-    for (CMyDialog* shown : {static_cast<CMyDialog*>(direct), static_cast<CMyDialog*>(&page),
-                             static_cast<CMyDialog*>(editor->m_loadingListPage), static_cast<CMyDialog*>(direct)}) {
+    for (CMyDialog* shown :
+         {static_cast<CMyDialog*>(direct), static_cast<CMyDialog*>(&page),
+          static_cast<CMyDialog*>(editor->m_loadingListPage), static_cast<CMyDialog*>(direct)}) {
         editor->m_sheet.SelectTabByWindow(shown);
         platform::test::ProcessEvents();
     }
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return fake.CallsTo("/api/queryRZTransportOrder").size() > queries && Goods(page)->GetItemCount() == 3; },
+        [&] {
+            return fake.CallsTo("/api/queryRZTransportOrder").size() > queries &&
+                   Goods(page)->GetItemCount() == 3;
+        },
         10000));
     ASSERT_TRUE(platform::test::PumpUntil([&] { return truck->GetItemCount() == 3; }, 10000));
     const std::vector<const CRZTable*> shown = RowRecords(*Goods(page));
     const auto& held = page.GoodsRecords()->Records();
     for (const CRZTable* record : RowRecords(*truck))
-        EXPECT_NE(std::find(held.begin(), held.end(), record), held.end()) << "大车直送 shows a record the order no longer holds";
+        EXPECT_NE(std::find(held.begin(), held.end(), record), held.end())
+            << "大车直送 shows a record the order no longer holds";
     for (const CRZTable* record : shown)
         EXPECT_NE(std::find(held.begin(), held.end(), record), held.end());
     EXPECT_EQ(page.SharedGoods()->Records().size(), 3u);
@@ -1183,8 +1237,10 @@ TEST_F(TransportOrderDlgTest, AStopDeletedWhileSelectedLeavesNoSelectionBehind)
     CRZTMSTransportOrderInfoSubPage& page = *editor->InfoPage();
     CTreeCtrl* tree = page.RouteTree();
     ASSERT_NE(tree, nullptr);
-    RouteNode* kept = page.Route().AddStop(RouteNode::kUnloadingPoint, reinterpret_cast<const char*>(u8"上海分公司"));
-    RouteNode* gone = page.Route().AddStop(RouteNode::kUnloadingPoint, reinterpret_cast<const char*>(u8"南京分公司"));
+    RouteNode* kept =
+        page.Route().AddStop(RouteNode::kUnloadingPoint, reinterpret_cast<const char*>(u8"上海分公司"));
+    RouteNode* gone =
+        page.Route().AddStop(RouteNode::kUnloadingPoint, reinterpret_cast<const char*>(u8"南京分公司"));
     ASSERT_NE(kept, nullptr);
     ASSERT_NE(gone, nullptr);
     ASSERT_TRUE(tree->SelectItem(gone->Item()));
@@ -1218,7 +1274,8 @@ TEST_F(TransportOrderDlgTest, ACityMovedOnAStoredOrderIsSavedAtOnce)
     auto editor = Open(false, "ltll", "71001");
     ASSERT_TRUE(editor);
     CRZTMSTransportOrderInfoSubPage& page = *editor->InfoPage();
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return Goods(page) && Goods(page)->GetItemCount() == 3; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return Goods(page) && Goods(page)->GetItemCount() == 3; }, 10000));
     const char* shanghai = reinterpret_cast<const char*>(u8"上海分公司");
     ASSERT_NE(page.Route().AddStop(RouteNode::kUnloadingPoint, shanghai), nullptr);
     RouteNode* stop = page.Route().FindStop(reinterpret_cast<const char*>(u8"宁波分公司"));
@@ -1287,7 +1344,8 @@ TEST_F(TransportOrderDlgTest, TheEditorTakesItsSizeFromTheFontSetting)
         editor->GetWindowRect(&frame);
         EXPECT_EQ(frame.Width(), fitted.cx);
         EXPECT_EQ(frame.Height(), fitted.cy);
-        const CControlItem* number = editor->InfoPage()->FindItemIn(CRZTMSTransportOrderInfoSubPage::kTable, "number");
+        const CControlItem* number =
+            editor->InfoPage()->FindItemIn(CRZTMSTransportOrderInfoSubPage::kTable, "number");
         ASSERT_NE(number, nullptr);
         EXPECT_EQ(number->name_rc.Width(), c.captionWidth);
         page->DestroyWindow();
@@ -1405,7 +1463,8 @@ bool ButtonEnabled(CMyDialog& page, int id)
 TEST_F(TransportOrderDlgTest, SmsInsuranceAndDamageOpenThroughTheFactoryForTheOrderAtHand)
 {
     std::vector<SeamOpening> opened;
-    const char* const recorded[] = {"CSendSMSDlg", "CPolicyBillDlg", "CRZDamagedInfoDlg", "CRZDamagedListDlg"};
+    const char* const recorded[] = {"CSendSMSDlg", "CPolicyBillDlg", "CRZDamagedInfoDlg",
+                                    "CRZDamagedListDlg"};
     for (const char* name : recorded)
         RegisterDialogCreator(name, [&opened, name](const DialogOpenArgs& args) {
             auto dialog = std::make_unique<CSeamRecordedDlg>();
@@ -1419,7 +1478,8 @@ TEST_F(TransportOrderDlgTest, SmsInsuranceAndDamageOpenThroughTheFactoryForTheOr
     auto editor = Open(false, "ltll", "71001");
     ASSERT_TRUE(editor);
     CRZTMSTransportOrderInfoSubPage& page = *editor->InfoPage();
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return Goods(page) && Goods(page)->GetItemCount() == 3; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return Goods(page) && Goods(page)->GetItemCount() == 3; }, 10000));
     CMyListCtrl& grid = *Goods(page);
 
     // 发送短信 waits for ticked waybills; the message goes for the order and those waybills only.

@@ -78,14 +78,16 @@ class OperatingExpenseSheetTest : public TOrderPageTest
         CMyListCtrl* grid = Grid(sheet);
         for (int pos = 0; grid != nullptr && pos < grid->GetItemCount(); ++pos) {
             const int rowId = grid->GetRowId(pos);
-            if (const CRZTable* record = grid->GetItemData(rowId); record && record->GetValue("fee_type") == feeType)
+            if (const CRZTable* record = grid->GetItemData(rowId);
+                record && record->GetValue("fee_type") == feeType)
                 return rowId;
         }
         ADD_FAILURE() << "no fee " << feeType;
         return 0;
     }
     // The cell typed as a person types it, then the grid's change notice.
-    static void Edit(CRZTMSTransportExpenseDlg& sheet, const char* feeType, const char* column, const char* text)
+    static void Edit(CRZTMSTransportExpenseDlg& sheet, const char* feeType, const char* column,
+                     const char* text)
     {
         CMyListCtrl* grid = Grid(sheet);
         const int rowId = RowOfFee(sheet, feeType);
@@ -151,9 +153,9 @@ TEST_F(OperatingExpenseSheetTest, TheSaveSendsOneSheetWithItsLinesAndASecondSave
     for (const auto& field : lines->children[0]->children)
         fields.push_back(field->name);
     // A new sheet's rows are fee items: their ids are no line ids and stay out.
-    const std::vector<std::string> order = {"fee_type", "amount",   "price",              "unit",
-                                            "quantity", "fee_name", "accounting_voucher", "remark",
-                                            "claimant", "op_date",  "iseq"};
+    const std::vector<std::string> order = {
+        "fee_type",           "amount", "price",    "unit",    "quantity", "fee_name",
+        "accounting_voucher", "remark", "claimant", "op_date", "iseq"};
     EXPECT_EQ(fields, order);
     EXPECT_EQ(lines->children[0]->GetChildValue("amount"), "894");
     EXPECT_EQ(lines->children[1]->GetChildValue("fee_type"), "road_toll");
@@ -167,7 +169,6 @@ TEST_F(OperatingExpenseSheetTest, TheSaveSendsOneSheetWithItsLinesAndASecondSave
     EXPECT_EQ(fake.CallsTo("/api/insertTransportExpense").size(), 1u);
     const std::string id = sheet->GetItemValue(CRZTMSTransportExpenseDlg::kTable, "id").str();
     ASSERT_FALSE(id.empty());
-
 }
 
 TEST_F(OperatingExpenseSheetTest, ASheetWithoutAmountsIsSavedAsItsHeaderAlone)
@@ -203,7 +204,10 @@ TEST_F(OperatingExpenseSheetTest, AStoredSheetShowsWhatIsWrittenOffAndItsOwnLine
     stored->SetDialogSize(1200, 700);
     ASSERT_TRUE(stored->Create(CRZBaseDlg::kEmptyTemplate, &host));
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return !std::string(stored->GetItemValue(CRZTMSTransportExpenseDlg::kTable, "number").str()).empty(); },
+        [&] {
+            return !std::string(stored->GetItemValue(CRZTMSTransportExpenseDlg::kTable, "number").str())
+                        .empty();
+        },
         10000));
     EXPECT_NE(stored->FindItemIn(CRZTMSTransportExpenseDlg::kTable, "v_amount"), nullptr);
     EXPECT_FALSE(Enabled(*stored, 1901));
@@ -301,7 +305,10 @@ TEST_F(OperatingExpenseSheetTest, AStoredSheetComesBackWithItsGridsAndIsUpdatedA
     ASSERT_EQ(covered->children.size(), 1u);
     EXPECT_EQ(covered->children[0]->GetChildValue("fleet_operation_id"), "8801");
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return std::string(stored->GetItemValue(CRZTMSTransportExpenseDlg::kTable, "amount").str()) == "1194"; },
+        [&] {
+            return std::string(stored->GetItemValue(CRZTMSTransportExpenseDlg::kTable, "amount").str()) ==
+                   "1194";
+        },
         20000));
     // Saved, the sheet is locked again until the next 修改.
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !Enabled(*stored, 1901); }, 5000));
@@ -326,7 +333,8 @@ TEST_F(OperatingExpenseSheetTest, DeletingAStoredFeeTypeSaysItGoesForTheDepartme
          "    您真的要删除费用类型【停车费】吗? 删除后本网点将不再有该费用类型, 且不能恢复!"},
         {"named, Yes", nullptr, true, true,
          "    您真的要删除费用类型【停车费】吗? 删除后本网点将不再有该费用类型, 且不能恢复!"},
-        {"unnamed, Yes", "", true, true, "    您真的要删除该费用类型吗? 删除后本网点将不再有该费用类型, 且不能恢复!"},
+        {"unnamed, Yes", "", true, true,
+         "    您真的要删除该费用类型吗? 删除后本网点将不再有该费用类型, 且不能恢复!"},
         {"never stored", nullptr, false, true, nullptr},
     };
     const auto parking = fake.RecordStore().Find(kFeeItemRecords, "1506");
@@ -361,9 +369,8 @@ TEST_F(OperatingExpenseSheetTest, DeletingAStoredFeeTypeSaysItGoesForTheDepartme
         sheet->OnCommandId(0, 1903);
         EXPECT_TRUE(WaitUntilDone());
         EXPECT_EQ(shown, std::vector<std::string>{});
-        EXPECT_EQ(questions, c.question != nullptr
-                                 ? std::vector<std::string>{c.question}
-                                 : std::vector<std::string>{});
+        EXPECT_EQ(questions,
+                  c.question != nullptr ? std::vector<std::string>{c.question} : std::vector<std::string>{});
         if (c.question != nullptr && c.yes) {
             ASSERT_TRUE(AwaitPost("/api/deleteFeeItem", before + 1));
             EXPECT_EQ(ItemsSentTo("/api/deleteFeeItem"), (SentItems{{"id=1506"}}));

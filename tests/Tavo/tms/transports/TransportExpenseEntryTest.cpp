@@ -30,7 +30,8 @@ class ClaimEnvironment : public TOrderEnvironment
     int GetFeeDecimals(bool /*waybill*/) const override { return feeDecimals; }
     int GetPriceDecimals() const override { return priceDecimals; }
     bool IsFeeFillZero() const override { return fillZero; }
-    bool PublishDataEvent(const CString& name, int code, UINT /*senderId*/, CAPPParamItem* /*params*/) override
+    bool PublishDataEvent(const CString& name, int code, UINT /*senderId*/,
+                          CAPPParamItem* /*params*/) override
     {
         published.emplace_back(name.str(), code);
         return true;
@@ -68,37 +69,42 @@ class TransportExpenseEntryTest : public TOrderPageTest
         form->SetDialogSize(900, 700);
         EXPECT_TRUE(form->Create(CRZBaseDlg::kEmptyTemplate, &host));
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return Grid(*form) != nullptr && Grid(*form)->GetItemCount() == 8 &&
-                         !form->m_record.GetValue("t_number").IsEmpty(); },
+            [&] {
+                return Grid(*form) != nullptr && Grid(*form)->GetItemCount() == 8 &&
+                       !form->m_record.GetValue("t_number").IsEmpty();
+            },
             10000));
         EXPECT_TRUE(WaitUntilDone());
         return form;
     }
     static CMyListCtrl* Grid(CRZTMSTransportExpenseInputDlg& form)
     {
-        return ListGridOf(form.FindItemIn(CRZTMSTransportExpenseInputDlg::kTable, CRZTMSTransportExpenseInputDlg::kList));
+        return ListGridOf(
+            form.FindItemIn(CRZTMSTransportExpenseInputDlg::kTable, CRZTMSTransportExpenseInputDlg::kList));
     }
     static int RowOfFee(CRZTMSTransportExpenseInputDlg& form, const char* feeType)
     {
         CMyListCtrl* grid = Grid(form);
         for (int pos = 0; grid != nullptr && pos < grid->GetItemCount(); ++pos) {
             const int rowId = grid->GetRowId(pos);
-            if (const CRZTable* record = grid->GetItemData(rowId); record && record->GetValue("fee_type") == feeType)
+            if (const CRZTable* record = grid->GetItemData(rowId);
+                record && record->GetValue("fee_type") == feeType)
                 return rowId;
         }
         ADD_FAILURE() << "no fee " << feeType;
         return 0;
     }
     // The cell typed as a person types it, then the grid's change notice.
-    static void Edit(CRZTMSTransportExpenseInputDlg& form, const char* feeType, const char* column, const char* text)
+    static void Edit(CRZTMSTransportExpenseInputDlg& form, const char* feeType, const char* column,
+                     const char* text)
     {
         CMyListCtrl* grid = Grid(form);
         const int rowId = RowOfFee(form, feeType);
         const ColumnInfo* info = grid->FindColumnByName(column);
         ASSERT_NE(info, nullptr) << column;
         grid->SetItemTextByName(rowId, column, text, 0);
-        const CControlItem* list = form.FindItemIn(CRZTMSTransportExpenseInputDlg::kTable,
-                                                   CRZTMSTransportExpenseInputDlg::kList);
+        const CControlItem* list =
+            form.FindItemIn(CRZTMSTransportExpenseInputDlg::kTable, CRZTMSTransportExpenseInputDlg::kList);
         form.OnListRowChanged(static_cast<WPARAM>(list->id), MakeGridCellParam(info->m_index, rowId));
     }
     static std::string Amount(CRZTMSTransportExpenseInputDlg& form, const char* feeType)
@@ -188,7 +194,8 @@ TEST_F(TransportExpenseEntryTest, TheTotalFollowsEveryEditAndATypedAmountStays)
     Edit(*form, "fuel_fee", "price", "7.45");
     Edit(*form, "fuel_fee", "quantity", "120");
     Edit(*form, "road_toll", "amount", "235");
-    EXPECT_EQ(std::string(form->GetItemValue(CRZTMSTransportExpenseInputDlg::kTable, "amount").str()), "1129");
+    EXPECT_EQ(std::string(form->GetItemValue(CRZTMSTransportExpenseInputDlg::kTable, "amount").str()),
+              "1129");
     // A remark refreshes the total but leaves the amount as typed.
     Edit(*form, "road_toll", "remark", "G60");
     EXPECT_EQ(Amount(*form, "road_toll"), "235");
@@ -213,9 +220,9 @@ TEST_F(TransportExpenseEntryTest, SaveSendsTheQualifyingLinesToTheOpenedTranspor
     std::vector<std::string> fields;
     for (const auto& field : first.children)
         fields.push_back(field->name);
-    const std::vector<std::string> order = {"fee_type", "amount",       "price",    "unit",         "quantity",
-                                            "fee_name", "accounting_voucher", "remark", "claimant", "op_date",
-                                            "transport_id", "department_id", "iseq"};
+    const std::vector<std::string> order = {
+        "fee_type", "amount",   "price",   "unit",         "quantity",      "fee_name", "accounting_voucher",
+        "remark",   "claimant", "op_date", "transport_id", "department_id", "iseq"};
     EXPECT_EQ(fields, order);
     EXPECT_EQ(first.GetChildValue("fee_type"), "fuel_fee");
     EXPECT_EQ(first.GetChildValue("amount"), "894");
@@ -252,7 +259,8 @@ TEST_F(TransportExpenseEntryTest, NothingIsSentWithoutATransportOrAQualifyingLin
         form->SetRecordId("0");
         form->SetDialogSize(900, 700);
         ASSERT_TRUE(form->Create(CRZBaseDlg::kEmptyTemplate, &host));
-        platform::test::PumpUntil([&] { return Grid(*form) != nullptr && Grid(*form)->GetItemCount() == 8; }, 10000);
+        platform::test::PumpUntil([&] { return Grid(*form) != nullptr && Grid(*form)->GetItemCount() == 8; },
+                                  10000);
         Edit(*form, "road_toll", "amount", "235");
         // Without a transport there is no claimant either: its box is answered.
         platform::test::PushModalAnswer(IDOK);

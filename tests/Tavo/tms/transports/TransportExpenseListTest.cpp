@@ -299,7 +299,8 @@ TEST_F(TransportExpenseListTest, OpenedForATransportItListsThatTransportsClaimsW
             10000));
         const auto calls = fake.CallsTo("/api/queryTransportExpense");
         ASSERT_GT(calls.size(), before);
-        EXPECT_NE(calls.back().json.find(std::string(R"("transport_id":")") + c.transport + "\""), std::string::npos)
+        EXPECT_NE(calls.back().json.find(std::string(R"("transport_id":")") + c.transport + "\""),
+                  std::string::npos)
             << calls.back().json;
         EXPECT_EQ(calls.back().json.find("rz_start_date"), std::string::npos) << calls.back().json;
         std::vector<std::string> shown;

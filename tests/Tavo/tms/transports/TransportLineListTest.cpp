@@ -9,8 +9,8 @@
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/tms/transports/RZTMSTransportListMgSubDlg.h"
-#include "src/numbers/FixedPoint.h"
 #include "src/json/Json.h"
+#include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>

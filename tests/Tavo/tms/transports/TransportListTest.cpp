@@ -21,8 +21,8 @@ namespace
 {
 
 constexpr const char* kTransportListRights[] = {
-    "transport_new",      "transport_invalid",  "transport_delete",   "transport_depart",    "transport_undepart",
-    "track_new",          "transport_arrived",  "transport_unarrived", "transport_verify",   "transport_unverify"};
+    "transport_new", "transport_invalid", "transport_delete",    "transport_depart", "transport_undepart",
+    "track_new",     "transport_arrived", "transport_unarrived", "transport_verify", "transport_unverify"};
 
 constexpr int kTransportButtons[] = {1900, 1450, 1903, 1451, 1452, 1910, 1921, 1922, 1548, 1544};
 
@@ -48,7 +48,8 @@ class TransportListTest : public TOrderPageTest
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1500, 640);
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 8; }, 10000));
+            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 8; },
+            10000));
         EXPECT_TRUE(WaitUntilDone());
         return page;
     }
@@ -63,7 +64,8 @@ class TransportListTest : public TOrderPageTest
         ADD_FAILURE() << "no transport " << id;
         return 0;
     }
-    static void Choose(CRZTMSTransportMgSubDlg& page, const std::vector<const char*>& ticked, const char* current)
+    static void Choose(CRZTMSTransportMgSubDlg& page, const std::vector<const char*>& ticked,
+                       const char* current)
     {
         CMyListCtrl* grid = page.GetMainListControl();
         grid->UncheckAll();
@@ -114,7 +116,10 @@ TEST_F(TransportListTest, ButtonsFollowTheEffectiveStatesOfTheActingRows)
         {"one loaded, unverified", {}, "86101", {1900, 1450, 1451, 1910, 1548}},
         // Invalidated on its way: it counts as invalid only.
         {"working but invalidated", {}, "86106", {1900, 1903, 1910, 1548}},
-        {"two working, one verified", {"86102", "86103"}, nullptr, {1900, 1450, 1452, 1910, 1921, 1548, 1544}},
+        {"two working, one verified",
+         {"86102", "86103"},
+         nullptr,
+         {1900, 1450, 1452, 1910, 1921, 1548, 1544}},
         {"arrived, verified and not", {"86104", "86105"}, nullptr, {1900, 1910, 1922, 1548, 1544}},
         // Ticked rows decide; the current row plays no part.
         {"ticks over the current row", {"86104"}, "86101", {1900, 1910, 1922, 1544}},
@@ -200,14 +205,16 @@ TEST_F(TransportListTest, NewViewAndExpenseEntryOpenTheirDialogsForTheRightTrans
 {
     std::vector<DialogOpenArgs> editors;
     std::vector<DialogOpenArgs> claims;
-    RegisterDialogCreator("CRZTMSTransportDlg", [&](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        editors.push_back(args);
-        return std::make_unique<CRecordingEditor>();
-    });
-    RegisterDialogCreator("CRZTMSTransportExpenseInputDlg", [&](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        claims.push_back(args);
-        return nullptr;
-    });
+    RegisterDialogCreator("CRZTMSTransportDlg",
+                          [&](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                              editors.push_back(args);
+                              return std::make_unique<CRecordingEditor>();
+                          });
+    RegisterDialogCreator("CRZTMSTransportExpenseInputDlg",
+                          [&](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                              claims.push_back(args);
+                              return nullptr;
+                          });
     auto page = OpenList();
     // Nothing opens without a current row.
     Choose(*page, {}, nullptr);
@@ -238,10 +245,11 @@ TEST_F(TransportListTest, NewViewAndExpenseEntryOpenTheirDialogsForTheRightTrans
 TEST_F(TransportListTest, ViewingClaimsOpensTheClaimsListOfTheCurrentTransportUnderItsRight)
 {
     std::vector<DialogOpenArgs> lists;
-    RegisterDialogCreator("CRZTMSTransportExpenseMgSubDlg", [&](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        lists.push_back(args);
-        return nullptr;
-    });
+    RegisterDialogCreator("CRZTMSTransportExpenseMgSubDlg",
+                          [&](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                              lists.push_back(args);
+                              return nullptr;
+                          });
     struct Case {
         const char* what;
         bool right;

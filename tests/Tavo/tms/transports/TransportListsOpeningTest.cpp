@@ -46,8 +46,10 @@ TEST_F(TransportListsOpeningTest, EachListAsksForItsDriversVehiclesAndProjectUse
          Make<CRZTMSDispatchMgSubDlg>,
          {"/api/v1/tms/dispatch/driver/query", "/api/v1/tms/dispatch/vehicle/query"},
          false},
-        {"运输单", Make<CRZTMSTransportOrderMgSubDlg>,
-         {"/api/queryRZTransportOrderDriver", "/api/queryRZTransportOrderVehicle"}, false},
+        {"运输单",
+         Make<CRZTMSTransportOrderMgSubDlg>,
+         {"/api/queryRZTransportOrderDriver", "/api/queryRZTransportOrderVehicle"},
+         false},
         // The drayage bars choose a driver, not a plate.
         {"短驳记录", Make<CRZTMSDrayageOrderMgSubDlg>, {"/api/queryRZDrayageOrderDriver"}, false},
         {"短驳明细", Make<CRZTMSDrayageV1MgSubDlg>, {"/api/queryRZDrayageOrderDriver"}, false},
@@ -70,7 +72,8 @@ TEST_F(TransportListsOpeningTest, EachListAsksForItsDriversVehiclesAndProjectUse
                 paths.push_back(calls[n].path);
             for (const std::string& path : c.asked)
                 EXPECT_NE(std::find(paths.begin(), paths.end(), path), paths.end()) << path;
-            const bool askedUsers = std::find(paths.begin(), paths.end(), "/api/queryProjectUser") != paths.end();
+            const bool askedUsers =
+                std::find(paths.begin(), paths.end(), "/api/queryProjectUser") != paths.end();
             EXPECT_EQ(askedUsers, project && c.projectUsers);
             page->DestroyWindow();
         }

@@ -5,8 +5,8 @@
 // actions by state, and the caption.
 
 #include "tests/Tavo/core/ProgramDone.h"
-#include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 #include "tests/Tavo/tms/dispatch/RowsEditorBottomRow.h"
+#include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -105,8 +105,8 @@ class DispatchBillEditorTest : public TOrderPageTest
         return cells;
     }
     // Stock lines into a new bill as the first stock reply brings them, each with a typed cell.
-    static void AddLines(CRZTMSDispatchBillDlg& editor, const std::vector<StockLine>& lines, const char* typedCell,
-                         const char* typed)
+    static void AddLines(CRZTMSDispatchBillDlg& editor, const std::vector<StockLine>& lines,
+                         const char* typedCell, const char* typed)
     {
         CAPPParamItem rows;
         for (const StockLine& line : lines) {
@@ -131,8 +131,8 @@ class DispatchBillEditorTest : public TOrderPageTest
         const std::vector<FakeCall> calls = fake.CallsTo(path);
         EXPECT_FALSE(calls.empty()) << path;
         if (!calls.empty()) {
-            EXPECT_TRUE(
-                ParseJsonText(sent.get(), calls.back().json.c_str(), static_cast<int>(calls.back().json.size())));
+            EXPECT_TRUE(ParseJsonText(sent.get(), calls.back().json.c_str(),
+                                      static_cast<int>(calls.back().json.size())));
         }
         return sent;
     }
@@ -163,7 +163,7 @@ TEST_F(DispatchBillEditorTest, TheBottomRowHoldsTheBillsButtonsThenItsInsuranceA
     const struct {
         const char* caption;
         int width;
-    } expected[] = {{"添加", 72}, {"删除", 72}, {"修改", 72}, {"保存", 72},
+    } expected[] = {{"添加", 72}, {"删除", 72}, {"修改", 72},     {"保存", 72},
                     {"作废", 72}, {"打印", 72}, {"了解保险", 90}, {"购买保险", 90}};
     ASSERT_EQ(row.size(), std::size(expected));
     for (size_t n = 0; n < row.size(); ++n) {
@@ -184,10 +184,10 @@ TEST_F(DispatchBillEditorTest, TheBottomRowHoldsTheBillsButtonsThenItsInsuranceA
 
 TEST_F(DispatchBillEditorTest, EveryShareTypeSplitsTheHeaderCostSoThatTheLinesAddUpToIt)
 {
-    const std::vector<StockLine> three = {{"64001", "1000", "kg", "100", "3"},
-                                          {"64002", "2", "t", "300", "1"},
-                                          {"64003", "0", "t", "0", "0"}};
-    const std::vector<StockLine> weighted = {{"64001", "1000", "kg", "100", "3"}, {"64002", "2", "t", "300", "1"}};
+    const std::vector<StockLine> three = {
+        {"64001", "1000", "kg", "100", "3"}, {"64002", "2", "t", "300", "1"}, {"64003", "0", "t", "0", "0"}};
+    const std::vector<StockLine> weighted = {{"64001", "1000", "kg", "100", "3"},
+                                             {"64002", "2", "t", "300", "1"}};
     const struct {
         const char* shareType;
         std::vector<StockLine> lines;
@@ -228,7 +228,8 @@ TEST_F(DispatchBillEditorTest, ACostTheLayoutDoesNotShowKeepsWhatItsLinesHold)
         ServeShareTypes({{"point_fee", "weight"}});
         auto editor = Open(nullptr);
         ASSERT_TRUE(editor);
-        AddLines(*editor, {{"64001", "1", "t", "100", "1"}, {"64002", "3", "t", "100", "1"}}, "r_point_fee", "15");
+        AddLines(*editor, {{"64001", "1", "t", "100", "1"}, {"64002", "3", "t", "100", "1"}}, "r_point_fee",
+                 "15");
         editor->ShareAllFees();
         const bool shown = editor->FindItemIn(CRZTMSDispatchBillDlg::kTable, "point_fee") != nullptr;
         EXPECT_EQ(shown, std::string(layout).empty());
@@ -268,8 +269,8 @@ TEST_F(DispatchBillEditorTest, ANewBillIsSavedWithItsLinesInDisplayOrderAndASeco
     editor->SetItemValue(CRZTMSDispatchBillDlg::kTable, "forklift_fee", "90");
     editor->ShareFee("forklift_fee");
     editor->OnCommandId(0, 1901);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/tms/dispatch/insert").empty(); },
-                                          10000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return !fake.CallsTo("/api/v1/tms/dispatch/insert").empty(); }, 10000));
     const auto sent = LastSent("/api/v1/tms/dispatch/insert");
     const CAPPParamItem* bill = SentBill(*sent);
     ASSERT_NE(bill, nullptr);
@@ -291,7 +292,8 @@ TEST_F(DispatchBillEditorTest, ANewBillIsSavedWithItsLinesInDisplayOrderAndASeco
         EXPECT_NE(line.FindChild("r_price_type"), nullptr);
     }
     ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->m_editNew == 0; }, 10000));
-    EXPECT_EQ(editor->m_captionText.str().rfind("派车单信息【PC261219", 0), 0u) << editor->m_captionText.str();
+    EXPECT_EQ(editor->m_captionText.str().rfind("派车单信息【PC261219", 0), 0u)
+        << editor->m_captionText.str();
     editor->DestroyWindow();
 }
 
@@ -302,8 +304,8 @@ TEST_F(DispatchBillEditorTest, ABillWithoutLinesSendsNoLineSet)
     ASSERT_TRUE(editor);
     EXPECT_EQ(editor->m_captionText.str(), "新建派车单");
     editor->OnCommandId(0, 1901);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/tms/dispatch/insert").empty(); },
-                                          10000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return !fake.CallsTo("/api/v1/tms/dispatch/insert").empty(); }, 10000));
     const auto sent = LastSent("/api/v1/tms/dispatch/insert");
     ASSERT_NE(SentBill(*sent), nullptr);
     EXPECT_EQ(SentBill(*sent)->FindChild(CRZTMSDispatchBillDlg::kLines), nullptr);
@@ -367,8 +369,8 @@ TEST_F(DispatchBillEditorTest, AnUnsavedLineGoesWithoutAQuestionOrASave)
 
 TEST_F(DispatchBillEditorTest, LineActionsTakeTheCheckedLinesInTheirStatesOnly)
 {
-    for (const char* right : {"tms_dispatch_arrived", "tms_dispatch_unarrived", "tms_dispatch_reject",
-                              "tms_dispatch_unreject"})
+    for (const char* right :
+         {"tms_dispatch_arrived", "tms_dispatch_unarrived", "tms_dispatch_reject", "tms_dispatch_unreject"})
         env.Grant(right);
     ServeShareTypes({});
     auto editor = Open("6201");
@@ -380,8 +382,8 @@ TEST_F(DispatchBillEditorTest, LineActionsTakeTheCheckedLinesInTheirStatesOnly)
     grid->SetCheck(grid->GetRowId(1), 0, 1);
     editor->UpdateButtons();
     // The current line (working) enables 到货确认 and 拒收; 取消到货 has no arrived line.
-    for (const auto& [id, on] : {std::pair{1921, true}, std::pair{1384, true}, std::pair{1922, false},
-                                 std::pair{1385, false}}) {
+    for (const auto& [id, on] :
+         {std::pair{1921, true}, std::pair{1384, true}, std::pair{1922, false}, std::pair{1385, false}}) {
         const CControlItem* button = editor->FindItemById(id);
         ASSERT_TRUE(button != nullptr && button->window != nullptr) << id;
         EXPECT_EQ(button->window->IsWindowEnabled() != FALSE, on) << id;
@@ -458,8 +460,8 @@ TEST_F(DispatchBillEditorTest, ANewLineShowsTheDispatchKindOfItsBill)
         SCOPED_TRACE(c.billKind != nullptr ? c.billKind : "plain");
         auto editor = Open(nullptr, c.billKind);
         ASSERT_TRUE(editor);
-        AddLines(*editor, {{"64001", "1", "t", "100", "2"}, {"64002", "3", "t", "100", "4"}}, "transport_type",
-                 c.stockKind);
+        AddLines(*editor, {{"64001", "1", "t", "100", "2"}, {"64002", "3", "t", "100", "4"}},
+                 "transport_type", c.stockKind);
         EXPECT_EQ(Cells(*editor, "transport_type"), (std::vector<std::string>{c.shown, c.shown}));
         editor->DestroyWindow();
     }

@@ -110,7 +110,8 @@ TEST_F(DispatchBillPrintTest, AStoredBillPrintsOnItsOwnPageWithItsLinesAndSignat
         ASSERT_NE(shown, nullptr) << column;
         EXPECT_GE(shown->name_rc.Width(), least) << column;
     }
-    ASSERT_EQ(editor->PrintForm("tms_dispatch", CString(), page.get(), 1, 1, 0, 0, 0, 0, nullptr, nullptr, CString()),
+    ASSERT_EQ(editor->PrintForm("tms_dispatch", CString(), page.get(), 1, 1, 0, 0, 0, 0, nullptr, nullptr,
+                                CString()),
               1);
 
     const std::string pdf = (out / "rz_print_bill.pdf").string();
@@ -125,7 +126,8 @@ TEST_F(DispatchBillPrintTest, AStoredBillPrintsOnItsOwnPageWithItsLinesAndSignat
     // texts hold none of them.
     for (const char8_t* shown : {u8"恒通运输", u8"李海涛", u8"13867125501", u8"720", u8"制单", u8"送货"})
         EXPECT_NE(text.find(reinterpret_cast<const char*>(shown)), std::string::npos)
-            << reinterpret_cast<const char*>(shown) << "\n" << text;
+            << reinterpret_cast<const char*>(shown) << "\n"
+            << text;
     editor->DestroyWindow();
 }
 

@@ -25,9 +25,10 @@ namespace
 // workbench loaded this morning: one set of bills.
 constexpr int kSampleBills = 12;
 
-constexpr const char* kToolRights[] = {"tms_dispatch_insert",   "tms_dispatch_invalid",  "tms_dispatch_delete",
-                                       "tms_dispatch_depart",   "tms_dispatch_undepart", "tms_dispatch_arrived",
-                                       "tms_dispatch_unarrived", "tms_dispatch_verify",  "tms_dispatch_unverify"};
+constexpr const char* kToolRights[] = {
+    "tms_dispatch_insert",    "tms_dispatch_invalid",  "tms_dispatch_delete",
+    "tms_dispatch_depart",    "tms_dispatch_undepart", "tms_dispatch_arrived",
+    "tms_dispatch_unarrived", "tms_dispatch_verify",   "tms_dispatch_unverify"};
 
 class DispatchListPageTest : public TOrderPageTest
 {
@@ -54,7 +55,8 @@ class DispatchListPageTest : public TOrderPageTest
         auto page = std::make_unique<CRZTMSDispatchMgSubDlg>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1500, 620);
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return Rows(*page)->GetItemCount() == kSampleBills; }, 10000));
+        EXPECT_TRUE(
+            platform::test::PumpUntil([&] { return Rows(*page)->GetItemCount() == kSampleBills; }, 10000));
         EXPECT_TRUE(WaitUntilDone());
         return page;
     }
@@ -155,11 +157,11 @@ TEST_F(DispatchListPageTest, TheButtonsFollowTheStatesOfTheActingRows)
         const char* current;
         const char* states; // one letter per id: 1 on, 0 off
     } cases[] = {
-        {{}, "PC2612150001", "10011010"},                     // working
-        {{}, "PC2612150002", "10100010"},                     // loaded
-        {{}, "PC2612140003", "00000101"},                     // arrived, verified
-        {{}, "PC2612120007", "01000010"},                     // invalidated while working
-        {{}, "PC2612140004", "00000010"},                     // cancelled
+        {{}, "PC2612150001", "10011010"},                               // working
+        {{}, "PC2612150002", "10100010"},                               // loaded
+        {{}, "PC2612140003", "00000101"},                               // arrived, verified
+        {{}, "PC2612120007", "01000010"},                               // invalidated while working
+        {{}, "PC2612140004", "00000010"},                               // cancelled
         {{"PC2612150002", "PC2612140003"}, "PC2612150001", "10100111"}, // ticked rows rule
     };
     for (const auto& c : cases) {
@@ -224,15 +226,18 @@ TEST_F(DispatchListPageTest, DepartureTakesTheLoadedActingRowsAtTheConfirmedTime
     Tick(*page, {"PC2612150001", "PC2612150002"});
     platform::test::PushModalAnswer(IDOK);
     page->OnCommandId(0, 1451);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/tms/dispatch/depart").empty(); },
-                                          10000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return !fake.CallsTo("/api/v1/tms/dispatch/depart").empty(); }, 10000));
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].args.mode, 4);
     EXPECT_EQ(SentIds("/api/v1/tms/dispatch/depart"), std::vector<std::string>{"6202"});
     const std::string sent = fake.CallsTo("/api/v1/tms/dispatch/depart").back().json;
     EXPECT_NE(sent.find(R"("dispatch_time":"2026-12-17 15:20:00")"), std::string::npos) << sent;
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return Rows(*page)->GetItemData(RowOf(*page, "PC2612150002"))->GetValue("transport_state") == "working"; },
+        [&] {
+            return Rows(*page)->GetItemData(RowOf(*page, "PC2612150002"))->GetValue("transport_state") ==
+                   "working";
+        },
         10000));
 }
 
@@ -244,8 +249,8 @@ TEST_F(DispatchListPageTest, TheOwnActionsTakeOnlyTheRowsInTheirState)
     // 放空 over ticked rows: only the working one goes; the invalidated working bill does not.
     Tick(*page, {"PC2612150001", "PC2612150002", "PC2612120007"});
     page->OnCommandId(0, 33071);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/tms/dispatch/cancel").empty(); },
-                                          10000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return !fake.CallsTo("/api/v1/tms/dispatch/cancel").empty(); }, 10000));
     EXPECT_EQ(SentIds("/api/v1/tms/dispatch/cancel"), std::vector<std::string>{"6201"});
     // 取消拒收 with no rejected row among the acting ones sends nothing.
     Tick(*page, {"PC2612150002"});
@@ -277,7 +282,6 @@ TEST_F(DispatchListPageTest, RejectSendsItsRemarkOnlyAfterOk)
     EXPECT_NE(rejected.find(R"("reject_remark":")" + platform::GbkToUtf8String("外箱破损") + "\""),
               std::string::npos)
         << rejected;
-
 }
 
 TEST_F(DispatchListPageTest, AReturnClosedWithoutOkStillSendsTheWorkingRowsWithoutARemark)
@@ -288,8 +292,8 @@ TEST_F(DispatchListPageTest, AReturnClosedWithoutOkStillSendsTheWorkingRowsWitho
     Tick(*page, {});
     platform::test::PushModalAnswer(IDCANCEL);
     page->OnCommandId(0, 33073);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/tms/dispatch/back").empty(); },
-                                          10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/tms/dispatch/back").empty(); }, 10000));
     const std::string sent = fake.CallsTo("/api/v1/tms/dispatch/back").back().json;
     EXPECT_EQ(SentIds("/api/v1/tms/dispatch/back"), std::vector<std::string>{"6201"});
     EXPECT_EQ(sent.find("back_remark"), std::string::npos) << sent;
@@ -311,8 +315,8 @@ TEST_F(DispatchListPageTest, ArrivalTakesTheWorkingActingRowsOnlyOnceItsDialogIs
     // Confirmed: only the bill on the road arrives, at the dialog's time.
     platform::test::PushModalAnswer(IDOK);
     page->OnCommandId(0, 1921);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/tms/dispatch/arrived").empty(); },
-                                          10000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return !fake.CallsTo("/api/v1/tms/dispatch/arrived").empty(); }, 10000));
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(SentIds("/api/v1/tms/dispatch/arrived"), std::vector<std::string>{"6201"});
     const std::string sent = fake.CallsTo("/api/v1/tms/dispatch/arrived").back().json;
@@ -328,8 +332,8 @@ TEST_F(DispatchListPageTest, VerifySendsOnlyTheUnverifiedTickedRows)
     EXPECT_EQ(State(*page, 1548), "on");
     EXPECT_EQ(State(*page, 1544), "on");
     page->OnCommandId(0, 1548);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/tms/dispatch/verify").empty(); },
-                                          10000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return !fake.CallsTo("/api/v1/tms/dispatch/verify").empty(); }, 10000));
     EXPECT_EQ(SentIds("/api/v1/tms/dispatch/verify"), std::vector<std::string>{"6201"});
 }
 
@@ -382,7 +386,8 @@ TEST_F(DispatchListPageTest, ABillEventCostsOneRowOnLongLists)
         ASSERT_TRUE(platform::test::PumpUntil(
             [&] {
                 const int rowId = RowOf(*page, ("PC" + changed).c_str());
-                return rowId != 0 && Rows(*page)->GetItemData(rowId)->GetValue("transport_state") == "working";
+                return rowId != 0 &&
+                       Rows(*page)->GetItemData(rowId)->GetValue("transport_state") == "working";
             },
             10000));
         EXPECT_EQ(page->RowsFormatted() - formatted, 1);

@@ -2,11 +2,11 @@
 // fee and receipt words, the typed amounts booked on "/api/bookinCollection" with the waybill's
 // id, and a waybill that cannot be read leaving only the id in the form.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/tms/waybillbooking/WaybillBookingCreators.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/waybillbooking/RZTMSBookinCollectDlg.h"
+#include "Tavo/tms/waybillbooking/WaybillBookingCreators.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/waybills/WaybillSidePageHarness.h"
 
 #include <string>
@@ -25,7 +25,8 @@ class BookinCollectTest : public WaybillSidePageTest
         args.SetField("id", waybillId);
         RegisterWaybillBookingCreators();
         std::unique_ptr<CMyDialog> made = CreateDialogByName("CRZTMSBookinCollectDlg", args);
-        auto dialog = std::unique_ptr<CRZTMSBookinCollectDlg>(static_cast<CRZTMSBookinCollectDlg*>(made.release()));
+        auto dialog =
+            std::unique_ptr<CRZTMSBookinCollectDlg>(static_cast<CRZTMSBookinCollectDlg*>(made.release()));
         EXPECT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, &host));
         return dialog;
     }
@@ -35,15 +36,16 @@ class BookinCollectTest : public WaybillSidePageTest
     }
     bool Posted(size_t count)
     {
-        return platform::test::PumpUntil([&] { return fake.CallsTo("/api/bookinCollection").size() >= count; },
-                                         10000);
+        return platform::test::PumpUntil(
+            [&] { return fake.CallsTo("/api/bookinCollection").size() >= count; }, 10000);
     }
     static std::string PostedField(const FakeCall& call, const char* name)
     {
         CAPPParamItem params;
         (void)ParseJsonText(&params, call.json.c_str(), static_cast<int>(call.json.size()));
         const CAPPParamItem* items = params.FindChild("items");
-        const CAPPParamItem* item = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
+        const CAPPParamItem* item =
+            items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
         return item != nullptr ? item->GetChildValue(name) : std::string("(no item)");
     }
 };
@@ -78,7 +80,8 @@ TEST_F(BookinCollectTest, TheFormRunsInTwoColumnsWithGapsBetweenItsGroups)
     // Facts are read-only, the received amounts and their remarks take input.
     for (const char* name : {"number", "consignee_name", "collect", "collection_fee"})
         EXPECT_NE(Field(*dialog, name)->fmt & 0x200, 0u) << name;
-    for (const char* name : {"r_c_collect", "r_c_collect_remark", "r_c_collection_fee", "r_c_collection_fee_remark"})
+    for (const char* name :
+         {"r_c_collect", "r_c_collect_remark", "r_c_collection_fee", "r_c_collection_fee_remark"})
         EXPECT_EQ(Field(*dialog, name)->fmt & 0x200, 0u) << name;
     EXPECT_EQ(Field(*dialog, "remark")->displayname, "备\xA1\xA1\xA1\xA1注:");
     // Nothing stands in the gaps between the facts, the freight and the collection.
@@ -92,11 +95,13 @@ TEST_F(BookinCollectTest, TheFormRunsInTwoColumnsWithGapsBetweenItsGroups)
 TEST_F(BookinCollectTest, TheWaybillIsReloadedAndTheTypedAmountsAreBookedWithItsId)
 {
     auto dialog = Open("61001");
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !Field(*dialog, "number")->GetValue().IsEmpty(); }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !Field(*dialog, "number")->GetValue().IsEmpty(); }, 10000));
     const auto queries = fake.CallsTo("/api/queryRZSOrder");
     ASSERT_FALSE(queries.empty());
     EXPECT_NE(queries.back().json.find(R"("id":"61001")"), std::string::npos) << queries.back().json;
-    EXPECT_NE(queries.back().json.find(R"("rz_query_type":"fee|receipt")"), std::string::npos) << queries.back().json;
+    EXPECT_NE(queries.back().json.find(R"("rz_query_type":"fee|receipt")"), std::string::npos)
+        << queries.back().json;
     Field(*dialog, "r_c_collect")->SetValue("120");
     Field(*dialog, "r_c_collect_remark")->SetValue("cash");
     dialog->SendMessage(WM_COMMAND, MAKEWPARAM(1901, BN_CLICKED), 0);
@@ -112,7 +117,8 @@ TEST_F(BookinCollectTest, AWaybillThatCannotBeReadLeavesOnlyItsIdAndASaveStillBo
 {
     fake.FailPath("/api/queryRZSOrder", FakeFault::ServiceError);
     auto dialog = Open("61002");
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryRZSOrder").empty(); }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryRZSOrder").empty(); }, 10000));
     EXPECT_TRUE(WaitUntilDone());
     platform::test::ClearMessageBoxLog();
     EXPECT_EQ(Field(*dialog, "id")->GetValue(), "61002");

@@ -2,10 +2,10 @@
 // the carrier list is asked for once and only after the waybill was read, and 保存 posts the
 // carrier to "/api/setRZSOrderCarrier".
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/waybillbooking/RZSetCarrierDlg.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/waybills/WaybillSidePageHarness.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
@@ -70,7 +70,8 @@ TEST_F(CarrierAssignmentTest, TheCarrierListIsAskedForOnceAfterTheWaybillWasRead
     env.Grant("rz_carrier_query");
     const size_t before = fake.Calls().size();
     auto dialog = Open("61001");
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryRZCarrier").empty(); }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryRZCarrier").empty(); }, 10000));
     EXPECT_TRUE(WaitUntilDone());
     // In the order the service heard them: the waybill, then once the carriers.
     std::vector<std::string> paths;
@@ -88,7 +89,8 @@ TEST_F(CarrierAssignmentTest, AWaybillThatCannotBeReadAsksForNoCarriers)
     fake.FailPath("/api/queryRZSOrder", FakeFault::ServiceError);
     const size_t before = CarrierQueries();
     auto dialog = Open("61001");
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryRZSOrder").empty(); }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryRZSOrder").empty(); }, 10000));
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(CarrierQueries(), before);
     EXPECT_TRUE(Field(*dialog, "number")->GetValue().IsEmpty());
@@ -98,11 +100,13 @@ TEST_F(CarrierAssignmentTest, AWaybillThatCannotBeReadAsksForNoCarriers)
 TEST_F(CarrierAssignmentTest, SavePostsTheCarrierOfTheWaybill)
 {
     auto dialog = Open("61001");
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !Field(*dialog, "number")->GetValue().IsEmpty(); }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !Field(*dialog, "number")->GetValue().IsEmpty(); }, 10000));
     Field(*dialog, "c_carrier_phone")->SetValue("0571-88990011");
     Field(*dialog, "c_carrier_address")->SetValue("hz");
     dialog->SendMessage(WM_COMMAND, MAKEWPARAM(1901, BN_CLICKED), 0);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/setRZSOrderCarrier").empty(); }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/setRZSOrderCarrier").empty(); }, 10000));
     const std::string json = fake.CallsTo("/api/setRZSOrderCarrier").back().json;
     EXPECT_NE(json.find(R"("id":"61001")"), std::string::npos) << json;
     EXPECT_NE(json.find(R"("c_carrier_phone":"0571-88990011")"), std::string::npos) << json;

@@ -2,9 +2,9 @@
 // registered builder hands over a whole tree that nothing else owns or points into, so the
 // designer may keep and delete it.
 
+#include "Tavo/tms/TmsDefaultLayouts.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/tms/TmsDefaultLayouts.h"
 #include "Tavo/tms/drayage/DrayageCreators.h"
 #include "Tavo/tms/transfer/TransferCreators.h"
 #include "tests/Tavo/framework/dialog/DesignTreeChecks.h"
@@ -33,7 +33,10 @@ DrayageListRecord g_drayageList;
 class CRecordingDrayageList : public CRecordingEditor
 {
   public:
-    ~CRecordingDrayageList() override { g_drayageList.heldLayoutAtEnd = FindItem("RZ_DRAYAGE_ORDER") != nullptr; }
+    ~CRecordingDrayageList() override
+    {
+        g_drayageList.heldLayoutAtEnd = FindItem("RZ_DRAYAGE_ORDER") != nullptr;
+    }
     CControlItem* BuildPrintLayout(const CString& printType, int landscape) override
     {
         g_drayageList.kind = printType.str();
@@ -61,11 +64,12 @@ TEST_F(TmsDefaultLayoutsTest, TheDrayageListKindTakesTheDrayageListPagesUprightL
     EXPECT_EQ(std::unique_ptr<CControlItem>(BuildDesignForm("drayage_list")), nullptr);
 
     g_drayageList = {};
-    RegisterDialogCreator("CRZTMSDrayageV1MgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        ++g_drayageList.pages;
-        EXPECT_EQ(args.owner, nullptr);
-        return std::make_unique<CRecordingDrayageList>();
-    });
+    RegisterDialogCreator("CRZTMSDrayageV1MgSubDlg",
+                          [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                              ++g_drayageList.pages;
+                              EXPECT_EQ(args.owner, nullptr);
+                              return std::make_unique<CRecordingDrayageList>();
+                          });
     std::unique_ptr<CControlItem> root(BuildDesignForm("drayage_list"));
     RegisterDialogCreator("CRZTMSDrayageV1MgSubDlg", {});
     ASSERT_NE(root, nullptr);
@@ -87,8 +91,8 @@ TEST_F(TmsDefaultLayoutsTest, EachKindBuildsAWholeTreeThatTheCallerOwns)
         bool screenForm;
     };
     const Case cases[] = {
-        {"s_order_ui", true},     {"s_order_temp", false},        {"transfer_order", false},
-        {"transport", false},     {"receipt_list", false},        {"transfer_order_list", false},
+        {"s_order_ui", true}, {"s_order_temp", false}, {"transfer_order", false},
+        {"transport", false}, {"receipt_list", false}, {"transfer_order_list", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);

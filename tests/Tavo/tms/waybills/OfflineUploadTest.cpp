@@ -2,8 +2,8 @@
 // each exactly once: marked "outcome unknown" in tavo.db before its request leaves, settled only
 // by the service's answer, and looked up by its number before it could go again. The fake
 // service keeps every upload it takes (no de-duplication), so a waybill sent twice shows.
-#include "tests/Tavo/core/startup/SyncFixture.h"
 #include "tests/Tavo/core/ProgramDone.h"
+#include "tests/Tavo/core/startup/SyncFixture.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/CoreItemServices.h"
@@ -111,8 +111,14 @@ class OfflineUpload : public SyncFixture
         return record.GetChildValue("id");
     }
 
-    static int Pending() { return Count("select count(*) from RZ_SHIPPING_ORDER where is_deleted=0 and department_id=7"); }
-    static int Marked() { return Count("select count(*) from RZ_SHIPPING_ORDER_UPLOAD where outcome_unknown=1"); }
+    static int Pending()
+    {
+        return Count("select count(*) from RZ_SHIPPING_ORDER where is_deleted=0 and department_id=7");
+    }
+    static int Marked()
+    {
+        return Count("select count(*) from RZ_SHIPPING_ORDER_UPLOAD where outcome_unknown=1");
+    }
 
     // What the service took, sorted: each waybill must be there once.
     std::vector<std::string> Taken() const
@@ -248,12 +254,27 @@ TEST_F(OfflineUpload, TheServiceTakesEachWaybillWithEveryFieldTheStoreHolds)
     LogIn();
     WaitForMainWindow();
 
-    const std::vector<std::string> named{
-        "origin_station",  "via_station",    "dest_station", "consignor_name", "consignor_contact",
-        "consignor_phone", "consignee_name", "consignee_contact", "consignee_phone", "consignee_address",
-        "goods_name",      "piece",          "weight",       "volume",         "settlement_type",
-        "freight",         "delivery_fee",   "insurance",    "total_fee",      "prepay",
-        "collect"};
+    const std::vector<std::string> named{"origin_station",
+                                         "via_station",
+                                         "dest_station",
+                                         "consignor_name",
+                                         "consignor_contact",
+                                         "consignor_phone",
+                                         "consignee_name",
+                                         "consignee_contact",
+                                         "consignee_phone",
+                                         "consignee_address",
+                                         "goods_name",
+                                         "piece",
+                                         "weight",
+                                         "volume",
+                                         "settlement_type",
+                                         "freight",
+                                         "delivery_fee",
+                                         "insurance",
+                                         "total_fee",
+                                         "prepay",
+                                         "collect"};
     for (const char* number : {"HZ2612001", "HZ2612002", "HZ2612003"}) {
         SCOPED_TRACE(number);
         CAPPParamItem stored;
@@ -262,7 +283,8 @@ TEST_F(OfflineUpload, TheServiceTakesEachWaybillWithEveryFieldTheStoreHolds)
         const CAPPParamItem* lines = stored.FindChild("RZ_SHIPPING_ORDER_GOODS_LIST");
         ASSERT_TRUE(lines != nullptr && lines->children.size() == 2);
         for (const auto& line : lines->children)
-            EXPECT_EQ(EmptyFields(*line, {"goods_name", "piece", "weight", "volume"}), std::vector<std::string>{});
+            EXPECT_EQ(EmptyFields(*line, {"goods_name", "piece", "weight", "volume"}),
+                      std::vector<std::string>{});
         AsUploaded(stored);
 
         const std::string taken = fake.TakenWaybill(std::string("L") + number);
@@ -321,12 +343,13 @@ TEST_P(OfflineUploadFault, StopsWithTheMessageAndTheRetryLooksTheWaybillUpInstea
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, OfflineUploadFault,
-    ::testing::Values(UploadFault{"ReplyLostAfterTheServiceTookIt", FakeFault::CutConnection, 0, "网络错误，请检查网络"},
-                      UploadFault{"ConnectionCutOnTheSecond", FakeFault::CutConnection, 1, "网络错误，请检查网络"},
-                      UploadFault{"MalformedReply", FakeFault::Malformed, 1, "服务器应答不是服务的数据（HTTP 200）"},
-                      UploadFault{"SuccessWithoutItems", FakeFault::NoItems, 0, "服务器未返回运单结果，上传已暂停"},
-                      UploadFault{"ServiceErrorWithoutItems", FakeFault::ServiceError, 2, "服务器内部错误"},
-                      UploadFault{"TimedOut", FakeFault::Silent, 0, "请求超时，请检查网络是否正常"}),
+    ::testing::Values(
+        UploadFault{"ReplyLostAfterTheServiceTookIt", FakeFault::CutConnection, 0, "网络错误，请检查网络"},
+        UploadFault{"ConnectionCutOnTheSecond", FakeFault::CutConnection, 1, "网络错误，请检查网络"},
+        UploadFault{"MalformedReply", FakeFault::Malformed, 1, "服务器应答不是服务的数据（HTTP 200）"},
+        UploadFault{"SuccessWithoutItems", FakeFault::NoItems, 0, "服务器未返回运单结果，上传已暂停"},
+        UploadFault{"ServiceErrorWithoutItems", FakeFault::ServiceError, 2, "服务器内部错误"},
+        UploadFault{"TimedOut", FakeFault::Silent, 0, "请求超时，请检查网络是否正常"}),
     [](const ::testing::TestParamInfo<UploadFault>& info) { return std::string(info.param.name); });
 
 TEST_F(OfflineUpload, AStoreWriteThatFailsStopsTheUploadAndTheWaybillIsNeverSentTwice)
@@ -512,23 +535,32 @@ const UploadLookupCase kUploadLookupCases[] = {
     {"AllAgree", {}, true},
     // The service's look-up matched loosely: its waybill bears another number.
     {"AnotherNumber", {}, false, "LHZ2612003A"},
-    {"AnotherAcceptTime", {"update RZ_SHIPPING_ORDER set accept_date='2026-12-16 10:30:01' where number='HZ2612003'"}, false},
-    {"AnotherAcceptDay", {"update RZ_SHIPPING_ORDER set accept_date='2026-12-17 10:30:00' where number='HZ2612003'"}, false},
+    {"AnotherAcceptTime",
+     {"update RZ_SHIPPING_ORDER set accept_date='2026-12-16 10:30:01' where number='HZ2612003'"},
+     false},
+    {"AnotherAcceptDay",
+     {"update RZ_SHIPPING_ORDER set accept_date='2026-12-17 10:30:00' where number='HZ2612003'"},
+     false},
     {"AnotherConsignor",
-     {"update RZ_SHIPPING_ORDER set consignor_name='杭州顺远贸易商行二部' where number='HZ2612003'"}, false},
+     {"update RZ_SHIPPING_ORDER set consignor_name='杭州顺远贸易商行二部' where number='HZ2612003'"},
+     false},
     {"AFeeOneCentOff",
-     {"update RZ_SHIPPING_ORDER_FEE set total_fee=96.51 where shipping_order_id=(select id from RZ_SHIPPING_ORDER"
+     {"update RZ_SHIPPING_ORDER_FEE set total_fee=96.51 where shipping_order_id=(select id from "
+      "RZ_SHIPPING_ORDER"
       " where number='HZ2612003')"},
      false},
     // The same amount written otherwise is the same fee.
     {"TheFeeWrittenWithItsCents",
-     {"update RZ_SHIPPING_ORDER_FEE set total_fee='96.50' where shipping_order_id=(select id from RZ_SHIPPING_ORDER"
+     {"update RZ_SHIPPING_ORDER_FEE set total_fee='96.50' where shipping_order_id=(select id from "
+      "RZ_SHIPPING_ORDER"
       " where number='HZ2612003')"},
      true},
 };
 
 INSTANTIATE_TEST_SUITE_P(EachComparedPart, OfflineUploadLookup, ::testing::ValuesIn(kUploadLookupCases),
-                         [](const ::testing::TestParamInfo<UploadLookupCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<UploadLookupCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(OfflineUpload, AMarkedWaybillWithoutNumberWaitsForTheUser)
 {
@@ -570,9 +602,10 @@ TEST_F(OfflineUpload, ARefusedWaybillKeepsItsMessageInTheStoreAndTheUserCanSendI
     EXPECT_EQ(GridRows(*grid), (std::vector<std::string>{"HZ2612002|到站不在服务范围内"}));
     EXPECT_EQ(Count("select is_new from RZ_SHIPPING_ORDER where number='HZ2612002'"), 2);
     std::string stored;
-    (void)theLogisticsDB.ReadRows(CSqlText("select u.error_msg from RZ_SHIPPING_ORDER_UPLOAD u join RZ_SHIPPING_ORDER s"
-                                           " on s.id=u.waybill_id where s.number='HZ2612002'"),
-                                  [&](CSqlStatement& row) { stored = row.Text(0).str(); });
+    (void)theLogisticsDB.ReadRows(
+        CSqlText("select u.error_msg from RZ_SHIPPING_ORDER_UPLOAD u join RZ_SHIPPING_ORDER s"
+                 " on s.id=u.waybill_id where s.number='HZ2612002'"),
+        [&](CSqlStatement& row) { stored = row.Text(0).str(); });
     EXPECT_EQ(stored, reinterpret_cast<const char*>(u8"到站不在服务范围内"));
     EXPECT_EQ(Taken(), (std::vector<std::string>{"LHZ2612001", "LHZ2612003"}));
     EXPECT_EQ(ApiCodes(kSyncPrepareMainUI), 0);
@@ -605,8 +638,8 @@ TEST_F(OfflineUpload, SequenceNumbersFollowTheRowsLeftAfterUploadedOnesGo)
     for (int pos = 0; pos < grid->GetItemCount(); ++pos)
         shown.push_back(grid->Model().FindRow(grid->GetRowId(pos))->m_cells[0].Text().GetString());
     EXPECT_EQ(shown, (std::vector<std::string>{"1", "2"}));
-    EXPECT_EQ(GridRows(*grid), (std::vector<std::string>{"HZ2612003|到站不在服务范围内",
-                                                         "HZ2612001|到站不在服务范围内"}));
+    EXPECT_EQ(GridRows(*grid),
+              (std::vector<std::string>{"HZ2612003|到站不在服务范围内", "HZ2612001|到站不在服务范围内"}));
 }
 
 TEST_F(OfflineUpload, TheGridShowsTheListedFieldsInTheDialogsPlace)
@@ -634,12 +667,31 @@ TEST_F(OfflineUpload, TheGridShowsTheListedFieldsInTheDialogsPlace)
     std::vector<std::string> columns;
     for (int i = 0; i < grid->GetColumnCount(); ++i)
         columns.push_back(grid->GetColumn(i)->Name().str());
-    EXPECT_EQ(columns, (std::vector<std::string>{
-                           "seq",          "number",         "accept_date",    "origin_station", "dest_station",
-                           "consignor_name", "consignor_contact", "goods_name", "package_name",   "piece",
-                           "weight",       "volume",         "settlement_type", "total_fee",     "prepay",
-                           "receipt_pay",  "collect",        "monthly",        "card",           "rebate",
-                           "freight",      "consignor_phone", "consignee_name", "remark",        "error_msg"}));
+    EXPECT_EQ(columns, (std::vector<std::string>{"seq",
+                                                 "number",
+                                                 "accept_date",
+                                                 "origin_station",
+                                                 "dest_station",
+                                                 "consignor_name",
+                                                 "consignor_contact",
+                                                 "goods_name",
+                                                 "package_name",
+                                                 "piece",
+                                                 "weight",
+                                                 "volume",
+                                                 "settlement_type",
+                                                 "total_fee",
+                                                 "prepay",
+                                                 "receipt_pay",
+                                                 "collect",
+                                                 "monthly",
+                                                 "card",
+                                                 "rebate",
+                                                 "freight",
+                                                 "consignor_phone",
+                                                 "consignee_name",
+                                                 "remark",
+                                                 "error_msg"}));
     // One page of 500, never paged: the dialog has no page bar.
     EXPECT_EQ(grid->GetPageSize(), 500);
     EXPECT_FALSE(grid->IsPaged());
@@ -654,7 +706,8 @@ TEST_F(OfflineUpload, TheGridShowsTheListedFieldsInTheDialogsPlace)
     ASSERT_NE(resend, nullptr);
     EXPECT_EQ(resend->displayname, "重新上传");
     const char* folder = std::getenv("TAVO_SHOT_DIR");
-    const std::string path = (folder != nullptr ? std::string(folder) + "/" : store.Folder()) + "offline_upload.png";
+    const std::string path =
+        (folder != nullptr ? std::string(folder) + "/" : store.Folder()) + "offline_upload.png";
     EXPECT_TRUE(platform::test::RenderWindow(upload->GetSafeHwnd()).SavePng(path.c_str())) << path;
     CloseUploadDialog();
     WaitForMainWindow();

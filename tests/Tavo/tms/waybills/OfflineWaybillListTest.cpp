@@ -59,9 +59,12 @@ class OfflineWaybillList : public TmsListPageTest
         page->m_hostedPage = new CRZTMSOfflineShippingOrderMgSubDlg;
         EXPECT_TRUE(page->Create(kChildPageTemplateId, &host));
         page->MoveWindow(0, 0, 1180, 620);
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return List(*page).GetMainListControl() != nullptr &&
-                                                           List(*page).GetMainListControl()->GetItemCount() == 4; },
-                                              10000));
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] {
+                return List(*page).GetMainListControl() != nullptr &&
+                       List(*page).GetMainListControl()->GetItemCount() == 4;
+            },
+            10000));
         EXPECT_TRUE(WaitUntilDone(client));
         // The loaded count and the mark come from the service; the local rows lack them.
         CMyListCtrl* grid = List(*page).GetMainListControl();
@@ -127,7 +130,8 @@ TEST_F(OfflineWaybillList, ListsTheLocalWaybillsNewestFirstWithoutAskingTheServi
     EXPECT_TRUE(fake.Calls().empty());
 
     const char* folder = std::getenv("TAVO_SHOT_DIR");
-    const std::string path = (folder != nullptr ? std::string(folder) + "/" : store.Folder()) + "offline_list.png";
+    const std::string path =
+        (folder != nullptr ? std::string(folder) + "/" : store.Folder()) + "offline_list.png";
     EXPECT_TRUE(platform::test::RenderWindow(page->GetSafeHwnd()).SavePng(path.c_str())) << path;
 }
 
@@ -190,12 +194,19 @@ TEST_P(OfflineWaybillMenu, GreysTheEntriesTheRowAndTheSessionRuleOut)
 INSTANTIATE_TEST_SUITE_P(
     Rows, OfflineWaybillMenu,
     ::testing::Values(
-        MenuCase{"WaitingPickupLoadedOnce", "HZ002", false, true, "", {32775, 32780}, {32778, 32782, 32791, 32888}},
+        MenuCase{"WaitingPickupLoadedOnce",
+                 "HZ002",
+                 false,
+                 true,
+                 "",
+                 {32775, 32780},
+                 {32778, 32782, 32791, 32888}},
         MenuCase{"WaitingPickupNotLoaded", "HZ001", false, true, "", {32778, 32780}, {32782, 32791}},
         MenuCase{"WithoutTheRight", "HZ001", false, false, "", {32775}, {32778}},
         MenuCase{"OtherState", "HZ004", false, true, "", {32780}, {32778}},
         MenuCase{"MarkedRow", "HZ003", false, true, "", {32782, 32778}, {32780}},
-        MenuCase{"CustomerAccount", "HZ001", false, true, "custom", {32775}, {32886, 32887, 32888, 33187, 33186}},
+        MenuCase{
+            "CustomerAccount", "HZ001", false, true, "custom", {32775}, {32886, 32887, 32888, 33187, 33186}},
         // Offline, every entry that would send a local id to the service is greyed.
         MenuCase{"OfflineSession",
                  "HZ001",
@@ -222,20 +233,25 @@ TEST_F(OfflineWaybillList, MarkingAsksWithTheNumberAndPostsOnlyWithAConnection)
     // store's samples have other ids): this service marks what it is sent.
     fake.ServePath("/api/markRZSOrder", [](const CAPPParamItem& params) {
         const CAPPParamItem* items = params.FindChild("items");
-        const std::string id = items != nullptr && !items->children.empty() ? items->children[0]->GetChildValue("id") : "";
+        const std::string id =
+            items != nullptr && !items->children.empty() ? items->children[0]->GetChildValue("id") : "";
         return R"({"code":"0","msg":"ok","items":[{"id":")" + id + R"(","is_marked":"1"}]})";
     });
     AnswerQuestion(true);
     // The service's answer may bring a box of its own; it is closed as a user would.
-    platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
+    platform::test::PushModalAction(
+        [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
     list.MarkCurrentOrder(false);
-    EXPECT_EQ(questions, (std::vector<std::string>{"    标记托运单,单号为【HZ001】,选择【是】标记托运单，【否】退出!"}));
+    EXPECT_EQ(questions,
+              (std::vector<std::string>{"    标记托运单,单号为【HZ001】,选择【是】标记托运单，【否】退出!"}));
     ASSERT_TRUE(AwaitPost("/api/markRZSOrder"));
     EXPECT_TRUE(WaitUntilDone(client));
     const SentItems sent = ItemsSentTo("/api/markRZSOrder");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].size(), 1u);
-    EXPECT_EQ(sent[0][0], "id=" + List(*page).GetMainListControl()->GetItemData(RowOf(list, "HZ001"))->GetValue("id").str());
+    EXPECT_EQ(sent[0][0],
+              "id=" +
+                  List(*page).GetMainListControl()->GetItemData(RowOf(list, "HZ001"))->GetValue("id").str());
     // The answer marked the row: marking it again does nothing, without a question.
     const size_t questionsBefore = questions.size();
     list.MarkCurrentOrder(false);

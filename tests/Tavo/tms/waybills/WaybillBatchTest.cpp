@@ -1,8 +1,8 @@
 // The waybill management page's batch operations against the fake service: which ticked (or
 // current) waybills each command takes, the questions it asks and the trees it posts.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/WarningDlg.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/waybills/WaybillPageHarness.h"
 
 #include "platform/base/CodePage.h"

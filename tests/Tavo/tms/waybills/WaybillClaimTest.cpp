@@ -26,9 +26,10 @@ void SeedPendingWaybills(CLogisticsDB& db)
                            "is_new integer default 0,accept_date text)"));
     ASSERT_TRUE(db.Execute("begin"));
     for (int i = 1; i <= kWaybills; ++i)
-        ASSERT_TRUE(db.Execute(("insert into RZ_SHIPPING_ORDER(id,company_id,department_id,accept_date) values(" +
-                                std::to_string(i) + ",1001,7,'2026-12-15 09:" + std::to_string(i % 60) + ":00')")
-                                   .c_str()));
+        ASSERT_TRUE(
+            db.Execute(("insert into RZ_SHIPPING_ORDER(id,company_id,department_id,accept_date) values(" +
+                        std::to_string(i) + ",1001,7,'2026-12-15 09:" + std::to_string(i % 60) + ":00')")
+                           .c_str()));
     ASSERT_TRUE(db.Execute("commit"));
 }
 

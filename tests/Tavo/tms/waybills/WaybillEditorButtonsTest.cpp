@@ -98,7 +98,8 @@ TEST_F(WaybillEditorButtons, DistributionCentreEditorHasNoPrintStrip)
     editor->SetDialogSize(1024, 748);
     ASSERT_TRUE(editor->Create(CRZTMSShippingOrderDlg::kTemplate, nullptr));
     EXPECT_TRUE(platform::test::PumpUntil([&] { return editor->IsRecordLoaded() != 0; }, 10000));
-    for (const char* absent : {"print_save_title", "print_save_order", "add_rebate", "print_huikou", "fixed_origin"})
+    for (const char* absent :
+         {"print_save_title", "print_save_order", "add_rebate", "print_huikou", "fixed_origin"})
         EXPECT_EQ(editor->FindItem(absent), nullptr) << absent;
     for (const int kept : {1366, 1675, 1808})
         EXPECT_NE(editor->FindItemById(kept), nullptr) << kept;
@@ -116,12 +117,12 @@ struct StateCase {
 TEST_F(WaybillEditorButtons, ModifyAndTransitFollowTheStateAndLocks)
 {
     const StateCase cases[] = {
-        {"60001", "company", true, true},  // waiting
-        {"60003", "company", true, false}, // waiting for pickup
-        {"60004", "company", true, false}, // arrived
+        {"60001", "company", true, true},   // waiting
+        {"60003", "company", true, false},  // waiting for pickup
+        {"60004", "company", true, false},  // arrived
         {"70001", "company", false, false}, // verified counts as its own state
-        {"70002", "company", true, true},  // closed, not verified: a company account still modifies
-        {"70002", "custom", false, false}, // the same seen by a customer: new, copy and print only
+        {"70002", "company", true, true},   // closed, not verified: a company account still modifies
+        {"70002", "custom", false, false},  // the same seen by a customer: new, copy and print only
         {"70001", "custom", false, false},
     };
     for (const StateCase& c : cases) {
@@ -185,8 +186,8 @@ TEST_F(WaybillEditorButtons, InsuranceNotesOpenOnlyAWebAddressOfTheConfiguredHos
         editor->OnCommandId(0, 1418);
         EXPECT_EQ(editor->m_pictureUrl, CString(c.url)) << c.host;
         // Nothing but the address built from the host reaches the desktop's opener.
-        EXPECT_EQ(g_launched, std::string(c.url).empty() ? std::vector<std::string>{}
-                                                         : std::vector<std::string>{c.url})
+        EXPECT_EQ(g_launched,
+                  std::string(c.url).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.url})
             << c.host;
     }
     platform::SetShellLauncher(nullptr);
@@ -206,12 +207,11 @@ TEST_F(WaybillEditorButtons, BuyInsuranceWaitsForTheMarkOnceArrivedAndNeverGoesO
         const char* needInsurance; // empty: as the record came
         bool enabled;
     } cases[] = {
-        {"60001", "", true},   // waiting: always
-        {"60003", "", true},   // waiting for pickup: always
-        {"60004", "", false},  // arrived, not marked
-        {"60004", "0", false},
-        {"60004", "1", true},  // arrived and marked for insurance
-        {"70001", "", true},   // verified counts as its own state
+        {"60001", "", true},                         // waiting: always
+        {"60003", "", true},                         // waiting for pickup: always
+        {"60004", "", false},                        // arrived, not marked
+        {"60004", "0", false}, {"60004", "1", true}, // arrived and marked for insurance
+        {"70001", "", true},                         // verified counts as its own state
     };
     for (const auto& c : cases) {
         const std::string label = std::string(c.id) + "/" + c.needInsurance;

@@ -1,7 +1,7 @@
 // The editor's record commands: a new waybill, a copy of the shown one, modifying it within what
 // the user may change, removing goods rows, and moving along the list it was opened from.
-#include "tests/Tavo/core/ProgramDone.h"
 #include "WaybillEditorFixture.h"
+#include "tests/Tavo/core/ProgramDone.h"
 
 #include "Tavo/store/EntryPoints.h"
 
@@ -23,7 +23,8 @@ TEST_F(WaybillEditorCommands, CopyOfAVerifiedWaybillIsANewWaybillWithItsPartiesA
     dlg.OnCommandId(0, 1557);
     EXPECT_TRUE(dlg.m_editNew);
     EXPECT_EQ(dlg.GetCaptionText(), CString("运单录入"));
-    for (const char* gone : {"number", "global_number", "id", "is_verified", "total_fee", "freight", "prepay"})
+    for (const char* gone :
+         {"number", "global_number", "id", "is_verified", "total_fee", "freight", "prepay"})
         EXPECT_TRUE(dlg.m_record.GetValue(gone).IsEmpty()) << gone;
     for (const char* zero : {"piece", "weight", "volume", "need_pickup"})
         EXPECT_EQ(dlg.m_record.GetValue(zero), CString("0")) << zero;
@@ -44,7 +45,8 @@ TEST_F(WaybillEditorCommands, CopyClearsTheConsigneeOnlyWithTheOption)
         session.sOrderCopyNewClearConsignee = clear;
         CTestWaybillEditor& dlg = OpenSaved("60001");
         dlg.OnCommandId(0, 1557);
-        for (const char* field : {"consignee_name", "consignee_contact", "consignee_phone", "consignee_address"})
+        for (const char* field :
+             {"consignee_name", "consignee_contact", "consignee_phone", "consignee_address"})
             EXPECT_EQ(dlg.m_record.GetValue(field).IsEmpty(), clear) << field;
         dlg.DestroyWindow();
         editor.reset();

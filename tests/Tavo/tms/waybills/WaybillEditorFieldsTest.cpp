@@ -1,7 +1,7 @@
 // How the waybill form reacts to typing and choosing: the pickup lock, the collected-freight
 // warnings, the acceptance-date offset, the quotation lookup and the remembered options.
-#include "tests/Tavo/core/ProgramDone.h"
 #include "WaybillEditorFixture.h"
+#include "tests/Tavo/core/ProgramDone.h"
 
 #include "Tavo/store/EntryPoints.h"
 
@@ -12,8 +12,7 @@ using WaybillEditorFields = WaybillEditorTest;
 
 // Runs the reaction and answers the warning boxes it raises; their texts joined by "|", empty
 // when none.
-template <typename Action>
-std::string WarningOf(Action action)
+template <typename Action> std::string WarningOf(Action action)
 {
     std::string warnings;
     for (int i = 0; i < 8; ++i)
@@ -128,20 +127,29 @@ TEST_F(WaybillEditorFields, QuotationIsAskedOnlyWithItsRoute)
     const QuotationCase cases[] = {
         // An empty origin station sends the consignor's city.
         {false,
-         {{"consignor_name", "ACME"}, {"origin_station", ""}, {"consignor_city", "HZ"}, {"dest_station", "NB"}},
+         {{"consignor_name", "ACME"},
+          {"origin_station", ""},
+          {"consignor_city", "HZ"},
+          {"dest_station", "NB"}},
          {"customer_name=ACME", "origin_station=HZ", "dest_station=NB", "department_id=12",
           "rz_query_type=strict|with_range"}},
         {false, {{"consignor_name", "ACME"}, {"origin_station", ""}, {"dest_station", "NB"}}, {}},
         {false, {{"consignor_name", ""}, {"origin_station", "HZ"}, {"dest_station", "NB"}}, {}},
         // Province routing: empty counties go as they are; an empty city sends nothing.
         {true,
-         {{"consignor_name", "ACME"}, {"consignor_province", "ZJ"}, {"consignor_city", "HZ"},
-          {"consignee_province", "ZJ"}, {"consignee_city", "NB"}},
+         {{"consignor_name", "ACME"},
+          {"consignor_province", "ZJ"},
+          {"consignor_city", "HZ"},
+          {"consignee_province", "ZJ"},
+          {"consignee_city", "NB"}},
          {"customer_name=ACME", "origin_province=ZJ", "origin_city=HZ", "origin_county=", "dest_province=ZJ",
           "dest_city=NB", "dest_county=", "department_id=12", "rz_query_type=strict|with_range"}},
         {true,
-         {{"consignor_name", "ACME"}, {"consignor_province", "ZJ"}, {"consignor_city", "HZ"},
-          {"consignee_province", "ZJ"}, {"consignee_city", ""}},
+         {{"consignor_name", "ACME"},
+          {"consignor_province", "ZJ"},
+          {"consignor_city", "HZ"},
+          {"consignee_province", "ZJ"},
+          {"consignee_city", ""}},
          {}},
     };
     int index = 0;

@@ -5,8 +5,8 @@
 
 #include "tests/Tavo/core/lists/ListPageSample.h"
 
-#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/controls/WarningDlg.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/CoreItemServices.h"
 #include "Tavo/core/ProgramResources.h"
 #include "Tavo/core/Session.h"
@@ -14,12 +14,12 @@
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "Tavo/store/SqlText.h"
 #include "Tavo/store/SqlStatement.h"
-#include "src/text/StrUtil.h"
+#include "Tavo/store/SqlText.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderDlg.h"
 #include "platform/base/CodePage.h"
 #include "platform/testing/TestSeams.h"
+#include "src/text/StrUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,10 @@
 class WaybillEditorEnvironment : public StatementEnvironment
 {
   public:
-    int GetAcceptDateDelta() const override { return theSession != nullptr ? theSession->acceptDateDelta : 0; }
+    int GetAcceptDateDelta() const override
+    {
+        return theSession != nullptr ? theSession->acceptDateDelta : 0;
+    }
     CString GetCurrentDepartmentId() const override { return departmentId; }
     CString GetHostUrl(const char* hostType) const override
     {
@@ -97,11 +100,13 @@ class WaybillEditorTest : public ListPageTestBase
         for (const auto& [type, code, descr] :
              {std::tuple{"weight", "kg", u8"公斤"}, std::tuple{"weight", "t", u8"吨"},
               std::tuple{"volume", "m3", u8"立方"}, std::tuple{"delivery_type", "deliver", u8"送货"},
-              std::tuple{"delivery_type", "self", u8"自提"}, std::tuple{"settlement_type", "prepay", u8"现付"},
+              std::tuple{"delivery_type", "self", u8"自提"},
+              std::tuple{"settlement_type", "prepay", u8"现付"},
               std::tuple{"settlement_type", "collect", u8"到付"},
-              std::tuple{"settlement_type", "receipt_pay", u8"回付"}, std::tuple{"payment_type", "cash", u8"现金"},
-              std::tuple{"receipt_type", "receipt", u8"回单"}, std::tuple{"price_type", "weight", u8"按重量"},
-              std::tuple{"price_type", "piece", u8"按件"}, std::tuple{"shipping_order_state", "waiting", u8"待运"},
+              std::tuple{"settlement_type", "receipt_pay", u8"回付"},
+              std::tuple{"payment_type", "cash", u8"现金"}, std::tuple{"receipt_type", "receipt", u8"回单"},
+              std::tuple{"price_type", "weight", u8"按重量"}, std::tuple{"price_type", "piece", u8"按件"},
+              std::tuple{"shipping_order_state", "waiting", u8"待运"},
               std::tuple{"shipping_order_state", "arrived", u8"已到"}})
             AddConstant(type, code, descr);
         theSession = &session;
@@ -156,7 +161,10 @@ class WaybillEditorTest : public ListPageTestBase
         constant->AddChild("code", code);
         constant->AddChild("descr", Utf8Text(descr));
     }
-    CControlItem* Field(const char* name) const { return editor->FindItemIn(CRZTMSShippingOrderDlg::kTable, name); }
+    CControlItem* Field(const char* name) const
+    {
+        return editor->FindItemIn(CRZTMSShippingOrderDlg::kTable, name);
+    }
     // The field's value as stored (UTF-8 for text).
     std::string Value(const char* name) const
     {
@@ -256,7 +264,8 @@ class WaybillEditorTest : public ListPageTestBase
     static int Count(const std::string& sql)
     {
         int count = -1;
-        (void)theLogisticsDB.ReadRows(CSqlText(sql), [&](CSqlStatement& row) { count = static_cast<int>(row.Int64(0)); });
+        (void)theLogisticsDB.ReadRows(CSqlText(sql),
+                                      [&](CSqlStatement& row) { count = static_cast<int>(row.Int64(0)); });
         return count;
     }
 

@@ -109,7 +109,8 @@ TEST_F(WaybillEditorLayout, EveryPaymentRowEndsAtTheGoodsListsRightEdge)
 
 TEST_F(WaybillEditorLayout, StationCaptionsFollowTheFontSize)
 {
-    for (const auto& [fontSize, caption] : {std::pair{0, "发  站:"}, std::pair{1, "发  站:"}, std::pair{2, "发 站:"}}) {
+    for (const auto& [fontSize, caption] :
+         {std::pair{0, "发  站:"}, std::pair{1, "发  站:"}, std::pair{2, "发 站:"}}) {
         env.fontSize = fontSize;
         const BuiltForm form = Build(1024, 748);
         EXPECT_EQ(form.Find("origin_station")->displayname, CString(caption)) << fontSize;

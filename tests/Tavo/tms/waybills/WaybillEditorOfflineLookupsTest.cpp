@@ -79,7 +79,9 @@ TEST_F(WaybillEditorOfflineLookups, LookupsGetNoLocalWaybillsAndTheEditorStillSa
         std::vector<std::pair<const char*, const char*>> params;
     };
     const Lookup lookups[] = {
-        {"/api/queryQuotation", "quotation_holder", {{"customer_name", "x"}, {"rz_query_type", "strict|with_range"}}},
+        {"/api/queryQuotation",
+         "quotation_holder",
+         {{"customer_name", "x"}, {"rz_query_type", "strict|with_range"}}},
         {"/api/v1/city/query", "dest_station", {{"department_id", "12"}}},
         // 装载全部: the goods of one consignment, by its serial, on the waybill path itself.
         {"/api/queryRZSOrder", CRZTMSShippingOrderDlg::kGoodsList, {{"serial", "S1"}, {"strict", "1"}}},

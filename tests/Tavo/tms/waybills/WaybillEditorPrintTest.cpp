@@ -37,8 +37,8 @@ std::string XmlItem(const char* name, const char* kind, const std::string& extra
 std::string Rect(const char* tag, int left, int top, int right, int bottom)
 {
     return std::string("<") + tag + "><left>" + std::to_string(left) + "</left><top>" + std::to_string(top) +
-           "</top><right>" + std::to_string(right) + "</right><bottom>" + std::to_string(bottom) + "</bottom></" +
-           tag + ">";
+           "</top><right>" + std::to_string(right) + "</right><bottom>" + std::to_string(bottom) +
+           "</bottom></" + tag + ">";
 }
 
 std::string NoteTemplate(const std::string& children)
@@ -49,8 +49,10 @@ std::string NoteTemplate(const std::string& children)
 
 TEST_F(WaybillEditorPrint, SaveAndPrintOfAnUnchangedWaybillPrintsTheTickedDocumentsAtOnce)
 {
-    StoreTemplate("501", "s_order_temp", NoteTemplate(XmlItem("number", "edit", Rect("value_rc", 10, 10, 200, 40))));
-    StoreTemplate("502", "s_order_label", NoteTemplate(XmlItem("number", "edit", Rect("value_rc", 10, 10, 200, 40))));
+    StoreTemplate("501", "s_order_temp",
+                  NoteTemplate(XmlItem("number", "edit", Rect("value_rc", 10, 10, 200, 40))));
+    StoreTemplate("502", "s_order_label",
+                  NoteTemplate(XmlItem("number", "edit", Rect("value_rc", 10, 10, 200, 40))));
     OpenSaved("60001");
     editor->FindItem("print_save_order")->SetValue("1");
     editor->FindItem("print_save_envelope")->SetValue("1");
@@ -88,8 +90,10 @@ TEST_F(WaybillEditorPrint, SaveAndPrintOfANewWaybillSavesFirst)
 
 TEST_F(WaybillEditorPrint, DefaultTemplateSettingChoosesTheWaybillTemplateButF8TakesTheFirst)
 {
-    StoreTemplate("511", "s_order_temp", NoteTemplate(XmlItem("number", "edit", Rect("value_rc", 10, 10, 200, 40))));
-    StoreTemplate("512", "s_order_temp", NoteTemplate(XmlItem("number", "edit", Rect("value_rc", 10, 10, 200, 40))));
+    StoreTemplate("511", "s_order_temp",
+                  NoteTemplate(XmlItem("number", "edit", Rect("value_rc", 10, 10, 200, 40))));
+    StoreTemplate("512", "s_order_temp",
+                  NoteTemplate(XmlItem("number", "edit", Rect("value_rc", 10, 10, 200, 40))));
     CAPPParamItem rows;
     ASSERT_TRUE(theLogisticsDB.QueryPrintTemplates("1001", "12", "s_order_temp", "", &rows, FALSE, TRUE));
     const std::string first = rows.children.front()->GetChildValue("id");
@@ -121,7 +125,8 @@ TEST_F(WaybillEditorPrint, EachKeptDefaultIsTheTemplatePrintedAfterSaveForItsTic
     };
     for (const KindCase& c : cases)
         for (const char* id : c.ids)
-            StoreTemplate(id, c.printType, NoteTemplate(XmlItem("number", "edit", Rect("value_rc", 10, 10, 200, 40))));
+            StoreTemplate(id, c.printType,
+                          NoteTemplate(XmlItem("number", "edit", Rect("value_rc", 10, 10, 200, 40))));
     OpenSaved("60001");
     editor->FindItem("print_save_label_num")->SetValue("1");
     for (const KindCase& c : cases) {
@@ -157,12 +162,14 @@ TEST_F(WaybillEditorPrint, DesignedLayoutOfTheDepartmentIsTakenAndCompleted)
     const std::string goods = "<item><name>RZ_SHIPPING_ORDER_GOODS_LIST</name><type>list</type>" +
                               Rect("value_rc", 10, 200, 880, 320) + XmlItem("goods_name", "edit") +
                               XmlItem("cargo_nature", "edit") + XmlItem("weight", "edit") + "</item>";
-    StoreTemplate("521", "s_order_ui",
-                  NoteTemplate(XmlItem("title", "text", "<displayname>DESIGNED</displayname>" + Rect("name_rc", 10, 0, 400, 30)) +
-                       XmlItem("consignor_name", "combo", Rect("value_rc", 100, 40, 400, 64)) +
-                       XmlItem("dest_station", "combo", Rect("value_rc", 100, 70, 300, 94)) +
-                       XmlItem("dispatch_limit", "edit", Rect("value_rc", 100, 100, 300, 124)) +
-                       XmlItem("is_rebate_paid", "combo") + goods));
+    StoreTemplate(
+        "521", "s_order_ui",
+        NoteTemplate(XmlItem("title", "text",
+                             "<displayname>DESIGNED</displayname>" + Rect("name_rc", 10, 0, 400, 30)) +
+                     XmlItem("consignor_name", "combo", Rect("value_rc", 100, 40, 400, 64)) +
+                     XmlItem("dest_station", "combo", Rect("value_rc", 100, 70, 300, 94)) +
+                     XmlItem("dispatch_limit", "edit", Rect("value_rc", 100, 100, 300, 124)) +
+                     XmlItem("is_rebate_paid", "combo") + goods));
     OpenNew();
     CControlItem* form = editor->FindItem(CRZTMSShippingOrderDlg::kTable);
     ASSERT_NE(form, nullptr);
@@ -237,13 +244,14 @@ OpenedPrintDialog g_printDialog;
 TEST_F(WaybillEditorPrint, PrintOpensThePrintDialogAtOnceOrAfterSavingAChange)
 {
     g_printDialog = {};
-    RegisterDialogCreator("CPrintShippingOrderDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        ++g_printDialog.count;
-        g_printDialog.id = args.GetField("id").str();
-        g_printDialog.piece = args.GetField("piece").str();
-        g_printDialog.owner = dynamic_cast<CMyDialog*>(args.owner);
-        return nullptr;
-    });
+    RegisterDialogCreator("CPrintShippingOrderDlg",
+                          [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                              ++g_printDialog.count;
+                              g_printDialog.id = args.GetField("id").str();
+                              g_printDialog.piece = args.GetField("piece").str();
+                              g_printDialog.owner = dynamic_cast<CMyDialog*>(args.owner);
+                              return nullptr;
+                          });
     OpenSaved("60001");
     editor->OnCommandId(0, 1902);
     EXPECT_EQ(g_printDialog.count, 1);

@@ -43,7 +43,7 @@ class WaybillEditorSave : public WaybillEditorTest
 };
 
 struct CheckCase {
-    const char* field;  // emptied or set before the save
+    const char* field; // emptied or set before the save
     const char* value;
     const char* message;
 };
@@ -105,7 +105,8 @@ TEST_F(WaybillEditorSave, ProvinceRoutingChecksOnlyTheFieldsTheFormHas)
     session.sOrderWithProvinceCityCounty = true;
     OpenNew();
     FillRequired();
-    for (const char* region : {"consignor_province", "consignor_city", "consignee_province", "consignee_city"})
+    for (const char* region :
+         {"consignor_province", "consignor_city", "consignee_province", "consignee_city"})
         Type(region, "x");
     Type("consignor_city", "");
     EXPECT_EQ(SaveAndWaitForWarning(), "    【发货市】不能为空，请输入后再保存!");
@@ -159,12 +160,17 @@ TEST_F(WaybillEditorSave, TheServiceReceivesEveryFieldAndGoodsLineAsTyped)
     OpenNew();
     FillRequired();
     const std::pair<const char*, const char8_t*> typed[] = {
-        {"origin_station", u8"杭州"},          {"dest_station", u8"宁波"},
-        {"consignor_name", u8"杭州恒达纺织有限公司"}, {"consignor_phone", u8"0571-86901234"},
-        {"consignee_name", u8"宁波海曙百货商行"},  {"consignee_phone", u8"0574-87301234"},
+        {"origin_station", u8"杭州"},
+        {"dest_station", u8"宁波"},
+        {"consignor_name", u8"杭州恒达纺织有限公司"},
+        {"consignor_phone", u8"0571-86901234"},
+        {"consignee_name", u8"宁波海曙百货商行"},
+        {"consignee_phone", u8"0574-87301234"},
         {"consignee_address", u8"宁波市海曙区中山西路88号"},
-        {"settlement_type", u8"collect"},      {"freight", u8"120"},
-        {"delivery_fee", u8"15"},              {"insurance", u8"5"},
+        {"settlement_type", u8"collect"},
+        {"freight", u8"120"},
+        {"delivery_fee", u8"15"},
+        {"insurance", u8"5"},
         {"collect", u8"140"},
     };
     CAPPParamItem expected;

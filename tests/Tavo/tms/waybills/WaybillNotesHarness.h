@@ -6,9 +6,9 @@
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/waybills/ProgramWindowsPageTest.h"
 
-#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/controls/WarningDlg.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/tms/services/WaybillNoteCreators.h"
 #include "platform/base/CodePage.h"
 #include "src/text/Utf8Literal.h"

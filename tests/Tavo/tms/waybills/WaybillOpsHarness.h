@@ -13,15 +13,17 @@ class WaybillOpsTest : public TmsListPageTest
 {
   protected:
     // The page made and laid out; waits for `rows` rows of its first query (0: no wait).
-    template <class Page>
-    std::unique_ptr<Page> OpenOpsPage(int rows)
+    template <class Page> std::unique_ptr<Page> OpenOpsPage(int rows)
     {
         auto page = std::make_unique<Page>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
         if (rows > 0) {
             EXPECT_TRUE(platform::test::PumpUntil(
-                [&] { return page->GetMainListControl() != nullptr && page->GetMainListControl()->GetItemCount() == rows; },
+                [&] {
+                    return page->GetMainListControl() != nullptr &&
+                           page->GetMainListControl()->GetItemCount() == rows;
+                },
                 30000));
         }
         EXPECT_TRUE(WaitUntilDone(client));

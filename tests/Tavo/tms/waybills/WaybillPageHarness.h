@@ -3,7 +3,6 @@
 // two departments and the rights the tests grant, with helpers that tick rows, read the
 // buttons and menus and record the dialogs the page opens.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/events/RZEventManager.h"
@@ -12,6 +11,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderMgSubDlg.h"
 #include "platform/windows/Menu.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include <map>
@@ -50,7 +50,10 @@ class WaybillEnvironment : public TmsEnvironment
     WaybillEnvironment() { events.RegisterAllEvents(); }
     UINT GetPrivilegeMask() const override { return privilegeMask; }
     // The pages subscribe on a bus the tests publish on as the main window does.
-    bool SubscribeDataEvent(const CString& name, UINT dialogId) override { return events.Subscribe(name, dialogId); }
+    bool SubscribeDataEvent(const CString& name, UINT dialogId) override
+    {
+        return events.Subscribe(name, dialogId);
+    }
     CRZEventManager events;
     bool IsMultiTemplate() const override { return multiTemplate; }
     UINT privilegeMask = 0;

@@ -239,8 +239,8 @@ TEST_F(WaybillPageTest, TheToolbarFitsThePageWidthWithNoButtonOverAnother)
         env.Grant(right);
     env.businessType = "LTL";
     env.privilegeMask = 0x200;
-    constexpr int kToolbar[] = {1900, 2003, 1450, 1903, 1344, 1908, 1504, 1813, 1814, 1815, 1816,
-                                1578, 1989, 1603, 1770, 1367, 1369, 1693};
+    constexpr int kToolbar[] = {1900, 2003, 1450, 1903, 1344, 1908, 1504, 1813, 1814,
+                                1815, 1816, 1578, 1989, 1603, 1770, 1367, 1369, 1693};
     for (const int width : {1000, 1180, 1340, 1574, 1900}) {
         SCOPED_TRACE(width);
         auto page = OpenWaybillPage();
@@ -272,7 +272,8 @@ TEST_F(WaybillPageTest, TheToolbarFitsThePageWidthWithNoButtonOverAnother)
             }
         }
         if (width >= 1340) {
-            EXPECT_EQ(shown.size(), std::size(kToolbar)) << "every command has room; list right " << list->value_rc.right;
+            EXPECT_EQ(shown.size(), std::size(kToolbar))
+                << "every command has room; list right " << list->value_rc.right;
         }
         page->DestroyWindow();
     }
@@ -430,8 +431,9 @@ TEST_F(WaybillPageTest, TheNewWaybillNoticeTicksOnlyWhileNewWaybillsWaitToBeSeen
     platform::test::MessageRecorder timers(page->GetSafeHwnd());
     const auto noticeTicks = [&timers] {
         const std::vector<MSG> ticks = timers.Messages(WM_TIMER);
-        return std::count_if(ticks.begin(), ticks.end(),
-                             [](const MSG& tick) { return tick.wParam == CRZTMSShippingOrderMgSubDlg::kNoticeTimer; });
+        return std::count_if(ticks.begin(), ticks.end(), [](const MSG& tick) {
+            return tick.wParam == CRZTMSShippingOrderMgSubDlg::kNoticeTimer;
+        });
     };
     // Whether the page shows the notice as it paints now: its red text in the label's place.
     const auto showsNotice = [&page] {
@@ -526,7 +528,8 @@ TEST_F(WaybillPageTest, TickedButtonsFollowTheShownRowsAsEventsChangeAndRemoveTh
     env.Grant("rz_s_order_delete");
     auto page = OpenWaybillPage();
     CControlItem* list = page->FindItem(CRZTMSShippingOrderMgSubDlg::kMainList);
-    const auto event = [&](const char* id, std::initializer_list<std::pair<const char*, const char*>> fields) {
+    const auto event = [&](const char* id,
+                           std::initializer_list<std::pair<const char*, const char*>> fields) {
         CAPPParamItem items;
         CAPPParamItem* row = items.AddObject("item");
         row->AddChild("id", id);
@@ -607,8 +610,10 @@ TEST_F(WaybillPageTest, PictureShowsQueryBarToolbarAndRows)
 // are cut to the screen, codes the list does not know cost no column.
 TEST_F(WaybillPageTest, AStoredLayoutShowsEveryColumnItKnowsWhateverItsWidthsAndCodes)
 {
-    const std::vector<std::pair<std::string, std::string>> known = {
-        {"accept_date", "2147483647"}, {"number", "2147483647"}, {"consignor_name", "100"}, {"goods_name", "80"}};
+    const std::vector<std::pair<std::string, std::string>> known = {{"accept_date", "2147483647"},
+                                                                    {"number", "2147483647"},
+                                                                    {"consignor_name", "100"},
+                                                                    {"goods_name", "80"}};
     const auto layout = [&](int unknownCodes) {
         std::string items;
         int id = 0;
@@ -623,7 +628,8 @@ TEST_F(WaybillPageTest, AStoredLayoutShowsEveryColumnItKnowsWhateverItsWidthsAnd
         for (int i = 0; i < unknownCodes; ++i)
             add("gone_" + std::to_string(i), "90");
         const std::string json =
-            std::string(R"({"id":"501","company_id":"1001","ui_table_code":"ui_table_rz_shipping_order","code":")") +
+            std::string(
+                R"({"id":"501","company_id":"1001","ui_table_code":"ui_table_rz_shipping_order","code":")") +
             CRZTMSShippingOrderMgSubDlg::kMainList +
             R"(","username":"demo","name":"mine","version":"3","UI_TABLE_USER_ITEM":[)" + items + "]}";
         auto tree = std::make_unique<CAPPParamItem>();

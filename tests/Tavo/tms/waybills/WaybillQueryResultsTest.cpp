@@ -57,8 +57,8 @@ class WaybillQueryResultsTest : public WaybillSidePageTest
         WaybillSidePageTest::TearDown();
     }
 
-    std::unique_ptr<CRZTMSShippingOrderListDlg> OpenList(bool unpaid, const CString& start, const CString& stop,
-                                                         int rows)
+    std::unique_ptr<CRZTMSShippingOrderListDlg> OpenList(bool unpaid, const CString& start,
+                                                         const CString& stop, int rows)
     {
         DialogOpenArgs args;
         args.owner = &host;
@@ -70,10 +70,12 @@ class WaybillQueryResultsTest : public WaybillSidePageTest
         args.SetField("rz_start_date", start);
         args.SetField("rz_stop_date", stop);
         std::unique_ptr<CMyDialog> made = CRZTMSShippingOrderListDlg::MakeForOpener(args);
-        auto list = std::unique_ptr<CRZTMSShippingOrderListDlg>(static_cast<CRZTMSShippingOrderListDlg*>(made.release()));
+        auto list = std::unique_ptr<CRZTMSShippingOrderListDlg>(
+            static_cast<CRZTMSShippingOrderListDlg*>(made.release()));
         EXPECT_TRUE(list->Create(CRZBaseDlg::kEmptyTemplate, &host));
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return list->GetMainListControl() && list->GetMainListControl()->GetItemCount() == rows; }, 10000));
+            [&] { return list->GetMainListControl() && list->GetMainListControl()->GetItemCount() == rows; },
+            10000));
         return list;
     }
     static void Activate(CRZTMSShippingOrderListDlg& list, const char* number)
@@ -95,7 +97,8 @@ class WaybillQueryResultsTest : public WaybillSidePageTest
         auto params = std::make_unique<CAPPParamItem>();
         const auto calls = fake.CallsTo(path);
         if (!calls.empty())
-            (void)ParseJsonText(params.get(), calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
+            (void)ParseJsonText(params.get(), calls.back().json.c_str(),
+                                static_cast<int>(calls.back().json.size()));
         return params;
     }
 };
@@ -110,7 +113,8 @@ TEST_F(WaybillQueryResultsTest, TheUnpaidFlagChoosesThePathAndTheConsignorIsAske
         const char* path;
         int rows;
     };
-    for (const PathCase& c : {PathCase{true, "/api/queryRZSOrderUnpayFee", 2}, PathCase{false, "/api/queryRZSOrder", 3}}) {
+    for (const PathCase& c :
+         {PathCase{true, "/api/queryRZSOrderUnpayFee", 2}, PathCase{false, "/api/queryRZSOrder", 3}}) {
         auto list = OpenList(c.unpaid, GetDateAfterDays(-10).c_str(), today, c.rows);
         const std::unique_ptr<CAPPParamItem> query = LastQuery(c.path);
         const CAPPParamItem& sent = *query;

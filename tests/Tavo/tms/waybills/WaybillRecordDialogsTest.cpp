@@ -8,11 +8,11 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/tms/WaybillPageCreators.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderChangeListDlg.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderDrayageDlg.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderExpenseDlg.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderOtherCostListDlg.h"
-#include "Tavo/tms/WaybillPageCreators.h"
 #include "platform/testing/TestSeams.h"
 #include "src/dates/DateTime.h"
 
@@ -96,7 +96,8 @@ TEST_F(WaybillRecordDialogsTest, TheChangeListShowsItsFifteenColumnsAndInvalidat
         auto list = Open<CRZTMSShippingOrderChangeListDlg>("CRZTMSShippingOrderChangeListDlg", args);
         EXPECT_EQ(list->FindItemById(kCmdInvalidate) != nullptr, right);
         std::vector<std::string> names;
-        for (const CControlItem* column : list->FindItem(CRZTMSShippingOrderChangeListDlg::kChangeList)->GetChildren())
+        for (const CControlItem* column :
+             list->FindItem(CRZTMSShippingOrderChangeListDlg::kChangeList)->GetChildren())
             names.push_back(column->name.str());
         ASSERT_EQ(names.size(), 16u);
         EXPECT_EQ(names[1], "accept_date");
@@ -133,8 +134,10 @@ TEST_F(WaybillRecordDialogsTest, ANewExpenseKeepsTheWaybillApartAndOneWithoutAWa
     ASSERT_NE(form->FindItem(CRZTMSShippingOrderExpenseDlg::kWaybillBlock), nullptr);
     ASSERT_NE(form->FindItem(CRZTMSShippingOrderExpenseDlg::kExpenseTable), nullptr);
     EXPECT_EQ(form->FindItemIn(CRZTMSShippingOrderExpenseDlg::kExpenseTable, "number"), nullptr);
-    EXPECT_EQ(form->GetItemValue(CRZTMSShippingOrderExpenseDlg::kExpenseTable, "shipping_order_id"), CString("61004"));
-    EXPECT_EQ(form->GetItemValue(CRZTMSShippingOrderExpenseDlg::kExpenseTable, "op_date").str(), GetTodayString());
+    EXPECT_EQ(form->GetItemValue(CRZTMSShippingOrderExpenseDlg::kExpenseTable, "shipping_order_id"),
+              CString("61004"));
+    EXPECT_EQ(form->GetItemValue(CRZTMSShippingOrderExpenseDlg::kExpenseTable, "op_date").str(),
+              GetTodayString());
     form->DestroyWindow();
 
     DialogOpenArgs orphan = Sized(600, 500);
@@ -211,7 +214,8 @@ TEST_F(WaybillRecordDialogsTest, EachListsInvalidationPostsItsCurrentRecordOnlyA
         ASSERT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == c.rows; }, 5000));
         int current = -1;
         for (int pos = 0; pos < grid->GetItemCount(); ++pos)
-            if (const CRZTable* row = grid->GetItemData(grid->GetRowId(pos)); row && row->GetValue("id") == c.id)
+            if (const CRZTable* row = grid->GetItemData(grid->GetRowId(pos));
+                row && row->GetValue("id") == c.id)
                 current = pos;
         ASSERT_GE(current, 0);
         grid->SetCurSel(current);

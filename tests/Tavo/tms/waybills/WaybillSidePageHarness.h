@@ -2,9 +2,9 @@
 // The waybill side pages' pages and dialogs against the fake service's samples, in a session
 // whose rights and offline state the tests set.
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include <memory>
@@ -51,7 +51,8 @@ class WaybillSidePageTest : public TmsListPageTest
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == rows; },
             10000))
-            << (page->GetMainListControl() ? page->GetMainListControl()->GetItemCount() : -1) << " rows, not " << rows;
+            << (page->GetMainListControl() ? page->GetMainListControl()->GetItemCount() : -1) << " rows, not "
+            << rows;
         EXPECT_TRUE(WaitUntilDone());
         return page;
     }

@@ -3,11 +3,13 @@
 // refuses.
 
 #include "tests/Tavo/core/ProgramDone.h"
-#include "tests/Tavo/tms/waybills/WaybillSidePageHarness.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
+#include "tests/Tavo/tms/waybills/WaybillSidePageHarness.h"
 
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/lists/RZManageSubDlg.h"
+#include "Tavo/tms/WaybillPageCreators.h"
 #include "Tavo/tms/distribution/RZDistributionQuotationMgSubDlg.h"
 #include "Tavo/tms/exceptions/RZTMSExceptionDlg.h"
 #include "Tavo/tms/exceptions/RZTMSExceptionMgSubDlg.h"
@@ -15,8 +17,6 @@
 #include "Tavo/tms/waybills/RZTMSShippingOrderGoodsInfoDlg.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderGoodsMgSubDlg.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderSummarySubDlg.h"
-#include "Tavo/framework/lists/RZManageSubDlg.h"
-#include "Tavo/tms/WaybillPageCreators.h"
 #include "platform/testing/TestSeams.h"
 #include "src/json/Json.h"
 
@@ -54,7 +54,9 @@ class CWaybillStateWindows : public CItemWindowsContext
     const CAPPParamItem* FindConstantGroup(const char* type) override
     {
         const std::string kind = type != nullptr ? type : "";
-        return kind == "shipping_order_state" ? &waybills : kind == "transfer_order_state" ? &transfers : nullptr;
+        return kind == "shipping_order_state"   ? &waybills
+               : kind == "transfer_order_state" ? &transfers
+                                                : nullptr;
     }
 
   private:
@@ -143,10 +145,12 @@ TEST_F(WaybillSidePagesTest, TheSummaryShowsTheLegsColumnsTheLayoutDefinesInOrde
     std::vector<std::string> names;
     for (const CControlItem* column : list->GetChildren())
         names.push_back(column->name.str());
-    const auto at = [&](const char* name) { return std::find(names.begin(), names.end(), name) - names.begin(); };
+    const auto at = [&](const char* name) {
+        return std::find(names.begin(), names.end(), name) - names.begin();
+    };
     // Each leg follows the one before it, and the result closes the row.
-    const char* order[] = {"number", "total_fee", "dest_station_name", "t_number", "ts_number",
-                           "d_number", "r_number", "r_r_total_fee", "profit", "remark"};
+    const char* order[] = {"number",   "total_fee", "dest_station_name", "t_number", "ts_number",
+                           "d_number", "r_number",  "r_r_total_fee",     "profit",   "remark"};
     for (size_t n = 1; n < std::size(order); ++n) {
         ASSERT_LT(at(order[n]), static_cast<long>(names.size())) << order[n];
         EXPECT_LT(at(order[n - 1]), at(order[n])) << order[n];
@@ -189,8 +193,8 @@ TEST_F(WaybillSidePagesTest, TheGoodsPagesButtonsFollowTheirRights)
         std::vector<int> ids;
     };
     const ButtonCase cases[] = {
-        {"cargo_new", {1900}},          {"cargo_verify", {1548}}, {"cargo_unverify", {1544}},
-        {"cargo_invalid", {1450}},      {"cargo_delete", {1903}}, {"approve_new", {1393, 1394}},
+        {"cargo_new", {1900}},     {"cargo_verify", {1548}}, {"cargo_unverify", {1544}},
+        {"cargo_invalid", {1450}}, {"cargo_delete", {1903}}, {"approve_new", {1393, 1394}},
     };
     const int all[] = {1900, 1548, 1544, 1450, 1903, 1393, 1394};
     for (const ButtonCase& c : cases) {
@@ -218,7 +222,8 @@ TEST_F(WaybillSidePagesTest, EachApprovalRequestCarriesItsKindAndTheCurrentRowsI
     platform::test::ClearModalScript();
 
     MakeWaybillSideRowCurrent(*page, WaybillSideRowOf(*page, "serial", "HR-1002"));
-    for (const auto& [id, kind] : {std::pair<int, const char*>{1393, "carrier_price"}, {1394, "carrier_size"}}) {
+    for (const auto& [id, kind] :
+         {std::pair<int, const char*>{1393, "carrier_price"}, {1394, "carrier_size"}}) {
         platform::test::PushModalAnswer(IDCANCEL);
         page->OnCommandId(0, id);
         ASSERT_FALSE(opened.empty());
@@ -251,7 +256,8 @@ TEST_F(WaybillSidePagesTest, TheGoodsPageRunsNoCommandWhoseRightTheUserLacks)
     }
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(opened.empty());
-    for (const char* path : {"/api/verifyCargo", "/api/unverifyCargo", "/api/invalidCargo", "/api/deleteCargo"})
+    for (const char* path :
+         {"/api/verifyCargo", "/api/unverifyCargo", "/api/invalidCargo", "/api/deleteCargo"})
         EXPECT_TRUE(fake.CallsTo(path).empty()) << path;
 }
 
@@ -271,14 +277,15 @@ TEST_F(WaybillSidePagesTest, AGoodsFormOfSevenHundredPixelsHasColumnsOfOneHundre
     EXPECT_EQ(serial->name_rc.Width(), 100);
     // Mandatory are the customer and the serial; the unit notes only look red.
     EXPECT_EQ(serial->value_color, RGB(255, 0, 0));
-    EXPECT_NE(form.FindItemIn(CRZTMSShippingOrderGoodsInfoDlg::kTable, "weight_unit")->value_color, RGB(255, 0, 0));
+    EXPECT_NE(form.FindItemIn(CRZTMSShippingOrderGoodsInfoDlg::kTable, "weight_unit")->value_color,
+              RGB(255, 0, 0));
     form.DestroyWindow();
 }
 
 TEST_F(WaybillSidePagesTest, TheExceptionToolbarClosesUpOverAButtonTheUserMayNotUse)
 {
-    const char* all[] = {"rz_exception_insert", "rz_exception_invalid", "rz_exception_delete", "rz_exception_verify",
-                         "rz_exception_unverify"};
+    const char* all[] = {"rz_exception_insert", "rz_exception_invalid", "rz_exception_delete",
+                         "rz_exception_verify", "rz_exception_unverify"};
     std::vector<int> withDelete;
     for (bool canDelete : {true, false}) {
         env.rights.Clear();
@@ -293,7 +300,8 @@ TEST_F(WaybillSidePagesTest, TheExceptionToolbarClosesUpOverAButtonTheUserMayNot
         ASSERT_NE(invalidate, nullptr);
         if (canDelete) {
             const CControlItem* remove = page->FindItemById(kCmdDelete);
-            withDelete = {verify->name_rc.left, remove->name_rc.Width() + remove->name_rc.left - invalidate->name_rc.right};
+            withDelete = {verify->name_rc.left,
+                          remove->name_rc.Width() + remove->name_rc.left - invalidate->name_rc.right};
         } else {
             // The verify pair moves left by 删除's width and its gap.
             EXPECT_EQ(verify->name_rc.left, withDelete[0] - withDelete[1]);
@@ -313,17 +321,22 @@ TEST_F(WaybillSidePagesTest, VerifyPostsOnlyTheWaitingOfTheTickedExceptions)
         grid->SetCheck(WaybillSideRowOf(*page, "number", number), 0, 1);
     page->UpdateButtons();
     page->OnCommandId(0, 1548);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/verifyRZException").empty(); }, 5000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/verifyRZException").empty(); }, 5000));
     const SentItems verified = ItemsSentTo("/api/verifyRZException");
     ASSERT_EQ(verified.size(), 1u);
     EXPECT_EQ(verified[0][0], "id=7401");
     // The reply verified the waiting one; now the three are verified or rejected and all go back.
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return page->GetMainListControl()->GetItemData(WaybillSideRowOf(*page, "number", "EX2612160001"))
-                         ->GetValue("exp_state") == "verified"; },
+        [&] {
+            return page->GetMainListControl()
+                       ->GetItemData(WaybillSideRowOf(*page, "number", "EX2612160001"))
+                       ->GetValue("exp_state") == "verified";
+        },
         5000));
     page->OnCommandId(0, 1544);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/unverifyRZException").empty(); }, 5000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/unverifyRZException").empty(); }, 5000));
     EXPECT_EQ(ItemsSentTo("/api/unverifyRZException").size(), 3u);
 }
 
@@ -371,7 +384,8 @@ TEST_F(WaybillSidePagesTest, TheLinePageOffersItsButtonsByRightAndDeletesOnlyWit
         bool add;
         bool remove;
     };
-    const LineCase cases[] = {{{}, false, false}, {{"line_new"}, true, false}, {{"line_new", "line_delete"}, true, true}};
+    const LineCase cases[] = {
+        {{}, false, false}, {{"line_new"}, true, false}, {{"line_new", "line_delete"}, true, true}};
     for (const LineCase& c : cases) {
         env.rights.Clear();
         for (const char* right : c.rights)
@@ -404,12 +418,14 @@ TEST_F(WaybillSidePagesTest, ThePagesWithoutBehaviourOfTheirOwnOpenThroughTheSea
     // Every creator goes again at the end, so that later tests of this process see the seam as
     // they left it.
     for (const char* name :
-         {"CRZTMSShippingOrderListDlg", "CRZTMSShippingOrderSummarySubDlg", "CRZTMSShippingOrderGoodsMgSubDlg",
-          "CRZTMSShippingOrderGoodsInfoDlg", "CRZTMSExceptionMgSubDlg", "CRZTMSExceptionDlg",
-          "CRZTMSShippingOrderChangeListDlg", "CRZTMSShippingOrderExpenseDlg", "CRZTMSShippingOrderOtherCostListDlg",
-          "CRZTMSShippingOrderDrayageDlg", "CRZTMSLineMgSubDlg", "CRZDistributionQuotationMgSubDlg"})
+         {"CRZTMSShippingOrderListDlg", "CRZTMSShippingOrderSummarySubDlg",
+          "CRZTMSShippingOrderGoodsMgSubDlg", "CRZTMSShippingOrderGoodsInfoDlg", "CRZTMSExceptionMgSubDlg",
+          "CRZTMSExceptionDlg", "CRZTMSShippingOrderChangeListDlg", "CRZTMSShippingOrderExpenseDlg",
+          "CRZTMSShippingOrderOtherCostListDlg", "CRZTMSShippingOrderDrayageDlg", "CRZTMSLineMgSubDlg",
+          "CRZDistributionQuotationMgSubDlg"})
         recorded.emplace_back(name);
-    const char* plain[] = {"CRZTMSLoadingAssistantMgSubDlg", "CRZTMSSupplierInfoDlg", "CRZTMSSupplierMgSubDlg"};
+    const char* plain[] = {"CRZTMSLoadingAssistantMgSubDlg", "CRZTMSSupplierInfoDlg",
+                           "CRZTMSSupplierMgSubDlg"};
     for (const char* name : plain) {
         DialogOpenArgs args;
         args.owner = &host;
@@ -435,8 +451,9 @@ TEST_F(WaybillSidePagesTest, ThePagesWithoutBehaviourOfTheirOwnOpenThroughTheSea
 
 TEST_F(WaybillSidePagesTest, DistributionQuotationsEnableAndDisableByTheCurrentRowsState)
 {
-    for (const char* right : {"carrier_quotation_new", "carrier_quotation_invalid", "carrier_quotation_delete",
-                              "carrier_quotation_enable", "carrier_quotation_disable"})
+    for (const char* right :
+         {"carrier_quotation_new", "carrier_quotation_invalid", "carrier_quotation_delete",
+          "carrier_quotation_enable", "carrier_quotation_disable"})
         env.Grant(right);
     auto page = OpenWaybillSidePage<CRZDistributionQuotationMgSubDlg>(4);
     // Invalidation has no path here: its button is not offered even with the right.
@@ -451,7 +468,8 @@ TEST_F(WaybillSidePagesTest, DistributionQuotationsEnableAndDisableByTheCurrentR
                                {u8"上海申通物流", "off", "on"},
                                {u8"南京顺达货运", "off", "off"}};
     for (const StateCase& c : cases) {
-        MakeWaybillSideRowCurrent(*page, c.carrier ? WaybillSideRowOf(*page, "carrier_name", Utf8Text(c.carrier).c_str()) : 0);
+        MakeWaybillSideRowCurrent(
+            *page, c.carrier ? WaybillSideRowOf(*page, "carrier_name", Utf8Text(c.carrier).c_str()) : 0);
         EXPECT_EQ(WaybillPageButton(*page, 1671), c.enable) << (c.carrier ? "row" : "none");
         EXPECT_EQ(WaybillPageButton(*page, 1670), c.disable) << (c.carrier ? "row" : "none");
     }
@@ -498,10 +516,11 @@ TEST_F(WaybillSidePagesTest, AChangedRecordsEventReadsItAgainAndVisitsOnlyItsOwn
 TEST_F(WaybillSidePagesTest, TheSummarysSecondTransferRunsOnlyWhereItIsOffered)
 {
     int opened = 0;
-    RegisterDialogCreator("CRZTMSTransferOrderDlg", [&opened](const DialogOpenArgs&) -> std::unique_ptr<CMyDialog> {
-        ++opened;
-        return nullptr;
-    });
+    RegisterDialogCreator("CRZTMSTransferOrderDlg",
+                          [&opened](const DialogOpenArgs&) -> std::unique_ptr<CMyDialog> {
+                              ++opened;
+                              return nullptr;
+                          });
     for (const bool offered : {false, true}) {
         SCOPED_TRACE(offered);
         env.rights.Clear();

@@ -6,22 +6,22 @@
 
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/tms/WaybillPageCreators.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/tms/WaybillPageCreators.h"
 #include "Tavo/tms/distribution/RZDistributionQuotationMgSubDlg.h"
-#include "Tavo/tms/orderinterfaces/RZOrderIFMgSubDlg.h"
 #include "Tavo/tms/exceptions/RZTMSExceptionDlg.h"
 #include "Tavo/tms/exceptions/RZTMSExceptionMgSubDlg.h"
 #include "Tavo/tms/lines/RZTMSLineMgSubDlg.h"
-#include "Tavo/tms/waybills/RZTMSShippingOrderGoodsInfoDlg.h"
+#include "Tavo/tms/orderinterfaces/RZOrderIFMgSubDlg.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderExpenseDlg.h"
+#include "Tavo/tms/waybills/RZTMSShippingOrderGoodsInfoDlg.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderGoodsMgSubDlg.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderSummarySubDlg.h"
 #include "platform/base/CodePage.h"
-#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "platform/testing/TestSeams.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,8 @@ class WaybillSidePostsTest : public WaybillSidePageTest
         const std::vector<FakeCall> calls = fake.CallsTo(path);
         ASSERT_EQ(calls.size(), before + 1);
         CAPPParamItem first;
-        ASSERT_TRUE(ParseJsonText(&first, calls.back().json.c_str(), static_cast<int>(calls.back().json.size())));
+        ASSERT_TRUE(
+            ParseJsonText(&first, calls.back().json.c_str(), static_cast<int>(calls.back().json.size())));
         EXPECT_EQ(first.GetChildValue("offset"), "0") << calls.back().json;
         EXPECT_GT(std::atoi(first.GetChildValue("rows").c_str()), 0) << calls.back().json;
         for (const char* unasked : {"id", field})
@@ -156,7 +157,8 @@ TEST_F(WaybillSidePostsTest, TheLinePageDeletesTheCurrentLineOnly)
 
 TEST_F(WaybillSidePostsTest, EachQuotationCommandPostsTheCurrentQuotation)
 {
-    for (const char* right : {"carrier_quotation_enable", "carrier_quotation_disable", "carrier_quotation_delete"})
+    for (const char* right :
+         {"carrier_quotation_enable", "carrier_quotation_disable", "carrier_quotation_delete"})
         env.Grant(right);
     struct QuotationCase {
         int command;
@@ -172,7 +174,8 @@ TEST_F(WaybillSidePostsTest, EachQuotationCommandPostsTheCurrentQuotation)
     for (const QuotationCase& c : cases) {
         auto page = OpenWaybillSidePage<CRZDistributionQuotationMgSubDlg>(4);
         page->GetMainListControl()->UncheckAll();
-        MakeWaybillSideRowCurrent(*page, WaybillSideRowOf(*page, "carrier_name", Utf8Text(c.carrier).c_str()));
+        MakeWaybillSideRowCurrent(*page,
+                                  WaybillSideRowOf(*page, "carrier_name", Utf8Text(c.carrier).c_str()));
         ASSERT_TRUE(RunPostingCommand(*page, c.command, c.path)) << c.path;
         EXPECT_EQ(PostedIds(c.path), std::vector<std::string>{c.id}) << c.path;
         page->DestroyWindow();
@@ -245,7 +248,8 @@ TEST_F(WaybillSidePostsTest, EachInterfaceCommandPostsTheCurrentInterface)
     for (const InterfaceCase& c : cases) {
         auto page = OpenWaybillSidePage<CRZOrderIFMgSubDlg>(6);
         page->GetMainListControl()->UncheckAll();
-        MakeWaybillSideRowCurrent(*page, WaybillSideRowOf(*page, "customer_name", Utf8Text(c.customer).c_str()));
+        MakeWaybillSideRowCurrent(*page,
+                                  WaybillSideRowOf(*page, "customer_name", Utf8Text(c.customer).c_str()));
         ASSERT_TRUE(RunPostingCommand(*page, c.command, c.path)) << c.path;
         EXPECT_EQ(PostedIds(c.path), std::vector<std::string>{c.id}) << c.path;
         page->DestroyWindow();
@@ -277,7 +281,8 @@ TEST_F(WaybillSidePostsTest, AnInterfaceCommandWithoutItsRightPostsNothingHoweve
         auto page = OpenWaybillSidePage<CRZOrderIFMgSubDlg>(6);
         EXPECT_EQ(WaybillPageButton(*page, c.command), "absent");
         page->GetMainListControl()->UncheckAll();
-        MakeWaybillSideRowCurrent(*page, WaybillSideRowOf(*page, "customer_name", Utf8Text(c.customer).c_str()));
+        MakeWaybillSideRowCurrent(*page,
+                                  WaybillSideRowOf(*page, "customer_name", Utf8Text(c.customer).c_str()));
         // As a key, a menu entry or a post would bring it; a question would be answered 是.
         for (int box = 0; box < 2; ++box)
             platform::test::PushModalAction([](HWND shown) {
@@ -302,7 +307,8 @@ TEST_F(WaybillSidePostsTest, AStoredGoodsRecordIsSavedToTheUpdatePathWithItsIdAn
     form.SetDialogSize(700, 600);
     ASSERT_TRUE(form.Create(CRZBaseDlg::kEmptyTemplate, &host));
     const char* table = CRZTMSShippingOrderGoodsInfoDlg::kTable;
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return form.GetItemValue(table, "serial") == "HR-1001"; }, 20000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return form.GetItemValue(table, "serial") == "HR-1001"; }, 20000));
     CControlItem* size = form.FindItemIn(table, "specification");
     ASSERT_NE(size, nullptr);
     size->SetValue(CString(Utf8Text(u8"230升").c_str()));
@@ -312,10 +318,10 @@ TEST_F(WaybillSidePostsTest, AStoredGoodsRecordIsSavedToTheUpdatePathWithItsIdAn
     EXPECT_TRUE(fake.CallsTo("/api/insertCargo").empty());
     const SentItems sent = ItemsSentTo("/api/updateCargo");
     ASSERT_EQ(sent.size(), 1u);
-    for (const std::string& field : {std::string("id=5203"), "customer_name=" + Utf8Text(u8"宁波海润电器有限公司"),
-                                     std::string("serial=HR-1001"),
-                                     "specification=" + Utf8Text(u8"230升"), "goods_name=" + Utf8Text(u8"电冰箱"),
-                                     std::string("model=BCD-215"), std::string("package_piece=3")})
+    for (const std::string& field :
+         {std::string("id=5203"), "customer_name=" + Utf8Text(u8"宁波海润电器有限公司"),
+          std::string("serial=HR-1001"), "specification=" + Utf8Text(u8"230升"),
+          "goods_name=" + Utf8Text(u8"电冰箱"), std::string("model=BCD-215"), std::string("package_piece=3")})
         EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), field), sent[0].end()) << field;
     form.DestroyWindow();
 }
@@ -344,9 +350,10 @@ TEST_F(WaybillSidePostsTest, ANewGoodsRecordGoesToTheInsertPathOnceItsCustomerAn
         form.m_record.SetValue("department_id", "12");
         form.SetDialogSize(700, 600);
         ASSERT_TRUE(form.Create(CRZBaseDlg::kEmptyTemplate, &host));
-        const std::pair<const char*, std::string> typed[] = {
-            {"customer_name", Utf8Text(c.customer)}, {"serial", c.serial}, {"goods_name", Utf8Text(u8"运动鞋")},
-            {"r_package_weight", "12.5"}};
+        const std::pair<const char*, std::string> typed[] = {{"customer_name", Utf8Text(c.customer)},
+                                                             {"serial", c.serial},
+                                                             {"goods_name", Utf8Text(u8"运动鞋")},
+                                                             {"r_package_weight", "12.5"}};
         for (const auto& [name, value] : typed) {
             CControlItem* item = form.FindItemIn(table, name);
             ASSERT_NE(item, nullptr) << name;
@@ -381,8 +388,8 @@ TEST_F(WaybillSidePostsTest, ANewGoodsRecordGoesToTheInsertPathOnceItsCustomerAn
              {"customer_name=" + Utf8Text(c.customer), "serial=" + std::string(c.serial),
               "goods_name=" + Utf8Text(u8"运动鞋"), std::string("r_package_weight=12.5"),
               std::string("department_id=12")})
-            EXPECT_NE(std::find(fields.begin(), fields.end(), field), fields.end()) << field << " in "
-                                                                                << fake.CallsTo("/api/insertCargo").back().json;
+            EXPECT_NE(std::find(fields.begin(), fields.end(), field), fields.end())
+                << field << " in " << fake.CallsTo("/api/insertCargo").back().json;
         // Measures go as typed: none is worked out from another, and a new record has no id.
         for (const char* untyped : {"id=", "package_weight=", "r_item_weight=", "r_package_volume="})
             for (const std::string& field : fields)
@@ -442,10 +449,10 @@ TEST_F(WaybillSidePostsTest, AStoredExceptionAndAStoredExpenseAreSavedToTheirUpd
         const char* insert;
     };
     const StoredCase cases[] = {
-        {true, "7401", CRZTMSExceptionDlg::kTable, "exp_descr", u8"两箱外包装破损，内货受潮", u8"三箱外包装破损",
-         "/api/updateRZException", "/api/insertRZException"},
-        {false, "7601", CRZTMSShippingOrderExpenseDlg::kExpenseTable, "remark", u8"码头装卸", u8"码头装卸及搬运",
-         "/api/updateSOrderExpense", "/api/insertSOrderExpense"},
+        {true, "7401", CRZTMSExceptionDlg::kTable, "exp_descr", u8"两箱外包装破损，内货受潮",
+         u8"三箱外包装破损", "/api/updateRZException", "/api/insertRZException"},
+        {false, "7601", CRZTMSShippingOrderExpenseDlg::kExpenseTable, "remark", u8"码头装卸",
+         u8"码头装卸及搬运", "/api/updateSOrderExpense", "/api/insertSOrderExpense"},
     };
     RegisterWaybillPageCreators();
     for (const StoredCase& c : cases) {
@@ -459,7 +466,8 @@ TEST_F(WaybillSidePostsTest, AStoredExceptionAndAStoredExpenseAreSavedToTheirUpd
             CreateDialogByName(c.exception ? "CRZTMSExceptionDlg" : "CRZTMSShippingOrderExpenseDlg", args);
         ASSERT_TRUE(form->Create(CRZBaseDlg::kEmptyTemplate, &host));
         ASSERT_TRUE(platform::test::PumpUntil(
-            [&] { return form->GetItemValue(c.table, c.field) == CString(Utf8Text(c.stored).c_str()); }, 5000));
+            [&] { return form->GetItemValue(c.table, c.field) == CString(Utf8Text(c.stored).c_str()); },
+            5000));
         CControlItem* item = form->FindItemIn(c.table, c.field);
         ASSERT_NE(item, nullptr);
         item->SetValue(CString(Utf8Text(c.changed).c_str()));
@@ -469,7 +477,8 @@ TEST_F(WaybillSidePostsTest, AStoredExceptionAndAStoredExpenseAreSavedToTheirUpd
         EXPECT_TRUE(fake.CallsTo(c.insert).empty());
         const SentItems sent = ItemsSentTo(c.update);
         ASSERT_EQ(sent.size(), 1u);
-        for (const std::string& field : {std::string("id=") + c.id, std::string(c.field) + "=" + Utf8Text(c.changed)})
+        for (const std::string& field :
+             {std::string("id=") + c.id, std::string(c.field) + "=" + Utf8Text(c.changed)})
             EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), field), sent[0].end()) << field;
         form->DestroyWindow();
     }

@@ -21,8 +21,8 @@ class WaybillSplitDialog : public WaybillOpsTest
         fake.ServePath("/api/queryRZSOrderInventory", [type](const CAPPParamItem& params) {
             return std::string(R"({"code":"0","items":[{"id":")") + params.GetChildValue("id") +
                    R"(","department_id":"12","number":"HZ2612150026","goods_name":"fans","dest_station":"NJ",)"
-                   R"("piece":"10","weight":"25.5","volume":"1.2","split_type":")" + type +
-                   R"("}],"offset":"0","rows":"1","total":"1"})";
+                   R"("piece":"10","weight":"25.5","volume":"1.2","split_type":")" +
+                   type + R"("}],"offset":"0","rows":"1","total":"1"})";
         });
     }
     std::unique_ptr<CRZSplitShippingOrderDlg> OpenSplit(const char* splitType = "not",
@@ -93,15 +93,15 @@ TEST_P(SplitArithmetic, TheOtherQuantitiesFollowInProportion)
 
 INSTANTIATE_TEST_SUITE_P(
     Quantities, SplitArithmetic,
-    ::testing::Values(
-        SplitCase{"ThreeOfTenPieces", "piece", "SPLIT_PIECE", "3", "3", "7.65", "0.36"},
-        SplitCase{"EightKilograms", "weight", "SPLIT_WEIGHT", "8", "3", "8", "0.3765"},
-        // A quarter of 10 pieces is 2.5 and rounds up; 0.24 of them is 2.4 and rounds down.
-        SplitCase{"QuarterRoundsUp", "weight", "SPLIT_WEIGHT", "6.375", "3", "6.375", "0.3"},
-        SplitCase{"BelowHalfRoundsDown", "weight", "SPLIT_WEIGHT", "6.12", "2", "6.12", "0.288"},
-        SplitCase{"ByVolume", "volume", "SPLIT_VOLUME", "0.7", "6", "14.875", "0.7"},
-        // More than the stock is not clamped here; the opener checks it.
-        SplitCase{"AboveTheStock", "piece", "SPLIT_PIECE", "12", "12", "30.6", "1.44"}),
+    ::testing::Values(SplitCase{"ThreeOfTenPieces", "piece", "SPLIT_PIECE", "3", "3", "7.65", "0.36"},
+                      SplitCase{"EightKilograms", "weight", "SPLIT_WEIGHT", "8", "3", "8", "0.3765"},
+                      // A quarter of 10 pieces is 2.5 and rounds up; 0.24 of them is 2.4 and rounds down.
+                      SplitCase{"QuarterRoundsUp", "weight", "SPLIT_WEIGHT", "6.375", "3", "6.375", "0.3"},
+                      SplitCase{"BelowHalfRoundsDown", "weight", "SPLIT_WEIGHT", "6.12", "2", "6.12",
+                                "0.288"},
+                      SplitCase{"ByVolume", "volume", "SPLIT_VOLUME", "0.7", "6", "14.875", "0.7"},
+                      // More than the stock is not clamped here; the opener checks it.
+                      SplitCase{"AboveTheStock", "piece", "SPLIT_PIECE", "12", "12", "30.6", "1.44"}),
     [](const ::testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
 
 TEST_F(WaybillSplitDialog, ChoosingATypeFillsTheWholeStockAndEditingAFollowerComputesNothing)
@@ -186,7 +186,8 @@ TEST_F(WaybillSplitDialog, AFailedStockQueryLeavesNothingToSplit)
     auto dialog = std::make_unique<CRZSplitShippingOrderDlg>(&host);
     dialog->m_record.SetValue("id", "64006");
     ASSERT_TRUE(dialog->Create(CRZSplitShippingOrderDlg::kEmptyTemplate, &host));
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryRZSOrderInventory").empty(); }, 30000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return !fake.CallsTo("/api/queryRZSOrderInventory").empty(); }, 30000));
     Settle();
     EXPECT_EQ(Value(*dialog, "SPLIT_TYPE"), "not");
     EXPECT_EQ(Value(*dialog, "piece"), "");

@@ -3,8 +3,8 @@
 
 #include "tests/Tavo/tms/waybills/WaybillPageHarness.h"
 
-#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/WarningDlg.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/tms/waybills/RZTMSSplitShippingOrderDlg.h"
 
 #include <gtest/gtest.h>

@@ -9,8 +9,8 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/wms/choosers/WarehouseSelectSalesOrderDlg.h"
 #include "Tavo/wms/choosers/WarehouseSelectTransportModeDlg.h"
-#include "src/params/ParamItem.h"
 #include "Tavo/wms/choosers/WarehouseSelectWarehouseDlg.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +55,8 @@ TEST_F(ChoosersTest, EachModeSetOffersItsButtonsAndAClickReturnsTheModesName)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto dialog = Make<CWarehouseSelectTransportModeDlg>("CWarehouseSelectTransportModeDlg", c.modeSet, 500, 300);
+        auto dialog =
+            Make<CWarehouseSelectTransportModeDlg>("CWarehouseSelectTransportModeDlg", c.modeSet, 500, 300);
         ASSERT_TRUE(dialog);
         std::vector<int> shown;
         platform::test::PushModalAction([&](HWND) {

@@ -31,7 +31,10 @@ class CountEnvironment : public WmsStockEnvironment
 {
   public:
     CountEnvironment() { bus.RegisterAllEvents(); }
-    bool SubscribeDataEvent(const CString& name, UINT dialogId) override { return bus.Subscribe(name, dialogId); }
+    bool SubscribeDataEvent(const CString& name, UINT dialogId) override
+    {
+        return bus.Subscribe(name, dialogId);
+    }
     bool PublishDataEvent(const CString& name, int code, UINT senderId, CAPPParamItem* params) override
     {
         return bus.Publish(name, code, senderId, params);
@@ -69,7 +72,8 @@ class CountPagesTest : public WmsStockPageTest
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == rows; }, 10000));
+            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == rows; },
+            10000));
         return page;
     }
     static int RowOfId(CMyDialog& page, const char* id)
@@ -226,7 +230,8 @@ TEST_F(CountPagesTest, ADeleteAnsweredWithoutRowsStillTakesTheDeletedTasksOffThe
     ASSERT_TRUE(AwaitPost("/api/deleteWMSCountTask"));
     EXPECT_EQ(Posted("/api/deleteWMSCountTask"),
               (std::vector<std::string>{"id=8101,department_id=7", "id=8102,department_id=7"}));
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 4; }, 5000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 4; }, 5000));
     EXPECT_EQ(RowOfId(*page, "8101"), 0);
     EXPECT_EQ(RowOfId(*page, "8102"), 0);
     // The counting task was not posted and stays.
@@ -253,7 +258,11 @@ TEST_F(CountPagesTest, ASecondTaskListHearsOfStateChangesButNotOfStartsOrOfMoreT
     ASSERT_TRUE(AwaitPost("/api/closeWMSCountTask"));
     EXPECT_TRUE(platform::test::PumpUntil([&] { return queriesById() > before; }, 5000));
     EXPECT_TRUE(platform::test::PumpUntil(
-        [&] { return second->GetMainListControl()->GetItemData(RowOfId(*second, "8104"))->GetValue("task_status") == "CS"; },
+        [&] {
+            return second->GetMainListControl()
+                       ->GetItemData(RowOfId(*second, "8104"))
+                       ->GetValue("task_status") == "CS";
+        },
         5000));
     // 开始盘点 publishes nothing.
     before = queriesById();
@@ -317,7 +326,11 @@ TEST_F(CountPagesTest, DetailCommandsCollectFirstAndAdjustOnlyDetailsOfFinishedC
     EXPECT_EQ(Posted("/api/adjustWMSStock"),
               (std::vector<std::string>{"id=8201,department_id=7", "id=8202,department_id=7"}));
     EXPECT_TRUE(platform::test::PumpUntil(
-        [&] { return page->GetMainListControl()->GetItemData(RowOfId(*page, "8202"))->GetValue("count_status") == "AD"; },
+        [&] {
+            return page->GetMainListControl()
+                       ->GetItemData(RowOfId(*page, "8202"))
+                       ->GetValue("count_status") == "AD";
+        },
         5000));
     EXPECT_EQ(WmsTaskRow(fake.RecordStore(), "8204")["count_status"], "WA");
     // 取消调整 takes the three adjusted ones now.
@@ -333,8 +346,8 @@ TEST_F(CountPagesTest, DetailCommandsCollectFirstAndAdjustOnlyDetailsOfFinishedC
 TEST_F(CountPagesTest, AnAdjustedDetailOfAClosedCountIsNotUnadjustedFromAKeyOrAPost)
 {
     // 8206 of the closed count is adjusted: 取消调整 stays grey for it and does not run either.
-    ASSERT_TRUE(
-        fake.RecordStore().Update(kWmsCountDetailRecords, "8206", FakeRecordStore::Record{{"count_status", "AD"}}));
+    ASSERT_TRUE(fake.RecordStore().Update(kWmsCountDetailRecords, "8206",
+                                          FakeRecordStore::Record{{"count_status", "AD"}}));
     auto page = OpenCountPage<CRZWMSCountTaskDetailSubDlg>(6);
     ASSERT_TRUE(page);
     Tick(*page, {"8206"});
@@ -497,11 +510,12 @@ TEST_F(CountPagesTest, ANewTaskNeedsItsNameThenSavesNumberedAndBecomesReadOnly)
     form.SaveForm(0, 1901);
     ASSERT_TRUE(AwaitPost("/api/insertWMSCountTask"));
     const std::string sent = fake.CallsTo("/api/insertWMSCountTask").back().json;
-    for (const std::string& field : {Utf8Text(u8R"("task_name":"C区周盘点")"), std::string(R"("warehouse_id":"301")"),
-                                     std::string(R"("id":"")")})
+    for (const std::string& field : {Utf8Text(u8R"("task_name":"C区周盘点")"),
+                                     std::string(R"("warehouse_id":"301")"), std::string(R"("id":"")")})
         EXPECT_NE(sent.find(field), std::string::npos) << field << " in " << sent;
     EXPECT_EQ(sent.find("notice"), std::string::npos) << sent;
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return record->FindItemSz("task_number")->GetValue() == "PD2612190001"; }, 20000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return record->FindItemSz("task_number")->GetValue() == "PD2612190001"; }, 20000));
     EXPECT_EQ(record->FindItemSz("id")->GetValue(), "8800");
     EXPECT_FALSE(::IsWindowEnabled(form.FindItemById(kCmdSave)->window->GetSafeHwnd()));
     // The saved task's fields are read-only now.
@@ -519,7 +533,8 @@ TEST_F(CountPagesTest, AStoredTaskIsChangedAfterModifyAndSavedToTheUpdatePath)
     ASSERT_TRUE(form.Create(CRZBaseDlg::kEmptyTemplate, &host));
     CControlItem* record = form.FindItem("WMS_COUNT_TASK");
     ASSERT_NE(record, nullptr);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return record->FindItemSz("task_number")->GetValue() == "PD2612150002"; }, 5000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return record->FindItemSz("task_number")->GetValue() == "PD2612150002"; }, 5000));
     ASSERT_NE(form.FindItemById(kCmdModify), nullptr);
     CControlItem* name = record->FindItemSz("task_name");
     EXPECT_NE(name->window->GetStyle() & ES_READONLY, 0U);
@@ -532,7 +547,8 @@ TEST_F(CountPagesTest, AStoredTaskIsChangedAfterModifyAndSavedToTheUpdatePath)
     const std::string sent = fake.CallsTo("/api/updateWMSCountTask").back().json;
     for (const std::string& field : {Utf8Text(u8R"("task_name":"B区复盘")"), std::string(R"("id":"8102")")})
         EXPECT_NE(sent.find(field), std::string::npos) << field << " in " << sent;
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return (name->window->GetStyle() & ES_READONLY) != 0; }, 5000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return (name->window->GetStyle() & ES_READONLY) != 0; }, 5000));
     EXPECT_EQ(record->FindItemSz("task_number")->GetValue(), "PD2612150002");
     form.DestroyWindow();
 }
@@ -548,11 +564,13 @@ TEST_F(CountPagesTest, PickingAnotherWarehouseOrCustomerMovesItsHiddenIdAndEmpty
     form.SetDialogSize(400, 500);
     ASSERT_TRUE(form.Create(CRZBaseDlg::kEmptyTemplate, &host));
     CControlItem* record = form.FindItem("WMS_COUNT_TASK");
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return record->FindItemSz("customer_id")->GetValue() == "3102"; }, 5000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return record->FindItemSz("customer_id")->GetValue() == "3102"; }, 5000));
     // The customers as the lookup leaves them in the combo's rows.
     CRZTableContainer* customers = form.GetOrAddTableContainer(*record->FindItemSz("customer_name"));
     customers->Clear();
-    for (const auto& [id, name] : {std::pair{"3101", u8"杭州天禾电器有限公司"}, std::pair{"3102", u8"义乌市恒丰小商品贸易公司"}}) {
+    for (const auto& [id, name] :
+         {std::pair{"3101", u8"杭州天禾电器有限公司"}, std::pair{"3102", u8"义乌市恒丰小商品贸易公司"}}) {
         auto* row = new CRZTable;
         row->SetValue("id", id);
         row->SetValue("name", Utf8Text(name).c_str());

@@ -19,9 +19,9 @@
 namespace
 {
 
-constexpr const char* kAllocRights[] = {"wms_order_allc_insert", "wms_order_allc_invalid", "wms_order_allc_delete",
-                                        "wms_order_allc_unout",  "wms_order_allc_unin",    "wms_order_allc_verify",
-                                        "wms_order_allc_unverify"};
+constexpr const char* kAllocRights[] = {
+    "wms_order_allc_insert", "wms_order_allc_invalid", "wms_order_allc_delete",  "wms_order_allc_unout",
+    "wms_order_allc_unin",   "wms_order_allc_verify",  "wms_order_allc_unverify"};
 
 class AllocationOrderListTest : public WmsStockPageTest
 {
@@ -38,7 +38,8 @@ class AllocationOrderListTest : public WmsStockPageTest
         EXPECT_TRUE(owned->Create(CRZMainClientSubDlg::kTemplate, &host));
         owned->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return owned->GetMainListControl() && owned->GetMainListControl()->GetItemCount() == 4; }, 10000));
+            [&] { return owned->GetMainListControl() && owned->GetMainListControl()->GetItemCount() == 4; },
+            10000));
         return owned;
     }
     static void Settle() { EXPECT_TRUE(WaitUntilDone()); }

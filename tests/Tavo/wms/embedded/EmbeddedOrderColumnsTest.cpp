@@ -13,7 +13,8 @@ class EmbeddedOrderColumnsTest : public EmbeddedOrderHostTest
 {
   protected:
     // A grid of bare columns of these names, set up by the page.
-    static std::unique_ptr<CControlItem> SetUpColumns(CRZWMSOrderSubDlg& page, std::initializer_list<const char*> names)
+    static std::unique_ptr<CControlItem> SetUpColumns(CRZWMSOrderSubDlg& page,
+                                                      std::initializer_list<const char*> names)
     {
         auto grid = std::make_unique<CControlItem>();
         grid->type = "list";
@@ -36,19 +37,46 @@ TEST_F(EmbeddedOrderColumnsTest, EditorsFollowTheOrderTypeAndTheBatchSetting)
         std::vector<std::pair<const char*, const char*>> editors; // column, editor kind ("" read-only)
     };
     const Case cases[] = {
-        {"in-order", "in", "0", "WMS_ORDER",
-         {{"quantity", "edit"}, {"warehouse_location_code", "combo"}, {"pallet_number", "edit"},
-          {"is_bonded", "combo"}, {"quality", "edit"}, {"production_date", "date"}, {"in_fee", "edit"},
+        {"in-order",
+         "in",
+         "0",
+         "WMS_ORDER",
+         {{"quantity", "edit"},
+          {"warehouse_location_code", "combo"},
+          {"pallet_number", "edit"},
+          {"is_bonded", "combo"},
+          {"quality", "edit"},
+          {"production_date", "date"},
+          {"in_fee", "edit"},
           {"warehouse_name", "defined"}}},
-        {"out-order", "out", "0", "WMS_ORDER",
-         {{"warehouse_location_code", ""}, {"pallet_number", ""}, {"is_bonded", ""}, {"is_unqualified", ""},
-          {"quality", "defined"}, {"batch", "edit"}}},
-        {"batch order keeps the definition's quantities", "in", "1", "WMS_ORDER",
-         {{"quantity", "defined"}, {"batch", "defined"}, {"warehouse_location_code", "defined"},
-          {"pallet_number", "edit"}, {"unloading_fee", "edit"}}},
-        {"no parent record", nullptr, "0", "WMS_ORDER",
-         {{"warehouse_location_code", "combo"}, {"pallet_number", "edit"}, {"is_bonded", "combo"},
-          {"quality", "defined"}, {"i_weight", "defined"}}},
+        {"out-order",
+         "out",
+         "0",
+         "WMS_ORDER",
+         {{"warehouse_location_code", ""},
+          {"pallet_number", ""},
+          {"is_bonded", ""},
+          {"is_unqualified", ""},
+          {"quality", "defined"},
+          {"batch", "edit"}}},
+        {"batch order keeps the definition's quantities",
+         "in",
+         "1",
+         "WMS_ORDER",
+         {{"quantity", "defined"},
+          {"batch", "defined"},
+          {"warehouse_location_code", "defined"},
+          {"pallet_number", "edit"},
+          {"unloading_fee", "edit"}}},
+        {"no parent record",
+         nullptr,
+         "0",
+         "WMS_ORDER",
+         {{"warehouse_location_code", "combo"},
+          {"pallet_number", "edit"},
+          {"is_bonded", "combo"},
+          {"quality", "defined"},
+          {"i_weight", "defined"}}},
         {"stock-out form: no batch editor", "out", "0", "WMS_OUT_ORDER", {{"batch", ""}}},
     };
     for (const Case& c : cases) {
@@ -61,8 +89,8 @@ TEST_F(EmbeddedOrderColumnsTest, EditorsFollowTheOrderTypeAndTheBatchSetting)
         page.m_record.SetValue("is_batch", c.isBatch);
         page.m_tableName = c.table;
         auto grid = SetUpColumns(page, {"quantity", "warehouse_location_code", "pallet_number", "is_bonded",
-                                        "is_unqualified", "quality", "production_date", "in_fee", "unloading_fee",
-                                        "warehouse_name", "batch", "i_weight"});
+                                        "is_unqualified", "quality", "production_date", "in_fee",
+                                        "unloading_fee", "warehouse_name", "batch", "i_weight"});
         for (const auto& [column, editor] : c.editors)
             EXPECT_EQ(grid->FindItemSz(column)->type, editor) << column;
         EXPECT_EQ(grid->FindItemSz("quantity")->namealign, 0x40000000U);
@@ -123,10 +151,10 @@ TEST_F(EmbeddedOrderColumnsTest, GoodsCellsAreColouredByTheirColumn)
         COLORREF text;
         COLORREF background;
     };
-    const Case cases[] = {{"quantity", 0x0A0A0A, 0xC3A0FB},
-                          {"warehouse_location_code", 0x0A0A0A, 0xFACE87}, {"batch", 0x0A0A0A, 0x99FFCC},
-                          {"package_quantity", 0x0A0A0A, 0xFACB87}, {"pallet_number", 0x0A0A0A, 0xA2A2E4},
-                          {"in_fee", 0x0A0A0A, 0x96C89B}};
+    const Case cases[] = {
+        {"quantity", 0x0A0A0A, 0xC3A0FB},      {"warehouse_location_code", 0x0A0A0A, 0xFACE87},
+        {"batch", 0x0A0A0A, 0x99FFCC},         {"package_quantity", 0x0A0A0A, 0xFACB87},
+        {"pallet_number", 0x0A0A0A, 0xA2A2E4}, {"in_fee", 0x0A0A0A, 0x96C89B}};
     const RowInfo* info = grid->FindRow(row);
     ASSERT_NE(info, nullptr);
     for (const Case& c : cases) {

@@ -61,7 +61,8 @@ TEST_F(EmbeddedOrderCommandsTest, ANeverSavedLineGoesAtOnceAndSalesFormsKeepOneB
         const char* table;
         int rowsAfter;
     };
-    const Case cases[] = {{"WMS_ORDER", 0}, {"WMS_SALES_ORDER", 1}, {"WMS_PURCHASE_ORDER", 1}, {"WMS_OUT_ORDER", 0}};
+    const Case cases[] = {
+        {"WMS_ORDER", 0}, {"WMS_SALES_ORDER", 1}, {"WMS_PURCHASE_ORDER", 1}, {"WMS_OUT_ORDER", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);
         Hosted hosted = Host("CRZWMSOrderInDlg", {{"order_type", "in"}}, true);
@@ -104,8 +105,9 @@ TEST_F(EmbeddedOrderCommandsTest, ASavedLineOfASalesOrderLineGoesOnlyWhenAnother
         int id = 601;
         for (const char* salesLine : c.salesLines) {
             const std::string text = std::to_string(id++);
-            const int row = AddLine(hosted, {{"id", text.c_str()}, {"number", "GD-1001"},
-                                             {"wms_sales_order_goods_list_id", salesLine}});
+            const int row = AddLine(
+                hosted,
+                {{"id", text.c_str()}, {"number", "GD-1001"}, {"wms_sales_order_goods_list_id", salesLine}});
             if (!first)
                 first = row;
         }
@@ -211,34 +213,86 @@ struct ButtonCase {
 TEST_F(EmbeddedOrderCommandsTest, CommandsFollowTheOrderStateAndTheEditFlags)
 {
     const ButtonCase cases[] = {
-        {"no parent record", {}, false, false, false, "WMS_ORDER", {1938}, {1357, 1358, 1912, 1552, 1553, 1937}},
+        {"no parent record",
+         {},
+         false,
+         false,
+         false,
+         "WMS_ORDER",
+         {1938},
+         {1357, 1358, 1912, 1552, 1553, 1937}},
         {"invalid wins over done",
          {{"wms_order_state", "done"}, {"is_invalid", "1"}, {"id", "5"}},
-         false, false, false, "WMS_ORDER", {1938}, {1358, 1357, 1901}},
+         false,
+         false,
+         false,
+         "WMS_ORDER",
+         {1938},
+         {1358, 1357, 1901}},
         {"verified locks everything",
          {{"wms_order_state", "waiting"}, {"is_verified", "1"}, {"id", "5"}},
-         true, false, true, "WMS_ORDER", {}, {1912, 1903, 1938, 1901, 1937, 1553, 1552, 1358, 1357, 1460}},
+         true,
+         false,
+         true,
+         "WMS_ORDER",
+         {},
+         {1912, 1903, 1938, 1901, 1937, 1553, 1552, 1358, 1357, 1460}},
         {"waiting with an unsaved change",
          {{"wms_order_state", "waiting"}, {"id", "5"}},
-         true, false, true, "WMS_ORDER", {1901, 1912, 1460, 1937}, {1357, 1552, 1553, 1938, 1358}},
+         true,
+         false,
+         true,
+         "WMS_ORDER",
+         {1901, 1912, 1460, 1937},
+         {1357, 1552, 1553, 1938, 1358}},
         {"waiting and saved",
          {{"wms_order_state", "waiting"}, {"id", "5"}},
-         true, false, false, "WMS_ORDER", {1357, 1552, 1553, 1937}, {1901, 1358}},
+         true,
+         false,
+         false,
+         "WMS_ORDER",
+         {1357, 1552, 1553, 1937},
+         {1901, 1358}},
         {"draft being entered",
          {{"wms_order_state", "draft"}},
-         false, true, false, "WMS_ORDER", {1901, 1912}, {1357, 1937, 1938, 1552}},
+         false,
+         true,
+         false,
+         "WMS_ORDER",
+         {1901, 1912},
+         {1357, 1937, 1938, 1552}},
         {"done on a warehouse order",
          {{"wms_order_state", "done"}, {"id", "5"}},
-         false, false, false, "WMS_ORDER", {1358, 1938}, {1357, 1912, 1903, 1937, 1460, 1547}},
+         false,
+         false,
+         false,
+         "WMS_ORDER",
+         {1358, 1938},
+         {1357, 1912, 1903, 1937, 1460, 1547}},
         {"done on a sales form",
          {{"wms_order_state", "done"}, {"id", "5"}},
-         false, false, false, "WMS_SALES_ORDER", {1358}, {1938}},
+         false,
+         false,
+         false,
+         "WMS_SALES_ORDER",
+         {1358},
+         {1938}},
         {"working without changes",
          {{"wms_order_state", "working"}, {"id", "5"}},
-         true, false, false, "WMS_ORDER", {1357, 1460}, {1912, 1903, 1938, 1901, 1937, 1358}},
+         true,
+         false,
+         false,
+         "WMS_ORDER",
+         {1357, 1460},
+         {1912, 1903, 1938, 1901, 1937, 1358}},
         {"stocked in",
          {{"wms_order_state", "in"}, {"id", "5"}},
-         true, false, false, "WMS_ORDER", {}, {1912, 1903, 1938, 1901, 1937, 1553, 1552, 1547, 1358, 1357, 1460}},
+         true,
+         false,
+         false,
+         "WMS_ORDER",
+         {},
+         {1912, 1903, 1938, 1901, 1937, 1553, 1552, 1547, 1358, 1357, 1460}},
     };
     for (const ButtonCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -277,7 +331,8 @@ TEST_F(EmbeddedOrderCommandsTest, LineCommandsNeedASelectedRowOfAnOpenOrderBeing
                           {"working, selected", "working", true, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Hosted hosted = Host("CRZWMSOrderInDlg", {{"order_type", "in"}, {"wms_order_state", c.state}}, false, c.edit);
+        Hosted hosted =
+            Host("CRZWMSOrderInDlg", {{"order_type", "in"}, {"wms_order_state", c.state}}, false, c.edit);
         ASSERT_TRUE(hosted.page);
         const int row = AddLine(hosted, {{"number", "GD-1001"}});
         (void)AddLine(hosted, {{"number", "GD-1002"}});

@@ -32,7 +32,8 @@ ref::Decimal TonnesOf(const std::string& weight, const std::string& unit)
 
 std::string FeeOf(const std::string& price, const ref::Decimal& quantity)
 {
-    return ref::PlainText(ref::Rescale(ref::Mul(ref::Read(price, kPriceDecimals), quantity), kFeeDecimals, true));
+    return ref::PlainText(
+        ref::Rescale(ref::Mul(ref::Read(price, kPriceDecimals), quantity), kFeeDecimals, true));
 }
 
 INT64 Fixed(const CString& text, int decimals)
@@ -60,8 +61,8 @@ TEST_F(EmbeddedOrderFeesTest, RowInFeesFollowTheirWeightUnitAndRateToTheCent)
         const char* unit;
         const char* price;
     };
-    const Case cases[] = {{"1500", "kg", "12.5"},     {"1000", "lb", "12.5"},      {"2.3456", "t", "7.125"},
-                          {"999999", "g", "3.333"},   {"123457", "lb", "0.015"},   {"0.5", "kg", "1000"},
+    const Case cases[] = {{"1500", "kg", "12.5"},       {"1000", "lb", "12.5"},    {"2.3456", "t", "7.125"},
+                          {"999999", "g", "3.333"},     {"123457", "lb", "0.015"}, {"0.5", "kg", "1000"},
                           {"87654.3211", "kg", "9.99"}, {"1", "lb", "1"}};
     Hosted hosted = Host("CRZWMSOrderInDlg", {{"order_type", "in"}, {"customer_id", "3001"}}, true);
     ASSERT_TRUE(hosted.page);
@@ -70,7 +71,8 @@ TEST_F(EmbeddedOrderFeesTest, RowInFeesFollowTheirWeightUnitAndRateToTheCent)
     std::vector<int> rows;
     for (const Case& c : cases) {
         // The weight cell reads 0, so the record's weight counts.
-        const int row = AddLine(hosted, {{"number", "GD-1001"}, {"weight", c.weight}, {"weight_unit", c.unit}});
+        const int row =
+            AddLine(hosted, {{"number", "GD-1001"}, {"weight", c.weight}, {"weight_unit", c.unit}});
         (void)grid->SetItemTextByName(row, "weight", "0");
         rows.push_back(row);
     }
@@ -97,24 +99,34 @@ TEST_F(EmbeddedOrderFeesTest, HandlingFeesByWhichRatesExist)
         std::vector<std::string> rates;
         const char* unloadingFee; // parsed at 8 decimals
         const char* forkliftFee;
-        const char* wUnloading;   // null: the cell as it was
+        const char* wUnloading; // null: the cell as it was
     };
     const Case cases[] = {
         {"both rates from the row's handling quantities",
          {Rate("1", "2", "unloading_fee", "1", "15"), Rate("2", "4", "forklift_fee", "2", "8")},
-         "37.5", "26", nullptr},
+         "37.5",
+         "26",
+         nullptr},
         {"both rates, unloading by pieces gives 0",
          {Rate("1", "2", "unloading_fee", "3", "15"), Rate("2", "4", "forklift_fee", "2", "8")},
-         "0", "26", nullptr},
+         "0",
+         "26",
+         nullptr},
         {"only an unloading rate by weight: the engine on the record's tonnes",
          {Rate("1", "2", "unloading_fee", "1", "15")},
-         "45", "0", "3"},
+         "45",
+         "0",
+         "3"},
         {"only a goods rate by pieces: the engine on the record's pieces",
          {Rate("9", "2", "unloading_fee", "3", "2", "", "GD-1001")},
-         "20", "0", nullptr},
+         "20",
+         "0",
+         nullptr},
         {"a rate found by its fee name with another fee type writes nothing",
          {Rate("1", "9", "unloading_fee", "1", "15")},
-         "0", "0", nullptr},
+         "0",
+         "0",
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -126,17 +138,23 @@ TEST_F(EmbeddedOrderFeesTest, HandlingFeesByWhichRatesExist)
             (rate.find("GD-1001") != std::string::npos ? goods : customer).push_back(rate);
         HoldPageRates(*hosted.page, "customer_rate", customer);
         HoldPageRates(*hosted.page, "goods_rate", goods);
-        const int row = AddLine(hosted, {{"number", "GD-1001"}, {"weight", "3000"}, {"weight_unit", "kg"},
-                                         {"piece", "10"}, {"w_unloading", "2.5"}, {"v_forklift", "3.25"}});
+        const int row = AddLine(hosted, {{"number", "GD-1001"},
+                                         {"weight", "3000"},
+                                         {"weight_unit", "kg"},
+                                         {"piece", "10"},
+                                         {"w_unloading", "2.5"},
+                                         {"v_forklift", "3.25"}});
         CMyListCtrl* grid = GridOf(hosted);
         ASSERT_TRUE(hosted.page->CalcRowFees(grid, row));
         const CRZTable* line = grid->GetItemData(row);
-        EXPECT_EQ(ParseFixedPoint(line->GetValue("unloading_fee").str(), 8), ParseFixedPoint(c.unloadingFee, 8))
+        EXPECT_EQ(ParseFixedPoint(line->GetValue("unloading_fee").str(), 8),
+                  ParseFixedPoint(c.unloadingFee, 8))
             << line->GetValue("unloading_fee").str();
         EXPECT_EQ(ParseFixedPoint(line->GetValue("forklift_fee").str(), 8), ParseFixedPoint(c.forkliftFee, 8))
             << line->GetValue("forklift_fee").str();
         if (c.wUnloading) {
-            EXPECT_EQ(ParseFixedPoint(line->GetValue("w_unloading").str(), 6), ParseFixedPoint(c.wUnloading, 6));
+            EXPECT_EQ(ParseFixedPoint(line->GetValue("w_unloading").str(), 6),
+                      ParseFixedPoint(c.wUnloading, 6));
         }
         hosted.page->DestroyWindow();
     }
@@ -148,7 +166,8 @@ TEST_F(EmbeddedOrderFeesTest, AnOutOrderChargesItsOutFeeAndLeavesTheInFee)
     ASSERT_TRUE(hosted.page);
     HoldPageRates(*hosted.page, "customer_rate",
                   {Rate("1", "11", "in_fee", "1", "99"), Rate("2", "12", "out_fee", "1", "12")});
-    const int row = AddLine(hosted, {{"number", "GD-2001"}, {"weight", "2"}, {"weight_unit", "t"}, {"in_fee", "5"}});
+    const int row =
+        AddLine(hosted, {{"number", "GD-2001"}, {"weight", "2"}, {"weight_unit", "t"}, {"in_fee", "5"}});
     CMyListCtrl* grid = GridOf(hosted);
     (void)grid->SetItemTextByName(row, "weight", "0");
     ASSERT_TRUE(hosted.page->CalcRowFees(grid, row));
@@ -164,8 +183,11 @@ TEST_F(EmbeddedOrderFeesTest, AProductPastSixtyFourBitsLeavesTheFeesAndTellsOnce
     HoldPageRates(*hosted.page, "customer_rate", {Rate("1", "11", "in_fee", "1", "900000000000")});
     CMyListCtrl* grid = GridOf(hosted);
     for (int i = 0; i < 3; ++i) {
-        const int row = AddLine(hosted, {{"number", "GD-1001"}, {"weight", "900000000000"}, {"weight_unit", "t"},
-                                         {"in_fee", "1.00"}, {"unloading_fee", "2.00"}});
+        const int row = AddLine(hosted, {{"number", "GD-1001"},
+                                         {"weight", "900000000000"},
+                                         {"weight_unit", "t"},
+                                         {"in_fee", "1.00"},
+                                         {"unloading_fee", "2.00"}});
         (void)grid->SetItemTextByName(row, "weight", "0");
     }
     Field(hosted, "in_fee")->SetValue("7.00");
@@ -200,7 +222,8 @@ TEST_F(EmbeddedOrderFeesTest, OrderFeesAreTheSumsOfTheRowFeesInPerRowMode)
     ref::Decimal total{0, kFeeDecimals};
     CMyListCtrl* grid = GridOf(hosted);
     for (int i = 0; i < 3; ++i) {
-        const int row = AddLine(hosted, {{"number", "GD-1001"}, {"weight", weights[i]}, {"weight_unit", units[i]}});
+        const int row =
+            AddLine(hosted, {{"number", "GD-1001"}, {"weight", weights[i]}, {"weight_unit", units[i]}});
         (void)grid->SetItemTextByName(row, "weight", "0");
         total.units += ref::Read(FeeOf("12.5", TonnesOf(weights[i], units[i])), kFeeDecimals).units;
     }
@@ -212,17 +235,28 @@ TEST_F(EmbeddedOrderFeesTest, GoodsTotalsConvertPoundsExactly)
 {
     Hosted hosted = Host("CRZWMSOrderInDlg", {{"order_type", "in"}}, true);
     ASSERT_TRUE(hosted.page);
-    (void)AddLine(hosted, {{"number", "A"}, {"piece", "1500"}, {"weight", "500"}, {"weight_unit", "kg"},
-                           {"volume", "500"}, {"volume_unit", "dm3"}});
-    (void)AddLine(hosted, {{"number", "B"}, {"piece", "1000"}, {"weight", "2"}, {"weight_unit", "t"},
-                           {"volume", "2"}, {"volume_unit", "m3"}});
-    (void)AddLine(hosted, {{"number", "C"}, {"weight", "1000"}, {"weight_unit", "lb"}, {"volume", "7"},
+    (void)AddLine(hosted, {{"number", "A"},
+                           {"piece", "1500"},
+                           {"weight", "500"},
+                           {"weight_unit", "kg"},
+                           {"volume", "500"},
+                           {"volume_unit", "dm3"}});
+    (void)AddLine(hosted, {{"number", "B"},
+                           {"piece", "1000"},
+                           {"weight", "2"},
+                           {"weight_unit", "t"},
+                           {"volume", "2"},
+                           {"volume_unit", "m3"}});
+    (void)AddLine(hosted, {{"number", "C"},
+                           {"weight", "1000"},
+                           {"weight_unit", "lb"},
+                           {"volume", "7"},
                            {"volume_unit", "ft3"}});
     // Far past 2^53 micro-tonnes: double would lose the last digits.
     (void)AddLine(hosted, {{"number", "D"}, {"weight", "9007199254.740993"}, {"weight_unit", "lb"}});
     hosted.page->RecalcGoodsTotals();
-    const ref::Decimal d = ref::Rescale(ref::Mul(ref::Read("9007199254.740993", 6), ref::Read("0.0004535924", 10)),
-                                        6, true);
+    const ref::Decimal d =
+        ref::Rescale(ref::Mul(ref::Read("9007199254.740993", 6), ref::Read("0.0004535924", 10)), 6, true);
     const ref::Decimal weight{ref::Read("2.953592", 6).units + d.units, 6};
     EXPECT_EQ(Fixed(hosted.page->m_record.GetValue("total_piece"), 6), 2500000000);
     EXPECT_EQ(Fixed(hosted.page->m_record.GetValue("total_weight"), 6), static_cast<INT64>(weight.units));
@@ -237,8 +271,11 @@ TEST_F(EmbeddedOrderFeesTest, GrossTimesTheUnloadingRateRoundsAtHalfACent)
         const char* gross;
         const char* fee; // null: left as it was
     };
-    const Case cases[] = {{"12.5", "1.234567", "15.43"}, {"0.05", "-1.2", "-0.06"}, {"0", "5", nullptr},
-                          {"", "5", nullptr},          {"3.33", "0.0015", "0.00"}};
+    const Case cases[] = {{"12.5", "1.234567", "15.43"},
+                          {"0.05", "-1.2", "-0.06"},
+                          {"0", "5", nullptr},
+                          {"", "5", nullptr},
+                          {"3.33", "0.0015", "0.00"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.gross) + " x " + c.rate);
         Hosted hosted = Host("CRZWMSOrderInDlg", {{"order_type", "in"}}, true);
@@ -250,7 +287,8 @@ TEST_F(EmbeddedOrderFeesTest, GrossTimesTheUnloadingRateRoundsAtHalfACent)
         CControlItem* gross = Field(hosted, "gross");
         gross->SetValue(c.gross);
         hosted.page->OnItemModified(25, gross->id);
-        EXPECT_EQ(Fixed(fee->GetValue(), 2), ParseFixedPoint(c.fee ? c.fee : "1.11", 2)) << fee->GetValue().str();
+        EXPECT_EQ(Fixed(fee->GetValue(), 2), ParseFixedPoint(c.fee ? c.fee : "1.11", 2))
+            << fee->GetValue().str();
         hosted.page->DestroyWindow();
     }
 }
@@ -270,7 +308,8 @@ TEST_F(EmbeddedOrderFeesTest, ABoxTypeRateChargesItsPriceAsTextAndZeroesTheHandl
         SCOPED_TRACE(std::string(c.orderType) + "/" + c.boxType);
         Hosted hosted = Host(c.ownerClass, {{"order_type", c.orderType}}, true);
         ASSERT_TRUE(hosted.page);
-        HoldPageRates(*hosted.page, "customer_rate", {Rate("7", "7", "unstuffing_fee", "4", "260.0", "20GP")});
+        HoldPageRates(*hosted.page, "customer_rate",
+                      {Rate("7", "7", "unstuffing_fee", "4", "260.0", "20GP")});
         const int row = AddLine(hosted, {{"number", "GD-1001"}, {"unloading_fee", "3"}, {"in_fee", "4"}});
         Field(hosted, "box_type")->SetValue(c.boxType);
         hosted.page->ApplyBoxTypeRate();
@@ -299,8 +338,10 @@ TEST_F(EmbeddedOrderFeesTest, TheBoxTypeListOffersTheBoxTypesOfTheOrdersKind)
         ASSERT_TRUE(hosted.page);
         Settle();
         HoldPageRates(*hosted.page, "customer_rate",
-                      {Rate("1", "2", "unloading_fee", "1", "15", "20GP"), Rate("2", "4", "forklift_fee", "1", "8", "20GP"),
-                       Rate("3", "7", "unstuffing_fee", "4", "420", "40HQ"), Rate("4", "2", "unloading_fee", "1", "1")});
+                      {Rate("1", "2", "unloading_fee", "1", "15", "20GP"),
+                       Rate("2", "4", "forklift_fee", "1", "8", "20GP"),
+                       Rate("3", "7", "unstuffing_fee", "4", "420", "40HQ"),
+                       Rate("4", "2", "unloading_fee", "1", "1")});
         hosted.page->OnQueryFinished(0, "customer_rate");
         CMyComboBox* combo = item_windows::LiveComboOf(Field(hosted, "box_type"));
         ASSERT_NE(combo, nullptr);
@@ -332,8 +373,10 @@ TEST_F(EmbeddedOrderLoadingTest, GoodsRateRepliesRecomputeTheFeesOnceAfterTheLas
     const int recalcs = hosted.page->OrderFeeRecalcCount();
     hosted.page->QueryGoodsRatesOfRows();
     // One query per distinct goods number, one recomputation after the last reply.
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryWMSRate").size() == before + 3; }, 5000));
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return hosted.page->OrderFeeRecalcCount() > recalcs; }, 5000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return fake.CallsTo("/api/queryWMSRate").size() == before + 3; }, 5000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return hosted.page->OrderFeeRecalcCount() > recalcs; }, 5000));
     Settle();
     EXPECT_EQ(hosted.page->OrderFeeRecalcCount(), recalcs + 1);
 }
@@ -345,7 +388,8 @@ TEST_F(EmbeddedOrderLoadingTest, RowFeesLookAtAFewRatesPerRowHoweverManyTheCusto
     std::vector<std::string> rates;
     for (int i = 0; i < 400; ++i) {
         const std::string id = std::to_string(10000 + i);
-        rates.push_back(R"({"id":")" + id + R"(","number":"","f_type":"1","fee_name":"storage_fee","c_type":"1",)"
+        rates.push_back(R"({"id":")" + id +
+                        R"(","number":"","f_type":"1","fee_name":"storage_fee","c_type":"1",)"
                         R"("q_type":"1","box_type":"","price":"1"})");
     }
     rates.push_back(R"({"id":"1","number":"","f_type":"11","fee_name":"in_fee","c_type":"1","q_type":"1",)"

@@ -32,7 +32,7 @@ inline const char* const kCustomerUtf8 = Utf8(u8"杭州恒达纺织有限公司"
 struct EmbeddedFormField {
     const char* name;
     const char* caption;
-    const char* kind;     // "edit" or "combo"
+    const char* kind; // "edit" or "combo"
     const char* dbType;
 };
 
@@ -51,12 +51,35 @@ inline constexpr EmbeddedFormField kEmbeddedFormFields[] = {
 };
 
 // The goods grid's columns in the host, from the goods list's UI table.
-inline constexpr const char* kEmbeddedGridColumns[] = {
-    "number",         "name",         "spec",           "package_quantity", "bulk_quantity", "quantity",
-    "unit",           "warehouse_name", "warehouse_location_code", "batch", "pallet_number",  "descr",
-    "piece",          "weight",       "volume",         "w_unloading",      "w_unloading_rate", "v_unloading",
-    "v_unloading_rate", "unloading_fee", "w_forklift",  "w_forklift_rate",  "v_forklift",    "v_forklift_rate",
-    "forklift_fee",   "in_fee",       "out_fee",        "stock",            "remark"};
+inline constexpr const char* kEmbeddedGridColumns[] = {"number",
+                                                       "name",
+                                                       "spec",
+                                                       "package_quantity",
+                                                       "bulk_quantity",
+                                                       "quantity",
+                                                       "unit",
+                                                       "warehouse_name",
+                                                       "warehouse_location_code",
+                                                       "batch",
+                                                       "pallet_number",
+                                                       "descr",
+                                                       "piece",
+                                                       "weight",
+                                                       "volume",
+                                                       "w_unloading",
+                                                       "w_unloading_rate",
+                                                       "v_unloading",
+                                                       "v_unloading_rate",
+                                                       "unloading_fee",
+                                                       "w_forklift",
+                                                       "w_forklift_rate",
+                                                       "v_forklift",
+                                                       "v_forklift_rate",
+                                                       "forklift_fee",
+                                                       "in_fee",
+                                                       "out_fee",
+                                                       "stock",
+                                                       "remark"};
 
 class EmbeddedOrderHostTest : public WmsOrderEditorTest
 {
@@ -211,7 +234,8 @@ class EmbeddedOrderHostTest : public WmsOrderEditorTest
         return hosted.grid ? dynamic_cast<CMyListCtrl*>(hosted.grid->window) : nullptr;
     }
     // A goods line of these fields as the last row; its row id.
-    static int AddLine(const Hosted& hosted, std::initializer_list<std::pair<const char*, const char*>> fields)
+    static int AddLine(const Hosted& hosted,
+                       std::initializer_list<std::pair<const char*, const char*>> fields)
     {
         auto* record = new CRZTable;
         for (const auto& [name, value] : fields)
@@ -231,7 +255,8 @@ class EmbeddedOrderHostTest : public WmsOrderEditorTest
         return hosted.page->FindItemIn("WMS_ORDER", name);
     }
     // Hands the rate lines to the page as a reply of the holder's tag.
-    static void HoldPageRates(CRZWMSOrderSubDlg& page, const char* holder, const std::vector<std::string>& lines)
+    static void HoldPageRates(CRZWMSOrderSubDlg& page, const char* holder,
+                              const std::vector<std::string>& lines)
     {
         std::string json = RateReply(lines);
         json.insert(1, std::string(R"("tag":")") + holder + R"(",)");

@@ -28,14 +28,16 @@ TEST_F(EmbeddedOrderLifecycleTest, ASavedOrderIsQueriedAtStartAndItsFormLocked)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const size_t before = fake.CallsTo("/api/v1/wms/in/query").size();
-        Hosted hosted = Host("CRZWMSOrderInDlg", {{"id", c.id}, {"order_type", "in"}, {"department_id", "12"}},
-                             c.newRecord, c.editing);
+        Hosted hosted =
+            Host("CRZWMSOrderInDlg", {{"id", c.id}, {"order_type", "in"}, {"department_id", "12"}},
+                 c.newRecord, c.editing);
         ASSERT_TRUE(hosted.page);
         Settle();
         const auto sent = ParamsSentTo("/api/v1/wms/in/query");
         EXPECT_EQ(sent.size() - before, c.queried ? 1U : 0U);
         if (c.queried) {
-            EXPECT_EQ(sent.back(), (std::vector<std::string>{"id=71002", "rz_query_type=all", "department_id=12"}));
+            EXPECT_EQ(sent.back(),
+                      (std::vector<std::string>{"id=71002", "rz_query_type=all", "department_id=12"}));
         }
         // The locked form's fields take no input.
         CControlItem* number = Field(hosted, "number");
@@ -47,8 +49,9 @@ TEST_F(EmbeddedOrderLifecycleTest, ASavedOrderIsQueriedAtStartAndItsFormLocked)
 
 TEST_F(EmbeddedOrderLifecycleTest, StartUpAddsTotalsAndAsksForStorekeepersCustomerAndRates)
 {
-    Hosted hosted = Host("CRZWMSOrderInDlg",
-                         {{"order_type", "in"}, {"customer_name", kCustomerUtf8}, {"department_id", "12"}}, true);
+    Hosted hosted =
+        Host("CRZWMSOrderInDlg",
+             {{"order_type", "in"}, {"customer_name", kCustomerUtf8}, {"department_id", "12"}}, true);
     ASSERT_TRUE(hosted.page);
     for (const char* name : {"total_piece", "total_weight", "total_volume"}) {
         const CControlItem* total = Field(hosted, name);
@@ -63,12 +66,15 @@ TEST_F(EmbeddedOrderLifecycleTest, StartUpAddsTotalsAndAsksForStorekeepersCustom
                                                   "is_disabled=0", "department_id=12"}));
     const auto customer = ParamsSentTo("/api/queryRZCustomer");
     ASSERT_FALSE(customer.empty());
-    EXPECT_EQ(customer.back(), (std::vector<std::string>{std::string("name=") + kCustomerUtf8, "department_id=12"}));
+    EXPECT_EQ(customer.back(),
+              (std::vector<std::string>{std::string("name=") + kCustomerUtf8, "department_id=12"}));
     // The customer-rate reply fills the holder the host added.
-    EXPECT_TRUE(platform::test::PumpUntil([&] {
-        const CAPPParamItem* held = hosted.page->FindHolderRows("customer_rate");
-        return held && !held->children.empty();
-    }, 5000));
+    EXPECT_TRUE(platform::test::PumpUntil(
+        [&] {
+            const CAPPParamItem* held = hosted.page->FindHolderRows("customer_rate");
+            return held && !held->children.empty();
+        },
+        5000));
 }
 
 TEST_F(EmbeddedOrderLifecycleTest, ParentRecordIsMergedAndANullOneEmptiesValuesButKeepsNames)
@@ -145,7 +151,8 @@ TEST_F(EmbeddedOrderLifecycleTest, TheLookupTimerTicksAtTheShorterPeriod)
     platform::test::AdvanceClock(1);
     EXPECT_EQ(hosted.page->carrierLookupPending, 0) << "the look-up waits longer than its period";
     platform::test::UseManualClock(false);
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryVehicleDriver").empty(); }, 10000));
+    EXPECT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryVehicleDriver").empty(); }, 10000));
 }
 
 TEST_F(EmbeddedOrderLifecycleTest, ADeleteReplyOfAnotherTagLeavesTheOwnerTotals)
@@ -189,8 +196,11 @@ class EmbeddedOrderPictureTest : public EmbeddedOrderHostTest
 TEST_F(EmbeddedOrderPictureTest, TheFormShowsInsideItsHostWithItsGoodsAndCommands)
 {
     Hosted hosted = Host("CRZWMSOrderInDlg",
-                         {{"order_type", "in"}, {"wms_order_state", "draft"}, {"department_id", "12"},
-                          {"customer_name", kCustomerUtf8}, {"customer_id", "3001"}},
+                         {{"order_type", "in"},
+                          {"wms_order_state", "draft"},
+                          {"department_id", "12"},
+                          {"customer_name", kCustomerUtf8},
+                          {"customer_id", "3001"}},
                          true);
     ASSERT_TRUE(hosted.page);
     Settle();
@@ -198,12 +208,24 @@ TEST_F(EmbeddedOrderPictureTest, TheFormShowsInsideItsHostWithItsGoodsAndCommand
     hosted.order->SetValue("number", "RK202612280001");
     hosted.order->SetValue("carrier_name", Utf8(u8"杭州顺达物流"));
     hosted.page->LoadParentRecord();
-    (void)AddLine(hosted, {{"number", "GD-1001"}, {"name", Utf8(u8"纯棉坯布")}, {"quantity", "120"}, {"unit", "kg"},
-                           {"batch", "B20261201"}, {"warehouse_location_code", "A-01-01"}, {"weight", "1500"},
-                           {"weight_unit", "kg"}, {"in_fee", "18.75"}});
-    (void)AddLine(hosted, {{"number", "GD-1002"}, {"name", Utf8(u8"涤纶长丝")}, {"quantity", "80"}, {"unit", "kg"},
-                           {"batch", "B20261202"}, {"warehouse_location_code", "A-01-02"}, {"weight", "1000"},
-                           {"weight_unit", "lb"}, {"in_fee", "5.67"}});
+    (void)AddLine(hosted, {{"number", "GD-1001"},
+                           {"name", Utf8(u8"纯棉坯布")},
+                           {"quantity", "120"},
+                           {"unit", "kg"},
+                           {"batch", "B20261201"},
+                           {"warehouse_location_code", "A-01-01"},
+                           {"weight", "1500"},
+                           {"weight_unit", "kg"},
+                           {"in_fee", "18.75"}});
+    (void)AddLine(hosted, {{"number", "GD-1002"},
+                           {"name", Utf8(u8"涤纶长丝")},
+                           {"quantity", "80"},
+                           {"unit", "kg"},
+                           {"batch", "B20261202"},
+                           {"warehouse_location_code", "A-01-02"},
+                           {"weight", "1000"},
+                           {"weight_unit", "lb"},
+                           {"in_fee", "5.67"}});
     CMyListCtrl* grid = GridOf(hosted);
     (void)grid->SetCurSel(0);
     hosted.page->UpdateButtons();
@@ -243,7 +265,8 @@ void CollectEmbeddedTexts(HWND window, std::vector<EmbeddedShownText>& texts)
         (void)::ClientToScreen(window, &bottomRight);
         texts.push_back({window, RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y}, drawn.text});
     }
-    for (HWND child = ::GetWindow(window, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT))
+    for (HWND child = ::GetWindow(window, GW_CHILD); child != nullptr;
+         child = ::GetWindow(child, GW_HWNDNEXT))
         CollectEmbeddedTexts(child, texts);
 }
 
@@ -258,17 +281,28 @@ TEST_F(EmbeddedOrderPictureTest, TheFormsTextsStayInsideThePageAndClearOfItsButt
 {
     platform::test::NoteDrawnTexts(true);
     Hosted hosted = Host("CRZWMSOrderInDlg",
-                         {{"order_type", "in"}, {"wms_order_state", "draft"}, {"department_id", "12"},
-                          {"customer_name", kCustomerUtf8}, {"customer_id", "3001"}},
+                         {{"order_type", "in"},
+                          {"wms_order_state", "draft"},
+                          {"department_id", "12"},
+                          {"customer_name", kCustomerUtf8},
+                          {"customer_id", "3001"}},
                          true);
     ASSERT_TRUE(hosted.page);
     Settle();
     hosted.order->SetValue("number", "RK202612280001");
     hosted.page->LoadParentRecord();
-    (void)AddLine(hosted, {{"number", "GD-1001"}, {"name", Utf8(u8"纯棉坯布")}, {"quantity", "120"}, {"unit", "kg"},
-                           {"batch", "B20261201"}, {"warehouse_location_code", "A-01-01"}});
-    (void)AddLine(hosted, {{"number", "GD-1002"}, {"name", Utf8(u8"涤纶长丝")}, {"quantity", "80"}, {"unit", "kg"},
-                           {"batch", "B20261202"}, {"warehouse_location_code", "A-01-02"}});
+    (void)AddLine(hosted, {{"number", "GD-1001"},
+                           {"name", Utf8(u8"纯棉坯布")},
+                           {"quantity", "120"},
+                           {"unit", "kg"},
+                           {"batch", "B20261201"},
+                           {"warehouse_location_code", "A-01-01"}});
+    (void)AddLine(hosted, {{"number", "GD-1002"},
+                           {"name", Utf8(u8"涤纶长丝")},
+                           {"quantity", "80"},
+                           {"unit", "kg"},
+                           {"batch", "B20261202"},
+                           {"warehouse_location_code", "A-01-02"}});
     (void)GridOf(hosted)->SetCurSel(0);
     hosted.page->UpdateButtons();
     hosted.owner->ShowWindow(SW_SHOW);
@@ -280,9 +314,11 @@ TEST_F(EmbeddedOrderPictureTest, TheFormsTextsStayInsideThePageAndClearOfItsButt
     RECT page{};
     (void)::GetWindowRect(hosted.page->GetSafeHwnd(), &page);
     const auto shown = [&](const std::string& gbk) {
-        return std::any_of(texts.begin(), texts.end(), [&](const EmbeddedShownText& t) { return t.text == gbk; });
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const EmbeddedShownText& t) { return t.text == gbk; });
     };
-    for (const char* expected : {"GD-1001", "GD-1002", "纯棉坯布", "涤纶长丝", "A-01-02", "单号:", "客户名称:"})
+    for (const char* expected :
+         {"GD-1001", "GD-1002", "纯棉坯布", "涤纶长丝", "A-01-02", "单号:", "客户名称:"})
         EXPECT_TRUE(shown(expected)) << platform::GbkToUtf8String(expected);
     for (const EmbeddedShownText& t : texts) {
         EXPECT_TRUE(t.box.left >= page.left && t.box.right <= page.right && t.box.top >= page.top &&
@@ -301,7 +337,8 @@ TEST_F(EmbeddedOrderPictureTest, TheFormsTextsStayInsideThePageAndClearOfItsButt
         for (const EmbeddedShownText& other : texts) {
             if (other.window != button->window) {
                 EXPECT_FALSE(EmbeddedBoxesMeet(frame, other.box))
-                    << platform::GbkToUtf8String(other.text) << " lies over " << platform::GbkToUtf8String(caption);
+                    << platform::GbkToUtf8String(other.text) << " lies over "
+                    << platform::GbkToUtf8String(caption);
             }
         }
     }

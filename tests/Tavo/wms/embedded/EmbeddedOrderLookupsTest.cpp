@@ -96,8 +96,8 @@ TEST_F(EmbeddedOrderLookupsTest, APickedConsigneeFillsItsContactAtOnceOnlyInANew
                           {"entry without id", true, "", "李红"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Hosted hosted = Host("CRZWMSOrderOutDlg", {{"order_type", "out"}, {"department_id", "12"}}, c.newRecord,
-                             !c.newRecord);
+        Hosted hosted = Host("CRZWMSOrderOutDlg", {{"order_type", "out"}, {"department_id", "12"}},
+                             c.newRecord, !c.newRecord);
         ASSERT_TRUE(hosted.page);
         // The start-up's own address-book reply refills the combo: it comes first.
         Settle();
@@ -152,11 +152,14 @@ TEST_F(EmbeddedOrderLookupsTest, ATypedGoodsNumberIsSearchedOnlyForAKnownCustome
         const char* customerId; // null: no parent record
         bool searched;
     };
-    const Case cases[] = {{"customer 3001", "3001", true}, {"customer 0", "0", false}, {"no order", nullptr, false}};
+    const Case cases[] = {
+        {"customer 3001", "3001", true}, {"customer 0", "0", false}, {"no order", nullptr, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Hosted hosted = Host("CRZWMSOrderInDlg", {{"order_type", "in"}, {"department_id", "12"},
-                                                  {"customer_id", c.customerId ? c.customerId : ""}},
+        Hosted hosted = Host("CRZWMSOrderInDlg",
+                             {{"order_type", "in"},
+                              {"department_id", "12"},
+                              {"customer_id", c.customerId ? c.customerId : ""}},
                              true);
         ASSERT_TRUE(hosted.page);
         if (!c.customerId)
@@ -173,7 +176,8 @@ TEST_F(EmbeddedOrderLookupsTest, ATypedGoodsNumberIsSearchedOnlyForAKnownCustome
         const auto sent = ParamsSentTo("/api/searchWMSGoods");
         EXPECT_EQ(sent.size() - before, c.searched ? 1U : 0U);
         if (c.searched && !sent.empty()) {
-            EXPECT_EQ(sent.back(), (std::vector<std::string>{"number=GD-1001", "customer_id=3001", "department_id=12"}));
+            EXPECT_EQ(sent.back(),
+                      (std::vector<std::string>{"number=GD-1001", "customer_id=3001", "department_id=12"}));
         }
         hosted.page->DestroyWindow();
     }
@@ -192,9 +196,9 @@ TEST_F(EmbeddedOrderLookupsTest, ALocationCodeIsLookedUpForAnInOrderRowWithItsWa
                           {"out-order", "out", "一号库", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Hosted hosted = Host("CRZWMSOrderInDlg", {{"order_type", c.orderType}, {"department_id", "12"},
-                                                  {"warehouse_id", "21"}},
-                             true);
+        Hosted hosted =
+            Host("CRZWMSOrderInDlg",
+                 {{"order_type", c.orderType}, {"department_id", "12"}, {"warehouse_id", "21"}}, true);
         ASSERT_TRUE(hosted.page);
         const int row = AddLine(hosted, {{"number", "GD-1001"}});
         CMyListCtrl* grid = GridOf(hosted);
@@ -210,8 +214,9 @@ TEST_F(EmbeddedOrderLookupsTest, ALocationCodeIsLookedUpForAnInOrderRowWithItsWa
         if (c.lookedUp) {
             CString warehouse = c.warehouseName;
             GbkToUtf8(warehouse);
-            EXPECT_EQ(sent.back(), (std::vector<std::string>{"code=A-01-01", "warehouse_name=" + warehouse.str(),
-                                                             "department_id=12"}));
+            EXPECT_EQ(sent.back(),
+                      (std::vector<std::string>{"code=A-01-01", "warehouse_name=" + warehouse.str(),
+                                                "department_id=12"}));
         }
         hosted.page->DestroyWindow();
     }
@@ -231,7 +236,8 @@ TEST_F(EmbeddedOrderLookupsTest, APickedLocationMergesItsStockIntoAnOutLineAndAn
     // The location editor of an order being entered; the form's own record says which kind it is.
     Hosted hosted = Host("CRZWMSOrderInDlg", {{"order_type", "in"}}, true);
     ASSERT_TRUE(hosted.page);
-    const int row = AddLine(hosted, {{"id", "601"}, {"number", "GD-1001"}, {"quantity", "8"}, {"batch", "B20261201"}});
+    const int row =
+        AddLine(hosted, {{"id", "601"}, {"number", "GD-1001"}, {"quantity", "8"}, {"batch", "B20261201"}});
     CMyListCtrl* grid = GridOf(hosted);
     (void)grid->SetCurSel(grid->GetRowIndex(row));
     grid->EditCellByName(row, "warehouse_location_code");
@@ -317,16 +323,17 @@ namespace
 class EmbeddedOrderStockListTest : public EmbeddedOrderHostTest
 {
   protected:
-    static std::unique_ptr<CAPPParamItem> StockReply(int offset, const std::vector<std::pair<const char*, const char*>>& lines,
-                                    const char* number = "GD-1001")
+    static std::unique_ptr<CAPPParamItem>
+    StockReply(int offset, const std::vector<std::pair<const char*, const char*>>& lines,
+               const char* number = "GD-1001")
     {
-        std::string json = R"({"code":"0","tag":"query_goods_bin_stock","offset":")" + std::to_string(offset) +
-                           R"(","items":[)";
+        std::string json = R"({"code":"0","tag":"query_goods_bin_stock","offset":")" +
+                           std::to_string(offset) + R"(","items":[)";
         int id = 7000 + offset;
         for (size_t i = 0; i < lines.size(); ++i) {
-            json += std::string(i ? "," : "") + R"({"id":")" + std::to_string(id++) + R"(","number":")" + number +
-                    R"(","warehouse_location_code":")" + lines[i].first + R"(","stock":")" + lines[i].second +
-                    R"(","quantity":"3","piece":"9","descr":"x"})";
+            json += std::string(i ? "," : "") + R"({"id":")" + std::to_string(id++) + R"(","number":")" +
+                    number + R"(","warehouse_location_code":")" + lines[i].first + R"(","stock":")" +
+                    lines[i].second + R"(","quantity":"3","piece":"9","descr":"x"})";
         }
         json += "]}";
         auto reply = std::make_unique<CAPPParamItem>();
@@ -348,7 +355,8 @@ TEST_F(EmbeddedOrderStockListTest, TheStockOfTheRowsGoodsFillsItsLocationListPag
         item_windows::CreateCombo(*column->m_item, grid);
     CMyComboBox* combo = item_windows::LiveComboOf(column->m_item);
     ASSERT_NE(combo, nullptr);
-    auto first = StockReply(0, {{"A-01-01", "100.500000"}, {"A-01-02", "100.000000"}, {"A-01-03", "0.000000"}});
+    auto first =
+        StockReply(0, {{"A-01-01", "100.500000"}, {"A-01-02", "100.000000"}, {"A-01-03", "0.000000"}});
     hosted.page->OnQueryData(first.get());
     ASSERT_EQ(combo->GetCount(), 3);
     const auto stockOf = [&](int index) { return static_cast<const CRZTable*>(combo->GetItemData(index)); };
@@ -374,8 +382,8 @@ TEST_F(EmbeddedOrderStockListTest, TheStockOfTheRowsGoodsFillsItsLocationListPag
 TEST_F(EmbeddedOrderStockListTest, TheStockQueryAsksTheServiceForTheGoodsInTheOrdersWarehouseAndFillsTheList)
 {
     // The location column takes a drop list where it can be edited: in an order being entered.
-    Hosted hosted = Host("CRZWMSOrderInDlg", {{"order_type", "in"}, {"warehouse_id", "21"}, {"department_id", "12"}},
-                         true);
+    Hosted hosted = Host("CRZWMSOrderInDlg",
+                         {{"order_type", "in"}, {"warehouse_id", "21"}, {"department_id", "12"}}, true);
     ASSERT_TRUE(hosted.page);
     Settle();
     const int row = AddLine(hosted, {{"number", "SP-1003"}});
@@ -391,13 +399,15 @@ TEST_F(EmbeddedOrderStockListTest, TheStockQueryAsksTheServiceForTheGoodsInTheOr
     hosted.page->QueryLocationStock("SP-1003");
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] { return fake.CallsTo("/api/queryWMSLocationStock").size() > before; }, 5000));
-    EXPECT_EQ(ParamsSentTo("/api/queryWMSLocationStock").back(),
-              (std::vector<std::string>{"number=SP-1003", "warehouse_id=21", "is_hold=0", "department_id=12"}));
+    EXPECT_EQ(
+        ParamsSentTo("/api/queryWMSLocationStock").back(),
+        (std::vector<std::string>{"number=SP-1003", "warehouse_id=21", "is_hold=0", "department_id=12"}));
     // The stand-in's locations of those goods in warehouse 21 become the line's choices.
     ASSERT_TRUE(platform::test::PumpUntil([&] { return combo->GetCount() >= 4; }, 5000));
     std::vector<std::string> codes;
     for (int i = 0; i < combo->GetCount(); ++i)
-        codes.push_back(static_cast<const CRZTable*>(combo->GetItemData(i))->GetValue("warehouse_location_code").str());
+        codes.push_back(
+            static_cast<const CRZTable*>(combo->GetItemData(i))->GetValue("warehouse_location_code").str());
     for (const char* code : {"A-01-01", "A-01-02", "B-02-07", "C-03-11"})
         EXPECT_NE(std::find(codes.begin(), codes.end(), code), codes.end()) << code;
     combo->ResetContent();

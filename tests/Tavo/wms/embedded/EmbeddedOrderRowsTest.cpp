@@ -2,8 +2,8 @@
 // new row, copies, duplicate goods lines refused, the zero-quantity question, the numbering of
 // the lines of an open order, and the path by the order's id.
 
-#include "tests/Tavo/wms/embedded/EmbeddedOrderHost.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
+#include "tests/Tavo/wms/embedded/EmbeddedOrderHost.h"
 
 namespace
 {
@@ -39,7 +39,9 @@ class EmbeddedOrderRowsTest : public EmbeddedOrderHostTest
     {
         std::vector<int> rows;
         for (const Line& line : lines) {
-            const int row = AddLine(hosted, {{"id", line.id}, {"number", line.number}, {"batch", line.batch},
+            const int row = AddLine(hosted, {{"id", line.id},
+                                             {"number", line.number},
+                                             {"batch", line.batch},
                                              {"quantity", line.quantity}});
             (void)GridOf(hosted)->SetItemTextByName(row, "quantity", line.quantity);
             rows.push_back(row);
@@ -63,7 +65,8 @@ class EmbeddedOrderRowsTest : public EmbeddedOrderHostTest
             return lines;
         CAPPParamItem params;
         (void)ParseJsonText(&params, calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
-        const CAPPParamItem* item = params.FindChild("items") ? params.FindChild("items")->FindChild("item") : nullptr;
+        const CAPPParamItem* item =
+            params.FindChild("items") ? params.FindChild("items")->FindChild("item") : nullptr;
         const CAPPParamItem* list = item ? item->FindChild(listName) : nullptr;
         if (!list)
             return lines;
@@ -84,9 +87,16 @@ TEST_F(EmbeddedOrderRowsTest, AskingForANewRowTidiesZeroRowsInstead)
     };
     const Case cases[] = {
         {"one unsaved zero row stays", {{"", "A", "", "0"}}, -1, {"A"}, false},
-        {"the selected of two unsaved zero rows stays", {{"", "A", "", "0"}, {"", "B", "", ""}}, 1, {"B"}, false},
+        {"the selected of two unsaved zero rows stays",
+         {{"", "A", "", "0"}, {"", "B", "", ""}},
+         1,
+         {"B"},
+         false},
         {"a saved zero row makes the unsaved ones go",
-         {{"", "A", "", "0"}, {"71", "B", "", "0"}, {"", "C", "", "0"}}, -1, {"B"}, false},
+         {{"", "A", "", "0"}, {"71", "B", "", "0"}, {"", "C", "", "0"}},
+         -1,
+         {"B"},
+         false},
         {"no zero row adds one", {{"", "A", "", "3"}}, -1, {"A", ""}, true},
     };
     for (const Case& c : cases) {
@@ -95,7 +105,8 @@ TEST_F(EmbeddedOrderRowsTest, AskingForANewRowTidiesZeroRowsInstead)
         ASSERT_TRUE(hosted.page);
         const std::vector<int> rows = AddLines(hosted, c.lines);
         CMyListCtrl* grid = GridOf(hosted);
-        (void)grid->SetCurSel(c.selected >= 0 ? grid->GetRowIndex(rows[static_cast<size_t>(c.selected)]) : -1);
+        (void)grid->SetCurSel(c.selected >= 0 ? grid->GetRowIndex(rows[static_cast<size_t>(c.selected)])
+                                              : -1);
         const CRZTable* added = hosted.page->AppendGoodsRow(hosted.grid, nullptr);
         EXPECT_EQ(added != nullptr, c.added);
         EXPECT_EQ(NumbersShown(hosted), c.after);
@@ -108,9 +119,14 @@ TEST_F(EmbeddedOrderRowsTest, ACopiedRowKeepsItsGoodsButNotItsIdentityOrQuantiti
 {
     Hosted hosted = Host("CRZWMSOrderInDlg", {{"order_type", "in"}}, true);
     ASSERT_TRUE(hosted.page);
-    const int row = AddLine(hosted, {{"id", "601"}, {"number", "GD-1001"}, {"batch", "B1"}, {"quantity", "5"},
-                                     {"package_quantity", "1"}, {"bulk_quantity", "2"},
-                                     {"warehouse_location_code", "A-01"}, {"in_fee", "3.5"}});
+    const int row = AddLine(hosted, {{"id", "601"},
+                                     {"number", "GD-1001"},
+                                     {"batch", "B1"},
+                                     {"quantity", "5"},
+                                     {"package_quantity", "1"},
+                                     {"bulk_quantity", "2"},
+                                     {"warehouse_location_code", "A-01"},
+                                     {"in_fee", "3.5"}});
     CMyListCtrl* grid = GridOf(hosted);
     (void)grid->SetCurSel(grid->GetRowIndex(row));
     EXPECT_EQ(hosted.page->OnCommandId(0, 1557), 1);
@@ -173,13 +189,19 @@ TEST_F(EmbeddedOrderRowsTest, SavingASalesFormAsksAboutZeroQuantitiesAndRefusesD
         const char* question; // null: none
         bool saved;
     };
-    const char* kDuplicate = "商品列表内有多个相同编码和批号的商品已经存在，订单内只能同时有一种编码和批号的商品！";
+    const char* kDuplicate =
+        "商品列表内有多个相同编码和批号的商品已经存在，订单内只能同时有一种编码和批号的商品！";
     const char* kZero = "您有部分商品的数量为0，数量为0的商品将不会被保存，是否继续?";
     const Case cases[] = {
         {"duplicates", {{"", "A", "B1", "1"}, {"", "A", "B1", "2"}}, true, kDuplicate, nullptr, false},
         {"a zero quantity declined", {{"", "A", "", "0"}, {"", "B", "", "2"}}, false, nullptr, kZero, false},
         {"a zero quantity accepted", {{"", "A", "", ""}, {"", "B", "", "2"}}, true, nullptr, kZero, true},
-        {"a blank zero line asks nothing", {{"", "", "", "0"}, {"", "B", "", "2"}}, true, nullptr, nullptr, true},
+        {"a blank zero line asks nothing",
+         {{"", "", "", "0"}, {"", "B", "", "2"}},
+         true,
+         nullptr,
+         nullptr,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -228,25 +250,41 @@ TEST_F(EmbeddedOrderRowsTest, AnOpenOrderNumbersItsLinesAndDropsBlankOnesWhenSav
     };
     const Case cases[] = {
         {"draft: blank unsaved lines dropped",
-         "draft", "",
+         "draft",
+         "",
          {{"", "", "", "0"}, {"", "A", "", "1"}, {"", "", "", "0"}, {"", "B", "", "2"}},
-         "/api/v1/wms/in/insert", {"A#1", "B#2"}, nullptr},
+         "/api/v1/wms/in/insert",
+         {"A#1", "B#2"},
+         nullptr},
         {"waiting, saved order goes to update",
-         "waiting", "12",
+         "waiting",
+         "12",
          {{"71", "A", "", "1"}, {"72", "B", "", "2"}},
-         "/api/v1/wms/in/update", {"A#1", "B#2"}, nullptr},
+         "/api/v1/wms/in/update",
+         {"A#1", "B#2"},
+         nullptr},
         {"a saved line that lost its goods code stops the save",
-         "draft", "",
+         "draft",
+         "",
          {{"", "A", "", "1"}, {"73", "", "", "2"}},
-         "/api/v1/wms/in/insert", {}, "【商品编码】不能为空！"},
+         "/api/v1/wms/in/insert",
+         {},
+         "【商品编码】不能为空！"},
         {"working: lines go as collected, without numbers",
-         "working", "12",
+         "working",
+         "12",
          {{"71", "A", "", "1"}, {"", "", "B9", "2"}},
-         "/api/v1/wms/in/update", {"A#", "#"}, nullptr},
+         "/api/v1/wms/in/update",
+         {"A#", "#"},
+         nullptr},
         {"lines under another table name than the grid's go as collected",
-         "draft", "",
+         "draft",
+         "",
          {{"", "A", "", "1"}, {"", "", "B7", "0"}},
-         "/api/v1/wms/in/insert", {"A#", "#"}, nullptr, "WMS_ORDER_GOODS_LIST"},
+         "/api/v1/wms/in/insert",
+         {"A#", "#"},
+         nullptr,
+         "WMS_ORDER_GOODS_LIST"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -285,12 +323,14 @@ TEST_F(EmbeddedOrderRowsTest, AnOutQuantityAboveItsStockRaisesTheNotice)
         const char* stockId;
         bool notice;
     };
-    const Case cases[] = {{"10", "8801", false}, {"10.000001", "8801", true}, {"11", "0", false}, {"11", "", false}};
+    const Case cases[] = {
+        {"10", "8801", false}, {"10.000001", "8801", true}, {"11", "0", false}, {"11", "", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.quantity) + "/" + c.stockId);
         Hosted hosted = Host("CRZWMSOrderOutDlg", {{"order_type", "out"}}, true);
         ASSERT_TRUE(hosted.page);
-        const int row = AddLine(hosted, {{"number", "GD-1001"}, {"wms_goods_stock_id", c.stockId}, {"stock", "10"}});
+        const int row =
+            AddLine(hosted, {{"number", "GD-1001"}, {"wms_goods_stock_id", c.stockId}, {"stock", "10"}});
         (void)GridOf(hosted)->SetItemTextByName(row, "quantity", c.quantity);
         hosted.page->CheckOutQuantitiesAgainstStock();
         CString notice = Field(hosted, "notice_info")->GetValue();

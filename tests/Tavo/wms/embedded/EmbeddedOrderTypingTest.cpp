@@ -6,9 +6,9 @@
 // rates. Every figure is checked to the cent against exact decimal arithmetic written apart from
 // the program's.
 
+#include "Tavo/core/CoreItemServices.h"
 #include "tests/Tavo/wms/embedded/EmbeddedOrderHost.h"
 #include "tests/support/DecimalReference.h"
-#include "Tavo/core/CoreItemServices.h"
 
 #include "platform/testing/TestSeams.h"
 
@@ -31,8 +31,8 @@ typed_ref::Decimal TypedTonnes(const typed_ref::Decimal& weight, const std::stri
     if (unit == "g")
         return typed_ref::Div(weight, typed_ref::Read("1000000", 0), kTypedWeightDecimals, true);
     if (unit == "lb")
-        return typed_ref::Rescale(typed_ref::Mul(weight, typed_ref::Read("0.0004535924", 10)), kTypedWeightDecimals,
-                                  true);
+        return typed_ref::Rescale(typed_ref::Mul(weight, typed_ref::Read("0.0004535924", 10)),
+                                  kTypedWeightDecimals, true);
     return typed_ref::Rescale(weight, kTypedWeightDecimals, true);
 }
 
@@ -117,9 +117,12 @@ TEST_F(EmbeddedOrderTypingTest, TypedLinesGiveTheirWeightsRowFeesAndTheOrderTota
         const char* wRate;      // typed handling rate
     };
     const Case cases[] = {
-        {"25", "kg", "120", "3", "15.5"},       {"2.2046", "lb", "37", "0.8155", "12.345"},
-        {"0.35", "t", "9", "1.25", "8"},        {"1250", "g", "1001", "2.5", "0.333"},
-        {"7.5", "lb", "3", "0.005", "99.999"},  {"0.0001", "kg", "1", "0.0001", "0.001"},
+        {"25", "kg", "120", "3", "15.5"},
+        {"2.2046", "lb", "37", "0.8155", "12.345"},
+        {"0.35", "t", "9", "1.25", "8"},
+        {"1250", "g", "1001", "2.5", "0.333"},
+        {"7.5", "lb", "3", "0.005", "99.999"},
+        {"0.0001", "kg", "1", "0.0001", "0.001"},
         {"999.9999", "kg", "4321", "4321.9999", "1.005"},
     };
     const char* const kInPrice = "12.345";
@@ -136,8 +139,10 @@ TEST_F(EmbeddedOrderTypingTest, TypedLinesGiveTheirWeightsRowFeesAndTheOrderTota
     std::vector<int> rows;
     for (size_t i = 0; i < std::size(cases); ++i) {
         const std::string number = "GD-9" + std::to_string(100 + i);
-        rows.push_back(AddLine(hosted, {{"number", number.c_str()}, {"stock_meter", "piece"},
-                                        {"item_weight", cases[i].itemWeight}, {"weight_unit", cases[i].unit}}));
+        rows.push_back(AddLine(hosted, {{"number", number.c_str()},
+                                        {"stock_meter", "piece"},
+                                        {"item_weight", cases[i].itemWeight},
+                                        {"weight_unit", cases[i].unit}}));
     }
     typed_ref::Decimal inTotal{0, kTypedFeeDecimals};
     typed_ref::Decimal unloadingTotal{0, kTypedFeeDecimals};
@@ -148,8 +153,8 @@ TEST_F(EmbeddedOrderTypingTest, TypedLinesGiveTheirWeightsRowFeesAndTheOrderTota
         SCOPED_TRACE(std::string(c.quantity) + " x " + c.itemWeight + c.unit);
         TypeIntoCell(hosted, rows[i], "quantity", c.quantity);
         const CRZTable* line = grid->GetItemData(rows[i]);
-        const typed_ref::Decimal weight =
-            typed_ref::Mul(typed_ref::Read(c.itemWeight, kTypedWeightDecimals), typed_ref::Read(c.quantity, 0));
+        const typed_ref::Decimal weight = typed_ref::Mul(typed_ref::Read(c.itemWeight, kTypedWeightDecimals),
+                                                         typed_ref::Read(c.quantity, 0));
         EXPECT_EQ(TypedFixed(line->GetValue("weight"), kTypedWeightDecimals),
                   static_cast<INT64>(typed_ref::Rescale(weight, kTypedWeightDecimals, true).units))
             << line->GetValue("weight").str();
@@ -166,21 +171,26 @@ TEST_F(EmbeddedOrderTypingTest, TypedLinesGiveTheirWeightsRowFeesAndTheOrderTota
         SCOPED_TRACE(std::string(c.wUnloading) + " x " + c.wRate);
         TypeIntoCell(hosted, rows[i], "w_unloading", c.wUnloading);
         TypeIntoCell(hosted, rows[i], "w_unloading_rate", c.wRate);
-        const typed_ref::Decimal unloading = typed_ref::Rescale(
-            typed_ref::Mul(typed_ref::Read(c.wUnloading, kTypedWeightDecimals), typed_ref::Read(c.wRate, kTypedPriceDecimals)),
-            kTypedFeeDecimals, true);
+        const typed_ref::Decimal unloading =
+            typed_ref::Rescale(typed_ref::Mul(typed_ref::Read(c.wUnloading, kTypedWeightDecimals),
+                                              typed_ref::Read(c.wRate, kTypedPriceDecimals)),
+                               kTypedFeeDecimals, true);
         EXPECT_EQ(TypedFixed(grid->GetItemTextByName(rows[i], "unloading_fee"), kTypedFeeDecimals),
                   static_cast<INT64>(unloading.units))
-            << grid->GetItemTextByName(rows[i], "unloading_fee").str() << " vs " << typed_ref::PlainText(unloading);
+            << grid->GetItemTextByName(rows[i], "unloading_fee").str() << " vs "
+            << typed_ref::PlainText(unloading);
         unloadingTotal.units += unloading.units;
     }
     // The order's totals: the sums of the rows, cent for cent.
-    EXPECT_EQ(TypedFixed(Field(hosted, "in_fee")->GetValue(), kTypedFeeDecimals), static_cast<INT64>(inTotal.units))
+    EXPECT_EQ(TypedFixed(Field(hosted, "in_fee")->GetValue(), kTypedFeeDecimals),
+              static_cast<INT64>(inTotal.units))
         << Field(hosted, "in_fee")->GetValue().str() << " vs " << typed_ref::PlainText(inTotal);
     // The grid's fee columns add up into the host editor's order form.
-    CControlItem* hostUnloading = hosted.owner->FindItemIn(hosted.page->m_tableName.str().c_str(), "unloading_fee");
+    CControlItem* hostUnloading =
+        hosted.owner->FindItemIn(hosted.page->m_tableName.str().c_str(), "unloading_fee");
     ASSERT_NE(hostUnloading, nullptr);
-    EXPECT_EQ(TypedFixed(hostUnloading->GetValue(), kTypedFeeDecimals), static_cast<INT64>(unloadingTotal.units))
+    EXPECT_EQ(TypedFixed(hostUnloading->GetValue(), kTypedFeeDecimals),
+              static_cast<INT64>(unloadingTotal.units))
         << hostUnloading->GetValue().str() << " vs " << typed_ref::PlainText(unloadingTotal);
     typed_ref::Decimal pieces{0, 0};
     for (const Case& c : cases)
@@ -194,9 +204,9 @@ TEST_F(EmbeddedOrderTypingTest, ABoxTypePickedInTheOrdersComboPricesEveryLineByI
     // ("1", tonnes) or by volume ("2", cubic metres), and the flat unstuffing charge.
     const auto rate = [](const char* id, const char* feeType, const char* feeName, const char* basis,
                          const char* price, const char* box) {
-        return std::string(R"({"id":")") + id + R"(","number":"","f_type":")" + feeType + R"(","fee_name":")" +
-               feeName + R"(","c_type":")" + basis + R"(","q_type":"1","box_type":")" + box + R"(","price":")" +
-               price + R"(","round_type":"0","divider":"1"})";
+        return std::string(R"({"id":")") + id + R"(","number":"","f_type":")" + feeType +
+               R"(","fee_name":")" + feeName + R"(","c_type":")" + basis + R"(","q_type":"1","box_type":")" +
+               box + R"(","price":")" + price + R"(","round_type":"0","divider":"1"})";
     };
     struct BoxCase {
         const char* box;
@@ -237,12 +247,15 @@ TEST_F(EmbeddedOrderTypingTest, ABoxTypePickedInTheOrdersComboPricesEveryLineByI
     hosted.page->ShowWindow(SW_SHOW);
     Settle();
     HoldPageRates(*hosted.page, "customer_rate",
-                  {rate("1", "2", "unloading_fee", "1", "15", ""), rate("2", "4", "forklift_fee", "2", "8", ""),
-                   rate("3", "11", "in_fee", "1", "10", ""), rate("4", "2", "unloading_fee", "1", "15.5", "20GP"),
-                   rate("5", "4", "forklift_fee", "2", "8.125", "20GP"), rate("6", "11", "in_fee", "1", "12.345", "20GP"),
+                  {rate("1", "2", "unloading_fee", "1", "15", ""),
+                   rate("2", "4", "forklift_fee", "2", "8", ""), rate("3", "11", "in_fee", "1", "10", ""),
+                   rate("4", "2", "unloading_fee", "1", "15.5", "20GP"),
+                   rate("5", "4", "forklift_fee", "2", "8.125", "20GP"),
+                   rate("6", "11", "in_fee", "1", "12.345", "20GP"),
                    rate("7", "7", "unstuffing_fee", "4", "260.0", "20GP"),
                    rate("8", "2", "unloading_fee", "2", "18.75", "40HQ"),
-                   rate("9", "4", "forklift_fee", "1", "6.333", "40HQ"), rate("10", "11", "in_fee", "2", "9.99", "40HQ"),
+                   rate("9", "4", "forklift_fee", "1", "6.333", "40HQ"),
+                   rate("10", "11", "in_fee", "2", "9.99", "40HQ"),
                    rate("11", "7", "unstuffing_fee", "4", "420", "40HQ")});
     HoldPageRates(*hosted.page, "goods_rate", {});
     hosted.page->OnQueryFinished(0, "customer_rate");
@@ -253,9 +266,12 @@ TEST_F(EmbeddedOrderTypingTest, ABoxTypePickedInTheOrdersComboPricesEveryLineByI
     std::vector<int> rows;
     for (size_t i = 0; i < std::size(lines); ++i) {
         const std::string number = "GD-92" + std::to_string(10 + i);
-        rows.push_back(AddLine(hosted, {{"number", number.c_str()}, {"stock_meter", "piece"},
-                                        {"item_weight", lines[i].itemWeight}, {"weight_unit", lines[i].weightUnit},
-                                        {"item_volume", lines[i].itemVolume}, {"volume_unit", lines[i].volumeUnit}}));
+        rows.push_back(AddLine(hosted, {{"number", number.c_str()},
+                                        {"stock_meter", "piece"},
+                                        {"item_weight", lines[i].itemWeight},
+                                        {"weight_unit", lines[i].weightUnit},
+                                        {"item_volume", lines[i].itemVolume},
+                                        {"volume_unit", lines[i].volumeUnit}}));
     }
     for (size_t i = 0; i < std::size(lines); ++i) {
         const Line& l = lines[i];
@@ -302,8 +318,10 @@ TEST_F(EmbeddedOrderTypingTest, ABoxTypePickedInTheOrdersComboPricesEveryLineByI
                 const char* column;
                 typed_ref::Decimal expected;
             } fees[] = {
-                {"unloading_fee", fee(b.unloadingPrice, handling(l.wUnloading, l.vUnloading, b.unloadingByWeight))},
-                {"forklift_fee", fee(b.forkliftPrice, handling(l.wForklift, l.vForklift, b.forkliftByWeight))},
+                {"unloading_fee",
+                 fee(b.unloadingPrice, handling(l.wUnloading, l.vUnloading, b.unloadingByWeight))},
+                {"forklift_fee",
+                 fee(b.forkliftPrice, handling(l.wForklift, l.vForklift, b.forkliftByWeight))},
                 {"in_fee", fee(b.inPrice, b.inByWeight ? tonnes : cubicMetres)},
             };
             for (const auto& f : fees) {
@@ -313,7 +331,8 @@ TEST_F(EmbeddedOrderTypingTest, ABoxTypePickedInTheOrdersComboPricesEveryLineByI
             }
             inTotal.units += fees[2].expected.units;
         }
-        EXPECT_EQ(TypedFixed(Field(hosted, "in_fee")->GetValue(), kTypedFeeDecimals), static_cast<INT64>(inTotal.units))
+        EXPECT_EQ(TypedFixed(Field(hosted, "in_fee")->GetValue(), kTypedFeeDecimals),
+                  static_cast<INT64>(inTotal.units))
             << Field(hosted, "in_fee")->GetValue().str() << " vs " << typed_ref::PlainText(inTotal);
         if (const char* folder = std::getenv("TAVO_WMS_PNG_DIR"); folder && b.byKeys) {
             const platform::test::Snapshot shot = platform::test::RenderWindow(hosted.owner->GetSafeHwnd());

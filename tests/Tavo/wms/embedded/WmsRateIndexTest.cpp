@@ -13,13 +13,14 @@ namespace
 {
 
 // The walk the index stands for: goods rates for a number, then customer-wide ones.
-const CAPPParamItem* WalkRates(const CAPPParamItem* goods, const CAPPParamItem* customer, const std::string& number,
-                               const std::string& feeType, const std::string& feeName, const std::string& basis,
-                               const std::string& box)
+const CAPPParamItem* WalkRates(const CAPPParamItem* goods, const CAPPParamItem* customer,
+                               const std::string& number, const std::string& feeType,
+                               const std::string& feeName, const std::string& basis, const std::string& box)
 {
     const auto matches = [&](const CAPPParamItem& rate) {
         return (GetParamValue(&rate, "f_type") == feeType || GetParamValue(&rate, "fee_name") == feeName) &&
-               GetParamValue(&rate, "box_type") == box && (basis.empty() || GetParamValue(&rate, "c_type") == basis);
+               GetParamValue(&rate, "box_type") == box &&
+               (basis.empty() || GetParamValue(&rate, "c_type") == basis);
     };
     if (!number.empty()) {
         for (const auto& rate : goods->children) {
@@ -34,8 +35,8 @@ const CAPPParamItem* WalkRates(const CAPPParamItem* goods, const CAPPParamItem* 
     return nullptr;
 }
 
-void AddRate(CAPPParamItem& holder, const std::string& number, const std::string& feeType, const std::string& feeName,
-             const std::string& basis, const std::string& box)
+void AddRate(CAPPParamItem& holder, const std::string& number, const std::string& feeType,
+             const std::string& feeName, const std::string& basis, const std::string& box)
 {
     CAPPParamItem* rate = holder.AddObject("item");
     rate->AddChild("number", number);
@@ -48,8 +49,11 @@ void AddRate(CAPPParamItem& holder, const std::string& number, const std::string
 TEST(WmsRateIndexTest, AnswersEveryLookupAsTheWalkDoes)
 {
     const std::vector<std::string> numbers = {"", "GD-1", "GD-2"};
-    const std::vector<std::pair<std::string, std::string>> fees = {
-        {"2", "unloading_fee"}, {"4", "forklift_fee"}, {"11", "in_fee"}, {"9", "unloading_fee"}, {"4", "other"}};
+    const std::vector<std::pair<std::string, std::string>> fees = {{"2", "unloading_fee"},
+                                                                   {"4", "forklift_fee"},
+                                                                   {"11", "in_fee"},
+                                                                   {"9", "unloading_fee"},
+                                                                   {"4", "other"}};
     const std::vector<std::string> bases = {"", "1", "2"};
     const std::vector<std::string> boxes = {"", "20GP"};
     CAPPParamItem goods;
@@ -73,8 +77,8 @@ TEST(WmsRateIndexTest, AnswersEveryLookupAsTheWalkDoes)
             for (const auto& basis : std::vector<std::string>{"", "1", "3"})
                 for (const auto& box : std::vector<std::string>{"", "20GP", "40HQ"}) {
                     SCOPED_TRACE(number + "/" + type + "/" + name + "/" + basis + "/" + box);
-                    EXPECT_EQ(index.Find(&goods, &customer, number.c_str(), type.c_str(), name.c_str(), basis.c_str(),
-                                         box.c_str()),
+                    EXPECT_EQ(index.Find(&goods, &customer, number.c_str(), type.c_str(), name.c_str(),
+                                         basis.c_str(), box.c_str()),
                               WalkRates(&goods, &customer, number, type, name, basis, box));
                     ++asked;
                 }

@@ -22,8 +22,8 @@
 namespace
 {
 
-constexpr int kEOrderCommandIds[] = {1450, 1903, 1536, 1537, 1546, 1538, 1548, 1544,
-                                     1539, 1540, 1541, 1542, 1357, 1358};
+constexpr int kEOrderCommandIds[] = {1450, 1903, 1536, 1537, 1546, 1538, 1548,
+                                     1544, 1539, 1540, 1541, 1542, 1357, 1358};
 
 class EOrderPagesTest : public WmsGridTest
 {
@@ -31,12 +31,13 @@ class EOrderPagesTest : public WmsGridTest
     void SetUp() override
     {
         WmsGridTest::SetUp();
-        for (const char* right :
-             {"wms_e_order_mg", "wms_e_order_new", "wms_e_order_invalid", "wms_e_order_delete", "wms_e_order_review",
-              "wms_e_order_unreview", "wms_e_order_picking", "wms_e_order_unpicking", "wms_e_order_query",
-              "wms_e_order_verify", "wms_e_order_unverify", "wms_e_order_packing", "wms_e_order_unpacking",
-              "wms_e_order_out", "wms_e_order_unout", "wms_e_order_done", "wms_e_order_undone", "rz_order_new",
-              "rz_order_update", "rz_order_invalid"})
+        for (const char* right : {"wms_e_order_mg",        "wms_e_order_new",       "wms_e_order_invalid",
+                                  "wms_e_order_delete",    "wms_e_order_review",    "wms_e_order_unreview",
+                                  "wms_e_order_picking",   "wms_e_order_unpicking", "wms_e_order_query",
+                                  "wms_e_order_verify",    "wms_e_order_unverify",  "wms_e_order_packing",
+                                  "wms_e_order_unpacking", "wms_e_order_out",       "wms_e_order_unout",
+                                  "wms_e_order_done",      "wms_e_order_undone",    "rz_order_new",
+                                  "rz_order_update",       "rz_order_invalid"})
             grids.Grant(right);
     }
     std::unique_ptr<CRZWMSEOrderMgSubDlg> OpenList()
@@ -50,7 +51,8 @@ class EOrderPagesTest : public WmsGridTest
         std::unique_ptr<CRZWMSEOrderMgSubDlg> owned(page);
         EXPECT_TRUE(owned->Create(CRZMainClientSubDlg::kTemplate, &host));
         owned->MoveWindow(0, 0, 1180, 620);
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return owned->GetMainListControl()->GetItemCount() == 40; }, 10000));
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] { return owned->GetMainListControl()->GetItemCount() == 40; }, 10000));
         return owned;
     }
     static int RowOfId(CRZWMSEOrderMgSubDlg& page, int id)
@@ -104,7 +106,9 @@ TEST_F(EOrderPagesTest, TheStepButtonsFollowTheStatesOfTheActingRows)
         std::vector<int> enabled;
     };
     const Case cases[] = {
-        {"two waiting and one reviewed", {{95001, "wr", "0"}, {95002, "wr", "0"}, {95003, "rv", "0"}}, true,
+        {"two waiting and one reviewed",
+         {{95001, "wr", "0"}, {95002, "wr", "0"}, {95003, "rv", "0"}},
+         true,
          {1450, 1536, 1537, 1546}},
         {"an invalid waiting row counts as invalid only", {{95001, "wr", "1"}}, true, {1903}},
         {"the current picked row", {{95004, "pc", "0"}}, false, {1548, 1538}},
@@ -189,8 +193,8 @@ TEST_F(EOrderPagesTest, EachStepSendsOnlyTheRowsInItsStateAndAsksNothing)
 TEST_F(EOrderPagesTest, WithoutItsRightAStepIsNeitherShownNorRunByItsCommand)
 {
     grids.rights.Clear();
-    for (const char* right : {"wms_e_order_mg", "wms_e_order_new", "wms_e_order_invalid", "wms_e_order_delete",
-                              "wms_e_order_unreview", "wms_e_order_picking"})
+    for (const char* right : {"wms_e_order_mg", "wms_e_order_new", "wms_e_order_invalid",
+                              "wms_e_order_delete", "wms_e_order_unreview", "wms_e_order_picking"})
         grids.Grant(right);
     auto page = OpenList();
     ASSERT_TRUE(page);
@@ -243,9 +247,12 @@ TEST_F(EOrderPagesTest, RowsAreColouredByStateUnlessColouringIsOff)
             COLORREF background;
         };
         const Case cases[] = {
-            {95001, "wr", "0", RGB(255, 204, 204)}, {95002, "rv", "0", RGB(135, 206, 250)},
-            {95003, "pc", "0", RGB(152, 245, 152)}, {95007, "sv", "0", RGB(198, 217, 241)},
-            {95004, "vfx", "0", 0},                 {95005, "pk", "1", RGB(250, 250, 250)},
+            {95001, "wr", "0", RGB(255, 204, 204)},
+            {95002, "rv", "0", RGB(135, 206, 250)},
+            {95003, "pc", "0", RGB(152, 245, 152)},
+            {95007, "sv", "0", RGB(198, 217, 241)},
+            {95004, "vfx", "0", 0},
+            {95005, "pk", "1", RGB(250, 250, 250)},
         };
         for (const Case& c : cases) {
             CRZTable* record = RecordOfId(*page, c.id);
@@ -318,7 +325,8 @@ TEST_F(EOrderPagesTest, ReopeningAnOrderWithUnsavedEditsAsksFirstAndNoKeepsTheFo
     AnswerQuestion(false);
     page->OnListActivate(0, listId);
     platform::test::ClearModalScript();
-    EXPECT_EQ(questions, std::vector<std::string>{"该单据已修改但还没有保存，您确认要放弃修改并重新打开吗？"});
+    EXPECT_EQ(questions,
+              std::vector<std::string>{"该单据已修改但还没有保存，您确认要放弃修改并重新打开吗？"});
     ASSERT_EQ(page->GetOrderEditors().size(), 1u);
     EXPECT_EQ(page->GetOrderEditors().front().get(), open);
     EXPECT_NE(open->GetSafeHwnd(), nullptr);
@@ -354,8 +362,8 @@ TEST_F(EOrderPagesTest, ANewOrderIsInsertedWithTheDepartmentAndThenUpdated)
     EXPECT_TRUE(has(inserted[0], "id=")) << ::testing::PrintToString(inserted[0]);
     EXPECT_TRUE(has(inserted[0], "department_id=12")) << ::testing::PrintToString(inserted[0]);
     EXPECT_TRUE(has(inserted[0], "seller=" + Utf8Text(u8"恒达纺织旗舰店")));
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return made->GetItemValue(CRZWMSEOrderDlg::kTable, "id") == "95901"; },
-                                          5000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return made->GetItemValue(CRZWMSEOrderDlg::kTable, "id") == "95901"; }, 5000));
     made->OnCommandId(0, 1938);
     made->SetItemValue(CRZWMSEOrderDlg::kTable, "remark", Utf8Text(u8"周末送达").c_str());
     made->SaveForm(0, 1901);
@@ -377,7 +385,8 @@ TEST_F(EOrderPagesTest, AStoredOrderIsSavedBackWithItsNumberedLinesAndItsShownOn
     ASSERT_NE(form, nullptr);
     ASSERT_TRUE(form->Create(CRZBaseDlg::kEmptyTemplate, &host));
     CMyListCtrl* lines = form->GetMainListControl();
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return lines != nullptr && lines->GetItemCount() == 2; }, 5000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return lines != nullptr && lines->GetItemCount() == 2; }, 5000));
     // Shown, not edited, until 修改.
     EXPECT_FALSE(Enabled(*form, 1901));
     form->OnCommandId(0, 1938);
@@ -387,7 +396,8 @@ TEST_F(EOrderPagesTest, AStoredOrderIsSavedBackWithItsNumberedLinesAndItsShownOn
     CAPPParamItem sent;
     const std::string body = fake.CallsTo("/api/updateWMSEOrder").back().json;
     ASSERT_TRUE(ParseJsonText(&sent, body.c_str(), static_cast<int>(body.size())));
-    const CAPPParamItem* item = sent.FindChild("items") ? sent.FindChild("items")->FindChild("item") : nullptr;
+    const CAPPParamItem* item =
+        sent.FindChild("items") ? sent.FindChild("items")->FindChild("item") : nullptr;
     ASSERT_NE(item, nullptr) << body;
     EXPECT_EQ(item->GetChildValue("id"), "95010");
     EXPECT_EQ(item->GetChildValue("remark"), Utf8Text(u8"周末送达"));
@@ -415,7 +425,8 @@ TEST_F(EOrderPagesTest, TheFormsButtonsFollowTheRights)
         std::map<int, int> lefts; // button id -> left edge; ids not named must be absent
     };
     const Case cases[] = {
-        {"all", {"rz_order_new", "rz_order_update", "rz_order_invalid", "rz_order_translate"},
+        {"all",
+         {"rz_order_new", "rz_order_update", "rz_order_invalid", "rz_order_translate"},
          {{1900, 59}, {1557, 140}, {1938, 229}, {1901, 310}, {1905, 391}, {1937, 472}, {1909, 553}}},
         {"changes only", {"rz_order_update"}, {{1938, 59}, {1901, 140}, {1905, 221}}},
         {"none", {}, {}},

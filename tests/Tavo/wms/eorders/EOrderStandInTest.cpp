@@ -21,7 +21,8 @@ namespace e_order_stand_in
 // The order as its form opens it, with its goods lines.
 std::unique_ptr<CAPPParamItem> Opened(FakeService& fake, const std::string& id)
 {
-    auto reply = ParsedAnswer(StandInAnswer(fake, "/api/queryWMSEOrder", R"({"id":")" + id + R"(","rz_query_type":"goods"})"));
+    auto reply = ParsedAnswer(
+        StandInAnswer(fake, "/api/queryWMSEOrder", R"({"id":")" + id + R"(","rz_query_type":"goods"})"));
     const CAPPParamItem* items = reply->FindChild("items");
     auto order = std::make_unique<CAPPParamItem>();
     if (items != nullptr && !items->children.empty())
@@ -41,9 +42,10 @@ std::vector<std::string> Lines(const CAPPParamItem& order, const char* field)
 TEST(EOrderStandInTest, ANewOrderIsNumberedWaitsForReviewAndOpensWithTheLinesItWasSavedWith)
 {
     FakeService fake;
-    const auto saved = ParsedAnswer(StandInAnswer(fake, "/api/insertWMSEOrder",
-                                  R"({"items":[{"id":"0","department_id":"12","pf_number":"TB1","wos":"sv",)"
-                                  R"("WMS_E_ORDER_GOODS_LIST":[{"number":"A-1","quantity":"3"},{"number":"B-2","quantity":"1"}]}]})"));
+    const auto saved = ParsedAnswer(StandInAnswer(
+        fake, "/api/insertWMSEOrder",
+        R"({"items":[{"id":"0","department_id":"12","pf_number":"TB1","wos":"sv",)"
+        R"("WMS_E_ORDER_GOODS_LIST":[{"number":"A-1","quantity":"3"},{"number":"B-2","quantity":"1"}]}]})"));
     const CAPPParamItem* made = saved->FindChild("items")->children.front().get();
     const std::string id = made->GetChildValue("id");
     EXPECT_EQ(id, "95901");
@@ -56,8 +58,9 @@ TEST(EOrderStandInTest, ANewOrderIsNumberedWaitsForReviewAndOpensWithTheLinesItW
 
     // One line changed by its id, the other dropped, a third added.
     (void)StandInAnswer(fake, "/api/updateWMSEOrder",
-              R"({"items":[{"id":")" + id + R"(","remark":"r","WMS_E_ORDER_GOODS_LIST":[{"id":")" + ids[0] +
-                  R"(","number":"A-1","quantity":"5"},{"number":"C-3","quantity":"2"}]}]})");
+                        R"({"items":[{"id":")" + id + R"(","remark":"r","WMS_E_ORDER_GOODS_LIST":[{"id":")" +
+                            ids[0] +
+                            R"(","number":"A-1","quantity":"5"},{"number":"C-3","quantity":"2"}]}]})");
     order = Opened(fake, id);
     EXPECT_EQ(order->GetChildValue("remark"), "r");
     EXPECT_EQ(Lines(*order, "number"), (std::vector<std::string>{"A-1", "C-3"}));

@@ -27,8 +27,8 @@ namespace
 
 std::string Box(const CRect& box)
 {
-    return "[" + std::to_string(box.left) + "," + std::to_string(box.top) + "," + std::to_string(box.right) + "," +
-           std::to_string(box.bottom) + "]";
+    return "[" + std::to_string(box.left) + "," + std::to_string(box.top) + "," + std::to_string(box.right) +
+           "," + std::to_string(box.bottom) + "]";
 }
 
 // The customer field's caption and box as the layout hands it over to get its window.
@@ -80,7 +80,8 @@ class InOutFeePageTest : public WmsStockPageTest
         EXPECT_TRUE(owned->Create(CRZMainClientSubDlg::kTemplate, &host));
         owned->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return owned->GetMainListControl() && owned->GetMainListControl()->GetItemCount() == 26; }, 10000));
+            [&] { return owned->GetMainListControl() && owned->GetMainListControl()->GetItemCount() == 26; },
+            10000));
         return owned;
     }
     static std::vector<std::string> Columns(CMyDialog& page)
@@ -147,7 +148,8 @@ TEST_F(InOutFeePageTest, ChargedPerOrderThePageOffersTheWriteOffActionsByTheirRi
 TEST_F(InOutFeePageTest, ChargedPerGoodsLineThePageShowsTheGoodsAndNoActions)
 {
     session.options.feeChargeType = "goods";
-    for (const char* right : {"wms_order_in_verify", "wms_order_verification", "wms_order_close", "wms_order_unclose"})
+    for (const char* right :
+         {"wms_order_in_verify", "wms_order_verification", "wms_order_close", "wms_order_unclose"})
         session.Grant(right);
     auto page = OpenFees();
     ASSERT_TRUE(page);
@@ -255,7 +257,8 @@ TEST_F(InOutFeePageTest, TheCustomerCaptionKeepsItsRoomFromTheFirstPass)
             made->MeasureItemCaption(const_cast<CControlItem*>(customer), text);
             EXPECT_GE(customer->name_rc.Width(), text.cx);
             for (size_t pass = 0; pass < customerPlaces.size(); ++pass) {
-                EXPECT_EQ(Box(customerPlaces[pass].first), Box(customer->name_rc)) << "caption, pass " << pass + 1;
+                EXPECT_EQ(Box(customerPlaces[pass].first), Box(customer->name_rc))
+                    << "caption, pass " << pass + 1;
                 // The box stays where it was made; once the customers came it may widen towards
                 // the longest of them, no further.
                 const CRect& first = customerPlaces[pass].second;
@@ -263,7 +266,8 @@ TEST_F(InOutFeePageTest, TheCustomerCaptionKeepsItsRoomFromTheFirstPass)
                           Box(customer->value_rc))
                     << "box, pass " << pass + 1;
                 EXPECT_GE(customer->value_rc.Width(), first.Width()) << "box, pass " << pass + 1;
-                EXPECT_LE(customer->value_rc.Width(), std::max(first.Width(), page->QueryRecordsWidth("customer_name")))
+                EXPECT_LE(customer->value_rc.Width(),
+                          std::max(first.Width(), page->QueryRecordsWidth("customer_name")))
                     << "box, pass " << pass + 1;
             }
             made->DestroyWindow();
@@ -280,7 +284,8 @@ TEST(UpdateStockSnapshotTest, TheDefaultDayIsTheFirstOfTheMonthThirtyOneDaysBefo
     } cases[] = {{2025, 3, 15, "2025-02-01"}, {2025, 3, 31, "2025-02-01"}, {2024, 3, 31, "2024-02-01"},
                  {2025, 3, 1, "2025-01-01"},  {2025, 1, 1, "2024-12-01"},  {2026, 12, 28, "2026-11-01"}};
     for (const auto& c : cases) {
-        struct tm local {};
+        struct tm local {
+        };
         local.tm_year = c.year - 1900;
         local.tm_mon = c.month - 1;
         local.tm_mday = c.day;

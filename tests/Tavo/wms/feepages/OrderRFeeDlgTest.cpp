@@ -100,7 +100,8 @@ TEST_F(OrderRFeeDlgTest, AStoredLinkIsReadAgainByItsIdWithItsFeeReadOnly)
     auto dialog = Open(false, "WMS_ORDER_OUT", "5501");
     ASSERT_TRUE(dialog);
     EXPECT_NE(dialog->FindItemIn("ORDER_R_FEE", "fee_code")->fmt & 0x200, 0U);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryOrderRFee").size() > before; }, 5000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryOrderRFee").size() > before; }, 5000));
     CAPPParamItem asked;
     const std::string json = fake.CallsTo("/api/queryOrderRFee").back().json;
     (void)ParseJsonText(&asked, json.c_str(), static_cast<int>(json.size()));

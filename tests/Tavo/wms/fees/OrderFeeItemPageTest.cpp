@@ -22,7 +22,8 @@ class OrderFeeItemPageTest : public WmsFeeTest
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 6; }, 10000));
+            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 6; },
+            10000));
         return page;
     }
     static CMyListCtrl* ItemsOf(COrderFeeItemMgSubDlg& page)
@@ -95,7 +96,8 @@ TEST_F(OrderFeeItemPageTest, MovedItemsAreSavedNumberedInTheirShownOrder)
     EXPECT_FALSE(Enabled(*page, 1901));
     page->OnCommandId(0, page->FindItem("down")->id);
     page->OnCommandId(0, page->FindItem("down")->id);
-    ASSERT_EQ(FeeNames(grid), (std::vector<std::string>{"unloading_fee", "forklift_fee", "in_fee", "label_fee"}));
+    ASSERT_EQ(FeeNames(grid),
+              (std::vector<std::string>{"unloading_fee", "forklift_fee", "in_fee", "label_fee"}));
     EXPECT_TRUE(Enabled(*page, 1901));
     page->OnCommandId(0, 1901);
     ASSERT_TRUE(AwaitPost("/api/updateOrderFeeItem"));
@@ -103,8 +105,10 @@ TEST_F(OrderFeeItemPageTest, MovedItemsAreSavedNumberedInTheirShownOrder)
     ASSERT_EQ(sent.size(), 4u);
     const char* order[] = {"1502", "1503", "1501", "1504"};
     for (size_t k = 0; k < sent.size(); ++k) {
-        EXPECT_NE(std::find(sent[k].begin(), sent[k].end(), std::string("id=") + order[k]), sent[k].end()) << k;
-        EXPECT_NE(std::find(sent[k].begin(), sent[k].end(), "iseq=" + std::to_string(k + 1)), sent[k].end()) << k;
+        EXPECT_NE(std::find(sent[k].begin(), sent[k].end(), std::string("id=") + order[k]), sent[k].end())
+            << k;
+        EXPECT_NE(std::find(sent[k].begin(), sent[k].end(), "iseq=" + std::to_string(k + 1)), sent[k].end())
+            << k;
     }
     EXPECT_EQ(StoredField(fake.RecordStore(), kOrderFeeItemRecords, "1501", "iseq"), "3");
     // Read again, the type lists its items in the saved order.
@@ -122,7 +126,8 @@ TEST_F(OrderFeeItemPageTest, WithoutTheRightMovedItemsAreNotSaved)
     ASSERT_TRUE(ShowsItems(*page, kInFees));
     (void)ItemsOf(*page)->SetCurSel(0);
     page->OnCommandId(0, page->FindItem("down")->id);
-    ASSERT_EQ(FeeNames(*ItemsOf(*page)), (std::vector<std::string>{"unloading_fee", "in_fee", "forklift_fee", "label_fee"}));
+    ASSERT_EQ(FeeNames(*ItemsOf(*page)),
+              (std::vector<std::string>{"unloading_fee", "in_fee", "forklift_fee", "label_fee"}));
     // 保存 reaches the page from its key as well as from the button the user does not see.
     page->OnCommandId(0, 1901);
     // The next type's items are asked for after anything the save would have sent.
@@ -171,13 +176,15 @@ TEST_F(OrderFeeItemPageTest, TheEditorLoadsOneItemAndSavesItByItsId)
     EXPECT_EQ(SentField("/api/queryOrderFeeItem", "id"), "1504");
     editor.OnModify(0, 1938);
     // Values are kept as the wire has them.
-    editor.FindItemIn("ORDER_FEE_ITEM", "fee_price_descr")->SetValue(CString(platform::GbkToUtf8String("贴标单价")));
+    editor.FindItemIn("ORDER_FEE_ITEM", "fee_price_descr")
+        ->SetValue(CString(platform::GbkToUtf8String("贴标单价")));
     editor.SaveForm(0, 1901);
     ASSERT_TRUE(AwaitPost("/api/updateOrderFeeItem"));
     const SentItems sent = ItemsSentTo("/api/updateOrderFeeItem");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), "id=1504"), sent[0].end());
-    EXPECT_EQ(StoredField(fake.RecordStore(), kOrderFeeItemRecords, "1504", "fee_price_descr"), platform::GbkToUtf8String("贴标单价"));
+    EXPECT_EQ(StoredField(fake.RecordStore(), kOrderFeeItemRecords, "1504", "fee_price_descr"),
+              platform::GbkToUtf8String("贴标单价"));
     EXPECT_TRUE(fake.CallsTo("/api/insertOrderFeeItem").empty());
     editor.DestroyWindow();
 }

@@ -61,7 +61,8 @@ TEST_F(WmsExpiryTest, TheRowsDatesAreLoadedByItsIdAndSavedOnlyOnceChanged)
 
 TEST_F(WmsExpiryTest, AReplyWithoutTheRowKeepsTheOpenersIdAndNoIdMeansNoSave)
 {
-    fake.ServePath("/api/queryWMSStock", [](const CAPPParamItem&) { return std::string(R"({"code":"0","items":[]})"); });
+    fake.ServePath("/api/queryWMSStock",
+                   [](const CAPPParamItem&) { return std::string(R"({"code":"0","items":[]})"); });
     const struct {
         const char* id;
         bool saveable;

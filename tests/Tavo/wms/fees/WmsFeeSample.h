@@ -24,7 +24,10 @@ class WmsFeeEnvironment : public WmsGridEnvironment
     int GetPriceDecimals() const override { return priceDecimals; }
     bool IsFeeFillZero() const override { return fillZero; }
     // The program's own event bus, so that a saved fee reaches the pages that show fees.
-    bool SubscribeDataEvent(const CString& name, UINT dialogId) override { return events.Subscribe(name, dialogId); }
+    bool SubscribeDataEvent(const CString& name, UINT dialogId) override
+    {
+        return events.Subscribe(name, dialogId);
+    }
     bool PublishDataEvent(const CString& name, int code, UINT senderId, CAPPParamItem* params) override
     {
         return events.Publish(name, code, senderId, params);
@@ -47,13 +50,15 @@ class CWmsFeeWindows : public CWmsGridWindows
         const struct {
             const char* type;
             std::vector<std::pair<const char*, const char8_t*>> codes;
-        } groups[] = {{"q_type", {{"1", u8"单价"}, {"2", u8"区间价"}, {"3", u8"区间费"}, {"5", u8"区间价2"}, {"6", u8"区间费2"}}},
-                      {"f_type", {{"1", u8"仓储费"}, {"11", u8"入库费"}, {"12", u8"出库费"}}},
-                      {"wms_charge_type", {{"1", u8"重量"}, {"3", u8"件数"}}},
-                      {"warehouse_charge_type", {{"7", u8"面积"}, {"8", u8"库位"}}},
-                      {"wms_c_type", {{"1", u8"重量"}, {"3", u8"件数"}}},
-                      {"r_type", {{"1", u8"按日"}, {"2", u8"按月"}}},
-                      {"wt", {{"1", u8"客户"}, {"2", u8"货品"}}}};
+        } groups[] = {
+            {"q_type",
+             {{"1", u8"单价"}, {"2", u8"区间价"}, {"3", u8"区间费"}, {"5", u8"区间价2"}, {"6", u8"区间费2"}}},
+            {"f_type", {{"1", u8"仓储费"}, {"11", u8"入库费"}, {"12", u8"出库费"}}},
+            {"wms_charge_type", {{"1", u8"重量"}, {"3", u8"件数"}}},
+            {"warehouse_charge_type", {{"7", u8"面积"}, {"8", u8"库位"}}},
+            {"wms_c_type", {{"1", u8"重量"}, {"3", u8"件数"}}},
+            {"r_type", {{"1", u8"按日"}, {"2", u8"按月"}}},
+            {"wt", {{"1", u8"客户"}, {"2", u8"货品"}}}};
         for (const auto& group : groups) {
             CAPPParamItem& rows = constants[group.type];
             for (const auto& [code, descr] : group.codes) {
@@ -86,8 +91,8 @@ class WmsFeeTest : public WmsGridTest
     }
 
     // The fee entry of the order in the host, once its fee links are listed.
-    std::unique_ptr<CRZWMSOrderFeeInputDlg> OpenFeeEntry(const char* orderId, const char* orderType, bool payable,
-                                                         int links)
+    std::unique_ptr<CRZWMSOrderFeeInputDlg> OpenFeeEntry(const char* orderId, const char* orderType,
+                                                         bool payable, int links)
     {
         auto entry = std::make_unique<CRZWMSOrderFeeInputDlg>(&host);
         entry->SetDialogSize(800, 600);
@@ -96,7 +101,9 @@ class WmsFeeTest : public WmsGridTest
         entry->SetFieldValue("order_type", orderType);
         EXPECT_TRUE(entry->Create(CRZBaseDlg::kEmptyTemplate, &host));
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return entry->GetMainListControl() && entry->GetMainListControl()->GetItemCount() == links; },
+            [&] {
+                return entry->GetMainListControl() && entry->GetMainListControl()->GetItemCount() == links;
+            },
             10000));
         return entry;
     }

@@ -21,7 +21,8 @@ class WmsModifyStockTest : public WmsFeeTest
 {
   protected:
     // The dialog as the stock-count page opens it for a row (pss: the purchase-sales-stock page).
-    std::unique_ptr<CMyDialog> OpenCount(bool pss, std::initializer_list<std::pair<const char*, const char*>> row)
+    std::unique_ptr<CMyDialog> OpenCount(bool pss,
+                                         std::initializer_list<std::pair<const char*, const char*>> row)
     {
         RegisterWmsFeeCreators();
         DialogOpenArgs args;
@@ -60,8 +61,11 @@ class WmsModifyStockTest : public WmsFeeTest
 
 TEST_F(WmsModifyStockTest, TheRowOpensWithItsBatchAndPalletAndSaveWaitsForACount)
 {
-    auto count = OpenCount(false, {{"batch", "B2611"}, {"pallet_number", "P-07"}, {"stock", "40"},
-                                   {"stock_meter", "piece"}, {"number", "SP-1001"}});
+    auto count = OpenCount(false, {{"batch", "B2611"},
+                                   {"pallet_number", "P-07"},
+                                   {"stock", "40"},
+                                   {"stock_meter", "piece"},
+                                   {"number", "SP-1001"}});
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(Value(*count, "new_batch"), "B2611");
     EXPECT_EQ(Value(*count, "new_pallet_number"), "P-07");
@@ -93,8 +97,11 @@ TEST_F(WmsModifyStockTest, PackageAndLooseCountsMakeTheStockByTheStockMeter)
         {"box", "3", "5", ""},
     };
     for (const auto& c : cases) {
-        auto count = OpenCount(false, {{"stock_meter", c.meter}, {"package_piece", "12"}, {"package_weight", "25"},
-                                       {"package_volume", "0.5"}, {"stock", "40"}});
+        auto count = OpenCount(false, {{"stock_meter", c.meter},
+                                       {"package_piece", "12"},
+                                       {"package_weight", "25"},
+                                       {"package_volume", "0.5"},
+                                       {"stock", "40"}});
         ASSERT_NE(count, nullptr);
         Type(*count, "new_package_stock", c.packages);
         Type(*count, "new_bulk_stock", c.loose);
@@ -117,11 +124,16 @@ TEST_F(WmsModifyStockTest, EachVariantPostsToItsPathNamingTheStockRowAndClosesOn
         const char* stockId;
         const char* party;
         const char* place;
-    } cases[] = {{false, "/api/modifyStock", "wms_goods_stock_id=8101", "customer_name=", "warehouse_location_code="},
-                 {true, "/api/v1/pss/modify", "pss_goods_stock_id=95101", "supplier_name=", "lc="}};
+    } cases[] = {
+        {false, "/api/modifyStock", "wms_goods_stock_id=8101", "customer_name=", "warehouse_location_code="},
+        {true, "/api/v1/pss/modify", "pss_goods_stock_id=95101", "supplier_name=", "lc="}};
     for (const auto& c : cases) {
-        auto count = OpenCount(c.pss, {{"stock_meter", "piece"}, {"stock", "40"}, {"customer_name", "x"},
-                                       {"supplier_name", "y"}, {"warehouse_location_code", "A-01"}, {"lc", "A-01"}});
+        auto count = OpenCount(c.pss, {{"stock_meter", "piece"},
+                                       {"stock", "40"},
+                                       {"customer_name", "x"},
+                                       {"supplier_name", "y"},
+                                       {"warehouse_location_code", "A-01"},
+                                       {"lc", "A-01"}});
         ASSERT_NE(count, nullptr);
         Type(*count, "new_stock", "38");
         Type(*count, "m_remark", "月底盘点");

@@ -22,14 +22,13 @@ class WmsOrderFeeGridTest : public WmsFeeTest
   protected:
     void GrantAll()
     {
-        for (const char* right : {"wms_order_in_charge_query", "wms_order_in_charge_insert", "charge_verify",
-                                  "charge_unverify", "charge_invalid", "v2_expense_verify", "v2_expense_unverify",
-                                  "v2_expense_invalid"})
+        for (const char* right :
+             {"wms_order_in_charge_query", "wms_order_in_charge_insert", "charge_verify", "charge_unverify",
+              "charge_invalid", "v2_expense_verify", "v2_expense_unverify", "v2_expense_invalid"})
             fees.Grant(right);
     }
     // A fee page alone in the host for the order record.
-    template <class Page>
-    std::unique_ptr<Page> OpenFeePage(GridFields order)
+    template <class Page> std::unique_ptr<Page> OpenFeePage(GridFields order)
     {
         for (const auto& [name, value] : order)
             orderRecord.SetValue(name, value);
@@ -43,7 +42,8 @@ class WmsOrderFeeGridTest : public WmsFeeTest
     static bool AwaitRows(CMyDialog& page, int rows)
     {
         return platform::test::PumpUntil(
-            [&] { return page.GetMainListControl() && page.GetMainListControl()->GetItemCount() == rows; }, 10000);
+            [&] { return page.GetMainListControl() && page.GetMainListControl()->GetItemCount() == rows; },
+            10000);
     }
     static int RowWithId(CMyListCtrl& grid, const char* id)
     {
@@ -85,7 +85,8 @@ TEST_F(WmsOrderFeeGridTest, AStockInEditorShowsItsChargesAndExpensesAsTabs)
     auto editor = OpenSavedOrder("CRZWMSOrderInDlg", {{"id", "71001"}, {"order_type", "in"}}, 2);
     ASSERT_TRUE(editor);
     auto* charges = dynamic_cast<CRZWMSOrderChargeListSubDlg*>(editor->GetPage(CRZWMSOrderDlg::kChargePage));
-    auto* expenses = dynamic_cast<CRZWMSOrderExpenseListSubDlg*>(editor->GetPage(CRZWMSOrderDlg::kExpensePage));
+    auto* expenses =
+        dynamic_cast<CRZWMSOrderExpenseListSubDlg*>(editor->GetPage(CRZWMSOrderDlg::kExpensePage));
     ASSERT_NE(charges, nullptr);
     ASSERT_NE(expenses, nullptr);
     ASSERT_TRUE(AwaitRows(*charges, 2));
@@ -121,9 +122,11 @@ TEST_F(WmsOrderFeeGridTest, ButtonsFollowTheInsertRightTheOrderAndTheCurrentRow)
     };
     GrantAll();
     for (const Case& c : cases) {
-        auto page = OpenFeePage<CRZWMSOrderChargeListSubDlg>(
-            {{"id", "71001"}, {"order_type", "in"}, {"department_id", "12"}, {"is_verified", c.isVerified},
-             {"is_invalid", c.isInvalid}});
+        auto page = OpenFeePage<CRZWMSOrderChargeListSubDlg>({{"id", "71001"},
+                                                              {"order_type", "in"},
+                                                              {"department_id", "12"},
+                                                              {"is_verified", c.isVerified},
+                                                              {"is_invalid", c.isInvalid}});
         ASSERT_TRUE(AwaitRows(*page, 2)) << c.what;
         MakeCurrent(*page, c.currentId);
         EXPECT_EQ(EnabledButtons(*page), c.enabled) << c.what;
@@ -190,7 +193,9 @@ TEST_F(WmsOrderFeeGridTest, VerifyUnverifyAndInvalidatePostTheCurrentFee)
         EXPECT_EQ(ItemsSentTo(step.path), Ids({step.current})) << step.path;
         EXPECT_EQ(questions.size(), 1u) << step.path;
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return grid->GetItemData(RowWithId(*grid, step.current))->GetValue(step.field) == step.after; },
+            [&] {
+                return grid->GetItemData(RowWithId(*grid, step.current))->GetValue(step.field) == step.after;
+            },
             5000))
             << step.path;
     }
@@ -212,7 +217,8 @@ TEST_F(WmsOrderFeeGridTest, BatchEntryInsideTheEditorAddsItsFeesWhileTheEntryIsO
         ASSERT_NE(entry, nullptr);
         caption = entry->GetCaptionText().str();
         ASSERT_TRUE(platform::test::PumpUntil(
-            [&] { return entry->GetMainListControl() && entry->GetMainListControl()->GetItemCount() == 4; }, 20000));
+            [&] { return entry->GetMainListControl() && entry->GetMainListControl()->GetItemCount() == 4; },
+            20000));
         CMyListCtrl& grid = *entry->GetMainListControl();
         (void)grid.SetItemTextByName(FeeRow(grid, "forklift_fee"), "surcharge", "18", 1);
         (void)grid.SetItemTextByName(FeeRow(grid, "label_fee"), "surcharge", "6", 1);
@@ -227,7 +233,8 @@ TEST_F(WmsOrderFeeGridTest, BatchEntryInsideTheEditorAddsItsFeesWhileTheEntryIsO
     EXPECT_TRUE(shownWhileOpen);
     ASSERT_EQ(ItemsSentTo("/api/insertCharge").size(), 2u);
     // After the entry closed the page reads the order's fees again: each once.
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryCharge").size() >= 2; }, 5000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryCharge").size() >= 2; }, 5000));
     EXPECT_TRUE(WaitUntilDone());
     CMyListCtrl* grid = charges->GetMainListControl();
     EXPECT_EQ(grid->GetItemCount(), 4);

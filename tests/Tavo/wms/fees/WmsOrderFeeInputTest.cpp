@@ -123,16 +123,18 @@ TEST_F(WmsFeeTest, SaveSendsTheFilledRowsNumberedAndClosesOnOk)
     const std::string pay = entry->FindFormItem("payment_type")->GetValue().str();
     entry->SaveForm(0, 1901);
     ASSERT_TRUE(AwaitPost("/api/insertCharge"));
-    EXPECT_EQ(ItemsSentTo("/api/insertCharge"),
-              (SentItems{{"billing_date=" + date, "transaction_id=71001", "transaction_type=wms_order",
-                          "fee_code=in_fee", "total_fee=30.00", "amount=30.00", "rate=1.5", "qty=20",
-                          "base_charge=30", "surcharge=", "cash=", "payment_type=" + pay, "remark=", "iseq=1"},
-                         {"billing_date=" + date, "transaction_id=71001", "transaction_type=wms_order",
-                          "fee_code=label_fee", "total_fee=-2.00", "amount=-2.00", "rate=", "qty=",
-                          "base_charge=", "surcharge=-2", "cash=", "payment_type=" + pay,
-                          "remark=" + platform::GbkToUtf8String("退回标签"), "iseq=2"}}));
+    EXPECT_EQ(
+        ItemsSentTo("/api/insertCharge"),
+        (SentItems{{"billing_date=" + date, "transaction_id=71001", "transaction_type=wms_order",
+                    "fee_code=in_fee", "total_fee=30.00", "amount=30.00", "rate=1.5", "qty=20",
+                    "base_charge=30", "surcharge=", "cash=", "payment_type=" + pay, "remark=", "iseq=1"},
+                   {"billing_date=" + date, "transaction_id=71001", "transaction_type=wms_order",
+                    "fee_code=label_fee", "total_fee=-2.00", "amount=-2.00",
+                    "rate=", "qty=", "base_charge=", "surcharge=-2", "cash=", "payment_type=" + pay,
+                    "remark=" + platform::GbkToUtf8String("退回标签"), "iseq=2"}}));
     ASSERT_TRUE(platform::test::PumpUntil([&] { return entry->m_record.GetValue("ok") == "1"; }, 5000));
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return !entry->GetSafeHwnd() || !entry->IsWindowVisible(); }, 5000));
+    EXPECT_TRUE(
+        platform::test::PumpUntil([&] { return !entry->GetSafeHwnd() || !entry->IsWindowVisible(); }, 5000));
 }
 
 TEST_F(WmsFeeTest, NothingFilledSendsNothing)
@@ -167,8 +169,9 @@ TEST_F(WmsFeeTest, PayableEntryNeedsASupplierAndSendsTheTypedAmount)
     ASSERT_TRUE(AwaitPost("/api/v2/insertExpense"));
     const SentItems sent = ItemsSentTo("/api/v2/insertExpense");
     ASSERT_EQ(sent.size(), 1u);
-    const std::vector<std::string> expected = {"fee_code=unloading_fee", "total_fee=7.5", "amount=7.5", "rate=0.05",
-                                               "qty=150", "supplier_name=4201", "iseq=1"};
+    const std::vector<std::string> expected = {
+        "fee_code=unloading_fee", "total_fee=7.5", "amount=7.5", "rate=0.05", "qty=150",
+        "supplier_name=4201",     "iseq=1"};
     for (const std::string& field : expected)
         EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), field), sent[0].end()) << field;
     ASSERT_TRUE(platform::test::PumpUntil([&] { return entry->m_record.GetValue("ok") == "1"; }, 5000));

@@ -66,7 +66,10 @@ class WmsRateEditorTest : public WmsFeeTest
         // Group boxes have no window: the dialog paints the visible ones.
         return item->window ? (item->window->GetStyle() & WS_VISIBLE) != 0 : item->visible != 0;
     }
-    static bool FieldEnabled(CControlItem* item) { return item && item->window && item->window->IsWindowEnabled(); }
+    static bool FieldEnabled(CControlItem* item)
+    {
+        return item && item->window && item->window->IsWindowEnabled();
+    }
     // Chooses the entry of that code, once the list holds it, as a click in the list does.
     static bool Choose(CRZWMSRateDlg& editor, const char* name, const char* code)
     {
@@ -153,7 +156,8 @@ TEST_F(WmsRateEditorTest, ANewRateWithoutACustomerStopsAtTheWarning)
 TEST_F(WmsRateEditorTest, ASavedRateIgnoresChangesUntilModifyAndSavesByItsId)
 {
     auto editor = OpenEditor({{"id", "5003"}}, false);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return EditorField(*editor, "price")->GetValue() == "1.5"; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return EditorField(*editor, "price")->GetValue() == "1.5"; }, 10000));
     EXPECT_EQ(SentField("/api/queryWMSRate", "id"), "5003");
     EXPECT_TRUE(fake.CallsTo("/api/queryOrderName").empty());
     // A stock-in rate shows its in-types.
@@ -193,8 +197,8 @@ TEST_F(WmsRateEditorTest, TheFeeItemAndTheChosenWarehouseGoWithTheRate)
     ASSERT_TRUE(Choose(*editor, "order_descr", "WMS_ORDER_IN"));
     ASSERT_TRUE(Choose(*editor, "fee_code", "label_fee"));
     ASSERT_TRUE(Choose(*editor, "warehouse_name", "22"));
-    for (const auto& [name, value] : {std::pair{"t", "1"}, std::pair{"c_type", "3"}, std::pair{"q_type", "1"},
-                                      std::pair{"price", "0.5"}})
+    for (const auto& [name, value] :
+         {std::pair{"t", "1"}, std::pair{"c_type", "3"}, std::pair{"q_type", "1"}, std::pair{"price", "0.5"}})
         EditorField(*editor, name)->SetValue(value);
     EditorField(*editor, "it2")->SetValue("1");
     CatchWarning();
@@ -203,9 +207,10 @@ TEST_F(WmsRateEditorTest, TheFeeItemAndTheChosenWarehouseGoWithTheRate)
     ASSERT_TRUE(AwaitPost("/api/insertWMSRate"));
     const SentItems sent = ItemsSentTo("/api/insertWMSRate");
     ASSERT_EQ(sent.size(), 1u);
-    for (const std::string& field : std::vector<std::string>{"fee_code=label_fee", "fee_name=label_fee", "fee_descr=贴标费",
-                                    "order_name=WMS_ORDER_IN", "warehouse_id=22", "warehouse_name=宁波北仑二号仓",
-                                    "customer_id=3001", "relate_id=3001", "it2=1", "it1=0", "s_cond=0"})
+    for (const std::string& field : std::vector<std::string>{
+             "fee_code=label_fee", "fee_name=label_fee", "fee_descr=贴标费", "order_name=WMS_ORDER_IN",
+             "warehouse_id=22", "warehouse_name=宁波北仑二号仓", "customer_id=3001", "relate_id=3001",
+             "it2=1", "it1=0", "s_cond=0"})
         EXPECT_TRUE(Sent(sent[0], platform::GbkToUtf8String(field))) << field;
 }
 

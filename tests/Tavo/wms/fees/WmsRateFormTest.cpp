@@ -65,7 +65,8 @@ class WmsRateFormTest : public WmsFeeTest
 TEST_F(WmsRateFormTest, ASavedRateIsLoadedByIdAndSavedByIt)
 {
     auto form = OpenForm({{"id", "5003"}}, false);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return FormField(*form, "price")->GetValue() == "1.5"; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return FormField(*form, "price")->GetValue() == "1.5"; }, 10000));
     EXPECT_EQ(SentField("/api/queryWMSRate", "id"), "5003");
     EXPECT_EQ(FormField(*form, "customer_id")->GetValue(), "3001");
     form->OnModify(0, 1938);
@@ -86,14 +87,15 @@ TEST_F(WmsRateFormTest, ASavedRateIsLoadedByIdAndSavedByIt)
 
 TEST_F(WmsRateFormTest, ANewRateNeedsItsRequiredFieldsAndGoesToTheInsertPath)
 {
-    auto form = OpenForm({{"t", "1"}, {"relate_id", "3002"}, {"customer_id", "3002"}, {"customer_name", "NB"}}, true);
+    auto form =
+        OpenForm({{"t", "1"}, {"relate_id", "3002"}, {"customer_id", "3002"}, {"customer_name", "NB"}}, true);
     CatchWarning();
     form->SaveForm(0, 1901);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("的内容不能为空，请输入正确内容后再保存!"), std::string::npos) << warnings[0];
     EXPECT_TRUE(fake.CallsTo("/api/insertWMSRate").empty());
-    for (const auto& [name, value] : {std::pair{"f_type", "11"}, std::pair{"c_type", "3"}, std::pair{"q_type", "1"},
-                                      std::pair{"price", "2"}, std::pair{"t", "1"}})
+    for (const auto& [name, value] : {std::pair{"f_type", "11"}, std::pair{"c_type", "3"},
+                                      std::pair{"q_type", "1"}, std::pair{"price", "2"}, std::pair{"t", "1"}})
         FormField(*form, name)->SetValue(value);
     form->SaveForm(0, 1901);
     ASSERT_TRUE(AwaitPost("/api/insertWMSRate"));
@@ -111,7 +113,8 @@ TEST_F(WmsRateFormTest, PriceTypesRenameTheRangePrices)
         const char* word;
     };
     // 5 and 6 are the newer form's; here they, like 1, keep the last captions.
-    const Step steps[] = {{"2", "区间价"}, {"1", "区间价"}, {"3", "区间费"}, {"5", "区间费"}, {"6", "区间费"}};
+    const Step steps[] = {
+        {"2", "区间价"}, {"1", "区间价"}, {"3", "区间费"}, {"5", "区间费"}, {"6", "区间费"}};
     for (const Step& step : steps) {
         CControlItem* qType = FormField(*form, "q_type");
         qType->SetValue(step.qType);
@@ -126,11 +129,12 @@ TEST_F(WmsRateFormTest, TheGoodsMenuPicksOrClearsTheNumber)
 {
     std::string customer;
     INT_PTR result = IDOK;
-    RegisterDialogCreator("CWarehouseSelectItemDlg", [&](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto picker = std::make_unique<CScriptedNumberPicker>(result, "HD-DT150", customer);
-        ApplyDialogOpenArgs(*picker, args);
-        return picker;
-    });
+    RegisterDialogCreator(
+        "CWarehouseSelectItemDlg", [&](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+            auto picker = std::make_unique<CScriptedNumberPicker>(result, "HD-DT150", customer);
+            ApplyDialogOpenArgs(*picker, args);
+            return picker;
+        });
     auto form = OpenForm({{"customer_id", "3001"}, {"customer_name", "HD"}}, true);
     platform::test::PushMenuAnswer(kCmdMenuPickGoods);
     form->OnCommandId(0, 1912);
@@ -154,7 +158,8 @@ TEST_F(WmsRateFormTest, ThePageShowsTheButtonsItsUserMayUse)
         std::vector<const char*> rights;
         std::set<int> buttons;
     };
-    const Case cases[] = {{{"wms_rate_new", "wms_rate_delete", "wms_rate_disable", "wms_rate_enable"}, {1900, 1903, 1670, 1671}},
+    const Case cases[] = {{{"wms_rate_new", "wms_rate_delete", "wms_rate_disable", "wms_rate_enable"},
+                           {1900, 1903, 1670, 1671}},
                           {{"wms_rate_disable"}, {1670}},
                           {{}, {}}};
     for (const Case& c : cases) {
@@ -236,7 +241,8 @@ TEST_F(WmsRateFormTest, ACommandWhoseRightTheUserLacksChangesNoRate)
         page->MoveWindow(0, 0, 1180, 620);
         CMyListCtrl* grid = nullptr;
         ASSERT_TRUE(platform::test::PumpUntil(
-            [&] { return (grid = page->GetMainListControl()) != nullptr && grid->GetItemCount() == 40; }, 10000));
+            [&] { return (grid = page->GetMainListControl()) != nullptr && grid->GetItemCount() == 40; },
+            10000));
         const auto rowOf = [&](const char* id) {
             for (int pos = 0; pos < grid->GetItemCount(); ++pos)
                 if (grid->GetItemData(grid->GetRowId(pos))->GetValue("id") == id)
@@ -264,7 +270,8 @@ TEST_F(WmsRateFormTest, ACommandWhoseRightTheUserLacksChangesNoRate)
         ASSERT_TRUE(AwaitPost("/api/queryWMSRate", queriesBefore + 1)) << c.withheld;
         platform::test::ClearModalScript();
         EXPECT_EQ(fake.CallsTo(c.path).size(), refusedBefore) << c.withheld;
-        EXPECT_EQ(StoredField(fake.RecordStore(), kWmsRateRecords, c.rate, c.storedField), c.stored) << c.withheld;
+        EXPECT_EQ(StoredField(fake.RecordStore(), kWmsRateRecords, c.rate, c.storedField), c.stored)
+            << c.withheld;
         page->DestroyWindow();
     }
 }

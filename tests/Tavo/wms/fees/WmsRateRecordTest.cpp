@@ -221,17 +221,19 @@ struct PricingCase {
 
 TEST(WmsRatePricing, QuantitiesArePricedAsTheRateRecordSays)
 {
-    const char* steps = R"({"q_type":"1","price":"2","s_value1":"10","s_price1":"50","s_value2":"20","s_price2":"80"})";
-    const char* ranges = R"({"q_type":"2","price":"1.5","range2":"100","price2":"2","range3":"500","price3":"1.2"})";
+    const char* steps =
+        R"({"q_type":"1","price":"2","s_value1":"10","s_price1":"50","s_value2":"20","s_price2":"80"})";
+    const char* ranges =
+        R"({"q_type":"2","price":"1.5","range2":"100","price2":"2","range3":"500","price3":"1.2"})";
     const char* rangesNoPrice = R"({"q_type":"2","range2":"100","price2":"2","range3":"500","price3":"1.2"})";
     const PricingCase cases[] = {
         {"zero at unit price", R"({"q_type":"1","price":"3"})", 0, 0, "0", ""},
         {"zero by range without unit price", R"({"q_type":"2","range1":"1","price1":"4"})", 0, 421, "0",
          "没有找到合适的区间价"},
-        {"step 1 empty, step 2 filled", R"({"q_type":"1","price":"2","s_value2":"10","s_value3":"20"})", 5000000, -1,
+        {"step 1 empty, step 2 filled", R"({"q_type":"1","price":"2","s_value2":"10","s_value3":"20"})",
+         5000000, -1, "10", "起步数量有误"},
+        {"steps not rising", R"({"q_type":"1","price":"2","s_value1":"10","s_value2":"10"})", 5000000, -1,
          "10", "起步数量有误"},
-        {"steps not rising", R"({"q_type":"1","price":"2","s_value1":"10","s_value2":"10"})", 5000000, -1, "10",
-         "起步数量有误"},
         {"below step 1", steps, 9500000, 0, "50", ""},
         {"below step 2", steps, 15000000, 0, "80", ""},
         {"at the last step: unit price", steps, 20000000, 0, "40", ""},
@@ -239,12 +241,13 @@ TEST(WmsRatePricing, QuantitiesArePricedAsTheRateRecordSays)
         {"below every range, no unit price", rangesNoPrice, 50000000, 421, "", "没有找到合适的区间价"},
         {"at range 2", ranges, 100000000, 0, "200", ""},
         {"above range 3", ranges, 800000000, 0, "960", ""},
-        {"range fee", R"({"q_type":"3","range1":"1","price1":"35","range2":"50","price2":"60"})", 70000000, 0, "60",
-         ""},
+        {"range fee", R"({"q_type":"3","range1":"1","price1":"35","range2":"50","price2":"60"})", 70000000, 0,
+         "60", ""},
     };
     for (const PricingCase& c : cases) {
         CAPPParamItem rate;
-        ASSERT_TRUE(ParseJsonText(&rate, c.rateJson, static_cast<int>(std::string(c.rateJson).size()))) << c.what;
+        ASSERT_TRUE(ParseJsonText(&rate, c.rateJson, static_cast<int>(std::string(c.rateJson).size())))
+            << c.what;
         CAPPParamItem result;
         INT64 quantity = c.quantity;
         std::string error;

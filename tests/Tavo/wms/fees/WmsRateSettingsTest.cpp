@@ -45,7 +45,9 @@ class WmsRateSettingsTest : public WmsFeeTest
         EXPECT_TRUE(rates->Create(CRZBaseDlg::kEmptyTemplate, &host));
         if (rows >= 0) {
             EXPECT_TRUE(platform::test::PumpUntil(
-                [&] { return rates->GetMainListControl() && rates->GetMainListControl()->GetItemCount() == rows; },
+                [&] {
+                    return rates->GetMainListControl() && rates->GetMainListControl()->GetItemCount() == rows;
+                },
                 10000));
         }
         return rates;
@@ -93,7 +95,8 @@ class WmsRateSettingsTest : public WmsFeeTest
 
 TEST_F(WmsRateSettingsTest, TheCustomersRatesComeInChunksAndTheButtonsFollowTheCurrentRate)
 {
-    auto rates = OpenRates({{"t", "1"}, {"relate_id", "3001"}, {"customer_id", "3001"}, {"customer_name", "HD"}}, 56);
+    auto rates =
+        OpenRates({{"t", "1"}, {"relate_id", "3001"}, {"customer_id", "3001"}, {"customer_name", "HD"}}, 56);
     EXPECT_EQ(SentField("/api/queryWMSRate", "customer_id"), "3001");
     EXPECT_EQ(rates->FindItem("customer_name")->GetValue(), "HD");
     CMyListCtrl& grid = *rates->GetMainListControl();
@@ -117,8 +120,12 @@ TEST_F(WmsRateSettingsTest, TheCustomersRatesComeInChunksAndTheButtonsFollowTheC
 
 TEST_F(WmsRateSettingsTest, AGoodsItemsDialogListsOnlyThatGoodsItemsRates)
 {
-    auto rates = OpenRates(
-        {{"t", "2"}, {"relate_id", "9101"}, {"goods_id", "9101"}, {"customer_id", "3001"}, {"customer_name", "HD"}}, 3);
+    auto rates = OpenRates({{"t", "2"},
+                            {"relate_id", "9101"},
+                            {"goods_id", "9101"},
+                            {"customer_id", "3001"},
+                            {"customer_name", "HD"}},
+                           3);
     EXPECT_EQ(SentField("/api/queryWMSRate", "relate_id"), "9101");
     EXPECT_EQ(SentField("/api/queryWMSRate", "t"), "2");
     CMyListCtrl& grid = *rates->GetMainListControl();
@@ -139,7 +146,8 @@ TEST_F(WmsRateSettingsTest, ADialogWithoutACustomerAsksForOneFirst)
         auto* picker = static_cast<CWarehouseSelectCustomDlg*>(CWnd::FromHandle(box));
         CMyListCtrl* grid = nullptr;
         ASSERT_TRUE(platform::test::PumpUntil(
-            [&] { return (grid = picker->GetMainListControl()) != nullptr && grid->GetItemCount() == 4; }, 20000));
+            [&] { return (grid = picker->GetMainListControl()) != nullptr && grid->GetItemCount() == 4; },
+            20000));
         (void)grid->SetCurSel(1);
         picker->OnCommandId(0, 1911);
     });
@@ -153,7 +161,8 @@ TEST_F(WmsRateSettingsTest, ADialogWithoutACustomerAsksForOneFirst)
 
 TEST_F(WmsRateSettingsTest, CheckedRatesAreAppliedToTheOtherChosenCustomers)
 {
-    auto rates = OpenRates({{"t", "1"}, {"relate_id", "3001"}, {"customer_id", "3001"}, {"customer_name", "HD"}}, 56);
+    auto rates =
+        OpenRates({{"t", "1"}, {"relate_id", "3001"}, {"customer_id", "3001"}, {"customer_name", "HD"}}, 56);
     CMyListCtrl& grid = *rates->GetMainListControl();
 
     // Nothing checked: the warning, no picker.
@@ -194,16 +203,19 @@ TEST_F(WmsRateSettingsTest, CheckedRatesAreAppliedToTheOtherChosenCustomers)
         }
         for (size_t k = 0; k < sent.size(); ++k) {
             const std::vector<std::string>& item = sent[k];
-            for (const std::string& field : std::vector<std::string>{"from_id=3001", "to_id=" + c.targets[k], "id=" + order[k % 3],
-                                            std::string("begin_date=2027-01-01"), std::string("end_date=2027-06-30")})
-                EXPECT_NE(std::find(item.begin(), item.end(), field), item.end()) << field << " in item " << k;
+            for (const std::string& field : std::vector<std::string>{
+                     "from_id=3001", "to_id=" + c.targets[k], "id=" + order[k % 3],
+                     std::string("begin_date=2027-01-01"), std::string("end_date=2027-06-30")})
+                EXPECT_NE(std::find(item.begin(), item.end(), field), item.end())
+                    << field << " in item " << k;
         }
         EXPECT_TRUE(WaitUntilDone());
     }
     // TH's own rate page lists the copies it was given, twice the three checked rates, for the
     // period chosen.
-    auto copies = OpenRates({{"t", "1"}, {"relate_id", "3101"}, {"customer_id", "3101"}, {"customer_name", "TH"}},
-                            static_cast<int>(heldBy3101) + 6);
+    auto copies =
+        OpenRates({{"t", "1"}, {"relate_id", "3101"}, {"customer_id", "3101"}, {"customer_name", "TH"}},
+                  static_cast<int>(heldBy3101) + 6);
     CMyListCtrl& shown = *copies->GetMainListControl();
     std::multiset<std::string> inPeriod;
     for (int pos = 0; pos < shown.GetItemCount(); ++pos) {
@@ -211,8 +223,8 @@ TEST_F(WmsRateSettingsTest, CheckedRatesAreAppliedToTheOtherChosenCustomers)
         if (rate->GetValue("begin_date") == "2027-01-01" && rate->GetValue("end_date") == "2027-06-30")
             inPeriod.insert(rate->GetValue("fee_name").str());
     }
-    EXPECT_EQ(inPeriod, (std::multiset<std::string>{"in_fee", "in_fee", "unloading_fee", "unloading_fee", "out_fee",
-                                                    "out_fee"}));
+    EXPECT_EQ(inPeriod, (std::multiset<std::string>{"in_fee", "in_fee", "unloading_fee", "unloading_fee",
+                                                    "out_fee", "out_fee"}));
 }
 
 TEST_F(WmsRateSettingsTest, ThePeriodPickerTakesOnlyTwoDatesInOrder)

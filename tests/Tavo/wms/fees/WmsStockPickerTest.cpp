@@ -7,8 +7,8 @@
 #include "tests/Tavo/wms/fees/WmsFeeSample.h"
 
 #include "Tavo/store/EntryPoints.h"
-#include "platform/base/CodePage.h"
 #include "Tavo/wms/fees/pickers/WarehouseSelectGoodsForOutDlg.h"
+#include "platform/base/CodePage.h"
 #include "src/params/ParamItem.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
@@ -48,7 +48,8 @@ class CRecordingTOrder : public CRZBaseDlg
         list->name = m_mainListName;
         list->db_type = "table";
         list->value_rc = CRect(0, 0, 900, 300);
-        for (const char* name : {"goods_code", "goods_name", "batch", "quantity", "piece", "weight", "volume"})
+        for (const char* name :
+             {"goods_code", "goods_name", "batch", "quantity", "piece", "weight", "volume"})
             (void)list->AddItem(name, name, "", "string", "", 32);
         AddItem(list);
         CRZBaseDlg::OnInitDialog();
@@ -92,16 +93,30 @@ class WmsStockPickerTest : public WmsFeeTest
         for (const PickerStock& row : kPickerStock) {
             CAPPParamItem record;
             for (const auto& [field, value] : std::initializer_list<std::pair<const char*, std::string>>{
-                     {"id", row.id}, {"number", row.number}, {"name", reinterpret_cast<const char*>(row.name)},
-                     {"spec", row.spec}, {"batch", row.batch}, {"customer_id", "3001"},
+                     {"id", row.id},
+                     {"number", row.number},
+                     {"name", reinterpret_cast<const char*>(row.name)},
+                     {"spec", row.spec},
+                     {"batch", row.batch},
+                     {"customer_id", "3001"},
                      {"customer_name", reinterpret_cast<const char*>(u8"杭州恒达纺织有限公司")},
-                     {"warehouse_id", "21"}, {"warehouse_name", reinterpret_cast<const char*>(u8"杭州下沙一号仓")},
-                     {"warehouse_location_code", "F-01-01"}, {"stock", row.stock}, {"valid_stock", row.stock},
-                     {"hold_stock", "0"}, {"is_hold", "0"}, {"package_piece", "12"},
+                     {"warehouse_id", "21"},
+                     {"warehouse_name", reinterpret_cast<const char*>(u8"杭州下沙一号仓")},
+                     {"warehouse_location_code", "F-01-01"},
+                     {"stock", row.stock},
+                     {"valid_stock", row.stock},
+                     {"hold_stock", "0"},
+                     {"is_hold", "0"},
+                     {"package_piece", "12"},
                      {"package_unit", reinterpret_cast<const char*>(u8"箱")},
-                     {"unit", reinterpret_cast<const char*>(u8"卷")}, {"item_weight", row.weight},
-                     {"item_volume", row.volume}, {"p_weight", row.weight}, {"p_volume", row.volume},
-                     {"weight_unit", "kg"}, {"volume_unit", "m3"}, {"stock_meter", "piece"},
+                     {"unit", reinterpret_cast<const char*>(u8"卷")},
+                     {"item_weight", row.weight},
+                     {"item_volume", row.volume},
+                     {"p_weight", row.weight},
+                     {"p_volume", row.volume},
+                     {"weight_unit", "kg"},
+                     {"volume_unit", "m3"},
+                     {"stock_meter", "piece"},
                      {"op_time", "2026-12-01 10:00:00"}})
                 record.SetChildValue(field, value);
             ASSERT_TRUE(fake.RecordStore().Adopt(kStockRecords, record)) << row.id;
@@ -120,7 +135,9 @@ class WmsStockPickerTest : public WmsFeeTest
         if (rows < 0)
             return picker;
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return picker->GetMainListControl() && picker->GetMainListControl()->GetItemCount() == rows; },
+            [&] {
+                return picker->GetMainListControl() && picker->GetMainListControl()->GetItemCount() == rows;
+            },
             10000));
         return picker;
     }
@@ -164,10 +181,20 @@ TEST_F(WmsStockPickerTest, ColumnsFollowThePackageAndWarehouseOptions)
         std::vector<std::string> columns;
     };
     const Case cases[] = {
-        {false, "single", false, {"number", "name", "spec", "batch", "stock", "quantity", "op_time", "unit", "piece", "weight", "volume"}},
-        {true, "multi", false, {"number", "name", "spec", "batch", "warehouse_name", "package_stock", "bulk_stock", "stock",
-                                "package_quantity", "bulk_quantity", "quantity", "op_time", "unit", "piece", "weight", "volume"}},
-        {false, "single", true, {"number", "name", "spec", "batch", "quantity", "unit", "piece", "weight", "volume"}},
+        {false,
+         "single",
+         false,
+         {"number", "name", "spec", "batch", "stock", "quantity", "op_time", "unit", "piece", "weight",
+          "volume"}},
+        {true,
+         "multi",
+         false,
+         {"number", "name", "spec", "batch", "warehouse_name", "package_stock", "bulk_stock", "stock",
+          "package_quantity", "bulk_quantity", "quantity", "op_time", "unit", "piece", "weight", "volume"}},
+        {false,
+         "single",
+         true,
+         {"number", "name", "spec", "batch", "quantity", "unit", "piece", "weight", "volume"}},
     };
     for (const Case& c : cases) {
         fees.options.packageBulk = c.packageBulk;
@@ -240,9 +267,9 @@ TEST_F(WmsStockPickerTest, PickedStockIsMergedIntoTheOrdersLinesByGoodsAndBatch)
     CRecordingTOrder order;
     ASSERT_TRUE(order.Create(CRZBaseDlg::kEmptyTemplate, &host));
     CRZTable existing;
-    for (const auto& [name, value] : {std::pair{"goods_code", "HD-DT150"}, std::pair{"batch", "B2612-01"},
-                                      std::pair{"quantity", "10"}, std::pair{"piece", "10"},
-                                      std::pair{"weight", "52"}, std::pair{"volume", "0.12"}})
+    for (const auto& [name, value] :
+         {std::pair{"goods_code", "HD-DT150"}, std::pair{"batch", "B2612-01"}, std::pair{"quantity", "10"},
+          std::pair{"piece", "10"}, std::pair{"weight", "52"}, std::pair{"volume", "0.12"}})
         existing.SetValue(name, value);
     auto* line = new CRZTable;
     line->CopyFrom(existing);
@@ -254,7 +281,11 @@ TEST_F(WmsStockPickerTest, PickedStockIsMergedIntoTheOrdersLinesByGoodsAndBatch)
         ASSERT_NE(picker, nullptr);
         copyMode = picker->m_copySelected != 0;
         ASSERT_TRUE(platform::test::PumpUntil(
-            [&] { return picker->GetMainListControl() && picker->GetMainListControl()->GetItemCount() == kOffered; }, 20000));
+            [&] {
+                return picker->GetMainListControl() &&
+                       picker->GetMainListControl()->GetItemCount() == kOffered;
+            },
+            20000));
         CMyListCtrl& grid = *picker->GetMainListControl();
         const int row = StockRow(grid, "HD-DT150", "B2612-01");
         TypeQuantity(grid, row, "quantity", "24");

@@ -46,7 +46,8 @@ TEST_F(WmsStorageDayDetailTest, TheRowsDayAndCustomerAreAskedOnTheRightsPath)
             fees.Grant(c.right);
         const size_t before = fake.CallsTo(c.path).size();
         auto detail = OpenDetail(c.warehouse);
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(c.path).size() > before; }, 10000)) << c.path;
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(c.path).size() > before; }, 10000))
+            << c.path;
         EXPECT_EQ(SentField(c.path, "rz_start_date"), "2024-03-05");
         EXPECT_EQ(SentField(c.path, "rz_stop_date"), "2024-03-05");
         EXPECT_EQ(SentField(c.path, "customer_name"), "A");
@@ -80,7 +81,8 @@ TEST_F(WmsStorageDayDetailTest, AFullFirstReplyIsFollowedByChunksOfFortyUntilASh
     });
     auto detail = OpenDetail(nullptr);
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return detail->GetMainListControl() && detail->GetMainListControl()->GetItemCount() == 170; }, 10000));
+        [&] { return detail->GetMainListControl() && detail->GetMainListControl()->GetItemCount() == 170; },
+        10000));
     EXPECT_TRUE(WaitUntilDone());
     const std::vector<std::pair<int, int>> expected = {{0, 100}, {100, 40}, {140, 40}};
     EXPECT_EQ(asked, expected);

@@ -58,14 +58,17 @@ TEST_F(WmsStorageFeePagesTest, EachPageAsksItsPathByRightAndShowsTheServicesRows
         int rows;
     } cases[] = {
         {"area", MakerOf<CRZWMSStorageFeeAreaSubDlg>(), nullptr, "/api/v1/wms/area/fee/query", 2},
-        {"location", MakerOf<CRZWMSStorageFeeLocationMgSubDlg>(), nullptr, "/api/v1/wms/location/fee/day/query", 3},
+        {"location", MakerOf<CRZWMSStorageFeeLocationMgSubDlg>(), nullptr,
+         "/api/v1/wms/location/fee/day/query", 3},
         {"monthly", MakerOf<CRZWMSStorageFeeMgSubDlg>(), nullptr, "/api/v1/wms/storage/fee/query", 2},
         {"monthly, newer", MakerOf<CRZWMSStorageFeeMgSubDlg>(), "wms_fee_monthly_query",
          "/api/v1/wms/fee/monthly/query", 2},
         {"daily", MakerOf<CRZWMSStorageFeeDayMgSubDlg>(), "wms_storage_fee_day_query",
          "/api/v1/wms/storage/day/query", 3},
-        {"daily, newer", MakerOf<CRZWMSStorageFeeDayMgSubDlg>(), "wms_fee_day_query", "/api/v1/wms/fee/day/query", 3},
-        {"detail", MakerOf<CRZWMSStorageFeeDayReportMgSubDlg>(), nullptr, "/api/v1/wms/stock/snapshot/query", 2},
+        {"daily, newer", MakerOf<CRZWMSStorageFeeDayMgSubDlg>(), "wms_fee_day_query",
+         "/api/v1/wms/fee/day/query", 3},
+        {"detail", MakerOf<CRZWMSStorageFeeDayReportMgSubDlg>(), nullptr, "/api/v1/wms/stock/snapshot/query",
+         2},
         {"detail, newer", MakerOf<CRZWMSStorageFeeDayReportMgSubDlg>(), "wms_day_stock_query",
          "/api/v1/wms/day/stock/query", 2},
     };
@@ -112,7 +115,8 @@ TEST_F(WmsStorageFeePagesTest, TheDetailPageAsksByGoodsWhenTicked)
         detail->FindItem("as_goods")->SetValue(c.ticked);
         CAPPParamItem params;
         detail->AddQueryType(&params);
-        const std::string sent = params.FindChild("rz_query_type") ? params.GetChildValue("rz_query_type") : "<none>";
+        const std::string sent =
+            params.FindChild("rz_query_type") ? params.GetChildValue("rz_query_type") : "<none>";
         EXPECT_EQ(sent, c.sent) << c.queryType << " " << c.ticked;
     }
     detail->DestroyWindow();

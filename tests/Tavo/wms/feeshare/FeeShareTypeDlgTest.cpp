@@ -53,12 +53,15 @@ TEST_F(FeeShareTypeDlgTest, RowsFollowTheOpenersFeesAndShowTheStoredShareTypes)
 {
     auto dialog = Open("RZ_TRANSPORT", "r_pickup_fee,r_freight,no_such_fee,r_delivery_fee");
     ASSERT_TRUE(dialog);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryFeeShareType").empty(); }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryFeeShareType").empty(); }, 10000));
     const std::string sent = fake.CallsTo("/api/queryFeeShareType").back().json;
     EXPECT_NE(sent.find(R"("table_name":"RZ_TRANSPORT")"), std::string::npos) << sent;
     EXPECT_NE(sent.find(R"("department_id":"12")"), std::string::npos) << sent;
-    EXPECT_EQ(Cells(*dialog, "fee_type", false), (std::vector<std::string>{"r_pickup_fee", "r_freight", "r_delivery_fee"}));
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return Cells(*dialog, "share_type", true)[1] == "weight"; }, 10000));
+    EXPECT_EQ(Cells(*dialog, "fee_type", false),
+              (std::vector<std::string>{"r_pickup_fee", "r_freight", "r_delivery_fee"}));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return Cells(*dialog, "share_type", true)[1] == "weight"; }, 10000));
     // A fee without a stored type shows none.
     EXPECT_EQ(Cells(*dialog, "share_type", true)[0], "");
     dialog->DestroyWindow();
@@ -74,7 +77,8 @@ TEST_F(FeeShareTypeDlgTest, SaveIsOfferedWhileThereIsARowToSend)
     // Nothing changed yet: every row is still sent, so 保存 may be pressed at once.
     auto dialog = Open("RZ_TRANSPORT", "r_freight,r_pickup_fee");
     ASSERT_TRUE(dialog);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return Cells(*dialog, "share_type", true)[0] == "weight"; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return Cells(*dialog, "share_type", true)[0] == "weight"; }, 10000));
     EXPECT_TRUE(saveOn(*dialog));
     dialog->DestroyWindow();
     // A table without any of the fees lists nothing and offers nothing to save.
@@ -88,9 +92,11 @@ TEST_F(FeeShareTypeDlgTest, SaveSendsEveryRowInOrderWithItsShareType)
 {
     auto dialog = Open("RZ_TRANSPORT", "r_freight,r_pickup_fee");
     ASSERT_TRUE(dialog);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return Cells(*dialog, "share_type", true)[0] == "weight"; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return Cells(*dialog, "share_type", true)[0] == "weight"; }, 10000));
     dialog->OnCommandId(0, 1901);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/updateFeeShareType").empty(); }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/updateFeeShareType").empty(); }, 10000));
     CAPPParamItem sent;
     const std::string json = fake.CallsTo("/api/updateFeeShareType").back().json;
     ASSERT_TRUE(ParseJsonText(&sent, json.c_str(), static_cast<int>(json.size())));
@@ -98,8 +104,8 @@ TEST_F(FeeShareTypeDlgTest, SaveSendsEveryRowInOrderWithItsShareType)
     ASSERT_NE(items, nullptr);
     ASSERT_EQ(items->children.size(), 2u);
     const std::vector<std::string> keys = {"department_id", "table_name", "fee_type", "share_type", "iseq"};
-    const std::vector<std::vector<std::string>> expected = {{"12", "RZ_TRANSPORT", "r_freight", "weight", "1"},
-                                                            {"12", "RZ_TRANSPORT", "r_pickup_fee", "", "2"}};
+    const std::vector<std::vector<std::string>> expected = {
+        {"12", "RZ_TRANSPORT", "r_freight", "weight", "1"}, {"12", "RZ_TRANSPORT", "r_pickup_fee", "", "2"}};
     for (size_t row = 0; row < 2; ++row) {
         const auto& item = items->children[row];
         ASSERT_EQ(item->children.size(), keys.size());

@@ -45,13 +45,13 @@ class FrontPagesTest : public WmsStockPageTest
     }
     void CatchEditor()
     {
-        RegisterDialogCreator("CRZWMSFrontDlg", [this](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-            openings.push_back({args.mode, args.newRecord, args.GetField("id").str()});
-            return nullptr;
-        });
+        RegisterDialogCreator("CRZWMSFrontDlg",
+                              [this](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                                  openings.push_back({args.mode, args.newRecord, args.GetField("id").str()});
+                                  return nullptr;
+                              });
     }
-    template <class Page>
-    std::unique_ptr<Page> Open(const char* className, int rows)
+    template <class Page> std::unique_ptr<Page> Open(const char* className, int rows)
     {
         std::unique_ptr<CMyDialog> made = CreateDialogByName(className, {});
         auto* page = dynamic_cast<Page*>(made.get());
@@ -63,7 +63,9 @@ class FrontPagesTest : public WmsStockPageTest
         EXPECT_TRUE(owned->Create(CRZMainClientSubDlg::kTemplate, &host));
         owned->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return owned->GetMainListControl() && owned->GetMainListControl()->GetItemCount() == rows; },
+            [&] {
+                return owned->GetMainListControl() && owned->GetMainListControl()->GetItemCount() == rows;
+            },
             10000));
         return owned;
     }
@@ -151,7 +153,8 @@ TEST_F(FrontPagesTest, DeleteIsOfferedForACurrentFrontWarehouseThatIsNotEnabled)
     ASSERT_EQ(questions.size(), 1U);
     EXPECT_EQ(questions[0], "    您真的要删除该条记录吗? 删除后将不能恢复!");
     EXPECT_EQ(ItemsSentTo("/api/deleteWMSFront"), (SentItems{{"id=503"}}));
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return RowWith(*page, "front_number", "QZ003") == nullptr; }, 5000));
+    EXPECT_TRUE(
+        platform::test::PumpUntil([&] { return RowWith(*page, "front_number", "QZ003") == nullptr; }, 5000));
     EXPECT_TRUE(WmsFrontRow(fake.RecordStore(), "QZ003").empty());
 }
 

@@ -2,8 +2,8 @@
 // package dimension text and the item volume taken from the package, overflow included; the
 // byte limit of GBK texts; the editor's control widths.
 
-#include "Tavo/wms/goods/GbkLimit.h"
 #include "Tavo/wms/goods/GoodsDerivedValues.h"
+#include "Tavo/wms/goods/GbkLimit.h"
 #include "Tavo/wms/goods/GoodsFormLayout.h"
 
 #include <gtest/gtest.h>
@@ -27,10 +27,10 @@ TEST(GoodsDerivedValues, PackageWeightIsItemWeightTimesWholePieces)
     const WeightCase cases[] = {
         {"1.5", "12", "18"},
         {"0.125", "8", "1"},
-        {"2", "3.9", "6"},          // pieces are whole: leading digits
-        {"2", "abc", "0"},          // no digits: no pieces
-        {"", "12", "0"},            // an empty weight counts as 0
-        {"0.0000004", "1", "0"},    // beyond 6 decimals rounds away
+        {"2", "3.9", "6"},                    // pieces are whole: leading digits
+        {"2", "abc", "0"},                    // no digits: no pieces
+        {"", "12", "0"},                      // an empty weight counts as 0
+        {"0.0000004", "1", "0"},              // beyond 6 decimals rounds away
         {"9000000000000", "2", std::nullopt}, // the product leaves 64 bits: nothing given
     };
     for (const WeightCase& c : cases)
@@ -54,8 +54,8 @@ TEST(GoodsDerivedValues, VolumeIsInTheFormsUnitAndCm3WhenItHasNone)
         {"10", "20", "30", "cm3", "cm3", "6000"},
         {"10", "20", "30", "m3", "m3", "0.006"},
         {"10", "20", "30", "dm3", "dm3", "6"},
-        {"10", "20", "30", "L", "L", "0"},          // an unknown unit gives 0
-        {"10", "20", "", "m3", "m3", "0"},          // an empty side counts as 0
+        {"10", "20", "30", "L", "L", "0"}, // an unknown unit gives 0
+        {"10", "20", "", "m3", "m3", "0"}, // an empty side counts as 0
         {"0.5", "0.5", "0.5", "cm3", "cm3", "0.125"},
         {"1.0005", "1", "1", "cm3", "cm3", "1.001"}, // each side read with 3 decimals
     };
@@ -96,12 +96,12 @@ TEST(GoodsDerivedValues, ItemVolumeFollowsThePackageOnlyWhenNotTyped)
     const ItemVolumeCase cases[] = {
         {"0.06", "12", "", false, ItemVolumeStep::Write, "0.005"},
         {"0.06", "12", "0", false, ItemVolumeStep::Write, "0.005"},
-        {"0.06", "12", "0.004", false, ItemVolumeStep::Keep, ""},    // typed by the user
+        {"0.06", "12", "0.004", false, ItemVolumeStep::Keep, ""},      // typed by the user
         {"0.06", "10", "0.005", true, ItemVolumeStep::Write, "0.006"}, // derived before: follows
         {"0.06", "0", "0.005", true, ItemVolumeStep::Clear, ""},
         {"0.06", "0", "0.005", false, ItemVolumeStep::Keep, ""},
-        {"0", "12", "", false, ItemVolumeStep::Keep, ""},             // no package volume
-        {"0.1", "3", "", false, ItemVolumeStep::Write, "0.033333"},   // truncating division
+        {"0", "12", "", false, ItemVolumeStep::Keep, ""},           // no package volume
+        {"0.1", "3", "", false, ItemVolumeStep::Write, "0.033333"}, // truncating division
     };
     for (const ItemVolumeCase& c : cases) {
         const ItemVolumeStep step =
@@ -125,8 +125,8 @@ TEST(GoodsDerivedValues, PieceCountIsItsLeadingDigits)
 
 TEST(GbkByteLimit, CutsOnWholeCharactersWithinTheBytes)
 {
-    const std::string twoHan = "\xBC\xD2\xB5\xE7";        // two Chinese characters, 4 bytes
-    const std::string threeHan = twoHan + "\xB0\xD9";     // three
+    const std::string twoHan = "\xBC\xD2\xB5\xE7";    // two Chinese characters, 4 bytes
+    const std::string threeHan = twoHan + "\xB0\xD9"; // three
     EXPECT_EQ(CutGbkToBytes(twoHan, 4), twoHan);
     EXPECT_EQ(CutGbkToBytes(threeHan, 4), twoHan);
     // "A" and two characters: the second character would be split at byte 4, so it goes.

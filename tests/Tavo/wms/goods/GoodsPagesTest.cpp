@@ -9,19 +9,19 @@
 
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/store/EntryPoints.h"
+#include "Tavo/store/LogisticsDB.h"
 #include "Tavo/wms/goods/GoodsFormLayout.h"
 #include "Tavo/wms/goods/RZWMSGoodsMgSubDlg.h"
 #include "Tavo/wms/goods/RZWMSItemClassifyMgDlg.h"
 #include "Tavo/wms/goods/WarehouseGoodsInfoDlg.h"
 #include "Tavo/wms/stock/WarehouseSelectGoodsDlg.h"
-#include "Tavo/store/EntryPoints.h"
-#include "Tavo/store/LogisticsDB.h"
 #include "platform/print/Printer.h"
 #include "platform/print/Spooler.h"
 #include "src/params/ParamItem.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "tests/support/FakeServiceGoods.h"
 #include "tests/support/TempDir.h"
-#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
 #include <gtest/gtest.h>
 
@@ -36,9 +36,9 @@
 namespace
 {
 
-constexpr const char* kGoodsPageRights[] = {"wms_goods_new",     "wms_goods_upper",  "wms_goods_off",
-                                            "wms_goods_hold",    "wms_goods_release", "wms_goods_delete",
-                                            "item_classify_mg",  "wms_goods_pic"};
+constexpr const char* kGoodsPageRights[] = {"wms_goods_new",    "wms_goods_upper",   "wms_goods_off",
+                                            "wms_goods_hold",   "wms_goods_release", "wms_goods_delete",
+                                            "item_classify_mg", "wms_goods_pic"};
 
 } // namespace
 
@@ -243,20 +243,22 @@ TEST_F(GoodsPagesTest, TheBarSendsThePickedFlagAndHasACustomerFilterOnlyForTheCo
             EXPECT_EQ(customer->table_code_item_name, CString("id"));
             EXPECT_EQ(customer->table_descr_item_name, CString("name"));
         }
-        for (const auto& [name, shown] : {std::pair{"is_off", u8"=全部 0=上架 1=下架 "}, std::pair{"is_hold", u8"=全部 0=未冻 1=冻结 "}}) {
+        for (const auto& [name, shown] : {std::pair{"is_off", u8"=全部 0=上架 1=下架 "},
+                                          std::pair{"is_hold", u8"=全部 0=未冻 1=冻结 "}}) {
             const CControlItem* flag = bar->FindItemSz(name);
             ASSERT_NE(flag, nullptr);
             std::string entries;
             for (const CControlItem* entry : flag->GetChildren())
-                entries += entry->name.str() + "=" + platform::GbkToUtf8String(entry->displayname.str()) + " ";
+                entries +=
+                    entry->name.str() + "=" + platform::GbkToUtf8String(entry->displayname.str()) + " ";
             EXPECT_EQ(entries, Utf8Text(shown)) << name;
         }
         CControlItem* off = bar->FindItemSz("is_off");
         off->SetValue("1");
         const size_t before = fake.CallsTo("/api/queryWMSGoods").size();
         page->OnCommandId(0, kCmdQuery);
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryWMSGoods").size() > before; },
-                                              10000));
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] { return fake.CallsTo("/api/queryWMSGoods").size() > before; }, 10000));
         const std::string sent = fake.CallsTo("/api/queryWMSGoods").back().json;
         EXPECT_NE(sent.find(R"("is_off":"1")"), std::string::npos) << sent;
         EXPECT_EQ(sent.find("is_hold"), std::string::npos) << sent;
@@ -286,7 +288,10 @@ class GoodsEditorTest : public GoodsPagesTest
         EXPECT_TRUE(owned->Create(CRZBaseDlg::kEmptyTemplate, &host));
         if (id != nullptr) {
             EXPECT_TRUE(platform::test::PumpUntil(
-                [&] { return owned->GetItemValue("WMS_GOODS", "number") == WmsMasterRecord(fake.RecordStore(), "WMS_GOODS", id)["number"].c_str(); },
+                [&] {
+                    return owned->GetItemValue("WMS_GOODS", "number") ==
+                           WmsMasterRecord(fake.RecordStore(), "WMS_GOODS", id)["number"].c_str();
+                },
                 10000));
         }
         return owned;
@@ -406,7 +411,8 @@ TEST_F(GoodsEditorTest, CopyNewSavesTheShownGoodsAsANewRecordWithoutItsNumber)
     GrantGoodsPage();
     auto editor = OpenEditor(false, 2, "9301");
     ASSERT_TRUE(editor);
-    OfferConstants(*editor, "stock_meter", {{"piece", "按件"}, {"weight", "按重量"}, {"box", "按箱"}, {"volume", "按体积"}});
+    OfferConstants(*editor, "stock_meter",
+                   {{"piece", "按件"}, {"weight", "按重量"}, {"box", "按箱"}, {"volume", "按体积"}});
     editor->OnCommandId(0, kCmdCopyNew);
     EXPECT_EQ(editor->m_editNew, 1);
     EXPECT_EQ(editor->m_editModify, 0);

@@ -14,10 +14,10 @@
 #include "Tavo/wms/locationmap/WarehouseLocation.h"
 #include "Tavo/wms/locationmap/WarehouseLocationViewSubDlg.h"
 #include "Tavo/wms/locationmap/WarehouseMap.h"
-#include "src/system/GlobalOrder.h"
-#include "tests/support/FakeServiceGoods.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
+#include "src/system/GlobalOrder.h"
+#include "tests/support/FakeServiceGoods.h"
 
 #include <gtest/gtest.h>
 
@@ -118,20 +118,22 @@ TEST(LocationMapModel, RowsAreReadIntoCellsWithTheirGoodsJoined)
     }
     {
         std::vector<std::unique_ptr<CAPPParamItem>> rows;
-        rows.push_back(MapRow({{"warehouse_location_code", "B-2"}, {"number", "A001"}, {"name", "a"}, {"z", "1"}}));
+        rows.push_back(
+            MapRow({{"warehouse_location_code", "B-2"}, {"number", "A001"}, {"name", "a"}, {"z", "1"}}));
         rows.push_back(MapRow({{"warehouse_location_code", "B-2"},
                                {"number", "B002"},
                                {"name", "b"},
                                {"stock", "0.0000005"},
                                {"z", "2"},
                                {"batch", "P7"}}));
-        cases.push_back({"two rows for one location", std::move(rows), "B-2", "A001/B002", "a/b", "0.0000005", true});
+        cases.push_back(
+            {"two rows for one location", std::move(rows), "B-2", "A001/B002", "a/b", "0.0000005", true});
     }
     {
         std::vector<std::unique_ptr<CAPPParamItem>> rows;
         rows.push_back(MapRow({{"number", "C3"}, {"stock", "kg5"}}));
-        cases.push_back({"no code of either kind, a stock that is no number", std::move(rows), "", "C3", "", "kg5",
-                         false});
+        cases.push_back({"no code of either kind, a stock that is no number", std::move(rows), "", "C3", "",
+                         "kg5", false});
     }
     for (Case& test : cases) {
         SCOPED_TRACE(test.what);
@@ -195,7 +197,8 @@ TEST(LocationMapModel, TheCacheIsBuiltInItsPlaceInTheProgramsOrder)
     EXPECT_TRUE(std::is_sorted(built.begin(), built.end()));
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     // Destroyed first at exit, with a warehouse still cached: its mark is the first to go.
-    const std::string first = "destroyed: " + std::to_string(static_cast<int>(GlobalOrder::WarehouseCache)) + "[ ;]";
+    const std::string first =
+        "destroyed: " + std::to_string(static_cast<int>(GlobalOrder::WarehouseCache)) + "[ ;]";
     EXPECT_EXIT(
         {
             (void)CacheCells("301", 2, {{"A", "1", "1", "1"}});
@@ -290,9 +293,11 @@ class LocationMapViewTest : public WmsStockPageTest
         auto tab = std::make_unique<CRZWMSInventoryLocationViewSubDlg>(&host);
         EXPECT_TRUE(tab->Create(CRZMainClientSubDlg::kTemplate, &host));
         tab->MoveWindow(0, 0, 1180, 620);
-        const size_t locations = WmsMasterRecords(fake.RecordStore(), "WMS_LOCATION", "warehouse_id", "301").size();
+        const size_t locations =
+            WmsMasterRecords(fake.RecordStore(), "WMS_LOCATION", "warehouse_id", "301").size();
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return tab->Map() && tab->Map()->CurrentWarehouse()->locations.size() == locations; }, 10000));
+            [&] { return tab->Map() && tab->Map()->CurrentWarehouse()->locations.size() == locations; },
+            10000));
         return tab;
     }
     static CWarehouseLocation* Cell(CRZWMSInventoryLocationViewSubDlg& tab, const char* code)
@@ -329,7 +334,7 @@ TEST_F(LocationMapViewTest, TheSampleWarehouseIsDrawnByStockAndSelection)
         COLORREF fill;
     };
     const Case cases[] = {
-        {"A-01-01", RGB(240, 240, 0)}, {"A-01-02", RGB(240, 240, 0)}, {"A-01-1-02", RGB(200, 0, 0)},
+        {"A-01-01", RGB(240, 240, 0)},  {"A-01-02", RGB(240, 240, 0)},  {"A-01-1-02", RGB(200, 0, 0)},
         {"A-01-2-01", RGB(0, 200, 80)}, {"B-01-1-03", RGB(0, 200, 80)},
     };
     for (const Case& test : cases) {
@@ -403,8 +408,8 @@ TEST_F(LocationMapViewTest, ACustomersOwnAccountAsksOnlyForItsOwnStock)
     const FakeCall asked = fake.CallsTo("/api/queryWMSLocationStock").back();
     EXPECT_NE(asked.json.find(wms.customerName.str()), std::string::npos) << asked.json;
     platform::test::Click(tab->Map()->GetSafeHwnd(), Centre(*Cell(*tab, "A-01-01")));
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryWMSLocationStock").size() >= 2; },
-                                          10000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return fake.CallsTo("/api/queryWMSLocationStock").size() >= 2; }, 10000));
     EXPECT_TRUE(WaitUntilDone());
     const FakeCall clicked = fake.CallsTo("/api/queryWMSLocationStock").back();
     EXPECT_NE(clicked.json.find(wms.customerName.str()), std::string::npos) << clicked.json;
@@ -477,8 +482,8 @@ TEST_F(LocationMapViewTest, RepliesToAnOlderStockQueryAreDropped)
     map->QueryStock(first);
     CAPPParamItem second;
     map->QueryStock(second);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryWMSLocationStock").size() >= 2; },
-                                          10000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return fake.CallsTo("/api/queryWMSLocationStock").size() >= 2; }, 10000));
     EXPECT_TRUE(WaitUntilDone());
     // A late chunk of the first query names a location the latest query left empty.
     std::vector<std::unique_ptr<CAPPParamItem>> rows;

@@ -51,22 +51,58 @@ struct RuleCase {
 TEST(LocationCodes, EveryRuleCodesItsPartsInItsOrderInEachFormat)
 {
     const RuleCase cases[] = {
-        {"row_floor_col", 12, {"01-1-01", "01-2-01", "01-1-02"}, {"011-01", "012-01", "011-02"}, {"01101", "01201", "01102"}},
-        {"region_row_floor_col", 12, {"A-01-1-01", "A-01-2-01", "A-01-1-02"}, {"A-011-01", "A-012-01", "A-011-02"},
+        {"row_floor_col",
+         12,
+         {"01-1-01", "01-2-01", "01-1-02"},
+         {"011-01", "012-01", "011-02"},
+         {"01101", "01201", "01102"}},
+        {"region_row_floor_col",
+         12,
+         {"A-01-1-01", "A-01-2-01", "A-01-1-02"},
+         {"A-011-01", "A-012-01", "A-011-02"},
          {"A01101", "A01201", "A01102"}},
-        {"row_col_floor", 12, {"01-01-1", "01-01-2", "01-02-1"}, {"0101-1", "0101-2", "0102-1"}, {"01011", "01012", "01021"}},
-        {"region_row_col_floor", 12, {"A-01-01-1", "A-01-01-2", "A-01-02-1"}, {"A-0101-1", "A-0101-2", "A-0102-1"},
+        {"row_col_floor",
+         12,
+         {"01-01-1", "01-01-2", "01-02-1"},
+         {"0101-1", "0101-2", "0102-1"},
+         {"01011", "01012", "01021"}},
+        {"region_row_col_floor",
+         12,
+         {"A-01-01-1", "A-01-01-2", "A-01-02-1"},
+         {"A-0101-1", "A-0101-2", "A-0102-1"},
          {"A01011", "A01012", "A01021"}},
-        {"col_floor_row", 12, {"01-1-01", "01-2-01", "02-1-01"}, {"011-01", "012-01", "021-01"}, {"01101", "01201", "02101"}},
-        {"region_col_floor_row", 12, {"A-01-1-01", "A-01-2-01", "A-02-1-01"}, {"A-011-01", "A-012-01", "A-021-01"},
+        {"col_floor_row",
+         12,
+         {"01-1-01", "01-2-01", "02-1-01"},
+         {"011-01", "012-01", "021-01"},
+         {"01101", "01201", "02101"}},
+        {"region_col_floor_row",
+         12,
+         {"A-01-1-01", "A-01-2-01", "A-02-1-01"},
+         {"A-011-01", "A-012-01", "A-021-01"},
          {"A01101", "A01201", "A02101"}},
-        {"col_row_floor", 12, {"01-01-1", "01-01-2", "02-01-1"}, {"0101-1", "0101-2", "0201-1"}, {"01011", "01012", "02011"}},
-        {"region_col_row_floor", 12, {"A-01-01-1", "A-01-01-2", "A-02-01-1"}, {"A-0101-1", "A-0101-2", "A-0201-1"},
+        {"col_row_floor",
+         12,
+         {"01-01-1", "01-01-2", "02-01-1"},
+         {"0101-1", "0101-2", "0201-1"},
+         {"01011", "01012", "02011"}},
+        {"region_col_row_floor",
+         12,
+         {"A-01-01-1", "A-01-01-2", "A-02-01-1"},
+         {"A-0101-1", "A-0101-2", "A-0201-1"},
          {"A01011", "A01012", "A02011"}},
         {"row_floor", 4, {"01-1", "01-2", "02-1"}, {}, {"011", "012", "021"}},
-        {"region_row_floor", 4, {"A-01-1", "A-01-2", "A-02-1"}, {"A01-1", "A01-2", "A02-1"}, {"A011", "A012", "A021"}},
+        {"region_row_floor",
+         4,
+         {"A-01-1", "A-01-2", "A-02-1"},
+         {"A01-1", "A01-2", "A02-1"},
+         {"A011", "A012", "A021"}},
         {"row_col", 6, {"01-01", "01-02", "01-03"}, {}, {"0101", "0102", "0103"}},
-        {"region_row_col", 6, {"A-01-01", "A-01-02", "A-01-03"}, {"A01-01", "A01-02", "A01-03"}, {"A0101", "A0102", "A0103"}},
+        {"region_row_col",
+         6,
+         {"A-01-01", "A-01-02", "A-01-03"},
+         {"A01-01", "A01-02", "A01-03"},
+         {"A0101", "A0102", "A0103"}},
     };
     for (const RuleCase& c : cases) {
         const auto formats = LocationFormatsOf(c.rule);
@@ -88,7 +124,8 @@ TEST(LocationCodes, EveryRuleCodesItsPartsInItsOrderInEachFormat)
 
 TEST(LocationCodes, CoordinatesCountRowsAndColumnsFromOneAndFloorsFromTheirStart)
 {
-    const LocationBlockOutcome outcome = GenerateLocationBlock(SampleBlock("region_row_floor_col", "format_dash"));
+    const LocationBlockOutcome outcome =
+        GenerateLocationBlock(SampleBlock("region_row_floor_col", "format_dash"));
     ASSERT_EQ(outcome.locations.size(), 12U);
     const GeneratedLocation& second = outcome.locations[1];
     EXPECT_EQ(second.y, 1);
@@ -120,16 +157,16 @@ TEST(LocationCodes, DigitsAndLettersAdvanceByTheirIndex)
 {
     const PartCase cases[] = {
         {Digits("1", 3), "format_dash", 1, "002"},
-        {Digits("8", 1), "format_dash", 9, "17"},     // wider than the width: written in full
-        {Digits("x", 2), "format_dash", 4, "04"},     // no leading digits: from 0
+        {Digits("8", 1), "format_dash", 9, "17"},        // wider than the width: written in full
+        {Digits("x", 2), "format_dash", 4, "04"},        // no leading digits: from 0
         {Digits("1", 12), "format_dash", 0, "00000001"}, // widths stop at 8
         {Letters("A"), "format_dash", 2, "C"},
-        {Letters("Z"), "format_dash", 1, "["},        // after Z the next code, as the codes always read
-        {Letters("KA"), "format_dash", 3, "KD"},      // the last character advances
-        {Letters("KA", 1), "format_string", 3, "NA"}, // joined: the character at the width advances
-        {Letters("z"), "format_dash", 5, nullptr},    // past "~": outside printable ASCII
+        {Letters("Z"), "format_dash", 1, "["},           // after Z the next code, as the codes always read
+        {Letters("KA"), "format_dash", 3, "KD"},         // the last character advances
+        {Letters("KA", 1), "format_string", 3, "NA"},    // joined: the character at the width advances
+        {Letters("z"), "format_dash", 5, nullptr},       // past "~": outside printable ASCII
         {Letters("KA", 3), "format_string", 0, nullptr}, // the width reads past the start code
-        {Letters("1"), "format_dash", 0, nullptr},    // no letter to advance
+        {Letters("1"), "format_dash", 0, nullptr},       // no letter to advance
         {Letters(""), "format_dash", 0, nullptr},
     };
     for (const PartCase& c : cases) {
@@ -169,11 +206,11 @@ struct CapCase {
 TEST(LocationCodes, ARequestCarriesWholeRowsUpToTheCapAndHugeBlocksAreRefused)
 {
     const CapCase cases[] = {
-        {100, 10, 10, LocationBlockResult::Built, 8000, true},    // 80 rows; the last 20 wait
-        {1, 100, 100, LocationBlockResult::Built, 10000, false},  // one row goes whole
-        {9, 30, 30, LocationBlockResult::Built, 8100, false},     // the 8000th falls in the last row
+        {100, 10, 10, LocationBlockResult::Built, 8000, true},   // 80 rows; the last 20 wait
+        {1, 100, 100, LocationBlockResult::Built, 10000, false}, // one row goes whole
+        {9, 30, 30, LocationBlockResult::Built, 8100, false},    // the 8000th falls in the last row
         {10, 30, 30, LocationBlockResult::Built, 8100, true},
-        {50, 100, 10, LocationBlockResult::Built, 8000, true},    // exactly the largest block
+        {50, 100, 10, LocationBlockResult::Built, 8000, true}, // exactly the largest block
         {51, 100, 10, LocationBlockResult::TooMany, 0, false},
         {9999, 9999, 9999, LocationBlockResult::TooMany, 0, false}, // counted in 64 bits
     };
@@ -225,12 +262,14 @@ TEST(LocationCodes, TheJoinedDashFormatIsOfferedForRulesOfThreeOrFourParts)
             names.push_back(name + "=" + caption);
         return names;
     };
-    EXPECT_EQ(offered("row_floor"), (std::vector<std::string>{Utf8(u8"format_dash=排-层"), Utf8(u8"format_string=排层")}));
-    EXPECT_EQ(offered("region_row_floor"),
-              (std::vector<std::string>{Utf8(u8"format_dash=区域-排-层"), Utf8(u8"format_string_dash=区域排-层"),
-                                        Utf8(u8"format_string=区域排层")}));
+    EXPECT_EQ(offered("row_floor"),
+              (std::vector<std::string>{Utf8(u8"format_dash=排-层"), Utf8(u8"format_string=排层")}));
+    EXPECT_EQ(offered("region_row_floor"), (std::vector<std::string>{Utf8(u8"format_dash=区域-排-层"),
+                                                                     Utf8(u8"format_string_dash=区域排-层"),
+                                                                     Utf8(u8"format_string=区域排层")}));
     EXPECT_EQ(offered("region_row_floor_col"),
-              (std::vector<std::string>{Utf8(u8"format_dash=区域-排-层-列"), Utf8(u8"format_string_dash=区域-排层-列"),
+              (std::vector<std::string>{Utf8(u8"format_dash=区域-排-层-列"),
+                                        Utf8(u8"format_string_dash=区域-排层-列"),
                                         Utf8(u8"format_string=区域排层列")}));
     EXPECT_TRUE(offered("").empty());
 }

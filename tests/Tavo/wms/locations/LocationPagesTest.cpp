@@ -12,9 +12,9 @@
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/wms/locations/RZWMSLocationMgSubDlg.h"
 #include "Tavo/wms/locations/WarehouseLocationInfoDlg.h"
+#include "platform/base/CodePage.h"
 #include "platform/print/Printer.h"
 #include "platform/print/Spooler.h"
-#include "platform/base/CodePage.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 
@@ -65,10 +65,11 @@ class LocationPagesTest : public WmsStockPageTest
         item.AddChild("name", Utf8Text(u8"库位标签"));
         item.AddChild("version", "1");
         item.AddChild("is_used", "1");
-        item.AddChild("content", "<item><type>table</type><name>WMS_LOCATION_PRINTER</name><value_rc><left>0</left>"
-                                 "<top>0</top><right>600</right><bottom>400</bottom></value_rc>"
-                                 "<item><type>edit</type><name>code</name><value_rc><left>50</left><top>100</top>"
-                                 "<right>550</right><bottom>250</bottom></value_rc></item></item>");
+        item.AddChild("content",
+                      "<item><type>table</type><name>WMS_LOCATION_PRINTER</name><value_rc><left>0</left>"
+                      "<top>0</top><right>600</right><bottom>400</bottom></value_rc>"
+                      "<item><type>edit</type><name>code</name><value_rc><left>50</left><top>100</top>"
+                      "<right>550</right><bottom>250</bottom></value_rc></item></item>");
         ASSERT_TRUE(theLogisticsDB.SavePrintTemplate(&item));
     }
     std::unique_ptr<CRZWMSLocationMgSubDlg> OpenLocations()
@@ -77,7 +78,10 @@ class LocationPagesTest : public WmsStockPageTest
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return page->GetMainListControl() != nullptr && page->GetMainListControl()->GetItemCount() > 20; },
+            [&] {
+                return page->GetMainListControl() != nullptr &&
+                       page->GetMainListControl()->GetItemCount() > 20;
+            },
             10000));
         EXPECT_TRUE(WaitUntilDone());
         return page;
@@ -132,8 +136,8 @@ std::vector<SentItems> RequestsTo(FakeService& fake, const std::string& path)
 
 TEST_F(LocationPagesTest, EachRowActionSendsTheLocationsItsRuleTakes)
 {
-    for (const char* right : {"wms_location_hold", "wms_location_release", "wms_location_set_zone",
-                              "wms_location_set_lane"})
+    for (const char* right :
+         {"wms_location_hold", "wms_location_release", "wms_location_set_zone", "wms_location_set_lane"})
         wms.Grant(right);
     auto page = OpenLocations();
     ASSERT_TRUE(page);
@@ -151,20 +155,37 @@ TEST_F(LocationPagesTest, EachRowActionSendsTheLocationsItsRuleTakes)
     };
     // In this order: each reply changes the rows' states for the cases after it.
     const Case cases[] = {
-        {"hold of a current held row", {}, "A-01-1-03", kCmdFreeze, "/api/holdWMSLocation",
-         nullptr, {}},
-        {"release of a current reserved row", {}, "A-02-1-02", kCmdRelease,
-         "/api/releaseWMSLocation", nullptr, {}},
-        {"zone of a current row alone", {}, "A-01-1-01", kCmdZones, "/api/setWMSLocationZone",
-         "C区", {}},
-        {"aisle of a current row alone", {}, "A-01-1-01", kCmdLanes, "/api/updateWMSLocation",
-         "L07", {}},
-        {"hold skips held and reserved", mixed, nullptr, kCmdFreeze, "/api/holdWMSLocation",
-         nullptr, {{"id=8001"}}},
-        {"release takes both held ones", mixed, nullptr, kCmdRelease,
-         "/api/releaseWMSLocation", nullptr, {{"id=8001"}, {"id=8005"}}},
-        {"hold of the current empty row", {}, "A-02-1-01", kCmdFreeze, "/api/holdWMSLocation",
-         nullptr, {{"id=8007"}}},
+        {"hold of a current held row", {}, "A-01-1-03", kCmdFreeze, "/api/holdWMSLocation", nullptr, {}},
+        {"release of a current reserved row",
+         {},
+         "A-02-1-02",
+         kCmdRelease,
+         "/api/releaseWMSLocation",
+         nullptr,
+         {}},
+        {"zone of a current row alone", {}, "A-01-1-01", kCmdZones, "/api/setWMSLocationZone", "C区", {}},
+        {"aisle of a current row alone", {}, "A-01-1-01", kCmdLanes, "/api/updateWMSLocation", "L07", {}},
+        {"hold skips held and reserved",
+         mixed,
+         nullptr,
+         kCmdFreeze,
+         "/api/holdWMSLocation",
+         nullptr,
+         {{"id=8001"}}},
+        {"release takes both held ones",
+         mixed,
+         nullptr,
+         kCmdRelease,
+         "/api/releaseWMSLocation",
+         nullptr,
+         {{"id=8001"}, {"id=8005"}}},
+        {"hold of the current empty row",
+         {},
+         "A-02-1-01",
+         kCmdFreeze,
+         "/api/holdWMSLocation",
+         nullptr,
+         {{"id=8007"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -200,8 +221,7 @@ TEST_F(LocationPagesTest, EachRowActionSendsTheLocationsItsRuleTakes)
     ASSERT_TRUE(AwaitPost("/api/setWMSLocationZone", before + 1));
     EXPECT_EQ(prompts, (std::vector<std::string>{"区域名称"}));
     const std::string zone = "region=" + platform::GbkToUtf8String("C区");
-    EXPECT_EQ(ItemsSentTo("/api/setWMSLocationZone"),
-              (SentItems{{"id=8001", zone}, {"id=8009", zone}}));
+    EXPECT_EQ(ItemsSentTo("/api/setWMSLocationZone"), (SentItems{{"id=8001", zone}, {"id=8009", zone}}));
 
     // An aisle: each ticked location saved whole with it, one update each; the other fields as stored.
     prompts.clear();
@@ -220,11 +240,12 @@ TEST_F(LocationPagesTest, EachRowActionSendsTheLocationsItsRuleTakes)
     for (const auto& [id, code] : expected) {
         SCOPED_TRACE(id);
         // The two updates are out at once: they may reach the service in either order.
-        const auto update = std::find_if(updates.begin() + static_cast<std::ptrdiff_t>(before), updates.end(),
-                                         [&](const SentItems& sent) { return sent.size() == 1 && has(sent.front(), id); });
+        const auto update =
+            std::find_if(updates.begin() + static_cast<std::ptrdiff_t>(before), updates.end(),
+                         [&](const SentItems& sent) { return sent.size() == 1 && has(sent.front(), id); });
         ASSERT_NE(update, updates.end());
-        for (const std::string& wanted : {std::string(code), std::string("lane=L07"), std::string("warehouse_id=301"),
-                                         std::string("zone=ZA")})
+        for (const std::string& wanted : {std::string(code), std::string("lane=L07"),
+                                          std::string("warehouse_id=301"), std::string("zone=ZA")})
             EXPECT_TRUE(has(update->front(), wanted)) << wanted;
     }
     EXPECT_EQ(WmsMasterRecord(fake.RecordStore(), "WMS_LOCATION", "8009")["lane"], "L07");
@@ -232,8 +253,8 @@ TEST_F(LocationPagesTest, EachRowActionSendsTheLocationsItsRuleTakes)
 
 TEST_F(LocationPagesTest, ReservedAloneEnablesNeitherHoldNorReleaseAndTheAisleWantsATick)
 {
-    for (const char* right : {"wms_location_hold", "wms_location_release", "wms_location_set_zone",
-                              "wms_location_set_lane"})
+    for (const char* right :
+         {"wms_location_hold", "wms_location_release", "wms_location_set_zone", "wms_location_set_lane"})
         wms.Grant(right);
     auto page = OpenLocations();
     ASSERT_TRUE(page);

@@ -51,7 +51,8 @@ const MoveCheckCase kMoveCheckCases[] = {
 TEST(MoveLineChecks, EachLineGetsTheVerdictOfTheFirstCheckItFails)
 {
     for (const MoveCheckCase& c : kMoveCheckCases) {
-        SCOPED_TRACE(std::string(c.warehouse) + "|" + c.location + "|" + c.quantity + (c.withWarehouse ? "|multi" : ""));
+        SCOPED_TRACE(std::string(c.warehouse) + "|" + c.location + "|" + c.quantity +
+                     (c.withWarehouse ? "|multi" : ""));
         const MoveLineCheck check = CheckMoveLine({c.warehouse, c.location, c.quantity}, c.withWarehouse);
         EXPECT_EQ(check.verdict, c.verdict);
         EXPECT_STREQ(check.message, c.message);

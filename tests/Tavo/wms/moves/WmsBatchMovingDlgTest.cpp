@@ -22,11 +22,19 @@ class WmsBatchMovingDlgTest : public WmsMoveTest
         WmsMoveTest::SetUp();
         RegisterRecordingPicker("CWarehouseAddGoodsForOutDlg", picker);
         // Three rows in the picker's order; the second names no goods.
-        picker.records = {{{"id", "7301"}, {"number", "SP-1003"}, {"stock", "6"}, {"package_piece", "4"},
-                           {"stock_meter", "piece"}, {"warehouse_location_code", "A-01-01"}},
+        picker.records = {{{"id", "7301"},
+                           {"number", "SP-1003"},
+                           {"stock", "6"},
+                           {"package_piece", "4"},
+                           {"stock_meter", "piece"},
+                           {"warehouse_location_code", "A-01-01"}},
                           {{"id", "7399"}, {"stock", "3"}},
-                          {{"id", "7321"}, {"number", "DQ-2201"}, {"stock", "1.000"}, {"package_piece", "1"},
-                           {"stock_meter", "piece"}, {"warehouse_location_code", "B-02-07"}}};
+                          {{"id", "7321"},
+                           {"number", "DQ-2201"},
+                           {"stock", "1.000"},
+                           {"package_piece", "1"},
+                           {"stock_meter", "piece"},
+                           {"warehouse_location_code", "B-02-07"}}};
     }
     void TearDown() override
     {
@@ -178,7 +186,8 @@ TEST_F(WmsBatchMovingDlgTest, TheFieldsLookupFillsTheFieldWithCodesAndNeverTheGr
     field->SetValue("A-01");
     dialog->OnItemModified(0, field->id);
     platform::test::AdvanceClock(1000);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/searchWMSLocation").size() == 1; }, 5000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/searchWMSLocation").size() == 1; }, 5000));
     const std::string body = fake.CallsTo("/api/searchWMSLocation").front().json;
     EXPECT_NE(body.find("\"code\":\"A-01\""), std::string::npos) << body;
     EXPECT_NE(body.find("\"warehouse_id\":\"21\""), std::string::npos) << body;

@@ -6,9 +6,9 @@
 #include "tests/Tavo/wms/orders/WmsOrderGridSample.h"
 
 #include "Tavo/controls/WarningDlg.h"
-#include "src/text/Encoding.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 
 #include <gtest/gtest.h>
 

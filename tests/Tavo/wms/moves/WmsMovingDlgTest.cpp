@@ -62,10 +62,7 @@ class WmsMovingDlgTest : public WmsMoveTest
         PumpIdle();
         return owned;
     }
-    static int Line(CRZWMSMovingDlg& dialog, int pos)
-    {
-        return dialog.MoveGrid()->GetRowId(pos);
-    }
+    static int Line(CRZWMSMovingDlg& dialog, int pos) { return dialog.MoveGrid()->GetRowId(pos); }
 };
 
 TEST_F(WmsMovingDlgTest, TheFormShowsTheStockRowAndTheFirstLineTakesItsQuality)
@@ -168,12 +165,13 @@ TEST_F(WmsMovingDlgTest, AMoveCarriesTheStockRowAndEachLineAndIsSentOnce)
     EXPECT_EQ(warnings, std::vector<std::string>{});
     ASSERT_TRUE(platform::test::PumpUntil([&] { return dialog->HasPosted(); }, 5000));
     const std::string quality = "quality=" + Utf8Text(u8"合格");
-    EXPECT_EQ(SentMoveItems(),
-              (std::vector<std::vector<std::string>>{
-                  {"department_id=12", "warehouse_id=21", "wms_goods_stock_id=7301", "number=SP-1003", "quantity=2.5",
-                   "to_warehouse_location_code=A-01-02", quality, "iseq=1"},
-                  {"department_id=12", "warehouse_id=21", "wms_goods_stock_id=7301", "number=SP-1003", "quantity=1",
-                   "to_warehouse_location_code=B-03-01", "remark=" + Utf8Text(u8"靠门"), quality, "iseq=2"}}));
+    EXPECT_EQ(
+        SentMoveItems(),
+        (std::vector<std::vector<std::string>>{
+            {"department_id=12", "warehouse_id=21", "wms_goods_stock_id=7301", "number=SP-1003",
+             "quantity=2.5", "to_warehouse_location_code=A-01-02", quality, "iseq=1"},
+            {"department_id=12", "warehouse_id=21", "wms_goods_stock_id=7301", "number=SP-1003", "quantity=1",
+             "to_warehouse_location_code=B-03-01", "remark=" + Utf8Text(u8"靠门"), quality, "iseq=2"}}));
     EXPECT_EQ(grid->GetItemData(second)->GetValue("iseq"), "2");
 
     // The move time stays editable, which counts as a change; the same lines still go out once.
@@ -255,10 +253,11 @@ TEST_F(WmsMovingDlgTest, LookupsGoOutOnTheTickForTheLatestTextOnly)
     Settle();
     EXPECT_TRUE(fake.CallsTo("/api/searchWMSLocation").empty());
     platform::test::AdvanceClock(500);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/searchWMSLocation").size() == 1; }, 5000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/searchWMSLocation").size() == 1; }, 5000));
     const std::string body = fake.CallsTo("/api/searchWMSLocation").front().json;
-    for (const char* field : {"\"warehouse_id\":\"21\"", "\"code\":\"A-01\"", "\"department_id\":\"12\"",
-                              "\"rows\":\"200\""})
+    for (const char* field :
+         {"\"warehouse_id\":\"21\"", "\"code\":\"A-01\"", "\"department_id\":\"12\"", "\"rows\":\"200\""})
         EXPECT_NE(body.find(field), std::string::npos) << field << "\n" << body;
     // Nothing typed since: the next ticks send nothing.
     platform::test::AdvanceClock(500);
@@ -297,7 +296,8 @@ TEST_F(WmsMovingDlgTest, OnlyTheNewestLookupFillsTheLocationEditorOfItsOwnLine)
     };
     typeAndTick(first, "A");
     typeAndTick(first, "B");
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/searchWMSLocation").size() == 2; }, 5000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/searchWMSLocation").size() == 2; }, 5000));
     EXPECT_NE(fake.CallsTo("/api/searchWMSLocation").back().json.find("\"code\":\"B\""), std::string::npos);
     Settle();
     // The fake's own replies are in; now the older one arrives late again, and then the newer one,

@@ -26,8 +26,9 @@ class MovingEnvironment : public WmsStockEnvironment
 };
 
 constexpr const char* kMovingRights[] = {
-    "wms_moving_mg",     "wms_moving_new",   "wms_moving_delete",  "wms_moving_unpick",    "wms_moving_done",
-    "wms_moving_undone", "wms_moving_close", "wms_moving_unclose", "wms_moving_unputaway", "wms_moving_detail_delete",
+    "wms_moving_mg",        "wms_moving_new",           "wms_moving_delete", "wms_moving_unpick",
+    "wms_moving_done",      "wms_moving_undone",        "wms_moving_close",  "wms_moving_unclose",
+    "wms_moving_unputaway", "wms_moving_detail_delete",
 };
 
 } // namespace
@@ -52,7 +53,8 @@ class MovingTaskPagesTest : public WmsStockPageTest
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == rows; }, 10000));
+            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == rows; },
+            10000));
         return page;
     }
     static int RowOfId(CMyDialog& page, const char* id)
@@ -248,7 +250,8 @@ TEST_F(MovingTaskPagesTest, PutawayLinesAreCollectedByTheirQuantityAndCountedInT
     ASSERT_TRUE(AwaitPost("/api/deleteWMSMovingTaskDetail"));
     EXPECT_EQ(questions, std::vector<std::string>{"您确认要对所选中的2条移库上架明细做删除操作吗？"});
     EXPECT_EQ(Posted("/api/deleteWMSMovingTaskDetail"), (std::vector<std::string>{"id=8402", "id=8404"}));
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return RowOfId(*page, "8402") == 0 && RowOfId(*page, "8404") == 0; }, 5000));
+    EXPECT_TRUE(platform::test::PumpUntil(
+        [&] { return RowOfId(*page, "8402") == 0 && RowOfId(*page, "8404") == 0; }, 5000));
     page->DestroyWindow();
 }
 
@@ -262,17 +265,19 @@ TEST_F(MovingTaskPagesTest, TheLineQueryNamesTheTaskNumberColumnAndTheGridShowsI
     EXPECT_EQ(page->FindItemIn(page->m_queryContainerName, "task_number"), nullptr);
     number->SetValue("YK2612180003");
     page->OnCommandId(0, 1978);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 2; }, 5000));
-    EXPECT_NE(fake.CallsTo("/api/queryWMSMovingTaskDetail").back().json.find(R"("moving_number":"YK2612180003")"),
-              std::string::npos);
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 2; }, 5000));
+    EXPECT_NE(
+        fake.CallsTo("/api/queryWMSMovingTaskDetail").back().json.find(R"("moving_number":"YK2612180003")"),
+        std::string::npos);
     std::vector<std::string> names;
     CMyListCtrl* grid = page->GetMainListControl();
     for (int index = 0; index < grid->GetColumnCount(); ++index) {
         if (grid->GetColumn(index)->m_item != nullptr && grid->GetColumn(index)->Name() != "seq")
             names.push_back(grid->GetColumn(index)->Name().str());
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"moving_number", "warehouse_name", "op_time", "number", "number_1",
-                                               "warehouse_location_code", "picked_qty", "to_location", "putaway_qty",
-                                               "executor", "executor_name"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"moving_number", "warehouse_name", "op_time", "number",
+                                               "number_1", "warehouse_location_code", "picked_qty",
+                                               "to_location", "putaway_qty", "executor", "executor_name"}));
     page->DestroyWindow();
 }

@@ -32,26 +32,29 @@ class WmsGoodsItemTest : public WmsGridTest
     void SetUp() override
     {
         WmsGridTest::SetUp();
-        for (const auto& [orders, id] : {std::pair{&kStockInOrderRecords, "71001"}, std::pair{&kStockOutOrderRecords, "72001"}})
+        for (const auto& [orders, id] :
+             {std::pair{&kStockInOrderRecords, "71001"}, std::pair{&kStockOutOrderRecords, "72001"}})
             ASSERT_TRUE(fake.RecordStore().Update(
                 *orders, id,
-                FakeRecordStore::Record{{"warehouse_id", "21"},
-                                        {"warehouse_name", reinterpret_cast<const char*>(u8"杭州下沙一号仓")}}));
+                FakeRecordStore::Record{
+                    {"warehouse_id", "21"},
+                    {"warehouse_name", reinterpret_cast<const char*>(u8"杭州下沙一号仓")}}));
     }
 
     // A saved stock-in order of bill type A: its goods items page with the three sample items.
     std::unique_ptr<CRZWMSOrderDlg> OpenStockIn(const char* id = "71001", int items = 3)
     {
-        auto editor = OpenEditor("CRZWMSOrderInDlg",
-                                 {{"id", id}, {"order_type", "in"}, {"bill_type", "A"}, {"department_id", "12"}},
-                                 false);
+        auto editor = OpenEditor(
+            "CRZWMSOrderInDlg",
+            {{"id", id}, {"order_type", "in"}, {"bill_type", "A"}, {"department_id", "12"}}, false);
         EXPECT_TRUE(editor);
         if (!editor)
             return nullptr;
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] {
                 CRZWMSOrderGoodsItemSubDlg* page = Items(*editor);
-                return page && page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == items;
+                return page && page->GetMainListControl() &&
+                       page->GetMainListControl()->GetItemCount() == items;
             },
             10000));
         return editor;
@@ -142,7 +145,10 @@ TEST_F(WmsGoodsItemTest, ShelfButtonsFollowTheRowsAndTheEditorsEditing)
     const Case cases[] = {
         {"on the put-on row", "830012", 0, {{1432, false}, {1433, true}, {1657, true}, {1658, true}}},
         {"on an open row", "830011", 0, {{1432, true}, {1433, false}, {1657, true}, {1658, true}}},
-        {"while a new order is entered", "830011", 1, {{1432, false}, {1433, false}, {1657, false}, {1658, true}}},
+        {"while a new order is entered",
+         "830011",
+         1,
+         {{1432, false}, {1433, false}, {1657, false}, {1658, true}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -198,7 +204,8 @@ TEST_F(WmsGoodsItemTest, BatchPutOnAndItsCancelGoToTheServiceOnceEach)
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] { return grid->GetItemData(RowWithId(*grid, "830012"))->GetValue("is_off") == "0"; }, 5000));
     // After a shelf operation the editor reads its order again.
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/v1/wms/in/query").size() >= 2; }, 5000));
+    EXPECT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/v1/wms/in/query").size() >= 2; }, 5000));
 
     // Now nothing is on the shelf: the batch put-on goes through.
     ChooseLocation("A-02-05");
@@ -226,9 +233,11 @@ TEST_F(WmsGoodsItemTest, PutOnAndTakeOffRunThroughTheirDialogs)
     EXPECT_EQ(putaway.presets["warehouse_id"], "21");
     ASSERT_TRUE(AwaitPost("/api/v1/wms/goods/on"));
     const std::string body = fake.CallsTo("/api/v1/wms/goods/on").back().json;
-    EXPECT_NE(body.find(R"("id":"830013","WMS_ORDER_GOODS_LIST":[{"quantity":"5","warehouse_location_code":"A-01-01"},)"
-                        R"({"quantity":"1","warehouse_location_code":"A-01-02"}])"),
-              std::string::npos)
+    EXPECT_NE(
+        body.find(
+            R"("id":"830013","WMS_ORDER_GOODS_LIST":[{"quantity":"5","warehouse_location_code":"A-01-01"},)"
+            R"({"quantity":"1","warehouse_location_code":"A-01-02"}])"),
+        std::string::npos)
         << body;
     // A cancelled dialog sends nothing.
     putaway.result = IDCANCEL;
@@ -245,9 +254,9 @@ TEST_F(WmsGoodsItemTest, TakeOffAsksThePickerForWhatIsLeftOfTheLine)
     PickerScript takeDown;
     takeDown.records = {{{"id", "7332"}, {"warehouse_location_code", "A-02-05"}, {"quantity", "7"}}};
     RegisterRecordingPicker("CRZWMSAddGoodsForTakeDownDlg", takeDown);
-    auto editor = OpenEditor("CRZWMSOrderOutDlg",
-                             {{"id", "72001"}, {"order_type", "out"}, {"bill_type", "A"}, {"department_id", "12"}},
-                             false);
+    auto editor = OpenEditor(
+        "CRZWMSOrderOutDlg",
+        {{"id", "72001"}, {"order_type", "out"}, {"bill_type", "A"}, {"department_id", "12"}}, false);
     ASSERT_TRUE(editor);
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] { return Items(*editor) && Items(*editor)->GetMainListControl()->GetItemCount() == 1; }, 10000));
@@ -262,9 +271,12 @@ TEST_F(WmsGoodsItemTest, TakeOffAsksThePickerForWhatIsLeftOfTheLine)
     // The grid shows no "number_1" column: nothing of it is preset.
     EXPECT_EQ(takeDown.presets.count("number_1"), 0u);
     ASSERT_TRUE(AwaitPost("/api/v1/wms/goods/off"));
-    EXPECT_NE(fake.CallsTo("/api/v1/wms/goods/off").back().json.find(
-                  R"("WMS_ORDER_GOODS_LIST":[{"id":"7332","quantity":"7","warehouse_location_code":"A-02-05"}])"),
-              std::string::npos);
+    EXPECT_NE(
+        fake.CallsTo("/api/v1/wms/goods/off")
+            .back()
+            .json.find(
+                R"("WMS_ORDER_GOODS_LIST":[{"id":"7332","quantity":"7","warehouse_location_code":"A-02-05"}])"),
+        std::string::npos);
     // Cancelling the take-off asks first.
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !page->IsShelfRequestPending(); }, 5000));
     Select(*grid, grid->GetRowId(0));
@@ -282,7 +294,8 @@ TEST_F(WmsGoodsItemTest, ANewOrderSendsNoShelfRequestAndSavesItsItemsNumbered)
     CRZWMSOrderGoodsItemSubDlg* page = Items(*editor);
     ASSERT_NE(page, nullptr);
     for (const char* planned : {"5", "0", "3"})
-        (void)AddLine(*page, {{"id", "830099"}, {"number", "HD-DT150"}, {"p_quantity", planned}, {"is_off", "1"}});
+        (void)AddLine(*page,
+                      {{"id", "830099"}, {"number", "HD-DT150"}, {"p_quantity", planned}, {"is_off", "1"}});
     CMyListCtrl* grid = page->GetMainListControl();
     Select(*grid, grid->GetRowId(0));
     questions.clear();
@@ -308,8 +321,8 @@ TEST_F(WmsGoodsItemTest, CustomerGoodsBecomeRowsWithTheOrdersContract)
                      {{"id", "9002"}, {"number", ""}},
                      {{"id", "9003"}, {"number", "HD-DT300"}}};
     RegisterRecordingPicker("CWarehouseSelectGoodsForInDlg", goods);
-    auto editor = OpenEditor("CRZWMSOrderOutDlg", {{"order_type", "out"}, {"bill_type", "A"}, {"customer_id", "3001"}},
-                             true);
+    auto editor = OpenEditor("CRZWMSOrderOutDlg",
+                             {{"order_type", "out"}, {"bill_type", "A"}, {"customer_id", "3001"}}, true);
     ASSERT_TRUE(editor);
     CRZWMSOrderGoodsItemSubDlg* page = Items(*editor);
     ASSERT_NE(page, nullptr);
@@ -333,9 +346,9 @@ TEST_F(WmsGoodsItemTest, CustomerGoodsBecomeRowsWithTheOrdersContract)
 
 TEST_F(WmsGoodsItemTest, TakeOffHandsTheRealPickersChosenStockLinesToTheService)
 {
-    auto editor = OpenEditor("CRZWMSOrderOutDlg",
-                             {{"id", "72001"}, {"order_type", "out"}, {"bill_type", "A"}, {"department_id", "12"}},
-                             false);
+    auto editor = OpenEditor(
+        "CRZWMSOrderOutDlg",
+        {{"id", "72001"}, {"order_type", "out"}, {"bill_type", "A"}, {"department_id", "12"}}, false);
     ASSERT_TRUE(editor);
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] { return Items(*editor) && Items(*editor)->GetMainListControl()->GetItemCount() == 1; }, 20000));
@@ -372,22 +385,27 @@ TEST_F(WmsGoodsItemTest, TakeOffHandsTheRealPickersChosenStockLinesToTheService)
     CAPPParamItem sent;
     const std::string body = fake.CallsTo("/api/v1/wms/goods/off").back().json;
     ASSERT_TRUE(ParseJsonText(&sent, body.c_str(), static_cast<int>(body.size())));
-    const CAPPParamItem* item = sent.FindChild("items") ? sent.FindChild("items")->FindChild("item") : nullptr;
+    const CAPPParamItem* item =
+        sent.FindChild("items") ? sent.FindChild("items")->FindChild("item") : nullptr;
     ASSERT_NE(item, nullptr) << body;
     EXPECT_EQ(item->GetChildValue("id"), "840011");
     const CAPPParamItem* lines = item->FindChild("WMS_ORDER_GOODS_LIST");
     ASSERT_NE(lines, nullptr) << body;
     std::vector<std::string> taken;
     for (const auto& line : lines->children)
-        taken.push_back(line->GetChildValue("wms_goods_stock_id") + "=" + line->GetChildValue("quantity") + "@" +
-                        line->GetChildValue("warehouse_location_code"));
+        taken.push_back(line->GetChildValue("wms_goods_stock_id") + "=" + line->GetChildValue("quantity") +
+                        "@" + line->GetChildValue("warehouse_location_code"));
     EXPECT_EQ(taken, (std::vector<std::string>{"7331=4@A-01-01", "7332=3@A-02-05"}));
 }
 
 TEST_F(WmsGoodsItemTest, TheRealCustomerGoodsPickerAddsItsPickedGoods)
 {
-    auto editor = OpenEditor("CRZWMSOrderInDlg", {{"order_type", "in"}, {"bill_type", "A"}, {"customer_id", "3001"},
-                                                  {"warehouse_id", "21"}, {"department_id", "12"}},
+    auto editor = OpenEditor("CRZWMSOrderInDlg",
+                             {{"order_type", "in"},
+                              {"bill_type", "A"},
+                              {"customer_id", "3001"},
+                              {"warehouse_id", "21"},
+                              {"department_id", "12"}},
                              true);
     ASSERT_TRUE(editor);
     CRZWMSOrderGoodsItemSubDlg* page = Items(*editor);

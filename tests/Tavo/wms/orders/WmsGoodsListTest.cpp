@@ -28,8 +28,8 @@ const char* const kGoodsName = reinterpret_cast<const char*>(u8"涤纶长丝150D
 
 TEST_F(WmsGoodsListTest, AStockInEditorShowsItsOrdersLinesFromTheService)
 {
-    auto editor =
-        OpenSavedOrder("CRZWMSOrderInDlg", {{"id", "71001"}, {"order_type", "in"}, {"department_id", "12"}}, 2);
+    auto editor = OpenSavedOrder("CRZWMSOrderInDlg",
+                                 {{"id", "71001"}, {"order_type", "in"}, {"department_id", "12"}}, 2);
     ASSERT_TRUE(editor);
     CRZWMSOrderGoodsListSubDlg* list = GoodsList(*editor);
     ASSERT_NE(list, nullptr);
@@ -49,7 +49,8 @@ TEST_F(WmsGoodsListTest, AStockInEditorShowsItsOrdersLinesFromTheService)
     EXPECT_EQ(first->GetValue("weight_and_unit").str(), Utf8Text(u8"78千克"));
     EXPECT_EQ(first->GetValue("volume_and_unit").str(), Utf8Text(u8"0.72立方米"));
     const std::string shownName = grid->GetItemTextByName(grid->GetRowId(0), "name").str();
-    EXPECT_EQ(shownName, std::string("涤纶长丝150D")) << ::testing::PrintToString(std::vector<unsigned char>(shownName.begin(), shownName.end()));
+    EXPECT_EQ(shownName, std::string("涤纶长丝150D"))
+        << ::testing::PrintToString(std::vector<unsigned char>(shownName.begin(), shownName.end()));
     const platform::test::Snapshot shot = RenderGridWindow(*editor, "wms_order_in_goods_list.png");
     EXPECT_EQ(shot.width, 1300);
 }
@@ -65,20 +66,48 @@ TEST_F(WmsGoodsListTest, ButtonsFollowOrderTypeBillTypeBatchAndState)
         std::vector<int> absent;    // not made at all
     };
     const Case cases[] = {
-        {"batch stock-in", {{"order_type", "in"}, {"is_batch", "1"}, {"bill_type", "D"}, {"wms_order_state", "waiting"}},
-         0, {{1350, 8}, {1352, 98}, {1368, 188}, {1590, 286}, {1460, 476}}, {}, {1557, 1449, 1912}},
-        {"stock-in of bill A", {{"order_type", "in"}, {"is_batch", "0"}, {"bill_type", "A"}, {"wms_order_state", "waiting"}},
-         0, {{1557, 8}, {1449, 84}, {1350, 160}, {1590, 438}, {1460, 628}}, {}, {1912}},
-        {"done stock-in", {{"order_type", "in"}, {"is_batch", "0"}, {"bill_type", "A"}, {"wms_order_state", "done"}},
-         0, {{1350, 8}, {1590, 286}}, {1557, 1449, 1460}, {}},
-        {"stock-out of bill A", {{"order_type", "out"}, {"bill_type", "A"}, {"wms_order_state", "waiting"}},
-         0, {{1449, 8}}, {}, {1557, 1350, 1352, 1368, 1460, 1590}},
-        {"stock-out of bill D", {{"order_type", "out"}, {"bill_type", "D"}, {"wms_order_state", "waiting"}},
-         0, {{1557, 8}, {1449, 84}}, {}, {1350, 1460}},
-        {"sorting, stock-out side", {{"order_type", "sort"}, {"wms_order_state", "waiting"}},
-         0, {{1912, 8}, {1449, 92}}, {}, {1350, 1460}},
-        {"sorting, stock-in side", {{"order_type", "sort"}, {"wms_order_state", "waiting"}},
-         1, {{1350, 8}, {1352, 98}, {1368, 188}, {1460, 386}}, {}, {1590, 1449, 1912}},
+        {"batch stock-in",
+         {{"order_type", "in"}, {"is_batch", "1"}, {"bill_type", "D"}, {"wms_order_state", "waiting"}},
+         0,
+         {{1350, 8}, {1352, 98}, {1368, 188}, {1590, 286}, {1460, 476}},
+         {},
+         {1557, 1449, 1912}},
+        {"stock-in of bill A",
+         {{"order_type", "in"}, {"is_batch", "0"}, {"bill_type", "A"}, {"wms_order_state", "waiting"}},
+         0,
+         {{1557, 8}, {1449, 84}, {1350, 160}, {1590, 438}, {1460, 628}},
+         {},
+         {1912}},
+        {"done stock-in",
+         {{"order_type", "in"}, {"is_batch", "0"}, {"bill_type", "A"}, {"wms_order_state", "done"}},
+         0,
+         {{1350, 8}, {1590, 286}},
+         {1557, 1449, 1460},
+         {}},
+        {"stock-out of bill A",
+         {{"order_type", "out"}, {"bill_type", "A"}, {"wms_order_state", "waiting"}},
+         0,
+         {{1449, 8}},
+         {},
+         {1557, 1350, 1352, 1368, 1460, 1590}},
+        {"stock-out of bill D",
+         {{"order_type", "out"}, {"bill_type", "D"}, {"wms_order_state", "waiting"}},
+         0,
+         {{1557, 8}, {1449, 84}},
+         {},
+         {1350, 1460}},
+        {"sorting, stock-out side",
+         {{"order_type", "sort"}, {"wms_order_state", "waiting"}},
+         0,
+         {{1912, 8}, {1449, 92}},
+         {},
+         {1350, 1460}},
+        {"sorting, stock-in side",
+         {{"order_type", "sort"}, {"wms_order_state", "waiting"}},
+         1,
+         {{1350, 8}, {1352, 98}, {1368, 188}, {1460, 386}},
+         {},
+         {1590, 1449, 1912}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -129,20 +158,41 @@ TEST_F(WmsGoodsListTest, ColumnsOpenTheEditorsTheirBillTypeAllows)
         std::vector<Expect> columns;
     };
     const Case cases[] = {
-        {"stock-in, empty bill type", "in", "",
-         {{"quality", "edit", false, 0}, {"quantity", "edit", true, 0}, {"batch", "", false, 0},
+        {"stock-in, empty bill type",
+         "in",
+         "",
+         {{"quality", "edit", false, 0},
+          {"quantity", "edit", true, 0},
+          {"batch", "", false, 0},
           {"warehouse_location_code", "edit", true, 0}}},
-        {"stock-out, bill C", "out", "C",
+        {"stock-out, bill C",
+         "out",
+         "C",
          {{"quality", "edit", true, 0}, {"quantity", "edit", true, 0}, {"remark", "", false, 0}}},
-        {"stock-out, bill D", "out", "D",
-         {{"batch", "edit", true, 0}, {"warehouse_location_code", "", false, 0}, {"pallet_number", "", false, 0},
-          {"is_bonded", "", false, 0}, {"item_weight", "", false, 0}, {"quantity", "edit", false, 12},
-          {"unloading_fee", "edit", false, 0}, {"remark", "edit", false, 255}}},
-        {"stock-in, bill D", "in", "D",
-         {{"warehouse_location_code", "combo", false, 16}, {"production_date", "date", false, 0},
-          {"is_bonded", "combo", true, 16}, {"in_name", "edit", false, 0}, {"number", "edit", true, 0}}},
-        {"sorting, bill D", "sort", "D",
-         {{"warehouse_location_code", "combo", false, 16}, {"in_name", "edit", true, 0},
+        {"stock-out, bill D",
+         "out",
+         "D",
+         {{"batch", "edit", true, 0},
+          {"warehouse_location_code", "", false, 0},
+          {"pallet_number", "", false, 0},
+          {"is_bonded", "", false, 0},
+          {"item_weight", "", false, 0},
+          {"quantity", "edit", false, 12},
+          {"unloading_fee", "edit", false, 0},
+          {"remark", "edit", false, 255}}},
+        {"stock-in, bill D",
+         "in",
+         "D",
+         {{"warehouse_location_code", "combo", false, 16},
+          {"production_date", "date", false, 0},
+          {"is_bonded", "combo", true, 16},
+          {"in_name", "edit", false, 0},
+          {"number", "edit", true, 0}}},
+        {"sorting, bill D",
+         "sort",
+         "D",
+         {{"warehouse_location_code", "combo", false, 16},
+          {"in_name", "edit", true, 0},
           {"batch", "edit", false, 0}}},
     };
     for (const Case& c : cases) {
@@ -179,7 +229,8 @@ TEST_F(WmsGoodsListTest, ColumnsOpenTheEditorsTheirBillTypeAllows)
 
 TEST_F(WmsGoodsListTest, AFinishedBillDOrderMadeEditableOpensItsCorrections)
 {
-    auto page = OpenGoodsList({{"order_type", "in"}, {"bill_type", "D"}, {"wms_order_state", "done"}, {"id", "71002"}});
+    auto page = OpenGoodsList(
+        {{"order_type", "in"}, {"bill_type", "D"}, {"wms_order_state", "done"}, {"id", "71002"}});
     CControlItem* list = page->FindItem(page->m_mainListName);
     ASSERT_NE(list, nullptr);
     ASSERT_NE(list->FindItemSz("warehouse_location_code"), nullptr);
@@ -243,7 +294,8 @@ TEST_F(WmsGoodsListTest, SavingNumbersTheLinesUpToTheFirstWithoutAQuantity)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.quantities.size());
         orderRecord.ClearValues();
-        auto page = OpenGoodsList({{"order_type", "in"}, {"bill_type", "D"}, {"wms_order_state", "draft"}}, true);
+        auto page =
+            OpenGoodsList({{"order_type", "in"}, {"bill_type", "D"}, {"wms_order_state", "draft"}}, true);
         for (const char* quantity : c.quantities)
             (void)AddLine(*page, {{"number", "HD-DT150"}, {"name", kGoodsName}, {"quantity", quantity}});
         CAPPParamItem order;
@@ -269,10 +321,18 @@ TEST_F(WmsGoodsListTest, OrderTotalsAreExactSumsInTheOrdersUnits)
     // Without rows every total is zero.
     list->UpdateOrderTotals();
     EXPECT_EQ(Stored(*editor, "total_weight"), "0.0");
-    (void)AddLine(*list, {{"piece", "3"}, {"weight", "1500"}, {"gross", "1600"}, {"weight_unit", "kg"},
-                          {"volume", "2000000"}, {"volume_unit", "cm3"}});
-    (void)AddLine(*list, {{"piece", "2.5"}, {"weight", "2"}, {"gross", "2.1"}, {"weight_unit", "t"},
-                          {"volume", "0.000001"}, {"volume_unit", "m3"}});
+    (void)AddLine(*list, {{"piece", "3"},
+                          {"weight", "1500"},
+                          {"gross", "1600"},
+                          {"weight_unit", "kg"},
+                          {"volume", "2000000"},
+                          {"volume_unit", "cm3"}});
+    (void)AddLine(*list, {{"piece", "2.5"},
+                          {"weight", "2"},
+                          {"gross", "2.1"},
+                          {"weight_unit", "t"},
+                          {"volume", "0.000001"},
+                          {"volume_unit", "m3"}});
     struct Case {
         const char* unit;
         const char* weight;
@@ -327,10 +387,11 @@ TEST_F(WmsGoodsListTest, TheStockPickerOfTheGoodsListAsksForTheCustomersStockByI
     for (const auto& field : sent.children)
         if (field->name != "offset" && field->name != "rows")
             fields.push_back(field->name + "=" + field->value);
-    EXPECT_EQ(fields, (std::vector<std::string>{"rz_query_type=valid_stock", "warehouse_id=21", "customer_id=3001",
-                                                std::string("customer_name=") +
-                                                    reinterpret_cast<const char*>(u8"杭州恒达纺织有限公司"),
-                                                "strict=1", "department_id=12"}));
+    EXPECT_EQ(fields,
+              (std::vector<std::string>{"rz_query_type=valid_stock", "warehouse_id=21", "customer_id=3001",
+                                        std::string("customer_name=") +
+                                            reinterpret_cast<const char*>(u8"杭州恒达纺织有限公司"),
+                                        "strict=1", "department_id=12"}));
 }
 
 } // namespace

@@ -152,7 +152,8 @@ TEST_F(WmsGridTest, ASortingPageTakesTheSortingFormAndAPageWithoutOrderNone)
     CControlItem* form = sorting->FindItem("WMS_ORDER");
     ASSERT_NE(form, nullptr);
     // The sorting order's own header: no stock-in order number, no stock-out escort.
-    for (const char* name : {"contract_number", "note_number", "making_time", "remark", "recv_fee_title", "op_name"})
+    for (const char* name :
+         {"contract_number", "note_number", "making_time", "remark", "recv_fee_title", "op_name"})
         EXPECT_NE(form->FindItemSz(name), nullptr) << name;
     for (const char* name : {"order_number", "is_escort"})
         EXPECT_EQ(form->FindItemSz(name), nullptr) << name;

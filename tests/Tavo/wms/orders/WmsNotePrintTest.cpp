@@ -53,20 +53,22 @@ class WmsNotePrintTest : public WmsStockOrderListTest
         g_batches.clear();
         g_printDialogs = 0;
         g_choosers = 0;
-        RegisterDialogCreator("CRZBatchPrintDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-            ++g_printDialogs;
-            auto dialog = std::make_unique<CRecordingBatchPrint>();
-            ApplyDialogOpenArgs(*dialog, args);
-            return dialog;
-        });
-        RegisterDialogCreator("CSelectPrintTempDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-            ++g_choosers;
-            g_chooserArgs = args;
-            auto chooser = std::make_unique<CRecordingEditor>();
-            chooser->m_record.SetValue("id", g_chosenId);
-            platform::test::PushModalAnswer(g_confirmChooser ? IDOK : IDCANCEL);
-            return chooser;
-        });
+        RegisterDialogCreator("CRZBatchPrintDlg",
+                              [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                                  ++g_printDialogs;
+                                  auto dialog = std::make_unique<CRecordingBatchPrint>();
+                                  ApplyDialogOpenArgs(*dialog, args);
+                                  return dialog;
+                              });
+        RegisterDialogCreator("CSelectPrintTempDlg",
+                              [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                                  ++g_choosers;
+                                  g_chooserArgs = args;
+                                  auto chooser = std::make_unique<CRecordingEditor>();
+                                  chooser->m_record.SetValue("id", g_chosenId);
+                                  platform::test::PushModalAnswer(g_confirmChooser ? IDOK : IDCANCEL);
+                                  return chooser;
+                              });
     }
     void TearDown() override
     {
@@ -93,13 +95,20 @@ TEST_F(WmsNotePrintTest, TwoTickedStockOutOrdersPrintWithTheOneTemplateInUse)
     ASSERT_EQ(g_batches.size(), 1u);
     const std::string name = platform::GbkToUtf8String("出库单");
     // In display order; the current order alone is not printed.
-    EXPECT_EQ(g_batches[0], (std::vector<PrintRecord>{
-                                {{"id", "72001"}, {"number", "CK202612170001"}, {"name", name},
-                                 {"print_type", "wms_out_order"}, {"temp_id", "907"}, {"order_type", "out"},
-                                 {"bill_type", "normal"}},
-                                {{"id", "72002"}, {"number", "CK202612170002"}, {"name", name},
-                                 {"print_type", "wms_out_order"}, {"temp_id", "907"}, {"order_type", "out"},
-                                 {"bill_type", "normal"}}}));
+    EXPECT_EQ(g_batches[0], (std::vector<PrintRecord>{{{"id", "72001"},
+                                                       {"number", "CK202612170001"},
+                                                       {"name", name},
+                                                       {"print_type", "wms_out_order"},
+                                                       {"temp_id", "907"},
+                                                       {"order_type", "out"},
+                                                       {"bill_type", "normal"}},
+                                                      {{"id", "72002"},
+                                                       {"number", "CK202612170002"},
+                                                       {"name", name},
+                                                       {"print_type", "wms_out_order"},
+                                                       {"temp_id", "907"},
+                                                       {"order_type", "out"},
+                                                       {"bill_type", "normal"}}}));
     EXPECT_TRUE(PrintDialogShown(*page));
 }
 

@@ -6,8 +6,8 @@
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 
-#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/controls/WarningDlg.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/forms/InputDateDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/wms/orders/RZWMSOrderDlg.h"
@@ -95,8 +95,8 @@ class CTestGridPage : public CRZWMSOrderListSubDlg
 class WmsOrderEditorBaseTest : public WmsStockPageTest
 {
   protected:
-    std::unique_ptr<CTestOrderEditor> OpenEditor(std::initializer_list<std::pair<const char*, const char*>> record,
-                                                 bool isNew)
+    std::unique_ptr<CTestOrderEditor>
+    OpenEditor(std::initializer_list<std::pair<const char*, const char*>> record, bool isNew)
     {
         auto editor = std::make_unique<CTestOrderEditor>();
         for (const auto& [field, value] : record)
@@ -133,31 +133,104 @@ TEST_F(WmsOrderEditorBaseTest, ButtonsFollowTheEffectiveStateAndEditMode)
         std::map<int, bool> enabled; // 1912 添加, 1938 修改, 1901 保存, 1552 入库, 1553 出库
     };
     const Case cases[] = {
-        {"a new order", "draft", "0", "0", "", true, false, false,
+        {"a new order",
+         "draft",
+         "0",
+         "0",
+         "",
+         true,
+         false,
+         false,
          {{1912, true}, {1938, false}, {1901, true}, {1552, false}, {1553, false}}},
-        {"a saved waiting order", "waiting", "0", "0", "71001", false, false, false,
+        {"a saved waiting order",
+         "waiting",
+         "0",
+         "0",
+         "71001",
+         false,
+         false,
+         false,
          {{1912, false}, {1938, true}, {1901, false}, {1552, true}, {1553, true}}},
-        {"waiting, editing, nothing changed", "waiting", "0", "0", "71001", false, true, false,
+        {"waiting, editing, nothing changed",
+         "waiting",
+         "0",
+         "0",
+         "71001",
+         false,
+         true,
+         false,
          {{1912, true}, {1938, false}, {1901, false}, {1552, true}, {1553, true}}},
-        {"waiting, editing with a change", "waiting", "0", "0", "71001", false, true, true,
+        {"waiting, editing with a change",
+         "waiting",
+         "0",
+         "0",
+         "71001",
+         false,
+         true,
+         true,
          {{1912, true}, {1938, false}, {1901, true}, {1552, false}, {1553, false}}},
-        {"waiting without an id", "waiting", "0", "0", "abc", false, false, false,
+        {"waiting without an id",
+         "waiting",
+         "0",
+         "0",
+         "abc",
+         false,
+         false,
+         false,
          {{1912, false}, {1938, true}, {1901, false}, {1552, false}, {1553, false}}},
-        {"done", "done", "0", "0", "71002", false, false, false,
+        {"done",
+         "done",
+         "0",
+         "0",
+         "71002",
+         false,
+         false,
+         false,
          {{1912, false}, {1938, true}, {1901, false}, {1552, false}, {1553, false}}},
-        {"done while editing", "done", "0", "0", "71002", false, true, false,
+        {"done while editing",
+         "done",
+         "0",
+         "0",
+         "71002",
+         false,
+         true,
+         false,
          {{1912, false}, {1938, false}, {1901, false}, {1552, false}, {1553, false}}},
-        {"verified", "waiting", "1", "0", "71003", false, false, false,
+        {"verified",
+         "waiting",
+         "1",
+         "0",
+         "71003",
+         false,
+         false,
+         false,
          {{1912, false}, {1938, false}, {1901, false}, {1552, false}, {1553, false}}},
-        {"invalid before verified", "waiting", "1", "1", "71004", false, false, false,
+        {"invalid before verified",
+         "waiting",
+         "1",
+         "1",
+         "71004",
+         false,
+         false,
+         false,
          {{1912, false}, {1938, true}, {1901, false}, {1552, false}, {1553, false}}},
-        {"in", "in", "0", "0", "71005", false, false, false,
+        {"in",
+         "in",
+         "0",
+         "0",
+         "71005",
+         false,
+         false,
+         false,
          {{1912, false}, {1938, false}, {1901, false}, {1552, false}, {1553, false}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto editor = OpenEditor({{"wms_order_state", c.state}, {"is_verified", c.verified},
-                                  {"is_invalid", c.invalid}, {"id", c.id}, {"order_type", "in"}},
+        auto editor = OpenEditor({{"wms_order_state", c.state},
+                                  {"is_verified", c.verified},
+                                  {"is_invalid", c.invalid},
+                                  {"id", c.id},
+                                  {"order_type", "in"}},
                                  c.isNew);
         editor->m_editModify = c.editing ? 1 : 0;
         if (c.changed)
@@ -225,10 +298,14 @@ TEST_F(WmsOrderEditorBaseTest, GrossWeightGivesTheUnloadingFeeAtTheCent)
         const char* gross;
         const char* fee; // "" untouched
     };
-    const Case cases[] = {{"1", "1.005", "1.01"}, {"2.5", "3.333333", "8.33"}, {"1", "-1.005", "-1.01"},
+    const Case cases[] = {{"1", "1.005", "1.01"},
+                          {"2.5", "3.333333", "8.33"},
+                          {"1", "-1.005", "-1.01"},
                           // Just below the half, on either side of nothing.
-                          {"1", "1.004999", "1"}, {"1", "-1.004999", "-1"},
-                          {"0", "5", ""}, {"", "5", ""}};
+                          {"1", "1.004999", "1"},
+                          {"1", "-1.004999", "-1"},
+                          {"0", "5", ""},
+                          {"", "5", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.rate) + " x " + c.gross);
         auto editor = OpenEditor({{"wms_order_state", "waiting"}, {"unloading_rate", c.rate}}, true);
@@ -252,9 +329,8 @@ TEST_F(WmsOrderEditorBaseTest, PalletsBeyondTheLimitWarnAndStayAsEntered)
                           {"10", "99999999999999999999", "1", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.limit) + "/" + c.stock + "/" + c.count);
-        auto editor = OpenEditor({{"wms_order_state", "waiting"}, {"pallet_limit", c.limit},
-                                  {"pallet_inventory", c.stock}},
-                                 true);
+        auto editor = OpenEditor(
+            {{"wms_order_state", "waiting"}, {"pallet_limit", c.limit}, {"pallet_inventory", c.stock}}, true);
         platform::test::ClearMessageBoxLog();
         std::string warning;
         if (c.warns) {
@@ -314,7 +390,8 @@ TEST_F(WmsOrderEditorBaseTest, PagesComeThroughTheSeamAndTellWhenTheirRowsAreIn)
 {
     auto editor = OpenEditor({{"wms_order_state", "waiting"}, {"id", "71001"}}, false);
     // Without a creator the page is left out.
-    EXPECT_EQ(editor->AddSubPage(CRZWMSOrderDlg::kGoodsListPage, "CTestGoodsListPage", "入库清单", 80, 0), nullptr);
+    EXPECT_EQ(editor->AddSubPage(CRZWMSOrderDlg::kGoodsListPage, "CTestGoodsListPage", "入库清单", 80, 0),
+              nullptr);
     editor->recordLoaded = 1;
     EXPECT_EQ(editor->IsRecordDirty(), 1);
 
@@ -363,9 +440,9 @@ TEST_F(WmsOrderEditorBaseTest, ActionsAskTheirQuestionOrDateAndPostTheOrder)
     // the take-off and its undoing are answered as well.
     AcceptEveryPost(fake, {"/api/v1/wms/in/in", "/api/v1/wms/in/unin", "/api/v1/wms/out/out",
                            "/api/v1/wms/in/time/modify", "/api/v1/wms/off", "/api/v1/wms/unoff"});
-    auto editor = OpenEditor({{"wms_order_state", "waiting"}, {"id", "71001"}, {"order_type", "in"},
-                              {"department_id", "12"}},
-                             false);
+    auto editor = OpenEditor(
+        {{"wms_order_state", "waiting"}, {"id", "71001"}, {"order_type", "in"}, {"department_id", "12"}},
+        false);
     // Each action reads the order again; the next one starts from the order as the test sets it.
     size_t reloads = 0;
     const auto settle = [&] {
@@ -373,10 +450,9 @@ TEST_F(WmsOrderEditorBaseTest, ActionsAskTheirQuestionOrDateAndPostTheOrder)
             [&] { return fake.CallsTo("/api/v1/wms/in/query").size() > reloads; }, 5000));
         EXPECT_TRUE(WaitUntilDone());
         reloads = fake.CallsTo("/api/v1/wms/in/query").size();
-        for (const auto& [field, value] : {std::pair{"id", "71001"}, std::pair{"order_type", "in"},
-                                           std::pair{"department_id", "12"},
-                                           std::pair{"p_op_time", "2026-12-18 09:30:00"},
-                                           std::pair{"op_time", "2026-12-10 08:00:00"}})
+        for (const auto& [field, value] :
+             {std::pair{"id", "71001"}, std::pair{"order_type", "in"}, std::pair{"department_id", "12"},
+              std::pair{"p_op_time", "2026-12-18 09:30:00"}, std::pair{"op_time", "2026-12-10 08:00:00"}})
             editor->m_record.SetValue(field, value);
     };
     // Done and undone ask first.
@@ -472,18 +548,17 @@ TEST_F(WmsOrderEditorBaseTest, AnUnsavedOrderIsNotStockedInOrOut)
 TEST_F(WmsOrderEditorBaseTest, PartiesComeFromATOrderOnlyIntoAnEmptyBlock)
 {
     CRZTable tOrder;
-    for (const auto& [field, value] : {std::pair{"consignee_name", "宁波海润电器有限公司"},
-                                       std::pair{"consignee_contact", "王强"}, std::pair{"consignee_phone", "13900000001"},
-                                       std::pair{"consignee_address", "宁波市北仑区"},
-                                       std::pair{"consignor_name", "杭州恒达纺织有限公司"},
-                                       std::pair{"consignor_contact", "李娜"}, std::pair{"consignor_phone", "13800000002"},
-                                       std::pair{"consignor_address", "杭州市萧山区"},
-                                       std::pair{"origin_station", "杭州"}, std::pair{"dest_station", "宁波"}})
+    for (const auto& [field, value] :
+         {std::pair{"consignee_name", "宁波海润电器有限公司"}, std::pair{"consignee_contact", "王强"},
+          std::pair{"consignee_phone", "13900000001"}, std::pair{"consignee_address", "宁波市北仑区"},
+          std::pair{"consignor_name", "杭州恒达纺织有限公司"}, std::pair{"consignor_contact", "李娜"},
+          std::pair{"consignor_phone", "13800000002"}, std::pair{"consignor_address", "杭州市萧山区"},
+          std::pair{"origin_station", "杭州"}, std::pair{"dest_station", "宁波"}})
         tOrder.SetValue(field, value);
     const auto block = [](CTestOrderEditor& editor) {
         std::vector<std::string> values;
-        for (const char* field : {"consignee_name", "consignee_contact", "consignee_phone", "consignee_address",
-                                  "origin_station", "dest_station"})
+        for (const char* field : {"consignee_name", "consignee_contact", "consignee_phone",
+                                  "consignee_address", "origin_station", "dest_station"})
             values.push_back(editor.Field(field)->GetValue().str());
         return values;
     };
@@ -492,14 +567,14 @@ TEST_F(WmsOrderEditorBaseTest, PartiesComeFromATOrderOnlyIntoAnEmptyBlock)
     auto out = OpenEditor({{"order_type", "out"}, {"wms_order_state", "draft"}}, true);
     out->Field("dest_station")->SetValue("上海");
     out->FillPartiesFromOrder(tOrder);
-    EXPECT_EQ(block(*out), (std::vector<std::string>{"宁波海润电器有限公司", "王强", "13900000001", "宁波市北仑区",
-                                                     "杭州", "上海"}));
+    EXPECT_EQ(block(*out), (std::vector<std::string>{"宁波海润电器有限公司", "王强", "13900000001",
+                                                     "宁波市北仑区", "杭州", "上海"}));
 
     // Stock-in: the consignor becomes the consignee; the stations stay.
     auto in = OpenEditor({{"order_type", "in"}, {"wms_order_state", "draft"}}, true);
     in->FillPartiesFromOrder(tOrder);
-    EXPECT_EQ(block(*in), (std::vector<std::string>{"杭州恒达纺织有限公司", "李娜", "13800000002", "杭州市萧山区",
-                                                    "", ""}));
+    EXPECT_EQ(block(*in), (std::vector<std::string>{"杭州恒达纺织有限公司", "李娜", "13800000002",
+                                                    "杭州市萧山区", "", ""}));
 
     // One filled field keeps the block; a shown order takes nothing.
     auto typed = OpenEditor({{"order_type", "in"}, {"wms_order_state", "draft"}}, true);

@@ -6,8 +6,8 @@
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 
-#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/controls/WarningDlg.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/wms/orders/RZWMSOrderDlg.h"
@@ -23,10 +23,12 @@
 
 // The goods-line columns the fee steps read and write.
 inline constexpr const char* kGoodsLineColumns[] = {
-    "number",        "goods_name",       "piece",        "quantity",        "weight",          "weight_unit",
-    "volume",        "volume_unit",      "w_unloading",  "v_unloading",     "w_forklift",      "v_forklift",
-    "w_unloading_rate", "v_unloading_rate", "w_forklift_rate", "v_forklift_rate", "unloading_fee", "forklift_fee",
-    "in_fee",        "out_fee",          "package_quantity", "bulk_quantity"};
+    "number",           "goods_name",       "piece",           "quantity",
+    "weight",           "weight_unit",      "volume",          "volume_unit",
+    "w_unloading",      "v_unloading",      "w_forklift",      "v_forklift",
+    "w_unloading_rate", "v_unloading_rate", "w_forklift_rate", "v_forklift_rate",
+    "unloading_fee",    "forklift_fee",     "in_fee",          "out_fee",
+    "package_quantity", "bulk_quantity"};
 
 // A goods grid page as a test registers it: the real grid base over a plain list of goods lines.
 class CTestGoodsGrid : public CRZWMSOrderListSubDlg
@@ -115,14 +117,15 @@ class WmsOrderEditorTest : public WmsStockPageTest
         editorSession.userType = "company";
         editorSession.options.formTitle = "杭州分公司";
         testWindows.makeControls = &CreateEditorTestControls;
-        RegisterDialogCreator("CRZWMSOrderGoodsListSubDlg", [](const DialogOpenArgs&) -> std::unique_ptr<CMyDialog> {
-            return std::make_unique<CTestGoodsGrid>("WMS_ORDER_IN_GOODS_LIST");
-        });
+        RegisterDialogCreator("CRZWMSOrderGoodsListSubDlg",
+                              [](const DialogOpenArgs&) -> std::unique_ptr<CMyDialog> {
+                                  return std::make_unique<CTestGoodsGrid>("WMS_ORDER_IN_GOODS_LIST");
+                              });
     }
     // The editor of that class inside the host.
     template <class Editor = CRZWMSOrderDlg>
-    std::unique_ptr<Editor> Open(const char* className,
-                                 std::initializer_list<std::pair<const char*, const char*>> fields, bool isNew)
+    std::unique_ptr<Editor>
+    Open(const char* className, std::initializer_list<std::pair<const char*, const char*>> fields, bool isNew)
     {
         DialogOpenArgs args;
         args.width = 1300;

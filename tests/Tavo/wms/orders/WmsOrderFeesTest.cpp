@@ -17,8 +17,8 @@ namespace
 using Fields = std::vector<std::pair<std::string, std::string>>;
 
 // A rate line: fee kind, basis, price, box type and goods code (empty: customer-wide).
-std::string FeeRateLine(int id, const char* feeType, const char* basis, const char* price, const char* boxType = "",
-                        const char* number = "")
+std::string FeeRateLine(int id, const char* feeType, const char* basis, const char* price,
+                        const char* boxType = "", const char* number = "")
 {
     return R"({"id":")" + std::to_string(id) + R"(","number":")" + number + R"(","f_type":")" + feeType +
            R"(","c_type":")" + basis + R"(","q_type":"1","price":")" + price + R"(","box_type":")" + boxType +
@@ -159,7 +159,10 @@ TEST_F(WmsOrderFeesTest, FeesFollowTheChargingModeOverTheGoodsLines)
          {{{"number", "G1"}, {"piece", "10"}, {"weight", "2000"}, {"weight_unit", "kg"}},
           {{"number", "G2"}, {"piece", "5"}, {"weight", "1000"}, {"weight_unit", "kg"}}},
          {{"unloading_fee", "45"}, {"forklift_fee", ""}, {"in_fee", "25"}, {"out_fee", ""}},
-         {{{"in_fee", "20"}, {"unloading_fee", "30"}, {"w_unloading", "2"}, {"w_unloading_rate", "15"},
+         {{{"in_fee", "20"},
+           {"unloading_fee", "30"},
+           {"w_unloading", "2"},
+           {"w_unloading_rate", "15"},
            {"forklift_fee", "0"}},
           {{"in_fee", "5"}, {"unloading_fee", "15"}, {"w_unloading", "1"}}}},
         {"per line: the line keeps the engine's fee, the order its cents",
@@ -222,8 +225,10 @@ TEST_F(WmsOrderFeesTest, FeesFollowTheChargingModeOverTheGoodsLines)
         for (size_t i = 0; i < c.lineFees.size(); ++i) {
             const int rowId = goods->Grid()->GetRowId(static_cast<int>(i));
             for (const auto& [name, value] : c.lineFees[i]) {
-                EXPECT_EQ(goods->Line(static_cast<int>(i))->GetValue(name.c_str()), value) << "line " << i << " " << name;
-                EXPECT_EQ(goods->Grid()->GetItemTextByName(rowId, name.c_str()), value) << "cell " << i << " " << name;
+                EXPECT_EQ(goods->Line(static_cast<int>(i))->GetValue(name.c_str()), value)
+                    << "line " << i << " " << name;
+                EXPECT_EQ(goods->Grid()->GetItemTextByName(rowId, name.c_str()), value)
+                    << "cell " << i << " " << name;
             }
         }
         editor->DestroyWindow();
@@ -253,9 +258,14 @@ TEST_F(WmsOrderFeesTest, AnAmountPastTheRangeWritesNothingAndSaysSoOnce)
         std::vector<Fields> lines;
     };
     const Case cases[] = {
-        {"a quantity sum past 64 bits", "order", FeeRateLine(1, "11", "8", "1"),
-         {{{"number", "G1"}, {"quantity", "9000000000000"}}, {{"number", "G2"}, {"quantity", "9000000000000"}}}},
-        {"a fee past 64 bits", "simple", FeeRateLine(1, "11", "3", "99999999999"),
+        {"a quantity sum past 64 bits",
+         "order",
+         FeeRateLine(1, "11", "8", "1"),
+         {{{"number", "G1"}, {"quantity", "9000000000000"}},
+          {{"number", "G2"}, {"quantity", "9000000000000"}}}},
+        {"a fee past 64 bits",
+         "simple",
+         FeeRateLine(1, "11", "3", "99999999999"),
          {{{"number", "G1"}, {"piece", "999999999999"}}, {{"number", "G2"}, {"piece", "1"}}}},
     };
     for (const Case& c : cases) {
@@ -440,8 +450,10 @@ TEST_F(WmsOrderFeesTest, ATypedQuantityPricesItsLineAgainOnlyWhileTheOrderIsEdit
     CTestGoodsGrid* goods = GoodsGrid(*editor);
     ASSERT_NE(goods, nullptr);
     HoldRates(*editor, "customer_rate", {FeeRateLine(1, "11", "3", "2")});
-    const int row = goods->AddLine({{"number", "G1"}, {"stock_meter", "piece"}, {"quantity", "1"}, {"piece", "1"}});
-    const int other = goods->AddLine({{"number", "G2"}, {"stock_meter", "piece"}, {"quantity", "3"}, {"piece", "3"}});
+    const int row =
+        goods->AddLine({{"number", "G1"}, {"stock_meter", "piece"}, {"quantity", "1"}, {"piece", "1"}});
+    const int other =
+        goods->AddLine({{"number", "G2"}, {"stock_meter", "piece"}, {"quantity", "3"}, {"piece", "3"}});
     editor->CalcOrderFees();
     EXPECT_EQ(Value(*editor, "in_fee"), "8");
 

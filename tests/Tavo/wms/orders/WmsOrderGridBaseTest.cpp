@@ -26,10 +26,11 @@ class CMeasuredGoodsList : public CRZWMSOrderGoodsListSubDlg
     {
         const UITableDef* table = theTableContainer.FindUITable(list->ui_table.str());
         ASSERT_NE(table, nullptr);
-        for (const char* name : {"number", "name", "stock_meter", "quantity", "piece", "item_weight", "item_tare",
-                                 "item_gross", "item_volume", "weight", "volume", "r_w", "r_h", "r_l",
-                                 "warehouse_location_code", "production_date", "expiry_date", "descr", "remark",
-                                 "in_contract_number"})
+        for (const char* name :
+             {"number",          "name",        "stock_meter", "quantity",    "piece",
+              "item_weight",     "item_tare",   "item_gross",  "item_volume", "weight",
+              "volume",          "r_w",         "r_h",         "r_l",         "warehouse_location_code",
+              "production_date", "expiry_date", "descr",       "remark",      "in_contract_number"})
             (void)AddTableItem(list, table, name);
     }
 };
@@ -45,9 +46,10 @@ class WmsOrderGridBaseTest : public WmsGridTest
     // A new stock-in order of bill type D in its editor, with the measured goods list.
     std::unique_ptr<CRZWMSOrderDlg> OpenNewStockIn()
     {
-        RegisterDialogCreator("CRZWMSOrderGoodsListSubDlg", [](const DialogOpenArgs&) -> std::unique_ptr<CMyDialog> {
-            return std::make_unique<CMeasuredGoodsList>();
-        });
+        RegisterDialogCreator("CRZWMSOrderGoodsListSubDlg",
+                              [](const DialogOpenArgs&) -> std::unique_ptr<CMyDialog> {
+                                  return std::make_unique<CMeasuredGoodsList>();
+                              });
         auto editor = OpenEditor("CRZWMSOrderInDlg", {{"order_type", "in"}, {"bill_type", "D"}}, true);
         RegisterWmsCreators();
         return editor;
@@ -68,10 +70,18 @@ TEST_F(WmsOrderGridBaseTest, TypingRecomputesItsLineAndTheEditorsTotals)
     CMyListCtrl* grid = list->GetMainListControl();
     ASSERT_NE(grid, nullptr);
     editor->SetItemValue("WMS_ORDER", "unit_of_weight", "t");
-    const int row = AddLine(*list, {{"number", "HD-DT150"}, {"stock_meter", "piece"}, {"item_weight", "2"},
-                                    {"item_volume", "0.5"}, {"weight_unit", "kg"}, {"volume_unit", "m3"}});
-    const int other = AddLine(*list, {{"number", "HD-DT300"}, {"stock_meter", "piece"}, {"item_weight", "1"},
-                                      {"weight_unit", "t"}, {"weight", "1"}, {"volume_unit", "m3"}});
+    const int row = AddLine(*list, {{"number", "HD-DT150"},
+                                    {"stock_meter", "piece"},
+                                    {"item_weight", "2"},
+                                    {"item_volume", "0.5"},
+                                    {"weight_unit", "kg"},
+                                    {"volume_unit", "m3"}});
+    const int other = AddLine(*list, {{"number", "HD-DT300"},
+                                      {"stock_meter", "piece"},
+                                      {"item_weight", "1"},
+                                      {"weight_unit", "t"},
+                                      {"weight", "1"},
+                                      {"volume_unit", "m3"}});
     (void)grid->SetCurSel(grid->GetRowIndex(row));
 
     // Quantity: the line's pieces, weight and volume, then the order's totals in tonnes.
@@ -143,8 +153,9 @@ TEST_F(WmsOrderGridBaseTest, ReadOnlyColumnsAndReadOnlyGridsRecomputeNothing)
     auto editor = OpenNewStockIn();
     CRZWMSOrderGoodsListSubDlg* list = GoodsList(*editor);
     CMyListCtrl* grid = list->GetMainListControl();
-    const int row = AddLine(*list, {{"number", "HD-DT150"}, {"stock_meter", "piece"}, {"item_weight", "2"},
-                                    {"weight_unit", "kg"}});
+    const int row = AddLine(
+        *list,
+        {{"number", "HD-DT150"}, {"stock_meter", "piece"}, {"item_weight", "2"}, {"weight_unit", "kg"}});
     ColumnInfo* quantity = grid->FindColumnByName("quantity");
     ASSERT_NE(quantity, nullptr);
     quantity->m_item->fmt |= kFmtReadOnly;
@@ -172,7 +183,9 @@ TEST_F(WmsOrderGridBaseTest, ATypedLocationArmsOneSearchForAStockInLineOnly)
     for (const Case& c : {Case{"in", 1}, Case{"out", 0}}) {
         SCOPED_TRACE(c.orderType);
         orderRecord.ClearValues();
-        auto page = OpenGoodsList({{"order_type", c.orderType}, {"bill_type", "D"}, {"warehouse_id", "21"},
+        auto page = OpenGoodsList({{"order_type", c.orderType},
+                                   {"bill_type", "D"},
+                                   {"warehouse_id", "21"},
                                    {"wms_order_state", "draft"}},
                                   true);
         CMyListCtrl* grid = page->GetMainListControl();
@@ -185,7 +198,8 @@ TEST_F(WmsOrderGridBaseTest, ATypedLocationArmsOneSearchForAStockInLineOnly)
         const auto searched = fake.CallsTo("/api/searchWMSLocation");
         ASSERT_EQ(searched.size(), before + c.searches);
         if (c.searches != 0) {
-            EXPECT_NE(searched.back().json.find(R"("code":"A-02")"), std::string::npos) << searched.back().json;
+            EXPECT_NE(searched.back().json.find(R"("code":"A-02")"), std::string::npos)
+                << searched.back().json;
         }
         page->DestroyWindow();
     }
@@ -193,9 +207,9 @@ TEST_F(WmsOrderGridBaseTest, ATypedLocationArmsOneSearchForAStockInLineOnly)
 
 TEST_F(WmsOrderGridBaseTest, StockInSearchRepliesFillOnlyTheRowTheyWereSentFor)
 {
-    for (const auto& [name, value] : {std::pair{"order_type", "out"}, std::pair{"bill_type", "D"},
-                                      std::pair{"warehouse_id", "21"}, std::pair{"customer_id", "3001"},
-                                      std::pair{"wms_order_state", "draft"}})
+    for (const auto& [name, value] :
+         {std::pair{"order_type", "out"}, std::pair{"bill_type", "D"}, std::pair{"warehouse_id", "21"},
+          std::pair{"customer_id", "3001"}, std::pair{"wms_order_state", "draft"}})
         orderRecord.SetValue(name, value);
     auto page = std::make_unique<CMeasuredGoodsList>();
     page->m_editNew = 1;
@@ -228,8 +242,8 @@ TEST_F(WmsOrderGridBaseTest, StockInSearchRepliesFillOnlyTheRowTheyWereSentFor)
     // The search itself: the contract of the line, in UTF-8, for the order's warehouse and customer.
     page->inOrderSearchPending = 1;
     page->ArmLookupTimer(); // as the typed contract number does
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryWMSGoodsInventory").empty(); },
-                                          5000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return !fake.CallsTo("/api/queryWMSGoodsInventory").empty(); }, 5000));
     const std::string body = fake.CallsTo("/api/queryWMSGoodsInventory").back().json;
     for (const char* field : {"\"in_contract_number\":\"HT-2026-118\"", "\"warehouse_id\":\"21\"",
                               "\"customer_id\":\"3001\"", "\"strict\":\"1\"", "\"number\":\"HD-DT150\""})
@@ -249,13 +263,33 @@ TEST_F(WmsOrderGridBaseTest, ButtonsFollowTheOrderStateTheFlagsAndTheSelection)
         std::map<int, bool> enabled; // 1460 设置库位, 1557 复制添加, 1449 删除行, 1350 打商品标签, 1368
     };
     const Case cases[] = {
-        {"waiting, editing, a row selected", "waiting", "0", 0, 1, true,
+        {"waiting, editing, a row selected",
+         "waiting",
+         "0",
+         0,
+         1,
+         true,
          {{1460, true}, {1557, true}, {1449, true}, {1350, true}, {1368, true}}},
-        {"waiting, read-only", "waiting", "0", 0, 0, true,
+        {"waiting, read-only",
+         "waiting",
+         "0",
+         0,
+         0,
+         true,
          {{1460, false}, {1557, false}, {1449, false}, {1350, true}, {1368, true}}},
-        {"draft, editing, nothing selected", "draft", "0", 1, 0, false,
+        {"draft, editing, nothing selected",
+         "draft",
+         "0",
+         1,
+         0,
+         false,
          {{1460, true}, {1557, false}, {1449, false}, {1350, true}, {1368, false}}},
-        {"working, edit mode only", "working", "0", 1, 0, true,
+        {"working, edit mode only",
+         "working",
+         "0",
+         1,
+         0,
+         true,
          {{1460, false}, {1557, false}, {1449, false}}},
         {"working, editable", "working", "0", 0, 1, true, {{1460, true}}},
         {"done, editable", "done", "0", 0, 1, true, {{1460, false}, {1557, false}, {1449, false}}},
@@ -264,8 +298,8 @@ TEST_F(WmsOrderGridBaseTest, ButtonsFollowTheOrderStateTheFlagsAndTheSelection)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         orderRecord.ClearValues();
-        auto page = OpenGoodsList({{"order_type", "in"}, {"bill_type", "A"}, {"is_batch", "0"},
-                                   {"wms_order_state", "waiting"}});
+        auto page = OpenGoodsList(
+            {{"order_type", "in"}, {"bill_type", "A"}, {"is_batch", "0"}, {"wms_order_state", "waiting"}});
         orderRecord.SetValue("wms_order_state", c.state);
         orderRecord.SetValue("is_verified", c.verified);
         const int row = AddLine(*page, {{"id", "810011"}, {"number", "HD-DT150"}, {"quantity", "2"}});
@@ -295,16 +329,26 @@ TEST_F(WmsOrderGridBaseTest, ReplyRowsGetTheirDisplayTexts)
         std::vector<std::pair<const char*, std::string>> expected;
     };
     const Case cases[] = {
-        {"trailing zeros and the unit's name", {{"weight", "12.500"}, {"weight_unit", "kg"}}, "0",
+        {"trailing zeros and the unit's name",
+         {{"weight", "12.500"}, {"weight_unit", "kg"}},
+         "0",
          {{"weight_and_unit", Utf8Text(u8"12.5千克")}, {"p_weight_and_unit", Utf8Text(u8"0千克")}}},
         {"a unit without a name", {{"weight", "3"}, {"weight_unit", "lb"}}, "0", {{"weight_and_unit", "3"}}},
-        {"a long number is cut first", {{"volume", "1.00000000000000000000009"}, {"volume_unit", "m3"}}, "0",
+        {"a long number is cut first",
+         {{"volume", "1.00000000000000000000009"}, {"volume_unit", "m3"}},
+         "0",
          {{"volume_and_unit", Utf8Text(u8"1立方米")}}},
-        {"trace code as number", {{"trace_code", "TC-1"}, {"p_weight", "4"}}, "0",
+        {"trace code as number",
+         {{"trace_code", "TC-1"}, {"p_weight", "4"}},
+         "0",
          {{"i_number", "TC-1"}, {"input_weight", "4"}}},
-        {"converted into the order's units", {{"weight", "1500"}, {"weight_unit", "kg"}}, "1",
+        {"converted into the order's units",
+         {{"weight", "1500"}, {"weight_unit", "kg"}},
+         "1",
          {{"weight", "1.5"}, {"weight_unit", "t"}, {"weight_and_unit", Utf8Text(u8"1.5吨")}}},
-        {"the same row unconverted without the setting", {{"weight", "1500"}, {"weight_unit", "kg"}}, "0",
+        {"the same row unconverted without the setting",
+         {{"weight", "1500"}, {"weight_unit", "kg"}},
+         "0",
          {{"weight", "1500"}, {"weight_unit", "kg"}}},
     };
     for (const Case& c : cases) {
@@ -332,8 +376,12 @@ TEST_F(WmsOrderGridBaseTest, EachTypedCellsChainEndsWithinTheDepthBound)
     CRZWMSOrderGoodsListSubDlg* list = GoodsList(*editor);
     ASSERT_NE(list, nullptr);
     CMyListCtrl* grid = list->GetMainListControl();
-    const int row = AddLine(*list, {{"number", "HD-DT150"}, {"stock_meter", "piece"}, {"item_weight", "2"},
-                                    {"item_volume", "0.5"}, {"weight_unit", "kg"}, {"volume_unit", "m3"}});
+    const int row = AddLine(*list, {{"number", "HD-DT150"},
+                                    {"stock_meter", "piece"},
+                                    {"item_weight", "2"},
+                                    {"item_volume", "0.5"},
+                                    {"weight_unit", "kg"},
+                                    {"volume_unit", "m3"}});
     (void)grid->SetCurSel(grid->GetRowIndex(row));
     // Each typed cell sets off a chain of its own; the widest ones run through the dimensions
     // into the volume and the quantity into the pieces, weights and volumes.
@@ -341,12 +389,13 @@ TEST_F(WmsOrderGridBaseTest, EachTypedCellsChainEndsWithinTheDepthBound)
         const char* column;
         const char* text;
     };
-    const Typed typed[] = {{"quantity", "4"}, {"piece", "6"},        {"item_weight", "2.5"}, {"item_tare", "0.5"},
-                           {"r_w", "40"},     {"r_h", "30"},         {"r_l", "100"},         {"item_gross", "3"},
-                           {"production_date", "2026-12-01"}};
+    const Typed typed[] = {{"quantity", "4"},    {"piece", "6"},      {"item_weight", "2.5"},
+                           {"item_tare", "0.5"}, {"r_w", "40"},       {"r_h", "30"},
+                           {"r_l", "100"},       {"item_gross", "3"}, {"production_date", "2026-12-01"}};
     for (const Typed& t : typed) {
         Type(*grid, row, t.column, t.text);
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return list->EditChain().Depth() == 0; }, 20000)) << t.column;
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return list->EditChain().Depth() == 0; }, 20000))
+            << t.column;
     }
     EXPECT_GE(list->EditChain().DeepestDepth(), 1);
     EXPECT_LE(list->EditChain().DeepestDepth(), CWmsEditChain::kDepthBound);

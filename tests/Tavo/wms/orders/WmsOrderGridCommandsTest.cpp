@@ -133,7 +133,8 @@ TEST_F(WmsOrderGridCommandsTest, PickAndUnpickAskAndSendTheSavedLine)
 
 TEST_F(WmsOrderGridCommandsTest, AnEnteredLocationFillsOnlyTheEmptyLocationCells)
 {
-    auto editor = OpenSavedOrder("CRZWMSOrderInDlg", {{"id", "71001"}, {"order_type", "in"}, {"department_id", "12"}}, 2);
+    auto editor = OpenSavedOrder("CRZWMSOrderInDlg",
+                                 {{"id", "71001"}, {"order_type", "in"}, {"department_id", "12"}}, 2);
     ASSERT_TRUE(editor);
     CRZWMSOrderGoodsListSubDlg* list = GoodsList(*editor);
     CMyListCtrl* grid = list->GetMainListControl();

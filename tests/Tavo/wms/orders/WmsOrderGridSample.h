@@ -4,8 +4,8 @@
 // the host with an order record of the test's own.
 
 #include "tests/Tavo/core/ProgramDone.h"
-#include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
+#include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -67,7 +67,10 @@ class CWmsGridWindows : public CItemWindowsContext
   public:
     int TakeNextControlId(CMyDialog& owner) override { return owner.m_nextControlId++; }
     // As the program's item services keep them: each owner dialog's count of changed items.
-    void ChangeModifiedCount(CMyDialog& owner, int delta) override { modifiedCounts[owner.GetDialogId()] += delta; }
+    void ChangeModifiedCount(CMyDialog& owner, int delta) override
+    {
+        modifiedCounts[owner.GetDialogId()] += delta;
+    }
 
     std::map<UINT, int> modifiedCounts;
 };
@@ -118,7 +121,8 @@ class WmsGridTest : public WmsStockPageTest
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] {
                 CRZWMSOrderGoodsListSubDlg* list = GoodsList(*editor);
-                return list && list->GetMainListControl() && list->GetMainListControl()->GetItemCount() == lines;
+                return list && list->GetMainListControl() &&
+                       list->GetMainListControl()->GetItemCount() == lines;
             },
             10000));
         return editor;
@@ -126,7 +130,7 @@ class WmsGridTest : public WmsStockPageTest
 
     // A goods list alone in the host for the order record, sized as an editor's sheet page.
     std::unique_ptr<CRZWMSOrderGoodsListSubDlg> OpenGoodsList(GridFields order, bool editing = false,
-                                                             int sortingIn = 0)
+                                                              int sortingIn = 0)
     {
         for (const auto& [name, value] : order)
             orderRecord.SetValue(name, value);

@@ -62,7 +62,10 @@ class WmsOrderInEditorTest : public WmsStockPageTest
 
 TEST_F(WmsOrderInEditorTest, ANewOrderGetsItsDefaults)
 {
-    auto editor = Open({{"order_type", "in"}, {"wms_type", "xx"}, {"warehouse_id", "0"}, {"bill_type", "D"},
+    auto editor = Open({{"order_type", "in"},
+                        {"wms_type", "xx"},
+                        {"warehouse_id", "0"},
+                        {"bill_type", "D"},
                         {"customer_name", "杭州恒达纺织有限公司"}},
                        true);
     ASSERT_TRUE(editor);
@@ -91,11 +94,11 @@ TEST_F(WmsOrderInEditorTest, TheStandardFormTakesItsCaptionsAndPlacesByTheFormul
         int column; // 1..5
         const char* caption;
     };
-    const Case cases[] = {{"making_time", 1, 2, "制单日期:"},   {"note_number", 1, 5, "单号:"},
-                          {"p_op_time", 2, 1, "计划入库时间:"}, {"wms_type", 2, 4, "入库类型:"},
+    const Case cases[] = {{"making_time", 1, 2, "制单日期:"},    {"note_number", 1, 5, "单号:"},
+                          {"p_op_time", 2, 1, "计划入库时间:"},  {"wms_type", 2, 4, "入库类型:"},
                           {"consignee_name", 3, 4, "发货单位:"}, {"carrier_name", 4, 1, "承运商:"},
-                          {"customer_name", 5, 1, "客户名称:"}, {"gross", 5, 5, "毛重:"},
-                          {"r_freight", 7, 1, "运费:"},         {"pallet_quantity", 7, 5, "托盘数:"}};
+                          {"customer_name", 5, 1, "客户名称:"},  {"gross", 5, 5, "毛重:"},
+                          {"r_freight", 7, 1, "运费:"},          {"pallet_quantity", 7, 5, "托盘数:"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const CControlItem* item = Field(*editor, c.name);
@@ -159,8 +162,15 @@ TEST_F(WmsOrderInEditorTest, ButtonRowFollowsRightsAndTheInOutOption)
     const Case cases[] = {
         {"no rights", {}, "0", "D", {1373, 1902, 1970, 1936}},
         {"insert right", {"wms_order_in_insert"}, "0", "D", {1912, 1938, 1901, 1373, 1902, 1970, 1936}},
-        {"ASN option on a T-order bill", {"wms_order_in_insert"}, "1", "O", {1938, 1901, 1373, 1902, 1970, 1936}},
-        {"ASN option on a direct bill", {"wms_order_in_update", "wms_order_in"}, "1", "D",
+        {"ASN option on a T-order bill",
+         {"wms_order_in_insert"},
+         "1",
+         "O",
+         {1938, 1901, 1373, 1902, 1970, 1936}},
+        {"ASN option on a direct bill",
+         {"wms_order_in_update", "wms_order_in"},
+         "1",
+         "D",
          {1912, 1938, 1901, 1373, 1902, 1552, 1970, 1936}},
     };
     for (const Case& c : cases) {
@@ -183,7 +193,8 @@ TEST_F(WmsOrderInEditorTest, ButtonRowFollowsRightsAndTheInOutOption)
 TEST_F(WmsOrderInEditorTest, ASavedOrderIsQueriedAndShownReadOnly)
 {
     auto editor = Open({{"id", "71002"}, {"order_type", "in"}, {"department_id", "12"}}, false);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/wms/in/query").empty(); }, 5000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/wms/in/query").empty(); }, 5000));
     const std::string body = fake.CallsTo("/api/v1/wms/in/query").back().json;
     EXPECT_NE(body.find("\"id\":\"71002\""), std::string::npos);
     EXPECT_FALSE(Field(*editor, "contract_number")->state & 0x4);
@@ -193,8 +204,7 @@ TEST_F(WmsOrderInEditorTest, ASavedOrderIsQueriedAndShownReadOnly)
         [&] { return Field(*editor, "note_number")->GetValue() == "RK202612170002"; }, 5000));
     // The order is ready to print once its goods list has its lines too.
     EXPECT_TRUE(platform::test::PumpUntil([&] { return editor->IsRecordDirty() == 1; }, 5000));
-    const platform::test::Snapshot shot =
-        platform::test::RenderWindow(editor->GetSafeHwnd());
+    const platform::test::Snapshot shot = platform::test::RenderWindow(editor->GetSafeHwnd());
     if (const char* folder = std::getenv("TAVO_WMS_PNG_DIR"))
         (void)shot.SavePng((std::string(folder) + "/wms_order_in_editor.png").c_str());
     EXPECT_EQ(shot.width, 1300);

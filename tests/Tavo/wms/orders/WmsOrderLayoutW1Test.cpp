@@ -25,13 +25,42 @@ class LayoutEnvironment : public WmsStockEnvironment
     CString orderUi = "w1";
 };
 
-const char* const kHiddenFees[] = {
-    "r_freight",  "r_unloading_fee", "r_other_fee", "r_total_fee", "packing_count", "packing_fee",
-    "w_unloading", "w_unloading_rate", "v_unloading", "v_unloading_rate", "unloading_fee", "w_forklift",
-    "w_forklift_rate", "v_forklift", "v_forklift_rate", "forklift_fee", "label_count", "labeling_fee",
-    "sorting_fee", "in_fee", "b_40", "b_40_rate", "b_20", "b_20_rate", "unstuffing_fee", "manage_fee",
-    "other_fee", "pallet_b", "pallet_b_rate", "pallet_s", "pallet_s_rate", "palletizing_fee", "total_fee",
-    "settlement_type", "prepay", "monthly"};
+const char* const kHiddenFees[] = {"r_freight",
+                                   "r_unloading_fee",
+                                   "r_other_fee",
+                                   "r_total_fee",
+                                   "packing_count",
+                                   "packing_fee",
+                                   "w_unloading",
+                                   "w_unloading_rate",
+                                   "v_unloading",
+                                   "v_unloading_rate",
+                                   "unloading_fee",
+                                   "w_forklift",
+                                   "w_forklift_rate",
+                                   "v_forklift",
+                                   "v_forklift_rate",
+                                   "forklift_fee",
+                                   "label_count",
+                                   "labeling_fee",
+                                   "sorting_fee",
+                                   "in_fee",
+                                   "b_40",
+                                   "b_40_rate",
+                                   "b_20",
+                                   "b_20_rate",
+                                   "unstuffing_fee",
+                                   "manage_fee",
+                                   "other_fee",
+                                   "pallet_b",
+                                   "pallet_b_rate",
+                                   "pallet_s",
+                                   "pallet_s_rate",
+                                   "palletizing_fee",
+                                   "total_fee",
+                                   "settlement_type",
+                                   "prepay",
+                                   "monthly"};
 
 class WmsOrderLayoutW1Test : public WmsStockPageTest
 {
@@ -48,8 +77,8 @@ class WmsOrderLayoutW1Test : public WmsStockPageTest
         session.options.feeChargeType = "order";
     }
     template <class Editor>
-    std::unique_ptr<Editor> Open(const char* className, std::initializer_list<std::pair<const char*, const char*>> fields,
-                                 bool isNew)
+    std::unique_ptr<Editor>
+    Open(const char* className, std::initializer_list<std::pair<const char*, const char*>> fields, bool isNew)
     {
         DialogOpenArgs args;
         args.width = 1200;
@@ -67,7 +96,10 @@ class WmsOrderLayoutW1Test : public WmsStockPageTest
         EXPECT_TRUE(owned->Create(CRZBaseDlg::kEmptyTemplate, &host));
         return owned;
     }
-    static CControlItem* Field(CMyDialog& editor, const char* name) { return editor.FindItemIn("WMS_ORDER", name); }
+    static CControlItem* Field(CMyDialog& editor, const char* name)
+    {
+        return editor.FindItemIn("WMS_ORDER", name);
+    }
 
     LayoutEnvironment session;
 };
@@ -86,10 +118,11 @@ TEST_F(WmsOrderLayoutW1Test, TheStockInFormPlacesItsFiveRowsByTheFormula)
         int column;
         int span;
     };
-    const Case cases[] = {{"making_time", 1, 2, 1}, {"note_number", 1, 5, 1},     {"p_op_time", 2, 1, 1},
-                          {"delivery_type", 2, 5, 1}, {"box_type", 3, 1, 1},      {"stevedore", 3, 5, 1},
-                          {"pallet_quantity", 4, 1, 1}, {"consignee_name", 4, 2, 2}, {"consignee_address", 4, 4, 2},
-                          {"customer_name", 5, 1, 1}, {"keeper_name", 5, 5, 1}};
+    const Case cases[] = {
+        {"making_time", 1, 2, 1},     {"note_number", 1, 5, 1},    {"p_op_time", 2, 1, 1},
+        {"delivery_type", 2, 5, 1},   {"box_type", 3, 1, 1},       {"stevedore", 3, 5, 1},
+        {"pallet_quantity", 4, 1, 1}, {"consignee_name", 4, 2, 2}, {"consignee_address", 4, 4, 2},
+        {"customer_name", 5, 1, 1},   {"keeper_name", 5, 5, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const CControlItem* item = Field(*editor, c.name);
@@ -139,7 +172,8 @@ TEST_F(WmsOrderLayoutW1Test, EveryFeeIsAHiddenItemAndOnlyTheSettlementHasAWindow
 
 TEST_F(WmsOrderLayoutW1Test, AVerifiedStockInOrderLocksItsRemark)
 {
-    auto verified = Open<CRZWMSOrderInDlg>("CRZWMSOrderInDlg", {{"id", "501"}, {"wms_order_state", "verified"}}, false);
+    auto verified =
+        Open<CRZWMSOrderInDlg>("CRZWMSOrderInDlg", {{"id", "501"}, {"wms_order_state", "verified"}}, false);
     ASSERT_TRUE(verified);
     EXPECT_EQ(Field(*verified, "remark")->state & 0x4u, 0u);
     EXPECT_EQ(verified->m_showStateStamp, 1);
@@ -165,8 +199,9 @@ TEST_F(WmsOrderLayoutW1Test, TheStockOutFormHasItsStationsRowAndTheExecutorBesid
         const char* name;
         int row;
         int column;
-    } places[] = {{"customer_name", 3, 0}, {"customer_code", 3, 1}, {"wms_type", 3, 2}, {"task_flow", 3, 3},
-                  {"keeper_name", 3, 4},   {"remark", 4, 0},        {"pallet_quantity", 4, 1}, {"gross", 4, 2}};
+    } places[] = {{"customer_name", 3, 0},   {"customer_code", 3, 1}, {"wms_type", 3, 2},
+                  {"task_flow", 3, 3},       {"keeper_name", 3, 4},   {"remark", 4, 0},
+                  {"pallet_quantity", 4, 1}, {"gross", 4, 2}};
     for (const auto& place : places) {
         SCOPED_TRACE(place.name);
         const CControlItem* item = Field(*editor, place.name);
@@ -182,7 +217,8 @@ TEST_F(WmsOrderLayoutW1Test, TheStockOutFormHasItsStationsRowAndTheExecutorBesid
         SCOPED_TRACE(name);
         EXPECT_LE(Field(*editor, name)->value_rc.right, 1200 - 10);
     }
-    EXPECT_EQ(Field(*editor, "consignee_name") != nullptr && Field(*editor, "consignee_name")->window != nullptr,
+    EXPECT_EQ(Field(*editor, "consignee_name") != nullptr &&
+                  Field(*editor, "consignee_name")->window != nullptr,
               false);
     for (const char* name : kHiddenFees)
         EXPECT_NE(Field(*editor, name), nullptr) << name;
@@ -221,7 +257,7 @@ TEST_F(WmsOrderLayoutW1Test, TheStockInEditorTakesTheCompactQuantityOrStandardFo
         const char* noFee; // null: no such permission entry
         Form form;
     };
-    const Case cases[] = {{"w1", nullptr, Compact}, {"w3", nullptr, Quantity}, {"W3", nullptr, Standard},
+    const Case cases[] = {{"w1", nullptr, Compact},  {"w3", nullptr, Quantity}, {"W3", nullptr, Standard},
                           {"w2", nullptr, Standard}, {"w3", "0", Quantity},     {"w3", "1", Compact},
                           {"w4", "1", Compact},      {"", nullptr, Standard}};
     for (const Case& c : cases) {

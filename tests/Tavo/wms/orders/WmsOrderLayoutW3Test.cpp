@@ -48,8 +48,7 @@ class WmsOrderLayoutW3Test : public WmsStockPageTest
         session.userType = "company";
         session.options.formTitle = "杭州分公司";
     }
-    template <class Editor>
-    std::unique_ptr<Editor> Open(const char* className)
+    template <class Editor> std::unique_ptr<Editor> Open(const char* className)
     {
         DialogOpenArgs args;
         args.width = 1200;
@@ -66,7 +65,10 @@ class WmsOrderLayoutW3Test : public WmsStockPageTest
         EXPECT_TRUE(owned->Create(CRZBaseDlg::kEmptyTemplate, &host));
         return owned;
     }
-    static CControlItem* Field(CMyDialog& editor, const char* name) { return editor.FindItemIn("WMS_ORDER", name); }
+    static CControlItem* Field(CMyDialog& editor, const char* name)
+    {
+        return editor.FindItemIn("WMS_ORDER", name);
+    }
 
     W3Environment session;
 };
@@ -75,8 +77,8 @@ TEST_F(WmsOrderLayoutW3Test, SelectedFeeSettingsGetAQuantityFieldEachSevenToARow
 {
     // Eight shown: "7" whatever its deactivation, an empty type with "0"; left out: another
     // type, a total, an empty fee code, and a quantity the form already shows.
-    const char* shown[] = {"packing_count", "label_count", "b_40", "b_20", "pallet_b", "pallet_s", "w_unloading",
-                           "v_unloading"};
+    const char* shown[] = {"packing_count", "label_count", "b_40",        "b_20",
+                           "pallet_b",      "pallet_s",    "w_unloading", "v_unloading"};
     for (size_t i = 0; i < std::size(shown); ++i)
         session.AddFee("fee", shown[i], i == 1 ? "" : "7", i == 2 ? "1" : "0");
     session.AddFee("fee", "w_forklift", "1");
@@ -138,7 +140,8 @@ TEST_F(WmsOrderLayoutW3Test, TheStockOutFormGroupsTheAddressAndFitsItsLastRow)
     // By driver, the driver follows the carrier.
     EXPECT_EQ(Field(*editor, "driver_name")->name_rc.left, 10 + U);
     EXPECT_EQ(Field(*editor, "driver_name")->table_descr_item_name, "driver_name");
-    for (const char* name : {"is_escort", "is_pass", "pallet_quantity", "pass_time", "gross", "keeper_name"}) {
+    for (const char* name :
+         {"is_escort", "is_pass", "pallet_quantity", "pass_time", "gross", "keeper_name"}) {
         SCOPED_TRACE(name);
         const CControlItem* item = Field(*editor, name);
         ASSERT_NE(item, nullptr);

@@ -57,7 +57,8 @@ class WmsOrderLayoutW4Test : public WmsStockPageTest
         session.options.feeChargeType = "order";
     }
     template <class Editor>
-    std::unique_ptr<Editor> Open(const char* className, std::initializer_list<std::pair<const char*, const char*>> fields = {})
+    std::unique_ptr<Editor> Open(const char* className,
+                                 std::initializer_list<std::pair<const char*, const char*>> fields = {})
     {
         DialogOpenArgs args;
         args.width = 1000;
@@ -76,7 +77,10 @@ class WmsOrderLayoutW4Test : public WmsStockPageTest
         EXPECT_TRUE(owned->Create(CRZBaseDlg::kEmptyTemplate, &host));
         return owned;
     }
-    static CControlItem* Field(CMyDialog& editor, const char* name) { return editor.FindItemIn("WMS_ORDER", name); }
+    static CControlItem* Field(CMyDialog& editor, const char* name)
+    {
+        return editor.FindItemIn("WMS_ORDER", name);
+    }
     // The fields of the stock-out form's fee lines, in order: the placed fields right after its
     // 应收费用 bar, up to the first hidden item the editor adds after the form.
     static std::vector<const CControlItem*> FeeLines(CMyDialog& editor)
@@ -121,8 +125,9 @@ TEST_F(WmsOrderLayoutW4Test, EachFeeItemLaysOutTheFieldsItAsksForThenItself)
     ASSERT_TRUE(editor);
     // colW 194, colW8 121: fee value boxes 41 wide.
     const int place = 121;
-    const std::vector<std::string> order = {"in_weight_rate", "pallet_rate", "in_fee", "label_count", "label_rate",
-                                            "labeling_fee", "manage", "total_fee", "settlement_type"};
+    const std::vector<std::string> order = {"in_weight_rate", "pallet_rate", "in_fee",
+                                            "label_count",    "label_rate",  "labeling_fee",
+                                            "manage",         "total_fee",   "settlement_type"};
     const CControlItem* first = Field(*editor, order.front().c_str());
     ASSERT_NE(first, nullptr);
     for (size_t i = 0; i < order.size(); ++i) {
@@ -163,7 +168,8 @@ TEST_F(WmsOrderLayoutW4Test, TheStockInRowsRiseEightPixelsAndCarryTheOwner)
 TEST_F(WmsOrderLayoutW4Test, AVerifiedStockInOrderLocksItsPayableFeesAndSettlement)
 {
     session.AddFee("total_fee", {});
-    auto editor = Open<CRZWMSOrderInDlg>("CRZWMSOrderInDlg", {{"id", "501"}, {"wms_order_state", "verified"}});
+    auto editor =
+        Open<CRZWMSOrderInDlg>("CRZWMSOrderInDlg", {{"id", "501"}, {"wms_order_state", "verified"}});
     ASSERT_TRUE(editor);
     for (const char* locked : {"remark", "r_unloading_fee", "r_other_fee", "settlement_type"})
         EXPECT_EQ(Field(*editor, locked)->state & 0x4u, 0u) << locked;
@@ -203,9 +209,14 @@ TEST_F(WmsOrderLayoutW4Test, RepeatedAndHostileFeeNamesMakeOneFieldEachAndTheMea
           {"total_fee", {}},
           {"total_fee", {}},
           {"settlement_type", {}}},
-         {"out_weight_rate", "pallet_rate", "out_fee", "in_weight_rate", "in_fee", "total_fee", "settlement_type"}},
+         {"out_weight_rate", "pallet_rate", "out_fee", "in_weight_rate", "in_fee", "total_fee",
+          "settlement_type"}},
         {"held by the form",
-         {{"remark", {}}, {"keeper", {}}, {"gross", {}}, {"recv_fee_title", {}}, {"labeling_fee", {"has_price"}}},
+         {{"remark", {}},
+          {"keeper", {}},
+          {"gross", {}},
+          {"recv_fee_title", {}},
+          {"labeling_fee", {"has_price"}}},
          {"label_rate", "labeling_fee"}},
         {"keys and the state",
          {{"id", {}},
@@ -260,7 +271,8 @@ TEST_F(WmsOrderLayoutW4Test, RepeatedAndHostileFeeNamesMakeOneFieldEachAndTheMea
             ++names[item->name.str()];
         for (const auto& [name, count] : names)
             EXPECT_EQ(count, 1) << name;
-        for (const char* refused : {"is_verified", "is_sorting_fee", "Labeling_fee", "in fee", "分拣费", "../fee"})
+        for (const char* refused :
+             {"is_verified", "is_sorting_fee", "Labeling_fee", "in fee", "分拣费", "../fee"})
             EXPECT_EQ(Field(*editor, refused), nullptr) << refused;
         const int rows = static_cast<int>((c.lines.size() + 7) / 8);
         EXPECT_EQ(BuiltFeeHeight(*editor), rows * 26);
@@ -312,7 +324,7 @@ TEST_F(WmsOrderLayoutW4Test, TheOptionAndTheNoFeePermissionChooseFormW4ForBothEd
         const char* ui;
         const char* noFee; // null: no such permission entry
         bool w4;
-    } cases[] = {{"w4", nullptr, true}, {"w4", "0", true},     {"w4", "1", false},
+    } cases[] = {{"w4", nullptr, true},  {"w4", "0", true},      {"w4", "1", false},
                  {"W4", nullptr, false}, {"w3", nullptr, false}, {"", nullptr, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.ui) + "/" + (c.noFee ? c.noFee : "-"));

@@ -41,8 +41,8 @@ class WmsOrderLineQuantityTest : public WmsGridTest, public ::testing::WithParam
 TEST_P(WmsOrderLineQuantityTest, SaveKeepsTheOrderBackAndNamesTheLineUntilItIsMended)
 {
     const QuantityCase& c = GetParam();
-    auto editor = OpenEditor(c.editorClass,
-                             {{"order_type", c.orderType}, {"bill_type", "D"}, {"wms_order_state", "draft"}}, true);
+    auto editor = OpenEditor(
+        c.editorClass, {{"order_type", c.orderType}, {"bill_type", "D"}, {"wms_order_state", "draft"}}, true);
     ASSERT_TRUE(editor);
     CRZWMSOrderGoodsListSubDlg* list = GoodsList(*editor);
     ASSERT_NE(list, nullptr);
@@ -64,7 +64,8 @@ TEST_P(WmsOrderLineQuantityTest, SaveKeepsTheOrderBackAndNamesTheLineUntilItIsMe
     CAPPParamItem body;
     const std::string json = fake.CallsTo(c.insertPath).back().json;
     (void)ParseJsonText(&body, json.c_str(), static_cast<int>(json.size()));
-    const CAPPParamItem* order = body.FindChild("items") ? body.FindChild("items")->FindChild("item") : nullptr;
+    const CAPPParamItem* order =
+        body.FindChild("items") ? body.FindChild("items")->FindChild("item") : nullptr;
     ASSERT_NE(order, nullptr) << json;
     const CAPPParamItem* lines = order->FindChild("WMS_ORDER_GOODS_LIST");
     ASSERT_NE(lines, nullptr) << json;
@@ -78,4 +79,6 @@ TEST_P(WmsOrderLineQuantityTest, SaveKeepsTheOrderBackAndNamesTheLineUntilItIsMe
 }
 
 INSTANTIATE_TEST_SUITE_P(Editors, WmsOrderLineQuantityTest, ::testing::ValuesIn(kQuantityCases),
-                         [](const ::testing::TestParamInfo<QuantityCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<QuantityCase>& info) {
+                             return std::string(info.param.name);
+                         });

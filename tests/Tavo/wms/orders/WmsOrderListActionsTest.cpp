@@ -128,10 +128,11 @@ TEST_F(WmsOrderListActionsTest, StockOutTextsPathsAndReturnedExpressNumbers)
         bool cleared;
     };
     const Flag flags[] = {{"2", true},  {"  +3", true}, {"1x", true},  {"99999999999999999999999", true},
-                          {"0", false}, {"", false},    {"-4", false}, {"abc", false}, {"00", false}};
-    const char* numbers[] = {"CK202612170010", "CK202612170011", "CK202612170012", "CK202612170013",
-                             "CK202612170014", "CK202612170015", "CK202612170016", "CK202612170018",
-                             "CK202612170019"};
+                          {"0", false}, {"", false},    {"-4", false}, {"abc", false},
+                          {"00", false}};
+    const char* numbers[] = {"CK202612170010", "CK202612170011", "CK202612170012",
+                             "CK202612170013", "CK202612170014", "CK202612170015",
+                             "CK202612170016", "CK202612170018", "CK202612170019"};
     SentItems expected;
     for (size_t i = 0; i < std::size(flags); ++i) {
         CRZTable* record = out->RecordOf(numbers[i]);
@@ -143,8 +144,8 @@ TEST_F(WmsOrderListActionsTest, StockOutTextsPathsAndReturnedExpressNumbers)
             expected.push_back({"id=" + record->GetValue("id").str()});
     }
     EXPECT_EQ(Run(*out, 33213, "/api/clearWMSOrderIFExpress",
-                  {numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], numbers[5], numbers[6], numbers[7],
-                   numbers[8]}),
+                  {numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], numbers[5], numbers[6],
+                   numbers[7], numbers[8]}),
               expected);
     EXPECT_EQ(questions.back(), "您确认要对选择的4票出库单回传快递单号做清除操作吗？");
 
@@ -205,12 +206,15 @@ TEST_F(WmsOrderListActionsTest, PurchaseOrdersAreDoneAndUndoneOnTheirPaths)
     // The sample page lists stock-in orders under a purchase table; the stand-in keeps no
     // purchase order of their ids, so the answers are arranged.
     for (const char* path : {"/api/donePurchaseOrder", "/api/undonePurchaseOrder"})
-        fake.ServePath(path, [](const CAPPParamItem&) { return std::string(R"({"code":"0","msg":"ok","items":[]})"); });
+        fake.ServePath(
+            path, [](const CAPPParamItem&) { return std::string(R"({"code":"0","msg":"ok","items":[]})"); });
     page->RecordOf("RK202612170001")->SetValue("wms_order_state", "verified");
-    EXPECT_EQ(Run(*page, 1357, "/api/donePurchaseOrder", {"RK202612170001", "RK202612170002", "RK202612170004"}),
-              Ids({"71001", "71004"}));
+    EXPECT_EQ(
+        Run(*page, 1357, "/api/donePurchaseOrder", {"RK202612170001", "RK202612170002", "RK202612170004"}),
+        Ids({"71001", "71004"}));
     EXPECT_EQ(questions.back(), "您是否确认要对所选订单做【完成】操作？");
-    EXPECT_EQ(Run(*page, 1358, "/api/undonePurchaseOrder", {"RK202612170002", "RK202612170003"}), Ids({"71002"}));
+    EXPECT_EQ(Run(*page, 1358, "/api/undonePurchaseOrder", {"RK202612170002", "RK202612170003"}),
+              Ids({"71002"}));
     EXPECT_EQ(questions.back(), "您是否确认要对所选订单做【取消完成】操作？");
     // Without its path the action does nothing.
     page->m_apiPaths[kPathUndone] = "";
@@ -252,7 +256,8 @@ std::map<UINT, std::string> MenuStates(CSampleWmsPage& page)
     CMenu menu;
     EXPECT_TRUE(page.BuildContextMenu(menu));
     std::map<UINT, std::string> states;
-    for (const UINT id : {32775u, 33241u, 33171u, 33182u, 33172u, 33177u, 33178u, 33179u, 33180u, 33181u, 33213u}) {
+    for (const UINT id :
+         {32775u, 33241u, 33171u, 33182u, 33172u, 33177u, 33178u, 33179u, 33180u, 33181u, 33213u}) {
         const UINT state = menu.GetSubMenu(0)->GetMenuState(id, MF_BYCOMMAND);
         states[id] = state == static_cast<UINT>(-1) ? "-" : (state & MF_GRAYED) ? "grey" : "on";
     }
@@ -275,8 +280,8 @@ TEST_F(WmsOrderListActionsTest, ContextMenuFollowsRightsAndOrderFamily)
                                                             {33180, "grey"},
                                                             {kCmdMenuClearApiError, "-"},
                                                             {33213, "-"}}));
-    for (const char* right : {"wms_order_if_error_clear", "wms_order_if_express_clear", "wms_io_pic",
-                              "wms_order_in_uninvalid"})
+    for (const char* right :
+         {"wms_order_if_error_clear", "wms_order_if_express_clear", "wms_io_pic", "wms_order_in_uninvalid"})
         session.Grant(right);
     EXPECT_EQ(MenuStates(*in), (std::map<UINT, std::string>{{kCmdMenuView, "on"},
                                                             {33241, "on"},

@@ -51,8 +51,10 @@ TEST_F(WmsOrderListBaseTest, QueryTypeGoodsColumnsJoinInTheirFixedOrderAfterTheP
         {"goods name and batch", {"batch", "note_number", "goods_name"}, "", "goods_name|batch"},
         {"fixed order, not column order", {"factory", "goods_number"}, "", "goods_number|factory"},
         {"after the page's type", {"goods_name", "batch"}, "t", "t|goods_name|batch"},
-        {"every name", {"number_1", "in_name", "model", "batch", "goods_remark", "goods_name", "goods_number",
-                        "factory"}, "", "goods_number|goods_name|goods_remark|batch|model|in_name|number_1|factory"},
+        {"every name",
+         {"number_1", "in_name", "model", "batch", "goods_remark", "goods_name", "goods_number", "factory"},
+         "",
+         "goods_number|goods_name|goods_remark|batch|model|in_name|number_1|factory"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -157,10 +159,10 @@ TEST_F(WmsOrderListBaseTest, PurchaseAndSalesTablesRuleVerifyAndDoneOtherwise)
         bool done;   // 1357
     };
     const Case cases[] = {
-        {"WMS_PURCHASE_ORDER", 1, true, false},  {"WMS_PURCHASE_ORDER", 16, false, true},
-        {"WMS_PURCHASE_ORDER", 4, false, true},  {"WMS_PURCHASE_ORDER", 2, false, false},
-        {"WMS_SALES_ORDER", 1, true, false},     {"WMS_SALES_ORDER", 16, false, true},
-        {"WMS_ORDER", 1, true, false},           {"WMS_ORDER", 16, false, false},
+        {"WMS_PURCHASE_ORDER", 1, true, false}, {"WMS_PURCHASE_ORDER", 16, false, true},
+        {"WMS_PURCHASE_ORDER", 4, false, true}, {"WMS_PURCHASE_ORDER", 2, false, false},
+        {"WMS_SALES_ORDER", 1, true, false},    {"WMS_SALES_ORDER", 16, false, true},
+        {"WMS_ORDER", 1, true, false},          {"WMS_ORDER", 16, false, false},
         {"WMS_ORDER", 2, true, false},
     };
     for (const Case& c : cases) {
@@ -210,9 +212,13 @@ TEST_F(WmsOrderListBaseTest, RowsAndColumnsTakeTheColoursOfTheirState)
     };
     const Case cases[] = {
         {"invalid state", {{"wms_order_state", "invalid"}}, RGB(128, 128, 128), RGB(250, 250, 250)},
-        {"invalid wins over waiting", {{"wms_order_state", "waiting"}, {"is_invalid", "1"}}, RGB(128, 128, 128),
+        {"invalid wins over waiting",
+         {{"wms_order_state", "waiting"}, {"is_invalid", "1"}},
+         RGB(128, 128, 128),
          RGB(250, 250, 250)},
-        {"verified wins over waiting", {{"wms_order_state", "waiting"}, {"is_verified", "1"}}, RGB(10, 10, 10),
+        {"verified wins over waiting",
+         {{"wms_order_state", "waiting"}, {"is_verified", "1"}},
+         RGB(10, 10, 10),
          RGB(220, 226, 241)},
         {"held", {{"wms_order_state", "working"}, {"is_hold", "1"}}, RGB(10, 10, 10), RGB(198, 217, 241)},
         {"waiting", {{"wms_order_state", "waiting"}}, RGB(10, 10, 10), RGB(255, 204, 204)},

@@ -19,17 +19,34 @@ using WmsOrderListLayoutTest = WmsStockPageTest;
 // A wide screen's page.
 constexpr int kWidePage = 1900;
 
-constexpr const char* kEveryListRight[] = {
-    "ui_table_user_mg",         "wms_order_in_insert",       "wms_order_in_invalid",
-    "wms_order_in_delete",      "wms_order_in_break",        "wms_order_in_unbreak",
-    "wms_order_in",             "wms_order_unin",            "wms_order_in_verify",
-    "wms_order_in_unverify",    "wms_order_in_charge_calc",  "wms_order_in_storage_calc",
-    "wms_order_in_pwv_calc",    "wms_order_out_insert",      "wms_order_out_invalid",
-    "wms_order_out_delete",     "wms_order_out_break",       "wms_order_out_unbreak",
-    "wms_order_out",            "wms_order_unout",           "wms_order_out_verify",
-    "wms_order_out_unverify",   "wms_order_out_sordeer",     "guard_wms_out_pass_approve",
-    "wms_order_out_pwv_calc",   "wms_order_out_charge_calc", "wms_order_in_import",
-    "wms_order_out_import"};
+constexpr const char* kEveryListRight[] = {"ui_table_user_mg",
+                                           "wms_order_in_insert",
+                                           "wms_order_in_invalid",
+                                           "wms_order_in_delete",
+                                           "wms_order_in_break",
+                                           "wms_order_in_unbreak",
+                                           "wms_order_in",
+                                           "wms_order_unin",
+                                           "wms_order_in_verify",
+                                           "wms_order_in_unverify",
+                                           "wms_order_in_charge_calc",
+                                           "wms_order_in_storage_calc",
+                                           "wms_order_in_pwv_calc",
+                                           "wms_order_out_insert",
+                                           "wms_order_out_invalid",
+                                           "wms_order_out_delete",
+                                           "wms_order_out_break",
+                                           "wms_order_out_unbreak",
+                                           "wms_order_out",
+                                           "wms_order_unout",
+                                           "wms_order_out_verify",
+                                           "wms_order_out_unverify",
+                                           "wms_order_out_sordeer",
+                                           "guard_wms_out_pass_approve",
+                                           "wms_order_out_pwv_calc",
+                                           "wms_order_out_charge_calc",
+                                           "wms_order_in_import",
+                                           "wms_order_out_import"};
 
 struct ShownButton {
     std::string caption;
@@ -81,16 +98,17 @@ TEST_F(WmsOrderListLayoutTest, EveryButtonShowsAndNoneCoversAnother)
     // nor the query bar's row holds the Excel buttons and the layout tools, they take a row of
     // their own.
     const Case cases[] = {
-        {"CRZWMSOrderInMgSubDlg", 1000, 0},      {"CRZWMSOrderInMgSubDlg", 1180, 0},
-        {"CRZWMSOrderInMgSubDlg", 1340, 0},      {"CRZWMSOrderInMgSubDlg", 1340, 2},
-        {"CRZWMSOrderInMgSubDlg", 1574, 0},      {"CRZWMSOrderInMgSubDlg", 1574, 2},
-        {"CRZWMSOrderInMgSubDlg", kWidePage, 0}, {"CRZWMSOrderOutMgSubDlg", 1000, 0},
-        {"CRZWMSOrderOutMgSubDlg", 1180, 0},     {"CRZWMSOrderOutMgSubDlg", 1340, 0},
-        {"CRZWMSOrderOutMgSubDlg", 1340, 2},     {"CRZWMSOrderOutMgSubDlg", 1574, 2},
+        {"CRZWMSOrderInMgSubDlg", 1000, 0},       {"CRZWMSOrderInMgSubDlg", 1180, 0},
+        {"CRZWMSOrderInMgSubDlg", 1340, 0},       {"CRZWMSOrderInMgSubDlg", 1340, 2},
+        {"CRZWMSOrderInMgSubDlg", 1574, 0},       {"CRZWMSOrderInMgSubDlg", 1574, 2},
+        {"CRZWMSOrderInMgSubDlg", kWidePage, 0},  {"CRZWMSOrderOutMgSubDlg", 1000, 0},
+        {"CRZWMSOrderOutMgSubDlg", 1180, 0},      {"CRZWMSOrderOutMgSubDlg", 1340, 0},
+        {"CRZWMSOrderOutMgSubDlg", 1340, 2},      {"CRZWMSOrderOutMgSubDlg", 1574, 2},
         {"CRZWMSOrderOutMgSubDlg", kWidePage, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.page) + " at " + std::to_string(c.width) + ", font " + std::to_string(c.fontSize));
+        SCOPED_TRACE(std::string(c.page) + " at " + std::to_string(c.width) + ", font " +
+                     std::to_string(c.fontSize));
         wms.fontSize = c.fontSize;
         auto page = OpenStockPage(c.page, false);
         ASSERT_TRUE(page);
@@ -144,7 +162,8 @@ TEST_F(WmsOrderListLayoutTest, ExcelButtonsAndLayoutToolsStandTogetherOnOneRowAb
             for (const CControlItem* item : row) {
                 EXPECT_NE(item->visible, 0) << item->displayname.str();
                 EXPECT_EQ(item->name_rc.top, row.front()->name_rc.top) << item->displayname.str();
-                EXPECT_LE(item->name_rc.bottom + item->name_rc.Height(), list->value_rc.top) << item->displayname.str();
+                EXPECT_LE(item->name_rc.bottom + item->name_rc.Height(), list->value_rc.top)
+                    << item->displayname.str();
             }
             if (row.front()->name_rc.top == query->name_rc.top) {
                 for (const CControlItem* item : row)

@@ -123,8 +123,15 @@ TEST_F(WmsOrderOutEditorTest, ButtonRowFollowsRights)
     };
     const Case cases[] = {
         {"no rights", {}, "D", {1902, 1372, 1970, 1936}, 58},
-        {"update only", {"wms_order_out_update"}, "D", {1912, 1938, 1901, 1902, 1372, 1970, 1936}, 18 + 81 + 202 + 40},
-        {"from T orders", {"wms_order_out_insert", "wms_order_out"}, "O", {1938, 1901, 1553, 1902, 1372, 1970, 1936},
+        {"update only",
+         {"wms_order_out_update"},
+         "D",
+         {1912, 1938, 1901, 1902, 1372, 1970, 1936},
+         18 + 81 + 202 + 40},
+        {"from T orders",
+         {"wms_order_out_insert", "wms_order_out"},
+         "O",
+         {1938, 1901, 1553, 1902, 1372, 1970, 1936},
          18 + 202 + 81 + 40},
     };
     for (const Case& c : cases) {
@@ -180,8 +187,9 @@ TEST_F(WmsOrderOutEditorTest, ATypedConsigneeIsSearchedByItsTextWhicheverLookupT
         const std::vector<FakeCall> searches = fake.CallsTo("/api/queryRZCustomer");
         ASSERT_EQ(searches.size(), before + 1);
         CAPPParamItem sent;
-        ASSERT_NE(ParseJsonText(&sent, searches.back().json.c_str(), static_cast<int>(searches.back().json.size())),
-                  nullptr);
+        ASSERT_NE(
+            ParseJsonText(&sent, searches.back().json.c_str(), static_cast<int>(searches.back().json.size())),
+            nullptr);
         EXPECT_EQ(sent.GetChildValue("name"), typed) << searches.back().json;
         EXPECT_EQ(sent.GetChildValue("rz_query_type"), "search");
         // The other timer finds nothing left to send.

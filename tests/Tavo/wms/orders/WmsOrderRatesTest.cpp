@@ -28,7 +28,6 @@ std::vector<std::string> ComboTexts(CControlItem* item)
     return texts;
 }
 
-
 } // namespace
 
 class WmsOrderRatesTest : public WmsOrderEditorTest
@@ -53,8 +52,9 @@ TEST_F(WmsOrderRatesTest, RateQueriesSendTheirParametersInTheirOrder)
         SCOPED_TRACE(c.name);
         editorSession.orderUi = c.orderUi;
         const size_t before = fake.CallsTo("/api/queryWMSRate").size();
-        auto editor = Open("CRZWMSOrderInDlg",
-                           {{"customer_name", kHengda.c_str()}, {"bill_type", c.billType}, {"department_id", "12"}}, true);
+        auto editor = Open(
+            "CRZWMSOrderInDlg",
+            {{"customer_name", kHengda.c_str()}, {"bill_type", c.billType}, {"department_id", "12"}}, true);
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return fake.CallsTo("/api/queryWMSRate").size() > before; }, 5000));
         const auto sent = ParamsSentTo("/api/queryWMSRate");
@@ -89,10 +89,12 @@ TEST_F(WmsOrderRatesTest, RateQueriesSendTheirParametersInTheirOrder)
 
 TEST_F(WmsOrderRatesTest, ARateOfSeveralChunksIsReadWholeBeforeItsReactionsRun)
 {
-    auto editor = Open("CRZWMSOrderInDlg", {{"customer_name", kHengda.c_str()}, {"department_id", "12"}}, true);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryWMSRate").size() >= 2; }, 5000));
-    ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return Field(*editor, "other_fee")->GetValue() == "30"; }, 5000));
+    auto editor =
+        Open("CRZWMSOrderInDlg", {{"customer_name", kHengda.c_str()}, {"department_id", "12"}}, true);
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryWMSRate").size() >= 2; }, 5000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return Field(*editor, "other_fee")->GetValue() == "30"; }, 5000));
     Settle();
     // 50 lines of the customer: a chunk of 40 and one of 10, each asked once.
     const auto calls = fake.CallsTo("/api/queryWMSRate");
@@ -128,10 +130,14 @@ TEST_F(WmsOrderRatesTest, HostileRateLinesChangeOnlyFeeItems)
     // By value: the editor's look-up may still come after a failed wait has ended the test.
     fake.ServePath("/api/queryWMSRate", [lines](const CAPPParamItem&) { return RateReply(lines); });
     auto editor = Open("CRZWMSOrderInDlg",
-                       {{"customer_name", kHengda.c_str()}, {"customer_id", "3001"}, {"warehouse_id", "21"},
-                        {"remark", "fragile"}, {"department_id", "12"}},
+                       {{"customer_name", kHengda.c_str()},
+                        {"customer_id", "3001"},
+                        {"warehouse_id", "21"},
+                        {"remark", "fragile"},
+                        {"department_id", "12"}},
                        true);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return Field(*editor, "manage_fee")->GetValue() == "3.5"; }, 5000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return Field(*editor, "manage_fee")->GetValue() == "3.5"; }, 5000));
     EXPECT_EQ(Field(*editor, "other_fee")->GetValue(), "12"); // the last line of an item wins
     EXPECT_EQ(Field(*editor, "packing_fee")->GetValue(), "");
     EXPECT_EQ(Field(*editor, "customer_id")->GetValue(), "3001");
@@ -145,7 +151,8 @@ TEST_F(WmsOrderRatesTest, HostileRateLinesChangeOnlyFeeItems)
 
 TEST_F(WmsOrderRatesTest, AShownOrderTakesTheFlatPricesButKeepsItsBoxTypes)
 {
-    auto editor = Open("CRZWMSOrderInDlg", {{"customer_name", kHengda.c_str()}, {"department_id", "12"}}, true);
+    auto editor =
+        Open("CRZWMSOrderInDlg", {{"customer_name", kHengda.c_str()}, {"department_id", "12"}}, true);
     Settle();
     editor->m_editNew = 0;
     editor->m_editModify = 0;
@@ -168,15 +175,17 @@ TEST_F(WmsOrderRatesTest, GoodsRatesAreAskedOncePerCodeAndKeptOncePerLine)
         if (params.GetChildValue("t") != "2")
             return RateReply({});
         // Every goods code answers the shared line 5, and lines of its own.
-        return RateReply({R"({"id":"5","number":"G1","customer_id":"3001","f_type":"11","c_type":"3","price":"1"})",
-                          R"({"id":")" + std::to_string(100 + number.size()) + R"(","number":")" + number +
-                              R"(","customer_id":"3001","f_type":"2","c_type":"1","price":"4"})",
-                          // Another customer's line of the same code never prices this order.
-                          R"({"id":"900","number":")" + number +
-                              R"(","customer_id":"3002","f_type":"11","c_type":"3","price":"99"})"});
+        return RateReply(
+            {R"({"id":"5","number":"G1","customer_id":"3001","f_type":"11","c_type":"3","price":"1"})",
+             R"({"id":")" + std::to_string(100 + number.size()) + R"(","number":")" + number +
+                 R"(","customer_id":"3001","f_type":"2","c_type":"1","price":"4"})",
+             // Another customer's line of the same code never prices this order.
+             R"({"id":"900","number":")" + number +
+                 R"(","customer_id":"3002","f_type":"11","c_type":"3","price":"99"})"});
     });
-    auto editor = Open("CRZWMSOrderInDlg",
-                       {{"customer_name", kHengda.c_str()}, {"customer_id", "3001"}, {"department_id", "12"}}, true);
+    auto editor =
+        Open("CRZWMSOrderInDlg",
+             {{"customer_name", kHengda.c_str()}, {"customer_id", "3001"}, {"department_id", "12"}}, true);
     Settle();
     CTestGoodsGrid* goods = GoodsGrid(*editor);
     ASSERT_NE(goods, nullptr);
@@ -310,7 +319,9 @@ TEST_F(WmsOrderRatesTest, AddPicksTheCustomersGoodsThroughTheRealPicker)
 {
     editorSession.options.feeChargeType = "goods";
     auto editor = Open("CRZWMSOrderInDlg",
-                       {{"customer_name", kHengda.c_str()}, {"customer_id", "3001"}, {"warehouse_id", "21"},
+                       {{"customer_name", kHengda.c_str()},
+                        {"customer_id", "3001"},
+                        {"warehouse_id", "21"},
                         {"department_id", "12"}},
                        true);
     CTestGoodsGrid* goods = GoodsGrid(*editor);

@@ -2,14 +2,14 @@
 // notes of both editors: checked by their properties without windows, routed by print type, and
 // drawn as a page.
 
-#include "tests/Tavo/wms/orders/WmsOrderEditorSample.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
+#include "tests/Tavo/wms/orders/WmsOrderEditorSample.h"
 
 #include "Tavo/wms/orders/RZWMSOrderInDlg.h"
 #include "Tavo/wms/orders/RZWMSOrderOutDlg.h"
 #include "platform/base/CodePage.h"
-#include "platform/system/Files.h"
 #include "platform/gdi/Jpeg.h"
+#include "platform/system/Files.h"
 #include "platform/testing/TestSeams.h"
 #include "tests/support/TempDir.h"
 
@@ -52,31 +52,36 @@ class WmsOrderStockAndNotesTest : public WmsOrderEditorTest
         WmsOrderEditorTest::SetUp();
         g_stockPickers = 0;
         g_pickedRows.clear();
-        RegisterDialogCreator("CWarehouseAddGoodsForOutDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-            ++g_stockPickers;
-            g_stockPickerArgs = args;
-            // The picked stock rows, each with its quantity, as the picker leaves them at OK.
-            for (const std::string& json : g_pickedRows) {
-                CAPPParamItem row;
-                if (args.resultTree && ParseJsonText(&row, json.c_str(), static_cast<int>(json.size()))) {
-                    row.name = "item";
-                    args.resultTree->AppendCopy(&row);
+        RegisterDialogCreator(
+            "CWarehouseAddGoodsForOutDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                ++g_stockPickers;
+                g_stockPickerArgs = args;
+                // The picked stock rows, each with its quantity, as the picker leaves them at OK.
+                for (const std::string& json : g_pickedRows) {
+                    CAPPParamItem row;
+                    if (args.resultTree && ParseJsonText(&row, json.c_str(), static_cast<int>(json.size()))) {
+                        row.name = "item";
+                        args.resultTree->AppendCopy(&row);
+                    }
                 }
-            }
-            return std::make_unique<CRecordingStockPicker>();
-        });
+                return std::make_unique<CRecordingStockPicker>();
+            });
     }
 };
 
 TEST_F(WmsOrderStockAndNotesTest, PickedStockRowsBecomeNewGoodsLinesOfAStockOutOrder)
 {
     editorSession.options.feeChargeType = "goods";
-    RegisterDialogCreator("CRZWMSOrderGoodsListSubDlg", [](const DialogOpenArgs&) -> std::unique_ptr<CMyDialog> {
-        return std::make_unique<CTestGoodsGrid>("WMS_ORDER_OUT_GOODS_LIST");
-    });
+    RegisterDialogCreator("CRZWMSOrderGoodsListSubDlg",
+                          [](const DialogOpenArgs&) -> std::unique_ptr<CMyDialog> {
+                              return std::make_unique<CTestGoodsGrid>("WMS_ORDER_OUT_GOODS_LIST");
+                          });
     auto editor = Open("CRZWMSOrderOutDlg",
-                       {{"customer_name", kStockCustomerName.c_str()}, {"customer_id", "3001"}, {"warehouse_id", "21"},
-                        {"contract_number", "HT-2026-118"}, {"department_id", "12"}},
+                       {{"customer_name", kStockCustomerName.c_str()},
+                        {"customer_id", "3001"},
+                        {"warehouse_id", "21"},
+                        {"contract_number", "HT-2026-118"},
+                        {"department_id", "12"}},
                        true);
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] { return editor->GetItemValue("RZ_CUSTOMER", "loading_rate") == "13.5"; }, 5000));
@@ -89,7 +94,8 @@ TEST_F(WmsOrderStockAndNotesTest, PickedStockRowsBecomeNewGoodsLinesOfAStockOutO
                R"(","stock_meter":"piece","package_piece":"4","package_unit":"box","piece_unit":"bag","item_weight":"25","weight_unit":"kg","stock":"40"})";
     };
     g_pickedRows = {row("801", "SP-1003", "10", "A-01"), row("802", "SP-1003", "5", "A-02"),
-                    row("803", "", "3", "A-03"), row("804", "SP-1003", "2", "B-07"), row("805", "SP-1004", "1", "C-11")};
+                    row("803", "", "3", "A-03"), row("804", "SP-1003", "2", "B-07"),
+                    row("805", "SP-1004", "1", "C-11")};
     const size_t ratesBefore = fake.CallsTo("/api/queryWMSRate").size();
     platform::test::PushModalAnswer(IDOK);
     editor->OnCommandId(0, 1912);
@@ -279,8 +285,9 @@ TEST_F(WmsOrderStockAndNotesTest, TheNotesAreDrawnAsPages)
 {
     auto in = Open<CRZWMSOrderInDlg>("CRZWMSOrderInDlg", {{"department_id", "12"}}, true);
     auto out = Open<CRZWMSOrderOutDlg>("CRZWMSOrderOutDlg", {{"department_id", "12"}}, true);
-    const std::filesystem::path folder = std::getenv("TAVO_WMS_PNG_DIR") ? std::getenv("TAVO_WMS_PNG_DIR")
-                                                                         : std::filesystem::temp_directory_path();
+    const std::filesystem::path folder = std::getenv("TAVO_WMS_PNG_DIR")
+                                             ? std::getenv("TAVO_WMS_PNG_DIR")
+                                             : std::filesystem::temp_directory_path();
     const struct {
         CRZWMSOrderDlg* editor;
         const char* printType;
@@ -290,7 +297,8 @@ TEST_F(WmsOrderStockAndNotesTest, TheNotesAreDrawnAsPages)
                  {out.get(), "wms_delivery_order", "wms_delivery_note.jpg"}};
     for (const auto& note : notes) {
         SCOPED_TRACE(note.file);
-        const platform::test::Snapshot page = DrawnNote(*note.editor, note.printType, (folder / note.file).string());
+        const platform::test::Snapshot page =
+            DrawnNote(*note.editor, note.printType, (folder / note.file).string());
         // The page holds the drawn note: captions, lines and the goods table's grid.
         EXPECT_EQ(page.width, 2100 * 96 / 254); // 210 mm at 96 dpi
         EXPECT_GT(page.CountDifferent(CRect(0, 0, page.width, page.height), RGB(255, 255, 255)), 5000);
@@ -356,22 +364,36 @@ TEST_F(WmsOrderStockAndNotesTest, BothEditorsShowASampleOrder)
         SCOPED_TRACE(sample.className);
         static std::string listName;
         listName = sample.listName;
-        RegisterDialogCreator("CRZWMSOrderGoodsListSubDlg", [](const DialogOpenArgs&) -> std::unique_ptr<CMyDialog> {
-            return std::make_unique<CTestGoodsGrid>(listName.c_str());
-        });
+        RegisterDialogCreator("CRZWMSOrderGoodsListSubDlg",
+                              [](const DialogOpenArgs&) -> std::unique_ptr<CMyDialog> {
+                                  return std::make_unique<CTestGoodsGrid>(listName.c_str());
+                              });
         auto editor = Open(sample.className,
-                           {{"customer_name", kStockCustomerName.c_str()}, {"customer_id", "3001"}, {"warehouse_id", "21"},
-                            {"department_id", "12"}, {"bill_type", "D"}, {"contract_number", "HT-2026-118"}},
+                           {{"customer_name", kStockCustomerName.c_str()},
+                            {"customer_id", "3001"},
+                            {"warehouse_id", "21"},
+                            {"department_id", "12"},
+                            {"bill_type", "D"},
+                            {"contract_number", "HT-2026-118"}},
                            true);
         // The customer's rate prices the flat fees and offers its box types.
         ASSERT_TRUE(platform::test::PumpUntil(
-            [&] { return Field(*editor, "other_fee") && Field(*editor, "other_fee")->GetValue() == "30"; }, 5000));
+            [&] { return Field(*editor, "other_fee") && Field(*editor, "other_fee")->GetValue() == "30"; },
+            5000));
         CTestGoodsGrid* goods = GoodsGrid(*editor);
         ASSERT_NE(goods, nullptr);
-        goods->AddLine({{"number", "SP-1001"}, {"goods_name", "涤纶长丝 150D"}, {"piece", "40"}, {"quantity", "40"},
-                        {"weight", "208"}, {"weight_unit", "kg"}});
-        goods->AddLine({{"number", "SP-1002"}, {"goods_name", "锦纶弹力丝"}, {"piece", "24"}, {"quantity", "24"},
-                        {"weight", "115.2"}, {"weight_unit", "kg"}});
+        goods->AddLine({{"number", "SP-1001"},
+                        {"goods_name", "涤纶长丝 150D"},
+                        {"piece", "40"},
+                        {"quantity", "40"},
+                        {"weight", "208"},
+                        {"weight_unit", "kg"}});
+        goods->AddLine({{"number", "SP-1002"},
+                        {"goods_name", "锦纶弹力丝"},
+                        {"piece", "24"},
+                        {"quantity", "24"},
+                        {"weight", "115.2"},
+                        {"weight_unit", "kg"}});
         editor->QueryGoodsRatesOfLines();
         Settle();
         editor->ShowWindow(SW_SHOW);

@@ -3,8 +3,8 @@
 // constructor configures it, on the fake service's sample orders, with the helpers that tick
 // rows and read what the service received.
 
-#include "tests/Tavo/core/lists/ListPageSample.h"
 #include "Tavo/wms/orders/RZWMSOrderMgSubDlg.h"
+#include "tests/Tavo/core/lists/ListPageSample.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +18,14 @@ inline constexpr int kWmsRuledButtons[] = {1977, 1903, 1938, 1553, 1548, 1357, 1
                                            1544, 1921, 1586, 1552, 1587, 1487};
 
 inline const std::vector<const char*> kWmsSampleColumns = {
-    "note_number", "customer_name", "wms_order_state", "order_type", "goods_name", "quantity",
-    "total_weight", "department_name", "remark"};
+    "note_number", "customer_name", "wms_order_state", "order_type", "goods_name",
+    "quantity",    "total_weight",  "department_name", "remark"};
 
 class CSampleWmsPage : public CRZWMSOrderMgSubDlg
 {
   public:
-    CSampleWmsPage(CWnd* parent, const char* kind, const std::vector<const char*>& columns = kWmsSampleColumns)
+    CSampleWmsPage(CWnd* parent, const char* kind,
+                   const std::vector<const char*>& columns = kWmsSampleColumns)
         : CRZWMSOrderMgSubDlg(parent)
     {
         const std::string family = std::string(kind) == "in" ? "in" : "out";

@@ -72,14 +72,16 @@ TEST_F(WmsStockInListTest, QueriesStockInOrdersWithItsQueryBarAndDefaultColumns)
     std::vector<std::string> columns;
     for (const CControlItem* column : page->FindItem("wms_order_in_mg_table")->GetChildren())
         columns.push_back(column->name.str());
-    EXPECT_EQ(columns, (std::vector<std::string>{"seq", "making_time", "op_time", "note_number", "warehouse_name",
-                                                 "order_type", "wms_type", "wms_order_state", "is_putaway",
-                                                 "customer_name", "delivery_type", "quantity", "total_piece",
-                                                 "total_weight", "total_volume", "remark", "created_time"}));
+    EXPECT_EQ(columns,
+              (std::vector<std::string>{"seq", "making_time", "op_time", "note_number", "warehouse_name",
+                                        "order_type", "wms_type", "wms_order_state", "is_putaway",
+                                        "customer_name", "delivery_type", "quantity", "total_piece",
+                                        "total_weight", "total_volume", "remark", "created_time"}));
     EXPECT_EQ(page->FindItem("wms_order_in_mg_table")->GetChild(1)->displayname,
               theTableContainer.FindUITable("ui_table_wms_order_in")->FindColumn("making_time")->displayname);
     // The customer list of the bar comes from the service.
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryRZCustomer").empty(); }, 5000));
+    EXPECT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryRZCustomer").empty(); }, 5000));
 }
 
 TEST_F(WmsStockInListTest, ButtonsFollowRightsTheInOutOptionAndTheAccount)
@@ -100,7 +102,9 @@ TEST_F(WmsStockInListTest, ButtonsFollowRightsTheInOutOptionAndTheAccount)
         {"an empty option is 0", "", "custom", {"wms_order_in_insert"}, {1900}},
         {"option 3 offers neither", "3", "custom", {"wms_order_in_insert"}, {}},
         {"no insert right", "2", "custom", {}, {}},
-        {"every right", "0", "custom",
+        {"every right",
+         "0",
+         "custom",
          {"wms_order_in_insert", "wms_order_in_invalid", "wms_order_in_delete", "wms_order_in_break",
           "wms_order_in_unbreak", "wms_order_in", "wms_order_unin", "wms_order_in_verify",
           "wms_order_in_unverify", "wms_order_in_charge_calc", "wms_order_in_storage_calc",
@@ -125,7 +129,8 @@ TEST_F(WmsStockInListTest, ButtonsFollowRightsTheInOutOptionAndTheAccount)
 
 TEST_F(WmsStockInListTest, ButtonRowWidthsAndGaps)
 {
-    for (const char* right : {"wms_order_in_break", "wms_order_in", "wms_order_in_unverify", "wms_order_in_charge_calc"})
+    for (const char* right :
+         {"wms_order_in_break", "wms_order_in", "wms_order_in_unverify", "wms_order_in_charge_calc"})
         wms.Grant(right);
     wms.inOutType = "3";
     auto page = OpenStockPage("CRZWMSOrderInMgSubDlg", false);
@@ -417,8 +422,9 @@ TEST_F(WmsStockInListTest, PageRendersItsBarButtonsAndOrders)
     EXPECT_EQ(shot.width, 1180);
     // The list area holds drawn rows, not an empty background.
     const CRect list = page->FindItem("wms_order_in_mg_table")->value_rc;
-    EXPECT_GT(shot.CountDifferent(RECT{list.left, list.top + 30, list.right, list.top + 200}, RGB(255, 255, 255)),
-              1000);
+    EXPECT_GT(
+        shot.CountDifferent(RECT{list.left, list.top + 30, list.right, list.top + 200}, RGB(255, 255, 255)),
+        1000);
 }
 
 } // namespace

@@ -42,23 +42,24 @@ TEST_F(WmsStockOutListTest, QueriesStockOutOrdersWithItsQueryBarAndDefaultColumn
     for (const CControlItem* column : page->FindItem("wms_out_order_mg_table")->GetChildren())
         columns.push_back(column->name.str());
     // The stock-out UI table has no "quantity", which is passed over.
-    EXPECT_EQ(columns, (std::vector<std::string>{"seq", "making_time", "op_time", "note_number", "warehouse_name",
-                                                 "order_type", "wms_type", "wms_order_state", "prt_cnt",
-                                                 "customer_name", "delivery_type", "total_piece", "total_weight",
-                                                 "total_volume", "remark", "created_time"}));
+    EXPECT_EQ(columns, (std::vector<std::string>{
+                           "seq", "making_time", "op_time", "note_number", "warehouse_name", "order_type",
+                           "wms_type", "wms_order_state", "prt_cnt", "customer_name", "delivery_type",
+                           "total_piece", "total_weight", "total_volume", "remark", "created_time"}));
 }
 
 TEST_F(WmsStockOutListTest, ButtonsFollowRightsAndTheStorageButtonIsAbsent)
 {
-    for (const char* right : {"wms_order_out_insert", "wms_order_out_invalid", "wms_order_out_delete",
-                              "wms_order_out_break", "wms_order_out_unbreak", "wms_order_out", "wms_order_unout",
-                              "wms_order_out_verify", "wms_order_out_unverify", "wms_order_out_sordeer",
-                              "guard_wms_out_pass_approve", "wms_order_out_pwv_calc", "wms_order_out_charge_calc"})
+    for (const char* right :
+         {"wms_order_out_insert", "wms_order_out_invalid", "wms_order_out_delete", "wms_order_out_break",
+          "wms_order_out_unbreak", "wms_order_out", "wms_order_unout", "wms_order_out_verify",
+          "wms_order_out_unverify", "wms_order_out_sordeer", "guard_wms_out_pass_approve",
+          "wms_order_out_pwv_calc", "wms_order_out_charge_calc"})
         wms.Grant(right);
     wms.inOutType = "1";
     auto page = OpenStockPage("CRZWMSOrderOutMgSubDlg", false);
-    EXPECT_EQ(ButtonsShown(*page, {1554, 1900, 1450, 1903, 1687, 1688, 1553, 1586, 1548, 1544, 1487, 1382, 1693,
-                                   1689, 1389, 1695, 1628, 1564}),
+    EXPECT_EQ(ButtonsShown(*page, {1554, 1900, 1450, 1903, 1687, 1688, 1553, 1586, 1548, 1544, 1487, 1382,
+                                   1693, 1689, 1389, 1695, 1628, 1564}),
               (std::vector<int>{1554, 1450, 1903, 1687, 1688, 1553, 1586, 1548, 1544, 1487, 1382, 1693, 1689,
                                 1389}));
     // Left to right in the table's order, 8 px more before 中止 and 转运单.
@@ -78,7 +79,8 @@ TEST_F(WmsStockOutListTest, ButtonsFollowRightsAndTheStorageButtonIsAbsent)
 TEST_F(WmsStockOutListTest, StateActionsAskTheirQuestionAndPostTheQualifyingOrders)
 {
     // A keeper who may run every state action.
-    for (const char* right : {"wms_order_out", "wms_order_unout", "wms_order_out_sordeer", "wms_order_out_pwv_calc"})
+    for (const char* right :
+         {"wms_order_out", "wms_order_unout", "wms_order_out_sordeer", "wms_order_out_pwv_calc"})
         wms.Grant(right);
     auto page = OpenStockPage("CRZWMSOrderOutMgSubDlg");
     ASSERT_TRUE(page);
@@ -136,7 +138,8 @@ TEST_F(WmsStockOutListTest, StateActionsAskTheirQuestionAndPostTheQualifyingOrde
          Ids({"72020"})},
     };
     // CK202612170020's goods were taken off in one step before.
-    ASSERT_TRUE(fake.RecordStore().Update(kStockOutOrderRecords, "72020", FakeRecordStore::Record{{"is_off", "1"}}));
+    ASSERT_TRUE(
+        fake.RecordStore().Update(kStockOutOrderRecords, "72020", FakeRecordStore::Record{{"is_off", "1"}}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Choose(*page, c.ticked, c.current);
@@ -253,15 +256,16 @@ namespace
 
 TEST_F(WmsStockOutListTest, PageRendersItsBarButtonsAndOrders)
 {
-    for (const char* right : {"wms_order_out_insert", "wms_order_out", "wms_order_unout", "wms_order_out_sordeer",
-                              "guard_wms_out_pass_approve"})
+    for (const char* right : {"wms_order_out_insert", "wms_order_out", "wms_order_unout",
+                              "wms_order_out_sordeer", "guard_wms_out_pass_approve"})
         wms.Grant(right);
     auto page = OpenStockPage("CRZWMSOrderOutMgSubDlg");
     const platform::test::Snapshot shot = RenderStockPage(*page, "wms_order_out_list.png");
     EXPECT_EQ(shot.width, 1180);
     const CRect list = page->FindItem("wms_out_order_mg_table")->value_rc;
-    EXPECT_GT(shot.CountDifferent(RECT{list.left, list.top + 30, list.right, list.top + 200}, RGB(255, 255, 255)),
-              1000);
+    EXPECT_GT(
+        shot.CountDifferent(RECT{list.left, list.top + 30, list.right, list.top + 200}, RGB(255, 255, 255)),
+        1000);
 }
 
 } // namespace

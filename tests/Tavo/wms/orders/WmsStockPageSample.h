@@ -3,14 +3,14 @@
 // class name), on the fake service's sample orders, with a session that holds the warehouse
 // options the pages read.
 
-#include "tests/Tavo/core/ProgramDone.h"
-#include "tests/Tavo/core/lists/ListPageSample.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "Tavo/wms/orders/RZWMSOrderMgSubDlg.h"
 #include "Tavo/wms/WmsCreators.h"
+#include "Tavo/wms/orders/RZWMSOrderMgSubDlg.h"
 #include "src/params/ParamItem.h"
+#include "tests/Tavo/core/ProgramDone.h"
+#include "tests/Tavo/core/lists/ListPageSample.h"
 
 #include <gtest/gtest.h>
 

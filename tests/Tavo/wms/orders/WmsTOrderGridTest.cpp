@@ -24,7 +24,8 @@ class WmsTOrderGridTest : public WmsGridTest
         WmsGridTest::SetUp();
         // The T orders a batch order is made from, with their numbers: the test's own sample.
         fake.ServePath("/api/queryRZTOrder", [](const CAPPParamItem& params) {
-            return FakeService::PagedFixture("tms_sample_torders.json", 0, 0, {{"id", params.GetChildValue("id")}});
+            return FakeService::PagedFixture("tms_sample_torders.json", 0, 0,
+                                             {{"id", params.GetChildValue("id")}});
         });
     }
     std::unique_ptr<CRZWMSOrderDlg> OpenBatchOrder(GridFields fields, bool isNew, int rows,
@@ -37,7 +38,8 @@ class WmsTOrderGridTest : public WmsGridTest
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] {
                 CRZWMSOrderTOrderListSubDlg* page = TOrders(*editor);
-                return page && page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == rows;
+                return page && page->GetMainListControl() &&
+                       page->GetMainListControl()->GetItemCount() == rows;
             },
             10000));
         return editor;
@@ -60,11 +62,12 @@ TEST_F(WmsTOrderGridTest, ASavedOrderListsItsTOrdersAndRelatesMoreAtOnce)
 {
     RegisterRecordingPicker("CStowageAddGoodsSubDlg", picker);
     // Two of the service's T orders and a row without an id of its own.
-    picker.records = {{{"id", "88105"}, {"number", "TD2612170003"}, {"piece", "4"}, {"weight", "1.5"}, {"volume", "0.2"}},
-                      {{"id", "abc"}, {"number", "TD-BAD"}},
-                      {{"id", "88110"}, {"number", "TD2612170004"}, {"piece", "2"}}};
-    auto editor = OpenBatchOrder({{"id", "72001"}, {"order_type", "out"}, {"is_batch", "1"}, {"department_id", "12"}},
-                                 false, 2);
+    picker.records = {
+        {{"id", "88105"}, {"number", "TD2612170003"}, {"piece", "4"}, {"weight", "1.5"}, {"volume", "0.2"}},
+        {{"id", "abc"}, {"number", "TD-BAD"}},
+        {{"id", "88110"}, {"number", "TD2612170004"}, {"piece", "2"}}};
+    auto editor = OpenBatchOrder(
+        {{"id", "72001"}, {"order_type", "out"}, {"is_batch", "1"}, {"department_id", "12"}}, false, 2);
     ASSERT_TRUE(editor);
     CRZWMSOrderTOrderListSubDlg* page = TOrders(*editor);
     const auto calls = fake.CallsTo("/api/v1/wms/order/relate/query");
@@ -86,7 +89,8 @@ TEST_F(WmsTOrderGridTest, ASavedOrderListsItsTOrdersAndRelatesMoreAtOnce)
     EXPECT_EQ(added->GetValue("r_weight"), "1.5");
     ASSERT_TRUE(AwaitPost("/api/v1/wms/order/relate/insert"));
     EXPECT_EQ(ItemsSentTo("/api/v1/wms/order/relate/insert"),
-              SentItems({{"id=88105", "wms_order_id=72001", "iseq=3"}, {"id=88110", "wms_order_id=72001", "iseq=4"}}));
+              SentItems({{"id=88105", "wms_order_id=72001", "iseq=3"},
+                         {"id=88110", "wms_order_id=72001", "iseq=4"}}));
     PumpIdle();
 
     // Removing asks nothing, sends one delete, and the row goes with the answer.
@@ -107,9 +111,9 @@ TEST_F(WmsTOrderGridTest, ANewOrderKeepsItsTOrdersForTheSaveWithTheirIds)
     RegisterRecordingPicker("CStowageAddGoodsSubDlg", picker);
     picker.records = {{{"id", "77003"}, {"number", "TD2612170003"}}};
     // Made from T order 77001: that T order is listed at once.
-    auto editor = OpenBatchOrder({{"order_type", "in"}, {"is_batch", "1"}, {"order_id", "77001"},
-                                  {"department_id", "12"}},
-                                 true, 1, "CRZWMSOrderInDlg");
+    auto editor = OpenBatchOrder(
+        {{"order_type", "in"}, {"is_batch", "1"}, {"order_id", "77001"}, {"department_id", "12"}}, true, 1,
+        "CRZWMSOrderInDlg");
     ASSERT_TRUE(editor);
     CRZWMSOrderTOrderListSubDlg* page = TOrders(*editor);
     page->OnCommandId(0, 1628);
@@ -143,8 +147,8 @@ TEST_F(WmsTOrderGridTest, ANewOrderKeepsItsTOrdersForTheSaveWithTheirIds)
 
 TEST_F(WmsTOrderGridTest, AddAndRemoveOnlyWhileADraftOrWaitingOrderIsEdited)
 {
-    auto editor = OpenBatchOrder({{"id", "72001"}, {"order_type", "out"}, {"is_batch", "1"}, {"department_id", "12"}},
-                                 false, 2);
+    auto editor = OpenBatchOrder(
+        {{"id", "72001"}, {"order_type", "out"}, {"is_batch", "1"}, {"department_id", "12"}}, false, 2);
     ASSERT_TRUE(editor);
     CRZWMSOrderTOrderListSubDlg* page = TOrders(*editor);
     CMyListCtrl* grid = page->GetMainListControl();
@@ -155,8 +159,8 @@ TEST_F(WmsTOrderGridTest, AddAndRemoveOnlyWhileADraftOrWaitingOrderIsEdited)
         bool add;
         bool remove;
     };
-    for (const Case& c : {Case{"waiting", 1, true, true}, Case{"draft", 1, true, true}, Case{"waiting", 0, false, false},
-                          Case{"done", 1, false, false}}) {
+    for (const Case& c : {Case{"waiting", 1, true, true}, Case{"draft", 1, true, true},
+                          Case{"waiting", 0, false, false}, Case{"done", 1, false, false}}) {
         SCOPED_TRACE(std::string(c.state) + std::to_string(c.editModify));
         editor->m_record.SetValue("wms_order_state", c.state);
         page->m_editModify = c.editModify;
@@ -185,9 +189,9 @@ TEST_F(WmsTOrderGridTest, ANewOrderAsksTheGoodsRateOfEachTOrderNumberOnce)
         std::sort(numbers.begin(), numbers.end());
         return numbers;
     };
-    auto editor = OpenBatchOrder({{"order_type", "in"}, {"is_batch", "1"}, {"order_id", "77001"},
-                                  {"department_id", "12"}},
-                                 true, 1, "CRZWMSOrderInDlg");
+    auto editor = OpenBatchOrder(
+        {{"order_type", "in"}, {"is_batch", "1"}, {"order_id", "77001"}, {"department_id", "12"}}, true, 1,
+        "CRZWMSOrderInDlg");
     ASSERT_TRUE(editor);
     CRZWMSOrderTOrderListSubDlg* page = TOrders(*editor);
     CMyListCtrl* grid = page->GetMainListControl();

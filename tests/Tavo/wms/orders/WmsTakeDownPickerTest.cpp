@@ -39,7 +39,8 @@ class WmsTakeDownPickerTest : public WmsOrderEditorTest
         owned->m_record.SetValue("department_id", "12");
         EXPECT_TRUE(owned->Create(CRZBaseDlg::kEmptyTemplate, &host));
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return owned->GetMainListControl() && owned->GetMainListControl()->GetItemCount() == 4; }, 5000));
+            [&] { return owned->GetMainListControl() && owned->GetMainListControl()->GetItemCount() == 4; },
+            5000));
         Settle();
         return owned;
     }
@@ -75,8 +76,8 @@ class WmsTakeDownPickerTest : public WmsOrderEditorTest
     {
         std::vector<std::string> picked;
         for (const CRZTable* record : picker.GetSelectedGoods().Records())
-            picked.push_back(record->GetValue("wms_goods_stock_id").str() + "=" + record->GetValue("quantity").str() +
-                             (record->Has("id") ? " with id" : ""));
+            picked.push_back(record->GetValue("wms_goods_stock_id").str() + "=" +
+                             record->GetValue("quantity").str() + (record->Has("id") ? " with id" : ""));
         return picked;
     }
 };
@@ -107,7 +108,7 @@ TEST_F(WmsTakeDownPickerTest, ChosenQuantitiesColourTheRowsAndGiveTheTotals)
         COLORREF background; // 0: the state colouring, not green or red
     };
     const Step steps[] = {{"7301", "4", "4", "6", RGB(192, 255, 192)},
-                          {"7302", "7", "11", "-1", RGB(240, 16, 16)}, // above its stock of 5
+                          {"7302", "7", "11", "-1", RGB(240, 16, 16)},     // above its stock of 5
                           {"7303", "12", "23", "-13", RGB(192, 255, 192)}, // exactly its stock
                           {"7303", "0", "11", "-1", 0}};
     for (const Step& step : steps) {

@@ -89,7 +89,9 @@ class PalletOpTest : public WmsStockPageTest
         EXPECT_TRUE(owned->Create(CRZMainClientSubDlg::kTemplate, &host));
         owned->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return owned->GetMainListControl() && owned->GetMainListControl()->GetItemCount() == rows; },
+            [&] {
+                return owned->GetMainListControl() && owned->GetMainListControl()->GetItemCount() == rows;
+            },
             10000));
         return owned;
     }
@@ -125,8 +127,10 @@ TEST_F(PalletOpTest, EachKindSendsItsWordToItsPath)
         const char* path;
         const char* code;
     } cases[] = {
-        {1, "入库数量:", "in", "/api/inWMSPallet", "1"},         {2, "出库数量:", "out", "/api/outWMSPallet", "2"},
-        {3, "归还数量:", "return", "/api/returnWMSPallet", "3"}, {4, "出售数量:", "sell", "/api/sellWMSPallet", "4"},
+        {1, "入库数量:", "in", "/api/inWMSPallet", "1"},
+        {2, "出库数量:", "out", "/api/outWMSPallet", "2"},
+        {3, "归还数量:", "return", "/api/returnWMSPallet", "3"},
+        {4, "出售数量:", "sell", "/api/sellWMSPallet", "4"},
         {5, "报废数量:", "scrap", "/api/scrapWMSPallet", "5"},
     };
     for (const auto& c : cases) {
@@ -144,8 +148,9 @@ TEST_F(PalletOpTest, EachKindSendsItsWordToItsPath)
         form->FindItemIn("WAREHOUSE", "quantity")->SetValue("6");
         form->OnCommandId(0, 1901);
         ASSERT_TRUE(AwaitPost(c.path));
-        EXPECT_EQ(ItemsSentTo(c.path), (SentItems{{"warehouse_id=301", "warehouse_name=" + Utf8Text(u8"萧山一号仓"),
-                                                   "op_type=" + std::string(c.word), "quantity=6"}}));
+        EXPECT_EQ(ItemsSentTo(c.path),
+                  (SentItems{{"warehouse_id=301", "warehouse_name=" + Utf8Text(u8"萧山一号仓"),
+                              "op_type=" + std::string(c.word), "quantity=6"}}));
         EXPECT_EQ(WmsPalletOpRows(fake.RecordStore()).back().at("op_type"), c.code);
         form->DestroyWindow();
     }
@@ -239,15 +244,17 @@ TEST_F(PalletOpTest, RecordsOfferInvalidationAndDeletionByTheCurrentRow)
     AnswerQuestion(true);
     page->OnCommandId(0, kCmdDelete);
     ASSERT_TRUE(AwaitPost("/api/deleteWMSPalletOp"));
-    EXPECT_EQ(questions, std::vector<std::string>{"    您真的要删除选中的【2条】的记录吗?  删除后将不能恢复!"});
+    EXPECT_EQ(questions,
+              std::vector<std::string>{"    您真的要删除选中的【2条】的记录吗?  删除后将不能恢复!"});
     EXPECT_EQ(ItemsSentTo("/api/deleteWMSPalletOp"), (SentItems{{"id=7101"}, {"id=7104"}}));
 
     // Enter opens nothing.
     bool opened = false;
-    RegisterDialogCreator("CRZWMSPalletOpDlg", [&opened](const DialogOpenArgs&) -> std::unique_ptr<CMyDialog> {
-        opened = true;
-        return nullptr;
-    });
+    RegisterDialogCreator("CRZWMSPalletOpDlg",
+                          [&opened](const DialogOpenArgs&) -> std::unique_ptr<CMyDialog> {
+                              opened = true;
+                              return nullptr;
+                          });
     Choose(*page, {}, "7105");
     page->OnListActivate(0, 0);
     EXPECT_FALSE(opened);

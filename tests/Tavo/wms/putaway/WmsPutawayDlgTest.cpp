@@ -9,9 +9,9 @@
 #include "Tavo/wms/orders/RZWMSOrderGoodsItemSubDlg.h"
 #include "Tavo/wms/putaway/RZWMSPutawayDlg.h"
 #include "src/json/Json.h"
-#include "tests/support/FakeRecordTables.h"
-#include "tests/support/FakeRecordStore.h"
 #include "src/params/ParamItem.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 
 #include <gtest/gtest.h>
 
@@ -120,14 +120,30 @@ TEST_F(WmsPutawayDlgTest, TheCheckBeforeOkAsksAboutTheTotalThenStopsAtTheFirstFa
     const Case cases[] = {
         {"the plan at one location", {{"10", "A-01-01"}}, -1, nullptr, true, {"10@A-01-01"}},
         {"less than planned, No", {{"6", "A-01-01"}, {"3", "A-01-02"}}, 0, nullptr, false, {}},
-        {"less than planned, Yes", {{"6", "A-01-01"}, {"3", "A-01-02"}}, 1, nullptr, true,
+        {"less than planned, Yes",
+         {{"6", "A-01-01"}, {"3", "A-01-02"}},
+         1,
+         nullptr,
+         true,
          {"6@A-01-01", "3@A-01-02"}},
-        {"a zero row without location is passed over", {{"10", "A-01-01"}, {"0", ""}}, -1, nullptr, true,
+        {"a zero row without location is passed over",
+         {{"10", "A-01-01"}, {"0", ""}},
+         -1,
+         nullptr,
+         true,
          {"10@A-01-01"}},
-        {"a row without location above a negative one", {{"10", "A-01-01"}, {"5", ""}, {"-1", "B-03-01"}}, 1,
-         "上架库位不能为空", false, {}},
-        {"a negative row above one without location", {{"10", "A-01-01"}, {"-1", "B-03-01"}, {"5", ""}}, 1,
-         "上架数量不能小于零！", false, {}},
+        {"a row without location above a negative one",
+         {{"10", "A-01-01"}, {"5", ""}, {"-1", "B-03-01"}},
+         1,
+         "上架库位不能为空",
+         false,
+         {}},
+        {"a negative row above one without location",
+         {{"10", "A-01-01"}, {"-1", "B-03-01"}, {"5", ""}},
+         1,
+         "上架数量不能小于零！",
+         false,
+         {}},
         // Nothing to put away is still handed back, empty, once the user said Yes.
         {"nothing put", {{"0", ""}}, 1, nullptr, true, {}},
     };
@@ -223,7 +239,8 @@ TEST_F(WmsPutawayDlgTest, TheBoxColumnsAndTheHintsFollowTheBoxOption)
             goods.push_back("package_quantity");
             goods.push_back("bulk_quantity");
         }
-        for (const char* name : {"quantity", "warehouse_location_code", "quality", "production_date", "expiry_date"})
+        for (const char* name :
+             {"quantity", "warehouse_location_code", "quality", "production_date", "expiry_date"})
             goods.push_back(name);
         std::vector<std::string> shown = Headings(*dialog->GoodsGrid());
         if (!shown.empty() && shown.front() != "number")
@@ -268,10 +285,11 @@ TEST_F(WmsPutawayDlgTest, ATypedLocationIsLookedUpOnTheTickAndOnlyTheNewestReply
     Settle();
     EXPECT_TRUE(fake.CallsTo("/api/searchWMSLocation").empty());
     platform::test::AdvanceClock(500);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/searchWMSLocation").size() == 1; }, 5000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/searchWMSLocation").size() == 1; }, 5000));
     const std::string body = fake.CallsTo("/api/searchWMSLocation").front().json;
-    for (const char* field : {"\"code\":\"A-01\"", "\"warehouse_id\":\"21\"", "\"department_id\":\"12\"",
-                              "\"rows\":\"50\""})
+    for (const char* field :
+         {"\"code\":\"A-01\"", "\"warehouse_id\":\"21\"", "\"department_id\":\"12\"", "\"rows\":\"50\""})
         EXPECT_NE(body.find(field), std::string::npos) << field << "\n" << body;
     // The grid has no warehouse column: the name is not sent.
     EXPECT_EQ(body.find("\"warehouse_name\""), std::string::npos) << body;
@@ -292,11 +310,12 @@ TEST_F(WmsPutawayDlgTest, ATypedLocationIsLookedUpOnTheTickAndOnlyTheNewestReply
     };
     Type(*grid, first, "warehouse_location_code", "B");
     platform::test::AdvanceClock(500);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/searchWMSLocation").size() == 2; }, 5000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/searchWMSLocation").size() == 2; }, 5000));
     Settle();
     grid->EditCellByName(first, "warehouse_location_code");
-    CMyComboBox* combo =
-        item_windows::LiveComboOf(dialog->FindItem(CRZWMSPutawayDlg::kGoodsList)->FindItemSz("warehouse_location_code"));
+    CMyComboBox* combo = item_windows::LiveComboOf(
+        dialog->FindItem(CRZWMSPutawayDlg::kGoodsList)->FindItemSz("warehouse_location_code"));
     ASSERT_NE(combo, nullptr);
     combo->ResetContent();
     auto stale = reply(1, {"A-01-01", "A-01-02"});
@@ -325,9 +344,9 @@ TEST_F(WmsPutawayDlgTest, WithoutAWarehouseATypedLocationSendsNoSearch)
 
 TEST_F(WmsPutawayDlgTest, OpenedFromAStockInLineItsRowsArePostedAsTheLinesPutOn)
 {
-    auto editor = OpenEditor("CRZWMSOrderInDlg",
-                             {{"id", "71001"}, {"order_type", "in"}, {"bill_type", "A"}, {"department_id", "12"}},
-                             false);
+    auto editor = OpenEditor(
+        "CRZWMSOrderInDlg",
+        {{"id", "71001"}, {"order_type", "in"}, {"bill_type", "A"}, {"department_id", "12"}}, false);
     ASSERT_TRUE(editor);
     CRZWMSOrderGoodsItemSubDlg* page = nullptr;
     ASSERT_TRUE(platform::test::PumpUntil(
@@ -366,7 +385,8 @@ TEST_F(WmsPutawayDlgTest, OpenedFromAStockInLineItsRowsArePostedAsTheLinesPutOn)
     CAPPParamItem sent;
     const std::string body = fake.CallsTo("/api/v1/wms/goods/on").back().json;
     ASSERT_TRUE(ParseJsonText(&sent, body.c_str(), static_cast<int>(body.size())));
-    const CAPPParamItem* item = sent.FindChild("items") ? sent.FindChild("items")->FindChild("item") : nullptr;
+    const CAPPParamItem* item =
+        sent.FindChild("items") ? sent.FindChild("items")->FindChild("item") : nullptr;
     ASSERT_NE(item, nullptr) << body;
     EXPECT_EQ(item->GetChildValue("wms_order_id"), "71001");
     EXPECT_EQ(item->GetChildValue("id"), "830013");
@@ -375,7 +395,8 @@ TEST_F(WmsPutawayDlgTest, OpenedFromAStockInLineItsRowsArePostedAsTheLinesPutOn)
     std::vector<std::string> put;
     for (const auto& sentLine : lines->children)
         put.push_back(sentLine->GetChildValue("number") + " " + sentLine->GetChildValue("batch") + " " +
-                      sentLine->GetChildValue("quantity") + "@" + sentLine->GetChildValue("warehouse_location_code"));
+                      sentLine->GetChildValue("quantity") + "@" +
+                      sentLine->GetChildValue("warehouse_location_code"));
     EXPECT_EQ(put, (std::vector<std::string>{"HD-DT450 20261202 4@A-01-02", "HD-DT450 20261202 2@B-03-01"}));
     // Only the fields with a value travel.
     EXPECT_EQ(body.find("\"remark\""), std::string::npos) << body;

@@ -9,17 +9,17 @@
 
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
-#include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/framework/print/PrintDrawing.h"
 #include "Tavo/framework/print/PrintTextMeasure.h"
 #include "Tavo/framework/print/PrinterBinding.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/dialog/MyDialogShared.h"
-#include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/wms/reports/WarehouseReportMonthlySummarySubDlg.h"
 #include "platform/base/CodePage.h"
 #include "platform/print/Printer.h"
@@ -125,20 +125,20 @@ TEST_F(WarehouseReportPagesTest, EachReportQueriesItsPathWithTheChosenPeriodAndS
         const char* sheet;
         int rows;
     } cases[] = {
-        {"CWarehouseReportLogisticsFeeSubDlg", 0, "/api/queryWMSLogisticsFee", "FINANCE_WAREHOUSE_LOGISTICS_FEE_LIST",
-         "WMS_ORDER", 3},
-        {"CWarehouseReportMonthlySummarySubDlg", 1, "/api/queryWMSMonthlyIn", "WAREHOUSE_MONTHLY_DAY_SUMMARY_REPORT",
-         "WMS_ORDER_GOODS_LIST", 2},
-        {"CWarehouseReportMonthlySummarySubDlg", 2, "/api/queryWMSMonthlyOut", "WAREHOUSE_MONTHLY_DAY_SUMMARY_REPORT",
-         "WMS_ORDER_GOODS_LIST", 2},
-        {"CWarehouseReportMonthlySummarySubDlg", 7, "/api/queryWMSMonthlyOut", "WAREHOUSE_MONTHLY_DAY_SUMMARY_REPORT",
-         "WMS_ORDER_GOODS_LIST", 2},
+        {"CWarehouseReportLogisticsFeeSubDlg", 0, "/api/queryWMSLogisticsFee",
+         "FINANCE_WAREHOUSE_LOGISTICS_FEE_LIST", "WMS_ORDER", 3},
+        {"CWarehouseReportMonthlySummarySubDlg", 1, "/api/queryWMSMonthlyIn",
+         "WAREHOUSE_MONTHLY_DAY_SUMMARY_REPORT", "WMS_ORDER_GOODS_LIST", 2},
+        {"CWarehouseReportMonthlySummarySubDlg", 2, "/api/queryWMSMonthlyOut",
+         "WAREHOUSE_MONTHLY_DAY_SUMMARY_REPORT", "WMS_ORDER_GOODS_LIST", 2},
+        {"CWarehouseReportMonthlySummarySubDlg", 7, "/api/queryWMSMonthlyOut",
+         "WAREHOUSE_MONTHLY_DAY_SUMMARY_REPORT", "WMS_ORDER_GOODS_LIST", 2},
         {"CWarehouseReportWarehouseFeeByLocationSubDlg", 0, "/api/queryWMSLocationFee",
          "FINANCE_WAREHOUSE_LOGISTICS_FEE_BY_LOCATION_LIST", "WAREHOUSE_LOCATION_STOCK_SNAPSHOT", 3},
         {"CWarehouseReportExpenseSubDlg", 0, "/api/queryWMSLogisticsExpense", "WAREHOUSE_EXPENSE_FEE_LIST",
          "WAREHOUSE_ORDER_EXPENSE_FEE", 2},
-        {"CWarehouseReportWarehouseFeeSubDlg", 0, "/api/queryWMSStorageFee", "FINANCE_WAREHOUSE_STORAGE_FEE_LIST",
-         "WAREHOUSE_FEE", 3},
+        {"CWarehouseReportWarehouseFeeSubDlg", 0, "/api/queryWMSStorageFee",
+         "FINANCE_WAREHOUSE_STORAGE_FEE_LIST", "WAREHOUSE_FEE", 3},
     };
     SYSTEMTIME now{};
     GetLocalTime(&now);
@@ -312,7 +312,8 @@ TEST_F(WarehouseReportPagesTest, ThePrintSheetsAreA4InTenthsOfAMillimetre)
     for (const auto& c : cases) {
         for (const int landscape : {0, 1}) {
             SCOPED_TRACE(std::string(c.className) + (landscape ? " landscape" : " portrait"));
-            auto page = OpenReport(c.className, std::string(c.className).find("Monthly") != std::string::npos ? 1 : 0);
+            auto page = OpenReport(c.className,
+                                   std::string(c.className).find("Monthly") != std::string::npos ? 1 : 0);
             ASSERT_TRUE(page);
             std::unique_ptr<CControlItem> sheet(page->BuildPrintLayout("warehouse_report", landscape));
             ASSERT_TRUE(sheet);
@@ -414,7 +415,8 @@ TEST_F(WarehouseReportPagesTest, TheLayoutColumnsPrintAsWideAsTheirCaptionsAndCe
                 EXPECT_GE(width, measure.Width(column->displayname, true)) << column->name.GetString();
                 const ColumnInfo* cells = shown->FindColumnByName(column->name);
                 for (int pos = 0; cells != nullptr && pos < shown->GetItemCount(); ++pos)
-                    EXPECT_GE(width, measure.Width(shown->GetItemText(shown->GetRowId(pos), cells->m_index), false))
+                    EXPECT_GE(width,
+                              measure.Width(shown->GetItemText(shown->GetRowId(pos), cells->m_index), false))
                         << column->name.GetString();
                 right += width;
             }
@@ -464,13 +466,14 @@ TEST_F(WarehouseReportPagesTest, TheHeadingRowsPrintAboveTheGridsHeaderRow)
                 if (!column->displayname.IsEmpty())
                     captions.push_back(column->displayname.str());
             ASSERT_FALSE(captions.empty());
-            const std::vector<std::string> headings = {layout->FindItemSz("title")->displayname.str(), "仓库:",
-                                                       "杭州一号仓"};
+            const std::vector<std::string> headings = {layout->FindItemSz("title")->displayname.str(),
+                                                       "仓库:", "杭州一号仓"};
 
             platform::test::RecordPrintJobs(true, 254);
-            CControlItem* grid = page->FindItemIn(page->m_tableName.GetString(), page->m_mainListName.GetString());
-            EXPECT_EQ(page->PrintForm("warehouse_report", CString(), layout.get(), 1, 1, 0, 0, 0, 0, nullptr, grid,
-                                      CString()),
+            CControlItem* grid =
+                page->FindItemIn(page->m_tableName.GetString(), page->m_mainListName.GetString());
+            EXPECT_EQ(page->PrintForm("warehouse_report", CString(), layout.get(), 1, 1, 0, 0, 0, 0, nullptr,
+                                      grid, CString()),
                       1);
             const std::vector<platform::test::PrintedJob> jobs = platform::test::RecordedPrintJobs();
             platform::test::RecordPrintJobs(false);
@@ -536,11 +539,16 @@ TEST_F(WarehouseReportPagesTest, APrintedSheetShowsItsRowsNumbersAndLeavesOutEmp
         std::vector<const char*> left;
         std::vector<const char*> numbers; // on paper
     } cases[] = {
-        {"CWarehouseReportWarehouseFeeSubDlg", "/api/queryWMSStorageFee",
-         {"customer_name", "number", "name", "total_stock", "warehouse_fee"}, {"note_number", "spec"},
+        {"CWarehouseReportWarehouseFeeSubDlg",
+         "/api/queryWMSStorageFee",
+         {"customer_name", "number", "name", "total_stock", "warehouse_fee"},
+         {"note_number", "spec"},
          {"HD-3201", "TH-0918", "GC-M8"}},
-        {"CWarehouseReportLogisticsFeeSubDlg", "/api/queryWMSLogisticsFee", {"note_number", "customer_name"},
-         {"contract_number"}, {"RK20261203001", "CK20261208004", "RK20261215002"}},
+        {"CWarehouseReportLogisticsFeeSubDlg",
+         "/api/queryWMSLogisticsFee",
+         {"note_number", "customer_name"},
+         {"contract_number"},
+         {"RK20261203001", "CK20261208004", "RK20261215002"}},
     };
     const std::filesystem::path out = std::filesystem::path(store.Folder()) / "numbers";
     std::filesystem::create_directories(out);
@@ -577,9 +585,10 @@ TEST_F(WarehouseReportPagesTest, APrintedSheetShowsItsRowsNumbersAndLeavesOutEmp
             // On paper each row's number, and 单号 only over the orders.
             for (const auto& entry : std::filesystem::directory_iterator(out))
                 std::filesystem::remove(entry.path());
-            CControlItem* rows = page->FindItemIn(page->m_tableName.GetString(), page->m_mainListName.GetString());
-            EXPECT_EQ(page->PrintForm("warehouse_report", CString(), sheet.get(), 1, 1, 0, 0, 0, 0, nullptr, rows,
-                                      CString()),
+            CControlItem* rows =
+                page->FindItemIn(page->m_tableName.GetString(), page->m_mainListName.GetString());
+            EXPECT_EQ(page->PrintForm("warehouse_report", CString(), sheet.get(), 1, 1, 0, 0, 0, 0, nullptr,
+                                      rows, CString()),
                       1);
             std::string pdf;
             for (const auto& entry : std::filesystem::directory_iterator(out))
@@ -587,7 +596,8 @@ TEST_F(WarehouseReportPagesTest, APrintedSheetShowsItsRowsNumbersAndLeavesOutEmp
             ASSERT_FALSE(pdf.empty());
             const std::vector<PdfWord> words = PdfWords(pdf);
             const auto printedWord = [&](const std::string& text) {
-                return std::any_of(words.begin(), words.end(), [&](const PdfWord& word) { return word.text == text; });
+                return std::any_of(words.begin(), words.end(),
+                                   [&](const PdfWord& word) { return word.text == text; });
             };
             for (const char* number : c.numbers)
                 EXPECT_TRUE(printedWord(number)) << number;
@@ -645,9 +655,10 @@ TEST_F(WarehouseReportPagesTest, AFilledReportPrintsToPaperAndToPdfThroughThePri
             std::unique_ptr<CControlItem> layout(page->BuildPrintLayout("warehouse_report", 1));
             ASSERT_TRUE(layout);
             paperRect = layout->value_rc;
-            CControlItem* grid = page->FindItemIn(page->m_tableName.GetString(), page->m_mainListName.GetString());
-            EXPECT_EQ(page->PrintForm("warehouse_report", CString(), layout.get(), 1, 1, 0, 0, 0, 0, nullptr, grid,
-                                      CString()),
+            CControlItem* grid =
+                page->FindItemIn(page->m_tableName.GetString(), page->m_mainListName.GetString());
+            EXPECT_EQ(page->PrintForm("warehouse_report", CString(), layout.get(), 1, 1, 0, 0, 0, 0, nullptr,
+                                      grid, CString()),
                       1);
         }
         std::string png;
@@ -665,8 +676,9 @@ TEST_F(WarehouseReportPagesTest, AFilledReportPrintsToPaperAndToPdfThroughThePri
         EXPECT_GT(paperRect.Width(), paperRect.Height());
         EXPECT_GT(paper.CountDifferent(CRect(0, 0, paper.width, paper.height), RGB(255, 255, 255)), 3000);
         if (const char* shots = std::getenv("TAVO_WMS_PNG_DIR"))
-            std::filesystem::copy_file(png, std::filesystem::path(shots) / (std::string(c.className) + "-print.png"),
-                                       std::filesystem::copy_options::overwrite_existing);
+            std::filesystem::copy_file(
+                png, std::filesystem::path(shots) / (std::string(c.className) + "-print.png"),
+                std::filesystem::copy_options::overwrite_existing);
         page->DestroyWindow();
     }
 }
@@ -842,14 +854,15 @@ class WarehouseReportPreviewTest : public WarehouseReportPagesTest
         RegisterFormTemplate(CRZMainClientSubDlg::kEditorTemplate);
         g_templateChoosers = 0;
         g_previews.clear();
-        RegisterDialogCreator("CSelectPrintTempDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-            ++g_templateChoosers;
-            g_templateChooserArgs = args;
-            auto chooser = std::make_unique<CRecordingEditor>();
-            chooser->m_record.SetValue("id", "8603");
-            platform::test::PushModalAnswer(g_templateChosen ? IDOK : IDCANCEL);
-            return chooser;
-        });
+        RegisterDialogCreator("CSelectPrintTempDlg",
+                              [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                                  ++g_templateChoosers;
+                                  g_templateChooserArgs = args;
+                                  auto chooser = std::make_unique<CRecordingEditor>();
+                                  chooser->m_record.SetValue("id", "8603");
+                                  platform::test::PushModalAnswer(g_templateChosen ? IDOK : IDCANCEL);
+                                  return chooser;
+                              });
         // The preview is only recorded: what it is asked to show is the page's part.
         RegisterDialogCreator("CPrintViewDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
             g_previews.push_back(args);

@@ -23,7 +23,8 @@
 namespace
 {
 
-constexpr const char* kSortingFormRights[] = {"wms_sorting_new", "wms_sorting_update", "wms_sorting_charge_query"};
+constexpr const char* kSortingFormRights[] = {"wms_sorting_new", "wms_sorting_update",
+                                              "wms_sorting_charge_query"};
 
 } // namespace
 
@@ -40,7 +41,8 @@ class SortingFormTest : public WmsGridTest
     // The stored order 9101 once its three goods pages show their rows.
     std::unique_ptr<CRZWMSOrderDlg> OpenStoredSorting()
     {
-        auto editor = OpenEditor("CRZWMSSortingDlg", {{"id", "9101"}, {"order_type", "sort"}, {"bill_type", "A"}}, false);
+        auto editor = OpenEditor("CRZWMSSortingDlg",
+                                 {{"id", "9101"}, {"order_type", "sort"}, {"bill_type", "A"}}, false);
         EXPECT_TRUE(editor);
         if (!editor)
             return nullptr;
@@ -101,7 +103,8 @@ TEST_F(SortingFormTest, SaveSendsTheHeaderWithTheThreeGoodsPagesUnderTheirNames)
     ASSERT_TRUE(editor);
     editor->OnCommandId(0, 1938);
     editor->OnCommandId(0, 1901);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/updateWMSSorting").empty(); }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/updateWMSSorting").empty(); }, 10000));
     const std::string sent = fake.CallsTo("/api/updateWMSSorting").back().json;
     EXPECT_TRUE(fake.CallsTo("/api/insertWMSSorting").empty());
     EXPECT_EQ(sent.rfind(R"({"items":[{)", 0), 0u) << sent;
@@ -130,11 +133,13 @@ TEST_F(SortingFormTest, AStoredOrderAsksTheCustomersRateOnceItsCustomerIsKnown)
     const auto calls = fake.CallsTo("/api/queryWMSRate");
     std::vector<std::string> first;
     for (const auto& call : calls) {
-        if (call.json.find(R"("offset":"0")") != std::string::npos || call.json.find("offset") == std::string::npos)
+        if (call.json.find(R"("offset":"0")") != std::string::npos ||
+            call.json.find("offset") == std::string::npos)
             first.push_back(call.json);
     }
     ASSERT_EQ(first.size(), 1u);
-    EXPECT_NE(first[0].find(Utf8Text(u8"\"customer_name\":\"杭州恒达纺织有限公司\"")), std::string::npos) << first[0];
+    EXPECT_NE(first[0].find(Utf8Text(u8"\"customer_name\":\"杭州恒达纺织有限公司\"")), std::string::npos)
+        << first[0];
     editor->DestroyWindow();
 }
 
@@ -199,9 +204,10 @@ TEST_F(SortingFormTest, TheFeeLinesOfTheSortingFeeItemsLieUnderTheFeeBarAndAreSa
     ASSERT_TRUE(editor);
     const CControlItem* bar = editor->FindItemIn("WMS_ORDER", "recv_fee_title");
     ASSERT_NE(bar, nullptr);
-    const std::vector<std::string> order = {"sorting_count", "sorting_rate",   "sorting_fee",    "packing_count",
-                                            "packing_rate",  "packing_fee",    "reinforce_count", "reinforce_rate",
-                                            "reinforce_fee", "total_fee",      "settlement_type"};
+    const std::vector<std::string> order = {"sorting_count",   "sorting_rate",   "sorting_fee",
+                                            "packing_count",   "packing_rate",   "packing_fee",
+                                            "reinforce_count", "reinforce_rate", "reinforce_fee",
+                                            "total_fee",       "settlement_type"};
     std::vector<std::string> lines;
     for (const CControlItem* item : editor->FindItem("WMS_ORDER")->GetChildren()) {
         if (item != bar && item->name_rc.top > bar->name_rc.top)
@@ -225,9 +231,11 @@ TEST_F(SortingFormTest, TheFeeLinesOfTheSortingFeeItemsLieUnderTheFeeBarAndAreSa
         [&] { return editor->FindItemIn("WMS_ORDER", "sorting_count")->GetValue() == "120"; }, 10000));
     editor->OnCommandId(0, 1938);
     editor->OnCommandId(0, 1901);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/updateWMSSorting").empty(); }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/updateWMSSorting").empty(); }, 10000));
     const std::string sent = fake.CallsTo("/api/updateWMSSorting").back().json;
-    for (const char* field : {R"("sorting_count":120)", R"("sorting_rate":0.5)", R"("settlement_type":"monthly")"})
+    for (const char* field :
+         {R"("sorting_count":120)", R"("sorting_rate":0.5)", R"("settlement_type":"monthly")"})
         EXPECT_NE(sent.find(field), std::string::npos) << field << "\n" << sent;
     const size_t fee = sent.find(R"("sorting_fee":)");
     ASSERT_NE(fee, std::string::npos) << sent;
@@ -268,23 +276,24 @@ TEST_F(SortingFormTest, AGoodsPageTakesTheFeeLinesOfAnEditorOfNoSize)
 // else by the rate typed. A product past the range keeps the fee as it was and says so.
 TEST_F(SortingFormTest, TheSortingFeeTakesTheCustomersSortingRateElseTheTypedOneAndKeepsItsValueOnOverflow)
 {
-    fake.ServePath("/api/queryWMSRate", [](const CAPPParamItem&) { return std::string(R"({"code":"0","items":[]})"); });
+    fake.ServePath("/api/queryWMSRate",
+                   [](const CAPPParamItem&) { return std::string(R"({"code":"0","items":[]})"); });
     CAPPParamItem* fee = grids.orderFeeItems["WMS_SORTING"].AddObject("item");
     fee->AddChild("fee_name", "sorting_fee");
     fee->AddChild("has_quantity", "1");
     fee->AddChild("has_price", "1");
-    const auto rateLine = [](const char* feeType, const char* feeName, const char* chargeType, const char* boxType,
-                             const char* price) {
+    const auto rateLine = [](const char* feeType, const char* feeName, const char* chargeType,
+                             const char* boxType, const char* price) {
         return std::string(R"({"id":"1","number":"","f_type":")") + feeType + R"(","fee_name":")" + feeName +
-               R"(","c_type":")" + chargeType + R"(","q_type":"1","box_type":")" + boxType + R"(","price":")" +
-               price + R"("})";
+               R"(","c_type":")" + chargeType + R"(","q_type":"1","box_type":")" + boxType +
+               R"(","price":")" + price + R"("})";
     };
     struct Case {
         const char* name;
         std::string rate; // the customer's rate line, or none
         const char* count;
         const char* typedRate;
-        const char* fee;      // the fee shown after the count is typed
+        const char* fee;       // the fee shown after the count is typed
         const char* shownRate; // the rate shown then
         bool overflow;
     };
@@ -292,18 +301,20 @@ TEST_F(SortingFormTest, TheSortingFeeTakesTheCustomersSortingRateElseTheTypedOne
         {"no rate line: the typed rate", "", "120", "0.5", "60", "0.5", false},
         {"no rate line and no rate", "", "120", "", "0", "", false},
         {"a sorting rate line", rateLine("26", "", "3", "", "0.8"), "120", "0.5", "96", "0.8", false},
-        {"a line by the fee's name", rateLine("11", "sorting_fee", "3", "", "0.25"), "40", "0.5", "10", "0.25", false},
-        {"a line of a box type is not the order's", rateLine("26", "", "3", "pallet", "0.8"), "120", "0.5", "60", "0.5",
-         false},
-        {"a line charged by weight is not the count's", rateLine("26", "", "1", "", "0.8"), "120", "0.5", "60", "0.5",
-         false},
+        {"a line by the fee's name", rateLine("11", "sorting_fee", "3", "", "0.25"), "40", "0.5", "10",
+         "0.25", false},
+        {"a line of a box type is not the order's", rateLine("26", "", "3", "pallet", "0.8"), "120", "0.5",
+         "60", "0.5", false},
+        {"a line charged by weight is not the count's", rateLine("26", "", "1", "", "0.8"), "120", "0.5",
+         "60", "0.5", false},
         {"a product past the range", "", "9000000000000", "99999999999", "7.5", "99999999999", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto editor = OpenStoredSorting();
         ASSERT_TRUE(editor);
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryWMSRate").empty(); }, 10000));
+        ASSERT_TRUE(
+            platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryWMSRate").empty(); }, 10000));
         EXPECT_TRUE(WaitUntilDone());
         editor->OnCommandId(0, 1938);
         const std::string json = R"({"code":"0","items":[)" + c.rate + "]}";
@@ -329,7 +340,8 @@ TEST_F(SortingFormTest, TheSortingFeeTakesTheCustomersSortingRateElseTheTypedOne
         };
         EXPECT_DOUBLE_EQ(shown("sorting_fee"), std::strtod(c.fee, nullptr))
             << editor->FindItemIn("WMS_ORDER", "sorting_fee")->GetValue().str();
-        EXPECT_EQ(editor->FindItemIn("WMS_ORDER", "sorting_rate")->GetValue().IsEmpty(), *c.shownRate == '\0');
+        EXPECT_EQ(editor->FindItemIn("WMS_ORDER", "sorting_rate")->GetValue().IsEmpty(),
+                  *c.shownRate == '\0');
         EXPECT_DOUBLE_EQ(shown("sorting_rate"), std::strtod(c.shownRate, nullptr));
         editor->DestroyWindow();
     }
@@ -337,7 +349,8 @@ TEST_F(SortingFormTest, TheSortingFeeTakesTheCustomersSortingRateElseTheTypedOne
 
 TEST_F(SortingFormTest, ALineWithoutAPositiveQuantityOnEitherSideKeepsTheOrderBack)
 {
-    for (const CRZWMSOrderDlg::PageSlot slot : {CRZWMSOrderDlg::kGoodsListPage, CRZWMSOrderDlg::kSortingInPage}) {
+    for (const CRZWMSOrderDlg::PageSlot slot :
+         {CRZWMSOrderDlg::kGoodsListPage, CRZWMSOrderDlg::kSortingInPage}) {
         SCOPED_TRACE(slot);
         const size_t before = fake.CallsTo("/api/updateWMSSorting").size();
         auto editor = OpenStoredSorting();
@@ -354,7 +367,8 @@ TEST_F(SortingFormTest, ALineWithoutAPositiveQuantityOnEitherSideKeepsTheOrderBa
 
         Type(*grid, grid->GetRowId(0), "quantity", "2");
         editor->OnCommandId(0, 1901);
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/updateWMSSorting").size() > before; }, 10000));
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] { return fake.CallsTo("/api/updateWMSSorting").size() > before; }, 10000));
         EXPECT_EQ(warnings.size(), 1u);
         editor->DestroyWindow();
     }

@@ -7,10 +7,10 @@
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 
-#include "Tavo/wms/sorting/RZWMSSortingMgSubDlg.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/forms/InputDateDlg.h"
+#include "Tavo/wms/sorting/RZWMSSortingMgSubDlg.h"
 #include "tests/support/FakeServiceSorting.h"
 
 #include <gtest/gtest.h>
@@ -30,9 +30,9 @@ class SortingEnvironment : public WmsStockEnvironment
 };
 
 constexpr const char* kSortingRights[] = {
-    "wms_sorting_mg",     "wms_sorting_new",      "wms_sorting_invalid", "wms_sorting_delete",
-    "wms_sorting_done",   "wms_sorting_undone",   "wms_sorting_verify",  "wms_sorting_unverify",
-    "wms_sorting_charge_calc",
+    "wms_sorting_mg",     "wms_sorting_new",      "wms_sorting_invalid",
+    "wms_sorting_delete", "wms_sorting_done",     "wms_sorting_undone",
+    "wms_sorting_verify", "wms_sorting_unverify", "wms_sorting_charge_calc",
 };
 
 } // namespace
@@ -57,7 +57,8 @@ class SortingPagesTest : public WmsStockPageTest
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 4; }, 10000));
+            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 4; },
+            10000));
         return page;
     }
     static int RowOfId(CMyDialog& page, const char* id)
@@ -296,7 +297,8 @@ TEST_F(SortingPagesTest, QueryStandsEightPixelsAfterTheLastField)
                 ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
                 page->MoveWindow(0, 0, width, 620);
                 platform::test::ProcessEvents();
-                const CControlItem* last = page->FindItem(*warehouses != '\0' ? "warehouse_id" : "sorting_status");
+                const CControlItem* last =
+                    page->FindItem(*warehouses != '\0' ? "warehouse_id" : "sorting_status");
                 const CControlItem* query = page->FindItemById(kCmdQuery);
                 ASSERT_NE(last, nullptr);
                 ASSERT_NE(query, nullptr);
@@ -329,8 +331,10 @@ TEST_F(SortingPagesTest, TheWarehouseChoiceShowsTheWarehousesByNameAndAsksForThe
     platform::test::ProcessEvents();
     const size_t queries = fake.CallsTo("/api/queryWMSSorting").size();
     (void)page->OnCommandId(0, kCmdQuery);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryWMSSorting").size() > queries; }, 10000));
-    EXPECT_NE(fake.CallsTo("/api/queryWMSSorting").back().json.find(R"("warehouse_id":"302")"), std::string::npos)
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return fake.CallsTo("/api/queryWMSSorting").size() > queries; }, 10000));
+    EXPECT_NE(fake.CallsTo("/api/queryWMSSorting").back().json.find(R"("warehouse_id":"302")"),
+              std::string::npos)
         << fake.CallsTo("/api/queryWMSSorting").back().json;
     page->DestroyWindow();
 }

@@ -36,9 +36,8 @@ std::string PlainQuantity(const CString& text)
 class OutStockPickerTest : public WmsOrderEditorTest
 {
   protected:
-    std::unique_ptr<CWarehouseAddGoodsForOutDlg> OpenOutPicker(const char* number, size_t rows,
-                                                               CAPPParamItem* tree = nullptr,
-                                                               const char* amount = "")
+    std::unique_ptr<CWarehouseAddGoodsForOutDlg>
+    OpenOutPicker(const char* number, size_t rows, CAPPParamItem* tree = nullptr, const char* amount = "")
     {
         DialogOpenArgs args;
         if (*number)
@@ -84,7 +83,8 @@ class OutStockPickerTest : public WmsOrderEditorTest
         return -1;
     }
     // The user commits a cell of the stock row's line.
-    static void Enter(CWarehouseAddGoodsForOutDlg& picker, const char* stockId, const char* column, const char* text)
+    static void Enter(CWarehouseAddGoodsForOutDlg& picker, const char* stockId, const char* column,
+                      const char* text)
     {
         CMyListCtrl* grid = picker.GetMainListControl();
         const int rowId = RowOfStock(picker, stockId);
@@ -226,8 +226,8 @@ TEST_F(OutStockPickerTest, ASpreadRewritesTheRowsItChangesAndEmptiesTypedOnesItD
     // A spread over every row, then a small one: the rows of the large one are emptied again.
     picker->FindItemIn("OUT_CONDITION", "is_bonded")->SetValue("2");
     SetAmount(*picker, "31");
-    EXPECT_EQ(Quantities(*picker),
-              (std::map<std::string, std::string>{{"7301", "6"}, {"7302", "5"}, {"7303", "12"}, {"7304", "8"}}));
+    EXPECT_EQ(Quantities(*picker), (std::map<std::string, std::string>{
+                                       {"7301", "6"}, {"7302", "5"}, {"7303", "12"}, {"7304", "8"}}));
     SetAmount(*picker, "3");
     EXPECT_EQ(Quantities(*picker), (std::map<std::string, std::string>{{"7302", "3"}}));
     SetAmount(*picker, "14");
@@ -339,8 +339,8 @@ namespace
 {
 
 // The picker in one of its other modes ("pss" or "moving"), for customer 3001 in the warehouse.
-std::unique_ptr<CWarehouseAddGoodsForOutDlg> OpenPickerInMode(CWnd& host, const char* mode, CAPPParamItem* tree,
-                                                              const char* warehouse = "21")
+std::unique_ptr<CWarehouseAddGoodsForOutDlg>
+OpenPickerInMode(CWnd& host, const char* mode, CAPPParamItem* tree, const char* warehouse = "21")
 {
     DialogOpenArgs args;
     args.SetField(mode, "1");
@@ -367,7 +367,8 @@ TEST_F(OutStockPickerTest, MovingModeHandsOverTheTickedRowsWithoutQuantities)
     CAPPParamItem tree;
     auto picker = OpenPickerInMode(host, "moving", &tree);
     ASSERT_TRUE(picker);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return picker->GetMainListControl()->GetItemCount() == 7; }, 5000))
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return picker->GetMainListControl()->GetItemCount() == 7; }, 5000))
         << picker->GetMainListControl()->GetItemCount();
     EXPECT_EQ(picker->m_mainListName, "select_wms_goods_for_moving");
     CMyListCtrl* grid = picker->GetMainListControl();
@@ -396,7 +397,8 @@ TEST_F(OutStockPickerTest, SalesStockModeAsksTheSalesStockAndSpreadsOverItsRows)
     // A sale from 萧山一号仓 is offered the rows 库存管理 keeps there that may leave: 13 of them.
     auto picker = OpenPickerInMode(host, "pss", nullptr, "301");
     ASSERT_TRUE(picker);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return picker->GetMainListControl()->GetItemCount() == 13; }, 5000))
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return picker->GetMainListControl()->GetItemCount() == 13; }, 5000))
         << picker->GetMainListControl()->GetItemCount();
     const auto calls = fake.CallsTo("/api/v1/pss/lc/stock/query");
     ASSERT_EQ(calls.size(), 1u);
@@ -425,7 +427,8 @@ TEST_F(OutStockPickerTest, SalesStockModeAsksTheSalesStockAndSpreadsOverItsRows)
         sum += ParseFixedPoint(quantity, 6);
     EXPECT_EQ(sum, ParseFixedPoint("14", 6));
     for (const auto& [id, quantity] : shown)
-        EXPECT_EQ(picker->GetMainListControl()->GetItemData(RowOfStock(*picker, id.c_str()))->GetValue("number"),
-                  "SP-1003");
+        EXPECT_EQ(
+            picker->GetMainListControl()->GetItemData(RowOfStock(*picker, id.c_str()))->GetValue("number"),
+            "SP-1003");
     picker->DestroyWindow();
 }

@@ -51,7 +51,8 @@ class SalesGoodsPickerTest : public WmsOrderEditorTest
             },
             5000))
             << (owned->GetMainListControl() ? owned->GetMainListControl()->GetItemCount() : -1) << " "
-            << (fake.CallsTo("/api/queryWMSGoods").empty() ? std::string("no query") : fake.CallsTo("/api/queryWMSGoods").back().json);
+            << (fake.CallsTo("/api/queryWMSGoods").empty() ? std::string("no query")
+                                                           : fake.CallsTo("/api/queryWMSGoods").back().json);
         Settle();
         return owned;
     }
@@ -88,9 +89,9 @@ TEST_F(SalesGoodsPickerTest, EveryQueryStaysWithTheOpenersCustomerAndWarehouse)
     auto picker = OpenSalesPicker(3);
     ASSERT_TRUE(picker);
     const FakeCall first = fake.CallsTo("/api/queryWMSGoods").front();
-    for (const std::string& sent : {std::string(R"("rz_query_type":"stock|select")"), std::string(R"("customer_id":"3001")"),
-                                   std::string(R"("warehouse_id":"21")"),
-                                   "\"customer_name\":\"" + kSaleCustomer + "\""})
+    for (const std::string& sent :
+         {std::string(R"("rz_query_type":"stock|select")"), std::string(R"("customer_id":"3001")"),
+          std::string(R"("warehouse_id":"21")"), "\"customer_name\":\"" + kSaleCustomer + "\""})
         EXPECT_TRUE(SaleSends(first, sent)) << sent << " in " << first.json;
     EXPECT_TRUE(SaleSends(first, R"("rows":"50")")) << first.json;
 
@@ -101,7 +102,8 @@ TEST_F(SalesGoodsPickerTest, EveryQueryStaysWithTheOpenersCustomerAndWarehouse)
     owner->SetValue(Utf8Text(u8"宁波海润电器有限公司").c_str());
     const size_t asked = fake.CallsTo("/api/queryWMSGoods").size();
     picker->Reload();
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryWMSGoods").size() > asked; }, 5000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryWMSGoods").size() > asked; }, 5000));
     const FakeCall later = fake.CallsTo("/api/queryWMSGoods").back();
     EXPECT_TRUE(SaleSends(later, R"("customer_id":"3001")")) << later.json;
     EXPECT_TRUE(SaleSends(later, R"("warehouse_id":"21")")) << later.json;
@@ -123,7 +125,8 @@ TEST_F(SalesGoodsPickerTest, TickedTypedAndOverStockRowsAreHandedOverAndEmptyOne
     const int cotton = RowOfGoods(*picker, "SP-1003");
     grid->SetCheck(cotton, 0, 1);
     picker->OnListCellClicked(listId, MakeGridCellParam(0, cotton));
-    EXPECT_EQ(ParseFixedPoint(grid->GetItemTextByName(cotton, "quantity").str(), 6), ParseFixedPoint("31", 6));
+    EXPECT_EQ(ParseFixedPoint(grid->GetItemTextByName(cotton, "quantity").str(), 6),
+              ParseFixedPoint("31", 6));
     grid->SetCheck(cotton, 0, 0);
     picker->OnListCellClicked(listId, MakeGridCellParam(0, cotton));
     EXPECT_TRUE(grid->GetItemTextByName(cotton, "quantity").IsEmpty());

@@ -36,7 +36,10 @@ class StockRecordEnvironment : public WmsStockEnvironment
 {
   public:
     StockRecordEnvironment() { bus.RegisterAllEvents(); }
-    bool SubscribeDataEvent(const CString& name, UINT dialogId) override { return bus.Subscribe(name, dialogId); }
+    bool SubscribeDataEvent(const CString& name, UINT dialogId) override
+    {
+        return bus.Subscribe(name, dialogId);
+    }
     bool PublishDataEvent(const CString& name, int code, UINT senderId, CAPPParamItem* params) override
     {
         return bus.Publish(name, code, senderId, params);
@@ -106,7 +109,8 @@ class StockRecordsTest : public WmsStockPageTest
         ADD_FAILURE() << "no record " << id << " among " << shown;
         return 0;
     }
-    static void TickRecords(CMyDialog& page, std::initializer_list<const char*> ids, const char* current = nullptr)
+    static void TickRecords(CMyDialog& page, std::initializer_list<const char*> ids,
+                            const char* current = nullptr)
     {
         CMyListCtrl* grid = page.GetMainListControl();
         grid->UncheckAll();
@@ -168,7 +172,8 @@ TEST_F(StockRecordsTest, LineListsAskTheirPathInTheirModeAndOnlyForFinishedOrder
     for (const Case& test : cases) {
         SCOPED_TRACE(std::string(test.className) + " mode " + std::to_string(test.mode));
         const size_t before = fake.CallsTo(test.path).size();
-        const size_t oldBefore = fake.CallsTo("/api/queryWMSInList").size() + fake.CallsTo("/api/queryWMSOutList").size();
+        const size_t oldBefore =
+            fake.CallsTo("/api/queryWMSInList").size() + fake.CallsTo("/api/queryWMSOutList").size();
         auto page = OpenRecords(test.className, test.rows, test.mode);
         ASSERT_TRUE(page);
         const auto calls = fake.CallsTo(test.path);
@@ -181,7 +186,8 @@ TEST_F(StockRecordsTest, LineListsAskTheirPathInTheirModeAndOnlyForFinishedOrder
         EXPECT_TRUE(RecordSends(first, R"("warehouse_id":"301")")) << first.json;
         // The order-goods form never asks the old paths, not even at its first query.
         if (test.mode == 1) {
-            EXPECT_EQ(fake.CallsTo("/api/queryWMSInList").size() + fake.CallsTo("/api/queryWMSOutList").size(),
+            EXPECT_EQ(fake.CallsTo("/api/queryWMSInList").size() +
+                          fake.CallsTo("/api/queryWMSOutList").size(),
                       oldBefore);
         }
         // Every grid has columns of its own beside the sequence, old mode too.
@@ -199,8 +205,12 @@ TEST_F(StockRecordsTest, StockTextColumnsBecomeReadOnlyCopyableCellsAndOthersKee
         const char* column;
         bool marked;
     };
-    const Case cases[] = {{"quantity", true}, {"in_name", true}, {"contract_number", true},
-                          {"trace_code", true}, {"warehouse_location_code", true}, {"customer_name", false},
+    const Case cases[] = {{"quantity", true},
+                          {"in_name", true},
+                          {"contract_number", true},
+                          {"trace_code", true},
+                          {"warehouse_location_code", true},
+                          {"customer_name", false},
                           {"op_time", false}};
     for (const Case& test : cases) {
         CControlItem* column = list.AddItem(test.column, test.column, "", "string", "text", 32);
@@ -248,8 +258,8 @@ TEST_F(StockRecordsTest, InOutDirectionChoiceNarrowsTheQueryAndColoursRowsByDire
     struct Case {
         const char* direction;
         bool coloringOff;
-        COLORREF name;     // a column without a colour of its own: the row's
-        COLORREF batch;    // 204, 255, 153 on every coloured row
+        COLORREF name;       // a column without a colour of its own: the row's
+        COLORREF batch;      // 204, 255, 153 on every coloured row
         COLORREF quantityIn; // 255, 255, 170
     };
     const Case cases[] = {
@@ -293,7 +303,8 @@ TEST_F(StockRecordsTest, ModificationButtonsFollowTheAccountAndTheInvalidateRigh
     for (const Case& test : cases) {
         SCOPED_TRACE(std::string(test.userType) + (test.invalidRight ? " with" : " without") + " the right");
         records.userType = test.userType;
-        records.customerName = test.userType == std::string("custom") ? CString(Utf8Text(u8"杭州恒达纺织有限公司")) : CString();
+        records.customerName =
+            test.userType == std::string("custom") ? CString(Utf8Text(u8"杭州恒达纺织有限公司")) : CString();
         records.rights.children.clear();
         if (test.invalidRight)
             records.Grant("wms_modify_stock_list_invalid");
@@ -344,16 +355,21 @@ TEST_F(StockRecordsTest, InvalidationAsksAboutTheValidRecordsAndTellsTheOtherTab
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(questions[0], "您确认要【作废】所选的2条记录吗？");
     EXPECT_EQ(RecordIdsSentTo("/api/invalidWMSStockModifyList"), (std::vector<std::string>{"9401", "9402"}));
-    EXPECT_EQ(fake.RecordStore().Find(kStockModificationRecords, "9402").value_or(FakeRecordStore::Record{})["is_invalid"], "1");
-    EXPECT_EQ(page->GetMainListControl()->GetItemData(RowOfRecord(*page, "9401"))->GetValue("is_invalid"), "1");
+    EXPECT_EQ(fake.RecordStore()
+                  .Find(kStockModificationRecords, "9402")
+                  .value_or(FakeRecordStore::Record{})["is_invalid"],
+              "1");
+    EXPECT_EQ(page->GetMainListControl()->GetItemData(RowOfRecord(*page, "9401"))->GetValue("is_invalid"),
+              "1");
 
     // The count records ask for the two records again, by id.
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] { return fake.CallsTo("/api/queryWMSStockModifyList").size() >= recordsAsked + 2; }, 5000));
     EXPECT_TRUE(platform::test::PumpUntil(
         [&] {
-            return counted->GetMainListControl()->GetItemData(RowOfRecord(*counted, "9402"))->GetValue(
-                       "is_invalid") == "1";
+            return counted->GetMainListControl()
+                       ->GetItemData(RowOfRecord(*counted, "9402"))
+                       ->GetValue("is_invalid") == "1";
         },
         5000));
     // The totals run their whole query once, with none of the records' ids.
@@ -419,7 +435,8 @@ TEST_F(StockRecordsTest, ConversionSendsTheShownWarehouseWithoutAQuestionAndNeve
         if (test.sent != nullptr) {
             ASSERT_TRUE(AwaitPost("/api/wms/stock/modify/convert"));
             const FakeCall call = fake.CallsTo("/api/wms/stock/modify/convert").back();
-            EXPECT_TRUE(RecordSends(call, "\"warehouse_id\":\"" + std::string(test.sent) + "\"")) << call.json;
+            EXPECT_TRUE(RecordSends(call, "\"warehouse_id\":\"" + std::string(test.sent) + "\""))
+                << call.json;
             EXPECT_FALSE(RecordSends(call, "items")) << call.json;
             // The service converted every waiting modification of that warehouse.
             EXPECT_TRUE(fake.RecordStore()
@@ -487,12 +504,15 @@ TEST_F(StockRecordsTest, AnInvalidationOfMoreThanThreeRecordsReachesNoOtherTab)
               (std::vector<std::string>{"9401", "9402", "9404", "9405"}));
     // The page itself shows its four records invalid.
     for (const char* id : {"9401", "9402", "9404", "9405"})
-        EXPECT_EQ(page->GetMainListControl()->GetItemData(RowOfRecord(*page, id))->GetValue("is_invalid"), "1")
+        EXPECT_EQ(page->GetMainListControl()->GetItemData(RowOfRecord(*page, id))->GetValue("is_invalid"),
+                  "1")
             << id;
     Settle();
     EXPECT_EQ(fake.CallsTo("/api/queryWMSStockModifyList").size(), recordsAsked);
     EXPECT_EQ(fake.CallsTo("/api/queryWMSStock").size(), totalsAsked);
-    EXPECT_EQ(counted->GetMainListControl()->GetItemData(RowOfRecord(*counted, "9405"))->GetValue("is_invalid"), "0");
+    EXPECT_EQ(
+        counted->GetMainListControl()->GetItemData(RowOfRecord(*counted, "9405"))->GetValue("is_invalid"),
+        "0");
     totals->DestroyWindow();
     counted->DestroyWindow();
     page->DestroyWindow();
@@ -516,12 +536,12 @@ TEST_F(StockRecordsTest, UnpackRecordsSendTheChosenStateAndInvalidateTheCurrentO
         const size_t before = fake.CallsTo("/api/queryWMSUnpackList").size();
         state->SetValue(chosen);
         bare->Reload();
-        ASSERT_TRUE(
-            platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryWMSUnpackList").size() > before; }, 5000));
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] { return fake.CallsTo("/api/queryWMSUnpackList").size() > before; }, 5000));
         EXPECT_TRUE(RecordSends(fake.CallsTo("/api/queryWMSUnpackList").back(),
                                 std::string(R"("is_invalid":")") + chosen + "\""));
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return bare->GetMainListControl()->GetItemCount() == rows; },
-                                              5000));
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] { return bare->GetMainListControl()->GetItemCount() == rows; }, 5000));
     }
     bare->DestroyWindow();
 
@@ -536,7 +556,10 @@ TEST_F(StockRecordsTest, UnpackRecordsSendTheChosenStateAndInvalidateTheCurrentO
     ASSERT_TRUE(AwaitPost("/api/invalidWMSUnpackList"));
     EXPECT_EQ(questions.back(), "您确认要作废该条记录吗？");
     EXPECT_EQ(RecordIdsSentTo("/api/invalidWMSUnpackList"), std::vector<std::string>{"9501"});
-    EXPECT_EQ(fake.RecordStore().Find(kStockUnpackRecords, "9501").value_or(FakeRecordStore::Record{})["is_invalid"], "1");
+    EXPECT_EQ(fake.RecordStore()
+                  .Find(kStockUnpackRecords, "9501")
+                  .value_or(FakeRecordStore::Record{})["is_invalid"],
+              "1");
     // A refused question sends nothing.
     AnswerQuestion(false);
     (void)page->OnCommandId(0, kCmdInvalidateEntry);
@@ -570,7 +593,8 @@ TEST_F(StockRecordsTest, TheStockPageGivesTheLineListsTheirOrderGoodsFormByTheQu
         ASSERT_TRUE(page->Create(kChildPageTemplateId, &host));
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_EQ(page->TabCount(), 1);
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(test.asked).size() == asked + 1; }, 5000));
+        EXPECT_TRUE(
+            platform::test::PumpUntil([&] { return fake.CallsTo(test.asked).size() == asked + 1; }, 5000));
         Settle();
         EXPECT_EQ(fake.CallsTo(test.notAsked).size(), notAsked);
         page->DestroyWindow();
@@ -587,7 +611,8 @@ TEST_F(StockRecordsTest, TheGoodsItemsPageAsksForTheFinishedOrdersItemsOfThePeri
     const auto calls = fake.CallsTo("/api/v1/wms/goods/item/query");
     ASSERT_GT(calls.size(), before);
     const FakeCall& first = calls[before];
-    for (const char* sent : {R"("wms_order_state":"done")", R"("rz_start_date":")", R"("rz_stop_date":")", R"("warehouse_id":"301")"})
+    for (const char* sent : {R"("wms_order_state":"done")", R"("rz_start_date":")", R"("rz_stop_date":")",
+                             R"("warehouse_id":"301")"})
         EXPECT_TRUE(RecordSends(first, sent)) << sent << "\n" << first.json;
     CMyListCtrl* grid = page->GetMainListControl();
     ASSERT_NE(grid, nullptr);

@@ -31,8 +31,7 @@
 class StockViewsTest : public WmsStockPageTest
 {
   protected:
-    template <class Page>
-    std::unique_ptr<Page> OpenView(const char* className, int rows)
+    template <class Page> std::unique_ptr<Page> OpenView(const char* className, int rows)
     {
         std::unique_ptr<CMyDialog> made = CreateDialogByName(className, {});
         auto* page = dynamic_cast<Page*>(made.get());
@@ -44,9 +43,12 @@ class StockViewsTest : public WmsStockPageTest
         EXPECT_TRUE(owned->Create(CRZMainClientSubDlg::kTemplate, &host));
         owned->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return owned->GetMainListControl() && owned->GetMainListControl()->GetItemCount() == rows; },
+            [&] {
+                return owned->GetMainListControl() && owned->GetMainListControl()->GetItemCount() == rows;
+            },
             10000))
-            << "rows shown: " << (owned->GetMainListControl() ? owned->GetMainListControl()->GetItemCount() : -1);
+            << "rows shown: "
+            << (owned->GetMainListControl() ? owned->GetMainListControl()->GetItemCount() : -1);
         return owned;
     }
     static int RowOfStock(CMyDialog& page, const char* stockId)
@@ -92,9 +94,10 @@ class StockViewsTest : public WmsStockPageTest
     }
     void GrantLocationActions()
     {
-        for (const char* right : {"wms_moving", "wms_inventory_hold", "wms_inventory_release", "wms_inventory_unpack",
-                                  "wms_stock_remark_update", "wms_expired_set", "wms_quality_set",
-                                  "wms_init_inventory_delete", "wms_stock_upload_warranty"})
+        for (const char* right :
+             {"wms_moving", "wms_inventory_hold", "wms_inventory_release", "wms_inventory_unpack",
+              "wms_stock_remark_update", "wms_expired_set", "wms_quality_set", "wms_init_inventory_delete",
+              "wms_stock_upload_warranty"})
             wms.Grant(right);
     }
 };
@@ -168,7 +171,8 @@ TEST_F(StockViewsTest, LocationButtonsFollowTheTickedRowsElseTheCurrentRow)
         {{}, nullptr, false, false, false, false, false},
     };
     for (const Case& test : cases) {
-        SCOPED_TRACE(std::to_string(test.ticked.size()) + " ticked, current " + (test.current ? test.current : "none"));
+        SCOPED_TRACE(std::to_string(test.ticked.size()) + " ticked, current " +
+                     (test.current ? test.current : "none"));
         MakeCurrent(*page, test.current);
         grid->UncheckAll();
         for (const char* id : test.ticked)
@@ -472,7 +476,8 @@ TEST_F(StockViewsTest, HistorySplitsByItsOptionsAndSearchesGoodsOncePerTick)
     }
     EXPECT_TRUE(page->IsGoodsSearchPending());
     platform::test::AdvanceClock(CRZWMSInventoryHistorySubDlg::kSearchPeriodMs);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/searchWMSGoods").size() == 1; }, 5000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/searchWMSGoods").size() == 1; }, 5000));
     EXPECT_NE(fake.CallsTo("/api/searchWMSGoods").front().json.find(R"("number":"SP")"), std::string::npos);
     // A cleared field sends nothing at the next tick.
     number->SetValue("");
@@ -519,11 +524,13 @@ TEST_F(StockViewsTest, TheStockPageOnItsLocationTabDrawsEveryStockRowAndLeavesTh
     const int top = box.top + grid->GetHeaderHeight();
     // Every stock row carries text across its band.
     for (int row = 0; row < 8; ++row) {
-        const RECT band{box.left + 40, top + row * rowHeight + 2, box.right - 40, top + (row + 1) * rowHeight - 2};
+        const RECT band{box.left + 40, top + row * rowHeight + 2, box.right - 40,
+                        top + (row + 1) * rowHeight - 2};
         EXPECT_GT(shot.CountDifferent(band, shot.Pixel(band.right - 1, band.top)), 50) << "row " << row;
     }
     // Below the last row the grid paints nothing: one colour to the bottom of its area.
-    const RECT below{box.left + 40, top + 8 * rowHeight + 6, box.right - 40, std::min<int>(box.bottom - 30, top + 8 * rowHeight + 60)};
+    const RECT below{box.left + 40, top + 8 * rowHeight + 6, box.right - 40,
+                     std::min<int>(box.bottom - 30, top + 8 * rowHeight + 60)};
     ASSERT_LT(below.top, below.bottom);
     EXPECT_EQ(shot.CountDifferent(below, shot.Pixel(below.left, below.top)), 0);
     // The caption row holds the action buttons: their captions are drawn above the grid.
@@ -615,7 +622,8 @@ TEST_F(StockViewsTest, TheLocationQueryRowClosesUpItsCaptionsAtTheLargestFont)
         SCOPED_TRACE(name);
         const CControlItem* item = bar->FindItemSz(name);
         ASSERT_NE(item, nullptr);
-        const int text = static_cast<int>(page->MeasureQueryBarText(item->displayname.str().c_str(), true).cx);
+        const int text =
+            static_cast<int>(page->MeasureQueryBarText(item->displayname.str().c_str(), true).cx);
         EXPECT_EQ(item->name_rc.Width(), text + 4);
         EXPECT_GE(item->value_rc.Width(), 60);
     }
@@ -635,10 +643,11 @@ TEST_F(StockViewsTest, StockImportsOpenTheirTemplatesOnlyForHoldersOfTheImportRi
 {
     // An import begins with the choice of a template of the page's kind.
     std::vector<std::string> chosenKinds;
-    RegisterDialogCreator("CImportSelectTempDlg", [&](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        chosenKinds.push_back(args.GetField("type").str());
-        return nullptr;
-    });
+    RegisterDialogCreator("CImportSelectTempDlg",
+                          [&](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                              chosenKinds.push_back(args.GetField("type").str());
+                              return nullptr;
+                          });
     const struct {
         const char* page;
         int rows;
@@ -661,7 +670,8 @@ TEST_F(StockViewsTest, StockImportsOpenTheirTemplatesOnlyForHoldersOfTheImportRi
             for (const int command : imports)
                 EXPECT_EQ(page->OnCommandId(0, command), 1) << command;
             const std::vector<std::string> expected =
-                granted ? std::vector<std::string>(std::size(imports), tested.kind) : std::vector<std::string>{};
+                granted ? std::vector<std::string>(std::size(imports), tested.kind)
+                        : std::vector<std::string>{};
             EXPECT_EQ(chosenKinds, expected);
             page->DestroyWindow();
         }

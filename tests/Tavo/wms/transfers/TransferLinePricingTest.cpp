@@ -15,10 +15,10 @@ namespace
 
 void TransferRate(CAPPParamItem& rate, const char* chargeType, const char* price)
 {
-    for (const auto& [name, value] : {std::pair{"f_type", "13"}, std::pair{"fee_name", "transfer_fee"},
-                                      std::pair{"c_type", chargeType}, std::pair{"q_type", "1"},
-                                      std::pair{"price", price}, std::pair{"box_type", ""},
-                                      std::pair{"round_type", ""}, std::pair{"divider", ""}})
+    for (const auto& [name, value] :
+         {std::pair{"f_type", "13"}, std::pair{"fee_name", "transfer_fee"}, std::pair{"c_type", chargeType},
+          std::pair{"q_type", "1"}, std::pair{"price", price}, std::pair{"box_type", ""},
+          std::pair{"round_type", ""}, std::pair{"divider", ""}})
         rate.AddChild(name, value);
 }
 
@@ -59,7 +59,8 @@ TEST(TransferLinePricingTest, TheRateKindChoosesTheMeasureAndItsUnit)
         {"1", "999999999999", "9000000000000", "t", "0", "m3", TransferLinePrice::kOutOfRange, ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.chargeType) + " " + c.weight + c.weightUnit + " " + c.volume + c.volumeUnit);
+        SCOPED_TRACE(std::string(c.chargeType) + " " + c.weight + c.weightUnit + " " + c.volume +
+                     c.volumeUnit);
         CAPPParamItem rate;
         CAPPParamItem line;
         TransferRate(rate, c.chargeType, c.price);

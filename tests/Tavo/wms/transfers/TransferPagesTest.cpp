@@ -11,9 +11,9 @@
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/wms/transfers/RZWMSTransferDlg.h"
 #include "Tavo/wms/transfers/RZWMSTransferMgSubDlg.h"
-#include "tests/support/FakeServiceStockTransfers.h"
-#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "platform/base/CodePage.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
+#include "tests/support/FakeServiceStockTransfers.h"
 
 #include <gtest/gtest.h>
 
@@ -33,9 +33,9 @@ class TransferEnvironment : public WmsStockEnvironment
     CString GetCurrentDepartmentId() const override { return "7"; }
 };
 
-constexpr const char* kTransferRights[] = {"wms_transfer_mg",     "wms_transfer_new",      "wms_transfer_invalid",
-                                           "wms_transfer_delete", "wms_transfer_verify",   "wms_transfer_unverify",
-                                           "wms_transfer_charge_calc"};
+constexpr const char* kTransferRights[] = {
+    "wms_transfer_mg",     "wms_transfer_new",      "wms_transfer_invalid",    "wms_transfer_delete",
+    "wms_transfer_verify", "wms_transfer_unverify", "wms_transfer_charge_calc"};
 
 using StockFields = std::vector<std::pair<const char*, const char*>>;
 
@@ -49,7 +49,10 @@ struct StockPickScript {
 class CScriptedStockPicker : public CMyDialog
 {
   public:
-    CScriptedStockPicker(StockPickScript& script, CAPPParamItem* result) : CMyDialog(0, nullptr), m_script(script), m_result(result) {}
+    CScriptedStockPicker(StockPickScript& script, CAPPParamItem* result)
+        : CMyDialog(0, nullptr), m_script(script), m_result(result)
+    {
+    }
     INT_PTR DoModal() override
     {
         ++m_script.opened;
@@ -66,10 +69,17 @@ class CScriptedStockPicker : public CMyDialog
     CAPPParamItem* m_result;
 };
 
-StockFields StockRow(const char* id, const char* number, const char* quantity, const char* weight, const char* unit)
+StockFields StockRow(const char* id, const char* number, const char* quantity, const char* weight,
+                     const char* unit)
 {
-    return {{"id", id},           {"number", number},   {"quantity", quantity}, {"stock_meter", "piece"},
-            {"item_weight", weight}, {"weight_unit", unit}, {"item_volume", "0.1"}, {"volume_unit", "m3"}};
+    return {{"id", id},
+            {"number", number},
+            {"quantity", quantity},
+            {"stock_meter", "piece"},
+            {"item_weight", weight},
+            {"weight_unit", unit},
+            {"item_volume", "0.1"},
+            {"volume_unit", "m3"}};
 }
 
 } // namespace
@@ -87,12 +97,13 @@ class TransferPagesTest : public WmsStockPageTest
         for (const char* right : kTransferRights)
             transfer.Grant(right);
         InstallDialogEnvironment(&transfer);
-        RegisterDialogCreator("CWarehouseAddGoodsForOutDlg", [this](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-            picks.given.clear();
-            for (const char* name : {"customer_id", "customer_name", "warehouse_id"})
-                picks.given[name] = args.GetField(name).str();
-            return std::make_unique<CScriptedStockPicker>(picks, args.resultTree);
-        });
+        RegisterDialogCreator("CWarehouseAddGoodsForOutDlg",
+                              [this](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                                  picks.given.clear();
+                                  for (const char* name : {"customer_id", "customer_name", "warehouse_id"})
+                                      picks.given[name] = args.GetField(name).str();
+                                  return std::make_unique<CScriptedStockPicker>(picks, args.resultTree);
+                              });
     }
     void TearDown() override
     {
@@ -156,8 +167,8 @@ TEST_F(TransferPagesTest, StockIsAddedOnlyOnceTheRatesAreInPricedAndNeverTwice)
     EXPECT_EQ(form->FindHolderRows("customer_rate")->children.size(), 50u);
 
     // 10 of 50 kg and 4 of 0.5 t.
-    picks.rows = {StockRow("7401", "HD-DT150", "10", "50", "kg"), StockRow("7402", "HD-DT300", "4", "0.5", "t"),
-                  StockRow("7409", "", "1", "1", "t")};
+    picks.rows = {StockRow("7401", "HD-DT150", "10", "50", "kg"),
+                  StockRow("7402", "HD-DT300", "4", "0.5", "t"), StockRow("7409", "", "1", "1", "t")};
     form->OnCommandId(0, 1912);
     EXPECT_EQ(picks.given["customer_id"], "3001");
     EXPECT_EQ(picks.given["warehouse_id"], "301");
@@ -184,7 +195,8 @@ TEST_F(TransferPagesTest, TheSaveIsRefusedForTheSameCustomerAndSentOnce)
     auto form = OpenForm(1, "3001");
     ASSERT_TRUE(platform::test::PumpUntil([&] { return On(*form, 1912); }, 10000));
     // Two stock rows the warehouse holds: a line names the row it gives from.
-    picks.rows = {StockRow("8131", "HD-DT150", "9", "50", "kg"), StockRow("8103", "SP-1003", "4", "0.5", "t")};
+    picks.rows = {StockRow("8131", "HD-DT150", "9", "50", "kg"),
+                  StockRow("8103", "SP-1003", "4", "0.5", "t")};
     form->OnCommandId(0, 1912);
     CControlItem* target = form->FindItemIn("WMS_TRANSFER", "to_customer_name");
     ASSERT_NE(target, nullptr);
@@ -214,9 +226,9 @@ TEST_F(TransferPagesTest, TheSaveIsRefusedForTheSameCustomerAndSentOnce)
     std::vector<std::string> keys;
     for (const std::string& field : sent[0])
         keys.push_back(field.substr(0, field.find('=')));
-    EXPECT_EQ(keys, (std::vector<std::string>{"customer_name", "to_customer_name", "op_time", "department_id", "quantity",
-                                              "wms_gs_id", "piece", "weight", "volume", "transfer_fee", "total_fee",
-                                              "remark"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"customer_name", "to_customer_name", "op_time", "department_id",
+                                              "quantity", "wms_gs_id", "piece", "weight", "volume",
+                                              "transfer_fee", "total_fee", "remark"}));
     EXPECT_EQ(sent[0][5], "wms_gs_id=8103");
     EXPECT_EQ(sent[1][5], "wms_gs_id=8131");
     form->DestroyWindow();
@@ -226,7 +238,8 @@ TEST_F(TransferPagesTest, AStoredTransferLoadsAllItsLinesInChunksThenItsTotals)
 {
     auto form = OpenForm(0, "9610");
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return form->GetMainListControl() && form->GetMainListControl()->GetItemCount() == 45; }, 10000));
+        [&] { return form->GetMainListControl() && form->GetMainListControl()->GetItemCount() == 45; },
+        10000));
     Settle();
     const auto calls = fake.CallsTo("/api/queryWMSTransfer");
     ASSERT_EQ(calls.size(), 3u);
@@ -250,7 +263,8 @@ TEST_F(TransferPagesTest, InvalidateIsNeverEnabledByATickedRowForACurrentRowItWo
     auto page = std::make_unique<CRZWMSTransferMgSubDlg>(&host);
     ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
     page->MoveWindow(0, 0, 1180, 620);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() >= 40; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() >= 40; }, 10000));
     CMyListCtrl* grid = page->GetMainListControl();
     const auto rowOf = [&](const char* id) {
         for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
@@ -265,13 +279,11 @@ TEST_F(TransferPagesTest, InvalidateIsNeverEnabledByATickedRowForACurrentRowItWo
         bool invalidate;
     };
     const Case cases[] = {
-        {{}, "9501", true},
-        {{}, "9503", false},
+        {{}, "9501", true},        {{}, "9503", false},
         {{"9501"}, "9503", false}, // the verified current row is not the ticked one
         {{"9501"}, "9504", false}, // nor the invalidated one
         {{"9503"}, "9502", false}, // no ticked row may be invalidated
-        {{"9502"}, "9501", true},
-        {{"9501", "9502"}, "9501", true},
+        {{"9502"}, "9501", true},  {{"9501", "9502"}, "9501", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.current);
@@ -304,7 +316,8 @@ TEST_F(TransferPagesTest, TheQueryCarriesTheCustomerAndStateTheBarHolds)
         bool customerBox;
         const char8_t* customerSent;
     };
-    const Case cases[] = {{"company", true, u8"杭州恒达纺织有限公司"}, {"custom", false, u8"宁波海润电器有限公司"}};
+    const Case cases[] = {{"company", true, u8"杭州恒达纺织有限公司"},
+                          {"custom", false, u8"宁波海润电器有限公司"}};
     transfer.customerName = platform::Utf8ToGbkString(Utf8Text(u8"宁波海润电器有限公司")).c_str();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.userType);

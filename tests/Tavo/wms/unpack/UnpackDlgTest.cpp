@@ -82,8 +82,14 @@ TEST(UnpackArithmeticTest, APortionCountOrProductBeyondRangeLeavesTheFieldsAsThe
     const struct {
         const char* text;
         int count;
-    } counts[] = {{"3", 3}, {"2.5", 2}, {"", 0}, {"abc", 0}, {"-4", -4}, {" 7", 7},
-                  {"99999999999999999999", INT_MAX}, {"-99999999999999999999", -INT_MAX}};
+    } counts[] = {{"3", 3},
+                  {"2.5", 2},
+                  {"", 0},
+                  {"abc", 0},
+                  {"-4", -4},
+                  {" 7", 7},
+                  {"99999999999999999999", INT_MAX},
+                  {"-99999999999999999999", -INT_MAX}};
     for (const auto& c : counts)
         EXPECT_EQ(UnpackPortionCount(c.text), c.count) << c.text;
 
@@ -170,7 +176,8 @@ TEST_F(UnpackDlgTest, TheSourceRowIsReadByItsIdAndSaveWaitsForIt)
     fake.FailPath("/api/queryWMSLocationStock", FakeFault::Silent);
     auto waiting = OpenUnpack("8131");
     ASSERT_TRUE(waiting);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryWMSLocationStock").empty(); }, 20000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryWMSLocationStock").empty(); },
+                                          20000));
     EXPECT_FALSE(SaveEnabled(*waiting));
     Type(*waiting, "quantity", "3");
     EXPECT_TRUE(Save(*waiting, 1).empty());
@@ -239,7 +246,8 @@ TEST_F(UnpackDlgTest, BadPortionsAndNegativeRemaindersAreRefusedBeforeAnythingIs
     EXPECT_EQ(unpacks[0].at("wms_goods_stock_id"), "8131");
     EXPECT_EQ(unpacks[0].at("quantity"), "3");
     EXPECT_EQ(unpacks[0].at("item_r_weight"), "6.5");
-    for (const char* sent : {"left_wms_goods_stock_id", "unpack_wms_goods_stock_id", "item_r_tare", "warehouse_name"})
+    for (const char* sent :
+         {"left_wms_goods_stock_id", "unpack_wms_goods_stock_id", "item_r_tare", "warehouse_name"})
         EXPECT_EQ(unpacks[0].count(sent), 1U) << sent;
     // Saved once, the form leaves new mode: a second 保存 sends nothing.
     EXPECT_TRUE(platform::test::PumpUntil([&] { return !SaveEnabled(*dialog); }, 5000));
@@ -263,8 +271,8 @@ TEST_F(UnpackDlgTest, TypingSearchesOnceItPausesAndAnOlderReplyIsLeftUnused)
     }
     EXPECT_EQ(fake.CallsTo("/api/searchWMSLocation").size(), before);
     platform::test::AdvanceClock(400);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/searchWMSLocation").size() > before; },
-                                          5000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return fake.CallsTo("/api/searchWMSLocation").size() > before; }, 5000));
     platform::test::AdvanceClock(1000);
     platform::test::AdvanceClock(1000);
     EXPECT_TRUE(WaitUntilDone());
@@ -295,7 +303,8 @@ TEST_F(UnpackDlgTest, TypingSearchesOnceItPausesAndAnOlderReplyIsLeftUnused)
         dialog->OnQueryData(answer);
         delete answer;
     };
-    reply(dialog->LastSearch() - 1, {"Z-99-01", "Z-99-02", "Z-99-03", "Z-99-04", "Z-99-05", "Z-99-06", "Z-99-07"});
+    reply(dialog->LastSearch() - 1,
+          {"Z-99-01", "Z-99-02", "Z-99-03", "Z-99-04", "Z-99-05", "Z-99-06", "Z-99-07"});
     EXPECT_EQ(combo->GetCount(), offered);
     reply(dialog->LastSearch(), {"A-01-09"});
     EXPECT_EQ(combo->GetCount(), 1);

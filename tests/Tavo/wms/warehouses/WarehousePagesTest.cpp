@@ -13,8 +13,8 @@
 #include "Tavo/wms/warehouses/RZWMSWarehouseMgSubDlg.h"
 #include "Tavo/wms/warehouses/RZWMSWarehouseUserMgDlg.h"
 #include "Tavo/wms/warehouses/WarehouseInfoDlg.h"
-#include "tests/support/FakeServiceGoods.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
+#include "tests/support/FakeServiceGoods.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +26,9 @@
 namespace
 {
 
-constexpr const char* kWarehouseRights[] = {"wms_warehouse_new",    "wms_warehouse_disable", "wms_warehouse_enable",
-                                            "wms_warehouse_delete", "wms_pallet_mg",         "wms_warehouse_update",
-                                            "warehouse_user_add",   "warehouse_user_delete"};
+constexpr const char* kWarehouseRights[] = {
+    "wms_warehouse_new", "wms_warehouse_disable", "wms_warehouse_enable", "wms_warehouse_delete",
+    "wms_pallet_mg",     "wms_warehouse_update",  "warehouse_user_add",   "warehouse_user_delete"};
 
 // What the pallet dialog was opened with, through the seam.
 struct PalletOpening {
@@ -51,10 +51,12 @@ class WarehousePagesTest : public WmsStockPageTest
             department->AddChild("id", id);
             department->AddChild("name", Utf8Text(name));
         }
-        RegisterDialogCreator("CRZWMSPalletOpDlg", [this](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-            pallets.push_back({args.mode, args.GetField("warehouse_id").str(), args.GetField("warehouse_name").str()});
-            return nullptr;
-        });
+        RegisterDialogCreator("CRZWMSPalletOpDlg",
+                              [this](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                                  pallets.push_back({args.mode, args.GetField("warehouse_id").str(),
+                                                     args.GetField("warehouse_name").str()});
+                                  return nullptr;
+                              });
     }
     void TearDown() override
     {
@@ -138,7 +140,8 @@ TEST_F(WarehousePagesTest, EnableAndDisableFollowTheCurrentWarehouse)
         bool others;
     };
     // XS01 in use, XS02 switched off.
-    const Case cases[] = {{"XS01", false, true, true}, {"XS02", true, false, true}, {nullptr, false, false, false}};
+    const Case cases[] = {
+        {"XS01", false, true, true}, {"XS02", true, false, true}, {nullptr, false, false, false}};
     for (const Case& test : cases) {
         SCOPED_TRACE(test.current ? test.current : "none");
         MakeCurrent(*page, test.current);
@@ -160,7 +163,8 @@ TEST_F(WarehousePagesTest, ThePalletMenuPassesTheOperationCodesInOrder)
     auto page = OpenWarehouses();
     ASSERT_TRUE(page);
     MakeCurrent(*page, "XS01");
-    const UINT commands[] = {kCmdMenuPalletIn, kCmdMenuPalletOut, kCmdMenuPalletReturn, kCmdMenuPalletSell, kCmdMenuPalletScrap};
+    const UINT commands[] = {kCmdMenuPalletIn, kCmdMenuPalletOut, kCmdMenuPalletReturn, kCmdMenuPalletSell,
+                             kCmdMenuPalletScrap};
     // The button's menu for the first, the right button's for the rest.
     platform::test::PushMenuAnswer(commands[0]);
     page->OnCommandId(0, kCmdPallets);
@@ -212,7 +216,10 @@ class WarehouseEditorTest : public WarehousePagesTest
         EXPECT_TRUE(owned->Create(CRZBaseDlg::kEmptyTemplate, &host));
         if (id != nullptr) {
             EXPECT_TRUE(platform::test::PumpUntil(
-                [&] { return owned->GetItemValue("WAREHOUSE", "code") == WmsMasterRecord(fake.RecordStore(), "WAREHOUSE", id)["code"].c_str(); },
+                [&] {
+                    return owned->GetItemValue("WAREHOUSE", "code") ==
+                           WmsMasterRecord(fake.RecordStore(), "WAREHOUSE", id)["code"].c_str();
+                },
                 10000));
         }
         return owned;
@@ -230,7 +237,8 @@ class WarehouseEditorTest : public WarehousePagesTest
         CControlItem* item = editor.FindItemIn("WAREHOUSE", "warehouse_type");
         ASSERT_NE(item, nullptr);
         item->table_name.Empty();
-        for (const auto& [code, text] : {std::pair{"normal", "普通仓"}, std::pair{"bonded", "保税仓"}, std::pair{"cold", "冷链仓"}})
+        for (const auto& [code, text] :
+             {std::pair{"normal", "普通仓"}, std::pair{"bonded", "保税仓"}, std::pair{"cold", "冷链仓"}})
             (void)item->AddItem(code, text, code, nullptr, nullptr, 0);
         item_windows::FillComboFromLookup(*item);
     }
@@ -279,7 +287,8 @@ TEST_F(WarehouseEditorTest, AStoredWarehouseOpensReadOnlyAndModifyNeedsTheUpdate
     const size_t before = fake.CallsTo("/api/updateWarehouse").size();
     editor->OnCommandId(0, 1901);
     ASSERT_TRUE(AwaitPost("/api/updateWarehouse", before + 1));
-    EXPECT_EQ(platform::Utf8ToGbkString(WmsMasterRecord(fake.RecordStore(), "WAREHOUSE", "302")["contact"]), "吴晓燕 主管");
+    EXPECT_EQ(platform::Utf8ToGbkString(WmsMasterRecord(fake.RecordStore(), "WAREHOUSE", "302")["contact"]),
+              "吴晓燕 主管");
     // The department travels by id with its name beside it.
     EXPECT_EQ(WmsMasterRecord(fake.RecordStore(), "WAREHOUSE", "302")["department_id"], "9");
 }
@@ -353,7 +362,8 @@ TEST_F(WarehouseStaffTest, PickedAccountsAreAddedToTheOneWarehouse)
     GrantAll();
     auto dialog = OpenStaff("301");
     ASSERT_TRUE(dialog);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return dialog->GetMainListControl()->GetItemCount() == 2; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return dialog->GetMainListControl()->GetItemCount() == 2; }, 10000));
     const FakeCall listed = fake.CallsTo("/api/queryWarehouseUser").back();
     EXPECT_NE(listed.json.find(R"("warehouse_id":"301")"), std::string::npos) << listed.json;
     struct Case {
@@ -387,7 +397,8 @@ TEST_F(WarehouseStaffTest, PickedAccountsAreAddedToTheOneWarehouse)
         EXPECT_EQ(ItemsSentTo("/api/addWarehouseUser"), test.sent);
     }
     // The service's new rows reach the grid.
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return dialog->GetMainListControl()->GetItemCount() == 6; }, 5000));
+    EXPECT_TRUE(
+        platform::test::PumpUntil([&] { return dialog->GetMainListControl()->GetItemCount() == 6; }, 5000));
 }
 
 TEST_F(WarehouseStaffTest, WithoutAStoredWarehouseNothingIsListedOrAdded)

@@ -42,7 +42,10 @@ class WaveBuilderTest : public WmsGridTest
         EXPECT_TRUE(owned->Create(CRZMainClientSubDlg::kTemplate, &host));
         owned->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return owned->GetMainListControl()->GetItemCount() == static_cast<int>(kReviewedOrders.size()); },
+            [&] {
+                return owned->GetMainListControl()->GetItemCount() ==
+                       static_cast<int>(kReviewedOrders.size());
+            },
             10000));
         return owned;
     }
@@ -55,7 +58,8 @@ class WaveBuilderTest : public WmsGridTest
             return shown;
         CAPPParamItem sent;
         (void)ParseJsonText(&sent, calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
-        const CAPPParamItem* wave = sent.FindChild("items") ? sent.FindChild("items")->FindChild("item") : nullptr;
+        const CAPPParamItem* wave =
+            sent.FindChild("items") ? sent.FindChild("items")->FindChild("item") : nullptr;
         if (wave == nullptr)
             return shown;
         shown.push_back(wave->GetChildValue("warehouse_id"));
@@ -100,7 +104,8 @@ TEST_F(WaveBuilderTest, OneWaveOfTheRowsShownGoesOutPerQueryUnderTheQueriedWareh
     // The next query lets a wave go out again, now for the warehouse it asked for.
     Query(*page);
     EXPECT_TRUE(Enabled(*page, 1900));
-    EXPECT_NE(fake.CallsTo("/api/queryWMSEOrder").back().json.find("\"warehouse_id\":\"22\""), std::string::npos);
+    EXPECT_NE(fake.CallsTo("/api/queryWMSEOrder").back().json.find("\"warehouse_id\":\"22\""),
+              std::string::npos);
 }
 
 TEST_F(WaveBuilderTest, RowsWithoutAnIdAndAnEmptyListSendNothing)

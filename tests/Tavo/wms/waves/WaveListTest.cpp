@@ -103,10 +103,7 @@ class WaveListTest : public WmsGridTest
         }
         return {};
     }
-    void Pause()
-    {
-        EXPECT_TRUE(WaitUntilDone());
-    }
+    void Pause() { EXPECT_TRUE(WaitUntilDone()); }
 };
 
 TEST_F(WaveListTest, TheButtonsFollowTheCurrentWaveOnly)
@@ -515,7 +512,8 @@ TEST_F(WaveListTest, TheQueryCaptionsShowTheirWholeTextAtEveryFontSetting)
         for (const char* name : {"number", "wvs"}) {
             const CControlItem* field = page->FindItemIn(page->m_queryContainerName, name);
             ASSERT_NE(field, nullptr);
-            EXPECT_GE(field->name_rc.Width(), page->MeasureQueryBarText(field->displayname.str().c_str(), true).cx)
+            EXPECT_GE(field->name_rc.Width(),
+                      page->MeasureQueryBarText(field->displayname.str().c_str(), true).cx)
                 << name;
             EXPECT_EQ(field->value_rc.left, field->name_rc.right) << name;
         }

@@ -1,3 +1,4 @@
+#include "src/http/HTTPStartLine.h"
 #include "src/http/headers/HTTPAcceptCharset.h"
 #include "src/http/headers/HTTPAcceptEncoding.h"
 #include "src/http/headers/HTTPAcceptLanguage.h"
@@ -20,7 +21,6 @@
 #include "src/http/headers/HTTPMIMEVersion.h"
 #include "src/http/headers/HTTPServer.h"
 #include "src/http/headers/HTTPSetCookie.h"
-#include "src/http/HTTPStartLine.h"
 #include "src/http/headers/HTTPTextField.h"
 #include "src/http/headers/HTTPTransferEncoding.h"
 #include "src/http/headers/UserAgent.h"

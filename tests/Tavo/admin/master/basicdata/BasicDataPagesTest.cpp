@@ -41,7 +41,8 @@ class BasicDataPagesTest : public TmsListPageTest
         auto page = std::make_unique<CRZSuperDataMgSubDlg>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 6; }, 10000));
+        EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 6; },
+                                              10000));
         EXPECT_TRUE(WaitUntilDone());
         return page;
     }
@@ -110,8 +111,8 @@ TEST_F(BasicDataPagesTest, ModifyOpensTheCurrentEntryWhereOnlyTheDescriptionIsEd
         ASSERT_NE(editor, nullptr);
         modify = editor->m_editModify;
         id = editor->m_record.GetValue("id").str();
-        platform::test::PumpUntil([&] { return editor->FindItemIn(CRZSuperDataDlg::kTable, "sd_name")->GetValue() == "B"; },
-                                  20000);
+        platform::test::PumpUntil(
+            [&] { return editor->FindItemIn(CRZSuperDataDlg::kTable, "sd_name")->GetValue() == "B"; }, 20000);
         for (const char* name : {"sdt_name", "sdt_descr", "sd_name", "descr"})
             if ((editor->FindItemIn(CRZSuperDataDlg::kTable, name)->fmt & 0x200) == 0)
                 editable.push_back(name);
@@ -132,7 +133,8 @@ TEST_F(BasicDataPagesTest, TheEditorSavesTheDescriptionToTheUpdatePath)
     editor.m_editModify = 1;
     ASSERT_TRUE(editor.Create(CRZBaseDlg::kEmptyTemplate, &host));
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return editor.FindItemIn(CRZSuperDataDlg::kTable, "sd_name")->GetValue() == "carton"; }, 10000));
+        [&] { return editor.FindItemIn(CRZSuperDataDlg::kTable, "sd_name")->GetValue() == "carton"; },
+        10000));
     editor.FindItemIn(CRZSuperDataDlg::kTable, "descr")->SetValue("fiber");
     editor.OnCommandId(0, 1901);
     ASSERT_TRUE(AwaitPost("/api/updateSuperData"));

@@ -57,7 +57,8 @@ class CarrierPageTest : public TmsListPageTest
         auto page = std::make_unique<CRZCarrierMgSubDlg>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 3; }, 10000));
+        EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 3; },
+                                              10000));
         return page;
     }
     static int RowOfNumber(CMyDialog& page, const char* number)
@@ -99,9 +100,9 @@ TEST_F(CarrierPageTest, ButtonsFollowTheCurrentCarriersValidityAndBinding)
         bool invalidate, remove, bind, unbind, settings;
     } cases[] = {
         {nullptr, false, false, false, false, false},
-        {"CYS001", true, false, false, true, true},  // valid, bound
-        {"CYS002", true, false, true, false, true},  // valid, bound to "0": unbound
-        {"CYS003", false, true, true, false, true},  // invalidated
+        {"CYS001", true, false, false, true, true}, // valid, bound
+        {"CYS002", true, false, true, false, true}, // valid, bound to "0": unbound
+        {"CYS003", false, true, true, false, true}, // invalidated
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number != nullptr ? c.number : "none");
@@ -156,7 +157,8 @@ TEST_F(CarrierPageTest, BindingSearchesTheLatestTypedNameOncePerTickThenPostsThe
         }
         EXPECT_TRUE(fake.CallsTo("/api/queryCompanyInfo").empty());
         platform::test::AdvanceClock(CRZCarrierBindCompanyDlg::kSearchPeriod);
-        (void)platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryCompanyInfo").empty(); }, 20000);
+        (void)platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryCompanyInfo").empty(); },
+                                        20000);
         auto* list = dynamic_cast<CMyComboBox*>(combo->window);
         ASSERT_NE(list, nullptr);
         (void)platform::test::PumpUntil([&] { return list->GetCount() == 2; }, 5000);
@@ -177,8 +179,8 @@ TEST_F(CarrierPageTest, BindingSearchesTheLatestTypedNameOncePerTickThenPostsThe
     EXPECT_EQ(searched, CarrierUtf8(u8"佳吉"));
     ASSERT_TRUE(AwaitPost("/api/bindRZCarrier"));
     EXPECT_EQ(ItemsSentTo("/api/bindRZCarrier"), (SentItems{{"bind_company_id=90021", "id=4102"}}));
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return NameImage(*page, "CYS002") == CRZCarrierMgSubDlg::kBoundImage; },
-                                          5000));
+    EXPECT_TRUE(platform::test::PumpUntil(
+        [&] { return NameImage(*page, "CYS002") == CRZCarrierMgSubDlg::kBoundImage; }, 5000));
     EXPECT_TRUE(Enabled(*page, kCmdUnbindDevice));
 }
 

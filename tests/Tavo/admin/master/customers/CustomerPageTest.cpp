@@ -27,9 +27,9 @@ namespace
 {
 
 constexpr const char* kAllCustomerRights[] = {
-    "rz_customer_new", "rz_customer_delete", "rz_customer_sdp", "wms_rate_mg",     "customer_tms_rate_mg",
-    "recalc_storage_fee", "cleanup_insert",  "cleanup_mg",      "customer_transfer", "customer_if_set",
-    "order_if_mg",
+    "rz_customer_new",      "rz_customer_delete", "rz_customer_sdp", "wms_rate_mg",
+    "customer_tms_rate_mg", "recalc_storage_fee", "cleanup_insert",  "cleanup_mg",
+    "customer_transfer",    "customer_if_set",    "order_if_mg",
 };
 
 std::string CustomerUtf8(const char8_t* text)
@@ -185,13 +185,16 @@ TEST_F(CustomerPageTest, SettlementBranchGoesToTheTickedRowsElseTheCurrentOne)
     ASSERT_TRUE(AwaitPost("/api/sdpRZCustomer"));
     ASSERT_EQ(opened.size(), 1U);
     EXPECT_EQ(opened[0].args.mode, 1);
-    EXPECT_EQ(Posted("/api/sdpRZCustomer").back(),
-              (SentItems{{"id=3101", "s_dp_name=" + branch}, {"id=3102", "s_dp_name=" + branch},
-                         {"id=3103", "s_dp_name=" + branch}}));
+    EXPECT_EQ(Posted("/api/sdpRZCustomer").back(), (SentItems{{"id=3101", "s_dp_name=" + branch},
+                                                              {"id=3102", "s_dp_name=" + branch},
+                                                              {"id=3103", "s_dp_name=" + branch}}));
     // The rows show the branch the service stored.
     EXPECT_TRUE(platform::test::PumpUntil(
-        [&] { return page->GetMainListControl()->GetItemData(RowOfCode(*page, "KH001"))->GetValue("s_dp_name") ==
-                     branch.c_str(); },
+        [&] {
+            return page->GetMainListControl()
+                       ->GetItemData(RowOfCode(*page, "KH001"))
+                       ->GetValue("s_dp_name") == branch.c_str();
+        },
         5000));
 
     // Nothing ticked and no current row: the picker still opens, nothing is posted.
@@ -210,8 +213,14 @@ TEST(CustomerSmsNumbers, OnlyElevenPlainDigitsReceiveAnSms)
         const char* number;
         bool accepted;
     } cases[] = {
-        {"13805718821", true}, {"1380571882", false},  {"138057188210", false}, {"1380013,800", false},
-        {"0571-867012", false}, {"1380571882a", false}, {"", false},           {"１３８０５７１８８２", false},
+        {"13805718821", true},
+        {"1380571882", false},
+        {"138057188210", false},
+        {"1380013,800", false},
+        {"0571-867012", false},
+        {"1380571882a", false},
+        {"", false},
+        {"１３８０５７１８８２", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CRZCustomerMgSubDlg::IsSmsNumber(c.number), c.accepted) << c.number;
@@ -274,7 +283,8 @@ TEST_F(CustomerPageTest, StorageFeesRunAsAJobForTheTickedCustomersAfterTheQuesti
     EXPECT_EQ(Posted("/api/recalcStorageFee").back(),
               (SentItems{{"id=3101", "warehouse_id=21"}, {"id=3103", "warehouse_id=21"}}));
     // The progress dialog followed the job to its end and gave the button back.
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryLongTime").empty(); }, 10000));
+    EXPECT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryLongTime").empty(); }, 10000));
     EXPECT_TRUE(platform::test::PumpUntil([&] { return Enabled(*page, kCmdCalculateFees); }, 10000));
 }
 
@@ -288,7 +298,8 @@ TEST_F(CustomerPageTest, CleanUpAndDeleteAreTheServicesToRefuse)
     (void)page->OnCommandId(0, kCmdCleanGoods);
     ASSERT_TRUE(AwaitPost("/api/v1/cleanup/insert", 2));
     EXPECT_EQ(Posted("/api/v1/cleanup/insert"),
-              (std::vector<SentItems>{{{"clean_type=I", "customer_id=3103"}}, {{"clean_type=G", "customer_id=3103"}}}));
+              (std::vector<SentItems>{{{"clean_type=I", "customer_id=3103"}},
+                                      {{"clean_type=G", "customer_id=3103"}}}));
 
     // With the right the customer goes without having been invalidated first.
     Current(*page, "KH004");
@@ -394,9 +405,9 @@ TEST_F(CustomerPageTest, RowsTakeTheColoursOfTheirFirstMatchingRule)
         COLORREF text;
         COLORREF back;
     } cases[] = {
-        {"KH001", RGB(10, 10, 10), 0},                  // plain
-        {"KH002", RGB(10, 10, 10), RGB(152, 245, 152)}, // virtual, though its rate ran out
-        {"KH003", RGB(255, 255, 255), RGB(240, 16, 16)}, // rate ran out, though switched off
+        {"KH001", RGB(10, 10, 10), 0},                     // plain
+        {"KH002", RGB(10, 10, 10), RGB(152, 245, 152)},    // virtual, though its rate ran out
+        {"KH003", RGB(255, 255, 255), RGB(240, 16, 16)},   // rate ran out, though switched off
         {"KH004", RGB(128, 128, 128), RGB(250, 250, 250)}, // switched off
     };
     for (const auto& c : cases) {

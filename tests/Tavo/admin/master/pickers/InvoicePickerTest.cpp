@@ -24,7 +24,8 @@ TEST_F(InvoicePickerTest, TheCurrentInvoiceComesBackAndNoneIsRefused)
     picker.m_record.SetValue("order_id", "61201");
     ASSERT_TRUE(picker.Create(CRZBaseDlg::kEmptyTemplate, &host));
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return picker.GetMainListControl() && picker.GetMainListControl()->GetItemCount() == 2; }, 10000));
+        [&] { return picker.GetMainListControl() && picker.GetMainListControl()->GetItemCount() == 2; },
+        10000));
     const auto calls = fake.CallsTo("/api/queryRZInvoice");
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_NE(calls[0].json.find(R"("order_id":"61201")"), std::string::npos);

@@ -29,13 +29,15 @@ class MasterPickersTest : public TmsListPageTest
             theTableContainer.LoadDefinitions();
         }
     }
-    template <class Picker>
-    static bool Open(Picker& picker, CWnd& host, int rows)
+    template <class Picker> static bool Open(Picker& picker, CWnd& host, int rows)
     {
         picker.SetDialogSize(800, 520);
         return picker.Create(CRZBaseDlg::kEmptyTemplate, &host) &&
                platform::test::PumpUntil(
-                   [&] { return picker.GetMainListControl() && picker.GetMainListControl()->GetItemCount() == rows; },
+                   [&] {
+                       return picker.GetMainListControl() &&
+                              picker.GetMainListControl()->GetItemCount() == rows;
+                   },
                    10000);
     }
     static int RowOfName(CMyDialog& picker, const char8_t* name)
@@ -70,8 +72,8 @@ TEST_F(MasterPickersTest, CarrierPickerTakesTheTickedRowsElseTheCurrentOne)
         std::vector<std::string> chosen;
         std::string record;
     } cases[] = {
-        {0, {u8"上海佳吉快运"}, {"4101"}, "4101"},               // single: the current row, ticks or not
-        {1, {}, {"4101"}, ""},                                     // several, none ticked: the current row
+        {0, {u8"上海佳吉快运"}, {"4101"}, "4101"}, // single: the current row, ticks or not
+        {1, {}, {"4101"}, ""},                     // several, none ticked: the current row
         {1, {u8"上海佳吉快运", u8"德邦物流杭州分拨中心"}, {"4102", "4103"}, ""},
     };
     for (const auto& c : cases) {

@@ -29,10 +29,10 @@
 namespace
 {
 
-constexpr const char* kProjectRights[] = {"project_new",          "project_invalid",         "project_delete",
-                                          "project_disable",      "project_enable",          "tms_rate_mg",
-                                          "project_supplier_add", "project_supplier_delete", "project_user_add",
-                                          "project_user_delete"};
+constexpr const char* kProjectRights[] = {
+    "project_new",      "project_invalid",    "project_delete",       "project_disable",
+    "project_enable",   "tms_rate_mg",        "project_supplier_add", "project_supplier_delete",
+    "project_user_add", "project_user_delete"};
 
 std::string ProjectUtf8(const char8_t* text)
 {
@@ -59,8 +59,8 @@ class ProjectPagesTest : public TmsListPageTest
         auto page = std::make_unique<CRZProjectMgSubDlg>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
-        EXPECT_TRUE(
-            platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == rows; }, 10000));
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] { return page->GetMainListControl()->GetItemCount() == rows; }, 10000));
         EXPECT_TRUE(WaitUntilDone());
         return page;
     }
@@ -91,22 +91,23 @@ class ProjectPagesTest : public TmsListPageTest
                 CWnd* window = CWnd::FromHandle(box);
                 seen.push_back(dynamic_cast<CRZProjectUserMgDlg*>(window)       ? "users"
                                : dynamic_cast<CRZProjectSupplierMgDlg*>(window) ? "suppliers"
-                                                                                 : "other");
+                                                                                : "other");
                 static_cast<CDialog*>(window)->EndDialog(IDCANCEL);
             });
         command();
         platform::test::ClearModalScript();
         return seen;
     }
-    template <class Dialog>
-    std::unique_ptr<Dialog> OpenRelations(const char* project, int rows)
+    template <class Dialog> std::unique_ptr<Dialog> OpenRelations(const char* project, int rows)
     {
         auto dialog = std::make_unique<Dialog>(&host);
         dialog->SetDialogSize(720, 600);
         dialog->SetFieldValue("project_id", project);
         EXPECT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, &host));
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return dialog->GetMainListControl() && dialog->GetMainListControl()->GetItemCount() == rows; },
+            [&] {
+                return dialog->GetMainListControl() && dialog->GetMainListControl()->GetItemCount() == rows;
+            },
             20000));
         EXPECT_TRUE(WaitUntilDone());
         return dialog;
@@ -168,7 +169,8 @@ TEST_F(ProjectPagesTest, EditorOffersACustomerOnlyForANewProject)
         CControlItem* customer = editor.FindItemIn(CRZProjectDlg::kTable, "customer_name");
         ASSERT_NE(customer, nullptr);
         EXPECT_EQ(customer->type, CString("combo"));
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryRZCustomer").empty(); }, 5000));
+        ASSERT_TRUE(
+            platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryRZCustomer").empty(); }, 5000));
         EXPECT_EQ(editor.FindItemIn(CRZProjectDlg::kTable, "tax_rate")->fmt & 0x200, 0x200u);
         editor.DestroyWindow();
     }
@@ -204,7 +206,8 @@ TEST_F(ProjectPagesTest, DeleteTakesVoidedProjectsAndTheServiceRefusesWithoutThe
     fake.WithholdRight("project_disable");
     Current(*page, "7101");
     std::string warning;
-    platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
+    platform::test::PushModalAction(
+        [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
     platform::test::PushModalAction([&](HWND box) {
         if (auto* shown = dynamic_cast<CWarningDlg*>(CWnd::FromHandle(box)))
             warning = platform::GbkToUtf8String(shown->m_text.str());
@@ -215,7 +218,8 @@ TEST_F(ProjectPagesTest, DeleteTakesVoidedProjectsAndTheServiceRefusesWithoutThe
     platform::test::PumpUntil([&] { return !warning.empty(); }, 20000);
     platform::test::ClearModalScript();
     EXPECT_EQ(warning, ProjectUtf8(u8"【没有该操作的权限】"));
-    EXPECT_EQ(page->GetMainListControl()->GetItemData(RowOfId(*page, "7101"))->GetValue("is_disabled"), CString("0"));
+    EXPECT_EQ(page->GetMainListControl()->GetItemData(RowOfId(*page, "7101"))->GetValue("is_disabled"),
+              CString("0"));
 }
 
 TEST_F(ProjectPagesTest, ChosenSuppliersArePostedAsOneRequestWithTheirProject)
@@ -232,7 +236,8 @@ TEST_F(ProjectPagesTest, ChosenSuppliersArePostedAsOneRequestWithTheirProject)
         EXPECT_EQ(picker->m_serviceProvider, 1);
         CMyListCtrl* grid = nullptr;
         platform::test::PumpUntil(
-            [&] { return (grid = picker->GetMainListControl()) != nullptr && grid->GetItemCount() == 2; }, 20000);
+            [&] { return (grid = picker->GetMainListControl()) != nullptr && grid->GetItemCount() == 2; },
+            20000);
         offered = grid != nullptr ? grid->GetItemCount() : -1;
         for (int pos = 0; grid != nullptr && pos < grid->GetItemCount(); ++pos)
             grid->SetCheck(grid->GetRowId(pos), 0, 1);
@@ -247,15 +252,18 @@ TEST_F(ProjectPagesTest, ChosenSuppliersArePostedAsOneRequestWithTheirProject)
     ASSERT_EQ(sent.size(), 2u);
     for (const auto& item : sent)
         EXPECT_NE(std::find(item.begin(), item.end(), "project_id=7101"), item.end());
-    EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), "supplier_name=" + ProjectUtf8(u8"金华速达货运代理部")),
-              sent[0].end());
+    EXPECT_NE(
+        std::find(sent[0].begin(), sent[0].end(), "supplier_name=" + ProjectUtf8(u8"金华速达货运代理部")),
+        sent[0].end());
     // The list is asked again and shows each relation once.
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return dialog->GetMainListControl()->GetItemCount() == 3; }, 5000));
+    EXPECT_TRUE(
+        platform::test::PumpUntil([&] { return dialog->GetMainListControl()->GetItemCount() == 3; }, 5000));
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(dialog->GetMainListControl()->GetItemCount(), 3);
     // A cancelled picker sends nothing.
     const size_t before = fake.CallsTo("/api/addProjectSupplier").size();
-    platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL); });
+    platform::test::PushModalAction(
+        [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL); });
     dialog->OnCommandId(0, 1912);
     platform::test::ClearModalScript();
     EXPECT_TRUE(WaitUntilDone());
@@ -273,7 +281,8 @@ TEST_F(ProjectPagesTest, AccountsComeFromTheEmployeesWithAnAccountAndLeaveWithou
         EXPECT_EQ(picker->accounts_only, 1);
         CMyListCtrl* grid = nullptr;
         platform::test::PumpUntil(
-            [&] { return (grid = picker->GetMainListControl()) != nullptr && grid->GetItemCount() > 0; }, 20000);
+            [&] { return (grid = picker->GetMainListControl()) != nullptr && grid->GetItemCount() > 0; },
+            20000);
         for (int pos = 0; grid != nullptr && pos < grid->GetItemCount(); ++pos) {
             const CRZTable* record = grid->GetItemData(grid->GetRowId(pos));
             if (record != nullptr && record->GetValue("username") == "linfang")
@@ -290,7 +299,8 @@ TEST_F(ProjectPagesTest, AccountsComeFromTheEmployeesWithAnAccountAndLeaveWithou
     const SentItems sent = ItemsSentTo("/api/addProjectUser");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], (std::vector<std::string>{"username=linfang", "project_id=7101"}));
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return dialog->GetMainListControl()->GetItemCount() == 2; }, 5000));
+    EXPECT_TRUE(
+        platform::test::PumpUntil([&] { return dialog->GetMainListControl()->GetItemCount() == 2; }, 5000));
 
     // A relation is removed as it stands.
     CMyListCtrl* grid = dialog->GetMainListControl();

@@ -42,14 +42,13 @@ class QuotationPagesTest : public TmsListPageTest
             tms.Grant((std::string("carrier_quotation") + verb).c_str());
         }
     }
-    template <class Page>
-    std::unique_ptr<Page> OpenPage(int rows)
+    template <class Page> std::unique_ptr<Page> OpenPage(int rows)
     {
         auto page = std::make_unique<Page>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
-        EXPECT_TRUE(
-            platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == rows; }, 10000));
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] { return page->GetMainListControl()->GetItemCount() == rows; }, 10000));
         EXPECT_TRUE(WaitUntilDone());
         return page;
     }
@@ -115,13 +114,15 @@ TEST_F(QuotationPagesTest, CustomerDeleteTakesEveryTickedRowAndEnableOnlyTheStop
     page->OnCommandId(0, 1903);
     ASSERT_TRUE(AwaitPost("/api/deleteQuotation"));
     EXPECT_EQ(ItemsSentTo("/api/deleteQuotation").size(), 2u);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 1; }, 5000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 1; }, 5000));
 
     page->GetMainListControl()->DeleteAllItems();
     // The deleted offers back, as the service held them before the day began.
     SeedMasterQuotations(fake.RecordStore());
     page->OnQuery(0, 0);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 3; }, 5000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 3; }, 5000));
     Target(*page, {"9601", "9602", "9603"}, nullptr);
     AnswerQuestion(true);
     page->OnCommandId(0, 1671);

@@ -190,7 +190,8 @@ TEST_F(RentalPagesTest, PhoneNumbersShowAsTheyAreWritten)
         std::vector<std::string> phones;
         for (int pos = 0; pos < grid->GetItemCount(); ++pos)
             phones.push_back(grid->GetItemTextByName(grid->GetRowId(pos), "phone").str());
-        EXPECT_NE(std::find(phones.begin(), phones.end(), "0571-82736451"), phones.end()) << page->m_tableName.str();
+        EXPECT_NE(std::find(phones.begin(), phones.end(), "0571-82736451"), phones.end())
+            << page->m_tableName.str();
     }
     EXPECT_EQ(warehouses->GetMainListControl()->GetItemTextByName(RowOfId(*warehouses, "5102"), "phone"),
               "13857162093");

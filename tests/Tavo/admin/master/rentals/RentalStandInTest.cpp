@@ -4,8 +4,8 @@
 
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeService.h"
-#include "tests/support/StandInAnswer.h"
 #include "tests/support/FakeServiceRentals.h"
+#include "tests/support/StandInAnswer.h"
 #include "tests/support/StoreReplies.h"
 
 #include "src/json/Json.h"
@@ -40,7 +40,8 @@ TEST(RentalStandInTest, AStepTakenAlreadyOrForARecordTheStoreLacksIsRefusedWhole
         const char* code;
     };
     const Case cases[] = {
-        {"/api/rentRWarehouse", R"({"items":[{"id":"5102","lessee":"ACME"},{"id":"5101","lessee":"ACME"}]})", "409"},
+        {"/api/rentRWarehouse", R"({"items":[{"id":"5102","lessee":"ACME"},{"id":"5101","lessee":"ACME"}]})",
+         "409"},
         {"/api/rentRWarehouse", R"({"items":[{"id":"5102"}]})", "400"},
         {"/api/rentRWarehouse", R"({"items":[{"id":"5999","lessee":"ACME"}]})", "404"},
         {"/api/unrentRWarehouse", R"({"items":[{"id":"5101"},{"id":"5102"}]})", "409"},

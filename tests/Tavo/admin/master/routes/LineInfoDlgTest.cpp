@@ -120,12 +120,16 @@ TEST_F(LineInfoDlgTest, AStoredLineIsReadAgainAndAnIdThatIsNoNumberReadsNothing)
         SCOPED_TRACE(c.id);
         const size_t before = fake.CallsTo("/api/queryLine").size();
         auto dialog = OpenLine(c.id);
-        platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryLine").size() > before; }, c.queries ? 5000 : 200);
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryLine").size() > before; },
+                                  c.queries ? 5000 : 200);
         EXPECT_EQ(fake.CallsTo("/api/queryLine").size() - before, c.queries);
         if (c.queries > 0) {
             EXPECT_NE(fake.CallsTo("/api/queryLine").back().json.find(R"("id":"4101")"), std::string::npos);
             EXPECT_TRUE(platform::test::PumpUntil(
-                [&] { return dialog->GetItemValue(CLineInfoDlg::kTable, "contact").str() == LineTestU8(u8"周建国"); },
+                [&] {
+                    return dialog->GetItemValue(CLineInfoDlg::kTable, "contact").str() ==
+                           LineTestU8(u8"周建国");
+                },
                 5000));
         }
         dialog->DestroyWindow();

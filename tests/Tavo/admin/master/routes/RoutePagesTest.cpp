@@ -44,14 +44,13 @@ class RoutePagesTest : public TmsListPageTest
         for (const char* right : kRouteRights)
             tms.Grant(right);
     }
-    template <class Page>
-    std::unique_ptr<Page> OpenPage(int rows)
+    template <class Page> std::unique_ptr<Page> OpenPage(int rows)
     {
         auto page = std::make_unique<Page>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
-        EXPECT_TRUE(
-            platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == rows; }, 10000));
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] { return page->GetMainListControl()->GetItemCount() == rows; }, 10000));
         EXPECT_TRUE(WaitUntilDone());
         return page;
     }
@@ -159,7 +158,8 @@ TEST_F(RoutePagesTest, RegionEditorListsTheRoutesRegionsAndAsksAgainAfterAnAddit
     regions.SetDialogSize(1024, 700);
     regions.m_record.SetValue("id", "8101");
     ASSERT_TRUE(regions.Create(CRZBaseDlg::kEmptyTemplate, &host));
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return regions.GetMainListControl()->GetItemCount() == 2; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return regions.GetMainListControl()->GetItemCount() == 2; }, 10000));
     const auto queries = fake.CallsTo("/api/queryDestRegion");
     ASSERT_EQ(queries.size(), 1u);
     EXPECT_NE(queries[0].json.find(R"("line_id":"8101")"), std::string::npos);
@@ -172,7 +172,8 @@ TEST_F(RoutePagesTest, RegionEditorListsTheRoutesRegionsAndAsksAgainAfterAnAddit
         if (const ColumnInfo* column = grid->GetColumn(index);
             column != nullptr && column->m_item != nullptr && column->Name() != "seq")
             columns.push_back(column->Name().str());
-    EXPECT_EQ(columns, (std::vector<std::string>{"type", "province", "city", "county", "dest_warehouse", "address"}));
+    EXPECT_EQ(columns,
+              (std::vector<std::string>{"type", "province", "city", "county", "dest_warehouse", "address"}));
 
     SeenDialog seen;
     NoteNextDialog(seen, "line_id");
@@ -182,8 +183,10 @@ TEST_F(RoutePagesTest, RegionEditorListsTheRoutesRegionsAndAsksAgainAfterAnAddit
     EXPECT_EQ(seen.field, "8101");
     EXPECT_EQ(seen.width, 400);
     EXPECT_EQ(seen.height, 400);
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryDestRegion").size() == 2; }, 5000));
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return regions.GetMainListControl()->GetItemCount() == 2; }, 5000));
+    EXPECT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryDestRegion").size() == 2; }, 5000));
+    EXPECT_TRUE(
+        platform::test::PumpUntil([&] { return regions.GetMainListControl()->GetItemCount() == 2; }, 5000));
     regions.DestroyWindow();
 }
 

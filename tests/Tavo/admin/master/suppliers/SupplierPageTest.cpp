@@ -41,7 +41,8 @@ class SupplierPageTest : public TmsListPageTest
         auto page = std::make_unique<CRZSupplierMgSubDlg>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 3; }, 10000));
+        EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 3; },
+                                              10000));
         return page;
     }
     static int RowOfCode(CMyDialog& page, const char* code)
@@ -86,9 +87,9 @@ TEST_F(SupplierPageTest, VoidAndDeleteFollowTheCurrentSuppliersValidity)
         bool voidable, deletable;
     } cases[] = {
         {nullptr, false, false, false},
-        {"GYS001", false, true, false},  // valid
-        {"GYS003", false, false, true},  // voided
-        {"GYS002", true, false, false},  // no is_invalid
+        {"GYS001", false, true, false}, // valid
+        {"GYS003", false, false, true}, // voided
+        {"GYS002", true, false, false}, // no is_invalid
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code != nullptr ? c.code : "none");
@@ -136,7 +137,8 @@ TEST_F(SupplierPageTest, TheServiceRefusesAVoidWithoutTheRightAndTheRowStays)
     });
     (void)page->OnCommandId(0, kCmdInvalidate);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !warning.empty(); }, 20000));
-    EXPECT_NE(warning.find(reinterpret_cast<const char*>(u8"没有该操作的权限")), std::string::npos) << warning;
+    EXPECT_NE(warning.find(reinterpret_cast<const char*>(u8"没有该操作的权限")), std::string::npos)
+        << warning;
     EXPECT_EQ(ItemsSentTo("/api/invalidRZSupplier").size(), 1u);
     const CRZTable* row = page->GetMainListControl()->GetItemData(RowOfCode(*page, "GYS002"));
     ASSERT_NE(row, nullptr);

@@ -18,12 +18,12 @@ using import_sheet_fixture::ImportSheet;
 using import_sheet_fixture::SheetHeading;
 using import_sheet_fixture::U8;
 
-struct ThreePLSheet : ImportSheet
-{
+struct ThreePLSheet : ImportSheet {
     explicit ThreePLSheet(std::vector<SheetHeading> headings = {{u"订单号", "order_number", "string"},
-                                                                 {u"折扣", "folding_ratio", "float"},
-                                                                 {u"件数", "piece", "int"},
-                                                                 {u"业务形态", "od_type", "string", "3pl_od_type"}})
+                                                                {u"折扣", "folding_ratio", "float"},
+                                                                {u"件数", "piece", "int"},
+                                                                {u"业务形态", "od_type", "string",
+                                                                 "3pl_od_type"}})
         : ImportSheet(std::move(headings))
     {
         constants["3pl_od_type"] = {{"1", U8(u"整车")}, {"2", U8(u"零担")}};
@@ -40,10 +40,12 @@ TEST(ThreePLOrderImport, AFoldingRatioIsAFractionOrAPercentage)
         const char* text;
         const char* stored;
     };
-    const Case cases[] = {{"85", "0.85"},   {"85%", "0.85"}, {"90", "0.9"},   {"100", "1"},   {"150", "1.5"},
-                          {"5", "0.05"},    {"0.85", "0.85"}, {"1", "1"},      {"85.7", "0.85"}, {"", ""},
-                          {"abc85", ""},    {"1.5%", "1.5"},  {"2", "0.02"},   {"01", "01"},
-                          {"123456789012345678901234", "1234567890123456789012.34"}};
+    const Case cases[] = {
+        {"85", "0.85"},   {"85%", "0.85"}, {"90", "0.9"},
+        {"100", "1"},     {"150", "1.5"},  {"5", "0.05"},
+        {"0.85", "0.85"}, {"1", "1"},      {"85.7", "0.85"},
+        {"", ""},         {"abc85", ""},   {"1.5%", "1.5"},
+        {"2", "0.02"},    {"01", "01"},    {"123456789012345678901234", "1234567890123456789012.34"}};
     for (const Case& c : cases)
         EXPECT_EQ(ThreePLFoldingRatio(c.text), c.stored) << c.text;
 }

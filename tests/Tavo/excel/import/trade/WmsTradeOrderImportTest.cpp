@@ -18,8 +18,7 @@ using import_sheet_fixture::ImportSheet;
 using import_sheet_fixture::SheetHeading;
 using import_sheet_fixture::U8;
 
-struct TradeSheet : ImportSheet
-{
+struct TradeSheet : ImportSheet {
     TradeSheet()
         : ImportSheet({{u"商品编码", "number", "string"},
                        {u"客户订单号", "origin_number", "string"},
@@ -29,9 +28,11 @@ struct TradeSheet : ImportSheet
     {
         constants["unit"] = {{"box", U8(u"箱")}};
     }
-    bool ReadPurchase(const std::vector<std::vector<std::u16string>>& rows, const CString& caption = CString())
+    bool ReadPurchase(const std::vector<std::vector<std::u16string>>& rows,
+                      const CString& caption = CString())
     {
-        return ImportWmsPurchaseOrders(reader, Write(rows).c_str(), "WMS_PURCHASE_ORDER", caption, tree, error);
+        return ImportWmsPurchaseOrders(reader, Write(rows).c_str(), "WMS_PURCHASE_ORDER", caption, tree,
+                                       error);
     }
     bool ReadSales(const std::vector<std::vector<std::u16string>>& rows)
     {
@@ -69,12 +70,15 @@ TEST(WmsTradeOrderImport, ALineWithoutWhatItNeedsLeavesNothingToImport)
         {true, {u"", u"PO-1", u"2"}, "", u"【商品编码】不能为空，请把为空的填写后再导入！"},
         {false, {u"", u"", u"2"}, "", u"【商品编码】不能为空，请把为空的填写后再导入！"},
         {true, {u"G100", u"", u"2"}, "", u"【客户订单号】不能为空，请把为空的填写后再导入！"},
-        {true, {u"G100", u"", u"2"}, CString(platform::Utf16ToGbkString(u"来源单号").c_str()),
+        {true,
+         {u"G100", u"", u"2"},
+         CString(platform::Utf16ToGbkString(u"来源单号").c_str()),
          u"【来源单号】不能为空，请把为空的填写后再导入！"},
     };
     for (const Case& c : cases) {
         TradeSheet sheet;
-        const std::vector<std::vector<std::u16string>> rows = {{u"G001", u"PO-0", u"1"}, c.line, {u"G002", u"PO-3", u"1"}};
+        const std::vector<std::vector<std::u16string>> rows = {
+            {u"G001", u"PO-0", u"1"}, c.line, {u"G002", u"PO-3", u"1"}};
         EXPECT_FALSE(c.purchase ? sheet.ReadPurchase(rows, c.caption) : sheet.ReadSales(rows));
         EXPECT_TRUE(sheet.tree.children.empty());
         EXPECT_EQ(sheet.Error(), U8(c.message));
