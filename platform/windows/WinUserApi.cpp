@@ -898,23 +898,27 @@ HCURSOR LoadCursor(HINSTANCE, LPCTSTR lpCursorName)
     return nullptr;
 }
 
+// The widget shows the pointer: a resource's picture, a standard shape, or (null, unknown) its own.
+static void ShowPointerOn(QWidget& widget, HCURSOR pointer)
+{
+    const uintptr_t value = reinterpret_cast<uintptr_t>(pointer);
+    QCursor drawn;
+    if (CursorOfResource(pointer, &drawn))
+        widget.setCursor(drawn);
+    else if (value >= 0x10000 && value <= 0x10000 + Qt::LastCursor)
+        widget.setCursor(static_cast<Qt::CursorShape>(value - 0x10000));
+    else
+        widget.unsetCursor();
+}
+
 HCURSOR SetCursor(HCURSOR hCursor)
 {
     HCURSOR old = g_currentCursor;
     g_currentCursor = hCursor;
     EnsureApplication();
-    uintptr_t value = reinterpret_cast<uintptr_t>(hCursor);
     // Applied at once to the window under the pointer, as the system cursor is.
-    QWidget* under = QApplication::widgetAt(QCursor::pos());
-    QCursor drawn;
-    if (under != nullptr) {
-        if (CursorOfResource(hCursor, &drawn))
-            under->setCursor(drawn);
-        else if (value >= 0x10000 && value <= 0x10000 + Qt::LastCursor)
-            under->setCursor(static_cast<Qt::CursorShape>(value - 0x10000));
-        else
-            under->unsetCursor();
-    }
+    if (QWidget* under = QApplication::widgetAt(QCursor::pos()))
+        ShowPointerOn(*under, hCursor);
     return old;
 }
 
@@ -924,16 +928,8 @@ namespace platform
 void SetWindowPointer(HWND hwnd, HCURSOR pointer)
 {
     detail::WindowRecord* rec = detail::Find(hwnd);
-    if (rec == nullptr || rec->widget == nullptr)
-        return;
-    const uintptr_t value = reinterpret_cast<uintptr_t>(pointer);
-    QCursor drawn;
-    if (pointer != nullptr && CursorOfResource(pointer, &drawn))
-        rec->widget->setCursor(drawn);
-    else if (value >= 0x10000 && value <= 0x10000 + Qt::LastCursor)
-        rec->widget->setCursor(static_cast<Qt::CursorShape>(value - 0x10000));
-    else
-        rec->widget->unsetCursor();
+    if (rec != nullptr && rec->widget != nullptr)
+        ShowPointerOn(*rec->widget, pointer);
 }
 
 HCURSOR WindowPointer(HWND hwnd)

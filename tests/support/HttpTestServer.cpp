@@ -262,10 +262,11 @@ size_t HttpTestServer::ConnectionCount() const
     return m_connections;
 }
 
-size_t HttpTestServer::HeadsRead() const
+bool HttpTestServer::WaitForHeadsRead(size_t count, int timeoutMs) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_headsRead;
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_headRead.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                               [&] { return m_headsRead >= count; });
 }
 
 size_t HttpTestServer::StalledCount() const
@@ -519,6 +520,7 @@ void HttpTestServer::Serve(int fd)
             ++m_headsRead;
             early = m_answerAfterHead;
         }
+        m_headRead.notify_all();
         if (!early && !ReadBody(fd, pending, request))
             return;
         // The reply is worked out before the request shows in the log, so a test that sees the

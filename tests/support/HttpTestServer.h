@@ -111,8 +111,9 @@ class HttpTestServer
     [[nodiscard]] std::vector<HttpRecorded> Requests() const;
     [[nodiscard]] size_t RequestCount() const;
     [[nodiscard]] size_t ConnectionCount() const;
-    // Request heads read so far, bodies read or not (a request whose body is still coming).
-    [[nodiscard]] size_t HeadsRead() const;
+    // Waits until this many request heads were read, bodies read or not (a request whose body is
+    // still coming); false when they were not within timeoutMs.
+    [[nodiscard]] bool WaitForHeadsRead(size_t count, int timeoutMs) const;
     // Requests held unanswered right now (a reply left stalled), until their peer goes.
     [[nodiscard]] size_t StalledCount() const;
 
@@ -152,6 +153,7 @@ class HttpTestServer
     size_t m_connections = 0;
     size_t m_stalled = 0;
     size_t m_headsRead = 0;
+    mutable std::condition_variable m_headRead;
     bool m_answerAfterHead = false;
     size_t m_bodyReadRate = 0;
     std::thread m_thread;

@@ -53,8 +53,15 @@ Sheet ManyWaybills(size_t count)
     return sheet;
 }
 
-// 运单管理, then 批量操作 → EXCEL导入, the sample template chosen and the workbook picked; returns
-// the import dialog.
+// Whether the stand-in took a request to the path whose body holds the text.
+bool AskedWith(Walkthrough& w, const char* path, const char* text)
+{
+    for (const FakeCall& call : w.Service().CallsTo(path))
+        if (call.json.find(text) != std::string::npos)
+            return true;
+    return false;
+}
+
 // 批量操作 → EXCEL导入 on the open waybill page, the sample template chosen and the workbook
 // picked; returns the import dialog.
 HWND ChooseImport(Walkthrough& w, const std::string& workbook)
@@ -63,19 +70,15 @@ HWND ChooseImport(Walkthrough& w, const std::string& workbook)
     w.ChooseMenuItem("EXCEL导入");
     HWND chooser = w.ExpectWindow("模板选择");
     // The chooser reads the waybill templates (among its other reads of the path).
-    const auto asksForWaybillTemplates = [&w] {
-        for (const FakeCall& call : w.Service().CallsTo("/api/queryTemp"))
-            if (call.json.find(R"("type":"temp_s_order")") != std::string::npos)
-                return true;
-        return false;
-    };
-    EXPECT_TRUE(w.WaitFor(asksForWaybillTemplates));
+    EXPECT_TRUE(w.WaitFor([&w] { return AskedWith(w, "/api/queryTemp", R"("type":"temp_s_order")"); }));
     w.SavePng(chooser, "excel-template-chooser");
     platform::test::PushFileAnswer({workbook});
     w.DoubleClick("运单导入模板", chooser);
     return w.ExpectWindow("托运单导入");
 }
 
+// 运单管理, then 批量操作 → EXCEL导入, the sample template chosen and the workbook picked; returns
+// the import dialog.
 HWND OpenImport(Walkthrough& w, const std::string& workbook)
 {
     w.LogIn();
@@ -187,13 +190,7 @@ TEST(ExcelImportWalk, WaybillsGoUpRowByRowAndARejectedRowStaysWithItsMessage)
     walk.Run([&](Walkthrough& w) {
         HWND dialog = OpenImport(w, workbook);
         // The chosen template is read by its id (after the chooser's read of the list).
-        const auto readsTheTemplate = [&w] {
-            for (const FakeCall& call : w.Service().CallsTo("/api/queryTemp"))
-                if (call.json.find(R"("id":"8101")") != std::string::npos)
-                    return true;
-            return false;
-        };
-        EXPECT_TRUE(w.WaitFor(readsTheTemplate));
+        EXPECT_TRUE(w.WaitFor([&w] { return AskedWith(w, "/api/queryTemp", R"("id":"8101")"); }));
         // The rows read, under the template's headings, with what the rules made of them
         // (the grid is looked for once reading has ended and the rows show).
         w.Expect("共读取3条记录", dialog);

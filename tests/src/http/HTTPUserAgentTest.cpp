@@ -275,9 +275,7 @@ TEST(HTTPUserAgent, ChunkedPutSendsTheQueuedChunksThroughTheLastOne)
     const std::string large = ChunkBytes(100000);
     EXPECT_GE(f.agent.AddChunk("hello", 5), 1);
     // The head has gone with what was queued, before the rest is fed.
-    for (int i = 0; i < 1000 && server.HeadsRead() == 0; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_EQ(server.HeadsRead(), 1u);
+    ASSERT_TRUE(server.WaitForHeadsRead(1, 10000));
     EXPECT_GE(f.agent.AddChunk(" world", 6), 1);
     EXPECT_GE(f.agent.AddChunk(large.data(), static_cast<int>(large.size())), 1);
     auto framed = std::make_unique<CMemBuffer>();
