@@ -346,7 +346,7 @@ std::string FakeService::Answer(const FakeCall& call)
     }
     if (served)
         return served(params);
-    if (std::string statement = StatementChainAnswer(*this, call.path, params); !statement.empty())
+    if (std::string statement = StatementChainAnswer(*this, call, params); !statement.empty())
         return statement;
     if (std::string invoice = InvoiceChainAnswer(*this, call.path, params); !invoice.empty())
         return invoice;

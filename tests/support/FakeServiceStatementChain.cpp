@@ -17,6 +17,9 @@
 //   amount;
 // - a line owes its 回付 + 月结 + 欠付; a write-off of the receivable goes to the lines in their
 //   order, each taking what it still has open, so each line's 已核金额 and 结余 show its part;
+// - the list shows the statements made since the samples first, the newest on top, then the
+//   samples as the service held them; a statement is stamped with the account that made it (its
+//   login under op, its person under op_name) and its time, and with the person who verified it;
 // - approval is given to a statement waiting or submitted (the list approves waiting ones), never
 //   to one verified, agreed, approved or rejected already;
 // - a save or a write-off naming only statements the store does not hold is left to the older
@@ -30,7 +33,9 @@
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceMasterData.h"
+#include "tests/support/FakeServiceSettings.h"
 #include "tests/support/StoreAmounts.h"
+#include "tests/support/StoreChangeLog.h"
 #include "tests/support/StoreGuardedSteps.h"
 #include "tests/support/StoreReplies.h"
 #include "tests/support/StoreStatements.h"
@@ -87,18 +92,21 @@ constexpr const char* kLinesList = "RZ_SHIPPING_ORDER_STATEMENT_ITEM";
 // and taken back while verified or rejected; it is closed whatever its state.
 const StoreGuard kNotVoided = {"is_invalid", "1", false};
 
+// A step's value that names the person the request comes from (Signer).
+constexpr const char* kSignerMark = "$signer";
+
 const std::vector<GuardedStep> kStatementSteps = {
     {{"/api/verifyRZSOrderStatement",
       &kCustomerStatementRecords,
       {"waiting"},
       "verified",
-      {{"is_verified", "1"}}},
+      {{"is_verified", "1"}, {"verifier", kSignerMark}}},
      {kNotVoided}},
     {{"/api/unverifyRZSOrderStatement",
       &kCustomerStatementRecords,
       {"verified", "reject"},
       "waiting",
-      {{"is_verified", "0"}}},
+      {{"is_verified", "0"}, {"verifier", ""}}},
      {kNotVoided}},
     // The list closes the account of the statement the cursor is on once it is agreed.
     {{"/api/doneRZSOrderStatement",
@@ -191,6 +199,39 @@ constexpr const char* kLineFields[] = {
 constexpr const char* kSummedFees[] = {"prepay",       "collect",      "monthly",  "receipt_pay",
                                        "owed",         "card",         "rebate",   "collection_fee",
                                        "increase_fee", "decrease_fee", "total_fee"};
+
+// Who a request comes from as the service records it: the account's login under "op", its
+// person (as 个人信息 names it, else as the login does) under "op_name" and as the verifier.
+struct Signer {
+    std::string login;
+    std::string person;
+};
+
+Signer SignerOf(FakeRecordStore& store, const std::string& user)
+{
+    std::string person = MyInfoField(store, user, "name");
+    if (person.empty())
+        person = LoggedOperator();
+    return {user, person};
+}
+
+// The step with the signer's person in place of the mark.
+GuardedStep SignedBy(const GuardedStep& step, const Signer& signer)
+{
+    GuardedStep signedStep = step;
+    for (auto& set : signedStep.step.sets)
+        if (std::string(set.second) == kSignerMark)
+            set.second = signer.person.c_str();
+    return signedStep;
+}
+
+// What the service stamps on a statement it makes: who made it and when.
+void StampMade(CAPPParamItem& head, const Signer& signer)
+{
+    head.SetChildValue("op", signer.login);
+    head.SetChildValue("op_name", signer.person);
+    head.SetChildValue("created_time", store_replies::NowText());
+}
 
 using store_replies::Field;
 using store_replies::FirstItem;
@@ -389,13 +430,18 @@ const std::map<std::string, std::string>& DepartmentNames()
     return names;
 }
 
+// What the service gives a statement, whatever the program sends: its number and state, its
+// verified amount, who made and verified it and when it was made.
+const std::set<std::string> kAssignedFields = {"number",  "statement_state", "v_receivable", "op",
+                                               "op_name", "created_time",    "verifier"};
+
 // The head's own fields as sent: what the service assigns and the lines stay its own. The
 // service names the period and the branch as its list shows them.
 void HeadOf(const CAPPParamItem& item, CAPPParamItem& head)
 {
     for (const auto& field : item.children)
         if (field->children.empty() && field->type != "array" && field->type != "object" &&
-            field->name != "number" && field->name != "statement_state" && field->name != "v_receivable")
+            !kAssignedFields.count(field->name))
             head.AddChild(field->name, field->value);
     const std::string from = head.GetChildValue("statement_start_date").substr(0, 10);
     const std::string to = head.GetChildValue("statement_date").substr(0, 10);
@@ -412,7 +458,7 @@ std::string SavedReply(FakeRecordStore& store, const std::string& statementId)
     return StatementsReply(store, statement ? std::vector<Record>{*statement} : std::vector<Record>{}, 0, 1);
 }
 
-std::string InsertStatement(FakeRecordStore& store, const CAPPParamItem& params)
+std::string InsertStatement(FakeRecordStore& store, const CAPPParamItem& params, const Signer& signer)
 {
     const CAPPParamItem* item = FirstItem(params);
     if (item == nullptr)
@@ -426,6 +472,7 @@ std::string InsertStatement(FakeRecordStore& store, const CAPPParamItem& params)
     head.SetChildValue("v_receivable", "0.00");
     head.SetChildValue("is_invalid", "0");
     head.SetChildValue("is_closed", "0");
+    StampMade(head, signer);
     std::string refusal;
     const std::optional<Record> statement = store.Insert(kCustomerStatementRecords, head, &refusal);
     if (!statement)
@@ -558,11 +605,20 @@ std::string ListStatements(FakeRecordStore& store, const CAPPParamItem& params)
     for (const char* field : {"customer_name", "number"})
         if (!params.GetChildValue(field).empty())
             where.push_back({field, {params.GetChildValue(field)}});
-    const int offset = std::max(0, NumberOf(params, "offset"));
-    int total = 0;
-    const std::vector<Record> statements =
-        store.Query(kCustomerStatementRecords, where, offset, NumberOf(params, "rows"), &total);
-    return StatementsReply(store, statements, offset, total);
+    // The statements made since the samples come first, the newest on top, as the list puts a
+    // statement it has just saved; the samples follow in the order the service held them.
+    std::vector<Record> made;
+    std::vector<Record> earlier;
+    for (Record& statement : store.Query(kCustomerStatementRecords, where))
+        (std::atoll(Field(statement, "id").c_str()) >= kCustomerStatementRecords.firstId ? made : earlier)
+            .push_back(std::move(statement));
+    std::reverse(made.begin(), made.end());
+    made.insert(made.end(), std::make_move_iterator(earlier.begin()), std::make_move_iterator(earlier.end()));
+    const int total = static_cast<int>(made.size());
+    const int offset = std::min(total, std::max(0, NumberOf(params, "offset")));
+    const int rows = NumberOf(params, "rows") > 0 ? NumberOf(params, "rows") : total;
+    const std::vector<Record> page(made.begin() + offset, made.begin() + std::min(total, offset + rows));
+    return StatementsReply(store, page, offset, total);
 }
 
 std::string ListLines(FakeRecordStore& store, const CAPPParamItem& params)
@@ -664,7 +720,7 @@ std::string StatementCustomers(FakeRecordStore& store, const CAPPParamItem& para
 // 批创建: a statement per chosen customer of the waybills the picker would offer it for the
 // period, each with its lines and totals as a statement saved from the editor. Every item is
 // checked before any is stored: one without its customer or period refuses the batch.
-std::string InsertStatementsInBatch(FakeRecordStore& store, const CAPPParamItem& params)
+std::string InsertStatementsInBatch(FakeRecordStore& store, const CAPPParamItem& params, const Signer& signer)
 {
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
@@ -687,6 +743,7 @@ std::string InsertStatementsInBatch(FakeRecordStore& store, const CAPPParamItem&
         head.SetChildValue("v_receivable", "0.00");
         head.SetChildValue("is_invalid", "0");
         head.SetChildValue("is_closed", "0");
+        StampMade(head, signer);
         const std::optional<Record> statement = store.Insert(kCustomerStatementRecords, head);
         if (!statement)
             continue;
@@ -705,9 +762,10 @@ std::string InsertStatementsInBatch(FakeRecordStore& store, const CAPPParamItem&
 
 } // namespace
 
-std::string StatementChainAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params)
+std::string StatementChainAnswer(FakeService& service, const FakeCall& call, const CAPPParamItem& params)
 {
     FakeRecordStore& store = service.RecordStore();
+    const std::string& path = call.path;
     if (path == "/api/queryRZSOrder" && params.GetChildValue("id").empty() &&
         params.GetChildValue("rz_query_type").find("statement") != std::string::npos)
         return PickableWaybills(store, params);
@@ -724,14 +782,14 @@ std::string StatementChainAnswer(FakeService& service, const std::string& path, 
         // Each family's batch comes on its own page's insert path: a batch here is of customers'
         // waybill statements, whatever else its items name.
         if (item != nullptr && item->FindChild("is_batch") != nullptr)
-            return InsertStatementsInBatch(store, params);
-        return InsertStatement(store, params);
+            return InsertStatementsInBatch(store, params, SignerOf(store, call.userName));
+        return InsertStatement(store, params, SignerOf(store, call.userName));
     }
     if (path == "/api/deleteRZSOrderStatementItem")
         return DeleteLines(store, params);
     for (const GuardedStep& step : kStatementSteps)
         if (path == step.step.path)
-            return ApplyGuarded(store, step, params);
+            return ApplyGuarded(store, SignedBy(step, SignerOf(store, call.userName)), params);
     if (!HoldsAny(store, SentOrNamedIds(params)))
         return {};
     if (path == "/api/updateRZSOrderStatement")

@@ -8,6 +8,7 @@
 
 class CAPPParamItem;
 class FakeService;
+struct FakeCall;
 struct StoreTable;
 
 // The branch's customer statements, numbered "DZ" + yymmdd + serial; a new one waits to be
@@ -18,6 +19,7 @@ extern const StoreTable kCustomerStatementRecords;
 extern const StoreTable kCustomerStatementLineRecords;
 
 // The answer to a statement request the store holds the records of; empty for other requests
-// (the ledger's and the batch write-offs' own statements among them).
-[[nodiscard]] std::string StatementChainAnswer(FakeService& service, const std::string& path,
+// (the ledger's and the batch write-offs' own statements among them). What the service records of
+// who made or verified a statement is the signed-in account's.
+[[nodiscard]] std::string StatementChainAnswer(FakeService& service, const FakeCall& call,
                                                const CAPPParamItem& params);

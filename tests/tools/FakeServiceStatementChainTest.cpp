@@ -93,10 +93,15 @@ TEST(FakeServiceStatementChain, AStatementOfChosenWaybillsIsNumberedTotalledList
     EXPECT_EQ(made->GetChildValue("c_v_receivable"), "230.50");
     EXPECT_EQ(made->GetChildValue("total_orders"), "2");
 
-    // The list holds it after the samples; its lines name the waybills with their fees.
+    // The list holds it on top, before the samples, stamped with who made it and when; its
+    // lines name the waybills with their fees.
     const auto list = Ask(fake, "/api/queryRZSOrderStatement", R"({"offset":"0","rows":"100"})");
-    ASSERT_NE(RowOf(*list, "number", "DZ2612190001"), nullptr);
-    EXPECT_EQ(list->FindChild("items")->children.back()->GetChildValue("id"), id);
+    const CAPPParamItem* listed = RowOf(*list, "number", "DZ2612190001");
+    ASSERT_NE(listed, nullptr);
+    EXPECT_EQ(list->FindChild("items")->children.front()->GetChildValue("id"), id);
+    EXPECT_EQ(listed->GetChildValue("op"), "demo");
+    EXPECT_FALSE(listed->GetChildValue("op_name").empty());
+    EXPECT_FALSE(listed->GetChildValue("created_time").empty());
     const auto lines = Ask(fake, "/api/queryRZSOrderStatementItem",
                            R"({"shipping_order_statement_id":")" + id + R"(","offset":"0","rows":"100"})");
     ASSERT_EQ(lines->FindChild("items")->children.size(), 2U);
