@@ -11,9 +11,11 @@
 #include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "platform/gdi/GdiBitmap.h"
 #include "src/params/ParamItem.h"
 #include "src/system/Log.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -63,6 +65,24 @@ const ListPageDef kFeeItemPage{
     .baseButtonRules = true,
 };
 
+// The up and down pictures are the two-list pickers' move pictures, whose size is their own: a
+// button the size of another picture would show the space beside its picture as a dark bar.
+// The button takes its picture's size, centred in its cell; the cell's bottom (the list's top)
+// stays clear of it.
+CControlItem* FitToPicture(CControlItem* button, const CRect& cell)
+{
+    CBitmap picture;
+    BITMAP info{};
+    if (button == nullptr || !picture.LoadBitmap(static_cast<UINT>(button->image_ids[0])) ||
+        !picture.GetBitmap(&info) || info.bmWidth <= 0 || info.bmHeight <= 0)
+        return button;
+    const int left = cell.left + (cell.Width() - info.bmWidth) / 2;
+    const int top = std::min(cell.top + (cell.Height() - info.bmHeight) / 2, cell.bottom - info.bmHeight);
+    button->value_rc.SetRect(0, 0, info.bmWidth, info.bmHeight);
+    button->name_rc.SetRect(left, top, left + info.bmWidth, top + info.bmHeight);
+    return button;
+}
+
 } // namespace
 
 COrderFeeItemMgSubDlg::COrderFeeItemMgSubDlg(CWnd* parent) : CRZMainClientSubDlg(parent, kFeeItemPage)
@@ -96,8 +116,12 @@ void COrderFeeItemMgSubDlg::OnLayout()
     }
     CControlItem* items = FindItem(kItems);
     AddLayoutButtons(items, true);
-    MakeItemWindow(AddUpButton(x + 220 + 250, y - 6, 80, 26));
-    MakeItemWindow(AddDownButton(x + 220 + 330, y - 6, 80, 26));
+    const CRect upCell(x + 220 + 250, y - 6, x + 220 + 330, y + 20);
+    const CRect downCell(x + 220 + 330, y - 6, x + 220 + 410, y + 20);
+    MakeItemWindow(
+        FitToPicture(AddUpButton(upCell.left, upCell.top, upCell.Width(), upCell.Height()), upCell));
+    MakeItemWindow(FitToPicture(
+        AddDownButton(downCell.left, downCell.top, downCell.Width(), downCell.Height()), downCell));
 
     (void)PlaceToolButtons(*this, x + 18, 4, kFeeItemTools, 22, 8);
     CRZMainClientSubDlg::OnLayout();

@@ -8,7 +8,12 @@
 #include "Tavo/wms/fees/feeitems/OrderFeeItemDlg.h"
 #include "Tavo/wms/fees/feeitems/OrderFeeItemMgSubDlg.h"
 
+#include "Tavo/core/ProgramResources.h"
+#include "platform/testing/TestSeams.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace
 {
@@ -187,4 +192,38 @@ TEST_F(OrderFeeItemPageTest, TheEditorLoadsOneItemAndSavesItByItsId)
               platform::GbkToUtf8String("贴标单价"));
     EXPECT_TRUE(fake.CallsTo("/api/insertOrderFeeItem").empty());
     editor.DestroyWindow();
+}
+
+// The up and down buttons as drawn from the program's pictures: nothing dark beside a picture
+// (the space of a button wider than its picture), and each picture whole down to its border.
+TEST_F(OrderFeeItemPageTest, TheUpAndDownButtonsShowTheirWholePictureWithNothingDarkBeside)
+{
+    RegisterProgramResources();
+    auto page = OpenFeeItems();
+    const platform::test::Snapshot shot = platform::test::RenderWindow(page->GetSafeHwnd());
+    const auto dark = [](COLORREF c) { return GetRValue(c) < 60 && GetGValue(c) < 60 && GetBValue(c) < 60; };
+    // The pictures' border (grey while no item is chosen and both buttons are off).
+    const auto border = [](COLORREF c) {
+        return std::abs(GetRValue(c) - 176) <= 24 && std::abs(GetGValue(c) - 190) <= 24 &&
+               std::abs(GetBValue(c) - 206) <= 24;
+    };
+    for (const char* name : {"up", "down"}) {
+        SCOPED_TRACE(name);
+        CControlItem* button = page->FindItem(name);
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(button->window, nullptr);
+        EXPECT_FALSE(button->window->IsWindowEnabled());
+        CRect box;
+        button->window->GetWindowRect(&box);
+        page->ScreenToClient(&box);
+        int darkPixels = 0;
+        for (int y = box.top; y < box.bottom; ++y)
+            for (int x = box.left - 4; x < box.right + 4; ++x)
+                darkPixels += dark(shot.Pixel(x, y)) ? 1 : 0;
+        EXPECT_EQ(darkPixels, 0) << "box " << box.left << "," << box.top << "-" << box.right << ","
+                                 << box.bottom;
+        // The border closes the picture at its foot, under the arrow.
+        EXPECT_TRUE(border(shot.Pixel(box.CenterPoint().x, box.bottom - 1)))
+            << std::hex << shot.Pixel(box.CenterPoint().x, box.bottom - 1);
+    }
 }
