@@ -1,9 +1,11 @@
 // 客户对账 (the waybill statements) as a new user meets it: a statement made in 新建客户对账单
 // stays on top of the list once 查询 reads it again, and once audited its row names who made it,
-// who audited it and when it was made, under their own captions.
+// who audited it and when it was made; 新建客户对账单 keeps its second row's toggles inside its
+// window at every 字体大小 on both screens.
 
 #include "tests/walkthrough/GridCells.h"
 #include "tests/walkthrough/GridHeaderReading.h"
+#include "tests/walkthrough/PageFaults.h"
 #include "tests/walkthrough/StatementWalkSteps.h"
 #include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/Walkthrough.h"
@@ -134,5 +136,65 @@ TEST(CustomerStatementListWalk, TheNewStatementStaysOnTopAndNamesWhoMadeAndAudit
         w.SavePng(w.Root(grid), "customer-statement-audited");
     });
 }
+
+struct FormScreen {
+    int width;
+    int height;
+    int fontSetting; // 字体大小 of the login: 0 小, 1 中, 2 大
+};
+
+// The screen size is the process's: one case per test.
+class NewStatementFormAtEachSize : public ::testing::TestWithParam<FormScreen>
+{
+};
+
+// Shows: 新建客户对账单's second row ends in 减赔款 inside the window at every 字体大小 on both screens, its boxes apart
+TEST_P(NewStatementFormAtEachSize, TheSecondRowsTogglesStayInsideTheWindow)
+{
+    const FormScreen screen = GetParam();
+    Walkthrough walk(screen.width, screen.height);
+    walk.Service().SetLoginFontSize(screen.fontSetting);
+    walk.Run([&](Walkthrough& w) {
+        w.LogIn("finance");
+        HWND grid = OpenWaybillStatements(w);
+        ASSERT_NE(grid, nullptr);
+        w.Click("新建", w.Root(grid));
+        HWND editor = w.ExpectForm("新建客户对账单");
+        const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height) +
+                                 "-font" + std::to_string(screen.fontSetting);
+        w.SavePng(editor, "new-statement-form-" + size);
+        const RECT frame = WindowRectOf(w, editor);
+        RECT client{};
+        w.WaitUntil([&] { return GetClientRect(editor, &client) != FALSE; });
+        const int right = frame.left + (client.right - client.left);
+        // The title option and the four toggles after it, left to right, each whole in the
+        // window and on the screen, none over the next.
+        int end = frame.left;
+        for (const char* caption :
+             {"对账单打印标题为客户名称", "应收金额加增款", "应收金额减减款", "应收金额减回扣", "减赔款"}) {
+            const Spot toggle = w.Expect(caption, editor);
+            EXPECT_TRUE(w.InSight(toggle)) << platform::GbkToUtf8String(caption) << " at " << size;
+            EXPECT_LE(toggle.box.right, right) << platform::GbkToUtf8String(caption) << " at " << size;
+            EXPECT_GE(toggle.box.left, end) << platform::GbkToUtf8String(caption) << " at " << size;
+            end = toggle.box.right;
+        }
+        std::vector<std::string> off;
+        for (const std::string& fault : page_faults::PageFaults(w, editor, frame.top))
+            if (fault.find("off the window") != std::string::npos)
+                off.push_back(platform::GbkToUtf8String(fault));
+        EXPECT_TRUE(off.empty()) << off.front();
+        w.Click("退出", editor);
+        w.ExpectGone("应收金额减减款");
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, NewStatementFormAtEachSize,
+                         ::testing::Values(FormScreen{1366, 768, 0}, FormScreen{1366, 768, 1},
+                                           FormScreen{1366, 768, 2}, FormScreen{1600, 900, 0},
+                                           FormScreen{1600, 900, 1}, FormScreen{1600, 900, 2}),
+                         [](const ::testing::TestParamInfo<FormScreen>& info) {
+                             return "At" + std::to_string(info.param.width) + "WithFont" +
+                                    std::to_string(info.param.fontSetting);
+                         });
 
 } // namespace customer_statement_list_walk

@@ -19,6 +19,8 @@
 #include <cstdio>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -40,6 +42,35 @@ struct RowButton {
     int width;
     const char* right; // null: always there
 };
+
+// Row 2's choices after the remark: the printed title's and the four toggles of the receivable.
+constexpr const char* kDueDateToggles[] = {"add_increase_fee", "sub_decrease_fee", "sub_rebate",
+                                           "sub_damage"};
+// What a check box needs beside its caption: its tick box and the room after the caption.
+constexpr int kCheckBoxRoom = 28;
+
+// Parts of a row in pixels, each between the least it may take and what it takes as laid out:
+// the widths that fit `room`, every part giving up the same share of what it has over its least;
+// the least where even those do not fit.
+std::vector<int> ClosedUp(const std::vector<std::pair<int, int>>& parts, int room)
+{
+    long long natural = 0;
+    long long least = 0;
+    for (const auto& [low, laid] : parts) {
+        natural += laid;
+        least += low;
+    }
+    std::vector<int> widths;
+    for (const auto& [low, laid] : parts) {
+        if (natural <= room)
+            widths.push_back(laid);
+        else if (least >= room || natural == least)
+            widths.push_back(low);
+        else
+            widths.push_back(low + static_cast<int>((laid - low) * (room - least) / (natural - least)));
+    }
+    return widths;
+}
 
 const RowButton kRowButtons[] = {
     {kCmdCalculateFees, "运费计算", 70, "sorder_statement_freight_calc"},
@@ -72,6 +103,7 @@ void CRZFinanceShippingOrderStatementDlg::BuildForm()
     AddSettlementRow(bankRow + 34);
     PlaceLinesGrid(bankRow + 62);
     StyleFormItems(c.form);
+    FitDueDateRow(c);
     AddStatementButtonBar("rz_s_order_statement_");
 }
 
@@ -152,6 +184,55 @@ void CRZFinanceShippingOrderStatementDlg::AddDueDateRow(FormCursor& c)
         toggle->name_rc.SetRect(x, c.y, x + width, c.y + kWaybillFormRow);
         toggle->value_rc = toggle->name_rc;
         x += width;
+    }
+}
+
+// The row as laid out ends in 减赔款 past the right margin where the captions are large (字体大小
+// 大) or the window narrow (1366 wide): the title choice keeps the room its caption needs before
+// the toggles, and the toggles close up towards their captions; when even their captions do not
+// fit, the remark gives up what it has beyond a value's width.
+void CRZFinanceShippingOrderStatementDlg::FitDueDateRow(FormCursor& c)
+{
+    CControlItem* title = FindItem("title_use_custom");
+    std::vector<CControlItem*> toggles;
+    for (const char* name : kDueDateToggles)
+        if (CControlItem* toggle = c.form->FindItemSz(name))
+            toggles.push_back(toggle);
+    if (title == nullptr || toggles.size() != std::size(kDueDateToggles) || GetSafeHwnd() == nullptr)
+        return;
+    const int limit = m_requestedWidth - m_buttonMargin[0];
+    if (toggles.back()->name_rc.right <= limit)
+        return;
+    const auto least = [this](CControlItem* box) {
+        CSize caption;
+        MeasureItemCaption(box, caption);
+        return static_cast<int>(caption.cx) + kCheckBoxRoom;
+    };
+    // The title's part runs from its left edge to the first toggle.
+    std::vector<std::pair<int, int>> parts = {
+        {least(title), static_cast<int>(toggles.front()->name_rc.left - title->name_rc.left)}};
+    for (CControlItem* toggle : toggles)
+        parts.emplace_back(least(toggle), toggle->name_rc.Width());
+    int leastSum = 0;
+    for (const auto& part : parts)
+        leastSum += part.first;
+    // The remark's value keeps at least a value's width.
+    int shift = 0;
+    if (CControlItem* remark = c.form->FindItemSz("remark")) {
+        const int spare = std::max(0, static_cast<int>(remark->value_rc.Width()) - c.valueWidth);
+        shift = std::clamp(static_cast<int>(title->name_rc.left) + leastSum - limit, 0, spare);
+        remark->value_rc.right -= shift;
+    }
+    const int left = title->name_rc.left - shift;
+    const std::vector<int> widths = ClosedUp(parts, limit - left);
+    int x = left;
+    title->name_rc.SetRect(x, title->name_rc.top, x + widths[0], title->name_rc.bottom);
+    x += widths[0];
+    for (size_t n = 0; n < toggles.size(); ++n) {
+        CControlItem* toggle = toggles[n];
+        toggle->name_rc.SetRect(x, toggle->name_rc.top, x + widths[n + 1], toggle->name_rc.bottom);
+        toggle->value_rc = toggle->name_rc;
+        x += widths[n + 1];
     }
 }
 
