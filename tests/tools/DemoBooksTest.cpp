@@ -94,4 +94,29 @@ TEST(DemoBooks, TheWaybillPageCountsOnlyTheWaybillsMade)
     EXPECT_EQ(WaybillPageCount(third), first + 1);
 }
 
+// A person's name is two or three characters (UTF-8: three bytes each); a company's is longer.
+bool NamesAPerson(const std::string& name)
+{
+    return !name.empty() && name.size() <= 9;
+}
+
+// 运单管理 of the demo: each waybill names the consignee's company under 收货单位 and, where it
+// names one, the person to ask for under 收货联系人.
+TEST(DemoBooks, TheWaybillPageNamesACompanyUnderTheConsigneeAndAPersonUnderItsContact)
+{
+    TempDir folder;
+    FakeService fake(folder.File("records.db"));
+    const auto listed = Ask(fake, "/api/queryRZSOrder",
+                            R"({"department_id":"7","warehouse_id":"301","offset":"0","rows":"200"})");
+    const CAPPParamItem* items = listed->FindChild("items");
+    ASSERT_TRUE(items != nullptr && !items->children.empty());
+    for (const auto& waybill : items->children) {
+        const std::string number = waybill->GetChildValue("number");
+        const std::string consignee = waybill->GetChildValue("consignee_name");
+        const std::string contact = waybill->GetChildValue("consignee_contact");
+        EXPECT_FALSE(NamesAPerson(consignee)) << number << " 收货单位 " << consignee;
+        EXPECT_FALSE(!contact.empty() && !NamesAPerson(contact)) << number << " 收货联系人 " << contact;
+    }
+}
+
 } // namespace
