@@ -119,4 +119,23 @@ TEST(DemoBooks, TheWaybillPageNamesACompanyUnderTheConsigneeAndAPersonUnderItsCo
     }
 }
 
+// The demo's stand-in keeps the machine's calendar: what it records today is numbered today, the
+// prefix, the day (yymmdd) and the day's serial, as the day's records are dated.
+TEST(DemoBooks, AWaybillMadeOnTheDemosDayCarriesThatDayInItsNumber)
+{
+    TempDir folder;
+    FakeService fake(folder.File("records.db"));
+    fake.RecordStore().NumberOnTheClocksDay();
+    const std::string today = GetDateAfterDays(0);
+    const auto saved =
+        Ask(fake, "/api/insertRZSOrder",
+            R"({"items":[{"consignor_name":"Hangzhou Textiles","consignee_name":"Ningbo Mart",)"
+            R"("department_id":"7","accept_date":")" +
+                today + R"( 09:00:00"}]})");
+    const CAPPParamItem* items = saved->FindChild("items");
+    ASSERT_TRUE(items != nullptr && items->children.size() == 1) << saved->ToJson();
+    const std::string day = today.substr(2, 2) + today.substr(5, 2) + today.substr(8, 2);
+    EXPECT_EQ(items->children.front()->GetChildValue("number"), "HZ" + day + "0001");
+}
+
 } // namespace
