@@ -137,14 +137,15 @@ void RegisterTmsCreators()
                           });
     // The waybill editor: the opener's fields, sizes, new mode and distribution-centre flag
     // (mode 20: a supplementary waybill).
-    RegisterDialogCreator("CRZTMSShippingOrderDlg",
-                          [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-                              auto editor = std::make_unique<CRZTMSShippingOrderDlg>(args.owner);
-                              ApplyDialogOpenArgs(*editor, args);
-                              if (args.mode == 20)
-                                  editor->m_apiPaths[kPathInsert] = "/api/supplementRZSOrder";
-                              return editor;
-                          });
+    RegisterDialogCreator(
+        "CRZTMSShippingOrderDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+            auto editor = std::make_unique<CRZTMSShippingOrderDlg>(args.owner);
+            ApplyDialogOpenArgs(*editor, args);
+            if (args.mode == 20)
+                editor->m_apiPaths[kPathInsert] = "/api/supplementRZSOrder";
+            editor->m_localWaybill = (args.options & CRZTMSShippingOrderDlg::kOpenLocalWaybill) != 0;
+            return editor;
+        });
     RegisterDialogCreator("CSelectConstantDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
         auto picker = std::make_unique<CSelectConstantDlg>(args.owner);
         ApplyDialogOpenArgs(*picker, args);

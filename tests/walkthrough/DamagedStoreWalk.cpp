@@ -18,9 +18,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <random>
 #include <string>
@@ -74,18 +72,6 @@ int ImportMarks(const std::string& path)
     return marks;
 }
 
-std::string ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
 // The leaf pages of the table, as SQLite's page statistics list them.
 std::vector<int> LeafPages(const std::string& path, const std::string& table = "RZ_SHIPPING_ORDER")
 {
@@ -123,36 +109,6 @@ std::string IntegrityCheck(const std::string& path)
 }
 
 // The root page of the table, from the file's own list of tables.
-int RootPage(const std::string& path, const std::string& table)
-{
-    int root = 0;
-    sqlite3* db = nullptr;
-    if (sqlite3_open(path.c_str(), &db) == SQLITE_OK) {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, "select rootpage from sqlite_master where name=?", -1, &stmt, nullptr) ==
-            SQLITE_OK) {
-            sqlite3_bind_text(stmt, 1, table.c_str(), -1, SQLITE_TRANSIENT);
-            if (sqlite3_step(stmt) == SQLITE_ROW)
-                root = sqlite3_column_int(stmt, 0);
-        }
-        sqlite3_finalize(stmt);
-    }
-    sqlite3_close(db);
-    return root;
-}
-
-size_t PageSize(const std::string& bytes)
-{
-    return (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
-}
-
-void Overwrite(std::string& bytes, size_t pageSize, size_t page, unsigned seed)
-{
-    std::mt19937 random(seed);
-    for (size_t b = 0; b < pageSize; ++b)
-        bytes[(page - 1) * pageSize + b] = static_cast<char>(random());
-}
-
 // How many of the waybills the box says it read.
 enum class Read {
     None,

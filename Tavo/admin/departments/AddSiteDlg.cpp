@@ -5,6 +5,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "platform/base/CodePage.h"
 
 namespace
 {
@@ -67,6 +68,11 @@ BOOL CAddSiteDlg::OnInitDialog()
 {
     BuildForm();
     CRZBaseDlg::OnInitDialog();
+    // The opener's name (GBK), as the user typed it there, stands in the box to be saved.
+    if (const CString typed = m_record.GetValue("name"); !typed.IsEmpty()) {
+        if (CControlItem* name = FindItemIn(kTable, "name"))
+            name->SetValue(CString(platform::GbkToUtf8String(typed.str()).c_str()));
+    }
     if (m_requestedWidth > 0 && m_requestedHeight > 0)
         SetWindowPos(nullptr, 0, 0, m_requestedWidth, m_requestedHeight, SWP_NOMOVE | SWP_NOZORDER);
     CenterWindow();

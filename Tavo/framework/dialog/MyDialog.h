@@ -238,6 +238,9 @@ class CMyDialog : public CDialog, public CItemOwner
     virtual void SaveForm(int code, int id);
     // Where a save made while the session is offline keeps the record; the base keeps none.
     virtual void SaveOffline(CAPPParamItem* /*request*/, bool /*insert*/, const char* /*api*/) {}
+    // Whether this dialog's queries, saves and deletions go to the local store instead of the
+    // service: while the session is offline, and for a dialog that edits a local record online.
+    [[nodiscard]] virtual bool KeepsRecordsLocally() const;
     virtual void OnModify(int code, int id);
     virtual void CancelForm(int code, int id);
     virtual void CloseForm(int code, int id);

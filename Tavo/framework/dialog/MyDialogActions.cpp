@@ -145,7 +145,7 @@ void RunRecordAction(CMyDialog& dialog, const RecordAction& action)
     question.Format(wording, static_cast<int>(items->children.size()));
     if (dialog.AskYesNo(question) != 1)
         return;
-    if (!action.offlineInvalid || !SessionIsOffline())
+    if (!action.offlineInvalid || !dialog.KeepsRecordsLocally())
         dialog.PostSave(path, dialog.m_mainListName, &request, 0);
     else if (dialog.m_tableName == "RZ_SHIPPING_ORDER")
         ApplyOffline(dialog, action, &request);
@@ -214,7 +214,7 @@ void CMyDialog::InvalidateCurrent(int /*code*/, int /*id*/)
         return;
     CAPPParamItem request;
     request.AddChild("items", "")->AddChild("item", "")->AddChild("id", key.str());
-    if (!SessionIsOffline())
+    if (!KeepsRecordsLocally())
         PostSave(path, m_mainListName, &request, 0);
     else if (m_tableName == "RZ_SHIPPING_ORDER")
         ApplyOffline(*this, kInvalidate, &request);

@@ -62,6 +62,11 @@ int CMyDialog::PostRequest(int seq, const char* api, const char* tag, int flags,
                     rows);
 }
 
+bool CMyDialog::KeepsRecordsLocally() const
+{
+    return SessionIsOffline();
+}
+
 void CMyDialog::AnswerOffline(const char* api, const char* tag, CAPPParamItem* params)
 {
     ++m_querySeq;
@@ -101,7 +106,7 @@ int CMyDialog::SendQuery(const char* api, const char* tag, CAPPParamItem* params
         CLockGuard guard(m_requestLock);
         m_lastRequests[key] = std::move(remembered);
     }
-    if (SessionIsOffline()) {
+    if (KeepsRecordsLocally()) {
         if (params) {
             params->SetChildValue("offset", std::to_string(offset));
             params->SetChildValue("rows", std::to_string(rows));
@@ -155,7 +160,7 @@ void CMyDialog::RequeryPage(int seq, const char* tag, int offset, int rows)
     if (!params)
         return;
     const std::string api = GetParamValue(remembered, "api");
-    if (SessionIsOffline()) {
+    if (KeepsRecordsLocally()) {
         params->SetChildValue("offset", std::to_string(offset));
         params->SetChildValue("rows", std::to_string(rows));
         AnswerOffline(api.c_str(), tag, params);

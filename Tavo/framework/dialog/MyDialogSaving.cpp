@@ -117,7 +117,7 @@ void CMyDialog::SaveForm(int /*code*/, int /*id*/)
 
     const bool insert = !IsSavedRecordId(recordId);
     const CString path = insert ? m_apiPaths[kPathInsert] : m_apiPaths[kPathUpdate];
-    if (!SessionIsOffline()) {
+    if (!KeepsRecordsLocally()) {
         // Set before posting, so that an answer given at once is not followed by a stale mark;
         // an editor's own guard that keeps the request back (a positive result) sends nothing.
         m_formSaveInFlight = true;

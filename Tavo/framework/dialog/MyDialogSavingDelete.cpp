@@ -89,7 +89,7 @@ void CMyDialog::DeleteRecord(int /*code*/, int /*id*/)
     question += kNoUndo;
     if (AskYesNo(question) != 1)
         return;
-    if (!SessionIsOffline())
+    if (!KeepsRecordsLocally())
         PostDelete(path, m_mainListName, &request);
     else if (m_tableName == kWaybillTable)
         DeleteWaybillsOffline(&request);

@@ -63,6 +63,13 @@ int CSelectDestStationDlg::OnCommandId(int code, int id)
     args.owner = this;
     args.newRecord = true;
     args.mode = (m_captionStyle + 2) % 3;
+    // The name typed here is the point the user means to add: the site box starts with it.
+    if (const CControlItem* combo = FindItem(kCombo)) {
+        CString typed = combo->GetText();
+        typed.Trim();
+        if (!typed.IsEmpty())
+            args.SetField("name", typed);
+    }
     const CSize size = FitSizeToScreen(400, 320);
     args.width = size.cx;
     args.height = size.cy;

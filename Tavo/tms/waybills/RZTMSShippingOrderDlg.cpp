@@ -73,6 +73,11 @@ CRZTMSShippingOrderDlg::CRZTMSShippingOrderDlg(CWnd* pParentWnd) : CRZBaseDlg(kT
     m_record.SetValue("department_id", DialogEnvironment().GetCurrentDepartmentId());
 }
 
+bool CRZTMSShippingOrderDlg::KeepsRecordsLocally() const
+{
+    return m_localWaybill || CRZBaseDlg::KeepsRecordsLocally();
+}
+
 CRZTMSShippingOrderDlg::~CRZTMSShippingOrderDlg()
 {
     if (m_printDialog && m_printDialog->GetSafeHwnd())
@@ -426,7 +431,7 @@ void CRZTMSShippingOrderDlg::UpdateButtons()
                    state == "arrived" ? (FieldText("need_insurance") == "1" ? TRUE : FALSE) : TRUE);
     // Offline, a waybill's id is a local row id that names some other waybill on the service:
     // nothing that would send it there is offered.
-    if (DialogEnvironment().IsOffline()) {
+    if (KeepsRecordsLocally()) {
         for (const int id : {kCmdTransfer, kCmdDirectTransport, kCmdBuyInsurance, kCmdMenuCashReceipt})
             EnableItemById(id, FALSE);
     }

@@ -20,8 +20,16 @@ class CRZTMSShippingOrderDlg : public CRZBaseDlg, public CBatchPrintDocument
     // The goods grid's context menu and its one entry "删除".
     static constexpr UINT kGoodsMenu = 486;
 
+    // The opener's option bit: the waybill is one of the local store's, read from it and saved to
+    // it while the session is online (a waybill held back from the upload for the user to
+    // complete); once saved it waits for the upload as any offline waybill does.
+    static constexpr unsigned kOpenLocalWaybill = 0x1;
+
     explicit CRZTMSShippingOrderDlg(CWnd* pParentWnd);
     ~CRZTMSShippingOrderDlg() override;
+    // Offline, and for a local waybill opened online.
+    [[nodiscard]] bool KeepsRecordsLocally() const override;
+    bool m_localWaybill = false;
 
     // ---- the editor (opening, record reply, buttons, caption) ----
     BOOL OnInitDialog() override;
@@ -65,7 +73,8 @@ class CRZTMSShippingOrderDlg : public CRZBaseDlg, public CBatchPrintDocument
     // ---- saving and printing ----
     int CheckRequiredFields() override;
     void OnSaveItems(CAPPParamItem* request) override;
-    // Offline, the waybill is kept in the local store for a later upload.
+    // Offline, the waybill is kept in the local store for a later upload; a local waybill opened
+    // online is kept there too, and a held one is from then on pending like the others.
     void SaveOffline(CAPPParamItem* request, bool insert, const char* api) override;
     void OnSaveFinished(int code, const char* tag, const char* api) override;
     void PrintCurrent();
@@ -122,6 +131,9 @@ class CRZTMSShippingOrderDlg : public CRZBaseDlg, public CBatchPrintDocument
     DECLARE_MESSAGE_MAP()
 
   private:
+    // The local store's update of a saved waybill (SaveOffline); a local waybill opened online
+    // is released for the upload with it.
+    [[nodiscard]] int UpdateLocalWaybill(CAPPParamItem* record);
     // The field of the form's table container, null when the form lacks it.
     [[nodiscard]] CControlItem* Field(const char* name) const;
     // Its live value (code page 936 for text); empty without the field.

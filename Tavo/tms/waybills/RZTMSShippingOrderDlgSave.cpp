@@ -18,6 +18,7 @@
 #include "Tavo/tms/waybills/WaybillAcceptDate.h"
 #include "Tavo/tms/waybills/WaybillEditorSession.h"
 #include "Tavo/tms/waybills/WaybillPerLineSave.h"
+#include "Tavo/tms/waybills/WaybillUploadLedger.h"
 #include "platform/base/CodePage.h"
 #include "platform/system/SysTime.h"
 #include "src/dates/DateTime.h"
@@ -143,6 +144,23 @@ void CRZTMSShippingOrderDlg::OnSaveItems(CAPPParamItem* request)
     }
 }
 
+int CRZTMSShippingOrderDlg::UpdateLocalWaybill(CAPPParamItem* record)
+{
+    if (!m_localWaybill)
+        return theLogisticsDB.UpdateLocalShippingOrder(record);
+    // The user has looked the waybill over and completed it: its lines and its release for the
+    // upload are written as one, so that it never goes with the lines it was held back for.
+    const std::string id = record->GetChildValue("id");
+    CStoreTransaction unit(theLogisticsDB);
+    if (!unit.IsOpen())
+        return 500;
+    const int result = theLogisticsDB.UpdateLocalShippingOrder(record);
+    if (result != 0)
+        return result;
+    CWaybillUploadLedger ledger(theLogisticsDB);
+    return ledger.Resend(id) && unit.Commit() ? 0 : 500;
+}
+
 void CRZTMSShippingOrderDlg::SaveOffline(CAPPParamItem* request, bool insert, const char* api)
 {
     CAPPParamItem* items = request->FindChild("items");
@@ -161,8 +179,7 @@ void CRZTMSShippingOrderDlg::SaveOffline(CAPPParamItem* request, bool insert, co
             UpdateButtons();
             return;
         }
-        result = insert ? theLogisticsDB.SaveLocalShippingOrder(record)
-                        : theLogisticsDB.UpdateLocalShippingOrder(record);
+        result = insert ? theLogisticsDB.SaveLocalShippingOrder(record) : UpdateLocalWaybill(record);
     }
     if (result != 0) {
         request->SetChildValue("code", "500");

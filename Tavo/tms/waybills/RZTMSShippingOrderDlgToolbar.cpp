@@ -7,7 +7,6 @@
 #include "Tavo/tms/waybills/RZTMSShippingOrderDlg.h"
 
 #include "Tavo/core/Session.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/PolicyOpening.h"
@@ -114,7 +113,7 @@ void CRZTMSShippingOrderDlg::CreateToolbar()
 // 新建 to 直送 from the left, each shown as the user's rights (or the offline mode) allow.
 void CRZTMSShippingOrderDlg::PlaceCommandButtons(const ToolbarMeasures& band)
 {
-    const bool offline = DialogEnvironment().IsOffline();
+    const bool offline = KeepsRecordsLocally();
     const bool showNew = HasPermission("rz_s_order_new") || offline;
     const bool showAlter = HasPermission("rz_s_order_update") || offline;
     const bool showSave =
@@ -269,7 +268,7 @@ int CRZTMSShippingOrderDlg::OnCommandId(int code, int id)
         return CRZBaseDlg::OnCommandId(code, id);
     case kCmdLoadAllGoods: {
         // Offline, this lookup would list every local waybill as goods: it needs the server.
-        if (DialogEnvironment().IsOffline())
+        if (KeepsRecordsLocally())
             return 1;
         CAPPParamItem params;
         params.AddChild("serial", m_record.GetValue("serial").str());
@@ -307,7 +306,7 @@ int CRZTMSShippingOrderDlg::OnCommandId(int code, int id)
     case kCmdDirectTransport:
     case kCmdTransfer: {
         auto* page = dynamic_cast<CRZTMSMainClientSubDlg*>(m_openerPage);
-        if (page == nullptr || !saved || DialogEnvironment().IsOffline())
+        if (page == nullptr || !saved || KeepsRecordsLocally())
             return 1;
         if (id == kCmdDirectTransport)
             page->OpenThroughDocument(recordId);
@@ -362,12 +361,12 @@ int CRZTMSShippingOrderDlg::OnCommandId(int code, int id)
         OnModify(code, id);
         return 1;
     case kCmdView:
-        if (saved && !DialogEnvironment().IsOffline())
+        if (saved && !KeepsRecordsLocally())
             ShowShippingOrderInfo(recordId);
         return 1;
     case kCmdMenuCashReceipt:
         // A local waybill's id names some other waybill on the service.
-        if (DialogEnvironment().IsOffline())
+        if (KeepsRecordsLocally())
             return 1;
         return CRZBaseDlg::OnCommandId(code, id);
     default:

@@ -9,9 +9,11 @@
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/ApiEntryPoints.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
+#include "Tavo/tms/waybills/RZTMSShippingOrderDlg.h"
 #include "platform/windows/MessageMap.h"
 #include "src/http/ResultCodes.h"
 #include "src/params/ParamItem.h"
@@ -33,6 +35,9 @@ constexpr const char* kNumberPath = "/api/queryRZSOrder";
 constexpr const char* kNumberTag = "upload_number_check";
 // Rows of one number look-up: a number is one waybill, more is the service's own doubt.
 constexpr int kNumberRows = 20;
+// The waybill editor's size, as the waybill pages open it.
+constexpr int kEditorWidth = 1024;
+constexpr int kEditorHeight = 748;
 
 // What the user reads on a row whose request went without an answer, and on the dialog when
 // the local store refused a write.
@@ -215,6 +220,32 @@ void CRZTMSShippingOrderSyncDlg::LoadRows()
             ShowRowMessage(id, text);
         }
     }
+    for (const std::string& id : m_waitingForUser)
+        ShowRowMessage(id, kAskUserText);
+}
+
+void CRZTMSShippingOrderSyncDlg::OnListActivate(int /*code*/, int /*listId*/)
+{
+    const std::string id = GetCurrentRowKey().str();
+    // Only a waybill that waits for the user opens: one on its way, in doubt or about to go is
+    // the upload's, and the grid is not refilled under an answer still to come.
+    if (!IsPositiveIntString(id) || IsWaiting() || !m_ledgerOpen || !m_ledger.IsRefused(id))
+        return;
+    OpenHeldWaybill(id);
+}
+
+void CRZTMSShippingOrderSyncDlg::OpenHeldWaybill(const std::string& id)
+{
+    DialogOpenArgs args = FittedOpenArgs(*this, kEditorWidth, kEditorHeight);
+    args.SetField("id", CString(id));
+    args.options = CRZTMSShippingOrderDlg::kOpenLocalWaybill;
+    (void)OpenDialogModal("CRZTMSShippingOrderDlg", args);
+    // Saved, the editor released the waybill for the upload; closed unsaved, it still waits.
+    if (m_ledger.IsRefused(id))
+        return;
+    m_waitingForUser.erase(id);
+    LoadRows();
+    GoOn();
 }
 
 void CRZTMSShippingOrderSyncDlg::StartUpload()
@@ -227,7 +258,9 @@ void CRZTMSShippingOrderSyncDlg::StartUpload()
         Stop(kStoreFailedText);
         return;
     }
-    if (!UploadNext() && m_stopText.IsEmpty() && m_waitingForUser.empty())
+    // Waybills held back for review wait here for the user, even with nothing else to send.
+    if (!UploadNext() && m_stopText.IsEmpty() && m_waitingForUser.empty() &&
+        !m_ledger.HasHeldForReview(SessionCompany(), SessionDepartment()))
         TellMainToGoOn();
 }
 

@@ -3,7 +3,8 @@
 // sends the pending ones to the service one at a time. Each waybill goes to the service once:
 // it is marked "outcome unknown" in tavo.db before its request leaves, settled only by the
 // service's answer, and a marked waybill is looked up by its number before it could go again.
-// A refused waybill keeps its row and the service's message until the user sends it again.
+// A refused waybill, or one held back for review, keeps its row and its message until the user
+// sends it again as it is, or opens it, completes it and saves it: then it goes at once.
 
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/WaybillOnService.h"
@@ -35,7 +36,9 @@ class CRZTMSShippingOrderSyncDlg : public CRZBaseDlg
     void OnSaveReply(CAPPParamItem* reply) override;
     void OnQueryReply(CAPPParamItem* reply) override;
     int OnCommandId(int code, int id) override;
-    void OnListActivate(int /*code*/, int /*listId*/) override {}
+    // A double click (or Enter) on a held or refused waybill opens it in the waybill editor, read
+    // from the local store; saved there, it goes with the upload at once.
+    void OnListActivate(int code, int listId) override;
     // Cancel and Esc close the dialog as its close button does, so the start-up goes on.
     void CancelForm(int code, int id) override;
 
@@ -62,6 +65,7 @@ class CRZTMSShippingOrderSyncDlg : public CRZBaseDlg
 
   private:
     void LoadRows();
+    void OpenHeldWaybill(const std::string& id);
     [[nodiscard]] bool SendWaybill(const std::string& id);
     [[nodiscard]] bool CheckMarkedWaybill(const std::string& id, CAPPParamItem& row);
     void OnUploadReply(CAPPParamItem* reply);

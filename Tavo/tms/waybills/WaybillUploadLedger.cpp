@@ -167,6 +167,18 @@ bool CWaybillUploadLedger::Resend(const std::string& id)
     return WriteAsOne(m_db, {&pending, &unmark}, "resending", id);
 }
 
+bool CWaybillUploadLedger::HasHeldForReview(const std::string& companyId, const std::string& departmentId)
+{
+    if (!IsPositiveIntString(companyId) || !IsPositiveIntString(departmentId))
+        return false;
+    // A refusal is kept with the time of its answer; a waybill held back never had one.
+    CSqlText query = ScopedWaybills("select s.id from RZ_SHIPPING_ORDER s join RZ_SHIPPING_ORDER_UPLOAD m"
+                                    " on m.waybill_id=s.id and m.outcome_unknown=0 and m.marked_time=0",
+                                    companyId, departmentId);
+    query.Add(" and s.is_new=2 limit 1");
+    return !ReadIds(query).empty();
+}
+
 bool CWaybillUploadLedger::IsMarked(const std::string& id)
 {
     if (!IsPositiveIntString(id))

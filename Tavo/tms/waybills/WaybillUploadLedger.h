@@ -39,6 +39,9 @@ class CWaybillUploadLedger
     [[nodiscard]] bool Unmark(const std::string& id);
     // The user sends it again: pending, without a message, unmarked.
     [[nodiscard]] bool Resend(const std::string& id);
+    // Whether a live waybill of the company and department was held back for the user's review
+    // without ever having been sent (a damaged store's waybill that came without all its rows).
+    [[nodiscard]] bool HasHeldForReview(const std::string& companyId, const std::string& departmentId);
     [[nodiscard]] bool IsMarked(const std::string& id);
     [[nodiscard]] bool IsRefused(const std::string& id);
     // The kept messages of refused waybills: local id and message (UTF-8).
