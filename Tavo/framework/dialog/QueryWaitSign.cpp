@@ -30,6 +30,19 @@ CQueryWaitSign::~CQueryWaitSign()
 
 void CQueryWaitSign::ShowOver(CWnd& page, CWnd& grid)
 {
+    CRect over;
+    grid.GetWindowRect(&over);
+    page.ScreenToClient(&over);
+    Place(page, over, grid.GetSafeHwnd());
+}
+
+void CQueryWaitSign::ShowOver(CWnd& page, const CRect& area)
+{
+    Place(page, area, page.GetSafeHwnd());
+}
+
+void CQueryWaitSign::Place(CWnd& page, const CRect& over, HWND busy)
+{
     if (m_hWnd == nullptr) {
         if (!CreateEx(0, AfxRegisterWndClass(0), kWaitText, WS_CHILD, CRect(0, 0, 0, 0), &page, 0))
             return;
@@ -49,20 +62,17 @@ void CQueryWaitSign::ShowOver(CWnd& page, CWnd& grid)
         if (old != nullptr)
             dc.SelectObject(old);
     }
-    CRect over;
-    grid.GetWindowRect(&over);
-    page.ScreenToClient(&over);
     const int width = words.cx + 2 * kPaddingX;
     const int height = words.cy + 2 * kPaddingY;
     const int left = over.left + (over.Width() - width) / 2;
     const int top = over.top + std::min(over.Height() / 3, std::max(0, over.Height() - height));
-    // Over the grid, above its rows.
+    // Over the grid (the figures), above its rows.
     ::SetWindowPos(m_hWnd, HWND_TOP, left, top, width, height, SWP_NOACTIVATE | SWP_SHOWWINDOW);
     Invalidate(FALSE);
     m_showing = TRUE;
-    if (m_busyGrid != nullptr && m_busyGrid != grid.GetSafeHwnd() && ::IsWindow(m_busyGrid))
+    if (m_busyGrid != nullptr && m_busyGrid != busy && ::IsWindow(m_busyGrid))
         platform::SetWindowPointer(m_busyGrid, nullptr);
-    m_busyGrid = grid.GetSafeHwnd();
+    m_busyGrid = busy;
     platform::SetWindowPointer(m_busyGrid, ::LoadCursor(nullptr, IDC_WAIT));
 }
 
