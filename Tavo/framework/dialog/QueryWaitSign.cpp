@@ -48,7 +48,8 @@ void CQueryWaitSign::Place(CWnd& page, const CRect& over, HWND busy)
             return;
         // Its box is filled whole: the grid under it is not painted again for it.
         platform::SetPaintsWholeClient(m_hWnd);
-        if (CFont* pageFont = page.GetFont(); pageFont != nullptr && pageFont->GetSafeHandle() != nullptr) {
+        if (CFont* pageFont = page.GetFont(); m_font.GetSafeHandle() == nullptr && pageFont != nullptr &&
+                                              pageFont->GetSafeHandle() != nullptr) {
             LOGFONT face{};
             if (pageFont->GetLogFont(&face) != 0)
                 (void)m_font.CreateFontIndirect(&face);
@@ -84,8 +85,9 @@ void CQueryWaitSign::Hide()
     if (!m_showing)
         return;
     m_showing = FALSE;
+    // Gone with its wait: the page keeps no hidden window of it between queries.
     if (m_hWnd != nullptr)
-        ShowWindow(SW_HIDE);
+        DestroyWindow();
 }
 
 BOOL CQueryWaitSign::OnEraseBkgnd(CDC*)

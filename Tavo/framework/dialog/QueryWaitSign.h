@@ -20,7 +20,7 @@ class CQueryWaitSign : public CWnd
     // The same for figures the page draws itself: the sign over the middle of the area (the
     // page's client coordinates) and the busy pointer over the page.
     void ShowOver(CWnd& page, const CRect& area);
-    // Takes the sign and the busy pointer away.
+    // Takes the sign (its window) and the busy pointer away.
     void Hide();
     [[nodiscard]] bool Showing() const { return m_showing; }
 
