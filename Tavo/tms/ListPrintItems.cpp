@@ -1,8 +1,6 @@
 #include "Tavo/tms/ListPrintItems.h"
 
 #include "Tavo/controls/Palette.h"
-#include "Tavo/controls/grid/GridRecords.h"
-#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
@@ -80,20 +78,6 @@ void SetListPrintFont(CControlItem& item, int size, int weight)
     item.value_font_size = size;
     item.name_font_weight = weight;
     item.value_font_weight = weight;
-}
-
-void CopyShownListColumns(CControlItem& table, const CMyListCtrl& grid)
-{
-    for (int index = grid.GetSeqColumnIndex() + 1; index < grid.GetColumnCount(); ++index) {
-        const ColumnInfo* column = grid.GetColumn(index);
-        if (column == nullptr || column->m_item == nullptr || column->Width() <= 0)
-            continue;
-        auto* copy = new CControlItem;
-        copy->CopyFrom(column->m_item);
-        copy->name_rc.SetRect(0, 0, column->Width(), 0);
-        if (!table.AddChild(copy))
-            delete copy;
-    }
 }
 
 std::unique_ptr<CControlItem> MakeListPrintPage(const char* name, int width, int height, bool landscape,

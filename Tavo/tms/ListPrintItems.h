@@ -5,7 +5,6 @@
 #include <memory>
 
 class CControlItem;
-class CMyListCtrl;
 class CRect;
 class CMyDialog;
 
@@ -27,8 +26,5 @@ void AddListPrintFooter(CControlItem& root, int width, int height);
 // The signature bar under a printed dispatch document's lines, across left to right from top
 // to bottom: who made it (制单人) at the left, who delivers (送货人) at the right.
 void AddDispatchSignatureBar(CControlItem& form, int left, int right, int top, int bottom);
-// The grid's columns after its sequence column, in the order and at the widths the user sees
-// them, copied into the printed table.
-void CopyShownListColumns(CControlItem& table, const CMyListCtrl& grid);
 // Caption and value in the printed lists' face at that size and weight.
 void SetListPrintFont(CControlItem& item, int size, int weight);

@@ -3,6 +3,7 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/QueryWaitSign.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "platform/gdi/GdiBitmap.h"
 #include "platform/gdi/PaintDC.h"
@@ -238,7 +239,22 @@ void CRZHomePageSubDlg::RunQuery()
     params.AddChild("department_id", theSession->departmentId.str());
     params.AddChild("rz_start_time", HomeQueryStart(m_monthIndex, m_year).str());
     params.AddChild("rz_stop_time", HomeQueryStop(now.wYear, now.wMonth, now.wDay).str());
-    SendQuery(kHomeQueryPath, kHomeQueryTag, &params, 0, 20, kFlagQuiet);
+    if (SendQuery(kHomeQueryPath, kHomeQueryTag, &params, 0, 20, kFlagQuiet) != 0)
+        return;
+    ++m_figureQueriesOut;
+    if (!m_tilesShown || GetSafeHwnd() == nullptr)
+        return;
+    if (m_figuresWaitSign == nullptr)
+        m_figuresWaitSign = std::make_unique<CQueryWaitSign>();
+    m_figuresWaitSign->ShowOver(*this, TileStrip());
+}
+
+void CRZHomePageSubDlg::OnQueryReply(CAPPParamItem* reply)
+{
+    if (reply != nullptr && reply->GetChildValue("tag") == kHomeQueryTag && m_figureQueriesOut > 0 &&
+        --m_figureQueriesOut == 0 && m_figuresWaitSign != nullptr)
+        m_figuresWaitSign->Hide();
+    CRZSubSheetPage::OnQueryReply(reply);
 }
 
 void CRZHomePageSubDlg::OnQueryData(CAPPParamItem* reply)

@@ -8,6 +8,7 @@
 #include "Tavo/workspace/HomePageMath.h"
 #include "Tavo/workspace/HomeTile.h"
 
+#include <memory>
 #include <vector>
 
 // The page asks for its statistics.
@@ -16,6 +17,8 @@ inline constexpr const char* kHomeQueryPath = "/api/queryHomePage";
 inline constexpr const char* kHomeQueryTag = "home_page";
 // The reply's member with the figures of the status tiles (waiting, under way, receipts ...).
 inline constexpr const char* kHomeStatusNode = "S_ORDER_STATUS";
+
+class CQueryWaitSign;
 
 class CRZHomePageSubDlg : public CRZSubSheetPage
 {
@@ -26,6 +29,9 @@ class CRZHomePageSubDlg : public CRZSubSheetPage
     BOOL OnInitDialog() override;
     void OnQuery(int code, int id) override;
     void OnNotify111(int code, LPARAM lParam) override;
+    // The answer to the last query of the figures that is out takes the waiting sign away in
+    // the same handling that shows them.
+    void OnQueryReply(CAPPParamItem* reply) override;
     void OnQueryData(CAPPParamItem* reply) override;
     void OnItemModified(int code, int id) override;
     int OnCommandId(int code, int id) override;
@@ -91,4 +97,7 @@ class CRZHomePageSubDlg : public CRZSubSheetPage
     int m_year = 0;
     HomeGeometry m_geometry;
     Slide m_slide;
+    // Over the tiles while a query of their figures is out (QueryWaitSign.h).
+    std::unique_ptr<CQueryWaitSign> m_figuresWaitSign;
+    int m_figureQueriesOut = 0;
 };

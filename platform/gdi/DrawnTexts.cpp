@@ -112,7 +112,11 @@ void NoteDrawnText(const DCObj& dc, const RECT& box, std::string_view gbk, bool 
     auto& texts = g_texts[dc.surface];
     if (!boxless)
         Overwrite(texts, r);
-    texts.push_back(Noted(platform::test::DrawnText{std::string(gbk), ToRECT(r), cut}, boxless && cut));
+    const RECT placed = HasArea(ink) ? RECT{ink.left + dc.origin.x, ink.top + dc.origin.y,
+                                            ink.right + dc.origin.x, ink.bottom + dc.origin.y}
+                                     : RECT{};
+    texts.push_back(
+        Noted(platform::test::DrawnText{std::string(gbk), ToRECT(r), cut, placed}, boxless && cut));
 }
 
 void NoteCovered(const DCObj& dc, const RECT& box)
@@ -153,9 +157,14 @@ void NoteCopied(const DCObj& to, const QRect& target, const DCObj& from, const Q
                 ToRect(RECT{x(drawn.left), y(drawn.top), std::max(x(drawn.right), x(drawn.left) + 1),
                             std::max(y(drawn.bottom), y(drawn.top) + 1)}) &
                 area;
+            const RECT& ink = t.drawn.ink;
+            const RECT inkMoved = HasArea(ink)
+                                      ? RECT{x(ink.left), y(ink.top), std::max(x(ink.right), x(ink.left) + 1),
+                                             std::max(y(ink.bottom), y(ink.top) + 1)}
+                                      : RECT{};
             if (!moved.isEmpty())
-                carried.push_back(
-                    Noted(platform::test::DrawnText{t.drawn.text, ToRECT(moved), t.drawn.cut}, t.lost));
+                carried.push_back(Noted(
+                    platform::test::DrawnText{t.drawn.text, ToRECT(moved), t.drawn.cut, inkMoved}, t.lost));
         }
     }
     auto& texts = g_texts[to.surface];
@@ -243,18 +252,31 @@ bool ClosedWindowShowed(const std::string& gbk, unsigned long long since, HWND* 
 namespace
 {
 
-std::vector<DrawnText> NotedOn(HWND hwnd, bool lost)
+std::vector<DrawnText> NotedOnSurface(const QImage* surface, bool lost)
 {
-    platform::detail::WindowRecord* rec = platform::detail::Find(hwnd);
-    if (rec == nullptr || rec->surface == nullptr)
-        return {};
-    auto it = g_texts.find(rec->surface.get());
+    auto it = g_texts.find(surface);
     std::vector<DrawnText> noted;
     if (it != g_texts.end())
         for (const NotedText& t : it->second)
             if (t.lost == lost)
                 noted.push_back(t.drawn);
     return noted;
+}
+
+std::vector<DrawnText> NotedOn(HWND hwnd, bool lost)
+{
+    platform::detail::WindowRecord* rec = platform::detail::Find(hwnd);
+    if (rec == nullptr || rec->surface == nullptr)
+        return {};
+    return NotedOnSurface(rec->surface.get(), lost);
+}
+
+std::vector<DrawnText> NotedOnDC(HDC hdc, bool lost)
+{
+    const std::shared_ptr<platform::gdi::DCObj> dc = platform::gdi::DCOf(hdc);
+    if (!dc || dc->surface == nullptr)
+        return {};
+    return NotedOnSurface(dc->surface, lost);
 }
 
 } // namespace
@@ -267,6 +289,16 @@ std::vector<DrawnText> DrawnTexts(HWND hwnd)
 std::vector<DrawnText> LostTexts(HWND hwnd)
 {
     return NotedOn(hwnd, true);
+}
+
+std::vector<DrawnText> DrawnTextsOn(HDC hdc)
+{
+    return NotedOnDC(hdc, false);
+}
+
+std::vector<DrawnText> LostTextsOn(HDC hdc)
+{
+    return NotedOnDC(hdc, true);
 }
 
 } // namespace platform::test

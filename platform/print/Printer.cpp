@@ -2,6 +2,7 @@
 
 #include "platform/base/CodePage.h"
 #include "platform/base/QtText.h"
+#include "platform/gdi/DrawnTexts.h"
 #include "platform/gdi/GdiDC.h"
 #include "platform/gdi/GdiInternal.h"
 #include "platform/print/Spooler.h"
@@ -108,7 +109,12 @@ namespace platform::gdi
 // The document a printer DC is printing: the target, the settings, the page image the DC
 // draws into and, when recording, the job's record.
 struct PrintJob {
-    ~PrintJob() { Abandon(); }
+    ~PrintJob()
+    {
+        Abandon();
+        if (page)
+            MoveDrawnTexts(page.get(), nullptr);
+    }
 
     std::string printer;
     DEVMODE devMode;
@@ -421,6 +427,9 @@ int StartPage(HDC hdc)
         // The page a page-image DC kept after its last EndPage goes only now.
         platform::gdi::ReleasePainter(*dc);
         dc->surface = nullptr;
+        // What the last page showed goes with it.
+        if (job.page)
+            platform::gdi::MoveDrawnTexts(job.page.get(), nullptr);
         job.page = std::make_unique<QImage>(job.pageWidth, job.pageHeight, QImage::Format_RGB32);
         if (job.page->isNull())
             return SP_ERROR;
@@ -463,6 +472,7 @@ int EndPage(HDC hdc)
         dc->surface = job.page.get();
         ++dc->serial;
     } else {
+        platform::gdi::MoveDrawnTexts(job.page.get(), nullptr);
         job.page.reset();
     }
     return ok ? 1 : SP_ERROR;

@@ -246,12 +246,17 @@ struct DrawnText {
     std::string text; // GBK
     RECT box;         // client coordinates of the window it shows on
     bool cut = false; // part of it was clipped at its box or replaced by an ellipsis
+    RECT ink{};       // where its glyphs' ink lies, in the same coordinates (empty when not known)
 };
 // The texts a window shows now, in the order they were drawn.
 std::vector<DrawnText> DrawnTexts(HWND hwnd);
 // The texts drawn on the window in a box of no height or width, none of which shows (each with
 // the place it would have stood, cut), until painted over.
 std::vector<DrawnText> LostTexts(HWND hwnd);
+// The same for the surface a DC draws on: a memory bitmap, or the page a page-image printer DC
+// (CreatePageImageDC) kept after its last EndPage, in device pixels.
+std::vector<DrawnText> DrawnTextsOn(HDC hdc);
+std::vector<DrawnText> LostTextsOn(HDC hdc);
 // Top-level windows closed so far (with noting on); a count to compare with later.
 unsigned long long ClosedWindowsCount();
 // The box around the part of the window still waiting to be painted; empty when none is.

@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,15 +86,18 @@ class LaidListPageTest : public EveryListPageTest<>
             session.Grant("ui_table_user_mg");
     }
 
-    // Each list page of the names laid out at each screen and font setting, handed to look; the
-    // pages seen.
+    // Each list page of the names laid out at each screen (of `screens`, else every one) and font
+    // setting, handed to look; the pages seen.
     int ForEachLaidPage(const std::vector<std::string>& names,
-                        const std::function<void(CRZMainClientSubDlg& page, const std::string& where)>& look)
+                        const std::function<void(CRZMainClientSubDlg& page, const std::string& where)>& look,
+                        std::vector<LayoutScreen> screens = {})
     {
+        if (screens.empty())
+            screens.assign(std::begin(kLayoutScreens), std::end(kLayoutScreens));
         int pages = 0;
         for (const std::string& name : names) {
             bool seen = false;
-            for (const LayoutScreen& screen : kLayoutScreens)
+            for (const LayoutScreen& screen : screens)
                 for (const int fontSetting : kLayoutFontSettings) {
                     session.fontSize = fontSetting;
                     host.MoveWindow(0, 0, screen.pageWidth, screen.pageHeight);

@@ -4,8 +4,10 @@
 
 #include "Tavo/finance/journals/RZFinanceJournalMgSubDlg.h"
 
+#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/finance/statements/StatementPrintLayout.h"
+#include "Tavo/framework/print/PrintColumnFit.h"
 #include "Tavo/framework/print/PrintDrawing.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -35,6 +37,7 @@ constexpr std::pair<const char*, int> kJournalPrintColumns[] = {
     {"remark", 2},
 };
 constexpr int kJournalPrintUnits = 31;
+constexpr int kJournalPrintRowHeight = 70;
 
 void SetJournalPrintFont(CControlItem& item, int size, int weight)
 {
@@ -93,9 +96,17 @@ void AddJournalPrintFooter(CControlItem& root, int W, int H)
 
 CControlItem* CRZFinanceJournalMgSubDlg::BuildPrintLayout(const CString& /*printType*/, int landscape)
 {
+    const CControlItem* shown = FindItem(kList);
+    auto* grid = shown != nullptr ? dynamic_cast<CMyListCtrl*>(shown->window) : nullptr;
+    // A list wider on screen than a portrait page's table goes across the page.
+    if (grid != nullptr && ShownColumnsWidth(*grid) > kPortraitListWidth)
+        landscape = 1;
     const int width = landscape ? 2970 : 2100;
     const int height = landscape ? 2100 : 2970;
     std::unique_ptr<CControlItem> root(NewStatementPrintRoot(m_tableName, width, height));
+    // The printer is told the paper goes across through the layout's own orientation.
+    if (landscape != 0)
+        root->fmt |= kLayoutLandscape;
     const std::string department =
         theSession != nullptr ? platform::Utf8ToGbkString(theSession->departmentTitle.str()) : std::string();
     if (CControlItem* title =
@@ -104,10 +115,9 @@ CControlItem* CRZFinanceJournalMgSubDlg::BuildPrintLayout(const CString& /*print
         SetJournalPrintFont(*title, 18, 600);
 
     auto list = std::make_unique<CControlItem>();
-    const CControlItem* shown = FindItem(kList);
-    if (shown != nullptr && shown->window != nullptr) {
-        // The list as the user arranged it.
-        list->CopyFrom(shown);
+    if (grid != nullptr) {
+        // The list as the user arranged it, in the printed list's font.
+        CopyShownListColumns(*list, *grid);
     } else {
         list->ui_table = kLayout;
         BuildPrintColumns(list.get(), width);
@@ -120,8 +130,14 @@ CControlItem* CRZFinanceJournalMgSubDlg::BuildPrintLayout(const CString& /*print
     list->fmt |= kFmtListTotals;
     list->name_rc.SetRect(100, 190, 100, 190);
     list->value_rc.SetRect(100, 190, width - 100, height - 70);
+    SetJournalPrintFont(*list, 9, 400);
+    list->row_height = kJournalPrintRowHeight;
     AlignListColumns(list.get());
-    FitJournalPrintColumns(*list);
+    // Each shown column as wide as what it prints, never a cut caption or cell.
+    if (grid != nullptr)
+        FitPrintColumnsToPaper(*list, *root, grid, kSmallestListPrintPoints);
+    else
+        FitJournalPrintColumns(*list);
     if (root->AddChild(list.get()))
         (void)list.release();
 

@@ -5,6 +5,7 @@
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/lists/RZManageSubDlg.h"
+#include "Tavo/framework/print/PrintColumnFit.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
 namespace
@@ -115,9 +116,14 @@ CControlItem* CRZFinanceVerificationTransferOrderSubDlg::BuildPrintLayout(const 
     std::unique_ptr<CControlItem> root(BuildDesignForm(printType.str().c_str()));
     if (!root)
         return nullptr;
+    const CControlItem* shown = FindItem(m_mainListName);
+    auto* grid = shown != nullptr ? dynamic_cast<CMyListCtrl*>(shown->window) : nullptr;
     for (CControlItem* child : root->GetChildren()) {
         if (child->type == "list") {
             child->name = m_mainListName;
+            // The form's columns as wide as the rows they print, never a cut caption or cell.
+            if (grid != nullptr)
+                FitPrintColumnsToPaper(*child, *root, grid, kSmallestListPrintPoints);
             break;
         }
     }

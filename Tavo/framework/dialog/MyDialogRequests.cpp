@@ -130,8 +130,10 @@ int CMyDialog::SendQuery(const char* api, const char* tag, CAPPParamItem* params
 
 void CMyDialog::ShowListWaiting()
 {
+    // A picker asks for its list as it opens, before it shows: a grid meant to show (its own
+    // style) gets the sign, which then shows with the picker.
     CMyListCtrl* grid = ListGridOf(FindItem(m_mainListName));
-    if (grid == nullptr || grid->GetSafeHwnd() == nullptr || !grid->IsWindowVisible())
+    if (grid == nullptr || grid->GetSafeHwnd() == nullptr || (grid->GetStyle() & WS_VISIBLE) == 0)
         return;
     if (m_queryWaitSign == nullptr)
         m_queryWaitSign = std::make_unique<CQueryWaitSign>();

@@ -30,12 +30,26 @@ CQueryWaitSign::~CQueryWaitSign()
 
 void CQueryWaitSign::ShowOver(CWnd& page, CWnd& grid)
 {
+    CRect over;
+    grid.GetWindowRect(&over);
+    page.ScreenToClient(&over);
+    Place(page, over, grid.GetSafeHwnd());
+}
+
+void CQueryWaitSign::ShowOver(CWnd& page, const CRect& area)
+{
+    Place(page, area, page.GetSafeHwnd());
+}
+
+void CQueryWaitSign::Place(CWnd& page, const CRect& over, HWND busy)
+{
     if (m_hWnd == nullptr) {
         if (!CreateEx(0, AfxRegisterWndClass(0), kWaitText, WS_CHILD, CRect(0, 0, 0, 0), &page, 0))
             return;
         // Its box is filled whole: the grid under it is not painted again for it.
         platform::SetPaintsWholeClient(m_hWnd);
-        if (CFont* pageFont = page.GetFont(); pageFont != nullptr && pageFont->GetSafeHandle() != nullptr) {
+        if (CFont* pageFont = page.GetFont(); m_font.GetSafeHandle() == nullptr && pageFont != nullptr &&
+                                              pageFont->GetSafeHandle() != nullptr) {
             LOGFONT face{};
             if (pageFont->GetLogFont(&face) != 0)
                 (void)m_font.CreateFontIndirect(&face);
@@ -49,20 +63,17 @@ void CQueryWaitSign::ShowOver(CWnd& page, CWnd& grid)
         if (old != nullptr)
             dc.SelectObject(old);
     }
-    CRect over;
-    grid.GetWindowRect(&over);
-    page.ScreenToClient(&over);
     const int width = words.cx + 2 * kPaddingX;
     const int height = words.cy + 2 * kPaddingY;
     const int left = over.left + (over.Width() - width) / 2;
     const int top = over.top + std::min(over.Height() / 3, std::max(0, over.Height() - height));
-    // Over the grid, above its rows.
+    // Over the grid (the figures), above its rows.
     ::SetWindowPos(m_hWnd, HWND_TOP, left, top, width, height, SWP_NOACTIVATE | SWP_SHOWWINDOW);
     Invalidate(FALSE);
     m_showing = TRUE;
-    if (m_busyGrid != nullptr && m_busyGrid != grid.GetSafeHwnd() && ::IsWindow(m_busyGrid))
+    if (m_busyGrid != nullptr && m_busyGrid != busy && ::IsWindow(m_busyGrid))
         platform::SetWindowPointer(m_busyGrid, nullptr);
-    m_busyGrid = grid.GetSafeHwnd();
+    m_busyGrid = busy;
     platform::SetWindowPointer(m_busyGrid, ::LoadCursor(nullptr, IDC_WAIT));
 }
 
@@ -74,8 +85,9 @@ void CQueryWaitSign::Hide()
     if (!m_showing)
         return;
     m_showing = FALSE;
+    // Gone with its wait: the page keeps no hidden window of it between queries.
     if (m_hWnd != nullptr)
-        ShowWindow(SW_HIDE);
+        DestroyWindow();
 }
 
 BOOL CQueryWaitSign::OnEraseBkgnd(CDC*)

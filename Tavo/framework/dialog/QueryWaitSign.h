@@ -17,7 +17,10 @@ class CQueryWaitSign : public CWnd
     // Shows the sign over the middle of the grid, a child of the page, and the busy pointer over
     // the grid.
     void ShowOver(CWnd& page, CWnd& grid);
-    // Takes the sign and the busy pointer away.
+    // The same for figures the page draws itself: the sign over the middle of the area (the
+    // page's client coordinates) and the busy pointer over the page.
+    void ShowOver(CWnd& page, const CRect& area);
+    // Takes the sign (its window) and the busy pointer away.
     void Hide();
     [[nodiscard]] bool Showing() const { return m_showing; }
 
@@ -27,6 +30,9 @@ class CQueryWaitSign : public CWnd
     DECLARE_MESSAGE_MAP()
 
   private:
+    // The sign over the area of the page, the busy pointer over the window.
+    void Place(CWnd& page, const CRect& area, HWND busy);
+
     BOOL m_showing = FALSE;
     HWND m_busyGrid = nullptr;
     CFont m_font;

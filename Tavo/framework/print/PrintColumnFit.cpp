@@ -87,8 +87,8 @@ struct ColumnNeeds {
     }
 };
 
-ColumnNeeds MeasureColumns(const CControlItem& lines, CMyListCtrl* grid,
-                           const print_draw::PrintFontStyle& value, const print_draw::PrintFontStyle& caption)
+ColumnNeeds MeasureColumns(CControlItem& lines, CMyListCtrl* grid, const print_draw::PrintFontStyle& value,
+                           const print_draw::PrintFontStyle& caption)
 {
     CPrintTextMeasure measure(value, caption);
     // A list with a totals row prints each column's total a point larger than its cells.
@@ -98,13 +98,20 @@ ColumnNeeds MeasureColumns(const CControlItem& lines, CMyListCtrl* grid,
     CPrintTextMeasure totalsMeasure(totalsStyle, caption);
     ColumnNeeds needs;
     needs.captionLine = measure.LineHeight(true);
-    for (const CControlItem* column : lines.GetChildren()) {
+    for (CControlItem* column : lines.GetChildren()) {
         int widest = 0;
         const ColumnInfo* shown =
             grid != nullptr ? print_list::FindGridColumn(grid, column->name, {"seq", "sequence"}) : nullptr;
-        for (int pos = 0; shown != nullptr && pos < grid->GetItemCount(); ++pos)
-            widest = std::max(widest,
-                              measure.Width(grid->GetItemText(grid->GetRowId(pos), shown->m_index), false));
+        // A column the grid does not show prints its rows' records' fields.
+        for (int pos = 0; grid != nullptr && pos < grid->GetItemCount(); ++pos) {
+            const int rowId = grid->GetRowId(pos);
+            const CString text =
+                shown != nullptr ? grid->GetItemText(rowId, shown->m_index)
+                : grid->GetItemData(rowId) != nullptr
+                    ? print_list::RecordCellText(column, grid->GetItemData(rowId), nullptr, true)
+                    : CString();
+            widest = std::max(widest, measure.Width(text, false));
+        }
         if (totals && shown != nullptr)
             widest = std::max(widest, totalsMeasure.Width(CString(shown->m_total.c_str()), false));
         const CString& name = column->displayname;
@@ -143,55 +150,125 @@ void FitPrintColumnsToContent(CControlItem& lines, const CControlItem& page, CMy
     ApplyWidths(lines, needs.cells, needs.whole);
 }
 
-void FitPrintColumnsToContent(CControlItem& lines, const CControlItem& page, CMyListCtrl* grid,
-                              int smallestSize)
+namespace
 {
-    const std::vector<CControlItem*>& columns = lines.GetChildren();
-    if (columns.empty())
-        return;
-    const print_draw::PrintFontStyle value = print_draw::ResolveFont(&lines, &page, false, 9);
-    const print_draw::PrintFontStyle caption = print_draw::ResolveFont(&lines, &page, true, 9);
+
+// The font size a list prints in and the widths its columns need there.
+struct SizeChoice {
+    int smaller = -1;     // points under the list's own size
+    bool wrapped = false; // the captions on two lines
+    bool fits = false;    // every column whole in the list's width
+    ColumnNeeds needs;
+};
+
+// From the list's size down: the first size where every text fits on one line, or with the
+// captions on two lines; else the largest size where the cells fit; else the smallest size.
+SizeChoice ChooseSize(CControlItem& lines, CMyListCtrl* grid, const print_draw::PrintFontStyle& value,
+                      const print_draw::PrintFontStyle& caption, int smallestSize)
+{
     const int room = lines.value_rc.Width();
-    // From the list's size down: the first size where every text fits on one line, or with the
-    // captions on two lines; else the largest size where the cells fit; else the smallest size.
-    struct Choice {
-        int smaller = -1;
-        bool wrapped = false;
-        ColumnNeeds needs;
-    } chosen, cellsFit, smallest;
+    SizeChoice cellsFit;
+    SizeChoice smallest;
     for (int smaller = 0; value.size - smaller >= std::min(smallestSize, value.size); ++smaller) {
         print_draw::PrintFontStyle cellFont = value;
         print_draw::PrintFontStyle captionFont = caption;
         cellFont.size -= smaller;
         captionFont.size = std::max(1, caption.size - smaller);
         ColumnNeeds needs = MeasureColumns(lines, grid, cellFont, captionFont);
-        if (ColumnNeeds::Sum(needs.whole) <= room) {
-            chosen = {smaller, false, std::move(needs)};
-            break;
-        }
-        if (ColumnNeeds::Sum(needs.wrapped) <= room) {
-            chosen = {smaller, true, std::move(needs)};
-            break;
-        }
+        if (ColumnNeeds::Sum(needs.whole) <= room)
+            return {smaller, false, true, std::move(needs)};
+        if (ColumnNeeds::Sum(needs.wrapped) <= room)
+            return {smaller, true, true, std::move(needs)};
         if (ColumnNeeds::Sum(needs.cells) <= room && cellsFit.smaller < 0)
-            cellsFit = {smaller, false, needs};
-        smallest = {smaller, false, std::move(needs)};
+            cellsFit = {smaller, false, false, needs};
+        smallest = {smaller, false, false, std::move(needs)};
     }
-    if (chosen.smaller < 0)
-        chosen = cellsFit.smaller >= 0 ? std::move(cellsFit) : std::move(smallest);
+    return cellsFit.smaller >= 0 ? std::move(cellsFit) : std::move(smallest);
+}
+
+// The list's fonts and widths as chosen; captions wider than their columns on two lines from the
+// header's top, the header grown to hold them (a list's header is as high as its highest caption).
+void ApplyChoice(CControlItem& lines, const print_draw::PrintFontStyle& value,
+                 const print_draw::PrintFontStyle& caption, const SizeChoice& chosen)
+{
+    const std::vector<CControlItem*>& columns = lines.GetChildren();
     lines.value_font_size = value.size - chosen.smaller;
     lines.name_font_size = std::max(1, caption.size - chosen.smaller);
     ApplyWidths(lines, chosen.needs.cells, chosen.wrapped ? chosen.needs.wrapped : chosen.needs.whole);
     if (!chosen.wrapped)
         return;
-    // A caption wider than its column goes on two lines from the header's top; the header grows
-    // to hold them (the list's header is as high as its highest caption).
     const int header = std::max(lines.row_height, 2 * chosen.needs.captionLine + kCellPadding / 3);
     for (size_t i = 0; i < columns.size(); ++i) {
         columns[i]->name_rc.bottom = header;
         if (columns[i]->name_rc.Width() < chosen.needs.whole[i])
             columns[i]->namealign |= kAlignMultiLine;
     }
+}
+
+} // namespace
+
+void FitPrintColumnsToContent(CControlItem& lines, const CControlItem& page, CMyListCtrl* grid,
+                              int smallestSize)
+{
+    if (lines.GetChildren().empty())
+        return;
+    const print_draw::PrintFontStyle value = print_draw::ResolveFont(&lines, &page, false, 9);
+    const print_draw::PrintFontStyle caption = print_draw::ResolveFont(&lines, &page, true, 9);
+    ApplyChoice(lines, value, caption, ChooseSize(lines, grid, value, caption, smallestSize));
+}
+
+void FitPrintColumnsToPaper(CControlItem& lines, const CControlItem& page, CMyListCtrl* grid,
+                            int smallestSize)
+{
+    if (lines.GetChildren().empty())
+        return;
+    const print_draw::PrintFontStyle value = print_draw::ResolveFont(&lines, &page, false, 9);
+    const print_draw::PrintFontStyle caption = print_draw::ResolveFont(&lines, &page, true, 9);
+    SizeChoice chosen = ChooseSize(lines, grid, value, caption, smallestSize);
+    if (!chosen.fits) {
+        // At the smallest size, with the captions on two lines where they need it: the columns
+        // that fit whole, from the left (at least the first).
+        const int room = lines.value_rc.Width();
+        size_t kept = 0;
+        int used = 0;
+        while (kept < chosen.needs.wrapped.size() && used + chosen.needs.wrapped[kept] <= room)
+            used += chosen.needs.wrapped[kept++];
+        kept = std::max<size_t>(kept, 1);
+        while (lines.GetChildCount() > static_cast<int>(kept)) {
+            CControlItem* dropped = lines.GetChild(lines.GetChildCount() - 1);
+            lines.RemoveChild(dropped);
+            delete dropped;
+        }
+        for (std::vector<int>* widths : {&chosen.needs.cells, &chosen.needs.whole, &chosen.needs.wrapped})
+            widths->resize(kept);
+        chosen.wrapped = ColumnNeeds::Sum(chosen.needs.whole) > room;
+    }
+    ApplyChoice(lines, value, caption, chosen);
+}
+
+void CopyShownListColumns(CControlItem& table, const CMyListCtrl& grid)
+{
+    for (int index = grid.GetSeqColumnIndex() + 1; index < grid.GetColumnCount(); ++index) {
+        const ColumnInfo* column = grid.GetColumn(index);
+        if (column == nullptr || column->m_item == nullptr || column->Width() <= 0)
+            continue;
+        auto* copy = new CControlItem;
+        copy->CopyFrom(column->m_item);
+        copy->name_rc.SetRect(0, 0, column->Width(), 0);
+        if (!table.AddChild(copy))
+            delete copy;
+    }
+}
+
+int ShownColumnsWidth(const CMyListCtrl& grid)
+{
+    long long pixels = 0;
+    for (int index = grid.GetSeqColumnIndex() + 1; index < grid.GetColumnCount(); ++index) {
+        const ColumnInfo* column = grid.GetColumn(index);
+        if (column != nullptr && column->m_item != nullptr && column->Width() > 0)
+            pixels += column->Width();
+    }
+    return static_cast<int>(pixels * 254 / 96);
 }
 
 void SizePrintColumnsToContent(CControlItem& lines, const CControlItem& page, CMyListCtrl* grid)

@@ -4,7 +4,9 @@
 
 #include "Tavo/tms/drayage/RZTMSDrayageV1MgSubDlg.h"
 
+#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
+#include "Tavo/framework/print/PrintColumnFit.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/ListPrintItems.h"
@@ -16,6 +18,8 @@
 
 namespace
 {
+
+constexpr int kDrayagePrintRowHeight = 70;
 
 // Each print column's share of the width, in 31sts.
 constexpr std::pair<const char*, int> kDrayageListPrintColumns[] = {{"dispatch_time", 3},
@@ -50,6 +54,11 @@ void CRZTMSDrayageV1MgSubDlg::AddPrintColumns(CControlItem* list, int pageWidth)
 
 CControlItem* CRZTMSDrayageV1MgSubDlg::BuildPrintLayout(const CString& /*printType*/, int landscape)
 {
+    const CControlItem* shown = GetSafeHwnd() != nullptr ? FindItem(m_mainListName) : nullptr;
+    auto* grid = shown != nullptr ? dynamic_cast<CMyListCtrl*>(shown->window) : nullptr;
+    // A list wider on screen than a portrait page's table goes across the page.
+    if (grid != nullptr && ShownColumnsWidth(*grid) > kPortraitListWidth)
+        landscape = 1;
     const int width = landscape ? 2970 : 2100;
     const int height = landscape ? 2100 : 2970;
     auto root = MakeListPrintPage(m_tableName.str().c_str(), width, height, landscape != 0, this);
@@ -67,17 +76,19 @@ CControlItem* CRZTMSDrayageV1MgSubDlg::BuildPrintLayout(const CString& /*printTy
         title->namealign = kAlignCenter;
     }
 
-    // The list as the page shows it; a page without its grid (the designer's) prints the columns.
-    const CControlItem* shown = GetSafeHwnd() != nullptr ? FindItem(m_mainListName) : nullptr;
+    // The list as the page shows it, in the printed lists' font; a page without its grid (the
+    // designer's) prints the columns.
     auto* table = new CControlItem;
-    if (shown != nullptr) {
-        table->CopyFrom(shown);
+    table->name = m_mainListName;
+    table->table_name = m_tableName;
+    if (grid != nullptr) {
+        CopyShownListColumns(*table, *grid);
+        table->fmt |= shown->fmt & kFmtListTotals;
     } else {
-        table->name = m_mainListName;
-        table->table_name = m_tableName;
-        table->ui_table = kUiTable;
         AddPrintColumns(table, width);
     }
+    SetListPrintFont(*table, 9, 400);
+    table->row_height = kDrayagePrintRowHeight;
     table->type = "list";
     table->db_type = "table";
     table->ui_table = kUiTable;
@@ -97,7 +108,11 @@ CControlItem* CRZTMSDrayageV1MgSubDlg::BuildPrintLayout(const CString& /*printTy
     }
     if (table != nullptr) {
         AlignListColumns(table);
-        FitPrintColumnsToWidth(*table);
+        // Each shown column as wide as what it prints, never a cut caption or cell.
+        if (grid != nullptr)
+            FitPrintColumnsToPaper(*table, *root, grid, kSmallestListPrintPoints);
+        else
+            FitPrintColumnsToWidth(*table);
     }
     AddListPrintFooter(*root, width, height);
     return root.release();

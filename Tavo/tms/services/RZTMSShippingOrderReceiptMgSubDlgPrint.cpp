@@ -21,8 +21,6 @@ namespace
 constexpr const char* kReceiptPrintList = "receipt_mg_table";
 constexpr const char* kReceiptPrintUITable = "ui_table_rz_shipping_order_receipt";
 constexpr int kReceiptPrintRowHeight = 70;
-constexpr int kPortraitTableWidth = 2100 - 200;
-constexpr int kSmallestReceiptPrintSize = 6; // points: still read on paper
 
 // The fixed columns and their widths in 31sts of the table.
 constexpr std::pair<const char*, int> kReceiptPrintColumns[] = {
@@ -31,18 +29,6 @@ constexpr std::pair<const char*, int> kReceiptPrintColumns[] = {
     {"volume", 1},      {"delivery_type", 2}, {"receipt_descr", 3},  {"consignee_name", 4},
     {"remark", 4}};
 constexpr int kReceiptPrintUnits = 31;
-
-// The width the grid's columns take on screen, in tenths of a millimetre at 96 pixels an inch.
-int ShownReceiptWidth(const CMyListCtrl& grid)
-{
-    long long pixels = 0;
-    for (int index = grid.GetSeqColumnIndex() + 1; index < grid.GetColumnCount(); ++index) {
-        const ColumnInfo* column = grid.GetColumn(index);
-        if (column != nullptr && column->m_item != nullptr && column->Width() > 0)
-            pixels += column->Width();
-    }
-    return static_cast<int>(pixels * 254 / 96);
-}
 
 } // namespace
 
@@ -54,7 +40,7 @@ CControlItem* CRZTMSShippingOrderReceiptMgSubDlg::BuildPrintLayout(const CString
     // A list wider on screen than a portrait page's table goes across the page, which the
     // printer is told through the layout's own orientation; squeezed upright, nearly every cell
     // would be cut.
-    if (grid != nullptr && ShownReceiptWidth(*grid) > kPortraitTableWidth)
+    if (grid != nullptr && ShownColumnsWidth(*grid) > kPortraitListWidth)
         landscape = 1;
     const int width = landscape ? 2970 : 2100;
     const int height = landscape ? 2100 : 2970;
@@ -80,7 +66,7 @@ CControlItem* CRZTMSShippingOrderReceiptMgSubDlg::BuildPrintLayout(const CString
             CopyShownListColumns(*table, *grid);
             AlignListColumns(table);
             // Each column as wide as what it prints, the list's font smaller where the page is short.
-            FitPrintColumnsToContent(*table, *root, grid, kSmallestReceiptPrintSize);
+            FitPrintColumnsToPaper(*table, *root, grid, kSmallestListPrintPoints);
         } else {
             AddFixedPrintColumns(table, width);
             AlignListColumns(table);

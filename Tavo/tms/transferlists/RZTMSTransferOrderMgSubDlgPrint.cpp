@@ -7,6 +7,7 @@
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
+#include "Tavo/framework/print/PrintColumnFit.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/ListPrintItems.h"
@@ -32,6 +33,11 @@ constexpr std::pair<const char*, int> kTransferPrintColumns[] = {
 
 CControlItem* CRZTMSTransferOrderMgSubDlg::BuildPrintLayout(const CString& /*printType*/, int landscape)
 {
+    const CControlItem* shown = GetSafeHwnd() != nullptr ? FindItem(m_mainListName) : nullptr;
+    auto* grid = shown != nullptr ? dynamic_cast<CMyListCtrl*>(shown->window) : nullptr;
+    // A list wider on screen than a portrait page's table goes across the page.
+    if (grid != nullptr && ShownColumnsWidth(*grid) > kPortraitListWidth)
+        landscape = 1;
     const int width = landscape ? 2970 : 2100;
     const int height = landscape ? 2100 : 2970;
     auto root = MakeListPrintPage("RZ_TRANSFER_ORDER", width, height, landscape != 0, this);
@@ -51,8 +57,6 @@ CControlItem* CRZTMSTransferOrderMgSubDlg::BuildPrintLayout(const CString& /*pri
         title->value = platform::GbkToUtf8String(title->displayname.str()).c_str();
     }
 
-    const CControlItem* shown = GetSafeHwnd() != nullptr ? FindItem(m_mainListName) : nullptr;
-    const auto* grid = shown != nullptr ? dynamic_cast<const CMyListCtrl*>(shown->window) : nullptr;
     if (CControlItem* table =
             AddListPrintItem(*root, m_mainListName.str().c_str(), ":", "list", "table",
                              CRect(100, 190, width - 100, 190), CRect(100, 190, width - 100, height - 70))) {
@@ -60,12 +64,16 @@ CControlItem* CRZTMSTransferOrderMgSubDlg::BuildPrintLayout(const CString& /*pri
         table->ui_table = "ui_table_rz_transfer_order";
         table->row_height = kTransferPrintRowHeight;
         SetListPrintFont(*table, 9, 400);
-        if (grid != nullptr)
+        if (grid != nullptr) {
             CopyShownListColumns(*table, *grid);
-        else
+            AlignListColumns(table);
+            // Each column as wide as what it prints, never a cut caption or cell.
+            FitPrintColumnsToPaper(*table, *root, grid, kSmallestListPrintPoints);
+        } else {
             BuildPrintColumns(table, width);
-        AlignListColumns(table);
-        FitPrintColumnsToWidth(*table);
+            AlignListColumns(table);
+            FitPrintColumnsToWidth(*table);
+        }
     }
 
     AddListPrintFooter(*root, width, height);
