@@ -735,8 +735,17 @@ void CMyListCtrl::DeleteAllItems(int clearServerTotals)
     }
     (void)UpdateHeaderTicks(m_model);
     PostMessage(WM_GRID_INTERNAL, 10, 0);
+    if (Suspended()) {
+        // The batch's end lays the grid out and paints it once, with the rows it ends with: laid
+        // out now, an emptied list dropped its scroll bar, and its header and back buffers were
+        // made and painted again at the wider size, to be made again when the rows came back.
+        // None of the rows the batch began with is on the screen any more.
+        m_topAtBatch = nullptr;
+        m_rowsAtBatch = 0;
+        return;
+    }
     LayoutScrollBars();
-    if (!Suspended() && m_hWnd != nullptr) {
+    if (m_hWnd != nullptr) {
         Redraw();
         Invalidate(TRUE);
     }

@@ -5,6 +5,7 @@
 #include "Tavo/controls/grid/GridRowAppender.h"
 
 #include <algorithm>
+#include <cctype>
 #include <ostream>
 #include <string>
 
@@ -317,6 +318,60 @@ TEST_F(GridPaintTest, AColumnGrowsToItsWidestTextWhicheverPaintShowsIt)
         parent.DestroyWindow();
     }
 }
+
+// A list's refill empties the grid and adds the reply's rows in one batch, as a page's 查询 does:
+// what shows then is the new rows, as a full repaint shows them, whether the rows before filled
+// the screen (the bar stays) or not, and whether the reply brings as many rows or more.
+struct RefillCase {
+    const char* name;
+    size_t rowsBefore;
+    size_t rowsAfter;
+};
+
+class GridRefillPaintTest : public GridTest, public testing::WithParamInterface<RefillCase>
+{
+};
+
+TEST_P(GridRefillPaintTest, ARefillInOneBatchShowsTheNewRowsAsAFullRepaint)
+{
+    const RefillCase c = GetParam();
+    Create(0, 600, 150);
+    AddSequence();
+    const int number = AddColumn("number", "string", "text", 0, 120);
+    Fill(std::vector<std::vector<const char*>>(c.rowsBefore, {"HZ-OLD"}), number);
+    test::ProcessEvents();
+    test::NoteDrawnTexts(true);
+    grid.BeginUpdate();
+    grid.DeleteAllItems(1);
+    for (size_t i = 0; i < c.rowsAfter; ++i) {
+        const int id = grid.InsertItem(-1, nullptr);
+        grid.SetItemText(id, number, "HZ-NEW");
+    }
+    grid.EndUpdateOfRowsAdded();
+    const test::Snapshot shown = test::RenderWindow(grid.m_hWnd);
+    size_t fresh = 0;
+    for (const test::DrawnText& t : test::DrawnTexts(grid.m_hWnd)) {
+        EXPECT_NE(t.text, "HZ-OLD");
+        fresh += t.text == "HZ-NEW" ? 1 : 0;
+    }
+    EXPECT_GE(fresh, std::min<size_t>(c.rowsAfter, 3));
+    grid.Redraw();
+    EXPECT_EQ(shown.argb, test::RenderWindow(grid.m_hWnd).argb);
+    test::NoteDrawnTexts(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Refills, GridRefillPaintTest,
+                         testing::Values(RefillCase{"as many rows, with the bar", 20, 20},
+                                         RefillCase{"as many rows, no bar", 2, 2},
+                                         RefillCase{"more rows, the bar comes", 2, 20},
+                                         RefillCase{"fewer rows, the bar goes", 20, 2}),
+                         [](const testing::TestParamInfo<RefillCase>& info) {
+                             std::string name = info.param.name;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
+                                     ch = '_';
+                             return name;
+                         });
 
 // Where the texts in view widen their columns, the grid shows at once what a full repaint at the
 // widened widths shows: the header's captions and lines over the widened columns, every number
