@@ -16,6 +16,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/tms/LoadedGoodsMenu.h"
+#include "Tavo/tms/transportorder/LoadedWaybillList.h"
 #include "platform/windows/Menu.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
@@ -377,7 +378,7 @@ void CRZTMSTransportOrderLTLDirectDlg::OnComboChosen(CControlItem* item)
         if (CRZTableContainer* records = GoodsRecords())
             for (CRZTable* record : records->Records())
                 record->SetValue("dest_station_name", value);
-        RefreshGoodsRows();
+        RefillLoadedRows(GoodsList());
         const CRZTable* entry = item_windows::GetSelectedRecord(*item);
         const CString station = entry != nullptr ? entry->GetValue("id") : CString();
         if (IsPositiveIntString(station.str()))
@@ -397,9 +398,7 @@ void CRZTMSTransportOrderLTLDirectDlg::OnListActivate(int /*code*/, int listId)
 
 void CRZTMSTransportOrderLTLDirectDlg::OnRightClick(int /*code*/, int /*listId*/)
 {
-    CMyListCtrl* grid = GoodsGrid();
-    const int rowId = grid != nullptr ? grid->GetSelectedItem() : 0;
-    const CRZTable* record = rowId != 0 ? grid->GetItemData(rowId) : nullptr;
+    const CRZTable* record = SelectedWaybill(GoodsGrid());
     if (record == nullptr)
         return;
     CMenu menu;

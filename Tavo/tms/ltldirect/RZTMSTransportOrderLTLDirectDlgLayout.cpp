@@ -14,6 +14,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
+#include "Tavo/tms/transportorder/LoadedWaybillList.h"
 #include "Tavo/tms/transportorder/TransportGoodsColumns.h"
 #include "Tavo/tms/transportorder/TransportOrderFormParts.h"
 #include "Tavo/tms/transportorder/TruckPickFields.h"
@@ -348,34 +349,12 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildTotalsBand(const DispatchForm& layou
 
 void CRZTMSTransportOrderLTLDirectDlg::BuildGoodsGrid(const DispatchForm& layout, int gridTop)
 {
-    const int width = layout.width;
     const int left = layout.order.left;
-    auto* list = new CControlItem;
-    list->name = kGoodsList;
-    list->type = "list";
-    list->db_type = "table";
+    CControlItem* list =
+        NewLoadedWaybillList(kGoodsList, CRect(left + 8, gridTop, layout.width - left, layout.barTop));
     list->displayname = "货物列表:";
-    list->table_name = kGoodsList;
-    list->ui_table = "uk_table_rz_transport_order_relate_goods";
-    list->fmt = kFmtNumeric | kFmtListCheckBoxes | kFmtOwnColumns | kFmtFramed | kFmtColumnList |
-                kFmtListFilterRow | kFmtSequenceName;
-    list->namealign = kAlignLeft;
-    list->value_font_name = "微软雅黑";
-    const int gridLeft = left + 8;
-    const int gridRight = width - 2 * LoadGauges::kColumn - left - 3;
-    const int gridBottom = layout.barTop;
-    list->name_rc.SetRect(gridLeft, gridTop, gridLeft, gridTop);
-    list->value_rc.SetRect(gridLeft, gridTop, gridRight, gridBottom);
-    AddItem(list);
-    CreateItem(list);
-    (void)GetOrAddTableContainer(*list);
-    if (HasPermission("rz_ui_table_mg"))
-        AddLayoutButtons(list, true);
-    AlignListColumns(list);
     // The export button stands over the grid's right end, in the SMS strip.
-    AddExcelButtons(list, 1, gridTop, 0, kCmdExportWorkbook, kCmdImportWorkbook, 0, true);
-    m_gauges.AddLabels(*this,
-                       CRect(width - 2 * LoadGauges::kColumn - left, gridTop, width - left, gridBottom));
+    ShowLoadedWaybillList(*this, list, m_gauges, gridTop);
 }
 
 void CRZTMSTransportOrderLTLDirectDlg::AddButtonBar()

@@ -15,6 +15,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/store/EntryPoints.h"
+#include "Tavo/tms/transportorder/LoadedWaybillList.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDlg.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
@@ -430,7 +431,7 @@ void CRZTMSTransportOrderInfoSubPage::OnDestinationPicked(CControlItem* item)
         if (records != nullptr)
             for (CRZTable* record : records->Records())
                 record->SetValue("dest_station_name", value);
-        RefreshGoodsRows();
+        RefillLoadedRows(GoodsList());
     } else {
         if (value != m_lastDestination && !m_lastDestination.IsEmpty()) {
             if (RouteNode* old = m_route.FindStop(m_lastDestination)) {
@@ -455,7 +456,7 @@ void CRZTMSTransportOrderInfoSubPage::OnDestinationPicked(CControlItem* item)
                     } else {
                         old->SetStationName(value);
                         old->Rename(value);
-                        RefreshGoodsRows();
+                        RefillLoadedRows(GoodsList());
                     }
                 } else {
                     old->SetKind(RouteNode::kUnloadingPoint);

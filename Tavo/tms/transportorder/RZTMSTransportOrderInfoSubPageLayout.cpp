@@ -17,6 +17,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/store/EntryPoints.h"
+#include "Tavo/tms/transportorder/LoadedWaybillList.h"
 #include "Tavo/tms/transportorder/TransportGoodsColumns.h"
 #include "Tavo/tms/transportorder/TransportOrderFormParts.h"
 #include "Tavo/tms/transportorder/TruckPickFields.h"
@@ -395,33 +396,11 @@ void CRZTMSTransportOrderInfoSubPage::BuildGridStrip(const InfoForm& layout, int
 
 void CRZTMSTransportOrderInfoSubPage::BuildGoodsGrid(const InfoForm& layout, int gridTop)
 {
-    const int width = layout.width;
-    const int left = layout.order.left;
-    const int gridLeft = layout.gridLeft;
-    auto* list = new CControlItem;
-    list->name = kGoodsList;
-    list->type = "list";
-    list->db_type = "table";
-    list->table_name = kGoodsList;
-    list->ui_table = "uk_table_rz_transport_order_relate_goods";
-    list->fmt = kFmtNumeric | kFmtListCheckBoxes | kFmtOwnColumns | kFmtFramed | kFmtColumnList |
-                kFmtListFilterRow | kFmtSequenceName;
-    list->namealign = kAlignLeft;
+    CControlItem* list =
+        NewLoadedWaybillList(kGoodsList, CRect(layout.gridLeft, gridTop, layout.width - layout.order.left,
+                                               layout.height - kBottomBand));
     list->grid_color = kPaletteLightBlueGridLine;
-    list->value_font_name = "微软雅黑";
-    const int gridRight = width - left - 2 * LoadGauges::kColumn - 3;
-    const int gridBottom = layout.height - kBottomBand;
-    list->name_rc.SetRect(gridLeft, gridTop, gridLeft, gridTop);
-    list->value_rc.SetRect(gridLeft, gridTop, gridRight, gridBottom);
-    AddItem(list);
-    CreateItem(list);
-    (void)GetOrAddTableContainer(*list);
-    if (HasPermission("rz_ui_table_mg"))
-        AddLayoutButtons(list, true);
-    AlignListColumns(list);
-    AddExcelButtons(list, 1, 0, 0, kCmdExportWorkbook, kCmdImportWorkbook, 0, true);
-    m_gauges.AddLabels(*this,
-                       CRect(width - left - 2 * LoadGauges::kColumn, gridTop, width - left, gridBottom));
+    ShowLoadedWaybillList(*this, list, m_gauges, 0);
 }
 
 void CRZTMSTransportOrderInfoSubPage::BuildTotalsBand(const InfoForm& layout)
