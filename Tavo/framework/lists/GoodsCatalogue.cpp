@@ -2,8 +2,12 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/ActingRows.h"
+#include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/lists/ActingRowsPost.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 
@@ -56,4 +60,23 @@ void AddGoodsImportColumns(CMyDialog& page, std::span<const GoodsImportColumn> c
     for (const GoodsImportColumn& column : columns)
         (void)container->AddColumn(column.name, column.caption, "string", 20, 20);
     page.AddItem(container);
+}
+
+void EnableGoodsRowTools(CMyDialog& page, CControlItem* list)
+{
+    bool acting = false;
+    (void)ForEachActingRow(page, list, [&acting](const CRZTable&, bool) { acting = true; });
+    SetToolStates(page, {{kCmdBom, acting}, {kCmdPrintGoodsLabels, acting}});
+}
+
+void OpenGoodsBillOfMaterials(CMyDialog& page, const CRZTable& goods, const char* dialogClass)
+{
+    DialogOpenArgs args;
+    args.owner = &page;
+    for (const auto& [name, value] : goods.Fields())
+        args.SetField(name.c_str(), value);
+    const CSize size = page.FitSizeToScreen(800, 500);
+    args.width = size.cx;
+    args.height = size.cy;
+    (void)OpenDialogModal(dialogClass, args);
 }

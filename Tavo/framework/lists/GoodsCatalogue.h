@@ -1,10 +1,12 @@
 #pragma once
 // What the goods catalogues of the ledger and of the warehouse share: the actions that put goods
 // on and off the shelf, freeze, release and delete them by their two flags, the query bar's
-// entries of those flags, the rows drawn by them, and the hidden columns an import writes.
+// entries of those flags, the rows drawn by them, the hidden columns an import writes, and the
+// tools and the bill of materials of the acting goods.
 
 #include <span>
 
+class CControlItem;
 class CMyDialog;
 class CMyListCtrl;
 class CRZTable;
@@ -36,3 +38,7 @@ void PostGoodsFlagAction(CMyDialog& page, std::span<const GoodsFlagAction> actio
 void ColourGoodsByFlags(CMyListCtrl& grid, int rowId, const CRZTable& record);
 // The page's hidden record container of the import's columns, unless it has one.
 void AddGoodsImportColumns(CMyDialog& page, std::span<const GoodsImportColumn> columns);
+// 物料清单 and 打印标签 enabled while the list has acting rows: the ticked ones, else the current one.
+void EnableGoodsRowTools(CMyDialog& page, CControlItem* list);
+// The bill of materials of the goods in the dialog of the class, which takes the whole goods record.
+void OpenGoodsBillOfMaterials(CMyDialog& page, const CRZTable& goods, const char* dialogClass);

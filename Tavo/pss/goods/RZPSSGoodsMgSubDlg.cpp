@@ -4,7 +4,6 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/lists/GoodsCatalogue.h"
@@ -182,26 +181,14 @@ void CRZPSSGoodsMgSubDlg::OnListActivate(int /*code*/, int /*id*/)
 
 void CRZPSSGoodsMgSubDlg::OpenBillOfMaterials()
 {
-    const CRZTable* row = GetCurrentRecord(FindItem(kList));
-    if (row == nullptr)
-        return;
-    DialogOpenArgs args;
-    args.owner = this;
-    for (const auto& [name, value] : row->Fields())
-        args.SetField(name.c_str(), value);
-    const CSize size = FitSizeToScreen(800, 500);
-    args.width = size.cx;
-    args.height = size.cy;
-    (void)OpenDialogModal("CRZMESMBOMMgDlg", args);
+    if (const CRZTable* row = GetCurrentRecord(FindItem(kList)))
+        OpenGoodsBillOfMaterials(*this, *row, "CRZMESMBOMMgDlg");
 }
 
 void CRZPSSGoodsMgSubDlg::UpdateButtons()
 {
     CRZMainClientSubDlg::UpdateButtons();
-    // 物料清单 and 打印标签 take the ticked rows as well as the current one.
-    bool acting = false;
-    (void)ForEachActingRow(*this, FindItem(kList), [&acting](const CRZTable&, bool) { acting = true; });
-    SetToolStates(*this, {{kCmdBom, acting}, {kCmdPrintGoodsLabels, acting}});
+    EnableGoodsRowTools(*this, FindItem(kList));
 }
 
 void CRZPSSGoodsMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)

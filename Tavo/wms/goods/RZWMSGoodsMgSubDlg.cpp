@@ -5,7 +5,6 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -219,10 +218,7 @@ void CRZWMSGoodsMgSubDlg::OnListActivate(int /*code*/, int /*id*/)
 void CRZWMSGoodsMgSubDlg::UpdateButtons()
 {
     CRZMainClientSubDlg::UpdateButtons();
-    // 物料清单 and 打印标签 take the ticked rows as well as the current one.
-    bool acting = false;
-    (void)ForEachActingRow(*this, FindItem(kList), [&acting](const CRZTable&, bool) { acting = true; });
-    SetToolStates(*this, {{kCmdBom, acting}, {kCmdPrintGoodsLabels, acting}});
+    EnableGoodsRowTools(*this, FindItem(kList));
 }
 
 void CRZWMSGoodsMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)
@@ -258,18 +254,8 @@ void CRZWMSGoodsMgSubDlg::OpenGoodsEditor(int mode)
 
 void CRZWMSGoodsMgSubDlg::OpenBillOfMaterials()
 {
-    const CRZTable* row = GetCurrentRecord(FindItem(kList));
-    if (row == nullptr)
-        return;
-    DialogOpenArgs args;
-    args.owner = this;
-    // The bill of materials takes the whole goods record.
-    for (const auto& [name, value] : row->Fields())
-        args.SetField(name.c_str(), value);
-    const CSize size = FitSizeToScreen(800, 500);
-    args.width = size.cx;
-    args.height = size.cy;
-    (void)OpenDialogModal("CRZMESEBomMgDlg", args);
+    if (const CRZTable* row = GetCurrentRecord(FindItem(kList)))
+        OpenGoodsBillOfMaterials(*this, *row, "CRZMESEBomMgDlg");
 }
 
 void CRZWMSGoodsMgSubDlg::OpenRates()
