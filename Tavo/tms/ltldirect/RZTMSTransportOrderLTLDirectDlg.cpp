@@ -17,6 +17,7 @@
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/tms/LoadedGoodsMenu.h"
 #include "Tavo/tms/transportorder/LoadedWaybillList.h"
+#include "Tavo/tms/transportorder/TransportOrderFormParts.h"
 #include "platform/windows/Menu.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
@@ -310,21 +311,8 @@ void CRZTMSTransportOrderLTLDirectDlg::OnItemChanged(int code, int id)
         UpdateButtons();
     if (!Editable())
         return;
-    if (item->name == "consignee_address") {
-        if (const CRZTable* entry = item_windows::GetSelectedRecord(*item)) {
-            SetItemValue(kTable, "consignee_contact", entry->GetValue("contact"));
-            SetItemValue(kTable, "consignee_phone", entry->GetValue("phone"));
-        }
+    if (TakePartyOrCrewPick(*this, kTable, *item))
         return;
-    }
-    if (item->name == "driver_name") {
-        OnDriverSelected(item, FALSE);
-        return;
-    }
-    if (item->name == "vehicle_number") {
-        OnVehicleSelected(item);
-        return;
-    }
     if (item->name == "vehicle_type") {
         OnVehicleTypeSelected(item);
         UpdateLoadPercent("max_weight");

@@ -1,8 +1,11 @@
 #include "Tavo/tms/transportorder/TransportOrderFormParts.h"
 
 #include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/orders/MyOrderDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/schema/registry/RZTable.h"
 
 #include <string_view>
 
@@ -26,4 +29,24 @@ void KeepStationsByName(CControlItem& form)
     }
     if (CControlItem* destination = form.FindItemSz("dest_station_name"))
         destination->fmt |= kFmtComboBadge;
+}
+
+bool TakePartyOrCrewPick(CMyOrderDlg& order, const char* form, CControlItem& item)
+{
+    if (item.name == "consignee_address") {
+        if (const CRZTable* entry = item_windows::GetSelectedRecord(item)) {
+            order.SetItemValue(form, "consignee_contact", entry->GetValue("contact"));
+            order.SetItemValue(form, "consignee_phone", entry->GetValue("phone"));
+        }
+        return true;
+    }
+    if (item.name == "driver_name") {
+        order.OnDriverSelected(&item, FALSE);
+        return true;
+    }
+    if (item.name == "vehicle_number") {
+        order.OnVehicleSelected(&item);
+        return true;
+    }
+    return false;
 }
